@@ -1,0 +1,20 @@
+#pragma once
+// The one clock of the suite. Every date and time a program uses comes from Now(), so tests can set it.
+// Sleep() goes through the clock too: while a test clock is set, a sleep advances it instead of waiting.
+#include <QDate>
+#include <QDateTime>
+
+namespace lx::platform {
+
+QDateTime Now();
+inline QDate Today() { return Now().date(); }
+
+// Tests: fixes the clock at `t` (advanced only by Sleep). ClearTestClock() returns to the real clock.
+void SetTestClock(const QDateTime& t);
+void ClearTestClock();
+bool TestClockSet();
+
+// Waits `ms` milliseconds (or advances the test clock).
+void Sleep(int ms);
+
+}  // namespace lx::platform

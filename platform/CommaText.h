@@ -1,0 +1,24 @@
+#pragma once
+// Comma-text lines of the settings and list files.
+//
+// A line is split into fields at commas. Outside double quotes a blank or control character also ends a
+// field, and blanks next to a separator are skipped; a field in double quotes keeps its commas and blanks,
+// a doubled quote inside it standing for one quote; two commas in a row give an empty field; a comma at the
+// very end adds one empty last field; an empty line has no fields. A line whose text holds a space therefore
+// has more fields than its commas suggest. (Full-width blanks are ordinary characters.)
+#include <QString>
+#include <QStringList>
+
+namespace lx::platform {
+
+QStringList SplitCommaText(const QString& line);
+// Joins fields so that SplitCommaText gives them back: a field holding a comma, a blank, a control
+// character or a quote (or an empty field) is quoted, its quotes doubled.
+QString JoinCommaText(const QStringList& fields);
+// The integer value of a field: its optional sign and leading decimal digits (after leading blanks), 0 when
+// there are none. Saturates at the int range.
+int FieldInt(const QString& field);
+// Field i of a split line, or an empty text when the line has fewer fields.
+inline QString FieldAt(const QStringList& fields, qsizetype i) { return i < fields.size() ? fields[i] : QString(); }
+
+}  // namespace lx::platform

@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file reads and writes. Paths here are native (already mapped by MapPath).
+//
+// A whole-file rewrite goes to a new file in the same folder that is then renamed over the old one, so a
+// reader on another terminal meets either the old file or the new one, never half a file.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace lx::platform {
+
+// Reads a whole file. Returns false when it is missing or cannot be read.
+bool ReadWholeFile(const QString& nativePath, QByteArray& out);
+// Writes a whole file through a temporary file renamed over the target. Returns false on any failure,
+// leaving the old file as it was.
+bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes);
+// Appends bytes to a file, creating it when missing. Returns false on failure.
+bool AppendToFile(const QString& nativePath, const QByteArray& bytes);
+// Creates a folder and its parents. Returns true when it exists afterwards.
+bool MakeFolders(const QString& nativePath);
+
+}  // namespace lx::platform

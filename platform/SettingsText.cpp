@@ -1,0 +1,48 @@
+#include "platform/SettingsText.h"
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+namespace lx::platform {
+
+QStringList SplitLines(const QString& text) {
+  QStringList lines;
+  qsizetype start = 0;
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      lines.append(text.mid(start, i - start));
+      if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+      start = i + 1;
+    }
+  }
+  if (start < n) lines.append(text.mid(start));
+  return lines;
+}
+
+int LoadTextLines(const QString& path, QStringList& lines) {
+  QByteArray bytes;
+  lines.clear();
+  if (!ReadWholeFile(MapPath(path), bytes)) return -1;
+  lines = SplitLines(DecodeWithBom(bytes, Encoding::Cp932));
+  return 0;
+}
+
+QByteArray EncodeLines(const QStringList& lines, Encoding enc) {
+  QString text;
+  for (const QString& l : lines) {
+    text += l;
+    text += QLatin1String("\r\n");
+  }
+  QByteArray out;
+  if (enc == Encoding::Utf16Le) out = "\xFF\xFE";
+  out += Encode(text, enc);
+  return out;
+}
+
+int SaveTextLines(const QString& path, const QStringList& lines, Encoding enc) {
+  return WriteFileAtomic(MapPath(path), EncodeLines(lines, enc)) ? 0 : -1;
+}
+
+}  // namespace lx::platform

@@ -1,0 +1,40 @@
+#pragma once
+// For tests: fresh temporary data and local roots for the lifetime of the object. Sets LX_DATA_ROOT and
+// LX_LOCAL_ROOT to them and puts the old values back afterwards.
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace lx::platform {
+
+class TestRoots {
+ public:
+  TestRoots() : oldData_(qgetenv("LX_DATA_ROOT")), oldLocal_(qgetenv("LX_LOCAL_ROOT")) {
+    QDir(dir_.path()).mkpath(QStringLiteral("data"));
+    QDir(dir_.path()).mkpath(QStringLiteral("local"));
+    qputenv("LX_DATA_ROOT", data().toLocal8Bit());
+    qputenv("LX_LOCAL_ROOT", local().toLocal8Bit());
+  }
+  ~TestRoots() {
+    Restore("LX_DATA_ROOT", oldData_);
+    Restore("LX_LOCAL_ROOT", oldLocal_);
+  }
+  TestRoots(const TestRoots&) = delete;
+  TestRoots& operator=(const TestRoots&) = delete;
+
+  QString data() const { return dir_.path() + QStringLiteral("/data"); }
+  QString local() const { return dir_.path() + QStringLiteral("/local"); }
+  QString base() const { return dir_.path(); }
+
+ private:
+  static void Restore(const char* name, const QByteArray& v) {
+    if (v.isNull()) qunsetenv(name);
+    else qputenv(name, v);
+  }
+  QTemporaryDir dir_;
+  QByteArray oldData_;
+  QByteArray oldLocal_;
+};
+
+}  // namespace lx::platform

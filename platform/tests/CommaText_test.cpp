@@ -1,0 +1,59 @@
+#include "platform/CommaText.h"
+
+#include <gtest/gtest.h>
+
+using lx::platform::FieldInt;
+using lx::platform::JoinCommaText;
+using lx::platform::SplitCommaText;
+
+namespace {
+
+struct SplitCase {
+  const char* line;
+  QStringList fields;
+};
+
+TEST(CommaText, SplitFollowsEveryRule) {
+  const SplitCase cases[] = {
+      {"", {}},
+      {"a,b,c", {"a", "b", "c"}},
+      {"a,,b", {"a", "", "b"}},                        // two commas: an empty field
+      {"a,", {"a", ""}},                               // a comma at the end: one empty last field
+      {",a", {"", "a"}},
+      {",", {"", ""}},
+      {"a b,c", {"a", "b", "c"}},                      // a blank ends a field outside quotes
+      {"  a ,  b  ", {"a", "b"}},                      // blanks next to separators are skipped
+      {"a\tb", {"a", "b"}},                            // control characters end fields too
+      {"\"a, b\",c", {"a, b", "c"}},                   // quotes keep commas and blanks
+      {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},   // a doubled quote stands for one
+      {"\"\",x", {"", "x"}},
+      {"\"open", {"open"}},                            // an unclosed quote runs to the end
+      {"1,テスト　図書館,3", {"1", "テスト　図書館", "3"}},  // a full-width blank is an ordinary character
+      {"8,,,", {"8", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitCommaText(QString::fromUtf8(c.line)), c.fields) << c.line;
+  }
+}
+
+TEST(CommaText, NulEndsTheLine) {
+  QString line = QStringLiteral("a,b");
+  line.append(QChar(0));
+  line.append(QStringLiteral(",c"));
+  EXPECT_EQ(SplitCommaText(line), (QStringList{"a", "b"}));
+}
+
+TEST(CommaText, JoinRoundTrips) {
+  const QStringList lists[] = {
+      {"a", "b"}, {"a", "", "b"}, {"a b", "c,d", "e\"f"}, {""}, {"", ""}, {"x", ""}, {"図書", "館 名"}};
+  for (const auto& l : lists) EXPECT_EQ(SplitCommaText(JoinCommaText(l)), l) << JoinCommaText(l).toStdString();
+}
+
+TEST(CommaText, FieldIntTakesSignAndLeadingDigits) {
+  const std::pair<const char*, int> cases[] = {{"", 0},       {"12", 12},     {"-3", -3},   {"+7", 7},
+                                               {"12ab", 12},  {"ab12", 0},    {"-", 0},     {" 5", 5},
+                                               {"007", 7},    {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(FieldInt(QString::fromUtf8(text)), value) << text;
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "platform/TestRoots.h"
+
+using namespace lx::platform;
+
+namespace {
+
+TEST(Paths, DataAndLocalDrivesMapUnderTheirRoots) {
+  TestRoots roots;
+  EXPECT_EQ(MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")), roots.data() + "/LXBASEGYO/LXI/lsysenv.txt");
+  EXPECT_EQ(MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), roots.local() + "/LX4LENV/ltanmatu.txt");
+  EXPECT_EQ(MapPath(QStringLiteral("c:\\LX4TMP")), roots.local() + "/LX4TMP");
+}
+
+TEST(Paths, ExistingFilesAreFoundWhateverTheCase) {
+  TestRoots roots;
+  ASSERT_TRUE(QDir().mkpath(roots.data() + "/LXBASEDAT/ZENTORY"));
+  QFile f(roots.data() + "/LXBASEDAT/ZENTORY/Zentory0");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_EQ(MapPath(QStringLiteral("\\LXBASEDAT\\zentory\\ZENTORY0")), roots.data() + "/LXBASEDAT/ZENTORY/Zentory0");
+  // A file that does not exist yet keeps the spelling it was given, under the folder as found.
+  EXPECT_EQ(MapPath(QStringLiteral("\\lxbasedat\\Zentory\\Zentory1")), roots.data() + "/LXBASEDAT/ZENTORY/Zentory1");
+  // Japanese names are stored as UTF-8 names.
+  EXPECT_EQ(MapPath(QString::fromUtf8("\\LXBASEDAT\\廃棄\\x")), roots.data() + QString::fromUtf8("/LXBASEDAT/廃棄/x"));
+}
+
+TEST(Paths, NamesFromOutsideAreChecked) {
+  for (const char* good : {"Zentory0", "000123", "新着.lxi", "a.b"}) EXPECT_TRUE(IsSafeName(QString::fromUtf8(good))) << good;
+  for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "C:x", "/etc", "..\\..\\x", "a..b", "a\nb", "a*"})
+    EXPECT_FALSE(IsSafeName(QString::fromUtf8(bad))) << bad;
+  EXPECT_FALSE(IsSafeName(QString(256, QLatin1Char('a'))));
+}
+
+TEST(Paths, JoinKeepsOneSeparator) {
+  EXPECT_EQ(JoinPath(QStringLiteral("\\LXBASEGYO\\LXI"), QStringLiteral("school.txt")),
+            QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"));
+  EXPECT_EQ(JoinPath(QStringLiteral("C:\\"), QStringLiteral("a")), QStringLiteral("C:\\a"));
+}
+
+}  // namespace

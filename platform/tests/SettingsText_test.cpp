@@ -1,0 +1,74 @@
+#include "platform/SettingsText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+
+using namespace lx::platform;
+
+namespace {
+
+TEST(SettingsText, SavesCp932WithCrLfAndLoadsBack) {
+  TestRoots roots;
+  QDir().mkpath(roots.data() + "/LXBASEGYO/LXI");
+  const QString path = QStringLiteral("\\LXBASEGYO\\LXI\\school.txt");
+  const QStringList lines{QStringLiteral("1,123"), QString::fromUtf8("2,図書館～")};
+  ASSERT_EQ(SaveTextLines(path, lines), 0);
+  QByteArray bytes;
+  ASSERT_TRUE(ReadWholeFile(MapPath(path), bytes));
+  EXPECT_EQ(bytes, QByteArray("1,123\r\n2,\x90\x7d\x8f\x91\x8a\xd9\x81\x60\r\n"));
+  QStringList back;
+  ASSERT_EQ(LoadTextLines(path, back), 0);
+  EXPECT_EQ(back, lines);
+}
+
+TEST(SettingsText, LineSplittingAndMissingFiles) {
+  EXPECT_EQ(SplitLines(QStringLiteral("a\r\nb")), (QStringList{"a", "b"}));
+  EXPECT_EQ(SplitLines(QStringLiteral("a\r\n\r\nb\r\n")), (QStringList{"a", "", "b"}));
+  EXPECT_EQ(SplitLines(QStringLiteral("a\nb\rc")), (QStringList{"a", "b", "c"}));
+  EXPECT_TRUE(SplitLines(QString()).isEmpty());
+  TestRoots roots;
+  QStringList lines{QStringLiteral("old")};
+  EXPECT_EQ(LoadTextLines(QStringLiteral("\\LXBASEGYO\\none.txt"), lines), -1);
+  EXPECT_TRUE(lines.isEmpty());
+  // Saving into a folder that does not exist fails and says so.
+  EXPECT_EQ(SaveTextLines(QStringLiteral("\\NOFOLDER\\x.txt"), {QStringLiteral("a")}), -1);
+}
+
+TEST(SettingsText, BomChoosesTheEncoding) {
+  TestRoots roots;
+  const QString native = roots.local() + "/bom.txt";
+  ASSERT_TRUE(WriteFileAtomic(native, QByteArray("\xEF\xBB\xBF") + QString::fromUtf8("貸出,1\r\n").toUtf8()));
+  QStringList lines;
+  ASSERT_EQ(LoadTextLines(native, lines), 0);
+  EXPECT_EQ(lines, QStringList{QString::fromUtf8("貸出,1")});
+}
+
+TEST(SettingsText, ReaderNeverSeesAHalfWrittenFile) {
+  TestRoots roots;
+  const QString native = roots.local() + "/big.txt";
+  const QByteArray a(1 << 20, 'a');
+  const QByteArray b(1 << 20, 'b');
+  ASSERT_TRUE(WriteFileAtomic(native, a));
+  // A reader in another process reads the file over and over while this one rewrites it.
+  QProcess reader;
+  reader.start(QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"),
+                QStringLiteral("i=0; while [ $i -lt 200 ]; do s=$(wc -c < '%1'); [ \"$s\" = 1048576 ] || echo BAD $s; "
+                               "i=$((i+1)); done").arg(native)});
+  ASSERT_TRUE(reader.waitForStarted());
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(WriteFileAtomic(native, (i % 2) ? a : b));
+  ASSERT_TRUE(reader.waitForFinished(60000));
+  EXPECT_EQ(reader.readAllStandardOutput(), QByteArray());
+  // A failed write leaves the old file as it was.
+  QDir().mkpath(native + ".dir");
+  EXPECT_FALSE(WriteFileAtomic(native + ".dir", a));
+}
+
+}  // namespace

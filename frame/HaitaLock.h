@@ -1,0 +1,50 @@
+#pragma once
+// Exclusive locks between terminals.
+//
+// A lock is the file \LXBASEGYO\HAITA\<name>_H.txt whose only line is the owner's terminal number; it exists
+// while the file exists. A missing file, an empty file or a file holding this terminal's number counts as
+// free. A free lock is taken by creating the file exclusively, so two terminals never both succeed.
+// Record-edit locks are \LXBASEGYO\HAITA\ZN<material number>_H.txt.
+#include <QString>
+
+#include "frame/Session.h"
+
+namespace lx::frame {
+
+// Lock modes of the system settings: which locks are taken.
+enum LockLevel {
+  kLockNone = 0,        // one terminal: no locks
+  kLockSettings = 1,    // settings and list files
+  kLockAutomatic = 2,   // also the control record, the search index, the code tables
+  kLockFull = 3,        // also the collection files and the record being edited
+};
+
+// Mode 9 releases (deletes the file, returns 0). Any other mode takes the lock for `owner`: 1 when held,
+// -1 when not obtained within the session's lock wait (tried once, then once a second).
+int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode);
+// Mode 1 takes the record-edit lock (1, or -1 after six tries), mode 2 takes it over (deletes any lock file
+// of the record first, returns 1), mode 9 releases it (returns 0).
+int LockZnRecord(Session& session, int materialNumber, int owner, int mode);
+
+// The suite path of a lock file.
+QString HaitaLockPath(const QString& name);
+
+// Takes lock `name` for the session's terminal when the session's lock mode is at least `level`, and releases
+// it when it goes out of scope. held() is true when the lock is held or none was needed.
+class ScopedHaitaLock {
+ public:
+  ScopedHaitaLock(Session& session, const QString& name, int level);
+  ~ScopedHaitaLock();
+  ScopedHaitaLock(const ScopedHaitaLock&) = delete;
+  ScopedHaitaLock& operator=(const ScopedHaitaLock&) = delete;
+  bool held() const { return held_; }
+  void Release();
+
+ private:
+  Session& session_;
+  QString name_;
+  bool taken_ = false;
+  bool held_ = false;
+};
+
+}  // namespace lx::frame

@@ -1,0 +1,186 @@
+#include "store/collection/CollectionLayout.h"
+
+namespace lx::store {
+namespace {
+
+void PutUnit(char* p, char16_t u) {
+  p[0] = static_cast<char>(u & 0xff);
+  p[1] = static_cast<char>(u >> 8);
+}
+
+void PutUnits(char* p, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) PutUnit(p + 2 * i, text[i].unicode());
+}
+
+QString FourDigits(int v) { return QStringLiteral("%1").arg(v % 10000, 4, 10, QLatin1Char('0')); }
+
+QByteArray BlankRecord(int placeFile, int placeRecord, int units, bool holding) {
+  QByteArray r(units * 2, '\0');
+  char* p = r.data();
+  PutUnits(p, PlaceStamp(placeFile, placeRecord));
+  int from = kPlaceStampUnits;
+  if (holding) PutUnit(p + 2 * from++, u'/');
+  for (int i = from; i < units - 2; ++i) PutUnit(p + 2 * i, u' ');
+  PutUnit(p + 2 * (units - 2), u'\r');
+  PutUnit(p + 2 * (units - 1), u'\n');
+  return r;
+}
+
+QByteArray WrittenRecord(int placeFile, int placeRecord, const QString& text, int units, int capacity) {
+  if (text.size() > capacity || text.contains(QChar(u'\0'))) return {};
+  // All units zero, the stamp, CR LF in the last two units; then the text, CR LF and the terminating zero
+  // (which falls on unit n - 2 for a text of the full capacity).
+  QByteArray r(units * 2, '\0');
+  char* p = r.data();
+  PutUnits(p, PlaceStamp(placeFile, placeRecord));
+  PutUnit(p + 2 * (units - 2), u'\r');
+  PutUnit(p + 2 * (units - 1), u'\n');
+  PutUnits(p + 2 * kPlaceStampUnits, text);
+  const int end = kPlaceStampUnits + static_cast<int>(text.size());
+  PutUnit(p + 2 * end, u'\r');
+  PutUnit(p + 2 * (end + 1), u'\n');
+  PutUnit(p + 2 * (end + 2), u'\0');
+  return r;
+}
+
+QByteArray Repeat(const QByteArray& unit, int count) {
+  QByteArray out;
+  out.reserve(unit.size() * count);
+  for (int i = 0; i < count; ++i) out += unit;
+  return out;
+}
+
+}  // namespace
+
+QByteArray EncodeZentorySlot(const ZentorySlot& s) {
+  QByteArray b(kZentorySlotSize, '\0');
+  char* p = b.data();
+  PutLe16(p + zentory::kPlaceFile, s.placeFile);
+  PutLe16(p + zentory::kPlaceRecord, s.placeRecord);
+  p[zentory::kState] = static_cast<char>(s.state);
+  p[zentory::kProvisional] = static_cast<char>(s.provisional);
+  p[zentory::kWebLevel] = static_cast<char>(s.webLevel);
+  p[zentory::kWebRegistered] = static_cast<char>(s.webRegistered);
+  return b;
+}
+
+ZentorySlot DecodeZentorySlot(const char* p) {
+  ZentorySlot s;
+  s.placeFile = GetLe16(p + zentory::kPlaceFile);
+  s.placeRecord = GetLe16(p + zentory::kPlaceRecord);
+  s.state = static_cast<quint8>(p[zentory::kState]);
+  s.provisional = static_cast<quint8>(p[zentory::kProvisional]);
+  s.webLevel = static_cast<quint8>(p[zentory::kWebLevel]);
+  s.webRegistered = static_cast<quint8>(p[zentory::kWebRegistered]);
+  return s;
+}
+
+QByteArray EncodeEbase(const EbaseRecord& e) {
+  QByteArray b(kEbaseSize, '\0');
+  char* p = b.data();
+  PutLe32(p + ebase::kLastMaterialNumber, e.lastMaterialNumber);
+  PutLe16(p + ebase::kLastPlaceFile, e.lastPlaceFile);
+  PutLe16(p + ebase::kLastPlaceRecord, e.lastPlaceRecord);
+  const QByteArray rest = e.rest.left(kEbaseSize - ebase::kRest);
+  std::copy(rest.begin(), rest.end(), p + ebase::kRest);
+  return b;
+}
+
+EbaseRecord DecodeEbase(const char* p) {
+  EbaseRecord e;
+  e.lastMaterialNumber = GetLe32(p + ebase::kLastMaterialNumber);
+  e.lastPlaceFile = GetLe16(p + ebase::kLastPlaceFile);
+  e.lastPlaceRecord = GetLe16(p + ebase::kLastPlaceRecord);
+  e.rest = QByteArray(p + ebase::kRest, kEbaseSize - ebase::kRest);
+  return e;
+}
+
+QByteArray EncodeZtoukei(const ZtoukeiRecord& z) {
+  QByteArray b(kZtoukeiRecordSize, '\0');
+  char* p = b.data();
+  PutLe32(p + ztoukei::kMaterialNumber, z.materialNumber);
+  PutLe16(p + ztoukei::kPublicationYear, z.publicationYear);
+  PutLe16(p + ztoukei::kAcceptYear, z.acceptYear);
+  p[ztoukei::kAcceptMonth] = static_cast<char>(z.acceptMonth);
+  p[ztoukei::kAcceptDay] = static_cast<char>(z.acceptDay);
+  p[ztoukei::kKindCode] = static_cast<char>(z.kindCode);
+  p[ztoukei::kNdcClass] = static_cast<char>(z.ndcClass);
+  p[ztoukei::kClassCode] = static_cast<char>(z.classCode);
+  p[ztoukei::kSizeCode] = static_cast<char>(z.sizeCode);
+  p[ztoukei::kAcceptKind] = static_cast<char>(z.acceptKind);
+  p[ztoukei::kSpendingCode] = static_cast<char>(z.spendingCode);
+  p[ztoukei::kBookshopCode] = static_cast<char>(z.bookshopCode);
+  p[ztoukei::kWithdrawnCode] = static_cast<char>(z.withdrawnCode);
+  return b;
+}
+
+ZtoukeiRecord DecodeZtoukei(const char* p) {
+  ZtoukeiRecord z;
+  z.materialNumber = GetLe32(p + ztoukei::kMaterialNumber);
+  z.publicationYear = GetLe16(p + ztoukei::kPublicationYear);
+  z.acceptYear = GetLe16(p + ztoukei::kAcceptYear);
+  z.acceptMonth = static_cast<quint8>(p[ztoukei::kAcceptMonth]);
+  z.acceptDay = static_cast<quint8>(p[ztoukei::kAcceptDay]);
+  z.kindCode = static_cast<quint8>(p[ztoukei::kKindCode]);
+  z.ndcClass = static_cast<quint8>(p[ztoukei::kNdcClass]);
+  z.classCode = static_cast<quint8>(p[ztoukei::kClassCode]);
+  z.sizeCode = static_cast<quint8>(p[ztoukei::kSizeCode]);
+  z.acceptKind = static_cast<quint8>(p[ztoukei::kAcceptKind]);
+  z.spendingCode = static_cast<quint8>(p[ztoukei::kSpendingCode]);
+  z.bookshopCode = static_cast<quint8>(p[ztoukei::kBookshopCode]);
+  z.withdrawnCode = static_cast<quint8>(p[ztoukei::kWithdrawnCode]);
+  return z;
+}
+
+QString PlaceStamp(int placeFile, int placeRecord) {
+  return FourDigits(placeFile) + QLatin1Char('/') + FourDigits(placeRecord);
+}
+
+QByteArray NewZentoryFile() { return Repeat(EncodeZentorySlot(ZentorySlot{}), kSlotsPerFile); }
+QByteArray NewSentoryFile() { return QByteArray(kSentoryFileSize, '\0'); }
+QByteArray NewZtoukeiFile() { return QByteArray(kZtoukeiFileSize, '\0'); }
+
+QByteArray BlankBsyosiRecord(int placeFile, int placeRecord) {
+  return BlankRecord(placeFile, placeRecord, kBsyosiUnits, false);
+}
+QByteArray BlankLsyosiRecord(int placeFile, int placeRecord) {
+  return BlankRecord(placeFile, placeRecord, kLsyosiUnits, true);
+}
+
+QByteArray NewBsyosiFile(int placeFile) {
+  QByteArray out;
+  out.reserve(kBsyosiRecordSize * kSlotsPerFile);
+  for (int r = 0; r < kSlotsPerFile; ++r) out += BlankBsyosiRecord(placeFile, r);
+  return out;
+}
+
+QByteArray NewLsyosiFile(int placeFile) {
+  QByteArray out;
+  out.reserve(kLsyosiRecordSize * kSlotsPerFile);
+  for (int r = 0; r < kSlotsPerFile; ++r) out += BlankLsyosiRecord(placeFile, r);
+  return out;
+}
+
+QByteArray AssembleBsyosiRecord(int placeFile, int placeRecord, const QString& text) {
+  return WrittenRecord(placeFile, placeRecord, text, kBsyosiUnits, kBsyosiTextCapacity);
+}
+QByteArray AssembleLsyosiRecord(int placeFile, int placeRecord, const QString& text) {
+  return WrittenRecord(placeFile, placeRecord, text, kLsyosiUnits, kLsyosiTextCapacity);
+}
+
+QString RecordUnitsText(const char* data, int units) {
+  QString out;
+  out.resize(units);
+  QChar* q = out.data();
+  int n = 0;
+  for (; n < units; ++n) {
+    const char16_t u = static_cast<char16_t>(static_cast<quint8>(data[2 * n])
+                                             | (static_cast<quint8>(data[2 * n + 1]) << 8));
+    if (u == 0) break;
+    q[n] = QChar(u);
+  }
+  out.truncate(n);
+  return out;
+}
+
+}  // namespace lx::store

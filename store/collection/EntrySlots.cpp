@@ -1,0 +1,107 @@
+#include "store/collection/EntrySlots.h"
+
+#include <QFile>
+
+#include "frame/HaitaLock.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/RecordFile.h"
+
+namespace lx::store {
+namespace {
+
+QList<ZentorySlot> DecodeSlots(const QByteArray& bytes) {
+  QList<ZentorySlot> out;
+  const int n = qMin<int>(static_cast<int>(bytes.size() / kZentorySlotSize), kSlotsPerFile);
+  out.reserve(n);
+  for (int i = 0; i < n; ++i) out.append(DecodeZentorySlot(bytes.constData() + i * kZentorySlotSize));
+  return out;
+}
+
+}  // namespace
+
+int CreateZentoryFile(const QString& suitePath) {
+  return CreateFileNoReplace(MapCollectionFile(suitePath), NewZentoryFile()) >= 0 ? 0 : -1;
+}
+
+int ReadZentorySlot(int materialNumber, ZentorySlot& slot) {
+  slot = ZentorySlot{};
+  if (!ValidMaterialNumber(materialNumber)) return -2;
+  const QString suite = ZentoryPath(EntryFileOf(materialNumber));
+  const QString native = MapCollectionFile(suite);
+  QByteArray bytes;
+  const int rc = ReadRange(native, qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize, kZentorySlotSize, bytes);
+  if (rc == -1) return CreateZentoryFile(suite);
+  if (rc < 0) return -2;
+  slot = DecodeZentorySlot(bytes.constData());
+  return 1;
+}
+
+int FindFreeMaterialNumber(int start, int direction) {
+  if (!ValidMaterialNumber(start)) return -4;
+  const bool up = direction == 0;
+  int k = EntryFileOf(start);
+  int s = EntrySlotOf(start);
+  for (;;) {
+    const QString suite = ZentoryPath(k);
+    const QString native = MapCollectionFile(suite);
+    QByteArray bytes;
+    const int rc = ReadWhole(native, bytes);
+    if (rc == -1) return CreateZentoryFile(suite) == 0 ? k * 1000 + s + 1 : -1;
+    if (rc < 0 || bytes.size() < kZentoryFileSize) return -2;
+    for (; s >= 0 && s < kSlotsPerFile; s += up ? 1 : -1) {
+      if (static_cast<quint8>(bytes[s * kZentorySlotSize + zentory::kState]) == kStateUnregistered)
+        return k * 1000 + s + 1;
+    }
+    k += up ? 1 : -1;
+    if (k < 0 || k > kMaxFileNumber) return -4;
+    s = up ? 0 : kSlotsPerFile - 1;
+  }
+}
+
+int UpdateZentorySlot(frame::Session& session, int materialNumber,
+                      const std::function<void(ZentorySlot&)>& change) {
+  if (!ValidMaterialNumber(materialNumber)) return -1;
+  const int k = EntryFileOf(materialNumber);
+  const QString native = platform::MapPath(ZentoryPath(k));
+  if (!QFile::exists(native)) return -1;
+  frame::ScopedHaitaLock lock(session, ZentoryLockName(k), frame::kLockFull);
+  if (!lock.held()) return -4;
+  const qint64 offset = qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize;
+  QByteArray bytes;
+  const int rc = ReadRange(native, offset, kZentorySlotSize, bytes);
+  if (rc == -1) return -1;
+  if (rc == -3) return -2;
+  if (rc < 0) return -3;  // the slot lies past the end of a damaged file: nothing is written
+  ZentorySlot slot = DecodeZentorySlot(bytes.constData());
+  change(slot);
+  const int wc = WriteRange(native, offset, EncodeZentorySlot(slot));
+  if (wc == -1) return -1;
+  if (wc == -3) return -2;
+  return wc < 0 ? -3 : 0;
+}
+
+int WriteZentorySlot(frame::Session& session, int materialNumber, const ZentoryWrite& v) {
+  return UpdateZentorySlot(session, materialNumber, [&v](ZentorySlot& slot) {
+    slot.placeFile = v.placeFile;
+    slot.placeRecord = v.placeRecord;
+    slot.state = v.withdrawnMark == 1 ? kStateWithdrawn : v.withdrawnMark == 2 ? kStateMissing : kStateRegistered;
+    slot.provisional = v.provisional;
+    if (v.webPanelShown) {
+      slot.webLevel = v.webLevel;
+      slot.webRegistered = v.webRegistered ? 1 : 0;
+    }
+  });
+}
+
+int ReadZentoryFile(int entryFile, QList<ZentorySlot>& entries) {
+  entries.clear();
+  if (entryFile < 0 || entryFile > kMaxFileNumber) return -1;
+  QByteArray bytes;
+  const int rc = ReadWhole(platform::MapPath(ZentoryPath(entryFile)), bytes);
+  if (rc < 0) return rc;
+  entries = DecodeSlots(bytes);
+  return bytes.size() < kZentoryFileSize ? -2 : 0;
+}
+
+}  // namespace lx::store

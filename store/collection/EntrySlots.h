@@ -1,0 +1,49 @@
+#pragma once
+// Entry entries (ZENTORY\Zentory<k>): material number -> record place and state. Layout in CollectionLayout.h.
+// Readers take no lock; writers take "zentory<k>" when the lock mode is 3 (full locking).
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+#include "frame/Session.h"
+#include "store/collection/CollectionLayout.h"
+
+namespace lx::store {
+
+// Reads the slot of a material number. 1 read; 0 the entry file did not exist and was created (the slot is
+// then the never-registered one); -1 the missing file cannot be created; -2 the file cannot be opened or the
+// slot read (also for a number outside 1..999999).
+int ReadZentorySlot(int materialNumber, ZentorySlot& slot);
+// Creates an entry file of 1000 never-registered entries at a suite path; a file that exists is kept.
+// 0 created (or there); -1 cannot be created.
+int CreateZentoryFile(const QString& suitePath);
+// The first material number at or beyond `start` (direction 0 upward, 1 downward) whose slot state is 0,
+// creating a missing entry file on the way (whose first slot in the direction is then the answer).
+// -1 a missing file cannot be created; -2 a file cannot be read whole; -4 none up to file 999 (upward) or
+// down to file 0 (downward), or `start` outside 1..999999.
+int FindFreeMaterialNumber(int start, int direction);
+
+// What the registration stores in an entry slot.
+struct ZentoryWrite {
+  qint16 placeFile = -1;
+  qint16 placeRecord = -1;
+  int withdrawnMark = 0;        // the withdrawn mark of the form: 0 in collection, 1 withdrawn, 2 missing
+  quint8 provisional = 0;
+  bool webPanelShown = false;   // only then are the web bytes written; otherwise they keep their values
+  quint8 webLevel = 0;
+  bool webRegistered = false;
+};
+// Writes the slot of `materialNumber`: place, state (2 withdrawn, 3 missing, else 1), provisional flag and,
+// while the web panel is shown, the web level and flag. 0 written; -1 entry file missing; -2 cannot be
+// opened for update; -3 slot not written completely; -4 lock refused.
+int WriteZentorySlot(frame::Session& session, int materialNumber, const ZentoryWrite& values);
+// Read-modify-write of one slot under the file's lock (the codes of WriteZentorySlot). For the programs
+// that change single bytes (discard, inventory, web holdings).
+int UpdateZentorySlot(frame::Session& session, int materialNumber, const std::function<void(ZentorySlot&)>& change);
+
+// Bulk reader: all entries of entry file k from one read. 0 read; -1 missing; -2 damaged (shorter than 8000
+// bytes: the whole entries it holds are given); -3 cannot be read.
+int ReadZentoryFile(int entryFile, QList<ZentorySlot>& entries);
+
+}  // namespace lx::store

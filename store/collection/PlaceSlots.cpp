@@ -1,0 +1,132 @@
+#include "store/collection/PlaceSlots.h"
+
+#include <QFileInfo>
+
+#include "frame/HaitaLock.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/RecordFile.h"
+
+namespace lx::store {
+namespace {
+
+QByteArray Int32Bytes(qint32 v) {
+  QByteArray b(4, '\0');
+  PutLe32(b.data(), v);
+  return b;
+}
+
+// The lowest zero slot of a whole place file, -1 when none.
+int LowestFree(const QByteArray& bytes) {
+  for (int r = 0; r < kSlotsPerFile; ++r)
+    if (GetLe32(bytes.constData() + r * kSentorySlotSize) == 0) return r;
+  return -1;
+}
+
+enum class Take { Taken, Full, Unreadable, Short, CannotCreate };
+
+// Under the caller's lock of file f: creates a missing file, reads it whole, reserves its lowest free slot.
+Take TakeLowestFree(const QString& native, int materialNumber, int& record) {
+  if (CreateFileNoReplace(native, NewSentoryFile()) < 0) return Take::CannotCreate;
+  QByteArray bytes;
+  if (ReadWhole(native, bytes) < 0) return Take::Unreadable;
+  if (bytes.size() < kSentoryFileSize) return Take::Short;
+  record = LowestFree(bytes);
+  if (record < 0) return Take::Full;
+  if (WriteRange(native, qint64(record) * kSentorySlotSize, Int32Bytes(materialNumber)) < 0) return Take::Unreadable;
+  return Take::Taken;
+}
+
+int WriteSlot(frame::Session& session, int f, int r, qint32 value, const qint32* onlyIf) {
+  if (!ValidPlace(f, r)) return -1;
+  const QString native = MapCollectionFile(SentoryPath(f));
+  frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
+  if (!lock.held()) return -4;
+  if (CreateFileNoReplace(native, NewSentoryFile()) < 0) return -1;
+  if (!QFileInfo::exists(native)) return -2;
+  const qint64 offset = qint64(r) * kSentorySlotSize;
+  if (onlyIf) {
+    QByteArray cur;
+    if (ReadRange(native, offset, kSentorySlotSize, cur) < 0) return -3;
+    if (GetLe32(cur.constData()) != *onlyIf) return 1;
+  }
+  return WriteRange(native, offset, Int32Bytes(value)) < 0 ? -3 : 0;
+}
+
+}  // namespace
+
+int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumber, int& placeFile,
+                        int& placeRecord) {
+  if (materialNumber <= 0) return -1;
+  if (startFile < 0 || startFile > kMaxFileNumber) startFile = 0;
+  const QString folder = MapCollectionFile(SentoryPath(0));  // makes \LXBASEDAT\SENTORY
+  const QString nativeFolder = QFileInfo(folder).absolutePath();
+  const auto found = [&](int f, int r) {
+    placeFile = f;
+    placeRecord = r;
+    return r;
+  };
+
+  {  // The start file, under its lock.
+    frame::ScopedHaitaLock lock(session, SentoryLockName(startFile), frame::kLockFull);
+    if (!lock.held()) return -999;
+    const QString native = platform::MapPath(SentoryPath(startFile));
+    int r = -1;
+    switch (TakeLowestFree(native, materialNumber, r)) {
+      case Take::Taken: return found(startFile, r);
+      case Take::CannotCreate: return -1;
+      case Take::Unreadable: return -1;
+      case Take::Short: return -2;
+      case Take::Full: break;
+    }
+  }
+
+  // Every file in turn; one listing tells which exist. A file with a free slot is taken under its own lock,
+  // read again there, and its lowest free slot reserved.
+  const QHash<int, QString> present = ListNumberedFiles(nativeFolder, QStringLiteral("Sentory"));
+  for (int f = 0; f <= kMaxFileNumber; ++f) {
+    if (f == startFile) continue;
+    const QString native = present.contains(f) ? nativeFolder + QLatin1Char('/') + present.value(f)
+                                               : nativeFolder + QStringLiteral("/Sentory") + QString::number(f);
+    if (present.contains(f)) {
+      QByteArray bytes;
+      if (ReadWhole(native, bytes) < 0) return -999;
+      if (bytes.size() < kSentoryFileSize || LowestFree(bytes) < 0) continue;
+    }
+    frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
+    if (!lock.held()) return -999;
+    int r = -1;
+    switch (TakeLowestFree(native, materialNumber, r)) {
+      case Take::Taken: return found(f, r);
+      case Take::CannotCreate: return -1;
+      case Take::Unreadable: return -999;
+      case Take::Short:
+      case Take::Full: continue;  // taken by another terminal meanwhile, or damaged
+    }
+  }
+  return -999;
+}
+
+int WriteSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber) {
+  return WriteSlot(session, placeFile, placeRecord, materialNumber, nullptr);
+}
+
+int ReleaseSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber) {
+  const qint32 expected = materialNumber;
+  return WriteSlot(session, placeFile, placeRecord, 0, &expected);
+}
+
+int ReadSentoryFile(int placeFile, QList<qint32>& entries) {
+  entries.clear();
+  if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;
+  QByteArray bytes;
+  const int rc = ReadWhole(platform::MapPath(SentoryPath(placeFile)), bytes);
+  if (rc < 0) return rc;
+  const int n = qMin<int>(static_cast<int>(bytes.size() / kSentorySlotSize), kSlotsPerFile);
+  entries.reserve(n);
+  for (int i = 0; i < n; ++i) entries.append(GetLe32(bytes.constData() + i * kSentorySlotSize));
+  return bytes.size() < kSentoryFileSize ? -2 : 0;
+}
+
+}  // namespace lx::store

@@ -1,0 +1,32 @@
+#pragma once
+// Place entries (SENTORY\Sentory<f>): record place -> the material number that uses it (0 free, -9 discarded).
+// Writers take "sentory<f>" when the lock mode is 3 (full locking); readers take no lock.
+//
+// Allocation reserves: the free place it finds is written with the material number being registered under
+// the same lock in which it was found, so that no other terminal is handed the same place. The registration
+// later writes the same number (WriteSentorySlot); a registration that is given up frees the place again
+// with ReleaseSentorySlot.
+#include <QList>
+
+#include "frame/Session.h"
+
+namespace lx::store {
+
+// Finds the lowest free place of `startFile` (a negative start counts as 0), else of files 0, 1 … 999 in
+// turn (a missing file is created and its record 0 taken), and reserves it for `materialNumber` (> 0).
+// Returns the place record and sets placeFile/placeRecord. -1 a place file cannot be created, the start file
+// cannot be opened, or no material number was given; -2 the start file cannot be read completely; -999 lock
+// refused, no free place in any file, or a later file cannot be opened.
+int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumber, int& placeFile, int& placeRecord);
+// Writes `materialNumber` into the slot of place (placeFile, placeRecord), creating a missing file with 1000
+// free entries. 0 written; -1 cannot create; -2 still missing; -3 cannot be opened or written; -4 lock refused.
+int WriteSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber);
+// Frees a place reserved for `materialNumber`: the slot is set to 0 only while it still holds that number.
+// 0 freed; 1 the slot holds something else and was left; the codes of WriteSentorySlot otherwise.
+int ReleaseSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber);
+
+// Bulk reader: the 1000 entries of place file f from one read. 0 read; -1 missing; -2 damaged (shorter: the
+// whole entries it holds are given); -3 cannot be read.
+int ReadSentoryFile(int placeFile, QList<qint32>& entries);
+
+}  // namespace lx::store

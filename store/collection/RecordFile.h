@@ -1,0 +1,26 @@
+#pragma once
+// Fixed-size record I/O on native paths: one range read or written in place, a whole new file created
+// without replacing one that appeared meanwhile, and one folder listing for numbered files.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace lx::store {
+
+// Reads `size` bytes at `offset`. 0 read; -1 file missing; -3 cannot be opened; -4 fewer bytes there.
+int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& out);
+// Reads a whole file. 0 read; -1 missing; -3 cannot be opened or read.
+int ReadWhole(const QString& nativePath, QByteArray& out);
+// Overwrites `bytes` at `offset` of an existing file, never growing it: a range that would pass the end of
+// the file is refused. 0 written; -1 file missing; -3 cannot be opened for update; -4 past the end or
+// short write.
+int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes);
+// Creates a file with `bytes` through a temporary file that is then renamed into place only when no file of
+// that name exists, so a file another terminal created meanwhile is kept. 0 created; 1 it existed already;
+// -1 cannot be created.
+int CreateFileNoReplace(const QString& nativePath, const QByteArray& bytes);
+// The files of a native folder whose names are `prefix` (any letter case) followed by a decimal number
+// without leading zeros, from one listing: number -> name on disk.
+QHash<int, QString> ListNumberedFiles(const QString& nativeFolder, const QString& prefix);
+
+}  // namespace lx::store

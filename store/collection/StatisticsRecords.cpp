@@ -1,0 +1,63 @@
+#include "store/collection/StatisticsRecords.h"
+
+#include <QFileInfo>
+
+#include "frame/HaitaLock.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/RecordFile.h"
+
+namespace lx::store {
+
+int WriteZtoukeiEntry(frame::Session& session, int placeFile, int placeRecord, const ZtoukeiRecord& record) {
+  if (!ValidPlace(placeFile, placeRecord)) return -1;
+  const QString native = MapCollectionFile(ZtoukeiPath(placeFile));
+  frame::ScopedHaitaLock lock(session, ZtoukeiLockName(placeFile), frame::kLockFull);
+  if (!lock.held()) return -5;
+  if (CreateFileNoReplace(native, NewZtoukeiFile()) < 0) return -1;
+  if (!QFileInfo::exists(native)) return -2;
+  const int rc = WriteRange(native, qint64(placeRecord) * kZtoukeiRecordSize, EncodeZtoukei(record));
+  if (rc == -1) return -2;
+  return rc == -3 ? -3 : rc < 0 ? -4 : 0;
+}
+
+int UpdateZtoukeiRecord(frame::Session& session, int placeFile, int placeRecord,
+                        const std::function<void(ZtoukeiRecord&)>& change) {
+  if (!ValidPlace(placeFile, placeRecord)) return -1;
+  const QString native = platform::MapPath(ZtoukeiPath(placeFile));
+  if (!QFileInfo::exists(native)) return -1;
+  frame::ScopedHaitaLock lock(session, ZtoukeiLockName(placeFile), frame::kLockFull);
+  if (!lock.held()) return -5;
+  const qint64 offset = qint64(placeRecord) * kZtoukeiRecordSize;
+  QByteArray bytes;
+  const int rc = ReadRange(native, offset, kZtoukeiRecordSize, bytes);
+  if (rc < 0) return rc == -1 ? -1 : rc == -3 ? -3 : -4;
+  ZtoukeiRecord z = DecodeZtoukei(bytes.constData());
+  change(z);
+  const int wc = WriteRange(native, offset, EncodeZtoukei(z));
+  return wc == -3 ? -3 : wc < 0 ? -4 : 0;
+}
+
+int ReadZtoukeiRecord(int placeFile, int placeRecord, ZtoukeiRecord& out) {
+  if (!ValidPlace(placeFile, placeRecord)) return -1;
+  QByteArray bytes;
+  const int rc = ReadRange(platform::MapPath(ZtoukeiPath(placeFile)), qint64(placeRecord) * kZtoukeiRecordSize,
+                           kZtoukeiRecordSize, bytes);
+  if (rc < 0) return rc;
+  out = DecodeZtoukei(bytes.constData());
+  return 0;
+}
+
+int ReadZtoukeiFile(int placeFile, QList<ZtoukeiRecord>& records) {
+  records.clear();
+  if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;
+  QByteArray bytes;
+  const int rc = ReadWhole(platform::MapPath(ZtoukeiPath(placeFile)), bytes);
+  if (rc < 0) return rc;
+  const int n = qMin<int>(static_cast<int>(bytes.size() / kZtoukeiRecordSize), kSlotsPerFile);
+  records.reserve(n);
+  for (int i = 0; i < n; ++i) records.append(DecodeZtoukei(bytes.constData() + i * kZtoukeiRecordSize));
+  return n < kSlotsPerFile ? -2 : 0;
+}
+
+}  // namespace lx::store

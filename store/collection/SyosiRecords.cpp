@@ -1,0 +1,83 @@
+#include "store/collection/SyosiRecords.h"
+
+#include <QFileInfo>
+
+#include "frame/HaitaLock.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/RecordFile.h"
+
+namespace lx::store {
+namespace {
+
+struct KindInfo {
+  int units;
+  QString (*path)(int);
+  QString (*lockName)(int);
+  QByteArray (*newFile)(int);
+  QByteArray (*assemble)(int, int, const QString&);
+};
+
+KindInfo Info(RecordKind kind) {
+  if (kind == RecordKind::Basic)
+    return {kBsyosiUnits, BsyosiPath, BsyosiLockName, NewBsyosiFile, AssembleBsyosiRecord};
+  return {kLsyosiUnits, LsyosiPath, LsyosiLockName, NewLsyosiFile, AssembleLsyosiRecord};
+}
+
+}  // namespace
+
+int ReadSyosiRecord(RecordKind kind, int placeFile, int placeRecord, QString& units) {
+  if (!ValidPlace(placeFile, placeRecord)) return -1;
+  const KindInfo k = Info(kind);
+  QByteArray bytes;
+  const int size = k.units * 2;
+  const int rc = ReadRange(platform::MapPath(k.path(placeFile)), qint64(placeRecord) * size, size, bytes);
+  if (rc < 0) return rc;
+  units = RecordUnitsText(bytes.constData(), k.units);
+  return 0;
+}
+
+int ReadBsyosiRecord(int f, int r, QString& units) { return ReadSyosiRecord(RecordKind::Basic, f, r, units); }
+int ReadLsyosiRecord(int f, int r, QString& units) { return ReadSyosiRecord(RecordKind::Holding, f, r, units); }
+
+int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text) {
+  if (!ValidPlace(placeFile, placeRecord)) return -1;
+  const KindInfo k = Info(kind);
+  const QByteArray record = k.assemble(placeFile, placeRecord, text);
+  if (record.isEmpty()) return kRecordTextRefused;
+  const QString native = MapCollectionFile(k.path(placeFile));
+  frame::ScopedHaitaLock lock(session, k.lockName(placeFile), frame::kLockFull);
+  if (!lock.held()) return -4;
+  if (!QFileInfo::exists(native) && CreateFileNoReplace(native, k.newFile(placeFile)) < 0) return -1;
+  if (!QFileInfo::exists(native)) return -2;
+  const int rc = WriteRange(native, qint64(placeRecord) * record.size(), record);
+  if (rc == -1) return -2;
+  return rc == -3 ? -3 : rc < 0 ? -4 : 0;
+}
+
+int WriteBsyosiRecord(frame::Session& s, int f, int r, const QString& text) {
+  return WriteSyosiRecord(s, RecordKind::Basic, f, r, text);
+}
+int WriteLsyosiRecord(frame::Session& s, int f, int r, const QString& text) {
+  return WriteSyosiRecord(s, RecordKind::Holding, f, r, text);
+}
+
+int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units) {
+  units.clear();
+  if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;
+  const KindInfo k = Info(kind);
+  QByteArray bytes;
+  const int rc = ReadWhole(platform::MapPath(k.path(placeFile)), bytes);
+  if (rc < 0) return rc;
+  const int size = k.units * 2;
+  const int n = qMin<int>(static_cast<int>(bytes.size() / size), kSlotsPerFile);
+  units.reserve(n);
+  for (int i = 0; i < n; ++i) units.append(RecordUnitsText(bytes.constData() + qint64(i) * size, k.units));
+  return n < kSlotsPerFile ? -2 : 0;
+}
+
+int ReadBsyosiFile(int f, QStringList& units) { return ReadSyosiFile(RecordKind::Basic, f, units); }
+int ReadLsyosiFile(int f, QStringList& units) { return ReadSyosiFile(RecordKind::Holding, f, units); }
+
+}  // namespace lx::store

@@ -1,0 +1,36 @@
+#pragma once
+// Basic records (ZBDATA\BSYOSI<f>, 4096 bytes) and holding records (ZLDATA\LSYOSI<f>, 1024 bytes): the place
+// stamp and the record text (RecordText.h). Layout in CollectionLayout.h. Writers take "bsyosi<f>" /
+// "lsyosi<f>" when the lock mode is 3; readers take no lock.
+#include <QString>
+#include <QStringList>
+
+#include "frame/Session.h"
+#include "store/collection/RecordText.h"
+
+namespace lx::store {
+
+// Reads one record; `units` gets its units up to the first zero unit (the place stamp included, see
+// RecordBody). 0 read; -1 file missing (or no such place); -3 cannot be opened; -4 the record cannot be read
+// whole (`units` is then left as it was).
+int ReadBsyosiRecord(int placeFile, int placeRecord, QString& units);
+int ReadLsyosiRecord(int placeFile, int placeRecord, QString& units);
+int ReadSyosiRecord(RecordKind kind, int placeFile, int placeRecord, QString& units);
+
+// Writes `text` (the record text without stamp) at the place, stamped with the place. A missing file is
+// first created with 1000 blank records, under the same lock. 0 written; -1 missing file cannot be created
+// (or no such place); -2 file still missing; -3 cannot be opened for update; -4 lock refused or the record
+// not written whole; kRecordTextRefused the text does not fit (over 2035 / 499 units, or a zero unit in it):
+// nothing is written and nothing is cut.
+int WriteBsyosiRecord(frame::Session& session, int placeFile, int placeRecord, const QString& text);
+int WriteLsyosiRecord(frame::Session& session, int placeFile, int placeRecord, const QString& text);
+int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text);
+
+// Bulk readers: the units of all records of place file f from one read of the whole file (1000 entries, or
+// fewer for a damaged short file). 0 read; -1 missing; -2 damaged (shorter than 1000 records: the whole
+// records it holds are given); -3 cannot be read.
+int ReadBsyosiFile(int placeFile, QStringList& units);
+int ReadLsyosiFile(int placeFile, QStringList& units);
+int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units);
+
+}  // namespace lx::store

@@ -1,0 +1,348 @@
+// Collection files on a temporary data root. Expected bytes are built here by hand from the file layouts,
+// not by the code under test.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/Clock.h"
+#include "platform/TestRoots.h"
+#include "store/collection/ControlRecord.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/EntryState.h"
+#include "store/collection/PlaceSlots.h"
+#include "store/collection/StatisticsRecords.h"
+#include "store/collection/SyosiRecords.h"
+
+namespace lx::store {
+namespace {
+
+class CollectionFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+    session.terminalNumber = 1;
+    QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+  }
+  void TearDown() override { platform::ClearTestClock(); }
+
+  QString Native(const QString& rel) const { return roots.data() + "/" + rel; }
+  QByteArray Bytes(const QString& rel) const {
+    QFile f(Native(rel));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void Put(const QString& rel, const QByteArray& bytes) const {
+    QDir().mkpath(QFileInfo(Native(rel)).absolutePath());
+    QFile f(Native(rel));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  // A lock of another terminal (number 7).
+  void ForeignLock(const QString& name) const { Put("LXBASEGYO/HAITA/" + name + "_H.txt", "7\r\n"); }
+
+  platform::TestRoots roots;
+  frame::Session session;
+};
+
+// Little-endian and UTF-16LE helpers for the fixtures.
+QByteArray Le16(int v) { return QByteArray() + char(v & 0xff) + char((v >> 8) & 0xff); }
+QByteArray Le32(qint64 v) { return Le16(int(v & 0xffff)) + Le16(int((v >> 16) & 0xffff)); }
+QByteArray Units(const QString& s) {
+  QByteArray b;
+  for (QChar c : s) b += Le16(c.unicode());
+  return b;
+}
+QByteArray Repeat(const QByteArray& b, int n) {
+  QByteArray out;
+  for (int i = 0; i < n; ++i) out += b;
+  return out;
+}
+
+TEST_F(CollectionFiles, EntrySlotFileCreatedAndSlotsPlacedByNumber) {
+  ZentorySlot slot;
+  EXPECT_EQ(ReadZentorySlot(1001, slot), 0);  // Zentory1 did not exist
+  const QByteArray empty = Repeat(QByteArray("\xff\xff\xff\xff\0\0\0\0", 8), 1000);
+  EXPECT_EQ(Bytes("LXBASEDAT/ZENTORY/Zentory1"), empty);
+  EXPECT_EQ(slot.place(), -1);
+
+  // Hand-made entries: number 1 is Zentory0 slot 0, number 1000 slot 999.
+  QByteArray file = empty;
+  file.replace(0, 8, Le16(12) + Le16(5) + QByteArray("\x01\x01\x14\x00", 4));
+  file.replace(999 * 8, 8, Le16(3) + Le16(999) + QByteArray("\x03\x00\x1e\x01", 4));
+  Put("LXBASEDAT/ZENTORY/Zentory0", file);
+  EXPECT_EQ(ReadZentorySlot(1, slot), 1);
+  EXPECT_EQ(slot, (ZentorySlot{12, 5, 1, 1, 20, 0}));
+  EXPECT_EQ(slot.place(), 12005);
+  EntryState st;
+  EXPECT_EQ(ReadZentorySlot(st, 1000), 1);
+  EXPECT_EQ(st.place, 3999);
+  EXPECT_EQ(st.withdrawnState, 2);
+  EXPECT_EQ(st.webLevel, 30);
+  EXPECT_EQ(ReadZentorySlot(0, slot), -2);
+}
+
+TEST_F(CollectionFiles, EntrySlotWrittenByteForByte) {
+  ZentorySlot slot;
+  ASSERT_EQ(ReadZentorySlot(1001, slot), 0);
+  ZentoryWrite w;
+  w.placeFile = 12;
+  w.placeRecord = 5;
+  w.withdrawnMark = 1;
+  w.provisional = 1;
+  w.webPanelShown = true;
+  w.webLevel = 30;
+  w.webRegistered = true;
+  ASSERT_EQ(WriteZentorySlot(session, 1001, w), 0);
+  QByteArray expect = Repeat(QByteArray("\xff\xff\xff\xff\0\0\0\0", 8), 1000);
+  expect.replace(0, 8, Le16(12) + Le16(5) + QByteArray("\x02\x01\x1e\x01", 4));
+  EXPECT_EQ(Bytes("LXBASEDAT/ZENTORY/Zentory1"), expect);
+
+  // With the web panel hidden the web bytes keep their stored values.
+  w.webPanelShown = false;
+  w.webLevel = 0;
+  w.withdrawnMark = 0;
+  w.provisional = 0;
+  ASSERT_EQ(WriteZentorySlot(session, 1001, w), 0);
+  expect.replace(0, 8, Le16(12) + Le16(5) + QByteArray("\x01\x00\x1e\x01", 4));
+  EXPECT_EQ(Bytes("LXBASEDAT/ZENTORY/Zentory1"), expect);
+
+  EXPECT_EQ(WriteZentorySlot(session, 5001, w), -1);  // entry file missing
+}
+
+TEST_F(CollectionFiles, FreeMaterialNumberSearch) {
+  QByteArray file0 = Repeat(QByteArray("\xff\xff\xff\xff\0\0\0\0", 8), 1000);
+  QByteArray file1 = file0;
+  file1[4] = 1;  // 1001 taken
+  file0[998 * 8 + 4] = 1;  // 999 taken
+  Put("LXBASEDAT/ZENTORY/Zentory0", file0);
+  Put("LXBASEDAT/ZENTORY/Zentory1", file1);
+  EXPECT_EQ(FindFreeMaterialNumber(1001, 1), 1000);
+  EXPECT_EQ(FindFreeMaterialNumber(999, 0), 1000);
+  file0[999 * 8 + 4] = 4;  // 1000 destroyed: not free
+  Put("LXBASEDAT/ZENTORY/Zentory0", file0);
+  EXPECT_EQ(FindFreeMaterialNumber(999, 0), 1002);
+  EXPECT_EQ(FindFreeMaterialNumber(1001, 1), 998);
+  EXPECT_EQ(FindFreeMaterialNumber(2500, 0), 2500);  // Zentory2 missing: created, the start itself
+  EXPECT_TRUE(QFile::exists(Native("LXBASEDAT/ZENTORY/Zentory2")));
+  Put("LXBASEDAT/ZENTORY/Zentory2", QByteArray(100, '\0'));
+  EXPECT_EQ(FindFreeMaterialNumber(2500, 0), -2);  // damaged file
+  EXPECT_EQ(FindFreeMaterialNumber(0, 1), -4);
+}
+
+TEST_F(CollectionFiles, PlaceAllocationReservesUnderTheLock) {
+  session.lockMode = 3;
+  EntryState st;
+  st.materialNumber = 4711;
+  EXPECT_EQ(AllocateSentorySlot(session, st, 3), 0);  // empty SENTORY: Sentory3 created, record 0
+  EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory3"), Le32(4711) + QByteArray(3996, '\0'));
+  EXPECT_EQ(st.place, 3000);
+  EXPECT_EQ(st.lastPlaceFile, 3);
+  // The reserved place is not handed out again.
+  st.materialNumber = 4712;
+  EXPECT_EQ(AllocateSentorySlot(session, st, 3), 1);
+  EXPECT_FALSE(QFile::exists(Native("LXBASEGYO/HAITA/sentory3_H.txt")));  // released
+
+  // Start file full (a discarded place -9 counts as taken), Sentory0 free at 17.
+  QByteArray full;
+  for (int r = 0; r < 1000; ++r) full += Le32(r == 500 ? -9 : r + 1);
+  Put("LXBASEDAT/SENTORY/Sentory3", full);
+  QByteArray file0 = full;
+  file0.replace(17 * 4, 4, Le32(0));
+  file0.replace(500 * 4, 4, Le32(0));
+  Put("LXBASEDAT/SENTORY/Sentory0", file0);
+  st.materialNumber = 8000;
+  EXPECT_EQ(AllocateSentorySlot(session, st, 3), 17);
+  EXPECT_EQ(st.placeFile, 0);
+  EXPECT_EQ(st.lastPlaceFile, 0);
+  EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory0").mid(17 * 4, 4), Le32(8000));
+  EXPECT_EQ(AllocateSentorySlot(session, st, st.lastPlaceFile), 500);
+
+  // Files 0 and 3 full: the first missing file (1) is created and its record 0 taken.
+  EXPECT_EQ(AllocateSentorySlot(session, st, 3), 0);
+  EXPECT_EQ(st.placeFile, 1);
+
+  // A given-up registration frees its place; another number's place is left alone.
+  EXPECT_EQ(ReleaseSentorySlot(session, 1, 0, 9999), 1);
+  EXPECT_EQ(ReleaseSentorySlot(session, 1, 0, 8000), 0);
+  EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory1").left(4), Le32(0));
+
+  // Lock of another terminal: refused, nothing written.
+  ForeignLock("sentory1");
+  const QByteArray before = Bytes("LXBASEDAT/SENTORY/Sentory1");
+  EXPECT_EQ(AllocateSentorySlot(session, st, 1), -999);
+  EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory1"), before);
+}
+
+TEST_F(CollectionFiles, PlaceSlotWrittenByteForByte) {
+  ASSERT_EQ(WriteSentorySlot(session, 12, 5, 123456), 0);
+  QByteArray expect(4000, '\0');
+  expect.replace(20, 4, QByteArray("\x40\xe2\x01\x00", 4));
+  EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory12"), expect);
+  QList<qint32> entries;
+  EXPECT_EQ(ReadSentoryFile(12, entries), 0);
+  EXPECT_EQ(entries.size(), 1000);
+  EXPECT_EQ(entries[5], 123456);
+}
+
+QByteArray BlankBasic(int f, int r) {
+  return Units(QStringLiteral("%1/%2").arg(f, 4, 10, QChar('0')).arg(r, 4, 10, QChar('0')) + QString(2037, ' ')
+               + "\r\n");
+}
+QByteArray BlankHolding(int f, int r) {
+  return Units(QStringLiteral("%1/%2/").arg(f, 4, 10, QChar('0')).arg(r, 4, 10, QChar('0')) + QString(500, ' ')
+               + "\r\n");
+}
+
+TEST_F(CollectionFiles, BasicAndHoldingRecordsByteForByte) {
+  const QString text = ",$v1,$T1はらぺこあおむし,$$";
+  ASSERT_EQ(WriteBsyosiRecord(session, 12, 5, text), 0);
+  const QByteArray b = Bytes("LXBASEDAT/ZBDATA/BSYOSI12");
+  ASSERT_EQ(b.size(), 4096000);
+  EXPECT_EQ(b.left(4096), BlankBasic(12, 0));
+  EXPECT_EQ(b.mid(999 * 4096, 4096), BlankBasic(12, 999));
+  QByteArray rec = Units("0012/0005" + text + "\r\n");
+  rec += QByteArray(4092 - rec.size(), '\0');
+  rec += Units("\r\n");
+  EXPECT_EQ(b.mid(5 * 4096, 4096), rec);
+
+  ASSERT_EQ(WriteLsyosiRecord(session, 12, 6, ""), 0);  // no text: stamp, CR LF and a zero unit
+  const QByteArray l = Bytes("LXBASEDAT/ZLDATA/LSYOSI12");
+  ASSERT_EQ(l.size(), 1024000);
+  EXPECT_EQ(l.left(1024), BlankHolding(12, 0));
+  QByteArray lrec = Units("0012/0006\r\n");
+  lrec += QByteArray(1020 - lrec.size(), '\0');
+  lrec += Units("\r\n");
+  EXPECT_EQ(l.mid(6 * 1024, 1024), lrec);
+
+  QString units;
+  EXPECT_EQ(ReadBsyosiRecord(12, 5, units), 0);
+  EXPECT_EQ(units, "0012/0005" + text + "\r\n");
+  EXPECT_EQ(ReadLsyosiRecord(12, 0, units), 0);
+  EXPECT_EQ(units, "0012/0000/" + QString(500, ' ') + "\r\n");
+  EXPECT_EQ(RecordBody(units), "");
+  EXPECT_EQ(ReadBsyosiRecord(13, 0, units), -1);
+  EXPECT_EQ(ReadBsyosiRecord(-1, 0, units), -1);
+}
+
+TEST_F(CollectionFiles, FullCapacityAndOverCapacity) {
+  const QString full = ",$v1,$T1" + QString(499 - 11, u'あ') + ",$$";
+  ASSERT_EQ(full.size(), 499);
+  ASSERT_EQ(WriteLsyosiRecord(session, 0, 1, full), 0);
+  QByteArray rec = Units("0000/0001" + full + "\r\n");
+  rec += QByteArray(2, '\0');   // the zero unit on unit 510
+  rec += Units("\n");           // LF stays in unit 511
+  EXPECT_EQ(Bytes("LXBASEDAT/ZLDATA/LSYOSI0").mid(1024, 1024), rec);
+  QString units;
+  ASSERT_EQ(ReadLsyosiRecord(0, 1, units), 0);
+  EXPECT_EQ(RecordItems::Parse(units, RecordKind::Holding).value("T"), "1" + QString(488, u'あ'));
+
+  // Over capacity: refused, nothing written, no file created.
+  EXPECT_EQ(WriteLsyosiRecord(session, 0, 1, full + "x"), kRecordTextRefused);
+  EXPECT_EQ(Bytes("LXBASEDAT/ZLDATA/LSYOSI0").mid(1024, 1024), rec);
+  EXPECT_EQ(WriteBsyosiRecord(session, 4, 0, QString(2036, u'x')), kRecordTextRefused);
+  EXPECT_FALSE(QFile::exists(Native("LXBASEDAT/ZBDATA/BSYOSI4")));
+}
+
+TEST_F(CollectionFiles, NothingWrittenPastTheEndOfADamagedFile) {
+  Put("LXBASEDAT/ZBDATA/BSYOSI2", QByteArray(4096 * 3, '\0'));
+  EXPECT_EQ(WriteBsyosiRecord(session, 2, 5, ",$v1,$$"), -4);
+  EXPECT_EQ(Bytes("LXBASEDAT/ZBDATA/BSYOSI2").size(), 4096 * 3);
+  Put("LXBASEDAT/ZENTORY/Zentory0", QByteArray(80, '\0'));
+  EXPECT_EQ(WriteZentorySlot(session, 500, ZentoryWrite{}), -3);
+  EXPECT_EQ(Bytes("LXBASEDAT/ZENTORY/Zentory0").size(), 80);
+  QList<ZentorySlot> entries;
+  EXPECT_EQ(ReadZentoryFile(0, entries), -2);
+  EXPECT_EQ(entries.size(), 10);
+  QStringList texts;
+  EXPECT_EQ(ReadBsyosiFile(2, texts), -2);
+  EXPECT_EQ(texts.size(), 3);
+}
+
+TEST_F(CollectionFiles, LockRefusedLeavesFilesUntouched) {
+  session.lockMode = 3;
+  ZentorySlot slot;
+  ASSERT_EQ(ReadZentorySlot(1, slot), 0);
+  for (const char* name : {"zentory0", "sentory0", "bsyosi0", "lsyosi0", "ztoukei0", "ebase"}) ForeignLock(name);
+  const QByteArray zentory = Bytes("LXBASEDAT/ZENTORY/Zentory0");
+  EXPECT_EQ(WriteZentorySlot(session, 1, ZentoryWrite{}), -4);
+  EXPECT_EQ(WriteSentorySlot(session, 0, 0, 1), -4);
+  EXPECT_EQ(WriteBsyosiRecord(session, 0, 0, ",$v1,$$"), -4);
+  EXPECT_EQ(WriteLsyosiRecord(session, 0, 0, ",$v1,$$"), -4);
+  EXPECT_EQ(WriteZtoukeiEntry(session, 0, 0, ZtoukeiRecord{}), -5);
+  EbaseRecord e;
+  EXPECT_EQ(WriteEbase(session, 5, 0, 0, false, e), -3);
+  EXPECT_EQ(Bytes("LXBASEDAT/ZENTORY/Zentory0"), zentory);
+  for (const char* f : {"SENTORY/Sentory0", "ZBDATA/BSYOSI0", "ZLDATA/LSYOSI0", "ZTOUKEI/Ztoukei0", "Ebase"})
+    EXPECT_FALSE(QFile::exists(Native(QStringLiteral("LXBASEDAT/") + f))) << f;
+  // Lock mode 2 locks only the control record.
+  session.lockMode = 2;
+  EXPECT_EQ(WriteSentorySlot(session, 0, 0, 1), 0);
+  EXPECT_EQ(WriteEbase(session, 5, 0, 0, false, e), -3);
+}
+
+TEST_F(CollectionFiles, ControlRecordUpdate) {
+  EntryState st;
+  EXPECT_EQ(ReadEbase(st), 0);  // missing: a zero record is written
+  EXPECT_EQ(Bytes("LXBASEDAT/Ebase"), QByteArray(128, '\0'));
+
+  // Stored: last 500, place (3, 7), a collection total 1234 at bytes 8..11 that must survive.
+  QByteArray stored = Le32(500) + Le16(3) + Le16(7) + Le32(1234) + QByteArray(116, '\0');
+  Put("LXBASEDAT/Ebase", stored);
+  ASSERT_EQ(ReadEbase(st), 0);
+  EXPECT_EQ(st.ebase.lastMaterialNumber, 500);
+  EXPECT_EQ(st.lastPlaceFile, 3);
+  EXPECT_EQ(st.lastPlaceRecord, 7);
+
+  st.materialNumber = 400;  // lower: the last number stays
+  st.lastPlaceFile = 4;
+  st.lastPlaceRecord = 1;
+  ASSERT_EQ(WriteEbase(session, st), 0);
+  EXPECT_EQ(Bytes("LXBASEDAT/Ebase"), Le32(500) + Le16(4) + Le16(1) + Le32(1234) + QByteArray(116, '\0'));
+
+  st.materialNumber = 600;  // correction: number raised, place kept
+  st.correctionMode = true;
+  st.lastPlaceFile = 9;
+  ASSERT_EQ(WriteEbase(session, st), 0);
+  EXPECT_EQ(Bytes("LXBASEDAT/Ebase"), Le32(600) + Le16(4) + Le16(1) + Le32(1234) + QByteArray(116, '\0'));
+  EXPECT_EQ(st.ebase.lastMaterialNumber, 600);
+
+  QFile::remove(Native("LXBASEDAT/Ebase"));
+  st.correctionMode = false;
+  ASSERT_EQ(WriteEbase(session, st), 0);  // missing: created with the state's values
+  EXPECT_EQ(Bytes("LXBASEDAT/Ebase"), Le32(600) + Le16(9) + Le16(1) + QByteArray(120, '\0'));
+}
+
+TEST_F(CollectionFiles, StatisticsRecordByteForByte) {
+  ZtoukeiRecord z;
+  z.materialNumber = 70000;
+  z.publicationYear = 2016;
+  z.acceptYear = 2026;
+  z.acceptMonth = 12;
+  z.acceptDay = 21;
+  z.kindCode = 1;
+  z.ndcClass = 9;
+  z.classCode = 0;
+  z.sizeCode = 3;
+  z.acceptKind = 2;
+  z.spendingCode = 11;
+  z.bookshopCode = 5;
+  z.withdrawnCode = 1;
+  ASSERT_EQ(WriteZtoukeiEntry(session, 7, 999, z), 0);
+  const QByteArray b = Bytes("LXBASEDAT/ZTOUKEI/Ztoukei7");
+  ASSERT_EQ(b.size(), 20000);
+  EXPECT_EQ(b.left(19980), QByteArray(19980, '\0'));
+  EXPECT_EQ(b.mid(19980), Le32(70000) + Le16(2016) + Le16(2026)
+                              + QByteArray("\x0c\x15\x01\x09\x00\x03\x02\x0b\x05\x01\x00\x00", 12));
+  ZtoukeiRecord back;
+  ASSERT_EQ(ReadZtoukeiRecord(7, 999, back), 0);
+  EXPECT_EQ(back, z);
+  ASSERT_EQ(UpdateZtoukeiRecord(session, 7, 999, [](ZtoukeiRecord& r) { r.withdrawnCode = 2; }), 0);
+  EXPECT_EQ(Bytes("LXBASEDAT/ZTOUKEI/Ztoukei7").at(19980 + 17), '\x02');
+  QList<ZtoukeiRecord> all;
+  EXPECT_EQ(ReadZtoukeiFile(7, all), 0);
+  EXPECT_EQ(all.size(), 1000);
+}
+
+}  // namespace
+}  // namespace lx::store

@@ -1,0 +1,69 @@
+#include "menus/Login.h"
+
+#include <QFileInfo>
+
+#include "menus/PasswordHash.h"
+#include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+
+namespace lx::menus {
+namespace {
+using platform::FieldAt;
+using platform::FieldInt;
+bool Load(const QString& path, QStringList& lines) {
+  return QFileInfo::exists(platform::MapPath(path)) && platform::LoadTextLines(path, lines) == 0;
+}
+}  // namespace
+
+int NinsyouTable::LevelOf(int code) const {
+  return code >= 0 && code < static_cast<int>(levels.size()) ? FieldInt(levels[static_cast<size_t>(code)]) : 0;
+}
+
+int LoadNinsyouTable(NinsyouTable& table) {
+  QStringList lines;
+  if (!Load(kNinsyouPath, lines)) return -1;
+  if (lines.isEmpty()) return -3;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 3) continue;
+    const int code = FieldInt(f[0]);
+    if (code == 0 || code < 0 || code >= static_cast<int>(table.levels.size())) continue;
+    table.levels[static_cast<size_t>(code)] = f[2];
+  }
+  table.ownLevel = table.LevelOf(1);
+  return 1;
+}
+
+int LoadScrtUsers(ScrtUsers& users) {
+  QStringList lines;
+  if (!Load(kScrtPath, lines)) return -1;
+  if (lines.isEmpty()) return -2;
+  users.clear();
+  for (const QString& line : lines) {
+    if (static_cast<int>(users.size()) >= kMaxLoginUsers) break;
+    const QStringList f = platform::SplitCommaText(line);
+    users.push_back(LoginUser{FieldAt(f, 0), FieldAt(f, 1), FieldAt(f, 2)});
+  }
+  return 0;
+}
+
+int CheckMenuLogin(const ScrtUsers& users, int ownLevel, int requiredLevel, const QString& user,
+                   const QString& password) {
+  if (ownLevel > 0) requiredLevel = ownLevel;
+  if (user.isEmpty()) return -1;
+  if (password.isEmpty()) return -2;
+  for (const LoginUser& u : users) {
+    if (u.name.isEmpty() || u.name != user) continue;
+    const int level = FieldInt(u.level);
+    if (level < 1 || level < requiredLevel) continue;
+    if (VerifyPassword(password, u.passwordHash)) return 1;
+  }
+  return -3;
+}
+
+QString ScrtLine(int level, const QString& name, const QString& password) {
+  return platform::JoinCommaText({QString::number(level), name, HashPassword(password)});
+}
+
+}  // namespace lx::menus

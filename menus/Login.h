@@ -1,0 +1,50 @@
+#pragma once
+// The login of the start menu: the per-menu levels and the users.
+//
+// Levels, for users and menus alike: 0 disabled / no login needed, 1 pupils, 2 staff, 3 administrators.
+// A user passes a menu when the user's level is at least the menu's level; a user of level 0 never passes.
+//
+// \LXBASEGYO\LXI\ninsyou.lxi  one line per menu: <program code>,<menu name>,<required level>; a line counts
+//                             with at least three fields and a program code other than 0. Code 1 is the
+//                             start menu's own level.
+// \LXBASEGYO\LXI\scrt.lxi     one line per user: <level>,<user name>,<password>; the password field holds the
+//                             salted slow hash of PasswordHash.h. Only the first 100 lines count.
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace lx::menus {
+
+inline const QString kNinsyouPath = QStringLiteral("\\LXBASEGYO\\LXI\\ninsyou.lxi");
+inline const QString kScrtPath = QStringLiteral("\\LXBASEGYO\\LXI\\scrt.lxi");
+inline constexpr int kMaxLoginUsers = 100;
+
+struct NinsyouTable {
+  std::array<QString, 700> levels;  // required level per program code as text; empty: no level
+  int ownLevel = 0;                 // level of program code 1
+  int LevelOf(int code) const;
+};
+
+struct LoginUser {
+  QString level;
+  QString name;
+  QString passwordHash;
+};
+
+using ScrtUsers = std::vector<LoginUser>;  // at most kMaxLoginUsers rows, row n = line n+1
+
+// 1 loaded; -1 file missing; -3 no lines.
+int LoadNinsyouTable(NinsyouTable& table);
+// 0 loaded; -1 file missing; -2 no lines.
+int LoadScrtUsers(ScrtUsers& users);
+
+// 1 accepted; -1 user empty; -2 password empty; -3 no row with that name, password and a high enough level.
+// When `ownLevel` is above 0 it is the level asked for (the start menu's own login).
+int CheckMenuLogin(const ScrtUsers& users, int ownLevel, int requiredLevel, const QString& user,
+                   const QString& password);
+
+// A user line as the authentication settings program writes it (the password hashed).
+QString ScrtLine(int level, const QString& name, const QString& password);
+
+}  // namespace lx::menus

@@ -1,0 +1,77 @@
+#pragma once
+// The start menu's part of the terminal settings file C:\LX4LENV\ltanmatu.txt.
+//
+// Held as a grid of 200 rows by 20 columns: the row is the code, column 0 the code as text, columns 1..19 its
+// values. Codes of the start menu:
+//   0 terminal number   1..12 menus of the simple-launch buttons   19 touch mode   20 login on this terminal
+//   21 top page (0 simple launch, 2 purpose page, 11..16 category page with tab 1..6)   22 backup set 0..5
+//   23..25 kept for other programs   61 clock at start   62..66 drive plan of backup sets 1..5 (Monday..Sunday)
+// Every other code is kept and written back (codes 0..99, at most ten values each). The grid is written under
+// the lock "kidoumenu".
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+#include "frame/Session.h"
+
+namespace lx::menus {
+
+inline const QString kStartTanmatuPath = QStringLiteral("C:\\LX4LENV\\ltanmatu.txt");
+inline const QString kLocalSettingsFolder = QStringLiteral("C:\\LX4LENV");
+inline constexpr char kStartMenuLock[] = "kidoumenu";
+
+inline constexpr int kGridRows = 200;
+inline constexpr int kGridColumns = 20;
+
+struct TanmatuGrid {
+  std::array<std::array<QString, kGridColumns>, kGridRows> cells;
+  QString& At(int row, int col) { return cells[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
+  const QString& At(int row, int col) const { return cells[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
+  QString Value(int code) const { return At(code, 1); }
+  void Clear() { for (auto& r : cells) for (auto& c : r) c.clear(); }
+};
+
+struct StartMenuOptions {
+  int terminalNumber = -1;
+  int touchMode = 0;
+  bool terminalAuthentication = false;
+  int topPage = 0;      // 0 simple launch, 1 category page, 2 purpose page
+  int categoryTab = 1;  // 1..6
+  int currentPage = 1;  // 1..8
+  int backupSet = 0;
+  bool backupDue = false;
+  QChar backupDrive;
+  QString backupLabel;     // Lbkup
+  QString backupDriveLabel;  // Lbkdrv
+  QString backupSchedule;  // hint of Lbkup
+  bool clockAtStart = false;
+  std::array<int, 12> buttons{};  // menu number of Bl01..Bl12, -1 keeps the button's design state
+  bool backupVersionMessage = false;  // show "バックアップ設定が新バージョンになりました！…"
+  bool changed = false;
+  int saveResult = 0;  // of the write-back after repairs
+};
+
+// The set names: "しない", "セット１" .. "セット５".
+QString BackupSetName(int set);
+
+// mode 0: only the terminal number; mode 1: everything, with repairs and the write-back when changed.
+// `startArgument` above 0 chooses the first page instead of code 21. `driveExists` tells whether a drive
+// letter exists (the backup drive of the day). 0, or -1 when C:\LX4LENV (then created) or the file is missing.
+int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, TanmatuGrid& grid,
+                          StartMenuOptions& options, const std::function<bool(QChar)>& driveExists);
+
+// The lines the grid writes.
+QStringList StartMenuSettingsLines(const TanmatuGrid& grid);
+// Writes the grid as the whole file. 0, -999 when the lock is not obtained (nothing written), -1 write failed.
+int SaveStartMenuOptions(frame::Session& session, const TanmatuGrid& grid);
+
+// The value of code 21 that a top-page check box writes: page 1 "0", pages 2..7 "11".."16", page 8 "2".
+QString TopPageCodeValue(int page);
+
+// Whether a drive letter other than C exists here (its folder is there).
+bool DriveExists(QChar letter);
+
+}  // namespace lx::menus

@@ -1,0 +1,89 @@
+#include "menus/Login.h"
+
+#include <gtest/gtest.h>
+
+#include "menus/PasswordHash.h"
+#include "menus/tests/TestFiles.h"
+#include "platform/CommaText.h"
+#include "platform/TestRoots.h"
+
+namespace lx::menus {
+namespace {
+
+using test::PutLines;
+
+QString Hash(const char* pw) { return HashPassword(QString::fromUtf8(pw), 1000); }
+
+TEST(PasswordHash, SaltedAndVerified) {
+  const QString a = HashPassword(QStringLiteral("ひみつ123"), 1000);
+  const QString b = HashPassword(QStringLiteral("ひみつ123"), 1000);
+  EXPECT_NE(a, b);  // fresh salt each time
+  EXPECT_TRUE(IsPasswordHash(a));
+  EXPECT_FALSE(a.contains(QStringLiteral("ひみつ")));
+  EXPECT_EQ(platform::SplitCommaText(a).size(), 1);  // fits one comma-text field
+  EXPECT_TRUE(VerifyPassword(QStringLiteral("ひみつ123"), a));
+  EXPECT_FALSE(VerifyPassword(QStringLiteral("ひみつ124"), a));
+  EXPECT_FALSE(VerifyPassword(QStringLiteral("x"), QStringLiteral("x")));  // a clear or scrambled field never matches
+  EXPECT_FALSE(VerifyPassword(QString(), QStringLiteral("pbkdf2-sha256$0$AA==$AA==")));
+  EXPECT_TRUE(HashPassword(QStringLiteral("pw")).startsWith(QStringLiteral("pbkdf2-sha256$120000$")));
+}
+
+TEST(LoadNinsyouTable, LevelsPerMenu) {
+  platform::TestRoots roots;
+  NinsyouTable t;
+  EXPECT_EQ(LoadNinsyouTable(t), -1);
+  PutLines(kNinsyouPath, {});
+  EXPECT_EQ(LoadNinsyouTable(t), -3);
+  PutLines(kNinsyouPath, {QStringLiteral("1,スタートメニュー,2"), QStringLiteral("101,書誌登録,3"),
+                          QStringLiteral("0,なし,3"), QStringLiteral("abc,不正,3"), QStringLiteral("201,カウンター"),
+                          QStringLiteral("900,範囲外,3")});
+  ASSERT_EQ(LoadNinsyouTable(t), 1);
+  EXPECT_EQ(t.ownLevel, 2);
+  EXPECT_EQ(t.LevelOf(101), 3);
+  EXPECT_EQ(t.LevelOf(201), 0);
+  EXPECT_EQ(t.LevelOf(0), 0);
+}
+
+TEST(CheckMenuLogin, LevelsNamesAndPasswords) {
+  platform::TestRoots roots;
+  ScrtUsers users;
+  EXPECT_EQ(LoadScrtUsers(users), -1);
+  PutLines(kScrtPath, {});
+  EXPECT_EQ(LoadScrtUsers(users), -2);
+  PutLines(kScrtPath, {QStringLiteral("0,zero,") + Hash("pw0"), QStringLiteral("2,staff,") + Hash("old"),
+                       QStringLiteral("2,staff,") + Hash("new"), QStringLiteral("3,admin,") + Hash("adm"),
+                       QStringLiteral("1,pupil,clear-text")});
+  ASSERT_EQ(LoadScrtUsers(users), 0);
+  ASSERT_EQ(users.size(), 5u);
+  struct Case { int own; int level; const char* user; const char* pw; int result; };
+  const Case cases[] = {
+      {0, 1, "zero", "pw0", -3},    // level 0 never passes
+      {0, 2, "staff", "new", 1},    // the second line with the name matches
+      {0, 2, "staff", "old", 1},
+      {0, 3, "staff", "new", -3},
+      {0, 3, "admin", "adm", 1},
+      {0, 1, "Admin", "adm", -3},   // names compared exactly
+      {0, 1, "pupil", "clear-text", -3},
+      {3, 1, "staff", "new", -3},   // the own level is asked for
+      {0, 1, "", "x", -1},
+      {0, 1, "staff", "", -2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CheckMenuLogin(users, c.own, c.level, QString::fromUtf8(c.user), QString::fromUtf8(c.pw)), c.result)
+        << c.user << " " << c.pw << " " << c.level;
+}
+
+TEST(LoadScrtUsers, OnlyTheFirstHundredLines) {
+  platform::TestRoots roots;
+  QStringList lines;
+  for (int i = 0; i < 120; ++i) lines.append(QStringLiteral("1,u%1,x").arg(i));
+  PutLines(kScrtPath, lines);
+  ScrtUsers users;
+  ASSERT_EQ(LoadScrtUsers(users), 0);
+  EXPECT_EQ(users.size(), 100u);
+  EXPECT_EQ(users.back().name, QStringLiteral("u99"));
+  EXPECT_TRUE(ScrtLine(2, QStringLiteral("先生"), QStringLiteral("pw")).startsWith(QStringLiteral("2,先生,pbkdf2-sha256$")));
+}
+
+}  // namespace
+}  // namespace lx::menus

@@ -1,0 +1,96 @@
+#pragma once
+// The index word files of the search index: which material numbers hold which index words.
+//
+//   \LXBASEIDX\<a>\<b>\<c>      no extension; a, b, c in decimal without leading zeros, each 0..127
+//     a = first UTF-16 unit of the word AND 0x7F
+//     b = (second unit >> 7) AND 0x7F
+//     c = second unit AND 0x7F
+//   日本 (U+65E5 U+672C) -> \LXBASEIDX\101\78\44     ab -> \LXBASEIDX\97\0\98     犬＊ -> \LXBASEIDX\44\126\10
+//
+// Lines, CP932 (a character CP932 cannot hold is written "?"), CR LF, no byte-order mark, no header:
+//   <n>,<word>,1       n = material number mod 1,000,000 in decimal; word 2..50 characters, never quoted
+// Readers split a line as comma text (blanks separate too) and keep lines of exactly three fields.
+// Lines are in no order: a writer refreshes the first line that begins with "<n>,<word>," in place and
+// appends a new pair at the end; lines of other pairs keep their bytes and their place.
+//
+// Writers beside other terminals (the registration programs) hold the lock "index<a><b>" around the
+// read-modify-write of one file when the lock mode is above 1; the index builder runs alone and takes none.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "frame/Session.h"
+
+namespace lx::index {
+
+inline const QString kIndexRoot = QStringLiteral("\\LXBASEIDX");
+inline constexpr int kMaxIndexWordLength = 50;
+inline constexpr int kIndexEntryModulus = 1000000;
+// A single kanji is indexed as the kanji followed by this mark (犬＊).
+inline constexpr char16_t kSingleKanjiMark = 0xFF0A;
+
+struct IndexFileKey {
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  bool operator==(const IndexFileKey&) const = default;
+};
+
+// The file of a word; false for a word of fewer than two units.
+bool IndexFileKeyOf(QStringView word, IndexFileKey* key);
+// Suite paths: \LXBASEIDX\<a>\<b> and \LXBASEIDX\<a>\<b>\<c>.
+QString IndexWordFolderPath(int a, int b);
+QString IndexWordFilePath(const IndexFileKey& key);
+// "index<a><b>", the two folder numbers run together (index10178).
+QString IndexLockName(const IndexFileKey& key);
+
+// The entry number text of a material number: n mod 1,000,000 in decimal (1234567 -> "234567").
+QString IndexEntryNumberText(int materialNumber);
+// "<n>,<word>,1".
+QString IndexLine(const QString& entryNumberText, const QString& word);
+
+// The words of one file, in the order they came.
+struct IndexFileWords {
+  IndexFileKey key;
+  QStringList words;
+};
+// Sorts words into their files (first appearance decides the order of files); words of fewer than two
+// units are left out.
+QList<IndexFileWords> GroupIndexWordsByFile(const QStringList& words);
+
+// Adds or refreshes the lines of `words` for one entry number in the bytes of one file: the first line
+// that begins with "<n>,<word>," becomes "<n>,<word>,1", and a pair without such a line is appended (after
+// a CR LF when the file does not end with a line break). Returns true when the bytes changed.
+bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words);
+
+// Results of the writers.
+inline constexpr int kIndexWritten = 0;
+inline constexpr int kIndexLockRefused = -1;   // the lock "index<a><b>" was not obtained; nothing written
+inline constexpr int kIndexFileFailed = -2;    // the file or its folders could not be read or written
+
+// Writes the lines of `words` (all of one file) for one entry number: creates the folders, reads the
+// file, merges, and rewrites it whole (temporary file renamed over it) when anything changed. No lock.
+// 0, or kIndexFileFailed with the file left as it was.
+int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words);
+// The same under the lock "index<a><b>" when the session's lock mode is above 1: kIndexLockRefused when
+// the lock is not obtained. The lock is released whatever the outcome.
+int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, const QString& entryNumberText,
+                              const QStringList& words);
+
+// ---- the index builder's word list --------------------------------------------------------------------
+
+// Merges the dictionary words into the sorted word list (suite list order) and drops redundant words: from
+// the last entry down to the second, an entry equal to the one before it goes, and an entry that begins
+// with the whole of the one before it makes that one go. The list ends sorted.
+void FinishIndexWordList(QStringList& sortedWords, const QStringList& dictionaryWords);
+// The words the builder writes for a record: a one-character word only when single kanji are indexed and
+// the character occurs in the single-kanji list, then as the character and "＊"; other one-character words
+// dropped; longer words cut to 50 characters (a surrogate pair never split).
+QStringList PrepareIndexWords(const QStringList& words, bool singleKanji, const QString& singleKanjiListText);
+// Writes every word of one record, one file at a time, without locks. Returns 0, or the number of files that
+// failed as a negative value (the other files are written).
+int WriteIndexWords(int materialNumber, const QStringList& words);
+
+}  // namespace lx::index

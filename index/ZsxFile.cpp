@@ -1,0 +1,97 @@
+#include "index/ZsxFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
+
+#include "frame/HaitaLock.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+namespace lx::index {
+namespace {
+
+void PutLe32(char* p, qint32 v) {
+  const auto u = static_cast<quint32>(v);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((u >> (8 * i)) & 0xff);
+}
+
+qint32 GetLe32(const char* p) {
+  quint32 u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<quint32>(static_cast<quint8>(p[i])) << (8 * i);
+  return static_cast<qint32>(u);
+}
+
+// Creates a missing number file of 1000 zero slots in one step: the zeros go to a temporary file that is
+// then linked under the file's name, which fails when another writer created the file first (that file is
+// then used as it is). True when the file exists afterwards.
+bool CreateZsxFileOnce(const QString& native) {
+  if (QFileInfo::exists(native)) return QFileInfo(native).isFile();
+  QTemporaryFile tmp(native + QStringLiteral(".XXXXXX"));
+  if (!tmp.open()) return false;
+  const QByteArray zeros(kZsxFileSize, '\0');
+  if (tmp.write(zeros) != zeros.size() || !tmp.flush()) return false;
+  std::error_code ec;
+  std::filesystem::create_hard_link(tmp.fileName().toStdString(), native.toStdString(), ec);
+  return QFileInfo(native).isFile();
+}
+
+int WriteSlot(const QString& native, const ZsxKey& key, qint64 number, int materialNumber) {
+  if (!CreateZsxFileOnce(native)) return kZsxOpenFailed;
+  QFile f(native);
+  if (!f.open(QIODevice::ReadWrite)) return kZsxOpenFailed;
+  const QByteArray slot = EncodeZsxSlot(static_cast<qint32>(number), materialNumber);
+  if (!f.seek(static_cast<qint64>(key.slot) * kZsxSlotSize)) return kZsxWriteFailed;
+  const bool ok = f.write(slot) == slot.size() && f.flush();
+  f.close();
+  return ok && f.error() == QFileDevice::NoError ? kZsxWritten : kZsxWriteFailed;
+}
+
+}  // namespace
+
+bool ZsxKeyOf(qint64 number, ZsxKey* key) {
+  if (number <= 0 || number >= kZsxNumberLimit) return false;
+  const QString s = QString::number(number + kZsxNumberLimit);  // "1" d1 .. d8
+  key->level1 = s.mid(7, 2);
+  key->level2 = s.mid(5, 2);
+  key->file = s.mid(4, 1);
+  key->slot = static_cast<int>(number / 100000);
+  return true;
+}
+
+QString ZsxFolderPath(const ZsxKey& key) {
+  return kZsxRoot + QLatin1Char('\\') + key.level1 + QLatin1Char('\\') + key.level2;
+}
+
+QString ZsxFilePath(const ZsxKey& key) { return ZsxFolderPath(key) + QLatin1Char('\\') + key.file; }
+
+QString ZsxLockName(const ZsxKey& key) { return QStringLiteral("zsx") + key.level1 + key.level2; }
+
+QByteArray EncodeZsxSlot(qint32 number, qint32 materialNumber) {
+  QByteArray b(kZsxSlotSize, '\0');
+  PutLe32(b.data() + zsxslot::kNumber, number);
+  PutLe32(b.data() + zsxslot::kMaterialNumber, materialNumber);
+  return b;
+}
+
+void DecodeZsxSlot(const char* data, qint32* number, qint32* materialNumber) {
+  *number = GetLe32(data + zsxslot::kNumber);
+  *materialNumber = GetLe32(data + zsxslot::kMaterialNumber);
+}
+
+int WriteZsxEntry(frame::Session* lockSession, qint64 number, int materialNumber) {
+  ZsxKey key;
+  if (!ZsxKeyOf(number, &key)) return kZsxNumberRefused;
+  const QString folder = platform::MapPath(ZsxFolderPath(key));
+  if (!platform::MakeFolders(folder)) return kZsxOpenFailed;
+  const QString native = platform::MapPath(ZsxFilePath(key));
+  if (lockSession == nullptr) return WriteSlot(native, key, number, materialNumber);
+  frame::ScopedHaitaLock lock(*lockSession, ZsxLockName(key), frame::kLockAutomatic);
+  if (!lock.held()) return kZsxLockRefused;
+  return WriteSlot(native, key, number, materialNumber);
+}
+
+}  // namespace lx::index

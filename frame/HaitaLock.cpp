@@ -2,7 +2,10 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include "platform/Clock.h"
@@ -14,13 +17,13 @@
 namespace lx::frame {
 namespace {
 
-enum class LockState { Free, Own, Other };
+enum class LockState { Free, Empty, Own, Other };
 
 LockState Check(const QString& native, int owner) {
   QByteArray bytes;
   if (!platform::ReadWholeFile(native, bytes)) return LockState::Free;
   const QStringList lines = platform::SplitLines(platform::DecodeWithBom(bytes));
-  if (lines.isEmpty()) return LockState::Free;
+  if (lines.isEmpty()) return LockState::Empty;
   bool ok = false;
   const int n = lines[0].trimmed().toInt(&ok);
   if (ok && n == owner) return LockState::Own;
@@ -29,51 +32,108 @@ LockState Check(const QString& native, int owner) {
 
 QByteArray OwnerLine(int owner) { return QByteArray::number(owner) + "\r\n"; }
 
-// Creates the lock file only when it does not exist. False when it exists or cannot be created.
+// A private name beside the lock file, unique to this process and call.
+QByteArray PrivateName(const QByteArray& lockPath) {
+  static unsigned serial = 0;
+  return lockPath + ".take." + QByteArray::number(static_cast<qint64>(::getpid())) + "." +
+         QByteArray::number(++serial);
+}
+
+// Creates the lock file only when it does not exist, already holding the owner's line: the line is written
+// to a private file first, which is then hard-linked to the lock name (link fails when the name exists), so
+// no other terminal ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
   const QByteArray path = QFile::encodeName(native);
-  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const QByteArray temp = PrivateName(path);
+  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   const QByteArray line = OwnerLine(owner);
-  const bool ok = ::write(fd, line.constData(), static_cast<size_t>(line.size())) == line.size();
-  ::close(fd);
-  if (!ok) ::unlink(path.constData());
+  const bool written = ::write(fd, line.constData(), static_cast<size_t>(line.size())) == line.size();
+  const bool closed = ::close(fd) == 0;
+  bool ok = false;
+  bool noLinks = false;
+  if (written && closed) {
+    ok = ::link(temp.constData(), path.constData()) == 0;
+    noLinks = !ok && errno != EEXIST;
+  }
+  ::unlink(temp.constData());
+  if (noLinks) {
+    // A share without hard links: create the lock file itself exclusively.
+    const int lfd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (lfd < 0) return false;
+    ok = ::write(lfd, line.constData(), static_cast<size_t>(line.size())) == line.size();
+    if (::close(lfd) != 0) ok = false;
+    if (!ok) ::unlink(path.constData());
+  }
   return ok;
+}
+
+// An empty lock file counts as free. Only one taker may clear it: it is renamed to a private name first
+// (only one rename succeeds), and when what was renamed turns out to be a real lock after all (another
+// terminal replaced the empty file in between) it is put back.
+bool TakeEmpty(const QString& native, int owner) {
+  const QByteArray path = QFile::encodeName(native);
+  const QByteArray mine = PrivateName(path);
+  if (::rename(path.constData(), mine.constData()) != 0) return CreateExclusive(native, owner);
+  QByteArray bytes;
+  platform::ReadWholeFile(QFile::decodeName(mine), bytes);
+  if (!platform::SplitLines(platform::DecodeWithBom(bytes)).isEmpty()) {
+    if (::link(mine.constData(), path.constData()) != 0) {
+      // The name is taken again meanwhile; the other lock stays as it is.
+    }
+    ::unlink(mine.constData());
+    return false;
+  }
+  ::unlink(mine.constData());
+  return CreateExclusive(native, owner);
 }
 
 bool TryTake(const QString& native, int owner) {
   switch (Check(native, owner)) {
     case LockState::Other: return false;
     case LockState::Own: return platform::WriteFileAtomic(native, OwnerLine(owner));
-    case LockState::Free:
-      if (QFile::exists(native)) return platform::WriteFileAtomic(native, OwnerLine(owner));  // empty lock file
-      return CreateExclusive(native, owner);
+    case LockState::Empty: return TakeEmpty(native, owner);
+    case LockState::Free: return CreateExclusive(native, owner);
   }
   return false;
 }
 
-// Tries once, then once a second; gives up after `retries` waits.
+// Tries once, then after each one-second wait; gives up when the waits exceed `retries`.
 int TakeWithRetries(Session& session, const QString& native, int owner, int retries, bool refresh) {
   int waited = 0;
+  bool shown = false;
   for (;;) {
     if (TryTake(native, owner)) {
-      if (waited && session.lockWaitIndicator) session.lockWaitIndicator(false);
+      if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
       return 1;
     }
+    platform::Sleep(1000);
     if (++waited > retries) {
       if (session.lockWaitIndicator) session.lockWaitIndicator(false);
       return -1;
     }
-    if (session.lockWaitIndicator && (refresh || waited == 1)) session.lockWaitIndicator(true);
-    platform::Sleep(1000);
+    if (session.lockWaitIndicator && (refresh || !shown)) session.lockWaitIndicator(true);
+    shown = true;
   }
 }
 
+bool SkipLocks(const Session& session) { return session.readOnly && session.skipLocksWhenReadOnly; }
+
 }  // namespace
+
+QString LockStatusText(int lockMode) {
+  switch (lockMode) {
+    case 1: return QStringLiteral("排他無効");
+    case 2: return QStringLiteral("自動排他");
+    case 3: return QStringLiteral("排他有効");
+    default: return QString();
+  }
+}
 
 QString HaitaLockPath(const QString& name) { return QStringLiteral("\\LXBASEGYO\\HAITA\\") + name + QStringLiteral("_H.txt"); }
 
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode) {
+  if (SkipLocks(session)) return 1;
   const QString native = platform::MapPath(HaitaLockPath(name));
   if (mode == 9) {
     QFile::remove(native);
@@ -84,6 +144,7 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
 }
 
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
+  if (SkipLocks(session)) return mode == 9 ? 0 : 1;
   const QString native = platform::MapPath(HaitaLockPath(QStringLiteral("ZN") + QString::number(materialNumber)));
   if (mode == 9) {
     QFile::remove(native);
@@ -91,7 +152,7 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
   }
   if (mode == 2) {
     QFile::remove(native);
-    return TryTake(native, owner) ? 1 : -1;
+    return TakeWithRetries(session, native, owner, 5, false);
   }
   return TakeWithRetries(session, native, owner, 5, false);
 }

@@ -20,11 +20,19 @@ enum LockLevel {
 };
 
 // Mode 9 releases (deletes the file, returns 0). Any other mode takes the lock for `owner`: 1 when held,
-// -1 when not obtained within the session's lock wait (tried once, then once a second).
+// -1 when not obtained within the session's lock wait (tried once, then once after each one-second wait,
+// giving up when the waits exceed the lock wait). A lock wait above 30 is stored as 30 first.
+// Programs of read-only terminals on such a terminal take no lock and get 1 (also for a release).
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode);
 // Mode 1 takes the record-edit lock (1, or -1 after six tries), mode 2 takes it over (deletes any lock file
 // of the record first, returns 1), mode 9 releases it (returns 0).
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode);
+
+// The text of the lock-status label of a main form: "排他無効" (mode 1), "自動排他" (2), "排他有効" (3);
+// empty (the label hidden) for mode 0 or any other value.
+QString LockStatusText(int lockMode);
+// The wait indicator shown while a lock is waited for.
+inline const QString kLockWaitText = QStringLiteral("＊");
 
 // The suite path of a lock file.
 QString HaitaLockPath(const QString& name);

@@ -1,12 +1,40 @@
 #pragma once
 // The process-wide values a program reads from the settings files while its main form is created: the lock
-// mode and wait, the terminal number, the maker-web and build-check switches, the read-only flag. The
-// program's main unit owns one Session and hands it to the frame and store routines that need it.
+// mode and wait, the terminal number, the maker-web and build-check switches, the read-only flag, the log
+// settings and the school values. The program's main unit owns one Session and hands it to the frame and
+// store routines that need it.
 #include <QString>
 
 #include <functional>
 
 namespace lx::frame {
+
+// What the log settings reader prepares for the log writer.
+struct LogState {
+  bool ready = false;     // ReadLogSettings has run; before that nothing is logged
+  bool on = true;         // master switch ("0,9" turns it off)
+  int level = 1;          // 0 nothing, 1 kinds 0..7, 2 and above every kind
+  QString mask = QStringLiteral("11111111");  // column mask; character n switches column n
+  QString programCodeText;                    // decimal, without leading zeros
+  QString logDate;                            // yyyymmdd of the last line written (or of the reading)
+  QString computerName;                       // at most 49 characters, "----" when unknown
+  QString userName;
+};
+
+// What the school settings reader keeps.
+struct SchoolValues {
+  QString schoolNumberText;  // code 0 as written (leading zeros kept)
+  int schoolNumber = 0;
+  QString schoolName;        // code 1
+  QString webMode;           // code 11
+  QString webId;             // code 12
+  QString webAddress;        // code 13
+  QString groupName;         // code 14
+  bool webIdPresent = false;
+  bool webAddressPresent = false;
+  bool groupNamePresent = false;
+  int webConfirm = 0;        // code 15
+};
 
 struct Session {
   int programCode = 0;
@@ -16,12 +44,26 @@ struct Session {
   // System settings types 7 and 9.
   bool makerWebDisabled = false;
   bool buildCheckDisabled = false;
-  // Terminal settings: this PC's terminal number.
+  // Terminal settings: this PC's terminal number, touch mode (code 19), spreadsheet program (code 49).
   int terminalNumber = 0;
+  int touchMode = 0;
+  int spreadsheet = 0;
   // The data drive cannot be written (read-only check).
   bool readOnly = false;
+  // Programs of read-only terminals (catalogue search, kiosk, terminal settings, search-terminal menu): on a
+  // read-only terminal their log goes to C:\LX4LGS and their locks are skipped (reported as taken).
+  bool localLogWhenReadOnly = false;
+  bool skipLocksWhenReadOnly = false;
+  // Build check: a newer build of this program is listed.
+  bool updateAvailable = false;
+
+  LogState log;
+  SchoolValues school;
+
   // Shows (true) or hides (false) the wait indicator "＊" of the main form while a lock is waited for.
   std::function<void(bool)> lockWaitIndicator;
+  // Shows a plain message (OK) to the user; set by the program's window layer. Unset: nothing is shown.
+  std::function<void(const QString&)> showMessage;
 };
 
 }  // namespace lx::frame

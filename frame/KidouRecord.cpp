@@ -1,0 +1,34 @@
+#include "frame/KidouRecord.h"
+
+#include "frame/HaitaLock.h"
+#include "platform/CommaText.h"
+#include "platform/SettingsText.h"
+
+namespace lx::frame {
+namespace {
+bool LeadsWithNumber(const QString& field) {
+  const QString t = field.trimmed();
+  qsizetype i = (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
+  return i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9';
+}
+}  // namespace
+
+QString KidouRecordPath(int terminalNumber) {
+  return QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu") + QString::number(terminalNumber) + QStringLiteral(".txt");
+}
+
+int UpdateKidouRecord(Session& session, int terminalNumber, int programCode, int add, const QString& caption) {
+  ScopedHaitaLock lock(session, QString::fromLatin1(kKidouRecordLock), kLockSettings);
+  if (!lock.held()) return -999;
+  const QString path = KidouRecordPath(terminalNumber);
+  QStringList lines;
+  platform::LoadTextLines(path, lines);  // a missing file starts with no lines
+  for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+    const QStringList f = platform::SplitCommaText(lines[i]);
+    if (!f.isEmpty() && LeadsWithNumber(f[0]) && platform::FieldInt(f[0]) == programCode) lines.removeAt(i);
+  }
+  if (add == 1) lines.append(QString::number(programCode) + QLatin1Char(',') + caption);
+  return platform::SaveTextLines(path, lines) == 0 ? 0 : -1;
+}
+
+}  // namespace lx::frame

@@ -1,0 +1,22 @@
+#pragma once
+// The launch record of a terminal: \LXBASEGYO\KIDOU\kidoumenu<terminal number>.txt, a settings text file with
+// one line per running program, "<program code>,<main form caption>" (the code in decimal). The file may be
+// empty. The lock "kidoumenu" guards the launch records of all terminals together.
+#include <QString>
+
+#include "frame/Session.h"
+
+namespace lx::frame {
+
+inline constexpr char kKidouRecordLock[] = "kidoumenu";
+
+// The suite path of a terminal's launch record.
+QString KidouRecordPath(int terminalNumber);
+
+// add = 1 puts the program's line "<code>,<caption>" at the end of the terminal's launch record, after taking
+// out every line whose leading number is the program code; add = 0 only takes them out. Under the lock
+// "kidoumenu" when the lock mode is above 0. 0 done, -999 lock not obtained (nothing changed), -1 the file
+// could not be written.
+int UpdateKidouRecord(Session& session, int terminalNumber, int programCode, int add, const QString& caption);
+
+}  // namespace lx::frame

@@ -1,0 +1,56 @@
+#pragma once
+// What a program tells the frame about itself. The frame's start and close sequences, its version,
+// download and manual commands and its window-state files all work from this description, so a program
+// carries no copy of a frame routine.
+#include <QString>
+#include <QStringList>
+
+namespace lx::frame {
+
+// Which terminal settings reader the program runs while its main form is created.
+enum class TanmatuReader {
+  Full,             // ReadTanmatuSettings: codes 0, 19, 49; a missing file gets the full default set
+  Number,           // ReadTanmatuNumber: code 0; a missing file gets the minimal default set
+  NumberIfPresent,  // ReadTanmatuNumberIfPresent: code 0; a missing file stays missing (start menu)
+  None,
+};
+
+struct ProgramInfo {
+  int code = 0;              // program code (menu number)
+  QString fileName;          // program file without ".exe": "lx4start"
+  QString caption;           // main form caption
+  QString mutexName;         // single-instance name; empty: several copies may run
+  QString alreadyRunningText;  // message of a second start (caption "確認"); empty: it ends silently
+  const char* buildText = nullptr;  // the version text embedded in the program file: "Bld.<nnn> <date>"
+  QString defaultLogMask = QStringLiteral("11111111");
+  // Window-state files of the program's remembered forms, main form first: "lxz_start1" stands for
+  // C:\LX4LENV\LXZ\lxz_start1.txt.
+  QStringList windowStateNames;
+  TanmatuReader tanmatuReader = TanmatuReader::Full;
+  bool readsSchoolSettings = true;
+  // Read C:\LX4LENV\readonly.txt at start (programs that refuse writing functions on read-only terminals).
+  bool readsReadonlyFlag = false;
+  // On a read-only terminal: log to C:\LX4LGS (start menu, catalogue search, kiosk, terminal settings,
+  // search-terminal menu) and take no locks (catalogue search, kiosk).
+  bool logsLocallyWhenReadOnly = false;
+  bool skipsLocksWhenReadOnly = false;
+  // The start line is written after the launch record instead of right after the log settings (start menu).
+  bool startLineLast = false;
+  // Serial numbers of the common events (the event code is the program code and the serial).
+  int startEvent = 0;            // "起動"
+  int endEvent = 0;              // "終了"
+  int updateAtStartEvent = 888;  // "アップデート実行" from the build check at start
+  int updateFromMenuEvent = 888; // "アップデート実行" from the download command
+  // Addresses on the maker's web service.
+  QString downloadAddress;
+  QString manualAddress;
+};
+
+// The build number of the version text ("Bld.258 2026/12/21" gives 258), 0 when there is none.
+int OwnBuild(const ProgramInfo& info);
+
+// The version text shown by the version command: the build line (with a trailing blank), the product name
+// and the program file, the maker's line.
+QString VersionText(const ProgramInfo& info);
+
+}  // namespace lx::frame

@@ -1,0 +1,55 @@
+#include "frame/ProgramStart.h"
+
+#include "frame/BuildCheck.h"
+#include "frame/KidouRecord.h"
+#include "frame/OpLog.h"
+#include "frame/ReadonlyCheck.h"
+#include "frame/SchoolSettings.h"
+#include "frame/SystemSettings.h"
+#include "frame/TanmatuSettings.h"
+
+namespace lx::frame {
+
+bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,
+                         const std::function<bool()>& updateChosen) {
+  session.programCode = info.code;
+  session.localLogWhenReadOnly = info.logsLocallyWhenReadOnly;
+  session.skipLocksWhenReadOnly = info.skipsLocksWhenReadOnly;
+  if (info.readsReadonlyFlag) ReadReadonlyFlag(session);
+
+  ReadLogSettings(session, info.code, info.defaultLogMask);
+  const auto startLine = [&] {
+    AppendOpLog(session, 0, EventCode(info.code, info.startEvent), QStringLiteral("起動"), kNoDetail);
+  };
+  if (!info.startLineLast) startLine();
+
+  if (info.readsSchoolSettings) ReadSchoolSettings(session);
+  ReadSystemSettings(session);
+
+  if (!session.makerWebDisabled && !session.buildCheckDisabled) {
+    CheckMenuBuild(session, info.code, OwnBuild(info));
+    if (session.updateAvailable && updateChosen && updateChosen()) return false;
+  }
+
+  switch (info.tanmatuReader) {
+    case TanmatuReader::Full: ReadTanmatuSettings(session); break;
+    case TanmatuReader::Number: ReadTanmatuNumber(session); break;
+    case TanmatuReader::NumberIfPresent: ReadTanmatuNumberIfPresent(session); break;
+    case TanmatuReader::None: break;
+  }
+
+  UpdateKidouRecord(session, session.terminalNumber, info.code, 1, caption);
+  if (info.startLineLast) startLine();
+  return true;
+}
+
+void CloseProgramSession(Session& session, const ProgramInfo& info) {
+  UpdateKidouRecord(session, session.terminalNumber, info.code, 0, QString());
+  AppendOpLog(session, 0, EventCode(info.code, info.endEvent), QStringLiteral("終了"), kNoDetail);
+}
+
+void LogUpdate(Session& session, const ProgramInfo& info, int serial) {
+  AppendOpLog(session, 0, EventCode(info.code, serial), kUpdateLogMessage, kNoDetail);
+}
+
+}  // namespace lx::frame

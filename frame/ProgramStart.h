@@ -1,0 +1,33 @@
+#pragma once
+// The start and close order of a program's main form, the non-window half: settings, log lines, build
+// check and launch record. The window half (single instance, the update offer, window states, labels) is
+// frame/ProgramWindow.h.
+#include <QString>
+
+#include <functional>
+
+#include "frame/ProgramInfo.h"
+#include "frame/Session.h"
+
+namespace lx::frame {
+
+// While the main form is created, in this order: the read-only flag (programs that read it), the log
+// settings and the start line (kind 0, "起動", "－"; after the launch record with startLineLast), the school and system settings, the build check when
+// the maker's web service is allowed and the check is not switched off (sets session.updateAvailable), the
+// terminal settings, the program's line in the launch record (with `caption`).
+// When the check finds a newer build, `updateChosen` is asked (the window half offers the update); when it
+// returns true the program ends at once and the start stops there (false is returned). True otherwise.
+bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,
+                         const std::function<bool()>& updateChosen = {});
+
+// The launch record and the end line of the close order: takes the program out of the launch record and
+// writes the end line (kind 0, "終了", "－").
+void CloseProgramSession(Session& session, const ProgramInfo& info);
+
+// Writes the update line of kind 0 ("アップデート実行", "－") with the given event serial.
+void LogUpdate(Session& session, const ProgramInfo& info, int serial);
+
+// The common detail text of log lines that have none.
+inline const QString kNoDetail = QStringLiteral("－");
+
+}  // namespace lx::frame

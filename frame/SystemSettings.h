@@ -1,0 +1,49 @@
+#pragma once
+// The system settings file \LXBASEGYO\LXI\lsysenv.txt.
+//
+// A settings text file (CP932, CR LF) of comma-text lines, one line per record type: field 0 is the record
+// type 0..99 as a decimal number, fields 1, 2, ... follow. The settings program writes every field followed
+// by a comma ("3,0,5,"); single-record rewrites write none ("6,2"); readers accept both and ignore fields
+// they do not use. A writer keeps the lines of types it does not use.
+//
+//   type 3  f1 lock mode 0..3, f2 lock wait (one-second retries; read as 5 when below 1, 30 when above 30)
+//   type 7  f1 "1": no communication with the maker's web service
+//   type 9  f1 "1": no build check at program start
+//   type 6  f1 range of web lookups (see WebLookupRange)
+#include <QString>
+#include <QStringList>
+
+#include "frame/Session.h"
+
+namespace lx::frame {
+
+inline const QString kSystemSettingsPath = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
+inline constexpr char kSystemSettingsLock[] = "lsysenv";
+
+// The eight lines the system settings program and the lock manager write into a missing file.
+QStringList SystemSettingsDefaultSet();
+
+// Reads types 3, 7 and 9 into the session. 0 when read, -2 when the file does not exist (values unchanged).
+// Takes no lock.
+int ReadSystemSettings(Session& session);
+
+// The fields of the first line of record type `type` (field 0 included). 0 when found, -1 when the file has
+// no such line, -2 when the file does not exist.
+int ReadSystemRecord(int type, QStringList& fields);
+
+// The record type of a split line, or -1 when field 0 is empty or not a number.
+int SystemRecordType(const QStringList& fields);
+
+// Range of web lookups from type 6 f1: 0..3 as written, 4 reads as 0, any other value as 2.
+int WebLookupRange(int value);
+
+// Rewrites one record: replaces the first line of `type` with "<type>,<values>" or appends it, keeping every
+// other line. Under the lock "lsysenv" (lock mode above 0) from the read to the write.
+// 0 written, -2 file missing (nothing written), -999 lock not obtained, -1 the file could not be written.
+int RewriteSystemRecord(Session& session, int type, const QString& values);
+
+// Writes the default set into a missing file (creating \LXBASEGYO\LXI). 0 written, 1 the file exists
+// already (left as it is), -1 failure.
+int WriteSystemSettingsDefault();
+
+}  // namespace lx::frame

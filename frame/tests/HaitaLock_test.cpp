@@ -1,0 +1,188 @@
+#include "frame/HaitaLock.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "frame/tests/TestFiles.h"
+#include "platform/Clock.h"
+#include "platform/TestRoots.h"
+
+using namespace lx::frame;
+using lx::frame::test::ReadRaw;
+using lx::frame::test::WriteRaw;
+
+namespace {
+
+class HaitaLockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+    session.lockMode = 3;
+    session.lockWait = 5;
+    session.terminalNumber = 1;
+    session.lockWaitIndicator = [this](bool on) { indicator << on; };
+  }
+  void TearDown() override { lx::platform::ClearTestClock(); }
+  QString Lock(const char* name) const { return roots.data() + "/LXBASEGYO/HAITA/" + name + "_H.txt"; }
+  qint64 WaitedSeconds() const {
+    return QDateTime(QDate(2026, 12, 21), QTime(10, 0)).secsTo(lx::platform::Now());
+  }
+  lx::platform::TestRoots roots;
+  Session session;
+  QList<bool> indicator;
+};
+
+TEST_F(HaitaLockTest, FreeOwnAndEmptyLocksAreTakenAtOnce) {
+  EXPECT_EQ(AcquireHaitaLock(session, "lsysenv", 1, 1), 1);
+  EXPECT_EQ(ReadRaw(Lock("lsysenv")), QByteArray("1\r\n"));
+  EXPECT_EQ(AcquireHaitaLock(session, "lsysenv", 1, 1), 1);  // already this terminal's
+  WriteRaw(Lock("school"), "");
+  EXPECT_EQ(AcquireHaitaLock(session, "school", 1, 1), 1);
+  EXPECT_EQ(ReadRaw(Lock("school")), QByteArray("1\r\n"));
+  EXPECT_EQ(WaitedSeconds(), 0);
+  EXPECT_TRUE(indicator.isEmpty());
+  EXPECT_EQ(AcquireHaitaLock(session, "school", 1, 9), 0);
+  EXPECT_FALSE(QFile::exists(Lock("school")));
+  EXPECT_EQ(AcquireHaitaLock(session, "none", 1, 9), 0);  // releasing a missing lock does nothing
+  // Nothing else is left in the lock folder.
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files), QStringList{"lsysenv_H.txt"});
+}
+
+TEST_F(HaitaLockTest, OtherTerminalsLockGivesUpAfterTheWait) {
+  WriteRaw(Lock("kidoumenu"), "2\r\n");
+  EXPECT_EQ(AcquireHaitaLock(session, "kidoumenu", 1, 1), -1);
+  EXPECT_EQ(WaitedSeconds(), 6);  // six checks, a second after each
+  ASSERT_FALSE(indicator.isEmpty());
+  EXPECT_TRUE(indicator.first());
+  EXPECT_FALSE(indicator.last());
+  EXPECT_EQ(ReadRaw(Lock("kidoumenu")), QByteArray("2\r\n"));
+}
+
+TEST_F(HaitaLockTest, WaitIsCappedAtThirtyAndZeroMeansOneTry) {
+  WriteRaw(Lock("ebase"), "2\r\n");
+  session.lockWait = 60;
+  EXPECT_EQ(AcquireHaitaLock(session, "ebase", 1, 1), -1);
+  EXPECT_EQ(session.lockWait, 30);
+  EXPECT_EQ(WaitedSeconds(), 31);  // 31 checks, a second after each
+  session.lockWait = 0;
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  EXPECT_EQ(AcquireHaitaLock(session, "ebase", 1, 1), -1);
+  EXPECT_EQ(WaitedSeconds(), 1);
+}
+
+TEST_F(HaitaLockTest, RecordEditLockTriesSixTimesAndCanBeTakenOver) {
+  WriteRaw(Lock("ZN1234"), "2\r\n");
+  session.lockWait = 30;
+  EXPECT_EQ(LockZnRecord(session, 1234, 1, 1), -1);
+  EXPECT_EQ(WaitedSeconds(), 6);  // independent of the lock wait
+  EXPECT_EQ(LockZnRecord(session, 1234, 1, 2), 1);
+  EXPECT_EQ(ReadRaw(Lock("ZN1234")), QByteArray("1\r\n"));
+  EXPECT_EQ(LockZnRecord(session, 1234, 1, 9), 0);
+  EXPECT_FALSE(QFile::exists(Lock("ZN1234")));
+}
+
+TEST_F(HaitaLockTest, ScopedLockFollowsTheLockMode) {
+  session.lockMode = 1;
+  {
+    ScopedHaitaLock settings(session, "ltanmatu", kLockSettings);
+    EXPECT_TRUE(settings.held());
+    EXPECT_TRUE(QFile::exists(Lock("ltanmatu")));
+    ScopedHaitaLock data(session, "zentory0", kLockFull);  // mode 1 takes no data lock
+    EXPECT_TRUE(data.held());
+    EXPECT_FALSE(QFile::exists(Lock("zentory0")));
+  }
+  EXPECT_FALSE(QFile::exists(Lock("ltanmatu")));
+  WriteRaw(Lock("ltanmatu"), "4\r\n");
+  {
+    ScopedHaitaLock refused(session, "ltanmatu", kLockSettings);
+    EXPECT_FALSE(refused.held());
+  }
+  EXPECT_EQ(ReadRaw(Lock("ltanmatu")), QByteArray("4\r\n"));  // not ours: not released
+}
+
+TEST_F(HaitaLockTest, ReadOnlyTerminalProgramsTakeNoLock) {
+  session.readOnly = true;
+  session.skipLocksWhenReadOnly = true;
+  WriteRaw(Lock("kidoumenu"), "2\r\n");
+  EXPECT_EQ(AcquireHaitaLock(session, "kidoumenu", 1, 1), 1);
+  EXPECT_EQ(AcquireHaitaLock(session, "kidoumenu", 1, 9), 1);
+  EXPECT_EQ(ReadRaw(Lock("kidoumenu")), QByteArray("2\r\n"));
+  EXPECT_EQ(WaitedSeconds(), 0);
+}
+
+TEST(HaitaLockTexts, LockStatusLabel) {
+  EXPECT_EQ(LockStatusText(0), QString());
+  EXPECT_EQ(LockStatusText(1), QString::fromUtf8("排他無効"));
+  EXPECT_EQ(LockStatusText(2), QString::fromUtf8("自動排他"));
+  EXPECT_EQ(LockStatusText(3), QString::fromUtf8("排他有効"));
+}
+
+// Two real processes, as two terminals would run.
+class TwoProcessLock : public ::testing::Test {
+ protected:
+  void SetUp() override { QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA"); }
+  QString Helper() const { return qEnvironmentVariable("LX_TEST_BIN_DIR") + "/frame_lock_helper"; }
+  void Start(QProcess& p, int owner, int wait, int holdMs, const QString& go) {
+    QStringList args{"counter5", QString::number(owner), QString::number(wait), QString::number(holdMs)};
+    if (!go.isEmpty()) args << go;
+    p.start(Helper(), args);
+    ASSERT_TRUE(p.waitForStarted(5000));
+  }
+  static int Result(QProcess& p) {
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return p.readAllStandardOutput().trimmed().toInt();
+  }
+  lx::platform::TestRoots roots;
+};
+
+TEST_F(TwoProcessLock, ExactlyOneWinsWhenBothTryAtOnce) {
+  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  for (int round = 0; round < 3; ++round) {
+    const QString go = roots.base() + "/go" + QString::number(round);
+    QProcess a, b;
+    Start(a, 1, 0, 1500, go);
+    Start(b, 2, 0, 1500, go);
+    WriteRaw(go, "go");
+    const int ra = Result(a), rb = Result(b);
+    EXPECT_EQ((ra == 1) + (rb == 1), 1) << "round " << round << ": " << ra << " " << rb;
+    EXPECT_EQ((ra == -1) + (rb == -1), 1);
+    EXPECT_FALSE(QFile::exists(roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt"));
+  }
+}
+
+TEST_F(TwoProcessLock, TheOtherWaitsThenGetsItOrGivesUp) {
+  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";
+  {
+    QProcess holder, waiter;
+    Start(holder, 1, 0, 2000, QString());
+    for (int i = 0; i < 500 && !QFile::exists(lock); ++i) QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(lock));
+    QElapsedTimer t;
+    t.start();
+    Start(waiter, 2, 5, 0, QString());
+    EXPECT_EQ(Result(waiter), 1);
+    EXPECT_GE(t.elapsed(), 900);  // it had to wait at least once
+    EXPECT_EQ(Result(holder), 1);
+  }
+  {
+    QProcess holder, waiter;
+    Start(holder, 1, 0, 5000, QString());
+    for (int i = 0; i < 500 && !QFile::exists(lock); ++i) QThread::msleep(10);
+    QElapsedTimer t;
+    t.start();
+    Start(waiter, 2, 1, 0, QString());
+    EXPECT_EQ(Result(waiter), -1);
+    EXPECT_GE(t.elapsed(), 1900);  // two tries, a second after each
+    EXPECT_EQ(ReadRaw(lock), QByteArray("1\r\n"));
+    EXPECT_EQ(Result(holder), 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "frame/SystemSettings.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "frame/HaitaLock.h"
+#include "frame/tests/TestFiles.h"
+#include "platform/Clock.h"
+#include "platform/TestRoots.h"
+
+using namespace lx::frame;
+using lx::frame::test::ReadRaw;
+using lx::frame::test::WriteRaw;
+
+namespace {
+
+QString SysFile(const lx::platform::TestRoots& r) { return r.data() + "/LXBASEGYO/LXI/lsysenv.txt"; }
+
+struct LockCase {
+  const char* file;
+  int mode;
+  int wait;
+};
+
+TEST(SystemSettings, LockModeAndWaitFromType3) {
+  const LockCase cases[] = {
+      {"3,2,0,\r\n", 2, 5},         {"3,3,3000,\r\n", 3, 30},  {"3,-1\r\n", 0, 5},
+      {"1,0,\r\n2,0,\r\n", 0, 0},   {"3,1,7,\r\n3,2\r\n", 2, 7}, {"\r\n3,3,10,\r\n", 3, 10},
+      {"x,1\r\n3,1,30\r\n", 1, 30},
+  };
+  for (const LockCase& c : cases) {
+    lx::platform::TestRoots roots;
+    WriteRaw(SysFile(roots), c.file);
+    Session s;
+    EXPECT_EQ(ReadSystemSettings(s), 0) << c.file;
+    EXPECT_EQ(s.lockMode, c.mode) << c.file;
+    EXPECT_EQ(s.lockWait, c.wait) << c.file;
+  }
+}
+
+TEST(SystemSettings, MakerWebAndBuildCheckSwitches) {
+  struct Case {
+    const char* file;
+    bool web;
+    bool build;
+  } cases[] = {
+      {"7,1,\r\n", true, false}, {"7,1\r\n", true, false}, {"7,0,\r\n", false, false},
+      {"7,2\r\n", false, false}, {"9,1,\r\n7,1\r\n", true, true},
+      {"7,1,\r\n7,0,\r\n", true, false},  // a later line never clears the flag
+  };
+  for (const Case& c : cases) {
+    lx::platform::TestRoots roots;
+    WriteRaw(SysFile(roots), c.file);
+    Session s;
+    ASSERT_EQ(ReadSystemSettings(s), 0);
+    EXPECT_EQ(s.makerWebDisabled, c.web) << c.file;
+    EXPECT_EQ(s.buildCheckDisabled, c.build) << c.file;
+  }
+}
+
+TEST(SystemSettings, MissingFileKeepsDefaults) {
+  lx::platform::TestRoots roots;
+  Session s;
+  EXPECT_EQ(ReadSystemSettings(s), -2);
+  EXPECT_EQ(s.lockMode, 0);
+  EXPECT_EQ(s.lockWait, 0);
+  EXPECT_FALSE(s.makerWebDisabled);
+  QStringList f;
+  EXPECT_EQ(ReadSystemRecord(4, f), -2);
+}
+
+TEST(SystemSettings, OtherRecordsAndWebRange) {
+  lx::platform::TestRoots roots;
+  WriteRaw(SysFile(roots), "4,0,10,1,1,2,3,5,6,0,0,0,0,0\r\n6,4,\r\n");
+  QStringList f;
+  ASSERT_EQ(ReadSystemRecord(4, f), 0);
+  EXPECT_EQ(f.size(), 14);
+  EXPECT_EQ(ReadSystemRecord(10, f), -1);
+  ASSERT_EQ(ReadSystemRecord(6, f), 0);
+  EXPECT_EQ(WebLookupRange(f[1].toInt()), 0);
+  EXPECT_EQ(WebLookupRange(7), 2);
+  EXPECT_EQ(WebLookupRange(3), 3);
+}
+
+TEST(SystemSettings, SingleRecordRewriteAppendsAndKeepsUnknownLines) {
+  lx::platform::TestRoots roots;
+  const QByteArray before = "1,0,\r\n3,0,5,\r\n55,abc,\"x y\",\r\n9,0,\r\n";
+  WriteRaw(SysFile(roots), before);
+  Session s;
+  EXPECT_EQ(RewriteSystemRecord(s, 10, QStringLiteral("2")), 0);
+  EXPECT_EQ(ReadRaw(SysFile(roots)), before + "10,2\r\n");
+  EXPECT_EQ(RewriteSystemRecord(s, 3, QStringLiteral("3,10")), 0);
+  EXPECT_EQ(ReadRaw(SysFile(roots)), QByteArray("1,0,\r\n3,3,10\r\n55,abc,\"x y\",\r\n9,0,\r\n10,2\r\n"));
+}
+
+TEST(SystemSettings, RewriteOfMissingFileWritesNothing) {
+  lx::platform::TestRoots roots;
+  Session s;
+  EXPECT_EQ(RewriteSystemRecord(s, 6, QStringLiteral("2")), -2);
+  EXPECT_FALSE(QFile::exists(SysFile(roots)));
+}
+
+TEST(SystemSettings, RewriteHoldsTheLockAndRefusesWhenHeldElsewhere) {
+  lx::platform::TestRoots roots;
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
+  WriteRaw(SysFile(roots), "3,1,5,\r\n");
+  const QString lockFile = roots.data() + "/LXBASEGYO/HAITA/lsysenv_H.txt";
+  WriteRaw(lockFile, "2\r\n");
+  Session s;
+  s.lockMode = 1;
+  s.lockWait = 5;
+  s.terminalNumber = 1;
+  EXPECT_EQ(RewriteSystemRecord(s, 6, QStringLiteral("3")), -999);
+  EXPECT_EQ(ReadRaw(SysFile(roots)), QByteArray("3,1,5,\r\n"));
+  EXPECT_EQ(ReadRaw(lockFile), QByteArray("2\r\n"));  // another terminal's lock is left alone
+  QFile::remove(lockFile);
+  EXPECT_EQ(RewriteSystemRecord(s, 6, QStringLiteral("3")), 0);
+  EXPECT_EQ(ReadRaw(SysFile(roots)), QByteArray("3,1,5,\r\n6,3\r\n"));
+  EXPECT_FALSE(QFile::exists(lockFile));  // released after the write
+  lx::platform::ClearTestClock();
+}
+
+TEST(SystemSettings, DefaultSetIsWrittenExactlyOnce) {
+  lx::platform::TestRoots roots;
+  EXPECT_EQ(WriteSystemSettingsDefault(), 0);
+  EXPECT_EQ(ReadRaw(SysFile(roots)),
+            QByteArray("1,0,\r\n2,0,\r\n3,0,5,\r\n4,0,10,1,1,2,3,5,6,0,0,0,0,0\r\n5,0,10,1,1,1,1,2,3,5,2,7,4,0,\r\n"
+                       "6,2,\r\n7,0,\r\n9,0,\r\n"));
+  EXPECT_EQ(WriteSystemSettingsDefault(), 1);
+}
+
+}  // namespace

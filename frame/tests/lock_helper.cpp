@@ -1,0 +1,38 @@
+// Test helper: takes a lock as a separate process would on another terminal.
+//   frame_lock_helper <name> <owner> <lock wait> <hold ms> [<go file>]
+//   frame_lock_helper --readonly-check        prints the result of the read-only drive check
+// Waits until <go file> exists (when given), takes the lock with lock mode 1 and the given wait, prints the
+// result ("1" or "-1"), holds the lock for <hold ms> and releases it. The data root comes from LX_DATA_ROOT.
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "frame/HaitaLock.h"
+#include "frame/ReadonlyCheck.h"
+#include "platform/Clock.h"
+
+int main(int argc, char** argv) {
+  if (argc == 2 && QString::fromLatin1(argv[1]) == QLatin1String("--readonly-check")) {
+    lx::frame::Session session;
+    std::printf("%d\n", lx::frame::CheckReadonlyDrive(session));
+    return 0;
+  }
+  if (argc < 5) return 2;
+  lx::frame::Session session;
+  session.lockMode = 1;
+  session.lockWait = std::atoi(argv[3]);
+  const int owner = std::atoi(argv[2]);
+  if (argc > 5) {
+    for (int i = 0; i < 2000 && !QFile::exists(QString::fromLocal8Bit(argv[5])); ++i) lx::platform::Sleep(5);
+  }
+  const int rc = lx::frame::AcquireHaitaLock(session, QString::fromLocal8Bit(argv[1]), owner, 1);
+  std::printf("%d\n", rc);
+  std::fflush(stdout);
+  if (rc == 1) {
+    lx::platform::Sleep(std::atoi(argv[4]));
+    lx::frame::AcquireHaitaLock(session, QString::fromLocal8Bit(argv[1]), owner, 9);
+  }
+  return 0;
+}

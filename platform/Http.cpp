@@ -1,0 +1,139 @@
+#include "platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+#include "platform/UrlText.h"
+
+namespace lx::platform {
+namespace {
+
+void GlobalInitOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Sink {
+  QByteArray* body;
+  qint64 max;
+  bool tooLarge = false;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  const size_t n = size * count;
+  if (sink->body->size() + qint64(n) > sink->max) {
+    sink->tooLarge = true;
+    return 0;  // ends the transfer with CURLE_WRITE_ERROR
+  }
+  sink->body->append(data, qsizetype(n));
+  return n;
+}
+
+int ResultOf(CURLcode rc) {
+  switch (rc) {
+    case CURLE_OK:
+      return kHttpOk;
+    case CURLE_OPERATION_TIMEDOUT:
+      return kHttpTimedOut;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return kHttpNoConnection;
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return kHttpBadAddress;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      return kHttpTlsFailed;
+    default:
+      return kHttpTransferFailed;
+  }
+}
+
+}  // namespace
+
+HttpSession::HttpSession() {
+  GlobalInitOnce();
+  CURLSH* share = curl_share_init();
+  if (share) {
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  }
+  share_ = share;
+}
+
+HttpSession::~HttpSession() {
+  if (share_) curl_share_cleanup(static_cast<CURLSH*>(share_));
+}
+
+HttpResponse HttpSession::Get(const HttpRequest& request) {
+  HttpResponse out;
+  if (!IsWebAddress(request.url)) {
+    out.result = kHttpBadAddress;
+    out.error = QStringLiteral("not an http or https address");
+    return out;
+  }
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    out.error = QStringLiteral("curl_easy_init failed");
+    return out;
+  }
+  const QByteArray url = AddressBytes(request.url.trimmed());
+  const QByteArray agent = request.userAgent;
+  char errorText[CURL_ERROR_SIZE] = {0};
+  Sink sink{&out.body, request.maxBytes};
+
+  curl_slist* headers = nullptr;
+  for (const QByteArray& h : request.headers) headers = curl_slist_append(headers, h.constData());
+  if (request.reload) {
+    headers = curl_slist_append(headers, "Cache-Control: no-cache");
+    headers = curl_slist_append(headers, "Pragma: no-cache");
+  }
+
+  curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
+  if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.timeoutMs));
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // the cookie engine, on the session's shared store
+  if (share_) curl_easy_setopt(curl, CURLOPT_SHARE, static_cast<CURLSH*>(share_));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+
+  const CURLcode rc = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  out.status = int(status);
+  char* type = nullptr;
+  if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) out.contentType = type;
+  char* effective = nullptr;
+  if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+    out.finalUrl = QString::fromUtf8(effective);
+  out.result = sink.tooLarge ? kHttpTooLarge : ResultOf(rc);
+  if (rc != CURLE_OK) {
+    out.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
+    out.body.clear();
+  }
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  return out;
+}
+
+}  // namespace lx::platform

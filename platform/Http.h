@@ -1,0 +1,62 @@
+#pragma once
+// HTTP GET into memory, over libcurl: the suite's stand-in for the Windows internet library.
+//
+//   lx::platform::HttpSession web;                       // one per program, owned by its main unit
+//   HttpResponse r = web.Get({.url = address});          // user agent "MyApp", 10 s to connect, 30 s in all
+//   if (r.result == kHttpOk && r.status == 200) Decode(r.body) ...
+//
+// - Only http and https; https with the system's certificate checks (never switched off).
+// - Redirects are followed (at most 10, to http or https only).
+// - The proxy is the environment's (http_proxy, https_proxy, no_proxy, as libcurl reads them).
+// - The session keeps one cookie store for all its requests (a service's login session lives across calls).
+// - A reload asks every cache on the way for a fresh copy (Cache-Control and Pragma no-cache).
+// - Time-outs: to connect, and for the whole transfer; a silent service ends in kHttpTimedOut, never a hang.
+// - The body is returned as bytes, whole, never decoded here: the caller decodes it as a whole in the code
+//   page the service uses, so no character is cut at a block boundary.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace lx::platform {
+
+constexpr int kHttpOk = 0;              // an answer came (any HTTP status: look at `status`)
+constexpr int kHttpNoConnection = -1;   // the host or proxy could not be resolved or reached
+constexpr int kHttpTimedOut = -2;       // a time-out ran out (connect or whole transfer)
+constexpr int kHttpBadAddress = -3;     // not an http or https address, or malformed
+constexpr int kHttpTlsFailed = -4;      // https: the certificate check or the TLS handshake failed
+constexpr int kHttpTooLarge = -5;       // the body was longer than the request allowed
+constexpr int kHttpTransferFailed = -6; // any other failure (broken answer, too many redirects, ...)
+
+struct HttpRequest {
+  QString url = {};
+  QByteArray userAgent = "MyApp";
+  QList<QByteArray> headers = {};  // extra request headers, "Name: value" (e.g. "Accept: text/html, */*")
+  bool reload = false;
+  int connectTimeoutMs = 10000;
+  int timeoutMs = 30000;
+  qint64 maxBytes = qint64(64) << 20;
+};
+
+struct HttpResponse {
+  int result = kHttpTransferFailed;
+  int status = 0;          // the HTTP status of the last answer (after redirects), 0 when none came
+  QByteArray body;         // as received
+  QByteArray contentType;  // the Content-Type header of the last answer, as sent
+  QString finalUrl;        // the address of the last answer
+  QString error;           // libcurl's description of a failure, for the log
+};
+
+class HttpSession {
+ public:
+  HttpSession();
+  ~HttpSession();
+  HttpSession(const HttpSession&) = delete;
+  HttpSession& operator=(const HttpSession&) = delete;
+
+  HttpResponse Get(const HttpRequest& request);
+
+ private:
+  void* share_ = nullptr;  // CURLSH*: cookies, DNS cache and TLS sessions of this session
+};
+
+}  // namespace lx::platform

@@ -1,0 +1,107 @@
+#include "ui/FormEvents.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace lx::ui {
+namespace {
+
+bool IsLayerBox(const QWidget* w) { return w && w->property(kBoxProperty).toBool(); }
+
+// Makes `w` the program's active window when no window of the program is active. Where the platform still
+// has the window focused (it was hidden and shown again), it sends no activation, so Qt is told directly.
+void ActivateIfNoneActive(QWidget* w) {
+  if (!w->isVisible() || w->isMinimized() || QApplication::activeWindow() != nullptr) return;
+  if (QGuiApplication::focusWindow() != nullptr && QGuiApplication::focusWindow() == w->windowHandle()) {
+    QApplication::setActiveWindow(w);
+  } else {
+    w->activateWindow();
+  }
+}
+
+}  // namespace
+
+FormEvents::FormEvents(QWidget* form) : QObject(form), form_(form) { form_->installEventFilter(this); }
+
+FormEvents* FormEvents::Of(QWidget* widget) {
+  if (!widget) return nullptr;
+  return widget->window()->findChild<FormEvents*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void FormEvents::AfterModal(bool reactivate) {
+  if (reactivate) PostActivate();
+}
+
+void FormEvents::PostActivate() {
+  if (posted_ || !form_->isVisible()) return;
+  posted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    posted_ = false;
+    ++activations_;
+    emit Activate();
+  });
+}
+
+void FormEvents::Watch(QWidget* window) {
+  if (lostTo_ == window) return;
+  if (lostTo_) lostTo_->removeEventFilter(this);
+  lostTo_ = window;
+  if (lostTo_) lostTo_->installEventFilter(this);
+}
+
+void FormEvents::Regain(bool fire) {
+  Watch(nullptr);
+  active_ = true;
+  // The platform need not hand the activation back by itself (offscreen, no window manager).
+  ActivateIfNoneActive(form_);
+  if (fire) PostActivate();
+}
+
+bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == form_) {
+    switch (event->type()) {
+      case QEvent::Show:
+        if (!shown_) {
+          shown_ = true;
+          active_ = true;
+          PostActivate();
+        } else if (QApplication::activeWindow() == nullptr) {
+          // A window that is shown becomes active, also where the platform does not do it by itself.
+          QTimer::singleShot(0, form_, [this] { ActivateIfNoneActive(form_); });
+        }
+        break;
+      case QEvent::WindowDeactivate: {
+        active_ = false;
+        QWidget* now = QApplication::activeWindow();
+        Watch(now && now != form_ ? now : nullptr);
+        break;
+      }
+      case QEvent::WindowActivate:
+        if (!active_) Regain(lostTo_ && !IsLayerBox(lostTo_));
+        break;
+      case QEvent::Close:
+        if (closeQuery && !closeQuery()) {
+          event->ignore();
+          return true;
+        }
+        emit Close();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+  if (watched == lostTo_ && event->type() == QEvent::Hide) {
+    if (!active_) Regain(!IsLayerBox(lostTo_));
+  }
+  return false;
+}
+
+void TerminateApplication() {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace lx::ui

@@ -1,0 +1,129 @@
+// Activate at first show and after another window of the program closes; the two kinds of message box;
+// CloseQuery refusing to close.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/TestRoots.h"
+#include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::ui {
+namespace {
+
+using lx::ui::testing::App;
+using lx::ui::testing::Settle;
+
+class TMainForm : public QMainWindow {
+ public:
+  TMainForm() {
+    events = new FormEvents(this);
+    connect(events, &FormEvents::Activate, this, [this] { ++activateCount; });
+    events->closeQuery = [this] { return mayClose; };
+    resize(400, 300);
+  }
+  FormEvents* events;
+  int activateCount = 0;
+  bool mayClose = true;
+};
+
+TEST(FormEventsTest, ActivateAtFirstShowAndAfterADialogOfTheProgramCloses) {
+  App();
+  lx::platform::TestRoots roots;
+  TMainForm form;
+  EXPECT_EQ(FormEvents::Of(&form), form.events);
+  form.show();
+  Settle();
+  EXPECT_EQ(form.activateCount, 1);
+  form.hide();
+  form.show();  // shown again, without another window in between
+  Settle();
+  EXPECT_EQ(form.activateCount, 1);
+
+  QDialog dialog(&form);
+  QTimer::singleShot(30, &dialog, &QDialog::accept);
+  dialog.exec();
+  Settle();
+  EXPECT_EQ(form.activateCount, 2);
+
+  // A second time: the form really became active again.
+  QTimer::singleShot(30, &dialog, &QDialog::accept);
+  dialog.exec();
+  Settle();
+  EXPECT_EQ(form.activateCount, 3);
+}
+
+TEST(FormEventsTest, OnlyTheReactivatingBoxFiresActivateAgain) {
+  App();
+  lx::platform::TestRoots roots;
+  TMainForm form;
+  form.show();
+  Settle();
+  ASSERT_EQ(form.activateCount, 1);
+
+  TestScript script;
+  ShowInformation(&form, QStringLiteral("確認"), QStringLiteral("保存しました。"));
+  Settle();
+  EXPECT_EQ(form.activateCount, 1);
+  ShowInformation(&form, QStringLiteral("確認"), QStringLiteral("保存しました。"), AfterBox::Reactivate);
+  Settle();
+  EXPECT_EQ(form.activateCount, 2);
+  // Two reactivating boxes in one handler give one Activate.
+  AskYesNo(&form, QStringLiteral("確認"), QStringLiteral("続けますか？"), AfterBox::Reactivate);
+  AskYesNo(&form, QStringLiteral("確認"), QStringLiteral("本当に？"), AfterBox::Reactivate);
+  Settle();
+  EXPECT_EQ(form.activateCount, 3);
+}
+
+TEST(FormEventsTest, ABoxShownToTheUserAnswersTheClickedButtonAndKeepsTheFormActive) {
+  App();
+  lx::platform::TestRoots roots;
+  TMainForm form;
+  form.show();
+  Settle();
+  QString shownText;
+  QTimer::singleShot(30, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownText = box->text();
+    for (QAbstractButton* b : box->buttons()) {
+      if (b->text() == QStringLiteral("いいえ(&N)")) b->click();
+    }
+  });
+  EXPECT_EQ(AskYesNo(&form, QStringLiteral("終了の確認"), QStringLiteral("終了しますか？\n（保存済み）")),
+            Answer::No);
+  EXPECT_EQ(shownText, QStringLiteral("終了しますか？\n（保存済み）"));
+  Settle();
+  EXPECT_EQ(form.activateCount, 1);
+
+  // Activation goes back to the form: a dialog afterwards still counts.
+  QDialog dialog(&form);
+  QTimer::singleShot(30, &dialog, &QDialog::accept);
+  dialog.exec();
+  Settle();
+  EXPECT_EQ(form.activateCount, 2);
+}
+
+TEST(FormEventsTest, CloseQueryMayRefuseClosing) {
+  App();
+  lx::platform::TestRoots roots;
+  TMainForm form;
+  int closed = 0;
+  QObject::connect(form.events, &FormEvents::Close, [&] { ++closed; });
+  form.show();
+  form.mayClose = false;
+  EXPECT_FALSE(form.close());
+  EXPECT_TRUE(form.isVisible());
+  form.mayClose = true;
+  EXPECT_TRUE(form.close());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace lx::ui

@@ -1,0 +1,32 @@
+#pragma once
+// The one QApplication of the ui test binary (headless: QT_QPA_PLATFORM=offscreen), and a wait that keeps
+// the event loop running.
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+
+namespace lx::ui::testing {
+
+inline QApplication& App() {
+  static int argc = 1;
+  static char name[] = "ui_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// Runs the event loop until `done` holds or `ms` milliseconds have passed; returns `done()`.
+inline bool RunUntil(const std::function<bool()>& done, int ms = 2000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// Lets posted events (a posted Activate, a zero timer) run.
+inline void Settle() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+}  // namespace lx::ui::testing

@@ -28,6 +28,8 @@ struct ProgramInfo {
   QStringList windowStateNames;
   TanmatuReader tanmatuReader = TanmatuReader::Full;
   bool readsSchoolSettings = true;
+  // Compare the own build with the build list at start (when the maker web is allowed and the check is on).
+  bool checksBuildAtStart = true;
   // Read C:\LX4LENV\readonly.txt at start (programs that refuse writing functions on read-only terminals).
   bool readsReadonlyFlag = false;
   // On a read-only terminal: log to C:\LX4LGS (start menu, catalogue search, kiosk, terminal settings,

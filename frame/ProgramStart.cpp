@@ -26,7 +26,7 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
   if (info.readsSchoolSettings) ReadSchoolSettings(session);
   ReadSystemSettings(session);
 
-  if (!session.makerWebDisabled && !session.buildCheckDisabled) {
+  if (info.checksBuildAtStart && !session.makerWebDisabled && !session.buildCheckDisabled) {
     CheckMenuBuild(session, info.code, OwnBuild(info));
     if (session.updateAvailable && updateChosen && updateChosen()) return false;
   }

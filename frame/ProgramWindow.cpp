@@ -1,0 +1,190 @@
+#include "frame/ProgramWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <exception>
+#include <memory>
+
+#include "frame/BuildCheck.h"
+#include "frame/HaitaLock.h"
+#include "frame/ProgramStart.h"
+#include "platform/ShellOpen.h"
+#include "platform/SingleInstance.h"
+#include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
+
+namespace lx::frame {
+
+int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::function<QMainWindow*()>& createMainForm) {
+  QApplication app(argc, argv);
+  std::unique_ptr<platform::SingleInstance> instance;
+  if (!info.mutexName.isEmpty()) {
+    instance = std::make_unique<platform::SingleInstance>(info.mutexName);
+    if (!instance->held()) {
+      if (!info.alreadyRunningText.isEmpty()) ui::ShowError(nullptr, kAlreadyRunningCaption, info.alreadyRunningText);
+      return -1;
+    }
+  }
+  try {
+    std::unique_ptr<QMainWindow> form(createMainForm());
+    if (!form) return 0;
+    QPointer<QMainWindow> guard(form.get());
+    if (instance) {
+      instance->Listen([guard](const QString& caption) {
+        if (!guard || guard->windowTitle() != caption) return false;
+        guard->close();
+        return true;
+      });
+    }
+    form->show();
+    const int rc = app.exec();
+    return rc;
+  } catch (const std::exception& e) {
+    // The application's standard display of an error that reached the entry.
+    ui::ShowError(nullptr, info.caption, QString::fromLocal8Bit(e.what()));
+    return 1;
+  }
+}
+
+ProgramFrame::ProgramFrame(QMainWindow* form, Session& session, const ProgramInfo& info)
+    : QObject(form), form_(form), session_(session), info_(info) {
+  if (!info_.windowStateNames.isEmpty()) state_.name = info_.windowStateNames.first();
+  session_.lockWaitIndicator = [this](bool on) {
+    if (!lockWait_) return;
+    lockWait_->setVisible(on);
+    if (on) lockWait_->repaint();
+  };
+  session_.showMessage = [this](const QString& text) { ui::ShowMessage(form_, text); };
+}
+
+void ProgramFrame::AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* webPermission) {
+  lockStatus_ = lockStatus;
+  lockWait_ = lockWait;
+  webPermission_ = webPermission;
+  if (lockWait_) {
+    lockWait_->setText(kLockWaitText);
+    lockWait_->setStyleSheet(QStringLiteral("color: red;"));
+    lockWait_->hide();
+  }
+  if (lockStatus_) lockStatus_->hide();
+  if (webPermission_) {
+    webPermission_->setText(kWebDisabledMark);
+    webPermission_->setMouseTracking(true);
+    webPermission_->installEventFilter(this);
+  }
+}
+
+void ProgramFrame::AddHelpItems(QMenu* help) {
+  connect(help->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, this, &ProgramFrame::N7Click);
+  connect(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), &QAction::triggered, this,
+          &ProgramFrame::N29Click);
+  connect(help->addAction(QStringLiteral("Webマニュアルを見る")), &QAction::triggered, this, &ProgramFrame::Web1Click);
+  if (state_.name.isEmpty()) return;
+  QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  connect(window->addAction(QStringLiteral("オリジナルに戻す")), &QAction::triggered, this, &ProgramFrame::N33Click);
+  rememberItem_ = window->addAction(QStringLiteral("終了状態を記憶"));
+  rememberItem_->setCheckable(true);
+  rememberItem_->setChecked(state_.remember);
+  connect(rememberItem_, &QAction::triggered, this, &ProgramFrame::N34Click);
+}
+
+bool ProgramFrame::FormCreate() {
+  const bool goOn = StartProgramSession(session_, info_, form_->windowTitle(), [this] {
+    if (ui::AskYesNo(form_, kUpdateCaption, kUpdateOfferText) != ui::Answer::Yes) return false;
+    LogUpdate(session_, info_, info_.updateAtStartEvent);
+    OpenDownload();
+    ui::TerminateApplication();
+    closed_ = true;  // the program ends at once: no close steps
+    return true;
+  });
+  if (webPermission_) webPermission_->setText(WebPermissionMark(session_));
+  if (!goOn) return false;
+  if (!state_.name.isEmpty()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
+    LoadWindowState(state_, CurrentBounds(), desktop.width(), desktop.height());
+    if (rememberItem_) rememberItem_->setChecked(state_.remember);
+  }
+  return true;
+}
+
+void ProgramFrame::FormActivate() {
+  if (lockStatus_) {
+    const QString text = LockStatusText(session_.lockMode);
+    lockStatus_->setText(text);
+    lockStatus_->setVisible(!text.isEmpty());
+  }
+  if (state_.applyPending) SetBounds(ApplyWindowState(state_, CurrentBounds()));
+}
+
+void ProgramFrame::FormClose() {
+  if (closed_) return;
+  closed_ = true;
+  if (!state_.name.isEmpty()) SaveWindowState(state_, CurrentBounds(), false);
+  CloseProgramSession(session_, info_);
+}
+
+void ProgramFrame::N7Click() { ui::ShowMessage(form_, VersionText(info_)); }
+
+void ProgramFrame::N29Click() {
+  if (!session_.updateAvailable &&
+      ui::AskYesNo(form_, kUpdateCaption, kUpToDateAskText) != ui::Answer::Yes)
+    return;
+  LogUpdate(session_, info_, info_.updateFromMenuEvent);
+  OpenDownload();
+  form_->close();
+}
+
+void ProgramFrame::OpenDownload() {
+  ui::ShowMessage(form_, kUpdateRunningText);
+  if (!info_.downloadAddress.isEmpty()) platform::OpenAddress(info_.downloadAddress);
+}
+
+void ProgramFrame::Web1Click() {
+  if (!info_.manualAddress.isEmpty()) platform::OpenAddress(info_.manualAddress);
+}
+
+void ProgramFrame::N33Click() {
+  SetBounds(ResetWindowState(state_, CurrentBounds()));
+  if (rememberItem_) rememberItem_->setChecked(false);
+}
+
+void ProgramFrame::N34Click() {
+  RememberWindowState(state_, CurrentBounds());
+  if (rememberItem_) rememberItem_->setChecked(true);
+}
+
+void ProgramFrame::LidhttpMouseMove() {
+  if (form_->statusBar()) form_->statusBar()->showMessage(WebPermissionText(session_));
+}
+
+void ProgramFrame::LidhttpMouseLeave() {
+  if (form_->statusBar()) form_->statusBar()->clearMessage();
+}
+
+bool ProgramFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == webPermission_) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) LidhttpMouseMove();
+    if (event->type() == QEvent::Leave) LidhttpMouseLeave();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+Bounds ProgramFrame::CurrentBounds() const {
+  return Bounds{form_->width(), form_->height(), form_->x(), form_->y()};
+}
+
+void ProgramFrame::SetBounds(const Bounds& b) {
+  form_->resize(b.width, b.height);
+  form_->move(b.left, b.top);
+}
+
+}  // namespace lx::frame

@@ -1,0 +1,88 @@
+#pragma once
+// The window half of the frame: a program's entry (single instance, the already-running message, the
+// message loop) and the main-form parts every program carries (the update offer at start, the version,
+// download and manual commands, the web-permission label, the lock-status label and wait indicator, the
+// window-state items). The rules live in the non-window routines; this file only connects them to widgets.
+#include <QAction>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include "frame/ProgramInfo.h"
+#include "frame/Session.h"
+#include "frame/WindowState.h"
+
+class QLabel;
+class QMainWindow;
+class QMenu;
+
+namespace lx::frame {
+
+// The caption of the already-running message.
+inline const QString kAlreadyRunningCaption = QStringLiteral("確認");
+
+// The program entry. Takes the program's single-instance name (when it has one); when another copy holds it,
+// shows the already-running message (when the program has one) and returns -1 without touching anything
+// else. Otherwise creates the application and the main form, shows it, runs the message loop and returns 0
+// (or the loop's exit code). While the name is held, a close request for the main form's caption (the
+// suite's close channel) closes the main form.
+int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::function<QMainWindow*()>& createMainForm);
+
+// The frame's part of one main form. The form creates it in its constructor, hands it its labels and help
+// menu, and calls FormCreate, FormActivate and FormClose from its own handlers.
+class ProgramFrame : public QObject {
+  Q_OBJECT
+
+ public:
+  ProgramFrame(QMainWindow* form, Session& session, const ProgramInfo& info);
+
+  // The form's labels (any may be null): the lock-status label, the wait indicator "＊" and the
+  // web-permission label "◆"/"◇".
+  void AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* webPermission);
+  // Adds the standard items to the help menu: "バージョン情報", "このメニューの最新版をダウンロード",
+  // "Webマニュアルを見る" and the submenu "起動時のウィンドウ表示" with "オリジナルに戻す" and "終了状態を記憶".
+  void AddHelpItems(QMenu* help);
+
+  // The start order while the main form is created (ProgramStart.h), the update offer when a newer build is
+  // listed, and the window state of the main form. False when the user chose the update: the program ends.
+  bool FormCreate();
+  // Shows the lock-status label and applies a loaded window state.
+  void FormActivate();
+  // Saves the window state when remembering is on, takes the program out of the launch record and writes
+  // the end line.
+  void FormClose();
+
+  // Handlers of the standard items and of the web-permission label.
+  void N7Click();    // version
+  void N29Click();   // download the newest build
+  void Web1Click();  // manual on the web
+  void N33Click();   // window back to its start bounds
+  void N34Click();   // remember the window state at exit
+  void LidhttpMouseMove();
+  void LidhttpMouseLeave();
+
+  WindowState& mainWindowState() { return state_; }
+  QAction* rememberItem() const { return rememberItem_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Bounds CurrentBounds() const;
+  void SetBounds(const Bounds& b);
+  void OpenDownload();
+
+  QMainWindow* form_;
+  Session& session_;
+  const ProgramInfo& info_;
+  WindowState state_;
+  QPointer<QLabel> lockStatus_;
+  QPointer<QLabel> lockWait_;
+  QPointer<QLabel> webPermission_;
+  QPointer<QAction> rememberItem_;
+  bool closed_ = false;
+};
+
+}  // namespace lx::frame

@@ -1,0 +1,110 @@
+// The real lx4start executable, started as a user would start it, on fresh data and local roots.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "platform/CodePage.h"
+#include "platform/SingleInstance.h"
+#include "platform/TestRoots.h"
+
+namespace {
+
+const QString kCaption = QString::fromUtf8("LXBASEV4・スタートメニュー");
+
+class Lx4startTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx4start";
+    env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+    env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+    env.insert("LX_USER_NAME", "librarian");
+    env.insert("LX_COMPUTER_NAME", "PC-01");
+    env.insert("LX_OPENER", "/bin/true");
+  }
+  void Start(QProcess& p) {
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(roots.base());
+    p.start(program, {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+  }
+  // Waits until `path` exists and holds `text`.
+  static bool WaitFor(const QString& path, const QByteArray& text, int ms = 20000) {
+    for (int waited = 0; waited < ms; waited += 50) {
+      QFile f(path);
+      if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text)) return true;
+      QThread::msleep(50);
+    }
+    return false;
+  }
+  static QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void CloseByCaption(QProcess& p) {
+    EXPECT_EQ(lx::platform::RequestClose("lx4start", kCaption, 10000), lx::platform::kCloseHandled);
+    EXPECT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+  }
+  lx::platform::TestRoots roots;
+  QTemporaryDir logs;
+  QString program;
+  QProcessEnvironment env;
+};
+
+TEST_F(Lx4startTest, SecondStartShowsTheMessageAndEndsWithMinusOne) {
+  ASSERT_TRUE(QFile::exists(program));
+  QDir().mkpath(roots.data() + "/LXBASEGYO");
+  QFile answers(logs.path() + "/answers.txt");
+  ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
+  answers.write("OK\n");
+  answers.close();
+  QProcess first;
+  Start(first);
+  ASSERT_TRUE(WaitFor(roots.data() + "/LXBASEGYO/KIDOU/kidoumenu0.txt", lx::platform::ToCp932("1," + kCaption)));
+  QProcess second;
+  Start(second);
+  ASSERT_TRUE(second.waitForFinished(20000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(static_cast<signed char>(second.exitCode()), -1);
+  EXPECT_EQ(Read(logs.path() + "/ui.log"), QString::fromUtf8("確認\t既に起動しています！\tOK\n").toUtf8());
+  EXPECT_EQ(first.state(), QProcess::Running);  // the first copy runs on
+  CloseByCaption(first);
+  // Closing took the start menu out of the launch record.
+  EXPECT_EQ(Read(roots.data() + "/LXBASEGYO/KIDOU/kidoumenu0.txt"), QByteArray());
+}
+
+TEST_F(Lx4startTest, OperationLogOfAStartAndACloseOnAnEmptyDataFolder) {
+  // An empty data folder has no \LXBASEGYO: the fresh start finds the drive read-only, creates C:\LX4LGS
+  // and writes its log there, and creates nothing on the data drive.
+  QProcess p;
+  Start(p);
+  const QString date = QDate::currentDate().toString("yyyyMMdd");
+  const QString log = roots.local() + "/LX4LGS/" + date + ".log";
+  ASSERT_TRUE(WaitFor(log, "001006"));
+  CloseByCaption(p);
+  const QString text = lx::platform::FromCp932(Read(log));
+  static const QRegularExpression line(
+      QString::fromUtf8("^\\d\\d:\\d\\d:\\d\\d,1,起動,001006,－,PC-01,librarian\r\n"
+                        "\\d\\d:\\d\\d:\\d\\d,1,終了,001999,－,PC-01,librarian\r\n$"));
+  EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();
+  EXPECT_EQ(QDir(roots.data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  EXPECT_EQ(Read(roots.local() + "/LX4LENV/readonly.txt"), QByteArray("1\r\n"));
+  EXPECT_TRUE(Read(logs.path() + "/ui.log").isEmpty());  // no message on the way
+}
+
+TEST_F(Lx4startTest, ProgramFileCarriesItsBuildMarker) {
+  const QByteArray bytes = Read(program);
+  const qsizetype at = bytes.indexOf(QByteArray("Bld") + '.');
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(bytes.mid(at, 18), QByteArray("Bld.258 2026/12/21"));
+}
+
+}  // namespace

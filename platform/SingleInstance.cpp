@@ -143,6 +143,10 @@ bool SingleInstance::Listen(std::function<bool(const QString& caption)> onClose)
   return true;
 }
 
+bool SingleInstance::CloseOwnWindow(const QString& caption) {
+  return impl_->server && impl_->onClose && impl_->onClose(caption);
+}
+
 int RequestClose(const QString& name, const QString& caption, int timeoutMs) {
   if (!IsSafeName(name) || caption.contains(QLatin1Char('\n'))) return kCloseNoListener;
   const QString folder = InstanceFolder();
@@ -150,13 +154,16 @@ int RequestClose(const QString& name, const QString& caption, int timeoutMs) {
   return AskOne(ChannelPath(folder, name), caption, timeoutMs);
 }
 
-int RequestCloseWindow(const QString& caption, int timeoutMs) {
+int RequestCloseWindow(const QString& caption, int timeoutMs, SingleInstance* self) {
   if (caption.contains(QLatin1Char('\n'))) return kCloseNoWindow;
+  if (self && self->CloseOwnWindow(caption)) return kCloseHandled;
   const QString folder = InstanceFolder();
   if (folder.isEmpty()) return kCloseNoWindow;
   const QStringList channels = QDir(folder).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files, QDir::Name);
+  const QString own = self && self->held() ? self->name() + QStringLiteral(".sock") : QString();
   bool timedOut = false;
   for (const QString& c : channels) {
+    if (c == own) continue;
     const int rc = AskOne(folder + QLatin1Char('/') + c, caption, timeoutMs);
     if (rc == kCloseHandled) return kCloseHandled;
     if (rc == kCloseTimedOut) timedOut = true;

@@ -36,6 +36,8 @@ class SingleInstance {
   // `onClose` gets the caption asked for and returns true when it had a window with that caption and has
   // handled its close. Returns false when the channel cannot be opened.
   bool Listen(std::function<bool(const QString& caption)> onClose);
+  // Hands a close request to this program's own callback (false when it does not listen).
+  bool CloseOwnWindow(const QString& caption);
 
  private:
   struct Impl;
@@ -54,7 +56,9 @@ int RequestClose(const QString& name, const QString& caption, int timeoutMs);
 // Asks the suite's programs listening on this PC, one after another, until one had a window captioned
 // `caption` (kCloseHandled). Otherwise kCloseTimedOut when a listener did not answer in time, else
 // kCloseNoWindow (also when nobody listens). `timeoutMs` holds for each listener asked.
-int RequestCloseWindow(const QString& caption, int timeoutMs);
+// A program that listens itself passes its SingleInstance as `self`: its own windows are then asked first,
+// directly, and its own channel (which it cannot serve while it waits here) is passed over.
+int RequestCloseWindow(const QString& caption, int timeoutMs, SingleInstance* self = nullptr);
 
 // The folder of the locks and channels (created on demand), for tests and diagnostics.
 QString InstanceFolder();

@@ -22,11 +22,13 @@ const QString kCaption = QString::fromUtf8("ＬＸＢＡＳＥＶ４　蔵書登
 // A holder program of `name` with one window captioned kCaption, started and ready.
 class Holder {
  public:
-  Holder(const QString& name, const QString& outFile) : out_(outFile) {
+  Holder(const QString& name, const QString& outFile, const QStringList& more = {}) : out_(outFile) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LX_HOLDER_OUT", outFile);
+    env.insert("LX_CHILD_OUT", outFile + ".child");
+    env.insert("LX_CHILD_SLEEP_MS", "3000");
     proc_.setProcessEnvironment(env);
-    proc_.start(HelperPath("InstanceHolder"), {name, kCaption});
+    proc_.start(HelperPath("InstanceHolder"), QStringList{name, kCaption} + more);
   }
   ~Holder() {
     if (proc_.state() != QProcess::NotRunning) {
@@ -66,7 +68,9 @@ TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstLetsGo) {
 
 TEST(SingleInstance, AKilledHolderLeavesTheNameFree) {
   TestRoots roots;
-  Holder holder("lx4start001", roots.base() + "/holder1");
+  // The holder has started a program that runs on after it: the name must not live on in that program.
+  const QString out = roots.base() + "/holder1";
+  Holder holder("lx4start001", out, {HelperPath("ChildProgram")});
   ASSERT_TRUE(holder.WaitReady());
   EXPECT_FALSE(SingleInstance("lx4start001").held());
   // A second program under the name ends at once with -1 (255).
@@ -80,6 +84,8 @@ TEST(SingleInstance, AKilledHolderLeavesTheNameFree) {
   EXPECT_EQ(RequestClose("lx4start001", kCaption, 2000), kCloseNoListener);  // its channel went with it
   SingleInstance after("lx4start001");
   EXPECT_TRUE(after.held());
+  EXPECT_FALSE(QFile::exists(out + ".child"));  // the program it started still runs
+  EXPECT_FALSE(WaitForFile(out + ".child").isNull());
 }
 
 TEST(SingleInstance, CloseRequestsAreDeliveredAndAnswered) {
@@ -100,8 +106,21 @@ TEST(SingleInstance, CloseRequestsAreDeliveredAndAnswered) {
   EXPECT_LT(t.elapsed(), 3000);
   ::kill(pid_t(holder.proc().processId()), SIGCONT);
 
+  // A program that listens itself asks its own windows directly and never waits on its own channel.
+  SingleInstance self("lx4start001");
+  QStringList ownAsked;
+  ASSERT_TRUE(self.Listen([&](const QString& c) {
+    ownAsked << c;
+    return c == QStringLiteral("own");
+  }));
+  EXPECT_EQ(RequestCloseWindow("own", 5000, &self), kCloseHandled);
+  t.restart();
+  EXPECT_EQ(RequestCloseWindow("nobody's", 5000, &self), kCloseNoWindow);
+  EXPECT_LT(t.elapsed(), 3000);
+  EXPECT_EQ(ownAsked, (QStringList{"own", "nobody's"}));
+
   // The window closes, and the answer comes after it was handled.
-  EXPECT_EQ(RequestCloseWindow(kCaption, 5000), kCloseHandled);
+  EXPECT_EQ(RequestCloseWindow(kCaption, 5000, &self), kCloseHandled);
   EXPECT_EQ(QString::fromUtf8(WaitForFile(out + ".closed", 100)), kCaption);
   ASSERT_TRUE(holder.proc().waitForFinished(5000));
   EXPECT_EQ(holder.proc().exitCode(), 0);

@@ -1,0 +1,157 @@
+#include "store/lending/KasiRecord.h"
+
+#include "platform/Clock.h"
+#include "store/lending/KirokuHistory.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LendingPaths.h"
+#include "store/lending/RecordFiles.h"
+
+namespace lx::store::lending {
+namespace {
+
+qint64 Offset(int index) { return static_cast<qint64>(index) * kKasiRecordSize; }
+
+bool EnsureKasiFile(const LendingContext& ctx, const QString& native) {
+  if (FileExists(native)) return true;
+  EnsureFolder(KasidasiFolder(ctx.rootMoved));
+  return CreateZeroFile(native, static_cast<qint64>(kKasiRecordsCreated) * kKasiRecordSize);
+}
+
+}  // namespace
+
+int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index) {
+  ctx.currentMark = 0;
+  ctx.currentUserKind = 0;
+  if (fileNumber < 0 || index < 0) return -1;
+  const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
+  if (!FileExists(native)) return -1;
+  QByteArray bytes;
+  const RecordIo io = ReadRecordAt(native, Offset(index), kKasiRecordSize, bytes);
+  if (io == RecordIo::CannotOpen) return -2;
+  if (io != RecordIo::Done) return -3;
+  ctx.current = DecodeKasiRecord(bytes);
+  ApplyKasiSanityLimits(ctx.current);
+  ctx.currentUserId = ctx.current.userId;
+  ctx.currentMark = ctx.current.mark;
+  ctx.currentUserKind = ctx.current.userKind;
+  ctx.currentCopyGroup = ctx.current.copyGroup;
+  ctx.currentCopyNumber = ctx.current.copyNumber;
+  return ctx.current.lent;
+}
+
+int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNumber, int index, int type,
+                    int copyGroup, int copyNumber) {
+  const QString detail = QStringLiteral("%1/%2/%3")
+                             .arg(static_cast<qint64>(fileNumber) * 1000 + index)
+                             .arg(ctx.userBarText, ctx.userInfoText);
+  if (fileNumber < 0 || index < 0) return -1;
+  const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
+  if (!EnsureKasiFile(ctx, native)) return -2;
+  QByteArray bytes;
+  const RecordIo io = ReadRecordAt(native, Offset(index), kKasiRecordSize, bytes);
+  if (io == RecordIo::CannotOpen) return -3;
+  if (io != RecordIo::Done) return -4;
+  KasiRecord r = DecodeKasiRecord(bytes);
+  ApplyKasiSanityLimits(r);
+
+  const int today = DateNumber(platform::Today());
+  const bool isReturn = type != kKasiHold && userId == 0;
+  bool notLent = false;
+  if (type == kKasiHold) {
+    r.lent = 0;
+    r.mark = 2;
+    r.userId = userId;
+    r.userKind = userKind;
+    r.lendDate = today;
+    r.dueDate = CurrentHoldDeadline(ctx);
+  } else if (!isReturn) {
+    r.lent = 1;
+    r.timesLent += 1;
+    r.userId = userId;
+    r.userKind = userKind;
+    r.lendDate = today;
+    r.dueDate = CurrentDueDate(ctx);
+    r.lastLendDate = today;
+    const bool copy = copyGroup > 0 && copyNumber > 0;
+    r.copyGroup = copy ? copyGroup : 0;
+    r.copyNumber = copy ? copyNumber : 0;
+  } else {
+    notLent = r.lent == 0;
+    r.lent = 0;
+    r.reservedByte = 0;
+    r.userKind = 0;
+    r.userId = 0;
+    r.lendDate = 0;
+    r.dueDate = 0;
+    if (r.copyGroup > 0 && r.copyNumber > 0) {
+      ctx.currentCopyGroup = r.copyGroup;
+      ctx.currentCopyNumber = r.copyNumber;
+    }
+    if (type == kKasiReturnClear) r.mark = 0;
+  }
+  if (WriteRecordAt(native, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done) {
+    ctx.log.Detail(1, QStringLiteral("201067"), QStringLiteral("貸出記録:エラー"), QStringLiteral("データサイズ異常"));
+    return -5;
+  }
+  ctx.current = r;
+  if (isReturn && type >= 2 && type <= 127) return 0;
+  ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("貸出記録"), detail);
+  AppendKirokuLine(ctx, isReturn ? 0 : 1);
+  if (notLent) return -9;
+  return r.mark > 0 ? 8 : 0;
+}
+
+int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, int fileNumber, int index) {
+  ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("資料への貸出記録（強制変更）：開始"), QString());
+  if (fileNumber < 0 || index < 0) return -5;
+  const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
+  if (!EnsureKasiFile(ctx, native)) return -1;
+  QByteArray bytes;
+  const RecordIo io = ReadRecordAt(native, Offset(index), kKasiRecordSize, bytes);
+  if (io == RecordIo::CannotOpen) return -2;
+  if (io != RecordIo::Done) return -3;
+  KasiRecord r = DecodeKasiRecord(bytes);
+  ApplyKasiSanityLimits(r);
+  if (lentFlag >= 0 && lentFlag < 128) r.lent = lentFlag;
+  if (mark >= 0 && mark < 128) r.mark = mark;
+  if (clearFlag > 0) {
+    r.userId = 0;
+    r.lendDate = 0;
+    r.dueDate = 0;
+  }
+  if (WriteRecordAt(native, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done) return -4;
+  ctx.current = r;
+  return 0;
+}
+
+int MarkKasiReservation(LendingContext& ctx, int fileNumber, int index, int markFlag) {
+  ctx.currentUserKind = 0;
+  if (fileNumber < 0 || index < 0) return -1;
+  const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
+  if (!FileExists(native)) return -1;
+  QByteArray bytes;
+  if (ReadRecordAt(native, Offset(index), kKasiRecordSize, bytes) != RecordIo::Done) return -2;
+  KasiRecord r = DecodeKasiRecord(bytes);
+  ApplyKasiSanityLimits(r);
+  if (markFlag == 1 && r.mark != 2) {
+    r.mark = 1;
+    if (r.lent == 0) {
+      r.userId = 0;
+      r.lendDate = 0;
+      r.dueDate = 0;
+    }
+  }
+  r.timesReserved += 1;
+  if (WriteRecordAt(native, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done) return -3;
+  ctx.current = r;
+  AppendKirokuLine(ctx, 2);
+  return 0;
+}
+
+int IsNotAllDigits(const QString& text) {
+  for (const QChar ch : text)
+    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return 255;
+  return 0;
+}
+
+}  // namespace lx::store::lending

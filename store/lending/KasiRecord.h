@@ -1,0 +1,48 @@
+#pragma once
+// Reading and writing the lending record of one item (format: KasiRecordFormat.h). The record place
+// (file number, record index) is the one the item's entry slot gives. The routines take no lock: the
+// counter's lend, return and reservation runs hold their "counter" lock around them.
+#include <QString>
+
+#include "store/lending/LendingContext.h"
+
+namespace lx::store::lending {
+
+// WriteKasiRecord operation types.
+enum KasiOperation : int {
+  kKasiLendOrReturn = 0,  // a lend when the user ID is not 0, else a return
+  kKasiReturnClear = 2,   // a return that also clears the reservation mark and writes no history line
+  kKasiHold = 3,          // a hold for a reserver
+};
+
+// Reads the record into ctx.current (ReadKasiRecord) and copies its user ID, reservation mark, user kind,
+// copy group and copy number into the context. The lent flag (0 or 1); -1 the file does not exist; -2 it
+// cannot be opened; -3 the record cannot be read whole. Files of 1,000 or 1,001 records are read alike.
+int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index);
+
+// Writes a lend, a return or a hold (WriteKasiRecord); dates are today's, the due date the context's current
+// due date, a hold's deadline today plus the hold validity. A missing file is created with 1,001 zero
+// records. Then appends the history line (kind 1 for a lend or hold, 0 for a return; none for a return with a
+// type from 2 to 127).
+// 0 done; 8 done and the item has a reservation mark (also after a hold); -9 a return of an item that was not
+// lent (written all the same); -1 negative file number or index; -2 a new file cannot be created; -3 it cannot
+// be opened; -4 the record cannot be read whole; -5 the record cannot be written.
+int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNumber, int index, int type,
+                    int copyGroup, int copyNumber);
+
+// Sets single fields (ForceKasiRecord): a lent flag or reservation mark of 0 or more is set (a negative one,
+// 255 from the callers as a signed byte, leaves the field); a clear flag above 0 zeroes the user ID, the lend
+// date and the due date. No history line. 0 written; -1 a new file cannot be created; -2 it cannot be opened;
+// -3 the record cannot be read whole; -4 the record cannot be written; -5 negative file number or index.
+int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, int fileNumber, int index);
+
+// Marks a reservation (MarkKasiReservation): with mark flag 1 on a record that is not held the mark becomes 1
+// (a record not lent also loses its user ID and dates); times reserved + 1 in every case; then a history line
+// of kind 2. 0 done; -1 the file does not exist (none is created); -2 it cannot be opened or read; -3 the
+// record cannot be written.
+int MarkKasiReservation(LendingContext& ctx, int fileNumber, int index, int markFlag);
+
+// 255 when the text holds a character other than the ASCII digits 0-9, else 0 (also for an empty text).
+int IsNotAllDigits(const QString& text);
+
+}  // namespace lx::store::lending

@@ -1,0 +1,34 @@
+#pragma once
+// The lending summary of the school year (format: KasiinfoFormat.h), read and changed in the file of the
+// school year of the day the change happens. A new school year's file starts from the last one's: only the
+// all-time total kasirui is carried over.
+//
+// Changes are made to the file as it is on disk: under the lock "kasiinfo" + school year (when the lock mode
+// is above 2) the record is read again, the run's increments are added (or the check's counts set) and the
+// record is written back whole, so loans made meanwhile at other terminals are kept.
+#include <optional>
+
+#include "store/lending/LendingContext.h"
+
+namespace lx::store::lending {
+
+// Loads this school year's summary into ctx.kasiinfo and the three figures of the counter window
+// (ReadKasiinfo); a missing file is started from last year's (written as this year's file, the figures left at
+// 0); when neither exists nothing is created. Always 0.
+int ReadKasiinfo(LendingContext& ctx);
+
+// What a lend, return or reservation run adds, or what the count check sets.
+struct KasiinfoChange {
+  int loans = 0;         // kasirui, nkasi, today's tkasi and items out now
+  int returns = 0;       // today's then; items out now goes down (not below 0)
+  int reservations = 0;  // reservations of the year and of today, and reservations now
+  int reservationsNowDelta = 0;  // a further change of reservations now (a reservation list ended: -1)
+  std::optional<int> itemsOut;         // set items out now (the count check)
+  std::optional<int> reservationsNow;  // set reservations now (the count check)
+};
+
+// Applies the change to this school year's file (WriteKasiinfo) and updates ctx.kasiinfo and the figures.
+// 0 written; -1 the file cannot be read or written (it stays as it was); -999 the summary lock was not obtained (nothing changed).
+int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& change);
+
+}  // namespace lx::store::lending

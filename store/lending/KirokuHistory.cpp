@@ -1,0 +1,35 @@
+#include "store/lending/KirokuHistory.h"
+
+#include "frame/HaitaLock.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LendingPaths.h"
+
+namespace lx::store::lending {
+
+QString KirokuLineText(int kind, const QString& registrationNumber, int dateNumber, const QString& userId) {
+  return QString::number(kind) + QLatin1Char(',') + registrationNumber + QLatin1Char(',') +
+         QString::number(dateNumber) + QLatin1Char(',') + userId;
+}
+
+int AppendKirokuLine(LendingContext& ctx, int kind, int* written) {
+  if (written) *written = 0;
+  ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸出記録保存：開始"), QString::number(kind));
+  if (ctx.registrationNumber.isEmpty()) return -1;
+  if (ctx.userId.isEmpty()) ctx.userId = ctx.userIdMemo;
+  const QDate today = platform::Today();
+  const QString line = KirokuLineText(kind, ctx.registrationNumber, DateNumber(today), ctx.userId);
+  const QByteArray bytes = platform::ToUtf16Le(line + QStringLiteral("\r\n"));
+  for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')}) {
+    frame::ScopedHaitaLock lock(*ctx.session, QStringLiteral("kasikiroku") + tree, frame::kLockFull);
+    if (!lock.held()) continue;
+    EnsureFolder(KirokuFolder(tree, SchoolYearOf(today)));
+    if (platform::AppendToFile(Native(KirokuFilePath(tree, today)), bytes) && written) ++*written;
+  }
+  ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸出記録保存：終了"), line);
+  return 0;
+}
+
+}  // namespace lx::store::lending

@@ -1,0 +1,132 @@
+#include "store/lending/LendingStatistics.h"
+
+#include "frame/HaitaLock.h"
+#include "platform/Clock.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LendingPaths.h"
+#include "store/lending/RecordFiles.h"
+
+namespace lx::store::lending {
+namespace {
+
+QString StatisticsLock(int schoolYear) { return QStringLiteral("kasitoukei") + QString::number(schoolYear); }
+
+bool EnsureKtoukei(int schoolYear, const QString& native) {
+  if (FileExists(native)) return true;
+  EnsureFolder(kKasitoukeiFolder);
+  EnsureFolder(KasitoukeiYearFolder(schoolYear));
+  return CreateZeroFile(native, static_cast<qint64>(kKtoukeiRecords) * kKtkSize);
+}
+
+// Raises a counter that is reset past `limit`; returns the old value when it overflowed, else -1.
+int Raise(int& counter, int limit) {
+  int old = -1;
+  if (counter < 0 || counter > limit) {
+    old = counter;
+    counter = 0;
+  }
+  ++counter;
+  return old;
+}
+
+}  // namespace
+
+int OpenKtoukei(LendingContext& ctx, QByteArray* dayRecord) {
+  const QDate today = platform::Today();
+  const int year = SchoolYearOf(today);
+  const int slot = DaySlotOf(today);
+  const QString native = Native(KtoukeiPath(year));
+  const QString detail = QString::number(slot);
+  const auto fail = [&](int code) {
+    ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("年度別貸出統計：リード失敗(%1)").arg(code), detail);
+    return code;
+  };
+  if (!EnsureKtoukei(year, native)) return fail(-1);
+  QByteArray bytes;
+  const RecordIo io = ReadRecordAt(native, static_cast<qint64>(slot - 1) * kKtkSize, kKtkSize, bytes);
+  if (io == RecordIo::CannotOpen) return fail(-3);
+  if (io != RecordIo::Done) return fail(-4);
+  if (dayRecord) *dayRecord = bytes;
+  return 0;
+}
+
+int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int klass) {
+  const QDate today = platform::Today();
+  const int year = SchoolYearOf(today);
+  const int slot = DaySlotOf(today);
+  const QString detail = QStringLiteral("%1/%2/%3/%4").arg(userKind).arg(group).arg(grade).arg(klass);
+  ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("年度別貸出統計：記録開始"), detail);
+  const auto fail = [&](int code) {
+    ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("年度別貸出統計：記録失敗"),
+                   detail + QLatin1Char('/') + QString::number(code));
+    return code;
+  };
+  const bool pupil = userKind != 2 && userKind != 3;
+  if (pupil && (grade < 1 || grade > 12)) return fail(-2);
+  if (pupil && (klass < 1 || klass > 99)) return fail(-3);
+  if (group < 0 || group > 10) group = 10;
+
+  frame::ScopedHaitaLock lock(*ctx.session, StatisticsLock(year), frame::kLockFull);
+  if (!lock.held()) return fail(-999);
+  const QString native = Native(KtoukeiPath(year));
+  if (!EnsureKtoukei(year, native)) return fail(-4);
+  const qint64 at = static_cast<qint64>(slot - 1) * kKtkSize;
+  QByteArray rec;
+  if (ReadRecordAt(native, at, kKtkSize, rec) != RecordIo::Done) return fail(-5);
+
+  int overflow = -1;
+  QString ofMessage;
+  if (userKind == 2) {
+    int v = GetI16(rec, ktk::kTkt + 2 * group);
+    overflow = Raise(v, 200);
+    PutI16(rec, ktk::kTkt + 2 * group, v);
+    ofMessage = QStringLiteral("年度別貸出統計：職員ＯＦ");
+  } else if (userKind == 3) {
+    int v = GetI16(rec, ktk::kGkt + 2 * group);
+    overflow = Raise(v, 50);
+    PutI16(rec, ktk::kGkt + 2 * group, v);
+    ofMessage = QStringLiteral("年度別貸出統計：一般ＯＦ");
+  } else {
+    const int off = ktk::SktOffset(group, grade, klass);
+    int v = GetU8(rec, off);
+    overflow = Raise(v, 100);
+    PutU8(rec, off, v);
+    ofMessage = QStringLiteral("年度別貸出統計：生徒ＯＦ");
+  }
+  if (overflow >= 0)
+    ctx.log.Op(9, QStringLiteral("201999"), ofMessage, detail + QLatin1Char('/') + QString::number(overflow));
+  if (WriteRecordAt(native, at, rec) != RecordIo::Done) return fail(-6);
+  ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("年度別貸出統計：記録終了"), detail);
+  return 0;
+}
+
+int AddTtkLoan(LendingContext& ctx, int fileNumber, int index) {
+  const QDate today = platform::Today();
+  const int year = SchoolYearOf(today);
+  const QString detail = QStringLiteral("%1/%2").arg(fileNumber).arg(index);
+  ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("貸統計ttk記録：開始"), detail);
+  if (fileNumber < 0 || index < 0 || index >= kTtkRecords) return -5;
+  frame::ScopedHaitaLock lock(*ctx.session, StatisticsLock(year), frame::kLockFull);
+  if (!lock.held()) return -999;
+  const QString native = Native(TtkPath(year, fileNumber));
+  if (!FileExists(native)) {
+    EnsureFolder(KasitoukeiYearFolder(year));
+    if (!CreateZeroFile(native, static_cast<qint64>(kTtkRecords) * kTtkSize)) return -1;
+  }
+  const qint64 at = static_cast<qint64>(index) * kTtkSize;
+  QByteArray rec;
+  if (ReadRecordAt(native, at, kTtkSize, rec) != RecordIo::Done) return -3;
+  const int m = today.month() - 1;
+  int v = GetU8(rec, m);
+  if (v == 255) {
+    ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("図書統計：ＯＦ"), detail + QStringLiteral("/255"));
+    v = 0;
+  }
+  PutU8(rec, m, v + 1);
+  if (WriteRecordAt(native, at, rec) != RecordIo::Done) return -4;
+  ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("TTK[].nendo[Tmonth-1]"), QString::number(v + 1));
+  ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("貸統計ttk記録：終了"), detail);
+  return 0;
+}
+
+}  // namespace lx::store::lending

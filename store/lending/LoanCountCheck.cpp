@@ -1,0 +1,87 @@
+#include "store/lending/LoanCountCheck.h"
+
+#include <QDir>
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LendingPaths.h"
+#include "store/lending/RecordFiles.h"
+#include "store/lending/YoyakuFiles.h"
+
+namespace lx::store::lending {
+
+QString LoanCountResult::MismatchText() const {
+  return QStringLiteral("予約ファイル数と貸出記録データの予約数が一致しません！\n    予約ファイル数=%1\n    "
+                        "予約データ数=%2\n複本に予約がある場合、予約ファイル数と予約データ数が一致しない場合があります。")
+      .arg(files)
+      .arg(reserved);
+}
+
+LoanCountResult VerifyLoanCounts(LendingContext& ctx) {
+  LoanCountResult res;
+  ReadKasiinfo(ctx);
+  const int today = DateNumber(platform::Today());
+
+  const QString folder = Native(KasidasiFolder(ctx.rootMoved));
+  const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+  QByteArray bytes;
+  for (const QString& name : names) {
+    if (name.size() <= 5 || !name.startsWith(QLatin1String("KASI_"), Qt::CaseInsensitive)) continue;
+    const QString digits = name.mid(5);
+    bool ok = false;
+    const int fileNumber = digits.toInt(&ok);
+    if (!ok || digits.front() == QLatin1Char('+') || digits.front() == QLatin1Char('-')) continue;
+    if (!platform::ReadWholeFile(folder + QLatin1Char('/') + name, bytes)) {
+      ++res.filesSkipped;
+      continue;
+    }
+    ++res.filesRead;
+    const int records = static_cast<int>(qMin<qsizetype>(bytes.size() / kKasiRecordSize, kKasiRecordsUsed));
+    const char* data = bytes.constData();
+    for (int i = 0; i < records; ++i) {
+      const char* rec = data + static_cast<qsizetype>(i) * kKasiRecordSize;
+      if (static_cast<quint8>(rec[kasi::kLent]) == 1) ++res.itemsOut;
+      const quint8 mark = static_cast<quint8>(rec[kasi::kMark]);
+      if (mark == 1) {
+        ++res.reserved;
+      } else if (mark == 2) {
+        ++res.held;
+        const int deadline = qFromLittleEndian<qint32>(rec + kasi::kDueDate);
+        if (deadline <= today) {
+          const QString line = QStringLiteral("%1,%2,%3,%4")
+                                   .arg(fileNumber)
+                                   .arg(i)
+                                   .arg(qFromLittleEndian<qint64>(rec + kasi::kUserId))
+                                   .arg(deadline);
+          (deadline == today ? res.holdsEndingToday : res.expiredHolds) << line;
+        }
+      }
+    }
+  }
+
+  const YoyakuFileCount yoyaku = ListYoyakuFiles(ctx.rootMoved);
+  res.files = yoyaku.total();
+  res.groupFiles = yoyaku.groupFiles;
+  res.itemsOutCorrected = ctx.itemsOutShown != res.itemsOut;
+  res.reservationsCorrected = ctx.reservationsNowShown != res.files;
+
+  KasiinfoChange change;
+  change.itemsOut = res.itemsOut;
+  change.reservationsNow = res.files;
+  res.writeResult = WriteKasiinfo(ctx, change);
+  if (res.writeResult != 0) {
+    // The figures shown still follow the count.
+    ctx.itemsOutShown = res.itemsOut;
+    ctx.reservationsNowShown = res.files;
+  }
+  ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
+
+  res.mismatch = res.groupFiles == 0 && res.reserved != res.files && res.held != res.files &&
+                 res.reserved + res.held != res.files;
+  return res;
+}
+
+}  // namespace lx::store::lending

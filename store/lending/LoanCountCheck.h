@@ -1,0 +1,43 @@
+#pragma once
+// The check of the lending counts (VerifyLoanCounts): the items out and the reservations of the lending
+// summary are kept by increments and can drift, so the counter recounts them at every start (and from its
+// menu) from the lending records and the reservation files, corrects the summary, and lists the holds that
+// end today or have ended. Every lending file is read once, whole; only its first 1,000 records count.
+#include <QString>
+#include <QStringList>
+
+#include "store/lending/LendingContext.h"
+
+namespace lx::store::lending {
+
+struct LoanCountResult {
+  int itemsOut = 0;  // records with lent flag 1
+  int reserved = 0;  // reservation mark 1
+  int held = 0;      // reservation mark 2
+  int files = 0;     // reservation files, item and group
+  int groupFiles = 0;
+  int filesRead = 0, filesSkipped = 0;
+  // "<file number>,<record index>,<user ID>,<deadline>" of holds ending today / already ended (all to be
+  // ticked in the expired-holds list).
+  QStringList holdsEndingToday;
+  QStringList expiredHolds;
+  bool itemsOutCorrected = false;     // show kItemsOutCorrectedText when interactive
+  bool reservationsCorrected = false; // show kReservationsCorrectedText when interactive
+  int writeResult = 0;                // WriteKasiinfo
+  // The reservation marks and the reservation files disagree: the counter shows MismatchText() and asks
+  // kStartTienQuestion (caption kStartTienCaption), also at start.
+  bool mismatch = false;
+  QString MismatchText() const;
+};
+
+inline const QString kItemsOutCorrectedText = QStringLiteral("現在の貸出数を修正しました！");
+inline const QString kReservationsCorrectedText = QStringLiteral("現在の予約ファイルを修正しました。");
+inline const QString kStartTienCaption = QStringLiteral("他メニュー起動の確認");
+inline const QString kStartTienQuestion =
+    QStringLiteral("｛貸出状況｝メニューで予約データを確認して下さい。\n\n｛貸出状況｝を起動しますか?");
+
+// Runs the check. The summary is read first (ReadKasiinfo), then corrected; the lending records and the
+// reservation files are only read.
+LoanCountResult VerifyLoanCounts(LendingContext& ctx);
+
+}  // namespace lx::store::lending

@@ -1,0 +1,139 @@
+#include "store/lending/Userkasi.h"
+
+#include "frame/HaitaLock.h"
+#include "platform/Clock.h"
+#include "store/lending/KasiRecord.h"
+#include "store/lending/LendingPaths.h"
+#include "store/lending/RecordFiles.h"
+
+namespace lx::store::lending {
+namespace {
+
+QChar FolderLetter(int kind) {
+  switch (kind) {
+    case 1: return QLatin1Char('S');
+    case 2: return QLatin1Char('T');
+    case 3: return QLatin1Char('E');
+    default: return QChar();
+  }
+}
+
+bool CreateUserkasiFile(const QString& native) {
+  return CreateZeroFile(native, static_cast<qint64>(kUserkasiRecords) * kUserkasiRecordSize);
+}
+
+qint64 Offset(int number) { return static_cast<qint64>(number) * kUserkasiRecordSize; }
+
+QString LockName(int kind, const QString& userId) {
+  return QStringLiteral("userkasi") + FolderLetter(kind) + userId.mid(4, 2);
+}
+
+bool ValidNumber(int n) { return n >= kUserkasiFirstUser && n <= kUserkasiLastUser; }
+
+// Raises the counters of one loan; grade 1..12 selects the grade row.
+void CountLoan(UserkasiRecord& r, int group, int grade, int month) {
+  auto raise = [&r](int word, int limit) {
+    if (r.words[static_cast<size_t>(word)] > limit) r.words[static_cast<size_t>(word)] = 0;
+    ++r.words[static_cast<size_t>(word)];
+  };
+  if (group < 0 || group > 10) group = 10;
+  raise(userkasi::kLoans, 2000);
+  ++r.words[userkasi::kOut];
+  raise(userkasi::kGroup0 + group, 2000);
+  if (grade >= 1 && grade <= 12 && month >= 1 && month <= 12) raise(userkasi::GradeMonthWord(grade, month), 100);
+}
+
+}  // namespace
+
+QString UserkasiPath(int userKind, const QString& userId) {
+  const QChar letter = FolderLetter(userKind);
+  const QString yy = userId.mid(4, 2);
+  if (letter.isNull() || yy.size() != 2 || IsNotAllDigits(yy) != 0) return {};
+  return kGyoKasidasi + QLatin1Char('\\') + letter + yy + QStringLiteral("\\userkasi.lxi");
+}
+
+int UserkasiNumber(const QString& userId) {
+  const QString n = userId.mid(6, 4);
+  if (n.size() != 4 || IsNotAllDigits(n) != 0) return -1;
+  return n.toInt();
+}
+
+int ReadUserkasi(LendingContext& ctx, int userKind, const QString& userId, int buffer) {
+  const int number = UserkasiNumber(userId);
+  if (userId.size() != 10 || !ValidNumber(number)) return -1;
+  const QString path = UserkasiPath(userKind, userId);
+  if (path.isEmpty()) return -2;
+  UserkasiRecord& rec = ctx.userkasi[buffer == 1 ? 1 : 0];
+  rec = UserkasiRecord{};
+  const QString native = Native(path);
+  if (!FileExists(native)) {
+    if (!CreateUserkasiFile(native)) return -2;
+    ctx.userItemsOutShown = 0;
+    return 0;
+  }
+  QByteArray bytes;
+  const RecordIo io = ReadRecordAt(native, Offset(number), kUserkasiRecordSize, bytes);
+  if (io == RecordIo::CannotOpen) return -4;
+  if (io != RecordIo::Done) return -5;
+  rec = DecodeUserkasi(bytes);
+  if (rec.words[userkasi::kLoans] > 5000) rec.words[userkasi::kLoans] = 0;
+  ctx.userItemsOutShown = rec.out();
+  return rec.out();
+}
+
+int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId, int buffer, int group,
+                        int grade) {
+  ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("利用者貸出統計記録：開始"), userId);
+  const int number = UserkasiNumber(userId);
+  if (userId.size() != 10 || !ValidNumber(number)) return -1;
+  const QString path = UserkasiPath(userKind, userId);
+  if (path.isEmpty()) return -1;
+  const QString native = Native(path);
+  if (!FileExists(native)) return -3;
+  frame::ScopedHaitaLock lock(*ctx.session, LockName(userKind, userId), frame::kLockFull);
+  if (!lock.held()) return -999;
+  QByteArray bytes;
+  if (ReadRecordAt(native, Offset(number), kUserkasiRecordSize, bytes) != RecordIo::Done) return -4;
+  UserkasiRecord r = DecodeUserkasi(bytes);
+  CountLoan(r, group, userKind == 1 ? grade : 1, platform::Today().month());
+  if (WriteRecordAt(native, Offset(number), EncodeUserkasi(r)) != RecordIo::Done) return -4;
+  ctx.userkasi[buffer == 1 ? 1 : 0] = r;
+  ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("利用者貸出統計記録：終了"), userId);
+  return 0;
+}
+
+int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& userId, int buffer, int lendFlag,
+                          int group, int grade, int month) {
+  const int number = UserkasiNumber(userId);
+  if (userId.size() != 10 || !ValidNumber(number)) return -1;
+  const QString path = UserkasiPath(userKind, userId);
+  if (path.isEmpty()) return -2;
+  if (userKind == 1) {
+    if (lendFlag == 1 && (grade < 1 || grade > qMin(ctx.gradeCount, 12))) return -3;
+  } else {
+    grade = 1;
+  }
+  const QString native = Native(path);
+  if (!FileExists(native) && !CreateUserkasiFile(native)) return -2;
+  frame::ScopedHaitaLock lock(*ctx.session, LockName(userKind, userId), frame::kLockFull);
+  if (!lock.held()) return -999;
+  QByteArray bytes;
+  const RecordIo io = ReadRecordAt(native, Offset(number), kUserkasiRecordSize, bytes);
+  if (io == RecordIo::CannotOpen) return -3;
+  if (io != RecordIo::Done) return -4;
+  UserkasiRecord r = DecodeUserkasi(bytes);
+  if (lendFlag == 1) {
+    CountLoan(r, group, grade, month);
+  } else {
+    if (r.words[userkasi::kLoans] > 2000) r.words[userkasi::kLoans] = 0;
+    const size_t g = static_cast<size_t>(userkasi::kGroup0 + (group < 0 || group > 10 ? 10 : group));
+    if (r.words[g] > 2000) r.words[g] = 0;
+    r.words[userkasi::kOut] = static_cast<qint16>(qMax(0, r.out() - 1));
+  }
+  if (WriteRecordAt(native, Offset(number), EncodeUserkasi(r)) != RecordIo::Done) return -5;
+  ctx.userkasi[buffer == 1 ? 1 : 0] = r;
+  ctx.userItemsOutShown = r.out();
+  return r.out();
+}
+
+}  // namespace lx::store::lending

@@ -1,0 +1,21 @@
+#include "store/lending/YoyakuFiles.h"
+
+#include <QDir>
+
+#include "store/lending/LendingPaths.h"
+
+namespace lx::store::lending {
+
+YoyakuFileCount ListYoyakuFiles(bool rootMoved) {
+  YoyakuFileCount n;
+  const QStringList names = QDir(Native(YoyakuFolder(rootMoved))).entryList(QDir::Files);
+  for (const QString& name : names) {
+    if (!name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) || name.size() < 5) continue;
+    const QChar first = name[0].toUpper();
+    if (first == QLatin1Char('Y')) ++n.itemFiles;
+    else if (first == QLatin1Char('H')) ++n.groupFiles;
+  }
+  return n;
+}
+
+}  // namespace lx::store::lending

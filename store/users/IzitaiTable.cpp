@@ -1,0 +1,83 @@
+#include "store/users/IzitaiTable.h"
+
+#include "platform/CommaText.h"
+#include "platform/SettingsText.h"
+#include "platform/TextCompare.h"
+
+namespace lx::store::users {
+namespace {
+
+constexpr char16_t kFullWidthBlank = u'\u3000';
+
+}  // namespace
+
+void IzitaiTable::SetLines(const QStringList& lines) {
+  lines_ = lines;
+  standard_.clear();
+  for (const QString& line : lines_) {
+    if (line.isEmpty()) continue;
+    const char16_t first = line[0].unicode();
+    for (QChar c : line) {
+      if (c == QLatin1Char(',')) continue;
+      if (!standard_.contains(c.unicode())) standard_.insert(c.unicode(), first);
+    }
+  }
+}
+
+QChar IzitaiTable::StandardOf(QChar c) const {
+  const auto it = standard_.constFind(c.unicode());
+  return it == standard_.constEnd() ? c : QChar(*it);
+}
+
+IzitaiTable LoadIzitaiTable(const QString& path) {
+  QStringList lines;
+  if (platform::LoadTextLines(path, lines) != 0) lines.clear();
+  return IzitaiTable(lines);
+}
+
+QString ReplaceVariantCharacters(const IzitaiTable& table, const QString& text) {
+  if (table.empty()) return text;
+  QString out = text;
+  for (qsizetype i = 0; i < out.size(); ++i) {
+    const QChar c = out[i];
+    if (c == QLatin1Char(',') || c == QLatin1Char(' ') || c.unicode() == kFullWidthBlank) continue;
+    out[i] = table.StandardOf(c);
+  }
+  return out;
+}
+
+QString IzitaiEntryFromText(const QString& text) {
+  const qsizetype star = text.indexOf(QLatin1Char('*'));
+  const QString used = star < 0 ? text : text.left(star);
+  QString out;
+  for (qsizetype i = 0; i < used.size(); ++i) {
+    if (i > 0) out += QLatin1Char(',');
+    out += used[i];
+  }
+  return out;
+}
+
+int TidyIzitaiTable(QStringList& lines) {
+  for (qsizetype i = lines.size() - 1; i >= 0; --i)
+    if (lines[i].isEmpty() || platform::SplitCommaText(lines[i]).size() < 2) lines.removeAt(i);
+  // Neighbours with the same standard character: keep the one with more fields (the earlier when equal).
+  qsizetype i = 1;
+  while (i < lines.size()) {
+    const QStringList prev = platform::SplitCommaText(lines[i - 1]);
+    const QStringList cur = platform::SplitCommaText(lines[i]);
+    if (prev.size() >= 2 && prev[0] == cur.value(0)) {
+      if (cur.size() > prev.size()) lines.removeAt(i - 1);
+      else lines.removeAt(i);
+      continue;
+    }
+    ++i;
+  }
+  platform::SortListText(lines);
+  return static_cast<int>(lines.size());
+}
+
+int SaveIzitaiTable(const QStringList& lines, const QString& path) {
+  return platform::SaveTextLines(path, lines) == 0 ? 0 : -1;
+}
+
+}  // namespace lx::store::users

@@ -1,0 +1,56 @@
+#pragma once
+// The variant-character table \LXBASEGYO\LXI\izitai.txt (and the dictionary editor's izitai_zisyo.txt of the
+// same form).
+//
+// A settings text file (CP932, CR LF). One line per standard character: the standard character first, then
+// each of its variants, every character a field of its own, comma-separated, no blanks ("崎,埼,碕,﨑").
+// A valid line has at least two fields; the lines are kept in the suite's list order, one per standard
+// character.
+//
+// When the variant mode of the system settings is on (record 11, "1"), names are stored and searched with
+// every variant replaced by its standard character.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace lx::store::users {
+
+inline const QString kIzitaiPath = QStringLiteral("\\LXBASEGYO\\LXI\\izitai.txt");
+inline const QString kIzitaiZisyoPath = QStringLiteral("\\LXBASEGYO\\LXI\\izitai_zisyo.txt");
+
+// The table in memory, in table order, with a lookup built once.
+class IzitaiTable {
+ public:
+  IzitaiTable() = default;
+  explicit IzitaiTable(const QStringList& lines) { SetLines(lines); }
+  void SetLines(const QStringList& lines);
+  const QStringList& lines() const { return lines_; }
+  bool empty() const { return lines_.isEmpty(); }
+  // The standard character of `c`: the first character of the first line (in table order) that holds `c`
+  // anywhere; `c` itself when no line does.
+  QChar StandardOf(QChar c) const;
+
+ private:
+  QStringList lines_;
+  QHash<char16_t, char16_t> standard_;
+};
+
+// Loads the table file at program start: its lines, or an empty table when the file is missing.
+IzitaiTable LoadIzitaiTable(const QString& path = kIzitaiPath);
+
+// Every character of the text replaced by its standard character; commas, half-width and full-width blanks
+// are left as they are. The text keeps its length.
+QString ReplaceVariantCharacters(const IzitaiTable& table, const QString& text);
+
+// The table line of a typed text: its characters, comma-separated, up to the end or the first "*".
+QString IzitaiEntryFromText(const QString& text);
+
+// Removes empty lines, lines of fewer than two fields and duplicate standard characters (the line with more
+// variants stays; of two equal in size the earlier), then sorts in the suite's list order. Returns the number
+// of lines.
+int TidyIzitaiTable(QStringList& lines);
+
+// Writes the lines over the table file. 0 written, -1 failure (the old file stays).
+int SaveIzitaiTable(const QStringList& lines, const QString& path = kIzitaiPath);
+
+}  // namespace lx::store::users

@@ -1,0 +1,42 @@
+#pragma once
+// Names, grades and roster lines of the user programs.
+//
+// Names are family name, one full-width blank (U+3000), given name. Half-width blanks count as separators
+// wherever a name is split. Roster (import) lists are the lines of a roster file, one user each.
+#include <QString>
+#include <QStringList>
+
+#include "store/users/IzitaiTable.h"
+#include "store/users/UserProgramState.h"
+
+namespace lx::store::users {
+
+// The grade (1 .. maximum grade) whose admission year is the two-digit `year`; 0 when none.
+int GradeOfAdmissionYear(const UserProgramState& state, int year);
+
+// Full-width blanks become half-width, blanks and control characters at the end are removed, then the first
+// half-width blank becomes one full-width blank.
+QString NormalizeNameBlanks(const QString& name);
+
+// Cleans a loaded roster list in place: empty lines and lines holding ",,,," or ",0,0,0," are dropped, and
+// so is every line that begins with "*"; in the others two half-width blanks starting at position 1, 2 or 3
+// become one full-width blank and every other half-width blank is removed.
+void CleanImportLines(QStringList& lines);
+
+// The key a roster name is matched by: family and given name in standard characters, joined without a
+// blank (names split by a half-width blank, a full-width blank or a comma give the same key).
+QString NameMatchKey(const IzitaiTable& table, const QString& name);
+
+// The family and given name of a loaded user file (its first name line, code 7). 0, or -2 when no name.
+int SplitUserFileName(const QStringList& lines, QString& family, QString& given);
+
+// The names (without folder) of the plain files that match a find pattern (a suite path whose last component
+// may hold * and ?), in listing order.
+QStringList ListMatchingUserFiles(const QString& pattern);
+
+// The last registered user ID of a kind (0 pupils S, 1 staff T, 2 general users E) and two-year text, for the
+// roster registration's start number: numbers 1 .. 1998 are looked at until more than 500 in a row are
+// missing. *startNumber receives the last number plus 1. The ID ends in 0000 when none was found.
+QString MakeImportUserId(int kindItem, const QString& yearText, const QString& school3, int* startNumber);
+
+}  // namespace lx::store::users

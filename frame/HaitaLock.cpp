@@ -1,6 +1,7 @@
 #include "frame/HaitaLock.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 
@@ -32,11 +33,11 @@ LockState Check(const QString& native, int owner) {
 
 QByteArray OwnerLine(int owner) { return QByteArray::number(owner) + "\r\n"; }
 
-// A private name beside the lock file, unique to this process and call.
+// A private name beside the lock file, unique to this call on this PC (terminals share the folder, and two
+// PCs may run processes of the same id).
 QByteArray PrivateName(const QByteArray& lockPath) {
-  static unsigned serial = 0;
   return lockPath + ".take." + QByteArray::number(static_cast<qint64>(::getpid())) + "." +
-         QByteArray::number(++serial);
+         QByteArray::number(QRandomGenerator::system()->generate64(), 36);
 }
 
 // Creates the lock file only when it does not exist, already holding the owner's line: the line is written

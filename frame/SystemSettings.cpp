@@ -99,6 +99,30 @@ int RewriteSystemRecord(Session& session, int type, const QString& values) {
   return platform::SaveTextLines(kSystemSettingsPath, lines) == 0 ? 0 : -1;
 }
 
+QString FormatSettingsLine(int code, const QStringList& fields, int maxFields) {
+  QString line;
+  int n = 0;
+  for (const QString& f : fields) {
+    if (f.isEmpty() || (maxFields > 0 && n == maxFields)) break;
+    line += f + QLatin1Char(',');
+    ++n;
+  }
+  if (line.isEmpty()) return QString();
+  return QString::number(code) + QLatin1Char(',') + line;
+}
+
+int SaveSystemSettings(Session& session, const QMap<int, QStringList>& records) {
+  QStringList lines;
+  for (auto it = records.cbegin(); it != records.cend(); ++it) {
+    if (it.key() < 0 || it.key() > 99) continue;
+    const QString line = FormatSettingsLine(it.key(), it.value());
+    if (!line.isEmpty()) lines.append(line);
+  }
+  ScopedHaitaLock lock(session, QString::fromLatin1(kSystemSettingsLock), kLockSettings);
+  if (!lock.held()) return -999;
+  return platform::SaveTextLines(kSystemSettingsPath, lines) == 0 ? 0 : -1;
+}
+
 int WriteSystemSettingsDefault() {
   const QString native = platform::MapPath(kSystemSettingsPath);
   if (QFileInfo::exists(native)) return 1;

@@ -10,6 +10,7 @@
 //   type 7  f1 "1": no communication with the maker's web service
 //   type 9  f1 "1": no build check at program start
 //   type 6  f1 range of web lookups (see WebLookupRange)
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,16 @@ int WebLookupRange(int value);
 // other line. Under the lock "lsysenv" (lock mode above 0) from the read to the write.
 // 0 written, -2 file missing (nothing written), -999 lock not obtained, -1 the file could not be written.
 int RewriteSystemRecord(Session& session, int type, const QString& values);
+
+// A line of a whole-file writer: the code, a comma, then the fields in order, each followed by a comma,
+// stopping at the first empty field (and after `maxFields` fields when that is above 0). Empty when the
+// first field is empty (the code has no value).
+QString FormatSettingsLine(int code, const QStringList& fields, int maxFields = 0);
+
+// Rewrites the whole file (the system settings program): one line per type 0..99 that has a value, in
+// ascending order, under the lock "lsysenv" when the lock mode is above 0. 0 written, -999 lock not
+// obtained (nothing written), -1 the file could not be written (the old file stays).
+int SaveSystemSettings(Session& session, const QMap<int, QStringList>& records);
 
 // Writes the default set into a missing file (creating \LXBASEGYO\LXI). 0 written, 1 the file exists
 // already (left as it is), -1 failure.

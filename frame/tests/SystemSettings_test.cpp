@@ -1,5 +1,6 @@
 #include "frame/SystemSettings.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,21 @@ TEST(SystemSettings, DefaultSetIsWrittenExactlyOnce) {
             QByteArray("1,0,\r\n2,0,\r\n3,0,5,\r\n4,0,10,1,1,2,3,5,6,0,0,0,0,0\r\n5,0,10,1,1,1,1,2,3,5,2,7,4,0,\r\n"
                        "6,2,\r\n7,0,\r\n9,0,\r\n"));
   EXPECT_EQ(WriteSystemSettingsDefault(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SystemSettings, WholeFileRewrite) {
+  lx::platform::TestRoots roots;
+  QDir().mkpath(roots.data() + "/LXBASEGYO/LXI");
+  EXPECT_EQ(FormatSettingsLine(4, {"0", "10", "", "9"}), "4,0,10,");
+  EXPECT_EQ(FormatSettingsLine(4, {"", "10"}), QString());
+  EXPECT_EQ(FormatSettingsLine(1, {"1", "2", "3"}, 2), "1,1,2,");
+  Session s;
+  EXPECT_EQ(SaveSystemSettings(s, {{9, {"1"}}, {3, {"2", "5"}}, {5, {""}}, {100, {"x"}}}), 0);
+  EXPECT_EQ(ReadRaw(SysFile(roots)), QByteArray("3,2,5,\r\n9,1,\r\n"));
 }
 
 }  // namespace

@@ -3,10 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QHash>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <cerrno>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Drives.h"
 #include "platform/Paths.h"
@@ -39,30 +47,115 @@ bool IsInside(const QString& inner, const QString& outer) {
   return a == b || a.startsWith(b.endsWith(QLatin1Char('/')) ? b : b + QLatin1Char('/'));
 }
 
-// Copies one file through a temporary file renamed over the target; keeps the source's time and mode.
-bool CopyOneFile(const QString& src, const QString& dst, const struct stat& srcStat) {
-  QFile in(src);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  QSaveFile out(dst);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  QByteArray buf;
-  for (;;) {
-    buf = in.read(kChunk);
-    if (buf.isEmpty()) break;
-    if (out.write(buf) != buf.size()) {
-      out.cancelWriting();
-      return false;
-    }
+bool WriteAll(int fd, const char* data, size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, data, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    data += w;
+    n -= size_t(w);
   }
-  if (in.error() != QFileDevice::NoError) {
-    out.cancelWriting();
+  return true;
+}
+
+// Copies one file through a temporary file beside the target (hidden, so no listing shows it) that is renamed
+// over the target at the end; keeps the source's time and mode. Like xcopy, it does not force every file to
+// the disk one by one, which would make a backup of many small files crawl.
+bool CopyOneFile(const QString& src, const QString& dst, const struct stat& srcStat) {
+  const QByteArray s = QFile::encodeName(src);
+  const QByteArray d = QFile::encodeName(dst);
+  const qsizetype slash = d.lastIndexOf('/');
+  const QByteArray tmp = d.left(slash + 1) + '.' + d.mid(slash + 1) + ".lxcopy-" + QByteArray::number(qint64(::getpid()));
+  const int in = ::open(s.constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (out < 0 && errno == EEXIST) {  // left by an earlier copy that did not finish
+    ::unlink(tmp.constData());
+    out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  }
+  if (out < 0) {
+    ::close(in);
     return false;
   }
-  if (!out.commit()) return false;
-  const QByteArray d = QFile::encodeName(dst);
-  ::chmod(d.constData(), srcStat.st_mode & 07777);
+  const size_t size = size_t(std::min<qint64>(kChunk, std::max<qint64>(srcStat.st_size, 4096) + 1));
+  const std::unique_ptr<char[]> buf(new char[size]);
+  bool ok = true;
+  for (;;) {
+    const ssize_t r = ::read(in, buf.get(), size);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) ok = false;
+    if (r <= 0) break;
+    if (!WriteAll(out, buf.get(), size_t(r))) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(in);
   const timespec times[2] = {srcStat.st_atim, srcStat.st_mtim};
-  return ::utimensat(AT_FDCWD, d.constData(), times, 0) == 0;
+  ok = ok && ::fchmod(out, srcStat.st_mode & 07777) == 0;
+  ok = ok && ::futimens(out, times) == 0;
+  ok = ::close(out) == 0 && ok;
+  ok = ok && ::rename(tmp.constData(), d.constData()) == 0;
+  if (!ok) ::unlink(tmp.constData());
+  return ok;
+}
+
+// One entry of a source folder: a regular file (links to files count as the file) or a real subfolder.
+struct SourceEntry {
+  QString name;
+  bool isFolder = false;
+  struct stat st {};
+};
+
+// Lists a source folder in one pass, sorted by name; hidden entries and links to folders are left out.
+bool ListSource(const QString& folder, std::vector<SourceEntry>& out) {
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return false;
+  const int fd = ::dirfd(dir);
+  while (const dirent* d = ::readdir(dir)) {
+    if (d->d_name[0] == '.') continue;  // ".", ".." and hidden entries
+    SourceEntry e;
+    e.name = QFile::decodeName(d->d_name);
+    struct stat ls {};
+    if (d->d_type == DT_DIR) {
+      e.isFolder = true;
+    } else if (d->d_type == DT_REG) {
+      if (::fstatat(fd, d->d_name, &e.st, 0) != 0 || !S_ISREG(e.st.st_mode)) continue;
+    } else if (::fstatat(fd, d->d_name, &ls, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (S_ISDIR(ls.st_mode)) {
+        e.isFolder = true;
+      } else if (S_ISREG(ls.st_mode)) {
+        e.st = ls;
+      } else if (S_ISLNK(ls.st_mode) && ::fstatat(fd, d->d_name, &e.st, 0) == 0 && S_ISREG(e.st.st_mode)) {
+        // a link to a file: the file is copied
+      } else {
+        continue;
+      }
+    } else {
+      continue;
+    }
+    out.push_back(std::move(e));
+  }
+  ::closedir(dir);
+  std::sort(out.begin(), out.end(), [](const SourceEntry& a, const SourceEntry& b) {
+    const int c = a.name.compare(b.name, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a.name < b.name;
+  });
+  return true;
+}
+
+// The names in a target folder, by their case-folded form (the folder may not exist yet: none).
+QHash<QString, QString> TargetNames(const QString& folder) {
+  QHash<QString, QString> names;
+  DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+  if (!dir) return names;
+  while (const dirent* d = ::readdir(dir)) {
+    if (d->d_name[0] == '.' && (d->d_name[1] == 0 || (d->d_name[1] == '.' && d->d_name[2] == 0))) continue;
+    const QString name = QFile::decodeName(d->d_name);
+    names.insert(name.toCaseFolded(), name);
+  }
+  ::closedir(dir);
+  return names;
 }
 
 struct Job {
@@ -78,49 +171,51 @@ struct Job {
     if (!opt.continueOnError) stopped = true;
   }
 
-  bool Wanted(const QString& dstFile, const struct stat& srcStat) const {
+  bool Wanted(const QString& dstFile, const struct stat& srcStat, bool dstListed = true) const {
     if (opt.changedSince.isValid()) {
       const QDate changed = QDateTime::fromSecsSinceEpoch(srcStat.st_mtim.tv_sec).date();
       if (changed < opt.changedSince) return false;
     }
     struct stat dstStat {};
-    if (!StatPath(dstFile, dstStat)) return true;
+    if (!dstListed || !StatPath(dstFile, dstStat)) return true;
     if (!opt.overwrite) return false;
     if (opt.newerOnly && !opt.changedSince.isValid()) return SourceIsNewer(Nanos(srcStat.st_mtim), Nanos(dstStat.st_mtim));
     return true;
   }
 
-  // Copies the wanted files of `src` into `dst`, and its subfolders when asked.
+  // Copies the wanted files of `src` into `dst`, and its subfolders when asked. Each folder is listed once
+  // on each side; a file's times are read only for the files the pattern takes.
   void Folder(const QString& src, const QString& dst) {
     const bool recurse = opt.subfolders || opt.emptyFolders;
     if (opt.emptyFolders && !QFileInfo(dst).isDir() && !QDir().mkpath(dst)) {
       Error();
       return;
     }
-    const QFileInfoList entries =
-        QDir(src).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& fi : entries) {
+    std::vector<SourceEntry> entries;
+    if (!ListSource(src, entries)) {
+      Error();
+      return;
+    }
+    const QHash<QString, QString> existing = TargetNames(dst);
+    auto targetName = [&](const QString& name) { return existing.value(name.toCaseFolded(), name); };
+    bool dstReady = QFileInfo(dst).isDir();
+    for (const SourceEntry& e : entries) {
       if (stopped) return;
-      const QString name = fi.fileName();
-      if (name.startsWith(QLatin1Char('.')) || fi.isDir()) continue;
-      if (!MatchesWildcard(name, pattern)) continue;
-      struct stat st {};
-      if (!StatPath(fi.filePath(), st) || !S_ISREG(st.st_mode)) continue;
+      if (e.isFolder || !MatchesWildcard(e.name, pattern)) continue;
       ++found;
-      const QString target = dst + QLatin1Char('/') + ResolveComponent(dst, name);
-      if (!Wanted(target, st)) continue;
-      if (!QFileInfo(dst).isDir() && !QDir().mkpath(dst)) {
+      const QString target = dst + QLatin1Char('/') + targetName(e.name);
+      if (!Wanted(target, e.st, existing.contains(e.name.toCaseFolded()))) continue;
+      if (!dstReady && !(dstReady = QDir().mkpath(dst))) {
         Error();
         continue;
       }
-      if (CopyOneFile(fi.filePath(), target, st)) ++copied;
+      if (CopyOneFile(src + QLatin1Char('/') + e.name, target, e.st)) ++copied;
       else Error();
     }
     if (!recurse) return;
-    for (const QFileInfo& fi : entries) {
+    for (const SourceEntry& e : entries) {
       if (stopped) return;
-      if (!fi.isDir() || fi.isSymLink() || fi.fileName().startsWith(QLatin1Char('.'))) continue;
-      Folder(fi.filePath(), dst + QLatin1Char('/') + ResolveComponent(dst, fi.fileName()));
+      if (e.isFolder) Folder(src + QLatin1Char('/') + e.name, dst + QLatin1Char('/') + targetName(e.name));
     }
   }
 

@@ -51,7 +51,7 @@ QStringList Tree(const QString& root) {
 }
 
 // The collection folder of the tests:
-//   a.txt  b.dat  .hidden  sub/c.txt  sub/deeper/d.txt  empty/  onlyhidden/.x
+//   a.txt  b.dat  .hidden  sub/c.txt  sub/deeper/d.txt  empty/  onlyhidden/.x  linked -> ../outside
 class XCopyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,6 +63,8 @@ class XCopyTest : public ::testing::Test {
     Write(src + "/sub/deeper/d.txt", "D");
     QDir().mkpath(src + "/empty");
     Write(src + "/onlyhidden/.x", "X");
+    Write(roots.base() + "/outside/o.txt", "O");
+    QFile::link(roots.base() + "/outside", src + "/linked");  // a folder link is never followed
     drive = roots.base() + "/driveD";
     QDir().mkpath(drive);
     qputenv("LX_DRIVE_D", drive.toLocal8Bit());

@@ -88,6 +88,7 @@ SingleInstance::SingleInstance(const QString& name) : name_(name), impl_(std::ma
   const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) state_ = InstanceState::TakenByAnother;
     close(fd);
     return;
   }
@@ -97,6 +98,7 @@ SingleInstance::SingleInstance(const QString& name) : name_(name), impl_(std::ma
     [[maybe_unused]] const ssize_t n = write(fd, pid.constData(), size_t(pid.size()));
   }
   impl_->fd = fd;
+  state_ = InstanceState::Held;
 }
 
 SingleInstance::~SingleInstance() {

@@ -21,15 +21,22 @@
 
 namespace lx::platform {
 
+enum class InstanceState {
+  Held,            // this process holds the name
+  TakenByAnother,  // another process of this PC holds it: the program is running already
+  Unavailable,     // the name could not be checked (not a bare name, no lock folder): nothing is known
+};
+
 class SingleInstance {
  public:
-  // Tries to take `name`. held() tells whether it was taken; a name that is not a bare name is never taken.
+  // Tries to take `name`. held() tells whether it was taken; state() also tells why not.
   explicit SingleInstance(const QString& name);
   ~SingleInstance();  // gives the name (and the channel) up
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
   bool held() const;
+  InstanceState state() const { return state_; }
   const QString& name() const { return name_; }
 
   // Opens the close channel (only while the name is held; needs the program's event loop to serve).
@@ -42,6 +49,7 @@ class SingleInstance {
  private:
   struct Impl;
   QString name_;
+  InstanceState state_ = InstanceState::Unavailable;
   std::unique_ptr<Impl> impl_;
 };
 

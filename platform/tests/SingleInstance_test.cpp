@@ -50,11 +50,14 @@ TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstLetsGo) {
   {
     SingleInstance first("lx4counter201");
     ASSERT_TRUE(first.held());
-    EXPECT_FALSE(SingleInstance("lx4counter201").held());
+    SingleInstance second("lx4counter201");
+    EXPECT_FALSE(second.held());
+    EXPECT_EQ(second.state(), InstanceState::TakenByAnother);
+    EXPECT_EQ(first.state(), InstanceState::Held);
     EXPECT_TRUE(SingleInstance("lx4ztou101").held());
   }
   EXPECT_TRUE(SingleInstance("lx4counter201").held());
-  EXPECT_FALSE(SingleInstance("../lx4counter201").held());
+  EXPECT_EQ(SingleInstance("../lx4counter201").state(), InstanceState::Unavailable);
   EXPECT_FALSE(SingleInstance("").held());
   // Another local root is another PC: its names are apart.
   SingleInstance here("lx4start001");

@@ -84,8 +84,7 @@ struct MypageWork {
 // is missing; -8 it cannot be read; -7 it still exists after deletion; -3 no password hash could be made;
 // -4 any other mode.
 int EditMypageRecords(int mode, const QString& userId, const QString& accountName, MypageWork& work);
-// Mode 0 and the save in one call. 0, or the results above (-2 also for a failed save after mode 0 is
-// reported as -6).
+// Mode 0 and the save in one call: 0, the results of mode 0 above, or -6 when the page could not be written.
 int ResetMypagePassword(const QString& userId, const QString& accountName);
 
 // One row of the my-page dialog's grid.

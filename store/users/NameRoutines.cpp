@@ -30,6 +30,23 @@ QString NormalizeNameBlanks(const QString& name) {
   return s;
 }
 
+QString TrimFullWidthBlanks(const QString& name) {
+  QString s = name;
+  s.replace(kFullBlank, QLatin1Char(' '));
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b] == QLatin1Char(' ')) ++b;
+  while (e > b && s[e - 1] == QLatin1Char(' ')) --e;
+  s = s.mid(b, e - b);
+  const qsizetype blank = s.indexOf(QLatin1Char(' '));
+  if (blank >= 0) s[blank] = kFullBlank;
+  return s;
+}
+
+QString CutAtTripleBlank(const QString& text) {
+  const QString padded = text + QStringLiteral("   ");
+  return padded.left(padded.indexOf(QLatin1String("   ")));
+}
+
 void CleanImportLines(QStringList& lines) {
   for (QString& line : lines) {
     if (line.isEmpty()) {

@@ -65,6 +65,47 @@ QStringList NewUserLines(const NewUser& u) {
   return l;
 }
 
+UserValues::UserValues(const QStringList& lines) {
+  for (const QString& line : lines) {
+    QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 2 || f[0].isEmpty()) continue;
+    bool ok = false;
+    const int code = f[0].toInt(&ok);
+    if (!ok || code < 0) continue;
+    f.removeFirst();
+    bool replaced = false;
+    for (auto& c : codes_)
+      if (c.first == code) {
+        c.second = f;
+        replaced = true;
+      }
+    if (!replaced) codes_.emplace_back(code, f);
+  }
+}
+
+QStringList UserValues::fields(int code) const {
+  for (const auto& c : codes_)
+    if (c.first == code) return c.second;
+  return {};
+}
+
+bool UserValues::has(int code) const {
+  for (const auto& c : codes_)
+    if (c.first == code) return true;
+  return false;
+}
+
+void UserGrid::CopyGridRow() {
+  size_t to = 0;
+  for (size_t from = 0; from < rows_.size(); ++from) {
+    if (rows_[from][1].isEmpty()) continue;
+    if (to != from) rows_[to] = rows_[from];
+    rows_[to][0] = QString::number(to + 1);
+    ++to;
+  }
+  for (size_t r = to; r < rows_.size(); ++r) rows_[r].fill(QString());
+}
+
 void UserGrid::Clear() {
   for (Row& r : rows_) r.fill(QString());
 }

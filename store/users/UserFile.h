@@ -20,11 +20,28 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "frame/Session.h"
 
 namespace lx::store::users {
+
+// The values of a loaded user file by code: for each line of two fields or more whose field 0 is a code,
+// its fields after the code (a later line of the same code wins). Lines are split as comma text as they are.
+class UserValues {
+ public:
+  explicit UserValues(const QStringList& lines);
+  // Field 1 of the code's line; empty when the file has none.
+  QString value(int code) const { return fields(code).value(0); }
+  // The fields after the code ("13,0,0,0,0,0" gives five).
+  QStringList fields(int code) const;
+  bool has(int code) const;
+  bool deleted() const { return value(0) == QLatin1String("0"); }
+
+ private:
+  std::vector<std::pair<int, QStringList>> codes_;
+};
 
 // Loads a user file (suite path) into lines. 0 read, -1 missing or unreadable.
 int LoadUserFile(const QString& path, QStringList& lines);
@@ -65,6 +82,9 @@ class UserGrid {
   void Clear();
   // Number of rows from the top whose ID column is filled, up to the first empty one.
   int CountListed() const;
+  // Closes gaps: every row (of all 2010) whose ID column is filled moves up, in order; the rows after them
+  // are emptied and column 0 is renumbered 1, 2, ... (what removing a user from the list does).
+  void CopyGridRow();
 
  private:
   std::vector<Row> rows_;

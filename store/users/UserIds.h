@@ -97,5 +97,10 @@ struct UserIdParts {
 // character. Any other form gives 0. Form 3 takes its positions from `format` and its codes from `custom`.
 int SplitUserIdByFormat(int form, const QString& id, const UserIdFormat& format, const CustomIdLayout& custom,
                         UserIdParts& parts);
+// The same check under the name the simple user registration uses.
+inline int DecodeUserId(int form, const QString& id, const UserIdFormat& format, const CustomIdLayout& custom,
+                        UserIdParts& parts) {
+  return SplitUserIdByFormat(form, id, format, custom, parts);
+}
 
 }  // namespace lx::store::users

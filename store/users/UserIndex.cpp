@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "frame/OpLog.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -191,7 +192,8 @@ int IndexUserFolder(const QString& folder, QStringList& errorLog) { return WalkF
 
 int UnindexUserFolder(const QString& folder, QStringList& errorLog) { return WalkFolder(folder, -1, errorLog); }
 
-int ClearUserIndex() {
+int ClearUserIndex(frame::Session& session) {
+  frame::AppendOpLog(session, 0, QStringLiteral("204029"), QStringLiteral("利用者インデックス初期化"), QStringLiteral("-"));
   // The index tree is listed rather than probed: only folders and files that exist are visited.
   const auto levelNames = [](const QStringList& names) {
     QStringList out;

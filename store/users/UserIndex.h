@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "frame/Session.h"
+
 namespace lx::store::users {
 
 inline const QString kUserIndexRoot = QStringLiteral("\\LUSERIDX");
@@ -57,9 +59,9 @@ int UpdateUserIndex(int kind, const QString& name, const QString& userId);
 int IndexUserFolder(const QString& folder, QStringList& errorLog);
 // Removes the users of one user folder from the index. Same results.
 int UnindexUserFolder(const QString& folder, QStringList& errorLog);
-// Deletes every index file (\LUSERIDX\<0..127>\<0..127>\<0..127>); folders stay. Returns the number deleted.
-// The caller writes the operation-log line of the wipe.
-int ClearUserIndex();
+// Deletes every index file (\LUSERIDX\<0..127>\<0..127>\<0..127>); folders stay. Writes the operation-log
+// line of the wipe first (event 204029). Returns the number of files deleted.
+int ClearUserIndex(frame::Session& session);
 
 // 1 when the kind digit "1", "2" or "3" is switched on ("1") at its position in the three-character filter.
 int MatchesKindFilter(const QString& kindDigit, const QString& filter);

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "frame/HaitaLock.h"
+#include "frame/SystemSettings.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -93,22 +93,7 @@ int LoadSystemSettings(frame::Session& session, UserProgramState& state, bool* f
 }
 
 int SaveIzitaiMode(frame::Session& session, bool on) {
-  if (!QFile::exists(platform::MapPath(kSystemFilePath))) return -2;
-  frame::ScopedHaitaLock lock(session, kSystemFileLock, frame::kLockSettings);
-  if (!lock.held()) return -999;
-  QStringList lines;
-  if (platform::LoadTextLines(kSystemFilePath, lines) != 0) return -2;
-  const QString record = on ? QStringLiteral("11,1") : QStringLiteral("11,0");
-  bool replaced = false;
-  for (QString& line : lines) {
-    if (line.startsWith(QLatin1String("11,"))) {
-      line = record;
-      replaced = true;
-      break;
-    }
-  }
-  if (!replaced) lines << record;
-  return platform::SaveTextLines(kSystemFilePath, lines) == 0 ? 0 : -1;
+  return frame::RewriteSystemRecord(session, 11, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 int LoadSubjectList(UserProgramState& state) {

@@ -23,8 +23,6 @@ inline const QString kSchoolFilePath = QStringLiteral("\\LXBASEGYO\\LXI\\school.
 inline const QString kClassNamesPath = QStringLiteral("\\LXBASEGYO\\LXI\\KUMI.csv");
 inline const QString kSubjectListPath = QStringLiteral("\\LXBASEGYO\\LXI\\kyouka.csv");
 inline const QString kSystemFilePath = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
-// The lock of the system settings file while one record of it is rewritten.
-inline const QString kSystemFileLock = QStringLiteral("lsysenv");
 
 // The most grades the grade table holds (a school of more grades is clamped to this; no school has more).
 inline constexpr int kMaxGrades = 12;
@@ -75,8 +73,8 @@ int LoadClassNames(UserProgramState& state);
 // kNoDigitSettingMessage). With user-ID mode 3 and a custom number, loads the custom layout and keeps its
 // result in state.lastResult (the window shows CustomIdFormatMessage of it).
 int LoadSystemSettings(frame::Session& session, UserProgramState& state, bool* fileMissing = nullptr);
-// Rewrites record 11 as "11,1" or "11,0" (replacing the first "11," line or appending one), under the system
-// settings lock when the lock mode asks for locks. 0 written; -2 lsysenv.txt missing; -999 lock not
+// Rewrites record 11 as "11,1" or "11,0" (replacing the first line of type 11 or appending one), through the
+// frame's single-record rewrite, under the system settings lock when the lock mode asks for locks. 0 written; -2 lsysenv.txt missing; -999 lock not
 // obtained; -1 the file could not be written (the old one stays).
 int SaveIzitaiMode(frame::Session& session, bool on);
 // Fills the affiliation list: kUnknownSubjectEntry, then every line of kyouka.csv. 0; -1 when the file is

@@ -27,6 +27,15 @@ TEST(NameRoutines, NamesAreTidied) {
   for (const Case& c : cases) EXPECT_EQ(NormalizeNameBlanks(U(c.in)), U(c.out)) << c.in;
 }
 
+TEST(NameRoutines, RosterNamesOfTheSimpleRegistration) {
+  EXPECT_EQ(TrimFullWidthBlanks(U("　山田　太郎 ")), U("山田　太郎"));
+  EXPECT_EQ(TrimFullWidthBlanks(U(" 山田 太 郎")), U("山田　太 郎"));
+  EXPECT_EQ(CutAtTripleBlank("abc   def"), "abc");
+  EXPECT_EQ(CutAtTripleBlank("abc  "), "abc");
+  EXPECT_EQ(CutAtTripleBlank("ab  c"), "ab  c");
+  EXPECT_EQ(CutAtTripleBlank(""), "");
+}
+
 TEST(NameRoutines, RosterLinesAreCleaned) {
   QStringList lines{"", "1,,,,x", "1,0,0,0,2", "*skip", "  山田,1", "a b,c", "1,  x", "1,2  x"};
   CleanImportLines(lines);

@@ -221,6 +221,32 @@ TEST(UserFile, AddsATypedUserToTheFirstFreeRow) {
   EXPECT_EQ(PrepareNewUserRow(UserGrid(), 1, 0), 0);
 }
 
+TEST(UserFile, GapsInTheListAreClosed) {
+  UserGrid grid;
+  for (int r : {0, 2, 5, 2009}) {
+    grid.row(r)[1] = QString::number(r);
+    grid.row(r)[2] = "n" + QString::number(r);
+  }
+  grid.CopyGridRow();
+  EXPECT_EQ(grid.CountListed(), 4);
+  EXPECT_EQ(grid.cell(1, 1), "2");
+  EXPECT_EQ(grid.cell(1, 2), "n2");
+  EXPECT_EQ(grid.cell(3, 0), "4");
+  EXPECT_EQ(grid.cell(3, 1), "2009");
+  EXPECT_EQ(grid.cell(5, 1), "");
+  EXPECT_EQ(grid.cell(2009, 2), "");
+}
+
+TEST(UserFile, ValuesByCodeForTheReadingPrograms) {
+  const UserValues v({"0,1", "1,2005000001", "4,3:理科,x", "7,山田　太郎", "13,0,0,0,0,0", "4,1:国語", "x,9", "5"});
+  EXPECT_EQ(v.value(4), "1:国語");
+  EXPECT_EQ(v.fields(13).size(), 5);
+  EXPECT_TRUE(v.has(7));
+  EXPECT_FALSE(v.has(5));
+  EXPECT_FALSE(v.deleted());
+  EXPECT_TRUE(UserValues({"0,0"}).deleted());
+}
+
 TEST(UserFile, DeletingKeepsTheFile) {
   TestRoots roots;
   const QString path = UserFilePathOfId("1005170001");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/OpLog.h"
+#include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "store/users/tests/TestFiles.h"
@@ -116,7 +118,13 @@ TEST(UserIndex, RemovingAndWiping) {
   EXPECT_EQ(RemoveUserIndexLines(5, "", "1"), -5);
 
   WriteRaw("\\LUSERIDX\\notes.txt", "keep");
-  EXPECT_EQ(ClearUserIndex(), 2);
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 5, 7), QTime(8, 30)));
+  QDir().mkpath(roots.data() + "/LXBASEGYO/LXLGS");
+  lx::frame::Session session;
+  lx::frame::ReadLogSettings(session, 204);
+  EXPECT_EQ(ClearUserIndex(session), 2);
+  EXPECT_TRUE(QString::fromUtf8(ReadRaw("\\LXBASEGYO\\LXLGS\\20260507.log")).contains(",204029,")) ;
+  lx::platform::ClearTestClock();
   EXPECT_FALSE(Exists(FileOf("山田")));
   EXPECT_TRUE(Exists("\\LUSERIDX\\notes.txt"));
   EXPECT_TRUE(QDir(lx::platform::MapPath("\\LUSERIDX")).exists());

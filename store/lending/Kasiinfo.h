@@ -23,8 +23,8 @@ struct KasiinfoChange {
   int returns = 0;       // today's then; items out now goes down (not below 0)
   int reservations = 0;  // reservations of the year and of today, and reservations now
   int reservationsNowDelta = 0;  // a further change of reservations now (a reservation list ended: -1)
-  std::optional<int> itemsOut;         // set items out now (the count check)
-  std::optional<int> reservationsNow;  // set reservations now (the count check)
+  std::optional<int> itemsOut = std::nullopt;         // set items out now (the count check)
+  std::optional<int> reservationsNow = std::nullopt;  // set reservations now (the count check)
 };
 
 // Applies the change to this school year's file (WriteKasiinfo) and updates ctx.kasiinfo and the figures.

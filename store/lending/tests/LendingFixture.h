@@ -25,6 +25,7 @@ class LendingTest : public ::testing::Test {
     session.lockMode = 1;
     session.lockWait = 2;
     SetDay(2017, 3, 5);
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));  // the lock folder of every data drive
     ctx.log.detail = [this](int kind, const QString& ev, const QString& msg, const QString& det) {
       logged << QStringLiteral("%1|%2|%3|%4").arg(kind).arg(ev, msg, det);
     };
@@ -48,6 +49,8 @@ class LendingTest : public ::testing::Test {
   }
   bool Exists(const QString& rel) const { return QFileInfo::exists(Path(rel)); }
 
+
+ public:
   // Little-endian fields of a hand-built fixture.
   static void Put16(QByteArray& b, int off, int v) {
     b[off] = static_cast<char>(v & 0xff);
@@ -73,6 +76,8 @@ class LendingTest : public ::testing::Test {
     return static_cast<qint64>(v);
   }
 
+
+ protected:
   platform::TestRoots roots;
   frame::Session session;
   LendingContext ctx;

@@ -72,6 +72,11 @@ int SaveMypage(const QString& path, const QStringList& lines);
 // account (empty or unsafe name, missing or unreadable file, no account line of exactly four fields).
 int ReadAccountState(const QString& userId, const QString& accountName);
 
+// The state column's text of a ReadAccountState result: kAccountStateOwn, kAccountStateInitial or empty.
+inline QString AccountStateText(int state) {
+  return state == 1 ? kAccountStateOwn : state == 0 ? kAccountStateInitial : QString();
+}
+
 // A my page loaded for a change: its lines and path, kept for the following SaveMypage.
 struct MypageWork {
   QStringList lines;

@@ -96,7 +96,7 @@ TEST(MypageFile, AccountsAreCreatedReadResetAndDeleted) {
   EXPECT_TRUE(VerifyPassword("abc", account[3]));
   EXPECT_FALSE(ReadRaw(page).contains(lx::platform::ToUtf16Le(account[3])));  // scrambled on disk
   EXPECT_EQ(ReadRaw(kUserPath), "0,1\r\n1,1012110001\r\n3,1\r\n7,x\r\n13,81,0,0,0,0\r\n11,0\r\n81,abc\r\n");
-  EXPECT_EQ(ReadAccountState("1012110001", "abc"), 0);
+  EXPECT_EQ(AccountStateText(ReadAccountState("1012110001", "abc")), "作成済／無効");
 
   // The kiosk sets the pupil's own password and adds reading records; a reset keeps them.
   lines[0] = "0,1";
@@ -104,7 +104,7 @@ TEST(MypageFile, AccountsAreCreatedReadResetAndDeleted) {
   lines[2] = "2,nick";
   lines << "9,20260501,123,title,memo";
   ASSERT_EQ(SaveMypage(page, lines), 0);
-  EXPECT_EQ(ReadAccountState("1012110001", "abc"), 1);
+  EXPECT_EQ(AccountStateText(ReadAccountState("1012110001", "abc")), "作成済／有効");
   ASSERT_EQ(ResetMypagePassword("1012110001", "abc"), 0);
   QStringList after;
   LoadMypageFile(page, after);

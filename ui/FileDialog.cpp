@@ -1,0 +1,150 @@
+#include "ui/FileDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/Paths.h"
+#include "ui/FormEvents.h"
+#include "ui/Script.h"
+
+namespace lx::ui {
+namespace {
+
+using Kind = DialogKind;
+
+QString NativeFolder(const QString& folder) {
+  if (folder.isEmpty()) return QDir::currentPath();
+  return QDir::cleanPath(lx::platform::MapPath(folder));
+}
+
+bool LooksAbsolute(const QString& path) {
+  return path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')) ||
+         (path.size() >= 2 && path[1] == QLatin1Char(':'));
+}
+
+QStringList PatternsOf(const QString& filter, int index) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  const int at = 2 * (index - 1) + 1;
+  if (at <= 0 || at >= parts.size()) return {};
+  return parts[at].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+// The filter a chosen file belongs to: the first whose patterns match its name, else `fallback`.
+int FilterIndexOf(const QString& filter, const QString& path, int fallback) {
+  const int count = static_cast<int>(filter.split(QLatin1Char('|')).size() / 2);
+  const QString name = QFileInfo(path).fileName();
+  for (int i = 1; i <= count; ++i) {
+    for (const QString& p : PatternsOf(filter, i)) {
+      const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p.trimmed()),
+                                  QRegularExpression::CaseInsensitiveOption);
+      if (re.match(name).hasMatch()) return i;
+    }
+  }
+  return fallback;
+}
+
+QString WithDefaultExt(const QString& path, const QString& ext) {
+  if (ext.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  QString e = ext;
+  if (e.startsWith(QLatin1Char('.'))) e.remove(0, 1);
+  return path + QLatin1Char('.') + e;
+}
+
+FileChoice ShowToUser(QWidget* window, Kind kind, const FileDialogSpec& spec, const QString& folder) {
+  QFileDialog dialog(window, spec.title, folder);
+  dialog.setProperty(kBoxProperty, true);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  const QStringList filters = QtNameFilters(spec.filter);
+  if (kind == Kind::Folder) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  } else {
+    if (!filters.isEmpty()) {
+      dialog.setNameFilters(filters);
+      dialog.selectNameFilter(filters.value(spec.filterIndex - 1, filters.first()));
+    }
+    QString ext = spec.defaultExt;
+    if (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+    dialog.setDefaultSuffix(ext);
+    if (kind == Kind::Save) {
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.overwritePrompt);
+    } else {
+      dialog.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (!spec.fileName.isEmpty()) dialog.selectFile(spec.fileName);
+  }
+  FileChoice choice;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
+  choice.ok = true;
+  choice.path = QDir::toNativeSeparators(dialog.selectedFiles().first());
+  const int at = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+  choice.filterIndex = at >= 0 ? at + 1 : spec.filterIndex;
+  return choice;
+}
+
+FileChoice Run(QWidget* owner, Kind kind, const FileDialogSpec& spec) {
+  QWidget* window = owner ? owner->window() : QApplication::activeWindow();
+  const QString folder = NativeFolder(spec.initialDir);
+  const QString currentFolder = QDir::currentPath();
+
+  FileChoice choice;
+  choice.filterIndex = spec.filterIndex;
+  bool byDefault = false;
+  const ScriptedLine scripted = TakeScriptedLine();
+  if (scripted.source == AnswerSource::User) {
+    choice = ShowToUser(window, kind, spec, folder);
+  } else if (!scripted.taken) {
+    byDefault = true;
+  } else if (ParseAnswer(scripted.line) != Answer::Cancel) {
+    QString path = scripted.line;
+    if (!LooksAbsolute(path)) path = QDir(folder).filePath(path);
+    path = QDir::cleanPath(lx::platform::MapPath(path));
+    if (kind != Kind::Folder) path = WithDefaultExt(path, spec.defaultExt);
+    choice.ok = true;
+    choice.path = path;
+    if (kind != Kind::Folder) choice.filterIndex = FilterIndexOf(spec.filter, path, spec.filterIndex);
+  }
+  if (QDir::currentPath() != currentFolder) QDir::setCurrent(currentFolder);
+
+  static const char* const kTags[] = {"[open] ", "[save] ", "[folder] "};
+  const QString shown = QString::fromLatin1(kTags[static_cast<int>(kind)]) +
+                        (spec.fileName.isEmpty() ? folder : QDir(folder).filePath(spec.fileName));
+  if (TestScript* script = TestScript::Current()) {
+    script->Record(
+        ShownDialog{kind, spec.title, spec.filter, folder, spec.fileName, choice.ok ? choice.path : QString()});
+  }
+  LogShown(spec.title, shown, choice.ok ? choice.path : QStringLiteral("Cancel"), byDefault);
+  if (FormEvents* events = FormEvents::Of(window)) events->AfterModal(false);
+  return choice;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QString& filter) {
+  QStringList out;
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QStringList trimmed;
+    for (const QString& p : patterns) trimmed << p.trimmed();
+    out << parts[i] + QStringLiteral(" (") + trimmed.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return out;
+}
+
+FileChoice OpenFileDialog(QWidget* owner, const FileDialogSpec& spec) { return Run(owner, Kind::Open, spec); }
+
+FileChoice SaveFileDialog(QWidget* owner, const FileDialogSpec& spec) { return Run(owner, Kind::Save, spec); }
+
+FileChoice ChooseFolder(QWidget* owner, const QString& title, const QString& startFolder) {
+  FileDialogSpec spec;
+  spec.title = title;
+  spec.initialDir = startFolder;
+  return Run(owner, Kind::Folder, spec);
+}
+
+}  // namespace lx::ui

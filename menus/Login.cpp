@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "menus/PasswordHash.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "store/users/PasswordHash.h"
 
 namespace lx::menus {
 namespace {
@@ -57,13 +57,13 @@ int CheckMenuLogin(const ScrtUsers& users, int ownLevel, int requiredLevel, cons
     if (u.name.isEmpty() || u.name != user) continue;
     const int level = FieldInt(u.level);
     if (level < 1 || level < requiredLevel) continue;
-    if (VerifyPassword(password, u.passwordHash)) return 1;
+    if (store::users::VerifyPassword(password, u.passwordHash)) return 1;
   }
   return -3;
 }
 
 QString ScrtLine(int level, const QString& name, const QString& password) {
-  return platform::JoinCommaText({QString::number(level), name, HashPassword(password)});
+  return platform::JoinCommaText({QString::number(level), name, store::users::HashPassword(password)});
 }
 
 }  // namespace lx::menus

@@ -8,7 +8,7 @@
 //                             with at least three fields and a program code other than 0. Code 1 is the
 //                             start menu's own level.
 // \LXBASEGYO\LXI\scrt.lxi     one line per user: <level>,<user name>,<password>; the password field holds the
-//                             salted slow hash of PasswordHash.h. Only the first 100 lines count.
+//                             salted slow hash of store/users/PasswordHash.h. Only the first 100 lines count.
 #include <QString>
 
 #include <array>

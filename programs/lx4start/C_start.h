@@ -6,6 +6,7 @@
 
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
+#include "menus/StartMenuState.h"
 
 namespace lx::start {
 
@@ -23,6 +24,7 @@ struct CStart {
   QString startFolder;       // the current folder at start
   bool networkStart = false; // the start folder begins with two backslashes
   int currentPage = 1;       // 1..8
+  menus::StartMenuState menu;  // the start menu's catalogue, settings, login and notices
 
   void ReadCommandLine(const QStringList& arguments);
   bool freshStart() const { return startArgument == 0; }

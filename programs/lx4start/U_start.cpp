@@ -1,58 +1,359 @@
 #include "U_start.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "U_login.h"
+#include "U_menupages.h"
+#include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
 #include "frame/ReadonlyCheck.h"
+#include "frame/WindowState.h"
+#include "menus/LaunchRules.h"
+#include "menus/MakerWebGet.h"
+#include "menus/StartLog.h"
+#include "platform/CodePage.h"
+#include "platform/CommaText.h"
+#include "platform/Launch.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/ShellOpen.h"
+#include "platform/SingleInstance.h"
 #include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
 
 namespace lx::start {
+namespace {
+const QString kWindowPrefix = QStringLiteral("ＬＸＢＡＳＥＶ４　");
+}
 
-TMainForm::TMainForm(CStart& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+TMainForm::TMainForm(CStart& program, QWidget* parent)
+    : QMainWindow(parent), program_(program), state_(program.menu) {
   setWindowTitle(kStartCaption);
   resize(1000, 700);
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   auto* top = new QHBoxLayout;
+  Luser = new QLabel(central);
+  Ltanmatu = new QLabel(central);
+  top->addWidget(Luser);
+  top->addWidget(Ltanmatu);
   Lreadonly = new QLabel(frame::kReadonlyLabelText, central);
   Lreadonly->setToolTip(frame::kReadonlyLabelHint);
   Lreadonly->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
   Lreadonly->hide();
   top->addWidget(Lreadonly);
   top->addStretch();
+  Lninsyou = new QLabel(QStringLiteral("認証有効"), central);
+  Lninsyou->hide();
+  Ldupri = new QLabel(central);
   Lhaita = new QLabel(central);
   Lhaitawait = new QLabel(central);
   Lidhttp = new QLabel(central);
-  top->addWidget(Lhaita);
-  top->addWidget(Lhaitawait);
-  top->addWidget(Lidhttp);
+  for (QLabel* l : {Lninsyou, Ldupri, Lhaita, Lhaitawait, Lidhttp}) top->addWidget(l);
   layout->addLayout(top);
-  layout->addStretch();
+  Pninsyou = new TLoginPanel(central);
+  layout->addWidget(Pninsyou);
+  pages = new TMenuPages(state_, central);
+  layout->addWidget(pages, 1);
+  auto* bottom = new QHBoxLayout;
+  Lbkup = new QLabel(central);
+  bottom->addWidget(Lbkup);
+  bottom->addStretch();
+  layout->addLayout(bottom);
   setCentralWidget(central);
   statusBar();
 
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  connect(menu->addAction(QStringLiteral("簡単起動メニューの設定")), &QAction::triggered, this, &TMainForm::K1Click);
+  connect(menu->addAction(QStringLiteral("メニュー検査")), &QAction::triggered, this, &TMainForm::N7Click);
+  menu->addSeparator();
+  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &TMainForm::N5Click);
+
   frame_ = new frame::ProgramFrame(this, program_.session, StartProgramInfo());
-  frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
+  frame_->AttachLabels(nullptr, Lhaitawait, Lidhttp);
   frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+
+  connect(pages, &TMenuPages::launchRequested, this,
+          [this](int m, int kind) { LaunchMenuEntry(m, kind, state_.options.currentPage); });
+  connect(pages, &TMenuPages::message, this, &TMainForm::Message);
+  connect(pages, &TMenuPages::saveSettingsRequested, this, &TMainForm::SaveOptions);
+  connect(pages, &TMenuPages::assignmentSaved, this, [this] {
+    frame::AppendOpLog(program_.session, 0, menus::kEventAssignment, QStringLiteral("メニュー割付"), QStringLiteral("－"));
+  });
+  connect(pages, &TMenuPages::assignmentReset, this, [this] {
+    frame::AppendOpLog(program_.session, 0, menus::kEventAssignment, QStringLiteral("メニュー割付初期化"),
+                       QStringLiteral("－"));
+    menus::RestartStartMenu(program_.session, state_);
+    closing_ = true;  // the new start menu could not be started: this one closes
+    close();
+  });
+  connect(Pninsyou, &TLoginPanel::EuserEnter, this, &TMainForm::EuserKeyPress);
+  connect(Pninsyou, &TLoginPanel::EpassEnter, this, &TMainForm::EpassKeyPress);
+  connect(Pninsyou, &TLoginPanel::LnincloseClick, this, &TMainForm::LnincloseClick);
+
+  Tprocess = new QTimer(this);
+  Tprocess->setInterval(10000);
+  connect(Tprocess, &QTimer::timeout, this, &TMainForm::TprocessTimer);
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
-  connect(events, &ui::FormEvents::Close, this, &TMainForm::FormClose);
+  events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
 }
 
-void TMainForm::FormCreate() {
-  PrepareStartFolders(program_);
-  if (program_.session.readOnly) Lreadonly->show();
-  frame_->FormCreate();
+void TMainForm::Message(const QString& text) { ui::ShowMessage(this, text); }
+
+void TMainForm::BringBack() {
+  QDir::setCurrent(state_.startFolder);
+  hide();
+  show();
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
 }
 
-void TMainForm::FormActivate() { frame_->FormActivate(); }
+int TMainForm::RunAndWait(const QString& file, const QString& argument) {
+  platform::WaitHooks hooks;
+  hooks.beforeWait = [this] { showMinimized(); };
+  hooks.afterWait = [this] { BringBack(); };
+  return platform::StartProgram(file, argument, platform::StartKind::Wait, hooks);
+}
 
-void TMainForm::FormClose() { frame_->FormClose(); }
+void TMainForm::SaveOptions() { menus::SaveStartMenuOptions(program_.session, state_.grid); }
+
+void TMainForm::FormCreate() {
+  state_.startArgument = program_.startArgument;
+  state_.ownBuild = frame::OwnBuild(StartProgramInfo());
+  if (state_.FreshStart()) {
+    tray = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    tray->setToolTip(QStringLiteral("LXBASEV4スタート"));
+  }
+  menus::StartUpHooks hooks;
+  hooks.message = [this](const QString& t) { Message(t); };
+  hooks.runSettingsProgram = [this](const QString& f, const QString& a) { return RunAndWait(f, a); };
+  hooks.addTrayIcon = [this] {
+    if (tray && QSystemTrayIcon::isSystemTrayAvailable()) tray->show();
+  };
+  hooks.openAddress = [](const QString& a) { platform::ShellOpen(QStringLiteral("IExplore"), a); };
+  hooks.httpGet = menus::MakerWebGet(web_);
+  started_ = menus::RunStartUp(program_.session, state_, hooks);
+  program_.currentPage = state_.options.currentPage;
+  if (!started_) {
+    ui::TerminateApplication();
+    return;
+  }
+  // The labels of the settings.
+  Lreadonly->setVisible(program_.session.readOnly);
+  Luser->setText(state_.school.schoolNumberText + QStringLiteral("：") + state_.school.schoolName);
+  Ltanmatu->setText(QStringLiteral("端末番号：") + QString::number(state_.options.terminalNumber));
+  Ldupri->setText(menus::DuplicateModeText(state_.system.duplicateMode));
+  Lidhttp->setText(state_.system.MakerWebPermitted() ? QStringLiteral("◆") : QStringLiteral("◇"));
+  const QString lock = menus::StartLockModeText(state_.system.lockMode);
+  Lhaita->setText(lock);
+  Lhaita->setVisible(!lock.isEmpty());
+  Lninsyou->setVisible(state_.authentication && state_.terminalAuthentication);
+  Lbkup->setText(state_.options.backupLabel);
+  Lbkup->setToolTip(state_.options.backupSet == 0 ? QStringLiteral("バックアップは設定されていません。")
+                                                  : state_.options.backupSchedule);
+  pages->LayoutMenuTiles();
+  pages->ApplyStartMenuSettings();
+
+  frame::WindowState& ws = frame_->mainWindowState();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
+  frame::LoadWindowState(ws, frame::Bounds{width(), height(), x(), y()}, desktop.width(), desktop.height());
+  Tprocess->start();
+}
+
+void TMainForm::FormActivate() {
+  if (!started_) return;
+  menus::StartMenuState& s = state_;
+  if (s.options.clockAtStart)
+    platform::StartProgram(QStringLiteral("lx41tokei.exe"), QString(), platform::StartKind::GoOn);
+  if (s.system.scheduleAtStart == 1) {
+    platform::StartProgram(QStringLiteral("lx4chyotei.exe"), QStringLiteral("0"), platform::StartKind::GoOn);
+    s.system.scheduleAtStart = 0;
+  }
+  frame::WindowState& ws = frame_->mainWindowState();
+  if (ws.applyPending) {
+    const frame::Bounds b = frame::ApplyWindowState(ws, frame::Bounds{width(), height(), x(), y()});
+    resize(b.width, b.height);
+    move(b.left, b.top);
+  }
+  if (!screenshotTaken_ && qEnvironmentVariableIsSet("LX_SCREENSHOT")) {
+    // Developers' hook: saves a picture of the main form once it is shown, then closes it.
+    screenshotTaken_ = true;
+    QTimer::singleShot(1500, this, [this] {
+      grab().save(qEnvironmentVariable("LX_SCREENSHOT"), "PNG");
+      close();
+    });
+  }
+  menus::Notice n;
+  if (menus::NoticeAtActivation(s, n)) {
+    if (tray && tray->isVisible()) tray->showMessage(n.title, n.text, QSystemTrayIcon::Information, n.timeoutMs);
+    lastNotice = n;
+    noticeWasShown = true;
+    s.noticeShown = true;
+    s.balloonKind = n.balloonKind;
+    if (n.endsActivation) return;
+  }
+  if (s.LoginPanelAtStart()) {
+    Pninsyou->pendingMenu = Pninsyou->pendingKind = Pninsyou->pendingPage = 0;
+    Pninsyou->Open();
+    pages->PCmenu->setEnabled(false);
+  }
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (tray) tray->hide();
+  if (!started_) return true;
+  frame::SaveWindowState(frame_->mainWindowState(), frame::Bounds{width(), height(), x(), y()}, false);
+  if (!closing_) menus::CloseStartMenu(program_.session, state_);
+  closing_ = true;
+  Tprocess->stop();
+  return true;
+}
+
+void TMainForm::N5Click() { close(); }
+
+void TMainForm::N7Click() {
+  if (menus::BuildMenuBuildList(program_.session.readOnly) == 0) {
+    Message(QStringLiteral("メニューリストを更新しました。"));
+    menus::LoadMenuIndex(state_.catalogue, true);
+  } else {
+    Message(QStringLiteral("更新できませんでした！"));
+  }
+}
+
+void TMainForm::K1Click() { pages->EnterAssignmentMode(false); }
+
+int TMainForm::LaunchMenuEntry(int menu, int kind, int page) {
+  const menus::LaunchPlan plan = menus::PlanMenuLaunch(state_.catalogue, menu, kind, page, program_.session.readOnly,
+                                                       state_.MenuNeedsLogin(menu));
+  switch (plan.action) {
+    case menus::LaunchAction::Refuse:
+      Message(menus::kReadOnlyMenuRefusal);
+      return plan.result;
+    case menus::LaunchAction::Message:
+      platform::StartProgram(plan.file, QString(), platform::StartKind::GoOn);
+      return 0;
+    case menus::LaunchAction::NoProgram:
+      return plan.result;
+    case menus::LaunchAction::Login:
+      Pninsyou->pendingMenu = menu;
+      Pninsyou->pendingKind = kind;
+      Pninsyou->pendingPage = plan.page;
+      Pninsyou->requiredLevel = state_.ninsyou.LevelOf(menu);
+      Pninsyou->Open();
+      return 0;
+    default: break;
+  }
+  showMinimized();
+  menus::UpdateKidoutanmatu(program_.session, state_.startDate, state_.options.terminalNumber, menu);
+  if (plan.action == menus::LaunchAction::Wait) {
+    RunAndWait(plan.file, plan.argument);
+  } else if (plan.action == menus::LaunchAction::InPlace) {
+    platform::StartProgram(plan.file, plan.argument, platform::StartKind::InPlace);
+  }
+  BringBack();
+  return 0;
+}
+
+int TMainForm::LaunchMenuAfterLogin(int menu, int kind, int page) {
+  const menus::LaunchPlan plan = menus::PlanLaunchAfterLogin(state_.catalogue, menu, kind, page,
+                                                             program_.session.readOnly);
+  if (menu == 0) {
+    Pninsyou->Close();
+    return 0;
+  }
+  if (plan.action == menus::LaunchAction::Refuse) {
+    Message(menus::kReadOnlyMenuRefusal);
+    return plan.result;
+  }
+  Pninsyou->Close();
+  if (plan.action == menus::LaunchAction::NoProgram) return plan.result;
+  menus::UpdateKidoutanmatu(program_.session, state_.startDate, state_.options.terminalNumber, menu);
+  showMinimized();
+  if (plan.action == menus::LaunchAction::Wait) RunAndWait(plan.file, plan.argument);
+  else if (plan.action == menus::LaunchAction::InPlace)
+    platform::StartProgram(plan.file, plan.argument, platform::StartKind::InPlace);
+  BringBack();
+  return 0;
+}
+
+void TMainForm::LoginEnter(bool fromPassword) {
+  QLineEdit* self = fromPassword ? Pninsyou->Epass : Pninsyou->Euser;
+  QLineEdit* other = fromPassword ? Pninsyou->Euser : Pninsyou->Epass;
+  (void)self;
+  if (other->text().isEmpty()) {
+    other->setFocus();
+    return;
+  }
+  const int r = menus::CheckMenuLogin(state_.users, state_.ownLevel, Pninsyou->requiredLevel,
+                                      Pninsyou->Euser->text(), Pninsyou->Epass->text());
+  if (r < 0 && state_.ownLevel > 0) {
+    close();
+    return;
+  }
+  state_.ownLevel = 0;
+  pages->PCmenu->setEnabled(true);
+  if (!fromPassword && r == -2) Pninsyou->Epass->setFocus();
+  if (fromPassword && r == -1) Pninsyou->Euser->setFocus();
+  if (r == 1) {
+    const int kind = fromPassword && Pninsyou->pendingMenu == 408 ? menus::kKindInPlace : Pninsyou->pendingKind;
+    LaunchMenuAfterLogin(Pninsyou->pendingMenu, kind, Pninsyou->pendingPage);
+  }
+}
+
+void TMainForm::EuserKeyPress() { LoginEnter(false); }
+void TMainForm::EpassKeyPress() { LoginEnter(true); }
+
+void TMainForm::LnincloseClick() {
+  if (state_.ownLevel > 0) {
+    close();
+    return;
+  }
+  Pninsyou->Close();
+}
+
+void TMainForm::TprocessTimer() {
+  const QString path = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_") + QString::number(state_.options.terminalNumber) +
+                       QStringLiteral(".txt");
+  const QString native = platform::MapPath(path);
+  if (!QFileInfo::exists(native)) return;
+  QStringList lines;
+  platform::LoadTextLines(path, lines);
+  bool closeSelf = false;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() != 2) continue;
+    if (f[0] == QLatin1String("1")) {
+      closeSelf = true;
+    } else {
+      // The caption as the PC's code page holds it, at most 200 bytes.
+      QByteArray bytes = platform::ToCp932(kWindowPrefix + f[1]);
+      if (bytes.size() > 200) bytes.truncate(200);
+      platform::RequestCloseWindow(platform::FromCp932(bytes), 2000);
+    }
+  }
+  QFile::remove(native);
+  if (closeSelf) close();
+}
 
 }  // namespace lx::start

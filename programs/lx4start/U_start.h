@@ -3,14 +3,21 @@
 #include <QMainWindow>
 
 #include "C_start.h"
+#include "menus/StartUp.h"
+#include "platform/Http.h"
 
 class QLabel;
+class QSystemTrayIcon;
+class QTimer;
 
 namespace lx::frame {
 class ProgramFrame;
 }
 
 namespace lx::start {
+
+class TLoginPanel;
+class TMenuPages;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -20,17 +27,59 @@ class TMainForm : public QMainWindow {
 
   void FormCreate();
   void FormActivate();
-  void FormClose();
+  bool FormCloseQuery();
+
+  // Starting a menu's program: 0 started (or the login panel shown), -1 no program file, -8 refused on a
+  // read-only terminal.
+  int LaunchMenuEntry(int menu, int kind, int page);
+  int LaunchMenuAfterLogin(int menu, int kind, int page);
+
+  // The close-request timer's work (every ten seconds).
+  void TprocessTimer();
+  void N5Click();  // このメニューを終了する
+  void N7Click();  // メニュー検査
+  void K1Click();  // 簡単起動メニューの設定
+
+  // Login panel handlers.
+  void EuserKeyPress();
+  void EpassKeyPress();
+  void LnincloseClick();
+
+  bool started() const { return started_; }
 
   // Labels of the main form.
   QLabel* Lhaita = nullptr;      // lock mode
   QLabel* Lhaitawait = nullptr;  // wait indicator "＊"
   QLabel* Lidhttp = nullptr;     // maker-web permission "◆"/"◇"
   QLabel* Lreadonly = nullptr;   // "LXBASEデータドライブは書き込み禁止です！"
+  QLabel* Luser = nullptr;       // school number text and name
+  QLabel* Ltanmatu = nullptr;    // terminal number
+  QLabel* Ldupri = nullptr;      // duplicate-start mode
+  QLabel* Lninsyou = nullptr;    // "認証有効"
+  QLabel* Lbkup = nullptr;       // backup of today
+  TMenuPages* pages = nullptr;
+  TLoginPanel* Pninsyou = nullptr;
+  QTimer* Tprocess = nullptr;
+  QSystemTrayIcon* tray = nullptr;
+
+  // The last balloon notice shown (for the tray icon's click, and for tests where no tray exists).
+  menus::Notice lastNotice;
+  bool noticeWasShown = false;
 
  private:
+  void Message(const QString& text);
+  int RunAndWait(const QString& file, const QString& argument);
+  void BringBack();
+  void LoginEnter(bool fromPassword);
+  void SaveOptions();
+
   CStart& program_;
+  menus::StartMenuState& state_;
   frame::ProgramFrame* frame_ = nullptr;
+  platform::HttpSession web_;
+  bool started_ = false;
+  bool closing_ = false;
+  bool screenshotTaken_ = false;
 };
 
 }  // namespace lx::start

@@ -1,6 +1,7 @@
 // The real lx4start executable, started as a user would start it, on fresh data and local roots.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -43,6 +44,19 @@ class Lx4startTest : public ::testing::Test {
     }
     return false;
   }
+  // The settings a school has after its first setup: school, system (maker web off) and terminal settings.
+  void PutSettings() {
+    auto put = [](const QString& path, const QString& text) {
+      QDir().mkpath(QFileInfo(path).path());
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(lx::platform::ToCp932(text));
+    };
+    put(roots.data() + "/LXBASEGYO/LXI/school.txt", QString::fromUtf8("0,101\r\n1,みどり小学校\r\n"));
+    put(roots.data() + "/LXBASEGYO/LXI/lsysenv.txt", "1,0,\r\n2,0,\r\n3,0,5,\r\n7,1,\r\n");
+    put(roots.local() + "/LX4LENV/ltanmatu.txt", "0,0\r\n");
+    put(roots.data() + "/LX4/Bin/lx4menulist.csv", "2026/12/21,000,list,,,,,\r\n");
+  }
   static QByteArray Read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -61,7 +75,7 @@ class Lx4startTest : public ::testing::Test {
 
 TEST_F(Lx4startTest, SecondStartShowsTheMessageAndEndsWithMinusOne) {
   ASSERT_TRUE(QFile::exists(program));
-  QDir().mkpath(roots.data() + "/LXBASEGYO");
+  PutSettings();
   QFile answers(logs.path() + "/answers.txt");
   ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
   answers.write("OK\n");
@@ -83,11 +97,30 @@ TEST_F(Lx4startTest, SecondStartShowsTheMessageAndEndsWithMinusOne) {
 
 TEST_F(Lx4startTest, OperationLogOfAStartAndACloseOnAnEmptyDataFolder) {
   // An empty data folder has no \LXBASEGYO: the fresh start finds the drive read-only, creates C:\LX4LGS
-  // and writes its log there, and creates nothing on the data drive.
+  // and writes its log there, and creates nothing on the data drive. Without school settings and without the
+  // school settings program, it says so and ends.
+  QProcess p;
+  Start(p);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString date = QDate::currentDate().toString("yyyyMMdd");
+  const QString log = roots.local() + "/LX4LGS/" + date + ".log";
+  const QString text = lx::platform::FromCp932(Read(log));
+  static const QRegularExpression line(
+      QString::fromUtf8("^\\d\\d:\\d\\d:\\d\\d,1,起動,001001,学校設定の失敗,PC-01,librarian\r\n$"));
+  EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();
+  EXPECT_EQ(QDir(roots.data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+  EXPECT_EQ(Read(roots.local() + "/LX4LENV/readonly.txt"), QByteArray("1\r\n"));
+  const QString ui = QString::fromUtf8(Read(logs.path() + "/ui.log"));
+  EXPECT_TRUE(ui.contains(QString::fromUtf8("学校設定ファイルが見つかりません！\\n設定を開始します。"))) << ui.toStdString();
+  EXPECT_TRUE(ui.contains(QString::fromUtf8("lx4school.exe"))) << ui.toStdString();
+}
+
+TEST_F(Lx4startTest, OperationLogOfAStartAndACloseWithSettings) {
+  PutSettings();
   QProcess p;
   Start(p);
   const QString date = QDate::currentDate().toString("yyyyMMdd");
-  const QString log = roots.local() + "/LX4LGS/" + date + ".log";
+  const QString log = roots.data() + "/LXBASEGYO/LXLGS/" + date + ".log";
   ASSERT_TRUE(WaitFor(log, "001006"));
   CloseByCaption(p);
   const QString text = lx::platform::FromCp932(Read(log));
@@ -95,9 +128,8 @@ TEST_F(Lx4startTest, OperationLogOfAStartAndACloseOnAnEmptyDataFolder) {
       QString::fromUtf8("^\\d\\d:\\d\\d:\\d\\d,1,起動,001006,－,PC-01,librarian\r\n"
                         "\\d\\d:\\d\\d:\\d\\d,1,終了,001999,－,PC-01,librarian\r\n$"));
   EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();
-  EXPECT_EQ(QDir(roots.data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-  EXPECT_EQ(Read(roots.local() + "/LX4LENV/readonly.txt"), QByteArray("1\r\n"));
-  EXPECT_TRUE(Read(logs.path() + "/ui.log").isEmpty());  // no message on the way
+  const QString startLog = lx::platform::FromCp932(Read(roots.data() + "/LXBASEGYO/kidoutanmatu.txt"));
+  EXPECT_TRUE(QRegularExpression("^\\d{14},0,0\r\n$").match(startLog).hasMatch()) << startLog.toStdString();
 }
 
 TEST_F(Lx4startTest, ProgramFileCarriesItsBuildMarker) {

@@ -84,16 +84,33 @@ int CreateEntyouYearFile(const QString& suitePath, int year, EntyouCalendar& slo
 }
 
 int ReadEntyouCalendar(int year, EntyouCalendar& slot, bool saturdayOpen) {
+  return ReadEntyouCalendar(year, slot, [saturdayOpen](const QString& path, int y, EntyouCalendar& s) {
+    return CreateEntyouYearFile(path, y, s, saturdayOpen);
+  });
+}
+
+int ReadEntyouCalendar(int year, EntyouCalendar& slot, const EntyouYearBuilder& builder) {
   EnsureFolder(kGyoKasidasi);
   const QString native = Native(EntyouPath(year));
   if (!FileExists(native)) {
-    CreateEntyouYearFile(EntyouPath(year), year, slot, saturdayOpen);
+    if (builder) builder(EntyouPath(year), year, slot);
     return 1;
   }
   QByteArray bytes;
   if (!platform::ReadWholeFile(native, bytes)) return -1;
   slot.Assign(bytes);
   return bytes.size() >= kEntyouSize ? 0 : -2;
+}
+
+MonthDayLists BuildMonthDayLists(const EntyouCalendar& slot, int month) {
+  MonthDayLists lists;
+  lists.types[0] = kDayTypeNone;
+  for (int d = 1; d <= 31; ++d) {
+    const int t = slot.dayType(month, d);
+    lists.types[static_cast<size_t>(d)] = t;
+    if (t > 9 && t != 15 && t != 16 && t != kDayTypeNone) lists.markedWeekdays << d;
+  }
+  return lists;
 }
 
 int PrepareEntyouCalendar(int year, EntyouCalendar& slot, bool saturdayOpen, const LogSink& opLog) {

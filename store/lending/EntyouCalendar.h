@@ -21,6 +21,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 #include "store/lending/MonthCalendar.h"
@@ -67,6 +68,19 @@ int CreateEntyouYearFile(const QString& suitePath, int year, EntyouCalendar& slo
 // Saturday setting in force. 0 read; 1 it was missing and has been created; -1 cannot open; -2 fewer than
 // 512 bytes (the slot holds what was read).
 int ReadEntyouCalendar(int year, EntyouCalendar& slot, bool saturdayOpen);
+
+// A program with a year builder of its own (the diary) makes a missing year with it: the builder fills the
+// slot and writes the file at the path given; ReadEntyouCalendar then returns 1 as above.
+using EntyouYearBuilder = std::function<int(const QString& suitePath, int year, EntyouCalendar& slot)>;
+int ReadEntyouCalendar(int year, EntyouCalendar& slot, const EntyouYearBuilder& builder);
+
+// The month's day types (index 1..31, 100 for days the month does not have) and the marked weekdays: the days
+// whose type is above 9 other than a closed Saturday (15) or a Sunday (16) (BuildMonthDayLists).
+struct MonthDayLists {
+  std::array<int, 32> types{};
+  QList<int> markedWeekdays;
+};
+MonthDayLists BuildMonthDayLists(const EntyouCalendar& slot, int month);
 
 // A log line of the operation log: kind, event code, message, detail.
 using LogSink = std::function<void(int, const QString&, const QString&, const QString&)>;

@@ -41,9 +41,6 @@ int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index) {
 
 int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNumber, int index, int type,
                     int copyGroup, int copyNumber) {
-  const QString detail = QStringLiteral("%1/%2/%3")
-                             .arg(static_cast<qint64>(fileNumber) * 1000 + index)
-                             .arg(ctx.userBarText, ctx.userInfoText);
   if (fileNumber < 0 || index < 0) return -1;
   const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
   if (!EnsureKasiFile(ctx, native)) return -2;
@@ -95,7 +92,6 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
   }
   ctx.current = r;
   if (isReturn && type >= 2 && type <= 127) return 0;
-  ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("貸出記録"), detail);
   AppendKirokuLine(ctx, isReturn ? 0 : 1);
   if (notLent) return -9;
   return r.mark > 0 ? 8 : 0;

@@ -44,8 +44,6 @@ struct LendingContext {
   QString registrationNumber;  // Ltourokuban: the item's registration number as scanned
   QString userId;              // Luserid: the user being served
   QString userIdMemo;          // Luseridmemo: the borrower's ID a return found in the lending record
-  QString userBarText;         // Ekasiuserbar, and
-  QString userInfoText;        // Lkasiuserinfo: both go into the log detail of a lending-record write
 
   // The current lending record: the last one read or written, and the fields the counter takes from it.
   KasiRecord current;

@@ -22,6 +22,7 @@ QString LendingRoot(bool moved) { return moved ? kBusinessRoot : kCollectionRoot
 QString KasidasiFolder(bool moved) { return LendingRoot(moved) + QStringLiteral("\\KASIDASI"); }
 QString YoyakuFolder(bool moved) { return LendingRoot(moved) + QStringLiteral("\\YOYAKU"); }
 QString HukuhonFolder(bool moved) { return LendingRoot(moved) + QStringLiteral("\\hukuhon"); }
+QString SougoFolder(bool moved) { return KasidasiFolder(moved) + QStringLiteral("\\SOUGO"); }
 QString KasiFilePath(bool moved, int fileNumber) {
   return KasidasiFolder(moved) + QStringLiteral("\\KASI_") + QString::number(fileNumber);
 }

@@ -36,6 +36,7 @@ QString LendingRoot(bool moved);
 QString KasidasiFolder(bool moved);  // <root>\KASIDASI
 QString YoyakuFolder(bool moved);    // <root>\YOYAKU
 QString HukuhonFolder(bool moved);   // <root>\hukuhon
+QString SougoFolder(bool moved);     // <root>\KASIDASI\SOUGO: lending files of items borrowed from other libraries
 QString KasiFilePath(bool moved, int fileNumber);
 
 // tree 'A' or 'B'; the school year and the month of `date`.

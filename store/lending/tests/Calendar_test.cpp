@@ -144,6 +144,29 @@ TEST_F(LendingTest, EditingTheDialogGridAndSavingTheMonth) {
   EXPECT_EQ(ListEntyouYears(), (QList<int>{2009, 2017}));
 }
 
+TEST_F(LendingTest, MonthDayListsAndAYearBuilderOfItsOwn) {
+  EntyouCalendar slot = DefaultEntyouCalendar(2017, false);
+  SetClosedDayMark(slot, 7, 20, false, 1);
+  SetClosedDayMark(slot, 7, 21, false, 1);
+  const MonthDayLists july = BuildMonthDayLists(slot, 7);
+  EXPECT_EQ(july.markedWeekdays, (QList<int>{20, 21}));
+  EXPECT_EQ(july.types[20], 13);
+  EXPECT_EQ(july.types[22], 15);
+  EXPECT_EQ(july.types[23], 16);
+  EXPECT_EQ(BuildMonthDayLists(slot, 2).types[29], 100);
+
+  int built = 0;
+  const EntyouYearBuilder builder = [&built](const QString& path, int year, EntyouCalendar& s) {
+    ++built;
+    return CreateEntyouYearFile(path, year, s, true);
+  };
+  EXPECT_EQ(ReadEntyouCalendar(2019, slot, builder), 1);
+  EXPECT_EQ(ReadEntyouCalendar(2019, slot, builder), 0);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(slot.saturdayOpenFlag(), 1);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2019"), slot.image());
+}
+
 // Due dates: today, the periods and the calendar marks, and the date and weekday found.
 struct DueCase {
   const char* what;

@@ -1,1 +1,123 @@
-#include <gtest/gtest.h>
+// The check of the lending counts against hand-built lending and reservation files.
+#include "store/lending/LoanCountCheck.h"
+#include "store/lending/tests/LendingFixture.h"
+
+namespace lx::store::lending {
+namespace {
+
+using testing::LendingTest;
+
+class LoanCountCheckTest : public LendingTest {
+ protected:
+  // A record with the lent flag, the mark, the user ID and the due date set.
+  static void Set(QByteArray& file, int i, int lent, int mark, qint64 user = 0, int due = 0) {
+    file[i * 32] = static_cast<char>(lent);
+    file[i * 32 + 1] = static_cast<char>(mark);
+    Put64(file, i * 32 + 8, user);
+    Put32(file, i * 32 + 20, due);
+  }
+  void WriteSummary(int ckasi, int cyoyaku) {
+    QByteArray b(2416, '\0');
+    Put32(b, 0, 4000);
+    Put16(b, 4, ckasi);
+    Put16(b, 6, cyoyaku);
+    Put16(b, 8, 321);
+    Write("LXBASEGYO/KASIDASI/kasiinfo.2016", b);
+  }
+};
+
+TEST_F(LoanCountCheckTest, RecountsAndCorrectsTheSummary) {
+  // Today is 5 March 2017. KASI_0 of 1,001 records (the last one not counted), KASI_12 of 1,000 records.
+  QByteArray f0(1001 * 32, '\0');
+  Set(f0, 0, 1, 0);
+  Set(f0, 1, 1, 1);
+  Set(f0, 999, 1, 0);
+  Set(f0, 1000, 1, 1);                         // beyond the 1,000 records: not counted
+  Set(f0, 5, 0, 2, 1001160025, 20170305);      // a hold ending today
+  QByteArray f12(1000 * 32, '\0');
+  Set(f12, 7, 0, 2, 2001000003, 20170304);     // a hold that ended yesterday
+  Set(f12, 8, 0, 2, 2001000004, 20170306);     // a hold still running
+  Set(f12, 9, 0, 1);
+  Write("LXBASEDAT/KASIDASI/KASI_0", f0);
+  Write("LXBASEDAT/KASIDASI/kasi_12", f12);
+  Write("LXBASEDAT/KASIDASI/KASI_3.new.99.1", QByteArray(32032, '\x01'));  // not a lending file
+  Write("LXBASEDAT/KASIDASI/KASIENV.csv", "1,5\r\n");
+  Write("LXBASEDAT/YOYAKU/Y000001.txt", "0,0\r\n");
+  Write("LXBASEDAT/YOYAKU/y000002.TXT", "0,0\r\n");
+  Write("LXBASEDAT/YOYAKU/Y000003.txt", "0,0\r\n");
+  Write("LXBASEDAT/YOYAKU/Y000004.bak", "0,0\r\n");
+  WriteSummary(10, 1);
+
+  const LoanCountResult r = VerifyLoanCounts(ctx);
+  EXPECT_EQ(r.filesRead, 2);
+  EXPECT_EQ(r.itemsOut, 3);
+  EXPECT_EQ(r.reserved, 2);
+  EXPECT_EQ(r.held, 3);
+  EXPECT_EQ(r.files, 3);
+  EXPECT_EQ(r.groupFiles, 0);
+  EXPECT_EQ(r.holdsEndingToday, QStringList{"0,5,1001160025,20170305"});
+  EXPECT_EQ(r.expiredHolds, QStringList{"12,7,2001000003,20170304"});
+  EXPECT_TRUE(r.itemsOutCorrected);
+  EXPECT_TRUE(r.reservationsCorrected);
+  EXPECT_EQ(r.writeResult, 0);
+  EXPECT_TRUE(r.held == r.files);  // the held count matches the files: no warning
+  EXPECT_FALSE(r.mismatch);
+
+  // Only items out and reservations now change in the summary.
+  QByteArray expected(2416, '\0');
+  Put32(expected, 0, 4000);
+  Put16(expected, 4, 3);
+  Put16(expected, 6, 3);
+  Put16(expected, 8, 321);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2016"), expected);
+  EXPECT_EQ(ctx.itemsOutShown, 3);
+  EXPECT_EQ(ctx.reservationsNowShown, 3);
+  EXPECT_EQ(Bytes("LXBASEDAT/KASIDASI/KASI_0"), f0);  // lending files are only read
+
+  // A second check finds nothing to correct.
+  const LoanCountResult again = VerifyLoanCounts(ctx);
+  EXPECT_FALSE(again.itemsOutCorrected);
+  EXPECT_FALSE(again.reservationsCorrected);
+}
+
+TEST_F(LoanCountCheckTest, WarnsWhenMarksAndReservationFilesDisagree) {
+  // Three reservation files, one reserved and one held mark: 1, 1 and 2 all differ from 3.
+  QByteArray f(1001 * 32, '\0');
+  Set(f, 0, 0, 1);
+  Set(f, 1, 0, 2, 1001160025, 20170310);
+  Write("LXBASEDAT/KASIDASI/KASI_1", f);
+  for (const char* name : {"Y000001.txt", "Y000002.txt", "Y000003.txt"}) Write(QStringLiteral("LXBASEDAT/YOYAKU/") + name, "0,0\r\n");
+  const LoanCountResult r = VerifyLoanCounts(ctx);
+  EXPECT_TRUE(r.mismatch);
+  EXPECT_EQ(r.MismatchText(),
+            "予約ファイル数と貸出記録データの予約数が一致しません！\n    予約ファイル数=3\n    予約データ数=1\n"
+            "複本に予約がある場合、予約ファイル数と予約データ数が一致しない場合があります。");
+  // The summary did not exist: the check writes the year's file.
+  EXPECT_EQ(Get16(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2016"), 6), 3);
+
+  // With a group's reservation file the counts may differ: no warning.
+  Write("LXBASEDAT/YOYAKU/H000001.txt", "0,0\r\n");
+  const LoanCountResult g = VerifyLoanCounts(ctx);
+  EXPECT_EQ(g.files, 4);
+  EXPECT_EQ(g.groupFiles, 1);
+  EXPECT_FALSE(g.mismatch);
+}
+
+TEST_F(LoanCountCheckTest, AMovedRootIsCheckedAndAFailedSummaryWriteIsReported) {
+  ctx.rootMoved = true;
+  QByteArray f(1000 * 32, '\0');
+  Set(f, 3, 1, 0);
+  Write("LXBASEGYO/KASIDASI/KASI_2", f);
+  Write("LXBASEDAT/KASIDASI/KASI_2", QByteArray(1001 * 32, '\x01'));  // the old place is not read
+  session.lockMode = 3;
+  Write("LXBASEGYO/HAITA/kasiinfo2016_H.txt", "4\r\n");
+  const LoanCountResult r = VerifyLoanCounts(ctx);
+  EXPECT_EQ(r.itemsOut, 1);
+  EXPECT_EQ(r.writeResult, -999);
+  EXPECT_EQ(ctx.itemsOutShown, 1);  // shown as counted, though not written
+  EXPECT_FALSE(Exists("LXBASEGYO/KASIDASI/kasiinfo.2016"));
+  EXPECT_TRUE(logged.contains("9|201125|貸INFO更新:検査|-999"));
+}
+
+}  // namespace
+}  // namespace lx::store::lending

@@ -1,4 +1,5 @@
 // The check of the lending counts against hand-built lending and reservation files.
+#include "store/lending/LendingStart.h"
 #include "store/lending/LoanCountCheck.h"
 #include "store/lending/tests/LendingFixture.h"
 
@@ -117,6 +118,33 @@ TEST_F(LoanCountCheckTest, AMovedRootIsCheckedAndAFailedSummaryWriteIsReported) 
   EXPECT_EQ(ctx.itemsOutShown, 1);  // shown as counted, though not written
   EXPECT_FALSE(Exists("LXBASEGYO/KASIDASI/kasiinfo.2016"));
   EXPECT_TRUE(logged.contains("9|201125|貸INFO更新:検査|-999"));
+}
+
+}  // namespace
+}  // namespace lx::store::lending
+
+namespace lx::store::lending {
+namespace {
+
+TEST_F(LoanCountCheckTest, TheCountersStartReadsTheConditionsBeforeTheFirstCalendar) {
+  Write("LXBASEGYO/KASIDASI/KASIENV.csv", "5,21\r\n16,1\r\n");
+  Write("LXBASEGYO/kasi_dir_idou.txt", "");
+  QByteArray f(1001 * 32, '\0');
+  Set(f, 4, 1, 0);
+  Write("LXBASEGYO/KASIDASI/KASI_0", f);
+  const LendingStartResult r = StartCounterLending(ctx);
+  EXPECT_TRUE(ctx.rootMoved);
+  EXPECT_EQ(r.kasienvRead, 0);
+  EXPECT_EQ(r.calendarRead, 1);
+  EXPECT_EQ(ctx.calendars[0].dayType(3, 4), 5);  // Saturday 4 March 2017 open, as the conditions say
+  EXPECT_EQ(ctx.calendars[0].saturdayOpenFlag(), 1);
+  EXPECT_EQ(r.ktoukeiOpened, 0);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASITOUKEI/2016/Ktoukei").size(), 373 * 13112);
+  EXPECT_EQ(r.check.itemsOut, 1);
+  EXPECT_EQ(ctx.itemsOutShown, 1);
+  PrepareDueDates(ctx);
+  EXPECT_EQ(CurrentDueDate(ctx), 20170327);  // 5 March + 21 is Sunday 26 March: Monday 27 March
+  EXPECT_FALSE(Exists("LXBASEDAT"));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "store/lending/LendingStart.h"
+
+#include "platform/Clock.h"
+#include "store/lending/Kasienv.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/LendingStatistics.h"
+
+namespace lx::store::lending {
+
+LendingStartResult StartCounterLending(LendingContext& ctx) {
+  LendingStartResult r;
+  const QDate today = platform::Today();
+  ctx.rootMoved = CheckKasiDirIdou() == 1;
+  r.historyFiles = ResolveLendingFolders(ctx.rootMoved, today);
+  r.kasienvRead = LoadKasienvSettings(ctx.conditions, ctx.conditionChoices);
+  r.calendarRead = PrepareEntyouCalendar(today.year(), ctx.calendars[0], ctx.conditions.saturdayOpen, ctx.log.op);
+  ReadKasiinfo(ctx);
+  r.ktoukeiOpened = OpenKtoukei(ctx);
+  r.check = VerifyLoanCounts(ctx);
+  return r;
+}
+
+}  // namespace lx::store::lending

@@ -203,6 +203,12 @@ TEST_F(LendReturnHoldTest, HistoryWithoutARegistrationNumberOrWithARefusedLock) 
   EXPECT_EQ(Bytes(kHistB), History({"2,000777,20170305,1001160025"}));
   EXPECT_FALSE(Exists("LXBASEGYO/HAITA/kasikirokuB_H.txt"));  // released after the write
   EXPECT_EQ(Bytes("LXBASEGYO/HAITA/kasikirokuA_H.txt"), "7\r\n");
+
+  // Lock mode 2 takes no history lock, and leaves another terminal's lock file alone.
+  session.lockMode = 2;
+  EXPECT_EQ(AppendKirokuLine(ctx, 0, &written), 0);
+  EXPECT_EQ(written, 2);
+  EXPECT_EQ(Bytes("LXBASEGYO/HAITA/kasikirokuA_H.txt"), "7\r\n");
 }
 
 TEST_F(LendReturnHoldTest, ReservationMarksAndForcedFields) {

@@ -1,0 +1,73 @@
+#include "store/registration/HatReceiving.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "frame/HaitaLock.h"
+#include "platform/CodePage.h"
+#include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+
+namespace lx::store {
+
+int LoadOrderQueue(QStringList& queue) {
+  queue.clear();
+  return platform::LoadTextLines(platform::MapPath(kOrderHandoffPath), queue) == 0 ? 0 : -1;
+}
+
+int LoadHatEntry(QStringList& queue, int drop, RegistrationForm& form) {
+  if (drop == 1 && !queue.isEmpty()) queue.removeFirst();
+  if (queue.isEmpty()) return -1;
+  const QStringList f = platform::SplitCommaText(queue.first());
+  if (f.size() < 13) return -2;
+  using platform::FieldAt;
+  using platform::FieldInt;
+  form.Lhatnum = f[0];
+  form.Ejan = f[1];
+  form.Eisbn = f[1];
+  form.CBmise.Select(FieldInt(f[2]));
+  form.EbookN = f[3];
+  form.EsrN = f[4];
+  form.EwriterN = f[5];
+  form.EpubN = f[6];
+  form.EpubY = f[7];
+  form.Eteika = f[8];
+  form.CBhimoku.Select(FieldInt(f[9]));
+  form.CBsiryou.Select(FieldInt(f[10]));
+  form.Ebunrui = f[11];
+  form.Ebunrui2 = f[11];
+  form.Ezenkoku = f[12];
+  form.Lhatdate = FieldAt(f, 13);
+  form.Lukedate = FieldAt(f, 14);
+  return 0;
+}
+
+QString HatReceiptLine(const RegistrationForm& form) {
+  return QStringList{form.Lhatnum,     form.Lhatdate,      form.Eukey,        kHatReceivedMark,
+                     form.CBmise.text, form.CBhimoku.text, form.CBsiryou.text}
+      .join(QLatin1Char(','));
+}
+
+int MarkHatReceived(frame::Session& session, const RegistrationForm& form) {
+  frame::ScopedHaitaLock lock(session, kHatReceiptLockName, frame::kLockSettings);
+  if (!lock.held()) return -999;
+  const QString native = platform::MapPath(kHatReceiptPath);
+  if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
+  QByteArray bytes = platform::ToCp932(HatReceiptLine(form)) + "\r\n";
+  const QFileInfo info(native);
+  if (info.exists()) {
+    if (!info.isFile()) return -1;
+    // A last line without its line break is ended first, so that the receipt stands on a line of its own.
+    QFile f(native);
+    if (f.size() > 0 && f.open(QIODevice::ReadOnly)) {
+      f.seek(f.size() - 1);
+      const QByteArray last = f.read(1);
+      if (last != "\n" && last != "\r") bytes.prepend("\r\n");
+    }
+  }
+  return platform::AppendToFile(native, bytes) ? 0 : -1;
+}
+
+}  // namespace lx::store

@@ -1,0 +1,82 @@
+#pragma once
+// Duplicate-copy groups: copies of one title tied together, groups 1..999, copies 1..100 within a group.
+//
+// \LXBASEDAT\hukuhon\HUKUBASE<n>.txt   base file; its existence marks group n as used. A new group's lines:
+//   "0,<group>"  "1,<ISBN as typed>"  "2,<national bibliography number>"  "3,<title>"  "4,<classification>"
+// \LXBASEDAT\hukuhon\HUKU<n>.txt       member file: header lines of a letter and a value, then one line per
+//                                      copy. A new group's header: "a,<group>" "b,0" "c,0" "d,0" "e,0"; a
+//                                      line whose first character is "d" and third "1" marks a reservation.
+//   member line: copy, material number, place file, place record, then three flags ("…,1,0,0" for a new
+//   member); a member line is a line with more than two comma fields.
+// Both files CP932, CR LF, read and written whole (written through a temporary file renamed over them).
+// The group editor holds the locks "hukubase" and "huku" when it saves them; the registration holds them
+// too (lock mode 1 and above) while it re-reads and rewrites a file, so that a copy added, removed or lent
+// on another terminal since the window loaded the group is not lost.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "frame/Session.h"
+
+namespace lx::store {
+
+inline const QString kHukuhonFolder = QStringLiteral("\\LXBASEDAT\\hukuhon");
+inline const QString kHukubaseLockName = QStringLiteral("hukubase");
+inline const QString kHukuLockName = QStringLiteral("huku");
+inline constexpr int kMaxHukuGroup = 999;
+inline constexpr int kMaxHukuCopy = 100;
+
+QString HukubasePath(int group);  // \LXBASEDAT\hukuhon\HUKUBASE<n>.txt
+QString HukuhonPath(int group);   // \LXBASEDAT\hukuhon\HUKU<n>.txt
+// The group number of a typed group field: 1..999, else 0.
+int HukuGroupNumber(const QString& text);
+
+// The numbers of the groups whose base file exists, ascending (one listing of the folder).
+QList<int> ListHukubaseGroups();
+// The lowest group number whose base file does not exist, with that file's suite path; 0 when all exist.
+int ShowHukubaseName(QString* basePath);
+
+// The five base lines and the five header lines of a new group, and a new member line.
+QStringList NewHukubaseLines(int group, const QString& isbn, const QString& nationalNumber, const QString& title,
+                             const QString& classification);
+QStringList NewHukuhonHeaderLines(int group);
+QString HukuhonMemberLine(int copy, int materialNumber, int placeFile, int placeRecord);
+
+// The lowest copy number 1..100 that no member line of `lines` uses (copy numbers outside 1..100 ignored);
+// 0 when all are used.
+int FreeHukuCopyNumber(const QStringList& lines);
+
+// Loads a group's member file: its lines and suite path, and the lowest free copy number; 0 when none is
+// free; kHukuGroupMissing when the file does not exist (the window then shows
+// "指定した複本基礎ファイルは存在しません！\n新規グループを撰んで下さい。").
+inline constexpr int kHukuGroupMissing = -1;
+int LoadHukuhonGroup(int group, QStringList* lines, QString* memberPath);
+
+// Removes the lines "<copy>,<material number>,…" from the group's member file. -1 the file is missing (or
+// the group text is no group number); 0 no line matched (file unchanged); 1 removed; 2 removed and the
+// group carries a reservation mark; -2 the file could not be written; -999 the lock was not obtained.
+int RemoveFromHukuhonGroup(frame::Session& session, const QString& groupText, const QString& copyText,
+                           int materialNumber);
+
+// What a registration writes of the groups (the window's lists and labels).
+struct HukuhonSave {
+  QStringList baseLines;   // LBhukubase: the base lines of a new group
+  QString basePath;        // Lhukubasefnm
+  QStringList memberLines; // LBhukuhon: as loaded (or a new group's header lines)
+  QString memberPath;      // Lhukuhonfnm
+  QString memberLine;      // Lhukuhondata
+  QString copyText;        // Ehukuhon
+};
+// Results of SaveHukuhonFiles.
+inline constexpr int kHukuSaved = 0;
+inline constexpr int kHukuWriteFailed = -1;   // a file could not be read or written (it stays as it was)
+inline constexpr int kHukuGroupTaken = -2;    // the new group's number was taken by another terminal meanwhile
+inline constexpr int kHukuLockRefused = -999;
+// Saves the base file of a new group (when the base lines and their path are given) and puts the member
+// line into the member file: the member file is read again under the lock; the first member line whose
+// first field equals the copy text is replaced by the member line, or it is appended. A member file that
+// does not exist yet starts from the window's lines (a new group's header). A new group whose base file
+// another terminal has created since the number was found writes nothing (kHukuGroupTaken).
+int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save);
+
+}  // namespace lx::store

@@ -1,0 +1,58 @@
+#pragma once
+// The index settings: which of 20 record items the index words of a record are built from.
+//
+// \LXBASEGYO\LXI\indexset.txt, CP932, CR LF: lines "<code>,<state>", code 0..19, state "1" on or "0" off,
+// written as exactly 20 lines in code order. A missing file means the standard settings. The index
+// builder reads the same file but gives codes 8..15 other items; a file written by one program is read by
+// the other with those codes meaning its own items.
+#include <QString>
+
+#include <array>
+
+namespace lx::store {
+
+inline const QString kIndexSettingsPath = QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt");
+inline constexpr int kIndexItemCount = 20;
+
+// Index items of the registration program (the codes of the file).
+enum IndexItem {
+  kIndexTitle = 0,            // タイトル: T1, T2
+  kIndexTitleReading = 1,     // タイトルヨミ: t1, t2
+  kIndexSeries = 2,           // シリーズ: S
+  kIndexSeriesReading = 3,    // シリーズヨミ: s
+  kIndexAuthor = 4,           // 著者: A1..A4
+  kIndexAuthorReading = 5,    // 著者ヨミ: a1..a4
+  kIndexSubject = 6,          // 件名: K and the classification keywords
+  kIndexSubjectReading = 7,   // 件名ヨミ: k
+  kIndexPublisher = 8,        // 出版者: P, V
+  kIndexClass = 9,            // 分類番号: b
+  kIndexIsbn = 10,            // ISBN・JAN: i
+  kIndexNationalNumber = 11,  // 全国書誌番号: L
+  kIndexSourceTitle = 12,     // 原書名: J
+  kIndexWorks = 13,           // 収録作品: I
+  kIndexAuthorDetails = 14,   // 著者詳細: W
+  kIndexContents = 15,        // 内容詳細: N
+  kIndexNote = 16,            // 注記: D
+  kIndexLedger = 17,          // 原簿番号: G
+  kIndexAcceptDate = 18,      // 受入年月日: u
+  kIndexAdditional = 19,      // 追加データ: O
+};
+
+struct IndexSettings {
+  std::array<bool, kIndexItemCount> on{};
+  // On: codes 0-7, 9, 10, 11 and 15.
+  static IndexSettings Standard();
+  bool operator==(const IndexSettings&) const = default;
+};
+
+// The caption of an item on the settings panel ("タイトル" … "追加データ"); empty outside 0..19.
+QString IndexItemCaption(int code);
+
+// Sets the switches from the file: all off, then every line of exactly two comma fields whose first field
+// (read as an integer) is 0..19 switches that item on when its second field is "1", else off. Without the
+// file the switches stay as they are. Returns 0.
+int ReadIndexSettings(IndexSettings& settings);
+// Rewrites the file whole as 20 lines. Returns 0, or -1 when it could not be written (the old file stays).
+int SaveIndexSettings(const IndexSettings& settings);
+
+}  // namespace lx::store

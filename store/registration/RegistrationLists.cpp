@@ -1,0 +1,232 @@
+#include "store/registration/RegistrationLists.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "store/registration/LittleEndian.h"
+
+namespace lx::store {
+namespace {
+
+QString Detail(std::initializer_list<qint64> parts) {
+  QStringList s;
+  for (qint64 p : parts) s << QString::number(p);
+  return s.join(QLatin1Char('/'));
+}
+
+// Appends one record under the list's lock. 0, -1 not written, -999 lock refused.
+int AppendRecord(frame::Session& session, const QString& suitePath, const QString& lockName,
+                 const QByteArray& record) {
+  frame::ScopedHaitaLock lock(session, lockName, frame::kLockSettings);
+  if (!lock.held()) return -999;
+  const QString native = platform::MapPath(suitePath);
+  if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
+  if (QFileInfo(native).isDir()) return -1;
+  return platform::AppendToFile(native, record) ? 0 : -1;
+}
+
+// The records of a list file. False when it exists and cannot be read; a short last record is dropped.
+bool ReadRecords(const QString& native, QList<SaitourokuRecord>& out, bool* exists) {
+  out.clear();
+  const QFileInfo info(native);
+  *exists = info.exists();
+  if (!*exists) return true;
+  QByteArray bytes;
+  if (!info.isFile() || !platform::ReadWholeFile(native, bytes)) return false;
+  const qsizetype n = bytes.size() / kListRecordSize;
+  out.reserve(n);
+  for (qsizetype i = 0; i < n; ++i) out.append(DecodeSaitourokuRecord(bytes.constData() + i * kListRecordSize));
+  return true;
+}
+
+QByteArray Key(const SaitourokuRecord& r) { return EncodeSaitourokuRecord(r); }
+
+}  // namespace
+
+QByteArray EncodeSintyakuRecord(const SintyakuRecord& r) {
+  QByteArray b(kListRecordSize, '\0');
+  le::Put32(b.data() + sintyaku::kMaterialNumber, r.materialNumber);
+  le::Put16(b.data() + sintyaku::kPlaceFile, r.placeFile);
+  le::Put16(b.data() + sintyaku::kPlaceRecord, r.placeRecord);
+  le::Put16(b.data() + sintyaku::kNdcClass, r.ndcClass);
+  le::Put16(b.data() + sintyaku::kShelvingCode, r.shelvingCode);
+  le::Put16(b.data() + sintyaku::kKindCode, r.kindCode);
+  return b;
+}
+
+SintyakuRecord DecodeSintyakuRecord(const char* data) {
+  SintyakuRecord r;
+  r.materialNumber = le::Get32(data + sintyaku::kMaterialNumber);
+  r.placeFile = le::Get16(data + sintyaku::kPlaceFile);
+  r.placeRecord = le::Get16(data + sintyaku::kPlaceRecord);
+  r.ndcClass = le::Get16(data + sintyaku::kNdcClass);
+  r.shelvingCode = le::Get16(data + sintyaku::kShelvingCode);
+  r.kindCode = le::Get16(data + sintyaku::kKindCode);
+  return r;
+}
+
+QByteArray EncodeSaitourokuRecord(const SaitourokuRecord& r) {
+  QByteArray b(kListRecordSize, '\0');
+  le::Put32(b.data() + saitouroku::kMaterialNumber, r.materialNumber);
+  le::Put32(b.data() + saitouroku::kReasonCode, r.reasonCode);
+  le::Put64(b.data() + saitouroku::kIsbn, r.isbn);
+  le::Put16(b.data() + saitouroku::kPlaceFile, r.placeFile);
+  le::Put16(b.data() + saitouroku::kPlaceRecord, r.placeRecord);
+  le::Put16(b.data() + saitouroku::kNdcClass, r.ndcClass);
+  le::Put16(b.data() + saitouroku::kSkip, r.skip);
+  return b;
+}
+
+SaitourokuRecord DecodeSaitourokuRecord(const char* data) {
+  SaitourokuRecord r;
+  r.materialNumber = le::Get32(data + saitouroku::kMaterialNumber);
+  r.reasonCode = le::Get32(data + saitouroku::kReasonCode);
+  r.isbn = le::Get64(data + saitouroku::kIsbn);
+  r.placeFile = le::Get16(data + saitouroku::kPlaceFile);
+  r.placeRecord = le::Get16(data + saitouroku::kPlaceRecord);
+  r.ndcClass = le::Get16(data + saitouroku::kNdcClass);
+  r.skip = le::Get16(data + saitouroku::kSkip);
+  return r;
+}
+
+int SaitourokuReasonCode(bool holdingDataMissing, bool forthcoming, bool noBibliography, bool research) {
+  return (holdingDataMissing ? 1000 : 0) + (forthcoming ? 100 : 0) + (noBibliography ? 10 : 0) + (research ? 1 : 0);
+}
+
+qint64 IsbnNumber(const QString& isbnText) {
+  qint64 v = 0;
+  int digits = 0;
+  for (QChar c : isbnText) {
+    if (c == QLatin1Char('-') || c == QLatin1Char(' ')) continue;
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+    if (++digits > 18) break;  // an int64 holds 18 digits whole
+    v = v * 10 + (c.unicode() - u'0');
+  }
+  return v;
+}
+
+QString SaitourokuReasonWords(int reasonCode, int ndcClass) {
+  QString s = QStringLiteral("/");
+  if ((reasonCode / 1000) % 10 > 0) s += QStringLiteral("個別館不足/");
+  if ((reasonCode / 100) % 10 > 0) s += QStringLiteral("近刊/");
+  if ((reasonCode / 10) % 10 > 0) s += QStringLiteral("書誌なし/");
+  if (reasonCode % 10 > 0) s += QStringLiteral("NDL再検索/");
+  if (ndcClass > 9) s += QStringLiteral("分類不明/");
+  return s;
+}
+
+QString SaitourokuListLine(const SaitourokuRecord& r) {
+  return QStringList{QString::number(r.materialNumber), SaitourokuReasonWords(r.reasonCode, r.ndcClass),
+                     QString::number(r.reasonCode),     QString::number(r.placeFile),
+                     QString::number(r.placeRecord),    QString::number(r.ndcClass),
+                     QString::number(r.isbn)}
+      .join(QLatin1Char(','));
+}
+
+bool ParseSaitourokuListLine(const QString& line, SaitourokuRecord* r) {
+  const QStringList f = line.split(QLatin1Char(','));
+  if (f.size() != 7) return false;
+  *r = SaitourokuRecord{};
+  r->materialNumber = f[0].trimmed().toInt();
+  r->reasonCode = f[2].trimmed().toInt();
+  r->placeFile = static_cast<qint16>(f[3].trimmed().toInt());
+  r->placeRecord = static_cast<qint16>(f[4].trimmed().toInt());
+  r->ndcClass = static_cast<qint16>(f[5].trimmed().toInt());
+  r->isbn = f[6].trimmed().toLongLong();
+  r->skip = 0;
+  return true;
+}
+
+int AppendSintyakuList(frame::Session& session, const SintyakuRecord& r) {
+  const int rc = AppendRecord(session, kSintyakuListPath, kSintyakuLockName, EncodeSintyakuRecord(r));
+  if (rc != 0) {
+    frame::AppendOpLog(session, 1, QStringLiteral("101036"), QStringLiteral("新着記録失敗"),
+                       Detail({r.materialNumber, r.placeFile, r.placeRecord, r.ndcClass}));
+  }
+  return rc;
+}
+
+int AppendSaitourokuList(frame::Session& session, qint32 materialNumber, qint16 placeFile, qint16 placeRecord,
+                         qint16 ndcClass, bool holdingDataMissing, int forthcomingMark, int noBibliographyMark,
+                         int researchMark, const QString& isbnText) {
+  SaitourokuRecord r;
+  r.materialNumber = materialNumber;
+  r.reasonCode =
+      SaitourokuReasonCode(holdingDataMissing, forthcomingMark > 0, noBibliographyMark > 0, researchMark > 0);
+  r.isbn = IsbnNumber(isbnText);
+  r.placeFile = placeFile;
+  r.placeRecord = placeRecord;
+  r.ndcClass = ndcClass;
+  const int rc = AppendRecord(session, kSaitourokuListPath, kSaitourokuLockName, EncodeSaitourokuRecord(r));
+  if (rc != 0) {
+    frame::AppendOpLog(session, 1, QStringLiteral("101037"), QStringLiteral("再登録図書記録失敗"),
+                       Detail({materialNumber, placeFile, placeRecord}));
+  }
+  return rc;
+}
+
+int LoadSaitourokuList(SaitourokuListState& state) {
+  state.lines.clear();
+  state.loadedRecords.clear();
+  bool exists = false;
+  if (!ReadRecords(platform::MapPath(kSaitourokuListPath), state.loadedRecords, &exists)) return -1;
+  if (!exists) return -9;
+  for (const SaitourokuRecord& r : state.loadedRecords) {
+    if (r.skip > 0) continue;
+    state.lines << SaitourokuListLine(r);
+  }
+  return static_cast<int>(state.lines.size());
+}
+
+int SaveSaitourokuList(frame::Session& session, SaitourokuListState& state) {
+  frame::ScopedHaitaLock lock(session, kSaitourokuLockName, frame::kLockSettings);
+  if (!lock.held()) return -999;
+  const QString native = platform::MapPath(kSaitourokuListPath);
+  QList<SaitourokuRecord> current;
+  bool exists = false;
+  if (!ReadRecords(native, current, &exists)) return -1;
+
+  // Multisets of the records at loading and now.
+  QHash<QByteArray, int> loaded;
+  QHash<QByteArray, int> now;
+  for (const SaitourokuRecord& r : state.loadedRecords) ++loaded[Key(r)];
+  for (const SaitourokuRecord& r : current) ++now[Key(r)];
+
+  QList<SaitourokuRecord> out;
+  QHash<QByteArray, int> kept;  // panel records matched against the loaded ones
+  for (const QString& line : state.lines) {
+    SaitourokuRecord r;
+    if (!ParseSaitourokuListLine(line, &r)) continue;
+    const QByteArray k = Key(r);
+    // A record that was in the file at loading and has gone since (another terminal removed it) stays gone.
+    if (loaded.value(k) > kept.value(k)) {
+      ++kept[k];
+      if (kept.value(k) > now.value(k)) continue;
+    }
+    out.append(r);
+  }
+  // Records appended by other terminals since the list was loaded.
+  QHash<QByteArray, int> seen;
+  for (const SaitourokuRecord& r : current) {
+    const QByteArray k = Key(r);
+    if (++seen[k] > loaded.value(k)) out.append(r);
+  }
+
+  QByteArray bytes;
+  bytes.reserve(out.size() * kListRecordSize);
+  for (const SaitourokuRecord& r : out) bytes += EncodeSaitourokuRecord(r);
+  if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
+  if (!platform::WriteFileAtomic(native, bytes)) return -1;
+  state.loadedRecords = out;
+  state.lines.clear();
+  for (const SaitourokuRecord& r : out) {
+    if (r.skip <= 0) state.lines << SaitourokuListLine(r);
+  }
+  return 0;
+}
+
+}  // namespace lx::store

@@ -1,0 +1,174 @@
+#include "store/registration/RegistrationTransaction.h"
+
+#include "frame/OpLog.h"
+#include "index/ZsxFile.h"
+#include "store/collection/ControlRecord.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/PlaceSlots.h"
+#include "store/collection/Prices.h"
+#include "store/collection/StatisticsRecords.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/collection/TextUnits.h"
+#include "store/registration/FormRecordText.h"
+#include "store/registration/HukuhonGroups.h"
+#include "store/registration/IndexEntries.h"
+#include "store/registration/RegistrationLists.h"
+
+namespace lx::store {
+
+const QString kBsyosiNotWrittenMessage = QStringLiteral("書誌データを記録できませんでした！");
+const QString kEntryNotWrittenMessage = QStringLiteral("蔵書エントリーデータを記録できませんでした！");
+const QString kLsyosiNotWrittenMessage = QStringLiteral("個別館書誌データを記録できませんでした！");
+const QString kWebQueueFailedMessage = QStringLiteral("所蔵データを仮保存できませんでした！");
+const QString kMissingHoldingDataQuestion =
+    QStringLiteral("個別館データに未入力があります！　このまま登録しますか?");
+const QString kMissingHoldingDataCaption = QStringLiteral("登録の確認");
+
+namespace {
+
+quint8 Byte(int v) { return static_cast<quint8>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+
+ZtoukeiRecord StatisticsOf(const RegistrationForm& form, const EntryState& state) {
+  ZtoukeiRecord z;
+  z.materialNumber = state.materialNumber;
+  z.publicationYear = static_cast<qint16>(LeadingInt(form.EpubY) > 32767 ? 0 : LeadingInt(form.EpubY));
+  z.acceptYear = static_cast<qint16>(state.acceptYear);
+  z.acceptMonth = Byte(state.acceptMonth);
+  z.acceptDay = Byte(state.acceptDay);
+  z.kindCode = Byte(LeadingInt(form.CBsiryou.text));
+  z.ndcClass = Byte(state.ndcClass);
+  z.classCode = Byte(BunruiClassCode(form.Ebunrui));
+  z.sizeCode = Byte(SizeClassCode(form.Esize));
+  z.acceptKind = Byte(LeadingInt(form.CBsyubetu.text));
+  z.spendingCode = Byte(state.spendingCode);
+  z.bookshopCode = Byte(LeadingInt(form.CBmise.text));
+  z.withdrawnCode = Byte(state.withdrawnCode);
+  return z;
+}
+
+}  // namespace
+
+int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values, RegistrationContext& context,
+                  int keepForm, RegistrationSteps* stepsOut) {
+  RegistrationSteps local;
+  RegistrationSteps& steps = stepsOut ? *stepsOut : local;
+  steps = RegistrationSteps{};
+  frame::Session& session = *context.session;
+  const int pf = state.placeFile;
+  const int pr = state.placeRecord;
+  const QString detail = QStringLiteral("%1/%2/%3/%4").arg(state.materialNumber).arg(pf).arg(pr).arg(keepForm);
+  frame::AppendOpLog(session, 0, QStringLiteral("101033"), QStringLiteral("書誌登録"), detail);
+
+  // Holding defaults, then the missing-data question.
+  if (context.completeHoldingData) {
+    for (ListField* l : {&form.CBsiryou, &form.CBhimoku, &form.CBsyubetu})
+      if (l->text.isEmpty()) l->Select(1);
+  }
+  bool holdingDataMissing = false;
+  if (context.warnMissingHoldingData &&
+      (form.CBhimoku.text.isEmpty() || form.CBsiryou.text.isEmpty() || form.CBsyubetu.text.isEmpty() ||
+       form.Eszei.isEmpty() || form.Eukey.isEmpty())) {
+    if (context.confirmMissingHoldingData && !context.confirmMissingHoldingData()) return kRegistrationDeclined;
+    holdingDataMissing = true;
+  }
+  // Reasons for a later re-registration.
+  state.forthcomingMark = static_cast<int>(form.Etokki.indexOf(QStringLiteral("近刊図書"))) + 1;
+  state.noBibliographyMark = static_cast<int>(form.Etokki.indexOf(QStringLiteral("書誌なし図書"))) + 1;
+  state.researchMark = static_cast<int>(form.Etokki.indexOf(QStringLiteral("NDL再検索"))) + 1;
+
+  // The values that building the records sets.
+  state.spendingCode = 0;
+  state.acceptSchoolYear = 0;
+  state.ndcClass = 10;
+  state.acceptYear = state.acceptMonth = state.acceptDay = 0;
+  state.statistics = ZtoukeiRecord{};
+
+  steps.bsyosiOverflow = BuildBsyosiFromForm(form, state, values);
+  if (steps.bsyosiOverflow) steps.messages << kRecordOverflowMessage;
+  if (form.Mbsyosi.size() < 10) return kRegistrationNotStored;
+  steps.lsyosiOverflow = BuildLsyosiFromForm(form, state, values);
+  if (steps.lsyosiOverflow) steps.messages << kRecordOverflowMessage;
+
+  // Web holdings in real time.
+  if (context.webSyozouMode == 1 && form.BwebtourokuTag != 1) {
+    form.LwebsyozouTag = 0;
+    const int rc = context.registerWebSyozou ? context.registerWebSyozou() : -1;
+    if (rc == -3) frame::AppendOpLog(session, 1, QStringLiteral("101034"), QStringLiteral("Web所蔵登録失敗"), detail);
+    if (rc == 0) form.LwebsyozouTag = 1;
+  }
+  form.BwebtourokuTag = 0;
+
+  // The records.
+  steps.bsyosi = WriteBsyosiRecord(session, pf, pr, form.Mbsyosi);
+  if (steps.bsyosi != 0) {
+    form.LwebsyozouTag = 0;
+    steps.messages << kBsyosiNotWrittenMessage;
+    SwitchEntryPage(form, state, 2);
+    return kRegistrationNotStored;
+  }
+  steps.lsyosi = WriteLsyosiRecord(session, pf, pr, form.Mlsyosi);
+  int result = kRegistered;
+  if (steps.lsyosi != 0) {
+    steps.messages << kLsyosiNotWrittenMessage;
+    result = kRegistrationLsyosiFailed;
+  }
+
+  // Duplicate copies.
+  HukuhonSave huku{form.LBhukubase, form.Lhukubasefnm, form.LBhukuhon, form.Lhukuhonfnm, form.Lhukuhondata,
+                   form.Ehukuhon};
+  if ((!huku.baseLines.isEmpty() && !huku.basePath.isEmpty()) ||
+      (!huku.memberLines.isEmpty() && !huku.memberPath.isEmpty() && !huku.memberLine.isEmpty()))
+    steps.hukuhon = SaveHukuhonFiles(session, huku);
+
+  // Slots and statistics; then the index.
+  ZentoryWrite slot;
+  slot.placeFile = static_cast<qint16>(pf);
+  slot.placeRecord = static_cast<qint16>(pr);
+  slot.withdrawnMark = form.CBzyoseki;
+  slot.provisional = static_cast<quint8>(state.provisional);
+  slot.webPanelShown = form.PwebVisible;
+  slot.webLevel = static_cast<quint8>(form.CBsyozou.itemIndex >= 0 ? form.CBsyozou.itemIndex * 10 : state.webLevel);
+  slot.webRegistered = form.LwebsyozouTag == 1;
+  steps.zentory = WriteZentorySlot(session, state.materialNumber, slot);
+  if (steps.zentory == 0) steps.sentory = WriteSentorySlot(session, pf, pr, state.materialNumber);
+  if (steps.zentory == 0 && steps.sentory == 0) {
+    state.statistics = StatisticsOf(form, state);
+    steps.ztoukei = WriteZtoukeiEntry(session, pf, pr, state.statistics);
+  }
+  if (steps.zentory != 0 || steps.sentory != 0 || steps.ztoukei != 0) {
+    steps.messages << kEntryNotWrittenMessage;
+    result = kRegistrationEntryFailed;
+  } else {
+    const qint64 number = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
+    if (number != 0) steps.zsx = index::WriteZsxEntry(&session, number, state.materialNumber);
+    if (context.cutter) {
+      steps.indexWords = BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter);
+      steps.indexWordsFailed = WriteIndexEntries(session, state.materialNumber, steps.indexWords);
+    }
+  }
+
+  // Control record and lists.
+  steps.ebase = WriteEbase(session, state.materialNumber, state.lastPlaceFile, state.lastPlaceRecord,
+                           state.correctionMode, state.ebase);
+  if (context.sintyakuOn) {
+    steps.sintyaku = AppendSintyakuList(
+        session, {state.materialNumber, static_cast<qint16>(pf), static_cast<qint16>(pr),
+                  static_cast<qint16>(state.ndcClass), static_cast<qint16>(state.shelvingCode),
+                  static_cast<qint16>(state.kindCode)});
+  }
+  if (state.forthcomingMark > 0 || state.noBibliographyMark > 0 || state.researchMark > 0 || holdingDataMissing) {
+    steps.saitouroku = AppendSaitourokuList(session, state.materialNumber, static_cast<qint16>(pf),
+                                            static_cast<qint16>(pr), static_cast<qint16>(state.ndcClass),
+                                            holdingDataMissing, state.forthcomingMark, state.noBibliographyMark,
+                                            state.researchMark, form.Eisbn);
+  }
+  if (context.webSyozouMode == 2 || context.webSyozouMode == 3) {
+    steps.webQueue = context.queueWebSyozou ? context.queueWebSyozou() : -1;
+    if (steps.webQueue < 0) steps.messages << kWebQueueFailedMessage;
+  }
+  form.LwebsyozouTag = 0;
+  if (keepForm == 0) SwitchEntryPage(form, state, 2);
+  return result;
+}
+
+}  // namespace lx::store

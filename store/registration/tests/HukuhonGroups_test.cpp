@@ -1,0 +1,102 @@
+#include "store/registration/HukuhonGroups.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Clock.h"
+#include "platform/TestRoots.h"
+#include "store/registration/tests/TestFiles.h"
+
+namespace {
+
+class HukuhonGroups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+    session.terminalNumber = 1;
+    session.lockWait = 1;
+    session.lockMode = 1;
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+  }
+  void TearDown() override { lx::platform::ClearTestClock(); }
+  QString File(const QString& name) const { return roots.data() + QStringLiteral("/LXBASEDAT/hukuhon/") + name; }
+
+  lx::platform::TestRoots roots;
+  lx::frame::Session session;
+};
+
+TEST_F(HukuhonGroups, GroupListAndTheNextFreeGroupNumber) {
+  QString path;
+  EXPECT_EQ(lx::store::ShowHukubaseName(&path), 1);
+  for (const char* name : {"HUKUBASE1.txt", "hukubase2.txt", "HUKUBASE4.txt", "HUKUBASE04.txt", "HUKU3.txt"})
+    regtest::WriteBytes(File(QString::fromLatin1(name)), "0,1\r\n");
+  EXPECT_EQ(lx::store::ListHukubaseGroups(), (QList<int>{1, 2, 4}));
+  EXPECT_EQ(lx::store::ShowHukubaseName(&path), 3);
+  EXPECT_EQ(path, QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKUBASE3.txt"));
+}
+
+TEST_F(HukuhonGroups, FreeCopyNumbers) {
+  regtest::WriteBytes(File(QStringLiteral("HUKU5.txt")),
+                      "a,5\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,10,0,9,1,0,0\r\n2,11,0,10,1,0,0\r\n4,12,0,11,1,0,0\r\n"
+                      "0,13,0,12,1,0,0\r\n");
+  QStringList lines;
+  QString path;
+  EXPECT_EQ(lx::store::LoadHukuhonGroup(5, &lines, &path), 3);
+  EXPECT_EQ(lines.size(), 9);
+  EXPECT_EQ(path, QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU5.txt"));
+  EXPECT_EQ(lx::store::LoadHukuhonGroup(6, &lines, &path), lx::store::kHukuGroupMissing);
+  QStringList full;
+  for (int c = 1; c <= 100; ++c) full << QStringLiteral("%1,%2,0,0,1,0,0").arg(c).arg(c + 100);
+  EXPECT_EQ(lx::store::FreeHukuCopyNumber(full), 0);
+}
+
+TEST_F(HukuhonGroups, RemoveDeletesTheMaterialsLinesOnlyAndReportsTheReservationMark) {
+  regtest::WriteBytes(File(QStringLiteral("HUKU5.txt")),
+                      "a,5\r\nb,0\r\nc,0\r\nd,1\r\ne,0\r\n2,12,0,9,1,0,0\r\n2,12,0,9,1,1,0\r\n2,123,0,10,1,0,0\r\n");
+  EXPECT_EQ(lx::store::RemoveFromHukuhonGroup(session, QStringLiteral("5"), QStringLiteral("2"), 12), 2);
+  EXPECT_EQ(regtest::ReadBytes(File(QStringLiteral("HUKU5.txt"))),
+            QByteArray("a,5\r\nb,0\r\nc,0\r\nd,1\r\ne,0\r\n2,123,0,10,1,0,0\r\n"));
+  EXPECT_EQ(lx::store::RemoveFromHukuhonGroup(session, QStringLiteral("5"), QStringLiteral("2"), 12), 0);
+  EXPECT_EQ(lx::store::RemoveFromHukuhonGroup(session, QStringLiteral("6"), QStringLiteral("2"), 12), -1);
+  EXPECT_EQ(lx::store::RemoveFromHukuhonGroup(session, QStringLiteral("..\\x"), QStringLiteral("2"), 12), -1);
+}
+
+TEST_F(HukuhonGroups, SavingANewGroupAndAMemberLineMergesWithTheFileAsItIsNow) {
+  lx::store::HukuhonSave save;
+  save.baseLines = lx::store::NewHukubaseLines(1, QStringLiteral("978-4-8340-0082-9"), QStringLiteral("20123456"),
+                                               QStringLiteral("はらぺこあおむし"), QStringLiteral("E"));
+  save.basePath = lx::store::HukubasePath(1);
+  save.memberLines = lx::store::NewHukuhonHeaderLines(1);
+  save.memberPath = lx::store::HukuhonPath(1);
+  save.memberLine = lx::store::HukuhonMemberLine(1, 1001, 1, 0);
+  save.copyText = QStringLiteral("1");
+  ASSERT_EQ(lx::store::SaveHukuhonFiles(session, save), lx::store::kHukuSaved);
+  // はらぺこあおむし in CP932.
+  EXPECT_EQ(regtest::ReadBytes(File(QStringLiteral("HUKUBASE1.txt"))),
+            QByteArray("0,1\r\n1,978-4-8340-0082-9\r\n2,20123456\r\n3,\x82\xcd\x82\xe7\x82\xd8\x82\xb1\x82\xa0\x82"
+                       "\xa8\x82\xde\x82\xb5\r\n4,E\r\n"));
+  EXPECT_EQ(regtest::ReadBytes(File(QStringLiteral("HUKU1.txt"))),
+            QByteArray("a,1\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1001,1,0,1,0,0\r\n"));
+
+  // A second copy: the window loaded the group before the counter lent copy 1 (its flags changed).
+  lx::store::HukuhonSave second;
+  lx::store::LoadHukuhonGroup(1, &second.memberLines, &second.memberPath);
+  regtest::WriteBytes(File(QStringLiteral("HUKU1.txt")), "a,1\r\nb,0\r\nc,1\r\nd,0\r\ne,0\r\n1,1001,1,0,1,1,0\r\n");
+  second.memberLine = lx::store::HukuhonMemberLine(2, 1002, 1, 1);
+  second.copyText = QStringLiteral("2");
+  ASSERT_EQ(lx::store::SaveHukuhonFiles(session, second), lx::store::kHukuSaved);
+  EXPECT_EQ(regtest::ReadBytes(File(QStringLiteral("HUKU1.txt"))),
+            QByteArray("a,1\r\nb,0\r\nc,1\r\nd,0\r\ne,0\r\n1,1001,1,0,1,1,0\r\n2,1002,1,1,1,0,0\r\n"));
+  // Registering copy 2 again replaces its line.
+  second.memberLine = lx::store::HukuhonMemberLine(2, 1002, 1, 5);
+  ASSERT_EQ(lx::store::SaveHukuhonFiles(session, second), lx::store::kHukuSaved);
+  EXPECT_TRUE(regtest::ReadBytes(File(QStringLiteral("HUKU1.txt"))).endsWith("1,1,0\r\n2,1002,1,5,1,0,0\r\n"));
+
+  // Another terminal took group 1 for another title meanwhile: nothing of this group is written.
+  save.baseLines[3] = QStringLiteral("3,ぐりとぐら");
+  save.memberLine = lx::store::HukuhonMemberLine(1, 2000, 2, 0);
+  const QByteArray members = regtest::ReadBytes(File(QStringLiteral("HUKU1.txt")));
+  EXPECT_EQ(lx::store::SaveHukuhonFiles(session, save), lx::store::kHukuGroupTaken);
+  EXPECT_EQ(regtest::ReadBytes(File(QStringLiteral("HUKU1.txt"))), members);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "store/registration/RegistrationLists.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Clock.h"
+#include "platform/TestRoots.h"
+#include "store/registration/tests/TestFiles.h"
+
+namespace {
+
+using lx::store::SaitourokuListState;
+using regtest::PutLe;
+
+// Records built by hand from the layout.
+QByteArray SaitourokuBytes(qint32 number, qint32 reason, qint64 isbn, qint16 pf, qint16 pr, qint16 ndc, qint16 skip = 0) {
+  QByteArray b(32, '\0');
+  PutLe(b, 0, number, 4);
+  PutLe(b, 4, reason, 4);
+  PutLe(b, 8, isbn, 8);
+  PutLe(b, 16, pf, 2);
+  PutLe(b, 18, pr, 2);
+  PutLe(b, 20, ndc, 2);
+  PutLe(b, 22, skip, 2);
+  return b;
+}
+
+class RegistrationLists : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+    session.terminalNumber = 1;
+    session.lockWait = 1;
+    session.lockMode = 1;
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+  }
+  void TearDown() override { lx::platform::ClearTestClock(); }
+  QString Sintyaku() const { return roots.data() + QStringLiteral("/LXBASEDAT/新着.lxi"); }
+  QString Saitouroku() const { return roots.data() + QStringLiteral("/LXBASEDAT/再登録.lxi"); }
+
+  lx::platform::TestRoots roots;
+  lx::frame::Session session;
+};
+
+TEST_F(RegistrationLists, AppendsWholeRecords) {
+  lx::store::SintyakuRecord n{1234, 1, 234, 9, 3, 12};
+  ASSERT_EQ(lx::store::AppendSintyakuList(session, n), 0);
+  ASSERT_EQ(lx::store::AppendSintyakuList(session, {5, 0, 4, 10, 0, 0}), 0);
+  QByteArray want(64, '\0');
+  PutLe(want, 0, 1234, 4);
+  PutLe(want, 4, 1, 2);
+  PutLe(want, 6, 234, 2);
+  PutLe(want, 8, 9, 2);
+  PutLe(want, 10, 3, 2);
+  PutLe(want, 12, 12, 2);
+  PutLe(want, 32, 5, 4);
+  PutLe(want, 38, 4, 2);
+  PutLe(want, 40, 10, 2);
+  EXPECT_EQ(regtest::ReadBytes(Sintyaku()), want);
+
+  // Reasons: holding data missing with NDL再検索 is 1001; the ISBN is read up to its check character.
+  ASSERT_EQ(lx::store::AppendSaitourokuList(session, 77, 2, 5, 4, true, 0, 0, 3, QStringLiteral("4-8340-0082-X")), 0);
+  ASSERT_EQ(lx::store::AppendSaitourokuList(session, 78, 2, 6, 10, false, 5, 0, 0, QString()), 0);
+  EXPECT_EQ(regtest::ReadBytes(Saitouroku()),
+            SaitourokuBytes(77, 1001, 483400082, 2, 5, 4) + SaitourokuBytes(78, 100, 0, 2, 6, 10));
+}
+
+TEST_F(RegistrationLists, AFailedAppendIsLoggedAndReported) {
+  QDir().mkpath(Sintyaku());  // a folder where the list should be
+  EXPECT_EQ(lx::store::AppendSintyakuList(session, {1, 0, 0, 10, 0, 0}), -1);
+  regtest::HoldLock(roots.data(), QStringLiteral("saitouroku"));
+  EXPECT_EQ(lx::store::AppendSaitourokuList(session, 2, 0, 0, 10, false, 1, 0, 0, QString()), -999);
+  EXPECT_FALSE(QFile::exists(Saitouroku()));
+}
+
+TEST_F(RegistrationLists, LoadShowsReasonWordsAndPassesOverSkippedAndShortRecords) {
+  QByteArray file = SaitourokuBytes(10, 100, 0, 0, 1, 9) + SaitourokuBytes(11, 1001, 9784834000829, 0, 2, 3) +
+                    SaitourokuBytes(12, 0, 0, 0, 3, 10) + SaitourokuBytes(13, 10, 0, 0, 4, 2, 1) +
+                    QByteArray(20, '\x01');  // a record cut short
+  regtest::WriteBytes(Saitouroku(), file);
+  SaitourokuListState state;
+  EXPECT_EQ(lx::store::LoadSaitourokuList(state), 3);
+  EXPECT_EQ(state.lines, (QStringList{QStringLiteral("10,/近刊/,100,0,1,9,0"),
+                                      QStringLiteral("11,/個別館不足/NDL再検索/,1001,0,2,3,9784834000829"),
+                                      QStringLiteral("12,/分類不明/,0,0,3,10,0")}));
+  QFile::remove(Saitouroku());
+  EXPECT_EQ(lx::store::LoadSaitourokuList(state), -9);
+}
+
+TEST_F(RegistrationLists, SaveKeepsWhatOtherTerminalsAppendedAndDropsEditedLines) {
+  regtest::WriteBytes(Saitouroku(), SaitourokuBytes(10, 100, 0, 0, 1, 9) + SaitourokuBytes(11, 1, 0, 0, 2, 3) +
+                                        SaitourokuBytes(12, 10, 0, 0, 3, 4, 1));
+  SaitourokuListState state;
+  ASSERT_EQ(lx::store::LoadSaitourokuList(state), 2);
+  // Another terminal appends two records after the panel loaded the list.
+  lx::frame::Session other = session;
+  other.terminalNumber = 2;
+  ASSERT_EQ(lx::store::AppendSaitourokuList(other, 20, 1, 1, 5, false, 1, 0, 0, QString()), 0);
+  ASSERT_EQ(lx::store::AppendSaitourokuList(other, 21, 1, 2, 5, false, 0, 1, 0, QString()), 0);
+  // The user deletes the first line and saves.
+  state.lines.removeFirst();
+  ASSERT_EQ(lx::store::SaveSaitourokuList(session, state), 0);
+  EXPECT_EQ(regtest::ReadBytes(Saitouroku()), SaitourokuBytes(11, 1, 0, 0, 2, 3) +
+                                                  SaitourokuBytes(20, 100, 0, 1, 1, 5) +
+                                                  SaitourokuBytes(21, 10, 0, 1, 2, 5));
+  EXPECT_EQ(state.lines.size(), 3);
+
+  // Lines edited to six fields are dropped; a lock held elsewhere leaves the file as it is.
+  regtest::HoldLock(roots.data(), QStringLiteral("saitouroku"));
+  const QByteArray before = regtest::ReadBytes(Saitouroku());
+  EXPECT_EQ(lx::store::SaveSaitourokuList(session, state), -999);
+  EXPECT_EQ(regtest::ReadBytes(Saitouroku()), before);
+  QFile::remove(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/saitouroku_H.txt"));
+  for (QString& line : state.lines) line = line.section(QLatin1Char(','), 0, 5);
+  ASSERT_EQ(lx::store::SaveSaitourokuList(session, state), 0);
+  EXPECT_EQ(regtest::ReadBytes(Saitouroku()), QByteArray());
+}
+
+TEST_F(RegistrationLists, SaveOfAListRemovedElsewhereDoesNotBringItBack) {
+  regtest::WriteBytes(Saitouroku(), SaitourokuBytes(10, 100, 0, 0, 1, 9) + SaitourokuBytes(11, 1, 0, 0, 2, 3));
+  SaitourokuListState state;
+  ASSERT_EQ(lx::store::LoadSaitourokuList(state), 2);
+  // Another terminal saved its list without record 10 meanwhile.
+  regtest::WriteBytes(Saitouroku(), SaitourokuBytes(11, 1, 0, 0, 2, 3));
+  ASSERT_EQ(lx::store::SaveSaitourokuList(session, state), 0);
+  EXPECT_EQ(regtest::ReadBytes(Saitouroku()), SaitourokuBytes(11, 1, 0, 0, 2, 3));
+}
+
+}  // namespace

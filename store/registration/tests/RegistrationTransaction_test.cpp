@@ -1,0 +1,323 @@
+#include "store/registration/RegistrationTransaction.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Clock.h"
+#include "platform/TestRoots.h"
+#include "store/collection/EntryState.h"
+#include "store/registration/HukuhonGroups.h"
+#include "store/registration/tests/TestFiles.h"
+
+namespace {
+
+using lx::store::EntryState;
+using lx::store::EntryValues;
+using lx::store::RegistrationForm;
+using lx::store::RegistrationSteps;
+using regtest::PutLe;
+using regtest::ReadBytes;
+
+// ---- fixtures built by hand from the layouts -------------------------------------------------------------
+
+QByteArray Utf16(const QString& s) {
+  QByteArray b;
+  for (QChar c : s) {
+    b += static_cast<char>(c.unicode() & 0xff);
+    b += static_cast<char>(c.unicode() >> 8);
+  }
+  return b;
+}
+
+// A written record of `units` units: stamp, text, CR LF, one zero unit, zeros, CR LF in the last two units.
+QByteArray WrittenRecord(int units, int pf, int pr, const QString& text) {
+  QByteArray rec(units * 2, '\0');
+  const QByteArray head = Utf16(QStringLiteral("%1/%2").arg(pf, 4, 10, QLatin1Char('0')).arg(pr, 4, 10, QLatin1Char('0')) +
+                                text + QStringLiteral("\r\n"));
+  rec.replace(0, head.size(), head);
+  rec.replace(rec.size() - 4, 4, Utf16(QStringLiteral("\r\n")));
+  return rec;
+}
+
+QByteArray EntryFile(std::initializer_list<std::pair<int, QByteArray>> filled) {
+  QByteArray b;
+  for (int i = 0; i < 1000; ++i) b += QByteArray("\xff\xff\xff\xff\0\0\0\0", 8);
+  for (const auto& [slot, bytes] : filled) b.replace(slot * 8, 8, bytes);
+  return b;
+}
+
+QByteArray Slot(int pf, int pr, int state, int provisional, int web, int webReg) {
+  QByteArray s(8, '\0');
+  PutLe(s, 0, pf, 2);
+  PutLe(s, 2, pr, 2);
+  s[4] = static_cast<char>(state);
+  s[5] = static_cast<char>(provisional);
+  s[6] = static_cast<char>(web);
+  s[7] = static_cast<char>(webReg);
+  return s;
+}
+
+QByteArray Sintyaku(int n, int pf, int pr, int ndc, int shelving, int kind) {
+  QByteArray b(32, '\0');
+  PutLe(b, 0, n, 4);
+  PutLe(b, 4, pf, 2);
+  PutLe(b, 6, pr, 2);
+  PutLe(b, 8, ndc, 2);
+  PutLe(b, 10, shelving, 2);
+  PutLe(b, 12, kind, 2);
+  return b;
+}
+
+// ---- the form as the registration window fills it -------------------------------------------------------
+
+void Fill(RegistrationForm& form, int number, const QString& title, const QString& zenkoku, const QString& copy) {
+  form.Eznum = QString::number(number);
+  form.EbookN = title;
+  form.EwriterN = QStringLiteral("山田，太郎");
+  form.Eisbn = QStringLiteral("9784000000002");
+  form.Ebunrui = QStringLiteral("210");
+  form.Ezenkoku = zenkoku;
+  form.CBsiryou.text = QStringLiteral("1:一般書");
+  form.CBmise.text = QStringLiteral("1:A書店");
+  form.CBhimoku.text = QStringLiteral("1:図書費");
+  form.CBsyubetu.text = QStringLiteral("1:購入");
+  form.Eszei = QStringLiteral("8");
+  form.Ekprice = QStringLiteral("1000");
+  form.Eukey = QStringLiteral("2016/09/21");
+  form.Ehukuref = QStringLiteral("1");
+  form.Ehukuhon = copy;
+}
+
+class RegistrationTransaction : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lx::platform::SetTestClock(QDateTime(QDate(2016, 9, 21), QTime(10, 0)));
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+    session.terminalNumber = 1;
+    session.lockMode = 3;
+    session.lockWait = 1;
+    context.session = &session;
+    context.cutter = &cutter;
+    context.sintyakuOn = true;
+  }
+  void TearDown() override { lx::platform::ClearTestClock(); }
+
+  QString Data(const QString& rel) const { return roots.data() + QStringLiteral("/") + rel; }
+  QByteArray Range(const QString& rel, qint64 offset, int size) const {
+    return ReadBytes(Data(rel)).mid(offset, size);
+  }
+
+  // Opens a material as the number entry does: entry slot, and a record place for a new one.
+  EntryState Open(int number) {
+    EntryState st;
+    EXPECT_EQ(lx::store::ReadEbase(st), 0);
+    st.materialNumber = number;
+    const int rc = lx::store::ReadZentorySlot(st, number);
+    EXPECT_GE(rc, 0);
+    if (st.place < 0) EXPECT_GE(lx::store::AllocateSentorySlot(session, st, st.lastPlaceFile), 0);
+    else st.correctionMode = true;
+    return st;
+  }
+
+  lx::platform::TestRoots roots;
+  lx::frame::Session session;
+  lx::store::IndexWordCutter cutter;
+  lx::store::RegistrationContext context;
+};
+
+TEST_F(RegistrationTransaction, ThreeRegistrationsWriteEveryFileOfTheRoad) {
+  // 1: a new material, forthcoming, founding duplicate-copy group 1.
+  EntryState st1 = Open(1);
+  ASSERT_EQ(st1.placeFile, 0);
+  ASSERT_EQ(st1.placeRecord, 0);
+  RegistrationForm f1;
+  EntryValues v1;
+  Fill(f1, 1, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QStringLiteral("1"));
+  f1.Etokki = QStringLiteral("近刊図書");
+  QString basePath;
+  ASSERT_EQ(lx::store::ShowHukubaseName(&basePath), 1);
+  f1.LBhukubase = lx::store::NewHukubaseLines(1, f1.Eisbn, f1.Ezenkoku, f1.EbookN, f1.Ebunrui);
+  f1.Lhukubasefnm = basePath;
+  f1.LBhukuhon = lx::store::NewHukuhonHeaderLines(1);
+  f1.Lhukuhonfnm = lx::store::HukuhonPath(1);
+  f1.Lhukuhondata = lx::store::HukuhonMemberLine(1, 1, st1.placeFile, st1.placeRecord);
+  RegistrationSteps s1;
+  ASSERT_EQ(lx::store::RegisterEntry(f1, st1, v1, context, 0, &s1), 0);
+  EXPECT_TRUE(s1.messages.isEmpty());
+  EXPECT_EQ(f1.EbookN, QString());  // keep form 0 empties the form
+
+  // 2: a duplicate copy without a national bibliography number, copy 2 of group 1.
+  EntryState st2 = Open(2);
+  ASSERT_EQ(st2.placeRecord, 1);
+  RegistrationForm f2;
+  EntryValues v2;
+  Fill(f2, 2, QStringLiteral("日本の歴史"), QString(), QStringLiteral("2"));
+  ASSERT_EQ(lx::store::LoadHukuhonGroup(1, &f2.LBhukuhon, &f2.Lhukuhonfnm), 2);
+  f2.Lhukuhondata = lx::store::HukuhonMemberLine(2, 2, st2.placeFile, st2.placeRecord);
+  ASSERT_EQ(lx::store::RegisterEntry(f2, st2, v2, context, 0), 0);
+
+  // 3: material 1 corrected (a new edition title), the form kept.
+  EntryState st3 = Open(1);
+  ASSERT_TRUE(st3.correctionMode);
+  RegistrationForm f3;
+  EntryValues v3;
+  Fill(f3, 1, QStringLiteral("日本の歴史　新版"), QStringLiteral("20123456"), QStringLiteral("1"));
+  ASSERT_EQ(lx::store::RegisterEntry(f3, st3, v3, context, 1), 0);
+  EXPECT_EQ(f3.EbookN, QStringLiteral("日本の歴史　新版"));
+
+  // Entry slots, place slots.
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")),
+            EntryFile({{0, Slot(0, 0, 1, 0, 0, 0)}, {1, Slot(0, 1, 1, 0, 0, 0)}}));
+  QByteArray places(4000, '\0');
+  PutLe(places, 0, 1, 4);
+  PutLe(places, 4, 2, 4);
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/SENTORY/Sentory0")), places);
+
+  // Records.
+  EXPECT_EQ(Range("LXBASEDAT/ZBDATA/BSYOSI0", 0, 4096),
+            WrittenRecord(2048, 0, 0, QStringLiteral(",$v1,$T1日本の歴史　新版,$A1山田，太郎,$i9784000000002"
+                                                     ",$j9784000000002,$b210,$L20123456,$$")));
+  EXPECT_EQ(Range("LXBASEDAT/ZBDATA/BSYOSI0", 4096, 4096),
+            WrittenRecord(2048, 0, 1, QStringLiteral(",$v2,$T1日本の歴史,$A1山田，太郎,$i9784000000002"
+                                                     ",$j9784000000002,$b210,$$")));
+  EXPECT_EQ(Range("LXBASEDAT/ZLDATA/LSYOSI0", 1024, 1024),
+            WrittenRecord(512, 0, 1, QStringLiteral(",$v2,$q1:一般書,$b210,$M1:A書店,$E8,$c1000,$d1080,$Y1:図書費"
+                                                    ",$u2016/09/21,$y1:購入,$R1,$r2,$i9784000000002,$T日本の歴史,$$")));
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZBDATA/BSYOSI0")).size(), 4096000);
+
+  // Statistics record of place (0, 0).
+  QByteArray stat(20, '\0');
+  PutLe(stat, 0, 1, 4);
+  PutLe(stat, 6, 2016, 2);
+  stat[8] = 9;
+  stat[9] = 21;
+  stat[10] = 1;   // material kind
+  stat[11] = 2;   // NDC 210
+  stat[14] = 1;   // acceptance kind
+  stat[15] = 1;   // spending item
+  stat[16] = 1;   // bookshop
+  EXPECT_EQ(Range("LXBASEDAT/ZTOUKEI/Ztoukei0", 0, 20), stat);
+
+  // Control record: the highest number 2, the place of the last allocation (the correction keeps it).
+  QByteArray ebase(128, '\0');
+  PutLe(ebase, 0, 2, 4);
+  PutLe(ebase, 4, 0, 2);
+  PutLe(ebase, 6, 1, 2);
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/Ebase")), ebase);
+
+  // Lists.
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/新着.lxi")),
+            Sintyaku(1, 0, 0, 2, 0, 1) + Sintyaku(2, 0, 1, 2, 0, 1) + Sintyaku(1, 0, 0, 2, 0, 1));
+  QByteArray again(32, '\0');
+  PutLe(again, 0, 1, 4);
+  PutLe(again, 4, 100, 4);
+  PutLe(again, 8, 9784000000002LL, 8);
+  PutLe(again, 20, 2, 2);
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/再登録.lxi")), again);
+
+  // Duplicate-copy group files (日本の歴史 in CP932: 93 FA 96 7B 82 CC 97 F0 8E 6A).
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/hukuhon/HUKUBASE1.txt")),
+            QByteArray("0,1\r\n1,9784000000002\r\n2,20123456\r\n3,\x93\xfa\x96\x7b\x82\xcc\x97\xf0\x8e\x6a\r\n4,210\r\n"));
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/hukuhon/HUKU1.txt")),
+            QByteArray("a,1\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1,0,0,1,0,0\r\n2,2,0,1,1,0,0\r\n"));
+
+  // Index word lines: 日本の歴史 (first two units 日本) and the ISBN (97).
+  const QByteArray rekishi("\x93\xfa\x96\x7b\x82\xcc\x97\xf0\x8e\x6a");
+  EXPECT_EQ(ReadBytes(Data("LXBASEIDX/101/78/44")),
+            "1," + rekishi + ",1\r\n2," + rekishi + ",1\r\n1," + rekishi + "\x90\x56\x94\xc5,1\r\n");
+  EXPECT_EQ(ReadBytes(Data("LXBASEIDX/57/0/55")), QByteArray("1,9784000000002,1\r\n2,9784000000002,1\r\n"));
+
+  // Number index: one slot for 20123456; nothing for the copy without a number.
+  QByteArray zsx(8000, '\0');
+  PutLe(zsx, 201 * 8, 20123456, 4);
+  PutLe(zsx, 201 * 8 + 4, 1, 4);
+  EXPECT_EQ(ReadBytes(Data("LXBASEZSX/56/34/2")), zsx);
+  EXPECT_FALSE(QFile::exists(Data("LXBASEZSX/00/00/0")));
+
+  // No lock is left behind.
+  EXPECT_TRUE(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RegistrationTransaction, AnEntrySlotLockHeldElsewhereFailsAfterTheRecordsAndKeepsTheIndexOut) {
+  EntryState st = Open(3);
+  RegistrationForm form;
+  EntryValues values;
+  Fill(form, 3, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QString());
+  const QByteArray entriesBefore = ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0"));
+  regtest::HoldLock(roots.data(), QStringLiteral("zentory0"));
+  RegistrationSteps steps;
+  EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0, &steps), lx::store::kRegistrationEntryFailed);
+  EXPECT_EQ(steps.messages, QStringList{lx::store::kEntryNotWrittenMessage});
+  EXPECT_EQ(steps.zentory, -4);
+  // Written: both records, the control record, the new-arrivals list.
+  EXPECT_TRUE(Range("LXBASEDAT/ZBDATA/BSYOSI0", 0, 4096).startsWith(Utf16(QStringLiteral("0000/0000,$v3,"))));
+  EXPECT_TRUE(Range("LXBASEDAT/ZLDATA/LSYOSI0", 0, 1024).startsWith(Utf16(QStringLiteral("0000/0000,$v3,"))));
+  EXPECT_EQ(Range("LXBASEDAT/Ebase", 0, 4), QByteArray("\x03\0\0\0", 4));
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/新着.lxi")).size(), 32);
+  // Not written: the entry slot, the statistics record, the number index, the index words.
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entriesBefore);
+  EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/ZTOUKEI/Ztoukei0")));
+  EXPECT_FALSE(QDir(Data("LXBASEZSX")).exists());
+  EXPECT_FALSE(QDir(Data("LXBASEIDX")).exists());
+  // Only the other terminal's lock is there.
+  EXPECT_EQ(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{QStringLiteral("zentory0_H.txt")});
+}
+
+TEST_F(RegistrationTransaction, ARecordFileThatCannotBeWrittenStoresNothing) {
+  EntryState st = Open(4);
+  st.SetPlace(1, 0);  // its place file is a folder
+  QDir().mkpath(Data("LXBASEDAT/ZBDATA/BSYOSI1"));
+  const QByteArray ebaseBefore = ReadBytes(Data("LXBASEDAT/Ebase"));
+  const QByteArray entriesBefore = ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0"));
+  RegistrationForm form;
+  EntryValues values;
+  Fill(form, 4, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QString());
+  RegistrationSteps steps;
+  EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 1, &steps), lx::store::kRegistrationNotStored);
+  EXPECT_EQ(steps.messages, QStringList{lx::store::kBsyosiNotWrittenMessage});
+  EXPECT_EQ(form.EbookN, QString());  // the form is reset even with keep form 1
+  EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/ZLDATA/LSYOSI1")));
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entriesBefore);
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/Ebase")), ebaseBefore);
+  EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/新着.lxi")));
+  EXPECT_FALSE(QDir(Data("LXBASEIDX")).exists());
+  EXPECT_TRUE(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RegistrationTransaction, DeclinedOrEmptyRegistrationsChangeNoFile) {
+  EntryState st = Open(5);
+  const QByteArray entriesBefore = ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0"));
+  // The basic text of an empty form is ",$v5,$$": shorter than 10 units.
+  RegistrationForm empty;
+  EntryValues values;
+  empty.Eznum = QStringLiteral("5");
+  EXPECT_EQ(lx::store::RegisterEntry(empty, st, values, context, 0), lx::store::kRegistrationNotStored);
+  EXPECT_FALSE(QDir(Data("LXBASEDAT/ZBDATA")).exists());
+
+  // Both holding options on and no acceptance date: the lists are completed first, then the question.
+  RegistrationForm form;
+  Fill(form, 5, QStringLiteral("日本の歴史"), QString(), QString());
+  form.Eukey.clear();
+  form.CBsiryou = {{QStringLiteral("0:なし"), QStringLiteral("1:一般書")}, QString(), -1};
+  context.completeHoldingData = true;
+  context.warnMissingHoldingData = true;
+  int asked = 0;
+  context.confirmMissingHoldingData = [&] {
+    ++asked;
+    return false;
+  };
+  EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0), lx::store::kRegistrationDeclined);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(form.CBsiryou.text, QStringLiteral("1:一般書"));
+  EXPECT_EQ(form.EbookN, QStringLiteral("日本の歴史"));
+  EXPECT_FALSE(QDir(Data("LXBASEDAT/ZBDATA")).exists());
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entriesBefore);
+
+  // Answered Yes: stored, and listed for re-registration with holding data missing.
+  context.confirmMissingHoldingData = [] { return true; };
+  EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0), 0);
+  const QByteArray again = ReadBytes(Data("LXBASEDAT/再登録.lxi"));
+  ASSERT_EQ(again.size(), 32);
+  EXPECT_EQ(again.mid(4, 4), QByteArray("\xe8\x03\0\0", 4));  // reason 1000
+}
+
+}  // namespace

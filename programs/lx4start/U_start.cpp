@@ -211,13 +211,17 @@ void TMainForm::FormActivate() {
     noticeWasShown = true;
     s.noticeShown = true;
     s.balloonKind = n.balloonKind;
-    if (n.endsActivation) return;
   }
+  // The start menu's own login is asked also when a hint balloon was shown, so the menu is never usable
+  // without it.
   if (s.LoginPanelAtStart()) {
     Pninsyou->pendingMenu = Pninsyou->pendingKind = Pninsyou->pendingPage = 0;
+    Pninsyou->requiredLevel = s.ownLevel;
     Pninsyou->Open();
     pages->PCmenu->setEnabled(false);
+    return;
   }
+  if (noticeWasShown && lastNotice.endsActivation) return;
 }
 
 bool TMainForm::FormCloseQuery() {

@@ -1,0 +1,241 @@
+// The start menu's main form, headless, on fresh roots: pages, launching, read-only refusals and login.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include "C_start.h"
+#include "U_login.h"
+#include "U_menupages.h"
+#include "U_start.h"
+#include "menus/Login.h"
+#include "menus/StartLog.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.258 2026/12/21";
+
+namespace lx::start {
+namespace {
+
+void Put(const QString& suitePath, const QStringList& lines) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  QByteArray bytes;
+  for (const QString& l : lines) bytes += platform::ToCp932(l) + "\r\n";
+  platform::WriteFileAtomic(native, bytes);
+}
+
+QStringList Lines(const QString& suitePath) {
+  QByteArray bytes;
+  if (!platform::ReadWholeFile(platform::MapPath(suitePath), bytes)) return {};
+  QString text = platform::FromCp932(bytes);
+  if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
+  return text.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));
+}
+
+const QString kRecord = QStringLiteral("\\LXBASEGYO\\standin-args.txt");
+
+// A stand-in program in \LX4\Bin that records its name and argument, after a short pause (so that a start
+// that did not wait would be seen).
+void StandIn(const QString& name) {
+  const QString native = platform::MapPath(QStringLiteral("\\LX4\\Bin\\") + name);
+  platform::MakeFolders(QFileInfo(native).path());
+  platform::WriteFileAtomic(native, "#!/bin/sh\nsleep 0.3\nprintf '%s %s\\r\\n' " + name.toUtf8() +
+                                        " \"$1\" >> \"$LX_DATA_ROOT/LXBASEGYO/standin-args.txt\"\n");
+  QFile::setPermissions(native, QFile::permissions(native) | QFileDevice::ExeOwner);
+}
+
+class StartMenuFormTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "lx4start_form_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校"),
+                                                         QStringLiteral("11,2")});
+    system = {QStringLiteral("1,0,"), QStringLiteral("2,0,"), QStringLiteral("3,0,5,"), QStringLiteral("7,1,")};
+    tanmatu = {QStringLiteral("0,0"), QStringLiteral("1,101"), QStringLiteral("2,102")};
+    Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"),
+        {QStringLiteral("2026/12/01,000,リスト,,,,,"), QStringLiteral("+,101,書誌登録,lx4ztouroku.exe,258,登録,258,258,"),
+         QStringLiteral("+,102,書誌検索,lx4skensaku.exe,258,検索,258,250,"),
+         QStringLiteral("-,103,蔵書目録資料,lx4siryou.exe,258,目録,258,258,"),
+         QStringLiteral("+,408,インデックス構築,lx4mkindex.exe,258,索引,258,-1,"),
+         QStringLiteral("+,201,カウンター,lx4counter.exe,258,貸出,258,258,")});
+    StandIn(QStringLiteral("lx4ztouroku"));
+    StandIn(QStringLiteral("lx4skensaku"));
+  }
+  void Create(int argument = 0) {
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), system);
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), tanmatu);
+    program.startArgument = argument;
+    form = std::make_unique<TMainForm>(program);
+    ASSERT_TRUE(form->started());
+    form->show();
+    QApplication::processEvents();
+  }
+  QPushButton* Tile(int tab, int index) { return form->pages->tiles[static_cast<size_t>(tab)][static_cast<size_t>(index)]; }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CStart program;
+  QStringList system;
+  QStringList tanmatu;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(StartMenuFormTest, PagesOfTilesFromTheMenuList) {
+  Create();
+  EXPECT_EQ(Tile(0, 0)->text(), QStringLiteral("書誌登録"));
+  EXPECT_TRUE(Tile(0, 0)->isEnabled());
+  EXPECT_TRUE(Tile(0, 1)->styleSheet().contains(QStringLiteral("yellow")));  // 258 published, 250 installed
+  EXPECT_FALSE(Tile(0, 2)->isEnabled());                                       // suppressed
+  EXPECT_TRUE(Tile(0, 7)->styleSheet().contains(QStringLiteral("red")));      // absent
+  EXPECT_EQ(Tile(1, 0)->text(), QStringLiteral("カウンター"));
+  EXPECT_EQ(form->pages->Bl[0]->text(), QStringLiteral("書誌登録"));
+  EXPECT_EQ(form->pages->Bl[1]->text(), QStringLiteral("書誌検索"));
+  EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage1);
+  EXPECT_TRUE(form->pages->CBtop1->isChecked());
+  EXPECT_EQ(form->Luser->text(), QStringLiteral("101：みどり小学校"));
+  EXPECT_EQ(form->Ltanmatu->text(), QStringLiteral("端末番号：0"));
+  // A fresh start on terminal 0 with the maker web off shows the hint balloon.
+  EXPECT_TRUE(form->noticeWasShown);
+  EXPECT_EQ(form->lastNotice.balloonKind, 3);
+  EXPECT_TRUE(script.boxes().isEmpty());
+}
+
+TEST_F(StartMenuFormTest, TileClickStartsTheProgramWithThePageAndWaits) {
+  Create();
+  form->pages->ShowPage(2);
+  Tile(0, 0)->click();
+  // The stand-in pauses before it records: the record is there at once only because the start waited.
+  EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4ztouroku 2")});
+  form->pages->ShowPage(1);
+  form->pages->Bl[1]->click();
+  EXPECT_EQ(Lines(kRecord), (QStringList{QStringLiteral("lx4ztouroku 2"), QStringLiteral("lx4skensaku 1")}));
+  const QStringList log = Lines(menus::kStartLogPath);
+  ASSERT_EQ(log.size(), 3);
+  EXPECT_TRUE(log[1].endsWith(QStringLiteral(",0,101")));
+  EXPECT_TRUE(log[2].endsWith(QStringLiteral(",0,102")));
+  EXPECT_FALSE(form->isMinimized());
+}
+
+TEST_F(StartMenuFormTest, RestartArgumentShowsItsPageAndNoNotice) {
+  Create(3);
+  EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage2);
+  EXPECT_EQ(form->pages->PCcategory->currentIndex(), 1);
+  EXPECT_FALSE(form->noticeWasShown);
+  Tile(1, 0)->click();  // menu 201 without a program file installed: nothing is recorded
+  EXPECT_TRUE(Lines(kRecord).isEmpty());
+}
+
+TEST_F(StartMenuFormTest, ReadOnlyTerminalRefusesOtherMenus) {
+  Put(QStringLiteral("C:\\LX4LENV\\readonly.txt"), {QStringLiteral("1")});
+  Create(1);  // a restart takes the flag from the flag file
+  EXPECT_EQ(form->LaunchMenuEntry(101, 0, 1), -8);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこのメニューを実行することはできません！"));
+  EXPECT_EQ(form->LaunchMenuEntry(102, 0, 1), 0);
+  EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4skensaku 1")});
+  EXPECT_TRUE(Lines(menus::kStartLogPath).isEmpty());  // nothing recorded on a read-only terminal
+}
+
+TEST_F(StartMenuFormTest, LoginWithRightAndWrongPassword) {
+  system[0] = QStringLiteral("1,1,");
+  tanmatu.append(QStringLiteral("20,1"));
+  Put(menus::kNinsyouPath, {QStringLiteral("101,書誌登録,2")});
+  Put(menus::kScrtPath, {menus::ScrtLine(1, QStringLiteral("生徒"), QStringLiteral("abc")),
+                         menus::ScrtLine(2, QStringLiteral("先生"), QStringLiteral("secret"))});
+  Create();
+  EXPECT_TRUE(form->Lninsyou->isVisible());
+  form->pages->ShowPage(2);
+  Tile(0, 0)->click();
+  EXPECT_TRUE(form->Pninsyou->isVisible());
+  EXPECT_TRUE(Lines(kRecord).isEmpty());
+  TLoginPanel* p = form->Pninsyou;
+  p->Euser->setText(QStringLiteral("先生"));
+  p->Epass->setText(QStringLiteral("wrong"));
+  form->EpassKeyPress();
+  EXPECT_TRUE(p->isVisible());  // a failed menu login leaves the panel open, nothing started
+  EXPECT_TRUE(Lines(kRecord).isEmpty());
+  p->Euser->setText(QStringLiteral("生徒"));  // level 1 is below the menu's level 2
+  p->Epass->setText(QStringLiteral("abc"));
+  form->EpassKeyPress();
+  EXPECT_TRUE(Lines(kRecord).isEmpty());
+  p->Euser->setText(QStringLiteral("先生"));
+  p->Epass->setText(QStringLiteral("secret"));
+  form->EuserKeyPress();
+  EXPECT_FALSE(p->isVisible());
+  EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4ztouroku 2")});
+  EXPECT_TRUE(script.boxes().isEmpty());  // no message for a failed login
+}
+
+TEST_F(StartMenuFormTest, OwnLoginFailureClosesTheStartMenu) {
+  system[0] = QStringLiteral("1,1,");
+  tanmatu.append(QStringLiteral("20,1"));
+  Put(menus::kNinsyouPath, {QStringLiteral("1,スタートメニュー,3")});
+  Put(menus::kScrtPath, {menus::ScrtLine(3, QStringLiteral("管理者"), QStringLiteral("pw"))});
+  Create();
+  EXPECT_TRUE(form->Pninsyou->isVisible());
+  EXPECT_FALSE(form->pages->PCmenu->isEnabled());
+  form->Pninsyou->Euser->setText(QStringLiteral("管理者"));
+  form->Pninsyou->Epass->setText(QStringLiteral("px"));
+  form->EpassKeyPress();
+  EXPECT_FALSE(form->isVisible());  // closed
+  EXPECT_TRUE(Lines(menus::kStartLogPath).last().endsWith(QStringLiteral(",0,0")));
+}
+
+TEST_F(StartMenuFormTest, OwnLoginSuccessEnablesTheMenu) {
+  system[0] = QStringLiteral("1,1,");
+  tanmatu.append(QStringLiteral("20,1"));
+  Put(menus::kNinsyouPath, {QStringLiteral("1,スタートメニュー,3")});
+  Put(menus::kScrtPath, {menus::ScrtLine(3, QStringLiteral("管理者"), QStringLiteral("pw"))});
+  Create();
+  form->Pninsyou->Euser->setText(QStringLiteral("管理者"));
+  form->Pninsyou->Epass->setText(QStringLiteral("pw"));
+  form->EpassKeyPress();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->Pninsyou->isVisible());
+  EXPECT_TRUE(form->pages->PCmenu->isEnabled());
+}
+
+TEST_F(StartMenuFormTest, AuthenticationTablesMissingMeanNoLogin) {
+  system[0] = QStringLiteral("1,1,");
+  tanmatu.append(QStringLiteral("20,1"));
+  Create();
+  EXPECT_FALSE(form->Lninsyou->isVisible());
+  form->pages->ShowPage(2);
+  Tile(0, 0)->click();
+  EXPECT_FALSE(form->Pninsyou->isVisible());
+  EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4ztouroku 2")});
+}
+
+TEST_F(StartMenuFormTest, AssignmentBindsAButtonAndSaves) {
+  Create();
+  form->K1Click();
+  EXPECT_TRUE(form->pages->LBwarituke->isVisible());
+  form->pages->LBwarituke->setCurrentRow(0);  // "101,書誌登録,258,258"
+  emit form->pages->LBwarituke->itemClicked(form->pages->LBwarituke->currentItem());
+  form->pages->Bl[6]->click();
+  EXPECT_EQ(form->pages->Bl[6]->text(), QStringLiteral("書誌登録"));
+  form->pages->Bwarituke->click();
+  EXPECT_FALSE(form->pages->LBwarituke->isVisible());
+  EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("7,101,")));
+}
+
+}  // namespace
+}  // namespace lx::start

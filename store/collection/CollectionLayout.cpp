@@ -1,5 +1,7 @@
 #include "store/collection/CollectionLayout.h"
 
+#include <cstring>
+
 namespace lx::store {
 namespace {
 
@@ -169,6 +171,14 @@ QByteArray AssembleLsyosiRecord(int placeFile, int placeRecord, const QString& t
 }
 
 QString RecordUnitsText(const char* data, int units) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  // The units are little-endian already: find the first zero unit and take the units before it in one go.
+  int n = 0;
+  while (n < units && (data[2 * n] != 0 || data[2 * n + 1] != 0)) ++n;
+  QString out(n, Qt::Uninitialized);
+  std::memcpy(out.data(), data, static_cast<size_t>(n) * 2);
+  return out;
+#else
   QString out;
   out.resize(units);
   QChar* q = out.data();
@@ -181,6 +191,7 @@ QString RecordUnitsText(const char* data, int units) {
   }
   out.truncate(n);
   return out;
+#endif
 }
 
 }  // namespace lx::store

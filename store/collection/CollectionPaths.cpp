@@ -36,7 +36,8 @@ QString ZtoukeiLockName(int f) { return Lock("ztoukei", f); }
 
 QString MapCollectionFile(const QString& suitePath) {
   const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).absolutePath());
+  const QFileInfo info(native);
+  if (!info.exists()) platform::MakeFolders(info.absolutePath());
   return native;
 }
 

@@ -21,7 +21,7 @@ QList<ZentorySlot> DecodeSlots(const QByteArray& bytes) {
 }  // namespace
 
 int CreateZentoryFile(const QString& suitePath) {
-  return CreateFileNoReplace(MapCollectionFile(suitePath), NewZentoryFile()) >= 0 ? 0 : -1;
+  return CreateFileNoReplaceWith(MapCollectionFile(suitePath), NewZentoryFile) >= 0 ? 0 : -1;
 }
 
 int ReadZentorySlot(int materialNumber, ZentorySlot& slot) {

@@ -28,7 +28,7 @@ enum class Take { Taken, Full, Unreadable, Short, CannotCreate };
 
 // Under the caller's lock of file f: creates a missing file, reads it whole, reserves its lowest free slot.
 Take TakeLowestFree(const QString& native, int materialNumber, int& record) {
-  if (CreateFileNoReplace(native, NewSentoryFile()) < 0) return Take::CannotCreate;
+  if (CreateFileNoReplaceWith(native, NewSentoryFile) < 0) return Take::CannotCreate;
   QByteArray bytes;
   if (ReadWhole(native, bytes) < 0) return Take::Unreadable;
   if (bytes.size() < kSentoryFileSize) return Take::Short;
@@ -43,15 +43,16 @@ int WriteSlot(frame::Session& session, int f, int r, qint32 value, const qint32*
   const QString native = MapCollectionFile(SentoryPath(f));
   frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
   if (!lock.held()) return -4;
-  if (CreateFileNoReplace(native, NewSentoryFile()) < 0) return -1;
-  if (!QFileInfo::exists(native)) return -2;
+  if (CreateFileNoReplaceWith(native, NewSentoryFile) < 0) return -1;
   const qint64 offset = qint64(r) * kSentorySlotSize;
   if (onlyIf) {
     QByteArray cur;
-    if (ReadRange(native, offset, kSentorySlotSize, cur) < 0) return -3;
+    const int rc = ReadRange(native, offset, kSentorySlotSize, cur);
+    if (rc < 0) return rc == -1 ? -2 : -3;
     if (GetLe32(cur.constData()) != *onlyIf) return 1;
   }
-  return WriteRange(native, offset, Int32Bytes(value)) < 0 ? -3 : 0;
+  const int wc = WriteRange(native, offset, Int32Bytes(value));
+  return wc == -1 ? -2 : wc < 0 ? -3 : 0;
 }
 
 }  // namespace

@@ -9,8 +9,7 @@ namespace lx::store {
 
 int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& out) {
   QFile f(nativePath);
-  if (!f.exists()) return -1;
-  if (!f.open(QIODevice::ReadOnly)) return -3;
+  if (!f.open(QIODevice::ReadOnly)) return f.exists() ? -3 : -1;
   if (offset < 0 || !f.seek(offset)) return -4;
   out = f.read(size);
   return out.size() == size ? 0 : -4;
@@ -18,16 +17,14 @@ int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& ou
 
 int ReadWhole(const QString& nativePath, QByteArray& out) {
   QFile f(nativePath);
-  if (!f.exists()) return -1;
-  if (!f.open(QIODevice::ReadOnly)) return -3;
+  if (!f.open(QIODevice::ReadOnly)) return f.exists() ? -3 : -1;
   out = f.readAll();
   return f.error() == QFileDevice::NoError ? 0 : -3;
 }
 
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes) {
   QFile f(nativePath);
-  if (!f.exists()) return -1;
-  if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return -3;
+  if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return f.exists() ? -3 : -1;
   if (offset < 0 || offset + bytes.size() > f.size()) return -4;
   if (!f.seek(offset)) return -4;
   if (f.write(bytes) != bytes.size()) return -4;
@@ -35,6 +32,8 @@ int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes
   f.close();
   return f.error() == QFileDevice::NoError ? 0 : -4;
 }
+
+bool FileExists(const QString& nativePath) { return QFileInfo::exists(nativePath); }
 
 int CreateFileNoReplace(const QString& nativePath, const QByteArray& bytes) {
   if (QFileInfo::exists(nativePath)) return 1;

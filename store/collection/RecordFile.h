@@ -15,10 +15,16 @@ int ReadWhole(const QString& nativePath, QByteArray& out);
 // the file is refused. 0 written; -1 file missing; -3 cannot be opened for update; -4 past the end or
 // short write.
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes);
+bool FileExists(const QString& nativePath);
 // Creates a file with `bytes` through a temporary file that is then renamed into place only when no file of
 // that name exists, so a file another terminal created meanwhile is kept. 0 created; 1 it existed already;
 // -1 cannot be created.
 int CreateFileNoReplace(const QString& nativePath, const QByteArray& bytes);
+// The same, building the contents only when the file is missing.
+template <typename Make>
+int CreateFileNoReplaceWith(const QString& nativePath, Make make) {
+  return FileExists(nativePath) ? 1 : CreateFileNoReplace(nativePath, make());
+}
 // The files of a native folder whose names are `prefix` (any letter case) followed by a decimal number
 // without leading zeros, from one listing: number -> name on disk.
 QHash<int, QString> ListNumberedFiles(const QString& nativeFolder, const QString& prefix);

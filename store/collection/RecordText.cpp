@@ -105,39 +105,60 @@ QList<RecordField> SplitRecordFields(const QString& text) {
   return out;
 }
 
+namespace {
+
+// Item names made once: the single letters and the numbered family items.
+struct ItemNames {
+  QString letter[128];
+  QString numbered[128][5];
+  ItemNames() {
+    for (int c = 0x21; c < 128; ++c) {
+      letter[c] = QString(QChar(c));
+      for (int i = 1; i <= 4; ++i) numbered[c][i] = letter[c] + QChar(u'0' + i);
+    }
+  }
+};
+const ItemNames& Names() {
+  static const ItemNames names;
+  return names;
+}
+
+}  // namespace
+
 RecordItems RecordItems::Parse(const QString& text, RecordKind kind) {
   RecordItems r;
+  const ItemNames& names = Names();
+  r.items_.reserve(48);
   for (const RecordField& f : SplitRecordFields(text)) {
-    const QString letter(f.tag);
+    const char16_t t = f.tag.unicode();
+    if (t <= 0x20 || t >= 128) continue;  // a tag is one ASCII letter
+    const QString& letter = names.letter[t];
     const int family = FamilySize(f.tag, kind);
     if (family > 0) {
       const QChar d = f.value.isEmpty() ? QChar() : f.value[0];
       if (d >= QLatin1Char('1') && d.unicode() <= u'0' + family) {
-        r.items_.insert(letter + d, f.value.mid(1));
+        r.items_.insert(names.numbered[t][d.unicode() - u'0'], f.value.mid(1));
         continue;
       }
       for (int i = 1; i <= family; ++i) {
-        const QString item = letter + QString::number(i);
-        if (r.items_.value(item).isEmpty()) {
+        const QString& item = names.numbered[t][i];
+        const auto it = r.items_.constFind(item);
+        if (it == r.items_.cend() || it->isEmpty()) {
           r.items_.insert(item, f.value);
           break;
         }
       }
       continue;
     }
-    if ((f.tag == QLatin1Char('K') || f.tag == QLatin1Char('k')) && r.items_.contains(letter)) {
+    if ((t == u'K' || t == u'k') && r.items_.contains(letter)) {
       r.items_[letter] += QStringLiteral("／") + f.value;
       continue;
     }
-    if (f.tag == QLatin1Char('b') && kind == RecordKind::Basic && r.items_.contains(letter)) {
+    if (t == u'b' && kind == RecordKind::Basic && r.items_.contains(letter)) {
       r.items_.insert(QStringLiteral("b2"), f.value);
       continue;
     }
-    if (f.tag == QLatin1Char('U')) {
-      r.items_.insert(letter, f.value.left(1));
-      continue;
-    }
-    r.items_.insert(letter, f.value);
+    r.items_.insert(letter, t == u'U' ? f.value.left(1) : f.value);
   }
   r.stateCode_ = RecordStateCode(text);
   return r;

@@ -14,8 +14,7 @@ int WriteZtoukeiEntry(frame::Session& session, int placeFile, int placeRecord, c
   const QString native = MapCollectionFile(ZtoukeiPath(placeFile));
   frame::ScopedHaitaLock lock(session, ZtoukeiLockName(placeFile), frame::kLockFull);
   if (!lock.held()) return -5;
-  if (CreateFileNoReplace(native, NewZtoukeiFile()) < 0) return -1;
-  if (!QFileInfo::exists(native)) return -2;
+  if (CreateFileNoReplaceWith(native, NewZtoukeiFile) < 0) return -1;
   const int rc = WriteRange(native, qint64(placeRecord) * kZtoukeiRecordSize, EncodeZtoukei(record));
   if (rc == -1) return -2;
   return rc == -3 ? -3 : rc < 0 ? -4 : 0;

@@ -49,8 +49,7 @@ int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, in
   const QString native = MapCollectionFile(k.path(placeFile));
   frame::ScopedHaitaLock lock(session, k.lockName(placeFile), frame::kLockFull);
   if (!lock.held()) return -4;
-  if (!QFileInfo::exists(native) && CreateFileNoReplace(native, k.newFile(placeFile)) < 0) return -1;
-  if (!QFileInfo::exists(native)) return -2;
+  if (CreateFileNoReplaceWith(native, [&] { return k.newFile(placeFile); }) < 0) return -1;
   const int rc = WriteRange(native, qint64(placeRecord) * record.size(), record);
   if (rc == -1) return -2;
   return rc == -3 ? -3 : rc < 0 ? -4 : 0;

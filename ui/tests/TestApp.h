@@ -1,6 +1,6 @@
 #pragma once
-// The one QApplication of the ui test binary (headless: QT_QPA_PLATFORM=offscreen), and a wait that keeps
-// the event loop running.
+// The one QApplication of the ui test binary (made by tests/main.cpp; headless: QT_QPA_PLATFORM=offscreen),
+// and waits that keep the event loop running.
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -8,13 +8,7 @@
 
 namespace lx::ui::testing {
 
-inline QApplication& App() {
-  static int argc = 1;
-  static char name[] = "ui_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+inline QApplication& App() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 // Runs the event loop until `done` holds or `ms` milliseconds have passed; returns `done()`.
 inline bool RunUntil(const std::function<bool()>& done, int ms = 2000) {

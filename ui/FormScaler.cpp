@@ -1,0 +1,93 @@
+#include "ui/FormScaler.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lx::ui {
+namespace {
+
+QFont Scaled(const QFont& design, double f) {
+  QFont font = design;
+  if (design.pointSizeF() > 0) {
+    font.setPointSizeF(std::max(1.0, design.pointSizeF() * f));
+  } else if (design.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(design.pixelSize() * f))));
+  }
+  return font;
+}
+
+int Times(int v, double f) { return static_cast<int>(std::lround(v * f)); }
+
+}  // namespace
+
+FormScaler::FormScaler(QWidget* form, QSize designSize)
+    : QObject(form), form_(form), design_(designSize.isEmpty() ? form->size() : designSize) {
+  formFont_ = form_->font();
+  Rescan();
+  endOfResize_.setSingleShot(true);
+  endOfResize_.setInterval(kEndOfResizeMs);
+  connect(&endOfResize_, &QTimer::timeout, this, &FormScaler::FinishResize);
+  form_->installEventFilter(this);
+}
+
+void FormScaler::Record(QWidget* w) {
+  Design d;
+  d.widget = w;
+  d.geometry = w->geometry();
+  d.placed = w->parentWidget() && !w->parentWidget()->layout();
+  d.ownFont = w->testAttribute(Qt::WA_SetFont);
+  d.font = w->font();
+  // Values now are design values divided by the factors in force.
+  if (horizontal_ != 1.0 || vertical_ != 1.0) {
+    d.geometry = QRect(Times(d.geometry.x(), 1 / horizontal_), Times(d.geometry.y(), 1 / vertical_),
+                       Times(d.geometry.width(), 1 / horizontal_), Times(d.geometry.height(), 1 / vertical_));
+    d.font = Scaled(d.font, 1 / std::min(horizontal_, vertical_));
+  }
+  controls_.append(d);
+}
+
+void FormScaler::Rescan() {
+  QHash<QWidget*, bool> known;
+  for (const Design& d : controls_) {
+    if (d.widget) known.insert(d.widget, true);
+  }
+  controls_.erase(std::remove_if(controls_.begin(), controls_.end(), [](const Design& d) { return !d.widget; }),
+                  controls_.end());
+  for (QWidget* w : form_->findChildren<QWidget*>()) {
+    if (!w->isWindow() && !known.contains(w)) Record(w);
+  }
+}
+
+void FormScaler::Apply() {
+  const double f = std::min(horizontal_, vertical_);
+  form_->setFont(Scaled(formFont_, f));
+  for (const Design& d : controls_) {
+    if (!d.widget) continue;
+    if (d.ownFont) d.widget->setFont(Scaled(d.font, f));
+    if (d.placed) {
+      d.widget->setGeometry(Times(d.geometry.x(), horizontal_), Times(d.geometry.y(), vertical_),
+                            Times(d.geometry.width(), horizontal_), Times(d.geometry.height(), vertical_));
+    }
+  }
+}
+
+void FormScaler::FinishResize() {
+  endOfResize_.stop();
+  emit ExitResize(horizontal_, vertical_);
+}
+
+bool FormScaler::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == form_ && event->type() == QEvent::Resize && !design_.isEmpty()) {
+    horizontal_ = static_cast<double>(form_->width()) / design_.width();
+    vertical_ = static_cast<double>(form_->height()) / design_.height();
+    Apply();
+    endOfResize_.start();
+  }
+  return false;
+}
+
+}  // namespace lx::ui

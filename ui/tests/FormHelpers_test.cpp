@@ -1,0 +1,143 @@
+// Status-bar hints, dragged panels, window placement with the waited start, and the tray icon.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QEnterEvent>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "platform/Launch.h"
+#include "platform/TestRoots.h"
+#include "ui/Hints.h"
+#include "ui/PanelDrag.h"
+#include "ui/TrayIcon.h"
+#include "ui/WindowPlace.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::ui {
+namespace {
+
+using lx::ui::testing::App;
+using lx::ui::testing::Settle;
+
+void Hover(QWidget* w) {
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QCoreApplication::sendEvent(w, &enter);
+}
+
+TEST(HintsTest, TheLongPartShowsInTheStatusBar) {
+  App();
+  lx::platform::TestRoots roots;
+  EXPECT_EQ(ShortHint(QStringLiteral("全て選択に|全て選択状態にします。")), QStringLiteral("全て選択に"));
+  EXPECT_EQ(LongHint(QStringLiteral("全て選択に|全て選択状態にします。")), QStringLiteral("全て選択状態にします。"));
+  EXPECT_EQ(ShortHint(QStringLiteral("再指定")), QStringLiteral("再指定"));
+  EXPECT_EQ(LongHint(QStringLiteral("再指定")), QStringLiteral("再指定"));
+
+  QMainWindow form;
+  auto* Bdel = new QPushButton(QStringLiteral("削除"), &form);
+  form.setCentralWidget(Bdel);
+  form.statusBar();  // the form's status bar
+  SetHint(Bdel, QStringLiteral("削除|選択したデータを削除します。"));
+  form.show();
+  Hover(Bdel);
+  EXPECT_EQ(form.statusBar()->currentMessage(), QStringLiteral("選択したデータを削除します。"));
+  EXPECT_EQ(Bdel->toolTip(), QStringLiteral("削除"));
+
+  QDialog dialog;  // a form that is not a main window, with a status bar of its own
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* Bok = new QPushButton(QStringLiteral("OK"), &dialog);
+  auto* bar = new QStatusBar(&dialog);
+  layout->addWidget(Bok);
+  layout->addWidget(bar);
+  ShowHintsIn(&dialog, bar);
+  SetHint(Bok, QStringLiteral("|設定を保存して閉じます。"));
+  dialog.show();
+  Hover(Bok);
+  EXPECT_EQ(bar->currentMessage(), QStringLiteral("設定を保存して閉じます。"));
+}
+
+QMouseEvent Mouse(QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+  return QMouseEvent(type, QPointF(5, 5), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                     held, Qt::NoModifier);
+}
+
+TEST(PanelDragTest, ThePanelFollowsThePointerInScreenCoordinates) {
+  App();
+  lx::platform::TestRoots roots;
+  QWidget form;
+  form.resize(400, 300);
+  auto* Pmsg = new QWidget(&form);
+  Pmsg->setGeometry(10, 10, 100, 50);
+  PanelDrag* drag = DragWithMouse(Pmsg);
+  QPoint dropped;
+  QObject::connect(drag, &PanelDrag::Dropped, [&](QPoint p) { dropped = p; });
+  form.show();
+
+  QMouseEvent press = Mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+  QCoreApplication::sendEvent(Pmsg, &press);
+  QMouseEvent move = Mouse(QEvent::MouseMove, {130, 90}, Qt::LeftButton);
+  QCoreApplication::sendEvent(Pmsg, &move);
+  EXPECT_EQ(Pmsg->pos(), QPoint(40, 0));
+  QMouseEvent release = Mouse(QEvent::MouseButtonRelease, {140, 95}, Qt::NoButton);
+  QCoreApplication::sendEvent(Pmsg, &release);
+  EXPECT_EQ(Pmsg->pos(), QPoint(50, 5));
+  EXPECT_EQ(dropped, QPoint(50, 5));
+  EXPECT_FALSE(drag->dragging());
+  // Moving without the button does nothing.
+  QMouseEvent idle = Mouse(QEvent::MouseMove, {300, 300}, Qt::NoButton);
+  QCoreApplication::sendEvent(Pmsg, &idle);
+  EXPECT_EQ(Pmsg->pos(), QPoint(50, 5));
+}
+
+TEST(WindowPlaceTest, CentringAndTheMainWindowWhileAStartedProgramIsWaitedFor) {
+  App();
+  lx::platform::TestRoots roots;
+  EXPECT_FALSE(ScreenSize().isEmpty());
+  QMainWindow form;
+  form.resize(300, 200);
+  form.show();
+  Settle();
+  CenterOnScreen(&form);
+  EXPECT_LE((form.frameGeometry().center() - WorkArea().center()).manhattanLength(), 2);
+  QDialog dialog(&form);
+  dialog.resize(100, 80);
+  CenterOver(&dialog, &form);
+  EXPECT_LE((dialog.frameGeometry().center() - form.frameGeometry().center()).manhattanLength(), 2);
+
+  lx::platform::WaitHooks hooks = MinimizedWhileWaiting(&form);
+  bool minimisedDuringWait = false;
+  lx::platform::WaitHooks watched{[&] {
+                                    hooks.beforeWait();
+                                    minimisedDuringWait = form.isMinimized();
+                                  },
+                                  hooks.afterWait};
+  EXPECT_EQ(lx::platform::StartProgramFile(QStringLiteral("/bin/true"), {}, lx::platform::StartKind::Wait, watched), 0);
+  EXPECT_TRUE(minimisedDuringWait);
+  EXPECT_FALSE(form.isMinimized());
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST(TrayIconTest, RecordsItsTipAndBalloonsWhereNothingShows) {
+  App();
+  lx::platform::TestRoots roots;
+  TrayIcon tray(QIcon(), QStringLiteral("LXBASEV4・スタートメニュー"));
+  tray.Show();
+  tray.SetTip(QStringLiteral("LXBASEV4・スタートメニュー（新着メッセージ）"));
+  tray.ShowBalloon({QStringLiteral("メッセージ"), QStringLiteral("新しいメッセージがあります。\nクリックして表示"),
+                    BalloonIcon::Info, 5000});
+  EXPECT_TRUE(tray.visible());
+  EXPECT_EQ(tray.tip(), QStringLiteral("LXBASEV4・スタートメニュー（新着メッセージ）"));
+  EXPECT_EQ(tray.balloons(), 1);
+  EXPECT_EQ(tray.lastBalloon().title, QStringLiteral("メッセージ"));
+  EXPECT_EQ(tray.lastBalloon().timeoutMs, 5000);
+  int clicks = 0;
+  QObject::connect(&tray, &TrayIcon::BalloonClicked, [&] { ++clicks; });
+  tray.Hide();
+  EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace lx::ui

@@ -1,0 +1,63 @@
+// Form scaling: placed controls and fonts follow the window; the end of a resize reports the factors.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QWidget>
+
+#include "platform/TestRoots.h"
+#include "ui/FormScaler.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::ui {
+namespace {
+
+using lx::ui::testing::App;
+using lx::ui::testing::RunUntil;
+
+TEST(FormScalerTest, ControlsAndFontsFollowTheWindowAndTheEndOfResizeReportsTheFactors) {
+  App();
+  lx::platform::TestRoots roots;
+  QWidget form;
+  QFont formFont = form.font();
+  formFont.setPointSizeF(9);
+  form.setFont(formFont);
+  form.resize(400, 300);
+  auto* Ltitle = new QLabel(QStringLiteral("貸出処理"), &form);
+  Ltitle->setGeometry(10, 20, 100, 30);
+  QFont big = Ltitle->font();
+  big.setPointSizeF(12);
+  Ltitle->setFont(big);
+  auto* Lnote = new QLabel(QStringLiteral("※"), &form);
+  Lnote->setGeometry(200, 150, 40, 20);
+
+  FormScaler scaler(&form);
+  QList<std::pair<double, double>> reported;
+  QObject::connect(&scaler, &FormScaler::ExitResize, [&](double h, double v) { reported.append({h, v}); });
+  form.show();
+  ASSERT_TRUE(RunUntil([&] { return !reported.isEmpty(); }));
+  reported.clear();
+
+  form.resize(800, 450);
+  form.resize(600, 450);  // still resizing: one report at the end
+  form.resize(800, 450);
+  ASSERT_TRUE(RunUntil([&] { return !reported.isEmpty(); }));
+  RunUntil([] { return false; }, 2 * FormScaler::kEndOfResizeMs);
+  ASSERT_EQ(reported.size(), 1);
+  EXPECT_DOUBLE_EQ(reported[0].first, 2.0);
+  EXPECT_DOUBLE_EQ(reported[0].second, 1.5);
+  EXPECT_EQ(Ltitle->geometry(), QRect(20, 30, 200, 45));
+  EXPECT_EQ(Lnote->geometry(), QRect(400, 225, 80, 30));
+  EXPECT_DOUBLE_EQ(Ltitle->font().pointSizeF(), 18.0);  // the smaller factor, 1.5
+  EXPECT_DOUBLE_EQ(Lnote->font().pointSizeF(), 13.5);   // inherits the form's 9 points
+  EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 13.5);
+
+  form.resize(400, 300);  // back to the design: exactly the design values
+  scaler.FinishResize();
+  EXPECT_EQ(Ltitle->geometry(), QRect(10, 20, 100, 30));
+  EXPECT_DOUBLE_EQ(Ltitle->font().pointSizeF(), 12.0);
+  EXPECT_DOUBLE_EQ(reported.last().first, 1.0);
+  EXPECT_DOUBLE_EQ(reported.last().second, 1.0);
+}
+
+}  // namespace
+}  // namespace lx::ui

@@ -39,6 +39,11 @@ QLabel* Explanation(QWidget* parent) {
 
 }  // namespace
 
+QString TileStyle(menus::TileColour colour) {
+  return QStringLiteral("QPushButton { background: rgb(80,184,103); color: %1; border: 2px outset rgb(80,184,103); }")
+      .arg(TileColourName(colour));
+}
+
 QString TileColourName(menus::TileColour colour) {
   switch (colour) {
     case menus::TileColour::Gray: return QStringLiteral("#808080");
@@ -62,6 +67,7 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
   {
     auto* v = new QVBoxLayout(TSMpage1);
     auto* heading = new QLabel(QStringLiteral("よく利用するメニューを配置して下さい。"), TSMpage1);
+    heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     v->addWidget(heading);
     auto* h = new QHBoxLayout;
     auto* Pkantan = new QWidget(TSMpage1);
@@ -84,7 +90,7 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
     h->addWidget(LBwarituke, 2);
     Lexeexp01 = Explanation(TSMpage1);
     h->addWidget(Lexeexp01, 1);
-    v->addLayout(h);
+    v->addLayout(h, 1);
     auto* row = new QHBoxLayout;
     Lwarituke = new QLabel(QStringLiteral("<a href=\"#\">メニューの割り付け変更</a>"), TSMpage1);
     Lwarituke->setToolTip(QStringLiteral("簡単起動メニューにLXBASEの各メニュープログラムを割り付けます。"));
@@ -233,8 +239,7 @@ void TMenuPages::LayoutMenuTiles() {
       b->setText(tile.caption);
       b->setProperty("menuNumber", tile.menuNumber);
       b->setEnabled(tile.enabled);
-      b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(80,184,103); color: %1; border: 2px outset rgb(80,184,103); }")
-                           .arg(TileColourName(tile.colour)));
+      b->setStyleSheet(TileStyle(tile.colour));
     }
   LBwarituke->clear();
   LBwarituke->addItems(state_.catalogue.assignmentList);
@@ -243,7 +248,7 @@ void TMenuPages::LayoutMenuTiles() {
   if (state_.school.webKind == 0) {  // no web operation: the tile of menu 110 in grey, disabled
     QPushButton* pz07 = tiles[0][6];
     pz07->setEnabled(false);
-    pz07->setStyleSheet(QStringLiteral("QPushButton { background: rgb(80,184,103); color: #808080; }"));
+    pz07->setStyleSheet(TileStyle(menus::TileColour::Gray));
   }
 }
 

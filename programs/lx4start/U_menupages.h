@@ -90,7 +90,8 @@ class TMenuPages : public QWidget {
   bool settingPage_ = false;
 };
 
-// The colour of a tile's caption.
+// The colour of a tile's caption, and the tile's style sheet.
 QString TileColourName(menus::TileColour colour);
+QString TileStyle(menus::TileColour colour);
 
 }  // namespace lx::start

@@ -134,6 +134,15 @@ ZtoukeiRecord DecodeZtoukei(const char* p) {
   return z;
 }
 
+qint32 EbaseRecord::collectionTotal() const {
+  return rest.size() >= 4 ? GetLe32(rest.constData() + (ebase::kCollectionTotal - ebase::kRest)) : 0;
+}
+
+void EbaseRecord::setCollectionTotal(qint32 total) {
+  if (rest.size() < kEbaseSize - ebase::kRest) rest.resize(kEbaseSize - ebase::kRest, '\0');
+  PutLe32(rest.data() + (ebase::kCollectionTotal - ebase::kRest), total);
+}
+
 QString PlaceStamp(int placeFile, int placeRecord) {
   return FourDigits(placeFile) + QLatin1Char('/') + FourDigits(placeRecord);
 }

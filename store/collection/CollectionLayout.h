@@ -88,6 +88,7 @@ inline constexpr int kLastMaterialNumber = 0;  // int32
 inline constexpr int kLastPlaceFile = 4;       // int16
 inline constexpr int kLastPlaceRecord = 6;     // int16
 inline constexpr int kRest = 8;                // 120 bytes, carried over
+inline constexpr int kCollectionTotal = 8;     // int32 inside the rest: the statistics rebuild's item count
 }  // namespace ebase
 
 namespace ztoukei {
@@ -134,6 +135,9 @@ struct EbaseRecord {
   qint16 lastPlaceFile = 0;
   qint16 lastPlaceRecord = 0;
   QByteArray rest = QByteArray(kEbaseSize - ebase::kRest, '\0');  // bytes 8..127 as read
+
+  qint32 collectionTotal() const;
+  void setCollectionTotal(qint32 total);
 };
 
 struct ZtoukeiRecord {

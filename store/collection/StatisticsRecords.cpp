@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/HaitaLock.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
@@ -45,6 +46,18 @@ int ReadZtoukeiRecord(int placeFile, int placeRecord, ZtoukeiRecord& out) {
   if (rc < 0) return rc;
   out = DecodeZtoukei(bytes.constData());
   return 0;
+}
+
+int WriteZtoukeiFile(frame::Session& session, int placeFile, const QList<ZtoukeiRecord>& records) {
+  if (placeFile < 0 || placeFile > kMaxFileNumber || records.size() > kSlotsPerFile) return -1;
+  QByteArray file;
+  file.reserve(kZtoukeiFileSize);
+  for (const ZtoukeiRecord& z : records) file += EncodeZtoukei(z);
+  file += QByteArray(kZtoukeiFileSize - file.size(), '\0');
+  const QString native = MapCollectionFile(ZtoukeiPath(placeFile));
+  frame::ScopedHaitaLock lock(session, ZtoukeiLockName(placeFile), frame::kLockFull);
+  if (!lock.held()) return -5;
+  return platform::WriteFileAtomic(native, file) ? 0 : -3;
 }
 
 int ReadZtoukeiFile(int placeFile, QList<ZtoukeiRecord>& records) {

@@ -24,4 +24,9 @@ int ReadZtoukeiRecord(int placeFile, int placeRecord, ZtoukeiRecord& out);
 // -3 cannot be read.
 int ReadZtoukeiFile(int placeFile, QList<ZtoukeiRecord>& records);
 
+// Bulk writer for the statistics rebuild: the whole file of 1000 records (fewer given: the rest zero),
+// rewritten through a new file renamed over the old one, under the file's lock. 0 written; -1 no such file
+// number or more than 1000 records; -3 cannot be written; -5 lock refused.
+int WriteZtoukeiFile(frame::Session& session, int placeFile, const QList<ZtoukeiRecord>& records);
+
 }  // namespace lx::store

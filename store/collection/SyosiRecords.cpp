@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/HaitaLock.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
@@ -60,6 +61,28 @@ int WriteBsyosiRecord(frame::Session& s, int f, int r, const QString& text) {
 }
 int WriteLsyosiRecord(frame::Session& s, int f, int r, const QString& text) {
   return WriteSyosiRecord(s, RecordKind::Holding, f, r, text);
+}
+
+int WriteSyosiFile(frame::Session& session, RecordKind kind, int placeFile, const QStringList& texts) {
+  if (placeFile < 0 || placeFile > kMaxFileNumber || texts.size() > kSlotsPerFile) return -1;
+  const KindInfo k = Info(kind);
+  const int size = k.units * 2;
+  QList<QByteArray> records(texts.size());
+  for (int r = 0; r < texts.size(); ++r) {
+    if (texts[r].isEmpty()) continue;
+    records[r] = k.assemble(placeFile, r, texts[r]);
+    if (records[r].isEmpty()) return kRecordTextRefused;
+  }
+  const QString native = MapCollectionFile(k.path(placeFile));
+  frame::ScopedHaitaLock lock(session, k.lockName(placeFile), frame::kLockFull);
+  if (!lock.held()) return -4;
+  QByteArray file;
+  const int rc = ReadWhole(native, file);
+  if (rc == -1) file = k.newFile(placeFile);
+  else if (rc < 0 || file.size() != qint64(size) * kSlotsPerFile) return -2;
+  for (int r = 0; r < records.size(); ++r)
+    if (!records[r].isEmpty()) file.replace(qint64(r) * size, size, records[r]);
+  return platform::WriteFileAtomic(native, file) ? 0 : -3;
 }
 
 int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units) {

@@ -33,4 +33,11 @@ int ReadBsyosiFile(int placeFile, QStringList& units);
 int ReadLsyosiFile(int placeFile, QStringList& units);
 int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units);
 
+// Bulk writer for the programs that rewrite a whole place file (import, maintenance): `texts[r]` is the
+// record text of place record r (an empty entry or a missing one leaves that record as it was, a blank
+// record in a new file). The file is rewritten whole, through a new file renamed over the old one, under the
+// file's lock. 0 written; -1 no such place file; -2 the existing file cannot be read whole (damaged: left
+// alone); -3 cannot be written; -4 lock refused; kRecordTextRefused a text does not fit (nothing written).
+int WriteSyosiFile(frame::Session& session, RecordKind kind, int placeFile, const QStringList& texts);
+
 }  // namespace lx::store

@@ -21,4 +21,7 @@ int LeadingInt(const QString& text);
 // The leading digits taken modulo `modulus` (exact for any length of digits when modulus is a power of 10).
 int LeadingNumberMod(const QString& text, int modulus);
 
+// The length of a field value in units, 0 for the empty text.
+inline int FieldValueLength(const QString& value) { return static_cast<int>(value.size()); }
+
 }  // namespace lx::store

@@ -290,6 +290,7 @@ TEST_F(CollectionFiles, ControlRecordUpdate) {
   QByteArray stored = Le32(500) + Le16(3) + Le16(7) + Le32(1234) + QByteArray(116, '\0');
   Put("LXBASEDAT/Ebase", stored);
   ASSERT_EQ(ReadEbase(st), 0);
+  EXPECT_EQ(st.ebase.collectionTotal(), 1234);
   EXPECT_EQ(st.ebase.lastMaterialNumber, 500);
   EXPECT_EQ(st.lastPlaceFile, 3);
   EXPECT_EQ(st.lastPlaceRecord, 7);
@@ -342,6 +343,39 @@ TEST_F(CollectionFiles, StatisticsRecordByteForByte) {
   QList<ZtoukeiRecord> all;
   EXPECT_EQ(ReadZtoukeiFile(7, all), 0);
   EXPECT_EQ(all.size(), 1000);
+}
+
+TEST_F(CollectionFiles, BulkWritersRewriteWholeFiles) {
+  ASSERT_EQ(WriteBsyosiRecord(session, 1, 5, ",$v5,$$"), 0);
+  const QByteArray rec5 = Bytes("LXBASEDAT/ZBDATA/BSYOSI1").mid(5 * 4096, 4096);
+  QStringList texts(3);
+  texts[0] = ",$v1000,$T1本,$$";
+  texts[2] = ",$v1002,$$";
+  ASSERT_EQ(WriteSyosiFile(session, RecordKind::Basic, 1, texts), 0);
+  const QByteArray b = Bytes("LXBASEDAT/ZBDATA/BSYOSI1");
+  ASSERT_EQ(b.size(), 4096000);
+  QByteArray rec0 = Units("0001/0000,$v1000,$T1本,$$\r\n");
+  rec0 += QByteArray(4092 - rec0.size(), '\0') + Units("\r\n");
+  EXPECT_EQ(b.left(4096), rec0);
+  EXPECT_EQ(b.mid(4096, 4096), BlankBasic(1, 1));
+  EXPECT_EQ(b.mid(5 * 4096, 4096), rec5);
+
+  texts[1] = QString(2036, u'x');
+  EXPECT_EQ(WriteSyosiFile(session, RecordKind::Basic, 1, texts), kRecordTextRefused);
+  EXPECT_EQ(Bytes("LXBASEDAT/ZBDATA/BSYOSI1"), b);
+  Put("LXBASEDAT/ZLDATA/LSYOSI1", QByteArray(1024 * 10, '\0'));
+  EXPECT_EQ(WriteSyosiFile(session, RecordKind::Holding, 1, {",$v1,$$"}), -2);  // damaged: left alone
+  EXPECT_EQ(Bytes("LXBASEDAT/ZLDATA/LSYOSI1").size(), 1024 * 10);
+
+  QList<ZtoukeiRecord> stats(2);
+  stats[1].materialNumber = 1001;
+  stats[1].ndcClass = 9;
+  ASSERT_EQ(WriteZtoukeiFile(session, 1, stats), 0);
+  QList<ZtoukeiRecord> back;
+  ASSERT_EQ(ReadZtoukeiFile(1, back), 0);
+  EXPECT_EQ(back.size(), 1000);
+  EXPECT_EQ(back[1], stats[1]);
+  EXPECT_EQ(back[999], ZtoukeiRecord{});
 }
 
 }  // namespace

@@ -125,5 +125,24 @@ TEST(FormEventsTest, CloseQueryMayRefuseClosing) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST(FormEventsTest, TerminateEndsTheEventLoopOnceItRunsAndLetsTheCallerGoOn) {
+  App();
+  lx::platform::TestRoots roots;
+  bool rest = false;
+  TerminateApplication();
+  rest = true;  // the rest of FormCreate
+  bool timedOut = false;
+  QTimer guard;  // ends the loop should the request be lost
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  guard.start(3000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(rest);
+  EXPECT_FALSE(timedOut);
+}
+
 }  // namespace
 }  // namespace lx::ui

@@ -65,6 +65,12 @@ ProgramFrame::ProgramFrame(QMainWindow* form, Session& session, const ProgramInf
   session_.showMessage = [this](const QString& text) { ui::ShowMessage(form_, text); };
 }
 
+ProgramFrame::~ProgramFrame() {
+  // The session outlives the form: it must not call back into it.
+  session_.lockWaitIndicator = nullptr;
+  session_.showMessage = nullptr;
+}
+
 void ProgramFrame::AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* webPermission) {
   lockStatus_ = lockStatus;
   lockWait_ = lockWait;

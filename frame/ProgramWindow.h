@@ -37,6 +37,7 @@ class ProgramFrame : public QObject {
 
  public:
   ProgramFrame(QMainWindow* form, Session& session, const ProgramInfo& info);
+  ~ProgramFrame() override;
 
   // The form's labels (any may be null): the lock-status label, the wait indicator "＊" and the
   // web-permission label "◆"/"◇".

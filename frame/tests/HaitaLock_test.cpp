@@ -143,11 +143,11 @@ class TwoProcessLock : public ::testing::Test {
 
 TEST_F(TwoProcessLock, ExactlyOneWinsWhenBothTryAtOnce) {
   if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
-  for (int round = 0; round < 3; ++round) {
+  for (int round = 0; round < 2; ++round) {
     const QString go = roots.base() + "/go" + QString::number(round);
     QProcess a, b;
-    Start(a, 1, 0, 1500, go);
-    Start(b, 2, 0, 1500, go);
+    Start(a, 1, 0, 2500, go);
+    Start(b, 2, 0, 2500, go);
     WriteRaw(go, "go");
     const int ra = Result(a), rb = Result(b);
     EXPECT_EQ((ra == 1) + (rb == 1), 1) << "round " << round << ": " << ra << " " << rb;

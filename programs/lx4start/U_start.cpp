@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
-#include <QSystemTrayIcon>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,6 +35,8 @@
 #include "platform/SingleInstance.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/TrayIcon.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::start {
 namespace {
@@ -81,6 +83,7 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   connect(menu->addAction(QStringLiteral("簡単起動メニューの設定")), &QAction::triggered, this, &TMainForm::K1Click);
   connect(menu->addAction(QStringLiteral("メニュー検査")), &QAction::triggered, this, &TMainForm::N7Click);
+  connect(menu->addAction(QStringLiteral("メニューリストのダウンロード")), &QAction::triggered, this, &TMainForm::N8Click);
   menu->addSeparator();
   connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &TMainForm::N5Click);
 
@@ -122,15 +125,12 @@ void TMainForm::BringBack() {
   QDir::setCurrent(state_.startFolder);
   hide();
   show();
-  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-  if (isMinimized()) showNormal();
-  raise();
-  activateWindow();
+  ui::RestoreWindow(this);
+  ui::BringToFront(this);
 }
 
 int TMainForm::RunAndWait(const QString& file, const QString& argument) {
-  platform::WaitHooks hooks;
-  hooks.beforeWait = [this] { showMinimized(); };
+  platform::WaitHooks hooks = ui::MinimizedWhileWaiting(this);
   hooks.afterWait = [this] { BringBack(); };
   return platform::StartProgram(file, argument, platform::StartKind::Wait, hooks);
 }
@@ -141,14 +141,15 @@ void TMainForm::FormCreate() {
   state_.startArgument = program_.startArgument;
   state_.ownBuild = frame::OwnBuild(StartProgramInfo());
   if (state_.FreshStart()) {
-    tray = new QSystemTrayIcon(QApplication::windowIcon(), this);
-    tray->setToolTip(QStringLiteral("LXBASEV4スタート"));
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_ComputerIcon);
+    tray = new ui::TrayIcon(icon, QStringLiteral("LXBASEV4スタート"), this);
   }
   menus::StartUpHooks hooks;
   hooks.message = [this](const QString& t) { Message(t); };
   hooks.runSettingsProgram = [this](const QString& f, const QString& a) { return RunAndWait(f, a); };
   hooks.addTrayIcon = [this] {
-    if (tray && QSystemTrayIcon::isSystemTrayAvailable()) tray->show();
+    if (tray) tray->Show();
   };
   hooks.openAddress = [](const QString& a) { platform::ShellOpen(QStringLiteral("IExplore"), a); };
   hooks.httpGet = menus::MakerWebGet(web_);
@@ -206,7 +207,7 @@ void TMainForm::FormActivate() {
   }
   menus::Notice n;
   if (menus::NoticeAtActivation(s, n)) {
-    if (tray && tray->isVisible()) tray->showMessage(n.title, n.text, QSystemTrayIcon::Information, n.timeoutMs);
+    if (tray) tray->ShowBalloon(ui::Balloon{n.title, n.text, ui::BalloonIcon::Info, n.timeoutMs});
     lastNotice = n;
     noticeWasShown = true;
     s.noticeShown = true;
@@ -225,7 +226,7 @@ void TMainForm::FormActivate() {
 }
 
 bool TMainForm::FormCloseQuery() {
-  if (tray) tray->hide();
+  if (tray) tray->Hide();
   if (!started_) return true;
   frame::SaveWindowState(frame_->mainWindowState(), frame::Bounds{width(), height(), x(), y()}, false);
   if (!closing_) menus::CloseStartMenu(program_.session, state_);
@@ -243,6 +244,14 @@ void TMainForm::N7Click() {
   } else {
     Message(QStringLiteral("更新できませんでした！"));
   }
+}
+
+void TMainForm::N8Click() {
+  Message(QStringLiteral("ダイアログが開いたら\n　　") + state_.startFolder +
+          QStringLiteral("　　に\n保存して下さい。（開く(実行)ではありません。）"));
+  platform::ShellOpen(QStringLiteral("IExplore"), menus::MenuListDownloadAddress());
+  Message(QStringLiteral("ダウンロードが完了してからこのメッセージボックスの＜OK＞をクリックして下さい。"));
+  N7Click();
 }
 
 void TMainForm::K1Click() { pages->EnterAssignmentMode(false); }
@@ -353,7 +362,7 @@ void TMainForm::TprocessTimer() {
       // The caption as the PC's code page holds it, at most 200 bytes.
       QByteArray bytes = platform::ToCp932(kWindowPrefix + f[1]);
       if (bytes.size() > 200) bytes.truncate(200);
-      platform::RequestCloseWindow(platform::FromCp932(bytes), 2000);
+      platform::RequestCloseWindow(platform::FromCp932(bytes), 1000);
     }
   }
   QFile::remove(native);

@@ -7,11 +7,13 @@
 #include "platform/Http.h"
 
 class QLabel;
-class QSystemTrayIcon;
 class QTimer;
 
 namespace lx::frame {
 class ProgramFrame;
+}
+namespace lx::ui {
+class TrayIcon;
 }
 
 namespace lx::start {
@@ -38,6 +40,7 @@ class TMainForm : public QMainWindow {
   void TprocessTimer();
   void N5Click();  // このメニューを終了する
   void N7Click();  // メニュー検査
+  void N8Click();  // メニューリストのダウンロード
   void K1Click();  // 簡単起動メニューの設定
 
   // Login panel handlers.
@@ -60,9 +63,9 @@ class TMainForm : public QMainWindow {
   TMenuPages* pages = nullptr;
   TLoginPanel* Pninsyou = nullptr;
   QTimer* Tprocess = nullptr;
-  QSystemTrayIcon* tray = nullptr;
+  ui::TrayIcon* tray = nullptr;  // only on a fresh start
 
-  // The last balloon notice shown (for the tray icon's click, and for tests where no tray exists).
+  // The last balloon notice shown (its kind is what a click on the balloon does).
   menus::Notice lastNotice;
   bool noticeWasShown = false;
 

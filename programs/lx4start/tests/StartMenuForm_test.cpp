@@ -1,5 +1,6 @@
 // The start menu's main form, headless, on fresh roots: pages, launching, read-only refusals and login.
 #include <QApplication>
+#include <QDate>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/TrayIcon.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.258 2026/12/21";
@@ -115,6 +117,11 @@ TEST_F(StartMenuFormTest, PagesOfTilesFromTheMenuList) {
   // A fresh start on terminal 0 with the maker web off shows the hint balloon.
   EXPECT_TRUE(form->noticeWasShown);
   EXPECT_EQ(form->lastNotice.balloonKind, 3);
+  ASSERT_NE(form->tray, nullptr);
+  EXPECT_EQ(form->tray->tip(), QStringLiteral("LXBASEV4スタート"));
+  EXPECT_EQ(form->tray->balloons(), 1);
+  EXPECT_EQ(form->tray->lastBalloon().title, QStringLiteral("LXBASEV4運用ヒント"));
+  EXPECT_TRUE(form->tray->lastBalloon().text.startsWith(QStringLiteral("QVN-WEBとの通信を許可すると")));
   EXPECT_TRUE(script.boxes().isEmpty());
 }
 
@@ -139,6 +146,7 @@ TEST_F(StartMenuFormTest, RestartArgumentShowsItsPageAndNoNotice) {
   EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage2);
   EXPECT_EQ(form->pages->PCcategory->currentIndex(), 1);
   EXPECT_FALSE(form->noticeWasShown);
+  EXPECT_EQ(form->tray, nullptr);  // no tray icon on a restart
   Tile(1, 0)->click();  // menu 201 without a program file installed: nothing is recorded
   EXPECT_TRUE(Lines(kRecord).isEmpty());
 }
@@ -235,6 +243,55 @@ TEST_F(StartMenuFormTest, AssignmentBindsAButtonAndSaves) {
   form->pages->Bwarituke->click();
   EXPECT_FALSE(form->pages->LBwarituke->isVisible());
   EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("7,101,")));
+}
+
+TEST_F(StartMenuFormTest, CloseRequestsOfThisTerminal) {
+  Create();
+  const QString file = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_0.txt");
+  Put(file, {QStringLiteral("101,蔵書登録,ＬＸＢＡＳＥＶ４　蔵書登録")});  // three fields: passed over
+  form->TprocessTimer();
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(file)));
+  EXPECT_TRUE(form->isVisible());
+  Put(file, {QStringLiteral("101,蔵書登録"), QStringLiteral("1,スタート")});
+  form->TprocessTimer();
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(file)));
+  EXPECT_FALSE(form->isVisible());  // the start menu closed itself
+  const QStringList log = Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
+                                QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
+  ASSERT_FALSE(log.isEmpty());
+  EXPECT_TRUE(log.last().contains(QStringLiteral(",終了,001999,－,")));
+  EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList());
+}
+
+TEST_F(StartMenuFormTest, ResetOfTheAssignmentWritesDefaultsAndRestarts) {
+  Create();
+  form->pages->EnterAssignmentMode(true);
+  form->pages->Binitwarituke->click();
+  const QStringList t = Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"));
+  EXPECT_TRUE(t.contains(QStringLiteral("4,105,")));
+  EXPECT_TRUE(t.contains(QStringLiteral("12,401,")));
+  const QStringList log = Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
+                                QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
+  ASSERT_GE(log.size(), 4);
+  EXPECT_TRUE(log[log.size() - 3].contains(QStringLiteral(",メニュー割付初期化,001007,－,")));
+  EXPECT_TRUE(log[log.size() - 2].contains(QStringLiteral(",終了後再起動,001888,－,")));
+  EXPECT_TRUE(log[log.size() - 1].contains(QStringLiteral(",再起動,001999,－,")));
+  EXPECT_FALSE(form->isVisible());  // no LX4START here to start in its place: this one closes
+}
+
+TEST_F(StartMenuFormTest, MenuCheckRewritesTheListFromTheProgramFiles) {
+  Create();
+  const QString native = platform::MapPath(QStringLiteral("\\LX4\\Bin\\lx4ztouroku"));
+  QByteArray bytes = QByteArray(3000, '\0') + "Bld";
+  platform::WriteFileAtomic(native, bytes + ".257 2026/12/01");
+  form->N7Click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("メニューリストを更新しました。"));
+  const QStringList list = Lines(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"));
+  ASSERT_EQ(list.size(), 199);
+  EXPECT_EQ(list[1], QStringLiteral("+,101,書誌登録,lx4ztouroku.exe,258,登録,258,257,"));
+  EXPECT_EQ(list[4], QStringLiteral("+,408,インデックス構築,lx4mkindex.exe,258,索引,258,-1,"));
+  EXPECT_EQ(program.menu.catalogue.rows[101].installedBuild, QStringLiteral("257"));
 }
 
 }  // namespace

@@ -16,13 +16,13 @@ namespace {
 // The first position where a line begins with `prefix`, or -1. A line begins at the start of the file or
 // after a CR or an LF; in CP932 neither byte occurs inside a double-byte character.
 qsizetype FindLineWithPrefix(const QByteArray& bytes, const QByteArray& prefix) {
-  if (bytes.startsWith(prefix)) return 0;
-  const qsizetype lf = bytes.indexOf('\n' + prefix);
-  qsizetype best = lf >= 0 ? lf + 1 : -1;
-  // A lone CR (a file edited by hand) also ends a line.
-  const qsizetype cr = bytes.indexOf('\r' + prefix);
-  if (cr >= 0 && (best < 0 || cr + 1 < best)) best = cr + 1;
-  return best;
+  qsizetype from = 0;
+  for (;;) {
+    const qsizetype pos = bytes.indexOf(prefix, from);
+    if (pos < 0) return -1;
+    if (pos == 0 || bytes.at(pos - 1) == '\n' || bytes.at(pos - 1) == '\r') return pos;
+    from = pos + 1;
+  }
 }
 
 QString LeftUnitsWhole(const QString& text, qsizetype n) {
@@ -78,6 +78,12 @@ QList<IndexFileWords> GroupIndexWordsByFile(const QStringList& words) {
 }
 
 bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words) {
+  bool replaced = false;
+  return MergeIndexLines(fileBytes, entryNumberText, words, &replaced);
+}
+
+bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words, bool* replaced) {
+  *replaced = false;
   bool changed = false;
   for (const QString& word : words) {
     const QByteArray prefix = platform::ToCp932(entryNumberText + QLatin1Char(',') + word + QLatin1Char(','));
@@ -89,6 +95,7 @@ bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, cons
       if (QByteArrayView(fileBytes).sliced(pos, end - pos) != QByteArrayView(line)) {
         fileBytes.replace(pos, end - pos, line);
         changed = true;
+        *replaced = true;
       }
       continue;
     }
@@ -110,7 +117,15 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
   if (info.exists()) {
     if (!info.isFile() || !platform::ReadWholeFile(native, bytes)) return kIndexFileFailed;
   }
-  if (!MergeIndexLines(bytes, entryNumberText, words)) return kIndexWritten;
+  const qsizetype oldSize = bytes.size();
+  bool replaced = false;
+  if (!MergeIndexLines(bytes, entryNumberText, words, &replaced)) return kIndexWritten;
+  // Only new pairs: the file as it was stays a prefix, and the new lines are appended to it (the lock keeps
+  // other writers out; a reader meeting a line being appended rejects it as it has fewer than three fields).
+  // A line refreshed in place rewrites the whole file.
+  if (info.exists() && !replaced && oldSize > 0) {
+    return platform::AppendToFile(native, bytes.mid(oldSize)) ? kIndexWritten : kIndexFileFailed;
+  }
   return platform::WriteFileAtomic(native, bytes) ? kIndexWritten : kIndexFileFailed;
 }
 

@@ -64,6 +64,8 @@ QList<IndexFileWords> GroupIndexWordsByFile(const QStringList& words);
 // that begins with "<n>,<word>," becomes "<n>,<word>,1", and a pair without such a line is appended (after
 // a CR LF when the file does not end with a line break). Returns true when the bytes changed.
 bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words);
+// The same; *replaced tells whether a line was changed in place (otherwise lines were only appended).
+bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words, bool* replaced);
 
 // Results of the writers.
 inline constexpr int kIndexWritten = 0;
@@ -71,7 +73,8 @@ inline constexpr int kIndexLockRefused = -1;   // the lock "index<a><b>" was not
 inline constexpr int kIndexFileFailed = -2;    // the file or its folders could not be read or written
 
 // Writes the lines of `words` (all of one file) for one entry number: creates the folders, reads the
-// file, merges, and rewrites it whole (temporary file renamed over it) when anything changed. No lock.
+// file and merges; a file that only gains new lines gets them appended, a file with a line refreshed in place
+// is rewritten whole (temporary file renamed over it); an unchanged file is not written. No lock.
 // 0, or kIndexFileFailed with the file left as it was.
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words);
 // The same under the lock "index<a><b>" when the session's lock mode is above 1: kIndexLockRefused when

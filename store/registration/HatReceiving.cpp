@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "store/collection/Prices.h"
 
 namespace lx::store {
 
@@ -34,6 +35,18 @@ int LoadHatEntry(QStringList& queue, int drop, RegistrationForm& form) {
   form.EpubN = f[6];
   form.EpubY = f[7];
   form.Eteika = f[8];
+  {
+    PriceFields p;
+    p.listPrice = form.Eteika;
+    p.discountRate = form.Ewari;
+    p.taxRate = form.Eszei;
+    p.discountFormula = form.CBwsiki.itemIndex;
+    p.taxRounding = form.CBzsiki.itemIndex;
+    p.purchasePrice = form.Ekprice;
+    const Prices prices = ComputePricesFromTeika(p);
+    form.Ekprice = prices.purchasePrice;
+    form.Ezprice = prices.taxedPrice;
+  }
   form.CBhimoku.Select(FieldInt(f[9]));
   form.CBsiryou.Select(FieldInt(f[10]));
   form.Ebunrui = f[11];

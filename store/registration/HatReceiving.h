@@ -29,7 +29,7 @@ int LoadOrderQueue(QStringList& queue);
 
 // Puts the first order of the queue on the form (flag 1 drops the current first order before). 0 loaded;
 // -1 the queue is empty; -2 the first line has fewer than 13 fields (the form is left unchanged).
-// The caller recomputes the prices from the new list price.
+// The purchase and tax-included prices are computed again from the new list price.
 int LoadHatEntry(QStringList& queue, int drop, RegistrationForm& form);
 
 // The receipt line of the order on the form.

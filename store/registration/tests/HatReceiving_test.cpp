@@ -23,7 +23,11 @@ TEST(HatReceiving, OrdersGoOntoTheFormOneAfterAnother) {
       QStringLiteral("0012,978,1,題,,著者,出版,2000,100,1,1,913,1"),
       QStringLiteral("0013,978,1,too,few")};
   lx::store::RegistrationForm form = FormWithLists();
+  form.Eszei = QStringLiteral("10");
   ASSERT_EQ(lx::store::LoadHatEntry(queue, 0, form), 0);
+  EXPECT_EQ(form.Eteika, QStringLiteral("1200"));
+  EXPECT_EQ(form.Ekprice, QStringLiteral("1200"));
+  EXPECT_EQ(form.Ezprice, QStringLiteral("1320"));
   EXPECT_EQ(form.Lhatnum, QStringLiteral("0011"));
   EXPECT_EQ(form.Ejan, QStringLiteral("9784834000829"));
   EXPECT_EQ(form.Eisbn, QStringLiteral("9784834000829"));

@@ -1,0 +1,199 @@
+// Registrations per second into collections of 0, 10,000 and 100,000 materials.
+//
+// Each collection is laid out on a fresh temporary data root as the registration meets it: entry slots,
+// place slots, statistics records, the control record, record files of full size (sparse) and the index
+// word files holding the lines of every material already registered (built with the registration's own word
+// builder from synthetic Japanese records). Then new materials are registered through the whole road of one
+// registration (entry slot read, record place allocation, RegisterEntry with full locking), and the rate is
+// reported with the average size of the index word files one registration reads (new lines are appended;
+// a file is rewritten whole only when a line of it is refreshed).
+//
+//   build/bin/registration_bench [registrations per collection, default 300]
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cstdio>
+
+#include "index/IndexWordFile.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/EntryState.h"
+#include "store/registration/FormRecordText.h"
+#include "store/registration/IndexEntries.h"
+#include "store/registration/RegistrationTransaction.h"
+#include "tools/bench/SyntheticCollection.h"
+
+namespace {
+
+using lx::store::EntryState;
+using lx::store::EntryValues;
+using lx::store::RegistrationForm;
+
+void FillForm(RegistrationForm& form, const lx::bench::SyntheticRecord& r, int number) {
+  form = RegistrationForm{};
+  form.Eznum = QString::number(number);
+  form.EbookN = r.title;
+  form.EbookY = r.titleKana;
+  form.EsrN = r.series;
+  form.EsrY = r.seriesKana;
+  form.EwriterN = r.authorSei + QStringLiteral("，") + r.authorMei;
+  form.EwriterY = r.authorKana;
+  form.EpubN = r.publisher;
+  form.EpubYomi = r.publisherKana;
+  form.EpubY = QString::number(r.year);
+  form.Ebunrui = r.ndc;
+  form.Eisbn = r.isbn;
+  form.Eteika = QString::number(r.price);
+  form.Epage = QString::number(r.pages);
+  form.Esize = QString::number(r.sizeCm);
+  form.EkenmeiN = r.subject;
+  form.EkenmeiY = r.subjectKana;
+  form.Ezenkoku = QString::number(20000000 + (number * 7919) % 79999999);
+  form.CBsiryou.text = QStringLiteral("1:一般書");
+  form.CBmise.text = QStringLiteral("1:A書店");
+  form.CBhimoku.text = QStringLiteral("1:図書費");
+  form.CBsyubetu.text = QStringLiteral("1:購入");
+  form.Eszei = QStringLiteral("10");
+  form.Ekprice = QString::number(r.price);
+  form.Eukey = QStringLiteral("%1/%2/1").arg(r.year).arg(r.month);
+}
+
+bool WriteNative(const QString& suitePath, const QByteArray& bytes) {
+  const QString native = lx::platform::MapPath(suitePath);
+  lx::platform::MakeFolders(QFileInfo(native).absolutePath());
+  return lx::platform::WriteFileAtomic(native, bytes);
+}
+
+// Lays out a collection of n registered materials, numbers 1..n at places (k / 1000, k % 1000).
+void LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::IndexWordCutter& cutter) {
+  using namespace lx::store;
+  const int files = (n + 999) / 1000;
+  for (int f = 0; f < files; ++f) {
+    QByteArray entries = NewZentoryFile();
+    QByteArray places = NewSentoryFile();
+    QByteArray stats = NewZtoukeiFile();
+    for (int s = 0; s < 1000 && f * 1000 + s < n; ++s) {
+      const int number = f * 1000 + s + 1;
+      ZentorySlot slot;
+      slot.placeFile = static_cast<qint16>(f);
+      slot.placeRecord = static_cast<qint16>(s);
+      slot.state = kStateRegistered;
+      entries.replace(s * kZentorySlotSize, kZentorySlotSize, EncodeZentorySlot(slot));
+      PutLe32(places.data() + s * kSentorySlotSize, number);
+      ZtoukeiRecord z;
+      z.materialNumber = number;
+      stats.replace(s * kZtoukeiRecordSize, kZtoukeiRecordSize, EncodeZtoukei(z));
+    }
+    WriteNative(ZentoryPath(f), entries);
+    WriteNative(SentoryPath(f), places);
+    WriteNative(ZtoukeiPath(f), stats);
+    // Record files at their full size; their content does not take part in a registration elsewhere.
+    for (const QString& path : {BsyosiPath(f), LsyosiPath(f)}) {
+      const QString native = lx::platform::MapPath(path);
+      lx::platform::MakeFolders(QFileInfo(native).absolutePath());
+      QFile file(native);
+      file.open(QIODevice::WriteOnly);
+      file.resize(path == BsyosiPath(f) ? kBsyosiRecordSize * 1000 : kLsyosiRecordSize * 1000);
+    }
+  }
+  EbaseRecord e;
+  e.lastMaterialNumber = n;
+  e.lastPlaceFile = static_cast<qint16>(n > 0 ? (n - 1) / 1000 : 0);
+  e.lastPlaceRecord = static_cast<qint16>(n > 0 ? (n - 1) % 1000 : 0);
+  WriteNative(EbasePath(), EncodeEbase(e));
+
+  // The index word files of the n materials, each file written once.
+  QHash<QString, QByteArray> indexFiles;
+  const IndexSettings settings = IndexSettings::Standard();
+  for (int number = 1; number <= n; ++number) {
+    RegistrationForm form;
+    FillForm(form, gen.Next(), number);
+    EntryState state;
+    EntryValues values;
+    BuildBsyosiFromForm(form, state, values);
+    BuildLsyosiFromForm(form, state, values);
+    const QStringList words = BuildIndexWords(IndexItemsFromForm(form, values), settings, cutter);
+    const QString entry = lx::index::IndexEntryNumberText(number);
+    for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words)) {
+      QByteArray& bytes = indexFiles[lx::index::IndexWordFilePath(g.key)];
+      for (const QString& w : g.words) {
+        if (w.size() < 2) continue;
+        bytes += lx::platform::ToCp932(lx::index::IndexLine(entry, w.left(lx::index::kMaxIndexWordLength)));
+        bytes += "\r\n";
+      }
+    }
+  }
+  for (auto it = indexFiles.cbegin(); it != indexFiles.cend(); ++it) WriteNative(it.key(), it.value());
+  std::printf("  laid out: %d materials, %lld index word files\n", n, static_cast<long long>(indexFiles.size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int registrations = argc > 1 ? std::max(1, atoi(argv[1])) : 300;
+  std::printf("registration_bench: %d registrations into each collection (lock mode 3)\n", registrations);
+  for (int n : {0, 10000, 100000}) {
+    lx::platform::TestRoots roots;
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+    lx::bench::SyntheticCollection gen(7);
+    if (!gen.ok()) {
+      std::fprintf(stderr, "word lists not found\n");
+      return 1;
+    }
+    lx::store::IndexWordCutter cutter;
+    QElapsedTimer layout;
+    layout.start();
+    LayOutCollection(n, gen, cutter);
+    std::printf("  layout took %.1f s\n", static_cast<double>(layout.elapsed()) / 1000.0);
+
+    lx::frame::Session session;
+    session.terminalNumber = 1;
+    session.lockMode = 3;
+    session.lockWait = 5;
+    lx::store::RegistrationContext context;
+    context.session = &session;
+    context.cutter = &cutter;
+    context.sintyakuOn = true;
+
+    qint64 indexBytes = 0;
+    int indexFilesTouched = 0;
+    int failures = 0;
+    QElapsedTimer timer;
+    qint64 elapsedNs = 0;
+    for (int i = 0; i < registrations; ++i) {
+      const int number = n + i + 1;
+      RegistrationForm form;
+      FillForm(form, gen.Next(), number);
+      timer.start();
+      EntryState state;
+      lx::store::ReadEbase(state);
+      state.materialNumber = number;
+      lx::store::ReadZentorySlot(state, number);
+      if (lx::store::AllocateSentorySlot(session, state, state.lastPlaceFile) < 0) ++failures;
+      EntryValues values;
+      lx::store::RegistrationSteps steps;
+      if (lx::store::RegisterEntry(form, state, values, context, 0, &steps) != 0) ++failures;
+      elapsedNs += timer.nsecsElapsed();
+      for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(steps.indexWords)) {
+        indexBytes += QFileInfo(lx::platform::MapPath(lx::index::IndexWordFilePath(g.key))).size();
+        ++indexFilesTouched;
+      }
+    }
+    const double seconds = static_cast<double>(elapsedNs) / 1e9;
+    std::printf("collection of %6d: %7.1f registrations/s  (%.2f ms each; %.1f index files of %.1f KB average "
+                "read per registration; %d failures)\n",
+                n, registrations / seconds, seconds * 1000.0 / registrations,
+                static_cast<double>(indexFilesTouched) / registrations,
+                indexFilesTouched ? static_cast<double>(indexBytes) / indexFilesTouched / 1024.0 : 0.0, failures);
+  }
+  return 0;
+}

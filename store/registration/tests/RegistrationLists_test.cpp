@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/OpLog.h"
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/TestRoots.h"
 #include "store/registration/tests/TestFiles.h"
 
@@ -65,8 +67,11 @@ TEST_F(RegistrationLists, AppendsWholeRecords) {
 }
 
 TEST_F(RegistrationLists, AFailedAppendIsLoggedAndReported) {
+  lx::frame::ReadLogSettings(session, 101);
   QDir().mkpath(Sintyaku());  // a folder where the list should be
-  EXPECT_EQ(lx::store::AppendSintyakuList(session, {1, 0, 0, 10, 0, 0}), -1);
+  EXPECT_EQ(lx::store::AppendSintyakuList(session, {1, 2, 3, 10, 0, 0}), -1);
+  const QString log = lx::platform::FromCp932(regtest::ReadBytes(roots.data() + QStringLiteral("/LXBASEGYO/LXLGS/20261221.log")));
+  EXPECT_TRUE(log.contains(QStringLiteral(",新着記録失敗,101036,1/2/3/10,"))) << log.toStdString();
   regtest::HoldLock(roots.data(), QStringLiteral("saitouroku"));
   EXPECT_EQ(lx::store::AppendSaitourokuList(session, 2, 0, 0, 10, false, 1, 0, 0, QString()), -999);
   EXPECT_FALSE(QFile::exists(Saitouroku()));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/OpLog.h"
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/TestRoots.h"
 #include "store/collection/EntryState.h"
 #include "store/registration/HukuhonGroups.h"
@@ -235,6 +237,27 @@ TEST_F(RegistrationTransaction, ThreeRegistrationsWriteEveryFileOfTheRoad) {
 
   // No lock is left behind.
   EXPECT_TRUE(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RegistrationTransaction, TheIndexStepsSkipWhatTheyCannotWriteAndTheRegistrationGoesOn) {
+  lx::frame::ReadLogSettings(session, 101);
+  EntryState st = Open(6);
+  RegistrationForm form;
+  EntryValues values;
+  // A number of nine digits has no slot in the number index; the index word file of 日本… is locked elsewhere.
+  Fill(form, 6, QStringLiteral("日本の歴史"), QStringLiteral("123456789"), QString());
+  regtest::HoldLock(roots.data(), QStringLiteral("index10178"));
+  RegistrationSteps steps;
+  EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0, &steps), 0);
+  EXPECT_EQ(steps.zsx, -4);
+  EXPECT_EQ(steps.indexWordsFailed, 1);
+  EXPECT_FALSE(QDir(Data("LXBASEZSX")).exists());
+  EXPECT_FALSE(QFile::exists(Data("LXBASEIDX/101/78/44")));
+  EXPECT_EQ(ReadBytes(Data("LXBASEIDX/57/0/55")), QByteArray("6,9784000000002,1\r\n"));
+  EXPECT_EQ(Range("LXBASEDAT/ZENTORY/Zentory0", 5 * 8, 8), Slot(0, 0, 1, 0, 0, 0));
+  // The operation log has the registration's line.
+  const QString log = lx::platform::FromCp932(ReadBytes(Data("LXBASEGYO/LXLGS/20160921.log")));
+  EXPECT_TRUE(log.contains(QStringLiteral(",書誌登録,101033,6/0/0/0,"))) << log.toStdString();
 }
 
 TEST_F(RegistrationTransaction, AnEntrySlotLockHeldElsewhereFailsAfterTheRecordsAndKeepsTheIndexOut) {

@@ -3,7 +3,10 @@
 //
 // A lock is the file \LXBASEGYO\HAITA\<name>_H.txt whose only line is the owner's terminal number; it exists
 // while the file exists. A missing file, an empty file or a file holding this terminal's number counts as
-// free. A free lock is taken by creating the file exclusively, so two terminals never both succeed.
+// free. A free lock is taken by creating the file exclusively, so two terminals never both succeed: the
+// owner's line is written to a private file beside it, which is then linked to the lock name (the link fails
+// when the name exists), so nobody ever meets a lock file that exists but is still empty. An empty lock file
+// (left by hand or by a crash) is cleared by renaming it away first, which only one taker can do.
 // Record-edit locks are \LXBASEGYO\HAITA\ZN<material number>_H.txt.
 #include <QString>
 

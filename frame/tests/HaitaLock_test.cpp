@@ -156,6 +156,20 @@ TEST_F(TwoProcessLock, ExactlyOneWinsWhenBothTryAtOnce) {
   }
 }
 
+TEST_F(TwoProcessLock, ExactlyOneTakesAnEmptyLockFile) {
+  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";
+  WriteRaw(lock, "");
+  const QString go = roots.base() + "/go";
+  QProcess a, b;
+  Start(a, 1, 0, 2500, go);
+  Start(b, 2, 0, 2500, go);
+  WriteRaw(go, "go");
+  const int ra = Result(a), rb = Result(b);
+  EXPECT_EQ((ra == 1) + (rb == 1), 1) << ra << " " << rb;
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files), QStringList());
+}
+
 TEST_F(TwoProcessLock, TheOtherWaitsThenGetsItOrGivesUp) {
   if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
   const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";

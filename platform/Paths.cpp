@@ -83,13 +83,23 @@ QString MapPath(const QString& suitePath) {
     return suitePath;  // relative: left to the caller's current folder
   }
   rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  parts.removeAll(QStringLiteral("."));
+  if (parts.isEmpty()) return root.isEmpty() ? QStringLiteral("/") : root;
+  // The common case, a path spelt as it lies on disk, costs one lookup.
+  const QString exact = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+  if (QFileInfo::exists(exact)) return exact;
   QString out = root;
-  const QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-  for (const QString& part : parts) {
-    if (part == QLatin1String(".")) continue;
-    out += QLatin1Char('/') + ResolveComponent(out.isEmpty() ? QStringLiteral("/") : out, part);
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    const QString folder = out.isEmpty() ? QStringLiteral("/") : out;
+    const QString found = ResolveComponent(folder, parts[i]);
+    out += QLatin1Char('/') + found;
+    if (!QFileInfo::exists(out)) {
+      // Nothing below a missing component exists: the rest keeps the spelling it was given.
+      for (qsizetype j = i + 1; j < parts.size(); ++j) out += QLatin1Char('/') + parts[j];
+      break;
+    }
   }
-  if (out.isEmpty()) out = root.isEmpty() ? QStringLiteral("/") : root;
   return out;
 }
 

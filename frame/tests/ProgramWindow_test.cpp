@@ -94,6 +94,19 @@ TEST_F(ProgramWindowTest, UpdateOfferAnsweredNoStartsNormally) {
                                                            "10:00:00,101,終了,101016,－,c,u\r\n")));
 }
 
+TEST_F(ProgramWindowTest, UpdateOfferAnsweredYesEndsTheProgramAtOnce) {
+  WriteRaw(roots.data() + "/LXBASEGYO/LXI/menubldlist.txt", "101,lx4ztouroku.exe,459,459\r\n");
+  script.Push(lx::ui::Answer::Yes).Push(lx::ui::Answer::OK);
+  EXPECT_FALSE(frame->FormCreate());
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[1].text, kUpdateRunningText);
+  EXPECT_FALSE(QFile::exists(roots.data() + "/LXBASEGYO/KIDOU/kidoumenu0.txt"));
+  frame->FormClose();  // the program ends without its close steps
+  EXPECT_EQ(Log(), lx::platform::ToCp932(QString::fromUtf8("10:00:00,101,起動,101005,－,c,u\r\n"
+                                                           "10:00:00,101,アップデート実行,101010,－,c,u\r\n")));
+  QCoreApplication::removePostedEvents(nullptr);  // the posted end of the program is not for the next test
+}
+
 TEST_F(ProgramWindowTest, MakerWebOffShowsTheDisabledMarkAndAsksNothing) {
   WriteRaw(roots.data() + "/LXBASEGYO/LXI/lsysenv.txt", "7,1,\r\n3,2,5,\r\n");
   WriteRaw(roots.data() + "/LXBASEGYO/LXI/menubldlist.txt", "101,lx4ztouroku.exe,459,459\r\n");

@@ -1,0 +1,111 @@
+#include "store/reservations/CounterUserFile.h"
+
+#include <QFileInfo>
+
+#include "frame/HaitaLock.h"
+#include "platform/CommaText.h"
+#include "platform/SettingsText.h"
+#include "store/lending/LendingPaths.h"
+#include "store/users/UserFile.h"
+#include "store/users/UserPaths.h"
+
+namespace lx::store::reservations {
+namespace {
+
+QString FolderOf(int kind, const QString& userId) {
+  static const QString kLetters = QStringLiteral("STE");
+  if (kind < 1 || kind > 3) return {};
+  return kLetters[kind - 1] + userId.mid(4, 2);
+}
+
+}  // namespace
+
+CounterClassList LoadCounterClassList() {
+  CounterClassList list;
+  QStringList lines;
+  if (platform::LoadTextLines(kCounterClassListPath, lines) != 0) return list;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() <= 1) continue;
+    list.names << f[1];
+    list.numbers << f[0];
+  }
+  return list;
+}
+
+int LookupKumiNumber(const CounterClassList& classes, const QString& className) {
+  if (classes.names.isEmpty()) {
+    const int n = platform::FieldInt(className);
+    return n == 0 ? 1 : n;
+  }
+  const qsizetype i = classes.names.indexOf(className);
+  if (i < 0) return 1;
+  return platform::FieldInt(classes.numbers.value(i));
+}
+
+int TextLengthAtCounter(const QString& text) { return static_cast<int>(text.size()); }
+
+QString CounterUserFilePath(int kind, const QString& userId) {
+  const QString folder = FolderOf(kind, userId);
+  if (folder.isEmpty()) return {};
+  return users::UserFilePathIn(folder, userId);
+}
+
+int ReadCounterUserInto(CounterUser& user, const CounterClassList& classes, bool hideNames, int kind,
+                        const QString& userId) {
+  user = CounterUser{};
+  if (userId.size() != 10) return -1;
+  if (kind < 1 || kind > 3) return -2;
+  const QString path = CounterUserFilePath(kind, userId);
+  if (path.isEmpty() || users::LoadUserFile(path, user.LBkari) != 0) return kCounterUserNotRegistered;
+  static constexpr int kMinLines[] = {0, 8, 6, 7};
+  if (user.LBkari.size() < kMinLines[kind]) return kCounterUserNotRegistered;
+
+  for (const QString& line : user.LBkari) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.isEmpty() || f[0].isEmpty()) continue;
+    const int code = platform::FieldInt(f[0]);
+    if (code == 81) user.account = platform::FieldAt(f, 1);
+    if ((code < 0 || code > 14) && code != 81) continue;
+    user.SGidinfo[code] = f;
+  }
+  const auto column1 = [&user](int code) {
+    const auto it = user.SGidinfo.find(code);
+    return it == user.SGidinfo.end() ? QString() : platform::FieldAt(it->second, 1);
+  };
+  if (!column1(0).isEmpty()) user.state = column1(0);
+  if (!column1(3).isEmpty()) user.kind = column1(3);
+  if (!column1(4).isEmpty()) {
+    user.grade = column1(4);
+    user.gradeNumber = platform::FieldInt(user.grade);
+  }
+  if (!column1(5).isEmpty()) {
+    user.className = column1(5);
+    user.classNumber = LookupKumiNumber(classes, user.className);
+  }
+  if (!column1(6).isEmpty()) user.seat = column1(6);
+  if (!column1(7).isEmpty()) user.name = hideNames ? kHiddenNameText : column1(7);
+  if (user.state == QLatin1String("0")) return kCounterUserNotRegistered;
+  if (user.state == QLatin1String("2")) return kCounterUserNeedsUpdate;
+  return kCounterUserValid;
+}
+
+int ReadCounterUserFile(CounterContext& ctx, int kind, const QString& userId) {
+  return ReadCounterUserInto(ctx.user, ctx.classes, ctx.hideNames, kind, userId);
+}
+
+int SaveCounterUserFile(frame::Session& session, const QStringList& lines, int kind, const QString& userId) {
+  if (!users::IsUserFileName(userId)) return -1;
+  frame::ScopedHaitaLock lock(session, userId, frame::kLockFull);
+  if (!lock.held()) return -999;
+  lending::EnsureFolder(users::kUserRoot);
+  const QString folder = FolderOf(kind, userId);
+  if (folder.isEmpty()) return -1;
+  const QString path = users::UserFilePathIn(folder, userId);
+  if (path.isEmpty()) return -1;
+  lending::EnsureFolder(users::UserFolderPath(folder));
+  if (users::SaveUserFile(path, lines) != 0) return -4;
+  return QFileInfo(lending::Native(path)).isFile() ? 0 : -4;
+}
+
+}  // namespace lx::store::reservations

@@ -1,0 +1,313 @@
+#include "store/reservations/ReservationFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/Wildcard.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/LendingPaths.h"
+#include "store/lending/YoyakuFiles.h"
+
+namespace lx::store::reservations {
+namespace {
+
+bool Exists(const QString& suitePath) {
+  return !suitePath.isEmpty() && QFileInfo(lending::Native(suitePath)).isFile();
+}
+
+QStringList LoadLines(const QString& suitePath) {
+  QStringList lines;
+  platform::LoadTextLines(suitePath, lines);
+  return lines;
+}
+
+QChar CodeOf(const QString& line) { return line.isEmpty() ? QChar() : line[0]; }
+QString ValueOf(const QString& line) { return line.mid(2); }
+
+bool IsQueueLine(const QString& line) {
+  return CodeOf(line) == QLatin1Char('9') && platform::SplitCommaText(line).size() > 2;
+}
+
+QStringList QueueEntries(const QStringList& lines) {
+  QStringList entries;
+  for (const QString& line : lines)
+    if (IsQueueLine(line)) entries << ValueOf(line);
+  return entries;
+}
+
+// Removes one occurrence of `entry` from `list`; true when there was one.
+bool TakeOne(QStringList& list, const QString& entry) {
+  const qsizetype i = list.indexOf(entry);
+  if (i < 0) return false;
+  list.removeAt(i);
+  return true;
+}
+
+// The queue to write: the reservation page's list (the new entry last), less the entries that left the file
+// since it was listed, with the entries other terminals added meanwhile before the new one.
+QStringList MergeQueue(const QStringList& onScreen, const QStringList& loaded, const QStringList& fresh) {
+  QStringList stillThere = fresh;
+  QStringList addedElsewhere = fresh;
+  for (const QString& e : loaded) TakeOne(addedElsewhere, e);
+  QStringList loadedLeft = loaded;
+  QStringList merged;
+  const qsizetype last = onScreen.size() - 1;
+  for (qsizetype i = 0; i < last; ++i) {
+    const QString& e = onScreen[i];
+    // An entry loaded from the file that the file no longer holds was served or removed elsewhere.
+    if (TakeOne(loadedLeft, e) && !TakeOne(stillThere, e)) continue;
+    merged << e;
+  }
+  merged << addedElsewhere;
+  if (last >= 0) merged << onScreen[last];
+  return merged;
+}
+
+int AddEntry(CounterContext& ctx, bool group, int number, int placeFile, int placeRecord, int noCount) {
+  YoyakuContext& y = ctx.yoyaku;
+  lending::LendingContext& lc = *ctx.lending;
+  QString path = y.Lyoyakufnm;
+  if (path.isEmpty()) path = YoyakuFilePath(lc.rootMoved, group ? kYoyakuGroupKind : kYoyakuItemKind, number);
+  if (path.isEmpty()) return -1;
+
+  // The file as it is now: other terminals may have made a hold or changed the queue since it was listed.
+  QStringList current;
+  if (Exists(path)) current = LoadLines(path);
+  y.LByoyaku = current;
+
+  const QString entry = ctx.Eyoyakuuserbar + QLatin1Char(',') + ctx.Lyoyakuuserinfo;
+  y.CLByoyakudata << entry;
+  const QStringList queue = MergeQueue(y.CLByoyakudata, y.loadedEntries, QueueEntries(current));
+  y.CLByoyakudata = queue;
+
+  QString keep0, keep2, keep3;
+  for (const QString& line : current) {
+    const QChar c = CodeOf(line);
+    if (c == QLatin1Char('0')) keep0 = line;
+    else if (c == QLatin1Char('2')) keep2 = line;
+    else if (c == QLatin1Char('3')) keep3 = line;
+  }
+  QStringList lines;
+  lines << (keep0.isEmpty() ? QStringLiteral("0,0") : keep0);
+  lines << QStringLiteral("1,") + QString::number(queue.size());
+  lines << (keep2.isEmpty() ? QStringLiteral("2,0") : keep2);
+  lines << (keep3.isEmpty() ? QStringLiteral("3,0") : keep3);
+  lines << QStringLiteral("4,") + QString::number(number);
+  lines << QStringLiteral("5,") + YoyakuTitleFromItemText(ctx.Lyoyakusiryouinfo);
+  lines << QStringLiteral("6,") + (group ? QStringLiteral("-1") : QString::number(placeFile));
+  lines << QStringLiteral("7,") + (group ? QStringLiteral("-1") : QString::number(placeRecord));
+  for (const QString& e : queue) lines << QStringLiteral("9,") + e;
+
+  lending::EnsureFolder(lending::YoyakuFolder(lc.rootMoved));
+  platform::SaveTextLines(path, lines);
+  if (!Exists(path)) return -1;
+  y.LByoyaku = lines;
+  y.Lyoyakufnm = y.Lyoyakufnm2 = path;
+  y.loadedEntries = queue;
+  y.CLByoyakudataTag = static_cast<int>(queue.size());
+
+  lending::KasiinfoChange change;
+  change.reservations = noCount > 0 ? 0 : 1;
+  change.reservationsNow = lending::ListYoyakuFiles(lc.rootMoved).total();
+  const int written = lending::WriteKasiinfo(lc, change);
+  if (written != 0) lc.reservationsNowShown = *change.reservationsNow;
+  lc.log.Detail(9, group ? QStringLiteral("201124") : QStringLiteral("201123"), QStringLiteral("貸INFO更新:予約"),
+                QString::number(written));
+  return 0;
+}
+
+}  // namespace
+
+QString YoyakuFileName(int kind, int number) {
+  if (number < 0 || number > 999999) return {};
+  return (kind == kYoyakuGroupKind ? QStringLiteral("H") : QStringLiteral("Y")) +
+         QString::number(number + 1000000).mid(1) + QStringLiteral(".txt");
+}
+
+QString YoyakuFilePath(bool rootMoved, int kind, int number) {
+  const QString name = YoyakuFileName(kind, number);
+  if (name.isEmpty()) return {};
+  return lending::YoyakuFolder(rootMoved) + QLatin1Char('\\') + name;
+}
+
+QString YoyakuTitleFromItemText(const QString& itemText) {
+  QString converted = itemText;
+  converted.replace(QStringLiteral("//"), QStringLiteral(","));
+  const QStringList fields = platform::SplitCommaText(converted);
+  return fields.size() >= 2 ? fields[1] : converted;
+}
+
+int LoadYoyakuFile(CounterContext& ctx, int kind, int number) {
+  YoyakuContext& y = ctx.yoyaku;
+  y.Lyoyakufnm = YoyakuFilePath(ctx.lending->rootMoved, kind, number);
+  if (!Exists(y.Lyoyakufnm)) return -1;
+  y.Lyoyakufnm2 = y.Lyoyakufnm;
+  y.LByoyaku = LoadLines(y.Lyoyakufnm);
+  return 0;
+}
+
+int ListYoyakuEntries(CounterContext& ctx, int number, int kind) {
+  YoyakuContext& y = ctx.yoyaku;
+  y.Lyoyakufnm2.clear();
+  y.CLByoyakudata.clear();
+  y.loadedEntries.clear();
+  y.CLByoyakudataTag = 0;
+  y.Lyoyakufnm = YoyakuFilePath(ctx.lending->rootMoved, kind, number);
+  if (!Exists(y.Lyoyakufnm)) return -1;
+  y.Lyoyakufnm2 = y.Lyoyakufnm;
+  y.LByoyaku = LoadLines(y.Lyoyakufnm);
+  y.CLByoyakudata = QueueEntries(y.LByoyaku);
+  y.loadedEntries = y.CLByoyakudata;
+  y.CLByoyakudataTag = static_cast<int>(y.CLByoyakudata.size());
+  return y.CLByoyakudataTag;
+}
+
+int UpdateYoyakuEntry(CounterContext& ctx, int number, int kind, int take) {
+  YoyakuContext& y = ctx.yoyaku;
+  y.holderId.clear();
+  const QString path = YoyakuFilePath(ctx.lending->rootMoved, kind, number);
+  y.Lyoyakufnm = path;
+  if (!Exists(path)) return -1;
+  y.LByoyaku.clear();
+  y.Lyoyakufnm2 = path;
+  const QStringList scratch = LoadLines(path);
+
+  bool holderKnown = false;
+  bool dropped = false;
+  int count = 0;
+  qsizetype countLine = -1;
+  QStringList kept;
+  for (const QString& line : scratch) {
+    const QChar c = CodeOf(line);
+    if (c == QLatin1Char('1')) countLine = kept.size();
+    if (c == QLatin1Char('2')) {
+      y.holderId = platform::FieldAt(platform::SplitCommaText(line), 1);
+      if (y.holderId.size() == 10) holderKnown = true;
+    }
+    if (c != QLatin1Char('9')) {
+      kept << line;
+      continue;
+    }
+    if (!holderKnown) {
+      y.holderId = platform::FieldAt(platform::SplitCommaText(line), 1);
+      if (y.holderId.size() == 10) {
+        holderKnown = true;
+        if (take == 1) {
+          dropped = true;
+          continue;  // the one reservation that is taken off
+        }
+      }
+    }
+    kept << line;
+    ++count;
+  }
+  if (countLine >= 0) kept[countLine] = QStringLiteral("1,") + QString::number(count);
+  y.LByoyaku = kept;
+
+  // A status check only reads; a file with a hold and no queue is still the hold's record.
+  if (take != 1) return count;
+  if (count > 0) {
+    if (!dropped && kept == scratch) return count;
+    return platform::SaveTextLines(path, kept) == 0 ? count : -2;
+  }
+  return QFile::remove(lending::Native(path)) ? 0 : -2;
+}
+
+int ReadYoyakuFile(CounterContext& ctx, int number, int kind, HikiateDialogData& dialog) {
+  ctx.yoyaku.Lyoyakufnm2.clear();
+  dialog = HikiateDialogData{};
+  const QString path = YoyakuFilePath(ctx.lending->rootMoved, kind, number);
+  ctx.yoyaku.Lyoyakufnm = path;
+  if (!Exists(path)) return -1;
+  dialog.Lhfnm = path;
+  dialog.LByoyaku = LoadLines(path);
+  for (const QString& line : dialog.LByoyaku) {
+    if (line.isEmpty()) continue;
+    const QChar c = CodeOf(line);
+    if (c == QLatin1Char('4')) dialog.Lhikiatesiryounum = ValueOf(line);
+    else if (c == QLatin1Char('5')) dialog.Lhikiatesiryouinfo = ValueOf(line);
+    else if (c == QLatin1Char('9')) dialog.LByoyakulist << ValueOf(line);
+  }
+  if (dialog.LByoyakulist.isEmpty()) return -2;
+  if (dialog.LByoyakulist.front().isEmpty()) return -3;
+  const QStringList first = platform::SplitCommaText(dialog.LByoyakulist.front());
+  dialog.Lhikiateuserid = platform::FieldAt(first, 0);
+  dialog.Lhikiateuserinfo = platform::FieldAt(first, 1);
+  return static_cast<int>(dialog.LByoyakulist.size());
+}
+
+int AddYoyakuEntry(CounterContext& ctx, int materialNumber, int placeFile, int placeRecord, int noCount) {
+  return AddEntry(ctx, false, materialNumber, placeFile, placeRecord, noCount);
+}
+
+int AddGroupYoyakuEntry(CounterContext& ctx, int /*materialNumber*/, int groupNumber, int noCount) {
+  return AddEntry(ctx, true, groupNumber, -1, -1, noCount);
+}
+
+int ListReservedItems(CounterContext& ctx) {
+  const QString folder = lending::YoyakuFolder(ctx.lending->rootMoved);
+  ctx.LByoyakufile = platform::ListNames(folder + QStringLiteral("\\Y*.txt"));
+  ctx.LByoyakufile << platform::ListNames(folder + QStringLiteral("\\H*.txt"));
+  return static_cast<int>(ctx.LByoyakufile.size());
+}
+
+QString ListedYoyakuName(const QString& listEntry) {
+  const qsizetype cut = listEntry.indexOf(QStringLiteral("//"));
+  const QString name = cut < 0 ? listEntry : listEntry.left(cut);
+  return name.size() == 11 ? name : QString();
+}
+
+int ShowYoyakuFile(CounterContext& ctx, const QString& fileName, bool parse) {
+  YoyakuContext& y = ctx.yoyaku;
+  y.holdShown = false;
+  y.CLByoyakudata.clear();
+  y.loadedEntries.clear();
+  y.CLByoyakudataTag = 0;
+  y.Lyoyakufnm.clear();
+  if (!platform::IsSafeName(fileName)) return -1;
+  const QString path = lending::YoyakuFolder(ctx.lending->rootMoved) + QLatin1Char('\\') + fileName;
+  y.Lyoyakufnm = path;
+  if (!Exists(path)) return -1;
+  y.Lyoyakufnm2 = path;
+  y.LByoyaku = LoadLines(path);
+  if (!parse) return 0;
+  y.numberText.clear();
+  y.number = 0;
+  y.title.clear();
+  y.placeFile = y.placeRecord = 0;
+  y.heldCopyText.clear();
+  int count = 0;
+  for (const QString& line : y.LByoyaku) {
+    if (line.size() <= 1) continue;
+    const QChar c = CodeOf(line);
+    const QString value = ValueOf(line);
+    if (c == QLatin1Char('4')) {
+      y.numberText = value;
+      y.number = platform::FieldInt(value);
+    } else if (c == QLatin1Char('5')) {
+      y.title = value;
+    } else if (c == QLatin1Char('6')) {
+      y.placeFile = platform::FieldInt(value);
+    } else if (c == QLatin1Char('7')) {
+      y.placeRecord = platform::FieldInt(value);
+    } else if (c == QLatin1Char('8')) {
+      y.heldCopyText = value;
+    } else if (c == QLatin1Char('2')) {
+      if (line.size() > 2 && line[2] != QLatin1Char('0')) {
+        y.CLByoyakudata << value + QStringLiteral("/引当");
+        y.holdShown = true;
+      }
+    } else if (c == QLatin1Char('9')) {
+      y.CLByoyakudata << value;
+      y.loadedEntries << value;
+      ++count;
+    }
+  }
+  y.CLByoyakudataTag = count;
+  return count;
+}
+
+}  // namespace lx::store::reservations

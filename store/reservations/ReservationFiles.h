@@ -1,0 +1,90 @@
+#pragma once
+// Reservation files.
+//
+// <lending root>\YOYAKU\Y<six digits>.txt holds the reservations of one item (the digits are its material
+// number), H<six digits>.txt those of a group of duplicate copies (the group number). Six digits: the number
+// plus 1000000 in decimal, its first character dropped (Y000123.txt). CP932, CR LF, no byte-order mark
+// (readers accept one), read whole and written whole.
+//
+// Every line is a one-digit code, a comma and its value; readers find lines by their first character:
+//   0  reserved, carried over ("0,0" in a new file)
+//   1  the number of code-9 lines
+//   2  the hold: <user ID>,<user text> of the reserver the item is held for; "2,0" when none
+//   3  the hold deadline yyyymmdd; "3,0" when none
+//   4  material number (item file) or group number (group file)
+//   5  title
+//   6  lending-record file number; "6,-1" in a group file
+//   7  lending-record index;       "7,-1" in a group file
+//   8  material number of the copy being held (written by the hold dialog only)
+//   9  one waiting reservation <user ID>,<user text>, oldest first
+// Writers write the codes in this order. The user text always holds a "・" before the name.
+//
+// The routines take no lock of their own: the counter holds "counter<material number>" around a
+// reservation update when the lock mode is 3.
+#include <QString>
+#include <QStringList>
+
+#include "store/reservations/CounterContext.h"
+
+namespace lx::store::reservations {
+
+// File kinds: 1 the group file H, any other value the item file Y.
+inline constexpr int kYoyakuGroupKind = 1;
+inline constexpr int kYoyakuItemKind = 0;
+
+// "Y000123.txt" / "H000007.txt"; empty for a number outside 0..999999.
+QString YoyakuFileName(int kind, int number);
+// The suite path in the reservation folder of the lending root; empty for a number outside 0..999999.
+QString YoyakuFilePath(bool rootMoved, int kind, int number);
+// The title of a counter item text ("000123//ハリー//山田" gives "ハリー"): every "//" becomes a comma, the
+// text is split as comma text and field 1 is the title; with fewer than two fields the converted text whole.
+QString YoyakuTitleFromItemText(const QString& itemText);
+
+// Sets the context path; when the file exists also the found path and the context lines. 0, -1 no file.
+int LoadYoyakuFile(CounterContext& ctx, int kind, int number);
+
+// Clears the found path, the reservation list and its tag, sets the context path; when the file exists sets
+// the found path, loads the lines and lists one entry per code-9 line of more than two fields (the line
+// without "9,"). The number of entries; -1 no file.
+int ListYoyakuEntries(CounterContext& ctx, int number, int kind);
+
+// Walks the queue and finds who may borrow: ctx.yoyaku.holderId is the holder when the file has a hold, else
+// the first reserver with a ten-character ID. take = 1 drops that first reservation (never one while a hold
+// exists) and rewrites the file with the new count, or deletes it when no code-9 line is left. take = 0 is a
+// status check: the file is left as it is (the context lines get the recounted code-1 line).
+// The number of code-9 lines kept; -1 no file; -2 the file could not be rewritten or deleted.
+int UpdateYoyakuEntry(CounterContext& ctx, int number, int kind, int take);
+
+// What ReadYoyakuFile puts into the hold dialog THikiateDialog.
+struct HikiateDialogData {
+  QString Lhfnm;                 // the file path
+  QStringList LByoyaku;          // the file's lines
+  QString Lhikiatesiryounum;     // code 4
+  QString Lhikiatesiryouinfo;    // code 5
+  QStringList LByoyakulist;      // the waiting reservers
+  QString Lhikiateuserid;        // the preselected holder: the first reserver
+  QString Lhikiateuserinfo;
+};
+// Fills the hold dialog. The number of waiting reservers; -1 no file; -2 no reserver; -3 the first is empty.
+int ReadYoyakuFile(CounterContext& ctx, int number, int kind, HikiateDialogData& dialog);
+
+// Appends the user of the reservation page (Eyoyakuuserbar, Lyoyakuuserinfo) to the item's file at the
+// context path, the title taken from Lyoyakusiryouinfo, and counts the reservation in the lending summary
+// unless noCount is above 0. The file is read again at the moment of writing: its hold and reserved lines and
+// the reservations other terminals added or removed since it was listed are kept. Event 201123.
+// 0 saved; -1 the file is missing after saving (nothing counted).
+int AddYoyakuEntry(CounterContext& ctx, int materialNumber, int placeFile, int placeRecord, int noCount);
+// The same for a group file: the group number in the code-4 line, "6,-1" and "7,-1". Event 201124.
+int AddGroupYoyakuEntry(CounterContext& ctx, int materialNumber, int groupNumber, int noCount);
+
+// The names of all Y*.txt files, then of all H*.txt files, in directory order (LByoyakufile). Their number.
+int ListReservedItems(CounterContext& ctx);
+
+// Loads a listed file as the context; with parse set, reads its contents into ctx.yoyaku and lists the
+// reservations (a hold as "<user ID>,<user text>/引当"). The number of waiting reservers; 0 when not parsed;
+// -1 no such file (also for a name that is not a plain file name).
+int ShowYoyakuFile(CounterContext& ctx, const QString& fileName, bool parse);
+// A listed name the reservation-check panel accepts: the part before any "//", of 11 characters.
+QString ListedYoyakuName(const QString& listEntry);
+
+}  // namespace lx::store::reservations

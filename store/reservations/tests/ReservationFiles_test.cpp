@@ -1,0 +1,213 @@
+// Reservation files: queues added to, listed, shortened and counted, on hand-built files.
+#include "store/reservations/ReservationFiles.h"
+#include "store/reservations/tests/ReservationFixture.h"
+
+#include "store/lending/KasiinfoFormat.h"
+#include "store/lending/YoyakuFiles.h"
+
+namespace lx::store::reservations {
+namespace {
+
+using testing::CounterTest;
+
+const QString kPupil = QStringLiteral("1001160025");
+const QString kPupilText = QStringLiteral("2年3組15席・山田　太郎");
+const QString kStaff = QStringLiteral("2001000003");
+const QString kStaffText = QStringLiteral("3:国語・佐藤　花子");
+
+class ReservationFilesTest : public CounterTest {
+ protected:
+  // The reservation page with a user and the scanned item.
+  void Page(const QString& id, const QString& text, const QString& item = QStringLiteral("000123//ハリー//913")) {
+    ctx.Eyoyakuuserbar = id;
+    ctx.Lyoyakuuserinfo = text;
+    ctx.Lyoyakusiryouinfo = item;
+  }
+  lending::KasiinfoRecord Summary() const {
+    QByteArray b = Bytes(QStringLiteral("LXBASEGYO/KASIDASI/kasiinfo.2024"));
+    b.resize(lending::kKasiinfoSize, '\0');
+    return lending::DecodeKasiinfo(b);
+  }
+};
+
+TEST_F(ReservationFilesTest, NamesAndTitles) {
+  EXPECT_EQ(YoyakuFileName(kYoyakuItemKind, 123), "Y000123.txt");
+  EXPECT_EQ(YoyakuFileName(kYoyakuGroupKind, 7), "H000007.txt");
+  EXPECT_EQ(YoyakuFileName(5, 999999), "Y999999.txt");  // any kind but 1 is the item file
+  EXPECT_EQ(YoyakuFileName(0, 1000000), "");
+  EXPECT_EQ(YoyakuFilePath(true, 0, 1), "\\LXBASEGYO\\YOYAKU\\Y000001.txt");
+
+  const struct {
+    const char* item;
+    const char* title;
+  } cases[] = {
+      {"000123//ハリー//山田", "ハリー"},
+      {"000123//AB CD//x", "AB"},  // a half-width blank ends the field
+      {"ひとつだけ", "ひとつだけ"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(YoyakuTitleFromItemText(QString::fromUtf8(c.item)), QString::fromUtf8(c.title)) << c.item;
+
+  EXPECT_EQ(ListedYoyakuName("Y000123.txt//ハリー"), "Y000123.txt");
+  EXPECT_EQ(ListedYoyakuName("Y00123.txt"), "");
+}
+
+TEST_F(ReservationFilesTest, ReservationsAreQueuedAndCounted) {
+  EXPECT_EQ(ListYoyakuEntries(ctx, 123, kYoyakuItemKind), -1);
+  EXPECT_EQ(ctx.yoyaku.Lyoyakufnm, "\\LXBASEDAT\\YOYAKU\\Y000123.txt");
+  EXPECT_TRUE(ctx.yoyaku.Lyoyakufnm2.isEmpty());
+
+  Page(kPupil, kPupilText);
+  ASSERT_EQ(AddYoyakuEntry(ctx, 123, 5, 17, 0), 0);
+  EXPECT_EQ(Bytes("LXBASEDAT/YOYAKU/Y000123.txt"),
+            platform::ToCp932(QStringLiteral("0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,123\r\n5,ハリー\r\n6,5\r\n7,17\r\n9,") +
+                              kPupil + "," + kPupilText + "\r\n"));
+  EXPECT_EQ(Summary().yearReservations, 1);
+  EXPECT_EQ(Summary().dayReservations[3 * 31 + 8], 1);  // 8 April: day slot 101
+  EXPECT_EQ(Summary().cyoyaku, 1);
+  EXPECT_EQ(lending.reservationsNowShown, 1);
+  EXPECT_TRUE(logged.contains("9|201123|貸INFO更新:予約|0"));
+
+  // A second user scans the item: the queue is listed, then extended.
+  ASSERT_EQ(ListYoyakuEntries(ctx, 123, kYoyakuItemKind), 1);
+  EXPECT_EQ(ctx.yoyaku.CLByoyakudata, QStringList{kPupil + "," + kPupilText});
+  EXPECT_EQ(ctx.yoyaku.CLByoyakudataTag, 1);
+  Page(kStaff, kStaffText);
+  ASSERT_EQ(AddYoyakuEntry(ctx, 123, 5, 17, 0), 0);
+  QStringList lines = Text("LXBASEDAT/YOYAKU/Y000123.txt").split("\r\n");
+  EXPECT_EQ(lines[1], "1,2");
+  EXPECT_EQ(lines[9], "9," + kStaff + "," + kStaffText);
+  EXPECT_EQ(Summary().yearReservations, 2);
+  EXPECT_EQ(Summary().cyoyaku, 1);  // still one reservation file
+
+  // A queue rewritten after entries were removed on screen is not counted again.
+  ListYoyakuEntries(ctx, 123, kYoyakuItemKind);
+  ctx.yoyaku.CLByoyakudata.removeFirst();
+  Page(QStringLiteral("3001000001"), QStringLiteral("一般・鈴木　一郎"));
+  ASSERT_EQ(AddYoyakuEntry(ctx, 123, 5, 17, 1), 0);
+  lines = Text("LXBASEDAT/YOYAKU/Y000123.txt").split("\r\n");
+  EXPECT_EQ(lines[1], "1,2");
+  EXPECT_EQ(lines[8], "9," + kStaff + "," + kStaffText);
+  EXPECT_EQ(lines[9], "9,3001000001,一般・鈴木　一郎");
+  EXPECT_EQ(Summary().yearReservations, 2);
+}
+
+TEST_F(ReservationFilesTest, AnAdditionKeepsTheHoldAndWhatOtherTerminalsChanged) {
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt",
+            "0,7\r\n1,1\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n4,123\r\n5,古い題\r\n6,5\r\n7,17\r\n"
+            "8,123\r\n9," + kStaff + "," + kStaffText + "\r\n");
+  ASSERT_EQ(ListYoyakuEntries(ctx, 123, kYoyakuItemKind), 1);
+  // Meanwhile another terminal adds a reservation.
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt",
+            "0,7\r\n1,2\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n4,123\r\n5,古い題\r\n6,5\r\n7,17\r\n"
+            "8,123\r\n9," + kStaff + "," + kStaffText + "\r\n9,3001000001,一般・鈴木　一郎\r\n");
+  Page(QStringLiteral("1001160030"), QStringLiteral("2年3組20席・田中　次郎"));
+  ASSERT_EQ(AddYoyakuEntry(ctx, 123, 5, 17, 0), 0);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"),
+            "0,7\r\n1,3\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n4,123\r\n5,ハリー\r\n6,5\r\n7,17\r\n"
+            "9," + kStaff + "," + kStaffText + "\r\n9,3001000001,一般・鈴木　一郎\r\n"
+            "9,1001160030,2年3組20席・田中　次郎\r\n");
+}
+
+TEST_F(ReservationFilesTest, AGroupReservationGoesToTheGroupFile) {
+  ASSERT_EQ(ListYoyakuEntries(ctx, 7, kYoyakuGroupKind), -1);
+  Page(kPupil, kPupilText);
+  ASSERT_EQ(AddGroupYoyakuEntry(ctx, 123, 7, 0), 0);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/H000007.txt"),
+            "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,7\r\n5,ハリー\r\n6,-1\r\n7,-1\r\n9," + kPupil + "," + kPupilText + "\r\n");
+  EXPECT_TRUE(logged.contains("9|201124|貸INFO更新:予約|0"));
+
+  // With the lending folders moved, the reservations live under \LXBASEGYO.
+  lending.rootMoved = true;
+  ListYoyakuEntries(ctx, 7, kYoyakuGroupKind);
+  ASSERT_EQ(AddGroupYoyakuEntry(ctx, 123, 7, 0), 0);
+  EXPECT_TRUE(Exists("LXBASEGYO/YOYAKU/H000007.txt"));
+}
+
+TEST_F(ReservationFilesTest, TakingTheFirstReservation) {
+  const QString queue = "9,12345,短いID\r\n9," + kStaff + "," + kStaffText + "\r\n9," + kPupil + "," + kPupilText + "\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000001.txt", "0,0\r\n1,3\r\n2,0\r\n3,0\r\n4,1\r\n5,本\r\n6,0\r\n7,0\r\n" + queue);
+
+  // A status check names the first reserver with a ten-character ID and writes nothing.
+  const QByteArray before = Bytes("LXBASEDAT/YOYAKU/Y000001.txt");
+  EXPECT_EQ(UpdateYoyakuEntry(ctx, 1, kYoyakuItemKind, 0), 3);
+  EXPECT_EQ(ctx.yoyaku.holderId, kStaff);
+  EXPECT_EQ(Bytes("LXBASEDAT/YOYAKU/Y000001.txt"), before);
+
+  // Lent to that reserver: only that line goes.
+  EXPECT_EQ(UpdateYoyakuEntry(ctx, 1, kYoyakuItemKind, 1), 2);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000001.txt"),
+            "0,0\r\n1,2\r\n2,0\r\n3,0\r\n4,1\r\n5,本\r\n6,0\r\n7,0\r\n9,12345,短いID\r\n9," + kPupil + "," + kPupilText + "\r\n");
+
+  // With a hold every reservation stays, and the holder is the one named.
+  WriteText("LXBASEDAT/YOYAKU/Y000002.txt", "0,0\r\n1,3\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n" + queue);
+  EXPECT_EQ(UpdateYoyakuEntry(ctx, 2, kYoyakuItemKind, 1), 3);
+  EXPECT_EQ(ctx.yoyaku.holderId, kPupil);
+
+  // A hold without a queue: a status check leaves the file (it is still the hold's record) ...
+  WriteText("LXBASEDAT/YOYAKU/Y000003.txt", "0,0\r\n1,0\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n");
+  EXPECT_EQ(UpdateYoyakuEntry(ctx, 3, kYoyakuItemKind, 0), 0);
+  EXPECT_EQ(ctx.yoyaku.holderId, kPupil);
+  EXPECT_TRUE(Exists("LXBASEDAT/YOYAKU/Y000003.txt"));
+  // ... and taking the item deletes it.
+  EXPECT_EQ(UpdateYoyakuEntry(ctx, 3, kYoyakuItemKind, 1), 0);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000003.txt"));
+
+  // The last reservation taken deletes the file.
+  WriteText("LXBASEDAT/YOYAKU/Y000004.txt", "0,0\r\n1,1\r\n2,0\r\n3,0\r\n9," + kPupil + "," + kPupilText + "\r\n");
+  EXPECT_EQ(UpdateYoyakuEntry(ctx, 4, kYoyakuItemKind, 1), 0);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000004.txt"));
+  EXPECT_EQ(UpdateYoyakuEntry(ctx, 4, kYoyakuItemKind, 1), -1);
+}
+
+TEST_F(ReservationFilesTest, TheHoldDialogIsFilledFromTheFile) {
+  HikiateDialogData d;
+  EXPECT_EQ(ReadYoyakuFile(ctx, 9, kYoyakuItemKind, d), -1);
+
+  WriteText("LXBASEDAT/YOYAKU/Y000009.txt", "0,0\r\n1,2\r\n2,0\r\n3,0\r\n4,9\r\n5,星の王子さま\r\n\r\n9," + kPupil + "," +
+                                               kPupilText + "\r\n9," + kStaff + "," + kStaffText + "\r\n");
+  EXPECT_EQ(ReadYoyakuFile(ctx, 9, kYoyakuItemKind, d), 2);
+  EXPECT_EQ(d.Lhfnm, "\\LXBASEDAT\\YOYAKU\\Y000009.txt");
+  EXPECT_EQ(d.Lhikiatesiryounum, "9");
+  EXPECT_EQ(d.Lhikiatesiryouinfo, "星の王子さま");
+  EXPECT_EQ(d.LByoyakulist.size(), 2);
+  EXPECT_EQ(d.Lhikiateuserid, kPupil);
+  EXPECT_EQ(d.Lhikiateuserinfo, kPupilText);
+
+  // The only reserver was made the holder: nobody left to pick.
+  WriteText("LXBASEDAT/YOYAKU/Y000010.txt", "0,0\r\n1,0\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n4,10\r\n");
+  EXPECT_EQ(ReadYoyakuFile(ctx, 10, kYoyakuItemKind, d), -2);
+}
+
+TEST_F(ReservationFilesTest, TheReservationCheckPanelListsAndShowsFiles) {
+  WriteText("LXBASEDAT/YOYAKU/H000007.txt", "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,7\r\n5,複本の本\r\n6,-1\r\n7,-1\r\n9," + kPupil +
+                                               "," + kPupilText + "\r\n");
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", "0,0\r\n1,1\r\n2," + kStaff + "," + kStaffText + "\r\n3,20240412\r\n4,123\r\n"
+                                            "5,ハリー\r\n6,5\r\n7,17\r\n8,123\r\n9," + kPupil + "," + kPupilText + "\r\n");
+  WriteText("LXBASEDAT/YOYAKU/引当連絡.txt", "000123,ハリー\r\n");
+  WriteText("LXBASEDAT/YOYAKU/Y000124.bak", "0,0\r\n");
+
+  EXPECT_EQ(ListReservedItems(ctx), 2);
+  EXPECT_EQ(ctx.LByoyakufile, (QStringList{"Y000123.txt", "H000007.txt"}));
+  EXPECT_EQ(lending::ListYoyakuFiles(false).total(), 2);
+
+  EXPECT_EQ(ShowYoyakuFile(ctx, "Y000123.txt", true), 1);
+  EXPECT_EQ(ctx.yoyaku.title, "ハリー");
+  EXPECT_EQ(ctx.yoyaku.number, 123);
+  EXPECT_EQ(ctx.yoyaku.placeFile, 5);
+  EXPECT_EQ(ctx.yoyaku.placeRecord, 17);
+  EXPECT_EQ(ctx.yoyaku.heldCopyText, "123");
+  EXPECT_TRUE(ctx.yoyaku.holdShown);
+  EXPECT_EQ(ctx.yoyaku.CLByoyakudata, (QStringList{kStaff + "," + kStaffText + "/引当", kPupil + "," + kPupilText}));
+  EXPECT_EQ(ctx.yoyaku.CLByoyakudataTag, 1);
+
+  EXPECT_EQ(ShowYoyakuFile(ctx, "H000007.txt", true), 1);
+  EXPECT_FALSE(ctx.yoyaku.holdShown);
+  EXPECT_EQ(ctx.yoyaku.placeFile, -1);
+  EXPECT_EQ(ShowYoyakuFile(ctx, "H000007.txt", false), 0);
+  EXPECT_EQ(ShowYoyakuFile(ctx, "Y000999.txt", true), -1);
+  EXPECT_EQ(ShowYoyakuFile(ctx, "../YOYAKU/Y000123.txt", true), -1);
+}
+
+}  // namespace
+}  // namespace lx::store::reservations

@@ -120,10 +120,10 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
   const qsizetype oldSize = bytes.size();
   bool replaced = false;
   if (!MergeIndexLines(bytes, entryNumberText, words, &replaced)) return kIndexWritten;
-  // Only new pairs: the file as it was stays a prefix, and the new lines are appended to it (the lock keeps
-  // other writers out; a reader meeting a line being appended rejects it as it has fewer than three fields).
-  // A line refreshed in place rewrites the whole file.
-  if (info.exists() && !replaced && oldSize > 0) {
+  // Only new pairs: the file as it was stays a prefix, and the new lines are appended to it (a new file is
+  // created so). The lock keeps other writers out; a reader meeting a line being appended rejects it as it
+  // has fewer than three fields. A line refreshed in place rewrites the whole file.
+  if (!replaced) {
     return platform::AppendToFile(native, bytes.mid(oldSize)) ? kIndexWritten : kIndexFileFailed;
   }
   return platform::WriteFileAtomic(native, bytes) ? kIndexWritten : kIndexFileFailed;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include "frame/BuildCheck.h"
 #include "frame/HaitaLock.h"
 #include "frame/ProgramStart.h"
+#include "platform/Paths.h"
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
 #include "ui/FormEvents.h"
@@ -159,6 +161,9 @@ void ProgramFrame::Web1Click() {
 }
 
 void ProgramFrame::N33Click() {
+  // A program that remembers several forms forgets all of them.
+  for (qsizetype i = 1; i < info_.windowStateNames.size(); ++i)
+    QFile::remove(platform::MapPath(WindowStateFilePath(info_.windowStateNames[i])));
   SetBounds(ResetWindowState(state_, CurrentBounds()));
   if (rememberItem_) rememberItem_->setChecked(false);
 }

@@ -59,7 +59,7 @@ class ProgramFrame : public QObject {
   void N7Click();    // version
   void N29Click();   // download the newest build
   void Web1Click();  // manual on the web
-  void N33Click();   // window back to its start bounds
+  void N33Click();   // window back to its start bounds (the files of all remembered forms are deleted)
   void N34Click();   // remember the window state at exit
   void LidhttpMouseMove();
   void LidhttpMouseLeave();

@@ -50,7 +50,7 @@ class ProgramWindowTest : public ::testing::Test {
     info.endEvent = 16;
     info.updateAtStartEvent = 10;
     info.updateFromMenuEvent = 23;
-    info.windowStateNames = QStringList{"lxz_ztouroku"};
+    info.windowStateNames = QStringList{"lxz_ztouroku", "lxz_ztouroku_2"};
     form.setWindowTitle("reg");
     form.resize(520, 300);
     form.move(5, 6);
@@ -155,8 +155,10 @@ TEST_F(ProgramWindowTest, WindowStateIsAppliedRememberedAndReset) {
   form.resize(650, 450);
   frame->FormClose();  // remembering is on: the close rewrites the file
   EXPECT_EQ(ReadRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt").left(10), QByteArray("650\r\n450\r\n"));
+  WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt", "600\r\n400\r\n0\r\n0\r\n");
   frame->N33Click();
   EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
+  EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt"));
   EXPECT_FALSE(frame->rememberItem()->isChecked());
   EXPECT_EQ(form.width(), 520);
   frame->N34Click();

@@ -51,8 +51,8 @@ QString StandardizeNameAtCounter(const users::IzitaiTable& table, const QString&
 
 QString CounterUserSearchLine(const QString& userId, const CounterLookupFields& f, const QStringList& affiliations) {
   const QString head = userId + QLatin1Char(',') + f.name + QLatin1Char(',');
-  if (f.kind == QLatin1String("一般")) return head + QStringLiteral("一般,") + f.contact + QLatin1Char(',');
-  if (f.kind == QLatin1String("職員")) {
+  if (f.kind == QStringLiteral("一般")) return head + QStringLiteral("一般,") + f.contact + QLatin1Char(',');
+  if (f.kind == QStringLiteral("職員")) {
     qsizetype n = platform::FieldInt(f.grade);
     if (n < 0 || n >= affiliations.size()) n = 0;
     return head + QStringLiteral("職員,") + affiliations.value(n) + QLatin1Char(',') + f.grade + QLatin1Char(',');

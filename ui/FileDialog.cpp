@@ -53,71 +53,71 @@ QString WithDefaultExt(const QString& path, const QString& ext) {
   return path + QLatin1Char('.') + e;
 }
 
-FileChoice ShowToUser(QWidget* window, Kind kind, const FileDialogSpec& spec, const QString& folder) {
-  QFileDialog dialog(window, spec.title, folder);
+FileChoice ShowToUser(QWidget* window, Kind kind, const FileDialogOptions& options, const QString& folder) {
+  QFileDialog dialog(window, options.title, folder);
   dialog.setProperty(kBoxProperty, true);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  const QStringList filters = QtNameFilters(spec.filter);
+  const QStringList filters = QtNameFilters(options.filter);
   if (kind == Kind::Folder) {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
   } else {
     if (!filters.isEmpty()) {
       dialog.setNameFilters(filters);
-      dialog.selectNameFilter(filters.value(spec.filterIndex - 1, filters.first()));
+      dialog.selectNameFilter(filters.value(options.filterIndex - 1, filters.first()));
     }
-    QString ext = spec.defaultExt;
+    QString ext = options.defaultExt;
     if (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
     dialog.setDefaultSuffix(ext);
     if (kind == Kind::Save) {
       dialog.setAcceptMode(QFileDialog::AcceptSave);
-      dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.overwritePrompt);
+      dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
     } else {
-      dialog.setFileMode(spec.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+      dialog.setFileMode(options.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     }
-    if (!spec.fileName.isEmpty()) dialog.selectFile(spec.fileName);
+    if (!options.fileName.isEmpty()) dialog.selectFile(options.fileName);
   }
   FileChoice choice;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return choice;
   choice.ok = true;
   choice.path = QDir::toNativeSeparators(dialog.selectedFiles().first());
   const int at = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-  choice.filterIndex = at >= 0 ? at + 1 : spec.filterIndex;
+  choice.filterIndex = at >= 0 ? at + 1 : options.filterIndex;
   return choice;
 }
 
-FileChoice Run(QWidget* owner, Kind kind, const FileDialogSpec& spec) {
+FileChoice Run(QWidget* owner, Kind kind, const FileDialogOptions& options) {
   QWidget* window = owner ? owner->window() : QApplication::activeWindow();
-  const QString folder = NativeFolder(spec.initialDir);
+  const QString folder = NativeFolder(options.initialDir);
   const QString currentFolder = QDir::currentPath();
 
   FileChoice choice;
-  choice.filterIndex = spec.filterIndex;
+  choice.filterIndex = options.filterIndex;
   bool byDefault = false;
   const ScriptedLine scripted = TakeScriptedLine();
   if (scripted.source == AnswerSource::User) {
-    choice = ShowToUser(window, kind, spec, folder);
+    choice = ShowToUser(window, kind, options, folder);
   } else if (!scripted.taken) {
     byDefault = true;
   } else if (ParseAnswer(scripted.line) != Answer::Cancel) {
     QString path = scripted.line;
     if (!LooksAbsolute(path)) path = QDir(folder).filePath(path);
     path = QDir::cleanPath(lx::platform::MapPath(path));
-    if (kind != Kind::Folder) path = WithDefaultExt(path, spec.defaultExt);
+    if (kind != Kind::Folder) path = WithDefaultExt(path, options.defaultExt);
     choice.ok = true;
     choice.path = path;
-    if (kind != Kind::Folder) choice.filterIndex = FilterIndexOf(spec.filter, path, spec.filterIndex);
+    if (kind != Kind::Folder) choice.filterIndex = FilterIndexOf(options.filter, path, options.filterIndex);
   }
   if (QDir::currentPath() != currentFolder) QDir::setCurrent(currentFolder);
 
   static const char* const kTags[] = {"[open] ", "[save] ", "[folder] "};
   const QString shown = QString::fromLatin1(kTags[static_cast<int>(kind)]) +
-                        (spec.fileName.isEmpty() ? folder : QDir(folder).filePath(spec.fileName));
+                        (options.fileName.isEmpty() ? folder : QDir(folder).filePath(options.fileName));
   if (TestScript* script = TestScript::Current()) {
     script->Record(
-        ShownDialog{kind, spec.title, spec.filter, folder, spec.fileName, choice.ok ? choice.path : QString()});
+        ShownDialog{kind, options.title, options.filter, folder, options.fileName, choice.ok ? choice.path : QString()});
   }
-  LogShown(spec.title, shown, choice.ok ? choice.path : QStringLiteral("Cancel"), byDefault);
+  LogShown(options.title, shown, choice.ok ? choice.path : QStringLiteral("Cancel"), byDefault);
   if (FormEvents* events = FormEvents::Of(window)) events->AfterModal(false);
   return choice;
 }
@@ -136,15 +136,15 @@ QStringList QtNameFilters(const QString& filter) {
   return out;
 }
 
-FileChoice OpenFileDialog(QWidget* owner, const FileDialogSpec& spec) { return Run(owner, Kind::Open, spec); }
+FileChoice OpenFileDialog(QWidget* owner, const FileDialogOptions& options) { return Run(owner, Kind::Open, options); }
 
-FileChoice SaveFileDialog(QWidget* owner, const FileDialogSpec& spec) { return Run(owner, Kind::Save, spec); }
+FileChoice SaveFileDialog(QWidget* owner, const FileDialogOptions& options) { return Run(owner, Kind::Save, options); }
 
 FileChoice ChooseFolder(QWidget* owner, const QString& title, const QString& startFolder) {
-  FileDialogSpec spec;
-  spec.title = title;
-  spec.initialDir = startFolder;
-  return Run(owner, Kind::Folder, spec);
+  FileDialogOptions options;
+  options.title = title;
+  options.initialDir = startFolder;
+  return Run(owner, Kind::Folder, options);
 }
 
 }  // namespace lx::ui

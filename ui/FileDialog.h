@@ -17,7 +17,7 @@ class QWidget;
 
 namespace lx::ui {
 
-struct FileDialogSpec {
+struct FileDialogOptions {
   QString title;
   QString filter;          // "CSVファイル|*.csv|テキストファイル|*.txt"; empty: every file
   int filterIndex = 1;     // the filter selected at first, from 1
@@ -35,8 +35,8 @@ struct FileChoice {
   int filterIndex = 1;  // the filter in use when the dialog closed, from 1
 };
 
-FileChoice OpenFileDialog(QWidget* owner, const FileDialogSpec& spec);
-FileChoice SaveFileDialog(QWidget* owner, const FileDialogSpec& spec);
+FileChoice OpenFileDialog(QWidget* owner, const FileDialogOptions& options);
+FileChoice SaveFileDialog(QWidget* owner, const FileDialogOptions& options);
 // A folder: `startFolder` may be a suite path or a native path.
 FileChoice ChooseFolder(QWidget* owner, const QString& title, const QString& startFolder);
 

@@ -37,7 +37,7 @@ TEST(FileDialogTest, ScriptedAnswersAndWhatTheDialogsShowed) {
       .Push(Answer::Cancel)
       .PushPath(roots.data());
 
-  FileDialogSpec save;
+  FileDialogOptions save;
   save.title = QStringLiteral("エクスポートファイルの保存");
   save.filter = kFilter;
   save.defaultExt = QStringLiteral("csv");
@@ -48,7 +48,7 @@ TEST(FileDialogTest, ScriptedAnswersAndWhatTheDialogsShowed) {
   EXPECT_EQ(c.path, roots.local() + QStringLiteral("/LX4TMP/蔵書一覧.csv"));
   EXPECT_EQ(c.filterIndex, 1);
 
-  FileDialogSpec open;  // an open dialog that chooses where to save
+  FileDialogOptions open;  // an open dialog that chooses where to save
   open.title = QStringLiteral("保存先の指定");
   open.filter = kFilter;
   open.mustExist = false;
@@ -104,11 +104,11 @@ TEST(FileDialogTest, TheRealDialogOffersTheFiltersAndKeepsTheCurrentFolder) {
     if (dialog->isVisible()) dialog->reject();
   });
   poll.start(20);
-  FileDialogSpec spec;
-  spec.title = QStringLiteral("ファイルを開く");
-  spec.filter = kFilter;
-  spec.initialDir = roots.data();
-  const FileChoice c = OpenFileDialog(nullptr, spec);
+  FileDialogOptions options;
+  options.title = QStringLiteral("ファイルを開く");
+  options.filter = kFilter;
+  options.initialDir = roots.data();
+  const FileChoice c = OpenFileDialog(nullptr, options);
   EXPECT_EQ(offered, QtNameFilters(kFilter));
   EXPECT_EQ(found, roots.data());
   EXPECT_TRUE(c.ok);

@@ -2,7 +2,8 @@
 // The program files of \LX4\Bin.
 //
 // The menu list names a program by its Windows file name ("lx4ztouroku.exe"); here a program is the
-// executable of that name without ".exe". One listing of the folder serves every lookup.
+// executable of that name without ".exe". One listing of the folder serves every lookup. These lookups read
+// program files (their build markers); starting a program is platform/Launch.h.
 #include <QSet>
 #include <QString>
 

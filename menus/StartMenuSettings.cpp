@@ -1,6 +1,5 @@
 #include "menus/StartMenuSettings.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "frame/HaitaLock.h"
@@ -27,13 +26,6 @@ const char* const kDayNames[7] = {"月 ", "火 ", "水 ", "木 ", "金 ", "土 "
 QString BackupSetName(int set) {
   static const char* const names[6] = {"しない", "セット１", "セット２", "セット３", "セット４", "セット５"};
   return set >= 0 && set <= 5 ? QString::fromUtf8(names[set]) : QString();
-}
-
-bool DriveExists(QChar letter) {
-  if (!letter.isLetter()) return false;
-  const QChar up = letter.toUpper();
-  const QString root = up == QLatin1Char('C') ? platform::LocalRoot() : platform::DriveRoot(up);
-  return QFileInfo(root).isDir();
 }
 
 int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, TanmatuGrid& grid,

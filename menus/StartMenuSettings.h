@@ -71,7 +71,4 @@ int SaveStartMenuOptions(frame::Session& session, const TanmatuGrid& grid);
 // The value of code 21 that a top-page check box writes: page 1 "0", pages 2..7 "11".."16", page 8 "2".
 QString TopPageCodeValue(int page);
 
-// Whether a drive letter other than C exists here (its folder is there).
-bool DriveExists(QChar letter);
-
 }  // namespace lx::menus

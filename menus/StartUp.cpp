@@ -9,6 +9,7 @@
 #include "menus/StartLog.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
+#include "platform/Drives.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
@@ -96,8 +97,8 @@ bool RunStartUp(frame::Session& session, StartMenuState& state, const StartUpHoo
       MakeFolder(QStringLiteral("\\LXBASEGYO\\HAITA"));
       MakeFolder(QStringLiteral("\\LXBASEGYO\\KIDOU"));
     }
+    MakeFolder(QStringLiteral("C:\\LX4FPTMP"));
   }
-  MakeFolder(QStringLiteral("C:\\LX4FPTMP"));
 
   // 5. Log settings; the day of the start.
   frame::ReadLogSettings(session, kStartMenuCode, frame::kFullLogMask);
@@ -156,7 +157,7 @@ bool RunStartUp(frame::Session& session, StartMenuState& state, const StartUpHoo
   }
 
   // 10. Start-menu settings.
-  if (LoadStartMenuSettings(session, 1, state.startArgument, state.grid, state.options, DriveExists) < 0) {
+  if (LoadStartMenuSettings(session, 1, state.startArgument, state.grid, state.options, platform::DriveExists) < 0) {
     Log(session, 1, kEventTanmatuFailed, kStartWord, QStringLiteral("端末設定の失敗"));
     return false;
   }

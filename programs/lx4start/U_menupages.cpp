@@ -175,7 +175,8 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
     row->addWidget(new QLabel(QStringLiteral("目的を入力して下さい："), TSMpage3));
     Emokuteki = new QLineEdit(TSMpage3);
     row->addWidget(Emokuteki);
-    Lmenuindex = new QLabel(QStringLiteral("メニュー検索データをダウンロードする"), TSMpage3);
+    Lmenuindex = new QLabel(QStringLiteral("<a href=\"#\">メニュー検索データをダウンロードする</a>"), TSMpage3);
+    connect(Lmenuindex, &QLabel::linkActivated, this, &TMenuPages::menuIndexDownloadRequested);
     Lmenuindex->setToolTip(QStringLiteral("QVNサイトから、最新のメニュー検索用インデックスデータをダウンロードします。"));
     row->addWidget(Lmenuindex);
     v->addLayout(row);

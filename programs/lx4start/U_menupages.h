@@ -70,6 +70,7 @@ class TMenuPages : public QWidget {
   void assignmentSaved();
   void assignmentReset();
   void message(const QString& text);
+  void menuIndexDownloadRequested();
   void saveSettingsRequested();
 
  private:

@@ -94,6 +94,7 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
   connect(pages, &TMenuPages::launchRequested, this,
           [this](int m, int kind) { LaunchMenuEntry(m, kind, state_.options.currentPage); });
   connect(pages, &TMenuPages::message, this, &TMainForm::Message);
+  connect(pages, &TMenuPages::menuIndexDownloadRequested, this, &TMainForm::LmenuindexClick);
   connect(pages, &TMenuPages::saveSettingsRequested, this, &TMainForm::SaveOptions);
   connect(pages, &TMenuPages::assignmentSaved, this, [this] {
     frame::AppendOpLog(program_.session, 0, menus::kEventAssignment, QStringLiteral("メニュー割付"), QStringLiteral("－"));
@@ -252,6 +253,21 @@ void TMainForm::N8Click() {
   platform::ShellOpen(QStringLiteral("IExplore"), menus::MenuListDownloadAddress());
   Message(QStringLiteral("ダウンロードが完了してからこのメッセージボックスの＜OK＞をクリックして下さい。"));
   N7Click();
+}
+
+void TMainForm::LmenuindexClick() {
+  Message(QStringLiteral("ダイアログが開いたら\n　　") + state_.startFolder +
+          QStringLiteral("　　に\n保存して下さい。（開く(実行)ではありません。）"));
+  platform::ShellOpen(QStringLiteral("IExplore"), menus::MakerWebBase() + QStringLiteral("lx4/menuindex.csv"));
+  Message(QStringLiteral("ダウンロードが完了してから、このメッセージボックスを閉じて下さい。"));
+  QStringList lines;
+  if (QFileInfo::exists(platform::MapPath(menus::kMenuIndexPath)) &&
+      platform::LoadTextLines(menus::kMenuIndexPath, lines) == 0) {
+    state_.catalogue.purposeIndex = lines;
+    state_.catalogue.purposeIndexLoaded = true;
+    pages->Emokuteki->setEnabled(true);
+    pages->Emokuteki->setFocus();
+  }
 }
 
 void TMainForm::K1Click() { pages->EnterAssignmentMode(false); }

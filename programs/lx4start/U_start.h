@@ -42,6 +42,7 @@ class TMainForm : public QMainWindow {
   void N7Click();  // メニュー検査
   void N8Click();  // メニューリストのダウンロード
   void K1Click();  // 簡単起動メニューの設定
+  void LmenuindexClick();  // the purpose index from the maker's download service
 
   // Login panel handlers.
   void EuserKeyPress();

@@ -1,8 +1,10 @@
 #pragma once
 // For tests: fresh temporary data and local roots for the lifetime of the object. Sets LX_DATA_ROOT and
-// LX_LOCAL_ROOT to them and puts the old values back afterwards.
+// LX_LOCAL_ROOT to them and puts the old values back afterwards. XDG_RUNTIME_DIR points into the same
+// temporary folder, so the single-instance locks and channels of a test (SingleInstance.h) go with it.
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -10,15 +12,20 @@ namespace lx::platform {
 
 class TestRoots {
  public:
-  TestRoots() : oldData_(qgetenv("LX_DATA_ROOT")), oldLocal_(qgetenv("LX_LOCAL_ROOT")) {
+  TestRoots()
+      : oldData_(qgetenv("LX_DATA_ROOT")), oldLocal_(qgetenv("LX_LOCAL_ROOT")), oldRuntime_(qgetenv("XDG_RUNTIME_DIR")) {
     QDir(dir_.path()).mkpath(QStringLiteral("data"));
     QDir(dir_.path()).mkpath(QStringLiteral("local"));
+    QDir(dir_.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("LX_DATA_ROOT", data().toLocal8Bit());
     qputenv("LX_LOCAL_ROOT", local().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtime().toLocal8Bit());
   }
   ~TestRoots() {
     Restore("LX_DATA_ROOT", oldData_);
     Restore("LX_LOCAL_ROOT", oldLocal_);
+    Restore("XDG_RUNTIME_DIR", oldRuntime_);
   }
   TestRoots(const TestRoots&) = delete;
   TestRoots& operator=(const TestRoots&) = delete;
@@ -26,6 +33,7 @@ class TestRoots {
   QString data() const { return dir_.path() + QStringLiteral("/data"); }
   QString local() const { return dir_.path() + QStringLiteral("/local"); }
   QString base() const { return dir_.path(); }
+  QString runtime() const { return dir_.path() + QStringLiteral("/run"); }
 
  private:
   static void Restore(const char* name, const QByteArray& v) {
@@ -35,6 +43,7 @@ class TestRoots {
   QTemporaryDir dir_;
   QByteArray oldData_;
   QByteArray oldLocal_;
+  QByteArray oldRuntime_;
 };
 
 }  // namespace lx::platform

@@ -64,6 +64,7 @@ TEST(SingleInstance, SecondHolderIsRefusedUntilTheFirstLetsGo) {
   ASSERT_TRUE(here.held());
   {
     TestRoots other;
+    qputenv("XDG_RUNTIME_DIR", roots.runtime().toLocal8Bit());  // the same runtime folder: the root alone decides
     EXPECT_TRUE(SingleInstance("lx4start001").held());
   }
   EXPECT_FALSE(SingleInstance("lx4start001").held());

@@ -10,6 +10,7 @@
 
 #include "platform/TestRoots.h"
 #include "platform/tests/TestServer.h"
+#include "platform/tests/TlsTestServer.h"
 
 using namespace lx::platform;
 using namespace lx::platform::test;
@@ -123,6 +124,15 @@ TEST_F(HttpTest, FailuresHaveTheirCodes) {
   EXPECT_EQ(web.Get(small).result, kHttpTooLarge);
   small.maxBytes = 3000;
   EXPECT_EQ(web.Get(small).body.size(), 3000);
+}
+
+TEST_F(HttpTest, CertificatesAreChecked) {
+  // A server whose certificate nobody vouches for is refused during the handshake.
+  TlsTestServer tls;
+  ASSERT_TRUE(tls.ok());
+  const HttpResponse r = web.Get({.url = tls.Url("/"), .timeoutMs = 5000});
+  EXPECT_EQ(r.result, kHttpTlsFailed) << r.error.toStdString();
+  EXPECT_EQ(tls.handshakes(), 0);
 }
 
 TEST_F(HttpTest, TheEnvironmentsProxyIsUsed) {

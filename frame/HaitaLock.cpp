@@ -40,33 +40,10 @@ QByteArray PrivateName(const QByteArray& lockPath) {
          QByteArray::number(QRandomGenerator::system()->generate64(), 36);
 }
 
-// Creates the lock file only when it does not exist, already holding the owner's line: the line is written
-// to a private file first, which is then hard-linked to the lock name (link fails when the name exists), so
-// no other terminal ever sees a half-made lock file. False when it exists or cannot be created.
+// Creates the lock file only when it does not exist, already holding the owner's line, so no other terminal
+// ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
-  const QByteArray path = QFile::encodeName(native);
-  const QByteArray temp = PrivateName(path);
-  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  const QByteArray line = OwnerLine(owner);
-  const bool written = ::write(fd, line.constData(), static_cast<size_t>(line.size())) == line.size();
-  const bool closed = ::close(fd) == 0;
-  bool ok = false;
-  bool noLinks = false;
-  if (written && closed) {
-    ok = ::link(temp.constData(), path.constData()) == 0;
-    noLinks = !ok && errno != EEXIST;
-  }
-  ::unlink(temp.constData());
-  if (noLinks) {
-    // A share without hard links: create the lock file itself exclusively.
-    const int lfd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (lfd < 0) return false;
-    ok = ::write(lfd, line.constData(), static_cast<size_t>(line.size())) == line.size();
-    if (::close(lfd) != 0) ok = false;
-    if (!ok) ::unlink(path.constData());
-  }
-  return ok;
+  return platform::CreateFileExclusive(native, OwnerLine(owner)) == 0;
 }
 
 // An empty lock file counts as free. Only one taker may clear it: it is renamed to a private name first

@@ -9,34 +9,21 @@
 
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
+#include "platform/LittleEndian.h"
 #include "platform/Paths.h"
 
 namespace lx::index {
 namespace {
 
-void PutLe32(char* p, qint32 v) {
-  const auto u = static_cast<quint32>(v);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((u >> (8 * i)) & 0xff);
-}
-
-qint32 GetLe32(const char* p) {
-  quint32 u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<quint32>(static_cast<quint8>(p[i])) << (8 * i);
-  return static_cast<qint32>(u);
-}
+using platform::GetLe32;
+using platform::PutLe32;
 
 // Creates a missing number file of 1000 zero slots in one step: the zeros go to a temporary file that is
 // then linked under the file's name, which fails when another writer created the file first (that file is
 // then used as it is). True when the file exists afterwards.
 bool CreateZsxFileOnce(const QString& native) {
   if (QFileInfo::exists(native)) return QFileInfo(native).isFile();
-  QTemporaryFile tmp(native + QStringLiteral(".XXXXXX"));
-  if (!tmp.open()) return false;
-  const QByteArray zeros(kZsxFileSize, '\0');
-  if (tmp.write(zeros) != zeros.size() || !tmp.flush()) return false;
-  std::error_code ec;
-  std::filesystem::create_hard_link(tmp.fileName().toStdString(), native.toStdString(), ec);
-  return QFileInfo(native).isFile();
+  return platform::CreateFileExclusive(native, QByteArray(kZsxFileSize, '\0')) >= 0 && QFileInfo(native).isFile();
 }
 
 int WriteSlot(const QString& native, const ZsxKey& key, qint64 number, int materialNumber) {

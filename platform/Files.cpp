@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lx::platform {
 
@@ -30,6 +36,55 @@ bool AppendToFile(const QString& nativePath, const QByteArray& bytes) {
   const bool ok = f.write(bytes) == bytes.size();
   f.close();
   return ok && f.error() == QFileDevice::NoError;
+}
+
+namespace {
+bool WriteAll(int fd, const QByteArray& bytes) {
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+}  // namespace
+
+int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes) {
+  const QFileInfo info(nativePath);
+  if (info.exists()) return 1;
+  const QByteArray path = QFile::encodeName(nativePath);
+  // Unique among the terminals that share the folder: process id and a random part.
+  const QByteArray temp = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName()) + ".new." +
+                          QByteArray::number(static_cast<qint64>(::getpid())) + "." +
+                          QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  const bool written = WriteAll(fd, bytes);
+  const bool closed = ::close(fd) == 0;
+  int result = -1;
+  if (written && closed) {
+    if (::link(temp.constData(), path.constData()) == 0) {
+      result = 0;
+    } else if (errno == EEXIST) {
+      result = 1;
+    } else {
+      // A share without hard links: create the file itself exclusively.
+      const int direct = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (direct >= 0) {
+        const bool ok = WriteAll(direct, bytes);
+        if (::close(direct) == 0 && ok) {
+          result = 0;
+        } else {
+          ::unlink(path.constData());
+        }
+      } else if (errno == EEXIST) {
+        result = 1;
+      }
+    }
+  }
+  ::unlink(temp.constData());
+  return result;
 }
 
 bool MakeFolders(const QString& nativePath) {

@@ -16,6 +16,12 @@ bool ReadWholeFile(const QString& nativePath, QByteArray& out);
 bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes);
 // Appends bytes to a file, creating it when missing. Returns false on failure.
 bool AppendToFile(const QString& nativePath, const QByteArray& bytes);
+// Creates a file holding `bytes` only when no file of that name exists, in one step: the bytes go to a
+// private hidden file beside it that is then hard-linked under the name (which fails when the name exists),
+// so no other terminal ever sees the file half made or has its file replaced. Where the folder has no hard
+// links, the file itself is created exclusively. 0 created; 1 a file of that name existed already; -1 it
+// cannot be created.
+int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes);
 // Creates a folder and its parents. Returns true when it exists afterwards.
 bool MakeFolders(const QString& nativePath);
 

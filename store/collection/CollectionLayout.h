@@ -49,6 +49,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "platform/LittleEndian.h"
+
 namespace lx::store {
 
 // ---- sizes and counts ---------------------------------------------------------------------------------
@@ -185,24 +187,10 @@ QByteArray AssembleLsyosiRecord(int placeFile, int placeRecord, const QString& t
 // The text of a record: its units up to the first zero unit, or all of them (stamp included).
 QString RecordUnitsText(const char* data, int units);
 
-// ---- little-endian helpers ------------------------------------------------------------------------------
-inline void PutLe16(char* p, qint16 v) {
-  const auto u = static_cast<quint16>(v);
-  p[0] = static_cast<char>(u & 0xff);
-  p[1] = static_cast<char>(u >> 8);
-}
-inline void PutLe32(char* p, qint32 v) {
-  const auto u = static_cast<quint32>(v);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<char>((u >> (8 * i)) & 0xff);
-}
-inline qint16 GetLe16(const char* p) {
-  return static_cast<qint16>(static_cast<quint16>(static_cast<quint8>(p[0]))
-                             | static_cast<quint16>(static_cast<quint8>(p[1]) << 8));
-}
-inline qint32 GetLe32(const char* p) {
-  quint32 u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<quint32>(static_cast<quint8>(p[i])) << (8 * i);
-  return static_cast<qint32>(u);
-}
+// Little-endian fields (platform/LittleEndian.h).
+using platform::GetLe16;
+using platform::GetLe32;
+using platform::PutLe16;
+using platform::PutLe32;
 
 }  // namespace lx::store

@@ -1,5 +1,7 @@
 #include "store/collection/RecordFile.h"
 
+#include "platform/Files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,20 +38,7 @@ int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes
 bool FileExists(const QString& nativePath) { return QFileInfo::exists(nativePath); }
 
 int CreateFileNoReplace(const QString& nativePath, const QByteArray& bytes) {
-  if (QFileInfo::exists(nativePath)) return 1;
-  const QFileInfo info(nativePath);
-  QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-  if (!tmp.open()) return -1;
-  if (tmp.write(bytes) != bytes.size() || !tmp.flush()) return -1;
-  tmp.close();
-  // QFile::rename never replaces an existing file.
-  if (tmp.rename(nativePath)) {
-    tmp.setAutoRemove(false);
-    QFile::setPermissions(nativePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                          | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
-    return 0;
-  }
-  return QFileInfo::exists(nativePath) ? 1 : -1;
+  return platform::CreateFileExclusive(nativePath, bytes);
 }
 
 QHash<int, QString> ListNumberedFiles(const QString& nativeFolder, const QString& prefix) {

@@ -16,9 +16,8 @@ int ReadWhole(const QString& nativePath, QByteArray& out);
 // short write.
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes);
 bool FileExists(const QString& nativePath);
-// Creates a file with `bytes` through a temporary file that is then renamed into place only when no file of
-// that name exists, so a file another terminal created meanwhile is kept. 0 created; 1 it existed already;
-// -1 cannot be created.
+// Creates a file with `bytes` only when no file of that name exists (platform::CreateFileExclusive), so a
+// file another terminal created meanwhile is kept. 0 created; 1 it existed already; -1 cannot be created.
 int CreateFileNoReplace(const QString& nativePath, const QByteArray& bytes);
 // The same, building the contents only when the file is missing.
 template <typename Make>

@@ -7,7 +7,7 @@
 #include "frame/OpLog.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "store/registration/LittleEndian.h"
+#include "platform/LittleEndian.h"
 
 namespace lx::store {
 namespace {
@@ -49,47 +49,47 @@ QByteArray Key(const SaitourokuRecord& r) { return EncodeSaitourokuRecord(r); }
 
 QByteArray EncodeSintyakuRecord(const SintyakuRecord& r) {
   QByteArray b(kListRecordSize, '\0');
-  le::Put32(b.data() + sintyaku::kMaterialNumber, r.materialNumber);
-  le::Put16(b.data() + sintyaku::kPlaceFile, r.placeFile);
-  le::Put16(b.data() + sintyaku::kPlaceRecord, r.placeRecord);
-  le::Put16(b.data() + sintyaku::kNdcClass, r.ndcClass);
-  le::Put16(b.data() + sintyaku::kShelvingCode, r.shelvingCode);
-  le::Put16(b.data() + sintyaku::kKindCode, r.kindCode);
+  platform::PutLe32(b.data() + sintyaku::kMaterialNumber, r.materialNumber);
+  platform::PutLe16(b.data() + sintyaku::kPlaceFile, r.placeFile);
+  platform::PutLe16(b.data() + sintyaku::kPlaceRecord, r.placeRecord);
+  platform::PutLe16(b.data() + sintyaku::kNdcClass, r.ndcClass);
+  platform::PutLe16(b.data() + sintyaku::kShelvingCode, r.shelvingCode);
+  platform::PutLe16(b.data() + sintyaku::kKindCode, r.kindCode);
   return b;
 }
 
 SintyakuRecord DecodeSintyakuRecord(const char* data) {
   SintyakuRecord r;
-  r.materialNumber = le::Get32(data + sintyaku::kMaterialNumber);
-  r.placeFile = le::Get16(data + sintyaku::kPlaceFile);
-  r.placeRecord = le::Get16(data + sintyaku::kPlaceRecord);
-  r.ndcClass = le::Get16(data + sintyaku::kNdcClass);
-  r.shelvingCode = le::Get16(data + sintyaku::kShelvingCode);
-  r.kindCode = le::Get16(data + sintyaku::kKindCode);
+  r.materialNumber = platform::GetLe32(data + sintyaku::kMaterialNumber);
+  r.placeFile = platform::GetLe16(data + sintyaku::kPlaceFile);
+  r.placeRecord = platform::GetLe16(data + sintyaku::kPlaceRecord);
+  r.ndcClass = platform::GetLe16(data + sintyaku::kNdcClass);
+  r.shelvingCode = platform::GetLe16(data + sintyaku::kShelvingCode);
+  r.kindCode = platform::GetLe16(data + sintyaku::kKindCode);
   return r;
 }
 
 QByteArray EncodeSaitourokuRecord(const SaitourokuRecord& r) {
   QByteArray b(kListRecordSize, '\0');
-  le::Put32(b.data() + saitouroku::kMaterialNumber, r.materialNumber);
-  le::Put32(b.data() + saitouroku::kReasonCode, r.reasonCode);
-  le::Put64(b.data() + saitouroku::kIsbn, r.isbn);
-  le::Put16(b.data() + saitouroku::kPlaceFile, r.placeFile);
-  le::Put16(b.data() + saitouroku::kPlaceRecord, r.placeRecord);
-  le::Put16(b.data() + saitouroku::kNdcClass, r.ndcClass);
-  le::Put16(b.data() + saitouroku::kSkip, r.skip);
+  platform::PutLe32(b.data() + saitouroku::kMaterialNumber, r.materialNumber);
+  platform::PutLe32(b.data() + saitouroku::kReasonCode, r.reasonCode);
+  platform::PutLe64(b.data() + saitouroku::kIsbn, r.isbn);
+  platform::PutLe16(b.data() + saitouroku::kPlaceFile, r.placeFile);
+  platform::PutLe16(b.data() + saitouroku::kPlaceRecord, r.placeRecord);
+  platform::PutLe16(b.data() + saitouroku::kNdcClass, r.ndcClass);
+  platform::PutLe16(b.data() + saitouroku::kSkip, r.skip);
   return b;
 }
 
 SaitourokuRecord DecodeSaitourokuRecord(const char* data) {
   SaitourokuRecord r;
-  r.materialNumber = le::Get32(data + saitouroku::kMaterialNumber);
-  r.reasonCode = le::Get32(data + saitouroku::kReasonCode);
-  r.isbn = le::Get64(data + saitouroku::kIsbn);
-  r.placeFile = le::Get16(data + saitouroku::kPlaceFile);
-  r.placeRecord = le::Get16(data + saitouroku::kPlaceRecord);
-  r.ndcClass = le::Get16(data + saitouroku::kNdcClass);
-  r.skip = le::Get16(data + saitouroku::kSkip);
+  r.materialNumber = platform::GetLe32(data + saitouroku::kMaterialNumber);
+  r.reasonCode = platform::GetLe32(data + saitouroku::kReasonCode);
+  r.isbn = platform::GetLe64(data + saitouroku::kIsbn);
+  r.placeFile = platform::GetLe16(data + saitouroku::kPlaceFile);
+  r.placeRecord = platform::GetLe16(data + saitouroku::kPlaceRecord);
+  r.ndcClass = platform::GetLe16(data + saitouroku::kNdcClass);
+  r.skip = platform::GetLe16(data + saitouroku::kSkip);
   return r;
 }
 

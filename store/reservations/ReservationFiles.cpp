@@ -254,6 +254,119 @@ int ListReservedItems(CounterContext& ctx) {
   return static_cast<int>(ctx.LByoyakufile.size());
 }
 
+int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const QString& holderId,
+                    const QString& holderText, int deadline, int placeFile, int placeRecord, int heldMaterialNumber) {
+  const QString& path = dialog.Lhfnm;
+  if (!Exists(path)) return -1;
+  QStringList reservers;
+  for (const QString& e : QueueEntries(LoadLines(path)))
+    if (platform::FieldAt(platform::SplitCommaText(e), 0) != holderId) reservers << e;
+  lending::LendingContext& lc = *ctx.lending;
+  if (reservers.isEmpty()) {
+    if (!QFile::remove(lending::Native(path))) return -2;
+    lc.reservationsNowShown = qMax(0, lc.reservationsNowShown - 1);
+    return 0;
+  }
+  QStringList lines;
+  lines << QStringLiteral("0,0") << QStringLiteral("1,") + QString::number(reservers.size())
+        << QStringLiteral("2,") + holderId + QLatin1Char(',') + holderText
+        << QStringLiteral("3,") + QString::number(deadline) << QStringLiteral("4,") + dialog.Lhikiatesiryounum
+        << QStringLiteral("5,") + dialog.Lhikiatesiryouinfo << QStringLiteral("6,") + QString::number(placeFile)
+        << QStringLiteral("7,") + QString::number(placeRecord)
+        << QStringLiteral("8,") + QString::number(heldMaterialNumber);
+  for (const QString& e : reservers) lines << QStringLiteral("9,") + e;
+  if (platform::SaveTextLines(path, lines) != 0) return -2;
+  return static_cast<int>(reservers.size());
+}
+
+int ClearFulfilledYoyaku(CounterContext& ctx) {
+  YoyakuContext& y = ctx.yoyaku;
+  lending::LendingContext& lc = *ctx.lending;
+  const auto recount = [&lc] { lc.reservationsNowShown = lending::ListYoyakuFiles(lc.rootMoved).total(); };
+  // Only the file just loaded: lines left from another item are never written to this one.
+  if (y.Lyoyakufnm2.isEmpty() || y.Lyoyakufnm2 != y.Lyoyakufnm || !Exists(y.Lyoyakufnm2)) {
+    recount();
+    return 0;
+  }
+  if (y.LByoyaku.isEmpty()) {
+    QFile::remove(lending::Native(y.Lyoyakufnm2));
+    recount();
+    return 0;
+  }
+  QString formerHold;
+  for (QString& line : y.LByoyaku) {
+    const QChar c = CodeOf(line);
+    if (c == QLatin1Char('2')) {
+      formerHold = line;
+      line = QStringLiteral("2,0");
+    } else if (c == QLatin1Char('3')) {
+      line = QStringLiteral("3,0");
+    }
+  }
+  if (!formerHold.isEmpty()) {
+    QString own = formerHold;
+    own[0] = QLatin1Char('9');
+    y.LByoyaku.removeOne(own);
+  }
+  int queued = 0;
+  for (const QString& line : y.LByoyaku)
+    if (CodeOf(line) == QLatin1Char('9')) ++queued;
+  if (queued == 0) {
+    QFile::remove(lending::Native(y.Lyoyakufnm2));
+    recount();
+    return 0;
+  }
+  platform::SaveTextLines(y.Lyoyakufnm2, y.LByoyaku);
+  return queued;
+}
+
+int SaveYoyakuEdits(CounterContext& ctx) {
+  YoyakuContext& y = ctx.yoyaku;
+  const lending::LendingLog& log = ctx.lending->log;
+  if (y.Lyoyakufnm.isEmpty() || !Exists(y.Lyoyakufnm)) return -1;
+  log.Detail(8, QStringLiteral("201038"), QStringLiteral("更新予約：開始"), y.Lyoyakufnm);
+  QStringList onScreen;
+  for (const QString& e : y.CLByoyakudata)
+    if (!e.isEmpty() && !e.endsWith(QStringLiteral("/引当"))) onScreen << e;
+
+  const QStringList current = LoadLines(y.Lyoyakufnm);
+  // MergeQueue keeps its last entry as the new one; here every entry is an old one.
+  QStringList queue = MergeQueue(onScreen + QStringList{QString()}, y.loadedEntries, QueueEntries(current));
+  queue.removeLast();
+  QStringList remaining = queue;
+  QStringList lines;
+  for (const QString& line : current) {
+    if (line.isEmpty()) continue;
+    if (CodeOf(line) == QLatin1Char('9')) {
+      if (!TakeOne(remaining, ValueOf(line)))
+        log.Detail(0, QStringLiteral("201040"), QStringLiteral("予約削除"), line);
+      continue;
+    }
+    lines << (CodeOf(line) == QLatin1Char('1') ? QStringLiteral("1,") + QString::number(queue.size()) : line);
+  }
+  y.CLByoyakudata = queue;
+  for (const QString& e : queue) lines << QStringLiteral("9,") + e;
+  if (platform::SaveTextLines(y.Lyoyakufnm, lines) != 0) return -2;
+  y.LByoyaku = lines;
+  y.loadedEntries = queue;
+  y.CLByoyakudataTag = static_cast<int>(queue.size());
+  log.Detail(8, QStringLiteral("201041"), QStringLiteral("更新予約：終了"), y.Lyoyakufnm);
+  return static_cast<int>(queue.size());
+}
+
+int DeleteYoyakuFile(CounterContext& ctx) {
+  YoyakuContext& y = ctx.yoyaku;
+  if (y.Lyoyakufnm.isEmpty()) return 0;
+  const QString native = lending::Native(y.Lyoyakufnm);
+  if (QFile::exists(native) && !QFile::remove(native)) return -2;
+  ctx.lending->log.Detail(0, QStringLiteral("201039"), QStringLiteral("予約ファイル削除"), y.Lyoyakufnm);
+  y.LByoyaku.clear();
+  y.CLByoyakudata.clear();
+  y.loadedEntries.clear();
+  y.CLByoyakudataTag = 0;
+  return 0;
+}
+
 QString ListedYoyakuName(const QString& listEntry) {
   const qsizetype cut = listEntry.indexOf(QStringLiteral("//"));
   const QString name = cut < 0 ? listEntry : listEntry.left(cut);

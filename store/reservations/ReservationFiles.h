@@ -84,6 +84,31 @@ int ListReservedItems(CounterContext& ctx);
 // reservations (a hold as "<user ID>,<user text>/引当"). The number of waiting reservers; 0 when not parsed;
 // -1 no such file (also for a name that is not a plain file name).
 int ShowYoyakuFile(CounterContext& ctx, const QString& fileName, bool parse);
+// The hold dialog's "引き当て実行" in the reservation file at dialog.Lhfnm: the holder's reservations leave the
+// queue (entries whose user ID is the holder's, as the file holds them now); when reservers remain the file
+// is rewritten with the hold ("2,<holder ID>,<holder text>", "3,<deadline>"), the code-4 and code-5 values
+// of the dialog, the lending-record place of the returned copy in lines 6 and 7 and its material number in
+// line 8; when none remains the file is deleted and the counter's current-reservations figure goes down by
+// one (not below 0). The number of reservers left; -1 no such file; -2 it could not be written or deleted.
+int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const QString& holderId,
+                    const QString& holderText, int deadline, int placeFile, int placeRecord, int heldMaterialNumber);
+
+// After a reserved or held item was lent (on the lines LoadYoyakuFile just loaded): the hold lines become
+// "2,0" and "3,0" and the holder's own reservation line, if any, goes; the file is saved, or deleted when no
+// reservation is left, and the current-reservations figure is recounted from the folder. The number of
+// reservations left; 0 also when the file was not found.
+int ClearFulfilledYoyaku(CounterContext& ctx);
+
+// The reservation page's "変更を保存": the queue in the file becomes the on-screen list (empty entries and the
+// hold entry ending "/引当" left out; reservations other terminals added since the file was listed kept),
+// with its count; each reservation that leaves the file is logged (kind 0, 201040, "予約削除"). When no
+// reservation is left the file keeps its other lines and 0 is returned: the counter asks, then calls
+// DeleteYoyakuFile.
+// The number of reservations saved; -1 no current file; -2 it could not be written.
+int SaveYoyakuEdits(CounterContext& ctx);
+// Deletes the current reservation file (event 201039). 0 deleted or already gone; -2 it could not be deleted.
+int DeleteYoyakuFile(CounterContext& ctx);
+
 // A listed name the reservation-check panel accepts: the part before any "//", of 11 characters.
 QString ListedYoyakuName(const QString& listEntry);
 

@@ -209,5 +209,70 @@ TEST_F(ReservationFilesTest, TheReservationCheckPanelListsAndShowsFiles) {
   EXPECT_EQ(ShowYoyakuFile(ctx, "../YOYAKU/Y000123.txt", true), -1);
 }
 
+TEST_F(ReservationFilesTest, AHoldIsMadeAndFulfilled) {
+  const QString head = "0,0\r\n1,3\r\n2,0\r\n3,0\r\n4,123\r\n5,ハリー\r\n6,5\r\n7,17\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", head + "9," + kPupil + "," + kPupilText + "\r\n9," + kStaff + "," +
+                                                kStaffText + "\r\n9," + kPupil + "0,別人\r\n");
+  HikiateDialogData d;
+  ASSERT_EQ(ReadYoyakuFile(ctx, 123, kYoyakuItemKind, d), 3);
+  lending.reservationsNowShown = 1;
+  // The holder's reservation leaves the queue; an ID that merely contains the holder's stays.
+  EXPECT_EQ(WriteYoyakuHold(ctx, d, kPupil, kPupilText, 20240412, 5, 17, 123), 2);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"),
+            "0,0\r\n1,2\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n4,123\r\n5,ハリー\r\n6,5\r\n7,17\r\n"
+            "8,123\r\n9," + kStaff + "," + kStaffText + "\r\n9," + kPupil + "0,別人\r\n");
+  EXPECT_EQ(lending.reservationsNowShown, 1);
+
+  // The holder borrows the item: the hold lines are cleared, the queue stays.
+  ASSERT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 123), 0);
+  EXPECT_EQ(ClearFulfilledYoyaku(ctx), 2);
+  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/Y000123.txt").startsWith("0,0\r\n1,2\r\n2,0\r\n3,0\r\n"));
+
+  // The last reserver was made the holder: the file goes, and the figure follows the folder.
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", head + "9," + kPupil + "," + kPupilText + "\r\n");
+  ASSERT_EQ(ReadYoyakuFile(ctx, 124, kYoyakuItemKind, d), 1);
+  lending.reservationsNowShown = 2;
+  EXPECT_EQ(WriteYoyakuHold(ctx, d, kPupil, kPupilText, 20240412, 5, 18, 124), 0);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000124.txt"));
+  EXPECT_EQ(lending.reservationsNowShown, 1);
+
+  // A hold whose holder still had a queue line of their own: that line goes too; nothing left, file deleted.
+  WriteText("LXBASEDAT/YOYAKU/Y000125.txt", "0,0\r\n1,1\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n9," +
+                                                kPupil + "," + kPupilText + "\r\n");
+  ASSERT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 125), 0);
+  EXPECT_EQ(ClearFulfilledYoyaku(ctx), 0);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
+  EXPECT_EQ(lending.reservationsNowShown, 1);
+  // The file is gone now: lines left from it are not written back.
+  EXPECT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 125), -1);
+  EXPECT_EQ(ClearFulfilledYoyaku(ctx), 0);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
+}
+
+TEST_F(ReservationFilesTest, TheReservationPageSavesItsEditedQueue) {
+  const QString head = "0,0\r\n1,3\r\n2,0\r\n3,0\r\n4,123\r\n5,ハリー\r\n6,5\r\n7,17\r\n";
+  const QString a = kPupil + "," + kPupilText, b = kStaff + "," + kStaffText, c = "3001000001,一般・鈴木　一郎";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", head + "9," + a + "\r\n9," + b + "\r\n9," + c + "\r\n");
+  ASSERT_EQ(ListYoyakuEntries(ctx, 123, kYoyakuItemKind), 3);
+  ctx.yoyaku.CLByoyakudata.removeAt(1);  // the operator removes the staff member
+  // Meanwhile another terminal adds a reservation.
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt",
+            head + "9," + a + "\r\n9," + b + "\r\n9," + c + "\r\n9,1001160030,2年3組20席・田中　次郎\r\n");
+  EXPECT_EQ(SaveYoyakuEdits(ctx), 3);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), head + "9," + a + "\r\n9," + c +
+                                                      "\r\n9,1001160030,2年3組20席・田中　次郎\r\n");
+  EXPECT_TRUE(logged.contains("0|201040|予約削除|9," + b));
+
+  // Everyone removed: the caller confirms and deletes.
+  ListYoyakuEntries(ctx, 123, kYoyakuItemKind);
+  ctx.yoyaku.CLByoyakudata.clear();
+  EXPECT_EQ(SaveYoyakuEdits(ctx), 0);
+  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/Y000123.txt").startsWith("0,0\r\n1,0\r\n"));
+  EXPECT_EQ(DeleteYoyakuFile(ctx), 0);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));
+  EXPECT_TRUE(logged.contains("0|201039|予約ファイル削除|\\LXBASEDAT\\YOYAKU\\Y000123.txt"));
+  EXPECT_EQ(SaveYoyakuEdits(ctx), -1);
+}
+
 }  // namespace
 }  // namespace lx::store::reservations

@@ -39,7 +39,7 @@ QByteArray AddressBytes(const QString& address) {
 }
 
 bool IsWebAddress(const QString& address) {
-  const QUrl url = QUrl::fromEncoded(AddressBytes(address.trimmed()), QUrl::StrictMode);
+  const QUrl url = QUrl::fromEncoded(AddressBytes(address.trimmed()), QUrl::TolerantMode);
   if (!url.isValid()) return false;
   const QString scheme = url.scheme().toLower();
   return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();

@@ -184,7 +184,7 @@ struct Job {
   }
 
   // Copies the wanted files of `src` into `dst`, and its subfolders when asked. Each folder is listed once
-  // on each side; a file's times are read only for the files the pattern takes.
+  // on each side; a target file is looked at only when the listing has it.
   void Folder(const QString& src, const QString& dst) {
     const bool recurse = opt.subfolders || opt.emptyFolders;
     if (opt.emptyFolders && !QFileInfo(dst).isDir() && !QDir().mkpath(dst)) {

@@ -9,13 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(mkdir -p "${1:-.}" && cd "${1:-.}" && pwd)
 bash tools/deps.sh
-# A Japanese font, so that the captions show as text rather than boxes.
-if ! fc-list :lang=ja 2>/dev/null | grep -q .; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y fonts-ipafont-gothic ||
-    { $SUDO apt-get update && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y fonts-ipafont-gothic; }
-fi
 build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)" --target lx4start

@@ -75,6 +75,19 @@ ExpiredHoldPanel ExpiredHoldPanelFor(int mode, int dueTodayCount, int expiredCou
   return p;
 }
 
+int StartExpiredHolds(CounterContext& ctx, int mode, const QStringList& dueToday, QList<HoldEntry>& expired,
+                      ExpiredHoldPanel* panel, QString* message) {
+  const ExpiredHoldPanel p =
+      ExpiredHoldPanelFor(mode, static_cast<int>(dueToday.size()), static_cast<int>(expired.size()));
+  if (panel) *panel = p;
+  return p.releaseNow ? ReleaseExpiredHikiate(ctx, expired, message) : 0;
+}
+
+int CloseExpiredHoldPanel(CounterContext& ctx, int mode, QList<HoldEntry>& expired, QString* message) {
+  if ((mode != 1 && mode != 2) || expired.isEmpty()) return -1;
+  return ReleaseExpiredHikiate(ctx, expired, message);
+}
+
 int ReleaseExpiredHikiate(CounterContext& ctx, QList<HoldEntry>& expired, QString* message) {
   lending::LendingContext& lc = *ctx.lending;
   int released = 0;

@@ -31,6 +31,14 @@ struct ExpiredHoldPanel {
 };
 ExpiredHoldPanel ExpiredHoldPanelFor(int mode, int dueTodayCount, int expiredCount);
 
+// The counter's first activation: the panel by the mode, and with mode 2 the release at once (its message in
+// *message). The number released.
+int StartExpiredHolds(CounterContext& ctx, int mode, const QStringList& dueToday, QList<HoldEntry>& expired,
+                      ExpiredHoldPanel* panel, QString* message = nullptr);
+// "このパネルを閉じる": with mode 1 or 2 and expired entries left, the release. The number released, -1 when
+// the mode releases nothing on closing.
+int CloseExpiredHoldPanel(CounterContext& ctx, int mode, QList<HoldEntry>& expired, QString* message = nullptr);
+
 // Releases every checked entry of the expired list, from the last to the first: the lending record becomes
 // reserved (mark 1) when the item or its group still has waiting reservations, else free (mark 0), the
 // holder and dates cleared; the entry leaves the list; a copy's group file follows. Each release holds the

@@ -89,6 +89,38 @@ TEST_F(ExpiredHoldsTest, AHoldWhoseLockIsTakenStaysListed) {
   EXPECT_EQ(Record(5).at(1), 2);
 }
 
+TEST_F(ExpiredHoldsTest, ReleasedInEachMode) {
+  const QStringList today{"0,9,1001160025,20240408"};
+  // Mode 0: nothing at start or on closing; the button releases.
+  QList<HoldEntry> expired = Entries({"0,5,1001160025,20240405"});
+  ExpiredHoldPanel panel;
+  EXPECT_EQ(StartExpiredHolds(ctx, 0, today, expired, &panel), 0);
+  EXPECT_TRUE(panel.showReleaseButton);
+  EXPECT_EQ(CloseExpiredHoldPanel(ctx, 0, expired), -1);
+  EXPECT_EQ(Record(5).at(1), 2);
+  EXPECT_EQ(ReleaseExpiredHikiate(ctx, expired), 1);
+  EXPECT_EQ(Record(5).at(1), 1);
+
+  // Mode 1: closing the panel releases the entries left ticked.
+  expired = Entries({"0,6,2001000003,20240401", "0,7,3001000001,20240402"});
+  expired[1].checked = false;
+  EXPECT_EQ(StartExpiredHolds(ctx, 1, today, expired, &panel), 0);
+  EXPECT_TRUE(panel.showPanel && panel.showNotice);
+  EXPECT_EQ(CloseExpiredHoldPanel(ctx, 1, expired), 1);
+  EXPECT_EQ(Record(6).at(1), 0);
+  EXPECT_EQ(Record(7).at(1), 2);
+
+  // Mode 2: released at start, no panel.
+  expired[0].checked = true;
+  QString message;
+  EXPECT_EQ(StartExpiredHolds(ctx, 2, today, expired, &panel, &message), 1);
+  EXPECT_FALSE(panel.showPanel);
+  EXPECT_EQ(message, "1 件の｢期限切れ予約引当｣を解除しました。");
+  EXPECT_EQ(Record(7).at(1), 0);
+  EXPECT_TRUE(expired.isEmpty());
+  EXPECT_EQ(CloseExpiredHoldPanel(ctx, 2, expired), -1);
+}
+
 TEST_F(ExpiredHoldsTest, WhatEachModeDoes) {
   const ExpiredHoldPanel keep = ExpiredHoldPanelFor(0, 1, 0);
   EXPECT_TRUE(keep.showPanel && keep.showReleaseButton && !keep.showNotice && !keep.releaseNow && !keep.releaseOnClose);

@@ -69,14 +69,18 @@ QStringList MergeQueue(const QStringList& onScreen, const QStringList& loaded, c
 int AddEntry(CounterContext& ctx, bool group, int number, int placeFile, int placeRecord, int noCount) {
   YoyakuContext& y = ctx.yoyaku;
   lending::LendingContext& lc = *ctx.lending;
-  QString path = y.Lyoyakufnm;
-  if (path.isEmpty()) path = YoyakuFilePath(lc.rootMoved, group ? kYoyakuGroupKind : kYoyakuItemKind, number);
+  const QString path = YoyakuFilePath(lc.rootMoved, group ? kYoyakuGroupKind : kYoyakuItemKind, number);
   if (path.isEmpty()) return -1;
 
   // The file as it is now: other terminals may have made a hold or changed the queue since it was listed.
   QStringList current;
   if (Exists(path)) current = LoadLines(path);
   y.LByoyaku = current;
+  if (y.Lyoyakufnm != path) {
+    // The list on screen belongs to another file: the reservation joins the queue the file holds.
+    y.CLByoyakudata = y.loadedEntries = QueueEntries(current);
+    y.Lyoyakufnm = path;
+  }
 
   const QString entry = ctx.Eyoyakuuserbar + QLatin1Char(',') + ctx.Lyoyakuuserinfo;
   y.CLByoyakudata << entry;

@@ -68,8 +68,9 @@ struct HikiateDialogData {
 // Fills the hold dialog. The number of waiting reservers; -1 no file; -2 no reserver; -3 the first is empty.
 int ReadYoyakuFile(CounterContext& ctx, int number, int kind, HikiateDialogData& dialog);
 
-// Appends the user of the reservation page (Eyoyakuuserbar, Lyoyakuuserinfo) to the item's file at the
-// context path, the title taken from Lyoyakusiryouinfo, and counts the reservation in the lending summary
+// Appends the user of the reservation page (Eyoyakuuserbar, Lyoyakuuserinfo) to the item's file (the
+// reservation list on screen is taken as the file's queue only when it was listed from that file), the title
+// taken from Lyoyakusiryouinfo, and counts the reservation in the lending summary
 // unless noCount is above 0. The file is read again at the moment of writing: its hold and reserved lines and
 // the reservations other terminals added or removed since it was listed are kept. Event 201123.
 // 0 saved; -1 the file is missing after saving (nothing counted).

@@ -117,6 +117,13 @@ TEST_F(ReservationFilesTest, AGroupReservationGoesToTheGroupFile) {
             "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,7\r\n5,ハリー\r\n6,-1\r\n7,-1\r\n9," + kPupil + "," + kPupilText + "\r\n");
   EXPECT_TRUE(logged.contains("9|201124|貸INFO更新:予約|0"));
 
+  // The context was left on another file meanwhile: the reservation still joins this group's queue.
+  ListYoyakuEntries(ctx, 123, kYoyakuItemKind);
+  Page(kStaff, kStaffText);
+  ASSERT_EQ(AddGroupYoyakuEntry(ctx, 123, 7, 0), 0);
+  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/H000007.txt").contains("1,2\r\n"));
+  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/H000007.txt").endsWith(kPupilText + "\r\n9," + kStaff + "," + kStaffText + "\r\n"));
+
   // With the lending folders moved, the reservations live under \LXBASEGYO.
   lending.rootMoved = true;
   ListYoyakuEntries(ctx, 7, kYoyakuGroupKind);

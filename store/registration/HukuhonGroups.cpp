@@ -1,5 +1,7 @@
 #include "store/registration/HukuhonGroups.h"
 
+#include "store/lending/LendingPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -42,12 +44,14 @@ int BaseFileNumber(const QString& name) {
 
 }  // namespace
 
+QString HukuhonFolderNow() { return lending::HukuhonFolder(lending::CheckKasiDirIdou() == 1); }
+
 QString HukubasePath(int group) {
-  return kHukuhonFolder + QStringLiteral("\\HUKUBASE") + QString::number(group) + QStringLiteral(".txt");
+  return HukuhonFolderNow() + QStringLiteral("\\HUKUBASE") + QString::number(group) + QStringLiteral(".txt");
 }
 
 QString HukuhonPath(int group) {
-  return kHukuhonFolder + QStringLiteral("\\HUKU") + QString::number(group) + QStringLiteral(".txt");
+  return HukuhonFolderNow() + QStringLiteral("\\HUKU") + QString::number(group) + QStringLiteral(".txt");
 }
 
 int HukuGroupNumber(const QString& text) {
@@ -59,7 +63,7 @@ int HukuGroupNumber(const QString& text) {
 
 QList<int> ListHukubaseGroups() {
   QList<int> groups;
-  const QDir dir(platform::MapPath(kHukuhonFolder));
+  const QDir dir(platform::MapPath(HukuhonFolderNow()));
   if (!dir.exists()) return groups;
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
     const int n = BaseFileNumber(name);

@@ -20,14 +20,16 @@
 
 namespace lx::store {
 
-inline const QString kHukuhonFolder = QStringLiteral("\\LXBASEDAT\\hukuhon");
+// The group files lie in the lending root's hukuhon folder (\LXBASEDAT\hukuhon, or \LXBASEGYO\hukuhon once the
+// lending folders have moved), the same folder the counter reads.
+QString HukuhonFolderNow();
 inline const QString kHukubaseLockName = QStringLiteral("hukubase");
 inline const QString kHukuLockName = QStringLiteral("huku");
 inline constexpr int kMaxHukuGroup = 999;
 inline constexpr int kMaxHukuCopy = 100;
 
-QString HukubasePath(int group);  // \LXBASEDAT\hukuhon\HUKUBASE<n>.txt
-QString HukuhonPath(int group);   // \LXBASEDAT\hukuhon\HUKU<n>.txt
+QString HukubasePath(int group);  // <lending root>\hukuhon\HUKUBASE<n>.txt
+QString HukuhonPath(int group);   // <lending root>\hukuhon\HUKU<n>.txt
 // The group number of a typed group field: 1..999, else 0.
 int HukuGroupNumber(const QString& text);
 

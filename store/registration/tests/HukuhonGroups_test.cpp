@@ -49,6 +49,17 @@ TEST_F(HukuhonGroups, FreeCopyNumbers) {
   EXPECT_EQ(lx::store::FreeHukuCopyNumber(full), 0);
 }
 
+TEST_F(HukuhonGroups, GroupFilesFollowTheLendingFoldersWhenTheyHaveMoved) {
+  // Once the lending folders lie under \LXBASEGYO, the counter reads the groups there: so does registration.
+  regtest::WriteBytes(roots.data() + QStringLiteral("/LXBASEGYO/kasi_dir_idou.txt"), "1\r\n");
+  regtest::WriteBytes(roots.data() + QStringLiteral("/LXBASEGYO/hukuhon/HUKU7.txt"), "a,7\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n");
+  QStringList lines;
+  QString path;
+  EXPECT_EQ(lx::store::LoadHukuhonGroup(7, &lines, &path), 1);
+  EXPECT_EQ(path, QStringLiteral("\\LXBASEGYO\\hukuhon\\HUKU7.txt"));
+  EXPECT_EQ(lx::store::HukubasePath(7), QStringLiteral("\\LXBASEGYO\\hukuhon\\HUKUBASE7.txt"));
+}
+
 TEST_F(HukuhonGroups, RemoveDeletesTheMaterialsLinesOnlyAndReportsTheReservationMark) {
   regtest::WriteBytes(File(QStringLiteral("HUKU5.txt")),
                       "a,5\r\nb,0\r\nc,0\r\nd,1\r\ne,0\r\n2,12,0,9,1,0,0\r\n2,12,0,9,1,1,0\r\n2,123,0,10,1,0,0\r\n");

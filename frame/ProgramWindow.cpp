@@ -24,6 +24,11 @@
 #include "ui/MessageBox.h"
 
 namespace lx::frame {
+namespace {
+platform::SingleInstance* g_running = nullptr;  // owned by RunProgram, for the program's lifetime
+}  // namespace
+
+platform::SingleInstance* RunningInstance() { return g_running; }
 
 int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::function<QMainWindow*()>& createMainForm) {
   QApplication app(argc, argv);
@@ -35,6 +40,10 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
       return -1;
     }
   }
+  g_running = instance.get();
+  struct Forget {
+    ~Forget() { g_running = nullptr; }
+  } forget;
   try {
     std::unique_ptr<QMainWindow> form(createMainForm());
     if (!form) return 0;

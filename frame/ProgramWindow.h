@@ -18,6 +18,10 @@ class QLabel;
 class QMainWindow;
 class QMenu;
 
+namespace lx::platform {
+class SingleInstance;
+}
+
 namespace lx::frame {
 
 // The caption of the already-running message.
@@ -29,6 +33,9 @@ inline const QString kAlreadyRunningCaption = QStringLiteral("確認");
 // (or the loop's exit code). While the name is held, a close request for the main form's caption (the
 // suite's close channel) closes the main form.
 int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::function<QMainWindow*()>& createMainForm);
+// The single instance RunProgram holds for the running program (nullptr when it holds none): a program that
+// asks other windows to close passes it to platform::RequestCloseWindow, so its own channel is not waited on.
+platform::SingleInstance* RunningInstance();
 
 // The frame's part of one main form. The form creates it in its constructor, hands it its labels and help
 // menu, and calls FormCreate, FormActivate and FormClose from its own handlers.

@@ -375,10 +375,16 @@ void TMainForm::TprocessTimer() {
     if (f[0] == QLatin1String("1")) {
       closeSelf = true;
     } else {
-      // The caption as the PC's code page holds it, at most 200 bytes.
-      QByteArray bytes = platform::ToCp932(kWindowPrefix + f[1]);
-      if (bytes.size() > 200) bytes.truncate(200);
-      platform::RequestCloseWindow(platform::FromCp932(bytes), 1000);
+      // The caption as the PC's code page holds it, at most 200 bytes, never cut inside a character.
+      const QByteArray bytes = platform::ToCp932(kWindowPrefix + f[1]);
+      qsizetype cut = 0;
+      while (cut < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[cut]);
+        const qsizetype len = ((b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc)) ? 2 : 1;
+        if (cut + len > 200) break;
+        cut += len;
+      }
+      platform::RequestCloseWindow(platform::FromCp932(bytes.left(cut)), 1000, frame::RunningInstance());
     }
   }
   QFile::remove(native);

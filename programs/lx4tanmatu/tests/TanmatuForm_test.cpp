@@ -1,0 +1,350 @@
+// The terminal settings program: its form headless on fresh roots (first start, editing and saving, the
+// save lock), and the real executable started and closed like a user would.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_tanmatu.h"
+#include "U_tanmatu.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SingleInstance.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.070 2016/08/03";
+
+namespace lx::tanmatu {
+namespace {
+
+const QString kTanmatu = QStringLiteral("C:\\LX4LENV\\ltanmatu.txt");
+
+void Put(const QString& suitePath, const QByteArray& bytes) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
+}
+
+// Lines as CP932 with CR LF, built by hand.
+QByteArray Crlf(const QStringList& lines) {
+  QByteArray b;
+  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
+  return b;
+}
+
+// The folders the start menu creates on the data drive.
+void StartMenuFolders() {
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+}
+
+QByteArray Read(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return b;
+}
+
+const QStringList kCommonTail = {"19,0", "20,0", "21,0", "22,0,0,0", "23,0,0,0,0", "24,0", "25,0", "31,0",
+                                 "32,1", "34,1", "35,1", "36,0", "33,0", "40,1", "41,0", "42,0",
+                                 "43,0", "44,0", "45,0", "46,0", "47,0", "48,0", "49,0"};
+
+class TanmatuFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(9, 30)));
+    qputenv("LX_OPENER", "/bin/true");
+    ASSERT_TRUE(driveD.isValid() && driveE.isValid());
+    qputenv("LX_DRIVE_D", driveD.path().toLocal8Bit());
+    qputenv("LX_DRIVE_E", driveE.path().toLocal8Bit());
+    StartMenuFolders();
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"1,1,", "3,0,5,", "7,1,"}));
+    Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"),
+        Crlf({"2026/12/01,000,リスト,,,,,", "+,101,書誌登録,lx4ztouroku.exe,258,登録,258,258,",
+              "+,6,端末設定,lx4tanmatu.exe,70,端末,70,70,", "-,103,蔵書目録資料,lx4siryou.exe,258,目録,258,258,",
+              "+,201,カウンター,lx4counter.exe,258,貸出,258,258,"}));
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_DRIVE_D");
+    qunsetenv("LX_DRIVE_E");
+    platform::ClearTestClock();
+  }
+  void Create(int startCode = 0) {
+    program.startCode = startCode;
+    form = std::make_unique<TMainForm>(program);
+    ASSERT_TRUE(form->started());
+    form->show();
+    QApplication::processEvents();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  QTemporaryDir driveD;
+  QTemporaryDir driveE;
+  ui::TestScript script;
+  CTanmatu program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(TanmatuFormTest, FirstStartWritesTheDefaultSetOfTheStartSituation) {
+  const QStringList full = {"1,101", "2,102", "3,103", "4,105", "5,501", "6,502", "7,6", "8,401",
+                            "9,201", "10,202", "11,204", "12,7"};
+  const QStringList readOnly = {"1,102", "2,502", "5,501", "6,603", "9,6"};
+  struct Case {
+    int code;
+    bool readOnlyFlag;
+    QString first;
+    QStringList slotLines;
+  };
+  const Case cases[] = {{101, true, "0,1", readOnly}, {110, false, "0,1", full}, {111, true, "0,2", readOnly},
+                        {111, false, "0,2", readOnly}, {0, false, "0,0", full}, {57, false, "0,0", full}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    platform::TestRoots fresh;
+    StartMenuFolders();
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,5,", "7,1,"}));
+    if (c.readOnlyFlag) Put(QStringLiteral("C:\\LX4LENV\\readonly.txt"), "1\r\n");
+    script.Clear();
+    program = CTanmatu{};
+    Create(c.code);
+    // The created lines carry no trailing comma.
+    EXPECT_EQ(Read(kTanmatu), Crlf(QStringList{c.first} + c.slotLines + kCommonTail));
+    QStringList expected;
+    if (c.code == 101) expected << QStringLiteral("メイン端末が書き込み禁止の可能性があります。");
+    expected << (c.readOnlyFlag ? QStringLiteral("この端末をサブ端末として初期化しました。\n正しい端末番号に変更して下さい。")
+                                : QStringLiteral("この端末の端末設定ファイルを初期化しました。"));
+    EXPECT_EQ(BoxTexts(), expected);
+    EXPECT_EQ(form->CBtanmatu->currentIndex(), c.first.mid(2).toInt());
+    // The program's line in the launch record of its terminal.
+    EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu") + c.first.mid(2) + QStringLiteral(".txt")),
+              Crlf({"6,LXBASEV4・端末設定"}));
+    form.reset();
+  }
+}
+
+TEST_F(TanmatuFormTest, EditedValuesAreSavedAsTheWholeFile) {
+  Put(kTanmatu, Crlf({"0,0", "1,101", "3,777", "20,0", "21,1", "22,3,1,1", "23,0,0,0,0", "24,0,0,0,0,0,0",
+                      "31,1", "49,0", "64,D,0,D,0,D,0,0", "150,kept", "5", "200,1", "1,2,3,4,5,6,7,8,9,10,11",
+                      "41,0", "41,5"}));
+  Create();
+  EXPECT_TRUE(BoxTexts().isEmpty());
+  // Read into the controls.
+  EXPECT_EQ(form->CBtoppage->currentText(), QStringLiteral("11:蔵書管理"));
+  EXPECT_EQ(form->CBbkset->currentIndex(), 3);
+  EXPECT_EQ(form->Weekdays(), (WeekdayCells{"D", "", "D", "", "D", "", ""}));
+  EXPECT_TRUE(form->CBautokobetuload->isChecked());
+  EXPECT_EQ(form->Lmenu[0]->text(), QStringLiteral("101,書誌登録"));
+  EXPECT_EQ(form->Lmenu[2]->text(), QString());  // 777 is not in the menu list: kept, shown empty
+  EXPECT_EQ(form->LBmenulist->count(), 3);
+  EXPECT_FALSE(program.changed);
+
+  // A list click without a chosen slot assigns nothing.
+  form->LBmenulist->setCurrentRow(2);
+  form->LBmenulistClick();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("最初に12カ所のメニューバーをクリックして下さい。")});
+  EXPECT_EQ(program.table.At(2, 0), QString());
+
+  form->CBtanmatu->setCurrentIndex(2);
+  form->CBtanmatuClick();
+  form->LmenuClick(2);
+  form->LBmenulistClick();  // 201,カウンター into slot 2
+  EXPECT_EQ(form->Lmenu[1]->text(), QStringLiteral("201,カウンター"));
+  form->CBbookH->click();
+  form->CBmitouroku->click();
+  form->CBautokobetuload->click();  // off
+  form->CBtoppage->setCurrentIndex(1);  // "1:カテゴリーメニュー"
+  form->CBtoppageClick();
+  form->CBcalc->setCurrentIndex(1);
+  form->CBcalcClick();
+  form->CBninsyou->setCurrentIndex(1);
+  form->CBninsyouClick();
+  // Backup set 2: drive D on Monday, Wednesday and Friday, then drive E on Tuesday.
+  form->CBbkset->setCurrentIndex(2);
+  form->CBbksetClick();
+  EXPECT_TRUE(form->BsetSKJL->isEnabled());
+  form->CBbkup->setCurrentIndex(form->CBbkup->findText(QStringLiteral("D")));
+  form->CBbksuke->setCurrentIndex(2);
+  form->CBbksukeClick();
+  form->CBbkup->setCurrentIndex(form->CBbkup->findText(QStringLiteral("E")));
+  form->CBbksuke->setCurrentIndex(5);
+  form->CBbksukeClick();
+  form->BsetSKJLClick();
+  EXPECT_FALSE(form->BsetSKJL->isEnabled());
+  EXPECT_TRUE(program.changed);
+
+  script.Clear();
+  form->BsaveClick();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("端末設定を更新しました。")});
+  EXPECT_FALSE(form->isVisible());
+  // Codes 0..99 in ascending order, every value followed by a comma up to the first empty one; the later
+  // line of code 41 overwrote the earlier; codes 150 and 200, the one-field and the eleven-field lines are gone.
+  EXPECT_EQ(Read(kTanmatu),
+            Crlf({"0,2,", "1,101,", "2,201,", "3,777,", "20,1,", "21,11,", "22,2,1,1,", "23,1,0,0,0,",
+                  "24,0,0,0,0,0,1,", "31,0,", "41,5,", "49,1,", "63,D,E,D,0,D,0,0,", "64,D,0,D,0,D,0,0,"}));
+  // Closing took the program out of the launch record (read at start for terminal 0).
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
+}
+
+TEST_F(TanmatuFormTest, CloseAsksToSaveChanges) {
+  for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+    Put(kTanmatu, Crlf({"0,0", "19,0"}));
+    script.Clear();
+    program = CTanmatu{};
+    Create();
+    form->CBtoutch->click();
+    // The backup dialog does not make the form forget the change.
+    QTimer::singleShot(0, form->BKDialog, [this] { form->BKDialog->accept(); });
+    form->N2Click();
+    QApplication::processEvents();
+    script.Push(answer);
+    form->close();
+    ASSERT_GE(script.boxes().size(), 1);
+    EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("保存の確認"));
+    EXPECT_EQ(script.boxes()[0].text, QStringLiteral("変更を保存しますか?"));
+    EXPECT_EQ(Read(kTanmatu), answer == ui::Answer::Yes ? Crlf({"0,0,", "19,1,"}) : Crlf({"0,0", "19,0"}));
+    form.reset();
+  }
+}
+
+TEST_F(TanmatuFormTest, SaveTakesTheLockWhenTheLockModeAsks) {
+  const QString lock = QStringLiteral("\\LXBASEGYO\\HAITA\\ltanmatu_H.txt");
+  const QByteArray original = Crlf({"0,3", "19,0"});
+  // Lock mode 1, wait 2: a lock held by terminal 5 refuses the save; nothing is written.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,1,2,", "7,1,"}));
+  Put(kTanmatu, original);
+  Put(lock, "5\r\n");
+  Create();
+  EXPECT_EQ(form->Lhaita->text(), QStringLiteral("排他無効"));
+  form->CBtoutch->click();
+  form->BsaveClick();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("排他抑制の為に更新できません！")});
+  EXPECT_EQ(Read(kTanmatu), original);
+  EXPECT_EQ(Read(lock), QByteArray("5\r\n"));
+  EXPECT_TRUE(form->isVisible());
+  // Once the lock is free the save writes the file and releases the lock it took (owner terminal 3).
+  QFile::remove(platform::MapPath(lock));
+  script.Clear();
+  form->BsaveClick();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("端末設定を更新しました。")});
+  EXPECT_EQ(Read(kTanmatu), Crlf({"0,3,", "19,1,"}));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(lock)));
+  form.reset();
+
+  // Lock mode 0: no lock is looked at.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,2,", "7,1,"}));
+  Put(kTanmatu, original);
+  Put(lock, "5\r\n");
+  program = CTanmatu{};
+  Create();
+  EXPECT_EQ(SaveTanmatuTable(program), 0);
+  EXPECT_EQ(Read(lock), QByteArray("5\r\n"));
+  form.reset();
+
+  // A read-only terminal takes no lock and counts it as taken.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,1,2,", "7,1,"}));
+  Put(QStringLiteral("C:\\LX4LENV\\readonly.txt"), "1\r\n");
+  Put(kTanmatu, original);
+  program = CTanmatu{};
+  Create();
+  EXPECT_EQ(SaveTanmatuTable(program), 0);
+  EXPECT_EQ(Read(kTanmatu), Crlf({"0,3,", "19,0,"}));
+  EXPECT_EQ(Read(lock), QByteArray("5\r\n"));
+}
+
+TEST_F(TanmatuFormTest, BackupSetsAndTopPagesAsStored) {
+  Put(kTanmatu, Crlf({"0,1", "21,99", "22,7,5,5"}));
+  Create();
+  EXPECT_EQ(form->Ltanmatu->text(), QStringLiteral("1：サブ端末"));
+  EXPECT_EQ(form->CBtoppage->currentIndex(), 0);
+  EXPECT_EQ(program.table.At(21, 0), QStringLiteral("99"));  // left as it is
+  EXPECT_EQ(form->CBbkset->currentIndex(), 0);                 // set 7 shows set 0
+  EXPECT_EQ(program.table.At(22, 1), QStringLiteral("0"));
+  EXPECT_EQ(program.table.At(22, 2), QStringLiteral("0"));
+  WeekdayCells cells;
+  FillWeekdayPattern(cells, 1, QStringLiteral("C"));
+  FillWeekdayPattern(cells, 3, QStringLiteral("D"));
+  FillWeekdayPattern(cells, 10, QString());
+  EXPECT_EQ(cells, (WeekdayCells{"C", "D", "C", "D", "C", "D", ""}));
+  FillWeekdayPattern(cells, 42, QStringLiteral("C"));
+  EXPECT_EQ(cells, WeekdayCells{});
+}
+
+TEST_F(TanmatuFormTest, LoginProgramButtonAsksToSaveFirst) {
+  Put(kTanmatu, Crlf({"0,0"}));
+  Create();
+  form->CBninsyou->setCurrentIndex(1);
+  form->CBninsyouClick();
+  script.Push(ui::Answer::Yes);
+  form->BnimsyouClick();  // no lx4ninsyou in \LX4\Bin of the test roots: the start fails and is reported
+  EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("変更を保存しますか?"), QStringLiteral("端末設定を更新しました。"),
+                                     QStringLiteral("lx4ninsyou.exe を起動できませんでした！")}));
+  EXPECT_EQ(Read(kTanmatu), Crlf({"0,0,", "20,1,"}));
+  EXPECT_FALSE(form->isVisible());
+}
+
+// The real executable: started by the start menu with situation 111 on a fresh PC, closed by its caption.
+TEST(Lx4tanmatuProgram, StartsAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4tanmatu");
+  ASSERT_TRUE(QFile::exists(exe));
+  StartMenuFolders();
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,5,", "7,1,"}));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  env.insert("LX_USER_NAME", "librarian");
+  env.insert("LX_COMPUTER_NAME", "PC-02");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {QStringLiteral("111")});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"));
+  bool seen = false;
+  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
+    QThread::msleep(50);
+    QByteArray b;
+    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("6,LXBASEV4・端末設定")));
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(platform::RequestClose(QStringLiteral("lx4tanmatu006"), QStringLiteral("LXBASEV4・端末設定"), 10000),
+            platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_EQ(Read(kTanmatu), Crlf(QStringList{"0,2", "1,102", "2,502", "5,501", "6,603", "9,6"} + kCommonTail));
+  QByteArray b;
+  platform::ReadWholeFile(record, b);
+  EXPECT_EQ(b, QByteArray());
+  QFile ui(logs.path() + "/ui.log");
+  ASSERT_TRUE(ui.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(ui.readAll()).contains(QStringLiteral("この端末の端末設定ファイルを初期化しました。")));
+  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
+  EXPECT_TRUE(platform::FromCp932(Read(log)).contains(QStringLiteral(",6,起動,006001,"))) << Read(log).toStdString();
+}
+
+}  // namespace
+}  // namespace lx::tanmatu

@@ -1,0 +1,139 @@
+#include "circulation/ReturnSet.h"
+
+#include "circulation/SingleReturn.h"
+#include "platform/CommaText.h"
+#include "store/lending/KasiRecord.h"
+#include "store/reservations/CounterHukuhon.h"
+#include "store/reservations/CounterUserFile.h"
+#include "store/reservations/CounterUserLookup.h"
+#include "store/reservations/WorkList.h"
+
+namespace lx::circulation {
+
+namespace lending = store::lending;
+namespace resv = store::reservations;
+
+QString HolderText(const resv::CounterUser& user, int userKind, const QStringList& affiliations) {
+  if (userKind == 2) {
+    const int n = platform::FieldInt(user.grade);
+    const QString dept = affiliations.isEmpty()                    ? QString()
+                         : (n >= 0 && n < affiliations.size()) ? affiliations[n]
+                                                                 : affiliations.front();
+    return dept + QStringLiteral("・") + user.name;
+  }
+  if (userKind == 3) return user.grade + QStringLiteral("一般・") + user.name;
+  return user.grade + QStringLiteral("年") + user.className + QStringLiteral("組") + user.seat +
+         QStringLiteral("席・") + user.name;
+}
+
+ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
+  lending::LendingContext& lc = *desk.lending;
+  resv::CounterContext& cc = *desk.counter;
+  ReturnSetResult out;
+  out.materialNumber = m;
+  out.placeFile = desk.placeFile;
+  out.placeRecord = desk.placeRecord;
+  const QString mText = QString::number(m);
+  desk.Log(8, QStringLiteral("201020"), QStringLiteral("②返却処理セット：開始"), mText);
+  StopPrivacyTimer(desk.privacy, 0);
+  const auto finish = [&desk] {
+    if (desk.CLBhensiryou.isEmpty()) StopPrivacyTimer(desk.privacy, 0);
+    desk.Ehensiryoubar.clear();
+  };
+
+  lc.currentCopyGroup = 0;
+  lc.currentCopyNumber = 0;
+  const int k = desk.placeFile < 0 || desk.placeRecord < 0
+                    ? -1
+                    : lending::ReadKasiRecord(lc, desk.placeFile, desk.placeRecord);
+  out.lentFlag = k;
+  const QString notLent = QStringLiteral("未貸出の資料です！(kf=%1)").arg(k);
+  if (k < 0) {
+    out.Lhenuserinfo = desk.Lhenuserinfo = notLent;
+    desk.Log(1, QStringLiteral("201021"), QStringLiteral("貸出データリードエラー"), mText);
+    finish();
+    return out;
+  }
+
+  int mark = lc.currentMark;
+  const int group = lc.currentCopyGroup;
+  const int copy = lc.currentCopyNumber;
+  const qint64 userId = lc.currentUserId;
+  const int userKind = lc.currentUserKind;
+  out.copyGroup = group;
+  if (group > 0 && copy > 0) {
+    const int reserved = resv::CheckFreeHukuhon(cc, group, copy, resv::kHukuQueryReserved, 0);
+    if (reserved > 0) mark = 1;
+    desk.Log(9, QStringLiteral("201022"), QStringLiteral("複本状態確認"), QString::number(reserved));
+  }
+  out.mark = mark;
+
+  if (k != 0) {
+    // The borrower's fields are emptied first, so a borrower whose file cannot be read shows no one else.
+    if (userId != 0) resv::ReadCounterUserFile(cc, userKind, UserIdText(userId));
+    else cc.user = resv::CounterUser{};
+    const resv::WorkListLine line = resv::AddItemToWorkList(cc, mark == 1 ? resv::kWorkReturnReserved : resv::kWorkReturn,
+                                                            userKind, userId == 0 ? QString() : QString::number(userId),
+                                                            desk.placeFile, desk.placeRecord);
+    desk.CLBhensiryou << line.text;
+    out.added = true;
+    out.line = line.text;
+    desk.Log(9, QStringLiteral("201024"), QStringLiteral("資料情報確認表示"), QString::number(mark));
+    desk.Lhenuserinfo.clear();
+    desk.Ehensiryoubar.clear();
+    desk.Log(8, QStringLiteral("201025"), QStringLiteral("返却処理セット：終了"), mText);
+    return out;
+  }
+
+  desk.Log(8, QStringLiteral("201022"), QStringLiteral("未貸出資料：追加中断"), mText);
+  out.Lhenuserinfo = desk.Lhenuserinfo = notLent;
+  if (mark == 1) {
+    out.askHold = true;
+    return out;
+  }
+  if (mark >= 2) {
+    QString holder;
+    if (userId != 0 && resv::ReadCounterUserFile(cc, userKind, UserIdText(userId)) == 0)
+      holder = HolderText(cc.user, userKind, resv::LoadCounterAffiliations());
+    out.Lhenuserinfo = desk.Lhenuserinfo =
+        QStringLiteral("予約引当の資料です！  ") + (userId == 0 ? QString() : QString::number(userId)) +
+        QStringLiteral("\n") + holder + QStringLiteral("//期限：") + QString::number(lc.current.dueDate);
+    finish();
+    return out;
+  }
+  if (userId != 0) {
+    const int forced = lending::ForceKasiRecord(lc, 0, 0, 1, desk.placeFile, desk.placeRecord);
+    desk.Log(1, QStringLiteral("201023"), QStringLiteral("貸出データエラー・IDあり未貸出"), QString::number(forced));
+  }
+  if (group > 0 && copy > 0) resv::UpdateHukuhonGroup(cc, 0, -1, -1, group, copy);
+  finish();
+  return out;
+}
+
+HoldDialogRequest AnswerReturnHoldQuestion(CirculationDesk& desk, const ReturnSetResult& asked, bool yes) {
+  HoldDialogRequest req;
+  if (!yes) {
+    desk.Eisbn.clear();
+    desk.Popac = false;
+    desk.Ehensiryoubar.clear();
+    return req;
+  }
+  resv::CounterContext& cc = *desk.counter;
+  if (asked.copyGroup < 1) {
+    req.readResult = resv::ReadYoyakuFile(cc, asked.materialNumber, resv::kYoyakuItemKind, req.data);
+    req.Lsiryounum = QStringLiteral("資料番号：");
+    req.LsiryounumTag = 0;
+    req.Lhikiatesiryounum = QString::number(asked.materialNumber);
+  } else {
+    req.readResult = resv::ReadYoyakuFile(cc, asked.copyGroup, resv::kYoyakuGroupKind, req.data);
+    req.Lsiryounum = QStringLiteral("複本G番号：");
+    req.LsiryounumTag = 1;
+    req.Lhikiatesiryounum = QString::number(asked.copyGroup);
+  }
+  req.Lznum = asked.materialNumber;
+  req.Lzfni = asked.placeFile;
+  req.Lzdni = asked.placeRecord;
+  return req;
+}
+
+}  // namespace lx::circulation

@@ -1,0 +1,64 @@
+#include "circulation/SingleReturn.h"
+
+#include "frame/HaitaLock.h"
+#include "platform/Clock.h"
+#include "store/lending/KasiRecord.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/Userkasi.h"
+#include "store/reservations/CounterHukuhon.h"
+
+namespace lx::circulation {
+
+namespace lending = store::lending;
+
+QString RegistrationNumberOf(const QString& text) {
+  return text.size() >= 6 ? text.right(6) : text.rightJustified(6, QLatin1Char('0'));
+}
+
+QString UserIdText(qint64 userId) {
+  return userId <= 0 ? QString() : QString::number(userId).rightJustified(10, QLatin1Char('0'));
+}
+
+int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeRecord, qint64 userId) {
+  return ExecuteReturn(desk, userKind, placeFile, placeRecord, userId, desk.Ekasisiryoubar);
+}
+
+int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeRecord, qint64 userId,
+                  const QString& registrationText) {
+  lending::LendingContext& lc = *desk.lending;
+  const QString place = QString::number(placeFile * 1000 + placeRecord);
+  desk.Log(8, QStringLiteral("201068"), QStringLiteral("④返却処理実行:開始"), place);
+  frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(placeFile),
+                              frame::kLockFull);
+  if (!lock.held()) return -999;
+
+  lending::ReadKasiinfo(lc);
+  lc.registrationNumber.clear();
+  lc.userId.clear();
+  lc.currentCopyGroup = 0;
+  lc.currentCopyNumber = 0;
+  desk.Log(9, QStringLiteral("201069"), QStringLiteral("処理：データ"),
+           QStringLiteral("%1/%2//%3//%4").arg(placeFile).arg(placeRecord).arg(userId).arg(userKind));
+  lc.userIdMemo = QString::number(userId);
+  lc.registrationNumber = RegistrationNumberOf(registrationText);
+
+  const int written = lending::WriteKasiRecord(lc, userKind, 0, placeFile, placeRecord, lending::kKasiLendOrReturn, 0, 0);
+  desk.Log(9, QStringLiteral("201070"), QStringLiteral("貸出記録結果"), QString::number(written));
+  if (written < 0 && written != -9) return written;  // nothing was returned: nothing is counted
+  if (lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
+    store::reservations::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, lc.currentCopyGroup, lc.currentCopyNumber);
+  lock.Release();
+  if (written == -9) return 0;
+
+  const int summary = lending::WriteUserkasiOnReturn(lc, userKind, UserIdText(userId), 1, 0, 0, 0,
+                                                     platform::Today().month());
+  desk.Log(9, QStringLiteral("201071"), QStringLiteral("貸出残変更:再計算"), QString::number(summary));
+  lending::KasiinfoChange change;
+  change.returns = 1;
+  const int totals = lending::WriteKasiinfo(lc, change);
+  desk.Log(9, QStringLiteral("201072"), QStringLiteral("貸INFO更新:返却"), QString::number(totals));
+  desk.Log(8, QStringLiteral("201073"), QStringLiteral("返却処理実行:終了"), place);
+  return 0;
+}
+
+}  // namespace lx::circulation

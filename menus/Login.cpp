@@ -66,4 +66,12 @@ QString ScrtLine(int level, const QString& name, const QString& password) {
   return platform::JoinCommaText({QString::number(level), name, store::users::HashPassword(password)});
 }
 
+QString ScrtHashLine(const QString& level, const QString& name, const QString& passwordHash) {
+  return platform::JoinCommaText({level, name, passwordHash});
+}
+
+QString NinsyouLine(const QString& code, const QString& name, const QString& level) {
+  return platform::JoinCommaText({code, name, level});
+}
+
 }  // namespace lx::menus

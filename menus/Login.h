@@ -46,5 +46,9 @@ int CheckMenuLogin(const ScrtUsers& users, int ownLevel, int requiredLevel, cons
 
 // A user line as the authentication settings program writes it (the password hashed).
 QString ScrtLine(int level, const QString& name, const QString& password);
+// A user line whose password field is already in the stored form (a hash kept from the file).
+QString ScrtHashLine(const QString& level, const QString& name, const QString& passwordHash);
+// A rights line: <program code>,<menu name>,<required level>.
+QString NinsyouLine(const QString& code, const QString& name, const QString& level);
 
 }  // namespace lx::menus

@@ -1,0 +1,321 @@
+// The login users and menu rights program: its form headless on fresh roots, the files it writes read back
+// by the start menu's login, and the real executable started and closed like a user would.
+#include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_ninsyou.h"
+#include "U_ninsyou.h"
+#include "menus/Login.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SingleInstance.h"
+#include "platform/TestRoots.h"
+#include "store/users/PasswordHash.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.048 2016/08/04";
+
+namespace lx::ninsyou {
+namespace {
+
+const QString kScrt = QStringLiteral("\\LXBASEGYO\\LXI\\scrt.lxi");
+const QString kRights = QStringLiteral("\\LXBASEGYO\\LXI\\ninsyou.lxi");
+const QString kSystem = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
+
+void Put(const QString& suitePath, const QByteArray& bytes) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
+}
+
+QByteArray Crlf(const QStringList& lines) {
+  QByteArray b;
+  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
+  return b;
+}
+
+QByteArray Read(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return b;
+}
+
+// The user lines as the start menu's login reads them.
+int Login(const QString& user, const QString& password, int menu) {
+  menus::ScrtUsers users;
+  menus::NinsyouTable table;
+  if (menus::LoadScrtUsers(users) != 0 || menus::LoadNinsyouTable(table) != 1) return -99;
+  return menus::CheckMenuLogin(users, table.ownLevel, table.LevelOf(menu), user, password);
+}
+
+class NinsyouFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(9, 30)));
+    qputenv("LX_OPENER", "/bin/true");
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    Put(kSystem, Crlf({"1,1,", "3,0,5,", "7,1,"}));
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0", "20,1"}));
+    Put(QStringLiteral("\\LX4\\ninsyou.lxi"),
+        Crlf({"1,スタートメニュー,0", "3,認証設定,0", "6,端末設定", "101,書誌登録,0", "201,カウンター,0"}));
+  }
+  void TearDown() override {
+    form.reset();
+    platform::ClearTestClock();
+  }
+  void Create() {
+    form = std::make_unique<TMainForm>(program);
+    ASSERT_TRUE(form->started());
+    form->show();
+    QApplication::processEvents();
+  }
+  QString Cell(QTableWidget* g, int r, int c) const { return g->item(r, c)->text(); }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  // Every text the user grid shows.
+  QString GridText() const {
+    QString all;
+    for (int r = 0; r < form->SGuser->rowCount(); ++r)
+      for (int c = 0; c < form->SGuser->columnCount(); ++c) all += form->SGuser->item(r, c)->text() + '|';
+    return all;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CNinsyou program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(NinsyouFormTest, AUserAndARightSavedHereLetTheStartMenuLogIn) {
+  Create();
+  // The rights file was copied from the template; its two-field line leaves row 2 empty.
+  EXPECT_EQ(Cell(form->SGninsyou, 1, kMenuNumber), QStringLiteral("3"));
+  EXPECT_EQ(Cell(form->SGninsyou, 0, kMenuLevelName), QStringLiteral("なし"));
+  EXPECT_EQ(Cell(form->SGninsyou, 2, kMenuNumber), QString());
+  EXPECT_FALSE(form->BBsaveU->isEnabled());
+
+  form->SGuserKeyPress(0, kUserName, QStringLiteral("司書"));
+  form->SGuserKeyPress(0, kUserPassword, QStringLiteral("hon-no-mori"));
+  form->SGuserKeyPress(0, kUserLevel, QStringLiteral("2"));
+  form->SGuserKeyPress(1, kUserName, QStringLiteral("図書 委員"));
+  form->SGuserKeyPress(1, kUserPassword, QStringLiteral("iin"));
+  form->SGuserKeyPress(1, kUserLevel, QStringLiteral("1"));
+  EXPECT_EQ(form->SGuser->currentRow(), 2);
+  EXPECT_EQ(form->SGuser->currentColumn(), static_cast<int>(kUserName));
+  EXPECT_EQ(Cell(form->SGuser, 0, kUserPassword), QStringLiteral("***********"));
+  EXPECT_EQ(Cell(form->SGuser, 0, kUserLevelName), QStringLiteral("職員"));
+  EXPECT_FALSE(GridText().contains(QStringLiteral("hon-no-mori")));
+  EXPECT_TRUE(form->BBsaveU->isEnabled());
+
+  // Level 2 for the registration menu by the legend, then a click in its level column.
+  form->Lnin0Click(2);
+  form->SGninsyouClick(3, kMenuLevel);
+  EXPECT_EQ(Cell(form->SGninsyou, 3, kMenuLevelName), QStringLiteral("職員"));
+  EXPECT_TRUE(form->BBsaveN->isEnabled());
+
+  form->BBsaveUClick();
+  form->BBsaveNClick();
+  EXPECT_TRUE(BoxTexts().isEmpty());
+  EXPECT_FALSE(form->BBsaveU->isEnabled());
+  EXPECT_FALSE(form->BBsaveN->isEnabled());
+  EXPECT_EQ(Read(kRights), Crlf({"1,スタートメニュー,0", "3,認証設定,0", "101,書誌登録,2", "201,カウンター,0"}));
+  const QString scrt = platform::FromCp932(Read(kScrt));
+  EXPECT_FALSE(scrt.contains(QStringLiteral("hon-no-mori")));
+  EXPECT_FALSE(scrt.contains(QStringLiteral(",iin")));
+  const QStringList lines = scrt.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2,司書,pbkdf2$"))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1,\"図書 委員\",pbkdf2$"))) << lines[1].toStdString();
+  // The grid was reloaded: the stored password shows only a mask.
+  EXPECT_EQ(Cell(form->SGuser, 0, kUserPassword), QStringLiteral("********"));
+  EXPECT_FALSE(GridText().contains(QStringLiteral("pbkdf2")));
+
+  // The start menu's login against the written files.
+  EXPECT_EQ(Login(QStringLiteral("司書"), QStringLiteral("hon-no-mori"), 101), 1);
+  EXPECT_EQ(Login(QStringLiteral("司書"), QStringLiteral("hon-no-mor"), 101), -3);
+  EXPECT_EQ(Login(QStringLiteral("図書 委員"), QStringLiteral("iin"), 201), 1);
+  EXPECT_EQ(Login(QStringLiteral("図書 委員"), QStringLiteral("iin"), 101), -3);  // level 1 below 2
+}
+
+TEST_F(NinsyouFormTest, AnEmptyPasswordKeepsTheStoredHashAndOldClearPasswordsAreHashed) {
+  const QString hash = store::users::HashPassword(QStringLiteral("kanri"), 1000);
+  Put(kScrt, Crlf({"3,管理者," + hash, "1,生徒A,seito", "0,two-fields"}));
+  Put(kRights, Crlf({"1,スタートメニュー,0", "101,書誌登録,1"}));
+  Create();
+  EXPECT_EQ(Cell(form->SGuser, 0, kUserPassword), QStringLiteral("********"));
+  EXPECT_EQ(Cell(form->SGuser, 1, kUserName), QStringLiteral("生徒A"));
+  EXPECT_EQ(Cell(form->SGuser, 2, kUserName), QString());  // the two-field line is skipped
+  // The administrator's level cycles 3 -> 0 and back; an empty password entry changes nothing.
+  form->SGuser->setCurrentCell(0, kUserLevel);
+  form->BhenkouUClick();
+  EXPECT_EQ(Cell(form->SGuser, 0, kUserLevelName), QStringLiteral("無効"));
+  form->BhenkouUClick();
+  EXPECT_EQ(Cell(form->SGuser, 0, kUserLevelName), QStringLiteral("生徒"));
+  form->SGuserKeyPress(0, kUserPassword, QString());
+  form->BhenkouUClick();
+  form->BhenkouUClick();
+  form->BBsaveUClick();
+  const QStringList lines = platform::FromCp932(Read(kScrt)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], "3,管理者," + hash);
+  EXPECT_FALSE(lines[1].contains(QStringLiteral("seito")));
+  EXPECT_EQ(Login(QStringLiteral("管理者"), QStringLiteral("kanri"), 101), 1);
+  EXPECT_EQ(Login(QStringLiteral("生徒A"), QStringLiteral("seito"), 101), 1);
+}
+
+TEST_F(NinsyouFormTest, LevelsMarksAndDeletion) {
+  Put(kScrt, Crlf({"3,先生,x", "1,一郎,y", "2,花子,z"}));
+  Put(kRights, Crlf({"1,スタートメニュー,3", "101,書誌登録,1", "201,カウンター,2"}));
+  Create();
+  // Enter in the level column takes 0..2 only; 3 empties the cell and the cursor stays.
+  form->SGuserKeyPress(1, kUserLevel, QStringLiteral("3"));
+  EXPECT_EQ(Cell(form->SGuser, 1, kUserLevel), QString());
+  EXPECT_EQ(form->SGuser->currentRow(), 1);
+  EXPECT_EQ(form->SGuser->currentColumn(), static_cast<int>(kUserLevel));
+  form->SGuser->setCurrentCell(1, kUserLevel);
+  form->BhenkouUClick();  // an empty level stays
+  EXPECT_EQ(Cell(form->SGuser, 1, kUserLevel), QString());
+  // Marking: one row at a time; a row without a name does not react.
+  form->SGuserClick(2, kUserName);
+  EXPECT_EQ(Cell(form->SGuser, 2, kUserMark), QStringLiteral("*"));
+  EXPECT_TRUE(form->BdelU->isEnabled());
+  form->SGuserClick(10, kUserName);
+  EXPECT_EQ(Cell(form->SGuser, 2, kUserMark), QStringLiteral("*"));
+  form->BdelUClick();
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(Cell(form->SGuser, 2, c), QStringLiteral("="));
+  EXPECT_FALSE(form->BdelU->isEnabled());
+  // A user typed into row 50 is not saved.
+  form->SGuserKeyPress(50, kUserName, QStringLiteral("五十"));
+  form->SGuserKeyPress(1, kUserLevel, QStringLiteral("2"));
+  form->BBsaveUClick();
+  EXPECT_EQ(Read(kScrt).count("\r\n"), 2);
+  EXPECT_TRUE(platform::FromCp932(Read(kScrt)).startsWith(QStringLiteral("3,先生,pbkdf2$")));
+  EXPECT_TRUE(platform::FromCp932(Read(kScrt)).contains(QStringLiteral("\r\n2,一郎,pbkdf2$")));
+  EXPECT_EQ(Cell(form->SGuser, 2, kUserName), QString());
+
+  // All menus after row 0's level: 3 -> 0 "なし", then 1 "生徒".
+  form->BhenkouallClick();
+  EXPECT_EQ(Cell(form->SGninsyou, 2, kMenuLevelName), QStringLiteral("なし"));
+  form->BhenkouallClick();
+  EXPECT_EQ(Cell(form->SGninsyou, 1, kMenuLevelName), QStringLiteral("生徒"));
+  // Legend mode on and off: a second click on the same legend ends it, and a click only marks.
+  form->Lnin0Click(3);
+  form->Lnin0Click(3);
+  form->SGninsyouClick(2, kMenuLevel);
+  EXPECT_EQ(Cell(form->SGninsyou, 2, kMenuMark), QStringLiteral("*"));
+  EXPECT_TRUE(form->Bhenkou->isEnabled());
+  // Closing asks about the rights (the users were saved) and saves them on Yes.
+  script.Push(ui::Answer::Yes);
+  form->close();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("認証設定の変更を保存しますか？")});
+  EXPECT_EQ(Read(kRights), Crlf({"1,スタートメニュー,1", "101,書誌登録,1", "201,カウンター,1"}));
+}
+
+TEST_F(NinsyouFormTest, SavesWaitForTheLocksAndKeepOtherTerminalsChanges) {
+  Put(kSystem, Crlf({"1,1,", "3,1,2,", "7,1,"}));
+  Put(kScrt, Crlf({"3,先生,x"}));
+  Put(kRights, Crlf({"1,スタートメニュー,0", "101,書誌登録,0"}));
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyouuser_H.txt"), "5\r\n");
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyou_H.txt"), "5\r\n");
+  Create();
+  EXPECT_EQ(form->Lhaita->text(), QStringLiteral("排他無効"));
+  form->SGuserKeyPress(1, kUserName, QStringLiteral("新人"));
+  form->SGuserKeyPress(1, kUserPassword, QStringLiteral("pw"));
+  form->SGuserKeyPress(1, kUserLevel, QStringLiteral("1"));
+  form->SGninsyou->setCurrentCell(1, kMenuNumber);
+  form->BhenkouClick();
+  form->BBsaveUClick();
+  form->BBsaveNClick();
+  EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("排他抑制の為に更新できません！"),
+                                     QStringLiteral("排他抑制の為に更新できません！")}));
+  EXPECT_EQ(Read(kScrt), Crlf({"3,先生,x"}));
+  EXPECT_EQ(Read(kRights), Crlf({"1,スタートメニュー,0", "101,書誌登録,0"}));
+  EXPECT_TRUE(program.usersChanged);  // nothing written: closing still asks
+  EXPECT_TRUE(program.rightsChanged);
+
+  // Meanwhile another terminal added a user and changed a menu; then the locks are free.
+  Put(kScrt, Crlf({"3,先生,x", "2,別端末," + store::users::HashPassword(QStringLiteral("b"), 1000)}));
+  Put(kRights, Crlf({"1,スタートメニュー,2", "101,書誌登録,0"}));
+  QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyouuser_H.txt")));
+  QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyou_H.txt")));
+  script.Clear();
+  form->BBsaveUClick();
+  form->BBsaveNClick();
+  EXPECT_TRUE(BoxTexts().isEmpty());
+  EXPECT_EQ(Read(kRights), Crlf({"1,スタートメニュー,2", "101,書誌登録,1"}));
+  const QStringList lines = platform::FromCp932(Read(kScrt)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("3,先生,pbkdf2$")));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2,別端末,pbkdf2$")));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("1,新人,pbkdf2$")));
+  EXPECT_EQ(Cell(form->SGuser, 1, kUserName), QStringLiteral("別端末"));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyou_H.txt"))));
+}
+
+TEST_F(NinsyouFormTest, MissingRightsFileAndTemplate) {
+  QFile::remove(platform::MapPath(QStringLiteral("\\LX4\\ninsyou.lxi")));
+  Create();
+  QApplication::processEvents();
+  EXPECT_EQ(BoxTexts(), (QStringList{kTemplateMissingText, kRightsUnavailableText}));
+  EXPECT_EQ(Cell(form->SGninsyou, 0, kMenuNumber), QString());
+}
+
+// The real executable, started on a PC with settings, closed by its caption.
+TEST(LX4ninsyouProgram, StartsAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4ninsyou");
+  ASSERT_TRUE(QFile::exists(exe));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  Put(kSystem, Crlf({"3,0,5,", "7,1,"}));
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,4"}));
+  Put(kRights, Crlf({"1,スタートメニュー,0"}));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {QStringLiteral("0")});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt"));
+  bool seen = false;
+  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
+    QThread::msleep(50);
+    QByteArray b;
+    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("3,LXBASEV4・認証設定")));
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(platform::RequestClose(QStringLiteral("lx4ninsyou003"), QStringLiteral("LXBASEV4・認証設定"), 10000),
+            platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QByteArray b;
+  platform::ReadWholeFile(record, b);
+  EXPECT_EQ(b, QByteArray());
+  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
+  EXPECT_TRUE(platform::FromCp932(Read(log)).contains(QStringLiteral(",3,起動,003001,"))) << Read(log).toStdString();
+}
+
+}  // namespace
+}  // namespace lx::ninsyou

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "frame/HaitaLock.h"
+#include "frame/SystemSettings.h"
+#include "frame/TanmatuSettings.h"
 #include "menus/Login.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -21,6 +23,7 @@ using platform::FieldAt;
 
 const QString kDeleted = QStringLiteral("=");
 const QString kMark = QStringLiteral("*");
+constexpr int kProgramCode = 3;
 
 int LevelNumber(const QString& level) {
   bool ok = false;
@@ -55,7 +58,7 @@ bool WriteLines(const QString& suitePath, const QStringList& lines) {
 const frame::ProgramInfo& NinsyouProgramInfo() {
   static const frame::ProgramInfo info = [] {
     frame::ProgramInfo i;
-    i.code = 3;
+    i.code = kProgramCode;
     i.fileName = QStringLiteral("lx4ninsyou");
     i.caption = kNinsyouCaption;
     i.mutexName = QStringLiteral("lx4ninsyou003");
@@ -299,6 +302,32 @@ int ClickRightsRow(CNinsyou& program, int row, int col) {
   r.edited = true;
   program.rightsChanged = true;
   return 2;
+}
+
+int StartLoginLevel() {
+  QStringList fields;
+  if (frame::ReadSystemRecord(1, fields) != 0 || FieldAt(fields, 1) != QLatin1String("1")) return 0;
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) return 0;
+  bool terminal = false;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (!f.isEmpty() && f[0] == QLatin1String("20")) {
+      terminal = FieldAt(f, 1) == QLatin1String("1");
+      break;
+    }
+  }
+  if (!terminal) return 0;
+  menus::NinsyouTable table;
+  menus::ScrtUsers users;
+  if (menus::LoadNinsyouTable(table) != 1 || menus::LoadScrtUsers(users) != 0) return 0;
+  return std::max(0, table.LevelOf(kProgramCode));
+}
+
+int CheckStartLogin(int level, const QString& user, const QString& password) {
+  menus::ScrtUsers users;
+  if (menus::LoadScrtUsers(users) != 0) return -3;
+  return menus::CheckMenuLogin(users, 0, level, user, password);
 }
 
 void LegendClick(int& mode, int level) { mode = mode == level ? -1 : level; }

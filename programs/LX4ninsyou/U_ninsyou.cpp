@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "U_login.h"
 #include "frame/ProgramWindow.h"
 #include "menus/WebBuildList.h"
 #include "platform/ShellOpen.h"
@@ -207,7 +208,24 @@ TMainForm::TMainForm(CNinsyou& program, QWidget* parent) : QMainWindow(parent), 
   FormCreate();
 }
 
+bool TMainForm::AskStartLogin(int level) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    QString user, password;
+    const bool given = program_.askLogin ? program_.askLogin(user, password) : TLoginDialog(this).Ask(user, password);
+    if (!given) return false;
+    if (CheckStartLogin(level, user, password) == 1) return true;
+    ui::ShowMessage(this, kLoginRefusedText);
+  }
+  return false;
+}
+
 void TMainForm::FormCreate() {
+  const int level = StartLoginLevel();
+  if (level > 0 && !AskStartLogin(level)) {
+    // Not let in: the program ends before it reads, logs or records anything.
+    ui::TerminateApplication();
+    return;
+  }
   // Log settings and the start line, system and terminal settings, the build check with its update offer,
   // the launch record, the window state.
   if (!frame_->FormCreate()) return;

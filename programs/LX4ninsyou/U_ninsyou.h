@@ -82,6 +82,7 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool AskStartLogin(int level);
   void ShowUsers();
   void ShowRights();
   void ShowLegends();

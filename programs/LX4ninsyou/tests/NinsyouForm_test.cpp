@@ -279,6 +279,50 @@ TEST_F(NinsyouFormTest, MissingRightsFileAndTemplate) {
   EXPECT_EQ(Cell(form->SGninsyou, 0, kMenuNumber), QString());
 }
 
+TEST_F(NinsyouFormTest, ItsOwnMenuLevelIsAskedAtStart) {
+  Put(kRights, Crlf({"1,スタートメニュー,0", "3,認証設定,2"}));
+  Put(kScrt, Crlf({"3,先生," + store::users::HashPassword(QStringLiteral("sensei"), 1000),
+                   "1,生徒," + store::users::HashPassword(QStringLiteral("seito"), 1000)}));
+  QList<QPair<QString, QString>> answers;
+  int asked = 0;
+  program.askLogin = [&](QString& user, QString& password) {
+    ++asked;
+    if (answers.isEmpty()) return false;
+    user = answers.front().first;
+    password = answers.takeFirst().second;
+    return true;
+  };
+  // A pupil is below the level, a wrong password fails, then the teacher gets in.
+  answers = {{QStringLiteral("生徒"), QStringLiteral("seito")}, {QStringLiteral("先生"), QStringLiteral("x")},
+             {QStringLiteral("先生"), QStringLiteral("sensei")}};
+  Create();
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(BoxTexts(), (QStringList{kLoginRefusedText, kLoginRefusedText}));
+  form->close();
+  form.reset();
+
+  // Given up: the program ends without its start steps (no launch-record line).
+  script.Clear();
+  answers.clear();
+  asked = 0;
+  program = CNinsyou{};
+  program.askLogin = [&](QString&, QString&) { return ++asked, false; };
+  form = std::make_unique<TMainForm>(program);
+  EXPECT_FALSE(form->started());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
+  form.reset();
+  QApplication::processEvents();
+
+  // Login switched off on this terminal: nothing is asked.
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0", "20,0"}));
+  asked = 0;
+  program = CNinsyou{};
+  program.askLogin = [&](QString&, QString&) { return ++asked, false; };
+  Create();
+  EXPECT_EQ(asked, 0);
+}
+
 // The real executable, started on a PC with settings, closed by its caption.
 TEST(LX4ninsyouProgram, StartsAndClosesThroughTheFrame) {
   platform::TestRoots roots;

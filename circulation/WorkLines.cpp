@@ -34,14 +34,11 @@ int WorkLineClassGroup(const QString& line) {
 
 WorkLineMarks ReadWorkLineMarks(const QStringList& fields, int markField) {
   WorkLineMarks m;
-  const QString mark = platform::FieldAt(fields, markField);
-  m.held = mark == QLatin1String("引当");
-  m.reserved = mark == QLatin1String("予約あり");
   for (qsizetype i = markField; i < fields.size(); ++i) {
-    if (fields[i].startsWith(QStringLiteral("複本/"))) {
-      m.copyField = fields[i];
-      break;
-    }
+    const QString& f = fields[i];
+    if (f == QStringLiteral("引当")) m.held = true;
+    else if (f == QStringLiteral("予約あり")) m.reserved = true;
+    else if (m.copyField.isEmpty() && f.startsWith(QStringLiteral("複本/"))) m.copyField = f;
   }
   return m;
 }

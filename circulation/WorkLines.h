@@ -26,8 +26,9 @@ struct WorkLineMarks {
   QString copyField;      // "複本/<group>/<copy>", empty when the line is no copy's
   bool copy() const { return !copyField.isEmpty(); }
 };
-// The marks of a line whose fields are `fields`; the mark field is field `markField`.
-WorkLineMarks ReadWorkLineMarks(const QStringList& fields, int markField);
+// The marks of a line whose fields are `fields`: the fields from `firstMarkField` on (after the place
+// fields) that are exactly a mark or begin "複本/".
+WorkLineMarks ReadWorkLineMarks(const QStringList& fields, int firstMarkField);
 
 // A copy-group reference "複本/12/3": every "/" but one in the last position becomes ",", the text is split
 // as comma text; with exactly three items the second is the group and the third the copy number (their

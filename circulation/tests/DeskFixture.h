@@ -103,6 +103,31 @@ class DeskTest : public ::testing::Test {
     bytes.replace(index * 1024, u.size(), u);
     Write(rel, bytes);
   }
+  // Basic records: ZBDATA\BSYOSI<f>, 4,096 bytes per record (place stamp, text, CR LF, UTF-16LE).
+  void PutBasic(int file, int index, const QString& text) {
+    const QString rel = QStringLiteral("LXBASEDAT/ZBDATA/BSYOSI%1").arg(file);
+    QByteArray bytes = Exists(rel) ? Bytes(rel) : QByteArray(1000 * 4096, '\0');
+    const QString units = QStringLiteral("%1/%2").arg(file, 4, 10, QLatin1Char('0')).arg(index, 4, 10, QLatin1Char('0')) +
+                          text + QStringLiteral("\r\n");
+    const QByteArray u = platform::ToUtf16Le(units);
+    bytes.replace(index * 4096, u.size(), u);
+    Write(rel, bytes);
+  }
+  // The item the page has just looked up: its holding and basic records at its place, the scanned number.
+  void Scan(int material, int placeFile, int placeRecord, const QString& title, const QString& klass,
+            int group = 0, int copy = 0) {
+    QString holding = QStringLiteral(",$v%1,$T%2").arg(material, 6, 10, QLatin1Char('0')).arg(title);
+    if (group > 0) holding += QStringLiteral(",$R%1,$r%2").arg(group).arg(copy);
+    holding += QStringLiteral(",$$");
+    PutHolding(placeFile, placeRecord, holding);
+    PutBasic(placeFile, placeRecord, QStringLiteral(",$TX,$b") + klass + QStringLiteral(",$$"));
+    counter.Mlsyosi = holding;
+    counter.scannedNumber = QStringLiteral("%1").arg(material, 6, 10, QLatin1Char('0'));
+    counter.materialNumber = material;
+    desk.placeFile = placeFile;
+    desk.placeRecord = placeRecord;
+    desk.Ekasisiryoubar = QStringLiteral("0012%1").arg(material, 6, 10, QLatin1Char('0'));
+  }
   // Entry slots: ZENTORY\Zentory<k>, 8 bytes per material number.
   void PutZentory(int material, int placeFile, int placeRecord, int state, int provisional = 0) {
     const int k = (material - 1) / 1000, j = (material - 1) % 1000;

@@ -204,8 +204,9 @@ int SaveMenuRights(CNinsyou& program) {
   if (present && platform::LoadTextLines(menus::kNinsyouPath, current) != 0) return -2;
   QStringList lines;
   if (present) {
-    for (qsizetype n = 0; n < current.size() && n < kRightsRows; ++n) {
-      const QStringList f = platform::SplitCommaText(current[n]);
+    // Lines past the grid's rows stay as they are.
+    for (const QString& line : current) {
+      const QStringList f = platform::SplitCommaText(line);
       if (f.size() < 3) continue;
       QString level = f[2];
       for (const RightsRow& r : program.rights)
@@ -225,6 +226,7 @@ int SaveMenuRights(CNinsyou& program) {
 
 int EnterUserCell(CNinsyou& program, int row, int col, const QString& text, int& nextRow, int& nextCol) {
   if (row < 0 || row >= kUserRows) return -1;
+  if (row >= kSavedUserRows) return -2;
   UserRow& u = program.users[static_cast<size_t>(row)];
   nextRow = row;
   nextCol = col + 1;

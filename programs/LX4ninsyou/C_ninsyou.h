@@ -89,6 +89,7 @@ struct CNinsyou {
 int StartLoginLevel();
 // 1 when `user` with `password` passes level `level` (the start menu's check), else its negative result.
 int CheckStartLogin(int level, const QString& user, const QString& password);
+inline const QString kUserCapacityText = QStringLiteral("登録できるユーザーは50人までです。");
 inline const QString kLoginRefusedText = QStringLiteral("ユーザー名またはパスワードが違います！");
 
 // Fills the user grid from the login user file (lines of fewer than three fields skipped).
@@ -106,11 +107,12 @@ int SaveLoginUsers(CNinsyou& program);
 int LoadMenuRights(CNinsyou& program);
 // Writes the levels of the edited rows under the lock "ninsyou": the file is read again under the lock and
 // the level of each edited menu changed in it (a file that is gone gets the grid); lines of fewer than three
-// fields go. Then reloads the grid. 0 written, -1 lock not obtained, -2 the file could not be written.
+// fields go, lines past the grid's 100 rows stay. Then reloads the grid. 0 written, -1 lock not obtained, -2 the file could not be written.
 int SaveMenuRights(CNinsyou& program);
 
 // Enter in a user cell after typing `text`. In the level column only 0, 1 and 2 are taken (with their name);
-// any other value empties the cell and the cursor stays (-1). The password column takes a non-empty text as
+// any other value empties the cell and the cursor stays (-1). Rows from 50 on are not saved, so nothing is
+// taken there (-2). The password column takes a non-empty text as
 // the new password (an empty one keeps the old). 0 taken: the side is changed and the cursor moves on
 // (`nextRow`, `nextCol`).
 int EnterUserCell(CNinsyou& program, int row, int col, const QString& text, int& nextRow, int& nextCol);

@@ -37,6 +37,11 @@ class TUserCellDelegate : public QStyledItemDelegate {
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     if (index.column() > kUserLevel) return nullptr;
+    if (index.row() >= kSavedUserRows) {
+      QMetaObject::invokeMethod(form_, [f = form_, r = index.row(), c = index.column()] { f->SGuserKeyPress(r, c, QString()); },
+                                Qt::QueuedConnection);
+      return nullptr;
+    }
     auto* edit = new QLineEdit(parent);
     if (index.column() == kUserPassword) edit->setEchoMode(QLineEdit::Password);
     return edit;
@@ -317,7 +322,9 @@ void TMainForm::ShowLegends() {
 
 void TMainForm::SGuserKeyPress(int row, int col, const QString& text) {
   int nextRow = row, nextCol = col;
-  if (EnterUserCell(program_, row, col, text, nextRow, nextCol) == 0) BBsaveU->setEnabled(true);
+  const int rc = EnterUserCell(program_, row, col, text, nextRow, nextCol);
+  if (rc == 0) BBsaveU->setEnabled(true);
+  if (rc == -2) ui::ShowMessage(this, kUserCapacityText);
   ShowUsers();
   SGuser->setCurrentCell(nextRow, std::min(nextCol, static_cast<int>(kUserMark)));
 }

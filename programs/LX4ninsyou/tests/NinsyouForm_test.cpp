@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -164,6 +166,19 @@ TEST_F(NinsyouFormTest, AnEmptyPasswordKeepsTheStoredHashAndOldClearPasswordsAre
   EXPECT_EQ(Cell(form->SGuser, 0, kUserPassword), QStringLiteral("********"));
   EXPECT_EQ(Cell(form->SGuser, 1, kUserName), QStringLiteral("生徒A"));
   EXPECT_EQ(Cell(form->SGuser, 2, kUserName), QString());  // the two-field line is skipped
+  // The grid's editor of a password cell is masked and starts empty; the name editor starts with the name.
+  QAbstractItemDelegate* delegate = form->SGuser->itemDelegate();
+  const QModelIndex pass = form->SGuser->model()->index(0, kUserPassword);
+  std::unique_ptr<QWidget> editor(delegate->createEditor(form->SGuser->viewport(), QStyleOptionViewItem(), pass));
+  auto* edit = qobject_cast<QLineEdit*>(editor.get());
+  ASSERT_NE(edit, nullptr);
+  delegate->setEditorData(edit, pass);
+  EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(edit->text(), QString());
+  const QModelIndex name = form->SGuser->model()->index(0, kUserName);
+  std::unique_ptr<QWidget> nameEditor(delegate->createEditor(form->SGuser->viewport(), QStyleOptionViewItem(), name));
+  delegate->setEditorData(nameEditor.get(), name);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(nameEditor.get())->text(), QStringLiteral("管理者"));
   // The administrator's level cycles 3 -> 0 and back; an empty password entry changes nothing.
   form->SGuser->setCurrentCell(0, kUserLevel);
   form->BhenkouUClick();
@@ -203,8 +218,11 @@ TEST_F(NinsyouFormTest, LevelsMarksAndDeletion) {
   form->BdelUClick();
   for (int c = 0; c < 5; ++c) EXPECT_EQ(Cell(form->SGuser, 2, c), QStringLiteral("="));
   EXPECT_FALSE(form->BdelU->isEnabled());
-  // A user typed into row 50 is not saved.
+  // Row 50 and later are not saved: nothing is taken there, and the user is told.
   form->SGuserKeyPress(50, kUserName, QStringLiteral("五十"));
+  EXPECT_EQ(Cell(form->SGuser, 50, kUserName), QString());
+  EXPECT_EQ(BoxTexts(), QStringList{kUserCapacityText});
+  script.Clear();
   form->SGuserKeyPress(1, kUserLevel, QStringLiteral("2"));
   form->BBsaveUClick();
   EXPECT_EQ(Read(kScrt).count("\r\n"), 2);

@@ -1,0 +1,28 @@
+#pragma once
+// The full scan (全文検索): every basic record of the collection (and, with 個別館も検索, every holding
+// record) tested against the search words. Each Sentory, BSYOSI and LSYOSI file is read once, whole.
+//
+// Full-scan hit line: "<six-digit number>,<four-digit rate>,<word>,<title of at most 10 units>". The hit
+// entries and the ordering are those of the index search (IndexSearch.h).
+#include <functional>
+
+#include "search/IndexSearch.h"
+#include "search/SearchState.h"
+
+namespace lx::search {
+
+inline constexpr int kScanNoWords = -1;         // no word left after CountSearchWords
+inline constexpr int kScanNoLongWords = -2;     // none left after removing one-character words
+inline const QString kScanUnknownTitle = QStringLiteral("タイトル不明");
+
+// Runs the full scan on state.keyList over state.sentoryList (SearchReaders.h ListSentoryFiles).
+// `progress` (optional) is called after each Sentory name with (done, total). The number of hit entries,
+// kScanNoWords or kScanNoLongWords. Places whose slot holds no material number (0, or the discard mark -9)
+// give no hit.
+int ScanCollection(SearchState& state, const std::function<void(int, int)>& progress = {},
+                   SearchReport* report = nullptr);
+// The title of a record text: the value of the first ",$T" without its title digit, at most 10 units.
+// 0, or -1 when the text has no ",$T".
+int ReadScanTitle(const QString& text, QString& title);
+
+}  // namespace lx::search

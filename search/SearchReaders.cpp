@@ -1,0 +1,115 @@
+#include "search/SearchReaders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "frame/SchoolSettings.h"
+#include "frame/SystemSettings.h"
+#include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/LittleEndian.h"
+#include "platform/Paths.h"
+#include "platform/TextCompare.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/EntrySlots.h"
+
+namespace lx::search {
+namespace {
+
+int SlotFrom(const QList<store::ZentorySlot>& entrySlots, int fileStatus, int materialNumber, SearchSlot& slot) {
+  slot = SearchSlot{};
+  if (fileStatus != 0 && fileStatus != -2) return kSlotNoFile;
+  const int s = store::EntrySlotOf(materialNumber);
+  if (s >= entrySlots.size()) return kSlotShort;
+  const store::ZentorySlot& z = entrySlots[s];
+  slot.state = z.state;
+  if (z.state == store::kStateDestroyed) return kSlotDiscarded;
+  if (z.state == store::kStateWithdrawn) slot.withdrawnFlag = 1;
+  else if (z.state == store::kStateMissing) slot.withdrawnFlag = 2;
+  slot.placeFile = z.placeFile;
+  slot.placeRecord = z.placeRecord;
+  if (z.placeFile < 0 || z.placeRecord < 0) return kSlotNoPlace;
+  slot.place = z.placeFile * 1000 + z.placeRecord;
+  return kSlotPlace;
+}
+
+}  // namespace
+
+int ReadSearchSlot(int materialNumber, SearchSlot& slot) {
+  slot = SearchSlot{};
+  if (!store::ValidMaterialNumber(materialNumber)) return kSlotNoFile;
+  QList<store::ZentorySlot> entrySlots;
+  const int r = store::ReadZentoryFile(store::EntryFileOf(materialNumber), entrySlots);
+  return SlotFrom(entrySlots, r, materialNumber, slot);
+}
+
+int SlotCache::Read(int materialNumber, SearchSlot& slot) {
+  slot = SearchSlot{};
+  if (!store::ValidMaterialNumber(materialNumber)) return kSlotNoFile;
+  const int k = store::EntryFileOf(materialNumber);
+  auto it = files_.find(k);
+  if (it == files_.end()) {
+    File f;
+    f.status = store::ReadZentoryFile(k, f.entrySlots);
+    it = files_.insert(k, f);
+  }
+  return SlotFrom(it->entrySlots, it->status, materialNumber, slot);
+}
+
+int ReadLastMaterialNumber(int* last) {
+  if (last) *last = 0;
+  if (!QFileInfo(platform::MapPath(store::kCollectionRoot)).isDir()) return -1;
+  const QString native = platform::MapPath(store::EbasePath());
+  if (!QFileInfo(native).isFile()) return -2;
+  QByteArray bytes;
+  if (!platform::ReadWholeFile(native, bytes) || bytes.size() < 4) return -3;
+  if (last) *last = platform::GetLe32(bytes.constData() + store::ebase::kLastMaterialNumber);
+  return 0;
+}
+
+int SentoryNumberOfName(const QString& name) {
+  const qsizetype at = name.indexOf(QStringLiteral("entory"), 0, Qt::CaseInsensitive);
+  if (at < 0) return -1;
+  bool ok = false;
+  const int k = name.mid(at + 6).toInt(&ok);
+  return ok && k >= 0 ? k : -1;
+}
+
+int ListSentoryFiles(QStringList& names) {
+  names.clear();
+  const QString folder = platform::MapPath(store::SentoryFolder());
+  const QStringList entries = QDir(folder).entryList(QDir::Files);
+  bool seen[100] = {};
+  for (const QString& e : entries) {
+    if (!e.startsWith(QStringLiteral("sentory"), Qt::CaseInsensitive)) continue;
+    const QString digits = e.mid(7);
+    bool ok = false;
+    const int k = digits.toInt(&ok);
+    if (!ok || k < 0 || k > 99 || digits != QString::number(k) || seen[k]) continue;
+    seen[k] = true;
+    names.append(QStringLiteral("Sentory") + QString::number(k));
+  }
+  platform::SortListText(names);
+  return 0;
+}
+
+int ReadSearchSchoolSettings(frame::Session& session) {
+  if (frame::ReadSchoolSettings(session) != 0) return -1;
+  const frame::SchoolValues& s = session.school;
+  const bool webOn = !s.webMode.isEmpty() && s.webMode != QStringLiteral("0");
+  return webOn && !s.groupName.isEmpty() && !s.webAddress.isEmpty() ? 0 : -1;
+}
+
+int ReadSearchSystemSettings(frame::Session& session, RegistrationNumberFormat& format) {
+  if (frame::ReadSystemSettings(session) != 0) return -2;
+  QStringList f;
+  if (frame::ReadSystemRecord(4, f) == 0) {
+    int* targets[8] = {&format.mode, &format.digits, &format.pairs[0], &format.pairs[1],
+                       &format.pairs[2], &format.pairs[3], &format.pairs[4], &format.pairs[5]};
+    for (int i = 1; i <= 8 && i < f.size(); ++i)
+      if (!f[i].isEmpty()) *targets[i - 1] = platform::FieldInt(f[i]);
+  }
+  return 0;
+}
+
+}  // namespace lx::search

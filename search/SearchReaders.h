@@ -1,0 +1,69 @@
+#pragma once
+// The catalogue search's readers of the collection and the settings: they read only what a search needs,
+// never lock, never write (search terminals may have a read-only data drive) and show nothing.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "frame/Session.h"
+#include "search/SearchState.h"
+#include "store/collection/CollectionLayout.h"
+
+namespace lx::search {
+
+// The entry slot of the last looked-up material number.
+struct SearchSlot {
+  int placeFile = -1;
+  int placeRecord = -1;
+  int place = -1;          // file * 1000 + record, -1 when none
+  int withdrawnFlag = 0;   // 0 none, 1 withdrawn (state 2), 2 missing (state 3)
+  int state = 0;           // the raw state byte
+};
+
+// Results of ReadSearchSlot.
+inline constexpr int kSlotPlace = 1;       // the slot gives a record place
+inline constexpr int kSlotNoPlace = -1;    // the slot holds no place
+inline constexpr int kSlotShort = -2;      // the entry file is too short for the slot (damaged)
+inline constexpr int kSlotDiscarded = -4;  // state 4: discarded
+inline constexpr int kSlotNoFile = -9;     // entry file missing or not readable (or no such number)
+
+// Reads the entry slot of material number n (\LXBASEDAT\ZENTORY\Zentory<(n-1)/1000>).
+int ReadSearchSlot(int materialNumber, SearchSlot& slot);
+
+// The same for many numbers in one search: every entry file is read once, whole.
+class SlotCache {
+ public:
+  int Read(int materialNumber, SearchSlot& slot);
+
+ private:
+  struct File {
+    int status = 0;
+    QList<store::ZentorySlot> entrySlots;
+  };
+  QHash<int, File> files_;
+};
+
+// Reads the last material number of \LXBASEDAT\Ebase. 0; -1 no folder \LXBASEDAT; -2 no Ebase;
+// -3 it cannot be read (or is shorter than 4 bytes). *last stays 0 on failure.
+int ReadLastMaterialNumber(int* last);
+// Lists "Sentory<k>" for every existing \LXBASEDAT\SENTORY\Sentory<k>, k = 0..99, in list order
+// (Sentory0, Sentory1, Sentory10, ..., Sentory2, ...), from one folder listing. 0.
+int ListSentoryFiles(QStringList& names);
+// The file number of a list name ("Sentory12" -> 12), -1 when the name holds no "entory" and a number.
+int SentoryNumberOfName(const QString& name);
+
+// Reads the school settings into session.school. 0 when web use is on and group and address are set; -1
+// otherwise or when the file is missing.
+int ReadSearchSchoolSettings(frame::Session& session);
+
+// Registration-number format of record type 4 (fields 1-8; 0 where empty).
+struct RegistrationNumberFormat {
+  int mode = 0;
+  int digits = 0;
+  int pairs[6] = {0, 0, 0, 0, 0, 0};  // three start/length pairs
+};
+// Reads types 3, 7, 9 into the session and type 4 into `format`. 0; -2 when the file is missing.
+int ReadSearchSystemSettings(frame::Session& session, RegistrationNumberFormat& format);
+
+}  // namespace lx::search

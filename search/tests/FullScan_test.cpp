@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "search/BunruiSearch.h"
+#include "search/FullScan.h"
+#include "search/SearchReaders.h"
+#include "search/tests/SearchFixture.h"
+
+namespace lx::search {
+namespace {
+
+using test::PlainState;
+
+class FullScanTest : public test::SearchTest {
+ protected:
+  void SetUp() override {
+    SearchTest::SetUp();
+    AddItem(1, 0, 0, QStringLiteral(",$v1,$T1はらぺこあおむし,$A1カール,$b933,$$"), QStringLiteral(",$T1はらぺこ,$M青空書店,$$"));
+    AddItem(2, 0, 1, QStringLiteral(",$v2,$T2ぐりとぐらのえんそく大冒険物語,$b913.6,$$"), QStringLiteral(",$Tぐり,$$"));
+    AddItem(1001, 1, 0, QStringLiteral(",$v1001,$A1カール,$bE913,$$"), QString());  // no title
+    AddItem(1002, 1, 1, QStringLiteral(",$v1002,$T1地図の本,$b291.3,$$"), QString());
+    AddItem(1003, 1, 2, QStringLiteral(",$v1003,$T1数の本,$b4913,$$"), QString());
+    SetRecord(true, 1, 3, QStringLiteral(",$T1はらぺこ,$b913,$$"));  // free place (slot 0)
+    SetPlace(1, 4, -9);                                                 // discarded place, no number
+    SetRecord(true, 1, 4, QStringLiteral(",$T1はらぺこ,$b913,$$"));
+    ASSERT_EQ(ListSentoryFiles(names_), 0);
+  }
+  SearchState State() {
+    SearchState s = PlainState();
+    s.sentoryList = names_;
+    return s;
+  }
+  QStringList names_;
+};
+
+TEST_F(FullScanTest, RatesTitlesAndHoldingRecords) {
+  SearchState s = State();
+  s.keyList = {QStringLiteral("はらぺこ"), QStringLiteral("カール")};
+  int calls = 0;
+  ASSERT_EQ(ScanCollection(s, [&](int, int) { ++calls; }), 2);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000001"), QStringLiteral("001001")}));
+  EXPECT_EQ(s.hits.per, (QStringList{QStringLiteral("1000"), QStringLiteral("0500")}));
+  EXPECT_EQ(s.hits.title, (QStringList{QStringLiteral("はらぺこあおむし"), kScanUnknownTitle}));
+
+  // A word only in a holding record needs 個別館も検索; the title is cut to ten units.
+  s.keyList = {QStringLiteral("青空書店"), QStringLiteral("ぐりとぐら"), QStringLiteral("大冒険")};
+  ASSERT_EQ(ScanCollection(s), 1);
+  EXPECT_EQ(s.hits.zn, QStringList{QStringLiteral("000002")});
+  EXPECT_EQ(s.hits.per, QStringList{QStringLiteral("0666")});
+  EXPECT_EQ(s.hits.title, QStringList{QStringLiteral("ぐりとぐらのえんそく")});
+  s.keyList = {QStringLiteral("青空書店"), QStringLiteral("ぐりとぐら"), QStringLiteral("大冒険")};
+  s.switches.holdingRecords = true;
+  ASSERT_EQ(ScanCollection(s), 2);
+  EXPECT_EQ(s.hits.per, (QStringList{QStringLiteral("0333"), QStringLiteral("0666")}));
+  SortSearchResults(s, 0);
+  EXPECT_EQ(s.itiran.last(), QStringLiteral(" 33 ,000001,はらぺこあおむし"));
+
+  // Tag letters are text too.
+  s = State();
+  s.keyList = {QStringLiteral("$T")};
+  EXPECT_EQ(ScanCollection(s), 4);
+  s.keyList = {QStringLiteral("本")};
+  EXPECT_EQ(ScanCollection(s), kScanNoWords);
+}
+
+TEST_F(FullScanTest, DamagedAndMissingFilesAreSkipped) {
+  // BSYOSI1 cut inside its second record: the first record is still examined.
+  QByteArray b = Get(Data("LXBASEDAT/ZBDATA/BSYOSI1"));
+  Put(Data("LXBASEDAT/ZBDATA/BSYOSI1"), b.left(4096 + 100));
+  // Sentory2 without its BSYOSI file, and a Sentory100 that is never listed.
+  SetPlace(2, 0, 2001);
+  SetPlace(100, 0, 100001);
+  QStringList names;
+  ListSentoryFiles(names);
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Sentory0"), QStringLiteral("Sentory1"), QStringLiteral("Sentory2")}));
+  SearchState s = State();
+  s.sentoryList = names;
+  s.keyList = {QStringLiteral("カール")};
+  SearchReport report;
+  ASSERT_EQ(ScanCollection(s, {}, &report), 2);
+  EXPECT_EQ(report.damagedFiles, 1);
+  s.keyList = {QStringLiteral("数の本")};
+  EXPECT_EQ(ScanCollection(s), 0);
+}
+
+TEST_F(FullScanTest, ClassificationSearch) {
+  EXPECT_EQ(NormaliseBunrui(QStringLiteral("Ｅ９１３．６")), QStringLiteral("e913.6"));
+  SearchState s = State();
+  ASSERT_EQ(SearchByBunrui(s, QStringLiteral("９１３"), false), 3);
+  // 913.6, E913 and 4913 hold 913; 933 and 291.3 do not; free and discarded places never count.
+  EXPECT_EQ(s.itiran, (QStringList{QStringLiteral("100,000002,ぐりとぐらのえんそく"), QStringLiteral("100,001001,［不明］"),
+                                   QStringLiteral("100,001003,数の本")}));
+  EXPECT_EQ(s.keyList, QStringList{QStringLiteral("913")});
+  EXPECT_EQ(s.hits.title[0], QStringLiteral("2ぐりとぐらのえんそく大冒険物語"));
+  EXPECT_EQ(s.hits.title[1], QString());
+  EXPECT_EQ(s.hitKeys[1], QString());
+  EXPECT_EQ(s.hits.per[0], QStringLiteral("100"));
+  // Short numbers meet the next field inside their ten units.
+  EXPECT_EQ(SearchByBunrui(s, QStringLiteral("$$"), false), 5);
+  // A one-character kana number needs one-character keys; Ｅ does not.
+  EXPECT_EQ(SearchByBunrui(s, QStringLiteral("あ"), false), -1);
+  s.switches.oneCharWords = true;
+  EXPECT_EQ(SearchByBunrui(s, QStringLiteral("あ"), false), 0);
+  s.switches.oneCharWords = false;
+  EXPECT_EQ(SearchByBunrui(s, QStringLiteral("Ｅ"), false), 0);
+  EXPECT_EQ(SearchByBunrui(s, QString(), false), -1);
+  s.switches.maxHits = 2;
+  EXPECT_EQ(SearchByBunrui(s, QStringLiteral("9"), false), 2);
+}
+
+}  // namespace
+}  // namespace lx::search

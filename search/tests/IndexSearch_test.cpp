@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "search/IndexSearch.h"
+#include "search/SearchWords.h"
+#include "search/tests/SearchFixture.h"
+
+namespace lx::search {
+namespace {
+
+using test::PlainState;
+
+class IndexSearchTest : public test::SearchTest {
+ protected:
+  void SetUp() override {
+    SearchTest::SetUp();
+    AppendIndexLines(QStringLiteral("図書"),
+                     {QStringLiteral("5,図書館,1"), QStringLiteral("7,図書館員,1"), QStringLiteral("9,図書室,1"),
+                      QStringLiteral("abc,図書館,1"), QStringLiteral("12,図書館"), QStringLiteral("13,図書館,1,x")});
+    AppendIndexLines(QStringLiteral("東京"),
+                     {QStringLiteral("5,東京都,1"), QStringLiteral("5,東京タワー,1"), QStringLiteral("8,東京,1")});
+    AddItem(5, 0, 4, QStringLiteral(",$v5,$T1宮沢賢治童話,$$"), QStringLiteral(",$T1宮沢,賢治 童話,$u20100105,$$"));
+    SetEntry(7, 0, 6, 4);  // discarded
+    SetEntry(8, 0, 7, 1);  // no holding record
+  }
+};
+
+TEST_F(IndexSearchTest, MatchRatesRankingAndTitles) {
+  SearchState s = PlainState();
+  SearchReport report;
+  // 東京, 図書館 and 宇宙 (no index file): three words of 333.
+  ASSERT_EQ(PrepareSearch(s, QStringLiteral("東京の図書館と宇宙"), false, &report), 3);
+  EXPECT_EQ(s.wordCount, 3);
+  EXPECT_EQ(report.badLines, 3);  // not a number, two fields, four fields
+  EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000005"), QStringLiteral("000007"), QStringLiteral("000008")}));
+  // 東京 found 5 through two index words: once.
+  EXPECT_EQ(s.hits.per, (QStringList{QStringLiteral("0666"), QStringLiteral("0333"), QStringLiteral("0333")}));
+  EXPECT_EQ(s.hits.title, (QStringList{QStringLiteral("宮沢:賢治/童話"), kDiscardedTitle, kUnknownTitle}));
+  EXPECT_EQ(kDiscardedTitle.size(), 15);
+  EXPECT_EQ(kUnknownTitle.size(), 15);
+
+  SortSearchResults(s, 0);
+  EXPECT_EQ(s.itiran, (QStringList{QStringLiteral(" 66 ,000005,宮沢:賢治/童話"), QStringLiteral(" 33 ,000008,") + kUnknownTitle,
+                                   QStringLiteral(" 33 ,000007,") + kDiscardedTitle}));
+  SortSearchResults(s, 1);
+  EXPECT_EQ(s.itiran.first(), QStringLiteral("000005, 66 ,宮沢:賢治/童話"));
+  SortSearchResults(s, 2);
+  EXPECT_EQ(s.itiran.first(), QStringLiteral("(タイトル不明)　　　　　　, 33 ,000008"));
+  EXPECT_TRUE(s.itiran.contains(QStringLiteral("宮沢:賢治/童話　　　　　　, 66 ,000005")));
+
+  s.switches.threshold = 50;
+  SortSearchResults(s, 0);
+  EXPECT_EQ(s.itiran.size(), 1);
+  s.switches.threshold = 100;  // the best possible is 66
+  SortSearchResults(s, 1);
+  EXPECT_TRUE(s.itiran.isEmpty());
+  s.switches.threshold = 0;
+  s.switches.maxHits = 50;
+  SortSearchResults(s, 2);
+  EXPECT_EQ(s.itiran.size(), 3);
+}
+
+TEST_F(IndexSearchTest, SynonymOfTheFirstWordAndTheSecondWordScoreFull) {
+  Put(Data("LXBASERUIGO/43/243"), platform::Encode(QStringLiteral("図書館/,ライブラリー\r\n"), platform::Encoding::Cp932));
+  AppendIndexLines(QStringLiteral("ライ"), {QStringLiteral("20,ライブラリー案内,1")});
+  AppendIndexLines(QStringLiteral("東京"), {QStringLiteral("20,東京,1")});
+  SearchState s = PlainState();
+  s.switches.synonyms = true;
+  s.keyList = {QStringLiteral("図書館"), QStringLiteral("東京")};
+  ASSERT_GT(SearchIndexFiles(s), 0);
+  EXPECT_TRUE(s.keyList.contains(QStringLiteral("ライブラリー")));
+  const qsizetype i = s.hits.zn.indexOf(QStringLiteral("000020"));
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(s.hits.per[i], QStringLiteral("1000"));
+}
+
+TEST_F(IndexSearchTest, LimitKeepsTheLowestNumbersThenSortsByRate) {
+  QStringList lines;
+  for (int n = 80; n >= 1; --n) lines.append(QStringLiteral("%1,犬＊,1").arg(n));
+  AppendIndexLines(QStringLiteral("犬＊"), lines);
+  SearchState s = PlainState();
+  s.keyList = {QStringLiteral("犬")};
+  EXPECT_EQ(SearchIndexFiles(s), -3);  // one-character words off: nothing left
+  s.keyList = {QStringLiteral("犬")};
+  s.switches.oneCharWords = true;
+  s.switches.maxHits = 50;
+  ASSERT_EQ(SearchIndexFiles(s), 50);
+  EXPECT_EQ(s.hits.zn.first(), QStringLiteral("000001"));
+  EXPECT_EQ(s.hits.zn.last(), QStringLiteral("000050"));
+  SortSearchResults(s, 0);
+  EXPECT_EQ(s.itiran.first().left(11), QStringLiteral("100 ,000050"));  // equal rates: higher number first
+  s.switches.maxHits = 10;  // lowered after the search
+  SortSearchResults(s, 1);
+  EXPECT_EQ(s.itiran.size(), 10);
+  EXPECT_EQ(s.itiran.first().left(11), QStringLiteral("000001,100 "));
+}
+
+TEST(IndexSearch, EmptyListAndRateArithmetic) {
+  SearchState s = PlainState();
+  EXPECT_EQ(SearchIndexFiles(s), kSearchNoWords);
+  QStringList three = {QStringLiteral("000001,0333,a"), QStringLiteral("000001,0333,b"), QStringLiteral("000001,0333,c"),
+                       QStringLiteral("000002,0500,a")};
+  MergeHitLines(three);
+  EXPECT_EQ(three, (QStringList{QStringLiteral("000001,1000,a"), QStringLiteral("000002,0500,a")}));
+  QStringList eleven;
+  for (int i = 0; i < 11; ++i) eleven.append(QStringLiteral("000003,0090,w%1").arg(i, 2, 10, QLatin1Char('0')));
+  MergeHitLines(eleven);
+  EXPECT_EQ(eleven, QStringList{QStringLiteral("000003,0990,w00")});
+  EXPECT_EQ(ShownRate(QStringLiteral("0500")), QStringLiteral(" 50 "));
+  EXPECT_EQ(ShownRate(QStringLiteral("1000")), QStringLiteral("100 "));
+  EXPECT_EQ(ShownRate(QStringLiteral("0333")), QStringLiteral(" 33 "));
+}
+
+}  // namespace
+}  // namespace lx::search

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "search/Synonyms.h"
+#include "search/tests/SearchFixture.h"
+
+namespace lx::search {
+namespace {
+
+class SynonymsTest : public test::SearchTest {};
+
+TEST_F(SynonymsTest, RegistrationWritesBothDirectionsAndMerges) {
+  EXPECT_EQ(RuigoFilePath(QStringLiteral("図書館")), QStringLiteral("\\LXBASERUIGO\\43\\243"));
+  EXPECT_EQ(RuigoFilePath(QStringLiteral("Ａ")), QStringLiteral("\\LXBASERUIGO\\127\\289"));
+  int count = -1;
+  ASSERT_EQ(RegisterRuigoKaridata(session_, {QStringLiteral("1,図書館,ライブラリー"), QStringLiteral("1,二つだけ")}, &count), 0);
+  EXPECT_EQ(count, 1);  // one pair counts once; the two-field item is skipped
+  EXPECT_EQ(GetLines(Data("LXBASERUIGO/43/243")), QStringList{QStringLiteral("図書館/,ライブラリー")});
+  EXPECT_EQ(GetLines(Data("LXBASERUIGO/24/233")), QStringList{QStringLiteral("ライブラリー/,図書館")});
+
+  ASSERT_EQ(RegisterRuigoKaridata(session_, {QStringLiteral("0,図書館,図書室"), QStringLiteral("0,図書館,図書室")}, &count), 0);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(GetLines(Data("LXBASERUIGO/43/243")), QStringList{QStringLiteral("図書館/,ライブラリー,図書室")});
+
+  PutLines(Data("LXBASERUIGO/24/66"), {QStringLiteral("ああ/,挨拶")});
+  ASSERT_EQ(RegisterRuigoKaridata(session_, {QStringLiteral("0,あ,亜")}, &count), 0);
+  EXPECT_EQ(GetLines(Data("LXBASERUIGO/24/66")), (QStringList{QStringLiteral("ああ/,挨拶"), QStringLiteral("あ/,亜")}));
+
+  session_.readOnly = true;
+  EXPECT_EQ(RegisterRuigoKaridata(session_, {QStringLiteral("1,本,書物")}, &count), kRuigoReadOnly);
+  EXPECT_EQ(ExportRuigoZisyo(session_, Local("export.txt")), kRuigoReadOnly);
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("export.txt")), -1);
+}
+
+TEST_F(SynonymsTest, LookupOffersEntriesAndRewritesLongerWords) {
+  PutLines(Data("LXBASERUIGO/43/243"), {QStringLiteral("図書/,本"), QStringLiteral("図書館/,ライブラリー")});
+  QStringList scratch;
+  LookupSynonyms(QStringLiteral("図書館員"), scratch);
+  EXPECT_EQ(scratch, (QStringList{QStringLiteral("本館員"), QStringLiteral("ライブラリー員")}));
+  scratch.clear();
+  LookupSynonyms(QStringLiteral("図"), scratch);
+  EXPECT_TRUE(scratch.isEmpty());
+  LookupSynonyms(QStringLiteral("犬"), scratch);  // no file
+  EXPECT_TRUE(scratch.isEmpty());
+}
+
+TEST_F(SynonymsTest, ListExportImportAndInitialise) {
+  // Empty dictionary: the export writes nothing.
+  EXPECT_EQ(ExportRuigoZisyo(session_, Local("empty.txt")), 0);
+  EXPECT_FALSE(QFile::exists(Local("empty.txt")));
+
+  PutLines(Data("LXBASERUIGO/43/243"), {QStringLiteral("図書館/,ライブラリー"), QStringLiteral("図書/,本")});
+  PutLines(Data("LXBASERUIGO/0/65"), {QStringLiteral("AI/,人工知能")});
+  PutLines(Data("LXBASERUIGO/9/5"), {QStringLiteral("x/,y")});  // folder 9 before folder 43
+  QStringList lines;
+  EXPECT_EQ(ListRuigoLines(lines), 4);
+  EXPECT_EQ(lines, (QStringList{QStringLiteral("AI/,人工知能"), QStringLiteral("x/,y"), QStringLiteral("図書/,本"),
+                                QStringLiteral("図書館/,ライブラリー")}));
+  ASSERT_EQ(ExportRuigoZisyo(session_, Local("ruigo.txt")), 0);
+  EXPECT_EQ(GetLines(Local("ruigo.txt")), lines);
+
+  // Import replaces the dictionary; lines merge into their entries.
+  PutLines(Local("import.txt"), {QStringLiteral("図書館/,図書室,ライブラリー"), QStringLiteral("図書館/,文庫"),
+                                 QStringLiteral("ひとつ")});
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("import.txt")), 2);
+  EXPECT_FALSE(QFile::exists(Data("LXBASERUIGO/0/65")));
+  EXPECT_EQ(GetLines(Data("LXBASERUIGO/43/243")), QStringList{QStringLiteral("図書館/,ライブラリー,図書室,文庫")});
+
+  PutLines(Local("none.txt"), {QStringLiteral("ひとつ"), QStringLiteral("ふたつ")});
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("none.txt")), 0);
+  EXPECT_FALSE(QFile::exists(Data("LXBASERUIGO/43/243")));
+  Put(Local("zero.txt"), QByteArray());
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("zero.txt")), -2);
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("missing.txt")), -1);
+
+  EXPECT_EQ(InitRuigoZisyo(session_), 0);
+  EXPECT_FALSE(QDir(Data("LXBASERUIGO")).exists());
+  EXPECT_EQ(InitRuigoZisyo(session_), 0);
+}
+
+}  // namespace
+}  // namespace lx::search

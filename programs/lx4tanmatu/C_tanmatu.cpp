@@ -216,4 +216,24 @@ int ShownBackupSet(TanmatuTable& table) {
   return set;
 }
 
+GestureAction TabPageGesture(int gesture, int currentTab, int tabCount) {
+  GestureAction a;
+  switch (gesture) {
+    case kGestureCheck:
+    case kGestureChevronDown: a.close = true; break;
+    case kGestureRight: a.tab = tabCount > 0 ? (currentTab + 1) % tabCount : -1; break;
+    case kGestureLeft: a.tab = tabCount > 0 ? (currentTab + tabCount - 1) % tabCount : -1; break;
+    case kGestureSemicircleRight: a.scale = 1.2; break;
+    case kGestureSemicircleLeft: a.scale = 0.8; break;
+    default: break;
+  }
+  return a;
+}
+
+frame::Bounds ScaledAroundCentre(const frame::Bounds& b, double scale, int minWidth, int minHeight) {
+  const int w = std::max(minWidth, static_cast<int>(b.width * scale + 0.5));
+  const int h = std::max(minHeight, static_cast<int>(b.height * scale + 0.5));
+  return frame::Bounds{w, h, b.left + (b.width - w) / 2, b.top + (b.height - h) / 2};
+}
+
 }  // namespace lx::tanmatu

@@ -12,6 +12,7 @@
 
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
+#include "frame/WindowState.h"
 
 namespace lx::tanmatu {
 
@@ -115,5 +116,25 @@ void ApplyBackupSet(TanmatuTable& table, int set, const WeekdayCells& cells);
 // The set shown for the stored value 1 of code 22: 0..5 as it is, anything else 0. For set 0 values 2 and 3
 // of code 22 become "0".
 int ShownBackupSet(TanmatuTable& table);
+
+// Touch gestures of the tab pages (touch mode only), by their ids.
+enum Gesture {
+  kGestureLeft = 1,
+  kGestureRight = 2,
+  kGestureUp = 3,
+  kGestureDown = 4,
+  kGestureCheck = 24,
+  kGestureSemicircleLeft = 29,
+  kGestureSemicircleRight = 30,
+  kGestureChevronDown = 32,
+};
+struct GestureAction {
+  bool close = false;    // check, chevron down
+  int tab = -1;          // the page to turn to (right: next, left: previous, round)
+  double scale = 0;      // semicircle right 1.2, left 0.8
+};
+GestureAction TabPageGesture(int gesture, int currentTab, int tabCount);
+// The window `scale` times as wide and as high around its centre, not smaller than `minimum`.
+frame::Bounds ScaledAroundCentre(const frame::Bounds& b, double scale, int minWidth, int minHeight);
 
 }  // namespace lx::tanmatu

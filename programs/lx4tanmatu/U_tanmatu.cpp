@@ -295,6 +295,7 @@ QCheckBox* TMainForm::AddSwitch(QWidget* page, QLayout* layout, const QString& c
 
 void TMainForm::FormCreate() {
   CTanmatu& p = program_;
+  createdSize_ = size();
   frame::ReadReadonlyFlag(p.session);
   if (p.startCode == 101) ui::ShowMessage(this, kMainTerminalReadonlyText);
   CheckAuthenticationState(p);
@@ -479,6 +480,21 @@ void TMainForm::SwitchClick(const Switch& s) {
 void TMainForm::LcalcseigenClick() { Pcalcseigen->setVisible(!Pcalcseigen->isVisible()); }
 void TMainForm::LclosePCClick() { Pcalcseigen->hide(); }
 void TMainForm::PCtanmatuChange() { Pcalcseigen->hide(); }
+void TMainForm::PCtanmatuGesture(int gesture) {
+  if (program_.table.Int(19) != 1) return;
+  const GestureAction a = TabPageGesture(gesture, PCtanmatu->currentIndex(), PCtanmatu->count());
+  if (a.close) {
+    close();
+  } else if (a.tab >= 0) {
+    PCtanmatu->setCurrentIndex(a.tab);
+  } else if (a.scale > 0) {
+    const frame::Bounds b = ScaledAroundCentre(frame::Bounds{width(), height(), x(), y()}, a.scale,
+                                               createdSize_.width(), createdSize_.height());
+    resize(b.width, b.height);
+    move(b.left, b.top);
+  }
+}
+
 void TMainForm::N11Click() { close(); }
 void TMainForm::N2Click() { BKDialog->exec(); }
 void TMainForm::N9Click() { Pkousinrireki->show(); }

@@ -65,6 +65,8 @@ class TMainForm : public QMainWindow {
   void LcalcseigenClick();
   void LclosePCClick();
   void PCtanmatuChange();
+  // A touch gesture on the tab pages (touch mode only).
+  void PCtanmatuGesture(int gesture);
   void N11Click();
   void N2Click();
   void N4Click();
@@ -145,6 +147,7 @@ class TMainForm : public QMainWindow {
   QStringList menuEntries_;
   bool started_ = false;
   bool activatedOnce_ = false;
+  QSize createdSize_;
 };
 
 }  // namespace lx::tanmatu

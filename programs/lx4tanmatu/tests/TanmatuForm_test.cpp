@@ -291,6 +291,26 @@ TEST_F(TanmatuFormTest, BackupSetsAndTopPagesAsStored) {
   EXPECT_EQ(cells, WeekdayCells{});
 }
 
+TEST_F(TanmatuFormTest, GesturesTurnPagesInTouchModeOnly) {
+  Put(kTanmatu, Crlf({"0,0", "19,0"}));
+  Create();
+  form->PCtanmatuGesture(kGestureRight);
+  EXPECT_EQ(form->PCtanmatu->currentIndex(), 0);
+  form.reset();
+  Put(kTanmatu, Crlf({"0,0", "19,1"}));
+  program = CTanmatu{};
+  Create();
+  form->PCtanmatuGesture(kGestureLeft);
+  EXPECT_EQ(form->PCtanmatu->currentIndex(), 4);
+  form->PCtanmatuGesture(kGestureRight);
+  EXPECT_EQ(form->PCtanmatu->currentIndex(), 0);
+  const frame::Bounds small = ScaledAroundCentre(frame::Bounds{800, 600, 100, 100}, 0.8, 760, 560);
+  EXPECT_EQ(small, (frame::Bounds{760, 560, 120, 120}));
+  EXPECT_EQ(ScaledAroundCentre(frame::Bounds{800, 600, 100, 100}, 1.2, 760, 560), (frame::Bounds{960, 720, 20, 40}));
+  form->PCtanmatuGesture(kGestureCheck);
+  EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(TanmatuFormTest, LoginProgramButtonAsksToSaveFirst) {
   Put(kTanmatu, Crlf({"0,0"}));
   Create();

@@ -146,7 +146,7 @@ TEST_F(TanmatuFormTest, FirstStartWritesTheDefaultSetOfTheStartSituation) {
 
 TEST_F(TanmatuFormTest, EditedValuesAreSavedAsTheWholeFile) {
   Put(kTanmatu, Crlf({"0,0", "1,101", "3,777", "20,0", "21,1", "22,3,1,1", "23,0,0,0,0", "24,0,0,0,0,0,0",
-                      "31,1", "49,0", "64,D,0,D,0,D,0,0", "150,kept", "5", "200,1", "1,2,3,4,5,6,7,8,9,10,11",
+                      "31,1", "49,0", "50,図書館,,後", "64,D,0,D,0,D,0,0", "150,kept", "5", "200,1", "1,2,3,4,5,6,7,8,9,10,11",
                       "41,0", "41,5"}));
   Create();
   EXPECT_TRUE(BoxTexts().isEmpty());
@@ -202,7 +202,7 @@ TEST_F(TanmatuFormTest, EditedValuesAreSavedAsTheWholeFile) {
   // line of code 41 overwrote the earlier; codes 150 and 200, the one-field and the eleven-field lines are gone.
   EXPECT_EQ(Read(kTanmatu),
             Crlf({"0,2,", "1,101,", "2,201,", "3,777,", "20,1,", "21,11,", "22,2,1,1,", "23,1,0,0,0,",
-                  "24,0,0,0,0,0,1,", "31,0,", "41,5,", "49,1,", "63,D,E,D,0,D,0,0,", "64,D,0,D,0,D,0,0,"}));
+                  "24,0,0,0,0,0,1,", "31,0,", "41,5,", "49,1,", "50,図書館,", "63,D,E,D,0,D,0,0,", "64,D,0,D,0,D,0,0,"}));
   // Closing took the program out of the launch record (read at start for terminal 0).
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
 }

@@ -1,4 +1,6 @@
 // The lend set and the lend commit, end to end on hand-built files.
+#include "circulation/CounterLog.h"
+#include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
 #include "circulation/SingleReturn.h"
@@ -152,6 +154,31 @@ TEST_F(LendTest, BatchOfANormalItemAndACopyIsLentWithEveryRecord) {
   EXPECT_EQ(Logged("201100").size(), 1);
   EXPECT_EQ(Logged("201101"), QStringList({"1|201101|貸出処理：終了|"}));
   EXPECT_TRUE(Logged("201140").isEmpty());
+
+  // The user's loans as the return page lists them.
+  PutSentory(0, 5, 123);
+  PutSentory(3, 7, 124);
+  const UserLoanList loans = ListUserLoans(desk, kUser);
+  EXPECT_EQ(loans.LBkozinkasi, QStringList({"123//はらぺこあおむし," + kUser + ",0,5", "124//星の王子さま," + kUser + ",3,7"}));
+  EXPECT_TRUE(loans.LBsrerr.isEmpty());
+}
+
+TEST_F(LendTest, CommitWritesItsLinesIntoTheDailyLog) {
+  WriteText("LXBASEGYO/LXI/logenv.txt", "201,貸出,11111,1\r\n");
+  ReadLogSettingsAtCounter(session);
+  CounterLog log(session);
+  log.detailedSwitch = true;
+  InstallCounterLog(lending, log);
+  Scan(123, 0, 5, "はらぺこあおむし", "913");
+  SetLendItem(desk, 123);
+  CommitLendBatch(desk);
+  const QStringList lines = Text("LXBASEGYO/LXLGS/20240610.log").split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_TRUE(lines.contains("10:00:00,201,③貸出処理セット：開始,201016,123,,"));
+  EXPECT_TRUE(lines.contains("10:00:00,201,④貸出処理：開始,201074,1,,"));
+  EXPECT_TRUE(lines.contains("10:00:00,201,貸出処理：通常処理,201131,1,,"));
+  EXPECT_TRUE(lines.contains("10:00:00,201,貸出記録結果,201076,0,,"));
+  EXPECT_TRUE(lines.contains("10:00:00,201,貸出処理：終了,201101,,,"));
+  EXPECT_EQ(lines.filter("201101").size(), 1);  // each line once, though both writers admit it
 }
 
 TEST_F(LendTest, EmptyBatchOnlyStopsTheCountdown) {

@@ -1,0 +1,63 @@
+#pragma once
+// The record items the index builder cuts into words, read from a basic and a holding record text, and
+// the two item sets: the standard items and the items chosen one by one on the item panel.
+//
+// Item codes of the builder (lines "<code>,<0|1>" of \LXBASEGYO\LXI\indexset.txt, the same file the
+// registration programs keep, whose codes 8..15 mean other items there):
+//    0 タイトル        T1 T2          10 全国書誌番号  L
+//    1 タイトルヨミ    t1 t2          11 内容詳細      N
+//    2 シリーズ        S              12 出版者        P and the publication year p
+//    3 シリーズヨミ    s              13 原書名        J
+//    4 著者            A1..A4         14 収録作品      I
+//    5 著者ヨミ        a1..a4         15 著者詳細      W
+//    6 件名            K and the classification keywords of m     16 注記  D
+//    7 件名ヨミ        k              17 原簿番号      G (holding)
+//    8 分類番号        b, b           18 受入年月日    u (holding)
+//    9 ISBN・JAN       i              19 追加データ    O (holding)
+// Standard set: codes 0..11.
+#include <QString>
+
+#include <array>
+
+#include "index/IndexWordCutting.h"
+
+namespace lx::index {
+
+inline constexpr int kBuildItemCount = 20;
+using BuildItemSwitches = std::array<bool, kBuildItemCount>;
+
+enum BuildItem {
+  kItemTitle = 0, kItemTitleReading, kItemSeries, kItemSeriesReading, kItemAuthor, kItemAuthorReading,
+  kItemSubject, kItemSubjectReading, kItemClass, kItemIsbn, kItemNationalNumber, kItemContents,
+  kItemPublisher, kItemSourceTitle, kItemWorks, kItemAuthorDetails, kItemNote, kItemLedger, kItemAcceptDate,
+  kItemAdditional,
+};
+
+BuildItemSwitches StandardBuildItems();
+// "タイトル" … "追加データ"; empty outside 0..19.
+QString BuildItemCaption(int code);
+// The check box of an item on the item panel: "CB01" … "CB12", "CB21" … "CB28".
+QString BuildItemBoxName(int code);
+
+struct IndexBuildItems {
+  QString T1, T2, t1, t2, S, s;
+  std::array<QString, 4> A, a;
+  QString K, k, P, p, J, D, N, I, W, i, L;
+  QString m;  // classification keywords (the text after "分類キーワード:" up to "//")
+  QString b1, b2;
+  QString G, O, u;
+};
+
+// Fields from the first ",$" on, each a tag character and its value up to the next ",$"; the text after the
+// last ",$" is no field. Basic texts are taken as at most 8,191 units, holding texts 2,047; the holding
+// record gives only G, O, b and u.
+void ParseBasicRecordForIndex(const QString& text, IndexBuildItems& items);
+void ParseHoldingRecordForIndex(const QString& text, IndexBuildItems& items);
+
+// The index words of the chosen items / the standard items (ISBN only when its switch is on), segments
+// cut and the word list cleaned up. The cutter's lists are emptied first; the dictionary words stay in
+// its dictionary-word list for FinishIndexWordList.
+void CutSelectedItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on);
+void CutStandardItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on);
+
+}  // namespace lx::index

@@ -1,0 +1,342 @@
+#include "index/IndexWordCutting.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/TextCompare.h"
+#include "store/collection/TextUnits.h"
+
+namespace lx::index {
+namespace {
+
+constexpr char16_t kBreak = u'／';
+constexpr qsizetype kLongSegmentList = 32768;
+
+bool IsSingleKana(char16_t c) {
+  return (c >= 0xFF66 && c <= 0xFF9D) || (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A0 && c <= 0x30FA);
+}
+
+}  // namespace
+
+int IndexCharClass(char16_t c) {
+  if ((c >= 0x3041 && c <= 0x309F) || c == 0x30A0 || c == 0x30FB || c == 0x30FC) return 4;
+  if ((c >= 0x4E00 && c <= 0x9FCF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x3400 && c <= 0x4DBF)) return 5;
+  if ((c >= 0x30A1 && c <= 0x30FA) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F)) return 3;
+  if ((c >= u'0' && c <= u'9') || (c >= 0xFF10 && c <= 0xFF19)) return 1;
+  if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0xFF21 && c <= 0xFF3A) ||
+      (c >= 0xFF41 && c <= 0xFF5A))
+    return 2;
+  return 0;
+}
+
+bool IsIndexCounter(char16_t c) {
+  static const QString kCounters = QStringLiteral("年月日時分秒章節回円千万億兆");
+  return kCounters.contains(QChar(c));
+}
+
+void InsertListSorted(QStringList& list, const QString& s) {
+  list.insert(std::upper_bound(list.begin(), list.end(), s, platform::ListTextLess), s);
+}
+
+void InsertListSortedOnce(QStringList& list, const QString& s) {
+  const auto it = std::lower_bound(list.begin(), list.end(), s, platform::ListTextLess);
+  for (auto j = it; j != list.end() && platform::CompareListText(*j, s) == 0; ++j)
+    if (*j == s) return;
+  list.insert(it, s);
+}
+
+IndexBuildCutter::IndexBuildCutter(const IndexDictionaries& dictionaries, QStringList& unadopted)
+    : dictionaries_(dictionaries), unadopted_(unadopted) {
+  phrases_.SetFixedWords(dictionaries.kana);
+}
+
+void IndexBuildCutter::Clear() {
+  index_.clear();
+  index2_.clear();
+  zisyoindex_.clear();
+}
+
+void IndexBuildCutter::AddIndexWord(const QString& word) {
+  QString w = word;
+  w.remove(QLatin1Char('*'));
+  w.remove(QChar(0x3000));
+  if (w.size() == 1) {
+    if (!singleKanji_ || IsSingleKana(w.at(0).unicode())) return;
+  }
+  InsertListSorted(index_, store::LeftUnits(w, 13));
+}
+
+void IndexBuildCutter::IndexSlashParts(const QString& text) {
+  const QStringList parts = text.split(QChar(kBreak));
+  for (qsizetype i = 0; i < parts.size(); ++i)
+    InsertListSorted(index2_, i + 1 < parts.size() ? parts[i] : store::LeftUnits(parts[i], 300));
+}
+
+QString IndexBuildCutter::TreatItemText(const QString& text, bool joined) {
+  phrases_.Clear();
+  phrases_.AddPhraseWords(text);
+  for (const QString& w : phrases_.words()) InsertListSorted(index_, w);
+  QString marked = phrases_.MarkWordBreaks(text, false);
+  if (joined && !marked.isEmpty()) {
+    QString all = marked;
+    all.remove(QChar(u'，'));
+    all.remove(QChar(0x3000));
+    all.remove(QChar(kBreak));
+    AddIndexWord(all);
+  }
+  IndexSlashParts(marked);
+  return marked;
+}
+
+QString IndexBuildCutter::SplitAuthorNameForIndex(QString name) {
+  if (name.isEmpty()) return {};
+  name.replace(QChar(0x8140), QChar(0x81A0));
+  name.replace(QChar(0x2016), QChar(0x2225));
+  qsizetype cut = name.indexOf(QChar(0x2225));
+  if (cut < 0) cut = name.indexOf(QStringLiteral(" ("));
+  if (cut >= 0) name = name.left(cut);
+  static const QStringList kSeparators = {QStringLiteral("\u3000"), QStringLiteral("／"), QStringLiteral("，"),
+                                          QStringLiteral("．"),     QStringLiteral(" _"), QStringLiteral("_"),
+                                          QStringLiteral("  ")};
+  QString family = name;
+  QString given;
+  for (const QString& sep : kSeparators) {
+    const qsizetype at = name.indexOf(sep);
+    if (at < 0) continue;
+    family = name.left(at);
+    given = store::LeftUnits(name.mid(at + sep.size()), 100);
+    const qsizetype comma = given.indexOf(QChar(u'，'));
+    if (comma >= 0) given = given.left(comma);
+    if (given.contains(QLatin1Char('-'))) given.clear();
+    break;
+  }
+  if (!family.isEmpty()) AddIndexWord(family);
+  if (!given.isEmpty()) AddIndexWord(given);
+  return family + given;
+}
+
+void IndexBuildCutter::ApplySegmentDictionaries() {
+  if (index2_.size() <= kLongSegmentList) {
+    for (qsizetype i = index2_.size() - 1; i >= 1; --i) {
+      if (index2_[i].isEmpty()) index2_.removeAt(i);
+      else if (index2_[i].startsWith(index2_[i - 1])) index2_.removeAt(i - 1);
+    }
+    platform::SortListText(index2_);
+  }
+  if (!dictionaries_.kana.isEmpty()) {
+    for (const QString& seg : std::as_const(index2_)) {
+      if (seg.isEmpty()) continue;
+      for (const QString& w : dictionaries_.kana)
+        if (seg.contains(w)) zisyoindex_.append(w);
+    }
+  }
+  if (!dictionaries_.hukugougo.isEmpty()) {
+    for (const QString& seg : std::as_const(index2_)) {
+      if (seg.isEmpty()) continue;
+      for (const QString& entry : dictionaries_.hukugougo) {
+        const QStringList parts = entry.split(QLatin1Char('/'));
+        if (parts.first().isEmpty() || !seg.contains(parts.first())) continue;
+        for (qsizetype k = 1; k < parts.size() && k <= 3; ++k) zisyoindex_.append(parts[k]);
+      }
+    }
+  }
+  if (!dictionaries_.del.isEmpty()) {
+    for (QString& seg : index2_) {
+      if (seg.isEmpty()) continue;
+      for (const QString& w : dictionaries_.del) {
+        const qsizetype at = seg.indexOf(w);
+        if (at >= 0) seg.replace(at, w.size(), QStringLiteral("*"));
+      }
+    }
+  }
+  const QStringList segments = index2_;
+  for (const QString& seg : segments)
+    if (!seg.isEmpty()) CutSegmentWords(seg);
+}
+
+// s..e (1-based, inclusive) of the segment; a start of 0 counts from the first unit, the end is clipped.
+void IndexBuildCutter::Emit(const QString& segment, int s, int e) {
+  const qsizetype count = e - s + 1;
+  const qsizetype from = s < 1 ? 0 : s - 1;
+  AddIndexWord(store::LeftUnits(segment.mid(from), count));
+}
+
+void IndexBuildCutter::CutSegmentWords(const QString& segment) {
+  const int L = static_cast<int>(segment.size());
+  // T[1..L], C[1..L+5]; C[0] is never read as a class of the text (n starts at 2, n - 1 >= 1).
+  std::vector<int> C(static_cast<size_t>(L) + 7, 0);
+  const auto T = [&segment](int i) { return segment.at(i - 1).unicode(); };
+  for (int i = 1; i <= L; ++i) C[static_cast<size_t>(i)] = IndexCharClass(T(i));
+  const auto c = [&C](int i) { return C[static_cast<size_t>(i)]; };
+  const int E = L + 2;
+
+  // Pass 1: numbers with a counter character.
+  int s = c(1) == 1 ? 1 : 0;
+  for (int n = 2; n <= E; ++n) {
+    if (c(n) == 1 && c(n + 1) == 5) {
+      if (IsIndexCounter(T(n + 1))) {
+        Emit(segment, s, n + 1);
+        s = 0;
+      }
+    } else if (c(n - 1) != 1 && c(n) == 1) {
+      s = n;
+    }
+  }
+
+  // Pass 2: a lone kanji that the single-kanji list does not hold starts no word.
+  if (singleKanji_) {
+    const auto test = [&](int n) {
+      const QString k(QChar(T(n)));
+      if (!std::binary_search(dictionaries_.tankanzi.begin(), dictionaries_.tankanzi.end(), k,
+                              platform::ListTextLess)) {
+        C[static_cast<size_t>(n)] = 0;
+        InsertListSortedOnce(unadopted_, k);
+      }
+    };
+    if (L >= 1 && c(1) == 5 && c(2) != 5 && c(2) != 4) test(1);
+    for (int n = 2; n <= E; ++n)
+      if (c(n - 1) != 5 && c(n) == 5 && c(n + 1) != 5 && c(n + 1) != 4) test(n);
+  }
+
+  // Pass 3: kanji words, running on into the kana after them.
+  s = c(1) == 5 ? 1 : 0;
+  for (int n = 2; n <= E; ++n) {
+    if (s > 0 && c(n) == 5 && c(n + 1) == 4) {
+    } else if (n == 2 && s > 0 && c(1) == 5 && c(2) == 0) {
+      Emit(segment, 1, 1);
+      s = 0;
+    } else if (s > 0 && c(n) == 5 && c(n + 1) == 0) {
+      Emit(segment, s, n);
+      s = 0;
+    } else if (s == 0 && c(n) != 5 && c(n + 1) == 5) {
+      s = n + 1;
+    } else if (s > 0 && c(n) == 5 && c(n + 1) != 5 && c(n + 1) != 4) {
+      Emit(segment, s, n);
+      s = 0;
+    } else if (s > 0 && c(n) == 4 && c(n + 1) != 4) {
+      Emit(segment, s, n);
+      s = 0;
+    } else if (c(n - 1) != 5 && c(n) == 5 && c(n + 1) == 0) {
+      Emit(segment, n, n);
+      s = 0;
+    } else if (s == 0 && c(n) == 5) {
+      s = n;
+    }
+  }
+
+  // Pass 4: katakana words.
+  s = c(1) == 3 ? 1 : 0;
+  for (int n = 2; n <= E; ++n) {
+    if (s > 0 && c(n) == 3 && c(n + 1) == 4) {
+    } else if (s > 0 && c(n) == 3 && c(n + 1) == 0) {
+      Emit(segment, s, n);
+      s = 0;
+    } else if (s == 0 && c(n) != 3 && c(n + 1) == 3) {
+      s = n + 1;
+    } else if (s > 0 && c(n) == 3 && c(n + 1) != 3 && c(n + 1) != 4) {
+      Emit(segment, s, n);
+      s = 0;
+    } else if (s > 0 && c(n) == 4 && c(n + 1) != 4) {
+      Emit(segment, s, n);
+      s = 0;
+    } else if (s == 0 && c(n) == 3) {
+      s = n;
+    }
+  }
+}
+
+void IndexBuildCutter::AddSubjectWords(QString text) {
+  const qsizetype bar = text.indexOf(QChar(0x2225));
+  if (bar >= 0) text = text.left(bar);
+  static const QString kKeywords = QStringLiteral("キーワード：");
+  const qsizetype kw = text.indexOf(kKeywords);
+  if (kw >= 0) text = store::LeftUnits(text.mid(kw + kKeywords.size()), 100);
+  for (;;) {
+    qsizetype at = text.indexOf(QChar(0xFF0D));
+    if (at < 0) at = text.indexOf(QChar(kBreak));
+    if (at < 0) break;
+    AddIndexWord(text.left(at));
+    text = store::LeftUnits(text.mid(at + 1), 100);
+  }
+  if (!text.isEmpty()) AddIndexWord(text);
+}
+
+namespace {
+
+// "0" for an empty text or one beginning with "/"; else the text after the first "/" (else "／"), the text
+// before it going to *part; empty without a slash.
+QString SplitSlashPart(const QString& text, QString* part) {
+  if (text.isEmpty() || text.startsWith(QLatin1Char('/'))) return QStringLiteral("0");
+  qsizetype at = text.indexOf(QLatin1Char('/'));
+  if (at < 0) at = text.indexOf(QChar(kBreak));
+  if (at < 0) return {};
+  if (part) *part = text.left(at);
+  return text.mid(at + 1);
+}
+
+}  // namespace
+
+void IndexBuildCutter::AddSubjectItemWords(const QString& subject) {
+  static const QString kSub = QStringLiteral(" -- ");
+  QString x = subject;
+  QStringList parts;
+  if (!x.isEmpty() && !x.startsWith(kSub)) {
+    QString rest = x;
+    for (int i = 0;; ++i) {
+      const qsizetype sep = rest.indexOf(kSub);
+      if (sep < 0) {
+        parts.append(rest);
+        break;
+      }
+      if (i == 5) {
+        x = rest;
+        parts.append(QString());
+        break;
+      }
+      parts.append(rest.left(sep));
+      rest = rest.mid(sep + kSub.size());
+    }
+  }
+  for (QString& part : parts) {
+    if (part.isEmpty()) continue;
+    const QString rest = SplitSlashPart(part, &part);
+    if (!part.isEmpty()) AddSubjectWords(part);
+    part.clear();
+    if (!rest.isEmpty()) {
+      const QString rest2 = SplitSlashPart(rest, nullptr);
+      AddSubjectWords(rest);
+      if (!rest2.isEmpty()) AddSubjectWords(rest2);
+    }
+  }
+  if (!x.isEmpty()) AddSubjectWords(x);
+}
+
+void IndexBuildCutter::NormalizeNdcNumber(const QString& classNumber) {
+  const QChar first = classNumber.isEmpty() ? QChar() : classNumber.at(0);
+  if (first == QLatin1Char('E') || first == QLatin1Char('e')) AddIndexWord(QStringLiteral("726.6"));
+  else if (first == QLatin1Char('C') || first == QLatin1Char('c')) AddIndexWord(QStringLiteral("779.8"));
+  else if (first == QLatin1Char('K') || first == QLatin1Char('k')) AddIndexWord(store::MidUnits(classNumber, 2, 6));
+  else AddIndexWord(classNumber);
+}
+
+void IndexBuildCutter::NormalizeNumberText(const QString& text) {
+  qsizetype at = text.indexOf(QLatin1Char('.'));
+  if (at < 0) at = text.indexOf(QLatin1Char('/'));
+  if (at < 0) {
+    AddIndexWord(text);
+    return;
+  }
+  const qint64 before = store::LeadingNumber(text.left(at));
+  const qint64 after = store::LeadingNumber(text.mid(at + 1, 2));
+  AddIndexWord(QString::number(before) + QString::number(after % 100 + 100).mid(1));
+}
+
+void IndexBuildCutter::AddIsbnWord(const QString& isbn) {
+  QString t = store::LeftUnits(isbn, 17);
+  const qsizetype paren = t.indexOf(QLatin1Char('('));
+  if (paren >= 0) t = t.left(paren);
+  t.remove(QLatin1Char('-'));
+  AddIndexWord(t);
+}
+
+}  // namespace lx::index

@@ -69,9 +69,11 @@ ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
   out.mark = mark;
 
   if (k != 0) {
-    // The borrower's fields are emptied first, so a borrower whose file cannot be read shows no one else.
+    // The borrower's fields are emptied first, so a borrower whose file cannot be read shows no one else's
+    // name: the line says that the borrower's data could not be read.
     if (userId != 0) resv::ReadCounterUserFile(cc, userKind, UserIdText(userId));
     else cc.user = resv::CounterUser{};
+    if (cc.user.name.isEmpty()) cc.user.name = resv::kUserInfoMissingText;
     const resv::WorkListLine line = resv::AddItemToWorkList(cc, mark == 1 ? resv::kWorkReturnReserved : resv::kWorkReturn,
                                                             userKind, userId == 0 ? QString() : QString::number(userId),
                                                             desk.placeFile, desk.placeRecord);

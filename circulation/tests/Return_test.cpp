@@ -109,6 +109,16 @@ TEST_F(ReturnTest, ItemNotOnLoanIsRefusedAndAStaleBorrowerCleared) {
   EXPECT_FALSE(Exists("LXBASEDAT/KASIDASI/KASI_4"));
 }
 
+TEST_F(ReturnTest, BorrowerWithoutAUserFileIsShownAsUnreadable) {
+  // The previous borrower's name must not appear on this line.
+  Lent(0, 5);
+  ASSERT_TRUE(ScanReturn(123, 0, 5, "はらぺこあおむし").added);
+  PutKasi(0, 6, Kasi{1, 0, 1, 3, 0, 1012240077, 20240601, 20240615, 20240601, 0, 0});
+  const ReturnSetResult a = ScanReturn(124, 0, 6, "ぐりとぐら");
+  ASSERT_TRUE(a.added);
+  EXPECT_EQ(a.line, "000124//ぐりとぐら//913//年組席･利用者情報を取得できません！,1012240077,0,6,,");
+}
+
 TEST_F(ReturnTest, HeldItemShowsItsHolderAndIsNotAdded) {
   PutKasi(0, 5, Kasi{0, 2, 1, 1, 1, 1012240009, 20240607, 20240614, 20240501, 0, 0});
   const ReturnSetResult a = ScanReturn(123, 0, 5, "はらぺこあおむし");

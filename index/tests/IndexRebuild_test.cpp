@@ -1,0 +1,244 @@
+#include "index/IndexRebuild.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+
+#include <chrono>
+
+#include "frame/OpLog.h"
+#include "index/IndexRangeDelete.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/TestRoots.h"
+
+namespace {
+
+using namespace lx::index;
+
+QByteArray ReadBytes(const QString& native) {
+  QFile f(native);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& native, const QByteArray& bytes) {
+  QDir().mkpath(native.section(QLatin1Char('/'), 0, -2));
+  QFile f(native);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+void Le16(QByteArray& b, int at, int v) {
+  b[at] = char(v & 0xFF);
+  b[at + 1] = char((v >> 8) & 0xFF);
+}
+
+// An entry file of 1000 slots (8 bytes: int16 place file, int16 place record, state, 3 flag bytes), every
+// slot without place except those given.
+QByteArray ZentoryFile(const QMap<int, std::pair<int, int>>& places) {
+  QByteArray b;
+  for (int s = 0; s < 1000; ++s) {
+    QByteArray slot(8, '\0');
+    const auto p = places.value(s, {-1, -1});
+    Le16(slot, 0, p.first);
+    Le16(slot, 2, p.second);
+    slot[4] = char(p.first < 0 ? 0 : 1);
+    b += slot;
+  }
+  return b;
+}
+
+// A record file of 1000 records of `units` UTF-16 units: place stamp "ffff/rrrr", the text, CR LF, zeros.
+QByteArray SyosiFile(int placeFile, int units, const QMap<int, QString>& texts) {
+  QByteArray b;
+  for (int r = 0; r < 1000; ++r) {
+    QString u = QStringLiteral("%1/%2").arg(placeFile, 4, 10, QLatin1Char('0')).arg(r, 4, 10, QLatin1Char('0'));
+    if (texts.contains(r)) u += texts[r] + QStringLiteral("\r\n");
+    QByteArray rec(units * 2, '\0');
+    for (int i = 0; i < u.size(); ++i) Le16(rec, i * 2, u.at(i).unicode());
+    b += rec;
+  }
+  return b;
+}
+
+// The suite path of a word's index file, by the rule of the format (low bits of the first two units).
+QString IndexPath(const QString& data, const QString& word) {
+  const int u1 = word.at(0).unicode(), u2 = word.at(1).unicode();
+  return data + QStringLiteral("/LXBASEIDX/%1/%2/%3").arg(u1 & 127).arg((u2 >> 7) & 127).arg(u2 & 127);
+}
+
+// Every index file under the root with its content decoded.
+QMap<QString, QString> IndexFiles(const QString& data) {
+  QMap<QString, QString> out;
+  QDirIterator it(data + QStringLiteral("/LXBASEIDX"), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString p = it.next();
+    out.insert(p, lx::platform::FromCp932(ReadBytes(p)));
+  }
+  return out;
+}
+
+class IndexRebuildTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(9, 5, 7)));
+    const QString d = roots.data();
+    WriteBytes(d + QStringLiteral("/LXBASEDAT/ZENTORY/Zentory0"),
+               ZentoryFile({{0, {0, 0}}, {1, {0, 1}}, {3, {0, 2}}}));
+    WriteBytes(d + QStringLiteral("/LXBASEDAT/ZBDATA/BSYOSI0"),
+               SyosiFile(0, 2048, {{0, QStringLiteral(",$v1,$T1日本の歴史,$A1山田　太郎,$$")},
+                                   {1, QStringLiteral(",$v2,$T1犬と猫,$b913,$$")},
+                                   {2, QStringLiteral(",$v4,$T1未登録資料,$$")}}));
+    WriteBytes(d + QStringLiteral("/LXBASEDAT/ZLDATA/LSYOSI0"),
+               SyosiFile(0, 512, {{1, QStringLiteral(",$G123,$u2013-04-01,$b726,$$")}}));
+    // Single-kanji dictionary: 犬 (CP932 8C A2).
+    WriteBytes(d + QStringLiteral("/LXBASEGYO/LXI/tankanji_zisyo.txt"), QByteArray("\x8c\xa2\r\n"));
+    LoadIndexDictionaries(dictionaries);
+  }
+  void TearDown() override { lx::platform::ClearTestClock(); }
+
+  int Run(int start, int end, const RebuildOptions& options = {}) {
+    return RebuildIndexRange(session, start, end, options, dictionaries, errors, unadopted, counters);
+  }
+
+  lx::platform::TestRoots roots;
+  lx::frame::Session session;
+  IndexDictionaries dictionaries;
+  QStringList errors, unadopted;
+  RebuildCounters counters;
+};
+
+TEST_F(IndexRebuildTest, RebuildWritesExactlyTheExpectedLinesAndErrorLines) {
+  ASSERT_EQ(Run(1, 4), 0);
+  const QString d = roots.data();
+  const QMap<QString, QString> expected = {
+      {IndexPath(d, QStringLiteral("太郎")), QStringLiteral("1,太郎,1\r\n")},
+      {IndexPath(d, QStringLiteral("山田")), QStringLiteral("1,山田太郎,1\r\n")},
+      {IndexPath(d, QStringLiteral("日本")), QStringLiteral("1,日本の歴史,1\r\n")},
+      {IndexPath(d, QStringLiteral("歴史")), QStringLiteral("1,歴史,1\r\n")},
+      {IndexPath(d, QStringLiteral("72")), QStringLiteral("2,726,1\r\n")},
+      {IndexPath(d, QStringLiteral("91")), QStringLiteral("2,913,1\r\n")},
+      {IndexPath(d, QStringLiteral("犬と")), QStringLiteral("2,犬と猫,1\r\n")},
+  };
+  EXPECT_EQ(IndexFiles(d), expected);
+  EXPECT_EQ(IndexPath(d, QStringLiteral("日本")), d + QStringLiteral("/LXBASEIDX/101/78/44"));
+  EXPECT_EQ(errors, QStringList({QStringLiteral("基本書誌リードエラー：-1/-1"),
+                                 QStringLiteral("未登録資料（中止）：0/2")}));
+  EXPECT_EQ(counters.processed, 2);
+  EXPECT_EQ(counters.indexCount, 7);
+  EXPECT_EQ(unadopted, QStringList{QStringLiteral("猫")});
+
+  // Chosen items: ledger number and acceptance date only.
+  errors.clear();
+  ClearSearchIndex(session);
+  RebuildOptions chosen;
+  chosen.selectItems = true;
+  chosen.items.fill(false);
+  chosen.items[kItemLedger] = chosen.items[kItemAcceptDate] = true;
+  Run(2, 2, chosen);
+  EXPECT_EQ(IndexFiles(d), (QMap<QString, QString>{{IndexPath(d, QStringLiteral("12")), QStringLiteral("2,123,1\r\n")},
+                                                    {IndexPath(d, QStringLiteral("20")), QStringLiteral("2,20130401,1\r\n")}}));
+}
+
+TEST_F(IndexRebuildTest, MissingEntryFilesSkipTheirBlockAndAMissingCollectionIndexesNothing) {
+  const QString d = roots.data();
+  WriteBytes(d + QStringLiteral("/LXBASEDAT/ZENTORY/Zentory1"), ZentoryFile({}));
+  Run(1, 3500);
+  QStringList missing;
+  for (const QString& e : errors)
+    if (e.startsWith(QStringLiteral("書誌不在"))) missing << e;
+  EXPECT_EQ(missing, QStringList({QStringLiteral("書誌不在（未登録）：2001"), QStringLiteral("書誌不在（未登録）：3001")}));
+
+  // No collection at all: one line per block, nothing indexed, the index folder untouched.
+  QDir(d + QStringLiteral("/LXBASEDAT")).removeRecursively();
+  QDir(d + QStringLiteral("/LXBASEIDX")).removeRecursively();
+  errors.clear();
+  counters = {};
+  EXPECT_EQ(Run(1, 1500), 0);
+  EXPECT_EQ(errors, QStringList({QStringLiteral("書誌不在（未登録）：1"), QStringLiteral("書誌不在（未登録）：1001")}));
+  EXPECT_EQ(counters.processed, 0);
+  EXPECT_FALSE(QDir(d + QStringLiteral("/LXBASEIDX")).exists());
+}
+
+TEST_F(IndexRebuildTest, WithoutClearingExistingLinesAreRefreshedInPlaceAndLocksAreNotWaitedFor) {
+  const QString d = roots.data();
+  const QString f726 = IndexPath(d, QStringLiteral("72"));
+  WriteBytes(f726, QByteArray("9,726,1\r\n2,726,0\r\n"));
+  // Another terminal holds the lock of that index file: the rebuild takes no locks and does not wait.
+  WriteBytes(d + QStringLiteral("/LXBASEGYO/HAITA/index550_H.txt"), QByteArray("5\r\n"));
+  session.lockMode = 3;
+  session.lockWait = 30;
+  const auto t0 = std::chrono::steady_clock::now();
+  Run(2, 2);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+  EXPECT_EQ(ReadBytes(f726), QByteArray("9,726,1\r\n2,726,1\r\n"));
+
+  // Clearing removes the numbered files only; folders and other files stay.
+  const QString other = d + QStringLiteral("/LXBASEIDX/55/0/readme.txt");
+  WriteBytes(other, "x");
+  EXPECT_EQ(ClearSearchIndex(session), 3);
+  EXPECT_FALSE(QFile::exists(f726));
+  EXPECT_TRUE(QFile::exists(other));
+  EXPECT_TRUE(QDir(d + QStringLiteral("/LXBASEIDX/55/0")).exists());
+}
+
+TEST_F(IndexRebuildTest, SummaryUnadoptedKanjiAndLogLines) {
+  lx::frame::ReadLogSettings(session, 408);
+  Run(1, 2);
+  const QString out = roots.base() + QStringLiteral("/out_tankanzi.txt");
+  ASSERT_EQ(WriteUnadoptedKanji(out, unadopted), 0);
+  EXPECT_EQ(ReadBytes(out), QByteArray("\x94\x4c\r\n"));  // 猫
+  WriteBytes(out, "keep");
+  EXPECT_EQ(WriteUnadoptedKanji(out, {}), 0);
+  EXPECT_EQ(ReadBytes(out), QByteArray("keep"));
+
+  BuildSummary s;
+  s.startTime = BuildTimeStamp();
+  s.endTime = QStringLiteral("09:10:00");
+  s.startText = QStringLiteral("1");
+  s.endText = QStringLiteral("2");
+  s.initial = true;
+  s.indexCountText = QString::number(counters.indexCount);
+  s.processedText = QString::number(counters.processed);
+  s.errorLines = 3;
+  ASSERT_EQ(WriteBuildSummary(session, s), 0);
+  const QString summary =
+      lx::platform::FromCp932(ReadBytes(roots.data() + QStringLiteral("/LXBASEGYO/LXLGS/make_indexs.txt")));
+  EXPECT_EQ(summary, QStringLiteral(
+                         "インデックス構築・開始時刻//09:05:07\r\nインデックス構築・終了時刻//09:10:00\r\n"
+                         "インデックス構築・開始番号//1\r\nインデックス構築・終了番号//2\r\n"
+                         "インデックス構築・初期化実行//有効\r\nインデックス構築・範囲指定//無効\r\n"
+                         "インデックス構築・シャットダウン//無効\r\nインデックス構築・全国初期化実行//無効\r\n"
+                         "インデックス構築・作成インデックス//7\r\nインデックス構築・処理資料//2\r\n"
+                         "インデックス構築・ログ数//3\r\n"));
+  const QString log = lx::platform::FromCp932(ReadBytes(roots.data() + QStringLiteral("/LXBASEGYO/LXLGS/20261221.log")));
+  EXPECT_TRUE(log.contains(QStringLiteral("インデックス再構築,408004,1/2"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("インデックス構築・ログ数,408015,3")));
+  EXPECT_TRUE(log.contains(QStringLiteral("インデックス構築・終了,408016,,")));
+}
+
+TEST(IndexRangeDelete, RemovesTheRangeAndMalformedLinesAndSortsWhatStays) {
+  lx::platform::TestRoots roots;
+  lx::frame::Session session;
+  const QString d = roots.data();
+  const QString a = d + QStringLiteral("/LXBASEIDX/101/78/44");
+  const QString b = d + QStringLiteral("/LXBASEIDX/97/0/98");
+  const QString c = d + QStringLiteral("/LXBASEIDX/57/0/55");
+  WriteBytes(a, lx::platform::ToCp932(QStringLiteral("250,日本,1\r\n400,日本,1\r\n0001,日本,1\r\n12,日本 語,1\r\n")));
+  WriteBytes(b, QByteArray("210,ab,1\r\n300,abc,1\r\n"));
+  WriteBytes(c, QByteArray("9,97,1\r\n10,970,1\r\n"));
+  int removed = -5;
+  EXPECT_EQ(DeleteIndexRange(session, 200, 300, {}, &removed), 3);
+  EXPECT_EQ(removed, 3);
+  EXPECT_EQ(lx::platform::FromCp932(ReadBytes(a)), QStringLiteral("0001,日本,1\r\n400,日本,1\r\n"));
+  EXPECT_TRUE(QFile::exists(b));
+  EXPECT_EQ(ReadBytes(b), QByteArray());
+  EXPECT_EQ(ReadBytes(c), QByteArray("10,970,1\r\n9,97,1\r\n"));  // ascending text order
+  EXPECT_EQ(DeleteIndexRange(session, 1, 1), 1);                  // "0001" reads as 1
+  EXPECT_EQ(lx::platform::FromCp932(ReadBytes(a)), QStringLiteral("400,日本,1\r\n"));
+}
+
+}  // namespace

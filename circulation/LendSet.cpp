@@ -1,6 +1,7 @@
 #include "circulation/LendSet.h"
 
 #include "circulation/SingleReturn.h"
+#include "frame/HaitaLock.h"
 #include "store/lending/KasiRecord.h"
 #include "store/reservations/CounterHukuhon.h"
 #include "store/reservations/ReservationFiles.h"
@@ -76,6 +77,15 @@ LendSetResult SetLendItem(CirculationDesk& desk, int m) {
     const bool allowed = desk.userId == firstWaiting || (firstWaiting == 0 && n <= 0);
     if (!allowed) {
       out.askRefusal = true;
+      return out;
+    }
+    // The record and the reservation list are rewritten under the item's lending-file lock, the lock the
+    // commit holds when it cleans the same list up.
+    frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(desk.placeFile),
+                                frame::kLockFull);
+    if (!lock.held()) {
+      out.lockRefused = true;
+      out.message = kLendLockRefusedText;
       return out;
     }
     lending::ForceKasiRecord(lc, 0, 0, 0, desk.placeFile, desk.placeRecord);

@@ -313,6 +313,23 @@ TEST_F(LendTest, ReservedItemWhoseFirstReservationIsTheUsersIsLentAndLeavesTheLi
   EXPECT_EQ(KasiinfoI16(2024, 6), 0);  // reservations now recounted from the folder
 }
 
+TEST_F(LendTest, ReservedItemWhoseFileIsLockedElsewhereIsNotChanged) {
+  session.lockWait = 1;
+  const Kasi reserved{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0};
+  PutKasi(0, 5, reserved);
+  const QString list = HoldList(QString(), {}) + "9," + kUser + ",2年3組15席・山田　花子\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+  Write("LXBASEGYO/HAITA/counter0_H.txt", "2\r\n");
+  Scan(123, 0, 5, "はらぺこあおむし", "913");
+  const LendSetResult a = SetLendItem(desk, 123);
+  EXPECT_FALSE(a.added);
+  EXPECT_TRUE(a.lockRefused);
+  EXPECT_EQ(a.message, kLendLockRefusedText);
+  EXPECT_EQ(KasiAt(0, 5), KasiBytes(reserved));
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+  EXPECT_TRUE(desk.CLBkasisiryou.isEmpty());
+}
+
 TEST_F(LendTest, ReservationMarkWithoutAListIsStale) {
   PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
   Scan(123, 0, 5, "はらぺこあおむし", "913");

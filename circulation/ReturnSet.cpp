@@ -1,6 +1,7 @@
 #include "circulation/ReturnSet.h"
 
 #include "circulation/SingleReturn.h"
+#include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 #include "store/lending/KasiRecord.h"
 #include "store/reservations/CounterHukuhon.h"
@@ -104,7 +105,10 @@ ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
     return out;
   }
   if (userId != 0) {
-    const int forced = lending::ForceKasiRecord(lc, 0, 0, 1, desk.placeFile, desk.placeRecord);
+    // The repair is written under the lending file's lock; -999 when another terminal holds it.
+    frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(desk.placeFile),
+                                frame::kLockFull);
+    const int forced = lock.held() ? lending::ForceKasiRecord(lc, 0, 0, 1, desk.placeFile, desk.placeRecord) : -999;
     desk.Log(1, QStringLiteral("201023"), QStringLiteral("貸出データエラー・IDあり未貸出"), QString::number(forced));
   }
   if (group > 0 && copy > 0) resv::UpdateHukuhonGroup(cc, 0, -1, -1, group, copy);

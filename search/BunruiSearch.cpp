@@ -2,6 +2,7 @@
 
 #include "search/FullScan.h"
 #include "search/IndexSearch.h"
+#include "search/SearchConditions.h"
 #include "search/SearchReaders.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
@@ -71,7 +72,7 @@ int SearchByBunrui(SearchState& state, const QString& text, bool repeated) {
       const QString& t = basic[j];
       const qsizetype at = t.indexOf(QStringLiteral(",$b"));
       if (at < 0 || !t.mid(at + 3, 10).contains(number)) continue;
-      if (entrySlots[j] <= 0) continue;
+      if (entrySlots[j] <= 0 || !PassesConditions(t, state.conditions)) continue;
       const QString zn = SixDigits(entrySlots[j]);
       QString scanTitle;
       const bool titled = ReadScanTitle(t, scanTitle) == 0;

@@ -1,6 +1,7 @@
 #include "search/FullScan.h"
 
 #include "platform/CommaText.h"
+#include "search/SearchConditions.h"
 #include "search/SearchReaders.h"
 #include "search/SearchWords.h"
 #include "search/TextConversions.h"
@@ -66,6 +67,7 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
         const qint32 number = entrySlots[j];
         if (number <= 0) continue;
         const QString& text = basic[j];
+        if (!PassesConditions(text, state.conditions)) continue;
         const QString* hold = j < holding.size() ? &holding[j] : nullptr;
         recordHits.clear();
         QString title;

@@ -1,7 +1,6 @@
 #include "search/IndexSearch.h"
 
 #include <QHash>
-#include <QMap>
 
 #include "index/IndexWordFile.h"
 #include "platform/CodePage.h"
@@ -10,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "search/HitRows.h"
+#include "search/SearchConditions.h"
 #include "search/SearchReaders.h"
 #include "search/SearchWords.h"
 #include "search/TextConversions.h"
@@ -19,8 +19,6 @@ namespace lx::search {
 namespace {
 
 constexpr int kMaxListLines = 32767;
-// Holding files with more hits than this are read whole.
-constexpr int kBulkHoldingReads = 32;
 
 struct IndexLine {
   int number;
@@ -127,16 +125,30 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   MergeHitLines(all);
   if (all.size() > kMaxListLines) all = all.mid(0, kMaxListLines);
 
+  SlotCache entrySlots;
+  // Narrowing by publisher and year, on each hit's own basic record, before the limit.
+  if (state.conditions.any()) {
+    QList<SearchSlot> places;
+    places.reserve(all.size());
+    for (const QString& line : all) {
+      SearchSlot slot;
+      entrySlots.Read(platform::FieldInt(line.left(line.indexOf(QLatin1Char(',')))), slot);
+      places.append(slot);
+    }
+    const QHash<int, QString> basic = ReadRecordsAtPlaces(store::RecordKind::Basic, places, &report.damagedFiles);
+    QStringList kept;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+      auto b = basic.constFind(places[i].place);
+      if (b != basic.constEnd() && PassesConditions(*b, state.conditions)) kept.append(all[i]);
+    }
+    all = kept;
+  }
+
   // Hit entries, in ascending material number, limited before any ordering by rate.
   state.hits.clear();
   const int limit = state.switches.maxHits;
-  SlotCache entrySlots;
-  struct Pending {
-    qsizetype entry;
-    SearchSlot slot;
-  };
-  QList<Pending> pending;
-  QMap<int, int> perFile;
+  QList<qsizetype> pendingEntries;
+  QList<SearchSlot> pendingSlots;
   for (const QString& line : all) {
     if (limit > 0 && state.hits.size() >= limit) break;
     if (line.isEmpty()) continue;
@@ -150,33 +162,18 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     } else {
       state.hits.title.append(kUnknownTitle);
       if (r == kSlotPlace) {
-        pending.append({state.hits.size() - 1, slot});
-        ++perFile[slot.placeFile];
+        pendingEntries.append(state.hits.size() - 1);
+        pendingSlots.append(slot);
       }
     }
   }
   // Titles from the holding records.
-  QHash<int, QStringList> bulk;
-  for (auto it = perFile.constBegin(); it != perFile.constEnd(); ++it) {
-    if (it.value() <= kBulkHoldingReads) continue;
-    QStringList records;
-    const int r = store::ReadLsyosiFile(it.key(), records);
-    if (r == -2) ++report.damagedFiles;
-    if (r == 0 || r == -2) bulk.insert(it.key(), records);
-  }
-  for (const Pending& p : pending) {
-    QString units;
-    bool read = false;
-    auto b = bulk.constFind(p.slot.placeFile);
-    if (b != bulk.constEnd()) {
-      read = p.slot.placeRecord < b->size();
-      if (read) units = b->at(p.slot.placeRecord);
-    } else if (!perFile.contains(p.slot.placeFile) || perFile[p.slot.placeFile] <= kBulkHoldingReads) {
-      read = store::ReadLsyosiRecord(p.slot.placeFile, p.slot.placeRecord, units) == 0;
-    }
-    if (!read) continue;
+  const QHash<int, QString> holding = ReadRecordsAtPlaces(store::RecordKind::Holding, pendingSlots, &report.damagedFiles);
+  for (qsizetype i = 0; i < pendingEntries.size(); ++i) {
+    auto h = holding.constFind(pendingSlots[i].place);
+    if (h == holding.constEnd()) continue;
     HoldingTags tags;
-    if (ShowSearchHolding(units, 1, nullptr, tags) == 1) state.hits.title[p.entry] = CommaBlankToSlash(tags.title);
+    if (ShowSearchHolding(*h, 1, nullptr, tags) == 1) state.hits.title[pendingEntries[i]] = CommaBlankToSlash(tags.title);
   }
   return static_cast<int>(state.hits.size());
 }

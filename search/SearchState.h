@@ -41,6 +41,14 @@ struct WordDictionaries {
   QStringList singleKanji;    // LBchtankan, file order
 };
 
+// Narrowing by publisher and publication year (SearchConditions.h).
+struct SearchConditions {
+  QString publisher;  // empty: no publisher condition
+  int year = 0;       // 0: no year condition
+  int mode = 0;       // 1 up to the year (以前), 2 the year (一致), 3 from the year on (以降)
+  bool any() const { return !publisher.isEmpty() || (year > 0 && mode > 0); }
+};
+
 struct SearchHits {
   QStringList zn;
   QStringList per;
@@ -51,6 +59,7 @@ struct SearchHits {
 
 struct SearchState {
   SearchSwitches switches;
+  SearchConditions conditions;
   WordDictionaries dictionaries;
 
   QStringList keyList;   // LBkeylist (sorted): the search words of the current query

@@ -2,6 +2,7 @@
 
 #include "search/BunruiSearch.h"
 #include "search/FullScan.h"
+#include "search/SearchConditions.h"
 #include "search/SearchReaders.h"
 #include "search/tests/SearchFixture.h"
 
@@ -106,6 +107,50 @@ TEST_F(FullScanTest, ClassificationSearch) {
   EXPECT_EQ(SearchByBunrui(s, QString(), false), -1);
   s.switches.maxHits = 2;
   EXPECT_EQ(SearchByBunrui(s, QStringLiteral("9"), false), 2);
+}
+
+}  // namespace
+}  // namespace lx::search
+
+namespace lx::search {
+namespace {
+
+class ConditionsTest : public test::SearchTest {};
+
+TEST_F(ConditionsTest, PublisherAndYearNarrowEverySearch) {
+  AddItem(1, 0, 0, QStringLiteral(",$v1,$T1星の図鑑,$P岩波書店,$p1998.4,$b440,$$"), QStringLiteral(",$T1星の図鑑,$$"));
+  AddItem(2, 0, 1, QStringLiteral(",$v2,$T1虫の図鑑,$P小学館,$p2005,$b486,$$"), QStringLiteral(",$T1虫の図鑑,$$"));
+  AddItem(3, 0, 2, QStringLiteral(",$v3,$T1魚の図鑑,$P岩波書店,$p2012,$b487,$$"), QStringLiteral(",$T1魚の図鑑,$$"));
+  AppendIndexLines(QStringLiteral("図鑑"), {QStringLiteral("1,星の図鑑,1"), QStringLiteral("2,虫の図鑑,1"), QStringLiteral("3,魚の図鑑,1")});
+
+  EXPECT_FALSE(ReadSearchConditions(QString(), QStringLiteral("1949"), 1).any());
+  const SearchConditions iwanami = ReadSearchConditions(QStringLiteral("岩波"), QString(), 0);
+  const SearchConditions since2000 = ReadSearchConditions(QString(), QStringLiteral("2000"), 3);
+  const SearchConditions upTo2005 = ReadSearchConditions(QString(), QStringLiteral("2005"), 1);
+  const SearchConditions in2005 = ReadSearchConditions(QString(), QStringLiteral("2005"), 2);
+
+  auto indexHits = [&](const SearchConditions& c) {
+    SearchState s = test::PlainState();
+    s.conditions = c;
+    s.keyList = {QStringLiteral("図鑑")};
+    SearchIndexFiles(s);
+    return s.hits.zn;
+  };
+  EXPECT_EQ(indexHits(iwanami), (QStringList{QStringLiteral("000001"), QStringLiteral("000003")}));
+  EXPECT_EQ(indexHits(since2000), (QStringList{QStringLiteral("000002"), QStringLiteral("000003")}));
+  EXPECT_EQ(indexHits(upTo2005), (QStringList{QStringLiteral("000001"), QStringLiteral("000002")}));
+  EXPECT_EQ(indexHits(in2005), QStringList{QStringLiteral("000002")});
+
+  QStringList names;
+  ListSentoryFiles(names);
+  SearchState s = test::PlainState();
+  s.sentoryList = names;
+  s.conditions = iwanami;
+  s.keyList = {QStringLiteral("図鑑")};
+  EXPECT_EQ(ScanCollection(s), 2);
+  s.conditions = in2005;
+  EXPECT_EQ(SearchByBunrui(s, QStringLiteral("48"), false), 1);
+  EXPECT_EQ(s.itiran, QStringList{QStringLiteral("100,000002,虫の図鑑")});
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// Index rebuild: writes a collection of N materials (basic and holding records, entry slots; one write per
+// file), then times the index program's rebuild over it: clearing the index, reading every entry and
+// record file once, cutting the words with the standard items and writing each index word file once.
+// Runs on a temporary data root, lock mode 0.
+//
+//   build/bin/mkindex_bench [N ...]     (default 10000 100000)
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "frame/Session.h"
+#include "index/IndexDictionaries.h"
+#include "index/IndexRebuild.h"
+#include "index/IndexWordFile.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "tools/bench/SyntheticCollection.h"
+
+using namespace lx::store;
+
+namespace {
+
+QString BasicText(const lx::bench::SyntheticRecord& r) {
+  RecordTextBuilder b(RecordKind::Basic);
+  b.AddNumber(r.number);
+  b.AddText(u"T1", r.title);
+  b.AddText(u"t1", r.titleKana);
+  b.AddText(u"S", r.series);
+  b.AddText(u"s", r.seriesKana);
+  b.AddText(u"A1", r.authorSei + QStringLiteral("　") + r.authorMei);
+  b.AddText(u"a1", r.authorKana);
+  b.AddText(u"K", r.subject);
+  b.AddText(u"k", r.subjectKana);
+  b.AddText(u"P", r.publisher);
+  b.AddCode(u"p", QStringLiteral("%1.%2").arg(r.year).arg(r.month));
+  b.AddCode(u"i", r.isbn);
+  b.AddCode(u"b", r.ndc);
+  return b.Finish();
+}
+
+QString HoldingText(const lx::bench::SyntheticRecord& r) {
+  RecordTextBuilder b(RecordKind::Holding);
+  b.AddNumber(r.number);
+  b.AddCode(u"b", r.ndc);
+  b.AddCode(u"u", QStringLiteral("2026/4/%1").arg(r.number % 28 + 1));
+  b.AddText(u"T", r.title);
+  return b.Finish();
+}
+
+bool WriteCollection(lx::frame::Session& session, int count) {
+  lx::bench::SyntheticCollection gen(7);
+  if (!gen.ok()) return false;
+  lx::platform::MakeFolders(lx::platform::MapPath(ZentoryFolder()));
+  lx::platform::MakeFolders(lx::platform::MapPath(BsyosiFolder()));
+  lx::platform::MakeFolders(lx::platform::MapPath(LsyosiFolder()));
+  for (int f = 0; f * kSlotsPerFile < count; ++f) {
+    QStringList basics, holdings;
+    QByteArray entries;
+    for (int r = 0; r < kSlotsPerFile; ++r) {
+      const int n = f * kSlotsPerFile + r + 1;
+      ZentorySlot slot;
+      if (n <= count) {
+        const lx::bench::SyntheticRecord rec = gen.Next();
+        basics << BasicText(rec);
+        holdings << HoldingText(rec);
+        slot.placeFile = static_cast<qint16>(f);
+        slot.placeRecord = static_cast<qint16>(r);
+        slot.state = kStateRegistered;
+      }
+      entries += EncodeZentorySlot(slot);
+    }
+    if (!lx::platform::WriteFileAtomic(lx::platform::MapPath(ZentoryPath(f)), entries)) return false;
+    if (WriteSyosiFile(session, RecordKind::Basic, f, basics) != 0) return false;
+    if (WriteSyosiFile(session, RecordKind::Holding, f, holdings) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QList<int> sizes;
+  for (int i = 1; i < argc; ++i) sizes << qBound(1, QString::fromLocal8Bit(argv[i]).toInt(), 999000);
+  if (sizes.isEmpty()) sizes = {10000, 100000};
+  for (const int count : sizes) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) return 1;
+    QDir(dir.path()).mkpath(QStringLiteral("data/LXBASEGYO/LXI"));
+    QDir(dir.path()).mkpath(QStringLiteral("local"));
+    qputenv("LX_DATA_ROOT", (dir.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("LX_LOCAL_ROOT", (dir.path() + QStringLiteral("/local")).toLocal8Bit());
+    lx::frame::Session session;
+    if (!WriteCollection(session, count)) {
+      std::fprintf(stderr, "could not write the collection\n");
+      return 1;
+    }
+    lx::index::IndexDictionaries dictionaries;
+    lx::index::LoadIndexDictionaries(dictionaries);
+    QStringList errors, unadopted;
+    lx::index::RebuildCounters counters;
+    QElapsedTimer t;
+    t.start();
+    lx::index::ClearSearchIndex(session);
+    lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, counters);
+    const qint64 ms = t.elapsed();
+    qint64 files = 0, bytes = 0;
+    QDirIterator it(lx::platform::MapPath(lx::index::kIndexRoot), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      it.next();
+      ++files;
+      bytes += it.fileInfo().size();
+    }
+    // A second rebuild over the index just written, without clearing: every file is read and merged.
+    QElapsedTimer t2;
+    t2.start();
+    lx::index::RebuildCounters again;
+    lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, again);
+    const qint64 ms2 = t2.elapsed();
+    std::printf("materials %7d: rebuild %7lld ms (%.0f records/s), %lld index lines in %lld files (%lld KB), "
+                "%d error lines, %lld unadopted kanji; rebuild without clearing %lld ms\n",
+                count, static_cast<long long>(ms), ms > 0 ? count * 1000.0 / double(ms) : 0.0,
+                static_cast<long long>(counters.indexCount), static_cast<long long>(files),
+                static_cast<long long>(bytes / 1024), static_cast<int>(errors.size()),
+                static_cast<long long>(unadopted.size()), static_cast<long long>(ms2));
+  }
+  return 0;
+}

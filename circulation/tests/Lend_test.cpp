@@ -255,6 +255,20 @@ TEST_F(LendTest, HeldItemWithNobodyElseWaitingEndsItsList) {
   EXPECT_EQ(KasiinfoI16(2024, 6), 1);  // reservations now: the one list left
 }
 
+TEST_F(LendTest, CleanUpRemovesTheHoldersOwnReservationAndKeepsTheOthers) {
+  PutKasi(0, 5, Kasi{0, 2, 1, 1, 1, kUser.toLongLong(), 20240607, 20240614, 20240501, 0, 0});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt",
+            HoldList(kUser, {kOther}) + "9," + kUser + ",2年3組15席・山田　花子\r\n");
+  Scan(123, 0, 5, "はらぺこあおむし", "913");
+  SetLendItem(desk, 123);
+  CommitLendBatch(desk);
+  const QString list = Text("LXBASEDAT/YOYAKU/Y000123.txt");
+  EXPECT_TRUE(list.contains("\r\n2,0\r\n3,0\r\n"));
+  EXPECT_TRUE(list.contains("9," + kOther));
+  EXPECT_FALSE(list.contains("9," + kUser));
+  EXPECT_EQ(Record(0, 5).mark, 1);
+}
+
 TEST_F(LendTest, ItemHeldForSomebodyElseIsRefused) {
   const Kasi held{0, 2, 1, 1, 1, kOther.toLongLong(), 20240607, 20240614, 20240501, 0, 0};
   PutKasi(0, 5, held);

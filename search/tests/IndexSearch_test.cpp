@@ -112,3 +112,26 @@ TEST(IndexSearch, EmptyListAndRateArithmetic) {
 
 }  // namespace
 }  // namespace lx::search
+
+namespace lx::search {
+namespace {
+
+TEST_F(IndexSearchTest, DamagedEntryAndHoldingFilesGiveUnknownTitles) {
+  // The holding file cut before record 4, the entry file of 1001.. shorter than its slots, an index file
+  // with bytes that are no CP932 and lines of too few fields.
+  Put(Data("LXBASEDAT/ZLDATA/LSYOSI0"), Get(Data("LXBASEDAT/ZLDATA/LSYOSI0")).left(1024 * 4 + 10));
+  Put(Data("LXBASEDAT/ZENTORY/Zentory1"), QByteArray(16, '\0'));
+  AppendIndexLines(QStringLiteral("図書"), {QStringLiteral("1005,図書館,1"), QString()});
+  Put(IndexPath(QStringLiteral("図書")), Get(IndexPath(QStringLiteral("図書"))) + QByteArray("\x81\xFF\xFE,\x82\r\n6,", 10));
+  SearchState s = PlainState();
+  s.keyList = {QStringLiteral("図書館")};
+  SearchReport report;
+  ASSERT_EQ(SearchIndexFiles(s, &report), 3);
+  EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000005"), QStringLiteral("000007"), QStringLiteral("001005")}));
+  // Record 4 lies past the end of the cut holding file; the slot of 1005 past the end of its entry file.
+  EXPECT_EQ(s.hits.title, (QStringList{kUnknownTitle, kDiscardedTitle, kUnknownTitle}));
+  EXPECT_EQ(report.badLines, 5);
+}
+
+}  // namespace
+}  // namespace lx::search

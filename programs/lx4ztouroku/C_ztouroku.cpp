@@ -1,0 +1,634 @@
+#include "C_ztouroku.h"
+
+#include <QFile>
+#include <QMap>
+
+#include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
+#include "frame/ProgramStart.h"
+#include "frame/SystemSettings.h"
+#include "frame/TanmatuSettings.h"
+#include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "store/collection/Prices.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/registration/FormRecordText.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::ztouroku {
+
+using platform::FieldAt;
+using platform::FieldInt;
+
+const frame::ProgramInfo& ZtourokuProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 101;
+    i.fileName = QStringLiteral("lx4ztouroku");
+    i.caption = kZtourokuCaption;
+    i.mutexName = QStringLiteral("lx4ztou101");
+    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛書誌登録｝or｛簡単書誌登録｝");
+    i.buildText = kLxBuildText;
+    i.windowStateNames = QStringList{QStringLiteral("lxz_ztouroku")};
+    // The program reads its own records of the terminal settings before the frame's start order.
+    i.tanmatuReader = frame::TanmatuReader::None;
+    i.readsSchoolSettings = true;
+    i.startEvent = 5;
+    i.endEvent = 16;
+    i.updateAtStartEvent = 10;
+    i.updateFromMenuEvent = 10;
+    return i;
+  }();
+  return info;
+}
+
+void CZtouroku::ReadCommandLine(const QStringList& arguments) {
+  if (arguments.size() >= 2) {
+    mode = EntryMode::NumberStart;
+    startNumber = FieldInt(arguments.at(0).left(10));
+    numberText = startNumber > 0 ? QString::number(startNumber) : QString();
+    const QChar kind = arguments.at(1).isEmpty() ? QChar() : arguments.at(1).at(0);
+    if (kind == QLatin1Char('s')) numberStartKind = 1;
+    else if (kind == QLatin1Char('m')) numberStartKind = 2;
+    else if (kind == QLatin1Char('t') || kind == QLatin1Char('y')) numberStartKind = 3;
+    else if (kind == QLatin1Char('d')) numberStartKind = 4;
+    if (kind == QLatin1Char('t')) notice = QStringLiteral("このデータは蔵書統計からの修正です。");
+    if (kind == QLatin1Char('y')) notice = QStringLiteral("このデータは統計再集計からの修正です。");
+    return;
+  }
+  if (arguments.size() == 1 && !arguments.at(0).isEmpty()) {
+    const QChar c = arguments.at(0).at(0);
+    if (c == QLatin1Char('z')) mode = EntryMode::OrderReceiving;
+    else if (c == QLatin1Char('w')) mode = EntryMode::WebHandoff;
+    else if (c == QLatin1Char('k')) mode = EntryMode::LendingCorrection;
+  }
+}
+
+void CZtouroku::Log(int kind, int serial, const QString& message, const QString& detail) {
+  frame::AppendOpLog(session, kind, frame::EventCode(101, serial), message, detail);
+}
+
+QString CZtouroku::LogDetail() const {
+  return QString::number(state.materialNumber) + QLatin1Char('/') + QString::number(state.placeFile) +
+         QLatin1Char('/') + QString::number(state.placeRecord);
+}
+
+void LoadHandoffFiles(CZtouroku& p) {
+  const QString none = frame::kNoDetail;
+  switch (p.mode) {
+    case EntryMode::OrderReceiving:
+      if (platform::LoadTextLines(store::kOrderHandoffPath, p.orderQueue) != 0) {
+        p.orderQueue.clear();
+        p.Log(1, 1, QStringLiteral("発注データ不在の為終了！"), none);
+        p.startFailure = 1;
+      }
+      break;
+    case EntryMode::WebHandoff:
+      if (platform::LoadTextLines(kWebKensakuHandoffPath, p.webDataList) != 0) {
+        p.webDataList.clear();
+        p.Log(1, 2, QStringLiteral("Web検索データ不在の為終了！"), none);
+        p.startFailure = 2;
+      }
+      break;
+    case EntryMode::LendingCorrection:
+      if (platform::LoadTextLines(kLendingCorrectionPath, p.lendingList) != 0) {
+        p.lendingList.clear();
+        p.Log(1, 3, QStringLiteral("貸出中番号データ不在の為終了！"), none);
+        p.startFailure = 7;
+      }
+      break;
+    case EntryMode::NumberStart:
+      if (p.startNumber > 0) {
+        p.Log(0, 4, QStringLiteral("他メニューからの起動"), QString::number(p.startNumber));
+        p.numberStartFlag = true;
+      }
+      break;
+    case EntryMode::Normal: break;
+  }
+}
+
+int ReadRegistrationSettings(CZtouroku& p, QString* message) {
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kSystemSettingsPath, lines) != 0) return -1;
+  int count = 0;
+  bool customGiven = false;
+  int depthItem = -1;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 2) continue;
+    const int type = FieldInt(f.at(0));
+    const QString v = f.at(1);
+    if (type == 4) {
+      count = 0;
+      int* targets[8] = {&p.layout.digitMode, &p.layout.totalLength, &p.layout.idStart, &p.layout.idLength,
+                         &p.layout.schoolStart, &p.layout.schoolLength, &p.layout.collectionStart,
+                         &p.layout.collectionLength};
+      for (int i = 1; i < f.size(); ++i) {
+        if (f.at(i).isEmpty()) continue;
+        if (i <= 8) {
+          *targets[i - 1] = FieldInt(f.at(i));
+          ++count;
+        } else if (i == 9) {
+          p.customNumberText = f.at(i);
+          customGiven = true;
+        } else if (i == 10) {
+          p.layout.acceptedIds = f.at(i);
+          customGiven = true;
+        }
+      }
+    } else if (type == 6) {
+      depthItem = v == QLatin1String("0") || v == QLatin1String("4") ? 0
+                  : v == QLatin1String("1")                          ? 1
+                  : v == QLatin1String("3")                          ? 3
+                                                                     : 2;
+    } else if (type == 7) {
+      p.makerWebOff = v == QLatin1String("1");
+    } else if (type == 9) {
+      p.type9Flag = v == QLatin1String("1");
+    } else if (type == 10) {
+      const int m = FieldInt(v);
+      p.tosyoMode = v.size() == 1 && m >= 1 && m <= 4 ? m : 0;
+    }
+  }
+  if (count <= 6) {
+    if (message) *message = kNumberFormatIncompleteText;
+    return -2;
+  }
+  if (p.layout.digitMode == 4 && !customGiven) {
+    if (message) *message = kCustomNumberMissingText;
+    return -3;
+  }
+  p.webSearchDepth = depthItem;
+  return 0;
+}
+
+int SaveSystemSettingsWebOptions(CZtouroku& p) {
+  if (!QFile::exists(platform::MapPath(frame::kSystemSettingsPath))) return -2;
+  frame::ScopedHaitaLock lock(p.session, QString::fromLatin1(frame::kSystemSettingsLock), frame::kLockSettings);
+  if (!lock.held()) return -999;
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kSystemSettingsPath, lines) != 0) return -2;
+  const int depth = p.webSearchDepth >= 1 && p.webSearchDepth <= 3 ? p.webSearchDepth : 0;
+  const QString six = QStringLiteral("6,") + QString::number(depth);
+  const QString ten = QStringLiteral("10,") + QString::number(p.tosyoMode >= 1 && p.tosyoMode <= 4 ? p.tosyoMode : 0);
+  bool sixDone = false, tenDone = false;
+  for (QString& line : lines) {
+    if (line.isEmpty()) continue;
+    const int type = frame::SystemRecordType(platform::SplitCommaText(line));
+    if (type == 6 && !sixDone) {
+      line = six;
+      sixDone = true;
+    } else if (type == 10 && !tenDone) {
+      line = ten;
+      tenDone = true;
+    }
+    if (sixDone && tenDone) break;
+  }
+  if (!sixDone) lines << six;
+  if (!tenDone) lines << ten;
+  return platform::SaveTextLines(frame::kSystemSettingsPath, lines) == 0 ? 0 : -2;
+}
+
+QStringList ZtourokuTerminalDefaultSet() {
+  return {"0,0",   "1,101",  "2,102",  "3,103",  "4,407",  "5,7",      "6,502",      "7,509",     "8,503",
+          "9,2",   "10,3",   "11,401", "12,302", "19,0",   "20,0",     "21,0",       "22,0,0",    "23,0,0,0,0",
+          "24,0",  "25,0",   "31,0",   "32,1",   "33,0",   "34,1",     "35,1",       "36,0",      "37,1,1,1",
+          "38,0",  "39,0",   "40,1",   "41,0",   "42,0",   "43,0"};
+}
+
+int ReadZtourokuTerminalSettings(CZtouroku& p, QString* message) {
+  QStringList lines;
+  ZtourokuOptions o;
+  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) {
+    frame::WriteTanmatuSet(ZtourokuTerminalDefaultSet());
+    o.ndlSearch = true;
+    p.options = o;
+    p.session.terminalNumber = 0;
+    p.session.touchMode = 0;
+    if (message) *message = kTanmatuInitialisedText;
+    return -1;
+  }
+  // Every record takes its value when its line is missing, then the first line of each record decides.
+  o = ZtourokuOptions{};
+  QMap<int, QStringList> first;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 2 || f.at(0).isEmpty()) continue;
+    bool ok = false;
+    const int code = f.at(0).toInt(&ok);
+    if (ok && !first.contains(code)) first.insert(code, f);
+  }
+  auto value = [&](int code) { return first.contains(code) ? FieldAt(first.value(code), 1) : QString(); };
+  o.autoLoad = value(31) == QLatin1String("1");
+  o.ndlSearch = value(32) == QLatin1String("1");
+  o.schoolCheck = value(33) == QLatin1String("1") ? 1 : value(33) == QLatin1String("2") ? 2 : 0;
+  o.sintyaku = value(34) != QLatin1String("0");
+  o.warnMissing = value(35) != QLatin1String("0");
+  o.completeHolding = value(40) != QLatin1String("0");
+  o.hurigana = value(36) == QLatin1String("1");
+  o.noExistingNotice = value(38) == QLatin1String("1");
+  if (first.contains(37)) {
+    const QStringList f = first.value(37);
+    o.bunE = FieldAt(f, 1) != QLatin1String("0");
+    o.bunC = FieldAt(f, 2) != QLatin1String("0");
+    o.bunK = FieldAt(f, 3) != QLatin1String("0");
+  }
+  p.options = o;
+  if (first.contains(0)) p.session.terminalNumber = FieldInt(value(0));
+  if (first.contains(19)) p.session.touchMode = FieldInt(value(19));
+  return 0;
+}
+
+QMap<int, QString> ZtourokuTerminalLines(const ZtourokuOptions& o) {
+  auto b = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+  return {{31, "31," + b(o.autoLoad)},
+          {32, "32," + b(o.ndlSearch)},
+          {33, "33," + QString::number(o.schoolCheck)},
+          {34, "34," + b(o.sintyaku)},
+          {35, "35," + b(o.warnMissing)},
+          {36, "36," + b(o.hurigana)},
+          {37, "37," + b(o.bunE) + "," + b(o.bunC) + "," + b(o.bunK)},
+          {38, "38," + b(o.noExistingNotice)},
+          {40, "40," + b(o.completeHolding)}};
+}
+
+int SaveZtourokuTerminalSettings(CZtouroku& p) {
+  const int rc = frame::ReplaceTanmatuLines(p.session, ZtourokuTerminalLines(p.options));
+  return rc == -999 ? -999 : rc == 0 ? 0 : -1;
+}
+
+int ReadTaxRateFile() {
+  QStringList lines;
+  if (platform::LoadTextLines(kTaxRatePath, lines) != 0 || lines.isEmpty()) return -1;
+  return FieldInt(lines.first());
+}
+
+void LoadCodeTablesIntoForm(CZtouroku& p) {
+  frame::LoadMiseTable(p.mise);
+  for (int n = 1; n <= 6; ++n) frame::LoadCodeTables(n, p.codeLists[static_cast<size_t>(n - 1)]);
+  store::RegistrationForm& f = p.form;
+  f.CBmise.items = p.mise.list;
+  f.CBsyubetu.items = p.codeLists[0];
+  f.CBhimoku.items = p.codeLists[1];
+  f.CBbetu.items = p.codeLists[2];
+  f.CBtana.items = p.codeLists[3];
+  f.CBkyouka.items = p.codeLists[4];
+  f.CBsiryou.items = p.codeLists[5];
+  f.CBsyozou.items = store::RegistrationForm::SyozouItems();
+  f.CBwsiki.items = store::RegistrationForm::WsikiItems();
+  f.CBzsiki.items = store::RegistrationForm::ZsikiItems();
+}
+
+namespace {
+
+// Takes the record-edit lock of the current material in lock mode 3; a lock held elsewhere is taken over
+// when the user wants to go on. False when the user gave the record up.
+bool TakeEditLock(CZtouroku& p, const std::function<bool()>& continueWhenLocked) {
+  p.editLockState = 1;
+  if (p.session.lockMode <= 2) return true;
+  const int owner = p.session.terminalNumber;
+  if (frame::LockZnRecord(p.session, p.state.materialNumber, owner, 1) == 1) return true;
+  if (continueWhenLocked && continueWhenLocked()) {
+    p.editLockState = frame::LockZnRecord(p.session, p.state.materialNumber, owner, 2) == 1 ? 1 : -1;
+    return true;
+  }
+  p.editLockState = 0;
+  return false;
+}
+
+// Puts the current basic and holding records (state.basicRecord/holdingRecord) on an emptied form.
+void ShowStoredRecords(CZtouroku& p) {
+  store::EntryState& st = p.state;
+  const qint16 withdrawn = st.withdrawnState, provisional = st.provisional;
+  const int web = st.webLevel;
+  store::SwitchEntryPage(p.form, st, 3);
+  st.withdrawnState = withdrawn;
+  st.provisional = provisional;
+  st.webLevel = web;
+  p.form.Mbsyosi = store::RecordBody(st.basicRecord);
+  store::ShowBsyosiOnForm(p.form, st, p.values);
+  p.form.Mlsyosi = store::RecordBody(st.holdingRecord);
+  store::ShowLsyosiOnForm(p.form, st);
+}
+
+}  // namespace
+
+EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::function<bool()>& continueWhenLocked) {
+  EntryOutcome out;
+  store::RegistrationForm& f = p.form;
+  store::EntryState& st = p.state;
+  if (text.isEmpty()) return out;
+  if (p.cancelPending) {
+    p.cancelPending = false;
+    out.result = kEntryCancelled;
+    return out;
+  }
+  store::ResetEntryState(st, p.values);
+  if (p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
+  f.CBzyoseki = 0;
+  st.withdrawnState = 0;
+
+  st.ownSchoolNumber = p.session.school.schoolNumber;
+  const store::RegistrationNumber n =
+      store::SplitRegistrationNumber(text, p.layout, st.ownSchoolNumber, p.options.schoolCheck);
+  f.Eznum = n.showInField ? QString::number(n.materialNumber) : text;
+  st.schoolNumber = n.schoolNumber;
+  if (n.materialNumber == 0) {
+    f.Eznum.clear();
+    out.result = kEntryBadFormat;
+    out.message = kBadFormatText;
+    return out;
+  }
+  if (p.options.schoolCheck == store::kSchoolCheckRefuse && n.schoolNumber != st.ownSchoolNumber) {
+    st.schoolNumber = 0;
+    f.Eznum.clear();
+    out.result = kEntryOtherSchool;
+    out.message = kOtherSchoolText;
+    return out;
+  }
+  st.materialNumber = n.materialNumber;
+  st.searchNumber = n.materialNumber;
+  f.Lznum = QString::number(n.materialNumber);
+  p.lastEnteredNumber = n.materialNumber;
+
+  if (!TakeEditLock(p, continueWhenLocked)) {
+    st.materialNumber = 0;
+    f.Eznum.clear();
+    out.result = kEntryLockGivenUp;
+    return out;
+  }
+
+  const int rc = store::ReadZentorySlot(st, n.materialNumber);
+  if (rc < 0) {
+    p.unsavedEntry = false;
+    out.result = kEntrySlotFailed;
+    out.message = kEntryFileText;
+    return out;
+  }
+  if (st.place < 0) {
+    p.unsavedEntry = false;
+    st.correctionMode = false;
+    const int from = st.lastPlaceFile;
+    const int a = store::AllocateSentorySlot(p.session, st, from);
+    if (a < 0 || st.place < 0) {
+      p.Log(1, 11, QStringLiteral("書誌エントリー取得失敗"),
+            QString::number(n.materialNumber) + QLatin1Char('/') + QString::number(from));
+      out.result = kEntryNoPlace;
+      out.message = kNoPlaceText;
+      return out;
+    }
+    out.result = kEntryOpened;
+    return out;
+  }
+  QString basic, holding;
+  if (store::ReadBsyosiRecord(st.placeFile, st.placeRecord, basic) != 0) {
+    f.Mbsyosi = kBsyosiErrorText;
+    p.unsavedEntry = false;
+    out.result = kEntryBsyosiError;
+    return out;
+  }
+  if (store::ReadLsyosiRecord(st.placeFile, st.placeRecord, holding) != 0) {
+    p.unsavedEntry = false;
+    out.result = kEntryLsyosiError;
+    return out;
+  }
+  st.basicRecord = basic;
+  st.holdingRecord = holding;
+  ShowStoredRecords(p);
+  if ((st.forthcomingMark > 0 || st.noBibliographyMark > 0 || st.researchMark > 0) && !f.Eisbn.isEmpty())
+    f.Ejan = f.Eisbn;
+  f.Eznum = QString::number(n.materialNumber);
+  f.Lznum = QString::number(n.materialNumber);
+  p.unsavedEntry = true;
+  st.correctionMode = true;
+  out.existing = true;
+  if (!p.options.noExistingNotice) out.message = kExistingText;
+  out.result = kEntryOpened;
+  return out;
+}
+
+void ReleaseEditLock(CZtouroku& p) {
+  if (p.session.lockMode > 2 && p.editLockState > 0)
+    p.editLockState = frame::LockZnRecord(p.session, p.state.materialNumber, p.session.terminalNumber, 9);
+}
+
+int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failSerial,
+                            const std::function<bool()>& confirmMissing, store::RegistrationSteps* steps) {
+  (void)webFailSerial;  // real-time web holdings are sent only where the web service is built in
+  p.webRegisteredMark = false;
+  store::RegistrationContext context;
+  context.session = &p.session;
+  context.indexSettings = p.indexSettings;
+  context.cutter = &p.cutter;
+  context.sintyakuOn = p.options.sintyaku;
+  context.warnMissingHoldingData = p.options.warnMissing;
+  context.completeHoldingData = p.options.completeHolding;
+  context.webSyozouMode = p.webSyozouMode;
+  context.confirmMissingHoldingData = confirmMissing;
+  p.form.LwebsyozouTag = p.webRegisteredMark ? 1 : 0;
+  p.form.BwebtourokuTag = p.webSentMark ? 1 : 0;
+  const int number = p.state.materialNumber;
+  const QString detail = p.LogDetail();
+  const int rc = store::RegisterEntry(p.form, p.state, p.values, context, keep, steps);
+  if (rc == store::kRegistrationDeclined) return rc;
+  p.webSentMark = false;
+  p.unsavedEntry = false;
+  // The lock belongs to the registered number, whatever the transaction left in the state.
+  const int keepNumber = p.state.materialNumber;
+  p.state.materialNumber = number;
+  ReleaseEditLock(p);
+  p.state.materialNumber = keepNumber;
+  if (rc < 0) p.Log(1, failSerial, QStringLiteral("基本書誌不在"), detail);
+  return rc;
+}
+
+void AbandonEntry(CZtouroku& p) {
+  p.unsavedEntry = false;
+  ReleaseEditLock(p);
+  store::SwitchEntryPage(p.form, p.state, 2);
+}
+
+int OpenNumberStart(CZtouroku& p, const std::function<bool()>& continueWhenLocked) {
+  store::EntryState& st = p.state;
+  st.materialNumber = p.startNumber;
+  st.searchNumber = p.startNumber;
+  if (!TakeEditLock(p, continueWhenLocked)) {
+    st.materialNumber = 0;
+    p.unsavedEntry = false;
+    return -1;
+  }
+  if (store::ReadZentorySlot(st, p.startNumber) < 0 || st.place < 0) return p.unsavedEntry = false, -1;
+  QString basic, holding;
+  if (store::ReadBsyosiRecord(st.placeFile, st.placeRecord, basic) != 0 ||
+      store::ReadLsyosiRecord(st.placeFile, st.placeRecord, holding) != 0) {
+    p.unsavedEntry = false;
+    return -1;
+  }
+  st.basicRecord = basic;
+  st.holdingRecord = holding;
+  ShowStoredRecords(p);
+  st.correctionMode = true;
+  p.numberStartFlag = false;
+  p.form.Eznum = p.numberText;
+  p.form.Lznum = p.numberText;
+  p.unsavedEntry = true;
+  return 0;
+}
+
+int OpenNextLendingItem(CZtouroku& p, QString* message) {
+  store::SwitchEntryPage(p.form, p.state, 2);
+  const int rc = store::OpenMaterialForEdit(p.lendingList, p.state);
+  if (rc == -3 && message) *message = kNotRegisteredText;
+  if (rc == -4 && message) *message = kCannotCorrectText;
+  if (rc != 0) return rc;
+  ShowStoredRecords(p);
+  p.state.correctionMode = true;
+  p.form.Eznum = QString::number(p.state.materialNumber);
+  p.form.Lznum = p.form.Eznum;
+  p.unsavedEntry = true;
+  return 0;
+}
+
+namespace {
+store::PriceFields PriceFieldsOf(const store::RegistrationForm& f) {
+  store::PriceFields pf;
+  pf.listPrice = f.Eteika;
+  pf.discountRate = f.Ewari;
+  pf.taxRate = f.Eszei;
+  pf.discountFormula = f.CBwsiki.itemIndex;
+  pf.taxRounding = f.CBzsiki.itemIndex;
+  pf.purchasePrice = f.Ekprice;
+  return pf;
+}
+}  // namespace
+
+void ComputePricesFromTeika(store::RegistrationForm& f) {
+  const store::Prices pr = store::ComputePricesFromTeika(PriceFieldsOf(f));
+  f.Ekprice = pr.purchasePrice;
+  f.Ezprice = pr.taxedPrice;
+}
+
+void ComputePricesFromKprice(store::RegistrationForm& f) {
+  const store::Prices pr = store::ComputePricesFromKprice(PriceFieldsOf(f));
+  f.Ekprice = pr.purchasePrice;
+  f.Ezprice = pr.taxedPrice;
+}
+
+int SelectMiseByCode(CZtouroku& p) {
+  store::RegistrationForm& f = p.form;
+  const int code = FieldInt(f.CBmise.text);
+  if (code != 0) {
+    if (code < 0 || code >= f.CBmise.items.size()) return -1;
+    f.CBmise.Select(code);
+  } else {
+    f.CBmise.Clear();
+    f.Ewari = QStringLiteral("0");
+  }
+  if (f.CBmise.itemIndex >= 0) {
+    // The bookshop's defaults, by the code of the chosen item.
+    const int shop = FieldInt(f.CBmise.text);
+    if (shop >= 0 && shop <= frame::kMaxBookshopCode) {
+      const auto i = static_cast<size_t>(shop);
+      f.Ewari = QString::number(p.mise.discountRate[i]);
+      f.CBwsiki.Select(p.mise.discountComputation[i]);
+      f.CBzsiki.Select(p.mise.taxComputation[i]);
+    }
+  }
+  ComputePricesFromTeika(f);
+  return 0;
+}
+
+std::pair<QString, QString> RestartTarget(CZtouroku& p) {
+  const auto z = QStringLiteral("z");
+  if (p.mode == EntryMode::OrderReceiving) return {QStringLiteral("lx4hat"), z};
+  if (p.mode == EntryMode::LendingCorrection) return {QStringLiteral("lx4tien"), z};
+  switch (p.startFailure) {
+    case 1: return {QStringLiteral("lx4hat"), z};
+    case 2: return {QStringLiteral("lx4webkensaku"), QStringLiteral("w")};
+    case 3: return {QStringLiteral("lx4school"), QStringLiteral("4")};
+    case 4:
+    case 5:
+    case 6: return {QStringLiteral("lx4sysset"), z};
+    case 7: return {QStringLiteral("lx4tien"), z};
+    default: return {};
+  }
+}
+
+}  // namespace lx::ztouroku
+
+namespace lx::ztouroku {
+namespace {
+
+QString* FieldOf(store::RegistrationForm& f, const QString& name) {
+  static const QList<std::pair<const char*, QString store::RegistrationForm::*>> fields = {
+      {"EbookN", &store::RegistrationForm::EbookN},       {"EbookY", &store::RegistrationForm::EbookY},
+      {"EsrN", &store::RegistrationForm::EsrN},           {"EsrY", &store::RegistrationForm::EsrY},
+      {"EwriterN", &store::RegistrationForm::EwriterN},   {"EwriterY", &store::RegistrationForm::EwriterY},
+      {"EpubN", &store::RegistrationForm::EpubN},         {"EpubYomi", &store::RegistrationForm::EpubYomi},
+      {"Ebook2N", &store::RegistrationForm::Ebook2N},     {"Ebook2Y", &store::RegistrationForm::Ebook2Y},
+      {"EkenmeiN", &store::RegistrationForm::EkenmeiN},   {"EkenmeiY", &store::RegistrationForm::EkenmeiY},
+      {"Ewriter2N", &store::RegistrationForm::Ewriter2N}, {"Ewriter2Y", &store::RegistrationForm::Ewriter2Y},
+      {"Ewriter3N", &store::RegistrationForm::Ewriter3N}, {"Ewriter3Y", &store::RegistrationForm::Ewriter3Y},
+  };
+  for (const auto& [n, m] : fields)
+    if (name == QLatin1String(n)) return &(f.*m);
+  return nullptr;
+}
+
+// Moves the text after the first `sep` of `from` into `to` (replacing it); true when the separator was there.
+bool SplitInto(QString& from, QString& to, const QString& sep) {
+  const qsizetype at = from.indexOf(sep);
+  if (at < 0) return false;
+  to = from.mid(at + sep.size());
+  from = from.left(at);
+  return true;
+}
+
+const QString kBar = QStringLiteral("｜");
+const QString kSlash = QStringLiteral("／");
+
+}  // namespace
+
+QString ReadingFieldOf(const QString& nameField) {
+  static const QMap<QString, QString> pairs = {
+      {QStringLiteral("EbookN"), QStringLiteral("EbookY")},     {QStringLiteral("EsrN"), QStringLiteral("EsrY")},
+      {QStringLiteral("EwriterN"), QStringLiteral("EwriterY")}, {QStringLiteral("EpubN"), QStringLiteral("EpubYomi")},
+      {QStringLiteral("Ebook2N"), QStringLiteral("Ebook2Y")},   {QStringLiteral("EkenmeiN"), QStringLiteral("EkenmeiY")},
+      {QStringLiteral("Ewriter2N"), QStringLiteral("Ewriter2Y")},
+      {QStringLiteral("Ewriter3N"), QStringLiteral("Ewriter3Y")}};
+  return pairs.value(nameField);
+}
+
+void NameFieldExit(store::RegistrationForm& f, const QString& field, const QString& reading) {
+  QString* name = FieldOf(f, field);
+  if (!name) return;
+  if (!reading.isEmpty()) {
+    if (QString* r = FieldOf(f, ReadingFieldOf(field))) *r = r->isEmpty() ? reading : *r + QChar(0x3000) + reading;
+  }
+  if (field == QLatin1String("EbookN")) {
+    SplitInto(f.EbookN, f.Ebook2N, kBar);
+  } else if (field == QLatin1String("EwriterN")) {
+    SplitInto(f.EwriterN, f.Ewriter2N, kBar);
+    if (f.EwriterY.isEmpty()) SplitInto(f.EwriterN, f.EwriterY, kSlash);
+  } else if (field == QLatin1String("EpubN")) {
+    SplitInto(f.EpubN, f.EpubYomi, kSlash);
+  } else if (field == QLatin1String("Ewriter2N")) {
+    if (f.Ewriter2Y.isEmpty()) SplitInto(f.Ewriter2N, f.Ewriter2Y, kSlash);
+  } else if (field == QLatin1String("Ewriter3N")) {
+    if (f.Ewriter3Y.isEmpty()) SplitInto(f.Ewriter3N, f.Ewriter3Y, kSlash);
+  }
+}
+
+void ReadingFieldExit(CZtouroku& p, const QString& field) {
+  store::RegistrationForm& f = p.form;
+  if (field == QLatin1String("EbookY") || field == QLatin1String("EwriterY")) {
+    if (p.tosyoMode > 0) f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
+  }
+  if (field == QLatin1String("EbookY")) SplitInto(f.EbookY, f.Ebook2Y, kBar);
+  if (field == QLatin1String("EwriterY")) SplitInto(f.EwriterY, f.Ewriter2Y, kBar);
+}
+
+}  // namespace lx::ztouroku

@@ -1,0 +1,216 @@
+#pragma once
+// The holdings registration program's project unit: its identity, the program state of one registration
+// window and the rules of the window, owned by main() and handed to the main form. The window copies its
+// controls into `form` and back; everything here works on that plain model, so the rules run without widgets.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+#include "frame/ProgramInfo.h"
+#include "frame/SchoolSettings.h"
+#include "frame/Session.h"
+#include "store/collection/EntryState.h"
+#include "store/collection/IndexWords.h"
+#include "store/collection/MaterialNumber.h"
+#include "store/registration/EntryValues.h"
+#include "store/registration/HatReceiving.h"
+#include "store/registration/IndexSettings.h"
+#include "store/registration/RegistrationForm.h"
+#include "store/registration/RegistrationTransaction.h"
+
+namespace lx::ztouroku {
+
+inline const QString kZtourokuCaption = QStringLiteral("LXBASEV4・書誌登録");
+inline const QString kLendingCorrectionPath = QStringLiteral("C:\\LX4TMP\\貸出一覧修正.txt");
+inline const QString kWebKensakuHandoffPath = QStringLiteral("C:\\LX4TMP\\webkensaku1.txt");
+inline const QString kTaxRatePath = QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt");
+
+// Messages and questions of the window.
+inline const QString kLockHeldText = QStringLiteral(
+    "この資料は、他の端末で登録・修正中の可能性があります。\n他の端末を確認して作業の重複があれば、\n登録（修正）を中止して下さい。");
+inline const QString kLockContinueCaption = QStringLiteral("登録（修正）の継続確認");
+inline const QString kLockContinueQuestion = QStringLiteral("作業を継続しますか?");
+inline const QString kBadFormatText = QStringLiteral("資料バーコードのフォーマットが不正です!");
+inline const QString kOtherSchoolText =
+    QStringLiteral("他校の資料です！\n他校検査が不用の場合は、\n他館検査の設定を変更して下さい。");
+inline const QString kEntryFileText = QStringLiteral("書誌エントリーファイルを作成できません！");
+inline const QString kNoPlaceText = QStringLiteral("登録書誌エントリーデータが正しく取得できません！");
+inline const QString kBsyosiErrorText = QStringLiteral("基本書誌エラー！");
+inline const QString kExistingText = QStringLiteral("既登録の蔵書です。上書き修正が可能です。");
+inline const QString kCannotCorrectText = QStringLiteral("書誌データを修正できません！");
+inline const QString kNotRegisteredText = QStringLiteral("未登録の資料番号です！");
+inline const QString kRegisterCaption = QStringLiteral("登録の確認");
+inline const QString kRegisterQuestion = QStringLiteral("現在のデータを登録しますか?");
+inline const QString kCancelCaption = QStringLiteral("登録中止の確認");
+inline const QString kCancelQuestion = QStringLiteral("現在のデータを登録しません。よろしいか?");
+inline const QString kSysSettingsMissingText =
+    QStringLiteral("システム設定ファイルが見つかりません！\n｛システム設定｝メニューを起動します。");
+inline const QString kNumberFormatIncompleteText =
+    QStringLiteral("蔵書登録番号の桁数設定が取得できません！\n最初に｛システム設定｝を行って下さい。");
+inline const QString kCustomNumberMissingText = QStringLiteral(
+    "バーコードの形式が「カスタム設定」が指定されていますが、カスタム番号が指定されていません！\n最初に｛システム設定｝を行って下さい。");
+inline const QString kTanmatuInitialisedText =
+    QStringLiteral("この端末の端末設定ファイルを、メイン端末として初期化しました。");
+inline const QString kHatMissingText = QStringLiteral("発注仮データが取得できない為処理を中止します！");
+inline const QString kHatIncompleteText = QStringLiteral(
+    "発注帳簿からのデータは完全ではありません。\nこの資料の登録番号を指定した後で、OPACを再検索して下さい。");
+inline const QString kHatNextText = QStringLiteral("この資料の登録番号を指定した後で、OPACを再検索して下さい。");
+inline const QString kLookupUnavailableText = QStringLiteral("Web検索はこの版では利用できません。");
+
+// Program code 101, single instance "lx4ztou101" (shared with the simple registration), build 458.
+const frame::ProgramInfo& ZtourokuProgramInfo();
+
+enum class EntryMode { Normal, OrderReceiving, WebHandoff, LendingCorrection, NumberStart };
+
+// The registration program's records of the terminal settings file and their run-time switches.
+struct ZtourokuOptions {
+  bool autoLoad = false;           // 31
+  bool ndlSearch = false;          // 32: the lookup panel
+  int schoolCheck = 0;             // 33: item of CBschool
+  bool sintyaku = true;            // 34: SintyakuSwitch
+  bool warnMissing = true;         // 35
+  bool hurigana = false;           // 36: HuriganaSwitch
+  bool bunE = true, bunC = true, bunK = true;  // 37
+  bool noExistingNotice = false;   // 38: CBchuwagaki
+  bool completeHolding = true;     // 40
+  bool operator==(const ZtourokuOptions&) const = default;
+};
+
+struct CZtouroku {
+  frame::Session session;
+
+  // Command line.
+  EntryMode mode = EntryMode::Normal;
+  int numberStartKind = 0;   // 1 s, 2 m, 3 t/y, 4 d
+  bool numberStartFlag = false;
+  QString numberText;
+  int startNumber = 0;
+  QString notice = QStringLiteral("このデータはWEB検索からの登録です。");
+  int startFailure = 0;
+
+  // Settings.
+  store::MaterialNumberLayout layout;
+  QString customNumberText;
+  int webSearchDepth = -1;
+  int tosyoMode = 0;
+  bool makerWebOff = false;
+  bool type9Flag = false;
+  ZtourokuOptions options;
+  int rememberedTaxRate = -1;
+  QString today;
+  frame::MiseTable mise;
+  std::array<QStringList, 6> codeLists;  // SYUBETU, HIMOKU, BETU, TANA, KYOUKA, SIRYOU
+
+  // The entry on screen.
+  store::RegistrationForm form;
+  store::EntryState state;
+  store::EntryValues values;
+  store::IndexSettings indexSettings = store::IndexSettings::Standard();
+  store::IndexWordCutter cutter;
+  int editLockState = 0;
+  bool unsavedEntry = false;
+  bool cancelPending = false;
+  bool lookupRunning = false;
+  int lastEnteredNumber = 0;
+  int webSyozouMode = 0;
+  bool webSentMark = false;
+  bool webRegisteredMark = false;
+
+  // Hand-off lists.
+  QStringList orderQueue;
+  QStringList webDataList;
+  QStringList lendingList;
+
+  void ReadCommandLine(const QStringList& arguments);  // the arguments after the program name
+  bool HandoffMode() const {
+    return mode == EntryMode::OrderReceiving || mode == EntryMode::WebHandoff || mode == EntryMode::NumberStart;
+  }
+  // Appends a log line with the program's event code 101<serial>.
+  void Log(int kind, int serial, const QString& message, const QString& detail);
+  // "<material number>/<place file>/<place record>".
+  QString LogDetail() const;
+};
+
+// Start step 2: loads the hand-off list of the mode; a missing file is logged and sets startFailure.
+void LoadHandoffFiles(CZtouroku& p);
+
+// The system settings of the registration program. 0 usable; -1 file missing; -2 fewer than 7 number-format
+// fields; -3 custom layout without a custom number (`message` gets the text to show for -2 and -3).
+int ReadRegistrationSettings(CZtouroku& p, QString* message);
+// The two web options of the system settings: 0 written, -2 file missing, -999 lock refused.
+int SaveSystemSettingsWebOptions(CZtouroku& p);
+// The registration records of the terminal settings. 0 read; -1 the file was missing and the default set
+// was written (`message` gets the text to show).
+int ReadZtourokuTerminalSettings(CZtouroku& p, QString* message);
+QStringList ZtourokuTerminalDefaultSet();
+// Writes records 31..38 and 40 (keeping every other line): 0, -999 lock refused, -1 failure.
+int SaveZtourokuTerminalSettings(CZtouroku& p);
+// The lines of records 31..38 and 40 for the options.
+QMap<int, QString> ZtourokuTerminalLines(const ZtourokuOptions& o);
+// The first line of SZEI.txt as an integer, -1 when the file is missing or empty.
+int ReadTaxRateFile();
+// Start step 10: the bookshop list and code tables 1..6 into the form's lists.
+void LoadCodeTablesIntoForm(CZtouroku& p);
+
+// ---- material-number entry ---------------------------------------------------------------------------
+enum EntryResult {
+  kEntryOpened = 0,       // a new number with a place, or a stored material shown
+  kEntryEmpty = 1,        // nothing typed
+  kEntryCancelled = 2,    // a pending cancel was cleared
+  kEntryBadFormat = -1,
+  kEntryOtherSchool = -2,
+  kEntryLockGivenUp = -3,
+  kEntrySlotFailed = -4,
+  kEntryNoPlace = -5,
+  kEntryBsyosiError = -6,
+  kEntryLsyosiError = -7,
+};
+struct EntryOutcome {
+  int result = kEntryEmpty;
+  bool existing = false;
+  QString message;  // to show (empty: none)
+};
+// MaterialNumberEntry on `text` (the field's text; form.Eznum gets what the field shows afterwards).
+// `continueWhenLocked` asks the two questions of a lock held elsewhere: true takes the lock over.
+EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::function<bool()>& continueWhenLocked);
+
+// ---- registration ------------------------------------------------------------------------------------
+// The registration sequence around RegisterEntry: web holdings (real time), the transaction with `keep`,
+// the lock released, a failure logged with `failSerial`. Returns the result of RegisterEntry.
+int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failSerial,
+                            const std::function<bool()>& confirmMissing, store::RegistrationSteps* steps = nullptr);
+// Releases the record-edit lock when it is held in lock mode 3.
+void ReleaseEditLock(CZtouroku& p);
+// Abandons the entry (after the question was answered): the lock released, the form emptied.
+void AbandonEntry(CZtouroku& p);
+// The number start at activation: lock, entry slot, both records. 0 opened; -1 failure (the program ends
+// with kCannotCorrectText).
+int OpenNumberStart(CZtouroku& p, const std::function<bool()>& continueWhenLocked);
+// The lending list's next item for correction (OpenMaterialForEdit): 0 opened, or its failure code.
+int OpenNextLendingItem(CZtouroku& p, QString* message);
+
+// ---- prices ------------------------------------------------------------------------------------------
+void ComputePricesFromTeika(store::RegistrationForm& f);
+void ComputePricesFromKprice(store::RegistrationForm& f);
+// SelectMiseByCode: applies the bookshop code of form.CBmise.text. 0 applied, -1 refused.
+int SelectMiseByCode(CZtouroku& p);
+
+// ---- readings and separators ---------------------------------------------------------------------
+// A name field is left with the captured reading (empty: none): the reading goes into the pair's empty
+// reading field, or after "　" into a filled one; then the field's separators "｜" and "／" apply.
+void NameFieldExit(store::RegistrationForm& f, const QString& field, const QString& reading);
+// The reading field of a name field ("EbookN" -> "EbookY"), empty for other fields.
+QString ReadingFieldOf(const QString& nameField);
+// A reading field is left: the book symbol from the readings (EbookY, EwriterY), then its "｜" separator.
+void ReadingFieldExit(CZtouroku& p, const QString& field);
+
+// ---- close -------------------------------------------------------------------------------------------
+// The caller to start again in this program's place at close (empty name: none); applies the row's change
+// to startFailure.
+std::pair<QString, QString> RestartTarget(CZtouroku& p);
+
+}  // namespace lx::ztouroku

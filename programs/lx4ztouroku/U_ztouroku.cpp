@@ -1,0 +1,975 @@
+#include "U_ztouroku.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "frame/HaitaLock.h"
+#include "frame/KidouRecord.h"
+#include "frame/ProgramStart.h"
+#include "frame/ProgramWindow.h"
+#include "frame/SystemSettings.h"
+#include "platform/CommaText.h"
+#include "platform/Launch.h"
+#include "platform/Paths.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/Prices.h"
+#include "store/registration/FormRecordText.h"
+#include "store/registration/HatReceiving.h"
+#include "store/registration/HukuhonGroups.h"
+#include "store/registration/IndexSettings.h"
+#include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
+
+namespace lx::ztouroku {
+namespace {
+
+using Form = store::RegistrationForm;
+using TextMember = QString Form::*;
+using ListMember = store::ListField Form::*;
+
+struct TextField {
+  const char* name;
+  const char* caption;
+  TextMember member;
+};
+struct ListFieldInfo {
+  const char* name;
+  const char* caption;
+  ListMember member;
+};
+
+// Page "基本書誌".
+const TextField kBasic[] = {
+    {"EbookN", "書名：", &Form::EbookN},           {"EbookY", "書名ヨミ：", &Form::EbookY},
+    {"EsrN", "シリーズ：", &Form::EsrN},           {"EsrY", "シリーズヨミ：", &Form::EsrY},
+    {"EwriterN", "著者：", &Form::EwriterN},       {"EwriterY", "著者ヨミ：", &Form::EwriterY},
+    {"EpubN", "出版者：", &Form::EpubN},           {"EpubYomi", "出版者ヨミ：", &Form::EpubYomi},
+    {"EpubY", "出版年：", &Form::EpubY},           {"Eteika", "定価：", &Form::Eteika},
+    {"Eisbn", "ISBN：", &Form::Eisbn},             {"Ezenkoku", "全国書誌番号：", &Form::Ezenkoku},
+    {"Ebunrui", "分類：", &Form::Ebunrui},         {"EsyosiID", "書誌ID：", &Form::EsyosiID},
+    {"Epage", "ページ：", &Form::Epage},           {"Esize", "サイズ：", &Form::Esize},
+};
+// Page "詳細基本書誌".
+const TextField kBasicDetail[] = {
+    {"Ebook2N", "書名２：", &Form::Ebook2N},       {"Ebook2Y", "書名２ヨミ：", &Form::Ebook2Y},
+    {"Ewriter2N", "著者２：", &Form::Ewriter2N},   {"Ewriter2Y", "著者２ヨミ：", &Form::Ewriter2Y},
+    {"Ewriter3N", "著者３：", &Form::Ewriter3N},   {"Ewriter3Y", "著者３ヨミ：", &Form::Ewriter3Y},
+    {"Ewriter4N", "著者４：", &Form::Ewriter4N},   {"Ewriter4Y", "著者４ヨミ：", &Form::Ewriter4Y},
+    {"Egensyo", "原書名：", &Form::Egensyo},       {"EkenmeiN", "件名：", &Form::EkenmeiN},
+    {"EkenmeiY", "件名ヨミ：", &Form::EkenmeiY},   {"Ekanren", "関連：", &Form::Ekanren},
+    {"Etokki", "特記：", &Form::Etokki},           {"Ehanb", "版：", &Form::Ehanb},
+    {"Ekanzi", "漢字：", &Form::Ekanzi},
+};
+// Page "内容・収録・著者情報" (memos).
+const TextField kMemos[] = {
+    {"Mtyuuki", "注記：", &Form::Mtyuuki},   {"Mnaiyou", "内容：", &Form::Mnaiyou},
+    {"Msyuuroku", "収録：", &Form::Msyuuroku}, {"Mtyosya", "著者情報：", &Form::Mtyosya},
+    {"Msankou", "参考：", &Form::Msankou},
+};
+// Page "個別館書誌".
+const TextField kHolding[] = {
+    {"Eukey", "受入日：", &Form::Eukey},     {"Ekprice", "購入価格：", &Form::Ekprice},
+    {"Eszei", "消費税：", &Form::Eszei},     {"Ezprice", "税込価格：", &Form::Ezprice},
+    {"Ewari", "割引率：", &Form::Ewari},     {"Ebunrui2", "分類２：", &Form::Ebunrui2},
+    {"Etosyo", "図書記号：", &Form::Etosyo},
+};
+const ListFieldInfo kHoldingLists[] = {
+    {"CBsyubetu", "受入種別：", &Form::CBsyubetu}, {"CBsiryou", "資料種別：", &Form::CBsiryou},
+    {"CBhimoku", "支出費目：", &Form::CBhimoku},   {"CBmise", "購入書店：", &Form::CBmise},
+    {"CBzsiki", "税計算式：", &Form::CBzsiki},     {"CBwsiki", "割引計算式：", &Form::CBwsiki},
+};
+// Page "詳細個別館書誌".
+const TextField kHoldingDetail[] = {
+    {"Etuika", "追加データ：", &Form::Etuika}, {"Ehukuref", "複本グループ：", &Form::Ehukuref},
+    {"Egenbo", "原簿番号：", &Form::Egenbo},   {"Ehukuhon", "複本番号：", &Form::Ehukuhon},
+};
+const ListFieldInfo kHoldingDetailLists[] = {
+    {"CBbetu", "別置：", &Form::CBbetu},   {"CBtana", "書架：", &Form::CBtana},
+    {"CBkyouka", "教科：", &Form::CBkyouka}, {"CBkinka", "禁貸：", &Form::CBkinka},
+    {"CBsyozou", "Web公開：", &Form::CBsyozou},
+};
+
+const char* const kNameFields[] = {"EbookN", "EsrN", "EwriterN", "EpubN", "Ebook2N", "EkenmeiN", "Ewriter2N", "Ewriter3N"};
+
+template <typename F>
+void ForEachText(F f) {
+  for (const auto& t : kBasic) f(t);
+  for (const auto& t : kBasicDetail) f(t);
+  for (const auto& t : kHolding) f(t);
+  for (const auto& t : kHoldingDetail) f(t);
+}
+template <typename F>
+void ForEachList(F f) {
+  for (const auto& l : kHoldingLists) f(l);
+  for (const auto& l : kHoldingDetailLists) f(l);
+}
+
+QString ToCrlf(const QString& plain) {
+  QString t = plain;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return t;
+}
+QString FromCrlf(const QString& crlf) {
+  QString t = crlf;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t;
+}
+
+QFrame* Panel(QWidget* parent) {
+  auto* f = new QFrame(parent);
+  f->setFrameShape(QFrame::StyledPanel);
+  return f;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kZtourokuCaption);
+  resize(1000, 700);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+
+  // Material-number panel.
+  Pznum = Panel(central);
+  auto* zn = new QHBoxLayout(Pznum);
+  zn->addWidget(new QLabel(QStringLiteral("登録番号:"), Pznum));
+  Eznum = new QLineEdit(Pznum);
+  Eznum->setObjectName(QStringLiteral("Eznum"));
+  Eznum->setToolTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
+  zn->addWidget(Eznum);
+  Bzup = new QPushButton(QStringLiteral("▲"), Pznum);
+  Bzdown = new QPushButton(QStringLiteral("▼"), Pznum);
+  Bznumenter = new QPushButton(QStringLiteral("エンター"), Pznum);
+  BBclose = new QPushButton(QStringLiteral("メニューの終了"), Pznum);
+  zn->addWidget(Bzup);
+  zn->addWidget(Bzdown);
+  zn->addWidget(Bznumenter);
+  Lznum = new QLabel(Pznum);
+  zn->addWidget(Lznum);
+  zn->addWidget(new QLabel(QStringLiteral("最終登録番号："), Pznum));
+  Llastzn = new QLabel(QStringLiteral("0"), Pznum);
+  zn->addWidget(Llastzn);
+  Lkari = new QLabel(Pznum);
+  zn->addWidget(Lkari);
+  Lzfni = new QLabel(QStringLiteral("Zfni="), Pznum);
+  Lzdni = new QLabel(QStringLiteral("Zdni="), Pznum);
+  zn->addWidget(Lzfni);
+  zn->addWidget(Lzdni);
+  Lschoolnum = new QLabel(Pznum);
+  zn->addWidget(Lschoolnum);
+  Lhaita = new QLabel(Pznum);
+  Lhaitawait = new QLabel(Pznum);
+  Lidhttp = new QLabel(QStringLiteral("◆"), Pznum);
+  zn->addWidget(Lhaita);
+  zn->addWidget(Lhaitawait);
+  zn->addWidget(Lidhttp);
+  zn->addStretch(1);
+  zn->addWidget(BBclose);
+  layout->addWidget(Pznum);
+
+  // Lookup panel.
+  Popac = Panel(central);
+  auto* op = new QHBoxLayout(Popac);
+  op->addWidget(new QLabel(QStringLiteral("NDL検索"), Popac));
+  Ejan = new QLineEdit(Popac);
+  Ejan->setObjectName(QStringLiteral("Ejan"));
+  Bjanenter = new QPushButton(QStringLiteral("エンター"), Popac);
+  Bopaccan = new QPushButton(QStringLiteral("中止"), Popac);
+  op->addWidget(Ejan);
+  op->addWidget(Bjanenter);
+  op->addWidget(Bopaccan);
+  layout->addWidget(Popac);
+
+  // Record panel.
+  Psyosi = new QWidget(central);
+  auto* ps = new QHBoxLayout(Psyosi);
+  ps->setContentsMargins(0, 0, 0, 0);
+  PCkobetu = new QTabWidget(Psyosi);
+  PCbase = new QTabWidget(Psyosi);
+  ps->addWidget(PCkobetu, 1);
+  ps->addWidget(PCbase, 1);
+  layout->addWidget(Psyosi, 1);
+  BuildPages();
+
+  // Registration and hand-off panels.
+  Ptouroku = Panel(central);
+  auto* pt = new QHBoxLayout(Ptouroku);
+  pt->addWidget(new QLabel(QStringLiteral("この書誌の登録"), Ptouroku));
+  Btouroku = new QPushButton(QStringLiteral("登  録"), Ptouroku);
+  Bcancel = new QPushButton(QStringLiteral("中止"), Ptouroku);
+  pt->addWidget(Btouroku);
+  pt->addWidget(Bcancel);
+  pt->addStretch(1);
+  layout->addWidget(Ptouroku);
+
+  Phat = Panel(central);
+  auto* ph = new QHBoxLayout(Phat);
+  ph->addWidget(new QLabel(QStringLiteral("このデータは発注帳簿からの受入登録です。"), Phat));
+  Lhatnum = new QLabel(Phat);
+  Lhatcount = new QLabel(Phat);
+  Bhatsave = new QPushButton(QStringLiteral("登録"), Phat);
+  Bhatcan = new QPushButton(QStringLiteral("中止"), Phat);
+  Bhatclose = new QPushButton(QStringLiteral("中断終了"), Phat);
+  for (QWidget* w : {static_cast<QWidget*>(Lhatnum), static_cast<QWidget*>(Lhatcount), static_cast<QWidget*>(Bhatsave),
+                     static_cast<QWidget*>(Bhatcan), static_cast<QWidget*>(Bhatclose)})
+    ph->addWidget(w);
+  layout->addWidget(Phat);
+
+  Pweb = Panel(central);
+  auto* pw = new QHBoxLayout(Pweb);
+  Lwebkensaku = new QLabel(QStringLiteral("このデータはWEB検索からの登録です。"), Pweb);
+  Bwktouroku = new QPushButton(QStringLiteral("登録"), Pweb);
+  Button3 = new QPushButton(QStringLiteral("中断終了"), Pweb);
+  Bwebtouroku = new QPushButton(QStringLiteral("書誌を登録してWEBに所蔵を送信"), Pweb);
+  pw->addWidget(Lwebkensaku);
+  pw->addWidget(Bwktouroku);
+  pw->addWidget(Button3);
+  pw->addWidget(Bwebtouroku);
+  layout->addWidget(Pweb);
+
+  Pkasiitiran = Panel(central);
+  auto* pk = new QHBoxLayout(Pkasiitiran);
+  pk->addWidget(new QLabel(QStringLiteral("このデータは貸出状況からの登録です。"), Pkasiitiran));
+  Bkasitouroku = new QPushButton(QStringLiteral("登録"), Pkasiitiran);
+  Bkasican = new QPushButton(QStringLiteral("中止"), Pkasiitiran);
+  Bkasiterm = new QPushButton(QStringLiteral("中断終了"), Pkasiitiran);
+  pk->addWidget(Bkasitouroku);
+  pk->addWidget(Bkasican);
+  pk->addWidget(Bkasiterm);
+  layout->addWidget(Pkasiitiran);
+  setCentralWidget(central);
+  statusBar();
+
+  // Menus.
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  N9 = menu->addAction(QStringLiteral("・複本管理"));
+  WEB2 = menu->addAction(QStringLiteral("・WEBに所蔵を一括登録"));
+  N9->setEnabled(false);
+  WEB2->setEnabled(false);
+  menu->addSeparator();
+  N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
+  N10 = menuBar()->addAction(QStringLiteral("登録してこのメニューを終了"));
+  N3 = menuBar()->addAction(QStringLiteral("登録して画面初期化"));
+  N4 = menuBar()->addAction(QStringLiteral("登録して画面を残す"));
+  N30 = menuBar()->addAction(QStringLiteral("他の書誌を参照"));
+  N5 = menuBar()->addAction(QStringLiteral("登録中止"));
+
+  frame_ = new frame::ProgramFrame(this, program_.session, ZtourokuProgramInfo());
+  frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
+  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+
+  reading_ = new ImeReadingCapture(this);
+  ConnectHandlers();
+
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
+  auto* e = new QLineEdit(page);
+  e->setObjectName(name);
+  layout->addRow(caption, e);
+  edits_.insert(name, e);
+  e->installEventFilter(this);
+  return e;
+}
+
+QComboBox* TMainForm::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
+  auto* c = new QComboBox(page);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  layout->addRow(caption, c);
+  lists_.insert(name, c);
+  return c;
+}
+
+QPlainTextEdit* TMainForm::AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
+  auto* m = new QPlainTextEdit(page);
+  m->setObjectName(name);
+  layout->addRow(caption, m);
+  memos_.insert(name, m);
+  return m;
+}
+
+void TMainForm::BuildPages() {
+  auto page = [](QTabWidget* tabs, const QString& caption) {
+    auto* w = new QWidget(tabs);
+    auto* l = new QFormLayout(w);
+    tabs->addTab(w, caption);
+    return std::pair{w, l};
+  };
+  auto [kihon, lk] = page(PCbase, QStringLiteral("基本書誌"));
+  for (const auto& t : kBasic) AddEdit(kihon, lk, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  auto [syousai, ls] = page(PCbase, QStringLiteral("詳細基本書誌"));
+  for (const auto& t : kBasicDetail) AddEdit(syousai, ls, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  auto [naiyou, ln] = page(PCbase, QStringLiteral("内容・収録・著者情報"));
+  for (const auto& t : kMemos) AddMemo(naiyou, ln, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  auto [kdata, lkd] = page(PCbase, QStringLiteral("基本書誌登録データ"));
+  AddMemo(kdata, lkd, QStringLiteral("Mbsyosi"), QString())->setReadOnly(true);
+
+  auto [kobetu, lo] = page(PCkobetu, QStringLiteral("個別館書誌"));
+  for (const auto& l : kHoldingLists) AddList(kobetu, lo, QLatin1String(l.name), QString::fromUtf8(l.caption));
+  for (const auto& t : kHolding) AddEdit(kobetu, lo, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  lo->addRow(QString(), new QLabel(QStringLiteral("内税（消費税0）の場合は、割引計算式で端数処理して下さい。"), kobetu));
+  Bpsaikeisan = new QPushButton(QStringLiteral("再計算"), kobetu);
+  Btoday = new QPushButton(QStringLiteral("今日"), kobetu);
+  lo->addRow(Bpsaikeisan, Btoday);
+  CBzyoseki = new QCheckBox(QStringLiteral("除籍資料"), kobetu);
+  lo->addRow(QString(), CBzyoseki);
+  auto [kobetu2, lo2] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
+  for (const auto& l : kHoldingDetailLists) AddList(kobetu2, lo2, QLatin1String(l.name), QString::fromUtf8(l.caption));
+  for (const auto& t : kHoldingDetail) AddEdit(kobetu2, lo2, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  auto [ldata, lld] = page(PCkobetu, QStringLiteral("個別館書誌登録データ"));
+  AddMemo(ldata, lld, QStringLiteral("Mlsyosi"), QString())->setReadOnly(true);
+  list(QStringLiteral("CBzsiki"))->setToolTip(QString());
+  list(QStringLiteral("CBwsiki"))
+      ->setToolTip(QStringLiteral("「税と一括処理」を選ぶと、税込購入価格は、割引と税を計算した後で、一括して「税の端数処理設定」で端数処理を行います。"));
+  for (const char* n : kNameFields) reading_->Watch(edit(QLatin1String(n)));
+}
+
+void TMainForm::ConnectHandlers() {
+  connect(Eznum, &QLineEdit::returnPressed, this, &TMainForm::EznumKeyPress);
+  Eznum->installEventFilter(this);
+  connect(Bznumenter, &QPushButton::clicked, this, &TMainForm::BznumenterClick);
+  connect(Bzup, &QPushButton::clicked, this, &TMainForm::BzupClick);
+  connect(Bzdown, &QPushButton::clicked, this, &TMainForm::BzdownClick);
+  connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
+  connect(Ejan, &QLineEdit::returnPressed, this, &TMainForm::EjanKeyPress);
+  connect(Bjanenter, &QPushButton::clicked, this, &TMainForm::EjanKeyPress);
+  connect(Bopaccan, &QPushButton::clicked, this, &TMainForm::N5Click);
+  connect(N2, &QAction::triggered, this, &TMainForm::N2Click);
+  connect(N3, &QAction::triggered, this, &TMainForm::N3Click);
+  connect(N4, &QAction::triggered, this, &TMainForm::N4Click);
+  connect(N10, &QAction::triggered, this, &TMainForm::N10Click);
+  connect(N5, &QAction::triggered, this, &TMainForm::N5Click);
+  connect(Btouroku, &QPushButton::clicked, this, &TMainForm::N3Click);
+  connect(Bcancel, &QPushButton::clicked, this, &TMainForm::N5Click);
+  connect(Bhatsave, &QPushButton::clicked, this, &TMainForm::BhatsaveClick);
+  connect(Bhatcan, &QPushButton::clicked, this, &TMainForm::BhatcanClick);
+  connect(Bhatclose, &QPushButton::clicked, this, &TMainForm::BhatcloseClick);
+  connect(Button3, &QPushButton::clicked, this, &TMainForm::BhatcloseClick);
+  connect(Bwktouroku, &QPushButton::clicked, this, &TMainForm::BwktourokuClick);
+  connect(Bkasitouroku, &QPushButton::clicked, this, &TMainForm::BkasitourokuClick);
+  connect(Bkasican, &QPushButton::clicked, this, &TMainForm::BkasicanClick);
+  connect(Bkasiterm, &QPushButton::clicked, this, &TMainForm::BkasitermClick);
+  connect(Bpsaikeisan, &QPushButton::clicked, this, &TMainForm::BpsaikeisanClick);
+  connect(Btoday, &QPushButton::clicked, this, &TMainForm::BtodayClick);
+  connect(CBzyoseki, &QCheckBox::clicked, this, &TMainForm::CBzyosekiClick);
+  QComboBox* mise = list(QStringLiteral("CBmise"));
+  connect(mise, &QComboBox::activated, this, [this](int) { CBmiseClick(); });
+  mise->lineEdit()->installEventFilter(this);
+  connect(edit(QStringLiteral("Eteika")), &QLineEdit::editingFinished, this, &TMainForm::EteikaExit);
+  connect(edit(QStringLiteral("Ekprice")), &QLineEdit::editingFinished, this, &TMainForm::EkpriceExit);
+  connect(edit(QStringLiteral("Eszei")), &QLineEdit::returnPressed, this, &TMainForm::EszeiKeyPress);
+  connect(edit(QStringLiteral("Ewari")), &QLineEdit::returnPressed, this, &TMainForm::EwariKeyPress);
+  for (auto* e : edits_) connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && watched == Eznum) EznumEnter();
+  if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+    const QString name = e->objectName();
+    if (!ReadingFieldOf(name).isEmpty()) {
+      if (event->type() == QEvent::FocusIn) NameFieldEnter(name);
+      if (event->type() == QEvent::FocusOut) NameFieldExit(name);
+    } else if (event->type() == QEvent::FocusOut &&
+               (name == QLatin1String("EbookY") || name == QLatin1String("EwriterY"))) {
+      ReadingFieldExit(name);
+    }
+  }
+  QComboBox* mise = list(QStringLiteral("CBmise"));
+  if (mise && watched == mise->lineEdit() && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      CBmiseKeyPress();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- copying -----------------------------------------------------------------------------------------
+
+void TMainForm::ControlsToForm() {
+  Form& f = program_.form;
+  f.Eznum = Eznum->text();
+  f.Ejan = Ejan->text();
+  ForEachText([&](const TextField& t) { f.*(t.member) = edit(QLatin1String(t.name))->text(); });
+  for (const auto& t : kMemos) f.*(t.member) = ToCrlf(memo(QLatin1String(t.name))->toPlainText());
+  ForEachList([&](const ListFieldInfo& l) {
+    QComboBox* c = list(QLatin1String(l.name));
+    store::ListField& lf = f.*(l.member);
+    lf.text = c->currentText();
+    const int i = c->currentIndex();
+    lf.itemIndex = i >= 0 && c->itemText(i) == lf.text ? i : -1;
+  });
+}
+
+void TMainForm::FormToControls() {
+  const Form& f = program_.form;
+  Eznum->setText(f.Eznum);
+  Ejan->setText(f.Ejan);
+  Lznum->setText(f.Lznum);
+  ForEachText([&](const TextField& t) { edit(QLatin1String(t.name))->setText(f.*(t.member)); });
+  for (const auto& t : kMemos) memo(QLatin1String(t.name))->setPlainText(FromCrlf(f.*(t.member)));
+  memo(QStringLiteral("Mbsyosi"))->setPlainText(f.Mbsyosi);
+  memo(QStringLiteral("Mlsyosi"))->setPlainText(f.Mlsyosi);
+  ForEachList([&](const ListFieldInfo& l) {
+    QComboBox* c = list(QLatin1String(l.name));
+    const store::ListField& lf = f.*(l.member);
+    const QSignalBlocker block(c);
+    QStringList now;
+    for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
+    if (now != lf.items) {
+      c->clear();
+      c->addItems(lf.items);
+    }
+    c->setCurrentIndex(lf.itemIndex);
+    if (lf.itemIndex < 0) c->setEditText(lf.text);
+  });
+  {
+    const QSignalBlocker block(CBzyoseki);
+    CBzyoseki->setChecked(f.CBzyoseki != 0);
+    CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
+  }
+  Lkari->setText(f.SBhelpPanel1);
+  Lhatnum->setText(f.Lhatnum);
+}
+
+// ---- start, activation, close ------------------------------------------------------------------------
+
+void TMainForm::FormCreate() {
+  CZtouroku& p = program_;
+  QString message;
+  // The terminal number and this program's records come first: the launch record is keyed by the number.
+  ReadZtourokuTerminalSettings(p, &message);
+  if (!message.isEmpty()) Show(message);
+  // Log settings and the start line, school and system settings, the build check, the launch record.
+  if (!frame_->FormCreate()) {
+    ended_ = true;
+    return;
+  }
+  LoadHandoffFiles(p);
+  if (p.mode != EntryMode::Normal && p.mode != EntryMode::LendingCorrection) {
+    for (QAction* a : {N3, N4, N5, N10, N30, N2, N9, WEB2}) a->setEnabled(false);
+    Btouroku->setEnabled(false);
+    Bcancel->setEnabled(false);
+  }
+  if (p.mode == EntryMode::WebHandoff) Bwebtouroku->hide();
+  Lhatcount->setText(QString::number(p.orderQueue.size()));
+  if (!QFile::exists(platform::MapPath(frame::kSchoolSettingsPath))) {
+    p.Log(1, 6, QStringLiteral("学校設定データ不在！"), frame::kNoDetail);
+    p.startFailure = 3;
+    started_ = true;
+    return;
+  }
+  Lschoolnum->setText(p.session.school.schoolNumberText);
+  const int rc = ReadRegistrationSettings(p, &message);
+  if (rc < 0) {
+    const QString detail = frame::kSystemSettingsPath;
+    if (rc == -2) p.Log(1, 7, QStringLiteral("蔵書登録番号の形式が不正です！"), detail), p.startFailure = 4;
+    else if (rc == -3) p.Log(1, 8, QStringLiteral("蔵書登録番号の形式が不正です！"), detail), p.startFailure = 5;
+    else {
+      p.Log(1, 9, QStringLiteral("システム設定ファイル不在エラー！"), detail);
+      message = kSysSettingsMissingText;
+      p.startFailure = 6;
+    }
+    Show(message);
+    started_ = true;
+    return;
+  }
+  if (p.makerWebOff) Lidhttp->setText(QStringLiteral("◇"));
+  p.rememberedTaxRate = ReadTaxRateFile();
+  p.today = store::MakeTodayText();
+  LoadCodeTablesIntoForm(p);
+  store::ReadEbase(p.state);
+  Llastzn->setText(QString::number(p.state.ebase.lastMaterialNumber));
+  p.cutter.LoadKanaZisyo();
+  p.cutter.LoadHukugougoZisyo();
+  p.cutter.LoadDelZisyo();
+  store::ReadIndexSettings(p.indexSettings);
+  ShowPlaceLabels();
+  FormToControls();
+  Popac->setVisible(p.options.ndlSearch);
+  Phat->hide();
+  Pweb->setVisible(p.mode == EntryMode::WebHandoff);
+  Pkasiitiran->hide();
+  Ptouroku->hide();
+  Psyosi->setEnabled(false);
+  SetRegisterCommands(false);
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  if (activated_ || ended_) return;
+  activated_ = true;
+  CZtouroku& p = program_;
+  if (p.startFailure > 0) {
+    close();
+    return;
+  }
+  frame_->FormActivate();
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
+  p.form.CBzyoseki = 0;
+  if (p.numberStartFlag) {
+    if (OpenNumberStart(p, [this] { return AskContinueWhenLocked(); }) != 0) {
+      Show(kCannotCorrectText);
+      ended_ = true;
+      ui::TerminateApplication();
+      return;
+    }
+    ShowPlaceLabels();
+    FormToControls();
+    Psyosi->setEnabled(true);
+    edit(QStringLiteral("EbookN"))->setFocus();
+  }
+  switch (p.mode) {
+    case EntryMode::OrderReceiving: {
+      Phat->show();
+      if (store::LoadHatEntry(p.orderQueue, 0, p.form) < 0) {
+        Show(kHatMissingText);
+        EndInPlaceOf(QStringLiteral("lx4hat"), QStringLiteral("z"));
+        return;
+      }
+      FormToControls();
+      Show(kHatIncompleteText);
+      BBclose->setEnabled(false);
+      Bhatsave->setEnabled(true);
+      break;
+    }
+    case EntryMode::WebHandoff:
+      Lwebkensaku->setText(QStringLiteral("このデータはWEB検索からの登録です。"));
+      Pweb->show();
+      BBclose->setEnabled(false);
+      break;
+    case EntryMode::LendingCorrection:
+      Lwebkensaku->setText(QStringLiteral("このデータは貸出状況からの書誌修正です。"));
+      Pkasiitiran->show();
+      BBclose->setEnabled(false);
+      LendingNext();
+      break;
+    case EntryMode::NumberStart: {
+      static const QString notices[] = {QString(), QStringLiteral("このデータは書誌検索からの修正です。"),
+                                        QStringLiteral("このデータは蔵書資料からの修正です。"), QString(),
+                                        QStringLiteral("このﾃﾞｰﾀはﾃﾞｰﾀﾒﾝﾃﾅﾝｽからの修正です。")};
+      if (p.numberStartKind >= 1 && p.numberStartKind <= 4) {
+        Bwktouroku->setEnabled(true);
+        if (p.numberStartKind != 3) p.notice = notices[p.numberStartKind];
+        Lwebkensaku->setText(p.notice);
+        Pweb->show();
+        Ejan->setEnabled(true);
+        Bjanenter->setEnabled(true);
+        BBclose->setEnabled(false);
+      }
+      break;
+    }
+    case EntryMode::Normal: Ptouroku->show(); break;
+  }
+  if (!edit(QStringLiteral("Eisbn"))->text().isEmpty()) Ejan->setText(edit(QStringLiteral("Eisbn"))->text());
+  Bwebtouroku->setEnabled(false);
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (closing_) return true;
+  CZtouroku& p = program_;
+  if (!started_) return true;
+  if (p.unsavedEntry) {
+    if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
+      ControlsToForm();
+      const int rc = RunRegistrationSequence(p, 0, 14, 15, [this] { return ConfirmMissingHoldingData(); });
+      if (rc == store::kRegistrationDeclined) return false;
+    }
+    p.unsavedEntry = false;
+  }
+  ReleaseEditLock(p);
+  closing_ = true;
+  frame_->FormClose();
+  const auto [program, argument] = RestartTarget(p);
+  if (!program.isEmpty()) platform::StartProgram(program, argument, platform::StartKind::InPlace);
+  return true;
+}
+
+void TMainForm::EndInPlaceOf(const QString& program, const QString& argument) {
+  // Ends without the close sequence: the launch record line goes, the caller takes this program's place.
+  program_.unsavedEntry = false;
+  ReleaseEditLock(program_);
+  frame::UpdateKidouRecord(program_.session, program_.session.terminalNumber, 101, 0, QString());
+  closing_ = true;
+  ended_ = true;
+  platform::StartProgram(program, argument, platform::StartKind::InPlace);
+  close();
+}
+
+void TMainForm::N2Click() { close(); }
+
+// ---- material-number entry ---------------------------------------------------------------------------
+
+bool TMainForm::AskContinueWhenLocked() {
+  Show(kLockHeldText);
+  return ui::AskYesNo(this, kLockContinueCaption, kLockContinueQuestion) == ui::Answer::Yes;
+}
+
+bool TMainForm::ConfirmMissingHoldingData() {
+  return ui::AskYesNo(this, store::kMissingHoldingDataCaption, store::kMissingHoldingDataQuestion) == ui::Answer::Yes;
+}
+
+void TMainForm::Show(const QString& message) { ui::ShowMessage(this, message); }
+
+void TMainForm::ShowPlaceLabels() {
+  const store::EntryState& st = program_.state;
+  const bool current = st.place >= 0;
+  Lzfni->setText(QStringLiteral("Zfni=") + QString::number(current ? st.placeFile : st.lastPlaceFile));
+  Lzdni->setText(QStringLiteral("Zdni=") + QString::number(current ? st.placeRecord : st.lastPlaceRecord));
+}
+
+void TMainForm::SetRegisterCommands(bool on) {
+  const bool allowed = on && !program_.HandoffMode();
+  for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(allowed);
+  N30->setEnabled(false);  // referring to another record is not part of this build
+  Btouroku->setEnabled(allowed);
+  Bwebtouroku->setEnabled(allowed && program_.webSyozouMode == 1);
+  Bcancel->setEnabled(on && !program_.HandoffMode());
+}
+
+void TMainForm::SetEntryLoaded() {
+  for (QWidget* w : {static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown), static_cast<QWidget*>(Eznum),
+                     static_cast<QWidget*>(Bznumenter)})
+    w->setEnabled(false);
+  Psyosi->setEnabled(true);
+  if (Popac->isVisible() || program_.options.ndlSearch) {
+    Bopaccan->setEnabled(true);
+    Ejan->setEnabled(true);
+    Bjanenter->setEnabled(true);
+  }
+  SetRegisterCommands(true);
+  edit(QStringLiteral("EbookN"))->setFocus();
+  Bcancel->setEnabled(true);
+  N5->setEnabled(true);
+  if (program_.mode == EntryMode::WebHandoff) {
+    Bwktouroku->setEnabled(true);
+    Bwktouroku->setFocus();
+  }
+}
+
+void TMainForm::SetWaitingForNumber() {
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
+  Psyosi->setEnabled(false);
+  Ejan->setEnabled(false);
+  Bjanenter->setEnabled(false);
+  Bopaccan->setEnabled(false);
+  for (QWidget* w : {static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown), static_cast<QWidget*>(Eznum),
+                     static_cast<QWidget*>(Bznumenter)})
+    w->setEnabled(true);
+  SetRegisterCommands(false);
+  Bcancel->setEnabled(false);
+  N5->setEnabled(false);
+  Llastzn->setText(QString::number(program_.state.ebase.lastMaterialNumber));
+  FormToControls();
+  Eznum->setFocus();
+}
+
+void TMainForm::ShowEntryOutcome(const EntryOutcome& out) {
+  FormToControls();
+  if (!out.message.isEmpty()) Show(out.message);
+  switch (out.result) {
+    case kEntryOpened:
+      ShowPlaceLabels();
+      PCbase->setCurrentIndex(0);
+      PCkobetu->setCurrentIndex(0);
+      SetEntryLoaded();
+      break;
+    case kEntryEmpty:
+    case kEntryBadFormat:
+    case kEntryLockGivenUp: Eznum->setFocus(); break;
+    case kEntryCancelled: break;
+    default: Psyosi->setEnabled(false); break;
+  }
+}
+
+void TMainForm::EznumKeyPress() { BznumenterClick(); }
+
+void TMainForm::BznumenterClick() {
+  ControlsToForm();
+  const EntryOutcome out = MaterialNumberEntry(program_, Eznum->text(), [this] { return AskContinueWhenLocked(); });
+  ShowEntryOutcome(out);
+}
+
+void TMainForm::BzupClick() {
+  const int n = store::FindFreeMaterialNumber(program_.state.searchNumber + 1, 0);
+  if (n <= 0) return;
+  Eznum->setText(QString::number(n));
+  BznumenterClick();
+}
+
+void TMainForm::BzdownClick() {
+  if (program_.state.searchNumber <= 1) return;
+  const int n = store::FindFreeMaterialNumber(program_.state.searchNumber - 1, 1);
+  if (n <= 0) return;
+  Eznum->setText(QString::number(n));
+  BznumenterClick();
+}
+
+void TMainForm::EznumEnter() { program_.cancelPending = false; }
+
+void TMainForm::EjanKeyPress() {
+  // The web lookup is built into the registration window once the lookup library is there; until then the
+  // command says so and the commands are set as after a lookup.
+  Show(kLookupUnavailableText);
+  CZtouroku& p = program_;
+  const bool on = !p.HandoffMode();
+  for (QAction* a : {N3, N4, N10, N5, WEB2, N9, N2}) a->setEnabled(on);
+  Btouroku->setEnabled(on);
+  Bwebtouroku->setEnabled(true);
+  Bjanenter->setEnabled(false);
+  Bopaccan->setEnabled(false);
+  edit(QStringLiteral("EbookN"))->setFocus();
+  p.lookupRunning = false;
+}
+
+// ---- registration commands ---------------------------------------------------------------------------
+
+int TMainForm::RegisterSequence(int keep, int webFailSerial, int failSerial) {
+  ControlsToForm();
+  store::RegistrationSteps steps;
+  const int rc = RunRegistrationSequence(program_, keep, webFailSerial, failSerial,
+                                         [this] { return ConfirmMissingHoldingData(); }, &steps);
+  for (const QString& m : steps.messages) Show(m);
+  return rc;
+}
+
+void TMainForm::N3Click() {
+  if (RegisterSequence(0, 17, 18) == store::kRegistrationDeclined) return;
+  store::SwitchEntryPage(program_.form, program_.state, 2);
+  SetWaitingForNumber();
+}
+
+void TMainForm::N4Click() {
+  if (RegisterSequence(1, 19, 20) == store::kRegistrationDeclined) return;
+  store::SwitchEntryPage(program_.form, program_.state, 0);
+  program_.form.Eznum.clear();
+  program_.form.Lznum.clear();
+  SetWaitingForNumber();
+}
+
+void TMainForm::N10Click() {
+  if (RegisterSequence(0, 27, 28) == store::kRegistrationDeclined) return;
+  program_.unsavedEntry = false;
+  close();
+}
+
+void TMainForm::N5Click() {
+  CZtouroku& p = program_;
+  p.lookupRunning = false;
+  p.cancelPending = true;
+  if (p.unsavedEntry) {
+    if (ui::AskYesNo(this, kCancelCaption, kCancelQuestion) != ui::Answer::Yes) return;
+  }
+  AbandonEntry(p);
+  if (p.mode == EntryMode::OrderReceiving) {
+    if (store::LoadHatEntry(p.orderQueue, 0, p.form) < 0) {
+      EndInPlaceOf(QStringLiteral("lx4hat"), QStringLiteral("z"));
+      return;
+    }
+    p.form.Eznum.clear();
+  }
+  SetWaitingForNumber();
+}
+
+// ---- hand-off panels ---------------------------------------------------------------------------------
+
+void TMainForm::OrderNext(int drop) {
+  CZtouroku& p = program_;
+  store::SwitchEntryPage(p.form, p.state, 2);
+  if (store::LoadHatEntry(p.orderQueue, drop, p.form) < 0) {
+    EndInPlaceOf(QStringLiteral("lx4hat"), QStringLiteral("z"));
+    return;
+  }
+  Lhatcount->setText(QString::number(p.orderQueue.size()));
+  SetWaitingForNumber();
+  Show(kHatNextText);
+}
+
+void TMainForm::BhatsaveClick() {
+  ControlsToForm();
+  const store::RegistrationForm before = program_.form;
+  const int rc = RegisterSequence(1, 21, 22);
+  if (rc == store::kRegistrationDeclined) return;
+  if (rc == store::kRegistered) store::MarkHatReceived(program_.session, before);
+  OrderNext(1);
+}
+
+void TMainForm::BhatcanClick() {
+  CZtouroku& p = program_;
+  ReleaseEditLock(p);
+  p.unsavedEntry = false;
+  OrderNext(1);
+}
+
+void TMainForm::BhatcloseClick() {
+  CZtouroku& p = program_;
+  p.lookupRunning = false;
+  p.cancelPending = true;
+  if (p.unsavedEntry) {
+    if (ui::AskYesNo(this, kCancelCaption, kCancelQuestion) != ui::Answer::Yes) return;
+    p.unsavedEntry = false;
+  }
+  close();
+}
+
+void TMainForm::BwktourokuClick() {
+  const int rc = RegisterSequence(1, 24, 25);
+  if (rc == store::kRegistrationDeclined) return;
+  if (rc == store::kRegistered && program_.mode == EntryMode::WebHandoff)
+    QFile::remove(platform::MapPath(kWebKensakuHandoffPath));
+  program_.unsavedEntry = false;
+  close();
+}
+
+void TMainForm::LendingNext() {
+  CZtouroku& p = program_;
+  QString message;
+  const int rc = OpenNextLendingItem(p, &message);
+  FormToControls();
+  if (!message.isEmpty()) Show(message);
+  for (QWidget* w : {static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown), static_cast<QWidget*>(Eznum),
+                     static_cast<QWidget*>(Bznumenter)})
+    w->setEnabled(false);
+  Ejan->setEnabled(true);
+  Bjanenter->setEnabled(true);
+  Psyosi->setEnabled(rc == 0);
+  if (rc == 0) ShowPlaceLabels();
+}
+
+void TMainForm::BkasitourokuClick() {
+  CZtouroku& p = program_;
+  ControlsToForm();
+  const int rc = RunRegistrationSequence(p, 0, 32, 32, [this] { return ConfirmMissingHoldingData(); });
+  if (rc == store::kRegistrationDeclined) return;
+  if (p.lendingList.isEmpty()) {
+    close();
+    return;
+  }
+  LendingNext();
+}
+
+void TMainForm::BkasicanClick() {
+  CZtouroku& p = program_;
+  ReleaseEditLock(p);
+  if (p.unsavedEntry) {
+    if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
+      ControlsToForm();
+      if (RunRegistrationSequence(p, 0, 31, 31, [this] { return ConfirmMissingHoldingData(); }) ==
+          store::kRegistrationDeclined)
+        return;
+    }
+    p.unsavedEntry = false;
+  }
+  if (p.lendingList.isEmpty()) {
+    close();
+    return;
+  }
+  LendingNext();
+}
+
+void TMainForm::BkasitermClick() {
+  CZtouroku& p = program_;
+  p.lookupRunning = false;
+  p.cancelPending = true;
+  if (!p.lendingList.isEmpty() &&
+      ui::AskYesNo(this, QStringLiteral("書誌修正中止の確認"),
+                   QStringLiteral("書誌修正を中断して元のメニューに戻ります。よろしいか?")) != ui::Answer::Yes)
+    return;
+  p.unsavedEntry = false;
+  close();
+}
+
+// ---- prices ------------------------------------------------------------------------------------------
+
+void TMainForm::CBmiseKeyPress() {
+  ControlsToForm();
+  if (SelectMiseByCode(program_) < 0) {
+    list(QStringLiteral("CBmise"))->setEditText(QString());
+    return;
+  }
+  FormToControls();
+  edit(QStringLiteral("Ekprice"))->setFocus();
+}
+
+void TMainForm::CBmiseClick() { CBmiseKeyPress(); }
+
+void TMainForm::EteikaExit() {
+  ControlsToForm();
+  ComputePricesFromTeika(program_.form);
+  FormToControls();
+}
+
+void TMainForm::EkpriceExit() {
+  ControlsToForm();
+  ComputePricesFromKprice(program_.form);
+  FormToControls();
+}
+
+void TMainForm::EszeiKeyPress() {
+  ControlsToForm();
+  ComputePricesFromKprice(program_.form);
+  FormToControls();
+}
+
+void TMainForm::EwariKeyPress() { EteikaExit(); }
+
+void TMainForm::BpsaikeisanClick() { EteikaExit(); }
+
+void TMainForm::BtodayClick() { edit(QStringLiteral("Eukey"))->setText(store::MakeTodayText()); }
+
+void TMainForm::CBzyosekiClick() {
+  Form& f = program_.form;
+  f.CBzyoseki = f.CBzyoseki == 0 ? 1 : f.CBzyoseki == 1 ? 2 : 0;
+  const QSignalBlocker block(CBzyoseki);
+  CBzyoseki->setChecked(f.CBzyoseki != 0);
+  CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
+  program_.unsavedEntry = true;
+}
+
+// ---- readings ----------------------------------------------------------------------------------------
+
+void TMainForm::NameFieldEnter(const QString&) {
+  if (program_.options.hurigana) reading_->Begin();
+}
+
+void TMainForm::NameFieldExit(const QString& field) {
+  const QString reading = reading_->active() ? reading_->Finish() : QString();
+  ControlsToForm();
+  lx::ztouroku::NameFieldExit(program_.form, field, reading);
+  FormToControls();
+}
+
+void TMainForm::ReadingFieldExit(const QString& field) {
+  ControlsToForm();
+  lx::ztouroku::ReadingFieldExit(program_, field);
+  FormToControls();
+}
+
+}  // namespace lx::ztouroku

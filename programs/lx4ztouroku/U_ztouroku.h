@@ -1,0 +1,179 @@
+#pragma once
+// The registration window. Its controls carry the names of the registration form's fields; before a rule
+// runs the window copies them into the program's RegistrationForm (ControlsToForm) and afterwards back
+// (FormToControls).
+#include <QHash>
+#include <QMainWindow>
+
+#include "C_ztouroku.h"
+#include "ImeReading.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+
+namespace lx::ztouroku {
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(CZtouroku& program, QWidget* parent = nullptr);
+
+  void FormCreate();
+  void FormActivate();
+  bool FormCloseQuery();
+
+  void ControlsToForm();
+  void FormToControls();
+
+  // Material-number entry and its buttons.
+  void EznumKeyPress();  // Enter
+  void BznumenterClick();
+  void BzupClick();
+  void BzdownClick();
+  void EznumEnter();
+  void EjanKeyPress();  // Enter
+  // Registration commands.
+  void N3Click();
+  void N4Click();
+  void N10Click();
+  void N5Click();
+  void N2Click();
+  // Hand-off panels.
+  void BhatsaveClick();
+  void BhatcanClick();
+  void BhatcloseClick();
+  void BwktourokuClick();
+  void BkasitourokuClick();
+  void BkasicanClick();
+  void BkasitermClick();
+  // Prices.
+  void CBmiseKeyPress();  // Enter
+  void CBmiseClick();
+  void EteikaExit();
+  void EkpriceExit();
+  void EszeiKeyPress();   // Enter
+  void EwariKeyPress();   // Enter
+  void BpsaikeisanClick();
+  void BtodayClick();
+  // Withdrawn mark.
+  void CBzyosekiClick();
+  // Readings.
+  void NameFieldEnter(const QString& field);
+  void NameFieldExit(const QString& field);
+  void ReadingFieldExit(const QString& field);
+
+  QLineEdit* edit(const QString& name) const { return edits_.value(name); }
+  QComboBox* list(const QString& name) const { return lists_.value(name); }
+  QPlainTextEdit* memo(const QString& name) const { return memos_.value(name); }
+  ImeReadingCapture* readingCapture() const { return reading_; }
+  bool started() const { return started_; }
+
+  // Number panel.
+  QFrame* Pznum = nullptr;
+  QLineEdit* Eznum = nullptr;
+  QPushButton* Bznumenter = nullptr;
+  QPushButton* Bzup = nullptr;
+  QPushButton* Bzdown = nullptr;
+  QPushButton* BBclose = nullptr;
+  QLabel* Lznum = nullptr;
+  QLabel* Llastzn = nullptr;
+  QLabel* Lzfni = nullptr;
+  QLabel* Lzdni = nullptr;
+  QLabel* Lkari = nullptr;
+  QLabel* Lschoolnum = nullptr;
+  // Record panel.
+  QWidget* Psyosi = nullptr;
+  QTabWidget* PCbase = nullptr;
+  QTabWidget* PCkobetu = nullptr;
+  QCheckBox* CBzyoseki = nullptr;
+  QPushButton* Bpsaikeisan = nullptr;
+  QPushButton* Btoday = nullptr;
+  // Lookup panel.
+  QFrame* Popac = nullptr;
+  QLineEdit* Ejan = nullptr;
+  QPushButton* Bjanenter = nullptr;
+  QPushButton* Bopaccan = nullptr;
+  // Registration panel.
+  QFrame* Ptouroku = nullptr;
+  QPushButton* Btouroku = nullptr;
+  QPushButton* Bcancel = nullptr;
+  // Hand-off panels.
+  QFrame* Phat = nullptr;
+  QLabel* Lhatnum = nullptr;
+  QLabel* Lhatcount = nullptr;
+  QPushButton* Bhatsave = nullptr;
+  QPushButton* Bhatcan = nullptr;
+  QPushButton* Bhatclose = nullptr;
+  QFrame* Pweb = nullptr;
+  QLabel* Lwebkensaku = nullptr;
+  QPushButton* Bwktouroku = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Bwebtouroku = nullptr;
+  QFrame* Pkasiitiran = nullptr;
+  QPushButton* Bkasitouroku = nullptr;
+  QPushButton* Bkasican = nullptr;
+  QPushButton* Bkasiterm = nullptr;
+  // Frame labels.
+  QLabel* Lhaita = nullptr;
+  QLabel* Lhaitawait = nullptr;
+  QLabel* Lidhttp = nullptr;
+  // Menu commands.
+  QAction* N2 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* N5 = nullptr;
+  QAction* N9 = nullptr;
+  QAction* N10 = nullptr;
+  QAction* N30 = nullptr;
+  QAction* WEB2 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
+  QComboBox* AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
+  QPlainTextEdit* AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
+  void BuildPages();
+  void ConnectHandlers();
+
+  bool AskContinueWhenLocked();
+  bool ConfirmMissingHoldingData();
+  void ShowEntryOutcome(const EntryOutcome& out);
+  void SetEntryLoaded();
+  void SetWaitingForNumber();
+  void SetRegisterCommands(bool on);
+  void ShowPlaceLabels();
+  int RegisterSequence(int keep, int webFailSerial, int failSerial);
+  void OrderNext(int drop);
+  void LendingNext();
+  void EndInPlaceOf(const QString& program, const QString& argument);
+  void Show(const QString& message);
+
+  CZtouroku& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  ImeReadingCapture* reading_ = nullptr;
+  QHash<QString, QLineEdit*> edits_;
+  QHash<QString, QComboBox*> lists_;
+  QHash<QString, QPlainTextEdit*> memos_;
+  bool started_ = false;
+  bool activated_ = false;
+  bool closing_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace lx::ztouroku

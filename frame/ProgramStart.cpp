@@ -19,7 +19,7 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 
   ReadLogSettings(session, info.code, info.defaultLogMask);
   const auto startLine = [&] {
-    AppendOpLog(session, 0, EventCode(info.code, info.startEvent), QStringLiteral("起動"), kNoDetail);
+    AppendOpLog(session, 0, EventCode(info.code, info.startEvent), QStringLiteral("起動"), info.startDetail);
   };
   if (!info.startLineLast) startLine();
 

@@ -32,6 +32,7 @@ const frame::ProgramInfo& TanmatuProgramInfo() {
     i.logsLocallyWhenReadOnly = true;
     i.skipsLocksWhenReadOnly = true;
     i.startEvent = 1;
+    i.startDetail = QStringLiteral("***");
     i.endEvent = 999;
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 3;

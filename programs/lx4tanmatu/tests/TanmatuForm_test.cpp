@@ -363,7 +363,7 @@ TEST(Lx4tanmatuProgram, StartsAndClosesThroughTheFrame) {
   ASSERT_TRUE(ui.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(ui.readAll()).contains(QStringLiteral("この端末の端末設定ファイルを初期化しました。")));
   const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
-  EXPECT_TRUE(platform::FromCp932(Read(log)).contains(QStringLiteral(",6,起動,006001,"))) << Read(log).toStdString();
+  EXPECT_TRUE(platform::FromCp932(Read(log)).contains(QStringLiteral(",6,起動,006001,***,"))) << Read(log).toStdString();
 }
 
 }  // namespace

@@ -28,6 +28,14 @@ struct ClassedText {
   ClassedText(const QString& t, bool wordSplit) : text(t), c(static_cast<size_t>(t.size()) + 8, UnitClass::Separator) {
     for (qsizetype i = 0; i < t.size(); ++i) {
       UnitClass k = ClassOfUnit(t[i].unicode());
+      // Both units of a surrogate pair take the class of their character.
+      if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+        k = ClassOfCharacter(QChar::surrogateToUcs4(t[i], t[i + 1]));
+        c[static_cast<size_t>(i) + 1] = k;
+        c[static_cast<size_t>(i) + 2] = k;
+        ++i;
+        continue;
+      }
       if (wordSplit && k == UnitClass::Hiragana) k = UnitClass::Separator;
       c[static_cast<size_t>(i) + 1] = k;
     }
@@ -47,10 +55,15 @@ void InsertSorted(QStringList& list, const QString& s) {
 
 void SortList(QStringList& list) { platform::SortListText(list); }
 
+UnitClass ClassOfCharacter(char32_t c) {
+  if ((c >= 0x20000 && c <= 0x2A6DF) || (c >= 0x2A700 && c <= 0x2B81F) || (c >= 0x2F800 && c <= 0x2FA1F))
+    return UnitClass::Kanji;
+  return c > 0xFFFF ? UnitClass::Separator : ClassOfUnit(static_cast<char16_t>(c));
+}
+
 UnitClass ClassOfUnit(char16_t u) {
   if ((u >= 0x3041 && u <= 0x309F) || u == 0x30A0 || u == 0x30FB || u == 0x30FC) return UnitClass::Hiragana;
-  if ((u >= 0x4E00 && u <= 0x9FCF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0x3400 && u <= 0x4DBF)
-      || (u >= 0x2000 && u <= 0x2A6D) || (u >= 0x2A70 && u <= 0x2B81) || (u >= 0x2F80 && u <= 0x2FA1))
+  if ((u >= 0x4E00 && u <= 0x9FCF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0x3400 && u <= 0x4DBF))
     return UnitClass::Kanji;
   if ((u >= 0x30A1 && u <= 0x30FA) || (u >= 0x31F0 && u <= 0x31FF) || (u >= 0xFF66 && u <= 0xFF9F))
     return UnitClass::Katakana;

@@ -14,8 +14,12 @@
 
 namespace lx::search {
 
+// Kanji are the CJK ideographs U+4E00-U+9FCF, U+3400-U+4DBF, U+F900-U+FAFF and those of the supplementary
+// planes (U+20000-U+2A6DF, U+2A700-U+2B81F, U+2F800-U+2FA1F; both units of their surrogate pair). Punctuation
+// and symbols (U+2000-U+2BFF among them) separate, as the index building deletes them.
 enum class UnitClass { Hiragana, Kanji, Katakana, Digit, Latin, Separator };
 UnitClass ClassOfUnit(char16_t u);
+UnitClass ClassOfCharacter(char32_t c);
 
 // ---- steps of the word list ----
 // Adds the words found by character class to state.index2.

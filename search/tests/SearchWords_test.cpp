@@ -25,6 +25,8 @@ TEST(SearchWords, SplitsByCharacterClass) {
       {"2012年12月", true, {QStringLiteral("12月"), QStringLiteral("2012年"), QStringLiteral("月"), QStringLiteral("年")}},
       {"2012年3月", true, {QStringLiteral("2012年3月"), QStringLiteral("年"), QStringLiteral("月")}},
       {"アイスコーヒー", true, {QStringLiteral("アイスコ"), QStringLiteral("ヒ")}},
+      {"宇宙―地球※", true, {QStringLiteral("宇宙"), QStringLiteral("地球")}},
+      {"𠮷野家の本", true, {QStringLiteral("𠮷野家"), QStringLiteral("本")}},
       {"ハリー・ポッターと賢者の石", true,
        {QStringLiteral("ハリ"), QStringLiteral("ポッタ"), QStringLiteral("石"), QStringLiteral("賢者")}},
   };

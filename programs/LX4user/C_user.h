@@ -1,0 +1,197 @@
+#pragma once
+// LX4user's project unit: the program's own state (settings, the user grid of the main window, the folder
+// being shown) and the rules of its windows, each a function a test can call. The forms only move texts
+// between their controls and these routines and show the messages.
+//
+// The user grid is store::users::UserGrid (15 columns, rows 0..1999 users): the main window shows it, and
+// every routine here changes it together with the files, so that grid and folder stay in step.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+#include "frame/ProgramInfo.h"
+#include "frame/Session.h"
+#include "store/users/IzitaiTable.h"
+#include "store/users/UserFile.h"
+#include "store/users/UserProgramState.h"
+
+namespace lx::luser {
+
+inline const QString kUserCaption = QStringLiteral("LXBASEV4・利用者管理");
+inline const QString kExplanationSwitchPath = QStringLiteral("C:\\LX4LENV\\lx4userexp");
+inline const QString kPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fpuserdata.$$$");
+inline const QString kPrintWorkbook = QStringLiteral("LX4fpuser");
+inline const QString kRosterMappingPath = QStringLiteral("C:\\LX4tmp\\userkousintaiou.txt");
+
+inline const QString kNoFreeIdMessage = QStringLiteral("登録できる空きＩＤが見つかりませんでした！");
+inline const QString kRestartMessage = QStringLiteral("登録データを有効にするには、\nこのメニューを再起動する必要があります。");
+
+// Program code 204, single instance "lx4user204" (shared with the simple user registration and the
+// school-year progression), window states lxz_user_1 .. lxz_user_4.
+const frame::ProgramInfo& UserProgramInfo();
+
+struct CUser {
+  frame::Session session;
+  store::users::UserProgramState state;
+  store::users::IzitaiTable izitai;
+  store::users::UserGrid grid;
+  QStringList folders;        // the user folders listed at start (CBuserfnm)
+  QStringList folderChoices;  // the new-folder entries (CBnewfile)
+
+  // The folder being shown.
+  int kind = 1;               // 1 pupils, 2 staff, 3 general users
+  QString folderName;         // "S17"
+  QString folderPath;         // \LXBASEGYO\KASIDASI\S17\ (with the closing backslash)
+  QString yearText;           // "17"
+  int folderGrade = 0;
+  int nextNumber = 0;
+  int userCount = 0;
+  int selectedRow = -1;
+};
+
+// Reads the settings the main window is created with: school settings, class names, system settings (into the
+// session and the state), the affiliation list, the new-folder choices, the user folders and the variant
+// table. Returns LoadSystemSettings' result; `message` receives what the window shows (empty for none).
+int LoadUserSettings(CUser& program, QString& message);
+
+// 2 staff when the folder name holds "T", else 3 general users when it holds "E", else 1 pupils.
+int KindOfFolderName(const QString& folderName);
+// What reading a folder of the current kind needs.
+store::users::UserFolderContext FolderContext(const CUser& program);
+// The ID of a user number in the folder shown (the kind's prefix, the year text, four digits).
+QString ProposedId(const CUser& program, int number);
+
+// Opens a user folder: kind, year text, grade of the folder, the grid emptied and filled. The next free user
+// number (ScanUserFolders: -1 no folder, 0 none free, kScanOverCapacity more users than the grid holds).
+int OpenUserFolder(CUser& program, const QString& folderName);
+// A new-folder entry ("S25::1年生", "T00::職員"): the folder is created when missing and opened. The next user
+// number (1 for a new folder); 0 when the entry has no "::" or the folder name is not one (nothing opened
+// beyond the emptied grid); -1 when the folder could not be created.
+int OpenNewFolderEntry(CUser& program, const QString& entry);
+
+// One user typed into the registration panel of the kind shown.
+struct HandEntry {
+  QString id, grade, className, seat, name, address, contact;
+};
+// What a registration or update by hand did.
+struct HandResult {
+  int result = 0;        // 0 done; -999 lock not granted (nothing written); -1 the file could not be written;
+                         // -2 no folder open or an ID that is not a user file name; -3 the grid is full
+  bool registered = false;  // a new file was written (else an existing one was updated)
+  QString name;          // the name in use (code 7), as the name field shows it afterwards
+  QString nameAsTyped;   // code 10
+  QString nextId;        // after a registration: the next free ID, empty when none up to 2001
+};
+// Registers or updates the user of the kind shown: under the user's lock (lock mode 2 or above); a new file
+// gets the kind's new-user lines, an existing one its kind's lines rewritten (pupils: missing lines
+// appended). The grid row (the selected row for an update) changes with it. Logs 204003/5/6 when no free
+// ID follows a registration.
+HandResult SaveUserByHand(CUser& program, const HandEntry& entry);
+// The next free ID after a registered one: numbers upward to 2001 whose file does not exist in the folder
+// (one listing of the folder). Empty when none.
+QString NextFreeIdAfter(const QString& folderPath, const QString& id);
+// Deletes the user of a grid row (the state line "0,0"), logs 204004 and closes the gap in the grid.
+// 0, -1 the file could not be written (the row stays), -2 no user in that row.
+int DeleteListedUser(CUser& program, int row);
+
+// The lines of the user list: mode 0 the list file, 1..4 the print data ("0,0,", "0,1,", "1,0,", "1,1,").
+QStringList UserListLines(const CUser& program, int mode);
+// Writes the list (CP932, CR LF) over `path` (suite or native path). 0 written; -1 no folder open; -2 the
+// file is not there afterwards.
+int OutputUserList(const CUser& program, int mode, const QString& path);
+// A field value that came from outside, cleaned as typed values are: half-width commas become full-width,
+// so that it cannot add a field to a record line.
+QString CleanRecordValue(const QString& value);
+// A CSV field for a list people open: quoted (inner quotes doubled) when it holds a comma, a quote or a line
+// break.
+QString CsvField(const QString& value);
+
+// ---- Registering users from a roster file.
+// Mapping slots: 1 ID, 2 name, 3 grade or affiliation, 4 class, 5 seat, 6 address, 7 contact, 8 account.
+struct RosterMapping {
+  std::array<int, 9> field{};  // field numbers from 1 (0: not used), index = slot
+};
+struct RosterRegistration {
+  int kindItem = 0;         // 0 pupils, 1 staff, 2 general users
+  QString admissionYear;    // four digits (pupils)
+  int start = 0, end = -1;  // positions of the first and last data line
+  RosterMapping mapping;
+  bool overwrite = false;
+  int startNumber = 1;
+  bool idSampleNonEmpty = false;  // the clicked sample line holds an ID in the ID column
+};
+struct RosterOutcome {
+  int result = 0;  // 0 run; -1 a line lacks a mapped field (nothing written, `badLine` names it);
+                   // -2 the range is outside the loaded lines; -3 nothing mapped for the name
+  int badLine = -1;
+  int successes = 0, failures = 0;
+  QStringList log;  // "成功：<ID>", "上書中止：<ID>", "ID不正：<line>"
+};
+// The message a window shows for a refused roster (empty for a run).
+QString RosterRefusalMessage(const RosterOutcome& outcome);
+// Reads a roster file (CP932 unless a byte-order mark says otherwise) and cleans its lines. -1 missing.
+int LoadRosterFile(const QString& path, QStringList& lines);
+// Registers the lines start..end. Refuses the whole run, writing nothing, when a selected line lacks a mapped
+// field. Logs 204014..204017.
+RosterOutcome RegisterFromRoster(CUser& program, const QStringList& lines, const RosterRegistration& run);
+
+// ---- Updating enrolled pupils from a roster file.
+// Mapping slots: 1 ID, 2 name, 3 grade, 4 class, 5 seat.
+struct KousinRun {
+  QString method;           // "IDで更新", or the folder name for the update by name
+  int start = 0, end = -1;
+  std::array<int, 6> field{};
+  qint64 addedNumber = 0;
+  bool replaceNames = false;
+};
+struct KousinOutcome {
+  int result = 0;        // 0 run; -1 refused (message set, nothing written)
+  QString message;       // refusal message
+  int updated = 0;
+  QStringList log;       // the update log
+  QStringList handled;   // the user files the run handled (suite paths), in order
+  QStringList marked;    // the loaded lines with their marks "o ," / "x ,"
+};
+KousinOutcome UpdateFromRoster(CUser& program, const QStringList& lines, const KousinRun& run);
+// The completion message of an update run.
+QString KousinDoneMessage(int count);
+// Lists the handled user files in the grid (columns 0..5), the grid emptied first.
+void ShowHandledFiles(CUser& program, const QStringList& files);
+// The mapping file: five lines, the mapping numbers of slots 1..5 (empty when none).
+int SaveKousinMapping(const std::array<int, 6>& field);
+int LoadKousinMapping(std::array<int, 6>& field);
+
+// ---- The user search panel.
+struct LookupFields {
+  QString state, id, oldId, kind, grade, className, seat, name, address, contact, nameAsTyped;
+};
+// Reads one user file for the lookup. The number of its lines, -1 when missing.
+int ReadUserForLookup(const QString& userId, LookupFields& f);
+// The result line of a found user (twelve fields), or "<ID>,利用者情報を取得できません！".
+QString UserSearchLine(const QString& userId);
+inline const QString kNoIndexMessage =
+    QStringLiteral("利用者検索データが作成されていません！\nメニューバー「メニュー」から作成して下さい。");
+// Searches the index by name; `lines` receives the result lines. Count, -1 no index, -2 empty text.
+int SearchUsersByName(const CUser& program, const QString& text, const QString& filter, QStringList& lines);
+// The detail texts of one result line or of a user looked up by ID.
+struct UserDetails {
+  QString id, name, affiliation, kind, state, oldId, address, contact, nameAsTyped;
+};
+UserDetails DetailsOfSearchLine(const CUser& program, const QString& line);
+// -1 empty ID, -2 no user file, 1 shown.
+int ShowUserDetails(const CUser& program, const QString& userId, UserDetails& details);
+
+// ---- Not-updated pupils.
+// Every listed row whose mark holds "*" (grade correction, with `grade`) or "?" (marked as processed): the
+// user file updated, the row's column 7 "更新済み" / "更新失敗" / "ID不正". The number updated.
+int CorrectNotUpdatedGrades(CUser& program, const QString& grade);
+int MarkNotUpdatedProcessed(CUser& program);
+// The not-updated pupils of the grid: the rows whose column 6 holds a mark.
+QStringList NotUpdatedIds(const CUser& program);
+// Deletes the user files of a folder with their my pages, then every other file of it. The number of files
+// deleted; `mypageErrors` the my pages that could not be deleted.
+int DeleteUserFolderFiles(const QString& folderName, int* mypageErrors);
+
+}  // namespace lx::luser

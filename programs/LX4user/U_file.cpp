@@ -1,0 +1,258 @@
+#include "U_file.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "MappingGrid.h"
+#include "U_user.h"
+#include "platform/CommaText.h"
+#include "platform/SettingsText.h"
+#include "store/users/NameRoutines.h"
+#include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
+
+namespace lx::luser {
+
+namespace su = store::users;
+
+TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
+  setWindowTitle(QStringLiteral("〈利用者管理〉　ファイルを利用して利用者を登録する"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("①登録する利用者種別を指定して下さい。"), this));
+  auto* kind = new QHBoxLayout;
+  CBusersyubetu = new QComboBox(this);
+  CBusersyubetu->addItems({QStringLiteral("生徒"), QStringLiteral("職員"), QStringLiteral("一般"), QStringLiteral("ファイルで指定")});
+  CBusersyubetu->setToolTip(QStringLiteral("利用者種別は、「生徒」「職員」「一般」の３区分があります。"));
+  kind->addWidget(CBusersyubetu);
+  Pseito = new QWidget(this);
+  auto* ps = new QHBoxLayout(Pseito);
+  CBgakunen = new QComboBox(Pseito);
+  Enendo = new QLineEdit(Pseito);
+  ps->addWidget(CBgakunen);
+  ps->addWidget(Enendo);
+  kind->addWidget(Pseito);
+  Lizitaimode = new QLabel(QStringLiteral("異字体を標準字体で置換"), this);
+  Lizitaimode->hide();
+  kind->addWidget(Lizitaimode);
+  layout->addLayout(kind);
+  layout->addWidget(new QLabel(QStringLiteral("②利用者ファイルを読み込みます。"), this));
+  Bfile = new QPushButton(QStringLiteral("ファイルを選択"), this);
+  layout->addWidget(Bfile);
+  layout->addWidget(new QLabel(QStringLiteral("③次のリストボックスから、登録に使用する先頭データをクリックして下さい。"), this));
+  LBkari = new QListWidget(this);
+  layout->addWidget(LBkari, 1);
+  auto* range = new QHBoxLayout;
+  Estartnum = new QLineEdit(this);
+  Eendnum = new QLineEdit(this);
+  Lsted = new QLabel(this);
+  Bst = new QPushButton(QStringLiteral("再設定"), this);
+  Bed = new QPushButton(QStringLiteral("再設定"), this);
+  Bstedend = new QPushButton(QStringLiteral("設定終了"), this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Estartnum, Bst, Eendnum, Bed, Bstedend, Lsted}) range->addWidget(w);
+  layout->addLayout(range);
+  layout->addWidget(new QLabel(QStringLiteral("④登録に使用するデータ項目の対応を指定します。"), this));
+  SGtaiou = new MappingGrid({QStringLiteral("利用者ID"), QStringLiteral("氏名"), QStringLiteral("学年・所属"), QStringLiteral("組"),
+                             QStringLiteral("席"), QStringLiteral("住所"), QStringLiteral("連絡先"),
+                             QStringLiteral("マイページアカウント")},
+                            this);
+  layout->addWidget(SGtaiou);
+  auto* map = new QHBoxLayout;
+  Bcan = new QPushButton(QStringLiteral("再設定"), this);
+  Bclearset = new QPushButton(QStringLiteral("設定をやり直す"), this);
+  CBv3 = new QCheckBox(QStringLiteral("V3形式利用者インポート"), this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bcan, Bclearset, CBv3}) map->addWidget(w);
+  layout->addLayout(map);
+  layout->addWidget(new QLabel(QStringLiteral("⑤登録する利用者に割り当てるIDの開始番号を指定してます。"), this));
+  auto* ids = new QHBoxLayout;
+  Estartid = new QLineEdit(QStringLiteral("1"), this);
+  Estartid->setToolTip(QStringLiteral("IDの末尾4桁の利用者番号を指定して下さい。（１～1999）"));
+  Llastid = new QLabel(QStringLiteral("---"), this);
+  CBuwagaki = new QCheckBox(QStringLiteral("既登録IDは上書きする"), this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Estartid, Llastid, CBuwagaki}) ids->addWidget(w);
+  layout->addLayout(ids);
+  layout->addWidget(new QLabel(QStringLiteral("⑥＜登録ボタン＞をクリックすると、作業を開始します。"), this));
+  auto* run = new QHBoxLayout;
+  Btouroku = new QPushButton(QStringLiteral("登　録"), this);
+  CBkekka = new QComboBox(this);
+  Bsavelog = new QPushButton(QStringLiteral("保存"), this);
+  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBkekka, Bsavelog, close}) run->addWidget(w);
+  layout->addLayout(run);
+
+  for (const QString& g : main_.program().state.gradeChoices) CBgakunen->addItem(g + QStringLiteral("年"));
+
+  connect(CBusersyubetu, &QComboBox::activated, this, &TFileDialog::CBusersyubetuClick);
+  connect(CBgakunen, &QComboBox::activated, this, &TFileDialog::CBgakunenClick);
+  connect(Bfile, &QPushButton::clicked, this, &TFileDialog::BfileClick);
+  connect(LBkari, &QListWidget::currentRowChanged, this, &TFileDialog::LBkariClick);
+  connect(Bst, &QPushButton::clicked, this, &TFileDialog::BstClick);
+  connect(Bed, &QPushButton::clicked, this, &TFileDialog::BedClick);
+  connect(Bstedend, &QPushButton::clicked, this, &TFileDialog::BstedendClick);
+  connect(Bcan, &QPushButton::clicked, SGtaiou, &MappingGrid::RemovePicked);
+  connect(Bclearset, &QPushButton::clicked, SGtaiou, [this] { SGtaiou->ClearMappings(); });
+  connect(CBv3, &QCheckBox::clicked, this, &TFileDialog::CBv3Click);
+  connect(Estartid, &QLineEdit::textChanged, this, &TFileDialog::EstartidChange);
+  connect(CBuwagaki, &QCheckBox::clicked, this, &TFileDialog::CBuwagakiClick);
+  connect(Btouroku, &QPushButton::clicked, this, &TFileDialog::BtourokuClick);
+  connect(Bsavelog, &QPushButton::clicked, this, &TFileDialog::BsavelogClick);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TFileDialog::FormActivate);
+}
+
+void TFileDialog::FormActivate() {
+  CBusersyubetu->setCurrentIndex(0);
+  CBgakunen->setCurrentIndex(0);
+  CBgakunenClick();
+  Pseito->show();
+  Lizitaimode->setVisible(main_.program().state.variantMode);
+}
+
+void TFileDialog::CBusersyubetuClick() {
+  const int k = CBusersyubetu->currentIndex();
+  Pseito->setVisible(k == 0);
+  CBv3->setVisible(k != 3);
+}
+
+void TFileDialog::CBgakunenClick() {
+  const int g = qMax(0, CBgakunen->currentIndex());
+  Enendo->setText(QString::number(2000 + main_.program().state.gradeTable[static_cast<size_t>(g)]));
+}
+
+void TFileDialog::BfileClick() {
+  ui::FileDialogOptions o;
+  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
+  const ui::FileChoice c = ui::OpenFileDialog(this, o);
+  if (!c.ok) return;
+  QStringList lines;
+  if (LoadRosterFile(c.path, lines) != 0) {
+    ui::ShowMessage(this, QStringLiteral("ファイルを読み込めませんでした！"));
+    return;
+  }
+  LBkari->clear();
+  LBkari->addItems(lines);
+  SGtaiou->SetMapping(1, 0);
+  Lsted->setText(QStringLiteral("開始データをクリック"));
+  Lsted->show();
+  endNext_ = false;
+  const int k = CBusersyubetu->currentIndex();
+  if (k == 3) {
+    Llastid->setText(QStringLiteral("---"));
+    Estartid->setText(QStringLiteral("1"));
+    return;
+  }
+  int start = 1;
+  Llastid->setText(su::MakeImportUserId(k, k == 0 ? Enendo->text().mid(2, 2) : QStringLiteral("00"),
+                                        main_.program().state.school3, &start));
+  Estartid->setText(QString::number(start));
+}
+
+void TFileDialog::LBkariClick(int position) {
+  if (position < 0) return;
+  SGtaiou->ShowFields(platform::SplitCommaText(LBkari->item(position)->text()));
+  if (!endNext_) {
+    Estartnum->setText(QString::number(position));
+    if (Eendnum->text().isEmpty()) Eendnum->setText(QString::number(LBkari->count() - 1));
+    endNext_ = true;
+    Lsted->setText(QStringLiteral("終了データをクリックして下さい。"));
+  } else {
+    Eendnum->setText(QString::number(position));
+    endNext_ = false;
+    Lsted->setText(QStringLiteral("開始データをクリックして下さい。"));
+  }
+}
+
+void TFileDialog::BstClick() {
+  Estartnum->clear();
+  endNext_ = false;
+  Lsted->setText(QStringLiteral("開始データをクリックして下さい。"));
+}
+
+void TFileDialog::BedClick() {
+  Eendnum->clear();
+  endNext_ = true;
+  Lsted->setText(QStringLiteral("終了データをクリックして下さい。"));
+}
+
+void TFileDialog::BstedendClick() {
+  if (Estartnum->text().isEmpty()) {
+    ui::ShowMessage(this, QStringLiteral("開始データを指定して下さい。"));
+    Lsted->setText(QStringLiteral("開始データをクリックして下さい。"));
+  } else if (Eendnum->text().isEmpty()) {
+    ui::ShowMessage(this, QStringLiteral("終了データを指定して下さい。"));
+    Lsted->setText(QStringLiteral("終了データをクリックして下さい。"));
+  } else {
+    Lsted->hide();
+  }
+}
+
+void TFileDialog::CBv3Click() {
+  SGtaiou->ClearMappings(9);
+  if (!CBv3->isChecked()) return;
+  static const int kPreset[3][8] = {{1, 5, 2, 3, 4, 0, 0, 0}, {1, 5, 4, 0, 0, 0, 0, 0}, {2, 3, 0, 0, 0, 5, 6, 0}};
+  const int k = CBusersyubetu->currentIndex();
+  if (k < 0 || k > 2) return;
+  for (int c = 1; c <= 8; ++c) SGtaiou->SetMapping(c, kPreset[k][c - 1]);
+}
+
+void TFileDialog::EstartidChange() { startNumber_ = platform::FieldInt(Estartid->text()); }
+
+void TFileDialog::CBuwagakiClick() {
+  ui::ShowMessage(this, QStringLiteral("⑤のID開始番号を確認して下さい。表示の番号以降のIDが割り当てられます。"));
+}
+
+void TFileDialog::BtourokuClick() {
+  CBkekka->clear();
+  const int k = CBusersyubetu->currentIndex();
+  if (k == 3) {
+    // Users whose kind the file gives are registered one kind at a time here: the file's IDs say the kind.
+    ui::ShowMessage(this, QStringLiteral("「ファイルで指定」の登録には対応していません。利用者種別を指定して下さい。"));
+    return;
+  }
+  RosterRegistration run;
+  run.kindItem = k;
+  run.admissionYear = Enendo->text();
+  run.start = Estartnum->text().isEmpty() ? -1 : platform::FieldInt(Estartnum->text());
+  run.end = Eendnum->text().isEmpty() ? -1 : platform::FieldInt(Eendnum->text());
+  for (int c = 1; c <= 8; ++c) run.mapping.field[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
+  run.overwrite = CBuwagaki->isChecked();
+  run.startNumber = startNumber_;
+  const int m = run.mapping.field[1];
+  run.idSampleNonEmpty = m > 0 && !SGtaiou->Cell(2, m).isEmpty();
+  QStringList lines;
+  for (int i = 0; i < LBkari->count(); ++i) lines << LBkari->item(i)->text();
+  const RosterOutcome o = RegisterFromRoster(main_.program(), lines, run);
+  if (o.result != 0) {
+    ui::ShowMessage(this, RosterRefusalMessage(o));
+    return;
+  }
+  CBkekka->addItems(o.log);
+  ui::ShowMessage(this, QString::number(o.successes) + QStringLiteral(" 件の登録に成功しました。"));
+  if (o.failures > 0) ui::ShowMessage(this, QString::number(o.failures) + QStringLiteral(" 件の登録失敗・中止があります。"));
+  ui::ShowMessage(this, kRestartMessage);
+}
+
+void TFileDialog::BsavelogClick() {
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("txt");
+  o.filter = QStringLiteral("テキストファイル|*.txt");
+  const ui::FileChoice c = ui::SaveFileDialog(this, o);
+  if (!c.ok) return;
+  QStringList items;
+  for (int i = 0; i < CBkekka->count(); ++i) items << CBkekka->itemText(i);
+  if (platform::SaveTextLines(c.path, items) != 0) {
+    ui::ShowMessage(this, QStringLiteral("保存できませんでした！"));
+    return;
+  }
+  ui::ShowMessage(this, c.path + QStringLiteral(" に保存しました。"));
+}
+
+}  // namespace lx::luser

@@ -1,0 +1,818 @@
+#include "U_user.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "U_file.h"
+#include "U_kousin.h"
+#include "U_mypage.h"
+#include "frame/OpLog.h"
+#include "frame/ProgramWindow.h"
+#include "platform/Files.h"
+#include "platform/Launch.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "store/users/NameRoutines.h"
+#include "store/users/UserPaths.h"
+#include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
+#include "ui/SpreadsheetPrint.h"
+
+namespace lx::luser {
+
+namespace su = store::users;
+
+int UserGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : su::UserGrid::kRows; }
+int UserGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : su::UserGrid::kColumns;
+}
+QVariant UserGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole) return grid_.cell(index.row(), index.column());
+  if (role == Qt::FontRole && grid_.cell(index.row(), 4) == QLatin1String("*")) {
+    QFont f;
+    f.setBold(true);
+    return f;
+  }
+  return {};
+}
+void UserGridModel::Refresh() {
+  beginResetModel();
+  endResetModel();
+}
+
+namespace {
+QLineEdit* Edit(QWidget* parent) { return new QLineEdit(parent); }
+}  // namespace
+
+TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kUserCaption);
+  resize(878, 541);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("利用者フォルダー："), central));
+  CBuserfnm = new QComboBox(central);
+  top->addWidget(CBuserfnm);
+  Bnewuser = new QPushButton(QStringLiteral("新規作成"), central);
+  top->addWidget(Bnewuser);
+  CBnewfile = new QComboBox(central);
+  CBnewfile->hide();
+  top->addWidget(CBnewfile);
+  Lusernum = new QLabel(QStringLiteral("0 ﾕｰｻﾞｰ"), central);
+  top->addWidget(Lusernum);
+  top->addStretch(1);
+  Lschoolnum = new QLabel(central);
+  Lschoolname = new QLabel(central);
+  Lhaita = new QLabel(central);
+  Lhaitawait = new QLabel(central);
+  Lidhttp = new QLabel(QStringLiteral("◇"), central);
+  for (QLabel* l : {Lschoolnum, Lschoolname, Lhaita, Lhaitawait, Lidhttp}) top->addWidget(l);
+  layout->addLayout(top);
+
+  auto* heads = new QHBoxLayout;
+  Pkmmode1 = new QGroupBox(central);
+  auto* h1 = new QHBoxLayout(Pkmmode1);
+  for (const char* s : {"学年：", "組：", "席：", "ﾏｲﾍﾟｰｼﾞ："}) h1->addWidget(new QLabel(QString::fromUtf8(s), Pkmmode1));
+  Lmikousin = new QPushButton(QStringLiteral("*未更新は、学年未更新／?未更新は、フラグ未更新"), Pkmmode1);
+  Lmikousin->setFlat(true);
+  h1->addWidget(Lmikousin);
+  Pkmmode2 = new QGroupBox(central);
+  (new QHBoxLayout(Pkmmode2))->addWidget(new QLabel(QStringLiteral("所属："), Pkmmode2));
+  Pkmmode3 = new QGroupBox(central);
+  auto* h3 = new QHBoxLayout(Pkmmode3);
+  h3->addWidget(new QLabel(QStringLiteral("住所："), Pkmmode3));
+  h3->addWidget(new QLabel(QStringLiteral("連絡先："), Pkmmode3));
+  for (QGroupBox* b : {Pkmmode1, Pkmmode2, Pkmmode3}) {
+    b->hide();
+    heads->addWidget(b);
+  }
+  layout->addLayout(heads);
+
+  SGuserModel = new UserGridModel(program_.grid, this);
+  SGuser = new QTableView(central);
+  SGuser->setModel(SGuserModel);
+  SGuser->horizontalHeader()->hide();
+  SGuser->verticalHeader()->hide();
+  SGuser->verticalHeader()->setDefaultSectionSize(18);
+  const int widths[] = {54, 119, 122, 50, 48, 46, 204, 259, 64, 64, 64, 64, 64, 64, 64};
+  for (int c = 0; c < su::UserGrid::kColumns; ++c) SGuser->setColumnWidth(c, widths[c]);
+  SGuser->setEnabled(false);
+  layout->addWidget(SGuser, 1);
+  auto* below = new QHBoxLayout;
+  below->addWidget(new QLabel(
+      QStringLiteral("利用者バーコードの形式指定にかかわらず、このメニューでは標準10桁形式で処理します。"), central));
+  Lizitaimode = new QLabel(QStringLiteral("<a href=\"#\">氏名を異字体で表示</a>"), central);
+  Lizitaimode->hide();
+  below->addWidget(Lizitaimode);
+  layout->addLayout(below);
+
+  // Registration panels.
+  Ptouroku1 = new QGroupBox(central);
+  auto* g1 = new QHBoxLayout(Ptouroku1);
+  Eid = Edit(Ptouroku1);
+  Eid->setToolTip(QStringLiteral("IDは末尾4桁（利用者番号）のみ変更して下さい。"));
+  Enen = Edit(Ptouroku1);
+  Ekumi = Edit(Ptouroku1);
+  CBclname = new QComboBox(Ptouroku1);
+  CBclname->hide();
+  Eseki = Edit(Ptouroku1);
+  Ename = Edit(Ptouroku1);
+  Badd = new QPushButton(QStringLiteral("更新･登録"), Ptouroku1);
+  g1->addWidget(new QLabel(QStringLiteral("ID"), Ptouroku1));
+  g1->addWidget(Eid);
+  g1->addWidget(new QLabel(QStringLiteral("学年"), Ptouroku1));
+  g1->addWidget(Enen);
+  g1->addWidget(new QLabel(QStringLiteral("組"), Ptouroku1));
+  g1->addWidget(Ekumi);
+  g1->addWidget(CBclname);
+  g1->addWidget(new QLabel(QStringLiteral("席"), Ptouroku1));
+  g1->addWidget(Eseki);
+  g1->addWidget(new QLabel(QStringLiteral("氏名"), Ptouroku1));
+  g1->addWidget(Ename);
+  g1->addWidget(Badd);
+  Ptouroku2 = new QGroupBox(central);
+  auto* g2 = new QHBoxLayout(Ptouroku2);
+  Eid2 = Edit(Ptouroku2);
+  CBkyouka = new QComboBox(Ptouroku2);
+  Ename2 = Edit(Ptouroku2);
+  Badd2 = new QPushButton(QStringLiteral("更新･登録"), Ptouroku2);
+  for (QWidget* w : std::initializer_list<QWidget*>{Eid2, CBkyouka, Ename2, Badd2}) g2->addWidget(w);
+  Ptouroku3 = new QGroupBox(central);
+  auto* g3 = new QHBoxLayout(Ptouroku3);
+  Eid3 = Edit(Ptouroku3);
+  Ename3 = Edit(Ptouroku3);
+  Eadrs = Edit(Ptouroku3);
+  Etel = Edit(Ptouroku3);
+  Badd3 = new QPushButton(QStringLiteral("更新･登録"), Ptouroku3);
+  for (QWidget* w : std::initializer_list<QWidget*>{Eid3, Ename3, Eadrs, Etel, Badd3}) g3->addWidget(w);
+  for (QGroupBox* b : {Ptouroku1, Ptouroku2, Ptouroku3}) {
+    b->hide();
+    layout->addWidget(b);
+  }
+  auto* buttons = new QHBoxLayout;
+  Badduser = new QPushButton(QStringLiteral("利用者の追加"), central);
+  Bcan = new QPushButton(QStringLiteral("中止"), central);
+  BdelU = new QPushButton(QStringLiteral("削除"), central);
+  for (QPushButton* b : {Badduser, Bcan, BdelU}) {
+    b->setEnabled(false);
+    buttons->addWidget(b);
+  }
+  buttons->addStretch(1);
+  CBdelall = new QCheckBox(QStringLiteral("卒業学年の削除を表示"), central);
+  buttons->addWidget(CBdelall);
+  auto* BBclose = new QPushButton(QStringLiteral("閉じる"), central);
+  buttons->addWidget(BBclose);
+  layout->addLayout(buttons);
+
+  // Explanation panel.
+  Psetumei = new QGroupBox(central);
+  auto* pe = new QHBoxLayout(Psetumei);
+  pe->addWidget(new QLabel(QStringLiteral("このメニューで作成する利用者IDは標準10桁形式です。"
+                                          "他の形式のバーコードは、読み取った時に標準形式に変換されます。"),
+                           Psetumei));
+  CBexpnoagain = new QCheckBox(QStringLiteral("次回から表示しない"), Psetumei);
+  Bcloseexp = new QPushButton(QStringLiteral("閉じる"), Psetumei);
+  pe->addWidget(CBexpnoagain);
+  pe->addWidget(Bcloseexp);
+  layout->addWidget(Psetumei);
+
+  // Search panel.
+  Puskensaku = new QGroupBox(QStringLiteral("◇利用者の検索◇"), central);
+  auto* ps = new QGridLayout(Puskensaku);
+  Eusname = Edit(Puskensaku);
+  Eusname->setToolTip(QStringLiteral("利用者名(姓のみ・名のみ・姓＋名）で検索します。姓名を入力する時は、姓と名の間にスペースを入れて下さい。"));
+  Eusid = Edit(Puskensaku);
+  CBken0 = new QCheckBox(QStringLiteral("生徒"), Puskensaku);
+  CBken1 = new QCheckBox(QStringLiteral("職員"), Puskensaku);
+  CBken2 = new QCheckBox(QStringLiteral("一般"), Puskensaku);
+  for (QCheckBox* c : {CBken0, CBken1, CBken2}) c->setChecked(true);
+  LBkensakudata = new QListWidget(Puskensaku);
+  ps->addWidget(new QLabel(QStringLiteral("氏名"), Puskensaku), 0, 0);
+  ps->addWidget(Eusname, 0, 1);
+  ps->addWidget(new QLabel(QStringLiteral("ＩＤ"), Puskensaku), 0, 2);
+  ps->addWidget(Eusid, 0, 3);
+  ps->addWidget(new QLabel(QStringLiteral("検索対象："), Puskensaku), 1, 0);
+  ps->addWidget(CBken0, 1, 1);
+  ps->addWidget(CBken1, 1, 2);
+  ps->addWidget(CBken2, 1, 3);
+  ps->addWidget(new QLabel(QStringLiteral("該当者一覧："), Puskensaku), 2, 0);
+  ps->addWidget(LBkensakudata, 3, 0, 1, 4);
+  int r = 4;
+  for (auto [label, caption] : std::initializer_list<std::pair<QLabel**, const char*>>{
+           {&Lusname, "氏名："}, {&Lussyozoku, "所　属："}, {&Lussyubetu, "種別："}, {&Lusstate, "状態："},
+           {&Lusid, "ＩＤ："}, {&Lusoldid, "旧 ID："}, {&Lusadrs, "住　所："}, {&Lusrenraku, "連絡先："},
+           {&Lusname2, "氏名（異字体）："}, {&Lusinfo, "情　報："}}) {
+    *label = new QLabel(Puskensaku);
+    ps->addWidget(new QLabel(QString::fromUtf8(caption), Puskensaku), r, 0);
+    ps->addWidget(*label, r, 1, 1, 3);
+    ++r;
+  }
+  auto* Luskenagain = new QPushButton(QStringLiteral("再検索"), Puskensaku);
+  auto* LclosePus = new QPushButton(QStringLiteral("このパネルを閉じる"), Puskensaku);
+  ps->addWidget(Luskenagain, r, 0);
+  ps->addWidget(LclosePus, r, 3);
+  Puskensaku->hide();
+  layout->addWidget(Puskensaku);
+
+  // Not-updated panel and folder deletion.
+  Pmikousin = new QGroupBox(central);
+  auto* pm = new QVBoxLayout(Pmikousin);
+  pm->addWidget(new QLabel(QStringLiteral("未更新：学年進行されていない生徒です。この生徒は、通常の学年進行が必要です。\n"
+                                          "*未更新：更新処理を済ませたのに、学年が進級前の状態の生徒です。\n"
+                                          "?未更新：更新処理（学年進行）は行われていないが、正しい学年になっています。"),
+                           Pmikousin));
+  auto* pmb = new QHBoxLayout;
+  CBmikousin1 = new QComboBox(Pmikousin);
+  Bmikousin1 = new QPushButton(QStringLiteral("正しい学年に修正"), Pmikousin);
+  Bmikousin2 = new QPushButton(QStringLiteral("処理済みにする"), Pmikousin);
+  auto* LclosePmikousin = new QPushButton(QStringLiteral("このパネルを閉じる"), Pmikousin);
+  for (QWidget* w : std::initializer_list<QWidget*>{CBmikousin1, Bmikousin1, Bmikousin2, LclosePmikousin}) pmb->addWidget(w);
+  pm->addLayout(pmb);
+  Pmikousin->hide();
+  layout->addWidget(Pmikousin);
+  Pdelall = new QGroupBox(QStringLiteral("＜卒業学年の一括削除＞"), central);
+  auto* pd = new QHBoxLayout(Pdelall);
+  Lsotunendo = new QLabel(Pdelall);
+  LdelNendo = new QLabel(Pdelall);
+  Bdelall = new QPushButton(QStringLiteral("一括削除実行"), Pdelall);
+  Bdelallcan = new QPushButton(QStringLiteral("中止"), Pdelall);
+  pd->addWidget(Lsotunendo);
+  pd->addWidget(new QLabel(QStringLiteral("要確認"), Pdelall));
+  pd->addWidget(LdelNendo);
+  pd->addWidget(Bdelall);
+  pd->addWidget(Bdelallcan);
+  Pdelall->hide();
+  layout->addWidget(Pdelall);
+  setCentralWidget(central);
+  statusBar();
+
+  // Menus.
+  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  connect(N1->addAction(QStringLiteral("マイアカウントの管理")), &QAction::triggered, this, &TMainForm::N12Click);
+  QMenu* N31 = N1->addMenu(QStringLiteral("異字体の使用"));
+  N32 = N31->addAction(QStringLiteral("使用しない"));
+  N33 = N31->addAction(QStringLiteral("使用する"));
+  N32->setCheckable(true);
+  N33->setCheckable(true);
+  N31->addSeparator();
+  connect(N31->addAction(QStringLiteral("設定を保存する")), &QAction::triggered, this, &TMainForm::N35Click);
+  connect(N32, &QAction::triggered, this, &TMainForm::N32Click);
+  connect(N33, &QAction::triggered, this, &TMainForm::N33Click);
+  connect(N1->addAction(QStringLiteral("・異字体辞書の編集")), &QAction::triggered, this, &TMainForm::N28Click);
+  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  connect(menuBar()->addAction(QStringLiteral("ファイルを利用して登録")), &QAction::triggered, this, &TMainForm::N3Click);
+  connect(menuBar()->addAction(QStringLiteral("ファイルを利用して更新")), &QAction::triggered, this, &TMainForm::N9Click);
+  QMenu* N13 = menuBar()->addMenu(QStringLiteral("一覧の出力"));
+  connect(N13->addAction(QStringLiteral("ファイル出力")), &QAction::triggered, this, &TMainForm::N14Click);
+  QMenu* N15 = N13->addMenu(QStringLiteral("印刷"));
+  int item = 20;
+  for (const char* s : {"印刷（バーコードなし）", "印刷プレビュー（バーコードなし）", "印刷（バーコードあり）",
+                        "印刷プレビュー（バーコードあり）"}) {
+    connect(N15->addAction(QString::fromUtf8(s)), &QAction::triggered, this, [this, item] { N20Click(item); });
+    ++item;
+  }
+  connect(menuBar()->addAction(QStringLiteral("利用者の検索")), &QAction::triggered, this, &TMainForm::N27Click);
+
+  frame_ = new frame::ProgramFrame(this, program_.session, UserProgramInfo());
+  frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
+  QMenu* N4 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  frame_->AddHelpItems(N4);
+  connect(N4->addAction(QStringLiteral("利用者バーコードについて")), &QAction::triggered, Psetumei, &QWidget::show);
+
+  connect(CBuserfnm, &QComboBox::activated, this, &TMainForm::CBuserfnmClick);
+  connect(Bnewuser, &QPushButton::clicked, this, &TMainForm::BnewuserClick);
+  connect(CBnewfile, &QComboBox::activated, this, &TMainForm::CBnewfileClick);
+  connect(Badd, &QPushButton::clicked, this, &TMainForm::BaddClick);
+  connect(Badd2, &QPushButton::clicked, this, &TMainForm::Badd2Click);
+  connect(Badd3, &QPushButton::clicked, this, &TMainForm::Badd3Click);
+  connect(Badduser, &QPushButton::clicked, this, &TMainForm::BadduserClick);
+  connect(Bcan, &QPushButton::clicked, this, &TMainForm::BcanClick);
+  connect(BdelU, &QPushButton::clicked, this, &TMainForm::BdelUClick);
+  connect(SGuser, &QTableView::clicked, this, [this](const QModelIndex& i) { SGuserClick(i.row()); });
+  connect(CBclname, &QComboBox::activated, this, &TMainForm::CBclnameClick);
+  connect(Ekumi, &QLineEdit::editingFinished, this, &TMainForm::EkumiExit);
+  connect(Bcloseexp, &QPushButton::clicked, this, &TMainForm::BcloseexpClick);
+  connect(Eusname, &QLineEdit::returnPressed, this, &TMainForm::EusnameKeyPress);
+  connect(Eusid, &QLineEdit::returnPressed, this, &TMainForm::EusidKeyPress);
+  connect(LBkensakudata, &QListWidget::itemClicked, this, &TMainForm::LBkensakudataClick);
+  connect(Luskenagain, &QPushButton::clicked, this, &TMainForm::LuskenagainClick);
+  connect(LclosePus, &QPushButton::clicked, this, &TMainForm::LclosePusClick);
+  for (QCheckBox* c : {CBken0, CBken1, CBken2}) connect(c, &QCheckBox::clicked, Eusname, [this] { Eusname->setFocus(); });
+  connect(Lizitaimode, &QLabel::linkActivated, this, &TMainForm::LizitaimodeClick);
+  connect(Lmikousin, &QPushButton::clicked, this, &TMainForm::LmikousinClick);
+  connect(LclosePmikousin, &QPushButton::clicked, Pmikousin, &QWidget::hide);
+  connect(Bmikousin1, &QPushButton::clicked, this, &TMainForm::Bmikousin1Click);
+  connect(Bmikousin2, &QPushButton::clicked, this, &TMainForm::Bmikousin2Click);
+  connect(CBdelall, &QCheckBox::clicked, this, &TMainForm::CBdelallClick);
+  connect(Bdelall, &QPushButton::clicked, this, &TMainForm::BdelallClick);
+  connect(Bdelallcan, &QPushButton::clicked, this, [this] {
+    CBdelall->setChecked(false);
+    Pdelall->hide();
+  });
+  connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
+
+  // Dialogs, created once in the program's order.
+  FileDialog = new TFileDialog(*this);
+  MypageDialog = new TMypageDialog(*this);
+  KousinDialog = new TKousinDialog(*this);
+
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+void TMainForm::FormCreate() {
+  program_.session.lockWaitIndicator = [this](bool on) { Lhaitawait->setText(on ? QStringLiteral("＊") : QString()); };
+  program_.session.showMessage = [this](const QString& t) { ui::ShowMessage(this, t); };
+  if (!frame_->FormCreate()) return;
+  QString message;
+  LoadUserSettings(program_, message);
+  if (!message.isEmpty()) ui::ShowMessage(this, message);
+  const su::UserProgramState& s = program_.state;
+  Lschoolnum->setText(s.school3);
+  Lschoolname->setText(s.schoolName);
+  (s.variantMode ? N33 : N32)->setChecked(true);
+  Lizitaimode->setVisible(s.variantMode);
+  CBkyouka->addItems(s.affiliations);
+  CBclname->addItems(s.classNames);
+  CBclname->setVisible(!s.classNames.isEmpty());
+  CBnewfile->addItems(program_.folderChoices);
+  CBuserfnm->addItems(program_.folders);
+  CBuserfnm->setCurrentIndex(-1);
+  CBmikousin1->addItems(s.gradeChoices);
+  Lsotunendo->setText(QString::number(s.graduationYear));
+  QStringList exp;
+  if (platform::LoadTextLines(kExplanationSwitchPath, exp) == 0 && exp.value(0) == QLatin1String("1")) {
+    CBexpnoagain->setChecked(true);
+    Psetumei->hide();
+  }
+}
+
+void TMainForm::FormActivate() { frame_->FormActivate(); }
+
+bool TMainForm::FormCloseQuery() {
+  frame_->FormClose();
+  return true;
+}
+
+void TMainForm::RefreshGrid() {
+  SGuserModel->Refresh();
+  SGuser->setEnabled(program_.grid.CountListed() > 0);
+}
+
+void TMainForm::SetUserEntryMode(int kind) {
+  SGuser->setEnabled(false);
+  Badduser->setEnabled(false);
+  Bcan->setEnabled(false);
+  for (QGroupBox* b : {Pkmmode1, Pkmmode2, Pkmmode3, Ptouroku1, Ptouroku2, Ptouroku3}) b->hide();
+  (kind == 2 ? Pkmmode2 : kind == 3 ? Pkmmode3 : Pkmmode1)->show();
+  Lmikousin->setVisible(kind != 2 && kind != 3);
+}
+
+void TMainForm::ShowEntryPanel(int kind) {
+  (kind == 2 ? Ptouroku2 : kind == 3 ? Ptouroku3 : Ptouroku1)->show();
+  Bcan->setEnabled(true);
+}
+
+void TMainForm::OpenFolderResult(int next) {
+  SetUserEntryMode(program_.kind);
+  RefreshGrid();
+  Badduser->setEnabled(program_.userCount > 0);
+  if (next == su::kScanOverCapacity)
+    ui::ShowMessage(this, QStringLiteral("このフォルダーの利用者は %1 件を超えているため、表示できません！").arg(su::UserGrid::kUserRows));
+  if (next > 0) {
+    const QString id = ProposedId(program_, next);
+    (program_.kind == 2 ? Eid2 : program_.kind == 3 ? Eid3 : Eid)->setText(id);
+    ShowEntryPanel(program_.kind);
+    (program_.kind == 2 ? static_cast<QWidget*>(CBkyouka) : program_.kind == 3 ? Ename3 : Enen)->setFocus();
+  }
+  Lusernum->setText(QString::number(program_.userCount) + QStringLiteral(" ﾕｰｻﾞｰ"));
+}
+
+void TMainForm::CBuserfnmClick() {
+  const QString folder = CBuserfnm->currentText();
+  LdelNendo->setText(folder);
+  BdelU->setEnabled(false);
+  Psetumei->hide();
+  CBmikousin1->setEnabled(false);
+  Bmikousin1->setEnabled(false);
+  Bmikousin2->setEnabled(false);
+  OpenFolderResult(OpenUserFolder(program_, folder));
+  for (int r = 0; r < su::UserGrid::kUserRows && !program_.grid.cell(r, 1).isEmpty(); ++r) {
+    if (program_.grid.cell(r, 6) == su::kMarkUpdatedNotAdvanced) {
+      CBmikousin1->setEnabled(true);
+      Bmikousin1->setEnabled(true);
+    }
+    if (program_.grid.cell(r, 6) == su::kMarkGradeAlreadyRight) Bmikousin2->setEnabled(true);
+  }
+}
+
+void TMainForm::BnewuserClick() {
+  Psetumei->hide();
+  CBnewfile->setVisible(!CBnewfile->isVisible());
+}
+
+void TMainForm::CBnewfileClick() {
+  CBmikousin1->setEnabled(false);
+  Bmikousin1->setEnabled(false);
+  Bmikousin2->setEnabled(false);
+  const int next = OpenNewFolderEntry(program_, CBnewfile->currentText());
+  SetUserEntryMode(program_.kind);
+  RefreshGrid();
+  if (next < 1) return;
+  OpenFolderResult(next);
+}
+
+namespace {
+void SetZero(std::initializer_list<QLineEdit*> edits) {
+  for (QLineEdit* e : edits) e->setText(QStringLiteral("0"));
+}
+}  // namespace
+
+void TMainForm::BaddClick() {
+  const HandResult r = SaveUserByHand(program_, {Eid->text(), Enen->text(), Ekumi->text(), Eseki->text(), Ename->text(), {}, {}});
+  if (r.result == -999 || r.result == -2) return;
+  if (r.result == -1) {
+    ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
+    return;
+  }
+  BdelU->setEnabled(false);
+  RefreshGrid();
+  if (!r.registered) {
+    SetZero({Eid, Enen, Ekumi, Eseki, Ename});
+    Ptouroku1->hide();
+    return;
+  }
+  Eseki->clear();
+  Ename->clear();
+  if (!r.nextId.isEmpty()) {
+    Eid->setText(r.nextId);
+    Eseki->setFocus();
+    return;
+  }
+  ui::ShowMessage(this, kNoFreeIdMessage);
+  SetZero({Eid, Enen, Ekumi, Eseki});
+  Ptouroku1->hide();
+}
+
+void TMainForm::Badd2Click() {
+  const HandResult r = SaveUserByHand(program_, {Eid2->text(), CBkyouka->currentText(), {}, {}, Ename2->text(), {}, {}});
+  if (r.result == -999 || r.result == -2) return;
+  if (r.result == -1) {
+    ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
+    return;
+  }
+  BdelU->setEnabled(false);
+  RefreshGrid();
+  if (!r.registered) {
+    Eid2->setText(QStringLiteral("0"));
+    Ename2->clear();
+    Ptouroku2->hide();
+    return;
+  }
+  Ename2->clear();
+  if (!r.nextId.isEmpty()) {
+    Eid2->setText(r.nextId);
+    Ename2->setFocus();
+    return;
+  }
+  ui::ShowMessage(this, kNoFreeIdMessage);
+  Eid2->clear();
+  CBkyouka->setCurrentIndex(0);
+  Ptouroku2->hide();
+}
+
+void TMainForm::Badd3Click() {
+  const HandResult r =
+      SaveUserByHand(program_, {Eid3->text(), {}, {}, {}, Ename3->text(), Eadrs->text(), Etel->text()});
+  if (r.result == -999 || r.result == -2) return;
+  if (r.result == -1) {
+    ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
+    return;
+  }
+  BdelU->setEnabled(false);
+  RefreshGrid();
+  Ename3->clear();
+  Eadrs->clear();
+  Etel->clear();
+  if (!r.registered) {
+    Eid3->setText(QStringLiteral("0"));
+    Ptouroku3->hide();
+    return;
+  }
+  if (!r.nextId.isEmpty()) {
+    Eid3->setText(r.nextId);
+    Ename3->setFocus();
+    return;
+  }
+  ui::ShowMessage(this, kNoFreeIdMessage);
+  Eid3->clear();
+  Ptouroku3->hide();
+}
+
+void TMainForm::BadduserClick() {
+  const int n = su::PrepareNewUserRow(program_.grid, program_.kind, su::kBarcode10);
+  if (n <= 0) return;
+  (program_.kind == 2 ? Eid2 : program_.kind == 3 ? Eid3 : Eid)->setText(ProposedId(program_, n));
+  ShowEntryPanel(program_.kind);
+  (program_.kind == 2 ? Ename2 : program_.kind == 3 ? Ename3 : Enen)->setFocus();
+}
+
+void TMainForm::BcanClick() {
+  SetZero({Eid, Enen, Ekumi, Eseki, Ename, Ename2, Ename3, Eadrs});
+  BdelU->setEnabled(false);
+  Bcan->setEnabled(false);
+  for (QGroupBox* b : {Ptouroku1, Ptouroku2, Ptouroku3}) b->hide();
+}
+
+void TMainForm::SGuserClick(int row) {
+  const su::UserGrid& g = program_.grid;
+  if (row >= 0 && row < su::UserGrid::kRows && !g.cell(row, 0).isEmpty()) {
+    program_.selectedRow = row;
+    if (program_.kind == 2) {
+      Eid2->setText(g.cell(row, 1));
+      Ename2->setText(g.cell(row, 2));
+      CBkyouka->setCurrentIndex(qBound(0, g.cell(row, 3).toInt(), CBkyouka->count() - 1));
+      const int colon = g.cell(row, 3).indexOf(QLatin1Char(':'));
+      if (colon > 0) CBkyouka->setCurrentIndex(qBound(0, g.cell(row, 3).left(colon).toInt(), CBkyouka->count() - 1));
+    } else if (program_.kind == 3) {
+      Eid3->setText(g.cell(row, 1));
+      Ename3->setText(g.cell(row, 2));
+      Eadrs->setText(g.cell(row, 6));
+      Etel->setText(g.cell(row, 7));
+    } else {
+      Eid->setText(g.cell(row, 1));
+      Ename->setText(g.cell(row, 2));
+      Enen->setText(g.cell(row, 3));
+      Ekumi->setText(g.cell(row, 4));
+      Eseki->setText(g.cell(row, 5));
+    }
+    ShowEntryPanel(program_.kind);
+  } else {
+    program_.selectedRow = -1;
+    Ptouroku1->hide();
+  }
+  BdelU->setEnabled(true);
+}
+
+void TMainForm::BdelUClick() {
+  const int row = program_.selectedRow >= 0 ? program_.selectedRow : SGuser->currentIndex().row();
+  if (ui::AskYesNo(this, QStringLiteral("削除の確認"), QStringLiteral("選択した利用者データを削除します。\n本当によろしいか？")) ==
+      ui::Answer::Yes) {
+    if (DeleteListedUser(program_, row) == -1) ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
+    RefreshGrid();
+    for (QLineEdit* e : {Eid, Eid2, Eid3, Ename, Ename2, Ename3, Enen, Ekumi, Eseki, Eadrs, Etel}) e->clear();
+  }
+  BdelU->setEnabled(false);
+}
+
+void TMainForm::CBclnameClick() {
+  Ekumi->setText(CBclname->currentText());
+  Eseki->setFocus();
+}
+
+void TMainForm::EkumiExit() {
+  const QString t = Ekumi->text();
+  for (QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+      Ekumi->clear();
+      Ekumi->setFocus();
+      return;
+    }
+}
+
+void TMainForm::BsetclassClick() {
+  platform::StartProgram(QStringLiteral("lx4kobetuenv.exe"), QStringLiteral("7"), platform::StartKind::Wait);
+  su::LoadClassNames(program_.state);
+  CBclname->clear();
+  CBclname->addItems(program_.state.classNames);
+  CBclname->setVisible(!program_.state.classNames.isEmpty());
+}
+
+void TMainForm::BcloseexpClick() {
+  const QString native = platform::MapPath(kExplanationSwitchPath);
+  platform::MakeFolders(QFileInfo(native).path());
+  platform::SaveTextLines(native, {CBexpnoagain->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+  Psetumei->hide();
+}
+
+void TMainForm::N3Click() {
+  Psetumei->hide();
+  FileDialog->exec();
+}
+
+void TMainForm::N9Click() {
+  Psetumei->hide();
+  KousinDialog->exec();
+}
+
+void TMainForm::N12Click() { MypageDialog->exec(); }
+
+void TMainForm::N14Click() {
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
+  const ui::FileChoice c = ui::SaveFileDialog(this, o);
+  if (!c.ok) return;
+  if (OutputUserList(program_, 0, c.path) < 0) {
+    ui::ShowMessage(this, QStringLiteral("保存できませんでした！"));
+    frame::AppendOpLog(program_.session, 1, QStringLiteral("204007"), QStringLiteral("ファイル出力失敗！"), c.path);
+    return;
+  }
+  ui::ShowMessage(this, c.path + QStringLiteral(" に保存しました。"));
+}
+
+void TMainForm::N20Click(int item) {
+  const int mode = item == 21 ? 2 : item == 22 ? 3 : item == 23 ? 4 : 1;
+  const int result = OutputUserList(program_, mode, kPrintDataPath);
+  if (result != 0) {
+    ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(result));
+    frame::AppendOpLog(program_.session, 1, QStringLiteral("204009"), QStringLiteral("書式印刷仮ファイル作成失敗！"),
+                       QString::number(result));
+    return;
+  }
+  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
+                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
+  ui::OpenPrintWorkbook(this, kPrintWorkbook, program_.session.spreadsheet);
+}
+
+void TMainForm::ClearDetails() {
+  for (QLabel* l : {Lusname, Lussyozoku, Lussyubetu, Lusstate, Lusid, Lusoldid, Lusadrs, Lusrenraku, Lusname2, Lusinfo})
+    l->clear();
+}
+
+void TMainForm::ClearUserSearchPanel() {
+  LBkensakudata->clear();
+  ClearDetails();
+  Eusname->clear();
+  Eusid->clear();
+}
+
+void TMainForm::N27Click() {
+  Psetumei->hide();
+  Eusid->clear();
+  Eusname->clear();
+  Lussyozoku->clear();
+  if (Puskensaku->isVisible()) {
+    ClearUserSearchPanel();
+    Puskensaku->hide();
+  } else {
+    Puskensaku->show();
+    Eusname->setFocus();
+  }
+}
+
+void TMainForm::LclosePusClick() {
+  ClearUserSearchPanel();
+  Puskensaku->hide();
+}
+
+void TMainForm::EusnameKeyPress() {
+  QString filter = QStringLiteral("000");
+  if (CBken0->isChecked()) filter[0] = QLatin1Char('1');
+  if (CBken1->isChecked()) filter[1] = QLatin1Char('1');
+  if (CBken2->isChecked()) filter[2] = QLatin1Char('1');
+  QStringList lines;
+  const int n = SearchUsersByName(program_, Eusname->text(), filter, lines);
+  if (n == -1) {
+    ui::ShowMessage(this, kNoIndexMessage);
+    Puskensaku->hide();
+    return;
+  }
+  if (n < 0) return;
+  LBkensakudata->clear();
+  LBkensakudata->addItems(lines);
+}
+
+void TMainForm::ShowDetails(const UserDetails& d) {
+  Lusname->setText(d.name);
+  Lussyozoku->setText(d.affiliation);
+  Lussyubetu->setText(d.kind);
+  Lusstate->setText(d.state);
+  Lusid->setText(d.id);
+  Lusoldid->setText(d.oldId);
+  Lusadrs->setText(d.address);
+  Lusrenraku->setText(d.contact);
+  Lusname2->setText(d.nameAsTyped);
+}
+
+void TMainForm::EusidKeyPress() {
+  LBkensakudata->clear();
+  ClearDetails();
+  UserDetails d;
+  if (ShowUserDetails(program_, Eusid->text(), d) == 1) ShowDetails(d);
+}
+
+void TMainForm::LBkensakudataClick() {
+  ClearDetails();
+  if (LBkensakudata->currentItem()) ShowDetails(DetailsOfSearchLine(program_, LBkensakudata->currentItem()->text()));
+}
+
+void TMainForm::LuskenagainClick() {
+  ClearUserSearchPanel();
+  Eusname->setFocus();
+}
+
+void TMainForm::LizitaimodeClick() {
+  const int from = izitaiTag_ == 0 ? 13 : 12;
+  for (int r = 0; r < su::UserGrid::kRows && !program_.grid.cell(r, 1).isEmpty(); ++r)
+    if (!program_.grid.cell(r, from).isEmpty()) program_.grid.row(r)[2] = program_.grid.cell(r, from);
+  izitaiTag_ = 1 - izitaiTag_;
+  Lizitaimode->setText(izitaiTag_ == 1 ? QStringLiteral("<a href=\"#\">氏名を標準字体で表示</a>")
+                                       : QStringLiteral("<a href=\"#\">氏名を異字体で表示</a>"));
+  RefreshGrid();
+}
+
+void TMainForm::N28Click() {
+  Psetumei->hide();
+  if (program_.session.readOnly) {
+    ui::ShowMessage(this, QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこの機能を実行することはできません！"));
+    return;
+  }
+  frame::AppendOpLog(program_.session, 0, QStringLiteral("204999"), QStringLiteral("辞書編集コール"), QString());
+  platform::StartProgram(QStringLiteral("lx4dictionary.exe"), QStringLiteral("7"), platform::StartKind::Wait);
+}
+
+void TMainForm::N32Click() {
+  N32->setChecked(true);
+  N33->setChecked(false);
+  Lizitaimode->hide();
+  program_.state.variantMode = false;
+}
+
+void TMainForm::N33Click() {
+  N33->setChecked(true);
+  N32->setChecked(false);
+  Lizitaimode->show();
+  program_.state.variantMode = true;
+}
+
+void TMainForm::N35Click() {
+  ui::ShowMessage(this, su::SaveIzitaiMode(program_.session, N33->isChecked()) == 0 ? QStringLiteral("設定を保存しました。")
+                                                                                    : QStringLiteral("保存できませんでした！"));
+}
+
+void TMainForm::LmikousinClick() { Pmikousin->setVisible(!Pmikousin->isVisible()); }
+
+void TMainForm::Bmikousin1Click() {
+  CorrectNotUpdatedGrades(program_, CBmikousin1->currentText());
+  RefreshGrid();
+}
+
+void TMainForm::Bmikousin2Click() {
+  MarkNotUpdatedProcessed(program_);
+  RefreshGrid();
+}
+
+void TMainForm::CBdelallClick() { Pdelall->setVisible(CBdelall->isChecked()); }
+
+void TMainForm::BdelallClick() {
+  const QString folder = CBuserfnm->currentIndex() >= 0 ? CBuserfnm->currentText() : QString();
+  if (folder.isEmpty() || !su::IsUserFolderName(folder)) {
+    ui::ShowMessage(this, QStringLiteral("削除する利用者フォルダーを選択してください。"));
+    return;
+  }
+  if (ui::AskYesNo(this, QStringLiteral("一括削除の確認"),
+                   QStringLiteral("表示されている全利用者の\n「利用者情報とﾏｲﾍﾟｰｼﾞ・ｱｶｳﾝﾄ」を\n削除します。よろしいか?")) !=
+      ui::Answer::Yes)
+    return;
+  const QString folderPath = su::UserFolderPath(folder);
+  QFile::remove(platform::MapPath(su::UserFilePathIn(folder, su::kUserkasiFileName)));
+  int errors = 0;
+  const int n = DeleteUserFolderFiles(folder, &errors);
+  ui::ShowMessage(this, n > 0 ? QString::number(n) + QStringLiteral(" 件のユーザーを削除しました。") : QStringLiteral("ユーザーデータはありません。"));
+  if (errors > 0) ui::ShowMessage(this, QStringLiteral("マーページ %1 件\n削除できませんでした！").arg(errors));
+  program_.grid.Clear();
+  SetUserEntryMode(program_.kind);
+  RefreshGrid();
+  CBuserfnm->removeItem(CBuserfnm->currentIndex());
+  CBuserfnm->setCurrentIndex(-1);
+  program_.folders.removeAll(folder);
+  if (QDir().rmdir(platform::MapPath(folderPath))) {
+    frame::AppendOpLog(program_.session, 0, QStringLiteral("204013"), QStringLiteral("ユーザーフォルダー削除：成功"), folderPath);
+  } else {
+    ui::ShowMessage(this, QStringLiteral("フォルダー ") + folderPath + QStringLiteral(" を削除できませんでした。手動で削除してください。"));
+    frame::AppendOpLog(program_.session, 1, QStringLiteral("204012"), QStringLiteral("ユーザーフォルダー削除：失敗"), folderPath);
+  }
+  Pdelall->hide();
+}
+
+}  // namespace lx::luser

@@ -1,0 +1,186 @@
+#pragma once
+// The main window of user management: the user folders, the user grid, the registration panels of the three
+// kinds, list output and printing, the search panel, the not-updated panel and the deletion of a folder.
+#include <QAbstractTableModel>
+#include <QMainWindow>
+
+#include "C_user.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableView;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+
+namespace lx::luser {
+
+class TFileDialog;
+class TKousinDialog;
+class TMypageDialog;
+
+// The user grid as the table view shows it (a view of the program's UserGrid, 2010 rows).
+class UserGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  UserGridModel(const store::users::UserGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  void Refresh();
+
+ private:
+  const store::users::UserGrid& grid_;
+};
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(CUser& program, QWidget* parent = nullptr);
+
+  // Controls.
+  QComboBox* CBuserfnm = nullptr;
+  QPushButton* Bnewuser = nullptr;
+  QComboBox* CBnewfile = nullptr;
+  QTableView* SGuser = nullptr;
+  UserGridModel* SGuserModel = nullptr;
+  QLabel* Lusernum = nullptr;
+  QLabel* Lhaita = nullptr;
+  QLabel* Lhaitawait = nullptr;
+  QLabel* Lidhttp = nullptr;
+  QLabel* Lschoolnum = nullptr;
+  QLabel* Lschoolname = nullptr;
+  QLabel* Lsotunendo = nullptr;
+  QLabel* LdelNendo = nullptr;
+  QLabel* Lizitaimode = nullptr;
+  QGroupBox* Pkmmode1 = nullptr;
+  QGroupBox* Pkmmode2 = nullptr;
+  QGroupBox* Pkmmode3 = nullptr;
+  QGroupBox* Ptouroku1 = nullptr;
+  QGroupBox* Ptouroku2 = nullptr;
+  QGroupBox* Ptouroku3 = nullptr;
+  QLineEdit* Eid = nullptr;
+  QLineEdit* Enen = nullptr;
+  QLineEdit* Ekumi = nullptr;
+  QLineEdit* Eseki = nullptr;
+  QLineEdit* Ename = nullptr;
+  QComboBox* CBclname = nullptr;
+  QPushButton* Badd = nullptr;
+  QLineEdit* Eid2 = nullptr;
+  QComboBox* CBkyouka = nullptr;
+  QLineEdit* Ename2 = nullptr;
+  QPushButton* Badd2 = nullptr;
+  QLineEdit* Eid3 = nullptr;
+  QLineEdit* Ename3 = nullptr;
+  QLineEdit* Eadrs = nullptr;
+  QLineEdit* Etel = nullptr;
+  QPushButton* Badd3 = nullptr;
+  QPushButton* Badduser = nullptr;
+  QPushButton* Bcan = nullptr;
+  QPushButton* BdelU = nullptr;
+  QGroupBox* Psetumei = nullptr;
+  QCheckBox* CBexpnoagain = nullptr;
+  QPushButton* Bcloseexp = nullptr;
+  // Search panel.
+  QGroupBox* Puskensaku = nullptr;
+  QLineEdit* Eusname = nullptr;
+  QLineEdit* Eusid = nullptr;
+  QCheckBox* CBken0 = nullptr;
+  QCheckBox* CBken1 = nullptr;
+  QCheckBox* CBken2 = nullptr;
+  QListWidget* LBkensakudata = nullptr;
+  QLabel* Lusname = nullptr;
+  QLabel* Lussyozoku = nullptr;
+  QLabel* Lussyubetu = nullptr;
+  QLabel* Lusstate = nullptr;
+  QLabel* Lusid = nullptr;
+  QLabel* Lusoldid = nullptr;
+  QLabel* Lusadrs = nullptr;
+  QLabel* Lusrenraku = nullptr;
+  QLabel* Lusname2 = nullptr;
+  QLabel* Lusinfo = nullptr;
+  // Not-updated panel and folder deletion.
+  QPushButton* Lmikousin = nullptr;
+  QGroupBox* Pmikousin = nullptr;
+  QComboBox* CBmikousin1 = nullptr;
+  QPushButton* Bmikousin1 = nullptr;
+  QPushButton* Bmikousin2 = nullptr;
+  QCheckBox* CBdelall = nullptr;
+  QGroupBox* Pdelall = nullptr;
+  QPushButton* Bdelall = nullptr;
+  QPushButton* Bdelallcan = nullptr;
+  QAction* N32 = nullptr;
+  QAction* N33 = nullptr;
+
+  TFileDialog* FileDialog = nullptr;
+  TKousinDialog* KousinDialog = nullptr;
+  TMypageDialog* MypageDialog = nullptr;
+
+  CUser& program() { return program_; }
+
+  // Handlers.
+  void FormCreate();
+  void FormActivate();
+  bool FormCloseQuery();
+  void CBuserfnmClick();
+  void BnewuserClick();
+  void CBnewfileClick();
+  void BaddClick();
+  void Badd2Click();
+  void Badd3Click();
+  void BadduserClick();
+  void BcanClick();
+  void SGuserClick(int row);
+  void BdelUClick();
+  void CBclnameClick();
+  void EkumiExit();
+  void BsetclassClick();
+  void BcloseexpClick();
+  void N3Click();
+  void N9Click();
+  void N12Click();
+  void N14Click();
+  void N20Click(int item);  // 20 .. 23
+  void N27Click();
+  void N28Click();
+  void N32Click();
+  void N33Click();
+  void N35Click();
+  void EusnameKeyPress();
+  void EusidKeyPress();
+  void LBkensakudataClick();
+  void LuskenagainClick();
+  void LclosePusClick();
+  void LizitaimodeClick();
+  void LmikousinClick();
+  void Bmikousin1Click();
+  void Bmikousin2Click();
+  void CBdelallClick();
+  void BdelallClick();
+
+  // The grid shows the program's UserGrid again (after a routine changed it).
+  void RefreshGrid();
+  void ShowEntryPanel(int kind);
+  void SetUserEntryMode(int kind);
+  void ClearUserSearchPanel();
+
+ private:
+  void OpenFolderResult(int next);
+  void ShowDetails(const UserDetails& d);
+  void ClearDetails();
+
+  CUser& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  int izitaiTag_ = 0;
+};
+
+}  // namespace lx::luser

@@ -1,0 +1,322 @@
+// The rules of user management on fresh roots, with user files built by hand: reading a folder into the
+// grid, registering, updating and deleting by hand, the list and its print data, roster registration and
+// roster updates (a roster that does not fit its mapping refused whole), the search by name, and the repair of
+// not-updated pupils.
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "C_user.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "store/users/UserIndex.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.144 2017/04/06";
+
+namespace lx::luser {
+namespace {
+
+QByteArray Crlf(const QStringList& lines) {
+  QByteArray b;
+  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
+  return b;
+}
+
+void Put(const QString& suitePath, const QByteArray& bytes) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
+}
+
+QByteArray Read(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return b;
+}
+
+const QStringList kTail = {"11,0", "12,0", "13,0,0,0,0,0", "14,0,0,0,0,0,0,0,0,0,0,0"};
+
+QStringList Pupil(const QString& id, const QString& state, const QString& grade, const QString& cls,
+                  const QString& seat, const QString& name, const QStringList& extra = {}) {
+  return QStringList{"0," + state, "1," + id, "2,0", "3,1", "4," + grade, "5," + cls, "6," + seat, "7," + name,
+                     "10," + name} +
+         kTail + extra;
+}
+
+QString UserPath(const QString& folder, const QString& id) {
+  return QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id;
+}
+
+class UserRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2017, 4, 6), QTime(9, 0)));
+    Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉小学校", "2,6", "3,4", "4,40"}));
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,1,5,", "5,0,10,1,1,1,1,2,3,5,2,7,4,0,", "7,1,", "9,1,"}));
+    Put("\\LXBASEGYO\\LXI\\kyouka.csv", Crlf({"1:国語", "2:数学"}));
+    Put(UserPath("S17", "1005170001"), Crlf(Pupil("1005170001", "1", "1", "2", "15", "山田　太郎")));
+    Put(UserPath("S17", "1005170002"),
+        Crlf(Pupil("1005170002", "2,未更新", "1", "2", "16", "佐藤　花子", {"81,hanako"})));
+    Put(UserPath("S17", "1005170003"), Crlf(Pupil("1005170003", "0", "1", "2", "17", "田中　一")));
+    Put(UserPath("S17", "userkasi.lxi"), QByteArray(64, '\0'));
+    QString message;
+    LoadUserSettings(p, message);
+    EXPECT_EQ(message, QString());
+  }
+
+  platform::TestRoots roots;
+  CUser p;
+};
+
+TEST_F(UserRules, AFolderIsListedInNameOrderWithoutDeletedUsers) {
+  EXPECT_EQ(p.folders, QStringList{"S17"});
+  EXPECT_EQ(p.folderChoices.first(), QStringLiteral("S17::1年生"));
+  EXPECT_EQ(OpenUserFolder(p, "S17"), 4);  // 0001..0003 have files (0003 deleted, its number stays taken)
+  EXPECT_EQ(p.kind, 1);
+  EXPECT_EQ(p.folderGrade, 1);
+  EXPECT_EQ(p.userCount, 2);
+  EXPECT_EQ(p.grid.cell(0, 1), QStringLiteral("1005170001"));
+  EXPECT_EQ(p.grid.cell(0, 2), QStringLiteral("山田　太郎"));
+  EXPECT_EQ(p.grid.cell(1, 6), QStringLiteral("?未更新"));
+  EXPECT_EQ(p.grid.cell(1, 14), QStringLiteral("hanako"));
+  EXPECT_EQ(p.grid.cell(2, 1), QString());
+  EXPECT_EQ(ProposedId(p, 4), QStringLiteral("1005170004"));
+  EXPECT_EQ(KindOfFolderName("T00"), 2);
+  EXPECT_EQ(KindOfFolderName("E00"), 3);
+  // A new-folder entry of a missing year creates the folder and proposes number 1.
+  EXPECT_EQ(OpenNewFolderEntry(p, "T00::職員"), 1);
+  EXPECT_TRUE(QFileInfo(platform::MapPath("\\LXBASEGYO\\KASIDASI\\T00")).isDir());
+  EXPECT_EQ(ProposedId(p, 1), QStringLiteral("2005000001"));
+  EXPECT_EQ(OpenNewFolderEntry(p, "S17 1年生"), 0);
+}
+
+TEST_F(UserRules, RegisteringByHandWritesTheNewUserLines) {
+  OpenUserFolder(p, "S17");
+  const HandResult r = SaveUserByHand(p, {"1005170004", "1", "3", "8", "佐藤 次郎  ", {}, {}});
+  EXPECT_EQ(r.result, 0);
+  EXPECT_TRUE(r.registered);
+  EXPECT_EQ(r.nextId, QStringLiteral("1005170005"));
+  EXPECT_EQ(Read(UserPath("S17", "1005170004")),
+            Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,8", "7,佐藤　次郎", "10,佐藤　次郎"} + kTail));
+  EXPECT_EQ(p.grid.cell(2, 0), QStringLiteral("3"));
+  EXPECT_EQ(p.grid.cell(2, 2), QStringLiteral("佐藤　次郎"));
+
+  // Staff: the affiliation as shown, the name as typed.
+  OpenNewFolderEntry(p, "T00::職員");
+  const HandResult s = SaveUserByHand(p, {"2005000001", "1:国語", {}, {}, "鈴木 先生", {}, {}});
+  EXPECT_EQ(s.result, 0);
+  EXPECT_EQ(Read(UserPath("T00", "2005000001")),
+            Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,1:国語", "7,鈴木 先生", "10,鈴木 先生"} + kTail));
+  // General users: an address with a comma cannot add a field to its line.
+  OpenNewFolderEntry(p, "E00::一般");
+  SaveUserByHand(p, {"3005000001", {}, {}, {}, "高橋　京子", "東京都港区1-2,3", "03-1234"});
+  EXPECT_EQ(Read(UserPath("E00", "3005000001")),
+            Crlf(QStringList{"0,1", "1,3005000001", "2,0", "3,3", "7,高橋　京子", "8,東京都港区1-2，3", "9,03-1234",
+                             "10,高橋　京子"} +
+                 kTail));
+}
+
+TEST_F(UserRules, NoFreeIdAfter2001AndTheLockIsHonoured) {
+  OpenUserFolder(p, "S17");
+  const HandResult r = SaveUserByHand(p, {"1005172001", "1", "1", "1", "木村　拓", {}, {}});
+  EXPECT_TRUE(r.registered);
+  EXPECT_EQ(r.nextId, QString());
+  // Lock mode 3 with the user's lock held by another terminal: nothing written.
+  p.session.lockMode = 3;
+  p.session.lockWait = 1;
+  Put("\\LXBASEGYO\\HAITA\\1005170009_H.txt", Crlf({"7"}));
+  EXPECT_EQ(SaveUserByHand(p, {"1005170009", "1", "1", "1", "木村　拓", {}, {}}).result, -999);
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(UserPath("S17", "1005170009"))));
+}
+
+TEST_F(UserRules, UpdatingRewritesTheKindsLinesAndDeletingKeepsTheFile) {
+  Put(UserPath("S17", "1005170001"), Crlf({"0,1", "1,1005170001", "2,0", "3,1", "4,1", "5,2", "7,山田　太郎", "81,taro"}));
+  OpenUserFolder(p, "S17");
+  p.selectedRow = 0;
+  const HandResult r = SaveUserByHand(p, {"1005170001", "1", "3", "9", "山田 太郎", {}, {}});
+  EXPECT_EQ(r.result, 0);
+  EXPECT_FALSE(r.registered);
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")),
+            Crlf({"0,1", "1,1005170001", "2,0", "3,1", "4,1", "5,3", "7,山田　太郎", "81,taro", "6,9", "10,山田　太郎"}));
+  EXPECT_EQ(p.grid.cell(0, 4), QStringLiteral("3"));
+  EXPECT_EQ(p.grid.cell(0, 5), QStringLiteral("9"));
+
+  EXPECT_EQ(DeleteListedUser(p, 0), 0);
+  EXPECT_TRUE(Read(UserPath("S17", "1005170001")).startsWith("0,0\r\n1,1005170001\r\n"));
+  EXPECT_EQ(p.grid.cell(0, 0), QStringLiteral("1"));
+  EXPECT_EQ(p.grid.cell(0, 1), QStringLiteral("1005170002"));
+  EXPECT_EQ(p.grid.cell(1, 1), QString());
+  EXPECT_EQ(DeleteListedUser(p, 5), -2);
+}
+
+TEST_F(UserRules, TheListAndItsPrintData) {
+  OpenUserFolder(p, "S17");
+  EXPECT_EQ(OutputUserList(p, 1, kPrintDataPath), 0);
+  EXPECT_EQ(Read(kPrintDataPath), Crlf({"0,0,1,2017/4/6", "17年度入学生の生徒の一覧,S17,1", "番号,ID,氏名,年,組,席,アカウント",
+                                        "1,1005170001,山田　太郎,1,2,15,", "2,1005170002,佐藤　花子,1,2,16,hanako"}));
+  EXPECT_EQ(OutputUserList(p, 4, kPrintDataPath), 0);
+  EXPECT_TRUE(Read(kPrintDataPath).startsWith("1,1,1,2017/4/6\r\n"));
+
+  // General users: the list file quotes an address holding a comma, the print data keeps it as it is.
+  Put(UserPath("E00", "3005000001"), Crlf(QStringList{"0,1", "1,3005000001", "2,0", "3,3", "7,高橋　京子",
+                                                     "8,\"港区1-2,3\"", "9,03-1234", "10,高橋　京子"} +
+                                         kTail));
+  OpenUserFolder(p, "E00");
+  const QString list = roots.base() + "/list.csv";
+  EXPECT_EQ(OutputUserList(p, 0, list), 0);
+  QByteArray b;
+  platform::ReadWholeFile(list, b);
+  EXPECT_EQ(b, Crlf({"利用者一覧,2017/4/6", "一般利用者の一覧,E00,2", "番号,ID,氏名,住所,連絡先",
+                     "1,3005000001,高橋　京子,\"港区1-2,3\",03-1234"}));
+  EXPECT_EQ(OutputUserList(p, 2, kPrintDataPath), 0);
+  EXPECT_EQ(Read(kPrintDataPath), Crlf({"0,1,3,2017/4/6", "一般利用者の一覧,E00,2", "番号,ID,氏名,住所,連絡先",
+                                        "1,3005000001,高橋　京子,港区1-2,3,03-1234"}));
+  CUser none;
+  EXPECT_EQ(OutputUserList(none, 1, kPrintDataPath), -1);
+}
+
+TEST_F(UserRules, RosterRegistrationNumbersTheLinesAndRefusesAMismatch) {
+  QStringList lines;
+  Put("C:\\LX4TMP\\roster.csv", Crlf({"番号,氏名,学年,組,席", "1,鈴木　一郎,1,3,5", "2,伊藤  さくら,1,\"3,A\",6", ""}));
+  ASSERT_EQ(LoadRosterFile("C:\\LX4TMP\\roster.csv", lines), 0);
+  EXPECT_EQ(lines.size(), 3);
+  RosterRegistration run;
+  run.kindItem = 0;
+  run.admissionYear = "2017";
+  run.start = 1;
+  run.end = 2;
+  run.mapping.field = {0, 0, 2, 3, 4, 5, 0, 0, 0};
+  run.startNumber = 10;
+  const RosterOutcome o = RegisterFromRoster(p, lines, run);
+  EXPECT_EQ(o.result, 0);
+  EXPECT_EQ(o.successes, 2);
+  EXPECT_EQ(o.log, (QStringList{"成功：1005170010", "成功：1005170011"}));
+  EXPECT_EQ(Read(UserPath("S17", "1005170010")),
+            Crlf(QStringList{"0,1", "1,1005170010", "2,0", "3,1", "4,1", "5,3", "6,5", "10,鈴木　一郎", "7,鈴木　一郎"} + kTail));
+  EXPECT_EQ(Read(UserPath("S17", "1005170011")),
+            Crlf(QStringList{"0,1", "1,1005170011", "2,0", "3,1", "4,1", "5,3，A", "6,6", "10,伊藤さくら", "7,伊藤さくら"} +
+                 kTail));
+  // Again without overwriting: both refused, nothing changed.
+  const RosterOutcome again = RegisterFromRoster(p, lines, run);
+  EXPECT_EQ(again.failures, 2);
+  EXPECT_EQ(again.log.first(), QStringLiteral("上書中止：1005170010"));
+
+  // A roster of two fields under a mapping of five: refused whole, no file written.
+  const QStringList shortLines{"20,中村　光", "21,小林　空,1,1,1"};
+  run.start = 0;
+  run.end = 1;
+  run.startNumber = 20;
+  const RosterOutcome bad = RegisterFromRoster(p, shortLines, run);
+  EXPECT_EQ(bad.result, -1);
+  EXPECT_EQ(bad.badLine, 0);
+  EXPECT_TRUE(RosterRefusalMessage(bad).contains(QStringLiteral("一致しない")));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(UserPath("S17", "1005170020"))));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(UserPath("S17", "1005170021"))));
+  run.end = 5;
+  EXPECT_EQ(RegisterFromRoster(p, shortLines, run).result, -2);
+}
+
+TEST_F(UserRules, RosterUpdatesByIdAndByName) {
+  KousinRun run;
+  run.method = QStringLiteral("IDで更新");
+  run.start = 0;
+  run.end = 1;
+  run.field = {0, 1, 2, 3, 4, 5};
+  const QStringList lines{"1005170001,山田太郎,2,1,7", "3005000001,高橋京子,2,1,8"};
+  const KousinOutcome o = UpdateFromRoster(p, lines, run);
+  ASSERT_EQ(o.result, 0) << o.message.toStdString();
+  EXPECT_EQ(o.updated, 1);
+  EXPECT_TRUE(o.log.contains(QStringLiteral("不正ID！ n=1")));
+  EXPECT_EQ(o.marked.first(), QStringLiteral("o ,1005170001,山田太郎,2,1,7"));
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
+  ShowHandledFiles(p, o.handled);
+  EXPECT_EQ(p.grid.cell(0, 1), QStringLiteral("1005170001"));
+  EXPECT_EQ(p.grid.cell(0, 3), QStringLiteral("2"));
+
+  // By name in S17: 佐藤花子 matches 佐藤　花子; the unmatched line is logged.
+  run.method = QStringLiteral("S17");
+  run.field = {0, 0, 2, 3, 4, 5};
+  const KousinOutcome n = UpdateFromRoster(p, {"x,佐藤花子,2,4,9", "x,無名,2,4,1"}, run);
+  ASSERT_EQ(n.result, 0);
+  EXPECT_EQ(n.updated, 1);
+  EXPECT_EQ(Read(UserPath("S17", "1005170002")),
+            Crlf(Pupil("1005170002", "2,未更新", "2", "4", "9", "佐藤　花子", {"81,hanako"})));
+  EXPECT_TRUE(n.log.contains(QStringLiteral("更新成功　 n=0")));
+  EXPECT_TRUE(n.log.contains(QStringLiteral("更新失敗！ n=1")));
+
+  // A line without the class and seat fields: the run is refused before any file changes.
+  const QByteArray before = Read(UserPath("S17", "1005170001"));
+  run.method = QStringLiteral("IDで更新");
+  run.field = {0, 1, 2, 3, 4, 5};
+  const KousinOutcome bad = UpdateFromRoster(p, {"1005170001,山田太郎,3,1,7", "1005170002,佐藤花子,3"}, run);
+  EXPECT_EQ(bad.result, -1);
+  EXPECT_TRUE(bad.message.contains(QStringLiteral("一致しない")));
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), before);
+  run.field[4] = 0;
+  EXPECT_EQ(UpdateFromRoster(p, lines, run).message, QStringLiteral("利用者｢組｣データへの対応が指定されていません！"));
+
+  // The mapping file keeps the numbers of the five items.
+  EXPECT_EQ(SaveKousinMapping({0, 1, 2, 3, 0, 5}), 0);
+  EXPECT_EQ(Read(kRosterMappingPath), Crlf({"1", "2", "3", "", "5"}));
+  std::array<int, 6> loaded{};
+  EXPECT_EQ(LoadKousinMapping(loaded), 0);
+  EXPECT_EQ(loaded, (std::array<int, 6>{0, 1, 2, 3, 0, 5}));
+}
+
+TEST_F(UserRules, SearchByPartOfANameAndById) {
+  QStringList lines;
+  EXPECT_EQ(SearchUsersByName(p, QStringLiteral("山田"), "111", lines), -1);  // no index yet
+  QStringList log;
+  ASSERT_EQ(store::users::IndexUserFolder("S17", log), 0);
+  EXPECT_EQ(SearchUsersByName(p, QStringLiteral("山田"), "111", lines), 1);
+  EXPECT_EQ(lines, QStringList{"1005170001,山田　太郎,1,2,15,生徒,有効,1005170001,0,,,山田　太郎"});
+  EXPECT_EQ(SearchUsersByName(p, QStringLiteral("花子"), "111", lines), 1);
+  EXPECT_TRUE(lines.first().startsWith(QStringLiteral("1005170002,佐藤　花子,1,2,16,生徒,未更新,")));
+  EXPECT_EQ(SearchUsersByName(p, QStringLiteral("山田"), "011", lines), 0);
+  EXPECT_EQ(SearchUsersByName(p, QString(), "111", lines), -2);
+  const UserDetails d = DetailsOfSearchLine(p, QStringLiteral("1005170001,山田　太郎,1,2,15,生徒,有効,1005170001,0,,,山田　太郎"));
+  EXPECT_EQ(d.affiliation, QStringLiteral("1年2組15席"));
+  EXPECT_EQ(d.name, QStringLiteral("山田　太郎"));
+  UserDetails byId;
+  EXPECT_EQ(ShowUserDetails(p, QStringLiteral("1005170002"), byId), 1);
+  EXPECT_EQ(byId.state, QStringLiteral("未更新"));
+  EXPECT_EQ(ShowUserDetails(p, QStringLiteral("1005179999"), byId), -2);
+  EXPECT_EQ(UserSearchLine("1005179999"), QStringLiteral("1005179999,利用者情報を取得できません！"));
+}
+
+TEST_F(UserRules, NotUpdatedPupilsAreListedAndRepaired) {
+  Put(UserPath("S16", "1005160001"), Crlf(Pupil("1005160001", "1", "1", "1", "1", "井上　陽")));
+  Put(UserPath("S16", "1005160002"), Crlf(Pupil("1005160002", "2,未更新", "1", "1", "2", "木下　月")));
+  Put(UserPath("S16", "1005160003"), Crlf(Pupil("1005160003", "2,未更新", "2", "1", "3", "森　星")));
+  Put(UserPath("S16", "1005160004"), Crlf(Pupil("1005160004", "1", "2", "1", "4", "林　空")));
+  OpenUserFolder(p, "S16");
+  EXPECT_EQ(p.folderGrade, 2);
+  EXPECT_EQ(p.grid.cell(0, 6), QStringLiteral("*未更新"));
+  EXPECT_EQ(p.grid.cell(1, 6), QStringLiteral("未更新"));
+  EXPECT_EQ(p.grid.cell(2, 6), QStringLiteral("?未更新"));
+  EXPECT_EQ(NotUpdatedIds(p), (QStringList{"1005160001", "1005160002", "1005160003"}));
+
+  EXPECT_EQ(CorrectNotUpdatedGrades(p, "2"), 1);
+  EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "1", "2", "1", "1", "井上　陽")));
+  EXPECT_EQ(p.grid.cell(0, 3), QStringLiteral("2"));
+  EXPECT_EQ(p.grid.cell(0, 7), QStringLiteral("更新済み"));
+  EXPECT_EQ(MarkNotUpdatedProcessed(p), 1);
+  EXPECT_EQ(Read(UserPath("S16", "1005160003")), Crlf(Pupil("1005160003", "1", "2", "1", "3", "森　星")));
+  EXPECT_EQ(NotUpdatedIds(p), QStringList{"1005160002"});
+
+  // Deleting the folder's files: users, their my pages, the lending summary.
+  Put(UserPath("S16", "userkasi.lxi"), QByteArray(8, '\0'));
+  int errors = -1;
+  EXPECT_EQ(DeleteUserFolderFiles("S16", &errors), 5);
+  EXPECT_EQ(errors, 0);
+  EXPECT_TRUE(QDir(platform::MapPath("\\LXBASEGYO\\KASIDASI\\S16")).isEmpty());
+}
+
+}  // namespace
+}  // namespace lx::luser

@@ -178,6 +178,18 @@ TEST_F(CascadeTest, ResultOnTheRegistrationForm) {
   EXPECT_EQ(form.Ebook2N, u"NODATA");
   EXPECT_TRUE(form.EbookY.isEmpty());
   EXPECT_EQ(form.Msankou, u"memo");
+
+  // The hand-off file as the web book search writes it.
+  QStringList read;
+  EXPECT_EQ(ReadWebKensakuHandoffFile(read), -1);
+  QDir(roots.local()).mkpath(QStringLiteral("LX4TMP"));
+  QStringList handoff = MakeWebDataList(WebSyosiResult{});
+  handoff[4] = QStringLiteral("エリック・カール, 作");
+  ASSERT_EQ(platform::SaveTextLines(roots.local() + QStringLiteral("/LX4TMP/webkensaku1.txt"), handoff), 0);
+  ASSERT_EQ(ReadWebKensakuHandoffFile(read), 0);
+  EXPECT_EQ(read.size(), kWebDataLines);
+  EXPECT_EQ(ApplyWebDataList(read, form), 0);
+  EXPECT_EQ(form.EwriterN, u"エリック・カール；作");
 }
 
 }  // namespace

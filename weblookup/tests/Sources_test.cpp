@@ -12,6 +12,8 @@
 namespace lx::weblookup::test {
 namespace {
 
+QString DecodeXmlEntitiesOf(const QString& t) { return WebLookup::DecodeXmlEntities(t); }
+
 class SourcesTest : public WebFixture {
  protected:
   QString Host() const { return QStringLiteral("127.0.0.1:") + QString::number(server.port()); }
@@ -296,6 +298,27 @@ TEST_F(SourcesTest, OpacFailureCodes) {
     const int now = int(server.requests().size());
     EXPECT_EQ(now - before, c.requests) << c.name;
     before = now;
+  }
+}
+
+// Every parser meets every cut-off version of its page (and of the others' pages) without failing.
+TEST_F(SourcesTest, ParsersSurviveCutOffPages) {
+  const QString pagesToCut[] = {DecodeXmlEntitiesOf(SruAnswer({DcndlRecord()})), BooksPage(), UnionPage(),
+                                OpacDetailPage()};
+  for (const QString& page : pagesToCut) {
+    for (qsizetype n = 0; n <= page.size(); n += 3) {
+      const QString cut = page.left(n);
+      web.result().Clear();
+      web.WebParseBuffer = cut;
+      EXPECT_EQ(web.ParseDcndlRecord(), cut.isEmpty() ? -2 : 1);
+      web.WebParseBuffer = cut;
+      EXPECT_GE(web.ParseNdlBooksPage(), cut.isEmpty() ? -2 : 0);
+      web.UnionPageText = cut;
+      EXPECT_EQ(web.ParseUnionCatalogBookPage(), 1);
+      web.OpacDetailBlock = cut;
+      EXPECT_EQ(web.ParseNdlOpacDetail(), 1);
+      EXPECT_GE(web.SplitSruRecords(cut), cut.isEmpty() ? -1 : 0);
+    }
   }
 }
 

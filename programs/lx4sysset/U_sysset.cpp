@@ -264,9 +264,7 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   layout->addWidget(Pkousinrireki);
 
   auto* bottom = new QHBoxLayout;
-  Lhaita = new QLabel(central);
   Lidhttp = new QLabel(QStringLiteral("◇"), central);
-  bottom->addWidget(Lhaita);
   bottom->addWidget(Lidhttp);
   bottom->addStretch();
   Bsave = new QPushButton(QStringLiteral("設定更新"), central);

@@ -79,7 +79,6 @@ class TMainForm : public QMainWindow {
   QPushButton* Bsave = nullptr;
   QPushButton* BBclose = nullptr;
   QLabel* Lidhttp = nullptr;
-  QLabel* Lhaita = nullptr;
   QStatusBar* SBhelp = nullptr;
 
   // Group 4: registration numbers.

@@ -393,6 +393,28 @@ TEST_F(SchoolFormTest, SchoolGroupFromTheServiceEditedAndSaved) {
   EXPECT_EQ(form->UserDialog->Schools().size(), 3);
 }
 
+TEST_F(SchoolFormTest, HandOverStartsTheSystemSettingsAtClosing) {
+  Put(kTanmatu, Crlf({"0,0"}));
+  Put(kSchool, Crlf({"0,001"}));
+  // A stand-in for the system settings program in the program folder records its argument.
+  const QString bin = platform::MapPath(QStringLiteral("\\LX4\\Bin"));
+  platform::MakeFolders(bin);
+  const QString marker = roots.data() + QStringLiteral("/started.txt");
+  QFile stub(bin + QStringLiteral("/lx4sysset"));
+  ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+  stub.write("#!/bin/sh\necho \"$@\" > \"" + marker.toUtf8() + "\"\n");
+  stub.close();
+  stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  Create();
+  form->N_systemClick();
+  EXPECT_FALSE(form->isVisible());
+  QFile m(marker);
+  ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+  EXPECT_EQ(m.readAll(), QByteArray("0\n"));
+  // The launch-record line went before the system settings program started.
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
+}
+
 // The real executable: started by the start menu on a terminal without settings, closed by its caption.
 TEST(Lx4schoolProgram, StartsAndClosesThroughTheFrame) {
   platform::TestRoots roots;

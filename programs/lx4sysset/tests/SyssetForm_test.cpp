@@ -163,7 +163,6 @@ TEST_F(SyssetFormTest, LoadedRecordsAreShownAndWrittenBackInTypeOrder) {
                      "5,3,10,1,1,1,1,2,3,5,2,7,4,0,K,1,2,3,", "8,5,9", "15,1"}));
   Create();
   EXPECT_TRUE(script.boxes().isEmpty());
-  EXPECT_EQ(form->Lhaita->text(), QString());
   EXPECT_TRUE(form->RByesninsyou->isChecked());
   EXPECT_EQ(form->CBzyuuhuku->currentIndex(), -1);  // a number outside the list: no selection
   EXPECT_EQ(form->CBhaita->currentIndex(), 1);

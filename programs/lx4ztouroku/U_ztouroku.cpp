@@ -207,6 +207,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   ps->addWidget(PCkobetu, 1);
   ps->addWidget(PCbase, 1);
   layout->addWidget(Psyosi, 1);
+  reading_ = new ImeReadingCapture(this);
   BuildPages();
 
   // Registration and hand-off panels.
@@ -276,7 +277,6 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
   frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
 
-  reading_ = new ImeReadingCapture(this);
   ConnectHandlers();
 
   auto* events = new ui::FormEvents(this);
@@ -674,6 +674,8 @@ void TMainForm::SetEntryLoaded() {
 }
 
 void TMainForm::SetWaitingForNumber() {
+  // The controls show the emptied form before any of them loses the focus.
+  FormToControls();
   PCbase->setCurrentIndex(0);
   PCkobetu->setCurrentIndex(0);
   Psyosi->setEnabled(false);

@@ -1,1 +1,571 @@
+// The registration program: its window headless on fresh roots (a new registration and what it writes, a
+// stored material corrected, the record-edit lock between terminals, prices, readings, the hand-off modes
+// of the command line), and the real executable started and closed through the frame.
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_ztouroku.h"
+#include "ImeReading.h"
+#include "U_ztouroku.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SingleInstance.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.458 2026/12/21";
+
+namespace lx::ztouroku {
+namespace {
+
+void Put(const QString& suitePath, const QByteArray& bytes) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
+}
+
+QByteArray Crlf(const QStringList& lines) {
+  QByteArray b;
+  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
+  return b;
+}
+
+// A stored record's text (UTF-16LE).
+QString RecordText(const QString& suitePath, int offset, int size) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  b = b.mid(offset, size);
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData()), b.size() / 2);
+}
+
+QByteArray Read(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return b;
+}
+
+qint64 Le(const QByteArray& b, int offset, int size) {
+  qint64 v = 0;
+  for (int i = size - 1; i >= 0; --i) v = (v << 8) | static_cast<quint8>(b.at(offset + i));
+  if (size < 8 && (v >> (8 * size - 1)) & 1) v -= qint64(1) << (8 * size);
+  return v;
+}
+
+const QString kZn7 = QStringLiteral("\\LXBASEGYO\\HAITA\\ZN7_H.txt");
+
+// A school's data drive as the settings programs leave it: school, system settings in lock mode 3 with the
+// standard 10-digit codes, this PC as terminal 1, a bookshop table.
+void Settings(int lockMode = 3, const QStringList& extraTanmatu = {}) {
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"0,001", "1,青葉小学校"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"),
+      Crlf({QStringLiteral("3,%1,1,").arg(lockMode), "4,0,10,1,1,2,3,5,6,0,0,0,0,0", "6,2", "7,1", "10,1"}));
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"),
+      Crlf(QStringList{"0,1", "19,0", "31,0", "32,0", "33,0", "34,1", "35,0", "36,1", "37,1,1,1", "38,0", "40,1"} +
+           extraTanmatu));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\MISE.csv"), Crlf({"1,A書店,10,0,0,", "2,B書店,15,1,1,"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv"), Crlf({"1,一般書,"}));
+}
+
+class ZtourokuForm : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(9, 30))); }
+  void TearDown() override {
+    if (form) {
+      script.Clear();
+      form->close();
+    }
+    form.reset();
+    platform::ClearTestClock();
+  }
+
+  TMainForm& Start(const QStringList& arguments = {}) {
+    program = std::make_unique<CZtouroku>();
+    program->ReadCommandLine(arguments);
+    form = std::make_unique<TMainForm>(*program);
+    form->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return *form;
+  }
+  QLineEdit* E(const char* name) { return form->edit(QLatin1String(name)); }
+  void Enter(const QString& number) {
+    form->Eznum->setEnabled(true);
+    form->Eznum->setText(number);
+    form->EznumKeyPress();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  QString Log() const {
+    return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log")));
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  std::unique_ptr<CZtouroku> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {
+  Settings();
+  TMainForm& f = Start();
+  EXPECT_TRUE(f.started());
+  EXPECT_TRUE(f.Ptouroku->isVisible());
+  EXPECT_FALSE(f.Psyosi->isEnabled());
+  EXPECT_EQ(f.Llastzn->text(), QStringLiteral("0"));
+  EXPECT_EQ(f.Lhaita->text(), QStringLiteral("排他有効"));
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).startsWith(platform::ToCp932(QStringLiteral("101,"))));
+
+  Enter(QStringLiteral("7"));
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_FALSE(f.Eznum->isEnabled());
+  EXPECT_TRUE(f.Btouroku->isEnabled());
+  EXPECT_EQ(f.Lznum->text(), QStringLiteral("7"));
+  EXPECT_EQ(f.Lzfni->text(), QStringLiteral("Zfni=0"));
+  EXPECT_EQ(f.Lzdni->text(), QStringLiteral("Zdni=0"));
+  EXPECT_EQ(Read(kZn7), QByteArray("1\r\n").left(Read(kZn7).size()));
+  EXPECT_TRUE(QFile::exists(platform::MapPath(kZn7)));
+
+  E("EbookN")->setText(QStringLiteral("日本の歴史"));
+  E("EwriterN")->setText(QStringLiteral("山田，太郎"));
+  E("EwriterY")->setText(QStringLiteral("ヤマダ"));
+  E("Eteika")->setText(QStringLiteral("1000"));
+  E("Eisbn")->setText(QStringLiteral("9784000000002"));
+  E("Ebunrui")->setText(QStringLiteral("210"));
+  E("Eukey")->setText(QStringLiteral("2026/12/21"));
+  f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
+  f.EteikaExit();
+  f.Btouroku->click();
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+
+  // Entry slot 7 (offset 6 × 8): place 0/0, in the collection.
+  const QByteArray zentory = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0"));
+  ASSERT_EQ(zentory.size(), 8000);
+  EXPECT_EQ(Le(zentory, 48, 2), 0);
+  EXPECT_EQ(Le(zentory, 50, 2), 0);
+  EXPECT_EQ(static_cast<quint8>(zentory.at(52)), 1);
+  // Both records at place 0/0.
+  const QString basic = RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096);
+  EXPECT_TRUE(basic.contains(QStringLiteral(",$T1日本の歴史"))) << basic.left(200).toStdString();
+  EXPECT_TRUE(basic.contains(QStringLiteral(",$i9784000000002")));
+  const QString holding = RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024);
+  EXPECT_TRUE(holding.contains(QStringLiteral(",$q1:一般書"))) << holding.left(200).toStdString();
+  EXPECT_TRUE(holding.contains(QStringLiteral(",$c1000")));
+  // Control record: last number 7, last place 0/0; new arrivals: one record of material 7.
+  const QByteArray ebase = Read(QStringLiteral("\\LXBASEDAT\\Ebase"));
+  ASSERT_EQ(ebase.size(), 128);
+  EXPECT_EQ(Le(ebase, 0, 4), 7);
+  const QByteArray sintyaku = Read(QStringLiteral("\\LXBASEDAT\\新着.lxi"));
+  ASSERT_EQ(sintyaku.size(), 32);
+  EXPECT_EQ(Le(sintyaku, 0, 4), 7);
+  EXPECT_EQ(Le(sintyaku, 8, 2), 2);  // NDC class of 210
+  // The record-edit lock is released, the form waits for the next number.
+  EXPECT_FALSE(QFile::exists(platform::MapPath(kZn7)));
+  EXPECT_TRUE(f.Eznum->isEnabled());
+  EXPECT_TRUE(E("EbookN")->text().isEmpty());
+  EXPECT_FALSE(f.Btouroku->isEnabled());
+  EXPECT_EQ(f.Llastzn->text(), QStringLiteral("7"));
+  EXPECT_TRUE(Log().contains(QStringLiteral(",101,書誌登録,101033,"))) << Log().toStdString();
+
+  // The stored material opened again and corrected.
+  script.Push(ui::Answer::OK);
+  Enter(QStringLiteral("7"));
+  EXPECT_EQ(BoxTexts(), QStringList{kExistingText});
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("日本の歴史"));
+  EXPECT_EQ(E("EwriterN")->text(), QStringLiteral("山田，太郎"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("1000"));
+  EXPECT_TRUE(program->state.correctionMode);
+  E("EbookN")->setText(QStringLiteral("日本の歴史　新版"));
+  f.N3Click();
+  const QString corrected = RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096);
+  EXPECT_TRUE(corrected.contains(QStringLiteral(",$T1日本の歴史　新版")));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\SENTORY\\Sentory0")).mid(4, 4), QByteArray(4, '\0'));  // no new place
+  EXPECT_EQ(Le(Read(QStringLiteral("\\LXBASEDAT\\Ebase")), 0, 4), 7);
+
+  // Closing: nothing pending; the launch record line goes and the end line is written.
+  script.Clear();
+  f.close();
+  EXPECT_TRUE(BoxTexts().isEmpty());
+  EXPECT_FALSE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).contains("101,"));
+  EXPECT_TRUE(Log().contains(QStringLiteral(",終了,101016,")));
+  form.reset();
+}
+
+TEST_F(ZtourokuForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnYes) {
+  Settings();
+  Put(kZn7, "2\r\n");
+  TMainForm& f = Start();
+
+  script.Push(ui::Answer::OK).Push(ui::Answer::No);
+  Enter(QStringLiteral("7"));
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[0].text, kLockHeldText);
+  EXPECT_EQ(script.boxes()[1].caption, kLockContinueCaption);
+  EXPECT_EQ(script.boxes()[1].text, kLockContinueQuestion);
+  EXPECT_EQ(program->state.materialNumber, 0);
+  EXPECT_TRUE(f.Eznum->text().isEmpty());
+  EXPECT_FALSE(f.Psyosi->isEnabled());
+  EXPECT_EQ(Read(kZn7), QByteArray("2\r\n"));
+
+  script.Clear();
+  script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
+  Enter(QStringLiteral("7"));
+  EXPECT_EQ(script.boxes().size(), 2);
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_TRUE(Read(kZn7).startsWith("1"));
+
+  // A typed title is pending at close: answering No registers nothing, and the lock is released.
+  E("EbookN")->setText(QStringLiteral("宇宙"));
+  program->unsavedEntry = true;
+  script.Clear();
+  script.Push(ui::Answer::No);
+  f.close();
+  EXPECT_EQ(BoxTexts(), QStringList{kRegisterQuestion});
+  EXPECT_FALSE(QFile::exists(platform::MapPath(kZn7)));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"))));
+  form.reset();
+}
+
+TEST_F(ZtourokuForm, CancelAsksOnlyWithUnsavedDataAndReleasesTheLock) {
+  Settings();
+  TMainForm& f = Start();
+  Enter(QStringLiteral("3"));
+  ASSERT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN3_H.txt"))));
+  E("EbookN")->setText(QStringLiteral("星"));
+  program->unsavedEntry = true;
+  script.Push(ui::Answer::No);
+  f.N5Click();
+  EXPECT_EQ(BoxTexts(), QStringList{kCancelQuestion});
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("星"));
+  script.Push(ui::Answer::Yes);
+  f.N5Click();
+  EXPECT_TRUE(E("EbookN")->text().isEmpty());
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN3_H.txt"))));
+  EXPECT_TRUE(f.Eznum->isEnabled());
+  // The cancel's pending mark is cleared when the number field takes the focus again: the same number
+  // scanned again opens.
+  f.EznumEnter();
+  Enter(QStringLiteral("3"));
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+}
+
+TEST_F(ZtourokuForm, BadCodesAndOtherSchoolsAreRefused) {
+  Settings(3, {"33,2"});
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"),
+      Crlf({"0,1", "33,2", "34,1", "35,0", "40,1"}));
+  TMainForm& f = Start();
+  EXPECT_EQ(program->options.schoolCheck, 2);
+  script.Push(ui::Answer::OK);
+  Enter(QStringLiteral("0002000015"));  // school 002
+  EXPECT_EQ(BoxTexts(), QStringList{kOtherSchoolText});
+  EXPECT_TRUE(f.Eznum->text().isEmpty());
+  script.Clear();
+  Enter(QStringLiteral("0001000015"));
+  EXPECT_TRUE(BoxTexts().isEmpty());
+  EXPECT_EQ(program->state.materialNumber, 15);
+  EXPECT_EQ(f.Eznum->text(), QStringLiteral("15"));
+}
+
+TEST_F(ZtourokuForm, PricesFollowTheBookshopTheListPriceAndTheTaxRate) {
+  Settings();
+  TMainForm& f = Start();
+  Enter(QStringLiteral("1"));
+  E("Eteika")->setText(QStringLiteral("1000"));
+  E("Eszei")->setText(QStringLiteral("8"));
+  QComboBox* mise = f.list(QStringLiteral("CBmise"));
+  mise->setEditText(QStringLiteral("1"));
+  f.CBmiseKeyPress();
+  EXPECT_EQ(mise->currentText(), QStringLiteral("1:A書店"));
+  EXPECT_EQ(E("Ewari")->text(), QStringLiteral("10"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("900"));
+  EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("972"));
+  // A code beyond the list is refused and the text cleared.
+  mise->setEditText(QStringLiteral("9"));
+  f.CBmiseKeyPress();
+  EXPECT_TRUE(mise->currentText().isEmpty() || mise->currentIndex() == 1);
+  // Bookshop 2: 15 %, truncated discount, rounded tax.
+  E("Eteika")->setText(QStringLiteral("1234"));
+  mise->setEditText(QStringLiteral("2"));
+  f.CBmiseKeyPress();
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("1048"));
+  EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1132"));  // 1048 × 1.08 = 1131.84 rounded
+  // A purchase price typed by hand gives the tax-included price from it.
+  E("Ekprice")->setText(QStringLiteral("500"));
+  E("Eszei")->setText(QStringLiteral("10"));
+  f.EszeiKeyPress();
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("500"));
+  EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("550"));
+  // Code 0 clears the bookshop and the discount.
+  mise->setEditText(QStringLiteral("0"));
+  f.CBmiseKeyPress();
+  EXPECT_EQ(E("Ewari")->text(), QStringLiteral("0"));
+}
+
+TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) {
+  Settings();
+  TMainForm& f = Start();
+  Enter(QStringLiteral("2"));
+  ASSERT_TRUE(program->options.hurigana);
+  QLineEdit* writer = E("EwriterN");
+  f.NameFieldEnter(QStringLiteral("EwriterN"));
+  // Typing やまだ, converting to 山田 and committing.
+  for (const QString& pre : {QStringLiteral("や"), QStringLiteral("やま"), QStringLiteral("やまだ"), QStringLiteral("山田")}) {
+    QInputMethodEvent e(pre, {});
+    QApplication::sendEvent(writer, &e);
+  }
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("山田"));
+  QApplication::sendEvent(writer, &commit);
+  writer->setText(QStringLiteral("山田｜佐藤／サトウ"));
+  f.NameFieldExit(QStringLiteral("EwriterN"));
+  EXPECT_EQ(E("EwriterY")->text(), QStringLiteral("ヤマダ"));
+  EXPECT_EQ(E("EwriterN")->text(), QStringLiteral("山田"));
+  EXPECT_EQ(E("Ewriter2N")->text(), QStringLiteral("佐藤／サトウ"));
+  // A reading typed into a name field after "／" moves into an empty reading field.
+  E("Ewriter2Y")->clear();
+  f.NameFieldExit(QStringLiteral("Ewriter2N"));
+  EXPECT_EQ(E("Ewriter2N")->text(), QStringLiteral("佐藤"));
+  EXPECT_EQ(E("Ewriter2Y")->text(), QStringLiteral("サトウ"));
+  // The book symbol from the author reading (mode 1: one character).
+  f.ReadingFieldExit(QStringLiteral("EwriterY"));
+  EXPECT_EQ(E("Etosyo")->text(), QStringLiteral("ヤ"));
+
+  EXPECT_EQ(ConvertImeReading(QStringLiteral("ﾔﾏﾀﾞ ﾊﾟﾝ")), QStringLiteral("ヤマダ　パン"));
+  EXPECT_EQ(ConvertImeReading(QStringLiteral("ｶﾞｸ*ｾｲ")), QStringLiteral("ガク"));
+  EXPECT_EQ(ConvertImeReading(QStringLiteral("ｧﾞ")), QString());
+  EXPECT_EQ(ConvertImeReading(QStringLiteral("がっこう")), QStringLiteral("ガッコウ"));
+}
+
+TEST(ZtourokuCommandLine, ArgumentsChooseTheEntryModeAndTheCallerToStartAgain) {
+  struct Case {
+    QStringList args;
+    EntryMode mode;
+    int number;
+    int kind;
+  };
+  const Case cases[] = {
+      {{}, EntryMode::Normal, 0, 0},
+      {{"123"}, EntryMode::Normal, 0, 0},
+      {{"zx"}, EntryMode::OrderReceiving, 0, 0},
+      {{"w"}, EntryMode::WebHandoff, 0, 0},
+      {{"k"}, EntryMode::LendingCorrection, 0, 0},
+      {{"12", "s"}, EntryMode::NumberStart, 12, 1},
+      {{"00000000123456", "m"}, EntryMode::NumberStart, 12, 2},  // the first ten characters
+      {{"abc", "y"}, EntryMode::NumberStart, 0, 3},
+      {{"5", "q"}, EntryMode::NumberStart, 5, 0},
+  };
+  for (const Case& c : cases) {
+    CZtouroku p;
+    p.ReadCommandLine(c.args);
+    EXPECT_EQ(p.mode, c.mode) << c.args.join(' ').toStdString();
+    EXPECT_EQ(p.startNumber, c.number) << c.args.join(' ').toStdString();
+    EXPECT_EQ(p.numberStartKind, c.kind) << c.args.join(' ').toStdString();
+  }
+  CZtouroku p;
+  p.ReadCommandLine({"y", ""});
+  EXPECT_EQ(RestartTarget(p), (std::pair<QString, QString>{}));
+  const std::pair<int, std::pair<QString, QString>> failures[] = {
+      {1, {"lx4hat", "z"}}, {2, {"lx4webkensaku", "w"}}, {3, {"lx4school", "4"}}, {4, {"lx4sysset", "z"}},
+      {6, {"lx4sysset", "z"}}, {7, {"lx4tien", "z"}}};
+  for (const auto& [failure, target] : failures) {
+    CZtouroku q;
+    q.startFailure = failure;
+    EXPECT_EQ(RestartTarget(q), target);
+  }
+}
+
+TEST_F(ZtourokuForm, HandOffModesLoadTheirListsOrEndAtActivation) {
+  Settings();
+  // "z" without the order list: logged, and the window closes at activation.
+  TMainForm& f = Start({"z"});
+  EXPECT_EQ(program->startFailure, 1);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(Log().contains(QStringLiteral("発注データ不在の為終了！,101001,"))) << Log().toStdString();
+  form.reset();
+
+  // "z" with two orders: the first is on the form; skipping both starts the ordering program again.
+  Put(store::kOrderHandoffPath,
+      Crlf({"H1,9784000000002,1,海の本,,海野,青空社,2020,1500,1,1,452,20111111,2026/12/01,2026/12/20",
+            "H2,9784000000019,2,山の本,,山田,青空社,2021,2000,1,1,291,,2026/12/01,"}));
+  script.Push(ui::Answer::OK);
+  TMainForm& g = Start({"z"});
+  EXPECT_EQ(BoxTexts(), QStringList{kHatIncompleteText});
+  EXPECT_TRUE(g.Phat->isVisible());
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("海の本"));
+  EXPECT_FALSE(g.N3->isEnabled());
+  EXPECT_FALSE(g.BBclose->isEnabled());
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  g.BhatcanClick();
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("山の本"));
+  script.Clear();
+  g.BhatcanClick();  // no order left: lx4hat is not installed in the test roots, the window closes
+  EXPECT_FALSE(g.isVisible());
+  EXPECT_FALSE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).contains("101,"));
+  form.reset();
+}
+
+TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
+  Settings();
+  {
+    // Material 4 registered first.
+    TMainForm& f = Start();
+    Enter(QStringLiteral("4"));
+    E("EbookN")->setText(QStringLiteral("森の本"));
+    f.N3Click();
+    f.close();
+    form.reset();
+  }
+  // A number start from the catalogue search: the record is open for correction, the commands disabled.
+  TMainForm& g = Start({"4", "s"});
+  EXPECT_TRUE(g.Psyosi->isEnabled());
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("森の本"));
+  EXPECT_EQ(g.Eznum->text(), QStringLiteral("4"));
+  EXPECT_TRUE(g.Pweb->isVisible());
+  EXPECT_EQ(g.Lwebkensaku->text(), QStringLiteral("このデータは書誌検索からの修正です。"));
+  EXPECT_TRUE(g.Bwktouroku->isEnabled());
+  EXPECT_FALSE(g.N3->isEnabled());
+  EXPECT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN4_H.txt"))));
+  E("EbookN")->setText(QStringLiteral("森の本　改訂"));
+  g.BwktourokuClick();
+  EXPECT_FALSE(g.isVisible());
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096)
+                  .contains(QStringLiteral("森の本　改訂")));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN4_H.txt"))));
+  form.reset();
+
+  // A number start on a number without a record: "書誌データを修正できません！" once.
+  script.Push(ui::Answer::OK);
+  Start({"9", "m"});
+  EXPECT_EQ(BoxTexts(), QStringList{kCannotCorrectText});
+  form.reset();
+  script.Clear();
+
+  // The lending-list correction opens the listed item.
+  Put(kLendingCorrectionPath, Crlf({"4"}));
+  TMainForm& k = Start({"k"});
+  EXPECT_TRUE(k.Pkasiitiran->isVisible());
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("森の本　改訂"));
+  EXPECT_FALSE(k.Eznum->isEnabled());
+  k.BkasitourokuClick();  // the last item: the window closes (lx4tien is not installed here)
+  EXPECT_FALSE(k.isVisible());
+  form.reset();
+}
+
+TEST_F(ZtourokuForm, MissingSettingsEndTheStartAndNameTheProgramToMendThem) {
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"0,001"}));
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK);
+  TMainForm& f = Start();
+  // No terminal settings: the default set is written; no system settings: the start ends.
+  EXPECT_EQ(BoxTexts(), (QStringList{kTanmatuInitialisedText, kSysSettingsMissingText}));
+  EXPECT_EQ(program->startFailure, 6);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_EQ(RestartTarget(*program), (std::pair<QString, QString>{"lx4sysset", "z"}));
+  EXPECT_TRUE(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).startsWith("0,0\r\n1,101\r\n"));
+  form.reset();
+}
+
+TEST(ZtourokuSettings, NumberFormatAndWebOptionsOfTheSystemSettings) {
+  platform::TestRoots roots;
+  CZtouroku p;
+  QString message;
+  EXPECT_EQ(ReadRegistrationSettings(p, &message), -1);
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,5,", "4,0,10,1,1,2,3", "6,4"}));
+  EXPECT_EQ(ReadRegistrationSettings(p, &message), -2);
+  EXPECT_EQ(message, kNumberFormatIncompleteText);
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,5,", "4,4,8,1,1,,3,4,5", "6,4"}));
+  EXPECT_EQ(ReadRegistrationSettings(p, &message), -3);
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,5,", "4,0,10,1,1,2,3,5,6,0,0,0,0,0", "6,4"}));
+  EXPECT_EQ(ReadRegistrationSettings(p, &message), 0);
+  EXPECT_EQ(p.webSearchDepth, 0);
+  EXPECT_EQ(p.layout.collectionLength, 6);
+  p.webSearchDepth = 3;
+  p.tosyoMode = 2;
+  EXPECT_EQ(SaveSystemSettingsWebOptions(p), 0);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")),
+            Crlf({"3,0,5,", "4,0,10,1,1,2,3,5,6,0,0,0,0,0", "6,3", "10,2"}));
+}
+
+TEST(ZtourokuSettings, TerminalRecordsAreReadExactlyAndWrittenBackKeepingOtherLines) {
+  platform::TestRoots roots;
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,3", "5,7", "19,1", "31,10", "33,2", "34,0", "37,1,0,1"}));
+  CZtouroku p;
+  EXPECT_EQ(ReadZtourokuTerminalSettings(p, nullptr), 0);
+  EXPECT_EQ(p.session.terminalNumber, 3);
+  EXPECT_EQ(p.session.touchMode, 1);
+  EXPECT_FALSE(p.options.autoLoad);  // "31,10" is no "31,1"
+  EXPECT_EQ(p.options.schoolCheck, 2);
+  EXPECT_FALSE(p.options.sintyaku);
+  EXPECT_TRUE(p.options.bunE);
+  EXPECT_FALSE(p.options.bunC);
+  EXPECT_TRUE(p.options.warnMissing);
+  p.options.hurigana = true;
+  EXPECT_EQ(SaveZtourokuTerminalSettings(p), 0);
+  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")),
+            Crlf({"0,3", "5,7", "19,1", "31,0", "33,2", "34,0", "37,1,0,1", "32,0", "35,1", "36,1", "38,0", "40,1"}));
+}
+
+// The real executable: started from the start menu's page, closed by its caption through the frame.
+TEST(Lx4ztourokuProgram, StartsAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4ztouroku");
+  ASSERT_TRUE(QFile::exists(exe));
+  Settings(1);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {QStringLiteral("1")});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt"));
+  bool seen = false;
+  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
+    QThread::msleep(50);
+    QByteArray b;
+    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("101,") + kZtourokuCaption));
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(platform::RequestClose(QStringLiteral("lx4ztou101"), kZtourokuCaption, 10000), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QByteArray b;
+  platform::ReadWholeFile(record, b);
+  EXPECT_FALSE(b.contains("101,"));
+  const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
+                                                QDate::currentDate().toString("yyyyMMdd") + ".log"));
+  EXPECT_TRUE(log.contains(QStringLiteral(",起動,101005,"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral(",終了,101016,")));
+}
+
+}  // namespace
+}  // namespace lx::ztouroku

@@ -1,0 +1,321 @@
+// The index program: its command line and the restart of its caller, its start and close headless on fresh
+// roots, a rebuild from the window over a hand-built collection, the range delete, the item settings and
+// the single-kanji list.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_mkindex.h"
+#include "U_mkindex.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.046 2016/08/18";
+
+namespace lx::mkindex {
+namespace {
+
+void Put(const QString& suitePath, const QByteArray& bytes) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
+}
+
+QByteArray Read(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return b;
+}
+
+QByteArray Crlf(const QStringList& lines) {
+  QByteArray b;
+  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
+  return b;
+}
+
+void Le16(QByteArray& b, int at, int v) {
+  b[at] = char(v & 0xFF);
+  b[at + 1] = char((v >> 8) & 0xFF);
+}
+
+// Entry file 0: material 1 at place (0, 0), the rest without place. Basic record file 0: record 0 holds the
+// text; holding record file 0 blank records.
+void SmallCollection(const QString& text, int lastNumber) {
+  QByteArray z;
+  for (int s = 0; s < 1000; ++s) {
+    QByteArray slot(8, '\0');
+    Le16(slot, 0, s == 0 ? 0 : -1);
+    Le16(slot, 2, s == 0 ? 0 : -1);
+    slot[4] = char(s == 0 ? 1 : 0);
+    z += slot;
+  }
+  Put(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0"), z);
+  const auto records = [](int units, const QString& first) {
+    QByteArray b;
+    for (int r = 0; r < 1000; ++r) {
+      QString u = QStringLiteral("0000/%1").arg(r, 4, 10, QLatin1Char('0'));
+      if (r == 0 && !first.isEmpty()) u += first + QStringLiteral("\r\n");
+      QByteArray rec(units * 2, '\0');
+      for (int i = 0; i < u.size(); ++i) Le16(rec, i * 2, u.at(i).unicode());
+      b += rec;
+    }
+    return b;
+  };
+  Put(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), records(2048, text));
+  Put(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), records(512, QString()));
+  QByteArray ebase(128, '\0');
+  Le16(ebase, 0, lastNumber);
+  Put(QStringLiteral("\\LXBASEDAT\\Ebase"), ebase);
+}
+
+struct Started {
+  QString file, argument;
+  platform::StartKind kind = platform::StartKind::Wait;
+};
+
+class MkindexForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0, 0)));
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({QStringLiteral("0,2")}));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({QStringLiteral("3,1,1,"), QStringLiteral("9,1,")}));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    program.startFolder = roots.base();
+    program.startProgram = [this](const QString& f, const QString& a, platform::StartKind k) {
+      started.push_back({f, a, k});
+      return 0;
+    };
+  }
+  void TearDown() override { platform::ClearTestClock(); }
+  std::unique_ptr<TMainForm> Open(const QStringList& args = {QStringLiteral("lx4mkindex")}) {
+    const QString folder = program.startFolder;
+    program.ReadCommandLine(args);
+    program.startFolder = folder;
+    return std::make_unique<TMainForm>(program);
+  }
+  QString Log() { return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"))); }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CMkindex program;
+  std::vector<Started> started;
+};
+
+TEST(MkindexCommandLine, CallerCodeAndTheProgramStartedAtClose) {
+  struct Case {
+    QStringList args;
+    QString file;
+    QString argument;
+  } cases[] = {
+      {{"lx4mkindex"}, "lx4start.exe", "0"},
+      {{"lx4mkindex", "102"}, "lx4skensaku.exe", "1"},
+      {{"lx4mkindex", "101"}, "lx4ztouroku.exe", "1"},
+      {{"lx4mkindex", "107"}, "lx4ikkatusyosi.exe", "1"},
+      {{"lx4mkindex", "601"}, "lx4kztou.exe", "1"},
+      {{"lx4mkindex", "5"}, "lx4start.exe", "5"},
+      {{"lx4mkindex", "408"}, "lx4start.exe", "408"},
+      {{"lx4mkindex", "abc"}, "lx4start.exe", "0"},
+      {{"lx4mkindex", "12x", "7"}, "lx4start.exe", "12"},
+  };
+  for (const Case& c : cases) {
+    const RestartTarget t = RestartTargetFor(CallerCodeOf(c.args));
+    EXPECT_EQ(t.file, c.file) << c.args.join(u' ').toStdString();
+    EXPECT_EQ(t.argument, c.argument) << c.args.join(u' ').toStdString();
+  }
+}
+
+TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
+  SmallCollection(QStringLiteral(",$v1,$T1日本の歴史,$$"), 1);
+  auto form = Open({QStringLiteral("lx4mkindex"), QStringLiteral("5")});
+  ASSERT_TRUE(form->started());
+  EXPECT_EQ(program.session.terminalNumber, 2);
+  EXPECT_EQ(form->Llastznum->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->Eednum->text(), QStringLiteral("1"));
+  EXPECT_FALSE(form->Lhaitaexp->isHidden());  // lock mode 1: the no-lock notice
+  EXPECT_EQ(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"))),
+            QStringLiteral("408,LXBASEV4・インデックス再構築\r\n"));
+
+  EXPECT_FALSE(form->Bstart->isEnabled());
+  form->EstnumKeyPress();
+  EXPECT_FALSE(form->Bstart->isEnabled());
+  form->Eednum->setText(QStringLiteral("1000"));
+  form->EednumKeyPress();
+  ASSERT_TRUE(form->Bstart->isEnabled());
+  form->BstartClick();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEIDX\\101\\78\\44")), platform::ToCp932(QStringLiteral("1,日本の歴史,1\r\n")));
+  EXPECT_EQ(form->Ltaskmsg->text(), QStringLiteral("インデックス再構築を終了しました。"));
+  EXPECT_EQ(form->Lindexnum->text(), QStringLiteral("2"));  // 日本の歴史, 歴史
+  EXPECT_EQ(form->Lsyoricount->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->CBlog->count(), 999);                      // 2..1000 have no place
+  EXPECT_EQ(form->CBlog->itemText(0), QStringLiteral("基本書誌リードエラー：-1/-1"));
+  EXPECT_FALSE(form->Bstart->isEnabled());
+  EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\make_indexs.txt")))
+                  .contains(QStringLiteral("インデックス構築・ログ数//999")));
+
+  // Start below the end: the edits are exchanged.
+  form->Estnum->setText(QStringLiteral("5"));
+  form->Eednum->setText(QStringLiteral("1"));
+  form->CBinitialClick();
+  form->BstartClick();
+  EXPECT_EQ(form->Estnum->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->Eednum->text(), QStringLiteral("5"));
+  // Start "abc": nothing runs.
+  form->Estnum->setText(QStringLiteral("abc"));
+  form->CBinitialClick();
+  form->BstartClick();
+  EXPECT_TRUE(form->Estnum->text().isEmpty());
+
+  ASSERT_TRUE(form->close());
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].file, QStringLiteral("lx4start.exe"));
+  EXPECT_EQ(started[0].argument, QStringLiteral("5"));
+  EXPECT_EQ(started[0].kind, platform::StartKind::InPlace);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")), QByteArray());
+  EXPECT_TRUE(Log().contains(QStringLiteral(",408001,"))) << Log().toStdString();
+  EXPECT_TRUE(Log().contains(QStringLiteral(",408003,")));
+  EXPECT_TRUE(Log().contains(QStringLiteral("インデックス再構築,408004,1/1000")));
+}
+
+TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaunchRecordLock) {
+  QFile::remove(platform::MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")));
+  // Another terminal holds the launch-record lock: the line is not written and the program goes on.
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\kidoumenu_H.txt"), Crlf({QStringLiteral("7")}));
+  auto form = Open({QStringLiteral("lx4mkindex"), QStringLiteral("102")});
+  ASSERT_TRUE(form->started());
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().first().text, kTanmatuInitialisedText);
+  QStringList lines;
+  platform::LoadTextLines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), lines);
+  EXPECT_EQ(lines, MkindexTanmatuDefaultSet());
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
+  // No collection: the control record is created with zeros, the rebuild refuses the end number 0.
+  EXPECT_EQ(form->Eednum->text(), QStringLiteral("0"));
+  form->CBinitialClick();
+  form->BstartClick();
+  EXPECT_TRUE(form->Eednum->text().isEmpty());
+  EXPECT_TRUE(form->Prun->isHidden());
+  form->Eednum->setText(QStringLiteral("1500"));
+  form->CBinitialClick();
+  form->BstartClick();
+  ASSERT_EQ(form->CBlog->count(), 2);
+  EXPECT_EQ(form->CBlog->itemText(0), QStringLiteral("書誌不在（未登録）：1"));
+  EXPECT_EQ(form->CBlog->itemText(1), QStringLiteral("書誌不在（未登録）：1001"));
+  EXPECT_EQ(form->Lindexnum->text(), QStringLiteral("--"));
+  form->close();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].file, QStringLiteral("lx4skensaku.exe"));
+  EXPECT_EQ(started[0].argument, QStringLiteral("1"));
+}
+
+TEST_F(MkindexForm, RangeDeleteFromThePanel) {
+  Put(QStringLiteral("\\LXBASEIDX\\97\\0\\98"), QByteArray("250,ab,1\r\n150,ab,1\r\n"));
+  auto form = Open();
+  form->BkobetuClick();
+  EXPECT_FALSE(form->Pkobetu->isHidden());
+  form->EstDnum->setText(QStringLiteral("300"));
+  form->EstDnumKeyPress();
+  EXPECT_FALSE(form->Bkobetuok->isEnabled());
+  form->EedDnum->setText(QStringLiteral("200"));
+  form->EedDnumKeyPress();
+  ASSERT_TRUE(form->Bkobetuok->isEnabled());
+  form->BkobetuokClick();
+  EXPECT_EQ(form->EstDnum->text(), QStringLiteral("200"));
+  EXPECT_EQ(form->EedDnum->text(), QStringLiteral("300"));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEIDX\\97\\0\\98")), QByteArray("150,ab,1\r\n"));
+  EXPECT_EQ(form->Lkobetuinum->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->Lkobetumsg->text(), QStringLiteral("インデックス個別削除を終了しました。"));
+  EXPECT_FALSE(form->Bkobetuok->isEnabled());
+  EXPECT_TRUE(Log().contains(QStringLiteral("インデックス個別削除,408005,200/300")));
+}
+
+TEST_F(MkindexForm, ItemSettingsAreSavedAndTheSingleKanjiListEdited) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt"), Crlf({QStringLiteral("0,1"), QStringLiteral("12,1")}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt"), Crlf({QStringLiteral("犬")}));
+  auto form = Open();
+  // The file replaces the standard set: only codes 0 and 12 are on.
+  EXPECT_TRUE(form->items[0]->isChecked());
+  EXPECT_FALSE(form->items[1]->isChecked());
+  EXPECT_TRUE(form->items[12]->isChecked());
+  EXPECT_EQ(form->items[12]->objectName(), QStringLiteral("CB21"));
+  form->items[19]->setChecked(true);  // CB28 追加データ
+  form->BsaveindexsetClick();
+  QStringList expected;
+  for (int code = 0; code < 20; ++code)
+    expected << QStringLiteral("%1,%2").arg(code).arg(code == 0 || code == 12 || code == 19 ? 1 : 0);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")), Crlf(expected));
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("更新しました。"));
+  // Unchecking CBselect returns to the standard set without touching the file.
+  form->CBselect->setChecked(false);
+  form->CBselectClick();
+  EXPECT_TRUE(form->items[11]->isChecked());
+  EXPECT_FALSE(form->items[12]->isChecked());
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")), Crlf(expected));
+
+  form->Etankanji->setText(QStringLiteral("猫"));
+  form->EtankanjiKeyPress();
+  form->Etankanji->setText(QStringLiteral("猫"));
+  form->EtankanjiKeyPress();
+  form->Etankanji->setText(QStringLiteral("猫犬"));
+  form->EtankanjiKeyPress();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("単漢字を入力して下さい！"));
+  EXPECT_EQ(form->TankanjiList(), QStringList({QStringLiteral("犬"), QStringLiteral("猫"), QStringLiteral("猫")}));
+  form->BsaveTankanjiClick();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\chtankan.txt")), Crlf({QStringLiteral("犬"), QStringLiteral("猫")}));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt")), Crlf({QStringLiteral("犬")}));
+
+  // The unadopted-kanji editing needs out_tankanzi.txt in the start folder.
+  form->N9Click();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("未採用単漢字ファイルが見つかりません！"));
+  EXPECT_TRUE(started.empty());
+  Put(QDir(roots.base()).filePath(QStringLiteral("out_tankanzi.txt")), Crlf({QStringLiteral("猫")}));
+  form->N9Click();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].file, QStringLiteral("lx4dictionary.exe"));
+  EXPECT_EQ(started[0].argument, QStringLiteral("9"));
+  EXPECT_EQ(started[0].kind, platform::StartKind::Wait);
+}
+
+TEST_F(MkindexForm, TheDictionaryDialogsWindowFileMakesTheMainWindowStateSavedAtClose) {
+  Put(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_mkindex_2.txt"), Crlf({"600", "400", "10", "10"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt"), Crlf({QStringLiteral("猫"), QStringLiteral("犬"), QStringLiteral("鳥")}));
+  SmallCollection(QStringLiteral(",$v1,$T1猫,$$"), 1);
+  auto form = Open();
+  EXPECT_TRUE(program.rememberWindow);
+  EXPECT_FALSE(form->N12->isChecked());
+  // The shutdown path writes the dialog's list back, sorted.
+  bool shutdownAsked = false;
+  program.shutdown = [&] {
+    shutdownAsked = true;
+    return QStringLiteral("Error ExitWindowEx");
+  };
+  form->CBshutdown->setChecked(true);
+  form->CBshutdownClick();
+  form->BstartClick();
+  EXPECT_TRUE(shutdownAsked);
+  EXPECT_EQ(form->Lmsg, QStringLiteral("Error ExitWindowEx"));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")),
+            Crlf({QStringLiteral("犬"), QStringLiteral("猫"), QStringLiteral("鳥")}));
+  EXPECT_TRUE(Log().contains(QStringLiteral("インデックス構築・強制シャットダウン,408017")));
+  form->close();
+  EXPECT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_mkindex_1.txt"))));
+}
+
+}  // namespace
+}  // namespace lx::mkindex

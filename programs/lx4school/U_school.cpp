@@ -23,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 
 namespace lx::school {
@@ -124,6 +125,11 @@ TMainForm::TMainForm(CSchool& program, QWidget* parent) : QMainWindow(parent), p
   connect(BBok, &QPushButton::clicked, this, &TMainForm::BBokClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Bsougo, &QPushButton::clicked, this, &TMainForm::MsougoClick);
+
+  // The hints go to the status bar while the mouse is over their control.
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
+  new ui::FormScaler(this, size());
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);

@@ -25,6 +25,7 @@
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 
 #include <QFileInfo>
@@ -324,6 +325,11 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   connect(usGroup, &QButtonGroup::idClicked, this, &TMainForm::UserIdModeClick);
   for (QLineEdit* e : Lbk) connect(e, &QLineEdit::textEdited, this, &TMainForm::LayoutEdited);
   for (QLineEdit* e : Lus) connect(e, &QLineEdit::textEdited, this, &TMainForm::LayoutEdited);
+
+  // The hints go to the status bar while the mouse is over their control.
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
+  new ui::FormScaler(this, size());
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);

@@ -1,1 +1,439 @@
+// The windows of user management headless on fresh roots, their boxes and file dialogs answered by the
+// script: the main window's folder list and grid, registration, update and deletion by hand, printing, the
+// roster dialogs, the search panel, the my-page dialog, the not-updated panel, and the real executable started
+// and closed through the frame.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_user.h"
+#include "MappingGrid.h"
+#include "U_file.h"
+#include "U_kousin.h"
+#include "U_mypage.h"
+#include "U_user.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SingleInstance.h"
+#include "platform/TestRoots.h"
+#include "store/users/MypageFile.h"
+#include "store/users/PasswordHash.h"
+#include "store/users/UserIndex.h"
+#include "ui/Script.h"
+
+namespace lx::luser {
+namespace {
+
+QByteArray Crlf(const QStringList& lines) {
+  QByteArray b;
+  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
+  return b;
+}
+
+void Put(const QString& suitePath, const QByteArray& bytes) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
+}
+
+QByteArray Read(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return b;
+}
+
+const QStringList kTail = {"11,0", "12,0", "13,0,0,0,0,0", "14,0,0,0,0,0,0,0,0,0,0,0"};
+
+QStringList Pupil(const QString& id, const QString& state, const QString& grade, const QString& cls,
+                  const QString& seat, const QString& name, const QStringList& extra = {}) {
+  return QStringList{"0," + state, "1," + id, "2,0", "3,1", "4," + grade, "5," + cls, "6," + seat, "7," + name,
+                     "10," + name} +
+         kTail + extra;
+}
+
+QString UserPath(const QString& folder, const QString& id) {
+  return QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id;
+}
+
+void BaseSettings() {
+  Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉小学校", "2,6", "3,4", "4,40"}));
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,1,5,", "5,0,10,1,1,1,1,2,3,5,2,7,4,0,", "7,1,", "9,1,"}));
+  Put("C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,0", "19,0", "49,1"}));
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\HAITA"));
+}
+
+class UserForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2017, 4, 6), QTime(9, 0)));
+    qputenv("LX_OPENER", "/bin/true");
+    BaseSettings();
+    Put(UserPath("S17", "1005170001"), Crlf(Pupil("1005170001", "1", "1", "2", "15", "山田　太郎")));
+    Put(UserPath("S17", "1005170002"),
+        Crlf(Pupil("1005170002", "2,未更新", "1", "2", "16", "佐藤　花子", {"81,hanako"})));
+    Put(UserPath("S17", "1005170003"), Crlf(Pupil("1005170003", "0", "1", "2", "17", "田中　一")));
+    Put(UserPath("S16", "1005160001"), Crlf(Pupil("1005160001", "1", "1", "1", "1", "井上　陽")));
+    Put(UserPath("S16", "1005160002"), Crlf(Pupil("1005160002", "2,未更新", "1", "1", "2", "木下　月")));
+    form = std::make_unique<TMainForm>(program);
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_SPREADSHEET");
+    platform::ClearTestClock();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  QString Cell(int row, int column) const {
+    return form->SGuserModel->data(form->SGuserModel->index(row, column), Qt::DisplayRole).toString();
+  }
+  void OpenFolder(const QString& name) {
+    form->CBuserfnm->setCurrentIndex(form->CBuserfnm->findText(name));
+    form->CBuserfnmClick();
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CUser program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(UserForms, TheMainWindowListsAFolderAndProposesTheNextId) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("LXBASEV4・利用者管理"));
+  EXPECT_EQ(form->CBuserfnm->count(), 2);  // S16, S17
+  EXPECT_EQ(form->Lschoolnum->text(), QStringLiteral("005"));
+  EXPECT_EQ(form->Lsotunendo->text(), QStringLiteral("2011"));
+  OpenFolder("S17");
+  EXPECT_EQ(Cell(0, 0), QStringLiteral("1"));
+  EXPECT_EQ(Cell(0, 1), QStringLiteral("1005170001"));
+  EXPECT_EQ(Cell(0, 2), QStringLiteral("山田　太郎"));
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("1005170002"));
+  EXPECT_EQ(Cell(1, 6), QStringLiteral("?未更新"));
+  EXPECT_EQ(Cell(2, 1), QString());
+  EXPECT_TRUE(form->SGuser->isEnabled());
+  EXPECT_EQ(form->Lusernum->text(), QStringLiteral("2 ﾕｰｻﾞｰ"));
+  EXPECT_TRUE(form->Ptouroku1->isVisibleTo(form.get()));
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170004"));
+  EXPECT_TRUE(form->Bmikousin2->isEnabled());
+  EXPECT_FALSE(form->Bmikousin1->isEnabled());
+  EXPECT_TRUE(BoxTexts().isEmpty());
+}
+
+TEST_F(UserForms, RegisteringUpdatingAndDeletingByHand) {
+  OpenFolder("S17");
+  form->Enen->setText("1");
+  form->Ekumi->setText("3");
+  form->Eseki->setText("8");
+  form->Ename->setText(QStringLiteral("佐藤 次郎"));
+  form->BaddClick();
+  EXPECT_EQ(Read(UserPath("S17", "1005170004")),
+            Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,8", "7,佐藤　次郎", "10,佐藤　次郎"} + kTail));
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170005"));
+  EXPECT_EQ(form->Enen->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->Eseki->text(), QString());
+  EXPECT_EQ(Cell(2, 2), QStringLiteral("佐藤　次郎"));
+
+  // Update: the row is taken into the fields, the seat changed.
+  form->SGuserClick(2);
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170004"));
+  form->Eseki->setText("9");
+  form->BaddClick();
+  EXPECT_EQ(Read(UserPath("S17", "1005170004")),
+            Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,9", "7,佐藤　次郎", "10,佐藤　次郎"} + kTail));
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("0"));
+  EXPECT_FALSE(form->Ptouroku1->isVisibleTo(form.get()));
+  EXPECT_EQ(Cell(2, 5), QStringLiteral("9"));
+
+  // Delete the first user: No keeps it, Yes marks it deleted and closes the gap.
+  form->SGuserClick(0);
+  script.Push(ui::Answer::No);
+  form->BdelUClick();
+  EXPECT_EQ(Cell(0, 1), QStringLiteral("1005170001"));
+  form->SGuserClick(0);
+  script.Push(ui::Answer::Yes);
+  form->BdelUClick();
+  EXPECT_EQ(script.boxes().last().caption, QStringLiteral("削除の確認"));
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("選択した利用者データを削除します。\n本当によろしいか？"));
+  EXPECT_TRUE(Read(UserPath("S17", "1005170001")).startsWith("0,0\r\n1,1005170001\r\n"));
+  EXPECT_EQ(Cell(0, 1), QStringLiteral("1005170002"));
+  EXPECT_EQ(Cell(1, 0), QStringLiteral("2"));
+  EXPECT_EQ(Cell(2, 1), QString());
+  EXPECT_TRUE(platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\20170406.log")).contains(QStringLiteral("利用者データ削除,204004")));
+}
+
+TEST_F(UserForms, PrintingWritesThePrintDataAndOpensTheWorkbook) {
+  OpenFolder("S17");
+  form->N20Click(22);
+  const QByteArray data = Crlf({"1,0,1,2017/4/6", "17年度入学生の生徒の一覧,S17,1", "番号,ID,氏名,年,組,席,アカウント",
+                                "1,1005170001,山田　太郎,1,2,15,", "2,1005170002,佐藤　花子,1,2,16,hanako"});
+  EXPECT_EQ(Read(kPrintDataPath), data);
+  ASSERT_EQ(BoxTexts().size(), 2);
+  EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("Excelが開いたら、マクロを実行して下さい。")));
+  EXPECT_TRUE(BoxTexts()[1].contains(QStringLiteral("LX4fpuser.ods が見つかりません！")));
+
+  // With the workbook and a spreadsheet program, the program is started with the workbook's path.
+  Put("\\LX4\\Bin\\LX4fpuser.ods", "workbook");
+  QTemporaryDir tools;
+  const QString opened = tools.path() + "/opened.txt";
+  const QString sheet = tools.path() + "/sheet";
+  QFile f(sheet);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(("#!/bin/sh\necho \"$1\" > '" + opened + "'\n").toLocal8Bit());
+  f.close();
+  f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("LX_SPREADSHEET", sheet.toLocal8Bit());
+  script.Clear();
+  form->N20Click(20);
+  EXPECT_EQ(BoxTexts().size(), 1);
+  for (int waited = 0; waited < 5000 && !QFile::exists(opened); waited += 20) QThread::msleep(20);
+  QByteArray arg;
+  platform::ReadWholeFile(opened, arg);
+  EXPECT_EQ(arg.trimmed(), platform::MapPath("\\LX4\\Bin\\LX4fpuser.ods").toLocal8Bit());
+  EXPECT_TRUE(Read(kPrintDataPath).startsWith("0,0,1,2017/4/6\r\n"));
+
+  // The list file: chosen in the save dialog.
+  script.Clear();
+  const QString list = roots.base() + "/list.csv";
+  script.PushPath(list);
+  form->N14Click();
+  EXPECT_EQ(BoxTexts(), QStringList{list + QStringLiteral(" に保存しました。")});
+  QByteArray b;
+  platform::ReadWholeFile(list, b);
+  EXPECT_TRUE(b.startsWith(platform::ToCp932(QStringLiteral("利用者一覧,2017/4/6\r\n"))));
+}
+
+TEST_F(UserForms, RegisteringFromARosterFile) {
+  Put("C:\\LX4TMP\\roster.csv", Crlf({"番号,氏名,学年,組,席", "1,鈴木　一郎,1,3,5", "2,伊藤　さくら,1,3,6"}));
+  TFileDialog& d = *form->FileDialog;
+  d.FormActivate();
+  EXPECT_EQ(d.Enendo->text(), QStringLiteral("2017"));
+  script.PushPath(platform::MapPath("C:\\LX4TMP\\roster.csv"));
+  d.BfileClick();
+  ASSERT_EQ(d.LBkari->count(), 3);
+  EXPECT_EQ(d.Llastid->text(), QStringLiteral("1005170003"));
+  EXPECT_EQ(d.Estartid->text(), QStringLiteral("4"));
+  d.LBkari->setCurrentRow(1);
+  EXPECT_EQ(d.Estartnum->text(), QStringLiteral("1"));
+  EXPECT_EQ(d.Eendnum->text(), QStringLiteral("2"));
+  EXPECT_EQ(d.SGtaiou->Cell(2, 2), QStringLiteral("鈴木　一郎"));
+  for (int item = 2; item <= 5; ++item) {
+    d.SGtaiou->Click(0, item);
+    d.SGtaiou->Click(2, item);
+  }
+  EXPECT_EQ(d.SGtaiou->Mapping(2), 2);
+  EXPECT_EQ(d.SGtaiou->Mapping(5), 5);
+  d.BtourokuClick();
+  EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("2 件の登録に成功しました。"), kRestartMessage}));
+  EXPECT_EQ(Read(UserPath("S17", "1005170004")),
+            Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,5", "10,鈴木　一郎", "7,鈴木　一郎"} + kTail));
+  EXPECT_TRUE(QFile::exists(platform::MapPath(UserPath("S17", "1005170005"))));
+  EXPECT_EQ(d.CBkekka->count(), 2);
+
+  // A roster whose lines lack the mapped fields: refused with its message, nothing written.
+  Put("C:\\LX4TMP\\short.csv", Crlf({"1,中村　光", "2,小林　空"}));
+  script.Clear();
+  script.PushPath(platform::MapPath("C:\\LX4TMP\\short.csv"));
+  d.BfileClick();
+  d.Estartnum->setText("0");
+  d.Eendnum->setText("1");
+  d.BtourokuClick();
+  ASSERT_EQ(BoxTexts().size(), 1);
+  EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("一致しない")));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(UserPath("S17", "1005170006"))));
+}
+
+TEST_F(UserForms, UpdatingPupilsFromARosterFile) {
+  Put("C:\\LX4TMP\\kousin.csv", Crlf({"1005170001,山田太郎,2,1,7"}));
+  TKousinDialog& d = *form->KousinDialog;
+  d.FormActivate();
+  EXPECT_EQ(d.CBinnendo->itemText(0), QStringLiteral("IDで更新"));
+  script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
+  d.BfileClick();
+  d.LBfiledata->setCurrentRow(0);
+  d.SGtaiou->Click(0, 1);
+  d.SGtaiou->Click(2, 1);
+  d.SGtaiouClick(2, 1);
+  EXPECT_EQ(d.Lgetid->text(), QStringLiteral("1005170001"));
+  for (int item = 2; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
+  d.BtourokuClick();
+  EXPECT_EQ(BoxTexts(), QStringList{KousinDoneMessage(1)});
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
+  EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("o ,1005170001,山田太郎,2,1,7"));
+  EXPECT_EQ(Cell(0, 1), QStringLiteral("1005170001"));
+  EXPECT_EQ(Cell(0, 3), QStringLiteral("2"));
+
+  // A file of two fields under the five mappings: refused, the user file unchanged.
+  Put("C:\\LX4TMP\\bad.csv", Crlf({"1005170001,山田太郎"}));
+  script.Clear();
+  script.PushPath(platform::MapPath("C:\\LX4TMP\\bad.csv"));
+  d.BfileClick();
+  d.Estartnum->setText("0");
+  d.Eendnum->setText("0");
+  d.BtourokuClick();
+  ASSERT_EQ(BoxTexts().size(), 1);
+  EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("一致しない")));
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
+}
+
+TEST_F(UserForms, TheSearchPanelFindsAUserByPartOfTheName) {
+  form->N27Click();
+  EXPECT_TRUE(form->Puskensaku->isVisibleTo(form.get()));
+  form->Eusname->setText(QStringLiteral("山田"));
+  form->EusnameKeyPress();  // no index yet
+  EXPECT_EQ(BoxTexts(), QStringList{kNoIndexMessage});
+  EXPECT_FALSE(form->Puskensaku->isVisibleTo(form.get()));
+  QStringList log;
+  ASSERT_EQ(store::users::IndexUserFolder("S17", log), 0);
+  form->N27Click();
+  form->Eusname->setText(QStringLiteral("太郎"));
+  form->EusnameKeyPress();
+  ASSERT_EQ(form->LBkensakudata->count(), 1);
+  form->LBkensakudata->setCurrentRow(0);
+  form->LBkensakudataClick();
+  EXPECT_EQ(form->Lusname->text(), QStringLiteral("山田　太郎"));
+  EXPECT_EQ(form->Lusid->text(), QStringLiteral("1005170001"));
+  EXPECT_EQ(form->Lussyozoku->text(), QStringLiteral("1年2組15席"));
+  EXPECT_EQ(form->Lusstate->text(), QStringLiteral("有効"));
+  form->Eusid->setText("1005170002");
+  form->EusidKeyPress();
+  EXPECT_EQ(form->Lusname->text(), QStringLiteral("佐藤　花子"));
+  EXPECT_EQ(form->Lusstate->text(), QStringLiteral("未更新"));
+  form->CBken0->setChecked(false);
+  form->Eusname->setText(QStringLiteral("太郎"));
+  form->EusnameKeyPress();
+  EXPECT_EQ(form->LBkensakudata->count(), 0);
+}
+
+TEST_F(UserForms, TheMypageDialogCreatesAccountsAndResetsPasswords) {
+  TMypageDialog& d = *form->MypageDialog;
+  d.FormActivate();
+  d.CBuserfnm->setCurrentIndex(d.CBuserfnm->findText("S17"));
+  d.CBuserfnmClick();
+  ASSERT_EQ(d.rows().size(), 2u);
+  EXPECT_EQ(d.Lusernum->text(), QStringLiteral("2 ﾕｰｻﾞｰ"));
+  EXPECT_EQ(d.rows()[1].accountName, QString());  // hanako has no my page: not a usable account
+  d.SGuserClick(0);
+  EXPECT_TRUE(d.Pacount->isVisibleTo(&d));
+  d.Eacount->setText("taro01");
+  d.EacountKeyPress();
+  EXPECT_TRUE(d.rows()[0].selected);
+  EXPECT_EQ(d.SGuser->item(0, 0)->text(), QStringLiteral("*1"));
+  d.BmkmypageClick();
+  EXPECT_EQ(d.rows()[0].state, store::users::kAccountStateNew);
+  const QString page = store::users::MypageFilePath("taro01", "1005170001");
+  QStringList lines;
+  ASSERT_EQ(store::users::LoadMypageFile(page, lines), 0);
+  ASSERT_GE(lines.size(), 3);
+  const QStringList account = lines[1].split(QLatin1Char(','));
+  ASSERT_EQ(account.size(), 4);
+  EXPECT_TRUE(store::users::IsPasswordHash(account[3]));
+  EXPECT_TRUE(store::users::VerifyPassword("taro01", account[3]));
+  EXPECT_TRUE(Read(UserPath("S17", "1005170001")).endsWith("81,taro01\r\n"));
+  // The grid never shows a password or its hash.
+  for (int r = 0; r < d.SGuser->rowCount(); ++r)
+    for (int c = 0; c < d.SGuser->columnCount(); ++c)
+      EXPECT_FALSE(d.SGuser->item(r, c)->text().contains(QStringLiteral("pbkdf2")));
+
+  // The pupil sets a password of his own at the kiosk; the reset puts the account name back.
+  QStringList own = lines;
+  own[1] = QStringLiteral("1,1005170001,taro01,") + store::users::HashPassword("secret");
+  ASSERT_EQ(store::users::SaveMypage(page, own), 0);
+  EXPECT_EQ(store::users::ReadAccountState("1005170001", "taro01"), 1);
+  d.SGuserClick(0);
+  EXPECT_TRUE(d.Bpassreset->isEnabled());
+  d.BpassresetClick();
+  EXPECT_EQ(BoxTexts().last(), QStringLiteral("初期化しました。"));
+  EXPECT_EQ(store::users::ReadAccountState("1005170001", "taro01"), 0);
+  EXPECT_FALSE(d.Bpassreset->isEnabled());
+  for (const ui::ShownBox& b : script.boxes()) EXPECT_FALSE(b.text.contains(QStringLiteral("pbkdf2")));
+
+  // Deleting the account removes the page and the user file's account line.
+  d.SGuserClick(0);
+  d.BdelselClick();
+  EXPECT_EQ(BoxTexts().last(), QStringLiteral("マイページ（アカウント）を削除しました。"));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(page)));
+  EXPECT_FALSE(Read(UserPath("S17", "1005170001")).contains("81,"));
+}
+
+TEST_F(UserForms, NotUpdatedPupilsAreMarkedAndRepairedFromThePanel) {
+  OpenFolder("S16");
+  EXPECT_EQ(Cell(0, 6), QStringLiteral("*未更新"));
+  EXPECT_EQ(Cell(1, 6), QStringLiteral("未更新"));
+  EXPECT_EQ(NotUpdatedIds(program), (QStringList{"1005160001", "1005160002"}));
+  EXPECT_TRUE(form->Bmikousin1->isEnabled());
+  form->LmikousinClick();
+  EXPECT_TRUE(form->Pmikousin->isVisibleTo(form.get()));
+  form->CBmikousin1->setCurrentIndex(1);  // grade 2
+  form->Bmikousin1Click();
+  EXPECT_EQ(Cell(0, 3), QStringLiteral("2"));
+  EXPECT_EQ(Cell(0, 6), QString());
+  EXPECT_EQ(Cell(0, 7), QStringLiteral("更新済み"));
+  EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "1", "2", "1", "1", "井上　陽")));
+
+  // The graduated year's folder deleted whole.
+  form->CBdelall->setChecked(true);
+  form->CBdelallClick();
+  script.Push(ui::Answer::Yes);
+  form->BdelallClick();
+  EXPECT_TRUE(BoxTexts().contains(QStringLiteral("2 件のユーザーを削除しました。")));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\S16")));
+  EXPECT_EQ(form->CBuserfnm->findText("S16"), -1);
+}
+
+// The real executable: started, found in the launch record, closed by its caption.
+TEST(Lx4userProgram, StartsAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4user");
+  ASSERT_TRUE(QFile::exists(exe));
+  BaseSettings();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
+  bool seen = false;
+  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
+    QThread::msleep(50);
+    QByteArray b;
+    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("204,LXBASEV4・利用者管理")));
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(platform::RequestClose(QStringLiteral("lx4user204"), kUserCaption, 10000), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QByteArray b;
+  platform::ReadWholeFile(record, b);
+  EXPECT_EQ(b, QByteArray());
+}
+
+}  // namespace
+}  // namespace lx::luser

@@ -1,5 +1,6 @@
 // The lookup cascade: the four sources in their order, by the search depth and the failures so far.
 #include "frame/SystemSettings.h"
+#include "platform/ShellOpen.h"
 #include "weblookup/Normalize.h"
 #include "platform/UrlText.h"
 #include "weblookup/WebLookup.h"
@@ -88,6 +89,11 @@ QString WebLookup::NdlAuthorityAddress(const QString& term) const {
   if (bar >= 0) t.truncate(bar);
   return settings_.NdlAuthorityBaseAddress + QStringLiteral("auth/ndla/?qw=") + QString::fromLatin1(EncodeUrlUtf8(t)) +
          QStringLiteral("&g=all");
+}
+
+int WebLookup::OpenNdlAuthoritySearch(const QString& term) const {
+  const QString address = NdlAuthorityAddress(term);
+  return address.isEmpty() ? 0 : platform::OpenAddress(address);
 }
 
 }  // namespace lx::weblookup

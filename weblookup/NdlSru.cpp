@@ -55,7 +55,9 @@ int WebLookup::SearchNdlSru(const QString& isbn) {
                           QStringLiteral("api/sru?operation=searchRetrieve&query=isbn=") +
                           QString::fromLatin1(platform::PercentEncode(isbn.toUtf8())) +
                           QStringLiteral("&recordSchema=dcndl&onlyBib=true");
+  // Rows of an earlier answer are hidden, so that no row can stand for a slot this answer left empty.
   for (QString& s : SruRecords) s.clear();
+  for (SruHitRow& row : SruHitRows) row = SruHitRow{};
   listedRows_ = 0;
   const int f = FetchWebPage(address);
   if (f != 0) return f;
@@ -101,7 +103,9 @@ int WebLookup::SplitSruRecords(QString answer) {
     } else {
       break;
     }
-    bool drop = false;
+    // A record empty after cutting would take a slot without a row, and the rows would then stand for the
+    // wrong slots: it is dropped like the excluded kinds.
+    bool drop = record.isEmpty();
     for (const QString& label : kDropped) drop = drop || record.contains(label);
     if (drop) continue;
     SruRecords[kept] = record;

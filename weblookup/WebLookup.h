@@ -84,6 +84,7 @@ class WebLookup {
 
   // ---- national-library SRU search -----------------------------------------------------------------------
   // 1 one hit parsed, 9 several hits listed, -7 no usable record, -2 the single record empty, fetch codes.
+  // Each search hides the rows of the previous answer first.
   int SearchNdlSru(const QString& isbn);
   static QString DecodeXmlEntities(const QString& text);
   int SplitSruRecords(QString answer);
@@ -131,6 +132,8 @@ class WebLookup {
   CascadeOutcome UseSruHitAndContinue(const CascadeOutcome& previous, int row, int depth, bool onlySru);
   // The address of the name-authority search for a term (the part before "∥"); empty for an empty term.
   QString NdlAuthorityAddress(const QString& term) const;
+  // Opens that address in the web browser (nothing for an empty term); the opener's result.
+  int OpenNdlAuthoritySearch(const QString& term) const;
 
  private:
   void AskLaterSources(CascadeOutcome& o, int depth);

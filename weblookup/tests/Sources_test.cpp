@@ -76,6 +76,12 @@ TEST_F(SourcesTest, SruSeveralRecordsAreListedAndDroppedKindsSkipped) {
   EXPECT_EQ(web.UseNdlSruHit(1), 1);
   EXPECT_EQ(web.result().Title, u"はらぺこあおむし ぬりえ");
 
+  // A new answer hides the earlier rows; a record empty after cutting takes neither a slot nor a row.
+  Serve("/api/sru", QStringLiteral("<recordData>12345678</recordData>") + SruAnswer({DcndlRecord()}));
+  EXPECT_EQ(web.SearchNdlSru(QStringLiteral("1")), 1);
+  EXPECT_FALSE(web.SruRecords[0].isEmpty());
+  EXPECT_FALSE(web.SruHitRows[1].visible);
+
   // Seven records: five kept, the rest not looked at.
   Serve("/api/sru", SruAnswer(QList<QString>(7, DcndlRecord())));
   EXPECT_EQ(web.SearchNdlSru(QStringLiteral("1")), 9);

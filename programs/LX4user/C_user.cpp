@@ -384,6 +384,8 @@ QString RosterRefusalMessage(const RosterOutcome& o) {
           .arg(o.badLine);
     case -2:
       return QStringLiteral("開始データ・終了データの指定が、読み込んだデータの範囲外です！");
+    case -3:
+      return QStringLiteral("利用者IDデータへの対応が指定されていません！");
     default:
       return {};
   }
@@ -399,7 +401,8 @@ namespace {
 // -1 and the line when a selected line lacks a mapped field, -2 for a range outside the lines, else 0.
 template <size_t N>
 int CheckMapping(const QStringList& lines, int start, int end, const std::array<int, N>& field, int* bad) {
-  if (start < 0 || end < start || end >= lines.size()) return -2;
+  if (end < start && start >= 0) return 0;  // an empty range: nothing to do
+  if (start < 0 || end >= lines.size()) return -2;
   int need = 0;
   for (int f : field) need = std::max(need, f);
   for (int i = start; i <= end; ++i)
@@ -413,6 +416,13 @@ int CheckMapping(const QStringList& lines, int start, int end, const std::array<
 
 RosterOutcome RegisterFromRoster(CUser& p, const QStringList& lines, const RosterRegistration& run) {
   RosterOutcome o;
+  const auto& m = run.mapping.field;
+  // Users of the kinds the file gives: every line carries its standard user ID, which gives kind and folder.
+  const bool idsGiveKind = run.kindItem == 3;
+  if (idsGiveKind && m[1] <= 0) {
+    o.result = -3;
+    return o;
+  }
   o.result = CheckMapping(lines, run.start, run.end, run.mapping.field, &o.badLine);
   if (o.result != 0) return o;
   Log(p, 0, 14, QStringLiteral("ファイル登録開始：起動"), kDash);
@@ -421,16 +431,27 @@ RosterOutcome RegisterFromRoster(CUser& p, const QStringList& lines, const Roste
   const QString digit = QString::number(kindItem + 1);
   const QString year = kindItem == 0 ? run.admissionYear.mid(2, 2) : QStringLiteral("00");
   platform::MakeFolders(platform::MapPath(su::kUserRoot));
-  if (su::IsUserFolderName(letter + year)) platform::MakeFolders(platform::MapPath(su::UserFolderPath(letter + year)));
-  const auto& m = run.mapping.field;
-  const bool idMode = m[1] > 0 && run.idSampleNonEmpty;
+  if (!idsGiveKind && su::IsUserFolderName(letter + year))
+    platform::MakeFolders(platform::MapPath(su::UserFolderPath(letter + year)));
+  const bool idMode = m[1] > 0 && (run.idSampleNonEmpty || idsGiveKind);
   int number = run.startNumber;
   for (int i = run.start; i <= run.end; ++i) {
     const QStringList f = platform::SplitCommaText(lines[i]);
     auto field = [&](int slot) { return CleanRecordValue(platform::FieldAt(f, m[static_cast<size_t>(slot)] - 1)); };
     QStringList out{QStringLiteral("0,1")};
     QString id;
-    if (idMode) {
+    QString lineDigit = digit;
+    int lineKind = kindItem;
+    if (idsGiveKind) {
+      id = platform::FieldAt(f, m[1] - 1).trimmed();
+      if (!su::IsStandardUserId(id) || id.mid(1, 3) != p.state.school3) {
+        o.log << QStringLiteral("ID不正：") + lines[i];
+        ++o.failures;
+        continue;
+      }
+      lineDigit = id.left(1);
+      lineKind = lineDigit.toInt() - 1;
+    } else if (idMode) {
       const int v = platform::FieldInt(f.value(m[1] - 1)) % 100000;
       const QString idYear = kindItem == 0 ? QString::number(v / 1000 + 100).right(2) : QStringLiteral("00");
       id = digit + p.state.school3 + idYear + Num4(v % 1000);
@@ -438,9 +459,9 @@ RosterOutcome RegisterFromRoster(CUser& p, const QStringList& lines, const Roste
       id = digit + p.state.school3 + year + Num4(number);
       ++number;
     }
-    out << QStringLiteral("1,") + id << QStringLiteral("2,0") << QStringLiteral("3,") + digit;
+    out << QStringLiteral("1,") + id << QStringLiteral("2,0") << QStringLiteral("3,") + lineDigit;
     if (m[3] > 0) {
-      if (kindItem == 1) {
+      if (lineKind == 1) {
         int n = platform::FieldInt(field(3));
         if (n < 0 || n > 99) n = 0;
         out << QStringLiteral("4,") + p.state.affiliations.value(n, QString::number(n));

@@ -114,7 +114,7 @@ struct RosterMapping {
   std::array<int, 9> field{};  // field numbers from 1 (0: not used), index = slot
 };
 struct RosterRegistration {
-  int kindItem = 0;         // 0 pupils, 1 staff, 2 general users
+  int kindItem = 0;         // 0 pupils, 1 staff, 2 general users, 3 the kind given by each line's user ID
   QString admissionYear;    // four digits (pupils)
   int start = 0, end = -1;  // positions of the first and last data line
   RosterMapping mapping;
@@ -124,7 +124,7 @@ struct RosterRegistration {
 };
 struct RosterOutcome {
   int result = 0;  // 0 run; -1 a line lacks a mapped field (nothing written, `badLine` names it);
-                   // -2 the range is outside the loaded lines; -3 nothing mapped for the name
+                   // -2 the range is outside the loaded lines; -3 kind 3 without an ID mapping
   int badLine = -1;
   int successes = 0, failures = 0;
   QStringList log;  // "成功：<ID>", "上書中止：<ID>", "ID不正：<line>"
@@ -133,8 +133,10 @@ struct RosterOutcome {
 QString RosterRefusalMessage(const RosterOutcome& outcome);
 // Reads a roster file (CP932 unless a byte-order mark says otherwise) and cleans its lines. -1 missing.
 int LoadRosterFile(const QString& path, QStringList& lines);
-// Registers the lines start..end. Refuses the whole run, writing nothing, when a selected line lacks a mapped
-// field. Logs 204014..204017.
+// Registers the lines start..end (an end before the start registers nothing). Each file lies in the folder of
+// its ID. Kind 3 takes kind and folder from each line's standard user ID ("ID不正：" for a line without one of
+// this school). Refuses the whole run, writing nothing, when a selected line lacks a mapped field. Logs
+// 204014..204017.
 RosterOutcome RegisterFromRoster(CUser& program, const QStringList& lines, const RosterRegistration& run);
 
 // ---- Updating enrolled pupils from a roster file.

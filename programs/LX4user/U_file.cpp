@@ -212,11 +212,6 @@ void TFileDialog::CBuwagakiClick() {
 void TFileDialog::BtourokuClick() {
   CBkekka->clear();
   const int k = CBusersyubetu->currentIndex();
-  if (k == 3) {
-    // Users whose kind the file gives are registered one kind at a time here: the file's IDs say the kind.
-    ui::ShowMessage(this, QStringLiteral("「ファイルで指定」の登録には対応していません。利用者種別を指定して下さい。"));
-    return;
-  }
   RosterRegistration run;
   run.kindItem = k;
   run.admissionYear = Enendo->text();

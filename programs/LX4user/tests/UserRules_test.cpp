@@ -222,6 +222,42 @@ TEST_F(UserRules, RosterRegistrationNumbersTheLinesAndRefusesAMismatch) {
   EXPECT_EQ(RegisterFromRoster(p, shortLines, run).result, -2);
 }
 
+TEST_F(UserRules, RosterRegistrationByIdsOfTheFile) {
+  RosterRegistration run;
+  run.kindItem = 0;
+  run.admissionYear = "2017";
+  run.start = 0;
+  run.end = 1;
+  run.mapping.field = {0, 1, 2, 0, 0, 0, 0, 0, 0};
+  run.idSampleNonEmpty = true;
+  // The last five digits of the ID field: year and number; the file lies in its ID's folder.
+  RosterOutcome o = RegisterFromRoster(p, {"17012,木村　拓", "12345678,森　星"}, run);
+  EXPECT_EQ(o.log, (QStringList{"成功：1005170012", "成功：1005450678"}));
+  EXPECT_EQ(Read(UserPath("S17", "1005170012")),
+            Crlf(QStringList{"0,1", "1,1005170012", "2,0", "3,1", "10,木村　拓", "7,木村　拓"} + kTail));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(UserPath("S45", "1005450678"))));
+
+  // Kinds given by the file: staff and general users by their standard IDs; a line of another form is refused.
+  run.kindItem = 3;
+  run.mapping.field = {0, 1, 2, 3, 0, 0, 0, 0, 0};
+  run.end = 2;
+  o = RegisterFromRoster(p, {"2005000007,鈴木　先生,1", "3005000002,高橋　京子,0", "17013,木村　海,1"}, run);
+  EXPECT_EQ(o.log, (QStringList{"成功：2005000007", "成功：3005000002", "ID不正：17013,木村　海,1"}));
+  EXPECT_EQ(Read(UserPath("T00", "2005000007")),
+            Crlf(QStringList{"0,1", "1,2005000007", "2,0", "3,2", "4,1:国語", "10,鈴木　先生", "7,鈴木　先生"} + kTail));
+  EXPECT_TRUE(Read(UserPath("E00", "3005000002")).contains("3,3\r\n4,0\r\n"));
+  run.mapping.field[1] = 0;
+  EXPECT_EQ(RosterRefusalMessage(RegisterFromRoster(p, {"2005000007,a,1"}, run)),
+            QStringLiteral("利用者IDデータへの対応が指定されていません！"));
+  // An empty range registers nothing.
+  run.kindItem = 0;
+  run.start = 1;
+  run.end = 0;
+  o = RegisterFromRoster(p, {"1,a", "2,b"}, run);
+  EXPECT_EQ(o.result, 0);
+  EXPECT_EQ(o.successes, 0);
+}
+
 TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   KousinRun run;
   run.method = QStringLiteral("IDで更新");

@@ -15,6 +15,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/FormRecordText.h"
+#include "weblookup/ResultOnForm.h"
 
 extern const char kLxBuildText[];
 
@@ -408,6 +409,28 @@ EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::f
   if (!p.options.noExistingNotice) out.message = kExistingText;
   out.result = kEntryOpened;
   return out;
+}
+
+QString RunWebLookup(CZtouroku& p, const QString& code) {
+  store::RegistrationForm& f = p.form;
+  const int depth = p.webSearchDepth >= 0 && p.webSearchDepth <= 3 ? p.webSearchDepth : 2;
+  p.lookupRunning = true;
+  weblookup::CascadeOutcome o = p.web.RunWebLookupCascade(code, depth);
+  if (o.kind == weblookup::CascadeOutcome::kSeveralHits) o = p.web.UseSruHitAndContinue(o, 1, depth, false);
+  p.lookupRunning = false;
+  if (!o.code.isEmpty()) f.Ljan = o.code;
+  if (o.kind != weblookup::CascadeOutcome::kFound) return o.message;
+  const QString message = weblookup::ShowWebResultOnForm(p.web.result(), f);
+  if (p.tosyoMode > 0) f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
+  p.unsavedEntry = true;
+  return message;
+}
+
+int ShowWebDataPage(CZtouroku& p) {
+  store::SwitchEntryPage(p.form, p.state, 3);
+  const int rc = weblookup::ApplyWebDataList(p.webDataList, p.form);
+  if (rc == 0 && p.tosyoMode > 0) p.form.Etosyo = store::MakeTosyoKigou(p.tosyoMode, p.form.EwriterY, p.form.EbookY);
+  return rc;
 }
 
 void ReleaseEditLock(CZtouroku& p) {

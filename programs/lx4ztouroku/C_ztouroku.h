@@ -13,6 +13,7 @@
 #include "frame/ProgramInfo.h"
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
+#include "platform/Http.h"
 #include "store/collection/EntryState.h"
 #include "store/collection/IndexWords.h"
 #include "store/collection/MaterialNumber.h"
@@ -21,6 +22,7 @@
 #include "store/registration/IndexSettings.h"
 #include "store/registration/RegistrationForm.h"
 #include "store/registration/RegistrationTransaction.h"
+#include "weblookup/WebLookup.h"
 
 namespace lx::ztouroku {
 
@@ -59,7 +61,6 @@ inline const QString kHatMissingText = QStringLiteral("発注仮データが取�
 inline const QString kHatIncompleteText = QStringLiteral(
     "発注帳簿からのデータは完全ではありません。\nこの資料の登録番号を指定した後で、OPACを再検索して下さい。");
 inline const QString kHatNextText = QStringLiteral("この資料の登録番号を指定した後で、OPACを再検索して下さい。");
-inline const QString kLookupUnavailableText = QStringLiteral("Web検索はこの版では利用できません。");
 
 // Program code 101, single instance "lx4ztou101" (shared with the simple registration), build 458.
 const frame::ProgramInfo& ZtourokuProgramInfo();
@@ -120,6 +121,10 @@ struct CZtouroku {
   bool webSentMark = false;
   bool webRegisteredMark = false;
 
+  // The web lookup of the ISBN field.
+  platform::HttpSession http;
+  weblookup::WebLookup web{http, session, weblookup::WebLookupSettings::FromEnvironment()};
+
   // Hand-off lists.
   QStringList orderQueue;
   QStringList webDataList;
@@ -177,6 +182,13 @@ struct EntryOutcome {
 // MaterialNumberEntry on `text` (the field's text; form.Eznum gets what the field shows afterwards).
 // `continueWhenLocked` asks the two questions of a lock held elsewhere: true takes the lock over.
 EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::function<bool()>& continueWhenLocked);
+
+// The web lookup of a code (the lookup field's text, else the ISBN field's) by the web search depth, its
+// result put on the form and the book symbol made from the readings. Returns the message to show (the
+// forthcoming notice, or "検索できませんでした！"), empty when none. Several hits take the first hit.
+QString RunWebLookup(CZtouroku& p, const QString& code);
+// The web book search's hand-off list on an emptied form. 0, or -1 when the list is too short.
+int ShowWebDataPage(CZtouroku& p);
 
 // ---- registration ------------------------------------------------------------------------------------
 // The registration sequence around RegisterEntry: web holdings (real time), the transaction with `keep`,

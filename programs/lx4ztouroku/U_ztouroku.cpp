@@ -562,6 +562,8 @@ void TMainForm::FormActivate() {
     case EntryMode::WebHandoff:
       Lwebkensaku->setText(QStringLiteral("このデータはWEB検索からの登録です。"));
       Pweb->show();
+      ShowWebDataPage(p);
+      FormToControls();
       BBclose->setEnabled(false);
       break;
     case EntryMode::LendingCorrection:
@@ -737,12 +739,19 @@ void TMainForm::BzdownClick() {
 void TMainForm::EznumEnter() { program_.cancelPending = false; }
 
 void TMainForm::EjanKeyPress() {
-  // The web lookup is built into the registration window once the lookup library is there; until then the
-  // command says so and the commands are set as after a lookup.
-  Show(kLookupUnavailableText);
   CZtouroku& p = program_;
+  ControlsToForm();
+  const QString code = !Ejan->text().isEmpty() ? Ejan->text() : edit(QStringLiteral("Eisbn"))->text();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString message = RunWebLookup(p, code);
+  QApplication::restoreOverrideCursor();
+  FormToControls();
+  if (!message.isEmpty()) Show(message);
   const bool on = !p.HandoffMode();
   for (QAction* a : {N3, N4, N10, N5, WEB2, N9, N2}) a->setEnabled(on);
+  N30->setEnabled(false);
+  WEB2->setEnabled(false);
+  N9->setEnabled(false);
   Btouroku->setEnabled(on);
   Bwebtouroku->setEnabled(true);
   Bjanenter->setEnabled(false);

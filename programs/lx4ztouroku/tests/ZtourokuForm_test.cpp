@@ -476,6 +476,49 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   form.reset();
 }
 
+TEST_F(ZtourokuForm, TheWebBookSearchHandOffIsPutOnTheFormAndRegistered) {
+  Settings();
+  QStringList list(34, QStringLiteral("nodata"));
+  list[0] = QStringLiteral("空の本");
+  list[4] = QStringLiteral("青木，空");
+  list[8] = QStringLiteral("アオキ");
+  list[25] = QStringLiteral("9784000000019");
+  Put(kWebKensakuHandoffPath, Crlf(list));
+  TMainForm& f = Start({"w"});
+  EXPECT_TRUE(f.Pweb->isVisible());
+  EXPECT_FALSE(f.Bwebtouroku->isVisible());
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("空の本"));
+  EXPECT_EQ(E("EwriterY")->text(), QStringLiteral("アオキ"));
+  EXPECT_EQ(E("Etosyo")->text(), QStringLiteral("ア"));
+  Enter(QStringLiteral("8"));
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("空の本"));
+  EXPECT_TRUE(f.Bwktouroku->isEnabled());
+  f.BwktourokuClick();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096).contains(QStringLiteral(",$T1空の本")));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(kWebKensakuHandoffPath)));
+  form.reset();
+}
+
+TEST_F(ZtourokuForm, ALookupThatReachesNoServiceSaysSoAndLeavesTheFormToTheKeyboard) {
+  Settings(3, {"32,1"});
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "32,1", "34,1", "35,0"}));
+  for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_NDLAUTH", "LX_WEB_UNION", "LX_WEB_OPAC"})
+    qputenv(v, "http://127.0.0.1:9/");
+  TMainForm& f = Start();
+  for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_NDLAUTH", "LX_WEB_UNION", "LX_WEB_OPAC"}) qunsetenv(v);
+  EXPECT_TRUE(f.Popac->isVisible());
+  Enter(QStringLiteral("6"));
+  EXPECT_TRUE(f.Ejan->isEnabled());
+  f.Ejan->setText(QStringLiteral("9784000000002"));
+  script.Push(ui::Answer::OK);
+  f.EjanKeyPress();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("検索できませんでした！")});
+  EXPECT_TRUE(f.Btouroku->isEnabled());
+  EXPECT_FALSE(f.Bjanenter->isEnabled());
+  EXPECT_FALSE(program->lookupRunning);
+}
+
 TEST_F(ZtourokuForm, MissingSettingsEndTheStartAndNameTheProgramToMendThem) {
   platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"0,001"}));

@@ -42,6 +42,7 @@ struct CMkindex {
   QStringList unadopted;        // the unadopted single kanji of this run's rebuilds
   QStringList errorLog;         // CBlog: the error lines of this run's rebuilds
   QStringList savedUnadopted;   // the dictionary dialog's list (SavedUnadoptedKanjiFile)
+  bool restartPending = false;  // the close steps ran: the caller is started once the message loop ended
   StartFunction startProgram;
   ShutdownFunction shutdown;
 
@@ -61,8 +62,9 @@ struct RestartTarget {
 // 101 lx4ztouroku "1", 102 lx4skensaku "1", 107 lx4ikkatusyosi "1", 601 lx4kztou "1"; any other code:
 // lx4start with the code as decimal text.
 RestartTarget RestartTargetFor(int callerCode);
-// Starts the caller's program in this program's place (the frame's close steps have run). The result of
-// the start (a failed start: the program simply ends).
+// Starts the caller's program in this program's place (the frame's close steps have run and the message
+// loop has ended, so a close request has been answered). The result of the start (a failed start: the
+// program simply ends).
 int RestartCaller(CMkindex& program);
 
 // The index program's default set for a missing terminal settings file (the main terminal).

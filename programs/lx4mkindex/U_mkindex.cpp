@@ -324,7 +324,7 @@ bool TMainForm::FormCloseQuery() {
     frame::SaveWindowState(frame_->mainWindowState(), {g.width(), g.height(), g.x(), g.y()}, true);
   }
   frame_->FormClose();
-  RestartCaller(program_);
+  program_.restartPending = true;
   return true;
 }
 

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
                ? QString()
                : QStringLiteral("Error ExitWindowEx");
   };
-  return lx::frame::RunProgram(argc, argv, lx::mkindex::MkindexProgramInfo(),
-                               [&program] { return new lx::mkindex::TMainForm(program); });
+  const int rc = lx::frame::RunProgram(argc, argv, lx::mkindex::MkindexProgramInfo(),
+                                       [&program] { return new lx::mkindex::TMainForm(program); });
+  // Closed by the user or by a close request: the caller comes back in this program's place.
+  if (program.restartPending) lx::mkindex::RestartCaller(program);
+  return rc;
 }

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
 
@@ -183,6 +186,9 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   EXPECT_TRUE(form->Estnum->text().isEmpty());
 
   ASSERT_TRUE(form->close());
+  EXPECT_TRUE(program.restartPending);
+  EXPECT_TRUE(started.empty());  // the caller starts once the message loop has ended
+  RestartCaller(program);
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].file, QStringLiteral("lx4start.exe"));
   EXPECT_EQ(started[0].argument, QStringLiteral("5"));
@@ -219,6 +225,8 @@ TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaun
   EXPECT_EQ(form->CBlog->itemText(1), QStringLiteral("書誌不在（未登録）：1001"));
   EXPECT_EQ(form->Lindexnum->text(), QStringLiteral("--"));
   form->close();
+  ASSERT_TRUE(program.restartPending);
+  RestartCaller(program);
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].file, QStringLiteral("lx4skensaku.exe"));
   EXPECT_EQ(started[0].argument, QStringLiteral("1"));
@@ -315,6 +323,47 @@ TEST_F(MkindexForm, TheDictionaryDialogsWindowFileMakesTheMainWindowStateSavedAt
   EXPECT_TRUE(Log().contains(QStringLiteral("インデックス構築・強制シャットダウン,408017")));
   form->close();
   EXPECT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_mkindex_1.txt"))));
+}
+
+// The real executable, started by the start menu with its page "5": closed by its caption, it starts the
+// start menu in its place with "5" (a stand-in lx4start in \LX4\Bin writes down its arguments).
+TEST(Lx4mkindexProgram, ClosingStartsTheCallerInItsPlace) {
+  platform::TestRoots roots;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4mkindex");
+  ASSERT_TRUE(QFile::exists(exe));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,5,", "7,1,"}));
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,3"}));
+  const QString fake = platform::MapPath(QStringLiteral("\\LX4\\Bin")) + QStringLiteral("/lx4start");
+  Put(QStringLiteral("\\LX4\\Bin\\lx4start"), "#!/bin/sh\necho \"$@\" > \"$LX_DATA_ROOT/restarted.txt\"\n");
+  QFile::setPermissions(fake, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_ANSWERS", roots.base() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {QStringLiteral("5")});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"));
+  bool seen = false;
+  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
+    QThread::msleep(50);
+    QByteArray b;
+    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("408,") + kMkindexCaption));
+  }
+  ASSERT_TRUE(seen);
+  int closed = platform::kCloseNoListener;
+  for (int tries = 0; tries < 100 && closed == platform::kCloseNoListener; ++tries) {
+    closed = platform::RequestClose(QStringLiteral("lx4mkindex408"), kMkindexCaption, 10000);
+    if (closed == platform::kCloseNoListener) QThread::msleep(100);
+  }
+  EXPECT_EQ(closed, platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_EQ(Read(QStringLiteral("\\restarted.txt")), QByteArray("5\n"));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt")), QByteArray());
 }
 
 }  // namespace

@@ -82,12 +82,15 @@ QList<int> IndexFileBatch::Add(int materialNumber, const QStringList& preparedWo
 
 bool IndexFileBatch::WriteOne(quint32 k, const Pending& p) {
   const IndexFileKey key = UnpackKey(k);
+  // The names below the root are decimal numbers, which no letter case can change: the root is mapped once.
+  if (root_.isEmpty()) root_ = platform::MapPath(kIndexRoot);
+  const QString folderPath = root_ + QLatin1Char('/') + QString::number(key.a) + QLatin1Char('/') + QString::number(key.b);
   const quint32 folder = k >> 7;
   if (!folders_.contains(folder)) {
-    if (!platform::MakeFolders(platform::MapPath(IndexWordFolderPath(key.a, key.b)))) return false;
+    if (!platform::MakeFolders(folderPath)) return false;
     folders_.insert(folder);
   }
-  const QString native = platform::MapPath(IndexWordFilePath(key));
+  const QString native = folderPath + QLatin1Char('/') + QString::number(key.c);
   if (created_.contains(k)) return platform::AppendToFile(native, p.lines);
   const QFileInfo info(native);
   bool ok = false;

@@ -45,6 +45,7 @@ class IndexFileBatch {
   QSet<quint32> created_;      // files this writer created: appends only
   QSet<quint32> folders_;      // folders \LXBASEIDX\<a>\<b> made
   int filesWritten_ = 0;
+  QString root_;               // native path of \LXBASEIDX
 };
 
 }  // namespace lx::index

@@ -20,6 +20,7 @@
 #include "U_file.h"
 #include "U_kousin.h"
 #include "U_mypage.h"
+#include "V32NameFile.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
 #include "platform/Files.h"
@@ -260,6 +261,38 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   pd->addWidget(Bdelallcan);
   Pdelall->hide();
   layout->addWidget(Pdelall);
+  Pv32inport = new QGroupBox(QStringLiteral("VERIZED3.2の利用者データをインポート"), central);
+  auto* pv = new QGridLayout(Pv32inport);
+  Bv32nendo = new QPushButton(QStringLiteral("インポートファイルを指定"), Pv32inport);
+  Ev32filename = new QLineEdit(Pv32inport);
+  Ev32nendo = new QLineEdit(Pv32inport);
+  CBv32us = new QComboBox(Pv32inport);
+  CBv32us->addItems({QStringLiteral("生徒"), QStringLiteral("職員・年度88"), QStringLiteral("一般・年度89")});
+  CBv32us->setCurrentIndex(-1);
+  LBv32data = new QListWidget(Pv32inport);
+  LBv4filename = new QListWidget(Pv32inport);
+  Bsavev32 = new QPushButton(QStringLiteral("インポート実行"), Pv32inport);
+  Bsavev32->setEnabled(false);
+  Bcanv32 = new QPushButton(QStringLiteral("中止"), Pv32inport);
+  auto* LclosePv32 = new QPushButton(QStringLiteral("このパネルを閉じる"), Pv32inport);
+  pv->addWidget(new QLabel(QStringLiteral("\\OLDBASEGYO\\貸出\\名前.??　（?? は、入学年度西暦末尾2桁／職員は88／一般は89）"), Pv32inport), 0, 0, 1, 4);
+  pv->addWidget(Bv32nendo, 1, 0);
+  pv->addWidget(Ev32filename, 1, 1, 1, 3);
+  pv->addWidget(new QLabel(QStringLiteral("ファイルの年度"), Pv32inport), 2, 0);
+  pv->addWidget(Ev32nendo, 2, 1);
+  pv->addWidget(new QLabel(QStringLiteral("利用者種別"), Pv32inport), 2, 2);
+  pv->addWidget(CBv32us, 2, 3);
+  pv->addWidget(LBv32data, 3, 0, 1, 2);
+  pv->addWidget(LBv4filename, 3, 2, 1, 2);
+  pv->addWidget(Bsavev32, 4, 0);
+  pv->addWidget(Bcanv32, 4, 1);
+  pv->addWidget(LclosePv32, 4, 3);
+  Pv32inport->hide();
+  layout->addWidget(Pv32inport);
+  connect(Bv32nendo, &QPushButton::clicked, this, &TMainForm::Bv32nendoClick);
+  connect(Bsavev32, &QPushButton::clicked, this, &TMainForm::Bsavev32Click);
+  connect(Bcanv32, &QPushButton::clicked, this, &TMainForm::Bcanv32Click);
+  connect(LclosePv32, &QPushButton::clicked, Pv32inport, &QWidget::hide);
   setCentralWidget(central);
   statusBar();
 
@@ -276,6 +309,8 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   connect(N32, &QAction::triggered, this, &TMainForm::N32Click);
   connect(N33, &QAction::triggered, this, &TMainForm::N33Click);
   connect(N1->addAction(QStringLiteral("・異字体辞書の編集")), &QAction::triggered, this, &TMainForm::N28Click);
+  connect(N1->addAction(QStringLiteral("VERIZED3.2の利用者データをインポート")), &QAction::triggered, this,
+          &TMainForm::V321Click);
   connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
   connect(menuBar()->addAction(QStringLiteral("ファイルを利用して登録")), &QAction::triggered, this, &TMainForm::N3Click);
   connect(menuBar()->addAction(QStringLiteral("ファイルを利用して更新")), &QAction::triggered, this, &TMainForm::N9Click);
@@ -813,6 +848,47 @@ void TMainForm::BdelallClick() {
     frame::AppendOpLog(program_.session, 1, QStringLiteral("204012"), QStringLiteral("ユーザーフォルダー削除：失敗"), folderPath);
   }
   Pdelall->hide();
+}
+
+void TMainForm::V321Click() { Pv32inport->setVisible(!Pv32inport->isVisible()); }
+
+void TMainForm::Bcanv32Click() {
+  LBv32data->clear();
+  LBv4filename->clear();
+  Ev32filename->clear();
+  Ev32nendo->clear();
+  CBv32us->setCurrentIndex(-1);
+  Bsavev32->setEnabled(false);
+}
+
+void TMainForm::Bv32nendoClick() {
+  Bcanv32Click();
+  const ui::FileChoice c = ui::OpenFileDialog(this, ui::FileDialogOptions{});
+  if (!c.ok) return;
+  Ev32filename->setText(c.path);
+  const int year = V32YearOfPath(QFileInfo(c.path).fileName());
+  if (year < 0) {
+    ui::ShowMessage(this, QStringLiteral("ファイルの年度を取得できませんでした！"));
+    Ev32nendo->setFocus();
+    return;
+  }
+  Ev32nendo->setText(V32YearText(year));
+  CBv32us->setCurrentIndex(V32KindOfYear(year));
+  QStringList lines;
+  if (ImportV3Users(c.path, CBv32us->currentIndex(), Ev32nendo->text(), lines) != 0) return;
+  LBv32data->addItems(lines);
+  Bsavev32->setEnabled(true);
+}
+
+void TMainForm::Bsavev32Click() {
+  if (ui::AskYesNo(this, QStringLiteral("インポート実行の確認"),
+                   QStringLiteral("指定年度のV3.2利用者データをインポートします。\nインポートを実行すると、既登録のIDは上書きされます。\nよろしいか？")) !=
+      ui::Answer::Yes)
+    return;
+  QStringList lines;
+  for (int i = 0; i < LBv32data->count(); ++i) lines << LBv32data->item(i)->text();
+  LBv4filename->addItems(WriteV3Import(lines, CBv32us->currentIndex(), Ev32nendo->text()));
+  Bsavev32->setEnabled(false);
 }
 
 }  // namespace lx::luser

@@ -118,6 +118,16 @@ class TMainForm : public QMainWindow {
   QGroupBox* Pdelall = nullptr;
   QPushButton* Bdelall = nullptr;
   QPushButton* Bdelallcan = nullptr;
+  // Import of the previous version's users.
+  QGroupBox* Pv32inport = nullptr;
+  QPushButton* Bv32nendo = nullptr;
+  QLineEdit* Ev32filename = nullptr;
+  QLineEdit* Ev32nendo = nullptr;
+  QComboBox* CBv32us = nullptr;
+  QListWidget* LBv32data = nullptr;
+  QListWidget* LBv4filename = nullptr;
+  QPushButton* Bsavev32 = nullptr;
+  QPushButton* Bcanv32 = nullptr;
   QAction* N32 = nullptr;
   QAction* N33 = nullptr;
 
@@ -166,6 +176,10 @@ class TMainForm : public QMainWindow {
   void Bmikousin2Click();
   void CBdelallClick();
   void BdelallClick();
+  void V321Click();
+  void Bv32nendoClick();
+  void Bsavev32Click();
+  void Bcanv32Click();
 
   // The grid shows the program's UserGrid again (after a routine changed it).
   void RefreshGrid();

@@ -427,7 +427,13 @@ TEST(Lx4userProgram, StartsAndClosesThroughTheFrame) {
     seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("204,LXBASEV4・利用者管理")));
   }
   ASSERT_TRUE(seen);
-  EXPECT_EQ(platform::RequestClose(QStringLiteral("lx4user204"), kUserCaption, 10000), platform::kCloseHandled);
+  // The launch record is written while the main form is created; the close channel listens once the loop runs.
+  int closed = platform::kCloseNoListener;
+  for (int waited = 0; waited < 10000 && closed == platform::kCloseNoListener; waited += 50) {
+    closed = platform::RequestClose(QStringLiteral("lx4user204"), kUserCaption, 10000);
+    if (closed == platform::kCloseNoListener) QThread::msleep(50);
+  }
+  EXPECT_EQ(closed, platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   QByteArray b;

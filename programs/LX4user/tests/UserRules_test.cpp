@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "C_user.h"
+#include "V32NameFile.h"
+#include "platform/LittleEndian.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -352,6 +354,44 @@ TEST_F(UserRules, NotUpdatedPupilsAreListedAndRepaired) {
   EXPECT_EQ(DeleteUserFolderFiles("S16", &errors), 5);
   EXPECT_EQ(errors, 0);
   EXPECT_TRUE(QDir(platform::MapPath("\\LXBASEGYO\\KASIDASI\\S16")).isEmpty());
+}
+
+QByteArray V32Record(qint32 value, char mark, const QString& name) {
+  QByteArray r(kV32RecordSize, '\0');
+  platform::PutLe32(r.data() + kV32ValueOffset, value);
+  r[kV32DeletedOffset] = mark;
+  const QByteArray n = platform::ToCp932(name).left(kV32NameSize);
+  r.replace(kV32NameOffset, n.size(), n);
+  return r;
+}
+
+TEST(V32Import, NameFilesBecomeUserFiles) {
+  platform::TestRoots roots;
+  QByteArray file = QByteArray(kV32RecordSize, 'H');  // header
+  file += V32Record(10203, ' ', QStringLiteral("青木  一郎     "));
+  file += V32Record(30215, '*', QStringLiteral("消去  済"));
+  file += V32Record(20101, ' ', QStringLiteral("井上 二郎_a,b"));
+  file += QByteArray(10, '\0');  // a short last record is not read
+  const QString path = roots.base() + QStringLiteral("/名前.05");
+  ASSERT_TRUE(platform::WriteFileAtomic(path, file));
+  EXPECT_EQ(V32YearOfPath(QStringLiteral("名前.05")), 5);
+  EXPECT_EQ(V32YearText(5), QStringLiteral("05"));
+  EXPECT_EQ(V32KindOfYear(88), 1);
+  EXPECT_EQ(V32KindOfYear(89), 2);
+  EXPECT_EQ(V32YearOfPath(QStringLiteral("名前")), -1);
+  QStringList lines;
+  ASSERT_EQ(ImportV3Users(path, 0, "05", lines), 0);
+  EXPECT_EQ(lines, (QStringList{
+                       "1050001,0_1,1_1050001,2_0,3_1,4_1,5_2,6_3,7_青木　一郎,11_0,12_0,13_0_0_0_0_0,14_0_0_0_0_0_0_0_0_0_0_0",
+                       "1050003,0_1,1_1050003,2_0,3_1,4_2,5_1,6_1,7_井上　二郎＿a，b,11_0,12_0,13_0_0_0_0_0,14_0_0_0_0_0_0_0_0_0_0_0"}));
+  const QStringList written = WriteV3Import(lines, 0, "05");
+  ASSERT_EQ(written.size(), 2);
+  EXPECT_EQ(Read(UserPath("S05", "1050001")),
+            Crlf(QStringList{"0,1", "1,1050001", "2,0", "3,1", "4,1", "5,2", "6,3", "7,青木　一郎"} + kTail));
+  ASSERT_EQ(ImportV3Users(path, 1, "88", lines), 0);
+  EXPECT_EQ(lines.first(), QStringLiteral("2880001,0_1,1_2880001,2_0,3_2,4_1,7_青木　一郎"));
+  EXPECT_EQ(ImportV3Users(roots.base() + "/none.05", 0, "05", lines), -1);
+  EXPECT_TRUE(lines.isEmpty());
 }
 
 }  // namespace

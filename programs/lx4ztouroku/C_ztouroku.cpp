@@ -15,6 +15,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/FormRecordText.h"
+#include "store/registration/HukuhonGroups.h"
 #include "weblookup/ResultOnForm.h"
 
 extern const char kLxBuildText[];
@@ -421,7 +422,7 @@ QString RunWebLookup(CZtouroku& p, const QString& code) {
   if (!o.code.isEmpty()) f.Ljan = o.code;
   if (o.kind != weblookup::CascadeOutcome::kFound) return o.message;
   const QString message = weblookup::ShowWebResultOnForm(p.web.result(), f);
-  if (p.tosyoMode > 0) f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
+  f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
   p.unsavedEntry = true;
   return message;
 }
@@ -647,11 +648,135 @@ void NameFieldExit(store::RegistrationForm& f, const QString& field, const QStri
 
 void ReadingFieldExit(CZtouroku& p, const QString& field) {
   store::RegistrationForm& f = p.form;
-  if (field == QLatin1String("EbookY") || field == QLatin1String("EwriterY")) {
-    if (p.tosyoMode > 0) f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
-  }
+  if (field == QLatin1String("EbookY") || field == QLatin1String("EwriterY"))
+    f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
   if (field == QLatin1String("EbookY")) SplitInto(f.EbookY, f.Ebook2Y, kBar);
   if (field == QLatin1String("EwriterY")) SplitInto(f.EwriterY, f.Ewriter2Y, kBar);
+}
+
+}  // namespace lx::ztouroku
+
+namespace lx::ztouroku {
+
+bool BunruiExit(CZtouroku& p, const std::function<bool(const QString&, const QString&)>& ask) {
+  QString& text = p.form.Ebunrui;
+  if (text.isEmpty()) return false;
+  const QChar c = text.at(0).toUpper();
+  bool* option = nullptr;
+  QString replaced, caption, question;
+  if (c == QLatin1Char('E')) {
+    option = &p.options.bunE;
+    replaced = QStringLiteral("E726");
+    caption = QStringLiteral("Ｅ→絵本の置換設定");
+    question = QStringLiteral("絵本の置換を設定しますか？");
+  } else if (c == QLatin1Char('C')) {
+    option = &p.options.bunC;
+    replaced = QStringLiteral("C779.8");
+    caption = QStringLiteral("Ｃ→紙芝居の置換設定");
+    question = QStringLiteral("紙芝居の置換を設定しますか？");
+  } else {
+    return false;
+  }
+  if (!*option) {
+    if (!(ask && ask(caption, question))) {
+      text.clear();
+      return true;
+    }
+    *option = true;
+    SaveZtourokuTerminalSettings(p);
+  }
+  text = replaced;
+  return false;
+}
+
+QStringList SubjectAuthorityTerms(const QString& subject) {
+  QString t = subject;
+  t.replace(QStringLiteral("--"), QStringLiteral(","));
+  for (const char16_t sep : {u'/', u'／', u'－'}) t.replace(QChar(sep), QLatin1Char(','));
+  if (t.isEmpty()) return {};
+  QStringList terms = platform::SplitCommaText(t);
+  if (t.endsWith(QLatin1Char(',')) && (terms.isEmpty() || !terms.last().isEmpty())) terms << QString();
+  return terms;
+}
+
+int HukurefChoice(CZtouroku& p, int item, const QString& itemText, QStringList* groupItems, QString* message) {
+  store::RegistrationForm& f = p.form;
+  if (FieldInt(f.Ehukuhon) >= 1) {
+    if (message) *message = kHukuhonShownText;
+    return -1;
+  }
+  f.LBhukubase.clear();
+  f.LBhukuhon.clear();
+  f.Lhukubasefnm.clear();
+  f.Lhukuhonfnm.clear();
+  f.Lhukuhondata.clear();
+  int group = 0;
+  int copy = 0;
+  if (item != 0) {
+    f.Ehukuref = itemText;
+    group = FieldInt(itemText);
+    if (group < 1) {
+      if (message) *message = QStringLiteral("複本参照番号が不正です！");
+      return -1;
+    }
+    copy = store::LoadHukuhonGroup(group, &f.LBhukuhon, &f.Lhukuhonfnm);
+    if (copy == store::kHukuGroupMissing) {
+      if (message) *message = QStringLiteral("指定した複本基礎ファイルは存在しません！\n新規グループを撰んで下さい。");
+      return -1;
+    }
+    if (copy <= 0) return -1;
+  } else {
+    group = store::ShowHukubaseName(&f.Lhukubasefnm);
+    if (group <= 0) {
+      if (message) *message = QStringLiteral("これ以上複本基礎ファイルを作ることができません！");
+      return -1;
+    }
+    f.LBhukubase = store::NewHukubaseLines(group, f.Eisbn, f.Ezenkoku, f.EbookN, f.Ebunrui);
+    f.LBhukuhon = store::NewHukuhonHeaderLines(group);
+    if (groupItems) *groupItems << QString::number(group);
+    f.Ehukuref = QString::number(group);
+    f.Lhukuhonfnm = store::HukuhonPath(group);
+    copy = 1;
+  }
+  f.Lhukuhondata = store::HukuhonMemberLine(copy, p.state.materialNumber, p.state.placeFile, p.state.placeRecord);
+  f.Ehukuhon = QString::number(copy);
+  p.unsavedEntry = true;
+  return 0;
+}
+
+void HukuhonEnter(CZtouroku& p) {
+  store::RegistrationForm& f = p.form;
+  const int group = store::HukuGroupNumber(f.Ehukuref);
+  p.unsavedEntry = true;
+  if (group <= 0) return;
+  f.Lhukuhonfnm = store::HukuhonPath(group);
+  f.Lhukubasefnm = store::HukubasePath(group);
+  // An existing group's base file is not written again.
+  f.LBhukubase.clear();
+  f.Lhukuhondata =
+      store::HukuhonMemberLine(FieldInt(f.Ehukuhon), p.state.materialNumber, p.state.placeFile, p.state.placeRecord);
+  QString path;
+  store::LoadHukuhonGroup(group, &f.LBhukuhon, &path);
+}
+
+QStringList RemoveHukuhon(CZtouroku& p) {
+  store::RegistrationForm& f = p.form;
+  const int rc = store::RemoveFromHukuhonGroup(p.session, f.Ehukuref, f.Ehukuhon, p.state.materialNumber);
+  const QString removed =
+      QStringLiteral("複本データからこの複本番号を削除しました。\n複本番号を変更したのでこの資料は必ず再登録して下さい。");
+  QStringList messages;
+  if (rc == -1) messages << QStringLiteral("複本データが見つかりません！");
+  else if (rc == 0) messages << QStringLiteral("複本データにこの複本番号はありません！");
+  else if (rc == 1) messages << removed;
+  else if (rc == 2)
+    messages << removed
+             << QStringLiteral("この複本には予約があります。\n｛複本管理｝メニューで複本データの整合性を確認して下さい。");
+  else
+    messages << QStringLiteral(
+        "複本番号を変更したのでこの資料は必ず再登録して下さい。\n複本データに不整合の可能性があります！\n｛複本管理｝メニューで複本データの整合性を確認して下さい。");
+  f.Ehukuref.clear();
+  f.Ehukuhon.clear();
+  return messages;
 }
 
 }  // namespace lx::ztouroku

@@ -220,6 +220,27 @@ QString ReadingFieldOf(const QString& nameField);
 // A reading field is left: the book symbol from the readings (EbookY, EwriterY), then its "｜" separator.
 void ReadingFieldExit(CZtouroku& p, const QString& field);
 
+// ---- classification, authority search ------------------------------------------------------------
+// Ebunrui is left: "e…"/"E…" becomes "E726" and "c…"/"C…" "C779.8" while its option is on; with the option
+// off `ask`(caption, question) decides: Yes switches the option on (and saves the terminal settings), No
+// empties the field. Returns true when the field was emptied (the focus goes back into it).
+bool BunruiExit(CZtouroku& p, const std::function<bool(const QString&, const QString&)>& ask);
+// The terms of a subject for the authority search: separators "/", "--", "／", "－" become commas, then the
+// text is split as comma text.
+QStringList SubjectAuthorityTerms(const QString& subject);
+
+// ---- duplicate copies ----------------------------------------------------------------------------
+inline const QString kHukuhonShownText =
+    QStringLiteral("既に複本番号が登録されています。\n付け替える場合は、一度削除して下さい。");
+// The choice of CBhukuref: item 0 "新規グループ", else an existing group (its text). Prepares the lists and
+// labels and the copy number; nothing is written. 0 prepared, -1 stopped (`message` to show, when any).
+// `groupItems` gets a new group's number.
+int HukurefChoice(CZtouroku& p, int item, const QString& itemText, QStringList* groupItems, QString* message);
+// Enter in Ehukuhon: the member line of the typed copy number in the group of Ehukuref.
+void HukuhonEnter(CZtouroku& p);
+// Bdelhukuhon: removes this copy from its group; the messages to show, one at a time.
+QStringList RemoveHukuhon(CZtouroku& p);
+
 // ---- close -------------------------------------------------------------------------------------------
 // The caller to start again in this program's place at close (empty name: none); applies the row's change
 // to startFailure.

@@ -28,6 +28,7 @@
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
+#include "platform/ShellOpen.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/Prices.h"
 #include "store/registration/FormRecordText.h"
@@ -321,12 +322,26 @@ void TMainForm::BuildPages() {
   };
   auto [kihon, lk] = page(PCbase, QStringLiteral("基本書誌"));
   for (const auto& t : kBasic) AddEdit(kihon, lk, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  CBbunE = new QCheckBox(QStringLiteral("Ｅ→726"), kihon);
+  CBbunC = new QCheckBox(QStringLiteral("Ｃ→779.8"), kihon);
+  lk->addRow(CBbunE, CBbunC);
+  Btenkyo_w1 = new QPushButton(QStringLiteral("著者典拠"), kihon);
+  lk->addRow(QString(), Btenkyo_w1);
   auto [syousai, ls] = page(PCbase, QStringLiteral("詳細基本書誌"));
   for (const auto& t : kBasicDetail) AddEdit(syousai, ls, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  Btenkyo_w2 = new QPushButton(QStringLiteral("著者２典拠"), syousai);
+  Btenkyo_3 = new QPushButton(QStringLiteral("著者３典拠"), syousai);
+  ls->addRow(Btenkyo_w2, Btenkyo_3);
+  Btenkyo_k = new QPushButton(QStringLiteral("件名典拠"), syousai);
+  CBtenkyokenmei = new QComboBox(syousai);
+  CBtenkyokenmei->hide();
+  ls->addRow(Btenkyo_k, CBtenkyokenmei);
   auto [naiyou, ln] = page(PCbase, QStringLiteral("内容・収録・著者情報"));
   for (const auto& t : kMemos) AddMemo(naiyou, ln, QLatin1String(t.name), QString::fromUtf8(t.caption));
   auto [kdata, lkd] = page(PCbase, QStringLiteral("基本書誌登録データ"));
   AddMemo(kdata, lkd, QStringLiteral("Mbsyosi"), QString())->setReadOnly(true);
+  Bkihonset = new QPushButton(QStringLiteral("再確認"), kdata);
+  lkd->addRow(QString(), Bkihonset);
 
   auto [kobetu, lo] = page(PCkobetu, QStringLiteral("個別館書誌"));
   for (const auto& l : kHoldingLists) AddList(kobetu, lo, QLatin1String(l.name), QString::fromUtf8(l.caption));
@@ -340,8 +355,16 @@ void TMainForm::BuildPages() {
   auto [kobetu2, lo2] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
   for (const auto& l : kHoldingDetailLists) AddList(kobetu2, lo2, QLatin1String(l.name), QString::fromUtf8(l.caption));
   for (const auto& t : kHoldingDetail) AddEdit(kobetu2, lo2, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  CBhukuref = new QComboBox(kobetu2);
+  CBhukuref->setObjectName(QStringLiteral("CBhukuref"));
+  CBhukuref->addItem(QStringLiteral("新規グループ"));
+  Bdelhukuhon = new QPushButton(QStringLiteral("複本削除"), kobetu2);
+  lo2->addRow(QStringLiteral("複本参照："), CBhukuref);
+  lo2->addRow(QString(), Bdelhukuhon);
   auto [ldata, lld] = page(PCkobetu, QStringLiteral("個別館書誌登録データ"));
   AddMemo(ldata, lld, QStringLiteral("Mlsyosi"), QString())->setReadOnly(true);
+  Bkobetuset = new QPushButton(QStringLiteral("再確認"), ldata);
+  lld->addRow(QString(), Bkobetuset);
   list(QStringLiteral("CBzsiki"))->setToolTip(QString());
   list(QStringLiteral("CBwsiki"))
       ->setToolTip(QStringLiteral("「税と一括処理」を選ぶと、税込購入価格は、割引と税を計算した後で、一括して「税の端数処理設定」で端数処理を行います。"));
@@ -383,6 +406,18 @@ void TMainForm::ConnectHandlers() {
   connect(edit(QStringLiteral("Ekprice")), &QLineEdit::editingFinished, this, &TMainForm::EkpriceExit);
   connect(edit(QStringLiteral("Eszei")), &QLineEdit::returnPressed, this, &TMainForm::EszeiKeyPress);
   connect(edit(QStringLiteral("Ewari")), &QLineEdit::returnPressed, this, &TMainForm::EwariKeyPress);
+  connect(edit(QStringLiteral("Ebunrui")), &QLineEdit::editingFinished, this, &TMainForm::EbunruiExit);
+  connect(CBbunE, &QCheckBox::clicked, this, [this](bool on) { program_.options.bunE = on; });
+  connect(CBbunC, &QCheckBox::clicked, this, [this](bool on) { program_.options.bunC = on; });
+  connect(Btenkyo_w1, &QPushButton::clicked, this, [this] { BtenkyoWriterClick(1); });
+  connect(Btenkyo_w2, &QPushButton::clicked, this, [this] { BtenkyoWriterClick(2); });
+  connect(Btenkyo_3, &QPushButton::clicked, this, [this] { BtenkyoWriterClick(3); });
+  connect(Btenkyo_k, &QPushButton::clicked, this, &TMainForm::BtenkyokClick);
+  connect(Bkihonset, &QPushButton::clicked, this, &TMainForm::BkihonsetClick);
+  connect(Bkobetuset, &QPushButton::clicked, this, &TMainForm::BkobetusetClick);
+  connect(CBhukuref, &QComboBox::activated, this, [this](int) { CBhukurefClick(); });
+  connect(edit(QStringLiteral("Ehukuhon")), &QLineEdit::returnPressed, this, &TMainForm::EhukuhonKeyPress);
+  connect(Bdelhukuhon, &QPushButton::clicked, this, &TMainForm::BdelhukuhonClick);
   for (auto* e : edits_) connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
 }
 
@@ -509,6 +544,9 @@ void TMainForm::FormCreate() {
   p.cutter.LoadHukugougoZisyo();
   p.cutter.LoadDelZisyo();
   store::ReadIndexSettings(p.indexSettings);
+  for (int group : store::ListHukubaseGroups()) CBhukuref->addItem(QString::number(group));
+  CBbunE->setChecked(p.options.bunE);
+  CBbunC->setChecked(p.options.bunC);
   ShowPlaceLabels();
   FormToControls();
   Popac->setVisible(p.options.ndlSearch);
@@ -962,6 +1000,78 @@ void TMainForm::CBzyosekiClick() {
   CBzyoseki->setChecked(f.CBzyoseki != 0);
   CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
   program_.unsavedEntry = true;
+}
+
+// ---- classification, authority search, record pages ----------------------------------------------
+
+void TMainForm::EbunruiExit() {
+  ControlsToForm();
+  const bool emptied = BunruiExit(program_, [this](const QString& caption, const QString& question) {
+    return ui::AskYesNo(this, caption, question) == ui::Answer::Yes;
+  });
+  CBbunE->setChecked(program_.options.bunE);
+  CBbunC->setChecked(program_.options.bunC);
+  FormToControls();
+  if (emptied) edit(QStringLiteral("Ebunrui"))->setFocus();
+}
+
+void TMainForm::BtenkyoWriterClick(int n) {
+  static const char* const fields[] = {"EwriterN", "Ewriter2N", "Ewriter3N"};
+  const QString address = program_.web.NdlAuthorityAddress(edit(QLatin1String(fields[n - 1]))->text());
+  if (!address.isEmpty()) platform::OpenAddress(address);
+}
+
+void TMainForm::BtenkyokClick() {
+  const QStringList terms = SubjectAuthorityTerms(edit(QStringLiteral("EkenmeiN"))->text());
+  CBtenkyokenmei->clear();
+  CBtenkyokenmei->addItems(terms);
+  if (terms.isEmpty()) return;
+  const QString address = program_.web.NdlAuthorityAddress(terms.first());
+  if (!address.isEmpty()) platform::OpenAddress(address);
+  CBtenkyokenmei->show();
+}
+
+void TMainForm::BkihonsetClick() {
+  ControlsToForm();
+  if (store::BuildBsyosiFromForm(program_.form, program_.state, program_.values)) Show(store::kRecordOverflowMessage);
+  FormToControls();
+}
+
+void TMainForm::BkobetusetClick() {
+  ControlsToForm();
+  if (store::BuildLsyosiFromForm(program_.form, program_.state, program_.values)) Show(store::kRecordOverflowMessage);
+  FormToControls();
+}
+
+// ---- duplicate copies ----------------------------------------------------------------------------
+
+void TMainForm::CBhukurefClick() {
+  ControlsToForm();
+  QStringList added;
+  QString message;
+  const int item = CBhukuref->currentIndex();
+  const int rc = HukurefChoice(program_, item, CBhukuref->currentText(), &added, &message);
+  FormToControls();
+  if (!message.isEmpty()) Show(message);
+  if (rc != 0) return;
+  CBhukuref->addItems(added);
+  if (!added.isEmpty()) CBhukuref->setCurrentIndex(-1);
+  edit(QStringLiteral("Ehukuhon"))->setFocus();
+}
+
+void TMainForm::EhukuhonKeyPress() {
+  ControlsToForm();
+  HukuhonEnter(program_);
+  FormToControls();
+  edit(QStringLiteral("Etuika"))->setFocus();
+}
+
+void TMainForm::BdelhukuhonClick() {
+  ControlsToForm();
+  const QStringList messages = RemoveHukuhon(program_);
+  FormToControls();
+  CBhukuref->setCurrentIndex(-1);
+  for (const QString& m : messages) Show(m);
 }
 
 // ---- readings ----------------------------------------------------------------------------------------

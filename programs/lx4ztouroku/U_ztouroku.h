@@ -71,6 +71,16 @@ class TMainForm : public QMainWindow {
   void BtodayClick();
   // Withdrawn mark.
   void CBzyosekiClick();
+  // Classification, authority search, record pages.
+  void EbunruiExit();
+  void BtenkyoWriterClick(int n);  // Btenkyo_w1, Btenkyo_w2, Btenkyo_3
+  void BtenkyokClick();
+  void BkihonsetClick();
+  void BkobetusetClick();
+  // Duplicate copies.
+  void CBhukurefClick();
+  void EhukuhonKeyPress();  // Enter
+  void BdelhukuhonClick();
   // Readings.
   void NameFieldEnter(const QString& field);
   void NameFieldExit(const QString& field);
@@ -102,6 +112,17 @@ class TMainForm : public QMainWindow {
   QCheckBox* CBzyoseki = nullptr;
   QPushButton* Bpsaikeisan = nullptr;
   QPushButton* Btoday = nullptr;
+  QCheckBox* CBbunE = nullptr;
+  QCheckBox* CBbunC = nullptr;
+  QPushButton* Btenkyo_w1 = nullptr;
+  QPushButton* Btenkyo_w2 = nullptr;
+  QPushButton* Btenkyo_3 = nullptr;
+  QPushButton* Btenkyo_k = nullptr;
+  QComboBox* CBtenkyokenmei = nullptr;
+  QPushButton* Bkihonset = nullptr;
+  QPushButton* Bkobetuset = nullptr;
+  QComboBox* CBhukuref = nullptr;
+  QPushButton* Bdelhukuhon = nullptr;
   // Lookup panel.
   QFrame* Popac = nullptr;
   QLineEdit* Ejan = nullptr;

@@ -2,6 +2,7 @@
 // stored material corrected, the record-edit lock between terminals, prices, readings, the hand-off modes
 // of the command line), and the real executable started and closed through the frame.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -358,6 +359,86 @@ TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) 
   EXPECT_EQ(ConvertImeReading(QStringLiteral("ｶﾞｸ*ｾｲ")), QStringLiteral("ガク"));
   EXPECT_EQ(ConvertImeReading(QStringLiteral("ｧﾞ")), QString());
   EXPECT_EQ(ConvertImeReading(QStringLiteral("がっこう")), QStringLiteral("ガッコウ"));
+}
+
+TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
+  Settings();
+  TMainForm& f = Start();
+  Enter(QStringLiteral("1"));
+  E("EbookN")->setText(QStringLiteral("海の本"));
+  E("Eisbn")->setText(QStringLiteral("9784000000002"));
+  f.CBhukuref->setCurrentIndex(0);
+  f.CBhukurefClick();
+  EXPECT_EQ(E("Ehukuref")->text(), QStringLiteral("1"));
+  EXPECT_EQ(E("Ehukuhon")->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.CBhukuref->count(), 2);
+  // A copy number already shown: the choice only says so.
+  script.Push(ui::Answer::OK);
+  f.CBhukuref->setCurrentIndex(0);
+  f.CBhukurefClick();
+  EXPECT_EQ(BoxTexts(), QStringList{kHukuhonShownText});
+  script.Clear();
+  f.N3Click();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")),
+            QByteArray("a,1\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1,0,0,1,0,0\r\n"));
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKUBASE1.txt")).startsWith("0,1\r\n1,9784000000002\r\n"));
+
+  // The second copy joins group 1 as copy 2.
+  Enter(QStringLiteral("2"));
+  E("EbookN")->setText(QStringLiteral("海の本"));
+  f.CBhukuref->setCurrentIndex(1);
+  f.CBhukurefClick();
+  EXPECT_EQ(E("Ehukuhon")->text(), QStringLiteral("2"));
+  f.N3Click();
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).endsWith("1,1,0,0,1,0,0\r\n2,2,0,1,1,0,0\r\n"));
+
+  // Copy 2 opened again and removed from its group.
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK);
+  Enter(QStringLiteral("2"));
+  E("Ehukuref")->setText(QStringLiteral("1"));
+  E("Ehukuhon")->setText(QStringLiteral("2"));
+  f.BdelhukuhonClick();
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_TRUE(script.boxes()[1].text.startsWith(QStringLiteral("複本データからこの複本番号を削除しました。")));
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).endsWith("1,1,0,0,1,0,0\r\n"));
+  EXPECT_TRUE(E("Ehukuhon")->text().isEmpty());
+}
+
+TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {
+  Settings(3, {});
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "34,1", "35,0", "37,1,0,1"}));
+  TMainForm& f = Start();
+  Enter(QStringLiteral("1"));
+  QLineEdit* bunrui = E("Ebunrui");
+  bunrui->setText(QStringLiteral("e2"));
+  f.EbunruiExit();
+  EXPECT_EQ(bunrui->text(), QStringLiteral("E726"));
+  bunrui->setText(QStringLiteral("913"));
+  f.EbunruiExit();
+  EXPECT_EQ(bunrui->text(), QStringLiteral("913"));
+  // C with its option off: No empties the field, Yes switches the option on and saves it.
+  script.Push(ui::Answer::No);
+  bunrui->setText(QStringLiteral("c"));
+  f.EbunruiExit();
+  EXPECT_TRUE(bunrui->text().isEmpty());
+  EXPECT_FALSE(f.CBbunC->isChecked());
+  script.Push(ui::Answer::Yes);
+  bunrui->setText(QStringLiteral("C1"));
+  f.EbunruiExit();
+  EXPECT_EQ(bunrui->text(), QStringLiteral("C779.8"));
+  EXPECT_TRUE(f.CBbunC->isChecked());
+  EXPECT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("紙芝居の置換を設定しますか？"));
+  EXPECT_TRUE(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains("37,1,1,1\r\n"));
+
+  // Book symbol mode 1 from the author reading; a typed symbol is replaced on the next exit.
+  E("EwriterY")->setText(QStringLiteral("ヤマダ"));
+  E("Etosyo")->setText(QStringLiteral("ZZ"));
+  f.ReadingFieldExit(QStringLiteral("EbookY"));
+  EXPECT_EQ(E("Etosyo")->text(), QStringLiteral("ヤ"));
+  EXPECT_EQ(SubjectAuthorityTerms(QStringLiteral("日本--歴史／古代")),
+            (QStringList{QStringLiteral("日本"), QStringLiteral("歴史"), QStringLiteral("古代")}));
+  EXPECT_TRUE(SubjectAuthorityTerms(QString()).isEmpty());
 }
 
 TEST(ZtourokuCommandLine, ArgumentsChooseTheEntryModeAndTheCallerToStartAgain) {

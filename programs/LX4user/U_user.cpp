@@ -20,6 +20,7 @@
 #include "U_file.h"
 #include "U_kousin.h"
 #include "U_mypage.h"
+#include "U_usindex.h"
 #include "V32NameFile.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
@@ -299,6 +300,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   // Menus.
   QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
   connect(N1->addAction(QStringLiteral("マイアカウントの管理")), &QAction::triggered, this, &TMainForm::N12Click);
+  connect(N1->addAction(QStringLiteral("利用者検索データ作成")), &QAction::triggered, this, &TMainForm::N29Click);
   QMenu* N31 = N1->addMenu(QStringLiteral("異字体の使用"));
   N32 = N31->addAction(QStringLiteral("使用しない"));
   N33 = N31->addAction(QStringLiteral("使用する"));
@@ -367,6 +369,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   FileDialog = new TFileDialog(*this);
   MypageDialog = new TMypageDialog(*this);
   KousinDialog = new TKousinDialog(*this);
+  UindexDialog = new TUindexDialog(*this);
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
@@ -660,6 +663,11 @@ void TMainForm::N9Click() {
 }
 
 void TMainForm::N12Click() { MypageDialog->exec(); }
+
+void TMainForm::N29Click() {
+  Psetumei->hide();
+  UindexDialog->exec();
+}
 
 void TMainForm::N14Click() {
   ui::FileDialogOptions o;

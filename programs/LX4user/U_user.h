@@ -25,6 +25,7 @@ namespace lx::luser {
 class TFileDialog;
 class TKousinDialog;
 class TMypageDialog;
+class TUindexDialog;
 
 // The user grid as the table view shows it (a view of the program's UserGrid, 2010 rows).
 class UserGridModel : public QAbstractTableModel {
@@ -134,6 +135,7 @@ class TMainForm : public QMainWindow {
   TFileDialog* FileDialog = nullptr;
   TKousinDialog* KousinDialog = nullptr;
   TMypageDialog* MypageDialog = nullptr;
+  TUindexDialog* UindexDialog = nullptr;
 
   CUser& program() { return program_; }
 
@@ -161,6 +163,7 @@ class TMainForm : public QMainWindow {
   void N14Click();
   void N20Click(int item);  // 20 .. 23
   void N27Click();
+  void N29Click();
   void N28Click();
   void N32Click();
   void N33Click();

@@ -30,6 +30,7 @@
 #include "U_kousin.h"
 #include "U_mypage.h"
 #include "U_user.h"
+#include "U_usindex.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -305,8 +306,13 @@ TEST_F(UserForms, TheSearchPanelFindsAUserByPartOfTheName) {
   form->EusnameKeyPress();  // no index yet
   EXPECT_EQ(BoxTexts(), QStringList{kNoIndexMessage});
   EXPECT_FALSE(form->Puskensaku->isVisibleTo(form.get()));
-  QStringList log;
-  ASSERT_EQ(store::users::IndexUserFolder("S17", log), 0);
+  // The index built from the index dialog: the S17 folder checked, the index wiped first.
+  TUindexDialog& index = *form->UindexDialog;
+  index.FormActivate();
+  ASSERT_EQ(index.CLBuserfnm->count(), 2);
+  index.CLBuserfnm->item(1)->setCheckState(Qt::Checked);
+  index.BmkindexClick();
+  EXPECT_EQ(index.Lmakingmsg->text(), QStringLiteral("終了しました。"));
   form->N27Click();
   form->Eusname->setText(QStringLiteral("太郎"));
   form->EusnameKeyPress();
@@ -401,6 +407,91 @@ TEST_F(UserForms, NotUpdatedPupilsAreMarkedAndRepairedFromThePanel) {
   EXPECT_TRUE(BoxTexts().contains(QStringLiteral("2 件のユーザーを削除しました。")));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\S16")));
   EXPECT_EQ(form->CBuserfnm->findText("S16"), -1);
+}
+
+TEST_F(UserForms, VariantNamesAndTheExplanationSwitch) {
+  Put("\\LXBASEGYO\\LXI\\izitai.txt", Crlf({"崎,埼,碕,﨑"}));
+  program.izitai = store::users::LoadIzitaiTable();
+  form->N33Click();
+  EXPECT_TRUE(form->Lizitaimode->isVisibleTo(form.get()));
+  OpenFolder("S17");
+  form->Enen->setText("1");
+  form->Ekumi->setText("1");
+  form->Eseki->setText("1");
+  form->Ename->setText(QStringLiteral("山﨑 葵"));
+  form->BaddClick();
+  EXPECT_EQ(Read(UserPath("S17", "1005170004")),
+            Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,1", "6,1", "7,山崎　葵", "10,山﨑　葵"} + kTail));
+  form->LizitaimodeClick();
+  EXPECT_EQ(Cell(2, 2), QStringLiteral("山﨑　葵"));
+  form->LizitaimodeClick();
+  EXPECT_EQ(Cell(2, 2), QStringLiteral("山崎　葵"));
+  form->N35Click();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("設定を保存しました。")});
+  EXPECT_TRUE(Read("\\LXBASEGYO\\LXI\\lsysenv.txt").endsWith("11,1\r\n"));
+
+  form->CBexpnoagain->setChecked(true);
+  form->BcloseexpClick();
+  EXPECT_EQ(Read(kExplanationSwitchPath), QByteArray("1\r\n"));
+  EXPECT_FALSE(form->Psetumei->isVisibleTo(form.get()));
+}
+
+TEST_F(UserForms, ThePreviousVersionsUsersAreImportedFromThePanel) {
+  QByteArray file(24, 'H');
+  QByteArray r(24, '\0');
+  r[0] = char(0xDB);  // 10203 = 0x27DB, little-endian
+  r[1] = char(0x27);
+  r.replace(6, 10, platform::ToCp932(QStringLiteral("青木  一郎")));
+  file += r;
+  const QString path = roots.base() + QStringLiteral("/名前.05");
+  ASSERT_TRUE(platform::WriteFileAtomic(path, file));
+  form->V321Click();
+  EXPECT_TRUE(form->Pv32inport->isVisibleTo(form.get()));
+  script.PushPath(path);
+  form->Bv32nendoClick();
+  EXPECT_EQ(form->Ev32nendo->text(), QStringLiteral("05"));
+  EXPECT_EQ(form->CBv32us->currentIndex(), 0);
+  ASSERT_EQ(form->LBv32data->count(), 1);
+  EXPECT_TRUE(form->Bsavev32->isEnabled());
+  script.Push(ui::Answer::Yes);
+  form->Bsavev32Click();
+  EXPECT_EQ(script.boxes().last().caption, QStringLiteral("インポート実行の確認"));
+  ASSERT_EQ(form->LBv4filename->count(), 1);
+  EXPECT_EQ(Read(UserPath("S05", "1050001")),
+            Crlf(QStringList{"0,1", "1,1050001", "2,0", "3,1", "4,1", "5,2", "6,3", "7,青木　一郎"} + kTail));
+  EXPECT_FALSE(form->Bsavev32->isEnabled());
+  script.PushPath(roots.base() + "/namae");
+  form->Bv32nendoClick();
+  EXPECT_EQ(BoxTexts().last(), QStringLiteral("ファイルの年度を取得できませんでした！"));
+}
+
+TEST_F(UserForms, TheMypageDialogNamesAccountsAutomaticallyAndDeletesThemAll) {
+  Put("\\LX4\\mpword.txt", Crlf({"apple", "bird"}));
+  TMypageDialog& d = *form->MypageDialog;
+  d.FormActivate();
+  d.CBuserfnm->setCurrentIndex(d.CBuserfnm->findText("S17"));
+  d.CBuserfnmClick();
+  script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
+  d.BcreateANClick();
+  EXPECT_EQ(script.boxes().last().caption, QStringLiteral("ｱｶｳﾝﾄ名作成の確認"));
+  QStringList names{d.rows()[0].accountName, d.rows()[1].accountName};
+  names.sort();
+  EXPECT_EQ(names, (QStringList{"apple", "bird"}));
+  d.BmkmypageClick();
+  EXPECT_EQ(d.rows()[1].state, store::users::kAccountStateNew);
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  d.BdelallClick();
+  EXPECT_EQ(d.rows()[0].state, QStringLiteral("削除完了"));
+  EXPECT_EQ(d.rows()[1].state, QStringLiteral("削除完了"));
+  EXPECT_FALSE(Read(UserPath("S17", "1005170002")).contains("81,"));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(store::users::MypageFilePath(d.rows()[0].accountName, "1005170001"))));
+  const QString log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\20170406.log"));
+  EXPECT_EQ(log.count(QStringLiteral(",204024,")), 2);
+  // Closing the dialog empties both lists.
+  d.FormCloseQuery();
+  EXPECT_TRUE(d.rows().empty());
+  EXPECT_EQ(Cell(0, 1), QString());
 }
 
 // The real executable: started, found in the launch record, closed by its caption.

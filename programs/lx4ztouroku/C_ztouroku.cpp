@@ -11,6 +11,7 @@
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/ShellOpen.h"
 #include "store/collection/Prices.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
@@ -439,10 +440,41 @@ void ReleaseEditLock(CZtouroku& p) {
     p.editLockState = frame::LockZnRecord(p.session, p.state.materialNumber, p.session.terminalNumber, 9);
 }
 
+weblookup::WebSyozouItem WebSyozouItemOf(const CZtouroku& p) {
+  weblookup::WebSyozouItem item;
+  item.Ezenkoku = p.form.Ezenkoku;
+  item.EsyosiID = p.form.EsyosiID;
+  item.sixDigit = QString::number(p.state.materialNumber + 1000000).mid(1);
+  item.level = p.form.CBsyozou.itemIndex >= 0 ? p.form.CBsyozou.text.left(2) : QString();
+  return item;
+}
+
+int SendWebSyozou(CZtouroku& p, int failSerial) {
+  p.webRegisteredMark = false;
+  p.webSentMark = true;
+  int level = 0;
+  QString message, sendUrl;
+  const auto open = p.openAddress ? p.openAddress : [](const QString& a) { platform::OpenAddress(a); };
+  const int rc = weblookup::RegisterWebSyozou(p.web, p.webState, WebSyozouItemOf(p), open, level, message, sendUrl);
+  if (!message.isEmpty()) p.messages << message;
+  if (rc == -3 && failSerial > 0) p.Log(1, failSerial, QStringLiteral("Web所蔵登録失敗"), p.LogDetail());
+  if (rc == 0) p.webRegisteredMark = true;
+  return rc;
+}
+
+void SetWebSyozouMode(CZtouroku& p, int mode) {
+  p.webSyozouMode = mode >= 0 && mode <= 3 ? mode : 0;
+  p.webState.mode = p.webSyozouMode;
+  p.form.PwebVisible = p.webSyozouMode == 1;
+}
+
 int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failSerial,
                             const std::function<bool()>& confirmMissing, store::RegistrationSteps* steps) {
-  (void)webFailSerial;  // real-time web holdings are sent only where the web service is built in
-  p.webRegisteredMark = false;
+  // A command that has sent the holding itself leaves the web-sent mark set.
+  if (!p.webSentMark) {
+    p.webRegisteredMark = false;
+    if (p.webSyozouMode == 1) SendWebSyozou(p, webFailSerial);
+  }
   store::RegistrationContext context;
   context.session = &p.session;
   context.indexSettings = p.indexSettings;
@@ -452,6 +484,11 @@ int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failS
   context.completeHoldingData = p.options.completeHolding;
   context.webSyozouMode = p.webSyozouMode;
   context.confirmMissingHoldingData = confirmMissing;
+  context.registerWebSyozou = [&p] { return SendWebSyozou(p, 0); };  // the transaction logs a failure
+  context.queueWebSyozou = [&p] {
+    int level = 0;
+    return weblookup::QueueWebSyozou(WebSyozouItemOf(p), level);
+  };
   p.form.LwebsyozouTag = p.webRegisteredMark ? 1 : 0;
   p.form.BwebtourokuTag = p.webSentMark ? 1 : 0;
   const int number = p.state.materialNumber;

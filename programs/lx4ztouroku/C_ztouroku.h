@@ -23,6 +23,7 @@
 #include "store/registration/RegistrationForm.h"
 #include "store/registration/RegistrationTransaction.h"
 #include "weblookup/WebLookup.h"
+#include "weblookup/WebSyozou.h"
 
 namespace lx::ztouroku {
 
@@ -124,6 +125,12 @@ struct CZtouroku {
   // The web lookup of the ISBN field.
   platform::HttpSession http;
   weblookup::WebLookup web{http, session, weblookup::WebLookupSettings::FromEnvironment()};
+  // The shared web holdings: mode, confirmation and addresses from the school settings.
+  weblookup::WebSyozouState webState;
+  // Opens an address in the web browser (the real-time holdings request).
+  std::function<void(const QString&)> openAddress;
+  // Messages a rule left for the window to show, in order.
+  QStringList messages;
 
   // Hand-off lists.
   QStringList orderQueue;
@@ -195,6 +202,13 @@ int ShowWebDataPage(CZtouroku& p);
 // the lock released, a failure logged with `failSerial`. Returns the result of RegisterEntry.
 int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failSerial,
                             const std::function<bool()>& confirmMissing, store::RegistrationSteps* steps = nullptr);
+// The holding of the material on the form as the web holdings service takes it.
+weblookup::WebSyozouItem WebSyozouItemOf(const CZtouroku& p);
+// Sends the holding in real time: the web-sent mark is set, a confirmed send sets the web-registered mark,
+// a send that was not confirmed is logged with `failSerial`. The result of RegisterWebSyozou.
+int SendWebSyozou(CZtouroku& p, int failSerial);
+// Sets the send mode (0..3) as the mode menu does.
+void SetWebSyozouMode(CZtouroku& p, int mode);
 // Releases the record-edit lock when it is held in lock mode 3.
 void ReleaseEditLock(CZtouroku& p);
 // Abandons the entry (after the question was answered): the lock released, the form emptied.

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,6 +39,7 @@
 #include "store/registration/IndexSettings.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "weblookup/WebSyozou.h"
 
 namespace lx::ztouroku {
 namespace {
@@ -257,6 +260,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   pk->addWidget(Bkasican);
   pk->addWidget(Bkasiterm);
   layout->addWidget(Pkasiitiran);
+  BuildPanels(central, layout);
   setCentralWidget(central);
   statusBar();
 
@@ -266,6 +270,20 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   WEB2 = menu->addAction(QStringLiteral("・WEBに所蔵を一括登録"));
   N9->setEnabled(false);
   WEB2->setEnabled(false);
+  N8 = menu->addAction(QStringLiteral("インデックス設定"));
+  N22 = menu->addAction(QStringLiteral("*インデックス再構築"));
+  N14 = menu->addAction(QStringLiteral("再登録が必要な資料の一覧"));
+  webModeMenu = menu->addMenu(QStringLiteral("WEB所蔵登録動作の設定"));
+  N15 = webModeMenu->addAction(QStringLiteral("リアルタイム登録"));
+  N16 = webModeMenu->addAction(QStringLiteral("自動一括登録"));
+  N17 = webModeMenu->addAction(QStringLiteral("手動一括登録"));
+  N21 = webModeMenu->addAction(QStringLiteral("所蔵登録しない"));
+  for (QAction* a : {N15, N16, N17, N21}) a->setCheckable(true);
+  webModeMenu->addSeparator();
+  N13 = webModeMenu->addAction(QStringLiteral("所蔵登録成功を確認する"));
+  N13->setCheckable(true);
+  N19 = webModeMenu->addAction(QStringLiteral("設定を保存する"));
+  N24 = menu->addAction(QStringLiteral("*一括書誌修正"));
   menu->addSeparator();
   N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
   N10 = menuBar()->addAction(QStringLiteral("登録してこのメニューを終了"));
@@ -406,6 +424,28 @@ void TMainForm::ConnectHandlers() {
   connect(edit(QStringLiteral("Ekprice")), &QLineEdit::editingFinished, this, &TMainForm::EkpriceExit);
   connect(edit(QStringLiteral("Eszei")), &QLineEdit::returnPressed, this, &TMainForm::EszeiKeyPress);
   connect(edit(QStringLiteral("Ewari")), &QLineEdit::returnPressed, this, &TMainForm::EwariKeyPress);
+  connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
+  connect(N16, &QAction::triggered, this, &TMainForm::N16Click);
+  connect(N17, &QAction::triggered, this, &TMainForm::N17Click);
+  connect(N21, &QAction::triggered, this, &TMainForm::N21Click);
+  connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
+  connect(N19, &QAction::triggered, this, &TMainForm::N19Click);
+  connect(Bwebtouroku, &QPushButton::clicked, this, &TMainForm::BwebtourokuClick);
+  connect(N8, &QAction::triggered, this, &TMainForm::N8Click);
+  connect(Bsaveindex, &QPushButton::clicked, this, &TMainForm::BsaveindexClick);
+  connect(Bsetdef, &QPushButton::clicked, this, &TMainForm::BsetdefClick);
+  connect(Lpindexclose, &QPushButton::clicked, this, &TMainForm::LpindexcloseClick);
+  for (int i = 0; i < store::kIndexItemCount; ++i)
+    connect(CBindex[static_cast<size_t>(i)], &QCheckBox::clicked, this,
+            [this, i](bool on) { program_.indexSettings.on[static_cast<size_t>(i)] = on; });
+  connect(N14, &QAction::triggered, this, &TMainForm::N14Click);
+  connect(LBsai, &QListWidget::itemClicked, this, &TMainForm::LBsaiClick);
+  connect(BsaiOK, &QPushButton::clicked, this, &TMainForm::BsaiOKClick);
+  connect(BsaiDEL, &QPushButton::clicked, this, &TMainForm::BsaiDELClick);
+  connect(BsaiKOUSIN, &QPushButton::clicked, this, &TMainForm::BsaiKOUSINClick);
+  connect(Lpsaiclose, &QPushButton::clicked, this, &TMainForm::LpsaicloseClick);
+  connect(N22, &QAction::triggered, this, &TMainForm::N22Click);
+  connect(N24, &QAction::triggered, this, &TMainForm::N24Click);
   connect(edit(QStringLiteral("Ebunrui")), &QLineEdit::editingFinished, this, &TMainForm::EbunruiExit);
   connect(CBbunE, &QCheckBox::clicked, this, [this](bool on) { program_.options.bunE = on; });
   connect(CBbunC, &QCheckBox::clicked, this, [this](bool on) { program_.options.bunC = on; });
@@ -547,11 +587,19 @@ void TMainForm::FormCreate() {
   for (int group : store::ListHukubaseGroups()) CBhukuref->addItem(QString::number(group));
   CBbunE->setChecked(p.options.bunE);
   CBbunC->setChecked(p.options.bunC);
+  ShowIndexSettings();
+  weblookup::PrepareWebSyozouUrl(p.session.school, p.webState);
+  SetWebSyozouMode(p, p.webState.mode);
+  if (p.webSyozouMode == 0) {
+    webModeMenu->menuAction()->setVisible(false);
+    WEB2->setVisible(false);
+  }
+  ShowWebMode();
   ShowPlaceLabels();
   FormToControls();
   Popac->setVisible(p.options.ndlSearch);
   Phat->hide();
-  Pweb->setVisible(p.mode == EntryMode::WebHandoff);
+  Pweb->setVisible(p.mode == EntryMode::WebHandoff || p.webSyozouMode == 1);
   Pkasiitiran->hide();
   Ptouroku->hide();
   Psyosi->setEnabled(false);
@@ -805,6 +853,8 @@ int TMainForm::RegisterSequence(int keep, int webFailSerial, int failSerial) {
   store::RegistrationSteps steps;
   const int rc = RunRegistrationSequence(program_, keep, webFailSerial, failSerial,
                                          [this] { return ConfirmMissingHoldingData(); }, &steps);
+  for (const QString& m : program_.messages) Show(m);
+  program_.messages.clear();
   for (const QString& m : steps.messages) Show(m);
   return rc;
 }
@@ -1042,6 +1092,188 @@ void TMainForm::BkobetusetClick() {
   if (store::BuildLsyosiFromForm(program_.form, program_.state, program_.values)) Show(store::kRecordOverflowMessage);
   FormToControls();
 }
+
+// ---- web holdings ------------------------------------------------------------------------------
+
+void TMainForm::ShowWebMode() {
+  const int mode = program_.webSyozouMode;
+  N15->setChecked(mode == 1);
+  N16->setChecked(mode == 2);
+  N17->setChecked(mode == 3);
+  N21->setChecked(mode == 0);
+  N13->setChecked(program_.webState.confirm != 0);
+  Pweb->setVisible(mode == 1 || program_.mode == EntryMode::WebHandoff ||
+                   (program_.mode == EntryMode::NumberStart && program_.numberStartKind > 0));
+}
+
+void TMainForm::N15Click() { SetWebSyozouMode(program_, 1), ShowWebMode(); }
+void TMainForm::N16Click() { SetWebSyozouMode(program_, 2), ShowWebMode(); }
+void TMainForm::N17Click() { SetWebSyozouMode(program_, 3), ShowWebMode(); }
+void TMainForm::N21Click() { SetWebSyozouMode(program_, 0), ShowWebMode(); }
+
+void TMainForm::N13Click() {
+  program_.webState.confirm = program_.webState.confirm ? 0 : 1;
+  ShowWebMode();
+}
+
+void TMainForm::N19Click() {
+  const int rc = weblookup::UpdateSchoolTxtRecords(program_.session, program_.webSyozouMode, program_.webState.confirm);
+  Show(rc == 0 ? QStringLiteral("WEB設定を更新しました。") : QStringLiteral("WEB設定の更新ができませんでした！"));
+}
+
+void TMainForm::BwebtourokuClick() {
+  CZtouroku& p = program_;
+  ControlsToForm();
+  SendWebSyozou(p, 12);
+  if (RegisterSequence(0, 12, 13) == store::kRegistrationDeclined) return;
+  store::SwitchEntryPage(p.form, p.state, 2);
+  SetWaitingForNumber();
+}
+
+// ---- index settings, re-registration list, hand-over --------------------------------------------
+
+void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
+  Pselect = Panel(parent);
+  Pselect->setToolTip(QStringLiteral("インデックスを作成する書誌項目にチェックを付けて下さい。"));
+  auto* ps = new QGridLayout(Pselect);
+  for (int i = 0; i < store::kIndexItemCount; ++i) {
+    auto* box = new QCheckBox(store::IndexItemCaption(i), Pselect);
+    box->setObjectName(QStringLiteral("CB%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    CBindex[static_cast<size_t>(i)] = box;
+    ps->addWidget(box, i / 5, i % 5);
+  }
+  Bsaveindex = new QPushButton(QStringLiteral("登録"), Pselect);
+  Bsetdef = new QPushButton(QStringLiteral("標準設定に戻す"), Pselect);
+  Lpindexclose = new QPushButton(QStringLiteral("閉じる"), Pselect);
+  ps->addWidget(Bsaveindex, 4, 2);
+  ps->addWidget(Bsetdef, 4, 3);
+  ps->addWidget(Lpindexclose, 4, 4);
+  Pselect->hide();
+  layout->addWidget(Pselect);
+
+  Psai = Panel(parent);
+  auto* pa = new QVBoxLayout(Psai);
+  LBsai = new QListWidget(Psai);
+  pa->addWidget(LBsai);
+  auto* row = new QHBoxLayout;
+  BsaiOK = new QPushButton(QStringLiteral("再登録開始"), Psai);
+  BsaiDEL = new QPushButton(QStringLiteral("削除"), Psai);
+  BsaiKOUSIN = new QPushButton(QStringLiteral("変更を保存"), Psai);
+  Lpsaiclose = new QPushButton(QStringLiteral("閉じる"), Psai);
+  for (QPushButton* b : {BsaiOK, BsaiDEL, BsaiKOUSIN, Lpsaiclose}) row->addWidget(b);
+  pa->addLayout(row);
+  Psai->hide();
+  layout->addWidget(Psai);
+}
+
+void TMainForm::ShowIndexSettings() {
+  for (int i = 0; i < store::kIndexItemCount; ++i)
+    CBindex[static_cast<size_t>(i)]->setChecked(program_.indexSettings.on[static_cast<size_t>(i)]);
+}
+
+void TMainForm::N8Click() { Pselect->setVisible(!Pselect->isVisible()); }
+
+void TMainForm::BsaveindexClick() {
+  if (store::SaveIndexSettings(program_.indexSettings) == 0) Show(QStringLiteral("更新しました。"));
+  Pselect->hide();
+}
+
+void TMainForm::BsetdefClick() {
+  program_.indexSettings = store::IndexSettings::Standard();
+  ShowIndexSettings();
+}
+
+void TMainForm::LpindexcloseClick() { Pselect->hide(); }
+
+void TMainForm::N14Click() {
+  if (Psai->isVisible()) {
+    Psai->hide();
+    return;
+  }
+  const int n = store::LoadSaitourokuList(saiList_);
+  if (n <= 0) {
+    Show(QStringLiteral("再登録が必要なデータはありません。"));
+    return;
+  }
+  if (Psyosi->isEnabled()) {
+    Show(QStringLiteral("既に登録番号が指定されています。\n番号指定前に、この機能を選択して下さい。"));
+    return;
+  }
+  LBsai->clear();
+  LBsai->addItems(saiList_.lines);
+  BsaiOK->setEnabled(false);
+  BsaiDEL->setEnabled(false);
+  BsaiKOUSIN->setEnabled(false);
+  Psai->show();
+}
+
+void TMainForm::LBsaiClick() {
+  BsaiOK->setEnabled(true);
+  BsaiDEL->setEnabled(true);
+}
+
+void TMainForm::BsaiOKClick() {
+  const int row = LBsai->currentRow();
+  if (row < 0) return;
+  const QString line = LBsai->item(row)->text();
+  const QStringList fields = platform::SplitCommaText(line);
+  if (fields.size() != 7) {
+    Show(QStringLiteral("選択したデータが不正です！"));
+    return;
+  }
+  BsaiKOUSIN->setEnabled(false);
+  Psai->hide();
+  Eznum->setEnabled(true);
+  Eznum->setText(fields.at(0));
+  const QString isbn = fields.at(6);
+  if (isbn.size() == 9 || isbn.size() == 12) Ejan->setText(isbn + QLatin1Char('X'));
+  else if (isbn.size() == 10 || isbn.size() == 13) Ejan->setText(isbn);
+  delete LBsai->takeItem(row);
+  saiList_.lines.removeAt(row);
+  store::SaveSaitourokuList(program_.session, saiList_);
+  Eznum->setFocus();
+  BznumenterClick();
+}
+
+void TMainForm::BsaiDELClick() {
+  const int row = LBsai->currentRow();
+  if (row < 0) return;
+  delete LBsai->takeItem(row);
+  saiList_.lines.removeAt(row);
+  BsaiOK->setEnabled(false);
+  BsaiDEL->setEnabled(false);
+  BsaiKOUSIN->setEnabled(true);
+}
+
+void TMainForm::BsaiKOUSINClick() {
+  Show(store::SaveSaitourokuList(program_.session, saiList_) < 0 ? QStringLiteral("更新できませんでした。")
+                                                                 : QStringLiteral("更新しました。"));
+  BsaiKOUSIN->setEnabled(false);
+  Psai->hide();
+}
+
+void TMainForm::LpsaicloseClick() { Psai->hide(); }
+
+void TMainForm::HandOver(int serial, const QString& message, const QString& program, const QString& argument) {
+  CZtouroku& p = program_;
+  p.Log(1, serial, message, QString());
+  frame::UpdateKidouRecord(p.session, p.session.terminalNumber, 101, 0, QString());
+  ReleaseEditLock(p);
+  if (platform::StartProgram(program, argument, platform::StartKind::InPlace) < 0) {
+    // Nothing took this program's place: it goes on, and is in the launch record again.
+    frame::UpdateKidouRecord(p.session, p.session.terminalNumber, 101, 1, windowTitle());
+    Show(program + QStringLiteral(".exe を起動できませんでした！"));
+    return;
+  }
+  p.unsavedEntry = false;
+  closing_ = true;
+  ended_ = true;
+  close();
+}
+
+void TMainForm::N22Click() { HandOver(29, QStringLiteral("インデックス再構築コール"), QStringLiteral("lx4mkindex"), QStringLiteral("101")); }
+
+void TMainForm::N24Click() { HandOver(30, QStringLiteral("一括書誌修正コール"), QStringLiteral("lx4ikkatusyosi"), QString()); }
 
 // ---- duplicate copies ----------------------------------------------------------------------------
 

@@ -5,8 +5,11 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <array>
+
 #include "C_ztouroku.h"
 #include "ImeReading.h"
+#include "store/registration/RegistrationLists.h"
 
 class QAction;
 class QCheckBox;
@@ -15,6 +18,9 @@ class QFormLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QMenu;
+class QBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -77,6 +83,27 @@ class TMainForm : public QMainWindow {
   void BtenkyokClick();
   void BkihonsetClick();
   void BkobetusetClick();
+  // Web holdings.
+  void N15Click();
+  void N16Click();
+  void N17Click();
+  void N21Click();
+  void N13Click();
+  void N19Click();
+  void BwebtourokuClick();
+  // Index settings, re-registration list, hand-over commands.
+  void N8Click();
+  void BsaveindexClick();
+  void BsetdefClick();
+  void LpindexcloseClick();
+  void N14Click();
+  void LBsaiClick();
+  void BsaiOKClick();
+  void BsaiDELClick();
+  void BsaiKOUSINClick();
+  void LpsaicloseClick();
+  void N22Click();
+  void N24Click();
   // Duplicate copies.
   void CBhukurefClick();
   void EhukuhonKeyPress();  // Enter
@@ -161,6 +188,30 @@ class TMainForm : public QMainWindow {
   QAction* N10 = nullptr;
   QAction* N30 = nullptr;
   QAction* WEB2 = nullptr;
+  QAction* N8 = nullptr;
+  QAction* N13 = nullptr;
+  QAction* N14 = nullptr;
+  QAction* N15 = nullptr;
+  QAction* N16 = nullptr;
+  QAction* N17 = nullptr;
+  QAction* N19 = nullptr;
+  QAction* N21 = nullptr;
+  QAction* N22 = nullptr;
+  QAction* N24 = nullptr;
+  QMenu* webModeMenu = nullptr;
+  // Index settings panel.
+  QFrame* Pselect = nullptr;
+  std::array<QCheckBox*, store::kIndexItemCount> CBindex{};  // CB01 .. CB20
+  QPushButton* Bsaveindex = nullptr;
+  QPushButton* Bsetdef = nullptr;
+  QPushButton* Lpindexclose = nullptr;
+  // Re-registration panel.
+  QFrame* Psai = nullptr;
+  QListWidget* LBsai = nullptr;
+  QPushButton* BsaiOK = nullptr;
+  QPushButton* BsaiDEL = nullptr;
+  QPushButton* BsaiKOUSIN = nullptr;
+  QPushButton* Lpsaiclose = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -170,6 +221,10 @@ class TMainForm : public QMainWindow {
   QComboBox* AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   QPlainTextEdit* AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   void BuildPages();
+  void BuildPanels(QWidget* parent, QBoxLayout* layout);
+  void ShowIndexSettings();
+  void ShowWebMode();
+  void HandOver(int serial, const QString& message, const QString& program, const QString& argument);
   void ConnectHandlers();
 
   bool AskContinueWhenLocked();
@@ -191,6 +246,7 @@ class TMainForm : public QMainWindow {
   QHash<QString, QLineEdit*> edits_;
   QHash<QString, QComboBox*> lists_;
   QHash<QString, QPlainTextEdit*> memos_;
+  store::SaitourokuListState saiList_;
   bool started_ = false;
   bool activated_ = false;
   bool closing_ = false;

@@ -108,6 +108,11 @@ QString CleanRecordValue(const QString& value);
 // break.
 QString CsvField(const QString& value);
 
+// The top row of the grid after a navigation label: 0 Ltop (row 0), 1 Lup (16 rows up, not above 0), 2 Ldown
+// (16 rows down, not below 2000), 3 Lbtm (the sixth row with an empty ID column less 20, not below 0; 0 when
+// fewer than six are empty).
+int NavigatedTopRow(int label, int top, const store::users::UserGrid& grid);
+
 // ---- Registering users from a roster file.
 // Mapping slots: 1 ID, 2 name, 3 grade or affiliation, 4 class, 5 seat, 6 address, 7 contact, 8 account.
 struct RosterMapping {

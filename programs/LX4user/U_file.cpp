@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "MappingGrid.h"
+#include "DialogState.h"
 #include "U_user.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
@@ -104,11 +105,14 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Btouroku, &QPushButton::clicked, this, &TFileDialog::BtourokuClick);
   connect(Bsavelog, &QPushButton::clicked, this, &TFileDialog::BsavelogClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  place_ = new DialogState(this, QStringLiteral("lxz_user_2"));
+  connect(this, &QDialog::finished, this, [this] { place_->Save(); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TFileDialog::FormActivate);
 }
 
 void TFileDialog::FormActivate() {
+  place_->Apply();
   CBusersyubetu->setCurrentIndex(0);
   CBgakunen->setCurrentIndex(0);
   CBgakunenClick();

@@ -14,6 +14,7 @@ class QWidget;
 namespace lx::luser {
 
 class MappingGrid;
+class DialogState;
 class TMainForm;
 
 class TFileDialog : public QDialog {
@@ -62,6 +63,7 @@ class TFileDialog : public QDialog {
 
  private:
   TMainForm& main_;
+  DialogState* place_ = nullptr;
   bool endNext_ = false;
   int startNumber_ = 1;
 };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "MappingGrid.h"
+#include "DialogState.h"
 #include "U_user.h"
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
@@ -84,11 +85,16 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Lloadtaiou, &QPushButton::clicked, this, &TKousinDialog::LloadtaiouClick);
   connect(Btouroku, &QPushButton::clicked, this, &TKousinDialog::BtourokuClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  place_ = new DialogState(this, QStringLiteral("lxz_user_3"));
+  connect(this, &QDialog::finished, this, [this] { place_->Save(); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TKousinDialog::FormActivate);
 }
 
-void TKousinDialog::FormActivate() { Lizitaimode->setVisible(main_.program().state.variantMode); }
+void TKousinDialog::FormActivate() {
+  place_->Apply();
+  Lizitaimode->setVisible(main_.program().state.variantMode);
+}
 
 void TKousinDialog::BfileClick() {
   ui::FileDialogOptions o;

@@ -12,6 +12,7 @@ class QPushButton;
 namespace lx::luser {
 
 class MappingGrid;
+class DialogState;
 class TMainForm;
 
 class TKousinDialog : public QDialog {
@@ -50,6 +51,7 @@ class TKousinDialog : public QDialog {
 
  private:
   TMainForm& main_;
+  DialogState* place_ = nullptr;
   bool endNext_ = false;
   qint64 addedNumber_ = 0;
 };

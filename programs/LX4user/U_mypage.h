@@ -17,6 +17,7 @@ class QWidget;
 
 namespace lx::luser {
 
+class DialogState;
 class TMainForm;
 
 class TMypageDialog : public QDialog {
@@ -60,6 +61,7 @@ class TMypageDialog : public QDialog {
   void Clear();
 
   TMainForm& main_;
+  DialogState* place_ = nullptr;
   std::vector<store::users::MypageRow> rows_;
   QStringList names_;
   QString folder_;

@@ -123,6 +123,18 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   Lizitaimode = new QLabel(QStringLiteral("<a href=\"#\">氏名を異字体で表示</a>"), central);
   Lizitaimode->hide();
   below->addWidget(Lizitaimode);
+  below->addStretch(1);
+  Ltop = new QPushButton(QStringLiteral("＝∧"), central);
+  Lup = new QPushButton(QStringLiteral("∧"), central);
+  Ldown = new QPushButton(QStringLiteral("∨"), central);
+  Lbtm = new QPushButton(QStringLiteral("∨＝"), central);
+  int navigation = 0;
+  for (QPushButton* b : {Ltop, Lup, Ldown, Lbtm}) {
+    b->setFlat(true);
+    below->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, navigation] { Navigate(navigation); });
+    ++navigation;
+  }
   layout->addLayout(below);
 
   // Registration panels.
@@ -461,6 +473,13 @@ void TMainForm::CBuserfnmClick() {
     }
     if (program_.grid.cell(r, 6) == su::kMarkGradeAlreadyRight) Bmikousin2->setEnabled(true);
   }
+}
+
+int TMainForm::topRow() const { return SGuser->rowAt(0); }
+
+void TMainForm::Navigate(int label) {
+  const int top = NavigatedTopRow(label, qMax(0, topRow()), program_.grid);
+  SGuser->scrollTo(SGuserModel->index(top, 0), QAbstractItemView::PositionAtTop);
 }
 
 void TMainForm::BnewuserClick() {

@@ -63,6 +63,10 @@ class TMainForm : public QMainWindow {
   QLabel* Lsotunendo = nullptr;
   QLabel* LdelNendo = nullptr;
   QLabel* Lizitaimode = nullptr;
+  QPushButton* Ltop = nullptr;
+  QPushButton* Lup = nullptr;
+  QPushButton* Ldown = nullptr;
+  QPushButton* Lbtm = nullptr;
   QGroupBox* Pkmmode1 = nullptr;
   QGroupBox* Pkmmode2 = nullptr;
   QGroupBox* Pkmmode3 = nullptr;
@@ -144,6 +148,8 @@ class TMainForm : public QMainWindow {
   void FormActivate();
   bool FormCloseQuery();
   void CBuserfnmClick();
+  void Navigate(int label);  // LtopClick, LupClick, LdownClick, LbtmClick
+  int topRow() const;
   void BnewuserClick();
   void CBnewfileClick();
   void BaddClick();

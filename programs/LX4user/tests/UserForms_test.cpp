@@ -494,6 +494,23 @@ TEST_F(UserForms, TheMypageDialogNamesAccountsAutomaticallyAndDeletesThemAll) {
   EXPECT_EQ(Cell(0, 1), QString());
 }
 
+// A dialog's remembered bounds are applied when it is shown and saved when it closes.
+TEST(UserDialogState, TheRosterDialogKeepsItsPlace) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  BaseSettings();
+  Put("C:\\LX4LENV\\LXZ\\lxz_user_2.txt", Crlf({"640", "420", "30", "40"}));
+  CUser program;
+  TMainForm form(program);
+  form.FileDialog->FormActivate();
+  EXPECT_EQ(form.FileDialog->width(), 640);
+  EXPECT_EQ(form.FileDialog->height(), 420);
+  form.FileDialog->setGeometry(50, 60, 700, 480);
+  form.FileDialog->done(0);
+  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_user_2.txt"), Crlf({"700", "480", "50", "60"}));
+  EXPECT_FALSE(QFile::exists(platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_user_3.txt")));
+}
+
 // The real executable: started, found in the launch record, closed by its caption.
 TEST(Lx4userProgram, StartsAndClosesThroughTheFrame) {
   platform::TestRoots roots;

@@ -98,6 +98,18 @@ TEST_F(UserRules, AFolderIsListedInNameOrderWithoutDeletedUsers) {
   EXPECT_EQ(OpenNewFolderEntry(p, "S17 1年生"), 0);
 }
 
+TEST(UserNavigation, TopRowsOfTheNavigationLabels) {
+  store::users::UserGrid grid;
+  for (int r = 0; r < 30; ++r) grid.row(r)[1] = QString::number(r);
+  EXPECT_EQ(NavigatedTopRow(3, 0, grid), 15);
+  EXPECT_EQ(NavigatedTopRow(2, 1990, grid), 2000);
+  EXPECT_EQ(NavigatedTopRow(1, 10, grid), 0);
+  EXPECT_EQ(NavigatedTopRow(0, 500, grid), 0);
+  store::users::UserGrid few;
+  for (int r = 0; r < 3; ++r) few.row(r)[1] = QString::number(r);
+  EXPECT_EQ(NavigatedTopRow(3, 0, few), 0);
+}
+
 TEST_F(UserRules, RegisteringByHandWritesTheNewUserLines) {
   OpenUserFolder(p, "S17");
   const HandResult r = SaveUserByHand(p, {"1005170004", "1", "3", "8", "佐藤 次郎  ", {}, {}});

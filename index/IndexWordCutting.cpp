@@ -45,9 +45,33 @@ void InsertListSortedOnce(QStringList& list, const QString& s) {
   list.insert(it, s);
 }
 
+ContainedWordFinder::ContainedWordFinder(const QStringList& keys) : keys_(keys) {
+  for (qsizetype i = 0; i < keys_.size(); ++i)
+    if (!keys_[i].isEmpty()) byFirst_[keys_[i].at(0).unicode()].append(static_cast<int>(i));
+}
+
+QList<int> ContainedWordFinder::Find(const QString& text) const {
+  QList<int> found;
+  if (keys_.isEmpty()) return found;
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const auto it = byFirst_.constFind(text.at(at).unicode());
+    if (it == byFirst_.cend()) continue;
+    const QStringView rest = QStringView(text).mid(at);
+    for (const int i : *it)
+      if (rest.startsWith(keys_[i]) && !found.contains(i)) found.append(i);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 IndexBuildCutter::IndexBuildCutter(const IndexDictionaries& dictionaries, QStringList& unadopted)
-    : dictionaries_(dictionaries), unadopted_(unadopted) {
-  phrases_.SetFixedWords(dictionaries.kana);
+    : dictionaries_(dictionaries), unadopted_(unadopted), kana_(dictionaries.kana) {
+  QStringList keys;
+  for (const QString& entry : dictionaries.hukugougo) {
+    compoundParts_.append(entry.split(QLatin1Char('/')));
+    keys.append(compoundParts_.last().first());
+  }
+  compounds_ = ContainedWordFinder(keys);
 }
 
 void IndexBuildCutter::Clear() {
@@ -76,6 +100,7 @@ QString IndexBuildCutter::TreatItemText(const QString& text, bool joined) {
   phrases_.Clear();
   phrases_.AddPhraseWords(text);
   for (const QString& w : phrases_.words()) InsertListSorted(index_, w);
+  for (const int i : kana_.Find(text)) InsertListSorted(index_, dictionaries_.kana.at(i));
   QString marked = phrases_.MarkWordBreaks(text, false);
   if (joined && !marked.isEmpty()) {
     QString all = marked;
@@ -123,19 +148,14 @@ void IndexBuildCutter::ApplySegmentDictionaries() {
     }
     platform::SortListText(index2_);
   }
-  if (!dictionaries_.kana.isEmpty()) {
-    for (const QString& seg : std::as_const(index2_)) {
-      if (seg.isEmpty()) continue;
-      for (const QString& w : dictionaries_.kana)
-        if (seg.contains(w)) zisyoindex_.append(w);
-    }
+  if (!kana_.empty()) {
+    for (const QString& seg : std::as_const(index2_))
+      for (const int i : kana_.Find(seg)) zisyoindex_.append(dictionaries_.kana.at(i));
   }
-  if (!dictionaries_.hukugougo.isEmpty()) {
+  if (!compounds_.empty()) {
     for (const QString& seg : std::as_const(index2_)) {
-      if (seg.isEmpty()) continue;
-      for (const QString& entry : dictionaries_.hukugougo) {
-        const QStringList parts = entry.split(QLatin1Char('/'));
-        if (parts.first().isEmpty() || !seg.contains(parts.first())) continue;
+      for (const int i : compounds_.Find(seg)) {
+        const QStringList& parts = compoundParts_.at(i);
         for (qsizetype k = 1; k < parts.size() && k <= 3; ++k) zisyoindex_.append(parts[k]);
       }
     }

@@ -11,6 +11,8 @@
 // The builder's rules differ from the registration's (store/registration/IndexEntries.h): the compound
 // dictionary is used, katakana words are cut, a lone kanji not in the single-kanji dictionary is collected
 // as unadopted, and a word loses only its "*" and "　" marks.
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,22 @@ bool IsIndexCounter(char16_t c);
 void InsertListSorted(QStringList& list, const QString& s);
 // Inserts when not there yet (the list holds each entry once).
 void InsertListSortedOnce(QStringList& list, const QString& s);
+
+// The entries of a dictionary list that a text contains, found through the entries' first units; the
+// result keeps the list's order.
+class ContainedWordFinder {
+ public:
+  ContainedWordFinder() = default;
+  // `keys[i]` is what must occur in the text for entry i (the entry itself, or a compound's first element).
+  explicit ContainedWordFinder(const QStringList& keys);
+  // Indices of the entries whose key occurs in `text`, ascending.
+  QList<int> Find(const QString& text) const;
+  bool empty() const { return keys_.isEmpty(); }
+
+ private:
+  QStringList keys_;
+  QHash<char16_t, QList<int>> byFirst_;
+};
 
 class IndexBuildCutter {
  public:
@@ -80,7 +98,10 @@ class IndexBuildCutter {
   QStringList index_;
   QStringList index2_;
   QStringList zisyoindex_;
-  store::IndexWordCutter phrases_;  // bracket phrases, fixed words and separator marks
+  store::IndexWordCutter phrases_;  // bracket phrases and separator marks
+  ContainedWordFinder kana_;
+  ContainedWordFinder compounds_;
+  QList<QStringList> compoundParts_;
 };
 
 }  // namespace lx::index

@@ -62,6 +62,7 @@ TEST(IndexWordCutting, SegmentsAreCutByCharacterClassInFourPasses) {
 
 TEST(IndexWordCutting, WordsAuthorsDictionariesAndExcludedWords) {
   IndexDictionaries d;
+  d.kana = L({u"としょかん", u"えほん"});
   d.hukugougo = L({u"特別天然記念物/天然/記念物"});
   d.del = L({u"について"});
   QStringList unadopted;
@@ -93,6 +94,14 @@ TEST(IndexWordCutting, WordsAuthorsDictionariesAndExcludedWords) {
   // The excluded word becomes "*" before the cutting.
   EXPECT_EQ(c.segments(), L({u"天然記念物", u"特別天然記念物の犬*の本"}));
   for (const QString& w : c.words()) EXPECT_FALSE(w.contains(QStringLiteral("について"))) << w.toStdString();
+
+  // Fixed words: taken whole from the item text and from its segments.
+  c.Clear();
+  EXPECT_EQ(c.TreatItemText(QStringLiteral("はじめての「としょかん」えほん"), true),
+            QStringLiteral("はじめての／としょかん／えほん"));
+  EXPECT_EQ(c.words(), L({u"えほん", u"としょかん", u"としょかん", u"はじめてのとしょかんえほん"}));
+  c.ApplySegmentDictionaries();
+  EXPECT_EQ(c.dictionaryWords(), L({u"えほん", u"としょかん"}));
 }
 
 TEST(IndexWordCutting, RecordItemsAndTheStandardAndChosenSets) {

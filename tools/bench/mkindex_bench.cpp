@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "index/IndexWordFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/SettingsText.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordText.h"
@@ -53,6 +56,24 @@ QString HoldingText(const lx::bench::SyntheticRecord& r) {
   b.AddCode(u"u", QStringLiteral("2026/4/%1").arg(r.number % 28 + 1));
   b.AddText(u"T", r.title);
   return b.Finish();
+}
+
+// Dictionaries as a school installs them: the katakana words as fixed words, the first kanji of the
+// common nouns as single kanji.
+void WriteDictionaries() {
+  const QString words = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/ja-words");
+  QFile kata(words + QStringLiteral("/katakana.tsv"));
+  QFile nouns(words + QStringLiteral("/nouns.tsv"));
+  QStringList kana, kanji;
+  if (kata.open(QIODevice::ReadOnly))
+    for (const QString& line : QString::fromUtf8(kata.readAll()).split(QLatin1Char('\n')))
+      if (line.section(QLatin1Char('\t'), 0, 0).size() >= 3) kana << line.section(QLatin1Char('\t'), 0, 0);
+  if (nouns.open(QIODevice::ReadOnly))
+    for (const QString& line : QString::fromUtf8(nouns.readAll()).split(QLatin1Char('\n')))
+      if (!line.isEmpty() && kanji.size() < 1500 && !kanji.contains(line.left(1))) kanji << line.left(1);
+  const QString lxi = QStringLiteral("\\LXBASEGYO\\LXI\\");
+  lx::platform::SaveTextLines(lxi + QStringLiteral("kana_zisyo.txt"), kana);
+  lx::platform::SaveTextLines(lxi + QStringLiteral("tankanji_zisyo.txt"), kanji);
 }
 
 bool WriteCollection(lx::frame::Session& session, int count) {
@@ -103,6 +124,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "could not write the collection\n");
       return 1;
     }
+    WriteDictionaries();
     lx::index::IndexDictionaries dictionaries;
     lx::index::LoadIndexDictionaries(dictionaries);
     QStringList errors, unadopted;
@@ -125,6 +147,8 @@ int main(int argc, char** argv) {
     lx::index::RebuildCounters again;
     lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, again);
     const qint64 ms2 = t2.elapsed();
+    std::printf("(%lld fixed words, %lld single kanji) ", static_cast<long long>(dictionaries.kana.size()),
+                static_cast<long long>(dictionaries.tankanzi.size()));
     std::printf("materials %7d: rebuild %7lld ms (%.0f records/s), %lld index lines in %lld files (%lld KB), "
                 "%d error lines, %lld unadopted kanji; rebuild without clearing %lld ms\n",
                 count, static_cast<long long>(ms), ms > 0 ? count * 1000.0 / double(ms) : 0.0,

@@ -172,13 +172,26 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\make_indexs.txt")))
                   .contains(QStringLiteral("インデックス構築・ログ数//999")));
 
-  // Start below the end: the edits are exchanged.
+  // Start below the end: the edits are exchanged. Quiet and without clearing: the title label keeps its
+  // text, the counts change once at the end, the lines of number 1 are refreshed, not repeated; the error
+  // list and its count in the summary grow over both rebuilds.
   form->Estnum->setText(QStringLiteral("5"));
   form->Eednum->setText(QStringLiteral("1"));
+  form->CBinitial->setChecked(false);
   form->CBinitialClick();
+  form->CBnoMSG->setChecked(true);
+  form->Lerrmsg->setText(QStringLiteral("x"));
   form->BstartClick();
   EXPECT_EQ(form->Estnum->text(), QStringLiteral("1"));
   EXPECT_EQ(form->Eednum->text(), QStringLiteral("5"));
+  EXPECT_EQ(form->Lerrmsg->text(), QStringLiteral("x"));
+  EXPECT_EQ(form->Lindexnum->text(), QStringLiteral("2"));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEIDX\\101\\78\\44")), platform::ToCp932(QStringLiteral("1,日本の歴史,1\r\n")));
+  EXPECT_EQ(form->CBlog->count(), 1003);
+  EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\make_indexs.txt")))
+                  .contains(QStringLiteral("インデックス構築・初期化実行//無効\r\n")));
+  EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\make_indexs.txt")))
+                  .contains(QStringLiteral("インデックス構築・ログ数//1003")));
   // Start "abc": nothing runs.
   form->Estnum->setText(QStringLiteral("abc"));
   form->CBinitialClick();

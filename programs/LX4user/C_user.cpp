@@ -8,6 +8,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
+#include "menus/WebBuildList.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -81,9 +82,16 @@ const frame::ProgramInfo& UserProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 8;
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/LX4user.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4user.pdf");
     return i;
   }();
   return info;
+}
+
+QString MacroDownloadAddress(int spreadsheetCode) {
+  return menus::MakerWebBase() + (spreadsheetCode == 1 ? QStringLiteral("macro/LX4fpuser.ods") : QStringLiteral("macro/LX4fpuser.xls"));
 }
 
 int LoadUserSettings(CUser& p, QString& message) {

@@ -51,6 +51,9 @@ struct CUser {
   int selectedRow = -1;
 };
 
+// The maker's download page of the print workbook (.ods for terminal setting 49 = 1, else .xls).
+QString MacroDownloadAddress(int spreadsheetCode);
+
 // Reads the settings the main window is created with: school settings, class names, system settings (into the
 // session and the state), the affiliation list, the new-folder choices, the user folders and the variant
 // table. Returns LoadSystemSettings' result; `message` receives what the window shows (empty for none).

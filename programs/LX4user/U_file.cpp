@@ -84,6 +84,10 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Btouroku = new QPushButton(QStringLiteral("登　録"), this);
   CBkekka = new QComboBox(this);
   Bsavelog = new QPushButton(QStringLiteral("保存"), this);
+  auto* Lhyouziexp = new QPushButton(QStringLiteral("説明を表示"), this);
+  Lhyouziexp->setFlat(true);
+  connect(Lhyouziexp, &QPushButton::clicked, this, [this] { main_.N5Click(1); });
+  run->addWidget(Lhyouziexp);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBkekka, Bsavelog, close}) run->addWidget(w);
   layout->addLayout(run);

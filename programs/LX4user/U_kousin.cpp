@@ -67,6 +67,10 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   CBerrlist = new QComboBox(this);
   CBerrlist->setEditable(true);
   CBerrlist->setEditText(QStringLiteral("更新ログ"));
+  auto* Lhyouziexp = new QPushButton(QStringLiteral("説明を表示"), this);
+  Lhyouziexp->setFlat(true);
+  connect(Lhyouziexp, &QPushButton::clicked, this, [this] { main_.N5Click(2); });
+  run->addWidget(Lhyouziexp);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBerrlist, close}) run->addWidget(w);
   layout->addLayout(run);

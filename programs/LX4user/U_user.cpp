@@ -21,6 +21,8 @@
 #include "U_kousin.h"
 #include "U_mypage.h"
 #include "U_usindex.h"
+#include "U_help.h"
+#include "platform/ShellOpen.h"
 #include "V32NameFile.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
@@ -337,11 +339,13 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
     connect(N15->addAction(QString::fromUtf8(s)), &QAction::triggered, this, [this, item] { N20Click(item); });
     ++item;
   }
+  connect(N13->addAction(QStringLiteral("印刷用マクロ最新版をダウンロードする")), &QAction::triggered, this, &TMainForm::N16Click);
   connect(menuBar()->addAction(QStringLiteral("利用者の検索")), &QAction::triggered, this, &TMainForm::N27Click);
 
   frame_ = new frame::ProgramFrame(this, program_.session, UserProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
   QMenu* N4 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  connect(N4->addAction(QStringLiteral("このメニューについて")), &QAction::triggered, this, [this] { N5Click(0); });
   frame_->AddHelpItems(N4);
   connect(N4->addAction(QStringLiteral("利用者バーコードについて")), &QAction::triggered, Psetumei, &QWidget::show);
 
@@ -377,16 +381,18 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   });
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
 
-  // Dialogs, created once in the program's order.
-  FileDialog = new TFileDialog(*this);
-  MypageDialog = new TMypageDialog(*this);
-  KousinDialog = new TKousinDialog(*this);
-  UindexDialog = new TUindexDialog(*this);
-
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+
+  // The dialogs, created once after the main form, in the program's order: they take the lists the main
+  // form has read.
+  FileDialog = new TFileDialog(*this);
+  HelpDialog = new THelpDialog(this);
+  MypageDialog = new TMypageDialog(*this);
+  KousinDialog = new TKousinDialog(*this);
+  UindexDialog = new TUindexDialog(*this);
 }
 
 void TMainForm::FormCreate() {
@@ -700,6 +706,12 @@ void TMainForm::N14Click() {
     return;
   }
   ui::ShowMessage(this, c.path + QStringLiteral(" に保存しました。"));
+}
+
+void TMainForm::N16Click() { platform::OpenAddress(MacroDownloadAddress(program_.session.spreadsheet)); }
+
+void TMainForm::N5Click(int page) {
+  HelpDialog->ShowPage(page);
 }
 
 void TMainForm::N20Click(int item) {

@@ -26,6 +26,7 @@ class TFileDialog;
 class TKousinDialog;
 class TMypageDialog;
 class TUindexDialog;
+class THelpDialog;
 
 // The user grid as the table view shows it (a view of the program's UserGrid, 2010 rows).
 class UserGridModel : public QAbstractTableModel {
@@ -140,6 +141,7 @@ class TMainForm : public QMainWindow {
   TKousinDialog* KousinDialog = nullptr;
   TMypageDialog* MypageDialog = nullptr;
   TUindexDialog* UindexDialog = nullptr;
+  THelpDialog* HelpDialog = nullptr;
 
   CUser& program() { return program_; }
 
@@ -167,6 +169,8 @@ class TMainForm : public QMainWindow {
   void N9Click();
   void N12Click();
   void N14Click();
+  void N16Click();
+  void N5Click(int page = 0);  // the help dialog, page 0 TSuser .. 3 TSmypage
   void N20Click(int item);  // 20 .. 23
   void N27Click();
   void N29Click();

@@ -230,7 +230,13 @@ TEST_F(UserForms, RegisteringFromARosterFile) {
   Put("C:\\LX4TMP\\roster.csv", Crlf({"番号,氏名,学年,組,席", "1,鈴木　一郎,1,3,5", "2,伊藤　さくら,1,3,6"}));
   TFileDialog& d = *form->FileDialog;
   d.FormActivate();
+  EXPECT_EQ(d.CBgakunen->count(), 6);
   EXPECT_EQ(d.Enendo->text(), QStringLiteral("2017"));
+  d.CBgakunen->setCurrentIndex(1);
+  d.CBgakunenClick();
+  EXPECT_EQ(d.Enendo->text(), QStringLiteral("2016"));
+  d.CBgakunen->setCurrentIndex(0);
+  d.CBgakunenClick();
   script.PushPath(platform::MapPath("C:\\LX4TMP\\roster.csv"));
   d.BfileClick();
   ASSERT_EQ(d.LBkari->count(), 3);
@@ -271,6 +277,7 @@ TEST_F(UserForms, UpdatingPupilsFromARosterFile) {
   TKousinDialog& d = *form->KousinDialog;
   d.FormActivate();
   EXPECT_EQ(d.CBinnendo->itemText(0), QStringLiteral("IDで更新"));
+  EXPECT_EQ(d.CBinnendo->count(), 3);  // and the folders S16, S17
   script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
   d.BfileClick();
   d.LBfiledata->setCurrentRow(0);

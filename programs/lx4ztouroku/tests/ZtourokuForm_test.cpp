@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -441,6 +442,89 @@ TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {
   EXPECT_TRUE(SubjectAuthorityTerms(QString()).isEmpty());
 }
 
+TEST_F(ZtourokuForm, WebHoldingsAreQueuedInBatchModeAndSentOnceInRealTime) {
+  Settings();
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      Crlf({"0,001", "1,青葉小学校", "11,2", "12,AOBA01", "13,http://127.0.0.1:9/", "14,group"}));
+  TMainForm& f = Start();
+  EXPECT_EQ(program->webSyozouMode, 2);
+  EXPECT_TRUE(f.N16->isChecked());
+  Enter(QStringLiteral("3"));
+  E("EbookN")->setText(QStringLiteral("雲の本"));
+  E("Ezenkoku")->setText(QStringLiteral("20123456"));
+  f.list(QStringLiteral("CBsyozou"))->setCurrentIndex(3);
+  f.N3Click();
+  EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\websyozou.txt")), QByteArray("056,20123456,000003,30\r\n"));
+
+  // Real time: the request is opened once for one registration.
+  QStringList opened;
+  program->openAddress = [&opened](const QString& a) { opened << a; };
+  f.N15Click();
+  EXPECT_TRUE(f.Pweb->isVisible());
+  Enter(QStringLiteral("4"));
+  E("EbookN")->setText(QStringLiteral("霧の本"));
+  E("Ezenkoku")->setText(QStringLiteral("20123457"));
+  f.N3Click();
+  EXPECT_EQ(opened.size(), 1);
+  EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\websyozou.txt")), QByteArray("056,20123456,000003,30\r\n"));
+}
+
+TEST_F(ZtourokuForm, IndexSettingsAndTheReRegistrationListPanels) {
+  Settings();
+  TMainForm& f = Start();
+  f.N8Click();
+  EXPECT_TRUE(f.Pselect->isVisible());
+  EXPECT_TRUE(f.CBindex[0]->isChecked());
+  f.CBindex[0]->click();
+  script.Push(ui::Answer::OK);
+  f.BsaveindexClick();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新しました。")});
+  EXPECT_FALSE(f.Pselect->isVisible());
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")).startsWith("0,0\r\n1,1\r\n"));
+  f.BsetdefClick();
+  EXPECT_TRUE(f.CBindex[0]->isChecked());
+
+  // No list yet.
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  f.N14Click();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("再登録が必要なデータはありません。")});
+  EXPECT_FALSE(f.Psai->isVisible());
+
+  // A forthcoming book goes onto the list; starting its re-registration opens it again.
+  Enter(QStringLiteral("5"));
+  E("EbookN")->setText(QStringLiteral("風の本"));
+  E("Etokki")->setText(QStringLiteral("近刊図書"));
+  E("Eisbn")->setText(QStringLiteral("9784000000002"));
+  f.N3Click();
+  ASSERT_EQ(Read(QStringLiteral("\\LXBASEDAT\\再登録.lxi")).size(), 32);
+  script.Clear();
+  f.N14Click();
+  ASSERT_TRUE(f.Psai->isVisible());
+  ASSERT_EQ(f.LBsai->count(), 1);
+  EXPECT_EQ(f.LBsai->item(0)->text(), QStringLiteral("5,/近刊/分類不明/,100,0,0,10,9784000000002"));
+  f.LBsai->setCurrentRow(0);
+  f.LBsaiClick();
+  script.Push(ui::Answer::OK);
+  f.BsaiOKClick();
+  EXPECT_FALSE(f.Psai->isVisible());
+  EXPECT_EQ(f.Ejan->text(), QStringLiteral("9784000000002"));
+  EXPECT_EQ(program->state.materialNumber, 5);
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("風の本"));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\再登録.lxi")), QByteArray());
+}
+
+TEST_F(ZtourokuForm, AHandOverToAProgramThatIsNotThereKeepsTheWindow) {
+  Settings();
+  TMainForm& f = Start();
+  script.Push(ui::Answer::OK);
+  f.N22Click();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("lx4mkindex.exe を起動できませんでした！")});
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).contains("101,"));
+  EXPECT_TRUE(Log().contains(QStringLiteral("インデックス再構築コール,101029,")));
+}
+
 TEST(ZtourokuCommandLine, ArgumentsChooseTheEntryModeAndTheCallerToStartAgain) {
   struct Case {
     QStringList args;
@@ -679,7 +763,13 @@ TEST(Lx4ztourokuProgram, StartsAndClosesThroughTheFrame) {
     seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("101,") + kZtourokuCaption));
   }
   ASSERT_TRUE(seen);
-  EXPECT_EQ(platform::RequestClose(QStringLiteral("lx4ztou101"), kZtourokuCaption, 10000), platform::kCloseHandled);
+  // The close channel listens once the message loop runs, a moment after the launch record is written.
+  int closed = platform::kCloseNoListener;
+  for (int waited = 0; waited < 10000 && closed == platform::kCloseNoListener; waited += 50) {
+    closed = platform::RequestClose(QStringLiteral("lx4ztou101"), kZtourokuCaption, 10000);
+    if (closed == platform::kCloseNoListener) QThread::msleep(50);
+  }
+  EXPECT_EQ(closed, platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   QByteArray b;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -460,6 +462,13 @@ RosterOutcome RegisterFromRoster(CUser& p, const QStringList& lines, const Roste
     platform::MakeFolders(platform::MapPath(su::UserFolderPath(letter + year)));
   const bool idMode = m[1] > 0 && (run.idSampleNonEmpty || idsGiveKind);
   int number = run.startNumber;
+  // One listing per folder tells which user files exist; files written by the run are added to it.
+  QHash<QString, QSet<QString>> existing;
+  auto taken = [&existing](const QString& folder) -> QSet<QString>& {
+    auto it = existing.find(folder);
+    if (it == existing.end()) it = existing.insert(folder, su::UpperNameSet(su::ListPlainFiles(su::UserFolderPath(folder))));
+    return *it;
+  };
   for (int i = run.start; i <= run.end; ++i) {
     const QStringList f = platform::SplitCommaText(lines[i]);
     auto field = [&](int slot) { return CleanRecordValue(platform::FieldAt(f, m[static_cast<size_t>(slot)] - 1)); };
@@ -512,8 +521,10 @@ RosterOutcome RegisterFromRoster(CUser& p, const QStringList& lines, const Roste
       ++o.failures;
       continue;
     }
-    platform::MakeFolders(QFileInfo(platform::MapPath(path)).path());
-    if (Exists(path) && !run.overwrite) {
+    const QString folder = su::UserFolderOfId(id);
+    QSet<QString>& names = taken(folder);
+    if (names.isEmpty()) platform::MakeFolders(platform::MapPath(su::UserFolderPath(folder)));
+    if (names.contains(id.toUpper()) && !run.overwrite) {
       o.log << QStringLiteral("上書中止：") + id;
       ++o.failures;
       if (!idMode) --number;
@@ -524,6 +535,7 @@ RosterOutcome RegisterFromRoster(CUser& p, const QStringList& lines, const Roste
       ++o.failures;
       break;
     }
+    names.insert(id.toUpper());
     o.log << QStringLiteral("成功：") + id;
     ++o.successes;
   }
@@ -652,9 +664,9 @@ KousinOutcome UpdateFromRoster(CUser& p, const QStringList& lines, const KousinR
       const QString path = su::UserFilePathIn((kind == 2 ? QStringLiteral("T") : QStringLiteral("S")) + parts.year, id);
       int result = 255;
       QStringList userLines;
-      if (path.isEmpty() || !Exists(path)) {
+      if (path.isEmpty() || su::LoadUserFile(path, userLines) != 0) {
         o.log << QStringLiteral("ユーザーファイル不在！ id=") + id;
-      } else if (su::LoadUserFile(path, userLines) != 0 || userLines.isEmpty()) {
+      } else if (userLines.isEmpty()) {
         o.log << QStringLiteral("ユーザーファイル 空白！ id=") + id;
         result = 254;
       } else {

@@ -203,11 +203,35 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   pe->addWidget(new QLabel(QStringLiteral("このメニューで作成する利用者IDは標準10桁形式です。"
                                           "他の形式のバーコードは、読み取った時に標準形式に変換されます。"),
                            Psetumei));
+  Lbmode = new QLabel(Psetumei);
+  pe->addWidget(Lbmode);
   CBexpnoagain = new QCheckBox(QStringLiteral("次回から表示しない"), Psetumei);
   Bcloseexp = new QPushButton(QStringLiteral("閉じる"), Psetumei);
   pe->addWidget(CBexpnoagain);
   pe->addWidget(Bcloseexp);
   layout->addWidget(Psetumei);
+
+  Pusbarmode = new QGroupBox(QStringLiteral("現在のバーコードモード"), central);
+  auto* pb = new QHBoxLayout(Pusbarmode);
+  Lbmode2 = new QLabel(Pusbarmode);
+  pb->addWidget(Lbmode2);
+  pb->addWidget(new QLabel(QStringLiteral("利用者バーコードの形式を変更すると、発行済みのカードが読めなくなります。"), Pusbarmode));
+  auto* Lpbmode = new QPushButton(QStringLiteral("閉じる"), Pusbarmode);
+  pb->addWidget(Lpbmode);
+  connect(Lpbmode, &QPushButton::clicked, Pusbarmode, &QWidget::hide);
+  Pusbarmode->hide();
+  layout->addWidget(Pusbarmode);
+  Pkousinrireki = new QGroupBox(QStringLiteral("このメニューの更新情報"), central);
+  auto* pk = new QVBoxLayout(Pkousinrireki);
+  auto* Mrireki = new QLabel(QStringLiteral("Bld.144 2017/04/06　マイページアカウントの管理、利用者検索、異字体の置換に対応しました。"),
+                             Pkousinrireki);
+  Mrireki->setWordWrap(true);
+  pk->addWidget(Mrireki);
+  auto* LclosePrireki = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
+  pk->addWidget(LclosePrireki);
+  connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
+  Pkousinrireki->hide();
+  layout->addWidget(Pkousinrireki);
 
   // Search panel.
   Puskensaku = new QGroupBox(QStringLiteral("◇利用者の検索◇"), central);
@@ -348,6 +372,8 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   connect(N4->addAction(QStringLiteral("このメニューについて")), &QAction::triggered, this, [this] { N5Click(0); });
   frame_->AddHelpItems(N4);
   connect(N4->addAction(QStringLiteral("利用者バーコードについて")), &QAction::triggered, Psetumei, &QWidget::show);
+  connect(N4->addAction(QStringLiteral("現在のバーコードモード")), &QAction::triggered, Pusbarmode, &QWidget::show);
+  connect(N4->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, Pkousinrireki, &QWidget::show);
 
   connect(CBuserfnm, &QComboBox::activated, this, &TMainForm::CBuserfnmClick);
   connect(Bnewuser, &QPushButton::clicked, this, &TMainForm::BnewuserClick);
@@ -405,6 +431,8 @@ void TMainForm::FormCreate() {
   const su::UserProgramState& s = program_.state;
   Lschoolnum->setText(s.school3);
   Lschoolname->setText(s.schoolName);
+  Lbmode->setText(su::UserBarcodeModeLabel(s.idFormat.mode));
+  Lbmode2->setText(su::UserBarcodeModeLabel(s.idFormat.mode));
   (s.variantMode ? N33 : N32)->setChecked(true);
   Lizitaimode->setVisible(s.variantMode);
   CBkyouka->addItems(s.affiliations);

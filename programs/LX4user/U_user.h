@@ -94,6 +94,10 @@ class TMainForm : public QMainWindow {
   QPushButton* Bcan = nullptr;
   QPushButton* BdelU = nullptr;
   QGroupBox* Psetumei = nullptr;
+  QLabel* Lbmode = nullptr;
+  QGroupBox* Pusbarmode = nullptr;
+  QLabel* Lbmode2 = nullptr;
+  QGroupBox* Pkousinrireki = nullptr;
   QCheckBox* CBexpnoagain = nullptr;
   QPushButton* Bcloseexp = nullptr;
   // Search panel.

@@ -1,0 +1,60 @@
+// Opening a print workbook: the workbook chosen by the spreadsheet setting, the spreadsheet program started
+// with its path, and the messages for a missing workbook or program.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+#include "ui/SpreadsheetPrint.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::ui {
+namespace {
+
+using lx::ui::testing::App;
+
+TEST(SpreadsheetPrintTest, OpensTheWorkbookOrSaysWhatIsMissing) {
+  App();
+  platform::TestRoots roots;
+  TestScript script;
+  EXPECT_EQ(PrintWorkbookPath(QStringLiteral("LX4fpuser"), 1), QStringLiteral("\\LX4\\Bin\\LX4fpuser.ods"));
+  EXPECT_EQ(PrintWorkbookPath(QStringLiteral("LX4fpuser"), 0), QStringLiteral("\\LX4\\Bin\\LX4fpuser.xls"));
+
+  EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fpuser"), 0), kWorkbookMissing);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_TRUE(script.boxes()[0].text.startsWith(QStringLiteral("印刷用のワークブック LX4fpuser.xls が見つかりません！")));
+  EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("../x"), 0), kWorkbookMissing);
+
+  const QString book = platform::MapPath(QStringLiteral("\\LX4\\Bin\\LX4fpuser.xls"));
+  platform::MakeFolders(QFileInfo(book).path());
+  ASSERT_TRUE(platform::WriteFileAtomic(book, "book"));
+  qputenv("LX_SPREADSHEET", "/nonexistent/soffice");
+  script.Clear();
+  EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fpuser"), 0), kSpreadsheetMissing);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_TRUE(script.boxes()[0].text.contains(QStringLiteral("LibreOffice（soffice）")));
+
+  QTemporaryDir tools;
+  const QString opened = tools.path() + QStringLiteral("/opened.txt");
+  const QString sheet = tools.path() + QStringLiteral("/sheet");
+  ASSERT_TRUE(platform::WriteFileAtomic(sheet, ("#!/bin/sh\necho \"$1\" > '" + opened + "'\n").toLocal8Bit()));
+  QFile::setPermissions(sheet, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("LX_SPREADSHEET", sheet.toLocal8Bit());
+  script.Clear();
+  EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fpuser"), 0), kWorkbookOpened);
+  EXPECT_TRUE(script.boxes().isEmpty());
+  for (int waited = 0; waited < 5000 && !QFile::exists(opened); waited += 20) QThread::msleep(20);
+  QByteArray arg;
+  platform::ReadWholeFile(opened, arg);
+  EXPECT_EQ(arg.trimmed(), book.toLocal8Bit());
+  qunsetenv("LX_SPREADSHEET");
+}
+
+}  // namespace
+}  // namespace lx::ui

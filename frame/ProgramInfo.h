@@ -40,6 +40,8 @@ struct ProgramInfo {
   bool startLineLast = false;
   // Serial numbers of the common events (the event code is the program code and the serial).
   int startEvent = 0;            // "起動"
+  QString startMessage = QStringLiteral("起動");  // message of the start line
+  QString endMessage = QStringLiteral("終了");    // message of the end line
   QString startDetail = QStringLiteral("－");  // detail field of the start line ("***" in some programs)
   int endEvent = 0;              // "終了"
   int updateAtStartEvent = 888;  // "アップデート実行" from the build check at start

@@ -19,7 +19,7 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 
   ReadLogSettings(session, info.code, info.defaultLogMask);
   const auto startLine = [&] {
-    AppendOpLog(session, 0, EventCode(info.code, info.startEvent), QStringLiteral("起動"), info.startDetail);
+    AppendOpLog(session, 0, EventCode(info.code, info.startEvent), info.startMessage, info.startDetail);
   };
   if (!info.startLineLast) startLine();
 
@@ -45,7 +45,7 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 
 void CloseProgramSession(Session& session, const ProgramInfo& info) {
   UpdateKidouRecord(session, session.terminalNumber, info.code, 0, QString());
-  AppendOpLog(session, 0, EventCode(info.code, info.endEvent), QStringLiteral("終了"), kNoDetail);
+  AppendOpLog(session, 0, EventCode(info.code, info.endEvent), info.endMessage, kNoDetail);
 }
 
 void LogUpdate(Session& session, const ProgramInfo& info, int serial) {

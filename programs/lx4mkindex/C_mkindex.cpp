@@ -30,6 +30,8 @@ const frame::ProgramInfo& MkindexProgramInfo() {
     // The program reads the terminal number itself (its own default set for a missing file).
     i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = false;
+    i.startMessage = QStringLiteral("インデックス構築・起動");
+    i.endMessage = QStringLiteral("インデックス構築・終了");
     i.startEvent = 1;
     i.endEvent = 3;
     i.updateAtStartEvent = 2;

@@ -207,8 +207,8 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   EXPECT_EQ(started[0].argument, QStringLiteral("5"));
   EXPECT_EQ(started[0].kind, platform::StartKind::InPlace);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")), QByteArray());
-  EXPECT_TRUE(Log().contains(QStringLiteral(",408001,"))) << Log().toStdString();
-  EXPECT_TRUE(Log().contains(QStringLiteral(",408003,")));
+  EXPECT_TRUE(Log().contains(QStringLiteral("インデックス構築・起動,408001,"))) << Log().toStdString();
+  EXPECT_TRUE(Log().contains(QStringLiteral("インデックス構築・終了,408003,")));
   EXPECT_TRUE(Log().contains(QStringLiteral("インデックス再構築,408004,1/1000")));
 }
 

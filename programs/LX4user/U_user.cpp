@@ -158,6 +158,8 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   g1->addWidget(new QLabel(QStringLiteral("組"), Ptouroku1));
   g1->addWidget(Ekumi);
   g1->addWidget(CBclname);
+  Bsetclass = new QPushButton(QStringLiteral("設定"), Ptouroku1);
+  g1->addWidget(Bsetclass);
   g1->addWidget(new QLabel(QStringLiteral("席"), Ptouroku1));
   g1->addWidget(Eseki);
   g1->addWidget(new QLabel(QStringLiteral("氏名"), Ptouroku1));
@@ -388,6 +390,13 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   connect(CBclname, &QComboBox::activated, this, &TMainForm::CBclnameClick);
   connect(Ekumi, &QLineEdit::editingFinished, this, &TMainForm::EkumiExit);
   connect(Bcloseexp, &QPushButton::clicked, this, &TMainForm::BcloseexpClick);
+  connect(Bsetclass, &QPushButton::clicked, this, &TMainForm::BsetclassClick);
+  // The Enter key moves through the fields of a panel to its button.
+  const std::initializer_list<std::pair<QLineEdit*, QWidget*>> order{
+      {Eid, Enen}, {Enen, Ekumi}, {Ekumi, Eseki}, {Eseki, Ename}, {Ename, Badd}, {Eid2, CBkyouka},
+      {Ename2, Badd2}, {Eid3, Ename3}, {Ename3, Eadrs}, {Eadrs, Etel}, {Etel, Badd3}};
+  for (const auto& [from, to] : order) connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
+  connect(CBkyouka, &QComboBox::activated, Ename2, [this] { Ename2->setFocus(); });
   connect(Eusname, &QLineEdit::returnPressed, this, &TMainForm::EusnameKeyPress);
   connect(Eusid, &QLineEdit::returnPressed, this, &TMainForm::EusidKeyPress);
   connect(LBkensakudata, &QListWidget::itemClicked, this, &TMainForm::LBkensakudataClick);

@@ -81,6 +81,7 @@ class TMainForm : public QMainWindow {
   QLineEdit* Ename = nullptr;
   QComboBox* CBclname = nullptr;
   QPushButton* Badd = nullptr;
+  QPushButton* Bsetclass = nullptr;
   QLineEdit* Eid2 = nullptr;
   QComboBox* CBkyouka = nullptr;
   QLineEdit* Ename2 = nullptr;

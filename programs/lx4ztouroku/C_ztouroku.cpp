@@ -330,7 +330,8 @@ EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::f
     return out;
   }
   store::ResetEntryState(st, p.values);
-  if (p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
+  if (p.options.autoLoad) LoadKobetuSettings(p, 2);
+  else if (p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
   f.CBzyoseki = 0;
   st.withdrawnState = 0;
 
@@ -814,6 +815,139 @@ QStringList RemoveHukuhon(CZtouroku& p) {
   f.Ehukuref.clear();
   f.Ehukuhon.clear();
   return messages;
+}
+
+}  // namespace lx::ztouroku
+
+namespace lx::ztouroku {
+namespace {
+
+using Form = store::RegistrationForm;
+struct KobetuTag {
+  char tag;
+  QString Form::*text = nullptr;
+  store::ListField Form::*list = nullptr;
+};
+// In the order of a full save; "b" is read only.
+const KobetuTag kKobetuTags[] = {
+    {'c', &Form::Ekprice, nullptr},   {'d', &Form::Ezprice, nullptr},  {'w', &Form::Ewari, nullptr},
+    {'E', &Form::Eszei, nullptr},     {'u', &Form::Eukey, nullptr},    {'G', &Form::Egenbo, nullptr},
+    {'R', &Form::Ehukuref, nullptr},  {'r', &Form::Ehukuhon, nullptr}, {'O', &Form::Etuika, nullptr},
+    {'X', nullptr, &Form::CBwsiki},   {'e', nullptr, &Form::CBzsiki},  {'M', nullptr, &Form::CBmise},
+    {'Y', nullptr, &Form::CBhimoku},  {'y', nullptr, &Form::CBsyubetu}, {'q', nullptr, &Form::CBsiryou},
+    {'F', nullptr, &Form::CBtana},    {'Z', nullptr, &Form::CBkyouka}, {'B', nullptr, &Form::CBbetu},
+    {'o', nullptr, &Form::CBkinka},   {'x', nullptr, &Form::CBsyozou}, {'b', &Form::Ebunrui2, nullptr},
+};
+constexpr int kKobetuSaved = 20;
+
+const KobetuTag* TagOf(QChar c) {
+  for (const KobetuTag& t : kKobetuTags)
+    if (c == QLatin1Char(t.tag)) return &t;
+  return nullptr;
+}
+
+// Shows a stored entry text in a list: its item when there is one.
+void ShowListText(store::ListField& l, const QString& value) {
+  const int i = static_cast<int>(l.items.indexOf(value));
+  l.itemIndex = i;
+  l.text = value;
+}
+
+QString FieldText(const Form& f, const KobetuTag& t) { return t.text ? f.*(t.text) : (f.*(t.list)).text; }
+
+}  // namespace
+
+void LoadKobetuSettings(CZtouroku& p, int mode) {
+  if (mode == 0 || mode == 1) {
+    p.kobetuLoaded = false;
+    if (platform::LoadTextLines(kKobetuSettingsPath, p.kobetuLines) != 0) {
+      p.kobetuLines.clear();
+      p.options.autoLoad = false;
+      return;
+    }
+    p.kobetuLoaded = true;
+    if (mode == 0) return;
+  }
+  if (!p.kobetuLoaded) return;
+  Form& f = p.form;
+  bool taxApplied = false;
+  QString bookshop;
+  for (const QString& line : p.kobetuLines) {
+    const QStringList fields = platform::SplitCommaText(line);
+    if (fields.size() != 2 || fields.at(1).isEmpty() || fields.at(0).size() < 2) continue;
+    const KobetuTag* t = TagOf(fields.at(0).at(1));
+    if (!t) continue;
+    const QString& value = fields.at(1);
+    switch (t->tag) {
+      case 'E':
+        f.Eszei = QString::number(FieldInt(value));
+        taxApplied = true;
+        break;
+      case 'w': f.Ewari = QString::number(FieldInt(value)); break;
+      case 'X':
+      case 'e':
+        (f.*(t->list)).Select(FieldInt(value));
+        (f.*(t->list)).text = value;
+        break;
+      case 'M':
+        if (p.mode != EntryMode::OrderReceiving) bookshop = value;
+        break;
+      case 'Y':
+        if (p.mode != EntryMode::OrderReceiving) ShowListText(f.CBhimoku, value);
+        break;
+      default:
+        if (t->text) f.*(t->text) = value;
+        else ShowListText(f.*(t->list), value);
+        break;
+    }
+  }
+  if (!taxApplied && p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
+  if (!bookshop.isEmpty()) {
+    // The bookshop's own discount and rounding replace those of the file.
+    f.CBmise.text = bookshop;
+    if (SelectMiseByCode(p) < 0) f.CBmise.text = bookshop;
+  }
+  ComputePricesFromTeika(f);
+}
+
+QStringList KobetuSaveLines(const store::RegistrationForm& f) {
+  QStringList lines;
+  for (int i = 0; i < kKobetuSaved; ++i) {
+    const KobetuTag& t = kKobetuTags[i];
+    lines << QStringLiteral("$") + QLatin1Char(t.tag) + QLatin1Char(',') + FieldText(f, t);
+  }
+  return lines;
+}
+
+QString SaveKobetuSettings(CZtouroku& p, bool framedOnly) {
+  frame::ScopedHaitaLock lock(p.session, kKobetuSettingsLock, frame::kLockSettings);
+  const QString failed = QStringLiteral("設定を更新できませんでした！");
+  if (!lock.held()) return failed;
+  QStringList lines;
+  if (!framedOnly) {
+    lines = KobetuSaveLines(p.form);
+  } else {
+    const char tags[] = {'u', 'Y', 'y', 'q'};
+    const bool present = platform::LoadTextLines(kKobetuSettingsPath, lines) == 0;
+    if (!present) lines.clear();
+    for (char tag : tags) {
+      const QString head = QStringLiteral("$") + QLatin1Char(tag) + QLatin1Char(',');
+      const QString line = head + FieldText(p.form, *TagOf(QLatin1Char(tag)));
+      bool replaced = false;
+      for (QString& l : lines)
+        if (l.startsWith(head)) l = line, replaced = true;
+      if (!replaced) lines << line;
+    }
+  }
+  if (platform::SaveTextLines(kKobetuSettingsPath, lines) != 0) return failed;
+  p.kobetuLines = lines;
+  return QStringLiteral("個別館１ファイルを更新しました。");
+}
+
+QString SaveTaxRate(CZtouroku& p) {
+  if (platform::SaveTextLines(kTaxRatePath, {p.form.Eszei}) != 0) return QStringLiteral("消費税率を保存できませんでした！");
+  p.rememberedTaxRate = FieldInt(p.form.Eszei);
+  return QStringLiteral("消費税率を保存しました。");
 }
 
 }  // namespace lx::ztouroku

@@ -31,6 +31,9 @@ inline const QString kZtourokuCaption = QStringLiteral("LXBASEV4・書誌登録"
 inline const QString kLendingCorrectionPath = QStringLiteral("C:\\LX4TMP\\貸出一覧修正.txt");
 inline const QString kWebKensakuHandoffPath = QStringLiteral("C:\\LX4TMP\\webkensaku1.txt");
 inline const QString kTaxRatePath = QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt");
+inline const QString kKobetuSettingsPath = QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv");
+// Saves of the per-library defaults hold this lock (lock mode 1 and above) from the read to the write.
+inline const QString kKobetuSettingsLock = QStringLiteral("kobetu1");
 
 // Messages and questions of the window.
 inline const QString kLockHeldText = QStringLiteral(
@@ -132,6 +135,10 @@ struct CZtouroku {
   // Messages a rule left for the window to show, in order.
   QStringList messages;
 
+  // The per-library defaults as last read, and whether a read found the file.
+  QStringList kobetuLines;
+  bool kobetuLoaded = false;
+
   // Hand-off lists.
   QStringList orderQueue;
   QStringList webDataList;
@@ -218,6 +225,18 @@ void AbandonEntry(CZtouroku& p);
 int OpenNumberStart(CZtouroku& p, const std::function<bool()>& continueWhenLocked);
 // The lending list's next item for correction (OpenMaterialForEdit): 0 opened, or its failure code.
 int OpenNextLendingItem(CZtouroku& p, QString* message);
+
+// ---- per-library defaults and tax rate ------------------------------------------------------------
+// Mode 0 reads the defaults file, 1 reads and applies it, 2 applies what was read. A missing file switches
+// automatic loading off.
+void LoadKobetuSettings(CZtouroku& p, int mode);
+// The lines of a full save: "$<tag>,<field text>" for the twenty fields in file order.
+QStringList KobetuSaveLines(const store::RegistrationForm& f);
+// Full save (all twenty fields) and the save of the four framed fields (受入年月日, 支出費目, 受入種別,
+// 資料種別). The message to show.
+QString SaveKobetuSettings(CZtouroku& p, bool framedOnly);
+// Saves the tax-rate field as the school's tax rate and remembers it. The message to show.
+QString SaveTaxRate(CZtouroku& p);
 
 // ---- prices ------------------------------------------------------------------------------------------
 void ComputePricesFromTeika(store::RegistrationForm& f);

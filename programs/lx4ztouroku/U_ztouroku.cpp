@@ -370,6 +370,14 @@ void TMainForm::BuildPages() {
   lo->addRow(Bpsaikeisan, Btoday);
   CBzyoseki = new QCheckBox(QStringLiteral("除籍資料"), kobetu);
   lo->addRow(QString(), CBzyoseki);
+  Bszeisave = new QPushButton(QStringLiteral("登録"), kobetu);
+  lo->addRow(QStringLiteral("消費税率："), Bszeisave);
+  Bkobetukan = new QPushButton(QStringLiteral("記憶"), kobetu);
+  BkobetuK2 = new QPushButton(QStringLiteral("枠内の個別館情報を記憶"), kobetu);
+  Bkobetucall = new QPushButton(QStringLiteral("呼出"), kobetu);
+  CBautokobetuload = new QCheckBox(QStringLiteral("自動ﾛｰﾄﾞ"), kobetu);
+  lo->addRow(Bkobetukan, BkobetuK2);
+  lo->addRow(Bkobetucall, CBautokobetuload);
   auto [kobetu2, lo2] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
   for (const auto& l : kHoldingDetailLists) AddList(kobetu2, lo2, QLatin1String(l.name), QString::fromUtf8(l.caption));
   for (const auto& t : kHoldingDetail) AddEdit(kobetu2, lo2, QLatin1String(t.name), QString::fromUtf8(t.caption));
@@ -424,6 +432,11 @@ void TMainForm::ConnectHandlers() {
   connect(edit(QStringLiteral("Ekprice")), &QLineEdit::editingFinished, this, &TMainForm::EkpriceExit);
   connect(edit(QStringLiteral("Eszei")), &QLineEdit::returnPressed, this, &TMainForm::EszeiKeyPress);
   connect(edit(QStringLiteral("Ewari")), &QLineEdit::returnPressed, this, &TMainForm::EwariKeyPress);
+  connect(Bkobetukan, &QPushButton::clicked, this, &TMainForm::BkobetukanClick);
+  connect(BkobetuK2, &QPushButton::clicked, this, &TMainForm::BkobetuK2Click);
+  connect(Bkobetucall, &QPushButton::clicked, this, &TMainForm::BkobetucallClick);
+  connect(CBautokobetuload, &QCheckBox::toggled, this, &TMainForm::CBautokobetuloadClick);
+  connect(Bszeisave, &QPushButton::clicked, this, &TMainForm::BszeisaveClick);
   connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
   connect(N16, &QAction::triggered, this, &TMainForm::N16Click);
   connect(N17, &QAction::triggered, this, &TMainForm::N17Click);
@@ -578,6 +591,8 @@ void TMainForm::FormCreate() {
   p.rememberedTaxRate = ReadTaxRateFile();
   p.today = store::MakeTodayText();
   LoadCodeTablesIntoForm(p);
+  if (p.options.autoLoad) LoadKobetuSettings(p, 0);
+  CBautokobetuload->setChecked(p.options.autoLoad);
   store::ReadEbase(p.state);
   Llastzn->setText(QString::number(p.state.ebase.lastMaterialNumber));
   p.cutter.LoadKanaZisyo();
@@ -1050,6 +1065,35 @@ void TMainForm::CBzyosekiClick() {
   CBzyoseki->setChecked(f.CBzyoseki != 0);
   CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
   program_.unsavedEntry = true;
+}
+
+// ---- per-library defaults and tax rate ----------------------------------------------------------
+
+void TMainForm::BkobetukanClick() {
+  ControlsToForm();
+  Show(SaveKobetuSettings(program_, false));
+}
+
+void TMainForm::BkobetuK2Click() {
+  ControlsToForm();
+  Show(SaveKobetuSettings(program_, true));
+}
+
+void TMainForm::BkobetucallClick() {
+  ControlsToForm();
+  LoadKobetuSettings(program_, 1);
+  CBautokobetuload->setChecked(program_.options.autoLoad);
+  FormToControls();
+}
+
+void TMainForm::CBautokobetuloadClick() {
+  program_.options.autoLoad = CBautokobetuload->isChecked();
+  if (program_.options.autoLoad) BkobetucallClick();
+}
+
+void TMainForm::BszeisaveClick() {
+  ControlsToForm();
+  Show(SaveTaxRate(program_));
 }
 
 // ---- classification, authority search, record pages ----------------------------------------------

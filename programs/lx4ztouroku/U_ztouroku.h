@@ -75,6 +75,12 @@ class TMainForm : public QMainWindow {
   void EwariKeyPress();   // Enter
   void BpsaikeisanClick();
   void BtodayClick();
+  // Per-library defaults and tax rate.
+  void BkobetukanClick();
+  void BkobetuK2Click();
+  void BkobetucallClick();
+  void CBautokobetuloadClick();
+  void BszeisaveClick();
   // Withdrawn mark.
   void CBzyosekiClick();
   // Classification, authority search, record pages.
@@ -139,6 +145,11 @@ class TMainForm : public QMainWindow {
   QCheckBox* CBzyoseki = nullptr;
   QPushButton* Bpsaikeisan = nullptr;
   QPushButton* Btoday = nullptr;
+  QPushButton* Bkobetukan = nullptr;
+  QPushButton* BkobetuK2 = nullptr;
+  QPushButton* Bkobetucall = nullptr;
+  QCheckBox* CBautokobetuload = nullptr;
+  QPushButton* Bszeisave = nullptr;
   QCheckBox* CBbunE = nullptr;
   QCheckBox* CBbunC = nullptr;
   QPushButton* Btenkyo_w1 = nullptr;

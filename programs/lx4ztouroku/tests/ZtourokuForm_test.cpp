@@ -525,6 +525,52 @@ TEST_F(ZtourokuForm, AHandOverToAProgramThatIsNotThereKeepsTheWindow) {
   EXPECT_TRUE(Log().contains(QStringLiteral("インデックス再構築コール,101029,")));
 }
 
+TEST_F(ZtourokuForm, PerLibraryDefaultsAreStoredCalledAndLoadedWithEachNewNumber) {
+  Settings();
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt"), Crlf({"10"}));
+  TMainForm& f = Start();
+  EXPECT_EQ(program->rememberedTaxRate, 10);
+  Enter(QStringLiteral("1"));
+  EXPECT_EQ(E("Eszei")->text(), QStringLiteral("10"));
+  E("Eukey")->setText(QStringLiteral("2026/12/21"));
+  E("Egenbo")->setText(QStringLiteral("A 12"));
+  f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
+  script.Push(ui::Answer::OK);
+  f.BkobetukanClick();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("個別館１ファイルを更新しました。")});
+  const QByteArray saved = Read(QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv"));
+  EXPECT_TRUE(saved.startsWith("$c,\r\n$d,\r\n$w,\r\n$E,10\r\n$u,2026/12/21\r\n$G,A 12\r\n")) << saved.toStdString();
+  f.N5Click();
+
+  // The file with a bookshop line: the shop's own discount replaces the file's.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv"),
+      Crlf({"$M,2:B書店", "$w,5", "$E,8", "$G,A 12", "$q,1:一般書", "$u,2026/4/1", "$b,913"}));
+  f.CBautokobetuload->setChecked(true);  // the box runs its handler on every change
+  EXPECT_TRUE(program->options.autoLoad);
+  script.Clear();
+  Enter(QStringLiteral("2"));
+  EXPECT_EQ(f.list(QStringLiteral("CBmise"))->currentText(), QStringLiteral("2:B書店"));
+  EXPECT_EQ(E("Ewari")->text(), QStringLiteral("15"));
+  EXPECT_EQ(E("Eszei")->text(), QStringLiteral("8"));
+  EXPECT_EQ(E("Egenbo")->text(), QString());  // "A 12" splits into three fields
+  EXPECT_EQ(E("Eukey")->text(), QStringLiteral("2026/4/1"));
+  EXPECT_EQ(E("Ebunrui2")->text(), QStringLiteral("913"));
+  EXPECT_EQ(f.list(QStringLiteral("CBsiryou"))->currentIndex(), 1);
+
+  // The framed fields only: four lines changed in place.
+  E("Eukey")->setText(QStringLiteral("2026/12/24"));
+  script.Push(ui::Answer::OK);
+  f.BkobetuK2Click();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv")),
+            Crlf({"$M,2:B書店", "$w,5", "$E,8", "$G,A 12", "$q,1:一般書", "$u,2026/12/24", "$b,913", "$Y,", "$y,"}));
+  // The tax rate saved becomes the remembered rate.
+  E("Eszei")->setText(QStringLiteral("8"));
+  script.Push(ui::Answer::OK);
+  f.BszeisaveClick();
+  EXPECT_EQ(program->rememberedTaxRate, 8);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt")), QByteArray("8\r\n"));
+}
+
 TEST(ZtourokuCommandLine, ArgumentsChooseTheEntryModeAndTheCallerToStartAgain) {
   struct Case {
     QStringList args;

@@ -34,6 +34,7 @@
 #include "store/users/UserPaths.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
 
@@ -115,8 +116,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   SGuser->horizontalHeader()->hide();
   SGuser->verticalHeader()->hide();
   SGuser->verticalHeader()->setDefaultSectionSize(18);
-  const int widths[] = {54, 119, 122, 50, 48, 46, 204, 259, 64, 64, 64, 64, 64, 64, 64};
-  for (int c = 0; c < su::UserGrid::kColumns; ++c) SGuser->setColumnWidth(c, widths[c]);
+  ResizeKit1ExitResize(1.0, 1.0);
   SGuser->setEnabled(false);
   layout->addWidget(SGuser, 1);
   auto* below = new QHBoxLayout;
@@ -416,6 +416,8 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   });
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
 
+  auto* ResizeKit1 = new ui::FormScaler(this, QSize(878, 541));
+  connect(ResizeKit1, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
@@ -516,6 +518,12 @@ void TMainForm::CBuserfnmClick() {
     }
     if (program_.grid.cell(r, 6) == su::kMarkGradeAlreadyRight) Bmikousin2->setEnabled(true);
   }
+}
+
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  static const int kWidths[] = {54, 119, 122, 50, 48, 46, 204, 259, 64, 64, 64, 64, 64, 64, 64};
+  for (int c = 0; c < su::UserGrid::kColumns; ++c) SGuser->setColumnWidth(c, qRound(kWidths[c] * horizontal));
+  SGuser->verticalHeader()->setDefaultSectionSize(qRound(18 * vertical));
 }
 
 int TMainForm::topRow() const { return SGuser->rowAt(0); }

@@ -155,6 +155,7 @@ class TMainForm : public QMainWindow {
   void FormActivate();
   bool FormCloseQuery();
   void CBuserfnmClick();
+  void ResizeKit1ExitResize(double horizontal, double vertical);
   void Navigate(int label);  // LtopClick, LupClick, LdownClick, LbtmClick
   int topRow() const;
   void BnewuserClick();

@@ -214,9 +214,17 @@ int ReadZtourokuTerminalSettings(CZtouroku& p, QString* message) {
     if (message) *message = kTanmatuInitialisedText;
     return -1;
   }
-  // Every record takes its value when its line is missing, then the first line of each record decides.
+  // Every switch keeps its value when no line sets it; a line "<record>,<value>" anywhere sets it (the
+  // fields are compared whole: "31,10" is no "31,1").
   o = ZtourokuOptions{};
   QMap<int, QStringList> first;
+  auto any = [&lines](const QString& code, const QString& value) {
+    for (const QString& line : lines) {
+      const QStringList f = platform::SplitCommaText(line);
+      if (f.size() >= 2 && f.at(0) == code && f.at(1) == value) return true;
+    }
+    return false;
+  };
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() < 2 || f.at(0).isEmpty()) continue;
@@ -225,14 +233,20 @@ int ReadZtourokuTerminalSettings(CZtouroku& p, QString* message) {
     if (ok && !first.contains(code)) first.insert(code, f);
   }
   auto value = [&](int code) { return first.contains(code) ? FieldAt(first.value(code), 1) : QString(); };
-  o.autoLoad = value(31) == QLatin1String("1");
-  o.ndlSearch = value(32) == QLatin1String("1");
-  o.schoolCheck = value(33) == QLatin1String("1") ? 1 : value(33) == QLatin1String("2") ? 2 : 0;
-  o.sintyaku = value(34) != QLatin1String("0");
-  o.warnMissing = value(35) != QLatin1String("0");
-  o.completeHolding = value(40) != QLatin1String("0");
-  o.hurigana = value(36) == QLatin1String("1");
-  o.noExistingNotice = value(38) == QLatin1String("1");
+  o.autoLoad = any("31", "1");
+  o.ndlSearch = any("32", "1");
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() >= 2 && f.at(0) == QLatin1String("33") && (f.at(1) == QLatin1String("1") || f.at(1) == QLatin1String("2"))) {
+      o.schoolCheck = FieldInt(f.at(1));
+      break;
+    }
+  }
+  o.sintyaku = !any("34", "0");
+  o.warnMissing = !any("35", "0");
+  o.completeHolding = !any("40", "0");
+  o.hurigana = any("36", "1");
+  o.noExistingNotice = any("38", "1");
   if (first.contains(37)) {
     const QStringList f = first.value(37);
     o.bunE = FieldAt(f, 1) != QLatin1String("0");

@@ -270,6 +270,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   WEB2 = menu->addAction(QStringLiteral("・WEBに所蔵を一括登録"));
   N9->setEnabled(false);
   WEB2->setEnabled(false);
+  N31 = menu->addAction(QStringLiteral("書誌登録の端末設定"));
   N8 = menu->addAction(QStringLiteral("インデックス設定"));
   N22 = menu->addAction(QStringLiteral("*インデックス再構築"));
   N14 = menu->addAction(QStringLiteral("再登録が必要な資料の一覧"));
@@ -437,6 +438,20 @@ void TMainForm::ConnectHandlers() {
   connect(Bkobetucall, &QPushButton::clicked, this, &TMainForm::BkobetucallClick);
   connect(CBautokobetuload, &QCheckBox::toggled, this, &TMainForm::CBautokobetuloadClick);
   connect(Bszeisave, &QPushButton::clicked, this, &TMainForm::BszeisaveClick);
+  connect(N31, &QAction::triggered, this, &TMainForm::N31Click);
+  connect(Ptanmatuclose, &QPushButton::clicked, this, &TMainForm::PtanmatucloseClick);
+  connect(Bsavetanmatu, &QPushButton::clicked, this, &TMainForm::BsavetanmatuClick);
+  connect(Bbarmode, &QPushButton::clicked, this, &TMainForm::BbarmodeClick);
+  connect(CBndlken, &QComboBox::activated, this, &TMainForm::CBndlkenClick);
+  connect(CBsintyaku, &QComboBox::activated, this, &TMainForm::CBsintyakuClick);
+  connect(CBwebdatahani, &QComboBox::activated, this, &TMainForm::CBwebdatahaniClick);
+  connect(CBautoload, &QComboBox::activated, this, [this](int i) { CBautokobetuload->setChecked(i == 1); });
+  connect(CBschool, &QComboBox::activated, this, [this](int i) { program_.options.schoolCheck = i; });
+  connect(CBkobetuminyuu, &QComboBox::activated, this, [this](int i) { program_.options.warnMissing = i != 0; });
+  connect(CBhurigana, &QComboBox::activated, this, [this](int i) { program_.options.hurigana = i != 0; });
+  connect(CBkobetukanhokan, &QComboBox::activated, this, [this](int i) { program_.options.completeHolding = i != 0; });
+  connect(CBtosyoauto, &QComboBox::activated, this, [this](int i) { program_.tosyoMode = i; });
+  connect(CBchuwagaki, &QCheckBox::toggled, this, [this](bool on) { program_.options.noExistingNotice = on; });
   connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
   connect(N16, &QAction::triggered, this, &TMainForm::N16Click);
   connect(N17, &QAction::triggered, this, &TMainForm::N17Click);
@@ -603,6 +618,7 @@ void TMainForm::FormCreate() {
   CBbunE->setChecked(p.options.bunE);
   CBbunC->setChecked(p.options.bunC);
   ShowIndexSettings();
+  ShowTerminalPanel();
   weblookup::PrepareWebSyozouUrl(p.session.school, p.webState);
   SetWebSyozouMode(p, p.webState.mode);
   if (p.webSyozouMode == 0) {
@@ -1137,6 +1153,51 @@ void TMainForm::BkobetusetClick() {
   FormToControls();
 }
 
+// ---- terminal settings panel --------------------------------------------------------------------
+
+void TMainForm::ShowTerminalPanel() {
+  const ZtourokuOptions& o = program_.options;
+  CBautoload->setCurrentIndex(o.autoLoad ? 1 : 0);
+  CBndlken->setCurrentIndex(o.ndlSearch ? 1 : 0);
+  CBschool->setCurrentIndex(o.schoolCheck);
+  CBsintyaku->setCurrentIndex(o.sintyaku ? 1 : 0);
+  CBkobetuminyuu->setCurrentIndex(o.warnMissing ? 1 : 0);
+  CBhurigana->setCurrentIndex(o.hurigana ? 1 : 0);
+  CBwebdatahani->setCurrentIndex(program_.webSearchDepth);
+  CBkobetukanhokan->setCurrentIndex(o.completeHolding ? 1 : 0);
+  CBtosyoauto->setCurrentIndex(program_.tosyoMode);
+  CBchuwagaki->setChecked(o.noExistingNotice);
+  static const char* const modes[] = {"標準10桁モード", "標準7桁モード", "V3互換10桁モード", "V3互換6桁モード", "カスタム設定"};
+  const int m = program_.layout.digitMode;
+  Lbarmode->setText(QString::fromUtf8(modes[m >= 0 && m <= 4 ? m : 0]));
+  Lsikibetu->setText(program_.layout.acceptedIds);
+}
+
+void TMainForm::N31Click() { Ptanmatu->setVisible(!Ptanmatu->isVisible()); }
+
+void TMainForm::PtanmatucloseClick() {
+  Pbarcodeformat->hide();
+  Ptanmatu->hide();
+}
+
+void TMainForm::BbarmodeClick() { Pbarcodeformat->setVisible(!Pbarcodeformat->isVisible()); }
+
+void TMainForm::CBndlkenClick() {
+  program_.options.ndlSearch = CBndlken->currentIndex() == 1;
+  Popac->setVisible(program_.options.ndlSearch);
+}
+
+void TMainForm::CBsintyakuClick() { program_.options.sintyaku = CBsintyaku->currentIndex() != 0; }
+
+void TMainForm::CBwebdatahaniClick() { program_.webSearchDepth = CBwebdatahani->currentIndex(); }
+
+void TMainForm::BsavetanmatuClick() {
+  const int web = SaveSystemSettingsWebOptions(program_);
+  const int rc = SaveZtourokuTerminalSettings(program_);
+  Show(rc == 0 && web == 0 ? QStringLiteral("設定を更新しました。") : QStringLiteral("設定の更新ができませんでした！"));
+  Ptanmatu->hide();
+}
+
 // ---- web holdings ------------------------------------------------------------------------------
 
 void TMainForm::ShowWebMode() {
@@ -1177,6 +1238,53 @@ void TMainForm::BwebtourokuClick() {
 // ---- index settings, re-registration list, hand-over --------------------------------------------
 
 void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
+  Ptanmatu = Panel(parent);
+  auto* pt = new QFormLayout(Ptanmatu);
+  pt->addRow(new QLabel(QStringLiteral("書誌登録の環境設定"), Ptanmatu));
+  auto combo = [this](const QStringList& items) {
+    auto* c = new QComboBox(Ptanmatu);
+    c->addItems(items);
+    return c;
+  };
+  CBautoload = combo({QStringLiteral("0,ロードしない"), QStringLiteral("1,ロードする")});
+  CBndlken = combo({QStringLiteral("0,検索しない"), QStringLiteral("1,検索する")});
+  CBschool = combo({QStringLiteral("0,検査しない（下6桁を利用）"), QStringLiteral("1,検査しない（下5桁を利用）"),
+                    QStringLiteral("2,検査する（他校を除外）")});
+  CBsintyaku = combo({QStringLiteral("0,追加しない"), QStringLiteral("1,追加する")});
+  CBkobetuminyuu = combo({QStringLiteral("0,警告しない"), QStringLiteral("1,警告する")});
+  CBhurigana = combo({QStringLiteral("0,自動入力しない"), QStringLiteral("1,自動入力する")});
+  CBwebdatahani = combo({QStringLiteral("０,基本データのみ取得"), QStringLiteral("１,内容データを取得"),
+                         QStringLiteral("２,その他のデータを取得"), QStringLiteral("３,可能な全データを取得")});
+  CBkobetukanhokan = combo({QStringLiteral("0,補完しない"), QStringLiteral("1,補完する")});
+  CBtosyoauto = combo({QStringLiteral("0,自動取得しない"), QStringLiteral("1,著者ヨミを１桁"), QStringLiteral("2,著者ヨミを２桁"),
+                       QStringLiteral("3,著者ヨミ１桁+書名ヨミ１桁"), QStringLiteral("4,著者ヨミ２桁+書名ヨミ２桁")});
+  CBchuwagaki = new QCheckBox(QStringLiteral("確認表示しない"), Ptanmatu);
+  pt->addRow(QStringLiteral("個別館データの自動ロード："), CBautoload);
+  pt->addRow(QStringLiteral("NDL検索："), CBndlken);
+  pt->addRow(QStringLiteral("他校検査："), CBschool);
+  pt->addRow(QStringLiteral("新着に追加："), CBsintyaku);
+  pt->addRow(QStringLiteral("個別館未入力の警告："), CBkobetuminyuu);
+  pt->addRow(QStringLiteral("フリガナ自動入力："), CBhurigana);
+  pt->addRow(QStringLiteral("WEB取得のデータ範囲：（S6）"), CBwebdatahani);
+  pt->addRow(QStringLiteral("個別館データの補完："), CBkobetukanhokan);
+  pt->addRow(QStringLiteral("図書記号の自動取得：（S10）"), CBtosyoauto);
+  pt->addRow(QString(), CBchuwagaki);
+  Bbarmode = new QPushButton(QStringLiteral("バーコードフォーマットを表示"), Ptanmatu);
+  Bsavetanmatu = new QPushButton(QStringLiteral("登録"), Ptanmatu);
+  Ptanmatuclose = new QPushButton(QStringLiteral("閉じる"), Ptanmatu);
+  pt->addRow(Bbarmode, Bsavetanmatu);
+  pt->addRow(QString(), Ptanmatuclose);
+  Ptanmatu->hide();
+  layout->addWidget(Ptanmatu);
+  Pbarcodeformat = Panel(parent);
+  auto* pb = new QVBoxLayout(Pbarcodeformat);
+  Lbarmode = new QLabel(Pbarcodeformat);
+  Lsikibetu = new QLabel(Pbarcodeformat);
+  pb->addWidget(Lbarmode);
+  pb->addWidget(Lsikibetu);
+  Pbarcodeformat->hide();
+  layout->addWidget(Pbarcodeformat);
+
   Pselect = Panel(parent);
   Pselect->setToolTip(QStringLiteral("インデックスを作成する書誌項目にチェックを付けて下さい。"));
   auto* ps = new QGridLayout(Pselect);

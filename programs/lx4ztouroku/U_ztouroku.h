@@ -89,6 +89,15 @@ class TMainForm : public QMainWindow {
   void BtenkyokClick();
   void BkihonsetClick();
   void BkobetusetClick();
+  // Terminal settings panel.
+  void N31Click();
+  void PtanmatucloseClick();
+  void BsavetanmatuClick();
+  void BbarmodeClick();
+  void ShowTerminalPanel();
+  void CBndlkenClick();
+  void CBsintyakuClick();
+  void CBwebdatahaniClick();
   // Web holdings.
   void N15Click();
   void N16Click();
@@ -210,6 +219,25 @@ class TMainForm : public QMainWindow {
   QAction* N22 = nullptr;
   QAction* N24 = nullptr;
   QMenu* webModeMenu = nullptr;
+  QAction* N31 = nullptr;
+  // Terminal settings panel and barcode format panel.
+  QFrame* Ptanmatu = nullptr;
+  QComboBox* CBautoload = nullptr;
+  QComboBox* CBndlken = nullptr;
+  QComboBox* CBschool = nullptr;
+  QComboBox* CBsintyaku = nullptr;
+  QComboBox* CBkobetuminyuu = nullptr;
+  QComboBox* CBhurigana = nullptr;
+  QComboBox* CBwebdatahani = nullptr;
+  QComboBox* CBkobetukanhokan = nullptr;
+  QComboBox* CBtosyoauto = nullptr;
+  QCheckBox* CBchuwagaki = nullptr;
+  QPushButton* Bbarmode = nullptr;
+  QPushButton* Bsavetanmatu = nullptr;
+  QPushButton* Ptanmatuclose = nullptr;
+  QFrame* Pbarcodeformat = nullptr;
+  QLabel* Lbarmode = nullptr;
+  QLabel* Lsikibetu = nullptr;
   // Index settings panel.
   QFrame* Pselect = nullptr;
   std::array<QCheckBox*, store::kIndexItemCount> CBindex{};  // CB01 .. CB20

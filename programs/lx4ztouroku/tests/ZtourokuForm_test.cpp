@@ -571,6 +571,35 @@ TEST_F(ZtourokuForm, PerLibraryDefaultsAreStoredCalledAndLoadedWithEachNewNumber
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt")), QByteArray("8\r\n"));
 }
 
+TEST_F(ZtourokuForm, TheTerminalSettingsPanelChangesTheRunAndSavesBothFiles) {
+  Settings();
+  TMainForm& f = Start();
+  f.N31Click();
+  EXPECT_TRUE(f.Ptanmatu->isVisible());
+  EXPECT_EQ(f.CBwebdatahani->currentIndex(), 2);
+  EXPECT_EQ(f.CBtosyoauto->currentIndex(), 1);
+  f.CBndlken->setCurrentIndex(1);
+  f.CBndlkenClick();
+  EXPECT_TRUE(f.Popac->isVisible());
+  f.CBsintyaku->setCurrentIndex(0);
+  f.CBsintyakuClick();
+  EXPECT_FALSE(program->options.sintyaku);
+  f.CBwebdatahani->setCurrentIndex(3);
+  f.CBwebdatahaniClick();
+  script.Push(ui::Answer::OK);
+  f.BsavetanmatuClick();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("設定を更新しました。")});
+  EXPECT_FALSE(f.Ptanmatu->isVisible());
+  const QByteArray tanmatu = Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"));
+  EXPECT_TRUE(tanmatu.contains("\r\n32,1\r\n") && tanmatu.contains("\r\n34,0\r\n")) << tanmatu.toStdString();
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")).contains("\r\n6,3\r\n"));
+  // A registration now leaves the new-arrivals list alone.
+  Enter(QStringLiteral("1"));
+  E("EbookN")->setText(QStringLiteral("火の本"));
+  f.N3Click();
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT\\新着.lxi"))));
+}
+
 TEST(ZtourokuCommandLine, ArgumentsChooseTheEntryModeAndTheCallerToStartAgain) {
   struct Case {
     QStringList args;
@@ -768,7 +797,8 @@ TEST(ZtourokuSettings, NumberFormatAndWebOptionsOfTheSystemSettings) {
 TEST(ZtourokuSettings, TerminalRecordsAreReadExactlyAndWrittenBackKeepingOtherLines) {
   platform::TestRoots roots;
   platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
-  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,3", "5,7", "19,1", "31,10", "33,2", "34,0", "37,1,0,1"}));
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"),
+      Crlf({"0,3", "5,7", "19,1", "31,10", "33,2", "34,1", "34,0", "37,1,0,1"}));
   CZtouroku p;
   EXPECT_EQ(ReadZtourokuTerminalSettings(p, nullptr), 0);
   EXPECT_EQ(p.session.terminalNumber, 3);
@@ -782,7 +812,7 @@ TEST(ZtourokuSettings, TerminalRecordsAreReadExactlyAndWrittenBackKeepingOtherLi
   p.options.hurigana = true;
   EXPECT_EQ(SaveZtourokuTerminalSettings(p), 0);
   EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")),
-            Crlf({"0,3", "5,7", "19,1", "31,0", "33,2", "34,0", "37,1,0,1", "32,0", "35,1", "36,1", "38,0", "40,1"}));
+            Crlf({"0,3", "5,7", "19,1", "31,0", "33,2", "34,0", "34,0", "37,1,0,1", "32,0", "35,1", "36,1", "38,0", "40,1"}));
 }
 
 // The real executable: started from the start menu's page, closed by its caption through the frame.

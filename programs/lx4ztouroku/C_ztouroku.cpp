@@ -965,3 +965,55 @@ QString SaveTaxRate(CZtouroku& p) {
 }
 
 }  // namespace lx::ztouroku
+
+namespace lx::ztouroku {
+
+int SelectListByCode(store::ListField& list, bool zeroIsChoice) {
+  const int code = FieldInt(list.text);
+  if (code == 0) {
+    list.Clear();
+    return zeroIsChoice ? 0 : 1;
+  }
+  if (code < 0 || code >= list.items.size()) {
+    list.Clear();
+    return -1;
+  }
+  list.Select(code);
+  return 0;
+}
+
+void KyoukaEnter(store::ListField& list) {
+  if (list.text.startsWith(QLatin1String("0a"))) list.Select(0);
+  else if (list.text.startsWith(QLatin1String("0b"))) list.Select(1);
+}
+
+const CodeTableButton* CodeTableButtonOf(const QString& list) {
+  static const CodeTableButton buttons[] = {{"CBmise", "1", 0},   {"CBsyubetu", "2", 1}, {"CBhimoku", "3", 2},
+                                            {"CBbetu", "4", 3},   {"CBtana", "5", 4},    {"CBkyouka", "6", 5},
+                                            {"CBsiryou", "8", 6}};
+  for (const CodeTableButton& b : buttons)
+    if (list == QLatin1String(b.list)) return &b;
+  return nullptr;
+}
+
+void ReloadCodeTable(CZtouroku& p, const QString& list) {
+  const CodeTableButton* b = CodeTableButtonOf(list);
+  if (!b) return;
+  store::RegistrationForm& f = p.form;
+  if (b->reload == 0) {
+    p.mise = frame::MiseTable{};
+    frame::LoadMiseTable(p.mise);
+    f.CBmise.items = p.mise.list;
+    f.CBmise.Clear();
+    return;
+  }
+  QStringList& items = p.codeLists[static_cast<size_t>(b->reload - 1)];
+  items.clear();
+  frame::LoadCodeTables(b->reload, items);
+  store::ListField* fields[] = {&f.CBsyubetu, &f.CBhimoku, &f.CBbetu, &f.CBtana, &f.CBkyouka, &f.CBsiryou};
+  store::ListField* target = fields[b->reload - 1];
+  target->items = items;
+  target->Clear();
+}
+
+}  // namespace lx::ztouroku

@@ -238,6 +238,23 @@ QString SaveKobetuSettings(CZtouroku& p, bool framedOnly);
 // Saves the tax-rate field as the school's tax rate and remembers it. The message to show.
 QString SaveTaxRate(CZtouroku& p);
 
+// ---- code-table fields ---------------------------------------------------------------------------
+// Applies the code typed in a code list (its leading number; a chosen item reads as its own code): code 0
+// empties the list's text (1; 0 with `zeroIsChoice`), a code beyond the list is refused (-1, the text
+// emptied), any other selects the item at that position (0).
+int SelectListByCode(store::ListField& list, bool zeroIsChoice = false);
+// Enter in CBkyouka: "0a"/"0b" select the two library items; any other text stays.
+void KyoukaEnter(store::ListField& list);
+// The settings button of a code list: the table editor's argument and the list reload (0 bookshops).
+struct CodeTableButton {
+  const char* list;
+  const char* argument;
+  int reload;
+};
+const CodeTableButton* CodeTableButtonOf(const QString& list);
+// Reloads one list after its table was edited; the list shows no selection afterwards.
+void ReloadCodeTable(CZtouroku& p, const QString& list);
+
 // ---- prices ------------------------------------------------------------------------------------------
 void ComputePricesFromTeika(store::RegistrationForm& f);
 void ComputePricesFromKprice(store::RegistrationForm& f);

@@ -321,6 +321,16 @@ QComboBox* TMainForm::AddList(QWidget* page, QFormLayout* layout, const QString&
   c->setInsertPolicy(QComboBox::NoInsert);
   layout->addRow(caption, c);
   lists_.insert(name, c);
+  c->lineEdit()->setObjectName(name);
+  c->lineEdit()->installEventFilter(this);
+  if (name != QLatin1String("CBsiryou")) c->setCompleter(nullptr);
+  if (CodeTableButtonOf(name)) {
+    auto* b = new QPushButton(QStringLiteral("設定"), page);
+    b->setObjectName(QStringLiteral("B") + name.mid(2));
+    b->setToolTip(QStringLiteral("所定の項目の設定メニューを呼び出します。"));
+    layout->addRow(QString(), b);
+    connect(b, &QPushButton::clicked, this, [this, name] { CodeTableButtonClick(name); });
+  }
   return c;
 }
 
@@ -428,7 +438,8 @@ void TMainForm::ConnectHandlers() {
   connect(CBzyoseki, &QCheckBox::clicked, this, &TMainForm::CBzyosekiClick);
   QComboBox* mise = list(QStringLiteral("CBmise"));
   connect(mise, &QComboBox::activated, this, [this](int) { CBmiseClick(); });
-  mise->lineEdit()->installEventFilter(this);
+  for (const char* n : {"CBsyubetu", "CBhimoku", "CBbetu"})
+    connect(list(QLatin1String(n)), &QComboBox::activated, this, [this, n](int) { CodeListEnter(QLatin1String(n)); });
   connect(edit(QStringLiteral("Eteika")), &QLineEdit::editingFinished, this, &TMainForm::EteikaExit);
   connect(edit(QStringLiteral("Ekprice")), &QLineEdit::editingFinished, this, &TMainForm::EkpriceExit);
   connect(edit(QStringLiteral("Eszei")), &QLineEdit::returnPressed, this, &TMainForm::EszeiKeyPress);
@@ -501,11 +512,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       ReadingFieldExit(name);
     }
   }
-  QComboBox* mise = list(QStringLiteral("CBmise"));
-  if (mise && watched == mise->lineEdit() && event->type() == QEvent::KeyPress) {
+  if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      CBmiseKeyPress();
+    const QString name = watched->objectName();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lists_.contains(name) && watched == list(name)->lineEdit()) {
+      if (name == QLatin1String("CBmise")) CBmiseKeyPress();
+      else CodeListEnter(name);
       return true;
     }
   }
@@ -1049,6 +1061,46 @@ void TMainForm::CBmiseKeyPress() {
 }
 
 void TMainForm::CBmiseClick() { CBmiseKeyPress(); }
+
+void TMainForm::CodeListEnter(const QString& name) {
+  ControlsToForm();
+  Form& f = program_.form;
+  QString next;
+  int rc = 0;
+  if (name == QLatin1String("CBsyubetu") || name == QLatin1String("CBsiryou")) {
+    // Each list applies its own code (the material kind list too).
+    rc = SelectListByCode(name == QLatin1String("CBsyubetu") ? f.CBsyubetu : f.CBsiryou);
+    next = QStringLiteral("CBhimoku");
+  } else if (name == QLatin1String("CBhimoku")) {
+    rc = SelectListByCode(f.CBhimoku);
+    next = QStringLiteral("Eukey");
+  } else if (name == QLatin1String("CBbetu")) {
+    rc = SelectListByCode(f.CBbetu, true);
+    next = QStringLiteral("CBtana");
+    program_.unsavedEntry = true;
+  } else if (name == QLatin1String("CBtana")) {
+    next = QStringLiteral("CBkyouka");
+    program_.unsavedEntry = true;
+  } else if (name == QLatin1String("CBkyouka")) {
+    KyoukaEnter(f.CBkyouka);
+    next = QStringLiteral("CBsyozou");
+    program_.unsavedEntry = true;
+  }
+  FormToControls();
+  if (rc < 0) return;  // refused: the text is emptied and the focus stays
+  if (QWidget* w = edits_.value(next)) w->setFocus();
+  else if (QWidget* l = lists_.value(next)) l->setFocus();
+}
+
+void TMainForm::CodeTableButtonClick(const QString& name) {
+  const CodeTableButton* b = CodeTableButtonOf(name);
+  if (!b) return;
+  ControlsToForm();
+  // The editor is waited for; when it cannot be started the list is reloaded all the same.
+  platform::StartProgram(QStringLiteral("lx4kobetuenv"), QLatin1String(b->argument), platform::StartKind::Wait);
+  ReloadCodeTable(program_, name);
+  FormToControls();
+}
 
 void TMainForm::EteikaExit() {
   ControlsToForm();

@@ -81,6 +81,9 @@ class TMainForm : public QMainWindow {
   void BkobetucallClick();
   void CBautokobetuloadClick();
   void BszeisaveClick();
+  // Code-table fields: Enter or a chosen item in a code list, and its settings button.
+  void CodeListEnter(const QString& list);
+  void CodeTableButtonClick(const QString& list);
   // Withdrawn mark.
   void CBzyosekiClick();
   // Classification, authority search, record pages.

@@ -600,6 +600,45 @@ TEST_F(ZtourokuForm, TheTerminalSettingsPanelChangesTheRunAndSavesBothFiles) {
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT\\新着.lxi"))));
 }
 
+TEST_F(ZtourokuForm, CodeListsTakeTypedCodesAndReloadAfterTheirEditor) {
+  Settings();
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\SYUBETU.csv"), Crlf({"1,購入,", "2,寄贈,"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\BETU.csv"), Crlf({"1,参考図書,"}));
+  TMainForm& f = Start();
+  Enter(QStringLiteral("1"));
+  QComboBox* syubetu = f.list(QStringLiteral("CBsyubetu"));
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"2", "2:寄贈"}, Case{"0", ""}, Case{"99", ""}, Case{"abc", ""}}) {
+    syubetu->setEditText(QString::fromUtf8(c.typed));
+    f.CodeListEnter(QStringLiteral("CBsyubetu"));
+    EXPECT_EQ(syubetu->currentText(), QString::fromUtf8(c.shown)) << c.typed;
+  }
+  // The material kind list applies its own code.
+  QComboBox* siryou = f.list(QStringLiteral("CBsiryou"));
+  siryou->setEditText(QStringLiteral("1"));
+  f.CodeListEnter(QStringLiteral("CBsiryou"));
+  EXPECT_EQ(siryou->currentText(), QStringLiteral("1:一般書"));
+  QComboBox* kyouka = f.list(QStringLiteral("CBkyouka"));
+  kyouka->setEditText(QStringLiteral("0b"));
+  f.CodeListEnter(QStringLiteral("CBkyouka"));
+  EXPECT_EQ(kyouka->currentText(), QStringLiteral("0b:図書館・閉架"));
+  kyouka->setEditText(QStringLiteral("0B"));
+  f.CodeListEnter(QStringLiteral("CBkyouka"));
+  EXPECT_EQ(kyouka->currentText(), QStringLiteral("0B"));
+  // The separate-shelving table edited meanwhile: its button reloads the list (no editor in the test roots).
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\BETU.csv"), Crlf({"1,参考図書,", "2,郷土資料,"}));
+  f.CodeTableButtonClick(QStringLiteral("CBbetu"));
+  QComboBox* betu = f.list(QStringLiteral("CBbetu"));
+  EXPECT_EQ(betu->count(), 3);
+  EXPECT_EQ(betu->currentIndex(), -1);
+  betu->setEditText(QStringLiteral("2"));
+  f.CodeListEnter(QStringLiteral("CBbetu"));
+  EXPECT_EQ(betu->currentText(), QStringLiteral("2:郷土資料"));
+}
+
 TEST(ZtourokuCommandLine, ArgumentsChooseTheEntryModeAndTheCallerToStartAgain) {
   struct Case {
     QStringList args;

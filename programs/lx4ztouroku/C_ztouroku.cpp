@@ -1017,3 +1017,42 @@ void ReloadCodeTable(CZtouroku& p, const QString& list) {
 }
 
 }  // namespace lx::ztouroku
+
+namespace lx::ztouroku {
+
+int LookUpReferenceRecord(CZtouroku& p, const QString& text, QString* basicText) {
+  const store::RegistrationNumber n =
+      store::SplitRegistrationNumber(text, p.layout, p.session.school.schoolNumber, p.options.schoolCheck);
+  store::EntryState other;
+  p.referenceFile = p.referenceRecord = -1;
+  if (n.materialNumber <= 0 || store::ReadZentorySlot(other, n.materialNumber) < 0 || other.place < 0) return -1;
+  QString units;
+  if (store::ReadBsyosiRecord(other.placeFile, other.placeRecord, units) != 0) return -2;
+  p.referenceFile = other.placeFile;
+  p.referenceRecord = other.placeRecord;
+  if (basicText) *basicText = store::RecordBody(units);
+  return 0;
+}
+
+int UseReferenceRecord(CZtouroku& p) {
+  store::EntryState& st = p.state;
+  const qint16 withdrawn = st.withdrawnState, provisional = st.provisional;
+  const int web = st.webLevel;
+  store::SwitchEntryPage(p.form, st, 3);
+  p.unsavedEntry = false;
+  st.withdrawnState = withdrawn;
+  st.provisional = provisional;
+  st.webLevel = web;
+  QString basic, holding;
+  if (p.referenceFile < 0 || store::ReadBsyosiRecord(p.referenceFile, p.referenceRecord, basic) != 0) return -1;
+  p.form.Mbsyosi = store::RecordBody(basic);
+  store::ShowBsyosiOnForm(p.form, st, p.values);
+  if (store::ReadLsyosiRecord(p.referenceFile, p.referenceRecord, holding) != 0) return -1;
+  p.form.Mlsyosi = store::RecordBody(holding);
+  store::ShowLsyosiOnForm(p.form, st);
+  p.unsavedEntry = true;
+  p.Log(0, 26, QStringLiteral("他書誌参照"), QString::number(p.referenceFile) + QLatin1Char('/') + QString::number(p.referenceRecord));
+  return 0;
+}
+
+}  // namespace lx::ztouroku

@@ -139,6 +139,10 @@ struct CZtouroku {
   QStringList kobetuLines;
   bool kobetuLoaded = false;
 
+  // The record looked up on the reference panel (-1: none).
+  int referenceFile = -1;
+  int referenceRecord = -1;
+
   // Hand-off lists.
   QStringList orderQueue;
   QStringList webDataList;
@@ -254,6 +258,14 @@ struct CodeTableButton {
 const CodeTableButton* CodeTableButtonOf(const QString& list);
 // Reloads one list after its table was edited; the list shows no selection afterwards.
 void ReloadCodeTable(CZtouroku& p, const QString& list);
+
+// ---- referring to another record ---------------------------------------------------------------
+// Looks up the item typed on the reference panel: 0 found (`basicText` its basic record), -1 not found
+// ("指定した書誌が見つかりません！"), -2 its basic record cannot be read.
+int LookUpReferenceRecord(CZtouroku& p, const QString& text, QString* basicText);
+// Puts the looked-up record's texts on the emptied form (the material on screen keeps its number, place
+// and entry-slot state). 0, or -1 when a record could not be read.
+int UseReferenceRecord(CZtouroku& p);
 
 // ---- prices ------------------------------------------------------------------------------------------
 void ComputePricesFromTeika(store::RegistrationForm& f);

@@ -417,7 +417,9 @@ void TMainForm::ConnectHandlers() {
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Ejan, &QLineEdit::returnPressed, this, &TMainForm::EjanKeyPress);
   connect(Bjanenter, &QPushButton::clicked, this, &TMainForm::EjanKeyPress);
-  connect(Bopaccan, &QPushButton::clicked, this, &TMainForm::N5Click);
+  connect(Bopaccan, &QPushButton::clicked, this, &TMainForm::BopaccanClick);
+  connect(Ejan, &QLineEdit::editingFinished, this, &TMainForm::EjanExit);
+  connect(N30, &QAction::triggered, this, &TMainForm::N30Click);
   connect(N2, &QAction::triggered, this, &TMainForm::N2Click);
   connect(N3, &QAction::triggered, this, &TMainForm::N3Click);
   connect(N4, &QAction::triggered, this, &TMainForm::N4Click);
@@ -449,6 +451,10 @@ void TMainForm::ConnectHandlers() {
   connect(Bkobetucall, &QPushButton::clicked, this, &TMainForm::BkobetucallClick);
   connect(CBautokobetuload, &QCheckBox::toggled, this, &TMainForm::CBautokobetuloadClick);
   connect(Bszeisave, &QPushButton::clicked, this, &TMainForm::BszeisaveClick);
+  connect(Esansyounum, &QLineEdit::returnPressed, this, &TMainForm::EsansyounumKeyPress);
+  connect(Boksansyou, &QPushButton::clicked, this, &TMainForm::BoksansyouClick);
+  connect(Bcansansyou, &QPushButton::clicked, this, &TMainForm::BcansansyouClick);
+  connect(Bsanagain, &QPushButton::clicked, this, &TMainForm::BsanagainClick);
   connect(N31, &QAction::triggered, this, &TMainForm::N31Click);
   connect(Ptanmatuclose, &QPushButton::clicked, this, &TMainForm::PtanmatucloseClick);
   connect(Bsavetanmatu, &QPushButton::clicked, this, &TMainForm::BsavetanmatuClick);
@@ -778,7 +784,6 @@ void TMainForm::ShowPlaceLabels() {
 void TMainForm::SetRegisterCommands(bool on) {
   const bool allowed = on && !program_.HandoffMode();
   for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(allowed);
-  N30->setEnabled(false);  // referring to another record is not part of this build
   Btouroku->setEnabled(allowed);
   Bwebtouroku->setEnabled(allowed && program_.webSyozouMode == 1);
   Bcancel->setEnabled(on && !program_.HandoffMode());
@@ -851,16 +856,31 @@ void TMainForm::BznumenterClick() {
 }
 
 void TMainForm::BzupClick() {
-  const int n = store::FindFreeMaterialNumber(program_.state.searchNumber + 1, 0);
-  if (n <= 0) return;
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
+  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber + 1, 0);
+  if (n <= 0) {
+    Eznum->setFocus();
+    return;
+  }
+  program_.lastEnteredNumber = n;
   Eznum->setText(QString::number(n));
   BznumenterClick();
 }
 
 void TMainForm::BzdownClick() {
-  if (program_.state.searchNumber <= 1) return;
-  const int n = store::FindFreeMaterialNumber(program_.state.searchNumber - 1, 1);
-  if (n <= 0) return;
+  if (program_.lastEnteredNumber <= 1) {
+    Eznum->setFocus();
+    return;
+  }
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
+  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber - 1, 1);
+  if (n < 1) {
+    Eznum->setFocus();
+    return;
+  }
+  program_.lastEnteredNumber = n;
   Eznum->setText(QString::number(n));
   BznumenterClick();
 }
@@ -877,8 +897,7 @@ void TMainForm::EjanKeyPress() {
   FormToControls();
   if (!message.isEmpty()) Show(message);
   const bool on = !p.HandoffMode();
-  for (QAction* a : {N3, N4, N10, N5, WEB2, N9, N2}) a->setEnabled(on);
-  N30->setEnabled(false);
+  for (QAction* a : {N3, N4, N10, N30, N5, WEB2, N9, N2}) a->setEnabled(on);
   WEB2->setEnabled(false);
   N9->setEnabled(false);
   Btouroku->setEnabled(on);
@@ -1135,6 +1154,81 @@ void TMainForm::CBzyosekiClick() {
   program_.unsavedEntry = true;
 }
 
+// ---- reference panel, lookup panel --------------------------------------------------------------
+
+void TMainForm::N30Click() {
+  Esansyounum->clear();
+  Msansyou->clear();
+  Psansyou->show();
+  Esansyounum->setFocus();
+}
+
+void TMainForm::EsansyounumKeyPress() {
+  QString basic;
+  const int rc = LookUpReferenceRecord(program_, Esansyounum->text(), &basic);
+  if (rc == -1) {
+    Show(QStringLiteral("指定した書誌が見つかりません！"));
+    return;
+  }
+  if (rc == -2) {
+    memo(QStringLiteral("Mbsyosi"))->setPlainText(kBsyosiErrorText);
+    return;
+  }
+  Msansyou->setPlainText(basic);
+  Boksansyou->setEnabled(true);
+}
+
+void TMainForm::BoksansyouClick() {
+  Boksansyou->setEnabled(false);
+  Psansyou->hide();
+  UseReferenceRecord(program_);
+  FormToControls();
+  Psyosi->setEnabled(true);
+  edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::BcansansyouClick() {
+  if (program_.cancelPending) {
+    program_.cancelPending = false;
+    return;
+  }
+  Psyosi->setEnabled(true);
+  Psansyou->hide();
+  edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::BsanagainClick() {
+  Msansyou->clear();
+  Esansyounum->clear();
+  Esansyounum->setFocus();
+}
+
+void TMainForm::EjanExit() {
+  CZtouroku& p = program_;
+  if (p.mode == EntryMode::WebHandoff || !Psyosi->isEnabled()) return;
+  if (p.cancelPending) {
+    p.cancelPending = false;
+    return;
+  }
+  const bool on = !p.HandoffMode();
+  for (QAction* a : {N3, N4, N10, N30, N5, N2}) a->setEnabled(on);
+  Btouroku->setEnabled(on);
+  Bwebtouroku->setEnabled(true);
+  p.lookupRunning = false;
+}
+
+void TMainForm::BopaccanClick() {
+  CZtouroku& p = program_;
+  ControlsToForm();
+  p.unsavedEntry = true;
+  if (p.options.autoLoad) LoadKobetuSettings(p, 2);
+  else if (p.rememberedTaxRate >= 0) p.form.Eszei = QString::number(p.rememberedTaxRate);
+  FormToControls();
+  Bjanenter->setEnabled(false);
+  Bopaccan->setEnabled(false);
+  edit(QStringLiteral("EbookN"))->setFocus();
+}
+
 // ---- per-library defaults and tax rate ----------------------------------------------------------
 
 void TMainForm::BkobetukanClick() {
@@ -1336,6 +1430,22 @@ void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
   pb->addWidget(Lsikibetu);
   Pbarcodeformat->hide();
   layout->addWidget(Pbarcodeformat);
+
+  Psansyou = Panel(parent);
+  auto* pr = new QFormLayout(Psansyou);
+  Esansyounum = new QLineEdit(Psansyou);
+  Msansyou = new QPlainTextEdit(Psansyou);
+  Msansyou->setReadOnly(true);
+  Boksansyou = new QPushButton(QStringLiteral("参照する"), Psansyou);
+  Bcansansyou = new QPushButton(QStringLiteral("中止"), Psansyou);
+  Bsanagain = new QPushButton(QStringLiteral("再入力"), Psansyou);
+  pr->addRow(QStringLiteral("参照する資料の登録番号："), Esansyounum);
+  pr->addRow(Msansyou);
+  pr->addRow(Boksansyou, Bcansansyou);
+  pr->addRow(QString(), Bsanagain);
+  Boksansyou->setEnabled(false);
+  Psansyou->hide();
+  layout->addWidget(Psansyou);
 
   Pselect = Panel(parent);
   Pselect->setToolTip(QStringLiteral("インデックスを作成する書誌項目にチェックを付けて下さい。"));

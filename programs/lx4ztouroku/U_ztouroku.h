@@ -75,6 +75,14 @@ class TMainForm : public QMainWindow {
   void EwariKeyPress();   // Enter
   void BpsaikeisanClick();
   void BtodayClick();
+  // Reference panel, lookup panel.
+  void N30Click();
+  void EsansyounumKeyPress();  // Enter
+  void BoksansyouClick();
+  void BcansansyouClick();
+  void BsanagainClick();
+  void EjanExit();
+  void BopaccanClick();
   // Per-library defaults and tax rate.
   void BkobetukanClick();
   void BkobetuK2Click();
@@ -241,6 +249,13 @@ class TMainForm : public QMainWindow {
   QFrame* Pbarcodeformat = nullptr;
   QLabel* Lbarmode = nullptr;
   QLabel* Lsikibetu = nullptr;
+  // Reference panel.
+  QFrame* Psansyou = nullptr;
+  QLineEdit* Esansyounum = nullptr;
+  QPlainTextEdit* Msansyou = nullptr;
+  QPushButton* Boksansyou = nullptr;
+  QPushButton* Bcansansyou = nullptr;
+  QPushButton* Bsanagain = nullptr;
   // Index settings panel.
   QFrame* Pselect = nullptr;
   std::array<QCheckBox*, store::kIndexItemCount> CBindex{};  // CB01 .. CB20

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -637,6 +638,42 @@ TEST_F(ZtourokuForm, CodeListsTakeTypedCodesAndReloadAfterTheirEditor) {
   betu->setEditText(QStringLiteral("2"));
   f.CodeListEnter(QStringLiteral("CBbetu"));
   EXPECT_EQ(betu->currentText(), QStringLiteral("2:郷土資料"));
+}
+
+TEST_F(ZtourokuForm, AnotherRecordIsReferredToAndTheFreeNumberButtonsFindUnusedNumbers) {
+  Settings();
+  TMainForm& f = Start();
+  Enter(QStringLiteral("1"));
+  E("EbookN")->setText(QStringLiteral("月の本"));
+  E("EwriterN")->setText(QStringLiteral("星野"));
+  f.N3Click();
+  // ▲ from the last number: 2 is free.
+  f.BzupClick();
+  EXPECT_EQ(program->state.materialNumber, 2);
+  EXPECT_TRUE(E("EbookN")->text().isEmpty());
+  f.N30Click();
+  EXPECT_TRUE(f.Psansyou->isVisible());
+  script.Push(ui::Answer::OK);
+  f.Esansyounum->setText(QStringLiteral("9"));
+  f.EsansyounumKeyPress();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("指定した書誌が見つかりません！")});
+  EXPECT_FALSE(f.Boksansyou->isEnabled());
+  f.Esansyounum->setText(QStringLiteral("1"));
+  f.EsansyounumKeyPress();
+  EXPECT_TRUE(f.Msansyou->toPlainText().contains(QStringLiteral("月の本")));
+  f.BoksansyouClick();
+  EXPECT_FALSE(f.Psansyou->isVisible());
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("月の本"));
+  EXPECT_EQ(program->state.materialNumber, 2);
+  EXPECT_EQ(program->state.placeRecord, 1);
+  f.N3Click();
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 4096, 4096).contains(QStringLiteral(",$T1月の本")));
+  EXPECT_TRUE(Log().contains(QStringLiteral("他書誌参照,101026,0/0")));
+  // ▼ from 2: 1 and 2 are taken, so nothing lies below.
+  script.Clear();
+  f.BzdownClick();
+  EXPECT_FALSE(f.Psyosi->isEnabled());
+  EXPECT_TRUE(f.Eznum->text().isEmpty());
 }
 
 TEST(ZtourokuCommandLine, ArgumentsChooseTheEntryModeAndTheCallerToStartAgain) {

@@ -1,0 +1,672 @@
+// The counter program: settings at start and the rules of the lending and return pages and the privacy
+// countdown, on the circulation core and the lending and reservation stores.
+#include "C_counter.h"
+
+#include <QFileInfo>
+
+#include "circulation/ItemLookup.h"
+#include "circulation/ScanCode.h"
+#include "frame/SchoolSettings.h"
+#include "frame/SystemSettings.h"
+#include "frame/TanmatuSettings.h"
+#include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/lending/Userkasi.h"
+#include "store/reservations/CounterUserFile.h"
+#include "store/reservations/CounterUserLookup.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::counter {
+
+namespace circ = lx::circulation;
+namespace resv = lx::store::reservations;
+namespace lend = lx::store::lending;
+
+const frame::ProgramInfo& CounterProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = circ::kCounterProgramCode;
+    i.fileName = QStringLiteral("lx4counter");
+    i.caption = kCounterCaption;
+    i.mutexName = QStringLiteral("lx4counter201");
+    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛カウンター｝or｛簡単カウンター｝");
+    i.buildText = kLxBuildText;
+    i.defaultLogMask = circ::kCounterLogMask;
+    i.windowStateNames = QStringList{QStringLiteral("lxz_counter_1")};
+    // The counter reads the terminal, school and system settings with its own readers.
+    i.tanmatuReader = frame::TanmatuReader::None;
+    i.readsSchoolSettings = false;
+    i.startEvent = 1;
+    i.endEvent = 11;
+    i.updateAtStartEvent = 4;
+    return i;
+  }();
+  return info;
+}
+
+CCounter::CCounter() : lending(session), counter(lending), desk(counter), log(session) {
+  session.programCode = circ::kCounterProgramCode;
+  circ::InstallCounterLog(lending, log);
+}
+
+// ---- Terminal settings ----
+
+namespace {
+
+int LeadingNumber(const QString& value) {
+  int n = 0;
+  qsizetype i = 0;
+  while (i < value.size() && value[i].isDigit() && value[i].unicode() < 128) {
+    n = n * 10 + (value[i].unicode() - '0');
+    ++i;
+  }
+  return n;
+}
+
+QString Flags(const QString& code, std::initializer_list<int> flags) {
+  QString line = code;
+  for (int f : flags) line += f == 1 ? QStringLiteral(",1") : QStringLiteral(",0");
+  return line;
+}
+
+}  // namespace
+
+int LoadCounterTerminalSettings(CCounter& program, QString& message) {
+  const QString path = frame::kTanmatuSettingsPath;
+  QStringList lines;
+  if (platform::LoadTextLines(path, lines) != 0) {
+    frame::WriteTanmatuSet(frame::TanmatuFullDefaultSet());
+    program.session.touchMode = 0;
+    program.options = CounterTerminalOptions{};
+    program.addNewArrivals = 1;
+    program.spreadsheetKind = 0;
+    message = frame::kTanmatuInitialisedText;
+    return 0;
+  }
+  CounterTerminalOptions& o = program.options;
+  int recognised = 0;
+  for (const QString& line : lines) {
+    const QStringList v = platform::SplitCommaText(line);
+    if (v.size() < 2) continue;
+    const QString& code = v[0];
+    const auto on = [&v](int i) { return v.value(i) == QLatin1String("1") ? 1 : 0; };
+    if (code == QLatin1String("0")) {
+      program.session.terminalNumber = LeadingNumber(v[1]);
+    } else if (code == QLatin1String("19")) {
+      program.session.touchMode = LeadingNumber(v[1]);
+    } else if (code == QLatin1String("23")) {
+      if (v.size() > 4) {
+        o.hideTitles |= on(1);
+        o.noPrintTitles |= on(2);
+        o.hideUserNames |= on(3);
+        o.noPrintUserNames |= on(4);
+      }
+    } else if (code == QLatin1String("24")) {
+      if (v.size() > 6)
+        for (int k = 0; k < 6; ++k) o.checkStates[static_cast<size_t>(k)] |= on(k + 1);
+    } else if (code == QLatin1String("25")) {
+      o.showLoanCheckButton |= on(1);
+    } else if (code == QLatin1String("34")) {
+      program.addNewArrivals = LeadingNumber(v[1]);
+      if (program.addNewArrivals == 0) program.LsintyakuOK = QStringLiteral("新着追加=NO");
+    } else if (code == QLatin1String("49")) {
+      program.spreadsheetKind = LeadingNumber(v[1]);
+    } else {
+      continue;
+    }
+    if (++recognised == 7) break;
+  }
+  program.counter.hideTitles = o.hideTitles == 1;
+  program.counter.hideNames = o.hideUserNames == 1;
+  return 0;
+}
+
+int SaveCounterTerminalFlags(CCounter& program) {
+  const CounterTerminalOptions& o = program.options;
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) {
+    lines = frame::TanmatuFullDefaultSet();
+    for (QString& l : lines)
+      if (l.startsWith(QLatin1String("24,"))) l = QStringLiteral("24,0,0,0,0,0,0");
+  }
+  const QString l23 = Flags(QStringLiteral("23"), {o.hideTitles, o.noPrintTitles, o.hideUserNames, o.noPrintUserNames});
+  const QString l24 = Flags(QStringLiteral("24"), {o.checkStates[0], o.checkStates[1], o.checkStates[2],
+                                                   o.checkStates[3], o.checkStates[4], o.checkStates[5]});
+  const QString l25 = Flags(QStringLiteral("25"), {o.showLoanCheckButton});
+  bool seen23 = false, seen24 = false, seen25 = false;
+  for (QString& line : lines) {
+    const QStringList v = platform::SplitCommaText(line);
+    if (v.isEmpty() || v[0].isEmpty()) continue;
+    switch (LeadingNumber(v[0])) {
+      case 23: line = l23; seen23 = true; break;
+      case 24: line = l24; seen24 = true; break;
+      case 25: line = l25; seen25 = true; break;
+      default: break;
+    }
+  }
+  if (!seen23) lines << l23;
+  if (!seen24) lines << l24;
+  if (!seen25) lines << l25;
+  return frame::WriteTanmatuSet(lines) ? 0 : -1;
+}
+
+// ---- School and system settings ----
+
+int ReadSchoolSettingsAtCounter(CCounter& program) {
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kSchoolSettingsPath, lines) != 0) return -1;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 2) continue;
+    if (f[0] == QLatin1String("0")) program.Lschoolnum = f[1];
+    else if (f[0] == QLatin1String("2")) program.lending.gradeCount = platform::FieldInt(f[1]);
+  }
+  return 0;
+}
+
+QString WebLookupDepthText(int depth) {
+  switch (depth) {
+    case 0: return QStringLiteral("基本データ");
+    case 1: return QStringLiteral("内容データも");
+    case 2: return QStringLiteral("その他のデータも");
+    default: return QStringLiteral("可能な全データ");
+  }
+}
+
+int LoadCounterSettings(CCounter& program, QString& refusal) {
+  program.counter.classes = resv::LoadCounterClassList();
+  QStringList lines;
+  if (!QFileInfo::exists(platform::MapPath(frame::kSystemSettingsPath)) ||
+      platform::LoadTextLines(frame::kSystemSettingsPath, lines) != 0)
+    return -2;
+  circ::BarcodeSettings& b = program.desk.barcode;
+  frame::Session& s = program.session;
+  bool digits = false;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    const int type = f.isEmpty() ? 0 : platform::FieldInt(f[0]);
+    const QString f2 = f.value(1);
+    switch (type) {
+      case 3:
+        s.lockMode = qMax(0, platform::FieldInt(f2));
+        s.lockWait = platform::FieldInt(f.value(2));
+        if (s.lockWait < 1) s.lockWait = 5;
+        if (s.lockWait > 30) s.lockWait = 30;
+        break;
+      case 4:
+      case 5:
+        // The fields after the first empty one are not taken.
+        if (f2.isEmpty()) break;
+        if (type == 4) b.itemDigitMode = platform::FieldInt(f2);
+        else b.userDigitMode = platform::FieldInt(f2);
+        if (!f.value(2).isEmpty()) digits = true;
+        break;
+      case 6: {
+        if (f.size() < 2) break;
+        int d = f2.isEmpty() ? 3 : f2[0].unicode() - '0';
+        if (d < 0 || d > 3) d = 3;
+        program.webLookupDepth = d;
+        program.Lopacmode = WebLookupDepthText(d);
+        break;
+      }
+      case 7: program.makerWebOff = f2 == QLatin1String("1"); break;
+      case 8: b.tailRule = f2 == QLatin1String("6") ? 6 : f2 == QLatin1String("5") ? 5 : 0; break;
+      case 9: program.autoMenu = f2 == QLatin1String("1"); break;
+      case 11: program.variantCharSearch = f2 == QLatin1String("1"); break;
+      default: break;
+    }
+  }
+  s.makerWebDisabled = program.makerWebOff;
+  s.buildCheckDisabled = program.autoMenu;
+  b.ownLibraryNumber = platform::FieldInt(program.Lschoolnum);
+  program.Lschoolnum = b.ownLibraryText();
+  if (!digits) {
+    refusal = kDigitSettingsMissingText;
+    return -2;
+  }
+  return 0;
+}
+
+bool ReadDetailedLogSwitch() {
+  QStringList lines;
+  return platform::LoadTextLines(kDetailedLogSwitchPath, lines) == 0 && !lines.isEmpty() &&
+         lines.first() == QLatin1String("1");
+}
+
+// ---- Pages ----
+
+void StartPrivacy(CCounter& program, int page) {
+  circ::StartPrivacyTimer(program.desk.privacy, page);
+  program.animationStep = 0;
+  program.Ltimer = kTimerIdleMark;
+}
+
+void StopPrivacy(CCounter& program, int page) {
+  circ::StopPrivacyTimer(program.desk.privacy, page);
+  program.animationStep = 0;
+  program.Ltimer = kTimerIdleMark;
+}
+
+void ResetCounterPage(CCounter& program, int page) {
+  circ::CirculationDesk& d = program.desk;
+  d.Log(9, QStringLiteral("201031"), QStringLiteral("画面初期化"), QString::number(page * 10 + 1));
+  lend::ShowDueDate(program.lending, 1);
+  d.Pkasiover = false;
+  program.newUserMode = 0;
+  d.Eisbn.clear();
+  d.Popac = false;
+  if (page <= 1) {
+    d.CLBkasisiryou.clear();
+    d.userLoanCount = 0;
+    d.Lkasiuserinfo.clear();
+    d.Ekasisiryoubar.clear();
+    d.Ekasiuserbar.clear();
+  } else if (page == 2) {
+    d.CLBhensiryou.clear();
+    d.Lhenuserinfo.clear();
+    d.Ehensiryoubar.clear();
+    program.counter.yoyaku.Lyoyakufnm.clear();
+  } else if (page == 3) {
+    program.counter.yoyaku.CLByoyakudata.clear();
+    program.counter.yoyaku.Lyoyakufnm.clear();
+    program.counter.Eyoyakuuserbar.clear();
+    program.counter.Lyoyakuuserinfo.clear();
+    d.Eyoyakusiryoubar.clear();
+    program.counter.Lyoyakusiryouinfo.clear();
+    program.counter.Lhukuhon.clear();
+  }
+}
+
+void CommitLendIfAny(CCounter& program, PageAction& action) {
+  if (program.desk.CLBkasisiryou.isEmpty()) return;
+  const circ::LendCommitResult r = circ::CommitLendBatch(program.desk);
+  if (!r.message.isEmpty()) action.messages << r.message;
+}
+
+void CommitReturnIfAny(CCounter& program, PageAction& action, const circ::HoldDialogOpener& opener) {
+  if (program.desk.CLBhensiryou.isEmpty()) return;
+  const circ::ReturnCommitResult r = circ::CommitReturnBatch(program.desk, opener);
+  action.messages << r.messages;
+}
+
+QString LendUserDescription(const CCounter& program, int userKind) {
+  const resv::CounterUser& u = program.counter.user;
+  if (userKind == 2) {
+    // The department list is numbered from 1 here; a number outside it shows the stored affiliation.
+    const int n = u.gradeNumber;
+    const QString dept = n >= 1 && n <= program.affiliations.size() ? program.affiliations[n - 1] : u.grade;
+    return dept + QStringLiteral("・") + u.name;
+  }
+  if (userKind == 3) return u.grade + QStringLiteral("一般・") + u.name;
+  return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
+}
+
+namespace {
+
+void ForgetUser(CCounter& program) {
+  circ::DecodedScan& s = program.desk.scan;
+  s.userCode.clear();
+  s.userLibraryText.clear();
+  s.userYearText.clear();
+  s.userNumberText.clear();
+  s.userLibrary = s.userYear = s.userNumber = 0;
+  s.userId = 0;
+  program.lending.currentUserId = 0;
+  program.newUserMode = 0;
+}
+
+void OtherLibraryItem(CCounter& program, PageAction& a, int page, const QString& argument) {
+  StopPrivacy(program, 0);
+  a.messages << kOtherLibraryItemText;
+  if (page == 1) CommitLendIfAny(program, a);
+  StopPrivacy(program, 0);
+  ResetCounterPage(program, page);
+  if (program.lending.conditions.startSougo) {
+    a.startProgram = QStringLiteral("lx4sougo");
+    a.startArgument = argument;
+  }
+}
+
+// The holding record of the item in hand into Mlsyosi; false when it cannot be read.
+bool ReadHoldingInHand(CCounter& program) {
+  QString units;
+  program.counter.Mlsyosi.clear();
+  if (store::ReadLsyosiRecord(program.desk.placeFile, program.desk.placeRecord, units) != 0) return false;
+  program.counter.Mlsyosi = store::RecordBody(units);
+  return true;
+}
+
+void SetItemInHand(CCounter& program) {
+  const circ::DecodedScan& s = program.desk.scan;
+  program.counter.scannedNumber = s.materialNumberText;
+  program.counter.materialNumber = s.materialNumber;
+}
+
+}  // namespace
+
+PageAction LendUserEnter(CCounter& program, const QString& text) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  d.Ekasiuserbar = text;
+  d.Log(9, QStringLiteral("201005"), QStringLiteral("①貸出利用者バーコード入力"), text);
+  d.Pkasiover = false;
+  CommitLendIfAny(program, a);
+  ForgetUser(program);
+  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendUser, text);
+  if (r == circ::kScanCommit || r == circ::kScanCancel) {
+    StopPrivacy(program, 0);
+    ResetCounterPage(program, 1);
+    return a;
+  }
+  if (r == circ::kScanNotUser || r == circ::kScanItem) {
+    CommitLendIfAny(program, a);
+    d.privacy.ticks = 0;
+    d.privacy.pageMark = 2;
+    d.page = circ::kPageReturn;
+    d.Ehensiryoubar = text;
+    d.Ekasiuserbar.clear();
+    d.scan.keyGuard = false;
+    a.handOverField = circ::kFieldReturnItem;
+    return a;
+  }
+  if (r < 0) {
+    d.Log(1, QStringLiteral("201006"), QStringLiteral("利用者スキャン"), QString::number(r));
+    d.Ekasiuserbar.clear();
+    program.counter.Eyoyakuuserbar.clear();
+    return a;
+  }
+  if (r == circ::kScanOtherLibraryItem) {
+    OtherLibraryItem(program, a, 1, QStringLiteral("k"));
+    return a;
+  }
+  if (r != circ::kScanStudent && r != circ::kScanStaff && r != circ::kScanGeneral) {
+    d.Log(1, QStringLiteral("201007"), QStringLiteral("利用者スキャン"), QString::number(r));
+    d.Ekasiuserbar.clear();
+    program.counter.Eyoyakuuserbar.clear();
+    return a;
+  }
+  d.userKind = r;
+  d.Ekasiuserbar = d.scan.userCode;
+  lend::ShowDueDate(program.lending, r);
+  const int u = resv::ReadCounterUserFile(program.counter, r, d.scan.userCode);
+  if (u == resv::kCounterUserNeedsUpdate || u == resv::kCounterUserNotRegistered) {
+    // The registration panel takes over the page.
+    StopPrivacy(program, 0);
+    program.newUserMode = u == resv::kCounterUserNeedsUpdate ? 2 : 1;
+    return a;
+  }
+  if (u != resv::kCounterUserValid) {
+    d.Lkasiuserinfo.clear();
+    return a;
+  }
+  d.userId = d.scan.userCode.toLongLong();
+  d.userGrade = program.counter.user.gradeNumber;
+  d.userClassNumber = program.counter.user.classNumber;
+  d.Lkasiuserinfo = LendUserDescription(program, r);
+  d.Ekasisiryoubar.clear();
+  const int n = lend::ReadUserkasi(program.lending, r, d.scan.userCode, 0);
+  d.userLoanCount = n < 0 ? 0 : n;
+  StartPrivacy(program, 1);
+  return a;
+}
+
+PageAction LendItemEnter(CCounter& program, const QString& text) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  d.Ekasisiryoubar = text;
+  program.Pkozinkasi = false;
+  d.Log(9, QStringLiteral("201008"), QStringLiteral("②貸出資料バーコード入力"), text);
+  program.counter.Mlsyosi.clear();
+  d.scan.itemLibraryText.clear();
+  d.scan.materialNumberText.clear();
+  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendItem, text);
+  if (r == circ::kScanCommit) {
+    StopPrivacy(program, 0);
+    CommitLendIfAny(program, a);
+    StopPrivacy(program, 0);
+    ResetCounterPage(program, 1);
+    return a;
+  }
+  if (r == circ::kScanCancel) {
+    StopPrivacy(program, 0);
+    ResetCounterPage(program, 1);
+    return a;
+  }
+  if (r == circ::kScanNotItem || r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
+    StopPrivacy(program, 0);
+    CommitLendIfAny(program, a);
+    d.Ekasiuserbar = text;
+    d.Ekasisiryoubar.clear();
+    d.scan.keyGuard = false;
+    a.handOverField = circ::kFieldLendUser;
+    return a;
+  }
+  if (r < 0) {
+    a.messages << kUnreadableCodeText;
+    d.Eyoyakusiryoubar.clear();
+    d.Ekasisiryoubar.clear();
+    return a;
+  }
+  if (r == circ::kScanOtherLibraryItem) {
+    OtherLibraryItem(program, a, 1, QStringLiteral("k"));
+    return a;
+  }
+  if (r != circ::kScanItem) {
+    d.Ekasiuserbar.clear();
+    return a;
+  }
+  d.Ekasisiryoubar = d.scan.code;
+  d.scan.currentMaterialNumber = d.scan.materialNumber;
+  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
+    a.messages << kEntryFileFaultText;
+    return a;
+  }
+  if (d.placeFile < 0 || d.placeRecord < 0) {
+    // An item without a record place is not lent: the commit could write no lending record for it. The
+    // registration of unregistered books takes it over when that is switched on.
+    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered) {
+      StopPrivacy(program, -1);
+      d.Popac = true;
+      d.Eisbn.clear();
+    } else {
+      a.messages << kUnregisteredText;
+    }
+    return a;
+  }
+  if (!ReadHoldingInHand(program)) a.messages << kBasicRecordErrorText;
+  SetItemInHand(program);
+  const circ::LendSetResult s = circ::SetLendItem(d, d.scan.currentMaterialNumber);
+  if (s.lockRefused) a.messages << s.message;
+  a.askLendRefusal = s.askRefusal;
+  if (s.limitReached) d.Pkasiover = true;
+  return a;
+}
+
+PageAction ReturnItemEnter(CCounter& program, const QString& text, const circ::HoldDialogOpener& opener) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  d.Ehensiryoubar = text;
+  program.lending.currentUserKind = 0;
+  program.lending.currentUserId = 0;
+  d.Log(9, QStringLiteral("201009"), QStringLiteral("①返却資料バーコード入力"), text);
+  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldReturnItem, text);
+  if (r == circ::kScanCommit || r == circ::kScanCancel) {
+    StopPrivacy(program, 0);
+    if (r == circ::kScanCommit) CommitReturnIfAny(program, a, opener);
+    ResetCounterPage(program, 2);
+    return a;
+  }
+  if (r == circ::kScanNotItem || r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
+    CommitReturnIfAny(program, a, opener);
+    d.privacy.ticks = 0;
+    d.privacy.pageMark = 1;
+    d.page = circ::kPageLend;
+    d.Ekasiuserbar = text;
+    d.Ehensiryoubar.clear();
+    d.scan.keyGuard = false;
+    a.handOverField = circ::kFieldLendUser;
+    return a;
+  }
+  if (r < 0 || r == circ::kScanOtherLibraryUser) {
+    a.messages << (r < 0 ? kUnreadableCodeText : kOtherLibraryUserText);
+    d.Ehensiryoubar.clear();
+    return a;
+  }
+  if (r == circ::kScanOtherLibraryItem) {
+    StopPrivacy(program, 0);
+    a.messages << kOtherLibraryItemText;
+    CommitReturnIfAny(program, a, opener);
+    StopPrivacy(program, 0);
+    ResetCounterPage(program, 2);
+    if (program.lending.conditions.startSougo) {
+      a.startProgram = QStringLiteral("lx4sougo");
+      a.startArgument = QStringLiteral("h");
+    }
+    return a;
+  }
+  if (r != circ::kScanItem) {
+    d.Ehensiryoubar.clear();
+    return a;
+  }
+  d.Ehensiryoubar = d.scan.code;
+  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
+    a.messages << kReturnEntryErrorText;
+    return a;
+  }
+  d.scan.currentMaterialNumber = d.scan.materialNumber;
+  const lend::KasienvSettings& c = program.lending.conditions;
+  if (d.placeFile >= 0 && d.placeRecord >= 0) {
+    if (d.provisional > 0 && program.options.checkStates[4] == 1) a.messages << kProvisionalText;
+    if (!ReadHoldingInHand(program)) {
+      a.messages << kBasicRecordErrorText;
+      d.OpLog(1, QStringLiteral("201010"), QStringLiteral("書誌登録基本書誌エラー"),
+              QString::number(d.scan.currentMaterialNumber));
+    }
+  } else if (!c.lendUnregistered) {
+    a.messages << kUnregisteredText;
+    return a;
+  } else if (c.registerUnregistered) {
+    StopPrivacy(program, -1);
+    d.Popac = true;
+    d.Eisbn.clear();
+    return a;
+  } else {
+    program.counter.Mlsyosi.clear();
+  }
+  SetItemInHand(program);
+  const circ::ReturnSetResult s = circ::SetReturnItem(d, d.scan.currentMaterialNumber);
+  if (!s.Lhenuserinfo.isEmpty()) d.Lhenuserinfo = s.Lhenuserinfo;
+  StartPrivacy(program, 2);
+  if (s.askHold) {
+    a.askReturnHold = true;
+    a.returnAsked = s;
+  }
+  return a;
+}
+
+PageAction LendCommitClick(CCounter& program) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  StopPrivacy(program, 0);
+  CommitLendIfAny(program, a);
+  d.Pkasiover = false;
+  d.userLoanCount = 0;
+  d.Lkasiuserinfo.clear();
+  d.Ekasisiryoubar.clear();
+  d.Ekasiuserbar.clear();
+  return a;
+}
+
+PageAction ReturnCommitClick(CCounter& program, const circ::HoldDialogOpener& opener) {
+  PageAction a;
+  CommitReturnIfAny(program, a, opener);
+  program.desk.Ehensiryoubar.clear();
+  return a;
+}
+
+PageAction CommitActivePage(CCounter& program, const circ::HoldDialogOpener& opener) {
+  program.Pkozinkasi = false;
+  if (program.desk.page == circ::kPageLend) return LendCommitClick(program);
+  StopPrivacy(program, 0);
+  program.desk.Pkasiover = false;
+  if (program.desk.page == circ::kPageReturn) return ReturnCommitClick(program, opener);
+  return {};
+}
+
+PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialogOpener& opener) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  d.page = newPage;
+  StopPrivacy(program, 0);
+  d.Pkasiover = false;
+  program.Pkozinkasi = false;
+  CommitLendIfAny(program, a);
+  CommitReturnIfAny(program, a, opener);
+  if (newPage == circ::kPageLend) {
+    d.Lkasiuserinfo.clear();
+    d.userLoanCount = 0;
+    d.Ekasiuserbar.clear();
+  } else if (newPage == circ::kPageReturn) {
+    d.Lhenuserinfo.clear();
+    d.Ehensiryoubar.clear();
+  } else {
+    program.counter.Lhukuhon.clear();
+    program.counter.Eyoyakuuserbar.clear();
+  }
+  return a;
+}
+
+void CancelActivePage(CCounter& program) {
+  circ::CirculationDesk& d = program.desk;
+  program.Pkozinkasi = false;
+  StopPrivacy(program, 0);
+  d.Log(9, QStringLiteral("201029"), QStringLiteral("処理中止クリック"), QString::number(d.page));
+  ResetCounterPage(program, d.page + 1);
+}
+
+PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) {
+  static const QString kMarks[4] = {QStringLiteral("／"), QStringLiteral("｜"), QStringLiteral("＼"),
+                                    QStringLiteral("―")};
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  const int length = program.lending.conditions.privacySteps;
+  if (length == 0) {
+    d.privacy.enabled = false;
+    return a;
+  }
+  ++d.privacy.ticks;
+  program.animationStep = (program.animationStep + 1) % 4;
+  program.Ltimer = kMarks[program.animationStep] + QString::number(length - d.privacy.ticks);
+  if (d.privacy.ticks < length) return a;
+  program.Pkozinkasi = false;
+  StopPrivacy(program, 0);
+  const int mark = d.privacy.pageMark;
+  if (mark >= 1 && mark <= 4)
+    d.Log(9, QStringLiteral("20103%1").arg(mark + 1), QStringLiteral("タイムオーバー"), QString::number(mark));
+  if (mark == 1) {
+    CommitLendIfAny(program, a);
+    d.userLoanCount = 0;
+    d.Lkasiuserinfo.clear();
+    d.userKind = 0;
+    d.Ekasisiryoubar.clear();
+    d.Ekasiuserbar.clear();
+  } else if (mark == 2) {
+    CommitReturnIfAny(program, a, opener);
+    d.Ehensiryoubar.clear();
+  }
+  return a;
+}
+
+PageAction CloseCounter(CCounter& program, const circ::HoldDialogOpener& opener) {
+  PageAction a;
+  StopPrivacy(program, 0);
+  CommitLendIfAny(program, a);
+  CommitReturnIfAny(program, a, opener);
+  return a;
+}
+
+}  // namespace lx::counter

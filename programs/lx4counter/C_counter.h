@@ -1,0 +1,152 @@
+#pragma once
+// The counter program (program code 201): its state and the rules of its pages. The main window
+// (U_counter.h) shows what these routines leave in the desk and in the returned action, asks the questions
+// they name and calls their answer routines; no rule lives in a handler.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+#include "circulation/CirculationDesk.h"
+#include "circulation/CounterLog.h"
+#include "circulation/LendCommit.h"
+#include "circulation/LendSet.h"
+#include "circulation/ReturnCommit.h"
+#include "circulation/ReturnSet.h"
+#include "frame/ProgramInfo.h"
+#include "frame/Session.h"
+#include "store/lending/LendingContext.h"
+#include "store/lending/LendingStart.h"
+#include "store/reservations/CounterContext.h"
+
+namespace lx::counter {
+
+inline const QString kCounterCaption = QStringLiteral("LXBASEV4・カウンター");
+inline constexpr int kOwnBuild = 290;
+inline const QString kDetailedLogSwitchPath = QStringLiteral("C:\\LX4tmp\\kasikirokulog.txt");
+inline const QString kSchoolSettingsMissingText =
+    QStringLiteral("学校設定ファイルが見つかりません！\n設定メニューを起動します。");
+inline const QString kSystemSettingsMissingText =
+    QStringLiteral("システム設定ファイルが見つかりません！\n設定メニューを起動します。");
+inline const QString kDigitSettingsMissingText =
+    QStringLiteral("蔵書登録番号の桁数設定が取得できません！\n最初に｛システム設定｝を行って下さい。");
+inline const QString kUnreadableCodeText = QStringLiteral("処理できないバーコードがスキャンされました！");
+inline const QString kOtherLibraryItemText = QStringLiteral("他館資料は、｛相互貸借｝で処理して下さい。");
+inline const QString kOtherLibraryUserText = QStringLiteral("他館の利用者バーコードがスキャンされました！");
+inline const QString kEntryFileFaultText = QStringLiteral("書誌エントリーファイルの不正です！");
+inline const QString kUnregisteredText = QStringLiteral("未登録の資料");
+inline const QString kBasicRecordErrorText = QStringLiteral("基本書誌エラー！");
+inline const QString kReturnEntryErrorText =
+    QStringLiteral("この資料の登録状況にエラーがあります！\n貸出を中止するか、返却後に点検して下さい。");
+inline const QString kProvisionalText = QStringLiteral("この資料は「仮登録」です！");
+inline const QString kTimerIdleMark = QStringLiteral("／");
+
+const frame::ProgramInfo& CounterProgramInfo();
+
+// The counter's per-PC option flags (terminal settings records 23, 24 and 25).
+struct CounterTerminalOptions {
+  int hideTitles = 0, noPrintTitles = 0, hideUserNames = 0, noPrintUserNames = 0;
+  std::array<int, 6> checkStates{};  // 禁帯, 教科, 閉架, 除籍, 仮登録･返却, 未登録･返却
+  int showLoanCheckButton = 0;
+};
+
+// The program's state: the session and the data layers' contexts, one of each for the program's life.
+struct CCounter {
+  CCounter();
+  CCounter(const CCounter&) = delete;
+  CCounter& operator=(const CCounter&) = delete;
+
+  frame::Session session;
+  store::lending::LendingContext lending;
+  store::reservations::CounterContext counter;
+  circulation::CirculationDesk desk;
+  circulation::CounterLog log;
+
+  // Terminal settings.
+  CounterTerminalOptions options;
+  int addNewArrivals = 1;
+  int spreadsheetKind = 0;
+  QString LsintyakuOK = QStringLiteral("新着追加=OK");
+
+  // School and system settings as the counter reads them.
+  QString Lschoolnum;
+  int webLookupDepth = 0;
+  QString Lopacmode = QStringLiteral("検索モード");
+  bool variantCharSearch = false;
+  bool makerWebOff = false;
+  bool autoMenu = false;
+  QStringList affiliations;  // CBsyozoku
+
+  // Start and activation.
+  store::lending::LendingStartResult start;
+  int activationState = 0;
+  bool detailedLendLog = false;
+
+  // The new-user panel's mode: 0 none, 1 new registration, 2 update registration.
+  int newUserMode = 0;
+  bool Pkozinkasi = false;
+
+  // The privacy countdown's animation.
+  int animationStep = 0;
+  QString Ltimer = kTimerIdleMark;
+};
+
+// Terminal settings (C:\LX4LENV\ltanmatu.txt). A missing file is written with the full default set and
+// `message` gets the initialisation notice. 0.
+int LoadCounterTerminalSettings(CCounter& program, QString& message);
+// Writes records 23, 24 and 25 from the options, keeping every other line. 0; -1 when it could not be written.
+int SaveCounterTerminalFlags(CCounter& program);
+// School settings: the school number and the number of grades. 0; -1 the file is missing.
+int ReadSchoolSettingsAtCounter(CCounter& program);
+// Class list and system settings: lock mode and wait, the barcode digit modes, the web lookup depth, the
+// maker-web, tail-rule, automatic-menu and variant-character switches, and the library number. 0; -2 the
+// system settings are missing, or (with `refusal` set to the refusal text) their digit settings are.
+int LoadCounterSettings(CCounter& program, QString& refusal);
+QString WebLookupDepthText(int depth);
+// The first line of the detailed-lending-log switch file is exactly "1".
+bool ReadDetailedLogSwitch();
+
+// What the window does after a page routine: the messages to show in order (OK boxes), the question to
+// ask, the field that receives a hand-over (it is then sent one Enter), the program to start.
+struct PageAction {
+  QStringList messages;
+  bool askLendRefusal = false;
+  bool askReturnHold = false;
+  circulation::ReturnSetResult returnAsked;
+  int handOverField = -1;  // circulation::ScanField
+  QString startProgram;    // "lx4sougo"
+  QString startArgument;
+};
+
+// The page reset (page 0 or 1 lending, 2 return, 3 reservation).
+void ResetCounterPage(CCounter& program, int page);
+// Commits, when they have lines, the lending and the return batch; messages go into `action`.
+void CommitLendIfAny(CCounter& program, PageAction& action);
+void CommitReturnIfAny(CCounter& program, PageAction& action, const circulation::HoldDialogOpener& opener);
+
+// The user's description on the lending page.
+QString LendUserDescription(const CCounter& program, int userKind);
+
+// Enter in the lending page's user field, its item field, the return page's field.
+PageAction LendUserEnter(CCounter& program, const QString& text);
+PageAction LendItemEnter(CCounter& program, const QString& text);
+PageAction ReturnItemEnter(CCounter& program, const QString& text, const circulation::HoldDialogOpener& opener);
+
+// "処理確定" of the lending page and of the return page; F5 (the active page); a click on a page tab (the
+// new page already shown); F8 on the lending and return pages.
+PageAction LendCommitClick(CCounter& program);
+PageAction ReturnCommitClick(CCounter& program, const circulation::HoldDialogOpener& opener);
+PageAction CommitActivePage(CCounter& program, const circulation::HoldDialogOpener& opener);
+PageAction PageTabChanged(CCounter& program, int newPage, const circulation::HoldDialogOpener& opener);
+void CancelActivePage(CCounter& program);
+
+// One tick of the 200 ms privacy countdown.
+PageAction PrivacyTick(CCounter& program, const circulation::HoldDialogOpener& opener);
+void StartPrivacy(CCounter& program, int page);
+void StopPrivacy(CCounter& program, int page);
+
+// The close: the countdown stopped, both batches committed.
+PageAction CloseCounter(CCounter& program, const circulation::HoldDialogOpener& opener);
+
+}  // namespace lx::counter

@@ -1,0 +1,545 @@
+// The counter's main window.
+#include "U_counter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "circulation/LendSet.h"
+#include "circulation/ReturnSet.h"
+#include "frame/KidouRecord.h"
+#include "frame/OpLog.h"
+#include "frame/ProgramWindow.h"
+#include "platform/Launch.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LoanCountCheck.h"
+#include "store/reservations/CounterUserLookup.h"
+#include "store/reservations/HikiateNotices.h"
+#include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
+
+namespace lx::counter {
+
+namespace circ = lx::circulation;
+namespace lend = lx::store::lending;
+
+namespace {
+
+QListWidget* CheckList(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  return list;
+}
+
+void FillCheckList(QListWidget* list, const QStringList& lines) {
+  // The lines are the desk's; the checks stay with the lines that are still there.
+  QStringList checked;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->checkState() == Qt::Checked) checked << list->item(i)->text();
+  list->clear();
+  for (const QString& l : lines) {
+    auto* item = new QListWidgetItem(l, list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(checked.contains(l) ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+// Removes the checked lines from the desk's list, from the last to the first.
+void RemoveChecked(QListWidget* list, QStringList& lines) {
+  for (int i = list->count() - 1; i >= 0; --i)
+    if (list->item(i)->checkState() == Qt::Checked && i < lines.size()) lines.removeAt(i);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kCounterCaption);
+  resize(911, 541);
+  setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* root = new QVBoxLayout(central);
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel(QStringLiteral("貸出・返却・予約"), central));
+  head->addWidget(new QLabel(QStringLiteral("今日の日付："), central));
+  Ltmonth = new QLabel(central);
+  Ltday = new QLabel(central);
+  Ltweek = new QLabel(central);
+  head->addWidget(Ltmonth);
+  head->addWidget(Ltday);
+  head->addWidget(Ltweek);
+  head->addWidget(new QLabel(QStringLiteral("返 却 期 限："), central));
+  Lhmonth = new QLabel(central);
+  Lhday = new QLabel(central);
+  Lhweek = new QLabel(central);
+  head->addWidget(Lhmonth);
+  head->addWidget(Lhday);
+  head->addWidget(Lhweek);
+  head->addStretch();
+  root->addLayout(head);
+
+  PCcounter = new QTabWidget(central);
+  PCcounter->setToolTip(QStringLiteral("ページタブをクリックするか、ファンクションキーを押すか、タッチジェスチャーで切り替えます。"));
+  TSkasi = new QWidget(PCcounter);
+  TShen = new QWidget(PCcounter);
+  TSyoyaku = new QWidget(PCcounter);
+  PCcounter->addTab(TSkasi, QStringLiteral("貸出"));
+  PCcounter->addTab(TShen, QStringLiteral("返却"));
+  PCcounter->addTab(TSyoyaku, QStringLiteral("予約"));
+  root->addWidget(PCcounter, 1);
+
+  // The lending page.
+  auto* kasi = new QGridLayout(TSkasi);
+  kasi->addWidget(new QLabel(QStringLiteral("利用者ID："), TSkasi), 0, 0);
+  Ekasiuserbar = new QLineEdit(TSkasi);
+  kasi->addWidget(Ekasiuserbar, 0, 1);
+  kasi->addWidget(new QLabel(QStringLiteral("利用者IDのかわりに資料バーコードを入力すると、返却処理になります。"), TSkasi), 0, 2);
+  kasi->addWidget(new QLabel(QStringLiteral("利用者情報："), TSkasi), 1, 0);
+  Lkasiuserinfo = new QLabel(TSkasi);
+  kasi->addWidget(Lkasiuserinfo, 1, 1, 1, 2);
+  kasi->addWidget(new QLabel(QStringLiteral("資料番号："), TSkasi), 2, 0);
+  Ekasisiryoubar = new QLineEdit(TSkasi);
+  kasi->addWidget(Ekasisiryoubar, 2, 1);
+  kasi->addWidget(new QLabel(QStringLiteral("未処理の資料一覧："), TSkasi), 3, 0);
+  CLBkasisiryou = CheckList(TSkasi);
+  kasi->addWidget(CLBkasisiryou, 3, 1, 1, 2);
+  kasi->addWidget(new QLabel(QStringLiteral("貸出残数："), TSkasi), 4, 0);
+  Luszan = new QLabel(TSkasi);
+  kasi->addWidget(Luszan, 4, 1);
+  Pkasiover = new QLabel(QStringLiteral("貸出限度です！"), TSkasi);
+  Pkasiover->hide();
+  kasi->addWidget(Pkasiover, 4, 2);
+  auto* kasiButtons = new QHBoxLayout;
+  Bkasisyori = new QPushButton(QStringLiteral("処理確定"), TSkasi);
+  Bremovekasisiryou = new QPushButton(QStringLiteral("チェック資料の貸出を取り消す"), TSkasi);
+  Bkasiallcheck = new QPushButton(QStringLiteral("全て選択"), TSkasi);
+  Buskakunin = new QPushButton(QStringLiteral("確認"), TSkasi);
+  Buskakunin->setToolTip(QStringLiteral("この利用者の貸出状況を再チェックして、残数を再計算します。"));
+  Buskakunin->hide();
+  kasiButtons->addWidget(Bkasisyori);
+  kasiButtons->addWidget(Bremovekasisiryou);
+  kasiButtons->addWidget(Bkasiallcheck);
+  kasiButtons->addWidget(Buskakunin);
+  kasi->addLayout(kasiButtons, 5, 1, 1, 2);
+
+  // The return page.
+  auto* hen = new QGridLayout(TShen);
+  hen->addWidget(new QLabel(QStringLiteral("資料番号："), TShen), 0, 0);
+  Ehensiryoubar = new QLineEdit(TShen);
+  hen->addWidget(Ehensiryoubar, 0, 1);
+  Lhenuserinfo = new QLabel(TShen);
+  hen->addWidget(Lhenuserinfo, 1, 0, 1, 2);
+  CLBhensiryou = CheckList(TShen);
+  hen->addWidget(CLBhensiryou, 2, 0, 1, 2);
+  auto* henButtons = new QHBoxLayout;
+  Bhensiryou = new QPushButton(QStringLiteral("処理確定"), TShen);
+  Bremovehensiryou = new QPushButton(QStringLiteral("チェック資料の返却を取り消す"), TShen);
+  Bhenallcheck = new QPushButton(QStringLiteral("全て選択"), TShen);
+  henButtons->addWidget(Bhensiryou);
+  henButtons->addWidget(Bremovehensiryou);
+  henButtons->addWidget(Bhenallcheck);
+  hen->addLayout(henButtons, 3, 0, 1, 2);
+
+  // The reservation page: its fields receive what the other pages hand over.
+  auto* yoyaku = new QGridLayout(TSyoyaku);
+  yoyaku->addWidget(new QLabel(QStringLiteral("利用者ID："), TSyoyaku), 0, 0);
+  Eyoyakuuserbar = new QLineEdit(TSyoyaku);
+  yoyaku->addWidget(Eyoyakuuserbar, 0, 1);
+  Lyoyakuuserinfo = new QLabel(TSyoyaku);
+  yoyaku->addWidget(Lyoyakuuserinfo, 1, 0, 1, 2);
+  yoyaku->addWidget(new QLabel(QStringLiteral("資料番号："), TSyoyaku), 2, 0);
+  Eyoyakusiryoubar = new QLineEdit(TSyoyaku);
+  yoyaku->addWidget(Eyoyakusiryoubar, 2, 1);
+  yoyaku->setRowStretch(3, 1);
+
+  // Totals and status line.
+  auto* totals = new QHBoxLayout;
+  totals->addWidget(new QLabel(QStringLiteral("現在貸出中の資料総数："), central));
+  Lckasinum = new QLabel(central);
+  totals->addWidget(Lckasinum);
+  totals->addWidget(new QLabel(QStringLiteral("冊　本日の貸出資料数："), central));
+  Ltkasinum = new QLabel(central);
+  totals->addWidget(Ltkasinum);
+  totals->addWidget(new QLabel(QStringLiteral("冊　現在の予約資料数："), central));
+  Lcyoyakunum = new QLabel(central);
+  totals->addWidget(Lcyoyakunum);
+  totals->addWidget(new QLabel(QStringLiteral("件"), central));
+  Lchkasinum = new QLabel(QStringLiteral("数値に問題がある場合はここをクリックして下さい"), central);
+  Lchkasinum->setToolTip(QStringLiteral("貸出データをチェックして、現在の貸出数、予約数を正しい値に調整します。"));
+  Lchkasinum->installEventFilter(this);
+  totals->addWidget(Lchkasinum);
+  totals->addStretch();
+  root->addLayout(totals);
+
+  auto* status = new QHBoxLayout;
+  status->addWidget(new QLabel(QStringLiteral("カウンター設定："), central));
+  LsintyakuOK = new QLabel(QStringLiteral("新着追加=OK"), central);
+  LmitourokuOK = new QLabel(central);
+  LopacOK = new QLabel(central);
+  Lopacmode = new QLabel(QStringLiteral("検索モード"), central);
+  Lizitaimode = new QLabel(QStringLiteral("異字体を置換"), central);
+  Lizitaimode->hide();
+  Lhaita = new QLabel(central);
+  Lhaita->setToolTip(QStringLiteral("排他処理の状態を表示します。"));
+  Lhaitawait = new QLabel(QStringLiteral("＊"), central);
+  Lhaitawait->hide();
+  Lkasidir = new QLabel(QStringLiteral("*"), central);
+  Lkasidir->setToolTip(QStringLiteral("貸出記録データの保存場所を、全てLXBASEGYOに変更済み"));
+  Lkasidir->hide();
+  Lidhttp = new QLabel(QStringLiteral("◇"), central);
+  Ltimer = new QLabel(QStringLiteral("―"), central);
+  Ltimer->setToolTip(QStringLiteral(
+      "プライバシー保護タイマーのアニメーションが有効　（カウントダウンが０になると、自動的に処理が確定されます。）"));
+  for (QLabel* l : {Ltimer, LsintyakuOK, LmitourokuOK, LopacOK, Lopacmode, Lizitaimode, Lhaita, Lhaitawait,
+                    Lkasidir, Lidhttp})
+    status->addWidget(l);
+  status->addStretch();
+  BBclose = new QPushButton(QStringLiteral("閉じる"), central);
+  status->addWidget(BBclose);
+  root->addLayout(status);
+  statusBar();
+
+  // Menus.
+  QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QAction* n22 = n1->addAction(QStringLiteral("貸出予約状況の検査"));
+  QAction* n3 = n1->addAction(QStringLiteral("このメニューを終了する"));
+  QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
+  n10->setShortcut(Qt::Key_F1);
+  QAction* n11 = menuBar()->addAction(QStringLiteral("返却&･f2"));
+  n11->setShortcut(Qt::Key_F2);
+  QAction* n12 = menuBar()->addAction(QStringLiteral("予約&･f3"));
+  n12->setShortcut(Qt::Key_F3);
+  QAction* n14 = menuBar()->addAction(QStringLiteral("処理確定&･f5"));
+  n14->setShortcut(Qt::Key_F5);
+  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  N34 = help->addAction(QStringLiteral("貸出記録の詳細なログを記録する"));
+  N34->setCheckable(true);
+  QAction* n16 = menuBar()->addAction(QStringLiteral("処理中止&･f8"));
+  n16->setShortcut(Qt::Key_F8);
+
+  frame_ = new frame::ProgramFrame(this, program_.session, CounterProgramInfo());
+  frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
+  frame_->AddHelpItems(help);
+
+  Tchecker = new QTimer(this);
+  Tchecker->setInterval(200);
+
+  for (QLineEdit* e : {Ekasiuserbar, Ekasisiryoubar, Ehensiryoubar}) e->installEventFilter(this);
+  connect(Bkasisyori, &QPushButton::clicked, this, &TMainForm::BkasisyoriClick);
+  connect(Bremovekasisiryou, &QPushButton::clicked, this, &TMainForm::BremovekasisiryouClick);
+  connect(Bkasiallcheck, &QPushButton::clicked, this, &TMainForm::BkasiallcheckClick);
+  connect(Bhensiryou, &QPushButton::clicked, this, &TMainForm::BhensiryouClick);
+  connect(Bremovehensiryou, &QPushButton::clicked, this, &TMainForm::BremovehensiryouClick);
+  connect(Bhenallcheck, &QPushButton::clicked, this, &TMainForm::BhenallcheckClick);
+  connect(BBclose, &QPushButton::clicked, this, &TMainForm::close);
+  connect(PCcounter, &QTabWidget::tabBarClicked, this, [this](int index) {
+    if (index < 0 || index == PCcounter->currentIndex()) return;
+    PCcounter->setCurrentIndex(index);
+    PCcounterChange(index);
+  });
+  connect(n10, &QAction::triggered, this, &TMainForm::N10Click);
+  connect(n11, &QAction::triggered, this, &TMainForm::N11Click);
+  connect(n12, &QAction::triggered, this, &TMainForm::N12Click);
+  connect(n14, &QAction::triggered, this, &TMainForm::N14Click);
+  connect(n16, &QAction::triggered, this, &TMainForm::N16Click);
+  connect(n22, &QAction::triggered, this, &TMainForm::N22Click);
+  connect(n3, &QAction::triggered, this, &TMainForm::N3Click);
+  connect(Tchecker, &QTimer::timeout, this, &TMainForm::TcheckerTimer);
+
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+void TMainForm::FormCreate() {
+  CCounter& p = program_;
+  QString created;
+  LoadCounterTerminalSettings(p, created);
+  if (!created.isEmpty()) ui::ShowMessage(this, created);
+  LsintyakuOK->setText(p.LsintyakuOK);
+  circ::ReadLogSettingsAtCounter(p.session);
+  // The start line, the build check with its update offer and the launch record.
+  if (!frame_->FormCreate()) return;
+  const auto refuse = [&](const QString& detail, const QString& text, const QString& settingsProgram) {
+    frame::AppendOpLog(p.session, 1, QStringLiteral("201002"), QStringLiteral("起動"), detail);
+    frame::UpdateKidouRecord(p.session, p.session.terminalNumber, circ::kCounterProgramCode, 0, kCounterCaption);
+    ui::ShowMessage(this, text);
+    platform::StartProgram(settingsProgram, QStringLiteral("4"), platform::StartKind::GoOn);
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  };
+  if (ReadSchoolSettingsAtCounter(p) != 0) {
+    refuse(QStringLiteral("学校設定ファイル不在"), kSchoolSettingsMissingText, QStringLiteral("lx4school"));
+    return;
+  }
+  QString refusal;
+  if (LoadCounterSettings(p, refusal) != 0) {
+    if (!refusal.isEmpty()) ui::ShowMessage(this, refusal);
+    refuse(QStringLiteral("システム設定ファイル不在"), kSystemSettingsMissingText, QStringLiteral("lx4sysset"));
+    return;
+  }
+  Lopacmode->setText(p.Lopacmode);
+  Lizitaimode->setVisible(p.variantCharSearch);
+  const lend::CounterToday today = lend::TodayNow();
+  Ltmonth->setText(today.monthText);
+  Ltday->setText(today.dayText);
+  Ltweek->setText(lend::WeekdayName(today.weekday));
+  p.start = lend::StartCounterLending(p.lending);
+  Lkasidir->setVisible(p.lending.rootMoved);
+  p.affiliations = store::reservations::LoadCounterAffiliations();
+  store::reservations::ShowHikiateNotices(p.counter);
+  p.detailedLendLog = ReadDetailedLogSwitch();
+  p.log.detailedSwitch = p.detailedLendLog;
+  N34->setChecked(p.detailedLendLog);
+  Buskakunin->setVisible(p.options.showLoanCheckButton == 1);
+  ShowTotals();
+  ShowDesk();
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  CCounter& p = program_;
+  if (!started_) return;
+  showingPage_ = true;
+  PCcounter->setCurrentIndex(circ::kPageLend);
+  showingPage_ = false;
+  p.desk.page = circ::kPageLend;
+  if (p.activationState == 0) {
+    p.desk.Ekasiuserbar.clear();
+    Ekasiuserbar->setFocus();
+  }
+  if (p.activationState > 0) {
+    ShowDesk();
+    return;
+  }
+  lend::PrepareDueDates(p.lending);
+  const lend::KasienvSettings& c = p.lending.conditions;
+  LopacOK->setText(c.registerUnregistered ? QStringLiteral("OPAC自動登録=OK") : QStringLiteral("OPAC自動登録=NO"));
+  LmitourokuOK->setText(c.lendUnregistered ? QStringLiteral("未登録貸出=OK") : QStringLiteral("未登録貸出=NO"));
+  Lopacmode->setVisible(c.registerUnregistered);
+  p.activationState = 1;
+  frame_->FormActivate();
+  ShowDesk();
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (started_) {
+    Carry(CloseCounter(program_, Opener()));
+    frame_->FormClose();
+    started_ = false;
+  }
+  return true;
+}
+
+QLineEdit* TMainForm::FieldOf(int field) const {
+  switch (field) {
+    case circ::kFieldLendUser: return Ekasiuserbar;
+    case circ::kFieldLendItem: return Ekasisiryoubar;
+    case circ::kFieldReturnItem: return Ehensiryoubar;
+    case circ::kFieldReservationUser: return Eyoyakuuserbar;
+    case circ::kFieldReservationItem: return Eyoyakusiryoubar;
+    default: return nullptr;
+  }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Lchkasinum && event->type() == QEvent::MouseButtonRelease) {
+    N22Click();
+    return true;
+  }
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (watched == Ekasiuserbar || watched == Ekasisiryoubar || watched == Ehensiryoubar) {
+    // A key after a decode only disarms the guard; the key still goes into the field.
+    if (!circ::PassKeyGuard(program_.desk.scan)) return enter;
+    if (!enter) return false;
+    if (watched == Ekasiuserbar) EkasiuserbarKeyPress();
+    else if (watched == Ekasisiryoubar) EkasisiryoubarKeyPress();
+    else EhensiryoubarKeyPress();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+circ::HoldDialogOpener TMainForm::Opener() {
+  return [this](const circ::HoldDialogRequest& request) { OpenHoldRequest(request); };
+}
+
+void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request) {
+  if (!request.notice.isEmpty()) ui::ShowMessage(this, request.notice);
+}
+
+void TMainForm::HandOver(int field) {
+  QLineEdit* target = FieldOf(field);
+  if (!target) return;
+  target->setFocus();
+  // One Enter for the receiving field, handled after this handler has returned.
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+}
+
+void TMainForm::Carry(const PageAction& action) {
+  ShowDesk();
+  for (const QString& m : action.messages) ui::ShowMessage(this, m);
+  if (action.askLendRefusal) {
+    const bool yes = ui::AskYesNo(this, circ::kLendRefusalCaption, circ::kLendRefusalQuestion) == ui::Answer::Yes;
+    const circ::LendRefusalResult r = circ::AnswerLendRefusal(program_.desk, yes);
+    if (!r.commit.message.isEmpty()) ui::ShowMessage(this, r.commit.message);
+    ShowDesk();
+    if (r.toReservationPage) HandOver(circ::kFieldReservationItem);
+  }
+  if (action.askReturnHold) {
+    const bool yes = ui::AskYesNo(this, circ::kReturnHoldCaption, circ::kReturnHoldQuestion) == ui::Answer::Yes;
+    const circ::HoldDialogRequest request = circ::AnswerReturnHoldQuestion(program_.desk, action.returnAsked, yes);
+    if (yes) OpenHoldRequest(request);
+    ShowDesk();
+  }
+  if (!action.startProgram.isEmpty())
+    platform::StartProgram(action.startProgram, action.startArgument, platform::StartKind::GoOn);
+  if (action.handOverField >= 0) HandOver(action.handOverField);
+}
+
+void TMainForm::ShowTotals() {
+  const lend::LendingContext& l = program_.lending;
+  Lckasinum->setText(QString::number(l.itemsOutShown));
+  Ltkasinum->setText(QString::number(l.todayLoansShown));
+  Lcyoyakunum->setText(QString::number(l.reservationsNowShown));
+}
+
+void TMainForm::ShowDesk() {
+  const CCounter& p = program_;
+  const circ::CirculationDesk& d = p.desk;
+  if (PCcounter->currentIndex() != d.page) {
+    showingPage_ = true;
+    PCcounter->setCurrentIndex(d.page);
+    showingPage_ = false;
+  }
+  Ekasiuserbar->setText(d.Ekasiuserbar);
+  Ekasisiryoubar->setText(d.Ekasisiryoubar);
+  Lkasiuserinfo->setText(d.Lkasiuserinfo);
+  FillCheckList(CLBkasisiryou, d.CLBkasisiryou);
+  Luszan->setText(d.Lkasiuserinfo.isEmpty() && d.userLoanCount == 0 ? QString() : QString::number(d.userLoanCount));
+  Pkasiover->setVisible(d.Pkasiover);
+  Ehensiryoubar->setText(d.Ehensiryoubar);
+  Lhenuserinfo->setText(d.Lhenuserinfo);
+  FillCheckList(CLBhensiryou, d.CLBhensiryou);
+  Eyoyakuuserbar->setText(p.counter.Eyoyakuuserbar);
+  Lyoyakuuserinfo->setText(p.counter.Lyoyakuuserinfo);
+  Eyoyakusiryoubar->setText(d.Eyoyakusiryoubar);
+  const lend::DueDateEntry& due = p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
+  Lhmonth->setText(due.monthText);
+  Lhday->setText(due.dayText);
+  Lhweek->setText(due.weekdayName);
+  Ltimer->setText(p.Ltimer);
+  Ltimer->setVisible(p.lending.conditions.privacySteps != 0);
+  ShowTotals();
+  if (d.privacy.enabled && !Tchecker->isActive()) Tchecker->start();
+  if (!d.privacy.enabled && Tchecker->isActive()) Tchecker->stop();
+}
+
+void TMainForm::EkasiuserbarKeyPress() {
+  Carry(LendUserEnter(program_, Ekasiuserbar->text()));
+  if (program_.desk.page == circ::kPageLend && program_.newUserMode == 0)
+    (program_.desk.Lkasiuserinfo.isEmpty() ? Ekasiuserbar : Ekasisiryoubar)->setFocus();
+}
+
+void TMainForm::EkasisiryoubarKeyPress() {
+  Carry(LendItemEnter(program_, Ekasisiryoubar->text()));
+  if (program_.desk.page == circ::kPageLend && !Ekasiuserbar->hasFocus()) Ekasisiryoubar->setFocus();
+}
+
+void TMainForm::EhensiryoubarKeyPress() {
+  Carry(ReturnItemEnter(program_, Ehensiryoubar->text(), Opener()));
+  if (program_.desk.page == circ::kPageReturn) Ehensiryoubar->setFocus();
+}
+
+void TMainForm::BkasisyoriClick() {
+  Carry(LendCommitClick(program_));
+  Ekasiuserbar->setFocus();
+}
+
+void TMainForm::BremovekasisiryouClick() {
+  RemoveChecked(CLBkasisiryou, program_.desk.CLBkasisiryou);
+  if (program_.desk.CLBkasisiryou.isEmpty()) StopPrivacy(program_, 0);
+  ShowDesk();
+  Ekasisiryoubar->setFocus();
+}
+
+void TMainForm::BkasiallcheckClick() {
+  for (int i = 0; i < CLBkasisiryou->count(); ++i) CLBkasisiryou->item(i)->setCheckState(Qt::Checked);
+  Bremovekasisiryou->setFocus();
+}
+
+void TMainForm::BhensiryouClick() {
+  Carry(ReturnCommitClick(program_, Opener()));
+  Ehensiryoubar->setFocus();
+}
+
+void TMainForm::BremovehensiryouClick() {
+  RemoveChecked(CLBhensiryou, program_.desk.CLBhensiryou);
+  ShowDesk();
+  Ehensiryoubar->setFocus();
+}
+
+void TMainForm::BhenallcheckClick() {
+  for (int i = 0; i < CLBhensiryou->count(); ++i) CLBhensiryou->item(i)->setCheckState(Qt::Checked);
+  Bremovehensiryou->setFocus();
+}
+
+void TMainForm::PCcounterChange(int index) {
+  if (showingPage_) return;
+  Carry(PageTabChanged(program_, index, Opener()));
+  (index == circ::kPageLend ? Ekasiuserbar : index == circ::kPageReturn ? Ehensiryoubar : Eyoyakuuserbar)->setFocus();
+}
+
+void TMainForm::N10Click() {
+  program_.desk.page = circ::kPageLend;
+  ShowDesk();
+}
+
+void TMainForm::N11Click() {
+  program_.desk.page = circ::kPageReturn;
+  ShowDesk();
+}
+
+void TMainForm::N12Click() {
+  program_.desk.page = circ::kPageReservation;
+  ShowDesk();
+}
+
+void TMainForm::N14Click() {
+  Carry(CommitActivePage(program_, Opener()));
+  if (program_.desk.page == circ::kPageLend) Ekasiuserbar->setFocus();
+  else if (program_.desk.page == circ::kPageReturn) Ehensiryoubar->setFocus();
+}
+
+void TMainForm::N16Click() {
+  CancelActivePage(program_);
+  ShowDesk();
+}
+
+void TMainForm::N22Click() {
+  const lend::LoanCountResult r = lend::VerifyLoanCounts(program_.lending);
+  if (r.itemsOutCorrected) ui::ShowMessage(this, lend::kItemsOutCorrectedText);
+  if (r.reservationsCorrected) ui::ShowMessage(this, lend::kReservationsCorrectedText);
+  ShowTotals();
+}
+
+void TMainForm::N3Click() { close(); }
+
+void TMainForm::TcheckerTimer() { Carry(PrivacyTick(program_, Opener())); }
+
+}  // namespace lx::counter

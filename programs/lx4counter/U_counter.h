@@ -1,0 +1,121 @@
+#pragma once
+// The counter's main window: the lending, return and reservation pages, the status area and the privacy
+// countdown. The rules are the program unit's (C_counter.h); the window copies the desk into its controls.
+#include <QMainWindow>
+
+#include "C_counter.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+
+namespace lx::counter {
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(CCounter& program, QWidget* parent = nullptr);
+
+  void FormCreate();
+  void FormActivate();
+  bool FormCloseQuery();
+
+  // Key handlers of the scan fields (Enter only; every other key only disarms the key guard).
+  void EkasiuserbarKeyPress();
+  void EkasisiryoubarKeyPress();
+  void EhensiryoubarKeyPress();
+  void BkasisyoriClick();
+  void BremovekasisiryouClick();
+  void BkasiallcheckClick();
+  void BhensiryouClick();
+  void BremovehensiryouClick();
+  void BhenallcheckClick();
+  void PCcounterChange(int index);
+  void N10Click();
+  void N11Click();
+  void N12Click();
+  void N14Click();
+  void N16Click();
+  void N22Click();
+  void N3Click();
+  void TcheckerTimer();
+
+  bool started() const { return started_; }
+
+  QTabWidget* PCcounter = nullptr;
+  QWidget* TSkasi = nullptr;
+  QWidget* TShen = nullptr;
+  QWidget* TSyoyaku = nullptr;
+  QLineEdit* Ekasiuserbar = nullptr;
+  QLineEdit* Ekasisiryoubar = nullptr;
+  QLabel* Lkasiuserinfo = nullptr;
+  QListWidget* CLBkasisiryou = nullptr;
+  QLabel* Luszan = nullptr;
+  QLabel* Pkasiover = nullptr;
+  QPushButton* Bkasisyori = nullptr;
+  QPushButton* Bremovekasisiryou = nullptr;
+  QPushButton* Bkasiallcheck = nullptr;
+  QPushButton* Buskakunin = nullptr;
+  QLineEdit* Ehensiryoubar = nullptr;
+  QLabel* Lhenuserinfo = nullptr;
+  QListWidget* CLBhensiryou = nullptr;
+  QPushButton* Bhensiryou = nullptr;
+  QPushButton* Bremovehensiryou = nullptr;
+  QPushButton* Bhenallcheck = nullptr;
+  QLineEdit* Eyoyakuuserbar = nullptr;
+  QLineEdit* Eyoyakusiryoubar = nullptr;
+  QLabel* Lyoyakuuserinfo = nullptr;
+  QLabel* Ltmonth = nullptr;
+  QLabel* Ltday = nullptr;
+  QLabel* Ltweek = nullptr;
+  QLabel* Lhmonth = nullptr;
+  QLabel* Lhday = nullptr;
+  QLabel* Lhweek = nullptr;
+  QLabel* Lckasinum = nullptr;
+  QLabel* Ltkasinum = nullptr;
+  QLabel* Lcyoyakunum = nullptr;
+  QLabel* Lchkasinum = nullptr;
+  QLabel* LsintyakuOK = nullptr;
+  QLabel* LmitourokuOK = nullptr;
+  QLabel* LopacOK = nullptr;
+  QLabel* Lopacmode = nullptr;
+  QLabel* Lizitaimode = nullptr;
+  QLabel* Lhaita = nullptr;
+  QLabel* Lhaitawait = nullptr;
+  QLabel* Lkasidir = nullptr;
+  QLabel* Lidhttp = nullptr;
+  QLabel* Ltimer = nullptr;
+  QPushButton* BBclose = nullptr;
+  QTimer* Tchecker = nullptr;
+  QAction* N34 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Shows what a page routine left: its messages, its question, its hand-over.
+  void Carry(const PageAction& action);
+  // Copies the desk into the controls and runs the countdown's timer as the desk says.
+  void ShowDesk();
+  void ShowTotals();
+  void HandOver(int field);
+  void OpenHoldRequest(const circulation::HoldDialogRequest& request);
+  circulation::HoldDialogOpener Opener();
+  QLineEdit* FieldOf(int field) const;
+
+  CCounter& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  bool started_ = false;
+  bool showingPage_ = false;
+};
+
+}  // namespace lx::counter

@@ -1,0 +1,323 @@
+// The counter's main window, headless, on fresh roots with a small hand-made collection, users and lending
+// records: start-up and the count check, the lending page, the return page, the privacy countdown, the
+// question of a reserved item, and the program started and closed through the frame.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+#include "C_counter.h"
+#include "U_counter.h"
+#include "circulation/tests/DeskFixture.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SingleInstance.h"
+#include "store/lending/KasiRecord.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.290 2026/12/21";
+
+namespace lx::counter {
+namespace {
+
+using circulation::testing::DeskTest;
+using circulation::testing::Kasi;
+
+const QString kUser = QStringLiteral("1012240005");   // 2年3組15席 山田　花子
+const QString kOther = QStringLiteral("1012240009");  // 2年1組4席 佐藤　一郎
+
+void Type(QWidget* field, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(field, &press);
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(field, &enter);
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+class CounterFormTest : public DeskTest {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    qputenv("LX_OPENER", "/bin/true");
+    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
+    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
+    WriteText("LXBASEGYO/LXI/KYOUKA.csv", "1:国語\r\n2:数学\r\n3:理科\r\n");
+    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
+    WriteLocal("LX4LENV/ltanmatu.txt", "0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
+    // Kasiinfo says 7 items are out, the lending records say 1.
+    PutKasiinfo(2024, 100, 7, 0, 20);
+    PutPupil(kUser, "2", "3", "15", "山田　花子");
+    PutPupil(kOther, "2", "1", "4", "佐藤　一郎");
+    Item(123, 0, 5, "はらぺこあおむし", "913");
+    Item(124, 0, 6, "ぐりとぐら", "913");
+    Item(125, 0, 7, "星の王子さま", "953");
+    PutKasi(0, 7, Kasi{1, 0, 1, 3, 0, kOther.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
+  }
+  void TearDown() override {
+    form.reset();
+    program.reset();
+    DeskTest::TearDown();
+  }
+  void WriteLocal(const QString& rel, const QString& text) {
+    const QString path = roots.local() + QLatin1Char('/') + rel;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::ToCp932(text));
+  }
+  // A registered item: its entry slot, place slot, holding and basic records.
+  void Item(int material, int file, int index, const QString& title, const QString& klass) {
+    PutZentory(material, file, index, 1);
+    PutSentory(file, index, material);
+    PutHolding(file, index, QStringLiteral(",$v%1,$T%2,$$").arg(material, 6, 10, QLatin1Char('0')).arg(title));
+    PutBasic(file, index, QStringLiteral(",$TX,$b") + klass + QStringLiteral(",$$"));
+  }
+  void Start() {
+    program = std::make_unique<CCounter>();
+    form = std::make_unique<TMainForm>(*program);
+    form->FormActivate();
+  }
+  store::lending::KasiRecord Record(int file, int index) const { return store::lending::DecodeKasiRecord(KasiAt(file, index)); }
+  QStringList Lines(QListWidget* list) const {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  }
+  static QString Item10(int material) { return QStringLiteral("0012%1").arg(material, 6, 10, QLatin1Char('0')); }
+
+  ui::TestScript script;
+  std::unique_ptr<CCounter> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(CounterFormTest, StartReadsTheSettingsAndCorrectsTheLoanCounts) {
+  Start();
+  ASSERT_TRUE(form->started());
+  EXPECT_EQ(script.boxes().size(), 0);
+  EXPECT_EQ(program->session.terminalNumber, 1);
+  EXPECT_EQ(program->session.lockMode, 3);
+  EXPECT_EQ(program->desk.barcode.studentPrefix(), "1012");
+  EXPECT_EQ(program->lending.gradeCount, 6);
+  // The count check found one item out where the summary said seven.
+  EXPECT_EQ(form->Lckasinum->text(), "1");
+  EXPECT_EQ(KasiinfoI16(2024, 4), 1);
+  EXPECT_EQ(form->Lhaita->text(), "排他有効");
+  EXPECT_EQ(form->PCcounter->currentIndex(), 0);
+  QByteArray record;
+  platform::ReadWholeFile(platform::MapPath("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt"), record);
+  EXPECT_TRUE(platform::FromCp932(record).contains("201,")) << platform::FromCp932(record).toStdString();
+}
+
+TEST_F(CounterFormTest, MissingSchoolSettingsRefuseTheStart) {
+  QFile::remove(Path("LXBASEGYO/LXI/school.txt"));
+  Start();
+  EXPECT_FALSE(form->started());
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, kSchoolSettingsMissingText);
+}
+
+TEST_F(CounterFormTest, UserAndTwoItemsFillTheListAndTheCommitWritesTheLoans) {
+  Start();
+  Type(form->Ekasiuserbar, kUser);
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "2年3組15席・山田　花子");
+  EXPECT_EQ(form->Luszan->text(), "0");
+  EXPECT_TRUE(program->desk.privacy.enabled);
+  Type(form->Ekasisiryoubar, Item10(123));
+  Type(form->Ekasisiryoubar, Item10(124));
+  EXPECT_EQ(Lines(form->CLBkasisiryou),
+            QStringList({"000123//はらぺこあおむし//913,0,5,,", "000124//ぐりとぐら//913,0,6,,"}));
+  EXPECT_EQ(form->Luszan->text(), "2");
+  EXPECT_EQ(Record(0, 5).lent, 0);  // nothing is lent before the commit
+
+  form->Bkasisyori->click();
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  EXPECT_TRUE(form->Lkasiuserinfo->text().isEmpty());
+  for (int index : {5, 6}) {
+    const store::lending::KasiRecord k = Record(0, index);
+    EXPECT_EQ(k.lent, 1);
+    EXPECT_EQ(k.userId, kUser.toLongLong());
+    EXPECT_EQ(k.lendDate, 20240610);
+    EXPECT_EQ(k.dueDate, 20240624);
+  }
+  // The commit works from the last line to the first.
+  const QString history = "1,000124,20240610," + kUser + "\r\n1,000123,20240610," + kUser + "\r\n";
+  EXPECT_EQ(History('A', 2024, 6), history);
+  EXPECT_TRUE(History('B', 2024, 6).contains("000124"));
+  EXPECT_EQ(KasiinfoI16(2024, 4), 3);  // items out now
+  EXPECT_EQ(UserkasiWord(kUser, 1), 2);
+  EXPECT_TRUE(Exists("LXBASEGYO/KASITOUKEI/2024/Ktoukei"));
+  EXPECT_EQ(form->Lckasinum->text(), "3");
+  EXPECT_EQ(script.boxes().size(), 0);
+}
+
+TEST_F(CounterFormTest, ItemCodeInTheUserFieldReturnsItOnTheReturnPage) {
+  Start();
+  Type(form->Ekasiuserbar, Item10(125));
+  QApplication::processEvents();
+  EXPECT_EQ(form->PCcounter->currentIndex(), 1);
+  ASSERT_EQ(form->CLBhensiryou->count(), 1);
+  EXPECT_TRUE(form->CLBhensiryou->item(0)->text().startsWith("000125//星の王子さま//953//2年1組4席･佐藤　一郎,1012240009,0,7"))
+      << form->CLBhensiryou->item(0)->text().toStdString();
+  EXPECT_EQ(Record(0, 7).lent, 1);
+  form->Bhensiryou->click();
+  EXPECT_EQ(Record(0, 7).lent, 0);
+  EXPECT_EQ(form->CLBhensiryou->count(), 0);
+  EXPECT_TRUE(History('A', 2024, 6).contains("000125"));
+}
+
+TEST_F(CounterFormTest, ReturnPageScanAndTheCommitCode) {
+  Start();
+  form->N11Click();
+  EXPECT_EQ(form->PCcounter->currentIndex(), 1);
+  Type(form->Ehensiryoubar, "125");  // a short number is the material number
+  ASSERT_EQ(form->CLBhensiryou->count(), 1);
+  EXPECT_EQ(program->desk.privacy.pageMark, 2);
+  Type(form->Ehensiryoubar, "9999999999");
+  EXPECT_EQ(form->CLBhensiryou->count(), 0);
+  EXPECT_EQ(Record(0, 7).lent, 0);
+  // An item that is not on loan joins no list.
+  Type(form->Ehensiryoubar, Item10(123));
+  EXPECT_EQ(form->CLBhensiryou->count(), 0);
+}
+
+TEST_F(CounterFormTest, PrivacyTimeOutCommitsTheBatchAndClearsTheUser) {
+  Start();
+  program->lending.conditions.privacySteps = 25;  // "５秒"
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  ASSERT_EQ(form->CLBkasisiryou->count(), 1);
+  // The lend set stopped the countdown; a new start runs it for the lending page.
+  StartPrivacy(*program, 0);
+  for (int t = 0; t < 24; ++t) form->TcheckerTimer();
+  EXPECT_EQ(form->Ltimer->text(), "／1");  // 24 ticks: the fourth mark again, one tick left
+  EXPECT_EQ(Record(0, 5).lent, 0);
+  form->TcheckerTimer();
+  EXPECT_EQ(Record(0, 5).lent, 1);
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  EXPECT_TRUE(form->Lkasiuserinfo->text().isEmpty());
+  EXPECT_TRUE(form->Luszan->text().isEmpty());
+  EXPECT_FALSE(program->desk.privacy.enabled);
+  EXPECT_FALSE(form->Tchecker->isActive());
+  EXPECT_EQ(form->Ltimer->text(), "／");
+}
+
+TEST_F(CounterFormTest, TimerSwitchedOffNeverCommits) {
+  Start();
+  program->lending.conditions.privacySteps = 0;
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  StartPrivacy(*program, 1);
+  form->TcheckerTimer();
+  EXPECT_FALSE(program->desk.privacy.enabled);
+  EXPECT_EQ(form->CLBkasisiryou->count(), 1);
+}
+
+TEST_F(CounterFormTest, ItemHeldForAnotherUserAsksAndNoLeavesEverything) {
+  const Kasi held{0, 2, 1, 1, 1, kOther.toLongLong(), 20240607, 20240614, 20240501, 0, 0};
+  PutKasi(0, 5, held);
+  const QString list = "0,0\r\n1,0\r\n2," + kOther + ",2年1組4席・佐藤　一郎\r\n3,20240614\r\n4,123\r\n"
+                       "5,はらぺこあおむし\r\n6,0\r\n7,5\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+  Start();
+  Type(form->Ekasiuserbar, kUser);
+  script.Push(ui::Answer::No);
+  Type(form->Ekasisiryoubar, Item10(123));
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].caption, circulation::kLendRefusalCaption);
+  EXPECT_EQ(script.boxes()[0].answer, ui::Answer::No);
+  EXPECT_FALSE(script.boxes()[0].byDefault);
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  EXPECT_TRUE(form->Ekasisiryoubar->text().isEmpty());
+  EXPECT_EQ(KasiAt(0, 5), KasiBytes(held));
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+
+  // Yes hands the item to the reservation page.
+  script.Push(ui::Answer::Yes);
+  Type(form->Ekasisiryoubar, Item10(123));
+  EXPECT_EQ(form->PCcounter->currentIndex(), 2);
+  EXPECT_EQ(form->Eyoyakuuserbar->text(), kUser);
+  EXPECT_EQ(form->Eyoyakusiryoubar->text(), Item10(123));
+}
+
+TEST_F(CounterFormTest, CloseCommitsBothBatches) {
+  Start();
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  form->N11Click();
+  Type(form->Ehensiryoubar, Item10(125));
+  ASSERT_EQ(form->CLBkasisiryou->count(), 1);
+  ASSERT_EQ(form->CLBhensiryou->count(), 1);
+  EXPECT_TRUE(form->FormCloseQuery());
+  EXPECT_EQ(Record(0, 5).lent, 1);
+  EXPECT_EQ(Record(0, 7).lent, 0);
+}
+
+TEST(Lx4counterProgram, StartsAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4counter");
+  ASSERT_TRUE(QFile::exists(exe));
+  const auto put = [](const QString& suitePath, const QString& text) {
+    const QString path = platform::MapPath(suitePath);
+    platform::MakeFolders(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::ToCp932(text));
+  };
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), QStringLiteral("0,12\r\n2,6\r\n"));
+  put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), QStringLiteral("3,0,5,\r\n4,0,10,\r\n7,1,\r\n"));
+  put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), QStringLiteral("0,2\r\n"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, QStringList{});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"));
+  bool seen = false;
+  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
+    QThread::msleep(50);
+    QByteArray b;
+    seen = platform::ReadWholeFile(record, b) && platform::FromCp932(b).contains(QStringLiteral("201,"));
+  }
+  ASSERT_TRUE(seen);
+  // The close channel listens once the main form is shown.
+  int closed = platform::kCloseNoListener;
+  for (int waited = 0; waited < 10000 && closed != platform::kCloseHandled; waited += 100) {
+    closed = platform::RequestClose(QStringLiteral("lx4counter201"), kCounterCaption, 10000);
+    if (closed != platform::kCloseHandled) QThread::msleep(100);
+  }
+  EXPECT_EQ(closed, platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QByteArray b;
+  platform::ReadWholeFile(record, b);
+  EXPECT_FALSE(platform::FromCp932(b).contains(QStringLiteral("201,")));
+  // The lending folders were made at start.
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\KIROKU-A"))));
+}
+
+}  // namespace
+}  // namespace lx::counter

@@ -1,0 +1,324 @@
+#include "C_skensaku.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "frame/OpLog.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "search/BunruiSearch.h"
+#include "search/FullScan.h"
+#include "search/HitRows.h"
+#include "search/IndexSearch.h"
+#include "search/SearchConditions.h"
+#include "search/SearchWords.h"
+#include "search/WordDictionaries.h"
+#include "store/collection/SyosiRecords.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::skensaku {
+
+const frame::ProgramInfo& SkensakuProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 102;
+    i.fileName = QStringLiteral("lx4skensaku");
+    i.caption = kSkensakuCaption;
+    i.buildText = kLxBuildText;
+    i.windowStateNames = QStringList{QStringLiteral("lxz_skensaku_1"), QStringLiteral("lxz_skensaku_2"),
+                                     QStringLiteral("lxz_skensaku_3"), QStringLiteral("lxz_skensaku_4")};
+    // The search reads its own terminal settings (codes 0 to 49) and never creates the file: the data
+    // drive or the settings folder may refuse writes on a search terminal.
+    i.tanmatuReader = frame::TanmatuReader::None;
+    i.readsReadonlyFlag = true;
+    i.logsLocallyWhenReadOnly = true;
+    i.skipsLocksWhenReadOnly = true;
+    i.startEvent = 1;
+    i.endEvent = 999;
+    i.updateAtStartEvent = 888;
+    i.updateFromMenuEvent = 888;
+    return i;
+  }();
+  return info;
+}
+
+void ApplySearchOptions(const search::SearchOptions& o, search::SearchSwitches& s) {
+  s.autoSplit = o.autoSplit;
+  s.wordSplit = o.wordSplit;
+  s.oneCharWords = o.oneCharWords;
+  s.kanaDictionary = o.kanaDictionary;
+  s.compoundDictionary = o.compoundDictionary;
+  s.singleKanjiDictionary = o.singleKanjiDictionary;
+  s.kanaExtension = o.kanaExtension;
+  s.synonyms = o.synonyms;
+  s.holdingRecords = o.holdingRecords;
+  s.maxHits = o.maxHits;
+  s.threshold = o.threshold;
+}
+
+void ReadSkensakuSettings(CSkensaku& p) {
+  search::LoadSkensakuTerminalSettings(p.settings, p.options);
+  ApplySearchOptions(p.options, p.state.switches);
+  p.session.terminalNumber = p.options.terminalNumber;
+  p.session.touchMode = p.options.touchMode;
+  p.session.spreadsheet = p.options.printWorkbook;
+}
+
+void PrepareSkensaku(CSkensaku& p) {
+  p.startFolder = QDir::currentPath();
+  p.todayText = platform::Today().toString(QStringLiteral("yyyy/MM/dd"));
+  p.lastMaterialNumber = 0;
+  search::ReadLastMaterialNumber(&p.lastMaterialNumber);
+  search::ListSentoryFiles(p.state.sentoryList);
+  search::ReadSearchSchoolSettings(p.session);
+  search::ReadSearchSystemSettings(p.session, p.numberFormat);
+  search::LoadWordDictionaries(p.state.dictionaries);
+}
+
+// ---- search flows ----
+
+QString NoWordsMessage(bool oneCharWords) {
+  return oneCharWords ? QStringLiteral("検索語を変更して下さい！")
+                      : QStringLiteral("１文字の検索語を許可するか、検索語を変更して下さい！");
+}
+
+QString HitCountText(int shown, int found) {
+  if (shown == found) return QString::number(shown);
+  return QString::number(shown) + QLatin1Char('(') + QString::number(found) + QLatin1Char(')');
+}
+
+void ShowResultOutcome(CSkensaku& p, int c, int order, SearchOutcome& o) {
+  if (c <= 0) {
+    o.message = QStringLiteral("一致するデータは見つかりません！");
+    return;
+  }
+  if (c == 1 && !p.state.itiran.isEmpty() && p.state.itiran.first().count(QLatin1Char(',')) >= 2) {
+    o.singleHit = search::HitListNumber(p.state.itiran.first(), order);
+    p.singleHit = o.singleHit;
+  }
+  if (c > 10) o.offerSecond = true;
+  if (c >= 2) p.memo = p.state.itiran;
+}
+
+SearchOutcome RunKeywordSearch(CSkensaku& p, const QString& text, bool fullScan, int order, bool repeated,
+                               const std::function<void(int, int)>& progress) {
+  SearchOutcome o;
+  p.singleHit = 0;
+  p.memo.clear();
+  search::SearchState& s = p.state;
+  int n = 0;
+  if (!fullScan) {
+    n = search::PrepareSearch(s, text, repeated);
+  } else {
+    if (!repeated) {
+      s.keyList.clear();
+      search::BuildSearchKeyList(s, text);
+    }
+    n = search::ScanCollection(s, progress);
+  }
+  o.found = n;
+  if (n < 0) {
+    o.message = NoWordsMessage(s.switches.oneCharWords);
+    return o;
+  }
+  if (repeated) {
+    // The re-search counts what it found, as the list shows it after the order.
+    o.hitCountText = QString::number(n);
+    if (n >= 1) search::SortSearchResults(s, order);
+    else s.itiran.clear();
+    o.shown = static_cast<int>(s.itiran.size());
+    ShowResultOutcome(p, n, order, o);
+    return o;
+  }
+  search::SortSearchResults(s, order);
+  o.shown = static_cast<int>(s.itiran.size());
+  o.hitCountText = HitCountText(o.shown, n);
+  ShowResultOutcome(p, o.shown, order, o);
+  return o;
+}
+
+SearchOutcome RunBunruiSearch(CSkensaku& p, const QString& text) {
+  SearchOutcome o;
+  p.singleHit = 0;
+  p.memo.clear();
+  p.state.keyList.clear();
+  const int n = search::SearchByBunrui(p.state, text, false);
+  o.found = n;
+  o.shown = n > 0 ? n : 0;
+  o.hitCountText = n > 0 ? QString::number(n) : QStringLiteral("0");
+  ShowResultOutcome(p, n, 0, o);
+  return o;
+}
+
+namespace {
+QString UpToNul(const QString& t) {
+  const qsizetype z = t.indexOf(QChar(0));
+  return z < 0 ? t : t.left(z);
+}
+}  // namespace
+
+int CheckSecondKeyword(int materialNumber, const QString& key) {
+  search::SearchSlot slot;
+  if (search::ReadSearchSlot(materialNumber, slot) != search::kSlotPlace) return -1;
+  const QString k = key.left(98);
+  QString basic;
+  if (store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, basic) != 0) return -1;
+  if (UpToNul(basic).contains(k)) return 0;
+  QString holding;
+  if (store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, holding) != 0) return -1;
+  return UpToNul(holding).contains(k) ? 0 : -1;
+}
+
+bool RunSecondSearch(CSkensaku& p, const QString& key, int order) {
+  // The same test as CheckSecondKeyword, with each entry and record file read once for the whole list.
+  const QStringList rows = p.state.itiran;
+  p.state.itiran.clear();
+  const QString k = key.left(98);
+  search::SlotCache cache;
+  QList<search::SearchSlot> places;
+  QList<int> placeOfRow(rows.size(), -1);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    if (rows[i].count(QLatin1Char(',')) < 2) continue;
+    search::SearchSlot slot;
+    if (cache.Read(search::HitListNumber(rows[i], order), slot) != search::kSlotPlace) continue;
+    placeOfRow[i] = slot.place;
+    places.append(slot);
+  }
+  const QHash<int, QString> basic = search::ReadRecordsAtPlaces(store::RecordKind::Basic, places);
+  QList<search::SearchSlot> second;
+  for (const search::SearchSlot& s : places)
+    if (basic.contains(s.place) && !UpToNul(basic.value(s.place)).contains(k)) second.append(s);
+  const QHash<int, QString> holding = search::ReadRecordsAtPlaces(store::RecordKind::Holding, second);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    const int place = placeOfRow[i];
+    if (place < 0 || !basic.contains(place)) continue;
+    if (UpToNul(basic.value(place)).contains(k) ||
+        (holding.contains(place) && UpToNul(holding.value(place)).contains(k)))
+      p.state.itiran.append(rows[i]);
+  }
+  if (!p.state.itiran.isEmpty()) return true;
+  p.state.itiran = p.memo;
+  return false;
+}
+
+// ---- outputs ----
+
+QString CsvField(const QString& value) {
+  if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
+      !value.contains(QLatin1Char('\r')))
+    return value;
+  QString q = value;
+  q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString MaskRecordBlanks(const QString& text, int maxUnits) {
+  QString t = UpToNul(text.left(maxUnits));
+  for (QChar& c : t) {
+    if (c == QChar(0x20)) c = QChar(0x5F);
+    else if (c == QChar(0x3000)) c = QChar(0xFF3F);
+  }
+  return t;
+}
+
+QStringList RecordFieldLines(const QString& maskedText, bool csv) {
+  QStringList lines;
+  for (const QString& item : platform::SplitCommaText(maskedText)) {
+    if (item.size() < 6) continue;
+    const QString head = item.left(2), rest = item.mid(2);
+    lines.append(csv ? CsvField(head) + QLatin1Char(',') + CsvField(rest) : head + QLatin1Char(',') + rest);
+  }
+  return lines;
+}
+
+namespace {
+QString Join(const QStringList& fields, bool csv) {
+  if (!csv) return fields.join(QLatin1Char(','));
+  QStringList q;
+  for (const QString& f : fields) q.append(CsvField(f));
+  return q.join(QLatin1Char(','));
+}
+
+int WriteOutput(frame::Session& session, int mode, const QString& file, const QStringList& lines,
+                const QString& event, const QString& message) {
+  const QString detail = QString::number(mode) + QLatin1Char('/') + file;
+  QString text;
+  for (const QString& l : lines) text += l + QStringLiteral("\r\n");
+  const QString native = platform::MapPath(file);
+  if (!platform::WriteFileAtomic(native, platform::ToCp932(text)) || !QFileInfo::exists(native)) return -1;
+  frame::AppendOpLog(session, 0, event, message, detail);
+  return 0;
+}
+}  // namespace
+
+QStringList SearchListLines(int mode, const ListOutput& out) {
+  const bool print = mode == 1;
+  QStringList lines;
+  if (print) {
+    lines.append(QStringLiteral("0,") + (out.preview ? QStringLiteral("1") : QStringLiteral("0")) + QLatin1Char(',') +
+                 out.searchText + QLatin1Char(',') + out.date);
+  } else {
+    lines.append(Join({QStringLiteral("書誌検索結果一覧："), out.searchText, out.date}, true));
+    lines.append(QStringLiteral("番号,登録番号,タイトル,シリーズ,著者,分類番号,出版年,受入年月日"));
+  }
+  for (qsizetype r = 0; r < out.rows.size() && r < 3000; ++r) {
+    const QStringList& row = out.rows[r];
+    if (row.isEmpty() || row[0].isEmpty()) break;
+    QStringList cells;
+    for (int c = 0; c < 8; ++c) cells.append(platform::FieldAt(row, c));
+    lines.append(Join(cells, !print));
+  }
+  return lines;
+}
+
+QStringList SearchDetailLines(int mode, const DetailOutput& out) {
+  const bool print = mode == 1;
+  QStringList lines;
+  if (print) {
+    lines.append(QStringLiteral("1,") + (out.preview ? QStringLiteral("1") : QStringLiteral("0")) + QLatin1Char(',') +
+                 out.materialNumber + QLatin1Char(',') + out.place + QLatin1Char(',') + out.date);
+  } else {
+    lines.append(Join({QStringLiteral("書誌検索結果詳細："), out.date}, true));
+    lines.append(Join({QStringLiteral("検索情報："), out.searchText, out.materialNumber, out.place}, true));
+  }
+  lines += RecordFieldLines(MaskRecordBlanks(out.basicText, 2047), !print);
+  lines += RecordFieldLines(MaskRecordBlanks(out.holdingText, 511), !print);
+  return lines;
+}
+
+int OutputSearchList(frame::Session& session, int mode, const QString& file, const ListOutput& out) {
+  const int m = mode == 1 ? 1 : 0;
+  return WriteOutput(session, m, file, SearchListLines(m, out), QStringLiteral("102006"), QStringLiteral("検索一覧出力"));
+}
+
+int OutputSearchDetail(frame::Session& session, int mode, const QString& file, const DetailOutput& out) {
+  const int m = mode == 1 ? 1 : 0;
+  return WriteOutput(session, m, file, SearchDetailLines(m, out), QStringLiteral("102007"), QStringLiteral("検索詳細出力"));
+}
+
+QString DueDateText(int d) {
+  if (d <= 0) return QString();
+  const QString t = QString::number(d);
+  if (t.size() < 8) return QString();
+  return t.left(4) + QStringLiteral("年") + t.mid(4, 2) + QStringLiteral("月") + t.mid(6, 2) + QStringLiteral("日");
+}
+
+int TypedMaterialNumber(const QString& typed, const search::RegistrationNumberFormat& f) {
+  qint64 n = 0;
+  for (QChar c : typed) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9') || n > 100000000000000LL) break;
+    n = n * 10 + (c.unicode() - '0');
+  }
+  if (n < 1) return 0;
+  if (f.digits > 0 && typed.size() == f.digits) {
+    const int start = f.pairs[4], length = f.pairs[5];
+    return start >= 1 && length >= 1 ? platform::FieldInt(typed.mid(start - 1, length)) : 0;
+  }
+  return static_cast<int>(n % 1000000);
+}
+
+}  // namespace lx::skensaku

@@ -1,0 +1,119 @@
+#pragma once
+// The catalogue search's project unit: its identity, the state of one run (owned by main() and handed to
+// the forms) and the rules of the windows: the search flows, the second search inside the hits and the
+// list and detail outputs.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "frame/ProgramInfo.h"
+#include "frame/Session.h"
+#include "search/SearchReaders.h"
+#include "search/SearchSettings.h"
+#include "search/SearchState.h"
+
+namespace lx::skensaku {
+
+inline const QString kSkensakuCaption = QStringLiteral("LXBASEV4・書誌検索");
+
+// Program code 102, build 232, several copies may run; on a read-only terminal the log goes to C:\LX4LGS
+// and no lock is taken. Window states lxz_skensaku_1 to _4.
+const frame::ProgramInfo& SkensakuProgramInfo();
+
+// The print data read by the print workbook LX4fpsyosiken.
+inline const QString kPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\syosikensakudata.$$$");
+inline const QString kPrintWorkbook = QStringLiteral("LX4fpsyosiken");
+
+// The state of one run.
+struct CSkensaku {
+  frame::Session session;
+  search::SearchState state;
+  search::SearchSettingsTable settings;   // SGtanmatu
+  search::SearchOptions options;
+  search::RegistrationNumberFormat numberFormat;
+  QString startFolder;      // Lsyspath
+  QString todayText;        // Ltoday: the date text of the start (yyyy/mm/dd)
+  int lastMaterialNumber = 0;
+  int singleHit = 0;
+  QStringList memo;         // LBmemo: the list of the last search of at least two hits
+};
+
+// The switches of the engine from the option state.
+void ApplySearchOptions(const search::SearchOptions& options, search::SearchSwitches& switches);
+// The terminal settings of the search (missing file: defaults): the table, the options, the engine's
+// switches, the terminal number, touch mode and print workbook of the session.
+void ReadSkensakuSettings(CSkensaku& program);
+// What the start reads after the frame's start order: the last material number, the Sentory list, the school
+// and system settings, the word dictionaries and today's date text.
+void PrepareSkensaku(CSkensaku& program);
+
+// ---- search flows ----
+struct SearchOutcome {
+  int found = 0;           // n: hits before the match-rate limit (negative: no usable word)
+  int shown = 0;           // c: rows of the shown list
+  QString hitCountText;    // Lhitnum
+  QString message;         // a message to show (empty: none)
+  int singleHit = 0;       // the material number to open at once (0: none)
+  bool offerSecond = false;  // more than 10 hits: the second search is offered
+};
+// "１文字の検索語を許可するか、検索語を変更して下さい！" or "検索語を変更して下さい！".
+QString NoWordsMessage(bool oneCharWords);
+// "4(9)" when the limit left 4 of 9, else "9".
+QString HitCountText(int shown, int found);
+// The keyword search: index search (PrepareSearch) or full scan (BuildSearchKeyList, ScanCollection), then
+// the order of `order`. `repeated`: a re-search after words were removed keeps the word list.
+SearchOutcome RunKeywordSearch(CSkensaku& program, const QString& text, bool fullScan, int order, bool repeated,
+                               const std::function<void(int, int)>& progress = {});
+// The classification search of `text`.
+SearchOutcome RunBunruiSearch(CSkensaku& program, const QString& text);
+// What a result of c hits does (also keeps the list in memo when c >= 2).
+void ShowResultOutcome(CSkensaku& program, int c, int order, SearchOutcome& outcome);
+
+// 0 when the item's basic record (or, failing that, its holding record) contains `key` (its first 98
+// units), -1 otherwise (no record place, basic record unreadable, key in neither).
+int CheckSecondKeyword(int materialNumber, const QString& key);
+// Keeps the rows of state.itiran whose item contains `key`. When none remains, the list of memo comes back.
+// True when rows remain.
+bool RunSecondSearch(CSkensaku& program, const QString& key, int order);
+
+// ---- outputs ----
+// A field of a CSV file: quoted (quotes doubled) when it holds a comma, a quote or a line break.
+QString CsvField(const QString& value);
+// Blanks masked in the first `maxUnits` units up to the first NUL: U+0020 -> "_", U+3000 -> "＿".
+QString MaskRecordBlanks(const QString& text, int maxUnits);
+// The field lines of a masked record text: every comma-text item of 6 units or more as its first two units,
+// a comma and the rest (quoted for a CSV file when `csv`).
+QStringList RecordFieldLines(const QString& maskedText, bool csv);
+
+struct ListOutput {
+  QString searchText;
+  QString date;
+  bool preview = false;
+  QList<QStringList> rows;  // the result grid (cells 0-7 used)
+};
+struct DetailOutput {
+  QString searchText;
+  QString materialNumber;   // Lznum
+  QString place;            // Lsentory
+  QString date;
+  bool preview = false;
+  QString basicText;        // Mbsyosi
+  QString holdingText;      // Mlsyosi
+};
+// The lines of the list and detail outputs for mode 0 (file) or 1 (print data).
+QStringList SearchListLines(int mode, const ListOutput& out);
+QStringList SearchDetailLines(int mode, const DetailOutput& out);
+// Write the lines (CP932, CR LF, replacing the file; `file` a suite or native path) and log 102006 / 102007
+// with the detail "<mode>/<file>". 0 written; -1 the file could not be written (nothing logged).
+int OutputSearchList(frame::Session& session, int mode, const QString& file, const ListOutput& out);
+int OutputSearchDetail(frame::Session& session, int mode, const QString& file, const DetailOutput& out);
+
+// The due date shown for a lent item: 20141128 -> "2014年11月28日" (empty for 0).
+QString DueDateText(int yyyymmdd);
+// The material number typed in the detail dialog's number mode: the part the registration-number format
+// gives when the text has its digit count, else the number mod 1,000,000. 0 when below 1.
+int TypedMaterialNumber(const QString& typed, const search::RegistrationNumberFormat& format);
+
+}  // namespace lx::skensaku

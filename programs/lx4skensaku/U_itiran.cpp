@@ -1,0 +1,162 @@
+#include "U_itiran.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "U_syousai.h"
+#include "platform/Clock.h"
+#include "platform/CommaText.h"
+#include "search/HitRows.h"
+#include "search/TextConversions.h"
+#include "ui/FileDialog.h"
+#include "ui/MessageBox.h"
+#include "ui/SpreadsheetPrint.h"
+
+namespace lx::skensaku {
+
+namespace {
+const QString kUnreadable = QStringLiteral("指定の書誌エントリーから書誌データをリードできませんでした！");
+}
+
+QString ListFileStamp() { return platform::Now().toString(QStringLiteral("yyyyMMddHHmmss")); }
+
+TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidget* parent)
+    : QDialog(parent), program_(program), syousai_(syousai) {
+  setWindowTitle(QStringLiteral("書誌検索・検索一覧"));
+  resize(907, 560);
+  auto* top = new QVBoxLayout(this);
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel(QStringLiteral("書誌一覧")));
+  head->addWidget(new QLabel(QStringLiteral("検索キー：")));
+  head->addWidget(Lkeyword = new QLabel(QStringLiteral("＊＊＊")));
+  head->addWidget(new QLabel(QStringLiteral("データ件数：")));
+  head->addWidget(Lhitnum = new QLabel(QStringLiteral("0")));
+  head->addWidget(new QLabel(QStringLiteral("件")));
+  top->addLayout(head);
+  auto* headings = new QHBoxLayout;
+  const QStringList captions = {QStringLiteral("番号："),     QStringLiteral("登録番号："), QStringLiteral("書　　名："),
+                                QStringLiteral("シリーズ："), QStringLiteral("著者："),     QStringLiteral("分類番号："),
+                                QStringLiteral("出版年："),   QStringLiteral("受入年月日：")};
+  for (int k = 0; k < 8; ++k) {
+    auto* b = new QPushButton(captions[k]);
+    b->setObjectName(QStringLiteral("L%1").arg(k));
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    connect(b, &QPushButton::clicked, this, [this, k] { L0Click(k); });
+    headings->addWidget(b);
+  }
+  top->addLayout(headings);
+  SGitiran = new QTableWidget(0, search::kItiranColumns);
+  SGitiran->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SGitiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGitiran->horizontalHeader()->hide();
+  SGitiran->verticalHeader()->hide();
+  const int widths[] = {53, 53, 227, 173, 114, 57, 62, 77, 32, 32, 89, 86, 32, 32, 32};
+  for (int c = 0; c < search::kItiranColumns; ++c) SGitiran->setColumnWidth(c, widths[c]);
+  connect(SGitiran, &QTableWidget::cellClicked, this, [this](int r, int) { SGitiranClick(r); });
+  top->addWidget(SGitiran);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(new QLabel(QStringLiteral("ソート：")));
+  bottom->addWidget(RBas = new QRadioButton(QStringLiteral("昇順")));
+  bottom->addWidget(RBds = new QRadioButton(QStringLiteral("降順")));
+  RBas->setChecked(true);
+  bottom->addStretch();
+  bottom->addWidget(Bfile = new QPushButton(QStringLiteral("ファイル出力")));
+  bottom->addWidget(Bprint = new QPushButton(QStringLiteral("印刷")));
+  bottom->addWidget(CBpre = new QCheckBox(QStringLiteral("プレビューを表示")));
+  bottom->addWidget(BBclose = new QPushButton(QStringLiteral("閉じる")));
+  top->addLayout(bottom);
+  connect(Bfile, &QPushButton::clicked, this, &TItiranDialog::BfileClick);
+  connect(Bprint, &QPushButton::clicked, this, &TItiranDialog::BprintClick);
+  connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TItiranDialog::SetRows(const QList<QStringList>& rows) {
+  SGitiran->clearContents();
+  SGitiran->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < search::kItiranColumns; ++c)
+      SGitiran->setItem(r, c, new QTableWidgetItem(platform::FieldAt(rows[r], c)));
+}
+
+QList<QStringList> TItiranDialog::Rows() const {
+  QList<QStringList> rows;
+  for (int r = 0; r < SGitiran->rowCount(); ++r) {
+    QStringList row;
+    for (int c = 0; c < search::kItiranColumns; ++c) row.append(SGitiran->item(r, c) ? SGitiran->item(r, c)->text() : QString());
+    rows.append(row);
+  }
+  return rows;
+}
+
+int TItiranDialog::SGitiranClick(int row) {
+  const QList<QStringList> rows = Rows();
+  syousai_->ClearDetailFields();
+  if (row < 0 || row >= rows.size() || rows[row][8].isEmpty() || rows[row][9].isEmpty()) {
+    ui::ShowMessage(this, kUnreadable);
+    return -1;
+  }
+  const QStringList& cells = rows[row];
+  if (syousai_->ShowItemAtPlace(platform::FieldInt(cells[1]), platform::FieldInt(cells[8]), platform::FieldInt(cells[9]),
+                                Lkeyword->text(), cells[12]) != 0) {
+    ui::ShowMessage(this, kUnreadable);
+    return -1;
+  }
+  syousai_->exec();
+  return 0;
+}
+
+void TItiranDialog::L0Click(int column) {
+  QList<QStringList> rows = Rows();
+  search::SortItiranGrid(rows, column, RBds->isChecked());
+  SetRows(rows);
+}
+
+ListOutput TItiranDialog::Output() const {
+  ListOutput out;
+  out.searchText = Lkeyword->text();
+  out.date = program_.todayText;
+  out.preview = CBpre->isChecked();
+  out.rows = Rows();
+  return out;
+}
+
+void TItiranDialog::BfileClick() {
+  ui::FileDialogOptions o;
+  o.title = QStringLiteral("一覧の保存");
+  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
+  o.defaultExt = QStringLiteral("csv");
+  o.fileName = QStringLiteral("書誌検索結果一覧") + ListFileStamp();
+  const ui::FileChoice c = ui::SaveFileDialog(this, o);
+  if (!c.ok) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int r = OutputSearchList(program_.session, 0, c.path, Output());
+  QDir::setCurrent(program_.startFolder);
+  QApplication::restoreOverrideCursor();
+  if (r == 0) ui::ShowMessage(this, c.path + QStringLiteral(" に保存しました。"));
+  else ui::ShowMessage(this, c.path + QStringLiteral(" に保存できませんでした！"));
+}
+
+void TItiranDialog::BprintClick() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int r = OutputSearchList(program_.session, 1, kPrintDataPath, Output());
+  QApplication::restoreOverrideCursor();
+  if (r != 0) {
+    ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(r));
+    return;
+  }
+  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
+                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
+  QDir::setCurrent(program_.startFolder);
+  ui::OpenPrintWorkbook(this, kPrintWorkbook, program_.options.printWorkbook);
+}
+
+}  // namespace lx::skensaku

@@ -1,0 +1,54 @@
+#pragma once
+// The result list dialog: every hit of the current search as a table, sorted by a column, saved or
+// printed, and an item opened in the record detail dialog.
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include "C_skensaku.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace lx::skensaku {
+
+class TSyousaiDialog;
+
+class TItiranDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidget* parent = nullptr);
+
+  // Shows the rows of the result grid (FillResultList's page).
+  void SetRows(const QList<QStringList>& rows);
+  QList<QStringList> Rows() const;
+  // Opens row r in the detail dialog (modally). 0 shown, -1 the row holds no readable record.
+  int SGitiranClick(int row);
+  void L0Click(int column);
+  void BfileClick();
+  void BprintClick();
+  ListOutput Output() const;
+
+  QLabel* Lkeyword = nullptr;
+  QLabel* Lhitnum = nullptr;
+  QTableWidget* SGitiran = nullptr;
+  QRadioButton* RBas = nullptr;
+  QRadioButton* RBds = nullptr;
+  QPushButton* Bfile = nullptr;
+  QPushButton* Bprint = nullptr;
+  QCheckBox* CBpre = nullptr;
+  QPushButton* BBclose = nullptr;
+
+ private:
+  CSkensaku& program_;
+  TSyousaiDialog* syousai_;
+};
+
+// The stamp of a proposed list file name: yyyymmddhhmmss of now.
+QString ListFileStamp();
+
+}  // namespace lx::skensaku

@@ -1,0 +1,435 @@
+#include "U_skensaku.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "U_itiran.h"
+#include "U_syousai.h"
+#include "frame/HaitaLock.h"
+#include "frame/ProgramWindow.h"
+#include "platform/CommaText.h"
+#include "search/HitRows.h"
+#include "search/IndexSearch.h"
+#include "search/SearchConditions.h"
+#include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
+
+namespace lx::skensaku {
+
+TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kSkensakuCaption);
+  resize(885, 541);
+  auto* central = new QWidget;
+  auto* top = new QHBoxLayout(central);
+
+  // The provisional list.
+  auto* left = new QVBoxLayout;
+  left->addWidget(new QLabel(QStringLiteral("書誌検索")));
+  auto* count = new QHBoxLayout;
+  count->addWidget(new QLabel(QStringLiteral("現在ヒットしている資料：")));
+  count->addWidget(Lhitnum = new QLabel(QStringLiteral("0")));
+  Lhitnum->setToolTip(QStringLiteral("現在のヒットデータ数です。（）付きの数字が表示される場合は、一致度制限無しの場合のヒットデータ数を示します。"));
+  count->addWidget(new QLabel(QStringLiteral("件")));
+  count->addWidget(CBsort = new QComboBox);
+  CBsort->addItems({QStringLiteral("一致率順"), QStringLiteral("登録番号順"), QStringLiteral("タイトル順")});
+  count->addWidget(Bitiran = new QPushButton(QStringLiteral("一覧の表示")));
+  left->addLayout(count);
+  left->addWidget(LBitiran = new QListWidget);
+  LBitiran->setToolTip(QStringLiteral("仮一覧：　クリックすると、その資料の詳細を表示します。"));
+  auto* scroll = new QHBoxLayout;
+  scroll->addWidget(Bup = new QPushButton(QStringLiteral("▲")));
+  scroll->addWidget(Bdown = new QPushButton(QStringLiteral("▼")));
+  scroll->addWidget(new QLabel(QStringLiteral("最終登録番号：")));
+  scroll->addWidget(Llastzn = new QLabel(QStringLiteral("0")));
+  scroll->addStretch();
+  scroll->addWidget(BBclose = new QPushButton(QStringLiteral("閉じる")));
+  left->addLayout(scroll);
+  top->addLayout(left, 1);
+
+  // The keyword panel, the word list and the narrowing.
+  auto* right = new QVBoxLayout;
+  auto* pkey = new QFrame;
+  pkey->setObjectName(QStringLiteral("Pkey"));
+  auto* pk = new QGridLayout(pkey);
+  pk->addWidget(new QLabel(QStringLiteral("基本検索モード：")), 0, 0);
+  pk->addWidget(RBauto = new QRadioButton(QStringLiteral("インデックス検索")), 0, 1);
+  pk->addWidget(RBzenbun = new QRadioButton(QStringLiteral("全文検索")), 0, 2);
+  RBauto->setChecked(true);
+  pk->addWidget(new QLabel(QStringLiteral("検索キー：")), 1, 0);
+  pk->addWidget(Ekeyword = new QLineEdit, 1, 1, 1, 2);
+  Ekeyword->setToolTip(QStringLiteral("基本検索キーを入力します。　スペースや／で区切ると、キーワードを意図的に分割させることができます。"));
+  pk->addWidget(Bkeywordenter = new QPushButton(QStringLiteral("エンター･検索")), 2, 1);
+  pk->addWidget(Bagain = new QPushButton(QStringLiteral("再入力")), 2, 2);
+  right->addWidget(pkey);
+
+  Pbunrui = new QFrame;
+  auto* pbun = new QGridLayout(Pbunrui);
+  pbun->addWidget(new QLabel(QStringLiteral("資料の分類番号を指定して書誌を検索します。")), 0, 0, 1, 3);
+  pbun->addWidget(new QLabel(QStringLiteral("分類番号：")), 1, 0);
+  pbun->addWidget(Ebunrui = new QLineEdit, 1, 1);
+  Ebunrui->setToolTip(QStringLiteral("分類番号を入力します。分類番号の先頭に、Ｅ または Ｋ を付けて検索する事もできます。"));
+  pbun->addWidget(Bbunruienter = new QPushButton(QStringLiteral("エンター･検索")), 1, 2);
+  auto* bunClose = new QPushButton(QStringLiteral("このモードを終了"));
+  pbun->addWidget(bunClose, 2, 2);
+  Pbunrui->hide();
+  right->addWidget(Pbunrui);
+
+  right->addWidget(new QLabel(QStringLiteral("検索モードの設定を変更すると、ヒットするデータ範囲を変えることができます。")));
+  right->addWidget(Lsetumei2 = new QLabel);
+  right->addWidget(Lsetumei3 = new QLabel(
+                       QStringLiteral("「分類番号検索」は、全ての資料の基本書誌の「分類番号」部分のみを検索対象にします。全検索なので時間は"
+                                      "かかりますが、確実に指定した分類番号を抽出します。　この検索には、インデックスは必要ありません。")));
+  Lsetumei3->setWordWrap(true);
+  Lsetumei3->hide();
+  right->addWidget(new QLabel(QStringLiteral("検索キーワード：")));
+  right->addWidget(LBkeylist = new QListWidget);
+  auto* keyButtons = new QHBoxLayout;
+  keyButtons->addWidget(Bkeydel = new QPushButton(QStringLiteral("除外")));
+  keyButtons->addWidget(Bsaikensaku = new QPushButton(QStringLiteral("再検索")));
+  Bkeydel->setEnabled(false);
+  Bsaikensaku->hide();
+  right->addLayout(keyButtons);
+  auto* narrow = new QGridLayout;
+  narrow->addWidget(new QLabel(QStringLiteral("絞り込み検索：")), 0, 0);
+  narrow->addWidget(new QLabel(QStringLiteral("出版者：")), 1, 0);
+  narrow->addWidget(EpubN = new QLineEdit, 1, 1, 1, 3);
+  narrow->addWidget(new QLabel(QStringLiteral("出版年：")), 2, 0);
+  narrow->addWidget(EpubY = new QLineEdit, 2, 1);
+  auto* years = new QButtonGroup(this);
+  narrow->addWidget(RBizen = new QRadioButton(QStringLiteral("以前")), 3, 1);
+  narrow->addWidget(RBitti = new QRadioButton(QStringLiteral("一致")), 3, 2);
+  narrow->addWidget(RBikou = new QRadioButton(QStringLiteral("以降")), 3, 3);
+  years->addButton(RBizen);
+  years->addButton(RBitti);
+  years->addButton(RBikou);
+  RBikou->setChecked(true);
+  narrow->addWidget(Bkensaku2 = new QPushButton(QStringLiteral("再検索")), 4, 3);
+  right->addLayout(narrow);
+  right->addWidget(PBzenbun = new QProgressBar);
+  PBzenbun->hide();
+
+  Psecond = new QFrame;
+  auto* ps = new QGridLayout(Psecond);
+  ps->addWidget(new QLabel(QStringLiteral("現在ヒット中の資料に対して、さらに絞り込んで検索します。")), 0, 0, 1, 3);
+  ps->addWidget(new QLabel(QStringLiteral("二次検索キー：")), 1, 0);
+  ps->addWidget(Ekeyword2 = new QLineEdit, 1, 1, 1, 2);
+  Ekeyword2->setToolTip(QStringLiteral("二次検索は、基本検索モードにかかわらず「全文検索」です。"));
+  ps->addWidget(Bsecondcan = new QPushButton(QStringLiteral("中止")), 2, 1);
+  ps->addWidget(Bkeywordenter2 = new QPushButton(QStringLiteral("エンター･検索")), 2, 2);
+  Psecond->hide();
+  right->addWidget(Psecond);
+
+  auto* status = new QHBoxLayout;
+  status->addWidget(new QLabel(QStringLiteral("最大検索数：")));
+  status->addWidget(Lmaxhit = new QLabel(QStringLiteral("999")));
+  status->addWidget(new QLabel(QStringLiteral("一致度制限：")));
+  status->addWidget(Littido = new QLabel(QStringLiteral("100")));
+  status->addWidget(new QLabel(QStringLiteral("％")));
+  status->addWidget(new QLabel(QStringLiteral("検索モード：")));
+  status->addWidget(Lkenmode = new QLabel);
+  status->addWidget(Lhaita = new QLabel(QStringLiteral("排他有効")));
+  status->addWidget(Lhaitawait = new QLabel(QStringLiteral("＊")));
+  status->addWidget(Lidhttp = new QLabel(QStringLiteral("◇")));
+  Lhaitawait->hide();
+  right->addLayout(status);
+  top->addLayout(right, 1);
+  setCentralWidget(central);
+  statusBar();
+
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  connect(menu->addAction(QStringLiteral("登録番号で検索")), &QAction::triggered, this, &TMainForm::N2Click);
+  connect(menu->addAction(QStringLiteral("分類番号で検索")), &QAction::triggered, this, &TMainForm::N40Click);
+  menu->addSeparator();
+  connect(menu->addAction(QStringLiteral("このメニューの終了")), &QAction::triggered, this, &QWidget::close);
+
+  frame_ = new frame::ProgramFrame(this, program_.session, SkensakuProgramInfo());
+  // The read-only terminals' lock routine shows no waiting mark.
+  frame_->AttachLabels(nullptr, nullptr, Lidhttp);
+  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+
+  connect(Ekeyword, &QLineEdit::returnPressed, this, &TMainForm::BkeywordenterClick);
+  connect(Bkeywordenter, &QPushButton::clicked, this, &TMainForm::BkeywordenterClick);
+  connect(Bkensaku2, &QPushButton::clicked, this, &TMainForm::BkeywordenterClick);
+  connect(Bsaikensaku, &QPushButton::clicked, this, &TMainForm::BsaikensakuClick);
+  connect(LBkeylist, &QListWidget::currentRowChanged, this, [this](int r) { Bkeydel->setEnabled(r >= 0); });
+  connect(Bkeydel, &QPushButton::clicked, this, &TMainForm::BkeydelClick);
+  connect(Ekeyword2, &QLineEdit::returnPressed, this, &TMainForm::Bkeywordenter2Click);
+  connect(Bkeywordenter2, &QPushButton::clicked, this, &TMainForm::Bkeywordenter2Click);
+  connect(Bsecondcan, &QPushButton::clicked, this, &TMainForm::BsecondcanClick);
+  connect(LBitiran, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { LBitiranClick(LBitiran->row(it)); });
+  connect(CBsort, &QComboBox::activated, this, &TMainForm::CBsortChange);
+  connect(Bitiran, &QPushButton::clicked, this, &TMainForm::BitiranClick);
+  connect(Ebunrui, &QLineEdit::returnPressed, this, &TMainForm::BbunruienterClick);
+  connect(Bbunruienter, &QPushButton::clicked, this, &TMainForm::BbunruienterClick);
+  connect(bunClose, &QPushButton::clicked, this, &TMainForm::N40Click);
+  connect(Bagain, &QPushButton::clicked, this, &TMainForm::BagainClick);
+  connect(Bup, &QPushButton::clicked, this, &TMainForm::BupClick);
+  connect(Bdown, &QPushButton::clicked, this, &TMainForm::BdownClick);
+  connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
+
+  syousai_ = new TSyousaiDialog(program_, this);
+  itiran_ = new TItiranDialog(program_, syousai_, this);
+
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+void TMainForm::FormCreate() {
+  program_.startFolder = QDir::currentPath();
+  // The search's own terminal settings first: the frame's start order puts the terminal number into the
+  // launch record.
+  ReadSkensakuSettings(program_);
+  if (!frame_->FormCreate()) {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return;
+  }
+  PrepareSkensaku(program_);
+  Llastzn->setText(QString::number(program_.lastMaterialNumber));
+  Lmaxhit->setText(program_.options.maxHits == 0 ? QStringLiteral("--") : QString::number(program_.options.maxHits));
+  Littido->setText(program_.options.threshold == 0 ? QStringLiteral("--") : QString::number(program_.options.threshold));
+  Lkenmode->setText(search::ShowSearchModes(program_.settings));
+  CBsort->setCurrentIndex(0);
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  if (!started_) return;
+  activated_ = true;
+  Ekeyword->setFocus();
+  (program_.options.fullTextStart ? RBzenbun : RBauto)->setChecked(true);
+  Lidhttp->setText(program_.session.makerWebDisabled ? QStringLiteral("◇") : QStringLiteral("◆"));
+  const QString lock = frame::LockStatusText(program_.session.lockMode);
+  Lhaita->setText(lock);
+  Lhaita->setVisible(!lock.isEmpty());
+  Lsetumei2->setText(QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
+  frame_->FormActivate();
+  if (!screenshotTaken_ && qEnvironmentVariableIsSet("LX_SCREENSHOT")) {
+    // Developers' hook: saves a picture of the window once it is shown, then closes it.
+    screenshotTaken_ = true;
+    QTimer::singleShot(1500, this, [this] {
+      grab().save(qEnvironmentVariable("LX_SCREENSHOT"), "PNG");
+      close();
+    });
+  }
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (started_) frame_->FormClose();
+  started_ = false;
+  return true;
+}
+
+int TMainForm::Order() const { return std::max(0, CBsort->currentIndex()); }
+
+void TMainForm::ShowList() {
+  LBitiran->clear();
+  LBitiran->addItems(program_.state.itiran);
+  LBkeylist->clear();
+  LBkeylist->addItems(program_.state.keyList);
+}
+
+void TMainForm::ReadConditions() {
+  const int mode = RBizen->isChecked() ? 1 : RBitti->isChecked() ? 2 : RBikou->isChecked() ? 3 : 0;
+  program_.state.conditions = search::ReadSearchConditions(EpubN->text(), EpubY->text(), mode);
+}
+
+void TMainForm::ShowOutcome(const SearchOutcome& o) {
+  ShowList();
+  if (!o.hitCountText.isEmpty()) Lhitnum->setText(o.hitCountText);
+  if (!o.message.isEmpty()) {
+    ui::ShowMessage(this, o.message);
+    return;
+  }
+  if (o.singleHit > 0) OpenHit(o.singleHit);
+  if (o.offerSecond) {
+    Psecond->show();
+    Ekeyword2->clear();
+    Ekeyword2->setFocus();
+  }
+}
+
+void TMainForm::BkeywordenterClick() {
+  QDir::setCurrent(program_.startFolder);
+  Psecond->hide();
+  CBsort->setEnabled(true);
+  LBkeylist->clear();
+  Bsaikensaku->hide();
+  ReadConditions();
+  const bool full = RBzenbun->isChecked();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (full) {
+    PBzenbun->setValue(0);
+    PBzenbun->show();
+  }
+  const SearchOutcome o = RunKeywordSearch(program_, Ekeyword->text(), full, Order(), false, [this](int done, int total) {
+    PBzenbun->setMaximum(total);
+    PBzenbun->setValue(done);
+  });
+  PBzenbun->hide();
+  QApplication::restoreOverrideCursor();
+  if (o.found < 0) {
+    ui::ShowMessage(this, o.message);
+    return;
+  }
+  ShowOutcome(o);
+}
+
+void TMainForm::BkeydelClick() {
+  const int r = LBkeylist->currentRow();
+  if (r < 0 || r >= program_.state.keyList.size()) return;
+  program_.state.keyList.removeAt(r);
+  delete LBkeylist->takeItem(r);
+  Bkeydel->setEnabled(false);
+  Bsaikensaku->show();
+}
+
+void TMainForm::BsaikensakuClick() {
+  QDir::setCurrent(program_.startFolder);
+  ReadConditions();
+  const bool full = RBzenbun->isChecked();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const SearchOutcome o = RunKeywordSearch(program_, Ekeyword->text(), full, Order(), true);
+  QApplication::restoreOverrideCursor();
+  if (o.found < 0) {
+    ui::ShowMessage(this, o.message);
+    return;
+  }
+  Bsaikensaku->hide();
+  ShowOutcome(o);
+}
+
+void TMainForm::Bkeywordenter2Click() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool kept = RunSecondSearch(program_, Ekeyword2->text(), Order());
+  QApplication::restoreOverrideCursor();
+  LBitiran->clear();
+  LBitiran->addItems(program_.state.itiran);
+  Lhitnum->setText(QString::number(program_.state.itiran.size()));
+  CBsort->setEnabled(!kept);
+}
+
+void TMainForm::BsecondcanClick() {
+  program_.state.itiran = program_.memo;
+  LBitiran->clear();
+  LBitiran->addItems(program_.state.itiran);
+  Lhitnum->setText(QString::number(program_.state.itiran.size()));
+  CBsort->setEnabled(true);
+  Psecond->hide();
+}
+
+void TMainForm::OpenHit(int materialNumber) {
+  if (syousai_->ShowItem(materialNumber, Ekeyword->text()) != 0) {
+    ui::ShowMessage(this, search::kNoEntryText);
+    return;
+  }
+  syousai_->exec();
+}
+
+void TMainForm::LBitiranClick(int row) {
+  syousai_->ClearDetailFields();
+  if (row < 0 || row >= program_.state.itiran.size()) return;
+  const QString line = program_.state.itiran[row];
+  if (line.count(QLatin1Char(',')) < 2) {
+    ui::ShowMessage(this, QStringLiteral("選択したデータは無効です！"));
+    return;
+  }
+  const int n = search::HitListNumber(line, Order());
+  if (n == 0) {
+    ui::ShowMessage(this, QStringLiteral("蔵書登録番号の不正です！"));
+    return;
+  }
+  OpenHit(n);
+}
+
+void TMainForm::CBsortChange() {
+  search::SortSearchResults(program_.state, Order());
+  LBitiran->clear();
+  LBitiran->addItems(program_.state.itiran);
+}
+
+void TMainForm::BitiranClick() {
+  QList<QStringList> rows;
+  search::FillResultList(program_.state.itiran, Order(), 0, rows);
+  itiran_->SetRows(rows);
+  itiran_->Lkeyword->setText(Ekeyword->text());
+  itiran_->Lhitnum->setText(Lhitnum->text());
+  itiran_->exec();
+}
+
+void TMainForm::N2Click() {
+  syousai_->ClearDetailFields();
+  syousai_->modeTag = 1;
+  syousai_->exec();
+}
+
+void TMainForm::N40Click() {
+  if (Pbunrui->isHidden()) {
+    Lsetumei3->show();
+    Lsetumei2->hide();
+    Pbunrui->show();
+    Ebunrui->clear();
+    Ebunrui->setFocus();
+    return;
+  }
+  Lsetumei2->show();
+  Lsetumei3->hide();
+  Pbunrui->hide();
+  BagainClick();
+}
+
+void TMainForm::BbunruienterClick() {
+  Psecond->hide();
+  CBsort->setEnabled(true);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const SearchOutcome o = RunBunruiSearch(program_, Ebunrui->text());
+  CBsort->setCurrentIndex(0);
+  QApplication::restoreOverrideCursor();
+  ShowOutcome(o);
+}
+
+void TMainForm::BagainClick() {
+  program_.state.itiran.clear();
+  program_.state.keyList.clear();
+  LBitiran->clear();
+  Lhitnum->setText(QStringLiteral("0"));
+  Psecond->hide();
+  LBkeylist->clear();
+  Ekeyword->clear();
+  Ekeyword->setFocus();
+}
+
+void TMainForm::BupClick() {
+  const int top = LBitiran->indexAt(QPoint(1, 1)).row();
+  const int row = std::max(0, (top < 0 ? 0 : top) - 30);
+  if (LBitiran->count() > 0) LBitiran->scrollToItem(LBitiran->item(row), QAbstractItemView::PositionAtTop);
+}
+
+void TMainForm::BdownClick() {
+  const int count = LBitiran->count();
+  if (count == 0) return;
+  const int top = std::max(0, LBitiran->indexAt(QPoint(1, 1)).row());
+  int row = top + 30;
+  if (row > count - 1) row = std::max(0, count - 1 - 10);
+  LBitiran->scrollToItem(LBitiran->item(row), QAbstractItemView::PositionAtTop);
+}
+
+}  // namespace lx::skensaku

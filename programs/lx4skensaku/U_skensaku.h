@@ -1,0 +1,110 @@
+#pragma once
+// The catalogue search's main window: the keyword, re-search, second and classification searches, the
+// provisional hit list, and the doors to the detail and result list dialogs.
+#include <QMainWindow>
+
+#include "C_skensaku.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+
+namespace lx::skensaku {
+
+class TSyousaiDialog;
+class TItiranDialog;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(CSkensaku& program, QWidget* parent = nullptr);
+
+  void FormCreate();
+  void FormActivate();
+  bool FormCloseQuery();
+
+  void BkeywordenterClick();   // keyword search (Enter in Ekeyword, "エンター･検索", "再検索")
+  void BsaikensakuClick();     // re-search after removing words
+  void BkeydelClick();
+  void Bkeywordenter2Click();  // second search
+  void BsecondcanClick();
+  void LBitiranClick(int row);
+  void CBsortChange();
+  void BitiranClick();
+  void N2Click();              // 登録番号で検索
+  void N40Click();             // 分類番号で検索
+  void BbunruienterClick();
+  void BagainClick();
+  void BupClick();
+  void BdownClick();
+
+  bool started() const { return started_; }
+  TSyousaiDialog* syousai() const { return syousai_; }
+  TItiranDialog* itiran() const { return itiran_; }
+
+  QLabel* Lhitnum = nullptr;
+  QLabel* Llastzn = nullptr;
+  QLabel* Lmaxhit = nullptr;
+  QLabel* Littido = nullptr;
+  QLabel* Lkenmode = nullptr;
+  QLabel* Lhaita = nullptr;
+  QLabel* Lhaitawait = nullptr;
+  QLabel* Lidhttp = nullptr;
+  QLabel* Lsetumei2 = nullptr;
+  QLabel* Lsetumei3 = nullptr;
+  QComboBox* CBsort = nullptr;
+  QPushButton* Bitiran = nullptr;
+  QListWidget* LBitiran = nullptr;
+  QPushButton* Bup = nullptr;
+  QPushButton* Bdown = nullptr;
+  QPushButton* BBclose = nullptr;
+  QRadioButton* RBauto = nullptr;
+  QRadioButton* RBzenbun = nullptr;
+  QLineEdit* Ekeyword = nullptr;
+  QPushButton* Bkeywordenter = nullptr;
+  QPushButton* Bagain = nullptr;
+  QListWidget* LBkeylist = nullptr;
+  QPushButton* Bkeydel = nullptr;
+  QPushButton* Bsaikensaku = nullptr;
+  QLineEdit* EpubN = nullptr;
+  QLineEdit* EpubY = nullptr;
+  QRadioButton* RBizen = nullptr;
+  QRadioButton* RBitti = nullptr;
+  QRadioButton* RBikou = nullptr;
+  QPushButton* Bkensaku2 = nullptr;
+  QProgressBar* PBzenbun = nullptr;
+  QFrame* Psecond = nullptr;
+  QLineEdit* Ekeyword2 = nullptr;
+  QPushButton* Bkeywordenter2 = nullptr;
+  QPushButton* Bsecondcan = nullptr;
+  QFrame* Pbunrui = nullptr;
+  QLineEdit* Ebunrui = nullptr;
+  QPushButton* Bbunruienter = nullptr;
+
+ private:
+  void ShowList();
+  void ShowOutcome(const SearchOutcome& o);
+  void ReadConditions();
+  void OpenHit(int materialNumber);
+  int Order() const;
+
+  CSkensaku& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  TSyousaiDialog* syousai_ = nullptr;
+  TItiranDialog* itiran_ = nullptr;
+  bool started_ = false;
+  bool activated_ = false;
+  bool screenshotTaken_ = false;
+};
+
+}  // namespace lx::skensaku

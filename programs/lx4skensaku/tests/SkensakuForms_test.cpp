@@ -1,0 +1,345 @@
+// The catalogue search's windows headless on fresh roots with a small hand-made collection and index, their
+// boxes and file dialogs answered by the script: the keyword search in ranked order, the full scan, the
+// detail dialog of a hit, the list and detail outputs, the second search, and the read-only terminal's log;
+// then the real executable started and closed through the frame.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_skensaku.h"
+#include "U_itiran.h"
+#include "U_skensaku.h"
+#include "U_syousai.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "search/tests/SearchFixture.h"
+#include "ui/Script.h"
+
+// The version text the program file carries.
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.232 2016/09/02";
+
+namespace lx::skensaku {
+namespace {
+
+QByteArray Crlf(const QStringList& lines) {
+  QString t;
+  for (const QString& l : lines) t += l + QStringLiteral("\r\n");
+  return platform::ToCp932(t);
+}
+
+class SkensakuTest : public search::test::SearchTest {
+ protected:
+  void SetUp() override {
+    SearchTest::SetUp();
+    platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 20, 30)));
+    // Maker web off, no build check; lock mode 3 with 5 retries.
+    PutLines(Data("LXBASEGYO/LXI/lsysenv.txt"), {"3,3,5,", "7,1,", "9,1,"});
+    PutLines(Data("LXBASEGYO/LXI/school.txt"), {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校")});
+    // Terminal 3; no limits; index search at start; words cut by character class, hiragana separating.
+    PutLines(Local("LX4LENV/ltanmatu.txt"),
+             {"0,3,", "41,0,", "42,0,", "43,0,", "44,0,", "45,0,0,0,0,0,", "46,1,", "47,1,", "48,0,", "49,0,"});
+    AddItem(1, 0, 0, QStringLiteral(",$v1,$T1図書館の本,$P青空社,$$"), QStringLiteral(",$T1図書館の本,$u20100105,$$"));
+    AddItem(2, 0, 1, QStringLiteral(",$v2,$T1宇宙と図書館,$P星出版,$b440,$$"),
+            QStringLiteral(",$T1宇宙と図書館,$u20110203,$$"));
+    AddItem(3, 0, 2, QStringLiteral(",$v3,$T1学校の図書室,$$"), QStringLiteral(",$T1学校の図書室,$$"));
+    AppendIndexLines(QStringLiteral("図書"), {QStringLiteral("1,図書館,1"), QStringLiteral("2,図書館,1"),
+                                             QStringLiteral("3,図書室,1")});
+    AppendIndexLines(QStringLiteral("宇宙"), {QStringLiteral("2,宇宙,1")});
+    Put(Data("LXBASEDAT/Ebase"), QByteArray("\x03\0\0\0", 4));
+  }
+  void TearDown() override {
+    form_.reset();
+    platform::ClearTestClock();
+    SearchTest::TearDown();
+  }
+  TMainForm* Open() {
+    form_ = std::make_unique<TMainForm>(program_);
+    form_->show();
+    QApplication::processEvents();
+    return form_.get();
+  }
+  // Runs `inspect` on the modal dialog that opens next and closes it.
+  template <typename F>
+  void WhenModal(F inspect) {
+    QTimer::singleShot(0, [inspect] {
+      QWidget* w = QApplication::activeModalWidget();
+      ASSERT_NE(w, nullptr);
+      inspect(w);
+      w->close();
+    });
+  }
+  QStringList Rows(const TMainForm* f) {
+    QStringList r;
+    for (int i = 0; i < f->LBitiran->count(); ++i) r << f->LBitiran->item(i)->text();
+    return r;
+  }
+
+  CSkensaku program_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(SkensakuTest, KeywordSearchFillsTheListInRankedOrder) {
+  TMainForm* f = Open();
+  ASSERT_TRUE(f->started());
+  EXPECT_EQ(f->Llastzn->text(), "3");
+  EXPECT_EQ(program_.session.terminalNumber, 3);
+  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
+  ui::TestScript script;
+  f->BkeywordenterClick();
+  EXPECT_TRUE(script.boxes().isEmpty());
+  // 宇宙 and 図書館 weigh 500 each: item 2 found by both comes first.
+  const QStringList rows = Rows(f);
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_TRUE(rows[0].contains("000002")) << rows[0].toStdString();
+  EXPECT_TRUE(rows[0].startsWith("100 ")) << rows[0].toStdString();
+  EXPECT_TRUE(rows[1].contains("000001")) << rows[1].toStdString();
+  EXPECT_EQ(f->Lhitnum->text(), "2");
+  EXPECT_EQ(f->LBkeylist->count(), 2);
+  EXPECT_TRUE(f->Psecond->isHidden());
+  EXPECT_EQ(program_.memo, program_.state.itiran);
+
+  // Registration-number order, then a word removed and the re-search: only 図書館 is left.
+  f->CBsort->setCurrentIndex(1);
+  f->CBsortChange();
+  EXPECT_TRUE(Rows(f)[0].startsWith("000001,"));
+  const int i = static_cast<int>(program_.state.keyList.indexOf(QStringLiteral("宇宙")));
+  ASSERT_GE(i, 0);
+  f->LBkeylist->setCurrentRow(i);
+  f->BkeydelClick();
+  EXPECT_TRUE(f->Bsaikensaku->isVisibleTo(f));
+  f->BsaikensakuClick();
+  EXPECT_EQ(Rows(f).size(), 2);
+  EXPECT_TRUE(f->Bsaikensaku->isHidden());
+
+  // No hit, and no usable word.
+  f->Ekeyword->setText(QStringLiteral("恐竜"));
+  f->BkeywordenterClick();
+  f->Ekeyword->setText(QStringLiteral("abc"));
+  f->BkeywordenterClick();
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("一致するデータは見つかりません！"));
+  EXPECT_EQ(script.boxes()[1].text, QStringLiteral("１文字の検索語を許可するか、検索語を変更して下さい！"));
+}
+
+TEST_F(SkensakuTest, FullScanAndSecondSearch) {
+  TMainForm* f = Open();
+  f->RBzenbun->setChecked(true);
+  f->Ekeyword->setText(QStringLiteral("図書"));
+  ui::TestScript script;
+  f->BkeywordenterClick();
+  EXPECT_TRUE(script.boxes().isEmpty());
+  // Every basic record holds 図書: three hits, read from the records rather than the index.
+  const QStringList rows = Rows(f);
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_TRUE(f->PBzenbun->isHidden());
+
+  // The second search keeps the items whose records hold 青空社; one that keeps nothing restores the list.
+  f->Ekeyword2->setText(QStringLiteral("青空社"));
+  f->Bkeywordenter2Click();
+  ASSERT_EQ(Rows(f).size(), 1);
+  EXPECT_EQ(f->Lhitnum->text(), "1");
+  EXPECT_FALSE(f->CBsort->isEnabled());
+  f->Ekeyword2->setText(QStringLiteral("どこにもない"));
+  f->Bkeywordenter2Click();
+  EXPECT_EQ(Rows(f).size(), 3);  // the list of the search itself comes back
+  EXPECT_EQ(f->Lhitnum->text(), "3");
+  EXPECT_TRUE(f->CBsort->isEnabled());
+  f->Ekeyword2->setText(QStringLiteral("星出版"));
+  f->Bkeywordenter2Click();
+  EXPECT_EQ(Rows(f).size(), 1);
+  f->BsecondcanClick();
+  EXPECT_EQ(Rows(f).size(), 3);
+  EXPECT_TRUE(f->CBsort->isEnabled());
+  EXPECT_TRUE(script.boxes().isEmpty());
+}
+
+TEST_F(SkensakuTest, CheckSecondKeywordLooksIntoBothRecords) {
+  EXPECT_EQ(CheckSecondKeyword(2, QStringLiteral("星出版")), 0);
+  EXPECT_EQ(CheckSecondKeyword(1, QStringLiteral("20100105")), 0);  // the holding record only
+  EXPECT_EQ(CheckSecondKeyword(1, QStringLiteral("星出版")), -1);
+  EXPECT_EQ(CheckSecondKeyword(9, QString()), -1);  // no entry
+}
+
+TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
+  TMainForm* f = Open();
+  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
+  f->BkeywordenterClick();
+  bool seen = false;
+  WhenModal([&](QWidget* w) {
+    auto* d = qobject_cast<TSyousaiDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    seen = true;
+    EXPECT_EQ(d->Field("EbookN"), QStringLiteral("宇宙と図書館"));
+    EXPECT_EQ(d->Field("EpubN"), QStringLiteral("星出版"));
+    EXPECT_EQ(d->Lznum->text(), "2");
+    EXPECT_EQ(d->Lsentory->text(), "1");
+    EXPECT_EQ(d->Lkeyword->text(), QStringLiteral("宇宙の図書館"));
+    EXPECT_EQ(d->CBkasidasi->currentText(), QStringLiteral("利用可"));  // no lending file
+    EXPECT_EQ(d->PCbase->currentIndex(), 0);
+  });
+  f->LBitiranClick(0);
+  EXPECT_TRUE(seen);
+
+  // A single hit opens at once.
+  seen = false;
+  WhenModal([&](QWidget* w) {
+    seen = true;
+    EXPECT_EQ(qobject_cast<TSyousaiDialog*>(w)->Lznum->text(), "2");
+  });
+  f->Ekeyword->setText(QStringLiteral("宇宙"));
+  ui::TestScript script;
+  f->BkeywordenterClick();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(program_.singleHit, 2);
+}
+
+TEST_F(SkensakuTest, DetailDialogNumberModeAndDueDate) {
+  TMainForm* f = Open();
+  TSyousaiDialog* d = f->syousai();
+  d->Etourokubangou->setText("3");
+  d->LookUpByNumber();
+  EXPECT_EQ(d->Field("EbookN"), QStringLiteral("学校の図書室"));
+  d->Etourokubangou->setText("77");
+  d->LookUpByNumber();
+  EXPECT_TRUE(d->Etourokubangou->text().isEmpty());
+  EXPECT_TRUE(d->Field("EbookN").isEmpty());
+  EXPECT_EQ(DueDateText(20141128), QStringLiteral("2014年11月28日"));
+  search::RegistrationNumberFormat fmt;
+  fmt.digits = 10;
+  fmt.pairs[4] = 3;
+  fmt.pairs[5] = 6;
+  EXPECT_EQ(TypedMaterialNumber("1234567890", fmt), 345678);
+  fmt.digits = 8;
+  EXPECT_EQ(TypedMaterialNumber("1234567890", fmt), 567890);
+  EXPECT_EQ(TypedMaterialNumber("12", fmt), 12);
+  EXPECT_EQ(TypedMaterialNumber("x", fmt), 0);
+}
+
+TEST_F(SkensakuTest, ListExportWrittenByteForByte) {
+  TMainForm* f = Open();
+  TItiranDialog* l = f->itiran();
+  QList<QStringList> rows = {
+      {"0001", "000001", QStringLiteral("図書館の本"), "", QStringLiteral("山田"), "010", "2010", "2010/01/05"},
+      {"0002", "000002", QStringLiteral("宇宙,星と\"月\""), QStringLiteral("科学"), "", "440", "2011", ""},
+  };
+  for (QStringList& r : rows)
+    while (r.size() < 15) r.append(QString());
+  l->SetRows(rows);
+  l->Lkeyword->setText(QStringLiteral("宇宙"));
+  const QString out = roots_->base() + "/list.csv";
+  ui::TestScript script;
+  script.PushPath(out);
+  l->BfileClick();
+  ASSERT_EQ(script.dialogs().size(), 1);
+  EXPECT_EQ(script.dialogs()[0].title, QStringLiteral("一覧の保存"));
+  // The proposed name carries the stamp of now (yyyymmddhhmmss).
+  EXPECT_TRUE(script.dialogs()[0].fileName.startsWith(QStringLiteral("書誌検索結果一覧2026122110")));
+  EXPECT_EQ(script.dialogs()[0].fileName.size(), 8 + 14);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, out + QStringLiteral(" に保存しました。"));
+  // The file people open: a title holding a comma or quotes is quoted.
+  EXPECT_EQ(Get(out), Crlf({QStringLiteral("書誌検索結果一覧：,宇宙,2026/12/21"),
+                            QStringLiteral("番号,登録番号,タイトル,シリーズ,著者,分類番号,出版年,受入年月日"),
+                            QStringLiteral("0001,000001,図書館の本,,山田,010,2010,2010/01/05"),
+                            QStringLiteral("0002,000002,\"宇宙,星と\"\"月\"\"\",科学,,440,2011,")}));
+
+  // The print data as the print workbook reads it: no header, the fields as they stand.
+  QDir().mkpath(Local("LX4FPTMP"));
+  l->CBpre->setChecked(true);
+  script.Clear();
+  l->BprintClick();
+  EXPECT_EQ(Get(Local("LX4FPTMP/syosikensakudata.$$$")),
+            Crlf({QStringLiteral("0,1,宇宙,2026/12/21"), QStringLiteral("0001,000001,図書館の本,,山田,010,2010,2010/01/05"),
+                  QStringLiteral("0002,000002,宇宙,星と\"月\",科学,,440,2011,")}));
+  ASSERT_GE(script.boxes().size(), 1);
+  EXPECT_TRUE(script.boxes()[0].text.startsWith(QStringLiteral("Excelが開いたら")));
+  // Both outputs logged with "<mode>/<file>".
+  const QByteArray log = Get(Data("LXBASEGYO/LXLGS/20261221.log"));
+  EXPECT_TRUE(log.contains(platform::ToCp932(QStringLiteral("検索一覧出力,102006,0/") + out)));
+  EXPECT_TRUE(log.contains(platform::ToCp932(QStringLiteral("検索一覧出力,102006,1/C:\\LX4FPTMP\\syosikensakudata.$$$"))));
+
+  // An empty grid gives the first lines only; a missing folder is a failure, not logged.
+  ListOutput empty;
+  EXPECT_EQ(SearchListLines(0, empty).size(), 2);
+  EXPECT_EQ(SearchListLines(1, empty).size(), 1);
+  EXPECT_EQ(OutputSearchList(program_.session, 0, roots_->base() + "/none/x.csv", empty), -1);
+}
+
+TEST_F(SkensakuTest, DetailExportMasksBlanks) {
+  DetailOutput d;
+  d.searchText = QStringLiteral("宇宙");
+  d.materialNumber = "2";
+  d.place = "1";
+  d.date = "2026/12/21";
+  d.basicText = QStringLiteral("0000/0001,$T1宇宙 と　図書館,$P星,$b9130,$$\r\n");
+  d.holdingText = QStringLiteral("0000/0001,$u20110203,$$\r\n");
+  EXPECT_EQ(SearchDetailLines(0, d),
+            (QStringList{QStringLiteral("書誌検索結果詳細：,2026/12/21"), QStringLiteral("検索情報：,宇宙,2,1"),
+                         QStringLiteral("00,00/0001"), QStringLiteral("$T,1宇宙_と＿図書館"), QStringLiteral("$b,9130"),
+                         QStringLiteral("00,00/0001"), QStringLiteral("$u,20110203")}));
+  const QStringList print = SearchDetailLines(1, d);
+  EXPECT_EQ(print.first(), QStringLiteral("1,0,2,1,2026/12/21"));
+  EXPECT_EQ(print.size(), 6);  // "$P星" is shorter than 6 units
+  const QString out = roots_->base() + "/detail.csv";
+  ASSERT_EQ(OutputSearchDetail(program_.session, 0, out, d), 0);
+  EXPECT_EQ(Get(out), Crlf(SearchDetailLines(0, d)));
+}
+
+TEST_F(SkensakuTest, ReadOnlyTerminalLogsInItsOwnFolder) {
+  Put(Local("LX4LENV/readonly.txt"), "1\r\n");
+  QDir().mkpath(Local("LX4LGS"));
+  TMainForm* f = Open();
+  ASSERT_TRUE(f->started());
+  EXPECT_TRUE(program_.session.readOnly);
+  f->close();
+  QApplication::processEvents();
+  const QString own = platform::FromCp932(Get(Local("LX4LGS/20261221.log")));
+  EXPECT_TRUE(own.contains(QStringLiteral(",102,起動,102001,－,"))) << own.toStdString();
+  EXPECT_TRUE(own.contains(QStringLiteral(",102,終了,102999,－,"))) << own.toStdString();
+  EXPECT_FALSE(QFile::exists(Data("LXBASEGYO/LXLGS/20261221.log")));
+  // No lock file was taken for the launch record.
+  EXPECT_FALSE(QFile::exists(Data("LXBASEGYO/HAITA/kidoumenu_H.txt")));
+}
+
+TEST_F(SkensakuTest, ProgramStartsAndClosesThroughTheFrame) {
+  Put(Local("LX4LENV/readonly.txt"), "1\r\n");
+  QDir().mkpath(Local("LX4LGS"));
+  platform::ClearTestClock();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_SCREENSHOT", roots_->base() + "/shot.png");
+  env.insert("LX_UI_ANSWERS", roots_->base() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots_->base());
+  p.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx4skensaku", {"1"});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_TRUE(QFile::exists(roots_->base() + "/shot.png"));
+  const QString day = platform::Today().toString("yyyyMMdd");
+  const QString own = platform::FromCp932(Get(Local("LX4LGS/" + day + ".log")));
+  EXPECT_TRUE(own.contains(QStringLiteral("起動,102001"))) << own.toStdString();
+  EXPECT_TRUE(own.contains(QStringLiteral("終了,102999"))) << own.toStdString();
+}
+
+}  // namespace
+}  // namespace lx::skensaku

@@ -1,0 +1,36 @@
+#pragma once
+// The batch return of ticked loans: a forced change of the lending state, without the counter's return
+// processing. Per ticked row, from the bottom of the list upward:
+//   own item        the lending record (found by the material number's entry slot, else by the record place
+//                   of columns 17/18) loses its loan: lent flag, re-lend byte, user kind, user ID, lend and
+//                   due date become 0 (reservation mark, counts, last lend date and copy fields stay), under
+//                   the lock "counter<file>"; history lines of kind 10
+//   borrowed item   its loan file <lending root>\KASIDASI\SOUGO\<material number>.txt is deleted; kind 14
+// then an operation-log line of kind 9 and the user's count of items out now goes down by one.
+#include <QString>
+
+#include "LoanStatusScan.h"
+#include "LoanTable.h"
+#include "frame/Session.h"
+
+namespace lx::tien {
+
+struct RecordPlace {
+  int file = -1;
+  int record = -1;
+};
+
+// ReadZentorySlotOverdue: 1 found (place set); -1 \LXBASEDAT missing; -2 ZENTORY missing; -3 the slot file
+// missing; -4 it cannot be read or the item is discarded (state 4); -5 the slot cannot be read whole.
+// Never creates a file. `place` is (-1, -1) unless found.
+int ReadZentorySlotOverdue(int materialNumber, RecordPlace& place);
+
+// ClearKasiLoan at a record place: 0 returned; -2 place negative or the file cannot be opened; -3 the record
+// cannot be read whole; -4 the record was not written whole; -6 the lending file is missing; 7 the lock of the
+// lending file was not obtained (nothing changed).
+int ClearKasiLoanAt(frame::Session& session, bool rootMoved, const RecordPlace& place);
+
+// ReturnSelectedItems over the ticked rows of the grid; the number of items returned.
+int ReturnSelectedItems(frame::Session& session, bool rootMoved, const LoanGrid& grid, const OpLogSink& log);
+
+}  // namespace lx::tien

@@ -1,0 +1,204 @@
+#include "C_tien.h"
+
+#include "BatchReturn.h"
+#include "frame/OpLog.h"
+#include "menus/WebBuildList.h"
+#include "platform/Clock.h"
+#include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LendingPaths.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::tien {
+
+const frame::ProgramInfo& TienProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 202;
+    i.fileName = QStringLiteral("lx4tien");
+    i.caption = kTienCaption;
+    i.mutexName = QStringLiteral("lx4tien203");
+    i.buildText = kLxBuildText;
+    i.windowStateNames = QStringList{QStringLiteral("lxz_tien")};
+    i.startEvent = 2;
+    i.endEvent = 3;
+    i.updateAtStartEvent = 1;
+    i.updateFromMenuEvent = 888;
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4tien.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4tien.pdf");
+    return i;
+  }();
+  return info;
+}
+
+int AddDaysToDate(int year, int month, int day, int days) {
+  static const int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int length = kLengths[(month - 1) % 12];
+  if (month == 2 && year % 4 == 0) length = 29;
+  day += days;
+  if (day > length) {
+    day -= length;
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+  }
+  return year * 10000 + month * 100 + day;
+}
+
+TienDates MakeTienDates(int holdDays) {
+  const QDate d = platform::Today();
+  TienDates t;
+  t.year = d.year();
+  t.month = d.month();
+  t.day = d.day();
+  t.today = store::lending::DateNumber(d);
+  t.todayText = QStringLiteral("%1/%2/%3").arg(t.year).arg(t.month).arg(t.day);
+  t.schoolYear = store::lending::SchoolYearOf(d);
+  t.schoolYear2 = t.schoolYear % 100;
+  t.dayOfYear = store::lending::DaySlotOf(d);
+  t.defaultHoldExpiry = QString::number(AddDaysToDate(t.year, t.month, t.day, holdDays));
+  return t;
+}
+
+int ReadHoldDays() {
+  store::lending::EnsureFolder(store::lending::kGyoKasidasi);
+  QStringList lines;
+  int days = 4;
+  if (platform::LoadTextLines(store::lending::KasienvPath(), lines) != 0) return days;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.isEmpty() || f[0].isEmpty()) continue;
+    if (platform::FieldInt(f[0]) == 8) days = platform::FieldAt(f, 1).isEmpty() ? 4 : platform::FieldInt(f[1]);
+  }
+  return days;
+}
+
+int LoadSchoolGrades(QString& schoolName, int& gradeCount) {
+  QStringList lines;
+  if (platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), lines) != 0) return -1;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 2) continue;
+    const int code = platform::FieldInt(f[0]);
+    if (code == 1) schoolName = f[1];
+    if (code == 2) gradeCount = platform::FieldInt(f[1]);
+  }
+  return 0;
+}
+
+QStringList UserChoiceEntries(int gradeCount) {
+  QStringList e{QStringLiteral("全利用者"), QStringLiteral("生徒")};
+  for (int g = 1; g <= qMin(gradeCount, 12); ++g) e << QStringLiteral("    %1年生").arg(g);
+  e << QStringLiteral("職員") << QStringLiteral("一般");
+  return e;
+}
+
+CTien::CTien() { session.programCode = 202; }
+
+void CTien::LoadSettings() {
+  LoadSchoolGrades(schoolName, gradeCount);
+  holdDays = ReadHoldDays();
+  dates = MakeTienDates(holdDays);
+  rootMoved = store::lending::CheckKasiDirIdou() == 1;
+  store::lending::ResolveLendingFolders(rootMoved, platform::Today());
+  classes = LoadClassTable();
+}
+
+void CTien::Log(int kind, const QString& event, const QString& message, const QString& detail) {
+  // Lines of kind 9 (the batch return's success lines) are written whatever the log level says.
+  if (kind == 9) {
+    frame::Session s = session;
+    s.log.level = 2;
+    s.log.on = true;
+    s.log.ready = true;
+    frame::AppendOpLog(s, kind, event, message, detail);
+    return;
+  }
+  frame::AppendOpLog(session, kind, event, message, detail);
+}
+
+OpLogSink CTien::LogSink() {
+  return [this](int kind, const QString& e, const QString& m, const QString& d) { Log(kind, e, m, d); };
+}
+
+void CTien::Scan() {
+  dates = MakeTienDates(holdDays);
+  ScanInput in;
+  in.rootMoved = rootMoved;
+  in.today = dates.today;
+  in.withReservations = withReservations;
+  in.classes = classes;
+  in.log = LogSink();
+  scan = CollectLoanStatus(in);
+  CorrectKasiinfoTotals(session, totals, scan, LogSink());
+  grid = GridOfTable(scan.table);
+}
+
+int CTien::ShowTotals(int returned) { return ShowKasiinfoTotals(session, totals, returned, LogSink()); }
+
+int CTien::BatchReturn() {
+  const int n = ReturnSelectedItems(session, rootMoved, grid, LogSink());
+  if (n <= 0) return n;
+  ShowTotals(n);
+  Scan();
+  return n;
+}
+
+int CTien::ToggleTick(int r) {
+  if (r < 1 || r >= grid.size() || grid[r].value(col::kRowNumber).isEmpty()) return CountTickedRows(grid);
+  QString& cell = grid[r][col::kTick];
+  cell = cell == kTick ? QString() : kTick;
+  return CountTickedRows(grid);
+}
+
+void CTien::TickAll(bool on) {
+  for (qsizetype r = 1; r < grid.size() && r <= 4999 && !grid[r].value(col::kRowNumber).isEmpty(); ++r)
+    grid[r][col::kTick] = on ? kTick : QString();
+}
+
+QList<QStringList> CTien::OverdueUserRows() const {
+  QList<QStringList> rows;
+  const QList<UserLoanLine>& lines = scan.index.Lines();
+  for (qsizetype p = 0; p < lines.size(); ++p) {
+    const UserLoanLine& line = lines[p];
+    if (line.refs.isEmpty()) continue;
+    QStringList cells{QString(), QString::number(p + 1), line.userId, QString(), QString(),
+                      QString::number(line.refs.size()), QString()};
+    int overdue = 0;
+    bool first = true;
+    for (const QString& ref : line.refs) {
+      const int row = ref.mid(1).toInt();
+      if (row < 1 || row > scan.table.size()) continue;
+      const LoanStatusRow& loan = scan.table[row - 1];
+      if (first) {
+        cells[3] = loan[col::kUserClass];
+        cells[4] = loan[col::kUserName];
+        first = false;
+      }
+      const bool late = loan[col::kState].contains(QStringLiteral("遅延"));
+      if (late) ++overdue;
+      const QString mark = late ? QStringLiteral("+") : QString();
+      if (ref.startsWith(QLatin1Char('2'))) {
+        cells << mark + QLatin1Char('(') + loan[col::kTitle] + QLatin1Char(')');
+      } else {
+        const QString cls = loan[col::kClassification].isEmpty() ? QStringLiteral(" ") : loan[col::kClassification];
+        cells << mark + loan[col::kMaterialNumber] + QLatin1Char('/') + loan[col::kTitle] + QLatin1Char('/') + cls;
+      }
+    }
+    cells[6] = QString::number(overdue);
+    rows << cells;
+  }
+  return rows;
+}
+
+QStringList CTien::TotalsTexts() const {
+  const auto& r = totals.record;
+  return {QString::number(r.kasirui), QString::number(r.nkasi), QString::number(r.ckasi), QString::number(r.cyoyaku)};
+}
+
+}  // namespace lx::tien

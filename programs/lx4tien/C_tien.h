@@ -1,0 +1,85 @@
+#pragma once
+// The overdue program lx4tien (program code 202): its own state and its rules. The main unit owns one CTien;
+// the window calls the routines here and shows what they leave.
+#include <QString>
+#include <QStringList>
+
+#include "LoanReaders.h"
+#include "LoanStatusScan.h"
+#include "LoanTable.h"
+#include "LoanTotals.h"
+#include "PrintData.h"
+#include "frame/ProgramInfo.h"
+#include "frame/Session.h"
+
+namespace lx::tien {
+
+inline const QString kTienCaption = QStringLiteral("LXBASEV4・貸出状況");
+inline const QString kNothingReturnedText = QStringLiteral("処理できませんでした。");
+inline const QString kReturnDoneSuffix = QStringLiteral(" 件処理しました。");
+inline const QString kReturnCaption = QStringLiteral("一括返却の確認");
+inline const QString kReturnQuestion = QStringLiteral("選択した貸出を返却処理します、よろしいか?");
+
+const frame::ProgramInfo& TienProgramInfo();
+
+// AddDaysToDate: days added to the day, carried into the next month (and year) once; February has 29 days
+// in a year divisible by 4. yyyymmdd.
+int AddDaysToDate(int year, int month, int day, int days);
+
+// The dates of the program, taken from the suite's clock (SetUpDates).
+struct TienDates {
+  int today = 0;          // yyyymmdd
+  QString todayText;      // "2024/4/5"
+  int year = 0, month = 0, day = 0;
+  int schoolYear = 0;
+  int schoolYear2 = 0;
+  int dayOfYear = 0;
+  QString defaultHoldExpiry;
+};
+TienDates MakeTienDates(int holdDays);
+
+// KASIENV.csv code 8, 4 when missing or empty.
+int ReadHoldDays();
+
+// school.txt code 1 and 2; -1 when the file is missing.
+int LoadSchoolGrades(QString& schoolName, int& gradeCount);
+// The user choices "全利用者", "生徒", one entry per grade ("    1年生"...), "職員", "一般".
+QStringList UserChoiceEntries(int gradeCount);
+
+class CTien {
+ public:
+  CTien();
+  frame::Session session;
+  bool rootMoved = false;
+  int holdDays = 4;
+  QString schoolName;
+  int gradeCount = 0;
+  ClassTable classes;
+  TienDates dates;
+  bool withReservations = false;  // CByohiki
+
+  TotalsState totals;
+  ScanResult scan;
+  LoanGrid grid;  // what SGdata shows, ticks included
+
+  // The settings of the program start (after the frame has read the system and terminal settings).
+  void LoadSettings();
+  void Log(int kind, const QString& event, const QString& message, const QString& detail);
+  OpLogSink LogSink();
+  // The scan, the totals correction and a fresh grid in scan order.
+  void Scan();
+  // ShowKasiinfoTotals with the number just returned.
+  int ShowTotals(int returned);
+  // The batch return of the ticked rows, then the totals and a new scan; the number returned.
+  int BatchReturn();
+  // Toggles the tick of grid row r (nothing for a row without a row number); the number of ticked rows.
+  int ToggleTick(int r);
+  void TickAll(bool on);
+  // The per-user rows (ShowOverdueList): mark, number, user ID, class, name, loans, overdue, one cell per
+  // loan ("+" before an overdue one; material number/title/classification, or "(title)" for a borrowed item).
+  QList<QStringList> OverdueUserRows() const;
+  // Text of the four totals labels: all-time, school year, lent now, reservations now.
+  QStringList TotalsTexts() const;
+};
+
+}  // namespace lx::tien

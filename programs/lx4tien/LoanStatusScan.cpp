@@ -1,0 +1,210 @@
+#include "LoanStatusScan.h"
+
+#include <QDir>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "store/collection/PlaceSlots.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "store/lending/LendingPaths.h"
+
+namespace lx::tien {
+namespace {
+
+struct UserCache {
+  const ClassTable& classes;
+  QHash<QString, QPair<int, LoanUser>> users;
+  const QPair<int, LoanUser>& Get(int kind, const QString& id) {
+    const QString key = QString::number(kind) + QLatin1Char(':') + id;
+    auto it = users.find(key);
+    if (it == users.end()) {
+      LoanUser u;
+      const int rc = ReadLoanUser(kind, id, classes, u);
+      it = users.insert(key, {rc, u});
+    }
+    return it.value();
+  }
+};
+
+void FillUser(LoanStatusRow& row, int kind, const QString& id, int rc, const LoanUser& u) {
+  if (rc != 0) return;
+  row[col::kUserId] = id;
+  row[col::kUserName] = u.name;
+  if (kind == 2) {
+    row[col::kUserClass] = QStringLiteral("職員");
+    row[col::kGradeClassSeat] = QStringLiteral("88888");
+  } else if (kind == 3) {
+    row[col::kUserClass] = QStringLiteral("一般");
+    row[col::kGradeClassSeat] = QStringLiteral("99999");
+  } else {
+    row[col::kUserClass] = u.grade + QStringLiteral("年") + u.klass + QStringLiteral("組") + u.seat + QStringLiteral("席");
+    row[col::kGradeClassSeat] = u.gradeClassSeat;
+  }
+}
+
+void AddRef(ScanResult& out, const QString& digit, const LoanStatusRow& row, int rowNumber) {
+  // A row without a readable user has no user ID; it gets no line, so no user is given another's loan.
+  if (row[col::kUserId].isEmpty()) return;
+  out.index.AddUserLoanRef(digit, row[col::kUserId], rowNumber, row[col::kGradeClassSeat]);
+}
+
+// The lending files present, by number, from one listing.
+QList<int> ListKasiFiles(const QString& nativeFolder) {
+  QList<int> numbers;
+  static const QRegularExpression re(QStringLiteral("^KASI_(\\d{1,3})$"), QRegularExpression::CaseInsensitiveOption);
+  for (const QString& name : QDir(nativeFolder).entryList(QDir::Files)) {
+    const auto m = re.match(name);
+    if (m.hasMatch()) numbers.append(m.captured(1).toInt());
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  return numbers;
+}
+
+}  // namespace
+
+QString LoanStateText(bool lent, bool overdue, int mark, int groupStatus) {
+  QString s = lent ? QStringLiteral("貸出") : QStringLiteral("未貸");
+  if (overdue) s += QStringLiteral("/遅延");
+  if (mark == 1) s += QStringLiteral("/予約");
+  else if (mark == 2) s += QStringLiteral("/引当");
+  else if (groupStatus == 1) s += QStringLiteral("/副予");
+  return s;
+}
+
+ScanResult CollectLoanStatus(const ScanInput& in) {
+  namespace lend = store::lending;
+  ScanResult out;
+  UserCache users{in.classes, {}};
+  QHash<int, int> groupStatus;
+  const auto log = [&in](const QString& event, const QString& message, const QString& detail) {
+    if (in.log) in.log(1, event, message, detail);
+  };
+  int rowCounter = 0;
+  const QString kasiFolder = platform::MapPath(lend::KasidasiFolder(in.rootMoved));
+  for (const int n : ListKasiFiles(kasiFolder)) {
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(platform::MapPath(lend::KasiFilePath(in.rootMoved, n)), bytes)) continue;
+    const int records = static_cast<int>(std::min<qsizetype>(bytes.size() / lend::kKasiRecordSize, lend::kKasiRecordsUsed));
+    QList<qint32> places;
+    if (store::ReadSentoryFile(n, places) < -2) places.clear();
+    QStringList holdings;
+    bool holdingsRead = false;
+    for (int i = 0; i < records; ++i) {
+      const lend::KasiRecord r = lend::DecodeKasiRecord(bytes, i * lend::kKasiRecordSize);
+      const qint32 number = i < places.size() ? places[i] : 0;
+      int group = 0;
+      if (r.copyGroup > 0 && r.copyNumber > 0) {
+        auto it = groupStatus.find(r.copyGroup);
+        if (it == groupStatus.end()) it = groupStatus.insert(r.copyGroup, ReadHukuhonStatus(in.rootMoved, r.copyGroup));
+        group = it.value();
+      }
+      const bool lent = static_cast<qint8>(r.lent) > 0;
+      if (lent) ++out.currentLoanCount;
+      if (r.mark == 1) {
+        out.reservedItemList.append(QString::number(number));
+        ++out.reservationCount;
+      } else if (r.mark == 2) {
+        out.heldItemList.append(QString::number(number));
+        ++out.holdCount;
+      } else if (group == 1) {
+        out.reservedItemList.append(QString::number(number));
+        ++out.reservationCount;
+      }
+      if (!lent && !(in.withReservations && r.mark > 0)) continue;
+      if (rowCounter >= kMaxLoanRows) {
+        out.truncated = true;
+        continue;
+      }
+      ++rowCounter;
+      LoanStatusRow row;
+      row[col::kRowNumber] = QStringLiteral("%1").arg(rowCounter, 4, 10, QLatin1Char('0'));
+      const QString detail = QString::number(n) + QLatin1Char('/') + QString::number(i);
+      if (number >= 1) {
+        row[col::kMaterialNumber] = QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
+      } else if (number == -9) {
+        row[col::kMaterialNumber] = QStringLiteral("廃棄破棄");
+        log(QStringLiteral("202010"), QStringLiteral("貸出資料廃棄破棄資料:sf/zn="), detail);
+      } else {
+        row[col::kMaterialNumber] = QStringLiteral("---");
+        log(QStringLiteral("202010"), QStringLiteral("貸出資料登録番号不在:sf/zn="), detail);
+      }
+      const QString id = QString::number(r.userId);
+      const auto& user = users.Get(r.userKind, id);
+      FillUser(row, r.userKind, id, user.first, user.second);
+      if (!holdingsRead) {
+        holdingsRead = true;
+        if (store::ReadLsyosiFile(n, holdings) < -2) holdings.clear();
+      }
+      if (i < holdings.size()) {
+        const ItemFields item = ParseItemRecord(holdings[i]);
+        row[col::kTitle] = item.title;
+        row[col::kMaterialKind] = QString::number(item.kindDigit);
+        row[col::kClassification] = item.classification;
+        row[col::kListPrice] = item.listPrice;
+        row[col::kPriceExTax] = item.priceExTax;
+        row[col::kPriceInTax] = item.priceInTax;
+      }
+      const bool overdue = r.dueDate != 0 && r.dueDate < in.today;
+      row[col::kState] = LoanStateText(lent, overdue, r.mark, group);
+      row[col::kLendDate] = FormatYmdText(QString::number(r.lendDate));
+      row[col::kDueDate] = FormatYmdText(QString::number(r.dueDate));
+      row[col::kTimesLent] = QString::number(r.timesLent);
+      row[col::kTimesReserved] = QString::number(r.timesReserved);
+      row[col::kSource] = QStringLiteral("1");
+      row[col::kUserKind] = QString::number(r.userKind);
+      row[col::kFileNumber] = QString::number(n);
+      row[col::kFileIndex] = QString::number(i);
+      out.table.append(row);
+      AddRef(out, QStringLiteral("0"), row, rowCounter);
+    }
+  }
+
+  // Borrowed items lent to own users.
+  const QString sougo = platform::MapPath(lend::SougoFolder(in.rootMoved));
+  QStringList names = QDir(sougo).entryList(QDir::Files);
+  std::sort(names.begin(), names.end());
+  for (const QString& name : names) {
+    if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) || name.contains(QStringLiteral("sumi"), Qt::CaseInsensitive))
+      continue;
+    QStringList lines;
+    if (platform::LoadTextLines(sougo + QLatin1Char('/') + name, lines) != 0 || lines.size() <= 8) continue;
+    const QString id = lines[3];
+    if (id.isEmpty() || (id[0] != QLatin1Char('1') && id[0] != QLatin1Char('2') && id[0] != QLatin1Char('3'))) continue;
+    if (rowCounter >= kMaxLoanRows) {
+      out.truncated = true;
+      break;
+    }
+    ++rowCounter;
+    const int kind = id[0].unicode() - '0';
+    LoanStatusRow row;
+    row[col::kRowNumber] = QString::number(rowCounter);
+    row[col::kMaterialNumber] = lines[0];
+    row[col::kTitle] = QStringLiteral("(*他館)") + ReadSougoLoanTitle(in.rootMoved, lines[0]);
+    const auto& user = users.Get(kind, id);
+    FillUser(row, kind, id, user.first, user.second);
+    row[col::kUserId] = id;
+    if (user.first != 0 && kind == 1) row[col::kUserClass] = QStringLiteral("年組席");
+    row[col::kUserName] = user.second.name;
+    const bool overdue = platform::FieldInt(lines[8]) < in.today;
+    row[col::kState] = LoanStateText(true, overdue, 0, 0);
+    row[col::kLendDate] = FormatYmdText(lines[7]);
+    row[col::kDueDate] = FormatYmdText(lines[8]);
+    row[col::kSource] = QStringLiteral("3");
+    row[col::kUserKind] = QString(id[0]);
+    row[col::kMaterialKind] = QStringLiteral("1");
+    row[col::kClassification] = QStringLiteral("000");
+    out.table.append(row);
+    AddRef(out, QStringLiteral("2"), row, rowCounter);
+  }
+  return out;
+}
+
+}  // namespace lx::tien

@@ -1,0 +1,84 @@
+#include "LoanTotals.h"
+
+#include "frame/HaitaLock.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/LendingContext.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LendingPaths.h"
+
+namespace lx::tien {
+namespace {
+
+namespace lend = store::lending;
+
+int ReadTotals(TotalsState& totals) {
+  const int year = lend::SchoolYearOf(platform::Today());
+  const QString path = platform::MapPath(lend::KasiinfoPath(year));
+  QByteArray bytes;
+  if (!platform::ReadWholeFile(path, bytes)) return -1;
+  if (bytes.size() < lend::kKasiinfoSize) return -2;
+  totals.record = lend::DecodeKasiinfo(bytes);
+  totals.read = true;
+  return 0;
+}
+
+bool OutOfRange(const lend::KasiinfoRecord& r) { return r.kasirui < 0 || r.kasirui > 999999 || r.nkasi < 0; }
+
+}  // namespace
+
+int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log) {
+  const int rc = ReadTotals(totals);
+  if (rc != 0) return rc;
+  if (returned > 0) {
+    lend::LendingContext ctx(session);
+    lend::KasiinfoChange change;
+    change.returns = returned;
+    lend::WriteKasiinfo(ctx, change);
+    ReadTotals(totals);
+  }
+  if (OutOfRange(totals.record)) {
+    const int year = lend::SchoolYearOf(platform::Today());
+    frame::ScopedHaitaLock lock(session, QStringLiteral("kasiinfo") + QString::number(year), frame::kLockFull);
+    if (lock.held() && ReadTotals(totals) == 0 && OutOfRange(totals.record)) {
+      lend::KasiinfoRecord& r = totals.record;
+      if (r.kasirui < 0 || r.kasirui > 999999) {
+        r.kasirui = 0;
+        if (log) log(1, QStringLiteral("202009"), QStringLiteral("通算貸出累計"), QStringLiteral("オーバーフロー"));
+      }
+      if (r.nkasi < 0) {
+        r.nkasi = 0;
+        if (log) log(1, QStringLiteral("202010"), QStringLiteral("年度内貸出累計"), QStringLiteral("オーバーフロー"));
+      }
+      platform::WriteFileAtomic(platform::MapPath(lend::KasiinfoPath(year)), lend::EncodeKasiinfo(r));
+    }
+  }
+  return 0;
+}
+
+int CorrectKasiinfoTotals(frame::Session& session, TotalsState& totals, const ScanResult& scan, const OpLogSink& log) {
+  if (!totals.read) return -1;
+  lend::KasiinfoChange change;
+  if (totals.record.ckasi != scan.currentLoanCount) {
+    change.itemsOut = scan.currentLoanCount;
+    if (log) log(1, QStringLiteral("202011"), QStringLiteral("貸出状況取得（現在貸出数）"), QStringLiteral("不一致・自動修正"));
+  }
+  if (totals.record.cyoyaku != scan.reservationCount) {
+    change.reservationsNow = scan.reservationCount;
+    if (log) log(1, QStringLiteral("202011"), QStringLiteral("貸出状況取得（現在予約数）"), QStringLiteral("不一致・自動修正"));
+  }
+  if (!change.itemsOut && !change.reservationsNow) return 0;
+  lend::LendingContext ctx(session);
+  const int rc = lend::WriteKasiinfo(ctx, change);
+  if (rc != 0) {
+    if (change.itemsOut) totals.record.ckasi = *change.itemsOut;
+    if (change.reservationsNow) totals.record.cyoyaku = *change.reservationsNow;
+    return -1;
+  }
+  ReadTotals(totals);
+  return 1;
+}
+
+}  // namespace lx::tien

@@ -1,0 +1,42 @@
+#pragma once
+// The overdue program's list files and print data (CP932, CR LF, no byte-order mark, written whole; fields
+// joined by "," unquoted, as the print macros read them):
+//   C:\LX4FPTMP\lx4fptiendata.$$$   the loan list (kind 0) for the workbook LX4fptien
+//   C:\LX4FPTMP\lx4fptokudata.$$$   reminder letters (kind 1) for the workbook LX4fptoku
+// Line 1 is "<kind>,<preview>," in print mode (the list's title in file mode), line 2 the date line.
+#include <QString>
+#include <QStringList>
+
+#include "LoanTable.h"
+
+namespace lx::tien {
+
+inline const QString kTienPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fptiendata.$$$");
+inline const QString kTokuPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fptokudata.$$$");
+inline const QString kTienWorkbook = QStringLiteral("LX4fptien");
+inline const QString kTokuWorkbook = QStringLiteral("LX4fptoku");
+inline const QString kPrintDataFailedText = QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=");
+inline const QString kFileSaveFailedText = QStringLiteral("ファイルを保存できませんでした！ ercode=");
+inline const QString kOpenMacroText = QStringLiteral(
+    "Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
+    "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）");
+
+// What the list's head shows: the four totals labels and the texts of the filter choices.
+struct ListHead {
+  QString todayText;
+  QString totals[4];   // Ltkasinum, Lnkasinum, Lckasinum, Lcyoyakunum
+  QString sourceText, userText, kindText, sortText;
+  bool ascending = true;
+};
+
+// The lines of the loan list (OutputOverdueList): mode 0 print data, 1 a file.
+QStringList OverdueListLines(const LoanGrid& grid, const ListHead& head, int mode, bool selectedOnly, bool preview);
+// The lines of the reminder letters for the ticked loans (PrintTokusoku): one line per run of adjacent
+// ticked rows of one user.
+QStringList TokusokuLines(const LoanGrid& grid, const QString& schoolName, const QString& todayText, bool preview);
+
+// Writes the lines (suite or native path) replacing any file of that name. 0 when the file exists
+// afterwards, -1 otherwise.
+int WriteListFile(const QString& path, const QStringList& lines);
+
+}  // namespace lx::tien

@@ -1,0 +1,417 @@
+#include "U_tien.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
+#include "frame/ProgramWindow.h"
+#include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/MessageBox.h"
+#include "ui/SpreadsheetPrint.h"
+
+namespace lx::tien {
+namespace {
+
+QLabel* Total(QWidget* parent, QHBoxLayout* row, const QString& caption) {
+  row->addWidget(new QLabel(caption, parent));
+  auto* l = new QLabel(parent);
+  row->addWidget(l);
+  return l;
+}
+
+QStringList UserKasiHeader() {
+  QStringList h{QStringLiteral("ﾚ選択"), QStringLiteral("番号"), QStringLiteral("利用者ID"), QStringLiteral("所属"),
+                QStringLiteral("氏名"), QStringLiteral("貸出残"), QStringLiteral("遅延数")};
+  for (int c = 7; c <= 50; ++c) h << QStringLiteral("貸出資料 ") + QString::number(c - 6);
+  return h;
+}
+
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kTienCaption);
+  resize(1000, 640);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  auto* totals = new QHBoxLayout;
+  Ltkasinum = Total(central, totals, QStringLiteral("貸出累計"));
+  Lnkasinum = Total(central, totals, QStringLiteral("年度内貸出累計"));
+  Lckasinum = Total(central, totals, QStringLiteral("貸出残"));
+  Lcyoyakunum = Total(central, totals, QStringLiteral("現在の予約数"));
+  Lchikiate = Total(central, totals, QStringLiteral("現在の予約引当数"));
+  totals->addStretch();
+  Lschname = new QLabel(central);
+  Lkasidir = new QLabel(central);
+  Lhaita = new QLabel(central);
+  Lidhttp = new QLabel(central);
+  for (QLabel* l : {Lschname, Lkasidir, Lhaita, Lidhttp}) totals->addWidget(l);
+  layout->addLayout(totals);
+
+  PageControl1 = new QTabWidget(central);
+  // 貸出・遅延状況
+  auto* page1 = new QWidget;
+  auto* p1 = new QVBoxLayout(page1);
+  auto* filters = new QHBoxLayout;
+  CBskubun = new QComboBox(page1);
+  CBskubun->addItems({QStringLiteral("全ての貸出状況"), QStringLiteral("自館資料の貸出状況"),
+                      QStringLiteral("他館資料の貸出状況（既借受）"), QStringLiteral("他館資料の貸出状況（未借受）")});
+  CBukubun = new QComboBox(page1);
+  CBssyubetu = new QComboBox(page1);
+  CBssort = new QComboBox(page1);
+  CBssort->addItems({QStringLiteral("ソートしない"), QStringLiteral("資料番号順"), QStringLiteral("利用者ID順"),
+                     QStringLiteral("利用者年組席順"), QStringLiteral("貸出年月日順"), QStringLiteral("返却期限順"),
+                     QStringLiteral("分類番号順"), QStringLiteral("タイトル順")});
+  RBasnd = new QRadioButton(QStringLiteral("昇順"), page1);
+  RBdsnd = new QRadioButton(QStringLiteral("降順"), page1);
+  RBdsnd->setChecked(true);
+  CByohiki = new QCheckBox(QStringLiteral("予約引当資料も表示"), page1);
+  for (QWidget* w : std::initializer_list<QWidget*>{CBskubun, CBukubun, CBssyubetu, CBssort, RBasnd, RBdsnd, CByohiki})
+    filters->addWidget(w);
+  filters->addStretch();
+  Btokusoku = new QPushButton(QStringLiteral("選択データの督促状発行"), page1);
+  CBtokuPre = new QCheckBox(QStringLiteral("プレビュー"), page1);
+  Bsyosihenkou = new QPushButton(QStringLiteral("書誌変更"), page1);
+  for (QWidget* w : std::initializer_list<QWidget*>{Btokusoku, CBtokuPre, Bsyosihenkou}) {
+    filters->addWidget(w);
+    w->hide();
+  }
+  p1->addLayout(filters);
+  SGdata = new QTableWidget(page1);
+  SGdata->setColumnCount(kGridColumns);
+  SGdata->setHorizontalHeaderLabels(LoanGridHeader());
+  SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGdata->verticalHeader()->hide();
+  p1->addWidget(SGdata);
+  PageControl1->addTab(page1, QStringLiteral("貸出・遅延状況"));
+  // 利用者別貸出遅延状況
+  auto* page2 = new QWidget;
+  auto* p2 = new QVBoxLayout(page2);
+  CBukubun2 = new QComboBox(page2);
+  p2->addWidget(CBukubun2);
+  SGuserkasi = new QTableWidget(page2);
+  SGuserkasi->setColumnCount(153);
+  SGuserkasi->setHorizontalHeaderLabels(UserKasiHeader());
+  SGuserkasi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGuserkasi->verticalHeader()->hide();
+  p2->addWidget(SGuserkasi);
+  PageControl1->addTab(page2, QStringLiteral("利用者別貸出遅延状況"));
+  auto* page3 = new QWidget;
+  auto* p3 = new QHBoxLayout(page3);
+  Lyokasinum = Total(page3, p3, QStringLiteral("予約貸出中数"));
+  Lhikiatenum = Total(page3, p3, QStringLiteral("予約引当中数"));
+  p3->addStretch();
+  PageControl1->addTab(page3, QStringLiteral("予約状況"));
+  PageControl1->addTab(new QWidget, QStringLiteral("貸出予約データ詳細検査"));
+  layout->addWidget(PageControl1);
+  setCentralWidget(central);
+  statusBar();
+
+  // The floating panels.
+  Phenkyaku = new QFrame(central);
+  Phenkyaku->setFrameShape(QFrame::Panel);
+  auto* ph = new QVBoxLayout(Phenkyaku);
+  ph->addWidget(new QLabel(QStringLiteral("◆一括返却◆"), Phenkyaku));
+  auto* warn = new QLabel(QStringLiteral("ここでの返却処理は、個別の貸出情報を確認しません。選択に間違いがないか、十分に注意して下さい。"), Phenkyaku);
+  warn->setStyleSheet(QStringLiteral("color: red"));
+  warn->setWordWrap(true);
+  ph->addWidget(warn);
+  Phenkyaku->setToolTip(QStringLiteral("一括返却は、貸し出す状態を強制的に変更します。通常処理ではありませんので、可能な限り{カウンター｝メニューで返却処理して下さい。"));
+  Bselhenall = new QPushButton(QStringLiteral("全て選択"), Phenkyaku);
+  Bselhencan = new QPushButton(QStringLiteral("全て解除"), Phenkyaku);
+  Bhenok = new QPushButton(QStringLiteral("返却処理実行"), Phenkyaku);
+  Bhencan = new QPushButton(QStringLiteral("中止"), Phenkyaku);
+  Lphenclose = new QPushButton(QStringLiteral("このパネルを閉じる"), Phenkyaku);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bselhenall, Bselhencan, Bhenok, Bhencan, Lphenclose}) ph->addWidget(w);
+  Bhenok->setEnabled(false);
+  Phenkyaku->adjustSize();
+  Phenkyaku->move(300, 120);
+  Phenkyaku->hide();
+
+  Pout1 = new QFrame(central);
+  Pout1->setFrameShape(QFrame::Panel);
+  auto* po = new QVBoxLayout(Pout1);
+  po->addWidget(new QLabel(QStringLiteral("◆貸出遅延状況の出力◆"), Pout1));
+  CBout1SEL = new QCheckBox(QStringLiteral("選択したデータのみ出力"), Pout1);
+  CBout1prev = new QCheckBox(QStringLiteral("プレビューを表示"), Pout1);
+  Bfile1 = new QPushButton(QStringLiteral("ファイル"), Pout1);
+  Bprint1 = new QPushButton(QStringLiteral("印刷"), Pout1);
+  Lcloseout1 = new QPushButton(QStringLiteral("閉じる"), Pout1);
+  for (QWidget* w : std::initializer_list<QWidget*>{CBout1SEL, CBout1prev, Bfile1, Bprint1, Lcloseout1}) po->addWidget(w);
+  Pout1->adjustSize();
+  Pout1->move(200, 120);
+  Pout1->hide();
+
+  frame_ = new frame::ProgramFrame(this, program_.session, TienProgramInfo());
+  frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
+  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+  N8 = file->addAction(QStringLiteral("一覧出力"));
+  N9 = file->addAction(QStringLiteral("一括返却"));
+  N3 = file->addAction(QStringLiteral("このメニューを終了する"));
+  connect(N8, &QAction::triggered, this, &TMainForm::N8Click);
+  connect(N9, &QAction::triggered, this, &TMainForm::N9Click);
+  connect(N3, &QAction::triggered, this, &QWidget::close);
+  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+
+  connect(SGdata, &QTableWidget::cellClicked, this, &TMainForm::SGdataClick);
+  connect(Bselhenall, &QPushButton::clicked, this, &TMainForm::BselhenallClick);
+  connect(Bselhencan, &QPushButton::clicked, this, &TMainForm::BselhencanClick);
+  connect(Bhencan, &QPushButton::clicked, this, &TMainForm::BhencanClick);
+  connect(Bhenok, &QPushButton::clicked, this, &TMainForm::BhenokClick);
+  connect(Lphenclose, &QPushButton::clicked, Phenkyaku, &QWidget::hide);
+  connect(Lcloseout1, &QPushButton::clicked, Pout1, &QWidget::hide);
+  connect(CByohiki, &QCheckBox::clicked, this, &TMainForm::CByohikiClick);
+  connect(Bprint1, &QPushButton::clicked, this, &TMainForm::Bprint1Click);
+  connect(Bfile1, &QPushButton::clicked, this, &TMainForm::Bfile1Click);
+  connect(Btokusoku, &QPushButton::clicked, this, &TMainForm::BtokusokuClick);
+
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
+  new ui::FormScaler(this, size());
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+void TMainForm::FormCreate() {
+  if (!frame_->FormCreate()) return;
+  CTien& p = program_;
+  p.LoadSettings();
+  Lschname->setText(p.schoolName);
+  const QStringList users = UserChoiceEntries(p.gradeCount);
+  CBukubun->addItems(users);
+  CBukubun2->addItems(users);
+  CBssyubetu->addItem(QStringLiteral("全資料"));
+  Lkasidir->setText(p.rootMoved ? QStringLiteral("*") : QString());
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  if (!started_) return;
+  if (!activated_) {
+    activated_ = true;
+    WaitCursor wait;
+    program_.ShowTotals(0);
+    program_.Scan();
+    ShowGrid();
+    ShowTotalsLabels();
+    ShowOverdueList();
+    PageControl1->setCurrentIndex(0);
+  }
+  for (QComboBox* c : {CBskubun, CBukubun, CBssyubetu, CBssort, CBukubun2}) c->setCurrentIndex(0);
+  RBasnd->setChecked(true);
+  Lidhttp->setText(program_.session.makerWebDisabled ? QString() : QStringLiteral("◆"));
+  frame_->FormActivate();
+}
+
+bool TMainForm::FormCloseQuery() {
+  frame_->FormClose();
+  return true;
+}
+
+void TMainForm::ShowTotalsLabels() {
+  const QStringList t = program_.TotalsTexts();
+  Ltkasinum->setText(t[0]);
+  Lnkasinum->setText(t[1]);
+  Lckasinum->setText(t[2]);
+  Lcyoyakunum->setText(t[3]);
+  Lchikiate->setText(QString::number(program_.scan.holdCount));
+  Lyokasinum->setText(QString::number(program_.scan.reservationCount));
+  Lhikiatenum->setText(QString::number(program_.scan.holdCount));
+}
+
+void TMainForm::ShowGrid() {
+  const LoanGrid& g = program_.grid;
+  SGdata->setRowCount(static_cast<int>(qMax<qsizetype>(0, g.size() - 1)));
+  QFont bold = SGdata->font();
+  bold.setBold(true);
+  for (qsizetype r = 1; r < g.size(); ++r) {
+    const bool ticked = !g[r].value(col::kTick).isEmpty();
+    for (int c = 0; c < kGridColumns; ++c) {
+      auto* item = new QTableWidgetItem(g[r].value(c));
+      if (r % 2 == 0) item->setBackground(QColor(237, 254, 253));
+      if (ticked) {
+        item->setForeground(Qt::blue);
+        item->setFont(bold);
+      }
+      if (c == col::kState && item->text().contains(QStringLiteral("遅延"))) {
+        item->setForeground(Qt::red);
+        item->setFont(bold);
+      }
+      SGdata->setItem(static_cast<int>(r - 1), c, item);
+    }
+  }
+}
+
+void TMainForm::ShowOverdueList() {
+  const QList<QStringList> rows = program_.OverdueUserRows();
+  SGuserkasi->clearContents();
+  SGuserkasi->setRowCount(static_cast<int>(rows.size()));
+  for (qsizetype r = 0; r < rows.size(); ++r)
+    for (qsizetype c = 0; c < rows[r].size() && c < 153; ++c)
+      SGuserkasi->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(rows[r][c]));
+}
+
+void TMainForm::TicksChanged(int ticked) {
+  ShowGrid();
+  Bhenok->setEnabled(ticked > 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bsyosihenkou, Btokusoku, CBtokuPre}) w->setVisible(ticked > 0);
+}
+
+void TMainForm::SGdataClick(int row, int /*column*/) {
+  const int r = row + 1;
+  if (r >= program_.grid.size() || program_.grid[r].value(col::kRowNumber).isEmpty()) return;
+  TicksChanged(program_.ToggleTick(r));
+}
+
+void TMainForm::BselhenallClick() {
+  program_.TickAll(true);
+  TicksChanged(CountTickedRows(program_.grid));
+}
+
+void TMainForm::BselhencanClick() {
+  program_.TickAll(false);
+  TicksChanged(0);
+}
+
+void TMainForm::BhencanClick() {
+  BselhencanClick();
+  Phenkyaku->hide();
+}
+
+void TMainForm::BhenokClick() {
+  if (ui::AskYesNo(this, kReturnCaption, kReturnQuestion) != ui::Answer::Yes) return;
+  int n = 0;
+  {
+    WaitCursor wait;
+    n = program_.BatchReturn();
+  }
+  if (n <= 0) {
+    ui::ShowMessage(this, kNothingReturnedText);
+  } else {
+    ShowTotalsLabels();
+    ShowOverdueList();
+    ui::ShowMessage(this, QString::number(n) + kReturnDoneSuffix);
+  }
+  ShowGrid();
+  Bhenok->setEnabled(false);
+  Phenkyaku->hide();
+}
+
+void TMainForm::N9Click() {
+  if (Phenkyaku->isHidden()) {
+    PageControl1->setCurrentIndex(0);
+    Phenkyaku->show();
+    Phenkyaku->raise();
+  } else {
+    Phenkyaku->hide();
+  }
+}
+
+void TMainForm::N8Click() {
+  if (PageControl1->currentIndex() != 0) return;
+  Pout1->setVisible(Pout1->isHidden());
+  Pout1->raise();
+}
+
+void TMainForm::CByohikiClick() {
+  program_.withReservations = CByohiki->isChecked();
+  if (CByohiki->isChecked()) ui::ShowMessage(this, QStringLiteral("未貸出でも予約情報がある資料も表示します。"));
+  WaitCursor wait;
+  program_.Scan();
+  ShowGrid();
+  ShowTotalsLabels();
+}
+
+int TMainForm::OutputOverdueList(int mode, const QString& path) {
+  program_.Log(0, QStringLiteral("202012"), QStringLiteral("貸出遅延一覧出力"), QString::number(mode) + QLatin1Char('/') + path);
+  ListHead head;
+  head.todayText = program_.dates.todayText;
+  head.totals[0] = Ltkasinum->text();
+  head.totals[1] = Lnkasinum->text();
+  head.totals[2] = Lckasinum->text();
+  head.totals[3] = Lcyoyakunum->text();
+  head.sourceText = CBskubun->currentText();
+  head.userText = CBukubun->currentText();
+  head.kindText = CBssyubetu->currentText();
+  head.sortText = CBssort->currentText();
+  head.ascending = RBasnd->isChecked();
+  return WriteListFile(path, OverdueListLines(program_.grid, head, mode, CBout1SEL->isChecked(), CBout1prev->isChecked()));
+}
+
+int TMainForm::PrintTokusoku(const QString& path) {
+  program_.Log(0, QStringLiteral("202015"), QStringLiteral("督促状個別印刷"), path);
+  return WriteListFile(path, TokusokuLines(program_.grid, program_.schoolName, program_.dates.todayText, CBtokuPre->isChecked()));
+}
+
+void TMainForm::OpenWorkbook(const QString& workbook) {
+  ui::ShowMessage(this, kOpenMacroText);
+  ui::OpenPrintWorkbook(this, workbook, program_.session.spreadsheet);
+}
+
+void TMainForm::Bprint1Click() {
+  int rc = 0;
+  {
+    WaitCursor wait;
+    rc = OutputOverdueList(0, kTienPrintDataPath);
+  }
+  if (rc != 0) {
+    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
+    return;
+  }
+  OpenWorkbook(kTienWorkbook);
+  Pout1->hide();
+}
+
+void TMainForm::BtokusokuClick() {
+  int rc = 0;
+  {
+    WaitCursor wait;
+    rc = PrintTokusoku(kTokuPrintDataPath);
+  }
+  if (rc != 0) {
+    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
+    return;
+  }
+  OpenWorkbook(kTokuWorkbook);
+}
+
+void TMainForm::Bfile1Click() {
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("ＣＳＶファイル|*.csv|テキストファイル|*.txt");
+  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  if (!choice.ok) return;
+  int rc = 0;
+  {
+    WaitCursor wait;
+    rc = OutputOverdueList(1, choice.path);
+  }
+  if (rc != 0) ui::ShowMessage(this, kFileSaveFailedText + QString::number(rc));
+  else ui::ShowMessage(this, choice.path + QStringLiteral(" に保存しました。"));
+  Pout1->hide();
+}
+
+}  // namespace lx::tien

@@ -1,0 +1,84 @@
+#pragma once
+// The main window of the overdue program: the loan list with its batch-return and output panels, the loans
+// per user, and the reservation and detail-check pages.
+#include <QMainWindow>
+
+#include "C_tien.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+
+namespace lx::tien {
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(CTien& program, QWidget* parent = nullptr);
+
+  // Controls, named as the window's designer named them.
+  QTabWidget* PageControl1 = nullptr;
+  QTableWidget* SGdata = nullptr;
+  QTableWidget* SGuserkasi = nullptr;
+  QLabel *Ltkasinum = nullptr, *Lnkasinum = nullptr, *Lckasinum = nullptr, *Lcyoyakunum = nullptr;
+  QLabel *Lchikiate = nullptr, *Lyokasinum = nullptr, *Lhikiatenum = nullptr;
+  QLabel *Lhaita = nullptr, *Lidhttp = nullptr, *Lkasidir = nullptr, *Lschname = nullptr;
+  QCheckBox* CByohiki = nullptr;
+  QComboBox *CBskubun = nullptr, *CBukubun = nullptr, *CBssyubetu = nullptr, *CBssort = nullptr, *CBukubun2 = nullptr;
+  QRadioButton *RBasnd = nullptr, *RBdsnd = nullptr;
+  QFrame* Phenkyaku = nullptr;
+  QPushButton *Bselhenall = nullptr, *Bselhencan = nullptr, *Bhencan = nullptr, *Bhenok = nullptr;
+  QPushButton* Lphenclose = nullptr;
+  QFrame* Pout1 = nullptr;
+  QPushButton *Bfile1 = nullptr, *Bprint1 = nullptr, *Lcloseout1 = nullptr;
+  QCheckBox *CBout1SEL = nullptr, *CBout1prev = nullptr;
+  QPushButton* Btokusoku = nullptr;
+  QCheckBox* CBtokuPre = nullptr;
+  QPushButton* Bsyosihenkou = nullptr;
+  QAction *N8 = nullptr, *N9 = nullptr, *N3 = nullptr;
+
+  // Handlers.
+  void FormCreate();
+  void FormActivate();
+  bool FormCloseQuery();
+  void SGdataClick(int row, int column);
+  void BselhenallClick();
+  void BselhencanClick();
+  void BhencanClick();
+  void BhenokClick();
+  void N9Click();
+  void N8Click();
+  void CByohikiClick();
+  void Bprint1Click();
+  void Bfile1Click();
+  void BtokusokuClick();
+  // Writers of the list and the letters (OutputOverdueList, PrintTokusoku): 0 written, -1 not.
+  int OutputOverdueList(int mode, const QString& path);
+  int PrintTokusoku(const QString& path);
+
+  // Fills SGdata and SGuserkasi from the program's grid and scan; the totals labels.
+  void ShowGrid();
+  void ShowOverdueList();
+  void ShowTotalsLabels();
+
+ private:
+  void TicksChanged(int ticked);
+  void OpenWorkbook(const QString& workbook);
+
+  CTien& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  bool activated_ = false;
+  bool started_ = false;
+};
+
+}  // namespace lx::tien

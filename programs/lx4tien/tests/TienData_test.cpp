@@ -1,0 +1,335 @@
+// The overdue program's rules on hand-built files: the loan-status scan, the totals, the batch return,
+// the print data and the dates.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "BatchReturn.h"
+#include "C_tien.h"
+#include "LoanReaders.h"
+#include "LoanStatusScan.h"
+#include "LoanTotals.h"
+#include "PrintData.h"
+#include "TienFixture.h"
+#include "frame/HaitaLock.h"
+#include "store/lending/RecordFiles.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.128 2017/01/09";
+
+namespace lx::tien {
+namespace {
+
+using namespace lx::tien::testing;
+
+struct LogLine {
+  int kind;
+  QString event, message, detail;
+};
+
+class TienData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
+    Collection();
+    program.session.terminalNumber = 1;
+    program.session.lockWait = 1;
+    program.LoadSettings();
+  }
+  void TearDown() override { platform::ClearTestClock(); }
+  ScanResult Scan(bool withReservations) {
+    ScanInput in;
+    in.today = kToday;
+    in.withReservations = withReservations;
+    in.log = [this](int kind, const QString& e, const QString& m, const QString& d) { log.append({kind, e, m, d}); };
+    return CollectLoanStatus(in);
+  }
+  const LoanStatusRow* RowOf(const ScanResult& s, const QString& material) {
+    for (const LoanStatusRow& r : s.table)
+      if (r[col::kMaterialNumber] == material) return &r;
+    return nullptr;
+  }
+
+  platform::TestRoots roots;
+  CTien program;
+  QList<LogLine> log;
+};
+
+TEST_F(TienData, TheScanListsEveryLoanWithItsStateAsOfToday) {
+  const ScanResult s = Scan(false);
+  struct Case {
+    const char* material;
+    const char* state;  // nullptr: not listed
+  } cases[] = {
+      {"000042", "貸出"},                // due in ten days
+      {"000043", "貸出"},                // due today: not overdue
+      {"000044", "貸出/遅延/予約"},      // due yesterday and reserved
+      {"000045", nullptr},               // held, not lent: listed only with reservations shown
+      {"000046", nullptr},               // returned earlier
+      {"廃棄破棄", "貸出"},              // its place was discarded
+      {"77", "貸出/遅延"},               // borrowed item, due 1 June
+      {"78", nullptr},                   // a finished loan file ("sumi")
+  };
+  for (const Case& c : cases) {
+    const LoanStatusRow* r = RowOf(s, QString::fromUtf8(c.material));
+    if (!c.state) {
+      EXPECT_EQ(r, nullptr) << c.material;
+      continue;
+    }
+    ASSERT_NE(r, nullptr) << c.material;
+    EXPECT_EQ((*r)[col::kState], QString::fromUtf8(c.state)) << c.material;
+  }
+  ASSERT_EQ(s.table.size(), 5);
+  const LoanStatusRow& first = s.table[0];
+  EXPECT_EQ(first[col::kRowNumber], "0001");
+  EXPECT_EQ(first[col::kTitle], "ぐりとぐら");
+  EXPECT_EQ(first[col::kUserId], "1001250001");
+  EXPECT_EQ(first[col::kUserClass], "1年2組15席");
+  EXPECT_EQ(first[col::kUserName], "山田　太郎");
+  EXPECT_EQ(first[col::kLendDate], "2025/06/01");
+  EXPECT_EQ(first[col::kDueDate], "2025/06/20");
+  EXPECT_EQ(first[col::kGradeClassSeat], "10215");
+  EXPECT_EQ(first[col::kClassification], "913");
+  EXPECT_EQ(first[col::kFileNumber], "0");
+  EXPECT_EQ(first[col::kFileIndex], "1");
+  EXPECT_EQ(first[col::kPriceInTax], "990");
+  EXPECT_EQ(s.table[1][col::kTitle], "はらぺこ_あおむし");
+  EXPECT_EQ(s.table[1][col::kClassification], "　");
+  EXPECT_EQ(s.table[2][col::kUserClass], "職員");
+  EXPECT_EQ(s.table[2][col::kGradeClassSeat], "88888");
+  const LoanStatusRow& borrowed = s.table[4];
+  EXPECT_EQ(borrowed[col::kRowNumber], "5");
+  EXPECT_EQ(borrowed[col::kTitle], "(*他館)よそのとしょかんの本");
+  EXPECT_EQ(borrowed[col::kSource], "3");
+  EXPECT_EQ(borrowed[col::kClassification], "000");
+  EXPECT_EQ(s.currentLoanCount, 4);
+  EXPECT_EQ(s.reservationCount, 1);
+  EXPECT_EQ(s.holdCount, 1);
+  EXPECT_EQ(s.heldItemList, QStringList{"45"});
+  // The discarded place gives one log line; the pupil's three loans one line of the user index.
+  ASSERT_EQ(log.size(), 1);
+  EXPECT_EQ(log[0].message, "貸出資料廃棄破棄資料:sf/zn=");
+  EXPECT_EQ(log[0].detail, "0/6");
+  ASSERT_EQ(s.index.Lines().size(), 2);
+  EXPECT_EQ(s.index.Lines()[0].Text(), "10215,1001250001,01,02,25");
+  EXPECT_EQ(s.index.Lines()[1].Text(), "88888,2001250002,03,04");
+}
+
+TEST_F(TienData, ReservedAndHeldItemsAreListedOnRequest) {
+  const ScanResult s = Scan(true);
+  const LoanStatusRow* held = RowOf(s, "000045");
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ((*held)[col::kState], "未貸/引当");
+  EXPECT_EQ((*held)[col::kDueDate], "2025/06/12");
+  EXPECT_EQ(RowOf(s, "000046"), nullptr);
+  EXPECT_EQ(s.holdCount, 1);
+}
+
+TEST_F(TienData, TheUserGridShowsLoansSideBySideWithTheOverdueOnesMarked) {
+  program.Scan();
+  const QList<QStringList> rows = program.OverdueUserRows();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0].mid(1, 6), (QStringList{"1", "1001250001", "1年2組15席", "山田　太郎", "3", "1"}));
+  EXPECT_EQ(rows[0].mid(7), (QStringList{"000042/ぐりとぐら/913", "000043/はらぺこ_あおむし/　",
+                                         "+((*他館)よそのとしょかんの本)"}));
+}
+
+TEST_F(TienData, TheScanCorrectsTheTotalsUnderTheirLockAndKeepsAMissingFileMissing) {
+  ASSERT_EQ(program.ShowTotals(0), 0);
+  EXPECT_EQ(program.TotalsTexts(), (QStringList{"1200", "300", "9", "0"}));
+  program.Scan();
+  EXPECT_EQ(program.TotalsTexts(), (QStringList{"1200", "300", "4", "1"}));
+  const QByteArray b = Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025");
+  ASSERT_EQ(b.size(), 2416);
+  EXPECT_EQ(qFromLittleEndian<qint16>(b.constData() + 4), 4);
+  EXPECT_EQ(qFromLittleEndian<qint16>(b.constData() + 6), 1);
+
+  // Out-of-range totals are repaired once, with a log line each.
+  Put("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025", Kasiinfo(1000000, 4, 1, -3));
+  TotalsState t;
+  QStringList messages;
+  ASSERT_EQ(ShowKasiinfoTotals(program.session, t, 0,
+                               [&](int, const QString&, const QString& m, const QString&) { messages << m; }),
+            0);
+  EXPECT_EQ(messages, (QStringList{"通算貸出累計", "年度内貸出累計"}));
+  EXPECT_EQ(t.record.kasirui, 0);
+  EXPECT_EQ(t.record.nkasi, 0);
+  EXPECT_EQ(qFromLittleEndian<qint32>(Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025").constData()), 0);
+
+  // Without a summary file nothing is written from the scan's counts.
+  QFile::remove(platform::MapPath("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025"));
+  TotalsState none;
+  EXPECT_EQ(ShowKasiinfoTotals(program.session, none, 0, {}), -1);
+  EXPECT_EQ(CorrectKasiinfoTotals(program.session, none, Scan(false), {}), -1);
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025")));
+}
+
+TEST_F(TienData, ABatchReturnClearsTheTickedLoansAndWritesThemBack) {
+  program.ShowTotals(0);
+  program.Scan();
+  ASSERT_EQ(DataRowCount(program.grid), 5);
+  program.ToggleTick(1);  // 000042, through its entry slot
+  program.ToggleTick(4);  // 廃棄破棄, through its record place
+  program.ToggleTick(5);  // the borrowed item 77
+  EXPECT_EQ(CountTickedRows(program.grid), 3);
+  EXPECT_EQ(program.ToggleTick(50), 3);  // a row without a row number is not ticked
+  const QByteArray before = Read("\\LXBASEDAT\\KASIDASI\\KASI_0");
+
+  EXPECT_EQ(program.BatchReturn(), 3);
+
+  const QByteArray after = Read("\\LXBASEDAT\\KASIDASI\\KASI_0");
+  ASSERT_EQ(after.size(), before.size());
+  // Record 1: lent flag, re-lend byte, kind, user and dates cleared; counts and last lend date kept.
+  Kasi cleared{0, 0, 0, 0, 5, 0, 0, 0, 0, 20250601, 0, 0};
+  EXPECT_EQ(after.mid(32, 32), KasiBytes(cleared));
+  EXPECT_EQ(after.mid(6 * 32, 32), KasiBytes(Kasi{0, 0, 0, 0, 1, 0, 0, 0, 0, 20250602, 0, 0}));
+  EXPECT_EQ(after.mid(2 * 32, 4 * 32), before.mid(2 * 32, 4 * 32));  // the others untouched
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\KASIDASI\\SOUGO\\77.txt")));
+  // History lines in both trees, from the bottom of the list upward.
+  const QString expected = "14,77,20250610,1001250001\r\n10,廃棄破棄,20250610,2001250002\r\n10,000042,20250610,1001250001\r\n";
+  EXPECT_EQ(platform::FromUtf16Le(Read("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2025\\6.txt")), expected);
+  EXPECT_EQ(platform::FromUtf16Le(Read("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2025\\6.txt")), expected);
+  // The pupil's items out now went from 3 to 1; the staff folder has no summary file and gets none.
+  EXPECT_EQ(qFromLittleEndian<qint16>(Read("\\LXBASEGYO\\KASIDASI\\S25\\userkasi.lxi").constData() + 512 + 2), 1);
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\T25\\userkasi.lxi")));
+  // Today's returns counted, the rescan shows the two loans left.
+  const QByteArray info = Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025");
+  EXPECT_EQ(qFromLittleEndian<qint16>(info.constData() + 814 + 2 * program.dates.dayOfYear), 3);
+  EXPECT_EQ(qFromLittleEndian<qint16>(info.constData() + 4), 2);
+  EXPECT_EQ(DataRowCount(program.grid), 2);
+  EXPECT_EQ(CountTickedRows(program.grid), 0);
+}
+
+TEST_F(TienData, ALendingFileLockedElsewhereReturnsNothing) {
+  program.session.lockMode = 3;
+  program.Scan();
+  Put("\\LXBASEGYO\\HAITA\\counter0_H.txt", Crlf({"7"}));
+  program.ToggleTick(1);
+  const QByteArray before = Read("\\LXBASEDAT\\KASIDASI\\KASI_0");
+  EXPECT_EQ(ClearKasiLoanAt(program.session, false, {0, 1}), 7);
+  EXPECT_EQ(program.BatchReturn(), 0);
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0"), before);
+  EXPECT_TRUE(Read("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2025\\6.txt").isEmpty());
+  EXPECT_EQ(qFromLittleEndian<qint16>(Read("\\LXBASEGYO\\KASIDASI\\S25\\userkasi.lxi").constData() + 512 + 2), 3);
+  // Once the other terminal lets go, the same rows are returned.
+  QFile::remove(platform::MapPath("\\LXBASEGYO\\HAITA\\counter0_H.txt"));
+  EXPECT_EQ(program.BatchReturn(), 1);
+}
+
+TEST_F(TienData, EntrySlotsGiveTheRecordPlace) {
+  RecordPlace p;
+  EXPECT_EQ(ReadZentorySlotOverdue(44, p), 1);
+  EXPECT_EQ(p.file, 0);
+  EXPECT_EQ(p.record, 3);
+  Put("\\LXBASEDAT\\ZENTORY\\Zentory1", ZentoryFile({{1001, 2, 7, 1}, {1002, 2, 8, 4}}));
+  EXPECT_EQ(ReadZentorySlotOverdue(1001, p), 1);
+  EXPECT_EQ(p.file, 2);
+  EXPECT_EQ(p.record, 7);
+  EXPECT_EQ(ReadZentorySlotOverdue(1002, p), -4);
+  EXPECT_EQ(p.file, -1);
+  EXPECT_EQ(ReadZentorySlotOverdue(5001, p), -3);
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\ZENTORY\\Zentory5")));
+}
+
+LoanGrid HandGrid() {
+  auto row = [](const QString& tick, const QString& no, const QString& mat, const QString& title, const QString& user,
+                const QString& cls, const QString& name, const QString& state) {
+    QStringList c;
+    for (int k = 0; k < kGridColumns; ++k) c << QString();
+    c[0] = tick;
+    c[1] = no;
+    c[2] = mat;
+    c[3] = title;
+    c[4] = user;
+    c[5] = cls;
+    c[6] = name;
+    c[7] = state;
+    c[8] = "2025/06/01";
+    c[16] = "913";
+    return c;
+  };
+  return {LoanGridHeader(),
+          row("", "0001", "000042", "ぐりとぐら", "1001250001", "1年2組15席", "山田　太郎", "貸出"),
+          row("ﾚ", "0002", "000043", "とても長いタイトルの本のなまえです１２３", "1001250001", "1年2組15席", "山田　太郎", "貸出/遅延"),
+          row("ﾚ", "0003", "000044", "日本の歴史", "1001250001", "1年2組15席", "山田　太郎", "貸出"),
+          row("ﾚ", "0004", "000045", "ゾロリ", "2001250002", "職員", "鈴木　先生", "貸出/遅延"),
+          row("ﾚ", "0005", "000046", "本", "1001250001", "1年2組15席", "山田　太郎", "貸出"),
+          row("", "", "", "", "", "", "", "")};
+}
+
+TEST_F(TienData, PrintDataFilesAreWrittenByteForByte) {
+  ListHead head;
+  head.todayText = "2025/6/10";
+  head.totals[0] = "1200";
+  head.totals[1] = "300";
+  head.totals[2] = "4";
+  head.totals[3] = "1";
+  head.sourceText = "全ての貸出状況";
+  head.userText = "全利用者";
+  head.kindText = "全資料";
+  head.sortText = "ソートしない";
+  ASSERT_EQ(WriteListFile(kTienPrintDataPath, OverdueListLines(HandGrid(), head, 0, true, true)), 0);
+  const QString list =
+      "0,1,\r\n2025/6/10\r\n貸出累計：,年度内貸出累計：,貸出残：,予約数：\r\n1200,300,4,1\r\n全ての貸出状況\r\n"
+      "全利用者\r\n全資料\r\nソートしない 昇順\r\n\r\n"
+      "0002,000043,とても長いタイトルの本のなまえで,913,1001250001,1年2組15席,山田　太郎,2025/06/01,貸出/遅延\r\n"
+      "0003,000044,日本の歴史,913,1001250001,1年2組15席,山田　太郎,2025/06/01,貸出\r\n"
+      "0004,000045,ゾロリ,913,2001250002,職員,鈴木　先生,2025/06/01,貸出/遅延\r\n"
+      "0005,000046,本,913,1001250001,1年2組15席,山田　太郎,2025/06/01,貸出\r\n";
+  EXPECT_EQ(Read(kTienPrintDataPath), platform::ToCp932(list));
+
+  // A file keeps titles whole and starts the table with its header row.
+  const QStringList file = OverdueListLines(HandGrid(), head, 1, false, false);
+  EXPECT_EQ(file[0], "貸出・遅延図書一覧");
+  EXPECT_EQ(file[9], "番号,資料番号,タイトル,分類番号,利用者ID,所属,利用者名,貸出日,状態");
+  EXPECT_EQ(file[11].section(',', 2, 2), "とても長いタイトルの本のなまえです１２３");
+
+  // Letters: the pupil's rows 2-3 make one line, the staff's row 4 one, the pupil's row 5 another.
+  ASSERT_EQ(WriteListFile(kTokuPrintDataPath, TokusokuLines(HandGrid(), "青葉小学校", "2025/6/10", false)), 0);
+  const QString letters =
+      "1,0,\r\n青葉小学校,2025/6/10\r\n\r\n"
+      "0002,1001250001,1年2組15席,山田　太郎,1,1,000043,とても長いタイトルの本のなまえです１２３,913,000044,日本の歴史,913\r\n"
+      "0004,2001250002,職員,鈴木　先生,1,1,000045,ゾロリ,913\r\n"
+      "0005,1001250001,1年2組15席,山田　太郎,1,1,000046,本,913\r\n";
+  EXPECT_EQ(Read(kTokuPrintDataPath), platform::ToCp932(letters));
+}
+
+TEST(TienDates, HoldExpiryAndSchoolYear) {
+  EXPECT_EQ(AddDaysToDate(2024, 1, 30, 4), 20240203);
+  EXPECT_EQ(AddDaysToDate(2024, 12, 30, 4), 20250103);
+  EXPECT_EQ(AddDaysToDate(2024, 2, 27, 4), 20240302);
+  EXPECT_EQ(AddDaysToDate(2025, 2, 27, 4), 20250303);
+  platform::SetTestClock(QDateTime(QDate(2025, 3, 31), QTime(9, 0)));
+  EXPECT_EQ(MakeTienDates(4).schoolYear, 2024);
+  EXPECT_EQ(MakeTienDates(4).todayText, "2025/3/31");
+  platform::SetTestClock(QDateTime(QDate(2025, 4, 1), QTime(9, 0)));
+  EXPECT_EQ(MakeTienDates(4).schoolYear, 2025);
+  platform::ClearTestClock();
+  EXPECT_EQ(UserChoiceEntries(2), (QStringList{"全利用者", "生徒", "    1年生", "    2年生", "職員", "一般"}));
+}
+
+TEST(TienReaders, RecordTextsAndUserFiles) {
+  const ItemFields a = ParseItemRecord("stamp,$T1一,$T2二,$q2,$b,$C1,$c2,$d3,$R5,$r1,$T1三,$");
+  EXPECT_EQ(a.title, "二");
+  EXPECT_EQ(a.kindDigit, 2);
+  EXPECT_EQ(a.classification, "　");
+  EXPECT_EQ(a.copyGroup, 5);
+  EXPECT_EQ(ParseItemRecord("stamp,$b913,$").title, "書誌情報なし");
+  EXPECT_EQ(ParseItemRecord("stamp,$b913,$").kindDigit, 0);
+  EXPECT_EQ(FormatYmdText("2024045"), "2024045");
+  EXPECT_EQ(LookupKumiNumber({}, "3"), 3);
+  EXPECT_EQ(LookupKumiNumber({{4, "さくら"}}, "もみじ"), 1);
+  EXPECT_EQ(LookupKumiNumber({{4, "さくら"}}, "さくら"), 4);
+  platform::TestRoots roots;
+  Put("\\LXBASEDAT\\hukuhon\\HUKU12.txt", Crlf({"a,x", "b,y", "c,k", "d,y", "e,h", "1,100", "2,101"}));
+  QStringList copies;
+  EXPECT_EQ(ReadHukuhonStatus(false, 12, &copies), 1);
+  EXPECT_EQ(copies, (QStringList{"100", "101"}));
+  EXPECT_EQ(ReadHukuhonStatus(false, 13), -1);
+  LoanUser u;
+  EXPECT_EQ(ReadLoanUser(4, "4001250001", {}, u), -1);
+  EXPECT_EQ(ReadLoanUser(1, "1001250009", {}, u), 9);
+}
+
+}  // namespace
+}  // namespace lx::tien

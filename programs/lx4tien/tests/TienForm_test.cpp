@@ -1,0 +1,144 @@
+// The overdue program's window, headless with scripted boxes, and the program started through the frame.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QFrame>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "TienFixture.h"
+#include "U_tien.h"
+#include "platform/SingleInstance.h"
+#include "ui/Script.h"
+
+namespace lx::tien {
+namespace {
+
+using namespace lx::tien::testing;
+
+class TienForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
+    qputenv("LX_OPENER", "/bin/true");
+    qputenv("LX_SPREADSHEET", "/bin/true");
+    Collection();
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QCoreApplication::processEvents();
+    form->FormActivate();
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_SPREADSHEET");
+    platform::ClearTestClock();
+  }
+  QString Cell(int row, int column) const {
+    const QTableWidgetItem* i = form->SGdata->item(row, column);
+    return i ? i->text() : QString();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CTien program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(TienForm, TheListShowsTheLoansAndTheTotals) {
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・貸出状況");
+  EXPECT_EQ(Cell(0, 1), "0001");
+  EXPECT_EQ(Cell(0, 2), "000042");
+  EXPECT_EQ(Cell(2, 7), "貸出/遅延/予約");
+  EXPECT_EQ(Cell(4, 3), "(*他館)よそのとしょかんの本");
+  EXPECT_TRUE(Cell(5, 1).isEmpty());
+  EXPECT_EQ(form->Lckasinum->text(), "4");
+  EXPECT_EQ(form->Lcyoyakunum->text(), "1");
+  EXPECT_EQ(form->Lhikiatenum->text(), "1");
+  EXPECT_EQ(form->SGuserkasi->item(0, 2)->text(), "1001250001");
+  EXPECT_EQ(form->SGuserkasi->item(0, 6)->text(), "1");
+}
+
+TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {
+  form->N9Click();
+  EXPECT_FALSE(form->Phenkyaku->isHidden());
+  EXPECT_FALSE(form->Bhenok->isEnabled());
+  form->SGdataClick(0, 0);
+  form->SGdataClick(1, 0);
+  EXPECT_EQ(Cell(0, 0), "ﾚ");
+  EXPECT_TRUE(form->Bhenok->isEnabled());
+  EXPECT_FALSE(form->Btokusoku->isHidden());
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->Bhenok->click();
+  EXPECT_EQ(BoxTexts(), (QStringList{"選択した貸出を返却処理します、よろしいか?", "2 件処理しました。"}));
+  EXPECT_TRUE(form->Phenkyaku->isHidden());
+  EXPECT_EQ(Cell(0, 2), "000044");
+  EXPECT_EQ(form->Lckasinum->text(), "2");
+  // Nothing ticked: nothing is returned.
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->BhenokClick();
+  EXPECT_EQ(BoxTexts().last(), "処理できませんでした。");
+}
+
+TEST_F(TienForm, PrintingWritesThePrintDataAndOpensTheWorkbook) {
+  Put("\\LX4\\Bin\\LX4fptien.ods", "x");
+  form->N8Click();
+  EXPECT_FALSE(form->Pout1->isHidden());
+  script.Push(ui::Answer::OK);
+  form->Bprint1Click();
+  const QByteArray data = Read(kTienPrintDataPath);
+  EXPECT_TRUE(data.startsWith("0,0,\r\n2025/6/10\r\n"));
+  EXPECT_TRUE(data.contains(platform::ToCp932("0001,000042,ぐりとぐら,913,1001250001,1年2組15席,山田　太郎,2025/06/01,貸出\r\n")));
+  ASSERT_FALSE(BoxTexts().isEmpty());
+  EXPECT_EQ(BoxTexts()[0], kOpenMacroText);
+  EXPECT_TRUE(form->Pout1->isHidden());
+}
+
+TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4tien");
+  ASSERT_TRUE(QFile::exists(exe));
+  BaseSettings();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
+  bool seen = false;
+  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
+    QThread::msleep(50);
+    QByteArray b;
+    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("202,LXBASEV4・貸出状況")));
+  }
+  ASSERT_TRUE(seen);
+  int closed = platform::kCloseNoListener;
+  for (int waited = 0; waited < 10000 && closed == platform::kCloseNoListener; waited += 50) {
+    closed = platform::RequestClose(QStringLiteral("lx4tien203"), kTienCaption, 10000);
+    if (closed == platform::kCloseNoListener) QThread::msleep(50);
+  }
+  EXPECT_EQ(closed, platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QByteArray b;
+  platform::ReadWholeFile(record, b);
+  EXPECT_EQ(b, QByteArray());
+}
+
+}  // namespace
+}  // namespace lx::tien

@@ -39,6 +39,7 @@
 #include "store/registration/IndexSettings.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/PanelDrag.h"
 #include "weblookup/WebSyozou.h"
 
 namespace lx::ztouroku {
@@ -1478,6 +1479,10 @@ void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
   pa->addLayout(row);
   Psai->hide();
   layout->addWidget(Psai);
+  // The side panels move with the left mouse button.
+  for (QWidget* w : {static_cast<QWidget*>(Pbarcodeformat), static_cast<QWidget*>(Ptanmatu),
+                     static_cast<QWidget*>(Psansyou), static_cast<QWidget*>(Pselect), static_cast<QWidget*>(Psai)})
+    ui::DragWithMouse(w);
 }
 
 void TMainForm::ShowIndexSettings() {

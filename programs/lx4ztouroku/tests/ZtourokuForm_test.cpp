@@ -676,6 +676,43 @@ TEST_F(ZtourokuForm, AnotherRecordIsReferredToAndTheFreeNumberButtonsFindUnusedN
   EXPECT_TRUE(f.Eznum->text().isEmpty());
 }
 
+TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWindow) {
+  Settings(3, {});
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "34,1", "35,1", "40,0"}));
+  TMainForm& f = Start();
+  Enter(QStringLiteral("1"));
+  E("EbookN")->setText(QStringLiteral("花の本"));
+  E("Eukey")->setText(QStringLiteral("2026/12/21"));
+  E("Egenbo")->setText(QStringLiteral("G-1"));
+  script.Push(ui::Answer::Yes);  // store with missing holding data
+  f.N4Click();
+  EXPECT_EQ(BoxTexts(), QStringList{store::kMissingHoldingDataQuestion});
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("花の本"));
+  EXPECT_TRUE(E("Egenbo")->text().isEmpty());
+  EXPECT_TRUE(E("Eukey")->text().isEmpty());
+  EXPECT_TRUE(f.Eznum->isEnabled());
+  EXPECT_TRUE(f.Eznum->text().isEmpty());
+
+  // The next copy: closing with it pending, Yes to registering and No to the missing data keeps the window.
+  script.Clear();
+  Enter(QStringLiteral("2"));
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("花の本"));
+  program->unsavedEntry = true;
+  script.Push(ui::Answer::Yes).Push(ui::Answer::No);
+  EXPECT_FALSE(f.close());
+  EXPECT_EQ(BoxTexts(), (QStringList{kRegisterQuestion, store::kMissingHoldingDataQuestion}));
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN2_H.txt"))));
+  // Register and end: the window closes and the lock goes.
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  f.N10Click();
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN2_H.txt"))));
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 4096, 4096).contains(QStringLiteral(",$T1花の本")));
+  form.reset();
+}
+
 TEST(ZtourokuCommandLine, ArgumentsChooseTheEntryModeAndTheCallerToStartAgain) {
   struct Case {
     QStringList args;

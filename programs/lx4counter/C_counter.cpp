@@ -14,7 +14,11 @@
 #include "platform/SettingsText.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
+#include "circulation/WorkLines.h"
+#include "store/lending/KasiRecord.h"
 #include "store/lending/Userkasi.h"
+#include "store/reservations/ExpiredHolds.h"
+#include "store/reservations/ReservationFiles.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/CounterUserLookup.h"
 
@@ -620,12 +624,62 @@ PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialog
   return a;
 }
 
+int SetBackHeldLends(CCounter& program) {
+  int setBack = 0;
+  for (const QString& line : program.desk.CLBkasisiryou) {
+    if (line.startsWith(QLatin1Char('*'))) continue;
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 3 || !circ::ReadWorkLineMarks(f, 3).held) continue;
+    const auto number = [](const QString& t) {
+      bool ok = false;
+      const int n = t.toInt(&ok);
+      return ok ? n : -1;
+    };
+    const int file = number(f[1]), index = number(f[2]);
+    if (file < 0 || index < 0) continue;
+    const int material = platform::FieldInt(circ::WorkLineHead(line));
+    int group = 0, waiting = 0;
+    if (lend::ReadKasiRecord(program.lending, file, index) >= 0) {
+      group = program.lending.current.copyGroup;
+      waiting = group >= 1 ? resv::ListYoyakuEntries(program.counter, group, resv::kYoyakuGroupKind)
+                           : resv::ListYoyakuEntries(program.counter, material, resv::kYoyakuItemKind);
+    }
+    lend::ForceKasiRecord(program.lending, -1, group < 1 && waiting > 0 ? 1 : 0, 1, file, index);
+    ++setBack;
+  }
+  return setBack;
+}
+
 void CancelActivePage(CCounter& program) {
   circ::CirculationDesk& d = program.desk;
   program.Pkozinkasi = false;
   StopPrivacy(program, 0);
   d.Log(9, QStringLiteral("201029"), QStringLiteral("処理中止クリック"), QString::number(d.page));
+  d.Pkasiover = false;
+  program.newUserMode = 0;
+  d.Eisbn.clear();
+  d.Popac = false;
+  if (d.page == circ::kPageLend) SetBackHeldLends(program);
   ResetCounterPage(program, d.page + 1);
+  if (d.page == circ::kPageReservation) {
+    if (!d.Ekasiuserbar.isEmpty()) {
+      program.counter.Eyoyakuuserbar = d.Ekasiuserbar;
+      program.counter.Lyoyakuuserinfo = d.Lkasiuserinfo;
+    } else if (!d.Ehensiryoubar.isEmpty()) {
+      d.Eyoyakusiryoubar = d.Ehensiryoubar;
+    }
+  }
+}
+
+QString FirstActivation(CCounter& program) {
+  QList<resv::HoldEntry> expired;
+  for (const QString& e : program.start.check.expiredHolds) expired.append(resv::HoldEntry{e, true});
+  resv::ExpiredHoldPanel panel;
+  QString message;
+  const int released = resv::StartExpiredHolds(program.counter, program.lending.conditions.expiredHoldMode,
+                                               program.start.check.holdsEndingToday, expired, &panel, &message);
+  program.activationState = 1;
+  return released > 0 ? message : QString();
 }
 
 PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) {

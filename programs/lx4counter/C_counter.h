@@ -140,6 +140,14 @@ PageAction ReturnCommitClick(CCounter& program, const circulation::HoldDialogOpe
 PageAction CommitActivePage(CCounter& program, const circulation::HoldDialogOpener& opener);
 PageAction PageTabChanged(CCounter& program, int newPage, const circulation::HoldDialogOpener& opener);
 void CancelActivePage(CCounter& program);
+// F8 on the lending page: every pending lend of a held item gives its lending record back its reservation
+// mark (1 while the item's own list still holds a reservation; 0 for a copy or an empty list), the
+// borrower and dates cleared. The number of records set back.
+int SetBackHeldLends(CCounter& program);
+
+// The first activation: expired holds by the lending conditions' mode (mode 2 releases them at once). The
+// release message, or an empty text.
+QString FirstActivation(CCounter& program);
 
 // One tick of the 200 ms privacy countdown.
 PageAction PrivacyTick(CCounter& program, const circulation::HoldDialogOpener& opener);

@@ -330,9 +330,10 @@ void TMainForm::FormActivate() {
   LopacOK->setText(c.registerUnregistered ? QStringLiteral("OPAC自動登録=OK") : QStringLiteral("OPAC自動登録=NO"));
   LmitourokuOK->setText(c.lendUnregistered ? QStringLiteral("未登録貸出=OK") : QStringLiteral("未登録貸出=NO"));
   Lopacmode->setVisible(c.registerUnregistered);
-  p.activationState = 1;
+  const QString released = FirstActivation(p);
   frame_->FormActivate();
   ShowDesk();
+  if (!released.isEmpty()) ui::ShowMessage(this, released);
 }
 
 bool TMainForm::FormCloseQuery() {

@@ -1056,3 +1056,45 @@ int UseReferenceRecord(CZtouroku& p) {
 }
 
 }  // namespace lx::ztouroku
+
+namespace lx::ztouroku {
+namespace {
+struct ChainEntry {
+  const char* field;
+  const char* next;
+  char mode;
+};
+const ChainEntry kChain[] = {
+    {"EbookN", "EbookY", 'h'},     {"EbookY", "EsrN", 'k'},        {"EsrN", "EsrY", 'h'},
+    {"EsrY", "EwriterN", 'k'},     {"EwriterN", "EwriterY", 'h'},  {"EwriterY", "EpubN", 'k'},
+    {"EpubN", "EpubY", 'h'},       {"EpubYomi", "", 'k'},          {"EpubY", "Ebunrui", 'c'},
+    {"Ebunrui", "Epage", 'c'},     {"Epage", "Esize", 'c'},        {"Esize", "Eteika", 'c'},
+    {"Eteika", "Eisbn", 'c'},      {"Eisbn", "Ezenkoku", 'c'},     {"Ezenkoku", "EsyosiID", 'c'},
+    {"EsyosiID", "CBmise", 'c'},   {"Ekprice", "Ezprice", 'c'},    {"Ezprice", "CBsyubetu", 'c'},
+    {"Eukey", "Ebunrui2", 'c'},    {"Ebunrui2", "CBsiryou", 'c'},  {"Eszei", "", 'c'},
+    {"Ewari", "", 'c'},            {"Etosyo", "", 'k'},            {"CBsyozou", "Egenbo", 'c'},
+    {"Egenbo", "Ehukuhon", 'c'},   {"Etuika", "", 'h'},            {"Ehukuref", "", 'c'},
+    {"Ebook2N", "Ebook2Y", 'h'},   {"Ebook2Y", "Ewriter2N", 'k'},  {"Ewriter2N", "Ewriter2Y", 'h'},
+    {"Ewriter2Y", "Egensyo", 'k'}, {"Egensyo", "EkenmeiN", 'h'},   {"EkenmeiN", "EkenmeiY", 'h'},
+    {"EkenmeiY", "Ehanb", 'k'},    {"Ehanb", "Ekanzi", 'h'},       {"Ekanren", "Etokki", 'h'},
+    {"Etokki", "", 'h'},           {"Ewriter3N", "Ewriter3Y", 'h'}, {"Ewriter3Y", "Egensyo", 'k'},
+    {"Ekanzi", "", 'h'},
+};
+const ChainEntry* ChainOf(const QString& field) {
+  for (const ChainEntry& e : kChain)
+    if (field == QLatin1String(e.field)) return &e;
+  return nullptr;
+}
+}  // namespace
+
+QString NextFieldOnEnter(const QString& field) {
+  const ChainEntry* e = ChainOf(field);
+  return e ? QString::fromLatin1(e->next) : QString();
+}
+
+char InputModeOf(const QString& field) {
+  const ChainEntry* e = ChainOf(field);
+  return e ? e->mode : 0;
+}
+
+}  // namespace lx::ztouroku

@@ -303,6 +303,12 @@ void HukuhonEnter(CZtouroku& p);
 // Bdelhukuhon: removes this copy from its group; the messages to show, one at a time.
 QStringList RemoveHukuhon(CZtouroku& p);
 
+// ---- field chain ------------------------------------------------------------------------------------
+// Where Enter in a field moves the focus (empty: no move), and the input method mode the field opens with:
+// 'h' hiragana, 'k' katakana, 'c' off, 0 not set.
+QString NextFieldOnEnter(const QString& field);
+char InputModeOf(const QString& field);
+
 // ---- close -------------------------------------------------------------------------------------------
 // The caller to start again in this program's place at close (empty name: none); applies the row's change
 // to startFailure.

@@ -312,6 +312,12 @@ QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const QString&
   layout->addRow(caption, e);
   edits_.insert(name, e);
   e->installEventFilter(this);
+  const char mode = InputModeOf(name);
+  // Qt offers no hiragana or katakana mode of its own: those fields leave the input method free, the fields
+  // of codes and numbers ask for direct input.
+  if (mode == 'c') e->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+  if (!NextFieldOnEnter(name).isEmpty())
+    connect(e, &QLineEdit::returnPressed, this, [this, name] { FieldEnterKey(name); });
   return e;
 }
 
@@ -1623,6 +1629,21 @@ void TMainForm::BdelhukuhonClick() {
   FormToControls();
   CBhukuref->setCurrentIndex(-1);
   for (const QString& m : messages) Show(m);
+}
+
+// ---- field chain ---------------------------------------------------------------------------------
+
+void TMainForm::FieldEnterKey(const QString& field) {
+  if (field == QLatin1String("EwriterY")) ReadingFieldExit(field);
+  const QString next = NextFieldOnEnter(field);
+  QWidget* w = edits_.value(next);
+  if (!w) w = lists_.value(next);
+  if (!w) return;
+  // Bring the field's page to the front first.
+  for (QTabWidget* tabs : {PCbase, PCkobetu})
+    for (int i = 0; i < tabs->count(); ++i)
+      if (tabs->widget(i)->isAncestorOf(w)) tabs->setCurrentIndex(i);
+  w->setFocus();
 }
 
 // ---- readings ----------------------------------------------------------------------------------------

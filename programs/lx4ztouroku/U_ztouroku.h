@@ -134,6 +134,8 @@ class TMainForm : public QMainWindow {
   void CBhukurefClick();
   void EhukuhonKeyPress();  // Enter
   void BdelhukuhonClick();
+  // Enter in a field of the chain.
+  void FieldEnterKey(const QString& field);
   // Readings.
   void NameFieldEnter(const QString& field);
   void NameFieldExit(const QString& field);

@@ -357,6 +357,16 @@ TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) 
   f.ReadingFieldExit(QStringLiteral("EwriterY"));
   EXPECT_EQ(E("Etosyo")->text(), QStringLiteral("ヤ"));
 
+  // Enter walks the chain across the pages.
+  f.activateWindow();
+  E("EsyosiID")->setFocus();
+  f.PCbase->setCurrentIndex(1);
+  f.FieldEnterKey(QStringLiteral("EwriterN"));
+  EXPECT_EQ(f.PCbase->currentIndex(), 0);
+  EXPECT_EQ(NextFieldOnEnter(QStringLiteral("Ewriter3Y")), QStringLiteral("Egensyo"));
+  EXPECT_EQ(InputModeOf(QStringLiteral("EbookY")), 'k');
+  EXPECT_TRUE(E("Eisbn")->inputMethodHints() & Qt::ImhPreferLatin);
+
   EXPECT_EQ(ConvertImeReading(QStringLiteral("ﾔﾏﾀﾞ ﾊﾟﾝ")), QStringLiteral("ヤマダ　パン"));
   EXPECT_EQ(ConvertImeReading(QStringLiteral("ｶﾞｸ*ｾｲ")), QStringLiteral("ガク"));
   EXPECT_EQ(ConvertImeReading(QStringLiteral("ｧﾞ")), QString());

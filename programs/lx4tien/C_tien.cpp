@@ -91,6 +91,18 @@ int LoadSchoolGrades(QString& schoolName, int& gradeCount) {
   return 0;
 }
 
+int LoadMaterialKinds(QStringList& entries) {
+  entries = QStringList{QStringLiteral("全資料")};
+  QStringList lines;
+  if (platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv"), lines) != 0) return -1;
+  if (lines.isEmpty()) return -2;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() >= 2) entries << f[0] + QLatin1Char(':') + f[1];
+  }
+  return 0;
+}
+
 QStringList UserChoiceEntries(int gradeCount) {
   QStringList e{QStringLiteral("全利用者"), QStringLiteral("生徒")};
   for (int g = 1; g <= qMin(gradeCount, 12); ++g) e << QStringLiteral("    %1年生").arg(g);
@@ -161,12 +173,21 @@ void CTien::TickAll(bool on) {
     grid[r][col::kTick] = on ? kTick : QString();
 }
 
-QList<QStringList> CTien::OverdueUserRows() const {
+void CTien::ApplyFilter(int sortKey, bool ascending) {
+  filter.schoolYear2 = dates.schoolYear2;
+  const QList<LoanStatusRow> rows = FilterLoanList(scan.table, filter, sortKey, ascending);
+  LoanGrid g = GridOfTable(rows);
+  // The grid keeps the number of rows the scan gave it.
+  while (g.size() < grid.size()) g.append(g.last());
+  grid = g;
+}
+
+QList<QStringList> CTien::OverdueUserRows(int userFilter) const {
   QList<QStringList> rows;
   const QList<UserLoanLine>& lines = scan.index.Lines();
   for (qsizetype p = 0; p < lines.size(); ++p) {
     const UserLoanLine& line = lines[p];
-    if (line.refs.isEmpty()) continue;
+    if (line.refs.isEmpty() || !UserShownInOverdueList(line.userId, userFilter)) continue;
     QStringList cells{QString(), QString::number(p + 1), line.userId, QString(), QString(),
                       QString::number(line.refs.size()), QString()};
     int overdue = 0;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "LoanListView.h"
 #include "LoanReaders.h"
 #include "LoanStatusScan.h"
 #include "LoanTable.h"
@@ -43,6 +44,9 @@ int ReadHoldDays();
 
 // school.txt code 1 and 2; -1 when the file is missing.
 int LoadSchoolGrades(QString& schoolName, int& gradeCount);
+// "全資料" and one "<code>:<name>" entry per line of SIRYOU.csv: 0 read; -1 the file is missing; -2 it is empty.
+int LoadMaterialKinds(QStringList& entries);
+inline const QString kNoMaterialKindsText = QStringLiteral("資料区分データが見つかりませんでした！\n全資料を対象とします。");
 // The user choices "全利用者", "生徒", one entry per grade ("    1年生"...), "職員", "一般".
 QStringList UserChoiceEntries(int gradeCount);
 
@@ -61,6 +65,10 @@ class CTien {
   TotalsState totals;
   ScanResult scan;
   LoanGrid grid;  // what SGdata shows, ticks included
+  LoanFilter filter;  // the list's choices, kept between scans
+
+  // Refills the grid from the table with the stored choices (ticks dropped).
+  void ApplyFilter(int sortKey, bool ascending);
 
   // The settings of the program start (after the frame has read the system and terminal settings).
   void LoadSettings();
@@ -77,7 +85,7 @@ class CTien {
   void TickAll(bool on);
   // The per-user rows (ShowOverdueList): mark, number, user ID, class, name, loans, overdue, one cell per
   // loan ("+" before an overdue one; material number/title/classification, or "(title)" for a borrowed item).
-  QList<QStringList> OverdueUserRows() const;
+  QList<QStringList> OverdueUserRows(int userFilter = 0) const;
   // Text of the four totals labels: all-time, school year, lent now, reservations now.
   QStringList TotalsTexts() const;
 };

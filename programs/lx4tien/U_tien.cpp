@@ -182,6 +182,13 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(Lphenclose, &QPushButton::clicked, Phenkyaku, &QWidget::hide);
   connect(Lcloseout1, &QPushButton::clicked, Pout1, &QWidget::hide);
   connect(CByohiki, &QCheckBox::clicked, this, &TMainForm::CByohikiClick);
+  connect(CBskubun, &QComboBox::activated, this, &TMainForm::CBskubunClick);
+  connect(CBukubun, &QComboBox::activated, this, &TMainForm::CBukubunClick);
+  connect(CBssyubetu, &QComboBox::activated, this, &TMainForm::CBssyubetuClick);
+  connect(CBssort, &QComboBox::activated, this, &TMainForm::CBssortClick);
+  connect(RBasnd, &QRadioButton::clicked, this, &TMainForm::CBssortClick);
+  connect(RBdsnd, &QRadioButton::clicked, this, &TMainForm::CBssortClick);
+  connect(CBukubun2, &QComboBox::activated, this, &TMainForm::CBukubun2Click);
   connect(Bprint1, &QPushButton::clicked, this, &TMainForm::Bprint1Click);
   connect(Bfile1, &QPushButton::clicked, this, &TMainForm::Bfile1Click);
   connect(Btokusoku, &QPushButton::clicked, this, &TMainForm::BtokusokuClick);
@@ -203,7 +210,10 @@ void TMainForm::FormCreate() {
   const QStringList users = UserChoiceEntries(p.gradeCount);
   CBukubun->addItems(users);
   CBukubun2->addItems(users);
-  CBssyubetu->addItem(QStringLiteral("全資料"));
+  QStringList kinds;
+  const int kindsRead = LoadMaterialKinds(kinds);
+  CBssyubetu->addItems(kinds);
+  if (kindsRead != 0) ui::ShowMessage(this, kNoMaterialKindsText);
   Lkasidir->setText(p.rootMoved ? QStringLiteral("*") : QString());
   started_ = true;
 }
@@ -220,8 +230,13 @@ void TMainForm::FormActivate() {
     ShowOverdueList();
     PageControl1->setCurrentIndex(0);
   }
+  // The choices go back to their first entries, and the list shows what they show.
+  const bool refilter = !RBasnd->isChecked() || program_.filter.source != 0 || program_.filter.user != 0 ||
+                        program_.filter.materialKind != 0 || CBssort->currentIndex() != 0;
   for (QComboBox* c : {CBskubun, CBukubun, CBssyubetu, CBssort, CBukubun2}) c->setCurrentIndex(0);
   RBasnd->setChecked(true);
+  program_.filter.source = program_.filter.user = program_.filter.materialKind = 0;
+  if (refilter) FilterLoanList(0);
   Lidhttp->setText(program_.session.makerWebDisabled ? QString() : QStringLiteral("◆"));
   frame_->FormActivate();
 }
@@ -266,7 +281,7 @@ void TMainForm::ShowGrid() {
 }
 
 void TMainForm::ShowOverdueList() {
-  const QList<QStringList> rows = program_.OverdueUserRows();
+  const QList<QStringList> rows = program_.OverdueUserRows(program_.filter.user);
   SGuserkasi->clearContents();
   SGuserkasi->setRowCount(static_cast<int>(rows.size()));
   for (qsizetype r = 0; r < rows.size(); ++r)
@@ -343,6 +358,34 @@ void TMainForm::CByohikiClick() {
   program_.Scan();
   ShowGrid();
   ShowTotalsLabels();
+}
+
+void TMainForm::FilterLoanList(int sortKey) {
+  Bhenok->setEnabled(false);
+  program_.ApplyFilter(sortKey, RBasnd->isChecked());
+  TicksChanged(0);
+}
+
+void TMainForm::CBskubunClick() {
+  program_.filter.source = CBskubun->currentIndex();
+  FilterLoanList(CBssort->currentIndex());
+}
+
+void TMainForm::CBukubunClick() {
+  program_.filter.user = UserFilterOfChoice(CBukubun->currentText(), CBukubun->currentIndex(), program_.dates.schoolYear2);
+  FilterLoanList(CBssort->currentIndex());
+}
+
+void TMainForm::CBssyubetuClick() {
+  program_.filter.materialKind = CBssyubetu->currentIndex();
+  FilterLoanList(CBssort->currentIndex());
+}
+
+void TMainForm::CBssortClick() { FilterLoanList(CBssort->currentIndex()); }
+
+void TMainForm::CBukubun2Click() {
+  program_.filter.user = UserFilterOfChoice(CBukubun2->currentText(), CBukubun2->currentIndex(), program_.dates.schoolYear2);
+  ShowOverdueList();
 }
 
 int TMainForm::OutputOverdueList(int mode, const QString& path) {

@@ -59,6 +59,12 @@ class TMainForm : public QMainWindow {
   void N9Click();
   void N8Click();
   void CByohikiClick();
+  void CBskubunClick();
+  void CBukubunClick();
+  void CBssyubetuClick();
+  void CBssortClick();
+  void CBukubun2Click();
+  void FilterLoanList(int sortKey);
   void Bprint1Click();
   void Bfile1Click();
   void BtokusokuClick();

@@ -134,6 +134,41 @@ TEST_F(TienData, TheUserGridShowsLoansSideBySideWithTheOverdueOnesMarked) {
                                          "+((*他館)よそのとしょかんの本)"}));
 }
 
+TEST_F(TienData, TheListIsFilteredAndSortedByTheChoices) {
+  const ScanResult s = Scan(false);
+  auto numbers = [](const QList<LoanStatusRow>& rows) {
+    QStringList n;
+    for (const LoanStatusRow& r : rows) n << r[col::kRowNumber];
+    return n;
+  };
+  LoanFilter f;
+  f.schoolYear2 = 25;
+  EXPECT_EQ(numbers(FilterLoanList(s.table, f, 0, true)), (QStringList{"0001", "0002", "0003", "0004", "5"}));
+  // Latest due date first; the borrowed item (due 1 June) last.
+  EXPECT_EQ(numbers(FilterLoanList(s.table, f, 5, false)), (QStringList{"0001", "0004", "0002", "0003", "5"}));
+  f.source = 1;
+  EXPECT_EQ(numbers(FilterLoanList(s.table, f, 0, true)), (QStringList{"0001", "0002", "0003", "0004"}));
+  f.source = 3;
+  EXPECT_EQ(numbers(FilterLoanList(s.table, f, 0, true)), QStringList{"5"});
+  f.source = 0;
+  f.user = 2;
+  EXPECT_EQ(numbers(FilterLoanList(s.table, f, 0, true)), (QStringList{"0003", "0004"}));
+  // Grade 1 (admission year 25): the pupil's own loans; grade 8 does not take the staff's "88888".
+  f.user = UserFilterOfChoice("    1年生", 2, 25);
+  EXPECT_EQ(f.user, 25);
+  EXPECT_EQ(numbers(FilterLoanList(s.table, f, 0, true)), (QStringList{"0001", "0002", "5"}));
+  f.user = UserFilterOfChoice("    8年生", 9, 25);
+  EXPECT_TRUE(FilterLoanList(s.table, f, 0, true).isEmpty());
+  f.user = 0;
+  f.materialKind = 2;
+  EXPECT_EQ(numbers(FilterLoanList(s.table, f, 0, true)), QStringList{"0002"});
+  f.materialKind = 5;
+  EXPECT_EQ(FilterLoanList(s.table, f, 0, true).size(), 5);
+  EXPECT_TRUE(UserShownInOverdueList("1001250001", 25));
+  EXPECT_FALSE(UserShownInOverdueList("1001240001", 25));
+  EXPECT_FALSE(UserShownInOverdueList("2001250002", 1));
+}
+
 TEST_F(TienData, TheScanCorrectsTheTotalsUnderTheirLockAndKeepsAMissingFileMissing) {
   ASSERT_EQ(program.ShowTotals(0), 0);
   EXPECT_EQ(program.TotalsTexts(), (QStringList{"1200", "300", "9", "0"}));

@@ -124,6 +124,7 @@ inline QStringList UserLines(const QString& id, const QString& grade, const QStr
 
 inline void BaseSettings() {
   Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉小学校", "2,6", "3,4", "4,40"}));
+  Put("\\LXBASEGYO\\LXI\\SIRYOU.csv", Crlf({"1,図書", "2,絵本", "3,紙芝居"}));
   Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,1,5,", "5,0,10,1,1,1,1,2,3,5,2,7,4,0,", "7,1,", "9,1,"}));
   Put("C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,0", "19,0", "49,1"}));
   platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\KIDOU"));

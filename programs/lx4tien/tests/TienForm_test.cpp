@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QComboBox>
 #include <QFrame>
+#include <QRadioButton>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -67,6 +69,22 @@ TEST_F(TienForm, TheListShowsTheLoansAndTheTotals) {
   EXPECT_EQ(form->Lhikiatenum->text(), "1");
   EXPECT_EQ(form->SGuserkasi->item(0, 2)->text(), "1001250001");
   EXPECT_EQ(form->SGuserkasi->item(0, 6)->text(), "1");
+}
+
+TEST_F(TienForm, TheChoicesNarrowTheListAndActivationResetsThem) {
+  form->CBukubun->setCurrentIndex(form->CBukubun->findText("職員"));
+  form->CBukubunClick();
+  EXPECT_EQ(Cell(0, 2), "000044");
+  EXPECT_EQ(Cell(1, 2), "廃棄破棄");
+  EXPECT_TRUE(Cell(2, 1).isEmpty());
+  form->RBdsnd->setChecked(true);
+  form->CBssortClick();
+  EXPECT_EQ(Cell(0, 2), "廃棄破棄");
+  form->FormActivate();
+  EXPECT_EQ(form->CBukubun->currentIndex(), 0);
+  EXPECT_TRUE(form->RBasnd->isChecked());
+  EXPECT_EQ(Cell(0, 2), "000042");
+  EXPECT_EQ(form->CBssyubetu->count(), 4);
 }
 
 TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {

@@ -678,8 +678,13 @@ void TMainForm::FormActivate() {
   if (p.numberStartFlag) {
     if (OpenNumberStart(p, [this] { return AskContinueWhenLocked(); }) != 0) {
       Show(kCannotCorrectText);
+      // The program ends at once, without the close sequence; it leaves neither its launch-record line
+      // nor a record-edit lock behind.
+      ReleaseEditLock(p);
+      frame::UpdateKidouRecord(p.session, p.session.terminalNumber, 101, 0, QString());
+      closing_ = true;
       ended_ = true;
-      ui::TerminateApplication();
+      close();
       return;
     }
     ShowPlaceLabels();

@@ -823,8 +823,11 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
 
   // A number start on a number without a record: "書誌データを修正できません！" once.
   script.Push(ui::Answer::OK);
-  Start({"9", "m"});
+  TMainForm& failed = Start({"9", "m"});
   EXPECT_EQ(BoxTexts(), QStringList{kCannotCorrectText});
+  EXPECT_FALSE(failed.isVisible());
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN9_H.txt"))));
+  EXPECT_FALSE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).contains("101,"));
   form.reset();
   script.Clear();
 

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
+#include "platform/Launch.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
@@ -298,6 +300,108 @@ int OutputSearchList(frame::Session& session, int mode, const QString& file, con
 int OutputSearchDetail(frame::Session& session, int mode, const QString& file, const DetailOutput& out) {
   const int m = mode == 1 ? 1 : 0;
   return WriteOutput(session, m, file, SearchDetailLines(m, out), QStringLiteral("102007"), QStringLiteral("検索詳細出力"));
+}
+
+// ---- options, limits, settings and tools ----
+
+SwitchCell CellOfSwitch(SearchSwitch w) {
+  switch (w) {
+    case SearchSwitch::AutoSplit: return {46, 1, QStringLiteral("自動区切り 有効"), QStringLiteral("自動区切り 無効")};
+    case SearchSwitch::WordSplit: return {47, 1, QStringLiteral("単語区切り 有効"), QStringLiteral("単語区切り 無効")};
+    case SearchSwitch::OneCharWords:
+      return {48, 1, QStringLiteral("1語の検索キー 有効"), QStringLiteral("1語の検索キー 無効")};
+    case SearchSwitch::HoldingRecords:
+      return {45, 1, QStringLiteral("個別間も検索 有効"), QStringLiteral("個別間も検索 無効")};
+    case SearchSwitch::KanaDictionary: return {45, 2, QStringLiteral("単語辞書 有効"), QStringLiteral("単語辞書 無効")};
+    case SearchSwitch::CompoundDictionary:
+      return {45, 3, QStringLiteral("複合語辞書 有効"), QStringLiteral("複合語辞書 無効")};
+    case SearchSwitch::SingleKanjiDictionary:
+      return {45, 4, QStringLiteral("単漢字辞書 有効"), QStringLiteral("単漢字辞書 無効")};
+    case SearchSwitch::KanaExtension: return {45, 5, QString(), QString()};
+    case SearchSwitch::Synonyms: return {44, 1, QString(), QString()};
+  }
+  return {0, 0, QString(), QString()};
+}
+
+namespace {
+bool* OptionOf(search::SearchOptions& o, SearchSwitch w) {
+  switch (w) {
+    case SearchSwitch::AutoSplit: return &o.autoSplit;
+    case SearchSwitch::WordSplit: return &o.wordSplit;
+    case SearchSwitch::OneCharWords: return &o.oneCharWords;
+    case SearchSwitch::HoldingRecords: return &o.holdingRecords;
+    case SearchSwitch::KanaDictionary: return &o.kanaDictionary;
+    case SearchSwitch::CompoundDictionary: return &o.compoundDictionary;
+    case SearchSwitch::SingleKanjiDictionary: return &o.singleKanjiDictionary;
+    case SearchSwitch::KanaExtension: return &o.kanaExtension;
+    case SearchSwitch::Synonyms: return &o.synonyms;
+  }
+  return &o.autoSplit;
+}
+}  // namespace
+
+void SetSearchSwitch(CSkensaku& p, SearchSwitch which, bool on) {
+  *OptionOf(p.options, which) = on;
+  const SwitchCell c = CellOfSwitch(which);
+  p.settings.set(c.code, c.field, on ? QStringLiteral("1") : QStringLiteral("0"));
+  ApplySearchOptions(p.options, p.state.switches);
+}
+
+bool SearchSwitchOn(const CSkensaku& p, SearchSwitch which) {
+  search::SearchOptions o = p.options;
+  return *OptionOf(o, which);
+}
+
+void SetMaxHits(CSkensaku& p, int value) {
+  p.options.maxHits = search::AllowedMaxHits(value);
+  p.settings.set(41, 1, QString::number(p.options.maxHits));
+  ApplySearchOptions(p.options, p.state.switches);
+}
+
+void SetThreshold(CSkensaku& p, int value) {
+  p.options.threshold = search::AllowedThreshold(value);
+  p.settings.set(42, 1, QString::number(p.options.threshold));
+  ApplySearchOptions(p.options, p.state.switches);
+}
+
+QString LimitLabelText(int value) { return value == 0 ? QStringLiteral("--") : QString::number(value); }
+
+void SetSearchModeDefaults(CSkensaku& p, bool fullScan) {
+  SetSearchSwitch(p, SearchSwitch::AutoSplit, true);
+  for (SearchSwitch w : {SearchSwitch::WordSplit, SearchSwitch::OneCharWords, SearchSwitch::KanaDictionary,
+                         SearchSwitch::CompoundDictionary, SearchSwitch::SingleKanjiDictionary,
+                         SearchSwitch::HoldingRecords})
+    SetSearchSwitch(p, w, false);
+  p.options.fullTextStart = fullScan;
+  p.settings.set(43, 1, fullScan ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int SaveSearchSettings(CSkensaku& p) {
+  if (p.session.readOnly) return kRefusedReadOnly;
+  return search::SaveSkensakuTerminalSettings(p.session, p.settings, p.options);
+}
+
+int CallIndexRebuild(CSkensaku& p) {
+  if (p.session.readOnly) return kRefusedReadOnly;
+  QDir::setCurrent(p.startFolder);
+  frame::AppendOpLog(p.session, 0, QStringLiteral("102999"), QStringLiteral("インデックス再構築コール"), QString());
+  frame::UpdateKidouRecord(p.session, p.session.terminalNumber, 102, 0, QString());
+  const int r = platform::StartProgram(QStringLiteral("lx4mkindex.exe"), QStringLiteral("102"), platform::StartKind::InPlace);
+  // The index program could not take this program's place: this program goes on and is listed again.
+  frame::UpdateKidouRecord(p.session, p.session.terminalNumber, 102, 1, kSkensakuCaption);
+  return r;
+}
+
+int CallDictionaryEditor(CSkensaku& p, bool synonyms, const std::function<void()>& beforeWait,
+                         const std::function<void()>& afterWait) {
+  if (p.session.readOnly) return kRefusedReadOnly;
+  QDir::setCurrent(p.startFolder);
+  frame::AppendOpLog(p.session, 0, QStringLiteral("102999"), QStringLiteral("辞書編集コール"), QString());
+  platform::WaitHooks hooks;
+  hooks.beforeWait = beforeWait;
+  hooks.afterWait = afterWait;
+  return platform::StartProgram(QStringLiteral("lx4dictionary.exe"), synonyms ? QStringLiteral("8") : QString(),
+                                platform::StartKind::Wait, hooks);
 }
 
 QString DueDateText(int d) {

@@ -110,6 +110,43 @@ QStringList SearchDetailLines(int mode, const DetailOutput& out);
 int OutputSearchList(frame::Session& session, int mode, const QString& file, const ListOutput& out);
 int OutputSearchDetail(frame::Session& session, int mode, const QString& file, const DetailOutput& out);
 
+// ---- options, limits, settings and tools ----
+inline const QString kReadOnlyRefusal =
+    QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこの機能を実行することはできません！");
+inline constexpr int kRefusedReadOnly = -8;
+
+enum class SearchSwitch { AutoSplit, WordSplit, OneCharWords, HoldingRecords, KanaDictionary, CompoundDictionary,
+                          SingleKanjiDictionary, KanaExtension, Synonyms };
+// The settings cell of a switch (code, field) and its captions when on and off (empty: none).
+struct SwitchCell {
+  int code;
+  int field;
+  QString onCaption;
+  QString offCaption;
+};
+SwitchCell CellOfSwitch(SearchSwitch which);
+// Sets a switch: the option, the engine's switch and the settings cell ("1" or "0").
+void SetSearchSwitch(CSkensaku& program, SearchSwitch which, bool on);
+bool SearchSwitchOn(const CSkensaku& program, SearchSwitch which);
+// The limits (values outside the lists are taken as the settings reader takes them), written into cells 41
+// and 42 and the engine's switches.
+void SetMaxHits(CSkensaku& program, int value);
+void SetThreshold(CSkensaku& program, int value);
+// The label of a limit: the value, "--" for 0.
+QString LimitLabelText(int value);
+// Choosing a search mode: the mode's basic switches (automatic splitting on; word splitting, one-character
+// words, the three dictionaries and the holding records off) and the mode as the start mode (cell 43).
+void SetSearchModeDefaults(CSkensaku& program, bool fullScan);
+// Saves the settings; kRefusedReadOnly on a read-only terminal (nothing written), else the result of the
+// settings writer (0 saved).
+int SaveSearchSettings(CSkensaku& program);
+// The index rebuild in place of this program ("102"): kRefusedReadOnly, or the failed start's result (on
+// success the program is replaced). The log line and the launch record come first.
+int CallIndexRebuild(CSkensaku& program);
+// A dictionary editor (lx4dictionary, "8" for the synonyms), waited for: kRefusedReadOnly or its result.
+int CallDictionaryEditor(CSkensaku& program, bool synonyms, const std::function<void()>& beforeWait = {},
+                         const std::function<void()>& afterWait = {});
+
 // The due date shown for a lent item: 20141128 -> "2014年11月28日" (empty for 0).
 QString DueDateText(int yyyymmdd);
 // The material number typed in the detail dialog's number mode: the part the registration-number format

@@ -1,5 +1,6 @@
 #include "U_skensaku.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include "frame/HaitaLock.h"
 #include "frame/ProgramWindow.h"
 #include "platform/CommaText.h"
+#include "platform/Launch.h"
+#include "ui/WindowPlace.h"
 #include "search/HitRows.h"
 #include "search/IndexSearch.h"
 #include "search/SearchConditions.h"
@@ -159,6 +162,8 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   menu->addSeparator();
   connect(menu->addAction(QStringLiteral("このメニューの終了")), &QAction::triggered, this, &QWidget::close);
 
+  BuildOptionMenus();
+
   frame_ = new frame::ProgramFrame(this, program_.session, SkensakuProgramInfo());
   // The read-only terminals' lock routine shows no waiting mark.
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
@@ -183,6 +188,12 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   connect(Bup, &QPushButton::clicked, this, &TMainForm::BupClick);
   connect(Bdown, &QPushButton::clicked, this, &TMainForm::BdownClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
+  connect(RBauto, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RBautoClick();
+  });
+  connect(RBzenbun, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) RBzenbunClick();
+  });
 
   syousai_ = new TSyousaiDialog(program_, this);
   itiran_ = new TItiranDialog(program_, syousai_, this);
@@ -206,7 +217,7 @@ void TMainForm::FormCreate() {
   Llastzn->setText(QString::number(program_.lastMaterialNumber));
   Lmaxhit->setText(program_.options.maxHits == 0 ? QStringLiteral("--") : QString::number(program_.options.maxHits));
   Littido->setText(program_.options.threshold == 0 ? QStringLiteral("--") : QString::number(program_.options.threshold));
-  Lkenmode->setText(search::ShowSearchModes(program_.settings));
+  SyncOptionControls();
   CBsort->setCurrentIndex(0);
   started_ = true;
 }
@@ -431,5 +442,167 @@ void TMainForm::BdownClick() {
   if (row > count - 1) row = std::max(0, count - 1 - 10);
   LBitiran->scrollToItem(LBitiran->item(row), QAbstractItemView::PositionAtTop);
 }
+
+}  // namespace lx::skensaku
+
+namespace lx::skensaku {
+
+void TMainForm::BuildOptionMenus() {
+  QMenu* settings = menuBar()->addMenu(QStringLiteral("資料検索の環境設定"));
+  QMenu* maxHit = settings->addMenu(QStringLiteral("最大検索数"));
+  auto* maxGroup = new QActionGroup(this);
+  const QList<QPair<QString, int>> maxItems = {{QStringLiteral("５０冊"), 50}, {QStringLiteral("１００冊"), 100},
+                                               {QStringLiteral("５００冊"), 500}, {QStringLiteral("１０００冊"), 1000},
+                                               {QStringLiteral("制限なし"), 0}};
+  for (const auto& [caption, value] : maxItems) {
+    QAction* a = maxHit->addAction(caption);
+    a->setCheckable(true);
+    a->setData(value);
+    maxGroup->addAction(a);
+    maxHitItems.append(a);
+    connect(a, &QAction::triggered, this, [this, v = value] { MaxHitClick(v); });
+  }
+  QMenu* ittido = settings->addMenu(QStringLiteral("一致度制限"));
+  auto* ittidoGroup = new QActionGroup(this);
+  const QList<QPair<QString, int>> ittidoList = {
+      {QStringLiteral("１００％のみ"), 100}, {QStringLiteral("７５％以上"), 75}, {QStringLiteral("６６％以上"), 66},
+      {QStringLiteral("５０％以上"), 50},    {QStringLiteral("３３％以上"), 33}, {QStringLiteral("２５％以上"), 25},
+      {QStringLiteral("すべて"), 0}};
+  for (const auto& [caption, value] : ittidoList) {
+    QAction* a = ittido->addAction(caption);
+    a->setCheckable(true);
+    a->setData(value);
+    ittidoGroup->addAction(a);
+    ittidoItems.append(a);
+    connect(a, &QAction::triggered, this, [this, v = value] { IttidoClick(v); });
+  }
+  QMenu* start = settings->addMenu(QStringLiteral("起動時の検索モード"));
+  auto* startGroup = new QActionGroup(this);
+  N30 = start->addAction(QStringLiteral("インデックス検索"));
+  N32 = start->addAction(QStringLiteral("全文検索"));
+  for (QAction* a : {N30, N32}) {
+    a->setCheckable(true);
+    startGroup->addAction(a);
+  }
+  connect(N30, &QAction::triggered, this, [this] {
+    if (RBauto->isChecked()) RBautoClick();
+    else RBauto->setChecked(true);
+  });
+  connect(N32, &QAction::triggered, this, [this] {
+    if (RBzenbun->isChecked()) RBzenbunClick();
+    else RBzenbun->setChecked(true);
+  });
+  QMenu* detail = start->addMenu(QStringLiteral("共通・詳細モード"));
+  const QList<QPair<SearchSwitch, QString>> switches = {
+      {SearchSwitch::AutoSplit, QStringLiteral("自動区切り")},
+      {SearchSwitch::WordSplit, QStringLiteral("単語区切り")},
+      {SearchSwitch::OneCharWords, QStringLiteral("1語の検索キー")},
+      {SearchSwitch::HoldingRecords, QStringLiteral("個別館も検索")},
+      {SearchSwitch::KanaDictionary, QStringLiteral("かな語辞書")},
+      {SearchSwitch::CompoundDictionary, QStringLiteral("複合語辞書")},
+      {SearchSwitch::SingleKanjiDictionary, QStringLiteral("単漢字辞書")},
+      {SearchSwitch::KanaExtension, QStringLiteral("全角半角の両方で検索")}};
+  for (const auto& [which, caption] : switches) {
+    QAction* a = detail->addAction(caption);
+    a->setCheckable(true);
+    switchItems_.insert(static_cast<int>(which), a);
+    connect(a, &QAction::triggered, this, [this, w = which](bool on) { SwitchClick(w, on); });
+  }
+  QMenu* synonyms = menuBar()->addMenu(QStringLiteral("類語検索の実行"));
+  QAction* n36 = synonyms->addAction(QStringLiteral("有効にする"));
+  n36->setCheckable(true);
+  switchItems_.insert(static_cast<int>(SearchSwitch::Synonyms), n36);
+  connect(n36, &QAction::triggered, this, [this](bool on) { SwitchClick(SearchSwitch::Synonyms, on); });
+  settings->addSeparator();
+  connect(settings->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N21Click);
+
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール"));
+  connect(tools->addAction(QStringLiteral("Ｗｅｂ書誌検索")), &QAction::triggered, this, &TMainForm::N8Click);
+  connect(tools->addAction(QStringLiteral("*インデックスの再構築")), &QAction::triggered, this, &TMainForm::N10Click);
+  connect(tools->addAction(QStringLiteral("･インデックス辞書の編集")), &QAction::triggered, this, &TMainForm::N46Click);
+  connect(tools->addAction(QStringLiteral("・類語辞書の編集")), &QAction::triggered, this, &TMainForm::N35Click);
+}
+
+void TMainForm::SyncOptionControls() {
+  const search::SearchOptions& o = program_.options;
+  for (auto it = switchItems_.cbegin(); it != switchItems_.cend(); ++it) {
+    const auto which = static_cast<SearchSwitch>(it.key());
+    const bool on = SearchSwitchOn(program_, which);
+    it.value()->setChecked(on);
+    const SwitchCell c = CellOfSwitch(which);
+    if (!c.onCaption.isEmpty()) it.value()->setText(on ? c.onCaption : c.offCaption);
+  }
+  SwitchItem(SearchSwitch::WordSplit)->setEnabled(o.autoSplit);
+  for (QAction* a : maxHitItems) a->setChecked(a->data().toInt() == o.maxHits);
+  for (QAction* a : ittidoItems) a->setChecked(a->data().toInt() == o.threshold);
+  (o.fullTextStart ? N32 : N30)->setChecked(true);
+  Lmaxhit->setText(LimitLabelText(o.maxHits));
+  Littido->setText(LimitLabelText(o.threshold));
+  Lkenmode->setText(search::ShowSearchModes(program_.settings));
+}
+
+void TMainForm::RBautoClick() {
+  SetSearchModeDefaults(program_, false);
+  Lsetumei2->setText(QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
+  SyncOptionControls();
+  if (activated_) Ekeyword->setFocus();
+}
+
+void TMainForm::RBzenbunClick() {
+  SetSearchModeDefaults(program_, true);
+  Lsetumei2->setText(QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
+  SyncOptionControls();
+  if (activated_) Ekeyword->setFocus();
+}
+
+void TMainForm::SwitchClick(SearchSwitch which, bool on) {
+  SetSearchSwitch(program_, which, on);
+  SyncOptionControls();
+  if (activated_) Ekeyword->setFocus();
+}
+
+void TMainForm::MaxHitClick(int value) {
+  SetMaxHits(program_, value);
+  SyncOptionControls();
+}
+
+void TMainForm::IttidoClick(int value) {
+  SetThreshold(program_, value);
+  SyncOptionControls();
+}
+
+void TMainForm::N21Click() {
+  const int r = SaveSearchSettings(program_);
+  if (r == kRefusedReadOnly) ui::ShowMessage(this, kReadOnlyRefusal);
+  else if (r == 0) ui::ShowMessage(this, QStringLiteral("更新しました。"));
+  else ui::ShowMessage(this, QStringLiteral("端末環境設定を保存できませんでした！"));
+}
+
+void TMainForm::RunAndWait(const QString& file, const QString& argument) {
+  QDir::setCurrent(program_.startFolder);
+  platform::WaitHooks hooks = ui::MinimizedWhileWaiting(this);
+  platform::StartProgram(file, argument, platform::StartKind::Wait, hooks);
+}
+
+void TMainForm::N10Click() {
+  if (CallIndexRebuild(program_) == kRefusedReadOnly) {
+    ui::ShowMessage(this, kReadOnlyRefusal);
+    return;
+  }
+}
+
+void TMainForm::N46Click() {
+  const platform::WaitHooks hooks = ui::MinimizedWhileWaiting(this);
+  if (CallDictionaryEditor(program_, false, hooks.beforeWait, hooks.afterWait) == kRefusedReadOnly)
+    ui::ShowMessage(this, kReadOnlyRefusal);
+}
+
+void TMainForm::N35Click() {
+  const platform::WaitHooks hooks = ui::MinimizedWhileWaiting(this);
+  if (CallDictionaryEditor(program_, true, hooks.beforeWait, hooks.afterWait) == kRefusedReadOnly)
+    ui::ShowMessage(this, kReadOnlyRefusal);
+}
+
+void TMainForm::N8Click() { RunAndWait(QStringLiteral("lx4webkensaku.exe"), QStringLiteral("0")); }
 
 }  // namespace lx::skensaku

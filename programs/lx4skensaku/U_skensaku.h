@@ -1,6 +1,8 @@
 #pragma once
 // The catalogue search's main window: the keyword, re-search, second and classification searches, the
 // provisional hit list, and the doors to the detail and result list dialogs.
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
 
 #include "C_skensaku.h"
@@ -47,6 +49,24 @@ class TMainForm : public QMainWindow {
   void BagainClick();
   void BupClick();
   void BdownClick();
+
+  // Options, limits, settings and tools.
+  void RBautoClick();
+  void RBzenbunClick();
+  void SwitchClick(SearchSwitch which, bool on);
+  void MaxHitClick(int value);
+  void IttidoClick(int value);
+  void N21Click();   // 設定を保存
+  void N10Click();   // インデックスの再構築
+  void N46Click();   // インデックス辞書の編集
+  void N35Click();   // 類語辞書の編集
+  void N8Click();    // Ｗｅｂ書誌検索
+  // Brings the menu marks, captions and labels in step with the options.
+  void SyncOptionControls();
+  QAction* SwitchItem(SearchSwitch which) const { return switchItems_.value(static_cast<int>(which)); }
+  QList<QAction*> maxHitItems, ittidoItems;
+  QAction* N30 = nullptr;
+  QAction* N32 = nullptr;
 
   bool started() const { return started_; }
   TSyousaiDialog* syousai() const { return syousai_; }
@@ -98,6 +118,10 @@ class TMainForm : public QMainWindow {
   void OpenHit(int materialNumber);
   int Order() const;
 
+  void BuildOptionMenus();
+  void RunAndWait(const QString& file, const QString& argument);
+
+  QHash<int, QAction*> switchItems_;
   CSkensaku& program_;
   frame::ProgramFrame* frame_ = nullptr;
   TSyousaiDialog* syousai_ = nullptr;

@@ -4,6 +4,7 @@
 // then the real executable started and closed through the frame.
 #include <QApplication>
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QProgressBar>
 #include <QDir>
@@ -316,6 +317,79 @@ TEST_F(SkensakuTest, ReadOnlyTerminalLogsInItsOwnFolder) {
   EXPECT_FALSE(QFile::exists(Data("LXBASEGYO/LXLGS/20261221.log")));
   // No lock file was taken for the launch record.
   EXPECT_FALSE(QFile::exists(Data("LXBASEGYO/HAITA/kidoumenu_H.txt")));
+}
+
+TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
+  TMainForm* f = Open();
+  EXPECT_EQ(f->Lmaxhit->text(), "--");
+  // The match-rate limit of 100: only item 2 (found by both words) stays, the count shows both.
+  f->ittidoItems[0]->trigger();
+  EXPECT_EQ(f->Littido->text(), "100");
+  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
+  bool opened = false;
+  WhenModal([&](QWidget*) { opened = true; });
+  ui::TestScript script;
+  f->BkeywordenterClick();
+  EXPECT_EQ(f->Lhitnum->text(), "1(2)");
+  EXPECT_TRUE(opened);  // the single row left opens at once
+  f->maxHitItems[0]->trigger();
+  EXPECT_EQ(f->Lmaxhit->text(), "50");
+  EXPECT_EQ(program_.state.switches.maxHits, 50);
+  // A switch from its menu item: the cell, the caption and the mode line follow.
+  QAction* mono = f->SwitchItem(SearchSwitch::OneCharWords);
+  mono->trigger();
+  EXPECT_TRUE(program_.state.switches.oneCharWords);
+  EXPECT_EQ(program_.settings.cell(48, 1), "1");
+  EXPECT_EQ(mono->text(), QStringLiteral("1語の検索キー 有効"));
+  // Choosing the full scan resets the switches to the mode's basic values and makes it the start mode.
+  f->RBzenbun->setChecked(true);
+  EXPECT_FALSE(program_.state.switches.oneCharWords);
+  EXPECT_TRUE(f->N32->isChecked());
+  EXPECT_EQ(program_.settings.cell(43, 1), "1");
+
+  QDir().mkpath(Data("LXBASEGYO/HAITA"));
+  f->N21Click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("更新しました。"));
+  const QString saved = platform::FromCp932(Get(Local("LX4LENV/ltanmatu.txt")));
+  EXPECT_TRUE(saved.contains(QStringLiteral("\r\n41,50,"))) << saved.toStdString();
+  EXPECT_TRUE(saved.contains(QStringLiteral("\r\n42,100,"))) << saved.toStdString();
+  EXPECT_TRUE(saved.contains(QStringLiteral("\r\n43,1,"))) << saved.toStdString();
+}
+
+TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {
+  Put(Local("LX4LENV/readonly.txt"), "1\r\n");
+  QDir().mkpath(Local("LX4LGS"));
+  const QByteArray before = Get(Local("LX4LENV/ltanmatu.txt"));
+  TMainForm* f = Open();
+  ui::TestScript script;
+  f->maxHitItems[1]->trigger();
+  f->N21Click();
+  f->N10Click();
+  f->N35Click();
+  ASSERT_EQ(script.boxes().size(), 3);
+  for (const ui::ShownBox& b : script.boxes()) EXPECT_EQ(b.text, kReadOnlyRefusal);
+  EXPECT_EQ(Get(Local("LX4LENV/ltanmatu.txt")), before);
+  EXPECT_FALSE(QFile::exists(Data("LXBASEGYO/HAITA/ltanmatu_H.txt")));
+}
+
+TEST_F(SkensakuTest, ClassificationSearch) {
+  TMainForm* f = Open();
+  f->N40Click();
+  EXPECT_TRUE(f->Pbunrui->isVisibleTo(f));
+  f->Ebunrui->setText(QStringLiteral("４４０"));
+  bool opened = false;
+  WhenModal([&](QWidget* w) {
+    opened = true;
+    EXPECT_EQ(qobject_cast<TSyousaiDialog*>(w)->Lznum->text(), "2");
+  });
+  f->BbunruienterClick();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(f->Lhitnum->text(), "1");
+  f->N40Click();  // a second time: back to the keyword mode with an empty query
+  EXPECT_TRUE(f->Pbunrui->isHidden());
+  EXPECT_EQ(f->LBitiran->count(), 0);
+  EXPECT_EQ(f->Lhitnum->text(), "0");
 }
 
 TEST_F(SkensakuTest, ProgramStartsAndClosesThroughTheFrame) {

@@ -32,6 +32,8 @@ platform::SingleInstance* RunningInstance() { return g_running; }
 
 int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::function<QMainWindow*()>& createMainForm) {
   QApplication app(argc, argv);
+  // The main form, once made: close requests by caption are answered for it.
+  QPointer<QMainWindow> mainForm;
   std::unique_ptr<platform::SingleInstance> instance;
   if (!info.mutexName.isEmpty()) {
     instance = std::make_unique<platform::SingleInstance>(info.mutexName);
@@ -39,6 +41,13 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
       if (!info.alreadyRunningText.isEmpty()) ui::ShowError(nullptr, kAlreadyRunningCaption, info.alreadyRunningText);
       return -1;
     }
+    // Listen before the main form is made: a request that comes while it is being made waits for the message
+    // loop instead of finding nobody listening.
+    instance->Listen([&mainForm](const QString& caption) {
+      if (!mainForm || mainForm->windowTitle() != caption) return false;
+      mainForm->close();
+      return true;
+    });
   }
   g_running = instance.get();
   struct Forget {
@@ -47,14 +56,7 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
   try {
     std::unique_ptr<QMainWindow> form(createMainForm());
     if (!form) return 0;
-    QPointer<QMainWindow> guard(form.get());
-    if (instance) {
-      instance->Listen([guard](const QString& caption) {
-        if (!guard || guard->windowTitle() != caption) return false;
-        guard->close();
-        return true;
-      });
-    }
+    mainForm = form.get();
     form->show();
     const int rc = app.exec();
     return rc;

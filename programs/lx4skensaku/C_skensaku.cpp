@@ -63,7 +63,16 @@ void ApplySearchOptions(const search::SearchOptions& o, search::SearchSwitches& 
 }
 
 void ReadSkensakuSettings(CSkensaku& p) {
-  search::LoadSkensakuTerminalSettings(p.settings, p.options);
+  if (search::LoadSkensakuTerminalSettings(p.settings, p.options) != 0) {
+    // No settings file: the grid carries the default options, so the mode line and a save show them.
+    SetMaxHits(p, p.options.maxHits);
+    SetThreshold(p, p.options.threshold);
+    for (SearchSwitch w : {SearchSwitch::AutoSplit, SearchSwitch::WordSplit, SearchSwitch::OneCharWords,
+                           SearchSwitch::HoldingRecords, SearchSwitch::KanaDictionary, SearchSwitch::CompoundDictionary,
+                           SearchSwitch::SingleKanjiDictionary, SearchSwitch::KanaExtension, SearchSwitch::Synonyms})
+      SetSearchSwitch(p, w, SearchSwitchOn(p, w));
+    p.settings.set(43, 1, p.options.fullTextStart ? QStringLiteral("1") : QStringLiteral("0"));
+  }
   ApplySearchOptions(p.options, p.state.switches);
   p.session.terminalNumber = p.options.terminalNumber;
   p.session.touchMode = p.options.touchMode;

@@ -357,6 +357,14 @@ TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
   EXPECT_TRUE(saved.contains(QStringLiteral("\r\n43,1,"))) << saved.toStdString();
 }
 
+TEST_F(SkensakuTest, MissingSettingsFileGivesTheDefaultsInTheGrid) {
+  QFile::remove(Local("LX4LENV/ltanmatu.txt"));
+  TMainForm* f = Open();
+  EXPECT_EQ(program_.settings.cell(43, 1), "0");
+  EXPECT_TRUE(f->Lkenmode->text().startsWith(QStringLiteral("ｲﾝﾃﾞｯｸｽ検索"))) << f->Lkenmode->text().toStdString();
+  EXPECT_FALSE(QFile::exists(Local("LX4LENV/ltanmatu.txt")));  // reading creates no file
+}
+
 TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {
   Put(Local("LX4LENV/readonly.txt"), "1\r\n");
   QDir().mkpath(Local("LX4LGS"));

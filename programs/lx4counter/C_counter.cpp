@@ -6,6 +6,7 @@
 
 #include "circulation/ItemLookup.h"
 #include "circulation/ScanCode.h"
+#include "frame/HaitaLock.h"
 #include "frame/SchoolSettings.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
@@ -19,6 +20,9 @@
 #include "store/lending/Userkasi.h"
 #include "store/reservations/ExpiredHolds.h"
 #include "store/reservations/ReservationFiles.h"
+#include "store/reservations/CounterHukuhon.h"
+#include "store/reservations/WorkList.h"
+#include "circulation/SingleReturn.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/CounterUserLookup.h"
 
@@ -282,6 +286,8 @@ void ResetCounterPage(CCounter& program, int page) {
     d.Eyoyakusiryoubar.clear();
     program.counter.Lyoyakusiryouinfo.clear();
     program.counter.Lhukuhon.clear();
+    program.Lyoyakukasiinfo.clear();
+    program.Byoyakuok = false;
   }
 }
 
@@ -711,7 +717,245 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
   } else if (mark == 2) {
     CommitReturnIfAny(program, a, opener);
     d.Ehensiryoubar.clear();
+  } else if (mark == 3) {
+    if (!program.counter.Lyoyakusiryouinfo.isEmpty()) {
+      const PageAction c = CommitYoyaku(program);
+      a.messages << c.messages;
+      program.counter.Eyoyakuuserbar.clear();
+      d.Eyoyakusiryoubar.clear();
+    }
   }
+  return a;
+}
+
+// ---- The reservation page ----
+
+QString ReserveUserLine(const resv::CounterUser& u, int userKind, const QStringList& affiliations) {
+  if (userKind == 2) {
+    const int n = u.gradeNumber;
+    return (n >= 1 && n <= affiliations.size() ? affiliations[n - 1] : u.grade) + QStringLiteral("・") + u.name;
+  }
+  if (userKind == 3) return QStringLiteral("一般・") + u.name;
+  return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
+}
+
+namespace {
+
+void ResetReservationAndTakeOver(CCounter& program) {
+  circ::CirculationDesk& d = program.desk;
+  ResetCounterPage(program, 3);
+  program.Lyoyakukasiinfo.clear();
+  program.Byoyakuok = false;
+  if (!d.Ekasiuserbar.isEmpty()) {
+    program.counter.Eyoyakuuserbar = d.Ekasiuserbar;
+    program.counter.Lyoyakuuserinfo = d.Lkasiuserinfo;
+  } else if (!d.Ehensiryoubar.isEmpty()) {
+    d.Eyoyakusiryoubar = d.Ehensiryoubar;
+    program.Lyoyakukasiinfo = d.Lhenuserinfo;
+  }
+}
+
+PageAction FinishYoyakuItem(CCounter& program) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  lend::LendingContext& l = program.lending;
+  const resv::WorkListLine w = resv::AddItemToWorkList(program.counter, resv::kWorkReservation, l.currentUserKind,
+                                                       circ::UserIdText(l.currentUserId), d.placeFile, d.placeRecord);
+  program.counter.Lyoyakusiryouinfo = w.text;
+  const QString m = QString::number(d.scan.currentMaterialNumber);
+  d.Log(9, QStringLiteral("201027"), QStringLiteral("資料情報確認表示"), m);
+  d.Log(8, QStringLiteral("201028"), QStringLiteral("予約処理セット：終了"), m);
+  resv::CounterContext& c = program.counter;
+  int listed;
+  if (c.copyGroup <= 0 || c.copyNumber <= 0)
+    listed = resv::ListYoyakuEntries(c, d.scan.currentMaterialNumber, resv::kYoyakuItemKind);
+  else
+    listed = resv::ListYoyakuEntries(c, c.copyGroup, resv::kYoyakuGroupKind);
+  c.yoyaku.CLByoyakudataTag = listed < 0 ? 0 : listed;
+  program.Byoyakuok = true;
+  return a;
+}
+
+// The checks of a scanned item for a reservation. 0 accepted, -1 refused, -3 the copy question is asked.
+int SetYoyakuItem(CCounter& program, PageAction& a) {
+  circ::CirculationDesk& d = program.desk;
+  lend::LendingContext& l = program.lending;
+  resv::CounterContext& c = program.counter;
+  d.Log(8, QStringLiteral("201026"), QStringLiteral("③予約処理セット：開始"), QString::number(d.scan.currentMaterialNumber));
+  c.copyGroup = c.copyNumber = 0;
+  l.current = lend::KasiRecord{};
+  l.currentUserId = 0;
+  l.currentMark = l.currentUserKind = l.currentCopyGroup = l.currentCopyNumber = 0;
+  lend::ReadKasiRecord(l, d.placeFile, d.placeRecord);
+  if (l.current.lent != 1 && l.currentMark == 0) {
+    a.messages << kNotLentText;
+    d.Eyoyakusiryoubar.clear();
+    return -1;
+  }
+  if (l.currentUserId != 0) {
+    resv::CounterUser borrower;
+    if (resv::ReadCounterUserInto(borrower, c.classes, c.hideNames, l.currentUserKind,
+                                  circ::UserIdText(l.currentUserId)) == resv::kCounterUserValid)
+      program.Lyoyakukasiinfo = ReserveUserLine(borrower, l.currentUserKind, program.affiliations);
+  } else if (l.currentMark == 0) {
+    StopPrivacy(program, 0);
+    a.messages << kBorrowerUnknownText;
+    d.Eyoyakusiryoubar.clear();
+    return -1;
+  }
+  if (l.currentCopyGroup > 0 && l.currentCopyNumber > 0 &&
+      resv::CheckFreeHukuhon(c, l.currentCopyGroup, l.currentCopyNumber, resv::kHukuQueryFree, 0) > 0) {
+    a.messages << kFreeCopiesText;
+    a.askCopyContinue = true;
+    return -3;
+  }
+  return 0;
+}
+
+}  // namespace
+
+PageAction ReserveUserEnter(CCounter& program, const QString& text) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  resv::CounterContext& c = program.counter;
+  c.Eyoyakuuserbar = text;
+  d.Log(9, QStringLiteral("201042"), QStringLiteral("①予約利用者バーコード入力"), text);
+  StopPrivacy(program, 0);
+  CommitLendIfAny(program, a);
+  ForgetUser(program);
+  program.lending.userId.clear();
+  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldReservationUser, text);
+  if (r == circ::kScanCommit || r == circ::kScanCancel) {
+    StopPrivacy(program, 0);
+    ResetCounterPage(program, 3);
+    return a;
+  }
+  if (r < 0 || (r != circ::kScanStudent && r != circ::kScanStaff && r != circ::kScanGeneral)) {
+    d.Log(0, r < 0 ? QStringLiteral("201043") : QStringLiteral("201044"),
+          r < 0 ? QStringLiteral("利用者スキャン") : QStringLiteral("利用者以外スキャン"), QString::number(r));
+    d.Ekasiuserbar.clear();
+    c.Eyoyakuuserbar.clear();
+    return a;
+  }
+  program.reservationUserKind = r;
+  c.Eyoyakuuserbar = d.scan.userCode;
+  program.lending.userId = d.scan.userCode;
+  const int u = resv::ReadCounterUserFile(c, r, d.scan.userCode);
+  if (u == resv::kCounterUserNeedsUpdate || u == resv::kCounterUserNotRegistered) {
+    StopPrivacy(program, 0);
+    program.newUserMode = u == resv::kCounterUserNeedsUpdate ? 2 : 1;
+    return a;
+  }
+  if (u == resv::kCounterUserValid) {
+    c.Lyoyakuuserinfo = ReserveUserLine(c.user, r, program.affiliations);
+    d.Eyoyakusiryoubar.clear();
+  }
+  StartPrivacy(program, 3);
+  return a;
+}
+
+PageAction ReserveItemEnter(CCounter& program, const QString& text) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  d.Eyoyakusiryoubar = text;
+  d.Log(9, QStringLiteral("201045"), QStringLiteral("②予約資料バーコード入力"), text);
+  program.counter.Mlsyosi.clear();
+  d.scan.itemLibraryText.clear();
+  d.scan.materialNumberText.clear();
+  if (text == QLatin1String("8888888888")) {
+    StopPrivacy(program, 0);
+    ResetReservationAndTakeOver(program);
+    return a;
+  }
+  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldReservationItem, text);
+  if (r < 0) {
+    a.messages << kUnreadableCodeText;
+    d.Ekasisiryoubar.clear();
+    d.Eyoyakusiryoubar.clear();
+    return a;
+  }
+  if (r == circ::kScanOtherLibraryItem) {
+    a.messages << kBorrowedFromOtherLibraryText;
+    StopPrivacy(program, 0);
+    ResetReservationAndTakeOver(program);
+    return a;
+  }
+  if (r != circ::kScanItem) {
+    d.Ekasisiryoubar.clear();
+    d.Eyoyakusiryoubar.clear();
+    return a;
+  }
+  d.Eyoyakusiryoubar = d.scan.code;
+  d.scan.currentMaterialNumber = d.scan.materialNumber;
+  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
+    a.messages << kEntryFileFaultText;
+    return a;
+  }
+  if (d.placeFile < 0 || d.placeRecord < 0) {
+    // An unregistered item has no lending record to reserve.
+    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered) {
+      StopPrivacy(program, -1);
+      d.Popac = true;
+      d.Eisbn.clear();
+    } else {
+      a.messages << kUnregisteredText;
+    }
+    return a;
+  }
+  if (!ReadHoldingInHand(program)) a.messages << kBasicRecordErrorText;
+  SetItemInHand(program);
+  const int s = SetYoyakuItem(program, a);
+  if (s == 0) {
+    const PageAction f = FinishYoyakuItem(program);
+    a.messages << f.messages;
+  }
+  return a;
+}
+
+PageAction AnswerCopyContinue(CCounter& program, bool yes) {
+  if (yes) return FinishYoyakuItem(program);
+  StopPrivacy(program, 0);
+  program.desk.Ekasisiryoubar.clear();
+  program.counter.Lhukuhon.clear();
+  ResetCounterPage(program, 3);
+  program.Lyoyakukasiinfo.clear();
+  program.Byoyakuok = false;
+  return {};
+}
+
+PageAction CommitYoyaku(CCounter& program) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  resv::CounterContext& c = program.counter;
+  const int material = d.scan.currentMaterialNumber;
+  const QString m = QString::number(material);
+  d.Log(8, QStringLiteral("201036"), QStringLiteral("予約処理：開始"), m);
+  {
+    const frame::ScopedHaitaLock lock(program.session, QStringLiteral("counter") + m, 3);
+    if (!lock.held()) return a;
+    StopPrivacy(program, 0);
+    const int removed = qMax(0, c.yoyaku.CLByoyakudataTag - static_cast<int>(c.yoyaku.CLByoyakudata.size()));
+    int added, marked = 0;
+    if (c.copyGroup <= 0 || c.copyNumber <= 0) {
+      added = resv::AddYoyakuEntry(c, material, d.placeFile, d.placeRecord, removed);
+      if (added == 0) marked = lend::MarkKasiReservation(program.lending, d.placeFile, d.placeRecord, 1);
+    } else {
+      const int group = c.copyGroup, copy = c.copyNumber;
+      added = resv::AddGroupYoyakuEntry(c, material, group, removed);
+      if (added == 0) {
+        marked = lend::MarkKasiReservation(program.lending, d.placeFile, d.placeRecord, 0);
+        resv::UpdateHukuhonGroup(c, -1, 1, -1, group, copy);
+      }
+    }
+    a.messages << (added != 0 || marked != 0 ? kReservationFaultText : kReservationDoneText);
+  }
+  ResetCounterPage(program, 3);
+  program.Lyoyakukasiinfo.clear();
+  StopPrivacy(program, 0);
+  program.Byoyakuok = false;
+  d.Ekasisiryoubar.clear();
+  d.page = circ::kPageLend;
+  d.Log(8, QStringLiteral("201037"), QStringLiteral("予約処理：終了"), m);
   return a;
 }
 

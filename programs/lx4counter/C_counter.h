@@ -41,6 +41,15 @@ inline const QString kReturnEntryErrorText =
     QStringLiteral("この資料の登録状況にエラーがあります！\n貸出を中止するか、返却後に点検して下さい。");
 inline const QString kProvisionalText = QStringLiteral("この資料は「仮登録」です！");
 inline const QString kTimerIdleMark = QStringLiteral("／");
+inline const QString kBorrowedFromOtherLibraryText =
+    QStringLiteral("他館からの借受資料がスキャンされました！\nこの資料は予約できません。");
+inline const QString kNotLentText = QStringLiteral("この本は貸し出されていません！\n本棚をさがして下さい。");
+inline const QString kBorrowerUnknownText = QStringLiteral("予約者のIDが不明です！");
+inline const QString kFreeCopiesText = QStringLiteral("この資料には未貸出の複本があります。\n書架を探して下さい。");
+inline const QString kCopyContinueCaption = QStringLiteral("予約登録の確認");
+inline const QString kCopyContinueQuestion = QStringLiteral("予約登録を継続しますか？");
+inline const QString kReservationDoneText = QStringLiteral("予約登録を完了しました！");
+inline const QString kReservationFaultText = QStringLiteral("予約登録に問題があります！");
 
 const frame::ProgramInfo& CounterProgramInfo();
 
@@ -87,6 +96,11 @@ struct CCounter {
   int newUserMode = 0;
   bool Pkozinkasi = false;
 
+  // The reservation page: the user kind scanned there, the borrower line, "予約登録" enabled.
+  int reservationUserKind = 0;
+  QString Lyoyakukasiinfo;
+  bool Byoyakuok = false;
+
   // The privacy countdown's animation.
   int animationStep = 0;
   QString Ltimer = kTimerIdleMark;
@@ -114,6 +128,8 @@ struct PageAction {
   bool askLendRefusal = false;
   bool askReturnHold = false;
   circulation::ReturnSetResult returnAsked;
+  // The reserved item has copies on the shelf: ask kCopyContinueQuestion, then AnswerCopyContinue.
+  bool askCopyContinue = false;
   int handOverField = -1;  // circulation::ScanField
   QString startProgram;    // "lx4sougo"
   QString startArgument;
@@ -148,6 +164,15 @@ int SetBackHeldLends(CCounter& program);
 // The first activation: expired holds by the lending conditions' mode (mode 2 releases them at once). The
 // release message, or an empty text.
 QString FirstActivation(CCounter& program);
+
+// The reservation page: Enter in its user field and its item field; the answer to the copy question;
+// "予約登録" (the reservation written; its message in the action).
+PageAction ReserveUserEnter(CCounter& program, const QString& text);
+PageAction ReserveItemEnter(CCounter& program, const QString& text);
+PageAction AnswerCopyContinue(CCounter& program, bool yes);
+PageAction CommitYoyaku(CCounter& program);
+// The reservation page's user line: pupils by grade, class and seat, staff by department, "一般・" + name.
+QString ReserveUserLine(const store::reservations::CounterUser& user, int userKind, const QStringList& affiliations);
 
 // One tick of the 200 ms privacy countdown.
 PageAction PrivacyTick(CCounter& program, const circulation::HoldDialogOpener& opener);

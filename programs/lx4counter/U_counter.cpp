@@ -163,7 +163,19 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   yoyaku->addWidget(new QLabel(QStringLiteral("資料番号："), TSyoyaku), 2, 0);
   Eyoyakusiryoubar = new QLineEdit(TSyoyaku);
   yoyaku->addWidget(Eyoyakusiryoubar, 2, 1);
-  yoyaku->setRowStretch(3, 1);
+  Lyoyakusiryouinfo = new QLabel(TSyoyaku);
+  yoyaku->addWidget(Lyoyakusiryouinfo, 3, 0, 1, 2);
+  yoyaku->addWidget(new QLabel(QStringLiteral("貸出情報："), TSyoyaku), 4, 0);
+  Lyoyakukasiinfo = new QLabel(TSyoyaku);
+  yoyaku->addWidget(Lyoyakukasiinfo, 4, 1);
+  Lhukuhon = new QLabel(TSyoyaku);
+  Lhukuhon->setStyleSheet(QStringLiteral("color: red"));
+  yoyaku->addWidget(Lhukuhon, 5, 0, 1, 2);
+  CLByoyakudata = CheckList(TSyoyaku);
+  yoyaku->addWidget(CLByoyakudata, 6, 0, 1, 2);
+  Byoyakuok = new QPushButton(QStringLiteral("予約登録"), TSyoyaku);
+  Byoyakuok->setEnabled(false);
+  yoyaku->addWidget(Byoyakuok, 7, 1);
 
   // Totals and status line.
   auto* totals = new QHBoxLayout;
@@ -237,7 +249,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   Tchecker = new QTimer(this);
   Tchecker->setInterval(200);
 
-  for (QLineEdit* e : {Ekasiuserbar, Ekasisiryoubar, Ehensiryoubar}) e->installEventFilter(this);
+  for (QLineEdit* e : {Ekasiuserbar, Ekasisiryoubar, Ehensiryoubar, Eyoyakuuserbar, Eyoyakusiryoubar})
+    e->installEventFilter(this);
+  connect(Byoyakuok, &QPushButton::clicked, this, &TMainForm::ByoyakuokClick);
   connect(Bkasisyori, &QPushButton::clicked, this, &TMainForm::BkasisyoriClick);
   connect(Bremovekasisiryou, &QPushButton::clicked, this, &TMainForm::BremovekasisiryouClick);
   connect(Bkasiallcheck, &QPushButton::clicked, this, &TMainForm::BkasiallcheckClick);
@@ -364,13 +378,16 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-  if (watched == Ekasiuserbar || watched == Ekasisiryoubar || watched == Ehensiryoubar) {
+  if (watched == Ekasiuserbar || watched == Ekasisiryoubar || watched == Ehensiryoubar ||
+      watched == Eyoyakuuserbar || watched == Eyoyakusiryoubar) {
     // A key after a decode only disarms the guard; the key still goes into the field.
     if (!circ::PassKeyGuard(program_.desk.scan)) return enter;
     if (!enter) return false;
     if (watched == Ekasiuserbar) EkasiuserbarKeyPress();
     else if (watched == Ekasisiryoubar) EkasisiryoubarKeyPress();
-    else EhensiryoubarKeyPress();
+    else if (watched == Ehensiryoubar) EhensiryoubarKeyPress();
+    else if (watched == Eyoyakuuserbar) EyoyakuuserbarKeyPress();
+    else EyoyakusiryoubarKeyPress();
     return true;
   }
   return QMainWindow::eventFilter(watched, event);
@@ -401,6 +418,12 @@ void TMainForm::Carry(const PageAction& action) {
     if (!r.commit.message.isEmpty()) ui::ShowMessage(this, r.commit.message);
     ShowDesk();
     if (r.toReservationPage) HandOver(circ::kFieldReservationItem);
+  }
+  if (action.askCopyContinue) {
+    const bool yes = ui::AskYesNo(this, kCopyContinueCaption, kCopyContinueQuestion) == ui::Answer::Yes;
+    const PageAction after = AnswerCopyContinue(program_, yes);
+    ShowDesk();
+    for (const QString& m : after.messages) ui::ShowMessage(this, m);
   }
   if (action.askReturnHold) {
     const bool yes = ui::AskYesNo(this, circ::kReturnHoldCaption, circ::kReturnHoldQuestion) == ui::Answer::Yes;
@@ -440,6 +463,11 @@ void TMainForm::ShowDesk() {
   Eyoyakuuserbar->setText(p.counter.Eyoyakuuserbar);
   Lyoyakuuserinfo->setText(p.counter.Lyoyakuuserinfo);
   Eyoyakusiryoubar->setText(d.Eyoyakusiryoubar);
+  Lyoyakusiryouinfo->setText(p.counter.Lyoyakusiryouinfo);
+  Lyoyakukasiinfo->setText(p.Lyoyakukasiinfo);
+  Lhukuhon->setText(p.counter.Lhukuhon);
+  FillCheckList(CLByoyakudata, p.counter.yoyaku.CLByoyakudata);
+  Byoyakuok->setEnabled(p.Byoyakuok);
   const lend::DueDateEntry& due = p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
   Lhmonth->setText(due.monthText);
   Lhday->setText(due.dayText);
@@ -465,6 +493,23 @@ void TMainForm::EkasisiryoubarKeyPress() {
 void TMainForm::EhensiryoubarKeyPress() {
   Carry(ReturnItemEnter(program_, Ehensiryoubar->text(), Opener()));
   if (program_.desk.page == circ::kPageReturn) Ehensiryoubar->setFocus();
+}
+
+void TMainForm::EyoyakuuserbarKeyPress() {
+  Carry(ReserveUserEnter(program_, Eyoyakuuserbar->text()));
+  if (program_.desk.page == circ::kPageReservation)
+    (program_.counter.Lyoyakuuserinfo.isEmpty() ? Eyoyakuuserbar : Eyoyakusiryoubar)->setFocus();
+}
+
+void TMainForm::EyoyakusiryoubarKeyPress() {
+  Carry(ReserveItemEnter(program_, Eyoyakusiryoubar->text()));
+  if (program_.desk.page == circ::kPageReservation)
+    (program_.counter.Eyoyakuuserbar.isEmpty() ? Eyoyakuuserbar : Eyoyakusiryoubar)->setFocus();
+}
+
+void TMainForm::ByoyakuokClick() {
+  Carry(CommitYoyaku(program_));
+  Ekasiuserbar->setFocus();
 }
 
 void TMainForm::BkasisyoriClick() {

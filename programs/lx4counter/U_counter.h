@@ -33,6 +33,9 @@ class TMainForm : public QMainWindow {
   void EkasiuserbarKeyPress();
   void EkasisiryoubarKeyPress();
   void EhensiryoubarKeyPress();
+  void EyoyakuuserbarKeyPress();
+  void EyoyakusiryoubarKeyPress();
+  void ByoyakuokClick();
   void BkasisyoriClick();
   void BremovekasisiryouClick();
   void BkasiallcheckClick();
@@ -74,6 +77,11 @@ class TMainForm : public QMainWindow {
   QLineEdit* Eyoyakuuserbar = nullptr;
   QLineEdit* Eyoyakusiryoubar = nullptr;
   QLabel* Lyoyakuuserinfo = nullptr;
+  QLabel* Lyoyakusiryouinfo = nullptr;
+  QLabel* Lyoyakukasiinfo = nullptr;
+  QLabel* Lhukuhon = nullptr;
+  QListWidget* CLByoyakudata = nullptr;
+  QPushButton* Byoyakuok = nullptr;
   QLabel* Ltmonth = nullptr;
   QLabel* Ltday = nullptr;
   QLabel* Ltweek = nullptr;

@@ -321,3 +321,72 @@ TEST(Lx4counterProgram, StartsAndClosesThroughTheFrame) {
 
 }  // namespace
 }  // namespace lx::counter
+
+namespace lx::counter {
+namespace {
+
+TEST_F(CounterFormTest, CancelSetsAHeldLendBackAndDropsTheBatch) {
+  // 123 is held for the user, another reserver waits behind.
+  PutKasi(0, 5, Kasi{0, 2, 1, 1, 1, kUser.toLongLong(), 20240607, 20240614, 20240501, 0, 0});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt",
+            "0,0\r\n1,1\r\n2," + kUser + ",2年3組15席・山田　花子\r\n3,20240614\r\n4,123\r\n5,はらぺこあおむし\r\n"
+            "6,0\r\n7,5\r\n9," + kOther + ",2年1組4席・佐藤　一郎\r\n");
+  Start();
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  Type(form->Ekasisiryoubar, Item10(124));
+  ASSERT_EQ(form->CLBkasisiryou->count(), 2);
+  ASSERT_TRUE(form->CLBkasisiryou->item(0)->text().contains("引当"));
+  const QByteArray ordinary = KasiAt(0, 6);
+  form->N16Click();
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  const store::lending::KasiRecord k = Record(0, 5);
+  EXPECT_EQ(k.lent, 0);
+  EXPECT_EQ(k.mark, 1);
+  EXPECT_EQ(k.userId, 0);
+  EXPECT_EQ(KasiAt(0, 6), ordinary);
+  EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace lx::counter
+
+namespace lx::counter {
+namespace {
+
+TEST_F(CounterFormTest, ReservationOfALentItemIsWrittenByTheButton) {
+  Start();
+  form->N12Click();
+  Type(form->Eyoyakuuserbar, kUser);
+  EXPECT_EQ(form->Lyoyakuuserinfo->text(), "2年3組15席・山田　花子");
+  EXPECT_EQ(program->desk.privacy.pageMark, 3);
+  // An item on the shelf cannot be reserved.
+  Type(form->Eyoyakusiryoubar, Item10(123));
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, kNotLentText);
+  EXPECT_FALSE(form->Byoyakuok->isEnabled());
+
+  Type(form->Eyoyakusiryoubar, Item10(125));
+  EXPECT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(form->Lyoyakukasiinfo->text(), "2年1組4席・佐藤　一郎");
+  EXPECT_TRUE(form->Lyoyakusiryouinfo->text().startsWith("000125//星の王子さま"))
+      << form->Lyoyakusiryouinfo->text().toStdString();
+  ASSERT_TRUE(form->Byoyakuok->isEnabled());
+  form->Byoyakuok->click();
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[1].text, kReservationDoneText);
+  const QString list = Text("LXBASEDAT/YOYAKU/Y000125.txt");
+  EXPECT_TRUE(list.contains("1,1\r\n")) << list.toStdString();
+  EXPECT_TRUE(list.contains("4,125\r\n"));
+  EXPECT_TRUE(list.contains("9," + kUser + ",2年3組15席・山田　花子\r\n")) << list.toStdString();
+  const store::lending::KasiRecord k = Record(0, 7);
+  EXPECT_EQ(k.lent, 1);
+  EXPECT_EQ(k.mark, 1);
+  EXPECT_EQ(k.userId, kOther.toLongLong());
+  EXPECT_EQ(KasiinfoI16(2024, 6), 1);  // reservations now
+  EXPECT_EQ(form->PCcounter->currentIndex(), 0);
+  EXPECT_FALSE(form->Byoyakuok->isEnabled());
+}
+
+}  // namespace
+}  // namespace lx::counter

@@ -151,6 +151,7 @@ void CTien::Scan() {
   grid = GridOfTable(scan.table);
 }
 
+
 int CTien::ShowTotals(int returned) { return ShowKasiinfoTotals(session, totals, returned, LogSink()); }
 
 int CTien::BatchReturn() {
@@ -215,6 +216,30 @@ QList<QStringList> CTien::OverdueUserRows(int userFilter) const {
     rows << cells;
   }
   return rows;
+}
+
+void CTien::RebuildUserGrid() {
+  QStringList header{QStringLiteral("ﾚ選択"), QStringLiteral("番号"), QStringLiteral("利用者ID"), QStringLiteral("所属"),
+                     QStringLiteral("氏名"), QStringLiteral("貸出残"), QStringLiteral("遅延数")};
+  userGrid = QList<QStringList>{header} + OverdueUserRows(filter.user);
+}
+
+void CTien::ToggleUserMark(int row) {
+  if (row < 1 || row >= userGrid.size() || userGrid[row].value(1).isEmpty()) return;
+  QString& mark = userGrid[row][0];
+  mark = mark == kTick ? QString() : kTick;
+}
+
+void CTien::MarkAllUsers(bool on) {
+  for (qsizetype r = 1; r < userGrid.size() && r <= 2009 && !userGrid[r].value(1).isEmpty(); ++r)
+    userGrid[r][0] = on ? kTick : QString();
+}
+
+bool CTien::LeaveOutItem(int row, int column) {
+  if (row < 1 || row >= userGrid.size() || column < 7 || column >= userGrid[row].size()) return false;
+  if (userGrid[row][column].isEmpty()) return false;
+  userGrid[row].removeAt(column);
+  return true;
 }
 
 QStringList CTien::TotalsTexts() const {

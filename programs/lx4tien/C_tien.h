@@ -86,6 +86,16 @@ class CTien {
   // The per-user rows (ShowOverdueList): mark, number, user ID, class, name, loans, overdue, one cell per
   // loan ("+" before an overdue one; material number/title/classification, or "(title)" for a borrowed item).
   QList<QStringList> OverdueUserRows(int userFilter = 0) const;
+  // The per-user page as shown: header row, then OverdueUserRows of the current user choice (marks and
+  // left-out items live only here).
+  QList<QStringList> userGrid;
+  void RebuildUserGrid();
+  // Switches the mark of a borrower's row (rows without a number are left alone).
+  void ToggleUserMark(int row);
+  void MarkAllUsers(bool on);
+  // Leaves the item in (row, column >= 7) out: the items right of it move one column left. False when
+  // the cell holds no item.
+  bool LeaveOutItem(int row, int column);
   // Text of the four totals labels: all-time, school year, lent now, reservations now.
   QStringList TotalsTexts() const;
 };

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/Files.h"
+#include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 
@@ -72,6 +73,40 @@ QStringList TokusokuLines(const LoanGrid& grid, const QString& schoolName, const
     }
   }
   if (!line.isEmpty()) out << line;
+  return out;
+}
+
+QString CleanItemText(const QString& text, int mode) {
+  QString out = text;
+  if (mode == 0) out.remove(QLatin1Char(','));
+  else out.replace(QStringLiteral(",/"), QStringLiteral("/"));
+  return out;
+}
+
+QStringList OverdueByUserLines(const QList<QStringList>& rows, int mode, bool tokusoku, bool preview,
+                               const QString& schoolName, const QString& todayText) {
+  QStringList out;
+  if (mode == 1) out << QStringLiteral("利用者別貸出遅延図書一覧");
+  else out << QStringLiteral("%1,%2,").arg(tokusoku ? 1 : 0).arg(preview ? 1 : 0);
+  out << schoolName + QLatin1Char(',') + todayText;
+  out << QString();
+  for (qsizetype r = 0; r < rows.size() && r <= 1999; ++r) {
+    const QStringList& c = rows[r];
+    if (c.value(2).isEmpty()) break;
+    if (c.value(0).isEmpty()) continue;
+    if (tokusoku && platform::FieldInt(c.value(6)) <= 0) continue;
+    QString line = c.mid(1, 6).join(QLatin1Char(','));
+    if (r > 0) {
+      for (qsizetype k = 7; k < c.size() && !c[k].isEmpty(); ++k) {
+        QString item = CleanItemText(c[k], 0);
+        if (tokusoku && !item.startsWith(QLatin1Char('+'))) continue;
+        item.replace(QLatin1Char('/'), QLatin1Char(','));
+        if (tokusoku) item.remove(0, 1);
+        line += QLatin1Char(',') + item;
+      }
+    }
+    out << line;
+  }
   return out;
 }
 

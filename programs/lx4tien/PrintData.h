@@ -35,6 +35,14 @@ QStringList OverdueListLines(const LoanGrid& grid, const ListHead& head, int mod
 // ticked rows of one user.
 QStringList TokusokuLines(const LoanGrid& grid, const QString& schoolName, const QString& todayText, bool preview);
 
+// CleanItemText: mode 0 deletes every comma; mode 1 turns every comma followed by "/" into "/".
+QString CleanItemText(const QString& text, int mode);
+// The lines of the per-user page (OutputOverdueByUser). `rows` holds the header row first, then one row per
+// borrower (0 mark, 1-6 number to overdue count, items from 7). With `tokusoku` (reminder letters) only
+// borrowers with an overdue loan, and only their overdue items, without the "+".
+QStringList OverdueByUserLines(const QList<QStringList>& rows, int mode, bool tokusoku, bool preview,
+                               const QString& schoolName, const QString& todayText);
+
 // Writes the lines (suite or native path) replacing any file of that name. 0 when the file exists
 // afterwards, -1 otherwise.
 int WriteListFile(const QString& path, const QStringList& lines);

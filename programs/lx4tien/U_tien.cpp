@@ -108,8 +108,18 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   // 利用者別貸出遅延状況
   auto* page2 = new QWidget;
   auto* p2 = new QVBoxLayout(page2);
+  auto* userBar = new QHBoxLayout;
   CBukubun2 = new QComboBox(page2);
-  p2->addWidget(CBukubun2);
+  Lselall_tien = new QPushButton(QStringLiteral("全て選択"), page2);
+  Lkaizyo_toku = new QPushButton(QStringLiteral("全て解除"), page2);
+  Bdelsiryou = new QPushButton(QStringLiteral("選択した資料データを除外する"), page2);
+  Bdelsiryou->setEnabled(false);
+  Bagain = new QPushButton(QStringLiteral("除外を再表示"), page2);
+  Lusdata = new QLabel(page2);
+  for (QWidget* w : std::initializer_list<QWidget*>{CBukubun2, Lselall_tien, Lkaizyo_toku, Bdelsiryou, Bagain, Lusdata})
+    userBar->addWidget(w);
+  userBar->addStretch();
+  p2->addLayout(userBar);
   SGuserkasi = new QTableWidget(page2);
   SGuserkasi->setColumnCount(153);
   SGuserkasi->setHorizontalHeaderLabels(UserKasiHeader());
@@ -163,6 +173,20 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Pout1->move(200, 120);
   Pout1->hide();
 
+  Pout2 = new QFrame(central);
+  Pout2->setFrameShape(QFrame::Panel);
+  auto* po2 = new QVBoxLayout(Pout2);
+  po2->addWidget(new QLabel(QStringLiteral("◆利用者別貸出遅延状況の出力◆"), Pout2));
+  CBtokusoku = new QCheckBox(QStringLiteral("遅延図書に督促状を発行"), Pout2);
+  CBout2prev = new QCheckBox(QStringLiteral("プレビューを表示"), Pout2);
+  Bfile2 = new QPushButton(QStringLiteral("ファイル"), Pout2);
+  Bprint2 = new QPushButton(QStringLiteral("印刷"), Pout2);
+  Lcloseout2 = new QPushButton(QStringLiteral("閉じる"), Pout2);
+  for (QWidget* w : std::initializer_list<QWidget*>{CBtokusoku, CBout2prev, Bfile2, Bprint2, Lcloseout2}) po2->addWidget(w);
+  Pout2->adjustSize();
+  Pout2->move(200, 120);
+  Pout2->hide();
+
   frame_ = new frame::ProgramFrame(this, program_.session, TienProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
@@ -189,6 +213,14 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(RBasnd, &QRadioButton::clicked, this, &TMainForm::CBssortClick);
   connect(RBdsnd, &QRadioButton::clicked, this, &TMainForm::CBssortClick);
   connect(CBukubun2, &QComboBox::activated, this, &TMainForm::CBukubun2Click);
+  connect(SGuserkasi, &QTableWidget::cellClicked, this, &TMainForm::SGuserkasiClick);
+  connect(Lselall_tien, &QPushButton::clicked, this, &TMainForm::Lselall_tienClick);
+  connect(Lkaizyo_toku, &QPushButton::clicked, this, &TMainForm::Lkaizyo_tokuClick);
+  connect(Bdelsiryou, &QPushButton::clicked, this, &TMainForm::BdelsiryouClick);
+  connect(Bagain, &QPushButton::clicked, this, &TMainForm::BagainClick);
+  connect(Bprint2, &QPushButton::clicked, this, &TMainForm::Bprint2Click);
+  connect(Bfile2, &QPushButton::clicked, this, &TMainForm::Bfile2Click);
+  connect(Lcloseout2, &QPushButton::clicked, Pout2, &QWidget::hide);
   connect(Bprint1, &QPushButton::clicked, this, &TMainForm::Bprint1Click);
   connect(Bfile1, &QPushButton::clicked, this, &TMainForm::Bfile1Click);
   connect(Btokusoku, &QPushButton::clicked, this, &TMainForm::BtokusokuClick);
@@ -281,12 +313,91 @@ void TMainForm::ShowGrid() {
 }
 
 void TMainForm::ShowOverdueList() {
-  const QList<QStringList> rows = program_.OverdueUserRows(program_.filter.user);
+  program_.RebuildUserGrid();
+  ShowUserGrid();
+}
+
+void TMainForm::ShowUserGrid() {
+  const QList<QStringList>& rows = program_.userGrid;
   SGuserkasi->clearContents();
-  SGuserkasi->setRowCount(static_cast<int>(rows.size()));
-  for (qsizetype r = 0; r < rows.size(); ++r)
-    for (qsizetype c = 0; c < rows[r].size() && c < 153; ++c)
-      SGuserkasi->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(rows[r][c]));
+  SGuserkasi->setRowCount(static_cast<int>(qMax<qsizetype>(0, rows.size() - 1)));
+  QFont bold = SGuserkasi->font();
+  bold.setBold(true);
+  for (qsizetype r = 1; r < rows.size(); ++r)
+    for (qsizetype c = 0; c < rows[r].size() && c < 153; ++c) {
+      auto* item = new QTableWidgetItem(rows[r][c]);
+      if (c >= 6 && rows[r][c].contains(QLatin1Char('+'))) {
+        item->setForeground(Qt::red);
+        item->setFont(bold);
+      }
+      SGuserkasi->setItem(static_cast<int>(r - 1), static_cast<int>(c), item);
+    }
+}
+
+void TMainForm::SGuserkasiClick(int row, int column) {
+  const int r = row + 1;
+  if (column <= 6) {
+    program_.ToggleUserMark(r);
+    ShowUserGrid();
+    return;
+  }
+  const QString text = r < program_.userGrid.size() ? program_.userGrid[r].value(column) : QString();
+  Lusdata->setText(text);
+  Bdelsiryou->setEnabled(!text.isEmpty());
+}
+
+void TMainForm::Lselall_tienClick() {
+  program_.MarkAllUsers(true);
+  ShowUserGrid();
+}
+
+void TMainForm::Lkaizyo_tokuClick() {
+  program_.MarkAllUsers(false);
+  ShowUserGrid();
+}
+
+void TMainForm::BdelsiryouClick() {
+  program_.LeaveOutItem(SGuserkasi->currentRow() + 1, SGuserkasi->currentColumn());
+  Bdelsiryou->setEnabled(false);
+  ShowUserGrid();
+}
+
+void TMainForm::BagainClick() { ShowOverdueList(); }
+
+int TMainForm::OutputOverdueByUser(int mode, const QString& path) {
+  program_.Log(0, QStringLiteral("202013"), QStringLiteral("貸出遅延利用者別一覧出力"), QString::number(mode) + QLatin1Char('/') + path);
+  return WriteListFile(path, OverdueByUserLines(program_.userGrid, mode, CBtokusoku->isChecked(), CBout2prev->isChecked(),
+                                                program_.schoolName, program_.dates.todayText));
+}
+
+void TMainForm::Bprint2Click() {
+  int rc = 0;
+  {
+    WaitCursor wait;
+    rc = OutputOverdueByUser(0, kTokuPrintDataPath);
+  }
+  if (rc != 0) {
+    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
+    return;
+  }
+  OpenWorkbook(kTokuWorkbook);
+  Pout2->hide();
+}
+
+void TMainForm::Bfile2Click() {
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("ＣＳＶファイル|*.csv|テキストファイル|*.txt");
+  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  if (!choice.ok) return;
+  int rc = 0;
+  {
+    WaitCursor wait;
+    rc = OutputOverdueByUser(1, choice.path);
+  }
+  if (rc != 0) ui::ShowMessage(this, kFileSaveFailedText + QString::number(rc));
+  else ui::ShowMessage(this, choice.path + QStringLiteral(" に保存しました。"));
+  Pout2->hide();
 }
 
 void TMainForm::TicksChanged(int ticked) {
@@ -346,9 +457,10 @@ void TMainForm::N9Click() {
 }
 
 void TMainForm::N8Click() {
-  if (PageControl1->currentIndex() != 0) return;
-  Pout1->setVisible(Pout1->isHidden());
-  Pout1->raise();
+  QFrame* panel = PageControl1->currentIndex() == 0 ? Pout1 : PageControl1->currentIndex() == 1 ? Pout2 : nullptr;
+  if (!panel) return;
+  panel->setVisible(panel->isHidden());
+  panel->raise();
 }
 
 void TMainForm::CByohikiClick() {
@@ -439,6 +551,7 @@ void TMainForm::BtokusokuClick() {
     return;
   }
   OpenWorkbook(kTokuWorkbook);
+  Pout2->hide();
 }
 
 void TMainForm::Bfile1Click() {

@@ -42,6 +42,11 @@ class TMainForm : public QMainWindow {
   QFrame* Pout1 = nullptr;
   QPushButton *Bfile1 = nullptr, *Bprint1 = nullptr, *Lcloseout1 = nullptr;
   QCheckBox *CBout1SEL = nullptr, *CBout1prev = nullptr;
+  QFrame* Pout2 = nullptr;
+  QPushButton *Bfile2 = nullptr, *Bprint2 = nullptr, *Lcloseout2 = nullptr;
+  QCheckBox *CBtokusoku = nullptr, *CBout2prev = nullptr;
+  QLabel* Lusdata = nullptr;
+  QPushButton *Lselall_tien = nullptr, *Lkaizyo_toku = nullptr, *Bdelsiryou = nullptr, *Bagain = nullptr;
   QPushButton* Btokusoku = nullptr;
   QCheckBox* CBtokuPre = nullptr;
   QPushButton* Bsyosihenkou = nullptr;
@@ -68,6 +73,14 @@ class TMainForm : public QMainWindow {
   void Bprint1Click();
   void Bfile1Click();
   void BtokusokuClick();
+  void SGuserkasiClick(int row, int column);
+  void Lselall_tienClick();
+  void Lkaizyo_tokuClick();
+  void BdelsiryouClick();
+  void BagainClick();
+  void Bprint2Click();
+  void Bfile2Click();
+  int OutputOverdueByUser(int mode, const QString& path);
   // Writers of the list and the letters (OutputOverdueList, PrintTokusoku): 0 written, -1 not.
   int OutputOverdueList(int mode, const QString& path);
   int PrintTokusoku(const QString& path);
@@ -75,6 +88,7 @@ class TMainForm : public QMainWindow {
   // Fills SGdata and SGuserkasi from the program's grid and scan; the totals labels.
   void ShowGrid();
   void ShowOverdueList();
+  void ShowUserGrid();
   void ShowTotalsLabels();
 
  private:

@@ -329,6 +329,24 @@ TEST_F(TienData, PrintDataFilesAreWrittenByteForByte) {
   EXPECT_EQ(Read(kTokuPrintDataPath), platform::ToCp932(letters));
 }
 
+TEST(TienPrintData, ThePerUserPageAsListAndAsReminderLetters) {
+  const QStringList header{"ﾚ選択", "番号", "利用者ID", "所属", "氏名", "貸出残", "遅延数"};
+  const QList<QStringList> rows{
+      header,
+      {"ﾚ", "1", "1001250001", "1年2組15席", "山田　太郎", "3", "1", "000042/ぐり,ぐら/913", "+000043/はらぺこ/　",
+       "(よその本)"},
+      {"", "2", "2001250002", "職員", "鈴木　先生", "1", "0", "000044/日本/210"},
+      {"ﾚ", "3", "2001250003", "職員", "田中　先生", "1", "0", "000045/歴史/210"},
+      {"", "", "", "", "", "", ""}};
+  const QStringList list = OverdueByUserLines(rows, 1, false, false, "青葉小学校", "2025/6/10");
+  EXPECT_EQ(list, (QStringList{"利用者別貸出遅延図書一覧", "青葉小学校,2025/6/10", "", "番号,利用者ID,所属,氏名,貸出残,遅延数",
+                               "1,1001250001,1年2組15席,山田　太郎,3,1,000042,ぐりぐら,913,+000043,はらぺこ,　,(よその本)",
+                               "3,2001250003,職員,田中　先生,1,0,000045,歴史,210"}));
+  const QStringList letters = OverdueByUserLines(rows, 0, true, true, "青葉小学校", "2025/6/10");
+  EXPECT_EQ(letters, (QStringList{"1,1,", "青葉小学校,2025/6/10", "", "1,1001250001,1年2組15席,山田　太郎,3,1,000043,はらぺこ,　"}));
+  EXPECT_EQ(CleanItemText("a,/b,c", 1), "a/b,c");
+}
+
 TEST(TienDates, HoldExpiryAndSchoolYear) {
   EXPECT_EQ(AddDaysToDate(2024, 1, 30, 4), 20240203);
   EXPECT_EQ(AddDaysToDate(2024, 12, 30, 4), 20250103);

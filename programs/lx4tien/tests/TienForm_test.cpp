@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QRadioButton>
@@ -120,6 +121,32 @@ TEST_F(TienForm, PrintingWritesThePrintDataAndOpensTheWorkbook) {
   ASSERT_FALSE(BoxTexts().isEmpty());
   EXPECT_EQ(BoxTexts()[0], kOpenMacroText);
   EXPECT_TRUE(form->Pout1->isHidden());
+}
+
+TEST_F(TienForm, ThePerUserPageLeavesItemsOutAndPrintsReminders) {
+  form->PageControl1->setCurrentIndex(1);
+  form->SGuserkasiClick(0, 0);
+  EXPECT_EQ(form->SGuserkasi->item(0, 0)->text(), "ﾚ");
+  form->SGuserkasiClick(1, 0);  // the staff member, one of two loans overdue
+  form->SGuserkasi->setCurrentCell(0, 7);
+  form->SGuserkasiClick(0, 7);
+  EXPECT_EQ(form->Lusdata->text(), "000042/ぐりとぐら/913");
+  EXPECT_TRUE(form->Bdelsiryou->isEnabled());
+  form->BdelsiryouClick();
+  EXPECT_EQ(form->SGuserkasi->item(0, 7)->text(), "000043/はらぺこ_あおむし/　");
+  form->N8Click();
+  EXPECT_FALSE(form->Pout2->isHidden());
+  form->CBtokusoku->setChecked(true);
+  Put("\\LX4\\Bin\\LX4fptoku.ods", "x");
+  script.Push(ui::Answer::OK);
+  form->Bprint2Click();
+  EXPECT_EQ(platform::FromCp932(Read(kTokuPrintDataPath)).toStdString(),
+            std::string("1,0,\r\n青葉小学校,2025/6/10\r\n\r\n1,1001250001,1年2組15席,山田　太郎,3,1,((*他館)よそのとしょかんの本)\r\n"
+                        "2,2001250002,職員,鈴木　先生,2,1,000044,日本の歴史,210\r\n"));
+  EXPECT_TRUE(form->Pout2->isHidden());
+  form->BagainClick();
+  EXPECT_EQ(form->SGuserkasi->item(0, 7)->text(), "000042/ぐりとぐら/913");
+  EXPECT_TRUE(form->SGuserkasi->item(0, 0)->text().isEmpty());
 }
 
 TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {

@@ -485,6 +485,11 @@ void SetWebSyozouMode(CZtouroku& p, int mode) {
 
 int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failSerial,
                             const std::function<bool()>& confirmMissing, store::RegistrationSteps* steps) {
+  // Without a material number bound to a record place there is nothing to register: nothing is written.
+  if (p.state.materialNumber <= 0 || p.state.place < 0) {
+    p.messages << kNoNumberText;
+    return store::kRegistrationNotStored;
+  }
   // A command that has sent the holding itself leaves the web-sent mark set.
   if (!p.webSentMark) {
     p.webRegisteredMark = false;

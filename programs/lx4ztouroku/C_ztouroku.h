@@ -48,6 +48,7 @@ inline const QString kNoPlaceText = QStringLiteral("登録書誌エントリー�
 inline const QString kBsyosiErrorText = QStringLiteral("基本書誌エラー！");
 inline const QString kExistingText = QStringLiteral("既登録の蔵書です。上書き修正が可能です。");
 inline const QString kCannotCorrectText = QStringLiteral("書誌データを修正できません！");
+inline const QString kNoNumberText = QStringLiteral("登録番号が指定されていません！");
 inline const QString kNotRegisteredText = QStringLiteral("未登録の資料番号です！");
 inline const QString kRegisterCaption = QStringLiteral("登録の確認");
 inline const QString kRegisterQuestion = QStringLiteral("現在のデータを登録しますか?");

@@ -986,6 +986,11 @@ void TMainForm::OrderNext(int drop) {
 }
 
 void TMainForm::BhatsaveClick() {
+  if (program_.state.materialNumber <= 0 || program_.state.place < 0) {
+    // The order stays on the form until a material number is given for it.
+    Show(kNoNumberText);
+    return;
+  }
   ControlsToForm();
   const store::RegistrationForm before = program_.form;
   const int rc = RegisterSequence(1, 21, 22);
@@ -1015,8 +1020,7 @@ void TMainForm::BhatcloseClick() {
 void TMainForm::BwktourokuClick() {
   const int rc = RegisterSequence(1, 24, 25);
   if (rc == store::kRegistrationDeclined) return;
-  if (rc == store::kRegistered && program_.mode == EntryMode::WebHandoff)
-    QFile::remove(platform::MapPath(kWebKensakuHandoffPath));
+  QFile::remove(platform::MapPath(kWebKensakuHandoffPath));
   program_.unsavedEntry = false;
   close();
 }
@@ -1039,7 +1043,7 @@ void TMainForm::LendingNext() {
 void TMainForm::BkasitourokuClick() {
   CZtouroku& p = program_;
   ControlsToForm();
-  const int rc = RunRegistrationSequence(p, 0, 32, 32, [this] { return ConfirmMissingHoldingData(); });
+  const int rc = RunRegistrationSequence(p, 1, 32, 32, [this] { return ConfirmMissingHoldingData(); });
   if (rc == store::kRegistrationDeclined) return;
   if (p.lendingList.isEmpty()) {
     close();
@@ -1050,7 +1054,10 @@ void TMainForm::BkasitourokuClick() {
 
 void TMainForm::BkasicanClick() {
   CZtouroku& p = program_;
-  ReleaseEditLock(p);
+  if (p.lendingList.isEmpty()) {
+    close();
+    return;
+  }
   if (p.unsavedEntry) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
       ControlsToForm();
@@ -1060,10 +1067,7 @@ void TMainForm::BkasicanClick() {
     }
     p.unsavedEntry = false;
   }
-  if (p.lendingList.isEmpty()) {
-    close();
-    return;
-  }
+  ReleaseEditLock(p);
   LendingNext();
 }
 

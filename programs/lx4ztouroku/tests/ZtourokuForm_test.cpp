@@ -781,10 +781,24 @@ TEST_F(ZtourokuForm, HandOffModesLoadTheirListsOrEndAtActivation) {
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("海の本"));
   EXPECT_FALSE(g.N3->isEnabled());
   EXPECT_FALSE(g.BBclose->isEnabled());
+  // Registering before a number is given writes nothing and keeps the order.
   script.Clear();
   script.Push(ui::Answer::OK);
-  g.BhatcanClick();
+  g.BhatsaveClick();
+  EXPECT_EQ(BoxTexts(), QStringList{kNoNumberText});
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("海の本"));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(store::kHatReceiptPath)));
+  // With a number: registered, marked received, and the next order comes.
+  script.Clear();
+  Enter(QStringLiteral("11"));
+  script.Push(ui::Answer::OK);
+  g.BhatsaveClick();
+  EXPECT_TRUE(platform::FromCp932(Read(store::kHatReceiptPath)).startsWith(QStringLiteral("H1,2026/12/01,")))
+      << platform::FromCp932(Read(store::kHatReceiptPath)).toStdString();
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096).contains(QStringLiteral(",$T1海の本")));
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("山の本"));
+  EXPECT_EQ(g.Lhatcount->text(), QStringLiteral("1"));
+  EXPECT_FALSE(g.N3->isEnabled());
   script.Clear();
   g.BhatcanClick();  // no order left: lx4hat is not installed in the test roots, the window closes
   EXPECT_FALSE(g.isVisible());

@@ -390,3 +390,68 @@ TEST_F(CounterFormTest, ReservationOfALentItemIsWrittenByTheButton) {
 
 }  // namespace
 }  // namespace lx::counter
+
+namespace lx::counter {
+namespace {
+
+TEST_F(CounterFormTest, LendingPageCommandCodesAndHandOvers) {
+  Start();
+  // The cancel code drops the batch unwritten.
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  Type(form->Ekasisiryoubar, "8888888888");
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  EXPECT_EQ(Record(0, 5).lent, 0);
+  // The commit code writes it.
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  Type(form->Ekasisiryoubar, "9999999999");
+  EXPECT_EQ(Record(0, 5).lent, 1);
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  // A user card in the item field commits the batch and serves the new user.
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(124));
+  Type(form->Ekasisiryoubar, kOther);
+  QApplication::processEvents();
+  EXPECT_EQ(Record(0, 6).lent, 1);
+  EXPECT_EQ(form->Ekasiuserbar->text(), kOther);
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "2年1組4席・佐藤　一郎");
+  EXPECT_TRUE(form->Ekasisiryoubar->text().isEmpty());
+  // Another library's item.
+  Type(form->Ekasisiryoubar, "6013000001");
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, kOtherLibraryItemText);
+  EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  // An unregistered material number, with unregistered lending switched off.
+  program->lending.conditions.lendUnregistered = false;
+  PutZentory(999, -1, -1, 0);  // a blank slot of a new entry file
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(999));
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[1].text, kUnregisteredText);
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+}
+
+TEST_F(CounterFormTest, ReturnedItemAwaitedByAReserverAsksForTheHold) {
+  PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
+  const QString list = "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,123\r\n5,はらぺこあおむし\r\n6,0\r\n7,5\r\n9," + kOther +
+                       ",2年1組4席・佐藤　一郎\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+  const QByteArray before = KasiAt(0, 5);
+  Start();
+  form->N11Click();
+  script.Push(ui::Answer::No);
+  Type(form->Ehensiryoubar, Item10(123));
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].caption, circulation::kReturnHoldCaption);
+  EXPECT_EQ(script.boxes()[0].text, circulation::kReturnHoldQuestion);
+  EXPECT_FALSE(script.boxes()[0].byDefault);
+  EXPECT_EQ(form->CLBhensiryou->count(), 0);
+  EXPECT_EQ(KasiAt(0, 5), before);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+  EXPECT_TRUE(form->Ehensiryoubar->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace lx::counter

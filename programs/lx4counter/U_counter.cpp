@@ -293,7 +293,8 @@ void TMainForm::FormCreate() {
     frame::UpdateKidouRecord(p.session, p.session.terminalNumber, circ::kCounterProgramCode, 0, kCounterCaption);
     ui::ShowMessage(this, text);
     platform::StartProgram(settingsProgram, QStringLiteral("4"), platform::StartKind::GoOn);
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    // The counter ends: its window closes as soon as it is shown.
+    QTimer::singleShot(0, this, [this] { close(); });
   };
   if (ReadSchoolSettingsAtCounter(p) != 0) {
     refuse(QStringLiteral("学校設定ファイル不在"), kSchoolSettingsMissingText, QStringLiteral("lx4school"));

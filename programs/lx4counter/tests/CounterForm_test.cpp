@@ -129,6 +129,18 @@ TEST_F(CounterFormTest, MissingSchoolSettingsRefuseTheStart) {
   EXPECT_FALSE(form->started());
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, kSchoolSettingsMissingText);
+  QByteArray record;
+  platform::ReadWholeFile(platform::MapPath("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt"), record);
+  EXPECT_FALSE(platform::FromCp932(record).contains("201,"));
+}
+
+TEST_F(CounterFormTest, SystemSettingsWithoutDigitSettingsRefuseTheStart) {
+  WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,,10,\r\n7,1,\r\n");
+  Start();
+  EXPECT_FALSE(form->started());
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[0].text, kDigitSettingsMissingText);
+  EXPECT_EQ(script.boxes()[1].text, kSystemSettingsMissingText);
 }
 
 TEST_F(CounterFormTest, UserAndTwoItemsFillTheListAndTheCommitWritesTheLoans) {

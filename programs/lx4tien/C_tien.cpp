@@ -1,7 +1,11 @@
 #include "C_tien.h"
 
 #include "BatchReturn.h"
+#include <QFile>
+
+#include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
+#include "platform/Launch.h"
 #include "menus/WebBuildList.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
@@ -22,7 +26,7 @@ const frame::ProgramInfo& TienProgramInfo() {
     i.caption = kTienCaption;
     i.mutexName = QStringLiteral("lx4tien203");
     i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_tien")};
+    i.windowStateNames = QStringList{QStringLiteral("lxz_tien_1"), QStringLiteral("lxz_tien_2")};
     i.startEvent = 2;
     i.endEvent = 3;
     i.updateAtStartEvent = 1;
@@ -240,6 +244,22 @@ bool CTien::LeaveOutItem(int row, int column) {
   if (userGrid[row][column].isEmpty()) return false;
   userGrid[row].removeAt(column);
   return true;
+}
+
+int CTien::StartInPlace(const QString& fileName, const QString& argument, const QString& event) {
+  Log(0, event, QStringLiteral("終了"), QStringLiteral("－"));
+  frame::UpdateKidouRecord(session, session.terminalNumber, 202, 0, kTienCaption);
+  return platform::StartProgram(fileName, argument, platform::StartKind::InPlace);
+}
+
+int CTien::WriteSyosiHandoff() const {
+  const QString native = platform::MapPath(kSyosiHandoffPath);
+  QFile::remove(native);
+  QStringList lines;
+  for (qsizetype r = 1; r < grid.size() && r <= 4999 && !grid[r].value(col::kRowNumber).isEmpty(); ++r)
+    if (grid[r].value(col::kTick).contains(kTick)) lines << grid[r].value(col::kMaterialNumber);
+  if (lines.isEmpty()) return 1;
+  return WriteListFile(kSyosiHandoffPath, lines);
 }
 
 QStringList CTien::TotalsTexts() const {

@@ -19,6 +19,8 @@ inline const QString kTienCaption = QStringLiteral("LXBASEV4・貸出状況");
 inline const QString kNothingReturnedText = QStringLiteral("処理できませんでした。");
 inline const QString kReturnDoneSuffix = QStringLiteral(" 件処理しました。");
 inline const QString kReturnCaption = QStringLiteral("一括返却の確認");
+inline const QString kSyosiHandoffPath = QStringLiteral("C:\\LX4TMP\\貸出一覧修正.txt");
+inline const QString kCannotCallRegistrationText = QStringLiteral("｛書誌登録｝を呼び出せません！");
 inline const QString kReturnQuestion = QStringLiteral("選択した貸出を返却処理します、よろしいか?");
 
 const frame::ProgramInfo& TienProgramInfo();
@@ -96,6 +98,12 @@ class CTien {
   // Leaves the item in (row, column >= 7) out: the items right of it move one column left. False when
   // the cell holds no item.
   bool LeaveOutItem(int row, int column);
+  // Ends this program's launch-record line and starts `fileName` with `argument` in place of this process
+  // (after the log line of `event`, message "終了"). Returns only when the start failed (its code).
+  int StartInPlace(const QString& fileName, const QString& argument, const QString& event);
+  // The hand-off to registration: the old file is deleted; the material numbers of the ticked rows, one a
+  // line, in list order. 0 written; 1 nothing ticked (no file); -1 the file is missing after saving.
+  int WriteSyosiHandoff() const;
   // Text of the four totals labels: all-time, school year, lent now, reservations now.
   QStringList TotalsTexts() const;
 };

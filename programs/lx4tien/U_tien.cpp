@@ -92,7 +92,8 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   filters->addStretch();
   Btokusoku = new QPushButton(QStringLiteral("選択データの督促状発行"), page1);
   CBtokuPre = new QCheckBox(QStringLiteral("プレビュー"), page1);
-  Bsyosihenkou = new QPushButton(QStringLiteral("書誌変更"), page1);
+  Bsyosihenkou = new QPushButton(QStringLiteral("選択した書誌を修正する"), page1);
+  Bsyosihenkou->setToolTip(QStringLiteral("チェックを付けた資料の書誌情報を修正します。"));
   for (QWidget* w : std::initializer_list<QWidget*>{Btokusoku, CBtokuPre, Bsyosihenkou}) {
     filters->addWidget(w);
     w->hide();
@@ -196,6 +197,16 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(N8, &QAction::triggered, this, &TMainForm::N8Click);
   connect(N9, &QAction::triggered, this, &TMainForm::N9Click);
   connect(N3, &QAction::triggered, this, &QWidget::close);
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  N11 = menu->addAction(QStringLiteral("*利用者管理"));
+  N11->setStatusTip(QStringLiteral("｛貸出状況｝メニューを終了して、｛利用者管理｝メニューを起動します。利用者の登録や変更を行います。"));
+  N10 = menu->addAction(QStringLiteral("*カウンター"));
+  N10->setStatusTip(QStringLiteral("｛貸出状況｝メニューを終了して、｛カウンター｝メニューを起動します。資料の貸し出しや返却を行います。"));
+  N15 = menu->addAction(QStringLiteral("*相互貸借"));
+  N15->setStatusTip(QStringLiteral("｛貸出状況｝メニューを終了して、｛相互貸借｝メニューを起動します。他館の資料を受け入れたり、貸出・返却を行います。"));
+  connect(N10, &QAction::triggered, this, &TMainForm::N10Click);
+  connect(N11, &QAction::triggered, this, &TMainForm::N11Click);
+  connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
   frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
 
   connect(SGdata, &QTableWidget::cellClicked, this, &TMainForm::SGdataClick);
@@ -224,6 +235,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(Bprint1, &QPushButton::clicked, this, &TMainForm::Bprint1Click);
   connect(Bfile1, &QPushButton::clicked, this, &TMainForm::Bfile1Click);
   connect(Btokusoku, &QPushButton::clicked, this, &TMainForm::BtokusokuClick);
+  connect(Bsyosihenkou, &QPushButton::clicked, this, &TMainForm::BsyosihenkouClick);
 
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
@@ -553,6 +565,22 @@ void TMainForm::BtokusokuClick() {
   OpenWorkbook(kTokuWorkbook);
   Pout2->hide();
 }
+
+void TMainForm::BsyosihenkouClick() {
+  const int rc = program_.WriteSyosiHandoff();
+  if (rc == 0) {
+    program_.StartInPlace(QStringLiteral("lx4ztouroku.exe"), QStringLiteral("k"), QStringLiteral("202008"));
+    ui::ShowMessage(this, kCannotCallRegistrationText);
+  } else if (rc < 0) {
+    ui::ShowMessage(this, kCannotCallRegistrationText);
+  }
+  Bsyosihenkou->hide();
+}
+
+// A failed start leaves the program running without a message.
+void TMainForm::N10Click() { program_.StartInPlace(QStringLiteral("lx4counter.exe"), QStringLiteral("202"), QStringLiteral("202006")); }
+void TMainForm::N11Click() { program_.StartInPlace(QStringLiteral("lx4user.exe"), QStringLiteral("202"), QStringLiteral("202005")); }
+void TMainForm::N15Click() { program_.StartInPlace(QStringLiteral("lx4sougo.exe"), QStringLiteral("202"), QStringLiteral("202007")); }
 
 void TMainForm::Bfile1Click() {
   ui::FileDialogOptions o;

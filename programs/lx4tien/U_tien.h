@@ -50,7 +50,7 @@ class TMainForm : public QMainWindow {
   QPushButton* Btokusoku = nullptr;
   QCheckBox* CBtokuPre = nullptr;
   QPushButton* Bsyosihenkou = nullptr;
-  QAction *N8 = nullptr, *N9 = nullptr, *N3 = nullptr;
+  QAction *N8 = nullptr, *N9 = nullptr, *N3 = nullptr, *N10 = nullptr, *N11 = nullptr, *N15 = nullptr;
 
   // Handlers.
   void FormCreate();
@@ -73,6 +73,10 @@ class TMainForm : public QMainWindow {
   void Bprint1Click();
   void Bfile1Click();
   void BtokusokuClick();
+  void BsyosihenkouClick();
+  void N10Click();
+  void N11Click();
+  void N15Click();
   void SGuserkasiClick(int row, int column);
   void Lselall_tienClick();
   void Lkaizyo_tokuClick();

@@ -149,6 +149,24 @@ TEST_F(TienForm, ThePerUserPageLeavesItemsOutAndPrintsReminders) {
   EXPECT_TRUE(form->SGuserkasi->item(0, 0)->text().isEmpty());
 }
 
+TEST_F(TienForm, TickedItemsAreHandedToRegistration) {
+  form->SGdataClick(0, 0);
+  form->SGdataClick(2, 0);
+  form->SGdataClick(3, 0);
+  EXPECT_FALSE(form->Bsyosihenkou->isHidden());
+  // No registration program in the program folder: the hand-off file stays and the message says so.
+  script.Push(ui::Answer::OK);
+  form->BsyosihenkouClick();
+  EXPECT_EQ(Read(kSyosiHandoffPath), platform::ToCp932("000042\r\n000044\r\n廃棄破棄\r\n"));
+  EXPECT_EQ(BoxTexts(), QStringList{kCannotCallRegistrationText});
+  EXPECT_TRUE(form->Bsyosihenkou->isHidden());
+  // Nothing ticked: the old file goes, nothing is started or shown.
+  form->BselhencanClick();
+  form->BsyosihenkouClick();
+  EXPECT_FALSE(QFile::exists(platform::MapPath(kSyosiHandoffPath)));
+  EXPECT_EQ(BoxTexts().size(), 1);
+}
+
 TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {
   platform::TestRoots roots;
   QTemporaryDir logs;

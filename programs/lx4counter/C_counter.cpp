@@ -493,6 +493,9 @@ PageAction LendItemEnter(CCounter& program, const QString& text) {
   if (s.lockRefused) a.messages << s.message;
   a.askLendRefusal = s.askRefusal;
   if (s.limitReached) d.Pkasiover = true;
+  // The lend set stops the countdown; an item that joined the batch starts it again from its full length, so
+  // that a batch left on the screen is committed and the user cleared when the operator walks away.
+  if (s.added) StartPrivacy(program, 1);
   return a;
 }
 

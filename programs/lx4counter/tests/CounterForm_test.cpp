@@ -214,13 +214,19 @@ TEST_F(CounterFormTest, PrivacyTimeOutCommitsTheBatchAndClearsTheUser) {
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(123));
   ASSERT_EQ(form->CLBkasisiryou->count(), 1);
-  // The lend set stopped the countdown; a new start runs it for the lending page.
-  StartPrivacy(*program, 0);
+  // Each item that joins the batch starts the countdown again from its full length.
+  for (int t = 0; t < 20; ++t) form->TcheckerTimer();
+  Type(form->Ekasisiryoubar, Item10(124));
+  ASSERT_EQ(form->CLBkasisiryou->count(), 2);
+  EXPECT_TRUE(program->desk.privacy.enabled);
+  EXPECT_TRUE(form->Tchecker->isActive());
+  EXPECT_EQ(program->desk.privacy.ticks, 0);
   for (int t = 0; t < 24; ++t) form->TcheckerTimer();
   EXPECT_EQ(form->Ltimer->text(), "／1");  // 24 ticks: the fourth mark again, one tick left
   EXPECT_EQ(Record(0, 5).lent, 0);
   form->TcheckerTimer();
   EXPECT_EQ(Record(0, 5).lent, 1);
+  EXPECT_EQ(Record(0, 6).lent, 1);
   EXPECT_EQ(form->CLBkasisiryou->count(), 0);
   EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
   EXPECT_TRUE(form->Lkasiuserinfo->text().isEmpty());

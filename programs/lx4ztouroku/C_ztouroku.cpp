@@ -344,6 +344,7 @@ EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::f
     return out;
   }
   store::ResetEntryState(st, p.values);
+  p.showNdlResearch = false;
   if (p.options.autoLoad) LoadKobetuSettings(p, 2);
   else if (p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
   f.CBzyoseki = 0;
@@ -435,6 +436,7 @@ QString RunWebLookup(CZtouroku& p, const QString& code) {
   weblookup::CascadeOutcome o = p.web.RunWebLookupCascade(code, depth);
   if (o.kind == weblookup::CascadeOutcome::kSeveralHits) o = p.web.UseSruHitAndContinue(o, 1, depth, false);
   p.lookupRunning = false;
+  p.showNdlResearch = o.showResearchButton;
   if (!o.code.isEmpty()) f.Ljan = o.code;
   if (o.kind != weblookup::CascadeOutcome::kFound) return o.message;
   const QString message = weblookup::ShowWebResultOnForm(p.web.result(), f);
@@ -444,7 +446,7 @@ QString RunWebLookup(CZtouroku& p, const QString& code) {
 }
 
 int ShowWebDataPage(CZtouroku& p) {
-  store::SwitchEntryPage(p.form, p.state, 3);
+  store::SwitchEntryPage(p.form, p.state, 2);
   const int rc = weblookup::ApplyWebDataList(p.webDataList, p.form);
   if (rc == 0 && p.tosyoMode > 0) p.form.Etosyo = store::MakeTosyoKigou(p.tosyoMode, p.form.EwriterY, p.form.EbookY);
   return rc;
@@ -1100,6 +1102,33 @@ QString NextFieldOnEnter(const QString& field) {
 char InputModeOf(const QString& field) {
   const ChainEntry* e = ChainOf(field);
   return e ? e->mode : 0;
+}
+
+}  // namespace lx::ztouroku
+
+namespace lx::ztouroku {
+
+QString NormalizeSeparator(const QString& field, const QString& text) {
+  if (text.isEmpty()) return text;
+  QStringList seps;
+  QChar by;
+  if (field == QLatin1String("Epage")) seps = {"/", "*", ",", " "}, by = QLatin1Char('+');
+  else if (field == QLatin1String("Esize")) seps = {"*", "/", ",", " "}, by = QLatin1Char('X');
+  else if (field == QLatin1String("EpubY")) seps = {"/", ",", " ", "*"}, by = QLatin1Char('.');
+  else return text;
+  for (const QString& sep : seps) {
+    const qsizetype at = text.indexOf(sep);
+    if (at >= 0) {
+      QString t = text;
+      t[at] = by;
+      return t;
+    }
+  }
+  return text;
+}
+
+void MarkNdlResearch(store::RegistrationForm& f) {
+  f.Etokki = f.Etokki.isEmpty() ? QStringLiteral("NDL再検索") : f.Etokki + QStringLiteral("／NDL再検索");
 }
 
 }  // namespace lx::ztouroku

@@ -121,6 +121,7 @@ struct CZtouroku {
   bool unsavedEntry = false;
   bool cancelPending = false;
   bool lookupRunning = false;
+  bool showNdlResearch = false;  // the last lookup's first national-library source found nothing (Bndlsai)
   int lastEnteredNumber = 0;
   int webSyozouMode = 0;
   bool webSentMark = false;
@@ -303,6 +304,13 @@ int HukurefChoice(CZtouroku& p, int item, const QString& itemText, QStringList* 
 void HukuhonEnter(CZtouroku& p);
 // Bdelhukuhon: removes this copy from its group; the messages to show, one at a time.
 QStringList RemoveHukuhon(CZtouroku& p);
+
+// ---- record page buttons ------------------------------------------------------------------------
+// Leaving EpageExit/EsizeExit/EpubYExit: the first separator found (in the field's order) has its first
+// occurrence replaced by the field's own ("+", "X", ".").
+QString NormalizeSeparator(const QString& field, const QString& text);
+// "NDL再検索": marks the record for a later national-library search in the special note.
+void MarkNdlResearch(store::RegistrationForm& f);
 
 // ---- field chain ------------------------------------------------------------------------------------
 // Where Enter in a field moves the focus (empty: no move), and the input method mode the field opens with:

@@ -358,6 +358,14 @@ void TMainForm::BuildPages() {
   };
   auto [kihon, lk] = page(PCbase, QStringLiteral("基本書誌"));
   for (const auto& t : kBasic) AddEdit(kihon, lk, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  Bndlagain = new QPushButton(QStringLiteral("再検索"), kihon);
+  Bndlagain->setToolTip(QStringLiteral("再検索は、常に可能な限り詳細なデータを取得します。"));
+  Bndlagain->hide();
+  Bndlsai = new QPushButton(QStringLiteral("NDL再検索"), kihon);
+  Bndlsai->hide();
+  Bkihonclear = new QPushButton(QStringLiteral("表示初期化"), kihon);
+  lk->addRow(Bndlagain, Bndlsai);
+  lk->addRow(QString(), Bkihonclear);
   CBbunE = new QCheckBox(QStringLiteral("Ｅ→726"), kihon);
   CBbunC = new QCheckBox(QStringLiteral("Ｃ→779.8"), kihon);
   lk->addRow(CBbunE, CBbunC);
@@ -388,6 +396,8 @@ void TMainForm::BuildPages() {
   lo->addRow(Bpsaikeisan, Btoday);
   CBzyoseki = new QCheckBox(QStringLiteral("除籍資料"), kobetu);
   lo->addRow(QString(), CBzyoseki);
+  Bkobetuclear = new QPushButton(QStringLiteral("表示初期化"), kobetu);
+  lo->addRow(QString(), Bkobetuclear);
   Bszeisave = new QPushButton(QStringLiteral("登録"), kobetu);
   lo->addRow(QStringLiteral("消費税率："), Bszeisave);
   Bkobetukan = new QPushButton(QStringLiteral("記憶"), kobetu);
@@ -453,6 +463,17 @@ void TMainForm::ConnectHandlers() {
   connect(edit(QStringLiteral("Ekprice")), &QLineEdit::editingFinished, this, &TMainForm::EkpriceExit);
   connect(edit(QStringLiteral("Eszei")), &QLineEdit::returnPressed, this, &TMainForm::EszeiKeyPress);
   connect(edit(QStringLiteral("Ewari")), &QLineEdit::returnPressed, this, &TMainForm::EwariKeyPress);
+  connect(Bndlagain, &QPushButton::clicked, this, &TMainForm::BndlagainClick);
+  connect(edit(QStringLiteral("Eisbn")), &QLineEdit::textChanged, this, &TMainForm::EisbnChange);
+  connect(Bndlsai, &QPushButton::clicked, this, &TMainForm::BndlsaiClick);
+  connect(Bkihonclear, &QPushButton::clicked, this, &TMainForm::BkihonclearClick);
+  connect(Bkobetuclear, &QPushButton::clicked, this, &TMainForm::BkobetuclearClick);
+  for (const char* n : {"Epage", "Esize", "EpubY"})
+    connect(edit(QLatin1String(n)), &QLineEdit::editingFinished, this, [this, n] { SeparatorFieldExit(QLatin1String(n)); });
+  connect(CBtenkyokenmei, &QComboBox::activated, this, [this](int) {
+    const QString address = program_.web.NdlAuthorityAddress(CBtenkyokenmei->currentText());
+    if (!address.isEmpty()) platform::OpenAddress(address);
+  });
   connect(Bkobetukan, &QPushButton::clicked, this, &TMainForm::BkobetukanClick);
   connect(BkobetuK2, &QPushButton::clicked, this, &TMainForm::BkobetuK2Click);
   connect(Bkobetucall, &QPushButton::clicked, this, &TMainForm::BkobetucallClick);
@@ -582,6 +603,7 @@ void TMainForm::FormToControls() {
     CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
   }
   Lkari->setText(f.SBhelpPanel1);
+  Bndlsai->setVisible(program_.showNdlResearch);
   Lhatnum->setText(f.Lhatnum);
 }
 
@@ -1638,6 +1660,49 @@ void TMainForm::BdelhukuhonClick() {
   FormToControls();
   CBhukuref->setCurrentIndex(-1);
   for (const QString& m : messages) Show(m);
+}
+
+// ---- record page buttons ------------------------------------------------------------------------
+
+void TMainForm::BndlagainClick() {
+  ControlsToForm();
+  const int depth = program_.webSearchDepth;
+  program_.webSearchDepth = 3;  // the most detailed lookup
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString message = RunWebLookup(program_, edit(QStringLiteral("Eisbn"))->text());
+  QApplication::restoreOverrideCursor();
+  program_.webSearchDepth = depth;
+  FormToControls();
+  if (!message.isEmpty()) Show(message);
+}
+
+void TMainForm::EisbnChange() { Bndlagain->setVisible(!edit(QStringLiteral("Eisbn"))->text().isEmpty()); }
+
+void TMainForm::BndlsaiClick() {
+  ControlsToForm();
+  MarkNdlResearch(program_.form);
+  program_.unsavedEntry = true;
+  FormToControls();
+}
+
+void TMainForm::BkihonclearClick() {
+  ControlsToForm();
+  store::SwitchEntryPage(program_.form, program_.state, 1);
+  FormToControls();
+  edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::BkobetuclearClick() {
+  ControlsToForm();
+  store::SwitchEntryPage(program_.form, program_.state, 0);
+  FormToControls();
+  list(QStringLiteral("CBmise"))->setFocus();
+}
+
+void TMainForm::SeparatorFieldExit(const QString& field) {
+  QLineEdit* e = edit(field);
+  const QString t = NormalizeSeparator(field, e->text());
+  if (t != e->text()) e->setText(t);
 }
 
 // ---- field chain ---------------------------------------------------------------------------------

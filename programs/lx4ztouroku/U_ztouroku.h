@@ -134,6 +134,13 @@ class TMainForm : public QMainWindow {
   void CBhukurefClick();
   void EhukuhonKeyPress();  // Enter
   void BdelhukuhonClick();
+  // Record page buttons.
+  void BndlagainClick();
+  void EisbnChange();
+  void BndlsaiClick();
+  void BkihonclearClick();
+  void BkobetuclearClick();
+  void SeparatorFieldExit(const QString& field);  // EpageExit, EsizeExit, EpubYExit
   // Enter in a field of the chain.
   void FieldEnterKey(const QString& field);
   // Readings.
@@ -180,6 +187,10 @@ class TMainForm : public QMainWindow {
   QPushButton* Btenkyo_k = nullptr;
   QComboBox* CBtenkyokenmei = nullptr;
   QPushButton* Bkihonset = nullptr;
+  QPushButton* Bndlagain = nullptr;
+  QPushButton* Bndlsai = nullptr;
+  QPushButton* Bkihonclear = nullptr;
+  QPushButton* Bkobetuclear = nullptr;
   QPushButton* Bkobetuset = nullptr;
   QComboBox* CBhukuref = nullptr;
   QPushButton* Bdelhukuhon = nullptr;

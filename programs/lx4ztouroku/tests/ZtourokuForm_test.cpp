@@ -723,6 +723,25 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
   form.reset();
 }
 
+TEST(ZtourokuRecordPage, SeparatorsAndTheResearchMark) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {{"Epage", "123/45*6", "123+45*6"}, {"Epage", "12 3", "12+3"}, {"Esize", "21/30*15", "21/30X15"},
+                        {"Esize", "", ""},                  {"EpubY", "2013 4", "2013.4"}, {"EpubY", "2013*4/5", "2013*4.5"},
+                        {"Ebunrui", "1/2", "1/2"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(NormalizeSeparator(QLatin1String(c.field), QString::fromUtf8(c.typed)), QString::fromUtf8(c.shown)) << c.typed;
+  store::RegistrationForm f;
+  MarkNdlResearch(f);
+  EXPECT_EQ(f.Etokki, QStringLiteral("NDL再検索"));
+  f.Etokki = QStringLiteral("近刊図書");
+  MarkNdlResearch(f);
+  EXPECT_EQ(f.Etokki, QStringLiteral("近刊図書／NDL再検索"));
+}
+
 TEST(ZtourokuCommandLine, ArgumentsChooseTheEntryModeAndTheCallerToStartAgain) {
   struct Case {
     QStringList args;

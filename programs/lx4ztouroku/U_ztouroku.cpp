@@ -249,6 +249,12 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   pw->addWidget(Bwktouroku);
   pw->addWidget(Button3);
   pw->addWidget(Bwebtouroku);
+  const char* const levels[] = {"削除", "表示", "閲覧"};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QPushButton(QString::fromUtf8(levels[i]), Pweb);
+    pw->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, i] { WebLevelClick(i); });
+  }
   layout->addWidget(Pweb);
 
   Pkasiitiran = Panel(central);
@@ -1408,6 +1414,12 @@ void TMainForm::N13Click() {
 void TMainForm::N19Click() {
   const int rc = weblookup::UpdateSchoolTxtRecords(program_.session, program_.webSyozouMode, program_.webState.confirm);
   Show(rc == 0 ? QStringLiteral("WEB設定を更新しました。") : QStringLiteral("WEB設定の更新ができませんでした！"));
+}
+
+void TMainForm::WebLevelClick(int item) {
+  ControlsToForm();
+  program_.form.CBsyozou.Select(item);  // 00:公開しない, 10:表示, 20:閲覧
+  FormToControls();
 }
 
 void TMainForm::BwebtourokuClick() {

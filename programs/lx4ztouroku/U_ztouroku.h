@@ -117,6 +117,7 @@ class TMainForm : public QMainWindow {
   void N13Click();
   void N19Click();
   void BwebtourokuClick();
+  void WebLevelClick(int item);  // "削除", "表示", "閲覧" of the web panel
   // Index settings, re-registration list, hand-over commands.
   void N8Click();
   void BsaveindexClick();

@@ -731,6 +731,15 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
   return a;
 }
 
+bool ShowBorrowerLoans(CCounter& program, const QString& line) {
+  StopPrivacy(program, 0);
+  const QStringList f = line.split(QLatin1Char(','));
+  if (f.size() < 3) return false;
+  program.loans = circ::ListUserLoans(program.desk, f[1]);
+  program.Pkozinkasi = program.loans.Pkozinkasi;
+  return true;
+}
+
 // ---- The reservation page ----
 
 QString ReserveUserLine(const resv::CounterUser& u, int userKind, const QStringList& affiliations) {

@@ -10,6 +10,7 @@
 
 #include "circulation/CirculationDesk.h"
 #include "circulation/CounterLog.h"
+#include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
 #include "circulation/ReturnCommit.h"
@@ -94,7 +95,9 @@ struct CCounter {
 
   // The new-user panel's mode: 0 none, 1 new registration, 2 update registration.
   int newUserMode = 0;
+  // The user's-loans panel (Pkozinkasi) and the panel of collection-data errors (Psrerr).
   bool Pkozinkasi = false;
+  circulation::UserLoanList loans;
 
   // The reservation page: the user kind scanned there, the borrower line, "予約登録" enabled.
   int reservationUserKind = 0;
@@ -173,6 +176,10 @@ PageAction AnswerCopyContinue(CCounter& program, bool yes);
 PageAction CommitYoyaku(CCounter& program);
 // The reservation page's user line: pupils by grade, class and seat, staff by department, "一般・" + name.
 QString ReserveUserLine(const store::reservations::CounterUser& user, int userKind, const QStringList& affiliations);
+
+// A click on a line of the return list: the borrower's loans (the line's second comma field is the user ID)
+// in the user's-loans panel, without its return button. False when the line has fewer than three fields.
+bool ShowBorrowerLoans(CCounter& program, const QString& line);
 
 // One tick of the 200 ms privacy countdown.
 PageAction PrivacyTick(CCounter& program, const circulation::HoldDialogOpener& opener);

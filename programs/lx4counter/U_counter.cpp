@@ -100,6 +100,8 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   PCcounter->addTab(TShen, QStringLiteral("返却"));
   PCcounter->addTab(TSyoyaku, QStringLiteral("予約"));
   root->addWidget(PCcounter, 1);
+  auto* panels = new QHBoxLayout;
+  root->addLayout(panels);
 
   // The lending page.
   auto* kasi = new QGridLayout(TSkasi);
@@ -153,6 +155,27 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   henButtons->addWidget(Bhenallcheck);
   hen->addLayout(henButtons, 3, 0, 1, 2);
 
+  // The user's-loans panel and the panel of collection-data errors, shared by the lending and return pages.
+  Pkozinkasi = new QWidget(central);
+  auto* kozin = new QVBoxLayout(Pkozinkasi);
+  kozin->addWidget(new QLabel(QStringLiteral("貸出中資料一覧："), Pkozinkasi));
+  LBkozinkasi = new QListWidget(Pkozinkasi);
+  kozin->addWidget(LBkozinkasi);
+  Bkozin_henbook = new QPushButton(QStringLiteral("選択した資料を返却する"), Pkozinkasi);
+  Bkozin_henbook->hide();
+  kozin->addWidget(Bkozin_henbook);
+  Label103 = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkozinkasi);
+  kozin->addWidget(Label103);
+  Pkozinkasi->hide();
+  Psrerr = new QWidget(central);
+  auto* srerr = new QVBoxLayout(Psrerr);
+  srerr->addWidget(new QLabel(QStringLiteral("◆書誌データの異常◆"), Psrerr));
+  LBsrerr = new QListWidget(Psrerr);
+  srerr->addWidget(LBsrerr);
+  LclosePsrerr = new QPushButton(QStringLiteral("このパネルを閉じる"), Psrerr);
+  srerr->addWidget(LclosePsrerr);
+  Psrerr->hide();
+
   // The reservation page: its fields receive what the other pages hand over.
   auto* yoyaku = new QGridLayout(TSyoyaku);
   yoyaku->addWidget(new QLabel(QStringLiteral("利用者ID："), TSyoyaku), 0, 0);
@@ -176,6 +199,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   Byoyakuok = new QPushButton(QStringLiteral("予約登録"), TSyoyaku);
   Byoyakuok->setEnabled(false);
   yoyaku->addWidget(Byoyakuok, 7, 1);
+
+  panels->addWidget(Pkozinkasi);
+  panels->addWidget(Psrerr);
 
   // Totals and status line.
   auto* totals = new QHBoxLayout;
@@ -252,6 +278,10 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   for (QLineEdit* e : {Ekasiuserbar, Ekasisiryoubar, Ehensiryoubar, Eyoyakuuserbar, Eyoyakusiryoubar})
     e->installEventFilter(this);
   connect(Byoyakuok, &QPushButton::clicked, this, &TMainForm::ByoyakuokClick);
+  connect(CLBhensiryou, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { CLBhensiryouClick(CLBhensiryou->row(item)); });
+  connect(Label103, &QPushButton::clicked, this, &TMainForm::Label103Click);
+  connect(LclosePsrerr, &QPushButton::clicked, this, &TMainForm::LclosePsrerrClick);
   connect(Bkasisyori, &QPushButton::clicked, this, &TMainForm::BkasisyoriClick);
   connect(Bremovekasisiryou, &QPushButton::clicked, this, &TMainForm::BremovekasisiryouClick);
   connect(Bkasiallcheck, &QPushButton::clicked, this, &TMainForm::BkasiallcheckClick);
@@ -469,6 +499,14 @@ void TMainForm::ShowDesk() {
   Lhukuhon->setText(p.counter.Lhukuhon);
   FillCheckList(CLByoyakudata, p.counter.yoyaku.CLByoyakudata);
   Byoyakuok->setEnabled(p.Byoyakuok);
+  Pkozinkasi->setVisible(p.Pkozinkasi);
+  if (LBkozinkasi->count() != p.loans.LBkozinkasi.size() || !p.Pkozinkasi) {
+    LBkozinkasi->clear();
+    LBkozinkasi->addItems(p.loans.LBkozinkasi);
+  }
+  Psrerr->setVisible(p.loans.Psrerr);
+  LBsrerr->clear();
+  LBsrerr->addItems(p.loans.LBsrerr);
   const lend::DueDateEntry& due = p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
   Lhmonth->setText(due.monthText);
   Lhday->setText(due.dayText);
@@ -544,6 +582,25 @@ void TMainForm::BremovehensiryouClick() {
 void TMainForm::BhenallcheckClick() {
   for (int i = 0; i < CLBhensiryou->count(); ++i) CLBhensiryou->item(i)->setCheckState(Qt::Checked);
   Bremovehensiryou->setFocus();
+}
+
+void TMainForm::CLBhensiryouClick(int row) {
+  if (row < 0 || row >= program_.desk.CLBhensiryou.size()) return;
+  ShowBorrowerLoans(program_, program_.desk.CLBhensiryou[row]);
+  Bkozin_henbook->hide();
+  ShowDesk();
+}
+
+void TMainForm::Label103Click() {
+  program_.Pkozinkasi = false;
+  program_.loans.LBkozinkasi.clear();
+  ShowDesk();
+}
+
+void TMainForm::LclosePsrerrClick() {
+  program_.loans.Psrerr = false;
+  program_.loans.LBsrerr.clear();
+  ShowDesk();
 }
 
 void TMainForm::PCcounterChange(int index) {

@@ -42,6 +42,9 @@ class TMainForm : public QMainWindow {
   void BhensiryouClick();
   void BremovehensiryouClick();
   void BhenallcheckClick();
+  void CLBhensiryouClick(int row);
+  void Label103Click();
+  void LclosePsrerrClick();
   void PCcounterChange(int index);
   void N10Click();
   void N11Click();
@@ -74,6 +77,13 @@ class TMainForm : public QMainWindow {
   QPushButton* Bhensiryou = nullptr;
   QPushButton* Bremovehensiryou = nullptr;
   QPushButton* Bhenallcheck = nullptr;
+  QWidget* Pkozinkasi = nullptr;
+  QListWidget* LBkozinkasi = nullptr;
+  QPushButton* Bkozin_henbook = nullptr;
+  QPushButton* Label103 = nullptr;
+  QWidget* Psrerr = nullptr;
+  QListWidget* LBsrerr = nullptr;
+  QPushButton* LclosePsrerr = nullptr;
   QLineEdit* Eyoyakuuserbar = nullptr;
   QLineEdit* Eyoyakusiryoubar = nullptr;
   QLabel* Lyoyakuuserinfo = nullptr;

@@ -473,3 +473,30 @@ TEST_F(CounterFormTest, ReturnedItemAwaitedByAReserverAsksForTheHold) {
 
 }  // namespace
 }  // namespace lx::counter
+
+namespace lx::counter {
+namespace {
+
+TEST_F(CounterFormTest, ClickOnAReturnLineShowsTheBorrowersLoans) {
+  PutKasi(0, 6, Kasi{1, 0, 1, 3, 0, kOther.toLongLong(), 20240603, 20240617, 20240603, 0, 0});
+  Start();
+  form->N11Click();
+  Type(form->Ehensiryoubar, Item10(125));
+  ASSERT_EQ(form->CLBhensiryou->count(), 1);
+  form->CLBhensiryouClick(0);
+  EXPECT_FALSE(program->desk.privacy.enabled);
+  EXPECT_FALSE(form->Pkozinkasi->isHidden());
+  EXPECT_TRUE(form->Bkozin_henbook->isHidden());
+  ASSERT_EQ(form->LBkozinkasi->count(), 2);
+  EXPECT_TRUE(form->LBkozinkasi->item(0)->text().startsWith("124//ぐりとぐら") ||
+              form->LBkozinkasi->item(1)->text().startsWith("124//ぐりとぐら"))
+      << form->LBkozinkasi->item(0)->text().toStdString();
+  form->Label103->click();
+  EXPECT_TRUE(form->Pkozinkasi->isHidden());
+  EXPECT_EQ(form->LBkozinkasi->count(), 0);
+  // Nothing was returned by looking.
+  EXPECT_EQ(Record(0, 7).lent, 1);
+}
+
+}  // namespace
+}  // namespace lx::counter

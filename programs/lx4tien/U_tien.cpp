@@ -7,7 +7,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +26,7 @@
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "KasiRecordView.h"
 
 namespace lx::tien {
 namespace {
@@ -129,10 +132,56 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   p2->addWidget(SGuserkasi);
   PageControl1->addTab(page2, QStringLiteral("利用者別貸出遅延状況"));
   auto* page3 = new QWidget;
-  auto* p3 = new QHBoxLayout(page3);
+  auto* p3v = new QVBoxLayout(page3);
+  auto* p3 = new QHBoxLayout;
   Lyokasinum = Total(page3, p3, QStringLiteral("予約貸出中数"));
   Lhikiatenum = Total(page3, p3, QStringLiteral("予約引当中数"));
   p3->addStretch();
+  p3v->addLayout(p3);
+  auto* lending = new QFormLayout;
+  EtourokuNUM = new QLineEdit(page3);
+  lending->addRow(QStringLiteral("登録番号："), EtourokuNUM);
+  auto list = [page3](const QStringList& items) {
+    auto* c = new QComboBox(page3);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+  };
+  CBkasiflag = list(LentFlagItems());
+  CByoyakuflag = list(ReservationMarkItems());
+  CBsaikasidasi = list(RelendFlagItems());
+  CBusersyubetu = list(UserKindItems());
+  Ekasikaisuu = new QLineEdit(page3);
+  Eyoyakukaisuu = new QLineEdit(page3);
+  Ekasiuserid = new QLineEdit(page3);
+  Ekasidate = new QLineEdit(page3);
+  Ekasikigen = new QLineEdit(page3);
+  Elastkasidate = new QLineEdit(page3);
+  lending->addRow(QStringLiteral("貸出状態："), CBkasiflag);
+  lending->addRow(QStringLiteral("予約状態："), CByoyakuflag);
+  lending->addRow(QStringLiteral("再貸出フラグ："), CBsaikasidasi);
+  lending->addRow(QStringLiteral("利用者種別："), CBusersyubetu);
+  lending->addRow(QStringLiteral("貸出回数："), Ekasikaisuu);
+  lending->addRow(QStringLiteral("予約回数："), Eyoyakukaisuu);
+  lending->addRow(QStringLiteral("貸出ユーザーID："), Ekasiuserid);
+  lending->addRow(QStringLiteral("貸出年月日："), Ekasidate);
+  lending->addRow(QStringLiteral("貸出期限："), Ekasikigen);
+  lending->addRow(QStringLiteral("最後の貸出日："), Elastkasidate);
+  Lkasiuserinfo = new QLabel(page3);
+  Lkasiusername = new QLabel(page3);
+  Ltien = new QLabel(page3);
+  Ltien->setStyleSheet(QStringLiteral("color: red"));
+  Lmikousin = new QLabel(page3);
+  auto* who = new QHBoxLayout;
+  for (QLabel* l : {Lkasiuserinfo, Lkasiusername, Ltien, Lmikousin}) who->addWidget(l);
+  lending->addRow(who);
+  Bmikasidasi = new QPushButton(QStringLiteral("未貸出にする"), page3);
+  Bmikasidasi->setEnabled(false);
+  BchkasiOK = new QPushButton(QStringLiteral("貸出データの変更を記録する"), page3);
+  BchkasiOK->setEnabled(false);
+  lending->addRow(Bmikasidasi, BchkasiOK);
+  p3v->addLayout(lending);
+  p3v->addStretch();
   PageControl1->addTab(page3, QStringLiteral("予約状況"));
   PageControl1->addTab(new QWidget, QStringLiteral("貸出予約データ詳細検査"));
   layout->addWidget(PageControl1);
@@ -232,6 +281,13 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(Bprint2, &QPushButton::clicked, this, &TMainForm::Bprint2Click);
   connect(Bfile2, &QPushButton::clicked, this, &TMainForm::Bfile2Click);
   connect(Lcloseout2, &QPushButton::clicked, Pout2, &QWidget::hide);
+  connect(EtourokuNUM, &QLineEdit::returnPressed, this, &TMainForm::EtourokuNUMEnter);
+  connect(Bmikasidasi, &QPushButton::clicked, this, &TMainForm::BmikasidasiClick);
+  connect(BchkasiOK, &QPushButton::clicked, this, &TMainForm::BchkasiOKClick);
+  for (QComboBox* c : {CBkasiflag, CByoyakuflag, CBsaikasidasi, CBusersyubetu})
+    connect(c, &QComboBox::activated, BchkasiOK, [this] { BchkasiOK->setEnabled(true); });
+  for (QLineEdit* e : {Ekasikaisuu, Eyoyakukaisuu, Ekasiuserid, Ekasidate, Ekasikigen, Elastkasidate})
+    connect(e, &QLineEdit::textEdited, BchkasiOK, [this] { BchkasiOK->setEnabled(true); });
   connect(Bprint1, &QPushButton::clicked, this, &TMainForm::Bprint1Click);
   connect(Bfile1, &QPushButton::clicked, this, &TMainForm::Bfile1Click);
   connect(Btokusoku, &QPushButton::clicked, this, &TMainForm::BtokusokuClick);
@@ -564,6 +620,84 @@ void TMainForm::BtokusokuClick() {
   }
   OpenWorkbook(kTokuWorkbook);
   Pout2->hide();
+}
+
+void TMainForm::ClearItemPanel() {
+  Bmikasidasi->setEnabled(false);
+  for (QComboBox* c : {CBkasiflag, CByoyakuflag, CBsaikasidasi, CBusersyubetu}) c->setCurrentIndex(-1);
+  for (QLineEdit* e : {EtourokuNUM, Ekasikaisuu, Eyoyakukaisuu, Ekasiuserid, Ekasidate, Ekasikigen, Elastkasidate}) e->clear();
+  for (QLabel* l : {Ltien, Lkasiusername, Lkasiuserinfo, Lmikousin}) l->clear();
+  currentPlace = {};
+}
+
+int TMainForm::ShowKasiRecord(const RecordPlace& place) {
+  KasiRecordView v;
+  const int rc = ReadKasiRecordView(program_.rootMoved, place, v);
+  if (rc != 0) return rc;
+  CBkasiflag->setCurrentIndex(v.lent);
+  CByoyakuflag->setCurrentIndex(v.mark);
+  CBsaikasidasi->setCurrentIndex(v.relend);
+  CBusersyubetu->setCurrentIndex(v.userKind);
+  Ekasikaisuu->setText(v.timesLent);
+  Eyoyakukaisuu->setText(v.timesReserved);
+  Ekasiuserid->setText(v.userId);
+  Ekasidate->setText(v.lendDate);
+  Ekasikigen->setText(v.dueDate);
+  Elastkasidate->setText(v.lastLendDate);
+  const int due = v.dueDate.toInt();
+  Ltien->setText(due != 0 && due < program_.dates.today ? QStringLiteral("遅延") : QString());
+  LoanUser u;
+  if (ReadLoanUser(v.userKind, v.userId, program_.classes, u) == -1) return 0;
+  Lkasiusername->setText(u.name);
+  Lkasiuserinfo->setText(u.klass.isEmpty() ? u.grade
+                                           : u.grade + QStringLiteral("年") + u.klass + QStringLiteral("組") + u.seat + QStringLiteral("席"));
+  Lmikousin->clear();
+  return 0;
+}
+
+int TMainForm::WriteKasiRecordFromForm(const RecordPlace& place) {
+  KasiRecordView v;
+  auto position = [](QComboBox* c) { return c->currentText().isEmpty() ? 0 : qMax(0, c->currentIndex()); };
+  v.lent = position(CBkasiflag);
+  v.mark = position(CByoyakuflag);
+  v.relend = position(CBsaikasidasi);
+  v.userKind = position(CBusersyubetu);
+  v.timesLent = Ekasikaisuu->text();
+  v.timesReserved = Eyoyakukaisuu->text();
+  v.userId = Ekasiuserid->text();
+  v.lendDate = Ekasidate->text();
+  v.dueDate = Ekasikigen->text();
+  v.lastLendDate = Elastkasidate->text();
+  return WriteKasiRecordView(program_.session, program_.rootMoved, place, v);
+}
+
+void TMainForm::EtourokuNUMEnter() {
+  const QString text = EtourokuNUM->text();
+  ClearItemPanel();
+  const int n = text.trimmed().toInt();
+  if (n <= 0) return;
+  EtourokuNUM->setText(text);
+  if (ReadZentorySlotOverdue(n, currentPlace) < 0) return;
+  if (ShowKasiRecord(currentPlace) == 0) Bmikasidasi->setEnabled(true);
+}
+
+void TMainForm::BmikasidasiClick() {
+  CBkasiflag->setCurrentIndex(0);
+  CByoyakuflag->setCurrentIndex(0);
+  CBsaikasidasi->setCurrentIndex(0);
+  CBusersyubetu->setCurrentIndex(0);
+  for (QLineEdit* e : {Ekasiuserid, Ekasidate, Ekasikigen}) e->clear();
+  Lkasiuserinfo->clear();
+  Lkasiusername->clear();
+  BchkasiOK->setEnabled(true);
+}
+
+void TMainForm::BchkasiOKClick() {
+  if (ui::AskYesNo(this, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) !=
+      ui::Answer::Yes)
+    return;
+  WriteKasiRecordFromForm(currentPlace);
+  BchkasiOK->setEnabled(false);
 }
 
 void TMainForm::BsyosihenkouClick() {

@@ -3,12 +3,14 @@
 // per user, and the reservation and detail-check pages.
 #include <QMainWindow>
 
+#include "BatchReturn.h"
 #include "C_tien.h"
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -47,6 +49,13 @@ class TMainForm : public QMainWindow {
   QCheckBox *CBtokusoku = nullptr, *CBout2prev = nullptr;
   QLabel* Lusdata = nullptr;
   QPushButton *Lselall_tien = nullptr, *Lkaizyo_toku = nullptr, *Bdelsiryou = nullptr, *Bagain = nullptr;
+  // The reservation tab's item panel and its lending panel.
+  QLineEdit* EtourokuNUM = nullptr;
+  QComboBox *CBkasiflag = nullptr, *CByoyakuflag = nullptr, *CBsaikasidasi = nullptr, *CBusersyubetu = nullptr;
+  QLineEdit *Ekasikaisuu = nullptr, *Eyoyakukaisuu = nullptr, *Ekasiuserid = nullptr, *Ekasidate = nullptr,
+            *Ekasikigen = nullptr, *Elastkasidate = nullptr;
+  QLabel *Lkasiuserinfo = nullptr, *Lkasiusername = nullptr, *Ltien = nullptr, *Lmikousin = nullptr;
+  QPushButton *Bmikasidasi = nullptr, *BchkasiOK = nullptr;
   QPushButton* Btokusoku = nullptr;
   QCheckBox* CBtokuPre = nullptr;
   QPushButton* Bsyosihenkou = nullptr;
@@ -74,6 +83,14 @@ class TMainForm : public QMainWindow {
   void Bfile1Click();
   void BtokusokuClick();
   void BsyosihenkouClick();
+  void EtourokuNUMEnter();
+  void BmikasidasiClick();
+  void BchkasiOKClick();
+  // ShowKasiRecord for the reservation tab's panel; WriteKasiRecordFromForm from it.
+  int ShowKasiRecord(const RecordPlace& place);
+  int WriteKasiRecordFromForm(const RecordPlace& place);
+  void ClearItemPanel();
+  RecordPlace currentPlace;  // the item being worked on, (-1, -1) when none
   void N10Click();
   void N11Click();
   void N15Click();

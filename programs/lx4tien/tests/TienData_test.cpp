@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "BatchReturn.h"
+#include "KasiRecordView.h"
 #include "C_tien.h"
 #include "LoanReaders.h"
 #include "LoanStatusScan.h"
@@ -249,6 +250,39 @@ TEST_F(TienData, ALendingFileLockedElsewhereReturnsNothing) {
   // Once the other terminal lets go, the same rows are returned.
   QFile::remove(platform::MapPath("\\LXBASEGYO\\HAITA\\counter0_H.txt"));
   EXPECT_EQ(program.BatchReturn(), 1);
+}
+
+TEST_F(TienData, ALendingRecordIsShownNormalisedAndWrittenFromThePanel) {
+  Put("\\LXBASEDAT\\KASIDASI\\KASI_3",
+      KasiFile({Kasi{5, 3, 2, 9, 4, 1, 1001250001, 20250601, 20250620, 20250601, 12, 2},
+                Kasi{2, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}}));
+  KasiRecordView v;
+  ASSERT_EQ(ReadKasiRecordView(false, {3, 0}, v), 0);
+  EXPECT_EQ(v.lent, 0);
+  EXPECT_EQ(v.mark, 0);
+  EXPECT_EQ(v.relend, 0);
+  EXPECT_EQ(v.userKind, 0);
+  EXPECT_EQ(v.userId, "1001250001");
+  EXPECT_EQ(v.dueDate, "20250620");
+  ASSERT_EQ(ReadKasiRecordView(false, {3, 1}, v), 0);
+  EXPECT_EQ(LentFlagItems()[v.lent], "データ不正");
+  EXPECT_EQ(ReadKasiRecordView(false, {4, 0}, v), -1);
+
+  KasiRecordView edit;
+  edit.lent = 1;
+  edit.mark = 3;
+  edit.relend = 0;
+  edit.userKind = 2;
+  edit.timesLent = "8";
+  edit.userId = "";
+  edit.dueDate = "20250701";
+  ASSERT_EQ(WriteKasiRecordView(program.session, false, {3, 0}, edit), 0);
+  const QByteArray b = Read("\\LXBASEDAT\\KASIDASI\\KASI_3").left(32);
+  EXPECT_EQ(b, KasiBytes(Kasi{1, 3, 0, 2, 8, 0, 0, 0, 20250701, 0, 12, 2}));  // copy group and number kept
+  program.session.lockMode = 3;
+  Put("\\LXBASEGYO\\HAITA\\counter3_H.txt", Crlf({"7"}));
+  EXPECT_EQ(WriteKasiRecordView(program.session, false, {3, 0}, KasiRecordView{}), 7);
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_3").left(32), b);
 }
 
 TEST_F(TienData, EntrySlotsGiveTheRecordPlace) {

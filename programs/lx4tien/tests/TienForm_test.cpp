@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,6 +166,29 @@ TEST_F(TienForm, TickedItemsAreHandedToRegistration) {
   form->BsyosihenkouClick();
   EXPECT_FALSE(QFile::exists(platform::MapPath(kSyosiHandoffPath)));
   EXPECT_EQ(BoxTexts().size(), 1);
+}
+
+TEST_F(TienForm, AnItemsLendingRecordIsShownAndCorrected) {
+  form->PageControl1->setCurrentIndex(2);
+  form->EtourokuNUM->setText("44");
+  form->EtourokuNUMEnter();
+  EXPECT_EQ(form->CBkasiflag->currentText(), "1:貸出中");
+  EXPECT_EQ(form->CByoyakuflag->currentText(), "1:予約中");
+  EXPECT_EQ(form->CBusersyubetu->currentText(), "2:職員");
+  EXPECT_EQ(form->Ekasiuserid->text(), "2001250002");
+  EXPECT_EQ(form->Ltien->text(), "遅延");
+  EXPECT_EQ(form->Lkasiusername->text(), "鈴木　先生");
+  EXPECT_TRUE(form->Lkasiuserinfo->text().startsWith("職員"));
+  form->BmikasidasiClick();
+  EXPECT_TRUE(form->BchkasiOK->isEnabled());
+  script.Push(ui::Answer::Yes);
+  form->BchkasiOKClick();
+  const QByteArray rec = Read("\\LXBASEDAT\\KASIDASI\\KASI_0").mid(3 * 32, 32);
+  EXPECT_EQ(rec, KasiBytes(Kasi{0, 0, 0, 0, 7, 3, 0, 0, 0, 20250520, 0, 0}));
+  // With no item shown a write changes nothing.
+  form->EtourokuNUM->setText("0");
+  form->EtourokuNUMEnter();
+  EXPECT_EQ(form->currentPlace.file, -1);
 }
 
 TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {

@@ -1,0 +1,35 @@
+#pragma once
+// One item's lending record as the correction panels show and edit it: the four one-byte fields as list
+// positions, the counts, the user ID and the three dates as decimal texts. The copy group, copy number and
+// the last byte are never shown and keep their stored values when the panel is written back.
+#include <QString>
+#include <QStringList>
+
+#include "BatchReturn.h"
+#include "frame/Session.h"
+
+namespace lx::tien {
+
+struct KasiRecordView {
+  int lent = 0;        // position in LentFlagItems()
+  int mark = 0;        // ReservationMarkItems()
+  int relend = 0;      // RelendFlagItems()
+  int userKind = 0;    // UserKindItems()
+  QString timesLent, timesReserved, userId, lendDate, dueDate, lastLendDate;
+};
+
+QStringList LentFlagItems();         // "0:未貸出", "1:貸出中", "データ不正"
+QStringList ReservationMarkItems();  // "0:予約なし", "1:予約中", "2:予約引き当て中", "データ不正"
+QStringList RelendFlagItems();       // "0:通常", "1:再貸出", "データ不正"
+QStringList UserKindItems();         // "0:未設定", "1:生徒", "2:職員", "3:一般", "データ不正"
+
+// ShowKasiRecord's read (no lock): out-of-range bytes normalised (a lent flag of 2 stays 2, "データ不正").
+// 0 read; -1 the file is missing or cannot be opened; -2 the record cannot be read whole.
+int ReadKasiRecordView(bool rootMoved, const RecordPlace& place, KasiRecordView& view);
+
+// WriteKasiRecordFromForm under the lock "counter<file>": the ten fields replaced from the view, the rest
+// kept. 0 written; 7 lock not obtained (nothing written); -1 negative place, missing file or cannot be
+// opened; -2 the record cannot be read; -3 not written whole.
+int WriteKasiRecordView(frame::Session& session, bool rootMoved, const RecordPlace& place, const KasiRecordView& view);
+
+}  // namespace lx::tien

@@ -275,8 +275,6 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   N9 = menu->addAction(QStringLiteral("・複本管理"));
   WEB2 = menu->addAction(QStringLiteral("・WEBに所蔵を一括登録"));
-  N9->setEnabled(false);
-  WEB2->setEnabled(false);
   N31 = menu->addAction(QStringLiteral("書誌登録の端末設定"));
   N8 = menu->addAction(QStringLiteral("インデックス設定"));
   N22 = menu->addAction(QStringLiteral("*インデックス再構築"));
@@ -524,6 +522,14 @@ void TMainForm::ConnectHandlers() {
   connect(BsaiKOUSIN, &QPushButton::clicked, this, &TMainForm::BsaiKOUSINClick);
   connect(Lpsaiclose, &QPushButton::clicked, this, &TMainForm::LpsaicloseClick);
   connect(N22, &QAction::triggered, this, &TMainForm::N22Click);
+  // The duplicate-copy editor and the web holdings upload are waited for; the group list is read again.
+  connect(N9, &QAction::triggered, this, [this] {
+    platform::StartProgram(QStringLiteral("lx4hukuhon"), QString(), platform::StartKind::Wait);
+    while (CBhukuref->count() > 1) CBhukuref->removeItem(1);
+    for (int group : store::ListHukubaseGroups()) CBhukuref->addItem(QString::number(group));
+  });
+  connect(WEB2, &QAction::triggered, this,
+          [] { platform::StartProgram(QStringLiteral("lx4websyozou"), QString(), platform::StartKind::Wait); });
   connect(N24, &QAction::triggered, this, &TMainForm::N24Click);
   connect(edit(QStringLiteral("Ebunrui")), &QLineEdit::editingFinished, this, &TMainForm::EbunruiExit);
   connect(CBbunE, &QCheckBox::clicked, this, [this](bool on) { program_.options.bunE = on; });
@@ -938,8 +944,6 @@ void TMainForm::EjanKeyPress() {
   if (!message.isEmpty()) Show(message);
   const bool on = !p.HandoffMode();
   for (QAction* a : {N3, N4, N10, N30, N5, WEB2, N9, N2}) a->setEnabled(on);
-  WEB2->setEnabled(false);
-  N9->setEnabled(false);
   Btouroku->setEnabled(on);
   Bwebtouroku->setEnabled(true);
   Bjanenter->setEnabled(false);

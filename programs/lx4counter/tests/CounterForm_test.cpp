@@ -500,3 +500,30 @@ TEST_F(CounterFormTest, ClickOnAReturnLineShowsTheBorrowersLoans) {
 
 }  // namespace
 }  // namespace lx::counter
+
+namespace lx::counter {
+namespace {
+
+TEST_F(CounterFormTest, FunctionKeysOnlyShowAPageAndATabClickCommits) {
+  Start();
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  form->N11Click();
+  EXPECT_EQ(form->PCcounter->currentIndex(), 1);
+  EXPECT_EQ(form->CLBkasisiryou->count(), 1);
+  EXPECT_EQ(Record(0, 5).lent, 0);
+  emit form->PCcounter->tabBarClicked(0);
+  EXPECT_EQ(form->PCcounter->currentIndex(), 0);
+  EXPECT_EQ(Record(0, 5).lent, 1);
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  // F8 on the reservation page carries the lending page's user over.
+  Type(form->Ekasiuserbar, kUser);
+  form->N12Click();
+  form->N16Click();
+  EXPECT_EQ(form->Eyoyakuuserbar->text(), kUser);
+  EXPECT_EQ(form->Lyoyakuuserinfo->text(), "2年3組15席・山田　花子");
+}
+
+}  // namespace
+}  // namespace lx::counter

@@ -527,3 +527,45 @@ TEST_F(CounterFormTest, FunctionKeysOnlyShowAPageAndATabClickCommits) {
 
 }  // namespace
 }  // namespace lx::counter
+
+namespace lx::counter {
+namespace {
+
+TEST_F(CounterFormTest, CopyWithAFreeCopyOnTheShelfAsksBeforeTheGroupReservation) {
+  // 125 and 124 are copies 1 and 2 of group 12; 125 is out, 124 on the shelf.
+  PutKasi(0, 7, Kasi{1, 0, 1, 3, 0, kOther.toLongLong(), 20240601, 20240615, 20240601, 12, 1});
+  PutHolding(0, 7, QStringLiteral(",$v000125,$T星の王子さま,$R12,$r1,$$"));
+  PutHolding(0, 6, QStringLiteral(",$v000124,$Tぐりとぐら,$R12,$r2,$$"));
+  WriteText("LXBASEDAT/hukuhon/HUKU12.txt",
+            "a,12\r\nb,0\r\nc,k\r\nd,0\r\ne,0\r\n1,125,0,7,1,k,0\r\n2,124,0,6,1,0,0\r\n");
+  Start();
+  form->N12Click();
+  Type(form->Eyoyakuuserbar, kUser);
+  // No: the page is reset and nothing is written.
+  script.Push(ui::Answer::OK).Push(ui::Answer::No);
+  Type(form->Eyoyakusiryoubar, Item10(125));
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[0].text, kFreeCopiesText);
+  EXPECT_EQ(script.boxes()[1].caption, kCopyContinueCaption);
+  EXPECT_EQ(script.boxes()[1].text, kCopyContinueQuestion);
+  EXPECT_FALSE(script.boxes()[1].byDefault);
+  EXPECT_FALSE(form->Byoyakuok->isEnabled());
+  EXPECT_TRUE(form->Eyoyakuuserbar->text().isEmpty());
+  // Yes: the reservation goes into the group's list; the scanned copy keeps its mark.
+  Type(form->Eyoyakuuserbar, kUser);
+  script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
+  Type(form->Eyoyakusiryoubar, Item10(125));
+  ASSERT_TRUE(form->Byoyakuok->isEnabled());
+  form->Byoyakuok->click();
+  EXPECT_EQ(script.boxes().last().text, kReservationDoneText);
+  const QString list = Text("LXBASEDAT/YOYAKU/H000012.txt");
+  EXPECT_TRUE(list.contains("4,12\r\n")) << list.toStdString();
+  EXPECT_TRUE(list.contains("6,-1\r\n7,-1\r\n"));
+  EXPECT_TRUE(list.contains("9," + kUser + ",")) << list.toStdString();
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
+  EXPECT_EQ(Record(0, 7).mark, 0);
+  EXPECT_TRUE(Text("LXBASEDAT/hukuhon/HUKU12.txt").contains("d,y")) << Text("LXBASEDAT/hukuhon/HUKU12.txt").toStdString();
+}
+
+}  // namespace
+}  // namespace lx::counter

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
 #include "KasiRecordView.h"
+#include "ReservationFiles.h"
 
 namespace lx::tien {
 namespace {
@@ -137,7 +139,50 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Lyokasinum = Total(page3, p3, QStringLiteral("予約貸出中数"));
   Lhikiatenum = Total(page3, p3, QStringLiteral("予約引当中数"));
   p3->addStretch();
+  Lyofilenum = Total(page3, p3, QStringLiteral("予約ﾌｧｲﾙ数："));
   p3v->addLayout(p3);
+  Pyonumerr = new QFrame(page3);
+  auto* pe = new QVBoxLayout(Pyonumerr);
+  auto* peWarn = new QLabel(QStringLiteral("予約のある貸出データ数と予約ファイル数が一致しません！"), Pyonumerr);
+  peWarn->setStyleSheet(QStringLiteral("color: red"));
+  pe->addWidget(peWarn);
+  pe->addWidget(new QLabel(QStringLiteral("貸出データを優先する時は、該当する「予約ファイル」を削除して下さい。"), Pyonumerr));
+  pe->addWidget(new QLabel(QStringLiteral("予約ファイルを優先する時は、貸出データを「予約・引当て」に変更して下さい。"), Pyonumerr));
+  Pyonumerr->hide();
+  p3v->addWidget(Pyonumerr);
+  auto* files = new QHBoxLayout;
+  LByoyakufile = new QListWidget(page3);
+  files->addWidget(LByoyakufile);
+  auto* reservation = new QFormLayout;
+  CByoList = new QComboBox(page3);
+  CBhikiList = new QComboBox(page3);
+  reservation->addRow(QStringLiteral("予約資料："), CByoList);
+  reservation->addRow(QStringLiteral("引当資料："), CBhikiList);
+  Lyoyakutouroku = new QLabel(QStringLiteral("登録番号"), page3);
+  Lyoyakutourokunum = new QLabel(page3);
+  reservation->addRow(Lyoyakutouroku, Lyoyakutourokunum);
+  Lyoyakutitle = new QLabel(page3);
+  reservation->addRow(QStringLiteral("タイトル："), Lyoyakutitle);
+  CByoyaku = new QComboBox(page3);
+  CByoyaku->addItems({QStringLiteral("0:有効"), QStringLiteral("1:受付停止")});
+  CByoyaku->setCurrentIndex(-1);
+  reservation->addRow(QStringLiteral("予約受付："), CByoyaku);
+  Eyoyakucount = new QLineEdit(page3);
+  reservation->addRow(QStringLiteral("予約数："), Eyoyakucount);
+  Eyoyakuhikiateid = new QLineEdit(page3);
+  Lyoyakuhikiateinfo = new QLabel(page3);
+  reservation->addRow(Eyoyakuhikiateid, Lyoyakuhikiateinfo);
+  Ehikiatedate = new QLineEdit(page3);
+  reservation->addRow(QStringLiteral("引当期限："), Ehikiatedate);
+  Lhhikiatenum = new QLabel(page3);
+  reservation->addRow(QStringLiteral("複本引当番号："), Lhhikiatenum);
+  CLByoyakudata = new QListWidget(page3);
+  reservation->addRow(CLByoyakudata);
+  Bdelyfile = new QPushButton(QStringLiteral("選択した予約ファイルを削除"), page3);
+  Bdelyfile->setEnabled(false);
+  reservation->addRow(Bdelyfile);
+  files->addLayout(reservation);
+  p3v->addLayout(files);
   auto* lending = new QFormLayout;
   EtourokuNUM = new QLineEdit(page3);
   lending->addRow(QStringLiteral("登録番号："), EtourokuNUM);
@@ -282,6 +327,11 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(Bfile2, &QPushButton::clicked, this, &TMainForm::Bfile2Click);
   connect(Lcloseout2, &QPushButton::clicked, Pout2, &QWidget::hide);
   connect(EtourokuNUM, &QLineEdit::returnPressed, this, &TMainForm::EtourokuNUMEnter);
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PCkasidasiChange);
+  connect(LByoyakufile, &QListWidget::itemClicked, this, &TMainForm::LByoyakufileClick);
+  connect(Bdelyfile, &QPushButton::clicked, this, &TMainForm::BdelyfileClick);
+  connect(CByoList, &QComboBox::textActivated, this, &TMainForm::CByoListClick);
+  connect(CBhikiList, &QComboBox::textActivated, this, &TMainForm::CByoListClick);
   connect(Bmikasidasi, &QPushButton::clicked, this, &TMainForm::BmikasidasiClick);
   connect(BchkasiOK, &QPushButton::clicked, this, &TMainForm::BchkasiOKClick);
   for (QComboBox* c : {CBkasiflag, CByoyakuflag, CBsaikasidasi, CBusersyubetu})
@@ -671,14 +721,105 @@ int TMainForm::WriteKasiRecordFromForm(const RecordPlace& place) {
   return WriteKasiRecordView(program_.session, program_.rootMoved, place, v);
 }
 
+void TMainForm::ClearReservationPanel() {
+  CByoyaku->setCurrentIndex(-1);
+  for (QLineEdit* e : {Eyoyakucount, Eyoyakuhikiateid, Ehikiatedate}) e->clear();
+  for (QLabel* l : {Lyoyakuhikiateinfo, Lyoyakutourokunum, Lyoyakutitle, Lhhikiatenum}) l->clear();
+  CLByoyakudata->clear();
+}
+
+void TMainForm::PCkasidasiChange(int page) {
+  N8->setEnabled(page <= 1);
+  if (page != 2) return;
+  ClearItemPanel();
+  ClearReservationPanel();
+  Pyonumerr->hide();
+  CByoList->clear();
+  CByoList->addItems(program_.scan.reservedItemList);
+  CBhikiList->clear();
+  CBhikiList->addItems(program_.scan.heldItemList);
+  if (reservationsListed_) return;
+  reservationsListed_ = true;
+  const QStringList names = ListReservationFiles(program_.rootMoved);
+  LByoyakufile->clear();
+  LByoyakufile->addItems(names);
+  const int count = static_cast<int>(names.size());
+  Lyofilenum->setText(QString::number(count));
+  const int reserved = program_.scan.reservationCount, held = program_.scan.holdCount;
+  if (count != reserved && count != held && count != reserved + held) Pyonumerr->show();
+}
+
+void TMainForm::ShowItem(int registrationNumber) {
+  const int rc = ReadZentorySlotOverdue(registrationNumber, currentPlace);
+  if (rc == -4) Lyoyakutitle->setText(QStringLiteral("廃棄データ"));
+  else if (rc < 0) Lyoyakutitle->setText(QStringLiteral("書誌データ取得失敗"));
+  else if (ShowKasiRecord(currentPlace) == 0) Bmikasidasi->setEnabled(true);
+}
+
+void TMainForm::LByoyakufileClick() {
+  QListWidgetItem* chosen = LByoyakufile->currentItem();
+  if (!chosen) return;
+  const QString name = chosen->text();
+  CLByoyakudata->clear();
+  ClearItemPanel();
+  ClearReservationPanel();
+  ReservationView v;
+  LoadReservationFile(program_.rootMoved, name, v);
+  CByoyaku->setCurrentIndex(v.stopped ? 1 : 0);
+  Eyoyakucount->setText(v.count);
+  Eyoyakuhikiateid->setText(v.heldId);
+  Lyoyakuhikiateinfo->setText(v.heldInfo);
+  Ehikiatedate->setText(v.holdExpiry);
+  Lyoyakutourokunum->setText(v.registrationNumber);
+  Lyoyakutitle->setText(v.title);
+  Lhhikiatenum->setText(v.copyHoldNumber);
+  CLByoyakudata->addItems(v.entries);
+  const int n = ReservationFileNumber(name);
+  if (name.startsWith(QLatin1Char('H'), Qt::CaseInsensitive)) {
+    Lyoyakutouroku->setText(QStringLiteral("複本G番号"));
+  } else {
+    Lyoyakutouroku->setText(QStringLiteral("登録番号"));
+    EtourokuNUM->setText(QStringLiteral(" %1").arg(n, 6, 10, QLatin1Char('0')));
+    ShowItem(n);
+  }
+  Bdelyfile->setEnabled(true);
+  Bmikasidasi->setEnabled(true);
+}
+
+void TMainForm::BdelyfileClick() {
+  QListWidgetItem* chosen = LByoyakufile->currentItem();
+  if (!chosen) return;
+  if (ui::AskYesNo(this, QStringLiteral("予約ファイル削除の確認"), QStringLiteral("選択した予約ファイルを削除します、よろしいか?")) !=
+      ui::Answer::Yes)
+    return;
+  if (CByoyakuflag->currentIndex() >= 1 &&
+      ui::AskYesNo(this, QStringLiteral("貸出記録更新の確認"),
+                   QStringLiteral("貸出記録が予約状態です。予約を解除して\n貸出記録を更新します、よろしいか?")) == ui::Answer::Yes) {
+    CByoyakuflag->setCurrentIndex(0);
+    WriteKasiRecordFromForm(currentPlace);
+  }
+  DeleteReservationFile(program_.rootMoved, chosen->text());
+  delete LByoyakufile->takeItem(LByoyakufile->row(chosen));
+  ClearItemPanel();
+  ClearReservationPanel();
+  Bdelyfile->setEnabled(false);
+}
+
+void TMainForm::CByoListClick(const QString& text) {
+  ClearItemPanel();
+  ClearReservationPanel();
+  EtourokuNUM->setText(text);
+  const int n = text.trimmed().toInt();
+  if (n >= 1) ShowItem(n);
+}
+
 void TMainForm::EtourokuNUMEnter() {
   const QString text = EtourokuNUM->text();
   ClearItemPanel();
   const int n = text.trimmed().toInt();
   if (n <= 0) return;
   EtourokuNUM->setText(text);
-  if (ReadZentorySlotOverdue(n, currentPlace) < 0) return;
-  if (ShowKasiRecord(currentPlace) == 0) Bmikasidasi->setEnabled(true);
+  ShowItem(n);
 }
 
 void TMainForm::BmikasidasiClick() {

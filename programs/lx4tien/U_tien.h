@@ -11,6 +11,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -56,6 +57,13 @@ class TMainForm : public QMainWindow {
             *Ekasikigen = nullptr, *Elastkasidate = nullptr;
   QLabel *Lkasiuserinfo = nullptr, *Lkasiusername = nullptr, *Ltien = nullptr, *Lmikousin = nullptr;
   QPushButton *Bmikasidasi = nullptr, *BchkasiOK = nullptr;
+  QListWidget *LByoyakufile = nullptr, *CLByoyakudata = nullptr;
+  QComboBox *CByoyaku = nullptr, *CByoList = nullptr, *CBhikiList = nullptr;
+  QLineEdit *Eyoyakucount = nullptr, *Eyoyakuhikiateid = nullptr, *Ehikiatedate = nullptr;
+  QLabel *Lyoyakuhikiateinfo = nullptr, *Lyoyakutourokunum = nullptr, *Lyoyakutitle = nullptr, *Lyofilenum = nullptr;
+  QLabel *Lyoyakutouroku = nullptr, *Lhhikiatenum = nullptr;
+  QFrame* Pyonumerr = nullptr;
+  QPushButton* Bdelyfile = nullptr;
   QPushButton* Btokusoku = nullptr;
   QCheckBox* CBtokuPre = nullptr;
   QPushButton* Bsyosihenkou = nullptr;
@@ -84,6 +92,12 @@ class TMainForm : public QMainWindow {
   void BtokusokuClick();
   void BsyosihenkouClick();
   void EtourokuNUMEnter();
+  void PCkasidasiChange(int page);
+  void LByoyakufileClick();
+  void BdelyfileClick();
+  void CByoListClick(const QString& text);
+  void ShowItem(int registrationNumber);
+  void ClearReservationPanel();
   void BmikasidasiClick();
   void BchkasiOKClick();
   // ShowKasiRecord for the reservation tab's panel; WriteKasiRecordFromForm from it.
@@ -120,6 +134,7 @@ class TMainForm : public QMainWindow {
   frame::ProgramFrame* frame_ = nullptr;
   bool activated_ = false;
   bool started_ = false;
+  bool reservationsListed_ = false;
 };
 
 }  // namespace lx::tien

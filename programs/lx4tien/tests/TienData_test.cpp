@@ -6,6 +6,7 @@
 
 #include "BatchReturn.h"
 #include "KasiRecordView.h"
+#include "ReservationFiles.h"
 #include "C_tien.h"
 #include "LoanReaders.h"
 #include "LoanStatusScan.h"
@@ -283,6 +284,32 @@ TEST_F(TienData, ALendingRecordIsShownNormalisedAndWrittenFromThePanel) {
   Put("\\LXBASEGYO\\HAITA\\counter3_H.txt", Crlf({"7"}));
   EXPECT_EQ(WriteKasiRecordView(program.session, false, {3, 0}, KasiRecordView{}), 7);
   EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_3").left(32), b);
+}
+
+TEST_F(TienData, ReservationFilesAreListedAndRead) {
+  Put("\\LXBASEDAT\\YOYAKU\\H000012.txt", Crlf({"0,0", "1,1", "2,0", "3,0", "4,0", "5,0", "8,0", "9,1001250001,1年2組・山田　太郎"}));
+  Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt",
+      Crlf({"0,1", "1,2", "2,1001250001,1年2組,山田　太郎", "3,20250612", "4,44", "5,日本の歴史", "6,0", "7,3",
+            "9,1001250001,1年2組・山田　太郎,x", "9,1001250003,1年3組・佐藤　花子,x", "x"}));
+  EXPECT_EQ(ListReservationFiles(false), (QStringList{"Y000044.txt", "H000012.txt"}));
+  ReservationView v;
+  ASSERT_EQ(LoadReservationFile(false, "Y000044.txt", v), 0);
+  EXPECT_TRUE(v.stopped);
+  EXPECT_EQ(v.count, "2");
+  EXPECT_EQ(v.heldId, "1001250001");
+  EXPECT_EQ(v.heldInfo, "1年2組,山田　太郎");
+  EXPECT_EQ(v.title, "日本の歴史");
+  EXPECT_EQ(v.entries.size(), 2);
+  EXPECT_FALSE(v.copyHoldShown);
+  ASSERT_EQ(LoadReservationFile(false, "H000012.txt", v), 0);
+  EXPECT_EQ(v.heldId, "----");
+  EXPECT_EQ(v.title, "----");
+  EXPECT_EQ(v.copyHoldNumber, "--");
+  EXPECT_TRUE(v.copyHoldShown);
+  EXPECT_EQ(ReservationFileNumber("H000012.txt"), 12);
+  EXPECT_EQ(LoadReservationFile(false, "..", v), -1);
+  EXPECT_TRUE(DeleteReservationFile(false, "H000012.txt"));
+  EXPECT_EQ(ListReservationFiles(false), QStringList{"Y000044.txt"});
 }
 
 TEST_F(TienData, EntrySlotsGiveTheRecordPlace) {

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -189,6 +190,29 @@ TEST_F(TienForm, AnItemsLendingRecordIsShownAndCorrected) {
   form->EtourokuNUM->setText("0");
   form->EtourokuNUMEnter();
   EXPECT_EQ(form->currentPlace.file, -1);
+}
+
+TEST_F(TienForm, AReservationFileIsShownWithItsItemAndDeleted) {
+  Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt",
+      Crlf({"0,0", "1,1", "2,0", "3,0", "4,44", "5,日本の歴史", "9,1001250001,1年2組・山田　太郎,x"}));
+  Put("\\LXBASEDAT\\YOYAKU\\Y000050.txt", Crlf({"0,0", "1,1"}));
+  form->PageControl1->setCurrentIndex(2);
+  EXPECT_EQ(form->Lyofilenum->text(), "2");
+  EXPECT_TRUE(form->Pyonumerr->isHidden());  // two files: one reserved and one held record
+  EXPECT_FALSE(form->N8->isEnabled());
+  form->LByoyakufile->setCurrentRow(0);
+  form->LByoyakufileClick();
+  EXPECT_EQ(form->EtourokuNUM->text(), " 000044");
+  EXPECT_EQ(form->Lyoyakutitle->text(), "日本の歴史");
+  EXPECT_EQ(form->CByoyakuflag->currentText(), "1:予約中");
+  EXPECT_EQ(form->CLByoyakudata->count(), 1);
+  // Deleting it also takes the reservation mark off the lending record.
+  script.Push(ui::Answer::Yes).Push(ui::Answer::Yes);
+  form->BdelyfileClick();
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\YOYAKU\\Y000044.txt")));
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0").at(3 * 32 + 1), 0);
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0").at(3 * 32), 1);  // still lent
+  EXPECT_EQ(form->LByoyakufile->count(), 1);
 }
 
 TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {

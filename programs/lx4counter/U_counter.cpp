@@ -353,6 +353,7 @@ void TMainForm::FormCreate() {
   ShowTotals();
   ShowDesk();
   started_ = true;
+  OfferLoanStatus(p.start.check);
 }
 
 void TMainForm::FormActivate() {
@@ -640,6 +641,14 @@ void TMainForm::N22Click() {
   if (r.itemsOutCorrected) ui::ShowMessage(this, lend::kItemsOutCorrectedText);
   if (r.reservationsCorrected) ui::ShowMessage(this, lend::kReservationsCorrectedText);
   ShowTotals();
+  OfferLoanStatus(r);
+}
+
+void TMainForm::OfferLoanStatus(const lend::LoanCountResult& check) {
+  if (!check.mismatch) return;
+  ui::ShowMessage(this, check.MismatchText());
+  if (ui::AskYesNo(this, lend::kStartTienCaption, lend::kStartTienQuestion) == ui::Answer::Yes)
+    platform::StartProgram(QStringLiteral("lx4tien"), QString(), platform::StartKind::GoOn);
 }
 
 void TMainForm::N3Click() { close(); }

@@ -125,6 +125,8 @@ class TMainForm : public QMainWindow {
   // Copies the desk into the controls and runs the countdown's timer as the desk says.
   void ShowDesk();
   void ShowTotals();
+  // The reservation marks and files disagree: tell the operator and offer the lending-status program.
+  void OfferLoanStatus(const store::lending::LoanCountResult& check);
   void HandOver(int field);
   void OpenHoldRequest(const circulation::HoldDialogRequest& request);
   circulation::HoldDialogOpener Opener();

@@ -569,3 +569,24 @@ TEST_F(CounterFormTest, CopyWithAFreeCopyOnTheShelfAsksBeforeTheGroupReservation
 
 }  // namespace
 }  // namespace lx::counter
+
+namespace lx::counter {
+namespace {
+
+TEST_F(CounterFormTest, ReservationMarksWithoutTheirFilesOfferTheLendingStatusProgramAtStart) {
+  // Two items marked reserved, one reservation file.
+  PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
+  PutKasi(0, 6, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,123\r\n5,はらぺこあおむし\r\n6,0\r\n7,5\r\n9," +
+                                               kOther + ",2年1組4席・佐藤　一郎\r\n");
+  script.Push(ui::Answer::OK).Push(ui::Answer::No);
+  Start();
+  ASSERT_TRUE(form->started());
+  ASSERT_EQ(script.boxes().size(), 2) << (script.boxes().isEmpty() ? "" : script.boxes()[0].text.toStdString());
+  EXPECT_TRUE(script.boxes()[0].text.startsWith("予約ファイル数と貸出記録データの予約数が一致しません！"));
+  EXPECT_EQ(script.boxes()[1].caption, store::lending::kStartTienCaption);
+  EXPECT_EQ(script.boxes()[1].answer, ui::Answer::No);
+}
+
+}  // namespace
+}  // namespace lx::counter

@@ -265,6 +265,8 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   N34 = help->addAction(QStringLiteral("貸出記録の詳細なログを記録する"));
   N34->setCheckable(true);
+  // Shows the detailed loan-log switch read at start; switching it from here is not built yet.
+  N34->setEnabled(false);
   QAction* n16 = menuBar()->addAction(QStringLiteral("処理中止&･f8"));
   n16->setShortcut(Qt::Key_F8);
 

@@ -22,6 +22,7 @@
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
+#include "platform/CommaText.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
@@ -148,6 +149,8 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   pe->addWidget(peWarn);
   pe->addWidget(new QLabel(QStringLiteral("貸出データを優先する時は、該当する「予約ファイル」を削除して下さい。"), Pyonumerr));
   pe->addWidget(new QLabel(QStringLiteral("予約ファイルを優先する時は、貸出データを「予約・引当て」に変更して下さい。"), Pyonumerr));
+  Bchkasidata = new QPushButton(QStringLiteral("貸出データを予約引き当て状態に変更"), Pyonumerr);
+  pe->addWidget(Bchkasidata);
   Pyonumerr->hide();
   p3v->addWidget(Pyonumerr);
   auto* files = new QHBoxLayout;
@@ -180,7 +183,8 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   reservation->addRow(CLByoyakudata);
   Bdelyfile = new QPushButton(QStringLiteral("選択した予約ファイルを削除"), page3);
   Bdelyfile->setEnabled(false);
-  reservation->addRow(Bdelyfile);
+  Bckhuitti = new QPushButton(QStringLiteral("予約数の検査"), page3);
+  reservation->addRow(Bdelyfile, Bckhuitti);
   files->addLayout(reservation);
   p3v->addLayout(files);
   auto* lending = new QFormLayout;
@@ -330,6 +334,8 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PCkasidasiChange);
   connect(LByoyakufile, &QListWidget::itemClicked, this, &TMainForm::LByoyakufileClick);
   connect(Bdelyfile, &QPushButton::clicked, this, &TMainForm::BdelyfileClick);
+  connect(Bchkasidata, &QPushButton::clicked, this, &TMainForm::BchkasidataClick);
+  connect(Bckhuitti, &QPushButton::clicked, this, &TMainForm::BckhuittiClick);
   connect(CByoList, &QComboBox::textActivated, this, &TMainForm::CByoListClick);
   connect(CBhikiList, &QComboBox::textActivated, this, &TMainForm::CByoListClick);
   connect(Bmikasidasi, &QPushButton::clicked, this, &TMainForm::BmikasidasiClick);
@@ -803,6 +809,57 @@ void TMainForm::BdelyfileClick() {
   ClearItemPanel();
   ClearReservationPanel();
   Bdelyfile->setEnabled(false);
+}
+
+void TMainForm::BchkasidataClick() {
+  if (CLByoyakudata->count() > 0) {
+    const QStringList f = CLByoyakudata->item(0)->text().split(QLatin1Char(','));
+    if (!f.isEmpty() && !f[0].isEmpty()) {
+      Ekasiuserid->setText(f[0]);
+      Eyoyakuhikiateid->setText(f[0]);
+      const QChar k = f[0].at(0);
+      CBusersyubetu->setCurrentIndex(k == QLatin1Char('1') ? 1 : k == QLatin1Char('2') ? 2 : 3);
+    }
+    if (f.size() > 1) {
+      Lyoyakuhikiateinfo->setText(f[1]);
+      const qsizetype dot = f[1].indexOf(QStringLiteral("・"));
+      Lkasiuserinfo->setText(dot >= 0 ? f[1].left(dot) : QString());
+      Lkasiusername->setText(dot >= 0 ? f[1].mid(dot + 1, 30) : QString());
+    }
+  }
+  CBkasiflag->setCurrentIndex(0);
+  CByoyakuflag->setCurrentIndex(2);
+  CBsaikasidasi->setCurrentIndex(0);
+  Ekasidate->setText(QString::number(program_.dates.today));
+  Ekasikigen->setText(program_.dates.defaultHoldExpiry);
+  Ehikiatedate->setText(program_.dates.defaultHoldExpiry);
+  CByoyaku->setCurrentIndex(0);
+  BchkasiOK->setEnabled(true);
+}
+
+void TMainForm::BckhuittiClick() {
+  const LoanGrid& g = program_.grid;
+  for (int i = 0; i < LByoyakufile->count(); ++i) {
+    const QString name = LByoyakufile->item(i)->text();
+    if (name.isEmpty()) continue;
+    const QString rest = name.mid(1);
+    const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+    bool matched = false;
+    if (dot >= 0) {
+      // The number part matches a loan whose material number is that number (the whole field, not a part).
+      const int number = platform::FieldInt(rest.left(dot));
+      for (qsizetype r = 1; r < g.size() && r <= 999 && !matched; ++r) {
+        const QString& m = g[r].value(col::kMaterialNumber);
+        bool ok = false;
+        matched = !m.isEmpty() && m.toInt(&ok) == number && ok;
+      }
+    }
+    if (!matched) {
+      LByoyakufile->setCurrentRow(i);
+      LByoyakufileClick();
+      return;
+    }
+  }
 }
 
 void TMainForm::CByoListClick(const QString& text) {

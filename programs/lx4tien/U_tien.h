@@ -63,7 +63,7 @@ class TMainForm : public QMainWindow {
   QLabel *Lyoyakuhikiateinfo = nullptr, *Lyoyakutourokunum = nullptr, *Lyoyakutitle = nullptr, *Lyofilenum = nullptr;
   QLabel *Lyoyakutouroku = nullptr, *Lhhikiatenum = nullptr;
   QFrame* Pyonumerr = nullptr;
-  QPushButton* Bdelyfile = nullptr;
+  QPushButton *Bdelyfile = nullptr, *Bchkasidata = nullptr, *Bckhuitti = nullptr;
   QPushButton* Btokusoku = nullptr;
   QCheckBox* CBtokuPre = nullptr;
   QPushButton* Bsyosihenkou = nullptr;
@@ -95,6 +95,8 @@ class TMainForm : public QMainWindow {
   void PCkasidasiChange(int page);
   void LByoyakufileClick();
   void BdelyfileClick();
+  void BchkasidataClick();
+  void BckhuittiClick();
   void CByoListClick(const QString& text);
   void ShowItem(int registrationNumber);
   void ClearReservationPanel();

@@ -14,6 +14,7 @@
 #include "PrintData.h"
 #include "TienFixture.h"
 #include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
 #include "store/lending/RecordFiles.h"
 
 extern const char kLxBuildText[];
@@ -36,6 +37,7 @@ class TienData : public ::testing::Test {
     Collection();
     program.session.terminalNumber = 1;
     program.session.lockWait = 1;
+    frame::ReadLogSettings(program.session, 202);
     program.LoadSettings();
   }
   void TearDown() override { platform::ClearTestClock(); }
@@ -235,6 +237,11 @@ TEST_F(TienData, ABatchReturnClearsTheTickedLoansAndWritesThemBack) {
   EXPECT_EQ(qFromLittleEndian<qint16>(info.constData() + 4), 2);
   EXPECT_EQ(DataRowCount(program.grid), 2);
   EXPECT_EQ(CountTickedRows(program.grid), 0);
+  // The success lines of kind 9 are written whatever the log level says.
+  const QString opLog = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\20250610.log"));
+  EXPECT_EQ(opLog.count(QStringLiteral("一括返却：成功,202020,42,")), 1);
+  EXPECT_EQ(opLog.count(QStringLiteral("一括返却：成功,202020,0,")), 1);
+  EXPECT_EQ(opLog.count(QStringLiteral("一括返却：成功,202020,77,")), 1);
 }
 
 TEST_F(TienData, ALendingFileLockedElsewhereReturnsNothing) {

@@ -215,6 +215,22 @@ TEST_F(TienForm, AReservationFileIsShownWithItsItemAndDeleted) {
   EXPECT_EQ(form->LByoyakufile->count(), 1);
 }
 
+TEST_F(TienForm, TheCheckFindsAReservationFileWithoutALoanAndHoldsForItsFirstReserver) {
+  Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt", Crlf({"0,0", "1,1", "4,44"}));
+  Put("\\LXBASEDAT\\YOYAKU\\Y000045.txt", Crlf({"0,0", "1,1", "4,45", "9,1001250001,1年2組・山田　太郎,x"}));
+  form->PageControl1->setCurrentIndex(2);
+  form->BckhuittiClick();
+  EXPECT_EQ(form->LByoyakufile->currentItem()->text(), "Y000045.txt");  // 45 is held, not lent
+  EXPECT_TRUE(form->Bdelyfile->isEnabled());
+  form->BchkasidataClick();
+  EXPECT_EQ(form->Ekasiuserid->text(), "1001250001");
+  EXPECT_EQ(form->CBusersyubetu->currentText(), "1:生徒");
+  EXPECT_EQ(form->CByoyakuflag->currentText(), "2:予約引き当て中");
+  EXPECT_EQ(form->Lkasiusername->text(), "山田　太郎");
+  EXPECT_EQ(form->Ekasikigen->text(), "20250614");
+  EXPECT_EQ(form->Ekasidate->text(), "20250610");
+}
+
 TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {
   platform::TestRoots roots;
   QTemporaryDir logs;

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "BatchReturn.h"
+#include "DetailCheck.h"
 #include "KasiRecordView.h"
 #include "ReservationFiles.h"
 #include "C_tien.h"
@@ -317,6 +318,28 @@ TEST_F(TienData, ReservationFilesAreListedAndRead) {
   EXPECT_EQ(LoadReservationFile(false, "..", v), -1);
   EXPECT_TRUE(DeleteReservationFile(false, "H000012.txt"));
   EXPECT_EQ(ListReservationFiles(false), QStringList{"Y000044.txt"});
+}
+
+TEST_F(TienData, TheDetailCheckShowsABlockAsSymbols) {
+  Put("\\LXBASEDAT\\KASIDASI\\KASI_2", KasiFile({Kasi{2, 5, 0, 0}, Kasi{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 1}}));
+  Put("\\LXBASEDAT\\hukuhon\\HUKU12.txt", Crlf({"d,y", "1,300"}));
+  Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt", Crlf({"0,0"}));
+  Put("\\LXBASEDAT\\YOYAKU\\H000012.txt", Crlf({"0,0"}));
+  const QList<DetailGroup> groups = RunDetailCheck(false, 0);
+  ASSERT_EQ(groups.size(), 2);  // KASI_0, then KASI_2 in the second group (KASI_1 is missing)
+  EXPECT_EQ(groups[1].fileNumber, 2);
+  const DetailGroup& g = groups[0];
+  EXPECT_EQ(g.rows[0].mid(0, 4), (QStringList{"-", "42", "43", "44"}));
+  EXPECT_EQ(g.rows[1].mid(0, 5), (QStringList{"□", "■", "■", "■", "□"}));
+  EXPECT_EQ(g.rows[2].mid(0, 5), (QStringList{"○", "○", "○", "●", "◎"}));
+  EXPECT_EQ(g.rows[3].mid(0, 5), (QStringList{"◇", "◇", "◇", "◆", "◇"}));
+  EXPECT_EQ(groups[1].rows[1][0], "×");
+  EXPECT_EQ(groups[1].rows[2][0], "×");
+  EXPECT_EQ(groups[1].rows[2][1], "★");
+  EXPECT_EQ(groups[1].rows[3][1], "◆");
+  EXPECT_TRUE(RunDetailCheck(false, 1).isEmpty());
+  EXPECT_EQ(DetailBlockCaption(1), "10001-20000");
+  EXPECT_EQ(PlaceEntryNumber(0, 3), 44);
 }
 
 TEST_F(TienData, EntrySlotsGiveTheRecordPlace) {

@@ -28,6 +28,7 @@
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "DetailCheck.h"
 #include "KasiRecordView.h"
 #include "ReservationFiles.h"
 
@@ -232,7 +233,58 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   p3v->addLayout(lending);
   p3v->addStretch();
   PageControl1->addTab(page3, QStringLiteral("予約状況"));
-  PageControl1->addTab(new QWidget, QStringLiteral("貸出予約データ詳細検査"));
+  auto* page4 = new QWidget;
+  auto* p4 = new QVBoxLayout(page4);
+  auto* blocks = new QHBoxLayout;
+  Lsup = new QPushButton(QStringLiteral("▲"), page4);
+  Lsdown = new QPushButton(QStringLiteral("▼"), page4);
+  blocks->addWidget(Lsup);
+  for (int i = 0; i < 10; ++i) {
+    RB[i] = new QRadioButton(page4);
+    RB[i]->setToolTip(QStringLiteral("データブロックを変更します。"));
+    blocks->addWidget(RB[i]);
+    connect(RB[i], &QRadioButton::clicked, this, [this, i] { detailBlock = detailPage + i; });
+  }
+  RB[0]->setChecked(true);
+  blocks->addWidget(Lsdown);
+  Bchsyousai = new QPushButton(QStringLiteral("詳細検査"), page4);
+  blocks->addWidget(Bchsyousai);
+  p4->addLayout(blocks);
+  p4->addWidget(new QLabel(QStringLiteral("※貸出データは、「登録番号順」ではなく「書誌エントリー順」に連続検査します。"), page4));
+  SGsyousai = new QTableWidget(50, 1005, page4);
+  SGsyousai->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  p4->addWidget(SGsyousai);
+  auto* detail = new QHBoxLayout;
+  auto dlist = [page4](const QStringList& items) {
+    auto* c = new QComboBox(page4);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+  };
+  CBkasiflag2 = dlist(LentFlagItems());
+  CByoyakuflag2 = dlist(ReservationMarkItems());
+  CBsaikasidasi2 = dlist(RelendFlagItems());
+  CBusersyubetu2 = dlist(UserKindItems());
+  Ekasikaisuu2 = new QLineEdit(page4);
+  Eyoyakucount2 = new QLineEdit(page4);
+  Ekasiuserid2 = new QLineEdit(page4);
+  Ekasidate2 = new QLineEdit(page4);
+  Ekasikigen2 = new QLineEdit(page4);
+  Elastkasidate2 = new QLineEdit(page4);
+  Ltourokunum = new QLabel(page4);
+  detail->addWidget(Ltourokunum);
+  for (QWidget* w : std::initializer_list<QWidget*>{CBkasiflag2, CByoyakuflag2, CBsaikasidasi2, CBusersyubetu2, Ekasikaisuu2,
+                                                    Eyoyakucount2, Ekasiuserid2, Ekasidate2, Ekasikigen2, Elastkasidate2})
+    detail->addWidget(w);
+  Bsavekasikiroku2 = new QPushButton(QStringLiteral("貸出データの変更を記録する"), page4);
+  Bsavekasikiroku2->setToolTip(QStringLiteral("貸出ﾃﾞｰﾀを、上記のﾃﾞｰﾀに更新します。"));
+  Bsavekasikiroku2->setEnabled(false);
+  Bselkaizyo = new QPushButton(QStringLiteral("選択解除"), page4);
+  detail->addWidget(Bsavekasikiroku2);
+  detail->addWidget(Bselkaizyo);
+  p4->addLayout(detail);
+  PageControl1->addTab(page4, QStringLiteral("貸出予約データ詳細検査"));
+  CaptionDetailBlocks();
   layout->addWidget(PageControl1);
   setCentralWidget(central);
   statusBar();
@@ -332,6 +384,12 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(Lcloseout2, &QPushButton::clicked, Pout2, &QWidget::hide);
   connect(EtourokuNUM, &QLineEdit::returnPressed, this, &TMainForm::EtourokuNUMEnter);
   connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PCkasidasiChange);
+  connect(Lsup, &QPushButton::clicked, this, &TMainForm::LsupClick);
+  connect(Lsdown, &QPushButton::clicked, this, &TMainForm::LsdownClick);
+  connect(Bchsyousai, &QPushButton::clicked, this, &TMainForm::BchsyousaiClick);
+  connect(SGsyousai, &QTableWidget::cellClicked, this, &TMainForm::SGsyousaiClick);
+  connect(Bsavekasikiroku2, &QPushButton::clicked, this, &TMainForm::Bsavekasikiroku2Click);
+  connect(Bselkaizyo, &QPushButton::clicked, this, &TMainForm::ClearDetailPanel);
   connect(LByoyakufile, &QListWidget::itemClicked, this, &TMainForm::LByoyakufileClick);
   connect(Bdelyfile, &QPushButton::clicked, this, &TMainForm::BdelyfileClick);
   connect(Bchkasidata, &QPushButton::clicked, this, &TMainForm::BchkasidataClick);
@@ -736,6 +794,11 @@ void TMainForm::ClearReservationPanel() {
 
 void TMainForm::PCkasidasiChange(int page) {
   N8->setEnabled(page <= 1);
+  if (page == 3) {
+    ui::ShowMessage(this, QStringLiteral("このタブページでの操作は、LXBASEデータについての深い知識が必要です。不用意にデータを変更すると、状況はもっと悪くなる場合があります。"));
+    ClearDetailPanel();
+    return;
+  }
   if (page != 2) return;
   ClearItemPanel();
   ClearReservationPanel();
@@ -753,6 +816,97 @@ void TMainForm::PCkasidasiChange(int page) {
   Lyofilenum->setText(QString::number(count));
   const int reserved = program_.scan.reservationCount, held = program_.scan.holdCount;
   if (count != reserved && count != held && count != reserved + held) Pyonumerr->show();
+}
+
+void TMainForm::CaptionDetailBlocks() {
+  for (int i = 0; i < 10; ++i) RB[i]->setText(DetailBlockCaption(detailPage + i));
+}
+
+void TMainForm::LsupClick() {
+  detailPage = detailPage - 10 < 0 ? 90 : detailPage - 10;
+  CaptionDetailBlocks();
+}
+
+void TMainForm::LsdownClick() {
+  detailPage = detailPage + 10 > 90 ? 0 : detailPage + 10;
+  CaptionDetailBlocks();
+}
+
+void TMainForm::BchsyousaiClick() {
+  WaitCursor wait;
+  SGsyousai->clearContents();
+  SGsyousai->setItem(0, 0, new QTableWidgetItem(QStringLiteral("書誌ｴﾝﾄﾘ-")));
+  for (int c = 1; c <= 1000; ++c) SGsyousai->setItem(0, c, new QTableWidgetItem(QString::number(c - 1)));
+  const QList<DetailGroup> groups = RunDetailCheck(program_.rootMoved, detailBlock);
+  detailFiles_.clear();
+  static const char* kLabels[4] = {"登録番号", "　貸出状態", "　予約状態", "　予約ﾌｧｲﾙ"};
+  for (qsizetype g = 0; g < groups.size() && g < 12; ++g) {
+    detailFiles_ << groups[g].fileNumber;
+    for (int k = 0; k < 4; ++k) {
+      const int row = static_cast<int>(4 * g + 1 + k);
+      SGsyousai->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(kLabels[k])));
+      const QStringList& cells = groups[g].rows[static_cast<size_t>(k)];
+      for (qsizetype m = 0; m < cells.size(); ++m)
+        SGsyousai->setItem(row, static_cast<int>(m + 1), new QTableWidgetItem(cells[m]));
+    }
+  }
+}
+
+void TMainForm::ClearDetailPanel() {
+  Ltourokunum->clear();
+  for (QComboBox* c : {CBkasiflag2, CByoyakuflag2, CBsaikasidasi2, CBusersyubetu2}) c->setCurrentIndex(-1);
+  for (QLineEdit* e : {Ekasikaisuu2, Eyoyakucount2, Ekasiuserid2, Ekasidate2, Ekasikigen2, Elastkasidate2}) e->clear();
+  Bsavekasikiroku2->setEnabled(false);
+  currentPlace = {};
+}
+
+void TMainForm::SGsyousaiClick(int row, int column) {
+  ClearDetailPanel();
+  const QTableWidgetItem* item = SGsyousai->item(row, column);
+  if (!item || item->text().isEmpty() || row < 1 || column < 1) return;
+  const int g = (row - 1) / 4;
+  if (g > 9 || g >= detailFiles_.size()) return;
+  const RecordPlace place{detailFiles_[g], column - 1};
+  const int number = PlaceEntryNumber(place.file, place.record);
+  if (number < 1) {
+    ui::ShowMessage(this, QStringLiteral("この登録番号に書誌データはありません！"));
+    return;
+  }
+  KasiRecordView v;
+  if (ReadKasiRecordView(program_.rootMoved, place, v) != 0) return;
+  currentPlace = place;
+  CBkasiflag2->setCurrentIndex(v.lent);
+  CByoyakuflag2->setCurrentIndex(v.mark);
+  CBsaikasidasi2->setCurrentIndex(v.relend);
+  CBusersyubetu2->setCurrentIndex(v.userKind);
+  Ekasikaisuu2->setText(v.timesLent);
+  Eyoyakucount2->setText(v.timesReserved);
+  Ekasiuserid2->setText(v.userId);
+  Ekasidate2->setText(v.lendDate);
+  Ekasikigen2->setText(v.dueDate);
+  Elastkasidate2->setText(v.lastLendDate);
+  Ltourokunum->setText(QString::number(number));
+  Bsavekasikiroku2->setEnabled(true);
+}
+
+void TMainForm::Bsavekasikiroku2Click() {
+  if (ui::AskYesNo(this, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) !=
+      ui::Answer::Yes)
+    return;
+  KasiRecordView v;
+  auto position = [](QComboBox* c) { return c->currentText().isEmpty() ? 0 : qMax(0, c->currentIndex()); };
+  v.lent = position(CBkasiflag2);
+  v.mark = position(CByoyakuflag2);
+  v.relend = position(CBsaikasidasi2);
+  v.userKind = position(CBusersyubetu2);
+  v.timesLent = Ekasikaisuu2->text();
+  v.timesReserved = Eyoyakucount2->text();
+  v.userId = Ekasiuserid2->text();
+  v.lendDate = Ekasidate2->text();
+  v.dueDate = Ekasikigen2->text();
+  v.lastLendDate = Elastkasidate2->text();
+  WriteKasiRecordView(program_.session, program_.rootMoved, currentPlace, v);
+  ClearDetailPanel();
 }
 
 void TMainForm::ShowItem(int registrationNumber) {

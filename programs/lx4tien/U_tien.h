@@ -64,6 +64,14 @@ class TMainForm : public QMainWindow {
   QLabel *Lyoyakutouroku = nullptr, *Lhhikiatenum = nullptr;
   QFrame* Pyonumerr = nullptr;
   QPushButton *Bdelyfile = nullptr, *Bchkasidata = nullptr, *Bckhuitti = nullptr;
+  // The detail-check page.
+  QTableWidget* SGsyousai = nullptr;
+  QRadioButton* RB[10] = {};
+  QPushButton *Lsup = nullptr, *Lsdown = nullptr, *Bchsyousai = nullptr, *Bsavekasikiroku2 = nullptr, *Bselkaizyo = nullptr;
+  QComboBox *CBkasiflag2 = nullptr, *CByoyakuflag2 = nullptr, *CBsaikasidasi2 = nullptr, *CBusersyubetu2 = nullptr;
+  QLineEdit *Ekasikaisuu2 = nullptr, *Eyoyakucount2 = nullptr, *Ekasiuserid2 = nullptr, *Ekasidate2 = nullptr,
+            *Ekasikigen2 = nullptr, *Elastkasidate2 = nullptr;
+  QLabel* Ltourokunum = nullptr;
   QPushButton* Btokusoku = nullptr;
   QCheckBox* CBtokuPre = nullptr;
   QPushButton* Bsyosihenkou = nullptr;
@@ -92,6 +100,14 @@ class TMainForm : public QMainWindow {
   void BtokusokuClick();
   void BsyosihenkouClick();
   void EtourokuNUMEnter();
+  void LsupClick();
+  void LsdownClick();
+  void BchsyousaiClick();
+  void SGsyousaiClick(int row, int column);
+  void Bsavekasikiroku2Click();
+  void ClearDetailPanel();
+  int detailPage = 0;   // first block of the ten radio buttons
+  int detailBlock = 0;  // the block the check runs on
   void PCkasidasiChange(int page);
   void LByoyakufileClick();
   void BdelyfileClick();
@@ -137,6 +153,8 @@ class TMainForm : public QMainWindow {
   bool activated_ = false;
   bool started_ = false;
   bool reservationsListed_ = false;
+  QList<int> detailFiles_;  // the lending file of each group of rows
+  void CaptionDetailBlocks();
 };
 
 }  // namespace lx::tien

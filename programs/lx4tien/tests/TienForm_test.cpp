@@ -231,6 +231,34 @@ TEST_F(TienForm, TheCheckFindsAReservationFileWithoutALoanAndHoldsForItsFirstRes
   EXPECT_EQ(form->Ekasidate->text(), "20250610");
 }
 
+TEST_F(TienForm, TheDetailPageChecksABlockAndCorrectsARecord) {
+  Put("\\LXBASEDAT\\KASIDASI\\KASI_3", KasiFile({Kasi{2}}));
+  script.Push(ui::Answer::OK);
+  form->PageControl1->setCurrentIndex(3);
+  ASSERT_EQ(BoxTexts().size(), 1);
+  form->LsupClick();
+  EXPECT_EQ(form->RB[0]->text(), "900001-910000");
+  form->LsdownClick();
+  EXPECT_EQ(form->RB[1]->text(), "10001-20000");
+  form->BchsyousaiClick();
+  EXPECT_EQ(form->SGsyousai->item(1, 0)->text(), "登録番号");
+  EXPECT_EQ(form->SGsyousai->item(1, 4)->text(), "44");
+  EXPECT_EQ(form->SGsyousai->item(3, 4)->text(), "●");
+  EXPECT_EQ(form->SGsyousai->item(6, 1)->text(), "×");  // KASI_3 in the second group
+  form->SGsyousaiClick(2, 4);
+  EXPECT_EQ(form->Ltourokunum->text(), "44");
+  EXPECT_EQ(form->CByoyakuflag2->currentText(), "1:予約中");
+  form->CByoyakuflag2->setCurrentIndex(0);
+  script.Push(ui::Answer::Yes);
+  form->Bsavekasikiroku2Click();
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0").at(3 * 32 + 1), 0);
+  EXPECT_FALSE(form->Bsavekasikiroku2->isEnabled());
+  // A place without a registration number.
+  script.Push(ui::Answer::OK);
+  form->SGsyousaiClick(5, 1);
+  EXPECT_EQ(BoxTexts().last(), "この登録番号に書誌データはありません！");
+}
+
 TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {
   platform::TestRoots roots;
   QTemporaryDir logs;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
@@ -411,6 +412,26 @@ int CallDictionaryEditor(CSkensaku& p, bool synonyms, const std::function<void()
   hooks.afterWait = afterWait;
   return platform::StartProgram(QStringLiteral("lx4dictionary.exe"), synonyms ? QStringLiteral("8") : QString(),
                                 platform::StartKind::Wait, hooks);
+}
+
+QString WebCatAddress(const QString& isbn) {
+  return QStringLiteral("http://webcatplus.nii.ac.jp/webcatplus/details/book/isbn/") +
+         QString::fromLatin1(QUrl::toPercentEncoding(isbn)) + QStringLiteral(".html");
+}
+
+int CallRecordProgram(CSkensaku& p, const QString& numberText, bool discard, const std::function<void()>& beforeWait,
+                      const std::function<void()>& afterWait) {
+  const int m = platform::FieldInt(numberText);
+  if (m <= 0) return kNoMaterialNumber;
+  QDir::setCurrent(p.startFolder);
+  frame::AppendOpLog(p.session, 0, QStringLiteral("102012"),
+                     discard ? QStringLiteral("書誌破棄コール") : QStringLiteral("書誌登録コール"),
+                     numberText + QStringLiteral("_s"));
+  platform::WaitHooks hooks;
+  hooks.beforeWait = beforeWait;
+  hooks.afterWait = afterWait;
+  return platform::StartProgram(discard ? QStringLiteral("lx4zhaiki.exe") : QStringLiteral("lx4ztouroku.exe"),
+                                QString::number(m) + QStringLiteral(" s"), platform::StartKind::Wait, hooks);
 }
 
 QString DueDateText(int d) {

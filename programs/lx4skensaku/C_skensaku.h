@@ -147,6 +147,15 @@ int CallIndexRebuild(CSkensaku& program);
 int CallDictionaryEditor(CSkensaku& program, bool synonyms, const std::function<void()>& beforeWait = {},
                          const std::function<void()>& afterWait = {});
 
+// The union catalogue's book page of an ISBN (the ISBN percent-encoded as one path component).
+QString WebCatAddress(const QString& isbn);
+// The discard program (lx4zhaiki) or the registration program (lx4ztouroku) for the item on show, with its
+// number and "s", waited for: kNoMaterialNumber when the number text gives no number above 0 (nothing
+// started), else the started program's result. The log line 102012 comes first.
+inline constexpr int kNoMaterialNumber = -10;
+int CallRecordProgram(CSkensaku& program, const QString& numberText, bool discard,
+                      const std::function<void()>& beforeWait = {}, const std::function<void()>& afterWait = {});
+
 // The due date shown for a lent item: 20141128 -> "2014年11月28日" (empty for 0).
 QString DueDateText(int yyyymmdd);
 // The material number typed in the detail dialog's number mode: the part the registration-number format

@@ -22,6 +22,8 @@
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WindowPlace.h"
+#include "platform/ShellOpen.h"
 
 namespace lx::skensaku {
 
@@ -120,6 +122,16 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   kobetu->addRow(QStringLiteral("返却期限"), Lhenkigen = new QLabel);
   top->addWidget(PCbase);
 
+  auto* recordButtons = new QHBoxLayout;
+  recordButtons->addWidget(Bnii = new QPushButton(QStringLiteral("WebCatにアクセス")));
+  recordButtons->addWidget(Bdelsyosi = new QPushButton(QStringLiteral("この書誌を破棄する")));
+  recordButtons->addWidget(Bhenkou = new QPushButton(QStringLiteral("この書誌を変更する")));
+  recordButtons->addStretch();
+  top->addLayout(recordButtons);
+  connect(Bnii, &QPushButton::clicked, this, &TSyousaiDialog::BniiClick);
+  connect(Bdelsyosi, &QPushButton::clicked, this, &TSyousaiDialog::BdelsyosiClick);
+  connect(Bhenkou, &QPushButton::clicked, this, &TSyousaiDialog::BhenkouClick);
+
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Bfile = new QPushButton(QStringLiteral("ファイル出力")));
   buttons->addWidget(Bprint = new QPushButton(QStringLiteral("印刷")));
@@ -180,7 +192,7 @@ int TSyousaiDialog::ShowItem(int materialNumber, const QString& keyword) {
   Lkeyword->setText(keyword);
   Lzyoseki->setText(d.mark);
   ShowLendingStatus();
-  PCbase->setCurrentIndex(0);
+  FormActivate();
   return 0;
 }
 
@@ -203,7 +215,7 @@ int TSyousaiDialog::ShowItemAtPlace(int materialNumber, int placeFile, int place
   Lkeyword->setText(keyword);
   Lzyoseki->setText(mark);
   ShowLendingStatus();
-  PCbase->setCurrentIndex(0);
+  FormActivate();
   return 0;
 }
 
@@ -229,6 +241,9 @@ void TSyousaiDialog::LookUpByNumber() {
 
 void TSyousaiDialog::FormActivate() {
   PCbase->setCurrentIndex(0);
+  Bnii->setEnabled(!Field(QStringLiteral("Eisbn")).isEmpty());
+  // Only an entry whose record holds no title can be discarded from here.
+  Bdelsyosi->setVisible(Field(QStringLiteral("EbookN")).isEmpty());
   if (modeTag == 1) {
     Pbangou->show();
     Etourokubangou->clear();
@@ -240,6 +255,31 @@ bool TSyousaiDialog::FormCloseQuery() {
   Pbangou->hide();
   modeTag = 0;
   return true;
+}
+
+void TSyousaiDialog::BdelsyosiClick() {
+  const platform::WaitHooks hooks = ui::MinimizedWhileWaiting(parentWidget() ? parentWidget()->window() : this);
+  if (CallRecordProgram(program_, Lznum->text(), true, hooks.beforeWait, hooks.afterWait) == kNoMaterialNumber) {
+    ui::ShowMessage(this, QStringLiteral("登録番号を確認して下さい！"));
+    return;
+  }
+  ClearDetailFields();
+  close();
+}
+
+void TSyousaiDialog::BhenkouClick() {
+  const platform::WaitHooks hooks = ui::MinimizedWhileWaiting(parentWidget() ? parentWidget()->window() : this);
+  if (CallRecordProgram(program_, Lznum->text(), false, hooks.beforeWait, hooks.afterWait) == kNoMaterialNumber) {
+    ui::ShowMessage(this, QStringLiteral("登録番号を確認して下さい！"));
+    return;
+  }
+  ClearDetailFields();
+  close();
+}
+
+void TSyousaiDialog::BniiClick() {
+  const QString isbn = Field(QStringLiteral("Eisbn"));
+  if (!isbn.isEmpty()) platform::ShellOpen(QStringLiteral("IExplore"), WebCatAddress(isbn));
 }
 
 void TSyousaiDialog::BfileClick() {

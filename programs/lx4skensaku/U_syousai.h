@@ -37,6 +37,9 @@ class TSyousaiDialog : public QDialog {
   void LookUpByNumber();
   void BfileClick();
   void BprintClick();
+  void BdelsyosiClick();
+  void BhenkouClick();
+  void BniiClick();
   bool FormCloseQuery();
   void FormActivate();
 
@@ -54,6 +57,9 @@ class TSyousaiDialog : public QDialog {
   QPushButton* BBclose = nullptr;
   QPushButton* Bfile = nullptr;
   QPushButton* Bprint = nullptr;
+  QPushButton* Bnii = nullptr;
+  QPushButton* Bdelsyosi = nullptr;
+  QPushButton* Bhenkou = nullptr;
   QCheckBox* CBpre = nullptr;
   QFrame* Pbangou = nullptr;
   QLineEdit* Etourokubangou = nullptr;

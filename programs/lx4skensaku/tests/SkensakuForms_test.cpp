@@ -365,6 +365,56 @@ TEST_F(SkensakuTest, MissingSettingsFileGivesTheDefaultsInTheGrid) {
   EXPECT_FALSE(QFile::exists(Local("LX4LENV/ltanmatu.txt")));  // reading creates no file
 }
 
+TEST_F(SkensakuTest, SecondSearchOfferedFromElevenHits) {
+  for (int c : {10, 11}) {
+    program_.state.itiran.clear();
+    for (int i = 1; i <= c; ++i) program_.state.itiran << QStringLiteral(" 50 ,%1,題").arg(i, 6, 10, QLatin1Char('0'));
+    SearchOutcome o;
+    ShowResultOutcome(program_, c, 0, o);
+    EXPECT_EQ(o.offerSecond, c > 10) << c;
+    EXPECT_EQ(o.singleHit, 0);
+    EXPECT_EQ(program_.memo.size(), c);
+  }
+  // A single row opens its item in every order; the title order keeps the number last.
+  for (const auto& [order, row] : QList<QPair<int, QString>>{{0, " 50 ,000002,題"}, {1, "000002, 50 ,題"},
+                                                             {2, "題　　　　　　　　　　　　　, 50 ,000002"}}) {
+    program_.state.itiran = {row};
+    SearchOutcome o;
+    ShowResultOutcome(program_, 1, order, o);
+    EXPECT_EQ(o.singleHit, 2) << order;
+  }
+  SearchOutcome none;
+  ShowResultOutcome(program_, 0, 0, none);
+  EXPECT_EQ(none.message, QStringLiteral("一致するデータは見つかりません！"));
+}
+
+TEST_F(SkensakuTest, DetailDialogCallsTheRegistrationProgram) {
+  TMainForm* f = Open();
+  TSyousaiDialog* d = f->syousai();
+  ASSERT_EQ(d->ShowItem(2, QStringLiteral("宇宙")), 0);
+  EXPECT_TRUE(d->Bdelsyosi->isHidden());  // the record has a title
+  EXPECT_FALSE(d->Bnii->isEnabled());     // and no ISBN
+  d->BhenkouClick();  // no registration program in the program folder: the dialog still empties and closes
+  EXPECT_TRUE(d->Lznum->text().isEmpty());
+  const QString log = platform::FromCp932(Get(Data("LXBASEGYO/LXLGS/20261221.log")));
+  EXPECT_TRUE(log.contains(QStringLiteral(",102,書誌登録コール,102012,2_s,"))) << log.toStdString();
+  ui::TestScript script;
+  d->BdelsyosiClick();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("登録番号を確認して下さい！"));
+  EXPECT_EQ(WebCatAddress("978-4-00-000000-0"),
+            QStringLiteral("http://webcatplus.nii.ac.jp/webcatplus/details/book/isbn/978-4-00-000000-0.html"));
+}
+
+TEST_F(SkensakuTest, ReadOnlyTerminalWithoutItsLogFolderWritesNoLog) {
+  Put(Local("LX4LENV/readonly.txt"), "1\r\n");
+  TMainForm* f = Open();
+  EXPECT_TRUE(f->started());
+  f->close();
+  EXPECT_FALSE(QFile::exists(Local("LX4LGS")));
+  EXPECT_FALSE(QFile::exists(Data("LXBASEGYO/LXLGS/20261221.log")));
+}
+
 TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {
   Put(Local("LX4LENV/readonly.txt"), "1\r\n");
   QDir().mkpath(Local("LX4LGS"));

@@ -38,6 +38,7 @@ struct CSkensaku {
   int lastMaterialNumber = 0;
   int singleHit = 0;
   QStringList memo;         // LBmemo: the list of the last search of at least two hits
+  bool rememberWindows = false;  // window states are remembered (a state file of any window was found)
 };
 
 // The switches of the engine from the option state.

@@ -1,6 +1,8 @@
 #include "U_itiran.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "U_syousai.h"
+#include "ui/FormEvents.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "search/HitRows.h"
@@ -77,6 +80,19 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
   connect(Bfile, &QPushButton::clicked, this, &TItiranDialog::BfileClick);
   connect(Bprint, &QPushButton::clicked, this, &TItiranDialog::BprintClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, [this] {
+    if (program_.rememberWindows && windowState_.applyPending) {
+      const frame::Bounds b = frame::ApplyWindowState(windowState_, frame::Bounds{width(), height(), x(), y()});
+      resize(b.width, b.height);
+      move(b.left, b.top);
+    }
+  });
+  events->closeQuery = [this] {
+    SaveDialogState();
+    return true;
+  };
+  LoadDialogState();
 }
 
 void TItiranDialog::SetRows(const QList<QStringList>& rows) {
@@ -157,6 +173,23 @@ void TItiranDialog::BprintClick() {
                                        "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
   QDir::setCurrent(program_.startFolder);
   ui::OpenPrintWorkbook(this, kPrintWorkbook, program_.options.printWorkbook);
+}
+
+}  // namespace lx::skensaku
+
+namespace lx::skensaku {
+
+void TItiranDialog::LoadDialogState() {
+  windowState_.name = QStringLiteral("lxz_skensaku_2");
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
+  frame::LoadWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, desktop.width(), desktop.height());
+  if (windowState_.remember) program_.rememberWindows = true;
+}
+
+void TItiranDialog::SaveDialogState() {
+  if (!program_.rememberWindows) return;
+  frame::SaveWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, true);
 }
 
 }  // namespace lx::skensaku

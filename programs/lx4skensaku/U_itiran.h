@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "C_skensaku.h"
+#include "frame/WindowState.h"
 
 class QCheckBox;
 class QLabel;
@@ -44,7 +45,11 @@ class TItiranDialog : public QDialog {
   QPushButton* BBclose = nullptr;
 
  private:
+  void LoadDialogState();
+  void SaveDialogState();
+
   CSkensaku& program_;
+  frame::WindowState windowState_;
   TSyousaiDialog* syousai_;
 };
 

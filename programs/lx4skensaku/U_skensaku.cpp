@@ -214,6 +214,7 @@ void TMainForm::FormCreate() {
     return;
   }
   PrepareSkensaku(program_);
+  if (frame_->mainWindowState().remember) program_.rememberWindows = true;
   Llastzn->setText(QString::number(program_.lastMaterialNumber));
   Lmaxhit->setText(program_.options.maxHits == 0 ? QStringLiteral("--") : QString::number(program_.options.maxHits));
   Littido->setText(program_.options.threshold == 0 ? QStringLiteral("--") : QString::number(program_.options.threshold));

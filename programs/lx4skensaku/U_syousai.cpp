@@ -1,6 +1,8 @@
 #include "U_syousai.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -146,6 +148,7 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TSyousaiDialog::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
+  LoadDialogState();
 }
 
 void TSyousaiDialog::SetField(const QString& name, const QString& value) {
@@ -244,6 +247,11 @@ void TSyousaiDialog::FormActivate() {
   Bnii->setEnabled(!Field(QStringLiteral("Eisbn")).isEmpty());
   // Only an entry whose record holds no title can be discarded from here.
   Bdelsyosi->setVisible(Field(QStringLiteral("EbookN")).isEmpty());
+  if (program_.rememberWindows && windowState_.applyPending) {
+    const frame::Bounds b = frame::ApplyWindowState(windowState_, frame::Bounds{width(), height(), x(), y()});
+    resize(b.width, b.height);
+    move(b.left, b.top);
+  }
   if (modeTag == 1) {
     Pbangou->show();
     Etourokubangou->clear();
@@ -254,6 +262,7 @@ void TSyousaiDialog::FormActivate() {
 bool TSyousaiDialog::FormCloseQuery() {
   Pbangou->hide();
   modeTag = 0;
+  SaveDialogState();
   return true;
 }
 
@@ -320,6 +329,23 @@ void TSyousaiDialog::BprintClick() {
                                        "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
   QDir::setCurrent(program_.startFolder);
   ui::OpenPrintWorkbook(this, kPrintWorkbook, program_.options.printWorkbook);
+}
+
+}  // namespace lx::skensaku
+
+namespace lx::skensaku {
+
+void TSyousaiDialog::LoadDialogState() {
+  windowState_.name = QStringLiteral("lxz_skensaku_3");
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
+  frame::LoadWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, desktop.width(), desktop.height());
+  if (windowState_.remember) program_.rememberWindows = true;
+}
+
+void TSyousaiDialog::SaveDialogState() {
+  if (!program_.rememberWindows) return;
+  frame::SaveWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, true);
 }
 
 }  // namespace lx::skensaku

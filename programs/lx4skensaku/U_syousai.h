@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "C_skensaku.h"
+#include "frame/WindowState.h"
 #include "search/HitRows.h"
 
 class QCheckBox;
@@ -69,7 +70,11 @@ class TSyousaiDialog : public QDialog {
   void SetField(const QString& name, const QString& value);
   void Fill(const search::DetailFields& fields);
 
+  void LoadDialogState();
+  void SaveDialogState();
+
   CSkensaku& program_;
+  frame::WindowState windowState_;
   QHash<QString, QWidget*> fields_;
   DetailOutput output_;       // what the outputs write: Mbsyosi, Mlsyosi and the header texts
   search::SearchSlot slot_;   // the entry slot of the item on show

@@ -415,6 +415,16 @@ TEST_F(SkensakuTest, ReadOnlyTerminalWithoutItsLogFolderWritesNoLog) {
   EXPECT_FALSE(QFile::exists(Data("LXBASEGYO/LXLGS/20261221.log")));
 }
 
+TEST_F(SkensakuTest, DialogWindowStatesWhenRemembering) {
+  // The detail dialog's state file turns remembering on; the list dialog then writes its own at closing.
+  PutLines(Local("LX4LENV/LXZ/lxz_skensaku_3.txt"), {"700", "500", "10", "20"});
+  TMainForm* f = Open();
+  EXPECT_TRUE(program_.rememberWindows);
+  WhenModal([](QWidget*) {});
+  f->BitiranClick();
+  EXPECT_EQ(GetLines(Local("LX4LENV/LXZ/lxz_skensaku_2.txt")).size(), 4);
+}
+
 TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {
   Put(Local("LX4LENV/readonly.txt"), "1\r\n");
   QDir().mkpath(Local("LX4LGS"));

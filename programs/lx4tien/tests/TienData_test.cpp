@@ -8,6 +8,7 @@
 #include "DetailCheck.h"
 #include "KasiRecordView.h"
 #include "ReservationFiles.h"
+#include "SeisanRules.h"
 #include "C_tien.h"
 #include "LoanReaders.h"
 #include "LoanStatusScan.h"
@@ -340,6 +341,33 @@ TEST_F(TienData, TheDetailCheckShowsABlockAsSymbols) {
   EXPECT_TRUE(RunDetailCheck(false, 1).isEmpty());
   EXPECT_EQ(DetailBlockCaption(1), "10001-20000");
   EXPECT_EQ(PlaceEntryNumber(0, 3), 44);
+}
+
+TEST_F(TienData, TheSettlementPricesTheChosenBorrowersLoans) {
+  program.Scan();
+  program.RebuildUserGrid();
+  program.ToggleUserMark(1);
+  QStringList sortFields;
+  for (const UserLoanLine& l : program.scan.index.Lines()) sortFields << l.gradeClassSeat;
+  const QStringList rows = BuildSeisanRows(program.userGrid, sortFields);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows[0],
+            "10215,1001250001,1年2組15席,山田　太郎,3,1,000042/ぐりとぐら/913/:1000/:900/:990,"
+            "000043/はらぺこ_あおむし/　/:1200/:1100/:1210,+((*他館)よそのとしょかんの本)/:0/:0/:0");
+  const QList<QStringList> grid = FillSeisanGrid(rows, 0, 25);
+  ASSERT_EQ(grid.size(), 1);
+  EXPECT_TRUE(FillSeisanGrid(rows, 2, 25).isEmpty());
+  EXPECT_EQ(FillSeisanGrid(rows, 25, 25).size(), 1);
+  const auto totals = SeisanRowTotals(grid[0], 2, 50);
+  EXPECT_EQ(totals.first, 3);
+  EXPECT_EQ(totals.second, 495 + 605);
+  QList<QStringList> statement{{"番号", "利用者ID", "所属", "氏名", "貸出残", "遅延数"}};
+  statement[0].prepend(QStringLiteral("*"));
+  statement << grid[0];
+  const QStringList lines = SeisanStatementLines(statement, 0, false, 0, 100, "青葉小学校", "2025/6/10");
+  EXPECT_EQ(lines.join("\n").toStdString(), (QStringList{"2,0,", "青葉小学校,2025/6/10", "",
+                                "番号,利用者ID,所属,氏名,貸出残,遅延数,精算額合計,精算資料（貸出残を繰り返す）",
+                                " 1,1001250001,1年2組15席,山田　太郎,3,1,2200,000042,ぐりとぐら,1000,000043,はらぺこ_あおむし,1200,,,"}).join("\n").toStdString());
 }
 
 TEST_F(TienData, EntrySlotsGiveTheRecordPlace) {

@@ -80,6 +80,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   Ekeyword->setToolTip(QStringLiteral("基本検索キーを入力します。　スペースや／で区切ると、キーワードを意図的に分割させることができます。"));
   pk->addWidget(Bkeywordenter = new QPushButton(QStringLiteral("エンター･検索")), 2, 1);
   pk->addWidget(Bagain = new QPushButton(QStringLiteral("再入力")), 2, 2);
+  pk->addWidget(Bimemode = new QPushButton(QStringLiteral("日本語モード変更・現在はＯＮ")), 3, 1, 1, 2);
   right->addWidget(pkey);
 
   Pbunrui = new QFrame;
@@ -112,10 +113,14 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   auto* narrow = new QGridLayout;
   narrow->addWidget(new QLabel(QStringLiteral("絞り込み検索：")), 0, 0);
   narrow->addWidget(new QLabel(QStringLiteral("出版者：")), 1, 0);
-  narrow->addWidget(EpubN = new QLineEdit, 1, 1, 1, 3);
+  narrow->addWidget(EpubN = new QLineEdit, 1, 1, 1, 2);
+  narrow->addWidget(Bpubncan = new QPushButton(QStringLiteral("リセット")), 1, 3);
   narrow->addWidget(new QLabel(QStringLiteral("出版年：")), 2, 0);
   narrow->addWidget(EpubY = new QLineEdit, 2, 1);
-  auto* years = new QButtonGroup(this);
+  narrow->addWidget(Bpubycan = new QPushButton(QStringLiteral("リセット")), 2, 3);
+  Bpubncan->setEnabled(false);
+  Bpubycan->setEnabled(false);
+  auto* years = years_ = new QButtonGroup(this);
   narrow->addWidget(RBizen = new QRadioButton(QStringLiteral("以前")), 3, 1);
   narrow->addWidget(RBitti = new QRadioButton(QStringLiteral("一致")), 3, 2);
   narrow->addWidget(RBikou = new QRadioButton(QStringLiteral("以降")), 3, 3);
@@ -186,6 +191,17 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   connect(bunClose, &QPushButton::clicked, this, &TMainForm::N40Click);
   connect(Bagain, &QPushButton::clicked, this, &TMainForm::BagainClick);
   connect(Bup, &QPushButton::clicked, this, &TMainForm::BupClick);
+  connect(EpubN, &QLineEdit::textEdited, this, [this] {
+    Bkensaku2->setEnabled(true);
+    Bpubncan->setEnabled(true);
+  });
+  connect(EpubY, &QLineEdit::textEdited, this, [this] {
+    Bkensaku2->setEnabled(true);
+    Bpubycan->setEnabled(true);
+  });
+  connect(Bpubncan, &QPushButton::clicked, this, &TMainForm::BpubncanClick);
+  connect(Bpubycan, &QPushButton::clicked, this, &TMainForm::BpubycanClick);
+  connect(Bimemode, &QPushButton::clicked, this, &TMainForm::BimemodeClick);
   connect(Bdown, &QPushButton::clicked, this, &TMainForm::BdownClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(RBauto, &QRadioButton::toggled, this, [this](bool on) {
@@ -426,6 +442,23 @@ void TMainForm::BagainClick() {
   Psecond->hide();
   LBkeylist->clear();
   Ekeyword->clear();
+  Ekeyword->setFocus();
+}
+
+void TMainForm::BpubncanClick() { EpubN->clear(); }
+
+void TMainForm::BpubycanClick() {
+  EpubY->clear();
+  // No year relation is chosen afterwards.
+  years_->setExclusive(false);
+  for (QRadioButton* b : {RBizen, RBitti, RBikou}) b->setChecked(false);
+  years_->setExclusive(true);
+}
+
+void TMainForm::BimemodeClick() {
+  bimemodeTag = bimemodeTag == 0 ? 1 : 0;
+  Bimemode->setText(bimemodeTag == 1 ? QStringLiteral("日本語モード変更・現在はOFF") : QStringLiteral("日本語モード変更・現在はON"));
+  Ekeyword->setAttribute(Qt::WA_InputMethodEnabled, bimemodeTag == 0);
   Ekeyword->setFocus();
 }
 

@@ -7,6 +7,7 @@
 
 #include "C_skensaku.h"
 
+class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -47,6 +48,9 @@ class TMainForm : public QMainWindow {
   void N40Click();             // 分類番号で検索
   void BbunruienterClick();
   void BagainClick();
+  void BpubncanClick();
+  void BpubycanClick();
+  void BimemodeClick();
   void BupClick();
   void BdownClick();
 
@@ -102,6 +106,10 @@ class TMainForm : public QMainWindow {
   QRadioButton* RBitti = nullptr;
   QRadioButton* RBikou = nullptr;
   QPushButton* Bkensaku2 = nullptr;
+  QPushButton* Bpubncan = nullptr;
+  QPushButton* Bpubycan = nullptr;
+  QPushButton* Bimemode = nullptr;
+  int bimemodeTag = 0;
   QProgressBar* PBzenbun = nullptr;
   QFrame* Psecond = nullptr;
   QLineEdit* Ekeyword2 = nullptr;
@@ -122,6 +130,7 @@ class TMainForm : public QMainWindow {
   void RunAndWait(const QString& file, const QString& argument);
 
   QHash<int, QAction*> switchItems_;
+  QButtonGroup* years_ = nullptr;
   CSkensaku& program_;
   frame::ProgramFrame* frame_ = nullptr;
   TSyousaiDialog* syousai_ = nullptr;

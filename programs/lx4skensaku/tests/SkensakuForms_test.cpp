@@ -425,6 +425,26 @@ TEST_F(SkensakuTest, DialogWindowStatesWhenRemembering) {
   EXPECT_EQ(GetLines(Local("LX4LENV/LXZ/lxz_skensaku_2.txt")).size(), 4);
 }
 
+TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
+  TMainForm* f = Open();
+  f->EpubN->setText(QStringLiteral("星出版"));
+  f->Ekeyword->setText(QStringLiteral("図書館"));
+  bool opened = false;
+  WhenModal([&](QWidget*) { opened = true; });
+  f->BkeywordenterClick();
+  EXPECT_TRUE(opened);  // only item 2 is of that publisher: it opens at once
+  EXPECT_EQ(program_.singleHit, 2);
+  f->BpubncanClick();
+  f->EpubY->setText("2000");
+  f->BpubycanClick();
+  EXPECT_TRUE(f->EpubY->text().isEmpty());
+  EXPECT_FALSE(f->RBizen->isChecked() || f->RBitti->isChecked() || f->RBikou->isChecked());
+  f->BkeywordenterClick();
+  EXPECT_EQ(f->LBitiran->count(), 2);
+  f->BimemodeClick();
+  EXPECT_EQ(f->Bimemode->text(), QStringLiteral("日本語モード変更・現在はOFF"));
+}
+
 TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {
   Put(Local("LX4LENV/readonly.txt"), "1\r\n");
   QDir().mkpath(Local("LX4LGS"));

@@ -1,5 +1,7 @@
 #include "U_tien.h"
 
+#include "U_seisan.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -343,7 +345,9 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
   N8 = file->addAction(QStringLiteral("一覧出力"));
   N9 = file->addAction(QStringLiteral("一括返却"));
+  N13 = file->addAction(QStringLiteral("紛失精算"));
   N3 = file->addAction(QStringLiteral("このメニューを終了する"));
+  connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
   connect(N8, &QAction::triggered, this, &TMainForm::N8Click);
   connect(N9, &QAction::triggered, this, &TMainForm::N9Click);
   connect(N3, &QAction::triggered, this, &QWidget::close);
@@ -636,6 +640,13 @@ void TMainForm::N9Click() {
   } else {
     Phenkyaku->hide();
   }
+}
+
+void TMainForm::N13Click() {
+  QStringList users;
+  for (int i = 0; i < CBukubun->count(); ++i) users << CBukubun->itemText(i);
+  TSeisanDialog dialog(program_, users, this);
+  dialog.exec();
 }
 
 void TMainForm::N8Click() {

@@ -75,7 +75,7 @@ class TMainForm : public QMainWindow {
   QPushButton* Btokusoku = nullptr;
   QCheckBox* CBtokuPre = nullptr;
   QPushButton* Bsyosihenkou = nullptr;
-  QAction *N8 = nullptr, *N9 = nullptr, *N3 = nullptr, *N10 = nullptr, *N11 = nullptr, *N15 = nullptr;
+  QAction *N13 = nullptr, *N8 = nullptr, *N9 = nullptr, *N3 = nullptr, *N10 = nullptr, *N11 = nullptr, *N15 = nullptr;
 
   // Handlers.
   void FormCreate();
@@ -87,6 +87,8 @@ class TMainForm : public QMainWindow {
   void BhencanClick();
   void BhenokClick();
   void N9Click();
+  void N13Click();
+  class TSeisanDialog* SeisanDialog = nullptr;
   void N8Click();
   void CByohikiClick();
   void CBskubunClick();

@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include "TienFixture.h"
+#include "U_seisan.h"
 #include "U_tien.h"
 #include "platform/SingleInstance.h"
 #include "ui/Script.h"
@@ -257,6 +258,23 @@ TEST_F(TienForm, TheDetailPageChecksABlockAndCorrectsARecord) {
   script.Push(ui::Answer::OK);
   form->SGsyousaiClick(5, 1);
   EXPECT_EQ(BoxTexts().last(), "この登録番号に書誌データはありません！");
+}
+
+TEST_F(TienForm, TheSettlementDialogChargesTheChosenBorrowers) {
+  form->SGuserkasiClick(0, 0);
+  TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
+  dialog.FormActivate();
+  ASSERT_EQ(dialog.SGuserkasi->rowCount(), 1);
+  EXPECT_EQ(dialog.SGuserkasi->item(0, 2)->text(), "1001250001");
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
+  dialog.Ehutanritu->setText("50");
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "1100");
+  Put("\\LX4\\Bin\\LX4fptien.ods", "x");
+  script.Push(ui::Answer::OK);
+  dialog.BprintClick();
+  const QString data = platform::FromCp932(Read(kTienPrintDataPath));
+  EXPECT_TRUE(data.startsWith("2,0,\r\n青葉小学校,2025/6/10\r\n\r\n番号,利用者ID,所属,氏名,貸出残,遅延数,精算額合計,"));
+  EXPECT_TRUE(data.contains(",1100,000042,ぐりとぐら,500,000043,はらぺこ_あおむし,600,"));
 }
 
 TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {

@@ -30,6 +30,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "search/tests/SearchFixture.h"
+#include "search/HitRows.h"
 #include "ui/Script.h"
 
 // The version text the program file carries.
@@ -443,6 +444,39 @@ TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
   EXPECT_EQ(f->LBitiran->count(), 2);
   f->BimemodeClick();
   EXPECT_EQ(f->Bimemode->text(), QStringLiteral("日本語モード変更・現在はOFF"));
+}
+
+TEST_F(SkensakuTest, ResultListRowsOpenTheirItems) {
+  TMainForm* f = Open();
+  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
+  f->BkeywordenterClick();
+  QList<QStringList> rows;
+  search::FillResultList(program_.state.itiran, 0, 0, rows);
+  TItiranDialog* l = f->itiran();
+  l->SetRows(rows);
+  ASSERT_EQ(l->SGitiran->rowCount(), 2);
+  EXPECT_EQ(l->SGitiran->item(0, 1)->text(), "000002");
+  bool opened = false;
+  WhenModal([&](QWidget* w) {
+    opened = true;
+    auto* d = qobject_cast<TSyousaiDialog*>(w);
+    EXPECT_EQ(d->Field("EbookN"), QStringLiteral("宇宙と図書館"));
+    EXPECT_EQ(d->Lznum->text(), "2");
+    EXPECT_EQ(d->Lsentory->text(), "1");
+  });
+  EXPECT_EQ(l->SGitiranClick(0), 0);
+  EXPECT_TRUE(opened);
+  ui::TestScript script;
+  EXPECT_EQ(l->SGitiranClick(5), -1);  // below the last hit
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("指定の書誌エントリーから書誌データをリードできませんでした！"));
+  // Sorted by title one way and then the other.
+  l->L0Click(2);
+  const QString first = l->SGitiran->item(0, 1)->text();
+  l->RBds->setChecked(true);
+  l->L0Click(2);
+  EXPECT_EQ(l->SGitiran->item(1, 1)->text(), first);
+  EXPECT_NE(l->SGitiran->item(0, 1)->text(), first);
 }
 
 TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {

@@ -21,6 +21,15 @@ QString LeftChars(const QString& text, int n) {
 
 }  // namespace
 
+QString CsvField(const QString& text) {
+  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
+      !text.contains(QLatin1Char('\r')))
+    return text;
+  QString q = text;
+  q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+  return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
 QStringList OverdueListLines(const LoanGrid& grid, const ListHead& head, int mode, bool selectedOnly, bool preview) {
   QStringList out;
   out << (mode == 1 ? QStringLiteral("貸出・遅延図書一覧") : (preview ? QStringLiteral("0,1,") : QStringLiteral("0,0,")));
@@ -37,10 +46,12 @@ QStringList OverdueListLines(const LoanGrid& grid, const ListHead& head, int mod
     if (selectedOnly && c.value(col::kTick) != kTick) continue;
     QString title = c.value(col::kTitle);
     if (mode == 0) title = LeftChars(title, 16);
-    out << QStringList{c.value(col::kRowNumber), c.value(col::kMaterialNumber), title, c.value(col::kClassification),
+    QStringList fields{c.value(col::kRowNumber), c.value(col::kMaterialNumber), title, c.value(col::kClassification),
                        c.value(col::kUserId), c.value(col::kUserClass), c.value(col::kUserName),
-                       c.value(col::kLendDate), c.value(col::kState)}
-               .join(QLatin1Char(','));
+                       c.value(col::kLendDate), c.value(col::kState)};
+    if (mode == 1)
+      for (QString& f : fields) f = CsvField(f);
+    out << fields.join(QLatin1Char(','));
   }
   return out;
 }

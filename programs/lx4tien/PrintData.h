@@ -21,6 +21,10 @@ inline const QString kOpenMacroText = QStringLiteral(
     "Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
     "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）");
 
+// A field of a list file that people open (file mode): quoted, inner quotes doubled, when it holds a comma,
+// a quote or a line break. Print data keep their fields as they stand.
+QString CsvField(const QString& text);
+
 // What the list's head shows: the four totals labels and the texts of the filter choices.
 struct ListHead {
   QString todayText;

@@ -437,6 +437,11 @@ TEST_F(TienData, PrintDataFilesAreWrittenByteForByte) {
   EXPECT_EQ(file[0], "貸出・遅延図書一覧");
   EXPECT_EQ(file[9], "番号,資料番号,タイトル,分類番号,利用者ID,所属,利用者名,貸出日,状態");
   EXPECT_EQ(file[11].section(',', 2, 2), "とても長いタイトルの本のなまえです１２３");
+  // A file for people keeps a title with a comma in one quoted field; print data keep it as it stands.
+  LoanGrid commas = HandGrid();
+  commas[1][col::kTitle] = "ぐり,ぐら";
+  EXPECT_EQ(OverdueListLines(commas, head, 1, false, false)[10].section(',', 2, 3), "\"ぐり,ぐら\"");
+  EXPECT_EQ(OverdueListLines(commas, head, 0, false, false)[10].section(',', 2, 3), "ぐり,ぐら");
 
   // Letters: the pupil's rows 2-3 make one line, the staff's row 4 one, the pupil's row 5 another.
   ASSERT_EQ(WriteListFile(kTokuPrintDataPath, TokusokuLines(HandGrid(), "青葉小学校", "2025/6/10", false)), 0);

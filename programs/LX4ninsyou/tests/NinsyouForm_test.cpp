@@ -20,6 +20,7 @@
 #include "C_ninsyou.h"
 #include "U_ninsyou.h"
 #include "menus/Login.h"
+#include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -39,23 +40,9 @@ const QString kScrt = QStringLiteral("\\LXBASEGYO\\LXI\\scrt.lxi");
 const QString kRights = QStringLiteral("\\LXBASEGYO\\LXI\\ninsyou.lxi");
 const QString kSystem = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
 
-void Put(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).path());
-  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
-}
-
-QByteArray Crlf(const QStringList& lines) {
-  QByteArray b;
-  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
-  return b;
-}
-
-QByteArray Read(const QString& suitePath) {
-  QByteArray b;
-  platform::ReadWholeFile(platform::MapPath(suitePath), b);
-  return b;
-}
+using lx::testing::Put;
+using lx::testing::Crlf;
+using lx::testing::Read;
 
 // The user lines as the start menu's login reads them.
 int Login(const QString& user, const QString& password, int menu) {

@@ -10,6 +10,7 @@
 
 #include "C_user.h"
 #include "V32NameFile.h"
+#include "platform/tests/SuiteFiles.h"
 #include "platform/LittleEndian.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -24,23 +25,9 @@ const char kLxBuildText[] = "Bld.144 2017/04/06";
 namespace lx::luser {
 namespace {
 
-QByteArray Crlf(const QStringList& lines) {
-  QByteArray b;
-  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
-  return b;
-}
-
-void Put(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).path());
-  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
-}
-
-QByteArray Read(const QString& suitePath) {
-  QByteArray b;
-  platform::ReadWholeFile(platform::MapPath(suitePath), b);
-  return b;
-}
+using lx::testing::Put;
+using lx::testing::Crlf;
+using lx::testing::Read;
 
 const QStringList kTail = {"11,0", "12,0", "13,0,0,0,0,0", "14,0,0,0,0,0,0,0,0,0,0,0"};
 

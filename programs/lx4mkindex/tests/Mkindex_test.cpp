@@ -19,6 +19,7 @@
 
 #include "C_mkindex.h"
 #include "U_mkindex.h"
+#include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -34,23 +35,9 @@ const char kLxBuildText[] = "Bld.046 2016/08/18";
 namespace lx::mkindex {
 namespace {
 
-void Put(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).path());
-  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
-}
-
-QByteArray Read(const QString& suitePath) {
-  QByteArray b;
-  platform::ReadWholeFile(platform::MapPath(suitePath), b);
-  return b;
-}
-
-QByteArray Crlf(const QStringList& lines) {
-  QByteArray b;
-  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
-  return b;
-}
+using lx::testing::Put;
+using lx::testing::Crlf;
+using lx::testing::Read;
 
 void Le16(QByteArray& b, int at, int v) {
   b[at] = char(v & 0xFF);

@@ -27,6 +27,7 @@
 #include "U_itiran.h"
 #include "U_skensaku.h"
 #include "U_syousai.h"
+#include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "search/tests/SearchFixture.h"
@@ -40,11 +41,7 @@ const char kLxBuildText[] = "Bld.232 2016/09/02";
 namespace lx::skensaku {
 namespace {
 
-QByteArray Crlf(const QStringList& lines) {
-  QString t;
-  for (const QString& l : lines) t += l + QStringLiteral("\r\n");
-  return platform::ToCp932(t);
-}
+using lx::testing::Crlf;
 
 class SkensakuTest : public search::test::SearchTest {
  protected:

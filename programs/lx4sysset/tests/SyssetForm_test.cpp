@@ -20,6 +20,7 @@
 
 #include "C_sysset.h"
 #include "U_sysset.h"
+#include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -38,24 +39,9 @@ namespace {
 const QString kSysenv = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
 const QString kLock = QStringLiteral("\\LXBASEGYO\\HAITA\\lsysenv_H.txt");
 
-void Put(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).path());
-  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
-}
-
-// Lines as CP932 with CR LF, built by hand.
-QByteArray Crlf(const QStringList& lines) {
-  QByteArray b;
-  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
-  return b;
-}
-
-QByteArray Read(const QString& suitePath) {
-  QByteArray b;
-  platform::ReadWholeFile(platform::MapPath(suitePath), b);
-  return b;
-}
+using lx::testing::Put;
+using lx::testing::Crlf;
+using lx::testing::Read;
 
 bool Exists(const QString& suitePath) { return QFileInfo::exists(platform::MapPath(suitePath)); }
 

@@ -21,6 +21,7 @@
 
 #include "C_tanmatu.h"
 #include "U_tanmatu.h"
+#include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -37,29 +38,14 @@ namespace {
 
 const QString kTanmatu = QStringLiteral("C:\\LX4LENV\\ltanmatu.txt");
 
-void Put(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).path());
-  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
-}
-
-// Lines as CP932 with CR LF, built by hand.
-QByteArray Crlf(const QStringList& lines) {
-  QByteArray b;
-  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
-  return b;
-}
+using lx::testing::Put;
+using lx::testing::Crlf;
+using lx::testing::Read;
 
 // The folders the start menu creates on the data drive.
 void StartMenuFolders() {
   platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
   platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
-}
-
-QByteArray Read(const QString& suitePath) {
-  QByteArray b;
-  platform::ReadWholeFile(platform::MapPath(suitePath), b);
-  return b;
 }
 
 const QStringList kCommonTail = {"19,0", "20,0", "21,0", "22,0,0,0", "23,0,0,0,0", "24,0", "25,0", "31,0",

@@ -26,6 +26,7 @@
 #include "C_ztouroku.h"
 #include "ImeReading.h"
 #include "U_ztouroku.h"
+#include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -40,17 +41,9 @@ const char kLxBuildText[] = "Bld.458 2026/12/21";
 namespace lx::ztouroku {
 namespace {
 
-void Put(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).path());
-  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
-}
-
-QByteArray Crlf(const QStringList& lines) {
-  QByteArray b;
-  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
-  return b;
-}
+using lx::testing::Put;
+using lx::testing::Crlf;
+using lx::testing::Read;
 
 // A stored record's text (UTF-16LE).
 QString RecordText(const QString& suitePath, int offset, int size) {
@@ -58,12 +51,6 @@ QString RecordText(const QString& suitePath, int offset, int size) {
   platform::ReadWholeFile(platform::MapPath(suitePath), b);
   b = b.mid(offset, size);
   return QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData()), b.size() / 2);
-}
-
-QByteArray Read(const QString& suitePath) {
-  QByteArray b;
-  platform::ReadWholeFile(platform::MapPath(suitePath), b);
-  return b;
 }
 
 qint64 Le(const QByteArray& b, int offset, int size) {

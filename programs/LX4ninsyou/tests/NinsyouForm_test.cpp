@@ -20,6 +20,7 @@
 #include "C_ninsyou.h"
 #include "U_ninsyou.h"
 #include "menus/Login.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -348,13 +349,7 @@ TEST(LX4ninsyouProgram, StartsAndClosesThroughTheFrame) {
   p.start(exe, {QStringLiteral("0")});
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt"));
-  bool seen = false;
-  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
-    QThread::msleep(50);
-    QByteArray b;
-    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("3,LXBASEV4・認証設定")));
-  }
-  ASSERT_TRUE(seen);
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("3,LXBASEV4・認証設定")));
   EXPECT_EQ(platform::RequestClose(QStringLiteral("lx4ninsyou003"), QStringLiteral("LXBASEV4・認証設定"), 10000),
             platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));

@@ -31,6 +31,7 @@
 #include "U_mypage.h"
 #include "U_user.h"
 #include "U_usindex.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -522,20 +523,8 @@ TEST(Lx4userProgram, StartsAndClosesThroughTheFrame) {
   p.start(exe, {});
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
-  bool seen = false;
-  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
-    QThread::msleep(50);
-    QByteArray b;
-    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("204,LXBASEV4・利用者管理")));
-  }
-  ASSERT_TRUE(seen);
-  // The launch record is written while the main form is created; the close channel listens once the loop runs.
-  int closed = platform::kCloseNoListener;
-  for (int waited = 0; waited < 10000 && closed == platform::kCloseNoListener; waited += 50) {
-    closed = platform::RequestClose(QStringLiteral("lx4user204"), kUserCaption, 10000);
-    if (closed == platform::kCloseNoListener) QThread::msleep(50);
-  }
-  EXPECT_EQ(closed, platform::kCloseHandled);
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("204,LXBASEV4・利用者管理")));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4user204"), kUserCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   QByteArray b;

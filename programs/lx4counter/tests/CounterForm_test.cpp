@@ -20,6 +20,7 @@
 #include "C_counter.h"
 #include "U_counter.h"
 #include "circulation/tests/DeskFixture.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
@@ -314,20 +315,8 @@ TEST(Lx4counterProgram, StartsAndClosesThroughTheFrame) {
   p.start(exe, QStringList{});
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"));
-  bool seen = false;
-  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
-    QThread::msleep(50);
-    QByteArray b;
-    seen = platform::ReadWholeFile(record, b) && platform::FromCp932(b).contains(QStringLiteral("201,"));
-  }
-  ASSERT_TRUE(seen);
-  // The close channel listens once the main form is shown.
-  int closed = platform::kCloseNoListener;
-  for (int waited = 0; waited < 10000 && closed != platform::kCloseHandled; waited += 100) {
-    closed = platform::RequestClose(QStringLiteral("lx4counter201"), kCounterCaption, 10000);
-    if (closed != platform::kCloseHandled) QThread::msleep(100);
-  }
-  EXPECT_EQ(closed, platform::kCloseHandled);
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("201,")));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4counter201"), kCounterCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   QByteArray b;

@@ -19,6 +19,7 @@
 
 #include "C_mkindex.h"
 #include "U_mkindex.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -347,19 +348,8 @@ TEST(Lx4mkindexProgram, ClosingStartsTheCallerInItsPlace) {
   p.start(exe, {QStringLiteral("5")});
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"));
-  bool seen = false;
-  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
-    QThread::msleep(50);
-    QByteArray b;
-    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("408,") + kMkindexCaption));
-  }
-  ASSERT_TRUE(seen);
-  int closed = platform::kCloseNoListener;
-  for (int tries = 0; tries < 100 && closed == platform::kCloseNoListener; ++tries) {
-    closed = platform::RequestClose(QStringLiteral("lx4mkindex408"), kMkindexCaption, 10000);
-    if (closed == platform::kCloseNoListener) QThread::msleep(100);
-  }
-  EXPECT_EQ(closed, platform::kCloseHandled);
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("408,") + kMkindexCaption));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4mkindex408"), kMkindexCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   EXPECT_EQ(Read(QStringLiteral("\\restarted.txt")), QByteArray("5\n"));

@@ -25,6 +25,7 @@
 #include "U_school.h"
 #include "U_users.h"
 #include "U_web.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -418,13 +419,7 @@ TEST(Lx4schoolProgram, StartsAndClosesThroughTheFrame) {
   p.start(exe, {QStringLiteral("0")});
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
-  bool seen = false;
-  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
-    QThread::msleep(50);
-    QByteArray b;
-    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("2,LXBASEV4・学校設定")));
-  }
-  ASSERT_TRUE(seen);
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("2,LXBASEV4・学校設定")));
   QProcess second;
   second.setProcessEnvironment(env);
   second.start(exe, {QStringLiteral("0")});

@@ -20,6 +20,7 @@
 
 #include "C_sysset.h"
 #include "U_sysset.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -310,13 +311,7 @@ TEST(Lx4syssetProgram, StartsAndClosesThroughTheFrame) {
   p.start(exe, {QStringLiteral("0")});
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt"));
-  bool seen = false;
-  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
-    QThread::msleep(50);
-    QByteArray b;
-    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("5,LXBASEV4・システム設定")));
-  }
-  ASSERT_TRUE(seen);
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("5,LXBASEV4・システム設定")));
   // A second start ends at once, silently.
   QProcess second;
   second.setProcessEnvironment(env);

@@ -21,6 +21,7 @@
 
 #include "C_tanmatu.h"
 #include "U_tanmatu.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -330,13 +331,7 @@ TEST(Lx4tanmatuProgram, StartsAndClosesThroughTheFrame) {
   p.start(exe, {QStringLiteral("111")});
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"));
-  bool seen = false;
-  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
-    QThread::msleep(50);
-    QByteArray b;
-    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("6,LXBASEV4・端末設定")));
-  }
-  ASSERT_TRUE(seen);
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("6,LXBASEV4・端末設定")));
   EXPECT_EQ(platform::RequestClose(QStringLiteral("lx4tanmatu006"), QStringLiteral("LXBASEV4・端末設定"), 10000),
             platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));

@@ -20,6 +20,7 @@
 #include "TienFixture.h"
 #include "U_seisan.h"
 #include "U_tien.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/SingleInstance.h"
 #include "ui/Script.h"
 
@@ -293,19 +294,8 @@ TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {
   p.start(exe, {});
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
-  bool seen = false;
-  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
-    QThread::msleep(50);
-    QByteArray b;
-    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("202,LXBASEV4・貸出状況")));
-  }
-  ASSERT_TRUE(seen);
-  int closed = platform::kCloseNoListener;
-  for (int waited = 0; waited < 10000 && closed == platform::kCloseNoListener; waited += 50) {
-    closed = platform::RequestClose(QStringLiteral("lx4tien203"), kTienCaption, 10000);
-    if (closed == platform::kCloseNoListener) QThread::msleep(50);
-  }
-  EXPECT_EQ(closed, platform::kCloseHandled);
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("202,LXBASEV4・貸出状況")));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4tien203"), kTienCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   QByteArray b;

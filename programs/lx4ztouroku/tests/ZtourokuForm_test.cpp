@@ -26,6 +26,7 @@
 #include "C_ztouroku.h"
 #include "ImeReading.h"
 #include "U_ztouroku.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -978,20 +979,8 @@ TEST(Lx4ztourokuProgram, StartsAndClosesThroughTheFrame) {
   p.start(exe, {QStringLiteral("1")});
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt"));
-  bool seen = false;
-  for (int waited = 0; waited < 20000 && !seen; waited += 50) {
-    QThread::msleep(50);
-    QByteArray b;
-    seen = platform::ReadWholeFile(record, b) && b.contains(platform::ToCp932(QStringLiteral("101,") + kZtourokuCaption));
-  }
-  ASSERT_TRUE(seen);
-  // The close channel listens once the message loop runs, a moment after the launch record is written.
-  int closed = platform::kCloseNoListener;
-  for (int waited = 0; waited < 10000 && closed == platform::kCloseNoListener; waited += 50) {
-    closed = platform::RequestClose(QStringLiteral("lx4ztou101"), kZtourokuCaption, 10000);
-    if (closed == platform::kCloseNoListener) QThread::msleep(50);
-  }
-  EXPECT_EQ(closed, platform::kCloseHandled);
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("101,") + kZtourokuCaption));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4ztou101"), kZtourokuCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   QByteArray b;

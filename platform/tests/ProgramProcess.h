@@ -1,0 +1,39 @@
+#pragma once
+// For tests that start a real program of the suite: waiting for what it writes, and asking it to close.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+#include <QThread>
+
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/SingleInstance.h"
+
+namespace lx::testing {
+
+// Waits until the file at a native path holds `text` (as CP932 bytes); false after `ms`.
+inline bool WaitForFileText(const QString& nativePath, const QString& text, int ms = 20000) {
+  const QByteArray wanted = lx::platform::ToCp932(text);
+  QElapsedTimer t;
+  t.start();
+  for (;;) {
+    QByteArray b;
+    if (lx::platform::ReadWholeFile(nativePath, b) && b.contains(wanted)) return true;
+    if (t.elapsed() > ms) return false;
+    QThread::msleep(50);
+  }
+}
+
+// Asks the program listening under `name` to close its window `caption`, again while nobody listens yet (a
+// program that has only just started). The result of platform::RequestClose.
+inline int CloseProgramWindow(const QString& name, const QString& caption, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  for (;;) {
+    const int closed = lx::platform::RequestClose(name, caption, ms);
+    if (closed != lx::platform::kCloseNoListener || t.elapsed() > ms) return closed;
+    QThread::msleep(50);
+  }
+}
+
+}  // namespace lx::testing

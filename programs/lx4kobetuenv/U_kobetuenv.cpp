@@ -1,0 +1,394 @@
+#include "U_kobetuenv.h"
+
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
+#include "frame/ProgramWindow.h"
+#include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/MessageBox.h"
+
+namespace lx::kobetuenv {
+
+namespace {
+constexpr int kWideGrid = 555;
+constexpr int kNarrowGrid = 265;
+}  // namespace
+
+TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
+    : QMainWindow(parent), program_(program) {
+  program_.table = tableNumber;
+  program_.startedWithNumber = tableNumber > 0;
+  setWindowTitle(kKobetuCaption);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  Lheading = new QLabel(kHeadingText, central);
+  Ltitle = new QLabel(central);
+  CBkoumoku = new QComboBox(central);
+  for (int t = 1; t <= 8; ++t) CBkoumoku->addItem(TableTextByNumber(t)->title);
+  CBkoumoku->setCurrentIndex(-1);
+  CBkoumoku->setToolTip(QStringLiteral("設定する個別館情報の種類を指定します。"));
+  Pexp = new QWidget(central);
+  auto* expLayout = new QVBoxLayout(Pexp);
+  Lexp = new QLabel(Pexp);
+  Lexp->setWordWrap(true);
+  expLayout->addWidget(Lexp);
+  PexpMise = new QLabel(QStringLiteral("割引率の％は入力しません。（数値のみ入力）\n"
+                                       "計算式は、表示されるリストをクリックして設定します。\n"
+                                       "割引計算式は、端数処理を割引計算・税計算の後で一括して処理する場合は、"
+                                       "「一括処理」を指定します。割引計算後に端数処理する場合は、「切り捨て」"
+                                       "または「四捨五入」を指定します。\n"
+                                       "税計算の端数処理は、「一括処理」にも適用されます。"),
+                        central);
+  PexpMise->setWordWrap(true);
+  PexpMise->hide();
+  SGdata = new QTableWidget(kGridRows - 1, kGridCols, central);
+  SGdata->hide();
+  LBsekisan = new QListWidget(central);
+  LBsekisan->addItems(SekisanItems());
+  LBsekisan->hide();
+  LBsiki = new QListWidget(central);
+  LBsiki->addItems(SikiItems());
+  LBsiki->hide();
+  Lsetumei = new QLabel(QStringLiteral("セルをクリックして、直接入力して下さい。"), central);
+  Lsetumei->hide();
+  Lhaita = new QLabel(QStringLiteral("排他有効"), central);
+  Lhaita->setToolTip(QStringLiteral("排他処理の状態を表示します。"));
+  Lidhttp = new QLabel(QStringLiteral("◇"), central);
+  Pkousinrireki = new QWidget(central);
+  auto* pl = new QVBoxLayout(Pkousinrireki);
+  pl->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
+  pl->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
+  auto* LclosePrireki = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
+  pl->addWidget(LclosePrireki);
+  Pkousinrireki->hide();
+
+  Bsave = new QPushButton(QStringLiteral("設定を保存"), central);
+  Bsave->setToolTip(QStringLiteral("変更したデータを保存します。"));
+  Bsave->setEnabled(false);
+  Bcan = new QPushButton(QStringLiteral("中止"), central);
+  Bcan->setToolTip(QStringLiteral("設定を保存しないで、現在の設定を終了します。"));
+  Bcan->hide();
+  BdelClass = new QPushButton(QStringLiteral("クラス情報を削除"), central);
+  BdelClass->hide();
+  BBclose = new QPushButton(QStringLiteral("閉じる"), central);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(Lheading);
+  top->addStretch();
+  top->addWidget(Lhaita);
+  top->addWidget(Lidhttp);
+  layout->addLayout(top);
+  layout->addWidget(Ltitle);
+  layout->addWidget(CBkoumoku);
+  layout->addWidget(Pexp);
+  layout->addWidget(PexpMise);
+  auto* mid = new QHBoxLayout;
+  mid->addWidget(SGdata);
+  mid->addWidget(LBsekisan);
+  mid->addWidget(LBsiki);
+  layout->addLayout(mid);
+  layout->addWidget(Lsetumei);
+  layout->addWidget(Pkousinrireki);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(BdelClass);
+  bottom->addStretch();
+  bottom->addWidget(Bsave);
+  bottom->addWidget(Bcan);
+  bottom->addWidget(BBclose);
+  layout->addLayout(bottom);
+  setCentralWidget(central);
+
+  frame_ = new frame::ProgramFrame(this, program_.session, program_.info);
+  frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
+  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  QMenu* N2 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  frame_->AddHelpItems(N2);
+  connect(N2->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, this, &TMainForm::N7Click);
+
+  connect(SGdata, &QTableWidget::cellClicked, this,
+          [this](int row, int col) { SGdataClick(row + 1, col); });
+  connect(SGdata->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            if (hint == QAbstractItemDelegate::SubmitModelCache) SGdataKeyPress();
+          });
+  SGdata->installEventFilter(this);
+  connect(LBsekisan, &QListWidget::itemClicked, this, &TMainForm::LBsekisanClick);
+  connect(LBsiki, &QListWidget::itemClicked, this, &TMainForm::LBsikiClick);
+  connect(Bsave, &QPushButton::clicked, this, [this] { BsaveClick(); });
+  connect(Bcan, &QPushButton::clicked, this, &TMainForm::BcanClick);
+  connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
+  connect(BdelClass, &QPushButton::clicked, this, &TMainForm::BdelClassClick);
+  connect(CBkoumoku, &QComboBox::activated, this, &TMainForm::CBkoumokuClick);
+  connect(CBkoumoku, &QComboBox::activated, this, &TMainForm::CBkoumokuChange);
+  connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
+
+  new ui::FormScaler(this, size());
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+void TMainForm::ShowTableTexts() {
+  const TableText* t = TableTextByNumber(program_.table);
+  CBkoumoku->setVisible(!program_.startedWithNumber);
+  if (!t) {
+    Ltitle->setText(kChooseTitle);
+    Lexp->setText(kChooseExplanation);
+    Pexp->show();
+    return;
+  }
+  Ltitle->setText(t->title);
+  Lexp->setText(t->explanation);
+  Pexp->setVisible(program_.table != 9);
+  BdelClass->setVisible(program_.table == 7);
+  PexpMise->setVisible(program_.table == 1);
+}
+
+void TMainForm::FormCreate() {
+  ShowTableTexts();
+  if (!frame_->FormCreate()) return;  // the update was chosen: the program ends
+  started_ = true;
+  if (program_.table >= 1 && program_.table <= kTableCount) OpenTable();
+}
+
+void TMainForm::SetUpGrid() {
+  const TableText* t = TableTextByNumber(program_.table);
+  QStringList headings{QStringLiteral("コード"), t ? t->heading : QString()};
+  if (program_.table == 1)
+    headings << QStringLiteral("　割引率") << QStringLiteral(" 割引計算処理") << QStringLiteral("税計算処理");
+  SGdata->setHorizontalHeaderLabels(headings);
+  for (int c = 0; c < kGridCols; ++c) SGdata->setColumnHidden(c, c >= headings.size());
+  SGdata->setMinimumWidth(program_.table == 1 ? kWideGrid : kNarrowGrid);
+}
+
+void TMainForm::OpenTable() {
+  SetUpGrid();
+  const int rc = LoadCodeTable(program_);
+  if (rc == -999) ui::ShowMessage(this, kLockRefusedText);
+  ShowGrid();
+  SGdata->show();
+  ShowNextEntry(1);
+  Lsetumei->show();
+}
+
+void TMainForm::ShowGrid() {
+  filling_ = true;
+  for (int r = 1; r < kGridRows; ++r)
+    for (int c = 0; c < kGridCols; ++c) {
+      const QString& v = program_.grid[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      QTableWidgetItem* item = SGdata->item(r - 1, c);
+      if (!item) SGdata->setItem(r - 1, c, new QTableWidgetItem(v));
+      else if (item->text() != v) item->setText(v);
+    }
+  filling_ = false;
+}
+
+void TMainForm::TakeGrid() {
+  for (int r = 1; r < kGridRows; ++r)
+    for (int c = 0; c < kGridCols; ++c) {
+      const QTableWidgetItem* item = SGdata->item(r - 1, c);
+      program_.grid[static_cast<size_t>(r)][static_cast<size_t>(c)] = item ? CleanCellText(item->text()) : QString();
+    }
+}
+
+void TMainForm::ShowNextEntry(int from) {
+  int row = 1;
+  if (program_.lastLoad != -999) {
+    TakeGrid();
+    const int next = PrepareNextEntry(program_.grid, from);
+    ShowGrid();
+    if (next > 0) row = next;
+  }
+  SGdata->setCurrentCell(row - 1, 1);
+}
+
+void TMainForm::FormActivate() {
+  frame_->FormActivate();
+}
+
+void TMainForm::MarkChanged() {
+  program_.changed = true;
+  Bsave->setEnabled(true);
+}
+
+void TMainForm::SGdataClick(int row, int col) {
+  const QStringList fixed = FixedNames(program_.table);
+  if (row >= 1 && row <= fixed.size()) {
+    ui::ShowMessage(this, kFixedRowText);
+    SGdata->item(row - 1, 1)->setText(fixed[row - 1]);
+    return;
+  }
+  if (program_.table == 1 && col == 3) {
+    LBsekisan->show();
+    LBsiki->hide();
+  } else if (program_.table == 1 && col == 4) {
+    LBsiki->show();
+    LBsekisan->hide();
+  } else {
+    LBsekisan->hide();
+    LBsiki->hide();
+  }
+  if (QTableWidgetItem* item = SGdata->item(row - 1, col)) SGdata->editItem(item);
+  for (int i = 0; i < fixed.size(); ++i) SGdata->item(i, 1)->setText(fixed[i]);
+}
+
+void TMainForm::LBsekisanClick() {
+  if (QTableWidgetItem* item = SGdata->currentItem(); item && LBsekisan->currentItem())
+    item->setText(LBsekisan->currentItem()->text());
+  LBsekisan->hide();
+  MarkChanged();
+}
+
+void TMainForm::LBsikiClick() {
+  if (QTableWidgetItem* item = SGdata->currentItem(); item && LBsiki->currentItem())
+    item->setText(LBsiki->currentItem()->text());
+  LBsiki->hide();
+  MarkChanged();
+}
+
+void TMainForm::SGdataKeyPress() {
+  if (filling_ || program_.table < 1) return;
+  int row = SGdata->currentRow();
+  int col = SGdata->currentColumn();
+  if (row < 0) return;
+  if (program_.table == 1) {
+    QTableWidgetItem* item = SGdata->item(row, col);
+    const QString v = item ? item->text() : QString();
+    if (col == 3 && (v == QLatin1String("0") || v == QLatin1String("1") || v == QLatin1String("2")))
+      item->setText(SekisanItems()[v.toInt()]);
+    if (col == 4 && (v == QLatin1String("0") || v == QLatin1String("1"))) item->setText(SikiItems()[v.toInt()]);
+    if (col >= 4) {
+      col = 1;
+      row = std::min(row + 1, kGridRows - 2);
+    } else {
+      ++col;
+    }
+  } else {
+    row = std::min(row + 1, kGridRows - 2);
+  }
+  MarkChanged();
+  const int topRow = std::max(0, SGdata->rowAt(0));
+  TakeGrid();
+  PrepareNextEntry(program_.grid, topRow + 2);
+  ShowGrid();
+  SGdata->setCurrentCell(row, col);
+}
+
+void TMainForm::ChoiceState() {
+  Ltitle->setText(kChoiceStateTitle);
+  LBsekisan->hide();
+  LBsiki->hide();
+  SGdata->hide();
+  CBkoumoku->setCurrentIndex(-1);
+  Lexp->setText(kChoiceStateExplanation);
+  PexpMise->hide();
+  BdelClass->hide();
+  program_.table = 0;
+}
+
+int TMainForm::BsaveClick() {
+  TakeGrid();
+  const int rc = SaveCodeTable(program_);
+  ShowGrid();
+  if (program_.startedWithNumber && program_.table >= 1 && program_.table <= 8 && rc == 0) {
+    program_.changed = false;
+    ended_ = true;
+    close();
+    return rc;
+  }
+  if (rc == -999) ui::ShowMessage(this, kLockRefusedText);
+  else if (rc != 0) ui::ShowMessage(this, QStringLiteral("更新できませんでした！ errno=%1").arg(rc));
+  else ui::ShowMessage(this, kSavedText);
+  if (rc != 0) return rc;  // the grid keeps the entries
+  if (program_.table != 9) ChoiceState();
+  program_.changed = false;
+  Bcan->hide();
+  Bsave->setEnabled(false);
+  return rc;
+}
+
+void TMainForm::BcanClick() {
+  ReleaseTableLock(program_);
+  program_.changed = false;
+  ChoiceState();
+  Bcan->hide();
+  Bsave->setEnabled(false);
+  frame::AppendOpLog(program_.session, 0, frame::EventCode(7, 3), QStringLiteral("変更中止"), kChoiceStateTitle);
+}
+
+void TMainForm::CBkoumokuClick() {
+  LBsiki->hide();
+  Bcan->show();
+}
+
+void TMainForm::CBkoumokuChange(int index) {
+  if (index < 0 || index >= 8) return;
+  if (program_.changed && program_.table >= 1 &&
+      ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes) {
+    TakeGrid();
+    SaveCodeTable(program_);
+  }
+  ReleaseTableLock(program_);
+  program_.changed = false;
+  Bsave->setEnabled(false);
+  Lexp->clear();
+  BdelClass->hide();
+  PexpMise->hide();
+  program_.table = index + 1;
+  CBkoumoku->setCurrentIndex(index);
+  ShowTableTexts();
+  OpenTable();
+  frame::AppendOpLog(program_.session, 0, frame::EventCode(7, 2), QStringLiteral("個別館項目選択"),
+                     TableTextByNumber(program_.table)->title);
+}
+
+void TMainForm::BdelClassClick() {
+  if (program_.table != 7) return;
+  TakeGrid();
+  DeleteClassTable(program_);
+  ShowGrid();
+}
+
+void TMainForm::N7Click() { Pkousinrireki->show(); }
+
+bool TMainForm::FormCloseQuery() {
+  if (!started_) return true;
+  if (program_.changed && ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes) {
+    TakeGrid();
+    const int rc = SaveCodeTable(program_);
+    if (rc == -999) ui::ShowMessage(this, kLockRefusedText);
+    else if (rc != 0) ui::ShowMessage(this, QStringLiteral("更新できませんでした！ errno=%1").arg(rc));
+  }
+  ReleaseTableLock(program_);
+  frame_->FormClose();
+  started_ = false;
+  return true;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SGdata && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      SGdataKeyPress();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace lx::kobetuenv

@@ -1,0 +1,87 @@
+#pragma once
+// The code table editor's main form: the table choice, the grid of one table, the bookshop lists and the
+// save, cancel and close steps.
+#include <QMainWindow>
+
+#include "C_lx4kobetuenv.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+
+namespace lx::kobetuenv {
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // `tableNumber` is the command line's table (0: the choice).
+  TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent = nullptr);
+
+  void FormCreate();
+  void FormActivate();
+  bool FormCloseQuery();
+
+  void SGdataClick(int row, int col);
+  void SGdataKeyPress();  // Enter in the grid
+  void LBsekisanClick();
+  void LBsikiClick();
+  // The save with its messages; SaveCodeTable's result.
+  int BsaveClick();
+  void BcanClick();
+  void CBkoumokuClick();
+  void CBkoumokuChange(int index);
+  void BdelClassClick();
+  void N7Click();
+
+  bool started() const { return started_; }
+  bool ended() const { return ended_; }
+
+  QLabel* Ltitle = nullptr;
+  QLabel* Lheading = nullptr;
+  QWidget* Pexp = nullptr;
+  QLabel* Lexp = nullptr;
+  QComboBox* CBkoumoku = nullptr;
+  QTableWidget* SGdata = nullptr;
+  QPushButton* Bsave = nullptr;
+  QPushButton* Bcan = nullptr;
+  QPushButton* BBclose = nullptr;
+  QPushButton* BdelClass = nullptr;
+  QListWidget* LBsekisan = nullptr;
+  QListWidget* LBsiki = nullptr;
+  QLabel* PexpMise = nullptr;
+  QLabel* Lsetumei = nullptr;
+  QLabel* Lhaita = nullptr;
+  QLabel* Lidhttp = nullptr;
+  QWidget* Pkousinrireki = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowTableTexts();
+  void SetUpGrid();
+  void OpenTable();        // load, show, prepare the next entry
+  void ShowGrid();         // program grid -> widget
+  void TakeGrid();         // widget -> program grid (typed text cleaned)
+  void ShowNextEntry(int from);
+  void ChoiceState();
+  void MarkChanged();
+  void EndAfterSave();
+
+  CKobetuenv& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  bool started_ = false;
+  bool ended_ = false;
+  bool filling_ = false;
+};
+
+}  // namespace lx::kobetuenv

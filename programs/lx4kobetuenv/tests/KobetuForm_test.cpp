@@ -1,0 +1,274 @@
+// The code table editor: its rules on fresh roots (every table opens its file, the defaults of the fixed
+// tables, the next code, the lines written byte for byte, the bookshop normalisation, the lock of another
+// terminal) and its form headless (the fixed rows, saving through the grid, start and end through the frame).
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_lx4kobetuenv.h"
+#include "U_kobetuenv.h"
+#include "frame/OpLog.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.082 2016/08/04";
+
+namespace lx::kobetuenv {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+const char* const kFiles[] = {"MISE.csv", "SYUBETU.csv", "HIMOKU.csv", "BETU.csv", "TANA.csv",
+                              "KYOUKA.csv", "KUMI.csv", "SIRYOU.csv", "TIIKI.txt"};
+const char* const kLocks[] = {"mise", "syubetu", "himoku", "betu", "tana", "kyouka", "kumi", "siryou", "tiiki"};
+
+QString TablePath(int table) { return QStringLiteral("\\LXBASEGYO\\LXI\\") + QLatin1String(kFiles[table - 1]); }
+QString LockPath(int table) {
+  return QStringLiteral("\\LXBASEGYO\\HAITA\\") + QLatin1String(kLocks[table - 1]) + QStringLiteral("_H.txt");
+}
+bool Exists(const QString& suitePath) { return QFileInfo::exists(platform::MapPath(suitePath)); }
+QString TodayLog() { return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"))); }
+
+class KobetuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(9, 30)));
+    qputenv("LX_OPENER", "/bin/true");
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,5"}));
+    LockMode(2);
+  }
+  void TearDown() override {
+    form.reset();
+    program.reset();
+    platform::ClearTestClock();
+  }
+  static void LockMode(int mode) {
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"),
+        Crlf({QStringLiteral("3,%1,1,").arg(mode), QStringLiteral("7,1,")}));
+  }
+  // The project unit alone, as the form's start leaves it.
+  void Program(int table) {
+    program = std::make_unique<CKobetuenv>();
+    program->session.lockMode = 2;
+    program->session.lockWait = 1;
+    program->session.terminalNumber = 5;
+    program->table = table;
+    frame::ReadLogSettings(program->session, 7);
+  }
+  void Create(int table) {
+    program = std::make_unique<CKobetuenv>();
+    form = std::make_unique<TMainForm>(*program, table);
+    ASSERT_TRUE(form->started());
+    form->show();
+    QApplication::processEvents();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  QString Cell(int row, int col) const {
+    const QTableWidgetItem* item = form->SGdata->item(row - 1, col);
+    return item ? item->text() : QString();
+  }
+  void SetCell(int row, int col, const QString& text) { form->SGdata->item(row - 1, col)->setText(text); }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  std::unique_ptr<CKobetuenv> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(KobetuTest, EveryTableOpensItsOwnFileUnderItsLock) {
+  for (int t = 1; t <= 9; ++t) {
+    SCOPED_TRACE(t);
+    Put(TablePath(t), Crlf({QStringLiteral("1,名前%1,").arg(t), QStringLiteral("4,\"A B,C\",")}));
+    Program(t);
+    EXPECT_EQ(LoadCodeTable(*program), 0);
+    EXPECT_EQ(program->grid[1][1], QStringLiteral("名前%1").arg(t));
+    EXPECT_EQ(program->grid[2][0], QStringLiteral("4"));
+    EXPECT_EQ(program->grid[2][1], QStringLiteral("A B,C"));  // quoted: blanks and commas kept
+    EXPECT_EQ(Read(LockPath(t)).trimmed(), QByteArray("5"));
+    ReleaseTableLock(*program);
+    EXPECT_FALSE(Exists(LockPath(t)));
+  }
+}
+
+TEST_F(KobetuTest, MissingTablesAndTheDefaultsOfTheFixedTables) {
+  Program(2);
+  EXPECT_EQ(LoadCodeTable(*program), 0);
+  EXPECT_EQ(Read(TablePath(2)), Crlf({"1,購入"}));
+  Program(8);
+  EXPECT_EQ(LoadCodeTable(*program), 0);
+  EXPECT_EQ(Read(TablePath(8)), Crlf({"1,図書", "2,AV資料", "3,雑誌"}));
+  EXPECT_EQ(program->grid[3][1], QStringLiteral("雑誌"));
+  Program(3);
+  EXPECT_EQ(LoadCodeTable(*program), -1);
+  EXPECT_FALSE(Exists(TablePath(3)));
+  Put(TablePath(4), QByteArray());
+  Program(4);
+  EXPECT_EQ(LoadCodeTable(*program), -2);
+}
+
+TEST_F(KobetuTest, NextCodeFollowsTheHighestCode) {
+  Put(TablePath(5), Crlf({"1,一,", "2,二,", "5,五,"}));
+  Program(5);
+  ASSERT_EQ(LoadCodeTable(*program), 0);
+  EXPECT_EQ(PrepareNextEntry(program->grid), 4);
+  EXPECT_EQ(program->grid[4][0], QStringLiteral("6"));
+  program->grid[4][1] = QStringLiteral("六");
+  EXPECT_EQ(PrepareNextEntry(program->grid), 5);
+  EXPECT_EQ(program->grid[5][0], QStringLiteral("7"));
+}
+
+TEST_F(KobetuTest, SavedLinesStopAtTheFirstEmptyFieldAndTheFirstRowWithoutAName) {
+  Program(3);
+  program->grid[1] = {QStringLiteral("1"), QStringLiteral("図書費"), QString(), QStringLiteral("x")};
+  program->grid[2] = {QStringLiteral("2"), QStringLiteral("A,B C\"D\"")};
+  program->grid[3] = {QStringLiteral("3"), QString()};
+  program->grid[4] = {QStringLiteral("4"), QStringLiteral("消える")};
+  EXPECT_EQ(SaveCodeTable(*program), 0);
+  // Typed commas, blanks and quotes are kept as full-width characters, so no value adds or splits a field.
+  EXPECT_EQ(Read(TablePath(3)), Crlf({"1,図書費,", "2,A，B　C＂D＂,"}));
+  EXPECT_FALSE(Exists(LockPath(3)));
+  EXPECT_TRUE(TodayLog().contains(QStringLiteral("個別館保存,007006,支出費目の設定,"))) << TodayLog().toStdString();
+}
+
+TEST_F(KobetuTest, BookshopRowsAreNormalisedOnSaving) {
+  Program(1);
+  program->grid[1] = {QStringLiteral("1"), QStringLiteral("A書店"), QStringLiteral("12%"), QStringLiteral("2"),
+                      QString()};
+  program->grid[2] = {QStringLiteral("2"), QStringLiteral("B書店"), QStringLiteral("x"),
+                      QStringLiteral("1:切り捨て"), QStringLiteral("1:四捨五入")};
+  program->grid[3] = {QStringLiteral("3"), QString(), QStringLiteral("5"), QStringLiteral("1")};
+  EXPECT_EQ(SaveCodeTable(*program), 0);
+  EXPECT_EQ(Read(TablePath(1)),
+            Crlf({"1,A書店,12,2:四捨五入,0:切り捨て,", "2,B書店,0,1:切り捨て,1:四捨五入,"}));
+  EXPECT_TRUE(program->grid[3][2].isEmpty());
+}
+
+TEST_F(KobetuTest, LockOfAnotherTerminalRefusesTheTable) {
+  Put(TablePath(6), Crlf({"1,国語,"}));
+  Put(LockPath(6), Crlf({"9"}));
+  Program(6);
+  EXPECT_EQ(LoadCodeTable(*program), -999);
+  EXPECT_TRUE(program->grid[1][1].isEmpty());
+  program->grid[1] = {QStringLiteral("1"), QStringLiteral("数学")};
+  EXPECT_EQ(SaveCodeTable(*program), -999);
+  EXPECT_EQ(Read(TablePath(6)), Crlf({"1,国語,"}));
+  EXPECT_EQ(Read(LockPath(6)), Crlf({"9"}));
+}
+
+TEST_F(KobetuTest, ArgumentAndTableNumberOutsideTheRange) {
+  const struct {
+    QStringList args;
+    int table;
+  } cases[] = {{{}, 0}, {{"0"}, 0}, {{"4"}, 4}, {{"9"}, 9}, {{"10"}, 0}, {{"-1"}, 0}, {{"x"}, 0}, {{"3a"}, 0}};
+  for (const auto& c : cases) EXPECT_EQ(TableNumberFromArguments(c.args), c.table) << c.args.join(' ').toStdString();
+  Program(0);
+  EXPECT_EQ(SaveCodeTable(*program), -1);
+  EXPECT_TRUE(TodayLog().contains(QStringLiteral("個別館保存失敗,007005,/項目番号範囲外,"))) << TodayLog().toStdString();
+}
+
+TEST_F(KobetuTest, FormOpensTheTableOfTheArgumentAndEndsAfterTheSave) {
+  Put(TablePath(4), Crlf({"1,理科室,", "2,図工室,"}));
+  Create(4);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("LXBASEV4・個別館データ設定"));
+  EXPECT_EQ(form->Ltitle->text(), QStringLiteral("別置の設定"));
+  EXPECT_FALSE(form->CBkoumoku->isVisible());
+  EXPECT_EQ(Cell(3, 0), QStringLiteral("3"));
+  EXPECT_EQ(form->SGdata->currentRow(), 2);
+  EXPECT_EQ(form->Lhaita->text(), QStringLiteral("自動排他"));
+  EXPECT_TRUE(Exists(LockPath(4)));
+  EXPECT_TRUE(TodayLog().contains(QStringLiteral(",起動,007001,"))) << TodayLog().toStdString();
+
+  SetCell(2, 1, QStringLiteral("音楽,室"));
+  SetCell(3, 1, QStringLiteral("書庫"));
+  form->SGdata->setCurrentCell(2, 1);
+  form->SGdataKeyPress();
+  EXPECT_TRUE(program->changed);
+  EXPECT_TRUE(form->Bsave->isEnabled());
+  EXPECT_EQ(Cell(4, 0), QStringLiteral("4"));
+  EXPECT_EQ(form->BsaveClick(), 0);
+  EXPECT_EQ(Read(TablePath(4)), Crlf({"1,理科室,", "2,音楽，室,", "3,書庫,"}));
+  EXPECT_TRUE(BoxTexts().isEmpty());
+  EXPECT_TRUE(form->ended());
+  EXPECT_FALSE(Exists(LockPath(4)));
+  EXPECT_TRUE(TodayLog().contains(QStringLiteral(",終了,007999,"))) << TodayLog().toStdString();
+}
+
+TEST_F(KobetuTest, FormFixedRowsAndTheChoiceState) {
+  Create(0);
+  EXPECT_EQ(form->Ltitle->text(), QStringLiteral("項目を選択して下さい。"));
+  EXPECT_TRUE(form->CBkoumoku->isVisible());
+  form->CBkoumokuClick();
+  form->CBkoumokuChange(1);
+  EXPECT_EQ(Read(TablePath(2)), Crlf({"1,購入"}));
+  form->SGdataClick(1, 0);
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("選択項目は、固定値のため変更できません！")});
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("購入"));
+  // A fixed name changed by typing comes back on saving.
+  SetCell(1, 1, QStringLiteral("寄贈"));
+  SetCell(2, 1, QStringLiteral("寄贈"));
+  form->SGdata->setCurrentCell(1, 1);
+  form->SGdataKeyPress();
+  script.Clear();
+  EXPECT_EQ(form->BsaveClick(), 0);
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("変更を保存しました。")});
+  EXPECT_EQ(Read(TablePath(2)), Crlf({"1,購入,", "2,寄贈,"}));
+  EXPECT_EQ(form->Ltitle->text(), QStringLiteral("個別館設定"));
+  EXPECT_FALSE(form->SGdata->isVisible());
+  EXPECT_FALSE(Exists(LockPath(2)));
+
+  // Switching between tables leaves no lock behind; typing without Enter asks nothing on closing.
+  form->CBkoumokuChange(2);
+  EXPECT_TRUE(Exists(LockPath(3)));
+  form->CBkoumokuChange(4);
+  EXPECT_FALSE(Exists(LockPath(3)));
+  SetCell(1, 1, QStringLiteral("一"));
+  script.Clear();
+  form->close();
+  EXPECT_TRUE(BoxTexts().isEmpty());
+  EXPECT_FALSE(Exists(TablePath(5)));
+  EXPECT_FALSE(Exists(LockPath(5)));
+}
+
+TEST_F(KobetuTest, FormRefusesATableLockedByAnotherTerminal) {
+  Put(TablePath(7), Crlf({"1,さくら,"}));
+  Put(LockPath(7), Crlf({"9"}));
+  Create(7);
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("排他制御により処理が抑制されました！")});
+  EXPECT_TRUE(Cell(1, 1).isEmpty());
+  SetCell(1, 1, QStringLiteral("もも"));
+  form->SGdata->setCurrentCell(0, 1);
+  form->SGdataKeyPress();
+  script.Clear();
+  EXPECT_EQ(form->BsaveClick(), -999);
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("排他制御により処理が抑制されました！")});
+  EXPECT_FALSE(form->ended());
+  EXPECT_EQ(Read(TablePath(7)), Crlf({"1,さくら,"}));
+  EXPECT_EQ(Read(LockPath(7)), Crlf({"9"}));
+  script.Push(ui::Answer::No);
+  form->close();
+}
+
+}  // namespace
+}  // namespace lx::kobetuenv

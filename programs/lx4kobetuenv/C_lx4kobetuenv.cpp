@@ -89,7 +89,7 @@ int TableNumberFromArguments(const QStringList& args) {
   return ok && n >= 1 && n <= kTableCount ? n : 0;
 }
 
-CKobetuenv::CKobetuenv() : info(KobetuProgramInfo()), grid(kGridRows) {}
+CKobetuenv::CKobetuenv() : info(KobetuProgramInfo()), grid(kGridRows), loaded(kGridRows) {}
 
 QString CleanCellText(const QString& text) {
   QString out;
@@ -111,6 +111,20 @@ void ClearGrid(Grid& grid) {
     for (QString& c : r) c.clear();
 }
 
+// Reads a table file into the (cleared) grid: 0 read, -2 empty, -1 missing or unreadable.
+int ReadTableFile(const QString& path, Grid& grid) {
+  ClearGrid(grid);
+  QStringList lines;
+  if (platform::LoadTextLines(path, lines) != 0) return -1;
+  if (lines.isEmpty()) return -2;
+  const int n = static_cast<int>(std::min<qsizetype>(lines.size(), kGridRows - 1));
+  for (int r = 0; r < n; ++r) {
+    const QStringList f = platform::SplitCommaText(lines[r]);
+    for (int k = 0; k < kGridCols && k < f.size(); ++k) grid[static_cast<size_t>(r + 1)][static_cast<size_t>(k)] = f[k];
+  }
+  return 0;
+}
+
 bool TakeLock(CKobetuenv& p, const frame::CodeTableInfo& t) {
   if (p.session.lockMode <= 1) return true;
   if (frame::AcquireHaitaLock(p.session, QString::fromLatin1(t.lock), p.session.terminalNumber, 1) != 1)
@@ -123,6 +137,7 @@ bool TakeLock(CKobetuenv& p, const frame::CodeTableInfo& t) {
 
 int LoadCodeTable(CKobetuenv& p) {
   ClearGrid(p.grid);
+  ClearGrid(p.loaded);
   const frame::CodeTableInfo* t = frame::CodeTableByNumber(p.table);
   if (!t) return p.lastLoad = -1;
   if (!TakeLock(p, *t)) return p.lastLoad = -999;
@@ -136,15 +151,9 @@ int LoadCodeTable(CKobetuenv& p) {
     platform::MakeFolders(platform::MapPath(kTableFolder));
     if (platform::SaveTextLines(path, defaults) != 0) return p.lastLoad = -1;
   }
-  QStringList lines;
-  if (platform::LoadTextLines(path, lines) != 0) return p.lastLoad = -1;
-  if (lines.isEmpty()) return p.lastLoad = -2;
-  const int n = static_cast<int>(std::min<qsizetype>(lines.size(), kGridRows - 1));
-  for (int r = 0; r < n; ++r) {
-    const QStringList f = platform::SplitCommaText(lines[r]);
-    for (int k = 0; k < kGridCols && k < f.size(); ++k) p.grid[static_cast<size_t>(r + 1)][static_cast<size_t>(k)] = f[k];
-  }
-  return p.lastLoad = 0;
+  const int rc = ReadTableFile(path, p.grid);
+  p.loaded = p.grid;
+  return p.lastLoad = rc;
 }
 
 void ReleaseTableLock(CKobetuenv& p) {
@@ -221,10 +230,24 @@ int SaveCodeTable(CKobetuenv& p) {
   // (or taken again) from here to the write.
   if (p.session.lockMode > 1 && (p.lastLoad == -999 || !TakeLock(p, *t))) return -999;
   platform::MakeFolders(platform::MapPath(kTableFolder));
-  if (p.table == 1) NormalizeMiseRows(p.grid);
   const QString path = frame::CodeTablePath(QString::fromLatin1(t->file));
+  if (p.session.lockMode > 1 && p.loaded.size() == p.grid.size()) {
+    Grid current(kGridRows);
+    ReadTableFile(path, current);
+    if (current != p.loaded)
+      for (size_t r = 1; r < p.grid.size(); ++r)
+        // A row not edited here (the proposed code of an unnamed row is no edit) takes the file's row.
+        if (p.grid[r] == p.loaded[r] || (p.grid[r][1].isEmpty() && p.loaded[r][1].isEmpty()))
+          p.grid[r] = current[r];
+  }
+  if (p.table == 1) NormalizeMiseRows(p.grid);
   const int written = platform::SaveTextLines(path, CodeTableLines(p.grid));
   ReleaseTableLock(p);
+  if (written == 0) {
+    Grid saved(kGridRows);
+    ReadTableFile(path, saved);
+    p.loaded = saved;
+  }
   if (written == 0 && QFileInfo::exists(platform::MapPath(path))) {
     frame::AppendOpLog(p.session, 0, frame::EventCode(7, 6), QStringLiteral("個別館保存"), text->title);
     return 0;
@@ -237,6 +260,7 @@ int SaveCodeTable(CKobetuenv& p) {
 void DeleteClassTable(CKobetuenv& p) {
   for (int r = 1; r < kGridRows; ++r)
     for (int k = 1; k <= 4; ++k) p.grid[static_cast<size_t>(r)][static_cast<size_t>(k)].clear();
+  ClearGrid(p.loaded);
   if (const frame::CodeTableInfo* t = frame::CodeTableByNumber(7))
     QFile::remove(platform::MapPath(frame::CodeTablePath(QString::fromLatin1(t->file))));
 }

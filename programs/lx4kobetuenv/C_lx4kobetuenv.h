@@ -75,6 +75,7 @@ struct CKobetuenv {
   int lastLoad = -1;           // negative: nothing loaded
   bool lockHeld = false;       // this program holds the open table's lock
   Grid grid;
+  Grid loaded;                 // the table as last read or written by this program
 };
 
 // Text typed into a cell as the table can hold it: half-width commas, blanks and double quotes become their
@@ -103,8 +104,9 @@ void NormalizeMiseRows(Grid& grid);
 QStringList CodeTableLines(const Grid& grid);
 
 // Saves the open table: fixed rows, bookshop normalisation, lines, written atomically under the table's lock
-// (lock mode 2 or 3; the file is read again under it first), the lock released afterwards, the result
-// logged. 0 written, -1 table number outside 1..9, -2 not written, -999 lock not obtained (nothing written).
+// (lock mode 2 or 3), the lock released afterwards, the result logged. Under the lock the file is read
+// again: when another writer changed it since this program read it, the rows edited here are laid over the
+// file's rows, so neither side's changes are lost. 0 written, -1 table number outside 1..9, -2 not written, -999 lock not obtained (nothing written).
 int SaveCodeTable(CKobetuenv& program);
 
 // Clears columns 1..4 and deletes KUMI.csv (table 7).

@@ -152,6 +152,24 @@ TEST_F(KobetuTest, SavedLinesStopAtTheFirstEmptyFieldAndTheFirstRowWithoutAName)
   EXPECT_TRUE(TodayLog().contains(QStringLiteral("個別館保存,007006,支出費目の設定,"))) << TodayLog().toStdString();
 }
 
+TEST_F(KobetuTest, ChangesOfAnotherWriterSinceTheReadAreKept) {
+  Put(TablePath(9), Crlf({"1,北地区,", "2,南地区,"}));
+  Program(9);
+  ASSERT_EQ(LoadCodeTable(*program), 0);
+  PrepareNextEntry(program->grid);  // code 3 proposed in row 3
+  program->grid[1][1] = QStringLiteral("北部地区");
+  // A writer without the table lock (the group service's copy) adds a row meanwhile.
+  Put(TablePath(9), Crlf({"1,北地区,", "2,南地区,", "3,東地区,"}));
+  EXPECT_EQ(SaveCodeTable(*program), 0);
+  EXPECT_EQ(Read(TablePath(9)), Crlf({"1,北部地区,", "2,南地区,", "3,東地区,"}));
+  // The region table stays open after its save: a second save takes the lock again and reads the file again.
+  Put(TablePath(9), Crlf({"1,北部地区,", "2,中央地区,", "3,東地区,"}));
+  program->grid[3][1] = QStringLiteral("東部地区");
+  EXPECT_EQ(SaveCodeTable(*program), 0);
+  EXPECT_EQ(Read(TablePath(9)), Crlf({"1,北部地区,", "2,中央地区,", "3,東部地区,"}));
+  EXPECT_FALSE(Exists(LockPath(9)));
+}
+
 TEST_F(KobetuTest, BookshopRowsAreNormalisedOnSaving) {
   Program(1);
   program->grid[1] = {QStringLiteral("1"), QStringLiteral("A書店"), QStringLiteral("12%"), QStringLiteral("2"),

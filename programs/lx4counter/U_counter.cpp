@@ -1,6 +1,8 @@
 // The counter's main window.
 #include "U_counter.h"
 
+#include "Hikiate.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -67,6 +69,7 @@ void RemoveChecked(QListWidget* list, QStringList& lines) {
 TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kCounterCaption);
   resize(911, 541);
+  HikiateDialog = new THikiateDialog(program_, this);
   setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
   auto* central = new QWidget(this);
   setCentralWidget(central);
@@ -433,6 +436,8 @@ circ::HoldDialogOpener TMainForm::Opener() {
 
 void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request) {
   if (!request.notice.isEmpty()) ui::ShowMessage(this, request.notice);
+  HikiateDialog->ShowFor(request);
+  ShowTotals();
 }
 
 void TMainForm::HandOver(int field) {

@@ -19,6 +19,8 @@ class ProgramFrame;
 
 namespace lx::counter {
 
+class THikiateDialog;
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -115,6 +117,8 @@ class TMainForm : public QMainWindow {
   QPushButton* BBclose = nullptr;
   QTimer* Tchecker = nullptr;
   QAction* N34 = nullptr;
+  // The hold dialog, made with the window and kept for the program's life.
+  THikiateDialog* HikiateDialog = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

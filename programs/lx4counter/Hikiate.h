@@ -1,0 +1,104 @@
+#pragma once
+// The hold dialog THikiateDialog ("予約引き当て"): a returned (or about to be lent) reserved item is held for
+// one waiting reserver. The opener fills it from a HoldDialogRequest; only "引き当て実行" writes.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "C_counter.h"
+#include "circulation/ReturnSet.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+
+namespace lx::counter {
+
+inline const QString kHikiateCaption = QStringLiteral("予約引き当て");
+inline const QString kHikiateSlipFailedText = QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=");
+inline const QString kHikiateMacroText = QStringLiteral(
+    "Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）");
+inline const QString kHikiateStopCaption = QStringLiteral("予約引当中止の確認更新の確認");
+inline const QString kHikiateStopQuestion = QStringLiteral(
+    "この予約引当処理を中止しすると、\nこの予約の今後の処理に問題が生じる場合があります。\n"
+    "問題が出た場合、メニュー｛貸出状況｝で解決できる場合があります。\n予約処理中止を強行しますか？");
+
+// The holder's user kind by the first digit of the ID: 2 staff, 3 general, else 1 (pupil).
+int HikiateHolderKind(const QString& holderId);
+
+// What "引き当て実行" did.
+struct HikiateOutcome {
+  int left = 0;            // reservers left in the file (negative: WriteYoyakuHold's failure)
+  bool fileDeleted = false;
+  int kasiResult = 0;      // WriteKasiRecord
+  QString message;         // "予約を引き当てました。…"
+  QString noticeLine;      // the hold notice
+  int noticeResult = 0;    // AppendHikiateNotice
+};
+
+// The allotment for the holder (ID and user line) of the dialog opened with `request`: the reservation file
+// rewritten with the hold (or deleted when nobody waits any more), the lending record held for the holder,
+// the copy group updated, and the hold notice added. The deadline is the one prepared at start.
+HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRequest& request,
+                              const QString& holderId, const QString& holderText);
+
+class THikiateDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit THikiateDialog(CCounter& program, QWidget* parent = nullptr);
+
+  // Fills the controls from the opener's request and shows the dialog modally.
+  void ShowFor(const circulation::HoldDialogRequest& request);
+  // Instead of the modal loop (headless runs): called once the dialog is filled and activated.
+  std::function<void(THikiateDialog&)> whileShown;
+
+  void FormActivate();
+  void LByoyakulistClick(int row);
+  void BhensyuuClick();
+  void BdelClick();
+  void BhikiatehenkouClick();
+  void BhikiateOKClick();
+  void BcanClick();
+
+  QLabel* Lsiryounum = nullptr;
+  QLabel* Lhikiatesiryounum = nullptr;
+  QLabel* Lhikiatesiryouinfo = nullptr;
+  QLabel* Lhikiateuserid = nullptr;
+  QLabel* Lhikiateuserinfo = nullptr;
+  QListWidget* LByoyakulist = nullptr;
+  QLineEdit* Ehensyuu = nullptr;
+  QPushButton* Bhensyuu = nullptr;
+  QPushButton* Bhikiatehenkou = nullptr;
+  QPushButton* Bdel = nullptr;
+  QListWidget* LByoyaku = nullptr;
+  QLabel* Lhmonth = nullptr;
+  QLabel* Lhday = nullptr;
+  QLabel* Lhweek = nullptr;
+  QPushButton* BhikiateOK = nullptr;
+  QCheckBox* CBprint = nullptr;
+  QPushButton* Bcan = nullptr;
+
+  // The last allotment (for the opener and tests).
+  HikiateOutcome outcome;
+  bool executed = false;
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  void EnableEntryButtons(bool on);
+  void Close();
+
+  CCounter& program_;
+  circulation::HoldDialogRequest request_;
+  bool modal_ = false;
+  QStatusBar* status_ = nullptr;
+};
+
+}  // namespace lx::counter

@@ -1,0 +1,181 @@
+// The hold dialog, headless: opened from the return of a reserved item, the holder changed, the hold written
+// into the reservation file, the lending record and the notice list; the forced stop.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+
+#include "C_counter.h"
+#include "Hikiate.h"
+#include "U_counter.h"
+#include "circulation/tests/DeskFixture.h"
+#include "platform/CodePage.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "ui/Script.h"
+
+namespace lx::counter {
+namespace {
+
+using circulation::testing::DeskTest;
+using circulation::testing::Kasi;
+
+const QString kBorrower = QStringLiteral("1012240005");
+const QString kFirst = QStringLiteral("1012240009");
+const QString kStaff = QStringLiteral("2012000003");
+const QString kThird = QStringLiteral("1012240010");
+
+class HikiateDialogTest : public DeskTest {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    qputenv("LX_OPENER", "/bin/true");
+    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
+    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
+    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
+    const QString local = roots.local() + QStringLiteral("/LX4LENV/ltanmatu.txt");
+    QDir().mkpath(QFileInfo(local).path());
+    QFile f(local);
+    f.open(QIODevice::WriteOnly);
+    f.write(platform::ToCp932("0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n"));
+    f.close();
+    PutKasiinfo(2024, 100, 1, 1, 20);
+    PutPupil(kBorrower, "2", "3", "15", "山田　花子");
+    PutZentory(123, 0, 5, 1);
+    PutSentory(0, 5, 123);
+    PutHolding(0, 5, QStringLiteral(",$v000123,$Tはらぺこあおむし,$$"));
+    PutBasic(0, 5, QStringLiteral(",$TX,$b913,$$"));
+    // Lent to the borrower and reserved.
+    PutKasi(0, 5, Kasi{1, 1, 1, 3, 1, kBorrower.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
+  }
+  void TearDown() override {
+    form.reset();
+    program.reset();
+    DeskTest::TearDown();
+  }
+  void Start() {
+    program = std::make_unique<CCounter>();
+    form = std::make_unique<TMainForm>(*program);
+    form->FormActivate();
+  }
+  void ReturnItem() {
+    form->N11Click();
+    QLineEdit* field = form->Ehensiryoubar;
+    for (const QChar c : QStringLiteral("0012000123")) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(field, &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    form->BhensiryouClick();  // the return committed
+  }
+  static QString List(const QStringList& waiting) {
+    QString text = "0,0\r\n1," + QString::number(waiting.size()) +
+                   "\r\n2,0\r\n3,0\r\n4,123\r\n5,はらぺこあおむし\r\n6,0\r\n7,5\r\n";
+    for (const QString& w : waiting) text += "9," + w + "\r\n";
+    return text;
+  }
+
+  ui::TestScript script;
+  std::unique_ptr<CCounter> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(HikiateDialogTest, ReturnOpensTheDialogAndTheChosenReserverGetsTheHold) {
+  const QString first = kFirst + ",2年1組4席・佐藤　一郎";
+  const QString staff = kStaff + ",職員室・鈴木　一";
+  const QString third = kThird + ",2年1組5席・田中　三郎";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({first, staff, third}));
+  Start();
+  ASSERT_TRUE(form->started());
+  const int deadline = program->lending.dueDates.hold().dateNumber;
+  ASSERT_GT(deadline, 20240610);
+  bool shown = false;
+  form->HikiateDialog->whileShown = [&](THikiateDialog& d) {
+    shown = true;
+    EXPECT_EQ(d.Lhikiatesiryounum->text(), "000123");
+    EXPECT_EQ(d.Lhikiatesiryouinfo->text(), "はらぺこあおむし");
+    EXPECT_EQ(d.Lhikiateuserid->text(), kFirst);
+    ASSERT_EQ(d.LByoyakulist->count(), 3);
+    EXPECT_FALSE(d.Bhikiatehenkou->isEnabled());
+    d.LByoyakulist->setCurrentRow(1);
+    EXPECT_EQ(d.Ehensyuu->text(), staff);
+    EXPECT_TRUE(d.Bhikiatehenkou->isEnabled());
+    d.BhikiatehenkouClick();
+    EXPECT_EQ(d.Lhikiateuserid->text(), kStaff);
+    EXPECT_EQ(d.Lhikiateuserinfo->text(), "職員室・鈴木　一");
+    EXPECT_TRUE(d.Ehensyuu->text().isEmpty());
+    EXPECT_FALSE(d.Bdel->isEnabled());
+    d.BhikiateOKClick();
+  };
+  ReturnItem();
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(form->HikiateDialog->executed);
+  EXPECT_EQ(form->HikiateDialog->outcome.left, 2);
+
+  const QString d = QString::number(deadline);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"),
+            "0,0\r\n1,2\r\n2," + staff + "\r\n3," + d + "\r\n4,123\r\n5,はらぺこあおむし\r\n6,0\r\n7,5\r\n8,123\r\n9," +
+                first + "\r\n9," + third + "\r\n");
+  const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, 5));
+  EXPECT_EQ(r.lent, 0);
+  EXPECT_EQ(r.mark, 2);
+  EXPECT_EQ(r.userId, kStaff.toLongLong());
+  EXPECT_EQ(r.userKind, 2);
+  EXPECT_EQ(r.dueDate, deadline);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/引当連絡.txt"),
+            "000123,はらぺこあおむし," + kStaff + ",職員室,鈴木　一," + d + "\r\n");
+  // The last box is the hold message.
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text,
+            "予約を引き当てました。\n" + staff + "\n　に連絡して下さい。");
+}
+
+TEST_F(HikiateDialogTest, OneReserverDeletesTheFileAndLowersTheCount) {
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));
+  Start();
+  const int before = program->lending.reservationsNowShown;
+  int afterHold = -1;
+  form->HikiateDialog->whileShown = [&](THikiateDialog& dialog) {
+    dialog.BhikiateOKClick();
+    afterHold = program->lending.reservationsNowShown;
+  };
+  ReturnItem();
+  ASSERT_TRUE(form->HikiateDialog->executed);
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/Y000123.txt")));
+  // The figure goes down with the deleted file (the commit's summary then shows its own count).
+  EXPECT_EQ(afterHold, std::max(0, before - 1));
+  EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 2);
+  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/引当連絡.txt").startsWith("000123,はらぺこあおむし," + kFirst + ",2年1組4席,佐藤　一郎,"));
+}
+
+TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {
+  const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+  Start();
+  int stopsAsked = 0;
+  form->HikiateDialog->whileShown = [&](THikiateDialog& dialog) {
+    script.Push(ui::Answer::No);
+    dialog.BcanClick();
+    script.Push(ui::Answer::Yes);
+    dialog.BcanClick();
+    for (const ui::ShownBox& b : script.boxes()) stopsAsked += b.caption == kHikiateStopCaption;
+  };
+  ReturnItem();
+  EXPECT_EQ(stopsAsked, 2);
+  EXPECT_FALSE(form->HikiateDialog->executed);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
+  EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 1);
+}
+
+}  // namespace
+}  // namespace lx::counter

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -20,7 +23,9 @@
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
 
@@ -286,6 +291,49 @@ TEST_F(KobetuTest, FormRefusesATableLockedByAnotherTerminal) {
   EXPECT_EQ(Read(LockPath(7)), Crlf({"9"}));
   script.Push(ui::Answer::No);
   form->close();
+}
+
+// The real executable: started with a table number, a second start ends silently, closed by its caption.
+TEST(Lx4kobetuenvProgram, StartsAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4kobetuenv");
+  ASSERT_TRUE(QFile::exists(exe));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,3"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,2,1,", "7,1,"}));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(exe, {QStringLiteral("8")});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"));
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("7,LXBASEV4・個別館データ設定")));
+  // Opening the material-kind table created it with its fixed rows and took its lock.
+  EXPECT_EQ(Read(TablePath(8)), Crlf({"1,図書", "2,AV資料", "3,雑誌"}));
+  EXPECT_EQ(Read(LockPath(8)).trimmed(), QByteArray("3"));
+  QProcess second;
+  second.setProcessEnvironment(env);
+  second.start(exe, {QStringLiteral("8")});
+  ASSERT_TRUE(second.waitForFinished(20000));
+  EXPECT_EQ(second.exitCode(), 255);
+  EXPECT_EQ(platform::RequestClose(QStringLiteral("lx4kobetuenv007"), QStringLiteral("LXBASEV4・個別館データ設定"),
+                                   10000),
+            platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_FALSE(Exists(LockPath(8)));
+  QByteArray b;
+  platform::ReadWholeFile(record, b);
+  EXPECT_EQ(b, QByteArray());
+  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
+  const QString text = platform::FromCp932(Read(log));
+  EXPECT_TRUE(text.contains(QStringLiteral(",7,起動,007001,"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral(",7,終了,007999,"))) << text.toStdString();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -126,6 +127,7 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
             if (hint == QAbstractItemDelegate::SubmitModelCache) SGdataKeyPress();
           });
   SGdata->installEventFilter(this);
+  central->installEventFilter(this);
   connect(LBsekisan, &QListWidget::itemClicked, this, &TMainForm::LBsekisanClick);
   connect(LBsiki, &QListWidget::itemClicked, this, &TMainForm::LBsikiClick);
   connect(Bsave, &QPushButton::clicked, this, [this] { BsaveClick(); });
@@ -184,6 +186,18 @@ void TMainForm::OpenTable() {
   SGdata->show();
   ShowNextEntry(1);
   Lsetumei->show();
+  // A long table shows its end: the top row is the line count minus 6.
+  int lines = 0;
+  for (int r = 1; r < kGridRows; ++r)
+    if (!program_.loaded[static_cast<size_t>(r)][0].isEmpty() || !program_.loaded[static_cast<size_t>(r)][1].isEmpty())
+      lines = r;
+  if (lines > 10) {
+    SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    SGdata->scrollToItem(SGdata->item(lines - 7, 0), QAbstractItemView::PositionAtTop);
+    topRowAfterLoad_ = lines - 7;
+  } else {
+    topRowAfterLoad_ = -1;
+  }
 }
 
 void TMainForm::ShowGrid() {
@@ -219,6 +233,10 @@ void TMainForm::ShowNextEntry(int from) {
 
 void TMainForm::FormActivate() {
   frame_->FormActivate();
+  if (topRowAfterLoad_ >= 0) {
+    SGdata->verticalScrollBar()->setValue(topRowAfterLoad_);
+    topRowAfterLoad_ = -1;
+  }
 }
 
 void TMainForm::MarkChanged() {
@@ -387,6 +405,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
       SGdataKeyPress();
       return true;
     }
+  }
+  if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress) {
+    // A click on the form outside the grid hides both lists.
+    LBsekisan->hide();
+    LBsiki->hide();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -82,6 +82,7 @@ class TMainForm : public QMainWindow {
   bool started_ = false;
   bool ended_ = false;
   bool filling_ = false;
+  int topRowAfterLoad_ = -1;  // the top row a long table's load asked for, applied once shown
 };
 
 }  // namespace lx::kobetuenv

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -272,6 +273,40 @@ TEST_F(KobetuTest, FormFixedRowsAndTheChoiceState) {
   EXPECT_TRUE(BoxTexts().isEmpty());
   EXPECT_FALSE(Exists(TablePath(5)));
   EXPECT_FALSE(Exists(LockPath(5)));
+}
+
+TEST_F(KobetuTest, FormBookshopListsAndEnter) {
+  QStringList lines;
+  for (int i = 1; i <= 20; ++i) lines << QStringLiteral("%1,書店%1,10,0:税と一括計算,0:切り捨て,").arg(i);
+  Put(TablePath(1), Crlf(lines));
+  Create(1);
+  EXPECT_TRUE(form->PexpMise->isVisible());
+  EXPECT_EQ(form->SGdata->horizontalHeaderItem(3)->text(), QStringLiteral(" 割引計算処理"));
+  EXPECT_EQ(form->SGdata->rowAt(0), 13);  // the top row is line 14: the end of the list is in view
+  EXPECT_EQ(Cell(21, 0), QStringLiteral("21"));
+  form->SGdataClick(2, 3);
+  EXPECT_TRUE(form->LBsekisan->isVisible());
+  EXPECT_FALSE(form->LBsiki->isVisible());
+  form->SGdata->setCurrentCell(1, 3);
+  form->LBsekisan->setCurrentRow(1);
+  form->LBsekisanClick();
+  EXPECT_EQ(Cell(2, 3), QStringLiteral("1:切り捨て"));
+  EXPECT_FALSE(form->LBsekisan->isVisible());
+  EXPECT_TRUE(form->Bsave->isEnabled());
+  // Enter expands a typed digit and moves right, from column 4 to column 1 of the next row.
+  SetCell(3, 4, QStringLiteral("1"));
+  form->SGdata->setCurrentCell(2, 4);
+  form->SGdataKeyPress();
+  EXPECT_EQ(Cell(3, 4), QStringLiteral("1:四捨五入"));
+  EXPECT_EQ(form->SGdata->currentRow(), 3);
+  EXPECT_EQ(form->SGdata->currentColumn(), 1);
+  // Closing with a change asks; No writes nothing.
+  script.Clear();
+  script.Push(ui::Answer::No);
+  form->close();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("変更を保存しますか？")});
+  EXPECT_EQ(Read(TablePath(1)), Crlf(lines));
+  EXPECT_FALSE(Exists(LockPath(1)));
 }
 
 TEST_F(KobetuTest, FormRefusesATableLockedByAnotherTerminal) {

@@ -2,6 +2,7 @@
 #include "U_counter.h"
 
 #include "Hikiate.h"
+#include "U_counterenv.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,7 +70,6 @@ void RemoveChecked(QListWidget* list, QStringList& lines) {
 TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kCounterCaption);
   resize(911, 541);
-  HikiateDialog = new THikiateDialog(program_, this);
   setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
   auto* central = new QWidget(this);
   setCentralWidget(central);
@@ -256,6 +256,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   // Menus.
   QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
   QAction* n22 = n1->addAction(QStringLiteral("貸出予約状況の検査"));
+  QAction* n13 = n1->addAction(QStringLiteral("カウンターの環境設定"));
+  n13->setStatusTip(QStringLiteral("貸出条件など、貸出に関する環境設定を行います。"));
+  connect(n13, &QAction::triggered, this, &TMainForm::N13Click);
   QAction* n3 = n1->addAction(QStringLiteral("このメニューを終了する"));
   QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
   n10->setShortcut(Qt::Key_F1);
@@ -312,6 +315,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  // The dialogs are made once, after the window, and kept for the program's life.
+  KenvDialog = new TKenvDialog(program_, *this, this);
+  HikiateDialog = new THikiateDialog(program_, this);
 }
 
 void TMainForm::FormCreate() {
@@ -631,6 +637,8 @@ void TMainForm::N12Click() {
   program_.desk.page = circ::kPageReservation;
   ShowDesk();
 }
+
+void TMainForm::N13Click() { KenvDialog->Open(); }
 
 void TMainForm::N14Click() {
   Carry(CommitActivePage(program_, Opener()));

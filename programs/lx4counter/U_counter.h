@@ -20,6 +20,7 @@ class ProgramFrame;
 namespace lx::counter {
 
 class THikiateDialog;
+class TKenvDialog;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -51,6 +52,7 @@ class TMainForm : public QMainWindow {
   void N10Click();
   void N11Click();
   void N12Click();
+  void N13Click();
   void N14Click();
   void N16Click();
   void N22Click();
@@ -119,6 +121,7 @@ class TMainForm : public QMainWindow {
   QAction* N34 = nullptr;
   // The hold dialog, made with the window and kept for the program's life.
   THikiateDialog* HikiateDialog = nullptr;
+  TKenvDialog* KenvDialog = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,297 @@
+#include "U_counterenv.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+#include "U_counter.h"
+#include "frame/OpLog.h"
+#include "ui/MessageBox.h"
+
+namespace lx::counter {
+
+namespace lend = store::lending;
+
+namespace {
+
+const std::array<QString, 6> kStateNames = {
+    QStringLiteral("禁帯資料"),         QStringLiteral("教科資料"),         QStringLiteral("閉架資料"),
+    QStringLiteral("除籍資料"),         QStringLiteral("仮登録資料･返却"), QStringLiteral("未登録資料･返却")};
+
+QStringList Days(int from, int to, const QString& gap = QStringLiteral(" ")) {
+  QStringList out;
+  for (int d = from; d <= to; ++d) out << QString::number(d) + gap + QStringLiteral("日");
+  return out;
+}
+
+QStringList LimitChoices() {
+  return {QStringLiteral("0 制限しない"), QStringLiteral("1 冊"), QStringLiteral("2 冊"), QStringLiteral("3 冊"),
+          QStringLiteral("4 冊"),         QStringLiteral("5 冊"), QStringLiteral("10 冊"), QString()};
+}
+
+QStringList VacationChoices() {
+  QStringList out = Days(10, 16);
+  out << Days(18, 20);
+  return out;
+}
+
+}  // namespace
+
+QString StateCheckText(int index, bool on) {
+  if (index < 0 || index >= static_cast<int>(kStateNames.size())) return QString();
+  return (on ? QStringLiteral("ﾚ ") : QStringLiteral("  ")) + kStateNames[index];
+}
+
+QString ToggleStateCheck(CounterTerminalOptions& options, int index, const QString& itemText) {
+  if (index < 0 || index >= static_cast<int>(options.checkStates.size())) return itemText;
+  const bool on = !itemText.contains(QStringLiteral("ﾚ"));
+  options.checkStates[index] = on ? 1 : 0;
+  return StateCheckText(index, on);
+}
+
+TKenvDialog::TKenvDialog(CCounter& program, TMainForm& main, QWidget* parent)
+    : QDialog(parent), program_(program), main_(main) {
+  setWindowTitle(kKenvCaption);
+  auto* grid = new QGridLayout(this);
+  int row = 0;
+  grid->addWidget(new QLabel(QStringLiteral("カウンターの環境設定"), this), row++, 0, 1, 3);
+  const auto box = [&](int code, const QString& caption, const QStringList& items, const QString& after = QString()) {
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    auto* b = new QComboBox(this);
+    b->setEditable(true);
+    b->addItems(items);
+    numberBox[code] = b;
+    grid->addWidget(b, row, 1);
+    if (!after.isEmpty()) grid->addWidget(new QLabel(after, this), row, 2);
+    ++row;
+  };
+  box(1, QStringLiteral("生徒通常貸出数："), LimitChoices());
+  box(2, QStringLiteral("生徒特別貸出数："), LimitChoices());
+  box(3, QStringLiteral("職員貸出数："), LimitChoices());
+  box(4, QStringLiteral("一般貸出数："), LimitChoices());
+  const QStringList periods = {QStringLiteral("7 日／1週間"), QStringLiteral("14 日／2週間"),
+                               QStringLiteral("21 日／3週間")};
+  box(5, QStringLiteral("生徒貸出期間："), periods);
+  box(6, QStringLiteral("職員貸出期間："), periods);
+  box(7, QStringLiteral("一般貸出期間："),
+      {QStringLiteral("7  日／1週間"), QStringLiteral("14  日／2週間"), QStringLiteral("21  日／3週間")});
+  box(8, QStringLiteral("予約有効期間："), Days(1, 7));
+  box(9, QStringLiteral("夏休み特別貸出開始日："), VacationChoices(), QStringLiteral("７月"));
+  box(10, QStringLiteral("冬休み特別貸出開始日："), VacationChoices(), QStringLiteral("１２月"));
+  box(11, QStringLiteral("春休み特別貸出開始日："), Days(10, 24), QStringLiteral("３月"));
+  box(12, QStringLiteral("雑誌貸出期間："), Days(1, 7));
+  CBzassikikan->setEnabled(false);
+
+  const auto pair = [&](const QString& caption, const QString& a, const QString& b, QRadioButton*& ra,
+                        QRadioButton*& rb, bool enabled = true) {
+    grid->addWidget(new QLabel(caption, this), row, 0);
+    auto* group = new QButtonGroup(this);
+    ra = new QRadioButton(a, this);
+    rb = new QRadioButton(b, this);
+    group->addButton(ra);
+    group->addButton(rb);
+    ra->setEnabled(enabled);
+    rb->setEnabled(enabled);
+    grid->addWidget(ra, row, 1);
+    grid->addWidget(rb, row++, 2);
+  };
+  pair(QStringLiteral("雑誌の最新号："), QStringLiteral("貸し出さない"), QStringLiteral("貸し出す"), RBzassinewNO,
+       RBzassinewOK, false);
+  pair(QStringLiteral("未登録資料："), QStringLiteral("貸し出す"), QStringLiteral("貸し出さない"), RBmitourokuOK,
+       RBmitourokuNO);
+  pair(QStringLiteral("書誌自動登録："), QStringLiteral("登録する"), QStringLiteral("登録しない"), RBopacOK, RBopacNO);
+  CBsatday = new QCheckBox(QStringLiteral("土曜日を開館日にする"), this);
+  grid->addWidget(CBsatday, row++, 1, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("処理タイマーの設定："), this), row, 0);
+  CBtimer = new QComboBox(this);
+  for (int i = 0; i <= 8; ++i) CBtimer->addItem(lend::TimerChoiceText(i));
+  grid->addWidget(CBtimer, row++, 1);
+  grid->addWidget(new QLabel(QStringLiteral("予約引当期限切れ処理："), this), row, 0);
+  CBhikiatekigengire = new QComboBox(this);
+  for (int i = 0; i <= 2; ++i) CBhikiatekigengire->addItem(lend::ExpiredHoldChoiceText(i));
+  grid->addWidget(CBhikiatekigengire, row++, 1);
+  pair(QStringLiteral("相互貸借メニューの起動："), QStringLiteral("起動する"), QStringLiteral("起動しない"), RBsougoOK,
+       RBsougoNO);
+  Lopacmode = new QLabel(this);
+  grid->addWidget(Lopacmode, row++, 1, 1, 2);
+
+  CBbkhyouji = new QCheckBox(QStringLiteral("書名を表示しない"), this);
+  CBbkprint = new QCheckBox(QStringLiteral("書名を印刷しない"), this);
+  CBushyouji = new QCheckBox(QStringLiteral("利用者名を表示しない"), this);
+  CBusprint = new QCheckBox(QStringLiteral("利用者名を印刷しない"), this);
+  CBkasibtn = new QCheckBox(QStringLiteral("チェックボタンを表示する"), this);
+  for (QCheckBox* c : {CBbkhyouji, CBbkprint, CBushyouji, CBusprint}) {
+    c->setStatusTip(QStringLiteral("プライバシー保護と貸出状況ボタンの表示は、端末設定データです。"));
+    grid->addWidget(c, row++, 1, 1, 2);
+  }
+  grid->addWidget(CBkasibtn, row++, 1, 1, 2);
+  CBchbooksText = new QLabel(kStateCheckCaption, this);
+  grid->addWidget(CBchbooksText, row++, 1, 1, 2);
+  CBchbooks = new QListWidget(this);
+  for (int i = 0; i < 6; ++i) CBchbooks->addItem(StateCheckText(i, false));
+  grid->addWidget(CBchbooks, row++, 1, 1, 2);
+
+  Bkasisave = new QPushButton(QStringLiteral("貸出条件の保存"), this);
+  BBclose = new QPushButton(QStringLiteral("閉じる"), this);
+  BBclose->setStatusTip(
+      QStringLiteral("設定を保存しないで、このダイアログを閉じます。変更した設定は、今回の作業でのみ有効です。"));
+  grid->addWidget(Bkasisave, row, 1);
+  grid->addWidget(BBclose, row++, 2);
+  SBhelp = new QStatusBar(this);
+  grid->addWidget(SBhelp, row++, 0, 1, 3);
+
+  connect(RBmitourokuOK, &QRadioButton::clicked, this, &TKenvDialog::RBmitourokuOKClick);
+  connect(RBmitourokuNO, &QRadioButton::clicked, this, &TKenvDialog::RBmitourokuNOClick);
+  connect(RBopacOK, &QRadioButton::clicked, this, &TKenvDialog::RBopacOKClick);
+  connect(RBopacNO, &QRadioButton::clicked, this, &TKenvDialog::RBopacNOClick);
+  connect(CBtimer, &QComboBox::activated, this, &TKenvDialog::CBtimerClick);
+  connect(CBhikiatekigengire, &QComboBox::activated, this, &TKenvDialog::CBhikiatekigengireClick);
+  connect(CBsatday, &QCheckBox::clicked, this, &TKenvDialog::CBsatdayClick);
+  connect(CBbkhyouji, &QCheckBox::clicked, this, &TKenvDialog::CBbkhyoujiClick);
+  connect(CBbkprint, &QCheckBox::clicked, this, &TKenvDialog::CBbkprintClick);
+  connect(CBushyouji, &QCheckBox::clicked, this, &TKenvDialog::CBushyoujiClick);
+  connect(CBusprint, &QCheckBox::clicked, this, &TKenvDialog::CBusprintClick);
+  connect(CBkasibtn, &QCheckBox::clicked, this, &TKenvDialog::CBkasibtnClick);
+  connect(CBchbooks, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { CBchbooksClick(CBchbooks->row(item)); });
+  connect(RBsougoOK, &QRadioButton::clicked, this, &TKenvDialog::RBsougoOKClick);
+  connect(RBsougoNO, &QRadioButton::clicked, this, &TKenvDialog::RBsougoNOClick);
+  connect(Bkasisave, &QPushButton::clicked, this, &TKenvDialog::BkasisaveClick);
+  connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
+  FormCreate();
+}
+
+bool TKenvDialog::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    SBhelp->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
+    return true;
+  }
+  return QDialog::event(e);
+}
+
+void TKenvDialog::FormCreate() {
+  // The lending start has read KASIENV.csv into the context; the dialog shows what it read.
+  const lend::KasienvChoices& c = program_.lending.conditionChoices;
+  for (int code = 1; code <= 12; ++code) numberBox[code]->setEditText(c.text[code]);
+  RBzassinewNO->setChecked(c.magazineNewest == 0);
+  RBzassinewOK->setChecked(c.magazineNewest == 1);
+  (c.lendUnregistered ? RBmitourokuOK : RBmitourokuNO)->setChecked(true);
+  (c.registerUnregistered ? RBopacOK : RBopacNO)->setChecked(true);
+  CBsatday->setChecked(c.saturdayOpen);
+  CBtimer->setCurrentIndex(c.timerChoice);
+  CBhikiatekigengire->setCurrentIndex(c.expiredHoldChoice);
+  (c.startSougo ? RBsougoOK : RBsougoNO)->setChecked(true);
+  Lopacmode->setText(lend::LookupDepthText(program_.webLookupDepth));
+  main_.Buskakunin->setVisible(program_.options.showLoanCheckButton == 1);
+}
+
+void TKenvDialog::Open() {
+  FormActivate();
+  if (headless) return;
+  modal_ = true;
+  exec();
+  modal_ = false;
+}
+
+void TKenvDialog::FormActivate() {
+  const CounterTerminalOptions& o = program_.options;
+  CBbkhyouji->setChecked(o.hideTitles == 1);
+  CBbkprint->setChecked(o.noPrintTitles == 1);
+  CBushyouji->setChecked(o.hideUserNames == 1);
+  CBusprint->setChecked(o.noPrintUserNames == 1);
+  CBkasibtn->setChecked(o.showLoanCheckButton == 1);
+  for (int i = 0; i < 6; ++i) CBchbooks->item(i)->setText(StateCheckText(i, o.checkStates[i] == 1));
+  Lnatumemo = CBnatu->currentText();
+  Lhuyumemo = CBhuyu->currentText();
+  Lharumemo = CBharu->currentText();
+}
+
+void TKenvDialog::RBmitourokuOKClick() {
+  program_.lending.conditions.lendUnregistered = true;
+  main_.LmitourokuOK->setText(QStringLiteral("未登録貸出=OK"));
+}
+void TKenvDialog::RBmitourokuNOClick() {
+  program_.lending.conditions.lendUnregistered = false;
+  main_.LmitourokuOK->setText(QStringLiteral("未登録貸出=NO"));
+}
+void TKenvDialog::RBopacOKClick() {
+  program_.lending.conditions.registerUnregistered = true;
+  main_.LopacOK->setText(QStringLiteral("OPAC自動登録=ON"));
+  main_.Lopacmode->show();
+}
+void TKenvDialog::RBopacNOClick() {
+  program_.lending.conditions.registerUnregistered = false;
+  main_.LopacOK->setText(QStringLiteral("OPAC自動登録=OFF"));
+  main_.Lopacmode->hide();
+}
+void TKenvDialog::CBtimerClick() {
+  const int index = CBtimer->currentIndex();
+  lend::KasienvSettings& c = program_.lending.conditions;
+  c.timerChoice = index < 0 ? 0 : index;
+  c.privacySteps = index <= 0 ? 0 : lend::TimerChoiceSteps(index);
+  main_.Ltimer->setVisible(c.privacySteps != 0);
+}
+void TKenvDialog::CBhikiatekigengireClick() {
+  const int index = CBhikiatekigengire->currentIndex();
+  program_.lending.conditions.expiredHoldMode = index < 0 ? 0 : index;
+}
+void TKenvDialog::CBsatdayClick() { program_.lending.conditions.saturdayOpen = CBsatday->isChecked(); }
+void TKenvDialog::CBbkhyoujiClick() { program_.options.hideTitles = CBbkhyouji->isChecked() ? 1 : 0; }
+void TKenvDialog::CBbkprintClick() { program_.options.noPrintTitles = CBbkprint->isChecked() ? 1 : 0; }
+void TKenvDialog::CBushyoujiClick() { program_.options.hideUserNames = CBushyouji->isChecked() ? 1 : 0; }
+void TKenvDialog::CBusprintClick() { program_.options.noPrintUserNames = CBusprint->isChecked() ? 1 : 0; }
+void TKenvDialog::CBkasibtnClick() {
+  program_.options.showLoanCheckButton = CBkasibtn->isChecked() ? 1 : 0;
+  main_.Buskakunin->setVisible(program_.options.showLoanCheckButton == 1);
+}
+void TKenvDialog::CBchbooksClick(int row) {
+  if (row >= 0 && row < CBchbooks->count()) {
+    QListWidgetItem* item = CBchbooks->item(row);
+    item->setText(ToggleStateCheck(program_.options, row, item->text()));
+  }
+  CBchbooks->clearSelection();
+  CBchbooks->setCurrentRow(-1);
+  CBchbooksText->setText(kStateCheckCaption);
+}
+void TKenvDialog::RBsougoOKClick() { program_.lending.conditions.startSougo = true; }
+void TKenvDialog::RBsougoNOClick() { program_.lending.conditions.startSougo = false; }
+
+lend::KasienvChoices TKenvDialog::Choices() const {
+  lend::KasienvChoices c;
+  for (int code = 1; code <= 12; ++code) c.text[code] = numberBox[code]->currentText();
+  c.magazineNewest = RBzassinewNO->isChecked() ? 0 : RBzassinewOK->isChecked() ? 1 : -1;
+  c.lendUnregistered = RBmitourokuOK->isChecked();
+  c.registerUnregistered = RBopacOK->isChecked();
+  c.saturdayOpen = CBsatday->isChecked();
+  c.timerChoice = CBtimer->currentIndex();
+  c.expiredHoldChoice = CBhikiatekigengire->currentIndex();
+  c.startSougo = RBsougoOK->isChecked();
+  return c;
+}
+
+void TKenvDialog::BkasisaveClick() {
+  SaveCounterTerminalFlags(program_);
+  const lend::KasienvChoices choices = Choices();
+  const int r = lend::SaveKasienvSettings(program_.session, choices);
+  if (r != 0) {
+    if (r == -999) ui::ShowMessage(this, lend::kKasienvLockRefusedText);
+    ui::ShowMessage(this, kKenvSaveFailedText + QString::number(r));
+    frame::AppendOpLog(program_.session, 1, QStringLiteral("201054"), QStringLiteral("貸出条件ファイル保存：失敗"),
+                       QString::number(r));
+    return;
+  }
+  program_.lending.conditionChoices = choices;
+  ui::ShowMessage(this, kKenvSavedText);
+  frame::AppendOpLog(program_.session, 0, QStringLiteral("201053"), QStringLiteral("貸出条件ファイル保存：成功"),
+                     QStringLiteral("－"));
+  if (modal_) accept();
+}
+
+}  // namespace lx::counter

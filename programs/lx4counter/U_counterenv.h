@@ -1,0 +1,116 @@
+#pragma once
+// The lending-conditions dialog TKenvDialog ("〈カウンター〉　貸出条件の設定"): the school's lending conditions
+// (KASIENV.csv), the counter's per-PC options and the extension calendar. Options take effect when clicked;
+// "貸出条件の保存" makes them permanent.
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+#include "C_counter.h"
+#include "store/lending/Kasienv.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+namespace lx::counter {
+
+class TMainForm;
+
+inline const QString kKenvCaption = QStringLiteral("〈カウンター〉　貸出条件の設定");
+inline const QString kKenvSavedText = QStringLiteral("貸出条件を保存しました。");
+inline const QString kKenvSaveFailedText = QStringLiteral("貸出条件を保存できませんでした！ errno=");
+inline const QString kStateCheckCaption = QStringLiteral("状態検査の有無");
+
+// The item text of state check `index` (0..5) of the desk checks list: "ﾚ " and the name when on, else two
+// blanks and the name.
+QString StateCheckText(int index, bool on);
+// A click on the item of state check `index`: the check turns over by the item's text (on when it holds no
+// "ﾚ"). The new item text.
+QString ToggleStateCheck(CounterTerminalOptions& options, int index, const QString& itemText);
+
+class TKenvDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  TKenvDialog(CCounter& program, TMainForm& main, QWidget* parent = nullptr);
+
+  // Shows the dialog modally (N13 and the expired-holds panel). Without the modal loop when `headless`.
+  void Open();
+  bool headless = false;
+
+  void FormCreate();
+  void FormActivate();
+  void RBmitourokuOKClick();
+  void RBmitourokuNOClick();
+  void RBopacOKClick();
+  void RBopacNOClick();
+  void CBtimerClick();
+  void CBhikiatekigengireClick();
+  void CBsatdayClick();
+  void CBbkhyoujiClick();
+  void CBbkprintClick();
+  void CBushyoujiClick();
+  void CBusprintClick();
+  void CBkasibtnClick();
+  void CBchbooksClick(int row);
+  void RBsougoOKClick();
+  void RBsougoNOClick();
+  void BkasisaveClick();
+
+  // The number boxes of codes 1 to 12 (index = code).
+  std::array<QComboBox*, 13> numberBox{};
+  QComboBox*& CBseitokasimax1 = numberBox[1];
+  QComboBox*& CBseitokasimax2 = numberBox[2];
+  QComboBox*& CBsyokukasimax = numberBox[3];
+  QComboBox*& CBgaibukasimax = numberBox[4];
+  QComboBox*& CBseitokikan = numberBox[5];
+  QComboBox*& CBsyokukikan = numberBox[6];
+  QComboBox*& CBgaibukikan = numberBox[7];
+  QComboBox*& CByoyakukikan = numberBox[8];
+  QComboBox*& CBnatu = numberBox[9];
+  QComboBox*& CBhuyu = numberBox[10];
+  QComboBox*& CBharu = numberBox[11];
+  QComboBox*& CBzassikikan = numberBox[12];
+  QRadioButton* RBzassinewNO = nullptr;
+  QRadioButton* RBzassinewOK = nullptr;
+  QRadioButton* RBmitourokuOK = nullptr;
+  QRadioButton* RBmitourokuNO = nullptr;
+  QRadioButton* RBopacOK = nullptr;
+  QRadioButton* RBopacNO = nullptr;
+  QCheckBox* CBsatday = nullptr;
+  QComboBox* CBtimer = nullptr;
+  QComboBox* CBhikiatekigengire = nullptr;
+  QRadioButton* RBsougoOK = nullptr;
+  QRadioButton* RBsougoNO = nullptr;
+  QLabel* Lopacmode = nullptr;
+  QCheckBox* CBbkhyouji = nullptr;
+  QCheckBox* CBbkprint = nullptr;
+  QCheckBox* CBushyouji = nullptr;
+  QCheckBox* CBusprint = nullptr;
+  QCheckBox* CBkasibtn = nullptr;
+  QListWidget* CBchbooks = nullptr;
+  QLabel* CBchbooksText = nullptr;
+  QPushButton* Bkasisave = nullptr;
+  QPushButton* BBclose = nullptr;
+  QStatusBar* SBhelp = nullptr;
+  QString Lnatumemo, Lhuyumemo, Lharumemo;
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  // The dialog state as "貸出条件の保存" writes it.
+  store::lending::KasienvChoices Choices() const;
+
+  CCounter& program_;
+  TMainForm& main_;
+  bool modal_ = false;
+};
+
+}  // namespace lx::counter

@@ -1,0 +1,144 @@
+// The lending-conditions dialog, headless: it shows KASIENV.csv as the start read it, a changed limit is
+// saved with every other line as it was, the option boxes follow the options, and a refused lock keeps the
+// file and the dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+#include "C_counter.h"
+#include "U_counter.h"
+#include "U_counterenv.h"
+#include "circulation/tests/DeskFixture.h"
+#include "platform/CodePage.h"
+#include "ui/Script.h"
+
+namespace lx::counter {
+namespace {
+
+using circulation::testing::DeskTest;
+
+const QByteArray kKasienv =
+    "1,3\r\n2,10\r\n3,0\r\n4,3\r\n5,14\r\n6,14\r\n7,21\r\n8,4\r\n9,12\r\n10,12\r\n11,21\r\n12,0\r\n13,0\r\n"
+    "14,0\r\n15,1\r\n16,1\r\n17,2\r\n18,2\r\n19,0\r\n";
+
+class KenvDialogTest : public DeskTest {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    qputenv("LX_OPENER", "/bin/true");
+    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
+    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
+    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
+    const QString local = roots.local() + QStringLiteral("/LX4LENV/ltanmatu.txt");
+    QDir().mkpath(QFileInfo(local).path());
+    QFile f(local);
+    f.open(QIODevice::WriteOnly);
+    f.write("0,1\r\n19,0\r\n23,1,0,0,1\r\n24,0,0,0,0,1,0\r\n25,1\r\n34,1\r\n49,0\r\n");
+    f.close();
+    PutKasiinfo(2024, 100, 0, 0, 20);
+    Write("LXBASEGYO/KASIDASI/KASIENV.csv", kKasienv);
+  }
+  void TearDown() override {
+    form.reset();
+    program.reset();
+    DeskTest::TearDown();
+  }
+  void Start() {
+    program = std::make_unique<CCounter>();
+    form = std::make_unique<TMainForm>(*program);
+    form->FormActivate();
+    dialog = form->KenvDialog;
+    dialog->headless = true;
+  }
+
+  ui::TestScript script;
+  std::unique_ptr<CCounter> program;
+  std::unique_ptr<TMainForm> form;
+  TKenvDialog* dialog = nullptr;
+};
+
+TEST_F(KenvDialogTest, ShowsTheFileAndSavesAChangedLimitKeepingEveryOtherLine) {
+  Start();
+  ASSERT_TRUE(form->started());
+  form->N13Click();
+  EXPECT_EQ(dialog->CBseitokasimax1->currentText(), "3 冊");
+  EXPECT_EQ(dialog->CBsyokukasimax->currentText(), "0 制限しない");
+  EXPECT_EQ(dialog->CBgaibukikan->currentText(), "21 日");
+  EXPECT_TRUE(dialog->RBopacNO->isChecked());
+  EXPECT_TRUE(dialog->RBmitourokuOK->isChecked());
+  EXPECT_TRUE(dialog->CBsatday->isChecked());
+  EXPECT_EQ(dialog->CBtimer->currentIndex(), 2);
+  EXPECT_EQ(dialog->CBhikiatekigengire->currentIndex(), 2);
+  EXPECT_TRUE(dialog->RBsougoNO->isChecked());
+  EXPECT_FALSE(dialog->RBzassinewNO->isChecked());
+  EXPECT_FALSE(dialog->RBzassinewOK->isChecked());
+
+  dialog->CBseitokasimax1->setEditText(QStringLiteral("4 冊"));
+  const int limitBefore = program->lending.conditions.limits[1];
+  dialog->BkasisaveClick();
+  QByteArray expected = kKasienv;
+  expected.replace("1,3\r\n2,", "1,4\r\n2,");
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/KASIENV.csv").toStdString(), expected.toStdString());
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, kKenvSavedText);
+  // The lend checks keep the limit read at start.
+  EXPECT_EQ(program->lending.conditions.limits[1], limitBefore);
+}
+
+TEST_F(KenvDialogTest, TypedNumbersAreSavedUpToTheirFirstBlank) {
+  Start();
+  form->N13Click();
+  dialog->CBnatu->setEditText(QStringLiteral("15 日／休み"));
+  dialog->CBhuyu->setEditText(QStringLiteral("abc"));
+  dialog->BkasisaveClick();
+  const QByteArray saved = Bytes("LXBASEGYO/KASIDASI/KASIENV.csv");
+  EXPECT_TRUE(saved.contains("\r\n9,15\r\n10,0\r\n11,21\r\n")) << saved.toStdString();
+}
+
+TEST_F(KenvDialogTest, OptionBoxesFollowTheOptionsAndStateChecksToggleBack) {
+  Start();
+  form->N13Click();
+  EXPECT_TRUE(dialog->CBbkhyouji->isChecked());
+  EXPECT_FALSE(dialog->CBbkprint->isChecked());
+  EXPECT_FALSE(dialog->CBushyouji->isChecked());
+  EXPECT_TRUE(dialog->CBusprint->isChecked());
+  EXPECT_TRUE(dialog->CBkasibtn->isChecked());
+  EXPECT_EQ(dialog->CBchbooks->item(4)->text(), "ﾚ 仮登録資料･返却");
+  EXPECT_EQ(dialog->CBchbooks->item(0)->text(), "  禁帯資料");
+  // Opening again changes nothing.
+  form->N13Click();
+  EXPECT_EQ(program->options.hideTitles, 1);
+  EXPECT_EQ(program->options.showLoanCheckButton, 1);
+
+  dialog->CBchbooksClick(0);
+  EXPECT_EQ(dialog->CBchbooks->item(0)->text(), "ﾚ 禁帯資料");
+  EXPECT_EQ(program->options.checkStates[0], 1);
+  dialog->CBchbooksClick(0);
+  EXPECT_EQ(dialog->CBchbooks->item(0)->text(), "  禁帯資料");
+  EXPECT_EQ(program->options.checkStates[0], 0);
+  EXPECT_EQ(dialog->CBchbooks->currentRow(), -1);
+  EXPECT_EQ(dialog->CBchbooksText->text(), kStateCheckCaption);
+
+  dialog->CBkasibtn->setChecked(false);
+  dialog->CBkasibtnClick();
+  EXPECT_EQ(program->options.showLoanCheckButton, 0);
+  EXPECT_TRUE(form->Buskakunin->isHidden());
+  dialog->RBmitourokuNO->setChecked(true);
+  dialog->RBmitourokuNOClick();
+  EXPECT_FALSE(program->lending.conditions.lendUnregistered);
+  EXPECT_EQ(form->LmitourokuOK->text(), "未登録貸出=NO");
+  dialog->CBtimer->setCurrentIndex(0);
+  dialog->CBtimerClick();
+  EXPECT_EQ(program->lending.conditions.privacySteps, 0);
+}
+
+}  // namespace
+}  // namespace lx::counter

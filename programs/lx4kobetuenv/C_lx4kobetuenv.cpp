@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -201,14 +202,14 @@ void NormalizeMiseRows(Grid& grid) {
   }
 }
 
-QStringList CodeTableLines(const Grid& grid) {
+QStringList CodeTableLines(const Grid& grid, int maxFields) {
   QStringList lines;
   for (int r = 1; r < kGridRows; ++r) {
     const Row& row = grid[static_cast<size_t>(r)];
     if (CleanCellText(row[1]).isEmpty()) break;
     QString line;
-    for (const QString& cell : row) {
-      const QString v = CleanCellText(cell);
+    for (int k = 0; k < maxFields && k < kGridCols; ++k) {
+      const QString v = CleanCellText(row[static_cast<size_t>(k)]);
       if (v.isEmpty()) break;
       line += v + QLatin1Char(',');
     }
@@ -263,6 +264,69 @@ void DeleteClassTable(CKobetuenv& p) {
   ClearGrid(p.loaded);
   if (const frame::CodeTableInfo* t = frame::CodeTableByNumber(7))
     QFile::remove(platform::MapPath(frame::CodeTablePath(QString::fromLatin1(t->file))));
+}
+
+}  // namespace lx::kobetuenv
+
+namespace lx::kobetuenv {
+
+void ReadWebPriority(CKobetuenv& p) {
+  p.webPriority = false;
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kSchoolSettingsPath, lines) != 0) return;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() >= 2 && f[0] == QLatin1String("16")) p.webPriority = platform::FieldInt(f[1]) == 1;
+  }
+}
+
+static QString EncodedGroup(const frame::Session& s) {
+  return QString::fromLatin1(QUrl::toPercentEncoding(s.school.groupName));
+}
+
+QString GroupRegionAddress(const frame::Session& s) {
+  return s.school.webAddress + QStringLiteral("user/") + EncodedGroup(s) + QStringLiteral("_TIIKI.txt");
+}
+
+QString RegionUploadAddress(const frame::Session& s) {
+  return s.school.webAddress + QStringLiteral("upldtiikifile.php?gpname=") + EncodedGroup(s);
+}
+
+int DownloadGroupRegions(CKobetuenv& p) {
+  if (p.session.school.groupName.isEmpty()) return -9;
+  ClearGrid(p.grid);
+  ClearGrid(p.loaded);
+  ReleaseTableLock(p);
+  platform::HttpRequest request;
+  request.url = GroupRegionAddress(p.session);
+  request.reload = true;
+  const platform::HttpResponse r = p.web.Get(request);
+  if (r.result != platform::kHttpOk || r.status != 200) return 9;
+  if (!platform::WriteFileAtomic(platform::MapPath(kWebTiikiPath), r.body)) return 9;
+  QStringList lines;
+  if (platform::LoadTextLines(kWebTiikiPath, lines) != 0) return 9;
+  // A save writes this grid whole: what the local file holds now is what the save compares with.
+  ReadTableFile(frame::CodeTablePath(QStringLiteral("TIIKI.txt")), p.loaded);
+  if (lines.isEmpty()) return -1;
+  const int n = static_cast<int>(std::min<qsizetype>(lines.size(), kGridRows - 1));
+  for (int i = 0; i < n; ++i) {
+    const QStringList f = platform::SplitCommaText(lines[i]);
+    if (f.size() != 2 && f.size() != 3) continue;
+    Row& row = p.grid[static_cast<size_t>(i + 1)];
+    row[0] = f[0];
+    row[1] = f[1];
+  }
+  return 0;
+}
+
+int PrepareRegionUpload(CKobetuenv& p) {
+  if (p.session.school.groupName.isEmpty()) return -9;
+  const QString native = platform::MapPath(kUploadTiikiPath);
+  platform::MakeFolders(QFileInfo(native).path());
+  const QStringList lines = CodeTableLines(p.grid, 5);
+  if (lines.isEmpty()) return -1;
+  platform::SaveTextLines(kUploadTiikiPath, lines);
+  return QFileInfo::exists(native) ? 0 : -2;
 }
 
 }  // namespace lx::kobetuenv

@@ -16,6 +16,7 @@
 #include "frame/ProgramInfo.h"
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
+#include "platform/Http.h"
 
 namespace lx::kobetuenv {
 
@@ -76,6 +77,8 @@ struct CKobetuenv {
   bool lockHeld = false;       // this program holds the open table's lock
   Grid grid;
   Grid loaded;                 // the table as last read or written by this program
+  bool webPriority = false;    // code 16 of the school settings is 1
+  platform::HttpSession web;
 };
 
 // Text typed into a cell as the table can hold it: half-width commas, blanks and double quotes become their
@@ -100,8 +103,8 @@ int PrepareNextEntry(Grid& grid, int from = 1);
 // The bookshop rows as they are saved: rate as its leading number, the two modes as list items.
 void NormalizeMiseRows(Grid& grid);
 
-// The lines a save writes for the grid.
-QStringList CodeTableLines(const Grid& grid);
+// The lines a save writes for the grid (at most `maxFields` fields a line).
+QStringList CodeTableLines(const Grid& grid, int maxFields = kGridCols);
 
 // Saves the open table: fixed rows, bookshop normalisation, lines, written atomically under the table's lock
 // (lock mode 2 or 3), the lock released afterwards, the result logged. Under the lock the file is read
@@ -111,5 +114,24 @@ int SaveCodeTable(CKobetuenv& program);
 
 // Clears columns 1..4 and deletes KUMI.csv (table 7).
 void DeleteClassTable(CKobetuenv& program);
+
+// The region table and the group's shared copy on the group service (school settings codes 13, 14, 16).
+inline const QString kWebTiikiPath = QStringLiteral("C:\\LX4WEBTMP\\webtiiki.txt");
+inline const QString kUploadTiikiPath = QStringLiteral("C:\\LX4WEBTMP\\TIIKI.txt");
+inline const QString kNoGroupText = QStringLiteral("ユーザーグループ名は不明です!");
+
+// Reads code 16 of the school settings into program.webPriority.
+void ReadWebPriority(CKobetuenv& program);
+// The group's copy: <address>user/<group name>_TIIKI.txt (the name percent-encoded).
+QString GroupRegionAddress(const frame::Session& session);
+// The upload page: <address>upldtiikifile.php?gpname=<group name> (the name percent-encoded).
+QString RegionUploadAddress(const frame::Session& session);
+// Fetches the group's copy into the work file and the (cleared) grid; a line goes to its row only when it
+// splits into two or three fields. 0 read, -1 empty, -9 no group name, 9 the fetch or the work file failed.
+// The table is then held without its lock.
+int DownloadGroupRegions(CKobetuenv& program);
+// Writes the grid's lines (at most five fields) to C:\LX4WEBTMP\TIIKI.txt for the upload. 0 written, -9 no
+// group name, -1 no line, -2 the file is not there afterwards.
+int PrepareRegionUpload(CKobetuenv& program);
 
 }  // namespace lx::kobetuenv

@@ -17,6 +17,7 @@
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
+#include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
@@ -76,6 +77,17 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   pl->addWidget(LclosePrireki);
   Pkousinrireki->hide();
 
+  Bloadserver = new QPushButton(QStringLiteral("サーバーから取得"), central);
+  Bloadlocal = new QPushButton(QStringLiteral("ローカルから取得"), central);
+  Bsaveserver = new QPushButton(QStringLiteral("サーバーに転送"), central);
+  LwebgroupREF = new QLabel(central);
+  Ltiiki = new QLabel(central);
+  Ltiiki2 = new QLabel(central);
+  Lwebtiikiexp = new QLabel(central);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bloadserver, Bloadlocal, Bsaveserver, LwebgroupREF, Ltiiki,
+                                                    Ltiiki2, Lwebtiikiexp})
+    w->hide();
+  for (QLabel* l : {Ltiiki, Ltiiki2, Lwebtiikiexp}) l->setWordWrap(true);
   Bsave = new QPushButton(QStringLiteral("設定を保存"), central);
   Bsave->setToolTip(QStringLiteral("変更したデータを保存します。"));
   Bsave->setEnabled(false);
@@ -102,6 +114,16 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   mid->addWidget(LBsiki);
   layout->addLayout(mid);
   layout->addWidget(Lsetumei);
+  layout->addWidget(LwebgroupREF);
+  layout->addWidget(Ltiiki);
+  layout->addWidget(Ltiiki2);
+  layout->addWidget(Lwebtiikiexp);
+  auto* regionButtons = new QHBoxLayout;
+  regionButtons->addWidget(Bloadserver);
+  regionButtons->addWidget(Bloadlocal);
+  regionButtons->addWidget(Bsaveserver);
+  regionButtons->addStretch();
+  layout->addLayout(regionButtons);
   layout->addWidget(Pkousinrireki);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BdelClass);
@@ -136,6 +158,9 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   connect(BdelClass, &QPushButton::clicked, this, &TMainForm::BdelClassClick);
   connect(CBkoumoku, &QComboBox::activated, this, &TMainForm::CBkoumokuClick);
   connect(CBkoumoku, &QComboBox::activated, this, &TMainForm::CBkoumokuChange);
+  connect(Bloadserver, &QPushButton::clicked, this, [this] { BloadserverClick(); });
+  connect(Bloadlocal, &QPushButton::clicked, this, &TMainForm::BloadlocalClick);
+  connect(Bsaveserver, &QPushButton::clicked, this, [this] { BsaveserverClick(); });
   connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
 
   new ui::FormScaler(this, size());
@@ -165,7 +190,9 @@ void TMainForm::FormCreate() {
   ShowTableTexts();
   if (!frame_->FormCreate()) return;  // the update was chosen: the program ends
   started_ = true;
-  if (program_.table >= 1 && program_.table <= kTableCount) OpenTable();
+  ReadWebPriority(program_);
+  if (program_.table == 9) StartRegionTable();
+  else if (program_.table >= 1 && program_.table <= 8) OpenTable();
 }
 
 void TMainForm::SetUpGrid() {
@@ -198,6 +225,97 @@ void TMainForm::OpenTable() {
   } else {
     topRowAfterLoad_ = -1;
   }
+}
+
+void TMainForm::StartRegionTable() {
+  const frame::Session& s = program_.session;
+  const bool hasService = !s.school.webAddress.isEmpty();
+  Bloadlocal->show();
+  Lwebtiikiexp->show();
+  if (hasService && program_.webPriority) {
+    Ltiiki->setText(QStringLiteral("地域名を編集した場合は、設定を保存（ローカル）するだけでなく、サーバーにファイルを"
+                                   "転送して下さい。編集しなかった場合は、転送の必要はありません。"));
+    Ltiiki2->setText(QStringLiteral("地域ファイルは、相互貸借を行うグループ館で同じ内容を保持する必要があります。"
+                                    "サーバーの地域情報を常に最新にすることで共通化が可能になります。"));
+    Ltiiki->show();
+    Ltiiki2->show();
+    Bsaveserver->show();
+    Bsaveserver->setEnabled(false);
+    LwebgroupREF->setText(QStringLiteral("WEBの地域データを優先する"));
+    LwebgroupREF->show();
+    SetUpGrid();
+    if (ShowDownload() != 0) {
+      OpenTable();
+      Lwebtiikiexp->setText(QStringLiteral("地域データをグループサーバーから取得できませんでした。\nローカルデータを使って"
+                                           "編集できますが、他館の地域データと不整合が生じる恐れがあります。"));
+    } else {
+      Lwebtiikiexp->setText(QStringLiteral("地域データをグループサーバーから取得しました。\nローカルデータを使って編集"
+                                           "する場合は、＜ローカルから取得＞をクリックして下さい。"));
+    }
+    return;
+  }
+  Ltiiki2->setText(QStringLiteral("地域データをローカル（このコンピュータ）から取得しました。内容を変更した場合は、"
+                                  "他校にも同じ変更が必要となります。"));
+  Ltiiki2->show();
+  Lwebtiikiexp->setText(QStringLiteral("地域ファイルは、相互貸借を行うグループ館で同じ内容を保持する必要があります。"
+                                       "ローカルの地域ファイルで運用する場合は、他校と同じファイル内容を保持して下さい。"));
+  LwebgroupREF->setText(QStringLiteral("ローカルの地域データを優先する"));
+  LwebgroupREF->show();
+  if (hasService) {
+    Bsaveserver->show();
+    Bsaveserver->setEnabled(false);
+    Bloadserver->show();
+  }
+  OpenTable();
+}
+
+int TMainForm::ShowDownload() {
+  const int rc = DownloadGroupRegions(program_);
+  if (rc == -9) {
+    ui::ShowMessage(this, kNoGroupText);
+    return rc;
+  }
+  program_.lastLoad = rc == 0 ? 0 : -1;
+  ShowGrid();
+  SGdata->show();
+  if (rc == 0) ShowNextEntry(1);
+  return rc;
+}
+
+int TMainForm::BloadserverClick() {
+  const int rc = ShowDownload();
+  if (rc != 0 && rc != -9) ui::ShowMessage(this, QStringLiteral("WEBから地域データを取得できませんでした！"));
+  return rc;
+}
+
+void TMainForm::BloadlocalClick() {
+  ReleaseTableLock(program_);
+  LoadCodeTable(program_);
+  if (program_.lastLoad == -999) ui::ShowMessage(this, kLockRefusedText);
+  ShowGrid();
+  SGdata->show();
+  Lsetumei->show();
+  rowToSelect_ = 1;
+  if (program_.lastLoad >= -2 && program_.lastLoad != -999) {
+    const int topRow = std::max(0, SGdata->rowAt(0));
+    for (int r = topRow + 2; r < kGridRows; ++r)
+      if (program_.grid[static_cast<size_t>(r)][1].isEmpty()) {
+        rowToSelect_ = r;
+        break;
+      }
+  }
+}
+
+int TMainForm::BsaveserverClick() {
+  TakeGrid();
+  const int rc = PrepareRegionUpload(program_);
+  if (rc == -9) ui::ShowMessage(this, kNoGroupText);
+  else if (rc == -1) ui::ShowMessage(this, QStringLiteral("転送するデータはありません！"));
+  else if (rc == -2) ui::ShowMessage(this, QStringLiteral("アップロードフォルダーに地域ファイルがありません！"));
+  if (rc != 0) return rc;
+  platform::OpenAddress(RegionUploadAddress(program_.session));
+  Bsaveserver->setEnabled(false);
+  return rc;
 }
 
 void TMainForm::ShowGrid() {
@@ -233,6 +351,10 @@ void TMainForm::ShowNextEntry(int from) {
 
 void TMainForm::FormActivate() {
   frame_->FormActivate();
+  if (rowToSelect_ > 0) {
+    SGdata->setCurrentCell(rowToSelect_ - 1, 1);
+    rowToSelect_ = -1;
+  }
   if (topRowAfterLoad_ >= 0) {
     SGdata->verticalScrollBar()->setValue(topRowAfterLoad_);
     topRowAfterLoad_ = -1;
@@ -300,6 +422,7 @@ void TMainForm::SGdataKeyPress() {
     row = std::min(row + 1, kGridRows - 2);
   }
   MarkChanged();
+  if (program_.table == 9) Bsaveserver->setEnabled(true);
   const int topRow = std::max(0, SGdata->rowAt(0));
   TakeGrid();
   PrepareNextEntry(program_.grid, topRow + 2);

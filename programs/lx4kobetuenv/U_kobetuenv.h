@@ -41,6 +41,10 @@ class TMainForm : public QMainWindow {
   void CBkoumokuChange(int index);
   void BdelClassClick();
   void N7Click();
+  // The region table and the group service.
+  int BloadserverClick();
+  void BloadlocalClick();
+  int BsaveserverClick();
 
   bool started() const { return started_; }
   bool ended() const { return ended_; }
@@ -62,6 +66,13 @@ class TMainForm : public QMainWindow {
   QLabel* Lhaita = nullptr;
   QLabel* Lidhttp = nullptr;
   QWidget* Pkousinrireki = nullptr;
+  QPushButton* Bloadserver = nullptr;
+  QPushButton* Bloadlocal = nullptr;
+  QPushButton* Bsaveserver = nullptr;
+  QLabel* LwebgroupREF = nullptr;
+  QLabel* Ltiiki = nullptr;
+  QLabel* Ltiiki2 = nullptr;
+  QLabel* Lwebtiikiexp = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,14 +86,16 @@ class TMainForm : public QMainWindow {
   void ShowNextEntry(int from);
   void ChoiceState();
   void MarkChanged();
-  void EndAfterSave();
+  void StartRegionTable();
+  int ShowDownload();
 
   CKobetuenv& program_;
   frame::ProgramFrame* frame_ = nullptr;
   bool started_ = false;
   bool ended_ = false;
   bool filling_ = false;
-  int topRowAfterLoad_ = -1;  // the top row a long table's load asked for, applied once shown
+  int topRowAfterLoad_ = -1;
+  int rowToSelect_ = -1;      // noted by a local reload of the region table  // the top row a long table's load asked for, applied once shown
 };
 
 }  // namespace lx::kobetuenv

@@ -28,6 +28,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
+#include "platform/tests/TestServer.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -307,6 +308,57 @@ TEST_F(KobetuTest, FormBookshopListsAndEnter) {
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("変更を保存しますか？")});
   EXPECT_EQ(Read(TablePath(1)), Crlf(lines));
   EXPECT_FALSE(Exists(LockPath(1)));
+}
+
+TEST_F(KobetuTest, RegionTableFromTheGroupServiceAndItsUpload) {
+  platform::test::TestServer server([](const platform::test::SeenRequest&) {
+    return platform::test::Answer{platform::test::HttpAnswer(
+        200, platform::ToCp932(QStringLiteral("1,北地区,\r\n2,南地区\r\n3\r\n4,西地区,\r\n")))};
+  });
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      Crlf({QStringLiteral("13,") + server.Url(QStringLiteral("/grp/")), "14,みなみ", "16,1"}));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP")));
+  Put(TablePath(9), Crlf({"1,ローカル地区,"}));
+  Create(9);
+  ASSERT_EQ(server.requests().size(), 1);
+  EXPECT_EQ(server.requests()[0].target, QByteArray("/grp/user/%E3%81%BF%E3%81%AA%E3%81%BF_TIIKI.txt"));
+  EXPECT_EQ(form->LwebgroupREF->text(), QStringLiteral("WEBの地域データを優先する"));
+  EXPECT_TRUE(form->Lwebtiikiexp->text().startsWith(QStringLiteral("地域データをグループサーバーから取得しました。")));
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("北地区"));
+  EXPECT_EQ(Cell(2, 1), QStringLiteral("南地区"));
+  EXPECT_TRUE(Cell(3, 1).isEmpty());  // a line with a code only leaves its row empty
+  EXPECT_FALSE(Exists(LockPath(9)));  // the group's copy is held without the table lock
+  EXPECT_FALSE(form->Bsaveserver->isEnabled());
+  form->SGdata->setCurrentCell(1, 1);
+  form->SGdataKeyPress();
+  EXPECT_TRUE(form->Bsaveserver->isEnabled());
+  EXPECT_EQ(form->BsaveserverClick(), 0);
+  EXPECT_EQ(Read(QStringLiteral("C:\\LX4WEBTMP\\TIIKI.txt")), Crlf({"1,北地区,", "2,南地区,"}));
+  EXPECT_FALSE(form->Bsaveserver->isEnabled());
+  // The local save writes the group's rows; the table stays open.
+  EXPECT_EQ(form->BsaveClick(), 0);
+  EXPECT_EQ(Read(TablePath(9)), Crlf({"1,北地区,", "2,南地区,"}));
+  EXPECT_TRUE(form->SGdata->isVisible());
+  EXPECT_FALSE(form->ended());
+}
+
+TEST_F(KobetuTest, RegionTableWithAnUnreachableServiceOrNoneAtAll) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"13,http://127.0.0.1:1/", "14,みなみ", "16,1"}));
+  Put(TablePath(9), Crlf({"1,ローカル地区,"}));
+  Create(9);
+  EXPECT_TRUE(form->Lwebtiikiexp->text().startsWith(QStringLiteral("地域データをグループサーバーから取得できませんでした。")));
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("ローカル地区"));
+  EXPECT_TRUE(Exists(LockPath(9)));
+  form->close();
+  form.reset();
+
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"14,みなみ"}));
+  Create(9);
+  EXPECT_EQ(form->LwebgroupREF->text(), QStringLiteral("ローカルの地域データを優先する"));
+  EXPECT_TRUE(form->Bloadserver->isHidden());
+  EXPECT_TRUE(form->Bsaveserver->isHidden());
+  EXPECT_FALSE(form->Bloadlocal->isHidden());
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("ローカル地区"));
 }
 
 TEST_F(KobetuTest, FormRefusesATableLockedByAnotherTerminal) {

@@ -361,6 +361,26 @@ TEST_F(KobetuTest, RegionTableWithAnUnreachableServiceOrNoneAtAll) {
   EXPECT_EQ(Cell(1, 1), QStringLiteral("ローカル地区"));
 }
 
+TEST_F(KobetuTest, FormCancelAndTheClassTableDelete) {
+  Put(TablePath(7), Crlf({"1,さくら,", "2,もも,"}));
+  Create(0);
+  form->CBkoumokuClick();
+  form->CBkoumokuChange(6);
+  EXPECT_FALSE(form->BdelClass->isHidden());
+  EXPECT_TRUE(Exists(LockPath(7)));
+  form->BdelClassClick();
+  EXPECT_FALSE(Exists(TablePath(7)));
+  EXPECT_EQ(Cell(2, 0), QStringLiteral("2"));  // the codes stay in the grid
+  EXPECT_TRUE(Cell(2, 1).isEmpty());
+  form->BcanClick();
+  EXPECT_FALSE(Exists(LockPath(7)));
+  EXPECT_FALSE(Exists(TablePath(7)));
+  EXPECT_EQ(form->Ltitle->text(), QStringLiteral("個別館設定"));
+  EXPECT_TRUE(form->Bcan->isHidden());
+  EXPECT_TRUE(TodayLog().contains(QStringLiteral("個別館項目選択,007002,クラス名の設定,"))) << TodayLog().toStdString();
+  EXPECT_TRUE(TodayLog().contains(QStringLiteral("変更中止,007003,個別館設定,"))) << TodayLog().toStdString();
+}
+
 TEST_F(KobetuTest, FormRefusesATableLockedByAnotherTerminal) {
   Put(TablePath(7), Crlf({"1,さくら,"}));
   Put(LockPath(7), Crlf({"9"}));

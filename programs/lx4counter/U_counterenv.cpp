@@ -10,9 +10,13 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTableWidget>
 
 #include "U_counter.h"
 #include "frame/OpLog.h"
+#include "platform/Clock.h"
+#include "store/lending/EntyouCalendar.h"
+#include "store/lending/LendingPaths.h"
 #include "ui/MessageBox.h"
 
 namespace lx::counter {
@@ -144,8 +148,55 @@ TKenvDialog::TKenvDialog(CCounter& program, TMainForm& main, QWidget* parent)
       QStringLiteral("設定を保存しないで、このダイアログを閉じます。変更した設定は、今回の作業でのみ有効です。"));
   grid->addWidget(Bkasisave, row, 1);
   grid->addWidget(BBclose, row++, 2);
+  // Right half: the extension calendar.
+  int crow = 1;
+  grid->addWidget(new QLabel(QStringLiteral("返却日の延長カレンダー："), this), crow++, 4, 1, 3);
+  Nbeformon = new QPushButton(QStringLiteral("前月"), this);
+  Lcaldate2 = new QLabel(this);
+  Bnextmon = new QPushButton(QStringLiteral("翌月"), this);
+  grid->addWidget(Nbeformon, crow, 4);
+  grid->addWidget(Lcaldate2, crow, 5);
+  grid->addWidget(Bnextmon, crow++, 6);
+  SGentyouCal = new QTableWidget(7, 7, this);
+  SGentyouCal->setStatusTip(
+      QStringLiteral("返却日と市内日付をクリックして、赤表示にして下さい。再度クリックすると、解除されます。"));
+  SGentyouCal->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (int c = 0; c < 7; ++c) SGentyouCal->setColumnWidth(c, 25);
+  for (int r = 0; r < 7; ++r) SGentyouCal->setRowHeight(r, 22);
+  grid->addWidget(SGentyouCal, crow, 4, 8, 3);
+  crow += 8;
+  Bentyousave = new QPushButton(QStringLiteral("貸出延長日の保存"), this);
+  grid->addWidget(Bentyousave, crow++, 4, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("作成し直し："), this), crow, 4);
+  CBsaisakusei = new QComboBox(this);
+  CBsaisakusei->setStatusTip(QStringLiteral("既に作成した年度別の返却カレンダーを、年度を指定して初期化します。"));
+  grid->addWidget(CBsaisakusei, crow++, 5, 1, 2);
+  const QString reflectHint = QStringLiteral("特別貸出開始日の設定を、返却延長カレンダーに反映させます。");
+  BnatuOK = new QPushButton(QStringLiteral("反映"), this);
+  BhuyuOK = new QPushButton(QStringLiteral("反映"), this);
+  BharuOK = new QPushButton(QStringLiteral("反映"), this);
+  for (QPushButton* b : {BnatuOK, BhuyuOK, BharuOK}) b->setStatusTip(reflectHint);
+  grid->addWidget(BnatuOK, 9, 3);
+  grid->addWidget(BhuyuOK, 10, 3);
+  grid->addWidget(BharuOK, 11, 3);
+  for (const char* note : {"平日でもカレンダーの日付が赤表示の日は、「貸出延長日」に設定されています。",
+                           "通常日と延長日は、クリックする度に交互に変わります。土曜・日曜も変更できます。",
+                           "※返却予定日が、貸出延長日の場合は、自動的に返却予定日が翌日になります。",
+                           "すでに作成済みの延長データを変更するには、該当の年度のファイルを作成し直して下さい。"}) {
+    auto* l = new QLabel(QString::fromUtf8(note), this);
+    l->setWordWrap(true);
+    grid->addWidget(l, crow++, 4, 1, 3);
+  }
   SBhelp = new QStatusBar(this);
-  grid->addWidget(SBhelp, row++, 0, 1, 3);
+  grid->addWidget(SBhelp, qMax(row, crow), 0, 1, 7);
+  connect(Nbeformon, &QPushButton::clicked, this, &TKenvDialog::NbeformonClick);
+  connect(Bnextmon, &QPushButton::clicked, this, &TKenvDialog::BnextmonClick);
+  connect(SGentyouCal, &QTableWidget::cellClicked, this, &TKenvDialog::SGentyouCalClick);
+  connect(Bentyousave, &QPushButton::clicked, this, &TKenvDialog::BentyousaveClick);
+  connect(BnatuOK, &QPushButton::clicked, this, [this] { BnatuOKClick(7); });
+  connect(BhuyuOK, &QPushButton::clicked, this, [this] { BnatuOKClick(12); });
+  connect(BharuOK, &QPushButton::clicked, this, [this] { BnatuOKClick(3); });
+  connect(CBsaisakusei, &QComboBox::activated, this, &TKenvDialog::CBsaisakuseiClick);
 
   connect(RBmitourokuOK, &QRadioButton::clicked, this, &TKenvDialog::RBmitourokuOKClick);
   connect(RBmitourokuNO, &QRadioButton::clicked, this, &TKenvDialog::RBmitourokuNOClick);
@@ -190,6 +241,8 @@ void TKenvDialog::FormCreate() {
   (c.startSougo ? RBsougoOK : RBsougoNO)->setChecked(true);
   Lopacmode->setText(lend::LookupDepthText(program_.webLookupDepth));
   main_.Buskakunin->setVisible(program_.options.showLoanCheckButton == 1);
+  for (const int year : lend::ListEntyouYears()) CBsaisakusei->addItem(QString::number(year));
+  CBsaisakusei->setCurrentIndex(-1);
 }
 
 void TKenvDialog::Open() {
@@ -208,6 +261,7 @@ void TKenvDialog::FormActivate() {
   CBusprint->setChecked(o.noPrintUserNames == 1);
   CBkasibtn->setChecked(o.showLoanCheckButton == 1);
   for (int i = 0; i < 6; ++i) CBchbooks->item(i)->setText(StateCheckText(i, o.checkStates[i] == 1));
+  PrepareCalendar();
   Lnatumemo = CBnatu->currentText();
   Lhuyumemo = CBhuyu->currentText();
   Lharumemo = CBharu->currentText();
@@ -242,7 +296,11 @@ void TKenvDialog::CBhikiatekigengireClick() {
   const int index = CBhikiatekigengire->currentIndex();
   program_.lending.conditions.expiredHoldMode = index < 0 ? 0 : index;
 }
-void TKenvDialog::CBsatdayClick() { program_.lending.conditions.saturdayOpen = CBsatday->isChecked(); }
+void TKenvDialog::CBsatdayClick() {
+  program_.lending.conditions.saturdayOpen = CBsatday->isChecked();
+  lend::MarkSaturdaysClosed(program_.lending.calendars[1], calMonth_, program_.lending.conditions.saturdayOpen, grid_);
+  PaintGrid();
+}
 void TKenvDialog::CBbkhyoujiClick() { program_.options.hideTitles = CBbkhyouji->isChecked() ? 1 : 0; }
 void TKenvDialog::CBbkprintClick() { program_.options.noPrintTitles = CBbkprint->isChecked() ? 1 : 0; }
 void TKenvDialog::CBushyoujiClick() { program_.options.hideUserNames = CBushyouji->isChecked() ? 1 : 0; }
@@ -292,6 +350,114 @@ void TKenvDialog::BkasisaveClick() {
   frame::AppendOpLog(program_.session, 0, QStringLiteral("201053"), QStringLiteral("貸出条件ファイル保存：成功"),
                      QStringLiteral("－"));
   if (modal_) accept();
+}
+
+void TKenvDialog::PrepareCalendar() {
+  const QDate today = platform::Today();
+  calYear_ = today.year();
+  calMonth_ = today.month();
+  frame::Session& session = program_.session;
+  const lend::LogSink log = [&session](int kind, const QString& ev, const QString& msg, const QString& detail) {
+    frame::AppendOpLog(session, kind, ev, msg, detail);
+  };
+  const bool saturdayOpen = program_.lending.conditions.saturdayOpen;
+  lend::PrepareEntyouCalendar(calYear_, program_.lending.calendars[1], saturdayOpen, log);
+  ShowMonth();
+  lend::MarkSaturdaysClosed(program_.lending.calendars[1], calMonth_, saturdayOpen, grid_);
+  PaintGrid();
+}
+
+void TKenvDialog::ShowMonth() {
+  grid_ = lend::MonthLayout(calYear_, calMonth_);
+  lend::ShowEntyouMonth(calYear_, calMonth_, program_.lending.calendars[1], grid_,
+                        program_.lending.conditions.saturdayOpen);
+  Lcaldate2->setText(lend::CalendarCaption(calYear_, calMonth_));
+  PaintGrid();
+}
+
+void TKenvDialog::PaintGrid() {
+  const QColor header(237, 254, 253);
+  for (int r = 0; r < 7; ++r) {
+    for (int c = 0; c < 7; ++c) {
+      auto* item = new QTableWidgetItem(grid_[r][c]);
+      QFont f = item->font();
+      if (r == 0) {
+        item->setBackground(header);
+        item->setForeground(c == 6 ? QColor(Qt::darkRed) : QColor(Qt::darkBlue));
+        f.setBold(c >= 5);
+      } else if (grid_[r][c].contains(QLatin1Char(' '))) {
+        item->setForeground(QColor(Qt::red));
+        f.setBold(true);
+      }
+      item->setFont(f);
+      SGentyouCal->setItem(r, c, item);
+    }
+  }
+}
+
+void TKenvDialog::BnextmonClick() {
+  if (++calMonth_ > 12) {
+    calMonth_ = 1;
+    ++calYear_;
+  }
+  ShowMonth();
+}
+
+void TKenvDialog::NbeformonClick() {
+  if (--calMonth_ < 1) {
+    calMonth_ = 12;
+    --calYear_;
+  }
+  ShowMonth();
+}
+
+void TKenvDialog::SGentyouCalClick(int row, int column) {
+  lend::ToggleGridCell(grid_, row, column);
+  PaintGrid();
+}
+
+void TKenvDialog::BentyousaveClick() {
+  if (lend::SaveEntyouCalendar(calYear_, calMonth_, grid_, program_.lending.calendars[1]) == 0)
+    ui::ShowMessage(this, kCalendarSavedText);
+}
+
+void TKenvDialog::BnatuOKClick(int month) {
+  QComboBox* box = month == 7 ? CBnatu : month == 12 ? CBhuyu : CBharu;
+  QString& memo = month == 7 ? Lnatumemo : month == 12 ? Lhuyumemo : Lharumemo;
+  const int newStart = lend::CellDayNumber(box->currentText());
+  const int oldStart = lend::CellDayNumber(memo);
+  lend::EntyouCalendar& slot = program_.lending.calendars[1];
+  const bool saturdayOpen = program_.lending.conditions.saturdayOpen;
+  for (int d = oldStart; d >= 1 && d <= 25; ++d) lend::SetClosedDayMark(slot, month, d, saturdayOpen, 0);
+  for (int d = newStart; d >= 1 && d <= 25; ++d) lend::SetClosedDayMark(slot, month, d, saturdayOpen, 1);
+  lend::SaveVacationEntyou(calYear_, slot);
+  ShowMonth();
+  Lnatumemo = CBnatu->currentText();
+  Lhuyumemo = CBhuyu->currentText();
+  Lharumemo = CBharu->currentText();
+}
+
+void TKenvDialog::CBsaisakuseiClick(int index) {
+  if (index < 0) return;
+  const QString text = CBsaisakusei->itemText(index);
+  if (ui::AskYesNo(this, kRecreateCaption, text + QStringLiteral("年の延長ファイルを再作成してよろしいか？")) !=
+      ui::Answer::Yes)
+    return;
+  const int year = text.toInt();
+  const int r = lend::CreateEntyouYearFile(lend::EntyouPath(year), year, program_.lending.calendars[1],
+                                           program_.lending.conditions.saturdayOpen);
+  if (r == 0) {
+    ui::ShowMessage(this, QStringLiteral("再作成しました。"));
+    frame::AppendOpLog(program_.session, 0, QStringLiteral("201055"), QStringLiteral("貸出延長ファイル作成：成功"),
+                       text + QStringLiteral("年"));
+  } else {
+    ui::ShowMessage(this, QStringLiteral("再作成できませんでした！"));
+    frame::AppendOpLog(program_.session, 1, QStringLiteral("201056"), QStringLiteral("貸出延長ファイル作成：失敗"),
+                       text + QStringLiteral("年"));
+  }
+  // The slot now holds the re-created year: the month shown is read again so that a later save writes the
+  // year shown and no other.
+  ShowMonth();
 }
 
 }  // namespace lx::counter

@@ -9,6 +9,7 @@
 
 #include "C_counter.h"
 #include "store/lending/Kasienv.h"
+#include "store/lending/MonthCalendar.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +18,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class QTableWidget;
 
 namespace lx::counter {
 
@@ -25,6 +27,8 @@ class TMainForm;
 inline const QString kKenvCaption = QStringLiteral("〈カウンター〉　貸出条件の設定");
 inline const QString kKenvSavedText = QStringLiteral("貸出条件を保存しました。");
 inline const QString kKenvSaveFailedText = QStringLiteral("貸出条件を保存できませんでした！ errno=");
+inline const QString kCalendarSavedText = QStringLiteral("保存しました。");
+inline const QString kRecreateCaption = QStringLiteral("再作成の確認");
 inline const QString kStateCheckCaption = QStringLiteral("状態検査の有無");
 
 // The item text of state check `index` (0..5) of the desk checks list: "ﾚ " and the name when on, else two
@@ -62,6 +66,29 @@ class TKenvDialog : public QDialog {
   void RBsougoOKClick();
   void RBsougoNOClick();
   void BkasisaveClick();
+
+  // The extension calendar half.
+  void PrepareCalendar();
+  void BnextmonClick();
+  void NbeformonClick();
+  void SGentyouCalClick(int row, int column);
+  void BentyousaveClick();
+  // The three "反映" buttons: month 7 summer, 12 winter, 3 spring.
+  void BnatuOKClick(int month);
+  void CBsaisakuseiClick(int index);
+  int calendarYear() const { return calYear_; }
+  int calendarMonth() const { return calMonth_; }
+  const store::lending::CalendarGrid& calendarGrid() const { return grid_; }
+
+  QLabel* Lcaldate2 = nullptr;
+  QPushButton* Nbeformon = nullptr;
+  QPushButton* Bnextmon = nullptr;
+  QTableWidget* SGentyouCal = nullptr;
+  QPushButton* Bentyousave = nullptr;
+  QComboBox* CBsaisakusei = nullptr;
+  QPushButton* BnatuOK = nullptr;
+  QPushButton* BhuyuOK = nullptr;
+  QPushButton* BharuOK = nullptr;
 
   // The number boxes of codes 1 to 12 (index = code).
   std::array<QComboBox*, 13> numberBox{};
@@ -108,8 +135,14 @@ class TKenvDialog : public QDialog {
   // The dialog state as "貸出条件の保存" writes it.
   store::lending::KasienvChoices Choices() const;
 
+  // Reads the month of the hidden calendar into the dialog's slot and the grid, and shows it.
+  void ShowMonth();
+  void PaintGrid();
+
   CCounter& program_;
   TMainForm& main_;
+  int calYear_ = 0, calMonth_ = 0;
+  store::lending::CalendarGrid grid_{};
   bool modal_ = false;
 };
 

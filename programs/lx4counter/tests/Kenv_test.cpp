@@ -18,6 +18,7 @@
 #include "U_counterenv.h"
 #include "circulation/tests/DeskFixture.h"
 #include "platform/CodePage.h"
+#include "store/lending/MonthCalendar.h"
 #include "ui/Script.h"
 
 namespace lx::counter {
@@ -138,6 +139,73 @@ TEST_F(KenvDialogTest, OptionBoxesFollowTheOptionsAndStateChecksToggleBack) {
   dialog->CBtimer->setCurrentIndex(0);
   dialog->CBtimerClick();
   EXPECT_EQ(program->lending.conditions.privacySteps, 0);
+}
+
+// The grid cell that holds a day of the month shown.
+std::pair<int, int> CellOf(const TKenvDialog& d, int day) {
+  for (int r = 1; r < 7; ++r)
+    for (int c = 0; c < 7; ++c)
+      if (store::lending::CellDayNumber(d.calendarGrid()[r][c]) == day) return {r, c};
+  return {-1, -1};
+}
+
+TEST_F(KenvDialogTest, DaysToggledInTheCalendarAreSavedForTheMonthShown) {
+  Start();
+  form->N13Click();  // today is 10 June 2024, a Monday
+  ASSERT_EQ(dialog->calendarYear(), 2024);
+  ASSERT_EQ(dialog->calendarMonth(), 6);
+  EXPECT_EQ(dialog->Lcaldate2->text(), "2024年6月");
+  const QByteArray before = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+  ASSERT_EQ(before.size(), 512);
+  const auto at = [](int month, int day) { return 8 + month * 32 + day; };
+  ASSERT_EQ(before[at(6, 12)], 2);   // Wednesday
+  ASSERT_EQ(before[at(6, 15)], 5);   // Saturday, open by KASIENV
+  ASSERT_EQ(before[at(6, 16)], 16);  // Sunday
+
+  const auto click = [&](int day) {
+    const auto [r, c] = CellOf(*dialog, day);
+    ASSERT_GE(r, 1);
+    dialog->SGentyouCalClick(r, c);
+  };
+  click(12);
+  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 12).first][CellOf(*dialog, 12).second], "12 ");
+  click(13);
+  click(13);
+  click(16);  // the Sunday opened
+  // Nothing is written before the save.
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), before);
+  dialog->BentyousaveClick();
+  EXPECT_EQ(script.boxes().last().text, kCalendarSavedText);
+  QByteArray expected = before;
+  expected[at(6, 12)] = 12;
+  expected[at(6, 16)] = 6;
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), expected);
+
+  // Marks not saved are lost when another month is shown.
+  click(20);
+  dialog->BnextmonClick();
+  dialog->NbeformonClick();
+  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 20).first][CellOf(*dialog, 20).second], "20");
+  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 12).first][CellOf(*dialog, 12).second], "12 ");
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), expected);
+}
+
+TEST_F(KenvDialogTest, SummerStartMovedMarksItsDaysAndWritesTheYear) {
+  Start();
+  form->N13Click();
+  EXPECT_EQ(dialog->Lnatumemo, "12 日");
+  dialog->CBnatu->setEditText(QStringLiteral("15 日"));
+  dialog->BnatuOKClick(7);
+  const QByteArray file = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+  const auto type = [&](int day) { return static_cast<int>(file[8 + 7 * 32 + day]); };
+  // 1 July 2024 is a Monday: the 13th a Saturday, the 14th a Sunday.
+  EXPECT_EQ(type(12), 4);
+  EXPECT_EQ(type(13), 5);  // Saturdays are open days here
+  EXPECT_EQ(type(14), 16);
+  EXPECT_EQ(type(15), 10);
+  EXPECT_EQ(type(25), 13);
+  EXPECT_EQ(type(26), 4);
+  EXPECT_EQ(dialog->Lnatumemo, "15 日");
 }
 
 }  // namespace

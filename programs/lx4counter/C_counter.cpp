@@ -681,12 +681,13 @@ void CancelActivePage(CCounter& program) {
 }
 
 QString FirstActivation(CCounter& program) {
-  QList<resv::HoldEntry> expired;
+  QList<resv::HoldEntry>& expired = program.expiredHolds;
+  expired.clear();
   for (const QString& e : program.start.check.expiredHolds) expired.append(resv::HoldEntry{e, true});
-  resv::ExpiredHoldPanel panel;
+  program.holdsEndingToday = program.start.check.holdsEndingToday;
   QString message;
   const int released = resv::StartExpiredHolds(program.counter, program.lending.conditions.expiredHoldMode,
-                                               program.start.check.holdsEndingToday, expired, &panel, &message);
+                                               program.holdsEndingToday, expired, &program.holdPanel, &message);
   program.activationState = 1;
   return released > 0 ? message : QString();
 }

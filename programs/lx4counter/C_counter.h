@@ -20,6 +20,7 @@
 #include "store/lending/LendingContext.h"
 #include "store/lending/LendingStart.h"
 #include "store/reservations/CounterContext.h"
+#include "store/reservations/ExpiredHolds.h"
 
 namespace lx::counter {
 
@@ -92,6 +93,12 @@ struct CCounter {
   store::lending::LendingStartResult start;
   int activationState = 0;
   bool detailedLendLog = false;
+
+  // The expired-holds panel: the holds ending today, the expired ones (checked for release) and what the
+  // release mode made of the panel at the first activation.
+  QStringList holdsEndingToday;
+  QList<store::reservations::HoldEntry> expiredHolds;
+  store::reservations::ExpiredHoldPanel holdPanel;
 
   // The new-user panel's mode: 0 none, 1 new registration, 2 update registration.
   int newUserMode = 0;

@@ -2,6 +2,7 @@
 #include "U_counter.h"
 
 #include "Hikiate.h"
+#include "HikiatePanels.h"
 #include "U_counterenv.h"
 
 #include <QAction>
@@ -316,6 +317,8 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
   // The dialogs are made once, after the window, and kept for the program's life.
+  HikiatePanels = new THikiatePanels(program_, *this, centralWidget());
+  HikiatePanels->ShowNotices();
   KenvDialog = new TKenvDialog(program_, *this, this);
   HikiateDialog = new THikiateDialog(program_, this);
 }
@@ -390,6 +393,7 @@ void TMainForm::FormActivate() {
   const QString released = FirstActivation(p);
   frame_->FormActivate();
   ShowDesk();
+  HikiatePanels->ShowExpiredHolds();
   if (!released.isEmpty()) ui::ShowMessage(this, released);
 }
 
@@ -443,6 +447,7 @@ circ::HoldDialogOpener TMainForm::Opener() {
 void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request) {
   if (!request.notice.isEmpty()) ui::ShowMessage(this, request.notice);
   HikiateDialog->ShowFor(request);
+  HikiatePanels->ShowNotices();
   ShowTotals();
 }
 

@@ -21,6 +21,7 @@ namespace lx::counter {
 
 class THikiateDialog;
 class TKenvDialog;
+class THikiatePanels;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -122,6 +123,8 @@ class TMainForm : public QMainWindow {
   // The hold dialog, made with the window and kept for the program's life.
   THikiateDialog* HikiateDialog = nullptr;
   TKenvDialog* KenvDialog = nullptr;
+  // The hold-notice and expired-holds panels.
+  THikiatePanels* HikiatePanels = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

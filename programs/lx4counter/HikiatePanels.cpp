@@ -1,0 +1,242 @@
+#include "HikiatePanels.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "U_counter.h"
+#include "U_counterenv.h"
+#include "store/lending/Kasienv.h"
+#include "store/reservations/ExpiredHolds.h"
+#include "store/reservations/HikiateNotices.h"
+#include "ui/FileDialog.h"
+#include "ui/MessageBox.h"
+#include "ui/SpreadsheetPrint.h"
+#include "Hikiate.h"
+
+namespace lx::counter {
+
+namespace res = store::reservations;
+
+THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* parent)
+    : QObject(parent), program_(program), main_(main) {
+  Phikiaterenraku = new QWidget(parent);
+  auto* g = new QGridLayout(Phikiaterenraku);
+  g->addWidget(new QLabel(QStringLiteral("未処理の引当連絡が"), Phikiaterenraku), 0, 0);
+  Lhikiatenum = new QLabel(QStringLiteral("0 件"), Phikiaterenraku);
+  g->addWidget(Lhikiatenum, 0, 1);
+  g->addWidget(new QLabel(QStringLiteral("あります。"), Phikiaterenraku), 0, 2);
+  Lhikiatesyori = new QPushButton(kNoticeShowText, Phikiaterenraku);
+  Lhikiatesyori->setFlat(true);
+  g->addWidget(Lhikiatesyori, 0, 3);
+  CLBhikiaterenraku = new QListWidget(Phikiaterenraku);
+  g->addWidget(CLBhikiaterenraku, 1, 0, 1, 4);
+  Bprintall = new QPushButton(QStringLiteral("全て印刷"), Phikiaterenraku);
+  Bprintsel = new QPushButton(QStringLiteral("選択を印刷"), Phikiaterenraku);
+  Bdelrenraku = new QPushButton(QStringLiteral("選択を削除"), Phikiaterenraku);
+  Bselall = new QPushButton(QStringLiteral("全て選択"), Phikiaterenraku);
+  Bdelsave = new QPushButton(QStringLiteral("変更を保存"), Phikiaterenraku);
+  CBprintpre = new QCheckBox(QStringLiteral("プレビューを表示"), Phikiaterenraku);
+  g->addWidget(Bprintall, 2, 0);
+  g->addWidget(Bprintsel, 2, 1);
+  g->addWidget(Bdelrenraku, 2, 2);
+  g->addWidget(Bselall, 2, 3);
+  g->addWidget(Bdelsave, 3, 0);
+  g->addWidget(CBprintpre, 3, 1);
+  g->addWidget(new QLabel(QStringLiteral("印刷書式をダウンロード"), Phikiaterenraku), 3, 2, 1, 2);
+  Bprintsel->setEnabled(false);
+  Bdelrenraku->setEnabled(false);
+  Bdelsave->setEnabled(false);
+  Phikiaterenraku->setGeometry(225, 420, 440, 47);
+  Phikiaterenraku->hide();
+
+  Phikiatekigen = new QWidget(parent);
+  auto* k = new QGridLayout(Phikiatekigen);
+  k->addWidget(new QLabel(QStringLiteral("◆予約引当期限◆"), Phikiatekigen), 0, 0, 1, 2);
+  k->addWidget(new QLabel(QStringLiteral("今日が期限日の引当資料"), Phikiatekigen), 1, 0);
+  k->addWidget(new QLabel(QStringLiteral("期限日を過ぎた引当資料"), Phikiatekigen), 1, 1);
+  LBhikiatekigenbi = new QListWidget(Phikiatekigen);
+  CLBhikiatekigengire = new QListWidget(Phikiatekigen);
+  k->addWidget(LBhikiatekigenbi, 2, 0);
+  k->addWidget(CLBhikiatekigengire, 2, 1);
+  Lkigengire = new QLabel(res::kReleaseNoticeText, Phikiatekigen);
+  Lkigengire->setStyleSheet(QStringLiteral("color: red"));
+  Lkigengire->setWordWrap(true);
+  Lkigengire->hide();
+  k->addWidget(Lkigengire, 3, 0, 1, 2);
+  BkaizyoOK = new QPushButton(res::kReleaseButtonText, Phikiatekigen);
+  BkaizyoOK->hide();
+  Bsavekigengire = new QPushButton(QStringLiteral("期限切れをファイル出力"), Phikiatekigen);
+  Bkigenenv = new QPushButton(QStringLiteral("設定変更"), Phikiatekigen);
+  Lkigenenv = new QLabel(Phikiatekigen);
+  Lphikiclose = new QPushButton(QStringLiteral("このパネルを閉じる"), Phikiatekigen);
+  Lphikiclose->setFlat(true);
+  k->addWidget(BkaizyoOK, 4, 0);
+  k->addWidget(Bsavekigengire, 4, 1);
+  k->addWidget(Bkigenenv, 5, 0);
+  k->addWidget(Lkigenenv, 5, 1);
+  k->addWidget(Lphikiclose, 6, 1);
+  Phikiatekigen->hide();
+
+  connect(Lhikiatesyori, &QPushButton::clicked, this, &THikiatePanels::LhikiatesyoriClick);
+  connect(CLBhikiaterenraku, &QListWidget::itemChanged, this, [this] {
+    if (!filling_) CLBhikiaterenrakuClickCheck();
+  });
+  connect(Bselall, &QPushButton::clicked, this, &THikiatePanels::BselallClick);
+  connect(Bdelrenraku, &QPushButton::clicked, this, &THikiatePanels::BdelrenrakuClick);
+  connect(Bdelsave, &QPushButton::clicked, this, &THikiatePanels::BdelsaveClick);
+  connect(Bprintall, &QPushButton::clicked, this, [this] { BprintallClick(false); });
+  connect(Bprintsel, &QPushButton::clicked, this, [this] { BprintallClick(true); });
+  connect(Bsavekigengire, &QPushButton::clicked, this, &THikiatePanels::BsavekigengireClick);
+  connect(Bkigenenv, &QPushButton::clicked, this, &THikiatePanels::BkigenenvClick);
+  connect(BkaizyoOK, &QPushButton::clicked, this, &THikiatePanels::BkaizyoOKClick);
+  connect(Lphikiclose, &QPushButton::clicked, this, &THikiatePanels::LphikicloseClick);
+}
+
+void THikiatePanels::ShowNotices() {
+  const res::HikiateNoticePanel& n = program_.counter.notices;
+  filling_ = true;
+  CLBhikiaterenraku->clear();
+  for (const res::HikiateNotice& notice : n.CLBhikiaterenraku) {
+    auto* item = new QListWidgetItem(notice.line, CLBhikiaterenraku);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(notice.checked ? Qt::Checked : Qt::Unchecked);
+  }
+  filling_ = false;
+  Lhikiatenum->setText(n.Lhikiatenum);
+  if (n.shown) Phikiaterenraku->show();
+  EnableSelectionButtons();
+}
+
+void THikiatePanels::TakeChecks() {
+  QList<res::HikiateNotice>& list = program_.counter.notices.CLBhikiaterenraku;
+  for (int i = 0; i < CLBhikiaterenraku->count() && i < list.size(); ++i)
+    list[i].checked = CLBhikiaterenraku->item(i)->checkState() == Qt::Checked;
+}
+
+void THikiatePanels::EnableSelectionButtons() {
+  bool any = false;
+  for (int i = 0; i < CLBhikiaterenraku->count(); ++i) any |= CLBhikiaterenraku->item(i)->checkState() == Qt::Checked;
+  Bprintsel->setEnabled(any);
+  Bdelrenraku->setEnabled(any);
+}
+
+void THikiatePanels::LhikiatesyoriClick() {
+  if (Lhikiatesyori->text() == kNoticeShowText) {
+    Lhikiatesyori->setText(kNoticeCloseText);
+    Phikiaterenraku->setGeometry(225, 214, Phikiaterenraku->width(), 288);
+    return;
+  }
+  Lhikiatesyori->setText(kNoticeShowText);
+  Phikiaterenraku->setGeometry(225, 423, Phikiaterenraku->width(), 38);
+  for (res::HikiateNotice& n : program_.counter.notices.CLBhikiaterenraku) n.checked = false;
+  ShowNotices();
+}
+
+void THikiatePanels::CLBhikiaterenrakuClickCheck() {
+  TakeChecks();
+  EnableSelectionButtons();
+}
+
+void THikiatePanels::BselallClick() {
+  if (BselallTag == 0) {
+    res::CheckAllHikiateNotices(program_.counter);
+    Bselall->setText(QStringLiteral("全て解除"));
+    BselallTag = 1;
+  } else {
+    for (res::HikiateNotice& n : program_.counter.notices.CLBhikiaterenraku) n.checked = false;
+    Bselall->setText(QStringLiteral("全て選択"));
+    BselallTag = 0;
+  }
+  ShowNotices();
+}
+
+void THikiatePanels::BdelrenrakuClick() {
+  TakeChecks();
+  res::DeleteCheckedHikiateNotices(program_.counter);
+  ShowNotices();
+  Lhikiatenum->setText(QString::number(CLBhikiaterenraku->count()));
+  Bdelsave->setEnabled(true);
+}
+
+void THikiatePanels::BdelsaveClick() {
+  res::SaveHikiateNotices(program_.counter);
+  ShowNotices();
+  Bdelsave->setEnabled(false);
+}
+
+void THikiatePanels::BprintallClick(bool selected) {
+  TakeChecks();
+  program_.counter.notices.CBprintpre = CBprintpre->isChecked();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int r = res::WriteHikiatePrintData(program_.counter, selected ? 1 : 0);
+  QApplication::restoreOverrideCursor();
+  ShowNotices();
+  QWidget* owner = &main_;
+  if (r != 0) {
+    ui::ShowMessage(owner, kHikiateSlipFailedText + QString::number(r));
+    return;
+  }
+  ui::ShowMessage(owner, kHikiateMacroText);
+  ui::OpenPrintWorkbook(owner, res::kHikiatePrintTemplate, program_.spreadsheetKind);
+}
+
+void THikiatePanels::ShowExpiredOptions() {
+  const int mode = program_.lending.conditions.expiredHoldMode;
+  Lkigenenv->setText(store::lending::ExpiredHoldChoiceText(mode));
+  BkaizyoOK->setVisible(mode == 0);
+  Lkigengire->setVisible(mode == 1 || mode == 2);
+}
+
+void THikiatePanels::ShowExpiredHolds() {
+  LBhikiatekigenbi->clear();
+  LBhikiatekigenbi->addItems(program_.holdsEndingToday);
+  CLBhikiatekigengire->clear();
+  for (const res::HoldEntry& e : program_.expiredHolds) {
+    auto* item = new QListWidgetItem(e.text, CLBhikiatekigengire);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(e.checked ? Qt::Checked : Qt::Unchecked);
+  }
+  ShowExpiredOptions();
+  if (program_.holdPanel.showPanel) Phikiatekigen->show();
+}
+
+void THikiatePanels::BsavekigengireClick() {
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
+  const ui::FileChoice choice = ui::SaveFileDialog(&main_, o);
+  if (!choice.ok) return;
+  const int r = res::ReportExpiringHikiate(program_.counter, choice.path, program_.holdsEndingToday,
+                                           program_.expiredHolds);
+  ui::ShowMessage(&main_, r == 0 ? choice.path + res::kReportSavedSuffix : res::kReportNotSavedText);
+}
+
+void THikiatePanels::BkigenenvClick() {
+  main_.KenvDialog->Open();
+  ShowExpiredOptions();
+}
+
+void THikiatePanels::BkaizyoOKClick() {
+  for (int i = 0; i < CLBhikiatekigengire->count() && i < program_.expiredHolds.size(); ++i)
+    program_.expiredHolds[i].checked = CLBhikiatekigengire->item(i)->checkState() == Qt::Checked;
+  QString message;
+  res::ReleaseExpiredHikiate(program_.counter, program_.expiredHolds, &message);
+  if (!message.isEmpty()) ui::ShowMessage(&main_, message);
+  ShowExpiredHolds();
+}
+
+void THikiatePanels::LphikicloseClick() {
+  for (int i = 0; i < CLBhikiatekigengire->count() && i < program_.expiredHolds.size(); ++i)
+    program_.expiredHolds[i].checked = CLBhikiatekigengire->item(i)->checkState() == Qt::Checked;
+  QString message;
+  const int r = res::CloseExpiredHoldPanel(program_.counter, program_.lending.conditions.expiredHoldMode,
+                                           program_.expiredHolds, &message);
+  if (r >= 0 && !message.isEmpty()) ui::ShowMessage(&main_, message);
+  Phikiatekigen->hide();
+}
+
+}  // namespace lx::counter

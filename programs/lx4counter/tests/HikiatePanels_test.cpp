@@ -1,0 +1,118 @@
+// The hold panels of the main window, headless: the notice list shown at start and printed (each print marks
+// the notices), and an expired hold listed at start and released from the panel.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+
+#include "C_counter.h"
+#include "Hikiate.h"
+#include "HikiatePanels.h"
+#include "U_counter.h"
+#include "circulation/tests/DeskFixture.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "store/reservations/HikiateNotices.h"
+#include "ui/Script.h"
+
+namespace lx::counter {
+namespace {
+
+using circulation::testing::DeskTest;
+using circulation::testing::Kasi;
+
+class HikiatePanelsTest : public DeskTest {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    qputenv("LX_OPENER", "/bin/true");
+    qputenv("LX_SPREADSHEET", "/bin/true");
+    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
+    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
+    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
+    const QString local = roots.local() + QStringLiteral("/LX4LENV/ltanmatu.txt");
+    QDir().mkpath(QFileInfo(local).path());
+    QFile f(local);
+    f.open(QIODevice::WriteOnly);
+    f.write("0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
+    f.close();
+    PutKasiinfo(2024, 100, 0, 0, 20);
+  }
+  void TearDown() override {
+    form.reset();
+    program.reset();
+    DeskTest::TearDown();
+  }
+  void Start() {
+    program = std::make_unique<CCounter>();
+    form = std::make_unique<TMainForm>(*program);
+    form->FormActivate();
+    panels = form->HikiatePanels;
+  }
+  QString PrintData() const {
+    QFile f(platform::MapPath(store::reservations::kHikiatePrintDataPath));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return platform::FromCp932(f.readAll());
+  }
+
+  ui::TestScript script;
+  std::unique_ptr<CCounter> program;
+  std::unique_ptr<TMainForm> form;
+  THikiatePanels* panels = nullptr;
+};
+
+TEST_F(HikiatePanelsTest, NoticesShowAtStartAndAPrintMarksThem) {
+  WriteText("LXBASEDAT/YOYAKU/引当連絡.txt",
+            "000123,はらぺこあおむし,1012240009,2年1組4席,佐藤　一郎,20240612\r\n"
+            "000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613\r\n");
+  Start();
+  ASSERT_TRUE(form->started());
+  EXPECT_FALSE(panels->Phikiaterenraku->isHidden());
+  EXPECT_EQ(panels->Lhikiatenum->text(), "2 件");
+  ASSERT_EQ(panels->CLBhikiaterenraku->count(), 2);
+  EXPECT_FALSE(panels->Bprintsel->isEnabled());
+
+  panels->BprintallClick(false);
+  EXPECT_TRUE(PrintData().contains("000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613\r\n"));
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/引当連絡.txt"),
+            "*000123,はらぺこあおむし,1012240009,2年1組4席,佐藤　一郎,20240612\r\n"
+            "*000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613\r\n");
+  // Every notice is printed now: the second run finds none.
+  panels->BprintallClick(false);
+  EXPECT_EQ(script.boxes().last().text, kHikiateSlipFailedText + "-1");
+
+  // A checked notice is printed again and gets a second mark.
+  panels->CLBhikiaterenraku->item(1)->setCheckState(Qt::Checked);
+  EXPECT_TRUE(panels->Bprintsel->isEnabled());
+  panels->BprintallClick(true);
+  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/引当連絡.txt").contains("\r\n**000124,"));
+}
+
+TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {
+  // Held for a reserver until 7 June; today is 10 June. Nobody else waits.
+  PutKasi(0, 5, Kasi{0, 2, 1, 3, 1, 1012240009LL, 20240603, 20240607, 20240601, 0, 0});
+  Write("LXBASEGYO/KASIDASI/KASIENV.csv", "18,0\r\n");
+  Start();
+  ASSERT_TRUE(form->started());
+  ASSERT_EQ(panels->CLBhikiatekigengire->count(), 1);
+  EXPECT_EQ(panels->CLBhikiatekigengire->item(0)->text(), "0,5,1012240009,20240607");
+  EXPECT_FALSE(panels->Phikiatekigen->isHidden());
+  EXPECT_FALSE(panels->BkaizyoOK->isHidden());
+  EXPECT_TRUE(panels->Lkigengire->isHidden());
+  EXPECT_EQ(panels->Lkigenenv->text(), "自動削除しない");
+
+  panels->BkaizyoOKClick();
+  EXPECT_EQ(panels->CLBhikiatekigengire->count(), 0);
+  const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, 5));
+  EXPECT_EQ(r.mark, 0);
+  EXPECT_EQ(r.userId, 0);
+  EXPECT_EQ(script.boxes().last().text, "1 件の｢期限切れ予約引当｣を解除しました。");
+}
+
+}  // namespace
+}  // namespace lx::counter

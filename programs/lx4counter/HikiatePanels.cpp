@@ -12,6 +12,9 @@
 #include "store/lending/Kasienv.h"
 #include "store/reservations/ExpiredHolds.h"
 #include "store/reservations/HikiateNotices.h"
+#include "store/reservations/CounterUserFile.h"
+#include "store/reservations/ItemAtCounter.h"
+#include "platform/CommaText.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
@@ -20,6 +23,37 @@
 namespace lx::counter {
 
 namespace res = store::reservations;
+
+ExpiredHoldDetails ReadExpiredHoldDetails(CCounter& program, const QString& line) {
+  ExpiredHoldDetails d;
+  const QStringList f = platform::SplitCommaText(line);
+  if (f.size() != 4) return d;
+  const int file = platform::FieldInt(f[0]);
+  const int record = platform::FieldInt(f[1]);
+  res::HoldingAtCounter holding;
+  res::ReadLsyosiTitleAtCounter(file, record, program.counter.hideTitles, holding);
+  d.materialNumber = holding.materialNumber;
+  if (d.materialNumber == 0) d.materialNumber = res::ReadSentorySlotAtCounter(file, record);
+  d.Lhikizn = QString::number(d.materialNumber);
+  d.Lhikititle = holding.title;
+  const QString id = f[2];
+  const QChar k = id.isEmpty() ? QChar() : id.at(0);
+  if (k == QLatin1Char('1') || k == QLatin1Char('2') || k == QLatin1Char('3')) {
+    res::CounterUser user;
+    res::ReadCounterUserInto(user, program.counter.classes, program.counter.hideNames, k.digitValue(), id);
+    if (k == QLatin1Char('2')) d.Lhikiuserinfo = id + QStringLiteral(" 職員：") + user.name;
+    else if (k == QLatin1Char('3')) d.Lhikiuserinfo = id + QStringLiteral(" 一般：") + user.name;
+    else
+      d.Lhikiuserinfo = id + QLatin1Char(' ') + user.grade + QStringLiteral("年") + user.className +
+                        QStringLiteral("組") + user.seat + QStringLiteral("席･") + user.name;
+  } else {
+    d.Lhikiuserinfo = QStringLiteral("利用者不明");
+  }
+  const QString date = f[3].trimmed();
+  d.Lhikikigen = date.size() == 8 ? date.left(4) + QLatin1Char('/') + date.mid(4, 2) + QLatin1Char('/') + date.mid(6)
+                                  : date;
+  return d;
+}
 
 THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* parent)
     : QObject(parent), program_(program), main_(main) {
@@ -67,6 +101,17 @@ THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* pare
   Lkigengire->setWordWrap(true);
   Lkigengire->hide();
   k->addWidget(Lkigengire, 3, 0, 1, 2);
+  auto* details = new QGridLayout;
+  const auto detail = [&](int col, const QString& caption, QLabel*& value) {
+    details->addWidget(new QLabel(caption, Phikiatekigen), 0, col);
+    value = new QLabel(Phikiatekigen);
+    details->addWidget(value, 0, col + 1);
+  };
+  detail(0, QStringLiteral("登録番号："), Lhikizn);
+  detail(2, QStringLiteral("タイトル："), Lhikititle);
+  detail(4, QStringLiteral("利用者情報："), Lhikiuserinfo);
+  detail(6, QStringLiteral("引当期限："), Lhikikigen);
+  k->addLayout(details, 7, 0, 1, 2);
   BkaizyoOK = new QPushButton(res::kReleaseButtonText, Phikiatekigen);
   BkaizyoOK->hide();
   Bsavekigengire = new QPushButton(QStringLiteral("期限切れをファイル出力"), Phikiatekigen);
@@ -90,6 +135,10 @@ THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* pare
   connect(Bdelsave, &QPushButton::clicked, this, &THikiatePanels::BdelsaveClick);
   connect(Bprintall, &QPushButton::clicked, this, [this] { BprintallClick(false); });
   connect(Bprintsel, &QPushButton::clicked, this, [this] { BprintallClick(true); });
+  connect(LBhikiatekigenbi, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { CLBhikiatekigengireClick(item->text()); });
+  connect(CLBhikiatekigengire, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { CLBhikiatekigengireClick(item->text()); });
   connect(Bsavekigengire, &QPushButton::clicked, this, &THikiatePanels::BsavekigengireClick);
   connect(Bkigenenv, &QPushButton::clicked, this, &THikiatePanels::BkigenenvClick);
   connect(BkaizyoOK, &QPushButton::clicked, this, &THikiatePanels::BkaizyoOKClick);
@@ -202,6 +251,17 @@ void THikiatePanels::ShowExpiredHolds() {
   }
   ShowExpiredOptions();
   if (program_.holdPanel.showPanel) Phikiatekigen->show();
+}
+
+void THikiatePanels::CLBhikiatekigengireClick(const QString& line) {
+  program_.counter.Mlsyosi.clear();
+  program_.counter.materialNumber = 0;
+  const ExpiredHoldDetails d = ReadExpiredHoldDetails(program_, line);
+  program_.counter.materialNumber = d.materialNumber;
+  Lhikizn->setText(d.Lhikizn);
+  Lhikititle->setText(d.Lhikititle);
+  Lhikiuserinfo->setText(d.Lhikiuserinfo);
+  Lhikikigen->setText(d.Lhikikigen);
 }
 
 void THikiatePanels::BsavekigengireClick() {

@@ -20,6 +20,15 @@ class TMainForm;
 inline const QString kNoticeShowText = QStringLiteral("表示");
 inline const QString kNoticeCloseText = QStringLiteral("閉じる");
 
+// The detail row of an expired-holds line "<file>,<record>,<holder ID>,<deadline>".
+struct ExpiredHoldDetails {
+  int materialNumber = 0;
+  QString Lhikizn, Lhikititle, Lhikiuserinfo, Lhikikigen;
+};
+// Empty details for a line without exactly four fields. The holder: "<ID> 職員：<name>", "<ID> 一般：<name>",
+// "<ID> <year>年<class>組<seat>席･<name>", or "利用者不明" for an ID not starting with 1, 2 or 3.
+ExpiredHoldDetails ReadExpiredHoldDetails(CCounter& program, const QString& line);
+
 class THikiatePanels : public QObject {
   Q_OBJECT
 
@@ -38,6 +47,7 @@ class THikiatePanels : public QObject {
   void BdelsaveClick();
   void BprintallClick(bool selected);  // "全て印刷" / "選択を印刷"
 
+  void CLBhikiatekigengireClick(const QString& line);
   void BsavekigengireClick();
   void BkigenenvClick();
   void BkaizyoOKClick();
@@ -59,6 +69,10 @@ class THikiatePanels : public QObject {
   QListWidget* LBhikiatekigenbi = nullptr;
   QListWidget* CLBhikiatekigengire = nullptr;
   QLabel* Lkigengire = nullptr;
+  QLabel* Lhikizn = nullptr;
+  QLabel* Lhikititle = nullptr;
+  QLabel* Lhikiuserinfo = nullptr;
+  QLabel* Lhikikigen = nullptr;
   QPushButton* BkaizyoOK = nullptr;
   QPushButton* Bsavekigengire = nullptr;
   QPushButton* Bkigenenv = nullptr;

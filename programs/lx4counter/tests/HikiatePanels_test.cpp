@@ -95,6 +95,10 @@ TEST_F(HikiatePanelsTest, NoticesShowAtStartAndAPrintMarksThem) {
 
 TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {
   // Held for a reserver until 7 June; today is 10 June. Nobody else waits.
+  PutPupil("1012240009", "2", "1", "4", "佐藤　一郎");
+  PutZentory(123, 0, 5, 1);
+  PutSentory(0, 5, 123);
+  PutHolding(0, 5, QStringLiteral(",$v000123,$Tはらぺこあおむし,$$"));
   PutKasi(0, 5, Kasi{0, 2, 1, 3, 1, 1012240009LL, 20240603, 20240607, 20240601, 0, 0});
   Write("LXBASEGYO/KASIDASI/KASIENV.csv", "18,0\r\n");
   Start();
@@ -105,6 +109,14 @@ TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {
   EXPECT_FALSE(panels->BkaizyoOK->isHidden());
   EXPECT_TRUE(panels->Lkigengire->isHidden());
   EXPECT_EQ(panels->Lkigenenv->text(), "自動削除しない");
+
+  panels->CLBhikiatekigengireClick(panels->CLBhikiatekigengire->item(0)->text());
+  EXPECT_EQ(panels->Lhikizn->text(), "123");
+  EXPECT_EQ(panels->Lhikititle->text(), "はらぺこあおむし");
+  EXPECT_EQ(panels->Lhikiuserinfo->text(), "1012240009 2年1組4席･佐藤　一郎");
+  EXPECT_EQ(panels->Lhikikigen->text(), "2024/06/07");
+  EXPECT_EQ(ReadExpiredHoldDetails(*program, "0,5,9012240009,20240607").Lhikiuserinfo, "利用者不明");
+  EXPECT_TRUE(ReadExpiredHoldDetails(*program, "0,5,1012240009").Lhikizn.isEmpty());
 
   panels->BkaizyoOKClick();
   EXPECT_EQ(panels->CLBhikiatekigengire->count(), 0);

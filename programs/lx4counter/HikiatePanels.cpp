@@ -277,7 +277,6 @@ void THikiatePanels::BsavekigengireClick() {
 
 void THikiatePanels::BkigenenvClick() {
   main_.KenvDialog->Open();
-  ShowExpiredOptions();
 }
 
 void THikiatePanels::BkaizyoOKClick() {

@@ -12,6 +12,7 @@
 #include <QStatusTipEvent>
 #include <QTableWidget>
 
+#include "HikiatePanels.h"
 #include "U_counter.h"
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
@@ -295,6 +296,12 @@ void TKenvDialog::CBtimerClick() {
 void TKenvDialog::CBhikiatekigengireClick() {
   const int index = CBhikiatekigengire->currentIndex();
   program_.lending.conditions.expiredHoldMode = index < 0 ? 0 : index;
+  // The expired-holds panel's button and note follow the choice; with no choice both stay hidden.
+  THikiatePanels* panels = main_.HikiatePanels;
+  if (!panels) return;
+  panels->Lkigenenv->setText(CBhikiatekigengire->currentText());
+  panels->BkaizyoOK->setVisible(index == 0);
+  panels->Lkigengire->setVisible(index == 1 || index == 2);
 }
 void TKenvDialog::CBsatdayClick() {
   program_.lending.conditions.saturdayOpen = CBsatday->isChecked();

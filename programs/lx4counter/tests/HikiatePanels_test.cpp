@@ -13,6 +13,8 @@
 #include "Hikiate.h"
 #include "HikiatePanels.h"
 #include "U_counter.h"
+#include "U_counterenv.h"
+#include <QComboBox>
 #include "circulation/tests/DeskFixture.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -117,6 +119,15 @@ TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {
   EXPECT_EQ(panels->Lhikikigen->text(), "2024/06/07");
   EXPECT_EQ(ReadExpiredHoldDetails(*program, "0,5,9012240009,20240607").Lhikiuserinfo, "利用者不明");
   EXPECT_TRUE(ReadExpiredHoldDetails(*program, "0,5,1012240009").Lhikizn.isEmpty());
+
+  // The option changed in the lending-conditions dialog switches the button for the note.
+  form->KenvDialog->CBhikiatekigengire->setCurrentIndex(1);
+  form->KenvDialog->CBhikiatekigengireClick();
+  EXPECT_TRUE(panels->BkaizyoOK->isHidden());
+  EXPECT_FALSE(panels->Lkigengire->isHidden());
+  EXPECT_EQ(panels->Lkigenenv->text(), "確認して自動削除");
+  form->KenvDialog->CBhikiatekigengire->setCurrentIndex(0);
+  form->KenvDialog->CBhikiatekigengireClick();
 
   panels->BkaizyoOKClick();
   EXPECT_EQ(panels->CLBhikiatekigengire->count(), 0);

@@ -1,6 +1,7 @@
 // The counter's main window.
 #include "U_counter.h"
 
+#include "DueDatePanel.h"
 #include "Hikiate.h"
 #include "HikiatePanels.h"
 #include "U_counterenv.h"
@@ -318,6 +319,8 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   FormCreate();
   // The dialogs are made once, after the window, and kept for the program's life.
   HikiatePanels = new THikiatePanels(program_, *this, centralWidget());
+  DueDatePanel = new TDueDatePanel(program_, centralWidget());
+  connect(DueDatePanel, &TDueDatePanel::DueDatePicked, this, &TMainForm::ShowDesk);
   HikiatePanels->ShowNotices();
   KenvDialog = new TKenvDialog(program_, *this, this);
   HikiateDialog = new THikiateDialog(program_, this);
@@ -394,6 +397,7 @@ void TMainForm::FormActivate() {
   frame_->FormActivate();
   ShowDesk();
   HikiatePanels->ShowExpiredHolds();
+  DueDatePanel->ShowToday();
   if (!released.isEmpty()) ui::ShowMessage(this, released);
 }
 
@@ -526,10 +530,18 @@ void TMainForm::ShowDesk() {
   Psrerr->setVisible(p.loans.Psrerr);
   LBsrerr->clear();
   LBsrerr->addItems(p.loans.LBsrerr);
-  const lend::DueDateEntry& due = p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
-  Lhmonth->setText(due.monthText);
-  Lhday->setText(due.dayText);
-  Lhweek->setText(due.weekdayName);
+  if (const int picked = p.lending.pickedDueDate; picked != 0) {
+    // A date picked on the due-date panel, until the next user is called up.
+    Lhmonth->setText(QString::number(picked / 100 % 100));
+    Lhday->setText(QString::number(picked % 100));
+    Lhweek->setText(DueWeekdayName(picked / 10000, picked / 100 % 100, picked % 100));
+  } else {
+    const lend::DueDateEntry& due =
+        p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
+    Lhmonth->setText(due.monthText);
+    Lhday->setText(due.dayText);
+    Lhweek->setText(due.weekdayName);
+  }
   Ltimer->setText(p.Ltimer);
   Ltimer->setVisible(p.lending.conditions.privacySteps != 0);
   ShowTotals();

@@ -22,6 +22,7 @@ namespace lx::counter {
 class THikiateDialog;
 class TKenvDialog;
 class THikiatePanels;
+class TDueDatePanel;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -125,6 +126,8 @@ class TMainForm : public QMainWindow {
   TKenvDialog* KenvDialog = nullptr;
   // The hold-notice and expired-holds panels.
   THikiatePanels* HikiatePanels = nullptr;
+  // The due-date panel Pcal.
+  TDueDatePanel* DueDatePanel = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,91 @@
+// The due-date panel of the main window, headless: picking today asks nothing and sets the due date in force;
+// picking a past day asks, and No keeps the previous due date and the open panel.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <memory>
+
+#include "C_counter.h"
+#include "DueDatePanel.h"
+#include "U_counter.h"
+#include "circulation/tests/DeskFixture.h"
+#include "store/lending/MonthCalendar.h"
+#include "ui/Script.h"
+
+namespace lx::counter {
+namespace {
+
+using circulation::testing::DeskTest;
+
+class DueDatePanelTest : public DeskTest {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
+    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
+    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
+    const QString local = roots.local() + QStringLiteral("/LX4LENV/ltanmatu.txt");
+    QDir().mkpath(QFileInfo(local).path());
+    QFile f(local);
+    f.open(QIODevice::WriteOnly);
+    f.write("0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
+    f.close();
+    PutKasiinfo(2024, 100, 0, 0, 20);
+  }
+  void TearDown() override {
+    form.reset();
+    program.reset();
+    DeskTest::TearDown();
+  }
+  std::pair<int, int> CellOf(int day) const {
+    for (int r = 1; r < 7; ++r)
+      for (int c = 0; c < 7; ++c)
+        if (store::lending::CellDayNumber(form->DueDatePanel->grid()[r][c]) == day) return {r, c};
+    return {-1, -1};
+  }
+
+  ui::TestScript script;
+  std::unique_ptr<CCounter> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {
+  program = std::make_unique<CCounter>();
+  form = std::make_unique<TMainForm>(*program);
+  form->FormActivate();
+  ASSERT_TRUE(form->started());
+  TDueDatePanel* panel = form->DueDatePanel;
+  EXPECT_EQ(panel->Lcaldate->text(), "2024年6月");
+  panel->LcalClick();
+  EXPECT_EQ(panel->Pcal->height(), kPcalOpenHeight);
+
+  // Yesterday, answered No: nothing changes and the panel stays open.
+  const QString monthBefore = form->Lhmonth->text(), dayBefore = form->Lhday->text();
+  script.Push(ui::Answer::No);
+  auto [r, c] = CellOf(9);
+  panel->SGentyouCal2Click(r, c);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].caption, kPastDueCaption);
+  EXPECT_EQ(program->lending.pickedDueDate, 0);
+  EXPECT_EQ(form->Lhday->text(), dayBefore);
+  EXPECT_EQ(form->Lhmonth->text(), monthBefore);
+  EXPECT_EQ(panel->Pcal->height(), kPcalOpenHeight);
+
+  // Today (a Monday): no question; the date is in force and shown, the panel closes.
+  std::tie(r, c) = CellOf(10);
+  panel->SGentyouCal2Click(r, c);
+  EXPECT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(program->lending.pickedDueDate, 20240610);
+  EXPECT_EQ(store::lending::CurrentDueDate(program->lending), 20240610);
+  EXPECT_EQ(form->Lhmonth->text(), "6");
+  EXPECT_EQ(form->Lhday->text(), "10");
+  EXPECT_EQ(form->Lhweek->text(), "月");
+  EXPECT_EQ(panel->Pcal->height(), kPcalClosedHeight);
+  // A header cell does nothing.
+  panel->SGentyouCal2Click(0, 0);
+  EXPECT_EQ(script.boxes().size(), 1);
+}
+
+}  // namespace
+}  // namespace lx::counter

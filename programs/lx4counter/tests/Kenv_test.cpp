@@ -19,6 +19,7 @@
 #include "circulation/tests/DeskFixture.h"
 #include "platform/CodePage.h"
 #include "store/lending/MonthCalendar.h"
+#include "frame/HaitaLock.h"
 #include "ui/Script.h"
 
 namespace lx::counter {
@@ -139,6 +140,23 @@ TEST_F(KenvDialogTest, OptionBoxesFollowTheOptionsAndStateChecksToggleBack) {
   dialog->CBtimer->setCurrentIndex(0);
   dialog->CBtimerClick();
   EXPECT_EQ(program->lending.conditions.privacySteps, 0);
+}
+
+TEST_F(KenvDialogTest, ALockHeldElsewhereKeepsTheFileAndTheDialog) {
+  Start();
+  form->N13Click();
+  dialog->CBseitokasimax1->setEditText(QStringLiteral("4 冊"));
+  frame::Session other;
+  other.terminalNumber = 2;
+  other.lockMode = 3;
+  other.lockWait = 1;
+  frame::ScopedHaitaLock held(other, QStringLiteral("kasienv"), 2);
+  ASSERT_TRUE(held.held());
+  dialog->BkasisaveClick();
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/KASIENV.csv"), kKasienv);
+  ASSERT_GE(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[script.boxes().size() - 2].text, store::lending::kKasienvLockRefusedText);
+  EXPECT_EQ(script.boxes().last().text, kKenvSaveFailedText + "-999");
 }
 
 // The grid cell that holds a day of the month shown.

@@ -208,6 +208,35 @@ TEST_F(KenvDialogTest, DaysToggledInTheCalendarAreSavedForTheMonthShown) {
   EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), expected);
 }
 
+TEST_F(KenvDialogTest, SaturdayOptionRewritesTheMonthAndAYearIsCreatedAnew) {
+  Start();
+  form->N13Click();
+  const auto [r, c] = CellOf(*dialog, 12);
+  dialog->SGentyouCalClick(r, c);
+  dialog->BentyousaveClick();
+  // Saturdays closed: the shown month's Saturdays become marked (15 June).
+  dialog->CBsatday->setChecked(false);
+  dialog->CBsatdayClick();
+  EXPECT_FALSE(program->lending.conditions.saturdayOpen);
+  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 15).first][CellOf(*dialog, 15).second], "15 ");
+
+  // The year list is made when the dialog is created, before this year's file existed.
+  const QByteArray saved = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+  ASSERT_EQ(saved[8 + 6 * 32 + 12], 12);
+  dialog->CBsaisakusei->addItem(QStringLiteral("2024"));
+  script.Push(ui::Answer::No);
+  dialog->CBsaisakuseiClick(dialog->CBsaisakusei->count() - 1);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), saved);
+  script.Push(ui::Answer::Yes);
+  dialog->CBsaisakuseiClick(dialog->CBsaisakusei->count() - 1);
+  EXPECT_EQ(script.boxes()[script.boxes().size() - 2].text, "2024年の延長ファイルを再作成してよろしいか？");
+  EXPECT_EQ(script.boxes().last().text, "再作成しました。");
+  const QByteArray made = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+  EXPECT_EQ(made[8 + 6 * 32 + 12], 2);   // the mark is gone
+  EXPECT_EQ(made[8 + 6 * 32 + 15], 15);  // Saturdays closed now
+  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 12).first][CellOf(*dialog, 12).second], "12");
+}
+
 TEST_F(KenvDialogTest, SummerStartMovedMarksItsDaysAndWritesTheYear) {
   Start();
   form->N13Click();

@@ -18,6 +18,8 @@
 #include "circulation/tests/DeskFixture.h"
 #include "platform/CodePage.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "platform/Paths.h"
+#include "store/reservations/HikiateNotices.h"
 #include "ui/Script.h"
 
 namespace lx::counter {
@@ -155,6 +157,26 @@ TEST_F(HikiateDialogTest, OneReserverDeletesTheFileAndLowersTheCount) {
   EXPECT_EQ(afterHold, std::max(0, before - 1));
   EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 2);
   EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/引当連絡.txt").startsWith("000123,はらぺこあおむし," + kFirst + ",2年1組4席,佐藤　一郎,"));
+}
+
+TEST_F(HikiateDialogTest, PrintCheckedWritesTheSlipOfTheNewNotice) {
+  qputenv("LX_SPREADSHEET", "/bin/true");
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));
+  Start();
+  form->HikiateDialog->whileShown = [](THikiateDialog& dialog) {
+    dialog.CBprint->setChecked(true);
+    dialog.BhikiateOKClick();
+  };
+  ReturnItem();
+  ASSERT_TRUE(form->HikiateDialog->executed);
+  QFile f(platform::MapPath(store::reservations::kHikiatePrintDataPath));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString data = platform::FromCp932(f.readAll());
+  EXPECT_TRUE(data.startsWith("0,1,2024/6/10\r\n")) << data.toStdString();
+  EXPECT_TRUE(data.contains(form->HikiateDialog->outcome.noticeLine)) << data.toStdString();
+  bool macroShown = false;
+  for (const ui::ShownBox& b : script.boxes()) macroShown |= b.text == kHikiateMacroText;
+  EXPECT_TRUE(macroShown);
 }
 
 TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {

@@ -1,5 +1,7 @@
 #include "DueDatePanel.h"
 
+#include "CalendarGrid.h"
+
 #include <QDate>
 #include <QGridLayout>
 #include <QLabel>
@@ -63,23 +65,7 @@ void TDueDatePanel::ShowMonth() {
   grid_ = lend::MonthLayout(year_, month_);
   lend::ShowEntyouMonth(year_, month_, program_.lending.calendars[0], grid_, program_.lending.conditions.saturdayOpen);
   Lcaldate->setText(lend::CalendarCaption(year_, month_));
-  const QColor header(237, 254, 253);
-  for (int r = 0; r < 7; ++r) {
-    for (int c = 0; c < 7; ++c) {
-      auto* item = new QTableWidgetItem(grid_[r][c]);
-      QFont f = item->font();
-      if (r == 0) {
-        item->setBackground(header);
-        item->setForeground(c == 6 ? QColor(Qt::darkRed) : QColor(Qt::darkBlue));
-        f.setBold(c >= 5);
-      } else if (grid_[r][c].contains(QLatin1Char(' '))) {
-        item->setForeground(QColor(Qt::red));
-        f.setBold(true);
-      }
-      item->setFont(f);
-      SGentyouCal2->setItem(r, c, item);
-    }
-  }
+  PaintCalendarGrid(SGentyouCal2, grid_);
 }
 
 void TDueDatePanel::LcalClick() {

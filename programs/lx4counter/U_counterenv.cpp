@@ -1,5 +1,7 @@
 #include "U_counterenv.h"
 
+#include "CalendarGrid.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,25 +384,7 @@ void TKenvDialog::ShowMonth() {
   PaintGrid();
 }
 
-void TKenvDialog::PaintGrid() {
-  const QColor header(237, 254, 253);
-  for (int r = 0; r < 7; ++r) {
-    for (int c = 0; c < 7; ++c) {
-      auto* item = new QTableWidgetItem(grid_[r][c]);
-      QFont f = item->font();
-      if (r == 0) {
-        item->setBackground(header);
-        item->setForeground(c == 6 ? QColor(Qt::darkRed) : QColor(Qt::darkBlue));
-        f.setBold(c >= 5);
-      } else if (grid_[r][c].contains(QLatin1Char(' '))) {
-        item->setForeground(QColor(Qt::red));
-        f.setBold(true);
-      }
-      item->setFont(f);
-      SGentyouCal->setItem(r, c, item);
-    }
-  }
-}
+void TKenvDialog::PaintGrid() { PaintCalendarGrid(SGentyouCal, grid_); }
 
 void TKenvDialog::BnextmonClick() {
   if (++calMonth_ > 12) {

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
 #include "platform/LittleEndian.h"

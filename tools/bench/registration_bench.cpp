@@ -30,6 +30,7 @@
 #include "store/registration/IndexEntries.h"
 #include "store/registration/RegistrationTransaction.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/SyntheticForm.h"
 
 namespace {
 
@@ -37,34 +38,7 @@ using lx::store::EntryState;
 using lx::store::EntryValues;
 using lx::store::RegistrationForm;
 
-void FillForm(RegistrationForm& form, const lx::bench::SyntheticRecord& r, int number) {
-  form = RegistrationForm{};
-  form.Eznum = QString::number(number);
-  form.EbookN = r.title;
-  form.EbookY = r.titleKana;
-  form.EsrN = r.series;
-  form.EsrY = r.seriesKana;
-  form.EwriterN = r.authorSei + QStringLiteral("，") + r.authorMei;
-  form.EwriterY = r.authorKana;
-  form.EpubN = r.publisher;
-  form.EpubYomi = r.publisherKana;
-  form.EpubY = QString::number(r.year);
-  form.Ebunrui = r.ndc;
-  form.Eisbn = r.isbn;
-  form.Eteika = QString::number(r.price);
-  form.Epage = QString::number(r.pages);
-  form.Esize = QString::number(r.sizeCm);
-  form.EkenmeiN = r.subject;
-  form.EkenmeiY = r.subjectKana;
-  form.Ezenkoku = QString::number(20000000 + (number * 7919) % 79999999);
-  form.CBsiryou.text = QStringLiteral("1:一般書");
-  form.CBmise.text = QStringLiteral("1:A書店");
-  form.CBhimoku.text = QStringLiteral("1:図書費");
-  form.CBsyubetu.text = QStringLiteral("1:購入");
-  form.Eszei = QStringLiteral("10");
-  form.Ekprice = QString::number(r.price);
-  form.Eukey = QStringLiteral("%1/%2/1").arg(r.year).arg(r.month);
-}
+using lx::bench::FillForm;
 
 bool WriteNative(const QString& suitePath, const QByteArray& bytes) {
   const QString native = lx::platform::MapPath(suitePath);

@@ -33,38 +33,13 @@
 #include "store/registration/FormRecordText.h"
 #include "store/registration/IndexEntries.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/SyntheticForm.h"
 
 namespace {
 
 using lx::store::RegistrationForm;
 
-void FillForm(RegistrationForm& form, const lx::bench::SyntheticRecord& r, int number) {
-  form = RegistrationForm{};
-  form.Eznum = QString::number(number);
-  form.EbookN = r.title;
-  form.EbookY = r.titleKana;
-  form.EsrN = r.series;
-  form.EsrY = r.seriesKana;
-  form.EwriterN = r.authorSei + QStringLiteral("，") + r.authorMei;
-  form.EwriterY = r.authorKana;
-  form.EpubN = r.publisher;
-  form.EpubYomi = r.publisherKana;
-  form.EpubY = QString::number(r.year);
-  form.Ebunrui = r.ndc;
-  form.Eisbn = r.isbn;
-  form.Eteika = QString::number(r.price);
-  form.Epage = QString::number(r.pages);
-  form.Esize = QString::number(r.sizeCm);
-  form.EkenmeiN = r.subject;
-  form.EkenmeiY = r.subjectKana;
-  form.CBsiryou.text = QStringLiteral("1:一般書");
-  form.CBmise.text = QStringLiteral("1:A書店");
-  form.CBhimoku.text = QStringLiteral("1:図書費");
-  form.CBsyubetu.text = QStringLiteral("1:購入");
-  form.Eszei = QStringLiteral("10");
-  form.Ekprice = QString::number(r.price);
-  form.Eukey = QStringLiteral("%1/%2/1").arg(r.year).arg(r.month);
-}
+using lx::bench::FillForm;
 
 // The layout writes plainly (no sync per file): it only prepares the benchmark's data root.
 bool WriteNative(const QString& suitePath, const QByteArray& bytes) {
@@ -96,7 +71,7 @@ QStringList LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::sto
       entries.replace(s * kZentorySlotSize, kZentorySlotSize, EncodeZentorySlot(slot));
       PutLe32(places.data() + s * kSentorySlotSize, number);
       RegistrationForm form;
-      FillForm(form, gen.Next(), number);
+      FillForm(form, gen.Next(), number, false);
       EntryState state;
       EntryValues values;
       BuildBsyosiFromForm(form, state, values);

@@ -356,6 +356,32 @@ void SetItemInHand(CCounter& program) {
   program.counter.materialNumber = s.materialNumber;
 }
 
+// Finds the scanned item's record place and takes its holding record in hand. False when the page action
+// ends here: the entry file cannot be read, or the item has no record place (an unregistered item cannot be
+// lent or reserved, since no lending record could be written for it; the registration of unregistered books
+// takes it over when that is switched on).
+bool TakeScannedItemInHand(CCounter& program, PageAction& a) {
+  circ::CirculationDesk& d = program.desk;
+  d.scan.currentMaterialNumber = d.scan.materialNumber;
+  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
+    a.messages << kEntryFileFaultText;
+    return false;
+  }
+  if (d.placeFile < 0 || d.placeRecord < 0) {
+    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered) {
+      StopPrivacy(program, -1);
+      d.Popac = true;
+      d.Eisbn.clear();
+    } else {
+      a.messages << kUnregisteredText;
+    }
+    return false;
+  }
+  if (!ReadHoldingInHand(program)) a.messages << kBasicRecordErrorText;
+  SetItemInHand(program);
+  return true;
+}
+
 }  // namespace
 
 PageAction LendUserEnter(CCounter& program, const QString& text) {
@@ -470,25 +496,7 @@ PageAction LendItemEnter(CCounter& program, const QString& text) {
     return a;
   }
   d.Ekasisiryoubar = d.scan.code;
-  d.scan.currentMaterialNumber = d.scan.materialNumber;
-  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
-    a.messages << kEntryFileFaultText;
-    return a;
-  }
-  if (d.placeFile < 0 || d.placeRecord < 0) {
-    // An item without a record place is not lent: the commit could write no lending record for it. The
-    // registration of unregistered books takes it over when that is switched on.
-    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered) {
-      StopPrivacy(program, -1);
-      d.Popac = true;
-      d.Eisbn.clear();
-    } else {
-      a.messages << kUnregisteredText;
-    }
-    return a;
-  }
-  if (!ReadHoldingInHand(program)) a.messages << kBasicRecordErrorText;
-  SetItemInHand(program);
+  if (!TakeScannedItemInHand(program, a)) return a;
   const circ::LendSetResult s = circ::SetLendItem(d, d.scan.currentMaterialNumber);
   if (s.lockRefused) a.messages << s.message;
   a.askLendRefusal = s.askRefusal;
@@ -899,24 +907,7 @@ PageAction ReserveItemEnter(CCounter& program, const QString& text) {
     return a;
   }
   d.Eyoyakusiryoubar = d.scan.code;
-  d.scan.currentMaterialNumber = d.scan.materialNumber;
-  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
-    a.messages << kEntryFileFaultText;
-    return a;
-  }
-  if (d.placeFile < 0 || d.placeRecord < 0) {
-    // An unregistered item has no lending record to reserve.
-    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered) {
-      StopPrivacy(program, -1);
-      d.Popac = true;
-      d.Eisbn.clear();
-    } else {
-      a.messages << kUnregisteredText;
-    }
-    return a;
-  }
-  if (!ReadHoldingInHand(program)) a.messages << kBasicRecordErrorText;
-  SetItemInHand(program);
+  if (!TakeScannedItemInHand(program, a)) return a;
   const int s = SetYoyakuItem(program, a);
   if (s == 0) {
     const PageAction f = FinishYoyakuItem(program);

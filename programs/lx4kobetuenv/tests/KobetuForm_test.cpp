@@ -420,7 +420,10 @@ TEST(Lx4kobetuenvProgram, StartsAndClosesThroughTheFrame) {
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"));
   ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("7,LXBASEV4・個別館データ設定")));
-  // Opening the material-kind table created it with its fixed rows and took its lock.
+  // Opening the material-kind table (when the form is first shown, a moment after the launch record) created
+  // it with its fixed rows and took its lock.
+  ASSERT_TRUE(lx::testing::WaitForFileText(platform::MapPath(TablePath(8)), QStringLiteral("3,雑誌")));
+  ASSERT_TRUE(lx::testing::WaitForFileText(platform::MapPath(LockPath(8)), QStringLiteral("3")));
   EXPECT_EQ(Read(TablePath(8)), Crlf({"1,図書", "2,AV資料", "3,雑誌"}));
   EXPECT_EQ(Read(LockPath(8)).trimmed(), QByteArray("3"));
   QProcess second;

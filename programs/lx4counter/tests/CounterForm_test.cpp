@@ -332,12 +332,13 @@ TEST(Lx4counterProgram, StartsAndClosesThroughTheFrame) {
 namespace lx::counter {
 namespace {
 
-TEST_F(CounterFormTest, CancelSetsAHeldLendBackAndDropsTheBatch) {
+TEST_F(CounterFormTest, CancelDropsTheBatchAndLeavesTheHoldAsItWas) {
   // 123 is held for the user, another reserver waits behind.
-  PutKasi(0, 5, Kasi{0, 2, 1, 1, 1, kUser.toLongLong(), 20240607, 20240614, 20240501, 0, 0});
-  WriteText("LXBASEDAT/YOYAKU/Y000123.txt",
-            "0,0\r\n1,1\r\n2," + kUser + ",2年3組15席・山田　花子\r\n3,20240614\r\n4,123\r\n5,はらぺこあおむし\r\n"
-            "6,0\r\n7,5\r\n9," + kOther + ",2年1組4席・佐藤　一郎\r\n");
+  const Kasi held{0, 2, 1, 1, 1, kUser.toLongLong(), 20240607, 20240614, 20240501, 0, 0};
+  PutKasi(0, 5, held);
+  const QString list = "0,0\r\n1,1\r\n2," + kUser + ",2年3組15席・山田　花子\r\n3,20240614\r\n4,123\r\n5,はらぺこあおむし\r\n"
+                       "6,0\r\n7,5\r\n9," + kOther + ",2年1組4席・佐藤　一郎\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
   Start();
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(123));
@@ -347,12 +348,12 @@ TEST_F(CounterFormTest, CancelSetsAHeldLendBackAndDropsTheBatch) {
   const QByteArray ordinary = KasiAt(0, 6);
   form->N16Click();
   EXPECT_EQ(form->CLBkasisiryou->count(), 0);
-  const store::lending::KasiRecord k = Record(0, 5);
-  EXPECT_EQ(k.lent, 0);
-  EXPECT_EQ(k.mark, 1);
-  EXPECT_EQ(k.userId, 0);
+  // The scan changed nothing stored, so the hold is still the user's and nothing needs setting back.
+  EXPECT_EQ(KasiAt(0, 5), KasiBytes(held));
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
   EXPECT_EQ(KasiAt(0, 6), ordinary);
   EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  EXPECT_EQ(program->desk.userId, 0);
 }
 
 }  // namespace

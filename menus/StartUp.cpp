@@ -234,7 +234,10 @@ int RestartStartMenu(frame::Session& session, const StartMenuState& state) {
   UpdateKidoutanmatu(session, state.startDate, state.options.terminalNumber, kStartMenuCode);
   UpdateStartMenuRecord(session, state, 0);
   Log(session, 0, kEventEnd, QStringLiteral("再起動"), kNoDetail);
-  return platform::StartProgram(QStringLiteral("LX4START.EXE"), QStringLiteral("0"), platform::StartKind::InPlace);
+  const int r = platform::StartProgram(QStringLiteral("LX4START.EXE"), QStringLiteral("0"), platform::StartKind::InPlace);
+  // The new start menu did not start and this one ends: the start log must not go on saying it runs.
+  UpdateKidoutanmatu(session, state.startDate, state.options.terminalNumber, 0);
+  return r;
 }
 
 }  // namespace lx::menus

@@ -59,7 +59,8 @@ bool NoticeAtActivation(const StartMenuState& state, Notice& notice);
 void CloseStartMenu(frame::Session& session, const StartMenuState& state);
 
 // The restart of the start menu: log 001888 "終了後再起動", start log 1, launch record out, log 001999
-// "再起動"; then LX4START with "0" in place of this one. Returns only when that start failed.
+// "再起動"; then LX4START with "0" in place of this one. Returns only when that start failed, after recording
+// code 0 (this start menu ends) in the start log.
 int RestartStartMenu(frame::Session& session, const StartMenuState& state);
 
 }  // namespace lx::menus

@@ -25,6 +25,7 @@
 #include "frame/WindowState.h"
 #include "menus/LaunchRules.h"
 #include "menus/MakerWebGet.h"
+#include "menus/SchoolYearStart.h"
 #include "menus/StartLog.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
@@ -207,7 +208,9 @@ void TMainForm::FormActivate() {
     });
   }
   menus::Notice n;
+  bool noticeEndsActivation = false;
   if (menus::NoticeAtActivation(s, n)) {
+    noticeEndsActivation = n.endsActivation;
     if (tray) tray->ShowBalloon(ui::Balloon{n.title, n.text, ui::BalloonIcon::Info, n.timeoutMs});
     lastNotice = n;
     noticeWasShown = true;
@@ -223,7 +226,17 @@ void TMainForm::FormActivate() {
     pages->PCmenu->setEnabled(false);
     return;
   }
-  if (noticeWasShown && lastNotice.endsActivation) return;
+  if (noticeEndsActivation) return;
+  SchoolYearStart();
+}
+
+void TMainForm::SchoolYearStart() {
+  if (!menus::SchoolYearQuestionDue(program_.session, state_)) return;
+  if (ui::AskYesNo(this, menus::kSchoolYearCaption, menus::kSchoolYearQuestion) != ui::Answer::Yes) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString result = menus::RunSchoolYearPreparation(program_.session, state_);
+  QApplication::restoreOverrideCursor();
+  Message(result);
 }
 
 bool TMainForm::FormCloseQuery() {

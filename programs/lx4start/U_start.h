@@ -75,6 +75,7 @@ class TMainForm : public QMainWindow {
   int RunAndWait(const QString& file, const QString& argument);
   void BringBack();
   void LoginEnter(bool fromPassword);
+  void SchoolYearStart();  // the April question of the activation
   void SaveOptions();
 
   CStart& program_;

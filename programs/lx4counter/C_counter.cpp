@@ -691,6 +691,10 @@ QString FirstActivation(CCounter& program) {
   return released > 0 ? message : QString();
 }
 
+void KeyInScanField(CCounter& program) {
+  if (program.desk.privacy.enabled) program.desk.privacy.ticks = 0;
+}
+
 PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) {
   static const QString kMarks[4] = {QStringLiteral("／"), QStringLiteral("｜"), QStringLiteral("＼"),
                                     QStringLiteral("―")};
@@ -705,6 +709,7 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
   program.animationStep = (program.animationStep + 1) % 4;
   program.Ltimer = kMarks[program.animationStep] + QString::number(length - d.privacy.ticks);
   if (d.privacy.ticks < length) return a;
+  a.timedOut = true;
   program.Pkozinkasi = false;
   StopPrivacy(program, 0);
   const int mark = d.privacy.pageMark;
@@ -739,6 +744,51 @@ bool ShowBorrowerLoans(CCounter& program, const QString& line) {
   program.loans = circ::ListUserLoans(program.desk, f[1]);
   program.Pkozinkasi = program.loans.Pkozinkasi;
   return true;
+}
+
+bool RecountUserLoans(CCounter& program, QString* failure) {
+  circ::CirculationDesk& d = program.desk;
+  StopPrivacy(program, 0);
+  if (d.userId == 0) return false;
+  const QString id = circ::CirculationDesk::UserCodeText(d.userId);
+  const int n = lend::RecountUserkasi(program.lending, d.userKind, id, 0, [&] {
+    program.loans = circ::ListUserLoans(d, id);
+    return program.loans.count;
+  });
+  if (n < 0 && failure) *failure = kRecountFailedText.arg(n);
+  // The count the loan limit is checked against: the loans found and the batch waiting to be committed.
+  d.userLoanCount = qMax(0, n < 0 ? program.loans.count : n) + static_cast<int>(d.CLBkasisiryou.size());
+  program.Pkozinkasi = program.loans.Pkozinkasi;
+  program.Bkozin_henbook = true;
+  return true;
+}
+
+PageAction ReturnChosenLoan(CCounter& program, const QString& line) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  const int m = platform::FieldInt(line);
+  const QStringList f = line.split(QLatin1Char(','));
+  int file = -1, index = -1;
+  if (f.size() < 4) {
+    if (m < 1) return a;
+    if (circ::ReadZentorySlotAtCounter(d, m) < 0) {
+      a.messages << kChosenLoanUnreadableText;
+      return a;
+    }
+    file = d.placeFile;
+    index = d.placeRecord;
+  } else {
+    file = platform::FieldInt(f[2]);
+    index = platform::FieldInt(f[3]);
+  }
+  program.lending.currentUserKind = 0;
+  if (lend::ReadKasiRecord(program.lending, file, index) != 1 || program.lending.currentUserKind == 0) return a;
+  circ::ExecuteReturn(d, program.lending.currentUserKind, file, index, program.lending.currentUserId,
+                      QString::number(m).rightJustified(6, QLatin1Char('0')));
+  QString failure;
+  RecountUserLoans(program, &failure);
+  if (!failure.isEmpty()) a.messages << failure;
+  return a;
 }
 
 // ---- The reservation page ----

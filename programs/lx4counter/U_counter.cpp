@@ -292,6 +292,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   connect(CLBhensiryou, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { CLBhensiryouClick(CLBhensiryou->row(item)); });
   connect(Label103, &QPushButton::clicked, this, &TMainForm::Label103Click);
+  connect(Buskakunin, &QPushButton::clicked, this, &TMainForm::BuskakuninClick);
+  connect(LBkozinkasi, &QListWidget::itemClicked, this, &TMainForm::LBkozinkasiClick);
+  connect(Bkozin_henbook, &QPushButton::clicked, this, &TMainForm::Bkozin_henbookClick);
   connect(LclosePsrerr, &QPushButton::clicked, this, &TMainForm::LclosePsrerrClick);
   connect(Bkasisyori, &QPushButton::clicked, this, &TMainForm::BkasisyoriClick);
   connect(Bremovekasisiryou, &QPushButton::clicked, this, &TMainForm::BremovekasisiryouClick);
@@ -432,6 +435,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   if (watched == Ekasiuserbar || watched == Ekasisiryoubar || watched == Ehensiryoubar ||
       watched == Eyoyakuuserbar || watched == Eyoyakusiryoubar) {
+    KeyInScanField(program_);
     // A key after a decode only disarms the guard; the key still goes into the field.
     if (!circ::PassKeyGuard(program_.desk.scan)) return enter;
     if (!enter) return false;
@@ -529,6 +533,7 @@ void TMainForm::ShowDesk() {
   FillCheckList(CLByoyakudata, p.counter.yoyaku.CLByoyakudata);
   Byoyakuok->setEnabled(p.Byoyakuok);
   Pkozinkasi->setVisible(p.Pkozinkasi);
+  Bkozin_henbook->setVisible(p.Bkozin_henbook);
   if (LBkozinkasi->count() != p.loans.LBkozinkasi.size() || !p.Pkozinkasi) {
     LBkozinkasi->clear();
     LBkozinkasi->addItems(p.loans.LBkozinkasi);
@@ -624,12 +629,35 @@ void TMainForm::BhenallcheckClick() {
 void TMainForm::CLBhensiryouClick(int row) {
   if (row < 0 || row >= program_.desk.CLBhensiryou.size()) return;
   ShowBorrowerLoans(program_, program_.desk.CLBhensiryou[row]);
-  Bkozin_henbook->hide();
+  program_.Bkozin_henbook = false;
   ShowDesk();
+}
+
+void TMainForm::BuskakuninClick() {
+  QString failure;
+  if (RecountUserLoans(program_, &failure)) {
+    Bkozin_henbook->setEnabled(false);
+    ShowDesk();
+    if (!failure.isEmpty()) ui::ShowMessage(this, failure);
+  }
+  Ekasiuserbar->setFocus();
+}
+
+void TMainForm::LBkozinkasiClick() { Bkozin_henbook->setEnabled(true); }
+
+void TMainForm::Bkozin_henbookClick() {
+  QListWidgetItem* chosen = LBkozinkasi->currentItem();
+  Bkozin_henbook->setEnabled(false);
+  if (!chosen) return;
+  const PageAction a = ReturnChosenLoan(program_, chosen->text());
+  LBkozinkasi->clear();
+  Carry(a);
+  ShowTotals();
 }
 
 void TMainForm::Label103Click() {
   program_.Pkozinkasi = false;
+  program_.Bkozin_henbook = false;
   program_.loans.LBkozinkasi.clear();
   ShowDesk();
 }
@@ -691,6 +719,15 @@ void TMainForm::OfferLoanStatus(const lend::LoanCountResult& check) {
 
 void TMainForm::N3Click() { close(); }
 
-void TMainForm::TcheckerTimer() { Carry(PrivacyTick(program_, Opener())); }
+void TMainForm::TcheckerTimer() {
+  const PageAction a = PrivacyTick(program_, Opener());
+  if (a.timedOut) {
+    Carry(a);
+    return;
+  }
+  // Only the countdown's mark changes: the fields keep what is being typed into them.
+  Ltimer->setText(program_.Ltimer);
+  if (!program_.desk.privacy.enabled) Tchecker->stop();
+}
 
 }  // namespace lx::counter

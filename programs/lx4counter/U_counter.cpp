@@ -79,21 +79,29 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   auto* root = new QVBoxLayout(central);
 
   auto* head = new QHBoxLayout;
+  head->setSpacing(2);
   head->addWidget(new QLabel(QStringLiteral("貸出・返却・予約"), central));
+  head->addSpacing(24);
   head->addWidget(new QLabel(QStringLiteral("今日の日付："), central));
   Ltmonth = new QLabel(central);
   Ltday = new QLabel(central);
   Ltweek = new QLabel(central);
-  head->addWidget(Ltmonth);
-  head->addWidget(Ltday);
-  head->addWidget(Ltweek);
+  // Each date reads as "12月27日（日曜日）".
+  const auto addDate = [&](QLabel* month, QLabel* day, QLabel* week) {
+    head->addWidget(month);
+    head->addWidget(new QLabel(QStringLiteral("月"), central));
+    head->addWidget(day);
+    head->addWidget(new QLabel(QStringLiteral("日（"), central));
+    head->addWidget(week);
+    head->addWidget(new QLabel(QStringLiteral("曜日）"), central));
+    head->addSpacing(16);
+  };
+  addDate(Ltmonth, Ltday, Ltweek);
   head->addWidget(new QLabel(QStringLiteral("返 却 期 限："), central));
   Lhmonth = new QLabel(central);
   Lhday = new QLabel(central);
   Lhweek = new QLabel(central);
-  head->addWidget(Lhmonth);
-  head->addWidget(Lhday);
-  head->addWidget(Lhweek);
+  addDate(Lhmonth, Lhday, Lhweek);
   head->addStretch();
   root->addLayout(head);
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "circulation/ItemLookup.h"
+#include "circulation/ReservationCommit.h"
 #include "circulation/ScanCode.h"
 #include "frame/HaitaLock.h"
 #include "frame/SchoolSettings.h"
@@ -1000,33 +1001,13 @@ PageAction CommitYoyaku(CCounter& program) {
     program.Byoyakuok = false;
     return a;
   }
-  {
-    const bool group = c.copyGroup > 0 && c.copyNumber > 0;
-    const frame::ScopedHaitaLock lock(program.session, QStringLiteral("counter") + QString::number(d.placeFile),
-                                      frame::kLockFull);
-    const frame::ScopedHaitaLock listLock(
-        program.session,
-        resv::YoyakuLockName(group ? resv::kYoyakuGroupKind : resv::kYoyakuItemKind, group ? c.copyGroup : material),
-        frame::kLockFull);
-    if (!lock.held() || !listLock.held()) {
-      a.messages << kReservationLockedText;
-      return a;
-    }
-    StopPrivacy(program, 0);
-    const int removed = qMax(0, c.yoyaku.CLByoyakudataTag - static_cast<int>(c.yoyaku.CLByoyakudata.size()));
-    int added, marked = 0;
-    if (c.copyGroup <= 0 || c.copyNumber <= 0) {
-      added = resv::AddYoyakuEntry(c, material, d.placeFile, d.placeRecord, removed);
-      if (added == 0) marked = lend::MarkKasiReservation(program.lending, d.placeFile, d.placeRecord, 1);
-    } else {
-      const int group = c.copyGroup, copy = c.copyNumber;
-      added = resv::AddGroupYoyakuEntry(c, material, group, removed);
-      if (added == 0) {
-        marked = lend::MarkKasiReservation(program.lending, d.placeFile, d.placeRecord, 0);
-        resv::UpdateHukuhonGroup(c, -1, 1, -1, group, copy);
-      }
-    }
-    a.messages << (added != 0 || marked != 0 ? kReservationFaultText : kReservationDoneText);
+  StopPrivacy(program, 0);
+  const int removed = qMax(0, c.yoyaku.CLByoyakudataTag - static_cast<int>(c.yoyaku.CLByoyakudata.size()));
+  switch (circ::CommitReservation(d, material, removed)) {
+    case circ::kReservationWritten: a.messages << kReservationDoneText; break;
+    case circ::kReservationLocked: a.messages << kReservationLockedText; return a;
+    case circ::kReservationItemFree: a.messages << kNotLentText; break;
+    default: a.messages << kReservationFaultText; break;
   }
   ResetCounterPage(program, 3);
   program.Lyoyakukasiinfo.clear();

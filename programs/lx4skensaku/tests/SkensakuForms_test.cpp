@@ -27,6 +27,7 @@
 #include "U_itiran.h"
 #include "U_skensaku.h"
 #include "U_syousai.h"
+#include "frame/ProgramWindow.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -421,6 +422,13 @@ TEST_F(SkensakuTest, DialogWindowStatesWhenRemembering) {
   WhenModal([](QWidget*) {});
   f->BitiranClick();
   EXPECT_EQ(GetLines(Local("LX4LENV/LXZ/lxz_skensaku_2.txt")).size(), 4);
+  // "オリジナルに戻す" deletes every state file and stops remembering: no dialog writes its file again.
+  f->findChild<frame::ProgramFrame*>()->N33Click();
+  EXPECT_FALSE(program_.rememberWindows);
+  WhenModal([](QWidget*) {});
+  f->BitiranClick();
+  EXPECT_FALSE(QFile::exists(Local("LX4LENV/LXZ/lxz_skensaku_2.txt")));
+  EXPECT_FALSE(QFile::exists(Local("LX4LENV/LXZ/lxz_skensaku_3.txt")));
 }
 
 TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {

@@ -2,6 +2,7 @@
 // The launch record of a terminal: \LXBASEGYO\KIDOU\kidoumenu<terminal number>.txt, a settings text file with
 // one line per running program, "<program code>,<main form caption>" (the code in decimal). The file may be
 // empty. The lock "kidoumenu" guards the launch records of all terminals together.
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -27,5 +28,14 @@ int UpdateKidouRecord(Session& session, int terminalNumber, int programCode, int
 // written), -999 lock not obtained, -1 the file could not be written.
 int FilterKidouRecord(Session& session, int terminalNumber,
                       const std::function<bool(const QString& line, const QString& previous)>& keep);
+
+// One line of a launch record: a program running on a terminal.
+struct RunningProgram {
+  int terminalNumber = 0;
+  int programCode = 0;
+  QString caption;
+};
+// The lines of the launch records of all terminals, from one listing of \LXBASEGYO\KIDOU.
+QList<RunningProgram> ReadAllKidouRecords();
 
 }  // namespace lx::frame

@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
+#include "ui/InputScript.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
@@ -59,6 +60,7 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
     if (!form) return 0;
     mainForm = form.get();
     form->show();
+    ui::StartInputScript();
     const int rc = app.exec();
     return rc;
   } catch (const std::exception& e) {

@@ -23,6 +23,8 @@ put "$data/LXBASEGYO/LXI/school.txt" "0,101" "1,みどり市立みどり小学�
 put "$local/LX4LENV/ltanmatu.txt" "0,0" "1,101" "2,102" "3,103" "4,407" "5,7" "6,502" "7,509" "8,503" "9,2" \
     "10,3" "11,401" "12,302" "19,0" "20,0" "21,0" "22,0,0,0" "23,0,0,0,0" "24,0" "25,0" "31,0" "32,1" "34,1" \
     "35,1" "36,0" "33,0" "40,1" "41,0" "42,0" "43,0" "44,0" "45,0" "46,0" "47,0" "48,0" "49,0"
+# A new installation keeps its lending folders under LXBASEGYO from the start (the installer's marker).
+put "$data/LXBASEGYO/kasi_dir_idou.txt" "2026/12/21"
 # Code tables the per-library settings program would create first.
 put "$data/LXBASEGYO/LXI/SYUBETU.csv" "1,購入,"
 put "$data/LXBASEGYO/LXI/SIRYOU.csv" "1,図書," "2,AV資料," "3,雑誌,"

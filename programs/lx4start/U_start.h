@@ -83,7 +83,6 @@ class TMainForm : public QMainWindow {
   platform::HttpSession web_;
   bool started_ = false;
   bool closing_ = false;
-  bool screenshotTaken_ = false;
 };
 
 }  // namespace lx::start

@@ -2,6 +2,7 @@
 // The launch record of a terminal: \LXBASEGYO\KIDOU\kidoumenu<terminal number>.txt, a settings text file with
 // one line per running program, "<program code>,<main form caption>" (the code in decimal). The file may be
 // empty. The lock "kidoumenu" guards the launch records of all terminals together.
+#include <QList>
 #include <QString>
 
 #include "frame/Session.h"
@@ -18,5 +19,14 @@ QString KidouRecordPath(int terminalNumber);
 // "kidoumenu" when the lock mode is above 0. 0 done, -999 lock not obtained (nothing changed), -1 the file
 // could not be written.
 int UpdateKidouRecord(Session& session, int terminalNumber, int programCode, int add, const QString& caption);
+
+// One line of a launch record: a program running on a terminal.
+struct RunningProgram {
+  int terminalNumber = 0;
+  int programCode = 0;
+  QString caption;
+};
+// The lines of the launch records of all terminals, from one listing of \LXBASEGYO\KIDOU.
+QList<RunningProgram> ReadAllKidouRecords();
 
 }  // namespace lx::frame

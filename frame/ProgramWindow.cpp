@@ -22,6 +22,7 @@
 #include "platform/RuntimeFolder.h"
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
+#include "ui/InputScript.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
@@ -73,6 +74,7 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
         QCoreApplication::exit(0);
       });
     }
+    ui::StartInputScript();
     const int rc = app.exec();
     return rc;
   } catch (const std::exception& e) {

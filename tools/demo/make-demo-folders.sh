@@ -29,6 +29,8 @@ put "$data/LXBASEGYO/LXI/logenv.txt" "0,1" "1,スタートメニュー,11111111,
     "3,認証設定,11111111,1" "5,システム設定,11111111,1" "6,端末設定,11111111,1" "7,個別館環境設定,11111111,1" \
     "101,書誌登録,11111111,1" "102,書誌検索,11111111,1" "201,カウンター,11111111,1" "202,貸出状況,11111111,1" \
     "204,利用者管理,11111111,1" "408,インデックス構築,11111111,1"
+# A new installation keeps its lending folders under LXBASEGYO from the start (the installer's marker).
+put "$data/LXBASEGYO/kasi_dir_idou.txt" "2026/12/21"
 # Code tables the per-library settings program would create first.
 put "$data/LXBASEGYO/LXI/SYUBETU.csv" "1,購入,"
 put "$data/LXBASEGYO/LXI/SIRYOU.csv" "1,図書," "2,AV資料," "3,雑誌,"

@@ -225,14 +225,6 @@ void TMainForm::FormActivate() {
     resize(b.width, b.height);
     move(b.left, b.top);
   }
-  if (!screenshotTaken_ && qEnvironmentVariableIsSet("LX_SCREENSHOT")) {
-    // Developers' hook: saves a picture of the main form once it is shown, then closes it.
-    screenshotTaken_ = true;
-    QTimer::singleShot(1500, this, [this] {
-      grab().save(qEnvironmentVariable("LX_SCREENSHOT"), "PNG");
-      close();
-    });
-  }
   menus::Notice n;
   bool noticeEndsActivation = false;
   if (menus::NoticeAtActivation(s, n)) {

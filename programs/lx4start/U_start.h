@@ -97,7 +97,6 @@ class TMainForm : public QMainWindow {
   bool started_ = false;
   bool closing_ = false;
   bool forcedEnd_ = false;  // Lxb1: the end leaves the start log, launch record and end line alone
-  bool screenshotTaken_ = false;
 };
 
 }  // namespace lx::start

@@ -128,7 +128,17 @@ bool TryTake(const Attempt& a) {
   return false;
 }
 
-// Tries once, then after each one-second wait; gives up when the waits exceed `retries`.
+// Tries once, then during each second of waiting every 20 ms (a short lock of another terminal is held for
+// a few milliseconds, so a counter never stands still for a whole second behind it); gives up when the
+// seconds waited exceed `retries`.
+bool TakeWithinASecond(const Attempt& a) {
+  for (int step = 0; step < 50; ++step) {
+    platform::Sleep(20);
+    if (TryTake(a)) return true;
+  }
+  return false;
+}
+
 int TakeWithRetries(const Attempt& a, int retries, bool refresh) {
   Session& session = a.session;
   int waited = 0;
@@ -138,7 +148,10 @@ int TakeWithRetries(const Attempt& a, int retries, bool refresh) {
       if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
       return 1;
     }
-    platform::Sleep(1000);
+    if (TakeWithinASecond(a)) {
+      if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
+      return 1;
+    }
     if (++waited > retries) {
       if (session.lockWaitIndicator) session.lockWaitIndicator(false);
       return -1;

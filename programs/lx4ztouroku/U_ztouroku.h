@@ -288,6 +288,7 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static QFrame* Panel(QWidget* parent);
   QLineEdit* AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   QComboBox* AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   QPlainTextEdit* AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);

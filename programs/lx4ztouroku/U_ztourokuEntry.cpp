@@ -1,27 +1,10 @@
 // The registration window: material-number entry, the registration commands and the hand-off panels.
 #include "U_ztouroku.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEvent>
 #include <QFile>
-#include <QFormLayout>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "platform/Paths.h"
 #include "store/collection/EntrySlots.h"

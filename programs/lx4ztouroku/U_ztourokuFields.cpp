@@ -1,27 +1,9 @@
 // The registration window: prices, classification and authority search, the field chain and the readings.
 #include "U_ztouroku.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFile>
-#include <QFormLayout>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSignalBlocker>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"

@@ -2,27 +2,14 @@
 // holdings, index settings, re-registration list, duplicate copies) and the hand-over commands.
 #include "U_ztouroku.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFile>
 #include <QFormLayout>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "frame/KidouRecord.h"
 #include "frame/SystemSettings.h"

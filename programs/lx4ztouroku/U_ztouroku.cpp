@@ -23,6 +23,7 @@
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/IndexSettings.h"
 #include "ui/FormEvents.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "weblookup/WebSyozou.h"
 
@@ -171,6 +172,10 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   zn->addWidget(Lhaitawait);
   zn->addWidget(Lidhttp);
   zn->addStretch(1);
+  Bwebclose = new QPushButton(QStringLiteral("ﾘｱﾙ"), Pznum);
+  Bwebclose->setToolTip(QStringLiteral("所蔵送信の方法を、一時的に変更します。"));
+  Bwebclose->hide();
+  zn->addWidget(Bwebclose);
   zn->addWidget(BBclose);
   layout->addWidget(Pznum);
 
@@ -186,6 +191,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   op->addWidget(Bjanenter);
   op->addWidget(Bopaccan);
   layout->addWidget(Popac);
+  BuildLookupPanels(central, layout);
 
   // Record panel.
   Psyosi = new QWidget(central);
@@ -193,8 +199,18 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   ps->setContentsMargins(0, 0, 0, 0);
   PCkobetu = new QTabWidget(Psyosi);
   PCbase = new QTabWidget(Psyosi);
+  // The gesture panels beside the page controls, shown in touch mode.
+  Pgesture2 = Panel(Psyosi);
+  Pgesture1 = Panel(Psyosi);
+  for (QFrame* g : {Pgesture1, Pgesture2}) {
+    g->setMinimumWidth(48);
+    g->setToolTip(QStringLiteral("左右になぞるとページを切り替え、チェックで終了します。"));
+    g->hide();
+  }
+  ps->addWidget(Pgesture2);
   ps->addWidget(PCkobetu, 1);
   ps->addWidget(PCbase, 1);
+  ps->addWidget(Pgesture1);
   layout->addWidget(Psyosi, 1);
   reading_ = new ImeReadingCapture(this);
   BuildPages();
@@ -394,6 +410,8 @@ void TMainForm::BuildPages() {
   CBautokobetuload = new QCheckBox(QStringLiteral("自動ﾛｰﾄﾞ"), kobetu);
   lo->addRow(Bkobetukan, BkobetuK2);
   lo->addRow(Bkobetucall, CBautokobetuload);
+  CBsintyakuN = new QCheckBox(QStringLiteral("新着に追加"), kobetu);
+  lo->addRow(QString(), CBsintyakuN);
   auto [kobetu2, lo2] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
   for (const auto& l : kHoldingDetailLists) AddList(kobetu2, lo2, QLatin1String(l.name), QString::fromUtf8(l.caption));
   for (const auto& t : kHoldingDetail) AddEdit(kobetu2, lo2, QLatin1String(t.name), QString::fromUtf8(t.caption));
@@ -477,7 +495,11 @@ void TMainForm::ConnectHandlers() {
   connect(Bbarmode, &QPushButton::clicked, this, &TMainForm::BbarmodeClick);
   connect(CBndlken, &QComboBox::activated, this, &TMainForm::CBndlkenClick);
   connect(CBsintyaku, &QComboBox::activated, this, &TMainForm::CBsintyakuClick);
+  connect(CBsintyakuN, &QCheckBox::clicked, this, &TMainForm::CBsintyakuNClick);
   connect(CBwebdatahani, &QComboBox::activated, this, &TMainForm::CBwebdatahaniClick);
+  connect(Bwebclose, &QPushButton::clicked, this, &TMainForm::BwebcloseClick);
+  ui::WatchGestures(Pgesture1, [this](int id) { Pgesture1Gesture(id); });
+  ui::WatchGestures(Pgesture2, [this](int id) { Pgesture2Gesture(id); });
   connect(CBautoload, &QComboBox::activated, this, [this](int i) { CBautokobetuload->setChecked(i == 1); });
   connect(CBschool, &QComboBox::activated, this, [this](int i) { program_.options.schoolCheck = i; });
   connect(CBkobetuminyuu, &QComboBox::activated, this, [this](int i) { program_.options.warnMissing = i != 0; });
@@ -664,6 +686,8 @@ void TMainForm::FormCreate() {
   CBbunC->setChecked(p.options.bunC);
   ShowIndexSettings();
   ShowTerminalPanel();
+  Pgesture1->setVisible(p.session.touchMode == 1);
+  Pgesture2->setVisible(p.session.touchMode == 1);
   weblookup::PrepareWebSyozouUrl(p.session.school, p.webState);
   SetWebSyozouMode(p, p.webState.mode);
   if (p.webSyozouMode == 0) {
@@ -674,6 +698,7 @@ void TMainForm::FormCreate() {
   ShowPlaceLabels();
   FormToControls();
   Popac->setVisible(p.options.ndlSearch);
+  Pndluse->setVisible(p.options.ndlSearch);
   Phat->hide();
   Pweb->setVisible(p.mode == EntryMode::WebHandoff || p.webSyozouMode == 1);
   Pkasiitiran->hide();

@@ -8,8 +8,8 @@
 
 #include "platform/Paths.h"
 #include "store/collection/EntrySlots.h"
-#include "store/registration/HatReceiving.h"
 #include "store/registration/FormRecordText.h"
+#include "store/registration/HatReceiving.h"
 #include "ui/MessageBox.h"
 
 namespace lx::ztouroku {
@@ -65,6 +65,7 @@ void TMainForm::SetEntryLoaded() {
 void TMainForm::SetWaitingForNumber() {
   // The controls show the emptied form before any of them loses the focus.
   FormToControls();
+  HideHitsPanel();
   PCbase->setCurrentIndex(0);
   PCkobetu->setCurrentIndex(0);
   Psyosi->setEnabled(false);
@@ -84,6 +85,7 @@ void TMainForm::SetWaitingForNumber() {
 
 void TMainForm::ShowEntryOutcome(const EntryOutcome& out) {
   FormToControls();
+  HideHitsPanel();
   if (!out.message.isEmpty()) Show(out.message);
   switch (out.result) {
     case kEntryOpened:

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "frame/KidouRecord.h"
 #include "frame/SystemSettings.h"
@@ -18,6 +19,7 @@
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/IndexSettings.h"
 #include "store/registration/FormRecordText.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "weblookup/WebSyozou.h"
@@ -110,9 +112,11 @@ void TMainForm::ShowTerminalPanel() {
   CBndlken->setCurrentIndex(o.ndlSearch ? 1 : 0);
   CBschool->setCurrentIndex(o.schoolCheck);
   CBsintyaku->setCurrentIndex(o.sintyaku ? 1 : 0);
+  CBsintyakuN->setChecked(o.sintyaku);
   CBkobetuminyuu->setCurrentIndex(o.warnMissing ? 1 : 0);
   CBhurigana->setCurrentIndex(o.hurigana ? 1 : 0);
-  CBwebdatahani->setCurrentIndex(program_.webSearchDepth);
+  CBwebdatahani->setCurrentIndex(LookupDepth(program_));
+  ShowSearchRange();
   CBkobetukanhokan->setCurrentIndex(o.completeHolding ? 1 : 0);
   CBtosyoauto->setCurrentIndex(program_.tosyoMode);
   CBchuwagaki->setChecked(o.noExistingNotice);
@@ -134,11 +138,63 @@ void TMainForm::BbarmodeClick() { Pbarcodeformat->setVisible(!Pbarcodeformat->is
 void TMainForm::CBndlkenClick() {
   program_.options.ndlSearch = CBndlken->currentIndex() == 1;
   Popac->setVisible(program_.options.ndlSearch);
+  Pndluse->setVisible(program_.options.ndlSearch);
 }
 
-void TMainForm::CBsintyakuClick() { program_.options.sintyaku = CBsintyaku->currentIndex() != 0; }
+void TMainForm::CBsintyakuClick() {
+  program_.options.sintyaku = CBsintyaku->currentIndex() != 0;
+  CBsintyakuN->setChecked(program_.options.sintyaku);
+}
 
-void TMainForm::CBwebdatahaniClick() { program_.webSearchDepth = CBwebdatahani->currentIndex(); }
+void TMainForm::CBsintyakuNClick() {
+  program_.options.sintyaku = CBsintyakuN->isChecked();
+  CBsintyaku->setCurrentIndex(program_.options.sintyaku ? 1 : 0);
+}
+
+void TMainForm::CBwebdatahaniClick() {
+  program_.webSearchDepth = CBwebdatahani->currentIndex();
+  ShowSearchRange();
+}
+
+void TMainForm::ShowSearchRange() {
+  const int depth = LookupDepth(program_);
+  Lndltype->setText(SearchRangeCaption(CBwebdatahani->itemText(depth)));
+  // The first source is always asked; the others show from the depth that asks them.
+  for (int source = 1; source < 4; ++source) {
+    LrtCaption[static_cast<size_t>(source)]->setVisible(depth >= source);
+    Lrt[static_cast<size_t>(source)]->setVisible(depth >= source);
+  }
+}
+
+// ---- touch gestures -----------------------------------------------------------------------------
+
+namespace {
+
+// Right shows the next page, left the previous one, wrapping around.
+void TurnPage(QTabWidget* pages, int gesture) {
+  const int n = pages->count();
+  if (n == 0) return;
+  if (gesture == ui::kGestureRight) pages->setCurrentIndex((pages->currentIndex() + 1) % n);
+  if (gesture == ui::kGestureLeft) pages->setCurrentIndex((pages->currentIndex() + n - 1) % n);
+}
+
+}  // namespace
+
+void TMainForm::Pgesture1Gesture(int gesture) {
+  if (gesture == ui::kGestureCheck || gesture == ui::kGestureChevronDown) {
+    close();
+    return;
+  }
+  TurnPage(PCbase, gesture);
+}
+
+void TMainForm::Pgesture2Gesture(int gesture) {
+  if (gesture == ui::kGestureCheck || gesture == ui::kGestureChevronDown) {
+    close();
+    return;
+  }
+  TurnPage(PCkobetu, gesture);
+}
 
 void TMainForm::BsavetanmatuClick() {
   const int web = SaveSystemSettingsWebOptions(program_);
@@ -156,6 +212,9 @@ void TMainForm::ShowWebMode() {
   N17->setChecked(mode == 3);
   N21->setChecked(mode == 0);
   N13->setChecked(program_.webState.confirm != 0);
+  // The temporary mode button comes with the real-time mode and then stays until the program ends.
+  Bwebclose->setText(SessionWebModeCaption(mode));
+  Bwebclose->setVisible(mode == 1);
   Pweb->setVisible(mode == 1 || program_.mode == EntryMode::WebHandoff ||
                    (program_.mode == EntryMode::NumberStart && program_.numberStartKind > 0));
 }
@@ -164,6 +223,13 @@ void TMainForm::N15Click() { SetWebSyozouMode(program_, 1), ShowWebMode(); }
 void TMainForm::N16Click() { SetWebSyozouMode(program_, 2), ShowWebMode(); }
 void TMainForm::N17Click() { SetWebSyozouMode(program_, 3), ShowWebMode(); }
 void TMainForm::N21Click() { SetWebSyozouMode(program_, 0), ShowWebMode(); }
+
+void TMainForm::BwebcloseClick() {
+  // For this session only: the menu's marks and the stored settings stay as they are.
+  SetWebSyozouMode(program_, NextSessionWebMode(program_.webSyozouMode));
+  Bwebclose->setText(SessionWebModeCaption(program_.webSyozouMode));
+  Pweb->setVisible(program_.webSyozouMode == 1 || program_.mode == EntryMode::WebHandoff);
+}
 
 void TMainForm::N13Click() {
   program_.webState.confirm = program_.webState.confirm ? 0 : 1;

@@ -498,8 +498,10 @@ void TMainForm::ConnectHandlers() {
   connect(CBsintyakuN, &QCheckBox::clicked, this, &TMainForm::CBsintyakuNClick);
   connect(CBwebdatahani, &QComboBox::activated, this, &TMainForm::CBwebdatahaniClick);
   connect(Bwebclose, &QPushButton::clicked, this, &TMainForm::BwebcloseClick);
-  ui::WatchGestures(Pgesture1, [this](int id) { Pgesture1Gesture(id); });
-  ui::WatchGestures(Pgesture2, [this](int id) { Pgesture2Gesture(id); });
+  for (QFrame* panel : {Pgesture1, Pgesture2}) {
+    auto* area = new ui::GestureArea(panel, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiChevronDown});
+    connect(area, &ui::GestureArea::Gesture, this, panel == Pgesture1 ? &TMainForm::Pgesture1Gesture : &TMainForm::Pgesture2Gesture);
+  }
   connect(CBautoload, &QComboBox::activated, this, [this](int i) { CBautokobetuload->setChecked(i == 1); });
   connect(CBschool, &QComboBox::activated, this, [this](int i) { program_.options.schoolCheck = i; });
   connect(CBkobetuminyuu, &QComboBox::activated, this, [this](int i) { program_.options.warnMissing = i != 0; });
@@ -686,8 +688,10 @@ void TMainForm::FormCreate() {
   CBbunC->setChecked(p.options.bunC);
   ShowIndexSettings();
   ShowTerminalPanel();
-  Pgesture1->setVisible(p.session.touchMode == 1);
-  Pgesture2->setVisible(p.session.touchMode == 1);
+  for (QFrame* panel : {Pgesture1, Pgesture2}) {
+    panel->setVisible(p.session.touchMode == 1);
+    ui::GestureArea::Of(panel)->setActive(p.session.touchMode == 1);
+  }
   weblookup::PrepareWebSyozouUrl(p.session.school, p.webState);
   SetWebSyozouMode(p, p.webState.mode);
   if (p.webSyozouMode == 0) {

@@ -115,7 +115,7 @@ class TMainForm : public QMainWindow {
   void CBndlkenClick();
   void CBsintyakuClick();
   void CBsintyakuNClick();
-  // Touch gestures on the two gesture panels (gesture ids of ui/Gestures.h).
+  // Touch gestures on the two gesture panels (the standard gesture ids of ui/Gestures.h).
   void Pgesture1Gesture(int gesture);
   void Pgesture2Gesture(int gesture);
   void CBwebdatahaniClick();

@@ -174,14 +174,14 @@ namespace {
 void TurnPage(QTabWidget* pages, int gesture) {
   const int n = pages->count();
   if (n == 0) return;
-  if (gesture == ui::kGestureRight) pages->setCurrentIndex((pages->currentIndex() + 1) % n);
-  if (gesture == ui::kGestureLeft) pages->setCurrentIndex((pages->currentIndex() + n - 1) % n);
+  if (gesture == ui::sgiRight) pages->setCurrentIndex((pages->currentIndex() + 1) % n);
+  if (gesture == ui::sgiLeft) pages->setCurrentIndex((pages->currentIndex() + n - 1) % n);
 }
 
 }  // namespace
 
 void TMainForm::Pgesture1Gesture(int gesture) {
-  if (gesture == ui::kGestureCheck || gesture == ui::kGestureChevronDown) {
+  if (gesture == ui::sgiCheck || gesture == ui::sgiChevronDown) {
     close();
     return;
   }
@@ -189,7 +189,7 @@ void TMainForm::Pgesture1Gesture(int gesture) {
 }
 
 void TMainForm::Pgesture2Gesture(int gesture) {
-  if (gesture == ui::kGestureCheck || gesture == ui::kGestureChevronDown) {
+  if (gesture == ui::sgiCheck || gesture == ui::sgiChevronDown) {
     close();
     return;
   }

@@ -131,6 +131,10 @@ QString YoyakuFileName(int kind, int number) {
          QString::number(number + 1000000).mid(1) + QStringLiteral(".txt");
 }
 
+QString YoyakuLockName(int kind, int number) {
+  return QStringLiteral("yoyaku") + YoyakuFileName(kind, number).section(QLatin1Char('.'), 0, 0);
+}
+
 QString YoyakuFilePath(bool rootMoved, int kind, int number) {
   const QString name = YoyakuFileName(kind, number);
   if (name.isEmpty()) return {};

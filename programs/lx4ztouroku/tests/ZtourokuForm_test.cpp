@@ -653,11 +653,12 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   EXPECT_TRUE(f.Pgesture1->isVisible());
   EXPECT_TRUE(f.Pgesture2->isVisible());
   f.PCbase->setCurrentIndex(f.PCbase->count() - 1);
-  f.Pgesture1Gesture(ui::kGestureRight);
+  EXPECT_TRUE(ui::GestureArea::Of(f.Pgesture1)->active());
+  ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiRight);
   EXPECT_EQ(f.PCbase->currentIndex(), 0);
-  f.Pgesture2Gesture(ui::kGestureLeft);
+  ui::GestureArea::Of(f.Pgesture2)->Inject(ui::sgiLeft);
   EXPECT_EQ(f.PCkobetu->currentIndex(), f.PCkobetu->count() - 1);
-  f.Pgesture2Gesture(ui::kGestureUp);
+  EXPECT_FALSE(ui::GestureArea::Of(f.Pgesture2)->Inject(ui::sgiUp));  // not one of the panel's gestures
   EXPECT_EQ(f.PCkobetu->currentIndex(), f.PCkobetu->count() - 1);
 
   // "新着に追加" and the combo of record 34 mirror each other and set the switch.
@@ -688,7 +689,7 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")).contains("11,1"));
 
   // A check on a gesture panel closes the window.
-  f.Pgesture1Gesture(ui::kGestureCheck);
+  ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiCheck);
   EXPECT_FALSE(f.isVisible());
   form.reset();
 }

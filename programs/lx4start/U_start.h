@@ -175,9 +175,8 @@ class TMainForm : public QMainWindow {
   platform::HttpSession web_;
   bool started_ = false;
   bool closing_ = false;
-  bool forcedEnd_ = false;
-  QSize createdSize_;  // the form's size at its creation: the gestures never make it smaller  // Lxb1: the end leaves the start log, launch record and end line alone
-  bool screenshotTaken_ = false;
+  bool forcedEnd_ = false;  // Lxb1: the end leaves the start log, launch record and end line alone
+  QSize createdSize_;       // the form's size at its creation: the gestures never make it smaller
 };
 
 }  // namespace lx::start

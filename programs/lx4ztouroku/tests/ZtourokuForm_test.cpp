@@ -138,7 +138,7 @@ TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {
   EXPECT_EQ(f.Lznum->text(), QStringLiteral("7"));
   EXPECT_EQ(f.Lzfni->text(), QStringLiteral("Zfni=0"));
   EXPECT_EQ(f.Lzdni->text(), QStringLiteral("Zdni=0"));
-  EXPECT_EQ(Read(kZn7), QByteArray("1\r\n").left(Read(kZn7).size()));
+  EXPECT_TRUE(Read(kZn7).startsWith("1\r\n"));  // the holder terminal first
   EXPECT_TRUE(QFile::exists(platform::MapPath(kZn7)));
 
   E("EbookN")->setText(QStringLiteral("日本の歴史"));

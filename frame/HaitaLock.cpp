@@ -67,6 +67,8 @@ bool TakeEmpty(const QString& native, int owner) {
 }
 
 bool TryTake(const QString& native, int owner) {
+  // A free lock costs one exclusive create; the lock file is read only when one is there already.
+  if (CreateExclusive(native, owner)) return true;
   switch (Check(native, owner)) {
     case LockState::Other: return false;
     case LockState::Own: return platform::WriteFileAtomic(native, OwnerLine(owner));

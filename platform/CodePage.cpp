@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace lx::platform {
 namespace {
@@ -27,6 +28,8 @@ class Iconv {
   Iconv(const Iconv&) = delete;
   Iconv& operator=(const Iconv&) = delete;
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  // Back to the initial shift state (a converter is reused for every text of its thread).
+  void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
   // One conversion step; returns false on an invalid or unconvertible sequence at *in.
   bool Convert(const char*& in, size_t& inLeft, QByteArray& out) {
     char buf[4096];
@@ -51,6 +54,27 @@ class Iconv {
  private:
   iconv_t cd_;
 };
+
+// The converters of this thread, opened once each (opening one costs far more than converting a line).
+Iconv& Converter(Encoding enc, bool toUnicode) {
+  thread_local std::unique_ptr<Iconv> converters[2][4];
+  const int e = static_cast<int>(enc) & 3;
+  std::unique_ptr<Iconv>& cv = converters[toUnicode ? 1 : 0][e];
+  if (!cv) cv = toUnicode ? std::make_unique<Iconv>("UTF-16LE", IconvName(enc)) : std::make_unique<Iconv>(IconvName(enc), "UTF-16LE");
+  cv->Reset();
+  return *cv;
+}
+
+bool IsAscii(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+bool IsAscii(const QByteArray& bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -80,7 +104,8 @@ QByteArray Encode(const QString& text, Encoding enc, bool* lossy) {
   if (lossy) *lossy = false;
   if (enc == Encoding::Utf16Le) return ToUtf16Le(text);
   if (enc == Encoding::Utf8) return text.toUtf8();
-  Iconv cv(IconvName(enc), "UTF-16LE");
+  if (IsAscii(text)) return text.toLatin1();  // both code pages hold ASCII as it stands
+  Iconv& cv = Converter(enc, false);
   QByteArray out;
   if (!cv.ok()) return out;
   const QByteArray src = ToUtf16Le(text);
@@ -106,7 +131,8 @@ QByteArray Encode(const QString& text, Encoding enc, bool* lossy) {
 QString Decode(const QByteArray& bytes, Encoding enc) {
   if (enc == Encoding::Utf16Le) return FromUtf16Le(bytes);
   if (enc == Encoding::Utf8) return QString::fromUtf8(bytes);
-  Iconv cv("UTF-16LE", IconvName(enc));
+  if (IsAscii(bytes)) return QString::fromLatin1(bytes);
+  Iconv& cv = Converter(enc, true);
   if (!cv.ok()) return {};
   QByteArray out;
   const char* in = bytes.constData();

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -113,8 +118,8 @@ int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, 
     if (r >= 0 && r < kSlotsPerFile) wanted.append(r);
   std::sort(wanted.begin(), wanted.end());
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-  QFile f(platform::MapPath(k.path(placeFile)));
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return f.exists() ? -3 : -1;
+  const int fd = ::open(QFile::encodeName(platform::MapPath(k.path(placeFile))).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
   // Records closer than this are read in one go with the ones between them.
   constexpr int kGap = 8;
   QByteArray span;
@@ -125,7 +130,11 @@ int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, 
     const qint64 count = wanted[j] - first + 1;
     span.resize(count * size);
     qint64 got = 0;
-    if (f.seek(first * size)) got = std::max<qint64>(0, f.read(span.data(), span.size()));
+    while (got < span.size()) {
+      const ssize_t r = ::pread(fd, span.data() + got, static_cast<size_t>(span.size() - got), first * size + got);
+      if (r <= 0) break;
+      got += r;
+    }
     for (qsizetype x = i; x <= j; ++x) {
       const qint64 at = (wanted[x] - first) * size;
       if (at + size <= got) out.insert(wanted[x], RecordUnitsText(span.constData() + at, k.units));
@@ -133,6 +142,7 @@ int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, 
     }
     i = j + 1;
   }
+  ::close(fd);
   return 0;
 }
 

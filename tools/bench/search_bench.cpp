@@ -117,8 +117,6 @@ QStringList LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::sto
 
 const QString kQuery = QStringLiteral("日本の昔話と世界の図鑑");
 
-double Ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
-
 QString Digest(const lx::search::SearchState& s) {
   QCryptographicHash h(QCryptographicHash::Sha1);
   for (qsizetype i = 0; i < s.hits.size(); ++i)
@@ -206,11 +204,13 @@ void RunCollection(int n) {
   if (!anchor.ok) std::printf("FTS5 anchor not run (%s): the read limit only\n", qPrintable(anchor.error));
 
   QHash<QString, std::pair<double, double>> ratioSums;  // kind -> (ours, anchor)
+  // LX_BENCH_REPEATS: more runs of each index query (for a profiler).
+  const int repeats = std::max(5, qEnvironmentVariableIntValue("LX_BENCH_REPEATS"));
   for (qsizetype qi = 0; qi < queries.size(); ++qi) {
     const Query& q = queries[qi];
     lx::search::SearchState result;
     int hits = 0;
-    const double ms = lx::bench::MedianMs(5, [&] {
+    const double ms = lx::bench::MedianMs(repeats, [&] {
       lx::search::SearchState s = PlainSearch(sentories);
       s.keyList = q.words;
       hits = lx::search::SearchIndexFiles(s);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "circulation/ItemLookup.h"
+#include "circulation/ReservationCommit.h"
 #include "circulation/ScanCode.h"
 #include "frame/HaitaLock.h"
 #include "frame/SchoolSettings.h"
@@ -269,6 +270,7 @@ void ResetCounterPage(CCounter& program, int page) {
   d.Popac = false;
   if (page <= 1) {
     d.CLBkasisiryou.clear();
+    d.ForgetUserInHand();
     d.userLoanCount = 0;
     d.Lkasiuserinfo.clear();
     d.Ekasisiryoubar.clear();
@@ -288,12 +290,14 @@ void ResetCounterPage(CCounter& program, int page) {
     program.counter.Lhukuhon.clear();
     program.Lyoyakukasiinfo.clear();
     program.Byoyakuok = false;
+    d.reservationUserId = 0;
   }
 }
 
 void CommitLendIfAny(CCounter& program, PageAction& action) {
   if (program.desk.CLBkasisiryou.isEmpty()) return;
   const circ::LendCommitResult r = circ::CommitLendBatch(program.desk);
+  action.messages << r.refusals;
   if (!r.message.isEmpty()) action.messages << r.message;
 }
 
@@ -327,6 +331,9 @@ void ForgetUser(CCounter& program) {
   s.userId = 0;
   program.lending.currentUserId = 0;
   program.newUserMode = 0;
+  program.desk.ForgetUserInHand();
+  program.desk.Lkasiuserinfo.clear();
+  program.desk.userLoanCount = 0;
 }
 
 void OtherLibraryItem(CCounter& program, PageAction& a, int page, const QString& argument) {
@@ -368,13 +375,12 @@ bool TakeScannedItemInHand(CCounter& program, PageAction& a) {
     return false;
   }
   if (d.placeFile < 0 || d.placeRecord < 0) {
-    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered) {
-      StopPrivacy(program, -1);
-      d.Popac = true;
-      d.Eisbn.clear();
-    } else {
+    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered)
+      a.messages << kRegisterUnregisteredFirstText;
+    else
       a.messages << kUnregisteredText;
-    }
+    d.Ekasisiryoubar.clear();
+    d.Eyoyakusiryoubar.clear();
     return false;
   }
   if (!ReadHoldingInHand(program)) a.messages << kBasicRecordErrorText;
@@ -437,11 +443,14 @@ PageAction LendUserEnter(CCounter& program, const QString& text) {
   }
   if (u != resv::kCounterUserValid) {
     d.Lkasiuserinfo.clear();
+    a.messages << kUserFileUnreadableText;
+    d.Ekasiuserbar.clear();
     return a;
   }
   d.userId = d.scan.userCode.toLongLong();
   d.userGrade = program.counter.user.gradeNumber;
   d.userClassNumber = program.counter.user.classNumber;
+  d.userAccount = program.counter.user.account;
   d.Lkasiuserinfo = LendUserDescription(program, r);
   d.Ekasisiryoubar.clear();
   const int n = lend::ReadUserkasi(program.lending, r, d.scan.userCode, 0);
@@ -496,9 +505,16 @@ PageAction LendItemEnter(CCounter& program, const QString& text) {
     return a;
   }
   d.Ekasisiryoubar = d.scan.code;
+  if (d.userId == 0) {
+    // An item is lent only to a user in hand: the card comes first.
+    a.messages << circ::kLendNoUserText;
+    d.Ekasisiryoubar.clear();
+    a.focusUserField = true;
+    return a;
+  }
   if (!TakeScannedItemInHand(program, a)) return a;
   const circ::LendSetResult s = circ::SetLendItem(d, d.scan.currentMaterialNumber);
-  if (s.lockRefused) a.messages << s.message;
+  if (s.noUser) a.messages << s.message;
   a.askLendRefusal = s.askRefusal;
   if (s.limitReached) d.Pkasiover = true;
   // The lend set stops the countdown; an item that joined the batch starts it again from its full length, so
@@ -595,6 +611,7 @@ PageAction LendCommitClick(CCounter& program) {
   StopPrivacy(program, 0);
   CommitLendIfAny(program, a);
   d.Pkasiover = false;
+  d.ForgetUserInHand();
   d.userLoanCount = 0;
   d.Lkasiuserinfo.clear();
   d.Ekasisiryoubar.clear();
@@ -628,6 +645,7 @@ PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialog
   CommitLendIfAny(program, a);
   CommitReturnIfAny(program, a, opener);
   if (newPage == circ::kPageLend) {
+    d.ForgetUserInHand();
     d.Lkasiuserinfo.clear();
     d.userLoanCount = 0;
     d.Ekasiuserbar.clear();
@@ -641,32 +659,6 @@ PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialog
   return a;
 }
 
-int SetBackHeldLends(CCounter& program) {
-  int setBack = 0;
-  for (const QString& line : program.desk.CLBkasisiryou) {
-    if (line.startsWith(QLatin1Char('*'))) continue;
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() < 3 || !circ::ReadWorkLineMarks(f, 3).held) continue;
-    const auto number = [](const QString& t) {
-      bool ok = false;
-      const int n = t.toInt(&ok);
-      return ok ? n : -1;
-    };
-    const int file = number(f[1]), index = number(f[2]);
-    if (file < 0 || index < 0) continue;
-    const int material = platform::FieldInt(circ::WorkLineHead(line));
-    int group = 0, waiting = 0;
-    if (lend::ReadKasiRecord(program.lending, file, index) >= 0) {
-      group = program.lending.current.copyGroup;
-      waiting = group >= 1 ? resv::ListYoyakuEntries(program.counter, group, resv::kYoyakuGroupKind)
-                           : resv::ListYoyakuEntries(program.counter, material, resv::kYoyakuItemKind);
-    }
-    lend::ForceKasiRecord(program.lending, -1, group < 1 && waiting > 0 ? 1 : 0, 1, file, index);
-    ++setBack;
-  }
-  return setBack;
-}
-
 void CancelActivePage(CCounter& program) {
   circ::CirculationDesk& d = program.desk;
   program.Pkozinkasi = false;
@@ -676,12 +668,12 @@ void CancelActivePage(CCounter& program) {
   program.newUserMode = 0;
   d.Eisbn.clear();
   d.Popac = false;
-  if (d.page == circ::kPageLend) SetBackHeldLends(program);
   ResetCounterPage(program, d.page + 1);
   if (d.page == circ::kPageReservation) {
     if (!d.Ekasiuserbar.isEmpty()) {
       program.counter.Eyoyakuuserbar = d.Ekasiuserbar;
       program.counter.Lyoyakuuserinfo = d.Lkasiuserinfo;
+      d.reservationUserId = d.userId;
     } else if (!d.Ehensiryoubar.isEmpty()) {
       d.Eyoyakusiryoubar = d.Ehensiryoubar;
     }
@@ -700,6 +692,10 @@ QString FirstActivation(CCounter& program) {
   return released > 0 ? message : QString();
 }
 
+void KeyInScanField(CCounter& program) {
+  if (program.desk.privacy.enabled) program.desk.privacy.ticks = 0;
+}
+
 PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) {
   static const QString kMarks[4] = {QStringLiteral("／"), QStringLiteral("｜"), QStringLiteral("＼"),
                                     QStringLiteral("―")};
@@ -714,6 +710,7 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
   program.animationStep = (program.animationStep + 1) % 4;
   program.Ltimer = kMarks[program.animationStep] + QString::number(length - d.privacy.ticks);
   if (d.privacy.ticks < length) return a;
+  a.timedOut = true;
   program.Pkozinkasi = false;
   StopPrivacy(program, 0);
   const int mark = d.privacy.pageMark;
@@ -721,6 +718,7 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
     d.Log(9, QStringLiteral("20103%1").arg(mark + 1), QStringLiteral("タイムオーバー"), QString::number(mark));
   if (mark == 1) {
     CommitLendIfAny(program, a);
+    d.ForgetUserInHand();
     d.userLoanCount = 0;
     d.Lkasiuserinfo.clear();
     d.userKind = 0;
@@ -749,6 +747,51 @@ bool ShowBorrowerLoans(CCounter& program, const QString& line) {
   return true;
 }
 
+bool RecountUserLoans(CCounter& program, QString* failure) {
+  circ::CirculationDesk& d = program.desk;
+  StopPrivacy(program, 0);
+  if (d.userId == 0) return false;
+  const QString id = circ::CirculationDesk::UserCodeText(d.userId);
+  const int n = lend::RecountUserkasi(program.lending, d.userKind, id, 0, [&] {
+    program.loans = circ::ListUserLoans(d, id);
+    return program.loans.count;
+  });
+  if (n < 0 && failure) *failure = kRecountFailedText.arg(n);
+  // The count the loan limit is checked against: the loans found and the batch waiting to be committed.
+  d.userLoanCount = qMax(0, n < 0 ? program.loans.count : n) + static_cast<int>(d.CLBkasisiryou.size());
+  program.Pkozinkasi = program.loans.Pkozinkasi;
+  program.Bkozin_henbook = true;
+  return true;
+}
+
+PageAction ReturnChosenLoan(CCounter& program, const QString& line) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  const int m = platform::FieldInt(line);
+  const QStringList f = line.split(QLatin1Char(','));
+  int file = -1, index = -1;
+  if (f.size() < 4) {
+    if (m < 1) return a;
+    if (circ::ReadZentorySlotAtCounter(d, m) < 0) {
+      a.messages << kChosenLoanUnreadableText;
+      return a;
+    }
+    file = d.placeFile;
+    index = d.placeRecord;
+  } else {
+    file = platform::FieldInt(f[2]);
+    index = platform::FieldInt(f[3]);
+  }
+  program.lending.currentUserKind = 0;
+  if (lend::ReadKasiRecord(program.lending, file, index) != 1 || program.lending.currentUserKind == 0) return a;
+  circ::ExecuteReturn(d, program.lending.currentUserKind, file, index, program.lending.currentUserId,
+                      QString::number(m).rightJustified(6, QLatin1Char('0')));
+  QString failure;
+  RecountUserLoans(program, &failure);
+  if (!failure.isEmpty()) a.messages << failure;
+  return a;
+}
+
 // ---- The reservation page ----
 
 QString ReserveUserLine(const resv::CounterUser& u, int userKind, const QStringList& affiliations) {
@@ -762,6 +805,12 @@ QString ReserveUserLine(const resv::CounterUser& u, int userKind, const QStringL
 
 namespace {
 
+// The reservation page's user field holds a user whose file was read as valid.
+bool ReservationUserInHand(const CCounter& program) {
+  const qint64 id = program.desk.reservationUserId;
+  return id != 0 && program.counter.Eyoyakuuserbar.toLongLong() == id;
+}
+
 void ResetReservationAndTakeOver(CCounter& program) {
   circ::CirculationDesk& d = program.desk;
   ResetCounterPage(program, 3);
@@ -770,6 +819,7 @@ void ResetReservationAndTakeOver(CCounter& program) {
   if (!d.Ekasiuserbar.isEmpty()) {
     program.counter.Eyoyakuuserbar = d.Ekasiuserbar;
     program.counter.Lyoyakuuserinfo = d.Lkasiuserinfo;
+    d.reservationUserId = d.userId;
   } else if (!d.Ehensiryoubar.isEmpty()) {
     d.Eyoyakusiryoubar = d.Ehensiryoubar;
     program.Lyoyakukasiinfo = d.Lhenuserinfo;
@@ -859,6 +909,7 @@ PageAction ReserveUserEnter(CCounter& program, const QString& text) {
     return a;
   }
   program.reservationUserKind = r;
+  d.reservationUserId = 0;
   c.Eyoyakuuserbar = d.scan.userCode;
   program.lending.userId = d.scan.userCode;
   const int u = resv::ReadCounterUserFile(c, r, d.scan.userCode);
@@ -867,10 +918,15 @@ PageAction ReserveUserEnter(CCounter& program, const QString& text) {
     program.newUserMode = u == resv::kCounterUserNeedsUpdate ? 2 : 1;
     return a;
   }
-  if (u == resv::kCounterUserValid) {
-    c.Lyoyakuuserinfo = ReserveUserLine(c.user, r, program.affiliations);
-    d.Eyoyakusiryoubar.clear();
+  if (u != resv::kCounterUserValid) {
+    a.messages << kUserFileUnreadableText;
+    c.Eyoyakuuserbar.clear();
+    c.Lyoyakuuserinfo.clear();
+    return a;
   }
+  c.Lyoyakuuserinfo = ReserveUserLine(c.user, r, program.affiliations);
+  d.Eyoyakusiryoubar.clear();
+  d.reservationUserId = d.scan.userCode.toLongLong();
   StartPrivacy(program, 3);
   return a;
 }
@@ -907,6 +963,11 @@ PageAction ReserveItemEnter(CCounter& program, const QString& text) {
     return a;
   }
   d.Eyoyakusiryoubar = d.scan.code;
+  if (!ReservationUserInHand(program)) {
+    a.messages << circ::kLendNoUserText;
+    d.Eyoyakusiryoubar.clear();
+    return a;
+  }
   if (!TakeScannedItemInHand(program, a)) return a;
   const int s = SetYoyakuItem(program, a);
   if (s == 0) {
@@ -934,24 +995,19 @@ PageAction CommitYoyaku(CCounter& program) {
   const int material = d.scan.currentMaterialNumber;
   const QString m = QString::number(material);
   d.Log(8, QStringLiteral("201036"), QStringLiteral("予約処理：開始"), m);
-  {
-    const frame::ScopedHaitaLock lock(program.session, QStringLiteral("counter") + m, 3);
-    if (!lock.held()) return a;
-    StopPrivacy(program, 0);
-    const int removed = qMax(0, c.yoyaku.CLByoyakudataTag - static_cast<int>(c.yoyaku.CLByoyakudata.size()));
-    int added, marked = 0;
-    if (c.copyGroup <= 0 || c.copyNumber <= 0) {
-      added = resv::AddYoyakuEntry(c, material, d.placeFile, d.placeRecord, removed);
-      if (added == 0) marked = lend::MarkKasiReservation(program.lending, d.placeFile, d.placeRecord, 1);
-    } else {
-      const int group = c.copyGroup, copy = c.copyNumber;
-      added = resv::AddGroupYoyakuEntry(c, material, group, removed);
-      if (added == 0) {
-        marked = lend::MarkKasiReservation(program.lending, d.placeFile, d.placeRecord, 0);
-        resv::UpdateHukuhonGroup(c, -1, 1, -1, group, copy);
-      }
-    }
-    a.messages << (added != 0 || marked != 0 ? kReservationFaultText : kReservationDoneText);
+  if (!ReservationUserInHand(program)) {
+    // A reservation is kept only for a user who exists and may borrow.
+    a.messages << circ::kLendNoUserText;
+    program.Byoyakuok = false;
+    return a;
+  }
+  StopPrivacy(program, 0);
+  const int removed = qMax(0, c.yoyaku.CLByoyakudataTag - static_cast<int>(c.yoyaku.CLByoyakudata.size()));
+  switch (circ::CommitReservation(d, material, removed)) {
+    case circ::kReservationWritten: a.messages << kReservationDoneText; break;
+    case circ::kReservationLocked: a.messages << kReservationLockedText; return a;
+    case circ::kReservationItemFree: a.messages << kNotLentText; break;
+    default: a.messages << kReservationFaultText; break;
   }
   ResetCounterPage(program, 3);
   program.Lyoyakukasiinfo.clear();

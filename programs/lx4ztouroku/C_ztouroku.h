@@ -20,6 +20,7 @@
 #include "store/registration/EntryValues.h"
 #include "store/registration/HatReceiving.h"
 #include "store/registration/IndexSettings.h"
+#include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationForm.h"
 #include "store/registration/RegistrationTransaction.h"
 #include "weblookup/WebLookup.h"
@@ -118,10 +119,13 @@ struct CZtouroku {
   store::IndexSettings indexSettings = store::IndexSettings::Standard();
   store::IndexWordCutter cutter;
   int editLockState = 0;
+  int editLockNumber = 0;          // the material number the record-edit lock guards (0: none held)
+  store::PlaceInHand placeInHand;  // the record place reserved for the new number on the form
   bool unsavedEntry = false;
   bool cancelPending = false;
   bool lookupRunning = false;
   bool showNdlResearch = false;  // the last lookup's first national-library source found nothing (Bndlsai)
+  weblookup::CascadeOutcome lookup;  // what the last lookup step left: marks, code, several hits waiting
   int lastEnteredNumber = 0;
   int webSyozouMode = 0;
   bool webSentMark = false;
@@ -203,10 +207,27 @@ struct EntryOutcome {
 // `continueWhenLocked` asks the two questions of a lock held elsewhere: true takes the lock over.
 EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::function<bool()>& continueWhenLocked);
 
-// The web lookup of a code (the lookup field's text, else the ISBN field's) by the web search depth, its
-// result put on the form and the book symbol made from the readings. Returns the message to show (the
-// forthcoming notice, or "検索できませんでした！"), empty when none. Several hits take the first hit.
-QString RunWebLookup(CZtouroku& p, const QString& code);
+// The web lookup of a code (the lookup field's text, else the ISBN field's) at `depth` (the web search
+// depth, or 3 for the re-search), its result put on the form and the book symbol made from the readings.
+// p.lookup keeps the outcome (the source marks, the normalised code). Returns the message to show (the
+// forthcoming notice, or "検索できませんでした！"), empty when none. When the first source finds several
+// records, nothing reaches the form: the rows wait on the several-hits panel (p.web.SruHitRows) for
+// UseLookupHit.
+QString RunWebLookup(CZtouroku& p, const QString& code, int depth);
+// "この書誌を利用" of row `row` (1-5): that record, then the other sources by the web search depth unless
+// `onlyNdl` (CBndlNO) and the record was read. The message to show, as RunWebLookup.
+QString UseLookupHit(CZtouroku& p, int row, bool onlyNdl);
+// The web search depth the lookup uses (2 when the setting is out of range).
+int LookupDepth(const CZtouroku& p);
+// The caption of the search-range label Lndltype for a range item ("０,基本データのみ取得" gives
+// "基本データのみ取得"): the item's text from its third character, at most 20 characters.
+QString SearchRangeCaption(const QString& item);
+
+// ---- web holdings send mode for the session -------------------------------------------------------
+// The next mode of the temporary mode button: 1 → 2 → 3 → 0 → 1.
+int NextSessionWebMode(int mode);
+// The button's caption for a mode: "ﾘｱﾙ", "自一括", "手一括", "×".
+QString SessionWebModeCaption(int mode);
 // The web book search's hand-off list on an emptied form. 0, or -1 when the list is too short.
 int ShowWebDataPage(CZtouroku& p);
 
@@ -222,9 +243,12 @@ weblookup::WebSyozouItem WebSyozouItemOf(const CZtouroku& p);
 int SendWebSyozou(CZtouroku& p, int failSerial);
 // Sets the send mode (0..3) as the mode menu does.
 void SetWebSyozouMode(CZtouroku& p, int mode);
-// Releases the record-edit lock when it is held in lock mode 3.
+// Releases the record-edit lock of the number it guards, when it is held in lock mode 3.
 void ReleaseEditLock(CZtouroku& p);
-// Abandons the entry (after the question was answered): the lock released, the form emptied.
+// The number on the form leaves it unregistered: its record-edit lock is released and the record place
+// reserved for it given back.
+void LetGoOfEntry(CZtouroku& p);
+// Abandons the entry (after the question was answered): lock and place let go, the form emptied.
 void AbandonEntry(CZtouroku& p);
 // The number start at activation: lock, entry slot, both records. 0 opened; -1 failure (the program ends
 // with kCannotCorrectText).

@@ -19,8 +19,9 @@
 //   9  one waiting reservation <user ID>,<user text>, oldest first
 // Writers write the codes in this order. The user text always holds a "・" before the name.
 //
-// The routines take no lock of their own: the counter holds "counter<material number>" around a
-// reservation update when the lock mode is 3.
+// The routines take no lock of their own: a writer of a reservation file holds its lock YoyakuLockName
+// (lock mode 3), after the item's lending-file lock "counter<place file>" when it changes the lending record
+// too.
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,9 @@ inline constexpr int kYoyakuItemKind = 0;
 
 // "Y000123.txt" / "H000007.txt"; empty for a number outside 0..999999.
 QString YoyakuFileName(int kind, int number);
+// The lock of one reservation file: "yoyaku" and the file name without ".txt" ("yoyakuY000123"), a name no
+// lending-file lock can have.
+QString YoyakuLockName(int kind, int number);
 // The suite path in the reservation folder of the lending root; empty for a number outside 0..999999.
 QString YoyakuFilePath(bool rootMoved, int kind, int number);
 // The title of a counter item text ("000123//ハリー//山田" gives "ハリー"): every "//" becomes a comma, the

@@ -6,6 +6,7 @@
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/RecordFiles.h"
+#include "store/lending/YoyakuFiles.h"
 
 namespace lx::store::lending {
 namespace {
@@ -90,6 +91,7 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   r.cyoyaku = qMax(0, r.cyoyaku + c.reservations + c.reservationsNowDelta);
   if (c.itemsOut) r.ckasi = *c.itemsOut;
   if (c.reservationsNow) r.cyoyaku = *c.reservationsNow;
+  if (c.recountReservationsNow) r.cyoyaku = ListYoyakuFiles(ctx.rootMoved).total();
   const bool ok = platform::WriteFileAtomic(Native(KasiinfoPath(year)), EncodeKasiinfo(r));
   if (!ok) return -1;
   ctx.kasiinfo = r;

@@ -25,6 +25,9 @@ struct KasiinfoChange {
   int reservationsNowDelta = 0;  // a further change of reservations now (a reservation list ended: -1)
   std::optional<int> itemsOut = std::nullopt;         // set items out now (the count check)
   std::optional<int> reservationsNow = std::nullopt;  // set reservations now (the count check)
+  // Set reservations now to the reservation lists in the folder, counted under the summary's lock, so the
+  // last writer after a list was made or ended leaves the right figure.
+  bool recountReservationsNow = false;
 };
 
 // Applies the change to this school year's file (WriteKasiinfo) and updates ctx.kasiinfo and the figures.

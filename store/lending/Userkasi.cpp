@@ -102,6 +102,28 @@ int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId
   return 0;
 }
 
+int RecountUserkasi(LendingContext& ctx, int userKind, const QString& userId, int buffer,
+                    const std::function<int()>& recount) {
+  const int number = UserkasiNumber(userId);
+  if (userId.size() != 10 || !ValidNumber(number)) return -1;
+  const QString path = UserkasiPath(userKind, userId);
+  if (path.isEmpty()) return -1;
+  const QString native = Native(path);
+  if (!FileExists(native)) return -3;
+  frame::ScopedHaitaLock lock(*ctx.session, LockName(userKind, userId), frame::kLockFull);
+  if (!lock.held()) return -999;
+  const int n = recount();
+  if (n < 0) return n;
+  QByteArray bytes;
+  if (ReadRecordAt(native, Offset(number), kUserkasiRecordSize, bytes) != RecordIo::Done) return -4;
+  UserkasiRecord r = DecodeUserkasi(bytes);
+  r.words[userkasi::kOut] = static_cast<qint16>(n);
+  if (WriteRecordAt(native, Offset(number), EncodeUserkasi(r)) != RecordIo::Done) return -4;
+  ctx.userkasi[buffer == 1 ? 1 : 0] = r;
+  ctx.userItemsOutShown = n;
+  return n;
+}
+
 int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& userId, int buffer, int lendFlag,
                           int group, int grade, int month) {
   const int number = UserkasiNumber(userId);

@@ -10,6 +10,8 @@
 // from the read of the record to its write: a lend or return is counted into the record as it is on disk.
 #include <QString>
 
+#include <functional>
+
 #include "store/lending/LendingContext.h"
 
 namespace lx::store::lending {
@@ -42,5 +44,13 @@ int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId
 // the lock was not obtained.
 int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& userId, int buffer, int lendFlag,
                           int group, int grade, int month);
+
+// The counter's recount of a user's loans: under the folder's lock the recount is made (`recount` gives
+// the number of items the lending records show on loan to the user) and written as the user's items out now,
+// the rest of the record as it is on disk; the record is kept in the buffer. The number written; -1 the ID or
+// kind cannot name a record; -3 the file does not exist; -4 it cannot be read or written; -999 the lock was
+// not obtained; a negative recount is returned as it is, and nothing is written.
+int RecountUserkasi(LendingContext& ctx, int userKind, const QString& userId, int buffer,
+                    const std::function<int()>& recount);
 
 }  // namespace lx::store::lending

@@ -245,7 +245,7 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   lending::KasiinfoChange change;
   change.loans = out.written;
   if (holdLineWritten || desk.reservationCountChanged)
-    change.reservationsNow = lending::ListYoyakuFiles(lc.rootMoved).total();
+    change.recountReservationsNow = true;
   out.kasiinfoResult = lending::WriteKasiinfo(lc, change);
   desk.reservationCountChanged = false;
   desk.Log(9, QStringLiteral("201098"), QStringLiteral("貸INFO更新:貸出"), QString::number(out.kasiinfoResult));

@@ -34,6 +34,22 @@ int UpdateKidouRecord(Session& session, int terminalNumber, int programCode, int
   return platform::SaveTextLines(path, lines) == 0 ? 0 : -1;
 }
 
+int FilterKidouRecord(Session& session, int terminalNumber,
+                      const std::function<bool(const QString& line, const QString& previous)>& keep) {
+  ScopedHaitaLock lock(session, QString::fromLatin1(kKidouRecordLock), kLockSettings);
+  if (!lock.held()) return -999;
+  const QString path = KidouRecordPath(terminalNumber);
+  QStringList lines;
+  if (platform::LoadTextLines(path, lines) != 0) return 1;
+  QStringList kept;
+  QString previous;
+  for (const QString& line : lines) {
+    if (keep(line, previous)) kept.append(line);
+    previous = line;
+  }
+  return platform::SaveTextLines(path, kept) == 0 ? 0 : -1;
+}
+
 QList<RunningProgram> ReadAllKidouRecords() {
   QList<RunningProgram> running;
   const QString folder = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU"));

@@ -18,6 +18,7 @@
 #include "frame/BuildCheck.h"
 #include "frame/HaitaLock.h"
 #include "frame/ProgramStart.h"
+#include "frame/ReadonlyCheck.h"
 #include "platform/Paths.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/ShellOpen.h"
@@ -194,6 +195,10 @@ void ProgramFrame::FormClose() {
 void ProgramFrame::N7Click() { ui::ShowMessage(form_, VersionText(info_)); }
 
 void ProgramFrame::N29Click() {
+  if (session_.readOnly) {
+    ui::ShowMessage(form_, kReadonlyRefuseFunctionText);
+    return;
+  }
   if (!session_.updateAvailable &&
       ui::AskYesNo(form_, kUpdateCaption, kUpToDateAskText) != ui::Answer::Yes)
     return;
@@ -217,6 +222,7 @@ void ProgramFrame::N33Click() {
     QFile::remove(platform::MapPath(WindowStateFilePath(info_.windowStateNames[i])));
   SetBounds(ResetWindowState(state_, CurrentBounds()));
   if (rememberItem_) rememberItem_->setChecked(false);
+  emit WindowStatesReset();
 }
 
 void ProgramFrame::N34Click() {

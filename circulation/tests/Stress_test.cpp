@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -14,13 +15,16 @@
 
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
+#include "circulation/ReservationCommit.h"
 #include "circulation/ReturnCommit.h"
 #include "circulation/ReturnSet.h"
 #include "circulation/tests/DeskFixture.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/Userkasi.h"
+#include "store/lending/KasiRecord.h"
 #include "store/reservations/CounterUserFile.h"
+#include "store/reservations/ReservationFiles.h"
 
 namespace lx::circulation {
 namespace {
@@ -33,6 +37,7 @@ QString PupilId(int n) { return QStringLiteral("101224%1").arg(n, 4, 10, QLatin1
 // One terminal's run: random lends of one or two items and returns, each committed at once.
 struct TerminalRun {
   int loans = 0;
+  int reservations = 0;
 };
 
 TerminalRun RunTerminal(int terminal, int operations) {
@@ -60,7 +65,20 @@ TerminalRun RunTerminal(int terminal, int operations) {
   };
   TerminalRun run;
   for (int op = 0; op < operations; ++op) {
-    if (rng() % 3 < 2) {
+    const unsigned kind = rng() % 6;
+    if (kind == 5) {
+      // A reservation of an item on loan, for a pupil, as the reservation page commits it.
+      const int n = 1 + static_cast<int>(rng() % kPupils);
+      const int m = 1 + static_cast<int>(rng() % kItems);
+      take(m);
+      if (store::lending::ReadKasiRecord(lending, 0, m) != 1) continue;
+      counter.Eyoyakuuserbar = PupilId(n);
+      counter.Lyoyakuuserinfo = QStringLiteral("1年1組%1席・児童%1").arg(n);
+      counter.Lyoyakusiryouinfo = counter.Mlsyosi;
+      counter.copyGroup = counter.copyNumber = 0;
+      store::reservations::ListYoyakuEntries(counter, m, store::reservations::kYoyakuItemKind);
+      if (CommitReservation(desk, m, 0) == kReservationWritten) ++run.reservations;
+    } else if (kind < 3) {
       const QString id = PupilId(1 + static_cast<int>(rng() % kPupils));
       desk.Ekasiuserbar = id;
       desk.userKind = 1;
@@ -95,20 +113,35 @@ TEST(CirculationStressTerminal, RunsOneTerminal) {
   const int terminal = qEnvironmentVariableIntValue("LX_STRESS_TERMINAL");
   if (terminal == 0) return;
   const TerminalRun run = RunTerminal(terminal, qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS"));
-  printf("STRESS loans=%d\n", run.loans);
+  printf("STRESS loans=%d reservations=%d\n", run.loans, run.reservations);
 }
 
-class CirculationStress : public testing::DeskTest {};
+class CirculationStress : public testing::DeskTest {
+ protected:
+  void Run(int terminals, int operations);
+};
 
+// Two terminals, a thousand operations each; LX_STRESS_TERMINALS and LX_STRESS_OPERATIONS run it larger
+// (tools/stress/run.sh).
 TEST_F(CirculationStress, TwoTerminalsOnTheSameItemsAndPupilsKeepEveryRecordAndCountRight) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
+  const int terminals = qEnvironmentVariableIntValue("LX_STRESS_TERMINALS");
+  const int operations = qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS");
+  Run(terminals > 0 ? terminals : 2, operations > 0 ? operations : 1000);
+}
+
+TEST_F(CirculationStress, FourTerminalsKeepEveryRecordAndCountRight) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(4, 200);
+}
+
+void CirculationStress::Run(const int kTerminals, const int kOperations) {
   platform::ClearTestClock();
   const QDate today = platform::Today();
   const int year = store::lending::SchoolYearOf(today);
   const int daySlot = store::lending::DaySlotOf(today);
   const QString dateText = today.toString(QStringLiteral("yyyyMMdd"));
-  constexpr int kTerminals = 2;
-  constexpr int kOperations = 1000;  // per terminal
   PutKasiinfo(year, 0, 0, 0, 0);
   for (int m = 1; m <= kItems; ++m) {
     PutZentory(m, 0, m, 1);
@@ -137,20 +170,21 @@ TEST_F(CirculationStress, TwoTerminalsOnTheSameItemsAndPupilsKeepEveryRecordAndC
     if (!err.isEmpty()) fprintf(stderr, "%s", err.constData());
     const qsizetype at = out.indexOf(QStringLiteral("STRESS loans="));
     ASSERT_GE(at, 0) << qPrintable(out);
-    loans += out.mid(at + 13).section(QLatin1Char('\n'), 0, 0).toInt();
+    loans += out.mid(at + 13).section(QLatin1Char(' '), 0, 0).toInt();
     delete p;
   }
-  ASSERT_GT(loans, kOperations / 2);
+  ASSERT_GT(loans, kOperations / 4);
 
   // No lock is left behind.
   EXPECT_TRUE(QDir(Path(QStringLiteral("LXBASEGYO/HAITA"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
-  // The last history line of every item says what its lending record says.
+  // The last lend or return line of every item's history says what its lending record says.
   std::map<int, QString> last;
   int lendLines = 0;
   for (const QString& line : History('A', year, today.month()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
     const QStringList f = line.split(QLatin1Char(','));
     ASSERT_EQ(f.size(), 4) << qPrintable(line);
+    if (f[0] == QLatin1String("2")) continue;  // a reservation's line
     last[f[1].toInt()] = line;
     if (f[0] == QLatin1String("1")) ++lendLines;
   }
@@ -169,6 +203,22 @@ TEST_F(CirculationStress, TwoTerminalsOnTheSameItemsAndPupilsKeepEveryRecordAndC
       EXPECT_EQ(k.userId, 0) << "item " << m;
     }
   }
+  // Every item with a reservation mark has its reservation list and every list its mark; each list's count
+  // line counts its entries; the school's reservations now are the lists.
+  int lists = 0;
+  for (int m = 1; m <= kItems; ++m) {
+    const store::lending::KasiRecord k = store::lending::DecodeKasiRecord(KasiAt(0, m));
+    const QString rel = QStringLiteral("LXBASEDAT/YOYAKU/Y%1.txt").arg(m, 6, 10, QLatin1Char('0'));
+    EXPECT_EQ(k.mark > 0, Exists(rel)) << "item " << m << " mark " << k.mark;
+    if (!Exists(rel)) continue;
+    ++lists;
+    const QStringList lines = Text(rel).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^1,"))).value(0),
+              QStringLiteral("1,%1").arg(lines.filter(QRegularExpression(QStringLiteral("^9,"))).size()))
+        << "item " << m;
+  }
+  EXPECT_EQ(KasiinfoI16(year, 6), lists);
+
   // Each pupil's items out equal a recount of the records; the school's too; the day's loans are the loans.
   for (int n = 1; n <= kPupils; ++n) EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << n;
   EXPECT_EQ(KasiinfoI16(year, 4), lent);

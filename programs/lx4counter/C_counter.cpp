@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "circulation/ItemLookup.h"
+#include "circulation/ReservationCommit.h"
 #include "circulation/ScanCode.h"
 #include "frame/HaitaLock.h"
 #include "frame/SchoolSettings.h"
@@ -691,6 +692,10 @@ QString FirstActivation(CCounter& program) {
   return released > 0 ? message : QString();
 }
 
+void KeyInScanField(CCounter& program) {
+  if (program.desk.privacy.enabled) program.desk.privacy.ticks = 0;
+}
+
 PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) {
   static const QString kMarks[4] = {QStringLiteral("／"), QStringLiteral("｜"), QStringLiteral("＼"),
                                     QStringLiteral("―")};
@@ -705,6 +710,7 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
   program.animationStep = (program.animationStep + 1) % 4;
   program.Ltimer = kMarks[program.animationStep] + QString::number(length - d.privacy.ticks);
   if (d.privacy.ticks < length) return a;
+  a.timedOut = true;
   program.Pkozinkasi = false;
   StopPrivacy(program, 0);
   const int mark = d.privacy.pageMark;
@@ -739,6 +745,51 @@ bool ShowBorrowerLoans(CCounter& program, const QString& line) {
   program.loans = circ::ListUserLoans(program.desk, f[1]);
   program.Pkozinkasi = program.loans.Pkozinkasi;
   return true;
+}
+
+bool RecountUserLoans(CCounter& program, QString* failure) {
+  circ::CirculationDesk& d = program.desk;
+  StopPrivacy(program, 0);
+  if (d.userId == 0) return false;
+  const QString id = circ::CirculationDesk::UserCodeText(d.userId);
+  const int n = lend::RecountUserkasi(program.lending, d.userKind, id, 0, [&] {
+    program.loans = circ::ListUserLoans(d, id);
+    return program.loans.count;
+  });
+  if (n < 0 && failure) *failure = kRecountFailedText.arg(n);
+  // The count the loan limit is checked against: the loans found and the batch waiting to be committed.
+  d.userLoanCount = qMax(0, n < 0 ? program.loans.count : n) + static_cast<int>(d.CLBkasisiryou.size());
+  program.Pkozinkasi = program.loans.Pkozinkasi;
+  program.Bkozin_henbook = true;
+  return true;
+}
+
+PageAction ReturnChosenLoan(CCounter& program, const QString& line) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  const int m = platform::FieldInt(line);
+  const QStringList f = line.split(QLatin1Char(','));
+  int file = -1, index = -1;
+  if (f.size() < 4) {
+    if (m < 1) return a;
+    if (circ::ReadZentorySlotAtCounter(d, m) < 0) {
+      a.messages << kChosenLoanUnreadableText;
+      return a;
+    }
+    file = d.placeFile;
+    index = d.placeRecord;
+  } else {
+    file = platform::FieldInt(f[2]);
+    index = platform::FieldInt(f[3]);
+  }
+  program.lending.currentUserKind = 0;
+  if (lend::ReadKasiRecord(program.lending, file, index) != 1 || program.lending.currentUserKind == 0) return a;
+  circ::ExecuteReturn(d, program.lending.currentUserKind, file, index, program.lending.currentUserId,
+                      QString::number(m).rightJustified(6, QLatin1Char('0')));
+  QString failure;
+  RecountUserLoans(program, &failure);
+  if (!failure.isEmpty()) a.messages << failure;
+  return a;
 }
 
 // ---- The reservation page ----
@@ -950,33 +1001,13 @@ PageAction CommitYoyaku(CCounter& program) {
     program.Byoyakuok = false;
     return a;
   }
-  {
-    const bool group = c.copyGroup > 0 && c.copyNumber > 0;
-    const frame::ScopedHaitaLock lock(program.session, QStringLiteral("counter") + QString::number(d.placeFile),
-                                      frame::kLockFull);
-    const frame::ScopedHaitaLock listLock(
-        program.session,
-        resv::YoyakuLockName(group ? resv::kYoyakuGroupKind : resv::kYoyakuItemKind, group ? c.copyGroup : material),
-        frame::kLockFull);
-    if (!lock.held() || !listLock.held()) {
-      a.messages << kReservationLockedText;
-      return a;
-    }
-    StopPrivacy(program, 0);
-    const int removed = qMax(0, c.yoyaku.CLByoyakudataTag - static_cast<int>(c.yoyaku.CLByoyakudata.size()));
-    int added, marked = 0;
-    if (c.copyGroup <= 0 || c.copyNumber <= 0) {
-      added = resv::AddYoyakuEntry(c, material, d.placeFile, d.placeRecord, removed);
-      if (added == 0) marked = lend::MarkKasiReservation(program.lending, d.placeFile, d.placeRecord, 1);
-    } else {
-      const int group = c.copyGroup, copy = c.copyNumber;
-      added = resv::AddGroupYoyakuEntry(c, material, group, removed);
-      if (added == 0) {
-        marked = lend::MarkKasiReservation(program.lending, d.placeFile, d.placeRecord, 0);
-        resv::UpdateHukuhonGroup(c, -1, 1, -1, group, copy);
-      }
-    }
-    a.messages << (added != 0 || marked != 0 ? kReservationFaultText : kReservationDoneText);
+  StopPrivacy(program, 0);
+  const int removed = qMax(0, c.yoyaku.CLByoyakudataTag - static_cast<int>(c.yoyaku.CLByoyakudata.size()));
+  switch (circ::CommitReservation(d, material, removed)) {
+    case circ::kReservationWritten: a.messages << kReservationDoneText; break;
+    case circ::kReservationLocked: a.messages << kReservationLockedText; return a;
+    case circ::kReservationItemFree: a.messages << kNotLentText; break;
+    default: a.messages << kReservationFaultText; break;
   }
   ResetCounterPage(program, 3);
   program.Lyoyakukasiinfo.clear();

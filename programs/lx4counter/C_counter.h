@@ -54,6 +54,8 @@ inline const QString kReservationDoneText = QStringLiteral("予約登録を完�
 inline const QString kReservationFaultText = QStringLiteral("予約登録に問題があります！");
 inline const QString kReservationLockedText = QStringLiteral("排他抑制により、予約を登録できませんでした！\nもう一度お試し下さい。");
 inline const QString kUserFileUnreadableText = QStringLiteral("この利用者IDは処理できません！\n利用者ファイルを確認して下さい。");
+inline const QString kChosenLoanUnreadableText = QStringLiteral("この資料は処理できません！（Zentoryに問題）");
+inline const QString kRecountFailedText = QStringLiteral("貸出残数を記録できませんでした！ err = %1");
 inline const QString kRegisterUnregisteredFirstText =
     QStringLiteral("この資料は未登録です！\n蔵書登録を行ってから貸し出して下さい。");
 
@@ -106,8 +108,10 @@ struct CCounter {
 
   // The new-user panel's mode: 0 none, 1 new registration, 2 update registration.
   int newUserMode = 0;
-  // The user's-loans panel (Pkozinkasi) and the panel of collection-data errors (Psrerr).
+  // The user's-loans panel (Pkozinkasi; its return button shown from the lending page's "確認") and the panel
+  // of collection-data errors (Psrerr).
   bool Pkozinkasi = false;
+  bool Bkozin_henbook = false;
   circulation::UserLoanList loans;
 
   // The reservation page: the user kind scanned there, the borrower line, "予約登録" enabled.
@@ -146,6 +150,7 @@ struct PageAction {
   bool askCopyContinue = false;
   int handOverField = -1;  // circulation::ScanField
   bool focusUserField = false;  // the lending page's user field takes the focus
+  bool timedOut = false;        // the privacy countdown ran out (its page was committed and cleared)
   QString startProgram;    // "lx4sougo"
   QString startArgument;
 };
@@ -189,6 +194,18 @@ QString ReserveUserLine(const store::reservations::CounterUser& user, int userKi
 // in the user's-loans panel, without its return button. False when the line has fewer than three fields.
 bool ShowBorrowerLoans(CCounter& program, const QString& line);
 
+// "確認" of the lending page: the loans of the user in hand recounted from the lending records and written as
+// his items out now, under his summary's lock; the user's-loans panel shows them with its return button.
+// False when no user is in hand (the window then focuses the user field).
+bool RecountUserLoans(CCounter& program, QString* failure = nullptr);
+// "選択した資料を返却する" of the user's-loans panel for one of its lines: the loan is returned for the
+// borrower its lending record names (recorded with the line's own material number), then the user in hand is
+// recounted. The messages to show.
+PageAction ReturnChosenLoan(CCounter& program, const QString& line);
+
+// A key typed into a scan field: a running privacy countdown starts again from its full length, so a number
+// typed by hand is never emptied while it is being typed.
+void KeyInScanField(CCounter& program);
 // One tick of the 200 ms privacy countdown.
 PageAction PrivacyTick(CCounter& program, const circulation::HoldDialogOpener& opener);
 void StartPrivacy(CCounter& program, int page);

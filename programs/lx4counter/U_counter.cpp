@@ -79,21 +79,29 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   auto* root = new QVBoxLayout(central);
 
   auto* head = new QHBoxLayout;
+  head->setSpacing(2);
   head->addWidget(new QLabel(QStringLiteral("貸出・返却・予約"), central));
+  head->addSpacing(24);
   head->addWidget(new QLabel(QStringLiteral("今日の日付："), central));
   Ltmonth = new QLabel(central);
   Ltday = new QLabel(central);
   Ltweek = new QLabel(central);
-  head->addWidget(Ltmonth);
-  head->addWidget(Ltday);
-  head->addWidget(Ltweek);
+  // Each date reads as "12月27日（日曜日）".
+  const auto addDate = [&](QLabel* month, QLabel* day, QLabel* week) {
+    head->addWidget(month);
+    head->addWidget(new QLabel(QStringLiteral("月"), central));
+    head->addWidget(day);
+    head->addWidget(new QLabel(QStringLiteral("日（"), central));
+    head->addWidget(week);
+    head->addWidget(new QLabel(QStringLiteral("曜日）"), central));
+    head->addSpacing(16);
+  };
+  addDate(Ltmonth, Ltday, Ltweek);
   head->addWidget(new QLabel(QStringLiteral("返 却 期 限："), central));
   Lhmonth = new QLabel(central);
   Lhday = new QLabel(central);
   Lhweek = new QLabel(central);
-  head->addWidget(Lhmonth);
-  head->addWidget(Lhday);
-  head->addWidget(Lhweek);
+  addDate(Lhmonth, Lhday, Lhweek);
   head->addStretch();
   root->addLayout(head);
 
@@ -292,6 +300,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   connect(CLBhensiryou, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { CLBhensiryouClick(CLBhensiryou->row(item)); });
   connect(Label103, &QPushButton::clicked, this, &TMainForm::Label103Click);
+  connect(Buskakunin, &QPushButton::clicked, this, &TMainForm::BuskakuninClick);
+  connect(LBkozinkasi, &QListWidget::itemClicked, this, &TMainForm::LBkozinkasiClick);
+  connect(Bkozin_henbook, &QPushButton::clicked, this, &TMainForm::Bkozin_henbookClick);
   connect(LclosePsrerr, &QPushButton::clicked, this, &TMainForm::LclosePsrerrClick);
   connect(Bkasisyori, &QPushButton::clicked, this, &TMainForm::BkasisyoriClick);
   connect(Bremovekasisiryou, &QPushButton::clicked, this, &TMainForm::BremovekasisiryouClick);
@@ -432,6 +443,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   if (watched == Ekasiuserbar || watched == Ekasisiryoubar || watched == Ehensiryoubar ||
       watched == Eyoyakuuserbar || watched == Eyoyakusiryoubar) {
+    KeyInScanField(program_);
     // A key after a decode only disarms the guard; the key still goes into the field.
     if (!circ::PassKeyGuard(program_.desk.scan)) return enter;
     if (!enter) return false;
@@ -529,6 +541,7 @@ void TMainForm::ShowDesk() {
   FillCheckList(CLByoyakudata, p.counter.yoyaku.CLByoyakudata);
   Byoyakuok->setEnabled(p.Byoyakuok);
   Pkozinkasi->setVisible(p.Pkozinkasi);
+  Bkozin_henbook->setVisible(p.Bkozin_henbook);
   if (LBkozinkasi->count() != p.loans.LBkozinkasi.size() || !p.Pkozinkasi) {
     LBkozinkasi->clear();
     LBkozinkasi->addItems(p.loans.LBkozinkasi);
@@ -624,12 +637,35 @@ void TMainForm::BhenallcheckClick() {
 void TMainForm::CLBhensiryouClick(int row) {
   if (row < 0 || row >= program_.desk.CLBhensiryou.size()) return;
   ShowBorrowerLoans(program_, program_.desk.CLBhensiryou[row]);
-  Bkozin_henbook->hide();
+  program_.Bkozin_henbook = false;
   ShowDesk();
+}
+
+void TMainForm::BuskakuninClick() {
+  QString failure;
+  if (RecountUserLoans(program_, &failure)) {
+    Bkozin_henbook->setEnabled(false);
+    ShowDesk();
+    if (!failure.isEmpty()) ui::ShowMessage(this, failure);
+  }
+  Ekasiuserbar->setFocus();
+}
+
+void TMainForm::LBkozinkasiClick() { Bkozin_henbook->setEnabled(true); }
+
+void TMainForm::Bkozin_henbookClick() {
+  QListWidgetItem* chosen = LBkozinkasi->currentItem();
+  Bkozin_henbook->setEnabled(false);
+  if (!chosen) return;
+  const PageAction a = ReturnChosenLoan(program_, chosen->text());
+  LBkozinkasi->clear();
+  Carry(a);
+  ShowTotals();
 }
 
 void TMainForm::Label103Click() {
   program_.Pkozinkasi = false;
+  program_.Bkozin_henbook = false;
   program_.loans.LBkozinkasi.clear();
   ShowDesk();
 }
@@ -691,6 +727,15 @@ void TMainForm::OfferLoanStatus(const lend::LoanCountResult& check) {
 
 void TMainForm::N3Click() { close(); }
 
-void TMainForm::TcheckerTimer() { Carry(PrivacyTick(program_, Opener())); }
+void TMainForm::TcheckerTimer() {
+  const PageAction a = PrivacyTick(program_, Opener());
+  if (a.timedOut) {
+    Carry(a);
+    return;
+  }
+  // Only the countdown's mark changes: the fields keep what is being typed into them.
+  Ltimer->setText(program_.Ltimer);
+  if (!program_.desk.privacy.enabled) Tchecker->stop();
+}
 
 }  // namespace lx::counter

@@ -48,6 +48,9 @@ class TMainForm : public QMainWindow {
   void BremovehensiryouClick();
   void BhenallcheckClick();
   void CLBhensiryouClick(int row);
+  void BuskakuninClick();
+  void LBkozinkasiClick();
+  void Bkozin_henbookClick();
   void Label103Click();
   void LclosePsrerrClick();
   void PCcounterChange(int index);

@@ -173,6 +173,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   // The read-only terminals' lock routine shows no waiting mark.
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindows = false; });
 
   connect(Ekeyword, &QLineEdit::returnPressed, this, &TMainForm::BkeywordenterClick);
   connect(Bkeywordenter, &QPushButton::clicked, this, &TMainForm::BkeywordenterClick);

@@ -21,6 +21,7 @@
 #include "U_backup.h"
 #include "U_login.h"
 #include "U_menupages.h"
+#include "frame/CloseRequests.h"
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
@@ -31,8 +32,6 @@
 #include "menus/MakerWebGet.h"
 #include "menus/SchoolYearStart.h"
 #include "menus/StartLog.h"
-#include "platform/CodePage.h"
-#include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "store/lending/LendingPaths.h"
 #include "platform/Paths.h"
@@ -46,7 +45,6 @@
 
 namespace lx::start {
 namespace {
-const QString kWindowPrefix = QStringLiteral("ＬＸＢＡＳＥＶ４　");
 }
 
 TMainForm::TMainForm(CStart& program, QWidget* parent)
@@ -467,32 +465,17 @@ void TMainForm::LnincloseClick() {
 }
 
 void TMainForm::TprocessTimer() {
-  const QString path = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_") + QString::number(state_.options.terminalNumber) +
-                       QStringLiteral(".txt");
-  const QString native = platform::MapPath(path);
-  if (!QFileInfo::exists(native)) return;
-  QStringList lines;
-  platform::LoadTextLines(path, lines);
+  // The start menu carries out close requests; a shutdown request is left for the desk clock.
+  QList<frame::CloseRequest> requests;
+  frame::TakeCloseRequests(program_.session, state_.options.terminalNumber,
+                           [](const frame::CloseRequest& r) { return !r.IsShutdown(); }, requests);
   bool closeSelf = false;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() != 2) continue;
-    if (f[0] == QLatin1String("1")) {
+  for (const frame::CloseRequest& r : requests) {
+    if (r.code == QLatin1String("1"))
       closeSelf = true;
-    } else {
-      // The caption as the PC's code page holds it, at most 200 bytes, never cut inside a character.
-      const QByteArray bytes = platform::ToCp932(kWindowPrefix + f[1]);
-      qsizetype cut = 0;
-      while (cut < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[cut]);
-        const qsizetype len = ((b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc)) ? 2 : 1;
-        if (cut + len > 200) break;
-        cut += len;
-      }
-      platform::RequestCloseWindow(platform::FromCp932(bytes.left(cut)), 1000, frame::RunningInstance());
-    }
+    else
+      platform::RequestCloseWindow(r.caption, 1000, frame::RunningInstance());
   }
-  QFile::remove(native);
   if (closeSelf) close();
 }
 

@@ -92,8 +92,9 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
   }
   ctx.current = r;
   if (isReturn && type >= 2 && type <= 127) return 0;
-  AppendKirokuLine(ctx, isReturn ? 0 : 1);
+  // A return of an item that was not on loan is no event: its history gets no line.
   if (notLent) return -9;
+  AppendKirokuLine(ctx, isReturn ? 0 : 1);
   return r.mark > 0 ? 8 : 0;
 }
 

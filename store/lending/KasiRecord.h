@@ -25,7 +25,7 @@ int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index);
 // records. Then appends the history line (kind 1 for a lend or hold, 0 for a return; none for a return with a
 // type from 2 to 127).
 // 0 done; 8 done and the item has a reservation mark (also after a hold); -9 a return of an item that was not
-// lent (written all the same); -1 negative file number or index; -2 a new file cannot be created; -3 it cannot
+// lent (the record is written all the same, with no history line); -1 negative file number or index; -2 a new file cannot be created; -3 it cannot
 // be opened; -4 the record cannot be read whole; -5 the record cannot be written.
 int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNumber, int index, int type,
                     int copyGroup, int copyNumber);

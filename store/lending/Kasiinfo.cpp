@@ -6,6 +6,7 @@
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/RecordFiles.h"
+#include "store/lending/YoyakuFiles.h"
 
 namespace lx::store::lending {
 namespace {
@@ -79,10 +80,10 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   if (!lock.held()) return -999;
   KasiinfoRecord r;
   if (LoadRecord(year, r) == Loaded::Unreadable) return -1;  // never written over with zeros
-  r.kasirui += c.loans;
-  r.nkasi += c.loans;
+  r.kasirui += c.loans + c.loansAgain;
+  r.nkasi += c.loans + c.loansAgain;
   r.ckasi += c.loans;
-  r.tkasi[slot] = static_cast<qint16>(r.tkasi[slot] + c.loans);
+  r.tkasi[slot] = static_cast<qint16>(r.tkasi[slot] + c.loans + c.loansAgain);
   r.then[slot] = static_cast<qint16>(r.then[slot] + c.returns);
   r.ckasi = qMax(0, r.ckasi - c.returns);
   r.yearReservations += c.reservations;
@@ -90,6 +91,7 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   r.cyoyaku = qMax(0, r.cyoyaku + c.reservations + c.reservationsNowDelta);
   if (c.itemsOut) r.ckasi = *c.itemsOut;
   if (c.reservationsNow) r.cyoyaku = *c.reservationsNow;
+  if (c.recountReservationsNow) r.cyoyaku = ListYoyakuFiles(ctx.rootMoved).total();
   const bool ok = platform::WriteFileAtomic(Native(KasiinfoPath(year)), EncodeKasiinfo(r));
   if (!ok) return -1;
   ctx.kasiinfo = r;

@@ -20,11 +20,15 @@ int ReadKasiinfo(LendingContext& ctx);
 // What a lend, return or reservation run adds, or what the count check sets.
 struct KasiinfoChange {
   int loans = 0;         // kasirui, nkasi, today's tkasi and items out now
+  int loansAgain = 0;    // loans of items already out to the same borrower: counted as loans, not again as out
   int returns = 0;       // today's then; items out now goes down (not below 0)
   int reservations = 0;  // reservations of the year and of today, and reservations now
   int reservationsNowDelta = 0;  // a further change of reservations now (a reservation list ended: -1)
   std::optional<int> itemsOut = std::nullopt;         // set items out now (the count check)
   std::optional<int> reservationsNow = std::nullopt;  // set reservations now (the count check)
+  // Set reservations now to the reservation lists in the folder, counted under the summary's lock, so the
+  // last writer after a list was made or ended leaves the right figure.
+  bool recountReservationsNow = false;
 };
 
 // Applies the change to this school year's file (WriteKasiinfo) and updates ctx.kasiinfo and the figures.

@@ -10,6 +10,8 @@
 // from the read of the record to its write: a lend or return is counted into the record as it is on disk.
 #include <QString>
 
+#include <functional>
+
 #include "store/lending/LendingContext.h"
 
 namespace lx::store::lending {
@@ -32,8 +34,9 @@ int ReadUserkasi(LendingContext& ctx, int userKind, const QString& userId, int b
 // 0 written; -1 the ID is not ten characters, its user number is outside 1..1999 or the kind is not 1-3; -3
 // the file does not exist (it is not created here); -4 it cannot be opened, read or written; -999 the lock
 // was not obtained.
+// `countOut` false: the item was already out to this user (a loan written again): items out now stays.
 int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId, int buffer, int group,
-                        int grade);
+                        int grade, bool countOut = true);
 
 // A return (lend flag not 1) or a loan (lend flag 1) counted into the user's record (WriteUserkasiOnReturn).
 // The new items out now (also ctx.userItemsOutShown); -1 user number outside 1..1999 or ID not ten
@@ -42,5 +45,13 @@ int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId
 // the lock was not obtained.
 int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& userId, int buffer, int lendFlag,
                           int group, int grade, int month);
+
+// The counter's recount of a user's loans: under the folder's lock the recount is made (`recount` gives
+// the number of items the lending records show on loan to the user) and written as the user's items out now,
+// the rest of the record as it is on disk; the record is kept in the buffer. The number written; -1 the ID or
+// kind cannot name a record; -3 the file does not exist; -4 it cannot be read or written; -999 the lock was
+// not obtained; a negative recount is returned as it is, and nothing is written.
+int RecountUserkasi(LendingContext& ctx, int userKind, const QString& userId, int buffer,
+                    const std::function<int()>& recount);
 
 }  // namespace lx::store::lending

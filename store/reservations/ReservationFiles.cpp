@@ -115,9 +115,9 @@ int AddEntry(CounterContext& ctx, bool group, int number, int placeFile, int pla
 
   lending::KasiinfoChange change;
   change.reservations = noCount > 0 ? 0 : 1;
-  change.reservationsNow = lending::ListYoyakuFiles(lc.rootMoved).total();
+  change.recountReservationsNow = true;
   const int written = lending::WriteKasiinfo(lc, change);
-  if (written != 0) lc.reservationsNowShown = *change.reservationsNow;
+  if (written != 0) lc.reservationsNowShown = lending::ListYoyakuFiles(lc.rootMoved).total();
   lc.log.Detail(9, group ? QStringLiteral("201124") : QStringLiteral("201123"), QStringLiteral("貸INFO更新:予約"),
                 QString::number(written));
   return 0;

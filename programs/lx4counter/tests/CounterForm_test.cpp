@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -741,6 +742,70 @@ TEST_F(ScanSequenceTest, AReservationNeedsAUserWhoMayBorrow) {
   form->ByoyakuokClick();
   ASSERT_TRUE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
   EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/Y000125.txt").contains("9," + kUser + ","));
+}
+
+}  // namespace
+}  // namespace lx::counter
+
+namespace lx::counter {
+namespace {
+
+// Keys typed one by one, `gapMs` apart, with the window's timers running in between.
+void TypeSlowly(QWidget* field, const QString& text, int gapMs) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(field, &press);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < gapMs) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(5);
+    }
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(field, &enter);
+  QApplication::processEvents();
+}
+
+TEST_F(CounterFormTest, ANumberTypedByHandAfterACardIsLent) {
+  Start();
+  // A countdown of one second: the ten keys take one and a half.
+  program->lending.conditions.privacySteps = 5;
+  Type(form->Ekasiuserbar, kUser);
+  ASSERT_TRUE(form->Tchecker->isActive());
+  TypeSlowly(form->Ekasisiryoubar, Item10(123), 150);
+  ASSERT_EQ(form->CLBkasisiryou->count(), 1);
+  form->N14Click();
+  EXPECT_EQ(Record(0, 5).userId, kUser.toLongLong());
+}
+
+TEST_F(CounterFormTest, RecountOfTheUsersLoansAndAReturnFromThePanel) {
+  Start();
+  // Nobody in hand: nothing is counted or written.
+  const QByteArray before = Bytes("LXBASEGYO/KASIDASI/S24/userkasi.lxi");
+  form->BuskakuninClick();
+  EXPECT_FALSE(form->Pkozinkasi->isVisible());
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/S24/userkasi.lxi"), before);
+
+  // kOther has record 7 on loan, but his summary says 5.
+  SetUserkasiWord(kOther, 1, 5);
+  Type(form->Ekasiuserbar, kOther);
+  form->BuskakuninClick();
+  EXPECT_EQ(UserkasiWord(kOther, 1), 1);
+  EXPECT_EQ(form->Luszan->text(), "1");
+  ASSERT_EQ(form->LBkozinkasi->count(), 1);
+  EXPECT_TRUE(form->Bkozin_henbook->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->Bkozin_henbook->isEnabled());
+
+  // A line clicked, then returned: for the borrower the record names, with the line's own number.
+  form->LBkozinkasi->setCurrentRow(0);
+  form->LBkozinkasiClick();
+  EXPECT_TRUE(form->Bkozin_henbook->isEnabled());
+  form->Bkozin_henbookClick();
+  EXPECT_EQ(Record(0, 7).lent, 0);
+  EXPECT_EQ(UserkasiWord(kOther, 1), 0);
+  EXPECT_EQ(form->Luszan->text(), "0");
+  EXPECT_TRUE(History('A', 2024, 6).contains("0,000125,20240610," + kOther));
 }
 
 }  // namespace

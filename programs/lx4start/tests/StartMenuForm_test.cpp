@@ -182,13 +182,15 @@ TEST_F(StartMenuFormTest, AssignmentBindsAButtonAndSaves) {
 TEST_F(StartMenuFormTest, CloseRequestsOfThisTerminal) {
   Create();
   const QString file = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_0.txt");
-  Put(file, {QStringLiteral("101,蔵書登録,ＬＸＢＡＳＥＶ４　蔵書登録")});  // three fields: passed over
+  // A line of two fields is no request; the shutdown is the desk clock's: it stays in the file.
+  Put(file, {QStringLiteral("101,蔵書登録"), QStringLiteral("SDWN,SDWN,SDWN")});
   form->TprocessTimer();
-  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(file)));
+  EXPECT_EQ(Lines(file), QStringList{QStringLiteral("SDWN,SDWN,SDWN")});
   EXPECT_TRUE(form->isVisible());
-  Put(file, {QStringLiteral("101,蔵書登録"), QStringLiteral("1,スタート")});
+  Put(file, {QStringLiteral("101,書誌登録,LXBASEV4・書誌登録"), QStringLiteral("SDWN,SDWN,SDWN"),
+             QStringLiteral("1,スタートメニュー,LXBASEV4・スタートメニュー")});
   form->TprocessTimer();
-  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(file)));
+  EXPECT_EQ(Lines(file), QStringList{QStringLiteral("SDWN,SDWN,SDWN")});
   EXPECT_FALSE(form->isVisible());  // the start menu closed itself
   const QStringList log = Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
                                 QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));

@@ -87,12 +87,12 @@ TEST_F(LendReturnHoldTest, LendThenReturnWritesTheRecordAndBothHistoryTrees) {
 }
 
 TEST_F(LendReturnHoldTest, ReturnsOfItemsNotLentOrReserved) {
-  // Not lent: the record is written cleared all the same, a return line appended, -9.
+  // Not lent: the record is written cleared all the same, no history line, -9.
   PutRecord(kKasi123, 10, Rec{.reservedByte = 4, .kind = 2, .timesLent = 3, .userId = 99, .lendDate = 1});
   ctx.userId = "2001000003";
   EXPECT_EQ(WriteKasiRecord(ctx, 0, 0, 123, 10, kKasiLendOrReturn, 0, 0), -9);
   EXPECT_EQ(RecordAt(kKasi123, 10), Build(Rec{.timesLent = 3}));
-  EXPECT_EQ(Bytes(kHistA), History({"0,123456,20170305,2001000003"}));
+  EXPECT_TRUE(Bytes(kHistA).isEmpty());
 
   // Reserved: 8 and the mark stays; a second write of type 2 clears it without a history line. The copy group
   // of the loan is handed back to the counter.
@@ -109,7 +109,7 @@ TEST_F(LendReturnHoldTest, ReturnsOfItemsNotLentOrReserved) {
   Rec cleared = kept;
   cleared.mark = 0;
   EXPECT_EQ(RecordAt(kKasi123, 11), Build(cleared));
-  EXPECT_EQ(Bytes(kHistA), History({"0,123456,20170305,2001000003", "0,123456,20170305,2001000003"}));
+  EXPECT_EQ(Bytes(kHistA), History({"0,123456,20170305,2001000003"}));
   EXPECT_EQ(WriteKasiRecord(ctx, 0, 0, -1, 11, 0, 0, 0), -1);
 }
 

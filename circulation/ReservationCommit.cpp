@@ -1,0 +1,39 @@
+#include "circulation/ReservationCommit.h"
+
+#include "frame/HaitaLock.h"
+#include "store/lending/KasiRecord.h"
+#include "store/reservations/CounterHukuhon.h"
+#include "store/reservations/ReservationFiles.h"
+
+namespace lx::circulation {
+
+namespace lending = store::lending;
+namespace resv = store::reservations;
+
+int CommitReservation(CirculationDesk& desk, int material, int removed) {
+  resv::CounterContext& c = *desk.counter;
+  lending::LendingContext& lc = *desk.lending;
+  const bool group = c.copyGroup > 0 && c.copyNumber > 0;
+  const frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(desk.placeFile),
+                                    frame::kLockFull);
+  if (!lock.held()) return kReservationLocked;
+  const frame::ScopedHaitaLock listLock(
+      *desk.session, resv::YoyakuLockName(group ? resv::kYoyakuGroupKind : resv::kYoyakuItemKind, group ? c.copyGroup : material),
+      frame::kLockFull);
+  if (!listLock.held()) return kReservationLocked;
+  if (lending::ReadKasiRecord(lc, desk.placeFile, desk.placeRecord) != 1 && lc.currentMark == 0) return kReservationItemFree;
+  int added = 0, marked = 0;
+  if (!group) {
+    added = resv::AddYoyakuEntry(c, material, desk.placeFile, desk.placeRecord, removed);
+    if (added == 0) marked = lending::MarkKasiReservation(lc, desk.placeFile, desk.placeRecord, 1);
+  } else {
+    added = resv::AddGroupYoyakuEntry(c, material, c.copyGroup, removed);
+    if (added == 0) {
+      marked = lending::MarkKasiReservation(lc, desk.placeFile, desk.placeRecord, 0);
+      resv::UpdateHukuhonGroup(c, -1, 1, -1, c.copyGroup, c.copyNumber);
+    }
+  }
+  return added != 0 || marked != 0 ? kReservationWriteFault : kReservationWritten;
+}
+
+}  // namespace lx::circulation

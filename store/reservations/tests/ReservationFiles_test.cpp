@@ -270,15 +270,40 @@ TEST_F(ReservationFilesTest, TheReservationPageSavesItsEditedQueue) {
                                                       "\r\n9,1001160030,2年3組20席・田中　次郎\r\n");
   EXPECT_TRUE(logged.contains("0|201040|予約削除|9," + b));
 
-  // Everyone removed: the caller confirms and deletes.
+  // Everyone removed: nothing is written until the caller has asked; then it deletes.
   ListYoyakuEntries(ctx, 123, kYoyakuItemKind);
+  const QString listed = Text("LXBASEDAT/YOYAKU/Y000123.txt");
   ctx.yoyaku.CLByoyakudata.clear();
   EXPECT_EQ(SaveYoyakuEdits(ctx), 0);
-  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/Y000123.txt").startsWith("0,0\r\n1,0\r\n"));
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), listed);
+  // A reservation added elsewhere before the deletion keeps the file.
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", listed + "9,1001160031,2年3組21席・木村　三郎\r\n");
+  EXPECT_EQ(DeleteYoyakuFile(ctx), -3);
+  EXPECT_TRUE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", listed);
   EXPECT_EQ(DeleteYoyakuFile(ctx), 0);
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));
   EXPECT_TRUE(logged.contains("0|201039|予約ファイル削除|\\LXBASEDAT\\YOYAKU\\Y000123.txt"));
   EXPECT_EQ(SaveYoyakuEdits(ctx), -1);
+
+  // A file with a hold keeps it when its last waiting reservation goes.
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", "0,0\r\n1,1\r\n2," + a + "\r\n3,20240614\r\n4,124\r\n5,ハリー\r\n"
+                                            "6,5\r\n7,18\r\n9," + b + "\r\n");
+  ASSERT_EQ(ListYoyakuEntries(ctx, 124, kYoyakuItemKind), 1);
+  ctx.yoyaku.CLByoyakudata.clear();
+  EXPECT_EQ(SaveYoyakuEdits(ctx), 0);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000124.txt"),
+            "0,0\r\n1,0\r\n2," + a + "\r\n3,20240614\r\n4,124\r\n5,ハリー\r\n6,5\r\n7,18\r\n");
+  EXPECT_EQ(DeleteYoyakuFile(ctx), -3);
+  // The writers wait for the file's lock, and give up when another terminal keeps it.
+  session.lockMode = 3;
+  session.lockWait = 1;
+  WriteText("LXBASEGYO/HAITA/yoyakuY000124_H.txt", "7\r\n");
+  EXPECT_EQ(SaveYoyakuEdits(ctx), -999);
+  EXPECT_EQ(DeleteYoyakuFile(ctx), -999);
+  EXPECT_TRUE(Exists("LXBASEDAT/YOYAKU/Y000124.txt"));
+  EXPECT_EQ(YoyakuLockName("\\LXBASEDAT\\YOYAKU\\H000007.txt"), "yoyakuH000007");
+  EXPECT_EQ(YoyakuLockName("\\LXBASEDAT\\YOYAKU\\x.txt"), "");
 }
 
 }  // namespace

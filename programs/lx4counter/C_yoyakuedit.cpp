@@ -173,9 +173,12 @@ void OpenListedYoyakuFile(CCounter& program, const QString& listEntry, PageActio
   circ::CirculationDesk& d = program.desk;
   resv::CounterContext& c = program.counter;
   YoyakuFilePanel& f = program.yoyakuFiles;
+  // The page is reset, keeping the file list and the panel.
   const QStringList files = c.LByoyakufile;
+  const bool shown = f.shown;
   ResetCounterPage(program, 3);
   c.LByoyakufile = files;
+  f.shown = shown;
   program.Lyoyakukasiinfo.clear();
   program.Byoyakuok = false;
   c.Mlsyosi.clear();
@@ -243,6 +246,11 @@ void CloseYoyakuFilePanel(CCounter& program) {
   DisableEditButtons(f);
   StopPrivacy(program, 0);
   program.desk.page = circ::kPageLend;
+}
+
+void ForgetYoyakuFilePanel(CCounter& program) {
+  program.counter.LByoyakufile.clear();
+  program.yoyakuFiles = YoyakuFilePanel{};
 }
 
 }  // namespace lx::counter

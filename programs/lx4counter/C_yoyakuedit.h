@@ -63,5 +63,8 @@ void ToggleYoyakuFilePanel(CCounter& program, PageAction& action);
 void OpenListedYoyakuFile(CCounter& program, const QString& listEntry, PageAction& action);
 // "閉じる": the panel hidden and emptied, the countdown stopped, the lending page in front.
 void CloseYoyakuFilePanel(CCounter& program);
+// The reservation page's reset (unless it keeps the file list): the panel hidden, its list and the unsaved
+// removals dropped, the edit buttons disabled.
+void ForgetYoyakuFilePanel(CCounter& program);
 
 }  // namespace lx::counter

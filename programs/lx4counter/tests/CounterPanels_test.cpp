@@ -370,6 +370,12 @@ TEST_F(CounterPanelsTest, F4ListsTheReservationFilesOrSaysThereAreNone) {
   EXPECT_EQ(Texts().last(), kYoyakuFileMissingText);
   EXPECT_EQ(Lines(yoyaku->LByoyakufile), files);  // the list stays while files are opened
 
+  // The page's reset drops the panel.
+  ForgetYoyakuFilePanel(*program);
+  form->ShowDeskAgain();
+  EXPECT_TRUE(yoyaku->Pyoyakukakunin->isHidden());
+  EXPECT_EQ(yoyaku->LByoyakufile->count(), 0);
+  yoyaku->f41Click();
   // F4 again closes the panel; "閉じる" goes back to the lending page.
   yoyaku->f41Click();
   EXPECT_TRUE(yoyaku->Pyoyakukakunin->isHidden());

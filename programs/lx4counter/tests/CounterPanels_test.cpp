@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -247,6 +248,37 @@ TEST_F(CounterPanelsTest, FieldOrderAndTheDepartmentList) {
                {kEname, 2, kBuseradd}, {kEname, 3, kEadrs}, {kEadrs, 3, kErenrakusaki}, {kErenrakusaki, 3, kBuseradd}};
   for (const auto& c : cases) EXPECT_EQ(NextNewUserField(c.field, c.kind), c.next) << c.field << "/" << c.kind;
   EXPECT_EQ(UserFieldText(QStringLiteral(" a b,c\"d ")), QStringLiteral("a　b，c”d"));
+  // Enter in the fields of the shown panel moves the focus along that order.
+  {
+    Start();
+    form->show();
+    form->activateWindow();
+    QApplication::processEvents();
+    Type(form->Ekasiuserbar, kNewGeneral);
+    ASSERT_FALSE(users->Pmkuser->isHidden());
+    EXPECT_TRUE(users->Ename->hasFocus());
+    const auto enter = [](QWidget* w) {
+      QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(w, &e);
+    };
+    enter(users->Ename);
+    EXPECT_TRUE(users->Eadrs->hasFocus());
+    enter(users->Eadrs);
+    EXPECT_TRUE(users->Erenrakusaki->hasFocus());
+    enter(users->Erenrakusaki);
+    EXPECT_TRUE(users->Buseradd->hasFocus());
+    users->Busercan->click();
+    EXPECT_TRUE(form->Ekasiuserbar->hasFocus());
+    Type(form->Ekasiuserbar, kUser.left(9) + "8");  // a pupil with no file
+    EXPECT_TRUE(users->Enen->hasFocus());
+    for (QLineEdit* f : {users->Enen, users->Ekumi, users->Eseki}) enter(f);
+    EXPECT_TRUE(users->Ename->hasFocus());
+    enter(users->Ename);
+    EXPECT_TRUE(users->Buseradd->hasFocus());
+    users->BusercanClick();
+    form.reset();
+    program.reset();
+  }
 
   // "設定" runs the code-table program with the department table's number and reads the list again.
   WriteText("KYOUKA.new", "1:国語\r\n2:数学\r\n3:理科\r\n4:社会\r\n");
@@ -385,6 +417,22 @@ TEST_F(CounterPanelsTest, F4ListsTheReservationFilesOrSaysThereAreNone) {
   EXPECT_TRUE(yoyaku->Pyoyakukakunin->isHidden());
   EXPECT_EQ(yoyaku->LByoyakufile->count(), 0);
   EXPECT_EQ(form->PCcounter->currentIndex(), 0);
+}
+
+TEST_F(CounterPanelsTest, ThePanelsAreDraggedWithTheMouse) {
+  Start();
+  for (QWidget* panel : {users->Pmkuser, users->Puskensaku, yoyaku->Pyoyakukakunin}) {
+    const QPoint start = panel->pos();
+    const auto mouse = [panel](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+      QMouseEvent e(type, QPointF(5, 5), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    buttons, Qt::NoModifier);
+      QCoreApplication::sendEvent(panel, &e);
+    };
+    mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {130, 90}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {140, 95}, Qt::NoButton);
+    EXPECT_EQ(panel->pos(), start + QPoint(40, -5));
+  }
 }
 
 class YoyakuEditTest : public CounterPanelsTest {

@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +366,37 @@ TEST_F(MarkUpdatedCounter, UpdateLinesChangesOnlyItsOwnLines) {
   EXPECT_EQ(ReadRaw(path), "0,2\r\n1,1005170001\r\n7,a\r\n7,b\r\n");
   EXPECT_EQ(UpdateUserFileLines(session, "1005170099", {{0, "1"}}), -1);
   EXPECT_EQ(UpdateUserFileLines(session, "../victim", {{0, "1"}}), -1);
+}
+
+// Two terminals (two processes) update different lines of one user at the same time: under the user's lock
+// each re-reads the file, so neither change is lost.
+TEST_F(MarkUpdatedCounter, TwoProcessesUpdatingOneUserLoseNothing) {
+  WriteRaw(path, "0,1\r\n1,1005170001\r\n3,1\r\n4,1\r\n5,1\r\n6,1\r\n7,x\r\n10,y\r\n81,z\r\n");
+  constexpr int kRounds = 15;
+  pid_t children[2];
+  for (int t = 0; t < 2; ++t) {
+    children[t] = fork();
+    ASSERT_GE(children[t], 0);
+    if (children[t] == 0) {
+      lx::platform::ClearTestClock();
+      Session mine = session;
+      mine.terminalNumber = 10 + t;
+      mine.lockWait = 20;
+      int failures = 0;
+      for (int i = 0; i < kRounds; ++i) {
+        failures += UpdateUserFileLines(mine, "1005170001", {{5 + t, QString::number(100 * (t + 1) + i)}}) != 0;
+        QThread::msleep(3);
+      }
+      _exit(failures);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(ReadRaw(path), QByteArray("0,1\r\n1,1005170001\r\n3,1\r\n4,1\r\n5,114\r\n6,214\r\n7,x\r\n10,y\r\n81,z\r\n"));
+  EXPECT_FALSE(Exists(lock));
 }
 
 TEST_F(MarkUpdatedCounter, CreateNeverReplacesAFile) {

@@ -4,6 +4,7 @@
 // shows (or, for the hidden ones, held) the value. The counter program's main unit owns one desk beside its
 // frame::Session, lending::LendingContext and reservations::CounterContext; nothing here is global and
 // nothing here is a widget: the window copies these values into its controls.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,63 @@ void StopPrivacyTimer(PrivacyTimer& timer, int page);
 // Enables the countdown; a page above 0 becomes the page mark; the ticks start again from 0.
 void StartPrivacyTimer(PrivacyTimer& timer, int page);
 
+// The borrower of a pending lend batch: the user in hand when the batch's first item joined it. The commit
+// writes every loan of the batch for this borrower, whatever the page shows by then.
+struct LendBorrower {
+  QString idText;  // the ten-digit user code
+  qint64 id = 0;
+  int kind = 1;
+  int grade = 0;
+  int classNumber = 0;
+  QString account;  // the my-page account of the user file (code 81)
+};
+
+// One item of the pending lend batch: the line CLBkasisiryou shows and what the commit needs of it.
+struct LendLine {
+  QString text;
+  int materialNumber = 0;
+  int placeFile = -1;
+  int placeRecord = -1;
+  bool held = false;  // a lend to the item's reserver ("引当")
+  int copyGroup = 0;
+  int copyNumber = 0;
+  int classGroup = 10;
+};
+
+// The pending lend batch of the lending page.
+struct LendBatch {
+  LendBorrower borrower;
+  QList<LendLine> lines;
+
+  bool isEmpty() const { return lines.isEmpty(); }
+  qsizetype size() const { return lines.size(); }
+  void clear() {
+    lines.clear();
+    borrower = LendBorrower{};
+  }
+  void removeAt(qsizetype i) {
+    lines.removeAt(i);
+    if (lines.isEmpty()) borrower = LendBorrower{};
+  }
+  // The texts of the lines, in list order.
+  QStringList texts() const {
+    QStringList t;
+    for (const LendLine& l : lines) t << l.text;
+    return t;
+  }
+  // The batch already holds the item at this record place (or, without a place, this material number).
+  bool Holds(int materialNumber, int placeFile, int placeRecord) const {
+    for (const LendLine& l : lines) {
+      if (placeFile >= 0 && placeRecord >= 0) {
+        if (l.placeFile == placeFile && l.placeRecord == placeRecord) return true;
+      } else if (l.materialNumber == materialNumber) {
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
 struct CirculationDesk {
   explicit CirculationDesk(store::reservations::CounterContext& c)
       : counter(&c), lending(c.lending), session(c.lending->session) {}
@@ -41,14 +99,15 @@ struct CirculationDesk {
   PrivacyTimer privacy;
   int page = kPageLend;  // PCcounter
 
-  // The lending page: the user field, the user shown, the user's kind, grade and class number as read when
-  // the user was scanned, and the item field.
+  // The lending page: the user field, the user shown, the user in hand (userId 0: none; his kind, grade,
+  // class number and my-page account as read when his card was scanned), and the item field.
   QString Ekasiuserbar;
   QString Lkasiuserinfo;
   qint64 userId = 0;
   int userKind = 1;  // Lkasiuserinfo's tag
   int userGrade = 0;
   int userClassNumber = 0;
+  QString userAccount;
   // The user's items on loan plus the items of the pending batch (Luszan's tag).
   int userLoanCount = 0;
   QString Ekasisiryoubar;
@@ -66,15 +125,20 @@ struct CirculationDesk {
   int provisional = 0;
 
   // The pending batches.
-  QStringList CLBkasisiryou;  // lending
-  QStringList CLBhensiryou;   // return
+  LendBatch CLBkasisiryou;   // lending, with its borrower
+  QStringList CLBhensiryou;  // return
+
+  // A short notice for the status line (a scan that was ignored); the window shows it and empties it.
+  QString notice;
 
   // The return page's field and information label.
   QString Ehensiryoubar;
   QString Lhenuserinfo;
 
-  // The reservation page's item field (its user field and texts are in the counter context).
+  // The reservation page's item field (its user field and texts are in the counter context) and the user in
+  // hand there: one whose file was read as valid (0 none).
   QString Eyoyakusiryoubar;
+  qint64 reservationUserId = 0;
 
   // The copy group and copy number of the pending line in hand (ParseCopyGroupRef).
   int CopyGroupNumber = 0;
@@ -88,6 +152,28 @@ struct CirculationDesk {
   bool mypageOn = false;
   int mypageCount = 0;
   QString mypageNote;
+
+  // The user in hand as the borrower of a new batch.
+  LendBorrower UserInHand() const {
+    LendBorrower b;
+    b.idText = UserCodeText(userId);
+    b.id = userId;
+    b.kind = userKind;
+    b.grade = userGrade;
+    b.classNumber = userClassNumber;
+    b.account = userAccount;
+    return b;
+  }
+  // Forgets the user in hand (a new card, a card with no user file, a commit, a reset).
+  void ForgetUserInHand() {
+    userId = 0;
+    userGrade = 0;
+    userClassNumber = 0;
+    userAccount.clear();
+  }
+  static QString UserCodeText(qint64 id) {
+    return id <= 0 ? QString() : QString::number(id).rightJustified(10, QLatin1Char('0'));
+  }
 
   // Logs a line through the counter's writer (the detailed records) or the suite's writer.
   void Log(int kind, const QString& event, const QString& message, const QString& detail) const {

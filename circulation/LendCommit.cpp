@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
+#include "circulation/LendReservation.h"
 #include "circulation/WorkLines.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
-#include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/Kasiinfo.h"
@@ -57,11 +59,6 @@ const PassTexts kPass[4] = {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-int PassOf(const WorkLineMarks& m) {
-  if (m.held) return m.copy() ? kCopyHold : kHold;
-  return m.copy() ? kCopy : kNormal;
-}
-
 }  // namespace
 
 QString BuildMypageNote(const QString& line) {
@@ -81,18 +78,29 @@ QString MypageReadingRecord(const QString& dateText, const QString& line) {
          note.left(comma);
 }
 
+namespace {
+
+// Why the commit refused a line: the item changed on another terminal since it was scanned.
+QString RefusalText(const QString& text, int materialNumber) {
+  return text + QStringLiteral("\n資料番号：") + QString::number(materialNumber).rightJustified(6, QLatin1Char('0'));
+}
+
+}  // namespace
+
 LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   lending::LendingContext& lc = *desk.lending;
   resv::CounterContext& cc = *desk.counter;
   LendCommitResult out;
-  QStringList& list = desk.CLBkasisiryou;
+  LendBatch& batch = desk.CLBkasisiryou;
+  // Every loan of the batch goes to the borrower the batch was started for.
+  const LendBorrower borrower = batch.borrower;
 
-  lc.userId = desk.Ekasiuserbar;
+  lc.userId = borrower.idText;
   StopPrivacyTimer(desk.privacy, 0);
-  desk.Log(8, QStringLiteral("201074"), QStringLiteral("④貸出処理：開始"), QString::number(list.size()));
+  desk.Log(8, QStringLiteral("201074"), QStringLiteral("④貸出処理：開始"), QString::number(batch.size()));
   desk.CopyGroupNumber = 0;
   desk.CopyNumberInGroup = 0;
-  if (list.isEmpty()) {
+  if (batch.isEmpty()) {
     desk.privacy.enabled = false;
     desk.privacy.ticks = 0;
     desk.privacy.pageMark = 0;
@@ -100,91 +108,121 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   }
   lending::ReadKasiinfo(lc);
 
-  // The my page of the user, when reading records are kept for him.
+  // The my page of the borrower, when reading records are kept for him.
   desk.LBmypage.clear();
   desk.mypageOn = false;
   desk.mypageCount = 0;
   QString mypagePath;
-  const QString account = cc.user.account;
-  if (!account.isEmpty()) {
-    mypagePath = store::users::MypageFilePath(account, desk.Ekasiuserbar);
+  if (!borrower.account.isEmpty()) {
+    mypagePath = store::users::MypageFilePath(borrower.account, borrower.idText);
     if (!mypagePath.isEmpty() && QFileInfo::exists(platform::MapPath(mypagePath))) {
       store::users::LoadMypageFile(mypagePath, desk.LBmypage);
       desk.mypageOn = !desk.LBmypage.isEmpty() && desk.LBmypage.front() == QLatin1String("0,1");
     }
   }
 
-  // Taken when each item is lent, so a commit running past midnight counts the new day.
   int userkasiWorst = 0;
   bool holdLineWritten = false;
   for (int pass = kNormal; pass <= kCopyHold; ++pass) {
-    if (pass > kNormal && list.isEmpty()) break;
+    if (pass > kNormal && batch.isEmpty()) break;
     const PassTexts& t = kPass[pass];
-    desk.Log(1, Q(t.headEvent), Q(t.head), QString::number(list.size()));
-    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+    desk.Log(1, Q(t.headEvent), Q(t.head), QString::number(batch.size()));
+    for (qsizetype i = batch.size() - 1; i >= 0; --i) {
       lc.registrationNumber.clear();
-      const QString line = list[i];
-      if (line.isEmpty()) continue;
+      const LendLine item = batch.lines[i];
+      const QString& line = item.text;
       if (pass == kNormal)
         desk.Log(9, QStringLiteral("201075"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(line));
-      const QStringList fields = platform::SplitCommaText(line);
-      const WorkLineMarks marks = ReadWorkLineMarks(fields, 3);
-      if (PassOf(marks) != pass) continue;
+      const int linePass = item.held ? (item.copyGroup > 0 ? kCopyHold : kHold) : (item.copyGroup > 0 ? kCopy : kNormal);
+      if (linePass != pass) continue;
       const int classGroup = WorkLineClassGroup(line);
-      if (fields.size() < 3 || fields[1].isEmpty() || fields[2].isEmpty()) continue;
-      const int placeFile = platform::FieldInt(fields[1]);
-      const int placeRecord = platform::FieldInt(fields[2]);
+      const int placeFile = item.placeFile;
+      const int placeRecord = item.placeRecord;
       const QString place = QString::number(placeFile * 1000 + placeRecord);
+      if (placeFile < 0 || placeRecord < 0) {
+        // An unregistered book lent without registration has no lending record to write.
+        desk.Log(1, Q(t.failEvent), Q(t.fail), place);
+        ++out.failed;
+        batch.removeAt(i);
+        continue;
+      }
 
       frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(placeFile),
                                   frame::kLockFull);
       if (!lock.held()) continue;
       const QString head = WorkLineHead(line);
-      lc.registrationNumber = line.contains(QStringLiteral("//"))
-                                  ? head
-                                  : QStringLiteral("%1/%2").arg(placeFile).arg(placeRecord);
-      int group = 0, copy = 0;
-      if (marks.copy() && ParseCopyGroupRef(marks.copyField, group, copy) != 0) group = copy = 0;
+      lc.registrationNumber = head;
+      const int group = item.copyGroup;
+      const int copy = item.copyNumber;
       desk.CopyGroupNumber = group;
       desk.CopyNumberInGroup = copy;
 
-      const int written = lending::WriteKasiRecord(lc, desk.userKind, desk.userId, placeFile, placeRecord,
+      // The lending record as it is now, under its lock: the item must still be free, and a reservation
+      // made or a hold placed since the scan must still let this borrower have it.
+      const int lent = lending::ReadKasiRecord(lc, placeFile, placeRecord);
+      if (lent == 1) {
+        desk.Log(1, QStringLiteral("201145"), QStringLiteral("貸出処理：他端末で変更"), place);
+        if (lc.currentUserId != borrower.id) out.refusals << RefusalText(kLendTakenElsewhereText, item.materialNumber);
+        ++out.refused;
+        batch.removeAt(i);
+        continue;
+      }
+      const LendReservationCheck check =
+          CheckLendReservation(desk, item.materialNumber, borrower.id, lent >= 0, lent < 0 ? 0 : lent);
+      if (!check.allowed) {
+        desk.Log(1, QStringLiteral("201145"), QStringLiteral("貸出処理：他端末で変更"), place);
+        out.refusals << RefusalText(kLendReservedElsewhereText, item.materialNumber);
+        ++out.refused;
+        batch.removeAt(i);
+        continue;
+      }
+      // The reservation list of a reserved item changes under its own lock, taken after the item's.
+      std::optional<frame::ScopedHaitaLock> listLock;
+      if (check.reserved) {
+        listLock.emplace(*desk.session, resv::YoyakuLockName(check.listKind, check.listNumber), frame::kLockFull);
+        if (!listLock->held()) continue;
+      }
+      if (check.reserved && check.waiting > 0 && check.firstWaiting == borrower.id) {
+        // The borrower's own reservation leaves the queue (nothing is taken while a hold exists: the
+        // clean-up below ends the hold).
+        if (resv::UpdateYoyakuEntry(cc, check.listNumber, check.listKind, 1) == 0) desk.reservationCountChanged = true;
+      }
+
+      // A reserved item goes to its reserver: its mark is cleared before the loan is written (the holder and
+      // dates stay until the loan replaces them).
+      if (check.reserved) lending::ForceKasiRecord(lc, 0, 0, 0, placeFile, placeRecord);
+      const int written = lending::WriteKasiRecord(lc, borrower.kind, borrower.id, placeFile, placeRecord,
                                                    lending::kKasiLendOrReturn, group, copy);
       desk.Log(9, Q(t.writeEvent), Q(t.write), QString::number(written));
       if (written < 0) {
         desk.Log(1, Q(t.failEvent), Q(t.fail), place);
         ++out.failed;
-        // A line without a record place can never be written (an unregistered book lent without
-        // registration): it leaves the list. Any other failure keeps the line, so the operator is told.
-        if (placeFile < 0 || placeRecord < 0) list.removeAt(i);
-        continue;
+        continue;  // the line stays, so the operator is told
       }
       ++out.written;
 
-      if (pass == kHold || pass == kCopyHold) {
+      if (check.reserved) {
         holdLineWritten = true;
-        const int listKind = pass == kHold ? resv::kYoyakuItemKind : resv::kYoyakuGroupKind;
-        const int listNumber = pass == kHold ? platform::FieldInt(head) : group;
         int left = 0;
-        if (resv::LoadYoyakuFile(cc, listKind, listNumber) == 0) left = resv::ClearFulfilledYoyaku(cc);
-        lending::ForceKasiRecord(lc, -1, pass == kHold && left > 0 ? 1 : 0, 0, placeFile, placeRecord);
-        resv::RemoveHikiateNotice(cc, head, desk.Ekasiuserbar);
+        if (resv::LoadYoyakuFile(cc, check.listKind, check.listNumber) == 0) left = resv::ClearFulfilledYoyaku(cc);
+        lending::ForceKasiRecord(lc, -1, check.listKind == resv::kYoyakuItemKind && left > 0 ? 1 : 0, 0, placeFile,
+                                 placeRecord);
+        resv::RemoveHikiateNotice(cc, head, borrower.idText);
       }
 
       const QDate today = platform::Today();
       const int daySlot = lending::DaySlotOf(today);
-      const int ktoukei = lending::AddKtoukeiLoan(lc, desk.userKind, classGroup, desk.userGrade, desk.userClassNumber);
+      const int ktoukei = lending::AddKtoukeiLoan(lc, borrower.kind, classGroup, borrower.grade, borrower.classNumber);
       desk.Log(9, Q(t.ktoukeiEvent), Q(t.ktoukei),
                QStringLiteral("%1//%2/%3/%4/%5/%6")
-                   .arg(ktoukei).arg(desk.userKind).arg(daySlot).arg(classGroup).arg(desk.userGrade)
-                   .arg(desk.userClassNumber));
+                   .arg(ktoukei).arg(borrower.kind).arg(daySlot).arg(classGroup).arg(borrower.grade)
+                   .arg(borrower.classNumber));
       const int ttk = lending::AddTtkLoan(lc, placeFile, placeRecord);
       const QString ttkDetail = QStringLiteral("%1//%2/%3").arg(ttk).arg(placeFile).arg(placeRecord);
       desk.Log(9, Q(t.ttkEvent), Q(t.ttk), ttkDetail);
 
       // The borrower's summary counts the loan as the file holds it now (under its folder's lock).
-      const int userkasi = lending::WriteUserkasiOnLend(lc, desk.userKind, desk.Ekasiuserbar, 0, classGroup,
-                                                        desk.userGrade);
+      const int userkasi = lending::WriteUserkasiOnLend(lc, borrower.kind, borrower.idText, 0, classGroup, borrower.grade);
       if (userkasi < 0 && userkasiWorst == 0) userkasiWorst = userkasi;
 
       if ((pass == kCopy || pass == kCopyHold) && group > 0 && copy > 0) {
@@ -200,7 +238,7 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
         if (pass == kNormal) desk.OpLog(9, Q(t.mypageEvent), Q(t.mypage), ttkDetail);
         else desk.Log(9, Q(t.mypageEvent), Q(t.mypage), ttkDetail);
       }
-      list.removeAt(i);
+      batch.removeAt(i);
     }
   }
 
@@ -213,14 +251,16 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   desk.Log(9, QStringLiteral("201098"), QStringLiteral("貸INFO更新:貸出"), QString::number(out.kasiinfoResult));
   out.userkasiResult = userkasiWorst;
   desk.Log(9, QStringLiteral("201099"), QStringLiteral("USERkasi記録:貸出"), QString::number(userkasiWorst));
-  if (out.written > 0) desk.userLoanCount = lc.userkasi[0].out();
+  if (out.written > 0 && desk.userId == borrower.id) desk.userLoanCount = lc.userkasi[0].out();
 
   if (desk.mypageCount > 0) {
     store::users::SaveMypage(mypagePath, desk.LBmypage);
     desk.LBmypage.clear();
     desk.Log(9, QStringLiteral("201100"), QStringLiteral("マイページ記録更新"), mypagePath);
   }
-  out.left = static_cast<int>(list.size());
+  if (out.kasiinfoResult < 0 || userkasiWorst < 0)
+    out.refusals << kLendCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : userkasiWorst);
+  out.left = static_cast<int>(batch.size());
   if (out.left > 0) {
     out.message = kLendLeftOverText;
     desk.Log(1, QStringLiteral("201140"), QStringLiteral("貸出処理：未処理あり"), QString::number(out.left));

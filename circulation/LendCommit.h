@@ -9,18 +9,26 @@
 // items, held copies. A line that was written leaves the list; a line whose lock was not obtained, whose
 // fields cannot be read or whose lending record could not be written stays, and the operator is told.
 #include <QString>
+#include <QStringList>
 
 #include "circulation/CirculationDesk.h"
 
 namespace lx::circulation {
 
 inline const QString kLendLeftOverText = QStringLiteral("未処理の貸出データがあります！");
+inline const QString kLendTakenElsewhereText =
+    QStringLiteral("この資料は、他の端末で貸し出されました！\n貸出を取り消しました。");
+inline const QString kLendReservedElsewhereText =
+    QStringLiteral("この資料は、他の利用者のために予約・引当されました！\n貸出を取り消しました。");
+inline const QString kLendCountsFailedText = QStringLiteral("貸出数の記録に失敗しました！ err = %1");
 
 struct LendCommitResult {
   int written = 0;     // items lent
   int failed = 0;      // lines whose lending record could not be written (they stay in the list)
   int left = 0;        // lines left in the list
+  int refused = 0;     // lines refused because the item changed on another terminal since its scan (removed)
   QString message;     // kLendLeftOverText when lines are left; empty otherwise
+  QStringList refusals;  // what the operator is told of the refused lines and of a failed count update
   int kasiinfoResult = 0;
   int userkasiResult = 0;
 };

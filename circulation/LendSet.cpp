@@ -1,10 +1,8 @@
 #include "circulation/LendSet.h"
 
+#include "circulation/LendReservation.h"
 #include "circulation/SingleReturn.h"
-#include "frame/HaitaLock.h"
 #include "store/lending/KasiRecord.h"
-#include "store/reservations/CounterHukuhon.h"
-#include "store/reservations/ReservationFiles.h"
 #include "store/reservations/WorkList.h"
 
 namespace lx::circulation {
@@ -41,10 +39,27 @@ bool AtLimit(const CirculationDesk& desk) {
 LendSetResult SetLendItem(CirculationDesk& desk, int m) {
   lending::LendingContext& lc = *desk.lending;
   resv::CounterContext& cc = *desk.counter;
+  LendBatch& batch = desk.CLBkasisiryou;
   LendSetResult out;
   desk.Log(8, QStringLiteral("201016"), QStringLiteral("③貸出処理セット：開始"), QString::number(m));
-  qint64 firstWaiting = 0;
   StopPrivacyTimer(desk.privacy, 0);
+
+  // An item is lent only to the user in hand, and a batch only ever holds one borrower's items.
+  if (desk.userId == 0 || (!batch.isEmpty() && batch.borrower.id != desk.userId)) {
+    out.noUser = true;
+    out.message = kLendNoUserText;
+    ClearItemFields(desk);
+    return out;
+  }
+  // A second scan of an item already in the batch (a double read) changes nothing.
+  if (batch.Holds(m, desk.placeFile, desk.placeRecord)) {
+    out.duplicate = true;
+    out.message = kLendDuplicateText;
+    desk.notice = kLendDuplicateText;
+    desk.Log(9, QStringLiteral("201144"), QStringLiteral("貸出資料の重複スキャン"), QString::number(m));
+    ClearItemFields(desk);
+    return out;
+  }
 
   int r = ReadRecordAtPlace(desk);
   const bool recordRead = r >= 0;
@@ -54,54 +69,36 @@ LendSetResult SetLendItem(CirculationDesk& desk, int m) {
     desk.Log(9, QStringLiteral("201017"), QStringLiteral("未返却返却処理"), QString::number(r));
   }
 
-  int mark = lc.currentMark;
-  const int group = lc.currentCopyGroup;
-  const int copy = lc.currentCopyNumber;
-  const bool isCopy = recordRead && group > 0 && copy > 0;
-  if (isCopy && mark == 0) {
-    const int reserved = resv::CheckFreeHukuhon(cc, group, copy, resv::kHukuQueryReserved, 0);
-    if (reserved > 0) mark = 1;
-    desk.Log(9, QStringLiteral("201018"), QStringLiteral("複本の貸出状況検査"), QString::number(reserved));
+  // Nothing is written for a reserved item here: the commit takes the reservation off under the item's
+  // lock, so a line removed from the batch, a cancelled batch or another terminal's scan in the meantime
+  // finds the reservation as it was.
+  const LendReservationCheck check = CheckLendReservation(desk, m, desk.userId, recordRead, r);
+  if (recordRead && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0 && lc.currentMark == 0)
+    desk.Log(9, QStringLiteral("201018"), QStringLiteral("複本の貸出状況検査"), QString::number(check.groupCheck));
+  if (!check.allowed) {
+    out.askRefusal = true;
+    return out;
   }
-
-  bool heldLend = false;
-  if (r == 0 && mark > 0) {
-    const int listNumber = isCopy ? group : m;
-    const int listKind = isCopy ? resv::kYoyakuGroupKind : resv::kYoyakuItemKind;
-    firstWaiting = lc.currentUserId;
-    int n = 0;
-    if (firstWaiting == 0) {
-      n = resv::UpdateYoyakuEntry(cc, listNumber, listKind, 0);
-      firstWaiting = cc.yoyaku.holderId.toLongLong();
-    }
-    const bool allowed = desk.userId == firstWaiting || (firstWaiting == 0 && n <= 0);
-    if (!allowed) {
-      out.askRefusal = true;
-      return out;
-    }
-    // The record and the reservation list are rewritten under the item's lending-file lock, the lock the
-    // commit holds when it cleans the same list up.
-    frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(desk.placeFile),
-                                frame::kLockFull);
-    if (!lock.held()) {
-      out.lockRefused = true;
-      out.message = kLendLockRefusedText;
-      return out;
-    }
-    lending::ForceKasiRecord(lc, 0, 0, 0, desk.placeFile, desk.placeRecord);
-    heldLend = true;
-    if (resv::UpdateYoyakuEntry(cc, listNumber, listKind, 1) == 0) {
-      lc.reservationsNowShown = qMax(0, lc.reservationsNowShown - 1);
-      desk.reservationCountChanged = true;
-    }
-  }
+  const bool heldLend = check.reserved;
 
   out.limitReached = AtLimit(desk);
   if (out.limitReached) desk.Pkasiover = true;
   const resv::WorkListLine line =
       resv::AddItemToWorkList(cc, heldLend ? resv::kWorkLendHeld : resv::kWorkLend, lc.currentUserKind,
                               desk.Ekasiuserbar, desk.placeFile, desk.placeRecord);
-  desk.CLBkasisiryou << line.text;
+  if (batch.isEmpty()) batch.borrower = desk.UserInHand();
+  LendLine item;
+  item.text = line.text;
+  item.materialNumber = m;
+  item.placeFile = desk.placeFile;
+  item.placeRecord = desk.placeRecord;
+  item.held = heldLend;
+  if (line.copyGroup > 0 && line.copyNumber > 0) {
+    item.copyGroup = line.copyGroup;
+    item.copyNumber = line.copyNumber;
+  }
+  item.classGroup = line.classificationGroup;
+  batch.lines << item;
   out.added = true;
   out.heldLend = heldLend;
   out.line = line.text;
@@ -126,6 +123,7 @@ LendRefusalResult AnswerLendRefusal(CirculationDesk& desk, bool yes) {
   desk.page = kPageReservation;
   desk.counter->Eyoyakuuserbar = desk.Ekasiuserbar;
   desk.counter->Lyoyakuuserinfo = desk.Lkasiuserinfo;
+  desk.reservationUserId = desk.userId;
   desk.Eyoyakusiryoubar = desk.Ekasisiryoubar;
   desk.scan.keyGuard = false;
   out.toReservationPage = true;

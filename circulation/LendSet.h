@@ -18,7 +18,8 @@ inline const QString kLendRefusalQuestion = QStringLiteral(
     "この資料は予約引当者以外には貸し出せません！\n予約処理しますか？\n  ＜はい＞で予約を追加します。\n"
     "  ＜いいえ＞で処理を終了します。\n    ｢予約確認｣又は{貸出状況}メニューで予約状態を確認して下さい。");
 inline const QString kLoanLimitText = QStringLiteral("貸出限度です！");
-inline const QString kLendLockRefusedText = QStringLiteral("排他抑制により、ファイルを更新できませんでした！");
+inline const QString kLendNoUserText = QStringLiteral("利用者IDを先に入力して下さい。");
+inline const QString kLendDuplicateText = QStringLiteral("この資料は既に貸出一覧にあります。");
 
 struct LendSetResult {
   bool added = false;         // a line was appended to CLBkasisiryou
@@ -28,9 +29,12 @@ struct LendSetResult {
   // The item is reserved or held for somebody else: ask kLendRefusalQuestion (Yes/No, question icon,
   // caption kLendRefusalCaption) and call AnswerLendRefusal with the answer.
   bool askRefusal = false;
-  // The reserved item's lending file is locked by another terminal: nothing was added or changed; show
-  // `message` (kLendLockRefusedText) and let the operator scan the item again.
-  bool lockRefused = false;
+  // No user is in hand (or the batch belongs to another borrower): nothing was added; show `message`
+  // (kLendNoUserText).
+  bool noUser = false;
+  // The item is in the batch already: nothing was added; `message` (kLendDuplicateText) is also the desk's
+  // notice for the status line.
+  bool duplicate = false;
   QString message;
   int implicitReturn = 1;     // ExecuteReturn's result when the item was still on loan (1: none was made)
 };

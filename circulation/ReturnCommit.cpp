@@ -120,6 +120,7 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
   desk.Log(8, QStringLiteral("201102"), QStringLiteral("③返却処理：開始"), QString::number(list.size()));
   if (list.isEmpty()) return out;
   lending::ReadKasiinfo(lc);
+  int summaryWorst = 0;
 
   for (int pass = kNormal; pass <= kCopyReserved; ++pass) {
     if (pass > kNormal && list.isEmpty()) break;
@@ -150,6 +151,21 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
       frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(w.placeFile),
                                   frame::kLockFull);
       if (!lock.held()) continue;
+      // The lending record as it is now, under its lock: only a loan still on loan to the line's borrower
+      // is returned; one returned or lent again on another terminal since the scan writes nothing.
+      const int lentNow = lending::ReadKasiRecord(lc, w.placeFile, w.placeRecord);
+      if (lentNow < 0) {
+        ++out.failed;
+        continue;
+      }
+      if (lentNow != 1 || lc.currentUserId != userId.toLongLong()) {
+        desk.Log(1, QStringLiteral("201145"), QStringLiteral("返却処理：他端末で変更"), w.number);
+        if (lentNow == 1)
+          out.messages << kReturnChangedElsewhereText + QStringLiteral("\n資料番号：") + w.number;
+        ++out.refused;
+        list.removeAt(i);
+        continue;
+      }
       lc.currentCopyGroup = 0;
       lc.currentCopyNumber = 0;
       const int written = lending::WriteKasiRecord(lc, 0, 0, w.placeFile, w.placeRecord, lending::kKasiLendOrReturn, 0, 0);
@@ -185,6 +201,7 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
 
       const int summary = lending::WriteUserkasiOnReturn(lc, userKind, userId, 0, 0, 0, 0, platform::Today().month());
       desk.Log(9, Q(t.summaryEvent), Q(t.summary), QString::number(summary));
+      if (summary < 0 && summaryWorst == 0) summaryWorst = summary;
       list.removeAt(i);
       ++out.returned;
     }
@@ -194,6 +211,8 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
   change.returns = out.returned;
   out.kasiinfoResult = lending::WriteKasiinfo(lc, change);
   desk.Log(9, QStringLiteral("201121"), QStringLiteral("貸INFO更新:返却"), QString::number(out.kasiinfoResult));
+  if (out.kasiinfoResult < 0 || summaryWorst < 0)
+    out.messages << kReturnCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : summaryWorst);
   out.left = static_cast<int>(list.size());
   if (out.left > 0) {
     out.messages << kReturnLeftOverText;

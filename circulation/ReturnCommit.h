@@ -21,11 +21,15 @@ namespace lx::circulation {
 inline const QString kReturnLeftOverText = QStringLiteral("未処理の返却データがあります！");
 inline const QString kItemReservedNotice = QStringLiteral("この本には優先予約があります！");
 inline const QString kCopyReservedNotice = QStringLiteral("この複本には優先複本予約があります！");
+inline const QString kReturnChangedElsewhereText =
+    QStringLiteral("この資料は、他の端末で返却・貸出されました！\n返却を取り消しました。");
+inline const QString kReturnCountsFailedText = QStringLiteral("返却数の記録に失敗しました！ err = %1");
 inline const QString kReservationFileMissingText = QStringLiteral("予約ファイルが見つかりません！\n予約を解除しました。");
 
 struct ReturnCommitResult {
   int returned = 0;       // lines returned and counted
-  int failed = 0;         // lines whose lending record could not be written (they stay)
+  int failed = 0;         // lines whose lending record could not be read or written (they stay)
+  int refused = 0;        // lines whose item was returned or lent again elsewhere since the scan (removed)
   int left = 0;
   QStringList messages;   // to show in order (OK boxes), after the commit
   int kasiinfoResult = 0;

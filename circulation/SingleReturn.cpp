@@ -42,6 +42,14 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   lc.userIdMemo = QString::number(userId);
   lc.registrationNumber = RegistrationNumberOf(registrationText);
 
+  // The record as it is now, under its lock: a loan returned meanwhile is not returned again, and a loan
+  // is always returned for the borrower the record names.
+  const int lentNow = lending::ReadKasiRecord(lc, placeFile, placeRecord);
+  if (lentNow < 0) return lentNow;
+  if (lentNow != 1) return 0;
+  userId = lc.currentUserId;
+  if (lc.currentUserKind >= 1 && lc.currentUserKind <= 3) userKind = lc.currentUserKind;
+  lc.userIdMemo = QString::number(userId);
   const int written = lending::WriteKasiRecord(lc, userKind, 0, placeFile, placeRecord, lending::kKasiLendOrReturn, 0, 0);
   desk.Log(9, QStringLiteral("201070"), QStringLiteral("貸出記録結果"), QString::number(written));
   if (written < 0 && written != -9) return written;  // nothing was returned: nothing is counted

@@ -41,6 +41,9 @@ __attribute__((used)) const char kLxBuildText[] = \"Bld.${A_BUILD} ${A_DATE}\";
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   lx_warnings(${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${LX_BIN_DIR})
+  if(TARGET lx_programs)
+    add_dependencies(lx_programs ${name})
+  endif()
 endfunction()
 
 function(lx_test name)

@@ -76,7 +76,17 @@ bool TryTake(const QString& native, int owner) {
   return false;
 }
 
-// Tries once, then after each one-second wait; gives up when the waits exceed `retries`.
+// Tries once, then during each second of waiting every 20 ms (a short lock of another terminal is held for
+// a few milliseconds, so a counter never stands still for a whole second behind it); gives up when the
+// seconds waited exceed `retries`.
+bool TakeWithinASecond(const QString& native, int owner) {
+  for (int step = 0; step < 50; ++step) {
+    platform::Sleep(20);
+    if (TryTake(native, owner)) return true;
+  }
+  return false;
+}
+
 int TakeWithRetries(Session& session, const QString& native, int owner, int retries, bool refresh) {
   int waited = 0;
   bool shown = false;
@@ -85,7 +95,10 @@ int TakeWithRetries(Session& session, const QString& native, int owner, int retr
       if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
       return 1;
     }
-    platform::Sleep(1000);
+    if (TakeWithinASecond(native, owner)) {
+      if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
+      return 1;
+    }
     if (++waited > retries) {
       if (session.lockWaitIndicator) session.lockWaitIndicator(false);
       return -1;

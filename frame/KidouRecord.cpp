@@ -1,7 +1,10 @@
 #include "frame/KidouRecord.h"
 
+#include <QDir>
+
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
+#include "platform/Paths.h"
 #include "platform/SettingsText.h"
 
 namespace lx::frame {
@@ -29,6 +32,46 @@ int UpdateKidouRecord(Session& session, int terminalNumber, int programCode, int
   }
   if (add == 1) lines.append(QString::number(programCode) + QLatin1Char(',') + caption);
   return platform::SaveTextLines(path, lines) == 0 ? 0 : -1;
+}
+
+int FilterKidouRecord(Session& session, int terminalNumber,
+                      const std::function<bool(const QString& line, const QString& previous)>& keep) {
+  ScopedHaitaLock lock(session, QString::fromLatin1(kKidouRecordLock), kLockSettings);
+  if (!lock.held()) return -999;
+  const QString path = KidouRecordPath(terminalNumber);
+  QStringList lines;
+  if (platform::LoadTextLines(path, lines) != 0) return 1;
+  QStringList kept;
+  QString previous;
+  for (const QString& line : lines) {
+    if (keep(line, previous)) kept.append(line);
+    previous = line;
+  }
+  return platform::SaveTextLines(path, kept) == 0 ? 0 : -1;
+}
+
+QList<RunningProgram> ReadAllKidouRecords() {
+  QList<RunningProgram> running;
+  const QString folder = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU"));
+  const QStringList names = QDir(folder).entryList(QDir::Files);
+  const QString prefix = QStringLiteral("kidoumenu");
+  for (const QString& name : names) {
+    if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+      continue;
+    const QString number = name.mid(prefix.size(), name.size() - prefix.size() - 4);
+    bool ok = false;
+    const int terminal = number.toInt(&ok);
+    if (!ok) continue;
+    QStringList lines;
+    if (platform::LoadTextLines(folder + QLatin1Char('/') + name, lines) != 0) continue;
+    for (const QString& line : lines) {
+      const QStringList f = platform::SplitCommaText(line);
+      if (f.isEmpty() || !LeadsWithNumber(f[0])) continue;
+      const int comma = line.indexOf(QLatin1Char(','));
+      running.append({terminal, platform::FieldInt(f[0]), comma < 0 ? QString() : line.mid(comma + 1)});
+    }
+  }
+  return running;
 }
 
 }  // namespace lx::frame

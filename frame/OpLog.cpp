@@ -35,6 +35,10 @@ void ReadLogSettings(Session& session, int programCode, const QString& builtInMa
   log.computerName = platform::ComputerName();
   log.ready = true;
 
+  // A built-in mask that fills no column would write lines of commas alone: without a line of its own in the
+  // settings the program logs with the full mask instead.
+  if (!log.mask.contains(QLatin1Char('1'))) log.mask = kFullLogMask;
+
   QStringList lines;
   if (platform::LoadTextLines(kLogSettingsPath, lines) != 0) return;
   for (const QString& line : lines) {

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <exception>
 #include <memory>
@@ -17,9 +18,12 @@
 #include "frame/BuildCheck.h"
 #include "frame/HaitaLock.h"
 #include "frame/ProgramStart.h"
+#include "frame/ReadonlyCheck.h"
 #include "platform/Paths.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
+#include "ui/InputScript.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
@@ -31,6 +35,8 @@ platform::SingleInstance* g_running = nullptr;  // owned by RunProgram, for the 
 platform::SingleInstance* RunningInstance() { return g_running; }
 
 int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::function<QMainWindow*()>& createMainForm) {
+  // Qt looks for the user's runtime folder when the application is made.
+  platform::EnsureRuntimeFolder();
   QApplication app(argc, argv);
   // The main form, once made: close requests by caption are answered for it.
   QPointer<QMainWindow> mainForm;
@@ -58,6 +64,18 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
     if (!form) return 0;
     mainForm = form.get();
     form->show();
+    const QString picture = qEnvironmentVariable("LX_SCREENSHOT");
+    if (!picture.isEmpty()) {
+      // Developers' hook: a picture of the main form once it has been shown and activated, then the program
+      // closes as if the user had closed it.
+      QMainWindow* shown = form.get();
+      QTimer::singleShot(1500, shown, [shown, picture] {
+        shown->grab().save(picture, "PNG");
+        shown->close();
+        QCoreApplication::exit(0);
+      });
+    }
+    ui::StartInputScript();
     const int rc = app.exec();
     return rc;
   } catch (const std::exception& e) {
@@ -154,6 +172,10 @@ void ProgramFrame::FormClose() {
 void ProgramFrame::N7Click() { ui::ShowMessage(form_, VersionText(info_)); }
 
 void ProgramFrame::N29Click() {
+  if (session_.readOnly) {
+    ui::ShowMessage(form_, kReadonlyRefuseFunctionText);
+    return;
+  }
   if (!session_.updateAvailable &&
       ui::AskYesNo(form_, kUpdateCaption, kUpToDateAskText) != ui::Answer::Yes)
     return;
@@ -177,6 +199,7 @@ void ProgramFrame::N33Click() {
     QFile::remove(platform::MapPath(WindowStateFilePath(info_.windowStateNames[i])));
   SetBounds(ResetWindowState(state_, CurrentBounds()));
   if (rememberItem_) rememberItem_->setChecked(false);
+  emit WindowStatesReset();
 }
 
 void ProgramFrame::N34Click() {

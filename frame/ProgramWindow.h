@@ -64,7 +64,7 @@ class ProgramFrame : public QObject {
 
   // Handlers of the standard items and of the web-permission label.
   void N7Click();    // version
-  void N29Click();   // download the newest build
+  void N29Click();   // download the newest build (refused on a read-only terminal)
   void Web1Click();  // manual on the web
   void N33Click();   // window back to its start bounds (the files of all remembered forms are deleted)
   void N34Click();   // remember the window state at exit
@@ -73,6 +73,11 @@ class ProgramFrame : public QObject {
 
   WindowState& mainWindowState() { return state_; }
   QAction* rememberItem() const { return rememberItem_; }
+
+ signals:
+  // "オリジナルに戻す" deleted the state files of all the program's forms: a program that remembers its
+  // dialogs' states turns that off, so that no dialog writes its state again.
+  void WindowStatesReset();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -113,19 +113,26 @@ int ReplaceTanmatuLines(Session& session, const QMap<int, QString>& codeLines) {
   QStringList lines;
   if (platform::LoadTextLines(kTanmatuSettingsPath, lines) != 0 && FileExists()) return -1;
   QMap<int, QString> pending = codeLines;
-  for (QString& line : lines) {
+  QStringList kept;
+  for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
-    if (f.isEmpty()) continue;
-    for (auto it = pending.begin(); it != pending.end(); ++it) {
-      if (f[0] == QString::number(it.key())) {
-        line = it.value();
-        pending.erase(it);
-        break;
+    bool removed = false;
+    QString replaced = line;
+    if (!f.isEmpty()) {
+      for (auto it = pending.begin(); it != pending.end(); ++it) {
+        if (f[0] == QString::number(it.key())) {
+          removed = it.value().isEmpty();
+          replaced = it.value();
+          pending.erase(it);
+          break;
+        }
       }
     }
+    if (!removed) kept.append(replaced);
   }
-  for (auto it = pending.cbegin(); it != pending.cend(); ++it) lines.append(it.value());
-  return WriteTanmatuSet(lines) ? 0 : -1;
+  for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+    if (!it.value().isEmpty()) kept.append(it.value());
+  return WriteTanmatuSet(kept) ? 0 : -1;
 }
 
 }  // namespace lx::frame

@@ -44,8 +44,8 @@ bool WriteTanmatuSet(const QStringList& lines);
 int SaveTanmatuSettings(Session& session, const QMap<int, QStringList>& codes);
 
 // For programs that own a few codes: replaces the line of each code in `codeLines` (code -> whole line) or
-// appends it, keeping every other line; under the lock "ltanmatu" (lock mode above 0) from the read to the
-// write. A missing file is created with just these lines. 0 written, -999 lock not obtained, -1 failure.
+// appends it, keeping every other line; an empty line takes the code's line out. Under the lock "ltanmatu"
+// (lock mode above 0) from the read to the write. A missing file is created with just these lines. 0 written, -999 lock not obtained, -1 failure.
 int ReplaceTanmatuLines(Session& session, const QMap<int, QString>& codeLines);
 
 }  // namespace lx::frame

@@ -1,8 +1,9 @@
 #include "menus/StartMenuSettings.h"
 
 #include <QFileInfo>
+#include <QMap>
 
-#include "frame/HaitaLock.h"
+#include "frame/TanmatuSettings.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -56,6 +57,7 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
     const int code = FieldInt(f[0]);
     if (code < 0 || code >= kGridRows) continue;
     grid.At(code, 0) = f[0];
+    if (code < 100) grid.savedLines[static_cast<size_t>(code)] = line;
     for (int i = 1; i < f.size() && i < kGridColumns; ++i) {
       if (f[i].isEmpty()) break;
       grid.At(code, i) = f[i];
@@ -141,27 +143,34 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
   return 0;
 }
 
+QString TanmatuGrid::LineOf(int row) const {
+  if (At(row, 0).isEmpty()) return QString();
+  QString line = QString::number(row) + QLatin1Char(',');
+  for (int col = 1; col <= 10; ++col) {
+    if (At(row, col).isEmpty()) break;
+    line += At(row, col) + QLatin1Char(',');
+  }
+  return line;
+}
+
 QStringList StartMenuSettingsLines(const TanmatuGrid& grid) {
   QStringList lines;
-  for (int row = 0; row < 100; ++row) {
-    if (grid.At(row, 0).isEmpty()) continue;
-    QString line = QString::number(row) + QLatin1Char(',');
-    for (int col = 1; col <= 10; ++col) {
-      if (grid.At(row, col).isEmpty()) break;
-      line += grid.At(row, col) + QLatin1Char(',');
-    }
-    lines.append(line);
-  }
+  for (int row = 0; row < 100; ++row)
+    if (!grid.At(row, 0).isEmpty()) lines.append(grid.LineOf(row));
   return lines;
 }
 
-int SaveStartMenuOptions(frame::Session& session, const TanmatuGrid& grid) {
-  const bool lock = session.lockMode > 0 && !session.readOnly;
-  const QString name = QString::fromLatin1(kStartMenuLock);
-  if (lock && frame::AcquireHaitaLock(session, name, session.terminalNumber, 1) != 1) return -999;
-  const int r = platform::SaveTextLines(kStartTanmatuPath, StartMenuSettingsLines(grid));
-  if (lock) frame::AcquireHaitaLock(session, name, session.terminalNumber, 9);
-  return r == 0 ? 0 : -1;
+int SaveStartMenuOptions(frame::Session& session, TanmatuGrid& grid) {
+  QMap<int, QString> changed;
+  for (int row = 0; row < 100; ++row) {
+    const QString line = grid.LineOf(row);
+    if (line != grid.savedLines[static_cast<size_t>(row)]) changed.insert(row, line);
+  }
+  if (changed.isEmpty()) return 0;
+  const int r = frame::ReplaceTanmatuLines(session, changed);
+  if (r == 0)
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) grid.savedLines[static_cast<size_t>(it.key())] = it.value();
+  return r;
 }
 
 QString TopPageCodeValue(int page) {

@@ -6,8 +6,9 @@
 //   0 terminal number   1..12 menus of the simple-launch buttons   19 touch mode   20 login on this terminal
 //   21 top page (0 simple launch, 2 purpose page, 11..16 category page with tab 1..6)   22 backup set 0..5
 //   23..25 kept for other programs   61 clock at start   62..66 drive plan of backup sets 1..5 (Monday..Sunday)
-// Every other code is kept and written back (codes 0..99, at most ten values each). The grid is written under
-// the lock "kidoumenu".
+// Every other code is kept (codes 0..99, at most ten values each). Other programs write their own codes of
+// the same file while the start menu runs, so a save changes only the lines whose text differs from what the
+// start menu last read or wrote, re-reading the file under the file's own lock "ltanmatu".
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -28,10 +29,18 @@ inline constexpr int kGridColumns = 20;
 
 struct TanmatuGrid {
   std::array<std::array<QString, kGridColumns>, kGridRows> cells;
+  // The line of each code 0..99 as the start menu last read (as it stands in the file) or wrote it; empty
+  // when there was none.
+  std::array<QString, 100> savedLines;
   QString& At(int row, int col) { return cells[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
   const QString& At(int row, int col) const { return cells[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
   QString Value(int code) const { return At(code, 1); }
-  void Clear() { for (auto& r : cells) for (auto& c : r) c.clear(); }
+  void Clear() {
+    for (auto& r : cells) for (auto& c : r) c.clear();
+    for (auto& l : savedLines) l.clear();
+  }
+  // The line that row `code` (0..99) writes, or an empty text when the row is empty.
+  QString LineOf(int code) const;
 };
 
 struct StartMenuOptions {
@@ -65,8 +74,10 @@ int LoadStartMenuSettings(frame::Session& session, int mode, int startArgument, 
 
 // The lines the grid writes.
 QStringList StartMenuSettingsLines(const TanmatuGrid& grid);
-// Writes the grid as the whole file. 0, -999 when the lock is not obtained (nothing written), -1 write failed.
-int SaveStartMenuOptions(frame::Session& session, const TanmatuGrid& grid);
+// Writes the rows that changed since the last reading or writing into the file (frame ReplaceTanmatuLines):
+// lines of other codes, and lines other programs changed meanwhile that the start menu did not, stay.
+// 0, -999 when the lock is not obtained (nothing written), -1 write failed.
+int SaveStartMenuOptions(frame::Session& session, TanmatuGrid& grid);
 
 // The value of code 21 that a top-page check box writes: page 1 "0", pages 2..7 "11".."16", page 8 "2".
 QString TopPageCodeValue(int page);

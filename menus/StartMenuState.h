@@ -2,6 +2,7 @@
 // The state of one run of the start menu, held by its project unit and read by its main form.
 #include <QString>
 
+#include "menus/ExitBackup.h"
 #include "menus/Login.h"
 #include "menus/MenuCatalogue.h"
 #include "menus/StartMenuSettings.h"
@@ -35,7 +36,8 @@ struct StartMenuState {
 
   bool noticeShown = false;
   int balloonKind = 0;
-  bool lendingFoldersMoved = false;
+  bool lendingFoldersMoved = false;  // moved during this start
+  ExitBackupOptions backupOptions;
 
   bool FreshStart() const { return startArgument == 0; }
   bool LoginPanelAtStart() const { return authentication && terminalAuthentication && ownLevel > 0; }

@@ -13,6 +13,8 @@
 #include "platform/Files.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
+#include "store/lending/LendingFolderMove.h"
+#include "store/lending/LendingPaths.h"
 
 namespace lx::menus {
 namespace {
@@ -186,7 +188,38 @@ bool RunStartUp(frame::Session& session, StartMenuState& state, const StartUpHoo
   // 16, 17. Started.
   Log(session, 0, kEventStarted, kStartWord, kNoDetail);
   UpdateKidoutanmatu(session, state.startDate, state.options.terminalNumber, kStartMenuCode);
+
+  // 23, 24 (19 to 22 are the window's). The lending-folder move and the exit-backup options.
+  state.lendingFoldersMoved = MoveLendingFoldersAtStart(session, h);
+  LoadExitBackupOptions(state.backupOptions);
   return true;
+}
+
+bool MoveLendingFoldersAtStart(frame::Session& session, const StartUpHooks& h) {
+  if (store::lending::CheckKasiDirIdou() == 1 || session.readOnly) return false;
+  store::lending::LendingMoveReport report;
+  const int r = store::lending::MoveLendingFolders(
+      session,
+      [&h] { Show(h, QStringLiteral("メニューの処理変更の為に、一部のデータを移動します。\n移動後、スタートメニューが起動します。")); },
+      &report);
+  switch (r) {
+    case store::lending::kMoveDone:
+      Log(session, 0, kEventRestart, QStringLiteral("貸出フォルダー移動完了"), kNoDetail);
+      return true;
+    case store::lending::kMoveRefused:
+      Show(h, QStringLiteral("貸出データの記録場所を移動する必要がありますが、次のプログラムが起動中のため移動できません。\n") +
+                  report.running.join(QLatin1Char('\n')) +
+                  QStringLiteral("\n全ての端末でこれらのプログラムを終了してから、スタートメニューを起動し直して下さい。"));
+      return false;
+    case store::lending::kMoveFailed:
+      Log(session, 1, kEventRestart, QStringLiteral("貸出フォルダー移動失敗"),
+          report.failedFolder + QStringLiteral(" xcopy=") + QString::number(report.exitCode));
+      Show(h, QStringLiteral("貸出データの移動ができませんでした！（") + report.failedFolder +
+                  QStringLiteral("）\n移動は次回のスタートメニュー起動時に再開します。"));
+      return false;
+    default:
+      return false;  // moved by another terminal meanwhile, or its move is still running
+  }
 }
 
 bool NoticeAtActivation(const StartMenuState& state, Notice& n) {
@@ -234,7 +267,10 @@ int RestartStartMenu(frame::Session& session, const StartMenuState& state) {
   UpdateKidoutanmatu(session, state.startDate, state.options.terminalNumber, kStartMenuCode);
   UpdateStartMenuRecord(session, state, 0);
   Log(session, 0, kEventEnd, QStringLiteral("再起動"), kNoDetail);
-  return platform::StartProgram(QStringLiteral("LX4START.EXE"), QStringLiteral("0"), platform::StartKind::InPlace);
+  const int r = platform::StartProgram(QStringLiteral("LX4START.EXE"), QStringLiteral("0"), platform::StartKind::InPlace);
+  // The new start menu did not start and this one ends: the start log must not go on saying it runs.
+  UpdateKidoutanmatu(session, state.startDate, state.options.terminalNumber, 0);
+  return r;
 }
 
 }  // namespace lx::menus

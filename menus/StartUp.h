@@ -39,6 +39,10 @@ QString MenuListDownloadAddress();
 // operation log and, where the order says so, was shown).
 bool RunStartUp(frame::Session& session, StartMenuState& state, const StartUpHooks& hooks);
 
+// The lending-folder move of the start-up (store/lending LendingFolderMove.h) with its messages and log
+// lines; true when the folders were moved now. Nothing is tried on a read-only terminal.
+bool MoveLendingFoldersAtStart(frame::Session& session, const StartUpHooks& hooks);
+
 // The start menu's own launch record line (program code 1): add 1 puts it in, 0 takes it out. -1 on a
 // read-only terminal (nothing done).
 int UpdateStartMenuRecord(frame::Session& session, const StartMenuState& state, int add);
@@ -59,7 +63,8 @@ bool NoticeAtActivation(const StartMenuState& state, Notice& notice);
 void CloseStartMenu(frame::Session& session, const StartMenuState& state);
 
 // The restart of the start menu: log 001888 "終了後再起動", start log 1, launch record out, log 001999
-// "再起動"; then LX4START with "0" in place of this one. Returns only when that start failed.
+// "再起動"; then LX4START with "0" in place of this one. Returns only when that start failed, after recording
+// code 0 (this start menu ends) in the start log.
 int RestartStartMenu(frame::Session& session, const StartMenuState& state);
 
 }  // namespace lx::menus

@@ -6,6 +6,7 @@
 #include "search/SearchReaders.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/collection/TextUnits.h"
 
 namespace lx::search {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 QString BunruiTitle(const QString& text) {
   const qsizetype at = text.indexOf(QStringLiteral(",$T"));
   if (at < 0) return {};
-  QString t = text.mid(at + 3, 30);
+  QString t = store::MidUnits(text, at + 4, 30);
   const qsizetype end = t.indexOf(QStringLiteral(",$"));
   return end < 0 ? t : t.left(end);
 }

@@ -14,7 +14,8 @@ QString NormaliseBunrui(const QString& text);
 void FilterMonoKeys(SearchState& state, bool oneCharAllowed);
 // Searches for `text` (unless `repeated`: then state.keyList as the caller left it). The number of hit
 // rows in state.itiran ("100,<six-digit number>,<title or ［不明］>"), or -1 when there is nothing to
-// search. state.hits gets the numbers, "100" and the titles (at most 30 units), state.hitKeys the titles.
+// search. state.hits gets the numbers, "100" and the titles (at most 30 units, no
+// surrogate pair split), state.hitKeys the titles.
 int SearchByBunrui(SearchState& state, const QString& text, bool repeated);
 
 }  // namespace lx::search

@@ -7,6 +7,7 @@
 #include "search/TextConversions.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/collection/TextUnits.h"
 
 namespace lx::search {
 
@@ -18,8 +19,8 @@ int ReadScanTitle(const QString& text, QString& title) {
   qsizetype end = text.indexOf(QStringLiteral(",$"), start);
   if (end < 0) end = text.size();
   const QString value = text.mid(start, end - start);
-  if (value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('2'))) title = value.mid(1, 10);
-  else title = value.left(10);
+  if (value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('2'))) title = store::MidUnits(value, 2, 10);
+  else title = store::LeftUnits(value, 10);
   return 0;
 }
 

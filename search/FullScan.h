@@ -21,7 +21,8 @@ inline const QString kScanUnknownTitle = QStringLiteral("タイトル不明");
 // give no hit.
 int ScanCollection(SearchState& state, const std::function<void(int, int)>& progress = {},
                    SearchReport* report = nullptr);
-// The title of a record text: the value of the first ",$T" without its title digit, at most 10 units.
+// The title of a record text: the value of the first ",$T" without its title digit, at most 10 units
+// (a surrogate pair the cut would split is left out).
 // 0, or -1 when the text has no ",$T".
 int ReadScanTitle(const QString& text, QString& title);
 

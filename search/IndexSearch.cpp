@@ -18,8 +18,6 @@
 namespace lx::search {
 namespace {
 
-constexpr int kMaxListLines = 32767;
-
 struct IndexLine {
   int number;
   QString word;
@@ -40,8 +38,8 @@ const QList<IndexLine>& IndexFileLines(QHash<QString, QList<IndexLine>>& cache, 
   if (*present) {
     ++report.filesRead;
     const QStringList text = platform::SplitLines(platform::DecodeWithBom(bytes, platform::Encoding::Cp932));
-    lines.reserve(std::min<qsizetype>(text.size(), kMaxListLines));
-    for (qsizetype i = 0; i < text.size() && i < kMaxListLines; ++i) {
+    lines.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
       if (text[i].isEmpty()) continue;
       const QStringList f = platform::SplitCommaText(text[i]);
       const int n = f.size() == 3 ? platform::FieldInt(f[0]) : 0;
@@ -123,7 +121,6 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   }
   SortList(all);
   MergeHitLines(all);
-  if (all.size() > kMaxListLines) all = all.mid(0, kMaxListLines);
 
   SlotCache entrySlots;
   // Narrowing by publisher and year, on each hit's own basic record, before the limit.

@@ -1,6 +1,5 @@
 #include "search/SearchReaders.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "frame/SchoolSettings.h"
@@ -12,6 +11,7 @@
 #include "platform/TextCompare.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
+#include "store/collection/RecordFile.h"
 
 namespace lx::search {
 namespace {
@@ -77,18 +77,10 @@ int SentoryNumberOfName(const QString& name) {
 
 int ListSentoryFiles(QStringList& names) {
   names.clear();
-  const QString folder = platform::MapPath(store::SentoryFolder());
-  const QStringList entries = QDir(folder).entryList(QDir::Files);
-  bool seen[100] = {};
-  for (const QString& e : entries) {
-    if (!e.startsWith(QStringLiteral("sentory"), Qt::CaseInsensitive)) continue;
-    const QString digits = e.mid(7);
-    bool ok = false;
-    const int k = digits.toInt(&ok);
-    if (!ok || k < 0 || k > 99 || digits != QString::number(k) || seen[k]) continue;
-    seen[k] = true;
-    names.append(QStringLiteral("Sentory") + QString::number(k));
-  }
+  const QHash<int, QString> files = store::ListNumberedFiles(platform::MapPath(store::SentoryFolder()), QStringLiteral("Sentory"));
+  names.reserve(files.size());
+  for (auto it = files.cbegin(); it != files.cend(); ++it)
+    if (it.key() <= store::kMaxFileNumber) names.append(QStringLiteral("Sentory") + QString::number(it.key()));
   platform::SortListText(names);
   return 0;
 }

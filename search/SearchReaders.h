@@ -47,8 +47,9 @@ class SlotCache {
 // Reads the last material number of \LXBASEDAT\Ebase. 0; -1 no folder \LXBASEDAT; -2 no Ebase;
 // -3 it cannot be read (or is shorter than 4 bytes). *last stays 0 on failure.
 int ReadLastMaterialNumber(int* last);
-// Lists "Sentory<k>" for every existing \LXBASEDAT\SENTORY\Sentory<k>, k = 0..99, in list order
-// (Sentory0, Sentory1, Sentory10, ..., Sentory2, ...), from one folder listing. 0.
+// Lists "Sentory<k>" for every existing \LXBASEDAT\SENTORY\Sentory<k>, k = 0..999 (every place file a
+// collection can have), in list order (Sentory0, Sentory1, Sentory10, Sentory100, ..., Sentory2, ...), from
+// one folder listing. 0.
 int ListSentoryFiles(QStringList& names);
 // The file number of a list name ("Sentory12" -> 12), -1 when the name holds no "entory" and a number.
 int SentoryNumberOfName(const QString& name);

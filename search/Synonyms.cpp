@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -29,6 +30,8 @@ bool MergeRuigoLine(const QString& field0, const QString& newLine, const QString
   const QString path = RuigoFolderOf(c) + QLatin1Char('\\') + QString::number(c % 512);
   QStringList lines;
   if (platform::LoadTextLines(path, lines) != 0) {
+    // A file that is there but cannot be read is never replaced by the one new line.
+    if (QFileInfo::exists(platform::MapPath(path))) return false;
     lines = {newLine};
   } else {
     const QString head = field0 + QLatin1Char(',');
@@ -107,6 +110,8 @@ int InitRuigoZisyo(frame::Session& session) {
 int RegisterRuigoKaridata(frame::Session& session, const QStringList& items, int* count) {
   if (count) *count = 0;
   if (session.readOnly) return kRuigoReadOnly;
+  frame::ScopedHaitaLock lock(session, QString::fromLatin1(kRuigoLock), frame::kLockSettings);
+  if (!lock.held()) return kRuigoLockRefused;
   if (!EnsureFolder(kRuigoRoot)) return kRuigoWriteFailed;
   int n = 0;
   int result = 0;
@@ -156,6 +161,8 @@ int ImportRuigoZisyo(frame::Session& session, const QString& nativePath, QString
   QStringList lines;
   if (platform::LoadTextLines(nativePath, lines) != 0) return -1;
   if (lines.isEmpty()) return -2;
+  frame::ScopedHaitaLock lock(session, QString::fromLatin1(kRuigoLock), frame::kLockSettings);
+  if (!lock.held()) return kRuigoLockRefused;
   InitRuigoZisyo(session);
   if (!EnsureFolder(kRuigoRoot)) return kRuigoWriteFailed;
   int n = 0;

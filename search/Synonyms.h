@@ -13,7 +13,9 @@
 // ライブラリー員).
 //
 // The editor's routines write the operation log (kind 0): 102008 類語辞書初期化, 102009 類語追加,
-// 102010 類語エクスポート, 102011 類語辞書追加. They take no lock.
+// 102010 類語エクスポート, 102011 類語辞書追加. Registration and import, which re-read and rewrite the
+// files, hold the lock "ruigo" (lock mode 1 and above), so two terminals never merge into one file at once;
+// a file that exists but cannot be read makes the write fail rather than be replaced.
 #include <QString>
 #include <QStringList>
 
@@ -32,12 +34,15 @@ void LookupSynonyms(const QString& word, QStringList& scratch);
 // Results of the editor's routines.
 inline constexpr int kRuigoReadOnly = -1;     // read-only terminal: nothing changed
 inline constexpr int kRuigoWriteFailed = -3;  // a dictionary file or the export file could not be written
+inline constexpr int kRuigoLockRefused = -4;  // the lock "ruigo" was not obtained: nothing changed
+inline constexpr char kRuigoLock[] = "ruigo";
 
 // Deletes the whole dictionary (our own recursive removal). 0; logs 102008 only when the root existed.
 int InitRuigoZisyo(frame::Session& session);
 // Registers the provisional pairs "<flag>,<base word>,<replacement>" (flag 1 also the reverse direction);
 // items of fewer than three fields are skipped. *count gets the number of pairs processed (the caller shows
-// "終了しました。\n<count> 件処理しました。"). 0; kRuigoReadOnly; kRuigoWriteFailed (what was written stays).
+// "終了しました。\n<count> 件処理しました。"). 0; kRuigoReadOnly; kRuigoLockRefused; kRuigoWriteFailed (what
+// was written stays).
 int RegisterRuigoKaridata(frame::Session& session, const QStringList& items, int* count);
 // Every non-empty line of the dictionary, folders and files in numeric order, each file's lines in list
 // order. Returns the number of lines.
@@ -46,7 +51,7 @@ int ListRuigoLines(QStringList& lines);
 // 0; kRuigoReadOnly; kRuigoWriteFailed.
 int ExportRuigoZisyo(frame::Session& session, const QString& nativePath);
 // Replaces the dictionary by the lines of an exported file. kRuigoReadOnly or -1 when the file does not
-// exist; -2 when it holds no line (the dictionary is not touched); kRuigoWriteFailed; else the number of
+// exist; -2 when it holds no line (the dictionary is not touched); kRuigoLockRefused; kRuigoWriteFailed; else the number of
 // lines registered. `lastFile` (optional) gets the lines of the last dictionary file written.
 int ImportRuigoZisyo(frame::Session& session, const QString& nativePath, QStringList* lastFile = nullptr);
 

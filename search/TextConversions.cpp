@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/TextCompare.h"
+#include "store/collection/TextUnits.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/LendingContext.h"
 
@@ -40,8 +41,8 @@ QString CommaBlankToSlash(const QString& text) {
 }
 
 QString PadTitle14(const QString& text) {
-  if (text.size() >= 14) return text.left(14);
-  return text + QString(14 - text.size(), QChar(0x3000));
+  const QString t = store::LeftUnits(text, 14);
+  return t.size() >= 14 ? t : t + QString(14 - t.size(), QChar(0x3000));
 }
 
 QString PadYearMonth(const QString& text) {

@@ -15,7 +15,7 @@ QString PassText(const QString& text);
 QString CommaToSlash(const QString& text);
 // Every comma and every blank (U+0020) to "/"; an ideographic space stays.
 QString CommaBlankToSlash(const QString& text);
-// Exactly 14 units: cut, or filled up with ideographic spaces.
+// Exactly 14 units: cut (never inside a surrogate pair), or filled up with ideographic spaces.
 QString PadTitle14(const QString& text);
 // "2010.5" -> "2010.05": a two-digit month after a four-digit year and a point.
 QString PadYearMonth(const QString& text);

@@ -94,8 +94,8 @@ class WebLookup {
   std::array<SruHitRow, 5> SruHitRows;
 
   // ---- dcndl record --------------------------------------------------------------------------------------
+  // WebParseBuffer read into the result (DcndlRecord.h): 1, or -2 for an empty buffer.
   int ParseDcndlRecord();
-  static QString FoldAuthorSeparators(const QString& text);
 
   // ---- union catalogue -----------------------------------------------------------------------------------
   // The parse result (1), -1 empty ISBN, -2 the not-found page, fetch codes.

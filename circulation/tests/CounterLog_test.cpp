@@ -37,13 +37,18 @@ class CounterLogTest : public ::testing::Test {
   frame::Session session;
 };
 
-TEST_F(CounterLogTest, DefaultMaskWritesOnlyTheCommas) {
+TEST_F(CounterLogTest, WithoutLogSettingsLinesAreComplete) {
+  // The counter's own mask fills no column: without a line of its own it logs with the suite's defaults.
+  qputenv("LX_USER_NAME", "librarian");
+  qputenv("LX_COMPUTER_NAME", "PC-01");
   ReadLogSettingsAtCounter(session);
+  qunsetenv("LX_USER_NAME");
+  qunsetenv("LX_COMPUTER_NAME");
   EXPECT_TRUE(QDir(roots.data() + "/LXBASEGYO/LXLGS").exists());
   CounterLog log(session);
   log.Write(0, "201001", "起動", "x");
   log.Write(9, "201016", "③貸出処理セット：開始", "123");  // level 1: no detail, switch off
-  EXPECT_EQ(Day("20240610"), ",,,,,,\r\n");
+  EXPECT_EQ(Day("20240610"), "10:00:05,201,起動,201001,x,PC-01,librarian\r\n");
 }
 
 TEST_F(CounterLogTest, MasterSwitchOffLeavesTheDetailedLog) {

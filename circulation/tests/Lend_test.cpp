@@ -40,6 +40,7 @@ class LendTest : public DeskTest {
     ASSERT_EQ(store::reservations::ReadCounterUserFile(counter, 1, id), 0);
     desk.userGrade = counter.user.gradeNumber;
     desk.userClassNumber = counter.user.classNumber;
+    desk.userAccount = counter.user.account;
     desk.userLoanCount = lending::ReadUserkasi(lending, 1, id, 0);
     desk.Lkasiuserinfo = QStringLiteral("2年3組15席・") + counter.user.name;
   }
@@ -69,7 +70,7 @@ TEST_F(LendTest, BatchOfANormalItemAndACopyIsLentWithEveryRecord) {
   const LendSetResult b = SetLendItem(desk, 124);
   ASSERT_TRUE(a.added && b.added);
   EXPECT_FALSE(a.heldLend);
-  EXPECT_EQ(desk.CLBkasisiryou,
+  EXPECT_EQ(desk.CLBkasisiryou.texts(),
             QStringList({"000123//はらぺこあおむし//913,0,5,,", "000124//星の王子さま//489,3,7,,,複本/12/2"}));
   EXPECT_EQ(desk.userLoanCount, 3);
   EXPECT_TRUE(desk.Ekasisiryoubar.isEmpty());
@@ -224,7 +225,7 @@ TEST_F(LendTest, HeldItemLentToItsHolderClearsTheHoldAndItsNotice) {
   const LendSetResult a = SetLendItem(desk, 123);
   ASSERT_TRUE(a.added);
   EXPECT_TRUE(a.heldLend);
-  EXPECT_EQ(desk.CLBkasisiryou, QStringList({"000123//はらぺこあおむし//913,0,5,,引当"}));
+  EXPECT_EQ(desk.CLBkasisiryou.texts(), QStringList({"000123//はらぺこあおむし//913,0,5,,引当"}));
   // The set leaves the hold's entries to the commit's clean-up.
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), HoldList(kUser, {kOther, kThird}));
 
@@ -313,21 +314,24 @@ TEST_F(LendTest, RefusalAnsweredYesCommitsThePendingItemsAndHandsTheItemToTheRes
 
 TEST_F(LendTest, ReservedItemWhoseFirstReservationIsTheUsersIsLentAndLeavesTheList) {
   PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
-  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", HoldList(QString(), {}) + "9," + kUser + ",2年3組15席・山田　花子\r\n");
+  const QString list = HoldList(QString(), {}) + "9," + kUser + ",2年3組15席・山田　花子\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
   lending.reservationsNowShown = 1;
   Scan(123, 0, 5, "はらぺこあおむし", "913");
   const LendSetResult a = SetLendItem(desk, 123);
   ASSERT_TRUE(a.added);
   EXPECT_TRUE(a.heldLend);
-  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));
-  EXPECT_EQ(lending.reservationsNowShown, 0);
-  EXPECT_EQ(Record(0, 5).mark, 0);
+  // The scan writes nothing: the reservation stays until the commit.
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+  EXPECT_EQ(Record(0, 5).mark, 1);
   CommitLendBatch(desk);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));
   EXPECT_EQ(Record(0, 5).lent, 1);
+  EXPECT_EQ(Record(0, 5).mark, 0);
   EXPECT_EQ(KasiinfoI16(2024, 6), 0);  // reservations now recounted from the folder
 }
 
-TEST_F(LendTest, ReservedItemWhoseFileIsLockedElsewhereIsNotChanged) {
+TEST_F(LendTest, ReservedItemWhoseFileIsLockedElsewhereStaysInTheBatch) {
   session.lockWait = 1;
   const Kasi reserved{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0};
   PutKasi(0, 5, reserved);
@@ -335,13 +339,13 @@ TEST_F(LendTest, ReservedItemWhoseFileIsLockedElsewhereIsNotChanged) {
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
   Write("LXBASEGYO/HAITA/counter0_H.txt", "2\r\n");
   Scan(123, 0, 5, "はらぺこあおむし", "913");
-  const LendSetResult a = SetLendItem(desk, 123);
-  EXPECT_FALSE(a.added);
-  EXPECT_TRUE(a.lockRefused);
-  EXPECT_EQ(a.message, kLendLockRefusedText);
+  ASSERT_TRUE(SetLendItem(desk, 123).added);
+  const LendCommitResult r = CommitLendBatch(desk);
+  EXPECT_EQ(r.written, 0);
+  EXPECT_EQ(r.left, 1);
+  EXPECT_EQ(r.message, kLendLeftOverText);
   EXPECT_EQ(KasiAt(0, 5), KasiBytes(reserved));
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
-  EXPECT_TRUE(desk.CLBkasisiryou.isEmpty());
 }
 
 TEST_F(LendTest, ReservationMarkWithoutAListIsStale) {
@@ -350,7 +354,6 @@ TEST_F(LendTest, ReservationMarkWithoutAListIsStale) {
   const LendSetResult a = SetLendItem(desk, 123);
   EXPECT_TRUE(a.added);
   EXPECT_TRUE(a.heldLend);
-  EXPECT_EQ(Record(0, 5).mark, 0);
   CommitLendBatch(desk);
   EXPECT_EQ(Record(0, 5).mark, 0);
   EXPECT_EQ(Record(0, 5).lent, 1);
@@ -373,8 +376,9 @@ TEST_F(LendTest, CopyOfAReservedGroupIsCheckedAgainstTheGroupsList) {
   const LendSetResult b = SetLendItem(desk, 124);
   ASSERT_TRUE(b.added);
   EXPECT_EQ(b.line, "000124//星の王子さま//489,3,7,,引当,複本/12/2");
-  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/H000012.txt"));
+  EXPECT_TRUE(Exists("LXBASEDAT/YOYAKU/H000012.txt"));  // taken off by the commit
   CommitLendBatch(desk);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/H000012.txt"));
   EXPECT_EQ(Logged("201134"), QStringList({"1|201134|貸出処理：複本引当処理|1"}));
   EXPECT_EQ(Record(3, 7).lent, 1);
   EXPECT_EQ(Record(3, 7).mark, 0);
@@ -422,7 +426,7 @@ TEST_F(LendTest, LockHeldByAnotherTerminalLeavesItsLineAndWritesTheOthers) {
   EXPECT_EQ(r.written, 1);
   EXPECT_EQ(r.left, 1);
   EXPECT_EQ(r.message, kLendLeftOverText);
-  EXPECT_EQ(desk.CLBkasisiryou, QStringList({"000123//はらぺこあおむし//913,0,5,,"}));
+  EXPECT_EQ(desk.CLBkasisiryou.texts(), QStringList({"000123//はらぺこあおむし//913,0,5,,"}));
   EXPECT_FALSE(Exists("LXBASEDAT/KASIDASI/KASI_0"));
   EXPECT_EQ(Record(1, 2).lent, 1);
   EXPECT_EQ(History('A', 2024, 6), "1,000300,20240610," + kUser + "\r\n");

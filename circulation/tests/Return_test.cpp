@@ -222,7 +222,12 @@ TEST_F(ReturnTest, ItemReturnedMeanwhileIsDroppedWithoutCounting) {
   EXPECT_EQ(KasiinfoI16(2024, 4), 9);
   EXPECT_EQ(KasiinfoI16(2024, 814 + 165 * 2), 1);
   EXPECT_EQ(UserkasiWord(kUser, 1), 1);
-  EXPECT_EQ(Logged("201104"), QStringList({"9|201104|貸出記録結果|0", "9|201104|貸出記録結果|-9"}));
+  // The second line finds the loan returned under its lock: nothing is written for it, no history line.
+  EXPECT_EQ(Logged("201104"), QStringList({"9|201104|貸出記録結果|0"}));
+  EXPECT_EQ(Logged("201145").size(), 1);
+  EXPECT_EQ(r.refused, 1);
+  EXPECT_TRUE(r.messages.isEmpty());
+  EXPECT_EQ(History('A', 2024, 6).count(QStringLiteral("\r\n")), 1);
 }
 
 TEST_F(ReturnTest, MalformedAndShortLinesAndTitlesWithBlanks) {
@@ -308,7 +313,7 @@ TEST_F(ReturnTest, SingleItemReturnRefusedByALockOrAFailedWriteCountsNothing) {
   QFile::remove(Path("LXBASEGYO/HAITA/counter0_H.txt"));
 
   Write("LXBASEDAT/KASIDASI/KASI_0", QByteArray(100, '\x01'));
-  EXPECT_EQ(ExecuteReturn(desk, 1, 0, 5, kUserId, QStringLiteral("123")), -4);
+  EXPECT_EQ(ExecuteReturn(desk, 1, 0, 5, kUserId, QStringLiteral("123")), -3);
   EXPECT_EQ(KasiinfoI16(2024, 4), 10);
   EXPECT_EQ(UserkasiWord(kUser, 1), 2);
   EXPECT_TRUE(History('A', 2024, 6).isEmpty());

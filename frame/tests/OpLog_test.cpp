@@ -95,6 +95,23 @@ TEST_F(OpLogTest, NothingBeforeTheSettingsAreReadAndTheFolderIsMade) {
                                            "09:05:07,101,z,101006,w,PC-01,librarian\r\n"));
 }
 
+TEST_F(OpLogTest, ABuiltInMaskWithoutColumnsGivesCompleteLines) {
+  // No settings file, then a file without the program's line: the full mask; the program's own line decides.
+  for (const char* settings : {"", "0,1\r\n101,書誌登録,10111000,1\r\n", "0,1\r\n201,カウンター,1,1\r\n"}) {
+    lx::platform::TestRoots fresh;
+    QDir().mkpath(fresh.data() + "/LXBASEGYO");
+    if (*settings) WriteRaw(fresh.data() + "/LXBASEGYO/LXI/logenv.txt", Sjis(settings));
+    Session s;
+    ReadLogSettings(s, 201, "000000000");
+    AppendOpLog(s, 0, "201001", QString::fromUtf8("起動"), QString::fromUtf8("－"));
+    const QByteArray line = ReadRaw(fresh.data() + "/LXBASEGYO/LXLGS/20261221.log");
+    EXPECT_EQ(line, Sjis(QByteArray(settings).contains("201,")
+                             ? "09:05:07,,,,,,\r\n"
+                             : "09:05:07,201,起動,201001,－,PC-01,librarian\r\n"))
+        << settings;
+  }
+}
+
 TEST_F(OpLogTest, AMissingDataFolderIsNotCreated) {
   lx::platform::TestRoots bare;
   Session s;

@@ -12,6 +12,7 @@
 
 #include "frame/BuildCheck.h"
 #include "frame/HaitaLock.h"
+#include "frame/ReadonlyCheck.h"
 #include "frame/tests/TestFiles.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -136,6 +137,12 @@ TEST_F(ProgramWindowTest, DownloadWithoutUpdateAsksFirst) {
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[1].text, kUpdateRunningText);
   EXPECT_TRUE(Log().contains(lx::platform::ToCp932(QString::fromUtf8(",アップデート実行,101023,－,"))));
+  // A read-only terminal refuses the download before asking anything.
+  session.readOnly = true;
+  script.Clear();
+  frame->N29Click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, kReadonlyRefuseFunctionText);
 }
 
 TEST_F(ProgramWindowTest, VersionText) {
@@ -156,7 +163,10 @@ TEST_F(ProgramWindowTest, WindowStateIsAppliedRememberedAndReset) {
   frame->FormClose();  // remembering is on: the close rewrites the file
   EXPECT_EQ(ReadRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt").left(10), QByteArray("650\r\n450\r\n"));
   WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt", "600\r\n400\r\n0\r\n0\r\n");
+  int resets = 0;
+  QObject::connect(frame, &ProgramFrame::WindowStatesReset, [&resets] { ++resets; });
   frame->N33Click();
+  EXPECT_EQ(resets, 1);  // the program's dialogs stop remembering too
   EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
   EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt"));
   EXPECT_FALSE(frame->rememberItem()->isChecked());

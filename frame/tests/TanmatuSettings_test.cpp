@@ -87,6 +87,9 @@ TEST(TanmatuSettings, OwnedCodesAreReplacedOrAppended) {
   Session s;
   EXPECT_EQ(ReplaceTanmatuLines(s, {{41, "41,1"}, {42, "42,5"}}), 0);
   EXPECT_EQ(ReadRaw(TanFile(roots)), QByteArray("0,2,\r\n41,1\r\n99,keep\r\n42,5\r\n"));
+  // An empty line takes a code out; a code that is not there stays out.
+  EXPECT_EQ(ReplaceTanmatuLines(s, {{41, ""}, {43, ""}}), 0);
+  EXPECT_EQ(ReadRaw(TanFile(roots)), QByteArray("0,2,\r\n99,keep\r\n42,5\r\n"));
 }
 
 }  // namespace

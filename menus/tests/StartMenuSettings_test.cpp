@@ -97,13 +97,40 @@ TEST_F(StartMenuSettingsTest, ButtonsClockAuthenticationAndUnknownCodes) {
   const QStringList lines = ReadLines(kStartTanmatuPath);
   EXPECT_TRUE(lines.contains(QStringLiteral("49,1,")));
   EXPECT_TRUE(lines.contains(QStringLiteral("31,a,b,c,d,e,f,g,h,i,j,")));  // at most ten values
-  for (const QString& l : lines) EXPECT_FALSE(l.startsWith(QStringLiteral("150,")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("150,9")));  // outside the grid: left as it stands
+}
+
+TEST_F(StartMenuSettingsTest, SaveChangesOnlyTheStartMenusLinesAndKeepsOthersWrittenMeanwhile) {
+  PutLines(kStartTanmatuPath, {QStringLiteral("0,0,"), QStringLiteral("1,101,"), QStringLiteral("2,102,"),
+                               QStringLiteral("19,0,"), QStringLiteral("20,0,"), QStringLiteral("21,0,"),
+                               QStringLiteral("22,0,"), QStringLiteral("23,0,"), QStringLiteral("24,0,"),
+                               QStringLiteral("25,0,"), QStringLiteral("41,1,")});
+  ASSERT_EQ(Load(1), 0);
+  // Meanwhile the search program saves its code 41 and the terminal settings program the backup set.
+  PutLines(kStartTanmatuPath, {QStringLiteral("0,0,"), QStringLiteral("1,101,"), QStringLiteral("2,102,"),
+                               QStringLiteral("19,0,"), QStringLiteral("20,0,"), QStringLiteral("21,0,"),
+                               QStringLiteral("22,2,"), QStringLiteral("23,0,"), QStringLiteral("24,0,"),
+                               QStringLiteral("25,0,"), QStringLiteral("41,5,"), QStringLiteral("42,1,")});
+  grid.At(21, 1) = QStringLiteral("14");  // the top page
+  grid.At(2, 0).clear();                  // a freed quick-launch button
+  grid.At(2, 1).clear();
+  EXPECT_EQ(SaveStartMenuOptions(session, grid), 0);
+  EXPECT_EQ(ReadLines(kStartTanmatuPath),
+            (QStringList{QStringLiteral("0,0,"), QStringLiteral("1,101,"), QStringLiteral("19,0,"),
+                         QStringLiteral("20,0,"), QStringLiteral("21,14,"), QStringLiteral("22,2,"),
+                         QStringLiteral("23,0,"), QStringLiteral("24,0,"), QStringLiteral("25,0,"),
+                         QStringLiteral("41,5,"), QStringLiteral("42,1,")}));
+  // Nothing changed since: a save writes nothing, so a later change by another program stays too.
+  PutLines(kStartTanmatuPath, {QStringLiteral("0,0,"), QStringLiteral("21,14,"), QStringLiteral("41,7,")});
+  EXPECT_EQ(SaveStartMenuOptions(session, grid), 0);
+  EXPECT_EQ(ReadLines(kStartTanmatuPath),
+            (QStringList{QStringLiteral("0,0,"), QStringLiteral("21,14,"), QStringLiteral("41,7,")}));
 }
 
 TEST_F(StartMenuSettingsTest, SaveRefusedWhileTheLockIsHeld) {
   session.lockMode = 1;
   session.lockWait = 1;
-  PutLines(frame::HaitaLockPath(QStringLiteral("kidoumenu")), {QStringLiteral("4")});
+  PutLines(frame::HaitaLockPath(QStringLiteral("ltanmatu")), {QStringLiteral("4")});
   PutLines(kStartTanmatuPath, {QStringLiteral("0,0")});
   ASSERT_EQ(Load(1), 0);  // the reading still succeeds
   EXPECT_EQ(options.saveResult, -999);

@@ -129,6 +129,17 @@ TEST_F(StartUpTest, RestartShowsItsPageAndNoNotice) {
   EXPECT_FALSE(NoticeAtActivation(state, n));
 }
 
+// A restart whose new start menu cannot be started leaves the terminal marked as ended, not running.
+TEST_F(StartUpTest, FailedRestartRecordsTheEnd) {
+  ASSERT_TRUE(RunStartUp(session, state, hooks));
+  EXPECT_LT(RestartStartMenu(session, state), 0);  // no LX4START in \LX4\Bin
+  const QStringList log = ReadLines(kStartLogPath);
+  ASSERT_FALSE(log.isEmpty());
+  EXPECT_TRUE(log.last().endsWith(QStringLiteral(",0,0")));
+  EXPECT_EQ(log.size(), 1);
+  EXPECT_EQ(ReadLines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList());
+}
+
 TEST_F(StartUpTest, MissingMenuListEndsAfterTheManualDownload) {
   QFile::remove(platform::MapPath(kMenuListPath));
   QStringList opened;

@@ -269,6 +269,7 @@ void ResetCounterPage(CCounter& program, int page) {
   d.Popac = false;
   if (page <= 1) {
     d.CLBkasisiryou.clear();
+    d.ForgetUserInHand();
     d.userLoanCount = 0;
     d.Lkasiuserinfo.clear();
     d.Ekasisiryoubar.clear();
@@ -288,12 +289,14 @@ void ResetCounterPage(CCounter& program, int page) {
     program.counter.Lhukuhon.clear();
     program.Lyoyakukasiinfo.clear();
     program.Byoyakuok = false;
+    d.reservationUserId = 0;
   }
 }
 
 void CommitLendIfAny(CCounter& program, PageAction& action) {
   if (program.desk.CLBkasisiryou.isEmpty()) return;
   const circ::LendCommitResult r = circ::CommitLendBatch(program.desk);
+  action.messages << r.refusals;
   if (!r.message.isEmpty()) action.messages << r.message;
 }
 
@@ -327,6 +330,9 @@ void ForgetUser(CCounter& program) {
   s.userId = 0;
   program.lending.currentUserId = 0;
   program.newUserMode = 0;
+  program.desk.ForgetUserInHand();
+  program.desk.Lkasiuserinfo.clear();
+  program.desk.userLoanCount = 0;
 }
 
 void OtherLibraryItem(CCounter& program, PageAction& a, int page, const QString& argument) {
@@ -368,13 +374,12 @@ bool TakeScannedItemInHand(CCounter& program, PageAction& a) {
     return false;
   }
   if (d.placeFile < 0 || d.placeRecord < 0) {
-    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered) {
-      StopPrivacy(program, -1);
-      d.Popac = true;
-      d.Eisbn.clear();
-    } else {
+    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered)
+      a.messages << kRegisterUnregisteredFirstText;
+    else
       a.messages << kUnregisteredText;
-    }
+    d.Ekasisiryoubar.clear();
+    d.Eyoyakusiryoubar.clear();
     return false;
   }
   if (!ReadHoldingInHand(program)) a.messages << kBasicRecordErrorText;
@@ -437,11 +442,14 @@ PageAction LendUserEnter(CCounter& program, const QString& text) {
   }
   if (u != resv::kCounterUserValid) {
     d.Lkasiuserinfo.clear();
+    a.messages << kUserFileUnreadableText;
+    d.Ekasiuserbar.clear();
     return a;
   }
   d.userId = d.scan.userCode.toLongLong();
   d.userGrade = program.counter.user.gradeNumber;
   d.userClassNumber = program.counter.user.classNumber;
+  d.userAccount = program.counter.user.account;
   d.Lkasiuserinfo = LendUserDescription(program, r);
   d.Ekasisiryoubar.clear();
   const int n = lend::ReadUserkasi(program.lending, r, d.scan.userCode, 0);
@@ -496,9 +504,16 @@ PageAction LendItemEnter(CCounter& program, const QString& text) {
     return a;
   }
   d.Ekasisiryoubar = d.scan.code;
+  if (d.userId == 0) {
+    // An item is lent only to a user in hand: the card comes first.
+    a.messages << circ::kLendNoUserText;
+    d.Ekasisiryoubar.clear();
+    a.focusUserField = true;
+    return a;
+  }
   if (!TakeScannedItemInHand(program, a)) return a;
   const circ::LendSetResult s = circ::SetLendItem(d, d.scan.currentMaterialNumber);
-  if (s.lockRefused) a.messages << s.message;
+  if (s.noUser) a.messages << s.message;
   a.askLendRefusal = s.askRefusal;
   if (s.limitReached) d.Pkasiover = true;
   // The lend set stops the countdown; an item that joined the batch starts it again from its full length, so
@@ -595,6 +610,7 @@ PageAction LendCommitClick(CCounter& program) {
   StopPrivacy(program, 0);
   CommitLendIfAny(program, a);
   d.Pkasiover = false;
+  d.ForgetUserInHand();
   d.userLoanCount = 0;
   d.Lkasiuserinfo.clear();
   d.Ekasisiryoubar.clear();
@@ -628,6 +644,7 @@ PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialog
   CommitLendIfAny(program, a);
   CommitReturnIfAny(program, a, opener);
   if (newPage == circ::kPageLend) {
+    d.ForgetUserInHand();
     d.Lkasiuserinfo.clear();
     d.userLoanCount = 0;
     d.Ekasiuserbar.clear();
@@ -641,32 +658,6 @@ PageAction PageTabChanged(CCounter& program, int newPage, const circ::HoldDialog
   return a;
 }
 
-int SetBackHeldLends(CCounter& program) {
-  int setBack = 0;
-  for (const QString& line : program.desk.CLBkasisiryou) {
-    if (line.startsWith(QLatin1Char('*'))) continue;
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() < 3 || !circ::ReadWorkLineMarks(f, 3).held) continue;
-    const auto number = [](const QString& t) {
-      bool ok = false;
-      const int n = t.toInt(&ok);
-      return ok ? n : -1;
-    };
-    const int file = number(f[1]), index = number(f[2]);
-    if (file < 0 || index < 0) continue;
-    const int material = platform::FieldInt(circ::WorkLineHead(line));
-    int group = 0, waiting = 0;
-    if (lend::ReadKasiRecord(program.lending, file, index) >= 0) {
-      group = program.lending.current.copyGroup;
-      waiting = group >= 1 ? resv::ListYoyakuEntries(program.counter, group, resv::kYoyakuGroupKind)
-                           : resv::ListYoyakuEntries(program.counter, material, resv::kYoyakuItemKind);
-    }
-    lend::ForceKasiRecord(program.lending, -1, group < 1 && waiting > 0 ? 1 : 0, 1, file, index);
-    ++setBack;
-  }
-  return setBack;
-}
-
 void CancelActivePage(CCounter& program) {
   circ::CirculationDesk& d = program.desk;
   program.Pkozinkasi = false;
@@ -676,12 +667,12 @@ void CancelActivePage(CCounter& program) {
   program.newUserMode = 0;
   d.Eisbn.clear();
   d.Popac = false;
-  if (d.page == circ::kPageLend) SetBackHeldLends(program);
   ResetCounterPage(program, d.page + 1);
   if (d.page == circ::kPageReservation) {
     if (!d.Ekasiuserbar.isEmpty()) {
       program.counter.Eyoyakuuserbar = d.Ekasiuserbar;
       program.counter.Lyoyakuuserinfo = d.Lkasiuserinfo;
+      d.reservationUserId = d.userId;
     } else if (!d.Ehensiryoubar.isEmpty()) {
       d.Eyoyakusiryoubar = d.Ehensiryoubar;
     }
@@ -721,6 +712,7 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
     d.Log(9, QStringLiteral("20103%1").arg(mark + 1), QStringLiteral("タイムオーバー"), QString::number(mark));
   if (mark == 1) {
     CommitLendIfAny(program, a);
+    d.ForgetUserInHand();
     d.userLoanCount = 0;
     d.Lkasiuserinfo.clear();
     d.userKind = 0;
@@ -762,6 +754,12 @@ QString ReserveUserLine(const resv::CounterUser& u, int userKind, const QStringL
 
 namespace {
 
+// The reservation page's user field holds a user whose file was read as valid.
+bool ReservationUserInHand(const CCounter& program) {
+  const qint64 id = program.desk.reservationUserId;
+  return id != 0 && program.counter.Eyoyakuuserbar.toLongLong() == id;
+}
+
 void ResetReservationAndTakeOver(CCounter& program) {
   circ::CirculationDesk& d = program.desk;
   ResetCounterPage(program, 3);
@@ -770,6 +768,7 @@ void ResetReservationAndTakeOver(CCounter& program) {
   if (!d.Ekasiuserbar.isEmpty()) {
     program.counter.Eyoyakuuserbar = d.Ekasiuserbar;
     program.counter.Lyoyakuuserinfo = d.Lkasiuserinfo;
+    d.reservationUserId = d.userId;
   } else if (!d.Ehensiryoubar.isEmpty()) {
     d.Eyoyakusiryoubar = d.Ehensiryoubar;
     program.Lyoyakukasiinfo = d.Lhenuserinfo;
@@ -859,6 +858,7 @@ PageAction ReserveUserEnter(CCounter& program, const QString& text) {
     return a;
   }
   program.reservationUserKind = r;
+  d.reservationUserId = 0;
   c.Eyoyakuuserbar = d.scan.userCode;
   program.lending.userId = d.scan.userCode;
   const int u = resv::ReadCounterUserFile(c, r, d.scan.userCode);
@@ -867,10 +867,15 @@ PageAction ReserveUserEnter(CCounter& program, const QString& text) {
     program.newUserMode = u == resv::kCounterUserNeedsUpdate ? 2 : 1;
     return a;
   }
-  if (u == resv::kCounterUserValid) {
-    c.Lyoyakuuserinfo = ReserveUserLine(c.user, r, program.affiliations);
-    d.Eyoyakusiryoubar.clear();
+  if (u != resv::kCounterUserValid) {
+    a.messages << kUserFileUnreadableText;
+    c.Eyoyakuuserbar.clear();
+    c.Lyoyakuuserinfo.clear();
+    return a;
   }
+  c.Lyoyakuuserinfo = ReserveUserLine(c.user, r, program.affiliations);
+  d.Eyoyakusiryoubar.clear();
+  d.reservationUserId = d.scan.userCode.toLongLong();
   StartPrivacy(program, 3);
   return a;
 }
@@ -907,6 +912,11 @@ PageAction ReserveItemEnter(CCounter& program, const QString& text) {
     return a;
   }
   d.Eyoyakusiryoubar = d.scan.code;
+  if (!ReservationUserInHand(program)) {
+    a.messages << circ::kLendNoUserText;
+    d.Eyoyakusiryoubar.clear();
+    return a;
+  }
   if (!TakeScannedItemInHand(program, a)) return a;
   const int s = SetYoyakuItem(program, a);
   if (s == 0) {
@@ -934,9 +944,24 @@ PageAction CommitYoyaku(CCounter& program) {
   const int material = d.scan.currentMaterialNumber;
   const QString m = QString::number(material);
   d.Log(8, QStringLiteral("201036"), QStringLiteral("予約処理：開始"), m);
+  if (!ReservationUserInHand(program)) {
+    // A reservation is kept only for a user who exists and may borrow.
+    a.messages << circ::kLendNoUserText;
+    program.Byoyakuok = false;
+    return a;
+  }
   {
-    const frame::ScopedHaitaLock lock(program.session, QStringLiteral("counter") + m, 3);
-    if (!lock.held()) return a;
+    const bool group = c.copyGroup > 0 && c.copyNumber > 0;
+    const frame::ScopedHaitaLock lock(program.session, QStringLiteral("counter") + QString::number(d.placeFile),
+                                      frame::kLockFull);
+    const frame::ScopedHaitaLock listLock(
+        program.session,
+        resv::YoyakuLockName(group ? resv::kYoyakuGroupKind : resv::kYoyakuItemKind, group ? c.copyGroup : material),
+        frame::kLockFull);
+    if (!lock.held() || !listLock.held()) {
+      a.messages << kReservationLockedText;
+      return a;
+    }
     StopPrivacy(program, 0);
     const int removed = qMax(0, c.yoyaku.CLByoyakudataTag - static_cast<int>(c.yoyaku.CLByoyakudata.size()));
     int added, marked = 0;

@@ -53,6 +53,10 @@ inline const QString kCopyContinueCaption = QStringLiteral("予約登録の確�
 inline const QString kCopyContinueQuestion = QStringLiteral("予約登録を継続しますか？");
 inline const QString kReservationDoneText = QStringLiteral("予約登録を完了しました！");
 inline const QString kReservationFaultText = QStringLiteral("予約登録に問題があります！");
+inline const QString kReservationLockedText = QStringLiteral("排他抑制により、予約を登録できませんでした！\nもう一度お試し下さい。");
+inline const QString kUserFileUnreadableText = QStringLiteral("この利用者IDは処理できません！\n利用者ファイルを確認して下さい。");
+inline const QString kRegisterUnregisteredFirstText =
+    QStringLiteral("この資料は未登録です！\n蔵書登録を行ってから貸し出して下さい。");
 
 const frame::ProgramInfo& CounterProgramInfo();
 
@@ -145,6 +149,7 @@ struct PageAction {
   // The reserved item has copies on the shelf: ask kCopyContinueQuestion, then AnswerCopyContinue.
   bool askCopyContinue = false;
   int handOverField = -1;  // circulation::ScanField
+  bool focusUserField = false;  // the lending page's user field takes the focus
   QString startProgram;    // "lx4sougo"
   QString startArgument;
 };
@@ -170,10 +175,6 @@ PageAction ReturnCommitClick(CCounter& program, const circulation::HoldDialogOpe
 PageAction CommitActivePage(CCounter& program, const circulation::HoldDialogOpener& opener);
 PageAction PageTabChanged(CCounter& program, int newPage, const circulation::HoldDialogOpener& opener);
 void CancelActivePage(CCounter& program);
-// F8 on the lending page: every pending lend of a held item gives its lending record back its reservation
-// mark (1 while the item's own list still holds a reservation; 0 for a copy or an empty list), the
-// borrower and dates cleared. The number of records set back.
-int SetBackHeldLends(CCounter& program);
 
 // The first activation: expired holds by the lending conditions' mode (mode 2 releases them at once). The
 // release message, or an empty text.

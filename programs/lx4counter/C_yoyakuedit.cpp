@@ -1,6 +1,7 @@
 #include "C_yoyakuedit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "circulation/SingleReturn.h"
 #include "frame/HaitaLock.h"
@@ -50,18 +51,9 @@ void PlaceOfFileInHand(const CCounter& program, int& placeFile, int& placeRecord
   group = y.Lyoyakufnm.contains(QStringLiteral("YOYAKU\\H")) ? program.counter.copyGroup : 0;
 }
 
-// The file is gone: the item's reservation mark (a mark of 1 only: a hold is never cleared here), the
-// reservations figure and the group's reserved state follow.
-void AfterYoyakuFileDeleted(CCounter& program) {
-  int placeFile = -1, placeRecord = -1, group = 0;
-  PlaceOfFileInHand(program, placeFile, placeRecord, group);
+// The file is gone: the reservations figure and the group's reserved state follow.
+void AfterYoyakuFileDeleted(CCounter& program, int group) {
   lend::LendingContext& l = program.lending;
-  if (placeFile >= 0 && placeRecord >= 0) {
-    const frame::ScopedHaitaLock lock(program.session, QStringLiteral("counter") + QString::number(placeFile),
-                                      frame::kLockFull);
-    if (lock.held() && lend::ReadKasiRecord(l, placeFile, placeRecord) >= 0 && l.current.mark == 1)
-      lend::ForceKasiRecord(l, -1, 0, 0, placeFile, placeRecord);
-  }
   lend::KasiinfoChange change;
   change.reservationsNow = lend::ListYoyakuFiles(l.rootMoved).total();
   lend::WriteKasiinfo(l, change);
@@ -119,22 +111,40 @@ int SaveYoyakuChanges(CCounter& program, const AskYesNoFn& askDelete, PageAction
   const bool holder = std::any_of(entries.begin(), entries.end(), IsHolderEntry);
   const bool anyLeft = std::any_of(entries.begin(), entries.end(),
                                    [](const QString& e) { return !e.isEmpty() && !IsHolderEntry(e); });
+  const QString listLockName = resv::YoyakuLockName(c.yoyaku.Lyoyakufnm);
   if (anyLeft || holder) {
-    const int r = resv::SaveYoyakuEdits(c);
+    const frame::ScopedHaitaLock listLock(program.session, listLockName, frame::kLockFull);
+    const int r = listLock.held() ? resv::SaveYoyakuEdits(c) : -999;
     if (Failed(r, a)) return r;
     // A held item keeps its file (and its hold) even with nobody waiting behind the holder.
     if (r > 0 || holder || r == -1) return r;
   }
   if (!askDelete(kDeleteYoyakuCaption, kDeleteYoyakuQuestion)) return -1;
-  const int d = resv::DeleteYoyakuFile(c);
-  if (d == -3) {
-    // Reservations added elsewhere meanwhile: they are kept, the removed ones leave the file.
-    a.messages << kYoyakuKeptText;
-    Failed(resv::SaveYoyakuEdits(c), a);
-    return -1;
+  int placeFile = -1, placeRecord = -1, group = 0;
+  PlaceOfFileInHand(program, placeFile, placeRecord, group);
+  {
+    // The item's lending-file lock first, then the list's, as every writer of both takes them.
+    std::optional<frame::ScopedHaitaLock> itemLock;
+    if (placeFile >= 0 && placeRecord >= 0)
+      itemLock.emplace(program.session, QStringLiteral("counter") + QString::number(placeFile), frame::kLockFull);
+    const frame::ScopedHaitaLock listLock(program.session, listLockName, frame::kLockFull);
+    if ((itemLock && !itemLock->held()) || !listLock.held()) {
+      Failed(-999, a);
+      return -1;
+    }
+    const int d = resv::DeleteYoyakuFile(c);
+    if (d == -3) {
+      // Reservations added elsewhere meanwhile: they are kept, the removed ones leave the file.
+      a.messages << kYoyakuKeptText;
+      Failed(resv::SaveYoyakuEdits(c), a);
+      return -1;
+    }
+    if (Failed(d, a)) return -1;
+    if (placeFile >= 0 && placeRecord >= 0 && lend::ReadKasiRecord(program.lending, placeFile, placeRecord) >= 0 &&
+        program.lending.current.mark == 1)
+      lend::ForceKasiRecord(program.lending, -1, 0, 0, placeFile, placeRecord);
   }
-  if (Failed(d, a)) return -1;
-  AfterYoyakuFileDeleted(program);
+  AfterYoyakuFileDeleted(program, group);
   a.messages << kYoyakuDeletedText;
   return -1;
 }

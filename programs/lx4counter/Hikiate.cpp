@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
 #include "store/lending/KasiRecord.h"
@@ -37,8 +38,13 @@ HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRe
   const int kind = HikiateHolderKind(h);
   const int deadline = program.lending.dueDates.hold().dateNumber;
 
-  out.left = res::WriteYoyakuHold(program.counter, request.data, h, holderText, deadline, request.Lzfni,
-                                  request.Lzdni, request.Lznum);
+  {
+    // The list changes under its own lock (the opener holds the item's lending-file lock).
+    const frame::ScopedHaitaLock listLock(program.session, res::YoyakuLockName(request.data.Lhfnm), frame::kLockFull);
+    out.left = listLock.held() ? res::WriteYoyakuHold(program.counter, request.data, h, holderText, deadline,
+                                                      request.Lzfni, request.Lzdni, request.Lznum)
+                               : -999;
+  }
   out.fileDeleted = out.left == 0;
   if (out.left == -999 || out.left == -2) {
     // The queue could not be written: no hold is made, the dialog stays for another try.

@@ -63,8 +63,9 @@ void FillCheckList(QListWidget* list, const QStringList& lines) {
   }
 }
 
-// Removes the checked lines from the desk's list, from the last to the first.
-void RemoveChecked(QListWidget* list, QStringList& lines) {
+// Removes the checked lines from the desk's list (or batch), from the last to the first.
+template <typename Lines>
+void RemoveChecked(QListWidget* list, Lines& lines) {
   for (int i = list->count() - 1; i >= 0; --i)
     if (list->item(i)->checkState() == Qt::Checked && i < lines.size()) lines.removeAt(i);
 }
@@ -472,6 +473,10 @@ void TMainForm::HandOver(int field) {
 
 void TMainForm::Carry(const PageAction& action) {
   ShowDesk();
+  if (!program_.desk.notice.isEmpty()) {
+    statusBar()->showMessage(program_.desk.notice, 5000);
+    program_.desk.notice.clear();
+  }
   for (const QString& m : action.messages) ui::ShowMessage(this, m);
   if (action.askLendRefusal) {
     const bool yes = ui::AskYesNo(this, circ::kLendRefusalCaption, circ::kLendRefusalQuestion) == ui::Answer::Yes;
@@ -495,6 +500,7 @@ void TMainForm::Carry(const PageAction& action) {
   if (!action.startProgram.isEmpty())
     platform::StartProgram(action.startProgram, action.startArgument, platform::StartKind::GoOn);
   if (action.handOverField >= 0) HandOver(action.handOverField);
+  if (action.focusUserField) Ekasiuserbar->setFocus();
 }
 
 void TMainForm::ShowTotals() {
@@ -515,7 +521,7 @@ void TMainForm::ShowDesk() {
   Ekasiuserbar->setText(d.Ekasiuserbar);
   Ekasisiryoubar->setText(d.Ekasisiryoubar);
   Lkasiuserinfo->setText(d.Lkasiuserinfo);
-  FillCheckList(CLBkasisiryou, d.CLBkasisiryou);
+  FillCheckList(CLBkasisiryou, d.CLBkasisiryou.texts());
   Luszan->setText(d.Lkasiuserinfo.isEmpty() && d.userLoanCount == 0 ? QString() : QString::number(d.userLoanCount));
   Pkasiover->setVisible(d.Pkasiover);
   Ehensiryoubar->setText(d.Ehensiryoubar);

@@ -20,6 +20,7 @@
 #include "search/SearchWords.h"
 #include "search/WordDictionaries.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/lending/LendingPaths.h"
 
 extern const char kLxBuildText[];
 
@@ -89,6 +90,7 @@ void PrepareSkensaku(CSkensaku& p) {
   search::ReadSearchSchoolSettings(p.session);
   search::ReadSearchSystemSettings(p.session, p.numberFormat);
   search::LoadWordDictionaries(p.state.dictionaries);
+  p.lendingRootMoved = store::lending::CheckKasiDirIdou() == 1;
 }
 
 // ---- search flows ----

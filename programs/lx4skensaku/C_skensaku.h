@@ -39,6 +39,7 @@ struct CSkensaku {
   int singleHit = 0;
   QStringList memo;         // LBmemo: the list of the last search of at least two hits
   bool rememberWindows = false;  // window states are remembered (a state file of any window was found)
+  bool lendingRootMoved = false; // the lending records lie under \LXBASEGYO (store/lending/LendingPaths.h)
 };
 
 // The switches of the engine from the option state.

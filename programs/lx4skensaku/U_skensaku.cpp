@@ -173,6 +173,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   // The read-only terminals' lock routine shows no waiting mark.
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindows = false; });
 
   connect(Ekeyword, &QLineEdit::returnPressed, this, &TMainForm::BkeywordenterClick);
   connect(Bkeywordenter, &QPushButton::clicked, this, &TMainForm::BkeywordenterClick);
@@ -250,14 +251,6 @@ void TMainForm::FormActivate() {
   Lhaita->setVisible(!lock.isEmpty());
   Lsetumei2->setText(QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
   frame_->FormActivate();
-  if (!screenshotTaken_ && qEnvironmentVariableIsSet("LX_SCREENSHOT")) {
-    // Developers' hook: saves a picture of the window once it is shown, then closes it.
-    screenshotTaken_ = true;
-    QTimer::singleShot(1500, this, [this] {
-      grab().save(qEnvironmentVariable("LX_SCREENSHOT"), "PNG");
-      close();
-    });
-  }
 }
 
 bool TMainForm::FormCloseQuery() {

@@ -137,7 +137,6 @@ class TMainForm : public QMainWindow {
   TItiranDialog* itiran_ = nullptr;
   bool started_ = false;
   bool activated_ = false;
-  bool screenshotTaken_ = false;
 };
 
 }  // namespace lx::skensaku

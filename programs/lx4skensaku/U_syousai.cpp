@@ -229,7 +229,7 @@ void TSyousaiDialog::ShowLendingStatus() {
   if (slot_.state == 4) return CBkasidasi->setCurrentIndex(5);
   if (slot_.place < 0) return CBkasidasi->setCurrentIndex(0);
   store::lending::KasiRecord record;
-  const int r = search::ReadKasiStatus(program_.session, false, slot_.placeFile, slot_.placeRecord, &record);
+  const int r = search::ReadKasiStatus(program_.session, program_.lendingRootMoved, slot_.placeFile, slot_.placeRecord, &record);
   CBkasidasi->setCurrentIndex(r >= 0 && r <= 2 ? r : 0);
   if (r > 0) Lhenkigen->setText(DueDateText(record.dueDate));
 }

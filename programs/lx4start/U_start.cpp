@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -17,18 +18,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "U_backup.h"
 #include "U_login.h"
 #include "U_menupages.h"
+#include "frame/CloseRequests.h"
 #include "frame/OpLog.h"
+#include "platform/Clock.h"
+#include "platform/Drives.h"
 #include "frame/ProgramWindow.h"
 #include "frame/ReadonlyCheck.h"
 #include "frame/WindowState.h"
 #include "menus/LaunchRules.h"
 #include "menus/MakerWebGet.h"
+#include "menus/SchoolYearStart.h"
 #include "menus/StartLog.h"
-#include "platform/CodePage.h"
-#include "platform/CommaText.h"
 #include "platform/Launch.h"
+#include "store/lending/LendingPaths.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/ShellOpen.h"
@@ -40,7 +45,6 @@
 
 namespace lx::start {
 namespace {
-const QString kWindowPrefix = QStringLiteral("ＬＸＢＡＳＥＶ４　");
 }
 
 TMainForm::TMainForm(CStart& program, QWidget* parent)
@@ -70,11 +74,17 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
   layout->addLayout(top);
   Pninsyou = new TLoginPanel(central);
   layout->addWidget(Pninsyou);
+  Pbkup = new TBackupPanel(central);
+  Pbkup->hide();
+  layout->addWidget(Pbkup);
   pages = new TMenuPages(state_, central);
   layout->addWidget(pages, 1);
   auto* bottom = new QHBoxLayout;
   Lbkup = new QLabel(central);
   bottom->addWidget(Lbkup);
+  Lkasidir = new QLabel(QStringLiteral("移動完了"), central);
+  Lkasidir->hide();
+  bottom->addWidget(Lkasidir);
   bottom->addStretch();
   layout->addLayout(bottom);
   setCentralWidget(central);
@@ -90,6 +100,17 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
   frame_ = new frame::ProgramFrame(this, program_.session, StartProgramInfo());
   frame_->AttachLabels(nullptr, Lhaitawait, Lidhttp);
   frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+  connect(menuBar()->addAction(QStringLiteral("LXBASEの強制終了")), &QAction::triggered, this, &TMainForm::Lxb1Click);
+
+  // The right-click menu of the form.
+  PopupMenu = new QMenu(this);
+  QMenu* n13 = PopupMenu->addMenu(QStringLiteral("このメニューを終了する"));
+  connect(n13->addAction(QStringLiteral("バックアップしないで終了")), &QAction::triggered, this, &TMainForm::N14Click);
+  connect(n13->addAction(QStringLiteral("バックアップして終了")), &QAction::triggered, this, &TMainForm::N15Click);
+  PopupMenu->addSeparator();
+  central->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(central, &QWidget::customContextMenuRequested, this,
+          [this, central](const QPoint& at) { PopupMenu->popup(central->mapToGlobal(at)); });
 
   connect(pages, &TMenuPages::launchRequested, this,
           [this](int m, int kind) { LaunchMenuEntry(m, kind, state_.options.currentPage); });
@@ -106,6 +127,9 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
     closing_ = true;  // the new start menu could not be started: this one closes
     close();
   });
+  connect(Pbkup, &TBackupPanel::BbkupClick, this, &TMainForm::BbkupClick);
+  connect(Pbkup, &TBackupPanel::BnobkupClick, this, &TMainForm::BnobkupClick);
+  connect(Pbkup, &TBackupPanel::LbksetClick, this, &TMainForm::LbksetClick);
   connect(Pninsyou, &TLoginPanel::EuserEnter, this, &TMainForm::EuserKeyPress);
   connect(Pninsyou, &TLoginPanel::EpassEnter, this, &TMainForm::EpassKeyPress);
   connect(Pninsyou, &TLoginPanel::LnincloseClick, this, &TMainForm::LnincloseClick);
@@ -175,6 +199,9 @@ void TMainForm::FormCreate() {
                                                   : state_.options.backupSchedule);
   pages->LayoutMenuTiles();
   pages->ApplyStartMenuSettings();
+  Lkasidir->setVisible(store::lending::CheckKasiDirIdou() == 1);
+  Pbkup->SetOptions(state_.backupOptions);
+  Pbkup->Lbkdrv->setText(state_.options.backupDriveLabel);
 
   frame::WindowState& ws = frame_->mainWindowState();
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -198,16 +225,10 @@ void TMainForm::FormActivate() {
     resize(b.width, b.height);
     move(b.left, b.top);
   }
-  if (!screenshotTaken_ && qEnvironmentVariableIsSet("LX_SCREENSHOT")) {
-    // Developers' hook: saves a picture of the main form once it is shown, then closes it.
-    screenshotTaken_ = true;
-    QTimer::singleShot(1500, this, [this] {
-      grab().save(qEnvironmentVariable("LX_SCREENSHOT"), "PNG");
-      close();
-    });
-  }
   menus::Notice n;
+  bool noticeEndsActivation = false;
   if (menus::NoticeAtActivation(s, n)) {
+    noticeEndsActivation = n.endsActivation;
     if (tray) tray->ShowBalloon(ui::Balloon{n.title, n.text, ui::BalloonIcon::Info, n.timeoutMs});
     lastNotice = n;
     noticeWasShown = true;
@@ -223,20 +244,102 @@ void TMainForm::FormActivate() {
     pages->PCmenu->setEnabled(false);
     return;
   }
-  if (noticeWasShown && lastNotice.endsActivation) return;
+  if (noticeEndsActivation) return;
+  SchoolYearStart();
+}
+
+void TMainForm::SchoolYearStart() {
+  if (!menus::SchoolYearQuestionDue(program_.session, state_)) return;
+  if (ui::AskYesNo(this, menus::kSchoolYearCaption, menus::kSchoolYearQuestion) != ui::Answer::Yes) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString result = menus::RunSchoolYearPreparation(program_.session, state_);
+  QApplication::restoreOverrideCursor();
+  Message(result);
 }
 
 bool TMainForm::FormCloseQuery() {
   if (tray) tray->Hide();
   if (!started_) return true;
+  if (state_.options.backupDue) {
+    // The close waits for the operator's choice on the backup panel; the terminal still counts as running
+    // (start log, launch record) until the start menu really ends.
+    Pbkup->show();
+    Pbkup->Bbkup->setFocus();
+    return false;
+  }
   frame::SaveWindowState(frame_->mainWindowState(), frame::Bounds{width(), height(), x(), y()}, false);
-  if (!closing_) menus::CloseStartMenu(program_.session, state_);
+  if (!closing_ && !forcedEnd_) menus::CloseStartMenu(program_.session, state_);
   closing_ = true;
   Tprocess->stop();
   return true;
 }
 
 void TMainForm::N5Click() { close(); }
+
+void TMainForm::BbkupClick() {
+  const menus::ExitBackupOptions o = Pbkup->Options();
+  state_.backupOptions = o;
+  // The drive of today's plan: the one found at start, or (from the right-click menu on a day without a
+  // backup) the plan's value, which must name a drive that is there.
+  QChar drive = state_.options.backupDrive;
+  if (drive.isNull()) {
+    const QString planned = state_.options.backupDriveLabel;
+    if (!planned.isEmpty() && planned[0] != QLatin1Char(':') && planned[0] != QLatin1Char('0')) drive = planned[0];
+  }
+  if (drive.isNull()) {
+    Message(QStringLiteral("本日のバックアップドライブが設定されていません！\n｛この端末の環境設定｝でバックアップを設定するか、＜バックアップ中止＞で終了して下さい。"));
+    return;
+  }
+  if (!platform::DriveExists(drive)) {
+    Message(QStringLiteral("バックアップドライブ ") + drive + QStringLiteral(": が見つかりません！\nドライブを接続してから、もう一度クリックして下さい。"));
+    return;
+  }
+  const menus::BackupTargets targets = menus::ExitBackupTargets(drive, o.dateNames, platform::Today());
+  if (o.warnOverwrite && menus::BackupTargetsExist(targets) &&
+      ui::AskYesNo(this, QStringLiteral("上書きバックアップの確認"),
+                   QStringLiteral("既に存在するバックアップフォルダーに、\n上書きバックアップを実行しようとしています。\n開始してよろしいか?")) ==
+          ui::Answer::No) {
+    state_.options.backupDue = false;
+    close();
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const menus::BackupResult r = menus::RunExitBackup(program_.session, targets);
+  QApplication::restoreOverrideCursor();
+  if (!r.ok()) {
+    Message(menus::BackupFailedText(r));  // the start menu stays open with the panel
+    return;
+  }
+  state_.options.backupDue = false;
+  close();
+}
+
+void TMainForm::BnobkupClick() {
+  Pbkup->hide();
+  state_.options.backupDue = false;
+  close();
+}
+
+void TMainForm::LbksetClick() {
+  state_.backupOptions = Pbkup->Options();
+  if (menus::SaveExitBackupOptions(state_.backupOptions) == 0) Message(QStringLiteral("設定を保存しました。"));
+  else Message(QStringLiteral("保存できませんでした！"));
+}
+
+void TMainForm::N14Click() {
+  state_.options.backupDue = false;
+  close();
+}
+
+void TMainForm::N15Click() {
+  state_.options.backupDue = true;
+  close();
+}
+
+void TMainForm::Lxb1Click() {
+  forcedEnd_ = true;
+  close();
+}
 
 void TMainForm::N7Click() {
   if (menus::BuildMenuBuildList(program_.session.readOnly) == 0) {
@@ -362,32 +465,17 @@ void TMainForm::LnincloseClick() {
 }
 
 void TMainForm::TprocessTimer() {
-  const QString path = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_") + QString::number(state_.options.terminalNumber) +
-                       QStringLiteral(".txt");
-  const QString native = platform::MapPath(path);
-  if (!QFileInfo::exists(native)) return;
-  QStringList lines;
-  platform::LoadTextLines(path, lines);
+  // The start menu carries out close requests; a shutdown request is left for the desk clock.
+  QList<frame::CloseRequest> requests;
+  frame::TakeCloseRequests(program_.session, state_.options.terminalNumber,
+                           [](const frame::CloseRequest& r) { return !r.IsShutdown(); }, requests);
   bool closeSelf = false;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() != 2) continue;
-    if (f[0] == QLatin1String("1")) {
+  for (const frame::CloseRequest& r : requests) {
+    if (r.code == QLatin1String("1"))
       closeSelf = true;
-    } else {
-      // The caption as the PC's code page holds it, at most 200 bytes, never cut inside a character.
-      const QByteArray bytes = platform::ToCp932(kWindowPrefix + f[1]);
-      qsizetype cut = 0;
-      while (cut < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[cut]);
-        const qsizetype len = ((b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc)) ? 2 : 1;
-        if (cut + len > 200) break;
-        cut += len;
-      }
-      platform::RequestCloseWindow(platform::FromCp932(bytes.left(cut)), 1000, frame::RunningInstance());
-    }
+    else
+      platform::RequestCloseWindow(r.caption, 1000, frame::RunningInstance());
   }
-  QFile::remove(native);
   if (closeSelf) close();
 }
 

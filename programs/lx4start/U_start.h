@@ -7,6 +7,7 @@
 #include "platform/Http.h"
 
 class QLabel;
+class QMenu;
 class QTimer;
 
 namespace lx::frame {
@@ -18,6 +19,7 @@ class TrayIcon;
 
 namespace lx::start {
 
+class TBackupPanel;
 class TLoginPanel;
 class TMenuPages;
 
@@ -42,6 +44,13 @@ class TMainForm : public QMainWindow {
   void N7Click();  // メニュー検査
   void N8Click();  // メニューリストのダウンロード
   void K1Click();  // 簡単起動メニューの設定
+  // Ending with or without the backup.
+  void BbkupClick();    // バックアップして終了 (panel)
+  void BnobkupClick();  // バックアップ中止
+  void LbksetClick();   // 設定を保存 (panel)
+  void N14Click();      // バックアップしないで終了
+  void N15Click();      // バックアップして終了 (right-click menu)
+  void Lxb1Click();     // LXBASEの強制終了
   void LmenuindexClick();  // the purpose index from the maker's download service
 
   // Login panel handlers.
@@ -61,6 +70,9 @@ class TMainForm : public QMainWindow {
   QLabel* Ldupri = nullptr;      // duplicate-start mode
   QLabel* Lninsyou = nullptr;    // "認証有効"
   QLabel* Lbkup = nullptr;       // backup of today
+  QLabel* Lkasidir = nullptr;    // "移動完了": the lending folders are under \LXBASEGYO
+  TBackupPanel* Pbkup = nullptr;
+  QMenu* PopupMenu = nullptr;  // the right-click menu
   TMenuPages* pages = nullptr;
   TLoginPanel* Pninsyou = nullptr;
   QTimer* Tprocess = nullptr;
@@ -75,6 +87,7 @@ class TMainForm : public QMainWindow {
   int RunAndWait(const QString& file, const QString& argument);
   void BringBack();
   void LoginEnter(bool fromPassword);
+  void SchoolYearStart();  // the April question of the activation
   void SaveOptions();
 
   CStart& program_;
@@ -83,7 +96,7 @@ class TMainForm : public QMainWindow {
   platform::HttpSession web_;
   bool started_ = false;
   bool closing_ = false;
-  bool screenshotTaken_ = false;
+  bool forcedEnd_ = false;  // Lxb1: the end leaves the start log, launch record and end line alone
 };
 
 }  // namespace lx::start

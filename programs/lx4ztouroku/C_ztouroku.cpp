@@ -304,17 +304,26 @@ namespace {
 // Takes the record-edit lock of the current material in lock mode 3; a lock held elsewhere is taken over
 // when the user wants to go on. False when the user gave the record up.
 bool TakeEditLock(CZtouroku& p, const std::function<bool()>& continueWhenLocked) {
+  // A lock still held for another number is released first: the field never drops a lock it holds.
+  ReleaseEditLock(p);
   p.editLockState = 1;
   if (p.session.lockMode <= 2) return true;
   const int owner = p.session.terminalNumber;
-  if (frame::LockZnRecord(p.session, p.state.materialNumber, owner, 1) == 1) return true;
+  const int number = p.state.materialNumber;
+  if (frame::LockZnRecord(p.session, number, owner, 1) == 1) {
+    p.editLockNumber = number;
+    return true;
+  }
   if (continueWhenLocked && continueWhenLocked()) {
-    p.editLockState = frame::LockZnRecord(p.session, p.state.materialNumber, owner, 2) == 1 ? 1 : -1;
+    p.editLockState = frame::LockZnRecord(p.session, number, owner, 2) == 1 ? 1 : -1;
+    if (p.editLockState > 0) p.editLockNumber = number;
     return true;
   }
   p.editLockState = 0;
   return false;
 }
+
+EntryOutcome OpenMaterialNumber(CZtouroku& p, const QString& text, const std::function<bool()>& continueWhenLocked);
 
 // Puts the current basic and holding records (state.basicRecord/holdingRecord) on an emptied form.
 void ShowStoredRecords(CZtouroku& p) {
@@ -334,6 +343,22 @@ void ShowStoredRecords(CZtouroku& p) {
 }  // namespace
 
 EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::function<bool()>& continueWhenLocked) {
+  EntryOutcome out;
+  if (text.isEmpty() || p.cancelPending) return OpenMaterialNumber(p, text, continueWhenLocked);
+  // The number on the form leaves it: its lock goes now; its place is handed on to a new number, or given
+  // back when the entry opens a stored material or fails.
+  ReleaseEditLock(p);
+  out = OpenMaterialNumber(p, text, continueWhenLocked);
+  const bool newNumberOpened = out.result == kEntryOpened && !out.existing;
+  if (!newNumberOpened) store::GiveBackPlace(p.session, p.placeInHand);
+  // A failed open leaves no lock behind either.
+  if (out.result != kEntryOpened) ReleaseEditLock(p);
+  return out;
+}
+
+namespace {
+
+EntryOutcome OpenMaterialNumber(CZtouroku& p, const QString& text, const std::function<bool()>& continueWhenLocked) {
   EntryOutcome out;
   store::RegistrationForm& f = p.form;
   store::EntryState& st = p.state;
@@ -391,7 +416,12 @@ EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::f
     p.unsavedEntry = false;
     st.correctionMode = false;
     const int from = st.lastPlaceFile;
-    const int a = store::AllocateSentorySlot(p.session, st, from);
+    const int a = store::TakePlaceFor(p.session, p.placeInHand, n.materialNumber, from);
+    if (a >= 0 && p.placeInHand.held()) {
+      st.SetPlace(p.placeInHand.placeFile, p.placeInHand.placeRecord);
+      st.lastPlaceFile = static_cast<qint16>(p.placeInHand.placeFile);
+      st.lastPlaceRecord = static_cast<qint16>(p.placeInHand.placeRecord);
+    }
     if (a < 0 || st.place < 0) {
       p.Log(1, 11, QStringLiteral("書誌エントリー取得失敗"),
             QString::number(n.materialNumber) + QLatin1Char('/') + QString::number(from));
@@ -429,6 +459,8 @@ EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::f
   return out;
 }
 
+}  // namespace
+
 QString RunWebLookup(CZtouroku& p, const QString& code) {
   store::RegistrationForm& f = p.form;
   const int depth = p.webSearchDepth >= 0 && p.webSearchDepth <= 3 ? p.webSearchDepth : 2;
@@ -453,8 +485,14 @@ int ShowWebDataPage(CZtouroku& p) {
 }
 
 void ReleaseEditLock(CZtouroku& p) {
-  if (p.session.lockMode > 2 && p.editLockState > 0)
-    p.editLockState = frame::LockZnRecord(p.session, p.state.materialNumber, p.session.terminalNumber, 9);
+  if (p.session.lockMode > 2 && p.editLockState > 0 && p.editLockNumber > 0)
+    p.editLockState = frame::LockZnRecord(p.session, p.editLockNumber, p.session.terminalNumber, 9);
+  p.editLockNumber = 0;
+}
+
+void LetGoOfEntry(CZtouroku& p) {
+  ReleaseEditLock(p);
+  store::GiveBackPlace(p.session, p.placeInHand);
 }
 
 weblookup::WebSyozouItem WebSyozouItemOf(const CZtouroku& p) {
@@ -513,24 +551,21 @@ int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failS
   };
   p.form.LwebsyozouTag = p.webRegisteredMark ? 1 : 0;
   p.form.BwebtourokuTag = p.webSentMark ? 1 : 0;
-  const int number = p.state.materialNumber;
   const QString detail = p.LogDetail();
   const int rc = store::RegisterEntry(p.form, p.state, p.values, context, keep, steps);
   if (rc == store::kRegistrationDeclined) return rc;
   p.webSentMark = false;
   p.unsavedEntry = false;
-  // The lock belongs to the registered number, whatever the transaction left in the state.
-  const int keepNumber = p.state.materialNumber;
-  p.state.materialNumber = number;
-  ReleaseEditLock(p);
-  p.state.materialNumber = keepNumber;
+  // A registered material owns its place now; an unregistered one gives it back. The lock goes either way.
+  if (store::Registered(rc)) store::KeepPlace(p.placeInHand);
+  LetGoOfEntry(p);
   if (rc < 0) p.Log(1, failSerial, QStringLiteral("基本書誌不在"), detail);
   return rc;
 }
 
 void AbandonEntry(CZtouroku& p) {
   p.unsavedEntry = false;
-  ReleaseEditLock(p);
+  LetGoOfEntry(p);
   store::SwitchEntryPage(p.form, p.state, 2);
 }
 

@@ -20,6 +20,7 @@
 #include "store/registration/EntryValues.h"
 #include "store/registration/HatReceiving.h"
 #include "store/registration/IndexSettings.h"
+#include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationForm.h"
 #include "store/registration/RegistrationTransaction.h"
 #include "weblookup/WebLookup.h"
@@ -118,6 +119,8 @@ struct CZtouroku {
   store::IndexSettings indexSettings = store::IndexSettings::Standard();
   store::IndexWordCutter cutter;
   int editLockState = 0;
+  int editLockNumber = 0;          // the material number the record-edit lock guards (0: none held)
+  store::PlaceInHand placeInHand;  // the record place reserved for the new number on the form
   bool unsavedEntry = false;
   bool cancelPending = false;
   bool lookupRunning = false;
@@ -222,9 +225,12 @@ weblookup::WebSyozouItem WebSyozouItemOf(const CZtouroku& p);
 int SendWebSyozou(CZtouroku& p, int failSerial);
 // Sets the send mode (0..3) as the mode menu does.
 void SetWebSyozouMode(CZtouroku& p, int mode);
-// Releases the record-edit lock when it is held in lock mode 3.
+// Releases the record-edit lock of the number it guards, when it is held in lock mode 3.
 void ReleaseEditLock(CZtouroku& p);
-// Abandons the entry (after the question was answered): the lock released, the form emptied.
+// The number on the form leaves it unregistered: its record-edit lock is released and the record place
+// reserved for it given back.
+void LetGoOfEntry(CZtouroku& p);
+// Abandons the entry (after the question was answered): lock and place let go, the form emptied.
 void AbandonEntry(CZtouroku& p);
 // The number start at activation: lock, entry slot, both records. 0 opened; -1 failure (the program ends
 // with kCannotCorrectText).

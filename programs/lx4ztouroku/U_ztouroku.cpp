@@ -661,6 +661,8 @@ void TMainForm::FormCreate() {
     started_ = true;
     return;
   }
+  // A place an earlier run on this PC reserved and never registered (it ended without its close) is free again.
+  store::GiveBackUnfinishedPlace(p.session);
   if (p.makerWebOff) Lidhttp->setText(QStringLiteral("◇"));
   p.rememberedTaxRate = ReadTaxRateFile();
   p.today = store::MakeTodayText();
@@ -714,7 +716,7 @@ void TMainForm::FormActivate() {
       Show(kCannotCorrectText);
       // The program ends at once, without the close sequence; it leaves neither its launch-record line
       // nor a record-edit lock behind.
-      ReleaseEditLock(p);
+      LetGoOfEntry(p);
       frame::UpdateKidouRecord(p.session, p.session.terminalNumber, 101, 0, QString());
       closing_ = true;
       ended_ = true;
@@ -786,7 +788,7 @@ bool TMainForm::FormCloseQuery() {
     }
     p.unsavedEntry = false;
   }
-  ReleaseEditLock(p);
+  LetGoOfEntry(p);
   closing_ = true;
   frame_->FormClose();
   const auto [program, argument] = RestartTarget(p);
@@ -797,7 +799,7 @@ bool TMainForm::FormCloseQuery() {
 void TMainForm::EndInPlaceOf(const QString& program, const QString& argument) {
   // Ends without the close sequence: the launch record line goes, the caller takes this program's place.
   program_.unsavedEntry = false;
-  ReleaseEditLock(program_);
+  LetGoOfEntry(program_);
   frame::UpdateKidouRecord(program_.session, program_.session.terminalNumber, 101, 0, QString());
   closing_ = true;
   ended_ = true;
@@ -1027,13 +1029,13 @@ void TMainForm::BhatsaveClick() {
   const store::RegistrationForm before = program_.form;
   const int rc = RegisterSequence(1, 21, 22);
   if (rc == store::kRegistrationDeclined) return;
-  if (rc == store::kRegistered) store::MarkHatReceived(program_.session, before);
+  if (store::Registered(rc)) store::MarkHatReceived(program_.session, before);
   OrderNext(1);
 }
 
 void TMainForm::BhatcanClick() {
   CZtouroku& p = program_;
-  ReleaseEditLock(p);
+  LetGoOfEntry(p);
   p.unsavedEntry = false;
   OrderNext(1);
 }
@@ -1099,7 +1101,7 @@ void TMainForm::BkasicanClick() {
     }
     p.unsavedEntry = false;
   }
-  ReleaseEditLock(p);
+  LetGoOfEntry(p);
   LendingNext();
 }
 
@@ -1638,6 +1640,7 @@ void TMainForm::HandOver(int serial, const QString& message, const QString& prog
     return;
   }
   p.unsavedEntry = false;
+  store::GiveBackPlace(p.session, p.placeInHand);
   closing_ = true;
   ended_ = true;
   close();

@@ -68,12 +68,16 @@ TEST_F(FullScanTest, DamagedAndMissingFilesAreSkipped) {
   // BSYOSI1 cut inside its second record: the first record is still examined.
   QByteArray b = Get(Data("LXBASEDAT/ZBDATA/BSYOSI1"));
   Put(Data("LXBASEDAT/ZBDATA/BSYOSI1"), b.left(4096 + 100));
-  // Sentory2 without its BSYOSI file, and a Sentory100 that is never listed.
+  // Sentory2 and Sentory100 without their BSYOSI files; names that are no place file are not listed.
   SetPlace(2, 0, 2001);
   SetPlace(100, 0, 100001);
+  Put(Data("LXBASEDAT/SENTORY/Sentory05"), QByteArray(4000, '\0'));
+  Put(Data("LXBASEDAT/SENTORY/Sentory1000"), QByteArray(4000, '\0'));
+  Put(Data("LXBASEDAT/SENTORY/Sentory7.bak"), QByteArray(4000, '\0'));
   QStringList names;
   ListSentoryFiles(names);
-  EXPECT_EQ(names, (QStringList{QStringLiteral("Sentory0"), QStringLiteral("Sentory1"), QStringLiteral("Sentory2")}));
+  EXPECT_EQ(names, (QStringList{QStringLiteral("Sentory0"), QStringLiteral("Sentory1"), QStringLiteral("Sentory100"),
+                                QStringLiteral("Sentory2")}));
   SearchState s = State();
   s.sentoryList = names;
   s.keyList = {QStringLiteral("カール")};
@@ -82,6 +86,58 @@ TEST_F(FullScanTest, DamagedAndMissingFilesAreSkipped) {
   EXPECT_EQ(report.damagedFiles, 1);
   s.keyList = {QStringLiteral("数の本")};
   EXPECT_EQ(ScanCollection(s), 0);
+}
+
+TEST_F(FullScanTest, TitlesAreNeverCutInsideASurrogatePair) {
+  QString title;
+  // 𠮷 (U+20BB7) as the tenth and eleventh units of the title.
+  ASSERT_EQ(ReadScanTitle(QStringLiteral(",$T1あいうえおかきくけ𠮷野家,$$"), title), 0);
+  EXPECT_EQ(title, QStringLiteral("あいうえおかきくけ"));
+  ASSERT_EQ(ReadScanTitle(QStringLiteral(",$Tあいうえおかきくけ𠮷,$$"), title), 0);
+  EXPECT_EQ(title, QStringLiteral("あいうえおかきくけ"));
+  AddItem(3, 0, 2, QStringLiteral(",$v3,$T1") + QString(28, QChar(u'字')) + QStringLiteral("𠮷,$b913,$$"), QString());
+  SearchState s = State();
+  ASSERT_EQ(SearchByBunrui(s, QStringLiteral("913"), false), 4);
+  EXPECT_EQ(s.hits.title[1], QStringLiteral("1") + QString(28, QChar(u'字')));
+}
+
+// A collection of 120,000 materials in 120 place files (Sentory0 … Sentory119): the records are sparse
+// files of blank records but for a few, and every file is scanned.
+class LargeScanTest : public test::SearchTest {};
+
+TEST_F(LargeScanTest, EveryPlaceFileIsScanned) {
+  for (int f = 0; f < 120; ++f) {
+    QByteArray places(4000, '\0');
+    for (int r = 0; r < 1000; ++r) PutLe(places, r * 4, f * 1000 + r + 1, 4);
+    Put(Data(QStringLiteral("LXBASEDAT/SENTORY/Sentory%1").arg(f)), places);
+    QFile basic(Data(QStringLiteral("LXBASEDAT/ZBDATA/BSYOSI%1").arg(f)));
+    QDir().mkpath(Data("LXBASEDAT/ZBDATA"));
+    ASSERT_TRUE(basic.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(basic.resize(4096 * 1000));
+  }
+  SetRecord(true, 119, 999, QStringLiteral(",$v120000,$T1最後の一冊,$b913.6,$$"));
+  SetRecord(true, 99, 0, QStringLiteral(",$v99001,$T1九十九番目の一冊,$b913.6,$$"));
+  SetRecord(true, 0, 0, QStringLiteral(",$v1,$T1最初の一冊,$b913,$$"));
+  QStringList names;
+  ASSERT_EQ(ListSentoryFiles(names), 0);
+  ASSERT_EQ(names.size(), 120);
+  EXPECT_EQ(names.mid(0, 4), (QStringList{QStringLiteral("Sentory0"), QStringLiteral("Sentory1"),
+                                          QStringLiteral("Sentory10"), QStringLiteral("Sentory100")}));
+  EXPECT_EQ(names.last(), QStringLiteral("Sentory99"));
+
+  SearchState s = PlainState();
+  s.sentoryList = names;
+  s.keyList = {QStringLiteral("一冊")};
+  SearchReport report;
+  ASSERT_EQ(ScanCollection(s, {}, &report), 3);
+  EXPECT_EQ(report.filesRead, 120);
+  EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000001"), QStringLiteral("099001"), QStringLiteral("120000")}));
+  EXPECT_EQ(s.hits.title.last(), QStringLiteral("最後の一冊"));
+
+  s.keyList.clear();
+  ASSERT_EQ(SearchByBunrui(s, QStringLiteral("913.6"), false), 2);
+  // The classification search lists its hits in the order of the place files.
+  EXPECT_EQ(s.itiran, (QStringList{QStringLiteral("100,120000,最後の一冊"), QStringLiteral("100,099001,九十九番目の一冊")}));
 }
 
 TEST_F(FullScanTest, ClassificationSearch) {

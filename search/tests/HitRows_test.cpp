@@ -130,6 +130,8 @@ TEST_F(HitRowsTest, EntrySlotsAndSettingsReaders) {
 TEST(TextConversions, Table) {
   EXPECT_EQ(PadTitle14(QString()), QString(14, QChar(0x3000)));
   EXPECT_EQ(PadTitle14(QStringLiteral("あいうえおかきくけこさしすせそ")), QStringLiteral("あいうえおかきくけこさしすせ"));
+  // A surrogate pair on units 14 and 15 is left out whole; an ideographic space keeps the 14 units.
+  EXPECT_EQ(PadTitle14(QStringLiteral("あいうえおかきくけこさしす𠮷")), QStringLiteral("あいうえおかきくけこさしす　"));
   EXPECT_EQ(CommaBlankToSlash(QStringLiteral("a b,c　d")), QStringLiteral("a/b/c　d"));
   EXPECT_EQ(CommaToSlash(QStringLiteral("a,b c")), QStringLiteral("a/b c"));
   const std::pair<const char*, const char*> years[] = {

@@ -133,5 +133,22 @@ TEST_F(IndexSearchTest, DamagedEntryAndHoldingFilesGiveUnknownTitles) {
   EXPECT_EQ(report.badLines, 5);
 }
 
+TEST_F(IndexSearchTest, AnIndexFileIsReadToItsLastLine) {
+  // 40,000 lines in the file of 図書: the word on the last line is found, and every line counts.
+  QStringList lines;
+  lines.reserve(40000);
+  for (int i = 0; i < 39999; ++i) lines.append(QStringLiteral("%1,図書目録%2,1").arg(100000 + i).arg(i % 7));
+  lines.append(QStringLiteral("999999,図書館報,1"));
+  AppendIndexLines(QStringLiteral("図書"), lines);
+  SearchState s = PlainState();
+  s.keyList = {QStringLiteral("図書館報")};
+  ASSERT_EQ(SearchIndexFiles(s), 1);
+  EXPECT_EQ(s.hits.zn, QStringList{QStringLiteral("999999")});
+  s = PlainState();
+  s.keyList = {QStringLiteral("図書目録")};
+  ASSERT_EQ(SearchIndexFiles(s), 39999);
+  EXPECT_EQ(s.hits.zn.last(), QStringLiteral("139998"));
+}
+
 }  // namespace
 }  // namespace lx::search

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include "search/Synonyms.h"
@@ -29,6 +32,23 @@ TEST_F(SynonymsTest, RegistrationWritesBothDirectionsAndMerges) {
   EXPECT_EQ(RegisterRuigoKaridata(session_, {QStringLiteral("1,本,書物")}, &count), kRuigoReadOnly);
   EXPECT_EQ(ExportRuigoZisyo(session_, Local("export.txt")), kRuigoReadOnly);
   EXPECT_EQ(ImportRuigoZisyo(session_, Local("export.txt")), -1);
+}
+
+TEST_F(SynonymsTest, AnUnreadableFileOrAnotherTerminalsLockChangesNothing) {
+  // The dictionary file of 図 cannot be read (here: a folder stands in its place): it is not replaced.
+  QDir().mkpath(Data("LXBASERUIGO/43/243"));
+  int count = -1;
+  EXPECT_EQ(RegisterRuigoKaridata(session_, {QStringLiteral("0,図書館,図書室")}, &count), kRuigoWriteFailed);
+  EXPECT_TRUE(QFileInfo(Data("LXBASERUIGO/43/243")).isDir());
+  // Another terminal holds the dictionary's lock: nothing is written.
+  session_.lockMode = 1;
+  session_.lockWait = 1;
+  PutLines(Data("LXBASEGYO/HAITA/ruigo_H.txt"), {QStringLiteral("7")});
+  EXPECT_EQ(RegisterRuigoKaridata(session_, {QStringLiteral("0,本,書物")}, &count), kRuigoLockRefused);
+  EXPECT_FALSE(QFileInfo::exists(Data("LXBASERUIGO/51/300")));
+  PutLines(Local("import.txt"), {QStringLiteral("本/,書物")});
+  EXPECT_EQ(ImportRuigoZisyo(session_, Local("import.txt")), kRuigoLockRefused);
+  EXPECT_TRUE(QFileInfo(Data("LXBASERUIGO/43/243")).isDir());  // the dictionary was not initialised
 }
 
 TEST_F(SynonymsTest, LookupOffersEntriesAndRewritesLongerWords) {

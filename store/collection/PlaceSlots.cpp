@@ -118,6 +118,12 @@ int ReleaseSentorySlot(frame::Session& session, int placeFile, int placeRecord, 
   return WriteSlot(session, placeFile, placeRecord, 0, &expected);
 }
 
+int ReassignSentorySlot(frame::Session& session, int placeFile, int placeRecord, int fromNumber, int toNumber) {
+  if (fromNumber <= 0 || toNumber <= 0) return -1;
+  const qint32 expected = fromNumber;
+  return WriteSlot(session, placeFile, placeRecord, toNumber, &expected);
+}
+
 int ReadSentoryFile(int placeFile, QList<qint32>& entries) {
   entries.clear();
   if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;

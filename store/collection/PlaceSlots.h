@@ -24,6 +24,10 @@ int WriteSentorySlot(frame::Session& session, int placeFile, int placeRecord, in
 // Frees a place reserved for `materialNumber`: the slot is set to 0 only while it still holds that number.
 // 0 freed; 1 the slot holds something else and was left; the codes of WriteSentorySlot otherwise.
 int ReleaseSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber);
+// Hands a place reserved for `fromNumber` on to `toNumber` (the operator moved to another new number): the
+// slot is rewritten only while it still holds `fromNumber`. 0 moved; 1 the slot holds something else and was
+// left; the codes of WriteSentorySlot otherwise.
+int ReassignSentorySlot(frame::Session& session, int placeFile, int placeRecord, int fromNumber, int toNumber);
 
 // Bulk reader: the 1000 entries of place file f from one read. 0 read; -1 missing; -2 damaged (shorter: the
 // whole entries it holds are given); -3 cannot be read.

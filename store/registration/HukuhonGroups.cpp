@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
@@ -162,12 +163,23 @@ int RemoveFromHukuhonGroup(frame::Session& session, const QString& groupText, co
   return reserved ? 2 : 1;
 }
 
-int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save) {
+int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save, int* copyWritten) {
+  if (copyWritten) *copyWritten = 0;
   const bool newBase = !save.baseLines.isEmpty() && !save.basePath.isEmpty();
   const bool member = !save.memberLines.isEmpty() && !save.memberPath.isEmpty() && !save.memberLine.isEmpty();
+  if (!newBase && !member) return kHukuSaved;
+  // Both files are read and rewritten in one hold of the group editor's locks, always in this order.
+  std::optional<frame::ScopedHaitaLock> baseLock;
   if (newBase) {
-    frame::ScopedHaitaLock lock(session, kHukubaseLockName, frame::kLockSettings);
-    if (!lock.held()) return kHukuLockRefused;
+    baseLock.emplace(session, kHukubaseLockName, frame::kLockSettings);
+    if (!baseLock->held()) return kHukuLockRefused;
+  }
+  std::optional<frame::ScopedHaitaLock> memberLock;
+  if (member) {
+    memberLock.emplace(session, kHukuLockName, frame::kLockSettings);
+    if (!memberLock->held()) return kHukuLockRefused;
+  }
+  if (newBase) {
     const QString native = platform::MapPath(save.basePath);
     QStringList existing;
     bool exists = false;
@@ -176,25 +188,45 @@ int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save) {
     if (!exists && !SaveLines(native, save.baseLines)) return kHukuWriteFailed;
   }
   if (!member) return kHukuSaved;
-  frame::ScopedHaitaLock lock(session, kHukuLockName, frame::kLockSettings);
-  if (!lock.held()) return kHukuLockRefused;
+
   const QString native = platform::MapPath(save.memberPath);
   QStringList lines;
   bool exists = false;
   if (!LoadLines(native, lines, &exists)) return kHukuWriteFailed;
   if (!exists) lines = save.memberLines;
-  const QString copy = save.copyText.trimmed();
+  QStringList fields = platform::SplitCommaText(save.memberLine);
+  if (fields.size() < 2) return kHukuWriteFailed;
+  const int copy = platform::FieldInt(fields[0]);
+  const QString material = fields[1];
+  // The material's own line of this copy is replaced; a copy number another material holds is not.
   bool replaced = false;
+  bool copyTaken = false;
   for (QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
-    if (!f.isEmpty() && f[0] == copy) {
+    if (f.size() <= 2 || platform::FieldInt(f[0]) != copy) continue;
+    if (f[1] == material) {
       line = save.memberLine;
       replaced = true;
       break;
     }
+    copyTaken = true;
   }
-  if (!replaced) lines.append(save.memberLine);
-  return SaveLines(native, lines) ? kHukuSaved : kHukuWriteFailed;
+  int written = copy;
+  if (!replaced) {
+    QString line = save.memberLine;
+    if (copyTaken) {
+      // Another terminal gave this copy number to another material since the group was loaded: the copy
+      // takes the lowest free number now, since the counter tells the copies apart by number.
+      written = FreeHukuCopyNumber(lines);
+      if (written == 0) return kHukuNoFreeCopy;
+      fields[0] = QString::number(written);
+      line = fields.join(QLatin1Char(','));
+    }
+    lines.append(line);
+  }
+  if (!SaveLines(native, lines)) return kHukuWriteFailed;
+  if (copyWritten) *copyWritten = written;
+  return kHukuSaved;
 }
 
 }  // namespace lx::store

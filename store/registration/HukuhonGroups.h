@@ -73,12 +73,16 @@ struct HukuhonSave {
 inline constexpr int kHukuSaved = 0;
 inline constexpr int kHukuWriteFailed = -1;   // a file could not be read or written (it stays as it was)
 inline constexpr int kHukuGroupTaken = -2;    // the new group's number was taken by another terminal meanwhile
+inline constexpr int kHukuNoFreeCopy = -3;    // the copy number was taken meanwhile and no other is free
 inline constexpr int kHukuLockRefused = -999;
 // Saves the base file of a new group (when the base lines and their path are given) and puts the member
-// line into the member file: the member file is read again under the lock; the first member line whose
-// first field equals the copy text is replaced by the member line, or it is appended. A member file that
-// does not exist yet starts from the window's lines (a new group's header). A new group whose base file
-// another terminal has created since the number was found writes nothing (kHukuGroupTaken).
-int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save);
+// line into the member file, holding "hukubase" and "huku" (lock mode 1 and above) from the read to the
+// write. The member file is read again under the lock: the line of the same copy number and material number
+// is replaced, else the member line is appended; when another material holds that copy number by now, the
+// line takes the lowest free copy number instead. A member file that does not exist yet starts from the
+// window's lines (a new group's header). A new group whose base file another terminal has created since the
+// number was found writes nothing (kHukuGroupTaken). `copyWritten` gets the copy number written (0 when
+// nothing was).
+int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save, int* copyWritten = nullptr);
 
 }  // namespace lx::store

@@ -1,6 +1,7 @@
 #include "store/registration/RegistrationTransaction.h"
 
 #include "frame/OpLog.h"
+#include "platform/CommaText.h"
 #include "index/ZsxFile.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
@@ -23,6 +24,9 @@ const QString kWebQueueFailedMessage = QStringLiteral("所蔵データを仮保�
 const QString kMissingHoldingDataQuestion =
     QStringLiteral("個別館データに未入力があります！　このまま登録しますか?");
 const QString kMissingHoldingDataCaption = QStringLiteral("登録の確認");
+const QString kHukuNotWrittenMessage = QStringLiteral("資料は登録しましたが、複本データを記録できませんでした！");
+const QString kHukuCopyRenumberedMessage =
+    QStringLiteral("複本番号%1は他の資料に使われていたため、複本番号%2で登録しました。");
 
 namespace {
 
@@ -116,9 +120,18 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   // Duplicate copies.
   HukuhonSave huku{form.LBhukubase, form.Lhukubasefnm, form.LBhukuhon, form.Lhukuhonfnm, form.Lhukuhondata,
                    form.Ehukuhon};
+  bool groupFailed = false;
   if ((!huku.baseLines.isEmpty() && !huku.basePath.isEmpty()) ||
-      (!huku.memberLines.isEmpty() && !huku.memberPath.isEmpty() && !huku.memberLine.isEmpty()))
-    steps.hukuhon = SaveHukuhonFiles(session, huku);
+      (!huku.memberLines.isEmpty() && !huku.memberPath.isEmpty() && !huku.memberLine.isEmpty())) {
+    int copy = 0;
+    steps.hukuhon = SaveHukuhonFiles(session, huku, &copy);
+    groupFailed = steps.hukuhon != kHukuSaved;
+    if (!groupFailed && copy > 0 && copy != platform::FieldInt(form.Ehukuhon)) {
+      steps.messages << kHukuCopyRenumberedMessage.arg(form.Ehukuhon.trimmed()).arg(copy);
+      form.Ehukuhon = QString::number(copy);
+      form.Lhukuhondata = HukuhonMemberLine(copy, state.materialNumber, pf, pr);
+    }
+  }
 
   // Slots and statistics; then the index.
   ZentoryWrite slot;
@@ -165,6 +178,11 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   if (context.webSyozouMode == 2 || context.webSyozouMode == 3) {
     steps.webQueue = context.queueWebSyozou ? context.queueWebSyozou() : -1;
     if (steps.webQueue < 0) steps.messages << kWebQueueFailedMessage;
+  }
+  // The material stands registered; only its group was not written: a partial success of its own.
+  if (groupFailed && result == kRegistered) {
+    steps.messages << kHukuNotWrittenMessage;
+    result = kRegisteredWithoutGroup;
   }
   form.LwebsyozouTag = 0;
   if (keepForm == 0) SwitchEntryPage(form, state, 2);

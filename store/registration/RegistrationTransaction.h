@@ -29,6 +29,8 @@ extern const QString kLsyosiNotWrittenMessage;     // "個別館書誌データ�
 extern const QString kWebQueueFailedMessage;       // "所蔵データを仮保存できませんでした！"
 extern const QString kMissingHoldingDataQuestion;  // "個別館データに未入力があります！　このまま登録しますか?"
 extern const QString kMissingHoldingDataCaption;   // "登録の確認"
+extern const QString kHukuNotWrittenMessage;       // "資料は登録しましたが、複本データを記録できませんでした！"
+extern const QString kHukuCopyRenumberedMessage;   // the copy number taken meanwhile: %1 asked, %2 written
 
 // Results.
 inline constexpr int kRegistered = 0;
@@ -36,6 +38,9 @@ inline constexpr int kRegistrationNotStored = -1;   // basic text too short, or 
 inline constexpr int kRegistrationEntryFailed = -2; // entry slot, place slot or statistics record not written
 inline constexpr int kRegistrationLsyosiFailed = -3;// the holding record not written (the rest was)
 inline constexpr int kRegistrationDeclined = -9;    // the user declined to store incomplete holding data
+inline constexpr int kRegisteredWithoutGroup = 1;   // the material is registered, its duplicate-copy group not
+// True for the results after which the material stands registered.
+inline bool Registered(int result) { return result == kRegistered || result == kRegisteredWithoutGroup; }
 
 // What the transaction needs besides the form and the entry state.
 struct RegistrationContext {
@@ -68,7 +73,7 @@ struct RegistrationSteps {
 };
 
 // Stores the material of the form at state.placeFile/placeRecord. keepForm 0 empties the form afterwards
-// (SwitchEntryPage 2). Returns kRegistered, or the failure codes above; `steps` (optional) tells what was
+// (SwitchEntryPage 2). Returns kRegistered, kRegisteredWithoutGroup, or the failure codes above; `steps` (optional) tells what was
 // written.
 int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values, RegistrationContext& context,
                   int keepForm, RegistrationSteps* steps = nullptr);

@@ -101,18 +101,21 @@ int ReleaseExpiredHikiate(CounterContext& ctx, QList<HoldEntry>& expired, QStrin
     const HoldingAtCounter item = ItemAt(placeFile, placeRecord, ctx.hideTitles);
     const QString& holder = f[2];
 
-    frame::ScopedHaitaLock lock(*lc.session, QStringLiteral("counter") + QString::number(item.materialNumber),
-                                frame::kLockFull);
+    // The lending record under its file's lock, the list under its own.
+    const bool group = item.copyGroup > 0;
+    const int listNumber = group ? item.copyGroup : item.materialNumber;
+    const int listKind = group ? kYoyakuGroupKind : kYoyakuItemKind;
+    frame::ScopedHaitaLock lock(*lc.session, QStringLiteral("counter") + QString::number(placeFile), frame::kLockFull);
     if (!lock.held()) continue;
+    frame::ScopedHaitaLock listLock(*lc.session, YoyakuLockName(listKind, listNumber), frame::kLockFull);
+    if (!listLock.held()) continue;
     // The list was made when the lending records were scanned; the holder may have collected the item since.
     if (lending::ReadKasiRecord(lc, placeFile, placeRecord) < 0) continue;
     if (lc.current.mark != 2 || QString::number(lc.current.userId) != holder) {
       expired.removeAt(i);
       continue;
     }
-    const bool group = item.copyGroup > 0;
-    const int waiting = qMax(0, ListYoyakuEntries(ctx, group ? item.copyGroup : item.materialNumber,
-                                                  group ? kYoyakuGroupKind : kYoyakuItemKind));
+    const int waiting = qMax(0, ListYoyakuEntries(ctx, listNumber, listKind));
     if (lending::ForceKasiRecord(lc, -1, waiting > 0 ? 1 : 0, 1, placeFile, placeRecord) != 0) continue;
     expired.removeAt(i);
     lc.log.Op(0, QStringLiteral("201130"), QStringLiteral("予約引当解除"),

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -147,6 +146,10 @@ QString YoyakuFileName(int kind, int number) {
          QString::number(number + 1000000).mid(1) + QStringLiteral(".txt");
 }
 
+QString YoyakuLockName(int kind, int number) {
+  return QStringLiteral("yoyaku") + YoyakuFileName(kind, number).section(QLatin1Char('.'), 0, 0);
+}
+
 QString YoyakuFilePath(bool rootMoved, int kind, int number) {
   const QString name = YoyakuFileName(kind, number);
   if (name.isEmpty()) return {};
@@ -156,7 +159,7 @@ QString YoyakuFilePath(bool rootMoved, int kind, int number) {
 QString YoyakuLockName(const QString& path) {
   const QString name = path.section(QLatin1Char('\\'), -1);
   if (name.size() != 11 || !name.endsWith(QStringLiteral(".txt"))) return {};
-  return QStringLiteral("yoyaku") + name.left(7);
+  return QStringLiteral("yoyaku") + name.section(QLatin1Char('.'), 0, 0);
 }
 
 QString YoyakuTitleFromItemText(const QString& itemText) {
@@ -285,8 +288,6 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
   const QString& path = dialog.Lhfnm;
   if (!Exists(path)) return -1;
   lending::LendingContext& lc = *ctx.lending;
-  const frame::ScopedHaitaLock lock(*lc.session, YoyakuLockName(path), frame::kLockFull);
-  if (!lock.held()) return -999;
   QStringList reservers;
   const QStringList queue = MergeEdits(dialog.LByoyakulist, QueueEntries(dialog.LByoyaku), QueueEntries(LoadLines(path)));
   for (const QString& e : queue)
@@ -353,8 +354,6 @@ int SaveYoyakuEdits(CounterContext& ctx) {
   YoyakuContext& y = ctx.yoyaku;
   const lending::LendingLog& log = ctx.lending->log;
   if (y.Lyoyakufnm.isEmpty() || !Exists(y.Lyoyakufnm)) return -1;
-  const frame::ScopedHaitaLock lock(*ctx.lending->session, YoyakuLockName(y.Lyoyakufnm), frame::kLockFull);
-  if (!lock.held()) return -999;
   log.Detail(8, QStringLiteral("201038"), QStringLiteral("更新予約：開始"), y.Lyoyakufnm);
   QStringList onScreen;
   for (const QString& e : y.CLByoyakudata)
@@ -391,8 +390,6 @@ int SaveYoyakuEdits(CounterContext& ctx) {
 int DeleteYoyakuFile(CounterContext& ctx) {
   YoyakuContext& y = ctx.yoyaku;
   if (y.Lyoyakufnm.isEmpty()) return 0;
-  const frame::ScopedHaitaLock lock(*ctx.lending->session, YoyakuLockName(y.Lyoyakufnm), frame::kLockFull);
-  if (!lock.held()) return -999;
   const QString native = lending::Native(y.Lyoyakufnm);
   if (QFile::exists(native)) {
     // Read again: a hold made or a reservation added elsewhere since the list was shown keeps the file.

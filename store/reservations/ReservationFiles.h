@@ -19,10 +19,9 @@
 //   9  one waiting reservation <user ID>,<user text>, oldest first
 // Writers write the codes in this order. The user text always holds a "・" before the name.
 //
-// The reservation page's edits, their deletion of an emptied file and the hold dialog's rewrite take the lock
-// of the file (YoyakuLockName) themselves when the lock mode is 3, from the read to the write; their callers
-// must not hold that name. The other routines take no lock of their own: the counter holds its lock around a
-// reservation update when the lock mode is 3.
+// The routines take no lock of their own: a writer of a reservation file holds its lock YoyakuLockName
+// (lock mode 3) from its read to its write, after the item's lending-file lock "counter<place file>" when it
+// changes the lending record too.
 #include <QString>
 #include <QStringList>
 
@@ -36,10 +35,12 @@ inline constexpr int kYoyakuItemKind = 0;
 
 // "Y000123.txt" / "H000007.txt"; empty for a number outside 0..999999.
 QString YoyakuFileName(int kind, int number);
+// The lock of one reservation file: "yoyaku" and the file name without ".txt" ("yoyakuY000123"), a name no
+// lending-file lock can have.
+QString YoyakuLockName(int kind, int number);
 // The suite path in the reservation folder of the lending root; empty for a number outside 0..999999.
 QString YoyakuFilePath(bool rootMoved, int kind, int number);
-// The lock of one reservation file: "yoyaku" and the file's name without ".txt" ("yoyakuY000123"); a name
-// no lending-record lock ("counter<place file>") can have. Empty for a path without a reservation-file name.
+// The same lock for the file at a suite path; empty for a path without a reservation-file name.
 QString YoyakuLockName(const QString& path);
 // The title of a counter item text ("000123//ハリー//山田" gives "ハリー"): every "//" becomes a comma, the
 // text is split as comma text and field 1 is the title; with fewer than two fields the converted text whole.
@@ -97,8 +98,7 @@ int ShowYoyakuFile(CounterContext& ctx, const QString& fileName, bool parse);
 // is rewritten with the hold ("2,<holder ID>,<holder text>", "3,<deadline>"), the code-4 and code-5 values
 // of the dialog, the lending-record place of the returned copy in lines 6 and 7 and its material number in
 // line 8; when none remains the file is deleted and the counter's current-reservations figure goes down by
-// one (not below 0). The number of reservers left; -1 no such file; -2 it could not be written or deleted;
-// -999 the file's lock was not obtained (nothing written).
+// one (not below 0). The number of reservers left; -1 no such file; -2 it could not be written or deleted.
 int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const QString& holderId,
                     const QString& holderText, int deadline, int placeFile, int placeRecord, int heldMaterialNumber);
 
@@ -113,12 +113,10 @@ int ClearFulfilledYoyaku(CounterContext& ctx);
 // with its count; each reservation that leaves the file is logged (kind 0, 201040, "予約削除"). When no
 // reservation is left and the file holds no hold, nothing is written and 0 is returned: the counter asks,
 // then calls DeleteYoyakuFile. A file with a hold keeps it and is written with an empty queue (0).
-// The number of reservations saved; -1 no current file; -2 it could not be written; -999 the file's lock
-// was not obtained.
+// The number of reservations saved; -1 no current file; -2 it could not be written.
 int SaveYoyakuEdits(CounterContext& ctx);
-// Deletes the current reservation file (event 201039), read again under its lock first: a file that has
-// gained a hold or reservations since it was listed is kept. 0 deleted or already gone; -2 it could not be
-// deleted; -3 kept; -999 the file's lock was not obtained.
+// Deletes the current reservation file (event 201039), read again first: a file that has gained a hold or
+// reservations since it was listed is kept. 0 deleted or already gone; -2 it could not be deleted; -3 kept.
 int DeleteYoyakuFile(CounterContext& ctx);
 
 // A listed name the reservation-check panel accepts: the part before any "//", of 11 characters.

@@ -114,6 +114,19 @@ TEST_F(CascadeTest, DepthThreeAsksAllFourWithTheRecordIdFound) {
   EXPECT_EQ(r.AuthorDetails, u"1929年ニューヨーク生まれの絵本作家。");
 }
 
+TEST_F(CascadeTest, TheOpacAddressFromTodaysRecordHoldsNoHash) {
+  ServeAll();
+  Serve("/api/sru", SruAnswer({TodayDcndlRecord()}));
+  // Only the SRU record gives a record ID.
+  Serve("/wcp/", QStringLiteral("ページは見つかりませんでした"));
+  Serve("/api/openurl", QStringLiteral("<html>0件</html>"));
+  web.RunWebLookupCascade(QStringLiteral("9784033280100"), 3);
+  QString opac;
+  for (const QString& t : Targets())
+    if (t.startsWith(u"/opac/")) opac = t;
+  EXPECT_EQ(opac, u"/opac/recordid/027890123/jpn");
+}
+
 TEST_F(CascadeTest, SeveralHitsWaitForTheChoice) {
   ServeAll();
   Serve("/api/sru", SruAnswer({DcndlRecord(), DcndlRecord(QStringLiteral("はらぺこあおむし ぬりえ"))}));

@@ -48,6 +48,17 @@ inline QString DcndlRecord(const QString& title = QStringLiteral("はらぺこ�
              "</dcndl:BibResource></rdf:RDF>");
 }
 
+// A record in today's shape: the administration record, with a description of its own, comes first, and the
+// bibliographic resource's address ends in "#material" after a nine-digit ID.
+inline QString TodayDcndlRecord() {
+  QString r = DcndlRecord();
+  r.replace(QStringLiteral("R100000002-I000012345678\"></dcndl:BibAdminResource>"),
+            QStringLiteral("R100000002-I027890123\"><dcterms:description>type : book</dcterms:description>"
+                           "</dcndl:BibAdminResource>"));
+  r.replace(QStringLiteral("R100000002-I000012345678-00"), QStringLiteral("R100000002-I027890123#material"));
+  return r;
+}
+
 // The SRU answer around records: each record escaped inside its record-data element.
 inline QString SruAnswer(const QList<QString>& records) {
   QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<searchRetrieveResponse>"

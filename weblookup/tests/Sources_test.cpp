@@ -60,6 +60,17 @@ TEST_F(SourcesTest, SruSingleRecordIsParsedIntoEveryField) {
   EXPECT_EQ(r.Price, u"1200");
 }
 
+TEST_F(SourcesTest, SruRecordInTodaysShapeGivesTheBooksIdAndNote) {
+  Serve("/api/sru", SruAnswer({TodayDcndlRecord()}));
+  ASSERT_EQ(web.SearchNdlSru(QStringLiteral("9784033280100")), 1);
+  const WebSyosiResult& r = web.result();
+  EXPECT_EQ(r.RecordId, u"027890123");  // stops at "#material"
+  EXPECT_EQ(r.NoteCount, 1);
+  EXPECT_EQ(r.NoteList[0], u"原タイトル: The very hungry caterpillar");  // not the administration record's
+  EXPECT_EQ(r.Title, u"はらぺこあおむし");
+  EXPECT_EQ(r.JpNumber, u"76012345");
+}
+
 TEST_F(SourcesTest, SruSeveralRecordsAreListedAndDroppedKindsSkipped) {
   Serve("/api/sru", SruAnswer({DcndlRecord(), BrailleRecord(), DcndlRecord(QStringLiteral("はらぺこあおむし ぬりえ"))}));
   EXPECT_EQ(web.SearchNdlSru(QStringLiteral("9784033280100")), 9);

@@ -332,12 +332,13 @@ TEST(Lx4counterProgram, StartsAndClosesThroughTheFrame) {
 namespace lx::counter {
 namespace {
 
-TEST_F(CounterFormTest, CancelSetsAHeldLendBackAndDropsTheBatch) {
+TEST_F(CounterFormTest, CancelDropsTheBatchAndLeavesTheHoldAsItWas) {
   // 123 is held for the user, another reserver waits behind.
-  PutKasi(0, 5, Kasi{0, 2, 1, 1, 1, kUser.toLongLong(), 20240607, 20240614, 20240501, 0, 0});
-  WriteText("LXBASEDAT/YOYAKU/Y000123.txt",
-            "0,0\r\n1,1\r\n2," + kUser + ",2年3組15席・山田　花子\r\n3,20240614\r\n4,123\r\n5,はらぺこあおむし\r\n"
-            "6,0\r\n7,5\r\n9," + kOther + ",2年1組4席・佐藤　一郎\r\n");
+  const Kasi held{0, 2, 1, 1, 1, kUser.toLongLong(), 20240607, 20240614, 20240501, 0, 0};
+  PutKasi(0, 5, held);
+  const QString list = "0,0\r\n1,1\r\n2," + kUser + ",2年3組15席・山田　花子\r\n3,20240614\r\n4,123\r\n5,はらぺこあおむし\r\n"
+                       "6,0\r\n7,5\r\n9," + kOther + ",2年1組4席・佐藤　一郎\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
   Start();
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(123));
@@ -347,12 +348,12 @@ TEST_F(CounterFormTest, CancelSetsAHeldLendBackAndDropsTheBatch) {
   const QByteArray ordinary = KasiAt(0, 6);
   form->N16Click();
   EXPECT_EQ(form->CLBkasisiryou->count(), 0);
-  const store::lending::KasiRecord k = Record(0, 5);
-  EXPECT_EQ(k.lent, 0);
-  EXPECT_EQ(k.mark, 1);
-  EXPECT_EQ(k.userId, 0);
+  // The scan changed nothing stored, so the hold is still the user's and nothing needs setting back.
+  EXPECT_EQ(KasiAt(0, 5), KasiBytes(held));
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
   EXPECT_EQ(KasiAt(0, 6), ordinary);
   EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
+  EXPECT_EQ(program->desk.userId, 0);
 }
 
 }  // namespace
@@ -575,6 +576,171 @@ TEST_F(CounterFormTest, ReservationMarksWithoutTheirFilesOfferTheLendingStatusPr
   EXPECT_TRUE(script.boxes()[0].text.startsWith("予約ファイル数と貸出記録データの予約数が一致しません！"));
   EXPECT_EQ(script.boxes()[1].caption, store::lending::kStartTienCaption);
   EXPECT_EQ(script.boxes()[1].answer, ui::Answer::No);
+}
+
+}  // namespace
+}  // namespace lx::counter
+
+namespace lx::counter {
+namespace {
+
+// Orders of scans at the lending page, each checked against the files it leaves. A step is a field and what
+// is typed into it (then Enter), or a command: "F5", "F8", "remove" (check the first line and take it out).
+struct ScanStep {
+  const char* field;  // "user", "item" or a command
+  QString text;
+};
+struct ScanCase {
+  const char* name;
+  QList<ScanStep> steps;
+  // Expected afterwards: the borrower of each lending record (0 free), the items-out word of each user's
+  // summary, the school's items out, boxes shown (their texts contain these), the lines left.
+  QList<std::pair<int, qint64>> borrowers;  // place record in KASI_0 -> user ID
+  QList<std::pair<QString, int>> itemsOut;
+  int schoolItemsOut;
+  QStringList boxes;
+  int linesLeft = 0;
+};
+
+const QString kUnknown = QStringLiteral("1012240077");  // a card with no user file
+
+class ScanSequenceTest : public CounterFormTest {
+ protected:
+  // A card read into the user field: the field is emptied first, as the operator does before a scan.
+  static void Card(QLineEdit* field, const QString& code) {
+    field->clear();
+    Type(field, code);
+  }
+  void Run(const ScanCase& c) {
+    SCOPED_TRACE(c.name);
+    Start();
+    for (const ScanStep& s : c.steps) {
+      const QString what = QString::fromLatin1(s.field);
+      if (what == "user") Card(form->Ekasiuserbar, s.text);
+      else if (what == "item") Type(form->Ekasisiryoubar, s.text);
+      else if (what == "F5") form->N14Click();
+      else if (what == "F8") form->N16Click();
+      else if (what == "remove") {
+        ASSERT_GT(form->CLBkasisiryou->count(), 0);
+        form->CLBkasisiryou->item(0)->setCheckState(Qt::Checked);
+        form->BremovekasisiryouClick();
+      }
+    }
+    EXPECT_EQ(form->CLBkasisiryou->count(), c.linesLeft);
+    form->N14Click();  // whatever is left is committed now
+    for (const auto& [record, user] : c.borrowers) {
+      const store::lending::KasiRecord k = Record(0, record);
+      EXPECT_EQ(k.userId, user) << "record " << record;
+      EXPECT_EQ(k.lent, user == 0 ? 0 : 1) << "record " << record;
+    }
+    for (const auto& [id, out] : c.itemsOut) EXPECT_EQ(UserkasiWord(id, 1), out) << qPrintable(id);
+    EXPECT_EQ(KasiinfoI16(2024, 4), c.schoolItemsOut);
+    QStringList shown;
+    for (const ui::ShownBox& b : script.boxes()) shown << b.text;
+    for (const QString& expected : c.boxes)
+      EXPECT_FALSE(shown.filter(expected).isEmpty()) << qPrintable(expected) << " not among " << qPrintable(shown.join(" | "));
+    if (c.boxes.isEmpty()) EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join(" | "));
+  }
+};
+
+QString ItemCode(int material) { return QStringLiteral("0012%1").arg(material, 6, 10, QLatin1Char('0')); }
+
+const QList<ScanCase>& ScanCases() {
+  const qint64 a = kUser.toLongLong(), b = kOther.toLongLong();
+  static const QList<ScanCase> cases = {
+      {"user A with two items, then user B: A's loans stay A's",
+       {{"user", kUser}, {"item", ItemCode(123)}, {"item", ItemCode(124)}, {"user", kOther}},
+       {{5, a}, {6, a}, {7, b}}, {{kUser, 2}, {kOther, 0}}, 3, {}, 0},
+      {"user A, an item, a card with no user file, an item: the second item is refused",
+       {{"user", kUser}, {"item", ItemCode(123)}, {"user", kUnknown}, {"item", ItemCode(124)}},
+       {{5, a}, {6, 0}}, {{kUser, 1}}, 2, {circulation::kLendNoUserText}, 0},
+      {"the same item read twice: one loan",
+       {{"user", kUser}, {"item", ItemCode(123)}, {"item", ItemCode(123)}},
+       {{5, a}}, {{kUser, 1}}, 2, {}, 1},
+      {"an item with the user field empty is refused",
+       {{"item", ItemCode(123)}},
+       {{5, 0}}, {{kUser, 0}}, 1, {circulation::kLendNoUserText}, 0},
+      {"F5 forgets the user: the next item is refused",
+       {{"user", kUser}, {"item", ItemCode(123)}, {"F5", {}}, {"item", ItemCode(124)}},
+       {{5, a}, {6, 0}}, {{kUser, 1}}, 2, {circulation::kLendNoUserText}, 0},
+      {"F8 drops the batch and forgets the user",
+       {{"user", kUser}, {"item", ItemCode(123)}, {"F8", {}}, {"item", ItemCode(124)}},
+       {{5, 0}, {6, 0}}, {{kUser, 0}}, 1, {circulation::kLendNoUserText}, 0},
+      {"a line taken out is not lent; the others are",
+       {{"user", kUser}, {"item", ItemCode(123)}, {"item", ItemCode(124)}, {"remove", {}}},
+       {{5, 0}, {6, a}}, {{kUser, 1}}, 2, {}, 1},
+      {"an item lent to B is returned for B and lent to A",
+       {{"user", kUser}, {"item", ItemCode(125)}},
+       {{7, a}}, {{kUser, 1}, {kOther, 0}}, 1, {}, 1},
+  };
+  return cases;
+}
+
+class ScanSequence : public ScanSequenceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScanSequence, LendsToTheRightBorrowerOnce) { Run(ScanCases()[GetParam()]); }
+
+INSTANTIATE_TEST_SUITE_P(Orders, ScanSequence, ::testing::Range(0, 8));
+
+TEST_F(ScanSequenceTest, AReservedItemGoesOnlyToItsReserverAndATakenOutLineLeavesTheReservation) {
+  // 123 is reserved for kOther (queue of one); its lending record carries the mark.
+  const Kasi reserved{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0};
+  PutKasi(0, 5, reserved);
+  const QString list = "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,123\r\n5,はらぺこあおむし\r\n6,0\r\n7,5\r\n9," + kOther +
+                       ",2年1組4席・佐藤　一郎\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+  Start();
+  // Not the reserver: asked, No, nothing changes.
+  script.Push(ui::Answer::No);
+  Card(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  EXPECT_EQ(KasiAt(0, 5), KasiBytes(reserved));
+  // The reserver: the line is added ("引当") and nothing is written yet.
+  Card(form->Ekasiuserbar, kOther);
+  Type(form->Ekasisiryoubar, Item10(123));
+  ASSERT_EQ(form->CLBkasisiryou->count(), 1);
+  EXPECT_TRUE(form->CLBkasisiryou->item(0)->text().endsWith(",引当"));
+  // Taken out again: the mark and the queue are as they were, and the next user still cannot have it.
+  form->CLBkasisiryou->item(0)->setCheckState(Qt::Checked);
+  form->BremovekasisiryouClick();
+  form->N14Click();
+  EXPECT_EQ(KasiAt(0, 5), KasiBytes(reserved));
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+  script.Push(ui::Answer::No);
+  Card(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  EXPECT_EQ(form->CLBkasisiryou->count(), 0);
+  // The reserver again, committed: lent to him, the list is gone.
+  Card(form->Ekasiuserbar, kOther);
+  Type(form->Ekasisiryoubar, Item10(123));
+  form->N14Click();
+  EXPECT_EQ(Record(0, 5).userId, kOther.toLongLong());
+  EXPECT_EQ(Record(0, 5).mark, 0);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));
+}
+
+TEST_F(ScanSequenceTest, AReservationNeedsAUserWhoMayBorrow) {
+  Start();
+  form->PCcounter->setCurrentIndex(circulation::kPageReservation);
+  form->PCcounterChange(circulation::kPageReservation);
+  // An unknown card, then a lent item: nothing is reserved.
+  Card(form->Eyoyakuuserbar, kUnknown);
+  Type(form->Eyoyakusiryoubar, Item10(125));
+  form->ByoyakuokClick();
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
+  // An empty user field likewise.
+  program->counter.Eyoyakuuserbar.clear();
+  form->Eyoyakuuserbar->clear();
+  Type(form->Eyoyakusiryoubar, Item10(125));
+  form->ByoyakuokClick();
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
+  // A known user: reserved for him.
+  Card(form->Eyoyakuuserbar, kUser);
+  Type(form->Eyoyakusiryoubar, Item10(125));
+  form->ByoyakuokClick();
+  ASSERT_TRUE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
+  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/Y000125.txt").contains("9," + kUser + ","));
 }
 
 }  // namespace

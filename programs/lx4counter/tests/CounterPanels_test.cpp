@@ -520,6 +520,31 @@ TEST_F(YoyakuEditTest, TheLastEntryGoneDeletesTheFileAndClearsTheMark) {
   EXPECT_EQ(form->Lcyoyakunum->text(), "0");
 }
 
+TEST_F(YoyakuEditTest, AListLockedByAnotherTerminalIsNotWritten) {
+  const QString list = ListFile(head, {a, b});
+  WriteText("LXBASEDAT/YOYAKU/Y000125.txt", list);
+  Open();
+  WriteText("LXBASEGYO/HAITA/yoyakuY000125_H.txt", "7\r\n");
+  Check(0);
+  yoyaku->Bremoveyoyakusiryou2Click();
+  script.Push(ui::Answer::Yes);
+  yoyaku->Bhozon2Click();
+  EXPECT_EQ(Texts().last(), kYoyakuLockRefusedText);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), list);
+  // The deletion waits for the item's lending file too.
+  QFile::remove(Path("LXBASEGYO/HAITA/yoyakuY000125_H.txt"));
+  WriteText("LXBASEGYO/HAITA/counter0_H.txt", "7\r\n");
+  yoyaku->LByoyakufileClick("Y000125.txt");
+  yoyaku->Byoyakuallcheck2Click();
+  yoyaku->Bremoveyoyakusiryou2Click();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::Yes);
+  yoyaku->Bhozon2Click();
+  EXPECT_EQ(Texts().last(), kYoyakuLockRefusedText);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), list);
+  EXPECT_EQ(Record(0, 7).mark, 1);
+  EXPECT_EQ(Text("LXBASEGYO/HAITA/counter0_H.txt"), "7\r\n");
+}
+
 TEST_F(YoyakuEditTest, TheHoldersEntryCanNeitherBeCheckedNorRemoved) {
   const QString held = QStringLiteral("2,") + b + "\r\n3,20240614\r\n4,125\r\n5,星の王子さま\r\n6,0\r\n7,7\r\n";
   WriteText("LXBASEDAT/YOYAKU/Y000125.txt", ListFile(held, {a}));

@@ -27,7 +27,9 @@
 #include "U_itiran.h"
 #include "U_skensaku.h"
 #include "U_syousai.h"
+#include "frame/ProgramWindow.h"
 #include "platform/tests/SuiteFiles.h"
+#include "store/lending/KasiRecordFormat.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "search/tests/SearchFixture.h"
@@ -175,6 +177,43 @@ TEST_F(SkensakuTest, CheckSecondKeywordLooksIntoBothRecords) {
   EXPECT_EQ(CheckSecondKeyword(1, QStringLiteral("星出版")), -1);
   EXPECT_EQ(CheckSecondKeyword(9, QString()), -1);  // no entry
 }
+
+// Item 2 (record place 1) is lent until 10 January 2027; its lending record lies under the lending root,
+// \LXBASEDAT or, at a school whose lending folders were moved, \LXBASEGYO. The other root holds a stale copy
+// that says the item is free.
+class LendingRootTest : public SkensakuTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LendingRootTest, DetailOfALentItemShowsItsDueDate) {
+  const bool moved = GetParam();
+  store::lending::KasiRecord lent;
+  lent.lent = 1;
+  lent.userKind = 1;
+  lent.userId = 1101260001;
+  lent.lendDate = 20261220;
+  lent.dueDate = 20270110;
+  QByteArray file(store::lending::kKasiRecordsCreated * store::lending::kKasiRecordSize, '\0');
+  const QByteArray free = file;
+  file.replace(store::lending::kKasiRecordSize, store::lending::kKasiRecordSize, store::lending::EncodeKasiRecord(lent));
+  Put(Data(moved ? "LXBASEGYO/KASIDASI/KASI_0" : "LXBASEDAT/KASIDASI/KASI_0"), file);
+  Put(Data(moved ? "LXBASEDAT/KASIDASI/KASI_0" : "LXBASEGYO/KASIDASI/KASI_0"), free);
+  if (moved) Put(Data("LXBASEGYO/kasi_dir_idou.txt"), QByteArray());
+  TMainForm* f = Open();
+  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
+  f->BkeywordenterClick();
+  bool seen = false;
+  WhenModal([&](QWidget* w) {
+    auto* d = qobject_cast<TSyousaiDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    seen = true;
+    EXPECT_EQ(d->Lznum->text(), "2");
+    EXPECT_EQ(d->CBkasidasi->currentText(), QStringLiteral("貸出中"));
+    EXPECT_EQ(d->Lhenkigen->text(), QStringLiteral("2027年01月10日"));
+  });
+  f->LBitiranClick(0);
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLendingRoots, LendingRootTest, ::testing::Bool());
 
 TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
   TMainForm* f = Open();
@@ -421,6 +460,13 @@ TEST_F(SkensakuTest, DialogWindowStatesWhenRemembering) {
   WhenModal([](QWidget*) {});
   f->BitiranClick();
   EXPECT_EQ(GetLines(Local("LX4LENV/LXZ/lxz_skensaku_2.txt")).size(), 4);
+  // "オリジナルに戻す" deletes every state file and stops remembering: no dialog writes its file again.
+  f->findChild<frame::ProgramFrame*>()->N33Click();
+  EXPECT_FALSE(program_.rememberWindows);
+  WhenModal([](QWidget*) {});
+  f->BitiranClick();
+  EXPECT_FALSE(QFile::exists(Local("LX4LENV/LXZ/lxz_skensaku_2.txt")));
+  EXPECT_FALSE(QFile::exists(Local("LX4LENV/LXZ/lxz_skensaku_3.txt")));
 }
 
 TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "StartFormFixture.h"
 #include "C_start.h"
 #include "U_login.h"
 #include "U_menupages.h"
@@ -31,74 +32,7 @@ const char kLxBuildText[] = "Bld.258 2026/12/21";
 namespace lx::start {
 namespace {
 
-void Put(const QString& suitePath, const QStringList& lines) {
-  const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).path());
-  QByteArray bytes;
-  for (const QString& l : lines) bytes += platform::ToCp932(l) + "\r\n";
-  platform::WriteFileAtomic(native, bytes);
-}
-
-QStringList Lines(const QString& suitePath) {
-  QByteArray bytes;
-  if (!platform::ReadWholeFile(platform::MapPath(suitePath), bytes)) return {};
-  QString text = platform::FromCp932(bytes);
-  if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
-  return text.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));
-}
-
-const QString kRecord = QStringLiteral("\\LXBASEGYO\\standin-args.txt");
-
-// A stand-in program in \LX4\Bin that records its name and argument, after a short pause (so that a start
-// that did not wait would be seen).
-void StandIn(const QString& name) {
-  const QString native = platform::MapPath(QStringLiteral("\\LX4\\Bin\\") + name);
-  platform::MakeFolders(QFileInfo(native).path());
-  platform::WriteFileAtomic(native, "#!/bin/sh\nsleep 0.3\nprintf '%s %s\\r\\n' " + name.toUtf8() +
-                                        " \"$1\" >> \"$LX_DATA_ROOT/LXBASEGYO/standin-args.txt\"\n");
-  QFile::setPermissions(native, QFile::permissions(native) | QFileDevice::ExeOwner);
-}
-
-class StartMenuFormTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "lx4start_form_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-  }
-  void SetUp() override {
-    Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校"),
-                                                         QStringLiteral("11,2")});
-    system = {QStringLiteral("1,0,"), QStringLiteral("2,0,"), QStringLiteral("3,0,5,"), QStringLiteral("7,1,")};
-    tanmatu = {QStringLiteral("0,0"), QStringLiteral("1,101"), QStringLiteral("2,102")};
-    Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"),
-        {QStringLiteral("2026/12/01,000,リスト,,,,,"), QStringLiteral("+,101,書誌登録,lx4ztouroku.exe,258,登録,258,258,"),
-         QStringLiteral("+,102,書誌検索,lx4skensaku.exe,258,検索,258,250,"),
-         QStringLiteral("-,103,蔵書目録資料,lx4siryou.exe,258,目録,258,258,"),
-         QStringLiteral("+,408,インデックス構築,lx4mkindex.exe,258,索引,258,-1,"),
-         QStringLiteral("+,201,カウンター,lx4counter.exe,258,貸出,258,258,")});
-    StandIn(QStringLiteral("lx4ztouroku"));
-    StandIn(QStringLiteral("lx4skensaku"));
-  }
-  void Create(int argument = 0) {
-    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), system);
-    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), tanmatu);
-    program.startArgument = argument;
-    form = std::make_unique<TMainForm>(program);
-    ASSERT_TRUE(form->started());
-    form->show();
-    QApplication::processEvents();
-  }
-  QPushButton* Tile(int tab, int index) { return form->pages->tiles[static_cast<size_t>(tab)][static_cast<size_t>(index)]; }
-
-  platform::TestRoots roots;
-  ui::TestScript script;
-  CStart program;
-  QStringList system;
-  QStringList tanmatu;
-  std::unique_ptr<TMainForm> form;
-};
+using namespace test;
 
 TEST_F(StartMenuFormTest, PagesOfTilesFromTheMenuList) {
   Create();
@@ -248,13 +182,15 @@ TEST_F(StartMenuFormTest, AssignmentBindsAButtonAndSaves) {
 TEST_F(StartMenuFormTest, CloseRequestsOfThisTerminal) {
   Create();
   const QString file = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_0.txt");
-  Put(file, {QStringLiteral("101,蔵書登録,ＬＸＢＡＳＥＶ４　蔵書登録")});  // three fields: passed over
+  // A line of two fields is no request; the shutdown is the desk clock's: it stays in the file.
+  Put(file, {QStringLiteral("101,蔵書登録"), QStringLiteral("SDWN,SDWN,SDWN")});
   form->TprocessTimer();
-  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(file)));
+  EXPECT_EQ(Lines(file), QStringList{QStringLiteral("SDWN,SDWN,SDWN")});
   EXPECT_TRUE(form->isVisible());
-  Put(file, {QStringLiteral("101,蔵書登録"), QStringLiteral("1,スタート")});
+  Put(file, {QStringLiteral("101,書誌登録,LXBASEV4・書誌登録"), QStringLiteral("SDWN,SDWN,SDWN"),
+             QStringLiteral("1,スタートメニュー,LXBASEV4・スタートメニュー")});
   form->TprocessTimer();
-  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(file)));
+  EXPECT_EQ(Lines(file), QStringList{QStringLiteral("SDWN,SDWN,SDWN")});
   EXPECT_FALSE(form->isVisible());  // the start menu closed itself
   const QStringList log = Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
                                 QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));

@@ -241,6 +241,78 @@ TEST_F(ZtourokuForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnY
   form.reset();
 }
 
+// The material numbers the place slots of Sentory0 hold (0 free).
+QList<int> TakenPlaces() {
+  const QByteArray b = Read(QStringLiteral("\\LXBASEDAT\\SENTORY\\Sentory0"));
+  QList<int> out;
+  for (int r = 0; r + 4 <= b.size(); r += 4)
+    if (const int n = static_cast<int>(Le(b, r, 4)); n != 0) out << n;
+  return out;
+}
+
+TEST_F(ZtourokuForm, NumbersOpenedAndLeftUnregisteredGiveTheirPlaceBack) {
+  Settings();
+  TMainForm& f = Start();
+  for (int n : {1, 2}) {
+    Enter(QString::number(n));
+    E("EbookN")->setText(QStringLiteral("月の本"));
+    f.N3Click();
+  }
+  EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
+  // Fifty new numbers one after another: one place, handed on from number to number.
+  for (int n = 10; n < 60; ++n) Enter(QString::number(n));
+  EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2, 59}));
+  // A stored material gives the place in hand back.
+  script.Push(ui::Answer::OK);
+  Enter(QStringLiteral("1"));
+  EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
+  // ▲ twenty times from there: still one place; the cancel gives it back.
+  script.Clear();
+  for (int i = 0; i < 20; ++i) f.BzupClick();
+  EXPECT_EQ(program->state.materialNumber, 22);
+  EXPECT_EQ(TakenPlaces().size(), 3);
+  f.N5Click();
+  EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
+  Enter(QStringLiteral("70"));
+  EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2, 70}));
+  f.close();
+  EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(store::kPlaceInHandNotePath)));
+  form.reset();
+}
+
+TEST_F(ZtourokuForm, APlaceLeftByARunThatNeverClosedIsGivenBackAtTheNextStart) {
+  Settings();
+  // What a registration window killed while holding a place for number 41 leaves behind.
+  QByteArray places(4000, '\0');
+  places[0] = 41;
+  Put(QStringLiteral("\\LXBASEDAT\\SENTORY\\Sentory0"), places);
+  Put(store::kPlaceInHandNotePath, "41,0,0\r\n");
+  Start();
+  EXPECT_TRUE(TakenPlaces().isEmpty());
+  EXPECT_FALSE(QFile::exists(platform::MapPath(store::kPlaceInHandNotePath)));
+}
+
+TEST_F(ZtourokuForm, NoRecordEditLockOutlivesTheNumberItGuards) {
+  Settings();
+  // Entry file 0 cannot be read: opening 5 fails after its lock was taken.
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")));
+  TMainForm& f = Start();
+  const QDir haita(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  script.Push(ui::Answer::OK);
+  Enter(QStringLiteral("5"));
+  EXPECT_EQ(BoxTexts(), QStringList{kEntryFileText});
+  EXPECT_EQ(haita.entryList(QDir::Files), QStringList());
+  // Another number replaces one still open: the first number's lock goes with it.
+  Enter(QStringLiteral("1005"));
+  EXPECT_EQ(haita.entryList(QDir::Files), QStringList{QStringLiteral("ZN1005_H.txt")});
+  Enter(QStringLiteral("1006"));
+  EXPECT_EQ(haita.entryList(QDir::Files), QStringList{QStringLiteral("ZN1006_H.txt")});
+  f.close();
+  EXPECT_EQ(haita.entryList(QDir::Files), QStringList());
+  form.reset();
+}
+
 TEST_F(ZtourokuForm, CancelAsksOnlyWithUnsavedDataAndReleasesTheLock) {
   Settings();
   TMainForm& f = Start();

@@ -1,6 +1,11 @@
 #include "store/registration/HukuhonGroups.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
 
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
@@ -108,6 +113,60 @@ TEST_F(HukuhonGroups, SavingANewGroupAndAMemberLineMergesWithTheFileAsItIsNow) {
   const QByteArray members = regtest::ReadBytes(File(QStringLiteral("HUKU1.txt")));
   EXPECT_EQ(lx::store::SaveHukuhonFiles(session, save), lx::store::kHukuGroupTaken);
   EXPECT_EQ(regtest::ReadBytes(File(QStringLiteral("HUKU1.txt"))), members);
+}
+
+TEST_F(HukuhonGroups, ACopyNumberTakenMeanwhileIsNotOverwritten) {
+  // The window loaded group 2 with copy 1 and offers copy 2; another terminal registers its copy 2 first.
+  regtest::WriteBytes(File(QStringLiteral("HUKU2.txt")), "a,2\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1001,0,1,1,0,0\r\n");
+  lx::store::HukuhonSave save;
+  ASSERT_EQ(lx::store::LoadHukuhonGroup(2, &save.memberLines, &save.memberPath), 2);
+  regtest::WriteBytes(File(QStringLiteral("HUKU2.txt")),
+                      "a,2\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1001,0,1,1,0,0\r\n2,1002,0,2,1,1,0\r\n");
+  save.memberLine = lx::store::HukuhonMemberLine(2, 1003, 0, 3);
+  save.copyText = QStringLiteral("2");
+  int written = 0;
+  ASSERT_EQ(lx::store::SaveHukuhonFiles(session, save, &written), lx::store::kHukuSaved);
+  EXPECT_EQ(written, 3);
+  EXPECT_EQ(regtest::ReadBytes(File(QStringLiteral("HUKU2.txt"))),
+            QByteArray("a,2\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1001,0,1,1,0,0\r\n2,1002,0,2,1,1,0\r\n3,1003,0,3,1,0,0\r\n"));
+  // The same material and copy registered again replaces its own line only.
+  save.memberLine = lx::store::HukuhonMemberLine(3, 1003, 0, 9);
+  ASSERT_EQ(lx::store::SaveHukuhonFiles(session, save, &written), lx::store::kHukuSaved);
+  EXPECT_EQ(written, 3);
+  EXPECT_TRUE(regtest::ReadBytes(File(QStringLiteral("HUKU2.txt"))).endsWith("2,1002,0,2,1,1,0\r\n3,1003,0,9,1,0,0\r\n"));
+  // A full group cannot take the copy.
+  QByteArray full("a,2\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n");
+  for (int c = 1; c <= 100; ++c) full += QStringLiteral("%1,%2,0,0,1,0,0\r\n").arg(c).arg(c + 100).toLatin1();
+  regtest::WriteBytes(File(QStringLiteral("HUKU2.txt")), full);
+  save.memberLine = lx::store::HukuhonMemberLine(2, 5000, 0, 9);
+  EXPECT_EQ(lx::store::SaveHukuhonFiles(session, save, &written), lx::store::kHukuNoFreeCopy);
+  EXPECT_EQ(regtest::ReadBytes(File(QStringLiteral("HUKU2.txt"))), full);
+}
+
+TEST_F(HukuhonGroups, FourTerminalsRegisteringCopiesOfOneGroupAtOnceKeepEveryLine) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  regtest::WriteBytes(File(QStringLiteral("HUKU4.txt")), "a,4\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,3000,0,0,1,0,0\r\n");
+  const QString go = roots.base() + QStringLiteral("/go");
+  std::vector<std::unique_ptr<QProcess>> helpers;
+  for (int m = 3001; m <= 3004; ++m) {
+    helpers.push_back(std::make_unique<QProcess>());
+    helpers.back()->start(helper, {QStringLiteral("huku"), QStringLiteral("4"), QString::number(m), go});
+    ASSERT_TRUE(helpers.back()->waitForStarted(5000));
+  }
+  regtest::WriteBytes(go, "go");
+  std::set<int> copies;
+  for (auto& p : helpers) {
+    ASSERT_TRUE(p->waitForFinished(60000));
+    copies.insert(p->readAllStandardOutput().trimmed().toInt());
+  }
+  EXPECT_EQ(copies, (std::set<int>{2, 3, 4, 5}));
+  QStringList lines;
+  QString path;
+  ASSERT_EQ(lx::store::LoadHukuhonGroup(4, &lines, &path), 6);
+  for (int m = 3000; m <= 3004; ++m)
+    EXPECT_EQ(lines.filter(QStringLiteral(",%1,").arg(m)).size(), 1) << m << " " << lines.join('|').toStdString();
+  EXPECT_EQ(QDir(roots.data() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
 }
 
 }  // namespace

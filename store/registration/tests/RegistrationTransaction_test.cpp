@@ -285,6 +285,24 @@ TEST_F(RegistrationTransaction, AnEntrySlotLockHeldElsewhereFailsAfterTheRecords
   EXPECT_EQ(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{QStringLiteral("zentory0_H.txt")});
 }
 
+TEST_F(RegistrationTransaction, AGroupThatCannotBeSavedLeavesTheMaterialRegisteredWithAPartialResult) {
+  EntryState st = Open(8);
+  RegistrationForm form;
+  EntryValues values;
+  Fill(form, 8, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QStringLiteral("1"));
+  form.LBhukuhon = lx::store::NewHukuhonHeaderLines(1);
+  form.Lhukuhonfnm = lx::store::HukuhonPath(1);
+  form.Lhukuhondata = lx::store::HukuhonMemberLine(1, 8, st.placeFile, st.placeRecord);
+  regtest::HoldLock(roots.data(), QStringLiteral("huku"));
+  RegistrationSteps steps;
+  EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0, &steps), lx::store::kRegisteredWithoutGroup);
+  EXPECT_TRUE(lx::store::Registered(lx::store::kRegisteredWithoutGroup));
+  EXPECT_EQ(steps.hukuhon, lx::store::kHukuLockRefused);
+  EXPECT_EQ(steps.messages, QStringList{lx::store::kHukuNotWrittenMessage});
+  EXPECT_EQ(Range("LXBASEDAT/ZENTORY/Zentory0", 7 * 8, 8), Slot(st.placeFile, st.placeRecord, 1, 0, 0, 0));
+  EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/hukuhon/HUKU1.txt")));
+}
+
 TEST_F(RegistrationTransaction, ARecordFileThatCannotBeWrittenStoresNothing) {
   EntryState st = Open(4);
   st.SetPlace(1, 0);  // its place file is a folder

@@ -82,7 +82,8 @@ TEST_F(ExpiredHoldsTest, CheckedExpiredHoldsAreReleased) {
 
 TEST_F(ExpiredHoldsTest, AHoldWhoseLockIsTakenStaysListed) {
   session.lockMode = 3;
-  Write("LXBASEGYO/HAITA/counter100_H.txt", "5\r\n");
+  // The lending file of the hold (place file 0) is locked by terminal 5.
+  Write("LXBASEGYO/HAITA/counter0_H.txt", "5\r\n");
   QList<HoldEntry> expired = Entries({"0,5,1001160025,20240405"});
   EXPECT_EQ(ReleaseExpiredHikiate(ctx, expired), 0);
   EXPECT_EQ(expired.size(), 1);

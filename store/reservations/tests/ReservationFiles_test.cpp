@@ -4,6 +4,7 @@
 
 #include "store/lending/KasiinfoFormat.h"
 #include "store/lending/YoyakuFiles.h"
+#include "frame/HaitaLock.h"
 
 #include <QThread>
 
@@ -300,19 +301,14 @@ TEST_F(ReservationFilesTest, TheReservationPageSavesItsEditedQueue) {
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000124.txt"),
             "0,0\r\n1,0\r\n2," + a + "\r\n3,20240614\r\n4,124\r\n5,ハリー\r\n6,5\r\n7,18\r\n");
   EXPECT_EQ(DeleteYoyakuFile(ctx), -3);
-  // The writers wait for the file's lock, and give up when another terminal keeps it.
-  session.lockMode = 3;
-  session.lockWait = 1;
-  WriteText("LXBASEGYO/HAITA/yoyakuY000124_H.txt", "7\r\n");
-  EXPECT_EQ(SaveYoyakuEdits(ctx), -999);
-  EXPECT_EQ(DeleteYoyakuFile(ctx), -999);
-  EXPECT_TRUE(Exists("LXBASEDAT/YOYAKU/Y000124.txt"));
   EXPECT_EQ(YoyakuLockName("\\LXBASEDAT\\YOYAKU\\H000007.txt"), "yoyakuH000007");
+  EXPECT_EQ(YoyakuLockName(kYoyakuItemKind, 124), "yoyakuY000124");
   EXPECT_EQ(YoyakuLockName("\\LXBASEDAT\\YOYAKU\\x.txt"), "");
 }
 
-// Two terminals (two processes) each take their own reservations off one list and save at the same time:
-// under the file's lock each save re-reads the file, so no removed reservation comes back and none is lost.
+// Two terminals (two processes) each take their own reservations off one list and save at the same time,
+// holding the file's lock as every writer does: each save re-reads the file, so no removed reservation comes
+// back and none is lost.
 TEST_F(ReservationFilesTest, TwoProcessesEditingOneListLoseNothing) {
   const QString head = "0,0\r\n1,0\r\n2,0\r\n3,0\r\n4,123\r\n5,ハリー\r\n6,5\r\n7,17\r\n";
   constexpr int kRounds = 12;
@@ -336,7 +332,8 @@ TEST_F(ReservationFilesTest, TwoProcessesEditingOneListLoseNothing) {
         const QString mine = QStringLiteral("10011600%1,").arg(t * 50 + i, 2, 10, QLatin1Char('0'));
         for (qsizetype k = ctx.yoyaku.CLByoyakudata.size() - 1; k >= 0; --k)
           if (ctx.yoyaku.CLByoyakudata[k].startsWith(mine)) ctx.yoyaku.CLByoyakudata.removeAt(k);
-        if (SaveYoyakuEdits(ctx) < 1) ++failures;
+        frame::ScopedHaitaLock lock(session, YoyakuLockName(ctx.yoyaku.Lyoyakufnm), frame::kLockFull);
+        if (!lock.held() || SaveYoyakuEdits(ctx) < 1) ++failures;
         QThread::msleep(3);
       }
       _exit(failures);

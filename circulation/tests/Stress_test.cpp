@@ -1,0 +1,184 @@
+// Two terminals (two processes of this test program) lend and return the same items to the same pupils on
+// one data root, through the real lend and return routines, with lock mode 3. Afterwards every lending
+// record agrees with its last history line, every pupil's summary with a recount of the records, and the
+// school's totals with the loans made; no lock file is left.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <map>
+#include <random>
+
+#include "circulation/LendCommit.h"
+#include "circulation/LendSet.h"
+#include "circulation/ReturnCommit.h"
+#include "circulation/ReturnSet.h"
+#include "circulation/tests/DeskFixture.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/Userkasi.h"
+#include "store/reservations/CounterUserFile.h"
+
+namespace lx::circulation {
+namespace {
+
+constexpr int kItems = 24;  // materials 1..24 at place file 0, records 1..24
+constexpr int kPupils = 8;  // 1012240001 .. 1012240008
+
+QString PupilId(int n) { return QStringLiteral("101224%1").arg(n, 4, 10, QLatin1Char('0')); }
+
+// One terminal's run: random lends of one or two items and returns, each committed at once.
+struct TerminalRun {
+  int loans = 0;
+};
+
+TerminalRun RunTerminal(int terminal, int operations) {
+  // The real clock: a terminal waiting for a lock really waits.
+  frame::Session session;
+  session.terminalNumber = terminal;
+  session.lockMode = 3;
+  session.lockWait = 30;
+  store::lending::LendingContext lending(session);
+  lending.log.detail = [](int, const QString&, const QString&, const QString&) {};
+  lending.log.op = [](int, const QString&, const QString&, const QString&) {};
+  lending.conditions.periodPupils = 14;
+  store::reservations::CounterContext counter(lending);
+  CirculationDesk desk(counter);
+  desk.barcode.ownLibraryNumber = 12;
+  std::mt19937 rng(static_cast<unsigned>(terminal) * 7919u);
+  const auto take = [&](int m) {
+    desk.placeFile = 0;
+    desk.placeRecord = m;
+    desk.Ekasisiryoubar = QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0'));
+    desk.Ehensiryoubar = desk.Ekasisiryoubar;
+    counter.scannedNumber = QStringLiteral("%1").arg(m, 6, 10, QLatin1Char('0'));
+    counter.materialNumber = m;
+    counter.Mlsyosi = QStringLiteral(",$v%1,$T本%2,$$").arg(counter.scannedNumber).arg(m);
+  };
+  TerminalRun run;
+  for (int op = 0; op < operations; ++op) {
+    if (rng() % 3 < 2) {
+      const QString id = PupilId(1 + static_cast<int>(rng() % kPupils));
+      desk.Ekasiuserbar = id;
+      desk.userKind = 1;
+      if (store::reservations::ReadCounterUserFile(counter, 1, id) != 0) continue;
+      desk.userId = id.toLongLong();
+      desk.userGrade = counter.user.gradeNumber;
+      desk.userClassNumber = counter.user.classNumber;
+      desk.userLoanCount = store::lending::ReadUserkasi(lending, 1, id, 0);
+      const int n = 1 + static_cast<int>(rng() % 2);
+      for (int k = 0; k < n; ++k) {
+        const int m = 1 + static_cast<int>(rng() % kItems);
+        take(m);
+        if (SetLendItem(desk, m).askRefusal) AnswerLendRefusal(desk, false);
+      }
+      const LendCommitResult c = CommitLendBatch(desk);
+      run.loans += c.written;
+      if (c.kasiinfoResult != 0) fprintf(stderr, "KASIINFO %d\n", c.kasiinfoResult);
+      desk.CLBkasisiryou.clear();
+    } else {
+      const int m = 1 + static_cast<int>(rng() % kItems);
+      take(m);
+      SetReturnItem(desk, m);
+      CommitReturnBatch(desk, {});
+      desk.CLBhensiryou.clear();
+    }
+  }
+  return run;
+}
+
+// The child side: runs only when started by the test below.
+TEST(CirculationStressTerminal, RunsOneTerminal) {
+  const int terminal = qEnvironmentVariableIntValue("LX_STRESS_TERMINAL");
+  if (terminal == 0) return;
+  const TerminalRun run = RunTerminal(terminal, qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS"));
+  printf("STRESS loans=%d\n", run.loans);
+}
+
+class CirculationStress : public testing::DeskTest {};
+
+TEST_F(CirculationStress, TwoTerminalsOnTheSameItemsAndPupilsKeepEveryRecordAndCountRight) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
+  platform::ClearTestClock();
+  const QDate today = platform::Today();
+  const int year = store::lending::SchoolYearOf(today);
+  const int daySlot = store::lending::DaySlotOf(today);
+  const QString dateText = today.toString(QStringLiteral("yyyyMMdd"));
+  constexpr int kTerminals = 2;
+  constexpr int kOperations = 1000;  // per terminal
+  PutKasiinfo(year, 0, 0, 0, 0);
+  for (int m = 1; m <= kItems; ++m) {
+    PutZentory(m, 0, m, 1);
+    PutSentory(0, m, m);
+  }
+  for (int n = 1; n <= kPupils; ++n)
+    PutPupil(PupilId(n), QString::number(1 + n % 6), QString::number(1 + n % 3), QString::number(n), QStringLiteral("児童%1").arg(n));
+
+  QList<QProcess*> terminals;
+  for (int t = 1; t <= kTerminals; ++t) {
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LX_STRESS_TERMINAL"), QString::number(t));
+    env.insert(QStringLiteral("LX_STRESS_OPERATIONS"), QString::number(kOperations));
+    p->setProcessEnvironment(env);
+    p->start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+             {QStringLiteral("--gtest_filter=CirculationStressTerminal.*")});
+    terminals << p;
+  }
+  int loans = 0;
+  for (QProcess* p : terminals) {
+    ASSERT_TRUE(p->waitForFinished(600000));
+    EXPECT_EQ(p->exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(p->readAllStandardOutput());
+    const QByteArray err = p->readAllStandardError();
+    if (!err.isEmpty()) fprintf(stderr, "%s", err.constData());
+    const qsizetype at = out.indexOf(QStringLiteral("STRESS loans="));
+    ASSERT_GE(at, 0) << qPrintable(out);
+    loans += out.mid(at + 13).section(QLatin1Char('\n'), 0, 0).toInt();
+    delete p;
+  }
+  ASSERT_GT(loans, kOperations / 2);
+
+  // No lock is left behind.
+  EXPECT_TRUE(QDir(Path(QStringLiteral("LXBASEGYO/HAITA"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+  // The last history line of every item says what its lending record says.
+  std::map<int, QString> last;
+  int lendLines = 0;
+  for (const QString& line : History('A', year, today.month()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    const QStringList f = line.split(QLatin1Char(','));
+    ASSERT_EQ(f.size(), 4) << qPrintable(line);
+    last[f[1].toInt()] = line;
+    if (f[0] == QLatin1String("1")) ++lendLines;
+  }
+  std::map<qint64, int> out;
+  int lent = 0;
+  for (int m = 1; m <= kItems; ++m) {
+    const store::lending::KasiRecord k = store::lending::DecodeKasiRecord(KasiAt(0, m));
+    const QString& l = last[m];
+    if (k.lent == 1) {
+      ++lent;
+      ++out[k.userId];
+      EXPECT_EQ(l, QStringLiteral("1,%1,%2,%3").arg(m, 6, 10, QLatin1Char('0')).arg(dateText).arg(PupilId(static_cast<int>(k.userId % 10000))))
+          << "item " << m;
+    } else {
+      EXPECT_TRUE(l.isEmpty() || l.startsWith(QLatin1String("0,"))) << "item " << m << " " << qPrintable(l);
+      EXPECT_EQ(k.userId, 0) << "item " << m;
+    }
+  }
+  // Each pupil's items out equal a recount of the records; the school's too; the day's loans are the loans.
+  for (int n = 1; n <= kPupils; ++n) EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << n;
+  EXPECT_EQ(KasiinfoI16(year, 4), lent);
+  EXPECT_EQ(KasiinfoI16(year, 14 + daySlot * 2), loans);
+  EXPECT_EQ(lendLines, loans);
+  const QByteArray ttk = Bytes(QStringLiteral("LXBASEGYO/KASITOUKEI/%1/ttk0").arg(year));
+  int perItem = 0;
+  for (const char b : ttk) perItem += static_cast<unsigned char>(b);
+  EXPECT_EQ(perItem, loans);
+}
+
+}  // namespace
+}  // namespace lx::circulation

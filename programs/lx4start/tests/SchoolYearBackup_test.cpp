@@ -1,0 +1,161 @@
+// The start menu's yearly and daily work on the shared data: the April school-year question, the exit
+// backup and the move of the lending folders.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "StartFormFixture.h"
+#include "U_backup.h"
+#include "menus/ExitBackup.h"
+#include "menus/StartLog.h"
+#include "platform/Clock.h"
+
+namespace lx::start {
+namespace {
+
+using namespace test;
+
+class SchoolYearBackupTest : public StartMenuFormTest {
+ protected:
+  void TearDown() override { platform::ClearTestClock(); }
+};
+
+TEST_F(SchoolYearBackupTest, AprilStartAsksTheSchoolYearQuestionAndMarksPupils) {
+  platform::SetTestClock(QDateTime(QDate(2027, 4, 5), QTime(8, 30)));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校"), QStringLiteral("2,6"), QStringLiteral("11,2")});
+  const QString pupil = QStringLiteral("\\LXBASEGYO\\KASIDASI\\S26\\1101260001");
+  Put(pupil, {QStringLiteral("0,1"), QStringLiteral("1,1101260001"), QStringLiteral("4,1")});
+  Create();  // the first activation ends with the hint balloon (the maker web is off)
+  script.Clear();
+  script.Push(ui::Answer::No);
+  form->FormActivate();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("学年更新準備開始の確認"));
+  EXPECT_EQ(script.boxes()[0].buttons, ui::BoxButtons::YesNo);
+  EXPECT_EQ(Lines(pupil).value(0), QStringLiteral("0,1"));
+  const QString marker = QStringLiteral("\\LXBASEGYO\\KASIDASI\\userkousinJ2027.txt");
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(marker)));
+
+  script.Push(ui::Answer::Yes);
+  form->FormActivate();  // asked again, and this time done
+  ASSERT_EQ(script.boxes().size(), 3);
+  EXPECT_EQ(script.boxes()[2].text, QStringLiteral("1 件の学年進行準備が完了しました。"));
+  EXPECT_EQ(Lines(pupil).value(0), QStringLiteral("0,2,未更新"));
+  EXPECT_EQ(Lines(marker), QStringList{QStringLiteral("2027/4/5")});
+  form->FormActivate();
+  EXPECT_EQ(script.boxes().size(), 3);  // not asked again this year
+}
+
+// A backup medium mounted as drive Q, planned for every day of the week in backup set 1.
+class ExitBackupTest : public StartMenuFormTest {
+ protected:
+  void SetUp() override {
+    StartMenuFormTest::SetUp();
+    usb = roots.base() + QStringLiteral("/usb");
+    QDir().mkpath(usb);
+    qputenv("LX_DRIVE_Q", usb.toLocal8Bit());
+    tanmatu << QStringLiteral("22,1") << QStringLiteral("62,Q,Q,Q,Q,Q,Q,Q");
+    Put(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), {QStringLiteral("書誌")});
+  }
+  void TearDown() override { qunsetenv("LX_DRIVE_Q"); }
+  QStringList Log() {
+    return Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                 QStringLiteral(".log"));
+  }
+  int LogCount(const QString& part) {
+    int n = 0;
+    for (const QString& l : Log()) n += l.contains(part) ? 1 : 0;
+    return n;
+  }
+  QString usb;
+};
+
+TEST_F(ExitBackupTest, ADueBackupIsMadeOnCloseAndLogged) {
+  Create();
+  EXPECT_TRUE(form->Lbkup->text().endsWith(QStringLiteral(" ﾄﾞﾗｲﾌﾞ Q:")));
+  form->close();
+  EXPECT_TRUE(form->isVisible());  // held back: the panel asks first
+  EXPECT_TRUE(form->Pbkup->isVisible());
+  EXPECT_EQ(LogCount(QStringLiteral(",終了,001999,")), 0);
+  EXPECT_TRUE(Lines(menus::kStartLogPath).last().endsWith(QStringLiteral(",0,1")));  // still running
+  form->Pbkup->Bbkup->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(Lines(usb + QStringLiteral("/LXBASEDBK/ZBDATA/BSYOSI0")), QStringList{QStringLiteral("書誌")});
+  EXPECT_TRUE(QFileInfo::exists(usb + QStringLiteral("/LXBASEGBK/LXI/school.txt")));
+  EXPECT_EQ(LogCount(QStringLiteral(",バックアップ実行,001777,－,")), 1);
+  EXPECT_EQ(LogCount(QStringLiteral(",終了,001999,－,")), 1);
+  EXPECT_TRUE(Lines(menus::kStartLogPath).last().endsWith(QStringLiteral(",0,0")));
+}
+
+TEST_F(ExitBackupTest, AFailedBackupSaysSoAndKeepsTheStartMenuOpen) {
+  Put(usb + QStringLiteral("/LXBASEDBK"), {QStringLiteral("a file where the backup folder should be")});
+  Create();
+  form->close();
+  form->Pbkup->Bbkup->click();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->Pbkup->isVisible());
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("バックアップできませんでした！")));
+  EXPECT_EQ(LogCount(QStringLiteral(",バックアップ失敗,001777,")), 1);
+  EXPECT_EQ(LogCount(QStringLiteral(",終了,001999,")), 0);
+  form->Pbkup->Bnobkup->click();  // the operator ends without the backup
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(LogCount(QStringLiteral(",終了,001999,－,")), 1);
+}
+
+TEST_F(ExitBackupTest, DateNamesWithTheWarningAskBeforeOverwriting) {
+  Put(QStringLiteral("C:\\LX4LENV\\imgbkact.txt"), {QStringLiteral("0,1"), QStringLiteral("1,1")});
+  const QString suffix = menus::BackupDateSuffix(QDate::currentDate());
+  QDir().mkpath(usb + QStringLiteral("/LXBASEGBK") + suffix);
+  Create();
+  EXPECT_TRUE(form->Pbkup->RBdate->isChecked());
+  EXPECT_TRUE(form->Pbkup->CBuwagaki->isChecked());
+  form->close();
+  script.Push(ui::Answer::No);
+  form->Pbkup->Bbkup->click();
+  EXPECT_EQ(script.boxes().last().caption, QStringLiteral("上書きバックアップの確認"));
+  EXPECT_FALSE(form->isVisible());  // No ends without copying
+  EXPECT_FALSE(QFileInfo::exists(usb + QStringLiteral("/LXBASEDBK") + suffix));
+  // The panel's choices are saved as two lines.
+  form->Pbkup->RBkotei->setChecked(true);
+  form->Pbkup->CBuwagaki->setChecked(false);
+  form->LbksetClick();
+  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\imgbkact.txt")), (QStringList{QStringLiteral("0,0"), QStringLiteral("1,0")}));
+  EXPECT_EQ(menus::BackupDateSuffix(QDate(2017, 1, 15)), QStringLiteral("17115"));
+  EXPECT_EQ(menus::BackupDateSuffix(QDate(2017, 11, 5)), QStringLiteral("17115"));
+}
+
+TEST_F(ExitBackupTest, EndingWithoutBackupAndTheForcedEnd) {
+  Create();
+  form->N14Click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(QFileInfo::exists(usb + QStringLiteral("/LXBASEDBK")));
+  EXPECT_EQ(LogCount(QStringLiteral(",終了,001999,")), 1);
+}
+
+TEST_F(StartMenuFormTest, ForcedEndLeavesTheRecordsAloneAndRightClickEndAsksForTheBackup) {
+  Create();
+  form->N15Click();  // no backup planned today: the panel still opens
+  EXPECT_TRUE(form->Pbkup->isVisible());
+  form->Pbkup->Bbkup->click();
+  EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("本日のバックアップドライブが設定されていません！")));
+  form->Pbkup->Bnobkup->click();
+  EXPECT_FALSE(form->isVisible());
+  form.reset();
+  Create();
+  form->Lxb1Click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(Lines(menus::kStartLogPath).last().endsWith(QStringLiteral(",0,1")));  // no end recorded
+  EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")),
+            QStringList{QStringLiteral("1,LXBASEV4・スタートメニュー")});
+}
+
+}  // namespace
+}  // namespace lx::start

@@ -1,0 +1,96 @@
+#include "store/registration/PlaceInHand.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "platform/Clock.h"
+#include "platform/TestRoots.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/PlaceSlots.h"
+#include "store/registration/tests/TestFiles.h"
+
+namespace {
+
+using lx::store::PlaceInHand;
+
+class PlaceInHandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+    session.terminalNumber = 1;
+    session.lockMode = 3;
+    session.lockWait = 1;
+  }
+  QList<qint32> Slots(int file = 0) const {
+    QList<qint32> e;
+    lx::store::ReadSentoryFile(file, e);
+    return e;
+  }
+  int Reserved() const { return static_cast<int>(Slots().size() - Slots().count(0)); }
+  QString Note() const { return roots.local() + QStringLiteral("/LX4LENV/ztouroku_place.txt"); }
+
+  lx::platform::TestRoots roots;
+  lx::frame::Session session;
+};
+
+TEST_F(PlaceInHandTest, OnePlaceIsHandedOnFromNumberToNumberAndGivenBack) {
+  PlaceInHand hand;
+  for (int n = 1; n <= 20; ++n) ASSERT_EQ(lx::store::TakePlaceFor(session, hand, n, 0), 0);
+  EXPECT_EQ(Reserved(), 1);
+  EXPECT_EQ(Slots()[0], 20);
+  EXPECT_EQ(regtest::ReadBytes(Note()), QByteArray("20,0,0\r\n"));
+  EXPECT_EQ(lx::store::GiveBackPlace(session, hand), 0);
+  EXPECT_EQ(Reserved(), 0);
+  EXPECT_FALSE(hand.held());
+  EXPECT_FALSE(QFile::exists(Note()));
+
+  // A place another terminal wrote meanwhile is left as it is; the next number gets a place of its own.
+  ASSERT_EQ(lx::store::TakePlaceFor(session, hand, 30, 0), 0);
+  ASSERT_EQ(lx::store::WriteSentorySlot(session, 0, 0, 77), 0);
+  EXPECT_EQ(lx::store::TakePlaceFor(session, hand, 31, 0), 1);
+  EXPECT_EQ(Slots().mid(0, 2), (QList<qint32>{77, 31}));
+  lx::store::KeepPlace(hand);  // registered: its own now
+  EXPECT_FALSE(QFile::exists(Note()));
+  EXPECT_EQ(Slots()[1], 31);
+}
+
+TEST_F(PlaceInHandTest, APlaceHeldByAKilledProgramIsGivenBackAtTheNextStart) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  const QString ready = roots.base() + QStringLiteral("/ready");
+  QProcess p;
+  p.start(helper, {QStringLiteral("place"), QStringLiteral("41"), ready});
+  ASSERT_TRUE(p.waitForStarted(5000));
+  for (int i = 0; i < 500 && !QFile::exists(ready); ++i) QThread::msleep(20);
+  ASSERT_EQ(regtest::ReadBytes(ready), QByteArray("0"));
+  p.kill();
+  ASSERT_TRUE(p.waitForFinished(5000));
+  EXPECT_EQ(Slots()[0], 41);
+  EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 1);
+  EXPECT_EQ(Reserved(), 0);
+  EXPECT_FALSE(QFile::exists(Note()));
+  EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 0);
+}
+
+TEST_F(PlaceInHandTest, ANotedPlaceThatWasRegisteredIsKept) {
+  PlaceInHand hand;
+  ASSERT_EQ(lx::store::TakePlaceFor(session, hand, 5, 0), 0);
+  // The registration wrote the entry slot, then the program ended before it could clear the note.
+  lx::store::ZentorySlot probe;
+  ASSERT_EQ(lx::store::ReadZentorySlot(5, probe), 0);
+  lx::store::ZentoryWrite w;
+  w.placeFile = 0;
+  w.placeRecord = 0;
+  ASSERT_EQ(lx::store::WriteZentorySlot(session, 5, w), 0);
+  EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 0);
+  EXPECT_EQ(Slots()[0], 5);
+  EXPECT_FALSE(QFile::exists(Note()));
+  // A damaged note names nothing and goes.
+  regtest::WriteBytes(Note(), "x,,\r\n");
+  EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 0);
+  EXPECT_FALSE(QFile::exists(Note()));
+}
+
+}  // namespace

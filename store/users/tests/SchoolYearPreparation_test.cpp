@@ -1,0 +1,67 @@
+// The school-year preparation: which pupil files are marked as not updated.
+#include <gtest/gtest.h>
+
+#include "frame/Session.h"
+#include "platform/TestRoots.h"
+#include "store/users/SchoolYearPreparation.h"
+#include "store/users/tests/TestFiles.h"
+
+namespace lx::store::users {
+namespace {
+
+using test::ReadRaw;
+using test::WriteRaw;
+
+void Pupil(const QString& folder, const QString& id, const QByteArray& state, const QByteArray& gradeLine) {
+  QByteArray bytes = state + "\r\n1," + id.toLatin1() + "\r\n3,1\r\n";
+  if (!gradeLine.isEmpty()) bytes += gradeLine + "\r\n";
+  bytes += "7,\x88\xea\x98\x59\r\n";  // a CP932 name
+  WriteRaw(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id, bytes);
+}
+
+QByteArray StateOf(const QString& folder, const QString& id) {
+  return ReadRaw(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id).split('\r').value(0);
+}
+
+TEST(SchoolYearPreparation, MarksThePupilsOfEveryYearButTheNewestAndOldest) {
+  platform::TestRoots roots;
+  frame::Session s;
+  Pupil("S16", "1101160001", "0,1", "4,1");        // admitted 2016, still grade 1: marked
+  Pupil("S15", "1101150002", "0,1", "4,3");        // already in grade 3: skipped
+  Pupil("S15", "1101152345", "0,1,x", "4,2");      // a number above 2000, a state line with more fields
+  Pupil("S15", "1101150003", "0,2,未更新", "4,2");  // marked earlier: not touched
+  Pupil("S15", "1101150004", "0,0", "4,2");        // deleted: not touched
+  Pupil("S17", "1101170001", "0,1", "4,1");        // this year's pupils are not visited
+  Pupil("S11", "1101110001", "0,1", "4,5");        // admitted six years ago: not visited
+  Pupil("S16", "1202160001", "0,1", "4,1");        // another school's file in the folder
+  SchoolYearCounts c;
+  EXPECT_EQ(MarkUsersNotUpdated(s, 2017, 6, QStringLiteral("101"), &c), 2);
+  EXPECT_EQ(c.examined, 3);
+  EXPECT_EQ(c.skipped, 1);
+  EXPECT_EQ(StateOf("S16", "1101160001"), QByteArray("0,2,\x96\xa2\x8d\x58\x90\x56"));
+  EXPECT_EQ(StateOf("S15", "1101152345"), QByteArray("0,2,\x96\xa2\x8d\x58\x90\x56"));
+  EXPECT_EQ(StateOf("S15", "1101150002"), QByteArray("0,1"));
+  EXPECT_EQ(StateOf("S17", "1101170001"), QByteArray("0,1"));
+  EXPECT_EQ(StateOf("S11", "1101110001"), QByteArray("0,1"));
+  EXPECT_EQ(StateOf("S16", "1202160001"), QByteArray("0,1"));
+  // The rest of a marked file stays as it was.
+  EXPECT_TRUE(ReadRaw(QStringLiteral("\\LXBASEGYO\\KASIDASI\\S16\\1101160001")).endsWith("4,1\r\n7,\x88\xea\x98\x59\r\n"));
+  // A second run finds nothing left to mark.
+  EXPECT_EQ(MarkUsersNotUpdated(s, 2017, 6, QStringLiteral("101")), 0);
+}
+
+TEST(SchoolYearPreparation, AFileWithoutAGradeLineIsReportedAndTheOthersAreMarked) {
+  platform::TestRoots roots;
+  frame::Session s;
+  Pupil("S16", "1101160001", "0,1", "");
+  Pupil("S16", "1101160002", "0,1", "4,1");
+  EXPECT_EQ(MarkUsersNotUpdated(s, 2017, 3, QStringLiteral("101")), -1);
+  EXPECT_EQ(StateOf("S16", "1101160001"), QByteArray("0,1"));
+  EXPECT_EQ(StateOf("S16", "1101160002"), QByteArray("0,2,\x96\xa2\x8d\x58\x90\x56"));
+  // No pupil files, or a school of one grade, give 0.
+  EXPECT_EQ(MarkUsersNotUpdated(s, 2030, 6, QStringLiteral("101")), 0);
+  EXPECT_EQ(MarkUsersNotUpdated(s, 2017, 1, QStringLiteral("101")), 0);
+}
+
+}  // namespace
+}  // namespace lx::store::users

@@ -1,0 +1,377 @@
+#include "tools/demo/DemoSchool.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "circulation/CirculationDesk.h"
+#include "circulation/ItemLookup.h"
+#include "circulation/LendCommit.h"
+#include "circulation/LendSet.h"
+#include "frame/SchoolSettings.h"
+#include "frame/Session.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "store/collection/EntryState.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/lending/KasiRecord.h"
+#include "store/lending/LendingContext.h"
+#include "store/lending/LendingPaths.h"
+#include "store/lending/LendingStart.h"
+#include "store/lending/Userkasi.h"
+#include "store/registration/RegistrationTransaction.h"
+#include "store/reservations/CounterContext.h"
+#include "store/reservations/CounterUserFile.h"
+#include "store/reservations/HikiateNotices.h"
+#include "store/reservations/ReservationFiles.h"
+#include "store/users/UserFile.h"
+#include "store/users/UserIndex.h"
+#include "store/users/UserPaths.h"
+#include "tools/bench/SyntheticCollection.h"
+
+#ifndef LX_SOURCE_DIR
+#define LX_SOURCE_DIR "."
+#endif
+
+namespace lx::demo {
+namespace {
+
+namespace users = store::users;
+namespace lending = store::lending;
+namespace resv = store::reservations;
+namespace circ = circulation;
+
+constexpr int kClassesPerGrade = 3;
+
+QString SchoolNumberText() {
+  frame::Session s;
+  frame::ReadSchoolSettings(s);
+  const int n = s.school.schoolNumber > 0 ? s.school.schoolNumber : 101;
+  return QStringLiteral("%1").arg(n % 1000, 3, 10, QLatin1Char('0'));
+}
+
+int SchoolYear(const QDate& today) { return today.month() <= 3 ? today.year() - 1 : today.year(); }
+
+// Kanji names with their readings from the project's word lists.
+std::vector<QString> LoadNames(const char* file) {
+  std::vector<QString> out;
+  QFile f(QStringLiteral(LX_SOURCE_DIR "/tools/data/ja-words/") + QLatin1String(file));
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    const int tab = line.indexOf('\t');
+    if (tab > 0) out.push_back(QString::fromUtf8(line.left(tab)));
+  }
+  return out;
+}
+
+struct Pupil {
+  QString id, name;
+  int grade = 0, klass = 0, seat = 0;
+  int kind = 1;
+};
+
+// The users the demonstration makes, in the order they are made (the same every run).
+std::vector<Pupil> DemoUsers(const DemoSize& size) {
+  std::vector<Pupil> out;
+  const std::vector<QString> sei = LoadNames("surnames.tsv");
+  const std::vector<QString> mei = LoadNames("given-names.tsv");
+  if (sei.empty() || mei.empty()) return out;
+  std::mt19937 rng(20261);
+  auto pick = [&rng](const std::vector<QString>& v) {
+    // Common names first: the lists are ordered by frequency.
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const double x = u(rng);
+    return v[static_cast<size_t>(static_cast<double>(v.size() - 1) * x * x)];
+  };
+  const QString school = SchoolNumberText();
+  const int year = SchoolYear(platform::Today());
+  for (int grade = 1; grade <= 6; ++grade) {
+    const int admitted = (year - grade + 1) % 100;
+    for (int i = 0; i < size.pupilsPerGrade; ++i) {
+      Pupil p;
+      p.grade = grade;
+      p.klass = i % kClassesPerGrade + 1;
+      p.seat = i / kClassesPerGrade + 1;
+      p.id = QStringLiteral("1%1%2%3").arg(school).arg(admitted, 2, 10, QLatin1Char('0')).arg(i + 1, 4, 10, QLatin1Char('0'));
+      p.name = pick(sei) + QChar(0x3000) + pick(mei);
+      out.push_back(p);
+    }
+  }
+  for (int i = 0; i < size.staff; ++i) {
+    Pupil p;
+    p.kind = 2;
+    p.grade = i % 9 + 1;  // the affiliation's number in the subject list
+    p.id = QStringLiteral("2") + school + QStringLiteral("00") + QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0'));
+    p.name = pick(sei) + QChar(0x3000) + pick(mei);
+    out.push_back(p);
+  }
+  return out;
+}
+
+// The user text of the reservation files: "2年1組4席・佐藤　一郎", staff "職員・…".
+QString UserText(const Pupil& p) {
+  if (p.kind == 2) return QStringLiteral("職員・") + p.name;
+  return QStringLiteral("%1年%2組%3席・").arg(p.grade).arg(p.klass).arg(p.seat) + p.name;
+}
+
+bool AnyFileUnder(const QString& suitePath) {
+  const QDir dir(platform::MapPath(suitePath));
+  return dir.exists() && !dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+}
+
+// School days before today (Monday to Friday), newest first.
+std::vector<QDate> SchoolDaysBefore(const QDate& today, int count) {
+  std::vector<QDate> out;
+  for (QDate d = today.addDays(-1); static_cast<int>(out.size()) < count; d = d.addDays(-1))
+    if (d.dayOfWeek() <= 5) out.push_back(d);
+  return out;
+}
+
+// The record place of a material and its holding text in the counter's hands.
+bool TakeItem(circ::CirculationDesk& desk, resv::CounterContext& counter, int material) {
+  if (circ::ReadZentorySlotAtCounter(desk, material) != 1 || desk.placeFile < 0 || desk.placeRecord < 0)
+    return false;
+  QString units;
+  if (store::ReadLsyosiRecord(desk.placeFile, desk.placeRecord, units) != 0) return false;
+  counter.Mlsyosi = store::RecordBody(units);
+  counter.scannedNumber = QStringLiteral("%1").arg(material, 6, 10, QLatin1Char('0'));
+  counter.materialNumber = material;
+  desk.scan.currentMaterialNumber = material;
+  desk.Ekasisiryoubar = counter.scannedNumber;
+  return true;
+}
+
+QString TitleOfHolding(const QString& holding) {
+  for (const QString& f : holding.split(QStringLiteral(",$"))) {
+    if (f.startsWith(QLatin1Char('T'))) return f.mid(1);
+  }
+  return {};
+}
+
+}  // namespace
+
+void MakeDemoCollection(const DemoSize& size, DemoReport& report) {
+  store::EntryState probe;
+  if (store::ReadEbase(probe) >= 0 && probe.ebase.lastMaterialNumber > 0) {
+    report.skipped << QStringLiteral("collection");
+    return;
+  }
+  bench::SyntheticCollection gen(14);
+  if (!gen.ok()) {
+    report.failures << QStringLiteral("word lists not found");
+    return;
+  }
+  frame::Session session;
+  store::IndexWordCutter cutter;
+  store::RegistrationContext context;
+  context.session = &session;
+  context.cutter = &cutter;
+  context.sintyakuOn = true;
+  for (int number = 1; number <= size.materials; ++number) {
+    const bench::SyntheticRecord r = gen.Next();
+    store::RegistrationForm form;
+    form.Eznum = QString::number(number);
+    form.EbookN = r.title;
+    form.EbookY = r.titleKana;
+    form.EsrN = r.series;
+    form.EsrY = r.seriesKana;
+    form.EwriterN = r.authorSei + QStringLiteral("，") + r.authorMei;
+    form.EwriterY = r.authorKana;
+    form.EpubN = r.publisher;
+    form.EpubYomi = r.publisherKana;
+    form.EpubY = QString::number(r.year);
+    form.Ebunrui = r.ndc;
+    form.Eisbn = r.isbn;
+    form.Eteika = QString::number(r.price);
+    form.Epage = QString::number(r.pages);
+    form.Esize = QString::number(r.sizeCm);
+    form.EkenmeiN = r.subject;
+    form.EkenmeiY = r.subjectKana;
+    form.CBsiryou.text = QStringLiteral("1:図書");
+    form.CBmise.text = QStringLiteral("1:みどり書店");
+    form.CBhimoku.text = QStringLiteral("1:図書費");
+    form.CBsyubetu.text = QStringLiteral("1:購入");
+    form.Eszei = QStringLiteral("10");
+    form.Ekprice = QString::number(r.price);
+    form.Eukey = QStringLiteral("%1/%2/1").arg(std::max(r.year, 2015)).arg(r.month);
+    store::EntryState state;
+    store::ReadEbase(state);
+    state.materialNumber = number;
+    store::ReadZentorySlot(state, number);
+    if (store::AllocateSentorySlot(session, state, state.lastPlaceFile) < 0) {
+      report.failures << QStringLiteral("no record place for %1").arg(number);
+      break;
+    }
+    store::EntryValues values;
+    if (store::RegisterEntry(form, state, values, context, 0) != store::kRegistered) {
+      report.failures << QStringLiteral("registration of %1 failed").arg(number);
+      continue;
+    }
+    ++report.materials;
+  }
+}
+
+void MakeDemoUsers(const DemoSize& size, DemoReport& report) {
+  if (AnyFileUnder(users::kUserRoot) && !QDir(platform::MapPath(users::kUserRoot))
+                                             .entryList({QStringLiteral("S*"), QStringLiteral("T*")}, QDir::Dirs)
+                                             .isEmpty()) {
+    report.skipped << QStringLiteral("users");
+    return;
+  }
+  for (const Pupil& p : DemoUsers(size)) {
+    users::NewUser u;
+    u.kind = p.kind;
+    u.id = p.id;
+    u.grade = QString::number(p.grade);
+    if (p.kind == 1) {
+      u.className = QString::number(p.klass);
+      u.seat = QString::number(p.seat);
+    }
+    u.name = p.name;
+    u.nameAsTyped = p.name;
+    const QString path = users::UserFilePathOfId(p.id);
+    QDir().mkpath(QFileInfo(platform::MapPath(path)).absolutePath());
+    if (users::SaveUserFile(path, users::NewUserLines(u)) != 0) {
+      report.failures << QStringLiteral("user file %1 not written").arg(p.id);
+      continue;
+    }
+    users::UpdateUserIndex(p.kind, p.name, p.id);
+    ++(p.kind == 1 ? report.pupils : report.staff);
+  }
+}
+
+void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
+  frame::Session session;
+  lending::LendingContext lendingContext(session);
+  lendingContext.rootMoved = lending::CheckKasiDirIdou() == 1;
+  if (QFileInfo::exists(platform::MapPath(lending::KasiFilePath(lendingContext.rootMoved, 0)))) {
+    report.skipped << QStringLiteral("circulation");
+    return;
+  }
+  store::EntryState ebase;
+  store::ReadEbase(ebase);
+  const int materials = ebase.ebase.lastMaterialNumber;
+  const std::vector<Pupil> people = DemoUsers(size);
+  if (materials <= 0 || people.empty()) return;
+
+  const QDate today = platform::Today();
+  const bool realClock = !platform::TestClockSet();
+  const QDateTime now = platform::Now();
+  std::mt19937 rng(7);
+  // Items in a fixed shuffled order: each is lent at most once.
+  std::vector<int> order(static_cast<size_t>(materials));
+  for (int i = 0; i < materials; ++i) order[static_cast<size_t>(i)] = i + 1;
+  std::shuffle(order.begin(), order.end(), rng);
+  size_t nextItem = 0;
+
+  // Loans: borrowers in turns, one to three items each. Most were lent in the last two school weeks; one
+  // borrower in six borrowed three to six weeks ago and is overdue now.
+  const std::vector<QDate> days = SchoolDaysBefore(today, 30);
+  std::map<int, std::vector<int>> borrowersByDay;  // day index (0 yesterday) -> borrowers
+  for (int b = 0; b < size.loans / 2 + 10; ++b) borrowersByDay[b % 6 == 0 ? 12 + (b / 6) % 18 : b % 9].push_back(b);
+  const int todayNumber = today.year() * 10000 + today.month() * 100 + today.day();
+  std::vector<int> lentItems;
+  for (auto day = borrowersByDay.rbegin(); day != borrowersByDay.rend(); ++day) {
+    platform::SetTestClock(QDateTime(days[static_cast<size_t>(day->first)], QTime(10, 30)));
+    lending::LendingContext ctx(session);
+    resv::CounterContext counter(ctx);
+    circ::CirculationDesk desk(counter);
+    lending::StartCounterLending(ctx);
+    lending::PrepareDueDates(ctx);
+    for (const int b : day->second) {
+      if (report.loans >= size.loans || nextItem >= order.size()) break;
+      const Pupil& p = people[static_cast<size_t>((b * 37) % static_cast<int>(people.size()))];
+      lending::ShowDueDate(ctx, p.kind);
+      if (resv::ReadCounterUserFile(counter, p.kind, p.id) != 0) continue;
+      desk.CLBkasisiryou.clear();
+      desk.userId = p.id.toLongLong();
+      desk.userKind = p.kind;
+      desk.Ekasiuserbar = p.id;
+      desk.userGrade = counter.user.gradeNumber;
+      desk.userClassNumber = counter.user.classNumber;
+      desk.userLoanCount = std::max(0, lending::ReadUserkasi(ctx, p.kind, p.id, 0));
+      desk.Lkasiuserinfo = UserText(p);
+      const int count = 1 + static_cast<int>(rng() % 3);
+      for (int i = 0; i < count && nextItem < order.size(); ++i) {
+        const int material = order[nextItem++];
+        if (!TakeItem(desk, counter, material)) continue;
+        if (circ::SetLendItem(desk, material).added) lentItems.push_back(material);
+      }
+      const circ::LendCommitResult r = circ::CommitLendBatch(desk);
+      report.loans += r.written;
+      if (lending::CurrentDueDate(ctx) < todayNumber) report.overdue += r.written;
+    }
+  }
+  if (realClock) platform::ClearTestClock();
+  else platform::SetTestClock(now);
+
+  lending::LendingContext ctx(session);
+  resv::CounterContext counter(ctx);
+  circ::CirculationDesk desk(counter);
+  lending::StartCounterLending(ctx);
+  lending::PrepareDueDates(ctx);
+
+  // Reservations on items that are out, by pupils who do not hold them.
+  for (int i = 0; i < size.reservations && i < static_cast<int>(lentItems.size()); ++i) {
+    const int material = lentItems[static_cast<size_t>(i * 7 % static_cast<int>(lentItems.size()))];
+    if (!TakeItem(desk, counter, material)) continue;
+    const Pupil& p = people[static_cast<size_t>((i * 53 + 11) % static_cast<int>(people.size()))];
+    counter.Eyoyakuuserbar = p.id;
+    counter.Lyoyakuuserinfo = UserText(p);
+    counter.Lyoyakusiryouinfo = counter.scannedNumber + QStringLiteral("//") + TitleOfHolding(counter.Mlsyosi);
+    counter.yoyaku.CLByoyakudata.clear();
+    counter.yoyaku.CLByoyakudataTag = 0;
+    resv::ListYoyakuEntries(counter, material, resv::kYoyakuItemKind);
+    if (resv::AddYoyakuEntry(counter, material, desk.placeFile, desk.placeRecord, 0) != 0) continue;
+    if (lending::MarkKasiReservation(ctx, desk.placeFile, desk.placeRecord, 1) == 0) ++report.reservations;
+  }
+
+  // Holds: items on the shelf reserved and held for a pupil, as the hold dialog leaves them after a return.
+  for (int i = 0; i < size.holds && nextItem < order.size(); ++i) {
+    const int material = order[nextItem++];
+    if (!TakeItem(desk, counter, material)) continue;
+    const Pupil& p = people[static_cast<size_t>((i * 29 + 5) % static_cast<int>(people.size()))];
+    const Pupil& next = people[static_cast<size_t>((i * 31 + 17) % static_cast<int>(people.size()))];
+    const QString title = TitleOfHolding(counter.Mlsyosi);
+    counter.Lyoyakusiryouinfo = counter.scannedNumber + QStringLiteral("//") + title;
+    // The holder and a second reserver who waits behind the hold.
+    bool added = true;
+    for (const Pupil* r : {&p, &next}) {
+      counter.Eyoyakuuserbar = r->id;
+      counter.Lyoyakuuserinfo = UserText(*r);
+      counter.yoyaku.CLByoyakudata.clear();
+      counter.yoyaku.CLByoyakudataTag = 0;
+      resv::ListYoyakuEntries(counter, material, resv::kYoyakuItemKind);
+      added = added && resv::AddYoyakuEntry(counter, material, desk.placeFile, desk.placeRecord, 0) == 0;
+    }
+    if (!added) continue;
+    lending::MarkKasiReservation(ctx, desk.placeFile, desk.placeRecord, 1);
+    resv::HikiateDialogData dialog;
+    if (resv::ReadYoyakuFile(counter, material, resv::kYoyakuItemKind, dialog) < 1) continue;
+    const int deadline = ctx.dueDates.hold().dateNumber;
+    resv::WriteYoyakuHold(counter, dialog, p.id, UserText(p), deadline, desk.placeFile, desk.placeRecord, material);
+    if (lending::WriteKasiRecord(ctx, p.kind, p.id.toLongLong(), desk.placeFile, desk.placeRecord, lending::kKasiHold,
+                                 0, 0) < 0)
+      continue;
+    resv::AppendHikiateNotice(counter, resv::MakeHikiateNoticeLine(material, title, p.id, UserText(p), deadline));
+    ++report.holds;
+  }
+}
+
+DemoReport MakeDemoSchool(const DemoSize& size) {
+  DemoReport report;
+  MakeDemoCollection(size, report);
+  MakeDemoUsers(size, report);
+  MakeDemoCirculation(size, report);
+  return report;
+}
+
+}  // namespace lx::demo

@@ -1,0 +1,41 @@
+#pragma once
+// The demonstration school: a collection, its users and its circulation, made through the suite's own store
+// routines (the registration transaction, the user files and index, the lend commit, the reservation files),
+// so that every program opens on a realistic library.
+//
+// Each part is made only when none of its data exists yet: a second run, or a folder the user has worked
+// in, is left exactly as it is.
+#include <QString>
+#include <QStringList>
+
+namespace lx::demo {
+
+struct DemoSize {
+  int materials = 2000;
+  int pupilsPerGrade = 50;  // six grades, three classes each
+  int staff = 20;
+  int loans = 320;          // of which about one in six overdue
+  int reservations = 40;
+  int holds = 6;
+};
+
+struct DemoReport {
+  int materials = 0, pupils = 0, staff = 0, loans = 0, overdue = 0, reservations = 0, holds = 0;
+  QStringList skipped;  // parts left alone because their data existed
+  QStringList failures;
+};
+
+// The collection: `size.materials` registrations with titles, readings, authors, publishers, classes and
+// index words. Skipped when the control record names any material.
+void MakeDemoCollection(const DemoSize& size, DemoReport& report);
+// Pupils of grades 1 to 6 (admission years of this school year), staff, and the user index. Skipped when
+// the user folder holds any user folder.
+void MakeDemoUsers(const DemoSize& size, DemoReport& report);
+// Loans made on past school days through the lend commit (some now overdue), reservations on lent items and
+// holds on items on the shelf. Skipped when any lending record file exists.
+void MakeDemoCirculation(const DemoSize& size, DemoReport& report);
+
+// All three, in that order.
+DemoReport MakeDemoSchool(const DemoSize& size = DemoSize());
+
+}  // namespace lx::demo

@@ -1,0 +1,112 @@
+// The demonstration school on fresh roots: made through the store routines, and left alone by a second run.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "store/collection/EntryState.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "store/lending/LendingPaths.h"
+#include "store/users/UserFile.h"
+#include "tools/demo/DemoSchool.h"
+
+namespace lx::demo {
+namespace {
+
+class DemoSchoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2026, 6, 10), QTime(9, 0)));
+    Put("LXBASEGYO/LXI/school.txt", "0,101\r\n1,みどり市立みどり小学校\r\n2,6\r\n3,3\r\n4,35\r\n");
+    Put("LXBASEGYO/LXI/lsysenv.txt", "1,0,\r\n2,0,\r\n3,0,5,\r\n4,0,10,1,1,2,3,5,6,0,0,0,0,0\r\n");
+    QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+    size.materials = 120;
+    size.pupilsPerGrade = 6;
+    size.staff = 3;
+    size.loans = 40;
+    size.reservations = 5;
+    size.holds = 2;
+  }
+  void TearDown() override { platform::ClearTestClock(); }
+  void Put(const QString& rel, const char* text) {
+    const QString path = roots.data() + "/" + rel;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(platform::ToCp932(QString::fromUtf8(text)));
+  }
+  // Every file of both roots: its size, modification time and content hash.
+  QMap<QString, QString> Snapshot() const {
+    QMap<QString, QString> out;
+    for (const QString& root : {roots.data(), roots.local()}) {
+      QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+      while (it.hasNext()) {
+        const QString p = it.next();
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        out[p] = QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch()) + "/" +
+                 QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
+      }
+    }
+    return out;
+  }
+  platform::TestRoots roots;
+  DemoSize size;
+};
+
+TEST_F(DemoSchoolTest, MadeOnceThroughTheStoreAndLeftAloneTheSecondTime) {
+  const DemoReport r = MakeDemoSchool(size);
+  EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join("\n").toStdString();
+  EXPECT_EQ(r.materials, 120);
+  EXPECT_EQ(r.pupils, 36);
+  EXPECT_EQ(r.staff, 3);
+  EXPECT_GE(r.loans, 40);
+  EXPECT_GT(r.overdue, 0);
+  EXPECT_LT(r.overdue, r.loans);
+  EXPECT_EQ(r.reservations, 5);
+  EXPECT_EQ(r.holds, 2);
+
+  // The collection as the suite reads it: the control record, the index word files.
+  store::EntryState e;
+  ASSERT_GE(store::ReadEbase(e), 0);
+  EXPECT_EQ(e.ebase.lastMaterialNumber, 120);
+  EXPECT_FALSE(QDir(roots.data() + "/LXBASEIDX").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+  // Pupils of the sixth grade were admitted in April 2021; staff lie in T00.
+  QStringList lines;
+  ASSERT_EQ(store::users::LoadUserFile("\\LXBASEGYO\\KASIDASI\\S21\\1101210001", lines), 0);
+  EXPECT_TRUE(lines.contains("3,1"));
+  EXPECT_TRUE(lines.contains("4,6"));
+  EXPECT_EQ(store::users::LoadUserFile("\\LXBASEGYO\\KASIDASI\\T00\\2101000003", lines), 0);
+
+  // Loans in the lending records, some of them past their due date; a reservation file per reserved item.
+  QFile kasi(platform::MapPath(store::lending::KasiFilePath(false, 0)));
+  ASSERT_TRUE(kasi.open(QIODevice::ReadOnly));
+  const QByteArray records = kasi.readAll();
+  int lent = 0, overdue = 0;
+  for (int i = 0; i + 32 <= records.size(); i += 32) {
+    const store::lending::KasiRecord k = store::lending::DecodeKasiRecord(records.mid(i, 32));
+    if (k.lent != 1) continue;
+    ++lent;
+    if (k.dueDate < 20260610) ++overdue;
+  }
+  EXPECT_EQ(lent, r.loans);
+  EXPECT_EQ(overdue, r.overdue);
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEDAT/YOYAKU").entryList({"Y*.txt"}, QDir::Files).size(), 7);
+
+  const QMap<QString, QString> before = Snapshot();
+  const DemoReport again = MakeDemoSchool(size);
+  EXPECT_EQ(again.skipped, QStringList({"collection", "users", "circulation"}));
+  EXPECT_EQ(again.materials + again.pupils + again.loans + again.reservations, 0);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace
+}  // namespace lx::demo

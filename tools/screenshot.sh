@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Pictures of the installed programs on the demonstration school, as tools/run.sh sets it up:
+#   bash tools/screenshot.sh [program...]        (no program: every installed one)
+# Each program runs under xvfb-run on a 1280x800 screen with LX_SCREENSHOT set: the frame saves its main form
+# as <program>.png once it has been shown, then closes it. Message boxes take their default answers. The
+# pictures go to $LX_SHOT_DIR (default: screenshots/ in the current folder); their paths are printed.
+set -euo pipefail
+here=$PWD
+cd "$(dirname "$0")/.."
+out=${LX_SHOT_DIR:-$here/screenshots}
+mkdir -p "$out" && out=$(cd "$out" && pwd)
+bash tools/deps.sh
+build=${LX_BUILD_DIR:-build}
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --parallel "$(nproc)" --target lx_programs make_demo_school
+demo=${LX_DEMO_DIR:-$HOME/lxbase-demo}
+cmake --install "$build" --prefix "$demo/data" >/dev/null
+LX_DEMO_TOOL="$PWD/$build/bin/make_demo_school" bash tools/demo/make-demo-folders.sh "$demo/data" "$demo/local"
+export LX_DATA_ROOT="$demo/data" LX_LOCAL_ROOT="$demo/local"
+cd "$demo/data/LX4/Bin"
+programs=("$@")
+if [ ${#programs[@]} -eq 0 ]; then
+  for f in *; do [ -f "$f" ] && [ -x "$f" ] && programs+=("$f"); done
+fi
+answers=$(mktemp)
+trap 'rm -f "$answers"' EXIT
+for p in "${programs[@]}"; do
+  : > "$answers"
+  rm -f "$out/$p.png"
+  LX_SCREENSHOT="$out/$p.png" LX_UI_ANSWERS="$answers" \
+    timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "./$p" </dev/null >/dev/null 2>&1 || true
+  if [ -f "$out/$p.png" ]; then echo "$out/$p.png"; else echo "$p: no picture" >&2; fi
+done

@@ -1,0 +1,190 @@
+#include "ui/Gestures.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lx::ui {
+
+namespace {
+
+double Distance(const QPoint& a, const QPoint& b) { return std::hypot(double(b.x() - a.x()), double(b.y() - a.y())); }
+
+double PathLength(const QList<QPoint>& p, qsizetype from, qsizetype to) {
+  double length = 0;
+  for (qsizetype i = from + 1; i <= to; ++i) length += Distance(p[i - 1], p[i]);
+  return length;
+}
+
+// A part of a stroke is straight when the line between its ends is nearly as long as the path.
+bool Straight(const QList<QPoint>& p, qsizetype from, qsizetype to, double share) {
+  const double path = PathLength(p, from, to);
+  return path > 0 && Distance(p[from], p[to]) >= share * path;
+}
+
+const char kAreaProperty[] = "lxGestureArea";
+
+}  // namespace
+
+int GestureByName(const QString& name) {
+  const QString n = name.trimmed().toLower();
+  static const QList<std::pair<QString, int>> names = {
+      {QStringLiteral("left"), sgiLeft},
+      {QStringLiteral("right"), sgiRight},
+      {QStringLiteral("up"), sgiUp},
+      {QStringLiteral("down"), sgiDown},
+      {QStringLiteral("check"), sgiCheck},
+      {QStringLiteral("semicircleleft"), sgiSemiCircleLeft},
+      {QStringLiteral("semicircleright"), sgiSemiCircleRight},
+      {QStringLiteral("chevrondown"), sgiChevronDown}};
+  for (const auto& [text, id] : names)
+    if (n == text) return id;
+  bool ok = false;
+  const int id = n.toInt(&ok);
+  if (!ok) return sgiNoGesture;
+  for (const auto& entry : names)
+    if (entry.second == id) return id;
+  return sgiNoGesture;
+}
+
+int RecogniseStroke(const QList<QPoint>& points) {
+  if (points.size() < 2) return sgiNoGesture;
+  int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+  qsizetype lowest = 0, leftmost = 0, rightmost = 0;
+  for (qsizetype i = 0; i < points.size(); ++i) {
+    const QPoint& q = points[i];
+    if (q.x() < left) left = q.x(), leftmost = i;
+    if (q.x() > right) right = q.x(), rightmost = i;
+    top = std::min(top, q.y());
+    if (q.y() > bottom) bottom = q.y(), lowest = i;
+  }
+  const int width = right - left, height = bottom - top;
+  if (std::max(width, height) < kMinimumStroke) return sgiNoGesture;
+  const qsizetype last = points.size() - 1;
+  const QPoint s = points.first(), e = points.last();
+
+  if (Straight(points, 0, last, 0.85)) {
+    const int dx = e.x() - s.x(), dy = e.y() - s.y();
+    if (std::abs(dx) >= std::abs(dy)) return dx > 0 ? sgiRight : sgiLeft;
+    return dy > 0 ? sgiDown : sgiUp;
+  }
+
+  // A "V" from left to right: down to its lowest point, then up, each arm nearly straight.
+  if (lowest > 0 && lowest < last) {
+    const QPoint& v = points[lowest];
+    const bool arms = v.y() - s.y() >= height / 3 && v.y() - e.y() >= height / 3 && s.x() < v.x() && v.x() < e.x();
+    if (arms && Straight(points, 0, lowest, 0.8) && Straight(points, lowest, last, 0.8)) {
+      const double leftArm = Distance(s, v), rightArm = Distance(v, e);
+      return rightArm >= 1.5 * leftArm ? sgiCheck : sgiChevronDown;
+    }
+  }
+
+  // A semicircle: its ends one above the other, its middle bulging to one side.
+  const int reach = std::max(height / 4, kMinimumStroke / 4);
+  if (std::abs(e.y() - s.y()) >= height / 2) {
+    const int nearLeft = std::min(s.x(), e.x()), nearRight = std::max(s.x(), e.x());
+    const bool bulgesLeft = leftmost > 0 && leftmost < last && nearLeft - left >= reach;
+    const bool bulgesRight = rightmost > 0 && rightmost < last && right - nearRight >= reach;
+    if (bulgesLeft && !bulgesRight) return sgiSemiCircleLeft;
+    if (bulgesRight && !bulgesLeft) return sgiSemiCircleRight;
+  }
+  return sgiNoGesture;
+}
+
+GestureArea::GestureArea(QWidget* target, std::initializer_list<int> gestures)
+    : GestureArea(target, QList<int>(gestures)) {}
+
+GestureArea::GestureArea(QWidget* target, const QList<int>& gestures)
+    : QObject(target), target_(target), gestures_(gestures) {
+  target->setProperty(kAreaProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+GestureArea::~GestureArea() {
+  if (active_ && qApp) qApp->removeEventFilter(this);
+}
+
+GestureArea* GestureArea::Of(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    const QVariant v = w->property(kAreaProperty);
+    if (v.isValid())
+      if (auto* area = qobject_cast<GestureArea*>(v.value<QObject*>())) return area;
+  }
+  return nullptr;
+}
+
+void GestureArea::setActive(bool on) {
+  if (on == active_ || !qApp) return;
+  active_ = on;
+  stroking_ = false;
+  stroke_.clear();
+  // The strokes are watched at the application, so that presses over any child of the target count and
+  // still reach that child.
+  if (on) qApp->installEventFilter(this);
+  else qApp->removeEventFilter(this);
+}
+
+bool GestureArea::Inject(int gesture) {
+  if (!gestures_.contains(gesture)) return false;
+  emit Gesture(gesture);
+  return true;
+}
+
+bool GestureArea::Inside(QObject* watched) const {
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || !target_) return false;
+  return w == target_ || target_->isAncestorOf(w);
+}
+
+bool GestureArea::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (Inside(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        stroking_ = true;
+        stroke_ = {static_cast<QMouseEvent*>(event)->globalPosition().toPoint()};
+      }
+      break;
+    case QEvent::MouseMove:
+      if (stroking_ && Inside(watched)) stroke_.append(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+      break;
+    case QEvent::MouseButtonRelease:
+      if (stroking_ && Inside(watched)) {
+        stroking_ = false;
+        stroke_.append(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        const int gesture = RecogniseStroke(stroke_);
+        stroke_.clear();
+        if (gesture != sgiNoGesture) Inject(gesture);
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+QRect ZoomInBounds(const QRect& b) {
+  const int w = static_cast<int>(b.width() * 1.2), h = static_cast<int>(b.height() * 1.2);
+  return QRect(b.left() - (w - b.width()) / 2, b.top() - (h - b.height()) / 2, w, h);
+}
+
+QRect ZoomOutBounds(const QRect& b, const QSize& minimum) {
+  const int w = std::max(static_cast<int>(b.width() * 0.8), minimum.width());
+  const int h = std::max(static_cast<int>(b.height() * 0.8), minimum.height());
+  return QRect(b.left() + (b.width() - w) / 2, b.top() + (b.height() - h) / 2, w, h);
+}
+
+namespace {
+void SetBounds(QWidget* window, const QRect& b) {
+  window->move(b.topLeft());
+  window->resize(b.size());
+}
+QRect BoundsOf(const QWidget* window) { return QRect(window->pos(), window->size()); }
+}  // namespace
+
+void ZoomWindowIn(QWidget* window) { SetBounds(window, ZoomInBounds(BoundsOf(window))); }
+void ZoomWindowOut(QWidget* window, const QSize& minimum) { SetBounds(window, ZoomOutBounds(BoundsOf(window), minimum)); }
+
+}  // namespace lx::ui

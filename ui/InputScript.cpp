@@ -1,0 +1,260 @@
+#include "ui/InputScript.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+#include "platform/Files.h"
+#include "platform/SettingsText.h"
+#include "ui/Gestures.h"
+#include "ui/Script.h"
+
+namespace lx::ui {
+
+namespace {
+
+QWidget* FindIn(QWidget* window, const QString& name) {
+  if (!window) return nullptr;
+  if (window->objectName() == name) return window;
+  // Visible controls first: a form may hold a hidden control of the same name in another page.
+  QWidget* hidden = nullptr;
+  for (QWidget* w : window->findChildren<QWidget*>(name)) {
+    if (w->isVisible()) return w;
+    if (!hidden) hidden = w;
+  }
+  return hidden;
+}
+
+void SendMouse(QWidget* target, const QPoint& at, QEvent::Type type) {
+  QMouseEvent e(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &e);
+}
+
+void ClickAt(QWidget* target, const QPoint& at) {
+  SendMouse(target, at, QEvent::MouseButtonPress);
+  SendMouse(target, at, QEvent::MouseButtonRelease);
+}
+
+int KeyByName(const QString& name, QString& text) {
+  const QString n = name.toLower();
+  text.clear();
+  if (n == QLatin1String("enter") || n == QLatin1String("return")) {
+    text = QStringLiteral("\r");
+    return Qt::Key_Return;
+  }
+  if (n == QLatin1String("escape")) return Qt::Key_Escape;
+  if (n == QLatin1String("backspace")) return Qt::Key_Backspace;
+  if (n == QLatin1String("tab")) return Qt::Key_Tab;
+  if (n == QLatin1String("up")) return Qt::Key_Up;
+  if (n == QLatin1String("down")) return Qt::Key_Down;
+  if (n == QLatin1String("left")) return Qt::Key_Left;
+  if (n == QLatin1String("right")) return Qt::Key_Right;
+  return 0;
+}
+
+void SendKey(QWidget* target, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+QString Shown(QWidget* w, const QString& rowText) {
+  if (w->isWindow() && w->objectName().isEmpty()) return w->windowTitle();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+  if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
+  if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+    const QAbstractItemModel* m = v->model();
+    if (!m) return QString();
+    if (rowText.isEmpty()) return QString::number(m->rowCount());
+    const int row = rowText.toInt();
+    QStringList cells;
+    for (int c = 0; c < m->columnCount(); ++c) cells.append(m->index(row, c).data().toString());
+    return cells.join(QStringLiteral(" | "));
+  }
+  return w->windowTitle();
+}
+
+// Cuts "command name rest" at its first two blanks.
+void Cut(const QString& line, QString& command, QString& name, QString& rest) {
+  const QString t = line.trimmed();
+  const int a = t.indexOf(QLatin1Char(' '));
+  command = (a < 0 ? t : t.left(a)).toLower();
+  if (a < 0) return;
+  const QString after = t.mid(a + 1);
+  const int b = after.indexOf(QLatin1Char(' '));
+  name = b < 0 ? after : after.left(b);
+  rest = b < 0 ? QString() : after.mid(b + 1);
+}
+
+struct Runner {
+  QStringList steps;
+  int next = 0;
+  bool stopped = false;
+};
+
+// Runs the next step after the pause. Each step has its own timer: the step may open a modal dialog and run
+// its loop, in which the timer of the next step fires (a timer never fires again while its own handler runs).
+void Schedule(std::shared_ptr<Runner> runner, int ms) {
+  QTimer::singleShot(ms, qApp, [runner] {
+    if (runner->stopped || runner->next >= runner->steps.size()) return;
+    const QString step = runner->steps[runner->next++];
+    if (step.startsWith(QLatin1String("wait "), Qt::CaseInsensitive)) {
+      Schedule(runner, std::max(step.mid(5).trimmed().toInt(), 0));
+      return;
+    }
+    Schedule(runner, kStepMs);
+    const int rc = RunInputStep(step);
+    if (rc != 0) {
+      const QString reason = rc == -1 ? QStringLiteral("unknown step")
+                             : rc == -2 ? QStringLiteral("no such control")
+                                        : QStringLiteral("the control cannot take the step");
+      LogShown(QStringLiteral("[input] ") + step, reason, QStringLiteral("-"), false);
+    }
+  });
+}
+
+}  // namespace
+
+QWidget* FindControl(const QString& name) {
+  if (name.isEmpty()) return nullptr;
+  if (QWidget* w = FindIn(QApplication::activeModalWidget(), name)) return w;
+  if (QWidget* w = FindIn(QApplication::activeWindow(), name)) return w;
+  QWidget* hidden = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    if (QWidget* w = FindIn(top, name)) {
+      if (w->isVisible()) return w;
+      if (!hidden) hidden = w;
+    }
+  }
+  return hidden;
+}
+
+int RunInputStep(const QString& line) {
+  QString command, name, rest;
+  Cut(line, command, name, rest);
+  if (command == QLatin1String("wait")) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < name.toInt()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return 0;
+  }
+  if (command == QLatin1String("press")) {
+    const QString caption = line.trimmed().mid(command.size()).trimmed();
+    QList<QWidget*> windows = {QApplication::activeModalWidget(), QApplication::activeWindow()};
+    for (QWidget* top : QApplication::topLevelWidgets()) windows.append(top);
+    for (QWidget* window : windows) {
+      if (!window || !window->isVisible()) continue;
+      for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && b->text().startsWith(caption)) {
+          b->click();
+          return 0;
+        }
+    }
+    return -2;
+  }
+  if (command == QLatin1String("close") && name.isEmpty()) {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) w = QApplication::activeWindow();
+    if (!w) return -2;
+    w->close();
+    return 0;
+  }
+  static const QStringList known = {QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
+                                    QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("gesture"),
+                                    QStringLiteral("show"),  QStringLiteral("close")};
+  if (!known.contains(command)) return -1;
+  QWidget* w = FindControl(name);
+  if (!w) return -2;
+  if (command == QLatin1String("click")) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      if (!b->isEnabled()) return -3;
+      b->click();
+    } else {
+      ClickAt(w, w->rect().center());
+    }
+    return 0;
+  }
+  if (command == QLatin1String("dblclick")) {
+    const QPoint at = w->rect().center();
+    ClickAt(w, at);
+    SendMouse(w, at, QEvent::MouseButtonDblClick);
+    SendMouse(w, at, QEvent::MouseButtonRelease);
+    return 0;
+  }
+  if (command == QLatin1String("type")) {
+    w->setFocus();
+    for (const QChar c : rest) SendKey(w, 0, QString(c));
+    return 0;
+  }
+  if (command == QLatin1String("key")) {
+    QString text;
+    const int key = KeyByName(rest, text);
+    if (key == 0) return -1;
+    w->setFocus();
+    SendKey(w, key, text);
+    return 0;
+  }
+  if (command == QLatin1String("row")) {
+    auto* view = qobject_cast<QAbstractItemView*>(w);
+    if (!view || !view->model()) return -3;
+    const QModelIndex index = view->model()->index(rest.toInt(), 0);
+    if (!index.isValid()) return -3;
+    view->scrollTo(index);
+    QRect r = view->visualRect(index);
+    if (!r.isValid()) return -3;
+    ClickAt(view->viewport(), r.center());
+    return 0;
+  }
+  if (command == QLatin1String("gesture")) {
+    GestureArea* area = GestureArea::Of(w);
+    const int gesture = GestureByName(rest);
+    if (!area || gesture == sgiNoGesture) return -3;
+    return area->Inject(gesture) ? 0 : -3;
+  }
+  if (command == QLatin1String("show")) {
+    LogShown(QStringLiteral("[show] ") + name, Shown(w, rest.trimmed()), QStringLiteral("-"), false);
+    return 0;
+  }
+  if (command == QLatin1String("close")) {
+    w->window()->close();
+    return 0;
+  }
+  return -1;
+}
+
+void StartInputScript() {
+  const QString path = qEnvironmentVariable("LX_UI_INPUT");
+  if (path.isEmpty()) return;
+  QByteArray bytes;
+  if (!platform::ReadWholeFile(path, bytes)) return;
+  auto runner = std::make_shared<Runner>();
+  for (const QString& l : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+    const QString t = l.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) continue;
+    runner->steps.append(t);
+  }
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [runner] { runner->stopped = true; });
+  Schedule(runner, kStepMs);
+}
+
+}  // namespace lx::ui

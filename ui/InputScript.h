@@ -1,0 +1,46 @@
+#pragma once
+// The input script of whole-program runs: touches, clicks, typing and gestures that nobody makes.
+//
+// When LX_UI_INPUT names a file, the program entry starts the script once its main form is shown. Each
+// line is one step, run in order, one step every kStepMs milliseconds of the event loop (also while a
+// modal dialog is shown, so a step can act in the dialog that the step before opened). Empty lines and
+// lines starting with "#" are skipped. A control is named by its object name (the suite's control name);
+// it is looked up in the active modal dialog, then in the active window, then in every visible window.
+//
+//   click <control>                 a click (a button is pressed; any other control gets a mouse press and
+//                                   release at its centre)
+//   dblclick <control>              a double click at the control's centre
+//   press <caption>                 a click on the visible button whose caption begins with <caption>
+//   type <control> <text>           the text typed key by key into the control (the rest of the line, spaces
+//                                   included)
+//   key <control> <key>             one key: Enter, Escape, Backspace, Tab, Up, Down, Left, Right
+//   row <control> <n>               a click on row n (from 0) of a list or grid
+//   gesture <control> <gesture>     a gesture (Gestures.h: left, right, up, down, check, semicircleleft,
+//                                   semicircleright, chevrondown, or the id) on the control's gesture area
+//   show <control> [<row>]          appends what the control shows to the LX_UI_LOG file: the line
+//                                   "[show] <control>" TAB text TAB "-" (a window: its caption; a label, an
+//                                   edit or a button: its text; a list or grid: its row count, or with <row>
+//                                   the cells of that row joined by " | ")
+//   wait <ms>                       nothing for that long
+//   close [<control>]               closes the control's window, or the active window
+//
+// A step that names a control that is not there, or that cannot be done, writes the line
+// "[input] <step>" TAB reason TAB "-" to the log and the script goes on.
+#include <QString>
+
+class QWidget;
+
+namespace lx::ui {
+
+inline constexpr int kStepMs = 150;
+
+// Starts the script named by LX_UI_INPUT; nothing when it is unset or the file cannot be read.
+void StartInputScript();
+
+// Runs one step now. 0 done, -1 unknown step, -2 no such control, -3 the control cannot take the step.
+int RunInputStep(const QString& line);
+
+// The control of that object name (see above), or nullptr.
+QWidget* FindControl(const QString& name);
+
+}  // namespace lx::ui

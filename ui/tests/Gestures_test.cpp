@@ -1,0 +1,158 @@
+// Touch gestures: strokes recognised by shape, areas that report only their gestures and only in touch
+// mode, zooming that keeps the centre; the list painter's shading and the grid rescaling.
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QWidget>
+
+#include "ui/Gestures.h"
+#include "ui/GridPainter.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::ui {
+namespace {
+
+using lx::ui::testing::App;
+
+QList<QPoint> Line(QPoint from, QPoint to, int steps = 10) {
+  QList<QPoint> p;
+  for (int i = 0; i <= steps; ++i)
+    p.append(from + (to - from) * i / steps);
+  return p;
+}
+
+QList<QPoint> Join(QList<QPoint> a, const QList<QPoint>& b) {
+  a.append(b.mid(1));
+  return a;
+}
+
+QList<QPoint> Arc(bool bulgeLeft) {
+  QList<QPoint> p;
+  for (int deg = -90; deg <= 90; deg += 10) {
+    const double r = deg * 3.14159265 / 180.0;
+    const int x = static_cast<int>(100 * std::cos(r));
+    p.append(QPoint(200 + (bulgeLeft ? -x : x), 200 + static_cast<int>(100 * std::sin(r))));
+  }
+  return p;
+}
+
+TEST(GesturesTest, StrokesAreRecognisedByTheirShape) {
+  const struct {
+    const char* what;
+    QList<QPoint> stroke;
+    int gesture;
+  } cases[] = {
+      {"swipe right", Line({10, 100}, {210, 110}), sgiRight},
+      {"swipe left", Line({210, 100}, {10, 95}), sgiLeft},
+      {"swipe up", Line({100, 300}, {105, 50}), sgiUp},
+      {"swipe down", Line({100, 50}, {90, 300}), sgiDown},
+      {"check", Join(Line({10, 100}, {50, 150}), Line({50, 150}, {200, 0})), sgiCheck},
+      {"chevron down", Join(Line({10, 50}, {100, 150}), Line({100, 150}, {190, 50})), sgiChevronDown},
+      {"semicircle left", Arc(true), sgiSemiCircleLeft},
+      {"semicircle right", Arc(false), sgiSemiCircleRight},
+      {"a tap", Line({100, 100}, {105, 103}), sgiNoGesture},
+      {"a scribble", Join(Join(Line({0, 0}, {100, 100}), Line({100, 100}, {0, 100})), Line({0, 100}, {100, 0})),
+       sgiNoGesture},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RecogniseStroke(c.stroke), c.gesture) << c.what;
+}
+
+TEST(GesturesTest, NamesAndIds) {
+  EXPECT_EQ(GestureByName(QStringLiteral("Check")), sgiCheck);
+  EXPECT_EQ(GestureByName(QStringLiteral("semicircleright")), sgiSemiCircleRight);
+  EXPECT_EQ(GestureByName(QStringLiteral("32")), sgiChevronDown);
+  EXPECT_EQ(GestureByName(QStringLiteral("7")), sgiNoGesture);
+  EXPECT_EQ(GestureByName(QStringLiteral("wave")), sgiNoGesture);
+}
+
+void Drag(QWidget* w, const QList<QPoint>& stroke) {
+  auto send = [w](QEvent::Type type, QPoint at) {
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  send(QEvent::MouseButtonPress, stroke.first());
+  for (const QPoint& p : stroke.mid(1, stroke.size() - 2)) send(QEvent::MouseMove, p);
+  send(QEvent::MouseButtonRelease, stroke.last());
+}
+
+TEST(GesturesTest, AnAreaReportsItsOwnGesturesDrawnOverItsChildrenOnlyWhenActive) {
+  App();
+  QWidget form;
+  form.resize(400, 400);
+  auto* panel = new QWidget(&form);
+  panel->setGeometry(0, 0, 400, 400);
+  QWidget other;
+  other.resize(400, 400);
+  GestureArea area(&form, {sgiRight, sgiCheck});
+  QList<int> got;
+  QObject::connect(&area, &GestureArea::Gesture, [&](int g) { got.append(g); });
+  EXPECT_EQ(GestureArea::Of(panel), &area);
+  EXPECT_EQ(GestureArea::Of(&other), nullptr);
+
+  Drag(panel, Line({10, 100}, {300, 100}));
+  EXPECT_TRUE(got.isEmpty()) << "inactive outside touch mode";
+  area.setActive(true);
+  Drag(panel, Line({10, 100}, {300, 100}));
+  Drag(panel, Line({300, 100}, {10, 100}));  // left: not listened to
+  Drag(&other, Line({10, 100}, {300, 100}));  // another window
+  EXPECT_EQ(got, QList<int>({sgiRight}));
+  EXPECT_TRUE(area.Inject(sgiCheck));
+  EXPECT_FALSE(area.Inject(sgiDown));
+  EXPECT_EQ(got, QList<int>({sgiRight, sgiCheck}));
+}
+
+TEST(GesturesTest, ZoomingKeepsTheCentreAndNeverShrinksBelowTheDesignSize) {
+  EXPECT_EQ(ZoomInBounds(QRect(300, 200, 1001, 583)), QRect(200, 142, 1201, 699));
+  EXPECT_EQ(ZoomOutBounds(QRect(300, 200, 1002, 583), QSize(1002, 583)), QRect(300, 200, 1002, 583));
+  EXPECT_EQ(ZoomOutBounds(QRect(100, 100, 1500, 800), QSize(1002, 583)), QRect(250, 180, 1200, 640));
+}
+
+TEST(GridPainterTest, ShadesEveryOtherRowAndRescalesColumnsRowsAndAPlacedGrid) {
+  App();
+  ShadedRowPainter odd(ShadedRows::Odd, nullptr), even(ShadedRows::Even, nullptr);
+  EXPECT_FALSE(odd.Shaded(0));
+  EXPECT_TRUE(odd.Shaded(1));
+  EXPECT_TRUE(even.Shaded(0));
+  EXPECT_FALSE(even.Shaded(3));
+
+  QWidget form;
+  QStandardItemModel model(3, 4);
+  model.setItem(1, 0, new QStandardItem(QStringLiteral("1")));
+  model.setItem(1, 1, new QStandardItem(QStringLiteral("ガイド")));
+  auto* grid = new QTableView(&form);
+  grid->setModel(&model);
+  grid->setGeometry(0, 0, 845, 441);
+  for (int c = 0; c < 4; ++c) grid->setColumnWidth(c, 32);
+  PaintRowsShaded(grid, ShadedRows::Odd);
+
+  // A shaded row's cell is filled with the list colour.
+  QImage image(200, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 200, 40);
+    option.palette = grid->palette();
+    option.font = grid->font();
+    grid->itemDelegate()->paint(&p, option, model.index(1, 3));
+  }
+  EXPECT_EQ(QColor(image.pixel(150, 30)), kListShade);
+
+  EXPECT_EQ(ScaledWidths({32, 79, 227}, 1.5), QList<int>({48, 118, 340}));
+  RescaleGrid(grid, QSize(845, 441), {32, 79}, 20, 1.5, 0.5);
+  EXPECT_EQ(grid->columnWidth(0), 48);
+  EXPECT_EQ(grid->columnWidth(1), 118);
+  EXPECT_EQ(grid->columnWidth(3), 48) << "a column without a width keeps its design width, scaled";
+  EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 10);
+  EXPECT_EQ(grid->size(), QSize(1267, 220));
+  RescaleGrid(grid, QSize(845, 441), {32, 79}, 20, 1.0, 1.0);
+  EXPECT_EQ(grid->columnWidth(3), 32) << "sizing back gives the design";
+}
+
+}  // namespace
+}  // namespace lx::ui

@@ -1,0 +1,121 @@
+// The input script of whole runs: steps find controls by name in the active window, click, type, press
+// keys, pick rows, draw gestures and log what a control shows; a file of steps runs on its own.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/Files.h"
+#include "platform/TestRoots.h"
+#include "ui/Gestures.h"
+#include "ui/InputScript.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::ui {
+namespace {
+
+using lx::ui::testing::App;
+using lx::ui::testing::RunUntil;
+
+class KeyCatcher : public QObject {
+ public:
+  QStringList keys;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) keys.append(static_cast<QKeyEvent*>(e)->text());
+    return false;
+  }
+};
+
+TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) {
+  App();
+  lx::platform::TestRoots roots;
+  const QString log = roots.local() + QStringLiteral("/ui.log");
+  qputenv("LX_UI_LOG", log.toLocal8Bit());
+
+  QWidget form;
+  form.setWindowTitle(QStringLiteral("検索"));
+  auto* layout = new QVBoxLayout(&form);
+  auto* Ekey1 = new QLineEdit;
+  Ekey1->setObjectName(QStringLiteral("Ekey1"));
+  auto* Bkey = new QPushButton(QStringLiteral("かｶ"));
+  Bkey->setObjectName(QStringLiteral("Bkey8"));
+  auto* LBdata = new QListWidget;
+  LBdata->setObjectName(QStringLiteral("LBdata"));
+  LBdata->addItems({QStringLiteral("000001/1000/ガイド"), QStringLiteral("000002/1000/図書")});
+  auto* Lhitnum = new QLabel(QStringLiteral("2"));
+  Lhitnum->setObjectName(QStringLiteral("Lhitnum"));
+  for (QWidget* w : {static_cast<QWidget*>(Ekey1), static_cast<QWidget*>(Bkey), static_cast<QWidget*>(LBdata),
+                     static_cast<QWidget*>(Lhitnum)})
+    layout->addWidget(w);
+  form.resize(300, 400);
+  form.show();
+  KeyCatcher catcher;
+  Ekey1->installEventFilter(&catcher);
+  int clicks = 0, picked = -1, gestures = 0;
+  QObject::connect(Bkey, &QPushButton::clicked, [&] { ++clicks; });
+  QObject::connect(LBdata, &QListWidget::itemClicked, [&](QListWidgetItem* i) { picked = LBdata->row(i); });
+  GestureArea area(&form, {sgiCheck});
+  QObject::connect(&area, &GestureArea::Gesture, [&](int) { ++gestures; });
+
+  EXPECT_EQ(RunInputStep(QStringLiteral("type Ekey1 ガイド 本")), 0);
+  EXPECT_EQ(Ekey1->text(), QStringLiteral("ガイド 本"));
+  EXPECT_EQ(RunInputStep(QStringLiteral("key Ekey1 Enter")), 0);
+  EXPECT_EQ(catcher.keys.last(), QStringLiteral("\r"));
+  EXPECT_EQ(RunInputStep(QStringLiteral("click Bkey8")), 0);
+  EXPECT_EQ(RunInputStep(QStringLiteral("press かｶ")), 0);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(RunInputStep(QStringLiteral("row LBdata 1")), 0);
+  EXPECT_EQ(picked, 1);
+  EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata check")), 0);
+  EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata left")), -3);
+  EXPECT_EQ(gestures, 1);
+  EXPECT_EQ(RunInputStep(QStringLiteral("show Lhitnum")), 0);
+  EXPECT_EQ(RunInputStep(QStringLiteral("show LBdata 0")), 0);
+  EXPECT_EQ(RunInputStep(QStringLiteral("click Nothing")), -2);
+  EXPECT_EQ(RunInputStep(QStringLiteral("juggle Ekey1")), -1);
+  QByteArray bytes;
+  ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));
+  EXPECT_EQ(QString::fromUtf8(bytes), QStringLiteral("[show] Lhitnum\t2\t-\n[show] LBdata\t000001/1000/ガイド\t-\n"));
+  qunsetenv("LX_UI_LOG");
+}
+
+TEST(InputScriptTest, AScriptFileRunsStepByStepAlsoInsideAModalDialog) {
+  App();
+  lx::platform::TestRoots roots;
+  const QString script = roots.local() + QStringLiteral("/input.txt");
+  ASSERT_TRUE(lx::platform::WriteFileAtomic(
+      script, QStringLiteral("# open the dialog, type into it, close it by its button\nclick Bopen\n\n"
+                             "wait 100\ntype Ename 図書\nclick BBclose\n")
+                  .toUtf8()));
+  qputenv("LX_UI_INPUT", script.toLocal8Bit());
+  QWidget form;
+  auto* Bopen = new QPushButton(QStringLiteral("開く"), &form);
+  Bopen->setObjectName(QStringLiteral("Bopen"));
+  QString typed;
+  bool closed = false;
+  QObject::connect(Bopen, &QPushButton::clicked, [&] {
+    QDialog dialog(&form);
+    auto* Ename = new QLineEdit(&dialog);
+    Ename->setObjectName(QStringLiteral("Ename"));
+    auto* BBclose = new QPushButton(QStringLiteral("閉じる"), &dialog);
+    BBclose->setObjectName(QStringLiteral("BBclose"));
+    BBclose->move(0, 40);
+    QObject::connect(BBclose, &QPushButton::clicked, &dialog, &QDialog::accept);
+    dialog.exec();
+    typed = Ename->text();
+    closed = true;
+  });
+  form.show();
+  StartInputScript();
+  qunsetenv("LX_UI_INPUT");
+  EXPECT_TRUE(RunUntil([&] { return closed; }, 5000));
+  EXPECT_EQ(typed, QStringLiteral("図書"));
+}
+
+}  // namespace
+}  // namespace lx::ui

@@ -161,7 +161,7 @@ void TUserPanels::ShowState() {
       Pmkuser->hide();
       shown_ = false;
     }
-    main_.PCcounter->setEnabled(true);
+    DisablePages(false);
     return;
   }
   if (p.mkuser.mode != p.newUserMode || p.mkuser.userId != p.desk.scan.userCode) {
@@ -170,7 +170,7 @@ void TUserPanels::ShowState() {
     OpenNewUserPanel(p, page, p.newUserMode, page == circ::kPageReservation ? p.reservationUserKind : p.desk.userKind);
     shown_ = false;
   }
-  main_.PCcounter->setEnabled(!p.mkuser.pagesDisabled);
+  DisablePages(p.mkuser.pagesDisabled);
   if (shown_) return;
   ShowFields();
   Pmkuser->show();
@@ -179,6 +179,13 @@ void TUserPanels::ShowState() {
   const int part = NewUserPanelPart(p.mkuser);
   if (part == 2) CBsyozoku->setFocus();
   else FocusField(part == 3 ? kEname : kEnen);
+}
+
+void TUserPanels::DisablePages(bool off) {
+  // Only what this panel disabled is enabled again.
+  if (off == pagesOff_) return;
+  pagesOff_ = off;
+  main_.PCcounter->setEnabled(!off);
 }
 
 void TUserPanels::ShowFields() {

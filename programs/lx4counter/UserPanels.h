@@ -77,10 +77,12 @@ class TUserPanels : public QObject {
   void FocusField(int field);
   QWidget* FieldWidget(int field) const;
   void FillAffiliations();
+  void DisablePages(bool off);
 
   CCounter& program_;
   TMainForm& main_;
   bool shown_ = false;
+  bool pagesOff_ = false;
 };
 
 }  // namespace lx::counter

@@ -1,77 +1,131 @@
 #include "frame/HaitaLock.h"
 
 #include <QFile>
-#include <QRandomGenerator>
+#include <QFileInfo>
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
 
+#include "frame/OpLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/WriterFiles.h"
 
 namespace lx::frame {
 namespace {
 
+const QString kTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+
 enum class LockState { Free, Empty, Own, Other };
 
-LockState Check(const QString& native, int owner) {
+struct LockFile {
+  LockState state = LockState::Free;
   QByteArray bytes;
-  if (!platform::ReadWholeFile(native, bytes)) return LockState::Free;
+  HaitaLockHolder holder;
+};
+
+HaitaLockHolder ParseHolder(const QByteArray& bytes) {
+  HaitaLockHolder h;
+  h.exists = true;
   const QStringList lines = platform::SplitLines(platform::DecodeWithBom(bytes));
-  if (lines.isEmpty()) return LockState::Empty;
+  if (!lines.isEmpty()) h.terminal = lines[0].trimmed();
+  if (lines.size() > 1) h.host = lines[1].trimmed();
+  if (lines.size() > 2) h.process = lines[2].trimmed().toLongLong();
+  if (lines.size() > 3) h.taken = QDateTime::fromString(lines[3].trimmed(), kTimeFormat);
+  return h;
+}
+
+LockFile Check(const QString& native, int owner) {
+  LockFile f;
+  if (!platform::ReadWholeFile(native, f.bytes)) return f;
+  f.holder = ParseHolder(f.bytes);
+  if (platform::SplitLines(platform::DecodeWithBom(f.bytes)).isEmpty()) {
+    f.state = LockState::Empty;
+    return f;
+  }
   bool ok = false;
-  const int n = lines[0].trimmed().toInt(&ok);
-  if (ok && n == owner) return LockState::Own;
-  return LockState::Other;
+  const int n = f.holder.terminal.toInt(&ok);
+  f.state = ok && n == owner ? LockState::Own : LockState::Other;
+  return f;
 }
 
-QByteArray OwnerLine(int owner) { return QByteArray::number(owner) + "\r\n"; }
-
-// A private name beside the lock file, unique to this call on this PC (terminals share the folder, and two
-// PCs may run processes of the same id).
-QByteArray PrivateName(const QByteArray& lockPath) {
-  return lockPath + ".take." + QByteArray::number(static_cast<qint64>(::getpid())) + "." +
-         QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+QByteArray OwnerBytes(int owner) {
+  const QString text = QString::number(owner) + QStringLiteral("\r\n") + platform::WriterHost() + QStringLiteral("\r\n") +
+                       QString::number(platform::WriterProcess()) + QStringLiteral("\r\n") +
+                       platform::Now().toString(kTimeFormat) + QStringLiteral("\r\n");
+  return text.toLatin1();
 }
 
-// Creates the lock file only when it does not exist, already holding the owner's line, so no other terminal
+// Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
 // ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
-  return platform::CreateFileExclusive(native, OwnerLine(owner)) == 0;
+  return platform::CreateFileExclusive(native, OwnerBytes(owner)) == 0;
 }
 
-// An empty lock file counts as free. Only one taker may clear it: it is renamed to a private name first
-// (only one rename succeeds), and when what was renamed turns out to be a real lock after all (another
-// terminal replaced the empty file in between) it is put back.
-bool TakeEmpty(const QString& native, int owner) {
+// Clears the lock file `seen` was read from. Only one taker may do it: the file is renamed to a private name
+// first (only one rename succeeds), and when what was renamed is not what was seen (another terminal took the
+// lock in between) it is put back. True when the file seen is gone and the name may be created.
+bool ClearSeen(const QString& native, const QByteArray& seen) {
   const QByteArray path = QFile::encodeName(native);
-  const QByteArray mine = PrivateName(path);
-  if (::rename(path.constData(), mine.constData()) != 0) return CreateExclusive(native, owner);
+  const QByteArray mine = QFile::encodeName(platform::PrivateFilePath(native, QStringLiteral("take")));
+  if (::rename(path.constData(), mine.constData()) != 0) return errno == ENOENT;
   QByteArray bytes;
   platform::ReadWholeFile(QFile::decodeName(mine), bytes);
-  if (!platform::SplitLines(platform::DecodeWithBom(bytes)).isEmpty()) {
+  if (bytes != seen) {
     if (::link(mine.constData(), path.constData()) != 0) {
-      // The name is taken again meanwhile; the other lock stays as it is.
+      // The name is taken again meanwhile; that lock stays as it is.
     }
     ::unlink(mine.constData());
     return false;
   }
   ::unlink(mine.constData());
-  return CreateExclusive(native, owner);
+  return true;
 }
 
-bool TryTake(const QString& native, int owner) {
-  switch (Check(native, owner)) {
-    case LockState::Other: return false;
-    case LockState::Own: return platform::WriteFileAtomic(native, OwnerLine(owner));
-    case LockState::Empty: return TakeEmpty(native, owner);
-    case LockState::Free: return CreateExclusive(native, owner);
+// A lock held only across a read-modify-write that its holder can no longer be holding: older than two
+// minutes, or held by a process of this PC that has ended.
+bool HeldTooLong(const QString& native, const HaitaLockHolder& h) {
+  if (platform::WriterGone(h.host, h.process)) return true;
+  if (h.taken.isValid()) return h.taken.secsTo(platform::Now()) > kShortLockSeconds;
+  // A file of an older version carries no time: its own time tells (the file system's clock).
+  const QDateTime modified = QFileInfo(native).lastModified();
+  return modified.isValid() && modified.secsTo(QDateTime::currentDateTime()) > kShortLockSeconds;
+}
+
+QString HolderText(const QString& name, const HaitaLockHolder& h) {
+  QString text = name + QStringLiteral(" 端末") + h.terminal;
+  if (!h.host.isEmpty()) text += QLatin1Char(' ') + h.host + QLatin1Char(' ') + QString::number(h.process);
+  if (h.taken.isValid()) text += QLatin1Char(' ') + h.taken.toString(kTimeFormat);
+  return text;
+}
+
+struct Attempt {
+  Session& session;
+  QString name;  // empty: no take-over by age (record-edit locks)
+  QString native;
+  int owner;
+};
+
+bool TryTake(const Attempt& a) {
+  // A free lock costs one exclusive create; the lock file is read only when one is there already.
+  if (CreateExclusive(a.native, a.owner)) return true;
+  const LockFile f = Check(a.native, a.owner);
+  switch (f.state) {
+    case LockState::Own: return platform::WriteFileAtomic(a.native, OwnerBytes(a.owner));
+    case LockState::Free: return CreateExclusive(a.native, a.owner);
+    case LockState::Empty: return ClearSeen(a.native, f.bytes) && CreateExclusive(a.native, a.owner);
+    case LockState::Other:
+      if (a.name.isEmpty() || !HeldTooLong(a.native, f.holder)) return false;
+      if (!ClearSeen(a.native, f.bytes)) return false;
+      AppendOpLog(a.session, 1, EventCode(a.session.programCode, 950), QStringLiteral("排他ファイル引継ぎ"),
+                  HolderText(a.name, f.holder));
+      platform::CleanDeadWriterFiles(QFileInfo(a.native).absolutePath());
+      return CreateExclusive(a.native, a.owner);
   }
   return false;
 }
@@ -79,23 +133,24 @@ bool TryTake(const QString& native, int owner) {
 // Tries once, then during each second of waiting every 20 ms (a short lock of another terminal is held for
 // a few milliseconds, so a counter never stands still for a whole second behind it); gives up when the
 // seconds waited exceed `retries`.
-bool TakeWithinASecond(const QString& native, int owner) {
+bool TakeWithinASecond(const Attempt& a) {
   for (int step = 0; step < 50; ++step) {
     platform::Sleep(20);
-    if (TryTake(native, owner)) return true;
+    if (TryTake(a)) return true;
   }
   return false;
 }
 
-int TakeWithRetries(Session& session, const QString& native, int owner, int retries, bool refresh) {
+int TakeWithRetries(const Attempt& a, int retries, bool refresh) {
+  Session& session = a.session;
   int waited = 0;
   bool shown = false;
   for (;;) {
-    if (TryTake(native, owner)) {
+    if (TryTake(a)) {
       if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
       return 1;
     }
-    if (TakeWithinASecond(native, owner)) {
+    if (TakeWithinASecond(a)) {
       if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
       return 1;
     }
@@ -131,7 +186,7 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
     return 0;
   }
   if (session.lockWait > 30) session.lockWait = 30;
-  return TakeWithRetries(session, native, owner, session.lockWait, true);
+  return TakeWithRetries(Attempt{session, name, native, owner}, session.lockWait, true);
 }
 
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
@@ -141,11 +196,21 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
     QFile::remove(native);
     return 0;
   }
-  if (mode == 2) {
-    QFile::remove(native);
-    return TakeWithRetries(session, native, owner, 5, false);
-  }
-  return TakeWithRetries(session, native, owner, 5, false);
+  if (mode == 2) QFile::remove(native);
+  return TakeWithRetries(Attempt{session, QString(), native, owner}, 5, false);
+}
+
+int RefreshHaitaLock(Session& session, const QString& name, int owner) {
+  if (SkipLocks(session)) return 1;
+  const QString native = platform::MapPath(HaitaLockPath(name));
+  if (Check(native, owner).state != LockState::Own) return 0;
+  return platform::WriteFileAtomic(native, OwnerBytes(owner)) ? 1 : -1;
+}
+
+HaitaLockHolder ReadHaitaLockHolder(const QString& name) {
+  QByteArray bytes;
+  if (!platform::ReadWholeFile(platform::MapPath(HaitaLockPath(name)), bytes)) return HaitaLockHolder{};
+  return ParseHolder(bytes);
 }
 
 ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int level)
@@ -163,6 +228,15 @@ ScopedHaitaLock::~ScopedHaitaLock() { Release(); }
 void ScopedHaitaLock::Release() {
   if (taken_) AcquireHaitaLock(session_, name_, session_.terminalNumber, 9);
   taken_ = false;
+}
+
+int ScopedHaitaLock::Refresh() { return taken_ ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }
+
+HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner) {
+  RefreshHaitaLock(session, name, owner);
+  timer_.setInterval(30 * 1000);
+  QObject::connect(&timer_, &QTimer::timeout, [&session, name, owner] { RefreshHaitaLock(session, name, owner); });
+  timer_.start();
 }
 
 }  // namespace lx::frame

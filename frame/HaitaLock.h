@@ -1,14 +1,29 @@
 #pragma once
 // Exclusive locks between terminals.
 //
-// A lock is the file \LXBASEGYO\HAITA\<name>_H.txt whose only line is the owner's terminal number; it exists
-// while the file exists. A missing file, an empty file or a file holding this terminal's number counts as
-// free. A free lock is taken by creating the file exclusively, so two terminals never both succeed: the
-// owner's line is written to a private file beside it, which is then linked to the lock name (the link fails
-// when the name exists), so nobody ever meets a lock file that exists but is still empty. An empty lock file
-// (left by hand or by a crash) is cleared by renaming it away first, which only one taker can do.
-// Record-edit locks are \LXBASEGYO\HAITA\ZN<material number>_H.txt.
+// A lock is the file \LXBASEGYO\HAITA\<name>_H.txt; it exists while the file exists. Its lines (CP932, CR LF):
+//   1  the holder's terminal number (the only line older versions wrote)
+//   2  the holder's PC (platform::WriterHost)
+//   3  the holder's process id
+//   4  when it was taken or last refreshed, "yyyy/MM/dd hh:mm:ss"
+// A missing file, an empty file or a file whose first line is this terminal's number counts as free. A free
+// lock is taken by creating the file exclusively, so two terminals never both succeed: the lines are written
+// to a private file beside it, which is then linked to the lock name (the link fails when the name exists),
+// so nobody ever meets a lock file that exists but is still empty.
+//
+// Locks of writers that died: a lock taken with AcquireHaitaLock is held only across one read-modify-write,
+// so one older than two minutes (by line 4, or by the file's time when it has no line 4), or one whose holder
+// ran on this PC and no longer runs, is taken over, and the operation log names the old holder (kind 1,
+// "排他ファイル引継ぎ"). A program that keeps such a lock while a dialog waits for the operator refreshes it
+// (RefreshHaitaLock, HaitaLockKeeper) so that it never looks old. A lock file to be cleared (empty, or taken
+// over) is renamed to a private name first, which only one taker can do, and put back when it turns out to
+// be another lock after all.
+//
+// Record-edit locks \LXBASEGYO\HAITA\ZN<material number>_H.txt stay held while their record is open and are
+// never taken over by age: the operator takes one over (LockZnRecord mode 2).
+#include <QDateTime>
 #include <QString>
+#include <QTimer>
 
 #include "frame/Session.h"
 
@@ -22,6 +37,9 @@ enum LockLevel {
   kLockFull = 3,        // also the collection files and the record being edited
 };
 
+// A lock held only across a read-modify-write is taken over once it is older than this.
+inline constexpr int kShortLockSeconds = 120;
+
 // Mode 9 releases (deletes the file, returns 0). Any other mode takes the lock for `owner`: 1 when held,
 // -1 when not obtained within the session's lock wait (tried once, then once after each one-second wait,
 // giving up when the waits exceed the lock wait). A lock wait above 30 is stored as 30 first.
@@ -30,6 +48,21 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
 // Mode 1 takes the record-edit lock (1, or -1 after six tries), mode 2 takes it over (deletes any lock file
 // of the record first, returns 1), mode 9 releases it (returns 0).
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode);
+
+// Sets the time of a held lock to now, for a program that keeps the lock while a dialog waits for the
+// operator (call it at least once a minute). 1 refreshed; 0 the lock is not `owner`'s (missing, or another
+// terminal's); -1 it could not be written. Read-only terminals that take no lock get 1.
+int RefreshHaitaLock(Session& session, const QString& name, int owner);
+
+// What a lock file says about its holder.
+struct HaitaLockHolder {
+  bool exists = false;
+  QString terminal;  // line 1 as written (empty for an empty file)
+  QString host;      // lines 2..4, empty / 0 / invalid in files of older versions
+  qint64 process = 0;
+  QDateTime taken;
+};
+HaitaLockHolder ReadHaitaLockHolder(const QString& name);
 
 // The text of the lock-status label of a main form: "排他無効" (mode 1), "自動排他" (2), "排他有効" (3);
 // empty (the label hidden) for mode 0 or any other value.
@@ -50,12 +83,27 @@ class ScopedHaitaLock {
   ScopedHaitaLock& operator=(const ScopedHaitaLock&) = delete;
   bool held() const { return held_; }
   void Release();
+  // RefreshHaitaLock for a lock this object took (1 when none was taken).
+  int Refresh();
 
  private:
   Session& session_;
   QString name_;
   bool taken_ = false;
   bool held_ = false;
+};
+
+// Keeps a held lock fresh while it lives: refreshes it at once and every 30 seconds on the window thread's
+// timer. A dialog that waits for the operator while holding a lock (the counter's hold dialog under
+// "counter"+material number) keeps one for as long as it is shown.
+class HaitaLockKeeper {
+ public:
+  HaitaLockKeeper(Session& session, const QString& name, int owner);
+  HaitaLockKeeper(const HaitaLockKeeper&) = delete;
+  HaitaLockKeeper& operator=(const HaitaLockKeeper&) = delete;
+
+ private:
+  QTimer timer_;
 };
 
 }  // namespace lx::frame

@@ -7,6 +7,8 @@
 #include "frame/SchoolSettings.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "platform/Paths.h"
+#include "platform/WriterFiles.h"
 
 namespace lx::frame {
 
@@ -40,12 +42,18 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 
   UpdateKidouRecord(session, session.terminalNumber, info.code, 1, caption);
   if (info.startLineLast) startLine();
+  // What writers that died on this PC left beside the shared settings and the locks.
+  if (!session.readOnly) {
+    for (const char* folder : {"\\LXBASEGYO\\HAITA", "\\LXBASEGYO\\LXI", "\\LXBASEGYO\\KIDOU"})
+      platform::CleanDeadWriterFiles(platform::MapPath(QString::fromLatin1(folder)));
+  }
+  platform::CleanDeadWriterFiles(platform::MapPath(QStringLiteral("C:\\LX4LENV")));
   return true;
 }
 
 void CloseProgramSession(Session& session, const ProgramInfo& info) {
   UpdateKidouRecord(session, session.terminalNumber, info.code, 0, QString());
-  AppendOpLog(session, 0, EventCode(info.code, info.endEvent), info.endMessage, kNoDetail);
+  if (info.logsEndLine) AppendOpLog(session, 0, EventCode(info.code, info.endEvent), info.endMessage, kNoDetail);
 }
 
 void LogUpdate(Session& session, const ProgramInfo& info, int serial) {

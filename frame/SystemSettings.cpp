@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/HaitaLock.h"
+#include "frame/SettingsRewrite.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -111,16 +112,21 @@ QString FormatSettingsLine(int code, const QStringList& fields, int maxFields) {
   return QString::number(code) + QLatin1Char(',') + line;
 }
 
-int SaveSystemSettings(Session& session, const QMap<int, QStringList>& records) {
+namespace {
+QStringList RecordLines(const QMap<int, QStringList>& records) {
   QStringList lines;
   for (auto it = records.cbegin(); it != records.cend(); ++it) {
     if (it.key() < 0 || it.key() > 99) continue;
     const QString line = FormatSettingsLine(it.key(), it.value());
     if (!line.isEmpty()) lines.append(line);
   }
-  ScopedHaitaLock lock(session, QString::fromLatin1(kSystemSettingsLock), kLockSettings);
-  if (!lock.held()) return -999;
-  return platform::SaveTextLines(kSystemSettingsPath, lines) == 0 ? 0 : -1;
+  return lines;
+}
+}  // namespace
+
+int SaveSystemSettings(Session& session, const QMap<int, QStringList>& loaded, const QMap<int, QStringList>& records) {
+  return RewriteChangedLines(session, kSystemSettingsPath, QString::fromLatin1(kSystemSettingsLock), kLockSettings,
+                             RecordLines(loaded), RecordLines(records));
 }
 
 int WriteSystemSettingsDefault() {

@@ -48,10 +48,12 @@ int RewriteSystemRecord(Session& session, int type, const QString& values);
 // first field is empty (the code has no value).
 QString FormatSettingsLine(int code, const QStringList& fields, int maxFields = 0);
 
-// Rewrites the whole file (the system settings program): one line per type 0..99 that has a value, in
-// ascending order, under the lock "lsysenv" when the lock mode is above 0. 0 written, -999 lock not
-// obtained (nothing written), -1 the file could not be written (the old file stays).
-int SaveSystemSettings(Session& session, const QMap<int, QStringList>& records);
+// Saves the records the system settings program edited: one line per type 0..99 that has a value. Under the
+// lock "lsysenv" (lock mode above 0) the file is read again and only the types whose line differs between
+// `loaded` (the records as read at start) and `records` are changed; lines another terminal changed meanwhile
+// stay. 0 written, -999 lock not obtained (nothing written), -1 the file could not be read or written (the
+// old file stays).
+int SaveSystemSettings(Session& session, const QMap<int, QStringList>& loaded, const QMap<int, QStringList>& records);
 
 // Writes the default set into a missing file (creating \LXBASEGYO\LXI). 0 written, 1 the file exists
 // already (left as it is), -1 failure.

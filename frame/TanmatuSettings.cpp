@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/HaitaLock.h"
+#include "frame/SettingsRewrite.h"
 #include "frame/SystemSettings.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -95,16 +96,22 @@ int ReadTanmatuNumberIfPresent(Session& session) {
   return 0;
 }
 
-int SaveTanmatuSettings(Session& session, const QMap<int, QStringList>& codes) {
+namespace {
+QStringList CodeLines(const QMap<int, QStringList>& codes) {
   QStringList lines;
   for (auto it = codes.cbegin(); it != codes.cend(); ++it) {
     if (it.key() < 0 || it.key() > 99) continue;
     const QString line = FormatSettingsLine(it.key(), it.value(), 10);
     if (!line.isEmpty()) lines.append(line);
   }
-  ScopedHaitaLock lock(session, QString::fromLatin1(kTanmatuSettingsLock), kLockSettings);
-  if (!lock.held()) return -999;
-  return WriteTanmatuSet(lines) ? 0 : -1;
+  return lines;
+}
+}  // namespace
+
+int SaveTanmatuSettings(Session& session, const QMap<int, QStringList>& loaded, const QMap<int, QStringList>& codes) {
+  platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4LENV")));
+  return RewriteChangedLines(session, kTanmatuSettingsPath, QString::fromLatin1(kTanmatuSettingsLock), kLockSettings,
+                             CodeLines(loaded), CodeLines(codes));
 }
 
 int ReplaceTanmatuLines(Session& session, const QMap<int, QString>& codeLines) {

@@ -38,10 +38,12 @@ int ReadTanmatuNumberIfPresent(Session& session);
 // Writes `lines` as a new terminal settings file, creating C:\LX4LENV. True when written.
 bool WriteTanmatuSet(const QStringList& lines);
 
-// Rewrites the whole file (the terminal settings program): one line per code 0..99 that has a value, each
-// field followed by a comma, at most ten fields, ending at the first empty field; under the lock "ltanmatu"
-// when the lock mode is above 0. 0 written, -999 lock not obtained, -1 failure.
-int SaveTanmatuSettings(Session& session, const QMap<int, QStringList>& codes);
+// Saves the codes the terminal settings program edited: one line per code 0..99 that has a value, each field
+// followed by a comma, at most ten fields, ending at the first empty field. Under the lock "ltanmatu" (lock
+// mode above 0) the file is read again and only the codes whose line differs between `loaded` (as read at
+// start) and `codes` are changed, so codes another program of this PC wrote meanwhile stay. 0 written, -999
+// lock not obtained, -1 failure.
+int SaveTanmatuSettings(Session& session, const QMap<int, QStringList>& loaded, const QMap<int, QStringList>& codes);
 
 // For programs that own a few codes: replaces the line of each code in `codeLines` (code -> whole line) or
 // appends it, keeping every other line; an empty line takes the code's line out. Under the lock "ltanmatu"

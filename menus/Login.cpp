@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 
+#include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/users/PasswordHash.h"
@@ -72,6 +74,18 @@ QString ScrtHashLine(const QString& level, const QString& name, const QString& p
 
 QString NinsyouLine(const QString& code, const QString& name, const QString& level) {
   return platform::JoinCommaText({code, name, level});
+}
+
+int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList& lines)>& change) {
+  frame::ScopedHaitaLock lock(session, QString::fromLatin1(kScrtLock), frame::kLockSettings);
+  if (!lock.held()) return -999;
+  const QString native = platform::MapPath(kScrtPath);
+  QStringList lines;
+  if (platform::LoadTextLines(kScrtPath, lines) != 0 && QFileInfo::exists(native)) return -1;
+  const int rc = change(lines);
+  if (rc < 0) return rc;
+  platform::MakeFolders(QFileInfo(native).path());
+  return platform::SaveTextLines(kScrtPath, lines) == 0 ? 0 : -1;
 }
 
 }  // namespace lx::menus

@@ -9,10 +9,17 @@
 //                             start menu's own level.
 // \LXBASEGYO\LXI\scrt.lxi     one line per user: <level>,<user name>,<password>; the password field holds the
 //                             salted slow hash of store/users/PasswordHash.h. Only the first 100 lines count.
+//                             Written only through RewriteScrtFile, under the lock "ninsyouuser" (the
+//                             authentication settings program's users and the school settings program's
+//                             master line alike).
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
+
+#include "frame/Session.h"
 
 namespace lx::menus {
 
@@ -48,6 +55,16 @@ int CheckMenuLogin(const ScrtUsers& users, int ownLevel, int requiredLevel, cons
 QString ScrtLine(int level, const QString& name, const QString& password);
 // A user line whose password field is already in the stored form (a hash kept from the file).
 QString ScrtHashLine(const QString& level, const QString& name, const QString& passwordHash);
+// The lock of the login user file.
+inline constexpr char kScrtLock[] = "ninsyouuser";
+
+// The one writer of the login user file: under the lock "ninsyouuser" (lock mode above 0) it reads the file
+// as it is now (a missing file has no lines), lets `change` edit the lines and writes them, creating
+// \LXBASEGYO\LXI. 0 written; -999 the lock was not obtained; -1 the file is there but could not be read, or
+// could not be written (the old file stays); a negative result of `change` is returned as it is, with
+// nothing written.
+int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList& lines)>& change);
+
 // A rights line: <program code>,<menu name>,<required level>.
 QString NinsyouLine(const QString& code, const QString& name, const QString& level);
 

@@ -3,13 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/WriterFiles.h"
 
 namespace lx::platform {
 
@@ -18,24 +19,6 @@ bool ReadWholeFile(const QString& nativePath, QByteArray& out) {
   if (!f.open(QIODevice::ReadOnly)) return false;
   out = f.readAll();
   return f.error() == QFileDevice::NoError;
-}
-
-bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
-  QSaveFile f(nativePath);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(bytes) != bytes.size()) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
-}
-
-bool AppendToFile(const QString& nativePath, const QByteArray& bytes) {
-  QFile f(nativePath);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  const bool ok = f.write(bytes) == bytes.size();
-  f.close();
-  return ok && f.error() == QFileDevice::NoError;
 }
 
 namespace {
@@ -50,16 +33,40 @@ bool WriteAll(int fd, const QByteArray& bytes) {
 }
 }  // namespace
 
-int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes) {
-  const QFileInfo info(nativePath);
-  if (info.exists()) return 1;
+bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
+  // The new copy is a private hidden file (WriterFiles.h), so no listing ever shows it, and a writer that
+  // dies half-way leaves the old file whole.
   const QByteArray path = QFile::encodeName(nativePath);
-  // Unique among the terminals that share the folder: process id and a random part.
-  const QByteArray temp = QFile::encodeName(info.absolutePath()) + "/." + QFile::encodeName(info.fileName()) + ".new." +
-                          QByteArray::number(static_cast<qint64>(::getpid())) + "." +
-                          QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+  const QByteArray temp = QFile::encodeName(PrivateFilePath(nativePath, QStringLiteral("new")));
   const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0) ::chmod(temp.constData(), st.st_mode & 07777);
+    ok = ::rename(temp.constData(), path.constData()) == 0;
+  }
+  if (!ok) ::unlink(temp.constData());
+  return ok;
+}
+
+bool AppendToFile(const QString& nativePath, const QByteArray& bytes) {
+  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, bytes);
+  return ::close(fd) == 0 && written;
+}
+
+int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes) {
+  // No probe first: the link below fails with EEXIST when the name is taken.
+  const QFileInfo info(nativePath);
+  const QByteArray path = QFile::encodeName(nativePath);
+  // Unique among the terminals that share the folder: host, process id and a random part.
+  const QByteArray temp = QFile::encodeName(PrivateFilePath(nativePath, QStringLiteral("new")));
+  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return info.exists() ? 1 : -1;  // a folder that takes no new file may still hold the file
   const bool written = WriteAll(fd, bytes);
   const bool closed = ::close(fd) == 0;
   int result = -1;

@@ -1,7 +1,10 @@
 #include "search/SearchSettings.h"
 
+#include <QFileInfo>
+
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
+#include "frame/SettingsRewrite.h"
 #include "frame/TanmatuSettings.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -47,6 +50,7 @@ int LoadSkensakuTerminalSettings(SearchSettingsTable& table, SearchOptions& o) {
   Default(table, 45, 4, "0");
   Default(table, 45, 5, "0");
 
+  table.loadedLines = SettingsLines(table);
   o.terminalNumber = platform::FieldInt(table.cell(0, 1));
   if (!table.cell(19, 0).isEmpty()) o.touchMode = platform::FieldInt(table.cell(19, 1));
   if (!table.cell(41, 1).isEmpty()) o.maxHits = platform::FieldInt(table.cell(41, 1));
@@ -101,9 +105,14 @@ int SaveSkensakuTerminalSettings(frame::Session& session, SearchSettingsTable& t
   t.set(46, 1, Flag(o.autoSplit));
   t.set(47, 1, Flag(o.wordSplit));
   t.set(48, 1, Flag(o.oneCharWords));
+  // The file as it is now, with only the lines of the codes this save changed: the other programs of the PC
+  // write their own codes into the same file.
   const QString native = platform::MapPath(frame::kTanmatuSettingsPath);
   platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4LENV")));
-  const bool written = platform::SaveTextLines(native, SettingsLines(t)) == 0;
+  QStringList current;
+  bool written = platform::LoadTextLines(native, current) == 0 || !QFileInfo::exists(native);
+  if (written) written = platform::SaveTextLines(native, frame::MergeChangedLines(current, t.loadedLines, SettingsLines(t))) == 0;
+  if (written) t.loadedLines = SettingsLines(t);
   if (lock) frame::AcquireHaitaLock(session, QLatin1String(frame::kTanmatuSettingsLock), o.terminalNumber, 9);
   if (!written) return -2;
   frame::AppendOpLog(session, 0, QStringLiteral("102004"), QStringLiteral("端末環境設定保存"), QStringLiteral("-"));

@@ -23,6 +23,7 @@ inline constexpr int kSettingsColumns = 10;
 struct SearchSettingsTable {
   QList<QStringList> rows = QList<QStringList>(kSettingsRows, QStringList(kSettingsColumns));
   QStringList otherLines;  // lines the table cannot hold, kept as read
+  QStringList loadedLines; // SettingsLines as loaded (or last saved): a save writes only the lines that differ
   QString cell(int code, int field) const { return rows[code][field]; }
   void set(int code, int field, const QString& v) { rows[code][field] = v; }
   bool on(int code, int field) const { return rows[code][field] == QStringLiteral("1"); }
@@ -54,7 +55,8 @@ int AllowedThreshold(int value);
 
 // Reads the file into the table and the options. 0, or -1 when the file does not exist (nothing changed).
 int LoadSkensakuTerminalSettings(SearchSettingsTable& table, SearchOptions& options);
-// Copies the options into the table and rewrites the file under the lock "ltanmatu" (lock mode above 0),
+// Copies the options into the table and, under the lock "ltanmatu" (lock mode above 0), reads the file again
+// and rewrites the lines of the codes whose values changed (41..48), keeping every other line as it is now;
 // then logs 102004 端末環境設定保存. 0 saved; -1 read-only terminal or lock not taken (nothing written);
 // -2 the file could not be written (the old file stays).
 int SaveSkensakuTerminalSettings(frame::Session& session, SearchSettingsTable& table, const SearchOptions& options);

@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/OpLog.h"
 #include "frame/tests/TestFiles.h"
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
+#include "platform/WriterFiles.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
 
 using namespace lx::frame;
 using lx::frame::test::ReadRaw;
@@ -30,6 +34,7 @@ class HaitaLockTest : public ::testing::Test {
   }
   void TearDown() override { lx::platform::ClearTestClock(); }
   QString Lock(const char* name) const { return roots.data() + "/LXBASEGYO/HAITA/" + name + "_H.txt"; }
+  QByteArray FirstLine(const char* name) const { return ReadRaw(Lock(name)).split('\r').first(); }
   qint64 WaitedSeconds() const {
     return QDateTime(QDate(2026, 12, 21), QTime(10, 0)).secsTo(lx::platform::Now());
   }
@@ -40,11 +45,14 @@ class HaitaLockTest : public ::testing::Test {
 
 TEST_F(HaitaLockTest, FreeOwnAndEmptyLocksAreTakenAtOnce) {
   EXPECT_EQ(AcquireHaitaLock(session, "lsysenv", 1, 1), 1);
-  EXPECT_EQ(ReadRaw(Lock("lsysenv")), QByteArray("1\r\n"));
+  // The holder's terminal first, then its PC, its process and the time of taking.
+  EXPECT_EQ(ReadRaw(Lock("lsysenv")),
+            "1\r\n" + lx::platform::WriterHost().toLatin1() + "\r\n" + QByteArray::number(lx::platform::WriterProcess()) +
+                "\r\n2026/12/21 10:00:00\r\n");
   EXPECT_EQ(AcquireHaitaLock(session, "lsysenv", 1, 1), 1);  // already this terminal's
   WriteRaw(Lock("school"), "");
   EXPECT_EQ(AcquireHaitaLock(session, "school", 1, 1), 1);
-  EXPECT_EQ(ReadRaw(Lock("school")), QByteArray("1\r\n"));
+  EXPECT_EQ(FirstLine("school"), QByteArray("1"));
   EXPECT_EQ(WaitedSeconds(), 0);
   EXPECT_TRUE(indicator.isEmpty());
   EXPECT_EQ(AcquireHaitaLock(session, "school", 1, 9), 0);
@@ -82,7 +90,7 @@ TEST_F(HaitaLockTest, RecordEditLockTriesSixTimesAndCanBeTakenOver) {
   EXPECT_EQ(LockZnRecord(session, 1234, 1, 1), -1);
   EXPECT_EQ(WaitedSeconds(), 6);  // independent of the lock wait
   EXPECT_EQ(LockZnRecord(session, 1234, 1, 2), 1);
-  EXPECT_EQ(ReadRaw(Lock("ZN1234")), QByteArray("1\r\n"));
+  EXPECT_EQ(FirstLine("ZN1234"), QByteArray("1"));
   EXPECT_EQ(LockZnRecord(session, 1234, 1, 9), 0);
   EXPECT_FALSE(QFile::exists(Lock("ZN1234")));
 }
@@ -114,6 +122,96 @@ TEST_F(HaitaLockTest, ReadOnlyTerminalProgramsTakeNoLock) {
   EXPECT_EQ(AcquireHaitaLock(session, "kidoumenu", 1, 9), 1);
   EXPECT_EQ(ReadRaw(Lock("kidoumenu")), QByteArray("2\r\n"));
   EXPECT_EQ(WaitedSeconds(), 0);
+}
+
+// A holder's lines as another terminal writes them.
+QByteArray HolderLines(int terminal, const QString& host, qint64 process, const QDateTime& taken) {
+  return QByteArray::number(terminal) + "\r\n" + host.toLatin1() + "\r\n" + QByteArray::number(process) + "\r\n" +
+         taken.toString("yyyy/MM/dd hh:mm:ss").toLatin1() + "\r\n";
+}
+
+qint64 EndedProcess() {
+  QProcess p;
+  p.start("true", QStringList());
+  p.waitForFinished(5000);
+  return p.processId() > 0 ? p.processId() : 999999;
+}
+
+TEST_F(HaitaLockTest, ShortLocksOfDeadWritersAreTakenOverAndLogged) {
+  lx::platform::ClearTestClock();
+  ReadLogSettings(session, 201);
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  const QDateTime now = lx::platform::Now();
+  struct Case {
+    const char* name;
+    QByteArray lines;
+    bool takenAtOnce;
+  } cases[] = {
+      {"kasiinfo2026", HolderLines(2, "pc02", 4711, now.addSecs(-121)), true},   // older than two minutes
+      {"userkasi", HolderLines(3, "pc03", 4711, now.addSecs(-30)), false},       // another PC, young
+      {"hikiaterenraku", HolderLines(4, lx::platform::WriterHost(), EndedProcess(), now), true},  // ended here
+  };
+  for (const Case& c : cases) {
+    WriteRaw(Lock(c.name), c.lines);
+    lx::platform::SetTestClock(now);
+    session.lockWait = 0;
+    EXPECT_EQ(AcquireHaitaLock(session, c.name, 1, 1), c.takenAtOnce ? 1 : -1) << c.name;
+    EXPECT_EQ(FirstLine(c.name), c.takenAtOnce ? QByteArray("1") : c.lines.split('\r').first()) << c.name;
+  }
+  // A young lock of another PC is taken over once the wait runs past its two minutes.
+  WriteRaw(Lock("userkasi"), HolderLines(3, "pc03", 4711, now.addSecs(-118)));
+  lx::platform::SetTestClock(now);
+  session.lockWait = 5;
+  EXPECT_EQ(AcquireHaitaLock(session, "userkasi", 1, 1), 1);
+  EXPECT_EQ(WaitedSeconds(), 3);
+  // The log names each old holder.
+  QByteArray all;
+  lx::platform::ReadWholeFile(roots.data() + "/LXBASEGYO/LXLGS/20261221.log", all);
+  const QString text = lx::platform::Decode(all, lx::platform::Encoding::Cp932);
+  EXPECT_EQ(text.count(QString::fromUtf8("排他ファイル引継ぎ")), 3) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("kasiinfo2026 端末2 pc02 4711 2026/12/21 09:57:59")));
+  EXPECT_TRUE(text.contains(QString::fromUtf8("userkasi 端末3 pc03 4711")));
+  // Nothing but the locks is left in the folder.
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST_F(HaitaLockTest, OldLockWithoutTimeIsJudgedByItsFileTime) {
+  WriteRaw(Lock("school"), "2\r\n");
+  session.lockWait = 0;
+  EXPECT_EQ(AcquireHaitaLock(session, "school", 1, 1), -1);
+  QFile f(Lock("school"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.setFileTime(QDateTime::currentDateTime().addSecs(-180), QFileDevice::FileModificationTime);
+  f.close();
+  EXPECT_EQ(AcquireHaitaLock(session, "school", 1, 1), 1);
+}
+
+TEST_F(HaitaLockTest, RecordEditLocksAreNeverTakenOverByAge) {
+  WriteRaw(Lock("ZN77"), HolderLines(2, "pc02", 4711, lx::platform::Now().addSecs(-3600)));
+  EXPECT_EQ(LockZnRecord(session, 77, 1, 1), -1);
+  EXPECT_EQ(FirstLine("ZN77"), QByteArray("2"));
+}
+
+TEST_F(HaitaLockTest, ARefreshedLockStaysHeldWhileTheOperatorWaits) {
+  ScopedHaitaLock held(session, "counter123", kLockFull);
+  ASSERT_TRUE(held.held());
+  Session other = session;
+  other.terminalNumber = 2;
+  other.lockWait = 0;
+  for (int minute = 1; minute <= 5; ++minute) {
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, minute)));
+    EXPECT_EQ(held.Refresh(), 1);
+    EXPECT_EQ(AcquireHaitaLock(other, "counter123", 2, 1), -1) << minute;
+  }
+  EXPECT_TRUE(ReadRaw(Lock("counter123")).endsWith("2026/12/21 10:05:00\r\n"));
+  // Only the holder refreshes: another terminal's call changes nothing.
+  EXPECT_EQ(RefreshHaitaLock(other, "counter123", 2), 0);
+  EXPECT_EQ(FirstLine("counter123"), QByteArray("1"));
+  // Without refreshing, the other terminal takes it over after two minutes.
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 7, 1)));
+  EXPECT_EQ(AcquireHaitaLock(other, "counter123", 2, 1), 1);
+  EXPECT_EQ(RefreshHaitaLock(session, "counter123", 1), 0);
+  EXPECT_EQ(FirstLine("counter123"), QByteArray("2"));
 }
 
 TEST(HaitaLockTexts, LockStatusLabel) {
@@ -194,7 +292,7 @@ TEST_F(TwoProcessLock, TheOtherWaitsThenGetsItOrGivesUp) {
     Start(waiter, 2, 1, 0, QString());
     EXPECT_EQ(Result(waiter), -1);
     EXPECT_GE(t.elapsed(), 1900);  // two tries, a second after each
-    EXPECT_EQ(ReadRaw(lock), QByteArray("1\r\n"));
+    EXPECT_TRUE(ReadRaw(lock).startsWith("1\r\n"));
     EXPECT_EQ(Result(holder), 1);
   }
 }

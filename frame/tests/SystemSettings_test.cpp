@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/HaitaLock.h"
+#include "frame/SettingsRewrite.h"
 #include "frame/tests/TestFiles.h"
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
@@ -135,15 +136,48 @@ TEST(SystemSettings, DefaultSetIsWrittenExactlyOnce) {
 
 namespace {
 
-TEST(SystemSettings, WholeFileRewrite) {
+TEST(SystemSettings, ASaveChangesOnlyTheTypesTheProgramEdited) {
   lx::platform::TestRoots roots;
   QDir().mkpath(roots.data() + "/LXBASEGYO/LXI");
   EXPECT_EQ(FormatSettingsLine(4, {"0", "10", "", "9"}), "4,0,10,");
   EXPECT_EQ(FormatSettingsLine(4, {"", "10"}), QString());
   EXPECT_EQ(FormatSettingsLine(1, {"1", "2", "3"}, 2), "1,1,2,");
   Session s;
-  EXPECT_EQ(SaveSystemSettings(s, {{9, {"1"}}, {3, {"2", "5"}}, {5, {""}}, {100, {"x"}}}), 0);
+  // A missing file gets every record the program has.
+  EXPECT_EQ(SaveSystemSettings(s, {}, {{9, {"1"}}, {3, {"2", "5"}}, {5, {""}}, {100, {"x"}}}), 0);
   EXPECT_EQ(ReadRaw(SysFile(roots)), QByteArray("3,2,5,\r\n9,1,\r\n"));
+  // Read at start: 3, 9. Meanwhile another terminal sets type 7 and changes type 9.
+  WriteRaw(SysFile(roots), "3,2,5,\r\n9,0,\r\n7,1,\r\n");
+  const QMap<int, QStringList> loaded{{3, {"2", "5"}}, {9, {"1"}}};
+  // This program changes type 3 only, and adds type 6.
+  EXPECT_EQ(SaveSystemSettings(s, loaded, {{3, {"1", "5"}}, {9, {"1"}}, {6, {"2"}}}), 0);
+  EXPECT_EQ(ReadRaw(SysFile(roots)), QByteArray("3,1,5,\r\n9,0,\r\n7,1,\r\n6,2,\r\n"));
+  // Under another terminal's lock nothing is written.
+  s.lockMode = 1;
+  s.lockWait = 0;
+  WriteRaw(roots.data() + "/LXBASEGYO/HAITA/lsysenv_H.txt", "2\r\n");
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  EXPECT_EQ(SaveSystemSettings(s, loaded, {{3, {"0", "5"}}}), -999);
+  lx::platform::ClearTestClock();
+  EXPECT_EQ(ReadRaw(SysFile(roots)), QByteArray("3,1,5,\r\n9,0,\r\n7,1,\r\n6,2,\r\n"));
+}
+
+TEST(SettingsRewrite, MergeKeepsEveryLineTheProgramDidNotChange) {
+  struct Case {
+    QStringList current, before, after, expected;
+  } cases[] = {
+      // unchanged: the file as it is now
+      {{"1,a", "2,b"}, {"1,x"}, {"1,x"}, {"1,a", "2,b"}},
+      // a changed key replaces its first line, later lines of the key go
+      {{"1,a", "2,b", "1,c"}, {"1,x"}, {"1,y"}, {"1,y", "2,b"}},
+      // a removed key loses its lines; a new key is appended in the program's order
+      {{"1,a", "2,b", "3,c"}, {"2,b"}, {"5,e", "4,d"}, {"1,a", "3,c", "5,e", "4,d"}},
+      // lines without a key stay
+      {{"", "1,a"}, {"1,a"}, {"1,b"}, {"", "1,b"}},
+      // keys are compared as written, blanks trimmed ("00" is not "0")
+      {{"0,a", " 00,b"}, {"00,b"}, {"00,c"}, {"0,a", "00,c"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MergeChangedLines(c.current, c.before, c.after), c.expected) << c.expected.join('|').toStdString();
 }
 
 }  // namespace

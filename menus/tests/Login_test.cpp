@@ -1,9 +1,15 @@
 #include "menus/Login.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "menus/tests/TestFiles.h"
+#include "platform/Clock.h"
 #include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "store/users/PasswordHash.h"
 
@@ -86,6 +92,45 @@ TEST(LoadScrtUsers, OnlyTheFirstHundredLines) {
   EXPECT_EQ(users.size(), 100u);
   EXPECT_EQ(users.back().name, QStringLiteral("u99"));
   EXPECT_TRUE(ScrtLine(2, QStringLiteral("先生"), QStringLiteral("pw")).startsWith(QStringLiteral("2,先生,pbkdf2$")));
+}
+
+TEST(LoginUserFile, OneWriterUnderOneLock) {
+  platform::TestRoots roots;
+  frame::Session session;
+  session.lockMode = 1;
+  session.lockWait = 0;
+  session.terminalNumber = 1;
+  platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  PutLines(kScrtPath, {"1,pupil,h1", "3,admin,h2"});
+  QDir().mkpath(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  // The change sees the file as it is now and only its own line changes.
+  EXPECT_EQ(RewriteScrtFile(session, [](QStringList& lines) {
+              lines[1] = QStringLiteral("3,admin,h3");
+              return 0;
+            }),
+            0);
+  QStringList lines;
+  ASSERT_EQ(platform::LoadTextLines(kScrtPath, lines), 0);
+  EXPECT_EQ(lines, (QStringList{"1,pupil,h1", "3,admin,h3"}));
+  // Another terminal holds "ninsyouuser": nothing is written, whichever program asks.
+  PutLines(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyouuser_H.txt"), {"2"});
+  bool called = false;
+  EXPECT_EQ(RewriteScrtFile(session, [&called](QStringList&) {
+              called = true;
+              return 0;
+            }),
+            -999);
+  EXPECT_FALSE(called);
+  // A refused change writes nothing.
+  QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyouuser_H.txt")));
+  EXPECT_EQ(RewriteScrtFile(session, [](QStringList& l) {
+              l.clear();
+              return -3;
+            }),
+            -3);
+  ASSERT_EQ(platform::LoadTextLines(kScrtPath, lines), 0);
+  EXPECT_EQ(lines.size(), 2);
+  platform::ClearTestClock();
 }
 
 }  // namespace

@@ -117,8 +117,17 @@ void LoadLoginUsers(CNinsyou& program) {
 }
 
 int SaveLoginUsers(CNinsyou& program) {
-  frame::ScopedHaitaLock lock(program.session, QString::fromLatin1(kUserLock), frame::kLockSettings);
-  if (!lock.held()) return -1;
+  const int rc = menus::RewriteScrtFile(program.session, [&program](QStringList& current) {
+    return MergeLoginUsers(program, current);
+  });
+  if (rc == -999) return -1;
+  if (rc != 0) return rc == -3 ? -3 : -2;
+  LoadLoginUsers(program);
+  program.usersChanged = false;
+  return 0;
+}
+
+int MergeLoginUsers(const CNinsyou& program, QStringList& current) {
   // The file as it is now, under the lock.
   struct Entry {
     QString level, name, password;
@@ -126,8 +135,6 @@ int SaveLoginUsers(CNinsyou& program) {
     bool removed = false;
   };
   std::vector<Entry> entries;
-  QStringList current;
-  if (Exists(menus::kScrtPath) && platform::LoadTextLines(menus::kScrtPath, current) != 0) return -2;
   for (const QString& line : current) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() >= 3) entries.push_back(Entry{f[0], f[1], f[2]});
@@ -164,10 +171,7 @@ int SaveLoginUsers(CNinsyou& program) {
       lines << menus::ScrtHashLine(e.level, e.name, password);
     }
   }
-  if (!WriteLines(menus::kScrtPath, lines)) return -2;
-  lock.Release();
-  LoadLoginUsers(program);
-  program.usersChanged = false;
+  current = lines;
   return 0;
 }
 

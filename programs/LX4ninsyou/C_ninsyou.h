@@ -27,7 +27,6 @@ inline const QString kRightsUnavailableText =
 inline constexpr int kUserRows = 100;       // rows of the user grid
 inline constexpr int kSavedUserRows = 50;   // rows 0..49 are saved
 inline constexpr int kRightsRows = 100;
-inline constexpr char kUserLock[] = "ninsyouuser";
 inline constexpr char kRightsLock[] = "ninsyou";
 
 // Columns of the two grids.
@@ -101,6 +100,10 @@ void LoadLoginUsers(CNinsyou& program);
 // clear hashed. 0 written, -1 lock not obtained, -2 the file could not be written, -3 no hash could be made
 // (nothing written in both cases).
 int SaveLoginUsers(CNinsyou& program);
+// The save's change of the file's lines as they are now (through menus::RewriteScrtFile, under the lock
+// "ninsyouuser"): lines of users the grid did not touch stay, edited and new users are written, deleted ones
+// go. 0, or -3 when no hash could be made.
+int MergeLoginUsers(const CNinsyou& program, QStringList& current);
 
 // Fills the rights grid, copying the template \LX4\ninsyou.lxi when the file is missing. 1 loaded, 0 empty
 // file, -1 file and template missing, -2 the file could not be read.

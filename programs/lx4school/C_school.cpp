@@ -6,6 +6,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/SchoolSettings.h"
+#include "frame/SettingsRewrite.h"
 #include "frame/TanmatuSettings.h"
 #include "menus/Login.h"
 #include "menus/MakerWebGet.h"
@@ -82,6 +83,7 @@ int WriteLines(const QString& suitePath, const QStringList& lines) {
 
 int LoadSchoolSettingsTable(CSchool& program) {
   program.table.Clear();
+  program.loadedLines.clear();
   QStringList lines;
   if (platform::LoadTextLines(frame::kSchoolSettingsPath, lines) != 0) return -1;
   for (const QString& line : lines) {
@@ -92,6 +94,7 @@ int LoadSchoolSettingsTable(CSchool& program) {
     program.table.code[static_cast<size_t>(c)] = f[0];
     program.table.value[static_cast<size_t>(c)] = f[1];
   }
+  program.loadedLines = SchoolTableLines(program.table);
   program.webMode = program.table.Value(11);
   program.webId = program.table.Value(12);
   program.serverAddress = program.table.Value(13);
@@ -142,28 +145,33 @@ int ReadMasterAccount(MasterAccount& master) {
 int SaveSchoolSettings(CSchool& program, bool schoolOnly, const QString& masterLine) {
   platform::MakeFolders(platform::MapPath(kLxiFolder));
   const QStringList lines = SchoolTableLines(program.table);
-  {
-    frame::ScopedHaitaLock lock(program.session, QString::fromLatin1(frame::kSchoolSettingsLock), frame::kLockSettings);
-    if (!lock.held()) return -3;
-    if (!lines.isEmpty() && WriteLines(frame::kSchoolSettingsPath, lines) != 0) return -1;
+  if (!lines.isEmpty()) {
+    // Only the codes this program changed: the file is read again under its lock.
+    const int rc = frame::RewriteChangedLines(program.session, frame::kSchoolSettingsPath,
+                                              QString::fromLatin1(frame::kSchoolSettingsLock), frame::kLockSettings,
+                                              program.loadedLines, lines);
+    if (rc == -999) return -3;
+    if (rc != 0 || !QFileInfo::exists(platform::MapPath(frame::kSchoolSettingsPath))) return -1;
+    program.loadedLines = lines;
   }
   if (schoolOnly) return 0;
   if (masterLine.isEmpty()) return -1;
-  frame::ScopedHaitaLock lock(program.session, QStringLiteral("scrt"), frame::kLockSettings);
-  if (!lock.held()) return -3;
-  QStringList users;
-  if (platform::LoadTextLines(kLoginUserPath, users) != 0 && QFileInfo::exists(platform::MapPath(kLoginUserPath)))
-    return -1;  // present but unreadable: never replaced by a file of one line
-  bool replaced = false;
-  for (QString& u : users) {
-    if (IsMasterLine(u)) {
-      u = masterLine;
-      replaced = true;
-      break;
+  // The login user file has one writer (menus::RewriteScrtFile) and one lock; a file that is there but cannot
+  // be read is never replaced by a file of one line.
+  const int rc = menus::RewriteScrtFile(program.session, [&masterLine](QStringList& users) {
+    bool replaced = false;
+    for (QString& u : users) {
+      if (IsMasterLine(u)) {
+        u = masterLine;
+        replaced = true;
+        break;
+      }
     }
-  }
-  if (!replaced) users.prepend(masterLine);
-  if (WriteLines(kLoginUserPath, users) != 0) return -1;
+    if (!replaced) users.prepend(masterLine);
+    return 0;
+  });
+  if (rc == -999) return -3;
+  if (rc != 0) return -1;
   const QStringList f = platform::SplitCommaText(masterLine);
   program.master = MasterAccount{true, platform::FieldAt(f, 1), platform::FieldAt(f, 2)};
   program.pending = false;

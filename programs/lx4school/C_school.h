@@ -67,6 +67,7 @@ struct CSchool {
   platform::HttpSession web;
   menus::HttpGet get;  // the group service over `web`
   SchoolTable table;
+  QStringList loadedLines;  // the lines of school.txt as read (or last saved): a save changes only what differs
   // The program's current web values (codes 11 to 14).
   QString webMode;
   QString webId;
@@ -94,9 +95,10 @@ QString MasterLine(const MasterAccount& stored, const QString& name, const QStri
 // Reads the master account (the first line of level "3" with at least three fields). 0, -1 file missing.
 int ReadMasterAccount(MasterAccount& master);
 
-// Writes school.txt from the table (creating \LXBASEGYO\LXI) under the lock "school" (lock mode above 0)
-// and, unless `schoolOnly`, the master line into the login user file under the lock "scrt". An empty table
-// leaves school.txt as it is. 0 written, -3 a lock not obtained, -1 a file could not be written.
+// Writes school.txt from the table (creating \LXBASEGYO\LXI): under the lock "school" (lock mode above 0)
+// the file is read again and only the codes the program changed are rewritten. Unless `schoolOnly`, puts the
+// master line into the login user file through its one writer (menus::RewriteScrtFile, lock "ninsyouuser").
+// An empty table leaves school.txt as it is. 0 written, -3 a lock not obtained, -1 a file could not be written.
 int SaveSchoolSettings(CSchool& program, bool schoolOnly, const QString& masterLine = QString());
 
 // The default tables of a new installation.

@@ -260,6 +260,7 @@ void TMenuPages::ApplyStartMenuSettings() {
     if (m < 0) continue;
     Bl[static_cast<size_t>(k)]->setText(state_.catalogue.NameOf(m));
     blTags[static_cast<size_t>(k)] = m;
+    ShowQuickButtonLook(k + 1);
   }
   QCheckBox* top = o.topPage == 1 ? CBtop2 : (o.topPage == 2 ? CBtop3 : CBtop1);
   SetTopChecks(top);
@@ -301,12 +302,33 @@ void TMenuPages::BlClick(int k) {
   QString caption = Bl[static_cast<size_t>(k - 1)]->text();
   const menus::ButtonClick r = menus::AssignmentButtonClick(assignment, state_.grid, k, tag, caption);
   Bl[static_cast<size_t>(k - 1)]->setText(caption);
+  ShowQuickButtonLook(k);
   if (r == menus::ButtonClick::Freed) {
     QFont f = Bkaizyo->font();
     f.setBold(false);
     Bkaizyo->setFont(f);
   }
-  if (r == menus::ButtonClick::Launch) emit launchRequested(tag, menus::kKindWait);
+  if (r == menus::ButtonClick::Launch && QuickButtonStartable(k)) emit launchRequested(tag, menus::kKindWait);
+}
+
+bool TMenuPages::QuickButtonStartable(int k) const {
+  menus::TileColour colour;
+  bool startable = false;
+  menus::QuickButtonLook(state_.catalogue, blTags[static_cast<size_t>(k - 1)], colour, startable);
+  return startable;
+}
+
+void TMenuPages::ShowQuickButtonLook(int k) {
+  // A button stays clickable, so that the assignment mode can bind it again; a program that is not there is
+  // shown in grey and not started.
+  menus::TileColour colour;
+  bool startable = false;
+  menus::QuickButtonLook(state_.catalogue, blTags[static_cast<size_t>(k - 1)], colour, startable);
+  QPushButton* b = Bl[static_cast<size_t>(k - 1)];
+  b->setStyleSheet(colour == menus::TileColour::Gray || colour == menus::TileColour::Red
+                       ? QStringLiteral("QPushButton { color: %1; }").arg(TileColourName(colour))
+                       : QString());
+  b->setProperty("startable", startable);
 }
 
 void TMenuPages::EnterAssignmentMode(bool withReset) {

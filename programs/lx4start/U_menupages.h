@@ -78,6 +78,9 @@ class TMenuPages : public QWidget {
   void TileHover(int tab, int index);
   void BlClick(int k);
   void BlHover(int k);
+  // Button k (1..12) in the look of its program (QuickButtonLook), and whether a click starts it.
+  void ShowQuickButtonLook(int k);
+  bool QuickButtonStartable(int k) const;
   void LBwaritukeClick();
   void BkaizyoClick();
   void BwaritukeClick();

@@ -86,7 +86,9 @@ QStringList SystemTableLines(const SettingsTable& table) {
 }
 
 int SaveSystemTable(CSysset& program) {
-  return frame::SaveSystemSettings(program.session, SavedRecords(program.table));
+  const int rc = frame::SaveSystemSettings(program.session, SavedRecords(program.loaded), SavedRecords(program.table));
+  if (rc == 0) program.loaded = program.table;
+  return rc;
 }
 
 int WriteDefaultSystemFile() { return frame::WriteSystemSettingsDefault(); }

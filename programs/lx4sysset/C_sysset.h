@@ -53,6 +53,7 @@ struct CSysset {
   platform::HttpSession web;
   menus::HttpGet get;       // the maker's service over `web`
   SettingsTable table;
+  SettingsTable loaded;     // the table as read at start (or at the last save): a save changes only what differs
   bool createdFile = false; // this run wrote the default set
   bool changed = false;
 };

@@ -355,6 +355,9 @@ void TMainForm::FormCreate() {
   if (LoadSystemTable(p.table) != 0) {
     // Not readable (or not written): the form shows the default set; a save writes it.
     ParseSystemLines(frame::SystemSettingsDefaultSet(), p.table);
+    p.loaded.Clear();
+  } else {
+    p.loaded = p.table;
   }
   ShowValues();
   ShowFormats();

@@ -100,6 +100,8 @@ int ReadTanmatuTable(CTanmatu& program, QString& createdMessage) {
     }
   }
   ParseTanmatuLines(lines, program.table);
+  program.loaded = program.table;
+  if (result == -1) program.loaded.Clear();
   program.session.terminalNumber = program.table.Int(0);
   return result;
 }
@@ -116,17 +118,22 @@ int CheckAuthenticationState(CTanmatu& program) {
   return 0;
 }
 
-int SaveTanmatuTable(CTanmatu& program) {
+static QMap<int, QStringList> SavedCodes(const TanmatuTable& table) {
   QMap<int, QStringList> codes;
   for (int code = 0; code < 100; ++code) {
     QStringList values;
-    for (int cell = 0; cell < kTableCells && !program.table.At(code, cell).isEmpty(); ++cell)
-      values << program.table.At(code, cell);
+    for (int cell = 0; cell < kTableCells && !table.At(code, cell).isEmpty(); ++cell) values << table.At(code, cell);
     if (!values.isEmpty()) codes.insert(code, values);
   }
-  const int rc = frame::SaveTanmatuSettings(program.session, codes);
+  return codes;
+}
+
+int SaveTanmatuTable(CTanmatu& program) {
+  const int rc = frame::SaveTanmatuSettings(program.session, SavedCodes(program.loaded), SavedCodes(program.table));
   if (rc == -999) return -1;
-  return rc == 0 ? 0 : -2;
+  if (rc != 0) return -2;
+  program.loaded = program.table;
+  return 0;
 }
 
 QStringList LoadQuickMenuList() {

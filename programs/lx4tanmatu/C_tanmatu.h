@@ -57,6 +57,7 @@ struct CTanmatu {
   int startCode = 0;        // the start situation: 101, 110, 111, anything else the main terminal
   QString startFolder;      // the current folder at start
   TanmatuTable table;
+  TanmatuTable loaded;  // the table as read at start (or at the last save): a save changes only what differs
   AuthenticationState authentication;
   int chosenSlot = 0;       // quick-start slot 1..12 chosen for the next list click, 0 none
   bool changed = false;

@@ -50,12 +50,18 @@ TEST_F(SearchSettingsTest, SaveKeepsOtherLinesAndWritesTheSwitches) {
   SearchOptions o;
   ASSERT_EQ(LoadSkensakuTerminalSettings(t, o), 0);
   o.oneCharWords = false;
+  // Meanwhile the terminal settings program changes the terminal number and the touch mode.
+  PutLines(File(), {QStringLiteral("0,4,"), QStringLiteral("12,a,,b,"), QStringLiteral("45,1,"), QStringLiteral("46,1,"),
+                    QStringLiteral("48,1,"), QStringLiteral("250,other,"), QStringLiteral("30,1,2,3,4,5,6,7,8,9,10,11,"),
+                    QStringLiteral("19,1,")});
   ASSERT_EQ(SaveSkensakuTerminalSettings(session_, t, o), 0);
+  // The codes the save changed are rewritten in place or appended; every other line stays as it is now.
   EXPECT_EQ(GetLines(File()),
-            (QStringList{QStringLiteral("0,3,"), QStringLiteral("12,a,,b,"), QStringLiteral("41,0,"), QStringLiteral("42,0,"), QStringLiteral("43,1,"),
-                         QStringLiteral("44,0,"), QStringLiteral("45,1,1,1,0,0,"), QStringLiteral("46,1,0,"),
-                         QStringLiteral("47,0,0,"), QStringLiteral("48,0,0,"), QStringLiteral("250,other,"),
-                         QStringLiteral("30,1,2,3,4,5,6,7,8,9,10,11,")}));
+            (QStringList{QStringLiteral("0,4,"), QStringLiteral("12,a,,b,"), QStringLiteral("45,1,"),
+                         QStringLiteral("46,1,"), QStringLiteral("48,0,0,"), QStringLiteral("250,other,"),
+                         QStringLiteral("30,1,2,3,4,5,6,7,8,9,10,11,"), QStringLiteral("19,1,"), QStringLiteral("41,0,"),
+                         QStringLiteral("42,0,"), QStringLiteral("43,1,"), QStringLiteral("44,0,"), QStringLiteral("47,0,0,")}))
+      << GetLines(File()).join('|').toStdString();
 
   session_.readOnly = true;
   EXPECT_EQ(SaveSkensakuTerminalSettings(session_, t, o), -1);

@@ -113,7 +113,7 @@ TEST_F(KobetuTest, EveryTableOpensItsOwnFileUnderItsLock) {
     EXPECT_EQ(program->grid[1][1], QStringLiteral("名前%1").arg(t));
     EXPECT_EQ(program->grid[2][0], QStringLiteral("4"));
     EXPECT_EQ(program->grid[2][1], QStringLiteral("A B,C"));  // quoted: blanks and commas kept
-    EXPECT_EQ(Read(LockPath(t)).trimmed(), QByteArray("5"));
+    EXPECT_EQ(Read(LockPath(t)).split('\r').first(), QByteArray("5"));
     ReleaseTableLock(*program);
     EXPECT_FALSE(Exists(LockPath(t)));
   }
@@ -425,7 +425,7 @@ TEST(Lx4kobetuenvProgram, StartsAndClosesThroughTheFrame) {
   ASSERT_TRUE(lx::testing::WaitForFileText(platform::MapPath(TablePath(8)), QStringLiteral("3,雑誌")));
   ASSERT_TRUE(lx::testing::WaitForFileText(platform::MapPath(LockPath(8)), QStringLiteral("3")));
   EXPECT_EQ(Read(TablePath(8)), Crlf({"1,図書", "2,AV資料", "3,雑誌"}));
-  EXPECT_EQ(Read(LockPath(8)).trimmed(), QByteArray("3"));
+  EXPECT_EQ(Read(LockPath(8)).split('\r').first(), QByteArray("3"));
   QProcess second;
   second.setProcessEnvironment(env);
   second.start(exe, {QStringLiteral("8")});

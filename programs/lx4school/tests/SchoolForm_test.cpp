@@ -197,8 +197,9 @@ TEST_F(SchoolFormTest, SavingKeepsOtherCodesAndLoginUsers) {
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("保存の確認"));
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("変更を保存しますか？"));
+  // Only the changed codes are rewritten (0 padded, 1 renamed); the lines the form cannot hold stay.
   EXPECT_EQ(Read(kSchool), Crlf({"0,012", "1,西小学校", "11,2", "12,ABCD1234", "13,http://127.0.0.1:1/", "14,grp1",
-                                 "16,0", "50,kept"}));
+                                 "16,0", "50,kept", "120,dropped", "abc,9", "2"}));
   EXPECT_EQ(Read(kScrt), users);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt")), QByteArray());
 
@@ -355,7 +356,7 @@ TEST_F(SchoolFormTest, SchoolGroupFromTheServiceEditedAndSaved) {
   script.Clear();
   d->BsavezikouClick();
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("学校設定ファイルを更新しました。")});
-  EXPECT_EQ(Read(kSchool), Crlf({"0,012", "1,みどり小学校", "13," + base, "14,grpA", "16,1"}));
+  EXPECT_EQ(Read(kSchool), Crlf({"0,012", "13," + base, "14,grpA", "16,1", "1,みどり小学校"}));
   EXPECT_FALSE(program->pending);
   EXPECT_FALSE(form->BBok->isEnabled());
 
@@ -363,7 +364,7 @@ TEST_F(SchoolFormTest, SchoolGroupFromTheServiceEditedAndSaved) {
   d->RBwebgroupNO->click();
   EXPECT_EQ(d->Regions(), QStringList{"0,全地域"});
   d->BsaveschoolClick();
-  EXPECT_EQ(Read(kSchool), Crlf({"0,012", "1,みどり小学校", "13," + base, "14,grpA", "16,0"}));
+  EXPECT_EQ(Read(kSchool), Crlf({"0,012", "13," + base, "14,grpA", "16,0", "1,みどり小学校"}));
 
   // A service that answers only error pages: the messages, then the local files (the lists never emptied by
   // an error page).

@@ -110,12 +110,12 @@ TEST_F(SyssetFormTest, FirstStartWritesTheDefaultSetAndSavesTheChanges) {
   EXPECT_TRUE(form->RBautomenuY->isChecked() && form->RBautomenuY->isEnabled());
   EXPECT_FALSE(program->changed);
 
-  // Saved at once: every record as loaded, the empty item after each trailing comma now a field "0".
+  // Saved at once: nothing was changed, so the file stays as it is.
   script.Clear();
   EXPECT_EQ(form->SaveSystemSettings(), 0);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新しました。")});
-  EXPECT_EQ(Read(kSysenv), Crlf({"1,0,0,", "2,0,0,", "3,0,5,0,", "4,0,10,1,1,2,3,5,6,0,0,0,0,0,",
-                                 "5,0,10,1,1,1,1,2,3,5,2,7,4,0,0,", "6,2,0,", "7,0,0,", "9,0,0,"}));
+  EXPECT_EQ(Read(kSysenv), Crlf({"1,0,", "2,0,", "3,0,5,", "4,0,10,1,1,2,3,5,6,0,0,0,0,0",
+                                 "5,0,10,1,1,1,1,2,3,5,2,7,4,0,", "6,2,", "7,0,", "9,0,"}));
 
   // Changes through the controls. The lock mode read at start (0) decides that this save takes no lock.
   form->RByesninsyou->click();
@@ -138,13 +138,14 @@ TEST_F(SyssetFormTest, FirstStartWritesTheDefaultSetAndSavesTheChanges) {
   script.Clear();
   form->BsaveClick();
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新しました。")});
-  EXPECT_EQ(Read(kSysenv), Crlf({"1,1,0,", "2,0,0,", "3,2,10,0,", "4,4,10,0,0,0,0,0,0,0,0,0,0,0,",
-                                 "5,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,", "6,3,0,", "7,1,0,", "9,0,0,"}));
+  // Only the records the controls changed are rewritten; 2 and 9 stay as they were.
+  EXPECT_EQ(Read(kSysenv), Crlf({"1,1,0,", "2,0,", "3,2,10,0,", "4,4,10,0,0,0,0,0,0,0,0,0,0,0,",
+                                 "5,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,", "6,3,0,", "7,1,0,", "9,0,"}));
   EXPECT_EQ(Read(kLock), QByteArray("5\r\n"));
   EXPECT_FALSE(program->changed);
 }
 
-TEST_F(SyssetFormTest, LoadedRecordsAreShownAndWrittenBackInTypeOrder) {
+TEST_F(SyssetFormTest, LoadedRecordsAreShownAndOnlyChangedOnesWrittenBack) {
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,2"}));
   Put(kSysenv, Crlf({"1,1,", "8,6", "3,1,7,", "2,9,", "6,4,", "120,x,", "", "abc,5,",
                      "5,3,10,1,1,1,1,2,3,5,2,7,4,0,K,1,2,3,", "8,5,9", "15,1"}));
@@ -164,9 +165,10 @@ TEST_F(SyssetFormTest, LoadedRecordsAreShownAndWrittenBackInTypeOrder) {
   EXPECT_EQ(form->Eustotal->text(), QStringLiteral("10"));
 
   EXPECT_EQ(form->SaveSystemSettings(), 0);
-  EXPECT_EQ(Read(kSysenv), Crlf({"0,5,0,", "1,1,0,", "2,-1,0,", "3,1,7,0,", "4,0,",
-                                 "5,3,10,1,1,1,1,2,3,5,2,7,4,0,K,1,2,3,", "6,0,0,", "7,0,", "8,5,9,", "9,0,",
-                                 "15,1,"}));
+  // The records the form changed (2, 6) are rewritten in place, those it adds (4, 7, 9) appended; every
+  // other line, also one the form cannot show, stays as it was.
+  EXPECT_EQ(Read(kSysenv), Crlf({"1,1,", "8,6", "3,1,7,", "2,-1,0,", "6,0,0,", "120,x,", "", "abc,5,",
+                                 "5,3,10,1,1,1,1,2,3,5,2,7,4,0,K,1,2,3,", "8,5,9", "15,1", "4,0,", "7,0,", "9,0,"}));
   // The lock of the save (lock mode 1) was taken and released.
   EXPECT_FALSE(Exists(kLock));
 }
@@ -206,7 +208,7 @@ TEST_F(SyssetFormTest, ALockHeldByAnotherTerminalRefusesTheSave) {
   form->close();
   EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("設定が変更されています。\n変更を保存します、よろしいか？"),
                                      QStringLiteral("更新しました。")}));
-  EXPECT_EQ(Read(kSysenv), Crlf({"1,1,0,", "2,0,", "3,1,2,0,", "4,0,", "5,0,", "6,2,", "7,1,0,", "9,0,"}));
+  EXPECT_EQ(Read(kSysenv), Crlf({"1,1,0,", "3,1,2,", "7,1,", "2,0,", "4,0,", "5,0,", "6,2,", "9,0,"}));
   EXPECT_FALSE(Exists(kLock));
   // The launch record line went at closing.
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt")), QByteArray());
@@ -252,7 +254,7 @@ TEST_F(SyssetFormTest, FormatModesAndCustomExamples) {
   emit form->Lbk[2]->textEdited(QStringLiteral("2"));
   EXPECT_EQ(form->Lbarexp1->text(), QStringLiteral("AA*****"));
   form->SaveSystemSettings();
-  EXPECT_EQ(Read(kSysenv), Crlf({"1,0,", "2,0,", "3,0,", "4,4,7,1,2,0,0,0,0,0,0,0,0,0,0,", "5,0,", "6,2,", "7,0,", "9,0,"})) << Read(kSysenv).toStdString();
+  EXPECT_EQ(Read(kSysenv), Crlf({"4,4,7,1,2,0,0,0,0,0,0,0,0,0,0,", "1,0,", "2,0,", "3,0,", "5,0,", "6,2,", "7,0,", "9,0,"})) << Read(kSysenv).toStdString();
 }
 
 TEST_F(SyssetFormTest, LockFolderResetDeletesEveryLockFile) {

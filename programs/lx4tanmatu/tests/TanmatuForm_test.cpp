@@ -131,7 +131,7 @@ TEST_F(TanmatuFormTest, FirstStartWritesTheDefaultSetOfTheStartSituation) {
   }
 }
 
-TEST_F(TanmatuFormTest, EditedValuesAreSavedAsTheWholeFile) {
+TEST_F(TanmatuFormTest, EditedValuesAreSavedInPlace) {
   Put(kTanmatu, Crlf({"0,0", "1,101", "3,777", "20,0", "21,1", "22,3,1,1", "23,0,0,0,0", "24,0,0,0,0,0,0",
                       "31,1", "49,0", "50,図書館,,後", "64,D,0,D,0,D,0,0", "150,kept", "5", "200,1", "1,2,3,4,5,6,7,8,9,10,11",
                       "41,0", "41,5"}));
@@ -185,11 +185,12 @@ TEST_F(TanmatuFormTest, EditedValuesAreSavedAsTheWholeFile) {
   form->BsaveClick();
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("端末設定を更新しました。")});
   EXPECT_FALSE(form->isVisible());
-  // Codes 0..99 in ascending order, every value followed by a comma up to the first empty one; the later
-  // line of code 41 overwrote the earlier; codes 150 and 200, the one-field and the eleven-field lines are gone.
+  // The codes the form changed are rewritten in place (each value followed by a comma up to the first empty
+  // one) or appended; every other line, also those the form cannot hold, stays as it was.
   EXPECT_EQ(Read(kTanmatu),
-            Crlf({"0,2,", "1,101,", "2,201,", "3,777,", "20,1,", "21,11,", "22,2,1,1,", "23,1,0,0,0,",
-                  "24,0,0,0,0,0,1,", "31,0,", "41,5,", "49,1,", "50,図書館,", "63,D,E,D,0,D,0,0,", "64,D,0,D,0,D,0,0,"}));
+            Crlf({"0,2,", "1,101", "3,777", "20,1,", "21,11,", "22,2,1,1,", "23,1,0,0,0,", "24,0,0,0,0,0,1,", "31,0,", "49,1,",
+                  "50,図書館,,後", "64,D,0,D,0,D,0,0", "150,kept", "5", "200,1", "1,2,3,4,5,6,7,8,9,10,11", "41,0", "41,5",
+                  "2,201,", "63,D,E,D,0,D,0,0,"})) << Read(kTanmatu).toStdString();
   // Closing took the program out of the launch record (read at start for terminal 0).
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
 }
@@ -210,7 +211,7 @@ TEST_F(TanmatuFormTest, CloseAsksToSaveChanges) {
     ASSERT_GE(script.boxes().size(), 1);
     EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("保存の確認"));
     EXPECT_EQ(script.boxes()[0].text, QStringLiteral("変更を保存しますか?"));
-    EXPECT_EQ(Read(kTanmatu), answer == ui::Answer::Yes ? Crlf({"0,0,", "19,1,"}) : Crlf({"0,0", "19,0"}));
+    EXPECT_EQ(Read(kTanmatu), answer == ui::Answer::Yes ? Crlf({"0,0", "19,1,"}) : Crlf({"0,0", "19,0"}));
     form.reset();
   }
 }
@@ -235,7 +236,7 @@ TEST_F(TanmatuFormTest, SaveTakesTheLockWhenTheLockModeAsks) {
   script.Clear();
   form->BsaveClick();
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("端末設定を更新しました。")});
-  EXPECT_EQ(Read(kTanmatu), Crlf({"0,3,", "19,1,"}));
+  EXPECT_EQ(Read(kTanmatu), Crlf({"0,3", "19,1,"}));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(lock)));
   form.reset();
 
@@ -256,7 +257,7 @@ TEST_F(TanmatuFormTest, SaveTakesTheLockWhenTheLockModeAsks) {
   program = CTanmatu{};
   Create();
   EXPECT_EQ(SaveTanmatuTable(program), 0);
-  EXPECT_EQ(Read(kTanmatu), Crlf({"0,3,", "19,0,"}));
+  EXPECT_EQ(Read(kTanmatu), original);  // nothing changed, nothing written
   EXPECT_EQ(Read(lock), QByteArray("5\r\n"));
 }
 
@@ -307,7 +308,7 @@ TEST_F(TanmatuFormTest, LoginProgramButtonAsksToSaveFirst) {
   form->BnimsyouClick();  // no lx4ninsyou in \LX4\Bin of the test roots: the start fails and is reported
   EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("変更を保存しますか?"), QStringLiteral("端末設定を更新しました。"),
                                      QStringLiteral("lx4ninsyou.exe を起動できませんでした！")}));
-  EXPECT_EQ(Read(kTanmatu), Crlf({"0,0,", "20,1,"}));
+  EXPECT_EQ(Read(kTanmatu), Crlf({"0,0", "20,1,"}));
   EXPECT_FALSE(form->isVisible());
 }
 

@@ -1,0 +1,64 @@
+#include "platform/WriterFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "platform/SystemInfo.h"
+
+namespace lx::platform {
+
+QString WriterHost() {
+  QString host = ComputerName();
+  for (QChar& c : host) {
+    const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                       (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
+    if (!plain) c = QLatin1Char('-');
+  }
+  return host;
+}
+
+qint64 WriterProcess() { return static_cast<qint64>(::getpid()); }
+
+QString PrivateFilePath(const QString& nativeTarget, const QString& kind) {
+  const QFileInfo info(nativeTarget);
+  return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".~") + kind +
+         QLatin1Char('.') + WriterHost() + QLatin1Char('.') + QString::number(WriterProcess()) + QLatin1Char('.') +
+         QString::number(QRandomGenerator::system()->generate64(), 36);
+}
+
+bool WriterGone(const QString& host, qint64 process) {
+  if (process <= 0 || host != WriterHost()) return false;
+  if (process == WriterProcess()) return false;
+  return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
+int CleanDeadWriterFiles(const QString& nativeFolder) {
+  const QDir dir(nativeFolder);
+  const QFileInfoList entries = dir.entryInfoList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+  const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+  int deleted = 0;
+  for (const QFileInfo& e : entries) {
+    const QString name = e.fileName();
+    const qsizetype mark = name.lastIndexOf(QStringLiteral(".~"));
+    if (!name.startsWith(QLatin1Char('.')) || mark <= 0) continue;
+    const QStringList tail = name.mid(mark + 2).split(QLatin1Char('.'));
+    if (tail.size() != 4) continue;  // kind, host, process, random
+    bool ok = false;
+    const qint64 process = tail[2].toLongLong(&ok);
+    if (!ok) continue;
+    if (WriterGone(tail[1], process) || e.lastModified() < hourAgo) {
+      if (QFile::remove(e.absoluteFilePath())) ++deleted;
+    }
+  }
+  return deleted;
+}
+
+}  // namespace lx::platform

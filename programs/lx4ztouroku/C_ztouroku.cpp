@@ -461,13 +461,13 @@ EntryOutcome OpenMaterialNumber(CZtouroku& p, const QString& text, const std::fu
 
 }  // namespace
 
-QString RunWebLookup(CZtouroku& p, const QString& code) {
+namespace {
+
+// The end of a lookup step: the outcome kept for the window; a found result on the form.
+QString FinishLookup(CZtouroku& p, const weblookup::CascadeOutcome& o) {
   store::RegistrationForm& f = p.form;
-  const int depth = p.webSearchDepth >= 0 && p.webSearchDepth <= 3 ? p.webSearchDepth : 2;
-  p.lookupRunning = true;
-  weblookup::CascadeOutcome o = p.web.RunWebLookupCascade(code, depth);
-  if (o.kind == weblookup::CascadeOutcome::kSeveralHits) o = p.web.UseSruHitAndContinue(o, 1, depth, false);
-  p.lookupRunning = false;
+  p.lookup = o;
+  p.lookupRunning = o.kind == weblookup::CascadeOutcome::kSeveralHits;
   p.showNdlResearch = o.showResearchButton;
   if (!o.code.isEmpty()) f.Ljan = o.code;
   if (o.kind != weblookup::CascadeOutcome::kFound) return o.message;
@@ -475,6 +475,41 @@ QString RunWebLookup(CZtouroku& p, const QString& code) {
   f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
   p.unsavedEntry = true;
   return message;
+}
+
+}  // namespace
+
+int LookupDepth(const CZtouroku& p) { return p.webSearchDepth >= 0 && p.webSearchDepth <= 3 ? p.webSearchDepth : 2; }
+
+QString RunWebLookup(CZtouroku& p, const QString& code, int depth) {
+  p.lookupRunning = true;
+  return FinishLookup(p, p.web.RunWebLookupCascade(code, depth >= 0 && depth <= 3 ? depth : LookupDepth(p)));
+}
+
+QString UseLookupHit(CZtouroku& p, int row, bool onlyNdl) {
+  if (row < 1 || row > 5) return {};
+  // The continuation asks the later sources by the web search depth, also after a re-search.
+  return FinishLookup(p, p.web.UseSruHitAndContinue(p.lookup, row, LookupDepth(p), onlyNdl));
+}
+
+QString SearchRangeCaption(const QString& item) { return item.mid(2, 20); }
+
+int NextSessionWebMode(int mode) {
+  switch (mode) {
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return 0;
+    default: return 1;
+  }
+}
+
+QString SessionWebModeCaption(int mode) {
+  switch (mode) {
+    case 1: return QStringLiteral("ﾘｱﾙ");
+    case 2: return QStringLiteral("自一括");
+    case 3: return QStringLiteral("手一括");
+    default: return QStringLiteral("×");
+  }
 }
 
 int ShowWebDataPage(CZtouroku& p) {

@@ -125,6 +125,7 @@ struct CZtouroku {
   bool cancelPending = false;
   bool lookupRunning = false;
   bool showNdlResearch = false;  // the last lookup's first national-library source found nothing (Bndlsai)
+  weblookup::CascadeOutcome lookup;  // what the last lookup step left: marks, code, several hits waiting
   int lastEnteredNumber = 0;
   int webSyozouMode = 0;
   bool webSentMark = false;
@@ -206,10 +207,27 @@ struct EntryOutcome {
 // `continueWhenLocked` asks the two questions of a lock held elsewhere: true takes the lock over.
 EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::function<bool()>& continueWhenLocked);
 
-// The web lookup of a code (the lookup field's text, else the ISBN field's) by the web search depth, its
-// result put on the form and the book symbol made from the readings. Returns the message to show (the
-// forthcoming notice, or "検索できませんでした！"), empty when none. Several hits take the first hit.
-QString RunWebLookup(CZtouroku& p, const QString& code);
+// The web lookup of a code (the lookup field's text, else the ISBN field's) at `depth` (the web search
+// depth, or 3 for the re-search), its result put on the form and the book symbol made from the readings.
+// p.lookup keeps the outcome (the source marks, the normalised code). Returns the message to show (the
+// forthcoming notice, or "検索できませんでした！"), empty when none. When the first source finds several
+// records, nothing reaches the form: the rows wait on the several-hits panel (p.web.SruHitRows) for
+// UseLookupHit.
+QString RunWebLookup(CZtouroku& p, const QString& code, int depth);
+// "この書誌を利用" of row `row` (1-5): that record, then the other sources by the web search depth unless
+// `onlyNdl` (CBndlNO) and the record was read. The message to show, as RunWebLookup.
+QString UseLookupHit(CZtouroku& p, int row, bool onlyNdl);
+// The web search depth the lookup uses (2 when the setting is out of range).
+int LookupDepth(const CZtouroku& p);
+// The caption of the search-range label Lndltype for a range item ("０,基本データのみ取得" gives
+// "基本データのみ取得"): the item's text from its third character, at most 20 characters.
+QString SearchRangeCaption(const QString& item);
+
+// ---- web holdings send mode for the session -------------------------------------------------------
+// The next mode of the temporary mode button: 1 → 2 → 3 → 0 → 1.
+int NextSessionWebMode(int mode);
+// The button's caption for a mode: "ﾘｱﾙ", "自一括", "手一括", "×".
+QString SessionWebModeCaption(int mode);
 // The web book search's hand-off list on an emptied form. 0, or -1 when the list is too short.
 int ShowWebDataPage(CZtouroku& p);
 

@@ -1,45 +1,34 @@
 #include "U_ztouroku.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFile>
 #include <QFormLayout>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "frame/HaitaLock.h"
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
 #include "frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
-#include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
-#include "store/collection/EntrySlots.h"
 #include "store/collection/Prices.h"
-#include "store/registration/FormRecordText.h"
 #include "store/registration/HatReceiving.h"
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/IndexSettings.h"
 #include "ui/FormEvents.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
-#include "ui/PanelDrag.h"
 #include "weblookup/WebSyozou.h"
 
 namespace lx::ztouroku {
@@ -138,13 +127,13 @@ QString FromCrlf(const QString& crlf) {
   return t;
 }
 
-QFrame* Panel(QWidget* parent) {
+}  // namespace
+
+QFrame* TMainForm::Panel(QWidget* parent) {
   auto* f = new QFrame(parent);
   f->setFrameShape(QFrame::StyledPanel);
   return f;
 }
-
-}  // namespace
 
 TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kZtourokuCaption);
@@ -187,6 +176,10 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   zn->addWidget(Lhaitawait);
   zn->addWidget(Lidhttp);
   zn->addStretch(1);
+  Bwebclose = new QPushButton(QStringLiteral("ﾘｱﾙ"), Pznum);
+  Bwebclose->setToolTip(QStringLiteral("所蔵送信の方法を、一時的に変更します。"));
+  Bwebclose->hide();
+  zn->addWidget(Bwebclose);
   zn->addWidget(BBclose);
   layout->addWidget(Pznum);
 
@@ -202,6 +195,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   op->addWidget(Bjanenter);
   op->addWidget(Bopaccan);
   layout->addWidget(Popac);
+  BuildLookupPanels(central, layout);
 
   // Record panel.
   Psyosi = new QWidget(central);
@@ -209,8 +203,18 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   ps->setContentsMargins(0, 0, 0, 0);
   PCkobetu = new QTabWidget(Psyosi);
   PCbase = new QTabWidget(Psyosi);
+  // The gesture panels beside the page controls, shown in touch mode.
+  Pgesture2 = Panel(Psyosi);
+  Pgesture1 = Panel(Psyosi);
+  for (QFrame* g : {Pgesture1, Pgesture2}) {
+    g->setMinimumWidth(48);
+    g->setToolTip(QStringLiteral("左右になぞるとページを切り替え、チェックで終了します。"));
+    g->hide();
+  }
+  ps->addWidget(Pgesture2);
   ps->addWidget(PCkobetu, 1);
   ps->addWidget(PCbase, 1);
+  ps->addWidget(Pgesture1);
   layout->addWidget(Psyosi, 1);
   reading_ = new ImeReadingCapture(this);
   BuildPages();
@@ -354,10 +358,15 @@ QPlainTextEdit* TMainForm::AddMemo(QWidget* page, QFormLayout* layout, const QSt
 }
 
 void TMainForm::BuildPages() {
+  // Each page scrolls when the window is lower than its fields, so that the window fits the screen.
   auto page = [](QTabWidget* tabs, const QString& caption) {
-    auto* w = new QWidget(tabs);
+    auto* scroll = new QScrollArea(tabs);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* w = new QWidget;
     auto* l = new QFormLayout(w);
-    tabs->addTab(w, caption);
+    scroll->setWidget(w);
+    tabs->addTab(scroll, caption);
     return std::pair{w, l};
   };
   auto [kihon, lk] = page(PCbase, QStringLiteral("基本書誌"));
@@ -410,6 +419,8 @@ void TMainForm::BuildPages() {
   CBautokobetuload = new QCheckBox(QStringLiteral("自動ﾛｰﾄﾞ"), kobetu);
   lo->addRow(Bkobetukan, BkobetuK2);
   lo->addRow(Bkobetucall, CBautokobetuload);
+  CBsintyakuN = new QCheckBox(QStringLiteral("新着に追加"), kobetu);
+  lo->addRow(QString(), CBsintyakuN);
   auto [kobetu2, lo2] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
   for (const auto& l : kHoldingDetailLists) AddList(kobetu2, lo2, QLatin1String(l.name), QString::fromUtf8(l.caption));
   for (const auto& t : kHoldingDetail) AddEdit(kobetu2, lo2, QLatin1String(t.name), QString::fromUtf8(t.caption));
@@ -493,7 +504,13 @@ void TMainForm::ConnectHandlers() {
   connect(Bbarmode, &QPushButton::clicked, this, &TMainForm::BbarmodeClick);
   connect(CBndlken, &QComboBox::activated, this, &TMainForm::CBndlkenClick);
   connect(CBsintyaku, &QComboBox::activated, this, &TMainForm::CBsintyakuClick);
+  connect(CBsintyakuN, &QCheckBox::clicked, this, &TMainForm::CBsintyakuNClick);
   connect(CBwebdatahani, &QComboBox::activated, this, &TMainForm::CBwebdatahaniClick);
+  connect(Bwebclose, &QPushButton::clicked, this, &TMainForm::BwebcloseClick);
+  for (QFrame* panel : {Pgesture1, Pgesture2}) {
+    auto* area = new ui::GestureArea(panel, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiChevronDown});
+    connect(area, &ui::GestureArea::Gesture, this, panel == Pgesture1 ? &TMainForm::Pgesture1Gesture : &TMainForm::Pgesture2Gesture);
+  }
   connect(CBautoload, &QComboBox::activated, this, [this](int i) { CBautokobetuload->setChecked(i == 1); });
   connect(CBschool, &QComboBox::activated, this, [this](int i) { program_.options.schoolCheck = i; });
   connect(CBkobetuminyuu, &QComboBox::activated, this, [this](int i) { program_.options.warnMissing = i != 0; });
@@ -680,6 +697,10 @@ void TMainForm::FormCreate() {
   CBbunC->setChecked(p.options.bunC);
   ShowIndexSettings();
   ShowTerminalPanel();
+  for (QFrame* panel : {Pgesture1, Pgesture2}) {
+    panel->setVisible(p.session.touchMode == 1);
+    ui::GestureArea::Of(panel)->setActive(p.session.touchMode == 1);
+  }
   weblookup::PrepareWebSyozouUrl(p.session.school, p.webState);
   SetWebSyozouMode(p, p.webState.mode);
   if (p.webSyozouMode == 0) {
@@ -690,6 +711,7 @@ void TMainForm::FormCreate() {
   ShowPlaceLabels();
   FormToControls();
   Popac->setVisible(p.options.ndlSearch);
+  Pndluse->setVisible(p.options.ndlSearch);
   Phat->hide();
   Pweb->setVisible(p.mode == EntryMode::WebHandoff || p.webSyozouMode == 1);
   Pkasiitiran->hide();
@@ -808,954 +830,5 @@ void TMainForm::EndInPlaceOf(const QString& program, const QString& argument) {
 }
 
 void TMainForm::N2Click() { close(); }
-
-// ---- material-number entry ---------------------------------------------------------------------------
-
-bool TMainForm::AskContinueWhenLocked() {
-  Show(kLockHeldText);
-  return ui::AskYesNo(this, kLockContinueCaption, kLockContinueQuestion) == ui::Answer::Yes;
-}
-
-bool TMainForm::ConfirmMissingHoldingData() {
-  return ui::AskYesNo(this, store::kMissingHoldingDataCaption, store::kMissingHoldingDataQuestion) == ui::Answer::Yes;
-}
-
-void TMainForm::Show(const QString& message) { ui::ShowMessage(this, message); }
-
-void TMainForm::ShowPlaceLabels() {
-  const store::EntryState& st = program_.state;
-  const bool current = st.place >= 0;
-  Lzfni->setText(QStringLiteral("Zfni=") + QString::number(current ? st.placeFile : st.lastPlaceFile));
-  Lzdni->setText(QStringLiteral("Zdni=") + QString::number(current ? st.placeRecord : st.lastPlaceRecord));
-}
-
-void TMainForm::SetRegisterCommands(bool on) {
-  const bool allowed = on && !program_.HandoffMode();
-  for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(allowed);
-  Btouroku->setEnabled(allowed);
-  Bwebtouroku->setEnabled(allowed && program_.webSyozouMode == 1);
-  Bcancel->setEnabled(on && !program_.HandoffMode());
-}
-
-void TMainForm::SetEntryLoaded() {
-  for (QWidget* w : {static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown), static_cast<QWidget*>(Eznum),
-                     static_cast<QWidget*>(Bznumenter)})
-    w->setEnabled(false);
-  Psyosi->setEnabled(true);
-  if (Popac->isVisible() || program_.options.ndlSearch) {
-    Bopaccan->setEnabled(true);
-    Ejan->setEnabled(true);
-    Bjanenter->setEnabled(true);
-  }
-  SetRegisterCommands(true);
-  edit(QStringLiteral("EbookN"))->setFocus();
-  Bcancel->setEnabled(true);
-  N5->setEnabled(true);
-  if (program_.mode == EntryMode::WebHandoff) {
-    Bwktouroku->setEnabled(true);
-    Bwktouroku->setFocus();
-  }
-}
-
-void TMainForm::SetWaitingForNumber() {
-  // The controls show the emptied form before any of them loses the focus.
-  FormToControls();
-  PCbase->setCurrentIndex(0);
-  PCkobetu->setCurrentIndex(0);
-  Psyosi->setEnabled(false);
-  Ejan->setEnabled(false);
-  Bjanenter->setEnabled(false);
-  Bopaccan->setEnabled(false);
-  for (QWidget* w : {static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown), static_cast<QWidget*>(Eznum),
-                     static_cast<QWidget*>(Bznumenter)})
-    w->setEnabled(true);
-  SetRegisterCommands(false);
-  Bcancel->setEnabled(false);
-  N5->setEnabled(false);
-  Llastzn->setText(QString::number(program_.state.ebase.lastMaterialNumber));
-  FormToControls();
-  Eznum->setFocus();
-}
-
-void TMainForm::ShowEntryOutcome(const EntryOutcome& out) {
-  FormToControls();
-  if (!out.message.isEmpty()) Show(out.message);
-  switch (out.result) {
-    case kEntryOpened:
-      ShowPlaceLabels();
-      PCbase->setCurrentIndex(0);
-      PCkobetu->setCurrentIndex(0);
-      SetEntryLoaded();
-      break;
-    case kEntryEmpty:
-    case kEntryBadFormat:
-    case kEntryLockGivenUp: Eznum->setFocus(); break;
-    case kEntryCancelled: break;
-    default: Psyosi->setEnabled(false); break;
-  }
-}
-
-void TMainForm::EznumKeyPress() { BznumenterClick(); }
-
-void TMainForm::BznumenterClick() {
-  ControlsToForm();
-  const EntryOutcome out = MaterialNumberEntry(program_, Eznum->text(), [this] { return AskContinueWhenLocked(); });
-  ShowEntryOutcome(out);
-}
-
-void TMainForm::BzupClick() {
-  PCbase->setCurrentIndex(0);
-  PCkobetu->setCurrentIndex(0);
-  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber + 1, 0);
-  if (n <= 0) {
-    Eznum->setFocus();
-    return;
-  }
-  program_.lastEnteredNumber = n;
-  Eznum->setText(QString::number(n));
-  BznumenterClick();
-}
-
-void TMainForm::BzdownClick() {
-  if (program_.lastEnteredNumber <= 1) {
-    Eznum->setFocus();
-    return;
-  }
-  PCbase->setCurrentIndex(0);
-  PCkobetu->setCurrentIndex(0);
-  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber - 1, 1);
-  if (n < 1) {
-    Eznum->setFocus();
-    return;
-  }
-  program_.lastEnteredNumber = n;
-  Eznum->setText(QString::number(n));
-  BznumenterClick();
-}
-
-void TMainForm::EznumEnter() { program_.cancelPending = false; }
-
-void TMainForm::EjanKeyPress() {
-  CZtouroku& p = program_;
-  ControlsToForm();
-  const QString code = !Ejan->text().isEmpty() ? Ejan->text() : edit(QStringLiteral("Eisbn"))->text();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString message = RunWebLookup(p, code);
-  QApplication::restoreOverrideCursor();
-  FormToControls();
-  if (!message.isEmpty()) Show(message);
-  const bool on = !p.HandoffMode();
-  for (QAction* a : {N3, N4, N10, N30, N5, WEB2, N9, N2}) a->setEnabled(on);
-  Btouroku->setEnabled(on);
-  Bwebtouroku->setEnabled(true);
-  Bjanenter->setEnabled(false);
-  Bopaccan->setEnabled(false);
-  edit(QStringLiteral("EbookN"))->setFocus();
-  p.lookupRunning = false;
-}
-
-// ---- registration commands ---------------------------------------------------------------------------
-
-int TMainForm::RegisterSequence(int keep, int webFailSerial, int failSerial) {
-  ControlsToForm();
-  store::RegistrationSteps steps;
-  const int rc = RunRegistrationSequence(program_, keep, webFailSerial, failSerial,
-                                         [this] { return ConfirmMissingHoldingData(); }, &steps);
-  for (const QString& m : program_.messages) Show(m);
-  program_.messages.clear();
-  for (const QString& m : steps.messages) Show(m);
-  return rc;
-}
-
-void TMainForm::N3Click() {
-  if (RegisterSequence(0, 17, 18) == store::kRegistrationDeclined) return;
-  store::SwitchEntryPage(program_.form, program_.state, 2);
-  SetWaitingForNumber();
-}
-
-void TMainForm::N4Click() {
-  if (RegisterSequence(1, 19, 20) == store::kRegistrationDeclined) return;
-  store::SwitchEntryPage(program_.form, program_.state, 0);
-  program_.form.Eznum.clear();
-  program_.form.Lznum.clear();
-  SetWaitingForNumber();
-}
-
-void TMainForm::N10Click() {
-  if (RegisterSequence(0, 27, 28) == store::kRegistrationDeclined) return;
-  program_.unsavedEntry = false;
-  close();
-}
-
-void TMainForm::N5Click() {
-  CZtouroku& p = program_;
-  p.lookupRunning = false;
-  p.cancelPending = true;
-  if (p.unsavedEntry) {
-    if (ui::AskYesNo(this, kCancelCaption, kCancelQuestion) != ui::Answer::Yes) return;
-  }
-  AbandonEntry(p);
-  if (p.mode == EntryMode::OrderReceiving) {
-    if (store::LoadHatEntry(p.orderQueue, 0, p.form) < 0) {
-      EndInPlaceOf(QStringLiteral("lx4hat"), QStringLiteral("z"));
-      return;
-    }
-    p.form.Eznum.clear();
-  }
-  SetWaitingForNumber();
-}
-
-// ---- hand-off panels ---------------------------------------------------------------------------------
-
-void TMainForm::OrderNext(int drop) {
-  CZtouroku& p = program_;
-  store::SwitchEntryPage(p.form, p.state, 2);
-  if (store::LoadHatEntry(p.orderQueue, drop, p.form) < 0) {
-    EndInPlaceOf(QStringLiteral("lx4hat"), QStringLiteral("z"));
-    return;
-  }
-  Lhatcount->setText(QString::number(p.orderQueue.size()));
-  SetWaitingForNumber();
-  Show(kHatNextText);
-}
-
-void TMainForm::BhatsaveClick() {
-  if (program_.state.materialNumber <= 0 || program_.state.place < 0) {
-    // The order stays on the form until a material number is given for it.
-    Show(kNoNumberText);
-    return;
-  }
-  ControlsToForm();
-  const store::RegistrationForm before = program_.form;
-  const int rc = RegisterSequence(1, 21, 22);
-  if (rc == store::kRegistrationDeclined) return;
-  if (store::Registered(rc)) store::MarkHatReceived(program_.session, before);
-  OrderNext(1);
-}
-
-void TMainForm::BhatcanClick() {
-  CZtouroku& p = program_;
-  LetGoOfEntry(p);
-  p.unsavedEntry = false;
-  OrderNext(1);
-}
-
-void TMainForm::BhatcloseClick() {
-  CZtouroku& p = program_;
-  p.lookupRunning = false;
-  p.cancelPending = true;
-  if (p.unsavedEntry) {
-    if (ui::AskYesNo(this, kCancelCaption, kCancelQuestion) != ui::Answer::Yes) return;
-    p.unsavedEntry = false;
-  }
-  close();
-}
-
-void TMainForm::BwktourokuClick() {
-  const int rc = RegisterSequence(1, 24, 25);
-  if (rc == store::kRegistrationDeclined) return;
-  QFile::remove(platform::MapPath(kWebKensakuHandoffPath));
-  program_.unsavedEntry = false;
-  close();
-}
-
-void TMainForm::LendingNext() {
-  CZtouroku& p = program_;
-  QString message;
-  const int rc = OpenNextLendingItem(p, &message);
-  FormToControls();
-  if (!message.isEmpty()) Show(message);
-  for (QWidget* w : {static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown), static_cast<QWidget*>(Eznum),
-                     static_cast<QWidget*>(Bznumenter)})
-    w->setEnabled(false);
-  Ejan->setEnabled(true);
-  Bjanenter->setEnabled(true);
-  Psyosi->setEnabled(rc == 0);
-  if (rc == 0) ShowPlaceLabels();
-}
-
-void TMainForm::BkasitourokuClick() {
-  CZtouroku& p = program_;
-  ControlsToForm();
-  const int rc = RunRegistrationSequence(p, 1, 32, 32, [this] { return ConfirmMissingHoldingData(); });
-  if (rc == store::kRegistrationDeclined) return;
-  if (p.lendingList.isEmpty()) {
-    close();
-    return;
-  }
-  LendingNext();
-}
-
-void TMainForm::BkasicanClick() {
-  CZtouroku& p = program_;
-  if (p.lendingList.isEmpty()) {
-    close();
-    return;
-  }
-  if (p.unsavedEntry) {
-    if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      ControlsToForm();
-      if (RunRegistrationSequence(p, 0, 31, 31, [this] { return ConfirmMissingHoldingData(); }) ==
-          store::kRegistrationDeclined)
-        return;
-    }
-    p.unsavedEntry = false;
-  }
-  LetGoOfEntry(p);
-  LendingNext();
-}
-
-void TMainForm::BkasitermClick() {
-  CZtouroku& p = program_;
-  p.lookupRunning = false;
-  p.cancelPending = true;
-  if (!p.lendingList.isEmpty() &&
-      ui::AskYesNo(this, QStringLiteral("書誌修正中止の確認"),
-                   QStringLiteral("書誌修正を中断して元のメニューに戻ります。よろしいか?")) != ui::Answer::Yes)
-    return;
-  p.unsavedEntry = false;
-  close();
-}
-
-// ---- prices ------------------------------------------------------------------------------------------
-
-void TMainForm::CBmiseKeyPress() {
-  ControlsToForm();
-  if (SelectMiseByCode(program_) < 0) {
-    list(QStringLiteral("CBmise"))->setEditText(QString());
-    return;
-  }
-  FormToControls();
-  edit(QStringLiteral("Ekprice"))->setFocus();
-}
-
-void TMainForm::CBmiseClick() { CBmiseKeyPress(); }
-
-void TMainForm::CodeListEnter(const QString& name) {
-  ControlsToForm();
-  Form& f = program_.form;
-  QString next;
-  int rc = 0;
-  if (name == QLatin1String("CBsyubetu") || name == QLatin1String("CBsiryou")) {
-    // Each list applies its own code (the material kind list too).
-    rc = SelectListByCode(name == QLatin1String("CBsyubetu") ? f.CBsyubetu : f.CBsiryou);
-    next = QStringLiteral("CBhimoku");
-  } else if (name == QLatin1String("CBhimoku")) {
-    rc = SelectListByCode(f.CBhimoku);
-    next = QStringLiteral("Eukey");
-  } else if (name == QLatin1String("CBbetu")) {
-    rc = SelectListByCode(f.CBbetu, true);
-    next = QStringLiteral("CBtana");
-    program_.unsavedEntry = true;
-  } else if (name == QLatin1String("CBtana")) {
-    next = QStringLiteral("CBkyouka");
-    program_.unsavedEntry = true;
-  } else if (name == QLatin1String("CBkyouka")) {
-    KyoukaEnter(f.CBkyouka);
-    next = QStringLiteral("CBsyozou");
-    program_.unsavedEntry = true;
-  }
-  FormToControls();
-  if (rc < 0) return;  // refused: the text is emptied and the focus stays
-  if (QWidget* w = edits_.value(next)) w->setFocus();
-  else if (QWidget* l = lists_.value(next)) l->setFocus();
-}
-
-void TMainForm::CodeTableButtonClick(const QString& name) {
-  const CodeTableButton* b = CodeTableButtonOf(name);
-  if (!b) return;
-  ControlsToForm();
-  // The editor is waited for; when it cannot be started the list is reloaded all the same.
-  platform::StartProgram(QStringLiteral("lx4kobetuenv"), QLatin1String(b->argument), platform::StartKind::Wait);
-  ReloadCodeTable(program_, name);
-  FormToControls();
-}
-
-void TMainForm::EteikaExit() {
-  ControlsToForm();
-  ComputePricesFromTeika(program_.form);
-  FormToControls();
-}
-
-void TMainForm::EkpriceExit() {
-  ControlsToForm();
-  ComputePricesFromKprice(program_.form);
-  FormToControls();
-}
-
-void TMainForm::EszeiKeyPress() {
-  ControlsToForm();
-  ComputePricesFromKprice(program_.form);
-  FormToControls();
-}
-
-void TMainForm::EwariKeyPress() { EteikaExit(); }
-
-void TMainForm::BpsaikeisanClick() { EteikaExit(); }
-
-void TMainForm::BtodayClick() { edit(QStringLiteral("Eukey"))->setText(store::MakeTodayText()); }
-
-void TMainForm::CBzyosekiClick() {
-  Form& f = program_.form;
-  f.CBzyoseki = f.CBzyoseki == 0 ? 1 : f.CBzyoseki == 1 ? 2 : 0;
-  const QSignalBlocker block(CBzyoseki);
-  CBzyoseki->setChecked(f.CBzyoseki != 0);
-  CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
-  program_.unsavedEntry = true;
-}
-
-// ---- reference panel, lookup panel --------------------------------------------------------------
-
-void TMainForm::N30Click() {
-  Esansyounum->clear();
-  Msansyou->clear();
-  Psansyou->show();
-  Esansyounum->setFocus();
-}
-
-void TMainForm::EsansyounumKeyPress() {
-  QString basic;
-  const int rc = LookUpReferenceRecord(program_, Esansyounum->text(), &basic);
-  if (rc == -1) {
-    Show(QStringLiteral("指定した書誌が見つかりません！"));
-    return;
-  }
-  if (rc == -2) {
-    memo(QStringLiteral("Mbsyosi"))->setPlainText(kBsyosiErrorText);
-    return;
-  }
-  Msansyou->setPlainText(basic);
-  Boksansyou->setEnabled(true);
-}
-
-void TMainForm::BoksansyouClick() {
-  Boksansyou->setEnabled(false);
-  Psansyou->hide();
-  UseReferenceRecord(program_);
-  FormToControls();
-  Psyosi->setEnabled(true);
-  edit(QStringLiteral("EbookN"))->setFocus();
-}
-
-void TMainForm::BcansansyouClick() {
-  if (program_.cancelPending) {
-    program_.cancelPending = false;
-    return;
-  }
-  Psyosi->setEnabled(true);
-  Psansyou->hide();
-  edit(QStringLiteral("EbookN"))->setFocus();
-}
-
-void TMainForm::BsanagainClick() {
-  Msansyou->clear();
-  Esansyounum->clear();
-  Esansyounum->setFocus();
-}
-
-void TMainForm::EjanExit() {
-  CZtouroku& p = program_;
-  if (p.mode == EntryMode::WebHandoff || !Psyosi->isEnabled()) return;
-  if (p.cancelPending) {
-    p.cancelPending = false;
-    return;
-  }
-  const bool on = !p.HandoffMode();
-  for (QAction* a : {N3, N4, N10, N30, N5, N2}) a->setEnabled(on);
-  Btouroku->setEnabled(on);
-  Bwebtouroku->setEnabled(true);
-  p.lookupRunning = false;
-}
-
-void TMainForm::BopaccanClick() {
-  CZtouroku& p = program_;
-  ControlsToForm();
-  p.unsavedEntry = true;
-  if (p.options.autoLoad) LoadKobetuSettings(p, 2);
-  else if (p.rememberedTaxRate >= 0) p.form.Eszei = QString::number(p.rememberedTaxRate);
-  FormToControls();
-  Bjanenter->setEnabled(false);
-  Bopaccan->setEnabled(false);
-  edit(QStringLiteral("EbookN"))->setFocus();
-}
-
-// ---- per-library defaults and tax rate ----------------------------------------------------------
-
-void TMainForm::BkobetukanClick() {
-  ControlsToForm();
-  Show(SaveKobetuSettings(program_, false));
-}
-
-void TMainForm::BkobetuK2Click() {
-  ControlsToForm();
-  Show(SaveKobetuSettings(program_, true));
-}
-
-void TMainForm::BkobetucallClick() {
-  ControlsToForm();
-  LoadKobetuSettings(program_, 1);
-  CBautokobetuload->setChecked(program_.options.autoLoad);
-  FormToControls();
-}
-
-void TMainForm::CBautokobetuloadClick() {
-  program_.options.autoLoad = CBautokobetuload->isChecked();
-  if (program_.options.autoLoad) BkobetucallClick();
-}
-
-void TMainForm::BszeisaveClick() {
-  ControlsToForm();
-  Show(SaveTaxRate(program_));
-}
-
-// ---- classification, authority search, record pages ----------------------------------------------
-
-void TMainForm::EbunruiExit() {
-  ControlsToForm();
-  const bool emptied = BunruiExit(program_, [this](const QString& caption, const QString& question) {
-    return ui::AskYesNo(this, caption, question) == ui::Answer::Yes;
-  });
-  CBbunE->setChecked(program_.options.bunE);
-  CBbunC->setChecked(program_.options.bunC);
-  FormToControls();
-  if (emptied) edit(QStringLiteral("Ebunrui"))->setFocus();
-}
-
-void TMainForm::BtenkyoWriterClick(int n) {
-  static const char* const fields[] = {"EwriterN", "Ewriter2N", "Ewriter3N"};
-  const QString address = program_.web.NdlAuthorityAddress(edit(QLatin1String(fields[n - 1]))->text());
-  if (!address.isEmpty()) platform::OpenAddress(address);
-}
-
-void TMainForm::BtenkyokClick() {
-  const QStringList terms = SubjectAuthorityTerms(edit(QStringLiteral("EkenmeiN"))->text());
-  CBtenkyokenmei->clear();
-  CBtenkyokenmei->addItems(terms);
-  if (terms.isEmpty()) return;
-  const QString address = program_.web.NdlAuthorityAddress(terms.first());
-  if (!address.isEmpty()) platform::OpenAddress(address);
-  CBtenkyokenmei->show();
-}
-
-void TMainForm::BkihonsetClick() {
-  ControlsToForm();
-  if (store::BuildBsyosiFromForm(program_.form, program_.state, program_.values)) Show(store::kRecordOverflowMessage);
-  FormToControls();
-}
-
-void TMainForm::BkobetusetClick() {
-  ControlsToForm();
-  if (store::BuildLsyosiFromForm(program_.form, program_.state, program_.values)) Show(store::kRecordOverflowMessage);
-  FormToControls();
-}
-
-// ---- terminal settings panel --------------------------------------------------------------------
-
-void TMainForm::ShowTerminalPanel() {
-  const ZtourokuOptions& o = program_.options;
-  CBautoload->setCurrentIndex(o.autoLoad ? 1 : 0);
-  CBndlken->setCurrentIndex(o.ndlSearch ? 1 : 0);
-  CBschool->setCurrentIndex(o.schoolCheck);
-  CBsintyaku->setCurrentIndex(o.sintyaku ? 1 : 0);
-  CBkobetuminyuu->setCurrentIndex(o.warnMissing ? 1 : 0);
-  CBhurigana->setCurrentIndex(o.hurigana ? 1 : 0);
-  CBwebdatahani->setCurrentIndex(program_.webSearchDepth);
-  CBkobetukanhokan->setCurrentIndex(o.completeHolding ? 1 : 0);
-  CBtosyoauto->setCurrentIndex(program_.tosyoMode);
-  CBchuwagaki->setChecked(o.noExistingNotice);
-  static const char* const modes[] = {"標準10桁モード", "標準7桁モード", "V3互換10桁モード", "V3互換6桁モード", "カスタム設定"};
-  const int m = program_.layout.digitMode;
-  Lbarmode->setText(QString::fromUtf8(modes[m >= 0 && m <= 4 ? m : 0]));
-  Lsikibetu->setText(program_.layout.acceptedIds);
-}
-
-void TMainForm::N31Click() { Ptanmatu->setVisible(!Ptanmatu->isVisible()); }
-
-void TMainForm::PtanmatucloseClick() {
-  Pbarcodeformat->hide();
-  Ptanmatu->hide();
-}
-
-void TMainForm::BbarmodeClick() { Pbarcodeformat->setVisible(!Pbarcodeformat->isVisible()); }
-
-void TMainForm::CBndlkenClick() {
-  program_.options.ndlSearch = CBndlken->currentIndex() == 1;
-  Popac->setVisible(program_.options.ndlSearch);
-}
-
-void TMainForm::CBsintyakuClick() { program_.options.sintyaku = CBsintyaku->currentIndex() != 0; }
-
-void TMainForm::CBwebdatahaniClick() { program_.webSearchDepth = CBwebdatahani->currentIndex(); }
-
-void TMainForm::BsavetanmatuClick() {
-  const int web = SaveSystemSettingsWebOptions(program_);
-  const int rc = SaveZtourokuTerminalSettings(program_);
-  Show(rc == 0 && web == 0 ? QStringLiteral("設定を更新しました。") : QStringLiteral("設定の更新ができませんでした！"));
-  Ptanmatu->hide();
-}
-
-// ---- web holdings ------------------------------------------------------------------------------
-
-void TMainForm::ShowWebMode() {
-  const int mode = program_.webSyozouMode;
-  N15->setChecked(mode == 1);
-  N16->setChecked(mode == 2);
-  N17->setChecked(mode == 3);
-  N21->setChecked(mode == 0);
-  N13->setChecked(program_.webState.confirm != 0);
-  Pweb->setVisible(mode == 1 || program_.mode == EntryMode::WebHandoff ||
-                   (program_.mode == EntryMode::NumberStart && program_.numberStartKind > 0));
-}
-
-void TMainForm::N15Click() { SetWebSyozouMode(program_, 1), ShowWebMode(); }
-void TMainForm::N16Click() { SetWebSyozouMode(program_, 2), ShowWebMode(); }
-void TMainForm::N17Click() { SetWebSyozouMode(program_, 3), ShowWebMode(); }
-void TMainForm::N21Click() { SetWebSyozouMode(program_, 0), ShowWebMode(); }
-
-void TMainForm::N13Click() {
-  program_.webState.confirm = program_.webState.confirm ? 0 : 1;
-  ShowWebMode();
-}
-
-void TMainForm::N19Click() {
-  const int rc = weblookup::UpdateSchoolTxtRecords(program_.session, program_.webSyozouMode, program_.webState.confirm);
-  Show(rc == 0 ? QStringLiteral("WEB設定を更新しました。") : QStringLiteral("WEB設定の更新ができませんでした！"));
-}
-
-void TMainForm::WebLevelClick(int item) {
-  ControlsToForm();
-  program_.form.CBsyozou.Select(item);  // 00:公開しない, 10:表示, 20:閲覧
-  FormToControls();
-}
-
-void TMainForm::BwebtourokuClick() {
-  CZtouroku& p = program_;
-  ControlsToForm();
-  SendWebSyozou(p, 12);
-  if (RegisterSequence(0, 12, 13) == store::kRegistrationDeclined) return;
-  store::SwitchEntryPage(p.form, p.state, 2);
-  SetWaitingForNumber();
-}
-
-// ---- index settings, re-registration list, hand-over --------------------------------------------
-
-void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
-  Ptanmatu = Panel(parent);
-  auto* pt = new QFormLayout(Ptanmatu);
-  pt->addRow(new QLabel(QStringLiteral("書誌登録の環境設定"), Ptanmatu));
-  auto combo = [this](const QStringList& items) {
-    auto* c = new QComboBox(Ptanmatu);
-    c->addItems(items);
-    return c;
-  };
-  CBautoload = combo({QStringLiteral("0,ロードしない"), QStringLiteral("1,ロードする")});
-  CBndlken = combo({QStringLiteral("0,検索しない"), QStringLiteral("1,検索する")});
-  CBschool = combo({QStringLiteral("0,検査しない（下6桁を利用）"), QStringLiteral("1,検査しない（下5桁を利用）"),
-                    QStringLiteral("2,検査する（他校を除外）")});
-  CBsintyaku = combo({QStringLiteral("0,追加しない"), QStringLiteral("1,追加する")});
-  CBkobetuminyuu = combo({QStringLiteral("0,警告しない"), QStringLiteral("1,警告する")});
-  CBhurigana = combo({QStringLiteral("0,自動入力しない"), QStringLiteral("1,自動入力する")});
-  CBwebdatahani = combo({QStringLiteral("０,基本データのみ取得"), QStringLiteral("１,内容データを取得"),
-                         QStringLiteral("２,その他のデータを取得"), QStringLiteral("３,可能な全データを取得")});
-  CBkobetukanhokan = combo({QStringLiteral("0,補完しない"), QStringLiteral("1,補完する")});
-  CBtosyoauto = combo({QStringLiteral("0,自動取得しない"), QStringLiteral("1,著者ヨミを１桁"), QStringLiteral("2,著者ヨミを２桁"),
-                       QStringLiteral("3,著者ヨミ１桁+書名ヨミ１桁"), QStringLiteral("4,著者ヨミ２桁+書名ヨミ２桁")});
-  CBchuwagaki = new QCheckBox(QStringLiteral("確認表示しない"), Ptanmatu);
-  pt->addRow(QStringLiteral("個別館データの自動ロード："), CBautoload);
-  pt->addRow(QStringLiteral("NDL検索："), CBndlken);
-  pt->addRow(QStringLiteral("他校検査："), CBschool);
-  pt->addRow(QStringLiteral("新着に追加："), CBsintyaku);
-  pt->addRow(QStringLiteral("個別館未入力の警告："), CBkobetuminyuu);
-  pt->addRow(QStringLiteral("フリガナ自動入力："), CBhurigana);
-  pt->addRow(QStringLiteral("WEB取得のデータ範囲：（S6）"), CBwebdatahani);
-  pt->addRow(QStringLiteral("個別館データの補完："), CBkobetukanhokan);
-  pt->addRow(QStringLiteral("図書記号の自動取得：（S10）"), CBtosyoauto);
-  pt->addRow(QString(), CBchuwagaki);
-  Bbarmode = new QPushButton(QStringLiteral("バーコードフォーマットを表示"), Ptanmatu);
-  Bsavetanmatu = new QPushButton(QStringLiteral("登録"), Ptanmatu);
-  Ptanmatuclose = new QPushButton(QStringLiteral("閉じる"), Ptanmatu);
-  pt->addRow(Bbarmode, Bsavetanmatu);
-  pt->addRow(QString(), Ptanmatuclose);
-  Ptanmatu->hide();
-  layout->addWidget(Ptanmatu);
-  Pbarcodeformat = Panel(parent);
-  auto* pb = new QVBoxLayout(Pbarcodeformat);
-  Lbarmode = new QLabel(Pbarcodeformat);
-  Lsikibetu = new QLabel(Pbarcodeformat);
-  pb->addWidget(Lbarmode);
-  pb->addWidget(Lsikibetu);
-  Pbarcodeformat->hide();
-  layout->addWidget(Pbarcodeformat);
-
-  Psansyou = Panel(parent);
-  auto* pr = new QFormLayout(Psansyou);
-  Esansyounum = new QLineEdit(Psansyou);
-  Msansyou = new QPlainTextEdit(Psansyou);
-  Msansyou->setReadOnly(true);
-  Boksansyou = new QPushButton(QStringLiteral("参照する"), Psansyou);
-  Bcansansyou = new QPushButton(QStringLiteral("中止"), Psansyou);
-  Bsanagain = new QPushButton(QStringLiteral("再入力"), Psansyou);
-  pr->addRow(QStringLiteral("参照する資料の登録番号："), Esansyounum);
-  pr->addRow(Msansyou);
-  pr->addRow(Boksansyou, Bcansansyou);
-  pr->addRow(QString(), Bsanagain);
-  Boksansyou->setEnabled(false);
-  Psansyou->hide();
-  layout->addWidget(Psansyou);
-
-  Pselect = Panel(parent);
-  Pselect->setToolTip(QStringLiteral("インデックスを作成する書誌項目にチェックを付けて下さい。"));
-  auto* ps = new QGridLayout(Pselect);
-  for (int i = 0; i < store::kIndexItemCount; ++i) {
-    auto* box = new QCheckBox(store::IndexItemCaption(i), Pselect);
-    box->setObjectName(QStringLiteral("CB%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-    CBindex[static_cast<size_t>(i)] = box;
-    ps->addWidget(box, i / 5, i % 5);
-  }
-  Bsaveindex = new QPushButton(QStringLiteral("登録"), Pselect);
-  Bsetdef = new QPushButton(QStringLiteral("標準設定に戻す"), Pselect);
-  Lpindexclose = new QPushButton(QStringLiteral("閉じる"), Pselect);
-  ps->addWidget(Bsaveindex, 4, 2);
-  ps->addWidget(Bsetdef, 4, 3);
-  ps->addWidget(Lpindexclose, 4, 4);
-  Pselect->hide();
-  layout->addWidget(Pselect);
-
-  Psai = Panel(parent);
-  auto* pa = new QVBoxLayout(Psai);
-  LBsai = new QListWidget(Psai);
-  pa->addWidget(LBsai);
-  auto* row = new QHBoxLayout;
-  BsaiOK = new QPushButton(QStringLiteral("再登録開始"), Psai);
-  BsaiDEL = new QPushButton(QStringLiteral("削除"), Psai);
-  BsaiKOUSIN = new QPushButton(QStringLiteral("変更を保存"), Psai);
-  Lpsaiclose = new QPushButton(QStringLiteral("閉じる"), Psai);
-  for (QPushButton* b : {BsaiOK, BsaiDEL, BsaiKOUSIN, Lpsaiclose}) row->addWidget(b);
-  pa->addLayout(row);
-  Psai->hide();
-  layout->addWidget(Psai);
-  // The side panels move with the left mouse button.
-  for (QWidget* w : {static_cast<QWidget*>(Pbarcodeformat), static_cast<QWidget*>(Ptanmatu),
-                     static_cast<QWidget*>(Psansyou), static_cast<QWidget*>(Pselect), static_cast<QWidget*>(Psai)})
-    ui::DragWithMouse(w);
-}
-
-void TMainForm::ShowIndexSettings() {
-  for (int i = 0; i < store::kIndexItemCount; ++i)
-    CBindex[static_cast<size_t>(i)]->setChecked(program_.indexSettings.on[static_cast<size_t>(i)]);
-}
-
-void TMainForm::N8Click() { Pselect->setVisible(!Pselect->isVisible()); }
-
-void TMainForm::BsaveindexClick() {
-  if (store::SaveIndexSettings(program_.indexSettings) == 0) Show(QStringLiteral("更新しました。"));
-  Pselect->hide();
-}
-
-void TMainForm::BsetdefClick() {
-  program_.indexSettings = store::IndexSettings::Standard();
-  ShowIndexSettings();
-}
-
-void TMainForm::LpindexcloseClick() { Pselect->hide(); }
-
-void TMainForm::N14Click() {
-  if (Psai->isVisible()) {
-    Psai->hide();
-    return;
-  }
-  const int n = store::LoadSaitourokuList(saiList_);
-  if (n <= 0) {
-    Show(QStringLiteral("再登録が必要なデータはありません。"));
-    return;
-  }
-  if (Psyosi->isEnabled()) {
-    Show(QStringLiteral("既に登録番号が指定されています。\n番号指定前に、この機能を選択して下さい。"));
-    return;
-  }
-  LBsai->clear();
-  LBsai->addItems(saiList_.lines);
-  BsaiOK->setEnabled(false);
-  BsaiDEL->setEnabled(false);
-  BsaiKOUSIN->setEnabled(false);
-  Psai->show();
-}
-
-void TMainForm::LBsaiClick() {
-  BsaiOK->setEnabled(true);
-  BsaiDEL->setEnabled(true);
-}
-
-void TMainForm::BsaiOKClick() {
-  const int row = LBsai->currentRow();
-  if (row < 0) return;
-  const QString line = LBsai->item(row)->text();
-  const QStringList fields = platform::SplitCommaText(line);
-  if (fields.size() != 7) {
-    Show(QStringLiteral("選択したデータが不正です！"));
-    return;
-  }
-  BsaiKOUSIN->setEnabled(false);
-  Psai->hide();
-  Eznum->setEnabled(true);
-  Eznum->setText(fields.at(0));
-  const QString isbn = fields.at(6);
-  if (isbn.size() == 9 || isbn.size() == 12) Ejan->setText(isbn + QLatin1Char('X'));
-  else if (isbn.size() == 10 || isbn.size() == 13) Ejan->setText(isbn);
-  delete LBsai->takeItem(row);
-  saiList_.lines.removeAt(row);
-  store::SaveSaitourokuList(program_.session, saiList_);
-  Eznum->setFocus();
-  BznumenterClick();
-}
-
-void TMainForm::BsaiDELClick() {
-  const int row = LBsai->currentRow();
-  if (row < 0) return;
-  delete LBsai->takeItem(row);
-  saiList_.lines.removeAt(row);
-  BsaiOK->setEnabled(false);
-  BsaiDEL->setEnabled(false);
-  BsaiKOUSIN->setEnabled(true);
-}
-
-void TMainForm::BsaiKOUSINClick() {
-  Show(store::SaveSaitourokuList(program_.session, saiList_) < 0 ? QStringLiteral("更新できませんでした。")
-                                                                 : QStringLiteral("更新しました。"));
-  BsaiKOUSIN->setEnabled(false);
-  Psai->hide();
-}
-
-void TMainForm::LpsaicloseClick() { Psai->hide(); }
-
-void TMainForm::HandOver(int serial, const QString& message, const QString& program, const QString& argument) {
-  CZtouroku& p = program_;
-  p.Log(1, serial, message, QString());
-  frame::UpdateKidouRecord(p.session, p.session.terminalNumber, 101, 0, QString());
-  ReleaseEditLock(p);
-  if (platform::StartProgram(program, argument, platform::StartKind::InPlace) < 0) {
-    // Nothing took this program's place: it goes on, and is in the launch record again.
-    frame::UpdateKidouRecord(p.session, p.session.terminalNumber, 101, 1, windowTitle());
-    Show(program + QStringLiteral(".exe を起動できませんでした！"));
-    return;
-  }
-  p.unsavedEntry = false;
-  store::GiveBackPlace(p.session, p.placeInHand);
-  closing_ = true;
-  ended_ = true;
-  close();
-}
-
-void TMainForm::N22Click() { HandOver(29, QStringLiteral("インデックス再構築コール"), QStringLiteral("lx4mkindex"), QStringLiteral("101")); }
-
-void TMainForm::N24Click() { HandOver(30, QStringLiteral("一括書誌修正コール"), QStringLiteral("lx4ikkatusyosi"), QString()); }
-
-// ---- duplicate copies ----------------------------------------------------------------------------
-
-void TMainForm::CBhukurefClick() {
-  ControlsToForm();
-  QStringList added;
-  QString message;
-  const int item = CBhukuref->currentIndex();
-  const int rc = HukurefChoice(program_, item, CBhukuref->currentText(), &added, &message);
-  FormToControls();
-  if (!message.isEmpty()) Show(message);
-  if (rc != 0) return;
-  CBhukuref->addItems(added);
-  if (!added.isEmpty()) CBhukuref->setCurrentIndex(-1);
-  edit(QStringLiteral("Ehukuhon"))->setFocus();
-}
-
-void TMainForm::EhukuhonKeyPress() {
-  ControlsToForm();
-  HukuhonEnter(program_);
-  FormToControls();
-  edit(QStringLiteral("Etuika"))->setFocus();
-}
-
-void TMainForm::BdelhukuhonClick() {
-  ControlsToForm();
-  const QStringList messages = RemoveHukuhon(program_);
-  FormToControls();
-  CBhukuref->setCurrentIndex(-1);
-  for (const QString& m : messages) Show(m);
-}
-
-// ---- record page buttons ------------------------------------------------------------------------
-
-void TMainForm::BndlagainClick() {
-  ControlsToForm();
-  const int depth = program_.webSearchDepth;
-  program_.webSearchDepth = 3;  // the most detailed lookup
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString message = RunWebLookup(program_, edit(QStringLiteral("Eisbn"))->text());
-  QApplication::restoreOverrideCursor();
-  program_.webSearchDepth = depth;
-  FormToControls();
-  if (!message.isEmpty()) Show(message);
-}
-
-void TMainForm::EisbnChange() { Bndlagain->setVisible(!edit(QStringLiteral("Eisbn"))->text().isEmpty()); }
-
-void TMainForm::BndlsaiClick() {
-  ControlsToForm();
-  MarkNdlResearch(program_.form);
-  program_.unsavedEntry = true;
-  FormToControls();
-}
-
-void TMainForm::BkihonclearClick() {
-  ControlsToForm();
-  store::SwitchEntryPage(program_.form, program_.state, 1);
-  FormToControls();
-  edit(QStringLiteral("EbookN"))->setFocus();
-}
-
-void TMainForm::BkobetuclearClick() {
-  ControlsToForm();
-  store::SwitchEntryPage(program_.form, program_.state, 0);
-  FormToControls();
-  list(QStringLiteral("CBmise"))->setFocus();
-}
-
-void TMainForm::SeparatorFieldExit(const QString& field) {
-  QLineEdit* e = edit(field);
-  const QString t = NormalizeSeparator(field, e->text());
-  if (t != e->text()) e->setText(t);
-}
-
-// ---- field chain ---------------------------------------------------------------------------------
-
-void TMainForm::FieldEnterKey(const QString& field) {
-  if (field == QLatin1String("EwriterY")) ReadingFieldExit(field);
-  const QString next = NextFieldOnEnter(field);
-  QWidget* w = edits_.value(next);
-  if (!w) w = lists_.value(next);
-  if (!w) return;
-  // Bring the field's page to the front first.
-  for (QTabWidget* tabs : {PCbase, PCkobetu})
-    for (int i = 0; i < tabs->count(); ++i)
-      if (tabs->widget(i)->isAncestorOf(w)) tabs->setCurrentIndex(i);
-  w->setFocus();
-}
-
-// ---- readings ----------------------------------------------------------------------------------------
-
-void TMainForm::NameFieldEnter(const QString&) {
-  if (program_.options.hurigana) reading_->Begin();
-}
-
-void TMainForm::NameFieldExit(const QString& field) {
-  const QString reading = reading_->active() ? reading_->Finish() : QString();
-  ControlsToForm();
-  lx::ztouroku::NameFieldExit(program_.form, field, reading);
-  FormToControls();
-}
-
-void TMainForm::ReadingFieldExit(const QString& field) {
-  ControlsToForm();
-  lx::ztouroku::ReadingFieldExit(program_, field);
-  FormToControls();
-}
 
 }  // namespace lx::ztouroku

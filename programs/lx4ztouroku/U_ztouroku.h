@@ -83,6 +83,12 @@ class TMainForm : public QMainWindow {
   void BsanagainClick();
   void EjanExit();
   void BopaccanClick();
+  // Several-hits panel and source marks.
+  void Bndl1OKClick(int row);  // "この書誌を利用" of rows 1-5 (Bndl1OK .. Bndl5OK)
+  void LpndllistcloseClick();
+  void ShowLookupOutcome();    // marks, NDL再検索, "データが見つかりません！", the hits rows
+  void ShowSearchRange();      // Lndltype and the source pairs shown for the web search depth
+  void HideHitsPanel();        // the form changes to another entry: the panel and its rows go
   // Per-library defaults and tax rate.
   void BkobetukanClick();
   void BkobetuK2Click();
@@ -108,6 +114,10 @@ class TMainForm : public QMainWindow {
   void ShowTerminalPanel();
   void CBndlkenClick();
   void CBsintyakuClick();
+  void CBsintyakuNClick();
+  // Touch gestures on the two gesture panels (the standard gesture ids of ui/Gestures.h).
+  void Pgesture1Gesture(int gesture);
+  void Pgesture2Gesture(int gesture);
   void CBwebdatahaniClick();
   // Web holdings.
   void N15Click();
@@ -118,6 +128,7 @@ class TMainForm : public QMainWindow {
   void N19Click();
   void BwebtourokuClick();
   void WebLevelClick(int item);  // "削除", "表示", "閲覧" of the web panel
+  void BwebcloseClick();         // the send mode for this session
   // Index settings, re-registration list, hand-over commands.
   void N8Click();
   void BsaveindexClick();
@@ -179,6 +190,7 @@ class TMainForm : public QMainWindow {
   QPushButton* BkobetuK2 = nullptr;
   QPushButton* Bkobetucall = nullptr;
   QCheckBox* CBautokobetuload = nullptr;
+  QCheckBox* CBsintyakuN = nullptr;  // "新着に追加", the mirror of CBsintyaku
   QPushButton* Bszeisave = nullptr;
   QCheckBox* CBbunE = nullptr;
   QCheckBox* CBbunC = nullptr;
@@ -200,6 +212,22 @@ class TMainForm : public QMainWindow {
   QLineEdit* Ejan = nullptr;
   QPushButton* Bjanenter = nullptr;
   QPushButton* Bopaccan = nullptr;
+  QLabel* Lndltype = nullptr;      // the search range
+  QLabel* Lndlnodata = nullptr;    // "データが見つかりません！"
+  // Source marks.
+  QFrame* Pndluse = nullptr;
+  std::array<QLabel*, 4> LrtCaption{};  // "NDLサーチ１：", "WCPM:", "NDLサーチ２：", "NDL-OPAC："
+  std::array<QLabel*, 4> Lrt{};         // Lrt1 .. Lrt4
+  // Several-hits panel: rows Pndl1 .. Pndl5 with Lndl<r>Title, Sir, Writer, Pubn, Puby and Bndl<r>OK.
+  QFrame* Pndllist = nullptr;
+  std::array<QFrame*, 5> Pndl{};
+  std::array<QLabel*, 5> LndlTitle{}, LndlSir{}, LndlWriter{}, LndlPubn{}, LndlPuby{};
+  std::array<QPushButton*, 5> BndlOK{};
+  QCheckBox* CBndlNO = nullptr;
+  QPushButton* Lpndllistclose = nullptr;
+  // Gesture panels beside the two page controls (touch mode).
+  QFrame* Pgesture1 = nullptr;
+  QFrame* Pgesture2 = nullptr;
   // Registration panel.
   QFrame* Ptouroku = nullptr;
   QPushButton* Btouroku = nullptr;
@@ -216,6 +244,7 @@ class TMainForm : public QMainWindow {
   QPushButton* Bwktouroku = nullptr;
   QPushButton* Button3 = nullptr;
   QPushButton* Bwebtouroku = nullptr;
+  QPushButton* Bwebclose = nullptr;
   QFrame* Pkasiitiran = nullptr;
   QPushButton* Bkasitouroku = nullptr;
   QPushButton* Bkasican = nullptr;
@@ -288,11 +317,13 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static QFrame* Panel(QWidget* parent);
   QLineEdit* AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   QComboBox* AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   QPlainTextEdit* AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   void BuildPages();
   void BuildPanels(QWidget* parent, QBoxLayout* layout);
+  void BuildLookupPanels(QWidget* parent, QBoxLayout* layout);
   void ShowIndexSettings();
   void ShowWebMode();
   void HandOver(int serial, const QString& message, const QString& program, const QString& argument);

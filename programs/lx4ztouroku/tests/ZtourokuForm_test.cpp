@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -28,13 +29,16 @@
 #include "U_ztouroku.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
+#include "platform/tests/TestServer.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
+#include "ui/Gestures.h"
 #include "ui/Script.h"
+#include "weblookup/tests/Pages.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.458 2026/12/21";
@@ -538,6 +542,156 @@ TEST_F(ZtourokuForm, WebHoldingsAreQueuedInBatchModeAndSentOnceInRealTime) {
   f.N3Click();
   EXPECT_EQ(opened.size(), 1);
   EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\websyozou.txt")), QByteArray("056,20123456,000003,30\r\n"));
+}
+
+// The outside services on a server of the test: the SRU search answers with `records`, every other service
+// with the union catalogue's not-found page (which the other sources do not read either).
+class LookupServer {
+ public:
+  explicit LookupServer(const QList<QString>& records)
+      : answer_(weblookup::test::SruAnswer(records).toUtf8()),
+        server_([this](const platform::test::SeenRequest& r) {
+          if (r.target.startsWith("/api/sru")) return platform::test::Answer{platform::test::HttpAnswer(200, answer_)};
+          return platform::test::Answer{
+              platform::test::HttpAnswer(200, QStringLiteral("ページは見つかりませんでした").toUtf8())};
+        }) {
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    qputenv("LX_WEB_NDLSEARCH", server_.Url(QStringLiteral("/")).toUtf8());
+    for (const char* v : {"LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_NDLAUTH"})
+      qputenv(v, server_.Url(QStringLiteral("/other/")).toUtf8());
+  }
+  ~LookupServer() {
+    for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_NDLAUTH"}) qunsetenv(v);
+  }
+  // The services asked so far, in order: "sru" or "other".
+  QStringList Asked() const {
+    QStringList out;
+    for (const auto& r : server_.requests()) out << (r.target.startsWith("/api/sru") ? "sru" : "other");
+    return out;
+  }
+
+ private:
+  QByteArray answer_;
+  platform::test::TestServer server_;
+};
+
+TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
+  using weblookup::test::DcndlRecord;
+  LookupServer web({DcndlRecord(QStringLiteral("森の本")), DcndlRecord(QStringLiteral("川の本")),
+                    DcndlRecord(QStringLiteral("海の本"))});
+  Settings();
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "32,1", "34,1", "35,0"}));
+  TMainForm& f = Start();
+  EXPECT_FALSE(f.Pndluse->isHidden());
+  EXPECT_EQ(f.Lndltype->text(), QStringLiteral("その他のデータを取得"));  // depth 2 from the system settings
+  EXPECT_TRUE(f.LrtCaption[3]->isHidden());
+  EXPECT_FALSE(f.LrtCaption[2]->isHidden());
+  Enter(QStringLiteral("6"));
+  f.Ejan->setText(QStringLiteral("978-4-03-328010-0"));
+  f.EjanKeyPress();
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  // Three rows, the form untouched, only the first source asked.
+  EXPECT_TRUE(f.Pndllist->isVisible());
+  EXPECT_EQ((std::array<bool, 5>{f.Pndl[0]->isVisible(), f.Pndl[1]->isVisible(), f.Pndl[2]->isVisible(),
+                                 f.Pndl[3]->isVisible(), f.Pndl[4]->isVisible()}),
+            (std::array<bool, 5>{true, true, true, false, false}));
+  EXPECT_EQ(f.LndlTitle[1]->text(), QStringLiteral("川の本"));
+  EXPECT_EQ(f.LndlPubn[1]->text(), QStringLiteral("偕成社"));
+  EXPECT_TRUE(E("EbookN")->text().isEmpty());
+  EXPECT_EQ(web.Asked(), QStringList{"sru"});
+  EXPECT_EQ(f.Lrt[0]->text(), weblookup::kMarkDelivered);
+  EXPECT_EQ(f.Lrt[1]->text(), weblookup::kMarkNotAsked);
+
+  // The second row with CBndlNO: its record on the form, no other service asked.
+  f.CBndlNO->setChecked(true);
+  f.BndlOK[1]->click();
+  EXPECT_TRUE(E("EbookN")->text().startsWith(QStringLiteral("川の本"))) << E("EbookN")->text().toStdString();
+  EXPECT_EQ(web.Asked(), QStringList{"sru"});
+  EXPECT_EQ(f.Lrt[1]->text(), weblookup::kMarkNotAsked);
+  EXPECT_TRUE(f.Pndllist->isVisible());  // open for another choice
+  // Without it the later sources are asked by the depth (here they fail).
+  f.CBndlNO->setChecked(false);
+  f.BndlOK[2]->click();
+  EXPECT_TRUE(E("EbookN")->text().startsWith(QStringLiteral("海の本")));
+  EXPECT_EQ(web.Asked(), (QStringList{"sru", "other", "other"}));
+  EXPECT_EQ(f.Lrt[1]->text(), weblookup::kMarkFailed);
+  EXPECT_EQ(f.Lrt[2]->text(), weblookup::kMarkFailed);
+  EXPECT_TRUE(BoxTexts().isEmpty());
+  f.Lpndllistclose->click();
+  EXPECT_FALSE(f.Pndllist->isVisible());
+  // Another number: the rows go with the entry.
+  f.Pndllist->show();
+  script.Push(ui::Answer::Cancel);
+  f.N5Click();
+  EXPECT_FALSE(f.Pndllist->isVisible());
+  EXPECT_TRUE(f.Pndl[0]->isHidden());
+}
+
+TEST_F(ZtourokuForm, ALookupThatFindsNothingSaysSoOnThePanel) {
+  LookupServer web({});
+  Settings();
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "32,1", "34,1", "35,0"}));
+  TMainForm& f = Start();
+  Enter(QStringLiteral("6"));
+  f.Ejan->setText(QStringLiteral("9784033280100"));
+  script.Push(ui::Answer::OK);
+  f.EjanKeyPress();
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("検索できませんでした！")});
+  EXPECT_FALSE(f.Lndlnodata->isHidden());
+  EXPECT_FALSE(f.Bndlsai->isHidden());
+  EXPECT_EQ(f.Lrt[0]->text(), weblookup::kMarkFailed);
+  EXPECT_FALSE(f.Pndllist->isVisible());
+}
+
+TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
+  Settings();
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "19,1", "34,1", "35,0"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      Crlf({"0,001", "1,青葉小学校", "11,1", "12,AOBA01", "13,http://127.0.0.1:9/", "14,group"}));
+  TMainForm& f = Start();
+  // Touch mode: the gesture panels turn their pages, wrapping around.
+  EXPECT_TRUE(f.Pgesture1->isVisible());
+  EXPECT_TRUE(f.Pgesture2->isVisible());
+  f.PCbase->setCurrentIndex(f.PCbase->count() - 1);
+  EXPECT_TRUE(ui::GestureArea::Of(f.Pgesture1)->active());
+  ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiRight);
+  EXPECT_EQ(f.PCbase->currentIndex(), 0);
+  ui::GestureArea::Of(f.Pgesture2)->Inject(ui::sgiLeft);
+  EXPECT_EQ(f.PCkobetu->currentIndex(), f.PCkobetu->count() - 1);
+  EXPECT_FALSE(ui::GestureArea::Of(f.Pgesture2)->Inject(ui::sgiUp));  // not one of the panel's gestures
+  EXPECT_EQ(f.PCkobetu->currentIndex(), f.PCkobetu->count() - 1);
+
+  // "新着に追加" and the combo of record 34 mirror each other and set the switch.
+  Enter(QStringLiteral("1"));
+  EXPECT_TRUE(f.CBsintyakuN->isChecked());
+  f.CBsintyakuN->click();
+  EXPECT_FALSE(program->options.sintyaku);
+  EXPECT_EQ(f.CBsintyaku->currentIndex(), 0);
+  f.CBsintyaku->setCurrentIndex(1);
+  f.CBsintyakuClick();
+  EXPECT_TRUE(f.CBsintyakuN->isChecked());
+
+  // Real time from the school settings: the temporary button cycles the mode for this session only.
+  EXPECT_FALSE(f.Bwebclose->isHidden());
+  EXPECT_EQ(f.Bwebclose->text(), QStringLiteral("ﾘｱﾙ"));
+  QStringList captions;
+  for (int i = 0; i < 4; ++i) {
+    f.BwebcloseClick();
+    captions << f.Bwebclose->text();
+    EXPECT_EQ(f.Pweb->isVisible(), program->webSyozouMode == 1);
+  }
+  EXPECT_EQ(captions, (QStringList{"自一括", "手一括", "×", "ﾘｱﾙ"}));
+  EXPECT_FALSE(f.Bwebclose->isHidden());
+  EXPECT_TRUE(f.N15->isChecked());
+  f.BwebcloseClick();
+  EXPECT_EQ(program->webSyozouMode, 2);
+  EXPECT_TRUE(f.N15->isChecked());  // the menu keeps its mark
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")).contains("11,1"));
+
+  // A check on a gesture panel closes the window.
+  ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiCheck);
+  EXPECT_FALSE(f.isVisible());
+  form.reset();
 }
 
 TEST_F(ZtourokuForm, IndexSettingsAndTheReRegistrationListPanels) {

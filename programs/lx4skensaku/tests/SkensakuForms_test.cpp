@@ -654,3 +654,79 @@ TEST_F(SkensakuTest, DetailDialogLinksAndTheNumberPanel) {
 
 }  // namespace
 }  // namespace lx::skensaku
+
+namespace lx::skensaku {
+namespace {
+
+TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
+  QDir().mkpath(Data("LXBASEGYO/HAITA"));
+  TMainForm* f = Open();
+  ui::TestScript script;
+  EXPECT_FALSE(f->Pkensakumode->isVisible());
+  f->Label17Click();
+  EXPECT_TRUE(f->Pkensakumode->isVisible());
+  EXPECT_EQ(f->SwitchBox(SearchSwitch::HoldingRecords)->text(), QStringLiteral("個別館も検索 無効"));
+  // The widest index preset; then a full-scan preset, which also selects that mode as the start mode.
+  f->PresetClick(Preset::InTan);
+  EXPECT_TRUE(f->RBauto->isChecked());
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::WordSplit)->isChecked());
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::OneCharWords)->isChecked());
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::KanaDictionary)->isChecked());
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::CompoundDictionary)->isChecked());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::SingleKanjiDictionary)->isChecked());
+  EXPECT_TRUE(f->SwitchItem(SearchSwitch::OneCharWords)->isChecked());
+  EXPECT_TRUE(f->Lsetumei2->text().startsWith(QStringLiteral("インデックス検索「１語有効設定」")));
+  f->PresetClick(Preset::ZenSonomama);
+  EXPECT_TRUE(f->RBzenbun->isChecked());
+  EXPECT_EQ(f->CBkidoumode->currentText(), QStringLiteral("全文検索"));
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::AutoSplit)->isChecked());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::WordSplit)->isEnabled());  // automatic splitting off
+  EXPECT_FALSE(f->SwitchItem(SearchSwitch::WordSplit)->isEnabled());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::KanaDictionary)->isChecked());
+  // Choosing index search resets the dictionaries; turning automatic splitting on from its box enables
+  // word splitting again.
+  f->SwitchBox(SearchSwitch::AutoSplit)->click();
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::WordSplit)->isEnabled());
+  f->RBauto->click();
+  EXPECT_EQ(f->CBkidoumode->currentText(), QStringLiteral("インデックス検索"));
+  // The panel's limits and the menu's stay in step: "７８％以上" means 75.
+  f->CBittidoClick(1);
+  EXPECT_EQ(f->Littido->text(), "75");
+  EXPECT_TRUE(f->ittidoItems[1]->isChecked());
+  f->CBmaxhitnumClick(4);
+  EXPECT_EQ(f->Lmaxhit->text(), "--");
+  // Synonyms and kana extension off from the menu; "設定を保存" of the synonym menu saves without a word.
+  f->N37Click();
+  f->N55Click();
+  EXPECT_FALSE(f->SwitchItem(SearchSwitch::Synonyms)->isChecked());
+  EXPECT_TRUE(f->N37->isChecked());
+  EXPECT_TRUE(f->N55->isChecked());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::KanaExtension)->isChecked());
+  f->N38Click();
+  EXPECT_TRUE(script.boxes().isEmpty());
+  const QStringList saved = GetLines(Local("LX4LENV/ltanmatu.txt"));
+  EXPECT_TRUE(saved.contains(QStringLiteral("44,0,"))) << saved.join('|').toStdString();
+  EXPECT_TRUE(saved.contains(QStringLiteral("44,0,")));
+  EXPECT_TRUE(saved.contains(QStringLiteral("42,75,")));
+  f->Bsavemode->click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("更新しました。"));
+  EXPECT_FALSE(f->Pkensakumode->isVisible());
+  // The update history and the print template.
+  f->N58Click();
+  EXPECT_TRUE(f->Pkousinrireki->isVisible());
+  f->LclosePrirekiClick();
+  EXPECT_FALSE(f->Pkousinrireki->isVisible());
+  f->N27Click();
+  EXPECT_TRUE(f->openedAddress.endsWith(QStringLiteral("LX4fpsyosiken.xls")));
+  program_.session.readOnly = true;
+  script.Clear();
+  f->openedAddress.clear();
+  f->N27Click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, kReadOnlyRefusal);
+  EXPECT_TRUE(f->openedAddress.isEmpty());
+}
+
+}  // namespace
+}  // namespace lx::skensaku

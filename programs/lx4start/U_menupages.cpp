@@ -157,8 +157,10 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
     auto* right = new QVBoxLayout;
     Lexeexp02 = Explanation(TSMpage2);
     right->addWidget(Lexeexp02);
-    LsaveSubMenu = new QLabel(QStringLiteral("このページをトップページにする"), TSMpage2);
-    LsaveSubMenu->hide();
+    LsaveSubMenu = new QLabel(QStringLiteral("<a href=\"#\">起動時のサブメニューページを更新</a>"), TSMpage2);
+    LsaveSubMenu->setEnabled(false);
+    connect(LsaveSubMenu, &QLabel::linkActivated, this, &TMenuPages::saveSubMenuRequested);
+    right->addWidget(LsaveSubMenu);
     CBtop2 = new QCheckBox(QStringLiteral("このページをトップページにする"), TSMpage2);
     right->addStretch();
     right->addWidget(CBtop2);
@@ -229,6 +231,18 @@ void TMenuPages::ShowPage(int page) {
   }
   settingPage_ = false;
   state_.options.currentPage = page >= 1 && page <= 8 ? page : 1;
+}
+
+void TMenuPages::SwitchPage(QWidget* page) {
+  settingPage_ = true;
+  PCmenu->setCurrentWidget(page);
+  settingPage_ = false;
+}
+
+void TMenuPages::SwitchCategoryTab(int index) {
+  settingPage_ = true;
+  PCcategory->setCurrentIndex(index);
+  settingPage_ = false;
 }
 
 void TMenuPages::LayoutMenuTiles() {

@@ -77,6 +77,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   RBauto->setChecked(true);
   pk->addWidget(new QLabel(QStringLiteral("検索キー：")), 1, 0);
   pk->addWidget(Ekeyword = new QLineEdit, 1, 1, 1, 2);
+  Ekeyword->setObjectName(QStringLiteral("Ekeyword"));
   Ekeyword->setToolTip(QStringLiteral("基本検索キーを入力します。　スペースや／で区切ると、キーワードを意図的に分割させることができます。"));
   pk->addWidget(Bkeywordenter = new QPushButton(QStringLiteral("エンター･検索")), 2, 1);
   pk->addWidget(Bagain = new QPushButton(QStringLiteral("再入力")), 2, 2);

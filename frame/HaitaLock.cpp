@@ -112,6 +112,8 @@ struct Attempt {
 };
 
 bool TryTake(const Attempt& a) {
+  // A free lock costs one exclusive create; the lock file is read only when one is there already.
+  if (CreateExclusive(a.native, a.owner)) return true;
   const LockFile f = Check(a.native, a.owner);
   switch (f.state) {
     case LockState::Own: return platform::WriteFileAtomic(a.native, OwnerBytes(a.owner));

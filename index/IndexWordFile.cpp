@@ -1,6 +1,13 @@
 #include "index/IndexWordFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 
@@ -12,18 +19,6 @@
 
 namespace lx::index {
 namespace {
-
-// The first position where a line begins with `prefix`, or -1. A line begins at the start of the file or
-// after a CR or an LF; in CP932 neither byte occurs inside a double-byte character.
-qsizetype FindLineWithPrefix(const QByteArray& bytes, const QByteArray& prefix) {
-  qsizetype from = 0;
-  for (;;) {
-    const qsizetype pos = bytes.indexOf(prefix, from);
-    if (pos < 0) return -1;
-    if (pos == 0 || bytes.at(pos - 1) == '\n' || bytes.at(pos - 1) == '\r') return pos;
-    from = pos + 1;
-  }
-}
 
 QString LeftUnitsWhole(const QString& text, qsizetype n) {
   if (text.size() <= n) return text;
@@ -84,38 +79,105 @@ bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, cons
 
 bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words, bool* replaced) {
   *replaced = false;
-  bool changed = false;
-  for (const QString& word : words) {
-    const QByteArray prefix = platform::ToCp932(entryNumberText + QLatin1Char(',') + word + QLatin1Char(','));
-    const QByteArray line = prefix + '1';
-    const qsizetype pos = FindLineWithPrefix(fileBytes, prefix);
-    if (pos >= 0) {
-      qsizetype end = pos;
-      while (end < fileBytes.size() && fileBytes.at(end) != '\r' && fileBytes.at(end) != '\n') ++end;
-      if (QByteArrayView(fileBytes).sliced(pos, end - pos) != QByteArrayView(line)) {
-        fileBytes.replace(pos, end - pos, line);
-        changed = true;
-        *replaced = true;
-      }
-      continue;
+  // One pass over the file: only lines that begin with "<n>," can belong to one of the words, and each
+  // word takes the first of them that begins with "<n>,<word>,".
+  const QByteArray number = platform::ToCp932(entryNumberText + QLatin1Char(','));
+  QList<QByteArray> prefixes;
+  prefixes.reserve(words.size());
+  for (const QString& word : words) prefixes.append(platform::ToCp932(entryNumberText + QLatin1Char(',') + word + QLatin1Char(',')));
+  QList<qsizetype> found(prefixes.size(), -1);
+  qsizetype open = prefixes.size();
+  for (qsizetype from = 0; open > 0;) {
+    const qsizetype pos = fileBytes.indexOf(number, from);
+    if (pos < 0) break;
+    from = pos + 1;
+    if (pos != 0 && fileBytes.at(pos - 1) != '\n' && fileBytes.at(pos - 1) != '\r') continue;
+    const QByteArrayView rest = QByteArrayView(fileBytes).sliced(pos);
+    for (qsizetype w = 0; w < prefixes.size(); ++w) {
+      if (found[w] >= 0 || !rest.startsWith(prefixes[w])) continue;
+      found[w] = pos;
+      --open;
     }
+  }
+  // Refresh the lines found, from the last one back so that earlier positions stay valid; a line found
+  // by two words (one word a prefix of the other's line) is refreshed once, by the first.
+  QList<qsizetype> order;
+  for (qsizetype w = 0; w < prefixes.size(); ++w)
+    if (found[w] >= 0 && !order.contains(found[w])) order.append(found[w]);
+  std::sort(order.begin(), order.end(), std::greater<>());
+  bool changed = false;
+  for (const qsizetype pos : std::as_const(order)) {
+    const qsizetype w = found.indexOf(pos);
+    const QByteArray line = prefixes[w] + '1';
+    qsizetype end = pos;
+    while (end < fileBytes.size() && fileBytes.at(end) != '\r' && fileBytes.at(end) != '\n') ++end;
+    if (QByteArrayView(fileBytes).sliced(pos, end - pos) != QByteArrayView(line)) {
+      fileBytes.replace(pos, end - pos, line);
+      changed = true;
+      *replaced = true;
+    }
+  }
+  QList<QByteArray> appended;
+  for (qsizetype w = 0; w < prefixes.size(); ++w) {
+    if (found[w] >= 0 || appended.contains(prefixes[w])) continue;
+    appended.append(prefixes[w]);
     if (!fileBytes.isEmpty() && !fileBytes.endsWith('\n') && !fileBytes.endsWith('\r')) fileBytes += "\r\n";
-    fileBytes += line;
-    fileBytes += "\r\n";
+    fileBytes += prefixes[w];
+    fileBytes += "1\r\n";
     changed = true;
   }
   return changed;
 }
 
+namespace {
+
+// Appends `lines` to the file at `native`, creating it (and its folders) when missing; a last line
+// without a line break first gets one. The file is opened once; only its last byte is read.
+bool AppendIndexLines(const QString& native, const QString& folder, QByteArray lines) {
+  const QByteArray path = QFile::encodeName(native);
+  int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == ENOENT && platform::MakeFolders(folder))
+    fd = ::open(path.constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  if (ok && st.st_size > 0) {
+    char lastByte = 0;
+    ok = ::pread(fd, &lastByte, 1, st.st_size - 1) == 1;
+    if (lastByte != '\n' && lastByte != '\r') lines.prepend("\r\n");
+  }
+  for (qsizetype done = 0; ok && done < lines.size();) {
+    const ssize_t n = ::write(fd, lines.constData() + done, static_cast<size_t>(lines.size() - done));
+    if (n <= 0) ok = false;
+    else done += n;
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words) {
+  return WriteIndexFileWords(key, entryNumberText, words, IndexWrite::Merge);
+}
+
+int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words,
+                        IndexWrite mode) {
   if (words.isEmpty()) return kIndexWritten;
-  const QString folder = platform::MapPath(IndexWordFolderPath(key.a, key.b));
-  if (!platform::MakeFolders(folder)) return kIndexFileFailed;
   const QString native = platform::MapPath(IndexWordFilePath(key));
+  const QString folder = native.left(native.lastIndexOf(QLatin1Char('/')));
   QByteArray bytes;
-  const QFileInfo info(native);
-  if (info.exists()) {
-    if (!info.isFile() || !platform::ReadWholeFile(native, bytes)) return kIndexFileFailed;
+  if (mode == IndexWrite::NewNumber) {
+    QStringList seen;
+    for (const QString& w : words) {
+      if (seen.contains(w)) continue;
+      seen.append(w);
+      bytes += platform::ToCp932(IndexLine(entryNumberText, w)) + "\r\n";
+    }
+    return AppendIndexLines(native, folder, bytes) ? kIndexWritten : kIndexFileFailed;
+  }
+  if (!platform::ReadWholeFile(native, bytes)) {
+    if (QFileInfo::exists(native)) return kIndexFileFailed;  // there, but not a readable file
+    bytes.clear();
   }
   const qsizetype oldSize = bytes.size();
   bool replaced = false;
@@ -124,16 +186,18 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
   // created so). The lock keeps other writers out; a reader meeting a line being appended rejects it as it
   // has fewer than three fields. A line refreshed in place rewrites the whole file.
   if (!replaced) {
-    return platform::AppendToFile(native, bytes.mid(oldSize)) ? kIndexWritten : kIndexFileFailed;
+    QByteArray tail = bytes.mid(oldSize);
+    if (tail.startsWith("\r\n") && oldSize > 0) tail.remove(0, 2);  // AppendIndexLines adds the break itself
+    return AppendIndexLines(native, folder, tail) ? kIndexWritten : kIndexFileFailed;
   }
   return platform::WriteFileAtomic(native, bytes) ? kIndexWritten : kIndexFileFailed;
 }
 
 int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, const QString& entryNumberText,
-                              const QStringList& words) {
+                              const QStringList& words, IndexWrite mode) {
   frame::ScopedHaitaLock lock(session, IndexLockName(key), frame::kLockAutomatic);
   if (!lock.held()) return kIndexLockRefused;
-  return WriteIndexFileWords(key, entryNumberText, words);
+  return WriteIndexFileWords(key, entryNumberText, words, mode);
 }
 
 void FinishIndexWordList(QStringList& sortedWords, const QStringList& dictionaryWords) {

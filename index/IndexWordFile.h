@@ -60,9 +60,10 @@ struct IndexFileWords {
 // units are left out.
 QList<IndexFileWords> GroupIndexWordsByFile(const QStringList& words);
 
-// Adds or refreshes the lines of `words` for one entry number in the bytes of one file: the first line
-// that begins with "<n>,<word>," becomes "<n>,<word>,1", and a pair without such a line is appended (after
-// a CR LF when the file does not end with a line break). Returns true when the bytes changed.
+// Adds or refreshes the lines of `words` for one entry number in the bytes of one file, in one pass over
+// them: the first line that begins with "<n>,<word>," becomes "<n>,<word>,1", and a pair without such a
+// line is appended (after a CR LF when the file does not end with a line break). Returns true when the
+// bytes changed.
 bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words);
 // The same; *replaced tells whether a line was changed in place (otherwise lines were only appended).
 bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words, bool* replaced);
@@ -72,15 +73,24 @@ inline constexpr int kIndexWritten = 0;
 inline constexpr int kIndexLockRefused = -1;   // the lock "index<a><b>" was not obtained; nothing written
 inline constexpr int kIndexFileFailed = -2;    // the file or its folders could not be read or written
 
-// Writes the lines of `words` (all of one file) for one entry number: creates the folders, reads the
-// file and merges; a file that only gains new lines gets them appended, a file with a line refreshed in place
-// is rewritten whole (temporary file renamed over it); an unchanged file is not written. No lock.
-// 0, or kIndexFileFailed with the file left as it was.
+// How a writer meets the lines already in a file.
+enum class IndexWrite {
+  Merge,      // read the file and refresh the pair's line where it stands (MergeIndexLines)
+  NewNumber,  // the number has never been registered, so no line of it can be there: append only
+};
+
+// Writes the lines of `words` (all of one file) for one entry number. Merge reads the file once and merges;
+// a file that only gains new lines gets them appended, a file with a line refreshed in place is rewritten
+// whole (temporary file renamed over it); an unchanged file is not written. NewNumber appends the lines
+// without reading more than the file's last byte (a last line without a break gets one). Missing folders
+// are created. No lock. 0, or kIndexFileFailed with the file left as it was.
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words);
+int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words,
+                        IndexWrite mode);
 // The same under the lock "index<a><b>" when the session's lock mode is above 1: kIndexLockRefused when
 // the lock is not obtained. The lock is released whatever the outcome.
 int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, const QString& entryNumberText,
-                              const QStringList& words);
+                              const QStringList& words, IndexWrite mode = IndexWrite::Merge);
 
 // ---- the index builder's word list --------------------------------------------------------------------
 

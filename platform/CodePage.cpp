@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace lx::platform {
 namespace {
@@ -27,6 +28,9 @@ class Iconv {
   Iconv(const Iconv&) = delete;
   Iconv& operator=(const Iconv&) = delete;
   bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  iconv_t handle() const { return cd_; }
+  // Back to the initial shift state (a converter is reused for every text of its thread).
+  void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
   // One conversion step; returns false on an invalid or unconvertible sequence at *in.
   bool Convert(const char*& in, size_t& inLeft, QByteArray& out) {
     char buf[4096];
@@ -51,6 +55,106 @@ class Iconv {
  private:
   iconv_t cd_;
 };
+
+// The converters of this thread, opened once each (opening one costs far more than converting a line).
+Iconv& Converter(Encoding enc, bool toUnicode) {
+  thread_local std::unique_ptr<Iconv> converters[2][4];
+  const int e = static_cast<int>(enc) & 3;
+  std::unique_ptr<Iconv>& cv = converters[toUnicode ? 1 : 0][e];
+  if (!cv) cv = toUnicode ? std::make_unique<Iconv>("UTF-16LE", IconvName(enc)) : std::make_unique<Iconv>(IconvName(enc), "UTF-16LE");
+  cv->Reset();
+  return *cv;
+}
+
+bool IsAscii(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+bool IsAscii(const QByteArray& bytes) {
+  for (const char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// CP932 decoded by table: the table is filled once per process from the converter itself (every single
+// byte and every lead/trail pair), so the result is the converter's, unit for unit, at table speed. A byte
+// that starts no valid character gives U+FFFD and decoding goes on with the next byte, as below.
+class Cp932Table {
+ public:
+  Cp932Table() {
+    Iconv cv("UTF-16LE", "CP932");
+    if (!cv.ok()) return;
+    const auto one = [&](const char* in, size_t n, char16_t* out) {
+      cv.Reset();
+      char buf[8];
+      char* o = buf;
+      size_t oLeft = sizeof buf;
+      char* i = const_cast<char*>(in);
+      size_t left = n;
+      errno = 0;
+      const size_t r = iconv(cv.handle(), &i, &left, &o, &oLeft);
+      if (r == static_cast<size_t>(-1) || left != 0 || o - buf != 2) return errno == EINVAL ? 2 : 0;
+      *out = static_cast<char16_t>(static_cast<unsigned char>(buf[0]) | static_cast<unsigned char>(buf[1]) << 8);
+      return 1;
+    };
+    for (int b = 0; b < 256; ++b) {
+      const char c = static_cast<char>(b);
+      char16_t u = 0;
+      const int r = one(&c, 1, &u);
+      single_[b] = r == 1 ? u : 0;
+      lead_[b] = r == 2;
+      validSingle_[b] = r == 1;
+    }
+    for (int l = 0; l < 256; ++l) {
+      if (!lead_[l]) continue;
+      for (int t = 0; t < 256; ++t) {
+        const char pair[2] = {static_cast<char>(l), static_cast<char>(t)};
+        char16_t u = 0;
+        if (one(pair, 2, &u) == 1) double_[l * 256 + t] = u;
+      }
+    }
+    ok_ = true;
+  }
+  bool ok() const { return ok_; }
+  QString Decode(const QByteArray& bytes) const {
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n;) {
+      const unsigned char b = p[i];
+      if (b < 0x80 && validSingle_[b]) {
+        o[k++] = b;
+        ++i;
+      } else if (lead_[b] && i + 1 < n && double_[b * 256 + p[i + 1]] != 0) {
+        o[k++] = double_[b * 256 + p[i + 1]];
+        i += 2;
+      } else if (validSingle_[b]) {
+        o[k++] = single_[b];
+        ++i;
+      } else {
+        o[k++] = 0xFFFD;
+        ++i;
+      }
+    }
+    out.truncate(k);
+    return out;
+  }
+
+ private:
+  bool ok_ = false;
+  char16_t single_[256] = {};
+  bool validSingle_[256] = {};
+  bool lead_[256] = {};
+  char16_t double_[65536] = {};
+};
+
+const Cp932Table& Cp932() {
+  static const Cp932Table* table = new Cp932Table;
+  return *table;
+}
 
 }  // namespace
 
@@ -80,7 +184,8 @@ QByteArray Encode(const QString& text, Encoding enc, bool* lossy) {
   if (lossy) *lossy = false;
   if (enc == Encoding::Utf16Le) return ToUtf16Le(text);
   if (enc == Encoding::Utf8) return text.toUtf8();
-  Iconv cv(IconvName(enc), "UTF-16LE");
+  if (IsAscii(text)) return text.toLatin1();  // both code pages hold ASCII as it stands
+  Iconv& cv = Converter(enc, false);
   QByteArray out;
   if (!cv.ok()) return out;
   const QByteArray src = ToUtf16Le(text);
@@ -106,7 +211,9 @@ QByteArray Encode(const QString& text, Encoding enc, bool* lossy) {
 QString Decode(const QByteArray& bytes, Encoding enc) {
   if (enc == Encoding::Utf16Le) return FromUtf16Le(bytes);
   if (enc == Encoding::Utf8) return QString::fromUtf8(bytes);
-  Iconv cv("UTF-16LE", IconvName(enc));
+  if (IsAscii(bytes)) return QString::fromLatin1(bytes);
+  if (enc == Encoding::Cp932 && Cp932().ok()) return Cp932().Decode(bytes);
+  Iconv& cv = Converter(enc, true);
   if (!cv.ok()) return {};
   QByteArray out;
   const char* in = bytes.constData();

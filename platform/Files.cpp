@@ -53,21 +53,20 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes) {
 }
 
 bool AppendToFile(const QString& nativePath, const QByteArray& bytes) {
-  QFile f(nativePath);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  const bool ok = f.write(bytes) == bytes.size();
-  f.close();
-  return ok && f.error() == QFileDevice::NoError;
+  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = WriteAll(fd, bytes);
+  return ::close(fd) == 0 && written;
 }
 
 int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes) {
+  // No probe first: the link below fails with EEXIST when the name is taken.
   const QFileInfo info(nativePath);
-  if (info.exists()) return 1;
   const QByteArray path = QFile::encodeName(nativePath);
   // Unique among the terminals that share the folder: host, process id and a random part.
   const QByteArray temp = QFile::encodeName(PrivateFilePath(nativePath, QStringLiteral("new")));
   const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
+  if (fd < 0) return info.exists() ? 1 : -1;  // a folder that takes no new file may still hold the file
   const bool written = WriteAll(fd, bytes);
   const bool closed = ::close(fd) == 0;
   int result = -1;

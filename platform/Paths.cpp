@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 namespace lx::platform {
@@ -53,17 +54,67 @@ QString DriveRoot(QChar letter) {
   return QStringLiteral("/mnt/") + letter.toLower();
 }
 
+namespace {
+
+// The entry of `dir` spelt like `name` but for letter case, or an empty text. *listed tells whether the
+// folder could be read at all.
+QString FindCaseInsensitive(const QString& nativeFolder, const QString& name, bool* listed) {
+  QDir dir(nativeFolder);
+  *listed = dir.exists();
+  if (!*listed) return {};
+  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+  for (const QString& e : entries) {
+    if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
+  }
+  return {};
+}
+
+// Folders resolved before, by the root and the folder components as they were spelt (one cache per
+// thread). An entry is used only while the folder still exists: a lookup that finds it gone drops it and
+// resolves the path again, component by component.
+struct FolderCache {
+  QHash<QString, QString> folders;
+};
+FolderCache& Cache() {
+  thread_local FolderCache cache;
+  return cache;
+}
+constexpr qsizetype kMaxCachedFolders = 4096;
+
+// Resolves parts[0..count) below root component by component; *complete tells whether every component
+// exists.
+QString Walk(const QString& root, const QStringList& parts, qsizetype count, bool* complete) {
+  QString out = root;
+  *complete = true;
+  for (qsizetype i = 0; i < count; ++i) {
+    const QString folder = out.isEmpty() ? QStringLiteral("/") : out;
+    const QString candidate = out + QLatin1Char('/') + parts[i];
+    if (QFileInfo::exists(candidate)) {
+      out = candidate;
+      continue;
+    }
+    bool listed = false;
+    const QString found = FindCaseInsensitive(folder, parts[i], &listed);
+    if (found.isEmpty()) {
+      // Nothing below a missing component exists: the rest keeps the spelling it was given.
+      *complete = false;
+      for (qsizetype j = i; j < count; ++j) out += QLatin1Char('/') + parts[j];
+      return out;
+    }
+    out += QLatin1Char('/') + found;
+  }
+  return out;
+}
+
+}  // namespace
+
 QString ResolveComponent(const QString& nativeFolder, const QString& name) {
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return name;
   const QString exact = nativeFolder + QLatin1Char('/') + name;
   if (QFileInfo::exists(exact)) return name;
-  QDir dir(nativeFolder);
-  if (!dir.exists()) return name;
-  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString& e : entries) {
-    if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
-  }
-  return name;
+  bool listed = false;
+  const QString found = FindCaseInsensitive(nativeFolder, name, &listed);
+  return found.isEmpty() ? name : found;
 }
 
 QString MapPath(const QString& suitePath) {
@@ -89,18 +140,30 @@ QString MapPath(const QString& suitePath) {
   // The common case, a path spelt as it lies on disk, costs one lookup.
   const QString exact = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
   if (QFileInfo::exists(exact)) return exact;
-  QString out = root;
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    const QString folder = out.isEmpty() ? QStringLiteral("/") : out;
-    const QString found = ResolveComponent(folder, parts[i]);
-    out += QLatin1Char('/') + found;
-    if (!QFileInfo::exists(out)) {
-      // Nothing below a missing component exists: the rest keeps the spelling it was given.
-      for (qsizetype j = i + 1; j < parts.size(); ++j) out += QLatin1Char('/') + parts[j];
-      break;
-    }
+
+  // The folder part from the cache, then the last component inside it.
+  const QString& last = parts.last();
+  const qsizetype folderParts = parts.size() - 1;
+  const QString key = root + QLatin1Char('|') + exact.mid(root.size(), exact.size() - root.size() - last.size() - 1);
+  QHash<QString, QString>& folders = Cache().folders;
+  const auto hit = folders.constFind(key);
+  if (hit != folders.cend()) {
+    const QString folder = *hit;
+    const QString candidate = folder + QLatin1Char('/') + last;
+    if (folder + QLatin1Char('/') != exact.left(folder.size() + 1) && QFileInfo::exists(candidate)) return candidate;
+    bool listed = false;
+    const QString found = FindCaseInsensitive(folder.isEmpty() ? QStringLiteral("/") : folder, last, &listed);
+    if (listed) return folder + QLatin1Char('/') + (found.isEmpty() ? last : found);
+    folders.remove(key);  // the folder is gone: resolve again
   }
-  return out;
+  bool complete = false;
+  const QString folder = Walk(root, parts, folderParts, &complete);
+  if (!complete) return folder + QLatin1Char('/') + last;
+  if (folders.size() >= kMaxCachedFolders) folders.clear();
+  folders.insert(key, folder);
+  bool listed = false;
+  const QString found = FindCaseInsensitive(folder.isEmpty() ? QStringLiteral("/") : folder, last, &listed);
+  return folder + QLatin1Char('/') + (found.isEmpty() ? last : found);
 }
 
 QString JoinPath(const QString& folder, const QString& name) {

@@ -102,6 +102,32 @@ int ShowSearchDetail(const QString& basicText, DetailFields& fields) {
   return 0;
 }
 
+int HoldingTitle(QStringView holdingText, QString& title) {
+  // The walk of ReadRecordTags, stopping at the first T tag, without collecting the other tags.
+  const QStringView text = holdingText.left(511);
+  const QStringView mark = kFieldMark;
+  qsizetype at = text.indexOf(mark);
+  while (at >= 0 && at + 2 < text.size()) {
+    const QChar tag = text[at + 2];
+    const qsizetype next = text.indexOf(mark, at + 3);
+    if (tag == u'T') {
+      qsizetype end = next;
+      if (end < 0) {
+        end = text.indexOf(QStringLiteral("\r\n"), at + 3);
+        if (end < 0) end = text.size();
+      }
+      QStringView value = text.mid(at + 3, end - at - 3);
+      if (value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('2'))) value = value.mid(1);
+      title = value.toString();
+      for (QChar& c : title)
+        if (c == QLatin1Char(',') || c == QLatin1Char(' ')) c = c == QLatin1Char(',') ? QLatin1Char(':') : QLatin1Char('/');
+      return 1;
+    }
+    at = next;
+  }
+  return 0;
+}
+
 int ShowSearchHolding(const QString& holdingText, int mode, DetailFields* fields, HoldingTags& found) {
   bool hit = false;
   for (RecordTag t : ReadRecordTags(holdingText.left(511))) {

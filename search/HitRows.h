@@ -36,6 +36,11 @@ struct HoldingTags {
 // at the first u tag, mode 0 reads all. Returns 1 when the tag the mode seeks was found, else 0.
 int ShowSearchHolding(const QString& holdingText, int mode, DetailFields* fields, HoldingTags& found);
 
+// The title a hit shows from its holding record: the value of the first T tag as ShowSearchHolding mode 1
+// finds it (commas to ":", a leading title digit dropped), with its blanks turned into "/". 1 when the record
+// has a T tag, else 0 (title untouched).
+int HoldingTitle(QStringView holdingText, QString& title);
+
 // The columns of the result grid.
 inline constexpr int kItiranColumns = 15;
 inline constexpr int kItiranPageRows = 1000;

@@ -2,6 +2,10 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 #include "index/IndexWordFile.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
@@ -18,36 +22,120 @@
 namespace lx::search {
 namespace {
 
-struct IndexLine {
-  int number;
-  QString word;
+// One index word file, read and split once per search: its decoded text and, for each usable line (three
+// fields, a number above 0), the number and where its index word lies.
+struct IndexFile {
+  struct Line {
+    int number;
+    qsizetype at;   // the word: text.mid(at, length), or quoted[-at - 1] for a line with quotes
+    qsizetype length;
+  };
+  bool present = false;
+  QString text;
+  QList<Line> lines;
+  QStringList quoted;
+
+  QStringView Word(const Line& l) const {
+    return l.at >= 0 ? QStringView(text).mid(l.at, l.length) : QStringView(quoted[-l.at - 1]);
+  }
 };
 
-// The usable lines of one index word file, read once per search.
-const QList<IndexLine>& IndexFileLines(QHash<QString, QList<IndexLine>>& cache, const QString& suitePath,
-                                       SearchReport& report, bool* present) {
-  auto it = cache.find(suitePath);
-  if (it != cache.end()) {
-    *present = true;
-    return *it;
+// The integer of a field as the comma-text reader gives it (sign and leading digits).
+int LeadingInt(QStringView field) {
+  qsizetype p = 0;
+  bool neg = false;
+  if (p < field.size() && (field[p] == QLatin1Char('-') || field[p] == QLatin1Char('+'))) neg = field[p++] == QLatin1Char('-');
+  long long v = 0;
+  while (p < field.size() && field[p] >= QLatin1Char('0') && field[p] <= QLatin1Char('9')) {
+    v = std::min<long long>(v * 10 + (field[p].unicode() - u'0'), static_cast<long long>(INT_MAX) + 1);
+    ++p;
   }
-  QList<IndexLine> lines;
-  QByteArray bytes;
-  const QString native = platform::MapPath(suitePath);
-  *present = platform::ReadWholeFile(native, bytes);
-  if (*present) {
-    ++report.filesRead;
-    const QStringList text = platform::SplitLines(platform::DecodeWithBom(bytes, platform::Encoding::Cp932));
-    lines.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      if (text[i].isEmpty()) continue;
-      const QStringList f = platform::SplitCommaText(text[i]);
-      const int n = f.size() == 3 ? platform::FieldInt(f[0]) : 0;
-      if (n <= 0) { ++report.badLines; continue; }
-      lines.append({n, f[1]});
+  if (neg) v = -v;
+  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+// Splits the lines of a file as the comma-text reader does: a line without quotes and without blanks or
+// control characters is three fields exactly when it holds two commas; any other line goes through the
+// reader itself.
+void SplitIndexFile(IndexFile& file, SearchReport& report) {
+  const QString& t = file.text;
+  const qsizetype n = t.size();
+  const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
+  qsizetype start = 0;
+  while (start < n) {
+    qsizetype end = start;
+    qsizetype commas[2] = {-1, -1};
+    int commaCount = 0;
+    bool plain = true;
+    while (end < n && u[end] != u'\r' && u[end] != u'\n') {
+      const char16_t c = u[end];
+      if (c == u',') {
+        if (commaCount < 2) commas[commaCount] = end;
+        ++commaCount;
+      } else if (c <= 0x20 || c == u'"') {
+        plain = false;
+      }
+      ++end;
+    }
+    if (end > start) {
+      if (plain) {
+        const int number = commaCount == 2 ? LeadingInt(QStringView(t).mid(start, commas[0] - start)) : 0;
+        if (number <= 0) ++report.badLines;
+        else file.lines.append({number, commas[0] + 1, commas[1] - commas[0] - 1});
+      } else {
+        const QStringList f = platform::SplitCommaText(t.mid(start, end - start));
+        const int number = f.size() == 3 ? platform::FieldInt(f[0]) : 0;
+        if (number <= 0) {
+          ++report.badLines;
+        } else {
+          file.quoted.append(f[1]);
+          file.lines.append({number, -file.quoted.size(), 0});
+        }
+      }
+    }
+    if (end < n && u[end] == u'\r' && end + 1 < n && u[end + 1] == u'\n') ++end;
+    start = end + 1;
+  }
+}
+
+// The numbers of the lines whose index word holds `w`. The text is searched for `w` once, from one
+// occurrence to the next, and each occurrence is taken by the line whose word holds it (lines lie in text
+// order); lines with quotes, whose words are not text of the file as they stand, are tested one by one.
+void MatchWord(const IndexFile& file, const QString& w, std::vector<int>& numbers) {
+  const QStringView text(file.text);
+  const QList<IndexFile::Line>& lines = file.lines;
+  qsizetype line = 0;
+  for (qsizetype pos = text.indexOf(w); pos >= 0;) {
+    // The first plain line whose word ends at or after the occurrence's end.
+    while (line < lines.size() && (lines[line].at < 0 || lines[line].at + lines[line].length < pos + w.size())) ++line;
+    if (line == lines.size()) break;
+    const IndexFile::Line& l = lines[line];
+    if (l.at <= pos) {
+      numbers.push_back(l.number % 1000000);
+      pos = text.indexOf(w, l.at + l.length);
+      ++line;
+    } else {
+      pos = text.indexOf(w, pos + 1);
     }
   }
-  return *cache.insert(suitePath, lines);
+  for (const IndexFile::Line& l : lines)
+    if (l.at < 0 && file.Word(l).contains(w)) numbers.push_back(l.number % 1000000);
+}
+
+// The index word file at `suitePath`, read once per search; null when it does not exist.
+const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& suitePath, SearchReport& report) {
+  auto it = cache.find(suitePath);
+  if (it != cache.end()) return it->present ? &*it : nullptr;
+  QByteArray bytes;
+  IndexFile file;
+  if (platform::ReadWholeFile(platform::MapPath(suitePath), bytes)) {
+    ++report.filesRead;
+    file.present = true;
+    file.text = platform::DecodeWithBom(bytes, platform::Encoding::Cp932);
+    SplitIndexFile(file, report);
+  }
+  it = cache.insert(suitePath, file);
+  return it->present ? &*it : nullptr;
 }
 
 }  // namespace
@@ -99,41 +187,52 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   }
   if (state.keyList.isEmpty() || n <= 0) return kSearchNoWordsLeft;
   state.wordCount = n;
-  const QString weight = FourDigits(1000 / n);
 
-  QHash<QString, QList<IndexLine>> files;
-  QStringList all;
+  // Per word, the numbers (as six digits show them) of the lines whose index word holds it, each once; per
+  // number, how many words found it.
+  QHash<QString, IndexFile> files;
+  QHash<int, int> found;
+  std::vector<int> numbers;
   for (QString w : state.keyList) {
     if (w.isEmpty() || (w.size() == 1 && !state.switches.oneCharWords)) continue;
     if (w.size() == 1) w += QChar(index::kSingleKanjiMark);
     index::IndexFileKey key;
     if (!index::IndexFileKeyOf(w, &key)) continue;
-    bool present = false;
-    const QList<IndexLine>& lines = IndexFileLines(files, index::IndexWordFilePath(key), report, &present);
-    if (!present) continue;
-    QStringList wordHits;
-    const QString tail = QLatin1Char(',') + weight + QLatin1Char(',') + w;
-    for (const IndexLine& l : lines)
-      if (l.word.contains(w)) wordHits.append(SixDigits(l.number) + tail);
-    SortList(wordHits);
-    wordHits.erase(std::unique(wordHits.begin(), wordHits.end()), wordHits.end());
-    all += wordHits;
+    const IndexFile* file = ReadIndexFile(files, index::IndexWordFilePath(key), report);
+    if (!file) continue;
+    numbers.clear();
+    MatchWord(*file, w, numbers);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    for (const int number : numbers) ++found[number];
   }
-  SortList(all);
-  MergeHitLines(all);
+  // One hit per record in ascending number; the rate is the sum of the weights of the words that found it,
+  // a sum above 990 counting as 1000.
+  const int unit = 1000 / n;
+  QList<std::pair<int, int>> all;  // number, rate
+  all.reserve(found.size());
+  for (auto it = found.cbegin(); it != found.cend(); ++it) {
+    int sum = unit;
+    for (int k = 1; k < it.value(); ++k) {
+      sum += unit;
+      if (sum > 990) sum = 1000;
+    }
+    all.append({it.key(), sum});
+  }
+  std::sort(all.begin(), all.end());
 
   SlotCache entrySlots;
   // Narrowing by publisher and year, on each hit's own basic record, before the limit.
   if (state.conditions.any()) {
     QList<SearchSlot> places;
     places.reserve(all.size());
-    for (const QString& line : all) {
+    for (const auto& hit : std::as_const(all)) {
       SearchSlot slot;
-      entrySlots.Read(platform::FieldInt(line.left(line.indexOf(QLatin1Char(',')))), slot);
+      entrySlots.Read(hit.first, slot);
       places.append(slot);
     }
     const QHash<int, QString> basic = ReadRecordsAtPlaces(store::RecordKind::Basic, places, &report.damagedFiles);
-    QStringList kept;
+    QList<std::pair<int, int>> kept;
     for (qsizetype i = 0; i < all.size(); ++i) {
       auto b = basic.constFind(places[i].place);
       if (b != basic.constEnd() && PassesConditions(*b, state.conditions)) kept.append(all[i]);
@@ -146,14 +245,12 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   const int limit = state.switches.maxHits;
   QList<qsizetype> pendingEntries;
   QList<SearchSlot> pendingSlots;
-  for (const QString& line : all) {
+  for (const auto& hit : std::as_const(all)) {
     if (limit > 0 && state.hits.size() >= limit) break;
-    if (line.isEmpty()) continue;
-    const QStringList f = platform::SplitCommaText(line);
-    state.hits.zn.append(platform::FieldAt(f, 0));
-    state.hits.per.append(platform::FieldAt(f, 1));
+    state.hits.zn.append(SixDigits(hit.first));
+    state.hits.per.append(FourDigits(hit.second));
     SearchSlot slot;
-    const int r = entrySlots.Read(platform::FieldInt(platform::FieldAt(f, 0)), slot);
+    const int r = entrySlots.Read(hit.first, slot);
     if (r == kSlotDiscarded) {
       state.hits.title.append(kDiscardedTitle);
     } else {
@@ -169,8 +266,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   for (qsizetype i = 0; i < pendingEntries.size(); ++i) {
     auto h = holding.constFind(pendingSlots[i].place);
     if (h == holding.constEnd()) continue;
-    HoldingTags tags;
-    if (ShowSearchHolding(*h, 1, nullptr, tags) == 1) state.hits.title[pendingEntries[i]] = CommaBlankToSlash(tags.title);
+    HoldingTitle(*h, state.hits.title[pendingEntries[i]]);
   }
   return static_cast<int>(state.hits.size());
 }

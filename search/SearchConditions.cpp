@@ -7,13 +7,6 @@
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::search {
-namespace {
-
-// Place files with more records asked for than this are read whole.
-constexpr int kBulkReads = 32;
-
-}  // namespace
-
 SearchConditions ReadSearchConditions(const QString& publisherText, const QString& yearText, int chosenMode) {
   SearchConditions c;
   c.publisher = publisherText.trimmed();
@@ -47,26 +40,15 @@ bool PassesConditions(const QString& basicText, const SearchConditions& c) {
 
 QHash<int, QString> ReadRecordsAtPlaces(store::RecordKind kind, const QList<SearchSlot>& places, int* damaged) {
   QHash<int, QString> out;
-  QMap<int, int> perFile;
+  QMap<int, QList<int>> perFile;
   for (const SearchSlot& s : places)
-    if (s.place >= 0) ++perFile[s.placeFile];
-  QHash<int, QStringList> whole;
+    if (s.place >= 0) perFile[s.placeFile].append(s.placeRecord);
   for (auto it = perFile.constBegin(); it != perFile.constEnd(); ++it) {
-    if (it.value() <= kBulkReads) continue;
-    QStringList records;
-    const int r = store::ReadSyosiFile(kind, it.key(), records);
-    if (r == -2 && damaged) ++*damaged;
-    whole.insert(it.key(), r == 0 || r == -2 ? records : QStringList());
-  }
-  for (const SearchSlot& s : places) {
-    if (s.place < 0 || out.contains(s.place)) continue;
-    auto w = whole.constFind(s.placeFile);
-    if (w != whole.constEnd()) {
-      if (s.placeRecord < w->size()) out.insert(s.place, w->at(s.placeRecord));
-      continue;
-    }
-    QString units;
-    if (store::ReadSyosiRecord(kind, s.placeFile, s.placeRecord, units) == 0) out.insert(s.place, units);
+    QHash<int, QString> records;
+    int shortRecords = 0;
+    store::ReadSyosiRecords(kind, it.key(), it.value(), records, &shortRecords);
+    if (shortRecords > 0 && damaged) ++*damaged;
+    for (auto r = records.cbegin(); r != records.cend(); ++r) out.insert(it.key() * 1000 + r.key(), r.value());
   }
   return out;
 }

@@ -18,9 +18,9 @@ SearchConditions ReadSearchConditions(const QString& publisherText, const QStrin
 // True when the record passes every condition that is set (always without conditions).
 bool PassesConditions(const QString& basicText, const SearchConditions& conditions);
 
-// Reads the records at many places for one search: a place file with many of them is read whole, once;
-// the others record by record. Places whose record cannot be read are missing from the result; `damaged`
-// counts files shorter than their records.
+// Reads the records at many places for one search: each place file is opened once and the records it
+// holds are read at their places (store::ReadSyosiRecords). Places whose record cannot be read are missing
+// from the result; `damaged` counts files shorter than the records asked of them.
 QHash<int, QString> ReadRecordsAtPlaces(store::RecordKind kind, const QList<SearchSlot>& places, int* damaged = nullptr);
 
 }  // namespace lx::search

@@ -16,10 +16,11 @@
 namespace lx::search {
 namespace {
 
-int SlotFrom(const QList<store::ZentorySlot>& entrySlots, int fileStatus, int materialNumber, SearchSlot& slot) {
+int SlotFrom(const QList<store::ZentorySlot>& entrySlots, int fileStatus, int materialNumber, SearchSlot& slot,
+             bool given = false) {
   slot = SearchSlot{};
   if (fileStatus != 0 && fileStatus != -2) return kSlotNoFile;
-  const int s = store::EntrySlotOf(materialNumber);
+  const int s = given ? 0 : store::EntrySlotOf(materialNumber);
   if (s >= entrySlots.size()) return kSlotShort;
   const store::ZentorySlot& z = entrySlots[s];
   slot.state = z.state;
@@ -50,10 +51,15 @@ int SlotCache::Read(int materialNumber, SearchSlot& slot) {
   auto it = files_.find(k);
   if (it == files_.end()) {
     File f;
-    f.status = store::ReadZentoryFile(k, f.entrySlots);
+    f.status = store::ReadWhole(platform::MapPath(store::ZentoryPath(k)), f.bytes);
+    if (f.status == 0 && f.bytes.size() < store::kZentoryFileSize) f.status = -2;
     it = files_.insert(k, f);
   }
-  return SlotFrom(it->entrySlots, it->status, materialNumber, slot);
+  if (it->status != 0 && it->status != -2) return kSlotNoFile;
+  const int s = store::EntrySlotOf(materialNumber);
+  if (qsizetype(s + 1) * store::kZentorySlotSize > it->bytes.size()) return kSlotShort;
+  return SlotFrom({store::DecodeZentorySlot(it->bytes.constData() + qsizetype(s) * store::kZentorySlotSize)}, 0, 0, slot,
+                  true);
 }
 
 int ReadLastMaterialNumber(int* last) {

@@ -31,7 +31,8 @@ inline constexpr int kSlotNoFile = -9;     // entry file missing or not readable
 // Reads the entry slot of material number n (\LXBASEDAT\ZENTORY\Zentory<(n-1)/1000>).
 int ReadSearchSlot(int materialNumber, SearchSlot& slot);
 
-// The same for many numbers in one search: every entry file is read once, whole.
+// The same for many numbers in one search: every entry file is read once, whole, and only the slots
+// looked up are decoded.
 class SlotCache {
  public:
   int Read(int materialNumber, SearchSlot& slot);
@@ -39,7 +40,7 @@ class SlotCache {
  private:
   struct File {
     int status = 0;
-    QList<store::ZentorySlot> entrySlots;
+    QByteArray bytes;  // the entry file as read; slots are decoded when asked for
   };
   QHash<int, File> files_;
 };

@@ -2,9 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
+#include <cerrno>
+#include <random>
+
 using namespace lx::platform;
 
 namespace {
+
+// The decoding by the converter itself, byte by byte where it fails: what the table decoder must give.
+QString ReferenceCp932(const QByteArray& bytes) {
+  iconv_t cd = iconv_open("UTF-16LE", "CP932");
+  QString out;
+  const char* in = bytes.constData();
+  size_t left = static_cast<size_t>(bytes.size());
+  while (left > 0) {
+    char buf[8];
+    char* o = buf;
+    size_t oLeft = sizeof buf;
+    const char* before = in;
+    const size_t r = iconv(cd, const_cast<char**>(&in), &left, &o, &oLeft);
+    for (char* q = buf; q + 1 < o; q += 2)
+      out += QChar(static_cast<char16_t>(static_cast<unsigned char>(q[0]) | static_cast<unsigned char>(q[1]) << 8));
+    if (r == static_cast<size_t>(-1) && errno != E2BIG && in == before) {
+      out += QChar(0xFFFD);
+      ++in;
+      --left;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+TEST(CodePage, Cp932DecodesAsTheConverterDoesWhateverTheBytes) {
+  // Every lead byte with every trail, then random bytes (broken pairs, lone leads, the last byte a lead).
+  QByteArray all;
+  for (int l = 0x80; l < 0x100; ++l)
+    for (int t = 0; t < 0x100; ++t) {
+      all += static_cast<char>(l);
+      all += static_cast<char>(t);
+      all += 'a';
+    }
+  EXPECT_EQ(Decode(all, Encoding::Cp932), ReferenceCp932(all));
+  std::mt19937 rng(5);
+  for (int i = 0; i < 200; ++i) {
+    QByteArray b;
+    for (int j = 0; j < 40; ++j) b += static_cast<char>(rng() % 3 == 0 ? 0x81 + rng() % 0x7C : rng() % 256);
+    ASSERT_EQ(Decode(b, Encoding::Cp932), ReferenceCp932(b)) << b.toHex().constData();
+  }
+}
 
 TEST(CodePage, Cp932RoundTripsTheWindowsCharacters) {
   // Characters where Windows' CP932 and JIS Shift_JIS disagree, a circled digit and half-width katakana.

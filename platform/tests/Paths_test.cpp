@@ -31,6 +31,24 @@ TEST(Paths, ExistingFilesAreFoundWhateverTheCase) {
   EXPECT_EQ(MapPath(QString::fromUtf8("\\LXBASEDAT\\廃棄\\x")), roots.data() + QString::fromUtf8("/LXBASEDAT/廃棄/x"));
 }
 
+TEST(Paths, ARememberedFolderIsLookedUpAgainOnceItIsGone) {
+  TestRoots roots;
+  ASSERT_TRUE(QDir().mkpath(roots.data() + "/lxbasedat/zentory"));
+  const QString missing = QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory7");
+  EXPECT_EQ(MapPath(missing), roots.data() + "/lxbasedat/zentory/Zentory7");
+  // A file that appears in the remembered folder under another case is found.
+  QFile f(roots.data() + "/lxbasedat/zentory/ZENTORY7");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_EQ(MapPath(missing), roots.data() + "/lxbasedat/zentory/ZENTORY7");
+  // The folder renamed: the remembered one fails, and the path is resolved again.
+  ASSERT_TRUE(QDir().rename(roots.data() + "/lxbasedat/zentory", roots.data() + "/lxbasedat/ZenTory"));
+  EXPECT_EQ(MapPath(missing), roots.data() + "/lxbasedat/ZenTory/ZENTORY7");
+  EXPECT_EQ(MapPath(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory8")), roots.data() + "/lxbasedat/ZenTory/Zentory8");
+  ASSERT_TRUE(QDir(roots.data() + "/lxbasedat/ZenTory").removeRecursively());
+  EXPECT_EQ(MapPath(missing), roots.data() + "/lxbasedat/ZENTORY/Zentory7");
+}
+
 TEST(Paths, NamesFromOutsideAreChecked) {
   for (const char* good : {"Zentory0", "000123", "新着.lxi", "a.b"}) EXPECT_TRUE(IsSafeName(QString::fromUtf8(good))) << good;
   for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "C:x", "/etc", "..\\..\\x", "a..b", "a\nb", "a*"})

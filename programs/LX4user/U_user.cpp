@@ -32,6 +32,7 @@
 #include "platform/SettingsText.h"
 #include "store/users/NameRoutines.h"
 #include "store/users/UserPaths.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
@@ -91,25 +92,6 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   for (QLabel* l : {Lschoolnum, Lschoolname, Lhaita, Lhaitawait, Lidhttp}) top->addWidget(l);
   layout->addLayout(top);
 
-  auto* heads = new QHBoxLayout;
-  Pkmmode1 = new QGroupBox(central);
-  auto* h1 = new QHBoxLayout(Pkmmode1);
-  for (const char* s : {"学年：", "組：", "席：", "ﾏｲﾍﾟｰｼﾞ："}) h1->addWidget(new QLabel(QString::fromUtf8(s), Pkmmode1));
-  Lmikousin = new QPushButton(QStringLiteral("*未更新は、学年未更新／?未更新は、フラグ未更新"), Pkmmode1);
-  Lmikousin->setFlat(true);
-  h1->addWidget(Lmikousin);
-  Pkmmode2 = new QGroupBox(central);
-  (new QHBoxLayout(Pkmmode2))->addWidget(new QLabel(QStringLiteral("所属："), Pkmmode2));
-  Pkmmode3 = new QGroupBox(central);
-  auto* h3 = new QHBoxLayout(Pkmmode3);
-  h3->addWidget(new QLabel(QStringLiteral("住所："), Pkmmode3));
-  h3->addWidget(new QLabel(QStringLiteral("連絡先："), Pkmmode3));
-  for (QGroupBox* b : {Pkmmode1, Pkmmode2, Pkmmode3}) {
-    b->hide();
-    heads->addWidget(b);
-  }
-  layout->addLayout(heads);
-
   SGuserModel = new UserGridModel(program_.grid, this);
   SGuser = new QTableView(central);
   SGuser->setModel(SGuserModel);
@@ -118,6 +100,28 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   SGuser->verticalHeader()->setDefaultSectionSize(18);
   ResizeKit1ExitResize(1.0, 1.0);
   SGuser->setEnabled(false);
+  // The heading panels stand over the grid's columns: pupils, staff, general users.
+  auto* heads = new QVBoxLayout;
+  heads->setSpacing(0);
+  Pkmmode1 = new ui::ColumnHeadings(SGuser, central);
+  Pkmmode1->Add(new QLabel(QStringLiteral("学年：")), 3);
+  Pkmmode1->Add(new QLabel(QStringLiteral("組：")), 4);
+  Pkmmode1->Add(new QLabel(QStringLiteral("席：")), 5);
+  Pkmmode1->Add(new QLabel(QStringLiteral("ﾏｲﾍﾟｰｼﾞ：")), 7);
+  Lmikousin = new QPushButton(QStringLiteral("*未更新は、学年未更新／?未更新は、フラグ未更新"), central);
+  Lmikousin->setFlat(true);
+  Lmikousin->hide();  // shown with the pupils' headings
+  Pkmmode2 = new ui::ColumnHeadings(SGuser, central);
+  Pkmmode2->Add(new QLabel(QStringLiteral("所属：")), 3);
+  Pkmmode3 = new ui::ColumnHeadings(SGuser, central);
+  Pkmmode3->Add(new QLabel(QStringLiteral("住所：")), 6);
+  Pkmmode3->Add(new QLabel(QStringLiteral("連絡先：")), 7);
+  for (ui::ColumnHeadings* b : {Pkmmode1, Pkmmode2, Pkmmode3}) {
+    b->hide();
+    heads->addWidget(b);
+  }
+  layout->addLayout(heads);
+
   layout->addWidget(SGuser, 1);
   auto* below = new QHBoxLayout;
   below->addWidget(new QLabel(
@@ -125,6 +129,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   Lizitaimode = new QLabel(QStringLiteral("<a href=\"#\">氏名を異字体で表示</a>"), central);
   Lizitaimode->hide();
   below->addWidget(Lizitaimode);
+  below->addWidget(Lmikousin);
   below->addStretch(1);
   Ltop = new QPushButton(QStringLiteral("＝∧"), central);
   Lup = new QPushButton(QStringLiteral("∧"), central);
@@ -477,7 +482,8 @@ void TMainForm::SetUserEntryMode(int kind) {
   SGuser->setEnabled(false);
   Badduser->setEnabled(false);
   Bcan->setEnabled(false);
-  for (QGroupBox* b : {Pkmmode1, Pkmmode2, Pkmmode3, Ptouroku1, Ptouroku2, Ptouroku3}) b->hide();
+  for (QWidget* b : std::initializer_list<QWidget*>{Pkmmode1, Pkmmode2, Pkmmode3, Ptouroku1, Ptouroku2, Ptouroku3})
+    b->hide();
   (kind == 2 ? Pkmmode2 : kind == 3 ? Pkmmode3 : Pkmmode1)->show();
   Lmikousin->setVisible(kind != 2 && kind != 3);
 }

@@ -157,8 +157,10 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
     auto* right = new QVBoxLayout;
     Lexeexp02 = Explanation(TSMpage2);
     right->addWidget(Lexeexp02);
-    LsaveSubMenu = new QLabel(QStringLiteral("このページをトップページにする"), TSMpage2);
-    LsaveSubMenu->hide();
+    LsaveSubMenu = new QLabel(QStringLiteral("<a href=\"#\">起動時のサブメニューページを更新</a>"), TSMpage2);
+    LsaveSubMenu->setEnabled(false);
+    connect(LsaveSubMenu, &QLabel::linkActivated, this, &TMenuPages::saveSubMenuRequested);
+    right->addWidget(LsaveSubMenu);
     CBtop2 = new QCheckBox(QStringLiteral("このページをトップページにする"), TSMpage2);
     right->addStretch();
     right->addWidget(CBtop2);
@@ -231,6 +233,18 @@ void TMenuPages::ShowPage(int page) {
   state_.options.currentPage = page >= 1 && page <= 8 ? page : 1;
 }
 
+void TMenuPages::SwitchPage(QWidget* page) {
+  settingPage_ = true;
+  PCmenu->setCurrentWidget(page);
+  settingPage_ = false;
+}
+
+void TMenuPages::SwitchCategoryTab(int index) {
+  settingPage_ = true;
+  PCcategory->setCurrentIndex(index);
+  settingPage_ = false;
+}
+
 void TMenuPages::LayoutMenuTiles() {
   const menus::CategoryTiles laid = menus::LayoutMenuTiles(state_.catalogue);
   for (int t = 0; t < menus::kCategoryTabs; ++t)
@@ -260,6 +274,7 @@ void TMenuPages::ApplyStartMenuSettings() {
     if (m < 0) continue;
     Bl[static_cast<size_t>(k)]->setText(state_.catalogue.NameOf(m));
     blTags[static_cast<size_t>(k)] = m;
+    ShowQuickButtonLook(k + 1);
   }
   QCheckBox* top = o.topPage == 1 ? CBtop2 : (o.topPage == 2 ? CBtop3 : CBtop1);
   SetTopChecks(top);
@@ -301,12 +316,33 @@ void TMenuPages::BlClick(int k) {
   QString caption = Bl[static_cast<size_t>(k - 1)]->text();
   const menus::ButtonClick r = menus::AssignmentButtonClick(assignment, state_.grid, k, tag, caption);
   Bl[static_cast<size_t>(k - 1)]->setText(caption);
+  ShowQuickButtonLook(k);
   if (r == menus::ButtonClick::Freed) {
     QFont f = Bkaizyo->font();
     f.setBold(false);
     Bkaizyo->setFont(f);
   }
-  if (r == menus::ButtonClick::Launch) emit launchRequested(tag, menus::kKindWait);
+  if (r == menus::ButtonClick::Launch && QuickButtonStartable(k)) emit launchRequested(tag, menus::kKindWait);
+}
+
+bool TMenuPages::QuickButtonStartable(int k) const {
+  menus::TileColour colour;
+  bool startable = false;
+  menus::QuickButtonLook(state_.catalogue, blTags[static_cast<size_t>(k - 1)], colour, startable);
+  return startable;
+}
+
+void TMenuPages::ShowQuickButtonLook(int k) {
+  // A button stays clickable, so that the assignment mode can bind it again; a program that is not there is
+  // shown in grey and not started.
+  menus::TileColour colour;
+  bool startable = false;
+  menus::QuickButtonLook(state_.catalogue, blTags[static_cast<size_t>(k - 1)], colour, startable);
+  QPushButton* b = Bl[static_cast<size_t>(k - 1)];
+  b->setStyleSheet(colour == menus::TileColour::Gray || colour == menus::TileColour::Red
+                       ? QStringLiteral("QPushButton { color: %1; }").arg(TileColourName(colour))
+                       : QString());
+  b->setProperty("startable", startable);
 }
 
 void TMenuPages::EnterAssignmentMode(bool withReset) {

@@ -10,6 +10,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
@@ -354,10 +358,15 @@ QPlainTextEdit* TMainForm::AddMemo(QWidget* page, QFormLayout* layout, const QSt
 }
 
 void TMainForm::BuildPages() {
+  // Each page scrolls when the window is lower than its fields, so that the window fits the screen.
   auto page = [](QTabWidget* tabs, const QString& caption) {
-    auto* w = new QWidget(tabs);
+    auto* scroll = new QScrollArea(tabs);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* w = new QWidget;
     auto* l = new QFormLayout(w);
-    tabs->addTab(w, caption);
+    scroll->setWidget(w);
+    tabs->addTab(scroll, caption);
     return std::pair{w, l};
   };
   auto [kihon, lk] = page(PCbase, QStringLiteral("基本書誌"));

@@ -37,6 +37,16 @@ TEST(HitRows, DetailFieldsFromTheBasicRecord) {
   EXPECT_EQ(ShowSearchHolding(QStringLiteral(",$T1宮沢,賢治,$u20100105,$M青空,書店,$$"), 0, &h, tags), 0);
   EXPECT_EQ(h.value("CBmise"), QStringLiteral("青空:書店"));
   EXPECT_EQ(tags.acquisitionDate, QStringLiteral("20100105"));
+
+  // The hit title the index search takes is mode 1's title with blanks as "/".
+  for (const QString text : {QStringLiteral(",$T1宮沢,賢治 童話,$u20100105,$$"), QStringLiteral("0000/0001,$u1,$T2a b\r\nx"),
+                             QStringLiteral(",$,$T1x,$$"), QStringLiteral(",$u1,$$"), QStringLiteral(",$T,$$"), QString()}) {
+    HoldingTags t;
+    QString title = QStringLiteral("-");
+    const int found = ShowSearchHolding(text, 1, nullptr, t);
+    EXPECT_EQ(HoldingTitle(text, title), found) << qPrintable(text);
+    EXPECT_EQ(title, found ? CommaBlankToSlash(t.title) : QStringLiteral("-")) << qPrintable(text);
+  }
 }
 
 TEST_F(HitRowsTest, ResultListRowsWithMarksAndLoanStatus) {

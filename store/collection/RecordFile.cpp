@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace lx::store {
 
 int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& out) {
@@ -18,10 +24,31 @@ int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& ou
 }
 
 int ReadWhole(const QString& nativePath, QByteArray& out) {
-  QFile f(nativePath);
-  if (!f.open(QIODevice::ReadOnly)) return f.exists() ? -3 : -1;
-  out = f.readAll();
-  return f.error() == QFileDevice::NoError ? 0 : -3;
+  // One open, one size, reads until the end (a file growing meanwhile is read as far as it has come).
+  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return -3;
+  }
+  out.resize(static_cast<qsizetype>(st.st_size) + 1);
+  qsizetype got = 0;
+  for (;;) {
+    if (got == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + got, static_cast<size_t>(out.size() - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      out.clear();
+      return -3;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  ::close(fd);
+  out.truncate(got);
+  return 0;
 }
 
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes) {

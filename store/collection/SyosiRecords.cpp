@@ -1,6 +1,14 @@
 #include "store/collection/SyosiRecords.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
@@ -97,6 +105,45 @@ int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units) {
   units.reserve(n);
   for (int i = 0; i < n; ++i) units.append(RecordUnitsText(bytes.constData() + qint64(i) * size, k.units));
   return n < kSlotsPerFile ? -2 : 0;
+}
+
+int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, QHash<int, QString>& out,
+                     int* shortRecords) {
+  if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;
+  const KindInfo k = Info(kind);
+  const qint64 size = k.units * 2;
+  QList<int> wanted;
+  wanted.reserve(records.size());
+  for (const int r : records)
+    if (r >= 0 && r < kSlotsPerFile) wanted.append(r);
+  std::sort(wanted.begin(), wanted.end());
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  const int fd = ::open(QFile::encodeName(platform::MapPath(k.path(placeFile))).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
+  // Records closer than this are read in one go with the ones between them.
+  constexpr int kGap = 8;
+  QByteArray span;
+  for (qsizetype i = 0; i < wanted.size();) {
+    qsizetype j = i;
+    while (j + 1 < wanted.size() && wanted[j + 1] - wanted[j] <= kGap) ++j;
+    const int first = wanted[i];
+    const qint64 count = wanted[j] - first + 1;
+    span.resize(count * size);
+    qint64 got = 0;
+    while (got < span.size()) {
+      const ssize_t r = ::pread(fd, span.data() + got, static_cast<size_t>(span.size() - got), first * size + got);
+      if (r <= 0) break;
+      got += r;
+    }
+    for (qsizetype x = i; x <= j; ++x) {
+      const qint64 at = (wanted[x] - first) * size;
+      if (at + size <= got) out.insert(wanted[x], RecordUnitsText(span.constData() + at, k.units));
+      else if (shortRecords) ++*shortRecords;
+    }
+    i = j + 1;
+  }
+  ::close(fd);
+  return 0;
 }
 
 int ReadBsyosiFile(int f, QStringList& units) { return ReadSyosiFile(RecordKind::Basic, f, units); }

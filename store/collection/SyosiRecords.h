@@ -2,6 +2,8 @@
 // Basic records (ZBDATA\BSYOSI<f>, 4096 bytes) and holding records (ZLDATA\LSYOSI<f>, 1024 bytes): the place
 // stamp and the record text (RecordText.h). Layout in CollectionLayout.h. Writers take "bsyosi<f>" /
 // "lsyosi<f>" when the lock mode is 3; readers take no lock.
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,14 @@ int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, in
 int ReadBsyosiFile(int placeFile, QStringList& units);
 int ReadLsyosiFile(int placeFile, QStringList& units);
 int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units);
+
+// Many records of one place file for one search or listing: the file is opened once and each run of
+// records asked for (records at most a few apart read together) is read at its place. `records` may hold
+// any record numbers in any order; `out` gets record -> units for those read whole. 0 read (some records may
+// lie past the end of a short file and are missing from `out`, counted in *short); -1 missing; -3 cannot be
+// opened.
+int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, QHash<int, QString>& out,
+                     int* shortRecords = nullptr);
 
 // Bulk writer for the programs that rewrite a whole place file (import, maintenance): `texts[r]` is the
 // record text of place record r (an empty entry or a missing one leaves that record as it was, a blank

@@ -80,10 +80,10 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   if (!lock.held()) return -999;
   KasiinfoRecord r;
   if (LoadRecord(year, r) == Loaded::Unreadable) return -1;  // never written over with zeros
-  r.kasirui += c.loans;
-  r.nkasi += c.loans;
+  r.kasirui += c.loans + c.loansAgain;
+  r.nkasi += c.loans + c.loansAgain;
   r.ckasi += c.loans;
-  r.tkasi[slot] = static_cast<qint16>(r.tkasi[slot] + c.loans);
+  r.tkasi[slot] = static_cast<qint16>(r.tkasi[slot] + c.loans + c.loansAgain);
   r.then[slot] = static_cast<qint16>(r.then[slot] + c.returns);
   r.ckasi = qMax(0, r.ckasi - c.returns);
   r.yearReservations += c.reservations;

@@ -20,6 +20,7 @@ int ReadKasiinfo(LendingContext& ctx);
 // What a lend, return or reservation run adds, or what the count check sets.
 struct KasiinfoChange {
   int loans = 0;         // kasirui, nkasi, today's tkasi and items out now
+  int loansAgain = 0;    // loans of items already out to the same borrower: counted as loans, not again as out
   int returns = 0;       // today's then; items out now goes down (not below 0)
   int reservations = 0;  // reservations of the year and of today, and reservations now
   int reservationsNowDelta = 0;  // a further change of reservations now (a reservation list ended: -1)

@@ -31,14 +31,14 @@ QString LockName(int kind, const QString& userId) {
 bool ValidNumber(int n) { return n >= kUserkasiFirstUser && n <= kUserkasiLastUser; }
 
 // Raises the counters of one loan; grade 1..12 selects the grade row.
-void CountLoan(UserkasiRecord& r, int group, int grade, int month) {
+void CountLoan(UserkasiRecord& r, int group, int grade, int month, bool countOut = true) {
   auto raise = [&r](int word, int limit) {
     if (r.words[static_cast<size_t>(word)] > limit) r.words[static_cast<size_t>(word)] = 0;
     ++r.words[static_cast<size_t>(word)];
   };
   if (group < 0 || group > 10) group = 10;
   raise(userkasi::kLoans, 2000);
-  ++r.words[userkasi::kOut];
+  if (countOut) ++r.words[userkasi::kOut];
   raise(userkasi::kGroup0 + group, 2000);
   if (grade >= 1 && grade <= 12 && month >= 1 && month <= 12) raise(userkasi::GradeMonthWord(grade, month), 100);
 }
@@ -82,7 +82,7 @@ int ReadUserkasi(LendingContext& ctx, int userKind, const QString& userId, int b
 }
 
 int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId, int buffer, int group,
-                        int grade) {
+                        int grade, bool countOut) {
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("利用者貸出統計記録：開始"), userId);
   const int number = UserkasiNumber(userId);
   if (userId.size() != 10 || !ValidNumber(number)) return -1;
@@ -95,7 +95,7 @@ int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId
   QByteArray bytes;
   if (ReadRecordAt(native, Offset(number), kUserkasiRecordSize, bytes) != RecordIo::Done) return -4;
   UserkasiRecord r = DecodeUserkasi(bytes);
-  CountLoan(r, group, userKind == 1 ? grade : 1, platform::Today().month());
+  CountLoan(r, group, userKind == 1 ? grade : 1, platform::Today().month(), countOut);
   if (WriteRecordAt(native, Offset(number), EncodeUserkasi(r)) != RecordIo::Done) return -4;
   ctx.userkasi[buffer == 1 ? 1 : 0] = r;
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("利用者貸出統計記録：終了"), userId);

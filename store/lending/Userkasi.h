@@ -34,8 +34,9 @@ int ReadUserkasi(LendingContext& ctx, int userKind, const QString& userId, int b
 // 0 written; -1 the ID is not ten characters, its user number is outside 1..1999 or the kind is not 1-3; -3
 // the file does not exist (it is not created here); -4 it cannot be opened, read or written; -999 the lock
 // was not obtained.
+// `countOut` false: the item was already out to this user (a loan written again): items out now stays.
 int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId, int buffer, int group,
-                        int grade);
+                        int grade, bool countOut = true);
 
 // A return (lend flag not 1) or a loan (lend flag 1) counted into the user's record (WriteUserkasiOnReturn).
 // The new items out now (also ctx.userItemsOutShown); -1 user number outside 1..1999 or ID not ten

@@ -2,6 +2,10 @@
 
 #include "index/IndexWordFile.h"
 #include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/RecordFile.h"
 #include "store/collection/TextUnits.h"
 #include "store/registration/SubjectWords.h"
 
@@ -187,7 +191,21 @@ QStringList BuildIndexWords(const IndexRecordItems& it, const IndexSettings& set
   return w;
 }
 
+namespace {
+
+// A number above the control record's last material number has never been registered, so the index holds
+// no line of it yet and its lines are only appended. Any doubt (no control record) merges.
+index::IndexWrite WriteModeFor(int materialNumber) {
+  QByteArray bytes;
+  if (ReadRange(platform::MapPath(EbasePath()), ebase::kLastMaterialNumber, 4, bytes) != 0) return index::IndexWrite::Merge;
+  const qint32 last = GetLe32(bytes.constData());
+  return last > 0 && materialNumber > last ? index::IndexWrite::NewNumber : index::IndexWrite::Merge;
+}
+
+}  // namespace
+
 int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words) {
+  const index::IndexWrite mode = WriteModeFor(materialNumber);
   QStringList prepared;
   for (const QString& w : words) {
     if (w.size() <= 1) continue;
@@ -196,7 +214,7 @@ int WriteIndexEntries(frame::Session& session, int materialNumber, const QString
   const QString number = index::IndexEntryNumberText(materialNumber);
   int failed = 0;
   for (const index::IndexFileWords& g : index::GroupIndexWordsByFile(prepared)) {
-    if (index::WriteIndexFileWordsLocked(session, g.key, number, g.words) != index::kIndexWritten)
+    if (index::WriteIndexFileWordsLocked(session, g.key, number, g.words, mode) != index::kIndexWritten)
       failed += static_cast<int>(g.words.size());
   }
   return failed;

@@ -36,6 +36,8 @@ QStringList BuildIndexWords(const IndexRecordItems& items, const IndexSettings& 
 
 // Writes the index lines of `words` for a material number, one index word file at a time, each under its
 // lock "index<a><b>" (lock mode above 1). Words of one character are skipped, words over 50 characters cut.
+// A number above the control record's last material number (one registered for the first time) has its
+// lines appended; any other is merged into each file in one pass (index/IndexWordFile.h).
 // Returns the number of words that could not be written (their lock refused or their file not written); the
 // others are written.
 int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words);

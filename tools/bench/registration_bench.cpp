@@ -8,7 +8,8 @@
 // reported with the average size of the index word files one registration reads (new lines are appended;
 // a file is rewritten whole only when a line of it is refreshed).
 //
-//   build/bin/registration_bench [registrations per collection, default 300]
+//   build/bin/registration_bench [registrations per collection, default 300] [collection sizes ...]
+//   (sizes default to 0 10000 100000; 300000 takes a few minutes to lay out)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,7 +117,10 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int registrations = argc > 1 ? std::max(1, atoi(argv[1])) : 300;
   std::printf("registration_bench: %d registrations into each collection (lock mode 3)\n", registrations);
-  for (int n : {0, 10000, 100000}) {
+  QList<int> sizes;
+  for (int i = 2; i < argc; ++i) sizes << std::max(0, atoi(argv[i]));
+  if (sizes.isEmpty()) sizes = {0, 10000, 100000};
+  for (int n : sizes) {
     lx::platform::TestRoots roots;
     QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
     lx::bench::SyntheticCollection gen(7);

@@ -1,20 +1,25 @@
-// Catalogue searches over a collection of 100,000 materials (or the count given).
+// Catalogue searches over collections of 10,000 and 100,000 materials (or the counts given), each measured
+// in the same run against its yardsticks (tools/bench/Fts5Anchor.h):
+//   index search   one-word, two-word and rare-word queries, every hit with its title, against FTS5 (trigram)
+//                  built over the same basic record texts and asked the same words
+//   full scan      ScanCollection over every BSYOSI file (and with the holding records) against the read
+//                  limit: the same files only read into memory
+//   classification SearchByBunrui over every BSYOSI file, against the same read limit
+// The collection is laid out on a fresh temporary data root: entry slots, place slots, full basic and holding
+// record files built from synthetic Japanese records with the registration's own record builders, and the
+// index word files of every material built with the registration's own word builder. Times are medians of
+// five runs on a warm page cache. Each result prints a digest of its hits (numbers, rates and titles in
+// order), so that two builds can be compared on the same collection.
 //
-// The collection is laid out on a fresh temporary data root: entry slots, place slots, full basic and
-// holding record files built from synthetic Japanese records with the registration's own record builders,
-// and the index word files of every material built with the registration's own word builder. Then:
-//   index search   PrepareSearch with realistic queries (words taken from the records), SortSearchResults
-//   full scan      BuildSearchKeyList + ScanCollection over every BSYOSI file, with and without holdings
-//   classification SearchByBunrui over every BSYOSI file
-// Times are wall-clock on a warm page cache (the files were just written).
-//
-//   build/bin/search_bench [materials, default 100000]
+//   build/bin/search_bench [materials ...]      (default 10000 100000; 300000 takes a few minutes)
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "index/IndexWordFile.h"
@@ -32,6 +37,7 @@
 #include "store/collection/EntryState.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/IndexEntries.h"
+#include "tools/bench/Fts5Anchor.h"
 #include "tools/bench/SyntheticCollection.h"
 #include "tools/bench/SyntheticForm.h"
 
@@ -51,7 +57,7 @@ bool WriteNative(const QString& suitePath, const QByteArray& bytes) {
 
 // Lays out n materials, numbers 1..n at places (k / 1000, k % 1000); returns the titles for the queries.
 QStringList LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::IndexWordCutter& cutter,
-                             qint64* indexBytesOut, qint64* indexFilesOut) {
+                             qint64* indexBytesOut, qint64* indexFilesOut, QList<lx::bench::AnchorText>& texts) {
   using namespace lx::store;
   QHash<QString, QByteArray> indexFiles;
   QStringList titles;
@@ -78,7 +84,8 @@ QStringList LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::sto
       BuildLsyosiFromForm(form, state, values);
       basic.replace(s * kBsyosiRecordSize, kBsyosiRecordSize, AssembleBsyosiRecord(f, s, form.Mbsyosi));
       holding.replace(s * kLsyosiRecordSize, kLsyosiRecordSize, AssembleLsyosiRecord(f, s, form.Mlsyosi));
-      if (number % 997 == 0) titles.append(form.EbookN);
+      titles.append(form.EbookN);
+      texts.append({number, form.Mbsyosi, form.EbookN});
       const QStringList words = BuildIndexWords(IndexItemsFromForm(form, values), settings, cutter);
       const QString entry = lx::index::IndexEntryNumberText(number);
       for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words)) {
@@ -110,112 +117,175 @@ QStringList LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::sto
 
 const QString kQuery = QStringLiteral("日本の昔話と世界の図鑑");
 
-double Ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+QString Digest(const lx::search::SearchState& s) {
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  for (qsizetype i = 0; i < s.hits.size(); ++i)
+    h.addData((s.hits.zn[i] + QLatin1Char(',') + s.hits.per[i] + QLatin1Char(',') + s.hits.title[i] + QLatin1Char('\n')).toUtf8());
+  for (const QString& line : s.itiran) h.addData((line + QLatin1Char('\n')).toUtf8());
+  return QString::fromLatin1(h.result().toHex().left(10));
+}
 
-}  // namespace
+// Words of at least three characters (the trigram engine needs three) from the start of the word lists,
+// by how many titles hold them.
+QList<std::pair<QString, int>> CandidateWords(const QStringList& titles) {
+  QStringList words;
+  for (const char* list : {"nouns.tsv", "katakana.tsv"}) {
+    QFile f(QStringLiteral(LX_SOURCE_DIR "/tools/data/ja-words/") + QLatin1String(list));
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    int taken = 0;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+      const QString w = QString::fromUtf8(line.left(line.indexOf('\t')));
+      if (w.size() < 3 || words.contains(w)) continue;
+      words << w;
+      if (++taken >= 300) break;
+    }
+  }
+  QList<std::pair<QString, int>> out;
+  const qsizetype sample = std::min<qsizetype>(titles.size(), 30000);
+  for (const QString& w : words) {
+    int count = 0;
+    for (qsizetype i = 0; i < sample; ++i) count += titles[i].contains(w) ? 1 : 0;
+    if (count > 0) out.append({w, count});
+  }
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  return out;
+}
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const int n = argc > 1 ? std::max(1000, atoi(argv[1])) : 100000;
+lx::search::SearchState PlainSearch(const QStringList& sentories) {
+  lx::search::SearchState s;
+  s.switches.kanaDictionary = false;
+  s.switches.compoundDictionary = false;
+  s.switches.singleKanjiDictionary = false;
+  s.switches.kanaExtension = false;
+  s.switches.synonyms = false;
+  s.sentoryList = sentories;
+  return s;
+}
+
+void RunCollection(int n) {
   lx::platform::TestRoots roots;
   lx::bench::SyntheticCollection gen(11);
   if (!gen.ok()) {
     std::fprintf(stderr, "word lists not found\n");
-    return 1;
+    return;
   }
   lx::store::IndexWordCutter cutter;
   QElapsedTimer layout;
   layout.start();
   qint64 indexBytes = 0, indexFiles = 0;
-  const QStringList titles = LayOutCollection(n, gen, cutter, &indexBytes, &indexFiles);
-  std::printf("search_bench: %d materials laid out in %.1f s (%lld index word files, %.1f MB)\n", n,
+  QList<lx::bench::AnchorText> texts;
+  const QStringList titles = LayOutCollection(n, gen, cutter, &indexBytes, &indexFiles, texts);
+  std::printf("\n== %d materials: laid out in %.1f s (%lld index word files, %.1f MB)\n", n,
               static_cast<double>(layout.elapsed()) / 1000.0, static_cast<long long>(indexFiles),
               static_cast<double>(indexBytes) / 1e6);
+  QStringList sentories;
+  lx::search::ListSentoryFiles(sentories);
 
-  lx::search::SearchState base;
-  base.switches.synonyms = true;  // no dictionary on the root: one probe per word
-  lx::search::ListSentoryFiles(base.sentoryList);
-
-  // Index search: each sampled title as the keyword text, no hit limit.
-  double totalMs = 0, worstMs = 0, sortMs = 0;
-  qint64 totalHits = 0, maxHits = 0, filesRead = 0, queries = 0;
-  for (const QString& title : titles) {
-    lx::search::SearchState s = base;
-    lx::search::SearchReport report;
-    QElapsedTimer t;
-    t.start();
-    const int hits = lx::search::PrepareSearch(s, title, false, &report);
-    const double ms = Ms(t);
-    QElapsedTimer ts;
-    ts.start();
-    lx::search::SortSearchResults(s, 0);
-    sortMs += Ms(ts);
-    if (hits < 0) continue;
-    ++queries;
-    totalMs += ms;
-    worstMs = std::max(worstMs, ms);
-    totalHits += hits;
-    maxHits = std::max<qint64>(maxHits, hits);
-    filesRead += report.filesRead;
+  // The queries: common words alone, pairs of them, rare words.
+  const QList<std::pair<QString, int>> candidates = CandidateWords(titles);
+  if (candidates.size() < 8) {
+    std::fprintf(stderr, "too few query words\n");
+    return;
   }
-  std::printf("index search: %lld queries (titles as typed), %.2f ms average, %.2f ms worst; %.1f index files "
-              "read and %.0f hits per query (most %lld); ranking %.2f ms average\n",
-              static_cast<long long>(queries), totalMs / std::max<qint64>(1, queries), worstMs,
-              static_cast<double>(filesRead) / std::max<qint64>(1, queries),
-              static_cast<double>(totalHits) / std::max<qint64>(1, queries), static_cast<long long>(maxHits),
-              sortMs / std::max<qint64>(1, queries));
+  struct Query {
+    const char* kind;
+    QStringList words;
+  };
+  QList<Query> queries;
+  for (int i = 0; i < 4; ++i) queries.append({"one word", {candidates[i].first}});
+  queries.append({"two words", {candidates[0].first, candidates[1].first}});
+  queries.append({"two words", {candidates[2].first, candidates[3].first}});
+  queries.append({"two words", {candidates[1].first, candidates[4].first}});
+  for (qsizetype i = candidates.size() - 3; i < candidates.size(); ++i) queries.append({"rare word", {candidates[i].first}});
 
-  // A query of several common words, and single common words: the largest hit lists.
-  {
-    lx::search::SearchState s = base;
-    QElapsedTimer t;
-    t.start();
-    lx::search::SearchReport report;
-    const int hits = lx::search::PrepareSearch(s, kQuery, false, &report);
-    const double ms = Ms(t);
-    t.start();
-    lx::search::SortSearchResults(s, 0);
-    std::printf("index search of %s: %d words (%s), %d index files read, %d hits in %.1f ms, rate order %.1f ms\n",
-                qPrintable(kQuery), static_cast<int>(s.keyList.size()), qPrintable(s.keyList.join(QLatin1Char(' '))),
-                report.filesRead, hits, ms, Ms(t));
+  QList<QStringList> anchorQueries;
+  for (const Query& q : queries) anchorQueries << q.words;
+  const lx::bench::AnchorResult anchor = lx::bench::RunFts5Anchor(texts, anchorQueries);
+  if (!anchor.ok) std::printf("FTS5 anchor not run (%s): the read limit only\n", qPrintable(anchor.error));
+
+  QHash<QString, std::pair<double, double>> ratioSums;  // kind -> (ours, anchor)
+  // LX_BENCH_REPEATS: more runs of each index query (for a profiler).
+  const int repeats = std::max(5, qEnvironmentVariableIntValue("LX_BENCH_REPEATS"));
+  for (qsizetype qi = 0; qi < queries.size(); ++qi) {
+    const Query& q = queries[qi];
+    lx::search::SearchState result;
+    int hits = 0;
+    const double ms = lx::bench::MedianMs(repeats, [&] {
+      lx::search::SearchState s = PlainSearch(sentories);
+      s.keyList = q.words;
+      hits = lx::search::SearchIndexFiles(s);
+      result = s;
+    });
+    lx::search::SortSearchResults(result, 0);
+    if (anchor.ok && qi < anchor.queries.size()) {
+      const lx::bench::AnchorQuery& a = anchor.queries[qi];
+      auto& sum = ratioSums[QLatin1String(q.kind)];
+      sum.first += ms;
+      sum.second += a.ms;
+      std::printf("index search %-9s %-24s %6d hits %8.2f ms | FTS5 %6d hits %8.2f ms | %.2fx  [%s]\n", q.kind,
+                  qPrintable(q.words.join(QLatin1Char(' '))), hits, ms, a.hits, a.ms, ms / std::max(1e-6, a.ms),
+                  qPrintable(Digest(result)));
+    } else {
+      std::printf("index search %-9s %-24s %6d hits %8.2f ms  [%s]\n", q.kind, qPrintable(q.words.join(QLatin1Char(' '))),
+                  hits, ms, qPrintable(Digest(result)));
+    }
   }
-  for (const QString& word : {QStringLiteral("日本"), QStringLiteral("図鑑")}) {
-    lx::search::SearchState s = base;
-    s.keyList = {word};
-    QElapsedTimer t;
-    t.start();
-    const int hits = lx::search::SearchIndexFiles(s);
-    const double ms = Ms(t);
-    t.start();
-    lx::search::SortSearchResults(s, 2);
-    std::printf("index search of %s: %d hits in %.1f ms, title order %.1f ms\n", qPrintable(word), hits, ms, Ms(t));
+  for (const char* kind : {"one word", "two words", "rare word"}) {
+    const auto sum = ratioSums.value(QLatin1String(kind));
+    if (sum.second > 0) std::printf("index search %s: %.2fx FTS5's time (all hits with titles)\n", kind, sum.first / sum.second);
   }
 
-  // Full scan.
+  // Full scan and classification search against the read limit of the same files.
+  QStringList basicFiles, allFiles;
+  for (const QString& name : sentories) {
+    const int k = lx::search::SentoryNumberOfName(name);
+    basicFiles << lx::platform::MapPath(lx::store::BsyosiPath(k));
+    allFiles << lx::platform::MapPath(lx::store::BsyosiPath(k)) << lx::platform::MapPath(lx::store::LsyosiPath(k));
+  }
+  qint64 basicBytes = 0, allBytes = 0;
+  lx::bench::ReadLimitMs(allFiles);  // warm the page cache
+  const double basicLimit = lx::bench::MedianMs(5, [&] { lx::bench::ReadLimitMs(basicFiles, &basicBytes); });
+  const double allLimit = lx::bench::MedianMs(5, [&] { lx::bench::ReadLimitMs(allFiles, &allBytes); });
+  std::printf("read limit: %.0f MB of basic records in %.1f ms, %.0f MB with the holding records in %.1f ms\n",
+              static_cast<double>(basicBytes) / 1e6, basicLimit, static_cast<double>(allBytes) / 1e6, allLimit);
   for (bool holdings : {false, true}) {
-    lx::search::SearchState s = base;
-    s.switches.holdingRecords = holdings;
-    lx::search::BuildSearchKeyList(s, kQuery);
-    const QStringList words = s.keyList;
-    QElapsedTimer t;
-    t.start();
-    lx::search::SearchReport report;
-    const int hits = lx::search::ScanCollection(s, {}, &report);
-    const double ms = Ms(t);
-    t.start();
-    lx::search::SortSearchResults(s, 0);
-    std::printf("full scan%s: %d words (%s), %d hits, %d record files, %.0f ms (%.1f µs per record), sort %.1f ms\n",
-                holdings ? " with holdings" : "", static_cast<int>(words.size()), qPrintable(words.join(QLatin1Char(' '))),
-                hits, report.filesRead, ms, ms * 1000.0 / n, Ms(t));
+    lx::search::SearchState base = PlainSearch(sentories);
+    base.switches.holdingRecords = holdings;
+    lx::search::BuildSearchKeyList(base, kQuery);
+    lx::search::SearchState result;
+    int hits = 0;
+    const double ms = lx::bench::MedianMs(5, [&] {
+      lx::search::SearchState s = base;
+      hits = lx::search::ScanCollection(s);
+      result = s;
+    });
+    lx::search::SortSearchResults(result, 0);
+    const double limit = holdings ? allLimit : basicLimit;
+    std::printf("full scan%-14s %d words (%s), %d hits, %.1f ms = %.2fx the read limit  [%s]\n",
+                holdings ? " with holdings" : "", static_cast<int>(base.keyList.size()),
+                qPrintable(base.keyList.join(QLatin1Char(' '))), hits, ms, ms / std::max(1e-6, limit),
+                qPrintable(Digest(result)));
   }
-
-  // Classification search.
   {
-    lx::search::SearchState s = base;
-    QElapsedTimer t;
-    t.start();
-    const int hits = lx::search::SearchByBunrui(s, QStringLiteral("９１３"), false);
-    std::printf("classification search 913: %d hits, %.0f ms\n", hits, Ms(t));
+    lx::search::SearchState result;
+    int hits = 0;
+    const double ms = lx::bench::MedianMs(5, [&] {
+      lx::search::SearchState s = PlainSearch(sentories);
+      hits = lx::search::SearchByBunrui(s, QStringLiteral("９１３"), false);
+      result = s;
+    });
+    std::printf("classification search 913: %d hits, %.1f ms = %.2fx the read limit  [%s]\n", hits, ms,
+                ms / std::max(1e-6, basicLimit), qPrintable(Digest(result)));
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QList<int> sizes;
+  for (int i = 1; i < argc; ++i) sizes << std::max(1000, atoi(argv[i]));
+  if (sizes.isEmpty()) sizes = {10000, 100000};
+  for (const int n : sizes) RunCollection(n);
   return 0;
 }

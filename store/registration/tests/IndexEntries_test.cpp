@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/TestRoots.h"
 #include "store/registration/SubjectWords.h"
+#include "store/registration/tests/TestFiles.h"
 
 namespace {
 
@@ -111,6 +113,30 @@ TEST(IndexEntries, SubjectHelpers) {
   EXPECT_EQ(lx::store::NationalNumberOf(QStringLiteral("20123456"), QStringLiteral("7")), 20123456);
   EXPECT_EQ(lx::store::NationalNumberOf(QString(), QStringLiteral("7")), 7);
   EXPECT_EQ(lx::store::NationalNumberOf(QString(), QString()), 0);
+}
+
+TEST(IndexEntries, ANewNumberIsAppendedAndANumberRegisteredBeforeIsMergedInPlace) {
+  using regtest::ReadBytes;
+  using regtest::WriteBytes;
+  lx::platform::TestRoots roots;
+  lx::frame::Session session;
+  session.lockMode = 1;
+  const QString file = roots.data() + QStringLiteral("/LXBASEIDX/97/0/98");
+  QByteArray ebase(128, '\0');
+  ebase[0] = 10;  // last material number 10
+  WriteBytes(roots.data() + QStringLiteral("/LXBASEDAT/Ebase"), ebase);
+  // A last line without its break: the appended line starts on a line of its own.
+  WriteBytes(file, "5,abc,0\r\n7,ab,1");
+  EXPECT_EQ(lx::store::WriteIndexEntries(session, 11, {QStringLiteral("abd"), QStringLiteral("abd")}), 0);
+  EXPECT_EQ(ReadBytes(file), QByteArray("5,abc,0\r\n7,ab,1\r\n11,abd,1\r\n"));
+  // Number 5 was registered before: its line is refreshed where it stands, a new word appended.
+  EXPECT_EQ(lx::store::WriteIndexEntries(session, 5, {QStringLiteral("abc"), QStringLiteral("abe")}), 0);
+  EXPECT_EQ(ReadBytes(file), QByteArray("5,abc,1\r\n7,ab,1\r\n11,abd,1\r\n5,abe,1\r\n"));
+  EXPECT_EQ(lx::store::WriteIndexEntries(session, 5, {QStringLiteral("abc"), QStringLiteral("abe")}), 0);
+  EXPECT_EQ(ReadBytes(file), QByteArray("5,abc,1\r\n7,ab,1\r\n11,abd,1\r\n5,abe,1\r\n"));
+  // A new number in a folder that does not exist yet.
+  EXPECT_EQ(lx::store::WriteIndexEntries(session, 12, {QStringLiteral("日本")}), 0);
+  EXPECT_TRUE(QFile::exists(roots.data() + QStringLiteral("/LXBASEIDX/101/78/44")));
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ TerminalRun RunTerminal(int terminal, int operations) {
       for (int k = 0; k < n; ++k) {
         const int m = 1 + static_cast<int>(rng() % kItems);
         take(m);
-        if (SetLendItem(desk, m).askRefusal) AnswerLendRefusal(desk, false);
+        const LendSetResult set = SetLendItem(desk, m);
+        if (set.implicitReturn < 0) fprintf(stderr, "IMPLICIT %d\n", set.implicitReturn);
+        if (set.askRefusal) AnswerLendRefusal(desk, false);
       }
       const LendCommitResult c = CommitLendBatch(desk);
       run.loans += c.written;
@@ -101,7 +103,8 @@ TerminalRun RunTerminal(int terminal, int operations) {
       const int m = 1 + static_cast<int>(rng() % kItems);
       take(m);
       SetReturnItem(desk, m);
-      CommitReturnBatch(desk, {});
+      const ReturnCommitResult rr = CommitReturnBatch(desk, {});
+      if (rr.kasiinfoResult != 0) fprintf(stderr, "RETURN KASIINFO %d\n", rr.kasiinfoResult);
       desk.CLBhensiryou.clear();
     }
   }
@@ -225,9 +228,14 @@ void CirculationStress::Run(const int kTerminals, const int kOperations) {
   EXPECT_EQ(KasiinfoI16(year, 14 + daySlot * 2), loans);
   EXPECT_EQ(lendLines, loans);
   const QByteArray ttk = Bytes(QStringLiteral("LXBASEGYO/KASITOUKEI/%1/ttk0").arg(year));
-  int perItem = 0;
-  for (const char b : ttk) perItem += static_cast<unsigned char>(b);
-  EXPECT_EQ(perItem, loans);
+  int perItem = 0, most = 0;
+  for (const char b : ttk) {
+    perItem += static_cast<unsigned char>(b);
+    most = qMax(most, static_cast<int>(static_cast<unsigned char>(b)));
+  }
+  // A per-item count is one byte a month and stops short of 256: compared only while no item came near it
+  // (a long run of tools/stress lends each item hundreds of times).
+  if (most < 250) EXPECT_EQ(perItem, loans);
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("利用者フォルダー："), central));
   CBuserfnm = new QComboBox(central);
+  CBuserfnm->setObjectName(QStringLiteral("CBuserfnm"));
   top->addWidget(CBuserfnm);
   Bnewuser = new QPushButton(QStringLiteral("新規作成"), central);
   top->addWidget(Bnewuser);

@@ -2,6 +2,8 @@
 // countdown, on the circulation core and the lending and reservation stores.
 #include "C_counter.h"
 
+#include "C_yoyakuedit.h"
+
 #include <QFileInfo>
 
 #include "circulation/ItemLookup.h"
@@ -291,6 +293,7 @@ void ResetCounterPage(CCounter& program, int page) {
     program.Lyoyakukasiinfo.clear();
     program.Byoyakuok = false;
     d.reservationUserId = 0;
+    ForgetYoyakuFilePanel(program);
   }
 }
 
@@ -734,6 +737,8 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
       program.counter.Eyoyakuuserbar.clear();
       d.Eyoyakusiryoubar.clear();
     }
+  } else if (mark == 4) {
+    YoyakuFileViewTimeOut(program, a);
   }
   return a;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "CounterPanelState.h"
 #include "circulation/CirculationDesk.h"
 #include "circulation/CounterLog.h"
 #include "circulation/ItemLookup.h"
@@ -108,6 +109,9 @@ struct CCounter {
 
   // The new-user panel's mode: 0 none, 1 new registration, 2 update registration.
   int newUserMode = 0;
+  // The new-user panel and the reservation-file panel (CounterPanelState.h, C_userpanels.h, C_yoyakuedit.h).
+  NewUserPanel mkuser;
+  YoyakuFilePanel yoyakuFiles;
   // The user's-loans panel (Pkozinkasi; its return button shown from the lending page's "確認") and the panel
   // of collection-data errors (Psrerr).
   bool Pkozinkasi = false;

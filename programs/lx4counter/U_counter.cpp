@@ -5,6 +5,8 @@
 #include "Hikiate.h"
 #include "HikiatePanels.h"
 #include "U_counterenv.h"
+#include "UserPanels.h"
+#include "YoyakuPanels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -334,6 +336,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   DueDatePanel = new TDueDatePanel(program_, centralWidget());
   connect(DueDatePanel, &TDueDatePanel::DueDatePicked, this, &TMainForm::ShowDesk);
   HikiatePanels->ShowNotices();
+  UserPanels = new TUserPanels(program_, *this, centralWidget());
+  YoyakuPanels = new TYoyakuPanels(program_, *this, centralWidget());
+  ShowDesk();
   KenvDialog = new TKenvDialog(program_, *this, this);
   HikiateDialog = new THikiateDialog(program_, this);
 }
@@ -444,6 +449,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Ekasiuserbar || watched == Ekasisiryoubar || watched == Ehensiryoubar ||
       watched == Eyoyakuuserbar || watched == Eyoyakusiryoubar) {
     KeyInScanField(program_);
+    // Every key in a user field hides the user search.
+    if (UserPanels && (watched == Ekasiuserbar || watched == Eyoyakuuserbar)) UserPanels->Puskensaku->hide();
     // A key after a decode only disarms the guard; the key still goes into the field.
     if (!circ::PassKeyGuard(program_.desk.scan)) return enter;
     if (!enter) return false;
@@ -566,6 +573,8 @@ void TMainForm::ShowDesk() {
   ShowTotals();
   if (d.privacy.enabled && !Tchecker->isActive()) Tchecker->start();
   if (!d.privacy.enabled && Tchecker->isActive()) Tchecker->stop();
+  if (UserPanels) UserPanels->ShowState();
+  if (YoyakuPanels) YoyakuPanels->ShowState();
 }
 
 void TMainForm::EkasiuserbarKeyPress() {
@@ -586,7 +595,7 @@ void TMainForm::EhensiryoubarKeyPress() {
 
 void TMainForm::EyoyakuuserbarKeyPress() {
   Carry(ReserveUserEnter(program_, Eyoyakuuserbar->text()));
-  if (program_.desk.page == circ::kPageReservation)
+  if (program_.desk.page == circ::kPageReservation && program_.newUserMode == 0)
     (program_.counter.Lyoyakuuserinfo.isEmpty() ? Eyoyakuuserbar : Eyoyakusiryoubar)->setFocus();
 }
 

@@ -23,6 +23,8 @@ class THikiateDialog;
 class TKenvDialog;
 class THikiatePanels;
 class TDueDatePanel;
+class TUserPanels;
+class TYoyakuPanels;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -131,6 +133,11 @@ class TMainForm : public QMainWindow {
   THikiatePanels* HikiatePanels = nullptr;
   // The due-date panel Pcal.
   TDueDatePanel* DueDatePanel = nullptr;
+  // The new-user and user-search panels, and the reservation-file panel with the reservation list's edits.
+  TUserPanels* UserPanels = nullptr;
+  TYoyakuPanels* YoyakuPanels = nullptr;
+  // The desk into the controls again, after a panel's rule changed it.
+  void ShowDeskAgain() { ShowDesk(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

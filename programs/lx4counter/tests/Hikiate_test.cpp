@@ -179,6 +179,56 @@ TEST_F(HikiateDialogTest, PrintCheckedWritesTheSlipOfTheNewNotice) {
   EXPECT_TRUE(macroShown);
 }
 
+TEST_F(HikiateDialogTest, QueueEditsOfTheDialogAreWrittenWithTheHold) {
+  const QString first = kFirst + ",2年1組4席・佐藤　一郎";
+  const QString staff = kStaff + ",職員室・鈴木　一";
+  const QString third = kThird + ",2年1組5席・田中　三郎";
+  const QString late = QStringLiteral("1012240011,2年1組6席・木村　四郎");
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({first, staff, third}));
+  Start();
+  form->HikiateDialog->whileShown = [&](THikiateDialog& d) {
+    // The third reserver is deleted, the staff member's line corrected.
+    d.LByoyakulist->setCurrentRow(2);
+    d.BdelClick();
+    d.LByoyakulist->setCurrentRow(1);
+    d.Ehensyuu->setText(kStaff + ",職員室・鈴木　一郎");
+    d.BhensyuuClick();
+    EXPECT_EQ(d.LByoyakulist->count(), 2);
+    // Meanwhile another terminal adds a reservation: it is kept.
+    WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({first, staff, third, late}));
+    d.BhikiateOKClick();
+  };
+  ReturnItem();
+  ASSERT_TRUE(form->HikiateDialog->executed);
+  EXPECT_EQ(form->HikiateDialog->outcome.left, 2);
+  const QString d = QString::number(program->lending.dueDates.hold().dateNumber);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"),
+            "0,0\r\n1,2\r\n2," + first + "\r\n3," + d + "\r\n4,123\r\n5,はらぺこあおむし\r\n6,0\r\n7,5\r\n8,123\r\n"
+            "9," + kStaff + ",職員室・鈴木　一郎\r\n9," + late + "\r\n");
+  EXPECT_FALSE(QFile::exists(Path("LXBASEGYO/HAITA/yoyakuY000123_H.txt")));
+}
+
+TEST_F(HikiateDialogTest, ARefusedFileLockMakesNoHoldAndKeepsTheDialog) {
+  const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+  Start();
+  program->session.lockWait = 1;
+  bool stillOpen = false;
+  form->HikiateDialog->whileShown = [&](THikiateDialog& d) {
+    WriteText("LXBASEGYO/HAITA/yoyakuY000123_H.txt", "7\r\n");
+    d.BhikiateOKClick();
+    stillOpen = !d.executed;
+  };
+  ReturnItem();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(form->HikiateDialog->outcome.left, -999);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+  EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 1);
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, kHikiateLockRefusedText);
+}
+
 TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {
   const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -92,8 +93,10 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
       // shown and activated; then the program closes as if the user had closed it.
       QMainWindow* shown = form.get();
       QTimer::singleShot(1500, shown, [shown, picture, report, designed] {
-        if (!picture.isEmpty()) shown->grab().save(picture, "PNG");
-        if (!report.isEmpty()) WriteFormReport(*shown, designed, report);
+        // A file already there is kept: a program that starts another in its place as it closes (the index
+        // builder brings its caller back) leaves the picture of its own form.
+        if (!picture.isEmpty() && !QFileInfo::exists(picture)) shown->grab().save(picture, "PNG");
+        if (!report.isEmpty() && !QFileInfo::exists(report)) WriteFormReport(*shown, designed, report);
         shown->close();
         QCoreApplication::exit(0);
       });

@@ -82,6 +82,10 @@ void TMainForm::BuildLookupPanels(QWidget* parent, QBoxLayout* layout) {
   pl->addWidget(Lpndllistclose);
   Pndllist->hide();
   layout->addWidget(Pndllist);
+  // Named as the suite names them, for the input script of whole runs.
+  for (auto [w, name] : {std::pair<QWidget*, const char*>{Pndllist, "Pndllist"}, {Pndluse, "Pndluse"},
+                         {CBndlNO, "CBndlNO"}, {Lpndllistclose, "Lpndllistclose"}, {Lndltype, "Lndltype"}})
+    w->setObjectName(QLatin1String(name));
   connect(Lpndllistclose, &QPushButton::clicked, this, &TMainForm::LpndllistcloseClick);
   ui::DragWithMouse(Pndllist);
 }

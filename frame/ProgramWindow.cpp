@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -41,7 +42,11 @@ void WriteFormReport(const QWidget& form, const QSize& designed, const QString& 
   text += QStringLiteral("designed\t%1\t%2\n").arg(designed.width()).arg(designed.height());
   const QSize least = form.minimumSizeHint();
   text += QStringLiteral("minimum\t%1\t%2\n").arg(least.width()).arg(least.height());
-  for (const ui::HeadingPlacement& h : ui::HeadingPlacements(&form))
+  // The headings of the main form and of every window open over it (a list dialog opened by the user).
+  QList<ui::HeadingPlacement> headings;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) headings += ui::HeadingPlacements(w);
+  for (const ui::HeadingPlacement& h : headings)
     text += QStringLiteral("heading\t%1\t%2\t%3\t%4..%5 over %6..%7\n")
                 .arg(h.text)
                 .arg(h.column)
@@ -92,8 +97,10 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
       // shown and activated; then the program closes as if the user had closed it.
       QMainWindow* shown = form.get();
       QTimer::singleShot(1500, shown, [shown, picture, report, designed] {
-        if (!picture.isEmpty()) shown->grab().save(picture, "PNG");
-        if (!report.isEmpty()) WriteFormReport(*shown, designed, report);
+        // A file already there is kept: a program that starts another in its place as it closes (the index
+        // builder brings its caller back) leaves the picture of its own form.
+        if (!picture.isEmpty() && !QFileInfo::exists(picture)) shown->grab().save(picture, "PNG");
+        if (!report.isEmpty() && !QFileInfo::exists(report)) WriteFormReport(*shown, designed, report);
         shown->close();
         QCoreApplication::exit(0);
       });

@@ -804,8 +804,7 @@ bool TMainForm::FormCloseQuery() {
   if (!started_) return true;
   if (p.unsavedEntry) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      ControlsToForm();
-      const int rc = RunRegistrationSequence(p, 0, 14, 15, [this] { return ConfirmMissingHoldingData(); });
+      const int rc = RegisterSequence(0, 14, 15);
       if (rc == store::kRegistrationDeclined) return false;
     }
     p.unsavedEntry = false;

@@ -166,7 +166,7 @@ void TMainForm::EjanExit() {
     return;
   }
   const bool on = !p.HandoffMode();
-  for (QAction* a : {N3, N4, N10, N30, N5, N2}) a->setEnabled(on);
+  for (QAction* a : {N3, N4, N10, N30, N5, WEB2, N9, N2}) a->setEnabled(on);
   Btouroku->setEnabled(on);
   Bwebtouroku->setEnabled(true);
   p.lookupRunning = false;

@@ -25,7 +25,7 @@
 #include "U_counter.h"
 #include "U_counterenv.h"
 #include "WindowStates.h"
-#include "circulation/tests/DeskFixture.h"
+#include "CounterWindowFixture.h"
 #include "platform/Paths.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
@@ -33,46 +33,19 @@
 namespace lx::counter {
 namespace {
 
-using circulation::testing::DeskTest;
-
 const QString kUser = QStringLiteral("1012240005");
-const QString kSysenv = QStringLiteral("3,3,1,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
+const QString kSysenv = QStringLiteral("3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
 
-class CounterMenusTest : public DeskTest {
+class CounterMenusTest : public testing::CounterWindowTest {
  protected:
   void SetUp() override {
-    DeskTest::SetUp();
-    qputenv("LX_OPENER", "/bin/true");
-    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
-    WriteText("LXBASEGYO/LXI/lsysenv.txt", kSysenv);
-    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
-    WriteLocal("LX4LENV/ltanmatu.txt", "0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
+    CounterWindowTest::SetUp();
     PutKasiinfo(2024, 100, 1, 1, 20);
     PutPupil(kUser, "2", "3", "15", "山田　花子");
-    PutZentory(123, 0, 5, 1);
-    PutSentory(0, 5, 123);
-    PutHolding(0, 5, QStringLiteral(",$v000123,$Tはらぺこあおむし,$$"));
-    PutBasic(0, 5, QStringLiteral(",$TX,$b913,$$"));
-  }
-  void TearDown() override {
-    form.reset();
-    program.reset();
-    DeskTest::TearDown();
-  }
-  void WriteLocal(const QString& rel, const QByteArray& bytes) const {
-    const QString path = roots.local() + QLatin1Char('/') + rel;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    Item(123, 0, 5, QStringLiteral("はらぺこあおむし"), QStringLiteral("913"));
   }
   QString Local(const QString& rel) const { return ReadPath(roots.local() + QLatin1Char('/') + rel); }
   bool LocalExists(const QString& rel) const { return QFile::exists(roots.local() + QLatin1Char('/') + rel); }
-  void Start() {
-    program = std::make_unique<CCounter>();
-    form = std::make_unique<TMainForm>(*program);
-    form->FormActivate();
-  }
   // A stand-in program in \LX4\Bin that writes its arguments to <data root>/<name>.args.
   void StandIn(const QString& name) const {
     const QString path = platform::MapPath(QStringLiteral("\\LX4\\Bin")) + QLatin1Char('/') + name;
@@ -89,24 +62,6 @@ class CounterMenusTest : public DeskTest {
     platform::Sleep(20);
     return Text(name + ".args");
   }
-  static void Enter(QWidget* field, const QString& text) {
-    for (const QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(field, &press);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-    QApplication::processEvents();
-  }
-  QStringList Texts() const {
-    QStringList out;
-    for (const ui::ShownBox& b : script.boxes()) out << b.text;
-    return out;
-  }
-
-  ui::TestScript script;
-  std::unique_ptr<CCounter> program;
-  std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(CounterMenusTest, LaunchesStartTheirProgramsWithTheirArguments) {
@@ -281,8 +236,8 @@ TEST_F(CounterMenusTest, ZoomGesturesKeepTheCentreAndTheCreationSize) {
 
 TEST_F(CounterMenusTest, PageGestureCommitsThePendingLendFirst) {
   Start();
-  Enter(form->Ekasiuserbar, kUser);
-  Enter(form->Ekasisiryoubar, QStringLiteral("0012000123"));
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
   ASSERT_EQ(program->desk.CLBkasisiryou.size(), 1) << Texts().join('|').toStdString();
   // While the user's loans panel is shown every gesture is ignored.
   program->Pkozinkasi = true;

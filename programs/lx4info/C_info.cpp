@@ -179,6 +179,31 @@ void SaveKioskMoveFlag(KioskWindowStates& s, int flag) {
   platform::SaveTextLines(kKioskMoveFile, {QString::number(flag == 1 ? 1 : 0)});
 }
 
+bool CBwin_moveClick(KioskWindowStates& s, KioskStateSwitches& sw, bool checked) {
+  if (!sw.created) return false;
+  if (!checked) {
+    SaveKioskMoveFlag(s, 0);
+    return false;
+  }
+  s.restore = true;
+  sw.moveChecked = true;
+  SaveKioskMoveFlag(s, 1);
+  return true;
+}
+
+bool CBwin_stateClick(KioskWindowStates& s, const KioskStateSwitches& sw, bool checked) {
+  if (!sw.created || !sw.moveChecked) return false;
+  s.restore = checked;
+  return checked;
+}
+
+void Bwin_kaijoClick(KioskWindowStates& s) {
+  QFile::remove(platform::MapPath(kKioskMoveFile));
+  for (int w = 0; w < kKioskWindows; ++w) QFile::remove(platform::MapPath(KioskStateFile(w)));
+  s.kept[kEnvWindow] = s.first[kEnvWindow];
+  s.restore = false;
+}
+
 // ---- keyboard ----
 
 const QString kKeyText = QStringLiteral(

@@ -108,6 +108,7 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
   connect(central, &QWidget::customContextMenuRequested, this,
           [this, central](const QPoint& at) { PopupMenu->popup(central->mapToGlobal(at)); });
   AttachPictures(central);
+  AttachHelpCenter();
 
   connect(pages, &TMenuPages::launchRequested, this,
           [this](int m, int kind) { LaunchMenuEntry(m, kind, state_.options.currentPage); });
@@ -208,6 +209,7 @@ void TMainForm::FormCreate() {
   if (tray) connect(tray, &ui::TrayIcon::BalloonClicked, this, &TMainForm::TrayIconMessage);
   LoadBackgroundImages(false);
   if (Losversion->text().isEmpty()) CreateDesktopShortcut();
+  CreateMessageWindow();
 
   frame::WindowState& ws = frame_->mainWindowState();
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -239,6 +239,8 @@ void TMainForm::FormCreate() {
     return;
   }
   PrepareSkensaku(program_);
+  syousai_->PrepareWebHoldings();
+  Lweb->setText(syousai_->webPermission() ? QStringLiteral("Web運用する") : QStringLiteral("Web運用しない"));
   if (frame_->mainWindowState().remember) program_.rememberWindows = true;
   Llastzn->setText(QString::number(program_.lastMaterialNumber));
   Lmaxhit->setText(program_.options.maxHits == 0 ? QStringLiteral("--") : QString::number(program_.options.maxHits));

@@ -70,6 +70,7 @@ class TMainForm : public QMainWindow {
   void N8Click();    // Ｗｅｂ書誌検索
   // The detail-mode panel, the presets and the further menu items (U_skensakumode.cpp).
   void Label17Click();
+  void LbangouresetClick();  // 再指定 of the classification mode
   void PskmodecloseClick();
   void BsavemodeClick();
   void PresetClick(Preset preset);  // LsetInnormalClick … LsetZensonomamaClick
@@ -115,6 +116,7 @@ class TMainForm : public QMainWindow {
   QLabel* Lhaita = nullptr;
   QLabel* Lhaitawait = nullptr;
   QLabel* Lidhttp = nullptr;
+  QLabel* Lweb = nullptr;
   QLabel* Lsetumei2 = nullptr;
   QLabel* Lsetumei3 = nullptr;
   QComboBox* CBsort = nullptr;

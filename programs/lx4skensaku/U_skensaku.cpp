@@ -161,6 +161,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   top->addLayout(right, 1);
   setCentralWidget(central);
   BuildDetailModePanel(right);
+  BuildGestures();
   statusBar();
 
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
@@ -240,6 +241,9 @@ void TMainForm::FormCreate() {
   }
   PrepareSkensaku(program_);
   syousai_->PrepareWebHoldings();
+  ActivateGestures();
+  syousai_->ActivateGestures();
+  itiran_->ActivateGestures();
   Lweb->setText(syousai_->webPermission() ? QStringLiteral("Web運用する") : QStringLiteral("Web運用しない"));
   if (frame_->mainWindowState().remember) program_.rememberWindows = true;
   Llastzn->setText(QString::number(program_.lastMaterialNumber));

@@ -124,6 +124,7 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   kobetu->addRow(QStringLiteral("貸出状況"), CBkasidasi);
   kobetu->addRow(QStringLiteral("返却期限"), Lhenkigen = new QLabel);
   BuildWebTab();
+  BuildGestures();
   top->addWidget(PCbase);
   top->addWidget(Paozora);
 

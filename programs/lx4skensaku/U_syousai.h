@@ -3,6 +3,7 @@
 // on a third; file and print output of the item; the look-up by material number.
 #include <QDialog>
 #include <QHash>
+#include <QSize>
 
 #include "C_skensaku.h"
 #include "frame/WindowState.h"
@@ -20,6 +21,10 @@ class QWidget;
 class QFrame;
 class QPlainTextEdit;
 class QTableWidget;
+
+namespace lx::ui {
+class GestureArea;
+}
 
 namespace lx::skensaku {
 
@@ -66,6 +71,9 @@ class TSyousaiDialog : public QDialog {
   // 0 shown; 9 web forbidden or the fetch failed.
   int ShowWebSyozou(const QString& id);
   bool webPermission() const { return webPermission_; }
+  // Touch gestures (U_gestures.cpp), active in the touch mode.
+  void ActivateGestures();
+  void FormGesture(int gesture);
 
   QString Field(const QString& name) const;
   const DetailOutput& output() const { return output_; }
@@ -120,6 +128,9 @@ class TSyousaiDialog : public QDialog {
 
   void BuildLinks(QWidget* numberPanel, QBoxLayout* below);
   void BuildWebTab();
+  void BuildGestures();
+  ui::GestureArea* gestures_ = nullptr;
+  QSize creationSize_;
   QString WebBase() const;
   void OpenLink(const QString& address);
   void LoadDialogState();

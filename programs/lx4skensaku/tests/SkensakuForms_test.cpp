@@ -33,6 +33,8 @@
 #include "platform/tests/SuiteFiles.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "WebLinks.h"
+#include "ui/Gestures.h"
+#include "ui/GridPainter.h"
 #include "platform/tests/TestServer.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -787,6 +789,64 @@ TEST_F(SkensakuTest, WebHoldingsTabAndTheBorrowingRequest) {
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("Webに所蔵データはありません！"));
   EXPECT_EQ(d->PCbase->currentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace lx::skensaku
+
+namespace lx::skensaku {
+namespace {
+
+TEST_F(SkensakuTest, ResultListScrollShadingAndTheGesturesOfTheThreeWindows) {
+  PutLines(Local("LX4LENV/ltanmatu.txt"), {"0,3,", "19,1,", "41,0,", "42,0,", "43,0,", "44,0,", "45,0,0,0,0,0,",
+                                           "46,1,", "47,1,", "48,0,", "49,0,"});
+  TMainForm* f = Open();
+  TItiranDialog* list = f->itiran();
+  QList<QStringList> rows;
+  for (int i = 0; i < 200; ++i) rows.append(QStringList{QString::number(i + 1), QString::number(i + 1)});
+  list->SetRows(rows);
+  list->show();
+  QApplication::processEvents();
+  list->BdownClick();
+  EXPECT_EQ(list->topRow(), 20);
+  list->BupClick();
+  list->BupClick();
+  EXPECT_EQ(list->topRow(), 0);  // never above the first row
+  auto* painter = qobject_cast<ui::ShadedRowPainter*>(list->SGitiran->itemDelegate());
+  ASSERT_NE(painter, nullptr);
+  EXPECT_TRUE(painter->Shaded(0));
+  EXPECT_FALSE(painter->Shaded(1));
+  // Touch mode: the list scrolls by gestures and closes with a check.
+  ui::GestureArea* listGestures = ui::GestureArea::Of(list);
+  ASSERT_NE(listGestures, nullptr);
+  EXPECT_TRUE(listGestures->active());
+  listGestures->Inject(ui::sgiDown);
+  EXPECT_EQ(list->topRow(), 20);
+  listGestures->Inject(ui::sgiCheck);
+  EXPECT_FALSE(list->isVisible());
+
+  // The detail dialog cycles its three record tabs; the web holdings tab takes no swipe.
+  TSyousaiDialog* d = f->syousai();
+  ui::GestureArea* detailGestures = ui::GestureArea::Of(d);
+  ASSERT_NE(detailGestures, nullptr);
+  detailGestures->Inject(ui::sgiLeft);
+  EXPECT_EQ(d->PCbase->currentIndex(), 2);
+  detailGestures->Inject(ui::sgiRight);
+  EXPECT_EQ(d->PCbase->currentIndex(), 0);
+  const int width = d->width();
+  detailGestures->Inject(ui::sgiSemiCircleRight);
+  EXPECT_EQ(d->width(), width * 12 / 10);
+
+  // The main window switches the search mode by a swipe.
+  ui::GestureArea* mainGestures = ui::GestureArea::Of(f);
+  ASSERT_NE(mainGestures, nullptr);
+  EXPECT_TRUE(f->RBauto->isChecked());
+  mainGestures->Inject(ui::sgiRight);
+  EXPECT_TRUE(f->RBzenbun->isChecked());
+  EXPECT_EQ(program_.settings.cell(43, 1), "1");
+  const QSize before = f->size();
+  mainGestures->Inject(ui::sgiSemiCircleLeft);  // not below the size it was created with
+  EXPECT_EQ(f->size(), before);
 }
 
 }  // namespace

@@ -42,7 +42,11 @@ void WriteFormReport(const QWidget& form, const QSize& designed, const QString& 
   text += QStringLiteral("designed\t%1\t%2\n").arg(designed.width()).arg(designed.height());
   const QSize least = form.minimumSizeHint();
   text += QStringLiteral("minimum\t%1\t%2\n").arg(least.width()).arg(least.height());
-  for (const ui::HeadingPlacement& h : ui::HeadingPlacements(&form))
+  // The headings of the main form and of every window open over it (a list dialog opened by the user).
+  QList<ui::HeadingPlacement> headings;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) headings += ui::HeadingPlacements(w);
+  for (const ui::HeadingPlacement& h : headings)
     text += QStringLiteral("heading\t%1\t%2\t%3\t%4..%5 over %6..%7\n")
                 .arg(h.text)
                 .arg(h.column)

@@ -183,13 +183,17 @@ void CirculationStress::Run(const int kTerminals, const int kOperations) {
 
   // The last lend or return line of every item's history says what its lending record says.
   std::map<int, QString> last;
+  std::map<int, int> lendsOf;
   int lendLines = 0;
   for (const QString& line : History('A', year, today.month()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
     const QStringList f = line.split(QLatin1Char(','));
     ASSERT_EQ(f.size(), 4) << qPrintable(line);
     if (f[0] == QLatin1String("2")) continue;  // a reservation's line
     last[f[1].toInt()] = line;
-    if (f[0] == QLatin1String("1")) ++lendLines;
+    if (f[0] == QLatin1String("1")) {
+      ++lendLines;
+      ++lendsOf[f[1].toInt()];
+    }
   }
   std::map<qint64, int> out;
   int lent = 0;
@@ -227,15 +231,13 @@ void CirculationStress::Run(const int kTerminals, const int kOperations) {
   EXPECT_EQ(KasiinfoI16(year, 4), lent);
   EXPECT_EQ(KasiinfoI16(year, 14 + daySlot * 2), loans);
   EXPECT_EQ(lendLines, loans);
+  // Each item's loans of the month in its per-item statistics: one byte that goes from 255 back to 1.
   const QByteArray ttk = Bytes(QStringLiteral("LXBASEGYO/KASITOUKEI/%1/ttk0").arg(year));
-  int perItem = 0, most = 0;
-  for (const char b : ttk) {
-    perItem += static_cast<unsigned char>(b);
-    most = qMax(most, static_cast<int>(static_cast<unsigned char>(b)));
+  for (int m = 1; m <= kItems; ++m) {
+    const int n = lendsOf[m];
+    const int expected = n == 0 ? 0 : (n - 1) % 255 + 1;
+    EXPECT_EQ(static_cast<unsigned char>(ttk.at(m * 12 + today.month() - 1)), expected) << "item " << m;
   }
-  // A per-item count is one byte a month and stops short of 256: compared only while no item came near it
-  // (a long run of tools/stress lends each item hundreds of times).
-  if (most < 250) EXPECT_EQ(perItem, loans);
 }
 
 }  // namespace

@@ -569,6 +569,10 @@ void TMainForm::BaddClick() {
     ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
     return;
   }
+  if (r.result == -4) {
+    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
+    return;
+  }
   BdelU->setEnabled(false);
   RefreshGrid();
   if (!r.registered) {
@@ -593,6 +597,10 @@ void TMainForm::Badd2Click() {
   if (r.result == -999 || r.result == -2) return;
   if (r.result == -1) {
     ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
+    return;
+  }
+  if (r.result == -4) {
+    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
     return;
   }
   BdelU->setEnabled(false);
@@ -621,6 +629,10 @@ void TMainForm::Badd3Click() {
   if (r.result == -999 || r.result == -2) return;
   if (r.result == -1) {
     ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
+    return;
+  }
+  if (r.result == -4) {
+    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
     return;
   }
   BdelU->setEnabled(false);
@@ -978,7 +990,7 @@ void TMainForm::Bsavev32Click() {
     return;
   QStringList lines;
   for (int i = 0; i < LBv32data->count(); ++i) lines << LBv32data->item(i)->text();
-  LBv4filename->addItems(WriteV3Import(lines, CBv32us->currentIndex(), Ev32nendo->text()));
+  LBv4filename->addItems(WriteV3Import(program_.session, lines, CBv32us->currentIndex(), Ev32nendo->text()));
   Bsavev32->setEnabled(false);
 }
 

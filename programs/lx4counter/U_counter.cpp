@@ -26,6 +26,7 @@
 
 #include "circulation/LendSet.h"
 #include "circulation/ReturnSet.h"
+#include "frame/HaitaLock.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
@@ -469,6 +470,10 @@ circ::HoldDialogOpener TMainForm::Opener() {
 }
 
 void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request) {
+  // The return commit holds the item's lending-file lock while the operator answers: it is kept fresh, so
+  // no other terminal takes it over as a dead writer's.
+  const frame::HaitaLockKeeper keep(program_.session, QStringLiteral("counter") + QString::number(request.Lzfni),
+                                    program_.session.terminalNumber);
   if (!request.notice.isEmpty()) ui::ShowMessage(this, request.notice);
   HikiateDialog->ShowFor(request);
   HikiatePanels->ShowNotices();

@@ -85,6 +85,20 @@ bool SaveKioskState(KioskWindowStates& s, int window, const frame::Bounds& curre
 // SaveKioskMoveFlag.
 void SaveKioskMoveFlag(KioskWindowStates& s, int flag);
 
+// The settings dialog's window-state controls (the dialog itself comes with the kiosk's settings screen):
+// `created` is the dialog's creation mark, `moveChecked` notes that CBwin_move was checked by a click in
+// this run. CBwin_moveClick returns whether CBwin_state is to be checked; CBwin_stateClick whether the
+// settings dialog's state is to be saved now (SaveKioskEnvState).
+struct KioskStateSwitches {
+  bool created = false;
+  bool moveChecked = false;
+};
+bool CBwin_moveClick(KioskWindowStates& s, KioskStateSwitches& sw, bool checked);
+bool CBwin_stateClick(KioskWindowStates& s, const KioskStateSwitches& sw, bool checked);
+// Bwin_kaijoClick: deletes the seven files and switches restoring off; the settings dialog's kept bounds go
+// back to its first bounds.
+void Bwin_kaijoClick(KioskWindowStates& s);
+
 // ---- the keyboard ----
 // The 98 key characters and their companions, column by column (key n is character n - 1 of each).
 extern const QString kKeyText;
@@ -105,6 +119,8 @@ struct ScreenText {
   QString jr;
 };
 QList<ScreenText> SearchPageTexts();
+QList<ScreenText> NewBooksTexts();  // the new-arrivals page (TNewDialog)
+QList<ScreenText> LendingTexts();   // the lending page (TKasiDialog)
 QList<ScreenText> ItiranTexts();
 QList<ScreenText> SyousaiTexts();
 

@@ -26,7 +26,6 @@
 #include "platform/CommaText.h"
 #include "platform/ShellOpen.h"
 #include "search/KioskRecords.h"
-#include "search/SearchConditions.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/LendingPaths.h"
@@ -153,6 +152,31 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   BuildKeys();
   middle->addWidget(Pgrid);
   top->addLayout(middle, 1);
+
+  // The my-page login (opened by BBmypage).
+  Pmypage = new QWidget;
+  Pmypage->setObjectName(QStringLiteral("Pmypage"));
+  auto* pm = new QGridLayout(Pmypage);
+  const QStringList mypageLabels = {QStringLiteral("ID番号："), QStringLiteral("ユーザー名："), QStringLiteral("パスワード：")};
+  QLineEdit** mypageFields[] = {&Eid, &Euser, &Epass};
+  const QStringList mypageNames = {QStringLiteral("Eid"), QStringLiteral("Euser"), QStringLiteral("Epass")};
+  for (int i = 0; i < 3; ++i) {
+    pm->addWidget(new QLabel(mypageLabels[i]), i, 0);
+    auto* e = new QLineEdit;
+    e->setObjectName(mypageNames[i]);
+    e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    *mypageFields[i] = e;
+    pm->addWidget(e, i, 1);
+    auto* enter = new QLabel(QStringLiteral("エンター"));
+    enter->setStyleSheet(QStringLiteral("color: red;"));
+    pm->addWidget(enter, i, 2);
+  }
+  Epass->setEchoMode(QLineEdit::Password);
+  pm->addWidget(Bmypageok = Button(QStringLiteral("Bmypageok"), QStringLiteral("開く")), 3, 1);
+  pm->addWidget(Bmypagecan = Button(QStringLiteral("Bmypagecan"), QStringLiteral("中止")), 3, 2);
+  Pmypage->hide();
+  top->addWidget(Pmypage);
+  connect(Bmypagecan, &QPushButton::clicked, this, &TMainForm::BmypagecanClick);
 
   Pver = new QWidget;
   Pver->setObjectName(QStringLiteral("Pver"));
@@ -452,36 +476,10 @@ bool TMainForm::LBdataClick(int row) {
 
 bool TMainForm::BBitiran2Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // Every hit's entry, basic and holding record from their files, each file read once.
-  QList<search::SearchSlot> places;
-  QList<int> numbers;
-  search::SlotCache cache;
-  for (const QString& line : program_.search.data) {
-    const int n = search::KioskHitNumber(line);
-    if (n < 0) continue;
-    search::SearchSlot slot;
-    if (search::ReadKioskSlot(cache, n, slot) != 1 || slot.place < 0) continue;
-    places.append(slot);
-    numbers.append(n);
-  }
-  const QHash<int, QString> basic = search::ReadRecordsAtPlaces(store::RecordKind::Basic, places);
-  const QHash<int, QString> holding = search::ReadRecordsAtPlaces(store::RecordKind::Holding, places);
-  QList<ItiranRecord> records;
-  records.reserve(places.size());
-  for (qsizetype i = 0; i < places.size(); ++i) {
-    auto b = basic.constFind(places[i].place);
-    if (b == basic.constEnd()) continue;
-    QStringList row;
-    if (search::AddItiranRow(0, *b, &row) != 0) continue;
-    auto h = holding.constFind(places[i].place);
-    if (h != holding.constEnd()) search::AddItiranRow(1, *h, &row);
-    ItiranRecord record = {QString::number(numbers[i])};
-    for (int c = 2; c <= 7; ++c) record.append(row.value(c));
-    record << QString::number(places[i].placeFile) << QString::number(places[i].placeRecord);
-    records.append(record);
-  }
+  int withSlot = 0;
+  const QList<ItiranRecord> records = search::KioskItiranRecords(program_.search.data, &withSlot);
   QApplication::restoreOverrideCursor();
-  if (places.isEmpty()) return false;
+  if (withSlot == 0) return false;
   itiran->SetRecords(records, Ekey1->text());
   program_.openerPage = 0;
   program_.idleTicks = 0;
@@ -492,6 +490,11 @@ bool TMainForm::BBitiran2Click() {
 
 void TMainForm::BBkasiClick() {
   if (program_.session.readOnly) ui::ShowMessage(this, kReadonlyRefusal);
+}
+
+void TMainForm::BmypagecanClick() {
+  for (QLineEdit* e : {Eid, Euser, Epass}) e->clear();
+  Pmypage->hide();
 }
 
 void TMainForm::RestartTimer() {

@@ -15,11 +15,14 @@
 #include <QTabWidget>
 
 #include "U_menupages.h"
+#include "U_msg.h"
 #include "U_start.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
 #include "frame/ReadonlyCheck.h"
+#include "menus/LaunchRules.h"
 #include "menus/MakerPages.h"
+#include "menus/MakerWebGet.h"
 #include "menus/StartLog.h"
 #include "platform/ShellOpen.h"
 #include "platform/Shortcut.h"
@@ -142,6 +145,21 @@ void TMainForm::N4Click() { pages->SwitchPage(pages->TSMpage3); }
 
 void TMainForm::N12Click() {
   if (RefusedOnReadOnly()) return;
+  MsgDialog->Open();
+}
+
+void TMainForm::CreateMessageWindow() {
+  MessageContext c;
+  c.session = &program_.session;
+  c.state = &state_;
+  c.httpGet = menus::MakerWebGet(web_);
+  c.userLabel = Luser->text();
+  c.startWatcher = [this] { LaunchMenuEntry(0, menus::kKindMessage, 0); };
+  c.startSougo = [this] { StartProgramOrSay(QStringLiteral("lx4sougo.exe"), QStringLiteral("0"), platform::StartKind::Wait); };
+  c.rememberWindows = [this] { return frame_->mainWindowState().remember; };
+  MsgDialog = new TMsgDialog(std::move(c), this);
+  N12->setVisible(MsgDialog->FormCreate());
+  connect(MsgDialog, &TMsgDialog::messageCommandDisabled, this, [this] { N12->setEnabled(false); });
 }
 
 void TMainForm::N16Click() {

@@ -208,6 +208,7 @@ void TMainForm::FormCreate() {
   if (tray) connect(tray, &ui::TrayIcon::BalloonClicked, this, &TMainForm::TrayIconMessage);
   LoadBackgroundImages(false);
   if (Losversion->text().isEmpty()) CreateDesktopShortcut();
+  CreateMessageWindow();
 
   frame::WindowState& ws = frame_->mainWindowState();
   const QScreen* screen = QGuiApplication::primaryScreen();

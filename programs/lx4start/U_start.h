@@ -27,6 +27,7 @@ class TrayIcon;
 namespace lx::start {
 
 class TBackupPanel;
+class TMsgDialog;
 class TLoginPanel;
 class TMenuPages;
 
@@ -122,6 +123,7 @@ class TMainForm : public QMainWindow {
   QLabel* Lkasidir = nullptr;    // "移動完了": the lending folders are under \LXBASEGYO
   TBackupPanel* Pbkup = nullptr;
   QMenu* PopupMenu = nullptr;  // the right-click menu
+  TMsgDialog* MsgDialog = nullptr;
   QLabel* Losversion = nullptr;
   QLabel* Lsupport = nullptr;
   QPushButton* BBdialy = nullptr;
@@ -167,6 +169,7 @@ class TMainForm : public QMainWindow {
   void ShowPictures();
   void BuildPictureMenu(QMenu* n9);
   void SetClockAtStart(bool on);
+  void CreateMessageWindow();
   void SaveOptions();
 
   CStart& program_;

@@ -23,7 +23,7 @@
 #include "U_counter.h"
 #include "UserPanels.h"
 #include "YoyakuPanels.h"
-#include "circulation/tests/DeskFixture.h"
+#include "CounterWindowFixture.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "store/lending/KasiRecordFormat.h"
@@ -34,7 +34,6 @@
 namespace lx::counter {
 namespace {
 
-using circulation::testing::DeskTest;
 using circulation::testing::Kasi;
 
 const QString kUser = QStringLiteral("1012240005");   // 2年3組15席 山田　花子
@@ -43,21 +42,10 @@ const QString kNewStaff = QStringLiteral("2012000007");
 const QString kNewGeneral = QStringLiteral("3012000005");
 const QString kCounters = QStringLiteral("11,0\r\n12,0\r\n13,0,0,0,0,0\r\n14,0,0,0,0,0,0,0,0,0,0,0\r\n");
 
-class CounterPanelsTest : public DeskTest {
+class CounterPanelsTest : public testing::CounterWindowTest {
  protected:
   void SetUp() override {
-    DeskTest::SetUp();
-    qputenv("LX_OPENER", "/bin/true");
-    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
-    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,1,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
-    WriteText("LXBASEGYO/LXI/KYOUKA.csv", "1:国語\r\n2:数学\r\n3:理科\r\n");
-    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
-    const QString local = roots.local() + QStringLiteral("/LX4LENV/ltanmatu.txt");
-    QDir().mkpath(QFileInfo(local).path());
-    QFile f(local);
-    f.open(QIODevice::WriteOnly);
-    f.write("0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
-    f.close();
+    CounterWindowTest::SetUp();
     PutKasiinfo(2024, 100, 1, 1, 20);
     PutPupil(kUser, "2", "3", "15", "山田　花子");
     PutPupil(kOther, "2", "1", "4", "佐藤　一郎");
@@ -65,46 +53,10 @@ class CounterPanelsTest : public DeskTest {
     Item(125, 0, 7, "星の王子さま", "953");
     PutKasi(0, 7, Kasi{1, 1, 1, 3, 1, kOther.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
   }
-  void TearDown() override {
-    form.reset();
-    program.reset();
-    DeskTest::TearDown();
-  }
-  void Item(int material, int file, int index, const QString& title, const QString& klass) {
-    PutZentory(material, file, index, 1);
-    PutSentory(file, index, material);
-    PutHolding(file, index, QStringLiteral(",$v%1,$T%2,$$").arg(material, 6, 10, QLatin1Char('0')).arg(title));
-    PutBasic(file, index, QStringLiteral(",$TX,$b") + klass + QStringLiteral(",$$"));
-  }
   void Start() {
-    program = std::make_unique<CCounter>();
-    form = std::make_unique<TMainForm>(*program);
-    form->FormActivate();
+    CounterWindowTest::Start();
     users = form->UserPanels;
     yoyaku = form->YoyakuPanels;
-  }
-  static void Type(QWidget* field, const QString& text) {
-    for (const QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(field, &press);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-    QApplication::processEvents();
-  }
-  static QString Item10(int material) { return QStringLiteral("0012%1").arg(material, 6, 10, QLatin1Char('0')); }
-  store::lending::KasiRecord Record(int file, int index) const {
-    return store::lending::DecodeKasiRecord(KasiAt(file, index));
-  }
-  QStringList Lines(QListWidget* list) const {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-  }
-  QStringList Texts() const {
-    QStringList out;
-    for (const ui::ShownBox& b : script.boxes()) out << b.text;
-    return out;
   }
   static QString ListFile(const QString& head, const QStringList& waiting) {
     QString text = "0,0\r\n1," + QString::number(waiting.size()) + "\r\n" + head;
@@ -112,9 +64,6 @@ class CounterPanelsTest : public DeskTest {
     return text;
   }
 
-  ui::TestScript script;
-  std::unique_ptr<CCounter> program;
-  std::unique_ptr<TMainForm> form;
   TUserPanels* users = nullptr;
   TYoyakuPanels* yoyaku = nullptr;
 };

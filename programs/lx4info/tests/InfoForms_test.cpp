@@ -226,6 +226,18 @@ TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
   d.close();
 }
 
+TEST_F(InfoFormsTest, StaffVersionAndUpdate) {
+  TMainForm& f = Form();
+  f.LverClick();
+  EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("Bld.078 2016/08/11"))) << ui_->boxes().last().text.toStdString();
+  ui_->Push(ui::Answer::No);
+  f.LupdateClick();
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("このメニューは最新版です。Webからダウンロードしますか?"));
+  program_.session.readOnly = true;
+  f.LupdateClick();
+  EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
+}
+
 TEST_F(InfoFormsTest, JrModeTextsAndCustomSlots) {
   PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("40,1"), QStringLiteral("42,さがす:"), QStringLiteral("80,0")});
   TMainForm& f = Form({QStringLiteral("j")});
@@ -328,6 +340,40 @@ TEST_F(InfoTest, WindowStatesAreKeptAppliedAndSavedByTheirFiles) {
   LoadKioskWindowStates(again, own);
   EXPECT_TRUE(again.save);
   EXPECT_EQ(again.kept[kMainWindow], (frame::Bounds{1920, 500, 0, 40}));
+}
+
+TEST_F(InfoTest, TheStateSwitchesNeedTheMoveSwitchFirstAndTheResetDeletesEveryFile) {
+  KioskWindowStates s;
+  s.screenWidth = 1920;
+  s.screenHeight = 1080;
+  KioskStateSwitches sw;
+  EXPECT_FALSE(CBwin_moveClick(s, sw, true)) << "nothing before the dialog is created";
+  sw.created = true;
+  EXPECT_FALSE(CBwin_stateClick(s, sw, true)) << "the state switch waits for the move switch";
+  EXPECT_FALSE(s.restore);
+  EXPECT_TRUE(CBwin_moveClick(s, sw, true));
+  EXPECT_TRUE(s.restore);
+  EXPECT_TRUE(s.save);
+  EXPECT_TRUE(CBwin_stateClick(s, sw, true));
+  EXPECT_TRUE(SaveKioskState(s, kEnvWindow, {800, 600, 10, 10}));
+  EXPECT_TRUE(SaveKioskState(s, kItiranWindow, {800, 600, 10, 10}));
+  Bwin_kaijoClick(s);
+  EXPECT_FALSE(s.restore);
+  EXPECT_TRUE(QDir(Local(QStringLiteral("LX4LENV/LXZ"))).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(InfoFormsTest, TheIdleTimerBringsTheStartPageAfterItsSeconds) {
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("0,1"), QStringLiteral("1,3")});
+  TMainForm& f = Form();
+  f.show();
+  f.FormActivate();
+  EXPECT_TRUE(f.Timerbase->isActive());
+  f.showNormal();
+  for (int tick = 0; tick < 30; ++tick) f.TimerbaseTimer();
+  EXPECT_FALSE(f.isMinimized());
+  f.TimerbaseTimer();
+  EXPECT_EQ(program_.openerPage, 1);
+  EXPECT_TRUE(f.isMinimized() || f.windowState() & Qt::WindowMinimized);
 }
 
 TEST_F(InfoTest, ShelfLocationNamesStopAtTheFirstEmptyLine) {

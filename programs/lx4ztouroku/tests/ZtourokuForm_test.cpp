@@ -478,6 +478,23 @@ TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
   EXPECT_TRUE(script.boxes()[1].text.startsWith(QStringLiteral("複本データからこの複本番号を削除しました。")));
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).endsWith("1,1,0,0,1,0,0\r\n"));
   EXPECT_TRUE(E("Ehukuhon")->text().isEmpty());
+
+  // Another copy while another terminal holds the group lock: the material is registered, its group line
+  // is not, and the window says just that.
+  script.Clear();
+  script.Push(ui::Answer::Yes);  // give up the correction of copy 2
+  f.N5Click();
+  script.Clear();
+  Enter(QStringLiteral("3"));
+  E("EbookN")->setText(QStringLiteral("海の本"));
+  f.CBhukuref->setCurrentIndex(1);
+  f.CBhukurefClick();
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\huku_H.txt"), "7\r\n");
+  script.Push(ui::Answer::OK);
+  f.N3Click();
+  EXPECT_EQ(BoxTexts(), QStringList{store::kHukuNotWrittenMessage});
+  EXPECT_EQ(static_cast<quint8>(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")).at(2 * 8 + 4)), 1);
+  EXPECT_FALSE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).contains(",3,0,"));
 }
 
 TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {
@@ -606,6 +623,10 @@ TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
   f.CBndlNO->setChecked(true);
   f.BndlOK[1]->click();
   EXPECT_TRUE(E("EbookN")->text().startsWith(QStringLiteral("川の本"))) << E("EbookN")->text().toStdString();
+  // The end of the lookup: the record preview, the second classification from the first.
+  EXPECT_TRUE(f.memo(QStringLiteral("Mbsyosi"))->toPlainText().contains(QStringLiteral("川の本")));
+  EXPECT_FALSE(E("Ebunrui")->text().isEmpty());
+  EXPECT_EQ(E("Ebunrui2")->text(), E("Ebunrui")->text());
   EXPECT_EQ(web.Asked(), QStringList{"sru"});
   EXPECT_EQ(f.Lrt[1]->text(), weblookup::kMarkNotAsked);
   EXPECT_TRUE(f.Pndllist->isVisible());  // open for another choice

@@ -18,8 +18,12 @@
 namespace lx::demo {
 namespace {
 
-// Programs whose main form is not held to the checks yet, with the reason (the README lists them).
-const QStringList kNotYetChecked = {};
+// What a user does first in some programs, so that their grids and headings are shown (ui/InputScript.h):
+// user management opens the sixth grade's folder, the catalogue search lists the hits of a keyword.
+const std::map<QString, QString> kFirstSteps = {
+    {"LX4user", "key CBuserfnm Down\nkey CBuserfnm Down\n"},
+    {"lx4skensaku", "type Ekeyword 図鑑\nkey Ekeyword Enter\npress 一覧の表示\n"},
+};
 
 struct Report {
   QString caption;
@@ -79,6 +83,12 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
     const QString answers = roots.base() + "/" + name + ".answers";
     QFile(answers).open(QIODevice::WriteOnly);
     env.insert("LX_UI_ANSWERS", answers);
+    if (const auto steps = kFirstSteps.find(name); steps != kFirstSteps.end()) {
+      QFile input(roots.base() + "/" + name + ".input");
+      input.open(QIODevice::WriteOnly);
+      input.write(steps->second.toUtf8());
+      env.insert("LX_UI_INPUT", input.fileName());
+    }
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(roots.base());
@@ -87,7 +97,6 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
   }
   for (auto& [name, p] : running) {
     ASSERT_TRUE(p->waitForFinished(60000)) << name.toStdString();
-    if (kNotYetChecked.contains(name)) continue;
     const Report r = ReadReport(roots.base() + "/" + name + ".txt");
     SCOPED_TRACE(name.toStdString() + " " + r.caption.toStdString());
     ASSERT_TRUE(r.size.isValid()) << "no report: the main form was not shown";
@@ -98,6 +107,9 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
     EXPECT_GE(r.size.width(), r.minimum.width());
     EXPECT_GE(r.size.height(), r.minimum.height());
     EXPECT_TRUE(r.headingsOff.isEmpty()) << r.headingsOff.join("\n").toStdString();
+    if (kFirstSteps.count(name)) {
+      EXPECT_GT(r.headings, 0) << "the headings over the grid were not shown";
+    }
   }
 }
 

@@ -615,6 +615,7 @@ TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
             (std::array<bool, 5>{true, true, true, false, false}));
   EXPECT_EQ(f.LndlTitle[1]->text(), QStringLiteral("川の本"));
   EXPECT_EQ(f.LndlPubn[1]->text(), QStringLiteral("偕成社"));
+  EXPECT_EQ(f.LndlSir[1]->text(), QStringLiteral("世界の絵本&ほか ; 3"));
   EXPECT_TRUE(E("EbookN")->text().isEmpty());
   EXPECT_EQ(web.Asked(), QStringList{"sru"});
   EXPECT_EQ(f.Lrt[0]->text(), weblookup::kMarkDelivered);

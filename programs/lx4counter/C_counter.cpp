@@ -47,7 +47,9 @@ const frame::ProgramInfo& CounterProgramInfo() {
     i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛カウンター｝or｛簡単カウンター｝");
     i.buildText = kLxBuildText;
     i.defaultLogMask = circ::kCounterLogMask;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_counter_1")};
+    // The main window, the lending-conditions dialog and the per-library dialog.
+    i.windowStateNames = QStringList{QStringLiteral("lxz_counter_1"), QStringLiteral("lxz_counter_2"),
+                                     QStringLiteral("lxz_counter_3")};
     // The counter reads the terminal, school and system settings with its own readers.
     i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = false;

@@ -96,6 +96,11 @@ struct CCounter {
   bool autoMenu = false;
   QStringList affiliations;  // CBsyozoku
 
+  // The window states of the main window and the two settings dialogs are applied and saved while this is
+  // on: set when any of their files was loaded and by "終了時の状態を保存", cleared by "オリジナルに戻す".
+  bool rememberWindowState = false;
+  int designWidth = 911, designHeight = 541;  // the main window's size at its creation
+
   // Start and activation.
   store::lending::LendingStartResult start;
   int activationState = 0;

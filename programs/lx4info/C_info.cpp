@@ -269,6 +269,47 @@ QList<ScreenText> SearchPageTexts() {
           {0, QStringLiteral("Lkensakuexp2"), QString()}};
 }
 
+QList<ScreenText> NewBooksTexts() {
+  QList<ScreenText> t = {{0, QString(), QStringLiteral("としょかんに あたらしく入った本")},
+                         {61, QStringLiteral("BB00"), QStringLiteral("じてんなど")},
+                         {62, QStringLiteral("BB01"), QStringLiteral("しゅうきょう")},
+                         {63, QStringLiteral("BB02"), QStringLiteral("れきし")},
+                         {64, QStringLiteral("BB03"), QStringLiteral("しゃかい")},
+                         {65, QStringLiteral("BB04"), QStringLiteral("かがく")},
+                         {66, QStringLiteral("BB05"), QStringLiteral("ぎじゅつ")},
+                         {67, QStringLiteral("BB06"), QStringLiteral("さんぎょう")},
+                         {68, QStringLiteral("BB07"), QStringLiteral("げいじゅつ")},
+                         {69, QStringLiteral("BB08"), QStringLiteral("がいこくご")},
+                         {70, QStringLiteral("BB09"), QStringLiteral("ぶんがく")},
+                         {71, QStringLiteral("BBkensaku"), QStringLiteral("本をさがす")},
+                         {72, QStringLiteral("BBkasi"), QStringLiteral("かしだし")},
+                         {73, QStringLiteral("BBmypage"), QStringLiteral("マイページ")},
+                         {0, QStringLiteral("BBav"), QStringLiteral("ビデオなど")}};
+  for (int i = 0; i < 15; ++i) t.append({0, QStringLiteral("Lsatu%1").arg(i), QStringLiteral("さつ")});
+  return t;
+}
+
+QList<ScreenText> LendingTexts() {
+  return {{0, QString(), QStringLiteral("インフォメーション　貸出（かしだし）")},
+          {21, QStringLiteral("Lkasi01"), QStringLiteral("きょうは")},
+          {22, QStringLiteral("Lkasi02"), QStringLiteral("です。")},
+          {23, QStringLiteral("Lkasi03"), QStringLiteral("まで、かりることができます。")},
+          {24, QStringLiteral("Lkasi04"), QStringLiteral("いま の貸出数:")},
+          {25, QStringLiteral("Lkasi05"), QStringLiteral("きょう の貸出数:")},
+          {26, QStringLiteral("Lkasi06"), QStringLiteral("きょう の返却数:")},
+          {27, QStringLiteral("Lkasi07"), QStringLiteral("本をかりるとき → あなたの カード の バーコード")},
+          {28, QStringLiteral("Lkasi08"), QStringLiteral("本をかえすとき → 本の バーコード")},
+          {29, QStringLiteral("Lkasi09"), QStringLiteral("バーコードを よみこんで ください。")},
+          {30, QStringLiteral("Lkasi10"), QStringLiteral("までに、かえしてね！")},
+          {31, QStringLiteral("Lkasi11"), QStringLiteral("この本は、もとの本だなに")},
+          {32, QStringLiteral("Lkasi12"), QStringLiteral("もどして おいてね！")},
+          {33, QStringLiteral("Lkasi13"), QStringLiteral("このひょうじ（表示）が出たら、")},
+          {34, QStringLiteral("Lkasi14"), QStringLiteral("せんせいを よ（呼）んでね！")},
+          {35, QStringLiteral("BBkensaku"), QStringLiteral("本をさがす")},
+          {36, QStringLiteral("BBnew"), QStringLiteral("あたらしい本")},
+          {37, QStringLiteral("BBmypage"), QStringLiteral("マイページ")}};
+}
+
 QList<ScreenText> ItiranTexts() {
   return {{0, QString(), QStringLiteral("インフォメーション　見つかった本のまとめ")},
           {81, QStringLiteral("Ltitle"), QStringLiteral("本のまとめ")},

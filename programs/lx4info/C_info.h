@@ -119,6 +119,8 @@ struct ScreenText {
   QString jr;
 };
 QList<ScreenText> SearchPageTexts();
+QList<ScreenText> NewBooksTexts();  // the new-arrivals page (TNewDialog)
+QList<ScreenText> LendingTexts();   // the lending page (TKasiDialog)
 QList<ScreenText> ItiranTexts();
 QList<ScreenText> SyousaiTexts();
 

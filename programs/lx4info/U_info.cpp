@@ -153,6 +153,31 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   middle->addWidget(Pgrid);
   top->addLayout(middle, 1);
 
+  // The my-page login (opened by BBmypage).
+  Pmypage = new QWidget;
+  Pmypage->setObjectName(QStringLiteral("Pmypage"));
+  auto* pm = new QGridLayout(Pmypage);
+  const QStringList mypageLabels = {QStringLiteral("ID番号："), QStringLiteral("ユーザー名："), QStringLiteral("パスワード：")};
+  QLineEdit** mypageFields[] = {&Eid, &Euser, &Epass};
+  const QStringList mypageNames = {QStringLiteral("Eid"), QStringLiteral("Euser"), QStringLiteral("Epass")};
+  for (int i = 0; i < 3; ++i) {
+    pm->addWidget(new QLabel(mypageLabels[i]), i, 0);
+    auto* e = new QLineEdit;
+    e->setObjectName(mypageNames[i]);
+    e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    *mypageFields[i] = e;
+    pm->addWidget(e, i, 1);
+    auto* enter = new QLabel(QStringLiteral("エンター"));
+    enter->setStyleSheet(QStringLiteral("color: red;"));
+    pm->addWidget(enter, i, 2);
+  }
+  Epass->setEchoMode(QLineEdit::Password);
+  pm->addWidget(Bmypageok = Button(QStringLiteral("Bmypageok"), QStringLiteral("開く")), 3, 1);
+  pm->addWidget(Bmypagecan = Button(QStringLiteral("Bmypagecan"), QStringLiteral("中止")), 3, 2);
+  Pmypage->hide();
+  top->addWidget(Pmypage);
+  connect(Bmypagecan, &QPushButton::clicked, this, &TMainForm::BmypagecanClick);
+
   Pver = new QWidget;
   Pver->setObjectName(QStringLiteral("Pver"));
   auto* pv = new QHBoxLayout(Pver);
@@ -465,6 +490,11 @@ bool TMainForm::BBitiran2Click() {
 
 void TMainForm::BBkasiClick() {
   if (program_.session.readOnly) ui::ShowMessage(this, kReadonlyRefusal);
+}
+
+void TMainForm::BmypagecanClick() {
+  for (QLineEdit* e : {Eid, Euser, Epass}) e->clear();
+  Pmypage->hide();
 }
 
 void TMainForm::RestartTimer() {

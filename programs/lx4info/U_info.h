@@ -55,6 +55,7 @@ class TMainForm : public QMainWindow {
   // Fills the result list from the hits and shows it; false when none of the hits has an entry slot.
   bool BBitiran2Click();
   void BBkasiClick();
+  void BmypagecanClick();
   void TimerbaseTimer();
   void LkanriCHARDblClick();
   void LtermDblClick();
@@ -100,6 +101,12 @@ class TMainForm : public QMainWindow {
   ui::ClickLabel* LkanriCHAR = nullptr;
   ui::ClickLabel* Lenv = nullptr;
   ui::ClickLabel* Lterm = nullptr;
+  QWidget* Pmypage = nullptr;
+  QLineEdit* Eid = nullptr;
+  QLineEdit* Euser = nullptr;
+  QLineEdit* Epass = nullptr;
+  QPushButton* Bmypageok = nullptr;
+  QPushButton* Bmypagecan = nullptr;
   QWidget* Pver = nullptr;
   ui::ClickLabel* Lver = nullptr;
   ui::ClickLabel* Lupdate = nullptr;

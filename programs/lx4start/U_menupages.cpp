@@ -135,6 +135,7 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
       panel->setObjectName(QStringLiteral("TabSheet%1").arg(t + 1));
       panel->setAutoFillBackground(true);
       panel->setStyleSheet(QStringLiteral("QWidget#TabSheet%1 { background: blue; }").arg(t + 1));
+      panel->installEventFilter(new HoverFilter(panel, [this] { Lexeexp02->clear(); }));
       auto* g = new QGridLayout(panel);
       g->setSpacing(20);
       for (int i = 0; i < menus::kTilesPerTab; ++i) {
@@ -190,8 +191,12 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
       b->setMinimumSize(147, 22);
       b->hide();
       g->addWidget(b, i / 3, i % 3);
+      b->installEventFilter(new HoverFilter(b, [this, b] {
+        Lexeexp03->setText(menus::MenuExplanation(state_.catalogue, b->property("menuNumber").toInt()));
+      }));
       Bmenu[static_cast<size_t>(i)] = b;
     }
+    Pfree->installEventFilter(new HoverFilter(Pfree, [this] { Lexeexp03->clear(); }));
     v->addWidget(Pfree);
     Lexeexp03 = Explanation(TSMpage3);
     v->addWidget(Lexeexp03);
@@ -213,10 +218,18 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
 
 void TMenuPages::PageChanged() {
   if (settingPage_) return;
-  const int tab = PCmenu->currentIndex();
-  if (tab == 0) state_.options.currentPage = 1;
-  else if (tab == 1) state_.options.currentPage = PCcategory->currentIndex() + 2;
-  else if (tab == 2) state_.options.currentPage = 8;
+  QWidget* page = PCmenu->currentWidget();
+  if (page == TSMpage1) {
+    state_.options.currentPage = 1;
+  } else if (page == TSMpage2) {
+    state_.options.currentPage = PCcategory->currentIndex() + 2;
+  } else if (page == TSMpage3) {
+    state_.options.currentPage = 8;
+    Emokuteki->clear();
+    if (Emokuteki->isEnabled()) Emokuteki->setFocus();
+  } else {
+    emit helpPageShown();  // the page number stays
+  }
 }
 
 void TMenuPages::ShowPage(int page) {

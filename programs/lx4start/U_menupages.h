@@ -77,6 +77,7 @@ class TMenuPages : public QWidget {
   void menuIndexDownloadRequested();
   void saveSettingsRequested();
   void saveSubMenuRequested();  // LsaveSubMenu
+  void helpPageShown();         // the user switched to the help-center page
 
  private:
   void TileClick(int tab, int index);

@@ -108,6 +108,7 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
   connect(central, &QWidget::customContextMenuRequested, this,
           [this, central](const QPoint& at) { PopupMenu->popup(central->mapToGlobal(at)); });
   AttachPictures(central);
+  AttachHelpCenter();
 
   connect(pages, &TMenuPages::launchRequested, this,
           [this](int m, int kind) { LaunchMenuEntry(m, kind, state_.options.currentPage); });

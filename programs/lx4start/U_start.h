@@ -28,6 +28,8 @@ namespace lx::start {
 
 class TBackupPanel;
 class TMsgDialog;
+class THelpCenterPage;
+class TYogoDialog;
 class TLoginPanel;
 class TMenuPages;
 
@@ -89,6 +91,20 @@ class TMainForm : public QMainWindow {
   // The Windows version label and the desktop shortcut (created on a fresh start when it is missing).
   void CreateDesktopShortcut();
 
+  // Help center and purpose search.
+  int FilterMenusByPurpose();
+  void EmokutekiKeyPress();
+  void Bmenu1Click(int k);  // the nine purpose buttons
+  int SearchHelpCenter();
+  void EhelpcenterKeyPress();
+  void LBhelplistClick();
+  int ShowHelpCenterTopic(int i);
+  void BhelpagainClick();
+  void Bhelp1Click(int k);  // the five related-menu buttons
+  void Lyogo1Click(int k);  // the five glossary labels
+  int ShowYogoEntry(int n);
+  void LhelpprintClick();
+
   // Background pictures.
   int LoadBackgroundImages(bool show);
   int SaveBackgroundImages();
@@ -124,6 +140,8 @@ class TMainForm : public QMainWindow {
   TBackupPanel* Pbkup = nullptr;
   QMenu* PopupMenu = nullptr;  // the right-click menu
   TMsgDialog* MsgDialog = nullptr;
+  THelpCenterPage* help = nullptr;  // TSMhelp
+  TYogoDialog* yogo = nullptr;
   QLabel* Losversion = nullptr;
   QLabel* Lsupport = nullptr;
   QPushButton* BBdialy = nullptr;
@@ -144,6 +162,7 @@ class TMainForm : public QMainWindow {
   ui::BackgroundPicture* IMGmokuteki = nullptr;
   std::array<ui::BackgroundPicture*, 6> IMGold{};
   menus::BackgroundImages pictureNames;  // Limg0name .. Limg4name
+  QStringList helpIndex_;  // LBhelpcenter: the lines of the help-center index
   TMenuPages* pages = nullptr;
   TLoginPanel* Pninsyou = nullptr;
   QTimer* Tprocess = nullptr;
@@ -170,6 +189,7 @@ class TMainForm : public QMainWindow {
   void BuildPictureMenu(QMenu* n9);
   void SetClockAtStart(bool on);
   void CreateMessageWindow();
+  void AttachHelpCenter();
   void SaveOptions();
 
   CStart& program_;

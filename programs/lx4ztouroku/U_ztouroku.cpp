@@ -179,6 +179,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   Bwebclose = new QPushButton(QStringLiteral("ﾘｱﾙ"), Pznum);
   Bwebclose->setToolTip(QStringLiteral("所蔵送信の方法を、一時的に変更します。"));
   Bwebclose->hide();
+  Bwebclose->setObjectName(QStringLiteral("Bwebclose"));
   zn->addWidget(Bwebclose);
   zn->addWidget(BBclose);
   layout->addWidget(Pznum);
@@ -206,6 +207,8 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   // The gesture panels beside the page controls, shown in touch mode.
   Pgesture2 = Panel(Psyosi);
   Pgesture1 = Panel(Psyosi);
+  Pgesture1->setObjectName(QStringLiteral("Pgesture1"));
+  Pgesture2->setObjectName(QStringLiteral("Pgesture2"));
   for (QFrame* g : {Pgesture1, Pgesture2}) {
     g->setMinimumWidth(48);
     g->setToolTip(QStringLiteral("左右になぞるとページを切り替え、チェックで終了します。"));
@@ -420,6 +423,7 @@ void TMainForm::BuildPages() {
   lo->addRow(Bkobetukan, BkobetuK2);
   lo->addRow(Bkobetucall, CBautokobetuload);
   CBsintyakuN = new QCheckBox(QStringLiteral("新着に追加"), kobetu);
+  CBsintyakuN->setObjectName(QStringLiteral("CBsintyakuN"));
   lo->addRow(QString(), CBsintyakuN);
   auto [kobetu2, lo2] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
   for (const auto& l : kHoldingDetailLists) AddList(kobetu2, lo2, QLatin1String(l.name), QString::fromUtf8(l.caption));

@@ -226,6 +226,18 @@ TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
   d.close();
 }
 
+TEST_F(InfoFormsTest, StaffVersionAndUpdate) {
+  TMainForm& f = Form();
+  f.LverClick();
+  EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("Bld.078 2016/08/11"))) << ui_->boxes().last().text.toStdString();
+  ui_->Push(ui::Answer::No);
+  f.LupdateClick();
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("このメニューは最新版です。Webからダウンロードしますか?"));
+  program_.session.readOnly = true;
+  f.LupdateClick();
+  EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
+}
+
 TEST_F(InfoFormsTest, JrModeTextsAndCustomSlots) {
   PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("40,1"), QStringLiteral("42,さがす:"), QStringLiteral("80,0")});
   TMainForm& f = Form({QStringLiteral("j")});

@@ -623,6 +623,10 @@ TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
   f.CBndlNO->setChecked(true);
   f.BndlOK[1]->click();
   EXPECT_TRUE(E("EbookN")->text().startsWith(QStringLiteral("川の本"))) << E("EbookN")->text().toStdString();
+  // The end of the lookup: the record preview, the second classification from the first.
+  EXPECT_TRUE(f.memo(QStringLiteral("Mbsyosi"))->toPlainText().contains(QStringLiteral("川の本")));
+  EXPECT_FALSE(E("Ebunrui")->text().isEmpty());
+  EXPECT_EQ(E("Ebunrui2")->text(), E("Ebunrui")->text());
   EXPECT_EQ(web.Asked(), QStringList{"sru"});
   EXPECT_EQ(f.Lrt[1]->text(), weblookup::kMarkNotAsked);
   EXPECT_TRUE(f.Pndllist->isVisible());  // open for another choice

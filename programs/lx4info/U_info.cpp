@@ -87,16 +87,17 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   pk->setContentsMargins(0, 0, 0, 0);
   pk->addWidget(Lkey0 = new QLabel, 1);
   Lkey0->setObjectName(QStringLiteral("Lkey0"));
-  Lkey0->setAutoFillBackground(true);
-  Lkey0->setStyleSheet(QStringLiteral("background: white;"));
+  Lkey0->setStyleSheet(QStringLiteral("background: white; font-size: 24px; padding: 2px;"));
+  Lkey0->setFixedHeight(40);
   pk->addWidget(Ekey0 = new QLineEdit);
   Ekey0->setObjectName(QStringLiteral("Ekey0"));
   Ekey0->hide();
   pk->addWidget(Lkeyinput = Link(QStringLiteral("Lkeyinput"), QStringLiteral("キーボードから入力する時はここをクリックして下さい。")));
   Lkeyinput->setLinkStyle();
   keyword->addWidget(Pkeybtn, 1);
-  auto* typing = new QWidget;
+  auto* typing = Ptyping = new QWidget;
   typing->setObjectName(QStringLiteral("Ptyping"));
+  typing->hide();
   auto* tl = new QGridLayout(typing);
   tl->setContentsMargins(0, 0, 0, 0);
   tl->addWidget(Lkensakuexp2 = new QLabel(QStringLiteral("かなボタンをクリックすると入力モードが切り替わります。")), 0, 0, 1, 3);
@@ -366,9 +367,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TMainForm::BkeyClick(int key) {
   if (key < 1 || key > 98) return;
-  if (!Pkeybtn->isVisible() && Pkeybtn->isHidden()) {
+  if (Pkeybtn->isHidden()) {
     Lkey0->clear();
     Ekey0->clear();
+    Ptyping->hide();
     Pkeybtn->show();
   }
   Lkey0->setText(KeywordAfterKey(Lkey0->text(), kKeyText[key - 1]));
@@ -398,6 +400,7 @@ void TMainForm::LkeyinputClick() {
   LBdata->clear();
   for (QLineEdit* e : {Ekey0, Ekey1, Ekey2, Ekey3}) e->clear();
   Pkeybtn->hide();
+  Ptyping->show();
   Ekey1->setFocus();
 }
 

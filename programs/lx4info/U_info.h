@@ -75,6 +75,7 @@ class TMainForm : public QMainWindow {
   QLabel* Lken03 = nullptr;
   QLabel* Lken04 = nullptr;
   QWidget* Pkeybtn = nullptr;
+  QWidget* Ptyping = nullptr;  // the typed keyword fields, covered by Pkeybtn in keyboard mode
   QLabel* Lkey0 = nullptr;
   QLineEdit* Ekey0 = nullptr;
   ui::ClickLabel* Lkeyinput = nullptr;

@@ -18,6 +18,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "ui/ClickLabel.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
@@ -100,7 +101,22 @@ TItiranDialog::TItiranDialog(CInfo& program, TSyousaiDialog* syousai, QWidget* p
   BBclose->setObjectName(QStringLiteral("BBclose"));
   top->addLayout(head);
 
-  auto* titles = new QHBoxLayout;
+  auto* middle = new QHBoxLayout;
+  model_ = new ItiranModel(this);
+  SGitiran = new QTableView;
+  SGitiran->setObjectName(QStringLiteral("SGitiran"));
+  SGitiran->setModel(model_);
+  SGitiran->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SGitiran->setSelectionMode(QAbstractItemView::SingleSelection);
+  SGitiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGitiran->horizontalHeader()->hide();
+  SGitiran->verticalHeader()->hide();
+  SGitiran->verticalHeader()->setDefaultSectionSize(20);
+  SGitiran->setToolTip(QStringLiteral("ヒットしている資料の一覧です。"));
+  for (int c = 0; c < kItiranColumns; ++c) SGitiran->setColumnWidth(c, kDesignWidths[c]);
+  ui::PaintRowsShaded(SGitiran, ui::ShadedRows::Odd);
+  connect(SGitiran, &QTableView::clicked, this, [this](const QModelIndex& i) { SGitiranClick(i.row()); });
+  auto* titles = new ui::ColumnHeadings(SGitiran, this);
   const QStringList captions = {QStringLiteral("番号："),     QStringLiteral("登録番号："), QStringLiteral("タイトル："),
                                 QStringLiteral("シリーズ："), QStringLiteral("著者："),     QStringLiteral("分類番号："),
                                 QStringLiteral("出版年："),   QStringLiteral("受入年月日：")};
@@ -118,25 +134,10 @@ TItiranDialog::TItiranDialog(CInfo& program, TSyousaiDialog* syousai, QWidget* p
       l->setCursor(Qt::PointingHandCursor);
       connect(l, &ui::ClickLabel::clicked, this, [this, c] { Ls1Click(c - 1); });
     }
-    titles->addWidget(l, c == 2 ? 3 : 1);
+    titles->Add(l, c);
   }
-  top->addLayout(titles);
 
-  auto* middle = new QHBoxLayout;
-  model_ = new ItiranModel(this);
-  SGitiran = new QTableView;
-  SGitiran->setObjectName(QStringLiteral("SGitiran"));
-  SGitiran->setModel(model_);
-  SGitiran->setSelectionBehavior(QAbstractItemView::SelectRows);
-  SGitiran->setSelectionMode(QAbstractItemView::SingleSelection);
-  SGitiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SGitiran->horizontalHeader()->hide();
-  SGitiran->verticalHeader()->hide();
-  SGitiran->verticalHeader()->setDefaultSectionSize(20);
-  SGitiran->setToolTip(QStringLiteral("ヒットしている資料の一覧です。"));
-  for (int c = 0; c < kItiranColumns; ++c) SGitiran->setColumnWidth(c, kDesignWidths[c]);
-  ui::PaintRowsShaded(SGitiran, ui::ShadedRows::Odd);
-  connect(SGitiran, &QTableView::clicked, this, [this](const QModelIndex& i) { SGitiranClick(i.row()); });
+  top->addWidget(titles);
   middle->addWidget(SGitiran);
   auto* scroll = new QVBoxLayout;
   const std::pair<const char*, const char*> scrolls[] = {{"Ltop", "〓"}, {"Lup", "▲"}, {"Ldown", "▼"}, {"Lbtm", "〓"}};

@@ -217,6 +217,8 @@ void TSyousaiDialog::FormActivate() {
   if (program_.session.touchMode == 1) Image1->show();
   gestures->setActive(program_.session.touchMode == 1);
   PCbase->setTabVisible(PCbase->indexOf(TSkobetu), program_.adminMode);
+  // Changing a record is staff work: pupils do not see the button.
+  Bhenkou->setVisible(program_.adminMode);
   ShowPage(TSkihon);
   const frame::Bounds b = ApplyKioskState(program_.windows, kSyousaiWindow, frame::Bounds{width(), height(), x(), y()});
   resize(b.width, b.height);

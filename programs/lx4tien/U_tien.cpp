@@ -452,6 +452,7 @@ void TMainForm::FormActivate() {
     ShowGrid();
     ShowTotalsLabels();
     ShowOverdueList();
+    ReportTotalsWrite();
     PageControl1->setCurrentIndex(0);
   }
   // The choices go back to their first entries, and the list shows what they show.
@@ -636,6 +637,13 @@ void TMainForm::BhenokClick() {
   ShowGrid();
   Bhenok->setEnabled(false);
   Phenkyaku->hide();
+  ReportTotalsWrite();
+}
+
+void TMainForm::ReportTotalsWrite() {
+  if (!program_.totalsWriteFailed) return;
+  program_.totalsWriteFailed = false;
+  ui::ShowMessage(this, kTotalsWriteFailedText);
 }
 
 void TMainForm::N9Click() {
@@ -669,6 +677,7 @@ void TMainForm::CByohikiClick() {
   program_.Scan();
   ShowGrid();
   ShowTotalsLabels();
+  ReportTotalsWrite();
 }
 
 void TMainForm::FilterLoanList(int sortKey) {
@@ -975,7 +984,11 @@ void TMainForm::BdelyfileClick() {
     CByoyakuflag->setCurrentIndex(0);
     WriteKasiRecordFromForm(currentPlace);
   }
-  DeleteReservationFile(program_.rootMoved, chosen->text());
+  if (!DeleteReservationFile(program_.rootMoved, chosen->text())) {
+    // The file is still there (or was never a file of the folder): it stays in the list.
+    ui::ShowMessage(this, kReservationDeleteFailedText);
+    return;
+  }
   delete LByoyakufile->takeItem(LByoyakufile->row(chosen));
   ClearItemPanel();
   ClearReservationPanel();

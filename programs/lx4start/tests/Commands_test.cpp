@@ -159,6 +159,22 @@ TEST_F(CommandsTest, MakerPagesAndTheUpdateOpenInTheBrowser) {
   EXPECT_FALSE(form->isVisible());  // the update closes the start menu
 }
 
+TEST_F(CommandsTest, BalloonsOfTheUpdatesOpenTheDownloadsAndClose) {
+  qputenv("LX_OPENER", "/bin/true");
+  for (int kind : {1, 4}) {
+    form.reset();
+    Create();
+    program.menu.balloonKind = kind;
+    form->TrayIconMessage();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(LastBox().startsWith(QStringLiteral("実行中のメニューを更新する事はできません。")));
+  }
+  qunsetenv("LX_OPENER");
+  EXPECT_TRUE(Logged(QStringLiteral(",LX4アップデート実行,001888,－,")));
+  EXPECT_TRUE(Logged(QStringLiteral(",アップデート実行,001888,－,")));
+  EXPECT_TRUE(script.boxes()[script.boxes().size() - 2].text.contains(QStringLiteral("<LXBASEV4セットアップドライブ>")));
+}
+
 TEST_F(CommandsTest, TheDesktopShortcutIsMadeOnAFreshStartWhenMissing) {
   const QString link = roots.desktop() + QStringLiteral("/LXBASEV4.desktop");
   QFile::remove(link);

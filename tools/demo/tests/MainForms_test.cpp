@@ -79,6 +79,9 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
   for (const QString& name : programs) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // As on a desktop without a runtime folder: the program makes its own (in the test's temporary folder).
+    env.remove("XDG_RUNTIME_DIR");
+    env.insert("TMPDIR", roots.base());
     env.insert("LX_FORM_REPORT", roots.base() + "/" + name + ".txt");
     const QString answers = roots.base() + "/" + name + ".answers";
     QFile(answers).open(QIODevice::WriteOnly);
@@ -97,6 +100,8 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
   }
   for (auto& [name, p] : running) {
     ASSERT_TRUE(p->waitForFinished(60000)) << name.toStdString();
+    const QString errors = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_FALSE(errors.contains("XDG_RUNTIME_DIR")) << name.toStdString() << ": " << errors.toStdString();
     const Report r = ReadReport(roots.base() + "/" + name + ".txt");
     SCOPED_TRACE(name.toStdString() + " " + r.caption.toStdString());
     ASSERT_TRUE(r.size.isValid()) << "no report: the main form was not shown";

@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include "TienFixture.h"
+#include "SeisanEdits.h"
 #include "U_seisan.h"
 #include "U_tien.h"
 #include "platform/tests/ProgramProcess.h"
@@ -394,6 +395,77 @@ TEST_F(TienForm, DetailColumnsWorkbookLinksTheNarrowWarningAndGestures) {
   pages->Inject(ui::sgiSemiCircleLeft);
   pages->Inject(ui::sgiSemiCircleLeft);
   EXPECT_EQ(form->size(), size);  // never below the size it was created with
+}
+
+}  // namespace
+}  // namespace lx::tien
+
+namespace lx::tien {
+namespace {
+
+TEST_F(TienForm, TheSettlementLeavesItemsOutHidesBorrowersAndKeepsItsWindowState) {
+  Put("C:\\LX4LENV\\LXZ\\lxz_tien_2.txt", Crlf({"820", "500", "10", "20"}));
+  form->SGuserkasiClick(0, 0);
+  TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
+  EXPECT_TRUE(dialog.remembering);
+  dialog.FormActivate();
+  ASSERT_EQ(dialog.SGuserkasi->rowCount(), 1);
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
+  const int items = dialog.SGgoukei->item(0, 0)->text().toInt();
+  // One item left out and put back.
+  dialog.SGuserkasi->setCurrentCell(0, 7);
+  dialog.SGuserkasiClick(0, 7);
+  EXPECT_TRUE(dialog.Edata->text().startsWith("000042"));
+  EXPECT_TRUE(dialog.Bdelsiryou->isEnabled());
+  dialog.BdelsiryouClick();
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "1200");
+  EXPECT_EQ(dialog.SGgoukei->item(0, 0)->text().toInt(), items - 1);
+  EXPECT_TRUE(dialog.SGuserkasi->item(0, 7)->text().isEmpty());  // a gap; the next item stays where it was
+  EXPECT_FALSE(dialog.SGuserkasi->item(0, 8)->text().isEmpty());
+  EXPECT_TRUE(dialog.Bmodosu->isEnabled());
+  dialog.BmodosuClick();
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
+  EXPECT_FALSE(dialog.Bmodosu->isEnabled());
+  // The cell edited through the edit line.
+  dialog.SGuserkasi->setCurrentCell(0, 8);
+  dialog.SGuserkasiClick(0, 8);
+  dialog.Edata->setText("000043/はらぺこ/:100/:0/:0");
+  dialog.BhensyuuClick();
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "1100");
+  // A marked borrower hidden, then back with 元に戻す.
+  dialog.SGuserkasiClick(0, 0);
+  EXPECT_TRUE(dialog.SGuserkasi->item(0, 0)->text().startsWith("*"));
+  dialog.BdelselectClick();
+  EXPECT_EQ(dialog.SGuserkasi->rowCount(), 0);
+  dialog.BresetClick();
+  EXPECT_EQ(dialog.SGuserkasi->rowCount(), 1);
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
+  dialog.LfpdownClick();
+  EXPECT_TRUE(dialog.openedAddress.endsWith("LX4fptien.xls"));
+  dialog.resize(700, 450);
+  dialog.done(0);
+  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_tien_2.txt").left(10), QByteArray("700\r\n450\r\n"));
+}
+
+TEST(SeisanEdits, MarksGapsAndUndoInTheGrid) {
+  QList<QStringList> grid = {{"*", "番号"}, {" 1", "1", "id1", "", "", "", "", "a"}, {" 2", "2", "id2", "", "", "", "", "b", "c"}};
+  EXPECT_TRUE(ToggleSeisanMark(grid, 1));
+  EXPECT_FALSE(ToggleSeisanMark(grid, 5));
+  HideMarkedBorrowers(grid);
+  ASSERT_EQ(grid.size(), 2);
+  EXPECT_EQ(grid[1][0], " 1");  // numbered again; the running number stays
+  EXPECT_EQ(grid[1][1], "2");
+  QList<SeisanExclusion> history;
+  EXPECT_FALSE(LeaveOutSeisanItem(grid, 1, 2, history));  // not an item cell
+  EXPECT_TRUE(LeaveOutSeisanItem(grid, 1, 7, history));
+  EXPECT_TRUE(LeaveOutSeisanItem(grid, 1, 8, history));
+  EXPECT_FALSE(LeaveOutSeisanItem(grid, 1, 8, history));  // already empty
+  EXPECT_TRUE(UndoSeisanLeaveOut(grid, history));
+  EXPECT_EQ(grid[1][8], "c");
+  EXPECT_TRUE(grid[1][7].isEmpty());
+  EXPECT_TRUE(UndoSeisanLeaveOut(grid, history));
+  EXPECT_FALSE(UndoSeisanLeaveOut(grid, history));
+  EXPECT_EQ(grid[1][7], "b");
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   }
   kiosk::ReadKioskSchoolSettings(program_.school);
   LoadInfoSettings(program_.settings, program_.table, program_.jrMode, program_.session.readOnly);
-  if (program_.settings.startPage != 0) showMinimized();
+  if (program_.settings.startPage != 0 && showStartPage && showStartPage(program_.settings.startPage)) showMinimized();
   program_.kasiDirMarker = store::lending::CheckKasiDirIdou() == 1;
   Lkasidir->setVisible(program_.kasiDirMarker);
 
@@ -415,13 +415,15 @@ void TMainForm::Search(const QString& word, bool refine) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int n = refine ? search::RefineByKeyword(program_.search, word) : search::SearchByKeyword(program_.search, word);
   QApplication::restoreOverrideCursor();
-  if (n > 0 || !refine) ShowHits();
+  ShowHits();
+  // The count shows what a search found, also a narrowing that left no hit; a word that found nothing
+  // changes nothing.
+  if (n >= 0 && program_.search.found > 0) Lhitnum->setText(QString::number(n));
 }
 
 void TMainForm::ShowHits() {
   LBdata->clear();
   LBdata->addItems(program_.search.data);
-  if (!program_.search.data.isEmpty()) Lhitnum->setText(QString::number(program_.search.data.size()));
 }
 
 void TMainForm::Ekey0Change() {
@@ -510,7 +512,7 @@ void TMainForm::TimerbaseTimer() {
   ++program_.idleTicks;
   if (program_.idleTicks <= program_.settings.searchTimerSeconds) return;
   program_.openerPage = program_.settings.startPage;
-  if (!isMinimized()) showMinimized();
+  if (showStartPage && showStartPage(program_.settings.startPage) && !isMinimized()) showMinimized();
 }
 
 // ---- staff ----

@@ -123,6 +123,9 @@ int WebLookup::ListSruHit(const QString& record, int row) {
     i = record.indexOf(QStringLiteral("<dcterms:date>"));
     if (i >= 0) hit.date = CutValue(record, i + 14, 100, QStringLiteral("<"), 15);
   }
+  // The rows are read by the operator: the escaped ampersand the decoding leaves is shown as itself.
+  for (QString* v : {&hit.title, &hit.series, &hit.writer, &hit.publisher, &hit.date})
+    v->replace(QStringLiteral("&amp;"), QStringLiteral("&"));
   hit.visible = true;
   SruHitRows[row] = hit;
   return 0;

@@ -275,6 +275,18 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   pk->addWidget(Bkasiterm);
   layout->addWidget(Pkasiitiran);
   BuildPanels(central, layout);
+  // The movable panels float over the window, each where it was last dragged, and come up on top.
+  int offset = 40;
+  for (QWidget* w : {static_cast<QWidget*>(Pbarcodeformat), static_cast<QWidget*>(Ptanmatu),
+                     static_cast<QWidget*>(Psansyou), static_cast<QWidget*>(Pselect),
+                     static_cast<QWidget*>(Pndllist), static_cast<QWidget*>(Psai)}) {
+    layout->removeWidget(w);
+    w->setAutoFillBackground(true);
+    w->move(offset, offset);
+    offset += 24;
+    w->installEventFilter(this);
+    floating_ << w;
+  }
   setCentralWidget(central);
   statusBar();
 
@@ -568,6 +580,11 @@ void TMainForm::ConnectHandlers() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && floating_.contains(static_cast<QWidget*>(watched))) {
+    auto* w = static_cast<QWidget*>(watched);
+    w->adjustSize();
+    w->raise();
+  }
   if (event->type() == QEvent::FocusIn && watched == Eznum) EznumEnter();
   if (auto* e = qobject_cast<QLineEdit*>(watched)) {
     const QString name = e->objectName();

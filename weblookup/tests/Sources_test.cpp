@@ -79,7 +79,7 @@ TEST_F(SourcesTest, SruSeveralRecordsAreListedAndDroppedKindsSkipped) {
   EXPECT_TRUE(web.SruRecords[2].isEmpty());
   EXPECT_EQ(web.SruHitRows[1].title, u"はらぺこあおむし ぬりえ");
   EXPECT_EQ(web.SruHitRows[0].publisher, u"偕成社");
-  EXPECT_EQ(web.SruHitRows[0].series, u"世界の絵本&amp;ほか ; 3");
+  EXPECT_EQ(web.SruHitRows[0].series, u"世界の絵本&ほか ; 3");  // shown as the operator reads it
   EXPECT_EQ(web.SruHitRows[0].writer, u"エリック・カール 作");
   EXPECT_EQ(web.SruHitRows[0].date, u"1976.5");
   EXPECT_FALSE(web.SruHitRows[2].visible);

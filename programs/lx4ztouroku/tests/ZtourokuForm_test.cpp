@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -614,6 +615,7 @@ TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
             (std::array<bool, 5>{true, true, true, false, false}));
   EXPECT_EQ(f.LndlTitle[1]->text(), QStringLiteral("川の本"));
   EXPECT_EQ(f.LndlPubn[1]->text(), QStringLiteral("偕成社"));
+  EXPECT_EQ(f.LndlSir[1]->text(), QStringLiteral("世界の絵本&ほか ; 3"));
   EXPECT_TRUE(E("EbookN")->text().isEmpty());
   EXPECT_EQ(web.Asked(), QStringList{"sru"});
   EXPECT_EQ(f.Lrt[0]->text(), weblookup::kMarkDelivered);
@@ -708,6 +710,25 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   EXPECT_EQ(program->webSyozouMode, 2);
   EXPECT_TRUE(f.N15->isChecked());  // the menu keeps its mark
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")).contains("11,1"));
+
+  // A movable panel follows the left button and stays where it was dropped when the window lays out again;
+  // the right button does not move it.
+  f.N31Click();
+  ASSERT_TRUE(f.Ptanmatu->isVisible());
+  EXPECT_GE(f.Ptanmatu->height(), f.Ptanmatu->sizeHint().height());  // shown whole, over the pages
+  const QPoint before = f.Ptanmatu->pos();
+  const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(5, 5), QPointF(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(f.Ptanmatu, &e);
+  };
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+    mouse(QEvent::MouseButtonPress, {100, 100}, b, b);
+    mouse(QEvent::MouseMove, {130, 120}, Qt::NoButton, b);
+    mouse(QEvent::MouseButtonRelease, {130, 120}, b, Qt::NoButton);
+  }
+  f.resize(f.width() + 40, f.height() + 30);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Ptanmatu->pos(), before + QPoint(30, 20));
 
   // A check on a gesture panel closes the window.
   ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiCheck);

@@ -82,6 +82,7 @@ class TMainForm : public QMainWindow {
   void BoksansyouClick();
   void BcansansyouClick();
   void BsanagainClick();
+  void EjanClick();  // clicking into the lookup field offers its "エンター"
   void EjanExit();
   void BopaccanClick();
   // Several-hits panel and source marks.

@@ -113,6 +113,7 @@ class TMainForm : public QMainWindow {
   void PtanmatucloseClick();
   void BsavetanmatuClick();
   void BbarmodeClick();
+  void BbfcloseClick();  // "×" of the barcode-format panel
   void ShowTerminalPanel();
   void CBndlkenClick();
   void CBsintyakuClick();
@@ -292,6 +293,7 @@ class TMainForm : public QMainWindow {
   QPushButton* Bsavetanmatu = nullptr;
   QPushButton* Ptanmatuclose = nullptr;
   QFrame* Pbarcodeformat = nullptr;
+  QPushButton* Bbfclose = nullptr;
   QLabel* Lbarmode = nullptr;
   QLabel* Lsikibetu = nullptr;
   // Reference panel.

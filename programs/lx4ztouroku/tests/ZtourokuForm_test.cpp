@@ -735,6 +735,10 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   f.resize(f.width() + 40, f.height() + 30);
   QApplication::processEvents();
   EXPECT_EQ(f.Ptanmatu->pos(), before + QPoint(30, 20));
+  f.BbarmodeClick();
+  EXPECT_TRUE(f.Pbarcodeformat->isVisible());
+  f.Bbfclose->click();
+  EXPECT_FALSE(f.Pbarcodeformat->isVisible());
 
   // A check on a gesture panel closes the window.
   ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiCheck);

@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <functional>
 #include <QStringList>
 
 #include "frame/Session.h"
@@ -42,6 +45,9 @@ int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units);
 // opened.
 int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, QHash<int, QString>& out,
                      int* shortRecords = nullptr);
+// The same, handing each record's units (valid only during the call) to `visit` in ascending record order.
+int VisitSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records,
+                      const std::function<void(int, QStringView)>& visit, int* shortRecords = nullptr);
 
 // Bulk writer for the programs that rewrite a whole place file (import, maintenance): `texts[r]` is the
 // record text of place record r (an empty entry or a missing one leaves that record as it was, a blank

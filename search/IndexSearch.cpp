@@ -141,8 +141,21 @@ const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& 
 
 }  // namespace
 
-QString SixDigits(qint64 n) { return QString::number(n % 1000000 + 1000000).right(6); }
-QString FourDigits(int n) { return QString::number(n % 10000 + 10000).right(4); }
+namespace {
+
+// The last `count` digits of a number that is not negative, zero-padded.
+QString LastDigits(qint64 n, int count) {
+  QString out(count, QLatin1Char('0'));
+  for (int i = count - 1; i >= 0 && n > 0; --i, n /= 10) out[i] = QChar(u'0' + static_cast<char16_t>(n % 10));
+  return out;
+}
+
+}  // namespace
+
+QString SixDigits(qint64 n) {
+  return n >= 0 ? LastDigits(n % 1000000, 6) : QString::number(n % 1000000 + 1000000).right(6);
+}
+QString FourDigits(int n) { return n >= 0 ? LastDigits(n % 10000, 4) : QString::number(n % 10000 + 10000).right(4); }
 
 void MergeHitLines(QStringList& lines) {
   if (lines.size() < 2) return;

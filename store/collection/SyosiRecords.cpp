@@ -165,6 +165,37 @@ int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, 
       kind, placeFile, records, [&](int r, QStringView units) { out.insert(r, units.toString()); }, shortRecords);
 }
 
+int ReadSyosiFileBytes(RecordKind kind, int placeFile, QByteArray& buffer, int* status) {
+  if (placeFile < 0 || placeFile > kMaxFileNumber) {
+    *status = -1;
+    return 0;
+  }
+  const KindInfo k = Info(kind);
+  const int rc = ReadWhole(platform::MapPath(k.path(placeFile)), buffer);
+  if (rc < 0) {
+    *status = rc;
+    return 0;
+  }
+  const int n = static_cast<int>(std::min<qsizetype>(buffer.size() / (k.units * 2), kSlotsPerFile));
+  *status = n < kSlotsPerFile ? -2 : 0;
+  return n;
+}
+
+QStringView RecordUnitsAt(RecordKind kind, const QByteArray& buffer, int r, QString& copy) {
+  const int units = Info(kind).units;
+  const char* data = buffer.constData() + qsizetype(r) * units * 2;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  Q_UNUSED(copy);
+  const auto* u = reinterpret_cast<const char16_t*>(data);
+  qsizetype n = 0;
+  while (n < units && u[n] != 0) ++n;
+  return QStringView(u, n);
+#else
+  copy = RecordUnitsText(data, units);
+  return copy;
+#endif
+}
+
 int ReadBsyosiFile(int f, QStringList& units) { return ReadSyosiFile(RecordKind::Basic, f, units); }
 int ReadLsyosiFile(int f, QStringList& units) { return ReadSyosiFile(RecordKind::Holding, f, units); }
 

@@ -49,6 +49,14 @@ int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, 
 int VisitSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records,
                       const std::function<void(int, QStringView)>& visit, int* shortRecords = nullptr);
 
+// Bulk reading into a buffer the caller keeps from file to file (the full scans): the whole file of place
+// file f into `buffer`; the number of whole records in it (at most 1000), and *status as ReadSyosiFile gives
+// it (0, -1 missing, -2 damaged, -3 cannot be read).
+int ReadSyosiFileBytes(RecordKind kind, int placeFile, QByteArray& buffer, int* status);
+// The units of record r of such a buffer up to the first zero unit (the place stamp included): a view into
+// the buffer on a little-endian machine, else a copy kept in `copy`. Valid while the buffer is unchanged.
+QStringView RecordUnitsAt(RecordKind kind, const QByteArray& buffer, int r, QString& copy);
+
 // Bulk writer for the programs that rewrite a whole place file (import, maintenance): `texts[r]` is the
 // record text of place record r (an empty entry or a missing one leaves that record as it was, a blank
 // record in a new file). The file is rewritten whole, through a new file renamed over the old one, under the

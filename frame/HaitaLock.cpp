@@ -64,7 +64,7 @@ QByteArray OwnerBytes(int owner) {
 // Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
 // ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
-  return platform::CreateFileExclusive(native, OwnerBytes(owner)) == 0;
+  return platform::CreateLockFileExclusive(native, OwnerBytes(owner)) == 0;
 }
 
 // Clears the lock file `seen` was read from. Only one taker may do it: the file is renamed to a private name

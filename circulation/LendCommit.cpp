@@ -122,6 +122,7 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   }
 
   int userkasiWorst = 0;
+  int kasiinfoWorst = 0;
   bool holdLineWritten = false;
   for (int pass = kNormal; pass <= kCopyHold; ++pass) {
     if (pass > kNormal && batch.isEmpty()) break;
@@ -200,6 +201,12 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
         continue;  // the line stays, so the operator is told
       }
       ++out.written;
+      // The school's totals count the loan while the record's lock is held, so a return of the same item on
+      // another terminal is always counted after it.
+      lending::KasiinfoChange one;
+      one.loans = 1;
+      const int totals = lending::WriteKasiinfo(lc, one);
+      if (totals < 0 && kasiinfoWorst == 0) kasiinfoWorst = totals;
 
       if (check.reserved) {
         holdLineWritten = true;
@@ -242,11 +249,13 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
     }
   }
 
-  lending::KasiinfoChange change;
-  change.loans = out.written;
-  if (holdLineWritten || desk.reservationCountChanged)
+  if (holdLineWritten || desk.reservationCountChanged) {
+    lending::KasiinfoChange change;
     change.recountReservationsNow = true;
-  out.kasiinfoResult = lending::WriteKasiinfo(lc, change);
+    const int totals = lending::WriteKasiinfo(lc, change);
+    if (totals < 0 && kasiinfoWorst == 0) kasiinfoWorst = totals;
+  }
+  out.kasiinfoResult = kasiinfoWorst;
   desk.reservationCountChanged = false;
   desk.Log(9, QStringLiteral("201098"), QStringLiteral("貸INFO更新:貸出"), QString::number(out.kasiinfoResult));
   out.userkasiResult = userkasiWorst;

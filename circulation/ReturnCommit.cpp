@@ -199,6 +199,11 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
         HandOverItem(w);
       }
 
+      // The school's totals count the return while the record's lock is held (after the loan they undo).
+      lending::KasiinfoChange one;
+      one.returns = 1;
+      const int totals = lending::WriteKasiinfo(lc, one);
+      if (totals < 0 && out.kasiinfoResult == 0) out.kasiinfoResult = totals;
       const int summary = lending::WriteUserkasiOnReturn(lc, userKind, userId, 0, 0, 0, 0, platform::Today().month());
       desk.Log(9, Q(t.summaryEvent), Q(t.summary), QString::number(summary));
       if (summary < 0 && summaryWorst == 0) summaryWorst = summary;
@@ -207,9 +212,6 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
     }
   }
 
-  lending::KasiinfoChange change;
-  change.returns = out.returned;
-  out.kasiinfoResult = lending::WriteKasiinfo(lc, change);
   desk.Log(9, QStringLiteral("201121"), QStringLiteral("貸INFO更新:返却"), QString::number(out.kasiinfoResult));
   if (out.kasiinfoResult < 0 || summaryWorst < 0)
     out.messages << kReturnCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : summaryWorst);

@@ -55,15 +55,16 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   if (written < 0 && written != -9) return written;  // nothing was returned: nothing is counted
   if (lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
     store::reservations::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, lc.currentCopyGroup, lc.currentCopyNumber);
-  lock.Release();
   if (written == -9) return 0;
-
-  const int summary = lending::WriteUserkasiOnReturn(lc, userKind, UserIdText(userId), 1, 0, 0, 0,
-                                                     platform::Today().month());
-  desk.Log(9, QStringLiteral("201071"), QStringLiteral("貸出残変更:再計算"), QString::number(summary));
+  // The school's totals and the borrower's summary count the return while the record's lock is held, so a
+  // loan of the same item on another terminal is always counted after it.
   lending::KasiinfoChange change;
   change.returns = 1;
   const int totals = lending::WriteKasiinfo(lc, change);
+  const int summary = lending::WriteUserkasiOnReturn(lc, userKind, UserIdText(userId), 1, 0, 0, 0,
+                                                     platform::Today().month());
+  lock.Release();
+  desk.Log(9, QStringLiteral("201071"), QStringLiteral("貸出残変更:再計算"), QString::number(summary));
   desk.Log(9, QStringLiteral("201072"), QStringLiteral("貸INFO更新:返却"), QString::number(totals));
   desk.Log(8, QStringLiteral("201073"), QStringLiteral("返却処理実行:終了"), place);
   return 0;

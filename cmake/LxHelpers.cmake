@@ -44,6 +44,7 @@ __attribute__((used)) const char kLxBuildText[] = \"Bld.${A_BUILD} ${A_DATE}\";
   if(TARGET lx_programs)
     add_dependencies(lx_programs ${name})
   endif()
+  set_property(GLOBAL APPEND PROPERTY LX_PROGRAM_NAMES ${name})
 endfunction()
 
 function(lx_test name)

@@ -95,7 +95,7 @@ class ScopedHaitaLock {
 
 // Keeps a held lock fresh while it lives: refreshes it at once and every 30 seconds on the window thread's
 // timer. A dialog that waits for the operator while holding a lock (the counter's hold dialog under
-// "counter"+material number) keeps one for as long as it is shown.
+// "counter"+place file) keeps one for as long as it is shown.
 class HaitaLockKeeper {
  public:
   HaitaLockKeeper(Session& session, const QString& name, int owner);

@@ -44,6 +44,7 @@ struct ProgramInfo {
   QString endMessage = QStringLiteral("終了");    // message of the end line
   QString startDetail = QStringLiteral("－");  // detail field of the start line ("***" in some programs)
   int endEvent = 0;              // "終了"
+  bool logsEndLine = true;       // the close writes the end line
   int updateAtStartEvent = 888;  // "アップデート実行" from the build check at start
   int updateFromMenuEvent = 888; // "アップデート実行" from the download command
   // Addresses on the maker's web service.

@@ -53,7 +53,7 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 
 void CloseProgramSession(Session& session, const ProgramInfo& info) {
   UpdateKidouRecord(session, session.terminalNumber, info.code, 0, QString());
-  AppendOpLog(session, 0, EventCode(info.code, info.endEvent), info.endMessage, kNoDetail);
+  if (info.logsEndLine) AppendOpLog(session, 0, EventCode(info.code, info.endEvent), info.endMessage, kNoDetail);
 }
 
 void LogUpdate(Session& session, const ProgramInfo& info, int serial) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -24,6 +25,7 @@
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
 #include "ui/InputScript.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
@@ -33,6 +35,29 @@ platform::SingleInstance* g_running = nullptr;  // owned by RunProgram, for the 
 }  // namespace
 
 platform::SingleInstance* RunningInstance() { return g_running; }
+
+void WriteFormReport(const QWidget& form, const QSize& designed, const QString& path) {
+  QString text = QStringLiteral("caption\t%1\n").arg(form.windowTitle());
+  text += QStringLiteral("size\t%1\t%2\n").arg(form.width()).arg(form.height());
+  text += QStringLiteral("designed\t%1\t%2\n").arg(designed.width()).arg(designed.height());
+  const QSize least = form.minimumSizeHint();
+  text += QStringLiteral("minimum\t%1\t%2\n").arg(least.width()).arg(least.height());
+  // The headings of the main form and of every window open over it (a list dialog opened by the user).
+  QList<ui::HeadingPlacement> headings;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) headings += ui::HeadingPlacements(w);
+  for (const ui::HeadingPlacement& h : headings)
+    text += QStringLiteral("heading\t%1\t%2\t%3\t%4..%5 over %6..%7\n")
+                .arg(h.text)
+                .arg(h.column)
+                .arg(h.overColumn() ? QStringLiteral("over") : QStringLiteral("off"))
+                .arg(h.left)
+                .arg(h.right)
+                .arg(h.columnLeft)
+                .arg(h.columnRight);
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(text.toUtf8());
+}
 
 int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::function<QMainWindow*()>& createMainForm) {
   // Qt looks for the user's runtime folder when the application is made.
@@ -63,14 +88,19 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
     std::unique_ptr<QMainWindow> form(createMainForm());
     if (!form) return 0;
     mainForm = form.get();
+    const QSize designed = form->size();
     form->show();
     const QString picture = qEnvironmentVariable("LX_SCREENSHOT");
-    if (!picture.isEmpty()) {
-      // Developers' hook: a picture of the main form once it has been shown and activated, then the program
-      // closes as if the user had closed it.
+    const QString report = qEnvironmentVariable("LX_FORM_REPORT");
+    if (!picture.isEmpty() || !report.isEmpty()) {
+      // Developers' hooks: a picture of the main form, and a report of its size and headings, once it has been
+      // shown and activated; then the program closes as if the user had closed it.
       QMainWindow* shown = form.get();
-      QTimer::singleShot(1500, shown, [shown, picture] {
-        shown->grab().save(picture, "PNG");
+      QTimer::singleShot(1500, shown, [shown, picture, report, designed] {
+        // A file already there is kept: a program that starts another in its place as it closes (the index
+        // builder brings its caller back) leaves the picture of its own form.
+        if (!picture.isEmpty() && !QFileInfo::exists(picture)) shown->grab().save(picture, "PNG");
+        if (!report.isEmpty() && !QFileInfo::exists(report)) WriteFormReport(*shown, designed, report);
         shown->close();
         QCoreApplication::exit(0);
       });

@@ -15,6 +15,8 @@
 #include "frame/WindowState.h"
 
 class QLabel;
+class QSize;
+class QWidget;
 class QMainWindow;
 class QMenu;
 
@@ -33,6 +35,12 @@ inline const QString kAlreadyRunningCaption = QStringLiteral("確認");
 // (or the loop's exit code). While the name is held, a close request for the main form's caption (the
 // suite's close channel) closes the main form.
 int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::function<QMainWindow*()>& createMainForm);
+// Writes what the main form shows once it is up, one tab-separated line each: "caption", "size" (width and
+// height), "designed" (the size the form gave itself before it was shown), "minimum" (the least size its
+// contents need) and one "heading" line per heading over a grid column of it or of a window open over it (text,
+// column, "over" or "off", the positions). RunProgram writes it to $LX_FORM_REPORT, as it saves the picture of $LX_SCREENSHOT.
+void WriteFormReport(const QWidget& form, const QSize& designed, const QString& path);
+
 // The single instance RunProgram holds for the running program (nullptr when it holds none): a program that
 // asks other windows to close passes it to platform::RequestCloseWindow, so its own channel is not waited on.
 platform::SingleInstance* RunningInstance();

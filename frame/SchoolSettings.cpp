@@ -1,5 +1,6 @@
 #include "frame/SchoolSettings.h"
 
+#include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -63,6 +64,14 @@ const CodeTableInfo* CodeTableByNumber(int table) {
 }
 
 QString CodeTablePath(const QString& file) { return platform::JoinPath(QStringLiteral("\\LXBASEGYO\\LXI"), file); }
+
+int ReplaceCodeTable(Session& session, int table, const QStringList& lines) {
+  const CodeTableInfo* info = CodeTableByNumber(table);
+  if (!info) return -1;
+  ScopedHaitaLock lock(session, QString::fromLatin1(info->lock), kLockAutomatic);
+  if (!lock.held()) return -999;
+  return platform::SaveTextLines(CodeTablePath(QString::fromLatin1(info->file)), lines) == 0 ? 0 : -2;
+}
 
 int LoadMiseTable(MiseTable& table) {
   table.list = QStringList{QStringLiteral("0:書店未設定")};

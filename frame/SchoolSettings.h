@@ -36,6 +36,11 @@ const CodeTableInfo* CodeTableByNumber(int table);
 // The suite path of a code table file.
 QString CodeTablePath(const QString& file);
 
+// Replaces code table `table` (1..9) whole by `lines`, under the table's lock (lock mode 2 or 3), written
+// through a new file renamed over the old one. \LXBASEGYO\LXI is not created. 0 written, -1 no such
+// table, -2 the file could not be written (the table stays as it was), -999 lock not obtained.
+int ReplaceCodeTable(Session& session, int table, const QStringList& lines);
+
 // Bookshop tables indexed by bookshop code 0..500.
 inline constexpr int kMaxBookshopCode = 500;
 struct MiseTable {

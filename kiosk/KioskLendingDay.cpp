@@ -43,6 +43,8 @@ KioskLendingDay PrepareLendingDay(lending::LendingContext& lc) {
   d.weekday = lending::WeekdayOf(today);
   d.dateText = KioskDateText(d.year, d.month, d.day, d.weekday);
   for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')}) lending::EnsureFolder(lending::KirokuFolder(tree, d.schoolYear));
+  // The due dates of now, from the calendars as they are now (staff may mark closed days meanwhile).
+  lending::PrepareDueDates(lc);
   const lending::DueDateEntry& due = lending::ShowDueDate(lc, 1);
   d.dueDate = due.dateNumber;
   d.dueWeekday = due.weekday < 0 || due.weekday > 7 ? 7 : due.weekday;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "circulation/LendCommit.h"
 #include "circulation/SingleReturn.h"
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
@@ -12,10 +13,12 @@
 #include "store/lending/KasiRecord.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/KasiinfoFormat.h"
+#include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/Userkasi.h"
 #include "store/reservations/CounterHukuhon.h"
+#include "store/users/MypageFile.h"
 
 namespace lx::kiosk {
 
@@ -91,7 +94,12 @@ void BuildLoanItemLine(KioskItem& item, const QString& serialText) {
   item.classNumber.clear();
   bool haveTitle = false, haveClass = false;
   for (const QString& f : platform::SplitCommaText(item.holdingText)) {
-    if (!haveTitle && f.startsWith(QLatin1String("$T"))) item.title = f.mid(2), haveTitle = true;
+    if (!haveTitle && f.startsWith(QLatin1String("$T"))) {
+      // The title tag is numbered (T1): its digit is no part of the title.
+      item.title = f.mid(2);
+      if (item.title.startsWith(QLatin1Char('1')) || item.title.startsWith(QLatin1Char('2'))) item.title.remove(0, 1);
+      haveTitle = true;
+    }
     else if (!haveClass && f.startsWith(QLatin1String("$b"))) item.classNumber = f.mid(2), haveClass = true;
   }
   item.classGroup = KioskClassGroup(item.classNumber);
@@ -206,7 +214,23 @@ int CommitKioskLoan(KioskLending& k, const KioskUser& user, const KioskItem* ite
 
   if (lending::ReadUserkasi(lc, 1, user.idText, 0) >= 0)
     lending::WriteUserkasiOnLend(lc, 1, user.idText, 0, item->classGroup, user.grade, !again);
+  RecordKioskLoanOnMypage(user, *item, k.day.year * 10000 + k.day.month * 100 + k.day.day);
   return 0;
+}
+
+bool RecordKioskLoanOnMypage(const KioskUser& user, const KioskItem& item, int dateNumber) {
+  if (user.account.isEmpty()) return false;
+  const QString path = store::users::MypageFilePath(user.account, user.idText);
+  if (path.isEmpty() || !QFileInfo::exists(platform::MapPath(path))) return false;
+  QStringList lines;
+  if (store::users::LoadMypageFile(path, lines) != 0 || lines.isEmpty() || lines.front() != QLatin1String("0,1"))
+    return false;
+  // The reading record of the counter's loans, with the item's registration number and title.
+  KioskItem named = item;
+  BuildLoanItemLine(named, search::SixDigits(item.materialNumber));
+  const QDate d = lending::DateFromNumber(dateNumber);
+  lines << circulation::MypageReadingRecord(lending::MakeCounterToday(d).dateText, named.line.section(QLatin1Char(','), 0, 0));
+  return store::users::SaveMypage(path, lines) == 0;
 }
 
 int ReturnKioskItem(KioskLending& k, int placeFile, int placeRecord, qint64 borrowerId, int materialNumber) {

@@ -85,6 +85,10 @@ struct KioskLending {
 // kKioskNoPlace; kKioskLockRefused; the negative code of the lending-record write. Every refusal and failure
 // writes a log line (kind 1: "501005" 貸出記録失敗, "501006" 貸出中止：予約資料); nothing else is written then.
 int CommitKioskLoan(KioskLending& k, const KioskUser& user, const KioskItem* item);
+// A loan on the pupil's my page: when the pupil has an account (user file code 81) whose page keeps reading
+// records (first line "0,1"), the counter's reading record of the loan ("9,<date>,<registration number>,
+// <title>") is added. True when added.
+bool RecordKioskLoanOnMypage(const KioskUser& user, const KioskItem& item, int dateNumber);
 // The return of the item at the place for its borrower (ReturnKioskItem, 501005 on failure): 0 returned, or
 // the item was not lent; 8 returned and the item has a reservation mark (someone waits for it); the negative
 // code of the write when it failed.

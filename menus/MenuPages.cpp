@@ -50,6 +50,16 @@ void TileLook(const ProgramRow& row, TileColour& colour, bool& enabled) {
   }
 }
 
+void QuickButtonLook(const MenuCatalogue& catalogue, int menuNumber, TileColour& colour, bool& startable) {
+  const ProgramRow* row = menuNumber > 0 ? catalogue.Row(menuNumber) : nullptr;
+  if (!row || row->file.isEmpty()) {
+    colour = TileColour::Gray;
+    startable = false;
+    return;
+  }
+  TileLook(*row, colour, startable);
+}
+
 CategoryTiles LayoutMenuTiles(const MenuCatalogue& catalogue) {
   CategoryTiles tiles{};
   for (int n = 1; n < kProgramTableRows; ++n) {

@@ -44,6 +44,11 @@ using CategoryTiles = std::array<std::array<Tile, kTilesPerTab>, kCategoryTabs>;
 // Colour and enabled state of a filled tile from the row's state, latest build and installed build.
 void TileLook(const ProgramRow& row, TileColour& colour, bool& enabled);
 
+// The look of a quick-start button bound to `menuNumber`, as a tile of that menu shows it: grey and not
+// startable for a menu that is not implemented or suppressed, or that has no program file in the list (a
+// free button, tag 0, too); otherwise the tile's colour, and startable.
+void QuickButtonLook(const MenuCatalogue& catalogue, int menuNumber, TileColour& colour, bool& startable);
+
 // Fills the tiles from the program table: every row 1..699 with a program file and a fixed tile.
 CategoryTiles LayoutMenuTiles(const MenuCatalogue& catalogue);
 

@@ -24,6 +24,7 @@ int LoadStartSchoolSettings(StartSchoolValues& school) {
       case 0: school.schoolNumberWritten = v; break;
       case 1: school.schoolName = v; break;
       case 2: school.grades = FieldInt(v); break;
+      case 10: school.messageUserNumber = v; break;
       case 11: school.webKindText = v; break;
       case 12: school.webId = v; break;
       case 13: school.webAddress = v; school.webAddressPresent = true; break;

@@ -2,7 +2,8 @@
 // The school and system settings as the start menu reads them for its own use.
 //
 // School settings \LXBASEGYO\LXI\school.txt, "<code>,<value>" lines (one-field lines skipped):
-//   0 school number   1 school name   2 grades   11 web kind (0 none)   12 web id   13 web address
+//   0 school number   1 school name   2 grades   10 user number on the message service
+//   11 web kind (0 none)   12 web id   13 web address
 //   14 group   15 second region number   16 use of the web group file
 // System settings \LXBASEGYO\LXI\lsysenv.txt, counted records:
 //   1 f1 authentication on (>= 2 fields)        2 f1 duplicate-start mode (>= 2 fields)
@@ -17,6 +18,7 @@ struct StartSchoolValues {
   QString schoolNumberText;     // three digits, widened by the system settings
   QString schoolName;
   int grades = 0;
+  QString messageUserNumber;  // code 10: the school's mailbox and sender number on the message service
   QString webKindText;          // code 11 as written
   int webKind = 0;
   QString webId;

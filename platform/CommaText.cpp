@@ -4,14 +4,13 @@
 
 namespace lx::platform {
 namespace {
-inline bool IsBlank(QChar c) { return c.unicode() >= 1 && c.unicode() <= 0x20; }
+inline bool IsBlank(QChar c) { return c.unicode() <= 0x20; }
 }  // namespace
 
 QStringList SplitCommaText(const QString& line) {
   QStringList out;
-  // A NUL ends the text, as it ends the original's strings.
-  const qsizetype nul = line.indexOf(QChar(0));
-  const qsizetype n = nul < 0 ? line.size() : nul;
+  // A NUL is a control character like any other: it never cuts the rest of the line off.
+  const qsizetype n = line.size();
   qsizetype p = 0;
   while (p < n && IsBlank(line[p])) ++p;
   while (p < n) {

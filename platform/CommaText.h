@@ -1,8 +1,8 @@
 #pragma once
 // Comma-text lines of the settings and list files.
 //
-// A line is split into fields at commas. Outside double quotes a blank or control character also ends a
-// field, and blanks next to a separator are skipped; a field in double quotes keeps its commas and blanks,
+// A line is split into fields at commas. Outside double quotes a blank or control character (NUL included:
+// it never ends the line) also ends a field, and blanks next to a separator are skipped; a field in double quotes keeps its commas and blanks,
 // a doubled quote inside it standing for one quote; two commas in a row give an empty field; a comma at the
 // very end adds one empty last field; an empty line has no fields. A line whose text holds a space therefore
 // has more fields than its commas suggest. (Full-width blanks are ordinary characters.)

@@ -1,5 +1,8 @@
 #include "search/KioskRecords.h"
 
+#include "search/KioskSearch.h"
+#include "search/SearchConditions.h"
+
 namespace lx::search {
 
 namespace {
@@ -144,6 +147,38 @@ int AddItiranRow(int mode, const QString& recordText, QStringList* row) {
     at = next;
   }
   return title ? 0 : -2;
+}
+
+QList<QStringList> KioskItiranRecords(const QStringList& hitLines, int* withSlot) {
+  QList<SearchSlot> places;
+  QList<int> numbers;
+  SlotCache cache;
+  for (const QString& line : hitLines) {
+    const int n = KioskHitNumber(line);
+    if (n < 0) continue;
+    SearchSlot slot;
+    if (ReadKioskSlot(cache, n, slot) != 1) continue;
+    places.append(slot);
+    numbers.append(n);
+  }
+  if (withSlot) *withSlot = static_cast<int>(places.size());
+  const QHash<int, QString> basic = ReadRecordsAtPlaces(store::RecordKind::Basic, places);
+  const QHash<int, QString> holding = ReadRecordsAtPlaces(store::RecordKind::Holding, places);
+  QList<QStringList> records;
+  records.reserve(places.size());
+  for (qsizetype i = 0; i < places.size(); ++i) {
+    auto b = basic.constFind(places[i].place);
+    if (places[i].place < 0 || b == basic.constEnd()) continue;
+    QStringList row;
+    if (AddItiranRow(0, *b, &row) != 0) continue;
+    auto h = holding.constFind(places[i].place);
+    if (h != holding.constEnd()) AddItiranRow(1, *h, &row);
+    QStringList record = {QString::number(numbers[i])};
+    for (int c = 2; c <= 7; ++c) record.append(row.value(c));
+    record << QString::number(places[i].placeFile) << QString::number(places[i].placeRecord);
+    records.append(record);
+  }
+  return records;
 }
 
 }  // namespace lx::search

@@ -39,4 +39,11 @@ inline constexpr int kKioskItiranColumns = 12;
 // Mode 0: 0, -1 the text holds no field, -2 no title field. Mode 1: 0.
 int AddItiranRow(int mode, const QString& recordText, QStringList* row);
 
+// The result list's records from the kiosk's hit lines, in their order: for each hit whose entry slot gives a
+// record place and whose basic record has a title, the texts of columns 1 to 9 (material number, title,
+// series, first author, class, year, acceptance date, place file, place record). Entry files, basic and
+// holding records are read from their files in bulk, once each. `withSlot` gets the number of hits that
+// had an entry slot (the list shows nothing when none had).
+QList<QStringList> KioskItiranRecords(const QStringList& hitLines, int* withSlot = nullptr);
+
 }  // namespace lx::search

@@ -2,11 +2,14 @@
 # Pictures of the installed programs on the demonstration school, as tools/run.sh sets it up:
 #   bash tools/screenshot.sh [program...]        (no program: every installed one)
 # Each program runs under xvfb-run on a 1280x800 screen with LX_SCREENSHOT set: the frame saves its main form
-# as <program>.png once it has been shown, then closes it. Message boxes take their default answers. The
-# pictures go to $LX_SHOT_DIR (default: screenshots/ in the current folder); their paths are printed.
+# as <program>.png once it has been shown, then closes it. Message boxes take their default answers. A program
+# with tools/demo/shots/<program>.args is started with that argument, one with <program>.input runs that input
+# script first (ui/InputScript.h), so that its picture shows the school's data. The pictures go to
+# $LX_SHOT_DIR (default: screenshots/ in the current folder); their paths are printed.
 set -euo pipefail
 here=$PWD
 cd "$(dirname "$0")/.."
+shots=$PWD/tools/demo/shots
 out=${LX_SHOT_DIR:-$here/screenshots}
 mkdir -p "$out" && out=$(cd "$out" && pwd)
 bash tools/deps.sh
@@ -27,7 +30,11 @@ trap 'rm -f "$answers"' EXIT
 for p in "${programs[@]}"; do
   : > "$answers"
   rm -f "$out/$p.png"
-  LX_SCREENSHOT="$out/$p.png" LX_UI_ANSWERS="$answers" \
-    timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "./$p" </dev/null >/dev/null 2>&1 || true
+  args=()
+  [ -f "$shots/$p.args" ] && read -r -a args < "$shots/$p.args"
+  input=""
+  [ -f "$shots/$p.input" ] && input="$shots/$p.input"
+  LX_SCREENSHOT="$out/$p.png" LX_UI_ANSWERS="$answers" LX_UI_INPUT="$input" \
+    timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "./$p" "${args[@]}" </dev/null >/dev/null 2>&1 || true
   if [ -f "$out/$p.png" ]; then echo "$out/$p.png"; else echo "$p: no picture" >&2; fi
 done

@@ -26,6 +26,12 @@ int Times(int v, double f) { return static_cast<int>(std::lround(v * f)); }
 
 FormScaler::FormScaler(QWidget* form, QSize designSize)
     : QObject(form), form_(form), design_(designSize.isEmpty() ? form->size() : designSize) {
+  // A form its code never sized would open at the size its contents hint, and everything on it would be
+  // scaled down from the design: it opens at its design size instead, the room its contents ask included.
+  if (!form->testAttribute(Qt::WA_Resized)) {
+    design_ = design_.expandedTo(form->sizeHint());
+    form->resize(design_);
+  }
   formFont_ = form_->font();
   Rescan();
   endOfResize_.setSingleShot(true);

@@ -28,7 +28,8 @@ class FormScaler : public QObject {
   Q_OBJECT
 
  public:
-  // `designSize` empty: the form's size now. Create it after the form's controls are built.
+  // `designSize` empty: the form's size now. A form its code has not sized yet is given the design size, grown
+  // to the room its contents ask, so that it opens at its design size. Create it after the controls are built.
   explicit FormScaler(QWidget* form, QSize designSize = QSize());
 
   // Takes in controls created since (their geometry and fonts now count as design values at factor 1).

@@ -49,30 +49,57 @@ int WebLookup::SplitSruRecords(QString answer) {
   int listed = 0;
   static const QStringList kDropped = {QStringLiteral("rdfs:label=DAISY"), QStringLiteral("rdfs:label=点字"),
                                        QStringLiteral("rdfs:label=録音"), QStringLiteral("rdfs:label=電子")};
+  static const QString kRdfEnd = QStringLiteral("</rdf:RDF>");
+  // One pass: the searches go on from the marks already used (a used mark is consumed, so none lies before),
+  // and whether a record holds a label or the end of its RDF is looked up among the places found once,
+  // so an answer of many records or marks costs no more than reading it.
+  const OccurrenceList rdfEnds(answer, kRdfEnd);
+  std::vector<OccurrenceList> labels;
+  for (const QString& label : kDropped) labels.emplace_back(answer, label);
+  // The next unused marks; a mark is searched for again only once the last one found is used.
+  qsizetype c = answer.indexOf(kRecordOpen);
+  qsizetype e = answer.indexOf(kRecordClose);
+  const auto useOpen = [&] {
+    Consume(answer, c + 3);
+    c = answer.indexOf(kRecordOpen, c + 1);
+  };
+  const auto useClose = [&] {
+    Consume(answer, e + 3);
+    e = answer.indexOf(kRecordClose, e + 1);
+  };
   while (kept <= 4 && listed <= 4) {
-    const qsizetype c = answer.indexOf(kRecordOpen);
-    const qsizetype e = answer.indexOf(kRecordClose);
-    QString record;
+    qsizetype start = 0, length = 0;
+    bool cutOff = false;
     if (c >= 0 && e >= 0) {
-      record = Take(answer, c + 20, e - c - 20);
-      Consume(answer, c + 3);
-      Consume(answer, e + 3);
+      start = c + 20;
+      length = e - c - 20;
+      useOpen();
+      useClose();
     } else if (e >= 0) {
-      record = answer.left(e);
-      Consume(answer, e + 3);
+      length = e;
+      useClose();
     } else if (c >= 0) {
-      record = Take(answer, c + 20, answer.size() - c - 21);
-      Consume(answer, c + 3);
-      // An answer cut off inside its last record: the record is not whole, so it is not used.
-      if (!record.contains(QStringLiteral("</rdf:RDF>"))) continue;
+      start = c + 20;
+      length = answer.size() - start - 1;
+      useOpen();
+      cutOff = true;
     } else {
       break;
     }
+    // The record's place, as Take cuts it.
+    if (start >= answer.size() || length <= 0) {
+      length = 0;
+    } else {
+      length = qMin(length, answer.size() - start);
+    }
+    // An answer cut off inside its last record: the record is not whole, so it is not used.
+    if (cutOff && !rdfEnds.Within(start, length)) continue;
     // A record empty after cutting would take a slot without a row, and the rows would then stand for the
     // wrong slots: it is dropped like the excluded kinds.
-    bool drop = record.isEmpty();
-    for (const QString& label : kDropped) drop = drop || record.contains(label);
+    bool drop = length == 0;
+    for (const OccurrenceList& label : labels) drop = drop || label.Within(start, length);
     if (drop) continue;
+    const QString record = answer.mid(start, length);
     SruRecords[kept] = record;
     if (ListSruHit(record, listed) == 0) ++listed;
     ++kept;
@@ -96,6 +123,9 @@ int WebLookup::ListSruHit(const QString& record, int row) {
     i = record.indexOf(QStringLiteral("<dcterms:date>"));
     if (i >= 0) hit.date = CutValue(record, i + 14, 100, QStringLiteral("<"), 15);
   }
+  // The rows are read by the operator: the escaped ampersand the decoding leaves is shown as itself.
+  for (QString* v : {&hit.title, &hit.series, &hit.writer, &hit.publisher, &hit.date})
+    v->replace(QStringLiteral("&amp;"), QStringLiteral("&"));
   hit.visible = true;
   SruHitRows[row] = hit;
   return 0;

@@ -37,6 +37,7 @@ int WebLookup::FetchWebPage(const QString& address) {
   req.url = address;
   req.connectTimeoutMs = settings_.connectTimeoutMs;
   req.timeoutMs = settings_.timeoutMs;
+  req.maxBytes = kMaxWebAnswerBytes;
   const platform::HttpResponse r = http_.Get(req);
   if (r.result == platform::kHttpNoConnection) return kFetchEmpty;
   if (r.result != platform::kHttpOk) {
@@ -57,6 +58,7 @@ QString WebLookup::FetchWebText(const QString& address) {
   req.url = address;
   req.connectTimeoutMs = settings_.connectTimeoutMs;
   req.timeoutMs = settings_.timeoutMs;
+  req.maxBytes = kMaxWebAnswerBytes;
   const platform::HttpResponse r = http_.Get(req);
   if (r.result != platform::kHttpOk) return {};
   QString text = platform::FromCp932(r.body);

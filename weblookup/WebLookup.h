@@ -40,6 +40,8 @@ struct WebLookupSettings {
 inline constexpr int kFetchEmpty = -1;
 inline constexpr int kFetchNoSession = -999;
 inline constexpr int kFetchFailed = -888;
+// A longer answer is no catalogue page: it is refused with kFetchFailed (FetchWebText: empty), unread.
+inline constexpr qint64 kMaxWebAnswerBytes = qint64(4) << 20;
 
 // One row of the several-hits panel ("複数の書誌が見つかりました").
 struct SruHitRow {

@@ -1,10 +1,64 @@
 #include "weblookup/WebText.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace lx::weblookup {
 
 namespace {
+
+struct Rule {
+  QString what;
+  QString with;
+};
+
+// Applies the rules until no `what` occurs, in one pass: characters go one by one onto the result, and when
+// the result ends with a rule's `what` it is cut off and the rule's `with` is read again as input (so an
+// occurrence formed by a deletion or a replacement is found too, exactly as the leftmost occurrence would be
+// by searching again from the beginning). Linear in the text: each character is compared with the rules'
+// ends only. A text whose replacements keep growing stops growing at four times its length and a megabyte;
+// the rest is kept as it is.
+QString Rewrite(const QString& text, const std::initializer_list<Rule>& rules) {
+  std::vector<char16_t> out;
+  out.reserve(static_cast<size_t>(text.size()));
+  std::vector<char16_t> pending;  // the `with` texts still to read, last character first
+  const char16_t* in = reinterpret_cast<const char16_t*>(text.utf16());
+  const size_t size = static_cast<size_t>(text.size());
+  size_t next = 0;
+  qsizetype budget = 4 * text.size() + (1 << 20);
+  const auto endsWith = [&out](const QString& what) {
+    const size_t m = static_cast<size_t>(what.size());
+    if (out.size() < m) return false;
+    const char16_t* w = reinterpret_cast<const char16_t*>(what.utf16());
+    return std::equal(w, w + m, out.end() - static_cast<std::ptrdiff_t>(m));
+  };
+  for (;;) {
+    char16_t c;
+    if (!pending.empty()) {
+      c = pending.back();
+      pending.pop_back();
+    } else if (next < size) {
+      c = in[next++];
+    } else {
+      break;
+    }
+    if (--budget < 0) {
+      out.push_back(c);
+      out.insert(out.end(), pending.rbegin(), pending.rend());
+      out.insert(out.end(), in + next, in + size);
+      break;
+    }
+    out.push_back(c);
+    for (const Rule& r : rules) {
+      if (r.what.isEmpty() || r.what.back().unicode() != c || !endsWith(r.what)) continue;
+      out.resize(out.size() - static_cast<size_t>(r.what.size()));
+      for (qsizetype k = r.with.size() - 1; k >= 0; --k) pending.push_back(r.with[k].unicode());
+      break;
+    }
+  }
+  return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(out.size()));
+}
 
 // Deletes the first `what` (true when there was one).
 bool RemoveFirst(QString& text, const QString& what) {
@@ -23,12 +77,66 @@ bool ReplaceFirst(QString& text, const QString& what, const QString& with) {
 
 void RemoveAll(QString& text, const QString& what) { text = RemoveAllText(text, what); }
 
-void PairLoop(QString& text, const QString& x, const QString& y) {
-  for (;;) {
-    const bool a = RemoveFirst(text, x);
-    const bool b = RemoveFirst(text, y);
-    if (!a && !b) return;
+bool AllBlanks(const QString& t) {
+  for (QChar c : t)
+    if (c != QLatin1Char(' ')) return false;
+  return !t.isEmpty();
+}
+
+// The pair loop of two runs of blanks (a and b of them), exactly: a deletion never joins or splits runs of
+// blanks, so the passes are followed on the lengths of the runs, the first run long enough for each deletion
+// only ever moving on.
+QString BlankPairLoop(const QString& text, qsizetype a, qsizetype b) {
+  struct Run {
+    qsizetype start, length;
+  };
+  std::vector<Run> runs;
+  for (qsizetype i = 0; i < text.size();) {
+    if (text[i] != QLatin1Char(' ')) {
+      ++i;
+      continue;
+    }
+    qsizetype j = i;
+    while (j < text.size() && text[j] == QLatin1Char(' ')) ++j;
+    runs.push_back({i, j - i});
+    i = j;
   }
+  size_t pa = 0, pb = 0;
+  for (;;) {
+    bool any = false;
+    while (pa < runs.size() && runs[pa].length < a) ++pa;
+    if (pa < runs.size()) {
+      runs[pa].length -= a;
+      any = true;
+    }
+    while (pb < runs.size() && runs[pb].length < b) ++pb;
+    if (pb < runs.size()) {
+      runs[pb].length -= b;
+      any = true;
+    }
+    if (!any) break;
+  }
+  QString out;
+  out.reserve(text.size());
+  qsizetype from = 0;
+  for (const Run& r : runs) {
+    out += QStringView(text).mid(from, r.start - from);
+    out += QString(r.length, QLatin1Char(' '));
+    from = r.start;
+    while (from < text.size() && text[from] == QLatin1Char(' ')) ++from;
+  }
+  out += QStringView(text).mid(from);
+  return out;
+}
+
+// Until neither occurs: the first `x` deleted, then the first `y`, in one pass over the text. (For tags the
+// order of the deletions does not change what is left; runs of blanks are followed exactly.)
+void PairLoop(QString& text, const QString& x, const QString& y) {
+  if (AllBlanks(x) && AllBlanks(y)) {
+    text = BlankPairLoop(text, x.size(), y.size());
+    return;
+  }
+  text = Rewrite(text, {{x, {}}, {y, {}}});
 }
 
 // The tail that CleanWebHtmlText runs after its mode step.
@@ -56,29 +164,15 @@ QString TrimBlanksAndControls(const QString& t) {
 }  // namespace
 
 QString RemoveAllText(const QString& text, const QString& what) {
-  if (what.isEmpty()) return text;
-  QString t = text;
-  qsizetype from = 0;
-  for (;;) {
-    const qsizetype i = t.indexOf(what, from);
-    if (i < 0) return t;
-    t.remove(i, what.size());
-    // An occurrence formed by the deletion starts at most what.size() - 1 before it; none lies earlier.
-    from = qMax<qsizetype>(0, i - what.size() + 1);
-  }
+  if (what.isEmpty() || !text.contains(what)) return text;
+  return Rewrite(text, {{what, {}}});
 }
 
 QString ReplaceAllText(const QString& text, const QString& what, const QString& with) {
-  if (what.isEmpty()) return text;
+  if (what.isEmpty() || !text.contains(what)) return text;
   QString t = text;
   if (with.contains(what)) return t.replace(what, with);  // a repeated replacement would never end
-  qsizetype from = 0;
-  for (;;) {
-    const qsizetype i = t.indexOf(what, from);
-    if (i < 0) return t;
-    t.replace(i, what.size(), with);
-    from = qMax<qsizetype>(0, i - what.size() + 1);
-  }
+  return Rewrite(text, {{what, with}});
 }
 
 QString CleanSeparatorMarkup(const QString& text) {
@@ -136,11 +230,8 @@ QString CleanWebHtmlText(const QString& text, int mode) {
     }
     case 4:
       RemoveAll(t, QStringLiteral("<strong>"));
-      for (;;) {
-        const bool a = RemoveFirst(t, QStringLiteral("span class=font16"));
-        const bool b = ReplaceFirst(t, QStringLiteral("<span class=font10>"), QStringLiteral("::"));
-        if (!a && !b) break;
-      }
+      // Until neither is left: the first "span class=font16" deleted, the first "<span class=font10>" made "::".
+      t = Rewrite(t, {{QStringLiteral("span class=font16"), {}}, {QStringLiteral("<span class=font10>"), QStringLiteral("::")}});
       break;
     case 5: {
       const qsizetype b = t.indexOf(QStringLiteral(";&nbsp;"));
@@ -223,6 +314,16 @@ QByteArray EncodeUrlUtf8(const QString& text) {
     }
   }
   return out;
+}
+
+OccurrenceList::OccurrenceList(const QString& text, const QString& what) : size_(what.size()) {
+  if (what.isEmpty()) return;
+  for (qsizetype i = text.indexOf(what); i >= 0; i = text.indexOf(what, i + 1)) at_.push_back(i);
+}
+
+bool OccurrenceList::Within(qsizetype start, qsizetype length) const {
+  const auto it = std::lower_bound(at_.begin(), at_.end(), start);
+  return it != at_.end() && *it + size_ <= start + length;
 }
 
 QString Take(const QString& text, qsizetype start, qsizetype n) {

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace lx::weblookup {
 
 // ---- general routines ------------------------------------------------------------------------------------
@@ -39,6 +41,19 @@ QString NormalizeFieldSeparators(int mode, const QString& text);
 void BlankMarkCharacters(QString& text);
 // UTF-8 bytes of the text; A-Z a-z * @ . _ - kept, blank "+", every other byte (digits too) "%XX".
 QByteArray EncodeUrlUtf8(const QString& text);
+
+// Every place where `what` occurs in a text, found in one pass, for asking many times whether a part of the
+// text holds it.
+class OccurrenceList {
+ public:
+  OccurrenceList(const QString& text, const QString& what);
+  // True when an occurrence lies wholly within the `length` characters from `start`.
+  bool Within(qsizetype start, qsizetype length) const;
+
+ private:
+  std::vector<qsizetype> at_;
+  qsizetype size_;
+};
 
 // ---- positional cutting (0-based positions; the parsers' offsets are relative and carry over) -------------
 // n characters from `start`: empty when n <= 0 or start beyond the end; a start below 0 counts as 0.

@@ -91,7 +91,9 @@ TerminalRun RunTerminal(int terminal, int operations) {
       for (int k = 0; k < n; ++k) {
         const int m = 1 + static_cast<int>(rng() % kItems);
         take(m);
-        if (SetLendItem(desk, m).askRefusal) AnswerLendRefusal(desk, false);
+        const LendSetResult set = SetLendItem(desk, m);
+        if (set.implicitReturn < 0) fprintf(stderr, "IMPLICIT %d\n", set.implicitReturn);
+        if (set.askRefusal) AnswerLendRefusal(desk, false);
       }
       const LendCommitResult c = CommitLendBatch(desk);
       run.loans += c.written;
@@ -101,7 +103,8 @@ TerminalRun RunTerminal(int terminal, int operations) {
       const int m = 1 + static_cast<int>(rng() % kItems);
       take(m);
       SetReturnItem(desk, m);
-      CommitReturnBatch(desk, {});
+      const ReturnCommitResult rr = CommitReturnBatch(desk, {});
+      if (rr.kasiinfoResult != 0) fprintf(stderr, "RETURN KASIINFO %d\n", rr.kasiinfoResult);
       desk.CLBhensiryou.clear();
     }
   }
@@ -180,13 +183,17 @@ void CirculationStress::Run(const int kTerminals, const int kOperations) {
 
   // The last lend or return line of every item's history says what its lending record says.
   std::map<int, QString> last;
+  std::map<int, int> lendsOf;
   int lendLines = 0;
   for (const QString& line : History('A', year, today.month()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
     const QStringList f = line.split(QLatin1Char(','));
     ASSERT_EQ(f.size(), 4) << qPrintable(line);
     if (f[0] == QLatin1String("2")) continue;  // a reservation's line
     last[f[1].toInt()] = line;
-    if (f[0] == QLatin1String("1")) ++lendLines;
+    if (f[0] == QLatin1String("1")) {
+      ++lendLines;
+      ++lendsOf[f[1].toInt()];
+    }
   }
   std::map<qint64, int> out;
   int lent = 0;
@@ -224,10 +231,13 @@ void CirculationStress::Run(const int kTerminals, const int kOperations) {
   EXPECT_EQ(KasiinfoI16(year, 4), lent);
   EXPECT_EQ(KasiinfoI16(year, 14 + daySlot * 2), loans);
   EXPECT_EQ(lendLines, loans);
+  // Each item's loans of the month in its per-item statistics: one byte that goes from 255 back to 1.
   const QByteArray ttk = Bytes(QStringLiteral("LXBASEGYO/KASITOUKEI/%1/ttk0").arg(year));
-  int perItem = 0;
-  for (const char b : ttk) perItem += static_cast<unsigned char>(b);
-  EXPECT_EQ(perItem, loans);
+  for (int m = 1; m <= kItems; ++m) {
+    const int n = lendsOf[m];
+    const int expected = n == 0 ? 0 : (n - 1) % 255 + 1;
+    EXPECT_EQ(static_cast<unsigned char>(ttk.at(m * 12 + today.month() - 1)), expected) << "item " << m;
+  }
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "kiosk/KioskLoan.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "store/users/MypageFile.h"
 
 namespace lx::kiosk {
 namespace {
@@ -260,6 +262,71 @@ TEST_F(KioskLoanTest, AShortLendingOrSummaryFileGivesItsCodeAndNothingIsWritten)
   EXPECT_EQ(Get(QStringLiteral("LXBASEGYO/KASIDASI/kasiinfo.2024")), QByteArray(10, '\x01'));
   EXPECT_EQ(Get(QStringLiteral("LXBASEGYO/KASIDASI/S15/userkasi.lxi")), QByteArray(1000, '\x02'));
   EXPECT_EQ(CommitKioskLoan(k, Pupil(), nullptr), kKioskNoItem);
+}
+
+TEST_F(KioskLoanTest, ALoanGoesOntoTheMyPageThatKeepsReadingRecords) {
+  const QString page = store::users::MypageFilePath(QStringLiteral("yamada"), kPupil);
+  ASSERT_FALSE(page.isEmpty());
+  QDir().mkpath(QFileInfo(platform::MapPath(page)).path());
+  ASSERT_EQ(store::users::SaveMypage(page, {QStringLiteral("0,1"), QStringLiteral("1,x")}), 0);
+  const KioskItem item = Item();
+  ASSERT_EQ(CommitKioskLoan(k, Pupil(), &item), 0);
+  QStringList lines;
+  ASSERT_EQ(store::users::LoadMypageFile(page, lines), 0);
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[2], QStringLiteral("9,2024/6/10,001234,星の本"));
+  // A page that keeps no records is left alone.
+  ASSERT_EQ(store::users::SaveMypage(page, {QStringLiteral("0,0")}), 0);
+  ASSERT_EQ(CommitKioskLoan(k, Pupil(), &item), 0);
+  ASSERT_EQ(store::users::LoadMypageFile(page, lines), 0);
+  EXPECT_EQ(lines, QStringList({QStringLiteral("0,0")}));
+}
+
+TEST_F(KioskLoanTest, CardsUserFilesAndItemLines) {
+  KioskUser u;
+  EXPECT_EQ(CheckStudentId(QStringLiteral("123"), 12, u), -1);
+  EXPECT_EQ(CheckStudentId(QStringLiteral("4012150034"), 12, u), -2);
+  EXPECT_EQ(CheckStudentId(QStringLiteral("1099150034"), 12, u), -3);
+  EXPECT_EQ(CheckStudentId(kPupil, 12, u), 1);
+  EXPECT_EQ(u.year, 15);
+  EXPECT_EQ(u.number, 34);
+  EXPECT_EQ(ReadKioskUserFile(1, kPupil, u), 0);
+  EXPECT_EQ(u.name, QStringLiteral("山田太郎"));
+  EXPECT_EQ(u.account, QStringLiteral("yamada"));
+  EXPECT_EQ(u.grade, 3);
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012159999"), u), -4);
+  EXPECT_TRUE(u.name.isEmpty()) << "the fields start empty for each card";
+  EXPECT_EQ(ReadKioskUserFile(2, kPupil, u), -2);
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("12"), u), -1);
+  PutPupil(QStringLiteral("1012150040"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012150040"), u), -6);
+  PutPupil(QStringLiteral("1012150041"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"));
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012150041"), u), 8);
+  Put(QStringLiteral("LXBASEGYO/KASIDASI/S15/1012150042"), "0,1\r\n4,1\r\n");
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012150042"), u), -5);
+
+  const struct {
+    const char* holding;
+    const char* serial;
+    const char* line;
+    int group;
+  } cases[] = {
+      {",$T1星の本,$b440", "", "//星の本//440,2,5,,", 4},
+      {",$T1星 の本,$bE12", "001234", "001234//星//E12,2,5,,", 7},
+      {",$T1星の本", "", "//星の本//---,2,5,,", 10},
+      {",$b913", "001234", "001234なまえのわからない本//,2,5,,", 9},
+      {",$T1本,$bK1", "", "//本//K1,2,5,,", 10},
+      {",$T1本,$bX1", "", "//本//X1,2,5,,", 10},
+  };
+  for (const auto& c : cases) {
+    KioskItem item;
+    item.placeFile = kFile;
+    item.placeRecord = kRecord;
+    item.holdingText = QString::fromUtf8(c.holding);
+    BuildLoanItemLine(item, QString::fromLatin1(c.serial));
+    EXPECT_EQ(item.line, QString::fromUtf8(c.line)) << c.holding;
+    EXPECT_EQ(item.classGroup, c.group) << c.holding;
+  }
 }
 
 // The child side of the two-process test.

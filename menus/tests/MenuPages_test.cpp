@@ -36,6 +36,25 @@ TEST(TileLook, ColourTable) {
   }
 }
 
+TEST(QuickButtonLook, MissingProgramsAsTheirTilesShowThem) {
+  MenuCatalogue c;
+  c.rows[101] = Row("+", "", "1");
+  c.rows[103] = Row("*", "", "-1");   // listed, not implemented in this installation
+  c.rows[103].file = QStringLiteral("lx4siryou.exe");
+  c.rows[201] = Row("+", "258", "-1");  // implemented, its file absent
+  struct Case { int menu; TileColour colour; bool startable; };
+  const Case cases[] = {{101, TileColour::White, true}, {103, TileColour::Gray, false}, {201, TileColour::Red, true},
+                        {509, TileColour::Gray, false},  // no line in the list: no caption, nothing to start
+                        {0, TileColour::Gray, false}};
+  for (const Case& k : cases) {
+    TileColour colour;
+    bool startable;
+    QuickButtonLook(c, k.menu, colour, startable);
+    EXPECT_EQ(colour, k.colour) << k.menu;
+    EXPECT_EQ(startable, k.startable) << k.menu;
+  }
+}
+
 TEST(LayoutMenuTiles, PutsMenusOnTheirFixedTiles) {
   MenuCatalogue c;
   auto set = [&](int n, const char* name) {

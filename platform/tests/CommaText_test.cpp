@@ -36,11 +36,14 @@ TEST(CommaText, SplitFollowsEveryRule) {
   }
 }
 
-TEST(CommaText, NulEndsTheLine) {
-  QString line = QStringLiteral("a,b");
-  line.append(QChar(0));
-  line.append(QStringLiteral(",c"));
-  EXPECT_EQ(SplitCommaText(line), (QStringList{"a", "b"}));
+TEST(CommaText, ANulNeverCutsTheLine) {
+  const QChar nul(0);
+  // Outside quotes it ends a field like any control character; the fields after it stay.
+  EXPECT_EQ(SplitCommaText(QStringLiteral("a,b") + nul + QStringLiteral(",c")), (QStringList{"a", "b", "c"}));
+  // A quoted field keeps it, and a field holding one is quoted when joined.
+  const QStringList fields{QStringLiteral("x") + nul + QStringLiteral("y"), QStringLiteral("z")};
+  EXPECT_EQ(JoinCommaText(fields), QStringLiteral("\"x") + nul + QStringLiteral("y\",z"));
+  EXPECT_EQ(SplitCommaText(JoinCommaText(fields)), fields);
 }
 
 TEST(CommaText, JoinRoundTrips) {

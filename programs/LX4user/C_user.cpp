@@ -201,8 +201,13 @@ QString NextFreeIdAfter(const QString& folderPath, const QString& id) {
   return {};
 }
 
+QString AlreadyRegisteredMessage(const QString& id) {
+  return QStringLiteral("利用者ID %1 は、他の端末で登録されました！\n登録内容を確認して下さい。").arg(id);
+}
+
 HandResult SaveUserByHand(CUser& p, const HandEntry& e) {
   HandResult out;
+  out.id = e.id;
   if (p.folderName.isEmpty() || !su::IsUserFileName(e.id)) {
     out.result = -2;
     return out;
@@ -234,15 +239,15 @@ HandResult SaveUserByHand(CUser& p, const HandEntry& e) {
     u.contact = contact;
     QStringList lines = su::NewUserLines(u);
     if (u.nameAsTyped.isEmpty()) lines.insert(lines.indexOf(QStringLiteral("11,0")), QStringLiteral("10,"));
-    // Created exclusively: a terminal that registered the same ID a moment earlier keeps its file, and this
-    // entry then updates it.
+    // Created exclusively: a terminal that registered the same ID a moment earlier keeps its file, and the
+    // operator is told (a plain registration never replaces a user).
     const int made = platform::CreateFileExclusive(platform::MapPath(path), platform::EncodeLines(lines));
-    if (made < 0) {
+    if (made != 0) {
       ReleaseUserLock(p, e.id, locked);
-      out.result = -1;
+      out.result = made == 1 ? -4 : -1;
       return out;
     }
-    created = made == 0;
+    created = true;
   }
   if (created) {
     ReleaseUserLock(p, e.id, locked);
@@ -413,6 +418,10 @@ QString RosterRefusalMessage(const RosterOutcome& o) {
       return QStringLiteral("開始データ・終了データの指定が、読み込んだデータの範囲外です！");
     case -3:
       return QStringLiteral("利用者IDデータへの対応が指定されていません！");
+    case -4:
+      return QStringLiteral("読み込んだデータの %1 番目の行に、制御文字が含まれています！\n"
+                            "利用者ファイルに書き込めないため、処理を中止しました。")
+          .arg(o.badLine);
     default:
       return {};
   }
@@ -425,18 +434,31 @@ int LoadRosterFile(const QString& path, QStringList& lines) {
 }
 
 namespace {
-// -1 and the line when a selected line lacks a mapped field, -2 for a range outside the lines, else 0.
+bool HasControlCharacter(const QString& line) {
+  for (const QChar c : line)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+  return false;
+}
+
+// -1 and the line when a selected line lacks a mapped field, -4 and the line when it holds a control
+// character (a NUL or a tab would cut or shift the fields of the user file), -2 for a range outside the
+// lines, else 0.
 template <size_t N>
 int CheckMapping(const QStringList& lines, int start, int end, const std::array<int, N>& field, int* bad) {
   if (end < start && start >= 0) return 0;  // an empty range: nothing to do
   if (start < 0 || end >= lines.size()) return -2;
   int need = 0;
   for (int f : field) need = std::max(need, f);
-  for (int i = start; i <= end; ++i)
+  for (int i = start; i <= end; ++i) {
+    if (HasControlCharacter(lines[i])) {
+      *bad = i;
+      return -4;
+    }
     if (platform::SplitCommaText(lines[i]).size() < need) {
       *bad = i;
       return -1;
     }
+  }
   return 0;
 }
 }  // namespace
@@ -530,7 +552,26 @@ RosterOutcome RegisterFromRoster(CUser& p, const QStringList& lines, const Roste
       if (!idMode) --number;
       continue;
     }
-    if (su::SaveUserFile(path, out) != 0) {
+    // Under the user's lock the file is created exclusively: a user another terminal registered since the
+    // listing is reported, never replaced, unless the operator chose to overwrite.
+    bool locked = false;
+    if (!TakeUserLock(p, id, &locked)) {
+      o.log << QStringLiteral("排他中止：") + id;
+      ++o.failures;
+      if (!idMode) --number;
+      continue;
+    }
+    int made = platform::CreateFileExclusive(platform::MapPath(path), platform::EncodeLines(out));
+    if (made == 1 && run.overwrite) made = su::SaveUserFile(path, out) == 0 ? 0 : -1;
+    ReleaseUserLock(p, id, locked);
+    if (made == 1) {
+      names.insert(id.toUpper());
+      o.log << QStringLiteral("上書中止：") + id;
+      ++o.failures;
+      if (!idMode) --number;
+      continue;
+    }
+    if (made != 0) {
       o.log << QStringLiteral("書込失敗：") + id;
       ++o.failures;
       break;
@@ -664,7 +705,11 @@ KousinOutcome UpdateFromRoster(CUser& p, const QStringList& lines, const KousinR
       const QString path = su::UserFilePathIn((kind == 2 ? QStringLiteral("T") : QStringLiteral("S")) + parts.year, id);
       int result = 255;
       QStringList userLines;
-      if (path.isEmpty() || su::LoadUserFile(path, userLines) != 0) {
+      // The user's lock is held from the read to the write.
+      bool locked = false;
+      if (!path.isEmpty() && !TakeUserLock(p, id, &locked)) {
+        o.log << QStringLiteral("排他中止！ id=") + id;
+      } else if (path.isEmpty() || su::LoadUserFile(path, userLines) != 0) {
         o.log << QStringLiteral("ユーザーファイル不在！ id=") + id;
       } else if (userLines.isEmpty()) {
         o.log << QStringLiteral("ユーザーファイル 空白！ id=") + id;
@@ -680,6 +725,7 @@ KousinOutcome UpdateFromRoster(CUser& p, const QStringList& lines, const KousinR
           result = 0;
         }
       }
+      ReleaseUserLock(p, id, locked);
       if (result != 0) {
         o.marked[pos] = QStringLiteral("x ,") + o.marked[pos];
         o.log << QStringLiteral("更新失敗！ n=%1").arg(pos);
@@ -722,11 +768,25 @@ KousinOutcome UpdateFromRoster(CUser& p, const QStringList& lines, const KousinR
     if (found < 0) continue;
     KousinRow& row = table[static_cast<size_t>(found)];
     const bool replaceName = G.isEmpty() && row.replace == QLatin1String("1");
-    if (!RewriteGradeLines(userLines, row, replaceName)) {
+    // The matched user's file is read again under its lock and rewritten before the lock goes.
+    bool locked = false;
+    if (!TakeUserLock(p, files[i], &locked)) {
+      o.log << QStringLiteral("排他中止！ ") + path;
+      continue;
+    }
+    const bool reread = su::LoadUserFile(path, userLines) == 0;
+    const bool changed = reread && RewriteGradeLines(userLines, row, replaceName);
+    const bool saved = changed && su::SaveUserFile(path, userLines) == 0;
+    ReleaseUserLock(p, files[i], locked);
+    if (!reread) {
+      o.log << QStringLiteral("ユーザーファイル不在！ ") + path;
+      continue;
+    }
+    if (!changed) {
       o.log << QStringLiteral("利用者データ変更なし！ n=%1/%2").arg(i).arg(found);
       continue;
     }
-    if (su::SaveUserFile(path, userLines) != 0) {
+    if (!saved) {
       o.log << QStringLiteral("書込失敗！ ") + path;
       continue;
     }

@@ -81,7 +81,9 @@ struct HandEntry {
 // What a registration or update by hand did.
 struct HandResult {
   int result = 0;        // 0 done; -999 lock not granted (nothing written); -1 the file could not be written;
-                         // -2 no folder open or an ID that is not a user file name; -3 the grid is full
+                         // -2 no folder open or an ID that is not a user file name; -3 the grid is full;
+                         // -4 a new user whose ID another terminal registered meanwhile (nothing written)
+  QString id;            // the ID entered
   bool registered = false;  // a new file was written (else an existing one was updated)
   QString name;          // the name in use (code 7), as the name field shows it afterwards
   QString nameAsTyped;   // code 10
@@ -92,6 +94,8 @@ struct HandResult {
 // appended). The grid row (the selected row for an update) changes with it. Logs 204003/5/6 when no free
 // ID follows a registration.
 HandResult SaveUserByHand(CUser& program, const HandEntry& entry);
+// The message for result -4: the user another terminal registered is kept.
+QString AlreadyRegisteredMessage(const QString& id);
 // The next free ID after a registered one: numbers upward to 2001 whose file does not exist in the folder
 // (one listing of the folder). Empty when none.
 QString NextFreeIdAfter(const QString& folderPath, const QString& id);

@@ -32,6 +32,7 @@
 #include "platform/SettingsText.h"
 #include "store/users/NameRoutines.h"
 #include "store/users/UserPaths.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
@@ -74,6 +75,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("利用者フォルダー："), central));
   CBuserfnm = new QComboBox(central);
+  CBuserfnm->setObjectName(QStringLiteral("CBuserfnm"));
   top->addWidget(CBuserfnm);
   Bnewuser = new QPushButton(QStringLiteral("新規作成"), central);
   top->addWidget(Bnewuser);
@@ -91,25 +93,6 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   for (QLabel* l : {Lschoolnum, Lschoolname, Lhaita, Lhaitawait, Lidhttp}) top->addWidget(l);
   layout->addLayout(top);
 
-  auto* heads = new QHBoxLayout;
-  Pkmmode1 = new QGroupBox(central);
-  auto* h1 = new QHBoxLayout(Pkmmode1);
-  for (const char* s : {"学年：", "組：", "席：", "ﾏｲﾍﾟｰｼﾞ："}) h1->addWidget(new QLabel(QString::fromUtf8(s), Pkmmode1));
-  Lmikousin = new QPushButton(QStringLiteral("*未更新は、学年未更新／?未更新は、フラグ未更新"), Pkmmode1);
-  Lmikousin->setFlat(true);
-  h1->addWidget(Lmikousin);
-  Pkmmode2 = new QGroupBox(central);
-  (new QHBoxLayout(Pkmmode2))->addWidget(new QLabel(QStringLiteral("所属："), Pkmmode2));
-  Pkmmode3 = new QGroupBox(central);
-  auto* h3 = new QHBoxLayout(Pkmmode3);
-  h3->addWidget(new QLabel(QStringLiteral("住所："), Pkmmode3));
-  h3->addWidget(new QLabel(QStringLiteral("連絡先："), Pkmmode3));
-  for (QGroupBox* b : {Pkmmode1, Pkmmode2, Pkmmode3}) {
-    b->hide();
-    heads->addWidget(b);
-  }
-  layout->addLayout(heads);
-
   SGuserModel = new UserGridModel(program_.grid, this);
   SGuser = new QTableView(central);
   SGuser->setModel(SGuserModel);
@@ -118,6 +101,28 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   SGuser->verticalHeader()->setDefaultSectionSize(18);
   ResizeKit1ExitResize(1.0, 1.0);
   SGuser->setEnabled(false);
+  // The heading panels stand over the grid's columns: pupils, staff, general users.
+  auto* heads = new QVBoxLayout;
+  heads->setSpacing(0);
+  Pkmmode1 = new ui::ColumnHeadings(SGuser, central);
+  Pkmmode1->Add(new QLabel(QStringLiteral("学年：")), 3);
+  Pkmmode1->Add(new QLabel(QStringLiteral("組：")), 4);
+  Pkmmode1->Add(new QLabel(QStringLiteral("席：")), 5);
+  Pkmmode1->Add(new QLabel(QStringLiteral("ﾏｲﾍﾟｰｼﾞ：")), 7);
+  Lmikousin = new QPushButton(QStringLiteral("*未更新は、学年未更新／?未更新は、フラグ未更新"), central);
+  Lmikousin->setFlat(true);
+  Lmikousin->hide();  // shown with the pupils' headings
+  Pkmmode2 = new ui::ColumnHeadings(SGuser, central);
+  Pkmmode2->Add(new QLabel(QStringLiteral("所属：")), 3);
+  Pkmmode3 = new ui::ColumnHeadings(SGuser, central);
+  Pkmmode3->Add(new QLabel(QStringLiteral("住所：")), 6);
+  Pkmmode3->Add(new QLabel(QStringLiteral("連絡先：")), 7);
+  for (ui::ColumnHeadings* b : {Pkmmode1, Pkmmode2, Pkmmode3}) {
+    b->hide();
+    heads->addWidget(b);
+  }
+  layout->addLayout(heads);
+
   layout->addWidget(SGuser, 1);
   auto* below = new QHBoxLayout;
   below->addWidget(new QLabel(
@@ -125,6 +130,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   Lizitaimode = new QLabel(QStringLiteral("<a href=\"#\">氏名を異字体で表示</a>"), central);
   Lizitaimode->hide();
   below->addWidget(Lizitaimode);
+  below->addWidget(Lmikousin);
   below->addStretch(1);
   Ltop = new QPushButton(QStringLiteral("＝∧"), central);
   Lup = new QPushButton(QStringLiteral("∧"), central);
@@ -477,7 +483,8 @@ void TMainForm::SetUserEntryMode(int kind) {
   SGuser->setEnabled(false);
   Badduser->setEnabled(false);
   Bcan->setEnabled(false);
-  for (QGroupBox* b : {Pkmmode1, Pkmmode2, Pkmmode3, Ptouroku1, Ptouroku2, Ptouroku3}) b->hide();
+  for (QWidget* b : std::initializer_list<QWidget*>{Pkmmode1, Pkmmode2, Pkmmode3, Ptouroku1, Ptouroku2, Ptouroku3})
+    b->hide();
   (kind == 2 ? Pkmmode2 : kind == 3 ? Pkmmode3 : Pkmmode1)->show();
   Lmikousin->setVisible(kind != 2 && kind != 3);
 }
@@ -562,6 +569,10 @@ void TMainForm::BaddClick() {
     ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
     return;
   }
+  if (r.result == -4) {
+    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
+    return;
+  }
   BdelU->setEnabled(false);
   RefreshGrid();
   if (!r.registered) {
@@ -586,6 +597,10 @@ void TMainForm::Badd2Click() {
   if (r.result == -999 || r.result == -2) return;
   if (r.result == -1) {
     ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
+    return;
+  }
+  if (r.result == -4) {
+    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
     return;
   }
   BdelU->setEnabled(false);
@@ -614,6 +629,10 @@ void TMainForm::Badd3Click() {
   if (r.result == -999 || r.result == -2) return;
   if (r.result == -1) {
     ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
+    return;
+  }
+  if (r.result == -4) {
+    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
     return;
   }
   BdelU->setEnabled(false);
@@ -971,7 +990,7 @@ void TMainForm::Bsavev32Click() {
     return;
   QStringList lines;
   for (int i = 0; i < LBv32data->count(); ++i) lines << LBv32data->item(i)->text();
-  LBv4filename->addItems(WriteV3Import(lines, CBv32us->currentIndex(), Ev32nendo->text()));
+  LBv4filename->addItems(WriteV3Import(program_.session, lines, CBv32us->currentIndex(), Ev32nendo->text()));
   Bsavev32->setEnabled(false);
 }
 

@@ -16,6 +16,10 @@ class QListWidget;
 class QPushButton;
 class QTableView;
 
+namespace lx::ui {
+class ColumnHeadings;
+}
+
 namespace lx::frame {
 class ProgramFrame;
 }
@@ -68,9 +72,9 @@ class TMainForm : public QMainWindow {
   QPushButton* Lup = nullptr;
   QPushButton* Ldown = nullptr;
   QPushButton* Lbtm = nullptr;
-  QGroupBox* Pkmmode1 = nullptr;
-  QGroupBox* Pkmmode2 = nullptr;
-  QGroupBox* Pkmmode3 = nullptr;
+  ui::ColumnHeadings* Pkmmode1 = nullptr;
+  ui::ColumnHeadings* Pkmmode2 = nullptr;
+  ui::ColumnHeadings* Pkmmode3 = nullptr;
   QGroupBox* Ptouroku1 = nullptr;
   QGroupBox* Ptouroku2 = nullptr;
   QGroupBox* Ptouroku3 = nullptr;

@@ -91,20 +91,23 @@ QStringList TUindexDialog::CheckedFolders() const {
 void TUindexDialog::BmkindexClick() {
   if (CBinitindex->isChecked()) su::ClearUserIndex(main_.program().session);
   QStringList log;
-  bool failed = false;
+  bool failed = false, locked = false;
   for (const QString& folder : CheckedFolders()) {
     Lmakingmsg->setText(folder);
     QApplication::processEvents();
-    if (su::IndexUserFolder(folder, log) == su::kIndexWriteFailed) failed = true;
+    const int r = su::IndexUserFolder(folder, log, &main_.program().session);
+    failed = failed || r == su::kIndexWriteFailed;
+    locked = locked || r == su::kIndexLockRefused;
   }
   CBlogs->addItems(log);
   Lmakingmsg->setText(QStringLiteral("終了しました。"));
   if (failed) ui::ShowMessage(this, QStringLiteral("インデックスファイルを書き込めませんでした！"));
+  else if (locked) ui::ShowMessage(this, QStringLiteral("他の端末により排他抑制されました！"));
 }
 
 void TUindexDialog::BdelindexClick() {
   QStringList log;
-  for (const QString& folder : CheckedFolders()) su::UnindexUserFolder(folder, log);
+  for (const QString& folder : CheckedFolders()) su::UnindexUserFolder(folder, log, &main_.program().session);
   CBlogs->addItems(log);
 }
 

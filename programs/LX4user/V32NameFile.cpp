@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -80,7 +81,7 @@ int ImportV3Users(const QString& nativePath, int kindItem, const QString& yearTe
   return 0;
 }
 
-QStringList WriteV3Import(const QStringList& lines, int kindItem, const QString& yearText) {
+QStringList WriteV3Import(frame::Session& session, const QStringList& lines, int kindItem, const QString& yearText) {
   QStringList written;
   const QString folder = kindItem == 1 ? QStringLiteral("T00") : kindItem == 2 ? QStringLiteral("E00") : QStringLiteral("S") + yearText;
   if (!su::IsUserFolderName(folder)) return written;
@@ -91,6 +92,9 @@ QStringList WriteV3Import(const QStringList& lines, int kindItem, const QString&
     if (path.isEmpty() || f.size() < 2) continue;
     QStringList fileLines;
     for (qsizetype i = 1; i < f.size(); ++i) fileLines << QString(f[i]).replace(QLatin1Char('_'), QLatin1Char(','));
+    // The operator chose to replace registered IDs; each file is written under its user's lock.
+    frame::ScopedHaitaLock lock(session, f.value(0), frame::kLockAutomatic);
+    if (!lock.held()) continue;
     if (su::SaveUserFile(path, fileLines) == 0 && QFileInfo::exists(platform::MapPath(path))) written << path;
   }
   return written;

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "frame/Session.h"
+
 namespace lx::luser {
 
 inline constexpr int kV32RecordSize = 24;
@@ -41,7 +43,8 @@ QString SeparateV32Name(const QString& name);
 // Builds the import lines of a name file. 0 done, -1 no such file, -2 the file cannot be read.
 int ImportV3Users(const QString& nativePath, int kindItem, const QString& yearText, QStringList& lines);
 // Writes the import lines as user files into the folder of the kind item (T00, E00 or S + the year),
-// replacing files of the same name. Returns the suite paths of the files written.
-QStringList WriteV3Import(const QStringList& lines, int kindItem, const QString& yearText);
+// replacing files of the same name (the operator's choice), each under its user's lock (lock mode 2 or
+// above; a user whose lock is not obtained is left out). Returns the suite paths of the files written.
+QStringList WriteV3Import(frame::Session& session, const QStringList& lines, int kindItem, const QString& yearText);
 
 }  // namespace lx::luser

@@ -2,6 +2,8 @@
 // countdown, on the circulation core and the lending and reservation stores.
 #include "C_counter.h"
 
+#include "C_yoyakuedit.h"
+
 #include <QFileInfo>
 
 #include "circulation/ItemLookup.h"
@@ -45,7 +47,9 @@ const frame::ProgramInfo& CounterProgramInfo() {
     i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛カウンター｝or｛簡単カウンター｝");
     i.buildText = kLxBuildText;
     i.defaultLogMask = circ::kCounterLogMask;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_counter_1")};
+    // The main window, the lending-conditions dialog and the per-library dialog.
+    i.windowStateNames = QStringList{QStringLiteral("lxz_counter_1"), QStringLiteral("lxz_counter_2"),
+                                     QStringLiteral("lxz_counter_3")};
     // The counter reads the terminal, school and system settings with its own readers.
     i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = false;
@@ -291,6 +295,7 @@ void ResetCounterPage(CCounter& program, int page) {
     program.Lyoyakukasiinfo.clear();
     program.Byoyakuok = false;
     d.reservationUserId = 0;
+    ForgetYoyakuFilePanel(program);
   }
 }
 
@@ -734,6 +739,8 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
       program.counter.Eyoyakuuserbar.clear();
       d.Eyoyakusiryoubar.clear();
     }
+  } else if (mark == 4) {
+    YoyakuFileViewTimeOut(program, a);
   }
   return a;
 }

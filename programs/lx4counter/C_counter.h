@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "CounterPanelState.h"
 #include "circulation/CirculationDesk.h"
 #include "circulation/CounterLog.h"
 #include "circulation/ItemLookup.h"
@@ -95,6 +96,11 @@ struct CCounter {
   bool autoMenu = false;
   QStringList affiliations;  // CBsyozoku
 
+  // The window states of the main window and the two settings dialogs are applied and saved while this is
+  // on: set when any of their files was loaded and by "終了時の状態を保存", cleared by "オリジナルに戻す".
+  bool rememberWindowState = false;
+  int designWidth = 911, designHeight = 541;  // the main window's size at its creation
+
   // Start and activation.
   store::lending::LendingStartResult start;
   int activationState = 0;
@@ -108,6 +114,9 @@ struct CCounter {
 
   // The new-user panel's mode: 0 none, 1 new registration, 2 update registration.
   int newUserMode = 0;
+  // The new-user panel and the reservation-file panel (CounterPanelState.h, C_userpanels.h, C_yoyakuedit.h).
+  NewUserPanel mkuser;
+  YoyakuFilePanel yoyakuFiles;
   // The user's-loans panel (Pkozinkasi; its return button shown from the lending page's "確認") and the panel
   // of collection-data errors (Psrerr).
   bool Pkozinkasi = false;

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
 #include "store/lending/KasiRecord.h"
@@ -37,9 +38,19 @@ HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRe
   const int kind = HikiateHolderKind(h);
   const int deadline = program.lending.dueDates.hold().dateNumber;
 
-  out.left = res::WriteYoyakuHold(program.counter, request.data, h, holderText, deadline, request.Lzfni,
-                                  request.Lzdni, request.Lznum);
+  {
+    // The list changes under its own lock (the opener holds the item's lending-file lock).
+    const frame::ScopedHaitaLock listLock(program.session, res::YoyakuLockName(request.data.Lhfnm), frame::kLockFull);
+    out.left = listLock.held() ? res::WriteYoyakuHold(program.counter, request.data, h, holderText, deadline,
+                                                      request.Lzfni, request.Lzdni, request.Lznum)
+                               : -999;
+  }
   out.fileDeleted = out.left == 0;
+  if (out.left == -999 || out.left == -2) {
+    // The queue could not be written: no hold is made, the dialog stays for another try.
+    out.message = out.left == -999 ? kHikiateLockRefusedText : kHikiateNotWrittenText;
+    return out;
+  }
 
   out.kasiResult = store::lending::WriteKasiRecord(program.lending, kind, holder, request.Lzfni, request.Lzdni,
                                                    store::lending::kKasiHold, request.Lhgri, request.Lhnumi);
@@ -222,6 +233,10 @@ void THikiateDialog::BhikiateOKClick() {
   d.LByoyakulist.clear();
   for (int i = 0; i < LByoyakulist->count(); ++i) d.LByoyakulist << LByoyakulist->item(i)->text();
   outcome = ExecuteHikiate(program_, request_, Lhikiateuserid->text(), Lhikiateuserinfo->text());
+  if (outcome.left == -999 || outcome.left == -2) {
+    ui::ShowMessage(this, outcome.message);
+    return;
+  }
   executed = true;
   request_.Lhyzan = outcome.left > 0 ? outcome.left : 0;
   ui::ShowMessage(this, outcome.message);

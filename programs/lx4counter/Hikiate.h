@@ -28,6 +28,11 @@ inline const QString kHikiateStopQuestion = QStringLiteral(
     "この予約引当処理を中止しすると、\nこの予約の今後の処理に問題が生じる場合があります。\n"
     "問題が出た場合、メニュー｛貸出状況｝で解決できる場合があります。\n予約処理中止を強行しますか？");
 
+inline const QString kHikiateLockRefusedText =
+    QStringLiteral("排他抑制により、予約ファイルを更新できませんでした！\n引当は行われていません。もう一度実行して下さい。");
+inline const QString kHikiateNotWrittenText =
+    QStringLiteral("予約ファイルを更新できませんでした！\n引当は行われていません。");
+
 // The holder's user kind by the first digit of the ID: 2 staff, 3 general, else 1 (pupil).
 int HikiateHolderKind(const QString& holderId);
 
@@ -42,8 +47,10 @@ struct HikiateOutcome {
 };
 
 // The allotment for the holder (ID and user line) of the dialog opened with `request`: the reservation file
-// rewritten with the hold (or deleted when nobody waits any more), the lending record held for the holder,
-// the copy group updated, and the hold notice added. The deadline is the one prepared at start.
+// rewritten with the hold and the dialog's edited queue (request.data.LByoyakulist) or deleted when nobody
+// waits any more, the lending record held for the holder, the copy group updated, and the hold notice added.
+// The deadline is the one prepared at start. When the file could not be written (its lock refused, a write
+// failure) nothing else is written and `message` says so.
 HikiateOutcome ExecuteHikiate(CCounter& program, const circulation::HoldDialogRequest& request,
                               const QString& holderId, const QString& holderText);
 

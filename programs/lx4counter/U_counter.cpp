@@ -4,7 +4,11 @@
 #include "DueDatePanel.h"
 #include "Hikiate.h"
 #include "HikiatePanels.h"
+#include "MenuPanels.h"
+#include "WindowStates.h"
 #include "U_counterenv.h"
+#include "UserPanels.h"
+#include "YoyakuPanels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,15 +28,20 @@
 
 #include "circulation/LendSet.h"
 #include "circulation/ReturnSet.h"
+#include "frame/HaitaLock.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
 #include "platform/Launch.h"
+#include "platform/ShellOpen.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LoanCountCheck.h"
 #include "store/reservations/CounterUserLookup.h"
 #include "store/reservations/HikiateNotices.h"
+#include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/Gestures.h"
+#include "ui/WindowPlace.h"
 #include "ui/MessageBox.h"
 
 namespace lx::counter {
@@ -73,6 +82,8 @@ void RemoveChecked(QListWidget* list, Lines& lines) {
 TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kCounterCaption);
   resize(911, 541);
+  program_.designWidth = width();
+  program_.designHeight = height();
   setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
   auto* central = new QWidget(this);
   setCentralWidget(central);
@@ -264,13 +275,42 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   root->addLayout(status);
   statusBar();
 
-  // Menus.
+  // Menus, in the order of the menu tree.
+  const auto item = [this](QMenu* menu, const QString& caption, const QString& hint, auto handler) {
+    QAction* a = menu->addAction(caption);
+    if (!hint.isEmpty()) a->setStatusTip(hint);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+  };
   QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
-  QAction* n22 = n1->addAction(QStringLiteral("貸出予約状況の検査"));
-  QAction* n13 = n1->addAction(QStringLiteral("カウンターの環境設定"));
-  n13->setStatusTip(QStringLiteral("貸出条件など、貸出に関する環境設定を行います。"));
-  connect(n13, &QAction::triggered, this, &TMainForm::N13Click);
-  QAction* n3 = n1->addAction(QStringLiteral("このメニューを終了する"));
+  N1 = n1;
+  item(n1, QStringLiteral("カウンターの環境設定"), QStringLiteral("貸出条件など、貸出に関する環境設定を行います。"),
+       &TMainForm::N13Click);
+  N15 = item(n1, QStringLiteral("個別館書誌"),
+             QStringLiteral("未登録の資料を登録するときに利用する「個別館データ」（書店・費目・各種種別など）を設定します。"),
+             &TMainForm::N15Click);
+  N8 = item(n1, QStringLiteral("バーコードの桁数"),
+            QStringLiteral("カウンターでスキャンするバーコードの設定を確認します。変更は、｛システム設定｝メニューで行います。"),
+            &TMainForm::N8Click);
+  n1->addSeparator();
+  item(n1, QStringLiteral("貸出予約状況の検査"), QStringLiteral("貸出データをチェックして、現在の貸出数、予約数を正しい値に調整します。"),
+       &TMainForm::N22Click);
+  n1->addSeparator();
+  QMenu* n28 = n1->addMenu(QStringLiteral("・相互貸借"));
+  n28->menuAction()->setStatusTip(QStringLiteral("｛相互貸借｝メニューをコールし、他館資料の貸し出しや返却を行います。"));
+  N29 = item(n28, QStringLiteral("相互貸借貸出"), QStringLiteral("相互貸借資料の貸し出しを行います。"), &TMainForm::N29Click);
+  N30 = item(n28, QStringLiteral("相互貸借返却"), QStringLiteral("相互貸借資料の返却を行います。"), &TMainForm::N30Click);
+  N17 = item(n1, QStringLiteral("・貸出状況"),
+             QStringLiteral("｛カウンター｝を起動した状態で、｛貸出状況｝メニューを起動します。"), &TMainForm::N17Click);
+  N18 = item(n1, QStringLiteral("・利用者管理"),
+             QStringLiteral("｛カウンター｝を起動した状態で、｛利用者管理｝メニューを起動します。"), &TMainForm::N18Click);
+  N20 = item(n1, QStringLiteral("・バーコード印刷"),
+             QStringLiteral("｛カウンター｝を起動した状態で、｛バーコード印刷｝メニューを起動します。"), &TMainForm::N20Click);
+  N23 = item(n1, QStringLiteral("*相互貸借"),
+             QStringLiteral("｛カウンター｝を終了し、｛相互貸借｝メニューを起動します。他館の資料を受け入れたり、貸出・返却を行います。"),
+             &TMainForm::N23Click);
+  n1->addSeparator();
+  item(n1, QStringLiteral("このメニューを終了する"), QString(), &TMainForm::N3Click);
   QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
   n10->setShortcut(Qt::Key_F1);
   QAction* n11 = menuBar()->addAction(QStringLiteral("返却&･f2"));
@@ -280,16 +320,32 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   QAction* n14 = menuBar()->addAction(QStringLiteral("処理確定&･f5"));
   n14->setShortcut(Qt::Key_F5);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  N34 = help->addAction(QStringLiteral("貸出記録の詳細なログを記録する"));
+  QAction* n5 = help->addAction(QStringLiteral("WEBマニュアル"));
+  QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
+  N24 = item(help, QStringLiteral("このメニューの印刷マクロをダウンロード"), QString(), &TMainForm::N24Click);
+  QMenu* n25 = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  n25->menuAction()->setStatusTip(QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
+  N26 = item(n25, QStringLiteral("オリジナルに戻す"), QStringLiteral("ウィンドウサイズを規定値に戻します。"), &TMainForm::N26Click);
+  N27 = item(n25, QStringLiteral("終了時の状態を保存"), QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"),
+             &TMainForm::N27Click);
+  N27->setCheckable(true);
+  help->addSeparator();
+  detanobakkuappu1 = item(help, QStringLiteral("LXBASEデータのバックアップ"),
+                          QStringLiteral("保存場所を指定して、LXBASEデータのイメージバックアップを行います。"),
+                          &TMainForm::detanobakkuappu1Click);
+  help->addSeparator();
+  N33 = item(help, QStringLiteral("このメニューの更新情報"), QString(), &TMainForm::N33Click);
+  QAction* n7 = help->addAction(QStringLiteral("バージョン情報"));
+  N34 = item(help, QStringLiteral("貸出記録の詳細なログを記録する"), QString(), &TMainForm::N34Click);
   N34->setCheckable(true);
-  // Shows the detailed loan-log switch read at start; switching it from here is not built yet.
-  N34->setEnabled(false);
   QAction* n16 = menuBar()->addAction(QStringLiteral("処理中止&･f8"));
   n16->setShortcut(Qt::Key_F8);
 
   frame_ = new frame::ProgramFrame(this, program_.session, CounterProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
-  frame_->AddHelpItems(help);
+  connect(n5, &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
+  connect(n21, &QAction::triggered, frame_, &frame::ProgramFrame::N29Click);
+  connect(n7, &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   Tchecker = new QTimer(this);
   Tchecker->setInterval(200);
@@ -321,8 +377,6 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   connect(n12, &QAction::triggered, this, &TMainForm::N12Click);
   connect(n14, &QAction::triggered, this, &TMainForm::N14Click);
   connect(n16, &QAction::triggered, this, &TMainForm::N16Click);
-  connect(n22, &QAction::triggered, this, &TMainForm::N22Click);
-  connect(n3, &QAction::triggered, this, &TMainForm::N3Click);
   connect(Tchecker, &QTimer::timeout, this, &TMainForm::TcheckerTimer);
 
   auto* events = new ui::FormEvents(this);
@@ -334,6 +388,17 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   DueDatePanel = new TDueDatePanel(program_, centralWidget());
   connect(DueDatePanel, &TDueDatePanel::DueDatePicked, this, &TMainForm::ShowDesk);
   HikiatePanels->ShowNotices();
+  UserPanels = new TUserPanels(program_, *this, centralWidget());
+  YoyakuPanels = new TYoyakuPanels(program_, *this, centralWidget());
+  MenuPanels = new TMenuPanels(program_, *this, centralWidget());
+  MenuPanels->ShowBarcodeSettings();
+  // Gestures work in every mode; the touch mode only shows their pictures.
+  GMtouch1 = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiSemiCircleLeft,
+                                        ui::sgiSemiCircleRight, ui::sgiChevronDown});
+  GMtouch1->setActive(true);
+  connect(GMtouch1, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindowState = false; });
+  ShowDesk();
   KenvDialog = new TKenvDialog(program_, *this, this);
   HikiateDialog = new THikiateDialog(program_, this);
 }
@@ -347,6 +412,8 @@ void TMainForm::FormCreate() {
   circ::ReadLogSettingsAtCounter(p.session);
   // The start line, the build check with its update offer and the launch record.
   if (!frame_->FormCreate()) return;
+  p.rememberWindowState = frame_->mainWindowState().remember;
+  N27->setChecked(p.rememberWindowState);
   const auto refuse = [&](const QString& detail, const QString& text, const QString& settingsProgram) {
     frame::AppendOpLog(p.session, 1, QStringLiteral("201002"), QStringLiteral("起動"), detail);
     frame::UpdateKidouRecord(p.session, p.session.terminalNumber, circ::kCounterProgramCode, 0, kCounterCaption);
@@ -444,6 +511,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Ekasiuserbar || watched == Ekasisiryoubar || watched == Ehensiryoubar ||
       watched == Eyoyakuuserbar || watched == Eyoyakusiryoubar) {
     KeyInScanField(program_);
+    // Every key in a user field hides the user search.
+    if (UserPanels && (watched == Ekasiuserbar || watched == Eyoyakuuserbar)) UserPanels->Puskensaku->hide();
     // A key after a decode only disarms the guard; the key still goes into the field.
     if (!circ::PassKeyGuard(program_.desk.scan)) return enter;
     if (!enter) return false;
@@ -462,6 +531,10 @@ circ::HoldDialogOpener TMainForm::Opener() {
 }
 
 void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request) {
+  // The return commit holds the item's lending-file lock while the operator answers: it is kept fresh, so
+  // no other terminal takes it over as a dead writer's.
+  const frame::HaitaLockKeeper keep(program_.session, QStringLiteral("counter") + QString::number(request.Lzfni),
+                                    program_.session.terminalNumber);
   if (!request.notice.isEmpty()) ui::ShowMessage(this, request.notice);
   HikiateDialog->ShowFor(request);
   HikiatePanels->ShowNotices();
@@ -566,6 +639,8 @@ void TMainForm::ShowDesk() {
   ShowTotals();
   if (d.privacy.enabled && !Tchecker->isActive()) Tchecker->start();
   if (!d.privacy.enabled && Tchecker->isActive()) Tchecker->stop();
+  if (UserPanels) UserPanels->ShowState();
+  if (YoyakuPanels) YoyakuPanels->ShowState();
 }
 
 void TMainForm::EkasiuserbarKeyPress() {
@@ -586,7 +661,7 @@ void TMainForm::EhensiryoubarKeyPress() {
 
 void TMainForm::EyoyakuuserbarKeyPress() {
   Carry(ReserveUserEnter(program_, Eyoyakuuserbar->text()));
-  if (program_.desk.page == circ::kPageReservation)
+  if (program_.desk.page == circ::kPageReservation && program_.newUserMode == 0)
     (program_.counter.Lyoyakuuserinfo.isEmpty() ? Eyoyakuuserbar : Eyoyakusiryoubar)->setFocus();
 }
 
@@ -736,6 +811,90 @@ void TMainForm::TcheckerTimer() {
   // Only the countdown's mark changes: the fields keep what is being typed into them.
   Ltimer->setText(program_.Ltimer);
   if (!program_.desk.privacy.enabled) Tchecker->stop();
+}
+
+void TMainForm::N8Click() { MenuPanels->N8Click(); }
+
+void TMainForm::N15Click() {
+  // The per-library dialog comes with the registration of unregistered books.
+}
+
+void TMainForm::Launch(const QString& item) {
+  const MenuLaunch launch = MenuLaunchOf(item, Ekasiuserbar->text());
+  platform::WaitHooks hooks;
+  if (launch.kind == platform::StartKind::Wait) hooks = ui::MinimizedWhileWaiting(this);
+  const QString failed = RunMenuLaunch(program_, launch, hooks);
+  if (!failed.isEmpty()) ui::ShowMessage(this, failed);
+}
+
+void TMainForm::N17Click() { Launch(QStringLiteral("N17")); }
+void TMainForm::N18Click() { Launch(QStringLiteral("N18")); }
+void TMainForm::N20Click() { Launch(QStringLiteral("N20")); }
+void TMainForm::N23Click() { Launch(QStringLiteral("N23")); }
+void TMainForm::N29Click() { Launch(QStringLiteral("N29")); }
+void TMainForm::N30Click() { Launch(QStringLiteral("N30")); }
+
+void TMainForm::N24Click() { platform::OpenAddress(MacroWorkbookAddress(program_.spreadsheetKind)); }
+
+void TMainForm::N26Click() {
+  // The files of all three windows are deleted; the dialogs keep their bounds and neither apply nor save.
+  frame_->N33Click();
+  program_.rememberWindowState = false;
+  N27->setChecked(false);
+}
+
+void TMainForm::N27Click() {
+  frame_->N34Click();
+  program_.rememberWindowState = true;
+  N27->setChecked(true);
+}
+
+void TMainForm::N33Click() { MenuPanels->N33Click(); }
+
+void TMainForm::N34Click() {
+  bool written = true;
+  N34->setChecked(ToggleDetailedLogSwitch(program_, &written));
+  if (!written) ui::ShowMessage(this, QStringLiteral("ファイルに書き込めません！\n") + kDetailedLogSwitchPath);
+}
+
+void TMainForm::detanobakkuappu1Click() {
+  ui::ShowMessage(this, kBackupNoticeText);
+  ui::ShowMessage(this, kBackupChooseText);
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
+  o.fileName = QStringLiteral("LX4BackUp");
+  o.overwritePrompt = false;
+  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  if (!choice.ok) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString result = BackupDataImage(program_, BackupFolderOf(choice.path));
+  QApplication::restoreOverrideCursor();
+  ui::ShowMessage(this, result);
+}
+
+void TMainForm::FormGesture(int id) {
+  if (Pkozinkasi->isVisible()) return;
+  StopPrivacy(program_, 0);
+  PageAction a;
+  CommitLendIfAny(program_, a);
+  CommitReturnIfAny(program_, a, Opener());
+  Carry(a);
+  if (id == ui::sgiCheck || id == ui::sgiChevronDown) {
+    close();
+    return;
+  }
+  if (id == ui::sgiRight || id == ui::sgiLeft) {
+    program_.desk.page = NextPage(program_.desk.page, id == ui::sgiRight);
+    ShowDesk();
+    return;
+  }
+  if (id == ui::sgiSemiCircleRight || id == ui::sgiSemiCircleLeft) {
+    const frame::Bounds b = ZoomBounds({width(), height(), x(), y()}, id == ui::sgiSemiCircleRight,
+                                       program_.designWidth, program_.designHeight);
+    resize(b.width, b.height);
+    move(b.left, b.top);
+  }
 }
 
 }  // namespace lx::counter

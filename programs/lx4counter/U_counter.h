@@ -9,6 +9,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -16,13 +17,19 @@ class QTimer;
 namespace lx::frame {
 class ProgramFrame;
 }
+namespace lx::ui {
+class GestureArea;
+}
 
 namespace lx::counter {
 
 class THikiateDialog;
 class TKenvDialog;
+class TMenuPanels;
 class THikiatePanels;
 class TDueDatePanel;
+class TUserPanels;
+class TYoyakuPanels;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -62,6 +69,23 @@ class TMainForm : public QMainWindow {
   void N16Click();
   void N22Click();
   void N3Click();
+  // The menu items of the launches, the panels and the maintenance tools.
+  void N8Click();
+  void N15Click();
+  void N17Click();
+  void N18Click();
+  void N20Click();
+  void N23Click();
+  void N24Click();
+  void N26Click();
+  void N27Click();
+  void N29Click();
+  void N30Click();
+  void N33Click();
+  void N34Click();
+  void detanobakkuappu1Click();
+  // A touch gesture on the main window (ui::GestureId).
+  void FormGesture(int id);
   void TcheckerTimer();
 
   bool started() const { return started_; }
@@ -123,7 +147,24 @@ class TMainForm : public QMainWindow {
   QLabel* Ltimer = nullptr;
   QPushButton* BBclose = nullptr;
   QTimer* Tchecker = nullptr;
+  QMenu* N1 = nullptr;
+  QAction* N8 = nullptr;
+  QAction* N15 = nullptr;
+  QAction* N17 = nullptr;
+  QAction* N18 = nullptr;
+  QAction* N20 = nullptr;
+  QAction* N23 = nullptr;
+  QAction* N24 = nullptr;
+  QAction* N26 = nullptr;
+  QAction* N27 = nullptr;
+  QAction* N29 = nullptr;
+  QAction* N30 = nullptr;
+  QAction* N33 = nullptr;
   QAction* N34 = nullptr;
+  QAction* detanobakkuappu1 = nullptr;
+  ui::GestureArea* GMtouch1 = nullptr;
+  // The barcode-format and update-history panels.
+  TMenuPanels* MenuPanels = nullptr;
   // The hold dialog, made with the window and kept for the program's life.
   THikiateDialog* HikiateDialog = nullptr;
   TKenvDialog* KenvDialog = nullptr;
@@ -131,6 +172,11 @@ class TMainForm : public QMainWindow {
   THikiatePanels* HikiatePanels = nullptr;
   // The due-date panel Pcal.
   TDueDatePanel* DueDatePanel = nullptr;
+  // The new-user and user-search panels, and the reservation-file panel with the reservation list's edits.
+  TUserPanels* UserPanels = nullptr;
+  TYoyakuPanels* YoyakuPanels = nullptr;
+  // The desk into the controls again, after a panel's rule changed it.
+  void ShowDeskAgain() { ShowDesk(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -147,6 +193,7 @@ class TMainForm : public QMainWindow {
   void OpenHoldRequest(const circulation::HoldDialogRequest& request);
   circulation::HoldDialogOpener Opener();
   QLineEdit* FieldOf(int field) const;
+  void Launch(const QString& item);
 
   CCounter& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -1,5 +1,7 @@
 #include "U_counterenv.h"
 
+#include "ui/Gestures.h"
+
 #include "CalendarGrid.h"
 
 #include <QButtonGroup>
@@ -20,6 +22,7 @@
 #include "platform/Clock.h"
 #include "store/lending/EntyouCalendar.h"
 #include "store/lending/LendingPaths.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 
 namespace lx::counter {
@@ -246,14 +249,35 @@ void TKenvDialog::FormCreate() {
   main_.Buskakunin->setVisible(program_.options.showLoanCheckButton == 1);
   for (const int year : lend::ListEntyouYears()) CBsaisakusei->addItem(QString::number(year));
   CBsaisakusei->setCurrentIndex(-1);
+  if (windowState.Load(this, kKenvWindowStateName)) program_.rememberWindowState = true;
+  GMtouch2 = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
+  GMtouch2->setActive(true);
+  connect(GMtouch2, &ui::GestureArea::Gesture, this, &TKenvDialog::FormGesture);
 }
 
 void TKenvDialog::Open() {
   FormActivate();
+  windowState.Apply(this, program_.rememberWindowState);
   if (headless) return;
   modal_ = true;
   exec();
   modal_ = false;
+  FormClose();
+}
+
+void TKenvDialog::FormClose() { windowState.Save(this, program_.rememberWindowState); }
+
+void TKenvDialog::FormGesture(int id) {
+  if (id == ui::sgiCheck || id == ui::sgiChevronDown) {
+    if (modal_) reject();
+    else FormClose();
+    return;
+  }
+  if (id != ui::sgiSemiCircleLeft && id != ui::sgiSemiCircleRight) return;
+  const frame::Bounds b = ZoomBounds({width(), height(), x(), y()}, id == ui::sgiSemiCircleRight,
+                                     windowState.state().start.width, windowState.state().start.height);
+  resize(b.width, b.height);
+  move(b.left, b.top);
 }
 
 void TKenvDialog::FormActivate() {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "C_counter.h"
+#include "WindowStates.h"
 #include "store/lending/Kasienv.h"
 #include "store/lending/MonthCalendar.h"
 
@@ -19,6 +20,10 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTableWidget;
+
+namespace lx::ui {
+class GestureArea;
+}
 
 namespace lx::counter {
 
@@ -50,6 +55,12 @@ class TKenvDialog : public QDialog {
 
   void FormCreate();
   void FormActivate();
+  // The close: the window state saved while window states are remembered.
+  void FormClose();
+  // Check and chevron close the dialog, the semicircles enlarge and shrink it.
+  void FormGesture(int id);
+  DialogWindowState windowState;
+  ui::GestureArea* GMtouch2 = nullptr;
   void RBmitourokuOKClick();
   void RBmitourokuNOClick();
   void RBopacOKClick();

@@ -112,7 +112,8 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   mid->addWidget(SGdata);
   mid->addWidget(LBsekisan);
   mid->addWidget(LBsiki);
-  layout->addLayout(mid);
+  // The grid takes the window's height; before a table is open the texts stay at the top.
+  layout->addLayout(mid, 1);
   layout->addWidget(Lsetumei);
   layout->addWidget(LwebgroupREF);
   layout->addWidget(Ltiiki);
@@ -125,6 +126,7 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   regionButtons->addStretch();
   layout->addLayout(regionButtons);
   layout->addWidget(Pkousinrireki);
+  layout->addStretch();
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(BdelClass);
   bottom->addStretch();

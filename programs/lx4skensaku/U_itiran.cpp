@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "U_syousai.h"
+#include "ui/ColumnHeadings.h"
 #include "ui/FormEvents.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
@@ -44,7 +45,15 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
   head->addWidget(Lhitnum = new QLabel(QStringLiteral("0")));
   head->addWidget(new QLabel(QStringLiteral("件")));
   top->addLayout(head);
-  auto* headings = new QHBoxLayout;
+  SGitiran = new QTableWidget(0, search::kItiranColumns);
+  SGitiran->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SGitiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGitiran->horizontalHeader()->hide();
+  SGitiran->verticalHeader()->hide();
+  const int widths[] = {53, 53, 227, 173, 114, 57, 62, 77, 32, 32, 89, 86, 32, 32, 32};
+  for (int c = 0; c < search::kItiranColumns; ++c) SGitiran->setColumnWidth(c, widths[c]);
+  // The headings stand over their columns; a click sorts by the column.
+  auto* headings = new ui::ColumnHeadings(SGitiran, this);
   const QStringList captions = {QStringLiteral("番号："),     QStringLiteral("登録番号："), QStringLiteral("書　　名："),
                                 QStringLiteral("シリーズ："), QStringLiteral("著者："),     QStringLiteral("分類番号："),
                                 QStringLiteral("出版年："),   QStringLiteral("受入年月日：")};
@@ -53,17 +62,11 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
     b->setObjectName(QStringLiteral("L%1").arg(k));
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 2px;"));
     connect(b, &QPushButton::clicked, this, [this, k] { L0Click(k); });
-    headings->addWidget(b);
+    headings->Add(b, k);
   }
-  top->addLayout(headings);
-  SGitiran = new QTableWidget(0, search::kItiranColumns);
-  SGitiran->setSelectionBehavior(QAbstractItemView::SelectRows);
-  SGitiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SGitiran->horizontalHeader()->hide();
-  SGitiran->verticalHeader()->hide();
-  const int widths[] = {53, 53, 227, 173, 114, 57, 62, 77, 32, 32, 89, 86, 32, 32, 32};
-  for (int c = 0; c < search::kItiranColumns; ++c) SGitiran->setColumnWidth(c, widths[c]);
+  top->addWidget(headings);
   connect(SGitiran, &QTableWidget::cellClicked, this, [this](int r, int) { SGitiranClick(r); });
   top->addWidget(SGitiran);
   auto* bottom = new QHBoxLayout;

@@ -77,6 +77,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   RBauto->setChecked(true);
   pk->addWidget(new QLabel(QStringLiteral("検索キー：")), 1, 0);
   pk->addWidget(Ekeyword = new QLineEdit, 1, 1, 1, 2);
+  Ekeyword->setObjectName(QStringLiteral("Ekeyword"));
   Ekeyword->setToolTip(QStringLiteral("基本検索キーを入力します。　スペースや／で区切ると、キーワードを意図的に分割させることができます。"));
   pk->addWidget(Bkeywordenter = new QPushButton(QStringLiteral("エンター･検索")), 2, 1);
   pk->addWidget(Bagain = new QPushButton(QStringLiteral("再入力")), 2, 2);
@@ -159,6 +160,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   right->addLayout(status);
   top->addLayout(right, 1);
   setCentralWidget(central);
+  BuildDetailModePanel(right);
   statusBar();
 
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
@@ -172,7 +174,13 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   frame_ = new frame::ProgramFrame(this, program_.session, SkensakuProgramInfo());
   // The read-only terminals' lock routine shows no waiting mark.
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  frame_->AddHelpItems(help);
+  N27 = help->addAction(QStringLiteral("印刷マクロのダウンロード"));
+  N27->setStatusTip(QStringLiteral("このメニューで使用する［印刷用Excelマクロファイル」をダウンロードします。"));
+  connect(N27, &QAction::triggered, this, &TMainForm::N27Click);
+  N58 = help->addAction(QStringLiteral("このメニューの更新履歴"));
+  connect(N58, &QAction::triggered, this, &TMainForm::N58Click);
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindows = false; });
 
   connect(Ekeyword, &QLineEdit::returnPressed, this, &TMainForm::BkeywordenterClick);
@@ -535,11 +543,26 @@ void TMainForm::BuildOptionMenus() {
     switchItems_.insert(static_cast<int>(which), a);
     connect(a, &QAction::triggered, this, [this, w = which](bool on) { SwitchClick(w, on); });
   }
+  // "入力文字のみで検索" is the other half of the kana extension's radio pair.
+  N55 = detail->addAction(QStringLiteral("入力文字のみで検索"));
+  N55->setCheckable(true);
+  auto* kanaGroup = new QActionGroup(this);
+  kanaGroup->addAction(switchItems_.value(static_cast<int>(SearchSwitch::KanaExtension)));
+  kanaGroup->addAction(N55);
+  connect(N55, &QAction::triggered, this, &TMainForm::N55Click);
   QMenu* synonyms = menuBar()->addMenu(QStringLiteral("類語検索の実行"));
   QAction* n36 = synonyms->addAction(QStringLiteral("有効にする"));
   n36->setCheckable(true);
   switchItems_.insert(static_cast<int>(SearchSwitch::Synonyms), n36);
   connect(n36, &QAction::triggered, this, [this](bool on) { SwitchClick(SearchSwitch::Synonyms, on); });
+  N37 = synonyms->addAction(QStringLiteral("無効にする"));
+  N37->setCheckable(true);
+  auto* synonymGroup = new QActionGroup(this);
+  synonymGroup->addAction(n36);
+  synonymGroup->addAction(N37);
+  connect(N37, &QAction::triggered, this, &TMainForm::N37Click);
+  synonyms->addSeparator();
+  connect(synonyms->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N38Click);
   settings->addSeparator();
   connect(settings->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N21Click);
 
@@ -566,6 +589,7 @@ void TMainForm::SyncOptionControls() {
   Lmaxhit->setText(LimitLabelText(o.maxHits));
   Littido->setText(LimitLabelText(o.threshold));
   Lkenmode->setText(search::ShowSearchModes(program_.settings));
+  SyncDetailModePanel();
 }
 
 void TMainForm::RBautoClick() {

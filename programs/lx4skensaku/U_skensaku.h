@@ -6,8 +6,11 @@
 #include <QMainWindow>
 
 #include "C_skensaku.h"
+#include "SearchPresets.h"
 
+class QBoxLayout;
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -65,6 +68,34 @@ class TMainForm : public QMainWindow {
   void N46Click();   // インデックス辞書の編集
   void N35Click();   // 類語辞書の編集
   void N8Click();    // Ｗｅｂ書誌検索
+  // The detail-mode panel, the presets and the further menu items (U_skensakumode.cpp).
+  void Label17Click();
+  void PskmodecloseClick();
+  void BsavemodeClick();
+  void PresetClick(Preset preset);  // LsetInnormalClick … LsetZensonomamaClick
+  void CBmaxhitnumClick(int index);
+  void CBittidoClick(int index);
+  void CBkidoumodeClick(int index);
+  void N37Click();  // 類語検索: 無効にする
+  void N38Click();  // 類語検索: 設定を保存 (no message)
+  void N55Click();  // 入力文字のみで検索
+  void N27Click();  // 印刷マクロのダウンロード
+  void N58Click();  // このメニューの更新履歴
+  void LclosePrirekiClick();
+  QCheckBox* SwitchBox(SearchSwitch which) const { return switchBoxes_.value(static_cast<int>(which)); }
+  QFrame* Pkensakumode = nullptr;
+  QFrame* Pkousinrireki = nullptr;
+  QLabel* Label17 = nullptr;
+  QComboBox* CBmaxhitnum = nullptr;
+  QComboBox* CBittido = nullptr;
+  QComboBox* CBkidoumode = nullptr;
+  QCheckBox* CBkobetu = nullptr;
+  QPushButton* Bsavemode = nullptr;
+  QAction* N37 = nullptr;
+  QAction* N55 = nullptr;
+  QAction* N27 = nullptr;
+  QAction* N58 = nullptr;
+  QString openedAddress;  // the last address a menu item opened
   // Brings the menu marks, captions and labels in step with the options.
   void SyncOptionControls();
   QAction* SwitchItem(SearchSwitch which) const { return switchItems_.value(static_cast<int>(which)); }
@@ -127,6 +158,9 @@ class TMainForm : public QMainWindow {
   int Order() const;
 
   void BuildOptionMenus();
+  void BuildDetailModePanel(QBoxLayout* right);
+  void SyncDetailModePanel();
+  QHash<int, QCheckBox*> switchBoxes_;
   void RunAndWait(const QString& file, const QString& argument);
 
   QHash<int, QAction*> switchItems_;

@@ -78,6 +78,7 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   pb->addWidget(Bbangouenter = new QPushButton(QStringLiteral("エンター･検索")));
   auto* close2 = new QPushButton(QStringLiteral("このモードを終了"));
   pb->addWidget(close2);
+  BuildLinks(Pbangou, top);
   Pbangou->hide();
   top->addWidget(Pbangou);
   connect(Etourokubangou, &QLineEdit::returnPressed, this, &TSyousaiDialog::LookUpByNumber);
@@ -123,6 +124,7 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   kobetu->addRow(QStringLiteral("貸出状況"), CBkasidasi);
   kobetu->addRow(QStringLiteral("返却期限"), Lhenkigen = new QLabel);
   top->addWidget(PCbase);
+  top->addWidget(Paozora);
 
   auto* recordButtons = new QHBoxLayout;
   recordButtons->addWidget(Bnii = new QPushButton(QStringLiteral("WebCatにアクセス")));
@@ -195,6 +197,7 @@ int TSyousaiDialog::ShowItem(int materialNumber, const QString& keyword) {
   Lkeyword->setText(keyword);
   Lzyoseki->setText(d.mark);
   ShowLendingStatus();
+  ShowChoiceList(Field(QStringLiteral("EbookN")));
   FormActivate();
   return 0;
 }
@@ -218,6 +221,7 @@ int TSyousaiDialog::ShowItemAtPlace(int materialNumber, int placeFile, int place
   Lkeyword->setText(keyword);
   Lzyoseki->setText(mark);
   ShowLendingStatus();
+  ShowChoiceList(Field(QStringLiteral("EbookN")));
   FormActivate();
   return 0;
 }
@@ -254,6 +258,7 @@ void TSyousaiDialog::FormActivate() {
   }
   if (modeTag == 1) {
     Pbangou->show();
+    Bsmall->show();
     Etourokubangou->clear();
     Etourokubangou->setFocus();
   }
@@ -261,6 +266,7 @@ void TSyousaiDialog::FormActivate() {
 
 bool TSyousaiDialog::FormCloseQuery() {
   Pbangou->hide();
+  Bsmall->hide();
   modeTag = 0;
   SaveDialogState();
   return true;

@@ -8,6 +8,7 @@
 #include "frame/WindowState.h"
 #include "search/HitRows.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -43,6 +44,15 @@ class TSyousaiDialog : public QDialog {
   void BniiClick();
   bool FormCloseQuery();
   void FormActivate();
+  // The outside links (U_syousailinks.cpp): the authority search, the free e-text choice, the number panel's
+  // small mode and "再指定".
+  void Btenkyo1Click();
+  void Btenkyo2Click();
+  void Button1Click();
+  void CBaozoraClick(int index);
+  void ShowChoiceList(const QString& title);
+  void BsmallClick();
+  void LbangouresetClick();
 
   QString Field(const QString& name) const;
   const DetailOutput& output() const { return output_; }
@@ -65,11 +75,24 @@ class TSyousaiDialog : public QDialog {
   QFrame* Pbangou = nullptr;
   QLineEdit* Etourokubangou = nullptr;
   QPushButton* Bbangouenter = nullptr;
+  QPushButton* Bsmall = nullptr;
+  int bsmallTag = 0;
+  QLabel* Lbangoureset = nullptr;
+  QPushButton* Btenkyo1 = nullptr;
+  QPushButton* Btenkyo2 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QFrame* Paozora = nullptr;
+  QComboBox* CBaozora = nullptr;
+  QStringList aozoraList;  // LBaozora
+  // The last address the links opened (also what the browser was given).
+  QString openedAddress;
 
  private:
   void SetField(const QString& name, const QString& value);
   void Fill(const search::DetailFields& fields);
 
+  void BuildLinks(QWidget* numberPanel, QBoxLayout* below);
+  void OpenLink(const QString& address);
   void LoadDialogState();
   void SaveDialogState();
 

@@ -135,6 +135,7 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
       panel->setObjectName(QStringLiteral("TabSheet%1").arg(t + 1));
       panel->setAutoFillBackground(true);
       panel->setStyleSheet(QStringLiteral("QWidget#TabSheet%1 { background: blue; }").arg(t + 1));
+      panel->installEventFilter(new HoverFilter(panel, [this] { Lexeexp02->clear(); }));
       auto* g = new QGridLayout(panel);
       g->setSpacing(20);
       for (int i = 0; i < menus::kTilesPerTab; ++i) {
@@ -157,8 +158,10 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
     auto* right = new QVBoxLayout;
     Lexeexp02 = Explanation(TSMpage2);
     right->addWidget(Lexeexp02);
-    LsaveSubMenu = new QLabel(QStringLiteral("このページをトップページにする"), TSMpage2);
-    LsaveSubMenu->hide();
+    LsaveSubMenu = new QLabel(QStringLiteral("<a href=\"#\">起動時のサブメニューページを更新</a>"), TSMpage2);
+    LsaveSubMenu->setEnabled(false);
+    connect(LsaveSubMenu, &QLabel::linkActivated, this, &TMenuPages::saveSubMenuRequested);
+    right->addWidget(LsaveSubMenu);
     CBtop2 = new QCheckBox(QStringLiteral("このページをトップページにする"), TSMpage2);
     right->addStretch();
     right->addWidget(CBtop2);
@@ -188,8 +191,12 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
       b->setMinimumSize(147, 22);
       b->hide();
       g->addWidget(b, i / 3, i % 3);
+      b->installEventFilter(new HoverFilter(b, [this, b] {
+        Lexeexp03->setText(menus::MenuExplanation(state_.catalogue, b->property("menuNumber").toInt()));
+      }));
       Bmenu[static_cast<size_t>(i)] = b;
     }
+    Pfree->installEventFilter(new HoverFilter(Pfree, [this] { Lexeexp03->clear(); }));
     v->addWidget(Pfree);
     Lexeexp03 = Explanation(TSMpage3);
     v->addWidget(Lexeexp03);
@@ -211,10 +218,18 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
 
 void TMenuPages::PageChanged() {
   if (settingPage_) return;
-  const int tab = PCmenu->currentIndex();
-  if (tab == 0) state_.options.currentPage = 1;
-  else if (tab == 1) state_.options.currentPage = PCcategory->currentIndex() + 2;
-  else if (tab == 2) state_.options.currentPage = 8;
+  QWidget* page = PCmenu->currentWidget();
+  if (page == TSMpage1) {
+    state_.options.currentPage = 1;
+  } else if (page == TSMpage2) {
+    state_.options.currentPage = PCcategory->currentIndex() + 2;
+  } else if (page == TSMpage3) {
+    state_.options.currentPage = 8;
+    Emokuteki->clear();
+    if (Emokuteki->isEnabled()) Emokuteki->setFocus();
+  } else {
+    emit helpPageShown();  // the page number stays
+  }
 }
 
 void TMenuPages::ShowPage(int page) {
@@ -229,6 +244,18 @@ void TMenuPages::ShowPage(int page) {
   }
   settingPage_ = false;
   state_.options.currentPage = page >= 1 && page <= 8 ? page : 1;
+}
+
+void TMenuPages::SwitchPage(QWidget* page) {
+  settingPage_ = true;
+  PCmenu->setCurrentWidget(page);
+  settingPage_ = false;
+}
+
+void TMenuPages::SwitchCategoryTab(int index) {
+  settingPage_ = true;
+  PCcategory->setCurrentIndex(index);
+  settingPage_ = false;
 }
 
 void TMenuPages::LayoutMenuTiles() {
@@ -260,6 +287,7 @@ void TMenuPages::ApplyStartMenuSettings() {
     if (m < 0) continue;
     Bl[static_cast<size_t>(k)]->setText(state_.catalogue.NameOf(m));
     blTags[static_cast<size_t>(k)] = m;
+    ShowQuickButtonLook(k + 1);
   }
   QCheckBox* top = o.topPage == 1 ? CBtop2 : (o.topPage == 2 ? CBtop3 : CBtop1);
   SetTopChecks(top);
@@ -301,12 +329,33 @@ void TMenuPages::BlClick(int k) {
   QString caption = Bl[static_cast<size_t>(k - 1)]->text();
   const menus::ButtonClick r = menus::AssignmentButtonClick(assignment, state_.grid, k, tag, caption);
   Bl[static_cast<size_t>(k - 1)]->setText(caption);
+  ShowQuickButtonLook(k);
   if (r == menus::ButtonClick::Freed) {
     QFont f = Bkaizyo->font();
     f.setBold(false);
     Bkaizyo->setFont(f);
   }
-  if (r == menus::ButtonClick::Launch) emit launchRequested(tag, menus::kKindWait);
+  if (r == menus::ButtonClick::Launch && QuickButtonStartable(k)) emit launchRequested(tag, menus::kKindWait);
+}
+
+bool TMenuPages::QuickButtonStartable(int k) const {
+  menus::TileColour colour;
+  bool startable = false;
+  menus::QuickButtonLook(state_.catalogue, blTags[static_cast<size_t>(k - 1)], colour, startable);
+  return startable;
+}
+
+void TMenuPages::ShowQuickButtonLook(int k) {
+  // A button stays clickable, so that the assignment mode can bind it again; a program that is not there is
+  // shown in grey and not started.
+  menus::TileColour colour;
+  bool startable = false;
+  menus::QuickButtonLook(state_.catalogue, blTags[static_cast<size_t>(k - 1)], colour, startable);
+  QPushButton* b = Bl[static_cast<size_t>(k - 1)];
+  b->setStyleSheet(colour == menus::TileColour::Gray || colour == menus::TileColour::Red
+                       ? QStringLiteral("QPushButton { color: %1; }").arg(TileColourName(colour))
+                       : QString());
+  b->setProperty("startable", startable);
 }
 
 void TMenuPages::EnterAssignmentMode(bool withReset) {

@@ -31,6 +31,10 @@ class TMenuPages : public QWidget {
   // Shows the page of the current page number (1..8).
   void ShowPage(int page);
   // Enters the assignment mode (with the reset button unless from the main menu).
+  // Shows a page or a category tab without the page-change handling (menu items, gestures): the page
+  // number and the entry fields stay as they were.
+  void SwitchPage(QWidget* page);
+  void SwitchCategoryTab(int index);
   void EnterAssignmentMode(bool withReset);
   void LeaveAssignmentMode();
 
@@ -72,12 +76,17 @@ class TMenuPages : public QWidget {
   void message(const QString& text);
   void menuIndexDownloadRequested();
   void saveSettingsRequested();
+  void saveSubMenuRequested();  // LsaveSubMenu
+  void helpPageShown();         // the user switched to the help-center page
 
  private:
   void TileClick(int tab, int index);
   void TileHover(int tab, int index);
   void BlClick(int k);
   void BlHover(int k);
+  // Button k (1..12) in the look of its program (QuickButtonLook), and whether a click starts it.
+  void ShowQuickButtonLook(int k);
+  bool QuickButtonStartable(int k) const;
   void LBwaritukeClick();
   void BkaizyoClick();
   void BwaritukeClick();

@@ -85,32 +85,30 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
   Lkasidir = new QLabel(QStringLiteral("移動完了"), central);
   Lkasidir->hide();
   bottom->addWidget(Lkasidir);
+  Losversion = new QLabel(central);
+  bottom->addWidget(Losversion);
+  Lsupport = new QLabel(QStringLiteral("<a href=\"#\">QVNサポート</a>"), central);
+  Lsupport->setToolTip(QStringLiteral("QVNサポートWEBサイトに接続します。"));
+  bottom->addWidget(Lsupport);
+  BBdialy = new QPushButton(QStringLiteral("図書館ダイアリー"), central);
+  BBdialy->setToolTip(QStringLiteral("スケジュール、図書館日誌を利用します。|別メニューを開きます。"));
+  bottom->addWidget(BBdialy);
+  BBcloseLX4 = new QPushButton(QStringLiteral("LXBASEの終了"), central);
+  BBcloseLX4->setToolTip(QStringLiteral("LXBASEV4を終了します。　終了時のバックアップは、スケジュールに従います。"));
+  bottom->addWidget(BBcloseLX4);
   bottom->addStretch();
   layout->addLayout(bottom);
   setCentralWidget(central);
   statusBar();
 
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(menu->addAction(QStringLiteral("簡単起動メニューの設定")), &QAction::triggered, this, &TMainForm::K1Click);
-  connect(menu->addAction(QStringLiteral("メニュー検査")), &QAction::triggered, this, &TMainForm::N7Click);
-  connect(menu->addAction(QStringLiteral("メニューリストのダウンロード")), &QAction::triggered, this, &TMainForm::N8Click);
-  menu->addSeparator();
-  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &TMainForm::N5Click);
-
   frame_ = new frame::ProgramFrame(this, program_.session, StartProgramInfo());
   frame_->AttachLabels(nullptr, Lhaitawait, Lidhttp);
-  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
-  connect(menuBar()->addAction(QStringLiteral("LXBASEの強制終了")), &QAction::triggered, this, &TMainForm::Lxb1Click);
-
-  // The right-click menu of the form.
-  PopupMenu = new QMenu(this);
-  QMenu* n13 = PopupMenu->addMenu(QStringLiteral("このメニューを終了する"));
-  connect(n13->addAction(QStringLiteral("バックアップしないで終了")), &QAction::triggered, this, &TMainForm::N14Click);
-  connect(n13->addAction(QStringLiteral("バックアップして終了")), &QAction::triggered, this, &TMainForm::N15Click);
-  PopupMenu->addSeparator();
+  BuildMenus();
   central->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(central, &QWidget::customContextMenuRequested, this,
           [this, central](const QPoint& at) { PopupMenu->popup(central->mapToGlobal(at)); });
+  AttachPictures(central);
+  AttachHelpCenter();
 
   connect(pages, &TMenuPages::launchRequested, this,
           [this](int m, int kind) { LaunchMenuEntry(m, kind, state_.options.currentPage); });
@@ -202,6 +200,16 @@ void TMainForm::FormCreate() {
   Lkasidir->setVisible(store::lending::CheckKasiDirIdou() == 1);
   Pbkup->SetOptions(state_.backupOptions);
   Pbkup->Lbkdrv->setText(state_.options.backupDriveLabel);
+  createdSize_ = size();
+  if (state_.options.terminalNumber != 0) {
+    N19->setVisible(false);
+    N26->setVisible(false);
+  }
+  (state_.options.clockAtStart ? N69 : N68)->setChecked(true);
+  if (tray) connect(tray, &ui::TrayIcon::BalloonClicked, this, &TMainForm::TrayIconMessage);
+  LoadBackgroundImages(false);
+  if (Losversion->text().isEmpty()) CreateDesktopShortcut();
+  CreateMessageWindow();
 
   frame::WindowState& ws = frame_->mainWindowState();
   const QScreen* screen = QGuiApplication::primaryScreen();

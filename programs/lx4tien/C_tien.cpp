@@ -151,12 +151,16 @@ void CTien::Scan() {
   in.classes = classes;
   in.log = LogSink();
   scan = CollectLoanStatus(in);
-  CorrectKasiinfoTotals(session, totals, scan, LogSink());
+  if (CorrectKasiinfoTotals(session, totals, scan, LogSink()) == -1 && totals.read) totalsWriteFailed = true;
   grid = GridOfTable(scan.table);
 }
 
 
-int CTien::ShowTotals(int returned) { return ShowKasiinfoTotals(session, totals, returned, LogSink()); }
+int CTien::ShowTotals(int returned) {
+  const int rc = ShowKasiinfoTotals(session, totals, returned, LogSink());
+  if (rc == -3) totalsWriteFailed = true;
+  return rc;
+}
 
 int CTien::BatchReturn() {
   const int n = ReturnSelectedItems(session, rootMoved, grid, LogSink());

@@ -17,6 +17,9 @@ namespace lx::tien {
 
 inline const QString kTienCaption = QStringLiteral("LXBASEV4・貸出状況");
 inline const QString kNothingReturnedText = QStringLiteral("処理できませんでした。");
+inline const QString kTotalsWriteFailedText =
+    QStringLiteral("貸出情報ファイルを書き込めませんでした！\n貸出数・予約数の集計は更新されていません。");
+inline const QString kReservationDeleteFailedText = QStringLiteral("予約ファイルを削除できませんでした！");
 inline const QString kReturnDoneSuffix = QStringLiteral(" 件処理しました。");
 inline const QString kReturnCaption = QStringLiteral("一括返却の確認");
 inline const QString kSyosiHandoffPath = QStringLiteral("C:\\LX4TMP\\貸出一覧修正.txt");
@@ -80,6 +83,8 @@ class CTien {
   void Scan();
   // ShowKasiinfoTotals with the number just returned.
   int ShowTotals(int returned);
+  // A write of the school year's totals failed since the window last told the operator.
+  bool totalsWriteFailed = false;
   // The batch return of the ticked rows, then the totals and a new scan; the number returned.
   int BatchReturn();
   // Toggles the tick of grid row r (nothing for a row without a row number); the number of ticked rows.

@@ -32,11 +32,12 @@ bool OutOfRange(const lend::KasiinfoRecord& r) { return r.kasirui < 0 || r.kasir
 int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log) {
   const int rc = ReadTotals(totals);
   if (rc != 0) return rc;
+  bool writeFailed = false;
   if (returned > 0) {
     lend::LendingContext ctx(session);
     lend::KasiinfoChange change;
     change.returns = returned;
-    lend::WriteKasiinfo(ctx, change);
+    writeFailed = lend::WriteKasiinfo(ctx, change) != 0;
     ReadTotals(totals);
   }
   if (OutOfRange(totals.record)) {
@@ -52,10 +53,14 @@ int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returne
         r.nkasi = 0;
         if (log) log(1, QStringLiteral("202010"), QStringLiteral("年度内貸出累計"), QStringLiteral("オーバーフロー"));
       }
-      platform::WriteFileAtomic(platform::MapPath(lend::KasiinfoPath(year)), lend::EncodeKasiinfo(r));
+      writeFailed = !platform::WriteFileAtomic(platform::MapPath(lend::KasiinfoPath(year)), lend::EncodeKasiinfo(r)) ||
+                    writeFailed;
+    } else if (!lock.held()) {
+      writeFailed = true;
     }
   }
-  return 0;
+  if (writeFailed && log) log(1, QStringLiteral("202012"), QStringLiteral("貸出情報ファイル書込"), QStringLiteral("失敗"));
+  return writeFailed ? -3 : 0;
 }
 
 int CorrectKasiinfoTotals(frame::Session& session, TotalsState& totals, const ScanResult& scan, const OpLogSink& log) {

@@ -18,7 +18,8 @@ struct TotalsState {
 
 // ShowKasiinfoTotals: reads this school year's record; with `returned` above 0 the items lent now go down
 // by it (not below 0) and today's returns up; loans of all time outside 0..999999 and loans of the year
-// below 0 become 0 with a log line each. 0 read; -1 the file is missing or cannot be opened; -2 short.
+// below 0 become 0 with a log line each. 0 read; -1 the file is missing or cannot be opened; -2 short;
+// -3 read, but a change of the totals could not be written (logged; the window tells the operator).
 int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log);
 
 // The scan's correction: items lent now and reservations now are set to what the scan counted when they

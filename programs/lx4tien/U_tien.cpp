@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,7 +190,8 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Bckhuitti = new QPushButton(QStringLiteral("予約数の検査"), page3);
   reservation->addRow(Bdelyfile, Bckhuitti);
   files->addLayout(reservation);
-  p3v->addLayout(files);
+  p3v->addLayout(files, 1);
+  // The lending record of the item stands beside its reservation file, so that the page fits the window.
   auto* lending = new QFormLayout;
   EtourokuNUM = new QLineEdit(page3);
   lending->addRow(QStringLiteral("登録番号："), EtourokuNUM);
@@ -232,31 +234,32 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   BchkasiOK = new QPushButton(QStringLiteral("貸出データの変更を記録する"), page3);
   BchkasiOK->setEnabled(false);
   lending->addRow(Bmikasidasi, BchkasiOK);
-  p3v->addLayout(lending);
-  p3v->addStretch();
+  files->addLayout(lending);
   PageControl1->addTab(page3, QStringLiteral("予約状況"));
   auto* page4 = new QWidget;
   auto* p4 = new QVBoxLayout(page4);
-  auto* blocks = new QHBoxLayout;
+  // The ten data blocks in two rows of five, between the page buttons.
+  auto* blocks = new QGridLayout;
   Lsup = new QPushButton(QStringLiteral("▲"), page4);
   Lsdown = new QPushButton(QStringLiteral("▼"), page4);
-  blocks->addWidget(Lsup);
+  blocks->addWidget(Lsup, 0, 0);
   for (int i = 0; i < 10; ++i) {
     RB[i] = new QRadioButton(page4);
     RB[i]->setToolTip(QStringLiteral("データブロックを変更します。"));
-    blocks->addWidget(RB[i]);
+    blocks->addWidget(RB[i], i / 5, 1 + i % 5);
     connect(RB[i], &QRadioButton::clicked, this, [this, i] { detailBlock = detailPage + i; });
   }
   RB[0]->setChecked(true);
-  blocks->addWidget(Lsdown);
+  blocks->addWidget(Lsdown, 1, 0);
   Bchsyousai = new QPushButton(QStringLiteral("詳細検査"), page4);
-  blocks->addWidget(Bchsyousai);
+  blocks->addWidget(Bchsyousai, 0, 6);
   p4->addLayout(blocks);
   p4->addWidget(new QLabel(QStringLiteral("※貸出データは、「登録番号順」ではなく「書誌エントリー順」に連続検査します。"), page4));
   SGsyousai = new QTableWidget(50, 1005, page4);
   SGsyousai->setEditTriggers(QAbstractItemView::NoEditTriggers);
   p4->addWidget(SGsyousai);
-  auto* detail = new QHBoxLayout;
+  // The fields of the chosen lending record in two rows, so that the page fits the window.
+  auto* detail = new QGridLayout;
   auto dlist = [page4](const QStringList& items) {
     auto* c = new QComboBox(page4);
     c->addItems(items);
@@ -274,16 +277,19 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Ekasikigen2 = new QLineEdit(page4);
   Elastkasidate2 = new QLineEdit(page4);
   Ltourokunum = new QLabel(page4);
-  detail->addWidget(Ltourokunum);
+  detail->addWidget(Ltourokunum, 0, 0);
+  int cell = 1;
   for (QWidget* w : std::initializer_list<QWidget*>{CBkasiflag2, CByoyakuflag2, CBsaikasidasi2, CBusersyubetu2, Ekasikaisuu2,
-                                                    Eyoyakucount2, Ekasiuserid2, Ekasidate2, Ekasikigen2, Elastkasidate2})
-    detail->addWidget(w);
+                                                    Eyoyakucount2, Ekasiuserid2, Ekasidate2, Ekasikigen2, Elastkasidate2}) {
+    detail->addWidget(w, cell / 6, cell % 6);
+    ++cell;
+  }
   Bsavekasikiroku2 = new QPushButton(QStringLiteral("貸出データの変更を記録する"), page4);
   Bsavekasikiroku2->setToolTip(QStringLiteral("貸出ﾃﾞｰﾀを、上記のﾃﾞｰﾀに更新します。"));
   Bsavekasikiroku2->setEnabled(false);
   Bselkaizyo = new QPushButton(QStringLiteral("選択解除"), page4);
-  detail->addWidget(Bsavekasikiroku2);
-  detail->addWidget(Bselkaizyo);
+  detail->addWidget(Bsavekasikiroku2, 1, 5);
+  detail->addWidget(Bselkaizyo, 1, 6);
   p4->addLayout(detail);
   PageControl1->addTab(page4, QStringLiteral("貸出予約データ詳細検査"));
   CaptionDetailBlocks();
@@ -446,6 +452,7 @@ void TMainForm::FormActivate() {
     ShowGrid();
     ShowTotalsLabels();
     ShowOverdueList();
+    ReportTotalsWrite();
     PageControl1->setCurrentIndex(0);
   }
   // The choices go back to their first entries, and the list shows what they show.
@@ -630,6 +637,13 @@ void TMainForm::BhenokClick() {
   ShowGrid();
   Bhenok->setEnabled(false);
   Phenkyaku->hide();
+  ReportTotalsWrite();
+}
+
+void TMainForm::ReportTotalsWrite() {
+  if (!program_.totalsWriteFailed) return;
+  program_.totalsWriteFailed = false;
+  ui::ShowMessage(this, kTotalsWriteFailedText);
 }
 
 void TMainForm::N9Click() {
@@ -663,6 +677,7 @@ void TMainForm::CByohikiClick() {
   program_.Scan();
   ShowGrid();
   ShowTotalsLabels();
+  ReportTotalsWrite();
 }
 
 void TMainForm::FilterLoanList(int sortKey) {
@@ -969,7 +984,11 @@ void TMainForm::BdelyfileClick() {
     CByoyakuflag->setCurrentIndex(0);
     WriteKasiRecordFromForm(currentPlace);
   }
-  DeleteReservationFile(program_.rootMoved, chosen->text());
+  if (!DeleteReservationFile(program_.rootMoved, chosen->text())) {
+    // The file is still there (or was never a file of the folder): it stays in the list.
+    ui::ShowMessage(this, kReservationDeleteFailedText);
+    return;
+  }
   delete LByoyakufile->takeItem(LByoyakufile->row(chosen));
   ClearItemPanel();
   ClearReservationPanel();

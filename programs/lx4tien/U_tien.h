@@ -145,6 +145,8 @@ class TMainForm : public QMainWindow {
   void ShowOverdueList();
   void ShowUserGrid();
   void ShowTotalsLabels();
+  // Tells the operator once when a write of the totals failed.
+  void ReportTotalsWrite();
 
  private:
   void TicksChanged(int ticked);

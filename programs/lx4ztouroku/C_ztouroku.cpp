@@ -472,7 +472,12 @@ QString FinishLookup(CZtouroku& p, const weblookup::CascadeOutcome& o) {
   if (!o.code.isEmpty()) f.Ljan = o.code;
   if (o.kind != weblookup::CascadeOutcome::kFound) return o.message;
   const QString message = weblookup::ShowWebResultOnForm(p.web.result(), f);
-  f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
+  // The record preview, the per-library defaults, the second classification and the book symbol follow.
+  store::BuildBsyosiFromForm(f, p.state, p.values);
+  if (p.options.autoLoad) LoadKobetuSettings(p, 2);
+  else if (p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
+  if (!f.Ebunrui.isEmpty() && f.Ebunrui2.isEmpty()) f.Ebunrui2 = f.Ebunrui;
+  if (!f.EwriterY.isEmpty()) f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
   p.unsavedEntry = true;
   return message;
 }

@@ -10,6 +10,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
@@ -175,6 +179,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   Bwebclose = new QPushButton(QStringLiteral("ﾘｱﾙ"), Pznum);
   Bwebclose->setToolTip(QStringLiteral("所蔵送信の方法を、一時的に変更します。"));
   Bwebclose->hide();
+  Bwebclose->setObjectName(QStringLiteral("Bwebclose"));
   zn->addWidget(Bwebclose);
   zn->addWidget(BBclose);
   layout->addWidget(Pznum);
@@ -202,6 +207,8 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   // The gesture panels beside the page controls, shown in touch mode.
   Pgesture2 = Panel(Psyosi);
   Pgesture1 = Panel(Psyosi);
+  Pgesture1->setObjectName(QStringLiteral("Pgesture1"));
+  Pgesture2->setObjectName(QStringLiteral("Pgesture2"));
   for (QFrame* g : {Pgesture1, Pgesture2}) {
     g->setMinimumWidth(48);
     g->setToolTip(QStringLiteral("左右になぞるとページを切り替え、チェックで終了します。"));
@@ -268,6 +275,18 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   pk->addWidget(Bkasiterm);
   layout->addWidget(Pkasiitiran);
   BuildPanels(central, layout);
+  // The movable panels float over the window, each where it was last dragged, and come up on top.
+  int offset = 40;
+  for (QWidget* w : {static_cast<QWidget*>(Pbarcodeformat), static_cast<QWidget*>(Ptanmatu),
+                     static_cast<QWidget*>(Psansyou), static_cast<QWidget*>(Pselect),
+                     static_cast<QWidget*>(Pndllist), static_cast<QWidget*>(Psai)}) {
+    layout->removeWidget(w);
+    w->setAutoFillBackground(true);
+    w->move(offset, offset);
+    offset += 24;
+    w->installEventFilter(this);
+    floating_ << w;
+  }
   setCentralWidget(central);
   statusBar();
 
@@ -354,10 +373,15 @@ QPlainTextEdit* TMainForm::AddMemo(QWidget* page, QFormLayout* layout, const QSt
 }
 
 void TMainForm::BuildPages() {
+  // Each page scrolls when the window is lower than its fields, so that the window fits the screen.
   auto page = [](QTabWidget* tabs, const QString& caption) {
-    auto* w = new QWidget(tabs);
+    auto* scroll = new QScrollArea(tabs);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* w = new QWidget;
     auto* l = new QFormLayout(w);
-    tabs->addTab(w, caption);
+    scroll->setWidget(w);
+    tabs->addTab(scroll, caption);
     return std::pair{w, l};
   };
   auto [kihon, lk] = page(PCbase, QStringLiteral("基本書誌"));
@@ -411,6 +435,7 @@ void TMainForm::BuildPages() {
   lo->addRow(Bkobetukan, BkobetuK2);
   lo->addRow(Bkobetucall, CBautokobetuload);
   CBsintyakuN = new QCheckBox(QStringLiteral("新着に追加"), kobetu);
+  CBsintyakuN->setObjectName(QStringLiteral("CBsintyakuN"));
   lo->addRow(QString(), CBsintyakuN);
   auto [kobetu2, lo2] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
   for (const auto& l : kHoldingDetailLists) AddList(kobetu2, lo2, QLatin1String(l.name), QString::fromUtf8(l.caption));
@@ -555,6 +580,11 @@ void TMainForm::ConnectHandlers() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && floating_.contains(static_cast<QWidget*>(watched))) {
+    auto* w = static_cast<QWidget*>(watched);
+    w->adjustSize();
+    w->raise();
+  }
   if (event->type() == QEvent::FocusIn && watched == Eznum) EznumEnter();
   if (auto* e = qobject_cast<QLineEdit*>(watched)) {
     const QString name = e->objectName();
@@ -795,8 +825,7 @@ bool TMainForm::FormCloseQuery() {
   if (!started_) return true;
   if (p.unsavedEntry) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      ControlsToForm();
-      const int rc = RunRegistrationSequence(p, 0, 14, 15, [this] { return ConfirmMissingHoldingData(); });
+      const int rc = RegisterSequence(0, 14, 15);
       if (rc == store::kRegistrationDeclined) return false;
     }
     p.unsavedEntry = false;

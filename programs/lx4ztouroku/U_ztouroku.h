@@ -3,6 +3,7 @@
 // runs the window copies them into the program's RegistrationForm (ControlsToForm) and afterwards back
 // (FormToControls).
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 
 #include <array>
@@ -349,6 +350,7 @@ class TMainForm : public QMainWindow {
   QHash<QString, QComboBox*> lists_;
   QHash<QString, QPlainTextEdit*> memos_;
   store::SaitourokuListState saiList_;
+  QList<QWidget*> floating_;  // the movable panels, over the window's layout
   bool started_ = false;
   bool activated_ = false;
   bool closing_ = false;

@@ -264,8 +264,7 @@ void TMainForm::LendingNext() {
 
 void TMainForm::BkasitourokuClick() {
   CZtouroku& p = program_;
-  ControlsToForm();
-  const int rc = RunRegistrationSequence(p, 1, 32, 32, [this] { return ConfirmMissingHoldingData(); });
+  const int rc = RegisterSequence(1, 32, 32);
   if (rc == store::kRegistrationDeclined) return;
   if (p.lendingList.isEmpty()) {
     close();
@@ -282,10 +281,7 @@ void TMainForm::BkasicanClick() {
   }
   if (p.unsavedEntry) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      ControlsToForm();
-      if (RunRegistrationSequence(p, 0, 31, 31, [this] { return ConfirmMissingHoldingData(); }) ==
-          store::kRegistrationDeclined)
-        return;
+      if (RegisterSequence(0, 31, 31) == store::kRegistrationDeclined) return;
     }
     p.unsavedEntry = false;
   }

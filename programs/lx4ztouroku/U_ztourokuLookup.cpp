@@ -82,6 +82,10 @@ void TMainForm::BuildLookupPanels(QWidget* parent, QBoxLayout* layout) {
   pl->addWidget(Lpndllistclose);
   Pndllist->hide();
   layout->addWidget(Pndllist);
+  // Named as the suite names them, for the input script of whole runs.
+  for (auto [w, name] : {std::pair<QWidget*, const char*>{Pndllist, "Pndllist"}, {Pndluse, "Pndluse"},
+                         {CBndlNO, "CBndlNO"}, {Lpndllistclose, "Lpndllistclose"}, {Lndltype, "Lndltype"}})
+    w->setObjectName(QLatin1String(name));
   connect(Lpndllistclose, &QPushButton::clicked, this, &TMainForm::LpndllistcloseClick);
   ui::DragWithMouse(Pndllist);
 }
@@ -119,6 +123,9 @@ void TMainForm::EjanKeyPress() {
   ControlsToForm();
   const QString code = !Ejan->text().isEmpty() ? Ejan->text() : edit(QStringLiteral("Eisbn"))->text();
   HideHitsPanel();
+  Psyosi->setEnabled(true);
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString message = RunWebLookup(p, code, LookupDepth(p));
   QApplication::restoreOverrideCursor();
@@ -150,6 +157,11 @@ void TMainForm::Bndl1OKClick(int row) {
   Bndlsai->setVisible(p.showNdlResearch);
   Lndlnodata->setVisible(p.lookup.kind == weblookup::CascadeOutcome::kNothingFound);
   if (!message.isEmpty()) Show(message);
+  if (p.lookup.kind == weblookup::CascadeOutcome::kFound) {
+    Bjanenter->setEnabled(false);
+    Bopaccan->setEnabled(false);
+    list(QStringLiteral("CBmise"))->setFocus();
+  }
   p.lookupRunning = false;
 }
 
@@ -166,7 +178,7 @@ void TMainForm::EjanExit() {
     return;
   }
   const bool on = !p.HandoffMode();
-  for (QAction* a : {N3, N4, N10, N30, N5, N2}) a->setEnabled(on);
+  for (QAction* a : {N3, N4, N10, N30, N5, WEB2, N9, N2}) a->setEnabled(on);
   Btouroku->setEnabled(on);
   Bwebtouroku->setEnabled(true);
   p.lookupRunning = false;
@@ -189,6 +201,8 @@ void TMainForm::BopaccanClick() {
 void TMainForm::BndlagainClick() {
   ControlsToForm();
   HideHitsPanel();
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QString message = RunWebLookup(program_, edit(QStringLiteral("Eisbn"))->text(), 3);  // the most detailed
   QApplication::restoreOverrideCursor();

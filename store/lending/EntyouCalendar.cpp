@@ -4,7 +4,9 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
+#include "frame/HaitaLock.h"
 #include "platform/Files.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/RecordFiles.h"
@@ -17,6 +19,27 @@ int DayOffset(int month, int day) { return kEntyouDayTypes + month * 32 + day; }
 int WriteSlot(int year, const EntyouCalendar& slot) {
   EnsureFolder(kGyoKasidasi);
   return platform::WriteFileAtomic(Native(EntyouPath(year)), slot.image()) ? 0 : -2;
+}
+
+// Writes the bytes that differ between `before` and `slot` into the year's file as it is now (a missing or
+// short file counts as `before`), under the lock "entyou<year>" when a session is given; `slot` then holds
+// what was written.
+int SaveChangedDays(frame::Session* session, int year, const EntyouCalendar& before, EntyouCalendar& slot) {
+  std::optional<frame::ScopedHaitaLock> lock;
+  if (session) {
+    lock.emplace(*session, QStringLiteral("entyou") + QString::number(year), frame::kLockSettings);
+    if (!lock->held()) return -999;
+  }
+  QByteArray current;
+  if (!platform::ReadWholeFile(Native(EntyouPath(year)), current) || current.size() < kEntyouSize) current = before.image();
+  EntyouCalendar merged(current);
+  QByteArray image = merged.image();
+  for (int i = 0; i < kEntyouSize; ++i)
+    if (slot.image()[i] != before.image()[i]) image[i] = slot.image()[i];
+  merged.Assign(image);
+  const int rc = WriteSlot(year, merged);
+  if (rc == 0) slot = merged;
+  return rc;
 }
 
 }  // namespace
@@ -123,7 +146,12 @@ int PrepareEntyouCalendar(int year, EntyouCalendar& slot, bool saturdayOpen, con
 
 int SaveVacationEntyou(int year, const EntyouCalendar& slot) { return WriteSlot(year, slot); }
 
-int SaveEntyouCalendar(int year, int month, const CalendarGrid& grid, EntyouCalendar& slot) {
+int SaveVacationEntyou(frame::Session* session, int year, const EntyouCalendar& before, EntyouCalendar& slot) {
+  return SaveChangedDays(session, year, before, slot);
+}
+
+int SaveEntyouCalendar(int year, int month, const CalendarGrid& grid, EntyouCalendar& slot, frame::Session* session) {
+  const EntyouCalendar before = slot;
   for (int r = 1; r <= 6; ++r) {
     for (int c = 0; c <= 6; ++c) {
       const QString& cell = grid[r][c];
@@ -132,7 +160,7 @@ int SaveEntyouCalendar(int year, int month, const CalendarGrid& grid, EntyouCale
       slot.setDayType(month, n, cell.contains(QLatin1Char(' ')) ? c + 10 : c);
     }
   }
-  return WriteSlot(year, slot);
+  return SaveChangedDays(session, year, before, slot);
 }
 
 QString CalendarCaption(int year, int month) {

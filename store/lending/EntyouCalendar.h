@@ -16,7 +16,9 @@
 //
 // The counter keeps three calendar images: slot 0 for its window's month grid, slot 1 for the editable grid of
 // the lending-conditions dialog, slot 2 for the due-date search. The dialog's edits reach the file only through
-// SaveEntyouCalendar and SaveVacationEntyou. Calendars are written without a lock; the later write wins.
+// SaveEntyouCalendar and SaveVacationEntyou. A save reads the file again and changes only the days the dialog
+// changed (under the lock "entyou<year>" when a session is given, lock mode above 0), so marks another terminal
+// saved meanwhile stay; the slot then holds the file as written.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,6 +26,7 @@
 #include <array>
 #include <functional>
 
+#include "frame/Session.h"
 #include "store/lending/MonthCalendar.h"
 
 namespace lx::store::lending {
@@ -90,9 +93,15 @@ int PrepareEntyouCalendar(int year, EntyouCalendar& slot, bool saturdayOpen, con
 
 // Writes a slot whole to the year's file (SaveVacationEntyou). 0; -2 cannot create; -3 not written whole.
 int SaveVacationEntyou(int year, const EntyouCalendar& slot);
+// The same for a slot that was `before` until the program marked its vacation days: only the bytes that
+// differ between the two are changed in the file as it is now, and the slot receives the file as written.
+// -999 the lock was not obtained (nothing written).
+int SaveVacationEntyou(frame::Session* session, int year, const EntyouCalendar& before, EntyouCalendar& slot);
 // Takes the marks of month `month` from the dialog's grid into the slot (a cell holding a blank is an
-// extension day, its type the column + 10, else the column) and writes the slot (SaveEntyouCalendar).
-int SaveEntyouCalendar(int year, int month, const CalendarGrid& grid, EntyouCalendar& slot);
+// extension day, its type the column + 10, else the column) and saves the days that changed
+// (SaveEntyouCalendar). 0; -2, -3 as above; -999 the lock was not obtained (nothing written).
+int SaveEntyouCalendar(int year, int month, const CalendarGrid& grid, EntyouCalendar& slot,
+                       frame::Session* session = nullptr);
 
 // "2017年4月"
 QString CalendarCaption(int year, int month);

@@ -1,5 +1,7 @@
 #include "store/lending/Kasiinfo.h"
 
+#include <QFileInfo>
+
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -92,7 +94,12 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   if (c.itemsOut) r.ckasi = *c.itemsOut;
   if (c.reservationsNow) r.cyoyaku = *c.reservationsNow;
   if (c.recountReservationsNow) r.cyoyaku = ListYoyakuFiles(ctx.rootMoved).total();
-  const bool ok = platform::WriteFileAtomic(Native(KasiinfoPath(year)), EncodeKasiinfo(r));
+  // A whole record file: written in place, as every record file is (a missing or short one is replaced
+  // whole).
+  const QString native = Native(KasiinfoPath(year));
+  const QByteArray bytes = EncodeKasiinfo(r);
+  const bool ok = QFileInfo(native).size() >= bytes.size() ? WriteRecordAt(native, 0, bytes) == RecordIo::Done
+                                                           : platform::WriteFileAtomic(native, bytes);
   if (!ok) return -1;
   ctx.kasiinfo = r;
   Show(ctx, static_cast<int>(slot));

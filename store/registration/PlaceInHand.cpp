@@ -17,11 +17,14 @@ namespace {
 
 QString NotePath() { return platform::MapPath(kPlaceInHandNotePath); }
 
+// Written in place, without waiting for the disk: a note lost or cut short in a crash names no place or a
+// place whose slot does not hold its number, and nothing is given back that is not this run's own.
 void WriteNote(const PlaceInHand& hand) {
   const QString native = NotePath();
   platform::MakeFolders(QFileInfo(native).absolutePath());
-  platform::SaveTextLines(native, {QStringLiteral("%1,%2,%3").arg(hand.materialNumber).arg(hand.placeFile).arg(
-                                      hand.placeRecord)});
+  QFile f(native);
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    f.write(QStringLiteral("%1,%2,%3\r\n").arg(hand.materialNumber).arg(hand.placeFile).arg(hand.placeRecord).toLatin1());
 }
 
 void RemoveNote() { QFile::remove(NotePath()); }

@@ -1,11 +1,7 @@
 #include "store/reservations/CounterUserFile.h"
 
-#include <QFileInfo>
-
-#include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
-#include "store/lending/LendingPaths.h"
 #include "store/users/UserFile.h"
 #include "store/users/UserPaths.h"
 
@@ -92,20 +88,6 @@ int ReadCounterUserInto(CounterUser& user, const CounterClassList& classes, bool
 
 int ReadCounterUserFile(CounterContext& ctx, int kind, const QString& userId) {
   return ReadCounterUserInto(ctx.user, ctx.classes, ctx.hideNames, kind, userId);
-}
-
-int SaveCounterUserFile(frame::Session& session, const QStringList& lines, int kind, const QString& userId) {
-  if (!users::IsUserFileName(userId)) return -1;
-  frame::ScopedHaitaLock lock(session, userId, frame::kLockFull);
-  if (!lock.held()) return -999;
-  lending::EnsureFolder(users::kUserRoot);
-  const QString folder = FolderOf(kind, userId);
-  if (folder.isEmpty()) return -1;
-  const QString path = users::UserFilePathIn(folder, userId);
-  if (path.isEmpty()) return -1;
-  lending::EnsureFolder(users::UserFolderPath(folder));
-  if (users::SaveUserFile(path, lines) != 0) return -4;
-  return QFileInfo(lending::Native(path)).isFile() ? 0 : -4;
 }
 
 }  // namespace lx::store::reservations

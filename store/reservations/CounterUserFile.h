@@ -1,6 +1,7 @@
 #pragma once
 // The counter's access to the user files (format: store/users/UserFile.h): the user scanned at the counter is
-// read into CounterUser, and a user registered at the counter is written to a new user file.
+// read into CounterUser. A user registered at the counter is written by store/users (CreateUserFile,
+// UpdateUserFileLines), the one writer of user files.
 //
 // User file: \LXBASEGYO\KASIDASI\<S|T|E><yy>\<user ID>, letter S for kind 1 (pupil), T for 2 (staff), E for 3
 // (general user), yy the characters 5-6 of the ten-character ID. An ID that cannot name a file there is
@@ -40,12 +41,6 @@ int ReadCounterUserFile(CounterContext& ctx, int kind, const QString& userId);
 // The same into any CounterUser (the hold report reads users without touching the counter's current one).
 int ReadCounterUserInto(CounterUser& user, const CounterClassList& classes, bool hideNames, int kind,
                         const QString& userId);
-
-// Writes the lines the counter's registration panel built (LBkari) as the user's file, under the lock named
-// by the user ID when the lock mode is above 2. 0 saved; -1 kind not 1-3 (or an ID that cannot name a file);
-// -4 the file is missing after the save, or the save failed; -999 the lock was not obtained (the counter
-// shows kCounterUserLockRefusedText).
-int SaveCounterUserFile(frame::Session& session, const QStringList& lines, int kind, const QString& userId);
 
 inline const QString kCounterUserLockRefusedText = QStringLiteral("排他抑制により、ファイルを作成できませんでした！");
 inline const QString kHiddenNameText = QStringLiteral("＊＊＊＊＊");

@@ -66,6 +66,21 @@ QStringList MergeQueue(const QStringList& onScreen, const QStringList& loaded, c
   return merged;
 }
 
+// The queue of an edited list: the on-screen entries, less those loaded from the file that the file no longer
+// holds, with the entries other terminals added meanwhile at the end.
+QStringList MergeEdits(const QStringList& onScreen, const QStringList& loaded, const QStringList& fresh) {
+  // MergeQueue keeps its last entry as the new one; here every entry is an old one.
+  QStringList queue = MergeQueue(onScreen + QStringList{QString()}, loaded, fresh);
+  queue.removeLast();
+  return queue;
+}
+
+bool HoldsHold(const QStringList& lines) {
+  for (const QString& line : lines)
+    if (CodeOf(line) == QLatin1Char('2') && line.size() > 2 && line[2] != QLatin1Char('0')) return true;
+  return false;
+}
+
 int AddEntry(CounterContext& ctx, bool group, int number, int placeFile, int placeRecord, int noCount) {
   YoyakuContext& y = ctx.yoyaku;
   lending::LendingContext& lc = *ctx.lending;
@@ -139,6 +154,12 @@ QString YoyakuFilePath(bool rootMoved, int kind, int number) {
   const QString name = YoyakuFileName(kind, number);
   if (name.isEmpty()) return {};
   return lending::YoyakuFolder(rootMoved) + QLatin1Char('\\') + name;
+}
+
+QString YoyakuLockName(const QString& path) {
+  const QString name = path.section(QLatin1Char('\\'), -1);
+  if (name.size() != 11 || !name.endsWith(QStringLiteral(".txt"))) return {};
+  return QStringLiteral("yoyaku") + name.section(QLatin1Char('.'), 0, 0);
 }
 
 QString YoyakuTitleFromItemText(const QString& itemText) {
@@ -266,10 +287,11 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
                     const QString& holderText, int deadline, int placeFile, int placeRecord, int heldMaterialNumber) {
   const QString& path = dialog.Lhfnm;
   if (!Exists(path)) return -1;
-  QStringList reservers;
-  for (const QString& e : QueueEntries(LoadLines(path)))
-    if (platform::FieldAt(platform::SplitCommaText(e), 0) != holderId) reservers << e;
   lending::LendingContext& lc = *ctx.lending;
+  QStringList reservers;
+  const QStringList queue = MergeEdits(dialog.LByoyakulist, QueueEntries(dialog.LByoyaku), QueueEntries(LoadLines(path)));
+  for (const QString& e : queue)
+    if (!e.isEmpty() && platform::FieldAt(platform::SplitCommaText(e), 0) != holderId) reservers << e;
   if (reservers.isEmpty()) {
     if (!QFile::remove(lending::Native(path))) return -2;
     lc.reservationsNowShown = qMax(0, lc.reservationsNowShown - 1);
@@ -338,9 +360,12 @@ int SaveYoyakuEdits(CounterContext& ctx) {
     if (!e.isEmpty() && !e.endsWith(QStringLiteral("/引当"))) onScreen << e;
 
   const QStringList current = LoadLines(y.Lyoyakufnm);
-  // MergeQueue keeps its last entry as the new one; here every entry is an old one.
-  QStringList queue = MergeQueue(onScreen + QStringList{QString()}, y.loadedEntries, QueueEntries(current));
-  queue.removeLast();
+  const QStringList queue = MergeEdits(onScreen, y.loadedEntries, QueueEntries(current));
+  // Nobody left and no hold: the file stays as it is until the operator agrees to its deletion.
+  if (queue.isEmpty() && !HoldsHold(current)) {
+    y.CLByoyakudata.clear();
+    return 0;
+  }
   QStringList remaining = queue;
   QStringList lines;
   for (const QString& line : current) {
@@ -366,7 +391,12 @@ int DeleteYoyakuFile(CounterContext& ctx) {
   YoyakuContext& y = ctx.yoyaku;
   if (y.Lyoyakufnm.isEmpty()) return 0;
   const QString native = lending::Native(y.Lyoyakufnm);
-  if (QFile::exists(native) && !QFile::remove(native)) return -2;
+  if (QFile::exists(native)) {
+    // Read again: a hold made or a reservation added elsewhere since the list was shown keeps the file.
+    const QStringList current = LoadLines(y.Lyoyakufnm);
+    if (HoldsHold(current) || !MergeEdits({}, y.loadedEntries, QueueEntries(current)).isEmpty()) return -3;
+    if (!QFile::remove(native)) return -2;
+  }
   ctx.lending->log.Detail(0, QStringLiteral("201039"), QStringLiteral("予約ファイル削除"), y.Lyoyakufnm);
   y.LByoyaku.clear();
   y.CLByoyakudata.clear();

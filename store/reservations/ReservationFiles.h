@@ -20,8 +20,8 @@
 // Writers write the codes in this order. The user text always holds a "・" before the name.
 //
 // The routines take no lock of their own: a writer of a reservation file holds its lock YoyakuLockName
-// (lock mode 3), after the item's lending-file lock "counter<place file>" when it changes the lending record
-// too.
+// (lock mode 3) from its read to its write, after the item's lending-file lock "counter<place file>" when it
+// changes the lending record too.
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +40,8 @@ QString YoyakuFileName(int kind, int number);
 QString YoyakuLockName(int kind, int number);
 // The suite path in the reservation folder of the lending root; empty for a number outside 0..999999.
 QString YoyakuFilePath(bool rootMoved, int kind, int number);
+// The same lock for the file at a suite path; empty for a path without a reservation-file name.
+QString YoyakuLockName(const QString& path);
 // The title of a counter item text ("000123//ハリー//山田" gives "ハリー"): every "//" becomes a comma, the
 // text is split as comma text and field 1 is the title; with fewer than two fields the converted text whole.
 QString YoyakuTitleFromItemText(const QString& itemText);
@@ -89,8 +91,10 @@ int ListReservedItems(CounterContext& ctx);
 // reservations (a hold as "<user ID>,<user text>/引当"). The number of waiting reservers; 0 when not parsed;
 // -1 no such file (also for a name that is not a plain file name).
 int ShowYoyakuFile(CounterContext& ctx, const QString& fileName, bool parse);
-// The hold dialog's "引き当て実行" in the reservation file at dialog.Lhfnm: the holder's reservations leave the
-// queue (entries whose user ID is the holder's, as the file holds them now); when reservers remain the file
+// The hold dialog's "引き当て実行" in the reservation file at dialog.Lhfnm: the queue becomes the dialog's
+// edited list dialog.LByoyakulist (entries changed or deleted there leave the file; reservations that left
+// the file since the dialog was filled stay gone; reservations other terminals added since are kept at the
+// end), less the holder's reservations (entries whose user ID is the holder's); when reservers remain the file
 // is rewritten with the hold ("2,<holder ID>,<holder text>", "3,<deadline>"), the code-4 and code-5 values
 // of the dialog, the lending-record place of the returned copy in lines 6 and 7 and its material number in
 // line 8; when none remains the file is deleted and the counter's current-reservations figure goes down by
@@ -107,11 +111,12 @@ int ClearFulfilledYoyaku(CounterContext& ctx);
 // The reservation page's "変更を保存": the queue in the file becomes the on-screen list (empty entries and the
 // hold entry ending "/引当" left out; reservations other terminals added since the file was listed kept),
 // with its count; each reservation that leaves the file is logged (kind 0, 201040, "予約削除"). When no
-// reservation is left the file keeps its other lines and 0 is returned: the counter asks, then calls
-// DeleteYoyakuFile.
+// reservation is left and the file holds no hold, nothing is written and 0 is returned: the counter asks,
+// then calls DeleteYoyakuFile. A file with a hold keeps it and is written with an empty queue (0).
 // The number of reservations saved; -1 no current file; -2 it could not be written.
 int SaveYoyakuEdits(CounterContext& ctx);
-// Deletes the current reservation file (event 201039). 0 deleted or already gone; -2 it could not be deleted.
+// Deletes the current reservation file (event 201039), read again first: a file that has gained a hold or
+// reservations since it was listed is kept. 0 deleted or already gone; -2 it could not be deleted; -3 kept.
 int DeleteYoyakuFile(CounterContext& ctx);
 
 // A listed name the reservation-check panel accepts: the part before any "//", of 11 characters.

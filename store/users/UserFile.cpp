@@ -1,11 +1,13 @@
 #include "store/users/UserFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/users/FolderListing.h"
@@ -276,6 +278,53 @@ int MarkUpdated(frame::Session& session, const QString& userId, const QString* g
 }
 
 }  // namespace
+
+int CreateUserFile(frame::Session& session, const QString& userId, const QStringList& lines) {
+  if (!IsStandardUserId(userId)) return -1;
+  const QString path = UserFilePathOfId(userId);
+  const QString native = platform::MapPath(path);
+  frame::ScopedHaitaLock lock(session, userId, frame::kLockFull);
+  if (!lock.held()) return -999;
+  // Checked under the lock: another terminal may have registered the same card a moment ago.
+  if (QFileInfo::exists(native)) return kUserFileExists;
+  platform::MakeFolders(platform::MapPath(UserFolderPath(UserFolderOfId(userId))));
+  if (platform::SaveTextLines(path, lines) != 0) return -4;
+  return QFileInfo(native).isFile() ? 0 : -4;
+}
+
+int UpdateUserFileLines(frame::Session& session, const QString& userId, const QList<QPair<int, QString>>& values) {
+  if (!IsStandardUserId(userId)) return -1;
+  const QString path = UserFilePathOfId(userId);
+  if (!QFileInfo::exists(platform::MapPath(path))) return -1;
+  frame::ScopedHaitaLock lock(session, userId, frame::kLockFull);
+  if (!lock.held()) return -999;
+  QStringList lines;
+  if (platform::LoadTextLines(path, lines) != 0) return -1;
+  const auto codeOf = [](const QString& line) {
+    const QString head = platform::SplitCommaText(line).value(0);
+    bool ok = false;
+    const int code = head.toInt(&ok);
+    return ok && head == QString::number(code) ? code : -1;
+  };
+  for (const auto& [code, value] : values) {
+    const QString line = QString::number(code) + QLatin1Char(',') + value;
+    qsizetype at = -1, insertAt = lines.size();
+    int found = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const int c = codeOf(lines[i]);
+      if (c == code) {
+        at = i;
+        ++found;
+      } else if (c > code && insertAt == lines.size()) {
+        insertAt = i;
+      }
+    }
+    if (found > 1) return -2;
+    if (at >= 0) lines[at] = line;
+    else lines.insert(insertAt, line);
+  }
+  return platform::SaveTextLines(path, lines) == 0 ? 0 : -3;
+}
 
 int MarkUserUpdated(frame::Session& session, const QString& userId) { return MarkUpdated(session, userId, nullptr); }
 

@@ -17,6 +17,8 @@
 // New users: pupils 0,1,2,3,4,5,6,7,10,11,12,13,14; staff 0,1,2,3,4,7,10,...; general 0,1,2,3,7,8,9,10,...
 // A deleted user keeps its file (state "0,0"), so its user number is never given out again.
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <array>
@@ -140,6 +142,22 @@ int PrepareNewUserRow(const UserGrid& grid, int kind, int barcodeMode);
 // removed. The caller holds the user's lock when the lock mode asks for it. 0; -1 when the file exists but
 // could not be written or removed (nothing changed). A missing file gives 0.
 int DeleteUserFile(const QString& path);
+
+// Writes the file of a user registered at the counter (lines as NewUserLines makes them) for a standard user
+// ID, under the lock named by the ID when the lock mode is above 2. An existing file is never replaced (a
+// deleted user keeps its file, so its number is never given out again). 0 written; kUserFileExists the ID
+// already has a file, nothing written; -1 not a standard ID; -4 the file could not be written (or is missing
+// afterwards); -999 the lock was not granted, nothing written.
+inline constexpr int kUserFileExists = -5;
+int CreateUserFile(frame::Session& session, const QString& userId, const QStringList& lines);
+
+// Changes single lines of an existing user file and keeps every other line as it is (the name as typed, the
+// my-page account, the counters): the line of each code becomes "<code>,<value>" in place; a code the file
+// lacks is inserted before the first line of a higher code (the account line 81 stays last). Under the lock
+// named by the user ID when the lock mode is above 2, held from the read to the write.
+// 0 saved; -1 not a standard ID, or the file does not exist; -2 a code to change is in the file more than
+// once, nothing saved; -3 the file could not be written (the old one stays); -999 the lock was not granted.
+int UpdateUserFileLines(frame::Session& session, const QString& userId, const QList<QPair<int, QString>>& values);
 
 // Sets a pupil's state to current ("0,1"), with the grade variant also the grade line ("4,<grade>").
 // Under the lock named by the user ID when the lock mode is above 2, held from the read to the write.

@@ -6,7 +6,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -36,6 +38,21 @@ void KeyLevels(const QString& key, int& a, int& b, int& c) {
 QString LinePrefix(const QString& userId, const QString& key) { return userId + QLatin1Char(',') + key + QLatin1Char(','); }
 
 // Makes \LUSERIDX\<a>\<b> when missing; returns the native path of the file.
+// The lock of one index file, held from its read to its write (none without a session).
+class IndexFileLock {
+ public:
+  IndexFileLock(frame::Session* session, const QString& key) {
+    if (!session) return;
+    int a = 0, b = 0, c = 0;
+    KeyLevels(key, a, b, c);
+    lock_.emplace(*session, QStringLiteral("luseridx%1_%2_%3").arg(a).arg(b).arg(c), frame::kLockSettings);
+  }
+  bool held() const { return !lock_ || lock_->held(); }
+
+ private:
+  std::optional<frame::ScopedHaitaLock> lock_;
+};
+
 QString PrepareIndexFile(const QString& key) {
   const QString suite = UserIndexFilePath(key);
   const QString native = platform::MapPath(suite);
@@ -59,7 +76,7 @@ QString NameOfUserFile(const QStringList& lines) {
   return QString();
 }
 
-int WalkFolder(const QString& folder, int kindOrRemove, QStringList& errorLog) {
+int WalkFolder(const QString& folder, int kindOrRemove, QStringList& errorLog, frame::Session* session) {
   if (!IsUserFolderName(folder)) return kIndexUnsafeId;
   const QString folderPath = UserFolderPath(folder);
   QStringList names = ListPlainFiles(folderPath);
@@ -73,11 +90,11 @@ int WalkFolder(const QString& folder, int kindOrRemove, QStringList& errorLog) {
     } else {
       if (platform::LoadTextLines(platform::JoinPath(folderPath, name), lines) != 0) continue;  // gone meanwhile
       const QString userName = NameOfUserFile(lines);
-      if (!userName.isEmpty()) r = UpdateUserIndex(kindOrRemove < 0 ? 0 : KindOfFileName(name), userName, name);
+      if (!userName.isEmpty()) r = UpdateUserIndex(kindOrRemove < 0 ? 0 : KindOfFileName(name), userName, name, session);
     }
-    if (r == kIndexWriteFailed) {
+    if (r == kIndexWriteFailed || r == kIndexLockRefused) {
       errorLog << name + QStringLiteral("//err=") + QString::number(r);
-      return kIndexWriteFailed;
+      return r;
     }
     if (r < 0) errorLog << name + QStringLiteral("//err=") + QString::number(r);
   }
@@ -132,10 +149,12 @@ QString UserIndexFilePath(const QString& key) {
   return QStringLiteral("%1\\%2\\%3\\%4").arg(kUserIndexRoot).arg(a).arg(b).arg(c);
 }
 
-int AddUserIndexLine(int type, const QString& word, const QString& userId, int kind) {
+int AddUserIndexLine(int type, const QString& word, const QString& userId, int kind, frame::Session* session) {
   if (word.isEmpty()) return -type;
   const QString key = IndexKeyOf(word);
   const QString native = PrepareIndexFile(key);
+  const IndexFileLock lock(session, key);
+  if (!lock.held()) return kIndexLockRefused;
   QStringList lines;
   if (QFile::exists(native) && platform::LoadTextLines(native, lines) != 0) return kIndexWriteFailed;
   const QString prefix = LinePrefix(userId, key);
@@ -152,10 +171,12 @@ int AddUserIndexLine(int type, const QString& word, const QString& userId, int k
   return platform::SaveTextLines(native, lines) == 0 ? 0 : kIndexWriteFailed;
 }
 
-int RemoveUserIndexLines(int type, const QString& word, const QString& userId) {
+int RemoveUserIndexLines(int type, const QString& word, const QString& userId, frame::Session* session) {
   if (word.isEmpty()) return -type;
   const QString key = IndexKeyOf(word);
   const QString native = PrepareIndexFile(key);
+  const IndexFileLock lock(session, key);
+  if (!lock.held()) return kIndexLockRefused;
   if (!QFile::exists(native)) return 0;
   QStringList lines;
   if (platform::LoadTextLines(native, lines) != 0) return kIndexWriteFailed;
@@ -168,7 +189,7 @@ int RemoveUserIndexLines(int type, const QString& word, const QString& userId) {
   return platform::SaveTextLines(native, lines) == 0 ? 0 : kIndexWriteFailed;
 }
 
-int UpdateUserIndex(int kind, const QString& name, const QString& userId) {
+int UpdateUserIndex(int kind, const QString& name, const QString& userId, frame::Session* session) {
   if (name.isEmpty()) return kIndexEmptyName;
   if (userId.isEmpty()) return kIndexEmptyId;
   if (!IsUserFileName(userId)) return kIndexUnsafeId;
@@ -176,21 +197,26 @@ int UpdateUserIndex(int kind, const QString& name, const QString& userId) {
   SplitIndexName(name, family, given);
   int r4 = 0, r5 = 0, r6 = 0;
   if (kind >= 1 && kind <= 3) {
-    r4 = AddUserIndexLine(4, family, userId, kind);
-    r5 = AddUserIndexLine(5, given, userId, kind);
-    if (!given.isEmpty()) r6 = AddUserIndexLine(6, family + given, userId, kind);
+    r4 = AddUserIndexLine(4, family, userId, kind, session);
+    r5 = AddUserIndexLine(5, given, userId, kind, session);
+    if (!given.isEmpty()) r6 = AddUserIndexLine(6, family + given, userId, kind, session);
   } else {
-    r4 = RemoveUserIndexLines(4, family, userId);
-    r5 = RemoveUserIndexLines(5, given, userId);
-    if (!given.isEmpty()) r6 = RemoveUserIndexLines(6, family + given, userId);
+    r4 = RemoveUserIndexLines(4, family, userId, session);
+    r5 = RemoveUserIndexLines(5, given, userId, session);
+    if (!given.isEmpty()) r6 = RemoveUserIndexLines(6, family + given, userId, session);
   }
   if (r4 == kIndexWriteFailed || r5 == kIndexWriteFailed || r6 == kIndexWriteFailed) return kIndexWriteFailed;
+  if (r4 == kIndexLockRefused || r5 == kIndexLockRefused || r6 == kIndexLockRefused) return kIndexLockRefused;
   return r4 + r5 + r6;
 }
 
-int IndexUserFolder(const QString& folder, QStringList& errorLog) { return WalkFolder(folder, 1, errorLog); }
+int IndexUserFolder(const QString& folder, QStringList& errorLog, frame::Session* session) {
+  return WalkFolder(folder, 1, errorLog, session);
+}
 
-int UnindexUserFolder(const QString& folder, QStringList& errorLog) { return WalkFolder(folder, -1, errorLog); }
+int UnindexUserFolder(const QString& folder, QStringList& errorLog, frame::Session* session) {
+  return WalkFolder(folder, -1, errorLog, session);
+}
 
 int ClearUserIndex(frame::Session& session) {
   frame::AppendOpLog(session, 0, QStringLiteral("204029"), QStringLiteral("利用者インデックス初期化"), QStringLiteral("-"));

@@ -12,7 +12,8 @@
 // first half-width blank; the family part F is the text before it (unchanged), the given part G at most 10
 // characters after it with every blank removed. Words: F, G and F followed by G (only when G is not
 // empty). Key of a word: a one-character word gets "＊" appended; a longer word is cut to 10 characters.
-// No lock: the index is rebuilt by hand from the user files.
+// Each read-modify-write of an index file holds the lock "luseridx<a>_<b>_<c>" of that file (lock mode above
+// 0) when the caller passes its session; without one (a single-terminal tool) no lock is taken.
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,7 @@ inline constexpr int kIndexEmptyName = -2;
 inline constexpr int kIndexEmptyId = -3;
 inline constexpr int kIndexWriteFailed = -10;   // an index file could not be written (what was written stays)
 inline constexpr int kIndexUnsafeId = -11;      // the user ID or folder is not a user file name
+inline constexpr int kIndexLockRefused = -12;   // an index file's lock was not obtained (nothing written)
 
 // Without any full-width or half-width blank.
 QString RemoveBlanks(const QString& text);
@@ -44,21 +46,22 @@ QString IndexKeyOf(const QString& word);
 QString UserIndexFilePath(const QString& key);
 
 // Adds or replaces the line of one word. 0; minus `type` when the word is empty; kIndexWriteFailed.
-int AddUserIndexLine(int type, const QString& word, const QString& userId, int kind);
+int AddUserIndexLine(int type, const QString& word, const QString& userId, int kind,
+                     frame::Session* session = nullptr);
 // Removes the lines of one word (the file is deleted when none remains). 0 (also when the file is missing);
 // minus `type` when the word is empty; kIndexWriteFailed.
-int RemoveUserIndexLines(int type, const QString& word, const QString& userId);
+int RemoveUserIndexLines(int type, const QString& word, const QString& userId, frame::Session* session = nullptr);
 // Kind 1..3 adds the words of one user, kind 0 removes them. The sum of the three word results (0 when all
 // were written: -4 no family part, -5 no given part, -9 nothing but blanks); kIndexEmptyName,
 // kIndexEmptyId, kIndexUnsafeId; kIndexWriteFailed when a file could not be written.
-int UpdateUserIndex(int kind, const QString& name, const QString& userId);
+int UpdateUserIndex(int kind, const QString& name, const QString& userId, frame::Session* session = nullptr);
 
 // Adds the users of one user folder ("S17") to the index, in file-name order, skipping the folder's lending
 // summary. Each failed user adds "<file name>//err=<result>" to `errorLog`. 0; kIndexUnsafeId for a name
 // that is not a user folder; kIndexWriteFailed when the build stopped because a file could not be written.
-int IndexUserFolder(const QString& folder, QStringList& errorLog);
+int IndexUserFolder(const QString& folder, QStringList& errorLog, frame::Session* session = nullptr);
 // Removes the users of one user folder from the index. Same results.
-int UnindexUserFolder(const QString& folder, QStringList& errorLog);
+int UnindexUserFolder(const QString& folder, QStringList& errorLog, frame::Session* session = nullptr);
 // Deletes every index file (\LUSERIDX\<0..127>\<0..127>\<0..127>); folders stay. Writes the operation-log
 // line of the wipe first (event 204029). Returns the number of files deleted.
 int ClearUserIndex(frame::Session& session);

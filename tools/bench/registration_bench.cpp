@@ -4,7 +4,7 @@
 // place slots, statistics records, the control record, record files of full size (sparse) and the index
 // word files holding the lines of every material already registered (built with the registration's own word
 // builder from synthetic Japanese records). Then new materials are registered through the whole road of one
-// registration (entry slot read, record place allocation, RegisterEntry with full locking), and the rate is
+// registration (entry slot read, a record place taken in hand, RegisterEntry with full locking), and the rate is
 // reported with the average size of the index word files one registration reads (new lines are appended;
 // a file is rewritten whole only when a line of it is refreshed).
 //
@@ -29,6 +29,7 @@
 #include "store/collection/EntryState.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/IndexEntries.h"
+#include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationTransaction.h"
 #include "tools/bench/SyntheticCollection.h"
 #include "tools/bench/SyntheticForm.h"
@@ -156,10 +157,16 @@ int main(int argc, char** argv) {
       lx::store::ReadEbase(state);
       state.materialNumber = number;
       lx::store::ReadZentorySlot(state, number);
-      if (lx::store::AllocateSentorySlot(session, state, state.lastPlaceFile) < 0) ++failures;
+      // The window's road: the place taken in hand (and noted on the PC), then the material's own.
+      lx::store::PlaceInHand hand;
+      if (lx::store::TakePlaceFor(session, hand, number, state.lastPlaceFile) < 0) ++failures;
+      state.SetPlace(hand.placeFile, hand.placeRecord);
+      state.lastPlaceFile = static_cast<qint16>(hand.placeFile);
+      state.lastPlaceRecord = static_cast<qint16>(hand.placeRecord);
       EntryValues values;
       lx::store::RegistrationSteps steps;
       if (lx::store::RegisterEntry(form, state, values, context, 0, &steps) != 0) ++failures;
+      lx::store::KeepPlace(hand);
       elapsedNs += timer.nsecsElapsed();
       for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(steps.indexWords)) {
         indexBytes += QFileInfo(lx::platform::MapPath(lx::index::IndexWordFilePath(g.key))).size();

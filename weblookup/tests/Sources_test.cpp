@@ -2,6 +2,7 @@
 // the source expects.
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 #include "frame/OpLog.h"
 #include "platform/CodePage.h"
@@ -78,7 +79,7 @@ TEST_F(SourcesTest, SruSeveralRecordsAreListedAndDroppedKindsSkipped) {
   EXPECT_TRUE(web.SruRecords[2].isEmpty());
   EXPECT_EQ(web.SruHitRows[1].title, u"はらぺこあおむし ぬりえ");
   EXPECT_EQ(web.SruHitRows[0].publisher, u"偕成社");
-  EXPECT_EQ(web.SruHitRows[0].series, u"世界の絵本&amp;ほか ; 3");
+  EXPECT_EQ(web.SruHitRows[0].series, u"世界の絵本&ほか ; 3");  // shown as the operator reads it
   EXPECT_EQ(web.SruHitRows[0].writer, u"エリック・カール 作");
   EXPECT_EQ(web.SruHitRows[0].date, u"1976.5");
   EXPECT_FALSE(web.SruHitRows[2].visible);
@@ -135,6 +136,32 @@ TEST_F(SourcesTest, FetchCodes) {
   pages.insert("/sjis", Answer{HttpAnswer(200, platform::ToCp932(QStringLiteral("所蔵,1")))});
   EXPECT_EQ(web.FetchWebText(server.Url(QStringLiteral("/sjis"))), u"所蔵,1");
   EXPECT_EQ(web.FetchWebText(QStringLiteral("file:///etc/passwd")), u"-1");
+}
+
+TEST_F(SourcesTest, HostileAnswersAreReadInOnePassOrRefused) {
+  // Two megabytes of record marks or of entities: each parsed in well under a tenth of a second.
+  const struct {
+    const char* name;
+    QString answer;
+  } answers[] = {
+      {"open marks", QStringLiteral("<recordData>").repeated(175000)},
+      {"close marks", QStringLiteral("</recordData>").repeated(160000)},
+      {"dropped records", QStringLiteral("<recordData>rdfs:label=DAISY</recordData>").repeated(50000)},
+      {"opens then closes", QStringLiteral("<recordData>").repeated(85000) + QStringLiteral("</recordData>").repeated(80000)},
+      {"entities", QStringLiteral("&lt;&gt;&quot;&amp;").repeated(105000)},
+  };
+  for (const auto& a : answers) {
+    QElapsedTimer timer;
+    timer.start();
+    const int n = web.SplitSruRecords(WebLookup::DecodeXmlEntities(a.answer));
+    EXPECT_LT(timer.elapsed(), 100) << a.name;
+    EXPECT_LE(n, 5) << a.name;
+  }
+  // An answer over 4 MB is no catalogue page: the fetch fails, nothing is kept.
+  Serve("/huge", QString(5 << 20, u'a'));
+  EXPECT_EQ(web.FetchWebPage(server.Url(QStringLiteral("/huge"))), kFetchFailed);
+  EXPECT_TRUE(web.WebPageText.isEmpty());
+  EXPECT_EQ(web.FetchWebText(server.Url(QStringLiteral("/huge"))), QString());
 }
 
 TEST_F(SourcesTest, SilentServiceTimesOutAndIsLogged) {

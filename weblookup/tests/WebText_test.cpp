@@ -1,3 +1,7 @@
+#include <QElapsedTimer>
+
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "platform/TestRoots.h"
@@ -65,6 +69,61 @@ TEST(WebTextTest, CleanUpTable) {
   for (const Case& c : cases) EXPECT_EQ(c.fn(c.in), c.out) << c.name;
   EXPECT_EQ(CountAsciiLetters(QStringLiteral("J. K. ローリング")), 2);
   EXPECT_EQ(ReplaceAllText(QStringLiteral("aXa"), QStringLiteral("a"), QStringLiteral("aa")), QStringLiteral("aaXaa"));
+}
+
+// The deletions and replacements that repeat until nothing is left, as they read: the first occurrence,
+// then again from the beginning. The one-pass routines must give the same text for every input.
+QString NaiveReplaceAll(QString t, const QString& what, const QString& with) {
+  for (int guard = 0; guard < 10000; ++guard) {
+    const qsizetype i = t.indexOf(what);
+    if (i < 0) break;
+    t.replace(i, what.size(), with);
+  }
+  return t;
+}
+
+QString NaivePairLoop(QString t, const QString& x, const QString& y) {
+  for (;;) {
+    const qsizetype i = t.indexOf(x);
+    if (i >= 0) t.remove(i, x.size());
+    const qsizetype j = t.indexOf(y);
+    if (j >= 0) t.remove(j, y.size());
+    if (i < 0 && j < 0) return t;
+  }
+}
+
+QString RandomText(std::mt19937& rng, const QString& alphabet, int length) {
+  QString t;
+  for (int i = 0; i < length; ++i) t += alphabet[static_cast<qsizetype>(rng() % alphabet.size())];
+  return t;
+}
+
+TEST(WebTextTest, OnePassRoutinesGiveWhatRepeatedSearchesGive) {
+  std::mt19937 rng(13);
+  for (int round = 0; round < 3000; ++round) {
+    const QString t = RandomText(rng, QStringLiteral("ab x"), static_cast<int>(rng() % 24));
+    for (const char* what : {"ab", "aba", "aab", "a"})
+      ASSERT_EQ(RemoveAllText(t, what), NaiveReplaceAll(t, what, {})) << t.toStdString() << " " << what;
+    for (const char* with : {"b", "bx", "ba", ""})
+      ASSERT_EQ(ReplaceAllText(t, "ab", with), NaiveReplaceAll(t, "ab", with)) << t.toStdString() << " " << with;
+    // The runs of blanks of the table clean-up: "   " and "  " in turn.
+    const QString trimmed = t.trimmed();
+    ASSERT_EQ(CleanWebHtmlText(t, 9), NaivePairLoop(trimmed, "   ", "  ")) << t.toStdString();
+  }
+}
+
+TEST(WebTextTest, MegabytesOfMarksAreCleanedInOnePass) {
+  const QString tags = QStringLiteral("<strong></strong><span></span>").repeated(70000);  // about 2 MB
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_EQ(StripHtmlTokens(tags), QString());
+  EXPECT_EQ(RemoveAllText(QStringLiteral("a").repeated(1 << 20) + QStringLiteral("b").repeated(1 << 20),
+                          QStringLiteral("ab")),
+            QString());
+  // Each run of six blanks loses three, then two.
+  EXPECT_EQ(CleanWebHtmlText(QStringLiteral("x      ").repeated(300000), 9),
+            QStringLiteral("x ").repeated(299999) + QStringLiteral("x"));
+  EXPECT_LT(timer.elapsed(), 1000);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // grid, registering, updating and deleting by hand, the list and its print data, roster registration and
 // roster updates (a roster that does not fit its mapping refused whole), the search by name, and the repair of
 // not-updated pupils.
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,75 @@ TEST_F(UserRules, RosterRegistrationNumbersTheLinesAndRefusesAMismatch) {
   EXPECT_EQ(RegisterFromRoster(p, shortLines, run).result, -2);
 }
 
+TEST_F(UserRules, RosterLinesWithControlCharactersAreRefusedWithTheirLine) {
+  RosterRegistration run;
+  run.kindItem = 0;
+  run.admissionYear = "2017";
+  run.start = 0;
+  run.end = 2;
+  run.mapping.field = {0, 0, 2, 3, 4, 5, 0, 0, 0};
+  run.startNumber = 30;
+  for (const QString& bad : {QStringLiteral("2,伊藤\u0000さくら,1,3,6"), QStringLiteral("2,伊藤\tさくら,1,3,6"),
+                             QStringLiteral("2,伊藤\u001bさくら,1,3,6")}) {
+    const QStringList lines{"1,鈴木　一郎,1,3,5", bad, "3,中村　光,1,3,7"};
+    const RosterOutcome o = RegisterFromRoster(p, lines, run);
+    EXPECT_EQ(o.result, -4);
+    EXPECT_EQ(o.badLine, 1);
+    EXPECT_TRUE(RosterRefusalMessage(o).contains(QStringLiteral("1 番目の行に、制御文字"))) << RosterRefusalMessage(o).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(platform::MapPath(UserPath("S17", "1005170030"))));  // nothing written
+  }
+}
+
+// Two terminals import overlapping rosters into one folder at the same moment: every pupil is registered by
+// exactly one of them or reported by the other, and no file holds a mix.
+TEST_F(UserRules, TwoProcessesImportingIntoOneFolderKeepOrReportEveryPupil) {
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+  const QString bin = QCoreApplication::applicationFilePath();
+  struct Side {
+    const char* name;
+    int first, count, terminal;
+    QProcess process;
+    QStringList log;
+  } sides[2] = {{"甲", 17010, 150, 1, {}, {}}, {"乙", 17100, 150, 2, {}, {}}};
+  const QString go = platform::MapPath("C:\\LX4TMP\\go");
+  for (Side& side : sides) {
+    QStringList lines;
+    for (int n = side.first; n < side.first + side.count; ++n)
+      lines << QStringLiteral("%1,%2%3").arg(n).arg(QString::fromUtf8(side.name)).arg(n);
+    const QString roster = QStringLiteral("C:\\LX4TMP\\roster%1.csv").arg(side.terminal);
+    Put(roster, Crlf(lines));
+    side.process.start(bin, {"--roster-helper", platform::MapPath(roster), QString::number(side.terminal), go});
+    ASSERT_TRUE(side.process.waitForStarted(5000));
+  }
+  Put("C:\\LX4TMP\\go", "go");
+  QHash<QString, QString> registeredBy;
+  int reported = 0;
+  for (Side& side : sides) {
+    ASSERT_TRUE(side.process.waitForFinished(60000));
+    side.log = QString::fromUtf8(side.process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(side.log.size(), side.count) << side.name;  // every line is registered or reported
+    for (const QString& l : side.log) {
+      if (l.startsWith(QStringLiteral("成功："))) {
+        const QString id = l.mid(3);
+        EXPECT_FALSE(registeredBy.contains(id)) << id.toStdString();
+        registeredBy.insert(id, QString::fromUtf8(side.name));
+      } else {
+        EXPECT_TRUE(l.startsWith(QStringLiteral("上書中止："))) << l.toStdString();
+        ++reported;
+      }
+    }
+  }
+  EXPECT_EQ(registeredBy.size(), 240);  // 17010..17249
+  EXPECT_EQ(reported, 60);              // the overlap 17100..17159, reported by whichever came second
+  for (auto it = registeredBy.cbegin(); it != registeredBy.cend(); ++it) {
+    const QString text = platform::FromCp932(Read(UserPath("S17", it.key())));
+    EXPECT_TRUE(text.contains("\r\n7," + it.value())) << it.key().toStdString() << " " << text.toStdString();
+  }
+  // Nothing but user files in the folder, and no lock left behind.
+  EXPECT_EQ(QDir(platform::MapPath(UserPath("S17", ""))).entryList(QDir::Files | QDir::Hidden).size(), 240 + 4);
+  EXPECT_TRUE(QDir(platform::MapPath("\\LXBASEGYO\\HAITA")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST_F(UserRules, RosterRegistrationByIdsOfTheFile) {
   RosterRegistration run;
   run.kindItem = 0;
@@ -383,7 +455,8 @@ TEST(V32Import, NameFilesBecomeUserFiles) {
   EXPECT_EQ(lines, (QStringList{
                        "1050001,0_1,1_1050001,2_0,3_1,4_1,5_2,6_3,7_青木　一郎,11_0,12_0,13_0_0_0_0_0,14_0_0_0_0_0_0_0_0_0_0_0",
                        "1050003,0_1,1_1050003,2_0,3_1,4_2,5_1,6_1,7_井上　二郎＿a，b,11_0,12_0,13_0_0_0_0_0,14_0_0_0_0_0_0_0_0_0_0_0"}));
-  const QStringList written = WriteV3Import(lines, 0, "05");
+  frame::Session session;
+  const QStringList written = WriteV3Import(session, lines, 0, "05");
   ASSERT_EQ(written.size(), 2);
   EXPECT_EQ(Read(UserPath("S05", "1050001")),
             Crlf(QStringList{"0,1", "1,1050001", "2,0", "3,1", "4,1", "5,2", "6,3", "7,青木　一郎"} + kTail));

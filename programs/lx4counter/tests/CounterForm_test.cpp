@@ -20,7 +20,7 @@
 
 #include "C_counter.h"
 #include "U_counter.h"
-#include "circulation/tests/DeskFixture.h"
+#include "CounterWindowFixture.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -34,33 +34,15 @@ const char kLxBuildText[] = "Bld.290 2026/12/21";
 namespace lx::counter {
 namespace {
 
-using circulation::testing::DeskTest;
 using circulation::testing::Kasi;
 
 const QString kUser = QStringLiteral("1012240005");   // 2年3組15席 山田　花子
 const QString kOther = QStringLiteral("1012240009");  // 2年1組4席 佐藤　一郎
 
-void Type(QWidget* field, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
-    QApplication::sendEvent(field, &press);
-  }
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(field, &enter);
-  QApplication::processEvents();
-  QApplication::processEvents();
-}
-
-class CounterFormTest : public DeskTest {
+class CounterFormTest : public testing::CounterWindowTest {
  protected:
   void SetUp() override {
-    DeskTest::SetUp();
-    qputenv("LX_OPENER", "/bin/true");
-    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
-    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
-    WriteText("LXBASEGYO/LXI/KYOUKA.csv", "1:国語\r\n2:数学\r\n3:理科\r\n");
-    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
-    WriteLocal("LX4LENV/ltanmatu.txt", "0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
+    CounterWindowTest::SetUp();
     // Kasiinfo says 7 items are out, the lending records say 1.
     PutKasiinfo(2024, 100, 7, 0, 20);
     PutPupil(kUser, "2", "3", "15", "山田　花子");
@@ -70,41 +52,6 @@ class CounterFormTest : public DeskTest {
     Item(125, 0, 7, "星の王子さま", "953");
     PutKasi(0, 7, Kasi{1, 0, 1, 3, 0, kOther.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
   }
-  void TearDown() override {
-    form.reset();
-    program.reset();
-    DeskTest::TearDown();
-  }
-  void WriteLocal(const QString& rel, const QString& text) {
-    const QString path = roots.local() + QLatin1Char('/') + rel;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(platform::ToCp932(text));
-  }
-  // A registered item: its entry slot, place slot, holding and basic records.
-  void Item(int material, int file, int index, const QString& title, const QString& klass) {
-    PutZentory(material, file, index, 1);
-    PutSentory(file, index, material);
-    PutHolding(file, index, QStringLiteral(",$v%1,$T%2,$$").arg(material, 6, 10, QLatin1Char('0')).arg(title));
-    PutBasic(file, index, QStringLiteral(",$TX,$b") + klass + QStringLiteral(",$$"));
-  }
-  void Start() {
-    program = std::make_unique<CCounter>();
-    form = std::make_unique<TMainForm>(*program);
-    form->FormActivate();
-  }
-  store::lending::KasiRecord Record(int file, int index) const { return store::lending::DecodeKasiRecord(KasiAt(file, index)); }
-  QStringList Lines(QListWidget* list) const {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-  }
-  static QString Item10(int material) { return QStringLiteral("0012%1").arg(material, 6, 10, QLatin1Char('0')); }
-
-  ui::TestScript script;
-  std::unique_ptr<CCounter> program;
-  std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(CounterFormTest, StartReadsTheSettingsAndCorrectsTheLoanCounts) {

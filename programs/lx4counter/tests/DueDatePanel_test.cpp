@@ -9,34 +9,19 @@
 #include "C_counter.h"
 #include "DueDatePanel.h"
 #include "U_counter.h"
-#include "circulation/tests/DeskFixture.h"
+#include "CounterWindowFixture.h"
 #include "store/lending/MonthCalendar.h"
 #include "ui/Script.h"
 
 namespace lx::counter {
 namespace {
 
-using circulation::testing::DeskTest;
 
-class DueDatePanelTest : public DeskTest {
+class DueDatePanelTest : public testing::CounterWindowTest {
  protected:
   void SetUp() override {
-    DeskTest::SetUp();
-    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
-    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
-    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
-    const QString local = roots.local() + QStringLiteral("/LX4LENV/ltanmatu.txt");
-    QDir().mkpath(QFileInfo(local).path());
-    QFile f(local);
-    f.open(QIODevice::WriteOnly);
-    f.write("0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
-    f.close();
+    CounterWindowTest::SetUp();
     PutKasiinfo(2024, 100, 0, 0, 20);
-  }
-  void TearDown() override {
-    form.reset();
-    program.reset();
-    DeskTest::TearDown();
   }
   std::pair<int, int> CellOf(int day) const {
     for (int r = 1; r < 7; ++r)
@@ -45,9 +30,6 @@ class DueDatePanelTest : public DeskTest {
     return {-1, -1};
   }
 
-  ui::TestScript script;
-  std::unique_ptr<CCounter> program;
-  std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {

@@ -11,6 +11,7 @@
 
 #include "C_counter.h"
 #include "Hikiate.h"
+#include "CounterWindowFixture.h"
 #include "HikiatePanels.h"
 #include "U_counter.h"
 #include "U_counterenv.h"
@@ -25,35 +26,16 @@
 namespace lx::counter {
 namespace {
 
-using circulation::testing::DeskTest;
 using circulation::testing::Kasi;
 
-class HikiatePanelsTest : public DeskTest {
+class HikiatePanelsTest : public testing::CounterWindowTest {
  protected:
   void SetUp() override {
-    DeskTest::SetUp();
-    qputenv("LX_OPENER", "/bin/true");
-    qputenv("LX_SPREADSHEET", "/bin/true");
-    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
-    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
-    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
-    const QString local = roots.local() + QStringLiteral("/LX4LENV/ltanmatu.txt");
-    QDir().mkpath(QFileInfo(local).path());
-    QFile f(local);
-    f.open(QIODevice::WriteOnly);
-    f.write("0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
-    f.close();
+    CounterWindowTest::SetUp();
     PutKasiinfo(2024, 100, 0, 0, 20);
   }
-  void TearDown() override {
-    form.reset();
-    program.reset();
-    DeskTest::TearDown();
-  }
   void Start() {
-    program = std::make_unique<CCounter>();
-    form = std::make_unique<TMainForm>(*program);
-    form->FormActivate();
+    CounterWindowTest::Start();
     panels = form->HikiatePanels;
   }
   QString PrintData() const {
@@ -62,9 +44,6 @@ class HikiatePanelsTest : public DeskTest {
     return platform::FromCp932(f.readAll());
   }
 
-  ui::TestScript script;
-  std::unique_ptr<CCounter> program;
-  std::unique_ptr<TMainForm> form;
   THikiatePanels* panels = nullptr;
 };
 

@@ -15,7 +15,7 @@
 #include "C_counter.h"
 #include "Hikiate.h"
 #include "U_counter.h"
-#include "circulation/tests/DeskFixture.h"
+#include "CounterWindowFixture.h"
 #include "platform/CodePage.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "platform/Paths.h"
@@ -25,7 +25,6 @@
 namespace lx::counter {
 namespace {
 
-using circulation::testing::DeskTest;
 using circulation::testing::Kasi;
 
 const QString kBorrower = QStringLiteral("1012240005");
@@ -33,50 +32,19 @@ const QString kFirst = QStringLiteral("1012240009");
 const QString kStaff = QStringLiteral("2012000003");
 const QString kThird = QStringLiteral("1012240010");
 
-class HikiateDialogTest : public DeskTest {
+class HikiateDialogTest : public testing::CounterWindowTest {
  protected:
   void SetUp() override {
-    DeskTest::SetUp();
-    qputenv("LX_OPENER", "/bin/true");
-    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
-    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
-    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
-    const QString local = roots.local() + QStringLiteral("/LX4LENV/ltanmatu.txt");
-    QDir().mkpath(QFileInfo(local).path());
-    QFile f(local);
-    f.open(QIODevice::WriteOnly);
-    f.write(platform::ToCp932("0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n"));
-    f.close();
+    CounterWindowTest::SetUp();
     PutKasiinfo(2024, 100, 1, 1, 20);
     PutPupil(kBorrower, "2", "3", "15", "山田　花子");
-    PutZentory(123, 0, 5, 1);
-    PutSentory(0, 5, 123);
-    PutHolding(0, 5, QStringLiteral(",$v000123,$Tはらぺこあおむし,$$"));
-    PutBasic(0, 5, QStringLiteral(",$TX,$b913,$$"));
+    Item(123, 0, 5, "はらぺこあおむし", "913");
     // Lent to the borrower and reserved.
     PutKasi(0, 5, Kasi{1, 1, 1, 3, 1, kBorrower.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
   }
-  void TearDown() override {
-    form.reset();
-    program.reset();
-    DeskTest::TearDown();
-  }
-  void Start() {
-    program = std::make_unique<CCounter>();
-    form = std::make_unique<TMainForm>(*program);
-    form->FormActivate();
-  }
   void ReturnItem() {
     form->N11Click();
-    QLineEdit* field = form->Ehensiryoubar;
-    for (const QChar c : QStringLiteral("0012000123")) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
-      QApplication::sendEvent(field, &press);
-    }
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    Type(form->Ehensiryoubar, Item10(123));
     form->BhensiryouClick();  // the return committed
   }
   static QString List(const QStringList& waiting) {
@@ -85,10 +53,6 @@ class HikiateDialogTest : public DeskTest {
     for (const QString& w : waiting) text += "9," + w + "\r\n";
     return text;
   }
-
-  ui::TestScript script;
-  std::unique_ptr<CCounter> program;
-  std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(HikiateDialogTest, ReturnOpensTheDialogAndTheChosenReserverGetsTheHold) {
@@ -177,6 +141,56 @@ TEST_F(HikiateDialogTest, PrintCheckedWritesTheSlipOfTheNewNotice) {
   bool macroShown = false;
   for (const ui::ShownBox& b : script.boxes()) macroShown |= b.text == kHikiateMacroText;
   EXPECT_TRUE(macroShown);
+}
+
+TEST_F(HikiateDialogTest, QueueEditsOfTheDialogAreWrittenWithTheHold) {
+  const QString first = kFirst + ",2年1組4席・佐藤　一郎";
+  const QString staff = kStaff + ",職員室・鈴木　一";
+  const QString third = kThird + ",2年1組5席・田中　三郎";
+  const QString late = QStringLiteral("1012240011,2年1組6席・木村　四郎");
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({first, staff, third}));
+  Start();
+  form->HikiateDialog->whileShown = [&](THikiateDialog& d) {
+    // The third reserver is deleted, the staff member's line corrected.
+    d.LByoyakulist->setCurrentRow(2);
+    d.BdelClick();
+    d.LByoyakulist->setCurrentRow(1);
+    d.Ehensyuu->setText(kStaff + ",職員室・鈴木　一郎");
+    d.BhensyuuClick();
+    EXPECT_EQ(d.LByoyakulist->count(), 2);
+    // Meanwhile another terminal adds a reservation: it is kept.
+    WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({first, staff, third, late}));
+    d.BhikiateOKClick();
+  };
+  ReturnItem();
+  ASSERT_TRUE(form->HikiateDialog->executed);
+  EXPECT_EQ(form->HikiateDialog->outcome.left, 2);
+  const QString d = QString::number(program->lending.dueDates.hold().dateNumber);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"),
+            "0,0\r\n1,2\r\n2," + first + "\r\n3," + d + "\r\n4,123\r\n5,はらぺこあおむし\r\n6,0\r\n7,5\r\n8,123\r\n"
+            "9," + kStaff + ",職員室・鈴木　一郎\r\n9," + late + "\r\n");
+  EXPECT_FALSE(QFile::exists(Path("LXBASEGYO/HAITA/yoyakuY000123_H.txt")));
+}
+
+TEST_F(HikiateDialogTest, ARefusedFileLockMakesNoHoldAndKeepsTheDialog) {
+  const QString list = List({kFirst + ",2年1組4席・佐藤　一郎"});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
+  Start();
+  program->session.lockWait = 1;
+  bool stillOpen = false;
+  form->HikiateDialog->whileShown = [&](THikiateDialog& d) {
+    WriteText("LXBASEGYO/HAITA/yoyakuY000123_H.txt", "7\r\n");
+    d.BhikiateOKClick();
+    stillOpen = !d.executed;
+  };
+  ReturnItem();
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(form->HikiateDialog->outcome.left, -999);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
+  EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 1);
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, kHikiateLockRefusedText);
 }
 
 TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {

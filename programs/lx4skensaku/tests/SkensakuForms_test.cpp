@@ -30,6 +30,7 @@
 #include "frame/ProgramWindow.h"
 #include "platform/tests/SuiteFiles.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "WebLinks.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "search/tests/SearchFixture.h"
@@ -578,6 +579,153 @@ TEST_F(SkensakuTest, ProgramStartsAndClosesThroughTheFrame) {
   const QString own = platform::FromCp932(Get(Local("LX4LGS/" + day + ".log")));
   EXPECT_TRUE(own.contains(QStringLiteral("起動,102001"))) << own.toStdString();
   EXPECT_TRUE(own.contains(QStringLiteral("終了,102999"))) << own.toStdString();
+}
+
+}  // namespace
+}  // namespace lx::skensaku
+
+namespace lx::skensaku {
+namespace {
+
+TEST(SkensakuWebLinks, AuthorityAddressIsTheTermInEucJpByteByByte) {
+  const QString base = QStringLiteral("http://127.0.0.1/");
+  EXPECT_EQ(AuthoritySearchAddress(base, QStringLiteral("夏目漱石")),
+            base + QStringLiteral("auth/ndla/?qw=%b2%c6%cc%dc%de%fb%c0%d0&g=all"));
+  EXPECT_EQ(AuthoritySearchAddress(base, QStringLiteral("abc")), base + QStringLiteral("auth/ndla/?qw=%61%62%63&g=all"));
+  EXPECT_TRUE(AuthoritySearchAddress(base, QString()).isEmpty());
+  // 101 bytes: the last character would be cut in half, so it goes whole.
+  const QString address = AuthoritySearchAddress(base, QStringLiteral("a") + QString(50, QChar(0x732B)));
+  EXPECT_EQ(address.count(QLatin1Char('%')), 99);
+  EXPECT_TRUE(address.endsWith(QStringLiteral("%c7%ad&g=all")));
+  EXPECT_EQ(SubjectAuthorityTerm(QStringLiteral("日本文学/小説")), QStringLiteral("日本文学"));
+  EXPECT_EQ(SubjectAuthorityTerm(QStringLiteral("日本--歴史")), QStringLiteral("日本"));
+  EXPECT_EQ(SubjectAuthorityTerm(QStringLiteral("猫")), QStringLiteral("猫"));
+}
+
+TEST(SkensakuWebLinks, FreeETextChoicesAndTheirCardPage) {
+  const QStringList list = {QStringLiteral("吾輩は猫である,夏目漱石,148,789"), QStringLiteral("こころ,吾輩は猫で,148,773"),
+                            QStringLiteral("吾輩は猫,夏目,1,2"), QStringLiteral("坊っちゃん,吾輩は猫,148,752"),
+                            QStringLiteral("吾輩は猫である,三つだけ,1")};
+  EXPECT_EQ(AozoraChoices(list, QStringLiteral("吾輩は猫である")), list.mid(0, 3));
+  EXPECT_TRUE(AozoraChoices(list, QStringLiteral(" 吾輩")).isEmpty());  // an empty short form never matches
+  EXPECT_TRUE(AozoraChoices(list, QString()).isEmpty());
+  qputenv("LX_WEB_AOZORA", "http://127.0.0.1/");
+  EXPECT_EQ(AozoraCardAddress(list[0]), QStringLiteral("http://127.0.0.1/cards/000148/card789.html"));
+  EXPECT_EQ(AozoraCardAddress(list[4]), QString());
+  EXPECT_EQ(AozoraCardAddress(QStringLiteral("x,y,../1,2")), QStringLiteral("http://127.0.0.1/cards/00..%2F1/card2.html"));
+  qunsetenv("LX_WEB_AOZORA");
+}
+
+TEST_F(SkensakuTest, DetailDialogLinksAndTheNumberPanel) {
+  PutLines(Data("LXBASEGYO/aozora.txt"), {QStringLiteral("宇宙と図書館,誰か,12,34"), QStringLiteral("別の本,誰か,1,2")});
+  qputenv("LX_WEB_NDLAUTH", "http://127.0.0.1/");
+  TMainForm* f = Open();
+  TSyousaiDialog* d = f->syousai();
+  ASSERT_EQ(d->ShowItem(2, QStringLiteral("宇宙")), 0);
+  ASSERT_EQ(d->CBaozora->count(), 1);
+  EXPECT_TRUE(d->CBaozora->isEnabled());
+  d->CBaozoraClick(0);
+  EXPECT_TRUE(d->openedAddress.endsWith(QStringLiteral("cards/000012/card34.html")));
+  d->Btenkyo1Click();  // no author: nothing opens
+  EXPECT_TRUE(d->openedAddress.endsWith(QStringLiteral("card34.html")));
+  ASSERT_EQ(d->ShowItem(3, QStringLiteral("学校")), 0);
+  EXPECT_EQ(d->CBaozora->count(), 0);
+  EXPECT_FALSE(d->CBaozora->isEnabled());
+  // Number mode: the small button hides and shows the panel; "再指定" empties the fields and the number.
+  d->modeTag = 1;
+  d->show();
+  d->FormActivate();
+  EXPECT_TRUE(d->Bsmall->isVisible());
+  d->BsmallClick();
+  EXPECT_FALSE(d->Pbangou->isVisible());
+  EXPECT_EQ(d->Bsmall->text(), QStringLiteral("□"));
+  d->BsmallClick();
+  EXPECT_TRUE(d->Pbangou->isVisible());
+  d->Etourokubangou->setText("2");
+  d->LookUpByNumber();
+  EXPECT_EQ(d->Lznum->text(), "2");
+  d->LbangouresetClick();
+  EXPECT_TRUE(d->Lznum->text().isEmpty());
+  EXPECT_TRUE(d->Etourokubangou->text().isEmpty());
+  d->close();
+  EXPECT_FALSE(d->Bsmall->isVisibleTo(d));
+  qunsetenv("LX_WEB_NDLAUTH");
+}
+
+}  // namespace
+}  // namespace lx::skensaku
+
+namespace lx::skensaku {
+namespace {
+
+TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
+  QDir().mkpath(Data("LXBASEGYO/HAITA"));
+  TMainForm* f = Open();
+  ui::TestScript script;
+  EXPECT_FALSE(f->Pkensakumode->isVisible());
+  f->Label17Click();
+  EXPECT_TRUE(f->Pkensakumode->isVisible());
+  EXPECT_EQ(f->SwitchBox(SearchSwitch::HoldingRecords)->text(), QStringLiteral("個別館も検索 無効"));
+  // The widest index preset; then a full-scan preset, which also selects that mode as the start mode.
+  f->PresetClick(Preset::InTan);
+  EXPECT_TRUE(f->RBauto->isChecked());
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::WordSplit)->isChecked());
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::OneCharWords)->isChecked());
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::KanaDictionary)->isChecked());
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::CompoundDictionary)->isChecked());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::SingleKanjiDictionary)->isChecked());
+  EXPECT_TRUE(f->SwitchItem(SearchSwitch::OneCharWords)->isChecked());
+  EXPECT_TRUE(f->Lsetumei2->text().startsWith(QStringLiteral("インデックス検索「１語有効設定」")));
+  f->PresetClick(Preset::ZenSonomama);
+  EXPECT_TRUE(f->RBzenbun->isChecked());
+  EXPECT_EQ(f->CBkidoumode->currentText(), QStringLiteral("全文検索"));
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::AutoSplit)->isChecked());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::WordSplit)->isEnabled());  // automatic splitting off
+  EXPECT_FALSE(f->SwitchItem(SearchSwitch::WordSplit)->isEnabled());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::KanaDictionary)->isChecked());
+  // Choosing index search resets the dictionaries; turning automatic splitting on from its box enables
+  // word splitting again.
+  f->SwitchBox(SearchSwitch::AutoSplit)->click();
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::WordSplit)->isEnabled());
+  f->RBauto->click();
+  EXPECT_EQ(f->CBkidoumode->currentText(), QStringLiteral("インデックス検索"));
+  // The panel's limits and the menu's stay in step: "７８％以上" means 75.
+  f->CBittidoClick(1);
+  EXPECT_EQ(f->Littido->text(), "75");
+  EXPECT_TRUE(f->ittidoItems[1]->isChecked());
+  f->CBmaxhitnumClick(4);
+  EXPECT_EQ(f->Lmaxhit->text(), "--");
+  // Synonyms and kana extension off from the menu; "設定を保存" of the synonym menu saves without a word.
+  f->N37Click();
+  f->N55Click();
+  EXPECT_FALSE(f->SwitchItem(SearchSwitch::Synonyms)->isChecked());
+  EXPECT_TRUE(f->N37->isChecked());
+  EXPECT_TRUE(f->N55->isChecked());
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::KanaExtension)->isChecked());
+  f->N38Click();
+  EXPECT_TRUE(script.boxes().isEmpty());
+  const QStringList saved = GetLines(Local("LX4LENV/ltanmatu.txt"));
+  EXPECT_TRUE(saved.contains(QStringLiteral("44,0,"))) << saved.join('|').toStdString();
+  EXPECT_TRUE(saved.contains(QStringLiteral("44,0,")));
+  EXPECT_TRUE(saved.contains(QStringLiteral("42,75,")));
+  f->Bsavemode->click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("更新しました。"));
+  EXPECT_FALSE(f->Pkensakumode->isVisible());
+  // The update history and the print template.
+  f->N58Click();
+  EXPECT_TRUE(f->Pkousinrireki->isVisible());
+  f->LclosePrirekiClick();
+  EXPECT_FALSE(f->Pkousinrireki->isVisible());
+  f->N27Click();
+  EXPECT_TRUE(f->openedAddress.endsWith(QStringLiteral("LX4fpsyosiken.xls")));
+  program_.session.readOnly = true;
+  script.Clear();
+  f->openedAddress.clear();
+  f->N27Click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, kReadOnlyRefusal);
+  EXPECT_TRUE(f->openedAddress.isEmpty());
 }
 
 }  // namespace

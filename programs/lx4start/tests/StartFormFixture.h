@@ -2,6 +2,7 @@
 // The start menu's main form under test: fresh roots, a school, system and terminal settings, a menu list
 // and stand-in programs in \LX4\Bin.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -67,6 +68,9 @@ class StartMenuFormTest : public ::testing::Test {
          QStringLiteral("-,103,蔵書目録資料,lx4siryou.exe,258,目録,258,258,"),
          QStringLiteral("+,408,インデックス構築,lx4mkindex.exe,258,索引,258,-1,"),
          QStringLiteral("+,201,カウンター,lx4counter.exe,258,貸出,258,258,")});
+    // The desktop shortcut is there already (a fresh start would make it and say so).
+    QDir().mkpath(roots.desktop());
+    platform::WriteFileAtomic(roots.desktop() + QStringLiteral("/LXBASEV4.desktop"), "[Desktop Entry]\n");
     StandIn(QStringLiteral("lx4ztouroku"));
     StandIn(QStringLiteral("lx4skensaku"));
   }

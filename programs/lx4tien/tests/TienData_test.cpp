@@ -197,6 +197,21 @@ TEST_F(TienData, TheScanCorrectsTheTotalsUnderTheirLockAndKeepsAMissingFileMissi
   EXPECT_EQ(t.record.nkasi, 0);
   EXPECT_EQ(qFromLittleEndian<qint32>(Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025").constData()), 0);
 
+  // A change of the totals that cannot be written (another terminal keeps the lock) is reported, not lost
+  // in silence.
+  program.session.lockMode = 3;
+  program.session.lockWait = 0;
+  Put("\\LXBASEGYO\\HAITA\\kasiinfo2025_H.txt", "5\r\n");
+  messages.clear();
+  EXPECT_EQ(ShowKasiinfoTotals(program.session, t, 1,
+                               [&](int, const QString&, const QString& m, const QString&) { messages << m; }),
+            -3);
+  EXPECT_EQ(messages, QStringList{"貸出情報ファイル書込"});
+  EXPECT_EQ(program.ShowTotals(1), -3);
+  EXPECT_TRUE(program.totalsWriteFailed);
+  QFile::remove(platform::MapPath("\\LXBASEGYO\\HAITA\\kasiinfo2025_H.txt"));
+  program.session.lockMode = 0;
+
   // Without a summary file nothing is written from the scan's counts.
   QFile::remove(platform::MapPath("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025"));
   TotalsState none;

@@ -215,6 +215,18 @@ TEST_F(TienForm, AReservationFileIsShownWithItsItemAndDeleted) {
   EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0").at(3 * 32 + 1), 0);
   EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0").at(3 * 32), 1);  // still lent
   EXPECT_EQ(form->LByoyakufile->count(), 1);
+
+  // A file that cannot be deleted is reported and stays in the list.
+  form->LByoyakufile->setCurrentRow(0);
+  form->LByoyakufileClick();
+  const QString stuck = platform::MapPath("\\LXBASEDAT\\YOYAKU\\Y000050.txt");
+  QFile::remove(stuck);
+  QDir().mkpath(stuck + "/x");  // a folder in its place: no file removal takes it away
+  script.Clear();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::No);
+  form->BdelyfileClick();
+  EXPECT_TRUE(BoxTexts().contains(QStringLiteral("予約ファイルを削除できませんでした！"))) << BoxTexts().join('|').toStdString();
+  EXPECT_EQ(form->LByoyakufile->count(), 1);
 }
 
 TEST_F(TienForm, TheCheckFindsAReservationFileWithoutALoanAndHoldsForItsFirstReserver) {

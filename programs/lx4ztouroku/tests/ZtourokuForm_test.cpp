@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -478,6 +479,23 @@ TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
   EXPECT_TRUE(script.boxes()[1].text.startsWith(QStringLiteral("複本データからこの複本番号を削除しました。")));
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).endsWith("1,1,0,0,1,0,0\r\n"));
   EXPECT_TRUE(E("Ehukuhon")->text().isEmpty());
+
+  // Another copy while another terminal holds the group lock: the material is registered, its group line
+  // is not, and the window says just that.
+  script.Clear();
+  script.Push(ui::Answer::Yes);  // give up the correction of copy 2
+  f.N5Click();
+  script.Clear();
+  Enter(QStringLiteral("3"));
+  E("EbookN")->setText(QStringLiteral("海の本"));
+  f.CBhukuref->setCurrentIndex(1);
+  f.CBhukurefClick();
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\huku_H.txt"), "7\r\n");
+  script.Push(ui::Answer::OK);
+  f.N3Click();
+  EXPECT_EQ(BoxTexts(), QStringList{store::kHukuNotWrittenMessage});
+  EXPECT_EQ(static_cast<quint8>(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")).at(2 * 8 + 4)), 1);
+  EXPECT_FALSE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).contains(",3,0,"));
 }
 
 TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {
@@ -597,6 +615,7 @@ TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
             (std::array<bool, 5>{true, true, true, false, false}));
   EXPECT_EQ(f.LndlTitle[1]->text(), QStringLiteral("川の本"));
   EXPECT_EQ(f.LndlPubn[1]->text(), QStringLiteral("偕成社"));
+  EXPECT_EQ(f.LndlSir[1]->text(), QStringLiteral("世界の絵本&ほか ; 3"));
   EXPECT_TRUE(E("EbookN")->text().isEmpty());
   EXPECT_EQ(web.Asked(), QStringList{"sru"});
   EXPECT_EQ(f.Lrt[0]->text(), weblookup::kMarkDelivered);
@@ -606,6 +625,10 @@ TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
   f.CBndlNO->setChecked(true);
   f.BndlOK[1]->click();
   EXPECT_TRUE(E("EbookN")->text().startsWith(QStringLiteral("川の本"))) << E("EbookN")->text().toStdString();
+  // The end of the lookup: the record preview, the second classification from the first.
+  EXPECT_TRUE(f.memo(QStringLiteral("Mbsyosi"))->toPlainText().contains(QStringLiteral("川の本")));
+  EXPECT_FALSE(E("Ebunrui")->text().isEmpty());
+  EXPECT_EQ(E("Ebunrui2")->text(), E("Ebunrui")->text());
   EXPECT_EQ(web.Asked(), QStringList{"sru"});
   EXPECT_EQ(f.Lrt[1]->text(), weblookup::kMarkNotAsked);
   EXPECT_TRUE(f.Pndllist->isVisible());  // open for another choice
@@ -687,6 +710,25 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   EXPECT_EQ(program->webSyozouMode, 2);
   EXPECT_TRUE(f.N15->isChecked());  // the menu keeps its mark
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")).contains("11,1"));
+
+  // A movable panel follows the left button and stays where it was dropped when the window lays out again;
+  // the right button does not move it.
+  f.N31Click();
+  ASSERT_TRUE(f.Ptanmatu->isVisible());
+  EXPECT_GE(f.Ptanmatu->height(), f.Ptanmatu->sizeHint().height());  // shown whole, over the pages
+  const QPoint before = f.Ptanmatu->pos();
+  const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(5, 5), QPointF(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(f.Ptanmatu, &e);
+  };
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+    mouse(QEvent::MouseButtonPress, {100, 100}, b, b);
+    mouse(QEvent::MouseMove, {130, 120}, Qt::NoButton, b);
+    mouse(QEvent::MouseButtonRelease, {130, 120}, b, Qt::NoButton);
+  }
+  f.resize(f.width() + 40, f.height() + 30);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Ptanmatu->pos(), before + QPoint(30, 20));
 
   // A check on a gesture panel closes the window.
   ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiCheck);

@@ -92,6 +92,30 @@ TEST_F(LendingTest, ReadingAMissingCalendarCreatesItByTheSaturdaySetting) {
   EXPECT_EQ(logged[0], "1|201131|延長カレンダー作成：失敗|2018err=-2");
 }
 
+TEST_F(LendingTest, ASaveKeepsTheDaysAnotherTerminalMarkedMeanwhile) {
+  EntyouCalendar mine, theirs;
+  ReadEntyouCalendar(2017, mine, false);  // this dialog's copy
+  ReadEntyouCalendar(2017, theirs, false);
+  // Another terminal marks 10 May and saves it.
+  SetClosedDayMark(theirs, 5, 10, false, 1);
+  ASSERT_EQ(SaveVacationEntyou(2017, theirs), 0);
+  // This dialog marks 5 April on its old copy and saves the month; then its vacation marks in July.
+  CalendarGrid grid = MonthLayout(2017, 4);
+  MarkGridFromCalendar(grid, mine, 4);
+  ToggleGridCell(grid, 2, 2);
+  ASSERT_EQ(SaveEntyouCalendar(2017, 4, grid, mine), 0);
+  const EntyouCalendar before = mine;
+  SetClosedDayMark(mine, 7, 20, false, 1);
+  ASSERT_EQ(SaveVacationEntyou(&session, 2017, before, mine), 0);
+  EntyouCalendar file;
+  ASSERT_EQ(ReadEntyouCalendar(2017, file, false), 0);
+  EXPECT_EQ(file.dayType(5, 10), 12);  // theirs
+  EXPECT_EQ(file.dayType(4, 5), 12);   // mine
+  EXPECT_EQ(file.dayType(7, 20), 13);
+  EXPECT_EQ(mine.image(), file.image());  // the slot shows the file as written
+  EXPECT_FALSE(Exists("LXBASEGYO/HAITA/entyou2017_H.txt"));
+}
+
 TEST_F(LendingTest, EditingTheDialogGridAndSavingTheMonth) {
   EntyouCalendar slot;
   ReadEntyouCalendar(2017, slot, false);

@@ -60,7 +60,7 @@ TEST_F(CounterUserTest, UserFilesAsTheCounterReadsThem) {
   EXPECT_EQ(ReadCounterUserFile(ctx, 1, "1/..16/../"), kCounterUserNotRegistered);
 }
 
-TEST_F(CounterUserTest, ClassNumbersAndRegistrationAtTheCounter) {
+TEST_F(CounterUserTest, ClassNumbers) {
   CounterClassList none;
   EXPECT_EQ(LookupKumiNumber(none, "3"), 3);
   EXPECT_EQ(LookupKumiNumber(none, "A組"), 1);
@@ -70,18 +70,6 @@ TEST_F(CounterUserTest, ClassNumbersAndRegistrationAtTheCounter) {
   EXPECT_EQ(LookupKumiNumber(list, "2組"), 2);
   EXPECT_EQ(LookupKumiNumber(list, "3"), 1);
   EXPECT_EQ(TextLengthAtCounter("山田　太郎"), 5);
-
-  const QStringList lines{"0,1", "1,2001000004", "2,0", "3,2", "4,3", "7,鈴木　一郎", "11,0", "12,0",
-                          "13,0,0,0,0,0", "14,0,0,0,0,0,0,0,0,0,0,0"};
-  ASSERT_EQ(SaveCounterUserFile(session, lines, 2, "2001000004"), 0);
-  EXPECT_EQ(Text("LXBASEGYO/KASIDASI/T00/2001000004"), lines.join("\r\n") + "\r\n");
-  EXPECT_EQ(SaveCounterUserFile(session, lines, 4, "2001000004"), -1);
-  EXPECT_EQ(SaveCounterUserFile(session, lines, 2, "../x"), -1);
-
-  session.lockMode = 3;
-  Write("LXBASEGYO/HAITA/2001000005_H.txt", "9\r\n");
-  EXPECT_EQ(SaveCounterUserFile(session, lines, 2, "2001000005"), -999);
-  EXPECT_FALSE(Exists("LXBASEGYO/KASIDASI/T00/2001000005"));
 }
 
 TEST_F(CounterUserTest, WorkListLinesOfScannedItems) {

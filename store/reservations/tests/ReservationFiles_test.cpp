@@ -4,6 +4,12 @@
 
 #include "store/lending/KasiinfoFormat.h"
 #include "store/lending/YoyakuFiles.h"
+#include "frame/HaitaLock.h"
+
+#include <QThread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lx::store::reservations {
 namespace {
@@ -270,15 +276,76 @@ TEST_F(ReservationFilesTest, TheReservationPageSavesItsEditedQueue) {
                                                       "\r\n9,1001160030,2年3組20席・田中　次郎\r\n");
   EXPECT_TRUE(logged.contains("0|201040|予約削除|9," + b));
 
-  // Everyone removed: the caller confirms and deletes.
+  // Everyone removed: nothing is written until the caller has asked; then it deletes.
   ListYoyakuEntries(ctx, 123, kYoyakuItemKind);
+  const QString listed = Text("LXBASEDAT/YOYAKU/Y000123.txt");
   ctx.yoyaku.CLByoyakudata.clear();
   EXPECT_EQ(SaveYoyakuEdits(ctx), 0);
-  EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/Y000123.txt").startsWith("0,0\r\n1,0\r\n"));
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), listed);
+  // A reservation added elsewhere before the deletion keeps the file.
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", listed + "9,1001160031,2年3組21席・木村　三郎\r\n");
+  EXPECT_EQ(DeleteYoyakuFile(ctx), -3);
+  EXPECT_TRUE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", listed);
   EXPECT_EQ(DeleteYoyakuFile(ctx), 0);
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));
   EXPECT_TRUE(logged.contains("0|201039|予約ファイル削除|\\LXBASEDAT\\YOYAKU\\Y000123.txt"));
   EXPECT_EQ(SaveYoyakuEdits(ctx), -1);
+
+  // A file with a hold keeps it when its last waiting reservation goes.
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", "0,0\r\n1,1\r\n2," + a + "\r\n3,20240614\r\n4,124\r\n5,ハリー\r\n"
+                                            "6,5\r\n7,18\r\n9," + b + "\r\n");
+  ASSERT_EQ(ListYoyakuEntries(ctx, 124, kYoyakuItemKind), 1);
+  ctx.yoyaku.CLByoyakudata.clear();
+  EXPECT_EQ(SaveYoyakuEdits(ctx), 0);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000124.txt"),
+            "0,0\r\n1,0\r\n2," + a + "\r\n3,20240614\r\n4,124\r\n5,ハリー\r\n6,5\r\n7,18\r\n");
+  EXPECT_EQ(DeleteYoyakuFile(ctx), -3);
+  EXPECT_EQ(YoyakuLockName("\\LXBASEDAT\\YOYAKU\\H000007.txt"), "yoyakuH000007");
+  EXPECT_EQ(YoyakuLockName(kYoyakuItemKind, 124), "yoyakuY000124");
+  EXPECT_EQ(YoyakuLockName("\\LXBASEDAT\\YOYAKU\\x.txt"), "");
+}
+
+// Two terminals (two processes) each take their own reservations off one list and save at the same time,
+// holding the file's lock as every writer does: each save re-reads the file, so no removed reservation comes
+// back and none is lost.
+TEST_F(ReservationFilesTest, TwoProcessesEditingOneListLoseNothing) {
+  const QString head = "0,0\r\n1,0\r\n2,0\r\n3,0\r\n4,123\r\n5,ハリー\r\n6,5\r\n7,17\r\n";
+  constexpr int kRounds = 12;
+  QString text = head;
+  for (int t = 0; t < 2; ++t)
+    for (int i = 0; i < kRounds; ++i) text += QStringLiteral("9,10011600%1,%2・利用者\r\n").arg(t * 50 + i, 2, 10, QLatin1Char('0')).arg(t);
+  text += "9,1001169999,残る・利用者\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", text);
+  session.lockMode = 3;
+  pid_t children[2];
+  for (int t = 0; t < 2; ++t) {
+    children[t] = fork();
+    ASSERT_GE(children[t], 0);
+    if (children[t] == 0) {
+      platform::ClearTestClock();
+      session.terminalNumber = 10 + t;
+      session.lockWait = 20;
+      int failures = 0;
+      for (int i = 0; i < kRounds; ++i) {
+        if (ListYoyakuEntries(ctx, 123, kYoyakuItemKind) < 0) ++failures;
+        const QString mine = QStringLiteral("10011600%1,").arg(t * 50 + i, 2, 10, QLatin1Char('0'));
+        for (qsizetype k = ctx.yoyaku.CLByoyakudata.size() - 1; k >= 0; --k)
+          if (ctx.yoyaku.CLByoyakudata[k].startsWith(mine)) ctx.yoyaku.CLByoyakudata.removeAt(k);
+        frame::ScopedHaitaLock lock(session, YoyakuLockName(ctx.yoyaku.Lyoyakufnm), frame::kLockFull);
+        if (!lock.held() || SaveYoyakuEdits(ctx) < 1) ++failures;
+        QThread::msleep(3);
+      }
+      _exit(failures);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,123\r\n5,ハリー\r\n6,5\r\n7,17\r\n9,1001169999,残る・利用者\r\n");
+  EXPECT_FALSE(Exists("LXBASEGYO/HAITA/yoyakuY000123_H.txt"));
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
@@ -332,6 +337,82 @@ TEST_F(MarkUpdated, IdsThatWouldLeaveTheFolderAreRefused) {
   EXPECT_EQ(UserFilePathIn("S17", ".."), "");
   EXPECT_EQ(UserFilePathIn("../S17", "1005170001"), "");
   EXPECT_EQ(UserFilePathIn("S17", "userkasi.lxi"), "\\LXBASEGYO\\KASIDASI\\S17\\userkasi.lxi");
+}
+
+}  // namespace
+
+namespace {
+
+using MarkUpdatedCounter = MarkUpdated;
+
+TEST_F(MarkUpdatedCounter, UpdateLinesChangesOnlyItsOwnLines) {
+  const QByteArray before = "0,2,未更新\r\n1,1005170001\r\n2,0\r\n3,1\r\n4,3\r\n6,15\r\n7,山田　花子\r\n"
+                            "10,やまだ\r\n11,2\r\n81,hanako\r\n";
+  WriteRaw(path, lx::platform::ToCp932(QString::fromUtf8(before)));
+  ASSERT_EQ(UpdateUserFileLines(session, "1005170001", {{0, "1"}, {4, "4"}, {5, "2"}, {7, "山田　花"}}), 0);
+  EXPECT_EQ(lx::platform::FromCp932(ReadRaw(path)),
+            QString::fromUtf8("0,1\r\n1,1005170001\r\n2,0\r\n3,1\r\n4,4\r\n5,2\r\n6,15\r\n7,山田　花\r\n"
+                              "10,やまだ\r\n11,2\r\n81,hanako\r\n"));
+  EXPECT_FALSE(Exists(lock));
+  // Another terminal holds the user: nothing is written.
+  const QByteArray now = ReadRaw(path);
+  WriteRaw(lock, "9\r\n");
+  EXPECT_EQ(UpdateUserFileLines(session, "1005170001", {{0, "2"}}), -999);
+  EXPECT_EQ(ReadRaw(path), now);
+  QFile::remove(lx::platform::MapPath(lock));
+  // A doubled line is never written over; a missing file or a crafted ID changes nothing.
+  WriteRaw(path, "0,2\r\n1,1005170001\r\n7,a\r\n7,b\r\n");
+  EXPECT_EQ(UpdateUserFileLines(session, "1005170001", {{7, "c"}}), -2);
+  EXPECT_EQ(ReadRaw(path), "0,2\r\n1,1005170001\r\n7,a\r\n7,b\r\n");
+  EXPECT_EQ(UpdateUserFileLines(session, "1005170099", {{0, "1"}}), -1);
+  EXPECT_EQ(UpdateUserFileLines(session, "../victim", {{0, "1"}}), -1);
+}
+
+// Two terminals (two processes) update different lines of one user at the same time: under the user's lock
+// each re-reads the file, so neither change is lost.
+TEST_F(MarkUpdatedCounter, TwoProcessesUpdatingOneUserLoseNothing) {
+  WriteRaw(path, "0,1\r\n1,1005170001\r\n3,1\r\n4,1\r\n5,1\r\n6,1\r\n7,x\r\n10,y\r\n81,z\r\n");
+  constexpr int kRounds = 15;
+  pid_t children[2];
+  for (int t = 0; t < 2; ++t) {
+    children[t] = fork();
+    ASSERT_GE(children[t], 0);
+    if (children[t] == 0) {
+      lx::platform::ClearTestClock();
+      Session mine = session;
+      mine.terminalNumber = 10 + t;
+      mine.lockWait = 20;
+      int failures = 0;
+      for (int i = 0; i < kRounds; ++i) {
+        failures += UpdateUserFileLines(mine, "1005170001", {{5 + t, QString::number(100 * (t + 1) + i)}}) != 0;
+        QThread::msleep(3);
+      }
+      _exit(failures);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(ReadRaw(path), QByteArray("0,1\r\n1,1005170001\r\n3,1\r\n4,1\r\n5,114\r\n6,214\r\n7,x\r\n10,y\r\n81,z\r\n"));
+  EXPECT_FALSE(Exists(lock));
+}
+
+TEST_F(MarkUpdatedCounter, CreateNeverReplacesAFile) {
+  const QString staff = UserFilePathOfId("2005000004");
+  const QStringList lines = NewUserLines(NewUser{2, "2005000004", "3", {}, {}, "鈴木　一", {}, {}, {}});
+  ASSERT_EQ(CreateUserFile(session, "2005000004", lines), 0);
+  const QByteArray written = ReadRaw(staff);
+  EXPECT_EQ(lx::platform::FromCp932(written),
+            QString::fromUtf8("0,1\r\n1,2005000004\r\n2,0\r\n3,2\r\n4,3\r\n7,鈴木　一\r\n11,0\r\n12,0\r\n"
+                              "13,0,0,0,0,0\r\n14,0,0,0,0,0,0,0,0,0,0,0\r\n"));
+  EXPECT_EQ(CreateUserFile(session, "2005000004", {"0,1"}), kUserFileExists);
+  EXPECT_EQ(ReadRaw(staff), written);
+  EXPECT_EQ(CreateUserFile(session, "5005000004", lines), -1);
+  WriteRaw("\\LXBASEGYO\\HAITA\\2005000005_H.txt", "9\r\n");
+  EXPECT_EQ(CreateUserFile(session, "2005000005", lines), -999);
+  EXPECT_FALSE(Exists(UserFilePathOfId("2005000005")));
 }
 
 }  // namespace

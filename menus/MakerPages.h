@@ -1,0 +1,16 @@
+#pragma once
+// The maker's web pages and downloads that the start menu opens in the browser, under the maker's web-service
+// base address (WebBuildList.h MakerWebBase, a setting: LX_MAKER_WEB_BASE).
+#include <QString>
+
+#include "menus/WebBuildList.h"
+
+namespace lx::menus {
+
+inline QString ProductPageAddress() { return MakerWebBase() + QStringLiteral("lx4/"); }
+inline QString SupportPageAddress() { return MakerWebBase() + QStringLiteral("support/"); }
+inline QString StartMenuDownloadAddress() { return MakerWebBase() + QStringLiteral("lx4/download/lx4start.exe"); }
+inline QString UpdaterDownloadAddress() { return MakerWebBase() + QStringLiteral("lx4/download/lx4update.exe"); }
+inline QString ManualAddress(const QString& document) { return MakerWebBase() + QStringLiteral("manual/") + document; }
+
+}  // namespace lx::menus

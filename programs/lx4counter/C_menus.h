@@ -1,0 +1,80 @@
+#pragma once
+// The rules behind the counter's menus: the launches of the other programs, the tail rule of the
+// barcode-format panel and its entry in the system settings, the image backup of the data trees, the
+// detailed loan-log switch and the print-macro download. The window (U_counter.cpp, MenuPanels.cpp) calls
+// these and shows what they return.
+#include <QString>
+
+#include "C_counter.h"
+#include "platform/Launch.h"
+
+namespace lx::counter {
+
+inline const QString kSystemSettingsNotFoundText =
+    QStringLiteral("システム設定ファイルが見つかりません!\n｛システム管理｝メニューで復原して下さい。");
+inline const QString kSystemSettingsUpdatedText = QStringLiteral("システム設定データを更新しました。");
+inline const QString kSystemSettingsLockedText =
+    QStringLiteral("システム設定ファイルが他の端末で使用中です！\nもう一度お試し下さい。");
+inline const QString kSystemSettingsNotWrittenText = QStringLiteral("システム設定データを更新できませんでした！");
+inline const QString kBackupNoticeText = QStringLiteral(
+    "初めての場所へのﾊﾞｯｸｱｯﾌﾟは時間がかかる場合があります。\nまた運用状態により、多くのﾃﾞｰﾀ空き容量が必要となります。\n"
+    "このバックアップでは空き容量を検査しません。\nバックアップメディアの空き残量には注意して下さい。");
+inline const QString kBackupChooseText =
+    QStringLiteral("バックアップを保存するフォルダーを指定して下さい。\nバックアップファイルの名前は変更してはいけません。");
+inline const QString kBackupDoneText = QStringLiteral("完了しました･");
+inline const QString kBackupFailedText =
+    QStringLiteral("バックアップできなかったファイルがあります！\n保存先の空き容量と書き込みの可否を確認して下さい。");
+inline const QString kUpdateHistoryTitle = QStringLiteral("このメニューの更新履歴");
+inline const QString kUpdateHistorySubtitle = QStringLiteral("各BLDでの主な変更点を説明します。");
+// The print-macro workbooks on the maker's services (OpenDocument and Excel).
+inline const QString kMacroOdsAddress = QStringLiteral("https://www.lxbase.jp/Down/lx4fpkasidasi.ods");
+inline const QString kMacroXlsAddress = QStringLiteral("https://www.lxbase.jp/share/lx4fpkasidasi.xls");
+
+// ---- launches -----------------------------------------------------------------------------------------
+// One launch of the menu: the program's file name, its argument text, how it is started, and the event code
+// of the "終了" line written (with the launch record line removed) before a start that leaves the counter
+// or blocks it; empty for a start beside the counter.
+struct MenuLaunch {
+  QString program;
+  QString argument;
+  platform::StartKind kind = platform::StartKind::GoOn;
+  QString logEvent;
+};
+// The launch of a menu item ("N17", "N18", "N20", "N23", "N29", "N30"); `userField` is the lending page's
+// user field (N29 passes it, or "k" when it is empty). An empty program for any other item.
+MenuLaunch MenuLaunchOf(const QString& item, const QString& userField);
+// Writes the log line and removes the launch record line when the launch asks for it, then starts the
+// program. The message to show when it could not be started (not installed, not startable), else empty.
+QString RunMenuLaunch(CCounter& program, const MenuLaunch& launch, const platform::WaitHooks& hooks = {});
+
+// ---- barcode-format panel -----------------------------------------------------------------------------
+// A click on one of the tail-rule boxes: `six` tells which box, `checked` its new state. Returns the new
+// states of both boxes (the other one unchecked when this one is checked) and sets the running tail rule.
+struct TailRuleBoxes {
+  bool six = false;
+  bool five = false;
+};
+TailRuleBoxes ClickTailRuleBox(CCounter& program, bool six, bool checked, TailRuleBoxes boxes);
+// "設定登録": the system settings' type-8 line becomes "8,6", "8,5" or "8,0" (replacing the first type-8
+// line or appended), under the settings lock. The message to show.
+QString WriteTailRule(CCounter& program, const TailRuleBoxes& boxes);
+// The texts of the panel's labels for the digit modes in force.
+QString UserDigitModeName(int mode);
+QString ItemDigitModeName(int mode);
+
+// ---- maintenance tools --------------------------------------------------------------------------------
+// The image backup into `folder` (a native or suite path of an existing folder): \LXBASEDAT into
+// LXBASEDBK_<today> and \LXBASEGYO into LXBASEGBK_<today>, newer files only, subfolders, going on after
+// errors, overwriting. Logs 201052: kind 0 with "完了", or kind 1 with the copier's results. The message to show.
+QString BackupDataImage(CCounter& program, const QString& folder);
+// The folder of the file name chosen in the save dialog.
+QString BackupFolderOf(const QString& chosenFile);
+// N34: turns the detailed loan-log switch over and writes kasikirokulog.txt ("1" or "0"). The new state;
+// `written` false when the file could not be written.
+bool ToggleDetailedLogSwitch(CCounter& program, bool* written = nullptr);
+// The fixed text of the update-history panel.
+QString UpdateHistoryText();
+// N24: the print-macro workbook's address by the terminal's spreadsheet kind (1 OpenDocument).
+QString MacroWorkbookAddress(int spreadsheetKind);
+
+}  // namespace lx::counter

@@ -1,0 +1,59 @@
+// Window states of the counter's dialogs and the gesture rules.
+#include "WindowStates.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "platform/Paths.h"
+
+namespace lx::counter {
+
+frame::Bounds ZoomBounds(const frame::Bounds& b, bool enlarge, int minWidth, int minHeight) {
+  frame::Bounds n = b;
+  if (enlarge) {
+    n.width = static_cast<int>(b.width * 1.2);
+    n.height = static_cast<int>(b.height * 1.2);
+  } else {
+    n.width = qMax(static_cast<int>(b.width * 0.8), minWidth);
+    n.height = qMax(static_cast<int>(b.height * 0.8), minHeight);
+  }
+  // The window keeps its centre: half the change on each side (halves cut toward zero).
+  n.left = b.left - (n.width - b.width) / 2;
+  n.top = b.top - (n.height - b.height) / 2;
+  return n;
+}
+
+int NextPage(int page, bool right) { return right ? (page + 1) % 3 : (page + 2) % 3; }
+
+namespace {
+frame::Bounds BoundsOf(const QWidget* w) { return {w->width(), w->height(), w->x(), w->y()}; }
+QSize Desktop() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize(1920, 1080);
+}
+}  // namespace
+
+bool DialogWindowState::Load(QWidget* dialog, const QString& name) {
+  state_ = frame::WindowState{};
+  state_.name = name;
+  missing_ = !QFile::exists(platform::MapPath(frame::WindowStateFilePath(name)));
+  const QSize desktop = Desktop();
+  frame::LoadWindowState(state_, BoundsOf(dialog), desktop.width(), desktop.height());
+  return state_.applyPending;
+}
+
+void DialogWindowState::Apply(QWidget* dialog, bool remember) {
+  if (!remember || missing_ || !state_.applyPending) return;
+  const frame::Bounds b = frame::ApplyWindowState(state_, BoundsOf(dialog));
+  dialog->resize(b.width, b.height);
+  dialog->move(b.left, b.top);
+}
+
+void DialogWindowState::Save(QWidget* dialog, bool remember) {
+  if (!remember) return;
+  if (frame::SaveWindowState(state_, BoundsOf(dialog), true)) state_.loaded = BoundsOf(dialog);
+}
+
+}  // namespace lx::counter

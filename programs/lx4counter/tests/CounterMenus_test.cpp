@@ -1,0 +1,260 @@
+// The counter's menus headless on fresh roots: the launches of the other programs (stand-ins record their
+// arguments), the barcode-format panel and its entry in the system settings, the image backup, the detailed
+// loan-log switch, the window states of the three windows and the gestures of the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <memory>
+
+#include "C_counter.h"
+#include "C_menus.h"
+#include "MenuPanels.h"
+#include "U_counter.h"
+#include "U_counterenv.h"
+#include "WindowStates.h"
+#include "CounterWindowFixture.h"
+#include "platform/Paths.h"
+#include "ui/Gestures.h"
+#include "ui/Script.h"
+
+namespace lx::counter {
+namespace {
+
+const QString kUser = QStringLiteral("1012240005");
+const QString kSysenv = QStringLiteral("3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
+
+class CounterMenusTest : public testing::CounterWindowTest {
+ protected:
+  void SetUp() override {
+    CounterWindowTest::SetUp();
+    PutKasiinfo(2024, 100, 1, 1, 20);
+    PutPupil(kUser, "2", "3", "15", "山田　花子");
+    Item(123, 0, 5, QStringLiteral("はらぺこあおむし"), QStringLiteral("913"));
+  }
+  QString Local(const QString& rel) const { return ReadPath(roots.local() + QLatin1Char('/') + rel); }
+  bool LocalExists(const QString& rel) const { return QFile::exists(roots.local() + QLatin1Char('/') + rel); }
+  // A stand-in program in \LX4\Bin that writes its arguments to <data root>/<name>.args.
+  void StandIn(const QString& name) const {
+    const QString path = platform::MapPath(QStringLiteral("\\LX4\\Bin")) + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\necho \"$@\" > \"$LX_DATA_ROOT/" + name + ".args\"\n").toUtf8());
+    f.close();
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  // Waits for a stand-in started without waiting.
+  QString Args(const QString& name) const {
+    for (int i = 0; i < 1000 && !QFile::exists(Path(name + ".args")); ++i) platform::Sleep(10);
+    platform::Sleep(20);
+    return Text(name + ".args");
+  }
+};
+
+TEST_F(CounterMenusTest, LaunchesStartTheirProgramsWithTheirArguments) {
+  for (const char* name : {"lx4tien", "lx4user", "lx32bar", "lx4sougo"}) StandIn(QString::fromLatin1(name));
+  Start();
+  form->N17->trigger();
+  EXPECT_EQ(Args("lx4tien"), "c\n");
+  form->N18->trigger();
+  EXPECT_EQ(Args("lx4user"), "c\n");
+  form->N20->trigger();
+  EXPECT_EQ(Args("lx32bar"), "c\n");
+  // The inter-library loan items wait: with an empty user field "k", then the field's code, then "h".
+  form->N29->trigger();
+  EXPECT_EQ(Text("lx4sougo.args"), "k\n");
+  form->Ekasiuserbar->setText(kUser);
+  form->N29->trigger();
+  EXPECT_EQ(Text("lx4sougo.args"), kUser + "\n");
+  form->N30->trigger();
+  EXPECT_EQ(Text("lx4sougo.args"), "h\n");
+  EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
+  const QString log = Text("LXBASEGYO/LXLGS/" + platform::Today().toString("yyyyMMdd") + ".log");
+  EXPECT_TRUE(log.contains("終了,201050,－")) << log.toStdString();
+  EXPECT_TRUE(log.contains("終了,201051,－"));
+  // N23 replaces the counter: only its launch is checked here (one empty argument, in place, logged).
+  const MenuLaunch n23 = MenuLaunchOf(QStringLiteral("N23"), kUser);
+  EXPECT_EQ(n23.program, "lx4sougo.exe");
+  EXPECT_EQ(n23.kind, platform::StartKind::InPlace);
+  EXPECT_EQ(n23.logEvent, "201049");
+  EXPECT_EQ(n23.argument, "\"\"");
+}
+
+TEST_F(CounterMenusTest, LaunchOfAProgramNotInstalledSaysSo) {
+  Start();
+  form->N20->trigger();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, "プログラム（lx32bar）がインストールされていません！");
+  form->N30->trigger();
+  EXPECT_EQ(script.boxes().last().text, "プログラム（lx4sougo）がインストールされていません！");
+  EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(CounterMenusTest, TailRuleBoxesExcludeEachOtherAndAreWrittenAsTypeEight) {
+  WriteText("LXBASEGYO/LXI/lsysenv.txt", kSysenv + "8,6,\r\n10,1,\r\n");
+  Start();
+  TMenuPanels* m = form->MenuPanels;
+  // The rule read at start checks its box; the register button waits for a click.
+  EXPECT_EQ(program->desk.barcode.tailRule, 6);
+  EXPECT_TRUE(m->CBbkawsnum->isChecked());
+  EXPECT_FALSE(m->Bbkforceok->isEnabled());
+  form->N8->trigger();
+  EXPECT_TRUE(m->Pbarcodeformat->isVisible() || !m->Pbarcodeformat->isHidden());
+  EXPECT_EQ(m->Lubarmode->text(), "標準10桁モード");
+  m->CBbkawsnum2->click();
+  EXPECT_FALSE(m->CBbkawsnum->isChecked());
+  EXPECT_TRUE(m->CBbkawsnum2->isChecked());
+  EXPECT_EQ(program->desk.barcode.tailRule, 5);
+  EXPECT_TRUE(m->Bbkforceok->isEnabled());
+  m->Bbkforceok->click();
+  EXPECT_FALSE(m->Bbkforceok->isEnabled());
+  EXPECT_EQ(script.boxes().last().text, kSystemSettingsUpdatedText);
+  // The line another program wrote with a trailing comma is replaced in place; the other lines stay.
+  EXPECT_EQ(Text("LXBASEGYO/LXI/lsysenv.txt"), kSysenv + "8,5\r\n10,1,\r\n");
+  m->CBbkawsnum2->click();
+  EXPECT_FALSE(m->CBbkawsnum2->isChecked());
+  EXPECT_EQ(program->desk.barcode.tailRule, 0);
+  m->Bbkforceok->click();
+  EXPECT_EQ(Text("LXBASEGYO/LXI/lsysenv.txt"), kSysenv + "8,0\r\n10,1,\r\n");
+  // Closing the panel on the lending page with a user scanned focuses the item field.
+  form->show();
+  form->activateWindow();
+  QApplication::processEvents();
+  form->Ekasiuserbar->setText(kUser);
+  m->Bbfclose->click();
+  EXPECT_TRUE(m->Pbarcodeformat->isHidden());
+  EXPECT_TRUE(form->Ekasisiryoubar->hasFocus());
+}
+
+TEST_F(CounterMenusTest, TailRuleIsAppendedWhenMissingAndRefusedWithoutSettings) {
+  Start();
+  TMenuPanels* m = form->MenuPanels;
+  m->CBbkawsnum->click();
+  m->Bbkforceok->click();
+  EXPECT_EQ(Text("LXBASEGYO/LXI/lsysenv.txt"), kSysenv + "8,6\r\n");
+  QFile::remove(Path("LXBASEGYO/LXI/lsysenv.txt"));
+  m->CBbkawsnum->click();
+  m->Bbkforceok->click();
+  EXPECT_EQ(script.boxes().last().text, kSystemSettingsNotFoundText);
+  EXPECT_EQ(program->desk.barcode.tailRule, 0);  // the running rule stays as clicked
+}
+
+TEST_F(CounterMenusTest, BackupCopiesBothTreesIntoTodaysFoldersAndReportsAFailure) {
+  WriteText("LXBASEGYO/LXI/sub/a.txt", "あ");
+  Start();
+  const QString target = roots.data() + "/../backup target";
+  QDir().mkpath(target);
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(target + "/LX4BackUp.csv");
+  form->detanobakkuappu1->trigger();
+  ASSERT_EQ(script.boxes().size(), 3) << Texts().join('|').toStdString();
+  EXPECT_EQ(script.boxes()[0].text, kBackupNoticeText);
+  EXPECT_EQ(script.boxes()[2].text, kBackupDoneText);
+  EXPECT_EQ(script.dialogs()[0].fileName, "LX4BackUp");
+  const QString day = platform::Today().toString("yyyyMMdd");
+  EXPECT_TRUE(QFile::exists(target + "/LXBASEGBK_" + day + "/LXI/sub/a.txt"));
+  EXPECT_TRUE(QFile::exists(target + "/LXBASEDBK_" + day + "/ZENTORY/Zentory0"));
+  // A target that cannot be written: the failure is said and logged, not "完了しました".
+  const QString blocked = roots.data() + "/../blocked";
+  QDir().mkpath(blocked);
+  WriteText("../blocked/LXBASEGBK_" + day, "a file where the folder should be");
+  EXPECT_EQ(BackupDataImage(*program, blocked), kBackupFailedText);
+  const QString log = Text("LXBASEGYO/LXLGS/" + day + ".log");
+  EXPECT_TRUE(log.contains("V4データイメージバックアップ実行,201052,完了")) << log.toStdString();
+  EXPECT_TRUE(log.contains("V4データイメージバックアップ実行,201052,失敗")) << log.toStdString();
+}
+
+TEST_F(CounterMenusTest, DetailedLogSwitchTogglesItsFile) {
+  Start();
+  EXPECT_FALSE(form->N34->isChecked());
+  form->N34->trigger();
+  EXPECT_TRUE(form->N34->isChecked());
+  EXPECT_TRUE(program->log.detailedSwitch);
+  EXPECT_EQ(Local("LX4tmp/kasikirokulog.txt"), "1\r\n");
+  form->N34->trigger();
+  EXPECT_FALSE(form->N34->isChecked());
+  EXPECT_EQ(Local("LX4tmp/kasikirokulog.txt"), "0\r\n");
+  // The update history shows and hides.
+  form->N33->trigger();
+  EXPECT_FALSE(form->MenuPanels->Pkousinrireki->isHidden());
+  EXPECT_TRUE(form->MenuPanels->Mrireki->toPlainText().startsWith("Bld."));
+  form->MenuPanels->LclosePrireki->click();
+  EXPECT_TRUE(form->MenuPanels->Pkousinrireki->isHidden());
+}
+
+TEST_F(CounterMenusTest, WindowStatesOfTheDialogsAreAppliedSavedAndDeleted) {
+  WriteLocal("LX4LENV/LXZ/lxz_counter_2.txt", "700\r\n500\r\n20\r\n30\r\n");
+  Start();
+  EXPECT_TRUE(program->rememberWindowState);  // any of the three files switches remembering on
+  EXPECT_EQ(form->N27->text(), "終了時の状態を保存");
+  TKenvDialog* kenv = form->KenvDialog;
+  kenv->headless = true;
+  kenv->Open();
+  EXPECT_EQ(kenv->width(), 700);
+  EXPECT_EQ(kenv->height(), 500);
+  kenv->resize(720, 510);
+  kenv->FormClose();
+  EXPECT_EQ(Local("LX4LENV/LXZ/lxz_counter_2.txt").left(8), "720\r\n510");
+  form->N27->trigger();
+  EXPECT_TRUE(LocalExists("LX4LENV/LXZ/lxz_counter_1.txt"));
+  EXPECT_TRUE(form->N27->isChecked());
+  WriteLocal("LX4LENV/LXZ/lxz_counter_3.txt", "700\r\n500\r\n20\r\n30\r\n");
+  form->N26->trigger();
+  for (const char* f : {"lxz_counter_1.txt", "lxz_counter_2.txt", "lxz_counter_3.txt"})
+    EXPECT_FALSE(LocalExists(QStringLiteral("LX4LENV/LXZ/") + f)) << f;
+  EXPECT_FALSE(program->rememberWindowState);
+  EXPECT_FALSE(form->N27->isChecked());
+  // With remembering off the dialog neither applies nor saves.
+  kenv->FormClose();
+  EXPECT_FALSE(LocalExists("LX4LENV/LXZ/lxz_counter_2.txt"));
+}
+
+TEST_F(CounterMenusTest, ZoomGesturesKeepTheCentreAndTheCreationSize) {
+  const frame::Bounds design{949, 602, 100, 50};
+  const frame::Bounds big = ZoomBounds(design, true, 949, 602);
+  EXPECT_EQ(big, (frame::Bounds{1138, 722, 6, -10}));
+  const frame::Bounds back = ZoomBounds(big, false, 949, 602);
+  EXPECT_EQ(back.width, 949);  // 910 is below the creation size
+  EXPECT_EQ(ZoomBounds(ZoomBounds(design, false, 949, 602), false, 949, 602), design);
+  EXPECT_EQ(NextPage(0, true), 1);
+  EXPECT_EQ(NextPage(2, true), 0);
+  EXPECT_EQ(NextPage(0, false), 2);
+  EXPECT_EQ(NextPage(1, false), 0);
+}
+
+TEST_F(CounterMenusTest, PageGestureCommitsThePendingLendFirst) {
+  Start();
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(123));
+  ASSERT_EQ(program->desk.CLBkasisiryou.size(), 1) << Texts().join('|').toStdString();
+  // While the user's loans panel is shown every gesture is ignored.
+  program->Pkozinkasi = true;
+  form->ShowDeskAgain();
+  form->show();
+  form->GMtouch1->Inject(ui::sgiCheck);
+  EXPECT_EQ(program->desk.CLBkasisiryou.size(), 1);
+  EXPECT_TRUE(form->isVisible());
+  program->Pkozinkasi = false;
+  form->ShowDeskAgain();
+  form->GMtouch1->Inject(ui::sgiRight);
+  EXPECT_TRUE(program->desk.CLBkasisiryou.isEmpty());
+  EXPECT_EQ(KasiAt(0, 5).at(0), 1);  // lent
+  EXPECT_EQ(form->PCcounter->currentIndex(), 1);
+  form->GMtouch1->Inject(ui::sgiLeft);
+  EXPECT_EQ(form->PCcounter->currentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace lx::counter

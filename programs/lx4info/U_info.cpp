@@ -1,0 +1,573 @@
+#include "U_info.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "U_image.h"
+#include "U_itiran.h"
+#include "U_myhelp.h"
+#include "U_syousai.h"
+#include "frame/KidouRecord.h"
+#include "frame/OpLog.h"
+#include "frame/ProgramWindow.h"
+#include "kiosk/KioskLoan.h"
+#include "platform/CommaText.h"
+#include "platform/ShellOpen.h"
+#include "search/KioskRecords.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/lending/LendingPaths.h"
+#include "ui/ClickLabel.h"
+#include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/Hints.h"
+#include "ui/MessageBox.h"
+#include "ui/WindowPlace.h"
+
+namespace lx::info {
+
+namespace {
+
+const QString kKeyHint = QStringLiteral("マウスでボタンをクリックして、さがすことばを　にゅうりょくします。");
+
+QPushButton* Button(const QString& name, const QString& caption) {
+  auto* b = new QPushButton(caption);
+  b->setObjectName(name);
+  return b;
+}
+
+ui::ClickLabel* Link(const QString& name, const QString& caption) {
+  auto* l = new ui::ClickLabel(caption);
+  l->setObjectName(name);
+  return l;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(program) {
+  setObjectName(QStringLiteral("TMainForm"));
+  setWindowTitle(kInfoCaption);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+  resize(1002, 583);
+  auto* central = new QWidget;
+  setCentralWidget(central);
+  auto* top = new QVBoxLayout(central);
+
+  auto* corner = new QHBoxLayout;
+  corner->addWidget(LkanriCHAR = Link(QStringLiteral("LkanriCHAR"), QStringLiteral("　　")));
+  corner->addWidget(Lenv = Link(QStringLiteral("Lenv"), QStringLiteral("　　")));
+  corner->addWidget(Lken01 = new QLabel(QStringLiteral("本を探します。「キーワード」に本の名前や内容の一部･著者･分類番号などを入力して下さい。")));
+  Lken01->setObjectName(QStringLiteral("Lken01"));
+  corner->addStretch();
+  corner->addWidget(Lkasidir = new QLabel(QStringLiteral("*")));
+  Lkasidir->setObjectName(QStringLiteral("Lkasidir"));
+  Lkasidir->hide();
+  corner->addWidget(Lterm = Link(QStringLiteral("Lterm"), QStringLiteral("　　")));
+  top->addLayout(corner);
+
+  // Keyboard mode: the keyword built with the keys; typing mode: the three keyword fields.
+  auto* keyword = new QHBoxLayout;
+  keyword->addWidget(Lken02 = new QLabel(QStringLiteral("キーワード：")));
+  Lken02->setObjectName(QStringLiteral("Lken02"));
+  Pkeybtn = new QWidget;
+  Pkeybtn->setObjectName(QStringLiteral("Pkeybtn"));
+  auto* pk = new QHBoxLayout(Pkeybtn);
+  pk->setContentsMargins(0, 0, 0, 0);
+  pk->addWidget(Lkey0 = new QLabel, 1);
+  Lkey0->setObjectName(QStringLiteral("Lkey0"));
+  Lkey0->setStyleSheet(QStringLiteral("background: white; font-size: 24px; padding: 2px;"));
+  Lkey0->setFixedHeight(40);
+  pk->addWidget(Ekey0 = new QLineEdit);
+  Ekey0->setObjectName(QStringLiteral("Ekey0"));
+  Ekey0->hide();
+  pk->addWidget(Lkeyinput = Link(QStringLiteral("Lkeyinput"), QStringLiteral("キーボードから入力する時はここをクリックして下さい。")));
+  Lkeyinput->setLinkStyle();
+  keyword->addWidget(Pkeybtn, 1);
+  auto* typing = Ptyping = new QWidget;
+  typing->setObjectName(QStringLiteral("Ptyping"));
+  typing->hide();
+  auto* tl = new QGridLayout(typing);
+  tl->setContentsMargins(0, 0, 0, 0);
+  tl->addWidget(Lkensakuexp2 = new QLabel(QStringLiteral("かなボタンをクリックすると入力モードが切り替わります。")), 0, 0, 1, 3);
+  Lkensakuexp2->setObjectName(QStringLiteral("Lkensakuexp2"));
+  tl->addWidget(Ekey1 = new QLineEdit, 1, 0, 1, 2);
+  Ekey1->setObjectName(QStringLiteral("Ekey1"));
+  auto red = [](const QString& name) {
+    auto* l = new QLabel(QStringLiteral("ｴﾝﾀｰ"));
+    l->setObjectName(name);
+    l->setStyleSheet(QStringLiteral("color: red;"));
+    return l;
+  };
+  tl->addWidget(red(QStringLiteral("Label3")), 1, 2);
+  tl->addWidget(Lken03 = new QLabel(QStringLiteral("追加キーワード１：")), 2, 0);
+  Lken03->setObjectName(QStringLiteral("Lken03"));
+  tl->addWidget(Ekey2 = new QLineEdit, 2, 1);
+  Ekey2->setObjectName(QStringLiteral("Ekey2"));
+  tl->addWidget(red(QStringLiteral("Label4")), 2, 2);
+  tl->addWidget(Lken04 = new QLabel(QStringLiteral("追加キーワード２：")), 3, 0);
+  Lken04->setObjectName(QStringLiteral("Lken04"));
+  tl->addWidget(Ekey3 = new QLineEdit, 3, 1);
+  Ekey3->setObjectName(QStringLiteral("Ekey3"));
+  tl->addWidget(red(QStringLiteral("Label5")), 3, 2);
+  tl->addWidget(Lkeyinagain = Link(QStringLiteral("Lkeyinagain"), QStringLiteral("入力し直す")), 4, 0);
+  Lkeyinagain->setLinkStyle();
+  keyword->addWidget(typing, 1);
+  top->addLayout(keyword);
+
+  auto* middle = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(BBnew = Button(QStringLiteral("BBnew"), QStringLiteral("新着")));
+  buttons->addWidget(BBkasi = Button(QStringLiteral("BBkasi"), QStringLiteral("貸出")));
+  BBkasi->hide();
+  buttons->addWidget(BBitiran = Button(QStringLiteral("BBitiran"), QStringLiteral("一覧")));
+  buttons->addWidget(BBmypage = Button(QStringLiteral("BBmypage"), QStringLiteral("マイページ")));
+  BBmypage->hide();
+  left->addLayout(buttons);
+  left->addWidget(LBdata = new QListWidget, 1);
+  LBdata->setObjectName(QStringLiteral("LBdata"));
+  auto* count = new QHBoxLayout;
+  count->addWidget(Lhitnum = new QLabel(QStringLiteral("0")));
+  Lhitnum->setObjectName(QStringLiteral("Lhitnum"));
+  count->addWidget(Lsatu = new QLabel(QStringLiteral("冊")));
+  Lsatu->setObjectName(QStringLiteral("Lsatu"));
+  count->addStretch();
+  count->addWidget(BBitiran2 = Button(QStringLiteral("BBitiran2"), QStringLiteral("一覧を表示")));
+  left->addLayout(count);
+  middle->addLayout(left, 1);
+  Pgrid = new QWidget;
+  Pgrid->setObjectName(QStringLiteral("Pgrid"));
+  Pgrid->setFixedSize(14 * 50, 8 * 50 + 10);
+  BuildKeys();
+  middle->addWidget(Pgrid);
+  top->addLayout(middle, 1);
+
+  // The my-page login (opened by BBmypage).
+  Pmypage = new QWidget;
+  Pmypage->setObjectName(QStringLiteral("Pmypage"));
+  auto* pm = new QGridLayout(Pmypage);
+  const QStringList mypageLabels = {QStringLiteral("ID番号："), QStringLiteral("ユーザー名："), QStringLiteral("パスワード：")};
+  QLineEdit** mypageFields[] = {&Eid, &Euser, &Epass};
+  const QStringList mypageNames = {QStringLiteral("Eid"), QStringLiteral("Euser"), QStringLiteral("Epass")};
+  for (int i = 0; i < 3; ++i) {
+    pm->addWidget(new QLabel(mypageLabels[i]), i, 0);
+    auto* e = new QLineEdit;
+    e->setObjectName(mypageNames[i]);
+    e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    *mypageFields[i] = e;
+    pm->addWidget(e, i, 1);
+    auto* enter = new QLabel(QStringLiteral("エンター"));
+    enter->setStyleSheet(QStringLiteral("color: red;"));
+    pm->addWidget(enter, i, 2);
+  }
+  Epass->setEchoMode(QLineEdit::Password);
+  pm->addWidget(Bmypageok = Button(QStringLiteral("Bmypageok"), QStringLiteral("開く")), 3, 1);
+  pm->addWidget(Bmypagecan = Button(QStringLiteral("Bmypagecan"), QStringLiteral("中止")), 3, 2);
+  Pmypage->hide();
+  top->addWidget(Pmypage);
+  connect(Bmypagecan, &QPushButton::clicked, this, &TMainForm::BmypagecanClick);
+
+  Pver = new QWidget;
+  Pver->setObjectName(QStringLiteral("Pver"));
+  auto* pv = new QHBoxLayout(Pver);
+  pv->addWidget(Lver = Link(QStringLiteral("Lver"), QStringLiteral("バージョン情報")));
+  pv->addWidget(Lupdate = Link(QStringLiteral("Lupdate"), QStringLiteral("最新版更新")));
+  pv->addWidget(Lidhttp = new QLabel(QStringLiteral("◇")));
+  Lidhttp->setObjectName(QStringLiteral("Lidhttp"));
+  pv->addStretch();
+  pv->addWidget(BBclose = Button(QStringLiteral("BBclose"), QStringLiteral("閉じる")));
+  Pver->hide();
+  top->addWidget(Pver);
+  setStatusBar(SBhelp = new QStatusBar);
+  SBhelp->setObjectName(QStringLiteral("SBhelp"));
+
+  ui::SetHint(Ekey1, QStringLiteral("キーボードから　さがすことばを　入力します。|文字ボタンをクリックして検索キーを入力するか、キーボードから直接入力して下さい。"));
+  ui::SetHint(Ekey0, QStringLiteral("キーボードから　さがすことばを　入力します。|文字ボタンをクリックして検索キーを入力するか、キーボードから直接入力して下さい。"));
+  ui::SetHint(Ekey2, QStringLiteral("追加キーワードは、キーボードで入力して下さい。"));
+  ui::SetHint(Ekey3, QStringLiteral("追加キーワードは、キーボードで入力して下さい。"));
+  ui::SetHint(BBnew, QStringLiteral("「あたらしい本」のまとめを　ひょうじします。|新着図書ダイアログを開きます。"));
+  ui::SetHint(BBkasi, QStringLiteral("「かしだし」がめんを、ひょうじします。|低学年用貸出ダイアログを開きます。"));
+  ui::SetHint(BBitiran, QStringLiteral("さがした本の　まとめを　ひょうじします。|検索データの一覧ダイアログを開きます"));
+  ui::SetHint(BBitiran2, QStringLiteral("さがした本の　まとめを　ひょうじします。|検索データの一覧ダイアログを開きます"));
+  ui::SetHint(BBmypage, QStringLiteral("マイページを開きます。（利用には、登録が必要です。係に相談して下さい。）"));
+  ui::SetHint(LBdata, QStringLiteral("マウスで　えらんだ　本を　ひょうじします。|データをクリックすると、そのデータの詳細画面を開きます。"));
+  ui::SetHint(Bdelall, QStringLiteral("さがすことばを、にゅうりょく　しなおします。|ヒットデータを初期化し、再検索します。"));
+  ui::SetHint(Bdelback, QStringLiteral("うしろから、１もじ　けします。|検索キーの後ろから１文字削除します"));
+  ui::SetHint(Bspace, QStringLiteral("「スペース」をにゅうりょくします。|「スペース」を追加"));
+  ui::SetHint(Lver, QStringLiteral("このメニューの現在のBld番号を表示します。"));
+  ui::SetHint(Lupdate, QStringLiteral("このメニューの最新版を、QVNダウンロードサイトからダウンロードします。"));
+
+  Timerbase = new QTimer(this);
+  Timerbase->setInterval(1000);
+  connect(Timerbase, &QTimer::timeout, this, &TMainForm::TimerbaseTimer);
+  connect(Bdelall, &QPushButton::clicked, this, &TMainForm::BdelallClick);
+  connect(Bdelback, &QPushButton::clicked, this, &TMainForm::BdelbackClick);
+  connect(Bspace, &QPushButton::clicked, this, &TMainForm::BspaceClick);
+  connect(Lkeyinput, &ui::ClickLabel::clicked, this, &TMainForm::LkeyinputClick);
+  connect(Lkeyinagain, &ui::ClickLabel::clicked, this, &TMainForm::LkeyinagainClick);
+  connect(Ekey0, &QLineEdit::textChanged, this, &TMainForm::Ekey0Change);
+  for (QLineEdit* e : {Ekey1, Ekey2, Ekey3}) e->installEventFilter(this);
+  connect(LBdata, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LBdataClick(LBdata->row(item)); });
+  connect(BBitiran, &QPushButton::clicked, this, &TMainForm::BBitiran2Click);
+  connect(BBitiran2, &QPushButton::clicked, this, &TMainForm::BBitiran2Click);
+  connect(BBkasi, &QPushButton::clicked, this, &TMainForm::BBkasiClick);
+  connect(LkanriCHAR, &ui::ClickLabel::doubleClicked, this, &TMainForm::LkanriCHARDblClick);
+  connect(Lenv, &ui::ClickLabel::doubleClicked, this, &TMainForm::LkanriCHARDblClick);
+  connect(Lterm, &ui::ClickLabel::doubleClicked, this, &TMainForm::LtermDblClick);
+  connect(BBclose, &QPushButton::clicked, this, &TMainForm::LtermDblClick);
+  connect(Lver, &ui::ClickLabel::clicked, this, &TMainForm::LverClick);
+  connect(Lupdate, &ui::ClickLabel::clicked, this, &TMainForm::LupdateClick);
+
+  frame_ = new frame::ProgramFrame(this, program_.session, InfoProgramInfo());
+  frame_->AttachLabels(nullptr, nullptr, Lidhttp);
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  new ui::FormScaler(this, QSize(1002, 583));
+  ui::CenterOnScreen(this);
+
+  FormCreate(arguments);
+}
+
+TMainForm::~TMainForm() {
+  delete itiran;
+  delete syousai;
+  delete jpeg;
+  delete myhelp;
+}
+
+void TMainForm::BuildKeys() {
+  for (int j = 0; j < 14; ++j)
+    for (int k = 0; k < 7; ++k) {
+      const int n = 7 * j + k + 1;
+      auto* b = new QPushButton(QString(kKeyText[n - 1]) + QString(kCompanionText[n - 1]), Pgrid);
+      b->setObjectName(QStringLiteral("Bkey%1").arg(n));
+      b->setGeometry(50 * j, 50 * k, 50, 50);
+      QFont f(QStringLiteral("ＭＳ 明朝"));
+      f.setPixelSize(20);
+      b->setFont(f);
+      ui::SetHint(b, kKeyHint);
+      connect(b, &QPushButton::clicked, this, [this, n] { BkeyClick(n); });
+      keys.append(b);
+    }
+  Bdelall = Button(QStringLiteral("Bdelall"), QStringLiteral("再入力"));
+  Bdelback = Button(QStringLiteral("Bdelback"), QStringLiteral("１文字削除"));
+  Bspace = Button(QStringLiteral("Bspace"), QStringLiteral("スペース"));
+  BBsettei = Button(QStringLiteral("BBsettei"), QStringLiteral("設定"));
+  int x = 0;
+  for (QPushButton* b : {Bdelall, Bdelback, Bspace, BBsettei}) {
+    b->setParent(Pgrid);
+    b->setGeometry(x, 360, 150, 45);
+    x += 160;
+  }
+  BBsettei->hide();
+}
+
+void TMainForm::FormCreate(const QStringList& arguments) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+  program_.windows.screenWidth = desk.right() + 1;
+  program_.windows.screenHeight = desk.bottom() + 1;
+  program_.jrMode = JrModeOf(arguments);
+  if (program_.jrMode) BBkasi->show();
+  program_.startFolder = QDir::currentPath();
+  if (!frame_->FormCreate()) {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return;
+  }
+  kiosk::ReadKioskSchoolSettings(program_.school);
+  LoadInfoSettings(program_.settings, program_.table, program_.jrMode, program_.session.readOnly);
+  if (program_.settings.startPage != 0) showMinimized();
+  program_.kasiDirMarker = store::lending::CheckKasiDirIdou() == 1;
+  Lkasidir->setVisible(program_.kasiDirMarker);
+
+  // The other windows, created once in the kiosk's order.
+  syousai = new TSyousaiDialog(program_, this);
+  itiran = new TItiranDialog(program_, syousai, this);
+  jpeg = new TJpegDialog(this);
+  myhelp = new TMyhelpDialog(this);
+  syousai->closed = [this] {
+    if (program_.openerPage == 0 && program_.settings.startPage != 0) RestartTimer();
+  };
+  itiran->closed = [this] {
+    const int opener = program_.openerPage == 4 ? program_.rememberedOpener : program_.openerPage;
+    if (opener == 0 && program_.settings.startPage != 0) RestartTimer();
+  };
+
+  std::array<frame::Bounds, kKioskWindows> own{};
+  own[kMainWindow] = frame::Bounds{width(), height(), x(), y()};
+  own[kItiranWindow] = frame::Bounds{itiran->width(), itiran->height(), itiran->x(), itiran->y()};
+  own[kSyousaiWindow] = frame::Bounds{syousai->width(), syousai->height(), syousai->x(), syousai->y()};
+  LoadKioskWindowStates(program_.windows, own);
+
+  // Screen texts: the Jr mode's own, or the staff's where a screen's switch is on.
+  if (program_.jrMode) {
+    SetDefaultSearchTexts();
+    itiran->SetDefaultItiranTexts();
+    syousai->SetDefaultSyousaiTexts();
+    if (program_.settings.customSearchTexts == 1) SetCustomSearchTexts();
+    if (program_.settings.customListTexts == 1) itiran->SetCustomItiranTexts(program_.table);
+    if (program_.settings.customDetailTexts == 1) syousai->SetCustomSyousaiTexts(program_.table);
+  }
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  if (!started_) return;
+  Lidhttp->setText(program_.session.makerWebDisabled ? QStringLiteral("◇") : QStringLiteral("◆"));
+  if (program_.settings.useMypage == 1) BBmypage->show();
+  program_.idleTicks = 0;
+  if (program_.settings.startPage != 0) Timerbase->start();
+  const frame::Bounds b = ApplyKioskState(program_.windows, kMainWindow, frame::Bounds{width(), height(), x(), y()});
+  if (!isMinimized()) {
+    resize(b.width, b.height);
+    move(b.left, b.top);
+  }
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (closed_) return true;
+  closed_ = true;
+  Timerbase->stop();
+  if (!started_) return true;
+  if (program_.windows.restore) SaveKioskState(program_.windows, kMainWindow, frame::Bounds{width(), height(), x(), y()});
+  frame::UpdateKidouRecord(program_.session, program_.session.terminalNumber, InfoProgramInfo().code, 0, QString());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this) w->hide();
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  return true;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QChar c = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? QChar(13)
+                    : key->text().isEmpty()                                     ? QChar()
+                                                                                 : key->text()[0];
+    if (watched == Ekey1) Ekey1KeyPress(c);
+    else if (watched == Ekey2) Ekey2KeyPress(c);
+    else if (watched == Ekey3) Ekey3KeyPress(c);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- the keyboard ----
+
+void TMainForm::BkeyClick(int key) {
+  if (key < 1 || key > 98) return;
+  if (Pkeybtn->isHidden()) {
+    Lkey0->clear();
+    Ekey0->clear();
+    Ptyping->hide();
+    Pkeybtn->show();
+  }
+  Lkey0->setText(KeywordAfterKey(Lkey0->text(), kKeyText[key - 1]));
+  Lkey0->repaint();
+  Ekey0->setText(Lkey0->text());
+}
+
+void TMainForm::BdelallClick() {
+  Lhitnum->setText(QStringLiteral("0"));
+  LBdata->clear();
+  Lkey0->clear();
+  for (QLineEdit* e : {Ekey0, Ekey1, Ekey2, Ekey3}) e->clear();
+}
+
+void TMainForm::BdelbackClick() {
+  if (!Ekey0->text().isEmpty()) Ekey0->setText(Ekey0->text().chopped(1));
+  Lkey0->setText(Ekey0->text());
+}
+
+void TMainForm::BspaceClick() {
+  Ekey0->setText(Ekey0->text() + QStringLiteral("　"));
+  Lkey0->setText(Ekey0->text());
+}
+
+void TMainForm::LkeyinputClick() {
+  Lhitnum->setText(QStringLiteral("0"));
+  LBdata->clear();
+  for (QLineEdit* e : {Ekey0, Ekey1, Ekey2, Ekey3}) e->clear();
+  Pkeybtn->hide();
+  Ptyping->show();
+  Ekey1->setFocus();
+}
+
+void TMainForm::LkeyinagainClick() {
+  Lhitnum->setText(QStringLiteral("0"));
+  LBdata->clear();
+  for (QLineEdit* e : {Ekey0, Ekey1, Ekey2, Ekey3}) e->clear();
+  Ekey1->setFocus();
+}
+
+void TMainForm::Search(const QString& word, bool refine) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int n = refine ? search::RefineByKeyword(program_.search, word) : search::SearchByKeyword(program_.search, word);
+  QApplication::restoreOverrideCursor();
+  if (n > 0 || !refine) ShowHits();
+}
+
+void TMainForm::ShowHits() {
+  LBdata->clear();
+  LBdata->addItems(program_.search.data);
+  if (!program_.search.data.isEmpty()) Lhitnum->setText(QString::number(program_.search.data.size()));
+}
+
+void TMainForm::Ekey0Change() {
+  Ekey0->repaint();
+  if (Ekey0->text().size() < 3) return;
+  LBdata->clear();
+  Search(Ekey0->text(), false);
+}
+
+void TMainForm::Ekey1KeyPress(QChar key) {
+  LBdata->clear();
+  if (key == QChar(13) && Ekey1->text().size() >= 2) Search(Ekey1->text(), false);
+}
+
+void TMainForm::Ekey2KeyPress(QChar key) {
+  if (key == QChar(13) && Ekey2->text().size() >= 2) Search(Ekey2->text(), true);
+}
+
+void TMainForm::Ekey3KeyPress(QChar key) {
+  if (key == QChar(13) && Ekey3->text().size() >= 2) Search(Ekey3->text(), true);
+}
+
+// ---- a hit and the list ----
+
+bool TMainForm::LBdataClick(int row) {
+  if (row < 0 || row >= LBdata->count()) return false;
+  const int n = search::KioskHitNumber(LBdata->item(row)->text());
+  if (n < 0) return false;
+  search::SearchSlot slot;
+  if (search::ReadKioskSlot(n, slot) != 1) return false;
+  const int f = slot.placeFile, r = slot.placeRecord;
+  QString basic;
+  if (slot.place < 0 || store::ReadBsyosiRecord(f, r, basic) != 0) return false;
+  syousai->ClearSyousaiFields();
+  search::KioskDetail detail;
+  search::ShowBsyosiDetail(store::RecordBody(basic), detail);
+  search::DetailFields holdingFields;
+  QString holding;
+  if (store::ReadLsyosiRecord(f, r, holding) == 0) search::ShowLsyosiDetail(store::RecordBody(holding), 0, holdingFields);
+  syousai->ShowDetail(detail, holdingFields);
+  syousai->Lkeyword->setText(Ekey1->text());
+  syousai->Lznum->setText(QString::number(n));
+  syousai->Lsentory->setText(QString::number(f * 1000 + r));
+  program_.openerPage = 0;
+  program_.idleTicks = 0;
+  Timerbase->stop();
+  kiosk::KioskLending lending(program_.session);
+  lending.lending.rootMoved = program_.kasiDirMarker;
+  store::lending::KasiRecord record;
+  const int s = kiosk::ReadKioskKasiRecord(lending.lending, f, r, &record);
+  syousai->Lkasidasi->setText(kiosk::KioskLendingStatusText(s, record));
+  syousai->exec();
+  return true;
+}
+
+bool TMainForm::BBitiran2Click() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int withSlot = 0;
+  const QList<ItiranRecord> records = search::KioskItiranRecords(program_.search.data, &withSlot);
+  QApplication::restoreOverrideCursor();
+  if (withSlot == 0) return false;
+  itiran->SetRecords(records, Ekey1->text());
+  program_.openerPage = 0;
+  program_.idleTicks = 0;
+  Timerbase->stop();
+  itiran->exec();
+  return true;
+}
+
+void TMainForm::BBkasiClick() {
+  if (program_.session.readOnly) ui::ShowMessage(this, kReadonlyRefusal);
+}
+
+void TMainForm::BmypagecanClick() {
+  for (QLineEdit* e : {Eid, Euser, Epass}) e->clear();
+  Pmypage->hide();
+}
+
+void TMainForm::RestartTimer() {
+  program_.idleTicks = 0;
+  Timerbase->start();
+}
+
+void TMainForm::TimerbaseTimer() {
+  if (program_.settings.startPage == 0) return;
+  ++program_.idleTicks;
+  if (program_.idleTicks <= program_.settings.searchTimerSeconds) return;
+  program_.openerPage = program_.settings.startPage;
+  if (!isMinimized()) showMinimized();
+}
+
+// ---- staff ----
+
+void TMainForm::LkanriCHARDblClick() {
+  program_.adminMode = !program_.adminMode;
+  BBsettei->setVisible(program_.adminMode);
+  Pver->setVisible(program_.adminMode);
+  BBclose->setVisible(program_.adminMode);
+}
+
+void TMainForm::LtermDblClick() { close(); }
+
+void TMainForm::LverClick() { frame_->N7Click(); }
+
+void TMainForm::LupdateClick() {
+  if (program_.session.readOnly) {
+    ui::ShowMessage(this, kReadonlyRefusal);
+    return;
+  }
+  if (!program_.session.updateAvailable &&
+      ui::AskYesNo(this, QStringLiteral("更新の確認"), QStringLiteral("このメニューは最新版です。Webからダウンロードしますか?")) !=
+          ui::Answer::Yes)
+    return;
+  frame::AppendOpLog(program_.session, 0, QStringLiteral("501888"), QStringLiteral("アップデート実行"), QStringLiteral("－"));
+  ui::ShowMessage(this, QStringLiteral("実行中のメニューを更新する事はできません。\nこのメッセージボックスを閉じると、実行中のメニューを終了し、\n"
+                                       "ダウンロードダイアログが開きますので、\nLX4\\Bin フォルダーに保存して下さい。"));
+  platform::OpenAddress(InfoProgramInfo().downloadAddress);
+  close();
+}
+
+// ---- Jr texts ----
+
+void TMainForm::SetDefaultSearchTexts() {
+  for (const ScreenText& t : SearchPageTexts()) {
+    if (t.control.isEmpty()) {
+      setWindowTitle(t.jr);
+      continue;
+    }
+    QWidget* w = findChild<QWidget*>(t.control);
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t.jr);
+    else if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(t.jr);
+  }
+}
+
+void TMainForm::SetCustomSearchTexts() {
+  for (const ScreenText& t : SearchPageTexts()) {
+    if (t.control.isEmpty()) {
+      setWindowTitle(t.jr);
+      continue;
+    }
+    if (t.code == 0) continue;
+    const QString text = program_.table.value(t.code);
+    QWidget* w = findChild<QWidget*>(t.control);
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    else if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(text);
+  }
+}
+
+}  // namespace lx::info

@@ -1,0 +1,133 @@
+#pragma once
+// The kiosk's search page: pupils build a keyword on the on-screen kana keyboard (or type it), the hits
+// appear in a list, a hit opens its detail with its loan status, and the list button shows all hits as a
+// table. Staff reach the version panel and the close button through a hidden corner.
+#include <QList>
+#include <QMainWindow>
+
+#include "C_info.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QWidget;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+namespace lx::ui {
+class ClickLabel;
+}
+
+namespace lx::info {
+
+class TSyousaiDialog;
+class TItiranDialog;
+class TJpegDialog;
+class TMyhelpDialog;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  TMainForm(CInfo& program, const QStringList& arguments);
+  ~TMainForm() override;
+
+  void FormCreate(const QStringList& arguments);
+  void FormActivate();
+  bool FormCloseQuery();
+
+  void BkeyClick(int key);  // key number 1-98
+  void BdelallClick();
+  void BdelbackClick();
+  void BspaceClick();
+  void LkeyinputClick();
+  void LkeyinagainClick();
+  void Ekey0Change();
+  void Ekey1KeyPress(QChar key);
+  void Ekey2KeyPress(QChar key);
+  void Ekey3KeyPress(QChar key);
+  // Opens the hit of row `row` in the detail dialog; false when it opens nothing.
+  bool LBdataClick(int row);
+  // Fills the result list from the hits and shows it; false when none of the hits has an entry slot.
+  bool BBitiran2Click();
+  void BBkasiClick();
+  void BmypagecanClick();
+  void TimerbaseTimer();
+  void LkanriCHARDblClick();
+  void LtermDblClick();
+  void LverClick();
+  void LupdateClick();
+  void SetDefaultSearchTexts();
+  void SetCustomSearchTexts();
+  void ShowHits();
+
+  TSyousaiDialog* syousai = nullptr;
+  TItiranDialog* itiran = nullptr;
+  TJpegDialog* jpeg = nullptr;
+  TMyhelpDialog* myhelp = nullptr;
+
+  QLabel* Lken01 = nullptr;
+  QLabel* Lken02 = nullptr;
+  QLabel* Lken03 = nullptr;
+  QLabel* Lken04 = nullptr;
+  QWidget* Pkeybtn = nullptr;
+  QWidget* Ptyping = nullptr;  // the typed keyword fields, covered by Pkeybtn in keyboard mode
+  QLabel* Lkey0 = nullptr;
+  QLineEdit* Ekey0 = nullptr;
+  ui::ClickLabel* Lkeyinput = nullptr;
+  QLabel* Lkensakuexp2 = nullptr;
+  QLineEdit* Ekey1 = nullptr;
+  QLineEdit* Ekey2 = nullptr;
+  QLineEdit* Ekey3 = nullptr;
+  ui::ClickLabel* Lkeyinagain = nullptr;
+  QPushButton* BBnew = nullptr;
+  QPushButton* BBkasi = nullptr;
+  QPushButton* BBitiran = nullptr;
+  QPushButton* BBmypage = nullptr;
+  QListWidget* LBdata = nullptr;
+  QLabel* Lhitnum = nullptr;
+  QLabel* Lsatu = nullptr;
+  QPushButton* BBitiran2 = nullptr;
+  QWidget* Pgrid = nullptr;
+  QList<QPushButton*> keys;
+  QPushButton* Bdelall = nullptr;
+  QPushButton* Bdelback = nullptr;
+  QPushButton* Bspace = nullptr;
+  QPushButton* BBsettei = nullptr;
+  QPushButton* BBclose = nullptr;
+  ui::ClickLabel* LkanriCHAR = nullptr;
+  ui::ClickLabel* Lenv = nullptr;
+  ui::ClickLabel* Lterm = nullptr;
+  QWidget* Pmypage = nullptr;
+  QLineEdit* Eid = nullptr;
+  QLineEdit* Euser = nullptr;
+  QLineEdit* Epass = nullptr;
+  QPushButton* Bmypageok = nullptr;
+  QPushButton* Bmypagecan = nullptr;
+  QWidget* Pver = nullptr;
+  ui::ClickLabel* Lver = nullptr;
+  ui::ClickLabel* Lupdate = nullptr;
+  QLabel* Lidhttp = nullptr;
+  QLabel* Lkasidir = nullptr;
+  QStatusBar* SBhelp = nullptr;
+  QTimer* Timerbase = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildKeys();
+  void Search(const QString& word, bool refine);
+  void RestartTimer();
+
+  CInfo& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  bool started_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace lx::info

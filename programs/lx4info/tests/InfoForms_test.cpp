@@ -1,0 +1,389 @@
+// The kiosk's windows and rules: the keyboard, the search page's searches and hit detail, the result list's
+// sort, scrolling and gestures, the settings file, the window states and the Jr texts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+
+#include "C_info.h"
+#include "U_info.h"
+#include "U_itiran.h"
+#include "U_syousai.h"
+#include "tests/InfoFixture.h"
+#include "ui/Gestures.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.078 2016/08/11";
+
+namespace lx::info {
+namespace {
+
+using test::InfoTest;
+
+// Runs `check` once the modal dialog `dialog` is shown, then closes it.
+void WhenShown(QDialog* dialog, std::function<void()> check) {
+  QTimer::singleShot(0, dialog, [dialog, check] {
+    check();
+    dialog->close();
+  });
+}
+
+TEST(InfoKeysTest, KeysBuildTheKeyword) {
+  const struct {
+    const char* keys;
+    const char* keyword;
+  } cases[] = {{"か゛", "ガ"}, {"は゜", "パ"}, {"あ゛", "ア"}, {"゛", ""}, {"Ａ１．", "a1."},
+               {"う゛", "ヴ"}, {"ー　ゃ", "ーャ"}, {"か゜", "カ"}, {"－Ｚ", "-z"}};
+  for (const auto& c : cases) {
+    QString keyword;
+    for (QChar k : QString::fromUtf8(c.keys)) keyword = KeywordAfterKey(keyword, k);
+    EXPECT_EQ(keyword, QString::fromUtf8(c.keyword)) << c.keys;
+  }
+  EXPECT_EQ(kKeyText.size(), 98);
+  EXPECT_EQ(kCompanionText.size(), 98);
+  EXPECT_EQ(ConvertKeyChar(QStringLiteral("ガ"), 1), QString());
+  EXPECT_EQ(ConvertKeyChar(QStringLiteral("カ"), 3), QString());
+  EXPECT_TRUE(JrModeOf({QStringLiteral("j")}));
+  EXPECT_TRUE(JrModeOf({QStringLiteral("jr")}));
+  EXPECT_FALSE(JrModeOf({QStringLiteral("J")}));
+  EXPECT_FALSE(JrModeOf({QStringLiteral("0")}));
+  EXPECT_FALSE(JrModeOf({}));
+  EXPECT_FALSE(JrModeOf({QStringLiteral("j"), QStringLiteral("x")}));
+}
+
+class InfoFormsTest : public InfoTest {
+ protected:
+  void SetUp() override {
+    InfoTest::SetUp();
+    ui_ = std::make_unique<ui::TestScript>();
+  }
+  void TearDown() override {
+    form_.reset();
+    ui_.reset();
+    InfoTest::TearDown();
+  }
+  TMainForm& Form(const QStringList& args = {}) {
+    form_ = std::make_unique<TMainForm>(program_, args);
+    return *form_;
+  }
+  CInfo program_;
+  std::unique_ptr<ui::TestScript> ui_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(InfoFormsTest, TheKeyboardSearchesFromTheThirdCharacterAndAHitShowsItsLoanStatus) {
+  TMainForm& f = Form();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("LXBASEV4・インフォメーション"));
+  ASSERT_EQ(f.keys.size(), 98);
+  EXPECT_EQ(f.keys[7]->text(), QStringLiteral("かｶ"));
+  f.BkeyClick(8);   // か
+  f.BkeyClick(67);  // ゛
+  f.BkeyClick(2);   // い
+  EXPECT_EQ(f.Lkey0->text(), QStringLiteral("ガイ"));
+  EXPECT_EQ(f.LBdata->count(), 0) << "no search below three characters";
+  f.BkeyClick(26);  // と
+  f.BkeyClick(67);  // ゛
+  EXPECT_EQ(f.Lkey0->text(), QStringLiteral("ガイド"));
+  ASSERT_EQ(f.LBdata->count(), 3);
+  EXPECT_EQ(f.Lhitnum->text(), QStringLiteral("3"));
+  EXPECT_EQ(f.LBdata->item(1)->text(), QStringLiteral("000002/0500/ｶﾞｲﾄﾞ"));
+  f.BdelbackClick();
+  EXPECT_EQ(f.Ekey0->text(), QStringLiteral("ガイ"));
+  EXPECT_EQ(f.LBdata->count(), 3) << "two characters search nothing: the list keeps its rows";
+
+  QString status, title, entry;
+  WhenShown(f.syousai, [&] {
+    status = f.syousai->Lkasidasi->text();
+    title = f.syousai->Field(QStringLiteral("EbookN"));
+    entry = f.syousai->Lsentory->text();
+  });
+  ASSERT_TRUE(f.LBdataClick(2));
+  EXPECT_EQ(status, QStringLiteral("貸し出し中！ 返却予定日：2024/4/5"));
+  EXPECT_EQ(title, QStringLiteral("図書館ガイド"));
+  EXPECT_EQ(entry, QStringLiteral("2"));
+  WhenShown(f.syousai, [&] { status = f.syousai->Lkasidasi->text(); });
+  ASSERT_TRUE(f.LBdataClick(1));
+  EXPECT_EQ(status, QStringLiteral("予約引当中！ しばらく利用できません。"));
+  WhenShown(f.syousai, [&] { status = f.syousai->Lkasidasi->text(); });
+  ASSERT_TRUE(f.LBdataClick(0));
+  EXPECT_EQ(status, QStringLiteral("貸し出されていません。"));
+
+  // Typing mode: Enter with one character empties the list and searches nothing.
+  f.LkeyinputClick();
+  EXPECT_TRUE(f.Pkeybtn->isHidden());
+  f.Ekey1->setText(QStringLiteral("ガ"));
+  f.Ekey1KeyPress(QChar(13));
+  EXPECT_EQ(f.LBdata->count(), 0);
+  f.Ekey1->setText(QStringLiteral("ｶﾞｲﾄﾞ"));
+  f.Ekey1KeyPress(QChar(13));
+  EXPECT_EQ(f.LBdata->count(), 3);
+  f.Ekey2->setText(QStringLiteral("図書館ガイド"));
+  f.Ekey2KeyPress(QChar(13));
+  EXPECT_EQ(f.LBdata->count(), 3) << "a narrowing word that finds nothing keeps the list";
+  f.BkeyClick(1);
+  EXPECT_FALSE(f.Pkeybtn->isHidden()) << "a key brings the keyboard back";
+  EXPECT_EQ(f.Lkey0->text(), QStringLiteral("ア"));
+}
+
+TEST_F(InfoFormsTest, TheListHoldsEveryHitSortsAsRecordsAndScrollsByGesture) {
+  TMainForm& f = Form();
+  f.Ekey1->setText(QStringLiteral("ガイド"));
+  f.Ekey1KeyPress(QChar(13));
+  QList<QStringList> rows;
+  WhenShown(f.itiran, [&] {
+    for (int r = 0; r < 3; ++r) {
+      QStringList row;
+      for (int c = 0; c < 10; ++c) row << f.itiran->SGitiran->model()->index(r, c).data().toString();
+      rows << row;
+    }
+  });
+  ASSERT_TRUE(f.BBitiran2Click());
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0], QStringList({"1", "1", "ガイドブック", "図鑑", "山田太郎", "290", "2020", "20200401", "0", "0"}));
+  EXPECT_EQ(f.itiran->Lhitnum->text(), QStringLiteral("3"));
+  EXPECT_EQ(f.itiran->SGitiran->model()->rowCount(), kItiranMinimumRows);
+
+  TItiranDialog& l = *f.itiran;
+  l.Ls1Click(1);  // title ascending
+  EXPECT_EQ(l.records()[0][1], QStringLiteral("ガイドブック"));
+  const QString lastTitle = l.records()[2][1];
+  l.Ls1Click(1);  // descending
+  EXPECT_EQ(l.records()[0][1], lastTitle);
+  l.Ls1Click(4);  // class ascending, a title of its own
+  EXPECT_EQ(l.records()[0][4], QStringLiteral("010"));
+  EXPECT_EQ(l.SGitiran->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+
+  // Records keep their cells whatever they hold; text order puts 1000 before 999.
+  QList<ItiranRecord> records;
+  for (int n : {999, 1000, 5}) records << ItiranRecord{QString::number(n), QStringLiteral("a b"), "", "", "", "", "", "0", "0"};
+  const QList<ItiranRecord> sorted = SortItiranRecords(records, 1, true);
+  EXPECT_EQ(sorted[0][0], QStringLiteral("1000"));
+  EXPECT_EQ(sorted[1][0], QStringLiteral("5"));
+  EXPECT_EQ(sorted[2][1], QStringLiteral("a b"));
+
+  // Many hits: every one listed, the grid grows.
+  QList<ItiranRecord> many;
+  for (int n = 1; n <= 6000; ++n) many << ItiranRecord{QString::number(n), QStringLiteral("本"), "", "", "", "", "", "0", "0"};
+  l.SetRecords(many, QStringLiteral("本"));
+  EXPECT_EQ(l.SGitiran->model()->rowCount(), 6010);
+  EXPECT_EQ(l.SGitiran->model()->index(5999, 1).data().toString(), QStringLiteral("6000"));
+  l.resize(1002, 583);
+  l.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(l.gestures->Inject(ui::sgiDown));
+  EXPECT_EQ(l.TopRow(), 20);
+  l.FormGesture(ui::sgiUp);
+  l.FormGesture(ui::sgiUp);
+  EXPECT_EQ(l.TopRow(), 0);
+  l.LbtmClick();
+  EXPECT_EQ(l.TopRow(), 5982);
+  l.LtopClick();
+  EXPECT_EQ(l.TopRow(), 0);
+  const QRect before = l.geometry();
+  l.FormGesture(ui::sgiSemiCircleLeft);
+  EXPECT_EQ(l.size(), before.size()) << "never below the design size";
+  l.FormGesture(ui::sgiSemiCircleRight);
+  EXPECT_EQ(l.width(), static_cast<int>(before.width() * 1.2));
+  l.FormGesture(ui::sgiCheck);
+  EXPECT_FALSE(l.isVisible());
+}
+
+TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
+  TMainForm& f = Form();
+  TSyousaiDialog& d = *f.syousai;
+  d.show();
+  d.FormGesture(ui::sgiLeft);
+  EXPECT_EQ(d.PCbase->currentWidget(), d.TSsyousai);
+  d.FormGesture(ui::sgiLeft);
+  EXPECT_EQ(d.PCbase->currentWidget(), d.TSweb);
+  d.FormGesture(ui::sgiRight);
+  EXPECT_EQ(d.PCbase->currentWidget(), d.TSsyousai);
+  d.PCbaseChange(d.PCbase->indexOf(d.TSweb));
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("Webに所蔵データはありません！"));
+  EXPECT_EQ(d.PCbase->currentWidget(), d.TSkihon);
+  // A pupil's click changes nothing; staff with no number are told.
+  d.Lznum->setText(QStringLiteral("0"));
+  const qsizetype boxes = ui_->boxes().size();
+  d.BhenkouClick();
+  EXPECT_EQ(ui_->boxes().size(), boxes);
+  f.LkanriCHARDblClick();
+  EXPECT_TRUE(program_.adminMode);
+  EXPECT_FALSE(f.Pver->isHidden());
+  d.BhenkouClick();
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("登録番号を確認して下さい！"));
+  program_.session.readOnly = true;
+  d.BhenkouClick();
+  EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
+  f.BBkasiClick();
+  EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
+  d.close();
+}
+
+TEST_F(InfoFormsTest, StaffVersionAndUpdate) {
+  TMainForm& f = Form();
+  f.LverClick();
+  EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("Bld.078 2016/08/11"))) << ui_->boxes().last().text.toStdString();
+  ui_->Push(ui::Answer::No);
+  f.LupdateClick();
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("このメニューは最新版です。Webからダウンロードしますか?"));
+  program_.session.readOnly = true;
+  f.LupdateClick();
+  EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
+}
+
+TEST_F(InfoFormsTest, JrModeTextsAndCustomSlots) {
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("40,1"), QStringLiteral("42,さがす:"), QStringLiteral("80,0")});
+  TMainForm& f = Form({QStringLiteral("j")});
+  EXPECT_TRUE(program_.jrMode);
+  EXPECT_FALSE(f.BBkasi->isHidden());
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("LXBASEV4　Ｊｒインフォメーション"));
+  EXPECT_EQ(f.Lken02->text(), QStringLiteral("さがす:"));
+  EXPECT_EQ(f.Lken01->text(), QString()) << "a slot without text is empty";
+  EXPECT_EQ(f.Bdelall->text(), QStringLiteral("えらびなおし"));
+  EXPECT_EQ(f.itiran->windowTitle(), QStringLiteral("インフォメーション　見つかった本のまとめ"));
+  EXPECT_EQ(f.itiran->BBclose->text(), QStringLiteral("もどる"));
+  EXPECT_EQ(f.syousai->PCbase->tabText(0), QStringLiteral("本のないよう"));
+  EXPECT_FALSE(f.syousai->PCbase->isTabVisible(f.syousai->PCbase->indexOf(f.syousai->TSweb)));
+}
+
+TEST_F(InfoFormsTest, NormalModeKeepsTheStandardTexts) {
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("40,1"), QStringLiteral("42,さがす:")});
+  TMainForm& f = Form();
+  EXPECT_EQ(f.Lken02->text(), QStringLiteral("キーワード："));
+  EXPECT_TRUE(f.BBkasi->isHidden());
+}
+
+TEST_F(InfoTest, TheSettingsFileIsReadAndWrittenAsItsLinesSay) {
+  KioskSettings s;
+  SettingsTable table;
+  LoadInfoSettings(s, table, false, false);
+  EXPECT_EQ(s.startPage, 0);
+  EXPECT_EQ(s.searchTimerSeconds, 30);
+  EXPECT_EQ(s.lendingReturnTicks, 40);
+  EXPECT_EQ(s.lendingMessageTicks, 20);
+  EXPECT_TRUE(table.isEmpty());
+
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")),
+           {QStringLiteral("0,2"), QStringLiteral("1,2"), QStringLiteral("1,4"), QStringLiteral("2,9"), QStringLiteral("5 1"),
+            QStringLiteral("11,8"), QStringLiteral("7"), QStringLiteral(",3"), QStringLiteral("200,1"),
+            QStringLiteral("44,\"a b,c\""), QStringLiteral("45,x y"), QStringLiteral("50,"), QStringLiteral("word,1")});
+  LoadInfoSettings(s, table, false, false);
+  EXPECT_EQ(s.startPage, 1) << "the word line counts as code 0 and comes last";
+  LoadInfoSettings(s, table, true, false);
+  EXPECT_EQ(s.startPage, 1);
+  EXPECT_EQ(s.searchTimerChoice, 4);
+  EXPECT_EQ(s.searchTimerSeconds, 60);
+  EXPECT_EQ(s.newBooksTimerSeconds, 0);
+  EXPECT_EQ(s.useMypage, 1);
+  EXPECT_EQ(s.lendingReturnSeconds, 8);
+  EXPECT_EQ(s.lendingReturnTicks, 32);
+  EXPECT_EQ(table.value(44), QStringLiteral("a b,c"));
+  EXPECT_EQ(table.value(45), QStringLiteral("x"));
+  EXPECT_FALSE(table.contains(200));
+  EXPECT_FALSE(table.contains(7));
+
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("0,2")});
+  LoadInfoSettings(s, table, false, false);
+  EXPECT_EQ(s.startPage, 0);
+  LoadInfoSettings(s, table, true, false);
+  EXPECT_EQ(s.startPage, 2);
+  LoadInfoSettings(s, table, true, true);
+  EXPECT_EQ(s.startPage, 0);
+
+  SettingsTable save = {{0, QStringLiteral("1")}, {1, QStringLiteral("3")}, {44, QString()}, {50, QString()},
+                        {41, QStringLiteral("本をさがす")}};
+  session_.lockMode = 2;
+  session_.terminalNumber = 1;
+  EXPECT_EQ(SaveInfoSettings(session_, save), 0);
+  EXPECT_EQ(Get(Local(QStringLiteral("LX4LENV/INFO.txt"))),
+            platform::Encode(QStringLiteral("0,1\r\n1,3\r\n41,本をさがす\r\n44,\r\n50,0\r\n"), platform::Encoding::Cp932));
+  EXPECT_TRUE(QDir(Data(QStringLiteral("LXBASEGYO/HAITA"))).entryList(QDir::Files).isEmpty());
+  Put(Data(QStringLiteral("LXBASEGYO/HAITA/info_H.txt")), "2\r\n");
+  session_.lockWait = 0;
+  EXPECT_EQ(SaveInfoSettings(session_, {{0, QStringLiteral("0")}}), -999);
+  EXPECT_EQ(Get(Local(QStringLiteral("LX4LENV/INFO.txt"))).left(3), QByteArray("0,1"));
+}
+
+TEST_F(InfoTest, WindowStatesAreKeptAppliedAndSavedByTheirFiles) {
+  KioskWindowStates s;
+  s.screenWidth = 1920;
+  s.screenHeight = 1080;
+  std::array<frame::Bounds, kKioskWindows> own{};
+  own[kMainWindow] = {1002, 583, 300, 200};
+  PutLines(Local(QStringLiteral("LX4LENV/LXZ/lxz_info_1.txt")), {"400", "600", "10", "10"});
+  LoadKioskWindowStates(s, own);
+  EXPECT_FALSE(s.restore) << "without lxz_info.txt nothing is restored";
+  PutLines(Local(QStringLiteral("LX4LENV/LXZ/lxz_info.txt")), {"800", "500", "5", "5"});
+  PutLines(Local(QStringLiteral("LX4LENV/LXZ/lxz_info_5.txt")), {"800", "500"});
+  LoadKioskWindowStates(s, own);
+  EXPECT_TRUE(s.restore);
+  EXPECT_FALSE(s.save) << "no switch file: nothing saved";
+  const frame::Bounds main = ApplyKioskState(s, kMainWindow, own[kMainWindow]);
+  EXPECT_EQ(main, (frame::Bounds{1002, 600, 10, 10}));
+  EXPECT_EQ(ApplyKioskState(s, kSyousaiWindow, {1002, 583, 460, 250}), (frame::Bounds{1002, 583, 0, 0}));
+  EXPECT_EQ(ApplyKioskState(s, kItiranWindow, {1002, 583, 460, 250}), (frame::Bounds{1002, 583, 460, 250}));
+  EXPECT_FALSE(SaveKioskState(s, kMainWindow, {900, 500, -30, 40}));
+  SaveKioskMoveFlag(s, 1);
+  EXPECT_EQ(Get(Local(QStringLiteral("LX4LENV/LXZ/lxz_info_move.txt"))), QByteArray("1\r\n"));
+  EXPECT_TRUE(SaveKioskState(s, kMainWindow, {2500, 500, -30, 40}));
+  EXPECT_EQ(Get(Local(QStringLiteral("LX4LENV/LXZ/lxz_info_1.txt"))), QByteArray("1920\r\n500\r\n0\r\n40\r\n"));
+  KioskWindowStates again;
+  again.screenWidth = 1920;
+  again.screenHeight = 1080;
+  LoadKioskWindowStates(again, own);
+  EXPECT_TRUE(again.save);
+  EXPECT_EQ(again.kept[kMainWindow], (frame::Bounds{1920, 500, 0, 40}));
+}
+
+TEST_F(InfoTest, TheStateSwitchesNeedTheMoveSwitchFirstAndTheResetDeletesEveryFile) {
+  KioskWindowStates s;
+  s.screenWidth = 1920;
+  s.screenHeight = 1080;
+  KioskStateSwitches sw;
+  EXPECT_FALSE(CBwin_moveClick(s, sw, true)) << "nothing before the dialog is created";
+  sw.created = true;
+  EXPECT_FALSE(CBwin_stateClick(s, sw, true)) << "the state switch waits for the move switch";
+  EXPECT_FALSE(s.restore);
+  EXPECT_TRUE(CBwin_moveClick(s, sw, true));
+  EXPECT_TRUE(s.restore);
+  EXPECT_TRUE(s.save);
+  EXPECT_TRUE(CBwin_stateClick(s, sw, true));
+  EXPECT_TRUE(SaveKioskState(s, kEnvWindow, {800, 600, 10, 10}));
+  EXPECT_TRUE(SaveKioskState(s, kItiranWindow, {800, 600, 10, 10}));
+  Bwin_kaijoClick(s);
+  EXPECT_FALSE(s.restore);
+  EXPECT_TRUE(QDir(Local(QStringLiteral("LX4LENV/LXZ"))).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(InfoFormsTest, TheIdleTimerBringsTheStartPageAfterItsSeconds) {
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("0,1"), QStringLiteral("1,3")});
+  TMainForm& f = Form();
+  f.show();
+  f.FormActivate();
+  EXPECT_TRUE(f.Timerbase->isActive());
+  f.showNormal();
+  for (int tick = 0; tick < 30; ++tick) f.TimerbaseTimer();
+  EXPECT_FALSE(f.isMinimized());
+  f.TimerbaseTimer();
+  EXPECT_EQ(program_.openerPage, 1);
+  EXPECT_TRUE(f.isMinimized() || f.windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(InfoTest, ShelfLocationNamesStopAtTheFirstEmptyLine) {
+  QMap<int, QString> names;
+  EXPECT_EQ(LoadBetuButtons(names), -1);
+  PutLines(Data(QStringLiteral("LXBASEGYO/LXI/BETU.csv")),
+           {QStringLiteral("1,絵本"), QStringLiteral("5,その他"), QStringLiteral("3"), QString(), QStringLiteral("2,紙芝居")});
+  EXPECT_EQ(LoadBetuButtons(names), 0);
+  EXPECT_EQ(names, (QMap<int, QString>{{1, QStringLiteral("絵本")}}));
+}
+
+}  // namespace
+}  // namespace lx::info

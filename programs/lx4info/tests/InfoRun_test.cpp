@@ -1,0 +1,71 @@
+// The whole kiosk program, run unattended in both modes: touches type a keyword on the keys, a hit opens,
+// its pages are swiped, the check gesture closes it, the list is sorted and closed, and staff end the kiosk
+// through the hidden corner. The log shows what the screens showed and the start line.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QProcess>
+
+#include "tests/InfoFixture.h"
+
+namespace lx::info {
+namespace {
+
+class InfoRunTest : public test::InfoTest {
+ protected:
+  QStringList Run(const QStringList& args, const QStringList& steps) {
+    const QString log = Local(QStringLiteral("ui.log"));
+    QFile::remove(log);
+    Put(Local(QStringLiteral("answers.txt")), QByteArray());
+    Put(Local(QStringLiteral("input.txt")), steps.join(QLatin1Char('\n')).toUtf8());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LX_UI_ANSWERS"), Local(QStringLiteral("answers.txt")));
+    env.insert(QStringLiteral("LX_UI_LOG"), log);
+    env.insert(QStringLiteral("LX_UI_INPUT"), Local(QStringLiteral("input.txt")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4info"), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    return QString::fromUtf8(Get(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+};
+
+const QStringList kSteps = {
+    // か ゛ い と ゛: "ガイド", searched from the third key on.
+    "click Bkey8", "click Bkey67", "click Bkey2", "click Bkey26", "click Bkey67",
+    "show Lkey0", "show Lhitnum", "show LBdata 2",
+    "row LBdata 2", "show Lkasidasi", "gesture TSyousaiDialog left", "show EbookN", "gesture TSyousaiDialog check",
+    "click BBitiran2", "click Ls2", "click Ls2", "show SGitiran 0", "gesture TItiranDialog down",
+    "gesture TItiranDialog chevrondown",
+    "dblclick Lterm"};
+
+TEST_F(InfoRunTest, AWholeRunByTouchAndGesture) {
+  const QStringList log = Run({}, kSteps);
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] Lkey0\tガイド\t-"))) << log.join('\n').toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] Lhitnum\t3\t-")));
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] LBdata\t000003/0500/図書館ガイド\t-")));
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] Lkasidasi\t貸し出し中！ 返却予定日：2024/4/5\t-")));
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] EbookN\t図書館ガイド\t-")));
+  bool sorted = false;
+  for (const QString& l : log) sorted |= l.startsWith(QStringLiteral("[show] SGitiran\t1 | "));
+  EXPECT_TRUE(sorted);
+  for (const QString& l : log) EXPECT_FALSE(l.startsWith(QStringLiteral("[input]"))) << l.toStdString();
+
+  const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+  const QString opLog = platform::Decode(Get(Data(QStringLiteral("LXBASEGYO/LXLGS/%1.log").arg(today))), platform::Encoding::Cp932);
+  EXPECT_TRUE(opLog.contains(QStringLiteral(",501,起動,501001,－,"))) << opLog.toStdString();
+  EXPECT_FALSE(opLog.contains(QStringLiteral("501999"))) << "no end line";
+  EXPECT_EQ(GetLines(Data(QStringLiteral("LXBASEGYO/KIDOU/kidoumenu1.txt"))).filter(QStringLiteral("501,")).size(), 0);
+}
+
+TEST_F(InfoRunTest, TheJrModeRunsWithItsTexts) {
+  const QStringList log = Run({QStringLiteral("j")}, {"show TMainForm", "show BBkasi", "show Bdelall", "dblclick Lterm"});
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] BBkasi\tかしだし\t-"))) << log.join('\n').toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] Bdelall\tえらびなおし\t-")));
+}
+
+}  // namespace
+}  // namespace lx::info

@@ -1,0 +1,286 @@
+// The main form's commands (menus, right-click menu, buttons, balloon, gestures) and background pictures.
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "StartFormFixture.h"
+#include "menus/StartLog.h"
+#include "ui/BackgroundPicture.h"
+
+namespace lx::start {
+namespace {
+
+using namespace test;
+
+class CommandsTest : public StartMenuFormTest {
+ protected:
+  void SetUp() override {
+    StartMenuFormTest::SetUp();
+    for (const char* name : {"lx4kidoutan", "lx4haitakanri", "lx4dialy", "lx41tokei", "lx4sysset", "lx4tanmatu"})
+      StandIn(QString::fromLatin1(name));
+  }
+  QStringList Log() {
+    return Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                 QStringLiteral(".log"));
+  }
+  bool Logged(const QString& part) {
+    for (const QString& l : Log())
+      if (l.contains(part)) return true;
+    return false;
+  }
+  // Waits for a program that was started without waiting.
+  bool Recorded(const QString& line) {
+    for (int i = 0; i < 100; ++i) {
+      if (Lines(kRecord).contains(line)) return true;
+      QThread::msleep(20);
+    }
+    return false;
+  }
+  // Lines of this terminal's start log with a program code (the log is kept in text order).
+  int StartLogCount(const QString& code) {
+    int n = 0;
+    for (const QString& l : Lines(menus::kStartLogPath)) n += l.section(QLatin1Char(','), 1) == QStringLiteral("0,") + code;
+    return n;
+  }
+  QString LastBox() { return script.boxes().isEmpty() ? QString() : script.boxes().last().text; }
+};
+
+TEST_F(CommandsTest, SettingsAndAdministrationProgramsStartAndAreRecorded) {
+  Create();
+  form->N19Click();
+  EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4kidoutan 0")});  // waited for
+  EXPECT_EQ(StartLogCount(QStringLiteral("10")), 1);
+  EXPECT_EQ(StartLogCount(QStringLiteral("1")), 2);  // the start, and the return from the monitor
+  form->BBdialyClick();
+  EXPECT_TRUE(Lines(kRecord).contains(QStringLiteral("lx4dialy ")));
+  EXPECT_EQ(StartLogCount(QStringLiteral("8")), 1);
+  form->N26Click();
+  EXPECT_TRUE(Recorded(QStringLiteral("lx4haitakanri 0")));
+  // Balloon of kind 3 (the maker web is off): the system settings.
+  program.menu.balloonKind = 3;
+  form->TrayIconMessage();
+  EXPECT_TRUE(Lines(kRecord).contains(QStringLiteral("lx4sysset 0")));
+  EXPECT_TRUE(Logged(QStringLiteral(",システム設定実行,001013,－,")));
+  EXPECT_EQ(StartLogCount(QStringLiteral("5")), 1);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(script.boxes().isEmpty());
+}
+
+TEST_F(CommandsTest, TheClockChoiceIsSavedAndStartsTheClock) {
+  Create();
+  EXPECT_TRUE(form->N68->isChecked());
+  form->N69Click();
+  EXPECT_TRUE(form->N69->isChecked());
+  EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("61,1,")));
+  EXPECT_TRUE(Recorded(QStringLiteral("lx41tokei ")));
+  form->N68Click();
+  EXPECT_TRUE(form->N68->isChecked());
+  EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("61,0,")));
+  form->N71Click();
+  for (int i = 0; i < 100 && Lines(kRecord).count(QStringLiteral("lx41tokei ")) < 2; ++i) QThread::msleep(20);
+  EXPECT_EQ(Lines(kRecord).count(QStringLiteral("lx41tokei ")), 2);
+}
+
+TEST_F(CommandsTest, TerminalSettingsThenARestartThatCannotStart) {
+  Create();
+  form->N18Click();
+  EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4tanmatu 0")});
+  EXPECT_TRUE(Logged(QStringLiteral(",端末環境設定実行,001009,－,")));
+  EXPECT_TRUE(Logged(QStringLiteral(",終了後再起動,001888,－,")));
+  EXPECT_TRUE(Logged(QStringLiteral(",再起動,001999,－,")));
+  // No LX4START to start in its place: this start menu stays and counts as running again.
+  EXPECT_TRUE(LastBox().startsWith(QStringLiteral("スタートメニューを再起動できませんでした！")));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(StartLogCount(QStringLiteral("1")), 1);  // after the end the failed restart recorded
+  EXPECT_EQ(Lines(menus::kStartLogPath).last().section(QLatin1Char(','), 1), QStringLiteral("0,1"));
+  EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList{QStringLiteral("1,LXBASEV4・スタートメニュー")});
+}
+
+TEST_F(CommandsTest, ACommandWhoseProgramIsNotInstalledSaysSo) {
+  Create();
+  form->N11Click();  // no lx4menu here
+  EXPECT_EQ(LastBox(), QStringLiteral("プログラム（lx4menu.exe）がインストールされていません！"));
+  EXPECT_TRUE(Logged(QStringLiteral(",メニュー管理起動,001999,－,")));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(StartLogCount(QStringLiteral("404")), 1);
+  EXPECT_EQ(StartLogCount(QStringLiteral("1")), 2);  // the start menu runs on
+  EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList{QStringLiteral("1,LXBASEV4・スタートメニュー")});
+  QFile::remove(platform::MapPath(QStringLiteral("\\LX4\\Bin\\lx4tanmatu")));
+  form->N18Click();
+  EXPECT_EQ(LastBox(), QStringLiteral("プログラム（LX4TANMATU.EXE）がインストールされていません！"));
+  EXPECT_FALSE(Logged(QStringLiteral(",終了後再起動,")));
+}
+
+TEST_F(CommandsTest, AReadOnlyTerminalRefusesTheWritingCommands) {
+  Put(QStringLiteral("C:\\LX4LENV\\readonly.txt"), {QStringLiteral("1")});
+  Create(1);
+  form->N12Click();
+  form->N19Click();
+  form->N26Click();
+  form->LX41Click();
+  form->BBdialyClick();
+  ASSERT_EQ(script.boxes().size(), 5);
+  for (const ui::ShownBox& b : script.boxes())
+    EXPECT_EQ(b.text, QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこの機能を実行することはできません！"));
+  EXPECT_TRUE(Lines(kRecord).isEmpty());
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(CommandsTest, MakerPagesAndTheUpdateOpenInTheBrowser) {
+  const QString opened = roots.base() + QStringLiteral("/opened.txt");
+  const QString opener = roots.base() + QStringLiteral("/opener.sh");
+  platform::WriteFileAtomic(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + opened.toUtf8() + "\"\n");
+  QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
+  qputenv("LX_OPENER", opener.toLocal8Bit());
+  qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/");
+  Create();
+  form->N25Click();
+  form->LsupportClick();
+  form->LX41Click();
+  auto openedLines = [&] {
+    QByteArray bytes;
+    platform::ReadWholeFile(opened, bytes);
+    return QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  };
+  for (int i = 0; i < 100 && openedLines().size() < 3; ++i) QThread::msleep(20);
+  qunsetenv("LX_OPENER");
+  qunsetenv("LX_MAKER_WEB_BASE");
+  QStringList got = openedLines();
+  got.sort();  // each opener runs on its own
+  EXPECT_EQ(got, (QStringList{QStringLiteral("http://127.0.0.1:9/lx4/"), QStringLiteral("http://127.0.0.1:9/lx4/download/lx4start.exe"),
+                              QStringLiteral("http://127.0.0.1:9/support/")}));
+  EXPECT_TRUE(Logged(QStringLiteral(",アップデート実行,001888,－,")));
+  EXPECT_TRUE(LastBox().startsWith(QStringLiteral("実行中のメニューを更新する事はできません。")));
+  EXPECT_FALSE(form->isVisible());  // the update closes the start menu
+}
+
+TEST_F(CommandsTest, BalloonsOfTheUpdatesOpenTheDownloadsAndClose) {
+  qputenv("LX_OPENER", "/bin/true");
+  for (int kind : {1, 4}) {
+    form.reset();
+    Create();
+    program.menu.balloonKind = kind;
+    form->TrayIconMessage();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(LastBox().startsWith(QStringLiteral("実行中のメニューを更新する事はできません。")));
+  }
+  qunsetenv("LX_OPENER");
+  EXPECT_TRUE(Logged(QStringLiteral(",LX4アップデート実行,001888,－,")));
+  EXPECT_TRUE(Logged(QStringLiteral(",アップデート実行,001888,－,")));
+  EXPECT_TRUE(script.boxes()[script.boxes().size() - 2].text.contains(QStringLiteral("<LXBASEV4セットアップドライブ>")));
+}
+
+TEST_F(CommandsTest, TheDesktopShortcutIsMadeOnAFreshStartWhenMissing) {
+  const QString link = roots.desktop() + QStringLiteral("/LXBASEV4.desktop");
+  QFile::remove(link);
+  Create(2);  // a restart makes none
+  EXPECT_FALSE(QFileInfo::exists(link));
+  EXPECT_TRUE(form->Losversion->text().startsWith(QStringLiteral("OSﾊﾞｰｼﾞｮﾝ：")));
+  form.reset();
+  Create();
+  EXPECT_TRUE(QFileInfo::exists(link));
+  EXPECT_EQ(script.boxes().first().text, QStringLiteral("デスクトップにLXBASE起動の\nショートカットを作成しました。"));
+  QByteArray entry;
+  platform::ReadWholeFile(link, entry);
+  EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
+  EXPECT_TRUE(entry.contains("\nComment=LXBASEV4起動\n"));
+  EXPECT_TRUE(entry.contains("\nExec=\""));
+  script.Clear();
+  form->N16Click();  // there already: nothing more
+  EXPECT_TRUE(script.boxes().isEmpty());
+  EXPECT_TRUE(Logged(QStringLiteral(",ショートカット作成,001008,－,")));
+}
+
+TEST_F(CommandsTest, PrinterPagesSubMenuPageAndWindowState) {
+  tanmatu << QStringLiteral("21,11");
+  Create();
+  script.Push(ui::Answer::OK);
+  form->N22Click();
+  EXPECT_EQ(script.boxes().last().caption, QStringLiteral("プリンターの設定"));
+  EXPECT_TRUE(Logged(QStringLiteral(",プリンター設定実行,001011,－,")));
+  // The menu items only switch the page: the page number stays.
+  form->N4Click();
+  EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage3);
+  EXPECT_EQ(program.menu.options.currentPage, 2);
+  form->N3Click();
+  EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage2);
+  form->pages->PCcategory->setCurrentIndex(2);
+  EXPECT_EQ(program.menu.options.currentPage, 4);  // a tab change by the user sets it
+  EXPECT_TRUE(form->pages->LsaveSubMenu->isEnabled());
+  form->LsaveSubMenuClick();
+  EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("21,13,")));
+  EXPECT_EQ(LastBox(), QStringLiteral("起動時に表示するサブメニューページを変更しました。"));
+  const QString state = QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_start1.txt");
+  form->N74Click();
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(state)));
+  form->N73Click();
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(state)));
+  form->BBcloseLX4Click();
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(CommandsTest, GesturesInTouchMode) {
+  tanmatu << QStringLiteral("19,1");
+  Create();
+  const QSize created = form->size();
+  form->IMGmokutekiGesture(2);
+  EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage2);
+  form->IMGmokutekiGesture(1);
+  form->IMGmokutekiGesture(1);
+  EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage3);
+  EXPECT_EQ(program.menu.options.currentPage, 1);  // a gesture leaves the page number
+  form->IMGmokutekiGesture(29);  // not below the size at creation
+  EXPECT_EQ(form->size(), created);
+  form->IMGmokutekiGesture(30);
+  EXPECT_EQ(form->width(), static_cast<int>(created.width() * 1.2));
+  form->PCcategoryGesture(1);
+  EXPECT_EQ(form->pages->PCcategory->currentIndex(), 5);
+  form->PCcategoryGesture(2);
+  EXPECT_EQ(form->pages->PCcategory->currentIndex(), 0);
+  form->PCcategoryGesture(24);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(CommandsTest, BackgroundPicturesFromTheirSettings) {
+  const QString a = roots.base() + QStringLiteral("/a.png");
+  const QString b = roots.base() + QStringLiteral("/b.png");
+  QImage img(8, 8, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  ASSERT_TRUE(img.save(a));
+  ASSERT_TRUE(img.save(b));
+  const QStringList file{QStringLiteral("1"), a, b, QString(), roots.base() + QStringLiteral("/gone.png"), b};
+  Put(QStringLiteral("C:\\LX4LENV\\haikeiimg.txt"), file);
+  Create();
+  EXPECT_TRUE(form->N46->isChecked());
+  EXPECT_TRUE(form->IMGback->hasPicture());
+  EXPECT_EQ(form->IMGkantan->path(), b);
+  EXPECT_FALSE(form->IMGcate->hasPicture());
+  EXPECT_FALSE(form->IMGmokuteki->hasPicture());  // a missing file is passed over
+  for (ui::BackgroundPicture* tab : form->IMGold) EXPECT_EQ(tab->path(), b);
+  form->N45Click();
+  EXPECT_FALSE(form->IMGkantan->hasPicture());
+  form->N44Click();
+  QStringList off = file;
+  off[0] = QStringLiteral("0");
+  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\haikeiimg.txt")), off);
+  form->N46Click();
+  EXPECT_TRUE(form->IMGkantan->hasPicture());
+  script.PushPath(a);
+  form->N40Click();
+  EXPECT_EQ(form->IMGmokuteki->path(), a);
+  form->N49Click();  // the base picture on every page
+  EXPECT_EQ(form->IMGkantan->path(), a);
+  EXPECT_EQ(form->IMGcate->path(), a);
+  // A file of five lines is not used.
+  Put(QStringLiteral("C:\\LX4LENV\\haikeiimg.txt"), file.mid(0, 5));
+  form->N46Click();
+  EXPECT_EQ(LastBox(), QStringLiteral("背景画像ファイルが指定されていません！\n背景を設定して下さい。"));
+}
+
+}  // namespace
+}  // namespace lx::start

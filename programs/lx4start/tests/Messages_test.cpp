@@ -1,0 +1,179 @@
+// The message window and the message box against a message service on 127.0.0.1.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "StartFormFixture.h"
+#include "U_msg.h"
+#include "U_msgbox.h"
+#include "menus/MakerWebGet.h"
+#include "platform/tests/TestServer.h"
+
+namespace lx::start {
+namespace {
+
+using namespace test;
+using platform::test::HttpAnswer;
+
+class MessagesTest : public StartMenuFormTest {
+ protected:
+  void SetUp() override {
+    StartMenuFormTest::SetUp();
+    server = std::make_unique<platform::test::TestServer>([this](const platform::test::SeenRequest& r) {
+      const auto it = pages.find(r.target);
+      return platform::test::Answer{it == pages.end() ? HttpAnswer(404, "no") : HttpAnswer(200, it->second)};
+    });
+    const QString base = server->Url(QStringLiteral("/"));
+    qputenv("LX_MAKER_WEB_BASE", base.toUtf8());
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+        {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校"), QStringLiteral("10,5"), QStringLiteral("11,2"),
+         QStringLiteral("13,") + base, QStringLiteral("14,grp"), QStringLiteral("16,1")});
+    system[3] = QStringLiteral("7,0,");  // the maker's web service is permitted
+    auto cp = [](const char* s) { return platform::ToCp932(QString::fromUtf8(s)); };
+    pages["/user/grp.txt"] = cp("1,東小学校,1,北,\r\n7,西小学校,1,北,\r\n");
+    pages["/getmsgdir.php?fdr=000005"] = cp("000007msg170150630A.txt\r\n000001msg170150631Q.txt\r\n../x/msg170150600.txt\r\n");
+    pages["/getmsgdir.php?fdr=999999"] = cp("000000msg170150600.txt\r\n");
+    pages["/msg/000005/000007msg170150630A.txt"] =
+        cp("お貸しできます。\r\n対象資料：はらぺこあおむし\r\n分類番号：E\r\n登録番号：0012345\r\n");
+    pages["/msg/000005/000001msg170150631Q.txt"] = cp("借りたい本があります。\r\n対象資料：ぐりとぐら\r\n");
+    opened = roots.base() + QStringLiteral("/opened.txt");
+    const QString opener = roots.base() + QStringLiteral("/opener.sh");
+    platform::WriteFileAtomic(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + opened.toUtf8() + "\"\n");
+    QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
+    qputenv("LX_OPENER", opener.toLocal8Bit());
+    StandIn(QStringLiteral("lx4sougo"));
+  }
+  void TearDown() override {
+    qunsetenv("LX_MAKER_WEB_BASE");
+    qunsetenv("LX_OPENER");
+  }
+  QStringList Opened(int atLeast) {
+    QStringList got;
+    for (int i = 0; i < 100; ++i) {
+      QByteArray bytes;
+      platform::ReadWholeFile(opened, bytes);
+      got = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      if (got.size() >= atLeast) break;
+      QThread::msleep(20);
+    }
+    return got;
+  }
+  QListWidgetItem* Entry(TMsgDialog* d, const QString& name) {
+    for (int i = 0; i < d->CLBitiran->count(); ++i)
+      if (d->CLBitiran->item(i)->text().endsWith(name)) return d->CLBitiran->item(i);
+    return nullptr;
+  }
+
+  std::map<QByteArray, QByteArray> pages;
+  std::unique_ptr<platform::test::TestServer> server;
+  QString opened;
+};
+
+TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
+  Create();
+  ASSERT_NE(form->MsgDialog, nullptr);
+  EXPECT_TRUE(form->N12->isVisible());
+  TMsgDialog* d = form->MsgDialog;
+  d->FormActivate();
+  EXPECT_EQ(d->LBuser->count(), 2);
+  d->BcheckClick();
+  ASSERT_EQ(d->CLBitiran->count(), 3);  // the name that would leave its folder is not listed
+  QListWidgetItem* answer = Entry(d, QStringLiteral("000007msg170150630A.txt"));
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(answer->text(), QStringLiteral("17/01/15/10:30,西小学校,000007,貸与回答,000007msg170150630A.txt"));
+  ASSERT_NE(Entry(d, QStringLiteral("000000msg170150600.txt")), nullptr);
+  EXPECT_TRUE(Entry(d, QStringLiteral("000000msg170150600.txt"))->text().contains(QStringLiteral(",ＱＶＮから,000000,全体連絡,")));
+
+  d->CLBitiranClick(answer);
+  EXPECT_TRUE(d->Mmsg->toPlainText().startsWith(QStringLiteral("お貸しできます。")));
+  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4WEBTMP\\rcvBOX\\000007_000007msg170150630A.txt")).value(1),
+            QStringLiteral("対象資料：はらぺこあおむし"));
+  EXPECT_FALSE(d->Bkariuke->isHidden());
+  d->BkariukeClick();
+  // The start found nothing to move and fixed the lending root under \LXBASEGYO.
+  const QStringList reg = Lines(QStringLiteral("\\LXBASEGYO\\SOUGO\\KARIUKE.txt"));
+  ASSERT_EQ(reg.size(), 1);
+  EXPECT_EQ(reg[0], QStringLiteral("1,") + program.menu.startDate + QStringLiteral(",0012345,,はらぺこあおむし,E,000007:西小学校,,"));
+  EXPECT_TRUE(Lines(kRecord).contains(QStringLiteral("lx4sougo 0")));
+
+  d->CLBitiranClick(Entry(d, QStringLiteral("000001msg170150631Q.txt")));
+  EXPECT_TRUE(d->replyMark);
+  d->BhensinClick();
+  EXPECT_EQ(d->Mmsg->toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("みどり小学校から東小学校への返信です。"));
+  EXPECT_EQ(d->Lsenduser->text(), QStringLiteral("000001,東小学校"));
+  d->BsendClick();
+  const QStringList got = Opened(1);
+  ASSERT_EQ(got.size(), 1);
+  const QString stamp = got[0].section(QStringLiteral("dtm="), 1);
+  EXPECT_TRUE(got[0].startsWith(server->Url(QStringLiteral("/upldmessagefile.php?ruser=000001&suser=000005&dtm="))));
+  EXPECT_TRUE(stamp.endsWith(QLatin1Char('A')));
+  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4WEBTMP\\sendBOX\\000005msg") + stamp + QStringLiteral(".txt")).value(0),
+            QStringLiteral("みどり小学校から東小学校への返信です。"));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP\\000005msg") + stamp + QStringLiteral(".txt"))));
+  EXPECT_FALSE(d->Bsend->isEnabled());
+  EXPECT_TRUE(script.boxes().isEmpty());
+
+  // The message box lists both copies; deleting asks with the number of files chosen.
+  TBoxDialog* box = d->box;
+  box->FormCreate();
+  ASSERT_EQ(box->FLBrcv->count(), 2);
+  ASSERT_EQ(box->FLBsend->count(), 1);
+  box->FLBrcvClick(box->FLBrcv->item(0));
+  EXPECT_FALSE(box->Mmsg->toPlainText().isEmpty());
+  box->FLBrcv->selectAll();
+  box->FLBsend->selectAll();
+  script.Push(ui::Answer::OK);
+  box->BdelselClick();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("選択した3 件のﾌｧｲﾙを削除します。"));
+  EXPECT_EQ(box->FLBrcv->count() + box->FLBsend->count(), 0);
+  EXPECT_TRUE(QDir(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP\\rcvBOX"))).isEmpty());
+
+  // Deleting on the service opens its delete page; an all-users message of another sender only leaves the list.
+  d->BcheckClick();
+  d->BcheckallClick();
+  d->BdelmsgClick();
+  EXPECT_EQ(d->CLBitiran->count(), 0);
+  EXPECT_EQ(Opened(3).size(), 3);
+}
+
+TEST_F(MessagesTest, ASilentServiceEndsInATimeOutMessage) {
+  Create();
+  platform::test::TestServer silent([](const platform::test::SeenRequest&) { return platform::test::Answer{{}, true}; });
+  platform::HttpSession web;
+  MessageContext c;
+  c.session = &program.session;
+  c.state = &program.menu;
+  c.httpGet = menus::MakerWebGet(web, 300);
+  TMsgDialog d(c);
+  d.FormCreate();
+  d.baseAddress = silent.Url(QStringLiteral("/"));
+  d.BcheckClick();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_TRUE(script.boxes()[0].text.startsWith(QStringLiteral("メッセージサーバーから応答がありません（タイムアウト）。")));
+  EXPECT_EQ(d.CLBitiran->count(), 0);
+}
+
+TEST_F(MessagesTest, WithoutAGroupFileTheWindowClosesAndTheCommandIsDisabled) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校"), QStringLiteral("10,5"),
+       QStringLiteral("13,") + server->Url(QStringLiteral("/")), QStringLiteral("14,none"), QStringLiteral("16,0")});
+  Create();
+  form->N12Click();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("ユーザーグループファイルが見つかりません!"));
+  EXPECT_FALSE(form->N12->isEnabled());
+  // The automatic receive is kept per PC.
+  form->MsgDialog->CBautocheck->setChecked(true);
+  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,1")});
+  form->MsgDialog->CBautocheck->setChecked(false);
+  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,0")});
+}
+
+}  // namespace
+}  // namespace lx::start

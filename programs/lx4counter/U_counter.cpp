@@ -7,6 +7,7 @@
 #include "MenuPanels.h"
 #include "WindowStates.h"
 #include "U_counterenv.h"
+#include "U_kobetu.h"
 #include "UserPanels.h"
 #include "YoyakuPanels.h"
 
@@ -400,6 +401,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindowState = false; });
   ShowDesk();
   KenvDialog = new TKenvDialog(program_, *this, this);
+  KobetuDialog = new TKobetuDialog(program_, *this, this);
   HikiateDialog = new THikiateDialog(program_, this);
 }
 
@@ -815,9 +817,7 @@ void TMainForm::TcheckerTimer() {
 
 void TMainForm::N8Click() { MenuPanels->N8Click(); }
 
-void TMainForm::N15Click() {
-  // The per-library dialog comes with the registration of unregistered books.
-}
+void TMainForm::N15Click() { KobetuDialog->Open(); }
 
 void TMainForm::Launch(const QString& item) {
   const MenuLaunch launch = MenuLaunchOf(item, Ekasiuserbar->text());

@@ -25,6 +25,7 @@ namespace lx::counter {
 
 class THikiateDialog;
 class TKenvDialog;
+class TKobetuDialog;
 class TMenuPanels;
 class THikiatePanels;
 class TDueDatePanel;
@@ -168,6 +169,7 @@ class TMainForm : public QMainWindow {
   // The hold dialog, made with the window and kept for the program's life.
   THikiateDialog* HikiateDialog = nullptr;
   TKenvDialog* KenvDialog = nullptr;
+  TKobetuDialog* KobetuDialog = nullptr;
   // The hold-notice and expired-holds panels.
   THikiatePanels* HikiatePanels = nullptr;
   // The due-date panel Pcal.

@@ -289,7 +289,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   }
   kiosk::ReadKioskSchoolSettings(program_.school);
   LoadInfoSettings(program_.settings, program_.table, program_.jrMode, program_.session.readOnly);
-  if (program_.settings.startPage != 0) showMinimized();
+  if (program_.settings.startPage != 0 && showStartPage && showStartPage(program_.settings.startPage)) showMinimized();
   program_.kasiDirMarker = store::lending::CheckKasiDirIdou() == 1;
   Lkasidir->setVisible(program_.kasiDirMarker);
 
@@ -510,7 +510,7 @@ void TMainForm::TimerbaseTimer() {
   ++program_.idleTicks;
   if (program_.idleTicks <= program_.settings.searchTimerSeconds) return;
   program_.openerPage = program_.settings.startPage;
-  if (!isMinimized()) showMinimized();
+  if (showStartPage && showStartPage(program_.settings.startPage) && !isMinimized()) showMinimized();
 }
 
 // ---- staff ----

@@ -3,6 +3,8 @@
 // appear in a list, a hit opens its detail with its loan status, and the list button shows all hits as a
 // table. Staff reach the version panel and the close button through a hidden corner.
 #include <QList>
+
+#include <functional>
 #include <QMainWindow>
 
 #include "C_info.h"
@@ -64,6 +66,10 @@ class TMainForm : public QMainWindow {
   void SetDefaultSearchTexts();
   void SetCustomSearchTexts();
   void ShowHits();
+
+  // Shows the new-arrivals page (1) or the lending page (2) as the start page; false when that page is not
+  // there, and the search page then stays in front (it is never minimised without a page to show).
+  std::function<bool(int page)> showStartPage;
 
   TSyousaiDialog* syousai = nullptr;
   TItiranDialog* itiran = nullptr;

@@ -80,6 +80,7 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
   bottom->addWidget(CBpre = new QCheckBox(QStringLiteral("プレビューを表示")));
   bottom->addWidget(BBclose = new QPushButton(QStringLiteral("閉じる")));
   top->addLayout(bottom);
+  BuildScrollAndGestures(bottom);
   connect(Bfile, &QPushButton::clicked, this, &TItiranDialog::BfileClick);
   connect(Bprint, &QPushButton::clicked, this, &TItiranDialog::BprintClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);

@@ -3,6 +3,7 @@
 // printed, and an item opened in the record detail dialog.
 #include <QDialog>
 #include <QList>
+#include <QSize>
 #include <QStringList>
 
 #include "C_skensaku.h"
@@ -13,6 +14,11 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+
+class QHBoxLayout;
+namespace lx::ui {
+class GestureArea;
+}
 
 namespace lx::skensaku {
 
@@ -33,6 +39,14 @@ class TItiranDialog : public QDialog {
   void BfileClick();
   void BprintClick();
   ListOutput Output() const;
+  // The scroll buttons and the touch gestures (U_gestures.cpp).
+  void BupClick();
+  void BdownClick();
+  void FormGesture(int gesture);
+  void ActivateGestures();
+  int topRow() const;
+  QPushButton* Bup = nullptr;
+  QPushButton* Bdown = nullptr;
 
   QLabel* Lkeyword = nullptr;
   QLabel* Lhitnum = nullptr;
@@ -45,6 +59,9 @@ class TItiranDialog : public QDialog {
   QPushButton* BBclose = nullptr;
 
  private:
+  void BuildScrollAndGestures(QHBoxLayout* bottom);
+  ui::GestureArea* gestures_ = nullptr;
+  QSize creationSize_;
   void LoadDialogState();
   void SaveDialogState();
 

@@ -161,6 +161,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   top->addLayout(right, 1);
   setCentralWidget(central);
   BuildDetailModePanel(right);
+  BuildGestures();
   statusBar();
 
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
@@ -239,6 +240,11 @@ void TMainForm::FormCreate() {
     return;
   }
   PrepareSkensaku(program_);
+  syousai_->PrepareWebHoldings();
+  ActivateGestures();
+  syousai_->ActivateGestures();
+  itiran_->ActivateGestures();
+  Lweb->setText(syousai_->webPermission() ? QStringLiteral("Web運用する") : QStringLiteral("Web運用しない"));
   if (frame_->mainWindowState().remember) program_.rememberWindows = true;
   Llastzn->setText(QString::number(program_.lastMaterialNumber));
   Lmaxhit->setText(program_.options.maxHits == 0 ? QStringLiteral("--") : QString::number(program_.options.maxHits));

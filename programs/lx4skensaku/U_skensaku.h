@@ -2,6 +2,7 @@
 // The catalogue search's main window: the keyword, re-search, second and classification searches, the
 // provisional hit list, and the doors to the detail and result list dialogs.
 #include <QHash>
+#include <QSize>
 #include <QList>
 #include <QMainWindow>
 
@@ -22,6 +23,9 @@ class QRadioButton;
 
 namespace lx::frame {
 class ProgramFrame;
+}
+namespace lx::ui {
+class GestureArea;
 }
 
 namespace lx::skensaku {
@@ -69,7 +73,10 @@ class TMainForm : public QMainWindow {
   void N35Click();   // 類語辞書の編集
   void N8Click();    // Ｗｅｂ書誌検索
   // The detail-mode panel, the presets and the further menu items (U_skensakumode.cpp).
+  // Touch gestures (U_gestures.cpp).
+  void FormGesture(int gesture);
   void Label17Click();
+  void LbangouresetClick();  // 再指定 of the classification mode
   void PskmodecloseClick();
   void BsavemodeClick();
   void PresetClick(Preset preset);  // LsetInnormalClick … LsetZensonomamaClick
@@ -115,6 +122,7 @@ class TMainForm : public QMainWindow {
   QLabel* Lhaita = nullptr;
   QLabel* Lhaitawait = nullptr;
   QLabel* Lidhttp = nullptr;
+  QLabel* Lweb = nullptr;
   QLabel* Lsetumei2 = nullptr;
   QLabel* Lsetumei3 = nullptr;
   QComboBox* CBsort = nullptr;
@@ -160,6 +168,10 @@ class TMainForm : public QMainWindow {
   void BuildOptionMenus();
   void BuildDetailModePanel(QBoxLayout* right);
   void SyncDetailModePanel();
+  void BuildGestures();
+  void ActivateGestures();
+  ui::GestureArea* gestures_ = nullptr;
+  QSize creationSize_;
   QHash<int, QCheckBox*> switchBoxes_;
   void RunAndWait(const QString& file, const QString& argument);
 

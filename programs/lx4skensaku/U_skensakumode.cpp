@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -79,6 +80,11 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   Label17 = Link(QStringLiteral("検索詳細モードを表示："), QStringLiteral("検索条件の詳細を設定を行うパネルを表示します。"), this,
                  [this] { Label17Click(); });
   right->addWidget(Label17);
+  Lweb = new QLabel(QStringLiteral("Web運用しない"), this);
+  right->addWidget(Lweb);
+  // "再指定" of the classification mode: a new number, the list emptied.
+  if (auto* pbun = qobject_cast<QGridLayout*>(Pbunrui->layout()))
+    pbun->addWidget(Link(QStringLiteral("再指定"), QString(), Pbunrui, [this] { LbangouresetClick(); }), 2, 1);
 
   // The panel floats over the window and can be dragged out of the way.
   Pkensakumode = new QFrame(centralWidget());
@@ -188,6 +194,15 @@ void TMainForm::SyncDetailModePanel() {
   CBkidoumode->setCurrentIndex(o.fullTextStart ? 1 : 0);
   N37->setChecked(!SearchSwitchOn(program_, SearchSwitch::Synonyms));
   N55->setChecked(!SearchSwitchOn(program_, SearchSwitch::KanaExtension));
+}
+
+void TMainForm::LbangouresetClick() {
+  LBitiran->clear();
+  Lhitnum->setText(QStringLiteral("0"));
+  Psecond->hide();
+  LBkeylist->clear();
+  Ebunrui->clear();
+  Ebunrui->setFocus();
 }
 
 void TMainForm::Label17Click() { Pkensakumode->setVisible(!Pkensakumode->isVisible()); }

@@ -123,6 +123,8 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   CBkasidasi->setObjectName(QStringLiteral("CBkasidasi"));
   kobetu->addRow(QStringLiteral("貸出状況"), CBkasidasi);
   kobetu->addRow(QStringLiteral("返却期限"), Lhenkigen = new QLabel);
+  BuildWebTab();
+  BuildGestures();
   top->addWidget(PCbase);
   top->addWidget(Paozora);
 

@@ -3,10 +3,12 @@
 // on a third; file and print output of the item; the look-up by material number.
 #include <QDialog>
 #include <QHash>
+#include <QSize>
 
 #include "C_skensaku.h"
 #include "frame/WindowState.h"
 #include "search/HitRows.h"
+#include "weblookup/WebSyozouStatus.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -17,6 +19,12 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 class QFrame;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace lx::ui {
+class GestureArea;
+}
 
 namespace lx::skensaku {
 
@@ -53,6 +61,19 @@ class TSyousaiDialog : public QDialog {
   void ShowChoiceList(const QString& title);
   void BsmallClick();
   void LbangouresetClick();
+  // The web holdings tab (U_syousaiweb.cpp). PrepareWebHoldings runs once the school settings are read: with
+  // the web permission it loads the group members, the region list and the own region.
+  void PrepareWebHoldings();
+  void PCbaseChange(int page);
+  void SGdataClick(int row, int column);
+  void BiraiClick();
+  void BcanClick();
+  // 0 shown; 9 web forbidden or the fetch failed.
+  int ShowWebSyozou(const QString& id);
+  bool webPermission() const { return webPermission_; }
+  // Touch gestures (U_gestures.cpp), active in the touch mode.
+  void ActivateGestures();
+  void FormGesture(int gesture);
 
   QString Field(const QString& name) const;
   const DetailOutput& output() const { return output_; }
@@ -84,6 +105,20 @@ class TSyousaiDialog : public QDialog {
   QFrame* Paozora = nullptr;
   QComboBox* CBaozora = nullptr;
   QStringList aozoraList;  // LBaozora
+  QWidget* TSweb = nullptr;
+  QComboBox* CBtiiki = nullptr;
+  QTableWidget* SGdata = nullptr;
+  QLabel* Lsendurl = nullptr;
+  QLabel* Lselfsyozou = nullptr;
+  QFrame* Pirai = nullptr;
+  QLabel* Lkariukekan = nullptr;
+  QLabel* Lsiryou = nullptr;
+  QLabel* Ltouroku = nullptr;
+  QLabel* Lzenkoku = nullptr;
+  QPlainTextEdit* Mirai = nullptr;
+  QPushButton* Birai = nullptr;
+  QPushButton* Bcan = nullptr;
+  QString kariukeSnum;  // Lkariukesnum: the school asked
   // The last address the links opened (also what the browser was given).
   QString openedAddress;
 
@@ -92,6 +127,11 @@ class TSyousaiDialog : public QDialog {
   void Fill(const search::DetailFields& fields);
 
   void BuildLinks(QWidget* numberPanel, QBoxLayout* below);
+  void BuildWebTab();
+  void BuildGestures();
+  ui::GestureArea* gestures_ = nullptr;
+  QSize creationSize_;
+  QString WebBase() const;
   void OpenLink(const QString& address);
   void LoadDialogState();
   void SaveDialogState();
@@ -101,6 +141,9 @@ class TSyousaiDialog : public QDialog {
   QHash<QString, QWidget*> fields_;
   DetailOutput output_;       // what the outputs write: Mbsyosi, Mlsyosi and the header texts
   search::SearchSlot slot_;   // the entry slot of the item on show
+  bool webPermission_ = false;
+  QList<weblookup::Region> regions_;
+  weblookup::GroupMembers members_;
 };
 
 }  // namespace lx::skensaku

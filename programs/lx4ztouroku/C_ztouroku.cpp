@@ -1,5 +1,7 @@
 #include "C_ztouroku.h"
 
+#include "store/registration/KobetuDefaultsFile.h"
+
 #include <QFile>
 #include <QMap>
 
@@ -16,6 +18,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/FormRecordText.h"
+#include "store/registration/KobetuDefaultsFile.h"
 #include "store/registration/HukuhonGroups.h"
 #include "weblookup/ResultOnForm.h"
 
@@ -956,7 +959,7 @@ QString FieldText(const Form& f, const KobetuTag& t) { return t.text ? f.*(t.tex
 void LoadKobetuSettings(CZtouroku& p, int mode) {
   if (mode == 0 || mode == 1) {
     p.kobetuLoaded = false;
-    if (platform::LoadTextLines(kKobetuSettingsPath, p.kobetuLines) != 0) {
+    if (store::ReadKobetuDefaults(1, p.kobetuLines) != 0) {
       p.kobetuLines.clear();
       p.options.autoLoad = false;
       return;
@@ -1016,27 +1019,17 @@ QStringList KobetuSaveLines(const store::RegistrationForm& f) {
 }
 
 QString SaveKobetuSettings(CZtouroku& p, bool framedOnly) {
-  frame::ScopedHaitaLock lock(p.session, kKobetuSettingsLock, frame::kLockSettings);
   const QString failed = QStringLiteral("設定を更新できませんでした！");
-  if (!lock.held()) return failed;
   QStringList lines;
   if (!framedOnly) {
     lines = KobetuSaveLines(p.form);
   } else {
-    const char tags[] = {'u', 'Y', 'y', 'q'};
-    const bool present = platform::LoadTextLines(kKobetuSettingsPath, lines) == 0;
-    if (!present) lines.clear();
-    for (char tag : tags) {
-      const QString head = QStringLiteral("$") + QLatin1Char(tag) + QLatin1Char(',');
-      const QString line = head + FieldText(p.form, *TagOf(QLatin1Char(tag)));
-      bool replaced = false;
-      for (QString& l : lines)
-        if (l.startsWith(head)) l = line, replaced = true;
-      if (!replaced) lines << line;
-    }
+    for (char tag : {'u', 'Y', 'y', 'q'})
+      lines << QStringLiteral("$") + QLatin1Char(tag) + QLatin1Char(',') + FieldText(p.form, *TagOf(QLatin1Char(tag)));
   }
-  if (platform::SaveTextLines(kKobetuSettingsPath, lines) != 0) return failed;
-  p.kobetuLines = lines;
+  // Only this program's tags are rewritten; the counter's own lines in the same file stay.
+  if (store::RewriteKobetuDefaults(p.session, 1, lines) != 0) return failed;
+  store::ReadKobetuDefaults(1, p.kobetuLines);
   return QStringLiteral("個別館１ファイルを更新しました。");
 }
 

@@ -32,9 +32,6 @@ inline const QString kZtourokuCaption = QStringLiteral("LXBASEV4・書誌登録"
 inline const QString kLendingCorrectionPath = QStringLiteral("C:\\LX4TMP\\貸出一覧修正.txt");
 inline const QString kWebKensakuHandoffPath = QStringLiteral("C:\\LX4TMP\\webkensaku1.txt");
 inline const QString kTaxRatePath = QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt");
-inline const QString kKobetuSettingsPath = QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv");
-// Saves of the per-library defaults hold this lock (lock mode 1 and above) from the read to the write.
-inline const QString kKobetuSettingsLock = QStringLiteral("kobetu1");
 
 // Messages and questions of the window.
 inline const QString kLockHeldText = QStringLiteral(

@@ -369,10 +369,16 @@ TEST_F(InfoFormsTest, TheIdleTimerBringsTheStartPageAfterItsSeconds) {
   f.FormActivate();
   EXPECT_TRUE(f.Timerbase->isActive());
   f.showNormal();
+  QList<int> shown;
+  f.showStartPage = [&shown](int page) {
+    shown << page;
+    return true;
+  };
   for (int tick = 0; tick < 30; ++tick) f.TimerbaseTimer();
   EXPECT_FALSE(f.isMinimized());
   f.TimerbaseTimer();
   EXPECT_EQ(program_.openerPage, 1);
+  EXPECT_EQ(shown, QList<int>({1}));
   EXPECT_TRUE(f.isMinimized() || f.windowState() & Qt::WindowMinimized);
 }
 

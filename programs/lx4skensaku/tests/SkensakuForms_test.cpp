@@ -3,6 +3,8 @@
 // detail dialog of a hit, the list and detail outputs, the second search, and the read-only terminal's log;
 // then the real executable started and closed through the frame.
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QCheckBox>
 #include <QAction>
 #include <QComboBox>
@@ -31,6 +33,9 @@
 #include "platform/tests/SuiteFiles.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "WebLinks.h"
+#include "ui/Gestures.h"
+#include "ui/GridPainter.h"
+#include "platform/tests/TestServer.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "search/tests/SearchFixture.h"
@@ -726,6 +731,122 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, kReadOnlyRefusal);
   EXPECT_TRUE(f->openedAddress.isEmpty());
+}
+
+}  // namespace
+}  // namespace lx::skensaku
+
+namespace lx::skensaku {
+namespace {
+
+TEST_F(SkensakuTest, WebHoldingsTabAndTheBorrowingRequest) {
+  platform::test::TestServer server([](const platform::test::SeenRequest& r) {
+    if (r.target == "/user/g1_TIIKI.txt")
+      return platform::test::Answer{platform::test::HttpAnswer(200, platform::ToCp932(QStringLiteral("1,北地区,\r\n2,南地区,\r\n")))};
+    if (r.target == "/data/067/20000067.txt")
+      return platform::test::Answer{
+          platform::test::HttpAnswer(200, "101,x,000004,3\r\n157,x,000034,2\r\n057,x,000056,3\r\n058,x,000001,0\r\n")};
+    return platform::test::Answer{platform::test::HttpAnswer(404, "")};
+  });
+  qputenv("LX_OPENER", "/bin/true");
+  PutLines(Data("LXBASEGYO/LXI/lsysenv.txt"), {"3,3,5,", "7,0,", "9,1,"});
+  PutLines(Data("LXBASEGYO/LXI/school.txt"), {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校"), "11,1",
+                                                 "13," + server.Url("/"), "14,g1"});
+  PutLines(Data("LXBASEGYO/LXI/g1.txt"), {QStringLiteral("グループ"), QStringLiteral("101,みどり小学校,1,北地区,"),
+                                             QStringLiteral("157,東小,2,南地区,"), QStringLiteral("57,西小,1,北地区,")});
+  AddItem(4, 0, 3, QStringLiteral(",$v4,$T1星の本,$L20000067,$$"), QStringLiteral(",$T1星の本,$$"));
+  TMainForm* f = Open();
+  ui::TestScript script;
+  TSyousaiDialog* d = f->syousai();
+  ASSERT_TRUE(d->webPermission());
+  EXPECT_EQ(f->Lweb->text(), QStringLiteral("Web運用する"));
+  ASSERT_EQ(d->CBtiiki->count(), 3);
+  EXPECT_EQ(d->CBtiiki->currentText(), QStringLiteral("北地区"));  // the own school's region
+  ASSERT_EQ(d->ShowItem(4, QStringLiteral("星")), 0);
+  d->PCbase->setCurrentWidget(d->TSweb);
+  EXPECT_TRUE(script.boxes().isEmpty());
+  EXPECT_EQ(d->SGdata->item(0, 0)->text(), "*101");
+  EXPECT_EQ(d->SGdata->item(1, 0)->text(), "057");
+  EXPECT_EQ(d->SGdata->item(1, 1)->text(), QStringLiteral("西小"));
+  EXPECT_EQ(d->SGdata->item(1, 3)->text(), QStringLiteral("貸出可能"));
+  EXPECT_TRUE(d->SGdata->item(2, 0)->text().isEmpty());  // 157 lies in the other region
+  EXPECT_EQ(d->Lselfsyozou->text(), QStringLiteral("WEB所蔵 登録済み　登録番号：000004"));
+  d->SGdataClick(0, 0);
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("自館です"));
+  d->SGdataClick(1, 0);
+  EXPECT_TRUE(d->Birai->isEnabled());
+  EXPECT_TRUE(d->Mirai->toPlainText().startsWith(QStringLiteral("みどり小学校 から 西小様への借受依頼です。")));
+  d->BiraiClick();
+  EXPECT_TRUE(d->openedAddress.contains(QStringLiteral("upldmessagefile.php?ruser=057&suser=101&dtm=")));
+  EXPECT_FALSE(d->Birai->isEnabled());
+  EXPECT_EQ(QDir(Local("LX4WEBTMP/sendBOX")).entryList(QDir::Files).size(), 1);
+  // A title the service does not know: the message, and back to the basic tab.
+  d->PCbase->setCurrentIndex(0);
+  d->ClearDetailFields();  // as the main window does before it shows a hit
+  ASSERT_EQ(d->ShowItem(3, QStringLiteral("学校")), 0);
+  script.Clear();
+  d->PCbase->setCurrentWidget(d->TSweb);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("Webに所蔵データはありません！"));
+  EXPECT_EQ(d->PCbase->currentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace lx::skensaku
+
+namespace lx::skensaku {
+namespace {
+
+TEST_F(SkensakuTest, ResultListScrollShadingAndTheGesturesOfTheThreeWindows) {
+  PutLines(Local("LX4LENV/ltanmatu.txt"), {"0,3,", "19,1,", "41,0,", "42,0,", "43,0,", "44,0,", "45,0,0,0,0,0,",
+                                           "46,1,", "47,1,", "48,0,", "49,0,"});
+  TMainForm* f = Open();
+  TItiranDialog* list = f->itiran();
+  QList<QStringList> rows;
+  for (int i = 0; i < 200; ++i) rows.append(QStringList{QString::number(i + 1), QString::number(i + 1)});
+  list->SetRows(rows);
+  list->show();
+  QApplication::processEvents();
+  list->BdownClick();
+  EXPECT_EQ(list->topRow(), 20);
+  list->BupClick();
+  list->BupClick();
+  EXPECT_EQ(list->topRow(), 0);  // never above the first row
+  auto* painter = qobject_cast<ui::ShadedRowPainter*>(list->SGitiran->itemDelegate());
+  ASSERT_NE(painter, nullptr);
+  EXPECT_TRUE(painter->Shaded(0));
+  EXPECT_FALSE(painter->Shaded(1));
+  // Touch mode: the list scrolls by gestures and closes with a check.
+  ui::GestureArea* listGestures = ui::GestureArea::Of(list);
+  ASSERT_NE(listGestures, nullptr);
+  EXPECT_TRUE(listGestures->active());
+  listGestures->Inject(ui::sgiDown);
+  EXPECT_EQ(list->topRow(), 20);
+  listGestures->Inject(ui::sgiCheck);
+  EXPECT_FALSE(list->isVisible());
+
+  // The detail dialog cycles its three record tabs; the web holdings tab takes no swipe.
+  TSyousaiDialog* d = f->syousai();
+  ui::GestureArea* detailGestures = ui::GestureArea::Of(d);
+  ASSERT_NE(detailGestures, nullptr);
+  detailGestures->Inject(ui::sgiLeft);
+  EXPECT_EQ(d->PCbase->currentIndex(), 2);
+  detailGestures->Inject(ui::sgiRight);
+  EXPECT_EQ(d->PCbase->currentIndex(), 0);
+  const int width = d->width();
+  detailGestures->Inject(ui::sgiSemiCircleRight);
+  EXPECT_EQ(d->width(), width * 12 / 10);
+
+  // The main window switches the search mode by a swipe.
+  ui::GestureArea* mainGestures = ui::GestureArea::Of(f);
+  ASSERT_NE(mainGestures, nullptr);
+  EXPECT_TRUE(f->RBauto->isChecked());
+  mainGestures->Inject(ui::sgiRight);
+  EXPECT_TRUE(f->RBzenbun->isChecked());
+  EXPECT_EQ(program_.settings.cell(43, 1), "1");
+  const QSize before = f->size();
+  mainGestures->Inject(ui::sgiSemiCircleLeft);  // not below the size it was created with
+  EXPECT_EQ(f->size(), before);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 //   store_registration_helper place <material> <ready file>
 //       takes a record place for <material> as the registration window does, writes <ready file> and then
 //       waits to be killed, holding the place.
+//   store_registration_helper kobetu <n> <tag> <count>
+//       rewrites the line of <tag> in 個別館<n>.csv <count> times ("$<tag>,<i>"), as another program's saves.
 // The roots come from LX_DATA_ROOT and LX_LOCAL_ROOT; lock mode 3, terminal number 2 (huku: one per material).
 #include <QFile>
 #include <QString>
@@ -14,6 +16,7 @@
 
 #include "platform/Clock.h"
 #include "store/registration/HukuhonGroups.h"
+#include "store/registration/KobetuDefaultsFile.h"
 #include "store/registration/PlaceInHand.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +38,17 @@ int main(int argc, char** argv) {
     int written = 0;
     const int rc = lx::store::SaveHukuhonFiles(session, save, &written);
     std::printf("%d\n", rc == 0 ? written : rc);
+    return 0;
+  }
+  if (command == QLatin1String("kobetu") && argc >= 5) {
+    session.terminalNumber = 3;
+    const int count = std::atoi(argv[4]);
+    int failed = 0;
+    for (int i = 1; i <= count; ++i) {
+      const QString line = QStringLiteral("$") + QString::fromLatin1(argv[3]) + QLatin1Char(',') + QString::number(i);
+      if (lx::store::RewriteKobetuDefaults(session, std::atoi(argv[2]), {line}) != 0) ++failed;
+    }
+    std::printf("%d\n", failed);
     return 0;
   }
   if (command == QLatin1String("place")) {

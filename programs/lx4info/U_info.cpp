@@ -415,13 +415,15 @@ void TMainForm::Search(const QString& word, bool refine) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int n = refine ? search::RefineByKeyword(program_.search, word) : search::SearchByKeyword(program_.search, word);
   QApplication::restoreOverrideCursor();
-  if (n > 0 || !refine) ShowHits();
+  ShowHits();
+  // The count shows what a search found, also a narrowing that left no hit; a word that found nothing
+  // changes nothing.
+  if (n >= 0 && program_.search.found > 0) Lhitnum->setText(QString::number(n));
 }
 
 void TMainForm::ShowHits() {
   LBdata->clear();
   LBdata->addItems(program_.search.data);
-  if (!program_.search.data.isEmpty()) Lhitnum->setText(QString::number(program_.search.data.size()));
 }
 
 void TMainForm::Ekey0Change() {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,8 +59,9 @@ class CounterMenusTest : public testing::CounterWindowTest {
   }
   // Waits for a stand-in started without waiting.
   QString Args(const QString& name) const {
-    for (int i = 0; i < 1000 && !QFile::exists(Path(name + ".args")); ++i) platform::Sleep(10);
-    platform::Sleep(20);
+    // Real waits: the test clock would only advance (the stand-in runs in its own process).
+    for (int i = 0; i < 1000 && !QFile::exists(Path(name + ".args")); ++i) QThread::msleep(10);
+    QThread::msleep(20);
     return Text(name + ".args");
   }
 };

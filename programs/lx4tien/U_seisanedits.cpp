@@ -2,6 +2,7 @@
 // its window state (lxz_tien_2) and its touch gestures.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "PrintData.h"
 #include "SeisanRules.h"
 #include "U_seisan.h"
+#include "platform/Paths.h"
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
@@ -55,7 +57,9 @@ void TSeisanDialog::BuildEdits() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
   frame::LoadWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, desktop.width(), desktop.height());
-  remembering = windowState_.remember;
+  // One choice serves both windows: the main window's state file turns it on too.
+  remembering = windowState_.remember ||
+                QFileInfo::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_tien_1"))));
   if (ui::FormEvents* events = ui::FormEvents::Of(this)) {
     connect(events, &ui::FormEvents::Activate, this, &TSeisanDialog::ApplyState);
     connect(events, &ui::FormEvents::Close, this, &TSeisanDialog::SaveState);

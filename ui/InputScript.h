@@ -22,8 +22,9 @@
 //                                   recognise it as a hand's stroke, in touch mode only)
 //   show <control> [<row>]          appends what the control shows to the LX_UI_LOG file: the line
 //                                   "[show] <control>" TAB text TAB "-" (a window: its caption; a label, an
-//                                   edit or a button: its text; a page control: its page caption; a list or grid: its row count, or with <row>
-//                                   the cells of that row joined by " | ")
+//                                   edit or a button: its text; a page control: its page's caption; a list
+//                                   or grid: its row count, or with <row> the cells of that row joined by
+//                                   " | ")
 //   wait <ms>                       nothing for that long
 //   close [<control>]               closes the control's window, or the active window
 //

@@ -240,6 +240,8 @@ void TKasiDialog::EbarcodeKeyPress(QChar key) {
   Timerbase->stop();
   if (!Puserinfo->isHidden()) BookStep();
   else WaitingStep();
+  // The field keeps showing the code it read; the next scan types over it.
+  Ebarcode->selectAll();
 }
 
 void TKasiDialog::StartProcessing(int tag) {

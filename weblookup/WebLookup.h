@@ -16,6 +16,7 @@
 
 #include "frame/Session.h"
 #include "platform/Http.h"
+#include "weblookup/Normalize.h"
 #include "weblookup/WebSyosiResult.h"
 
 namespace lx::weblookup {
@@ -128,7 +129,11 @@ class WebLookup {
 
   // ---- cascade -------------------------------------------------------------------------------------------
   // Asks the sources for `code` (the text of Ejan or Eisbn) by `depth` (0-3). Clears the result first.
-  CascadeOutcome RunWebLookupCascade(const QString& code, int depth);
+  // With `takeLastHit` an answer of several SRU records is not listed for a choice: the last usable one is
+  // taken and the other sources asked as for a single hit (the counter, which never asks the operator).
+  CascadeOutcome RunWebLookupCascade(const QString& code, int depth, bool takeLastHit = false);
+  // How the normalisation finds one author written twice (Normalize.h).
+  AuthorMatch authorMatch = AuthorMatch::Similar;
   // The several-hits panel's "この書誌を利用" of row r (1-5): parses that record and asks the other sources
   // unless `onlySru` (CBndlNO checked) and the parse succeeded. `previous` is the outcome that listed the rows.
   CascadeOutcome UseSruHitAndContinue(const CascadeOutcome& previous, int row, int depth, bool onlySru);

@@ -23,7 +23,7 @@ namespace lx::weblookup {
 
 // Base addresses of the outside services (scheme, host, path prefix, closing "/"). The defaults are the
 // public services; LX_WEB_NDLSEARCH, LX_WEB_NDLAUTH, LX_WEB_UNION, LX_WEB_OPAC, LX_WEB_OPAC_REDIRECT and
-// LX_WEB_OPAC_SESSION override them (FromEnvironment).
+// LX_WEB_OPAC_SESSION override them, LX_WEB_TIMEOUT_MS the time-out of a fetch (FromEnvironment).
 struct WebLookupSettings {
   QString NdlSearchBaseAddress = QStringLiteral("https://ndlsearch.ndl.go.jp/");
   QString NdlAuthorityBaseAddress = QStringLiteral("https://id.ndl.go.jp/");

@@ -20,7 +20,10 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
   // withdrawn number is never taken for a new book.
   ZentorySlot before;
   if (ReadZentorySlot(m, before) < 0) return kTextEntryFailed;
-  if (before.state != kStateUnregistered) return kTextNumberTaken;
+  if (before.state != kStateUnregistered) {
+    steps.placeReleased = ReleaseSentorySlot(session, pf, pr, m) == 0;
+    return kTextNumberTaken;
+  }
 
   // What the place held, to put back on a failure.
   QString oldBasic, oldHolding;

@@ -30,7 +30,8 @@ struct TextRegistration {
 inline constexpr int kTextRegistered = 0;
 inline constexpr int kTextRecordFailed = -1;   // a record was not written: nothing stays
 inline constexpr int kTextEntryFailed = -2;    // the entry or place slot was not written: nothing stays
-inline constexpr int kTextNumberTaken = -3;    // the entry slot is no longer unregistered: nothing written
+inline constexpr int kTextNumberTaken = -3;    // the entry slot is no longer unregistered: nothing written,
+                                               // the place released
 inline constexpr int kTextBadPlace = -4;       // no material number or place given
 
 struct TextRegistrationSteps {

@@ -58,8 +58,8 @@ class CounterMenusTest : public testing::CounterWindowTest {
   }
   // Waits for a stand-in started without waiting.
   QString Args(const QString& name) const {
-    for (int i = 0; i < 1000 && !QFile::exists(Path(name + ".args")); ++i) platform::Sleep(10);
-    platform::Sleep(20);
+    // The shell creates the file before it writes the line: wait for the line.
+    for (int i = 0; i < 1000 && !Text(name + ".args").endsWith('\n'); ++i) platform::Sleep(10);
     return Text(name + ".args");
   }
 };

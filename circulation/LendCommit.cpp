@@ -201,12 +201,6 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
         continue;  // the line stays, so the operator is told
       }
       ++out.written;
-      // The school's totals count the loan while the record's lock is held, so a return of the same item on
-      // another terminal is always counted after it.
-      lending::KasiinfoChange one;
-      one.loans = 1;
-      const int totals = lending::WriteKasiinfo(lc, one);
-      if (totals < 0 && kasiinfoWorst == 0) kasiinfoWorst = totals;
 
       if (check.reserved) {
         holdLineWritten = true;
@@ -231,6 +225,13 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
       // The borrower's summary counts the loan as the file holds it now (under its folder's lock).
       const int userkasi = lending::WriteUserkasiOnLend(lc, borrower.kind, borrower.idText, 0, classGroup, borrower.grade);
       if (userkasi < 0 && userkasiWorst == 0) userkasiWorst = userkasi;
+      // The school's totals count the loan last, while the record's lock is still held: a return of the same
+      // item on another terminal is always counted after it, and a commit cut off before this line leaves
+      // totals the start-up count check finds wrong, which then also corrects the summaries.
+      lending::KasiinfoChange one;
+      one.loans = 1;
+      const int totals = lending::WriteKasiinfo(lc, one);
+      if (totals < 0 && kasiinfoWorst == 0) kasiinfoWorst = totals;
 
       if ((pass == kCopy || pass == kCopyHold) && group > 0 && copy > 0) {
         const int huku = resv::UpdateHukuhonGroup(cc, 1, -1, 0, group, copy);

@@ -199,12 +199,12 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
         HandOverItem(w);
       }
 
-      // The school's totals count the return while the record's lock is held (after the loan they undo).
+      const int summary = lending::WriteUserkasiOnReturn(lc, userKind, userId, 0, 0, 0, 0, platform::Today().month());
+      // The school's totals count the return last, while the record's lock is held (after the loan it undoes).
       lending::KasiinfoChange one;
       one.returns = 1;
       const int totals = lending::WriteKasiinfo(lc, one);
       if (totals < 0 && out.kasiinfoResult == 0) out.kasiinfoResult = totals;
-      const int summary = lending::WriteUserkasiOnReturn(lc, userKind, userId, 0, 0, 0, 0, platform::Today().month());
       desk.Log(9, Q(t.summaryEvent), Q(t.summary), QString::number(summary));
       if (summary < 0 && summaryWorst == 0) summaryWorst = summary;
       list.removeAt(i);

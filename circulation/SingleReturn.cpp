@@ -58,11 +58,11 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   if (written == -9) return 0;
   // The school's totals and the borrower's summary count the return while the record's lock is held, so a
   // loan of the same item on another terminal is always counted after it.
+  const int summary = lending::WriteUserkasiOnReturn(lc, userKind, UserIdText(userId), 1, 0, 0, 0,
+                                                     platform::Today().month());
   lending::KasiinfoChange change;
   change.returns = 1;
   const int totals = lending::WriteKasiinfo(lc, change);
-  const int summary = lending::WriteUserkasiOnReturn(lc, userKind, UserIdText(userId), 1, 0, 0, 0,
-                                                     platform::Today().month());
   lock.Release();
   desk.Log(9, QStringLiteral("201071"), QStringLiteral("貸出残変更:再計算"), QString::number(summary));
   desk.Log(9, QStringLiteral("201072"), QStringLiteral("貸INFO更新:返却"), QString::number(totals));

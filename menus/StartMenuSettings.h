@@ -22,7 +22,6 @@ namespace lx::menus {
 
 inline const QString kStartTanmatuPath = QStringLiteral("C:\\LX4LENV\\ltanmatu.txt");
 inline const QString kLocalSettingsFolder = QStringLiteral("C:\\LX4LENV");
-inline constexpr char kStartMenuLock[] = "kidoumenu";
 
 inline constexpr int kGridRows = 200;
 inline constexpr int kGridColumns = 20;

@@ -135,9 +135,11 @@ QStringList LookUpKioskWords(const QStringList& words, SearchReport* reportOut) 
 
 int SearchByKeyword(KioskSearchState& state, const QString& word, SearchReport* report) {
   state.data.clear();
+  state.found = 0;
   state.keyList = KioskWordList(word);
   if (state.keyList.isEmpty()) return -1;
   const QStringList found = LookUpKioskWords(state.keyList, report);
+  state.found = static_cast<int>(found.size());
   if (found.isEmpty()) return 0;
   state.zn.clear();
   state.per.clear();
@@ -154,9 +156,11 @@ int SearchByKeyword(KioskSearchState& state, const QString& word, SearchReport* 
 }
 
 int RefineByKeyword(KioskSearchState& state, const QString& word, SearchReport* report) {
+  state.found = 0;
   state.keyList = KioskWordList(word);
   if (state.keyList.isEmpty()) return -1;
   const QStringList found = LookUpKioskWords(state.keyList, report);
+  state.found = static_cast<int>(found.size());
   if (found.isEmpty()) return 0;
   QSet<QString> also;
   for (const QString& line : found) also.insert(line.left(line.indexOf(QLatin1Char(','))));

@@ -31,6 +31,7 @@ struct KioskSearchState {
   QStringList per;      // LBper: four-digit rates (empty after narrowing)
   QStringList title;    // LBtitle
   QStringList data;     // LBdata: the shown hit lines (also the my-page list)
+  int found = 0;        // hit lines the last lookup found (before narrowing)
 };
 
 // The word list of one kiosk search (see above).

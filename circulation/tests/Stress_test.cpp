@@ -9,8 +9,10 @@
 #include <QRegularExpression>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <map>
+#include <memory>
 #include <random>
 
 #include "circulation/LendCommit.h"
@@ -19,8 +21,10 @@
 #include "circulation/ReturnCommit.h"
 #include "circulation/ReturnSet.h"
 #include "circulation/tests/DeskFixture.h"
+#include "frame/HaitaLock.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingDate.h"
+#include "store/lending/LoanCountCheck.h"
 #include "store/lending/Userkasi.h"
 #include "store/lending/KasiRecord.h"
 #include "store/reservations/CounterUserFile.h"
@@ -66,7 +70,7 @@ TerminalRun RunTerminal(int terminal, int operations) {
   TerminalRun run;
   for (int op = 0; op < operations; ++op) {
     const unsigned kind = rng() % 6;
-    if (kind == 5) {
+    if (kind == 5 && qEnvironmentVariableIntValue("LX_STRESS_NO_RESERVATIONS") == 0) {
       // A reservation of an item on loan, for a pupil, as the reservation page commits it.
       const int n = 1 + static_cast<int>(rng() % kPupils);
       const int m = 1 + static_cast<int>(rng() % kItems);
@@ -122,6 +126,28 @@ TEST(CirculationStressTerminal, RunsOneTerminal) {
 class CirculationStress : public testing::DeskTest {
  protected:
   void Run(int terminals, int operations);
+  // The collection, the pupils and empty totals of the school year of `today` (the real clock).
+  void Prepare(int year) {
+    PutKasiinfo(year, 0, 0, 0, 0);
+    for (int m = 1; m <= kItems; ++m) {
+      PutZentory(m, 0, m, 1);
+      PutSentory(0, m, m);
+    }
+    for (int n = 1; n <= kPupils; ++n)
+      PutPupil(PupilId(n), QString::number(1 + n % 6), QString::number(1 + n % 3), QString::number(n),
+               QStringLiteral("児童%1").arg(n));
+  }
+  static QProcess* StartTerminal(int terminal, int operations, bool reservations = true) {
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LX_STRESS_TERMINAL"), QString::number(terminal));
+    env.insert(QStringLiteral("LX_STRESS_OPERATIONS"), QString::number(operations));
+    if (!reservations) env.insert(QStringLiteral("LX_STRESS_NO_RESERVATIONS"), QStringLiteral("1"));
+    p->setProcessEnvironment(env);
+    p->start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+             {QStringLiteral("--gtest_filter=CirculationStressTerminal.*")});
+    return p;
+  }
 };
 
 // Two terminals, a thousand operations each; LX_STRESS_TERMINALS and LX_STRESS_OPERATIONS run it larger
@@ -145,25 +171,9 @@ void CirculationStress::Run(const int kTerminals, const int kOperations) {
   const int year = store::lending::SchoolYearOf(today);
   const int daySlot = store::lending::DaySlotOf(today);
   const QString dateText = today.toString(QStringLiteral("yyyyMMdd"));
-  PutKasiinfo(year, 0, 0, 0, 0);
-  for (int m = 1; m <= kItems; ++m) {
-    PutZentory(m, 0, m, 1);
-    PutSentory(0, m, m);
-  }
-  for (int n = 1; n <= kPupils; ++n)
-    PutPupil(PupilId(n), QString::number(1 + n % 6), QString::number(1 + n % 3), QString::number(n), QStringLiteral("児童%1").arg(n));
-
+  Prepare(year);
   QList<QProcess*> terminals;
-  for (int t = 1; t <= kTerminals; ++t) {
-    auto* p = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LX_STRESS_TERMINAL"), QString::number(t));
-    env.insert(QStringLiteral("LX_STRESS_OPERATIONS"), QString::number(kOperations));
-    p->setProcessEnvironment(env);
-    p->start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-             {QStringLiteral("--gtest_filter=CirculationStressTerminal.*")});
-    terminals << p;
-  }
+  for (int t = 1; t <= kTerminals; ++t) terminals << StartTerminal(t, kOperations);
   int loans = 0;
   for (QProcess* p : terminals) {
     ASSERT_TRUE(p->waitForFinished(600000));
@@ -237,6 +247,59 @@ void CirculationStress::Run(const int kTerminals, const int kOperations) {
     const int n = lendsOf[m];
     const int expected = n == 0 ? 0 : (n - 1) % 255 + 1;
     EXPECT_EQ(static_cast<unsigned char>(ttk.at(m * 12 + today.month() - 1)), expected) << "item " << m;
+  }
+}
+
+// A terminal killed (SIGKILL) in the middle of its commits, again and again: every file stays whole, no
+// lock is left that keeps another terminal out, and the next start's count check puts the school's items
+// out and every pupil's summary right. 12 kills here; LX_STRESS_KILLS runs more.
+TEST_F(CirculationStress, TerminalsKilledInTheMiddleOfCommitsLeaveWhatTheNextStartRepairs) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
+  platform::ClearTestClock();
+  const QDate today = platform::Today();
+  const int year = store::lending::SchoolYearOf(today);
+  Prepare(year);
+  const int kills = qEnvironmentVariableIntValue("LX_STRESS_KILLS") > 0 ? qEnvironmentVariableIntValue("LX_STRESS_KILLS") : 12;
+  std::mt19937 rng(2026);
+  for (int k = 0; k < kills; ++k) {
+    std::unique_ptr<QProcess> p(StartTerminal(1 + k % 5, 1000000, false));
+    ASSERT_TRUE(p->waitForStarted());
+    QThread::msleep(40 + rng() % 160);
+    p->kill();
+    ASSERT_TRUE(p->waitForFinished());
+
+    // The next start of a counter on another terminal.
+    frame::Session session;
+    session.terminalNumber = 9;
+    session.lockMode = 3;
+    session.lockWait = 3;
+    store::lending::LendingContext lending(session);
+    lending.log.detail = [](int, const QString&, const QString&, const QString&) {};
+    lending.log.op = [](int, const QString&, const QString&, const QString&) {};
+    // Every lock left behind is taken at once: its holder no longer runs.
+    for (const QString& name : QDir(Path(QStringLiteral("LXBASEGYO/HAITA"))).entryList(QDir::Files)) {
+      ASSERT_TRUE(name.endsWith(QLatin1String("_H.txt"))) << qPrintable(name);
+      const frame::ScopedHaitaLock lock(session, name.chopped(6), frame::kLockFull);
+      EXPECT_TRUE(lock.held()) << qPrintable(name);
+    }
+    store::lending::VerifyLoanCounts(lending);
+
+    // Whole files, nothing stray listed.
+    EXPECT_EQ(Bytes(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")).size(), 1001 * 32);
+    EXPECT_EQ(Bytes(QStringLiteral("LXBASEGYO/KASIDASI/S24/userkasi.lxi")).size(), 2001 * 512);
+    EXPECT_EQ(QDir(Path(QStringLiteral("LXBASEDAT/KASIDASI"))).entryList(QDir::Files), QStringList{"KASI_0"});
+    std::map<qint64, int> out;
+    int lent = 0;
+    for (int m = 1; m <= kItems; ++m) {
+      const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, m));
+      if (r.lent == 1) {
+        ++lent;
+        ++out[r.userId];
+      }
+    }
+    EXPECT_EQ(KasiinfoI16(year, 4), lent) << "kill " << k;
+    for (int n = 1; n <= kPupils; ++n)
+      EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << "kill " << k << " pupil " << n;
   }
 }
 

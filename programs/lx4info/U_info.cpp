@@ -138,6 +138,7 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   left->addLayout(buttons);
   left->addWidget(LBdata = new QListWidget, 1);
   LBdata->setObjectName(QStringLiteral("LBdata"));
+  LBdata->setStyleSheet(QStringLiteral("font-size: 16px;"));
   auto* count = new QHBoxLayout;
   count->addWidget(Lhitnum = new QLabel(QStringLiteral("0")));
   Lhitnum->setObjectName(QStringLiteral("Lhitnum"));
@@ -256,7 +257,7 @@ void TMainForm::BuildKeys() {
       b->setObjectName(QStringLiteral("Bkey%1").arg(n));
       b->setGeometry(50 * j, 50 * k, 50, 50);
       QFont f(QStringLiteral("ＭＳ 明朝"));
-      f.setPixelSize(20);
+      f.setPixelSize(24);
       b->setFont(f);
       ui::SetHint(b, kKeyHint);
       connect(b, &QPushButton::clicked, this, [this, n] { BkeyClick(n); });
@@ -415,13 +416,15 @@ void TMainForm::Search(const QString& word, bool refine) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int n = refine ? search::RefineByKeyword(program_.search, word) : search::SearchByKeyword(program_.search, word);
   QApplication::restoreOverrideCursor();
-  if (n > 0 || !refine) ShowHits();
+  ShowHits();
+  // The count shows what a search found, also a narrowing that left no hit; a word that found nothing
+  // changes nothing.
+  if (n >= 0 && program_.search.found > 0) Lhitnum->setText(QString::number(n));
 }
 
 void TMainForm::ShowHits() {
   LBdata->clear();
   LBdata->addItems(program_.search.data);
-  if (!program_.search.data.isEmpty()) Lhitnum->setText(QString::number(program_.search.data.size()));
 }
 
 void TMainForm::Ekey0Change() {

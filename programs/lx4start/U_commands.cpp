@@ -102,6 +102,7 @@ void TMainForm::BuildMenus() {
 
   connect(BBdialy, &QPushButton::clicked, this, &TMainForm::BBdialyClick);
   connect(BBcloseLX4, &QPushButton::clicked, this, &TMainForm::BBcloseLX4Click);
+  connect(pages, &TMenuPages::terminateRequested, this, &TMainForm::BBcloseLX4Click);
   connect(Lsupport, &QLabel::linkActivated, this, &TMainForm::LsupportClick);
   connect(pages, &TMenuPages::saveSubMenuRequested, this, &TMainForm::LsaveSubMenuClick);
 }

@@ -164,6 +164,10 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
     right->addWidget(LsaveSubMenu);
     CBtop2 = new QCheckBox(QStringLiteral("このページをトップページにする"), TSMpage2);
     right->addStretch();
+    BBterminate = new QPushButton(QStringLiteral("LXBASEの終了"), TSMpage2);
+    BBterminate->setToolTip(QStringLiteral("LXBASEV4を終了します。　終了時のバックアップは、スケジュールに従います。"));
+    connect(BBterminate, &QPushButton::clicked, this, &TMenuPages::terminateRequested);
+    right->addWidget(BBterminate);
     right->addWidget(CBtop2);
     h->addLayout(right, 1);
   }

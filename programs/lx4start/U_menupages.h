@@ -63,6 +63,7 @@ class TMenuPages : public QWidget {
   QCheckBox* CBtop2 = nullptr;
   QCheckBox* CBtop3 = nullptr;
   QLabel* LsaveSubMenu = nullptr;
+  QPushButton* BBterminate = nullptr;  // "LXBASEの終了" of the category page
   QLineEdit* Emokuteki = nullptr;
   QLabel* Lmenuindex = nullptr;
 
@@ -78,6 +79,7 @@ class TMenuPages : public QWidget {
   void saveSettingsRequested();
   void saveSubMenuRequested();  // LsaveSubMenu
   void helpPageShown();         // the user switched to the help-center page
+  void terminateRequested();    // BBterminate
 
  private:
   void TileClick(int tab, int index);

@@ -158,6 +158,7 @@ bool TMsgDialog::FormCreate() {
     CBautocheck->setChecked(menus::LoadMessageOptions());
   }
   if (CBautocheck->isChecked() && ctx_.startWatcher) ctx_.startWatcher();
+  LoadKariukeList();
   box->FormCreate();
   windowState_.name = QStringLiteral("lxz_start2");
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -424,16 +425,7 @@ void TMsgDialog::BkariukeClick() {
     Say(QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこの機能を実行することはできません！"));
     return;
   }
-  const QStringList message = MessageLines();
-  const QStringList partner = platform::SplitCommaText(rcvfnm);
-  store::lending::KariukeRequest r;
-  r.date = ctx_.state->startDate;
-  r.title = menus::TextAfterLabel(message, QStringLiteral("対象資料："));
-  r.classNumber = menus::TextAfterLabel(message, QStringLiteral("分類番号："));
-  r.materialNumber = menus::TextAfterLabel(message, QStringLiteral("登録番号："));
-  r.schoolNumber = partner.value(0);
-  r.schoolName = partner.value(1);
-  const int n = store::lending::AddKariukeEntry(*ctx_.session, store::lending::CheckKasiDirIdou() == 1, r);
+  const int n = SendKariukeRequest();
   if (n == -999) {
     Say(QStringLiteral("他の端末で借受データを更新中です。\nしばらくしてから、もう一度＜借受登録＞を実行して下さい。"));
     Bkariuke->show();
@@ -448,6 +440,27 @@ void TMsgDialog::BkariukeClick() {
     return;
   }
   if (ctx_.startSougo) ctx_.startSougo();
+}
+
+int TMsgDialog::LoadKariukeList() {
+  const int n = store::lending::NextKariukeNumber(store::lending::CheckKasiDirIdou() == 1);
+  nextKariuke = n > 0 ? n : 1;
+  return n;
+}
+
+int TMsgDialog::SendKariukeRequest() {
+  const QStringList message = MessageLines();
+  const QStringList partner = platform::SplitCommaText(rcvfnm);
+  store::lending::KariukeRequest r;
+  r.date = ctx_.state->startDate;
+  r.title = menus::TextAfterLabel(message, QStringLiteral("対象資料："));
+  r.classNumber = menus::TextAfterLabel(message, QStringLiteral("分類番号："));
+  r.materialNumber = menus::TextAfterLabel(message, QStringLiteral("登録番号："));
+  r.schoolNumber = partner.value(0);
+  r.schoolName = partner.value(1);
+  const int n = store::lending::AddKariukeEntry(*ctx_.session, store::lending::CheckKasiDirIdou() == 1, r);
+  if (n > 0) LoadKariukeList();
+  return n;
 }
 
 void TMsgDialog::BmsgboxClick() { box->Open(); }

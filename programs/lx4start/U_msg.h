@@ -66,6 +66,13 @@ class TMsgDialog : public QDialog {
   void CBautocheckClick(bool checked);
   void Label15Click();
 
+  // The next free number of the register of borrowed items (1 when there is none); kept for the window.
+  int LoadKariukeList();
+  // Adds the item of the message shown to the register: its receiving number, or the register's failure
+  // (store/lending KariukeFile.h); the number is taken under the register's lock.
+  int SendKariukeRequest();
+  int nextKariuke = 1;
+
   // 9 when communication with the maker's web service is off; else 0, or the fetch's failure.
   int ListMessages(const QString& folder, bool allUsers);
   int LoadMessageUsers(const QString& group);

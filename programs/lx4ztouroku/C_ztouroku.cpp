@@ -346,12 +346,11 @@ void ShowStoredRecords(CZtouroku& p) {
 }  // namespace
 
 EntryOutcome MaterialNumberEntry(CZtouroku& p, const QString& text, const std::function<bool()>& continueWhenLocked) {
-  EntryOutcome out;
   if (text.isEmpty() || p.cancelPending) return OpenMaterialNumber(p, text, continueWhenLocked);
   // The number on the form leaves it: its lock goes now; its place is handed on to a new number, or given
   // back when the entry opens a stored material or fails.
   ReleaseEditLock(p);
-  out = OpenMaterialNumber(p, text, continueWhenLocked);
+  const EntryOutcome out = OpenMaterialNumber(p, text, continueWhenLocked);
   const bool newNumberOpened = out.result == kEntryOpened && !out.existing;
   if (!newNumberOpened) store::GiveBackPlace(p.session, p.placeInHand);
   // A failed open leaves no lock behind either.

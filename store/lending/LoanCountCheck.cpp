@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <map>
+
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "store/lending/KasiRecordFormat.h"
@@ -9,6 +11,7 @@
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/RecordFiles.h"
+#include "store/lending/Userkasi.h"
 #include "store/lending/YoyakuFiles.h"
 
 namespace lx::store::lending {
@@ -23,6 +26,7 @@ QString LoanCountResult::MismatchText() const {
 LoanCountResult VerifyLoanCounts(LendingContext& ctx) {
   LoanCountResult res;
   ReadKasiinfo(ctx);
+  std::map<qint64, int> outByUser;
   const int today = DateNumber(platform::Today());
 
   const QString folder = Native(KasidasiFolder(ctx.rootMoved));
@@ -43,7 +47,10 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx) {
     const char* data = bytes.constData();
     for (int i = 0; i < records; ++i) {
       const char* rec = data + static_cast<qsizetype>(i) * kKasiRecordSize;
-      if (static_cast<quint8>(rec[kasi::kLent]) == 1) ++res.itemsOut;
+      if (static_cast<quint8>(rec[kasi::kLent]) == 1) {
+        ++res.itemsOut;
+        ++outByUser[qFromLittleEndian<qint64>(rec + kasi::kUserId)];
+      }
       const quint8 mark = static_cast<quint8>(rec[kasi::kMark]);
       if (mark == 1) {
         ++res.reserved;
@@ -78,6 +85,9 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx) {
     ctx.reservationsNowShown = res.files;
   }
   ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
+  // Totals that were wrong mean a commit may have been cut off between a lending record and the totals, so
+  // the borrowers' summaries are recounted too (a commit writes the totals last).
+  if (res.itemsOutCorrected) res.summariesCorrected = RepairUserkasiItemsOut(ctx, outByUser);
 
   res.mismatch = res.groupFiles == 0 && res.reserved != res.files && res.held != res.files &&
                  res.reserved + res.held != res.files;

@@ -24,6 +24,9 @@ struct LoanCountResult {
   bool itemsOutCorrected = false;     // show kItemsOutCorrectedText when interactive
   bool reservationsCorrected = false; // show kReservationsCorrectedText when interactive
   int writeResult = 0;                // WriteKasiinfo
+  // With items out corrected: the users' summary records whose items out were recounted (or -1, a summary
+  // file that could not be read or written).
+  int summariesCorrected = 0;
   // The reservation marks and the reservation files disagree: the counter shows MismatchText() and asks
   // kStartTienQuestion (caption kStartTienCaption), also at start.
   bool mismatch = false;

@@ -1,7 +1,10 @@
 #include "store/lending/Userkasi.h"
 
+#include <QDir>
+
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/RecordFiles.h"
@@ -122,6 +125,52 @@ int RecountUserkasi(LendingContext& ctx, int userKind, const QString& userId, in
   ctx.userkasi[buffer == 1 ? 1 : 0] = r;
   ctx.userItemsOutShown = n;
   return n;
+}
+
+int RepairUserkasiItemsOut(LendingContext& ctx, const std::map<qint64, int>& outByUser) {
+  // Expected items out by folder ("S24") and user number.
+  std::map<QString, std::map<int, int>> expected;
+  for (const auto& [id, n] : outByUser) {
+    const int kind = static_cast<int>(id / 1000000000LL);
+    if (kind < 1 || kind > 3) continue;
+    const QString text = QString::number(id);
+    expected[FolderLetter(kind) + text.mid(4, 2)][static_cast<int>(id % 10000)] += n;
+  }
+  const QString root = Native(kGyoKasidasi);
+  int corrected = 0;
+  bool failed = false;
+  for (const QString& folder : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    if (folder.size() != 3 || QStringLiteral("STE").indexOf(folder[0].toUpper()) < 0 || !folder[1].isDigit() ||
+        !folder[2].isDigit())
+      continue;
+    const QString native = root + QLatin1Char('/') + folder + QStringLiteral("/userkasi.lxi");
+    if (!FileExists(native)) continue;
+    const QString key = folder[0].toUpper() + folder.mid(1);
+    frame::ScopedHaitaLock lock(*ctx.session, QStringLiteral("userkasi") + key, frame::kLockFull);
+    if (!lock.held()) {
+      failed = true;
+      continue;
+    }
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(native, bytes) || bytes.size() < Offset(kUserkasiLastUser + 1)) {
+      failed = true;
+      continue;
+    }
+    const std::map<int, int>& want = expected[key];
+    for (int number = kUserkasiFirstUser; number <= kUserkasiLastUser; ++number) {
+      UserkasiRecord r = DecodeUserkasi(bytes.mid(Offset(number), kUserkasiRecordSize));
+      const auto it = want.find(number);
+      const int n = it == want.end() ? 0 : it->second;
+      if (r.out() == n) continue;
+      r.words[userkasi::kOut] = static_cast<qint16>(n);
+      if (WriteRecordAt(native, Offset(number), EncodeUserkasi(r)) != RecordIo::Done) {
+        failed = true;
+        continue;
+      }
+      ++corrected;
+    }
+  }
+  return failed ? -1 : corrected;
 }
 
 int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& userId, int buffer, int lendFlag,

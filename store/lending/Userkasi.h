@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 
 #include "store/lending/LendingContext.h"
 
@@ -53,5 +54,11 @@ int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& user
 // not obtained; a negative recount is returned as it is, and nothing is written.
 int RecountUserkasi(LendingContext& ctx, int userKind, const QString& userId, int buffer,
                     const std::function<int()>& recount);
+
+// The start-up count check's repair after a commit was cut off: every user's items out, in every summary file
+// of the user folders, becomes the number of lending records on loan to him (`outByUser`, by user ID), each
+// file under its folder's lock, changed only in the records that differ. The number of records corrected;
+// -1 when a file could not be read or written (the others are still corrected).
+int RepairUserkasiItemsOut(LendingContext& ctx, const std::map<qint64, int>& outByUser);
 
 }  // namespace lx::store::lending

@@ -598,7 +598,7 @@ const QList<ScanCase>& ScanCases() {
   static const QList<ScanCase> cases = {
       {"user A with two items, then user B: A's loans stay A's",
        {{"user", kUser}, {"item", ItemCode(123)}, {"item", ItemCode(124)}, {"user", kOther}},
-       {{5, a}, {6, a}, {7, b}}, {{kUser, 2}, {kOther, 0}}, 3, {}, 0},
+       {{5, a}, {6, a}, {7, b}}, {{kUser, 2}, {kOther, 1}}, 3, {}, 0},
       {"user A, an item, a card with no user file, an item: the second item is refused",
        {{"user", kUser}, {"item", ItemCode(123)}, {"user", kUnknown}, {"item", ItemCode(124)}},
        {{5, a}, {6, 0}}, {{kUser, 1}}, 2, {circulation::kLendNoUserText}, 0},

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,8 +59,9 @@ class CounterMenusTest : public testing::CounterWindowTest {
   }
   // Waits for a stand-in started without waiting.
   QString Args(const QString& name) const {
-    // The shell creates the file before it writes the line: wait for the line.
-    for (int i = 0; i < 1000 && !Text(name + ".args").endsWith('\n'); ++i) platform::Sleep(10);
+    // Real waits (the test clock would only advance; the stand-in runs in its own process), until the shell,
+    // which creates the file before it writes the line, has written the line.
+    for (int i = 0; i < 1000 && !Text(name + ".args").endsWith(QLatin1Char('\n')); ++i) QThread::msleep(10);
     return Text(name + ".args");
   }
 };

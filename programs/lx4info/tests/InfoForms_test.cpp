@@ -127,6 +127,11 @@ TEST_F(InfoFormsTest, TheKeyboardSearchesFromTheThirdCharacterAndAHitShowsItsLoa
   f.Ekey2->setText(QStringLiteral("図書館ガイド"));
   f.Ekey2KeyPress(QChar(13));
   EXPECT_EQ(f.LBdata->count(), 3) << "a narrowing word that finds nothing keeps the list";
+  f.Ekey3->setText(QStringLiteral("ガイドブック"));
+  f.Ekey3KeyPress(QChar(13));
+  EXPECT_EQ(f.LBdata->count(), 1) << "narrowed to the hits the word also finds";
+  EXPECT_EQ(f.LBdata->item(0)->text(), QStringLiteral("000001/0000/ガイドブック"));
+  EXPECT_EQ(f.Lhitnum->text(), QStringLiteral("1"));
   f.BkeyClick(1);
   EXPECT_FALSE(f.Pkeybtn->isHidden()) << "a key brings the keyboard back";
   EXPECT_EQ(f.Lkey0->text(), QStringLiteral("ア"));

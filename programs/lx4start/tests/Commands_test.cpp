@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QThread>
 
@@ -220,7 +221,7 @@ TEST_F(CommandsTest, PrinterPagesSubMenuPageAndWindowState) {
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath(state)));
   form->N73Click();
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(state)));
-  form->BBcloseLX4Click();
+  form->pages->BBterminate->click();  // the end button of the category page
   EXPECT_FALSE(form->isVisible());
 }
 

@@ -102,6 +102,7 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
   ASSERT_EQ(reg.size(), 1);
   EXPECT_EQ(reg[0], QStringLiteral("1,") + program.menu.startDate + QStringLiteral(",0012345,,はらぺこあおむし,E,000007:西小学校,,"));
   EXPECT_TRUE(Lines(kRecord).contains(QStringLiteral("lx4sougo 0")));
+  EXPECT_EQ(d->nextKariuke, 2);
 
   d->CLBitiranClick(Entry(d, QStringLiteral("000001msg170150631Q.txt")));
   EXPECT_TRUE(d->replyMark);
@@ -140,7 +141,10 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
   d->BcheckallClick();
   d->BdelmsgClick();
   EXPECT_EQ(d->CLBitiran->count(), 0);
-  EXPECT_EQ(Opened(3).size(), 3);
+  const QString all = Opened(3).join(QLatin1Char('|'));
+  EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000007msg170150630A.txt")));
+  EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000001msg170150631Q.txt")));
+  EXPECT_FALSE(all.contains(QStringLiteral("fdr=999999")));
 }
 
 TEST_F(MessagesTest, ASilentServiceEndsInATimeOutMessage) {

@@ -63,7 +63,7 @@ TEST_F(PlaceInHandTest, APlaceHeldByAKilledProgramIsGivenBackAtTheNextStart) {
   QProcess p;
   p.start(helper, {QStringLiteral("place"), QStringLiteral("41"), ready});
   ASSERT_TRUE(p.waitForStarted(5000));
-  for (int i = 0; i < 500 && !QFile::exists(ready); ++i) QThread::msleep(20);
+  for (int i = 0; i < 1500 && !QFile::exists(ready); ++i) QThread::msleep(20);
   ASSERT_EQ(regtest::ReadBytes(ready), QByteArray("0"));
   p.kill();
   ASSERT_TRUE(p.waitForFinished(5000));

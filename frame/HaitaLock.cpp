@@ -243,9 +243,9 @@ void ScopedHaitaLock::Release() {
 
 int ScopedHaitaLock::Refresh() { return taken_ ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }
 
-HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner) {
+HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs) {
   RefreshHaitaLock(session, name, owner);
-  timer_.setInterval(30 * 1000);
+  timer_.setInterval(intervalMs);
   QObject::connect(&timer_, &QTimer::timeout, [&session, name, owner] { RefreshHaitaLock(session, name, owner); });
   timer_.start();
 }

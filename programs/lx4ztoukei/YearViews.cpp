@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/CommaText.h"
+
 namespace lx::ztoukei {
 
 namespace {
@@ -18,8 +20,9 @@ constexpr ViewShape kHimoku{kCostItems, 2, 1, 54};
 
 template <typename Cell>
 void ShowTable(TallyGrid& grid, const ViewShape& s, int schoolYear, Cell cell) {
-  // Every row the overall view fills (up to 102) is cleared, not only the first hundred.
-  grid.Clear(1, grid.rows() - 1, 0, s.lastClear);
+  // Every row the overall view fills (up to 102) is cleared, not only the first hundred; row 104 keeps the
+  // cost items' plain names.
+  grid.Clear(1, 102, 0, s.lastClear);
   auto rowTotal = [&](int row) {
     qint64 sum = 0;
     for (int v = 0; v < s.values; ++v) sum += grid.Number(row, s.firstValue + v);
@@ -72,10 +75,17 @@ void WriteBunruiHeadings(TallyGrid& grid) {
   for (int c = 0; c < 12; ++c) grid.at(0, c + 1) = QString::fromUtf8(kHeads[c]);
 }
 
-void WriteHimokuHeadings(TallyGrid& grid, const QStringList& himokuNames) {
+void WriteHimokuHeadings(TallyGrid& grid, const QStringList& himokuLines) {
   grid.at(0, 1) = QStringLiteral("合計");
   grid.at(0, 2) = QStringLiteral("不明");
-  for (int k = 1; k < kCostItems && k <= himokuNames.size(); ++k) grid.at(0, k + 2) = himokuNames[k - 1];
+  for (const QString& line : himokuLines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 2) continue;
+    const int n = platform::FieldInt(f[0]);
+    if (n < 0 || n + 2 >= grid.cols()) continue;
+    grid.at(0, n + 2) = QString::number(n) + u':' + f[1];
+    grid.at(104, n + 2) = f[1];
+  }
 }
 
 void ShowBunruiTable(TallyGrid& grid, const YearTables& tables, int schoolYear) {

@@ -9,9 +9,10 @@ namespace lx::ztoukei {
 
 // Row label of the overall view's row 3 + i ("2001年").
 QString YearRowLabel(int bucket);
-// Heading row 0 of both grids (the cost-item headings from the cost-item table's codes and names).
+// Heading row 0 of both grids: the class headings; "合計", "不明" and "<n>:<name>" in column n + 2 for each
+// line of the cost-item table, its plain name in row 104.
 void WriteBunruiHeadings(TallyGrid& grid);
-void WriteHimokuHeadings(TallyGrid& grid, const QStringList& himokuNames);
+void WriteHimokuHeadings(TallyGrid& grid, const QStringList& himokuLines);
 
 void ShowBunruiTable(TallyGrid& grid, const YearTables& tables, int schoolYear);
 void ShowHimokuTable(TallyGrid& grid, const YearTables& tables, int schoolYear);

@@ -96,7 +96,6 @@ TEST(YearViews, OverallAndOneYearViews) {
   t.Himoku(12, 6, 50) = 7;
   TallyGrid g(kYearGridRows, kYearGridCols);
   WriteBunruiHeadings(g);
-  g.at(105, 3) = "stale";  // beyond the rows a view fills: cleared too
   ShowBunruiTable(g, t, 0);
   EXPECT_EQ(g.at(0, 12), "　合計");
   EXPECT_EQ(g.at(4, 0), "2001年");
@@ -109,7 +108,6 @@ TEST(YearViews, OverallAndOneYearViews) {
   EXPECT_EQ(g.at(1, 0), "通算総計");
   EXPECT_EQ(g.at(1, 4), "4");
   EXPECT_EQ(g.at(1, 12), "11");
-  EXPECT_EQ(g.at(105, 3), "");
 
   ShowBunruiTable(g, t, 2012);
   EXPECT_EQ(g.at(1, 0), "4月");
@@ -121,6 +119,9 @@ TEST(YearViews, OverallAndOneYearViews) {
   EXPECT_EQ(g.at(102, 0), "");  // the overall rows are gone
 
   TallyGrid h(kYearGridRows, kYearGridCols);
+  WriteHimokuHeadings(h, {"1,図書費,", "7,消耗品費,", "壊れた行"});
+  EXPECT_EQ(h.at(0, 9), "7:消耗品費");
+  EXPECT_EQ(h.at(104, 9), "消耗品費");
   ShowHimokuTable(h, t, 2012);
   EXPECT_EQ(h.at(3, 51), "5");
   EXPECT_EQ(h.at(3, 52), "7");
@@ -129,6 +130,7 @@ TEST(YearViews, OverallAndOneYearViews) {
   ShowHimokuTable(h, t, 0);
   EXPECT_EQ(h.at(1, 52), "7");
   EXPECT_EQ(h.at(1, 1), "12");
+  EXPECT_EQ(h.at(104, 9), "消耗品費");
 }
 
 TEST(KoumokuRules, ValueRules) {

@@ -64,7 +64,7 @@ QByteArray OwnerBytes(int owner) {
 // Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
 // ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
-  return platform::CreateFileExclusive(native, OwnerBytes(owner)) == 0;
+  return platform::CreateLockFileExclusive(native, OwnerBytes(owner)) == 0;
 }
 
 // Clears the lock file `seen` was read from. Only one taker may do it: the file is renamed to a private name
@@ -178,9 +178,20 @@ QString LockStatusText(int lockMode) {
 
 QString HaitaLockPath(const QString& name) { return QStringLiteral("\\LXBASEGYO\\HAITA\\") + name + QStringLiteral("_H.txt"); }
 
+namespace {
+
+// The native path of a lock file: the lock folder as found (whatever its case), the name as spelt. Lock
+// names are the suite's own, each made by one routine, so every terminal spells a lock alike; looking the
+// name up case-insensitively would cost a listing of the lock folder on every take.
+QString LockFilePath(const QString& name) {
+  return platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")) + QLatin1Char('/') + name + QStringLiteral("_H.txt");
+}
+
+}  // namespace
+
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode) {
   if (SkipLocks(session)) return 1;
-  const QString native = platform::MapPath(HaitaLockPath(name));
+  const QString native = LockFilePath(name);
   if (mode == 9) {
     QFile::remove(native);
     return 0;
@@ -191,7 +202,7 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
 
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
   if (SkipLocks(session)) return mode == 9 ? 0 : 1;
-  const QString native = platform::MapPath(HaitaLockPath(QStringLiteral("ZN") + QString::number(materialNumber)));
+  const QString native = LockFilePath(QStringLiteral("ZN") + QString::number(materialNumber));
   if (mode == 9) {
     QFile::remove(native);
     return 0;
@@ -202,14 +213,14 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
 
 int RefreshHaitaLock(Session& session, const QString& name, int owner) {
   if (SkipLocks(session)) return 1;
-  const QString native = platform::MapPath(HaitaLockPath(name));
+  const QString native = LockFilePath(name);
   if (Check(native, owner).state != LockState::Own) return 0;
   return platform::WriteFileAtomic(native, OwnerBytes(owner)) ? 1 : -1;
 }
 
 HaitaLockHolder ReadHaitaLockHolder(const QString& name) {
   QByteArray bytes;
-  if (!platform::ReadWholeFile(platform::MapPath(HaitaLockPath(name)), bytes)) return HaitaLockHolder{};
+  if (!platform::ReadWholeFile(LockFilePath(name), bytes)) return HaitaLockHolder{};
   return ParseHolder(bytes);
 }
 
@@ -232,9 +243,9 @@ void ScopedHaitaLock::Release() {
 
 int ScopedHaitaLock::Refresh() { return taken_ ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }
 
-HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner) {
+HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs) {
   RefreshHaitaLock(session, name, owner);
-  timer_.setInterval(30 * 1000);
+  timer_.setInterval(intervalMs);
   QObject::connect(&timer_, &QTimer::timeout, [&session, name, owner] { RefreshHaitaLock(session, name, owner); });
   timer_.start();
 }

@@ -93,12 +93,12 @@ class ScopedHaitaLock {
   bool held_ = false;
 };
 
-// Keeps a held lock fresh while it lives: refreshes it at once and every 30 seconds on the window thread's
-// timer. A dialog that waits for the operator while holding a lock (the counter's hold dialog under
-// "counter"+place file) keeps one for as long as it is shown.
+// Keeps a held lock fresh while it lives: refreshes it at once and every `intervalMs` (30 seconds) on the
+// window thread's timer. A dialog that waits for the operator while holding a lock (the counter's hold dialog
+// under "counter"+place file) keeps one for as long as it is shown.
 class HaitaLockKeeper {
  public:
-  HaitaLockKeeper(Session& session, const QString& name, int owner);
+  HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs = 30 * 1000);
   HaitaLockKeeper(const HaitaLockKeeper&) = delete;
   HaitaLockKeeper& operator=(const HaitaLockKeeper&) = delete;
 

@@ -5,6 +5,7 @@
 #include "Hikiate.h"
 #include "HikiatePanels.h"
 #include "MenuPanels.h"
+#include "RegistrationPanel.h"
 #include "WindowStates.h"
 #include "U_counterenv.h"
 #include "U_kobetu.h"
@@ -392,6 +393,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   UserPanels = new TUserPanels(program_, *this, centralWidget());
   YoyakuPanels = new TYoyakuPanels(program_, *this, centralWidget());
   MenuPanels = new TMenuPanels(program_, *this, centralWidget());
+  RegistrationPanel = new TRegistrationPanel(program_, *this, centralWidget());
   MenuPanels->ShowBarcodeSettings();
   // Gestures work in every mode; the touch mode only shows their pictures.
   GMtouch1 = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiSemiCircleLeft,
@@ -643,6 +645,7 @@ void TMainForm::ShowDesk() {
   if (!d.privacy.enabled && Tchecker->isActive()) Tchecker->stop();
   if (UserPanels) UserPanels->ShowState();
   if (YoyakuPanels) YoyakuPanels->ShowState();
+  if (RegistrationPanel) RegistrationPanel->ShowState();
 }
 
 void TMainForm::EkasiuserbarKeyPress() {

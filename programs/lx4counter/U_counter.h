@@ -27,6 +27,7 @@ class THikiateDialog;
 class TKenvDialog;
 class TKobetuDialog;
 class TMenuPanels;
+class TRegistrationPanel;
 class THikiatePanels;
 class TDueDatePanel;
 class TUserPanels;
@@ -177,6 +178,10 @@ class TMainForm : public QMainWindow {
   // The new-user and user-search panels, and the reservation-file panel with the reservation list's edits.
   TUserPanels* UserPanels = nullptr;
   TYoyakuPanels* YoyakuPanels = nullptr;
+  // The registration panel of unregistered books.
+  TRegistrationPanel* RegistrationPanel = nullptr;
+  // What a panel's routine left, shown as a page routine's.
+  void CarryAction(const PageAction& action) { Carry(action); }
   // The desk into the controls again, after a panel's rule changed it.
   void ShowDeskAgain() { ShowDesk(); }
 

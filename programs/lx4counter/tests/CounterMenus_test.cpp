@@ -59,9 +59,9 @@ class CounterMenusTest : public testing::CounterWindowTest {
   }
   // Waits for a stand-in started without waiting.
   QString Args(const QString& name) const {
-    // Real waits: the test clock would only advance (the stand-in runs in its own process).
-    for (int i = 0; i < 1000 && !QFile::exists(Path(name + ".args")); ++i) QThread::msleep(10);
-    QThread::msleep(20);
+    // Real waits (the test clock would only advance; the stand-in runs in its own process), until the shell,
+    // which creates the file before it writes the line, has written the line.
+    for (int i = 0; i < 1000 && !Text(name + ".args").endsWith(QLatin1Char('\n')); ++i) QThread::msleep(10);
     return Text(name + ".args");
   }
 };

@@ -158,7 +158,9 @@ int WriteSougoPrintData(int kind, bool preview, const QString& path, const QStri
   return platform::SaveTextLines(path, lines) == 0 ? 0 : -1;
 }
 
-CSougo::CSougo() : lending(session) {}
+CSougo::CSougo() : lending(session), web(http, session, weblookup::WebLookupSettings::FromEnvironment()) {
+  web.webErrorEventCode = QStringLiteral("207012");
+}
 
 void CSougo::LoadSettings() {
   lending.rootMoved = store::lending::CheckKasiDirIdou() == 1;

@@ -10,6 +10,8 @@
 #include "frame/Session.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/LendingContext.h"
+#include "platform/Http.h"
+#include "weblookup/WebLookup.h"
 
 namespace lx::sougo {
 
@@ -102,6 +104,8 @@ class CSougo {
   CSougo();
   frame::Session session;
   store::lending::LendingContext lending;
+  platform::HttpSession http;
+  weblookup::WebLookup web;
   StartArgument start;
   QString ownSchool;  // "<number>:<name>"
   int ownSchoolNumber = 0;

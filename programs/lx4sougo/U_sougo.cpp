@@ -35,6 +35,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
+#include "weblookup/TitleLookup.h"
 
 namespace lx::sougo {
 namespace {
@@ -538,8 +539,34 @@ void TMainForm::BautonumClick() {
 }
 
 void TMainForm::EjanbarKeyPress() {
-  // Looking the title up by ISBN is not offered yet: the title is typed.
-  Etitle->setFocus();
+  QString code = Ejanbar->text();
+  if (code.isEmpty()) {
+    Etitle->setFocus();
+    return;
+  }
+  code.remove(QLatin1Char('-'));
+  const qsizetype x = code.indexOf(QLatin1Char('x'));
+  if (x >= 0) code[x] = QLatin1Char('X');
+  weblookup::TitleLookupResult found;
+  int rc;
+  {
+    WaitCursor wait;
+    rc = weblookup::LookupTitleByIsbn(program_.web, code, found);
+  }
+  if (rc != 1) {
+    Etitle->setFocus();
+    return;
+  }
+  // Fetched values become record text: a comma would add a field.
+  Etitle->setText(lend::KariukeFieldText(found.title));
+  Ebunrui->setText(lend::KariukeFieldText(found.ndc));
+  if (found.title.isEmpty()) {
+    Etitle->setFocus();
+    return;
+  }
+  Btouroku->setEnabled(true);
+  if (found.ndc.isEmpty()) Ebunrui->setFocus();
+  else Btouroku->setFocus();
 }
 
 void TMainForm::EtitleKeyPress() { Ebunrui->setFocus(); }

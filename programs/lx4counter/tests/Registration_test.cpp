@@ -20,6 +20,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
+#include "weblookup/Normalize.h"
 #include "weblookup/tests/Pages.h"
 
 namespace lx::counter {
@@ -231,6 +232,35 @@ TEST_F(RegistrationTest, SeveralRecordsTakeTheLastAndAPriceWithACommaIsReadWhole
   EXPECT_EQ(program->registration.listPrice, 1500);
   // The code went out without hyphens and with an upper-case check character.
   EXPECT_TRUE(QString::fromUtf8(server.requests().at(0).target).contains("978403328010X"));
+}
+
+TEST_F(RegistrationTest, FullDepthAsksEveryServiceAndKeepsShortCoAuthors) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  Serve("/wcp/details/book/isbn/", pages::UnionPage());
+  Serve("/api/openurl", pages::OpenUrlAnswer(QStringLiteral("127.0.0.1:") + QString::number(server.port())));
+  Serve("/books/R", pages::BooksPage());
+  Serve("/opac/recordid/", pages::OpacRecordPage(server.Url("/newopac/redirect")));
+  Serve("/newopac/redirect", pages::OpacRedirectPage(server.Url("/newopac/F/S?x=1")));
+  Serve("/newopac/F/S", pages::OpacDetailPage());
+  OpenPanelForNewBook();
+  program->webLookupDepth = 3;
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  const QStringList asked = Asked();
+  EXPECT_EQ(asked.first(), "sru");
+  for (const char* s : {"union", "openurl", "opac"}) EXPECT_TRUE(asked.contains(QString::fromLatin1(s))) << s;
+  const store::ZentorySlot slot = Slot(kNew);
+  ASSERT_EQ(slot.state, store::kStateRegistered);
+  const QString basic = Basic(slot.placeFile, slot.placeRecord);
+  // The union catalogue's table of contents and the books page's fields join the record.
+  EXPECT_TRUE(basic.contains(",$P偕成社")) << basic.toStdString();
+  EXPECT_TRUE(basic.contains(",$z")) << basic.toStdString();
+  // Co-authors with short names stay; one author written two ways is one.
+  weblookup::WebSyosiResult w;
+  w.Author = {QStringLiteral("林 一"), QStringLiteral("森 二"), QStringLiteral("山田 太郎"), QStringLiteral("山田太郎")};
+  weblookup::NormalizeWebResult(w, weblookup::AuthorMatch::WholeName);
+  EXPECT_FALSE(w.Author[1].isEmpty());
+  EXPECT_FALSE(w.Author[2].isEmpty());
+  EXPECT_TRUE(w.Author[3].isEmpty());
 }
 
 TEST_F(RegistrationTest, FailedOrTimedOutLookupLeavesThePanelUsableAndWritesNothing) {

@@ -4,7 +4,9 @@
 // that fail part-way (nothing stays), and the panel's other exits.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "C_registration.h"
 #include "CounterWindowFixture.h"
 #include "RegistrationPanel.h"
+#include "U_kobetu.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/tests/TestServer.h"
@@ -365,6 +368,30 @@ TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrRese
   Type(panel->Eisbn, QStringLiteral("9784033280100"));
   EXPECT_EQ(Slot(202).state, store::kStateRegistered);
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(RegistrationTest, PanelShopAndDatePassOnToTheDialog) {
+  WriteText("LXBASEGYO/LXI/MISE.csv", "1,あおば書店,10,1,1,\r\n");
+  OpenPanelForNewBook();
+  ASSERT_EQ(panel->CBmise->count(), 2);
+  panel->CBmiseClick(1);
+  EXPECT_EQ(program->kobetu.mise.text, "1:あおば書店");
+  EXPECT_EQ(program->kobetu.wari, "10");
+  EXPECT_EQ(program->kobetu.wsiki.index, 1);
+  EXPECT_EQ(form->KobetuDialog->Ewari->text(), "10");
+  panel->Eukey->setText(QStringLiteral("2024/5/1"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(panel->Eukey, &enter);
+  EXPECT_EQ(form->KobetuDialog->Eukey->text(), "2024/5/1");
+  panel->Btoday->click();
+  EXPECT_EQ(program->kobetu.ukey, TodaySlashText());
+  // The dialog opened from the panel copies its shop and date back when it closes.
+  form->KobetuDialog->headless = true;
+  panel->Bkobetukan->click();
+  EXPECT_EQ(form->KobetuDialog->Eukey->text(), TodaySlashText());
+  form->KobetuDialog->Eukey->setText(QStringLiteral("2024/6/1"));
+  form->KobetuDialog->FormCloseQuery();
+  EXPECT_EQ(program->panelUkey, "2024/6/1");
 }
 
 TEST_F(RegistrationTest, PanelExitsAndRefusals) {

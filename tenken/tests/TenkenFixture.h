@@ -75,7 +75,7 @@ class TenkenFixture : public ::testing::Test {
       kasi[f][r * 32] = it.lent;
       kasi[f][r * 32 + 1] = it.mark;
       if (!ztoukei.contains(f)) ztoukei[f] = store::NewZtoukeiFile();
-      ztoukei[f][r * 20 + 17] = static_cast<char>(it.state == store::kStateWithdrawn ? 2 : 1);
+      ztoukei[f][r * 20 + 17] = static_cast<char>(it.state == store::kStateWithdrawn ? 1 : 0);
     }
     for (auto it = zentory.cbegin(); it != zentory.cend(); ++it) PutFile(Data(QStringLiteral("LXBASEDAT/ZENTORY/Zentory%1").arg(it.key())), it.value());
     for (auto it = sentory.cbegin(); it != sentory.cend(); ++it) PutFile(Data(QStringLiteral("LXBASEDAT/SENTORY/Sentory%1").arg(it.key())), it.value());

@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTimer>
 
+#include "frame/ProgramWindow.h"
+
+#include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "tenken/CheckMedium.h"
 #include "tenken/window/HelpDialog.h"
@@ -18,6 +22,7 @@ int main(int argc, char** argv) {
   // The libraries copied beside the program carry their plugins in the same folder.
   const QString libFolder = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/LX4TENKEN.lib");
   if (QDir(libFolder).exists()) QCoreApplication::addLibraryPath(libFolder);
+  lx::platform::EnsureRuntimeFolder();
   lx::platform::SingleInstance instance(QStringLiteral("lx4tenken"));
   if (!instance.held()) return -1;
   QApplication app(argc, argv);
@@ -28,7 +33,18 @@ int main(int argc, char** argv) {
   QObject::connect(form.Lbuild, &QPushButton::clicked, &form, [&form] {
     lx::ui::ShowMessage(&form, QString::fromLatin1(kLxBuildText) + QStringLiteral("\nLXBASEV4 蔵書点検 lx4tenken.exe"));
   });
+  const QSize designed = form.sizeHint();
   form.show();
+  const QString picture = qEnvironmentVariable("LX_SCREENSHOT");
+  const QString report = qEnvironmentVariable("LX_FORM_REPORT");
+  if (!picture.isEmpty() || !report.isEmpty()) {
+    // Developers' hooks, as the suite's programs have them: a picture and a report of the window, then close.
+    QTimer::singleShot(1500, &form, [&form, picture, report, designed] {
+      if (!picture.isEmpty()) form.grab().save(picture, "PNG");
+      if (!report.isEmpty()) lx::frame::WriteFormReport(form, designed, report);
+      form.close();
+    });
+  }
   form.exec();
   return 0;
 }

@@ -22,6 +22,7 @@
 #include "tenken/window/HelpDialog.h"
 #include "tenken/window/TenkenDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 
@@ -211,6 +212,8 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   TenkenDialog->onBlockList = [this](const QStringList& entries) { SyousaiDialog->SetBlockChoices(entries); };
   TenkenDialog->onDriveChosen = [this](const QString& text) { CBdrive->setCurrentText(text); };
 
+  resize(720, 470);
+  new ui::FormScaler(this, size());
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };

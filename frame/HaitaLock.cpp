@@ -23,6 +23,14 @@ const QString kTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
 
 enum class LockState { Free, Empty, Own, Other };
 
+// What a lock file says about its holder.
+struct HaitaLockHolder {
+  QString terminal;  // line 1 as written (empty for an empty file)
+  QString host;      // lines 2..4, empty / 0 / invalid in files of older versions
+  qint64 process = 0;
+  QDateTime taken;
+};
+
 struct LockFile {
   LockState state = LockState::Free;
   QByteArray bytes;
@@ -31,7 +39,6 @@ struct LockFile {
 
 HaitaLockHolder ParseHolder(const QByteArray& bytes) {
   HaitaLockHolder h;
-  h.exists = true;
   const QStringList lines = platform::SplitLines(platform::DecodeWithBom(bytes));
   if (!lines.isEmpty()) h.terminal = lines[0].trimmed();
   if (lines.size() > 1) h.host = lines[1].trimmed();
@@ -64,7 +71,7 @@ QByteArray OwnerBytes(int owner) {
 // Creates the lock file only when it does not exist, already holding the owner's lines, so no other terminal
 // ever sees a half-made lock file. False when it exists or cannot be created.
 bool CreateExclusive(const QString& native, int owner) {
-  return platform::CreateFileExclusive(native, OwnerBytes(owner)) == 0;
+  return platform::CreateLockFileExclusive(native, OwnerBytes(owner)) == 0;
 }
 
 // Clears the lock file `seen` was read from. Only one taker may do it: the file is renamed to a private name
@@ -178,9 +185,20 @@ QString LockStatusText(int lockMode) {
 
 QString HaitaLockPath(const QString& name) { return QStringLiteral("\\LXBASEGYO\\HAITA\\") + name + QStringLiteral("_H.txt"); }
 
+namespace {
+
+// The native path of a lock file: the lock folder as found (whatever its case), the name as spelt. Lock
+// names are the suite's own, each made by one routine, so every terminal spells a lock alike; looking the
+// name up case-insensitively would cost a listing of the lock folder on every take.
+QString LockFilePath(const QString& name) {
+  return platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")) + QLatin1Char('/') + name + QStringLiteral("_H.txt");
+}
+
+}  // namespace
+
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode) {
   if (SkipLocks(session)) return 1;
-  const QString native = platform::MapPath(HaitaLockPath(name));
+  const QString native = LockFilePath(name);
   if (mode == 9) {
     QFile::remove(native);
     return 0;
@@ -191,7 +209,7 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
 
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
   if (SkipLocks(session)) return mode == 9 ? 0 : 1;
-  const QString native = platform::MapPath(HaitaLockPath(QStringLiteral("ZN") + QString::number(materialNumber)));
+  const QString native = LockFilePath(QStringLiteral("ZN") + QString::number(materialNumber));
   if (mode == 9) {
     QFile::remove(native);
     return 0;
@@ -202,15 +220,9 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
 
 int RefreshHaitaLock(Session& session, const QString& name, int owner) {
   if (SkipLocks(session)) return 1;
-  const QString native = platform::MapPath(HaitaLockPath(name));
+  const QString native = LockFilePath(name);
   if (Check(native, owner).state != LockState::Own) return 0;
   return platform::WriteFileAtomic(native, OwnerBytes(owner)) ? 1 : -1;
-}
-
-HaitaLockHolder ReadHaitaLockHolder(const QString& name) {
-  QByteArray bytes;
-  if (!platform::ReadWholeFile(platform::MapPath(HaitaLockPath(name)), bytes)) return HaitaLockHolder{};
-  return ParseHolder(bytes);
 }
 
 ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int level)
@@ -232,9 +244,9 @@ void ScopedHaitaLock::Release() {
 
 int ScopedHaitaLock::Refresh() { return taken_ ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }
 
-HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner) {
+HaitaLockKeeper::HaitaLockKeeper(Session& session, const QString& name, int owner, int intervalMs) {
   RefreshHaitaLock(session, name, owner);
-  timer_.setInterval(30 * 1000);
+  timer_.setInterval(intervalMs);
   QObject::connect(&timer_, &QTimer::timeout, [&session, name, owner] { RefreshHaitaLock(session, name, owner); });
   timer_.start();
 }

@@ -1,6 +1,13 @@
 #include "index/IndexFileBatch.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -92,32 +99,39 @@ bool IndexFileBatch::WriteOne(quint32 k, const Pending& p) {
   }
   const QString native = folderPath + QLatin1Char('/') + QString::number(key.c);
   if (created_.contains(k)) return platform::AppendToFile(native, p.lines);
-  const QFileInfo info(native);
-  bool ok = false;
-  if (!info.exists()) {
-    ok = platform::AppendToFile(native, p.lines);
-    if (ok) created_.insert(k);
-  } else {
-    QByteArray bytes;
-    if (!info.isFile() || !platform::ReadWholeFile(native, bytes)) return false;
-    QList<QByteArray> lines = SplitByteLines(bytes);
-    if (!MergeInto(lines, p.lines)) {
-      ok = true;
-    } else {
-      QByteArray out;
-      out.reserve(bytes.size() + p.lines.size());
-      for (const QByteArray& l : std::as_const(lines)) {
-        out += l;
-        out += "\r\n";
-      }
-      ok = platform::WriteFileAtomic(native, out);
+  // A file made here takes the lines as they are; one that is there already is merged.
+  const QByteArray path = QFile::encodeName(native);
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd >= 0) {
+    bool ok = true;
+    for (qsizetype done = 0; ok && done < p.lines.size();) {
+      const ssize_t n = ::write(fd, p.lines.constData() + done, static_cast<size_t>(p.lines.size() - done));
+      if (n <= 0) ok = false;
+      else done += n;
     }
+    ok = ::close(fd) == 0 && ok;
+    if (ok) created_.insert(k);
+    return ok;
   }
-  return ok;
+  if (errno != EEXIST) return false;
+  const QFileInfo info(native);
+  QByteArray bytes;
+  if (!info.isFile() || !platform::ReadWholeFile(native, bytes)) return false;
+  QList<QByteArray> lines = SplitByteLines(bytes);
+  if (!MergeInto(lines, p.lines)) return true;
+  QByteArray out;
+  out.reserve(bytes.size() + p.lines.size());
+  for (const QByteArray& l : std::as_const(lines)) {
+    out += l;
+    out += "\r\n";
+  }
+  return platform::WriteFileAtomic(native, out);
 }
 
 QList<int> IndexFileBatch::Flush() {
   QList<int> failed;
+  // Folder by folder: the files of one folder are made one after the other.
+  std::sort(order_.begin(), order_.end());
   for (const quint32 k : std::as_const(order_)) {
     const Pending& p = pending_[k];
     if (WriteOne(k, p)) ++filesWritten_;
@@ -126,6 +140,7 @@ QList<int> IndexFileBatch::Flush() {
   pending_.clear();
   order_.clear();
   bytes_ = 0;
+  std::sort(failed.begin(), failed.end());
   return failed;
 }
 

@@ -25,8 +25,9 @@ class IndexFileBatch {
   // the same number is written once. Returns the material numbers of files that failed when the collected
   // lines had to be written now (see Flush).
   QList<int> Add(int materialNumber, const QStringList& preparedWords);
-  // Writes every collected file. Returns, for each file that could not be read or written, the first
-  // material number that had lines for it (the file keeps its previous content).
+  // Writes every collected file, folder by folder. Returns, for each file that could not be read or
+  // written, the first material number that had lines for it, in ascending order (the file keeps its
+  // previous content).
   QList<int> Flush();
 
   int filesWritten() const { return filesWritten_; }
@@ -41,7 +42,7 @@ class IndexFileBatch {
   qsizetype flushBytes_;
   qsizetype bytes_ = 0;
   QHash<quint32, Pending> pending_;
-  QList<quint32> order_;       // files in the order they were first met
+  QList<quint32> order_;       // the files met, written folder by folder
   QSet<quint32> created_;      // files this writer created: appends only
   QSet<quint32> folders_;      // folders \LXBASEIDX\<a>\<b> made
   int filesWritten_ = 0;

@@ -46,19 +46,32 @@ void InsertListSortedOnce(QStringList& list, const QString& s) {
 }
 
 ContainedWordFinder::ContainedWordFinder(const QStringList& keys) : keys_(keys) {
-  for (qsizetype i = 0; i < keys_.size(); ++i)
-    if (!keys_[i].isEmpty()) byFirst_[keys_[i].at(0).unicode()].append(static_cast<int>(i));
+  for (qsizetype i = 0; i < keys_.size(); ++i) {
+    const QString& k = keys_[i];
+    if (k.size() == 1) byFirst_[k.at(0).unicode()].append(static_cast<int>(i));
+    else if (k.size() > 1) byPair_[quint32(k.at(0).unicode()) << 16 | k.at(1).unicode()].append(static_cast<int>(i));
+  }
 }
 
 QList<int> ContainedWordFinder::Find(const QString& text) const {
   QList<int> found;
   if (keys_.isEmpty()) return found;
-  for (qsizetype at = 0; at < text.size(); ++at) {
-    const auto it = byFirst_.constFind(text.at(at).unicode());
-    if (it == byFirst_.cend()) continue;
+  // Keys are looked up by their first two units (one for keys of one unit), so only the keys that can
+  // begin at a place are compared there.
+  const auto take = [&](const QList<int>& candidates, qsizetype at) {
     const QStringView rest = QStringView(text).mid(at);
-    for (const int i : *it)
+    for (const int i : candidates)
       if (rest.startsWith(keys_[i]) && !found.contains(i)) found.append(i);
+  };
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (!byFirst_.isEmpty()) {
+      const auto it = byFirst_.constFind(text.at(at).unicode());
+      if (it != byFirst_.cend()) take(*it, at);
+    }
+    if (at + 1 < text.size()) {
+      const auto it = byPair_.constFind(quint32(text.at(at).unicode()) << 16 | text.at(at + 1).unicode());
+      if (it != byPair_.cend()) take(*it, at);
+    }
   }
   std::sort(found.begin(), found.end());
   return found;

@@ -32,7 +32,7 @@ void InsertListSorted(QStringList& list, const QString& s);
 // Inserts when not there yet (the list holds each entry once).
 void InsertListSortedOnce(QStringList& list, const QString& s);
 
-// The entries of a dictionary list that a text contains, found through the entries' first units; the
+// The entries of a dictionary list that a text contains, found through the entries' first two units; the
 // result keeps the list's order.
 class ContainedWordFinder {
  public:
@@ -45,7 +45,8 @@ class ContainedWordFinder {
 
  private:
   QStringList keys_;
-  QHash<char16_t, QList<int>> byFirst_;
+  QHash<char16_t, QList<int>> byFirst_;  // keys of one unit
+  QHash<quint32, QList<int>> byPair_;    // longer keys by their first two units
 };
 
 class IndexBuildCutter {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 
@@ -92,6 +93,94 @@ int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes) {
   }
   ::unlink(temp.constData());
   return result;
+}
+
+namespace {
+
+// The private files a thread links as lock files, per folder; each is removed when the thread ends.
+class LockFilePool {
+ public:
+  ~LockFilePool() {
+    for (const Entry& e : entries_) {
+      ::close(e.fd);
+      ::unlink(e.path.constData());
+    }
+  }
+  // A private file in `folder` that no lock name links now, made when there is none; -1 when none can be.
+  int Take(const QString& nativeTarget, const QString& folder) {
+    for (qsizetype i = 0; i < entries_.size(); ++i) {
+      Entry& e = entries_[i];
+      if (e.folder != folder) continue;
+      struct stat st {};
+      if (::fstat(e.fd, &st) == 0 && st.st_nlink == 1) return static_cast<int>(i);
+    }
+    if (entries_.size() >= kMaxEntries || unlinkable_.contains(folder)) return -1;
+    // The private files lie in a hidden folder inside the lock folder (the same file system, so they can be
+    // linked), where no look at the lock folder meets them; what writers that are gone left there is
+    // cleaned the first time.
+    const QString own = folder + QStringLiteral("/.lxlink");
+    if (!cleaned_.contains(folder)) {
+      if (::mkdir(QFile::encodeName(own).constData(), 0777) != 0 && errno != EEXIST) return -1;
+      CleanDeadWriterFiles(own);
+      cleaned_.append(folder);
+    }
+    Entry e;
+    e.folder = folder;
+    e.path = QFile::encodeName(PrivateFilePath(own + QLatin1Char('/') + QFileInfo(nativeTarget).fileName(), QStringLiteral("lock")));
+    e.fd = ::open(e.path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (e.fd < 0) return -1;
+    entries_.append(e);
+    return static_cast<int>(entries_.size() - 1);
+  }
+  // Writes `bytes` as the whole content of entry i.
+  bool Fill(int i, const QByteArray& bytes) {
+    Entry& e = entries_[i];
+    if (::pwrite(e.fd, bytes.constData(), static_cast<size_t>(bytes.size()), 0) != bytes.size()) return false;
+    if (e.size != bytes.size() && ::ftruncate(e.fd, bytes.size()) != 0) return false;
+    e.size = bytes.size();
+    return true;
+  }
+  const QByteArray& Path(int i) const { return entries_[i].path; }
+  // A folder whose file system makes no hard links: the pool is not used there.
+  void Unlinkable(const QString& folder) { unlinkable_.append(folder); }
+  void Drop(int i) {
+    ::close(entries_[i].fd);
+    ::unlink(entries_[i].path.constData());
+    entries_.removeAt(i);
+  }
+
+ private:
+  static constexpr qsizetype kMaxEntries = 16;  // locks held at once by one thread, in all folders
+  struct Entry {
+    QString folder;
+    QByteArray path;
+    int fd = -1;
+    qsizetype size = -1;
+  };
+  QList<Entry> entries_;
+  QStringList cleaned_;
+  QStringList unlinkable_;
+};
+
+}  // namespace
+
+int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) {
+  thread_local LockFilePool pool;
+  const QString folder = QFileInfo(nativePath).absolutePath();
+  const QByteArray path = QFile::encodeName(nativePath);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int i = pool.Take(nativePath, folder);
+    if (i < 0 || !pool.Fill(i, bytes)) break;
+    if (::link(pool.Path(i).constData(), path.constData()) == 0) return 0;
+    if (errno == EEXIST) return 1;
+    // The private file was removed by someone else (a cleaner of old private files): make another.
+    const int error = errno;
+    const bool gone = error == ENOENT && QFileInfo::exists(folder);
+    pool.Drop(i);
+    if (error == EPERM || error == EOPNOTSUPP || error == EXDEV) pool.Unlinkable(folder);
+    if (!gone) break;
+  }
+  return CreateFileExclusive(nativePath, bytes);
 }
 
 bool MakeFolders(const QString& nativePath) {

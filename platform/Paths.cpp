@@ -6,13 +6,26 @@
 #include <QHash>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
 namespace lx::platform {
 namespace {
 
 QString EnvPath(const char* name) {
-  const QByteArray v = qgetenv(name);
-  if (v.isEmpty()) return {};
-  return QDir::cleanPath(QString::fromLocal8Bit(v));
+  // The cleaned path of the last value seen, per variable and thread: a root is asked for on every path.
+  struct Seen {
+    QByteArray value;
+    QString path;
+  };
+  thread_local QHash<QByteArray, Seen> seen;
+  const char* raw = std::getenv(name);
+  if (!raw || !*raw) return {};
+  Seen& s = seen[QByteArray(name)];
+  if (s.value != raw) {
+    s.value = raw;
+    s.path = QDir::cleanPath(QString::fromLocal8Bit(s.value));
+  }
+  return s.path;
 }
 
 // <root>/LX4/Bin when the running program lies there, else empty.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -19,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "search/Synonyms.h"
+#include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
@@ -29,26 +29,11 @@ namespace {
 const QString kFilter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
 const QString kSaveFailed = QStringLiteral("保存できませんでした！");
 
-class LabelClick : public QObject {
- public:
-  LabelClick(QObject* parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease) onClick_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> onClick_;
-};
-
 QLabel* Link(const QString& text, const QString& hint, QWidget* parent, std::function<void()> onClick) {
-  auto* l = new QLabel(text, parent);
-  l->setCursor(Qt::PointingHandCursor);
-  l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+  auto* l = new ui::ClickLabel(text, parent);
+  l->setLinkStyle();
   l->setToolTip(hint);
-  l->installEventFilter(new LabelClick(l, std::move(onClick)));
+  QObject::connect(l, &ui::ClickLabel::clicked, l, std::move(onClick));
   return l;
 }
 

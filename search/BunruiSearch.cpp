@@ -59,28 +59,32 @@ int SearchByBunrui(SearchState& state, const QString& text, bool repeated) {
   state.hits.clear();
   state.hitKeys.clear();
   state.itiran.clear();
+  QByteArray basicFile;
+  QString copy;
   for (const QString& name : state.sentoryList) {
     const int k = SentoryNumberOfName(name);
     if (k < 0) continue;
     QList<qint32> entrySlots;
-    QStringList basic;
     const int rs = store::ReadSentoryFile(k, entrySlots);
     if (rs != 0 && rs != -2) continue;
-    const int rb = store::ReadBsyosiFile(k, basic);
+    int rb = -1;
+    const int basics = store::ReadSyosiFileBytes(store::RecordKind::Basic, k, basicFile, &rb);
     if (rb != 0 && rb != -2) continue;
-    const qsizetype records = std::min<qsizetype>(basic.size(), entrySlots.size());
+    const qsizetype records = std::min<qsizetype>(basics, entrySlots.size());
     for (qsizetype j = 0; j < records; ++j) {
-      const QString& t = basic[j];
-      const qsizetype at = t.indexOf(QStringLiteral(",$b"));
+      const QStringView t = store::RecordUnitsAt(store::RecordKind::Basic, basicFile, static_cast<int>(j), copy);
+      const qsizetype at = t.indexOf(u",$b");
       if (at < 0 || !t.mid(at + 3, 10).contains(number)) continue;
-      if (entrySlots[j] <= 0 || !PassesConditions(t, state.conditions)) continue;
+      if (entrySlots[j] <= 0) continue;
+      const QString text = t.toString();
+      if (!PassesConditions(text, state.conditions)) continue;
       const QString zn = SixDigits(entrySlots[j]);
       QString scanTitle;
-      const bool titled = ReadScanTitle(t, scanTitle) == 0;
+      const bool titled = ReadScanTitle(text, scanTitle) == 0;
       state.hitKeys.append(titled ? scanTitle : QString());
       state.hits.zn.append(zn);
       state.hits.per.append(QStringLiteral("100"));
-      state.hits.title.append(BunruiTitle(t));
+      state.hits.title.append(BunruiTitle(text));
       state.itiran.append(QStringLiteral("100,") + zn + QLatin1Char(',') + (titled ? scanTitle : QStringLiteral("［不明］")));
     }
   }

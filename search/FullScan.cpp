@@ -1,6 +1,12 @@
 #include "search/FullScan.h"
 
+#include <algorithm>
 #include <bit>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 
 #include "platform/CommaText.h"
@@ -18,16 +24,17 @@
 
 namespace lx::search {
 
-int ReadScanTitle(const QString& text, QString& title) {
+int ReadScanTitle(QStringView text, QString& title) {
   title.clear();
-  const qsizetype at = text.indexOf(QStringLiteral(",$T"));
+  const qsizetype at = text.indexOf(u",$T");
   if (at < 0) return -1;
   const qsizetype start = at + 3;
-  qsizetype end = text.indexOf(QStringLiteral(",$"), start);
+  qsizetype end = text.indexOf(u",$", start);
   if (end < 0) end = text.size();
-  const QString value = text.mid(start, end - start);
-  if (value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('2'))) title = store::MidUnits(value, 2, 10);
-  else title = store::LeftUnits(value, 10);
+  const QStringView value = text.mid(start, end - start);
+  // A cut never falls inside a surrogate pair.
+  if (value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('2'))) title = store::MidUnits(value.toString(), 2, 10);
+  else title = store::LeftUnits(value.left(11).toString(), 10);
   return 0;
 }
 
@@ -41,9 +48,25 @@ class WordSet {
     for (qsizetype i = 0; i < words_.size() && i < 64; ++i) {
       const quint64 bit = quint64(1) << i;
       all_ |= bit;
-      if (words_[i].isEmpty()) empty_ |= bit;
-      else start_[words_[i][0].unicode() & 0xFF] |= bit;
+      if (words_[i].isEmpty()) {
+        empty_ |= bit;
+        continue;
+      }
+      const char16_t first = words_[i][0].unicode();
+      start_[first & 0xFF] |= bit;
+      if (std::find(firsts_.begin(), firsts_.end(), first) == firsts_.end()) firsts_.push_back(first);
     }
+  }
+  // Matches the units of a record up to its first zero unit (at most `max` units) and gives their number;
+  // *found as Match gives it.
+  qsizetype MatchRecord(const char16_t* p, qsizetype max, quint64* found) const {
+#if defined(__SSE2__)
+    if (firsts_.size() <= 8) return MatchRecordWide(p, max, found);
+#endif
+    qsizetype n = 0;
+    while (n < max && p[n] != 0) ++n;
+    *found = Match(p, n);
+    return n;
   }
   // Bit i set when word i occurs in the n units at p (words past the 64th are tested one by one).
   quint64 Match(const char16_t* p, qsizetype n) const {
@@ -60,6 +83,49 @@ class WordSet {
     }
     return found;
   }
+#if defined(__SSE2__)
+  // Eight units at a time: the places where a word's first unit stands, and the first zero unit.
+  qsizetype MatchRecordWide(const char16_t* p, qsizetype max, quint64* foundOut) const {
+    __m128i first[8];
+    const size_t k = firsts_.size();
+    for (size_t f = 0; f < k; ++f) first[f] = _mm_set1_epi16(static_cast<short>(firsts_[f]));
+    const __m128i zero = _mm_setzero_si128();
+    quint64 found = empty_;
+    qsizetype i = 0;
+    for (; i + 8 <= max; i += 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      __m128i hit = _mm_setzero_si128();
+      for (size_t f = 0; f < k; ++f) hit = _mm_or_si128(hit, _mm_cmpeq_epi16(v, first[f]));
+      unsigned starts = static_cast<unsigned>(_mm_movemask_epi8(hit));
+      const unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, zero)));
+      if (zeros) starts &= (1u << std::countr_zero(zeros)) - 1;
+      while (starts && found != all_) {
+        const int at = std::countr_zero(starts);
+        starts &= ~(3u << at);
+        const qsizetype pos = i + at / 2;
+        quint64 maybe = start_[p[pos] & 0xFF] & ~found;
+        while (maybe) {
+          const int b = std::countr_zero(maybe);
+          maybe &= maybe - 1;
+          const QString& w = words_[b];
+          if (w.size() <= max - pos && std::memcmp(p + pos, w.constData(), static_cast<size_t>(w.size()) * 2) == 0)
+            found |= quint64(1) << b;
+        }
+      }
+      if (zeros) {
+        *foundOut = found;
+        return i + std::countr_zero(zeros) / 2;
+      }
+    }
+    // The last units of a record whose size is no multiple of eight.
+    qsizetype n = i;
+    while (n < max && p[n] != 0) ++n;
+    found |= Match(p + i, n - i);
+    // A word may begin before the tail and end in it: those places were all tried above with `max`.
+    *foundOut = found;
+    return n;
+  }
+#endif
   bool Has(quint64 found, qsizetype i, QStringView text, QStringView holding) const {
     if (i < 64) return (found >> i) & 1;
     return text.contains(words_[i]) || holding.contains(words_[i]);
@@ -69,47 +135,39 @@ class WordSet {
 
  private:
   QStringList words_;
+  std::vector<char16_t> firsts_;  // the distinct first units of the words
   quint64 start_[256] = {};
   quint64 all_ = 0;
   quint64 empty_ = 0;
 };
 
-// The units of record r of a file read whole, up to the first zero unit: a view into the buffer on this
-// (little-endian) machine, else a copy.
-QStringView RecordUnits(const QByteArray& file, int recordBytes, int r, QString& copy) {
-  const char* data = file.constData() + qsizetype(r) * recordBytes;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-  const auto* u = reinterpret_cast<const char16_t*>(data);
-  const qsizetype units = recordBytes / 2;
-  qsizetype n = 0;
-  while (n < units && u[n] != 0) ++n;
-  return QStringView(u, n);
-#else
-  copy = store::RecordUnitsText(data, recordBytes / 2);
-  return copy;
-#endif
-}
-
-// Reads a record file whole into `buffer` (kept from file to file); the number of whole records in it,
-// at most 1000, and *status as the bulk readers give it (0, -1 missing, -2 short, -3 unreadable).
-int ReadRecordFile(const QString& suitePath, int recordBytes, QByteArray& buffer, int* status) {
-  const int rc = store::ReadWhole(platform::MapPath(suitePath), buffer);
-  if (rc < 0) {
-    *status = rc;
-    return 0;
-  }
-  const int n = static_cast<int>(std::min<qsizetype>(buffer.size() / recordBytes, store::kSlotsPerFile));
-  *status = n < store::kSlotsPerFile ? -2 : 0;
-  return n;
-}
-
-// Sorts hit lines as the suite's sorted lists do; lines begin with six digits, which decide first.
+// Sorts hit lines as the suite's sorted lists do. Lines begin with six digits, which decide first, so they
+// are ordered by the number and only lines of one number are compared as text.
 void SortHitLines(QStringList& lines) {
-  std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-    const int c = QStringView(a).left(6).compare(QStringView(b).left(6));
-    if (c != 0) return c < 0;
-    return platform::ListTextLess(a, b);
+  std::vector<std::pair<int, qsizetype>> order(static_cast<size_t>(lines.size()));
+  for (qsizetype i = 0; i < lines.size(); ++i) order[static_cast<size_t>(i)] = {QStringView(lines[i]).left(6).toInt(), i};
+  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return platform::ListTextLess(lines[a.second], lines[b.second]);
   });
+  QStringList sorted;
+  sorted.reserve(lines.size());
+  for (const auto& o : order) sorted.append(lines[o.second]);
+  lines = std::move(sorted);
+}
+
+// "<six digits>,<rate>,<word>,<title>" in one piece.
+QString HitLine(qint32 number, const QString& weight, const QString& word, const QString& title) {
+  QString line;
+  line.reserve(12 + word.size() + title.size());
+  line += SixDigits(number);
+  line += QLatin1Char(',');
+  line += weight;
+  line += QLatin1Char(',');
+  line += word;
+  line += QLatin1Char(',');
+  line += title;
+  return line;
 }
 
 }  // namespace
@@ -146,14 +204,14 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
     const int rs = k < 0 ? -1 : store::ReadSentoryFile(k, entrySlots);
     if (rs == -2) ++report.damagedFiles;
     int rb = -1;
-    const int basics = rs == 0 || rs == -2 ? ReadRecordFile(store::BsyosiPath(k), store::kBsyosiRecordSize, basicFile, &rb) : 0;
+    const int basics = rs == 0 || rs == -2 ? store::ReadSyosiFileBytes(store::RecordKind::Basic, k, basicFile, &rb) : 0;
     if (rb == 0 || rb == -2) {
       ++report.filesRead;
       if (rb == -2) ++report.damagedFiles;
       int holdings = 0;
       if (state.switches.holdingRecords) {
         int rl = -1;
-        holdings = ReadRecordFile(store::LsyosiPath(k), store::kLsyosiRecordSize, holdingFile, &rl);
+        holdings = store::ReadSyosiFileBytes(store::RecordKind::Holding, k, holdingFile, &rl);
         if (rl == -2) ++report.damagedFiles;
         if (rl != 0 && rl != -2) holdings = 0;
       }
@@ -162,29 +220,45 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
       for (qsizetype j = 0; j < records; ++j) {
         const qint32 number = entrySlots[j];
         if (number <= 0) continue;
-        const QStringView text = RecordUnits(basicFile, store::kBsyosiRecordSize, static_cast<int>(j), basicCopy);
-        const QStringView hold =
-            j < holdings ? RecordUnits(holdingFile, store::kLsyosiRecordSize, static_cast<int>(j), holdingCopy) : QStringView();
-        quint64 found = words.Match(reinterpret_cast<const char16_t*>(text.data()), text.size());
-        if (j < holdings) found |= words.Match(reinterpret_cast<const char16_t*>(hold.data()), hold.size());
+        QStringView text, hold;
+        quint64 found = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        // The units are little-endian already: matched where they lie in the buffer, up to the first zero.
+        const auto* b = reinterpret_cast<const char16_t*>(basicFile.constData() + j * store::kBsyosiRecordSize);
+        text = QStringView(b, words.MatchRecord(b, store::kBsyosiUnits, &found));
+        if (j < holdings) {
+          const auto* h = reinterpret_cast<const char16_t*>(holdingFile.constData() + j * store::kLsyosiRecordSize);
+          quint64 more = 0;
+          hold = QStringView(h, words.MatchRecord(h, store::kLsyosiUnits, &more));
+          found |= more;
+        }
+#else
+        text = store::RecordUnitsAt(store::RecordKind::Basic, basicFile, static_cast<int>(j), basicCopy);
+        found = words.Match(reinterpret_cast<const char16_t*>(text.data()), text.size());
+        if (j < holdings) {
+          hold = store::RecordUnitsAt(store::RecordKind::Holding, holdingFile, static_cast<int>(j), holdingCopy);
+          found |= words.Match(reinterpret_cast<const char16_t*>(hold.data()), hold.size());
+        }
+#endif
         if (found == 0 && words.size() <= 64) continue;
-        const QString record = text.toString();
-        if (!PassesConditions(record, state.conditions)) continue;
+        if (state.conditions.any() && !PassesConditions(text.toString(), state.conditions)) continue;
         recordHits.clear();
         QString title;
         bool titled = false;
         for (qsizetype i = 0; i < words.size(); ++i) {
           if (!words.Has(found, i, text, hold)) continue;
           if (!titled) {
-            if (ReadScanTitle(record, title) != 0) title = kScanUnknownTitle;
+            if (ReadScanTitle(text, title) != 0) title = kScanUnknownTitle;
             title = CommaBlankToSlash(title);
             titled = true;
           }
-          recordHits.append(SixDigits(number) + QLatin1Char(',') + weight + QLatin1Char(',') + words.at(i) + QLatin1Char(',') + title);
+          recordHits.append(HitLine(number, weight, words.at(i), title));
         }
         if (recordHits.isEmpty()) continue;
-        SortList(recordHits);
-        MergeHitLines(recordHits);
+        if (recordHits.size() > 1) {
+          SortList(recordHits);
+          MergeHitLines(recordHits);
+        }
         all += recordHits;
       }
     }
@@ -198,6 +272,18 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
   for (const QString& line : all) {
     if (limit > 0 && state.hits.size() >= limit) break;
     if (line.isEmpty()) continue;
+    // A line of three commas and no blank, control character or quote splits at its commas.
+    bool plain = line.count(QLatin1Char(',')) == 3;
+    for (qsizetype i = 0; plain && i < line.size(); ++i)
+      if (line[i].unicode() <= 0x20 || line[i] == QLatin1Char('"')) plain = false;
+    if (plain) {
+      if (QStringView(line).left(6) == u"000000") continue;
+      const qsizetype c1 = 6, c2 = line.indexOf(QLatin1Char(','), c1 + 1), c3 = line.indexOf(QLatin1Char(','), c2 + 1);
+      state.hits.zn.append(line.left(c1));
+      state.hits.per.append(line.mid(c1 + 1, c2 - c1 - 1));
+      state.hits.title.append(line.mid(c3 + 1));
+      continue;
+    }
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() < 4 || platform::FieldInt(f[0]) == 0) continue;
     state.hits.zn.append(f[0]);

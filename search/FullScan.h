@@ -24,6 +24,6 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
 // The title of a record text: the value of the first ",$T" without its title digit, at most 10 units
 // (a surrogate pair the cut would split is left out).
 // 0, or -1 when the text has no ",$T".
-int ReadScanTitle(const QString& text, QString& title);
+int ReadScanTitle(QStringView text, QString& title);
 
 }  // namespace lx::search

@@ -1,6 +1,7 @@
 #include "search/IndexSearch.h"
 
 #include <QHash>
+#include <QMap>
 
 #include <algorithm>
 #include <climits>
@@ -140,8 +141,21 @@ const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& 
 
 }  // namespace
 
-QString SixDigits(qint64 n) { return QString::number(n % 1000000 + 1000000).right(6); }
-QString FourDigits(int n) { return QString::number(n % 10000 + 10000).right(4); }
+namespace {
+
+// The last `count` digits of a number that is not negative, zero-padded.
+QString LastDigits(qint64 n, int count) {
+  QString out(count, QLatin1Char('0'));
+  for (int i = count - 1; i >= 0 && n > 0; --i, n /= 10) out[i] = QChar(u'0' + static_cast<char16_t>(n % 10));
+  return out;
+}
+
+}  // namespace
+
+QString SixDigits(qint64 n) {
+  return n >= 0 ? LastDigits(n % 1000000, 6) : QString::number(n % 1000000 + 1000000).right(6);
+}
+QString FourDigits(int n) { return n >= 0 ? LastDigits(n % 10000, 4) : QString::number(n % 10000 + 10000).right(4); }
 
 void MergeHitLines(QStringList& lines) {
   if (lines.size() < 2) return;
@@ -261,12 +275,27 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
       }
     }
   }
-  // Titles from the holding records.
-  const QHash<int, QString> holding = ReadRecordsAtPlaces(store::RecordKind::Holding, pendingSlots, &report.damagedFiles);
-  for (qsizetype i = 0; i < pendingEntries.size(); ++i) {
-    auto h = holding.constFind(pendingSlots[i].place);
-    if (h == holding.constEnd()) continue;
-    HoldingTitle(*h, state.hits.title[pendingEntries[i]]);
+  // Titles from the holding records: each holding file opened once, its records read at their places.
+  QMap<int, QList<std::pair<int, qsizetype>>> perFile;  // place file -> (record, hit entry)
+  for (qsizetype i = 0; i < pendingEntries.size(); ++i)
+    perFile[pendingSlots[i].placeFile].append({pendingSlots[i].placeRecord, pendingEntries[i]});
+  QList<int> records;
+  for (auto it = perFile.begin(); it != perFile.end(); ++it) {
+    QList<std::pair<int, qsizetype>>& hits = *it;
+    std::sort(hits.begin(), hits.end());
+    records.clear();
+    for (const auto& h : std::as_const(hits)) records.append(h.first);
+    int shortRecords = 0;
+    qsizetype next = 0;
+    store::VisitSyosiRecords(
+        store::RecordKind::Holding, it.key(), records,
+        [&](int record, QStringView units) {
+          while (next < hits.size() && hits[next].first < record) ++next;
+          for (qsizetype x = next; x < hits.size() && hits[x].first == record; ++x)
+            HoldingTitle(units, state.hits.title[hits[x].second]);
+        },
+        &shortRecords);
+    if (shortRecords > 0) ++report.damagedFiles;
   }
   return static_cast<int>(state.hits.size());
 }

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -79,6 +80,7 @@ QString Shown(QWidget* w, const QString& rowText) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* t = qobject_cast<QTabWidget*>(w)) return t->tabText(t->currentIndex());
   if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
   if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
   if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
@@ -181,7 +183,7 @@ int RunInputStep(const QString& line) {
   }
   static const QStringList known = {QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
                                     QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("gesture"),
-                                    QStringLiteral("show"),  QStringLiteral("close")};
+                                    QStringLiteral("show"),  QStringLiteral("close"),    QStringLiteral("stroke")};
   if (!known.contains(command)) return -1;
   QWidget* w = FindControl(name);
   if (!w) return -2;
@@ -230,6 +232,19 @@ int RunInputStep(const QString& line) {
     const int gesture = GestureByName(rest);
     if (!area || gesture == sgiNoGesture) return -3;
     return area->Inject(gesture) ? 0 : -3;
+  }
+  if (command == QLatin1String("stroke")) {
+    QList<QPoint> points;
+    for (const QString& p : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const QStringList xy = p.split(QLatin1Char(','));
+      if (xy.size() != 2) return -3;
+      points.append(QPoint(xy[0].toInt(), xy[1].toInt()));
+    }
+    if (points.size() < 2) return -3;
+    SendMouse(w, points.first(), QEvent::MouseButtonPress);
+    for (qsizetype i = 1; i + 1 < points.size(); ++i) SendMouse(w, points[i], QEvent::MouseMove);
+    SendMouse(w, points.last(), QEvent::MouseButtonRelease);
+    return 0;
   }
   if (command == QLatin1String("show")) {
     LogShown(QStringLiteral("[show] ") + name, Shown(w, rest.trimmed()), QStringLiteral("-"), false);

@@ -17,10 +17,14 @@
 //   row <control> <n>               a click on row n (from 0) of a list or grid
 //   gesture <control> <gesture>     a gesture (Gestures.h: left, right, up, down, check, semicircleleft,
 //                                   semicircleright, chevrondown, or the id) on the control's gesture area
+//   stroke <control> <x,y> <x,y> ...  a finger (or mouse) stroke through the points, in the control's pixels:
+//                                   press at the first, moves, release at the last (the gesture areas
+//                                   recognise it as a hand's stroke, in touch mode only)
 //   show <control> [<row>]          appends what the control shows to the LX_UI_LOG file: the line
 //                                   "[show] <control>" TAB text TAB "-" (a window: its caption; a label, an
-//                                   edit or a button: its text; a list or grid: its row count, or with <row>
-//                                   the cells of that row joined by " | ")
+//                                   edit or a button: its text; a page control: its page's caption; a list
+//                                   or grid: its row count, or with <row> the cells of that row joined by
+//                                   " | ")
 //   wait <ms>                       nothing for that long
 //   close [<control>]               closes the control's window, or the active window
 //

@@ -26,7 +26,7 @@ int ReadWebSearchDepth() {
   return ok ? frame::WebLookupRange(v) : 2;
 }
 
-CascadeOutcome WebLookup::RunWebLookupCascade(const QString& code, int depth) {
+CascadeOutcome WebLookup::RunWebLookupCascade(const QString& code, int depth, bool takeLastHit) {
   CascadeOutcome o;
   result_.Clear();
   if (code.isEmpty()) return o;
@@ -34,6 +34,11 @@ CascadeOutcome WebLookup::RunWebLookupCascade(const QString& code, int depth) {
   const int r1 = SearchNdlSru(o.code);
   Mark(o, 0, r1);
   o.showResearchButton = r1 < 0;
+  if (r1 == 9 && takeLastHit) {
+    int rows = 0;
+    for (const SruHitRow& h : SruHitRows) rows += h.visible ? 1 : 0;
+    if (rows > 0) return UseSruHitAndContinue(o, rows, depth, false);
+  }
   if (r1 == 9) {
     o.kind = CascadeOutcome::kSeveralHits;
     return o;
@@ -78,7 +83,7 @@ void WebLookup::Finish(CascadeOutcome& o) {
     o.message = QStringLiteral("検索できませんでした！");
     return;
   }
-  NormalizeWebResult(result_);
+  NormalizeWebResult(result_, authorMatch);
   o.kind = CascadeOutcome::kFound;
 }
 

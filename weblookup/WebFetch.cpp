@@ -24,6 +24,11 @@ WebLookupSettings WebLookupSettings::FromEnvironment() {
   Override(s.OpacBaseAddress, "LX_WEB_OPAC");
   Override(s.OpacRedirectPrefix, "LX_WEB_OPAC_REDIRECT");
   Override(s.OpacSessionPrefix, "LX_WEB_OPAC_SESSION");
+  // The time-out of a whole fetch in milliseconds (a test's silent service, a slow school network).
+  if (const int ms = qEnvironmentVariableIntValue("LX_WEB_TIMEOUT_MS"); ms > 0) {
+    s.timeoutMs = ms;
+    s.connectTimeoutMs = qMin(s.connectTimeoutMs, ms);
+  }
   return s;
 }
 

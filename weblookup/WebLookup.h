@@ -16,13 +16,14 @@
 
 #include "frame/Session.h"
 #include "platform/Http.h"
+#include "weblookup/Normalize.h"
 #include "weblookup/WebSyosiResult.h"
 
 namespace lx::weblookup {
 
 // Base addresses of the outside services (scheme, host, path prefix, closing "/"). The defaults are the
 // public services; LX_WEB_NDLSEARCH, LX_WEB_NDLAUTH, LX_WEB_UNION, LX_WEB_OPAC, LX_WEB_OPAC_REDIRECT and
-// LX_WEB_OPAC_SESSION override them (FromEnvironment).
+// LX_WEB_OPAC_SESSION override them, LX_WEB_TIMEOUT_MS the time-out of a fetch (FromEnvironment).
 struct WebLookupSettings {
   QString NdlSearchBaseAddress = QStringLiteral("https://ndlsearch.ndl.go.jp/");
   QString NdlAuthorityBaseAddress = QStringLiteral("https://id.ndl.go.jp/");
@@ -128,7 +129,11 @@ class WebLookup {
 
   // ---- cascade -------------------------------------------------------------------------------------------
   // Asks the sources for `code` (the text of Ejan or Eisbn) by `depth` (0-3). Clears the result first.
-  CascadeOutcome RunWebLookupCascade(const QString& code, int depth);
+  // With `takeLastHit` an answer of several SRU records is not listed for a choice: the last usable one is
+  // taken and the other sources asked as for a single hit (the counter, which never asks the operator).
+  CascadeOutcome RunWebLookupCascade(const QString& code, int depth, bool takeLastHit = false);
+  // How the normalisation finds one author written twice (Normalize.h).
+  AuthorMatch authorMatch = AuthorMatch::Similar;
   // The several-hits panel's "この書誌を利用" of row r (1-5): parses that record and asks the other sources
   // unless `onlySru` (CBndlNO checked) and the parse succeeded. `previous` is the outcome that listed the rows.
   CascadeOutcome UseSruHitAndContinue(const CascadeOutcome& previous, int row, int depth, bool onlySru);

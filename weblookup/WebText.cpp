@@ -20,19 +20,26 @@ struct Rule {
 // ends only. A text whose replacements keep growing stops growing at four times its length and a megabyte;
 // the rest is kept as it is.
 QString Rewrite(const QString& text, const std::initializer_list<Rule>& rules) {
-  std::vector<char16_t> out;
-  out.reserve(static_cast<size_t>(text.size()));
+  struct Raw {
+    const char16_t* what;
+    size_t size;
+    char16_t last;
+    const char16_t* with;
+    size_t withSize;
+  };
+  std::vector<Raw> raw;
+  for (const Rule& r : rules)
+    if (!r.what.isEmpty())
+      raw.push_back({reinterpret_cast<const char16_t*>(r.what.utf16()), static_cast<size_t>(r.what.size()),
+                     r.what.back().unicode(), reinterpret_cast<const char16_t*>(r.with.utf16()),
+                     static_cast<size_t>(r.with.size())});
+  std::vector<char16_t> out(static_cast<size_t>(text.size()) + 16);
+  size_t used = 0;
   std::vector<char16_t> pending;  // the `with` texts still to read, last character first
   const char16_t* in = reinterpret_cast<const char16_t*>(text.utf16());
   const size_t size = static_cast<size_t>(text.size());
   size_t next = 0;
   qsizetype budget = 4 * text.size() + (1 << 20);
-  const auto endsWith = [&out](const QString& what) {
-    const size_t m = static_cast<size_t>(what.size());
-    if (out.size() < m) return false;
-    const char16_t* w = reinterpret_cast<const char16_t*>(what.utf16());
-    return std::equal(w, w + m, out.end() - static_cast<std::ptrdiff_t>(m));
-  };
   for (;;) {
     char16_t c;
     if (!pending.empty()) {
@@ -43,21 +50,23 @@ QString Rewrite(const QString& text, const std::initializer_list<Rule>& rules) {
     } else {
       break;
     }
+    if (used == out.size()) out.resize(out.size() * 2);
+    out[used++] = c;
     if (--budget < 0) {
-      out.push_back(c);
+      out.resize(used);
       out.insert(out.end(), pending.rbegin(), pending.rend());
       out.insert(out.end(), in + next, in + size);
+      used = out.size();
       break;
     }
-    out.push_back(c);
-    for (const Rule& r : rules) {
-      if (r.what.isEmpty() || r.what.back().unicode() != c || !endsWith(r.what)) continue;
-      out.resize(out.size() - static_cast<size_t>(r.what.size()));
-      for (qsizetype k = r.with.size() - 1; k >= 0; --k) pending.push_back(r.with[k].unicode());
+    for (const Raw& r : raw) {
+      if (r.last != c || used < r.size || !std::equal(r.what, r.what + r.size, out.data() + used - r.size)) continue;
+      used -= r.size;
+      for (size_t k = r.withSize; k > 0; --k) pending.push_back(r.with[k - 1]);
       break;
     }
   }
-  return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(out.size()));
+  return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(used));
 }
 
 // Deletes the first `what` (true when there was one).
@@ -132,6 +141,7 @@ QString BlankPairLoop(const QString& text, qsizetype a, qsizetype b) {
 // Until neither occurs: the first `x` deleted, then the first `y`, in one pass over the text. (For tags the
 // order of the deletions does not change what is left; runs of blanks are followed exactly.)
 void PairLoop(QString& text, const QString& x, const QString& y) {
+  if (!text.contains(x) && !text.contains(y)) return;
   if (AllBlanks(x) && AllBlanks(y)) {
     text = BlankPairLoop(text, x.size(), y.size());
     return;

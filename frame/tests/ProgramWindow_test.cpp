@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -193,6 +194,33 @@ TEST_F(ProgramWindowTest, WaitIndicatorWhileALockIsWaitedFor) {
   EXPECT_TRUE(seen.first());
   EXPECT_FALSE(seen.last());
   EXPECT_TRUE(lockWait->isHidden());
+}
+
+// The keeper refreshes a held lock on the window thread's timer while the operator is asked something.
+TEST(HaitaLockKeeperTest, RefreshesTheHeldLockWhileItLives) {
+  App();
+  lx::platform::TestRoots roots;
+  QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+  Session session;
+  session.lockMode = 3;
+  session.lockWait = 0;
+  session.terminalNumber = 1;
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  ASSERT_EQ(AcquireHaitaLock(session, "counter77", 1, 1), 1);
+  const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter77_H.txt";
+  {
+    HaitaLockKeeper keeper(session, "counter77", 1, 20);
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 5)));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2000 && !ReadRaw(lock).contains("10:05:00")) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(ReadRaw(lock).contains("2026/12/21 10:05:00"));
+  }
+  // Five minutes after taking, refreshed: another terminal still waits.
+  Session other = session;
+  other.terminalNumber = 2;
+  EXPECT_EQ(AcquireHaitaLock(other, "counter77", 2, 1), -1);
+  lx::platform::ClearTestClock();
 }
 
 }  // namespace

@@ -72,3 +72,37 @@ TEST(SettingsText, ReaderNeverSeesAHalfWrittenFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LockFiles, ALockFileIsLinkedFromAKeptPrivateFileAndHoldsItsOwnBytes) {
+  lx::platform::TestRoots roots;
+  const QString folder = roots.data() + QStringLiteral("/LXBASEGYO/HAITA");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString a = folder + QStringLiteral("/a_H.txt"), b = folder + QStringLiteral("/b_H.txt");
+  ASSERT_EQ(lx::platform::CreateLockFileExclusive(a, "1\r\n"), 0);
+  EXPECT_EQ(lx::platform::CreateLockFileExclusive(a, "2\r\n"), 1);  // taken
+  // A second lock held at the same time is a file of its own.
+  ASSERT_EQ(lx::platform::CreateLockFileExclusive(b, "2\r\nlonger\r\n"), 0);
+  QByteArray bytes;
+  ASSERT_TRUE(lx::platform::ReadWholeFile(a, bytes));
+  EXPECT_EQ(bytes, QByteArray("1\r\n"));
+  ASSERT_TRUE(lx::platform::ReadWholeFile(b, bytes));
+  EXPECT_EQ(bytes, QByteArray("2\r\nlonger\r\n"));
+  // Released and taken again with other bytes; the lock folder shows the locks only.
+  ASSERT_TRUE(QFile::remove(a));
+  ASSERT_TRUE(QFile::remove(b));
+  ASSERT_EQ(lx::platform::CreateLockFileExclusive(b, "3\r\n"), 0);
+  ASSERT_TRUE(lx::platform::ReadWholeFile(b, bytes));
+  EXPECT_EQ(bytes, QByteArray("3\r\n"));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("b_H.txt")});
+  // A private file removed by a cleaner is made again.
+  for (const QString& f : QDir(folder + QStringLiteral("/.lxlink")).entryList(QDir::Files | QDir::Hidden))
+    QFile::remove(folder + QStringLiteral("/.lxlink/") + f);
+  ASSERT_TRUE(QFile::remove(b));
+  ASSERT_EQ(lx::platform::CreateLockFileExclusive(a, "4\r\n"), 0);
+  ASSERT_TRUE(lx::platform::ReadWholeFile(a, bytes));
+  EXPECT_EQ(bytes, QByteArray("4\r\n"));
+}
+
+}  // namespace

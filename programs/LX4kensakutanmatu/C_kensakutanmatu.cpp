@@ -7,6 +7,7 @@
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/Shortcut.h"
 #include "platform/SystemInfo.h"
 
 extern const char kLxBuildText[];
@@ -128,24 +129,15 @@ QString SchoolLabelText(const frame::SchoolValues& school) {
 
 QString OsLabelText() { return QStringLiteral("OSﾊﾞｰｼﾞｮﾝ：") + platform::OsVersionText(); }
 
-QString ShortcutPath() {
-  return QStringLiteral("C:\\Users\\") + platform::UserName() + QStringLiteral("\\Desktop\\") + kShortcutName +
-         QStringLiteral(".desktop");
-}
+QString ShortcutPath() { return platform::DesktopFolder() + QLatin1Char('/') + kShortcutName + QStringLiteral(".desktop"); }
 
 int CreateSearchTerminalShortcut() {
-  const QString native = platform::MapPath(ShortcutPath());
-  if (!platform::IsSafeName(platform::UserName())) return -1;
-  if (QFileInfo::exists(native)) return 1;
+  const QString link = ShortcutPath();
+  if (QFileInfo::exists(link)) return 1;
   const QString program = platform::FindProgram(QStringLiteral("lx4kensakutanmatu"));
   if (program.isEmpty()) return -1;
-  const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=") + kShortcutName +
-                        QStringLiteral("\nComment=") + kShortcutName + QStringLiteral("\nExec=\"") + program +
-                        QStringLiteral("\"\nPath=") + QFileInfo(program).path() + QStringLiteral("\n");
-  platform::MakeFolders(QFileInfo(native).path());
-  if (!platform::WriteFileAtomic(native, entry.toUtf8())) return -1;
-  QFile::setPermissions(native, QFile::permissions(native) | QFile::ExeOwner);
-  return 0;
+  platform::MakeFolders(platform::DesktopFolder());
+  return platform::CreateShellShortcut(link, program, QString(), QFileInfo(program).path(), kShortcutName) == 0 ? 0 : -1;
 }
 
 }  // namespace lx::kensakutanmatu

@@ -82,8 +82,8 @@ QString SchoolLabelText(const frame::SchoolValues& school);
 // "OSﾊﾞｰｼﾞｮﾝ：<name>".
 QString OsLabelText();
 
-// The desktop shortcut of the menu: C:\Users\<user name>\Desktop\LXBASE検索.desktop. Created when missing:
-// 0 created, 1 already there, -1 not written.
+// The desktop shortcut of the menu: LXBASE検索.desktop on the user's desktop (platform/Shortcut.h). Created
+// when missing: 0 created, 1 already there, -1 not written.
 QString ShortcutPath();
 int CreateSearchTerminalShortcut();
 

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
-#include <QEvent>
 #include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -28,6 +27,7 @@
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
+#include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
@@ -38,24 +38,6 @@ namespace {
 
 const QString kNoDetail = QStringLiteral("－");
 const QString kSupportAddress = QStringLiteral("https://www.lxbase.jp/support/");
-
-// Reports clicks and double clicks on a label.
-class LabelClicks : public QObject {
- public:
-  LabelClicks(QObject* parent, std::function<void()> click, std::function<void()> doubleClick)
-      : QObject(parent), click_(std::move(click)), doubleClick_(std::move(doubleClick)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (click_ && event->type() == QEvent::MouseButtonRelease) click_();
-    if (doubleClick_ && event->type() == QEvent::MouseButtonDblClick) doubleClick_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> click_;
-  std::function<void()> doubleClick_;
-};
 
 void SetBackground(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
@@ -89,7 +71,9 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   Ltitle1->setFont(big);
   top->addWidget(Ltitle1);
   top->addStretch();
-  Lenv1 = new QLabel(QStringLiteral("　　"), central);
+  auto* env1 = new ui::ClickLabel(QStringLiteral("　　"), central);
+  connect(env1, &ui::ClickLabel::doubleClicked, this, &TMainForm::Lenv1DblClick);
+  Lenv1 = env1;
   Lenv1->setCursor(Qt::WaitCursor);
   top->addWidget(Lenv1);
   root->addLayout(top);
@@ -122,9 +106,13 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   Ldate = new QLabel(central);
   Ltime = new QLabel(central);
   Losversion = new QLabel(central);
-  Lversion = new QLabel(QStringLiteral("バージョン"), central);
+  auto* version = new ui::ClickLabel(QStringLiteral("バージョン"), central);
+  connect(version, &ui::ClickLabel::clicked, this, &TMainForm::LversionClick);
+  Lversion = version;
   Lversion->setCursor(Qt::PointingHandCursor);
-  Lcopyright = new QLabel(QStringLiteral("サポート：LXBASE サポートセンター"), central);
+  auto* copyright = new ui::ClickLabel(QStringLiteral("サポート：LXBASE サポートセンター"), central);
+  connect(copyright, &ui::ClickLabel::clicked, this, &TMainForm::LcopyrightClick);
+  Lcopyright = copyright;
   Lcopyright->setCursor(Qt::PointingHandCursor);
   BBcloseLX4 = new QPushButton(QStringLiteral("LXBASEの終了"), central);
   for (QWidget* w : {static_cast<QWidget*>(Ldate), static_cast<QWidget*>(Ltime), static_cast<QWidget*>(Losversion),
@@ -188,7 +176,9 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   ps->addLayout(boxes, row++, 0, 1, 4);
   Bsaveenv = new QPushButton(QStringLiteral("設定を保存"), Psettei);
   Csetenv = new QPushButton(QStringLiteral("変更を適用"), Psettei);
-  Lcancel = new QLabel(QStringLiteral("このパネルを閉じる"), Psettei);
+  auto* cancel = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Psettei);
+  connect(cancel, &ui::ClickLabel::clicked, this, &TMainForm::LcancelClick);
+  Lcancel = cancel;
   Lcancel->setCursor(Qt::PointingHandCursor);
   ps->addWidget(Bsaveenv, row, 0);
   ps->addWidget(Csetenv, row, 1);
@@ -210,10 +200,6 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   connect(bTrans, &QPushButton::clicked, this, &TMainForm::BtransColorClick);
   connect(Bsaveenv, &QPushButton::clicked, this, &TMainForm::BsaveenvClick);
   connect(Csetenv, &QPushButton::clicked, this, &TMainForm::CsetenvClick);
-  Lcancel->installEventFilter(new LabelClicks(Lcancel, [this] { LcancelClick(); }, {}));
-  Lenv1->installEventFilter(new LabelClicks(Lenv1, {}, [this] { Lenv1DblClick(); }));
-  Lcopyright->installEventFilter(new LabelClicks(Lcopyright, [this] { LcopyrightClick(); }, {}));
-  Lversion->installEventFilter(new LabelClicks(Lversion, [this] { LversionClick(); }, {}));
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };

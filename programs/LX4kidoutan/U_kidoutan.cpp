@@ -20,36 +20,17 @@
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
 #include "platform/Paths.h"
+#include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
 namespace lx::kidoutan {
 namespace {
 
-QLabel* Link(const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setCursor(Qt::PointingHandCursor);
-  l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+ui::ClickLabel* Link(const QString& text, QWidget* parent) {
+  auto* l = new ui::ClickLabel(text, parent);
+  l->setLinkStyle();
   return l;
-}
-
-// A label that reports its clicks.
-class ClickFilter : public QObject {
- public:
-  ClickFilter(QObject* parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease) onClick_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> onClick_;
-};
-
-void OnClick(QLabel* label, std::function<void()> handler) {
-  label->installEventFilter(new ClickFilter(label, std::move(handler)));
 }
 
 }  // namespace
@@ -140,8 +121,8 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   connect(Bwebman, &QPushButton::clicked, this, &TMainForm::BwebmanClick);
   connect(Bupload, &QPushButton::clicked, this, &TMainForm::BuploadClick);
   connect(Bver, &QPushButton::clicked, this, &TMainForm::BverClick);
-  OnClick(Lhelp, [this] { LhelpClick(); });
-  OnClick(LhpClose, [this] { LhpCloseClick(); });
+  connect(Lhelp, &ui::ClickLabel::clicked, this, &TMainForm::LhelpClick);
+  connect(LhpClose, &ui::ClickLabel::clicked, this, &TMainForm::LhpCloseClick);
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);

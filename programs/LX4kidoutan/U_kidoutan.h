@@ -16,6 +16,9 @@ class QFrame;
 namespace lx::frame {
 class ProgramFrame;
 }
+namespace lx::ui {
+class ClickLabel;
+}
 
 namespace lx::kidoutan {
 
@@ -55,10 +58,10 @@ class TMainForm : public QMainWindow {
   QPushButton* Btimer = nullptr;
   QPushButton* BBclose = nullptr;
   QLabel* Lanime = nullptr;
-  QLabel* Lhelp = nullptr;
+  ui::ClickLabel* Lhelp = nullptr;
   QLabel* Lidhttp = nullptr;
   QFrame* Phelp = nullptr;
-  QLabel* LhpClose = nullptr;
+  ui::ClickLabel* LhpClose = nullptr;
   QPushButton* Bwebman = nullptr;
   QPushButton* Bupload = nullptr;
   QPushButton* Bver = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
+#include "platform/WriterFiles.h"
 #include "store/users/FolderListing.h"
 #include "store/users/MypageFile.h"
 #include "store/users/NameRoutines.h"
@@ -151,6 +152,8 @@ void SetFolder(CUser& p, const QString& folderName, int kind) {
 int OpenUserFolder(CUser& p, const QString& folderName) {
   SetFolder(p, folderName, KindOfFolderName(folderName));
   if (!su::IsUserFolderName(folderName)) return su::kScanNoFolder;
+  // What writers that died left in the folder (hidden, never listed) goes first.
+  if (!p.session.readOnly) platform::CleanDeadWriterFiles(platform::MapPath(su::UserFolderPath(folderName)));
   const int next = su::ScanUserFolders(su::UserFolderPath(folderName), FolderContext(p), p.grid);
   p.userCount = p.grid.CountListed();
   p.nextNumber = next;

@@ -63,6 +63,8 @@ const frame::ProgramInfo& CounterProgramInfo() {
 
 CCounter::CCounter() : lending(session), counter(lending), desk(counter), log(session) {
   session.programCode = circ::kCounterProgramCode;
+  web.webErrorEventCode = QStringLiteral("201127");
+  web.authorMatch = weblookup::AuthorMatch::WholeName;
   circ::InstallCounterLog(lending, log);
 }
 
@@ -271,6 +273,8 @@ void ResetCounterPage(CCounter& program, int page) {
   d.Pkasiover = false;
   program.newUserMode = 0;
   d.Eisbn.clear();
+  // A panel closed by the reset registers nothing: its place is given back.
+  if (d.Popac) ReleaseRegistrationPlace(program);
   d.Popac = false;
   if (page <= 1) {
     d.CLBkasisiryou.clear();
@@ -380,10 +384,12 @@ bool TakeScannedItemInHand(CCounter& program, PageAction& a) {
     return false;
   }
   if (d.placeFile < 0 || d.placeRecord < 0) {
-    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered)
-      a.messages << kRegisterUnregisteredFirstText;
-    else
-      a.messages << kUnregisteredText;
+    // With both switches on the registration panel takes the book over.
+    if (program.lending.conditions.lendUnregistered && program.lending.conditions.registerUnregistered) {
+      OpenRegistrationPanel(program, a);
+      return false;
+    }
+    a.messages << kUnregisteredText;
     d.Ekasisiryoubar.clear();
     d.Eyoyakusiryoubar.clear();
     return false;
@@ -592,9 +598,8 @@ PageAction ReturnItemEnter(CCounter& program, const QString& text, const circ::H
     a.messages << kUnregisteredText;
     return a;
   } else if (c.registerUnregistered) {
-    StopPrivacy(program, -1);
-    d.Popac = true;
-    d.Eisbn.clear();
+    // The registration panel takes the book over, on a place reserved for it.
+    OpenRegistrationPanel(program, a);
     return a;
   } else {
     program.counter.Mlsyosi.clear();
@@ -1031,6 +1036,11 @@ PageAction CloseCounter(CCounter& program, const circ::HoldDialogOpener& opener)
   StopPrivacy(program, 0);
   CommitLendIfAny(program, a);
   CommitReturnIfAny(program, a, opener);
+  // A registration left open registers nothing: its place and a record-edit lock still held are given back.
+  ReleaseRegistrationPlace(program);
+  CounterRegistration& reg = program.registration;
+  if (program.session.lockMode > 2 && reg.editLockHeld > 0 && reg.editLockMaterialNumber > 0)
+    reg.editLockHeld = frame::LockZnRecord(program.session, reg.editLockMaterialNumber, program.session.terminalNumber, 9);
   return a;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "C_kobetu.h"
+#include "C_registration.h"
 #include "CounterPanelState.h"
 #include "circulation/CirculationDesk.h"
 #include "circulation/CounterLog.h"
@@ -19,10 +20,12 @@
 #include "circulation/ReturnSet.h"
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
+#include "platform/Http.h"
 #include "store/lending/LendingContext.h"
 #include "store/lending/LendingStart.h"
 #include "store/reservations/CounterContext.h"
 #include "store/reservations/ExpiredHolds.h"
+#include "weblookup/WebLookup.h"
 
 namespace lx::counter {
 
@@ -58,8 +61,6 @@ inline const QString kReservationLockedText = QStringLiteral("排他抑制によ
 inline const QString kUserFileUnreadableText = QStringLiteral("この利用者IDは処理できません！\n利用者ファイルを確認して下さい。");
 inline const QString kChosenLoanUnreadableText = QStringLiteral("この資料は処理できません！（Zentoryに問題）");
 inline const QString kRecountFailedText = QStringLiteral("貸出残数を記録できませんでした！ err = %1");
-inline const QString kRegisterUnregisteredFirstText =
-    QStringLiteral("この資料は未登録です！\n蔵書登録を行ってから貸し出して下さい。");
 
 const frame::ProgramInfo& CounterProgramInfo();
 
@@ -96,6 +97,13 @@ struct CCounter {
   bool makerWebOff = false;
   bool autoMenu = false;
   QStringList affiliations;  // CBsyozoku
+
+  // The web lookup of the registration of unregistered books (its service addresses from the environment),
+  // the registration in progress and the control record as the counter holds it.
+  platform::HttpSession http;
+  weblookup::WebLookup web{http, session, weblookup::WebLookupSettings::FromEnvironment()};
+  CounterRegistration registration;
+  circulation::EbaseAtCounter ebase;
 
   // The per-library defaults of the registration (the dialog TKobetuDialog shows them) and their code lists;
   // the registration panel's bookshop (item index) and acceptance date, which the dialog copies on close.

@@ -55,6 +55,24 @@ ExpiredHoldDetails ReadExpiredHoldDetails(CCounter& program, const QString& line
   return d;
 }
 
+namespace {
+
+constexpr int kStripLeft = 495, kStripTop = 106, kStripWidth = 395, kStripClosedHeight = 32, kStripOpenHeight = 300;
+
+// A panel over the page: an opaque face with a frame, so nothing of the page shows through it.
+void PanelLook(QWidget* panel) {
+  panel->setAttribute(Qt::WA_StyledBackground, true);
+  panel->setStyleSheet(QStringLiteral("#%1 { background: palette(window); border: 1px solid palette(mid); }")
+                           .arg(panel->objectName()));
+}
+
+}  // namespace
+
+void THikiatePanels::ShowBody(bool open) {
+  for (QWidget* w : body_) w->setVisible(open);
+  if (downloadLabel_) downloadLabel_->setVisible(open);
+}
+
 THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* parent)
     : QObject(parent), program_(program), main_(main) {
   Phikiaterenraku = new QWidget(parent);
@@ -84,7 +102,15 @@ THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* pare
   Bprintsel->setEnabled(false);
   Bdelrenraku->setEnabled(false);
   Bdelsave->setEnabled(false);
-  Phikiaterenraku->setGeometry(225, 420, 440, 47);
+  // The strip shows only its first line until it is opened; it lies beside the item field, where it covers no
+  // field or button of the page.
+  Phikiaterenraku->setObjectName(QStringLiteral("Phikiaterenraku"));
+  PanelLook(Phikiaterenraku);
+  body_ = {CLBhikiaterenraku, Bprintall, Bprintsel, Bdelrenraku, Bselall, Bdelsave, CBprintpre};
+  for (QWidget* w : body_) w->hide();
+  downloadLabel_ = qobject_cast<QLabel*>(g->itemAtPosition(3, 2)->widget());
+  if (downloadLabel_) downloadLabel_->hide();
+  Phikiaterenraku->setGeometry(kStripLeft, kStripTop, kStripWidth, kStripClosedHeight);
   Phikiaterenraku->hide();
 
   Phikiatekigen = new QWidget(parent);
@@ -124,6 +150,9 @@ THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* pare
   k->addWidget(Bkigenenv, 5, 0);
   k->addWidget(Lkigenenv, 5, 1);
   k->addWidget(Lphikiclose, 6, 1);
+  Phikiatekigen->setObjectName(QStringLiteral("Phikiatekigen"));
+  PanelLook(Phikiatekigen);
+  Phikiatekigen->setGeometry(180, 80, 640, 380);
   Phikiatekigen->hide();
 
   connect(Lhikiatesyori, &QPushButton::clicked, this, &THikiatePanels::LhikiatesyoriClick);
@@ -176,11 +205,14 @@ void THikiatePanels::EnableSelectionButtons() {
 void THikiatePanels::LhikiatesyoriClick() {
   if (Lhikiatesyori->text() == kNoticeShowText) {
     Lhikiatesyori->setText(kNoticeCloseText);
-    Phikiaterenraku->setGeometry(225, 214, Phikiaterenraku->width(), 288);
+    ShowBody(true);
+    Phikiaterenraku->setGeometry(kStripLeft, kStripTop, kStripWidth, kStripOpenHeight);
+    Phikiaterenraku->raise();
     return;
   }
   Lhikiatesyori->setText(kNoticeShowText);
-  Phikiaterenraku->setGeometry(225, 423, Phikiaterenraku->width(), 38);
+  ShowBody(false);
+  Phikiaterenraku->setGeometry(kStripLeft, kStripTop, kStripWidth, kStripClosedHeight);
   for (res::HikiateNotice& n : program_.counter.notices.CLBhikiaterenraku) n.checked = false;
   ShowNotices();
 }

@@ -3,6 +3,7 @@
 // to be told, printed through the notice template) and the expired-holds panel Phikiatekigen (holds ending
 // today and those past their deadline, released by hand or by the lending conditions' mode). The rules are
 // the reservation store's (HikiateNotices.h, ExpiredHolds.h); the panels show what they leave.
+#include <QList>
 #include <QObject>
 
 #include "C_counter.h"
@@ -84,7 +85,11 @@ class THikiatePanels : public QObject {
   void TakeChecks();
   void EnableSelectionButtons();
   void ShowExpiredOptions();
+  // The notice strip opened (its list and buttons shown) or closed to its first line.
+  void ShowBody(bool open);
 
+  QList<QWidget*> body_;
+  QLabel* downloadLabel_ = nullptr;
   CCounter& program_;
   TMainForm& main_;
   bool filling_ = false;

@@ -5,6 +5,7 @@
 #include "Hikiate.h"
 #include "HikiatePanels.h"
 #include "MenuPanels.h"
+#include "RegistrationPanel.h"
 #include "WindowStates.h"
 #include "U_counterenv.h"
 #include "U_kobetu.h"
@@ -270,6 +271,18 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   for (QLabel* l : {Ltimer, LsintyakuOK, LmitourokuOK, LopacOK, Lopacmode, Lizitaimode, Lhaita, Lhaitawait,
                     Lkasidir, Lidhttp})
     status->addWidget(l);
+  // The touch-gesture pictures, shown in touch mode.
+  const QString pageHint = QStringLiteral("Windows Touch&Gesture のスペースです。Gesture=→←　動作＝タブページの移動");
+  IMGtoutch1 = new QLabel(QStringLiteral("←→"), central);
+  IMGges2 = new QLabel(QStringLiteral("←"), central);
+  IMGges3 = new QLabel(QStringLiteral("→"), central);
+  Image2 = new QLabel(QStringLiteral("✓"), central);
+  for (QLabel* l : {IMGtoutch1, IMGges2, IMGges3}) l->setToolTip(pageHint);
+  Image2->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= チェック　動作＝フォームを閉じる"));
+  for (QLabel* l : {IMGtoutch1, IMGges2, IMGges3, Image2}) {
+    l->hide();
+    status->addWidget(l);
+  }
   status->addStretch();
   BBclose = new QPushButton(QStringLiteral("閉じる"), central);
   status->addWidget(BBclose);
@@ -392,6 +405,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   UserPanels = new TUserPanels(program_, *this, centralWidget());
   YoyakuPanels = new TYoyakuPanels(program_, *this, centralWidget());
   MenuPanels = new TMenuPanels(program_, *this, centralWidget());
+  RegistrationPanel = new TRegistrationPanel(program_, *this, centralWidget());
   MenuPanels->ShowBarcodeSettings();
   // Gestures work in every mode; the touch mode only shows their pictures.
   GMtouch1 = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiSemiCircleLeft,
@@ -436,6 +450,7 @@ void TMainForm::FormCreate() {
   }
   Lopacmode->setText(p.Lopacmode);
   Lizitaimode->setVisible(p.variantCharSearch);
+  for (QLabel* l : {IMGtoutch1, IMGges2, IMGges3, Image2}) l->setVisible(p.session.touchMode == 1);
   const lend::CounterToday today = lend::TodayNow();
   Ltmonth->setText(today.monthText);
   Ltday->setText(today.dayText);
@@ -643,6 +658,7 @@ void TMainForm::ShowDesk() {
   if (!d.privacy.enabled && Tchecker->isActive()) Tchecker->stop();
   if (UserPanels) UserPanels->ShowState();
   if (YoyakuPanels) YoyakuPanels->ShowState();
+  if (RegistrationPanel) RegistrationPanel->ShowState();
 }
 
 void TMainForm::EkasiuserbarKeyPress() {

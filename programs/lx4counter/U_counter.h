@@ -27,6 +27,7 @@ class THikiateDialog;
 class TKenvDialog;
 class TKobetuDialog;
 class TMenuPanels;
+class TRegistrationPanel;
 class THikiatePanels;
 class TDueDatePanel;
 class TUserPanels;
@@ -164,6 +165,10 @@ class TMainForm : public QMainWindow {
   QAction* N34 = nullptr;
   QAction* detanobakkuappu1 = nullptr;
   ui::GestureArea* GMtouch1 = nullptr;
+  QLabel* IMGtoutch1 = nullptr;
+  QLabel* IMGges2 = nullptr;
+  QLabel* IMGges3 = nullptr;
+  QLabel* Image2 = nullptr;
   // The barcode-format and update-history panels.
   TMenuPanels* MenuPanels = nullptr;
   // The hold dialog, made with the window and kept for the program's life.
@@ -177,6 +182,10 @@ class TMainForm : public QMainWindow {
   // The new-user and user-search panels, and the reservation-file panel with the reservation list's edits.
   TUserPanels* UserPanels = nullptr;
   TYoyakuPanels* YoyakuPanels = nullptr;
+  // The registration panel of unregistered books.
+  TRegistrationPanel* RegistrationPanel = nullptr;
+  // What a panel's routine left, shown as a page routine's.
+  void CarryAction(const PageAction& action) { Carry(action); }
   // The desk into the controls again, after a panel's rule changed it.
   void ShowDeskAgain() { ShowDesk(); }
 

@@ -138,6 +138,7 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   left->addLayout(buttons);
   left->addWidget(LBdata = new QListWidget, 1);
   LBdata->setObjectName(QStringLiteral("LBdata"));
+  LBdata->setStyleSheet(QStringLiteral("font-size: 16px;"));
   auto* count = new QHBoxLayout;
   count->addWidget(Lhitnum = new QLabel(QStringLiteral("0")));
   Lhitnum->setObjectName(QStringLiteral("Lhitnum"));
@@ -256,7 +257,7 @@ void TMainForm::BuildKeys() {
       b->setObjectName(QStringLiteral("Bkey%1").arg(n));
       b->setGeometry(50 * j, 50 * k, 50, 50);
       QFont f(QStringLiteral("ＭＳ 明朝"));
-      f.setPixelSize(20);
+      f.setPixelSize(24);
       b->setFont(f);
       ui::SetHint(b, kKeyHint);
       connect(b, &QPushButton::clicked, this, [this, n] { BkeyClick(n); });

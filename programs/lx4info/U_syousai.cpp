@@ -60,7 +60,14 @@ TSyousaiDialog::TSyousaiDialog(CInfo& program, QWidget* parent) : QDialog(parent
   auto page = [this](const QString& name, const QString& caption) {
     auto* w = new QWidget;
     w->setObjectName(name);
-    new QFormLayout(w);
+    auto* columns = new QHBoxLayout(w);
+    // The long pages stand in two columns, so that the dialog reads whole at its design size.
+    const int n = name == QLatin1String("TSkihon") || name == QLatin1String("TSkobetu") ? 2 : 1;
+    for (int i = 0; i < n; ++i) {
+      auto* form = new QFormLayout;
+      columns->addLayout(form, 1);
+      forms_[w].append(form);
+    }
     PCbase->addTab(w, caption);
     return w;
   };
@@ -104,7 +111,7 @@ TSyousaiDialog::TSyousaiDialog(CInfo& program, QWidget* parent) : QDialog(parent
   for (const F& f : fields) {
     QWidget* w = Add(f.page, QString::fromUtf8(f.label), QString::fromLatin1(f.name), f.kind);
     Q_UNUSED(w);
-    auto* form = static_cast<QFormLayout*>(f.page->layout());
+    QFormLayout* form = FormOf(w);
     if (auto* l = qobject_cast<QLabel*>(form->labelForField(w))) {
       l->setObjectName(QString::fromLatin1(f.labelName));
       labels_.insert(l->objectName(), l);
@@ -112,7 +119,7 @@ TSyousaiDialog::TSyousaiDialog(CInfo& program, QWidget* parent) : QDialog(parent
   }
   for (const char* hidden : {"Ezenkoku", "EsyosiID", "Mtyuuki"}) {
     QWidget* w = fields_.value(QString::fromLatin1(hidden));
-    auto* form = static_cast<QFormLayout*>(w->parentWidget()->layout());
+    QFormLayout* form = FormOf(w);
     if (QWidget* l = form->labelForField(w)) l->hide();
     w->hide();
   }
@@ -121,12 +128,14 @@ TSyousaiDialog::TSyousaiDialog(CInfo& program, QWidget* parent) : QDialog(parent
       ->addItems({QStringLiteral("図書"), QStringLiteral("雑誌"), QStringLiteral("AV")});
   qobject_cast<QComboBox*>(fields_.value(QStringLiteral("CBweb")))
       ->addItems({QStringLiteral("0:公開しない"), QStringLiteral("1:表示"), QStringLiteral("2:閲覧"), QStringLiteral("3:貸出")});
-  auto* kihon = static_cast<QFormLayout*>(TSkihon->layout());
+  QFormLayout* kihon = forms_[TSkihon].last();
   Lkasidasi = label(QStringLiteral("Lkasidasi"), QStringLiteral("貸し出されていません"));
+  Lkasidasi->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+  Lkasidasi->setWordWrap(true);
   kihon->addRow(QStringLiteral("この本の貸し出し状況："), Lkasidasi);
   kihon->addRow(Bhenkou = new QPushButton(QStringLiteral("この書誌を変更する")));
   Bhenkou->setObjectName(QStringLiteral("Bhenkou"));
-  auto* web = static_cast<QFormLayout*>(TSweb->layout());
+  QFormLayout* web = forms_[TSweb].first();
   web->addRow(QStringLiteral("検索地域："), Add(TSweb, QString(), QStringLiteral("CBtiiki"), kCombo));
   SGdata = new QTableWidget(100, 10);
   SGdata->setObjectName(QStringLiteral("SGdata"));
@@ -170,8 +179,21 @@ QWidget* TSyousaiDialog::Add(QWidget* page, const QString& labelText, const QStr
   }
   w->setObjectName(name);
   fields_.insert(name, w);
-  if (!labelText.isEmpty()) static_cast<QFormLayout*>(page->layout())->addRow(labelText, w);
+  if (!labelText.isEmpty()) {
+    const QList<QFormLayout*>& forms = forms_[page];
+    // Two columns: the first takes the first half of the page's fields.
+    const int split = page == TSkihon ? 10 : 8;
+    QFormLayout* form = forms.size() > 1 && forms.first()->rowCount() >= split ? forms.last() : forms.first();
+    form->addRow(labelText, w);
+  }
   return w;
+}
+
+QFormLayout* TSyousaiDialog::FormOf(QWidget* field) const {
+  for (auto it = forms_.constBegin(); it != forms_.constEnd(); ++it)
+    for (QFormLayout* form : *it)
+      if (form->labelForField(field)) return form;
+  return nullptr;
 }
 
 QString TSyousaiDialog::Field(const QString& name) const {

@@ -9,6 +9,7 @@
 #include "search/KioskRecords.h"
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -66,12 +67,14 @@ class TSyousaiDialog : public QDialog {
 
  private:
   QWidget* Add(QWidget* page, const QString& label, const QString& name, int kind);
+  QFormLayout* FormOf(QWidget* field) const;
   void ShowPage(QWidget* page);
 
   CInfo& program_;
   QSize design_;
   QHash<QString, QWidget*> fields_;
   QHash<QString, QLabel*> labels_;
+  QHash<QWidget*, QList<QFormLayout*>> forms_;
   bool gesturePaging_ = false;
 };
 

@@ -131,6 +131,8 @@ bool TakeLock(CKobetuenv& p, const frame::CodeTableInfo& t) {
   if (frame::AcquireHaitaLock(p.session, QString::fromLatin1(t.lock), p.session.terminalNumber, 1) != 1)
     return false;
   p.lockHeld = true;
+  p.lockKeeper = std::make_unique<frame::HaitaLockKeeper>(p.session, QString::fromLatin1(t.lock),
+                                                          p.session.terminalNumber);
   return true;
 }
 
@@ -159,6 +161,7 @@ int LoadCodeTable(CKobetuenv& p) {
 
 void ReleaseTableLock(CKobetuenv& p) {
   if (!p.lockHeld) return;
+  p.lockKeeper.reset();
   if (const frame::CodeTableInfo* t = frame::CodeTableByNumber(p.table))
     frame::AcquireHaitaLock(p.session, QString::fromLatin1(t->lock), p.session.terminalNumber, 9);
   p.lockHeld = false;

@@ -11,8 +11,10 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "frame/HaitaLock.h"
 #include "frame/ProgramInfo.h"
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
@@ -75,6 +77,9 @@ struct CKobetuenv {
   bool changed = false;
   int lastLoad = -1;           // negative: nothing loaded
   bool lockHeld = false;       // this program holds the open table's lock
+  // Keeps the held lock fresh while the operator edits, so no other terminal takes it over as a lock of a
+  // writer that died.
+  std::unique_ptr<frame::HaitaLockKeeper> lockKeeper;
   Grid grid;
   Grid loaded;                 // the table as last read or written by this program
   bool webPriority = false;    // code 16 of the school settings is 1

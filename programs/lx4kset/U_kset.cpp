@@ -16,6 +16,7 @@
 
 #include "frame/ProgramWindow.h"
 #include "platform/Launch.h"
+#include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
@@ -24,23 +25,20 @@
 namespace lx::kset {
 namespace {
 
-// Reports the mouse entering or leaving a widget, and clicks on a label.
+// Reports the mouse entering or leaving a widget.
 class HoverFilter : public QObject {
  public:
-  HoverFilter(QObject* parent, std::function<void(bool)> onHover, std::function<void()> onClick = {})
-      : QObject(parent), onHover_(std::move(onHover)), onClick_(std::move(onClick)) {}
+  HoverFilter(QObject* parent, std::function<void(bool)> onHover) : QObject(parent), onHover_(std::move(onHover)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (onHover_ && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) onHover_(true);
-    if (onHover_ && event->type() == QEvent::Leave) onHover_(false);
-    if (onClick_ && event->type() == QEvent::MouseButtonRelease) onClick_();
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) onHover_(true);
+    if (event->type() == QEvent::Leave) onHover_(false);
     return QObject::eventFilter(watched, event);
   }
 
  private:
   std::function<void(bool)> onHover_;
-  std::function<void()> onClick_;
 };
 
 }  // namespace
@@ -105,10 +103,10 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   Bsavelxi = new QPushButton(QStringLiteral("インポート実行"), Pv32inport);
   Bsavelxi->setEnabled(false);
   Bcanlxi = new QPushButton(QStringLiteral("中止"), Pv32inport);
-  Lv32Pclose = new QLabel(QStringLiteral("このパネルを閉じる"), Pv32inport);
-  Lv32Pclose->setCursor(Qt::PointingHandCursor);
-  Lv32Pclose->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-  Lv32Pclose->installEventFilter(new HoverFilter(Lv32Pclose, {}, [this] { Lv32PcloseClick(); }));
+  auto* close = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pv32inport);
+  close->setLinkStyle();
+  connect(close, &ui::ClickLabel::clicked, this, &TMainForm::Lv32PcloseClick);
+  Lv32Pclose = close;
   actions->addWidget(Bsavelxi);
   actions->addWidget(Bcanlxi);
   actions->addStretch();

@@ -47,6 +47,8 @@ class TItiranDialog : public QDialog {
   int topRow() const;
   QPushButton* Bup = nullptr;
   QPushButton* Bdown = nullptr;
+  QLabel* Image1 = nullptr;  // the gesture spaces, shown in touch mode
+  QLabel* Image2 = nullptr;
 
   QLabel* Lkeyword = nullptr;
   QLabel* Lhitnum = nullptr;

@@ -103,6 +103,7 @@ class TMainForm : public QMainWindow {
   QAction* N27 = nullptr;
   QAction* N58 = nullptr;
   QString openedAddress;  // the last address a menu item opened
+  QLabel* Image2 = nullptr;  // the gesture space, shown in touch mode
   // Brings the menu marks, captions and labels in step with the options.
   void SyncOptionControls();
   QAction* SwitchItem(SearchSwitch which) const { return switchItems_.value(static_cast<int>(which)); }

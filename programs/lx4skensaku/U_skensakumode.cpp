@@ -4,7 +4,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +20,7 @@
 #include "U_skensaku.h"
 #include "platform/ShellOpen.h"
 #include "ui/MessageBox.h"
+#include "ui/ClickLabel.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::skensaku {
@@ -29,27 +29,12 @@ namespace {
 const int kMaxHitValues[] = {50, 100, 500, 1000, 0};
 const int kIttidoValues[] = {100, 75, 66, 50, 33, 25, 0};
 
-class LabelClick : public QObject {
- public:
-  LabelClick(QObject* parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease) onClick_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> onClick_;
-};
-
 QLabel* Link(const QString& text, const QString& hint, QWidget* parent, std::function<void()> onClick) {
-  auto* l = new QLabel(text, parent);
-  l->setCursor(Qt::PointingHandCursor);
-  l->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+  auto* l = new ui::ClickLabel(text, parent);
+  l->setLinkStyle();
   l->setToolTip(hint);
   l->setStatusTip(hint);
-  l->installEventFilter(new LabelClick(l, std::move(onClick)));
+  QObject::connect(l, &ui::ClickLabel::clicked, l, std::move(onClick));
   return l;
 }
 

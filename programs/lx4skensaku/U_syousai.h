@@ -119,6 +119,7 @@ class TSyousaiDialog : public QDialog {
   QPushButton* Birai = nullptr;
   QPushButton* Bcan = nullptr;
   QString kariukeSnum;  // Lkariukesnum: the school asked
+  QLabel* Image1 = nullptr;  // the gesture space, shown in touch mode
   // The last address the links opened (also what the browser was given).
   QString openedAddress;
 

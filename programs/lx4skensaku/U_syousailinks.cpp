@@ -1,7 +1,6 @@
 // The record detail dialog's links to outside services and the small mode of its number panel.
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,33 +10,16 @@
 #include "U_syousai.h"
 #include "WebLinks.h"
 #include "platform/ShellOpen.h"
+#include "ui/ClickLabel.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::skensaku {
-namespace {
-
-class LabelClick : public QObject {
- public:
-  LabelClick(QObject* parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease) onClick_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> onClick_;
-};
-
-}  // namespace
-
 void TSyousaiDialog::BuildLinks(QWidget* numberPanel, QBoxLayout* below) {
   auto* pb = qobject_cast<QBoxLayout*>(numberPanel->layout());
-  Lbangoureset = new QLabel(QStringLiteral("再指定"));
-  Lbangoureset->setCursor(Qt::PointingHandCursor);
-  Lbangoureset->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
-  Lbangoureset->installEventFilter(new LabelClick(Lbangoureset, [this] { LbangouresetClick(); }));
+  auto* reset = new ui::ClickLabel(QStringLiteral("再指定"));
+  reset->setLinkStyle();
+  connect(reset, &ui::ClickLabel::clicked, this, &TSyousaiDialog::LbangouresetClick);
+  Lbangoureset = reset;
   pb->insertWidget(pb->count() - 1, Lbangoureset);
   // The number panel can be dragged where it does not cover what the user reads.
   ui::DragWithMouse(numberPanel);

@@ -15,6 +15,7 @@
 #include "store/lending/LendingContext.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/RecordFiles.h"
+#include "store/lending/SougoFiles.h"
 #include "store/lending/Userkasi.h"
 
 namespace lx::tien {
@@ -32,9 +33,7 @@ void AppendReturnKiroku(frame::Session& session, int kind, const QString& materi
 }
 
 int ReturnSougoLoan(frame::Session& session, bool rootMoved, const QString& materialText, const QString& userId) {
-  if (!platform::IsSafeName(materialText + QStringLiteral(".txt"))) return -1;
-  const QString path = platform::MapPath(lend::SougoFolder(rootMoved) + QLatin1Char('\\') + materialText + QStringLiteral(".txt"));
-  if (!QFileInfo::exists(path) || !QFile::remove(path)) return -1;
+  if (lend::DeleteSougoLoanFile(rootMoved, materialText) != 0) return -1;
   AppendReturnKiroku(session, 4, materialText, userId);
   return 0;
 }

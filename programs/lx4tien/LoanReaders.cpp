@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/lending/LendingPaths.h"
+#include "store/lending/SougoFiles.h"
 #include "store/lending/RecordFiles.h"
 
 namespace lx::tien {
@@ -146,14 +147,8 @@ QString FormatYmdText(const QString& text) {
 }
 
 QString ReadSougoLoanTitle(bool rootMoved, const QString& materialNumber) {
-  QStringList lines;
-  if (!platform::IsSafeName(materialNumber + QStringLiteral(".txt")) ||
-      !LoadLines(store::lending::LendingRoot(rootMoved) + QStringLiteral("\\SOUGO\\") + materialNumber +
-                     QStringLiteral(".txt"),
-                 lines) ||
-      lines.size() < 6)
-    return QStringLiteral("タイトル未入力");
-  return lines[4];
+  const QString title = store::lending::ReadSougoItemTitle(rootMoved, materialNumber);
+  return title.isEmpty() ? QStringLiteral("タイトル未入力") : title;
 }
 
 int ReadHukuhonStatus(bool rootMoved, int group, QStringList* copies) {

@@ -14,6 +14,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingPaths.h"
+#include "store/lending/SougoFiles.h"
 
 namespace lx::tien {
 namespace {
@@ -167,16 +168,9 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
     }
   }
 
-  // Borrowed items lent to own users.
-  const QString sougo = platform::MapPath(lend::SougoFolder(in.rootMoved));
-  QStringList names = QDir(sougo).entryList(QDir::Files);
-  std::sort(names.begin(), names.end());
-  for (const QString& name : names) {
-    if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) || name.contains(QStringLiteral("sumi"), Qt::CaseInsensitive))
-      continue;
-    QStringList lines;
-    if (platform::LoadTextLines(sougo + QLatin1Char('/') + name, lines) != 0 || lines.size() <= 8) continue;
-    const QString id = lines[3];
+  // Borrowed items lent to own users, in both forms of their loan files.
+  for (const lend::SougoLoan& loan : lend::ListSougoLoans(in.rootMoved)) {
+    const QString id = loan.userId;
     if (id.isEmpty() || (id[0] != QLatin1Char('1') && id[0] != QLatin1Char('2') && id[0] != QLatin1Char('3'))) continue;
     if (rowCounter >= kMaxLoanRows) {
       out.truncated = true;
@@ -186,17 +180,17 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
     const int kind = id[0].unicode() - '0';
     LoanStatusRow row;
     row[col::kRowNumber] = QString::number(rowCounter);
-    row[col::kMaterialNumber] = lines[0];
-    row[col::kTitle] = QStringLiteral("(*他館)") + ReadSougoLoanTitle(in.rootMoved, lines[0]);
+    row[col::kMaterialNumber] = loan.materialNumber;
+    row[col::kTitle] = QStringLiteral("(*他館)") + ReadSougoLoanTitle(in.rootMoved, loan.materialNumber);
     const auto& user = users.Get(kind, id);
     FillUser(row, kind, id, user.first, user.second);
     row[col::kUserId] = id;
     if (user.first != 0 && kind == 1) row[col::kUserClass] = QStringLiteral("年組席");
     row[col::kUserName] = user.second.name;
-    const bool overdue = platform::FieldInt(lines[8]) < in.today;
+    const bool overdue = platform::FieldInt(loan.dueDate) < in.today;
     row[col::kState] = LoanStateText(true, overdue, 0, 0);
-    row[col::kLendDate] = FormatYmdText(lines[7]);
-    row[col::kDueDate] = FormatYmdText(lines[8]);
+    row[col::kLendDate] = FormatYmdText(loan.lendDate);
+    row[col::kDueDate] = FormatYmdText(loan.dueDate);
     row[col::kSource] = QStringLiteral("3");
     row[col::kUserKind] = QString(id[0]);
     row[col::kMaterialKind] = QStringLiteral("1");

@@ -60,6 +60,7 @@ TSeisanDialog::TSeisanDialog(CTien& program, const QStringList& userChoices, QWi
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TSeisanDialog::FormActivate);
+  BuildEdits();
 }
 
 void TSeisanDialog::FormActivate() {
@@ -74,6 +75,7 @@ void TSeisanDialog::CBukubunClick() {
   const int filter = UserFilterOfChoice(CBukubun->currentText(), CBukubun->currentIndex(), program_.dates.schoolYear2);
   QStringList header{QStringLiteral("*"), QStringLiteral("番号"), QStringLiteral("利用者ID"), QStringLiteral("所属"),
                      QStringLiteral("氏名"), QStringLiteral("貸出残"), QStringLiteral("遅延数")};
+  filter_ = filter;
   grid = QList<QStringList>{header} + FillSeisanGrid(rows_, filter, program_.dates.schoolYear2);
   ShowGrid();
   ComputeSeisanTotals();

@@ -2,8 +2,11 @@
 // The settlement dialog "紛失・未返却精算": the borrowers chosen on the per-user page with the charge of
 // each of their loans, and the settlement statement.
 #include <QDialog>
+#include <QSize>
 
 #include "C_tien.h"
+#include "SeisanEdits.h"
+#include "frame/WindowState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,9 +37,34 @@ class TSeisanDialog : public QDialog {
 
   QList<QStringList> grid;  // header row, then the borrowers' rows
 
+  // Editing the grid, the download link, the linked scrolling of the two grids, the window state and the
+  // gestures (U_seisanedits.cpp).
+  void SGuserkasiClick(int row, int column);
+  void BdelselectClick();
+  void BresetClick();
+  void BdelsiryouClick();
+  void BmodosuClick();
+  void EdataKeyPress();
+  void BhensyuuClick();
+  void BhencanClick();
+  void LfpdownClick();
+  void FormGesture(int gesture);
+  QPushButton *Bdelselect = nullptr, *Breset = nullptr, *Bdelsiryou = nullptr, *Bmodosu = nullptr;
+  QPushButton *Bhensyuu = nullptr, *Bhencan = nullptr, *Lfpdown = nullptr;
+  QLineEdit* Edata = nullptr;
+  QString openedAddress;
+  bool remembering = false;  // the window state is saved at close
+
  private:
   void ShowGrid();
+  void BuildEdits();
+  void ApplyState();
+  void SaveState();
   CTien& program_;
+  QList<SeisanExclusion> exclusions_;
+  int filter_ = 0;
+  QSize creationSize_;
+  frame::WindowState windowState_;
   QStringList rows_;  // BuildSeisanRows
 };
 

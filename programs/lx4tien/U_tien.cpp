@@ -423,6 +423,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
+  BuildExtras();
   FormCreate();
 }
 
@@ -439,6 +440,7 @@ void TMainForm::FormCreate() {
   CBssyubetu->addItems(kinds);
   if (kindsRead != 0) ui::ShowMessage(this, kNoMaterialKindsText);
   Lkasidir->setText(p.rootMoved ? QStringLiteral("*") : QString());
+  ActivateGestures();
   started_ = true;
 }
 
@@ -961,8 +963,10 @@ void TMainForm::LByoyakufileClick() {
   Lhhikiatenum->setText(v.copyHoldNumber);
   CLByoyakudata->addItems(v.entries);
   const int n = ReservationFileNumber(name);
+  HideCopyList();
   if (name.startsWith(QLatin1Char('H'), Qt::CaseInsensitive)) {
     Lyoyakutouroku->setText(QStringLiteral("複本G番号"));
+    ShowCopyGroup(n);
   } else {
     Lyoyakutouroku->setText(QStringLiteral("登録番号"));
     EtourokuNUM->setText(QStringLiteral(" %1").arg(n, 6, 10, QLatin1Char('0')));

@@ -1,7 +1,9 @@
 #pragma once
 // The main window of the overdue program: the loan list with its batch-return and output panels, the loans
 // per user, and the reservation and detail-check pages.
+#include <QList>
 #include <QMainWindow>
+#include <QSize>
 
 #include "BatchReturn.h"
 #include "C_tien.h"
@@ -19,6 +21,9 @@ class QTableWidget;
 
 namespace lx::frame {
 class ProgramFrame;
+}
+namespace lx::ui {
+class GestureArea;
 }
 
 namespace lx::tien {
@@ -140,6 +145,26 @@ class TMainForm : public QMainWindow {
   int OutputOverdueList(int mode, const QString& path);
   int PrintTokusoku(const QString& path);
 
+  // The smaller services (U_tienextras.cpp): the copy list of a copy group's hold, the detail grid's column
+  // buttons, the workbook download links, the narrowing of the reservation warning, the gestures.
+  QComboBox* CBhukunum = nullptr;
+  QLabel* Lhukunum = nullptr;
+  QPushButton *Bsleft = nullptr, *Bsright = nullptr, *Bsleftside = nullptr, *Bsrightside = nullptr;
+  QPushButton *Lfpdown1 = nullptr, *Lfpdown2 = nullptr, *Lchsize = nullptr;
+  QString openedAddress;  // the last address a link opened
+  void ShowCopyGroup(int group);
+  void HideCopyList();
+  void CBhukunumClick(const QString& text);
+  void BsleftClick();
+  void BsrightClick();
+  void SetDetailFirstColumn(int column);
+  int DetailFirstColumn() const;
+  void LfpdownClick(const QString& workbook);
+  QString WorkbookDownloadAddress(const QString& workbook) const;
+  void LchsizeClick();
+  void PageGesture(QWidget* target, int gesture);
+  void ActivateGestures();
+
   // Fills SGdata and SGuserkasi from the program's grid and scan; the totals labels.
   void ShowGrid();
   void ShowOverdueList();
@@ -159,6 +184,9 @@ class TMainForm : public QMainWindow {
   bool reservationsListed_ = false;
   QList<int> detailFiles_;  // the lending file of each group of rows
   void CaptionDetailBlocks();
+  void BuildExtras();
+  QList<ui::GestureArea*> gestureAreas_;
+  QSize creationSize_;
 };
 
 }  // namespace lx::tien

@@ -459,6 +459,7 @@ void TMainForm::BuildPages() {
 void TMainForm::ConnectHandlers() {
   connect(Eznum, &QLineEdit::returnPressed, this, &TMainForm::EznumKeyPress);
   Eznum->installEventFilter(this);
+  Ejan->installEventFilter(this);
   connect(Bznumenter, &QPushButton::clicked, this, &TMainForm::BznumenterClick);
   connect(Bzup, &QPushButton::clicked, this, &TMainForm::BzupClick);
   connect(Bzdown, &QPushButton::clicked, this, &TMainForm::BzdownClick);
@@ -586,6 +587,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     w->raise();
   }
   if (event->type() == QEvent::FocusIn && watched == Eznum) EznumEnter();
+  if (event->type() == QEvent::MouseButtonPress && watched == Ejan) EjanClick();
   if (auto* e = qobject_cast<QLineEdit*>(watched)) {
     const QString name = e->objectName();
     if (!ReadingFieldOf(name).isEmpty()) {

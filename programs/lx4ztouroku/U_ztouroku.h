@@ -82,6 +82,7 @@ class TMainForm : public QMainWindow {
   void BoksansyouClick();
   void BcansansyouClick();
   void BsanagainClick();
+  void EjanClick();  // clicking into the lookup field offers its "エンター"
   void EjanExit();
   void BopaccanClick();
   // Several-hits panel and source marks.
@@ -112,6 +113,7 @@ class TMainForm : public QMainWindow {
   void PtanmatucloseClick();
   void BsavetanmatuClick();
   void BbarmodeClick();
+  void BbfcloseClick();  // "×" of the barcode-format panel
   void ShowTerminalPanel();
   void CBndlkenClick();
   void CBsintyakuClick();
@@ -291,6 +293,7 @@ class TMainForm : public QMainWindow {
   QPushButton* Bsavetanmatu = nullptr;
   QPushButton* Ptanmatuclose = nullptr;
   QFrame* Pbarcodeformat = nullptr;
+  QPushButton* Bbfclose = nullptr;
   QLabel* Lbarmode = nullptr;
   QLabel* Lsikibetu = nullptr;
   // Reference panel.

@@ -170,6 +170,8 @@ void TMainForm::LpndllistcloseClick() {
   edit(QStringLiteral("EbookN"))->setFocus();
 }
 
+void TMainForm::EjanClick() { Bjanenter->setEnabled(true); }
+
 void TMainForm::EjanExit() {
   CZtouroku& p = program_;
   if (p.mode == EntryMode::WebHandoff || !Psyosi->isEnabled()) return;

@@ -135,6 +135,8 @@ void TMainForm::PtanmatucloseClick() {
 
 void TMainForm::BbarmodeClick() { Pbarcodeformat->setVisible(!Pbarcodeformat->isVisible()); }
 
+void TMainForm::BbfcloseClick() { Pbarcodeformat->hide(); }
+
 void TMainForm::CBndlkenClick() {
   program_.options.ndlSearch = CBndlken->currentIndex() == 1;
   Popac->setVisible(program_.options.ndlSearch);
@@ -301,9 +303,13 @@ void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
   auto* pb = new QVBoxLayout(Pbarcodeformat);
   Lbarmode = new QLabel(Pbarcodeformat);
   Lsikibetu = new QLabel(Pbarcodeformat);
+  Bbfclose = new QPushButton(QStringLiteral("×"), Pbarcodeformat);
+  Bbfclose->setObjectName(QStringLiteral("Bbfclose"));
+  pb->addWidget(Bbfclose, 0, Qt::AlignRight);
   pb->addWidget(Lbarmode);
   pb->addWidget(Lsikibetu);
   Pbarcodeformat->hide();
+  connect(Bbfclose, &QPushButton::clicked, this, &TMainForm::BbfcloseClick);
   layout->addWidget(Pbarcodeformat);
 
   Psansyou = Panel(parent);

@@ -16,11 +16,23 @@
 namespace lx::store {
 
 int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& out) {
-  QFile f(nativePath);
-  if (!f.open(QIODevice::ReadOnly)) return f.exists() ? -3 : -1;
-  if (offset < 0 || !f.seek(offset)) return -4;
-  out = f.read(size);
-  return out.size() == size ? 0 : -4;
+  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
+  if (offset < 0) {
+    ::close(fd);
+    return -4;
+  }
+  out.resize(size);
+  qint64 got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, out.data() + got, static_cast<size_t>(size - got), offset + got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += n;
+  }
+  ::close(fd);
+  out.truncate(got);
+  return got == size ? 0 : -4;
 }
 
 int ReadWhole(const QString& nativePath, QByteArray& out) {
@@ -52,14 +64,18 @@ int ReadWhole(const QString& nativePath, QByteArray& out) {
 }
 
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes) {
-  QFile f(nativePath);
-  if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return f.exists() ? -3 : -1;
-  if (offset < 0 || offset + bytes.size() > f.size()) return -4;
-  if (!f.seek(offset)) return -4;
-  if (f.write(bytes) != bytes.size()) return -4;
-  if (!f.flush()) return -4;
-  f.close();
-  return f.error() == QFileDevice::NoError ? 0 : -4;
+  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && offset >= 0 && offset + bytes.size() <= st.st_size;
+  for (qint64 done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += n;
+  }
+  ok = ::close(fd) == 0 && ok;
+  return ok ? 0 : -4;
 }
 
 bool FileExists(const QString& nativePath) { return QFileInfo::exists(nativePath); }

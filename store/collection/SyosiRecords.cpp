@@ -107,8 +107,8 @@ int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units) {
   return n < kSlotsPerFile ? -2 : 0;
 }
 
-int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, QHash<int, QString>& out,
-                     int* shortRecords) {
+int VisitSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records,
+                      const std::function<void(int, QStringView)>& visit, int* shortRecords) {
   if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;
   const KindInfo k = Info(kind);
   const qint64 size = k.units * 2;
@@ -123,27 +123,77 @@ int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, 
   // Records closer than this are read in one go with the ones between them.
   constexpr int kGap = 8;
   QByteArray span;
+  QString copy;
   for (qsizetype i = 0; i < wanted.size();) {
     qsizetype j = i;
     while (j + 1 < wanted.size() && wanted[j + 1] - wanted[j] <= kGap) ++j;
     const int first = wanted[i];
-    const qint64 count = wanted[j] - first + 1;
-    span.resize(count * size);
+    const qint64 bytes = (wanted[j] - first + 1) * size;
+    if (span.size() < bytes) span.resize(bytes);
     qint64 got = 0;
-    while (got < span.size()) {
-      const ssize_t r = ::pread(fd, span.data() + got, static_cast<size_t>(span.size() - got), first * size + got);
+    while (got < bytes) {
+      const ssize_t r = ::pread(fd, span.data() + got, static_cast<size_t>(bytes - got), first * size + got);
       if (r <= 0) break;
       got += r;
     }
     for (qsizetype x = i; x <= j; ++x) {
       const qint64 at = (wanted[x] - first) * size;
-      if (at + size <= got) out.insert(wanted[x], RecordUnitsText(span.constData() + at, k.units));
-      else if (shortRecords) ++*shortRecords;
+      if (at + size > got) {
+        if (shortRecords) ++*shortRecords;
+        continue;
+      }
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+      // The units are little-endian already: the text is a view into the buffer, up to its first zero unit.
+      const auto* u = reinterpret_cast<const char16_t*>(span.constData() + at);
+      qsizetype n = 0;
+      while (n < k.units && u[n] != 0) ++n;
+      visit(wanted[x], QStringView(u, n));
+#else
+      copy = RecordUnitsText(span.constData() + at, k.units);
+      visit(wanted[x], copy);
+#endif
     }
     i = j + 1;
   }
   ::close(fd);
   return 0;
+}
+
+int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, QHash<int, QString>& out,
+                     int* shortRecords) {
+  return VisitSyosiRecords(
+      kind, placeFile, records, [&](int r, QStringView units) { out.insert(r, units.toString()); }, shortRecords);
+}
+
+int ReadSyosiFileBytes(RecordKind kind, int placeFile, QByteArray& buffer, int* status) {
+  if (placeFile < 0 || placeFile > kMaxFileNumber) {
+    *status = -1;
+    return 0;
+  }
+  const KindInfo k = Info(kind);
+  const int rc = ReadWhole(platform::MapPath(k.path(placeFile)), buffer);
+  if (rc < 0) {
+    *status = rc;
+    return 0;
+  }
+  const int n = static_cast<int>(std::min<qsizetype>(buffer.size() / (k.units * 2), kSlotsPerFile));
+  *status = n < kSlotsPerFile ? -2 : 0;
+  return n;
+}
+
+QStringView RecordUnitsAt(RecordKind kind, const QByteArray& buffer, int r, QString& copy) {
+  const int units = Info(kind).units;
+  const char* data = buffer.constData() + qsizetype(r) * units * 2;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  Q_UNUSED(copy);
+  const auto* u = reinterpret_cast<const char16_t*>(data);
+  qsizetype n = 0;
+  while (n < units && u[n] != 0) ++n;
+  return QStringView(u, n);
+#else
+  copy = RecordUnitsText(data, units);
+  return copy;
+#endif
 }
 
 int ReadBsyosiFile(int f, QStringList& units) { return ReadSyosiFile(RecordKind::Basic, f, units); }

@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <functional>
 #include <QStringList>
 
 #include "frame/Session.h"
@@ -42,6 +45,17 @@ int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units);
 // opened.
 int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, QHash<int, QString>& out,
                      int* shortRecords = nullptr);
+// The same, handing each record's units (valid only during the call) to `visit` in ascending record order.
+int VisitSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records,
+                      const std::function<void(int, QStringView)>& visit, int* shortRecords = nullptr);
+
+// Bulk reading into a buffer the caller keeps from file to file (the full scans): the whole file of place
+// file f into `buffer`; the number of whole records in it (at most 1000), and *status as ReadSyosiFile gives
+// it (0, -1 missing, -2 damaged, -3 cannot be read).
+int ReadSyosiFileBytes(RecordKind kind, int placeFile, QByteArray& buffer, int* status);
+// The units of record r of such a buffer up to the first zero unit (the place stamp included): a view into
+// the buffer on a little-endian machine, else a copy kept in `copy`. Valid while the buffer is unchanged.
+QStringView RecordUnitsAt(RecordKind kind, const QByteArray& buffer, int r, QString& copy);
 
 // Bulk writer for the programs that rewrite a whole place file (import, maintenance): `texts[r]` is the
 // record text of place record r (an empty entry or a missing one leaves that record as it was, a blank

@@ -19,17 +19,25 @@ int AppendKirokuLine(LendingContext& ctx, int kind, int* written) {
   ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸出記録保存：開始"), QString::number(kind));
   if (ctx.registrationNumber.isEmpty()) return -1;
   if (ctx.userId.isEmpty()) ctx.userId = ctx.userIdMemo;
+  const QString line = KirokuLineText(kind, ctx.registrationNumber, DateNumber(platform::Today()), ctx.userId);
+  const int n = AppendKirokuTexts(ctx, line, line);
+  if (written) *written = n;
+  ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸出記録保存：終了"), line);
+  return 0;
+}
+
+int AppendKirokuTexts(LendingContext& ctx, const QString& lineA, const QString& lineB) {
   const QDate today = platform::Today();
-  const QString line = KirokuLineText(kind, ctx.registrationNumber, DateNumber(today), ctx.userId);
-  const QByteArray bytes = platform::ToUtf16Le(line + QStringLiteral("\r\n"));
+  int written = 0;
   for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')}) {
     frame::ScopedHaitaLock lock(*ctx.session, QStringLiteral("kasikiroku") + tree, frame::kLockFull);
     if (!lock.held()) continue;
     EnsureFolder(KirokuFolder(tree, SchoolYearOf(today)));
-    if (platform::AppendToFile(Native(KirokuFilePath(tree, today)), bytes) && written) ++*written;
+    const QString& line = tree == QLatin1Char('A') ? lineA : lineB;
+    if (platform::AppendToFile(Native(KirokuFilePath(tree, today)), platform::ToUtf16Le(line + QStringLiteral("\r\n"))))
+      ++written;
   }
-  ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸出記録保存：終了"), line);
-  return 0;
+  return written;
 }
 
 }  // namespace lx::store::lending

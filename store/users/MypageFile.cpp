@@ -126,6 +126,10 @@ int SaveMypage(const QString& path, const QStringList& lines) {
   return platform::WriteFileAtomic(platform::MapPath(path), EncodeMypageLines(lines)) ? 0 : -2;
 }
 
+QString HashMypagePassword(const QString& password, const QString& accountName) {
+  return MarkPasswordState(HashPassword(password), password == accountName);
+}
+
 int ReadAccountState(const QString& userId, const QString& accountName) {
   if (accountName.isEmpty()) return -1;
   const QString path = MypageFilePath(accountName, userId);
@@ -137,7 +141,8 @@ int ReadAccountState(const QString& userId, const QString& accountName) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() != 4) return -1;
     // Files of the earlier scrambled form hold the password itself; they are told apart from hashes.
-    const bool initial = IsPasswordHash(f[3]) ? VerifyPassword(f[2], f[3]) : f[3] == f[2];
+    const int mark = PasswordStateMark(f[3]);
+    const bool initial = mark >= 0 ? mark == 1 : IsPasswordHash(f[3]) ? VerifyPassword(f[2], f[3]) : f[3] == f[2];
     return initial ? 0 : 1;
   }
   return -1;
@@ -153,7 +158,7 @@ int EditMypageRecords(int mode, const QString& userId, const QString& accountNam
   if (!QFile::exists(native)) return -9;
   if (mode == 0) {
     if (LoadMypageFile(work.path, work.lines) != 0) return -8;
-    const QString hash = HashPassword(accountName);
+    const QString hash = HashMypagePassword(accountName, accountName);
     if (hash.isEmpty()) return -3;
     const QString line = AccountLine(userId, accountName, hash);
     if (work.lines.isEmpty()) {
@@ -201,7 +206,7 @@ int CreateMypageAccounts(std::vector<MypageRow>& rows, const QString& folder,
       row.state = kAccountStateDuplicate;
       continue;
     }
-    const QString hash = HashPassword(row.accountName);
+    const QString hash = HashMypagePassword(row.accountName, row.accountName);
     if (hash.isEmpty()) {
       row.state = kAccountStateError;
       continue;

@@ -13,7 +13,8 @@
 // Lines (comma text):
 //   0  "0,0" written at creation; "0,1" once the pupil has saved the page at the kiosk
 //   1  "1,<user ID>,<account name>,<password>": exactly four fields; the password field holds the salted
-//      hash of PasswordHash.h (the initial password is the account name itself)
+//      hash of PasswordHash.h (the initial password is the account name itself), marked with whether it is
+//      still the initial one (HashMypagePassword), so the account state needs no hash to be told
 //   2  "2,<nickname>" (the account name at creation)
 //   9  "9,<date>,<registration number>,<title>,<memo>": reading records (kiosk and counter)
 // The pupil's user file holds the account as one line "81,<account name>" at its end.
@@ -68,8 +69,13 @@ int LoadMypageFile(const QString& path, QStringList& lines);
 // written); -2 the file could not be written.
 int SaveMypage(const QString& path, const QStringList& lines);
 
+// The password field of an account line for `password`: its hash, marked initial when it is the account
+// name. Every writer of a my-page password uses it. Empty when no hash could be made.
+QString HashMypagePassword(const QString& password, const QString& accountName);
+
 // 1 the pupil has set a password of his own; 0 the password is still the account name; -1 no usable
-// account (empty or unsafe name, missing or unreadable file, no account line of exactly four fields).
+// account (empty or unsafe name, missing or unreadable file, no account line of exactly four fields). A
+// marked hash answers at once; only an unmarked one (a file of an earlier version) is verified.
 int ReadAccountState(const QString& userId, const QString& accountName);
 
 // The state column's text of a ReadAccountState result: kAccountStateOwn, kAccountStateInitial or empty.

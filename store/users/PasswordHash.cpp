@@ -15,6 +15,8 @@ constexpr int kHashBytes = 32;
 constexpr int kMinIterations = 1000;
 constexpr int kMaxIterations = 10000000;
 const QString kScheme = QStringLiteral("pbkdf2");
+const QString kInitialMark = QStringLiteral("i");
+const QString kOwnMark = QStringLiteral("o");
 
 bool Derive(const QString& password, const QByteArray& salt, int iterations, QByteArray& out) {
   const QByteArray pw = password.toUtf8();
@@ -35,7 +37,8 @@ bool IsLowerHex(const QString& s, qsizetype length) {
 // Splits a stored form; false when it is not one.
 bool Parse(const QString& stored, int& iterations, QByteArray& salt, QByteArray& hash) {
   const QStringList p = stored.split(QLatin1Char('$'));
-  if (p.size() != 4 || p[0] != kScheme) return false;
+  if ((p.size() != 4 && p.size() != 5) || p[0] != kScheme) return false;
+  if (p.size() == 5 && p[4] != kInitialMark && p[4] != kOwnMark) return false;
   bool ok = false;
   iterations = p[1].toInt(&ok);
   if (!ok || iterations < kMinIterations || iterations > kMaxIterations || p[1] != QString::number(iterations))
@@ -71,6 +74,21 @@ bool IsPasswordHash(const QString& stored) {
   int iterations = 0;
   QByteArray salt, hash;
   return Parse(stored, iterations, salt, hash);
+}
+
+QString MarkPasswordState(const QString& stored, bool initial) {
+  if (stored.isEmpty()) return {};
+  QStringList p = stored.split(QLatin1Char('$'));
+  if (p.size() == 5) p.removeLast();
+  p.append(initial ? kInitialMark : kOwnMark);
+  return p.join(QLatin1Char('$'));
+}
+
+int PasswordStateMark(const QString& stored) {
+  if (!IsPasswordHash(stored)) return -1;
+  const QStringList p = stored.split(QLatin1Char('$'));
+  if (p.size() != 5) return -1;
+  return p[4] == kInitialMark ? 1 : 0;
 }
 
 }  // namespace lx::store::users

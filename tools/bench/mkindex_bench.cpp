@@ -1,7 +1,8 @@
 // Index rebuild: writes a collection of N materials (basic and holding records, entry slots; one write per
 // file), then times the index program's rebuild over it: clearing the index, reading every entry and
 // record file once, cutting the words with the standard items and writing each index word file once.
-// Runs on a temporary data root, lock mode 0.
+// Runs on a temporary data root, lock mode 0. The rebuild rate is set against SQLite FTS5 (trigram) building
+// its index over the same basic record texts (tools/bench/Fts5Anchor.h), in the same run.
 //
 //   build/bin/mkindex_bench [N ...]     (default 10000 100000)
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
+#include "tools/bench/Fts5Anchor.h"
 #include "tools/bench/SyntheticCollection.h"
 
 using namespace lx::store;
@@ -61,7 +63,7 @@ QString HoldingText(const lx::bench::SyntheticRecord& r) {
 // Dictionaries as a school installs them: the katakana words as fixed words, the first kanji of the
 // common nouns as single kanji.
 void WriteDictionaries() {
-  const QString words = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/ja-words");
+  const QString words = QStringLiteral(LX_SOURCE_DIR "/tools/data/ja-words");
   QFile kata(words + QStringLiteral("/katakana.tsv"));
   QFile nouns(words + QStringLiteral("/nouns.tsv"));
   QStringList kana, kanji;
@@ -76,7 +78,7 @@ void WriteDictionaries() {
   lx::platform::SaveTextLines(lxi + QStringLiteral("tankanji_zisyo.txt"), kanji);
 }
 
-bool WriteCollection(lx::frame::Session& session, int count) {
+bool WriteCollection(lx::frame::Session& session, int count, QList<lx::bench::AnchorText>& texts) {
   lx::bench::SyntheticCollection gen(7);
   if (!gen.ok()) return false;
   lx::platform::MakeFolders(lx::platform::MapPath(ZentoryFolder()));
@@ -92,6 +94,7 @@ bool WriteCollection(lx::frame::Session& session, int count) {
         const lx::bench::SyntheticRecord rec = gen.Next();
         basics << BasicText(rec);
         holdings << HoldingText(rec);
+        texts.append({n, basics.last(), rec.title});
         slot.placeFile = static_cast<qint16>(f);
         slot.placeRecord = static_cast<qint16>(r);
         slot.state = kStateRegistered;
@@ -120,7 +123,8 @@ int main(int argc, char** argv) {
     qputenv("LX_DATA_ROOT", (dir.path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("LX_LOCAL_ROOT", (dir.path() + QStringLiteral("/local")).toLocal8Bit());
     lx::frame::Session session;
-    if (!WriteCollection(session, count)) {
+    QList<lx::bench::AnchorText> texts;
+    if (!WriteCollection(session, count, texts)) {
       std::fprintf(stderr, "could not write the collection\n");
       return 1;
     }
@@ -147,6 +151,7 @@ int main(int argc, char** argv) {
     lx::index::RebuildCounters again;
     lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, again);
     const qint64 ms2 = t2.elapsed();
+    const lx::bench::AnchorResult anchor = lx::bench::RunFts5Anchor(texts, {});
     std::printf("(%lld fixed words, %lld single kanji) ", static_cast<long long>(dictionaries.kana.size()),
                 static_cast<long long>(dictionaries.tankanzi.size()));
     std::printf("materials %7d: rebuild %7lld ms (%.0f records/s), %lld index lines in %lld files (%lld KB), "
@@ -155,6 +160,13 @@ int main(int argc, char** argv) {
                 static_cast<long long>(counters.indexCount), static_cast<long long>(files),
                 static_cast<long long>(bytes / 1024), static_cast<int>(errors.size()),
                 static_cast<long long>(unadopted.size()), static_cast<long long>(ms2));
+    if (anchor.ok && anchor.buildSeconds > 0 && ms > 0) {
+      const double ours = count * 1000.0 / double(ms), theirs = anchor.rows / anchor.buildSeconds;
+      std::printf("  FTS5 (trigram) builds the same %d basic record texts at %.0f records/s: the rebuild runs at "
+                  "%.2fx its build rate\n", anchor.rows, theirs, ours / theirs);
+    } else {
+      std::printf("  FTS5 anchor not run (%s)\n", qPrintable(anchor.error));
+    }
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTimer>
@@ -46,9 +47,19 @@ TEST(FormEventsTest, ActivateAtFirstShowAndAfterADialogOfTheProgramCloses) {
   EXPECT_EQ(form.activateCount, 1);
 
   QDialog dialog(&form);
-  QTimer::singleShot(30, &dialog, &QDialog::accept);
+  // Closed once it has really become the active window (on a busy machine that can take a while).
+  QTimer poll;
+  int waited = 0;
+  QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+    if (QApplication::activeWindow() == &dialog || ++waited > 100) dialog.accept();
+  });
+  poll.start(10);
   dialog.exec();
-  Settle();
+  poll.stop();
+  // The window system hands the activation back asynchronously.
+  QElapsedTimer t;
+  t.start();
+  while (form.activateCount < 2 && t.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(form.activateCount, 2);
 
   // A second time: the form really became active again.
@@ -103,9 +114,19 @@ TEST(FormEventsTest, ABoxShownToTheUserAnswersTheClickedButtonAndKeepsTheFormAct
 
   // Activation goes back to the form: a dialog afterwards still counts.
   QDialog dialog(&form);
-  QTimer::singleShot(30, &dialog, &QDialog::accept);
+  // Closed once it has really become the active window (on a busy machine that can take a while).
+  QTimer poll;
+  int waited = 0;
+  QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+    if (QApplication::activeWindow() == &dialog || ++waited > 100) dialog.accept();
+  });
+  poll.start(10);
   dialog.exec();
-  Settle();
+  poll.stop();
+  // The window system hands the activation back asynchronously.
+  QElapsedTimer t;
+  t.start();
+  while (form.activateCount < 2 && t.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(form.activateCount, 2);
 }
 

@@ -74,6 +74,10 @@ TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) 
   EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata check")), 0);
   EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata left")), -3);
   EXPECT_EQ(gestures, 1);
+  area.setActive(true);
+  EXPECT_EQ(RunInputStep(QStringLiteral("stroke LBdata 10,50 40,90 120,10")), 0);
+  EXPECT_EQ(gestures, 2) << "a check drawn by hand";
+  area.setActive(false);
   EXPECT_EQ(RunInputStep(QStringLiteral("show Lhitnum")), 0);
   EXPECT_EQ(RunInputStep(QStringLiteral("show LBdata 0")), 0);
   EXPECT_EQ(RunInputStep(QStringLiteral("click Nothing")), -2);

@@ -19,8 +19,14 @@ inline bool RunUntil(const std::function<bool()>& done, int ms = 2000) {
 }
 
 // Lets posted events (a posted Activate, a zero timer) run.
+// Lets the window system's queued events (activation after a modal box or dialog closes) arrive: events are
+// processed for a short real time, not a fixed number of passes, so a busy machine does not miss them.
 inline void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  QElapsedTimer t;
+  t.start();
+  do {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  } while (t.elapsed() < 40);
 }
 
 }  // namespace lx::ui::testing

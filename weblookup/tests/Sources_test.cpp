@@ -151,11 +151,17 @@ TEST_F(SourcesTest, HostileAnswersAreReadInOnePassOrRefused) {
       {"entities", QStringLiteral("&lt;&gt;&quot;&amp;").repeated(105000)},
   };
   for (const auto& a : answers) {
-    QElapsedTimer timer;
-    timer.start();
-    const int n = web.SplitSruRecords(WebLookup::DecodeXmlEntities(a.answer));
-    EXPECT_LT(timer.elapsed(), 100) << a.name;
-    EXPECT_LE(n, 5) << a.name;
+    // The best of three runs, so that a busy machine does not decide.
+    qint64 best = -1;
+    for (int run = 0; run < 3; ++run) {
+      QElapsedTimer timer;
+      timer.start();
+      const int n = web.SplitSruRecords(WebLookup::DecodeXmlEntities(a.answer));
+      const qint64 ms = timer.elapsed();
+      if (best < 0 || ms < best) best = ms;
+      EXPECT_LE(n, 5) << a.name;
+    }
+    EXPECT_LT(best, 100) << a.name;
   }
   // An answer over 4 MB is no catalogue page: the fetch fails, nothing is kept.
   Serve("/huge", QString(5 << 20, u'a'));

@@ -106,7 +106,7 @@ TEST_F(KensakutanmatuTest, TitleScreenFromTheSettingsAndTheButtonsThatStartProgr
   EXPECT_FALSE(form->panel().texts[2].highlighted);
   // The desktop shortcut was made once.
   EXPECT_EQ(Boxes(), QStringList{QStringLiteral("デスクトップに検索端末起動の\nショートカットを作成しました。")});
-  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(QStringLiteral("C:\\Users\\kensaku\\Desktop\\LXBASE検索.desktop"))));
+  EXPECT_TRUE(QFileInfo::exists(roots.desktop() + QStringLiteral("/LXBASE検索.desktop")));
 
   form->Bl01Click(4);
   QByteArray got;

@@ -59,9 +59,9 @@ class CounterMenusTest : public testing::CounterWindowTest {
   }
   // Waits for a stand-in started without waiting.
   QString Args(const QString& name) const {
-    // Real waits: the test clock would only advance (the stand-in runs in its own process).
-    for (int i = 0; i < 1000 && !QFile::exists(Path(name + ".args")); ++i) QThread::msleep(10);
-    QThread::msleep(20);
+    // Real waits (the test clock would only advance; the stand-in runs in its own process), until the shell,
+    // which creates the file before it writes the line, has written the line.
+    for (int i = 0; i < 1000 && !Text(name + ".args").endsWith(QLatin1Char('\n')); ++i) QThread::msleep(10);
     return Text(name + ".args");
   }
 };
@@ -234,6 +234,21 @@ TEST_F(CounterMenusTest, ZoomGesturesKeepTheCentreAndTheCreationSize) {
   EXPECT_EQ(NextPage(2, true), 0);
   EXPECT_EQ(NextPage(0, false), 2);
   EXPECT_EQ(NextPage(1, false), 0);
+}
+
+TEST_F(CounterMenusTest, TouchModeShowsTheGesturePicturesAndTheCalendarSwipes) {
+  WriteLocal("LX4LENV/ltanmatu.txt", "0,1\r\n19,1\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
+  Start();
+  EXPECT_FALSE(form->IMGtoutch1->isHidden());
+  EXPECT_FALSE(form->Image2->isHidden());
+  TKenvDialog* kenv = form->KenvDialog;
+  EXPECT_FALSE(kenv->PgesCal->isHidden());
+  kenv->PrepareCalendar();
+  const int month = kenv->calendarMonth();
+  ui::GestureArea::Of(kenv->PgesCal)->Inject(ui::sgiRight);
+  EXPECT_EQ(kenv->calendarMonth(), month % 12 + 1);
+  ui::GestureArea::Of(kenv->PgesCal)->Inject(ui::sgiLeft);
+  EXPECT_EQ(kenv->calendarMonth(), month);
 }
 
 TEST_F(CounterMenusTest, PageGestureCommitsThePendingLendFirst) {

@@ -14,6 +14,7 @@
 #include "C_counter.h"
 #include "U_counter.h"
 #include "circulation/tests/DeskFixture.h"
+#include "platform/Clock.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "ui/Script.h"
 
@@ -78,6 +79,11 @@ class CounterWindowTest : public circulation::testing::DeskTest {
     QStringList out;
     for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
     return out;
+  }
+  // Today's operation log.
+  QString TodayLog() const {
+    return Text(QStringLiteral("LXBASEGYO/LXLGS/") + platform::Today().toString(QStringLiteral("yyyyMMdd")) +
+                QStringLiteral(".log"));
   }
   // The texts of the boxes shown so far.
   QStringList Texts() const {

@@ -35,9 +35,6 @@ class KobetuTest : public testing::CounterWindowTest {
     d->headless = true;
     return d;
   }
-  QString TodayLog() const {
-    return Text("LXBASEGYO/LXLGS/" + platform::Today().toString("yyyyMMdd") + ".log");
-  }
   QString Kobetu(int n) const { return Text(QStringLiteral("LXBASEGYO/LXI/個別館%1.csv").arg(n)); }
 };
 

@@ -37,7 +37,7 @@ const QStringList kSteps = {
     // か ゛ い と ゛: "ガイド", searched from the third key on.
     "click Bkey8", "click Bkey67", "click Bkey2", "click Bkey26", "click Bkey67",
     "show Lkey0", "show Lhitnum", "show LBdata 2",
-    "row LBdata 2", "show Lkasidasi", "gesture TSyousaiDialog left", "show EbookN", "gesture TSyousaiDialog check",
+    "row LBdata 2", "show Lkasidasi", "stroke TSyousaiDialog 700,300 400,305 100,310", "show PCbase", "show EbookN", "gesture TSyousaiDialog check",
     "click BBitiran2", "click Ls2", "click Ls2", "show SGitiran 0", "gesture TItiranDialog down",
     "gesture TItiranDialog chevrondown",
     "dblclick Lterm"};
@@ -49,6 +49,7 @@ TEST_F(InfoRunTest, AWholeRunByTouchAndGesture) {
   EXPECT_TRUE(log.contains(QStringLiteral("[show] LBdata\t000003/0500/図書館ガイド\t-")));
   EXPECT_TRUE(log.contains(QStringLiteral("[show] Lkasidasi\t貸し出し中！ 返却予定日：2024/4/5\t-")));
   EXPECT_TRUE(log.contains(QStringLiteral("[show] EbookN\t図書館ガイド\t-")));
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] PCbase\t詳細基本書誌\t-"))) << "the swipe to the left showed the next page";
   bool sorted = false;
   for (const QString& l : log) sorted |= l.startsWith(QStringLiteral("[show] SGitiran\t1 | "));
   EXPECT_TRUE(sorted);

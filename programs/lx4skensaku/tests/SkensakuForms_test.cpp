@@ -820,6 +820,8 @@ TEST_F(SkensakuTest, ResultListScrollShadingAndTheGesturesOfTheThreeWindows) {
   ui::GestureArea* listGestures = ui::GestureArea::Of(list);
   ASSERT_NE(listGestures, nullptr);
   EXPECT_TRUE(listGestures->active());
+  EXPECT_TRUE(list->Image1->isVisibleTo(list));
+  EXPECT_TRUE(f->Image2->isVisibleTo(f));
   listGestures->Inject(ui::sgiDown);
   EXPECT_EQ(list->topRow(), 20);
   listGestures->Inject(ui::sgiCheck);

@@ -121,6 +121,21 @@ TEST_F(TienData, TheScanListsEveryLoanWithItsStateAsOfToday) {
   EXPECT_EQ(s.index.Lines()[1].Text(), "88888,2001250002,03,04");
 }
 
+TEST_F(TienData, BorrowedLoansOfTheNewerProgramAreListedButNotReturnedOnes) {
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\79.txt",
+      Crlf({"79", "2", "1", "0", "2001250002", "職員 鈴木", "2", "20250701", "2025/06/02", "20250615"}));
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\79-20250601101010.txt",
+      Crlf({"79", "1", "1", "0", "2001250002", "職員 鈴木", "2", "20250701", "2025/05/02", "20250515"}));
+  const ScanResult s = Scan(false);
+  const LoanStatusRow* r = RowOf(s, "79");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ((*r)[col::kUserId], "2001250002");
+  EXPECT_EQ((*r)[col::kLendDate], "2025/06/02");
+  EXPECT_EQ((*r)[col::kDueDate], "2025/06/15");
+  EXPECT_EQ((*r)[col::kState], "貸出");
+  EXPECT_EQ(s.table.size(), 6);
+}
+
 TEST_F(TienData, ReservedAndHeldItemsAreListedOnRequest) {
   const ScanResult s = Scan(true);
   const LoanStatusRow* held = RowOf(s, "000045");

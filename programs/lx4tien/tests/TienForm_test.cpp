@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QFrame>
 #include <QRadioButton>
 #include <QCoreApplication>
@@ -18,10 +19,12 @@
 #include <QThread>
 
 #include "TienFixture.h"
+#include "SeisanEdits.h"
 #include "U_seisan.h"
 #include "U_tien.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/SingleInstance.h"
+#include "ui/Gestures.h"
 #include "ui/Script.h"
 
 namespace lx::tien {
@@ -313,6 +316,156 @@ TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {
   QByteArray b;
   platform::ReadWholeFile(record, b);
   EXPECT_EQ(b, QByteArray());
+}
+
+}  // namespace
+}  // namespace lx::tien
+
+namespace lx::tien {
+namespace {
+
+TEST_F(TienForm, ACopyGroupsHoldReachesItsCopies) {
+  Put("\\LXBASEDAT\\hukuhon\\HUKU12.txt", Crlf({"d,y", "1,0000044", "2,0000045"}));
+  Put("\\LXBASEDAT\\YOYAKU\\H000012.txt", Crlf({"0,0", "1,1", "8,3", "9,1001250001,1年2組・山田　太郎,x"}));
+  form->PageControl1->setCurrentIndex(2);
+  form->LByoyakufile->setCurrentRow(0);
+  form->LByoyakufileClick();
+  EXPECT_EQ(form->Lyoyakutouroku->text(), QStringLiteral("複本G番号"));
+  ASSERT_FALSE(form->CBhukunum->isHidden());
+  EXPECT_FALSE(form->Lhukunum->isHidden());
+  ASSERT_EQ(form->CBhukunum->count(), 2);
+  // Before a copy is chosen no record is at hand: "未貸出にする" and the write change nothing.
+  const QByteArray before = Read("\\LXBASEDAT\\KASIDASI\\KASI_0");
+  form->BmikasidasiClick();
+  script.Push(ui::Answer::Yes);
+  form->BchkasiOKClick();
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0"), before);
+  // A copy chosen in the list shows its lending record; the reservation panel and the list stay.
+  form->CBhukunumClick(form->CBhukunum->itemText(0));
+  EXPECT_EQ(form->EtourokuNUM->text(), "0000044");
+  EXPECT_EQ(form->CByoyakuflag->currentText(), "1:予約中");
+  EXPECT_EQ(form->CBhukunum->count(), 2);
+  EXPECT_EQ(form->Eyoyakucount->text(), "1");
+  // A reservation file of one item hides the copy list again.
+  Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt", Crlf({"0,0", "1,1", "4,44"}));
+  form->LByoyakufile->addItem("Y000044.txt");
+  form->LByoyakufile->setCurrentRow(1);
+  form->LByoyakufileClick();
+  EXPECT_TRUE(form->CBhukunum->isHidden());
+}
+
+TEST_F(TienForm, DetailColumnsWorkbookLinksTheNarrowWarningAndGestures) {
+  form->show();
+  form->SGsyousai->horizontalScrollBar()->setRange(0, 1004);
+  form->SetDetailFirstColumn(5);
+  form->BsleftClick();
+  EXPECT_EQ(form->DetailFirstColumn(), 1);
+  form->BsrightClick();
+  EXPECT_EQ(form->DetailFirstColumn(), 11);
+  form->Bsrightside->click();
+  EXPECT_EQ(form->DetailFirstColumn(), 995);
+  form->BsrightClick();
+  EXPECT_EQ(form->DetailFirstColumn(), 995);
+  form->Bsleftside->click();
+  EXPECT_EQ(form->DetailFirstColumn(), 1);
+  // The terminal chooses the .ods workbooks (code 49 is 1).
+  form->Lfpdown1->click();
+  EXPECT_TRUE(form->openedAddress.endsWith(QStringLiteral("LX4fptien.ods")));
+  form->Lfpdown2->click();
+  EXPECT_TRUE(form->openedAddress.endsWith(QStringLiteral("LX4fptoku.ods")));
+  form->Pyonumerr->setFixedWidth(916);
+  form->LchsizeClick();
+  EXPECT_EQ(form->Pyonumerr->width(), 150);
+  EXPECT_EQ(form->Lchsize->text(), QStringLiteral("パネルを元に戻す"));
+  form->LchsizeClick();
+  EXPECT_EQ(form->Pyonumerr->width(), 916);
+  EXPECT_EQ(form->Lchsize->text(), QStringLiteral("パネルを縮小する"));
+  // The page control turns its pages by strokes: list → per user → reservations → list.
+  ui::GestureArea* pages = ui::GestureArea::Of(form->PageControl1);
+  ASSERT_NE(pages, nullptr);
+  form->PageControl1->setCurrentIndex(0);
+  pages->Inject(ui::sgiRight);
+  EXPECT_EQ(form->PageControl1->currentIndex(), 1);
+  pages->Inject(ui::sgiLeft);
+  pages->Inject(ui::sgiLeft);
+  EXPECT_EQ(form->PageControl1->currentIndex(), 2);
+  pages->Inject(ui::sgiRight);
+  EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+  const QSize size = form->size();
+  pages->Inject(ui::sgiSemiCircleLeft);
+  pages->Inject(ui::sgiSemiCircleLeft);
+  EXPECT_EQ(form->size(), size);  // never below the size it was created with
+}
+
+}  // namespace
+}  // namespace lx::tien
+
+namespace lx::tien {
+namespace {
+
+TEST_F(TienForm, TheSettlementLeavesItemsOutHidesBorrowersAndKeepsItsWindowState) {
+  Put("C:\\LX4LENV\\LXZ\\lxz_tien_2.txt", Crlf({"820", "500", "10", "20"}));
+  form->SGuserkasiClick(0, 0);
+  TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
+  EXPECT_TRUE(dialog.remembering);
+  dialog.FormActivate();
+  ASSERT_EQ(dialog.SGuserkasi->rowCount(), 1);
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
+  const int items = dialog.SGgoukei->item(0, 0)->text().toInt();
+  // One item left out and put back.
+  dialog.SGuserkasi->setCurrentCell(0, 7);
+  dialog.SGuserkasiClick(0, 7);
+  EXPECT_TRUE(dialog.Edata->text().startsWith("000042"));
+  EXPECT_TRUE(dialog.Bdelsiryou->isEnabled());
+  dialog.BdelsiryouClick();
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "1200");
+  EXPECT_EQ(dialog.SGgoukei->item(0, 0)->text().toInt(), items - 1);
+  EXPECT_TRUE(dialog.SGuserkasi->item(0, 7)->text().isEmpty());  // a gap; the next item stays where it was
+  EXPECT_FALSE(dialog.SGuserkasi->item(0, 8)->text().isEmpty());
+  EXPECT_TRUE(dialog.Bmodosu->isEnabled());
+  dialog.BmodosuClick();
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
+  EXPECT_FALSE(dialog.Bmodosu->isEnabled());
+  // The cell edited through the edit line.
+  dialog.SGuserkasi->setCurrentCell(0, 8);
+  dialog.SGuserkasiClick(0, 8);
+  dialog.Edata->setText("000043/はらぺこ/:100/:0/:0");
+  dialog.BhensyuuClick();
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "1100");
+  // A marked borrower hidden, then back with 元に戻す.
+  dialog.SGuserkasiClick(0, 0);
+  EXPECT_TRUE(dialog.SGuserkasi->item(0, 0)->text().startsWith("*"));
+  dialog.BdelselectClick();
+  EXPECT_EQ(dialog.SGuserkasi->rowCount(), 0);
+  dialog.BresetClick();
+  EXPECT_EQ(dialog.SGuserkasi->rowCount(), 1);
+  EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
+  dialog.LfpdownClick();
+  EXPECT_TRUE(dialog.openedAddress.endsWith("LX4fptien.xls"));
+  dialog.resize(700, 450);
+  dialog.done(0);
+  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_tien_2.txt").left(10), QByteArray("700\r\n450\r\n"));
+}
+
+TEST(SeisanEdits, MarksGapsAndUndoInTheGrid) {
+  QList<QStringList> grid = {{"*", "番号"}, {" 1", "1", "id1", "", "", "", "", "a"}, {" 2", "2", "id2", "", "", "", "", "b", "c"}};
+  EXPECT_TRUE(ToggleSeisanMark(grid, 1));
+  EXPECT_FALSE(ToggleSeisanMark(grid, 5));
+  HideMarkedBorrowers(grid);
+  ASSERT_EQ(grid.size(), 2);
+  EXPECT_EQ(grid[1][0], " 1");  // numbered again; the running number stays
+  EXPECT_EQ(grid[1][1], "2");
+  QList<SeisanExclusion> history;
+  EXPECT_FALSE(LeaveOutSeisanItem(grid, 1, 2, history));  // not an item cell
+  EXPECT_TRUE(LeaveOutSeisanItem(grid, 1, 7, history));
+  EXPECT_TRUE(LeaveOutSeisanItem(grid, 1, 8, history));
+  EXPECT_FALSE(LeaveOutSeisanItem(grid, 1, 8, history));  // already empty
+  EXPECT_TRUE(UndoSeisanLeaveOut(grid, history));
+  EXPECT_EQ(grid[1][8], "c");
+  EXPECT_TRUE(grid[1][7].isEmpty());
+  EXPECT_TRUE(UndoSeisanLeaveOut(grid, history));
+  EXPECT_FALSE(UndoSeisanLeaveOut(grid, history));
+  EXPECT_EQ(grid[1][7], "b");
 }
 
 }  // namespace

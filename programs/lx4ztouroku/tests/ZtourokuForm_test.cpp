@@ -661,6 +661,12 @@ TEST_F(ZtourokuForm, ALookupThatFindsNothingSaysSoOnThePanel) {
   f.EjanKeyPress();
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("検索できませんでした！")});
   EXPECT_FALSE(f.Lndlnodata->isHidden());
+  // Clicking into the field offers its button again.
+  EXPECT_FALSE(f.Bjanenter->isEnabled());
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(f.Ejan, &press);
+  EXPECT_TRUE(f.Bjanenter->isEnabled());
   EXPECT_FALSE(f.Bndlsai->isHidden());
   EXPECT_EQ(f.Lrt[0]->text(), weblookup::kMarkFailed);
   EXPECT_FALSE(f.Pndllist->isVisible());
@@ -729,6 +735,10 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   f.resize(f.width() + 40, f.height() + 30);
   QApplication::processEvents();
   EXPECT_EQ(f.Ptanmatu->pos(), before + QPoint(30, 20));
+  f.BbarmodeClick();
+  EXPECT_TRUE(f.Pbarcodeformat->isVisible());
+  f.Bbfclose->click();
+  EXPECT_FALSE(f.Pbarcodeformat->isVisible());
 
   // A check on a gesture panel closes the window.
   ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiCheck);

@@ -23,25 +23,25 @@ QStringList Register(bool moved) {
   return lines;
 }
 
-TEST(KariukeFile, AnEntryTakesTheFirstFreeNumberAndKeepsTheOrder) {
+TEST(KariukeFile, AnEntryTakesTheNextNumberOfTheWholeRegister) {
   platform::TestRoots roots;
   frame::Session s;
-  EXPECT_EQ(NextKariukeNumber(false), 0);  // no register yet
+  EXPECT_EQ(NextKariukeNumber(false), 1);  // no register yet
   QDir().mkpath(roots.data() + QStringLiteral("/LXBASEDAT/SOUGO"));
   platform::SaveTextLines(KariukePath(false), {QStringLiteral("1,20170110,6000000001,,本,913,5:東小,,"),
                                                QStringLiteral("*2,20170111,6000000002,,消した本,913,5:東小,,"),
                                                QStringLiteral("4,20170112,6000000004,,別の本,913,5:東小,,")});
-  EXPECT_EQ(NextKariukeNumber(false), 3);
+  EXPECT_EQ(NextKariukeNumber(false), 5);
   KariukeRequest r{QStringLiteral("20170115"), QStringLiteral("0000123"), QString(), QStringLiteral("はらぺこ,あおむし"),
                    QStringLiteral("E"), QStringLiteral("7"), QStringLiteral("西小学校")};
-  EXPECT_EQ(AddKariukeEntry(s, false, r), 3);
+  EXPECT_EQ(AddKariukeEntry(s, false, r), 5);
   EXPECT_EQ(Register(false), (QStringList{QStringLiteral("1,20170110,6000000001,,本,913,5:東小,,"),
                                           QStringLiteral("*2,20170111,6000000002,,消した本,913,5:東小,,"),
-                                          QStringLiteral("3,20170115,0000123,,はらぺこ，あおむし,E,7:西小学校,,"),
-                                          QStringLiteral("4,20170112,6000000004,,別の本,913,5:東小,,")}));
+                                          QStringLiteral("4,20170112,6000000004,,別の本,913,5:東小,,"),
+                                          QStringLiteral("5,20170115,0000123,,はらぺこ，あおむし,E,7:西小学校,,")}));
   r.materialNumber.clear();
-  EXPECT_EQ(AddKariukeEntry(s, false, r), 5);
-  EXPECT_TRUE(Register(false).last().startsWith(QStringLiteral("5,20170115,6000000005,")));
+  EXPECT_EQ(AddKariukeEntry(s, false, r), 6);
+  EXPECT_TRUE(Register(false).last().startsWith(QStringLiteral("6,20170115,6000000006,")));
   // After the move the register lies under \LXBASEGYO.
   EXPECT_EQ(KariukePath(true), QStringLiteral("\\LXBASEGYO\\SOUGO\\KARIUKE.txt"));
   EXPECT_EQ(AddKariukeEntry(s, true, r), 1);

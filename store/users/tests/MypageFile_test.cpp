@@ -44,6 +44,17 @@ TEST(PasswordHash, HashesAreSaltedAndVerified) {
   EXPECT_FALSE(VerifyPassword("abc", tampered));
   EXPECT_FALSE(IsPasswordHash("pbkdf2$1$00$00"));
   EXPECT_TRUE(IsPasswordHash(HashPassword(QString::fromUtf8("パス"))));
+
+  // The state recorded beside the hash: the hash stays the same and still verifies.
+  const QString initial = MarkPasswordState(a, true);
+  EXPECT_EQ(initial, a + "$i");
+  EXPECT_EQ(MarkPasswordState(initial, false), a + "$o");
+  EXPECT_TRUE(VerifyPassword("abc", initial));
+  EXPECT_EQ(PasswordStateMark(initial), 1);
+  EXPECT_EQ(PasswordStateMark(a + "$o"), 0);
+  EXPECT_EQ(PasswordStateMark(a), -1);
+  EXPECT_FALSE(IsPasswordHash(a + "$x"));
+  EXPECT_EQ(PasswordStateMark(a + "$x"), -1);
 }
 
 TEST(MypageFile, StoredFormIsScrambledUtf16) {
@@ -94,6 +105,7 @@ TEST(MypageFile, AccountsAreCreatedReadResetAndDeleted) {
   EXPECT_EQ(account[2], "abc");
   EXPECT_TRUE(IsPasswordHash(account[3]));
   EXPECT_TRUE(VerifyPassword("abc", account[3]));
+  EXPECT_EQ(PasswordStateMark(account[3]), 1);
   EXPECT_FALSE(ReadRaw(page).contains(lx::platform::ToUtf16Le(account[3])));  // scrambled on disk
   EXPECT_EQ(ReadRaw(kUserPath), "0,1\r\n1,1012110001\r\n3,1\r\n7,x\r\n13,81,0,0,0,0\r\n11,0\r\n81,abc\r\n");
   EXPECT_EQ(AccountStateText(ReadAccountState("1012110001", "abc")), "作成済／無効");
@@ -112,6 +124,16 @@ TEST(MypageFile, AccountsAreCreatedReadResetAndDeleted) {
   EXPECT_EQ(after[0], "0,1");
   EXPECT_EQ(after[2], "2,nick");
   EXPECT_EQ(after[3], "9,20260501,123,title,memo");
+  EXPECT_EQ(ReadAccountState("1012110001", "abc"), 0);
+  // The state is read from the mark alone: a mark that disagrees with the hash wins (no hash is made).
+  after[1] = "1,1012110001,abc," + MarkPasswordState(HashPassword("abc", 1000), false);
+  ASSERT_EQ(SaveMypage(page, after), 0);
+  EXPECT_EQ(ReadAccountState("1012110001", "abc"), 1);
+  after[1] = "1,1012110001,abc," + HashMypagePassword("secret", "abc");
+  ASSERT_EQ(SaveMypage(page, after), 0);
+  EXPECT_EQ(ReadAccountState("1012110001", "abc"), 1);
+  after[1] = "1,1012110001,abc," + HashMypagePassword("abc", "abc");
+  ASSERT_EQ(SaveMypage(page, after), 0);
   EXPECT_EQ(ReadAccountState("1012110001", "abc"), 0);
 
   // Creating it again asks before the existing page is replaced.

@@ -1,0 +1,374 @@
+// The registration of unregistered books at the counter, headless on fresh roots against a server on
+// 127.0.0.1 that serves the outside services' pages: the record texts field by field, a book looked up,
+// registered, lent and returned with every file it touches checked, lookups that fail or time out, writes
+// that fail part-way (nothing stays), and the panel's other exits.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QElapsedTimer>
+#include <QtEndian>
+
+#include "C_registration.h"
+#include "CounterWindowFixture.h"
+#include "RegistrationPanel.h"
+#include "frame/HaitaLock.h"
+#include "platform/Clock.h"
+#include "platform/tests/TestServer.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "weblookup/tests/Pages.h"
+
+namespace lx::counter {
+namespace {
+
+using platform::test::Answer;
+using platform::test::HttpAnswer;
+using platform::test::SeenRequest;
+using platform::test::TestServer;
+namespace pages = lx::weblookup::test;
+
+const QString kUser = QStringLiteral("1012240005");
+constexpr int kNew = 200;  // the unregistered number
+
+class RegistrationTest : public testing::CounterWindowTest {
+ protected:
+  void SetUp() override {
+    CounterWindowTest::SetUp();
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) qunsetenv(v);
+    qputenv("LX_WEB_NDLSEARCH", server.Url("/").toUtf8());
+    qputenv("LX_WEB_UNION", server.Url("/wcp/").toUtf8());
+    qputenv("LX_WEB_OPAC", server.Url("/opac/").toUtf8());
+    qputenv("LX_WEB_OPAC_REDIRECT", server.Url("/newopac").toUtf8());
+    qputenv("LX_WEB_OPAC_SESSION", server.Url("/newopac/F").toUtf8());
+    qputenv("LX_WEB_TIMEOUT_MS", "700");
+    WriteText("LXBASEGYO/LXI/HIMOKU.csv", "1,図書費,\r\n");
+    PutKasiinfo(2024, 100, 1, 1, 20);
+    PutPupil(kUser, "2", "3", "15", "山田　花子");
+    Item(123, 0, 0, QStringLiteral("はらぺこあおむし"), QStringLiteral("913"));
+    PutZentory(kNew, -1, -1, 0);
+  }
+  void TearDown() override {
+    CounterWindowTest::TearDown();
+    for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_OPAC_REDIRECT",
+                          "LX_WEB_OPAC_SESSION", "LX_WEB_TIMEOUT_MS"})
+      qunsetenv(v);
+  }
+  void Serve(const QByteArray& prefix, const QString& body) {
+    std::lock_guard<std::mutex> g(mu);
+    served.insert(prefix, Answer{HttpAnswer(200, body.toUtf8())});
+  }
+  void Silent(const QByteArray& prefix) {
+    std::lock_guard<std::mutex> g(mu);
+    served.insert(prefix, Answer{{}, true});
+  }
+  void ServeNothingFound() {
+    Serve("/api/sru", pages::SruAnswer({}));
+    Serve("/wcp/", QStringLiteral("ページは見つかりませんでした"));
+    Serve("/api/openurl", QStringLiteral("<html>0件</html>"));
+  }
+  QStringList Asked() const {
+    QStringList out;
+    for (const SeenRequest& r : server.requests()) {
+      const QByteArray t = r.target;
+      out << (t.startsWith("/api/sru") ? "sru" : t.startsWith("/wcp/") ? "union" : t.startsWith("/api/openurl") ? "openurl"
+              : t.startsWith("/opac/") ? "opac" : QString::fromUtf8(t));
+    }
+    return out;
+  }
+  // The lending page with the user in hand and the unregistered number scanned: the panel is open.
+  void OpenPanelForNewBook() {
+    Start();
+    program->webLookupDepth = 0;
+    Type(form->Ekasiuserbar, kUser);
+    Type(form->Ekasisiryoubar, Item10(kNew));
+    panel = form->RegistrationPanel;
+    ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
+    ASSERT_FALSE(panel->Popac->isHidden());
+  }
+  store::ZentorySlot Slot(int m) {
+    store::ZentorySlot s;
+    store::ReadZentorySlot(m, s);
+    return s;
+  }
+  qint32 SentoryAt(int f, int r) const {
+    const QByteArray b = Bytes(QStringLiteral("LXBASEDAT/SENTORY/Sentory%1").arg(f));
+    return b.size() >= (r + 1) * 4 ? qFromLittleEndian<qint32>(b.constData() + r * 4) : -1;
+  }
+  static QString Basic(int f, int r) {
+    QString u;
+    store::ReadBsyosiRecord(f, r, u);
+    return store::RecordBody(u);
+  }
+  static QString Holding(int f, int r) {
+    QString u;
+    store::ReadLsyosiRecord(f, r, u);
+    return store::RecordBody(u);
+  }
+
+  std::mutex mu;
+  QMap<QByteArray, Answer> served;
+  TestServer server{[this](const SeenRequest& r) {
+    std::lock_guard<std::mutex> g(mu);
+    for (auto it = served.cbegin(); it != served.cend(); ++it)
+      if (r.target.startsWith(it.key())) return it.value();
+    return Answer{HttpAnswer(404, "<html>Not Found</html>")};
+  }};
+  TRegistrationPanel* panel = nullptr;
+};
+
+TEST_F(RegistrationTest, BookLookedUpRegisteredLentAndReturned) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  program.reset();
+  WriteText("LXBASEGYO/LXI/個別館1.csv", "$w,10\r\n$E,8\r\n$u,2024/4/1\r\n$X,1:切り捨て\r\n$e,0:切り捨て\r\n"
+                                          "$Y,1:図書費\r\n$q,1:図書\r\n");
+  OpenPanelForNewBook();
+  EXPECT_EQ(panel->Eukey->text(), "2024/4/1");
+  // The place the page reserved for the number is held until the registration.
+  const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  ASSERT_GE(r, 0);
+  EXPECT_EQ(SentoryAt(f, r), kNew);
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
+  EXPECT_EQ(Asked(), QStringList{"sru"});  // depth 0 and a found record: no other service
+  EXPECT_TRUE(panel->Popac->isHidden());
+  // Every file of the registration.
+  const store::ZentorySlot slot = Slot(kNew);
+  EXPECT_EQ(slot.state, store::kStateRegistered);
+  EXPECT_EQ(slot.placeFile, f);
+  EXPECT_EQ(slot.placeRecord, r);
+  EXPECT_EQ(slot.provisional, 0);
+  EXPECT_EQ(SentoryAt(f, r), kNew);
+  const QString basic = Basic(f, r);
+  EXPECT_TRUE(basic.startsWith(",$v200,$T1はらぺこあおむし")) << basic.toStdString();
+  EXPECT_TRUE(basic.contains(",$P偕成社")) << basic.toStdString();
+  EXPECT_TRUE(basic.contains(",$b726.6")) << basic.toStdString();
+  EXPECT_TRUE(basic.contains(",$L76012345")) << basic.toStdString();
+  EXPECT_TRUE(basic.endsWith(",$$"));
+  EXPECT_FALSE(basic.contains(QLatin1Char(' ')));
+  const QString holding = Holding(f, r);
+  // 1200 yen less 10 % cut down, 8 % tax on it: 1080 and 1166.
+  EXPECT_TRUE(holding.startsWith(",$v200,$q1:図書,$b726.6,$w10,$E8,$X1:切り捨て,$e0:切り捨て,$c1080,$d1166,$Y1:図書費,$u2024/4/1"))
+      << holding.toStdString();
+  EXPECT_TRUE(holding.contains(",$T"));
+  // The number index under the national bibliography number.
+  const QByteArray zsx = Bytes("LXBASEZSX/45/23/1");
+  ASSERT_EQ(zsx.size(), 8000);
+  EXPECT_EQ(qFromLittleEndian<qint32>(zsx.constData() + 760 * 8), 76012345);
+  EXPECT_EQ(qFromLittleEndian<qint32>(zsx.constData() + 760 * 8 + 4), kNew);
+  // New arrivals (a found book), not the re-registration list (class, expense item and year known).
+  EXPECT_TRUE(QFile::exists(Path("LXBASEGYO/LXI/新着.lxi")) || QFile::exists(Path("LXBASEDAT/新着.lxi")));
+  // The book joined the pending batch and is lent with it, then returned.
+  ASSERT_EQ(program->desk.CLBkasisiryou.size(), 1);
+  EXPECT_EQ(program->desk.CLBkasisiryou.lines[0].materialNumber, kNew);
+  form->Bkasisyori->click();
+  EXPECT_EQ(Record(f, r).lent, 1);
+  EXPECT_EQ(Record(f, r).userId, kUser.toLongLong());
+  form->N11Click();
+  Type(form->Ehensiryoubar, Item10(kNew));
+  form->Bhensiryou->click();
+  EXPECT_EQ(Record(f, r).lent, 0);
+  EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(RegistrationTest, RecordTextsFieldByField) {
+  weblookup::WebSyosiResult w;
+  w.Title = QStringLiteral("<strong>本</strong>の,$T2偽の題");  // markup and a comma that would add a field
+  w.Author[0] = QStringLiteral("山田,太郎");
+  w.Ndc = QStringLiteral("K913");
+  w.Size = QStringLiteral("22cm（大型本）付録つき");
+  w.Pages = QStringLiteral("254p 図版");
+  w.Price = QStringLiteral("999");
+  w.SpecialNote = QStringLiteral("書誌なし図書");
+  CounterRegistration reg;
+  reg.materialNumberText = QStringLiteral("200");
+  BuildBsyosiText(reg, w);
+  EXPECT_EQ(reg.basicText, QStringLiteral(",$v200,$T1本の，$T2偽の題,$A1山田　太郎,$g254p　図版,$z22cm（大型本）付録つき,"
+                                          "$C999,$bK913,$n書誌なし図書,$$"))
+      << reg.basicText.toStdString();
+  EXPECT_EQ(reg.classDigit, 9);
+  KobetuValues k;
+  k.wari = QStringLiteral("3");
+  k.szei = QStringLiteral("8");
+  const struct {
+    int discount, tax, purchase, taxed;
+  } prices[] = {{0, 0, 969, 1046}, {0, 1, 969, 1047}, {1, 0, 969, 1046}, {1, 1, 969, 1047}, {2, 1, 969, 1047}};
+  for (const auto& c : prices) {
+    k.wsiki = {kDiscountFormulas[c.discount], c.discount};
+    k.zsiki = {kTaxFormulas[c.tax], c.tax};
+    reg.listPrice = 999;
+    BuildLsyosiText(reg, w, k);
+    EXPECT_EQ(reg.purchasePrice, c.purchase) << c.discount << c.tax;
+    EXPECT_EQ(reg.taxedPrice, c.taxed) << c.discount << c.tax;
+  }
+  // The holding text takes 10 characters of the size and 4 of the pages; no date makes it provisional.
+  EXPECT_TRUE(reg.holdingText.contains(",$z22cm（大型本）付,$g254p,$$")) << reg.holdingText.toStdString();
+  EXPECT_EQ(reg.provisionalFlag, 1);
+  reg.listPrice = 0;
+  BuildLsyosiText(reg, w, k);
+  EXPECT_FALSE(reg.holdingText.contains(",$c"));
+  EXPECT_FALSE(reg.holdingText.contains(",$d"));
+  for (const auto& [text, digit] : std::initializer_list<std::pair<const char*, int>>{
+           {"K913", 9}, {"E", 7}, {"C12", 7}, {"913.6", 9}, {"9", 0}, {"K", 0}, {"", 10}})
+    EXPECT_EQ(ClassDigitOf(QString::fromLatin1(text)), digit) << text;
+}
+
+TEST_F(RegistrationTest, SeveralRecordsTakeTheLastAndAPriceWithACommaIsReadWhole) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord(QStringLiteral("一冊目")),
+                                      pages::DcndlRecord(QStringLiteral("二冊目")).replace(
+                                          QStringLiteral("1200円+税"), QStringLiteral("1,500円"))}));
+  OpenPanelForNewBook();
+  Type(panel->Eisbn, QStringLiteral("978-4-03-328010-x"));
+  EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
+  const store::ZentorySlot slot = Slot(kNew);
+  ASSERT_EQ(slot.state, store::kStateRegistered);
+  const QString basic = Basic(slot.placeFile, slot.placeRecord);
+  EXPECT_TRUE(basic.contains(",$T1二冊目")) << basic.toStdString();
+  EXPECT_EQ(program->registration.listPrice, 1500);
+  // The code went out without hyphens and with an upper-case check character.
+  EXPECT_TRUE(QString::fromUtf8(server.requests().at(0).target).contains("978403328010X"));
+}
+
+TEST_F(RegistrationTest, FailedOrTimedOutLookupLeavesThePanelUsableAndWritesNothing) {
+  ServeNothingFound();
+  OpenPanelForNewBook();
+  const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  script.Push(ui::Answer::No);
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].caption, kNothingFoundCaption);
+  EXPECT_FALSE(panel->Popac->isHidden());
+  EXPECT_TRUE(panel->Eisbn->text().isEmpty());
+  EXPECT_EQ(Slot(kNew).state, store::kStateUnregistered);
+  EXPECT_EQ(Basic(f, r), QString());
+  // A silent service ends in its time-out: the question again, and the panel still takes a code.
+  Silent("/api/sru");
+  script.Push(ui::Answer::No);
+  QElapsedTimer t;
+  t.start();
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_LT(t.elapsed(), 8000);
+  EXPECT_EQ(script.boxes().size(), 2);
+  EXPECT_FALSE(panel->Popac->isHidden());
+  EXPECT_EQ(Slot(kNew).state, store::kStateUnregistered);
+  EXPECT_TRUE(TodayLog().contains("Web検索エラー,201127")) << TodayLog().toStdString();
+  // Yes registers an empty record, which goes on the re-registration list, and the book is lent.
+  ServeNothingFound();
+  script.Push(ui::Answer::Yes);
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Slot(kNew).state, store::kStateRegistered);
+  EXPECT_TRUE(Basic(f, r).contains(",$T1" + kEmptyRecordTitle));
+  EXPECT_TRUE(Basic(f, r).contains(",$j9784033280100,$n書誌なし図書,$$")) << Basic(f, r).toStdString();
+  EXPECT_EQ(program->registration.emptyRecordFlag, 1);
+  EXPECT_FALSE(Bytes("LXBASEGYO/LXI/再登録.lxi").isEmpty() && Bytes("LXBASEDAT/再登録.lxi").isEmpty());
+  EXPECT_EQ(program->desk.CLBkasisiryou.size(), 1);
+  // No national number: no number index entry under 0.
+  EXPECT_FALSE(QFile::exists(Path("LXBASEZSX/00/00/0")));
+}
+
+TEST_F(RegistrationTest, WriteFailingPartWayLeavesNoHalfRecordAndSaysSo) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  OpenPanelForNewBook();
+  const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  // The holding file cannot be written: the basic record written before it is taken back.
+  const QString holdingFile = Path(QStringLiteral("LXBASEDAT/ZLDATA/LSYOSI%1").arg(f));
+  QFile::remove(holdingFile);
+  QDir().mkpath(holdingFile);
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Texts(), (QStringList{kRecordNotWrittenText, kNotRegisteredLendText}));
+  EXPECT_EQ(Basic(f, r), QString());
+  EXPECT_EQ(Slot(kNew).state, store::kStateUnregistered);
+  EXPECT_EQ(SentoryAt(f, r), 0);  // the reserved place was given back
+  EXPECT_FALSE(QDir(Path("LXBASEZSX")).exists());
+  EXPECT_TRUE(program->desk.CLBkasisiryou.isEmpty());
+  EXPECT_TRUE(TodayLog().contains("書誌登録記録エラー,201014,200")) << TodayLog().toStdString();
+  EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(RegistrationTest, NumberRegisteredElsewhereMeanwhileIsNotOverwritten) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  OpenPanelForNewBook();
+  const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  PutZentory(kNew, 3, 7, 1);  // another terminal registered the number at its own place
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Texts().value(0), kNumberTakenText);
+  EXPECT_EQ(Slot(kNew).placeFile, 3);
+  EXPECT_EQ(Basic(f, r), QString());
+  EXPECT_EQ(SentoryAt(f, r), 0);
+}
+
+TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrReserving) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  Start();
+  program->webLookupDepth = 0;
+  panel = form->RegistrationPanel;
+  form->N11Click();
+  Type(form->Ehensiryoubar, Item10(kNew));
+  ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Texts(), QStringList{kNewOnReturnText});
+  EXPECT_EQ(Slot(kNew).state, store::kStateRegistered);
+  EXPECT_TRUE(program->desk.CLBhensiryou.isEmpty());
+  EXPECT_TRUE(form->Ehensiryoubar->text().isEmpty());
+  // The record-edit lock of another terminal: No leaves the panel open with its code and writes nothing.
+  PutZentory(202, -1, -1, 0);
+  Type(form->Ehensiryoubar, Item10(202));
+  ASSERT_TRUE(program->desk.Popac);
+  ASSERT_EQ(frame::LockZnRecord(session, 202, 7, 1), 1);  // terminal 7 edits the record
+  program->session.lockWait = 0;
+  script.Push(ui::Answer::OK).Push(ui::Answer::No);
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(script.boxes().at(1).text, kEditLockedText);
+  EXPECT_EQ(script.boxes().at(2).caption, kEditLockedCaption);
+  EXPECT_FALSE(panel->Popac->isHidden());
+  EXPECT_EQ(panel->Eisbn->text(), "9784033280100");
+  EXPECT_EQ(Slot(202).state, store::kStateUnregistered);
+  // Yes takes the lock over and registers; the lock is released afterwards.
+  script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
+  Type(panel->Eisbn, QString());
+  EXPECT_FALSE(program->desk.Popac);  // an empty code closed the panel
+  Type(form->Ehensiryoubar, Item10(202));
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Slot(202).state, store::kStateRegistered);
+  EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(RegistrationTest, PanelExitsAndRefusals) {
+  OpenPanelForNewBook();
+  const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  // "登録中止" gives the place back and leaves the book unregistered.
+  panel->Bsyosican->click();
+  EXPECT_TRUE(panel->Popac->isHidden());
+  EXPECT_EQ(SentoryAt(f, r), 0);
+  EXPECT_TRUE(form->Ekasisiryoubar->text().isEmpty());
+  // The cancel code closes it the same way.
+  Type(form->Ekasisiryoubar, Item10(kNew));
+  ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString() << form->Ekasisiryoubar->text().toStdString();
+  Type(panel->Eisbn, QStringLiteral("8888888888"));
+  EXPECT_FALSE(program->desk.Popac);
+  EXPECT_EQ(SentoryAt(f, r), 0);
+  EXPECT_EQ(Slot(kNew).state, store::kStateUnregistered);
+  // "検索中止" with lending of unregistered books off registers an empty record and refuses the lend.
+  Type(form->Ekasisiryoubar, Item10(kNew));
+  ASSERT_TRUE(program->desk.Popac);
+  program->lending.conditions.lendUnregistered = false;
+  panel->Bisbncan->click();
+  EXPECT_EQ(script.boxes().last().text, kCannotLendUnregisteredText);
+  EXPECT_EQ(Slot(kNew).state, store::kStateRegistered);
+  EXPECT_TRUE(Basic(Slot(kNew).placeFile, Slot(kNew).placeRecord).contains("書誌なし図書//NOJAN"));
+  EXPECT_TRUE(program->desk.CLBkasisiryou.isEmpty());
+  // A discarded number never opens the panel.
+  program->lending.conditions.lendUnregistered = true;
+  PutZentory(201, 0, 9, 4);
+  Type(form->Ekasisiryoubar, Item10(201));
+  EXPECT_FALSE(program->desk.Popac);
+  EXPECT_EQ(script.boxes().last().text, kDiscardedItemText);
+  EXPECT_EQ(Slot(201).state, store::kStateDestroyed);
+}
+
+}  // namespace
+}  // namespace lx::counter

@@ -1,0 +1,920 @@
+#include "U_sougo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "frame/ProgramWindow.h"
+#include "menus/WebBuildList.h"
+#include "platform/Clock.h"
+#include "platform/ShellOpen.h"
+#include "store/lending/LendingPaths.h"
+#include "store/lending/SougoFiles.h"
+#include "store/lending/SougoLending.h"
+#include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/Gestures.h"
+#include "ui/MessageBox.h"
+#include "ui/PanelDrag.h"
+#include "ui/SpreadsheetPrint.h"
+#include "weblookup/TitleLookup.h"
+
+namespace lx::sougo {
+namespace {
+
+namespace lend = store::lending;
+
+const QStringList kHeadings{QStringLiteral("受入番号"), QStringLiteral("受入年月日"), QStringLiteral("資料番号"),
+                            QStringLiteral("JAN・ISBN"), QStringLiteral("タイトル"),  QStringLiteral("分類番号"),
+                            QStringLiteral("貸出校"),   QStringLiteral("借受期限"),   QStringLiteral("返却期限"),
+                            QStringLiteral("貸出"),     QString(), QString(), QString()};
+const int kDesignWidths[kGridColumns] = {60, 80, 90, 100, 220, 60, 120, 70, 70, 50, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40};
+
+// Row colours: olive for deleted lines, red for items on loan, black for the rest.
+class RowColours : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  const QList<RegisterRow>* rows = nullptr;
+  void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(o, index);
+    if (!rows || index.row() >= rows->size()) return;
+    const RegisterRow& r = (*rows)[index.row()];
+    if (r.Cell(0).isEmpty()) return;
+    const QColor c = r.Cell(0).startsWith(QLatin1Char('*'))      ? QColor(128, 128, 0)
+                     : r.Cell(9) == QStringLiteral("貸出中") ? QColor(Qt::red)
+                                                                  : QColor(Qt::black);
+    o->palette.setColor(QPalette::Text, c);
+    o->palette.setColor(QPalette::HighlightedText, c);
+  }
+};
+
+QLineEdit* Edit(QWidget* parent, const char* name) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(name));
+  return e;
+}
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  return b;
+}
+QCheckBox* Check(QWidget* parent, const char* name, const QString& caption) {
+  auto* b = new QCheckBox(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  return b;
+}
+QLabel* Label(QWidget* parent, const char* name, const QString& text = QString()) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+QList<RegisterRow> RegisterRows(bool rootMoved, bool showDeleted, int* lastNumber) {
+  QList<RegisterRow> out;
+  QList<lend::KariukeLine> lines;
+  if (lastNumber) *lastNumber = 0;
+  if (lend::ReadKariukeRegister(rootMoved, lines) != 0) return out;
+  if (lastNumber && !lines.isEmpty()) *lastNumber = lines.last().number;
+  for (const lend::KariukeLine& l : lines) {
+    if (out.size() >= kGridRows) break;
+    if (l.deleted ? !showDeleted : l.number <= 0) continue;
+    RegisterRow r;
+    r.cells = l.fields.mid(0, kGridColumns);
+    while (r.cells.size() < kGridColumns) r.cells << QString();
+    r.number = l.number;
+    r.deleted = l.deleted;
+    lend::SougoLoan loan;
+    const int lentState = lend::ReadSougoLoan(rootMoved, r.cells[2], &loan);
+    r.cells[9] = lentState == 1 ? QStringLiteral("貸出中") : QString();
+    if (lentState == 1 && loan.form == lend::SougoLoanForm::kTen) {
+      r.cells[10] = loan.userId;
+      r.cells[11] = loan.userText;
+    }
+    out.append(r);
+  }
+  return out;
+}
+
+TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setObjectName(QStringLiteral("TMainForm"));
+  setWindowTitle(kSougoCaption);
+  resize(880, 640);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+
+  auto* top = new QHBoxLayout;
+  Lschool = Label(central, "Lschool");
+  Lkasidir = Label(central, "Lkasidir");
+  Lkasidir->hide();
+  Lidhttp = Label(central, "Lidhttp", QStringLiteral("◇"));
+  Lukenum = Label(central, "Lukenum");
+  Lsyspath = Label(central, "Lsyspath");
+  Lsyspath->hide();
+  CBdelhyouzi = Check(central, "CBdelhyouzi", QStringLiteral("削除データを表示"));
+  auto* red = new QLabel(QStringLiteral("赤表示＝貸出中"), central);
+  red->setStyleSheet(QStringLiteral("color: red"));
+  auto* grey = new QLabel(QStringLiteral("グレー表示＝削除データ"), central);
+  grey->setStyleSheet(QStringLiteral("color: rgb(128,128,0)"));
+  top->addWidget(Lschool);
+  top->addWidget(Lkasidir);
+  top->addStretch();
+  top->addWidget(new QLabel(QStringLiteral("件数："), central));
+  top->addWidget(Lukenum);
+  for (QWidget* w : std::initializer_list<QWidget*>{CBdelhyouzi, red, grey, Lidhttp}) top->addWidget(w);
+  layout->addLayout(top);
+
+  auto* gridRow = new QHBoxLayout;
+  SGdata = new QTableWidget(0, kGridColumns, central);
+  SGdata->setObjectName(QStringLiteral("SGdata"));
+  SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGdata->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SGdata->setSelectionMode(QAbstractItemView::SingleSelection);
+  SGdata->verticalHeader()->hide();
+  for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, kDesignWidths[c]);
+  auto* colours = new RowColours(SGdata);
+  colours->rows = &rows_;
+  SGdata->setItemDelegate(colours);
+  gridRow->addWidget(SGdata, 1);
+  auto* scroll = new QVBoxLayout;
+  Bup = Button(central, "Bup", QStringLiteral("∧"));
+  Bdown = Button(central, "Bdown", QStringLiteral("∨"));
+  scroll->addWidget(Bup);
+  scroll->addStretch();
+  scroll->addWidget(Bdown);
+  gridRow->addLayout(scroll);
+  layout->addLayout(gridRow, 1);
+
+  auto* panels = new QHBoxLayout;
+  // ◆他館資料の受入◆
+  Pukeire = new QFrame(central);
+  Pukeire->setObjectName(QStringLiteral("Pukeire"));
+  Pukeire->setFrameShape(QFrame::StyledPanel);
+  auto* pu = new QGridLayout(Pukeire);
+  pu->addWidget(new QLabel(QStringLiteral("◆他館資料の受入◆"), Pukeire), 0, 0, 1, 4);
+  Lkariukenum = Label(Pukeire, "Lkariukenum");
+  Eukedate = Edit(Pukeire, "Eukedate");
+  Btoday = Button(Pukeire, "Btoday", QStringLiteral("今日"));
+  Bnextnum = Button(Pukeire, "Bnextnum", QStringLiteral("再採番"));
+  Ebookbar = Edit(Pukeire, "Ebookbar");
+  Bautonum = Button(Pukeire, "Bautonum", QStringLiteral("自動発番"));
+  Ejanbar = Edit(Pukeire, "Ejanbar");
+  Etitle = Edit(Pukeire, "Etitle");
+  Ebunrui = Edit(Pukeire, "Ebunrui");
+  Lgroup = Label(Pukeire, "Lgroup");
+  CBuser = new QComboBox(Pukeire);
+  CBuser->setObjectName(QStringLiteral("CBuser"));
+  Ekariukekou = Edit(Pukeire, "Ekariukekou");
+  LkarikigenLabel = Button(Pukeire, "Lkarikigen", QStringLiteral("借受期限："));
+  LhenkigenLabel = Button(Pukeire, "Lhenkigen", QStringLiteral("返却期限："));
+  for (QPushButton* b : {LkarikigenLabel, LhenkigenLabel}) b->setFlat(true);
+  Ekarikigen = Edit(Pukeire, "Ekarikigen");
+  Ehenkigen = Edit(Pukeire, "Ehenkigen");
+  Btouroku = Button(Pukeire, "Btouroku", QStringLiteral("登録"));
+  Bcan = Button(Pukeire, "Bcan", QStringLiteral("中止"));
+  CBprint = Check(Pukeire, "CBprint", QStringLiteral("登録後借受伝票を印刷する"));
+  CBprint->setChecked(true);
+  CBkasipanel = Check(Pukeire, "CBkasipanel", QStringLiteral("登録後貸出処理を行う"));
+  CBpre = Check(Pukeire, "CBpre", QStringLiteral("プレビューを表示"));
+  BBprint = Button(Pukeire, "BBprint", QStringLiteral("借受伝票を印刷"));
+  BBdel = Button(Pukeire, "BBdel", QStringLiteral("選択したデータを削除"));
+  Bdeltorikesi = Button(Pukeire, "Bdeltorikesi", QStringLiteral("選択したデータの削除取消"));
+  Bdelcan = Button(Pukeire, "Bdelcan", QStringLiteral("中止"));
+  Lmacro = Button(Pukeire, "Lmacro", QStringLiteral("印刷マクロダウンロード"));
+  Lmacro->setFlat(true);
+  int r = 1;
+  pu->addWidget(new QLabel(QStringLiteral("受入番号："), Pukeire), r, 0);
+  pu->addWidget(Lkariukenum, r, 1);
+  pu->addWidget(Bnextnum, r++, 2);
+  pu->addWidget(new QLabel(QStringLiteral("受入年月日："), Pukeire), r, 0);
+  pu->addWidget(Eukedate, r, 1);
+  pu->addWidget(Btoday, r++, 2);
+  pu->addWidget(new QLabel(QStringLiteral("資料バーコード："), Pukeire), r, 0);
+  pu->addWidget(Ebookbar, r, 1);
+  pu->addWidget(Bautonum, r++, 2);
+  pu->addWidget(new QLabel(QStringLiteral("JAN（ISBN)コード："), Pukeire), r, 0);
+  pu->addWidget(Ejanbar, r++, 1);
+  pu->addWidget(new QLabel(QStringLiteral("資料のタイトル："), Pukeire), r, 0);
+  pu->addWidget(Etitle, r++, 1, 1, 3);
+  pu->addWidget(new QLabel(QStringLiteral("資料の分類番号："), Pukeire), r, 0);
+  pu->addWidget(Ebunrui, r++, 1);
+  pu->addWidget(new QLabel(QStringLiteral("グループ校："), Pukeire), r, 0);
+  pu->addWidget(CBuser, r, 1);
+  pu->addWidget(Lgroup, r++, 2);
+  pu->addWidget(new QLabel(QStringLiteral("貸出校名："), Pukeire), r, 0);
+  pu->addWidget(Ekariukekou, r++, 1, 1, 2);
+  pu->addWidget(LkarikigenLabel, r, 0);
+  pu->addWidget(Ekarikigen, r++, 1);
+  pu->addWidget(LhenkigenLabel, r, 0);
+  pu->addWidget(Ehenkigen, r++, 1);
+  pu->addWidget(Btouroku, r, 0);
+  pu->addWidget(Bcan, r, 1);
+  pu->addWidget(BBprint, r++, 2);
+  pu->addWidget(CBprint, r, 0);
+  pu->addWidget(CBkasipanel, r, 1);
+  pu->addWidget(CBpre, r++, 2);
+  pu->addWidget(BBdel, r, 0);
+  pu->addWidget(Bdeltorikesi, r, 1);
+  pu->addWidget(Bdelcan, r++, 2);
+  pu->addWidget(Lmacro, r++, 0);
+  panels->addWidget(Pukeire, 1);
+
+  Pcal = new QFrame(central);
+  Pcal->setObjectName(QStringLiteral("Pcal"));
+  auto* pc = new QVBoxLayout(Pcal);
+  CALdate = new QCalendarWidget(Pcal);
+  CALdate->setObjectName(QStringLiteral("CALdate"));
+  Bcalclose = Button(Pcal, "Bcalclose", QStringLiteral("カレンダー非表示"));
+  pc->addWidget(CALdate);
+  pc->addWidget(Bcalclose);
+  Pcal->hide();
+  panels->addWidget(Pcal);
+
+  // ◆貸出･返却◆
+  Pkasi = new QFrame(central);
+  Pkasi->setObjectName(QStringLiteral("Pkasi"));
+  Pkasi->setFrameShape(QFrame::StyledPanel);
+  auto* pk = new QFormLayout(Pkasi);
+  pk->addRow(new QLabel(QStringLiteral("◆貸出･返却◆"), Pkasi));
+  Lukeirenum = Label(Pkasi, "Lukeirenum");
+  pk->addRow(QStringLiteral("受入番号："), Lukeirenum);
+  Euserid = Edit(Pkasi, "Euserid");
+  pk->addRow(QStringLiteral("利用者ID："), Euserid);
+  Luserinfo = Label(Pkasi, "Luserinfo");
+  pk->addRow(QStringLiteral("ユーザー："), Luserinfo);
+  BkasiOK = Button(Pkasi, "BkasiOK", QStringLiteral("貸出"));
+  CBprint2 = Check(Pkasi, "CBprint2", QStringLiteral("借受伝票を印刷する"));
+  CBprint2->setChecked(true);
+  BhenOK = Button(Pkasi, "BhenOK", QStringLiteral("返却"));
+  BkasiCAN = Button(Pkasi, "BkasiCAN", QStringLiteral("貸出返却中止"));
+  pk->addRow(BkasiOK, CBprint2);
+  pk->addRow(BhenOK, BkasiCAN);
+  Pkasi->hide();
+  new ui::PanelDrag(Pkasi);
+  panels->addWidget(Pkasi);
+  layout->addLayout(panels);
+
+  Pkousinrireki = new QFrame(central);
+  Pkousinrireki->setObjectName(QStringLiteral("Pkousinrireki"));
+  auto* pr = new QVBoxLayout(Pkousinrireki);
+  pr->addWidget(new QLabel(QStringLiteral("Bld.062 2016/08/11\n相互貸借　受入・貸出・返却"), Pkousinrireki));
+  auto* LclosePrireki = Button(Pkousinrireki, "LclosePrireki", QStringLiteral("このパネルを閉じる"));
+  pr->addWidget(LclosePrireki);
+  Pkousinrireki->hide();
+  layout->addWidget(Pkousinrireki);
+  Image1 = Label(central, "Image1", QStringLiteral("ジェスチャー：チェック＝終了　左右＝列　上下＝行　半円＝拡大・縮小"));
+  Image1->hide();
+  layout->addWidget(Image1);
+  setCentralWidget(central);
+
+  frame_ = new frame::ProgramFrame(this, program_.session, SougoProgramInfo());
+  frame_->AttachLabels(nullptr, nullptr, Lidhttp);
+  QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+  QMenu* list = file->addMenu(QStringLiteral("借受資料一覧の出力"));
+  N8 = list->addAction(QStringLiteral("印刷実行"));
+  N13 = list->addAction(QStringLiteral("プレビューを表示"));
+  N13->setCheckable(true);
+  N15 = file->addAction(QStringLiteral("他館への貸出"));
+  N14 = file->addAction(QStringLiteral("印刷マクロダウンロード"));
+  file->addSeparator();
+  N2 = file->addAction(QStringLiteral("このメニューを終了する"));
+  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  frame_->AddHelpItems(help);
+  N19 = help->addAction(QStringLiteral("このメニューの更新情報"));
+
+  connect(N2, &QAction::triggered, this, &QWidget::close);
+  connect(N8, &QAction::triggered, this, &TMainForm::N8Click);
+  connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
+  connect(N14, &QAction::triggered, this, &TMainForm::N14Click);
+  connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
+  connect(N19, &QAction::triggered, this, &TMainForm::N19Click);
+  connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
+  connect(SGdata, &QTableWidget::cellClicked, this, &TMainForm::SGdataClick);
+  connect(Bup, &QPushButton::clicked, this, &TMainForm::BupClick);
+  connect(Bdown, &QPushButton::clicked, this, &TMainForm::BdownClick);
+  connect(Ebookbar, &QLineEdit::returnPressed, this, &TMainForm::EbookbarKeyPress);
+  connect(Bautonum, &QPushButton::clicked, this, &TMainForm::BautonumClick);
+  connect(Ejanbar, &QLineEdit::returnPressed, this, &TMainForm::EjanbarKeyPress);
+  connect(Etitle, &QLineEdit::returnPressed, this, &TMainForm::EtitleKeyPress);
+  connect(Ebunrui, &QLineEdit::returnPressed, this, &TMainForm::EbunruiKeyPress);
+  connect(CBuser, &QComboBox::activated, this, &TMainForm::CBuserClick);
+  connect(Ekariukekou, &QLineEdit::returnPressed, this, &TMainForm::EkariukekouKeyPress);
+  connect(Ekariukekou, &QLineEdit::textChanged, this, &TMainForm::EkariukekouChange);
+  connect(LkarikigenLabel, &QPushButton::clicked, this, [this] { LkarikigenClick(Ekarikigen); });
+  connect(LhenkigenLabel, &QPushButton::clicked, this, [this] { LkarikigenClick(Ehenkigen); });
+  connect(CALdate, &QCalendarWidget::clicked, this, &TMainForm::CALdateClick);
+  connect(Bcalclose, &QPushButton::clicked, Pcal, &QWidget::hide);
+  connect(Btoday, &QPushButton::clicked, this, &TMainForm::BtodayClick);
+  connect(Bnextnum, &QPushButton::clicked, this, &TMainForm::BnextnumClick);
+  connect(Btouroku, &QPushButton::clicked, this, &TMainForm::BtourokuClick);
+  connect(Bcan, &QPushButton::clicked, this, &TMainForm::BcanClick);
+  connect(Bdelcan, &QPushButton::clicked, this, &TMainForm::BcanClick);
+  connect(BBprint, &QPushButton::clicked, this, &TMainForm::PrintBorrowedSlip);
+  connect(BBdel, &QPushButton::clicked, this, &TMainForm::BBdelClick);
+  connect(Bdeltorikesi, &QPushButton::clicked, this, &TMainForm::BdeltorikesiClick);
+  connect(CBdelhyouzi, &QCheckBox::clicked, this, &TMainForm::CBdelhyouziClick);
+  connect(CBkasipanel, &QCheckBox::clicked, this, &TMainForm::CBkasipanelClick);
+  connect(CBprint, &QCheckBox::clicked, this, &TMainForm::CBprintClick);
+  connect(Lmacro, &QPushButton::clicked, this, &TMainForm::N14Click);
+  connect(Euserid, &QLineEdit::returnPressed, this, &TMainForm::EuseridKeyPress);
+  connect(BkasiOK, &QPushButton::clicked, this, &TMainForm::BkasiOKClick);
+  connect(BhenOK, &QPushButton::clicked, this, &TMainForm::BhenOKClick);
+  connect(BkasiCAN, &QPushButton::clicked, this, &TMainForm::BkasiCANClick);
+
+  gestures_ = new ui::GestureArea(this, {1, 2, 3, 4, 24, 29, 30, 32});
+  connect(gestures_, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, [this](double h, double v) {
+    for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, qRound(kDesignWidths[c] * h));
+    SGdata->verticalHeader()->setDefaultSectionSize(qRound(18 * v));
+  });
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+void TMainForm::FormCreate() {
+  designSize_ = size();
+  QStringList args = QCoreApplication::arguments().mid(1);
+  program_.start = ParseStartArgument(args);
+  if (!frame_->FormCreate()) return;
+  CSougo& p = program_;
+  p.LoadSettings();
+  Lsyspath->setText(p.startFolder);
+  gestures_->setActive(p.session.touchMode == 1);
+  Image1->setVisible(p.session.touchMode == 1);
+  Lschool->setText(p.ownSchool);
+  if (p.ReadSchoolForSougo() != 0 || p.LoadGroupList() != 0) {
+    CBuser->clear();
+    CBuser->addItem(kNoGroupText);
+    CBuser->setEnabled(false);
+    Lgroup->setText(QStringLiteral("未設定"));
+  } else {
+    CBuser->addItems(p.groupLines);
+    CBuser->setCurrentIndex(-1);
+    Lgroup->setText(p.groupName);
+  }
+  Lkasidir->setText(QStringLiteral("*"));
+  Lkasidir->setVisible(p.rootMoved());
+  ClearReceiveForm();
+  Lkariukenum->setText(QString::number(LoadKariukeRegister(false) + 1));
+  ShowNextNumber();
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  if (!started_) return;
+  if (!program_.session.makerWebDisabled) Lidhttp->setText(QStringLiteral("◆"));
+  const SougoDates d = DatesOf(platform::Today());
+  Eukedate->setText(d.plain);
+  CALdate->setSelectedDate(platform::Today());
+  if (!activatedOnce_) {
+    activatedOnce_ = true;
+    if (program_.start.mode == StartMode::User && !program_.start.userId.isEmpty()) {
+      Pkasi->show();
+      Euserid->setText(program_.start.userId);
+      const QString id = program_.start.userId;
+      EuseridKeyPress();
+      program_.start.userId = id;
+      BkasiOK->setEnabled(false);
+      BhenOK->setEnabled(false);
+      ui::ShowMessage(this, kChooseToLendText);
+    } else if (program_.start.mode == StartMode::List) {
+      ui::ShowMessage(this, kChooseText);
+    }
+    if (Euserid->text().isEmpty()) Pkasi->hide();
+  }
+  if (!Pkasi->isVisible()) Ebookbar->setFocus();
+  frame_->FormActivate();
+}
+
+bool TMainForm::FormCloseQuery() {
+  frame_->FormClose();
+  return true;
+}
+
+// --- The register view ---------------------------------------------------------------------------------
+
+int TMainForm::LoadKariukeRegister(bool showDeleted) {
+  int last = 0;
+  lend::EnsureFolder(lend::KariukeFolder(program_.rootMoved()));
+  rows_ = RegisterRows(program_.rootMoved(), showDeleted, &last);
+  ShowRows();
+  return last;
+}
+
+void TMainForm::ShowRows() {
+  SGdata->setRowCount(static_cast<int>(rows_.size()));
+  SGdata->setHorizontalHeaderLabels(kHeadings);
+  for (int r = 0; r < rows_.size(); ++r)
+    for (int c = 0; c < kGridColumns; ++c) {
+      auto* item = SGdata->item(r, c);
+      if (!item) SGdata->setItem(r, c, item = new QTableWidgetItem);
+      item->setText(rows_[r].Cell(c));
+    }
+  Lukenum->setText(QString::number(rows_.size()));
+  SGdata->viewport()->update();
+}
+
+int TMainForm::NextReceivingNumber() const { return lend::NextKariukeNumber(program_.rootMoved()); }
+
+void TMainForm::ShowNextNumber() { Lkariukenum->setText(QString::number(NextReceivingNumber())); }
+
+int TMainForm::ReceivingNumberShown() const { return Lkariukenum->text().toInt(); }
+
+void TMainForm::BupClick() {
+  const int top = SGdata->rowAt(0);
+  SGdata->scrollToItem(SGdata->item(std::max(0, top - 10), 0), QAbstractItemView::PositionAtTop);
+}
+
+void TMainForm::BdownClick() {
+  if (rows_.isEmpty()) return;
+  const int top = std::max(0, SGdata->rowAt(0));
+  const int to = std::min({top + 10, 989, static_cast<int>(rows_.size()) - 1});
+  SGdata->scrollToItem(SGdata->item(to, 0), QAbstractItemView::PositionAtTop);
+}
+
+void TMainForm::FormGesture(int g) {
+  switch (g) {
+    case 24:
+    case 32: close(); break;
+    case 2: SGdata->horizontalScrollBar()->setValue(std::min(SGdata->horizontalScrollBar()->value() + 10 * 40, SGdata->horizontalScrollBar()->maximum())); break;
+    case 1: SGdata->horizontalScrollBar()->setValue(std::max(SGdata->horizontalScrollBar()->value() - 10 * 40, 0)); break;
+    case 4: BdownClick(); break;
+    case 3: BupClick(); break;
+    case 30: ui::ZoomWindowIn(this); break;
+    case 29: ui::ZoomWindowOut(this, designSize_); break;
+    default: break;
+  }
+}
+
+// --- Receiving ------------------------------------------------------------------------------------------
+
+ReceiveEntry TMainForm::Entry() const {
+  return {Lkariukenum->text(), Eukedate->text(), Ebookbar->text().trimmed(), Ejanbar->text(), Etitle->text(),
+          Ebunrui->text(), Ekariukekou->text(), Ekarikigen->text(), Ehenkigen->text()};
+}
+
+void TMainForm::ClearReceiveForm() {
+  lent_ = false;
+  for (QLineEdit* e : {Ebookbar, Ejanbar, Etitle, Ebunrui, Ekariukekou, Ekarikigen, Ehenkigen}) e->clear();
+  CBuser->setCurrentIndex(-1);
+  Bautonum->setEnabled(true);
+  Btouroku->setEnabled(false);
+  Btouroku->setText(QStringLiteral("登録"));
+  updateMode_ = false;
+  selected_ = -1;
+  Bcan->setEnabled(false);
+  Pcal->hide();
+  BBprint->setEnabled(false);
+  BBdel->setEnabled(false);
+  Bdeltorikesi->setEnabled(false);
+  Bdelcan->setEnabled(false);
+  SGdata->clearSelection();
+  Euserid->clear();
+  Luserinfo->clear();
+  BkasiOK->setEnabled(false);
+  BhenOK->setEnabled(false);
+  Pkasi->hide();
+}
+
+void TMainForm::EbookbarKeyPress() {
+  const QString t = Ebookbar->text().trimmed();
+  if (t.isEmpty()) return;
+  int found = -1;
+  if (t.size() == 10) {
+    const QString digits = t.mid(1, 3);
+    if (digits.toInt() == program_.ownSchoolNumber) {
+      ui::ShowMessage(this, kOwnBarcodeText);
+      Bautonum->setFocus();
+      return;
+    }
+    found = CBuser->isEnabled() ? FindGroupSchool(program_.groupLines, digits) : -1;
+    if (found >= 0) CBuser->setCurrentIndex(found);
+  }
+  const QStringList f = found >= 0 ? program_.groupLines[found].split(QLatin1Char(',')) : QStringList();
+  if (f.size() >= 2) {
+    const QString school = GroupLineSchool(program_.groupLines[found]);
+    Ekariukekou->setText(school.isEmpty() ? f[1] : school);
+    Ejanbar->setFocus();
+  } else {
+    Ekariukekou->setFocus();
+  }
+  Bautonum->setEnabled(false);
+  Btouroku->setEnabled(true);
+  Bcan->setEnabled(true);
+}
+
+void TMainForm::BautonumClick() {
+  Ebookbar->setText(QString::number(6000000000LL + ReceivingNumberShown()));
+  Btouroku->setEnabled(true);
+  Bcan->setEnabled(true);
+  Ejanbar->setFocus();
+}
+
+void TMainForm::EjanbarKeyPress() {
+  QString code = Ejanbar->text();
+  if (code.isEmpty()) {
+    Etitle->setFocus();
+    return;
+  }
+  code.remove(QLatin1Char('-'));
+  const qsizetype x = code.indexOf(QLatin1Char('x'));
+  if (x >= 0) code[x] = QLatin1Char('X');
+  weblookup::TitleLookupResult found;
+  int rc;
+  {
+    WaitCursor wait;
+    rc = weblookup::LookupTitleByIsbn(program_.web, code, found);
+  }
+  if (rc != 1) {
+    Etitle->setFocus();
+    return;
+  }
+  // Fetched values become record text: a comma would add a field.
+  Etitle->setText(lend::KariukeFieldText(found.title));
+  Ebunrui->setText(lend::KariukeFieldText(found.ndc));
+  if (found.title.isEmpty()) {
+    Etitle->setFocus();
+    return;
+  }
+  Btouroku->setEnabled(true);
+  if (found.ndc.isEmpty()) Ebunrui->setFocus();
+  else Btouroku->setFocus();
+}
+
+void TMainForm::EtitleKeyPress() { Ebunrui->setFocus(); }
+
+void TMainForm::EbunruiKeyPress() {
+  if (Ekariukekou->text().isEmpty()) Ekariukekou->setFocus();
+  else Btouroku->setFocus();
+}
+
+void TMainForm::CBuserClick(int index) {
+  if (index < 0 || index >= program_.groupLines.size()) {
+    ui::ShowMessage(this, kBadSchoolLineText);
+    return;
+  }
+  const QString school = GroupLineSchool(program_.groupLines[index]);
+  if (school.isEmpty()) ui::ShowMessage(this, kBadSchoolLineText);
+  else Ekariukekou->setText(school);
+}
+
+void TMainForm::EkariukekouKeyPress() {
+  const QString t = Ekariukekou->text();
+  if (t.isEmpty()) return;
+  QString school;
+  const int rc = NormalizeLendingSchool(t, school);
+  if (rc == -1) {
+    ui::ShowMessage(this, kColonText);
+    return;
+  }
+  if (rc == -2) {
+    ui::ShowMessage(this, kBadSchoolNumberText);
+    return;
+  }
+  Ekariukekou->setText(school);
+  if (Etitle->text().isEmpty()) Ejanbar->setFocus();
+  else Btouroku->setFocus();
+}
+
+void TMainForm::EkariukekouChange() {
+  if (Ekariukekou->text().isEmpty()) return;
+  Btouroku->setEnabled(true);
+  Bcan->setEnabled(true);
+}
+
+void TMainForm::LkarikigenClick(QLineEdit* target) {
+  if (Pcal->isVisible()) {
+    Pcal->hide();
+    return;
+  }
+  calendarTarget_ = target;
+  Pcal->show();
+}
+
+void TMainForm::CALdateClick() {
+  if (calendarTarget_) calendarTarget_->setText(CALdate->selectedDate().toString(QStringLiteral("yyyyMMdd")));
+  Pcal->hide();
+}
+
+void TMainForm::BtodayClick() { Eukedate->setText(DatesOf(platform::Today()).plain); }
+
+void TMainForm::BnextnumClick() { ShowNextNumber(); }
+
+void TMainForm::BtourokuClick() {
+  Pcal->hide();
+  if (Ekariukekou->text().isEmpty()) {
+    ui::ShowMessage(this, kNoSchoolText);
+    Ekariukekou->setFocus();
+    return;
+  }
+  ReceiveEntry e = Entry();
+  int number = 0;
+  if (updateMode_ && selected_ >= 0) {
+    number = rows_[selected_].number;
+    if (lend::UpdateKariukeItem(program_.session, program_.rootMoved(), number, ItemOf(e)) != 0) {
+      ui::ShowMessage(this, kSaveFailedText);
+      return;
+    }
+  } else {
+    QString material;
+    number = lend::RegisterKariukeItem(program_.session, program_.rootMoved(), ItemOf(e), &material);
+    if (number <= 0) {
+      ui::ShowMessage(this, kSaveFailedText);
+      return;
+    }
+    e.number = QString::number(number);
+    e.material = material;
+    program_.Log(0, 2, QStringLiteral("相互貸借・受入登録"), e.number + QLatin1Char('/') + material);
+  }
+  Lukeirenum->setText(QString::number(number));
+  Btouroku->setEnabled(false);
+  Bcan->setEnabled(false);
+  LoadKariukeRegister(CBdelhyouzi->isChecked());
+  if (CBkasipanel->isChecked()) {
+    // The lending panel opens for the item just received.
+    int row = -1;
+    for (int i = 0; i < rows_.size(); ++i)
+      if (rows_[i].number == number) row = i;
+    ClearReceiveForm();
+    if (row >= 0) {
+      SGdataClick(row, 0);
+      lent_ = false;
+      BkasiOK->setEnabled(false);
+      BhenOK->setEnabled(false);
+      Euserid->setEnabled(true);
+      Euserid->clear();
+      Luserinfo->clear();
+      Pkasi->show();
+      Euserid->setFocus();
+    }
+    return;
+  }
+  if (CBprint->isChecked()) {
+    Lkariukenum->setText(e.number);
+    Ebookbar->setText(e.material);
+    PrintBorrowedSlip();
+  }
+  ShowNextNumber();
+  ClearReceiveForm();
+}
+
+void TMainForm::BcanClick() {
+  ClearReceiveForm();
+  ShowNextNumber();
+}
+
+void TMainForm::SGdataClick(int row, int) {
+  if (row < 0 || row >= rows_.size() || rows_[row].Cell(0).isEmpty()) return;
+  const RegisterRow& r = rows_[row];
+  selected_ = row;
+  if (r.deleted) {
+    BBdel->setEnabled(false);
+    Bdeltorikesi->setEnabled(true);
+    Bdelcan->setEnabled(true);
+    return;
+  }
+  BBdel->setEnabled(r.Cell(9) != QStringLiteral("貸出中"));
+  Bdeltorikesi->setEnabled(false);
+  Bdelcan->setEnabled(true);
+  updateMode_ = true;
+  Btouroku->setText(QStringLiteral("更新"));
+  Lkariukenum->setText(r.Cell(0));
+  QLineEdit* fields[] = {Eukedate, Ebookbar, Ejanbar, Etitle, Ebunrui, Ekariukekou, Ekarikigen, Ehenkigen};
+  for (int c = 1; c <= 8; ++c) fields[c - 1]->setText(r.Cell(c));
+  Btouroku->setEnabled(true);
+  Bcan->setEnabled(true);
+  BBprint->setEnabled(true);
+  Lukeirenum->setText(r.Cell(0));
+  if (CheckReceiveEntry(Entry()) == 0) OpenLendPanel(row);
+}
+
+void TMainForm::OpenLendPanel(int row) {
+  const RegisterRow& r = rows_[row];
+  const bool onLoan = r.Cell(9) == QStringLiteral("貸出中");
+  Pkasi->show();
+  if (program_.start.mode != StartMode::Normal && !program_.start.userId.isEmpty()) {
+    if (onLoan) ui::ShowMessage(this, kLentText);
+    else BkasiOK->setEnabled(true);
+    return;
+  }
+  lent_ = onLoan;
+  if (onLoan) {
+    Euserid->setText(r.Cell(10));
+    Euserid->setEnabled(false);
+    Luserinfo->setText(r.Cell(11));
+    BkasiOK->setEnabled(false);
+    BhenOK->setEnabled(true);
+  } else {
+    BkasiOK->setEnabled(false);
+    Euserid->setEnabled(true);
+    Euserid->clear();
+    Luserinfo->clear();
+    BhenOK->setEnabled(false);
+    Euserid->setFocus();
+  }
+}
+
+void TMainForm::BBdelClick() {
+  if (selected_ < 0) return;
+  if (ui::AskYesNo(this, QStringLiteral("削除の確認"), QStringLiteral("選択したデータを削除します、よろしいか？")) ==
+      ui::Answer::Yes) {
+    const int rc = lend::SetKariukeDeleted(program_.session, program_.rootMoved(), rows_[selected_].number, true);
+    if (rc == -4) ui::ShowMessage(this, kLentText);
+    else if (rc != 0) ui::ShowMessage(this, kSaveFailedText);
+    LoadKariukeRegister(CBdelhyouzi->isChecked());
+  }
+  ClearReceiveForm();
+  ShowNextNumber();
+}
+
+void TMainForm::BdeltorikesiClick() {
+  if (selected_ < 0 || !rows_[selected_].deleted) return;
+  if (lend::SetKariukeDeleted(program_.session, program_.rootMoved(), rows_[selected_].number, false) != 0)
+    ui::ShowMessage(this, kSaveFailedText);
+  Bdeltorikesi->setEnabled(false);
+  LoadKariukeRegister(CBdelhyouzi->isChecked());
+  ClearReceiveForm();
+  ShowNextNumber();
+}
+
+void TMainForm::CBdelhyouziClick() { LoadKariukeRegister(CBdelhyouzi->isChecked()); }
+
+void TMainForm::CBkasipanelClick() {
+  if (CBkasipanel->isChecked()) CBprint2->setChecked(true);
+}
+
+void TMainForm::CBprintClick() { CBprint2->setChecked(CBprint->isChecked()); }
+
+// --- Lending --------------------------------------------------------------------------------------------
+
+void TMainForm::EuseridKeyPress() {
+  program_.start.userId.clear();
+  const QString id = Euserid->text().trimmed();
+  if (id.isEmpty()) return;
+  program_.start.userId = id;
+  const int kind = lend::SougoUserKindNumber(id);
+  // A user ID without a user file leaves no earlier user's text behind.
+  if (ReadSougoUser(kind, id, user_) == 0) Luserinfo->setText(SougoUserText(kind, user_));
+  else Luserinfo->clear();
+  BkasiOK->setEnabled(true);
+  BhenOK->setEnabled(false);
+}
+
+void TMainForm::BkasiOKClick() {
+  const ReceiveEntry e = Entry();
+  if (e.material.isEmpty()) {
+    ui::ShowMessage(this, kNoMaterialText);
+    return;
+  }
+  if (lent_) {
+    ui::ShowMessage(this, kLentText);
+    return;
+  }
+  lend::SougoLendRequest r;
+  r.materialNumber = e.material;
+  r.receivingNumber = Lukeirenum->text();
+  r.userId = Euserid->text().trimmed();
+  r.userText = Luserinfo->text();
+  r.dueBack = e.dueBack;
+  r.dueDate = e.due;
+  r.classNumber = e.classNumber;
+  r.grade = user_.gradeNumber;
+  r.classNumberOfUser = user_.classNumber;
+  const int rc = lend::LendSougoItem(program_.lending, r);
+  if (rc == -2) {
+    ui::ShowMessage(this, kLentText);
+    return;
+  }
+  if (rc != 0) {
+    ui::ShowMessage(this, kLoanFileFailedText);
+    return;
+  }
+  program_.Log(0, 3, QStringLiteral("相互貸借・貸出"), e.material + QLatin1Char('/') + r.userId);
+  if (selected_ >= 0) {
+    rows_[selected_].cells[9] = QStringLiteral("貸出中");
+    rows_[selected_].cells[10] = r.userId;
+    rows_[selected_].cells[11] = r.userText;
+    ShowRows();
+  }
+  if (CBprint2->isChecked()) PrintBorrowedSlip();
+  if (program_.start.mode != StartMode::Normal) {
+    close();
+    return;
+  }
+  LoadKariukeRegister(false);
+  ClearReceiveForm();
+  ShowNextNumber();
+}
+
+void TMainForm::BhenOKClick() {
+  const QString material = Ebookbar->text().trimmed();
+  if (!lent_ || lend::ReadSougoLoan(program_.rootMoved(), material) != 1) {
+    ui::ShowMessage(this, kNotLentText);
+    return;
+  }
+  const int rc = lend::ReturnSougoItem(program_.lending, material);
+  if (rc == -2) {
+    ui::ShowMessage(this, kReturnRenameFailedText);
+    return;
+  }
+  if (rc != 0) {
+    ui::ShowMessage(this, kNotLentText);
+    return;
+  }
+  program_.Log(0, 4, QStringLiteral("相互貸借・返却"), material + QLatin1Char('/') + Euserid->text());
+  LoadKariukeRegister(false);
+  ClearReceiveForm();
+  ShowNextNumber();
+}
+
+void TMainForm::BkasiCANClick() {
+  ClearReceiveForm();
+  ShowNextNumber();
+}
+
+// --- Printing -------------------------------------------------------------------------------------------
+
+void TMainForm::OpenWorkbook() {
+  QDir::setCurrent(program_.startFolder);
+  ui::ShowMessage(this, kOpenMacroText);
+  ui::OpenPrintWorkbook(this, kWorkbook, program_.session.spreadsheet);
+}
+
+void TMainForm::PrintBorrowedSlip() {
+  SlipData slip;
+  slip.entry = Entry();
+  slip.userId = Pkasi->isVisible() || lent_ ? Euserid->text() : QString();
+  slip.userText = Pkasi->isVisible() || lent_ ? Luserinfo->text() : QString();
+  program_.Log(0, 5, QStringLiteral("相互貸借・借受伝票印刷"), QStringLiteral("0/") + kPrintDataPath);
+  int rc;
+  {
+    WaitCursor wait;
+    rc = WriteSougoPrintData(0, CBpre->isChecked(), kPrintDataPath, program_.ownSchool, program_.rootMoved(), &slip);
+  }
+  if (rc != 0) {
+    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
+    return;
+  }
+  OpenWorkbook();
+}
+
+void TMainForm::N8Click() {
+  program_.Log(0, 6, QStringLiteral("相互貸借・借受資料一覧"), QStringLiteral("1/") + kPrintDataPath);
+  int rc;
+  {
+    WaitCursor wait;
+    rc = WriteSougoPrintData(1, N13->isChecked(), kPrintDataPath, program_.ownSchool, program_.rootMoved());
+  }
+  if (rc != 0) {
+    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
+    return;
+  }
+  OpenWorkbook();
+}
+
+void TMainForm::N13Click() {}  // the item is checkable: each click ticks or unticks it
+
+void TMainForm::N14Click() {
+  const QString base = menus::MakerWebBase();
+  platform::OpenAddress(base + (program_.session.spreadsheet == 1 ? QStringLiteral("lx4/LX4fpsougo.ods")
+                                                                   : QStringLiteral("lx4/LX4fpsougo.xls")));
+}
+
+void TMainForm::N15Click() {
+  // Lending own items to other libraries has its own dialog, not offered yet.
+  ui::ShowMessage(this, QStringLiteral("他館への貸出は、このバージョンではまだ使えません。"));
+}
+
+void TMainForm::N17Click() { frame_->N33Click(); }
+void TMainForm::N18Click() { frame_->N34Click(); }
+void TMainForm::N19Click() { Pkousinrireki->show(); }
+
+}  // namespace lx::sougo

@@ -1,0 +1,10 @@
+// lx4sougo: inter-library loan (receiving borrowed items, lending them to the school's users, slips).
+#include "C_sougo.h"
+#include "U_sougo.h"
+#include "frame/ProgramWindow.h"
+
+int main(int argc, char** argv) {
+  lx::sougo::CSougo program;
+  return lx::frame::RunProgram(argc, argv, lx::sougo::SougoProgramInfo(),
+                               [&program] { return new lx::sougo::TMainForm(program); });
+}

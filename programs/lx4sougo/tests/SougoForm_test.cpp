@@ -1,0 +1,179 @@
+// The main window headless with scripted boxes: receiving an item, lending it, taking it back, printing.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "U_sougo.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+namespace lx::sougo {
+namespace {
+
+void Put(const QString& suitePath, const QStringList& lines) {
+  QDir().mkpath(QFileInfo(platform::MapPath(suitePath)).absolutePath());
+  platform::SaveTextLines(suitePath, lines);
+}
+void PutBytes(const QString& suitePath, const QByteArray& b) {
+  QDir().mkpath(QFileInfo(platform::MapPath(suitePath)).absolutePath());
+  QFile f(platform::MapPath(suitePath));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(b);
+}
+QStringList Lines(const QString& suitePath) {
+  QStringList l;
+  platform::LoadTextLines(suitePath, l);
+  return l;
+}
+bool Exists(const QString& suitePath) { return QFileInfo::exists(platform::MapPath(suitePath)); }
+
+class SougoForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2017, 6, 10), QTime(10, 0)));
+    qputenv("LX_OPENER", "/bin/true");
+    qputenv("LX_SPREADSHEET", "/bin/true");
+    Put("C:\\LX4LENV\\ltanmatu.txt", {"0,1", "19,0", "49,1"});
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", {"3,3,5", "7,1", "9,1"});
+    Put("\\LXBASEGYO\\LXI\\school.txt", {"0,3", "1,東小学校", "2,6", "14,北グループ"});
+    Put("\\LXBASEGYO\\LXI\\北グループ.txt", {"x,5,中央小学校,北地区,", "x,7,西小学校,北地区,"});
+    Put("\\LXBASEGYO\\KASIDASI\\S17\\1001170007", {"4,3", "5,2", "6,5", "7,山田　花子"});
+    PutBytes("\\LX4\\Bin\\LX4fpsougo.ods", "macro");
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+    PutBytes("\\LXBASEGYO\\KASIDASI\\kasiinfo.2017", QByteArray(2416, '\0'));
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2017"));
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2017"));
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QCoreApplication::processEvents();
+    form->FormActivate();
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_SPREADSHEET");
+    platform::ClearTestClock();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  void Receive(const QString& title) {
+    form->BautonumClick();
+    form->Etitle->setText(title);
+    form->Ebunrui->setText("913.6");
+    form->Ekariukekou->setText("７：西小学校");
+    form->EkariukekouKeyPress();
+    form->Ekarikigen->setText("20170710");
+    form->Ehenkigen->setText("20170624");
+    form->BtourokuClick();
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CSougo program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(SougoForm, StartShowsTheSchoolTheGroupAndTheNextNumber) {
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・相互貸借　受入・貸出・返却");
+  EXPECT_EQ(form->Lschool->text(), "3:東小学校");
+  EXPECT_EQ(form->CBuser->count(), 2);
+  EXPECT_EQ(form->Lkariukenum->text(), "1");
+  EXPECT_EQ(form->Eukedate->text(), "20170610");
+  EXPECT_EQ(form->SGdata->horizontalHeaderItem(4)->text(), "タイトル");
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
+}
+
+TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
+  form->CBprint->setChecked(false);
+  Receive("ぐりとぐら, 改");
+  ASSERT_EQ(form->rows().size(), 1);
+  EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt"),
+            QStringList{"1,20170610,6000000001,,ぐりとぐら， 改,913.6,7:西小学校,20170710,20170624"});
+  EXPECT_TRUE(Exists("\\LXBASEDAT\\SOUGO\\6000000001.txt"));
+  EXPECT_EQ(form->Lkariukenum->text(), "2");
+
+  form->SGdataClick(0, 0);
+  ASSERT_TRUE(form->Pkasi->isVisible());
+  EXPECT_FALSE(form->BkasiOK->isEnabled());
+  // An ID without a user file leaves no earlier text behind.
+  form->Luserinfo->setText("前の利用者");
+  form->Euserid->setText("1001179999");
+  form->EuseridKeyPress();
+  EXPECT_EQ(form->Luserinfo->text(), "");
+  form->Euserid->setText("1001170007");
+  form->EuseridKeyPress();
+  EXPECT_EQ(form->Luserinfo->text(), "3年2組5席 山田　花子");
+  ASSERT_TRUE(form->BkasiOK->isEnabled());
+  form->BkasiOKClick();
+  EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt"),
+            (QStringList{"6000000001", "1", "1", "0", "1001170007", "3年2組5席 山田　花子", "1", "20170710",
+                         "2017/06/10", "20170624"}));
+  EXPECT_TRUE(BoxTexts().contains(kOpenMacroText));
+  EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$").mid(11), (QStringList{"1001170007", "3年2組5席 山田　花子"}));
+  ASSERT_EQ(form->rows().size(), 1);
+  EXPECT_EQ(form->rows()[0].Cell(9), "貸出中");
+  EXPECT_EQ(form->rows()[0].Cell(11), "3年2組5席 山田　花子");
+
+  // A row on loan cannot be deleted or lent again; it can be taken back.
+  form->SGdataClick(0, 0);
+  EXPECT_FALSE(form->BBdel->isEnabled());
+  EXPECT_TRUE(form->BhenOK->isEnabled());
+  EXPECT_EQ(form->Euserid->text(), "1001170007");
+  platform::SetTestClock(QDateTime(QDate(2017, 6, 12), QTime(15, 4, 3)));
+  form->BhenOKClick();
+  EXPECT_FALSE(Exists("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt"));
+  EXPECT_TRUE(Exists("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001-20170612150403.txt"));
+  EXPECT_EQ(form->rows()[0].Cell(9), "");
+  EXPECT_EQ(platform::Decode(QByteArray([] {
+              QFile f(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2017\\6.txt"));
+              return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            }()),
+                             platform::Encoding::Utf16Le),
+            "3,6000000001,2017/06/10,1001170007\r\n4,6000000001,2017/06/12,1001170007\r\n");
+
+  // Deleted, the item disappears from the view and its item file is finished.
+  form->SGdataClick(0, 0);
+  script.Push(ui::Answer::Yes);
+  form->BBdelClick();
+  EXPECT_TRUE(form->rows().isEmpty());
+  EXPECT_TRUE(Exists("\\LXBASEDAT\\SOUGO\\sumi6000000001.txt"));
+  EXPECT_EQ(form->Lkariukenum->text(), "2");  // a deleted number is not given again
+  form->CBdelhyouzi->setChecked(true);
+  form->CBdelhyouziClick();
+  ASSERT_EQ(form->rows().size(), 1);
+  form->SGdataClick(0, 0);
+  EXPECT_TRUE(form->Bdeltorikesi->isEnabled());
+  form->BdeltorikesiClick();
+  EXPECT_TRUE(Exists("\\LXBASEDAT\\SOUGO\\6000000001.txt"));
+  EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt")[0].left(2), "1,");
+}
+
+TEST_F(SougoForm, TheListWithoutARegisterReportsTheCode) {
+  form->N8Click();
+  EXPECT_EQ(BoxTexts(), QStringList{"仮ﾌｧｲﾙを作成できませんでした！ ercode=-1"});
+  EXPECT_FALSE(Exists("C:\\LX4FPTMP\\lx4fpsougodata.$$$"));
+  form->CBprint->setChecked(true);
+  Receive("本");
+  EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$").mid(0, 4), (QStringList{"0,0,", "2017/06/10", "1", "6000000001"}));
+  form->N13->trigger();
+  form->N8Click();
+  EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$")[0], "1,1,");
+}
+
+}  // namespace
+}  // namespace lx::sougo

@@ -598,9 +598,8 @@ PageAction ReturnItemEnter(CCounter& program, const QString& text, const circ::H
     a.messages << kUnregisteredText;
     return a;
   } else if (c.registerUnregistered) {
-    StopPrivacy(program, -1);
-    d.Popac = true;
-    d.Eisbn.clear();
+    // The registration panel takes the book over, on a place reserved for it.
+    OpenRegistrationPanel(program, a);
     return a;
   } else {
     program.counter.Mlsyosi.clear();

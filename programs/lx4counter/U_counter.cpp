@@ -271,6 +271,18 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   for (QLabel* l : {Ltimer, LsintyakuOK, LmitourokuOK, LopacOK, Lopacmode, Lizitaimode, Lhaita, Lhaitawait,
                     Lkasidir, Lidhttp})
     status->addWidget(l);
+  // The touch-gesture pictures, shown in touch mode.
+  const QString pageHint = QStringLiteral("Windows Touch&Gesture のスペースです。Gesture=→←　動作＝タブページの移動");
+  IMGtoutch1 = new QLabel(QStringLiteral("←→"), central);
+  IMGges2 = new QLabel(QStringLiteral("←"), central);
+  IMGges3 = new QLabel(QStringLiteral("→"), central);
+  Image2 = new QLabel(QStringLiteral("✓"), central);
+  for (QLabel* l : {IMGtoutch1, IMGges2, IMGges3}) l->setToolTip(pageHint);
+  Image2->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= チェック　動作＝フォームを閉じる"));
+  for (QLabel* l : {IMGtoutch1, IMGges2, IMGges3, Image2}) {
+    l->hide();
+    status->addWidget(l);
+  }
   status->addStretch();
   BBclose = new QPushButton(QStringLiteral("閉じる"), central);
   status->addWidget(BBclose);
@@ -438,6 +450,7 @@ void TMainForm::FormCreate() {
   }
   Lopacmode->setText(p.Lopacmode);
   Lizitaimode->setVisible(p.variantCharSearch);
+  for (QLabel* l : {IMGtoutch1, IMGges2, IMGges3, Image2}) l->setVisible(p.session.touchMode == 1);
   const lend::CounterToday today = lend::TodayNow();
   Ltmonth->setText(today.monthText);
   Ltday->setText(today.dayText);

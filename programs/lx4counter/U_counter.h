@@ -165,6 +165,10 @@ class TMainForm : public QMainWindow {
   QAction* N34 = nullptr;
   QAction* detanobakkuappu1 = nullptr;
   ui::GestureArea* GMtouch1 = nullptr;
+  QLabel* IMGtoutch1 = nullptr;
+  QLabel* IMGges2 = nullptr;
+  QLabel* IMGges3 = nullptr;
+  QLabel* Image2 = nullptr;
   // The barcode-format and update-history panels.
   TMenuPanels* MenuPanels = nullptr;
   // The hold dialog, made with the window and kept for the program's life.

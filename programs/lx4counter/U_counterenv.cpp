@@ -171,6 +171,11 @@ TKenvDialog::TKenvDialog(CCounter& program, TMainForm& main, QWidget* parent)
   for (int r = 0; r < 7; ++r) SGentyouCal->setRowHeight(r, 22);
   grid->addWidget(SGentyouCal, crow, 4, 8, 3);
   crow += 8;
+  // The touch panel of the calendar: a swipe left or right shows the month before or after.
+  PgesCal = new QLabel(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝前月・翌月に移動"), this);
+  PgesCal->setWordWrap(true);
+  PgesCal->setVisible(program_.session.touchMode == 1);
+  grid->addWidget(PgesCal, crow++, 4, 1, 3);
   Bentyousave = new QPushButton(QStringLiteral("貸出延長日の保存"), this);
   grid->addWidget(Bentyousave, crow++, 4, 1, 3);
   grid->addWidget(new QLabel(QStringLiteral("作成し直し："), this), crow, 4);
@@ -250,6 +255,12 @@ void TKenvDialog::FormCreate() {
   for (const int year : lend::ListEntyouYears()) CBsaisakusei->addItem(QString::number(year));
   CBsaisakusei->setCurrentIndex(-1);
   if (windowState.Load(this, kKenvWindowStateName)) program_.rememberWindowState = true;
+  auto* calendarGestures = new ui::GestureArea(PgesCal, {ui::sgiLeft, ui::sgiRight});
+  calendarGestures->setActive(true);
+  connect(calendarGestures, &ui::GestureArea::Gesture, this, &TKenvDialog::PgesCalGesture);
+  IMGgest = new QLabel(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture=Check　動作＝フォームを閉じる"), this);
+  IMGgest->setVisible(program_.session.touchMode == 1);
+  layout()->addWidget(IMGgest);
   GMtouch2 = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   GMtouch2->setActive(true);
   connect(GMtouch2, &ui::GestureArea::Gesture, this, &TKenvDialog::FormGesture);
@@ -266,6 +277,11 @@ void TKenvDialog::Open() {
 }
 
 void TKenvDialog::FormClose() { windowState.Save(this, program_.rememberWindowState); }
+
+void TKenvDialog::PgesCalGesture(int id) {
+  if (id == ui::sgiLeft) NbeformonClick();
+  else if (id == ui::sgiRight) BnextmonClick();
+}
 
 void TKenvDialog::FormGesture(int id) {
   if (id == ui::sgiCheck || id == ui::sgiChevronDown) {

@@ -59,6 +59,10 @@ class TKenvDialog : public QDialog {
   void FormClose();
   // Check and chevron close the dialog, the semicircles enlarge and shrink it.
   void FormGesture(int id);
+  // Left and right on the calendar's touch panel: the month before and after.
+  void PgesCalGesture(int id);
+  QLabel* PgesCal = nullptr;
+  QLabel* IMGgest = nullptr;
   DialogWindowState windowState;
   ui::GestureArea* GMtouch2 = nullptr;
   void RBmitourokuOKClick();

@@ -52,4 +52,19 @@ int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, i
   return 0;
 }
 
+int UpdateEbase(frame::Session& session, const std::function<bool(EbaseRecord&)>& change, EbaseRecord& out) {
+  const QString native = MapCollectionFile(EbasePath());
+  frame::ScopedHaitaLock lock(session, kEbaseLockName, frame::kLockAutomatic);
+  if (!lock.held()) return -3;
+  if (CreateFileNoReplace(native, EncodeEbase(EbaseRecord{})) < 0) return -1;
+  QByteArray bytes;
+  if (ReadRange(native, 0, kEbaseSize, bytes) < 0) return -2;
+  EbaseRecord e = DecodeEbase(bytes.constData());
+  out = e;
+  if (!change(e)) return 1;
+  if (WriteRange(native, 0, EncodeEbase(e)) < 0) return -2;
+  out = e;
+  return 0;
+}
+
 }  // namespace lx::store

@@ -2,6 +2,8 @@
 // The control record \LXBASEDAT\Ebase (EbaseRecord, 128 bytes, layout in CollectionLayout.h): the highest
 // material number registered and the last record place handed out. Written under the lock "ebase" when the
 // lock mode is 2 or 3; readers take no lock.
+#include <functional>
+
 #include "frame/Session.h"
 #include "store/collection/CollectionLayout.h"
 
@@ -17,5 +19,13 @@ int ReadEbase(EbaseRecord& out);
 // 0 written; -1 cannot be created; -2 cannot be opened or written; -3 lock refused.
 int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, int lastPlaceRecord,
                bool correctionMode, EbaseRecord& out);
+
+// The one read-modify-write of the control record for the programs that correct it (the entry check's
+// repair, the statistics rebuild): under the lock, reads the stored record (a missing file is created with a
+// zero record first), hands it to `change` and writes the 128 bytes back when `change` returns true; every
+// byte `change` leaves alone goes back as stored. `out` gets the record as it stands afterwards (also when
+// `change` declined). 0 written; 1 declined (nothing written); -1 cannot be created; -2 cannot be opened,
+// read or written; -3 lock refused.
+int UpdateEbase(frame::Session& session, const std::function<bool(EbaseRecord&)>& change, EbaseRecord& out);
 
 }  // namespace lx::store

@@ -104,4 +104,18 @@ int ReadZentoryFile(int entryFile, QList<ZentorySlot>& entries) {
   return bytes.size() < kZentoryFileSize ? -2 : 0;
 }
 
+int DeleteFreeZentoryFile(frame::Session& session, int entryFile) {
+  if (entryFile < 0 || entryFile > kMaxFileNumber) return -1;
+  frame::ScopedHaitaLock lock(session, ZentoryLockName(entryFile), frame::kLockFull);
+  if (!lock.held()) return -4;
+  const QString native = platform::MapPath(ZentoryPath(entryFile));
+  QByteArray bytes;
+  const int rc = ReadWhole(native, bytes);
+  if (rc == -1) return -1;
+  if (rc < 0) return -2;
+  for (const ZentorySlot& s : DecodeSlots(bytes))
+    if (s.placeFile >= 0 || s.placeRecord >= 0) return -3;
+  return QFile::remove(native) ? 0 : -2;
+}
+
 }  // namespace lx::store

@@ -46,4 +46,9 @@ int UpdateZentorySlot(frame::Session& session, int materialNumber, const std::fu
 // bytes: the whole entries it holds are given); -3 cannot be read.
 int ReadZentoryFile(int entryFile, QList<ZentorySlot>& entries);
 
+// Deletes entry file k when it holds no used slot: under the file's lock it is read again, and only when
+// every slot still has a negative place file and record (-1/-1) is it removed. 0 deleted; -1 missing; -2 cannot be read or removed;
+// -3 a slot is in use (left alone); -4 lock refused.
+int DeleteFreeZentoryFile(frame::Session& session, int entryFile);
+
 }  // namespace lx::store

@@ -48,16 +48,38 @@ int ReadZtoukeiRecord(int placeFile, int placeRecord, ZtoukeiRecord& out) {
   return 0;
 }
 
-int WriteZtoukeiFile(frame::Session& session, int placeFile, const QList<ZtoukeiRecord>& records) {
-  if (placeFile < 0 || placeFile > kMaxFileNumber || records.size() > kSlotsPerFile) return -1;
+namespace {
+
+QByteArray EncodeZtoukeiFile(const QList<ZtoukeiRecord>& records) {
   QByteArray file;
   file.reserve(kZtoukeiFileSize);
   for (const ZtoukeiRecord& z : records) file += EncodeZtoukei(z);
   file += QByteArray(kZtoukeiFileSize - file.size(), '\0');
+  return file;
+}
+
+}  // namespace
+
+int WriteZtoukeiFile(frame::Session& session, int placeFile, const QList<ZtoukeiRecord>& records) {
+  if (placeFile < 0 || placeFile > kMaxFileNumber || records.size() > kSlotsPerFile) return -1;
+  const QByteArray file = EncodeZtoukeiFile(records);
   const QString native = MapCollectionFile(ZtoukeiPath(placeFile));
   frame::ScopedHaitaLock lock(session, ZtoukeiLockName(placeFile), frame::kLockFull);
   if (!lock.held()) return -5;
   return platform::WriteFileAtomic(native, file) ? 0 : -3;
+}
+
+int RebuildZtoukeiFile(frame::Session& session, int placeFile,
+                       const std::function<int(QList<ZtoukeiRecord>&)>& build) {
+  if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;
+  const QString native = MapCollectionFile(ZtoukeiPath(placeFile));
+  frame::ScopedHaitaLock lock(session, ZtoukeiLockName(placeFile), frame::kLockFull);
+  if (!lock.held()) return -5;
+  QList<ZtoukeiRecord> records;
+  const int rc = build(records);
+  if (rc != 0) return rc;
+  if (records.size() > kSlotsPerFile) return -1;
+  return platform::WriteFileAtomic(native, EncodeZtoukeiFile(records)) ? 0 : -3;
 }
 
 int ReadZtoukeiFile(int placeFile, QList<ZtoukeiRecord>& records) {

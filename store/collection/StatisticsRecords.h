@@ -29,4 +29,11 @@ int ReadZtoukeiFile(int placeFile, QList<ZtoukeiRecord>& records);
 // number or more than 1000 records; -3 cannot be written; -5 lock refused.
 int WriteZtoukeiFile(frame::Session& session, int placeFile, const QList<ZtoukeiRecord>& records);
 
+// One file of the statistics rebuild: under the file's lock, `build` fills the records (reading what they
+// are made from while the lock is held, so no registration on another terminal falls between the read and
+// the write) and returns 0 to have them written, or any other code to leave the file as it is (that code is
+// returned). Otherwise the codes of WriteZtoukeiFile.
+int RebuildZtoukeiFile(frame::Session& session, int placeFile,
+                       const std::function<int(QList<ZtoukeiRecord>&)>& build);
+
 }  // namespace lx::store

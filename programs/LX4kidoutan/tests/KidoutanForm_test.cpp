@@ -170,6 +170,7 @@ TEST_F(KidoutanTest, TheStartMenuOfAnotherTerminalClosesAtTheMonitorsRequest) {
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("LX_DATA_ROOT", roots.data());
   env.insert("LX_LOCAL_ROOT", pc2.path());
+  env.insert("LX_DESKTOP_DIR", pc2.path() + "/desktop");  // its first start makes a shortcut: never on a real desktop
   env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
   env.insert("LX_UI_LOG", logs.path() + "/ui.log");
   env.insert("LX_OPENER", "/bin/true");

@@ -236,6 +236,21 @@ TEST_F(CounterMenusTest, ZoomGesturesKeepTheCentreAndTheCreationSize) {
   EXPECT_EQ(NextPage(1, false), 0);
 }
 
+TEST_F(CounterMenusTest, TouchModeShowsTheGesturePicturesAndTheCalendarSwipes) {
+  WriteLocal("LX4LENV/ltanmatu.txt", "0,1\r\n19,1\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,0\r\n34,1\r\n49,0\r\n");
+  Start();
+  EXPECT_FALSE(form->IMGtoutch1->isHidden());
+  EXPECT_FALSE(form->Image2->isHidden());
+  TKenvDialog* kenv = form->KenvDialog;
+  EXPECT_FALSE(kenv->PgesCal->isHidden());
+  kenv->PrepareCalendar();
+  const int month = kenv->calendarMonth();
+  ui::GestureArea::Of(kenv->PgesCal)->Inject(ui::sgiRight);
+  EXPECT_EQ(kenv->calendarMonth(), month % 12 + 1);
+  ui::GestureArea::Of(kenv->PgesCal)->Inject(ui::sgiLeft);
+  EXPECT_EQ(kenv->calendarMonth(), month);
+}
+
 TEST_F(CounterMenusTest, PageGestureCommitsThePendingLendFirst) {
   Start();
   Type(form->Ekasiuserbar, kUser);

@@ -14,6 +14,7 @@
 #include "C_registration.h"
 #include "CounterWindowFixture.h"
 #include "RegistrationPanel.h"
+#include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/tests/TestServer.h"
 #include "store/collection/EntrySlots.h"
@@ -298,6 +299,42 @@ TEST_F(RegistrationTest, NumberRegisteredElsewhereMeanwhileIsNotOverwritten) {
   EXPECT_EQ(Slot(kNew).placeFile, 3);
   EXPECT_EQ(Basic(f, r), QString());
   EXPECT_EQ(SentoryAt(f, r), 0);
+}
+
+TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrReserving) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  Start();
+  program->webLookupDepth = 0;
+  panel = form->RegistrationPanel;
+  form->N11Click();
+  Type(form->Ehensiryoubar, Item10(kNew));
+  ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Texts(), QStringList{kNewOnReturnText});
+  EXPECT_EQ(Slot(kNew).state, store::kStateRegistered);
+  EXPECT_TRUE(program->desk.CLBhensiryou.isEmpty());
+  EXPECT_TRUE(form->Ehensiryoubar->text().isEmpty());
+  // The record-edit lock of another terminal: No leaves the panel open with its code and writes nothing.
+  PutZentory(202, -1, -1, 0);
+  Type(form->Ehensiryoubar, Item10(202));
+  ASSERT_TRUE(program->desk.Popac);
+  ASSERT_EQ(frame::LockZnRecord(session, 202, 7, 1), 1);  // terminal 7 edits the record
+  program->session.lockWait = 0;
+  script.Push(ui::Answer::OK).Push(ui::Answer::No);
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(script.boxes().at(1).text, kEditLockedText);
+  EXPECT_EQ(script.boxes().at(2).caption, kEditLockedCaption);
+  EXPECT_FALSE(panel->Popac->isHidden());
+  EXPECT_EQ(panel->Eisbn->text(), "9784033280100");
+  EXPECT_EQ(Slot(202).state, store::kStateUnregistered);
+  // Yes takes the lock over and registers; the lock is released afterwards.
+  script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
+  Type(panel->Eisbn, QString());
+  EXPECT_FALSE(program->desk.Popac);  // an empty code closed the panel
+  Type(form->Ehensiryoubar, Item10(202));
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Slot(202).state, store::kStateRegistered);
+  EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(RegistrationTest, PanelExitsAndRefusals) {

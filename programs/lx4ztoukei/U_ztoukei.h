@@ -1,0 +1,124 @@
+#pragma once
+// The main window of the collection statistics: the class page, the cost-item page, the free tally page,
+// the number list, the entry check panel and its explanation, the update history.
+#include <QMainWindow>
+
+#include "C_ztoukei.h"
+#include "StatisticsReport.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+
+namespace lx::ztoukei {
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(CZtoukei& program, QWidget* parent = nullptr);
+
+  // Header
+  QLabel *Ltyear, *Ltmonth, *Ltday, *Ltotalnum, *Llastzn, *Lidhttp, *Lhaita;
+  QTabWidget* PCtoukei;
+  int PageTag = 0;
+  // Class page
+  QComboBox* CBbnendo;
+  int bnendo = 0;
+  QTableWidget* SGbtoukei;
+  QPushButton *Bbup, *Bbdown, *Bbagain;
+  QComboBox* CBbsiryou;
+  QCheckBox *CBzyoseki, *CBbsaiSyosi;
+  // Cost-item page
+  QComboBox* CBhnendo;
+  int hnendo = 0;
+  QTableWidget* SGhtoukei;
+  QPushButton *Bhup, *Bhdown, *Bhagain;
+  QComboBox* CBhsiryou;
+  QCheckBox *CBhzyoseki, *CBhsaiSyosi;
+  // Free tally page
+  QRadioButton *RBkoumoku1, *RBkoumoku2, *RBsatu, *RBen;
+  QComboBox *CBkoumoku1, *CBkoumoku2, *CBkakaku, *CBonendo;
+  QCheckBox* CBbangou;
+  QLineEdit *Estznum, *Eedznum, *Esty, *Estm, *Estd, *Eedy, *Eedm, *Eedd;
+  QPushButton* Bsyuukei;
+  QLabel* Lhitnum;
+  QProgressBar* PGBsum;
+  QTableWidget* SGotoukei;
+  // Bottom line
+  QPushButton *Bclose, *Bfile, *Bprint;
+  QCheckBox* CBpreview;
+  // Number list
+  QFrame* Pznumlist;
+  QLabel* Lznumlistnum;
+  QListWidget* LBznumlist;
+  QPushButton *Btouroku, *Pznumlistclose;
+  // Entry check
+  QFrame* Plastznum;
+  QLabel *Lchlastznum, *Lchlastzfn, *Lchlastzdn;
+  QLineEdit *Echeckednum, *Echeckedlastzfn, *Echeckedlastzdn;
+  QRadioButton *RBzfnlast, *RBzfnfirst;
+  QPushButton *BlastznumCH, *BlastznumSv, *Bchminus, *Bdelhuyouzef, *Lexpentory, *Lcloseplastznum;
+  QListWidget *LBhuyouzentory, *LBzentory;
+  QFrame* Pexpentory;
+  QFrame* Pkousinrireki;
+
+  // Handlers (public so that tests can drive them as a click would).
+  void CBbnendoClick();
+  void CBhnendoClick();
+  void SGbtoukeiClick(int row, int col);
+  void BbagainClick();
+  void BhagainClick();
+  void PCtoukeiChange(int page);
+  void SelectKoumoku();
+  void BsyuukeiClick();
+  void BfileClick();
+  void BprintClick();
+  void BtourokuClick();
+  void N13Click();
+  void BlastznumCHClick();
+  void BlastznumSvClick();
+  void LBhuyouzentoryClick();
+  void BchminusClick();
+  void BdelhuyouzefClick();
+  void N14Click();  // re-tally program
+  void N19Click();  // entry duplication repair
+  void Gesture(int id);
+
+  // The grid a page's model is copied to.
+  static void ShowGrid(QTableWidget* view, const TallyGrid& grid, int rows, int cols);
+  ReportInputs Report(int page) const;
+
+ private:
+  void BuildPages();
+  void BuildPanels();
+  void BuildMenus();
+  void FormCreate();
+  void FormActivate();
+  bool FormCloseQuery();
+  void Retally(int materialKind);
+  int StartWaited(const QString& program, const QString& argument);
+  int YearOf(QComboBox* box) const;
+  void ShowBunrui();
+  void ShowHimoku();
+  void ShowCurrentValues();
+  FreeTallyOptions TallyOptions() const;
+
+  CZtoukei& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  bool started_ = false;
+};
+
+}  // namespace lx::ztoukei

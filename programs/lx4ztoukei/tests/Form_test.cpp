@@ -1,0 +1,277 @@
+// The collection statistics window, headless with scripted boxes, and the program run unattended.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "StatisticsReport.h"
+#include "U_ztoukei.h"
+#include "ZtoukeiFixture.h"
+#include "platform/Clock.h"
+#include "platform/tests/ProgramProcess.h"
+#include "ui/Script.h"
+
+namespace lx::ztoukei {
+namespace {
+
+using namespace testing;
+
+QByteArray Ebase(int last, int f, int r, int total) {
+  QByteArray b(128, '\0');
+  qToLittleEndian<qint32>(last, b.data());
+  qToLittleEndian<qint16>(qint16(f), b.data() + 4);
+  qToLittleEndian<qint16>(qint16(r), b.data() + 6);
+  qToLittleEndian<qint32>(total, b.data() + 8);
+  return b;
+}
+
+void Collection() {
+  Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,123", "1,青葉小学校", "2,6", "3,3"}));
+  Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", Crlf({"1,図書費,", "2,消耗品費,", "3,寄贈,"}));
+  Put("\\LXBASEGYO\\LXI\\SIRYOU.csv", Crlf({"1,図書,", "2,AV資料,"}));
+  Put("\\C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,3", "19,0", "49,0"}));
+  Put("\\LXBASEDAT\\Ebase", Ebase(3, 0, 2, 3));
+  Put("\\LXBASEDAT\\ZTOUKEI\\Ztoukei0", ZtoukeiFile({{1, 2016, 5, 9, 1}, {2, 2017, 1, 9, 2}, {3, 1999, 6, 4, 3}}));
+  Put("\\LXBASEDAT\\ZLDATA\\LSYOSI0",
+      SyosiFile({Stamp(0, 0) + ",$v1,$T本一,$b913,$Y1,$u2016/5/1,$$",
+                 Stamp(0, 1) + ",$v2,$T本二,$b913,$Y2,$u2017/1/10,$$",
+                 Stamp(0, 2) + ",$v3,$T本三,$b410,$Y3,$u1999/6/1,$$"},
+                1024));
+}
+
+class ZtoukeiForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2017, 3, 15), QTime(9, 0)));
+    qputenv("LX_SPREADSHEET", "/bin/true");
+    Collection();
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_SPREADSHEET");
+    platform::ClearTestClock();
+  }
+  QString Cell(QTableWidget* g, int row, int col) const {
+    const QTableWidgetItem* i = g->item(row, col);
+    return i ? i->text() : QString();
+  }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CZtoukei program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(ZtoukeiForm, StartShowsTheYearTablesAndTheViews) {
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・蔵書統計");
+  EXPECT_EQ(program.dates.currentNendo, 2016);
+  ASSERT_EQ(form->CBbnendo->count(), 12);
+  EXPECT_EQ(form->CBbnendo->itemText(1), "2006");
+  EXPECT_EQ(form->CBbnendo->currentText(), "2016");
+  EXPECT_EQ(form->Esty->text(), "2016");
+  EXPECT_EQ(form->Eedy->text(), "2017");
+  EXPECT_EQ(form->Ltotalnum->text(), "3");
+  EXPECT_EQ(form->Llastzn->text(), "3");
+  EXPECT_EQ(form->CBbsiryou->itemText(1), "1,図書");
+  EXPECT_EQ(Cell(form->SGbtoukei, 0, 1), "0:総記");
+  EXPECT_EQ(Cell(form->SGbtoukei, 2, 10), "1");   // May
+  EXPECT_EQ(Cell(form->SGbtoukei, 10, 10), "1");  // January 2017
+  EXPECT_EQ(Cell(form->SGbtoukei, 13, 12), "2");
+
+  // All years, then a click on the row of 1999.
+  form->CBbnendo->setCurrentIndex(0);
+  form->CBbnendoClick();
+  EXPECT_EQ(form->bnendo, 0);
+  EXPECT_EQ(Cell(form->SGbtoukei, 102, 0), "1999年");
+  EXPECT_EQ(Cell(form->SGbtoukei, 1, 12), "3");
+  form->SGbtoukeiClick(102, 3);
+  EXPECT_EQ(form->bnendo, 1999);
+  EXPECT_EQ(form->CBbnendo->currentText(), "1999年");
+  EXPECT_EQ(Cell(form->SGbtoukei, 3, 5), "1");
+
+  // A typed year.
+  form->CBbnendo->setEditText("2016");
+  form->CBbnendoClick();
+  form->SGbtoukeiClick(10, 10);
+  ASSERT_TRUE(form->Pznumlist->isVisibleTo(form.get()));
+  ASSERT_EQ(form->LBznumlist->count(), 1);
+  EXPECT_EQ(form->LBznumlist->item(0)->text(), "000002:本二 ");
+
+  // The cost-item page draws itself when shown.
+  form->PCtoukeiChange(1);
+  EXPECT_EQ(Cell(form->SGhtoukei, 0, 5), "3:寄贈");
+  EXPECT_EQ(Cell(form->SGhtoukei, 10, 4), "1");
+  EXPECT_EQ(Cell(form->SGhtoukei, 13, 1), "2");
+}
+
+TEST_F(ZtoukeiForm, ReportLinesAndPrintData) {
+  form->CBzyoseki->setChecked(true);
+  const QStringList lines = StatisticsReportLines(form->Report(0), 1);
+  ASSERT_GE(lines.size(), 15);
+  EXPECT_EQ(lines[0], "0,0,2016年の月別分類別蔵書統計,2017/3/15");
+  EXPECT_EQ(lines[1], "全資料(除籍･不明も抽出)");
+  EXPECT_EQ(lines[2], ",0:総記,1:哲学,2:歴史,3:社会,4:自然,5:工学,6:産業,7:芸術,8:言語,9:文学,不明,　合計,");
+  EXPECT_EQ(lines[3], "4月,0,0,0,0,0,0,0,0,0,0,0,0,");
+  EXPECT_EQ(lines.last(), "合計,0,0,0,0,0,0,0,0,0,2,0,2,");
+  EXPECT_EQ(lines.size(), 16);
+
+  // The cost-item page writes every filled column; line 1 keeps the column count.
+  form->PCtoukeiChange(1);
+  const QStringList h = StatisticsReportLines(form->Report(1), 1);
+  ASSERT_GE(h.size(), 3);
+  EXPECT_EQ(h[0], "1,0,2016年の月別費目別蔵書統計,2017/3/15,3");
+  EXPECT_EQ(h[2], ",合計,不明,1:図書費,2:消耗品費,3:寄贈,");
+  EXPECT_EQ(StatisticsReportLines(form->Report(2), 1), QStringList());
+
+  // All years: empty year rows are left out, 通算総計 and 年度不明 kept.
+  form->CBbnendo->setCurrentIndex(0);
+  form->CBbnendoClick();
+  const QStringList all = StatisticsReportLines(form->Report(0), 0);
+  EXPECT_EQ(all[0], "通算年度･年度別分類別蔵書統計,2017/3/15");
+  EXPECT_EQ(all[3].left(5), "通算総計,");
+  EXPECT_EQ(all[4].left(5), "年度不明,");
+  EXPECT_EQ(all.size(), 7);  // title, kind, heads, 通算総計, 年度不明, 2016年, 1999年
+
+  form->PageTag = 0;
+  script.Push(ui::Answer::OK);
+  form->BprintClick();
+  const QString data = platform::FromCp932(Read(kZtoukeiPrintDataPath));
+  EXPECT_TRUE(data.startsWith("0,0,通算年度･年度別分類別蔵書統計,2017/3/15\r\n全資料(除籍･不明も抽出)\r\n")) << data.toStdString();
+
+  // A print data file that cannot be written.
+  // (a folder stands where the file would go)
+  QFile::remove(platform::MapPath(kZtoukeiPrintDataPath));
+  ASSERT_TRUE(QDir().mkpath(platform::MapPath(kZtoukeiPrintDataPath) + "/x"));
+  script.Push(ui::Answer::OK);
+  form->BprintClick();
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, "仮ﾌｧｲﾙを作成できませんでした！ ercode=-2");
+}
+
+TEST_F(ZtoukeiForm, EntryCheckAndRepair) {
+  QByteArray z(8000, '\0');
+  for (int s = 0; s < 1000; ++s) qToLittleEndian<qint16>(-1, z.data() + s * 8), qToLittleEndian<qint16>(-1, z.data() + s * 8 + 2);
+  for (int s = 0; s < 4; ++s) {
+    qToLittleEndian<qint16>(0, z.data() + s * 8);
+    qToLittleEndian<qint16>(qint16(s), z.data() + s * 8 + 2);
+    z[s * 8 + 4] = 1;
+  }
+  Put("\\LXBASEDAT\\ZENTORY\\Zentory0", z);
+  QByteArray free(8000, '\0');
+  for (int s = 0; s < 1000; ++s) qToLittleEndian<qint16>(-1, free.data() + s * 8), qToLittleEndian<qint16>(-1, free.data() + s * 8 + 2);
+  Put("\\LXBASEDAT\\ZENTORY\\Zentory1", free);
+  QByteArray sent(4000, '\0');
+  for (int s = 0; s < 4; ++s) qToLittleEndian<qint32>(s + 1, sent.data() + s * 4);
+  Put("\\LXBASEDAT\\SENTORY\\Sentory0", sent);
+
+  form->N13Click();
+  script.Push(ui::Answer::OK);
+  form->BlastznumCHClick();
+  EXPECT_EQ(form->Echeckednum->text(), "4");
+  EXPECT_EQ(form->Echeckedlastzdn->text(), "3");
+  EXPECT_TRUE(form->BlastznumSv->isEnabled());
+  ASSERT_EQ(form->LBhuyouzentory->count(), 1);
+  script.Push(ui::Answer::OK);
+  form->BlastznumSvClick();
+  EXPECT_EQ(Read("\\LXBASEDAT\\Ebase"), Ebase(4, 0, 3, 3));
+  EXPECT_EQ(script.boxes().last().text, "蔵書基礎ﾃﾞｰﾀを更新しました。");
+
+  // A registration elsewhere before the next repair: refused, the stored values are shown.
+  Put("\\LXBASEDAT\\Ebase", Ebase(5, 0, 4, 3));
+  script.Push(ui::Answer::OK);
+  form->BlastznumCHClick();
+  script.Push(ui::Answer::OK);
+  form->BlastznumSvClick();
+  EXPECT_EQ(Read("\\LXBASEDAT\\Ebase"), Ebase(5, 0, 4, 3));
+  EXPECT_EQ(form->Lchlastznum->text(), "5");
+
+  // The unused entry file: viewed, tested, deleted.
+  form->LBhuyouzentory->setCurrentRow(0);
+  form->LBhuyouzentoryClick();
+  EXPECT_EQ(form->LBzentory->count(), 1000);
+  script.Push(ui::Answer::OK);
+  form->BchminusClick();
+  EXPECT_TRUE(form->Bdelhuyouzef->isEnabled());
+  script.Push(ui::Answer::Yes);
+  form->BdelhuyouzefClick();
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\ZENTORY\\Zentory1")));
+  EXPECT_EQ(form->LBhuyouzentory->count(), 0);
+}
+
+TEST_F(ZtoukeiForm, FreeTallyPage) {
+  EXPECT_EQ(form->CBonendo->currentText(), "2016");  // the school year's dates are in force at first
+  form->BsyuukeiClick();
+  EXPECT_EQ(form->Lhitnum->text(), "2");
+  form->CBonendo->setCurrentIndex(0);
+  form->CBkoumoku1->setCurrentIndex(kKoumokuClass);
+  form->SelectKoumoku();
+  form->BsyuukeiClick();
+  EXPECT_EQ(form->Lhitnum->text(), "3");
+  EXPECT_EQ(Cell(form->SGotoukei, 11, 1), "2");
+  EXPECT_EQ(Cell(form->SGotoukei, 1, 1), "3");
+  form->RBkoumoku2->setChecked(true);
+  form->CBkoumoku2->setCurrentIndex(kKoumokuClass);
+  form->SelectKoumoku();
+  script.Push(ui::Answer::OK);
+  form->BsyuukeiClick();
+  EXPECT_EQ(script.boxes().last().text, "同じ項目での集計はできません！");
+  form->CBkoumoku2->setCurrentIndex(kKoumokuCost);
+  form->SelectKoumoku();
+  form->BsyuukeiClick();
+  EXPECT_EQ(Cell(form->SGotoukei, 0, 4), "2:消耗品費");
+  EXPECT_EQ(Cell(form->SGotoukei, 11, 4), "1");
+  EXPECT_EQ(Cell(form->SGotoukei, 1, 1), "3");
+}
+
+TEST(Lx4ztoukeiProgram, RunsUnattendedAndWritesPrintData) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4ztoukei");
+  ASSERT_TRUE(QFile::exists(exe));
+  Collection();
+  Put("\\LXBASEGYO\\LXI\\logenv.txt", Crlf({"105,1,11111111,2"}));
+  QFile input(logs.path() + "/input.txt");
+  ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+  input.write("click Bprint\nwait 300\nclose\n");
+  input.close();
+  QFile answers(logs.path() + "/answers.txt");
+  ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
+  answers.write("OK\n");
+  answers.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  env.insert("LX_UI_INPUT", logs.path() + "/input.txt");
+  env.insert("LX_SPREADSHEET", "/bin/true");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0);
+  const QString data = platform::FromCp932(Read(kZtoukeiPrintDataPath));
+  EXPECT_TRUE(data.startsWith("0,0,")) << data.toStdString();
+  QDir logDir(platform::MapPath("\\LXBASEGYO\\LXLGS"));
+  const QStringList files = logDir.entryList({"*.log"});
+  ASSERT_FALSE(files.isEmpty());
+  const QString log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\" + files.first()));
+  EXPECT_TRUE(log.contains(",105,起動,105001,")) << log.toStdString();
+}
+
+}  // namespace
+}  // namespace lx::ztoukei

@@ -27,6 +27,24 @@ bool PasswordMatches(const QString& typed, const QString& stored) {
 
 }  // namespace
 
+QString MypageMemoForm(const QString& memo) {
+  QString t = memo;
+  t.replace(QLatin1Char(','), QLatin1Char(';'));
+  t.replace(QLatin1Char(' '), QLatin1Char('/'));
+  t.replace(QLatin1Char('"'), QChar(0xFF02));
+  // A line break (CR LF, or the LF of an edit field) is stored as "__".
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  t.replace(QLatin1Char('\n'), QStringLiteral("__"));
+  return t;
+}
+
+QString MypageMemoShown(const QStringList& fields) {
+  QString t = fields.mid(4).join(QString());
+  t.replace(QStringLiteral("__"), QStringLiteral("\r\n"));
+  return t;
+}
+
 QString MypageLockName(const QString& account, const QString& userId) {
   return QStringLiteral("mypage") + account + userId;
 }

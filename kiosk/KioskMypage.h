@@ -48,6 +48,12 @@ QStringList MypagePageLines(const KioskMypage& page, const QStringList& recordLi
 // be read or written; -3 no password hash; -999 the lock was not obtained.
 int SaveMypagePage(frame::Session& session, KioskMypage& page);
 
+// The memo as stored in a reading record: every comma becomes ";", every blank "/", every CR and LF "_" (a
+// line break is "__"); half-width commas, blanks or quotes can then never split the record's fields.
+QString MypageMemoForm(const QString& memo);
+// The memo of a record's fields 4 onward, as shown: joined, "__" back to CR LF.
+QString MypageMemoShown(const QStringList& fields);
+
 // The lock name of one page (also taken by the kiosk's loans when they add a reading record).
 QString MypageLockName(const QString& account, const QString& userId);
 

@@ -11,6 +11,7 @@
 
 #include "kiosk/KioskLoan.h"
 #include "kiosk/KioskMypage.h"
+#include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "store/users/MypageFile.h"
@@ -129,6 +130,15 @@ TEST_F(KioskMypageTest, RecordsAddedMeanwhileStayAndDeletedOnesStayDeleted) {
   const QStringList expected = head + QStringList{QStringLiteral("9,2024/6/10,000002,二の本,たのしい"),
                                                   QStringLiteral("9,2024/6/11,000003,三の本,")};
   EXPECT_EQ(Lines(), expected);
+}
+
+TEST(KioskMypageMemoTest, MemosKeepTheirFieldsAndLineBreaks) {
+  const QString memo = QStringLiteral("はじめ, おわり\nつぎ\"の\"ぎょう\r\nおしまい");
+  const QString stored = MypageMemoForm(memo);
+  EXPECT_EQ(stored, QStringLiteral("はじめ;/おわり__つぎ＂の＂ぎょう__おしまい"));
+  const QStringList fields = platform::SplitCommaText(QStringLiteral("1,2024/6/10,000001,本,") + stored);
+  ASSERT_EQ(fields.size(), 5) << "the memo is one field";
+  EXPECT_EQ(MypageMemoShown(fields), QStringLiteral("はじめ;/おわり\r\nつぎ＂の＂ぎょう\r\nおしまい"));
 }
 
 // The child side: kiosk loans recorded on the page.

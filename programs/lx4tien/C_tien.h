@@ -5,15 +5,17 @@
 #include <QStringList>
 
 #include "LoanListView.h"
-#include "LoanReaders.h"
-#include "LoanStatusScan.h"
-#include "LoanTable.h"
-#include "LoanTotals.h"
-#include "PrintData.h"
+#include "overdue/LoanReaders.h"
+#include "overdue/LoanStatusScan.h"
+#include "overdue/LoanTable.h"
+#include "overdue/LoanTotals.h"
+#include "overdue/PrintData.h"
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 
 namespace lx::tien {
+// The loan scan, the loan table, the totals and the list lines are shared with the simple overdue program.
+using namespace lx::overdue;
 
 inline const QString kTienCaption = QStringLiteral("LXBASEV4・貸出状況");
 inline const QString kNothingReturnedText = QStringLiteral("処理できませんでした。");

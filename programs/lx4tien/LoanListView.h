@@ -2,9 +2,11 @@
 // The loan list's filter and sort (FilterLoanList) and the per-user rows' user choice.
 #include <QList>
 
-#include "LoanTable.h"
+#include "overdue/LoanTable.h"
 
 namespace lx::tien {
+// The loan scan, the loan table, the totals and the list lines are shared with the simple overdue program.
+using namespace lx::overdue;
 
 struct LoanFilter {
   int source = 0;        // 0 all, 1 own items, 2 borrowed (already received), 3 borrowed (not received)

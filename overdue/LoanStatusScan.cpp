@@ -1,4 +1,4 @@
-#include "LoanStatusScan.h"
+#include "overdue/LoanStatusScan.h"
 
 #include <QDir>
 #include <QHash>
@@ -16,7 +16,7 @@
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoFiles.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 struct UserCache {
@@ -201,4 +201,4 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
   return out;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

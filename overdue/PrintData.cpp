@@ -1,4 +1,4 @@
-#include "PrintData.h"
+#include "overdue/PrintData.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 // The first n characters, never cutting a surrogate pair.
@@ -129,4 +129,4 @@ int WriteListFile(const QString& path, const QStringList& lines) {
   return QFileInfo::exists(native) ? 0 : -1;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

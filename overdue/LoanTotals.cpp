@@ -1,4 +1,4 @@
-#include "LoanTotals.h"
+#include "overdue/LoanTotals.h"
 
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
@@ -9,7 +9,7 @@
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 namespace lend = store::lending;
@@ -86,4 +86,4 @@ int CorrectKasiinfoTotals(frame::Session& session, TotalsState& totals, const Sc
   return 1;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

@@ -5,11 +5,11 @@
 // Every change is made to the file as it is on disk, under the lock "kasiinfo<school year>" when the lock
 // mode asks for it: a batch return's count and the scan's corrections go through the lending store's summary
 // writer, the repair of totals out of range reads the record again under the lock.
-#include "LoanStatusScan.h"
+#include "overdue/LoanStatusScan.h"
 #include "frame/Session.h"
 #include "store/lending/KasiinfoFormat.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 
 struct TotalsState {
   store::lending::KasiinfoRecord record;
@@ -28,4 +28,4 @@ int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returne
 // 1 corrected and written, 0 nothing to correct, -1 not written.
 int CorrectKasiinfoTotals(frame::Session& session, TotalsState& totals, const ScanResult& scan, const OpLogSink& log);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "LoanTable.h"
+#include "overdue/LoanTable.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 
 inline const QString kTienPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fptiendata.$$$");
 inline const QString kTokuPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fptokudata.$$$");
@@ -51,4 +51,4 @@ QStringList OverdueByUserLines(const QList<QStringList>& rows, int mode, bool to
 // afterwards, -1 otherwise.
 int WriteListFile(const QString& path, const QStringList& lines);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

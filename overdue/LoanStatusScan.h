@@ -14,10 +14,10 @@
 
 #include <functional>
 
-#include "LoanReaders.h"
-#include "LoanTable.h"
+#include "overdue/LoanReaders.h"
+#include "overdue/LoanTable.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 
 using OpLogSink = std::function<void(int kind, const QString& event, const QString& message, const QString& detail)>;
 
@@ -45,4 +45,4 @@ ScanResult CollectLoanStatus(const ScanInput& in);
 // The three-part state text: "貸出"/"未貸", "/遅延", and "/予約", "/引当" or "/副予" (own items).
 QString LoanStateText(bool lent, bool overdue, int mark, int groupStatus);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

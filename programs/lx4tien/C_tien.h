@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "LoanListView.h"
+#include "overdue/LoanListView.h"
+#include "overdue/ChoiceLists.h"
 #include "overdue/LoanReaders.h"
 #include "overdue/LoanStatusScan.h"
 #include "overdue/LoanTable.h"
@@ -49,11 +50,6 @@ TienDates MakeTienDates(int holdDays);
 // KASIENV.csv code 8, 4 when missing or empty.
 int ReadHoldDays();
 
-// school.txt code 1 and 2; -1 when the file is missing.
-int LoadSchoolGrades(QString& schoolName, int& gradeCount);
-// "全資料" and one "<code>:<name>" entry per line of SIRYOU.csv: 0 read; -1 the file is missing; -2 it is empty.
-int LoadMaterialKinds(QStringList& entries);
-inline const QString kNoMaterialKindsText = QStringLiteral("資料区分データが見つかりませんでした！\n全資料を対象とします。");
 // The user choices "全利用者", "生徒", one entry per grade ("    1年生"...), "職員", "一般".
 QStringList UserChoiceEntries(int gradeCount);
 

@@ -1,10 +1,10 @@
-#include "LoanListView.h"
+#include "overdue/LoanListView.h"
 
 #include <algorithm>
 
 #include "platform/CommaText.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 // The grade (1..12) a user choice stands for, 0 when it is not a grade.
@@ -72,4 +72,4 @@ bool UserShownInOverdueList(const QString& userId, int userFilter) {
   return true;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

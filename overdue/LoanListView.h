@@ -4,9 +4,7 @@
 
 #include "overdue/LoanTable.h"
 
-namespace lx::tien {
-// The loan scan, the loan table, the totals and the list lines are shared with the simple overdue program.
-using namespace lx::overdue;
+namespace lx::overdue {
 
 struct LoanFilter {
   int source = 0;        // 0 all, 1 own items, 2 borrowed (already received), 3 borrowed (not received)
@@ -30,4 +28,4 @@ QList<LoanStatusRow> FilterLoanList(const QList<LoanStatusRow>& table, const Loa
 // year in characters 5-6 for a grade).
 bool UserShownInOverdueList(const QString& userId, int userFilter);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

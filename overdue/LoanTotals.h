@@ -20,7 +20,12 @@ struct TotalsState {
 // by it (not below 0) and today's returns up; loans of all time outside 0..999999 and loans of the year
 // below 0 become 0 with a log line each. 0 read; -1 the file is missing or cannot be opened; -2 short;
 // -3 read, but a change of the totals could not be written (logged; the window tells the operator).
-int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log);
+// The event codes of the log lines of the repair: loans of all time, loans of the year, a failed write.
+struct TotalsEvents {
+  QString allTime = QStringLiteral("202009"), schoolYear = QStringLiteral("202010"), writeFailed = QStringLiteral("202012");
+};
+int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log,
+                       const TotalsEvents& events = {});
 
 // The scan's correction: items lent now and reservations now are set to what the scan counted when they
 // differ, with a log line each. Nothing is written when the totals were never read: a missing or damaged

@@ -11,6 +11,7 @@ struct LoanFilter {
   int user = 0;          // 0 all, 1 pupils, 2 staff, 3 general users, or the admission year of a grade
   int materialKind = 0;  // 0 all, k the k-th material kind
   int schoolYear2 = 0;   // the school year modulo 100: grade g stands for schoolYear2 - g + 1
+  bool ignoreCase = false;  // the sort compares its texts without letter case
 };
 
 // The user choice of an entry of CBukubun: a grade entry ("    3年生") gives its admission year, "職員" 2,

@@ -137,12 +137,12 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
       const QString detail = QString::number(n) + QLatin1Char('/') + QString::number(i);
       if (number >= 1) {
         row[col::kMaterialNumber] = QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
-      } else if (number == -9) {
+      } else if (number == -9 && !in.simpleEdition) {
         row[col::kMaterialNumber] = QStringLiteral("廃棄破棄");
         log(QStringLiteral("202010"), QStringLiteral("貸出資料廃棄破棄資料:sf/zn="), detail);
       } else {
         row[col::kMaterialNumber] = QStringLiteral("---");
-        log(QStringLiteral("202010"), QStringLiteral("貸出資料登録番号不在:sf/zn="), detail);
+        if (!in.simpleEdition) log(QStringLiteral("202010"), QStringLiteral("貸出資料登録番号不在:sf/zn="), detail);
       }
       const QString id = QString::number(r.userId);
       const auto& user = users.Get(r.userKind, id);

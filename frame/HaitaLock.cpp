@@ -23,6 +23,14 @@ const QString kTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
 
 enum class LockState { Free, Empty, Own, Other };
 
+// What a lock file says about its holder.
+struct HaitaLockHolder {
+  QString terminal;  // line 1 as written (empty for an empty file)
+  QString host;      // lines 2..4, empty / 0 / invalid in files of older versions
+  qint64 process = 0;
+  QDateTime taken;
+};
+
 struct LockFile {
   LockState state = LockState::Free;
   QByteArray bytes;
@@ -31,7 +39,6 @@ struct LockFile {
 
 HaitaLockHolder ParseHolder(const QByteArray& bytes) {
   HaitaLockHolder h;
-  h.exists = true;
   const QStringList lines = platform::SplitLines(platform::DecodeWithBom(bytes));
   if (!lines.isEmpty()) h.terminal = lines[0].trimmed();
   if (lines.size() > 1) h.host = lines[1].trimmed();
@@ -216,12 +223,6 @@ int RefreshHaitaLock(Session& session, const QString& name, int owner) {
   const QString native = LockFilePath(name);
   if (Check(native, owner).state != LockState::Own) return 0;
   return platform::WriteFileAtomic(native, OwnerBytes(owner)) ? 1 : -1;
-}
-
-HaitaLockHolder ReadHaitaLockHolder(const QString& name) {
-  QByteArray bytes;
-  if (!platform::ReadWholeFile(LockFilePath(name), bytes)) return HaitaLockHolder{};
-  return ParseHolder(bytes);
 }
 
 ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int level)

@@ -54,16 +54,6 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode);
 // terminal's); -1 it could not be written. Read-only terminals that take no lock get 1.
 int RefreshHaitaLock(Session& session, const QString& name, int owner);
 
-// What a lock file says about its holder.
-struct HaitaLockHolder {
-  bool exists = false;
-  QString terminal;  // line 1 as written (empty for an empty file)
-  QString host;      // lines 2..4, empty / 0 / invalid in files of older versions
-  qint64 process = 0;
-  QDateTime taken;
-};
-HaitaLockHolder ReadHaitaLockHolder(const QString& name);
-
 // The text of the lock-status label of a main form: "排他無効" (mode 1), "自動排他" (2), "排他有効" (3);
 // empty (the label hidden) for mode 0 or any other value.
 QString LockStatusText(int lockMode);

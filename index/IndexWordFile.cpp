@@ -163,8 +163,9 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words,
                         IndexWrite mode) {
   if (words.isEmpty()) return kIndexWritten;
-  const QString native = platform::MapPath(IndexWordFilePath(key));
-  const QString folder = native.left(native.lastIndexOf(QLatin1Char('/')));
+  // The folder as found; the file's name is a decimal number, which no letter case can change.
+  const QString folder = platform::MapPath(IndexWordFolderPath(key.a, key.b));
+  const QString native = folder + QLatin1Char('/') + QString::number(key.c);
   QByteArray bytes;
   if (mode == IndexWrite::NewNumber) {
     QStringList seen;

@@ -1,5 +1,7 @@
 #include "kiosk/KioskLoan.h"
 
+#include <QFile>
+
 #include <QFileInfo>
 
 #include "circulation/LendCommit.h"
@@ -151,6 +153,18 @@ QString KioskLendingStatusText(int status, const lending::KasiRecord& record) {
   if (status == 0 && record.mark == 1) return QStringLiteral("予約中！ しばらく利用できません。");
   if (status == 0 && record.mark == 2) return QStringLiteral("予約引当中！ しばらく利用できません。");
   return QStringLiteral("貸し出されていません。");
+}
+
+bool ReadKioskTotals(int schoolYear, int dayIndex, KioskTotals& totals) {
+  QFile f(lending::Native(lending::KasiinfoPath(schoolYear)));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = f.readAll();
+  if (bytes.size() < lending::kKasiinfoSize || dayIndex < 0 || dayIndex >= lending::kKasiinfoDays) return false;
+  const lending::KasiinfoRecord r = lending::DecodeKasiinfo(bytes);
+  totals.itemsOut = r.ckasi;
+  totals.todayLoans = r.tkasi[dayIndex];
+  totals.todayReturns = r.then[dayIndex];
+  return true;
 }
 
 int CommitKioskLoan(KioskLending& k, const KioskUser& user, const KioskItem* item) {

@@ -63,6 +63,13 @@ int ReadKioskKasiRecord(store::lending::LendingContext& lc, int placeFile, int p
 // "貸し出されていません。".
 QString KioskLendingStatusText(int status, const store::lending::KasiRecord& record);
 
+// The lending page's three figures from the school year's summary file: items out now, the loans and the
+// returns of the day. False when the file is missing or short (the page keeps what it shows).
+struct KioskTotals {
+  int itemsOut = 0, todayLoans = 0, todayReturns = 0;
+};
+bool ReadKioskTotals(int schoolYear, int dayIndex, KioskTotals& totals);
+
 // Results of the loan beyond the lending record's own codes.
 inline constexpr int kKioskNoItem = -1;
 inline constexpr int kKioskReserved = 8;           // reserved or held: not lent

@@ -18,6 +18,7 @@
 #include "search/SearchReaders.h"
 #include "search/SearchWords.h"
 #include "search/TextConversions.h"
+#include "store/collection/RecordFile.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::search {
@@ -129,7 +130,7 @@ const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& 
   if (it != cache.end()) return it->present ? &*it : nullptr;
   QByteArray bytes;
   IndexFile file;
-  if (platform::ReadWholeFile(platform::MapPath(suitePath), bytes)) {
+  if (store::ReadWhole(platform::MapPath(suitePath), bytes) == 0) {
     ++report.filesRead;
     file.present = true;
     file.text = platform::DecodeWithBom(bytes, platform::Encoding::Cp932);

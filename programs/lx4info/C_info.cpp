@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 
 #include "frame/HaitaLock.h"
 #include "menus/WebBuildList.h"
@@ -308,6 +310,20 @@ QList<ScreenText> LendingTexts() {
           {35, QStringLiteral("BBkensaku"), QStringLiteral("本をさがす")},
           {36, QStringLiteral("BBnew"), QStringLiteral("あたらしい本")},
           {37, QStringLiteral("BBmypage"), QStringLiteral("マイページ")}};
+}
+
+void ApplyScreenTexts(QWidget* form, const QList<ScreenText>& texts, const SettingsTable* custom) {
+  for (const ScreenText& t : texts) {
+    if (t.control.isEmpty()) {
+      form->setWindowTitle(t.jr);
+      continue;
+    }
+    if (custom && t.code == 0) continue;
+    const QString text = custom ? custom->value(t.code) : t.jr;
+    QWidget* w = form->findChild<QWidget*>(t.control);
+    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    else if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(text);
+  }
 }
 
 QList<ScreenText> ItiranTexts() {

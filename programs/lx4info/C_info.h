@@ -8,6 +8,8 @@
 
 #include <array>
 
+class QWidget;
+
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 #include "frame/WindowState.h"
@@ -123,6 +125,9 @@ QList<ScreenText> NewBooksTexts();  // the new-arrivals page (TNewDialog)
 QList<ScreenText> LendingTexts();   // the lending page (TKasiDialog)
 QList<ScreenText> ItiranTexts();
 QList<ScreenText> SyousaiTexts();
+// Puts a screen's texts on `form`: the Jr-mode window title, and on each named label or button its Jr text
+// (`custom` null) or the settings table's text of its slot (controls without a slot keep theirs).
+void ApplyScreenTexts(QWidget* form, const QList<ScreenText>& texts, const SettingsTable* custom);
 
 // LoadBetuButtons: the shelf-location names of codes 1-4 of \LXBASEGYO\LXI\BETU.csv, up to the first empty
 // line. -1 when the table is missing, else 0.

@@ -17,6 +17,7 @@
 
 #include "U_image.h"
 #include "U_itiran.h"
+#include "U_kasidasi.h"
 #include "U_myhelp.h"
 #include "U_syousai.h"
 #include "frame/KidouRecord.h"
@@ -290,15 +291,29 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   }
   kiosk::ReadKioskSchoolSettings(program_.school);
   LoadInfoSettings(program_.settings, program_.table, program_.jrMode, program_.session.readOnly);
-  if (program_.settings.startPage != 0 && showStartPage && showStartPage(program_.settings.startPage)) showMinimized();
   program_.kasiDirMarker = store::lending::CheckKasiDirIdou() == 1;
   Lkasidir->setVisible(program_.kasiDirMarker);
+  if (!showStartPage) showStartPage = [this](int page) {
+    ShowPage(page);
+    return page == 2 ? kasi != nullptr : false;
+  };
 
   // The other windows, created once in the kiosk's order.
   syousai = new TSyousaiDialog(program_, this);
   itiran = new TItiranDialog(program_, syousai, this);
   jpeg = new TJpegDialog(this);
   myhelp = new TMyhelpDialog(this);
+  if (program_.jrMode) {
+    kasi = new TKasiDialog(program_, this);
+    kasi->showOpener = [this](int page) {
+      if (page == 0) ShowAgain();
+      else ShowPage(page);
+    };
+    kasi->switchAdminMode = [this] { LkanriCHARDblClick(); };
+    kasi->endProgram = [this] { close(); };
+    kasi->FormCreate();
+  }
+  if (program_.settings.startPage != 0 && showStartPage(program_.settings.startPage)) showMinimized();
   syousai->closed = [this] {
     if (program_.openerPage == 0 && program_.settings.startPage != 0) RestartTimer();
   };
@@ -495,7 +510,34 @@ bool TMainForm::BBitiran2Click() {
 }
 
 void TMainForm::BBkasiClick() {
-  if (program_.session.readOnly) ui::ShowMessage(this, kReadonlyRefusal);
+  if (program_.session.readOnly) {
+    ui::ShowMessage(this, kReadonlyRefusal);
+    return;
+  }
+  if (!kasi) return;
+  if (program_.windows.restore) SaveKioskState(program_.windows, kMainWindow, frame::Bounds{width(), height(), x(), y()});
+  program_.openerPage = 0;
+  Pmypage->hide();
+  Timerbase->stop();
+  showMinimized();
+  ShowPage(2);
+}
+
+// Shows another page over the search page (modeless): 2 the lending page.
+void TMainForm::ShowPage(int page) {
+  if (page == 2 && kasi) {
+    kasi->show();
+    kasi->raise();
+    kasi->activateWindow();
+  }
+}
+
+// Back to the search page from another page.
+void TMainForm::ShowAgain() {
+  showNormal();
+  raise();
+  activateWindow();
+  FormActivate();
 }
 
 void TMainForm::BmypagecanClick() {
@@ -513,7 +555,10 @@ void TMainForm::TimerbaseTimer() {
   ++program_.idleTicks;
   if (program_.idleTicks <= program_.settings.searchTimerSeconds) return;
   program_.openerPage = program_.settings.startPage;
-  if (showStartPage && showStartPage(program_.settings.startPage) && !isMinimized()) showMinimized();
+  if (showStartPage && showStartPage(program_.settings.startPage)) {
+    Timerbase->stop();
+    if (!isMinimized()) showMinimized();
+  }
 }
 
 // ---- staff ----
@@ -523,6 +568,7 @@ void TMainForm::LkanriCHARDblClick() {
   BBsettei->setVisible(program_.adminMode);
   Pver->setVisible(program_.adminMode);
   BBclose->setVisible(program_.adminMode);
+  if (kasi) kasi->ShowAdminControls(program_.adminMode);
 }
 
 void TMainForm::LtermDblClick() { close(); }
@@ -547,30 +593,8 @@ void TMainForm::LupdateClick() {
 
 // ---- Jr texts ----
 
-void TMainForm::SetDefaultSearchTexts() {
-  for (const ScreenText& t : SearchPageTexts()) {
-    if (t.control.isEmpty()) {
-      setWindowTitle(t.jr);
-      continue;
-    }
-    QWidget* w = findChild<QWidget*>(t.control);
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t.jr);
-    else if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(t.jr);
-  }
-}
+void TMainForm::SetDefaultSearchTexts() { ApplyScreenTexts(this, SearchPageTexts(), nullptr); }
 
-void TMainForm::SetCustomSearchTexts() {
-  for (const ScreenText& t : SearchPageTexts()) {
-    if (t.control.isEmpty()) {
-      setWindowTitle(t.jr);
-      continue;
-    }
-    if (t.code == 0) continue;
-    const QString text = program_.table.value(t.code);
-    QWidget* w = findChild<QWidget*>(t.control);
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-    else if (auto* b = qobject_cast<QPushButton*>(w)) b->setText(text);
-  }
-}
+void TMainForm::SetCustomSearchTexts() { ApplyScreenTexts(this, SearchPageTexts(), &program_.table); }
 
 }  // namespace lx::info

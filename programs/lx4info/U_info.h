@@ -30,6 +30,7 @@ class TSyousaiDialog;
 class TItiranDialog;
 class TJpegDialog;
 class TMyhelpDialog;
+class TKasiDialog;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -75,6 +76,7 @@ class TMainForm : public QMainWindow {
   TItiranDialog* itiran = nullptr;
   TJpegDialog* jpeg = nullptr;
   TMyhelpDialog* myhelp = nullptr;
+  TKasiDialog* kasi = nullptr;
 
   QLabel* Lken01 = nullptr;
   QLabel* Lken02 = nullptr;
@@ -129,6 +131,8 @@ class TMainForm : public QMainWindow {
   void BuildKeys();
   void Search(const QString& word, bool refine);
   void RestartTimer();
+  void ShowPage(int page);
+  void ShowAgain();
 
   CInfo& program_;
   frame::ProgramFrame* frame_ = nullptr;

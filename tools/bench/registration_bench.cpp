@@ -8,8 +8,11 @@
 // reported with the average size of the index word files one registration reads (new lines are appended;
 // a file is rewritten whole only when a line of it is refreshed).
 //
+// The registrations are made in rounds of ten, collection after collection, so that a busy machine slows
+// them all alike and the rates can be set side by side.
+//
 //   build/bin/registration_bench [registrations per collection, default 300] [collection sizes ...]
-//   (sizes default to 0 10000 100000; 300000 takes a few minutes to lay out)
+//   (sizes default to 10000 100000 300000; the layout of 300000 takes a few minutes)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +21,8 @@
 #include <QHash>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "index/IndexWordFile.h"
 #include "platform/CodePage.h"
@@ -42,10 +47,12 @@ using lx::store::RegistrationForm;
 
 using lx::bench::FillForm;
 
+// The layout writes plainly (no sync per file): it only prepares the benchmark's data root.
 bool WriteNative(const QString& suitePath, const QByteArray& bytes) {
   const QString native = lx::platform::MapPath(suitePath);
   lx::platform::MakeFolders(QFileInfo(native).absolutePath());
-  return lx::platform::WriteFileAtomic(native, bytes);
+  QFile file(native);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 // Lays out a collection of n registered materials, numbers 1..n at places (k / 1000, k % 1000).
@@ -111,74 +118,99 @@ void LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::Ind
   std::printf("  laid out: %d materials, %lld index word files\n", n, static_cast<long long>(indexFiles.size()));
 }
 
+// One collection on its own data root, with what its registrations need.
+struct Collection {
+  int size = 0;
+  std::unique_ptr<lx::platform::TestRoots> roots;
+  std::unique_ptr<lx::bench::SyntheticCollection> gen;
+  lx::frame::Session session;
+  lx::store::RegistrationContext context;
+  int next = 0;
+  qint64 elapsedNs = 0;
+  int registered = 0;
+  int failures = 0;
+  qint64 indexBytes = 0;
+  int indexFilesTouched = 0;
+
+  void Enter() const {
+    qputenv("LX_DATA_ROOT", roots->data().toLocal8Bit());
+    qputenv("LX_LOCAL_ROOT", roots->local().toLocal8Bit());
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int registrations = argc > 1 ? std::max(1, atoi(argv[1])) : 300;
-  std::printf("registration_bench: %d registrations into each collection (lock mode 3)\n", registrations);
   QList<int> sizes;
   for (int i = 2; i < argc; ++i) sizes << std::max(0, atoi(argv[i]));
-  if (sizes.isEmpty()) sizes = {0, 10000, 100000};
-  for (int n : sizes) {
-    lx::platform::TestRoots roots;
-    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
-    lx::bench::SyntheticCollection gen(7);
-    if (!gen.ok()) {
+  if (sizes.isEmpty()) sizes = {10000, 100000, 300000};
+  std::printf("registration_bench: %d registrations into each collection (lock mode 3), in rounds of ten taken "
+              "in turn from every collection so that all meet the same machine\n",
+              registrations);
+  lx::store::IndexWordCutter cutter;
+  std::vector<std::unique_ptr<Collection>> collections;
+  for (const int n : sizes) {
+    auto c = std::make_unique<Collection>();
+    c->size = n;
+    c->roots = std::make_unique<lx::platform::TestRoots>();
+    QDir().mkpath(c->roots->data() + QStringLiteral("/LXBASEGYO/HAITA"));
+    c->gen = std::make_unique<lx::bench::SyntheticCollection>(7);
+    if (!c->gen->ok()) {
       std::fprintf(stderr, "word lists not found\n");
       return 1;
     }
-    lx::store::IndexWordCutter cutter;
     QElapsedTimer layout;
     layout.start();
-    LayOutCollection(n, gen, cutter);
+    LayOutCollection(n, *c->gen, cutter);
     std::printf("  layout took %.1f s\n", static_cast<double>(layout.elapsed()) / 1000.0);
-
-    lx::frame::Session session;
-    session.terminalNumber = 1;
-    session.lockMode = 3;
-    session.lockWait = 5;
-    lx::store::RegistrationContext context;
-    context.session = &session;
-    context.cutter = &cutter;
-    context.sintyakuOn = true;
-
-    qint64 indexBytes = 0;
-    int indexFilesTouched = 0;
-    int failures = 0;
-    QElapsedTimer timer;
-    qint64 elapsedNs = 0;
-    for (int i = 0; i < registrations; ++i) {
-      const int number = n + i + 1;
-      RegistrationForm form;
-      FillForm(form, gen.Next(), number);
-      timer.start();
-      EntryState state;
-      lx::store::ReadEbase(state);
-      state.materialNumber = number;
-      lx::store::ReadZentorySlot(state, number);
-      // The window's road: the place taken in hand (and noted on the PC), then the material's own.
-      lx::store::PlaceInHand hand;
-      if (lx::store::TakePlaceFor(session, hand, number, state.lastPlaceFile) < 0) ++failures;
-      state.SetPlace(hand.placeFile, hand.placeRecord);
-      state.lastPlaceFile = static_cast<qint16>(hand.placeFile);
-      state.lastPlaceRecord = static_cast<qint16>(hand.placeRecord);
-      EntryValues values;
-      lx::store::RegistrationSteps steps;
-      if (lx::store::RegisterEntry(form, state, values, context, 0, &steps) != 0) ++failures;
-      lx::store::KeepPlace(hand);
-      elapsedNs += timer.nsecsElapsed();
-      for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(steps.indexWords)) {
-        indexBytes += QFileInfo(lx::platform::MapPath(lx::index::IndexWordFilePath(g.key))).size();
-        ++indexFilesTouched;
+    c->session.terminalNumber = 1;
+    c->session.lockMode = 3;
+    c->session.lockWait = 5;
+    c->context.session = &c->session;
+    c->context.cutter = &cutter;
+    c->context.sintyakuOn = true;
+    c->next = n + 1;
+    collections.push_back(std::move(c));
+  }
+  QElapsedTimer timer;
+  for (int done = 0; done < registrations; done += 10) {
+    for (auto& c : collections) {
+      c->Enter();
+      for (int i = 0; i < 10 && done + i < registrations; ++i) {
+        const int number = c->next++;
+        RegistrationForm form;
+        FillForm(form, c->gen->Next(), number);
+        timer.start();
+        EntryState state;
+        lx::store::ReadEbase(state);
+        state.materialNumber = number;
+        lx::store::ReadZentorySlot(state, number);
+        if (lx::store::AllocateSentorySlot(c->session, state, state.lastPlaceFile) < 0) ++c->failures;
+        EntryValues values;
+        lx::store::RegistrationSteps steps;
+        if (lx::store::RegisterEntry(form, state, values, c->context, 0, &steps) != 0) ++c->failures;
+        c->elapsedNs += timer.nsecsElapsed();
+        ++c->registered;
+        for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(steps.indexWords)) {
+          c->indexBytes += QFileInfo(lx::platform::MapPath(lx::index::IndexWordFilePath(g.key))).size();
+          ++c->indexFilesTouched;
+        }
       }
     }
-    const double seconds = static_cast<double>(elapsedNs) / 1e9;
+  }
+  double first = 0;
+  for (const auto& c : collections) {
+    const double seconds = static_cast<double>(c->elapsedNs) / 1e9;
+    const double rate = c->registered / seconds;
+    if (first == 0) first = rate;
     std::printf("collection of %6d: %7.1f registrations/s  (%.2f ms each; %.1f index files of %.1f KB average "
-                "read per registration; %d failures)\n",
-                n, registrations / seconds, seconds * 1000.0 / registrations,
-                static_cast<double>(indexFilesTouched) / registrations,
-                indexFilesTouched ? static_cast<double>(indexBytes) / indexFilesTouched / 1024.0 : 0.0, failures);
+                "per registration; %d failures) %+.0f%% against the first\n",
+                c->size, rate, seconds * 1000.0 / c->registered,
+                static_cast<double>(c->indexFilesTouched) / c->registered,
+                c->indexFilesTouched ? static_cast<double>(c->indexBytes) / c->indexFilesTouched / 1024.0 : 0.0,
+                c->failures, (rate / first - 1.0) * 100.0);
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -458,6 +459,41 @@ TEST_F(UserForms, ThePreviousVersionsUsersAreImportedFromThePanel) {
   script.PushPath(roots.base() + "/namae");
   form->Bv32nendoClick();
   EXPECT_EQ(BoxTexts().last(), QStringLiteral("ファイルの年度を取得できませんでした！"));
+}
+
+TEST_F(UserForms, TheMypageDialogTellsTheStatesOfAFolderOf200PupilsWithoutHashing) {
+  // Every other pupil still has the initial password; the state lies beside each hash, so choosing the
+  // folder makes no hash (a hash of the stored strength takes some 50 ms: 200 would take seconds).
+  // Written plainly, file by file (the suite's writers sync every file, which a test of 400 files need not).
+  const auto write = [](const QString& suitePath, const QByteArray& bytes) {
+    const QString native = platform::MapPath(suitePath);
+    platform::MakeFolders(QFileInfo(native).absolutePath());
+    QFile f(native);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  for (int i = 0; i < 200; ++i) {
+    const QString id = QStringLiteral("10051900%1").arg(i, 2, 36, QLatin1Char('0'));
+    const QString account = QStringLiteral("p%1").arg(i);
+    write(UserPath("S19", id), Crlf(Pupil(id, "1", "1", "1", QString::number(i + 1), QStringLiteral("生徒"), {"81," + account})));
+    const QString hash = store::users::HashPassword(i % 2 ? QStringLiteral("own") : account, 1000);
+    write(store::users::MypageFilePath(account, id),
+          store::users::EncodeMypageLines({"0,0", "1," + id + "," + account + "," + store::users::MarkPasswordState(hash, i % 2 == 0),
+                                           "2," + account}));
+  }
+  form.reset();
+  form = std::make_unique<TMainForm>(program);
+  TMypageDialog& d = *form->MypageDialog;
+  d.FormActivate();
+  d.CBuserfnm->setCurrentIndex(d.CBuserfnm->findText("S19"));
+  QElapsedTimer t;
+  t.start();
+  d.CBuserfnmClick();
+  const qint64 ms = t.elapsed();
+  ASSERT_EQ(d.rows().size(), 200u);
+  for (size_t i = 0; i < 200; ++i)
+    EXPECT_EQ(d.rows()[i].state, i % 2 ? store::users::kAccountStateOwn : store::users::kAccountStateInitial) << i;
+  std::printf("my-page dialog: a folder of 200 pupils shown in %lld ms\n", static_cast<long long>(ms));
 }
 
 TEST_F(UserForms, TheMypageDialogNamesAccountsAutomaticallyAndDeletesThemAll) {

@@ -100,6 +100,21 @@ TEST(UserNavigation, TopRowsOfTheNavigationLabels) {
   EXPECT_EQ(NavigatedTopRow(3, 0, few), 0);
 }
 
+// A new ID that another terminal registers between the look and the write: the file that came first stays
+// and the operator is told (an entry placed there after the look, here a link the look does not see).
+TEST_F(UserRules, ARegistrationByHandNeverReplacesAUserThatAppearedMeanwhile) {
+  OpenUserFolder(p, "S17");
+  const QString native = platform::MapPath(UserPath("S17", "")) + "/1005170009";
+  ASSERT_TRUE(QFile::link(native + ".elsewhere", native));
+  const int listed = p.grid.CountListed();
+  const HandResult r = SaveUserByHand(p, {"1005170009", "1", "3", "9", "佐藤 三郎", {}, {}});
+  EXPECT_EQ(r.result, -4);
+  EXPECT_FALSE(r.registered);
+  EXPECT_TRUE(QFileInfo(native).isSymLink());  // left as it was
+  EXPECT_TRUE(AlreadyRegisteredMessage(r.id).contains(QStringLiteral("1005170009")));
+  EXPECT_EQ(p.grid.CountListed(), listed);  // no row for it
+}
+
 TEST_F(UserRules, RegisteringByHandWritesTheNewUserLines) {
   OpenUserFolder(p, "S17");
   const HandResult r = SaveUserByHand(p, {"1005170004", "1", "3", "8", "佐藤 次郎  ", {}, {}});

@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QProcess>
+#include <QtEndian>
+
+#include "platform/CodePage.h"
 
 #include "tests/InfoFixture.h"
 
@@ -66,6 +69,31 @@ TEST_F(InfoRunTest, TheJrModeRunsWithItsTexts) {
   const QStringList log = Run({QStringLiteral("j")}, {"show TMainForm", "show BBkasi", "show Bdelall", "dblclick Lterm"});
   EXPECT_TRUE(log.contains(QStringLiteral("[show] BBkasi\tかしだし\t-"))) << log.join('\n').toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("[show] Bdelall\tえらびなおし\t-")));
+}
+
+TEST_F(InfoRunTest, PupilsBorrowAndReturnAtTheLendingPage) {
+  AddItem(4, 0, 3, QStringLiteral(",$T1ほしのほん,$b440"), QStringLiteral(",$T1ほしのほん,$b440"));
+  const QStringList pupil = {QStringLiteral("0,1"), QStringLiteral("1,1012150034"), QStringLiteral("2,15"), QStringLiteral("3,"),
+                             QStringLiteral("4,3"), QStringLiteral("5,2"), QStringLiteral("6,34"), QStringLiteral("7,山田太郎")};
+  Put(Data(QStringLiteral("LXBASEGYO/KASIDASI/S15/1012150034")), platform::ToCp932(pupil.join("\r\n") + "\r\n"));
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("12,1")});  // the message stays 1 s
+  const QStringList log = Run({QStringLiteral("j")},
+                              {"click BBkasi", "type Ebarcode 1012150034", "key Ebarcode Enter", "show Luserinfo",
+                               "type Ebarcode 1", "key Ebarcode Enter", "type Ebarcode 4", "key Ebarcode Enter",
+                               "show Pkasimsg", "show Ltkasinum", "wait 1500", "type Ebarcode 1", "key Ebarcode Enter",
+                               "show Lthennum", "dblclick Lterm"});
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] Luserinfo\t3 ねん 2 くみ 34 ばん ・ 山田太郎\t-"))) << log.join('\n').toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] Ltkasinum\t2\t-")));
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] Lthennum\t1\t-")));
+  for (const QString& l : log) EXPECT_FALSE(l.startsWith(QStringLiteral("[input]"))) << l.toStdString();
+  const QByteArray kasi = Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")));
+  EXPECT_EQ(kasi[0], 0) << "book 1 was returned";
+  EXPECT_EQ(kasi[4], 1);
+  EXPECT_EQ(kasi[3 * 32], 1) << "book 4 is lent";
+  EXPECT_EQ(qFromLittleEndian<qint64>(kasi.constData() + 3 * 32 + 8), 1012150034LL);
+  const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+  const QString opLog = platform::Decode(Get(Data(QStringLiteral("LXBASEGYO/LXLGS/%1.log").arg(today))), platform::Encoding::Cp932);
+  EXPECT_TRUE(opLog.contains(QStringLiteral(",501,起動,501001,－,"))) << opLog.toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -891,6 +892,10 @@ void TMainForm::detanobakkuappu1Click() {
 
 void TMainForm::FormGesture(int id) {
   if (Pkozinkasi->isVisible()) return;
+  // A stroke drawn on the calendar's gesture area is the calendar's (it turns the month there).
+  if (DueDatePanel && DueDatePanel->Image3->isVisible() &&
+      DueDatePanel->Image3->rect().contains(DueDatePanel->Image3->mapFromGlobal(QCursor::pos())))
+    return;
   StopPrivacy(program_, 0);
   PageAction a;
   CommitLendIfAny(program_, a);
@@ -906,10 +911,8 @@ void TMainForm::FormGesture(int id) {
     return;
   }
   if (id == ui::sgiSemiCircleRight || id == ui::sgiSemiCircleLeft) {
-    const frame::Bounds b = ZoomBounds({width(), height(), x(), y()}, id == ui::sgiSemiCircleRight,
-                                       program_.designWidth, program_.designHeight);
-    resize(b.width, b.height);
-    move(b.left, b.top);
+    if (id == ui::sgiSemiCircleRight) ui::ZoomWindowIn(this);
+    else ui::ZoomWindowOut(this, QSize(program_.designWidth, program_.designHeight));
   }
 }
 

@@ -40,7 +40,7 @@ void Collection() {
   Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,123", "1,青葉小学校", "2,6", "3,3"}));
   Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", Crlf({"1,図書費,", "2,消耗品費,", "3,寄贈,"}));
   Put("\\LXBASEGYO\\LXI\\SIRYOU.csv", Crlf({"1,図書,", "2,AV資料,"}));
-  Put("\\C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,3", "19,0", "49,0"}));
+  Put("C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,3", "19,0", "49,0"}));
   Put("\\LXBASEDAT\\Ebase", Ebase(3, 0, 2, 3));
   Put("\\LXBASEDAT\\ZTOUKEI\\Ztoukei0", ZtoukeiFile({{1, 2016, 5, 9, 1}, {2, 2017, 1, 9, 2}, {3, 1999, 6, 4, 3}}));
   Put("\\LXBASEDAT\\ZLDATA\\LSYOSI0",

@@ -95,6 +95,19 @@ TEST_F(CounterMenusTest, LaunchesStartTheirProgramsWithTheirArguments) {
   EXPECT_EQ(n23.argument, "\"\"");
 }
 
+TEST_F(CounterMenusTest, MacroDownloadOpensTheWorkbookOfTheSpreadsheetKind) {
+  StandIn(QStringLiteral("opener"));
+  qputenv("LX_OPENER", (platform::MapPath(QStringLiteral("\\LX4\\Bin")) + QStringLiteral("/opener")).toUtf8());
+  Start();
+  form->N24->trigger();
+  EXPECT_EQ(Args("opener"), kMacroXlsAddress + "\n");
+  QFile::remove(Path("opener.args"));
+  program->spreadsheetKind = 1;
+  form->N24->trigger();
+  EXPECT_EQ(Args("opener"), kMacroOdsAddress + "\n");
+  qputenv("LX_OPENER", "/bin/true");
+}
+
 TEST_F(CounterMenusTest, LaunchOfAProgramNotInstalledSaysSo) {
   Start();
   form->N20->trigger();

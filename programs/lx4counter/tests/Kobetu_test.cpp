@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include "C_kobetu.h"
 #include "CounterWindowFixture.h"
@@ -144,6 +145,27 @@ TEST_F(KobetuTest, CodeTableEditorRunsWithTheTableNumberAndTheListIsReadAgain) {
   EXPECT_EQ(d->CBsyubetu->currentText(), "2:寄贈");
   d->Bmise->click();
   EXPECT_EQ(Text("kobetuenv.txt"), "1\n");
+  const std::pair<QPushButton*, const char*> others[] = {
+      {d->Bhimoku, "3\n"}, {d->Bbetu, "4\n"}, {d->Btana, "5\n"}, {d->Bkyouka, "6\n"}, {d->Bsiryou, "8\n"}};
+  for (const auto& [button, argument] : others) {
+    button->click();
+    EXPECT_EQ(Text("kobetuenv.txt"), argument);
+  }
+}
+
+TEST_F(KobetuTest, TodayAndTheRateFieldsAndTheRegistrationPanelFollowTheDialog) {
+  Start();
+  TKobetuDialog* d = Dialog();
+  d->Btoday->click();
+  EXPECT_EQ(d->Eukey->text(), TodaySlashText());
+  d->Ewari->setText(QStringLiteral("15%"));
+  d->EwariExit();
+  EXPECT_EQ(d->UDwari->value(), 15);
+  d->Eszei->setText(QStringLiteral("abc"));
+  d->EszeiExit();
+  EXPECT_EQ(d->UDzei->value(), 0);
+  d->UDwari->setValue(20);
+  EXPECT_EQ(d->Ewari->text(), "20");
 }
 
 TEST_F(KobetuTest, RunningSwitchesChangeTheCounterOnly) {

@@ -4,7 +4,9 @@
 // that fail part-way (nothing stays), and the panel's other exits.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,12 +16,14 @@
 #include "C_registration.h"
 #include "CounterWindowFixture.h"
 #include "RegistrationPanel.h"
+#include "U_kobetu.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/tests/TestServer.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
+#include "weblookup/Normalize.h"
 #include "weblookup/tests/Pages.h"
 
 namespace lx::counter {
@@ -233,6 +237,35 @@ TEST_F(RegistrationTest, SeveralRecordsTakeTheLastAndAPriceWithACommaIsReadWhole
   EXPECT_TRUE(QString::fromUtf8(server.requests().at(0).target).contains("978403328010X"));
 }
 
+TEST_F(RegistrationTest, FullDepthAsksEveryServiceAndKeepsShortCoAuthors) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  Serve("/wcp/details/book/isbn/", pages::UnionPage());
+  Serve("/api/openurl", pages::OpenUrlAnswer(QStringLiteral("127.0.0.1:") + QString::number(server.port())));
+  Serve("/books/R", pages::BooksPage());
+  Serve("/opac/recordid/", pages::OpacRecordPage(server.Url("/newopac/redirect")));
+  Serve("/newopac/redirect", pages::OpacRedirectPage(server.Url("/newopac/F/S?x=1")));
+  Serve("/newopac/F/S", pages::OpacDetailPage());
+  OpenPanelForNewBook();
+  program->webLookupDepth = 3;
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  const QStringList asked = Asked();
+  EXPECT_EQ(asked.first(), "sru");
+  for (const char* s : {"union", "openurl", "opac"}) EXPECT_TRUE(asked.contains(QString::fromLatin1(s))) << s;
+  const store::ZentorySlot slot = Slot(kNew);
+  ASSERT_EQ(slot.state, store::kStateRegistered);
+  const QString basic = Basic(slot.placeFile, slot.placeRecord);
+  // The union catalogue's table of contents and the books page's fields join the record.
+  EXPECT_TRUE(basic.contains(",$P偕成社")) << basic.toStdString();
+  EXPECT_TRUE(basic.contains(",$z")) << basic.toStdString();
+  // Co-authors with short names stay; one author written two ways is one.
+  weblookup::WebSyosiResult w;
+  w.Author = {QStringLiteral("林 一"), QStringLiteral("森 二"), QStringLiteral("山田 太郎"), QStringLiteral("山田太郎")};
+  weblookup::NormalizeWebResult(w, weblookup::AuthorMatch::WholeName);
+  EXPECT_FALSE(w.Author[1].isEmpty());
+  EXPECT_FALSE(w.Author[2].isEmpty());
+  EXPECT_TRUE(w.Author[3].isEmpty());
+}
+
 TEST_F(RegistrationTest, FailedOrTimedOutLookupLeavesThePanelUsableAndWritesNothing) {
   ServeNothingFound();
   OpenPanelForNewBook();
@@ -335,6 +368,30 @@ TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrRese
   Type(panel->Eisbn, QStringLiteral("9784033280100"));
   EXPECT_EQ(Slot(202).state, store::kStateRegistered);
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(RegistrationTest, PanelShopAndDatePassOnToTheDialog) {
+  WriteText("LXBASEGYO/LXI/MISE.csv", "1,あおば書店,10,1,1,\r\n");
+  OpenPanelForNewBook();
+  ASSERT_EQ(panel->CBmise->count(), 2);
+  panel->CBmiseClick(1);
+  EXPECT_EQ(program->kobetu.mise.text, "1:あおば書店");
+  EXPECT_EQ(program->kobetu.wari, "10");
+  EXPECT_EQ(program->kobetu.wsiki.index, 1);
+  EXPECT_EQ(form->KobetuDialog->Ewari->text(), "10");
+  panel->Eukey->setText(QStringLiteral("2024/5/1"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(panel->Eukey, &enter);
+  EXPECT_EQ(form->KobetuDialog->Eukey->text(), "2024/5/1");
+  panel->Btoday->click();
+  EXPECT_EQ(program->kobetu.ukey, TodaySlashText());
+  // The dialog opened from the panel copies its shop and date back when it closes.
+  form->KobetuDialog->headless = true;
+  panel->Bkobetukan->click();
+  EXPECT_EQ(form->KobetuDialog->Eukey->text(), TodaySlashText());
+  form->KobetuDialog->Eukey->setText(QStringLiteral("2024/6/1"));
+  form->KobetuDialog->FormCloseQuery();
+  EXPECT_EQ(program->panelUkey, "2024/6/1");
 }
 
 TEST_F(RegistrationTest, PanelExitsAndRefusals) {

@@ -1,0 +1,192 @@
+#include "C_ztenken.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QSet>
+
+#include "frame/OpLog.h"
+#include "frame/SystemSettings.h"
+#include "menus/WebBuildList.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/LittleEndian.h"
+#include "platform/Launch.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/RecordFile.h"
+#include "store/lending/LendingPaths.h"
+#include "tenken/CheckCreation.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::ztenken {
+
+const frame::ProgramInfo& ZtenkenProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 106;
+    i.fileName = QStringLiteral("lx4ztenken");
+    i.caption = kZtenkenCaption;
+    i.mutexName = QStringLiteral("lx4ztenken106");
+    i.buildText = kLxBuildText;
+    i.windowStateNames = QStringList{QStringLiteral("lxz_ztenken_1"), QStringLiteral("lxz_ztenken_2"),
+                                     QStringLiteral("lxz_ztenken_3"), QStringLiteral("lxz_ztenken_4")};
+    i.startEvent = 1;
+    i.logsEndLine = false;
+    i.updateAtStartEvent = 888;
+    i.updateFromMenuEvent = 888;
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4ztenken.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4ztenken.pdf");
+    return i;
+  }();
+  return info;
+}
+
+QString ReadRegistrationFormat() {
+  QStringList f;
+  if (frame::ReadSystemRecord(4, f) != 0 || f.size() < 9) return {};
+  return f.mid(1, 8).join(QLatin1Char(','));
+}
+
+int ReadLastMaterialNumber() {
+  platform::MakeFolders(platform::MapPath(store::kCollectionRoot));
+  QByteArray b;
+  if (store::ReadRange(platform::MapPath(store::EbasePath()), 0, 4, b) != 0) return 0;
+  return platform::GetLe32(b.constData());
+}
+
+int NumberBoxValue(const QString& text) {
+  const QString t = text.size() > 6 ? text.right(6) : text;
+  bool ok = false;
+  const int v = t.toInt(&ok);
+  return ok ? v : 0;
+}
+
+bool FreeSpaceText(qint64 bytes, QString& number, QString& unit) {
+  if (bytes < 0) return false;
+  const qint64 k = bytes / 1024;
+  if (k < 3000) {
+    number = QString::number(k), unit = QStringLiteral("KB");
+  } else if (k / 1024 < 3000) {
+    number = QString::number(k / 1024), unit = QStringLiteral("MB");
+  } else {
+    number = QString::number(k / 1024 / 1024), unit = QStringLiteral("GB");
+  }
+  return true;
+}
+
+namespace {
+// The shared libraries of this process that a PC without the suite may lack: Qt and what Qt brings.
+QStringList RuntimeLibraries() {
+  QStringList out;
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return out;
+  QSet<QString> seen;
+  static const char* kPrefixes[] = {"libQt6", "libicu", "libdouble-conversion", "libpcre2-16", "libb2", "libmd4c"};
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const int at = line.indexOf('/');
+    if (at < 0) continue;
+    const QString path = QString::fromLocal8Bit(line.mid(at)).trimmed();
+    const QString name = QFileInfo(path).fileName();
+    bool wanted = false;
+    for (const char* p : kPrefixes) wanted = wanted || name.startsWith(QLatin1String(p));
+    if (wanted && !seen.contains(path)) seen.insert(path), out << path;
+  }
+  return out;
+}
+}  // namespace
+
+QStringList PortableCheckerFiles() {
+  const QString program = platform::FindProgram(kPortableCheckerName);
+  if (program.isEmpty()) return {};
+  return QStringList{program} + RuntimeLibraries();
+}
+
+int PortableCheckerKb() {
+  const QStringList files = PortableCheckerFiles();
+  if (files.isEmpty()) return kPortableCheckerKb;
+  qint64 bytes = 0;
+  for (const QString& f : files) bytes += QFileInfo(f).size();
+  return static_cast<int>((bytes + 1023) / 1024);
+}
+
+bool CopyPortableChecker(QChar drive) {
+  const QStringList files = PortableCheckerFiles();
+  if (files.isEmpty()) return false;
+  const QString target = platform::MapPath(tenken::MediumPath(drive, tenken::kPortableCheckerFile));
+  QByteArray bytes;
+  if (!platform::ReadWholeFile(files[0], bytes) || !platform::WriteFileAtomic(target, bytes)) return false;
+  QFile::setPermissions(target, QFile::permissions(files[0]));
+  const QString libFolder = QFileInfo(target).path() + QStringLiteral("/LX4TENKEN.lib");
+  if (!platform::MakeFolders(libFolder)) return false;
+  for (int i = 1; i < files.size(); ++i) {
+    QByteArray lib;
+    if (!platform::ReadWholeFile(files[i], lib) ||
+        !platform::WriteFileAtomic(libFolder + QLatin1Char('/') + QFileInfo(files[i]).fileName(), lib))
+      return false;
+  }
+  return true;
+}
+
+CZtenken::CZtenken() = default;
+
+void CZtenken::LoadSettings() {
+  programFolder = QDir::currentPath();
+  registrationFormat = ReadRegistrationFormat();
+  lendingMoved = store::lending::CheckKasiDirIdou() == 1;
+  lastNumber = ReadLastMaterialNumber();
+  const QDate d = platform::Today();
+  startDate = d.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+void CZtenken::Prepare() {
+  blocks.clear();
+  registeredTotal = tenken::ScanCheckRange(0, 0, blocks, lastNumber);
+  lentTotal = tenken::CountLentInRange(lendingMoved, 0, 0);
+  toCheck = registeredTotal;
+}
+
+void CZtenken::Recount(int start, int end) {
+  blocks.clear();
+  toCheck = tenken::ScanCheckRange(start, end, blocks, lastNumber);
+  lentTotal = tenken::CountLentInRange(lendingMoved, start, end);
+}
+
+int CZtenken::RequiredCapacityKb(bool copyChecker) const {
+  return static_cast<int>(blocks.size()) * 32 + (copyChecker ? PortableCheckerKb() : 0);
+}
+
+int CZtenken::CreateMedium(QChar drive, int start, int end, const QString& startText, const QString& endText,
+                           bool copyChecker, const std::function<bool()>& askOverwrite,
+                           const std::function<void()>& progress, bool& copied) {
+  copied = false;
+  medium.setDrive(tenken::DriveRole::Current, drive);
+  medium.setDrive(tenken::DriveRole::Scanning, drive);
+  if (tenken::AnyBlockFileExists(drive, blocks) && !(askOverwrite && askOverwrite())) return 9;
+  tenken::CreationValues v;
+  v.startDate = startDate;
+  v.schoolNumber = session.school.schoolNumberText;
+  v.schoolName = session.school.schoolName;
+  v.barcodeFormat = registrationFormat;
+  v.startText = startText;
+  v.endText = endText;
+  v.lastNumber = lastNumber;
+  v.registeredTotal = registeredTotal;
+  v.toCheck = toCheck;
+  v.lentTotal = lentTotal;
+  if (tenken::WriteNewCheckBase(drive, v) != 0 || tenken::SaveEntoryList(drive, blocks) != 0) return -3;
+  const int r = tenken::CreateCheckBlocks(drive, lendingMoved, start, end, blocks, progress);
+  if (r < 0) return r;
+  copied = copyChecker && CopyPortableChecker(drive);
+  return 0;
+}
+
+void CZtenken::Log(int kind, const QString& event, const QString& message, const QString& detail) {
+  frame::AppendOpLog(session, kind, event, message, detail);
+}
+
+}  // namespace lx::ztenken

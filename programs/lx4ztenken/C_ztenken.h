@@ -1,0 +1,81 @@
+#pragma once
+// The inventory program lx4ztenken (program code 106): its program-wide state, settings readers and the
+// preparation and creation of a check medium. The windows call these routines and show what they leave.
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+#include "frame/ProgramInfo.h"
+#include "frame/Session.h"
+#include "tenken/CheckMedium.h"
+
+namespace lx::ztenken {
+
+inline const QString kZtenkenCaption = QStringLiteral("LXBASEV4・蔵書点検");
+inline const QString kOverwriteCaption = QStringLiteral("上書きの確認");
+inline const QString kOverwriteQuestion = QStringLiteral("既に点検ファイルがあります。上書きしてよろしいか？");
+inline const QString kCreationStoppedText = QStringLiteral("作成を中止しました。");
+inline const QString kBlockWriteErrorText = QStringLiteral("点検作業ファイルを作成中にエラーが発生しました。");
+inline const QString kCreationFailedText = QStringLiteral("点検作業ディスクを作成することができませんでした！ err=");
+inline const QString kCreatedText = QStringLiteral("点検作業ディスクを作成しました。");
+inline const QString kCopyFailedText =
+    QStringLiteral("点検実行メニューを作業メディアにコピーできませんでした！\n作業データは作成されています。");
+inline const QString kCheckDiskText = QStringLiteral("ディスクを確認して再度ドライブを選んで下さい！");
+inline const QString kPortableCheckerName = QStringLiteral("lx4tenken");
+// Capacity counted for the portable checker when its files cannot be measured.
+inline constexpr int kPortableCheckerKb = 1300;
+
+const frame::ProgramInfo& ZtenkenProgramInfo();
+
+// System settings type 4 with at least nine fields: fields 1..8 joined with ","; empty otherwise.
+QString ReadRegistrationFormat();
+// The last material number of the control record; 0 when it is missing or short (nothing is created).
+int ReadLastMaterialNumber();
+// A number box's value: the last six characters (a shorter text whole), 0 for a text that is no number.
+int NumberBoxValue(const QString& text);
+// Free space shown for a drive: "<n>" with unit "KB", "MB" or "GB"; false when it cannot be read.
+bool FreeSpaceText(qint64 bytes, QString& number, QString& unit);
+
+// The files the portable checker needs beside it on the medium, native paths: its program and the
+// libraries it was linked with. Empty when the program is not in \LX4\Bin.
+QStringList PortableCheckerFiles();
+// Their size in KB (rounded up), or kPortableCheckerKb when they cannot be found.
+int PortableCheckerKb();
+// Copies the checker to LX4TENKEN.exe in the drive's root and its libraries into LX4TENKEN.lib. True
+// when every file was copied.
+bool CopyPortableChecker(QChar drive);
+
+class CZtenken {
+ public:
+  CZtenken();
+  frame::Session session;
+  tenken::CheckMedium medium;
+
+  QString startDate;      // yyyy/mm/dd of the program start
+  QString programFolder;  // the current folder at start
+  QString registrationFormat;
+  bool lendingMoved = false;
+  int lastNumber = 0;
+  int registeredTotal = 0;
+  int lentTotal = 0;
+  int toCheck = 0;
+  QList<int> blocks;
+
+  // The settings and values of the program start (after the frame read the system and terminal settings).
+  void LoadSettings();
+  // Preparation: the whole collection. Re-count: the range (0 is no bound).
+  void Prepare();
+  void Recount(int start, int end);
+  int RequiredCapacityKb(bool copyChecker) const;
+
+  // The creation on `drive`. `askOverwrite` is asked when a block file of the list is on the drive;
+  // `progress` advances the bar. 0 created; 9 declined; -2 a block file could not be written; -3 the
+  // base file or block list could not be written. `copied` tells whether the checker was copied.
+  int CreateMedium(QChar drive, int start, int end, const QString& startText, const QString& endText,
+                   bool copyChecker, const std::function<bool()>& askOverwrite,
+                   const std::function<void()>& progress, bool& copied);
+  void Log(int kind, const QString& event, const QString& message, const QString& detail);
+};
+
+}  // namespace lx::ztenken

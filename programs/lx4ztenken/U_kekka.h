@@ -1,0 +1,83 @@
+#pragma once
+// The result dialog "蔵書点検・点検結果の処理": tally a medium, list the items not scanned page by page,
+// compare with a previous check, merge further media, record missing and found items in the collection
+// and print or save the result.
+#include <QDialog>
+
+#include "C_ztenken.h"
+#include "CheckResults.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace lx::ztenken {
+
+class TSyousaiDialog;
+
+class TKekkaDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  TKekkaDialog(CZtenken& program, QWidget* parent = nullptr);
+
+  void FormActivate();
+  void SetDriveText(const QString& text);
+  void BstartClick();
+  void BBsumClick();
+  void BBsyougouClick();
+  void BsyougoukaisiClick();
+  void CompareClick(int kind);
+  void BmergeOKClick();
+  void BmergeClick();
+  void BupClick();
+  void BdownClick();
+  void BhumeikirokuClick();
+  void BhakkenkirokuClick();
+  void BprintClick();
+  void BfileClick();
+  void ShowResultPage(int start);
+  void ResetResultLabels(int kind);
+  // The lines of a report (CheckReports.h) from what the dialog shows.
+  QStringList ReportLines(int kind, int preview) const;
+
+  TSyousaiDialog* syousai = nullptr;
+  CheckResults results;
+  ResultFigures current, previous;
+  QString mergeMakeDate, mergeLastCheck;
+  int pageStart = 0;
+
+  QComboBox *CBdrive, *CBdrive2, *CBdrive3;
+  QPushButton *Bchdrive, *Bchdrive2, *Bchdrive3, *Bstart, *BBsum, *BBsyougou, *Bsyougoukaisi, *Brenzoku, *Bkonkai,
+      *Bzenkai, *Bhumeikiroku, *Bhakkenkiroku, *BBselect, *BBoutput, *BBmerge, *BmergeOK, *Bmerge, *Lendmerge, *Bup,
+      *Bdown, *BBclose, *Bprint, *Bfile;
+  QCheckBox *CBzyosekiNO, *CBpre;
+  QRadioButton *RBtoukei, *RBlist;
+  QFrame *Pmenu, *Psyougou, *Pmerge, *Pprint, *PzyosekiNO, *Psyuukei2;
+  QLabel *Lpage, *Lsyougouhumei, *Lhaitaexp, *Lmergemkdate, *Lmergelast, *Lfigures, *Lfigures2;
+  QTableWidget* SGdata;
+  QProgressBar* PBdata;
+
+ protected:
+  void hideEvent(QHideEvent* e) override {
+    opened_ = false;
+    QDialog::hideEvent(e);
+  }
+
+ private:
+  bool opened_ = false;
+  void ShowFigures();
+  void TogglePanel(QFrame* panel);
+  void ListDrives(QComboBox* box);
+  void RecordResults(int mode);
+
+  CZtenken& program_;
+  QStringList expenseList_;
+};
+
+}  // namespace lx::ztenken

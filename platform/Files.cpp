@@ -111,8 +111,15 @@ class LockFilePool {
     for (qsizetype i = 0; i < entries_.size(); ++i) {
       Entry& e = entries_[i];
       if (e.folder != folder) continue;
-      struct stat st {};
-      if (::fstat(e.fd, &st) == 0 && st.st_nlink == 1) return static_cast<int>(i);
+      // Free when its own name is the only link; a private file whose name a cleaner removed is dropped
+      // (the one link left may be a lock still held, whose bytes must not change).
+      struct stat st {}, named {};
+      if (::fstat(e.fd, &st) != 0 || ::stat(e.path.constData(), &named) != 0 || named.st_ino != st.st_ino ||
+          named.st_dev != st.st_dev) {
+        Drop(static_cast<int>(i--));
+        continue;
+      }
+      if (st.st_nlink == 1) return static_cast<int>(i);
     }
     if (entries_.size() >= kMaxEntries || unlinkable_.contains(folder)) return -1;
     // The private files lie in a hidden folder inside the lock folder (the same file system, so they can be
@@ -144,8 +151,12 @@ class LockFilePool {
   // A folder whose file system makes no hard links: the pool is not used there.
   void Unlinkable(const QString& folder) { unlinkable_.append(folder); }
   void Drop(int i) {
+    struct stat st {}, named {};
+    // Its name is removed only while it is still its own.
+    if (::fstat(entries_[i].fd, &st) == 0 && ::stat(entries_[i].path.constData(), &named) == 0 &&
+        named.st_ino == st.st_ino && named.st_dev == st.st_dev)
+      ::unlink(entries_[i].path.constData());
     ::close(entries_[i].fd);
-    ::unlink(entries_[i].path.constData());
     entries_.removeAt(i);
   }
 

@@ -915,10 +915,8 @@ void TMainForm::FormGesture(int id) {
     return;
   }
   if (id == ui::sgiSemiCircleRight || id == ui::sgiSemiCircleLeft) {
-    const frame::Bounds b = ZoomBounds({width(), height(), x(), y()}, id == ui::sgiSemiCircleRight,
-                                       program_.designWidth, program_.designHeight);
-    resize(b.width, b.height);
-    move(b.left, b.top);
+    if (id == ui::sgiSemiCircleRight) ui::ZoomWindowIn(this);
+    else ui::ZoomWindowOut(this, QSize(program_.designWidth, program_.designHeight));
   }
 }
 

@@ -290,10 +290,8 @@ void TKenvDialog::FormGesture(int id) {
     return;
   }
   if (id != ui::sgiSemiCircleLeft && id != ui::sgiSemiCircleRight) return;
-  const frame::Bounds b = ZoomBounds({width(), height(), x(), y()}, id == ui::sgiSemiCircleRight,
-                                     windowState.state().start.width, windowState.state().start.height);
-  resize(b.width, b.height);
-  move(b.left, b.top);
+  if (id == ui::sgiSemiCircleRight) ui::ZoomWindowIn(this);
+  else ui::ZoomWindowOut(this, QSize(windowState.state().start.width, windowState.state().start.height));
 }
 
 void TKenvDialog::FormActivate() {

@@ -10,21 +10,6 @@
 
 namespace lx::counter {
 
-frame::Bounds ZoomBounds(const frame::Bounds& b, bool enlarge, int minWidth, int minHeight) {
-  frame::Bounds n = b;
-  if (enlarge) {
-    n.width = static_cast<int>(b.width * 1.2);
-    n.height = static_cast<int>(b.height * 1.2);
-  } else {
-    n.width = qMax(static_cast<int>(b.width * 0.8), minWidth);
-    n.height = qMax(static_cast<int>(b.height * 0.8), minHeight);
-  }
-  // The window keeps its centre: half the change on each side (halves cut toward zero).
-  n.left = b.left - (n.width - b.width) / 2;
-  n.top = b.top - (n.height - b.height) / 2;
-  return n;
-}
-
 int NextPage(int page, bool right) { return right ? (page + 1) % 3 : (page + 2) % 3; }
 
 namespace {

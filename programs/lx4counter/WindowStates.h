@@ -1,6 +1,6 @@
 #pragma once
 // The window states of the counter's two settings dialogs (C:\LX4LENV\LXZ\lxz_counter_2.txt and _3.txt) and
-// the zoom and page rules of the touch gestures. One program-wide switch (CCounter::rememberWindowState)
+// the page rule of the touch gestures (the semicircles zoom through ui/Gestures.h). One program-wide switch (CCounter::rememberWindowState)
 // serves the main window and both dialogs: a dialog applies its loaded state at each activation and saves it
 // at each close only while it is on, and never applies a file that was missing when it was created.
 #include <QString>
@@ -14,9 +14,6 @@ namespace lx::counter {
 inline const QString kKenvWindowStateName = QStringLiteral("lxz_counter_2");
 inline const QString kKobetuWindowStateName = QStringLiteral("lxz_counter_3");
 
-// The bounds after a semicircle gesture: enlarged by 1.2 about the centre, or shrunk by 0.8 (never below the
-// size at creation).
-frame::Bounds ZoomBounds(const frame::Bounds& b, bool enlarge, int minWidth, int minHeight);
 // The page after a swipe: right goes 貸出 → 返却 → 予約 → 貸出, left the other way.
 int NextPage(int page, bool right);
 

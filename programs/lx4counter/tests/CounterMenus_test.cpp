@@ -236,13 +236,17 @@ TEST_F(CounterMenusTest, WindowStatesOfTheDialogsAreAppliedSavedAndDeleted) {
   EXPECT_FALSE(LocalExists("LX4LENV/LXZ/lxz_counter_2.txt"));
 }
 
-TEST_F(CounterMenusTest, ZoomGesturesKeepTheCentreAndTheCreationSize) {
-  const frame::Bounds design{949, 602, 100, 50};
-  const frame::Bounds big = ZoomBounds(design, true, 949, 602);
-  EXPECT_EQ(big, (frame::Bounds{1138, 722, 6, -10}));
-  const frame::Bounds back = ZoomBounds(big, false, 949, 602);
-  EXPECT_EQ(back.width, 949);  // 910 is below the creation size
-  EXPECT_EQ(ZoomBounds(ZoomBounds(design, false, 949, 602), false, 949, 602), design);
+TEST_F(CounterMenusTest, ZoomGesturesStopAtTheCreationSizeAndSwipesTurnThePages) {
+  Start();
+  TKenvDialog* kenv = form->KenvDialog;
+  const QSize design = kenv->size();
+  kenv->GMtouch2->Inject(ui::sgiSemiCircleLeft);
+  kenv->GMtouch2->Inject(ui::sgiSemiCircleLeft);
+  EXPECT_EQ(kenv->size(), design);
+  kenv->GMtouch2->Inject(ui::sgiSemiCircleRight);
+  EXPECT_EQ(kenv->width(), static_cast<int>(design.width() * 1.2));
+  form->GMtouch1->Inject(ui::sgiSemiCircleLeft);
+  EXPECT_EQ(form->size(), QSize(program->designWidth, program->designHeight));
   EXPECT_EQ(NextPage(0, true), 1);
   EXPECT_EQ(NextPage(2, true), 0);
   EXPECT_EQ(NextPage(0, false), 2);

@@ -1,0 +1,86 @@
+// The re-tally window, headless with scripted boxes.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include "U_ztksyuukei.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+namespace lx::ztksyuukei {
+namespace {
+
+void Put(const QString& suitePath, const QByteArray& bytes) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
+}
+
+TEST(RetallyForm, RebuildShowsResultsAndWritesTheLists) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  qputenv("LX_OPENER", "/bin/true");
+  Put("\\C:\\LX4LENV\\ltanmatu.txt", "0,2\r\n");
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,2,40\r\n");
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+  QByteArray ebase(128, '\0');
+  ebase[0] = 9;
+  Put("\\LXBASEDAT\\Ebase", ebase);
+  QByteArray basic(1000 * 4096, '\0'), holding(1000 * 1024, '\0');
+  const QByteArray b0 = platform::ToUtf16Le("0000/0000,$v12,$T本,$$");
+  const QByteArray h0 = platform::ToUtf16Le("0000/0000,$v12,$Y1,$$");
+  basic.replace(0, b0.size(), b0);
+  holding.replace(0, h0.size(), h0);
+  Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", basic);
+  Put("\\LXBASEDAT\\ZLDATA\\LSYOSI0", holding);
+  CZtksyuukei program;
+  TMainForm form(program);
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.windowTitle(), "LXBASEV4・蔵書統計集計");
+  EXPECT_EQ(form.Llastzn->text(), "9");
+  EXPECT_TRUE(form.Ltotal->text().isEmpty());
+  EXPECT_FALSE(form.Lhaitaexp->isHidden());
+  form.BsyuukeiOKClick();
+  EXPECT_EQ(form.Lkekkatotal->text(), "1");
+  EXPECT_EQ(form.Lkekkalastnum->text(), "12");
+  EXPECT_EQ(form.Llastzn->text(), "12");
+  EXPECT_EQ(form.Lcount[0]->text(), "1");  // class unknown
+  EXPECT_EQ(form.Lcount[1]->text(), "0");
+  EXPECT_TRUE(form.Bout[0]->isEnabled());
+  EXPECT_FALSE(form.Bout[1]->isEnabled());
+  EXPECT_FALSE(form.Bikkatu[1]->isEnabled());
+  form.ListOutClick(0);
+  QByteArray list;
+  platform::ReadWholeFile(platform::MapPath(RetallyListFile(0).path), list);
+  EXPECT_EQ(list, "000012\r\n");
+  script.Push(ui::Answer::OK);
+  form.ListOutClick(1);
+  EXPECT_EQ(script.boxes().last().text, "費目不明リストはありません！");
+  // The hand-off file of the batch correction; No starts nothing and keeps the file.
+  script.Push(ui::Answer::No);
+  form.BikkatuClick(0);
+  QByteArray handoff;
+  platform::ReadWholeFile(platform::MapPath(kHandoffPath), handoff);
+  EXPECT_EQ(handoff, "000012\r\n");
+  // An invalid chosen number.
+  form.CBlist[0]->addItem("000000");
+  form.CBlist[0]->setCurrentIndex(1);
+  form.ListChosen(0);
+  script.Push(ui::Answer::OK);
+  form.BsyosisyuuseiClick();
+  EXPECT_EQ(script.boxes().last().text, "選択した登録番号が無効です！");
+  qunsetenv("LX_OPENER");
+}
+
+}  // namespace
+}  // namespace lx::ztksyuukei

@@ -30,6 +30,10 @@ struct ProgramInfo {
   bool readsSchoolSettings = true;
   // Compare the own build with the build list at start (when the maker web is allowed and the check is on).
   bool checksBuildAtStart = true;
+  // The build list line and the own build the check compares, where they differ from the program code and
+  // the version text's build (an older program listed under a code of its own).
+  int buildListCode = 0;
+  int buildListOwnBuild = 0;
   // Read C:\LX4LENV\readonly.txt at start (programs that refuse writing functions on read-only terminals).
   bool readsReadonlyFlag = false;
   // On a read-only terminal: log to C:\LX4LGS (start menu, catalogue search, kiosk, terminal settings,

@@ -29,7 +29,8 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
   ReadSystemSettings(session);
 
   if (info.checksBuildAtStart && !session.makerWebDisabled && !session.buildCheckDisabled) {
-    CheckMenuBuild(session, info.code, OwnBuild(info));
+    CheckMenuBuild(session, info.buildListCode ? info.buildListCode : info.code,
+                   info.buildListOwnBuild ? info.buildListOwnBuild : OwnBuild(info));
     if (session.updateAvailable && updateChosen && updateChosen()) return false;
   }
 

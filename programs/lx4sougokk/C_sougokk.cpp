@@ -1,0 +1,181 @@
+#include "C_sougokk.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "frame/OpLog.h"
+#include "menus/WebBuildList.h"
+#include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "store/lending/LendingPaths.h"
+#include "store/lending/SougoFiles.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::sougokk {
+
+const frame::ProgramInfo& SougokkProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 207;  // the log line and the launch record are lx4sougo's
+    i.fileName = QStringLiteral("lx4sougokk");
+    i.caption = kSougokkCaption;
+    i.mutexName = QStringLiteral("lx4sougokk208");
+    i.buildText = kLxBuildText;
+    i.tanmatuReader = frame::TanmatuReader::Number;
+    i.buildListCode = 208;
+    i.buildListOwnBuild = 2;
+    i.startEvent = 1;
+    i.endEvent = 999;
+    i.logsEndLine = false;
+    i.updateAtStartEvent = 888;
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4sougokk.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4sougokk.pdf");
+    return i;
+  }();
+  return info;
+}
+
+QString HandoffPath(int mode) {
+  switch (mode) {
+    case 1: return QStringLiteral("C:\\LX4TMP\\sougo_kasi.$$$");
+    case 2: return QStringLiteral("C:\\LX4TMP\\sougo_uke.$$$");
+    case 3: return QStringLiteral("C:\\LX4TMP\\sougo_hen.$$$");
+    default: return QString();
+  }
+}
+
+int ReadSougoHandoff(int mode, bool rootMoved, QString& material, QStringList& itemLines) {
+  material.clear();
+  itemLines.clear();
+  const QString path = HandoffPath(mode);
+  if (path.isEmpty()) return -1;
+  QStringList lines;
+  if (platform::LoadTextLines(path, lines) != 0) return -2;
+  if (lines.isEmpty()) return -3;
+  material = lines[0].trimmed();
+  // The name comes from a file another program wrote: it names an item file only when it is a plain name.
+  if (store::lending::ReadSougoItemFile(rootMoved, material, itemLines) != 0) return -2;
+  return 0;
+}
+
+ScannedUser NormalizeUserCode(const QString& code, const QString& school) {
+  ScannedUser u;
+  const QChar first = code.isEmpty() ? QChar() : code[0];
+  const bool kindDigit = first == QLatin1Char('1') || first == QLatin1Char('2') || first == QLatin1Char('3');
+  if (code.size() == 10 || code.size() == 7) {
+    if (!kindDigit) {
+      u.kind = 9;
+      return u;
+    }
+    u.kind = first.unicode() - '0';
+    u.userId = code.size() == 10 ? code : QString(first) + school + code.mid(1);
+    return u;
+  }
+  if (code.size() == 6 && first == QLatin1Char('9')) {
+    if (code.startsWith(QLatin1String("988"))) {
+      u.kind = 2;
+      u.userId = QStringLiteral("2") + school + QStringLiteral("000") + code.mid(3);
+    } else if (code.startsWith(QLatin1String("989"))) {
+      u.kind = 3;
+      u.userId = QStringLiteral("3") + school + QStringLiteral("000") + code.mid(3);
+    } else {
+      u.kind = 1;
+      u.userId = QStringLiteral("1") + school + code.mid(1, 2) + QStringLiteral("0") + code.mid(3);
+    }
+  }
+  return u;
+}
+
+int CheckUserScan(const QString& text, const QString& school, QString& id) {
+  for (const QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+  const ScannedUser u = NormalizeUserCode(text, school);
+  if (u.kind < 1 || u.kind > 3) return -2;
+  id = u.userId;
+  return 0;
+}
+
+int ReadBorrowerUser(int kind, const QString& id, BorrowerUser& u) {
+  u = BorrowerUser{};
+  static const QString kLetters = QStringLiteral("STE");
+  if (kind < 1 || kind > 3 || id.size() < 6 || !platform::IsSafeName(id)) return -1;
+  const QString folder = kLetters[kind - 1] + id.mid(id.size() - 6, 2);  // characters 5 and 6 of a ten-digit ID
+  if (!platform::IsSafeName(folder)) return -1;
+  QStringList lines;
+  if (platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id, lines) != 0)
+    return -1;
+  for (const QString& l : lines) {
+    const QStringList f = l.split(QLatin1Char(','));
+    if (f.size() < 2) continue;
+    switch (platform::FieldInt(f[0])) {
+      case 4:
+        u.grade = f[1];
+        u.gradeNumber = platform::FieldInt(f[1]);
+        u.staffGrade = f.value(2);
+        break;
+      case 5:
+        u.klass = f[1];
+        u.classNumber = platform::FieldInt(f[1]);
+        break;
+      case 6: u.seat = f[1]; break;
+      case 7: u.name = f[1]; break;
+      default: break;
+    }
+  }
+  return 0;
+}
+
+QString BorrowerText(int kind, const BorrowerUser& u) {
+  if (kind == 2) return u.staffGrade + QStringLiteral("：") + u.name;
+  if (kind == 3) return QStringLiteral("一般：") + u.name;
+  return u.grade + QStringLiteral("年") + u.klass + QStringLiteral("組") + u.seat + QStringLiteral("席：") + u.name;
+}
+
+int ReadSougoKasiStates(int rows, QStringList& texts) {
+  texts.clear();
+  QByteArray b;
+  if (!platform::ReadWholeFile(platform::MapPath(QStringLiteral("\\LXBASEDAT\\KASIDASI\\SOUGO_0")), b)) return -1;
+  for (int i = 0; i < rows && i < 1000 && (i + 1) * 32 <= b.size(); ++i) {
+    const char* r = b.constData() + i * 32;
+    if (static_cast<qint8>(r[0]) <= 0) {
+      texts << QStringLiteral("未貸出");
+      continue;
+    }
+    const int kind = static_cast<quint8>(r[3]);
+    qint64 id = 0;
+    for (int k = 7; k >= 0; --k) id = (id << 8) | static_cast<quint8>(r[8 + k]);  // the whole user-ID field
+    BorrowerUser u;
+    if (ReadBorrowerUser(kind, QString::number(id), u) != 0) {
+      texts << QString();
+      continue;
+    }
+    if (kind == 1)
+      texts << QStringLiteral("貸出中：") + u.grade + QStringLiteral("年") + u.klass + QStringLiteral("組") + u.seat +
+                   QStringLiteral("席 ") + u.name;
+    else if (kind == 2)
+      texts << QStringLiteral("貸出中：職員 ") + u.name;
+    else
+      texts << QStringLiteral("貸出中：一般 ") + u.name;
+  }
+  return 0;
+}
+
+CSougokk::CSougokk() : lending(session) {}
+
+void CSougokk::LoadSettings() {
+  lending.rootMoved = store::lending::CheckKasiDirIdou() == 1;
+  groupLines.clear();
+  const QString group = session.school.groupName;
+  if (!group.isEmpty() && platform::IsSafeName(group + QStringLiteral(".txt")))
+    platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\LXI\\") + group + QStringLiteral(".txt"), groupLines);
+}
+
+void CSougokk::Log(int kind, const QString& event, const QString& message, const QString& detail) {
+  frame::AppendOpLog(session, kind, event, message, detail);
+}
+
+}  // namespace lx::sougokk

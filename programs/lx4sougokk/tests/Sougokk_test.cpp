@@ -1,0 +1,170 @@
+// The older lending program: scanned user codes, the hand-off modes (lend in the nine-line form, return),
+// and the list with its deletion marks, headless with scripted boxes.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "U_sougokk.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+namespace lx::sougokk {
+namespace {
+
+void Put(const QString& suitePath, const QStringList& lines) {
+  QDir().mkpath(QFileInfo(platform::MapPath(suitePath)).absolutePath());
+  platform::SaveTextLines(suitePath, lines);
+}
+QStringList Lines(const QString& suitePath) {
+  QStringList l;
+  platform::LoadTextLines(suitePath, l);
+  return l;
+}
+bool Exists(const QString& suitePath) { return QFileInfo::exists(platform::MapPath(suitePath)); }
+
+TEST(SougokkRules, ScannedUserCodes) {
+  struct Case {
+    const char* scan;
+    int kind;
+    const char* id;
+  } cases[] = {
+      {"1123120045", 1, "1123120045"}, {"1120045", 1, "1123120045"}, {"988123", 2, "2123000123"},
+      {"989007", 3, "3123000007"},     {"912045", 1, "1123120045"},  {"4123120045", 9, ""},
+      {"12345", 8, ""},                {"812045", 8, ""},
+  };
+  for (const Case& c : cases) {
+    const ScannedUser u = NormalizeUserCode(QString::fromLatin1(c.scan), QStringLiteral("123"));
+    EXPECT_EQ(u.kind, c.kind) << c.scan;
+    EXPECT_EQ(u.userId, QString::fromLatin1(c.id)) << c.scan;
+  }
+  QString id;
+  EXPECT_EQ(CheckUserScan("12a4567", "123", id), -1);
+  EXPECT_EQ(CheckUserScan("12345", "123", id), -2);
+  EXPECT_EQ(CheckUserScan("988123", "123", id), 0);
+  EXPECT_EQ(id, "2123000123");
+  EXPECT_EQ(HandoffPath(4), "");
+}
+
+class SougokkForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2017, 6, 10), QTime(10, 0)));
+    Put("C:\\LX4LENV\\ltanmatu.txt", {"0,1"});
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", {"3,3,5", "7,1", "9,1"});
+    Put("\\LXBASEGYO\\LXI\\school.txt", {"0,123", "1,東小学校", "14,北グループ"});
+    Put("\\LXBASEGYO\\KASIDASI\\S12\\1123120045", {"4,3", "5,2", "6,5", "7,山田　花子"});
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+    Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt", {"*3,20170601,6000000003,,消した本,,5:中央小,,",
+                                            "4,20170605,6000000004,,ぐりとぐら,913.6,7:西小学校,20170710,20170624",
+                                            "5,20170605,6000000005,,はじめてのおつかい,913,7:西小学校,20170710,20170624"});
+    Put("\\LXBASEDAT\\SOUGO\\6000000004.txt", {"4", "20170605", "6000000004", "", "ぐりとぐら", "913.6",
+                                               "7:西小学校", "20170710", "20170624"});
+  }
+  void TearDown() override {
+    form.reset();
+    platform::ClearTestClock();
+  }
+  void Start(const QStringList& args) {
+    program.arguments = args;
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QCoreApplication::processEvents();
+    form->FormActivate();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CSougokk program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(SougokkForm, ModeTwoLendsInTheNineLineFormAndRefusesALentItem) {
+  Put("C:\\LX4TMP\\sougo_uke.$$$", {"6000000004"});
+  Start({"2"});
+  EXPECT_EQ(form->Ltitle->text(), "ぐりとぐら");
+  ASSERT_TRUE(form->SPkariuke->isVisible());
+  form->Euserid2->setText("912045");
+  form->Euserid2KeyPress();
+  EXPECT_EQ(form->Euserid2->text(), "1123120045");
+  EXPECT_EQ(form->Luserinfo2->text(), "3年2組5席：山田　花子");
+  ASSERT_TRUE(form->BkasiOK2->isEnabled());
+  form->BkasiOK2Click();
+  EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt"),
+            (QStringList{"6000000004", "1", "0", "1123120045", "3年2組5席：山田　花子", "1", "20170710", "20170610",
+                         "20170624"}));
+  EXPECT_FALSE(Exists("C:\\LX4TMP\\sougo_uke.$$$"));
+
+  // Started again for the same item, the loan on file is refused, not overwritten.
+  form.reset();
+  Put("C:\\LX4TMP\\sougo_uke.$$$", {"6000000004"});
+  Start({"2"});
+  form->Euserid2->setText("1123120045");
+  form->Euserid2KeyPress();
+  form->BkasiOK2Click();
+  EXPECT_TRUE(BoxTexts().contains(kLentText));
+  EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt")[7], "20170610");
+  EXPECT_TRUE(Exists("C:\\LX4TMP\\sougo_uke.$$$"));
+  // A scan that is no user code is logged and emptied.
+  form->Euserid2->setText("12345");
+  form->Euserid2KeyPress();
+  EXPECT_EQ(form->Euserid2->text(), "");
+}
+
+TEST_F(SougokkForm, ModeThreeTakesTheItemBack) {
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt",
+      {"6000000004", "1", "0", "1123120045", "3年2組5席：山田　花子", "1", "20170710", "20170601", "20170615"});
+  Put("C:\\LX4TMP\\sougo_hen.$$$", {"6000000004"});
+  platform::SetTestClock(QDateTime(QDate(2017, 6, 10), QTime(10, 11, 12)));
+  Start({"3"});
+  EXPECT_EQ(form->Luserid3->text(), "1123120045");
+  form->BhenOK2Click();
+  EXPECT_FALSE(Exists("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt"));
+  EXPECT_TRUE(Exists("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004-20170610101112.txt"));
+  EXPECT_FALSE(Exists("C:\\LX4TMP\\sougo_hen.$$$"));
+}
+
+TEST_F(SougokkForm, HandOffFilesThatNameNothingEndTheRun) {
+  for (const QStringList& handoff : {QStringList{"../../LXBASEGYO/LXI/school"}, QStringList{}}) {
+    script.Clear();
+    Put("C:\\LX4TMP\\sougo_uke.$$$", handoff);
+    Start({"2"});
+    EXPECT_EQ(BoxTexts(), QStringList{kNoHandoffText});
+    form.reset();
+  }
+  Start({"3"});  // no sougo_hen.$$$
+  EXPECT_TRUE(BoxTexts().contains(kNoHandoffText));
+}
+
+TEST_F(SougokkForm, TheListDeletesMarkedLinesAndKeepsDeletedOnes) {
+  Start({});
+  ASSERT_EQ(form->listed().size(), 2);
+  EXPECT_EQ(form->SGdata->item(0, 4)->text(), "ぐりとぐら");
+  form->CBdelmode->setChecked(true);
+  form->SGdataClick(1, 0);
+  EXPECT_EQ(form->SGdata->item(1, 19)->text(), "*");
+  script.Push(ui::Answer::Yes);
+  form->BBdelClick();
+  EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt"),
+            (QStringList{"*3,20170601,6000000003,,消した本,,5:中央小,,",
+                         "4,20170605,6000000004,,ぐりとぐら,913.6,7:西小学校,20170710,20170624"}));
+  EXPECT_EQ(form->listed().size(), 1);
+}
+
+}  // namespace
+}  // namespace lx::sougokk

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -900,6 +901,10 @@ void TMainForm::detanobakkuappu1Click() {
 
 void TMainForm::FormGesture(int id) {
   if (Pkozinkasi->isVisible()) return;
+  // A stroke drawn on the calendar's gesture area is the calendar's (it turns the month there).
+  if (DueDatePanel && DueDatePanel->Image3->isVisible() &&
+      DueDatePanel->Image3->rect().contains(DueDatePanel->Image3->mapFromGlobal(QCursor::pos())))
+    return;
   StopPrivacy(program_, 0);
   PageAction a;
   CommitLendIfAny(program_, a);

@@ -446,8 +446,10 @@ void TKenvDialog::SGentyouCalClick(int row, int column) {
 }
 
 void TKenvDialog::BentyousaveClick() {
-  if (lend::SaveEntyouCalendar(calYear_, calMonth_, grid_, program_.lending.calendars[1]) == 0)
-    ui::ShowMessage(this, kCalendarSavedText);
+  const int saved =
+      lend::SaveEntyouCalendar(calYear_, calMonth_, grid_, program_.lending.calendars[1], &program_.session);
+  if (saved == 0) ui::ShowMessage(this, kCalendarSavedText);
+  else if (saved == -999) ui::ShowMessage(this, kCalendarLockedText);
 }
 
 void TKenvDialog::BnatuOKClick(int month) {

@@ -11,8 +11,8 @@
 
 #include "C_ztenken.h"
 #include "CheckReports.h"
-#include "CheckResults.h"
-#include "CheckWriteBack.h"
+#include "tenken/CheckResults.h"
+#include "tenken/CheckWriteBack.h"
 #include "U_kekka.h"
 #include "U_ztenken.h"
 #include "platform/Clock.h"
@@ -30,6 +30,18 @@ extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.060 2016.08.11";
 
 namespace lx::ztenken {
+
+using tenken::BackupSyosiFiles;
+using tenken::CheckStateMode;
+using tenken::RecordCheckResults;
+using tenken::RecordOutcome;
+using tenken::SetCheckState;
+using tenken::kBackupFailedText;
+using tenken::kRecordedText;
+using tenken::kRecordFailuresText;
+using tenken::kRecordFoundQuestion;
+using tenken::kRecordMissingQuestion;
+using tenken::kRecordQuestionCaption;
 namespace {
 
 using tenken::testing::TenkenFixture;

@@ -119,3 +119,44 @@ TEST_F(ZtenkenForms, ResultDialogKeepsItsWorkAfterItsOwnMessages) {
 
 }  // namespace
 }  // namespace lx::ztenken
+
+#include "U_syousai.h"
+
+namespace lx::ztenken {
+namespace {
+
+TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
+  ui::TestScript script;
+  CZtenken program;
+  TSyousaiDialog dialog(program);
+  dialog.SetDriveText("E:");
+  dialog.BstartClick();
+  ASSERT_EQ(dialog.CBtenkenlist->currentText(), "0,LX4TENKEN.0");
+  EXPECT_EQ(dialog.Lhend->text(), "1000");
+  ASSERT_NE(dialog.SGdata->item(1, 1), nullptr);
+  EXPECT_EQ(dialog.SGdata->item(1, 2)->text(), "未点検");
+  EXPECT_EQ(dialog.SGdata->item(1, 7)->text(), "9,文学");
+  EXPECT_EQ(dialog.SGdata->item(2, 21)->text(), "1,貸出中");
+  EXPECT_EQ(dialog.SGdata->item(4, 5)->text(), "未登録");
+  dialog.SGdataClick(1);
+  EXPECT_EQ(dialog.Ltitle->text(), "ねこ");
+  // Extraction: the class "4,自然" matches numbers 2 and 3.
+  dialog.edits[5]->setText("4,自然");
+  dialog.BselexeClick();
+  EXPECT_EQ(dialog.Lselnum->text(), "2");
+  EXPECT_EQ(dialog.SGdata2->item(1, 1)->text(), "2");
+  // The list ends before the first unregistered number.
+  ASSERT_EQ(dialog.OutputCheckDetail(roots.base() + "/detail.csv", 9), 0);
+  const QStringList lines = platform::FromCp932(GetFile(roots.base() + "/detail.csv")).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_EQ(lines[0], "蔵書点検データ詳細,");
+  EXPECT_EQ(lines[4], "点検データファイル名,0,LX4TENKEN.0");
+  EXPECT_TRUE(lines[6].startsWith("番号,登録番号,点検結果,zfn,zdn,登録状況"));
+  EXPECT_EQ(lines.size(), 10);
+  EXPECT_TRUE(lines[7].startsWith("1,1,未点検,0,0,1:登録,仮登録,9:文学,")) << lines[7].toStdString();
+  dialog.CBtenkenlist->setEditText("3");
+  dialog.CBtenkenlistChange();
+  EXPECT_EQ(script.boxes().last().text, "点検データリストが不正です！");
+}
+
+}  // namespace
+}  // namespace lx::ztenken

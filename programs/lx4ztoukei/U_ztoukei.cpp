@@ -185,6 +185,8 @@ void TMainForm::BuildPages() {
   }
   CBkoumoku2->setCurrentIndex(1);
   CBbangou = new QCheckBox(QStringLiteral("登録番号の範囲を指定"), w);
+  // The page's own include box stands for the same option as the two others (the tallies read CBzyoseki).
+  CheckBox1 = new QCheckBox(QStringLiteral("除籍資料も抽出"), w);
   Estznum = new QLineEdit(w);
   Eedznum = new QLineEdit(w);
   CBonendo = new QComboBox(w);
@@ -235,7 +237,8 @@ void TMainForm::BuildPages() {
   for (QWidget* x : std::initializer_list<QWidget*>{CBbangou, Estznum, Eedznum, CBonendo, Esty, Estm, Estd, Eedy,
                                                     Eedm, Eedd})
     g->addWidget(x, 1, c++);
-  g->addWidget(new QLabel(QStringLiteral("検索数："), w), 2, 0);
+  g->addWidget(CheckBox1, 0, c);
+  g->addWidget(new QLabel(QStringLiteral("蔵書総数："), w), 2, 0);
   g->addWidget(Lhitnum, 2, 1);
   g->addWidget(PGBsum, 2, 2, 1, 4);
   g->addWidget(Boup, 2, 6);
@@ -260,8 +263,10 @@ void TMainForm::BuildPages() {
   connect(Bhdown, &QPushButton::clicked, this, [=, this] { paging(SGhtoukei, 13); });
   connect(CBbsiryou, &QComboBox::activated, this, [this](int i) { CBhsiryou->setCurrentIndex(i); });
   connect(CBhsiryou, &QComboBox::activated, this, [this](int i) { CBbsiryou->setCurrentIndex(i); });
-  connect(CBzyoseki, &QCheckBox::clicked, this, [this](bool on) { CBhzyoseki->setChecked(on); });
-  connect(CBhzyoseki, &QCheckBox::clicked, this, [this](bool on) { CBzyoseki->setChecked(on); });
+  for (QCheckBox* box : {CBzyoseki, CBhzyoseki, CheckBox1})
+    connect(box, &QCheckBox::clicked, this, [this](bool on) {
+      for (QCheckBox* other : {CBzyoseki, CBhzyoseki, CheckBox1}) other->setChecked(on);
+    });
   connect(CBkoumoku1, &QComboBox::activated, this, &TMainForm::CBkoumoku1Click);
   connect(CBkoumoku2, &QComboBox::activated, this, &TMainForm::CBkoumoku2Click);
   connect(RBkoumoku1, &QRadioButton::clicked, this, &TMainForm::RBkoumoku1Click);

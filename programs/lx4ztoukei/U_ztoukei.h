@@ -51,7 +51,7 @@ class TMainForm : public QMainWindow {
   // Free tally page
   QRadioButton *RBkoumoku1, *RBkoumoku2, *RBsatu, *RBen;
   QComboBox *CBkoumoku1, *CBkoumoku2, *CBkakaku, *CBonendo;
-  QCheckBox* CBbangou;
+  QCheckBox *CBbangou, *CheckBox1;
   QLineEdit *Estznum, *Eedznum, *Esty, *Estm, *Estd, *Eedy, *Eedm, *Eedd;
   QPushButton *Bsyuukei, *Boup, *Bodown;
   QLabel* Lhitnum;

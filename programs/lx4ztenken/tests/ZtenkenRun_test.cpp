@@ -68,7 +68,8 @@ TEST_F(ZtenkenRun, CreateTheMediumThenScanWithThePortableChecker) {
   EXPECT_EQ(MediumFile("tenkenentory.txt"), "0\r\n");
   EXPECT_EQ(MediumFile("LX4TENKEN.0").size(), 32000);
   ASSERT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.exe"));
-  EXPECT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.lib"));
+  EXPECT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.lib/platforms"));  // the platform plugin goes along
+  EXPECT_FALSE(QDir(Drive() + "/LX4TENKEN.lib").entryList({"libQt6Core*"}).isEmpty());
 
   // The portable checker, started from the medium.
   ASSERT_EQ(Run(Drive() + "/LX4TENKEN.exe", ChooseE("DCBdrive") + QStringList{"click Bloadbase", "type Ebookbar 1",

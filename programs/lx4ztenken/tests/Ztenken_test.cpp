@@ -373,3 +373,28 @@ TEST_F(ZtenkenTest, ReportsHoldEveryEntryWithCommasReplaced) {
 
 }  // namespace
 }  // namespace lx::ztenken
+
+namespace lx::ztenken {
+namespace {
+
+TEST_F(ZtenkenTest, ARecordLockedByAnotherTerminalIsSkippedAndCounted) {
+  BuildCollection();
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 1;
+  session.terminalNumber = 1;
+  // Another terminal's registration holds the basic file of place file 0.
+  PutFile(Data("LXBASEGYO/HAITA/bsyosi0_H.txt"), "7\r\nOTHERPC\r\n1\r\n2026/04/10 09:05:00\r\n");
+  const QByteArray basic = GetFile(Data("LXBASEDAT/ZBDATA/BSYOSI0"));
+  const RecordOutcome o = RecordCheckResults(session, {"1,0,2"}, CheckStateMode::Missing, false);
+  EXPECT_EQ(o.failed, 1);
+  EXPECT_EQ(GetFile(Data("LXBASEDAT/ZBDATA/BSYOSI0")), basic);
+  QString units;
+  ASSERT_EQ(store::ReadLsyosiRecord(0, 2, units), 0);
+  EXPECT_TRUE(units.contains(",$U2")) << units.toStdString();
+  EXPECT_EQ(GetFile(Data("LXBASEDAT/ZENTORY/Zentory0"))[4], 3);  // the holding record was written
+  EXPECT_TRUE(QFile::exists(Data("LXBASEGYO/HAITA/bsyosi0_H.txt")));  // the other terminal's lock stays
+}
+
+}  // namespace
+}  // namespace lx::ztenken

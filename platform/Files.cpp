@@ -101,6 +101,7 @@ namespace {
 class LockFilePool {
  public:
   ~LockFilePool() {
+    if (pid_ != ::getpid()) return;
     for (const Entry& e : entries_) {
       ::close(e.fd);
       ::unlink(e.path.constData());
@@ -108,6 +109,13 @@ class LockFilePool {
   }
   // A private file in `folder` that no lock name links now, made when there is none; -1 when none can be.
   int Take(const QString& nativeTarget, const QString& folder) {
+    // A child made by fork() starts with its own files: the parent's are the parent's.
+    if (pid_ != ::getpid()) {
+      for (const Entry& e : entries_) ::close(e.fd);
+      entries_.clear();
+      cleaned_.clear();
+      pid_ = ::getpid();
+    }
     for (qsizetype i = 0; i < entries_.size(); ++i) {
       Entry& e = entries_[i];
       if (e.folder != folder) continue;
@@ -171,6 +179,7 @@ class LockFilePool {
   QList<Entry> entries_;
   QStringList cleaned_;
   QStringList unlinkable_;
+  pid_t pid_ = ::getpid();
 };
 
 }  // namespace

@@ -162,6 +162,10 @@ QList<QStringList> KioskItiranRecords(const QStringList& hitLines, int* withSlot
     numbers.append(n);
   }
   if (withSlot) *withSlot = static_cast<int>(places.size());
+  return KioskItiranRecordsAt(numbers, places);
+}
+
+QList<QStringList> KioskItiranRecordsAt(const QList<int>& numbers, const QList<SearchSlot>& places) {
   const QHash<int, QString> basic = ReadRecordsAtPlaces(store::RecordKind::Basic, places);
   const QHash<int, QString> holding = ReadRecordsAtPlaces(store::RecordKind::Holding, places);
   QList<QStringList> records;

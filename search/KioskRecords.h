@@ -45,5 +45,7 @@ int AddItiranRow(int mode, const QString& recordText, QStringList* row);
 // holding records are read from their files in bulk, once each. `withSlot` gets the number of hits that
 // had an entry slot (the list shows nothing when none had).
 QList<QStringList> KioskItiranRecords(const QStringList& hitLines, int* withSlot = nullptr);
+// The same for material numbers at given record places (each basic and holding file read once).
+QList<QStringList> KioskItiranRecordsAt(const QList<int>& numbers, const QList<SearchSlot>& places);
 
 }  // namespace lx::search

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QProcess>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
@@ -103,6 +106,39 @@ TEST(LockFiles, ALockFileIsLinkedFromAKeptPrivateFileAndHoldsItsOwnBytes) {
   ASSERT_EQ(lx::platform::CreateLockFileExclusive(a, "4\r\n"), 0);
   ASSERT_TRUE(lx::platform::ReadWholeFile(a, bytes));
   EXPECT_EQ(bytes, QByteArray("4\r\n"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LockFiles, ProcessesMadeByForkLinkFilesOfTheirOwn) {
+  lx::platform::TestRoots roots;
+  const QString folder = roots.data() + QStringLiteral("/LXBASEGYO/HAITA");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  // The parent has a private file in its pool before the children are made.
+  ASSERT_EQ(lx::platform::CreateLockFileExclusive(folder + QStringLiteral("/p_H.txt"), "9\r\n"), 0);
+  ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/p_H.txt")));
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    if (children[c] == 0) {
+      const QString name = folder + QStringLiteral("/c%1_H.txt").arg(c);
+      const QByteArray bytes = QByteArray::number(c) + "\r\n";
+      for (int i = 0; i < 300; ++i) {
+        if (lx::platform::CreateLockFileExclusive(name, bytes) != 0) _exit(2);
+        QByteArray seen;
+        if (!lx::platform::ReadWholeFile(name, seen) || seen != bytes) _exit(3);
+        if (!QFile::remove(name)) _exit(4);
+      }
+      _exit(0);
+    }
+  }
+  for (const pid_t p : children) {
+    int status = 0;
+    waitpid(p, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
 }
 
 }  // namespace

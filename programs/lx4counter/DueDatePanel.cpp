@@ -10,6 +10,7 @@
 
 #include "platform/Clock.h"
 #include "store/lending/EntyouCalendar.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 
 namespace lx::counter {
@@ -46,12 +47,24 @@ TDueDatePanel::TDueDatePanel(CCounter& program, QWidget* parent) : QObject(paren
   LcloseCal = new QPushButton(QStringLiteral("閉じる"), Pcal);
   LcloseCal->setFlat(true);
   g->addWidget(LcloseCal, 3, 2);
+  Image3 = new QLabel(QStringLiteral("← →"), Pcal);
+  Image3->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝前月・翌月に移動"));
+  Image3->setVisible(program_.session.touchMode == 1);
+  g->addWidget(Image3, 3, 0);
+  auto* gestures = new ui::GestureArea(Image3, {ui::sgiLeft, ui::sgiRight});
+  gestures->setActive(true);
+  connect(gestures, &ui::GestureArea::Gesture, this, &TDueDatePanel::Image3Gesture);
   Pcal->resize(200, kPcalClosedHeight);
   connect(Lcal, &QPushButton::clicked, this, &TDueDatePanel::LcalClick);
   connect(LcloseCal, &QPushButton::clicked, this, &TDueDatePanel::LcloseCalClick);
   connect(Nbeformon, &QPushButton::clicked, this, &TDueDatePanel::NbeformonClick);
   connect(Bnextmon, &QPushButton::clicked, this, &TDueDatePanel::BnextmonClick);
   connect(SGentyouCal2, &QTableWidget::cellClicked, this, &TDueDatePanel::SGentyouCal2Click);
+}
+
+void TDueDatePanel::Image3Gesture(int id) {
+  if (id == ui::sgiLeft) NbeformonClick();
+  else if (id == ui::sgiRight) BnextmonClick();
 }
 
 void TDueDatePanel::ShowToday() {

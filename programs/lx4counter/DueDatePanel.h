@@ -49,6 +49,9 @@ class TDueDatePanel : public QObject {
   QPushButton* Bnextmon = nullptr;
   QTableWidget* SGentyouCal2 = nullptr;
   QPushButton* LcloseCal = nullptr;
+  // The calendar's gesture area (its picture shown in touch mode): Left and Right turn the month.
+  QLabel* Image3 = nullptr;
+  void Image3Gesture(int id);
 
  signals:
   void DueDatePicked();

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -396,6 +397,15 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
+  // The controls carry their names, so an input script (and a test) can find them.
+  const std::pair<QWidget*, const char*> named[] = {
+      {PCcounter, "PCcounter"},         {Ekasiuserbar, "Ekasiuserbar"},   {Ekasisiryoubar, "Ekasisiryoubar"},
+      {CLBkasisiryou, "CLBkasisiryou"}, {Bkasisyori, "Bkasisyori"},       {Ehensiryoubar, "Ehensiryoubar"},
+      {CLBhensiryou, "CLBhensiryou"},   {Bhensiryou, "Bhensiryou"},       {Eyoyakuuserbar, "Eyoyakuuserbar"},
+      {Eyoyakusiryoubar, "Eyoyakusiryoubar"}, {CLByoyakudata, "CLByoyakudata"}, {Byoyakuok, "Byoyakuok"},
+      {LBkozinkasi, "LBkozinkasi"},     {Bkozin_henbook, "Bkozin_henbook"}, {Buskakunin, "Buskakunin"},
+  };
+  for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
   FormCreate();
   // The dialogs are made once, after the window, and kept for the program's life.
   HikiatePanels = new THikiatePanels(program_, *this, centralWidget());
@@ -891,6 +901,10 @@ void TMainForm::detanobakkuappu1Click() {
 
 void TMainForm::FormGesture(int id) {
   if (Pkozinkasi->isVisible()) return;
+  // A stroke drawn on the calendar's gesture area is the calendar's (it turns the month there).
+  if (DueDatePanel && DueDatePanel->Image3->isVisible() &&
+      DueDatePanel->Image3->rect().contains(DueDatePanel->Image3->mapFromGlobal(QCursor::pos())))
+    return;
   StopPrivacy(program_, 0);
   PageAction a;
   CommitLendIfAny(program_, a);

@@ -446,8 +446,10 @@ void TKenvDialog::SGentyouCalClick(int row, int column) {
 }
 
 void TKenvDialog::BentyousaveClick() {
-  if (lend::SaveEntyouCalendar(calYear_, calMonth_, grid_, program_.lending.calendars[1]) == 0)
-    ui::ShowMessage(this, kCalendarSavedText);
+  const int saved =
+      lend::SaveEntyouCalendar(calYear_, calMonth_, grid_, program_.lending.calendars[1], &program_.session);
+  if (saved == 0) ui::ShowMessage(this, kCalendarSavedText);
+  else if (saved == -999) ui::ShowMessage(this, kCalendarLockedText);
 }
 
 void TKenvDialog::BnatuOKClick(int month) {
@@ -457,9 +459,13 @@ void TKenvDialog::BnatuOKClick(int month) {
   const int oldStart = lend::CellDayNumber(memo);
   lend::EntyouCalendar& slot = program_.lending.calendars[1];
   const bool saturdayOpen = program_.lending.conditions.saturdayOpen;
+  // Only the days marked here reach the file, as it is now under its lock: days other terminals changed
+  // meanwhile stay.
+  const lend::EntyouCalendar before = slot;
   for (int d = oldStart; d >= 1 && d <= 25; ++d) lend::SetClosedDayMark(slot, month, d, saturdayOpen, 0);
   for (int d = newStart; d >= 1 && d <= 25; ++d) lend::SetClosedDayMark(slot, month, d, saturdayOpen, 1);
-  lend::SaveVacationEntyou(calYear_, slot);
+  if (lend::SaveVacationEntyou(&program_.session, calYear_, before, slot) == -999)
+    ui::ShowMessage(this, kCalendarLockedText);
   ShowMonth();
   Lnatumemo = CBnatu->currentText();
   Lhuyumemo = CBhuyu->currentText();

@@ -33,6 +33,8 @@ inline const QString kKenvCaption = QStringLiteral("〈カウンター〉　貸�
 inline const QString kKenvSavedText = QStringLiteral("貸出条件を保存しました。");
 inline const QString kKenvSaveFailedText = QStringLiteral("貸出条件を保存できませんでした！ errno=");
 inline const QString kCalendarSavedText = QStringLiteral("保存しました。");
+inline const QString kCalendarLockedText =
+    QStringLiteral("排他抑制により、延長カレンダーを保存できませんでした！\nもう一度お試し下さい。");
 inline const QString kRecreateCaption = QStringLiteral("再作成の確認");
 inline const QString kStateCheckCaption = QStringLiteral("状態検査の有無");
 

@@ -18,6 +18,7 @@
 #include "U_image.h"
 #include "U_itiran.h"
 #include "U_kasidasi.h"
+#include "U_sintyaku.h"
 #include "U_myhelp.h"
 #include "U_syousai.h"
 #include "frame/KidouRecord.h"
@@ -225,6 +226,7 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   connect(BBitiran, &QPushButton::clicked, this, &TMainForm::BBitiran2Click);
   connect(BBitiran2, &QPushButton::clicked, this, &TMainForm::BBitiran2Click);
   connect(BBkasi, &QPushButton::clicked, this, &TMainForm::BBkasiClick);
+  connect(BBnew, &QPushButton::clicked, this, &TMainForm::BBnewClick);
   connect(LkanriCHAR, &ui::ClickLabel::doubleClicked, this, &TMainForm::LkanriCHARDblClick);
   connect(Lenv, &ui::ClickLabel::doubleClicked, this, &TMainForm::LkanriCHARDblClick);
   connect(Lterm, &ui::ClickLabel::doubleClicked, this, &TMainForm::LtermDblClick);
@@ -295,7 +297,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   Lkasidir->setVisible(program_.kasiDirMarker);
   if (!showStartPage) showStartPage = [this](int page) {
     ShowPage(page);
-    return page == 2 ? kasi != nullptr : false;
+    return page == 2 ? kasi != nullptr : page == 1 && nbook != nullptr;
   };
 
   // The other windows, created once in the kiosk's order.
@@ -303,6 +305,14 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   itiran = new TItiranDialog(program_, syousai, this);
   jpeg = new TJpegDialog(this);
   myhelp = new TMyhelpDialog(this);
+  nbook = new TNewDialog(program_, itiran, this);
+  nbook->showOpener = [this](int page) {
+    if (page == 0) ShowAgain();
+    else ShowPage(page);
+  };
+  nbook->switchAdminMode = [this] { LkanriCHARDblClick(); };
+  nbook->endProgram = [this] { close(); };
+  nbook->FormCreate();
   if (program_.jrMode) {
     kasi = new TKasiDialog(program_, this);
     kasi->showOpener = [this](int page) {
@@ -320,6 +330,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   itiran->closed = [this] {
     const int opener = program_.openerPage == 4 ? program_.rememberedOpener : program_.openerPage;
     if (opener == 0 && program_.settings.startPage != 0) RestartTimer();
+    if (opener == 1 && nbook && nbook->isVisible()) nbook->FormActivate();
   };
 
   std::array<frame::Bounds, kKioskWindows> own{};
@@ -523,13 +534,23 @@ void TMainForm::BBkasiClick() {
   ShowPage(2);
 }
 
-// Shows another page over the search page (modeless): 2 the lending page.
+void TMainForm::BBnewClick() {
+  if (!nbook) return;
+  if (program_.windows.restore) SaveKioskState(program_.windows, kMainWindow, frame::Bounds{width(), height(), x(), y()});
+  program_.openerPage = 0;
+  Pmypage->hide();
+  Timerbase->stop();
+  showMinimized();
+  ShowPage(1);
+}
+
+// Shows another page over the search page (modeless): 1 the new-arrivals page, 2 the lending page.
 void TMainForm::ShowPage(int page) {
-  if (page == 2 && kasi) {
-    kasi->show();
-    kasi->raise();
-    kasi->activateWindow();
-  }
+  QDialog* shown = page == 1 ? static_cast<QDialog*>(nbook) : page == 2 ? static_cast<QDialog*>(kasi) : nullptr;
+  if (!shown) return;
+  shown->show();
+  shown->raise();
+  shown->activateWindow();
 }
 
 // Back to the search page from another page.
@@ -569,6 +590,7 @@ void TMainForm::LkanriCHARDblClick() {
   Pver->setVisible(program_.adminMode);
   BBclose->setVisible(program_.adminMode);
   if (kasi) kasi->ShowAdminControls(program_.adminMode);
+  if (nbook) nbook->ShowAdminControls(program_.adminMode);
 }
 
 void TMainForm::LtermDblClick() { close(); }

@@ -31,6 +31,7 @@ class TItiranDialog;
 class TJpegDialog;
 class TMyhelpDialog;
 class TKasiDialog;
+class TNewDialog;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -58,6 +59,7 @@ class TMainForm : public QMainWindow {
   // Fills the result list from the hits and shows it; false when none of the hits has an entry slot.
   bool BBitiran2Click();
   void BBkasiClick();
+  void BBnewClick();
   void BmypagecanClick();
   void TimerbaseTimer();
   void LkanriCHARDblClick();
@@ -77,6 +79,7 @@ class TMainForm : public QMainWindow {
   TJpegDialog* jpeg = nullptr;
   TMyhelpDialog* myhelp = nullptr;
   TKasiDialog* kasi = nullptr;
+  TNewDialog* nbook = nullptr;
 
   QLabel* Lken01 = nullptr;
   QLabel* Lken02 = nullptr;

@@ -14,6 +14,7 @@
 #include "tenken/CheckMedium.h"
 #include "tenken/window/HelpDialog.h"
 #include "tenken/window/TenkenDialog.h"
+#include "ui/InputScript.h"
 #include "ui/MessageBox.h"
 
 extern const char kLxBuildText[];
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
       form.close();
     });
   }
+  lx::ui::StartInputScript();
   form.exec();
   return 0;
 }

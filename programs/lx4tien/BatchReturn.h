@@ -9,11 +9,13 @@
 // then an operation-log line of kind 9 and the user's count of items out now goes down by one.
 #include <QString>
 
-#include "LoanStatusScan.h"
-#include "LoanTable.h"
+#include "overdue/LoanStatusScan.h"
+#include "overdue/LoanTable.h"
 #include "frame/Session.h"
 
 namespace lx::tien {
+// The loan scan, the loan table, the totals and the list lines are shared with the simple overdue program.
+using namespace lx::overdue;
 
 struct RecordPlace {
   int file = -1;

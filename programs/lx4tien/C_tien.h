@@ -4,16 +4,19 @@
 #include <QString>
 #include <QStringList>
 
-#include "LoanListView.h"
-#include "LoanReaders.h"
-#include "LoanStatusScan.h"
-#include "LoanTable.h"
-#include "LoanTotals.h"
-#include "PrintData.h"
+#include "overdue/LoanListView.h"
+#include "overdue/ChoiceLists.h"
+#include "overdue/LoanReaders.h"
+#include "overdue/LoanStatusScan.h"
+#include "overdue/LoanTable.h"
+#include "overdue/LoanTotals.h"
+#include "overdue/PrintData.h"
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 
 namespace lx::tien {
+// The loan scan, the loan table, the totals and the list lines are shared with the simple overdue program.
+using namespace lx::overdue;
 
 inline const QString kTienCaption = QStringLiteral("LXBASEV4・貸出状況");
 inline const QString kNothingReturnedText = QStringLiteral("処理できませんでした。");
@@ -47,11 +50,6 @@ TienDates MakeTienDates(int holdDays);
 // KASIENV.csv code 8, 4 when missing or empty.
 int ReadHoldDays();
 
-// school.txt code 1 and 2; -1 when the file is missing.
-int LoadSchoolGrades(QString& schoolName, int& gradeCount);
-// "全資料" and one "<code>:<name>" entry per line of SIRYOU.csv: 0 read; -1 the file is missing; -2 it is empty.
-int LoadMaterialKinds(QStringList& entries);
-inline const QString kNoMaterialKindsText = QStringLiteral("資料区分データが見つかりませんでした！\n全資料を対象とします。");
 // The user choices "全利用者", "生徒", one entry per grade ("    1年生"...), "職員", "一般".
 QStringList UserChoiceEntries(int gradeCount);
 

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QSet>
 
-#include "LoanReaders.h"
+#include "overdue/LoanReaders.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/collection/PlaceSlots.h"
@@ -13,6 +13,7 @@
 #include "store/lending/RecordFiles.h"
 
 namespace lx::tien {
+using namespace lx::overdue;
 
 QString DetailBlockCaption(int block) {
   return QString::number(block * 10000 + 1) + QLatin1Char('-') + QString::number(block * 10000 + 10000);

@@ -1,12 +1,13 @@
 #include "SeisanRules.h"
 
 #include "BatchReturn.h"
-#include "LoanReaders.h"
-#include "PrintData.h"
+#include "overdue/LoanReaders.h"
+#include "overdue/PrintData.h"
 #include "platform/CommaText.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::tien {
+using namespace lx::overdue;
 namespace {
 
 int WholeNumber(const QString& t) {

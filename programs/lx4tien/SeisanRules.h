@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "LoanTable.h"
+#include "overdue/LoanTable.h"
 
 namespace lx::tien {
+// The loan scan, the loan table, the totals and the list lines are shared with the simple overdue program.
+using namespace lx::overdue;
 
 // BuildSeisanRows: one line per marked row of the per-user page (header row first in `userGrid`): the
 // borrower's sort field from the user index line (`sortFields`, by the row's number), columns 2-6, and each

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "PrintData.h"
+#include "overdue/PrintData.h"
 #include "SeisanRules.h"
 #include "U_seisan.h"
 #include "platform/Paths.h"
@@ -21,6 +21,7 @@
 #include "ui/Gestures.h"
 
 namespace lx::tien {
+using namespace lx::overdue;
 
 void TSeisanDialog::BuildEdits() {
   creationSize_ = size();

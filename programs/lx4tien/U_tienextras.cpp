@@ -14,13 +14,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "LoanReaders.h"
+#include "overdue/LoanReaders.h"
 #include "U_tien.h"
 #include "platform/CommaText.h"
 #include "platform/ShellOpen.h"
 #include "ui/Gestures.h"
 
 namespace lx::tien {
+using namespace lx::overdue;
 namespace {
 
 // The form layout (at any depth under `root`) that holds `w`.

@@ -92,7 +92,8 @@ QStringList RuntimeLibraries() {
     if (at < 0) continue;
     const QString path = QString::fromLocal8Bit(line.mid(at)).trimmed();
     const QString name = QFileInfo(path).fileName();
-    bool wanted = false;
+    // Qt's plugins of this process (the platform plugin above all) go along too.
+    bool wanted = path.contains(QLatin1String("/plugins/"));
     for (const char* p : kPrefixes) wanted = wanted || name.startsWith(QLatin1String(p));
     if (wanted && !seen.contains(path)) seen.insert(path), out << path;
   }
@@ -125,8 +126,14 @@ bool CopyPortableChecker(QChar drive) {
   if (!platform::MakeFolders(libFolder)) return false;
   for (int i = 1; i < files.size(); ++i) {
     QByteArray lib;
+    // A plugin keeps its kind's folder (platforms/libqxcb.so), where the checker's library path finds it.
+    QString folder = libFolder;
+    if (files[i].contains(QLatin1String("/plugins/"))) {
+      folder += QLatin1Char('/') + QFileInfo(QFileInfo(files[i]).path()).fileName();
+      platform::MakeFolders(folder);
+    }
     if (!platform::ReadWholeFile(files[i], lib) ||
-        !platform::WriteFileAtomic(libFolder + QLatin1Char('/') + QFileInfo(files[i]).fileName(), lib))
+        !platform::WriteFileAtomic(folder + QLatin1Char('/') + QFileInfo(files[i]).fileName(), lib))
       return false;
   }
   return true;

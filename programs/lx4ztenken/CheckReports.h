@@ -7,9 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "CheckResults.h"
+#include "tenken/CheckResults.h"
 
 namespace lx::ztenken {
+
+using tenken::CheckResults;
+using tenken::ResultFigures;
 
 inline const QString kTenkenPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fptenkendata.$$$");
 inline const QString kTenkenWorkbook = QStringLiteral("LX4fptenken");

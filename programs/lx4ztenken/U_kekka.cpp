@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "CheckReports.h"
-#include "CheckWriteBack.h"
+#include "tenken/CheckWriteBack.h"
 #include "tenken/ScanSession.h"
 #include "U_syousai.h"
 #include "platform/Drives.h"
@@ -27,6 +27,18 @@
 #include "ui/SpreadsheetPrint.h"
 
 namespace lx::ztenken {
+
+using tenken::BackupSyosiFiles;
+using tenken::CheckStateMode;
+using tenken::RecordCheckResults;
+using tenken::RecordOutcome;
+using tenken::SetCheckState;
+using tenken::kBackupFailedText;
+using tenken::kRecordedText;
+using tenken::kRecordFailuresText;
+using tenken::kRecordFoundQuestion;
+using tenken::kRecordMissingQuestion;
+using tenken::kRecordQuestionCaption;
 
 namespace {
 struct WaitCursor {

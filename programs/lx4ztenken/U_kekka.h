@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "C_ztenken.h"
-#include "CheckResults.h"
+#include "tenken/CheckResults.h"
 
 class QCheckBox;
 class QComboBox;
@@ -47,8 +47,8 @@ class TKekkaDialog : public QDialog {
   QStringList ReportLines(int kind, int preview) const;
 
   TSyousaiDialog* syousai = nullptr;
-  CheckResults results;
-  ResultFigures current, previous;
+  tenken::CheckResults results;
+  tenken::ResultFigures current, previous;
   QString mergeMakeDate, mergeLastCheck;
   int pageStart = 0;
 

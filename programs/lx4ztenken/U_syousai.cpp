@@ -278,11 +278,11 @@ void TSyousaiDialog::CBtenkenlistChange() {
 QStringList TSyousaiDialog::DetailCells(int k, int i, const tenken::CheckRecord& r) const {
   QStringList c(25);
   c[0] = QString::number(i + 1);
-  c[1] = QString::number(k * 1000 + i + 1);
   if (r.placeFile < 0) {
     c[5] = QStringLiteral("未登録");
     return c;
   }
+  c[1] = QString::number(k * 1000 + i + 1);
   c[2] = r.checkMark > 0 ? QStringLiteral("点検済") : QStringLiteral("未点検");
   c[3] = QString::number(r.placeFile);
   c[4] = QString::number(r.placeRecord);

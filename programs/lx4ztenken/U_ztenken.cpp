@@ -212,6 +212,14 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   TenkenDialog->onBlockList = [this](const QStringList& entries) { SyousaiDialog->SetBlockChoices(entries); };
   TenkenDialog->onDriveChosen = [this](const QString& text) { CBdrive->setCurrentText(text); };
 
+  const std::pair<QObject*, const char*> names[] = {
+      {Bcheck, "Bcheck"}, {Lzmax, "Lzmax"}, {Ltourokunum, "Ltourokunum"}, {Lkasidasinum, "Lkasidasinum"},
+      {Ldisk, "Ldisk"}, {CBhani, "CBhani"}, {Estartnum, "Estartnum"}, {Eendnum, "Eendnum"}, {Bsum, "Bsum"},
+      {Ltenkennum, "Ltenkennum"}, {CBcopyfile, "CBcopyfile"}, {CBdrive, "CBdrive"}, {Bchdrive, "Bchdrive"},
+      {Laki, "Laki"}, {Ltani, "Ltani"}, {BBok, "BBok"}, {Lkiroku, "Lkiroku"}, {PBdata, "PBdata"}, {Lhaita, "Lhaita"},
+      {Lhaitaexp, "Lhaitaexp"}, {Lkasidir, "Lkasidir"}, {Lidhttp, "Lidhttp"}, {Psetumei, "Psetumei"},
+      {Pkousinrireki, "Pkousinrireki"}, {BBclose, "BBclose"}, {Label1, "Label1"}};
+  for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
   resize(720, 470);
   new ui::FormScaler(this, size());
   auto* events = new ui::FormEvents(this);

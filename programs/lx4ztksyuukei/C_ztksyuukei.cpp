@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "frame/SchoolSettings.h"
+#include "frame/TanmatuSettings.h"
+#include "platform/CommaText.h"
 #include "menus/WebBuildList.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -24,7 +26,7 @@ const frame::ProgramInfo& RetallyProgramInfo() {
     i.caption = kRetallyCaption;
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_zsyuukei_1")};
-    i.tanmatuReader = frame::TanmatuReader::Number;
+    i.tanmatuReader = frame::TanmatuReader::None;  // ReadRetallyTerminalNumber
     i.readsSchoolSettings = false;
     i.checksBuildAtStart = false;
     i.startEvent = 1;
@@ -45,6 +47,19 @@ const ListFile& RetallyListFile(int list) {
       {QStringLiteral("C:\\LX4fptmp\\蔵書番号エラーリスト.txt"), QStringLiteral("蔵書番号エラーリストはありません！")},
   };
   return files[std::clamp(list, 0, 3)];
+}
+
+int ReadRetallyTerminalNumber(frame::Session& session) {
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) < 0) return -1;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() >= 2 && f[0] == QStringLiteral("0")) {
+      session.terminalNumber = platform::FieldInt(f[1]);
+      break;
+    }
+  }
+  return 0;
 }
 
 int WriteRetallyList(const QStringList& lines, const QString& path) {

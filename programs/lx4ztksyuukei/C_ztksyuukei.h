@@ -23,6 +23,10 @@ struct ListFile {
 };
 const ListFile& RetallyListFile(int list);
 
+// The terminal number: the first line "0,<n>" of C:\LX4LENV\ltanmatu.txt. 0 read; -1 the file is missing
+// (the number stays 0; nothing is written).
+int ReadRetallyTerminalNumber(frame::Session& session);
+
 // Writes a list (CP932, CR LF). 0 written; -1 the list is empty; -2 it cannot be written.
 int WriteRetallyList(const QStringList& lines, const QString& path);
 

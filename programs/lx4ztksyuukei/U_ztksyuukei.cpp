@@ -17,6 +17,7 @@
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
+#include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
@@ -100,7 +101,9 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
   Bsyosisyuusei->setEnabled(false);
   Bclose = new QPushButton(QStringLiteral("閉じる"), central);
   Bclose->setObjectName(QStringLiteral("Bclose"));
-  Lver = new QLabel(QStringLiteral("バージョン情報"), central);
+  auto* version = new ui::ClickLabel(QStringLiteral("バージョン情報"), central);
+  version->setLinkStyle();
+  Lver = version;
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(Bsyosisyuusei);
   bottom->addWidget(Lver);
@@ -116,6 +119,7 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
   connect(Bclose, &QPushButton::clicked, this, &QWidget::close);
 
   frame_ = new frame::ProgramFrame(this, program_.session, RetallyProgramInfo());
+  connect(version, &ui::ClickLabel::clicked, frame_, &frame::ProgramFrame::N7Click);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, frame_, &frame::ProgramFrame::FormActivate);
   events->closeQuery = [this] {
@@ -126,7 +130,16 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
 }
 
 void TMainForm::FormCreate() {
+  const bool noTerminalSettings = ReadRetallyTerminalNumber(program_.session) < 0;
   if (!frame_->FormCreate()) return;
+  if (noTerminalSettings) {
+    frame::AppendOpLog(program_.session, 1, QStringLiteral("111006"), QStringLiteral("端末設定ファイルリード：失敗"),
+                       QStringLiteral("不在"));
+    ui::ShowMessage(this, QStringLiteral("端末設定ファイルが見つかりません！"));
+  }
+  if (!QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"))))
+    frame::AppendOpLog(program_.session, 1, QStringLiteral("111005"), QStringLiteral("システム設定ファイルリード：失敗"),
+                       QStringLiteral("不在"));
   program_.Start();
   Lhaitaexp->setVisible(program_.session.lockMode > 0);
   if (program_.ebaseRead == 0) {

@@ -10,6 +10,7 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/StatisticsRecords.h"
+#include "store/collection/RecordFile.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::ztksyuukei {
@@ -178,22 +179,16 @@ RebuildResult RebuildZtoukeiFiles(frame::Session& session, const RebuildTables& 
                                   const RebuildProgress& progress) {
   RebuildResult result;
   QDir().mkpath(platform::MapPath(store::ZtoukeiFolder()));
-  // The holding files present, from one listing of their folder.
-  QList<int> present;
-  const QDir holdings(platform::MapPath(store::LsyosiFolder()));
-  QSet<int> names;
-  for (const QString& name : holdings.entryList(QDir::Files)) {
-    if (!name.startsWith(QStringLiteral("LSYOSI"), Qt::CaseInsensitive)) continue;
-    bool ok = false;
-    const int n = name.mid(6).toInt(&ok);
-    if (ok && n >= 0 && n <= store::kMaxFileNumber && name.mid(6) == QString::number(n)) names.insert(n);
-  }
-  for (int n = 0; n <= store::kMaxFileNumber; ++n)
-    if (names.contains(n)) present.append(n);
+  // The file pairs present, from one listing of each folder.
+  const QList<int> present =
+      store::PresentFileNumbers(platform::MapPath(store::LsyosiFolder()), QStringLiteral("LSYOSI"));
+  const QList<int> basicFiles =
+      store::PresentFileNumbers(platform::MapPath(store::BsyosiFolder()), QStringLiteral("BSYOSI"));
+  const QSet<int> basics(basicFiles.cbegin(), basicFiles.cend());
   int done = 0;
   if (progress) progress(0, static_cast<int>(present.size()));
   for (int n : present) {
-    if (!QFile::exists(platform::MapPath(store::BsyosiPath(n)))) continue;
+    if (!basics.contains(n)) continue;
     if (progress) progress(++done, static_cast<int>(present.size()));
     QStringList lines1, lines2, lines3, errors;
     int total = 0, highest = 0;

@@ -5,6 +5,8 @@
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
+#include "store/collection/RecordFile.h"
+#include "platform/Paths.h"
 
 namespace lx::ztoukei {
 
@@ -21,7 +23,7 @@ int CheckZentoryEntries(EntryCheckResult& result) {
   result.unusedEntryFiles.clear();
   int highest = 0;
   QList<store::ZentorySlot> entries;
-  for (int k = 0; k <= store::kMaxFileNumber; ++k) {
+  for (int k : store::PresentFileNumbers(platform::MapPath(store::ZentoryFolder()), QStringLiteral("Zentory"))) {
     // Files that cannot be read are passed over and not listed; a short one gives its whole entries.
     const int rc = store::ReadZentoryFile(k, entries);
     if (rc == -1 || rc == -3) continue;
@@ -41,7 +43,7 @@ int CheckZentoryEntries(EntryCheckResult& result) {
 int CheckSentoryEntries(frame::Session& session, bool firstFree, EntryCheckResult& result) {
   int lastFile = 0, lastRecord = 0, freeFile = -1, freeRecord = -1;
   QList<qint32> entries;
-  for (int k = 0; k <= store::kMaxFileNumber; ++k) {
+  for (int k : store::PresentFileNumbers(platform::MapPath(store::SentoryFolder()), QStringLiteral("Sentory"))) {
     const int rc = store::ReadSentoryFile(k, entries);
     if (rc == -1) continue;
     if (rc == -3) return -2;

@@ -6,6 +6,9 @@
 #include "frame/SchoolSettings.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/RecordFile.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::ztoukei {
@@ -21,6 +24,10 @@ void SetNumberRange(FreeTallyOptions& o, const QString& start, const QString& en
 
 namespace {
 
+QList<int> HoldingFiles() {
+  return store::PresentFileNumbers(platform::MapPath(store::LsyosiFolder()), QStringLiteral("LSYOSI"));
+}
+
 bool InDateRange(const KoumokuValues& v, const FreeTallyOptions& o) {
   return !o.dateRange || (v.dateNumber >= o.dateStart && v.dateNumber <= o.dateEnd);
 }
@@ -30,8 +37,11 @@ void ScanHoldings(const FreeTallyOptions& o, const TallyProgress& progress,
                   const std::function<void(const KoumokuValues&)>& each) {
   QStringList units;
   KoumokuValues v;
-  for (int n = 0; n <= 999; ++n) {
+  const QList<int> present = HoldingFiles();
+  for (int n = 0, i = 0; n <= 999; ++n) {
     if (progress) progress(n);
+    if (i >= present.size() || present[i] != n) continue;
+    ++i;
     if (store::ReadLsyosiFile(n, units) < 0 && units.isEmpty()) continue;
     for (const QString& text : units) {
       if (!text.contains(QStringLiteral("$T"))) continue;
@@ -179,7 +189,8 @@ QStringList ListBunruiCellItems(int schoolYear, int month, int cls, int expected
                                 bool includeWithdrawn) {
   QStringList out;
   QStringList units;
-  for (int n = 0; n <= 999 && out.size() < expected; ++n) {
+  for (int n : HoldingFiles()) {
+    if (out.size() >= expected) break;
     if (store::ReadLsyosiFile(n, units) < 0 && units.isEmpty()) continue;
     for (const QString& text : units) {
       if (!text.contains(QStringLiteral("$v"))) continue;

@@ -35,6 +35,7 @@
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
 #include "menus/WebBuildList.h"
 
@@ -184,6 +185,8 @@ void TMainForm::BuildPages() {
   }
   CBkoumoku2->setCurrentIndex(1);
   CBbangou = new QCheckBox(QStringLiteral("登録番号の範囲を指定"), w);
+  // The page's own include box stands for the same option as the two others (the tallies read CBzyoseki).
+  CheckBox1 = new QCheckBox(QStringLiteral("除籍資料も抽出"), w);
   Estznum = new QLineEdit(w);
   Eedznum = new QLineEdit(w);
   CBonendo = new QComboBox(w);
@@ -205,6 +208,22 @@ void TMainForm::BuildPages() {
     group->addButton(pair.second);
   }
   Bsyuukei = new QPushButton(QStringLiteral("集計"), w);
+  Bsyuukei->setToolTip(QStringLiteral("上記の集計条件で、蔵書統計を再集計します。"));
+  Boup = new QPushButton(QStringLiteral("∧"), w);
+  Bodown = new QPushButton(QStringLiteral("∨"), w);
+  Bodown->setToolTip(QStringLiteral("表示データを、1ページ分移動します。"));
+  Boup->setToolTip(Bodown->toolTip());
+  Estznum->setText(QStringLiteral("1"));
+  Eedznum->setText(QStringLiteral("９９９９９９"));
+  Estznum->setEnabled(false);
+  Eedznum->setEnabled(false);
+  RBkoumoku1->setToolTip(QStringLiteral("右のリストから集計項目を選択して、１項目での統計を表示します。（冊数統計／価格統計）"));
+  RBkoumoku2->setToolTip(QStringLiteral("選択状態にすると、2項目目の集計条件を指定できます。"));
+  RBsatu->setToolTip(QStringLiteral("2項目集計の際、冊数集計した結果を表示します。チェックを変更した場合は、再集計して下さい。"));
+  RBen->setToolTip(QStringLiteral("2項目集計の際、価格集計した結果を表示します。チェックを変更した場合は、再集計して下さい。"));
+  CBkakaku->setToolTip(QStringLiteral("価格での集計方法を指定します。変更した場合は、再集計して下さい。"));
+  CBbangou->setToolTip(QStringLiteral("集計する登録番号の範囲を限定する場合にチェックを付け、下の番号範囲を入力して下さい。"));
+  CBonendo->setToolTip(QStringLiteral("受入年度を指定します。年度内で期間を範囲指定する場合は、下の開始/終了年月日を指定して下さい。"));
   Lhitnum = new QLabel(w);
   PGBsum = new QProgressBar(w);
   PGBsum->setRange(0, 1000);
@@ -218,9 +237,12 @@ void TMainForm::BuildPages() {
   for (QWidget* x : std::initializer_list<QWidget*>{CBbangou, Estznum, Eedznum, CBonendo, Esty, Estm, Estd, Eedy,
                                                     Eedm, Eedd})
     g->addWidget(x, 1, c++);
-  g->addWidget(new QLabel(QStringLiteral("検索数："), w), 2, 0);
+  g->addWidget(CheckBox1, 0, c);
+  g->addWidget(new QLabel(QStringLiteral("蔵書総数："), w), 2, 0);
   g->addWidget(Lhitnum, 2, 1);
   g->addWidget(PGBsum, 2, 2, 1, 4);
+  g->addWidget(Boup, 2, 6);
+  g->addWidget(Bodown, 2, 7);
   g->addWidget(SGotoukei, 3, 0, 1, 10);
   PCtoukei->addTab(w, QStringLiteral("その他の項目で集計"));
 
@@ -241,12 +263,22 @@ void TMainForm::BuildPages() {
   connect(Bhdown, &QPushButton::clicked, this, [=, this] { paging(SGhtoukei, 13); });
   connect(CBbsiryou, &QComboBox::activated, this, [this](int i) { CBhsiryou->setCurrentIndex(i); });
   connect(CBhsiryou, &QComboBox::activated, this, [this](int i) { CBbsiryou->setCurrentIndex(i); });
-  connect(CBzyoseki, &QCheckBox::clicked, this, [this](bool on) { CBhzyoseki->setChecked(on); });
-  connect(CBhzyoseki, &QCheckBox::clicked, this, [this](bool on) { CBzyoseki->setChecked(on); });
-  connect(CBkoumoku1, &QComboBox::activated, this, &TMainForm::SelectKoumoku);
-  connect(CBkoumoku2, &QComboBox::activated, this, &TMainForm::SelectKoumoku);
-  connect(RBkoumoku1, &QRadioButton::clicked, this, &TMainForm::SelectKoumoku);
-  connect(RBkoumoku2, &QRadioButton::clicked, this, &TMainForm::SelectKoumoku);
+  for (QCheckBox* box : {CBzyoseki, CBhzyoseki, CheckBox1})
+    connect(box, &QCheckBox::clicked, this, [this](bool on) {
+      for (QCheckBox* other : {CBzyoseki, CBhzyoseki, CheckBox1}) other->setChecked(on);
+    });
+  connect(CBkoumoku1, &QComboBox::activated, this, &TMainForm::CBkoumoku1Click);
+  connect(CBkoumoku2, &QComboBox::activated, this, &TMainForm::CBkoumoku2Click);
+  connect(RBkoumoku1, &QRadioButton::clicked, this, &TMainForm::RBkoumoku1Click);
+  connect(RBkoumoku2, &QRadioButton::clicked, this, &TMainForm::RBkoumoku2Click);
+  connect(RBsatu, &QRadioButton::clicked, this, [this] { CBkakaku->setEnabled(false); });
+  connect(RBen, &QRadioButton::clicked, this, [this] { CBkakaku->setEnabled(true); });
+  connect(CBonendo, &QComboBox::activated, this, &TMainForm::CBonendoClick);
+  connect(CBbangou, &QCheckBox::clicked, this, &TMainForm::CBbangouClick);
+  connect(Estznum, &QLineEdit::returnPressed, Eedznum, [this] { Eedznum->setFocus(); });
+  connect(Eedznum, &QLineEdit::returnPressed, Estznum, [this] { Estznum->setFocus(); });
+  connect(Boup, &QPushButton::clicked, this, [=, this] { paging(SGotoukei, -11); });
+  connect(Bodown, &QPushButton::clicked, this, [=, this] { paging(SGotoukei, 11); });
   connect(Bsyuukei, &QPushButton::clicked, this, &TMainForm::BsyuukeiClick);
 }
 
@@ -275,6 +307,7 @@ void TMainForm::BuildPanels() {
   Pznumlist->resize(320, 360);
   Pznumlist->move(240, 90);
   Pznumlist->hide();
+  ui::DragWithMouse(Pznumlist);
   connect(LBznumlist, &QListWidget::itemClicked, this, [this] { Btouroku->setEnabled(true); });
   connect(Btouroku, &QPushButton::clicked, this, &TMainForm::BtourokuClick);
   connect(Pznumlistclose, &QPushButton::clicked, Pznumlist, &QWidget::hide);
@@ -336,6 +369,7 @@ void TMainForm::BuildPanels() {
   Plastznum->resize(390, 420);
   Plastznum->move(236, 80);
   Plastznum->hide();
+  ui::DragWithMouse(Plastznum);
   connect(BlastznumCH, &QPushButton::clicked, this, &TMainForm::BlastznumCHClick);
   connect(BlastznumSv, &QPushButton::clicked, this, &TMainForm::BlastznumSvClick);
   connect(LBhuyouzentory, &QListWidget::itemClicked, this, &TMainForm::LBhuyouzentoryClick);
@@ -425,7 +459,7 @@ void TMainForm::FormCreate() {
   Llastzn->setText(QString::number(p.tables.lastMaterialNumber));
   ShowBunrui();
   ShowCurrentValues();
-  SelectKoumoku();
+  RBkoumoku1Click();
   for (const QString& m : messages) ui::ShowMessage(this, m);
   started_ = true;
 }
@@ -561,26 +595,75 @@ void TMainForm::PCtoukeiChange(int page) {
 void TMainForm::SelectKoumoku() {
   TallyGrid& g = program_.other;
   g.Clear(0, 104, 0, 99);
-  const QStringList kinds = SiryouChoices(program_.siryouLines).mid(1);
-  const AxisSources axes = program_.Axes(kinds);
+  const AxisSources axes = program_.Axes(SiryouChoices(program_.siryouLines).mid(1));
   const int first = CBkoumoku1->currentIndex();
-  SetKoumokuAxis(g, first, false, axes);
   if (RBkoumoku2->isChecked()) {
     SetKoumokuAxis(g, CBkoumoku2->currentIndex(), true, axes);
   } else {
     g.at(0, 1) = QStringLiteral("冊数集計");
     g.at(0, 2) = QStringLiteral("価格集計");
   }
+  SetKoumokuAxis(g, first, false, axes);
   if (first == kKoumokuAcceptYear || (RBkoumoku2->isChecked() && CBkoumoku2->currentIndex() == kKoumokuAcceptYear)) {
     CBonendo->setCurrentIndex(0);
-    Esty->setText(QStringLiteral("----"));
-    Estm->setText(QStringLiteral("--"));
-    Estd->setText(QStringLiteral("--"));
-    Eedy->setText(QStringLiteral("----"));
-    Eedm->setText(QStringLiteral("--"));
-    Eedd->setText(QStringLiteral("--"));
+    CBonendoClick();
   }
   ShowGrid(SGotoukei, g, kFreeGridSize, kFreeGridSize);
+}
+
+bool TMainForm::SameKoumoku() {
+  if (CBkoumoku1->currentIndex() != CBkoumoku2->currentIndex()) return false;
+  ui::ShowMessage(this, QStringLiteral("同一項目では集計できません！"));
+  return true;
+}
+
+void TMainForm::RBkoumoku1Click() {
+  CBkoumoku2->hide();
+  RBsatu->hide();
+  RBen->hide();
+  CBkakaku->setEnabled(true);
+  SelectKoumoku();
+}
+
+void TMainForm::RBkoumoku2Click() {
+  CBkoumoku2->show();
+  RBsatu->show();
+  RBen->show();
+  RBsatu->setChecked(true);
+  CBkakaku->setEnabled(false);
+  if (!SameKoumoku()) SelectKoumoku();
+}
+
+void TMainForm::CBkoumoku1Click() {
+  if (RBkoumoku2->isChecked() && SameKoumoku()) return;
+  SelectKoumoku();
+}
+
+void TMainForm::CBkoumoku2Click() {
+  if (SameKoumoku()) return;
+  SelectKoumoku();
+}
+
+void TMainForm::CBonendoClick() {
+  const int y = platform::FieldInt(CBonendo->currentText());
+  const bool all = CBonendo->currentIndex() <= 0;
+  Esty->setText(all ? QStringLiteral("----") : QString::number(y));
+  Estm->setText(all ? QStringLiteral("--") : QStringLiteral("4"));
+  Estd->setText(all ? QStringLiteral("--") : QStringLiteral("1"));
+  Eedy->setText(all ? QStringLiteral("----") : QString::number(y + 1));
+  Eedm->setText(all ? QStringLiteral("--") : QStringLiteral("3"));
+  Eedd->setText(all ? QStringLiteral("--") : QStringLiteral("31"));
+}
+
+void TMainForm::CBbangouClick() {
+  const bool on = CBbangou->isChecked();
+  if (on) {
+    Estznum->clear();
+    Eedznum->clear();
+  }
+  Estznum->setEnabled(on);
+  Eedznum->setEnabled(on);
+  if (on) Estznum->setFocus();
 }
 
 FreeTallyOptions TMainForm::TallyOptions() const {

@@ -51,9 +51,9 @@ class TMainForm : public QMainWindow {
   // Free tally page
   QRadioButton *RBkoumoku1, *RBkoumoku2, *RBsatu, *RBen;
   QComboBox *CBkoumoku1, *CBkoumoku2, *CBkakaku, *CBonendo;
-  QCheckBox* CBbangou;
+  QCheckBox *CBbangou, *CheckBox1;
   QLineEdit *Estznum, *Eedznum, *Esty, *Estm, *Estd, *Eedy, *Eedm, *Eedd;
-  QPushButton* Bsyuukei;
+  QPushButton *Bsyuukei, *Boup, *Bodown;
   QLabel* Lhitnum;
   QProgressBar* PGBsum;
   QTableWidget* SGotoukei;
@@ -82,7 +82,13 @@ class TMainForm : public QMainWindow {
   void BbagainClick();
   void BhagainClick();
   void PCtoukeiChange(int page);
-  void SelectKoumoku();
+  void SelectKoumoku();  // the grid's labels for the chosen items
+  void RBkoumoku1Click();
+  void RBkoumoku2Click();
+  void CBkoumoku1Click();
+  void CBkoumoku2Click();
+  void CBonendoClick();
+  void CBbangouClick();
   void BsyuukeiClick();
   void BfileClick();
   void BprintClick();
@@ -111,6 +117,7 @@ class TMainForm : public QMainWindow {
   void Retally(int materialKind);
   int StartWaited(const QString& program, const QString& argument);
   int YearOf(QComboBox* box) const;
+  bool SameKoumoku();
   void ShowBunrui();
   void ShowHimoku();
   void ShowCurrentValues();

@@ -3,6 +3,9 @@
 #include <QList>
 
 #include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/RecordFile.h"
 #include "store/collection/StatisticsRecords.h"
 
 namespace lx::ztoukei {
@@ -39,8 +42,8 @@ int LoadZtoukeiTallies(YearTables& tables, int materialKind, bool includeWithdra
   tables = YearTables{};
   int counted = 0;
   QList<store::ZtoukeiRecord> records;
-  for (int n = 0; n <= 999; ++n) {
-    // A missing or unreadable file gives nothing; a short one gives its whole records.
+  for (int n : store::PresentFileNumbers(platform::MapPath(store::ZtoukeiFolder()), QStringLiteral("Ztoukei"))) {
+    // An unreadable file gives nothing; a short one gives its whole records.
     if (store::ReadZtoukeiFile(n, records) < 0 && records.isEmpty()) continue;
     for (const store::ZtoukeiRecord& z : records) {
       if (z.materialNumber == 0) continue;

@@ -1,5 +1,7 @@
 #include "store/collection/RecordFile.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 
 #include <QDir>
@@ -97,6 +99,15 @@ QHash<int, QString> ListNumberedFiles(const QString& nativeFolder, const QString
     if (!out.contains(n)) out.insert(n, name);
   }
   return out;
+}
+
+QList<int> PresentFileNumbers(const QString& nativeFolder, const QString& prefix) {
+  QList<int> numbers;
+  const QHash<int, QString> files = ListNumberedFiles(nativeFolder, prefix);
+  for (auto it = files.cbegin(); it != files.cend(); ++it)
+    if (it.key() >= 0 && it.key() <= 999) numbers.append(it.key());
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
 
 }  // namespace lx::store

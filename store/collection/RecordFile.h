@@ -27,5 +27,7 @@ int CreateFileNoReplaceWith(const QString& nativePath, Make make) {
 // The files of a native folder whose names are `prefix` (any letter case) followed by a decimal number
 // without leading zeros, from one listing: number -> name on disk.
 QHash<int, QString> ListNumberedFiles(const QString& nativeFolder, const QString& prefix);
+// The numbers of those files (0..999), ascending: the files a scan over a whole folder opens.
+QList<int> PresentFileNumbers(const QString& nativeFolder, const QString& prefix);
 
 }  // namespace lx::store

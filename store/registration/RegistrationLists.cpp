@@ -169,6 +169,31 @@ int AppendSaitourokuList(frame::Session& session, qint32 materialNumber, qint16 
   return rc;
 }
 
+int ReadSintyakuList(QList<SintyakuRecord>& out) {
+  out.clear();
+  const QString native = platform::MapPath(kSintyakuListPath);
+  const QFileInfo info(native);
+  QByteArray bytes;
+  if (!info.isFile() || !platform::ReadWholeFile(native, bytes)) return -1;
+  const qsizetype n = bytes.size() / kListRecordSize;
+  out.reserve(n);
+  for (qsizetype i = 0; i < n; ++i) out.append(DecodeSintyakuRecord(bytes.constData() + i * kListRecordSize));
+  return static_cast<int>(n);
+}
+
+int RewriteSintyakuList(frame::Session& session,
+                        const std::function<QList<SintyakuRecord>(const QList<SintyakuRecord>&)>& rebuild) {
+  frame::ScopedHaitaLock lock(session, kSintyakuLockName, frame::kLockSettings);
+  if (!lock.held()) return -999;
+  QList<SintyakuRecord> current;
+  if (ReadSintyakuList(current) < 0) return -1;
+  const QList<SintyakuRecord> out = rebuild(current);
+  QByteArray bytes;
+  bytes.reserve(out.size() * kListRecordSize);
+  for (const SintyakuRecord& r : out) bytes += EncodeSintyakuRecord(r);
+  return platform::WriteFileAtomic(platform::MapPath(kSintyakuListPath), bytes) ? 0 : -1;
+}
+
 int LoadSaitourokuList(SaitourokuListState& state) {
   state.lines.clear();
   state.loadedRecords.clear();

@@ -27,6 +27,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 #include "frame/Session.h"
 
 namespace lx::store {
@@ -99,6 +101,16 @@ int AppendSintyakuList(frame::Session& session, const SintyakuRecord& r);
 int AppendSaitourokuList(frame::Session& session, qint32 materialNumber, qint16 placeFile, qint16 placeRecord,
                          qint16 ndcClass, bool holdingDataMissing, int forthcomingMark, int noBibliographyMark,
                          int researchMark, const QString& isbnText);
+
+// The records of the new-arrivals list, read whole in one piece (a short last record is dropped). The number
+// of records; -1 when the file does not exist or cannot be read.
+int ReadSintyakuList(QList<SintyakuRecord>& out);
+// Rewrites the new-arrivals list under its lock: the file is read again under the lock (so that no append
+// of another terminal is lost), `rebuild` makes the new records from those, and they are written through a
+// temporary file renamed over the list. 0 written; -1 the file does not exist or cannot be read or written
+// (it stays as it was); -999 the lock was not obtained.
+int RewriteSintyakuList(frame::Session& session,
+                        const std::function<QList<SintyakuRecord>(const QList<SintyakuRecord>&)>& rebuild);
 
 // The re-registration list as the panel loaded it: its lines, and the records the file held then (the
 // save keeps what other terminals appended after this).

@@ -208,6 +208,18 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
   connect(Lsyousai, &QPushButton::clicked, this, &TTenkenDialog::LsyousaiClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
 
+  // The controls' own names, as scripts and tests address them.
+  const std::pair<QObject*, const char*> names[] = {
+      {Ebookbar, "Ebookbar"}, {Etaihi, "Etaihi"}, {Llock, "Llock"}, {Brelrock, "Brelrock"}, {Lyoteisuu, "Lyoteisuu"},
+      {Lsumi, "Lsumi"}, {Lkasi, "Lkasi"}, {Lmitouroku, "Lmitouroku"}, {Lkaritouroku, "Lkaritouroku"},
+      {Lzyoseki, "Lzyoseki"}, {Lizyou, "Lizyou"}, {Bsaisyuukei, "Bsaisyuukei"}, {Lmsg, "Lmsg"}, {Lmsg2, "Lmsg2"},
+      {Bchdrive, "Bchdrive"}, {Bloadbase, "Bloadbase"}, {LkeyLKsave, "LkeyLKsave"}, {CBtenkensumi, "CBtenkensumi"},
+      {Bcanbef, "Bcanbef"}, {Lzan, "Lzan"}, {PBdata, "PBdata"}, {Llasttenken, "Llasttenken"}, {Lkonkai, "Lkonkai"},
+      {BBclose, "BBclose"}, {Psyousai, "Psyousai"}, {Lschoolname, "Lschoolname"}, {Lmakedate, "Lmakedate"},
+      {CBrireki, "CBrireki"}, {Prireki, "Prireki"}, {LBtenkensumi, "LBtenkensumi"}, {Lhelp, "Lhelp"}, {Lbuild, "Lbuild"},
+      {CBkasi, "CBkasi"}, {CBheika, "CBheika"}, {CBkyouka, "CBkyouka"}, {CBzyoseki, "CBzyoseki"},
+      {CBmitouroku, "CBmitouroku"}, {CBkaritouroku, "CBkaritouroku"}, {CBhukuhon, "CBhukuhon"}, {CBother, "CBother"}};
+  for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TTenkenDialog::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };

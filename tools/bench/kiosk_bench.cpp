@@ -6,6 +6,8 @@
 //             character on (SearchByKeyword on each prefix), every hit with its title
 //   list      the list button on the hits of the most frequent word: every entry slot, basic and holding
 //             record read (KioskItiranRecords)
+//   new arrivals  the rebuild of a list of one record per material (1% listed twice) and the click on the
+//             class with most books (every listed basic and holding record read)
 // with the files and bytes each read, so that no per-hit probing can hide.
 //
 //   build/bin/kiosk_bench [materials ...]      (default 10000 100000)
@@ -18,7 +20,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "frame/Session.h"
 #include "index/IndexWordFile.h"
+#include "kiosk/KioskNewBooks.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -29,6 +33,7 @@
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntryState.h"
+#include "store/registration/RegistrationLists.h"
 #include "tools/bench/SyntheticCollection.h"
 
 namespace {
@@ -160,6 +165,33 @@ void Bench(int n) {
   const double all = MedianMs([&] { rows = search::KioskItiranRecords(state.data).size(); });
   std::printf("%7d materials  word %s (%d titles)  search: %8.1f ms, %d hits | list: %lld rows %8.1f ms\n", n,
               broad.toUtf8().constData(), broadCount, one, hits, static_cast<long long>(rows), all);
+
+  // New arrivals: every material listed, one in a hundred twice.
+  QByteArray sintyaku;
+  for (int m = 1; m <= n; ++m) {
+    store::SintyakuRecord r;
+    r.materialNumber = m;
+    r.placeFile = static_cast<qint16>((m - 1) / 1000);
+    r.placeRecord = static_cast<qint16>((m - 1) % 1000);
+    sintyaku += store::EncodeSintyakuRecord(r);
+    if (m % 100 == 0) sintyaku += store::EncodeSintyakuRecord(r);
+  }
+  frame::Session session;
+  session.terminalNumber = 1;
+  session.lockMode = 3;
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  kiosk::SintyakuRebuild report;
+  const double rebuild = MedianMs([&] {
+    WriteNative(store::kSintyakuListPath, sintyaku);
+    kiosk::RebuildSintyaku(session, &report);
+  });
+  kiosk::NewBooks books;
+  const double load = MedianMs([&] { kiosk::LoadSintyakuByClass(books); });
+  const int biggest = static_cast<int>(std::max_element(books.counts.begin(), books.counts.begin() + 10) - books.counts.begin());
+  const double click = MedianMs([&] { rows = kiosk::NewBooksOfClass(books, kiosk::NewBooksClassKey(biggest)).size(); });
+  std::printf("%7d materials  new arrivals: rebuild of %d records %8.1f ms (%d written) | reading %8.1f ms | "
+              "class %d: %lld rows %8.1f ms\n",
+              n, report.read, rebuild, report.written, load, biggest, static_cast<long long>(rows), click);
 }
 
 }  // namespace

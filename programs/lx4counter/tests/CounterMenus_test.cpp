@@ -22,6 +22,7 @@
 
 #include "C_counter.h"
 #include "C_menus.h"
+#include "DueDatePanel.h"
 #include "MenuPanels.h"
 #include "U_counter.h"
 #include "U_counterenv.h"
@@ -266,6 +267,12 @@ TEST_F(CounterMenusTest, TouchModeShowsTheGesturePicturesAndTheCalendarSwipes) {
   EXPECT_EQ(kenv->calendarMonth(), month % 12 + 1);
   ui::GestureArea::Of(kenv->PgesCal)->Inject(ui::sgiLeft);
   EXPECT_EQ(kenv->calendarMonth(), month);
+  // The main window's due-date calendar turns its month the same way.
+  TDueDatePanel* due = form->DueDatePanel;
+  EXPECT_FALSE(due->Image3->isHidden());
+  const int shown = due->month();
+  ui::GestureArea::Of(due->Image3)->Inject(ui::sgiRight);
+  EXPECT_EQ(due->month(), shown % 12 + 1);
 }
 
 TEST_F(CounterMenusTest, PageGestureCommitsThePendingLendFirst) {

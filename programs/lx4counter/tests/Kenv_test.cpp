@@ -242,8 +242,14 @@ TEST_F(KenvDialogTest, SummerStartMovedMarksItsDaysAndWritesTheYear) {
   form->N13Click();
   EXPECT_EQ(dialog->Lnatumemo, "12 日");
   dialog->CBnatu->setEditText(QStringLiteral("15 日"));
+  // Meanwhile another terminal marks 1 October (a Tuesday) as an extension day.
+  QByteArray other = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+  ASSERT_GT(other.size(), 8 + 10 * 32 + 1);
+  other[8 + 10 * 32 + 1] = 11;
+  Write("LXBASEGYO/KASIDASI/ENTYOU2024", other);
   dialog->BnatuOKClick(7);
   const QByteArray file = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+  EXPECT_EQ(static_cast<int>(file[8 + 10 * 32 + 1]), 11);  // kept
   const auto type = [&](int day) { return static_cast<int>(file[8 + 7 * 32 + day]); };
   // 1 July 2024 is a Monday: the 13th a Saturday, the 14th a Sunday.
   EXPECT_EQ(type(12), 4);

@@ -368,6 +368,17 @@ TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrRese
   Type(panel->Eisbn, QStringLiteral("9784033280100"));
   EXPECT_EQ(Slot(202).state, store::kStateRegistered);
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
+  // The reservation page registers the book and makes no reservation.
+  PutZentory(203, -1, -1, 0);
+  form->N12Click();
+  Type(form->Eyoyakuuserbar, kUser);
+  Type(form->Eyoyakusiryoubar, Item10(203));
+  ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
+  Type(panel->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(script.boxes().last().text, kNewOnReservationText);
+  EXPECT_EQ(Slot(203).state, store::kStateRegistered);
+  EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/Y203.txt")));
+  EXPECT_TRUE(form->Eyoyakusiryoubar->text().isEmpty());
 }
 
 TEST_F(RegistrationTest, PanelShopAndDatePassOnToTheDialog) {

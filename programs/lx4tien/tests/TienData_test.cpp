@@ -10,11 +10,11 @@
 #include "ReservationFiles.h"
 #include "SeisanRules.h"
 #include "C_tien.h"
-#include "LoanReaders.h"
-#include "LoanStatusScan.h"
-#include "LoanTotals.h"
-#include "PrintData.h"
-#include "TienFixture.h"
+#include "overdue/LoanReaders.h"
+#include "overdue/LoanStatusScan.h"
+#include "overdue/LoanTotals.h"
+#include "overdue/PrintData.h"
+#include "overdue/tests/LoanFixture.h"
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "store/lending/RecordFiles.h"
@@ -25,7 +25,7 @@ const char kLxBuildText[] = "Bld.128 2017/01/09";
 namespace lx::tien {
 namespace {
 
-using namespace lx::tien::testing;
+using namespace lx::overdue::testing;
 
 struct LogLine {
   int kind;

@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "TienFixture.h"
+#include "overdue/tests/LoanFixture.h"
 #include "SeisanEdits.h"
 #include "U_seisan.h"
 #include "U_tien.h"
@@ -30,7 +30,7 @@
 namespace lx::tien {
 namespace {
 
-using namespace lx::tien::testing;
+using namespace lx::overdue::testing;
 
 class TienForm : public ::testing::Test {
  protected:

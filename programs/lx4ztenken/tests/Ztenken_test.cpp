@@ -11,8 +11,8 @@
 
 #include "C_ztenken.h"
 #include "CheckReports.h"
-#include "CheckResults.h"
-#include "CheckWriteBack.h"
+#include "tenken/CheckResults.h"
+#include "tenken/CheckWriteBack.h"
 #include "U_kekka.h"
 #include "U_ztenken.h"
 #include "platform/Clock.h"
@@ -30,6 +30,18 @@ extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.060 2016.08.11";
 
 namespace lx::ztenken {
+
+using tenken::BackupSyosiFiles;
+using tenken::CheckStateMode;
+using tenken::RecordCheckResults;
+using tenken::RecordOutcome;
+using tenken::SetCheckState;
+using tenken::kBackupFailedText;
+using tenken::kRecordedText;
+using tenken::kRecordFailuresText;
+using tenken::kRecordFoundQuestion;
+using tenken::kRecordMissingQuestion;
+using tenken::kRecordQuestionCaption;
 namespace {
 
 using tenken::testing::TenkenFixture;
@@ -357,6 +369,31 @@ TEST_F(ZtenkenTest, ReportsHoldEveryEntryWithCommasReplaced) {
   EXPECT_EQ(cmp.last(), "　,0,2,0");
   ASSERT_EQ(SaveReport(kTenkenPrintDataPath, list), 0);
   EXPECT_TRUE(GetFile(roots.local() + "/LX4FPTMP/lx4fptenkendata.$$$").startsWith("3,1,0\r\n"));
+}
+
+}  // namespace
+}  // namespace lx::ztenken
+
+namespace lx::ztenken {
+namespace {
+
+TEST_F(ZtenkenTest, ARecordLockedByAnotherTerminalIsSkippedAndCounted) {
+  BuildCollection();
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 1;
+  session.terminalNumber = 1;
+  // Another terminal's registration holds the basic file of place file 0.
+  PutFile(Data("LXBASEGYO/HAITA/bsyosi0_H.txt"), "7\r\nOTHERPC\r\n1\r\n2026/04/10 09:05:00\r\n");
+  const QByteArray basic = GetFile(Data("LXBASEDAT/ZBDATA/BSYOSI0"));
+  const RecordOutcome o = RecordCheckResults(session, {"1,0,2"}, CheckStateMode::Missing, false);
+  EXPECT_EQ(o.failed, 1);
+  EXPECT_EQ(GetFile(Data("LXBASEDAT/ZBDATA/BSYOSI0")), basic);
+  QString units;
+  ASSERT_EQ(store::ReadLsyosiRecord(0, 2, units), 0);
+  EXPECT_TRUE(units.contains(",$U2")) << units.toStdString();
+  EXPECT_EQ(GetFile(Data("LXBASEDAT/ZENTORY/Zentory0"))[4], 3);  // the holding record was written
+  EXPECT_TRUE(QFile::exists(Data("LXBASEGYO/HAITA/bsyosi0_H.txt")));  // the other terminal's lock stays
 }
 
 }  // namespace

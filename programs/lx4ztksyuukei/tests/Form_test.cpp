@@ -29,7 +29,7 @@ TEST(RetallyForm, RebuildShowsResultsAndWritesTheLists) {
   platform::TestRoots roots;
   ui::TestScript script;
   qputenv("LX_OPENER", "/bin/true");
-  Put("\\C:\\LX4LENV\\ltanmatu.txt", "0,2\r\n");
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,2\r\n");
   Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,2,40\r\n");
   QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
   QByteArray ebase(128, '\0');
@@ -50,6 +50,7 @@ TEST(RetallyForm, RebuildShowsResultsAndWritesTheLists) {
   EXPECT_EQ(form.Llastzn->text(), "9");
   EXPECT_TRUE(form.Ltotal->text().isEmpty());
   EXPECT_FALSE(form.Lhaitaexp->isHidden());
+  EXPECT_EQ(program.session.terminalNumber, 2);
   form.BsyuukeiOKClick();
   EXPECT_EQ(form.Lkekkatotal->text(), "1");
   EXPECT_EQ(form.Lkekkalastnum->text(), "12");

@@ -11,11 +11,11 @@
 #include "tenken/CheckMedium.h"
 #include "tenken/ScanRules.h"
 
-namespace lx::ztenken {
+namespace lx::tenken {
 
 // One set of figures on the result panel.
 struct ResultFigures {
-  tenken::TallyFigures t;
+  TallyFigures t;
   QString makeDate, lastCheck;
   int total = 0;  // 蔵書総数: items to check (current) or the held total (previous)
   bool computed = false;
@@ -28,7 +28,7 @@ class CheckResults {
  public:
   // Tallies every block of the drive's block list; `entries` gets "N,LX4TENKEN.N". 0; -1 no block list;
   // -2 empty block list.
-  int Tally(tenken::CheckMedium& medium, tenken::DriveRole role, QStringList& entries, ResultFigures& figures,
+  int Tally(CheckMedium& medium, DriveRole role, QStringList& entries, ResultFigures& figures,
             QStringList& missing);
   // Kind 0 consecutive missing, 1 missing this time only, 2 found this time. Fills the working list and
   // gives its length; matching is by number.
@@ -36,11 +36,11 @@ class CheckResults {
   // Merges block N of the merge drive into the tally drive's block: records not checked there take the
   // merge medium's check mark. The count taken over; -1 / -2 the tally / merge block unreadable; -3 the
   // tally block could not be rewritten.
-  static int MergeCheckBlock(tenken::CheckMedium& medium, int block);
+  static int MergeCheckBlock(CheckMedium& medium, int block);
 
   QStringList currentMissing, previousMissing, working;
   std::array<int, 3> comparisonCounts{};
   int processing = 0;
 };
 
-}  // namespace lx::ztenken
+}  // namespace lx::tenken

@@ -9,7 +9,7 @@
 #include "frame/Session.h"
 #include "store/collection/RecordText.h"
 
-namespace lx::ztenken {
+namespace lx::tenken {
 
 enum class CheckStateMode { Missing, Found };
 
@@ -39,4 +39,4 @@ struct RecordOutcome {
 RecordOutcome RecordCheckResults(frame::Session& session, const QStringList& entries, CheckStateMode mode,
                                  bool excludeWithdrawn);
 
-}  // namespace lx::ztenken
+}  // namespace lx::tenken

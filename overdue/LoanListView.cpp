@@ -1,10 +1,10 @@
-#include "LoanListView.h"
+#include "overdue/LoanListView.h"
 
 #include <algorithm>
 
 #include "platform/CommaText.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 // The grade (1..12) a user choice stands for, 0 when it is not a grade.
@@ -53,11 +53,12 @@ QList<LoanStatusRow> FilterLoanList(const QList<LoanStatusRow>& table, const Loa
   for (const LoanStatusRow& r : table)
     if (Kept(r, filter, grade)) kept.append(r);
   const int key = KeyColumn(sortKey);
-  std::stable_sort(kept.begin(), kept.end(), [key](const LoanStatusRow& a, const LoanStatusRow& b) {
-    const int c = QString::compare(a[key], b[key]);
+  const Qt::CaseSensitivity cs = filter.ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  std::stable_sort(kept.begin(), kept.end(), [key, cs](const LoanStatusRow& a, const LoanStatusRow& b) {
+    const int c = QString::compare(a[key], b[key], cs);
     if (c != 0) return c < 0;
     for (int k = 1; k <= 22; ++k) {
-      const int d = QString::compare(a[k], b[k]);
+      const int d = QString::compare(a[k], b[k], cs);
       if (d != 0) return d < 0;
     }
     return false;
@@ -72,4 +73,4 @@ bool UserShownInOverdueList(const QString& userId, int userFilter) {
   return true;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

@@ -1,4 +1,4 @@
-#include "LoanStatusScan.h"
+#include "overdue/LoanStatusScan.h"
 
 #include <QDir>
 #include <QHash>
@@ -16,7 +16,7 @@
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoFiles.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 struct UserCache {
@@ -80,6 +80,13 @@ QString LoanStateText(bool lent, bool overdue, int mark, int groupStatus) {
   return s;
 }
 
+QString SimpleLoanStateText(bool overdue, bool reserved) {
+  QString s = QStringLiteral("貸出中");
+  if (overdue) s += QStringLiteral("/遅延");
+  if (reserved) s += QStringLiteral("/予約");
+  return s;
+}
+
 ScanResult CollectLoanStatus(const ScanInput& in) {
   namespace lend = store::lending;
   ScanResult out;
@@ -120,7 +127,7 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
         ++out.reservationCount;
       }
       if (!lent && !(in.withReservations && r.mark > 0)) continue;
-      if (rowCounter >= kMaxLoanRows) {
+      if (rowCounter >= in.maxRows) {
         out.truncated = true;
         continue;
       }
@@ -130,16 +137,17 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
       const QString detail = QString::number(n) + QLatin1Char('/') + QString::number(i);
       if (number >= 1) {
         row[col::kMaterialNumber] = QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
-      } else if (number == -9) {
+      } else if (number == -9 && !in.simpleEdition) {
         row[col::kMaterialNumber] = QStringLiteral("廃棄破棄");
         log(QStringLiteral("202010"), QStringLiteral("貸出資料廃棄破棄資料:sf/zn="), detail);
       } else {
         row[col::kMaterialNumber] = QStringLiteral("---");
-        log(QStringLiteral("202010"), QStringLiteral("貸出資料登録番号不在:sf/zn="), detail);
+        if (!in.simpleEdition) log(QStringLiteral("202010"), QStringLiteral("貸出資料登録番号不在:sf/zn="), detail);
       }
       const QString id = QString::number(r.userId);
       const auto& user = users.Get(r.userKind, id);
       FillUser(row, r.userKind, id, user.first, user.second);
+      if (in.simpleEdition && user.first != 0) row[col::kUserId] = kUnknownUserText;
       if (!holdingsRead) {
         holdingsRead = true;
         if (store::ReadLsyosiFile(n, holdings) < -2) holdings.clear();
@@ -153,8 +161,8 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
         row[col::kPriceExTax] = item.priceExTax;
         row[col::kPriceInTax] = item.priceInTax;
       }
-      const bool overdue = r.dueDate != 0 && r.dueDate < in.today;
-      row[col::kState] = LoanStateText(lent, overdue, r.mark, group);
+      const bool overdue = in.simpleEdition ? r.dueDate < in.today : r.dueDate != 0 && r.dueDate < in.today;
+      row[col::kState] = in.simpleEdition ? SimpleLoanStateText(overdue, r.mark > 0) : LoanStateText(lent, overdue, r.mark, group);
       row[col::kLendDate] = FormatYmdText(QString::number(r.lendDate));
       row[col::kDueDate] = FormatYmdText(QString::number(r.dueDate));
       row[col::kTimesLent] = QString::number(r.timesLent);
@@ -163,20 +171,28 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
       row[col::kUserKind] = QString::number(r.userKind);
       row[col::kFileNumber] = QString::number(n);
       row[col::kFileIndex] = QString::number(i);
+      if (in.simpleEdition && user.first != 0)
+        for (int k = col::kUserClass; k <= col::kUserKind; ++k) row[k].clear();
       out.table.append(row);
-      AddRef(out, QStringLiteral("0"), row, rowCounter);
+      if (user.first == 0 || !in.simpleEdition) AddRef(out, QStringLiteral("0"), row, rowCounter);
     }
   }
 
   // Borrowed items lent to own users, in both forms of their loan files.
   for (const lend::SougoLoan& loan : lend::ListSougoLoans(in.rootMoved)) {
     const QString id = loan.userId;
-    if (id.isEmpty() || (id[0] != QLatin1Char('1') && id[0] != QLatin1Char('2') && id[0] != QLatin1Char('3'))) continue;
-    if (rowCounter >= kMaxLoanRows) {
-      out.truncated = true;
-      break;
+    const bool kindOk = !id.isEmpty() && (id[0] == QLatin1Char('1') || id[0] == QLatin1Char('2') || id[0] == QLatin1Char('3'));
+    if (in.simpleEdition) {
+      ++rowCounter;
+      if (!kindOk) continue;
+    } else {
+      if (!kindOk) continue;
+      if (rowCounter >= in.maxRows) {
+        out.truncated = true;
+        break;
+      }
+      ++rowCounter;
     }
-    ++rowCounter;
     const int kind = id[0].unicode() - '0';
     LoanStatusRow row;
     row[col::kRowNumber] = QString::number(rowCounter);
@@ -184,21 +200,25 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
     row[col::kTitle] = QStringLiteral("(*他館)") + ReadSougoLoanTitle(in.rootMoved, loan.materialNumber);
     const auto& user = users.Get(kind, id);
     FillUser(row, kind, id, user.first, user.second);
-    row[col::kUserId] = id;
-    if (user.first != 0 && kind == 1) row[col::kUserClass] = QStringLiteral("年組席");
-    row[col::kUserName] = user.second.name;
     const bool overdue = platform::FieldInt(loan.dueDate) < in.today;
-    row[col::kState] = LoanStateText(true, overdue, 0, 0);
-    row[col::kLendDate] = FormatYmdText(loan.lendDate);
-    row[col::kDueDate] = FormatYmdText(loan.dueDate);
-    row[col::kSource] = QStringLiteral("3");
-    row[col::kUserKind] = QString(id[0]);
+    if (in.simpleEdition && user.first != 0) {
+      row[col::kUserId] = kUnknownUserText;
+    } else {
+      row[col::kUserId] = id;
+      if (!in.simpleEdition && user.first != 0 && kind == 1) row[col::kUserClass] = QStringLiteral("年組席");
+      row[col::kUserName] = user.second.name;
+      row[col::kState] = in.simpleEdition ? SimpleLoanStateText(overdue, false) : LoanStateText(true, overdue, 0, 0);
+      row[col::kLendDate] = FormatYmdText(loan.lendDate);
+      row[col::kDueDate] = FormatYmdText(loan.dueDate);
+      row[col::kSource] = QStringLiteral("3");
+      row[col::kUserKind] = QString(id[0]);
+    }
     row[col::kMaterialKind] = QStringLiteral("1");
     row[col::kClassification] = QStringLiteral("000");
     out.table.append(row);
-    AddRef(out, QStringLiteral("2"), row, rowCounter);
+    if (user.first == 0 || !in.simpleEdition) AddRef(out, QStringLiteral("2"), row, rowCounter);
   }
   return out;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

@@ -1,5 +1,5 @@
 #pragma once
-// Hand-built files of the overdue program's tests: lending records, place and entry slots, holding
+// Hand-built files of the overdue programs' tests: lending records, place and entry slots, holding
 // records, user files, the lending summary and the users' summaries, laid out byte by byte.
 #include <QByteArray>
 #include <QDate>
@@ -17,7 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 
-namespace lx::tien::testing {
+namespace lx::overdue::testing {
 
 inline QByteArray Crlf(const QStringList& lines) {
   QByteArray b;
@@ -169,4 +169,4 @@ inline void Collection() {
   Put("\\LXBASEGYO\\KASIDASI\\S25\\userkasi.lxi", uk);
 }
 
-}  // namespace lx::tien::testing
+}  // namespace lx::overdue::testing

@@ -1,4 +1,4 @@
-#include "LoanReaders.h"
+#include "overdue/LoanReaders.h"
 
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
@@ -7,7 +7,7 @@
 #include "store/lending/SougoFiles.h"
 #include "store/lending/RecordFiles.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 int LeadingNumber(const QString& t) {
@@ -172,4 +172,4 @@ int ReadHukuhonStatus(bool rootMoved, int group, QStringList* copies) {
   return reserved;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

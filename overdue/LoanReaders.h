@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace lx::tien {
+namespace lx::overdue {
 
 struct ItemFields {
   QString title;
@@ -50,4 +50,4 @@ QString ReadSougoLoanTitle(bool rootMoved, const QString& materialNumber);
 // the copies' material numbers.
 int ReadHukuhonStatus(bool rootMoved, int group, QStringList* copies = nullptr);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

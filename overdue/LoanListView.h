@@ -2,15 +2,16 @@
 // The loan list's filter and sort (FilterLoanList) and the per-user rows' user choice.
 #include <QList>
 
-#include "LoanTable.h"
+#include "overdue/LoanTable.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 
 struct LoanFilter {
   int source = 0;        // 0 all, 1 own items, 2 borrowed (already received), 3 borrowed (not received)
   int user = 0;          // 0 all, 1 pupils, 2 staff, 3 general users, or the admission year of a grade
   int materialKind = 0;  // 0 all, k the k-th material kind
   int schoolYear2 = 0;   // the school year modulo 100: grade g stands for schoolYear2 - g + 1
+  bool ignoreCase = false;  // the sort compares its texts without letter case
 };
 
 // The user choice of an entry of CBukubun: a grade entry ("    3年生") gives its admission year, "職員" 2,
@@ -28,4 +29,4 @@ QList<LoanStatusRow> FilterLoanList(const QList<LoanStatusRow>& table, const Loa
 // year in characters 5-6 for a grade).
 bool UserShownInOverdueList(const QString& userId, int userFilter);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

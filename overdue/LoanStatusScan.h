@@ -7,17 +7,17 @@
 // once per scan each. Borrowed items: <lending root>\KASIDASI\SOUGO\*.txt (names without "sumi") in the
 // nine-line layout (line 1 material number, 4 user ID, 8 lend date, 9 due date), in name order.
 //
-// At most 5000 rows are listed; the counts go on over every record, so they are always whole.
+// At most maxRows rows are listed; the counts go on over every record, so they are always whole.
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-#include "LoanReaders.h"
-#include "LoanTable.h"
+#include "overdue/LoanReaders.h"
+#include "overdue/LoanTable.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 
 using OpLogSink = std::function<void(int kind, const QString& event, const QString& message, const QString& detail)>;
 
@@ -27,6 +27,12 @@ struct ScanInput {
   bool withReservations = false;  // CByohiki: list reserved and held items that are not lent too
   ClassTable classes;
   OpLogSink log;
+  // Own loans listed at most; the simple edition lists every loan.
+  int maxRows = kMaxLoanRows;
+  // The simple edition's rows: state "貸出中" (+ "/遅延", + "/予約" for any reservation mark), "不明" as the
+  // user ID of a loan whose user file cannot be read, a due date of 0 overdue, borrowed users' affiliation
+  // written out, and a row number taken by every borrowed-item loan file, listed or not.
+  bool simpleEdition = false;
 };
 
 struct ScanResult {
@@ -36,7 +42,7 @@ struct ScanResult {
   int reservationCount = 0;
   int holdCount = 0;
   QStringList reservedItemList, heldItemList;
-  bool truncated = false;  // more than 5000 rows would have been listed
+  bool truncated = false;  // more than maxRows rows would have been listed
 };
 
 // CollectLoanStatus.
@@ -44,5 +50,8 @@ ScanResult CollectLoanStatus(const ScanInput& in);
 
 // The three-part state text: "貸出"/"未貸", "/遅延", and "/予約", "/引当" or "/副予" (own items).
 QString LoanStateText(bool lent, bool overdue, int mark, int groupStatus);
+// The simple edition's state text: "貸出中", "/遅延", "/予約".
+QString SimpleLoanStateText(bool overdue, bool reserved);
+inline const QString kUnknownUserText = QStringLiteral("不明");
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

@@ -5,11 +5,11 @@
 // Every change is made to the file as it is on disk, under the lock "kasiinfo<school year>" when the lock
 // mode asks for it: a batch return's count and the scan's corrections go through the lending store's summary
 // writer, the repair of totals out of range reads the record again under the lock.
-#include "LoanStatusScan.h"
+#include "overdue/LoanStatusScan.h"
 #include "frame/Session.h"
 #include "store/lending/KasiinfoFormat.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 
 struct TotalsState {
   store::lending::KasiinfoRecord record;
@@ -20,7 +20,12 @@ struct TotalsState {
 // by it (not below 0) and today's returns up; loans of all time outside 0..999999 and loans of the year
 // below 0 become 0 with a log line each. 0 read; -1 the file is missing or cannot be opened; -2 short;
 // -3 read, but a change of the totals could not be written (logged; the window tells the operator).
-int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log);
+// The event codes of the log lines of the repair: loans of all time, loans of the year, a failed write.
+struct TotalsEvents {
+  QString allTime = QStringLiteral("202009"), schoolYear = QStringLiteral("202010"), writeFailed = QStringLiteral("202012");
+};
+int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log,
+                       const TotalsEvents& events = {});
 
 // The scan's correction: items lent now and reservations now are set to what the scan counted when they
 // differ, with a log line each. Nothing is written when the totals were never read: a missing or damaged
@@ -28,4 +33,4 @@ int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returne
 // 1 corrected and written, 0 nothing to correct, -1 not written.
 int CorrectKasiinfoTotals(frame::Session& session, TotalsState& totals, const ScanResult& scan, const OpLogSink& log);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

@@ -1,8 +1,8 @@
-#include "CheckResults.h"
+#include "tenken/CheckResults.h"
 
 #include <QSet>
 
-namespace lx::ztenken {
+namespace lx::tenken {
 
 int EntryNumber(const QString& entry) {
   qint64 v = 0;
@@ -11,19 +11,19 @@ int EntryNumber(const QString& entry) {
   return static_cast<int>(v);
 }
 
-int CheckResults::Tally(tenken::CheckMedium& medium, tenken::DriveRole role, QStringList& entries,
+int CheckResults::Tally(CheckMedium& medium, DriveRole role, QStringList& entries,
                         ResultFigures& figures, QStringList& missing) {
   entries.clear();
   missing.clear();
   QList<int> blocks;
   QStringList lines;
-  if (tenken::ReadCheckBlockList(medium.drive(role), blocks, &lines) != 0) return -1;
-  for (const QString& l : lines) entries << l + QLatin1Char(',') + tenken::kCheckBlockPrefix + l;
+  if (ReadCheckBlockList(medium.drive(role), blocks, &lines) != 0) return -1;
+  for (const QString& l : lines) entries << l + QLatin1Char(',') + kCheckBlockPrefix + l;
   if (blocks.isEmpty()) return -2;
-  figures.t = tenken::TallyFigures{};
+  figures.t = TallyFigures{};
   for (int n : blocks) {
-    if (medium.ReadCheckBlock(n, role) != tenken::kCheckRecordsPerBlock) continue;
-    tenken::TallyCheckBlock(medium.block, n, figures.t, &missing);
+    if (medium.ReadCheckBlock(n, role) != kCheckRecordsPerBlock) continue;
+    TallyCheckBlock(medium.block, n, figures.t, &missing);
   }
   figures.computed = true;
   return 0;
@@ -49,18 +49,18 @@ int CheckResults::Compare(int kind) {
   return static_cast<int>(working.size());
 }
 
-int CheckResults::MergeCheckBlock(tenken::CheckMedium& medium, int block) {
-  if (medium.ReadCheckBlock(block, tenken::DriveRole::Result) != tenken::kCheckRecordsPerBlock) return -1;
-  if (medium.ReadCheckBlock(block, tenken::DriveRole::Merge) != tenken::kCheckRecordsPerBlock) return -2;
+int CheckResults::MergeCheckBlock(CheckMedium& medium, int block) {
+  if (medium.ReadCheckBlock(block, DriveRole::Result) != kCheckRecordsPerBlock) return -1;
+  if (medium.ReadCheckBlock(block, DriveRole::Merge) != kCheckRecordsPerBlock) return -2;
   int taken = 0;
-  for (int i = 0; i < tenken::kCheckRecordsPerBlock; ++i) {
+  for (int i = 0; i < kCheckRecordsPerBlock; ++i) {
     if (medium.block[i].checkMark == 0 && medium.mergeBlock[i].checkMark > 0) {
       medium.block[i].checkMark = medium.mergeBlock[i].checkMark;
       ++taken;
     }
   }
-  if (taken > 0 && medium.WriteCheckBlock(block, tenken::DriveRole::Result) != tenken::kCheckRecordsPerBlock) return -3;
+  if (taken > 0 && medium.WriteCheckBlock(block, DriveRole::Result) != kCheckRecordsPerBlock) return -3;
   return taken;
 }
 
-}  // namespace lx::ztenken
+}  // namespace lx::tenken

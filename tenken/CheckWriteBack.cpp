@@ -1,4 +1,4 @@
-#include "CheckWriteBack.h"
+#include "tenken/CheckWriteBack.h"
 
 #include <QFile>
 #include <QHash>
@@ -11,7 +11,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordUpdates.h"
 
-namespace lx::ztenken {
+namespace lx::tenken {
 
 int SetCheckState(QString& text, store::RecordKind kind, CheckStateMode mode, bool excludeWithdrawn) {
   const QString u0 = QStringLiteral(",$U0"), u1 = QStringLiteral(",$U1"), u2 = QStringLiteral(",$U2");
@@ -140,4 +140,4 @@ RecordOutcome RecordCheckResults(frame::Session& session, const QStringList& lis
   return out;
 }
 
-}  // namespace lx::ztenken
+}  // namespace lx::tenken

@@ -14,7 +14,7 @@
 
 #include <array>
 
-namespace lx::tien {
+namespace lx::overdue {
 
 inline constexpr int kGridColumns = 25;
 inline constexpr int kMaxLoanRows = 5000;
@@ -83,4 +83,4 @@ LoanGrid GridOfTable(const QList<LoanStatusRow>& table);
 int DataRowCount(const LoanGrid& grid);
 int CountTickedRows(const LoanGrid& grid);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

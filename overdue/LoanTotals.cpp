@@ -1,4 +1,4 @@
-#include "LoanTotals.h"
+#include "overdue/LoanTotals.h"
 
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
@@ -9,7 +9,7 @@
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 namespace lend = store::lending;
@@ -29,7 +29,8 @@ bool OutOfRange(const lend::KasiinfoRecord& r) { return r.kasirui < 0 || r.kasir
 
 }  // namespace
 
-int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log) {
+int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log,
+                       const TotalsEvents& events) {
   const int rc = ReadTotals(totals);
   if (rc != 0) return rc;
   bool writeFailed = false;
@@ -47,11 +48,11 @@ int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returne
       lend::KasiinfoRecord& r = totals.record;
       if (r.kasirui < 0 || r.kasirui > 999999) {
         r.kasirui = 0;
-        if (log) log(1, QStringLiteral("202009"), QStringLiteral("通算貸出累計"), QStringLiteral("オーバーフロー"));
+        if (log) log(1, events.allTime, QStringLiteral("通算貸出累計"), QStringLiteral("オーバーフロー"));
       }
       if (r.nkasi < 0) {
         r.nkasi = 0;
-        if (log) log(1, QStringLiteral("202010"), QStringLiteral("年度内貸出累計"), QStringLiteral("オーバーフロー"));
+        if (log) log(1, events.schoolYear, QStringLiteral("年度内貸出累計"), QStringLiteral("オーバーフロー"));
       }
       writeFailed = !platform::WriteFileAtomic(platform::MapPath(lend::KasiinfoPath(year)), lend::EncodeKasiinfo(r)) ||
                     writeFailed;
@@ -59,7 +60,7 @@ int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returne
       writeFailed = true;
     }
   }
-  if (writeFailed && log) log(1, QStringLiteral("202012"), QStringLiteral("貸出情報ファイル書込"), QStringLiteral("失敗"));
+  if (writeFailed && log) log(1, events.writeFailed, QStringLiteral("貸出情報ファイル書込"), QStringLiteral("失敗"));
   return writeFailed ? -3 : 0;
 }
 
@@ -86,4 +87,4 @@ int CorrectKasiinfoTotals(frame::Session& session, TotalsState& totals, const Sc
   return 1;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

@@ -7,9 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "LoanTable.h"
+#include "overdue/LoanTable.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 
 inline const QString kTienPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fptiendata.$$$");
 inline const QString kTokuPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fptokudata.$$$");
@@ -31,6 +31,7 @@ struct ListHead {
   QString totals[4];   // Ltkasinum, Lnkasinum, Lckasinum, Lcyoyakunum
   QString sourceText, userText, kindText, sortText;
   bool ascending = true;
+  bool withReservations = true;  // the fourth total ("予約数："); the simple edition shows three
 };
 
 // The lines of the loan list (OutputOverdueList): mode 0 print data, 1 a file.
@@ -47,8 +48,8 @@ QString CleanItemText(const QString& text, int mode);
 QStringList OverdueByUserLines(const QList<QStringList>& rows, int mode, bool tokusoku, bool preview,
                                const QString& schoolName, const QString& todayText);
 
-// Writes the lines (suite or native path) replacing any file of that name. 0 when the file exists
-// afterwards, -1 otherwise.
+// Writes the lines (suite or native path) through a temporary file renamed over any file of that name, making
+// the folder when it is missing; an old file stays as it was when the write fails. 0 written, -1 otherwise.
 int WriteListFile(const QString& path, const QStringList& lines);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

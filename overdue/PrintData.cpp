@@ -1,4 +1,4 @@
-#include "PrintData.h"
+#include "overdue/PrintData.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 // The first n characters, never cutting a surrogate pair.
@@ -34,13 +34,18 @@ QStringList OverdueListLines(const LoanGrid& grid, const ListHead& head, int mod
   QStringList out;
   out << (mode == 1 ? QStringLiteral("貸出・遅延図書一覧") : (preview ? QStringLiteral("0,1,") : QStringLiteral("0,0,")));
   out << head.todayText;
-  out << QStringLiteral("貸出累計：,年度内貸出累計：,貸出残：,予約数：");
-  out << (head.totals[0] + QLatin1Char(',') + head.totals[1] + QLatin1Char(',') + head.totals[2] + QLatin1Char(',') +
-          head.totals[3]);
+  if (head.withReservations) {
+    out << QStringLiteral("貸出累計：,年度内貸出累計：,貸出残：,予約数：");
+    out << (head.totals[0] + QLatin1Char(',') + head.totals[1] + QLatin1Char(',') + head.totals[2] + QLatin1Char(',') +
+            head.totals[3]);
+  } else {
+    out << QStringLiteral("貸出累計：,年度内貸出累計：,貸出残：");
+    out << (head.totals[0] + QLatin1Char(',') + head.totals[1] + QLatin1Char(',') + head.totals[2]);
+  }
   out << head.sourceText << head.userText << head.kindText;
   out << head.sortText + (head.ascending ? QStringLiteral(" 昇順") : QStringLiteral(" 降順"));
   out << QString();
-  for (qsizetype r = 0; r < grid.size() && r <= 5001; ++r) {
+  for (qsizetype r = 0; r < grid.size(); ++r) {
     const QStringList& c = grid[r];
     if (c.value(col::kRowNumber).isEmpty()) break;
     if (selectedOnly && c.value(col::kTick) != kTick) continue;
@@ -62,7 +67,7 @@ QStringList TokusokuLines(const LoanGrid& grid, const QString& schoolName, const
   out << schoolName + QLatin1Char(',') + todayText;
   out << QString();
   QString line, user;
-  for (qsizetype r = 1; r < grid.size() && r <= 5004; ++r) {
+  for (qsizetype r = 1; r < grid.size(); ++r) {
     const QStringList& c = grid[r];
     if (c.value(col::kRowNumber).isEmpty()) break;
     if (c.value(col::kTick).isEmpty()) continue;
@@ -124,9 +129,7 @@ QStringList OverdueByUserLines(const QList<QStringList>& rows, int mode, bool to
 int WriteListFile(const QString& path, const QStringList& lines) {
   const QString native = platform::MapPath(path);
   platform::MakeFolders(QFileInfo(native).absolutePath());
-  QFile::remove(native);
-  platform::WriteFileAtomic(native, platform::EncodeLines(lines));
-  return QFileInfo::exists(native) ? 0 : -1;
+  return platform::WriteFileAtomic(native, platform::EncodeLines(lines)) && QFileInfo::exists(native) ? 0 : -1;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

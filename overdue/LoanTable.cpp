@@ -1,8 +1,8 @@
-#include "LoanTable.h"
+#include "overdue/LoanTable.h"
 
 #include <algorithm>
 
-namespace lx::tien {
+namespace lx::overdue {
 
 QString UserLoanLine::Text() const {
   return gradeClassSeat + QLatin1Char(',') + userId + QLatin1Char(',') + refs.join(QLatin1Char(','));
@@ -70,4 +70,4 @@ int CountTickedRows(const LoanGrid& grid) {
   return n;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

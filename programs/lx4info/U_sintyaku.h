@@ -1,0 +1,79 @@
+#pragma once
+// The kiosk's new-arrivals page: how many new books the library received, by class, by separate shelf and
+// for audio-visual material; a class button lists its books in the result list.
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+#include "C_info.h"
+#include "kiosk/KioskNewBooks.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace lx::ui {
+class ClickLabel;
+}
+
+namespace lx::info {
+
+class TItiranDialog;
+
+class TNewDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  TNewDialog(CInfo& program, TItiranDialog* itiran, QWidget* parent = nullptr);
+
+  void FormCreate();
+  void FormActivate();
+  void FormCloseQuery();
+  // Reads and counts the list into the labels; the number of records read.
+  int LoadSintyakuByClass();
+  // A click on class button 0-14; false when it shows nothing.
+  bool ClassClick(int button);
+  void TimerbaseTimer();
+  void BBkensakuClick();
+  void BBkasiClick();
+  void LkanriDblClick();
+  void BBcloseClick();
+  void SetDefaultNbookTexts();
+  void SetCustomNbookTexts();
+  void ShowAdminControls(bool on);
+
+  // Set by the search page: show the search page (0) or the lending page (2) after this page closes,
+  // switch the staff mode, end the program.
+  std::function<void(int page)> showOpener;
+  std::function<void()> switchAdminMode;
+  std::function<void()> endProgram;
+
+  QList<QPushButton*> classButtons;  // BB00-BB09, BBt00-BBt03, BBav
+  QList<QLabel*> counts;             // L00-L14
+  QList<QWidget*> Pbetu;             // Pbetu1-Pbetu4
+  QPushButton* BBkensaku = nullptr;
+  QPushButton* BBkasi = nullptr;
+  QPushButton* BBmypage = nullptr;
+  QPushButton* BBsettei = nullptr;
+  QPushButton* BBclose = nullptr;
+  ui::ClickLabel* Lkanri = nullptr;
+  ui::ClickLabel* Lterm = nullptr;
+  QLabel* Lnbooknum = nullptr;
+  QTimer* Timerbase = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void SaveState();
+
+  CInfo& program_;
+  TItiranDialog* itiran_;
+  kiosk::NewBooks books_;
+  bool leaving_ = false;
+};
+
+}  // namespace lx::info

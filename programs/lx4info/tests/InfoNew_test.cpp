@@ -1,0 +1,104 @@
+// The new-arrivals page: counts by class and shelf from the list, a class button listing its books in the
+// result list, a class without books doing nothing, the idle timer and the way to the lending page.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "C_info.h"
+#include "U_info.h"
+#include "U_itiran.h"
+#include "U_kasidasi.h"
+#include "U_sintyaku.h"
+#include "tests/InfoFixture.h"
+#include "ui/Script.h"
+
+namespace lx::info {
+namespace {
+
+class InfoNewTest : public test::InfoTest {
+ protected:
+  void SetUp() override {
+    InfoTest::SetUp();
+    ui_ = std::make_unique<ui::TestScript>();
+    AddItem(4, 0, 3, QStringLiteral(",$T1ほしのほん,$b913"), QStringLiteral(",$T1ほしのほん,$b913,$u20240401"));
+    AddItem(5, 0, 4, QStringLiteral(",$T1うみのほん,$b916"), QStringLiteral(",$T1うみのほん,$b916"));
+    Put(Data(QStringLiteral("LXBASEDAT/新着.lxi")), Record(4, 0, 3, 9, 0) + Record(5, 0, 4, 9, 2) + Record(1, 0, 0, 10, 0));
+  }
+  void TearDown() override {
+    form_.reset();
+    ui_.reset();
+    InfoTest::TearDown();
+  }
+  static QByteArray Record(int n, int f, int r, int c, int shelf) {
+    QByteArray b(32, '\0');
+    PutLe(b, 0, n, 4);
+    PutLe(b, 4, f, 2);
+    PutLe(b, 6, r, 2);
+    PutLe(b, 8, c, 2);
+    PutLe(b, 10, shelf, 2);
+    return b;
+  }
+  TMainForm& Form(const QStringList& settings, const QStringList& args = {}) {
+    if (!settings.isEmpty()) PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), settings);
+    form_ = std::make_unique<TMainForm>(program_, args);
+    return *form_;
+  }
+  CInfo program_;
+  std::unique_ptr<ui::TestScript> ui_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(InfoNewTest, ClassButtonsCountAndListTheirBooks) {
+  TMainForm& f = Form({});
+  TNewDialog& n = *f.nbook;
+  EXPECT_EQ(n.counts[9]->text(), QStringLiteral("2"));
+  EXPECT_EQ(n.counts[11]->text(), QStringLiteral("1"));
+  EXPECT_EQ(n.counts[0]->text(), QStringLiteral("0"));
+  EXPECT_EQ(n.counts[14]->text(), QStringLiteral("0"));
+  EXPECT_FALSE(n.ClassClick(0)) << "no book of class 0";
+  int rows = -1;
+  QString keyword;
+  QTimer::singleShot(0, f.itiran, [&] {
+    rows = static_cast<int>(f.itiran->records().size());
+    f.itiran->close();
+  });
+  EXPECT_TRUE(n.ClassClick(9));
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(f.itiran->records().value(0).value(1), QStringLiteral("ほしのほん"));
+  EXPECT_EQ(program_.openerPage, 1);
+}
+
+TEST_F(InfoNewTest, TheIdleTimerBringsBackTheSearchPageAndTheLendingButtonOpensTheLendingPage) {
+  TMainForm& f = Form({}, {QStringLiteral("j")});
+  f.show();
+  f.BBnewClick();
+  TNewDialog& n = *f.nbook;
+  EXPECT_TRUE(n.isVisible());
+  EXPECT_FALSE(n.BBkasi->isHidden());
+  for (int i = 0; i < 30; ++i) n.TimerbaseTimer();
+  EXPECT_TRUE(n.isVisible());
+  n.TimerbaseTimer();
+  EXPECT_FALSE(n.isVisible()) << "closed on the 31st second";
+  EXPECT_EQ(program_.openerPage, 1);
+
+  f.BBnewClick();
+  n.BBkasiClick();
+  EXPECT_FALSE(n.isVisible());
+  EXPECT_TRUE(f.kasi->isVisible());
+  f.kasi->BBnewClick();
+  EXPECT_TRUE(n.isVisible()) << "the lending page's new-arrivals button";
+  EXPECT_FALSE(f.kasi->isVisible());
+}
+
+TEST_F(InfoNewTest, AsStartPageTheNewArrivalsPageNeverClosesByItself) {
+  TMainForm& f = Form({QStringLiteral("0,1"), QStringLiteral("2,0")});
+  TNewDialog& n = *f.nbook;
+  EXPECT_TRUE(n.isVisible());
+  for (int i = 0; i < 5; ++i) n.TimerbaseTimer();
+  EXPECT_TRUE(n.isVisible());
+}
+
+}  // namespace
+}  // namespace lx::info

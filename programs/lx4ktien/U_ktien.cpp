@@ -1,0 +1,383 @@
+#include "U_ktien.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "frame/ProgramWindow.h"
+#include "menus/WebBuildList.h"
+#include "platform/Launch.h"
+#include "platform/ShellOpen.h"
+#include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/Gestures.h"
+#include "ui/MessageBox.h"
+#include "ui/PanelDrag.h"
+#include "ui/SpreadsheetPrint.h"
+
+namespace lx::ktien {
+namespace {
+
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QLabel* Total(QWidget* parent, QHBoxLayout* row, const QString& caption) {
+  row->addWidget(new QLabel(caption, parent));
+  auto* l = new QLabel(parent);
+  row->addWidget(l);
+  return l;
+}
+
+void Scroll(QScrollBar* bar, int by, int low, int high) { bar->setValue(std::clamp(bar->value() + by, low, high)); }
+
+}  // namespace
+
+TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kKtienCaption);
+  resize(975, 613);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  auto* top = new QHBoxLayout;
+  Ltyear = new QLabel(central);
+  top->addWidget(Ltyear);
+  top->addWidget(new QLabel(QStringLiteral("年"), central));
+  Ltmonth = new QLabel(central);
+  top->addWidget(Ltmonth);
+  top->addWidget(new QLabel(QStringLiteral("月"), central));
+  Ltday = new QLabel(central);
+  top->addWidget(Ltday);
+  top->addWidget(new QLabel(QStringLiteral("日"), central));
+  Ltkasinum = Total(central, top, QStringLiteral("貸出累計："));
+  Lnkasinum = Total(central, top, QStringLiteral("年度内貸出累計："));
+  Lckasinum = Total(central, top, QStringLiteral("貸出残："));
+  top->addStretch();
+  Lkasidir = new QLabel(QStringLiteral("*"), central);
+  Lkasidir->hide();
+  Lidhttp = new QLabel(QStringLiteral("◇"), central);
+  Bclose = new QPushButton(QStringLiteral("閉じる"), central);
+  for (QWidget* w : std::initializer_list<QWidget*>{Lkasidir, Lidhttp, Bclose}) top->addWidget(w);
+  layout->addLayout(top);
+
+  PCkasidasi = new QTabWidget(central);
+  auto* page = new QWidget;
+  auto* p = new QVBoxLayout(page);
+  auto* filters = new QHBoxLayout;
+  CBukubun = new QComboBox(page);
+  CBukubun->setMaxVisibleItems(20);
+  CBssyubetu = new QComboBox(page);
+  CBssort = new QComboBox(page);
+  CBssort->addItems({QStringLiteral("ソートしない"), QStringLiteral("資料番号順"), QStringLiteral("利用者ID順"),
+                     QStringLiteral("利用者年組席順"), QStringLiteral("貸出年月日順"), QStringLiteral("返却期限順"),
+                     QStringLiteral("分類番号順"), QStringLiteral("タイトル順")});
+  RBasnd = new QRadioButton(QStringLiteral("昇順"), page);
+  RBdsnd = new QRadioButton(QStringLiteral("降順"), page);
+  RBdsnd->setChecked(true);
+  Lhaita = new QLabel(page);
+  filters->addWidget(new QLabel(QStringLiteral("利用者区分："), page));
+  filters->addWidget(CBukubun);
+  filters->addWidget(new QLabel(QStringLiteral("資料種別："), page));
+  filters->addWidget(CBssyubetu);
+  filters->addWidget(new QLabel(QStringLiteral("ソート："), page));
+  for (QWidget* w : std::initializer_list<QWidget*>{CBssort, RBasnd, RBdsnd}) filters->addWidget(w);
+  filters->addStretch();
+  filters->addWidget(Lhaita);
+  p->addLayout(filters);
+  SGdata = new QTableWidget(page);
+  SGdata->setColumnCount(kGridColumns);
+  SGdata->setHorizontalHeaderLabels(LoanGridHeader());
+  SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGdata->verticalHeader()->hide();
+  SGdata->verticalHeader()->setDefaultSectionSize(18);
+  const int widths[9] = {46, 43, 84, 284, 84, 97, 102, 104, 75};
+  for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, c < 9 ? widths[c] : 64);
+  p->addWidget(SGdata);
+  PCkasidasi->addTab(page, QStringLiteral("貸出・遅延状況"));
+  layout->addWidget(PCkasidasi);
+  setCentralWidget(central);
+  setStatusBar(new QStatusBar(this));
+
+  Pout1 = new QFrame(central);
+  Pout1->setFrameShape(QFrame::Panel);
+  Pout1->setAutoFillBackground(true);
+  auto* po = new QVBoxLayout(Pout1);
+  po->addWidget(new QLabel(QStringLiteral("◆貸出遅延状況の出力◆"), Pout1));
+  Bfile1 = new QPushButton(QStringLiteral("ファイル"), Pout1);
+  Bprint1 = new QPushButton(QStringLiteral("印刷"), Pout1);
+  CBout1prev = new QCheckBox(QStringLiteral("プレビューを表示"), Pout1);
+  CBout1SEL = new QCheckBox(QStringLiteral("選択したデータのみ出力"), Pout1);
+  CBout1SEL->setToolTip(QStringLiteral("データをクリックしてチェックを付けたデータのみを出力します。"));
+  CBtokusoku2 = new QCheckBox(QStringLiteral("選択したデータの督促状を発行"), Pout1);
+  CBtokusoku2->setToolTip(QStringLiteral("チェックを付けたデータの督促状を発行します。"));
+  Lfpdown1 = new QPushButton(QStringLiteral("印刷書式マクロをダウンロード"), Pout1);
+  Lfpdown1->setFlat(true);
+  Lcloseout1 = new QPushButton(QStringLiteral("閉じる"), Pout1);
+  Lcloseout1->setFlat(true);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Bfile1, Bprint1, CBout1prev, CBout1SEL, CBtokusoku2, Lfpdown1, Lcloseout1})
+    po->addWidget(w);
+  Pout1->adjustSize();
+  Pout1->move(250, 120);
+  Pout1->hide();
+  ui::DragWithMouse(Pout1);
+
+  Pprireki = new QFrame(central);
+  Pprireki->setFrameShape(QFrame::Panel);
+  Pprireki->setAutoFillBackground(true);
+  auto* pp = new QVBoxLayout(Pprireki);
+  pp->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pprireki));
+  pp->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pprireki));
+  Mprireki = new QPlainTextEdit(Pprireki);
+  Mprireki->setReadOnly(true);
+  Mprireki->setPlainText(QStringLiteral("(Bld34)\n貸出状況出力に「分類番号」を追加しました。"));
+  pp->addWidget(Mprireki);
+  LclosePrireki = new QPushButton(QStringLiteral("このパネルを閉じる"), Pprireki);
+  LclosePrireki->setFlat(true);
+  pp->addWidget(LclosePrireki);
+  Pprireki->adjustSize();
+  Pprireki->move(200, 100);
+  Pprireki->hide();
+
+  frame_ = new frame::ProgramFrame(this, program_.session, KtienProgramInfo());
+  frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  N10 = menu->addAction(QStringLiteral("･簡単カウンター"));
+  N11 = menu->addAction(QStringLiteral("･簡単利用者管理"));
+  menu->addSeparator();
+  N3 = menu->addAction(QStringLiteral("このメニューを終了する"));
+  N8 = menuBar()->addAction(QStringLiteral("一覧出力"));
+  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  frame_->AddHelpItems(help);
+  N15 = help->addAction(QStringLiteral("このメニューの更新履歴"));
+
+  connect(N10, &QAction::triggered, this, &TMainForm::N10Click);
+  connect(N11, &QAction::triggered, this, &TMainForm::N11Click);
+  connect(N3, &QAction::triggered, this, &QWidget::close);
+  connect(N8, &QAction::triggered, this, &TMainForm::N8Click);
+  connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
+  connect(Bclose, &QPushButton::clicked, this, &QWidget::close);
+  connect(CBukubun, &QComboBox::activated, this, &TMainForm::CBukubunClick);
+  connect(CBssyubetu, &QComboBox::activated, this, &TMainForm::CBssyubetuClick);
+  connect(CBssort, &QComboBox::activated, this, &TMainForm::CBssortClick);
+  connect(RBasnd, &QRadioButton::clicked, this, &TMainForm::CBssortClick);
+  connect(RBdsnd, &QRadioButton::clicked, this, &TMainForm::CBssortClick);
+  connect(SGdata, &QTableWidget::cellClicked, this, &TMainForm::SGdataClick);
+  connect(Bprint1, &QPushButton::clicked, this, &TMainForm::Bprint1Click);
+  connect(Bfile1, &QPushButton::clicked, this, &TMainForm::Bfile1Click);
+  connect(CBtokusoku2, &QCheckBox::clicked, this, &TMainForm::CBtokusoku2Click);
+  connect(Lfpdown1, &QPushButton::clicked, this, &TMainForm::Lfpdown1Click);
+  connect(Lcloseout1, &QPushButton::clicked, Pout1, &QWidget::hide);
+  connect(LclosePrireki, &QPushButton::clicked, Pprireki, &QWidget::hide);
+
+  auto* gestures = new ui::GestureArea(PCkasidasi, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight,
+                                                    ui::sgiUp, ui::sgiDown, ui::sgiSemiCircleLeft,
+                                                    ui::sgiSemiCircleRight});
+  connect(gestures, &ui::GestureArea::Gesture, this, &TMainForm::PCkasidasiGesture);
+
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
+  new ui::FormScaler(this, size());
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+  gestures->setActive(program_.session.touchMode == 1);
+}
+
+void TMainForm::FormCreate() {
+  creationSize_ = size();
+  if (!frame_->FormCreate()) return;
+  CKtien& p = program_;
+  p.LoadSettings();
+  CBukubun->addItems(KtienUserChoices(p.schoolRead, p.gradeCount));
+  QStringList kinds;
+  const int kindsRead = LoadMaterialKinds(kinds);
+  CBssyubetu->addItems(kinds);
+  if (kindsRead != 0) ui::ShowMessage(this, kNoMaterialKindsText);
+  Lkasidir->setVisible(p.rootMoved);
+  {
+    WaitCursor wait;
+    p.Collect();
+  }
+  ShowLabels();
+  ShowGrid();
+  if (p.totalsResult == -3) ui::ShowMessage(this, kTotalsNotSavedText);
+  PCkasidasi->setCurrentIndex(0);
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  if (!started_) return;
+  // The choices go back to their first entries; the filter values stay as they were.
+  const bool wasDescending = RBdsnd->isChecked();
+  for (QComboBox* c : {CBukubun, CBssyubetu, CBssort}) c->setCurrentIndex(0);
+  RBasnd->setChecked(true);
+  if (wasDescending) CBssortClick();
+  if (!program_.session.makerWebDisabled) Lidhttp->setText(QStringLiteral("◆"));
+  frame_->FormActivate();
+}
+
+bool TMainForm::FormCloseQuery() {
+  frame_->FormClose();
+  return true;
+}
+
+void TMainForm::ShowLabels() {
+  const KtienDates& d = program_.dates;
+  Ltyear->setText(QString::number(d.year));
+  Ltmonth->setText(QString::number(d.month));
+  Ltday->setText(QString::number(d.day));
+  if (!program_.totals.read) return;  // a missing summary leaves the labels as they are
+  const QStringList t = program_.TotalsTexts();
+  Ltkasinum->setText(t[0]);
+  Lnkasinum->setText(t[1]);
+  Lckasinum->setText(t[2]);
+}
+
+void TMainForm::ShowGrid() {
+  const LoanGrid& g = program_.grid;
+  SGdata->clearContents();
+  SGdata->setRowCount(static_cast<int>(qMax<qsizetype>(0, g.size() - 1)));
+  for (qsizetype r = 1; r < g.size(); ++r) {
+    const bool marked = !g[r].value(col::kTick).isEmpty();
+    for (int c = 0; c < kGridColumns; ++c) {
+      auto* item = new QTableWidgetItem(g[r].value(c));
+      if (r % 2 == 0) item->setBackground(QColor(0xED, 0xFE, 0xFD));
+      item->setForeground(marked ? Qt::blue : Qt::black);
+      if (c == col::kState && item->text().contains(QStringLiteral("遅延"))) item->setForeground(Qt::red);
+      SGdata->setItem(static_cast<int>(r - 1), c, item);
+    }
+  }
+}
+
+void TMainForm::CBukubunClick() {
+  const QString text = CBukubun->currentText();
+  const int index = CBukubun->currentIndex();
+  program_.filter.user = UserFilterOfChoice(text, index, program_.dates.schoolYear2);
+  CBssortClick();
+}
+
+void TMainForm::CBssyubetuClick() {
+  program_.filter.materialKind = CBssyubetu->currentIndex();
+  CBssortClick();
+}
+
+void TMainForm::CBssortClick() {
+  program_.ApplyFilter(CBssort->currentIndex(), RBasnd->isChecked());
+  ShowGrid();
+}
+
+void TMainForm::SGdataClick(int row, int /*column*/) {
+  program_.ToggleTick(row + 1);
+  ShowGrid();
+}
+
+void TMainForm::N8Click() {
+  Pout1->show();
+  Pout1->raise();
+}
+
+void TMainForm::N10Click() { platform::StartProgram(QStringLiteral("lx4kcounter.exe"), QStringLiteral("kt"), platform::StartKind::GoOn); }
+void TMainForm::N11Click() { platform::StartProgram(QStringLiteral("lx4kuser.exe"), QStringLiteral("kt"), platform::StartKind::GoOn); }
+
+void TMainForm::N15Click() {
+  Pprireki->show();
+  Pprireki->raise();
+}
+
+ListHead TMainForm::CurrentHead() const {
+  ListHead head;
+  head.todayText = program_.dates.todayText;
+  head.totals[0] = Ltkasinum->text();
+  head.totals[1] = Lnkasinum->text();
+  head.totals[2] = Lckasinum->text();
+  head.sourceText = QStringLiteral("全ての貸出状況");
+  head.userText = CBukubun->currentText();
+  head.kindText = CBssyubetu->currentText();
+  head.sortText = CBssort->currentText();
+  head.ascending = RBasnd->isChecked();
+  head.withReservations = false;
+  return head;
+}
+
+void TMainForm::Bprint1Click() {
+  const bool letters = CBtokusoku2->isChecked();
+  int rc = 0;
+  {
+    WaitCursor wait;
+    rc = letters ? program_.WriteReminderLetters(kTokuPrintDataPath, CBout1prev->isChecked())
+                 : program_.WriteOverdueList(0, kTienPrintDataPath, CurrentHead(), CBout1SEL->isChecked(),
+                                             CBout1prev->isChecked());
+  }
+  if (rc != 0) {
+    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
+  } else {
+    ui::ShowMessage(this, kOpenMacroText);
+    ui::OpenPrintWorkbook(this, letters ? kTokuWorkbook : kTienWorkbook, program_.session.spreadsheet);
+  }
+  Pout1->hide();
+}
+
+void TMainForm::Bfile1Click() {
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("ＣＳＶファイル|*.csv|テキストファイル|*.txt");
+  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  if (!choice.ok) return;
+  int rc = 0;
+  {
+    WaitCursor wait;
+    rc = program_.WriteOverdueList(1, choice.path, CurrentHead(), CBout1SEL->isChecked(), CBout1prev->isChecked());
+  }
+  if (rc != 0) ui::ShowMessage(this, kFileSaveFailedText + QString::number(rc));
+  else ui::ShowMessage(this, choice.path + kSavedSuffix);
+  Pout1->hide();
+}
+
+void TMainForm::CBtokusoku2Click() {
+  const bool on = CBtokusoku2->isChecked();
+  Bfile1->setEnabled(!on);
+  CBout1SEL->setChecked(on);
+}
+
+void TMainForm::Lfpdown1Click() {
+  openedAddress = menus::MakerWebBase() + QStringLiteral("download/") + kTienWorkbook +
+                  (program_.session.spreadsheet == 1 ? QStringLiteral(".ods") : QStringLiteral(".xls"));
+  platform::OpenAddress(openedAddress);
+}
+
+void TMainForm::PCkasidasiGesture(int gesture) {
+  QScrollBar* across = SGdata->horizontalScrollBar();
+  QScrollBar* down = SGdata->verticalScrollBar();
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: close(); break;
+    case ui::sgiLeft: Scroll(across, -6, 0, across->maximum()); break;
+    case ui::sgiRight: Scroll(across, 6, 0, std::min(19, across->maximum())); break;
+    case ui::sgiDown: Scroll(down, 20, 0, std::min(4990, down->maximum())); break;
+    case ui::sgiUp: Scroll(down, -20, std::min(1, down->value()), down->maximum()); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, creationSize_); break;
+    default: break;
+  }
+}
+
+}  // namespace lx::ktien

@@ -1,0 +1,279 @@
+// The simple overdue program: the loan scan over hand-built files, the window's filters and marks, its three
+// outputs byte for byte, and the program started through the frame.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "U_ktien.h"
+#include "frame/OpLog.h"
+#include "overdue/tests/LoanFixture.h"
+#include "platform/tests/ProgramProcess.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.034 2016/12/11";
+
+namespace lx::ktien {
+namespace {
+
+using namespace lx::overdue::testing;
+
+// Every file under the roots, as one text: where the operation log went does not matter to these tests.
+QString AllText(const QString& base) {
+  QByteArray all;
+  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!path.contains("LOG", Qt::CaseInsensitive) && !path.contains("LGS", Qt::CaseInsensitive)) continue;
+    QByteArray b;
+    platform::ReadWholeFile(path, b);
+    all += b;
+  }
+  return platform::FromCp932(all);
+}
+
+class Ktien : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
+    qputenv("LX_OPENER", "/bin/true");
+    qputenv("LX_SPREADSHEET", "/bin/true");
+    Collection();
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_SPREADSHEET");
+    platform::ClearTestClock();
+  }
+  void Open() {
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QCoreApplication::processEvents();
+    form->FormActivate();
+  }
+  QString Cell(int row, int column) const {
+    const QTableWidgetItem* i = form->SGdata->item(row, column);
+    return i ? i->text() : QString();
+  }
+  QStringList Row(int row) const {
+    QStringList r;
+    for (int c = 1; c <= 16; ++c) r << Cell(row, c);
+    return r;
+  }
+  QString LogText() const { return AllText(roots.base()); }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CKtien program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(Ktien, TheScanListsOwnAndBorrowedLoansWithTheirMarks) {
+  Open();
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・簡単貸出状況");
+  EXPECT_EQ(Row(0), (QStringList{"0001", "000042", "ぐりとぐら", "1001250001", "1年2組15席", "山田　太郎", "貸出中",
+                                 "2025/06/01", "2025/06/20", "5", "0", "1", "10215", "1", "1", "913"}));
+  EXPECT_EQ(Cell(1, 7), "貸出中");  // due today
+  EXPECT_EQ(Cell(1, 3), "はらぺこ_あおむし");
+  EXPECT_EQ(Cell(2, 5), "職員");
+  EXPECT_EQ(Cell(2, 7), "貸出中/遅延/予約");
+  EXPECT_EQ(Cell(2, 13), "88888");
+  EXPECT_EQ(Cell(3, 2), "---");  // a discarded place has no material number
+  EXPECT_EQ(Row(4), (QStringList{"5", "77", "(*他館)よそのとしょかんの本", "1001250001", "1年2組15席", "山田　太郎",
+                                 "貸出中/遅延", "2025/05/01", "2025/06/01", "", "", "3", "10215", "1", "1", "000"}));
+  EXPECT_TRUE(Cell(5, 1).isEmpty());
+  EXPECT_EQ(form->Ltyear->text(), "2025");
+  EXPECT_EQ(form->Ltmonth->text(), "6");
+  EXPECT_EQ(form->Ltkasinum->text(), "1200");
+  EXPECT_EQ(form->Lnkasinum->text(), "300");
+  EXPECT_EQ(form->Lckasinum->text(), "9");
+  // The totals say 9 items are out, the scan found 4: logged as a difference, the file left as it was.
+  EXPECT_TRUE(LogText().contains("606002"));
+  EXPECT_FALSE(LogText().contains("自動修正"));
+  EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025"), Kasiinfo(1200, 9, 0, 300));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2025")));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2025")));
+}
+
+TEST_F(Ktien, UnreadableUsersShortBorrowedFilesAndOverflowingTotals) {
+  // A five-line user file, an eight-line borrowed-item file and one of user kind 4 still take a row number.
+  Put("\\LXBASEGYO\\KASIDASI\\T25\\2001250002", Crlf({"0,1", "1,2001250002", "2,0", "3,1", "4,0"}));
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\70.txt", Crlf({"70", "x", "x", "1001250001", "x", "x", "x", "20250501"}));
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\71.txt",
+      Crlf({"71", "x", "x", "4001250001", "x", "x", "x", "20250501", "20250601"}));
+  Put("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025", Kasiinfo(1000000, 4, 0, -3));
+  Open();
+  EXPECT_EQ(Cell(2, 4), "不明");
+  for (int c = 5; c <= 14; ++c) EXPECT_TRUE(Cell(2, c).isEmpty()) << c;
+  EXPECT_EQ(Cell(2, 3), "日本の歴史");
+  EXPECT_EQ(Cell(2, 17), "0");
+  EXPECT_EQ(Cell(4, 1), "7");  // 70 and 71 took 5 and 6
+  EXPECT_EQ(Cell(4, 2), "77");
+  EXPECT_TRUE(Cell(5, 1).isEmpty());
+  // Loans of all time past 999999 and of the year below 0 are set to 0 under the lock and saved.
+  EXPECT_EQ(form->Ltkasinum->text(), "0");
+  EXPECT_EQ(form->Lnkasinum->text(), "0");
+  EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025").left(10), Kasiinfo(0, 4, 0, 0).left(10));
+  EXPECT_TRUE(LogText().contains("通算貸出累計"));
+}
+
+TEST_F(Ktien, ChoicesNarrowAndSortTheListAndMarksToggle) {
+  Open();
+  EXPECT_EQ(form->CBukubun->count(), 9);  // all, pupils, six grades, staff
+  EXPECT_EQ(form->CBukubun->itemText(2), "    1年生");
+  EXPECT_EQ(form->CBukubun->itemText(8), "職員");
+  EXPECT_EQ(form->CBssyubetu->count(), 4);
+  form->CBukubun->setCurrentIndex(8);
+  form->CBukubunClick();
+  EXPECT_EQ(Cell(0, 2), "000044");
+  EXPECT_EQ(Cell(1, 2), "---");
+  EXPECT_TRUE(Cell(2, 1).isEmpty());
+  form->CBukubun->setCurrentIndex(2);  // grade 1
+  form->CBukubunClick();
+  EXPECT_EQ(Cell(0, 2), "000042");
+  EXPECT_EQ(Cell(2, 2), "77");
+  EXPECT_TRUE(Cell(3, 1).isEmpty());
+  form->CBssort->setCurrentIndex(5);  // due date
+  form->RBdsnd->setChecked(true);
+  form->CBssortClick();
+  EXPECT_EQ(Cell(0, 9), "2025/06/20");
+  EXPECT_EQ(Cell(2, 9), "2025/06/01");
+  form->SGdataClick(0, 0);
+  EXPECT_EQ(Cell(0, 0), "ﾚ");
+  form->SGdataClick(0, 0);
+  EXPECT_TRUE(Cell(0, 0).isEmpty());
+  form->SGdataClick(10, 0);  // an empty row stays unmarked
+  EXPECT_TRUE(Cell(10, 0).isEmpty());
+  // Activation resets the boxes but keeps the filter value.
+  form->FormActivate();
+  EXPECT_EQ(form->CBukubun->currentIndex(), 0);
+  EXPECT_TRUE(form->RBasnd->isChecked());
+  EXPECT_EQ(Cell(0, 2), "000042");
+  EXPECT_TRUE(Cell(3, 1).isEmpty());
+}
+
+TEST_F(Ktien, GradeOneKeepsOnlyGradeOneNotGradesTenToTwelve) {
+  Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉学園", "2,12"}));
+  Put("\\LXBASEGYO\\KASIDASI\\S25\\1001250001", Crlf(UserLines("1001250001", "11", "2", "15", "山田　太郎")));
+  Open();
+  form->CBukubun->setCurrentIndex(2);
+  form->CBukubunClick();
+  EXPECT_TRUE(Cell(0, 1).isEmpty());
+  form->CBukubun->setCurrentIndex(12);  // grade 11
+  form->CBukubunClick();
+  EXPECT_EQ(Cell(0, 2), "000042");
+}
+
+TEST_F(Ktien, TheThreeOutputsByteForByte) {
+  Open();
+  form->SGdataClick(0, 0);
+  form->SGdataClick(4, 0);
+  form->N8Click();
+  EXPECT_FALSE(form->Pout1->isHidden());
+  // The loan list as print data, preview on, marked rows only; the folder is made when missing.
+  Put("\\LX4\\Bin\\LX4fptien.ods", "x");
+  form->CBout1prev->setChecked(true);
+  form->CBout1SEL->setChecked(true);
+  script.Push(ui::Answer::OK);
+  form->Bprint1Click();
+  EXPECT_EQ(Read(kTienPrintDataPath),
+            Crlf({"0,1,", "2025/6/10", "貸出累計：,年度内貸出累計：,貸出残：", "1200,300,9", "全ての貸出状況",
+                  "全利用者", "全資料", "ソートしない 昇順", "",
+                  "0001,000042,ぐりとぐら,913,1001250001,1年2組15席,山田　太郎,2025/06/01,貸出中",
+                  "5,77,(*他館)よそのとしょかんの本,000,1001250001,1年2組15席,山田　太郎,2025/05/01,貸出中/遅延"}));
+  EXPECT_TRUE(form->Pout1->isHidden());
+  // Reminder letters: the two marked rows stand apart, so one user gets two letters; sorted by user ID, one.
+  form->CBtokusoku2->setChecked(true);
+  form->CBtokusoku2Click();
+  EXPECT_FALSE(form->Bfile1->isEnabled());
+  EXPECT_TRUE(form->CBout1SEL->isChecked());
+  form->CBout1prev->setChecked(false);
+  Put("\\LX4\\Bin\\LX4fptoku.ods", "x");
+  script.Push(ui::Answer::OK);
+  form->Bprint1Click();
+  // Marked rows of one user with no other marked row between them make one letter.
+  EXPECT_EQ(Read(kTokuPrintDataPath),
+            Crlf({"1,0,", "青葉小学校,2025/6/10", "",
+                  "0001,1001250001,1年2組15席,山田　太郎,1,1,000042,ぐりとぐら,913,77,(*他館)よそのとしょかんの本,000"}));
+  // Marked rows of two users alternating make one letter per run.
+  form->SGdataClick(2, 0);
+  script.Push(ui::Answer::OK);
+  form->Bprint1Click();
+  EXPECT_EQ(Read(kTokuPrintDataPath),
+            Crlf({"1,0,", "青葉小学校,2025/6/10", "",
+                  "0001,1001250001,1年2組15席,山田　太郎,1,1,000042,ぐりとぐら,913",
+                  "0003,2001250002,職員,鈴木　先生,1,1,000044,日本の歴史,210",
+                  "5,1001250001,1年2組15席,山田　太郎,1,1,77,(*他館)よそのとしょかんの本,000"}));
+  form->CBssort->setCurrentIndex(2);
+  form->CBssortClick();
+  form->SGdataClick(0, 0);
+  form->SGdataClick(1, 0);
+  script.Push(ui::Answer::OK);
+  form->Bprint1Click();
+  EXPECT_TRUE(platform::FromCp932(Read(kTokuPrintDataPath))
+                  .endsWith("0001,1001250001,1年2組15席,山田　太郎,1,1,000042,ぐりとぐら,913,000043,はらぺこ_あおむし,　\r\n"))
+      << platform::FromCp932(Read(kTokuPrintDataPath)).toStdString();
+  // The list as a file: every row, header first, fields quoted where they hold a comma.
+  form->CBtokusoku2->setChecked(false);
+  form->CBtokusoku2Click();
+  program.grid[2][col::kTitle] = "はらぺこ,\"あお\"";
+  const QString out = roots.base() + "/list.csv";
+  script.PushPath(out).Push(ui::Answer::OK);
+  form->Bfile1Click();
+  const QString text = platform::FromCp932(Read(out));
+  EXPECT_TRUE(text.startsWith("貸出・遅延図書一覧\r\n2025/6/10\r\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\r\n\r\n番号,資料番号,タイトル,分類番号,利用者ID,所属,利用者名,貸出日,状態\r\n"));
+  EXPECT_TRUE(text.contains("\r\n0002,000043,\"はらぺこ,\"\"あお\"\"\",　,1001250001,"));
+  EXPECT_TRUE(text.contains("\r\n5,77,(*他館)よそのとしょかんの本,000,1001250001,1年2組15席,山田　太郎,2025/05/01,貸出中/遅延\r\n"));
+  EXPECT_TRUE(text.endsWith("鈴木　先生,2025/06/02,貸出中\r\n"));
+  EXPECT_TRUE(LogText().contains("606003"));
+  EXPECT_TRUE(LogText().contains("606005"));
+}
+
+TEST_F(Ktien, AFailedWriteKeepsTheOldFileAndSaysSo) {
+  Open();
+  // A folder where the print data file should be: the write fails, the message names the code.
+  platform::MakeFolders(platform::MapPath(kTienPrintDataPath));
+  script.Push(ui::Answer::OK);
+  form->Bprint1Click();
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, "仮ﾌｧｲﾙを作成できませんでした！ ercode=-1");
+}
+
+TEST(Lx4ktienProgram, StartsUnattendedAndLogsItsStart) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4ktien");
+  ASSERT_TRUE(QFile::exists(exe));
+  BaseSettings();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {"ignored"});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("606,LXBASEV4・簡単貸出状況")));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4ktien606"), kKtienCaption), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  const QString log = AllText(roots.base());
+  EXPECT_TRUE(log.contains("606001")) << log.toStdString();
+  EXPECT_TRUE(log.contains("606999"));
+}
+
+}  // namespace
+}  // namespace lx::ktien

@@ -1,0 +1,162 @@
+// The scanning window and the result dialog, headless with scripted boxes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "C_ztenken.h"
+#include "U_kekka.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "tenken/tests/TenkenFixture.h"
+#include "tenken/window/TenkenDialog.h"
+#include "ui/MessageBox.h"
+#include "ui/Script.h"
+
+namespace lx::ztenken {
+namespace {
+
+using tenken::testing::TenkenFixture;
+
+class ZtenkenForms : public TenkenFixture {
+ protected:
+  void SetUp() override {
+    Build({{1, 0, 0, store::kStateRegistered, ",$Tねこ,$b913,$", 0, 0, QString()},
+           {2, 0, 1, store::kStateRegistered, ",$Tいぬ,$b400,$", 1, 0, QString()},
+           {3, 0, 2, store::kStateRegistered, ",$Tとり,$b400,$", 0, 0, QString()}});
+    CZtenken p;
+    p.Prepare();
+    bool copied = false;
+    ASSERT_EQ(p.CreateMedium('E', 0, 0, "1", "3", false, {}, {}, copied), 0);
+  }
+};
+
+TEST_F(ZtenkenForms, ScanningWindowLocksOnCautionsAndUndoes) {
+  PutFile(Drive() + "/tenkenenv.txt", "0,1\r\n");
+  ui::TestScript script;
+  tenken::CheckMedium medium;
+  tenken::TTenkenDialog dialog(medium, false);
+  dialog.CBdrive->addItem("E:");
+  dialog.CBdrive->setCurrentText("E:");
+  dialog.BloadbaseClick();
+  ASSERT_TRUE(dialog.Ebookbar->isEnabled());
+  EXPECT_TRUE(dialog.CBkasi->isChecked());
+  EXPECT_EQ(dialog.Lyoteisuu->text(), "3");
+  dialog.Ebookbar->setText("2");
+  dialog.EbookbarEnter();
+  EXPECT_EQ(dialog.Lmsg2->text(), "貸出中／");
+  EXPECT_FALSE(dialog.Llock->isHidden());
+  EXPECT_FALSE(dialog.Ebookbar->isEnabled());
+  EXPECT_EQ(dialog.Ebookbar->text(), "2");  // the scanned text stays until the lock is released
+  dialog.BrelrockClick();
+  EXPECT_TRUE(dialog.Llock->isHidden());
+  EXPECT_TRUE(dialog.Ebookbar->isEnabled());
+  dialog.Ebookbar->setText("1");
+  dialog.EbookbarEnter();
+  EXPECT_EQ(dialog.Lmsg->text(), "1  点検OK");
+  EXPECT_EQ(dialog.Lsumi->text(), "2");
+  EXPECT_EQ(dialog.Lkasi->text(), "1");
+  EXPECT_EQ(dialog.CBtenkensumi->currentText(), "1");
+  dialog.BcanbefClick();
+  EXPECT_EQ(dialog.Lmsg->text(), "1  直前取消スミ");
+  EXPECT_EQ(dialog.Lsumi->text(), "1");
+  EXPECT_EQ(dialog.Lzan->text(), "2");
+  EXPECT_EQ(dialog.CBtenkensumi->currentText(), "2::貸出中／");
+  // A key-lock box ticked and saved is written, and changes the locks of the next load only.
+  dialog.CBkyouka->setChecked(true);
+  dialog.LkeyLKsaveClick();
+  EXPECT_EQ(script.boxes().last().text, "設定を保存しました。");
+  EXPECT_EQ(MediumFile("tenkenenv.txt"), "0,1\r\n1,0\r\n2,1\r\n3,0\r\n4,0\r\n5,0\r\n6,0\r\n7,0\r\n");
+  EXPECT_FALSE(medium.keyLock[2]);
+}
+
+TEST_F(ZtenkenForms, ScanningWindowReportsAMissingBlockList) {
+  QFile::remove(Drive() + "/tenkenentory.txt");
+  ui::TestScript script;
+  tenken::CheckMedium medium;
+  tenken::TTenkenDialog dialog(medium, false);
+  dialog.CBdrive->addItem("E:");
+  dialog.CBdrive->setCurrentText("E:");
+  dialog.BloadbaseClick();
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, "点検ファイルが見つかりません！");
+  QFile::remove(Drive() + "/tenkenbase.txt");
+  medium.runList.clear();
+  dialog.BloadbaseClick();
+  EXPECT_EQ(script.boxes().last().text, tenken::kNoMediumText);
+}
+
+TEST_F(ZtenkenForms, ResultDialogKeepsItsWorkAfterItsOwnMessages) {
+  tenken::CheckMedium m;
+  tenken::CautionFlags f;
+  m.setDrive(tenken::DriveRole::Scanning, 'E');
+  m.WriteCheckRecord(1, 2, f);
+  ui::TestScript script;
+  CZtenken program;
+  TKekkaDialog dialog(program);
+  dialog.show();
+  QApplication::processEvents();
+  dialog.SetDriveText("E:");
+  dialog.BstartClick();
+  dialog.BBsumClick();
+  ASSERT_EQ(dialog.results.working, (QStringList{"1,0,0", "3,0,2"}));
+  ASSERT_NE(dialog.SGdata->item(1, 1), nullptr);
+  EXPECT_EQ(dialog.SGdata->item(1, 1)->text(), "3");
+  EXPECT_EQ(dialog.SGdata->item(1, 2)->text(), "とり");
+  ui::ShowMessage(&dialog, "x", ui::AfterBox::Reactivate);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(dialog.results.working.size(), 2);
+  EXPECT_EQ(dialog.results.processing, 1);
+  ASSERT_NE(dialog.SGdata->item(0, 1), nullptr);
+  EXPECT_EQ(dialog.SGdata->item(0, 1)->text(), "1");
+  EXPECT_TRUE(dialog.BBsyougou->isEnabled());
+}
+
+}  // namespace
+}  // namespace lx::ztenken
+
+#include "U_syousai.h"
+
+namespace lx::ztenken {
+namespace {
+
+TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
+  ui::TestScript script;
+  CZtenken program;
+  TSyousaiDialog dialog(program);
+  dialog.SetDriveText("E:");
+  dialog.BstartClick();
+  ASSERT_EQ(dialog.CBtenkenlist->currentText(), "0,LX4TENKEN.0");
+  EXPECT_EQ(dialog.Lhend->text(), "1000");
+  ASSERT_NE(dialog.SGdata->item(1, 1), nullptr);
+  EXPECT_EQ(dialog.SGdata->item(1, 2)->text(), "未点検");
+  EXPECT_EQ(dialog.SGdata->item(1, 7)->text(), "9,文学");
+  EXPECT_EQ(dialog.SGdata->item(2, 21)->text(), "1,貸出中");
+  EXPECT_EQ(dialog.SGdata->item(4, 5)->text(), "未登録");
+  dialog.SGdataClick(1);
+  EXPECT_EQ(dialog.Ltitle->text(), "ねこ");
+  // Extraction: the class "4,自然" matches numbers 2 and 3.
+  dialog.edits[5]->setText("4,自然");
+  dialog.BselexeClick();
+  EXPECT_EQ(dialog.Lselnum->text(), "2");
+  EXPECT_EQ(dialog.SGdata2->item(1, 1)->text(), "2");
+  // The list ends before the first unregistered number.
+  ASSERT_EQ(dialog.OutputCheckDetail(roots.base() + "/detail.csv", 9), 0);
+  const QStringList lines = platform::FromCp932(GetFile(roots.base() + "/detail.csv")).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_EQ(lines[0], "蔵書点検データ詳細,");
+  EXPECT_EQ(lines[4], "点検データファイル名,0,LX4TENKEN.0");
+  EXPECT_TRUE(lines[6].startsWith("番号,登録番号,点検結果,zfn,zdn,登録状況"));
+  EXPECT_EQ(lines.size(), 10);
+  EXPECT_TRUE(lines[7].startsWith("1,1,未点検,0,0,1:登録,仮登録,9:文学,")) << lines[7].toStdString();
+  dialog.CBtenkenlist->setEditText("3");
+  dialog.CBtenkenlistChange();
+  EXPECT_EQ(script.boxes().last().text, "点検データリストが不正です！");
+}
+
+}  // namespace
+}  // namespace lx::ztenken

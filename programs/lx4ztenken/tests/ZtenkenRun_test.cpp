@@ -1,0 +1,94 @@
+// The whole programs, run unattended: lx4ztenken prepares and writes a check medium to drive E:, then the
+// portable checker copied onto it is started from the medium, scans two items and closes.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QProcess>
+
+#include "platform/CodePage.h"
+#include "platform/Drives.h"
+#include "tenken/tests/TenkenFixture.h"
+
+namespace lx::ztenken {
+namespace {
+
+using tenken::testing::TenkenFixture;
+
+class ZtenkenRun : public TenkenFixture {
+ protected:
+  int Run(const QString& program, const QStringList& input, QString* errors = nullptr) {
+    const QString inputFile = roots.base() + "/input.txt";
+    PutFile(inputFile, input.join('\n').toUtf8());
+    PutFile(roots.base() + "/answers.txt", "OK\nOK\nOK\nOK\n");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LX_UI_ANSWERS", roots.base() + "/answers.txt");
+    env.insert("LX_UI_LOG", roots.base() + "/ui.log");
+    env.insert("LX_UI_INPUT", inputFile);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(roots.base());
+    p.start(program, {});
+    if (!p.waitForFinished(60000)) return -100;
+    if (errors) *errors = QString::fromLocal8Bit(p.readAllStandardError());
+    return p.exitCode();
+  }
+  // The steps that choose drive E: in a drive box that starts with no choice.
+  QStringList ChooseE(const QString& box) {
+    QStringList steps;
+    const int index = static_cast<int>(platform::PresentDriveLetters().indexOf(QChar('E')));
+    for (int i = 0; i <= index; ++i) steps << "key " + box + " Down";
+    return steps;
+  }
+};
+
+TEST_F(ZtenkenRun, CreateTheMediumThenScanWithThePortableChecker) {
+  Build({{1, 0, 0, store::kStateRegistered, ",$Tねこ,$b913,$", 0, 0, QString()},
+         {5, 0, 1, store::kStateRegistered, ",$Tいぬ,$b400,$", 1, 0, QString()}});
+  PutFile(Data("LXBASEGYO/LXI/school.txt"), platform::ToCp932(QStringLiteral("0,12\r\n1,東小学校\r\n")));
+  PutFile(Data("LXBASEGYO/LXI/lsysenv.txt"), "3,0,5\r\n4,0,10,1,1,2,3,5,6\r\n7,1\r\n");
+  PutFile(roots.local() + "/LX4LENV/ltanmatu.txt", "0,3\r\n49,0\r\n");
+  const QString bin = qEnvironmentVariable("LX_TEST_BIN_DIR");
+  PutFile(Data("LX4/Bin/lx4tenken"), GetFile(bin + "/lx4tenken"));
+  QFile::setPermissions(Data("LX4/Bin/lx4tenken"), QFile::permissions(bin + "/lx4tenken"));
+
+  QString errors;
+  ASSERT_EQ(Run(bin + "/lx4ztenken", QStringList{"click Bcheck"} + ChooseE("CBdrive") +
+                                         QStringList{"click BBok", "show Ltourokunum", "close"},
+                &errors),
+            0)
+      << errors.toStdString();
+  const QString today = QDate::currentDate().toString("yyyyMMdd");
+  const QString opLog = platform::FromCp932(GetFile(Data("LXBASEGYO/LXLGS/" + today + ".log")));
+  EXPECT_TRUE(opLog.contains("106001")) << opLog.toStdString();
+  const QString ui = QString::fromUtf8(GetFile(roots.base() + "/ui.log"));
+  EXPECT_TRUE(ui.contains("[show] Ltourokunum\t2\t-")) << ui.toStdString();
+  EXPECT_TRUE(ui.contains("点検作業ディスクを作成しました。")) << ui.toStdString();
+  EXPECT_FALSE(ui.contains("[input]")) << ui.toStdString();
+  EXPECT_EQ(MediumFile("tenkenentory.txt"), "0\r\n");
+  EXPECT_EQ(MediumFile("LX4TENKEN.0").size(), 32000);
+  ASSERT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.exe"));
+  EXPECT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.lib/platforms"));  // the platform plugin goes along
+  EXPECT_FALSE(QDir(Drive() + "/LX4TENKEN.lib").entryList({"libQt6Core*"}).isEmpty());
+
+  // The portable checker, started from the medium.
+  ASSERT_EQ(Run(Drive() + "/LX4TENKEN.exe", ChooseE("DCBdrive") + QStringList{"click Bloadbase", "type Ebookbar 1",
+                                                                            "key Ebookbar Enter", "type Ebookbar 5",
+                                                                            "key Ebookbar Enter", "show Lsumi", "close"},
+                &errors),
+            0)
+      << errors.toStdString();
+  const QString ui2 = QString::fromUtf8(GetFile(roots.base() + "/ui.log"));
+  EXPECT_TRUE(ui2.contains("[show] Lsumi\t2\t-")) << ui2.toStdString();
+  const QString base = platform::FromCp932(MediumFile("tenkenbase.txt"));
+  EXPECT_TRUE(base.contains("\r\n6,2\r\n7,1,0,2,0,0\r\n10,")) << base.toStdString();
+  EXPECT_EQ(MediumFile("LX4TENKEN.0")[30], 1);
+  EXPECT_EQ(MediumFile("LX4TENKEN.0")[4 * 32 + 30], 1);
+  EXPECT_TRUE(MediumFile("tenkenrireki.txt").startsWith("1::" + today.toLatin1()));
+  const QByteArray tlog = MediumFile("tlog-" + today + ".txt");
+  EXPECT_TRUE(tlog.startsWith("Start tenken//")) << tlog.constData();
+  EXPECT_TRUE(tlog.contains("End tenken//")) << tlog.constData();
+}
+
+}  // namespace
+}  // namespace lx::ztenken

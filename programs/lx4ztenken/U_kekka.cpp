@@ -230,6 +230,8 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\LXI\\HIMOKU.csv"), expenseList_);
   expenseList_.prepend(QStringLiteral("0:不明"));
   Bstart->setEnabled(false);
+  for (QFrame* p : {Pprint, Pmerge, Psyougou, Psyuukei2}) p->hide();
+  SGdata->setMinimumHeight(120);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TKekkaDialog::FormActivate);
   resize(980, 640);
@@ -262,6 +264,7 @@ void TKekkaDialog::FormActivate() {
   Lpage->setText(kProcessingCaptions[0]);
   ResetResultLabels(0);
   Lhaitaexp->setVisible(program_.session.lockMode > 0);
+  if (onOpen) onOpen();
 }
 
 void TKekkaDialog::ResetResultLabels(int kind) {

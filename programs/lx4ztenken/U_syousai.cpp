@@ -205,6 +205,7 @@ void TSyousaiDialog::FormActivate() {
   SGdata->clearContents();
   SGdata2->clearContents();
   Psel->hide();
+  if (onOpen) onOpen();
 }
 
 void TSyousaiDialog::SetDriveText(const QString& text) {

@@ -46,6 +46,9 @@ int PortableCheckerKb();
 // when every file was copied.
 bool CopyPortableChecker(QChar drive);
 
+// The maker's download page of the print workbook (.ods for spreadsheet kind 1, else .xls).
+QString PrintWorkbookDownloadAddress(int spreadsheet);
+
 class CZtenken {
  public:
   CZtenken();

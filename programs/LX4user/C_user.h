@@ -14,6 +14,7 @@
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 #include "store/users/IzitaiTable.h"
+#include "store/users/RosterRuns.h"
 #include "store/users/UserFile.h"
 #include "store/users/UserProgramState.h"
 
@@ -108,9 +109,7 @@ QStringList UserListLines(const CUser& program, int mode);
 // Writes the list (CP932, CR LF) over `path` (suite or native path). 0 written; -1 no folder open; -2 the
 // file is not there afterwards.
 int OutputUserList(const CUser& program, int mode, const QString& path);
-// A field value that came from outside, cleaned as typed values are: half-width commas become full-width,
-// so that it cannot add a field to a record line.
-QString CleanRecordValue(const QString& value);
+using store::users::CleanRecordValue;
 // A CSV field for a list people open: quoted (inner quotes doubled) when it holds a comma, a quote or a line
 // break.
 QString CsvField(const QString& value);
@@ -120,57 +119,17 @@ QString CsvField(const QString& value);
 // fewer than six are empty).
 int NavigatedTopRow(int label, int top, const store::users::UserGrid& grid);
 
-// ---- Registering users from a roster file.
-// Mapping slots: 1 ID, 2 name, 3 grade or affiliation, 4 class, 5 seat, 6 address, 7 contact, 8 account.
-struct RosterMapping {
-  std::array<int, 9> field{};  // field numbers from 1 (0: not used), index = slot
-};
-struct RosterRegistration {
-  int kindItem = 0;         // 0 pupils, 1 staff, 2 general users, 3 the kind given by each line's user ID
-  QString admissionYear;    // four digits (pupils)
-  int start = 0, end = -1;  // positions of the first and last data line
-  RosterMapping mapping;
-  bool overwrite = false;
-  int startNumber = 1;
-  bool idSampleNonEmpty = false;  // the clicked sample line holds an ID in the ID column
-};
-struct RosterOutcome {
-  int result = 0;  // 0 run; -1 a line lacks a mapped field (nothing written, `badLine` names it);
-                   // -2 the range is outside the loaded lines; -3 kind 3 without an ID mapping
-  int badLine = -1;
-  int successes = 0, failures = 0;
-  QStringList log;  // "成功：<ID>", "上書中止：<ID>", "ID不正：<line>"
-};
-// The message a window shows for a refused roster (empty for a run).
-QString RosterRefusalMessage(const RosterOutcome& outcome);
-// Reads a roster file (CP932 unless a byte-order mark says otherwise) and cleans its lines. -1 missing.
-int LoadRosterFile(const QString& path, QStringList& lines);
-// Registers the lines start..end (an end before the start registers nothing). Each file lies in the folder of
-// its ID. Kind 3 takes kind and folder from each line's standard user ID ("ID不正：" for a line without one of
-// this school). Refuses the whole run, writing nothing, when a selected line lacks a mapped field. Logs
-// 204014..204017.
+// ---- Roster runs: registering users from a roster file, updating enrolled pupils from one.
+using store::users::KousinDoneMessage;
+using store::users::KousinOutcome;
+using store::users::KousinRun;
+using store::users::LoadRosterFile;
+using store::users::RosterMapping;
+using store::users::RosterOutcome;
+using store::users::RosterRefusalMessage;
+using store::users::RosterRegistration;
 RosterOutcome RegisterFromRoster(CUser& program, const QStringList& lines, const RosterRegistration& run);
-
-// ---- Updating enrolled pupils from a roster file.
-// Mapping slots: 1 ID, 2 name, 3 grade, 4 class, 5 seat.
-struct KousinRun {
-  QString method;           // "IDで更新", or the folder name for the update by name
-  int start = 0, end = -1;
-  std::array<int, 6> field{};
-  qint64 addedNumber = 0;
-  bool replaceNames = false;
-};
-struct KousinOutcome {
-  int result = 0;        // 0 run; -1 refused (message set, nothing written)
-  QString message;       // refusal message
-  int updated = 0;
-  QStringList log;       // the update log
-  QStringList handled;   // the user files the run handled (suite paths), in order
-  QStringList marked;    // the loaded lines with their marks "o ," / "x ,"
-};
 KousinOutcome UpdateFromRoster(CUser& program, const QStringList& lines, const KousinRun& run);
-// The completion message of an update run.
-QString KousinDoneMessage(int count);
 // Lists the handled user files in the grid (columns 0..5), the grid emptied first.
 void ShowHandledFiles(CUser& program, const QStringList& files);
 // The mapping file: five lines, the mapping numbers of slots 1..5 (empty when none).

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "MappingGrid.h"
+#include "ui/MappingGrid.h"
 #include "DialogState.h"
 #include "U_user.h"
 #include "platform/CommaText.h"

@@ -11,9 +11,13 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
+namespace lx::ui {
+class MappingGrid;
+}  // namespace lx::ui
+
 namespace lx::luser {
 
-class MappingGrid;
+using ui::MappingGrid;
 class DialogState;
 class TMainForm;
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "MappingGrid.h"
+#include "ui/MappingGrid.h"
 #include "DialogState.h"
 #include "U_user.h"
 #include "frame/OpLog.h"

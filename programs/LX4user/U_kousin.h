@@ -9,9 +9,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace lx::ui {
+class MappingGrid;
+}  // namespace lx::ui
+
 namespace lx::luser {
 
-class MappingGrid;
+using ui::MappingGrid;
 class DialogState;
 class TMainForm;
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "frame/OpLog.h"
+#include "frame/WindowState.h"
 #include "frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
@@ -123,6 +124,8 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, frame_, &frame::ProgramFrame::FormActivate);
   events->closeQuery = [this] {
+    if (rememberState_)
+      frame::SaveWindowState(frame_->mainWindowState(), frame::Bounds{width(), height(), x(), y()}, true);
     frame_->FormClose();
     return true;
   };
@@ -142,6 +145,17 @@ void TMainForm::FormCreate() {
                        QStringLiteral("不在"));
   program_.Start();
   Lhaitaexp->setVisible(program_.session.lockMode > 0);
+  // This window remembers its state only where the collection statistics window remembers its own; without
+  // a state of its own yet it opens at its designed size in the top-left corner.
+  frame::WindowState& state = frame_->mainWindowState();
+  rememberState_ = QFile::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_ztoukei_1"))));
+  state.remember = rememberState_;
+  state.applyPending = rememberState_;
+  if (rememberState_ && !QFile::exists(platform::MapPath(frame::WindowStateFilePath(state.name)))) {
+    state.loaded = state.start;
+    state.loaded.left = 0;
+    state.loaded.top = 0;
+  }
   if (program_.ebaseRead == 0) {
     Llastzn->setText(QString::number(program_.ebase.lastMaterialNumber));
     const int total = program_.ebase.collectionTotal();

@@ -45,6 +45,7 @@ class TMainForm : public QMainWindow {
 
   CZtksyuukei& program_;
   frame::ProgramFrame* frame_ = nullptr;
+  bool rememberState_ = false;
 };
 
 }  // namespace lx::ztksyuukei

@@ -26,7 +26,7 @@
 #include <memory>
 
 #include "C_user.h"
-#include "MappingGrid.h"
+#include "ui/MappingGrid.h"
 #include "U_file.h"
 #include "U_kousin.h"
 #include "U_mypage.h"

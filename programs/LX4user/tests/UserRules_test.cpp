@@ -324,6 +324,12 @@ TEST_F(UserRules, RosterRegistrationByIdsOfTheFile) {
   EXPECT_EQ(Read(UserPath("S17", "1005170012")),
             Crlf(QStringList{"0,1", "1,1005170012", "2,0", "3,1", "10,木村　拓", "7,木村　拓"} + kTail));
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath(UserPath("S45", "1005450678"))));
+  // A whole ID is taken whole (not cut to its last five digits); one of another school or kind is refused.
+  run.end = 2;
+  o = RegisterFromRoster(p, {"1005161234,森　海", "1009170099,他校　生", "2005000031,鈴木　先生"}, run);
+  EXPECT_EQ(o.log, (QStringList{"成功：1005161234", "ID不正：1009170099,他校　生", "ID不正：2005000031,鈴木　先生"}));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(UserPath("S16", "1005161234"))));
+  run.end = 1;
 
   // Kinds given by the file: staff and general users by their standard IDs; a line of another form is refused.
   run.kindItem = 3;
@@ -350,13 +356,14 @@ TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   KousinRun run;
   run.method = QStringLiteral("IDで更新");
   run.start = 0;
-  run.end = 1;
+  run.end = 2;
   run.field = {0, 1, 2, 3, 4, 5};
-  const QStringList lines{"1005170001,山田太郎,2,1,7", "3005000001,高橋京子,2,1,8"};
+  const QStringList lines{"1005170001,山田太郎,2,1,7", "3005000001,高橋京子,2,1,8", "2005000001,鈴木先生,2,1,8"};
   const KousinOutcome o = UpdateFromRoster(p, lines, run);
   ASSERT_EQ(o.result, 0) << o.message.toStdString();
   EXPECT_EQ(o.updated, 1);
   EXPECT_TRUE(o.log.contains(QStringLiteral("不正ID！ n=1")));
+  EXPECT_TRUE(o.log.contains(QStringLiteral("不正ID！ n=2")));  // staff keep their affiliation
   EXPECT_EQ(o.marked.first(), QStringLiteral("o ,1005170001,山田太郎,2,1,7"));
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
   ShowHandledFiles(p, o.handled);
@@ -366,6 +373,9 @@ TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   // By name in S17: 佐藤花子 matches 佐藤　花子; the unmatched line is logged.
   run.method = QStringLiteral("S17");
   run.field = {0, 0, 2, 3, 4, 5};
+  // A line holding more than the name (佐藤花子子) is another pupil and matches nobody.
+  run.end = 1;
+  EXPECT_EQ(UpdateFromRoster(p, {"x,佐藤花子子,2,4,9", "x,藤花,2,4,9"}, run).updated, 0);
   const KousinOutcome n = UpdateFromRoster(p, {"x,佐藤花子,2,4,9", "x,無名,2,4,1"}, run);
   ASSERT_EQ(n.result, 0);
   EXPECT_EQ(n.updated, 1);

@@ -83,5 +83,29 @@ TEST(RetallyForm, RebuildShowsResultsAndWritesTheLists) {
   qunsetenv("LX_OPENER");
 }
 
+TEST(RetallyForm, WindowStateOnlyWhereTheStatisticsWindowKeepsOne) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,2\r\n");
+  const QString own = platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_zsyuukei_1.txt");
+  {
+    CZtksyuukei program;
+    TMainForm form(program);
+    form.show();
+    QCoreApplication::processEvents();
+    form.close();
+  }
+  EXPECT_FALSE(QFile::exists(own));
+  Put("C:\\LX4LENV\\LXZ\\lxz_ztoukei_1.txt", "800\r\n600\r\n10\r\n10\r\n");
+  {
+    CZtksyuukei program;
+    TMainForm form(program);
+    form.show();
+    QCoreApplication::processEvents();
+    form.close();
+  }
+  EXPECT_TRUE(QFile::exists(own));
+}
+
 }  // namespace
 }  // namespace lx::ztksyuukei

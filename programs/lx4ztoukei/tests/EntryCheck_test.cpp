@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QThread>
 
 #include "EntryCheck.h"
 #include "ZtoukeiFixture.h"
@@ -105,6 +106,41 @@ TEST_F(EntryCheckTest, RepairKeepsTheOtherBytesAndRefusesAChangedRecord) {
   Put("\\LXBASEGYO\\HAITA\\ebase_H.txt", "7\r\n");
   EXPECT_EQ(WriteCheckedEbase(session, checked, current), -3);
   EXPECT_EQ(Read("\\LXBASEDAT\\Ebase"), Ebase(481, 3, 3, 1234));
+}
+
+TEST_F(EntryCheckTest, ARepairBesideARegistrationLosesNothing) {
+  // The librarian read the record and checked (a lower last number, 400); meanwhile another terminal
+  // registers 501..520. The repair either lands before the first registration (which then raises the
+  // number again) or is refused: the last number ends at 520 either way.
+  session.lockMode = 2;
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+  for (int round = 0; round < 6; ++round) {
+    Put("\\LXBASEDAT\\Ebase", Ebase(500, 3, 7, 1234));
+    store::EbaseRecord current;
+    ReadEbaseForCheck(current);
+    QThread* other = QThread::create([] {
+      frame::Session s;
+      s.lockMode = 2;
+      s.terminalNumber = 9;
+      s.lockWait = 5;
+      store::EbaseRecord out;
+      for (int n = 501; n <= 520; ++n) store::WriteEbase(s, n, 3, 7 + n - 500, false, out);
+    });
+    other->start();
+    QThread::msleep(round);
+    EntryCheckResult checked;
+    checked.lastMaterialNumber = 400;
+    checked.placeFile = 3;
+    checked.placeRecord = 1;
+    const int rc = WriteCheckedEbase(session, checked, current);
+    other->wait();
+    delete other;
+    EXPECT_TRUE(rc == 0 || rc == -4) << rc;
+    store::EbaseRecord e;
+    ASSERT_EQ(store::ReadEbase(e), 0);
+    EXPECT_EQ(e.lastMaterialNumber, 520) << round;
+    EXPECT_EQ(e.collectionTotal(), 1234);
+  }
 }
 
 TEST_F(EntryCheckTest, UnreadableControlRecord) {

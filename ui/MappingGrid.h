@@ -1,11 +1,11 @@
 #pragma once
-// The mapping grid of the two roster dialogs: row 0 the item names, row 1 the mapping numbers, row 2 the
-// fields of the data line last clicked; column 0 the row captions. A click on an item name selects the item,
+// The mapping grid of the roster dialogs (which field of a roster line feeds which item): row 0 the item
+// names, row 1 the mapping numbers, row 2 the fields of the data line last clicked; column 0 the row captions. A click on an item name selects the item,
 // a click on a field of row 2 gives its column number to the selected item, a click on a mapping number
 // picks it for removal.
 #include <QTableWidget>
 
-namespace lx::luser {
+namespace lx::ui {
 
 class MappingGrid : public QTableWidget {
   Q_OBJECT
@@ -31,4 +31,4 @@ class MappingGrid : public QTableWidget {
   int picked_ = 0;
 };
 
-}  // namespace lx::luser
+}  // namespace lx::ui

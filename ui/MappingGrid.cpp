@@ -1,11 +1,11 @@
-#include "MappingGrid.h"
+#include "ui/MappingGrid.h"
 
 #include <QBrush>
 #include <QHeaderView>
 
 #include "platform/CommaText.h"
 
-namespace lx::luser {
+namespace lx::ui {
 
 MappingGrid::MappingGrid(const QStringList& items, QWidget* parent) : QTableWidget(3, 30, parent) {
   horizontalHeader()->hide();
@@ -59,4 +59,4 @@ void MappingGrid::ClearMappings(int last) {
   for (int c = 1; c <= last && c < 30; ++c) item(1, c)->setText(QString());
 }
 
-}  // namespace lx::luser
+}  // namespace lx::ui

@@ -1,0 +1,458 @@
+#include "store/users/RosterRuns.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
+#include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
+#include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "store/users/FolderListing.h"
+#include "store/users/NameRoutines.h"
+#include "store/users/UserFile.h"
+#include "store/users/UserIds.h"
+#include "store/users/UserPaths.h"
+
+namespace lx::store::users {
+
+namespace su = lx::store::users;
+
+namespace {
+
+const QString kDash = QStringLiteral("－");
+
+QString Num4(int n) { return QString::number(n + 10000).right(4); }
+
+// The roster runs log under the user management's program code.
+void Log(RosterContext& p, int kind, int serial, const QString& message, const QString& detail) {
+  frame::AppendOpLog(p.session, kind, frame::EventCode(204, serial), message, detail);
+}
+
+// Takes the user's lock when the lock mode asks for it (2 or above). True when the caller may write.
+bool TakeUserLock(RosterContext& p, const QString& id, bool* taken) {
+  *taken = false;
+  if (p.session.lockMode < 2) return true;
+  if (frame::AcquireHaitaLock(p.session, id, p.session.terminalNumber, 1) != 1) return false;
+  *taken = true;
+  return true;
+}
+
+void ReleaseUserLock(RosterContext& p, const QString& id, bool taken) {
+  if (taken) frame::AcquireHaitaLock(p.session, id, p.session.terminalNumber, 9);
+}
+
+QString FieldCode(const QString& line) {
+  const QStringList f = platform::SplitCommaText(line);
+  return f.size() >= 2 ? f[0] : QString();
+}
+
+}  // namespace
+
+QString CleanRecordValue(const QString& value) {
+  QString v = value;
+  v.replace(QLatin1Char(','), QChar(0xFF0C));
+  return v;
+}
+
+// ---- Roster registration.
+
+QString RosterRefusalMessage(const RosterOutcome& o) {
+  switch (o.result) {
+    case -1:
+      return QStringLiteral("読み込んだデータの %1 番目の行に、指定した対応番号の項目がありません！\n"
+                            "ファイルの形式とデータ項目の対応が一致しないため、処理を中止しました。")
+          .arg(o.badLine);
+    case -2:
+      return QStringLiteral("開始データ・終了データの指定が、読み込んだデータの範囲外です！");
+    case -3:
+      return QStringLiteral("利用者IDデータへの対応が指定されていません！");
+    case -4:
+      return QStringLiteral("読み込んだデータの %1 番目の行に、制御文字が含まれています！\n"
+                            "利用者ファイルに書き込めないため、処理を中止しました。")
+          .arg(o.badLine);
+    default:
+      return {};
+  }
+}
+
+int LoadRosterFile(const QString& path, QStringList& lines) {
+  if (platform::LoadTextLines(path, lines) != 0) return -1;
+  su::CleanImportLines(lines);
+  return 0;
+}
+
+namespace {
+bool HasControlCharacter(const QString& line) {
+  for (const QChar c : line)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return true;
+  return false;
+}
+
+// -1 and the line when a selected line lacks a mapped field, -4 and the line when it holds a control
+// character (a NUL or a tab would cut or shift the fields of the user file), -2 for a range outside the
+// lines, else 0.
+template <size_t N>
+int CheckMapping(const QStringList& lines, int start, int end, const std::array<int, N>& field, int* bad) {
+  if (end < start && start >= 0) return 0;  // an empty range: nothing to do
+  if (start < 0 || end >= lines.size()) return -2;
+  int need = 0;
+  for (int f : field) need = std::max(need, f);
+  for (int i = start; i <= end; ++i) {
+    if (HasControlCharacter(lines[i])) {
+      *bad = i;
+      return -4;
+    }
+    if (platform::SplitCommaText(lines[i]).size() < need) {
+      *bad = i;
+      return -1;
+    }
+  }
+  return 0;
+}
+}  // namespace
+
+RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, const RosterRegistration& run) {
+  RosterOutcome o;
+  const auto& m = run.mapping.field;
+  // Users of the kinds the file gives: every line carries its standard user ID, which gives kind and folder.
+  const bool idsGiveKind = run.kindItem == 3;
+  if (idsGiveKind && m[1] <= 0) {
+    o.result = -3;
+    return o;
+  }
+  o.result = CheckMapping(lines, run.start, run.end, run.mapping.field, &o.badLine);
+  if (o.result != 0) return o;
+  Log(p, 0, 14, QStringLiteral("ファイル登録開始：起動"), kDash);
+  const int kindItem = qBound(0, run.kindItem, 2);
+  const QString letter = QStringList{"S", "T", "E"}[kindItem];
+  const QString digit = QString::number(kindItem + 1);
+  const QString year = kindItem == 0 ? run.admissionYear.mid(2, 2) : QStringLiteral("00");
+  platform::MakeFolders(platform::MapPath(su::kUserRoot));
+  if (!idsGiveKind && su::IsUserFolderName(letter + year))
+    platform::MakeFolders(platform::MapPath(su::UserFolderPath(letter + year)));
+  const bool idMode = m[1] > 0 && (run.idSampleNonEmpty || idsGiveKind);
+  int number = run.startNumber;
+  // One listing per folder tells which user files exist; files written by the run are added to it.
+  QHash<QString, QSet<QString>> existing;
+  auto taken = [&existing](const QString& folder) -> QSet<QString>& {
+    auto it = existing.find(folder);
+    if (it == existing.end()) it = existing.insert(folder, su::UpperNameSet(su::ListPlainFiles(su::UserFolderPath(folder))));
+    return *it;
+  };
+  for (int i = run.start; i <= run.end; ++i) {
+    const QStringList f = platform::SplitCommaText(lines[i]);
+    auto field = [&](int slot) { return CleanRecordValue(platform::FieldAt(f, m[static_cast<size_t>(slot)] - 1)); };
+    QStringList out{QStringLiteral("0,1")};
+    QString id;
+    QString lineDigit = digit;
+    int lineKind = kindItem;
+    if (idsGiveKind) {
+      id = platform::FieldAt(f, m[1] - 1).trimmed();
+      if (!su::IsStandardUserId(id) || id.mid(1, 3) != p.state.school3) {
+        o.log << QStringLiteral("ID不正：") + lines[i];
+        ++o.failures;
+        continue;
+      }
+      lineDigit = id.left(1);
+      lineKind = lineDigit.toInt() - 1;
+    } else if (idMode && platform::FieldAt(f, m[1] - 1).trimmed().size() == 10) {
+      // A whole user ID is taken whole when it is one of this school's IDs of the kind chosen.
+      id = platform::FieldAt(f, m[1] - 1).trimmed();
+      if (!su::IsStandardUserId(id) || id.mid(1, 3) != p.state.school3 || id.left(1) != digit) {
+        o.log << QStringLiteral("ID不正：") + lines[i];
+        ++o.failures;
+        continue;
+      }
+    } else if (idMode) {
+      // Older rosters give the last five digits: the admission year's two and the number's three.
+      const int v = platform::FieldInt(f.value(m[1] - 1)) % 100000;
+      const QString idYear = kindItem == 0 ? QString::number(v / 1000 + 100).right(2) : QStringLiteral("00");
+      id = digit + p.state.school3 + idYear + Num4(v % 1000);
+    } else {
+      id = digit + p.state.school3 + year + Num4(number);
+      ++number;
+    }
+    out << QStringLiteral("1,") + id << QStringLiteral("2,0") << QStringLiteral("3,") + lineDigit;
+    if (m[3] > 0) {
+      if (lineKind == 1) {
+        int n = platform::FieldInt(field(3));
+        if (n < 0 || n > 99) n = 0;
+        out << QStringLiteral("4,") + p.state.affiliations.value(n, QString::number(n));
+      } else {
+        out << QStringLiteral("4,") + field(3);
+      }
+    }
+    if (m[4] > 0) out << QStringLiteral("5,") + field(4);
+    if (m[5] > 0) out << QStringLiteral("6,") + field(5);
+    if (m[2] > 0) {
+      const QString name = su::NormalizeNameBlanks(field(2));
+      out << QStringLiteral("10,") + name << QStringLiteral("7,") + su::ReplaceVariantCharacters(p.izitai, name);
+    }
+    if (m[6] > 0) out << QStringLiteral("8,") + field(6);
+    if (m[7] > 0) out << QStringLiteral("9,") + field(7);
+    if (m[8] > 0) out << QStringLiteral("81,") + field(8);
+    out << QStringLiteral("11,0") << QStringLiteral("12,0") << QStringLiteral("13,0,0,0,0,0")
+        << QStringLiteral("14,0,0,0,0,0,0,0,0,0,0,0");
+    // The file lies in the folder of its ID, where every reader looks for it.
+    const QString path = su::UserFilePathOfId(id);
+    if (path.isEmpty()) {
+      o.log << QStringLiteral("ID不正：") + lines[i];
+      ++o.failures;
+      continue;
+    }
+    const QString folder = su::UserFolderOfId(id);
+    QSet<QString>& names = taken(folder);
+    if (names.isEmpty()) platform::MakeFolders(platform::MapPath(su::UserFolderPath(folder)));
+    if (names.contains(id.toUpper()) && !run.overwrite) {
+      o.log << QStringLiteral("上書中止：") + id;
+      ++o.failures;
+      if (!idMode) --number;
+      continue;
+    }
+    // Under the user's lock the file is created exclusively: a user another terminal registered since the
+    // listing is reported, never replaced, unless the operator chose to overwrite.
+    bool locked = false;
+    if (!TakeUserLock(p, id, &locked)) {
+      o.log << QStringLiteral("排他中止：") + id;
+      ++o.failures;
+      if (!idMode) --number;
+      continue;
+    }
+    int made = platform::CreateFileExclusive(platform::MapPath(path), platform::EncodeLines(out));
+    if (made == 1 && run.overwrite) made = su::SaveUserFile(path, out) == 0 ? 0 : -1;
+    ReleaseUserLock(p, id, locked);
+    if (made == 1) {
+      names.insert(id.toUpper());
+      o.log << QStringLiteral("上書中止：") + id;
+      ++o.failures;
+      if (!idMode) --number;
+      continue;
+    }
+    if (made != 0) {
+      o.log << QStringLiteral("書込失敗：") + id;
+      ++o.failures;
+      break;
+    }
+    names.insert(id.toUpper());
+    o.log << QStringLiteral("成功：") + id;
+    ++o.successes;
+  }
+  Log(p, 0, 15, QStringLiteral("登録成功数"), QString::number(o.successes));
+  if (o.failures > 0) Log(p, 2, 16, QStringLiteral("登録失敗数"), QString::number(o.failures));
+  Log(p, 0, 17, QStringLiteral("ファイル登録開始：終了"), kDash);
+  return o;
+}
+
+// ---- Roster update.
+
+namespace {
+struct KousinRow {
+  QString id, name, grade, cls, seat, match, standardMatch, replace;
+};
+
+void SplitImportName(KousinRow& row, bool replaceNames) {
+  row.replace.clear();
+  QString s = row.name;
+  s.replace(QChar(0x3000), QLatin1Char(' '));
+  const QStringList parts = s.split(QLatin1Char(' '));
+  QString F = parts.value(0), G = parts.value(1), T = parts.value(2);
+  if (F.isEmpty()) {
+    F = G;
+    G.clear();
+  }
+  if (G.isEmpty()) G = T;
+  if (!F.isEmpty() && !G.isEmpty()) {
+    row.name = F + QChar(0x3000) + G;
+    row.match = F + G;
+    if (replaceNames) row.replace = QStringLiteral("1");
+  } else if (G.isEmpty()) {
+    row.match = F;
+  }
+}
+
+// Rewrites codes 4, 5, 6 (and 7 when asked) of loaded lines. True when a line was replaced.
+bool RewriteGradeLines(QStringList& lines, const KousinRow& row, bool replaceName) {
+  bool changed = false;
+  for (QString& l : lines) {
+    const QString code = FieldCode(l);
+    if (code == QLatin1String("4")) l = QStringLiteral("4,") + CleanRecordValue(row.grade);
+    else if (code == QLatin1String("5")) l = QStringLiteral("5,") + CleanRecordValue(row.cls);
+    else if (code == QLatin1String("6")) l = QStringLiteral("6,") + CleanRecordValue(row.seat);
+    else if (code == QLatin1String("7") && replaceName) l = QStringLiteral("7,") + CleanRecordValue(row.name);
+    else continue;
+    changed = true;
+  }
+  return changed;
+}
+
+bool HasGivenPart(const QStringList& lines) {
+  QString family, given;
+  su::SplitUserFileName(lines, family, given);
+  return !given.isEmpty();
+}
+}  // namespace
+
+QString KousinDoneMessage(int count) {
+  return QString::number(count) +
+         QStringLiteral(" 件処理しました。\n\n利用者一覧画面に更新結果を表示しました。確認して下さい。\n"
+                        "追加や修正する場合は、再度「利用者フォルダー」を指定して利用者を再表示させて下さい。");
+}
+
+KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const KousinRun& run) {
+  KousinOutcome o;
+  o.marked = lines;
+  auto refuse = [&o](const QString& message) {
+    o.result = -1;
+    o.message = message;
+    return o;
+  };
+  if (lines.isEmpty()) return refuse(QStringLiteral("更新されたデータはありません！"));
+  if (!QFileInfo(platform::MapPath(su::kUserRoot)).isDir()) return refuse(QStringLiteral("KASIDASIフォルダーが見つかりません！"));
+  const bool byId = run.method == QStringLiteral("IDで更新");
+  QStringList files;
+  if (!byId) {
+    if (!su::IsUserFolderName(run.method)) return refuse(QStringLiteral("指定のフォルダーに利用者ファイルはありません！"));
+    for (const QString& n : su::ListMatchingUserFiles(su::UserFolderPath(run.method) + QStringLiteral("\\*")))
+      if (n.compare(su::kUserkasiFileName, Qt::CaseInsensitive) != 0) files << n;
+    if (files.isEmpty()) return refuse(QStringLiteral("指定のフォルダーに利用者ファイルはありません！"));
+  }
+  const auto& m = run.field;
+  if (byId && m[1] <= 0) return refuse(QStringLiteral("利用者｢ID｣データへの対応が指定されていません！"));
+  if (!byId && m[2] <= 0) return refuse(QStringLiteral("利用者｢氏名｣データへの対応が指定されていません！"));
+  if (m[3] <= 0) return refuse(QStringLiteral("利用者｢学年｣データへの対応が指定されていません！"));
+  if (m[4] <= 0) return refuse(QStringLiteral("利用者｢組｣データへの対応が指定されていません！"));
+  if (m[5] <= 0) return refuse(QStringLiteral("利用者｢席｣データへの対応が指定されていません！"));
+  // A file whose lines do not hold the mapped fields would write empty grades and classes: it is refused
+  // whole, before anything is written.
+  RosterOutcome check;
+  check.result = CheckMapping(lines, run.start, run.end, m, &check.badLine);
+  if (check.result != 0) return refuse(RosterRefusalMessage(check));
+
+  std::vector<KousinRow> table(static_cast<size_t>(run.end + 1));
+  for (int pos = run.start; pos <= run.end; ++pos) {
+    const QStringList f = platform::SplitCommaText(lines[pos]);
+    KousinRow& row = table[static_cast<size_t>(pos)];
+    auto at = [&](int slot) { return m[static_cast<size_t>(slot)] > 0 ? platform::FieldAt(f, m[static_cast<size_t>(slot)] - 1) : QString(); };
+    row.id = at(1);
+    row.name = at(2);
+    row.grade = at(3);
+    row.cls = at(4);
+    row.seat = at(5);
+    SplitImportName(row, run.replaceNames);
+    if (!byId && p.state.variantMode) row.standardMatch = su::NameMatchKey(p.izitai, row.name);
+  }
+
+  if (byId) {
+    for (int pos = run.start; pos <= run.end; ++pos) {
+      const KousinRow& row = table[static_cast<size_t>(pos)];
+      QString id = row.id;
+      if (run.addedNumber > 0) id = QString::number(id.toLongLong() + run.addedNumber);
+      su::UserIdParts parts;
+      int kind = su::SplitUserIdByFormat(p.state.idFormat.mode, id, p.state.idFormat, p.state.custom, parts);
+      if (!su::IsUserFileName(id)) kind = -1;
+      // Only pupils move up a year: a staff member's line 4 is the affiliation, which a grade must not replace.
+      if (kind != 1) {
+        o.log << QStringLiteral("不正ID！ n=%1").arg(pos);
+        continue;
+      }
+      const QString path = su::UserFilePathIn((kind == 2 ? QStringLiteral("T") : QStringLiteral("S")) + parts.year, id);
+      int result = 255;
+      QStringList userLines;
+      // The user's lock is held from the read to the write.
+      bool locked = false;
+      if (!path.isEmpty() && !TakeUserLock(p, id, &locked)) {
+        o.log << QStringLiteral("排他中止！ id=") + id;
+      } else if (path.isEmpty() || su::LoadUserFile(path, userLines) != 0) {
+        o.log << QStringLiteral("ユーザーファイル不在！ id=") + id;
+      } else if (userLines.isEmpty()) {
+        o.log << QStringLiteral("ユーザーファイル 空白！ id=") + id;
+        result = 254;
+      } else {
+        o.handled << path;
+        const bool replaceName = row.replace == QLatin1String("1") && !row.name.isEmpty() && !HasGivenPart(userLines);
+        if (!RewriteGradeLines(userLines, row, replaceName)) {
+          o.log << QStringLiteral("利用者データ変更なし！ id=") + id;
+        } else if (su::SaveUserFile(path, userLines) != 0) {
+          o.log << QStringLiteral("書込失敗！ id=") + id;
+        } else {
+          result = 0;
+        }
+      }
+      ReleaseUserLock(p, id, locked);
+      if (result != 0) {
+        o.marked[pos] = QStringLiteral("x ,") + o.marked[pos];
+        o.log << QStringLiteral("更新失敗！ n=%1").arg(pos);
+        Log(p, 2, 19, QStringLiteral("更新失敗"), QString::number(pos));
+      } else {
+        o.marked[pos] = QStringLiteral("o ,") + o.marked[pos];
+        ++o.updated;
+      }
+    }
+    return o;
+  }
+
+  const QString folder = run.method;
+  for (int i = 0; i < files.size(); ++i) {
+    const QString path = su::UserFilePathIn(folder, files[i]);
+    o.handled << path;
+    QStringList userLines;
+    if (path.isEmpty() || su::LoadUserFile(path, userLines) != 0) {
+      o.log << QStringLiteral("ユーザーファイル不在！ ") + path;
+      continue;
+    }
+    QString F, G;
+    if (su::SplitUserFileName(userLines, F, G) != 0) {
+      o.log << QStringLiteral("氏名取得失敗！ n=%1").arg(i);
+      continue;
+    }
+    const QString full = F + G;
+    // The whole name must agree: a part of a name (山田 in 山田太郎, or 田太 in it) is another pupil.
+    const QString fullKey = p.state.variantMode ? su::NameMatchKey(p.izitai, F + QChar(0x3000) + G) : QString();
+    int found = -1;
+    for (int pos = run.start; pos <= run.end && found < 0; ++pos) {
+      const KousinRow& row = table[static_cast<size_t>(pos)];
+      if (row.match.startsWith(QLatin1Char('o')) || row.match.isEmpty()) continue;
+      if (row.match == full || (p.state.variantMode && !row.standardMatch.isEmpty() && row.standardMatch == fullKey))
+        found = pos;
+    }
+    if (found < 0) continue;
+    KousinRow& row = table[static_cast<size_t>(found)];
+    const bool replaceName = G.isEmpty() && row.replace == QLatin1String("1");
+    // The matched user's file is read again under its lock and rewritten before the lock goes.
+    bool locked = false;
+    if (!TakeUserLock(p, files[i], &locked)) {
+      o.log << QStringLiteral("排他中止！ ") + path;
+      continue;
+    }
+    const bool reread = su::LoadUserFile(path, userLines) == 0;
+    const bool changed = reread && RewriteGradeLines(userLines, row, replaceName);
+    const bool saved = changed && su::SaveUserFile(path, userLines) == 0;
+    ReleaseUserLock(p, files[i], locked);
+    if (!reread) {
+      o.log << QStringLiteral("ユーザーファイル不在！ ") + path;
+      continue;
+    }
+    if (!changed) {
+      o.log << QStringLiteral("利用者データ変更なし！ n=%1/%2").arg(i).arg(found);
+      continue;
+    }
+    if (!saved) {
+      o.log << QStringLiteral("書込失敗！ ") + path;
+      continue;
+    }
+    row.match = QStringLiteral("o ,") + row.match;
+    o.marked[found] = QStringLiteral("o ,") + o.marked[found];
+    ++o.updated;
+  }
+  for (int pos = run.start; pos <= run.end; ++pos)
+    o.log << (o.marked[pos].startsWith(QLatin1Char('o')) ? QStringLiteral("更新成功　 n=%1") : QStringLiteral("更新失敗！ n=%1")).arg(pos);
+  return o;
+}
+
+}  // namespace lx::store::users

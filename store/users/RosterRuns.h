@@ -1,0 +1,78 @@
+#pragma once
+// The roster runs of the user tools: registering users from a roster file (one line per user, the fields
+// mapped to the user file's items) and updating enrolled pupils' grade, class and seat from one, by ID or by
+// name. Each user file is written under its user's lock; new files are created exclusively.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+#include "frame/Session.h"
+#include "store/users/IzitaiTable.h"
+#include "store/users/UserProgramState.h"
+
+namespace lx::store::users {
+
+// What a run needs of the program that starts it: its session (log, locks) and the user settings.
+struct RosterContext {
+  frame::Session& session;
+  const UserProgramState& state;
+  const IzitaiTable& izitai;
+};
+
+// A field value that came from outside, cleaned as typed values are: half-width commas become full-width,
+// so that it cannot add a field to a record line.
+QString CleanRecordValue(const QString& value);
+
+// ---- Registering users from a roster file.
+// Mapping slots: 1 ID, 2 name, 3 grade or affiliation, 4 class, 5 seat, 6 address, 7 contact, 8 account.
+struct RosterMapping {
+  std::array<int, 9> field{};  // field numbers from 1 (0: not used), index = slot
+};
+struct RosterRegistration {
+  int kindItem = 0;         // 0 pupils, 1 staff, 2 general users, 3 the kind given by each line's user ID
+  QString admissionYear;    // four digits (pupils)
+  int start = 0, end = -1;  // positions of the first and last data line
+  RosterMapping mapping;
+  bool overwrite = false;
+  int startNumber = 1;
+  bool idSampleNonEmpty = false;  // the clicked sample line holds an ID in the ID column
+};
+struct RosterOutcome {
+  int result = 0;  // 0 run; -1 a line lacks a mapped field (nothing written, `badLine` names it);
+                   // -2 the range is outside the loaded lines; -3 kind 3 without an ID mapping
+  int badLine = -1;
+  int successes = 0, failures = 0;
+  QStringList log;  // "成功：<ID>", "上書中止：<ID>", "ID不正：<line>"
+};
+// The message a window shows for a refused roster (empty for a run).
+QString RosterRefusalMessage(const RosterOutcome& outcome);
+// Reads a roster file (CP932 unless a byte-order mark says otherwise) and cleans its lines. -1 missing.
+int LoadRosterFile(const QString& path, QStringList& lines);
+// Registers the lines start..end (an end before the start registers nothing). Each file lies in the folder of
+// its ID. Kind 3 takes kind and folder from each line's standard user ID ("ID不正：" for a line without one of
+// this school). Refuses the whole run, writing nothing, when a selected line lacks a mapped field. Logs
+// 204014..204017.
+RosterOutcome RegisterFromRoster(RosterContext& context, const QStringList& lines, const RosterRegistration& run);
+
+// ---- Updating enrolled pupils from a roster file.
+// Mapping slots: 1 ID, 2 name, 3 grade, 4 class, 5 seat.
+struct KousinRun {
+  QString method;           // "IDで更新", or the folder name for the update by name
+  int start = 0, end = -1;
+  std::array<int, 6> field{};
+  qint64 addedNumber = 0;
+  bool replaceNames = false;
+};
+struct KousinOutcome {
+  int result = 0;        // 0 run; -1 refused (message set, nothing written)
+  QString message;       // refusal message
+  int updated = 0;
+  QStringList log;       // the update log
+  QStringList handled;   // the user files the run handled (suite paths), in order
+  QStringList marked;    // the loaded lines with their marks "o ," / "x ,"
+};
+KousinOutcome UpdateFromRoster(RosterContext& context, const QStringList& lines, const KousinRun& run);
+// The completion message of an update run.
+QString KousinDoneMessage(int count);
+}  // namespace lx::store::users

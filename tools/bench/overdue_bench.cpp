@@ -1,0 +1,91 @@
+// The simple overdue program's loan scan over 100,000 lending records (100 files of 1,000 records, with their
+// place and holding files) lent to 2,000 pupils, as it runs at every start. Builds the files in a temporary
+// data root, then times the scan.
+//   build/bin/overdue_bench [records]
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <limits>
+#include <random>
+
+#include "overdue/LoanReaders.h"
+#include "overdue/LoanStatusScan.h"
+#include "platform/CodePage.h"
+#include "platform/TestRoots.h"
+
+namespace {
+
+void Put(QByteArray& b, int off, qint64 v, int width) {
+  for (int i = 0; i < width; ++i) b[off + i] = static_cast<char>((v >> (8 * i)) & 0xff);
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int records = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+  const int users = 2000;
+  lx::platform::TestRoots roots;
+  const QString dat = roots.data() + QStringLiteral("/LXBASEDAT");
+  const QString gyo = roots.data() + QStringLiteral("/LXBASEGYO");
+  for (const QString& d : {dat + "/KASIDASI/SOUGO", dat + "/SENTORY", dat + "/ZLDATA", gyo + "/KASIDASI/S16", gyo + "/LXI"})
+    QDir().mkpath(d);
+  for (int u = 0; u < users; ++u) {
+    const QString id = QString::number(1001160000 + u);
+    QByteArray b;
+    for (const QString& l : {QStringLiteral("0,1"), "1," + id, QStringLiteral("2,0"), QStringLiteral("3,1"),
+                             QStringLiteral("4,%1").arg(u % 6 + 1), QStringLiteral("5,%1").arg(u % 4 + 1),
+                             QStringLiteral("6,%1").arg(u % 40 + 1), QStringLiteral("7,利用者　%1").arg(u)})
+      b += lx::platform::ToCp932(l) + "\r\n";
+    Write(gyo + "/KASIDASI/S16/" + id, b);
+  }
+  std::mt19937 rng(42);
+  int lent = 0;
+  const int files = (records + 999) / 1000;
+  for (int n = 0; n < files; ++n) {
+    QByteArray kasi(1000 * 32, '\0'), sentory(4000, '\0'), lsyosi(1000 * 1024, '\0');
+    for (int i = 0; i < 1000 && n * 1000 + i < records; ++i) {
+      Put(sentory, i * 4, n * 1000 + i + 1, 4);
+      const QByteArray t = lx::platform::ToUtf16Le(
+          QStringLiteral("%1,$T1本の題名 %2,$q1,$b913,$C1000,$c900,$d990,$").arg(n * 1000 + i, 7, 10, QLatin1Char('0')).arg(i));
+      lsyosi.replace(i * 1024, t.size(), t);
+      if (rng() % 100 < 12) {
+        char* rec = kasi.data() + i * 32;
+        rec[0] = 1;
+        rec[3] = 1;
+        Put(kasi, i * 32 + 8, 1001160000 + static_cast<int>(rng() % users), 8);
+        Put(kasi, i * 32 + 16, 20170301, 4);
+        Put(kasi, i * 32 + 20, 20170301 + static_cast<int>(rng() % 30), 4);
+        ++lent;
+      }
+    }
+    Write(dat + QStringLiteral("/KASIDASI/KASI_%1").arg(n), kasi);
+    Write(dat + QStringLiteral("/SENTORY/Sentory%1").arg(n), sentory);
+    Write(dat + QStringLiteral("/ZLDATA/LSYOSI%1").arg(n), lsyosi);
+  }
+
+  lx::overdue::ScanInput in;
+  in.today = 20170315;
+  in.simpleEdition = true;
+  in.maxRows = std::numeric_limits<int>::max();
+  in.classes = lx::overdue::LoadClassTable();
+  QElapsedTimer t;
+  t.start();
+  const lx::overdue::ScanResult r = lx::overdue::CollectLoanStatus(in);
+  const qint64 ms = t.elapsed();
+  int overdue = 0;
+  for (const auto& row : r.table)
+    if (row[lx::overdue::col::kState].contains(QStringLiteral("遅延"))) ++overdue;
+  std::printf("overdue scan: %d records in %d files, %d users: %lld rows (%d lent, %d overdue) in %lld ms\n", records,
+              files, users, static_cast<long long>(r.table.size()), lent, overdue, static_cast<long long>(ms));
+  return r.table.size() == lent ? 0 : 1;
+}

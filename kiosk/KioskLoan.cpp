@@ -1,5 +1,7 @@
 #include "kiosk/KioskLoan.h"
 
+#include "kiosk/KioskMypage.h"
+
 #include <QFile>
 
 #include <QFileInfo>
@@ -228,12 +230,14 @@ int CommitKioskLoan(KioskLending& k, const KioskUser& user, const KioskItem* ite
 
   if (lending::ReadUserkasi(lc, 1, user.idText, 0) >= 0)
     lending::WriteUserkasiOnLend(lc, 1, user.idText, 0, item->classGroup, user.grade, !again);
-  RecordKioskLoanOnMypage(user, *item, k.day.year * 10000 + k.day.month * 100 + k.day.day);
+  RecordKioskLoanOnMypage(*lc.session, user, *item, k.day.year * 10000 + k.day.month * 100 + k.day.day);
   return 0;
 }
 
-bool RecordKioskLoanOnMypage(const KioskUser& user, const KioskItem& item, int dateNumber) {
+bool RecordKioskLoanOnMypage(frame::Session& session, const KioskUser& user, const KioskItem& item, int dateNumber) {
   if (user.account.isEmpty()) return false;
+  frame::ScopedHaitaLock lock(session, MypageLockName(user.account, user.idText), frame::kLockSettings);
+  if (!lock.held()) return false;
   const QString path = store::users::MypageFilePath(user.account, user.idText);
   if (path.isEmpty() || !QFileInfo::exists(platform::MapPath(path))) return false;
   QStringList lines;

@@ -95,7 +95,8 @@ int CommitKioskLoan(KioskLending& k, const KioskUser& user, const KioskItem* ite
 // A loan on the pupil's my page: when the pupil has an account (user file code 81) whose page keeps reading
 // records (first line "0,1"), the counter's reading record of the loan ("9,<date>,<registration number>,
 // <title>") is added. True when added.
-bool RecordKioskLoanOnMypage(const KioskUser& user, const KioskItem& item, int dateNumber);
+// Taken under the page's lock (KioskMypage.h MypageLockName), as the kiosk's save of the page.
+bool RecordKioskLoanOnMypage(frame::Session& session, const KioskUser& user, const KioskItem& item, int dateNumber);
 // The return of the item at the place for its borrower (ReturnKioskItem, 501005 on failure): 0 returned, or
 // the item was not lent; 8 returned and the item has a reservation mark (someone waits for it); the negative
 // code of the write when it failed.

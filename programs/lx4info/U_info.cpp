@@ -18,6 +18,7 @@
 #include "U_image.h"
 #include "U_itiran.h"
 #include "U_kasidasi.h"
+#include "U_mypage.h"
 #include "U_sintyaku.h"
 #include "U_myhelp.h"
 #include "U_syousai.h"
@@ -25,6 +26,7 @@
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
 #include "kiosk/KioskLoan.h"
+#include "kiosk/KioskMypage.h"
 #include "platform/CommaText.h"
 #include "platform/ShellOpen.h"
 #include "search/KioskRecords.h"
@@ -227,6 +229,8 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   connect(BBitiran2, &QPushButton::clicked, this, &TMainForm::BBitiran2Click);
   connect(BBkasi, &QPushButton::clicked, this, &TMainForm::BBkasiClick);
   connect(BBnew, &QPushButton::clicked, this, &TMainForm::BBnewClick);
+  connect(BBmypage, &QPushButton::clicked, this, &TMainForm::BBmypageClick);
+  connect(Bmypageok, &QPushButton::clicked, this, &TMainForm::BmypageokClick);
   connect(LkanriCHAR, &ui::ClickLabel::doubleClicked, this, &TMainForm::LkanriCHARDblClick);
   connect(Lenv, &ui::ClickLabel::doubleClicked, this, &TMainForm::LkanriCHARDblClick);
   connect(Lterm, &ui::ClickLabel::doubleClicked, this, &TMainForm::LtermDblClick);
@@ -305,6 +309,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   itiran = new TItiranDialog(program_, syousai, this);
   jpeg = new TJpegDialog(this);
   myhelp = new TMyhelpDialog(this);
+  mypage = new TMypageDialog(program_, this);
   nbook = new TNewDialog(program_, itiran, this);
   nbook->showOpener = [this](int page) {
     if (page == 0) ShowAgain();
@@ -321,6 +326,9 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     };
     kasi->switchAdminMode = [this] { LkanriCHARDblClick(); };
     kasi->endProgram = [this] { close(); };
+    kasi->openMypage = [this](const QString& id, const QString& account, const QString& password) {
+      OpenMypageDialog(id, account, password, 2);
+    };
     kasi->FormCreate();
   }
   if (program_.settings.startPage != 0 && showStartPage(program_.settings.startPage)) showMinimized();
@@ -564,6 +572,39 @@ void TMainForm::ShowAgain() {
 void TMainForm::BmypagecanClick() {
   for (QLineEdit* e : {Eid, Euser, Epass}) e->clear();
   Pmypage->hide();
+}
+
+void TMainForm::BBmypageClick() {
+  if (program_.session.readOnly) {
+    ui::ShowMessage(this, kReadonlyRefusal);
+    return;
+  }
+  for (QLineEdit* e : {Eid, Euser, Epass}) e->clear();
+  Pmypage->show();
+  Eid->setFocus();
+}
+
+void TMainForm::BmypageokClick() {
+  Pmypage->hide();
+  OpenMypageDialog(Eid->text(), Euser->text(), Epass->text(), 0);
+}
+
+int TMainForm::OpenMypageDialog(const QString& id, const QString& account, const QString& password, int opener) {
+  kiosk::KioskMypage page;
+  const int r = kiosk::OpenMypage(id, account, password, page);
+  QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+  if (r < 0) {
+    ui::ShowMessage(over, page.message);
+    ui::ShowMessage(over, kiosk::kMypageNoAccess + QString::number(r));
+    return r;
+  }
+  mypage->SetPage(page, r == 1 ? kiosk::kMypageInitialPassword : QString());
+  program_.openerPage = opener;
+  program_.idleTicks = 0;
+  Timerbase->stop();
+  mypage->exec();
+  if (opener == 0 && program_.settings.startPage != 0) RestartTimer();
+  return r;
 }
 
 void TMainForm::RestartTimer() {

@@ -32,6 +32,7 @@ class TJpegDialog;
 class TMyhelpDialog;
 class TKasiDialog;
 class TNewDialog;
+class TMypageDialog;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -61,6 +62,11 @@ class TMainForm : public QMainWindow {
   void BBkasiClick();
   void BBnewClick();
   void BmypagecanClick();
+  void BBmypageClick();
+  void BmypageokClick();
+  // Opens the pupil's my page from the login of a page (`opener` 0 search, 1 new arrivals, 2 lending);
+  // the result of OpenMypage.
+  int OpenMypageDialog(const QString& id, const QString& account, const QString& password, int opener);
   void TimerbaseTimer();
   void LkanriCHARDblClick();
   void LtermDblClick();
@@ -80,6 +86,7 @@ class TMainForm : public QMainWindow {
   TMyhelpDialog* myhelp = nullptr;
   TKasiDialog* kasi = nullptr;
   TNewDialog* nbook = nullptr;
+  TMypageDialog* mypage = nullptr;
 
   QLabel* Lken01 = nullptr;
   QLabel* Lken02 = nullptr;

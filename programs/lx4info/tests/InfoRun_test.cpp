@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include "platform/CodePage.h"
+#include "store/users/MypageFile.h"
 
 #include "tests/InfoFixture.h"
 
@@ -76,12 +77,31 @@ TEST_F(InfoRunTest, PupilsBorrowAndReturnAtTheLendingPage) {
   const QStringList pupil = {QStringLiteral("0,1"), QStringLiteral("1,1012150034"), QStringLiteral("2,15"), QStringLiteral("3,"),
                              QStringLiteral("4,3"), QStringLiteral("5,2"), QStringLiteral("6,34"), QStringLiteral("7,山田太郎")};
   Put(Data(QStringLiteral("LXBASEGYO/KASIDASI/S15/1012150034")), platform::ToCp932(pupil.join("\r\n") + "\r\n"));
-  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("12,1")});  // the message stays 1 s
+  Put(Data(QStringLiteral("LXBASEGYO/KASIDASI/S15/1012150034")),
+      platform::ToCp932(pupil.join("\r\n") + "\r\n81,abc\r\n"));
+  QDir().mkpath(Data(QStringLiteral("LXBASEMYPG/97")));
+  const QString page = store::users::MypageFilePath(QStringLiteral("abc"), QStringLiteral("1012150034"));
+  ASSERT_EQ(store::users::SaveMypage(page, {QStringLiteral("0,1"),
+                                            QStringLiteral("1,1012150034,abc,") +
+                                                store::users::HashMypagePassword(QStringLiteral("abc"), QStringLiteral("abc")),
+                                            QStringLiteral("2,たろう")}),
+            0);
+  PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("5,1"), QStringLiteral("12,1")});  // messages 1 s
   const QStringList log = Run({QStringLiteral("j")},
                               {"click BBkasi", "type Ebarcode 1012150034", "key Ebarcode Enter", "show Luserinfo",
                                "type Ebarcode 1", "key Ebarcode Enter", "type Ebarcode 4", "key Ebarcode Enter",
                                "show Pkasimsg", "show Ltkasinum", "wait 1500", "type Ebarcode 1", "key Ebarcode Enter",
-                               "show Lthennum", "dblclick Lterm"});
+                               "show Lthennum", "click BBmypage", "type Eid 1012150034", "type Euser abc",
+                               "type Epass abc", "click Bmypageok", "show Lusername", "show LBkiroku", "row LBkiroku 1",
+                               "type Mmemo たのしい", "click Bmemook", "click Bsaveexit", "dblclick Lterm"});
+  QStringList lines;
+  store::users::LoadMypageFile(page, lines);
+  EXPECT_EQ(lines.value(0), QStringLiteral("0,1"));
+  EXPECT_EQ(lines.value(2), QStringLiteral("2,たろう"));
+  EXPECT_EQ(lines.size(), 5) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.value(4).startsWith(QStringLiteral("9,"))) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.value(4).endsWith(QStringLiteral(",ほしのほん,たのしい"))) << lines.join('|').toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] Lusername\tたろうさんのマイページ\t-")));
   EXPECT_TRUE(log.contains(QStringLiteral("[show] Luserinfo\t3 ねん 2 くみ 34 ばん ・ 山田太郎\t-"))) << log.join('\n').toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("[show] Ltkasinum\t2\t-")));
   EXPECT_TRUE(log.contains(QStringLiteral("[show] Lthennum\t1\t-")));

@@ -1,0 +1,151 @@
+#include "kiosk/KioskMypage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include "frame/HaitaLock.h"
+#include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "store/users/MypageFile.h"
+#include "store/users/PasswordHash.h"
+
+namespace lx::kiosk {
+
+namespace {
+
+// The reading record line of a shown record: "9" and the fields after the running number.
+QString RecordLine(const QString& record) {
+  const qsizetype comma = record.indexOf(QLatin1Char(','));
+  return QStringLiteral("9") + (comma < 0 ? QString() : record.mid(comma));
+}
+
+bool PasswordMatches(const QString& typed, const QString& stored) {
+  if (store::users::IsPasswordHash(stored)) return store::users::VerifyPassword(typed, stored);
+  return typed == stored;  // a page of an earlier version: rehashed at the next save
+}
+
+}  // namespace
+
+QString MypageMemoForm(const QString& memo) {
+  QString t = memo;
+  t.replace(QLatin1Char(','), QLatin1Char(';'));
+  t.replace(QLatin1Char(' '), QLatin1Char('/'));
+  t.replace(QLatin1Char('"'), QChar(0xFF02));
+  // A line break (CR LF, or the LF of an edit field) is stored as "__".
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  t.replace(QLatin1Char('\n'), QStringLiteral("__"));
+  return t;
+}
+
+QString MypageMemoShown(const QStringList& fields) {
+  QString t = fields.mid(4).join(QString());
+  t.replace(QStringLiteral("__"), QStringLiteral("\r\n"));
+  return t;
+}
+
+QString MypageLockName(const QString& account, const QString& userId) {
+  return QStringLiteral("mypage") + account + userId;
+}
+
+int OpenMypage(const QString& userId, const QString& account, const QString& password, KioskMypage& page) {
+  page = KioskMypage{};
+  if (!QDir(platform::MapPath(store::users::kMypageRoot)).exists()) {
+    page.message = kMypageNotCreated;
+    return -1;
+  }
+  const QString folder = store::users::MypageFolderOf(account);
+  if (account.isEmpty() || folder.isEmpty() || !QDir(platform::MapPath(folder)).exists()) {
+    page.message = kMypageNotCreated;
+    return -2;
+  }
+  const QString path = store::users::MypageFilePath(account, userId);
+  if (path.isEmpty() || !QFile::exists(platform::MapPath(path))) {
+    page.message = kMypageNotCreated;
+    return -3;
+  }
+  QStringList lines;
+  store::users::LoadMypageFile(path, lines);
+  bool accountSeen = false;
+  int k = 0;
+  for (const QString& line : lines) {
+    if (line.isEmpty()) continue;
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 2) continue;
+    if (f[0] == QLatin1String("0")) {
+      page.state = platform::FieldInt(f[1]);
+    } else if (f[0] == QLatin1String("1")) {
+      if (f.size() != 4) {
+        page = KioskMypage{};
+        page.message = kMypageDamaged;
+        return -3;
+      }
+      if (f[1] != userId || f[2] != account || !PasswordMatches(password, f[3])) {
+        page = KioskMypage{};
+        page.message = kMypageWrongAccount;
+        return -4;
+      }
+      page.passwordField = f[3];
+      accountSeen = true;
+    } else if (f[0] == QLatin1String("2")) {
+      page.nickname = f[1];
+    } else if (f[0] == QLatin1String("9") && f.size() >= 4) {
+      ++k;
+      page.records << QString::number(k) + line.mid(1);
+      page.openedRecords << line;
+    }
+  }
+  if (!accountSeen) {
+    page = KioskMypage{};
+    page.message = kMypageDamaged;
+    return -3;
+  }
+  page.userId = userId;
+  page.account = account;
+  page.password = password;
+  page.path = path;
+  return page.state != 0 ? 2 : 1;
+}
+
+QStringList MypagePageLines(const KioskMypage& page, const QStringList& recordLines) {
+  QString field = page.passwordField;
+  if (!page.newPassword.isEmpty()) field = store::users::HashMypagePassword(page.newPassword, page.account);
+  else if (!store::users::IsPasswordHash(field)) field = store::users::HashMypagePassword(page.password, page.account);
+  if (field.isEmpty()) return {};
+  QStringList lines = {QStringLiteral("0,1"),
+                       QStringLiteral("1,") + page.userId + QLatin1Char(',') + page.account + QLatin1Char(',') + field,
+                       QStringLiteral("2,") + page.nickname};
+  lines << recordLines;
+  return lines;
+}
+
+int SaveMypagePage(frame::Session& session, KioskMypage& page) {
+  frame::ScopedHaitaLock lock(session, MypageLockName(page.account, page.userId), frame::kLockSettings);
+  if (!lock.held()) return -999;
+  if (page.path.isEmpty() || !QFile::exists(platform::MapPath(page.path))) return -2;
+  QStringList now;
+  if (store::users::LoadMypageFile(page.path, now) != 0) return -1;
+
+  // The pupil's records, then those added to the file since the page was opened.
+  QStringList records;
+  for (const QString& r : page.records) records << RecordLine(r);
+  QHash<QString, int> opened;
+  for (const QString& l : page.openedRecords) ++opened[l];
+  for (const QString& line : now) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 4 || f[0] != QLatin1String("9")) continue;
+    if (opened.value(line) > 0) {
+      --opened[line];
+      continue;
+    }
+    records << line;
+  }
+  const QStringList lines = MypagePageLines(page, records);
+  if (lines.isEmpty()) return -3;
+  if (store::users::SaveMypage(page.path, lines) != 0) return -1;
+  page = KioskMypage{};
+  return 0;
+}
+
+}  // namespace lx::kiosk

@@ -1,0 +1,184 @@
+// A pupil's my page on the kiosk: the opening results, a saved page byte for byte, passwords checked and
+// stored only as hashes (an old clear one rehashed), the merge with reading records added meanwhile, and a
+// page saved while another process adds kiosk loans to it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "kiosk/KioskLoan.h"
+#include "kiosk/KioskMypage.h"
+#include "platform/CommaText.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "store/users/MypageFile.h"
+#include "store/users/PasswordHash.h"
+
+namespace lx::kiosk {
+namespace {
+
+const QString kId = QStringLiteral("1012150034");
+const QString kAccount = QStringLiteral("abc");
+
+class KioskMypageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session.terminalNumber = 1;
+    session.lockMode = 3;
+    session.lockWait = 30;
+    QDir().mkpath(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  }
+  QString Path() const { return store::users::MypageFilePath(kAccount, kId); }
+  void PutPage(const QStringList& lines) {
+    QDir().mkpath(platform::MapPath(store::users::MypageFolderOf(kAccount)));
+    ASSERT_EQ(store::users::SaveMypage(Path(), lines), 0);
+  }
+  QStringList Lines() const {
+    QStringList lines;
+    store::users::LoadMypageFile(Path(), lines);
+    return lines;
+  }
+  QByteArray Bytes() const {
+    QFile f(platform::MapPath(Path()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  platform::TestRoots roots;
+  frame::Session session;
+};
+
+TEST_F(KioskMypageTest, OpeningResultsAndTheirMessages) {
+  KioskMypage page;
+  EXPECT_EQ(OpenMypage(kId, kAccount, kAccount, page), -1);
+  EXPECT_EQ(page.message, kMypageNotCreated);
+  const QString hash = store::users::HashMypagePassword(kAccount, kAccount);
+  PutPage({QStringLiteral("0,0"), QStringLiteral("1,%1,abc,%2").arg(kId, hash), QStringLiteral("2,abc")});
+  EXPECT_EQ(OpenMypage(kId, QString(), kAccount, page), -2);
+  EXPECT_EQ(OpenMypage(kId, QStringLiteral("zzz"), kAccount, page), -2) << "no folder of that account name";
+  EXPECT_EQ(OpenMypage(QStringLiteral("1012150099"), kAccount, kAccount, page), -3);
+  EXPECT_EQ(page.message, kMypageNotCreated);
+  EXPECT_EQ(OpenMypage(kId, kAccount, QStringLiteral("ABC"), page), -4) << "the case counts";
+  EXPECT_EQ(page.message, kMypageWrongAccount);
+  EXPECT_TRUE(page.path.isEmpty()) << "a failed opening leaves nothing behind";
+  ASSERT_EQ(OpenMypage(kId, kAccount, kAccount, page), 1);
+  EXPECT_EQ(page.nickname, QStringLiteral("abc"));
+
+  PutPage({QStringLiteral("0,1"), QStringLiteral("1,%1,abc,x,y").arg(kId), QStringLiteral("2,abc")});
+  EXPECT_EQ(OpenMypage(kId, kAccount, kAccount, page), -3);
+  EXPECT_EQ(page.message, kMypageDamaged);
+  PutPage({QStringLiteral("0,1"), QStringLiteral("2,abc")});
+  EXPECT_EQ(OpenMypage(kId, kAccount, kAccount, page), -3);
+  EXPECT_EQ(page.message, kMypageDamaged);
+  PutPage({QStringLiteral("0,1"), QStringLiteral("1,%1,abc,%2").arg(kId, hash), QStringLiteral("0,0")});
+  EXPECT_EQ(OpenMypage(kId, kAccount, kAccount, page), 1) << "a later page-state line counts";
+}
+
+TEST_F(KioskMypageTest, ASavedPageByteForByteWithItsRecordsAndANewPasswordHashed) {
+  const QString hash = store::users::HashMypagePassword(kAccount, kAccount);
+  PutPage({QStringLiteral("0,0"), QStringLiteral("1,%1,abc,%2").arg(kId, hash), QStringLiteral("2,たろう"),
+           QStringLiteral("9,2024/6/10,001234,星の本,"), QStringLiteral("9,2024/6/11,000077"),
+           QStringLiteral("9,2024/6/12,000078,海の本,おもしろかった")});
+  KioskMypage page;
+  ASSERT_EQ(OpenMypage(kId, kAccount, kAccount, page), 1);
+  EXPECT_EQ(page.records, QStringList({QStringLiteral("1,2024/6/10,001234,星の本,"),
+                                       QStringLiteral("2,2024/6/12,000078,海の本,おもしろかった")}));
+  ASSERT_EQ(SaveMypagePage(session, page), 0);
+  EXPECT_EQ(Bytes(), store::users::EncodeMypageLines({QStringLiteral("0,1"), QStringLiteral("1,%1,abc,%2").arg(kId, hash),
+                                                      QStringLiteral("2,たろう"), QStringLiteral("9,2024/6/10,001234,星の本,"),
+                                                      QStringLiteral("9,2024/6/12,000078,海の本,おもしろかった")}));
+  ASSERT_EQ(OpenMypage(kId, kAccount, kAccount, page), 2);
+
+  page.newPassword = QStringLiteral("himitu");
+  ASSERT_EQ(SaveMypagePage(session, page), 0);
+  const QString field = Lines().value(1).section(QLatin1Char(','), 3);
+  EXPECT_TRUE(store::users::IsPasswordHash(field));
+  EXPECT_TRUE(store::users::VerifyPassword(QStringLiteral("himitu"), field));
+  EXPECT_FALSE(Lines().join('|').contains(QStringLiteral("himitu")));
+  EXPECT_EQ(OpenMypage(kId, kAccount, kAccount, page), -4);
+  EXPECT_EQ(OpenMypage(kId, kAccount, QStringLiteral("himitu"), page), 2);
+
+  // A page deleted meanwhile is not made again.
+  QFile::remove(platform::MapPath(Path()));
+  EXPECT_EQ(SaveMypagePage(session, page), -2);
+  EXPECT_FALSE(QFile::exists(platform::MapPath(Path())));
+}
+
+TEST_F(KioskMypageTest, AClearPasswordOpensAndIsHashedAtTheNextSave) {
+  PutPage({QStringLiteral("0,1"), QStringLiteral("1,%1,abc,secret").arg(kId), QStringLiteral("2,abc")});
+  KioskMypage page;
+  ASSERT_EQ(OpenMypage(kId, kAccount, QStringLiteral("secret"), page), 2);
+  ASSERT_EQ(SaveMypagePage(session, page), 0);
+  const QString field = Lines().value(1).section(QLatin1Char(','), 3);
+  EXPECT_TRUE(store::users::VerifyPassword(QStringLiteral("secret"), field));
+  EXPECT_NE(field, QStringLiteral("secret"));
+  EXPECT_EQ(OpenMypage(kId, kAccount, QStringLiteral("secret"), page), 2);
+}
+
+TEST_F(KioskMypageTest, RecordsAddedMeanwhileStayAndDeletedOnesStayDeleted) {
+  const QString hash = store::users::HashMypagePassword(kAccount, kAccount);
+  const QStringList head = {QStringLiteral("0,1"), QStringLiteral("1,%1,abc,%2").arg(kId, hash), QStringLiteral("2,abc")};
+  PutPage(head + QStringList{QStringLiteral("9,2024/6/10,000001,一の本,"), QStringLiteral("9,2024/6/10,000002,二の本,")});
+  KioskMypage page;
+  ASSERT_EQ(OpenMypage(kId, kAccount, kAccount, page), 2);
+  // The counter lends a book meanwhile; the pupil deletes the first record and writes a memo on the second.
+  PutPage(Lines() << QStringLiteral("9,2024/6/11,000003,三の本,"));
+  page.records.removeFirst();
+  page.records[0] += QStringLiteral("たのしい");
+  ASSERT_EQ(SaveMypagePage(session, page), 0);
+  const QStringList expected = head + QStringList{QStringLiteral("9,2024/6/10,000002,二の本,たのしい"),
+                                                  QStringLiteral("9,2024/6/11,000003,三の本,")};
+  EXPECT_EQ(Lines(), expected);
+}
+
+TEST(KioskMypageMemoTest, MemosKeepTheirFieldsAndLineBreaks) {
+  const QString memo = QStringLiteral("はじめ, おわり\nつぎ\"の\"ぎょう\r\nおしまい");
+  const QString stored = MypageMemoForm(memo);
+  EXPECT_EQ(stored, QStringLiteral("はじめ;/おわり__つぎ＂の＂ぎょう__おしまい"));
+  const QStringList fields = platform::SplitCommaText(QStringLiteral("1,2024/6/10,000001,本,") + stored);
+  ASSERT_EQ(fields.size(), 5) << "the memo is one field";
+  EXPECT_EQ(MypageMemoShown(fields), QStringLiteral("はじめ;/おわり\r\nつぎ＂の＂ぎょう\r\nおしまい"));
+}
+
+// The child side: kiosk loans recorded on the page.
+TEST(KioskMypageTerminal, RecordsLoans) {
+  if (qEnvironmentVariableIntValue("LX_MYPAGE_TERMINAL") == 0) return;
+  frame::Session session;
+  session.terminalNumber = 2;
+  session.lockMode = 3;
+  session.lockWait = 30;
+  KioskUser user;
+  user.idText = kId;
+  user.account = kAccount;
+  for (int i = 1; i <= 30; ++i) {
+    KioskItem item;
+    item.materialNumber = i;
+    item.holdingText = QStringLiteral(",$T1本%1").arg(i);
+    ASSERT_TRUE(RecordKioskLoanOnMypage(session, user, item, 20240610));
+  }
+}
+
+TEST_F(KioskMypageTest, APageSavedWhileLoansAreRecordedLosesNone) {
+  const QString hash = store::users::HashMypagePassword(kAccount, kAccount);
+  PutPage({QStringLiteral("0,1"), QStringLiteral("1,%1,abc,%2").arg(kId, hash), QStringLiteral("2,abc")});
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LX_MYPAGE_TERMINAL"), QStringLiteral("1"));
+  p.setProcessEnvironment(env);
+  p.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(), {QStringLiteral("--gtest_filter=KioskMypageTerminal.*")});
+  int saves = 0;
+  while (p.state() != QProcess::NotRunning || saves == 0) {
+    KioskMypage page;
+    ASSERT_EQ(OpenMypage(kId, kAccount, kAccount, page), 2);
+    page.nickname = QStringLiteral("たろう");
+    ASSERT_EQ(SaveMypagePage(session, page), 0);
+    ++saves;
+    p.waitForFinished(5);
+  }
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().constData();
+  EXPECT_EQ(Lines().filter(QRegularExpression(QStringLiteral("^9,"))).size(), 30) << "after " << saves << " saves";
+}
+
+}  // namespace
+}  // namespace lx::kiosk

@@ -267,11 +267,6 @@ void SplitImportName(KousinRow& row, bool replaceNames) {
   }
 }
 
-int Place(const QString& hay, const QString& needle) {
-  if (needle.isEmpty()) return 0;
-  return static_cast<int>(hay.indexOf(needle)) + 1;
-}
-
 // Rewrites codes 4, 5, 6 (and 7 when asked) of loaded lines. True when a line was replaced.
 bool RewriteGradeLines(QStringList& lines, const KousinRow& row, bool replaceName) {
   bool changed = false;
@@ -352,7 +347,8 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       su::UserIdParts parts;
       int kind = su::SplitUserIdByFormat(p.state.idFormat.mode, id, p.state.idFormat, p.state.custom, parts);
       if (!su::IsUserFileName(id)) kind = -1;
-      if (kind != 1 && kind != 2) {
+      // Only pupils move up a year: a staff member's line 4 is the affiliation, which a grade must not replace.
+      if (kind != 1) {
         o.log << QStringLiteral("不正ID！ n=%1").arg(pos);
         continue;
       }
@@ -407,17 +403,14 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       continue;
     }
     const QString full = F + G;
+    // The whole name must agree: a part of a name (山田 in 山田太郎, or 田太 in it) is another pupil.
+    const QString fullKey = p.state.variantMode ? su::NameMatchKey(p.izitai, F + QChar(0x3000) + G) : QString();
     int found = -1;
     for (int pos = run.start; pos <= run.end && found < 0; ++pos) {
       const KousinRow& row = table[static_cast<size_t>(pos)];
-      if (row.match.startsWith(QLatin1Char('o'))) continue;
-      int aN = Place(row.match, full), aM = Place(row.match, F), aL = Place(row.match, G);
-      if (p.state.variantMode && aN == 0) {
-        aN = Place(row.standardMatch, full);
-        if (aM == 0) aM = Place(row.standardMatch, F);
-        if (aL == 0) aL = Place(row.standardMatch, G);
-      }
-      if (aN > 0 || (aM > 0 && aL > 0)) found = pos;
+      if (row.match.startsWith(QLatin1Char('o')) || row.match.isEmpty()) continue;
+      if (row.match == full || (p.state.variantMode && !row.standardMatch.isEmpty() && row.standardMatch == fullKey))
+        found = pos;
     }
     if (found < 0) continue;
     KousinRow& row = table[static_cast<size_t>(found)];

@@ -350,13 +350,14 @@ TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   KousinRun run;
   run.method = QStringLiteral("IDで更新");
   run.start = 0;
-  run.end = 1;
+  run.end = 2;
   run.field = {0, 1, 2, 3, 4, 5};
-  const QStringList lines{"1005170001,山田太郎,2,1,7", "3005000001,高橋京子,2,1,8"};
+  const QStringList lines{"1005170001,山田太郎,2,1,7", "3005000001,高橋京子,2,1,8", "2005000001,鈴木先生,2,1,8"};
   const KousinOutcome o = UpdateFromRoster(p, lines, run);
   ASSERT_EQ(o.result, 0) << o.message.toStdString();
   EXPECT_EQ(o.updated, 1);
   EXPECT_TRUE(o.log.contains(QStringLiteral("不正ID！ n=1")));
+  EXPECT_TRUE(o.log.contains(QStringLiteral("不正ID！ n=2")));  // staff keep their affiliation
   EXPECT_EQ(o.marked.first(), QStringLiteral("o ,1005170001,山田太郎,2,1,7"));
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
   ShowHandledFiles(p, o.handled);
@@ -366,6 +367,9 @@ TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   // By name in S17: 佐藤花子 matches 佐藤　花子; the unmatched line is logged.
   run.method = QStringLiteral("S17");
   run.field = {0, 0, 2, 3, 4, 5};
+  // A line holding more than the name (佐藤花子子) is another pupil and matches nobody.
+  run.end = 1;
+  EXPECT_EQ(UpdateFromRoster(p, {"x,佐藤花子子,2,4,9", "x,藤花,2,4,9"}, run).updated, 0);
   const KousinOutcome n = UpdateFromRoster(p, {"x,佐藤花子,2,4,9", "x,無名,2,4,1"}, run);
   ASSERT_EQ(n.result, 0);
   EXPECT_EQ(n.updated, 1);

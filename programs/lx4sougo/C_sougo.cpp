@@ -12,6 +12,9 @@
 #include "platform/SettingsText.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
+#include "store/lending/SougoKasidasiFile.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/EntrySlots.h"
 
 extern const char kLxBuildText[];
 
@@ -138,7 +141,7 @@ store::lending::KariukeItem ItemOf(const ReceiveEntry& e) {
 }
 
 int WriteSougoPrintData(int kind, bool preview, const QString& path, const QString& ownSchool, bool rootMoved,
-                        const SlipData* slip) {
+                        const SlipData* slip, const LentSlipData* lent) {
   QStringList lines{QString::number(kind) + QLatin1Char(',') + (preview ? QStringLiteral("1") : QStringLiteral("0")) +
                     QLatin1Char(',')};
   const QString today = platform::Today().toString(QStringLiteral("yyyy/MM/dd"));
@@ -150,12 +153,64 @@ int WriteSougoPrintData(int kind, bool preview, const QString& path, const QStri
     QStringList reg;
     if (platform::LoadTextLines(store::lending::KariukePath(rootMoved), reg) != 0) return -1;
     lines << ownSchool << today << reg;
+  } else if (kind == 2) {
+    lines << today << ownSchool << (lent ? lent->loanNumber : QString());
+    for (int i = 0; i < 8; ++i) lines << (lent ? lent->values.value(i) : QString());
+  } else if (kind == 3) {
+    QStringList reg;
+    if (platform::LoadTextLines(store::lending::SougoKasidasiPath(rootMoved), reg) != 0) return -1;
+    lines << today << ownSchool << reg;
   } else {
     return -1;
   }
   const QString native = platform::MapPath(path);
   platform::MakeFolders(QFileInfo(native).absolutePath());
   return platform::SaveTextLines(path, lines) == 0 ? 0 : -1;
+}
+
+int ScannedMaterialNumber(const QString& scan) {
+  const QString part = scan.mid(4, 6);
+  int n = 0;
+  for (const QChar c : part) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+    n = n * 10 + (c.unicode() - '0');
+  }
+  return n;
+}
+
+void ParseHoldingTitleClass(const QString& text, QString& title, QString& classNumber) {
+  title.clear();
+  classNumber.clear();
+  static const QString kMark = QStringLiteral(",$");
+  bool haveTitle = false, haveClass = false;
+  qsizetype at = text.indexOf(kMark);
+  while (at >= 0 && !(haveTitle && haveClass)) {
+    const qsizetype next = text.indexOf(kMark, at + 2);
+    if (next < 0) break;  // the field that ends the text is not read
+    const QString field = text.mid(at + 2, next - at - 2);
+    if (!field.isEmpty()) {
+      const QChar tag = field[0];
+      if (tag == QLatin1Char('T') && !haveTitle) {
+        title = field.mid(1);
+        haveTitle = true;
+      } else if (tag == QLatin1Char('b') && !haveClass) {
+        classNumber = field.mid(1);
+        if (classNumber.startsWith(QLatin1Char('E'))) classNumber = classNumber.mid(1);
+        haveClass = true;
+      }
+    }
+    at = next;
+  }
+}
+
+int ReadItemPlace(int n, int& place) {
+  place = -1;
+  if (n < 1 || n > 999999) return -1;
+  if (!QFileInfo::exists(platform::MapPath(store::ZentoryPath((n - 1) / 1000)))) return -1;
+  store::ZentorySlot slot;
+  if (store::ReadZentorySlot(n, slot) != 1) return -2;
+  place = slot.place();
+  return 1;
 }
 
 CSougo::CSougo() : lending(session), web(http, session, weblookup::WebLookupSettings::FromEnvironment()) {

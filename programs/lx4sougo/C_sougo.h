@@ -96,8 +96,23 @@ struct SlipData {
   ReceiveEntry entry;
   QString userId, userText;
 };
+// Kinds 2 (lent-item slip) and 3 (lent-items list) are the dialog of loans to other schools: `lent` gives the
+// slip's values (loan number and fields 2 to 9), kind 3 the lines of the register KASIDASI.txt.
+struct LentSlipData {
+  QString loanNumber;
+  QStringList values;  // barcode, title, class, school, lend date, due date, status, remarks
+};
 int WriteSougoPrintData(int kind, bool preview, const QString& path, const QString& ownSchool, bool rootMoved,
-                        const SlipData* slip = nullptr);
+                        const SlipData* slip = nullptr, const LentSlipData* lent = nullptr);
+
+// The material number of a scanned own item: characters 5 to 10 read as a number (up to the first
+// non-digit); 0 when there is none.
+int ScannedMaterialNumber(const QString& scan);
+// Title (first "T" field) and class number (first "b" field, a leading "E" dropped) of a holding record text.
+void ParseHoldingTitleClass(const QString& text, QString& title, QString& classNumber);
+// ReadItemPlace: 1 and the record place (-1: none) of a material number; -1 the entry file is missing; -2 it
+// cannot be read.
+int ReadItemPlace(int materialNumber, int& place);
 
 class CSougo {
  public:

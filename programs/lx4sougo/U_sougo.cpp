@@ -1,5 +1,7 @@
 #include "U_sougo.h"
 
+#include "U_kasi.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -909,8 +911,8 @@ void TMainForm::N14Click() {
 }
 
 void TMainForm::N15Click() {
-  // Lending own items to other libraries has its own dialog, not offered yet.
-  ui::ShowMessage(this, QStringLiteral("他館への貸出は、このバージョンではまだ使えません。"));
+  if (!KasiDialog) KasiDialog = new TKasiDialog(program_, this);
+  KasiDialog->exec();
 }
 
 void TMainForm::N17Click() { frame_->N33Click(); }

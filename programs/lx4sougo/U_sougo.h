@@ -73,6 +73,7 @@ class TMainForm : public QMainWindow {
   QPushButton *BkasiOK = nullptr, *BhenOK = nullptr, *BkasiCAN = nullptr;
   QCheckBox* CBprint2 = nullptr;
   QFrame* Pkousinrireki = nullptr;
+  class TKasiDialog* KasiDialog = nullptr;  // 他館への貸出, created once and shown modally
   QAction *N2 = nullptr, *N8 = nullptr, *N13 = nullptr, *N14 = nullptr, *N15 = nullptr, *N19 = nullptr;
 
   // Start, activation, close.

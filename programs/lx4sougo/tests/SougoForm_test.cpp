@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "U_kasi.h"
 #include "U_sougo.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -173,6 +174,54 @@ TEST_F(SougoForm, TheListWithoutARegisterReportsTheCode) {
   form->N13->trigger();
   form->N8Click();
   EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$")[0], "1,1,");
+}
+
+TEST_F(SougoForm, OwnItemsLentToOtherSchools) {
+  // One item of the collection: material number 45 at place (0, 3), its holding record with title and class.
+  QByteArray zentory(1000 * 8, '\0');
+  for (int i = 0; i < 1000; ++i) zentory[i * 8] = zentory[i * 8 + 1] = zentory[i * 8 + 2] = zentory[i * 8 + 3] = char(0xff);
+  zentory[44 * 8] = 0;
+  zentory[44 * 8 + 1] = 0;
+  zentory[44 * 8 + 2] = 3;
+  zentory[44 * 8 + 3] = 0;
+  zentory[44 * 8 + 4] = 1;
+  PutBytes("\\LXBASEDAT\\ZENTORY\\Zentory0", zentory);
+  QByteArray lsyosi(4 * 1024, '\0');
+  const QString text = "0000045,$Tぐりとぐら,$b913,$q1,$";
+  for (int i = 0; i < text.size(); ++i) {
+    lsyosi[3 * 1024 + 2 * i] = char(text[i].unicode() & 0xff);
+    lsyosi[3 * 1024 + 2 * i + 1] = char(text[i].unicode() >> 8);
+  }
+  PutBytes("\\LXBASEDAT\\ZLDATA\\LSYOSI0", lsyosi);
+
+  auto dialog = std::make_unique<TKasiDialog>(program, form.get());
+  TKasiDialog* d = dialog.get();
+  d->FormActivate();
+  EXPECT_EQ(d->Lkasinum->text(), "1");
+  d->Ebookbar->setText("0000045");
+  d->EbookbarKeyPress();
+  EXPECT_EQ(d->Etitle->text(), "ぐりとぐら");
+  EXPECT_EQ(d->Ebunrui->text(), "913");
+  d->BkasiClick();
+  d->Ekasidasikou->setText("7:西小学校");
+  d->Ekasikigen->setText("20170624");
+  d->BtourokuClick();
+  EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KASIDASI.txt"),
+            QStringList{"1,1,0000045,ぐりとぐら,913,7:西小学校,2017/06/10,20170624,貸出中,,"});
+  EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$").mid(0, 5), (QStringList{"2,0,", "2017/06/10", "3:東小学校", "1", "0000045"}));
+  EXPECT_EQ(d->Lkasinum->text(), "2");
+  ASSERT_EQ(d->rows().size(), 1);
+  // Returned: select, mark, update.
+  d->SGdataClick(0, 0);
+  d->BhenClick();
+  d->BtourokuClick();
+  EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KASIDASI.txt")[0].section(',', 8, 8), "返却/2017/06/10");
+  d->Ebookbar->setText("0000999");
+  d->EbookbarKeyPress();
+  EXPECT_TRUE(BoxTexts().contains("未登録の資料です！\n先に登録を行って下さい。"));
+  d->Ebookbar->setText("0001234567");
+  d->EbookbarKeyPress();
+  EXPECT_TRUE(BoxTexts().contains("蔵書エントリーの問題があります！ err=-1"));
 }
 
 }  // namespace

@@ -97,5 +97,31 @@ TEST(SougoRules, PrintDataOfTheSlipAndTheList) {
   platform::ClearTestClock();
 }
 
+TEST(SougoRules, LentItemsPrintDataAndHoldingText) {
+  platform::TestRoots roots;
+  platform::SetTestClock(QDateTime(QDate(2017, 6, 10), QTime(10, 0)));
+  const QString path = "C:\\LX4FPTMP\\lx4fpsougodata.$$$";
+  LentSlipData lent{"8", {"0000045", "ぐりとぐら", "913", "7:西小", "2017/06/10", "20170624", "貸出中", "表紙破れ"}};
+  ASSERT_EQ(WriteSougoPrintData(2, true, path, "3:東小学校", false, nullptr, &lent), 0);
+  EXPECT_EQ(Bytes(path), platform::EncodeLines({"2,1,", "2017/06/10", "3:東小学校", "8", "0000045", "ぐりとぐら", "913",
+                                                "7:西小", "2017/06/10", "20170624", "貸出中", "表紙破れ"}));
+  EXPECT_EQ(WriteSougoPrintData(3, false, path, "3:東小学校", false), -1);
+  Put("\\LXBASEDAT\\SOUGO\\KASIDASI.txt", {"1,1,0000045,本,913,7:西小,,,貸出中,,", "*2,2,0000046,消,,7:西小,,,,,"});
+  ASSERT_EQ(WriteSougoPrintData(3, false, path, "3:東小学校", false), 0);
+  EXPECT_EQ(Bytes(path), platform::EncodeLines({"3,0,", "2017/06/10", "3:東小学校", "1,1,0000045,本,913,7:西小,,,貸出中,,",
+                                                "*2,2,0000046,消,,7:西小,,,,,"}));
+  platform::ClearTestClock();
+
+  EXPECT_EQ(ScannedMaterialNumber("123456789012"), 567890);
+  EXPECT_EQ(ScannedMaterialNumber("0000123"), 123);
+  EXPECT_EQ(ScannedMaterialNumber("123"), 0);
+  QString title, cls;
+  ParseHoldingTitleClass("0000001,$Tぐりとぐら,$bE726.6,$q1,$", title, cls);
+  EXPECT_EQ(title, "ぐりとぐら");
+  EXPECT_EQ(cls, "726.6");
+  ParseHoldingTitleClass("0000001,$Tぐりとぐら,$b913", title, cls);  // a field that ends the text is not read
+  EXPECT_EQ(cls, "");
+}
+
 }  // namespace
 }  // namespace lx::sougo

@@ -1,6 +1,7 @@
 // Borrowed items: the register kept whole under its lock, the item and loan files in both forms, and a lend
 // and return counted through the lending store's owners.
 #include <QDir>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/SettingsText.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/SougoFiles.h"
+#include "store/lending/SougoKasidasiFile.h"
 #include "store/lending/SougoLending.h"
 #include "store/lending/tests/LendingFixture.h"
 
@@ -181,6 +183,7 @@ TEST_F(SougoTest, TwoTerminalsReceivingAtOnceKeepBothLinesWithDistinctNumbers) {
   for (int c = 0; c < 2; ++c) {
     children[c] = fork();
     if (children[c] == 0) {
+      platform::ClearTestClock();  // real waits: a test clock would age the other terminal's lock
       frame::Session s;
       s.lockMode = 3;
       s.lockWait = 30;
@@ -202,6 +205,59 @@ TEST_F(SougoTest, TwoTerminalsReceivingAtOnceKeepBothLinesWithDistinctNumbers) {
     EXPECT_EQ(lines[i].number, i + 1);
     EXPECT_TRUE(Exists(QStringLiteral("LXBASEDAT/SOUGO/%1.txt").arg(6000000000LL + i + 1)));
   }
+}
+
+TEST_F(SougoTest, LoansToOtherSchoolsKeepTheirNumbersUnderTheLock) {
+  Lines(QStringLiteral("LXBASEDAT/SOUGO/KASIDASI.txt"),
+        {QStringLiteral("1,1,0000042,本,913,7:西小,2017/06/01,20170615,貸出中,,"),
+         QStringLiteral("*7,9,0000043,消,913,7:西小,,,,,"),
+         QStringLiteral("3,3,0000044,本,913,7:西小,,,返却/2017/06/05,,spare")});
+  EXPECT_EQ(NextSougoKasiNumber(false), 10);
+  int loan = 0;
+  SougoKasidasiEntry e{QStringLiteral("0000045"), QStringLiteral("ぐりとぐら, 改"), QStringLiteral("913"),
+                       QStringLiteral("7:西小"), QStringLiteral("2017/06/10"), QStringLiteral("20170624"),
+                       QStringLiteral("貸出中"), QString()};
+  EXPECT_EQ(AddSougoKasidasi(session, false, e, &loan), 8);
+  EXPECT_EQ(loan, 10);
+  e.status = QStringLiteral("返却/2017/06/20");
+  EXPECT_EQ(UpdateSougoKasidasi(session, false, 3, e), 0);
+  EXPECT_EQ(SetSougoKasidasiDeleted(session, false, 1, true), 0);
+  EXPECT_EQ(Text(QStringLiteral("LXBASEDAT/SOUGO/KASIDASI.txt")),
+            (QStringList{"*1,1,0000042,本,913,7:西小,2017/06/01,20170615,貸出中,,",
+                         "3,3,0000045,ぐりとぐら， 改,913,7:西小,2017/06/10,20170624,返却/2017/06/20,,spare",
+                         "*7,9,0000043,消,913,7:西小,,,,,",
+                         "8,10,0000045,ぐりとぐら， 改,913,7:西小,2017/06/10,20170624,貸出中,,"}));
+
+}
+
+TEST_F(SougoTest, TwoTerminalsLendingAtOnceKeepEveryLoanWithItsOwnNumbers) {
+  const SougoKasidasiEntry e{QStringLiteral("0000045"), QStringLiteral("本"), QString(), QStringLiteral("7:西小"),
+                             QString(), QString(), QStringLiteral("貸出中"), QString()};
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    if (children[c] == 0) {
+      platform::ClearTestClock();  // real waits: a test clock would age the other terminal's lock
+      frame::Session s;
+      s.lockMode = 3;
+      s.lockWait = 30;
+      s.terminalNumber = c + 1;
+      int ok = 0;
+      for (int i = 0; i < 10; ++i) ok += AddSougoKasidasi(s, false, e) > 0;
+      _exit(ok == 10 ? 0 : 1);
+    }
+  }
+  for (pid_t p : children) {
+    int status = 0;
+    waitpid(p, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  QList<KariukeLine> lines;
+  ASSERT_EQ(ReadSougoKasidasi(false, lines), 0);
+  ASSERT_EQ(lines.size(), 20);
+  QSet<int> loans;
+  for (const KariukeLine& l : lines) loans.insert(l.Field(1).toInt());
+  EXPECT_EQ(loans.size(), 20);
 }
 
 }  // namespace

@@ -161,7 +161,16 @@ RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, con
       }
       lineDigit = id.left(1);
       lineKind = lineDigit.toInt() - 1;
+    } else if (idMode && platform::FieldAt(f, m[1] - 1).trimmed().size() == 10) {
+      // A whole user ID is taken whole when it is one of this school's IDs of the kind chosen.
+      id = platform::FieldAt(f, m[1] - 1).trimmed();
+      if (!su::IsStandardUserId(id) || id.mid(1, 3) != p.state.school3 || id.left(1) != digit) {
+        o.log << QStringLiteral("ID不正：") + lines[i];
+        ++o.failures;
+        continue;
+      }
     } else if (idMode) {
+      // Older rosters give the last five digits: the admission year's two and the number's three.
       const int v = platform::FieldInt(f.value(m[1] - 1)) % 100000;
       const QString idYear = kindItem == 0 ? QString::number(v / 1000 + 100).right(2) : QStringLiteral("00");
       id = digit + p.state.school3 + idYear + Num4(v % 1000);

@@ -324,6 +324,12 @@ TEST_F(UserRules, RosterRegistrationByIdsOfTheFile) {
   EXPECT_EQ(Read(UserPath("S17", "1005170012")),
             Crlf(QStringList{"0,1", "1,1005170012", "2,0", "3,1", "10,木村　拓", "7,木村　拓"} + kTail));
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath(UserPath("S45", "1005450678"))));
+  // A whole ID is taken whole (not cut to its last five digits); one of another school or kind is refused.
+  run.end = 2;
+  o = RegisterFromRoster(p, {"1005161234,森　海", "1009170099,他校　生", "2005000031,鈴木　先生"}, run);
+  EXPECT_EQ(o.log, (QStringList{"成功：1005161234", "ID不正：1009170099,他校　生", "ID不正：2005000031,鈴木　先生"}));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(UserPath("S16", "1005161234"))));
+  run.end = 1;
 
   // Kinds given by the file: staff and general users by their standard IDs; a line of another form is refused.
   run.kindItem = 3;

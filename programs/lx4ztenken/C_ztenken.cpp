@@ -46,6 +46,10 @@ const frame::ProgramInfo& ZtenkenProgramInfo() {
   return info;
 }
 
+QString PrintWorkbookDownloadAddress(int spreadsheet) {
+  return menus::MakerWebBase() + (spreadsheet == 1 ? QStringLiteral("lx4/LX4fptenken.ods") : QStringLiteral("lx4/LX4fptenken.xls"));
+}
+
 QString ReadRegistrationFormat() {
   QStringList f;
   if (frame::ReadSystemRecord(4, f) != 0 || f.size() < 9) return {};

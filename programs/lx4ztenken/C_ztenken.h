@@ -46,6 +46,9 @@ int PortableCheckerKb();
 // when every file was copied.
 bool CopyPortableChecker(QChar drive);
 
+// The maker's download page of the print workbook (.ods for spreadsheet kind 1, else .xls).
+QString PrintWorkbookDownloadAddress(int spreadsheet);
+
 class CZtenken {
  public:
   CZtenken();
@@ -61,6 +64,7 @@ class CZtenken {
   int lentTotal = 0;
   int toCheck = 0;
   QList<int> blocks;
+  bool rememberWindows = false;  // one flag for all the program's windows
 
   // The settings and values of the program start (after the frame read the system and terminal settings).
   void LoadSettings();

@@ -19,6 +19,7 @@
 #include "tenken/ScanSession.h"
 #include "U_syousai.h"
 #include "platform/Drives.h"
+#include "platform/ShellOpen.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "ui/FileDialog.h"
@@ -151,6 +152,12 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   Bfile->setToolTip(QStringLiteral("現在の処理結果をファイル出力します。"));
   Lpage = new QLabel(Pprint);
   for (QWidget* w : std::initializer_list<QWidget*>{RBtoukei, RBlist, CBpre, Bprint, Bfile, Lpage}) pp->addWidget(w);
+  auto* Ldownmacro = new QPushButton(QStringLiteral("印刷用マクロのダウンロード"), Pprint);
+  Ldownmacro->setObjectName(QStringLiteral("Ldownmacro"));
+  Ldownmacro->setFlat(true);
+  pp->addWidget(Ldownmacro);
+  connect(Ldownmacro, &QPushButton::clicked, this,
+          [this] { platform::OpenAddress(PrintWorkbookDownloadAddress(program_.session.spreadsheet)); });
   menu->addWidget(Pprint);
   menu->addStretch(1);
 
@@ -165,8 +172,25 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   auto* p2 = new QVBoxLayout(Psyuukei2);
   Lfigures2 = new QLabel(Psyuukei2);
   p2->addWidget(Lfigures2);
-  figures->addWidget(Lfigures);
+  auto* currentPanel = new QVBoxLayout;
+  currentPanel->addWidget(Lfigures);
+  auto* LopenPsyougou = new QPushButton(QStringLiteral("照合パネルを表示に"), this);
+  LopenPsyougou->setFlat(true);
+  LopenPsyougou->hide();
+  currentPanel->addWidget(LopenPsyougou);
+  figures->addLayout(currentPanel);
+  auto* LclosePsyougou = new QPushButton(QStringLiteral("照合パネルを非表示に"), Psyuukei2);
+  LclosePsyougou->setFlat(true);
+  p2->addWidget(LclosePsyougou);
   figures->addWidget(Psyuukei2);
+  connect(LclosePsyougou, &QPushButton::clicked, this, [this, LopenPsyougou] {
+    Psyuukei2->hide();
+    LopenPsyougou->show();
+  });
+  connect(LopenPsyougou, &QPushButton::clicked, this, [this, LopenPsyougou] {
+    Psyuukei2->show();
+    LopenPsyougou->hide();
+  });
   body->addLayout(figures);
   SGdata = new QTableWidget(1010, 10, this);
   SGdata->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("登録番号"), QStringLiteral("書名"), QStringLiteral("出版年"),
@@ -230,6 +254,8 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\LXI\\HIMOKU.csv"), expenseList_);
   expenseList_.prepend(QStringLiteral("0:不明"));
   Bstart->setEnabled(false);
+  for (QFrame* p : {Pprint, Pmerge, Psyougou, Psyuukei2}) p->hide();
+  SGdata->setMinimumHeight(120);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TKekkaDialog::FormActivate);
   resize(980, 640);
@@ -262,6 +288,7 @@ void TKekkaDialog::FormActivate() {
   Lpage->setText(kProcessingCaptions[0]);
   ResetResultLabels(0);
   Lhaitaexp->setVisible(program_.session.lockMode > 0);
+  if (onOpen) onOpen();
 }
 
 void TKekkaDialog::ResetResultLabels(int kind) {

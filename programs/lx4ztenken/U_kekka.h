@@ -4,6 +4,8 @@
 // and print or save the result.
 #include <QDialog>
 
+#include <functional>
+
 #include "C_ztenken.h"
 #include "tenken/CheckResults.h"
 
@@ -52,6 +54,9 @@ class TKekkaDialog : public QDialog {
   QString mergeMakeDate, mergeLastCheck;
   int pageStart = 0;
 
+  // Window-state hooks of the program.
+  std::function<void()> onOpen, onClose;
+
   QComboBox *CBdrive, *CBdrive2, *CBdrive3;
   QPushButton *Bchdrive, *Bchdrive2, *Bchdrive3, *Bstart, *BBsum, *BBsyougou, *Bsyougoukaisi, *Brenzoku, *Bkonkai,
       *Bzenkai, *Bhumeikiroku, *Bhakkenkiroku, *BBselect, *BBoutput, *BBmerge, *BmergeOK, *Bmerge, *Lendmerge, *Bup,
@@ -65,6 +70,7 @@ class TKekkaDialog : public QDialog {
 
  protected:
   void hideEvent(QHideEvent* e) override {
+    if (opened_ && onClose) onClose();
     opened_ = false;
     QDialog::hideEvent(e);
   }

@@ -17,6 +17,7 @@
 #include "CheckReports.h"
 #include "tenken/ScanSession.h"
 #include "platform/Drives.h"
+#include "platform/ShellOpen.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/collection/SyosiRecords.h"
@@ -111,6 +112,12 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   CBpre = new QCheckBox(QStringLiteral("プレビューを表示"), this);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   for (QWidget* w : std::initializer_list<QWidget*>{Bselsyousai, Bfile, Bprint, CBpre, close}) buttons->addWidget(w);
+  auto* Ldownmacro = new QPushButton(QStringLiteral("印刷用マクロのダウンロード"), this);
+  Ldownmacro->setObjectName(QStringLiteral("Ldownmacro"));
+  Ldownmacro->setFlat(true);
+  buttons->addWidget(Ldownmacro);
+  connect(Ldownmacro, &QPushButton::clicked, this,
+          [this] { platform::OpenAddress(PrintWorkbookDownloadAddress(program_.session.spreadsheet)); });
   top->addLayout(buttons);
 
   // Extraction panel.
@@ -205,6 +212,7 @@ void TSyousaiDialog::FormActivate() {
   SGdata->clearContents();
   SGdata2->clearContents();
   Psel->hide();
+  if (onOpen) onOpen();
 }
 
 void TSyousaiDialog::SetDriveText(const QString& text) {

@@ -3,6 +3,8 @@
 // time, with the holding data copied at creation, extraction by chosen values, a summary of an item's live
 // holding record, and the block's list to a file or to the print data.
 #include <QDialog>
+
+#include <functional>
 #include <QStringList>
 
 #include "C_ztenken.h"
@@ -40,6 +42,9 @@ class TSyousaiDialog : public QDialog {
   // The cells of row i + 1 for record i of block k.
   QStringList DetailCells(int k, int i, const tenken::CheckRecord& r) const;
 
+  // Window-state hooks of the program.
+  std::function<void()> onOpen, onClose;
+
   QComboBox *CBdrive, *CBtenkenlist;
   QPushButton *Bchdrive, *Bstart, *Bselsyousai, *Bselexe, *Ballreset, *Bfile, *Bprint;
   QCheckBox* CBpre;
@@ -49,6 +54,12 @@ class TSyousaiDialog : public QDialog {
   QFrame* Psel;
   QList<QListWidget*> lists;  // LBtouroku … LBsyozou
   QList<QLineEdit*> edits;    // Etouroku … Esyozou
+
+ protected:
+  void hideEvent(QHideEvent* e) override {
+    if (onClose) onClose();
+    QDialog::hideEvent(e);
+  }
 
  private:
   CZtenken& program_;

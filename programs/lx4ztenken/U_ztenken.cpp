@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,10 +16,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DialogStates.h"
 #include "U_kekka.h"
 #include "U_syousai.h"
 #include "frame/ProgramWindow.h"
 #include "platform/Drives.h"
+#include "platform/Paths.h"
 #include "tenken/window/HelpDialog.h"
 #include "tenken/window/TenkenDialog.h"
 #include "ui/FormEvents.h"
@@ -209,6 +212,18 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   SyousaiDialog = new TSyousaiDialog(program_, this);
   HelpDialog = new tenken::THelpDialog(this);
   KekkaDialog->syousai = SyousaiDialog;
+  // The dialogs' remembered states; one saved state of any window turns remembering on for all.
+  auto* kekkaState = new DialogState(KekkaDialog, QStringLiteral("lxz_ztenken_2"), program_.rememberWindows);
+  auto* tenkenState = new DialogState(TenkenDialog, QStringLiteral("lxz_ztenken_3"), program_.rememberWindows);
+  auto* syousaiState = new DialogState(SyousaiDialog, QStringLiteral("lxz_ztenken_4"), program_.rememberWindows);
+  program_.rememberWindows = kekkaState->loaded() || tenkenState->loaded() || syousaiState->loaded() ||
+                             QFile::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_ztenken_1"))));
+  KekkaDialog->onOpen = [kekkaState] { kekkaState->Apply(); };
+  KekkaDialog->onClose = [kekkaState] { kekkaState->Save(); };
+  TenkenDialog->onActivate = [tenkenState] { tenkenState->Apply(); };
+  TenkenDialog->onClose = [tenkenState] { tenkenState->Save(); };
+  SyousaiDialog->onOpen = [syousaiState] { syousaiState->Apply(); };
+  SyousaiDialog->onClose = [syousaiState] { syousaiState->Save(); };
   TenkenDialog->onBlockList = [this](const QStringList& entries) { SyousaiDialog->SetBlockChoices(entries); };
   TenkenDialog->onDriveChosen = [this](const QString& text) { CBdrive->setCurrentText(text); };
 

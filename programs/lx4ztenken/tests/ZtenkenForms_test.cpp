@@ -160,3 +160,26 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
 
 }  // namespace
 }  // namespace lx::ztenken
+
+#include "U_ztenken.h"
+
+namespace lx::ztenken {
+namespace {
+
+TEST_F(ZtenkenForms, DialogsKeepTheirRememberedStates) {
+  PutFile(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_2.txt", "780\r\n560\r\n10\r\n20\r\n");
+  ui::TestScript script;
+  CZtenken program;
+  TMainForm form(program);
+  EXPECT_TRUE(program.rememberWindows);
+  form.KekkaDialog->show();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(form.KekkaDialog->height(), 560);
+  form.KekkaDialog->resize(form.KekkaDialog->width(), 580);
+  form.KekkaDialog->hide();
+  EXPECT_TRUE(GetFile(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_2.txt").contains("\r\n580\r\n"));
+  EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_4.txt"));  // only files that exist
+}
+
+}  // namespace
+}  // namespace lx::ztenken

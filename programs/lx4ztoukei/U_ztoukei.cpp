@@ -31,7 +31,9 @@
 #include "platform/ShellOpen.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
+#include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
+#include "ui/FormScaler.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
@@ -100,7 +102,11 @@ TMainForm::TMainForm(CZtoukei& program, QWidget* parent) : QMainWindow(parent), 
   Bprint = new QPushButton(QStringLiteral("印刷"), central);
   Bprint->setToolTip(QStringLiteral("表示のデータ一覧を印刷します。"));
   CBpreview = new QCheckBox(QStringLiteral("プレビューを表示"), central);
-  for (QWidget* w : std::initializer_list<QWidget*>{Bclose, Bfile, Bprint, CBpreview, Lhaita, Lidhttp}) bottom->addWidget(w);
+  auto* macro = new ui::ClickLabel(QStringLiteral("印刷マクロの最新版ダウンロード"), central);
+  macro->setLinkStyle();
+  connect(macro, &ui::ClickLabel::clicked, this, &TMainForm::LmacrodownClick);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bclose, Bfile, Bprint, CBpreview, macro, Lhaita, Lidhttp})
+    bottom->addWidget(w);
   v->addLayout(bottom);
   statusBar();
   BuildPanels();
@@ -123,6 +129,8 @@ TMainForm::TMainForm(CZtoukei& program, QWidget* parent) : QMainWindow(parent), 
   auto* gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight,
                                               ui::sgiUp, ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   connect(gestures, &ui::GestureArea::Gesture, this, &TMainForm::Gesture);
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
@@ -419,11 +427,8 @@ void TMainForm::BuildMenus() {
   QMenu* out = menuBar()->addMenu(QStringLiteral("出力"));
   connect(out->addAction(QStringLiteral("現在のページをファイル出力")), &QAction::triggered, this, &TMainForm::BfileClick);
   connect(out->addAction(QStringLiteral("現在のページを印刷")), &QAction::triggered, this, &TMainForm::BprintClick);
-  connect(out->addAction(QStringLiteral("印刷マクロのダウンロード")), &QAction::triggered, this, [this] {
-    const QString base = menus::MakerWebBase();
-    platform::OpenAddress(base + (program_.useOdsWorkbook() ? QStringLiteral("lx4/LX4fpztoukei.ods")
-                                                              : QStringLiteral("lx4/LX4fpztoukei.xls")));
-  });
+  connect(out->addAction(QStringLiteral("印刷マクロのダウンロード")), &QAction::triggered, this,
+          &TMainForm::LmacrodownClick);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   frame_->AddHelpItems(help);
   QAction* dupli = help->addAction(QStringLiteral("･蔵書エントリー重複による統計不正の修復"));
@@ -758,6 +763,17 @@ void TMainForm::BprintClick() {
   }
   ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
   ui::OpenPrintWorkbook(this, kZtoukeiWorkbook, program_.session.spreadsheet);
+}
+
+void TMainForm::LmacrodownClick() {
+  platform::OpenAddress(menus::MakerWebBase() + (program_.useOdsWorkbook() ? QStringLiteral("lx4/LX4fpztoukei.ods")
+                                                                           : QStringLiteral("lx4/LX4fpztoukei.xls")));
+}
+
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  SGbtoukei->verticalHeader()->setDefaultSectionSize(static_cast<int>(19 * vertical));
+  SGbtoukei->setColumnWidth(0, static_cast<int>(65 * horizontal));
+  for (int c = 1; c <= 12; ++c) SGbtoukei->setColumnWidth(c, static_cast<int>(56 * horizontal));
 }
 
 void TMainForm::BtourokuClick() {

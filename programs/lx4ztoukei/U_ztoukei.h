@@ -102,6 +102,8 @@ class TMainForm : public QMainWindow {
   void N14Click();  // re-tally program
   void N19Click();  // entry duplication repair
   void Gesture(int id);
+  void LmacrodownClick();
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
   // The grid a page's model is copied to.
   static void ShowGrid(QTableWidget* view, const TallyGrid& grid, int rows, int cols);

@@ -110,6 +110,11 @@ TEST_F(ZtoukeiForm, StartShowsTheYearTablesAndTheViews) {
   ASSERT_EQ(form->LBznumlist->count(), 1);
   EXPECT_EQ(form->LBznumlist->item(0)->text(), "000002:本二 ");
 
+  // The end of a resize scales the class grid's columns from their design widths.
+  form->ResizeKit1ExitResize(1.5, 2.0);
+  EXPECT_EQ(form->SGbtoukei->columnWidth(0), 97);
+  EXPECT_EQ(form->SGbtoukei->columnWidth(12), 84);
+
   // The cost-item page draws itself when shown.
   form->PCtoukeiChange(1);
   EXPECT_EQ(Cell(form->SGhtoukei, 0, 5), "3:寄贈");

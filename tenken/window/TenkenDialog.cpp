@@ -16,6 +16,7 @@
 
 #include "platform/Drives.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 
 namespace lx::tenken {
@@ -220,6 +221,9 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
       {CBkasi, "CBkasi"}, {CBheika, "CBheika"}, {CBkyouka, "CBkyouka"}, {CBzyoseki, "CBzyoseki"},
       {CBmitouroku, "CBmitouroku"}, {CBkaritouroku, "CBkaritouroku"}, {CBhukuhon, "CBhukuhon"}, {CBother, "CBother"}};
   for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
+  // The inventory program's window scales with its size from its design size; the portable checker's does not.
+  if (!portable) new ui::FormScaler(this, QSize(826, 508));
+  else resize(826, 508);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TTenkenDialog::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };

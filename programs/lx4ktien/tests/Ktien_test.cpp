@@ -13,9 +13,14 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "U_ktien.h"
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/KasiinfoFormat.h"
+#include "store/lending/LendingContext.h"
 #include "overdue/tests/LoanFixture.h"
 #include "platform/tests/ProgramProcess.h"
 #include "ui/Script.h"
@@ -248,6 +253,65 @@ TEST_F(Ktien, AFailedWriteKeepsTheOldFileAndSaysSo) {
   form->Bprint1Click();
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "仮ﾌｧｲﾙを作成できませんでした！ ercode=-1");
+}
+
+// A counter's lends in a process of its own (run by the test below): each adds one loan to the summary.
+TEST(Lx4ktienTotals, CounterLendsInAnotherProcess) {
+  if (qEnvironmentVariableIsEmpty("LX_KTIEN_LENDS")) GTEST_SKIP() << "run by TheRepairBesideCounterLendsLosesNothing";
+  platform::SetTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
+  frame::Session session;
+  session.lockMode = 3;
+  session.terminalNumber = 2;
+  const int lends = qEnvironmentVariableIntValue("LX_KTIEN_LENDS");
+  for (int i = 0; i < lends; ++i) {
+    store::lending::LendingContext ctx(session);
+    store::lending::KasiinfoChange change;
+    change.loans = 1;
+    while (store::lending::WriteKasiinfo(ctx, change) != 0) QThread::msleep(1);
+  }
+}
+
+TEST(Lx4ktienTotals, TheRepairBesideCounterLendsLosesNothing) {
+  platform::TestRoots roots;
+  platform::SetTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
+  BaseSettings();
+  const QString path = "\\LXBASEGYO\\KASIDASI\\kasiinfo.2025";
+  Put(path, Kasiinfo(1000000, 4, 0, 10));
+  const int lends = 40;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LX_KTIEN_LENDS", QString::number(lends));
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Lx4ktienTotals.CounterLendsInAnotherProcess"});
+  ASSERT_TRUE(child.waitForStarted(10000));
+  frame::Session session;
+  session.lockMode = 3;
+  session.terminalNumber = 1;
+  int repairs = 0;
+  while (child.state() != QProcess::NotRunning && repairs < 1500) {
+    // Loans of all time go out of range again (under the lock, as any writer), and the repair runs beside the lends.
+    {
+      frame::ScopedHaitaLock lock(session, "kasiinfo2025", frame::kLockFull);
+      if (!lock.held()) continue;
+      QByteArray b = Read(path);
+      Le<qint32>(b, 0, 1000000);
+      ASSERT_TRUE(platform::WriteFileAtomic(platform::MapPath(path), b));
+    }
+    TotalsState totals;
+    TotalsEvents events;
+    ShowKasiinfoTotals(session, totals, 0, {}, events);
+    ++repairs;
+    child.waitForFinished(40);  // room for the lender to take the lock between the rounds
+  }
+  if (child.state() != QProcess::NotRunning) ASSERT_TRUE(child.waitForFinished(60000));
+  const QByteArray childOutput = child.readAll();
+  EXPECT_EQ(child.exitCode(), 0) << childOutput.toStdString();
+  EXPECT_TRUE(childOutput.contains("[  PASSED  ] 1 test")) << childOutput.toStdString();
+  EXPECT_GT(repairs, 0);
+  const store::lending::KasiinfoRecord r = store::lending::DecodeKasiinfo(Read(path));
+  EXPECT_EQ(r.ckasi, 4 + lends);
+  EXPECT_EQ(r.nkasi, 10 + lends);
+  platform::ClearTestClock();
 }
 
 TEST(Lx4ktienProgram, StartsUnattendedAndLogsItsStart) {

@@ -121,6 +121,7 @@ class CSougo {
   store::lending::LendingContext lending;
   platform::HttpSession http;
   weblookup::WebLookup web;
+  QStringList arguments;  // the command line after the program name
   StartArgument start;
   QString ownSchool;  // "<number>:<name>"
   int ownSchoolNumber = 0;

@@ -363,8 +363,7 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
 
 void TMainForm::FormCreate() {
   designSize_ = size();
-  QStringList args = QCoreApplication::arguments().mid(1);
-  program_.start = ParseStartArgument(args);
+  program_.start = ParseStartArgument(program_.arguments);
   if (!frame_->FormCreate()) return;
   CSougo& p = program_;
   p.LoadSettings();

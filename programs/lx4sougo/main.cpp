@@ -3,8 +3,13 @@
 #include "U_sougo.h"
 #include "frame/ProgramWindow.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char** argv) {
   lx::sougo::CSougo program;
   return lx::frame::RunProgram(argc, argv, lx::sougo::SougoProgramInfo(),
-                               [&program] { return new lx::sougo::TMainForm(program); });
+                               [&program] {
+                                 program.arguments = QCoreApplication::arguments().mid(1);
+                                 return new lx::sougo::TMainForm(program);
+                               });
 }

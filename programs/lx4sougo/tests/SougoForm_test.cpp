@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "ui/Gestures.h"
 #include "ui/Script.h"
 
 namespace lx::sougo {
@@ -222,6 +223,41 @@ TEST_F(SougoForm, OwnItemsLentToOtherSchools) {
   d->Ebookbar->setText("0001234567");
   d->EbookbarKeyPress();
   EXPECT_TRUE(BoxTexts().contains("蔵書エントリーの問題があります！ err=-1"));
+}
+
+TEST_F(SougoForm, AUserStartOpensTheLendingPanelAndGesturesWorkInTouchMode) {
+  form.reset();
+  script.Clear();
+  Put("C:\\LX4LENV\\ltanmatu.txt", {"0,1", "19,1", "49,1"});
+  Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt", {"1,20170601,6000000001,,本,913,7:西小学校,20170710,20170624"});
+  CSougo user;
+  user.arguments = QStringList{"1001170007"};
+  form = std::make_unique<TMainForm>(user);
+  form->show();
+  QCoreApplication::processEvents();
+  form->FormActivate();
+  EXPECT_TRUE(form->Pkasi->isVisible());
+  EXPECT_EQ(form->Luserinfo->text(), "3年2組5席 山田　花子");
+  EXPECT_FALSE(form->BkasiOK->isEnabled());
+  EXPECT_EQ(BoxTexts(), QStringList{kChooseToLendText});
+  // Choosing the item enables the lend; the lend closes the window.
+  form->SGdataClick(0, 0);
+  EXPECT_TRUE(form->BkasiOK->isEnabled());
+  form->CBprint2->setChecked(false);
+  form->BkasiOKClick();
+  EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt").value(4), "1001170007");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->isVisible());
+  form->show();
+  ui::GestureArea* g = ui::GestureArea::Of(form.get());
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(g->active());
+  const QSize before = form->size();
+  EXPECT_TRUE(g->Inject(30));  // semicircle right: 1.2 times as large
+  EXPECT_GT(form->width(), before.width());
+  EXPECT_TRUE(g->Inject(24));  // check: closes
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->isVisible());
 }
 
 }  // namespace

@@ -154,8 +154,15 @@ int EditMypageRecords(int mode, const QString& userId, const QString& accountNam
   work.lines.clear();
   work.path = MypageFilePath(accountName, userId);
   const QString native = platform::MapPath(work.path);
-  if (mode != 0 && mode != 2 && mode != 3) return -4;
+  if (mode < 0 || mode > 3) return -4;
   if (!QFile::exists(native)) return -9;
+  if (mode == 1) {
+    // Every reading record goes; the page-state, account and nickname lines stay.
+    if (LoadMypageFile(work.path, work.lines) != 0) return -8;
+    const qsizetype before = work.lines.size();
+    work.lines.removeIf([](const QString& l) { return l.startsWith(QLatin1String("9,")); });
+    return static_cast<int>(before - work.lines.size());
+  }
   if (mode == 0) {
     if (LoadMypageFile(work.path, work.lines) != 0) return -8;
     const QString hash = HashMypagePassword(accountName, accountName);

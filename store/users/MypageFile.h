@@ -90,7 +90,8 @@ struct MypageWork {
 };
 // Mode 0 prepares a password reset (the account line becomes "1,<ID>,<account>,<hash of the account name>",
 // inserted as the second line when missing; a file without lines gets the three lines of a new account);
-// the caller then saves work.lines to work.path. Mode 2 deletes the file, mode 3 too (the caller shows no
+// the caller then saves work.lines to work.path. Mode 1 removes every reading record ("9,..." lines) from
+// work.lines and returns how many it removed (the caller saves). Mode 2 deletes the file, mode 3 too (the caller shows no
 // message when it is missing). 0; -1 empty or unsafe user ID; -2 empty or unsafe account name; -9 the file
 // is missing; -8 it cannot be read; -7 it still exists after deletion; -3 no password hash could be made;
 // -4 any other mode.

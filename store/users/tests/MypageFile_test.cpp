@@ -144,6 +144,11 @@ TEST(MypageFile, AccountsAreCreatedReadResetAndDeleted) {
   EXPECT_TRUE(rows[0].selected);
 
   MypageWork work;
+  after.append("9,20260502,124,title2,");
+  ASSERT_EQ(SaveMypage(page, after), 0);
+  ASSERT_EQ(EditMypageRecords(1, "1012110001", "abc", work), 2);
+  EXPECT_EQ(work.lines, QStringList({"0,1", after[1], "2,nick"}));
+  EXPECT_EQ(EditMypageRecords(1, "1012110001", "abc", work), 2) << "nothing saved yet: the file keeps both";
   EXPECT_EQ(EditMypageRecords(2, "1012110001", "abc", work), 0);
   EXPECT_FALSE(Exists(page));
   EXPECT_EQ(EditMypageRecords(3, "1012110001", "abc", work), -9);

@@ -45,6 +45,14 @@ QString MypageMemoShown(const QStringList& fields) {
   return t;
 }
 
+QString MypageFieldText(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1Char(','), QChar(0xFF0C));
+  t.replace(QLatin1Char(' '), QChar(0x3000));
+  t.replace(QLatin1Char('"'), QChar(0xFF02));
+  return t;
+}
+
 QString MypageLockName(const QString& account, const QString& userId) {
   return QStringLiteral("mypage") + account + userId;
 }

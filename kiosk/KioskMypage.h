@@ -54,6 +54,9 @@ QString MypageMemoForm(const QString& memo);
 // The memo of a record's fields 4 onward, as shown: joined, "__" back to CR LF.
 QString MypageMemoShown(const QStringList& fields);
 
+// A typed field (nickname, date, title): half-width comma, blank and quote become full-width.
+QString MypageFieldText(const QString& text);
+
 // The lock name of one page (also taken by the kiosk's loans when they add a reading record).
 QString MypageLockName(const QString& account, const QString& userId);
 

@@ -1,7 +1,9 @@
 #include "U_mypage.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +59,55 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   Lfirst->setWordWrap(true);
   Lfirst->setGeometry(0, 0, 300, 110);
   Pfirst->hide();
+  // The nickname and password panels.
+  auto* Lnickhenkou = Button(this, QStringLiteral("Lnickhenkou"), QStringLiteral("変更"), QRect(630, 10, 80, 30));
+  ui::SetHint(Lnickhenkou, QStringLiteral("ニックネームを変更します。"));
+  auto* Lphenkou = Button(this, QStringLiteral("Lphenkou"), QStringLiteral("パスワード変更"), QRect(720, 10, 160, 30));
+  ui::SetHint(Lphenkou, QStringLiteral("パスワードを変更します。"));
+  Pnickname = new QWidget(this);
+  Pnickname->setObjectName(QStringLiteral("Pnickname"));
+  Pnickname->setGeometry(590, 50, 300, 100);
+  Enickname = new QLineEdit(Pnickname);
+  Enickname->setObjectName(QStringLiteral("Enickname"));
+  Enickname->setGeometry(0, 0, 300, 30);
+  Bnickok = Button(Pnickname, QStringLiteral("Bnickok"), QStringLiteral("登録"), QRect(0, 40, 95, 40));
+  auto* Bnickcan = Button(Pnickname, QStringLiteral("Bnickcan"), QStringLiteral("中止"), QRect(100, 40, 95, 40));
+  Pnickname->hide();
+  Ppass = new QWidget(this);
+  Ppass->setObjectName(QStringLiteral("Ppass"));
+  Ppass->setGeometry(590, 50, 300, 180);
+  Eoldpass = new QLineEdit(Ppass);
+  Enewpass1 = new QLineEdit(Ppass);
+  Enewpass2 = new QLineEdit(Ppass);
+  int y = 0;
+  for (auto [e, name] : {std::pair{Eoldpass, "Eoldpass"}, std::pair{Enewpass1, "Enewpass1"}, std::pair{Enewpass2, "Enewpass2"}}) {
+    e->setObjectName(QString::fromLatin1(name));
+    e->setEchoMode(QLineEdit::Password);
+    e->setGeometry(0, y, 300, 30);
+    e->installEventFilter(this);
+    y += 40;
+  }
+  Bpassok = Button(Ppass, QStringLiteral("Bpassok"), QStringLiteral("変更"), QRect(0, 125, 95, 40));
+  Bpassok->setEnabled(false);
+  auto* Bpasscan = Button(Ppass, QStringLiteral("Bpasscan"), QStringLiteral("中止"), QRect(100, 125, 95, 40));
+  Ppass->hide();
+  connect(Lnickhenkou, &QPushButton::clicked, this, [this] {
+    Enickname->clear();
+    Pnickname->show();
+  });
+  connect(Bnickcan, &QPushButton::clicked, Pnickname, &QWidget::hide);
+  connect(Bnickok, &QPushButton::clicked, this, &TMypageDialog::BnickokClick);
+  connect(Lphenkou, &QPushButton::clicked, this, [this] {
+    Ppass->show();
+    Eoldpass->setFocus();
+  });
+  connect(Bpasscan, &QPushButton::clicked, this, [this] {
+    Bpassok->setEnabled(false);
+    Pfirst->hide();
+    Ppass->hide();
+  });
+  connect(Bpassok, &QPushButton::clicked, this, &TMypageDialog::BpassokClick);
+
   Bsaveexit = Button(this, QStringLiteral("Bsaveexit"), QStringLiteral("保存してログアウト"), QRect(590, 480, 180, 40));
   BBclose = Button(this, QStringLiteral("BBclose"), QStringLiteral("ログアウト"), QRect(780, 480, 110, 40));
   ui::SetHint(BBclose, QStringLiteral("変更などがあっても、保存しないでログアウトします。"));
@@ -140,6 +191,61 @@ bool TMypageDialog::FormCloseQuery() {
   page_ = kiosk::KioskMypage{};
   program_.idleTicks = 0;
   return true;
+}
+
+void TMypageDialog::BnickokClick() {
+  ui::ShowMessage(this, QStringLiteral("ニックネームの変更は、このページを保存しなければ有効になりません。"));
+  // Typed commas, blanks and quotes become full-width, so that the nickname stays one field.
+  page_.nickname = kiosk::MypageFieldText(Enickname->text());
+  Lusername->setText(page_.nickname + QStringLiteral("さんのマイページ"));
+  mypageChanged_ = true;
+  Pfirst->hide();
+  Pnickname->hide();
+}
+
+void TMypageDialog::PassFieldEnter(int field) {
+  // The old password is checked against the one the pupil logged in with (kept in memory only).
+  if (field != 1 && Eoldpass->text() != page_.password) {
+    ui::ShowMessage(this, QStringLiteral("現在のパスワードが不正です！"));
+    Eoldpass->clear();
+    Eoldpass->setFocus();
+    return;
+  }
+  if (field == 0) {
+    Enewpass1->setFocus();
+  } else if (field == 1) {
+    Enewpass2->setFocus();
+  } else if (Enewpass1->text() != Enewpass2->text() || Enewpass1->text().isEmpty()) {
+    ui::ShowMessage(this, QStringLiteral("パスワードが一致しません！"));
+  } else {
+    Bpassok->setEnabled(true);
+    Bpassok->setFocus();
+  }
+}
+
+void TMypageDialog::BpassokClick() {
+  page_.newPassword = Enewpass1->text();
+  page_.password = page_.newPassword;
+  ui::ShowMessage(this, QStringLiteral("パスワードの変更は、このページを保存しなければ有効になりません。"));
+  mypageChanged_ = true;
+  for (QLineEdit* e : {Eoldpass, Enewpass1, Enewpass2}) e->clear();
+  Pfirst->hide();
+  Bpassok->setEnabled(false);
+  Ppass->hide();
+}
+
+bool TMypageDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (watched == Eoldpass) PassFieldEnter(0);
+      else if (watched == Enewpass1) PassFieldEnter(1);
+      else if (watched == Enewpass2) PassFieldEnter(2);
+      else return QDialog::eventFilter(watched, event);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TMypageDialog::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include "kiosk/KioskMypage.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,6 +27,10 @@ class TMypageDialog : public QDialog {
   void BdelClick();
   void BsaveexitClick();
   bool FormCloseQuery();
+  void BnickokClick();
+  // Enter in the password fields: 0 the old one, 1 and 2 the new one typed twice.
+  void PassFieldEnter(int field);
+  void BpassokClick();
   const kiosk::KioskMypage& page() const { return page_; }
   bool changed() const { return mypageChanged_; }
 
@@ -40,11 +45,20 @@ class TMypageDialog : public QDialog {
   QPushButton* Bzdel = nullptr;
   QWidget* Pfirst = nullptr;
   QLabel* Lfirst = nullptr;
+  QWidget* Pnickname = nullptr;
+  QLineEdit* Enickname = nullptr;
+  QPushButton* Bnickok = nullptr;
+  QWidget* Ppass = nullptr;
+  QLineEdit* Eoldpass = nullptr;
+  QLineEdit* Enewpass1 = nullptr;
+  QLineEdit* Enewpass2 = nullptr;
+  QPushButton* Bpassok = nullptr;
   QPushButton* Bsaveexit = nullptr;
   QPushButton* BBclose = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowRecords();

@@ -4,7 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +21,8 @@
 
 #include "menus/WebBuildList.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "ui/Gestures.h"
 #include "platform/ShellOpen.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/SougoKasidasiFile.h"
@@ -187,11 +193,52 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent) : QDialog(parent), pr
   connect(CALdate, &QCalendarWidget::clicked, this, &TKasiDialog::CALdateClick);
   connect(Bcalclose, &QPushButton::clicked, Pcal, &QWidget::hide);
   ClearKasiEntry();
+
+  // The dialog keeps its own window state, remembered when the main window's is.
+  designSize_ = size();
+  windowState_.name = QStringLiteral("lxz_sougo_2");
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
+  frame::LoadWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, desktop.width(), desktop.height());
+  remembering_ = windowState_.remember ||
+                 QFileInfo::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_sougo_1"))));
+  connect(this, &QDialog::finished, this, [this] {
+    if (remembering_) frame::SaveWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, true);
+  });
+  auto* gestures = new ui::GestureArea(this, {1, 2, 3, 4, 24, 29, 30, 32});
+  gestures->setActive(program_.session.touchMode == 1);
+  connect(gestures, &ui::GestureArea::Gesture, this, &TKasiDialog::FormGesture);
 }
 
 void TKasiDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  if (remembering_ && windowState_.applyPending) {
+    const frame::Bounds b = frame::ApplyWindowState(windowState_, frame::Bounds{width(), height(), x(), y()});
+    resize(b.width, b.height);
+    move(b.left, b.top);
+  }
   FormActivate();
+}
+
+void TKasiDialog::FormGesture(int g) {
+  QScrollBar* h = SGdata->horizontalScrollBar();
+  switch (g) {
+    case 24:
+    case 32: accept(); break;
+    case 2: h->setValue(std::min(h->value() + 400, h->maximum())); break;
+    case 1: h->setValue(std::max(h->value() - 400, 0)); break;
+    case 4:
+    case 3: {
+      if (rows_.isEmpty()) break;
+      const int top = std::max(0, SGdata->rowAt(0));
+      const int to = g == 4 ? std::min({top + 12, 996, static_cast<int>(rows_.size()) - 1}) : std::max(top - 12, 0);
+      SGdata->scrollToItem(SGdata->item(to, 0), QAbstractItemView::PositionAtTop);
+      break;
+    }
+    case 30: ui::ZoomWindowIn(this); break;
+    case 29: ui::ZoomWindowOut(this, designSize_); break;
+    default: break;
+  }
 }
 
 void TKasiDialog::FormActivate() {

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "C_sougo.h"
+#include "frame/WindowState.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/SougoKasidasiFile.h"
 
@@ -52,6 +53,8 @@ class TKasiDialog : public QDialog {
   void BBprint2Click();
   void CALdateClick();
   void ClearKasiEntry();
+  void FormGesture(int gesture);
+  const frame::WindowState& windowState() const { return windowState_; }
 
   const QList<store::lending::KariukeLine>& rows() const { return rows_; }
 
@@ -66,6 +69,9 @@ class TKasiDialog : public QDialog {
   int selected_ = -1;
   bool updateMode_ = false;
   QLineEdit* calendarTarget_ = nullptr;
+  frame::WindowState windowState_;
+  bool remembering_ = false;
+  QSize designSize_;
 };
 
 }  // namespace lx::sougo

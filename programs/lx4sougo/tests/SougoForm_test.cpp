@@ -195,6 +195,7 @@ TEST_F(SougoForm, OwnItemsLentToOtherSchools) {
   }
   PutBytes("\\LXBASEDAT\\ZLDATA\\LSYOSI0", lsyosi);
 
+  Put("C:\\LX4LENV\\LXZ\\lxz_sougo_1.txt", {"900", "600", "10", "10"});  // window states are remembered
   auto dialog = std::make_unique<TKasiDialog>(program, form.get());
   TKasiDialog* d = dialog.get();
   d->FormActivate();
@@ -223,6 +224,9 @@ TEST_F(SougoForm, OwnItemsLentToOtherSchools) {
   d->Ebookbar->setText("0001234567");
   d->EbookbarKeyPress();
   EXPECT_TRUE(BoxTexts().contains("蔵書エントリーの問題があります！ err=-1"));
+  // Closed, the dialog keeps its own window state.
+  d->done(0);
+  EXPECT_EQ(Lines("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt").size(), 4);
 }
 
 TEST_F(SougoForm, AUserStartOpensTheLendingPanelAndGesturesWorkInTouchMode) {

@@ -116,8 +116,10 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   if (!borrower.account.isEmpty()) {
     mypagePath = store::users::MypageFilePath(borrower.account, borrower.idText);
     if (!mypagePath.isEmpty() && QFileInfo::exists(platform::MapPath(mypagePath))) {
-      store::users::LoadMypageFile(mypagePath, desk.LBmypage);
-      desk.mypageOn = !desk.LBmypage.isEmpty() && desk.LBmypage.front() == QLatin1String("0,1");
+      // Only whether reading records are kept: the records of this commit are added to the page at the end.
+      QStringList page;
+      store::users::LoadMypageFile(mypagePath, page);
+      desk.mypageOn = !page.isEmpty() && page.front() == QLatin1String("0,1");
     }
   }
 
@@ -264,7 +266,15 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   if (out.written > 0 && desk.userId == borrower.id) desk.userLoanCount = lc.userkasi[0].out();
 
   if (desk.mypageCount > 0) {
-    store::users::SaveMypage(mypagePath, desk.LBmypage);
+    // The page as it is now, under its lock: what the kiosk or another terminal wrote since it was read stays.
+    frame::ScopedHaitaLock pageLock(*desk.session, store::users::MypageLockName(borrower.account, borrower.idText),
+                                    frame::kLockSettings);
+    QStringList page;
+    if (pageLock.held() && store::users::LoadMypageFile(mypagePath, page) == 0 && !page.isEmpty() &&
+        page.front() == QLatin1String("0,1")) {
+      page << desk.LBmypage;
+      store::users::SaveMypage(mypagePath, page);
+    }
     desk.LBmypage.clear();
     desk.Log(9, QStringLiteral("201100"), QStringLiteral("マイページ記録更新"), mypagePath);
   }

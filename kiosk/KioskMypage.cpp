@@ -54,7 +54,7 @@ QString MypageFieldText(const QString& text) {
 }
 
 QString MypageLockName(const QString& account, const QString& userId) {
-  return QStringLiteral("mypage") + account + userId;
+  return store::users::MypageLockName(account, userId);
 }
 
 int OpenMypage(const QString& userId, const QString& account, const QString& password, KioskMypage& page) {

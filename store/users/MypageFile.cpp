@@ -120,6 +120,10 @@ int LoadMypageFile(const QString& path, QStringList& lines) {
   return 0;
 }
 
+QString MypageLockName(const QString& accountName, const QString& userId) {
+  return QStringLiteral("mypage") + accountName + userId;
+}
+
 int SaveMypage(const QString& path, const QStringList& lines) {
   if (lines.isEmpty()) return -1;
   if (path.isEmpty()) return -2;

@@ -68,6 +68,9 @@ int LoadMypageFile(const QString& path, QStringList& lines);
 // Writes lines in the stored form (whole file, renamed over the old one). 0; -1 the list is empty (nothing
 // written); -2 the file could not be written.
 int SaveMypage(const QString& path, const QStringList& lines);
+// The lock of one page: every writer that changes a page another program may change at the same time (the
+// counter's and the kiosk's reading records, the kiosk's save of the page) re-reads it under this lock.
+QString MypageLockName(const QString& accountName, const QString& userId);
 
 // The password field of an account line for `password`: its hash, marked initial when it is the account
 // name. Every writer of a my-page password uses it. Empty when no hash could be made.

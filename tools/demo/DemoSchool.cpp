@@ -36,6 +36,7 @@
 #include "store/users/UserIndex.h"
 #include "store/users/UserPaths.h"
 #include "tools/bench/SyntheticCollection.h"
+#include "tools/bench/SyntheticForm.h"
 
 #ifndef LX_SOURCE_DIR
 #define LX_SOURCE_DIR "."
@@ -178,29 +179,10 @@ void MakeDemoCollection(const DemoSize& size, DemoReport& report) {
   for (int number = 1; number <= size.materials; ++number) {
     const bench::SyntheticRecord r = gen.Next();
     store::RegistrationForm form;
-    form.Eznum = QString::number(number);
-    form.EbookN = r.title;
-    form.EbookY = r.titleKana;
-    form.EsrN = r.series;
-    form.EsrY = r.seriesKana;
-    form.EwriterN = r.authorSei + QStringLiteral("，") + r.authorMei;
-    form.EwriterY = r.authorKana;
-    form.EpubN = r.publisher;
-    form.EpubYomi = r.publisherKana;
-    form.EpubY = QString::number(r.year);
-    form.Ebunrui = r.ndc;
-    form.Eisbn = r.isbn;
-    form.Eteika = QString::number(r.price);
-    form.Epage = QString::number(r.pages);
-    form.Esize = QString::number(r.sizeCm);
-    form.EkenmeiN = r.subject;
-    form.EkenmeiY = r.subjectKana;
+    bench::FillForm(form, r, number, false);
+    // The school's own code-table entries and acceptance dates no earlier than 2015.
     form.CBsiryou.text = QStringLiteral("1:図書");
     form.CBmise.text = QStringLiteral("1:みどり書店");
-    form.CBhimoku.text = QStringLiteral("1:図書費");
-    form.CBsyubetu.text = QStringLiteral("1:購入");
-    form.Eszei = QStringLiteral("10");
-    form.Ekprice = QString::number(r.price);
     form.Eukey = QStringLiteral("%1/%2/1").arg(std::max(r.year, 2015)).arg(r.month);
     store::EntryState state;
     store::ReadEbase(state);

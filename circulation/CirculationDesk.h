@@ -140,18 +140,8 @@ struct CirculationDesk {
   QString Eyoyakusiryoubar;
   qint64 reservationUserId = 0;
 
-  // The copy group and copy number of the pending line in hand (ParseCopyGroupRef).
-  int CopyGroupNumber = 0;
-  int CopyNumberInGroup = 0;
-
   // A reservation list ended since the last commit, so the commit recounts the reservations now.
   bool reservationCountChanged = false;
-
-  // The user's my page while a lend commit runs.
-  QStringList LBmypage;
-  bool mypageOn = false;
-  int mypageCount = 0;
-  QString mypageNote;
 
   // The user in hand as the borrower of a new batch.
   LendBorrower UserInHand() const {

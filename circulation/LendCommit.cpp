@@ -98,8 +98,6 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   lc.userId = borrower.idText;
   StopPrivacyTimer(desk.privacy, 0);
   desk.Log(8, QStringLiteral("201074"), QStringLiteral("④貸出処理：開始"), QString::number(batch.size()));
-  desk.CopyGroupNumber = 0;
-  desk.CopyNumberInGroup = 0;
   if (batch.isEmpty()) {
     desk.privacy.enabled = false;
     desk.privacy.ticks = 0;
@@ -109,9 +107,9 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   lending::ReadKasiinfo(lc);
 
   // The my page of the borrower, when reading records are kept for him.
-  desk.LBmypage.clear();
-  desk.mypageOn = false;
-  desk.mypageCount = 0;
+  // The reading records of this commit, added to the borrower's my page at the end.
+  QStringList mypageRecords;
+  bool mypageOn = false;
   QString mypagePath;
   if (!borrower.account.isEmpty()) {
     mypagePath = store::users::MypageFilePath(borrower.account, borrower.idText);
@@ -119,7 +117,7 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
       // Only whether reading records are kept: the records of this commit are added to the page at the end.
       QStringList page;
       store::users::LoadMypageFile(mypagePath, page);
-      desk.mypageOn = !page.isEmpty() && page.front() == QLatin1String("0,1");
+      mypageOn = !page.isEmpty() && page.front() == QLatin1String("0,1");
     }
   }
 
@@ -157,8 +155,6 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
       lc.registrationNumber = head;
       const int group = item.copyGroup;
       const int copy = item.copyNumber;
-      desk.CopyGroupNumber = group;
-      desk.CopyNumberInGroup = copy;
 
       // The lending record as it is now, under its lock: the item must still be free, and a reservation
       // made or a hold placed since the scan must still let this borrower have it.
@@ -241,10 +237,8 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
           desk.Log(1, Q(t.hukuEvent), QStringLiteral("複本貸出記録失敗"), QString::number(group - 10000 * huku));
       }
 
-      if (desk.mypageOn) {
-        desk.mypageNote = BuildMypageNote(line);
-        desk.LBmypage << MypageReadingRecord(lending::MakeCounterToday(today).dateText, line);
-        ++desk.mypageCount;
+      if (mypageOn) {
+        mypageRecords << MypageReadingRecord(lending::MakeCounterToday(today).dateText, line);
         if (pass == kNormal) desk.OpLog(9, Q(t.mypageEvent), Q(t.mypage), ttkDetail);
         else desk.Log(9, Q(t.mypageEvent), Q(t.mypage), ttkDetail);
       }
@@ -265,17 +259,16 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   desk.Log(9, QStringLiteral("201099"), QStringLiteral("USERkasi記録:貸出"), QString::number(userkasiWorst));
   if (out.written > 0 && desk.userId == borrower.id) desk.userLoanCount = lc.userkasi[0].out();
 
-  if (desk.mypageCount > 0) {
+  if (!mypageRecords.isEmpty()) {
     // The page as it is now, under its lock: what the kiosk or another terminal wrote since it was read stays.
     frame::ScopedHaitaLock pageLock(*desk.session, store::users::MypageLockName(borrower.account, borrower.idText),
                                     frame::kLockSettings);
     QStringList page;
     if (pageLock.held() && store::users::LoadMypageFile(mypagePath, page) == 0 && !page.isEmpty() &&
         page.front() == QLatin1String("0,1")) {
-      page << desk.LBmypage;
+      page << mypageRecords;
       store::users::SaveMypage(mypagePath, page);
     }
-    desk.LBmypage.clear();
     desk.Log(9, QStringLiteral("201100"), QStringLiteral("マイページ記録更新"), mypagePath);
   }
   if (out.kasiinfoResult < 0 || userkasiWorst < 0)

@@ -20,7 +20,9 @@
 #include "platform/ShellOpen.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::ztksyuukei {
 
@@ -35,23 +37,30 @@ const char* const kBatchArgs[] = {"2", "4", "1"};
 
 TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kRetallyCaption);
+  // Only the system menu (with its close box) among the border icons; designed at 746 x 330, centred.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   resize(746, 330);
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* v = new QVBoxLayout(central);
+  v->setSpacing(3);
+  v->setContentsMargins(8, 4, 8, 4);
   v->addWidget(new QLabel(QStringLiteral("◆蔵書統計再集計（蔵書統計集計データ作成）"), central));
   v->addWidget(new QLabel(QStringLiteral("全書誌データから蔵書統計を集計する為のデータを再構築し、蔵書統計を集計します。"), central));
   CBsiryou = new QCheckBox(QStringLiteral("未設定の資料種別を「図書」とする"), central);
   CBsyubetu = new QCheckBox(QStringLiteral("未設定の受入種別を「購入」とする"), central);
   CBsiryou->setChecked(true);
   CBsyubetu->setChecked(true);
-  v->addWidget(CBsiryou);
-  v->addWidget(CBsyubetu);
-  v->addWidget(new QLabel(QStringLiteral("通常は上記チェックボックスのチェックをはずさないで下さい。（意図的に未設定のまま集計する場合を除く。）"), central));
   BsyuukeiOK = new QPushButton(QStringLiteral("再集計実行"), central);
   BsyuukeiOK->setObjectName(QStringLiteral("BsyuukeiOK"));
   BsyuukeiOK->setStatusTip(QStringLiteral("上記設定で、書誌データから蔵書統計を再集計します。この集計には、除籍や不明の資料も含みます。"));
-  v->addWidget(BsyuukeiOK);
+  auto* settings = new QHBoxLayout;
+  settings->addWidget(CBsiryou);
+  settings->addWidget(CBsyubetu);
+  settings->addStretch();
+  settings->addWidget(BsyuukeiOK);
+  v->addLayout(settings);
+  v->addWidget(new QLabel(QStringLiteral("通常は上記チェックボックスのチェックをはずさないで下さい。（意図的に未設定のまま集計する場合を除く。）"), central));
   Lhaitaexp = new QLabel(QStringLiteral("集計処理は他の端末の登録を待って、ファイルごとに排他制御して行います。"), central);
   Lhaitaexp->hide();
   v->addWidget(Lhaitaexp);
@@ -96,6 +105,7 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
   v->addLayout(g);
   Lproblems = new QLabel(central);
   Lproblems->setWordWrap(true);
+  Lproblems->hide();
   v->addWidget(Lproblems);
   Bsyosisyuusei = new QPushButton(QStringLiteral("選択した登録番号の書誌を修正します。"), central);
   Bsyosisyuusei->setObjectName(QStringLiteral("Bsyosisyuusei"));
@@ -118,6 +128,8 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
   connect(BsyuukeiOK, &QPushButton::clicked, this, &TMainForm::BsyuukeiOKClick);
   connect(Bsyosisyuusei, &QPushButton::clicked, this, &TMainForm::BsyosisyuuseiClick);
   connect(Bclose, &QPushButton::clicked, this, &QWidget::close);
+  new ui::FormScaler(this, QSize(746, 330));
+  ui::CenterOnScreen(this);
 
   frame_ = new frame::ProgramFrame(this, program_.session, RetallyProgramInfo());
   connect(version, &ui::ClickLabel::clicked, frame_, &frame::ProgramFrame::N7Click);
@@ -199,6 +211,7 @@ void TMainForm::BsyuukeiOKClick() {
     if (i < 3) Bikkatu[i]->setEnabled(!lists[i]->isEmpty());
   }
   Lproblems->setText(r.problems.join(u'\n'));
+  Lproblems->setVisible(!r.problems.isEmpty());
   if (r.ebaseResult == 0) {
     Llastzn->setText(QString::number(r.ebase.lastMaterialNumber));
     Ltotal->setText(QString::number(r.ebase.collectionTotal()));

@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::ztksyuukei {
 namespace {
@@ -93,6 +94,11 @@ TEST(RetallyForm, WindowStateOnlyWhereTheStatisticsWindowKeepsOne) {
     TMainForm form(program);
     form.show();
     QCoreApplication::processEvents();
+    // Designed size, centred, no minimise or maximise box.
+    EXPECT_EQ(form.size(), QSize(746, 330));
+    EXPECT_LE((form.frameGeometry().center() - ui::WorkArea().center()).manhattanLength(), 40);
+    EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
     form.close();
   }
   EXPECT_FALSE(QFile::exists(own));

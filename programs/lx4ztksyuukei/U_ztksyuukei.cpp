@@ -134,10 +134,9 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
   frame_ = new frame::ProgramFrame(this, program_.session, RetallyProgramInfo());
   connect(version, &ui::ClickLabel::clicked, frame_, &frame::ProgramFrame::N7Click);
   auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, frame_, &frame::ProgramFrame::FormActivate);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] {
-    if (rememberState_)
-      frame::SaveWindowState(frame_->mainWindowState(), frame::Bounds{width(), height(), x(), y()}, true);
+    if (rememberState_) place_.Save(true);
     frame_->FormClose();
     return true;
   };
@@ -157,21 +156,30 @@ void TMainForm::FormCreate() {
                        QStringLiteral("不在"));
   program_.Start();
   Lhaitaexp->setVisible(program_.session.lockMode > 0);
-  // This window remembers its state only where the collection statistics window remembers its own; without
-  // a state of its own yet it opens at its designed size in the top-left corner.
-  frame::WindowState& state = frame_->mainWindowState();
-  rememberState_ = QFile::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_ztoukei_1"))));
-  state.remember = rememberState_;
-  state.applyPending = rememberState_;
-  if (rememberState_ && !QFile::exists(platform::MapPath(frame::WindowStateFilePath(state.name)))) {
-    state.loaded = state.start;
-    state.loaded.left = 0;
-    state.loaded.top = 0;
-  }
+  LoadRetallyWindowState();
   if (program_.ebaseRead == 0) {
     Llastzn->setText(QString::number(program_.ebase.lastMaterialNumber));
     const int total = program_.ebase.collectionTotal();
     Ltotal->setText(total > 0 ? QString::number(total) : QString());
+  }
+}
+
+void TMainForm::LoadRetallyWindowState() {
+  rememberState_ = QFile::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_ztoukei_1"))));
+  if (rememberState_) place_.Load(this, QStringLiteral("lxz_zsyuukei_1"));
+}
+
+void TMainForm::FormActivate() {
+  frame_->FormActivate();
+  const bool first = !activated_;
+  activated_ = true;
+  if (!rememberState_) return;
+  if (place_.loaded()) {
+    ui::ApplyLabelDialogWindowState(place_);
+  } else if (first) {
+    // No state of its own yet: the designed size in the top-left corner.
+    resize(746, 330);
+    move(0, 0);
   }
 }
 

@@ -104,13 +104,32 @@ TEST(RetallyForm, WindowStateOnlyWhereTheStatisticsWindowKeepsOne) {
   EXPECT_FALSE(QFile::exists(own));
   Put("C:\\LX4LENV\\LXZ\\lxz_ztoukei_1.txt", "800\r\n600\r\n10\r\n10\r\n");
   {
+    // No own state yet: the first activation puts the window at its designed size in the top-left corner.
     CZtksyuukei program;
     TMainForm form(program);
     form.show();
+    form.activateWindow();
     QCoreApplication::processEvents();
+    EXPECT_EQ(form.pos(), QPoint(0, 0));
+    EXPECT_EQ(form.size(), QSize(746, 330));
     form.close();
   }
   EXPECT_TRUE(QFile::exists(own));
+  Put("C:\\LX4LENV\\LXZ\\lxz_zsyuukei_1.txt", "700\r\n300\r\n25\r\n35\r\n");
+  {
+    CZtksyuukei program;
+    TMainForm form(program);
+    form.show();
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(700, 300));
+    EXPECT_EQ(form.pos(), QPoint(25, 35));
+    form.move(40, 50);
+    form.close();
+  }
+  QByteArray saved;
+  platform::ReadWholeFile(own, saved);
+  EXPECT_EQ(saved, "700\r\n300\r\n40\r\n50\r\n");
 }
 
 }  // namespace

@@ -78,6 +78,28 @@ TEST_F(ConcurrentWrites, TwoTerminalsKeepEachOthersSettingsAndIndexLines) {
 
 // Each kind of write killed at a random moment, again and again. LX_KILL_LOOPS sets the kills per kind (12
 // by default; 50 gives the 200 kills of a full run by hand).
+TEST_F(ConcurrentWrites, TheAccountLinesRemovalKeepsTheLinesAnotherTerminalAddsMeanwhile) {
+  if (!QFile::exists(Helper())) GTEST_SKIP() << "store_writer_helper not built";
+  const QString user = UserFilePathOfId(QStringLiteral("1005170001"));
+  ASSERT_EQ(SaveUserFile(user, {"0,1", "1,1005170001", "7,山田太郎"}), 0);
+  const QString go = roots.base() + QStringLiteral("/go-account");
+  QProcess a, b;
+  a.start(Helper(), {"lines", "1", "60", go});
+  b.start(Helper(), {"account", "2", "60", go});
+  ASSERT_TRUE(a.waitForStarted(5000) && b.waitForStarted(5000));
+  QFile g(go);
+  ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+  g.close();
+  ASSERT_TRUE(a.waitForFinished(60000) && b.waitForFinished(60000));
+  EXPECT_EQ(a.exitCode(), 0);
+  EXPECT_EQ(b.exitCode(), 0);
+  QStringList lines;
+  ASSERT_EQ(LoadUserFile(user, lines), 0);
+  for (int i = 1; i <= 60; ++i) EXPECT_TRUE(lines.contains(QStringLiteral("%1,1").arg(100 + i))) << i;
+  EXPECT_TRUE(lines.filter(QRegularExpression("^81,")).isEmpty()) << "the last removal took the account line";
+  EXPECT_EQ(lines.value(2), QStringLiteral("7,山田太郎"));
+}
+
 TEST_F(ConcurrentWrites, KilledWritersLeaveWholeFilesAndNoBlockingLock) {
   if (!QFile::exists(Helper())) GTEST_SKIP() << "store_writer_helper not built";
   const int loops = qEnvironmentVariableIsSet("LX_KILL_LOOPS") ? qEnvironmentVariableIntValue("LX_KILL_LOOPS") : 12;

@@ -20,6 +20,7 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "platform/WriterFiles.h"
+#include "store/users/MypageFile.h"
 #include "store/users/UserFile.h"
 #include "store/users/UserIndex.h"
 #include "store/users/UserPaths.h"
@@ -81,7 +82,20 @@ TEST_F(ConcurrentWrites, TwoTerminalsKeepEachOthersSettingsAndIndexLines) {
 TEST_F(ConcurrentWrites, TheAccountLinesRemovalKeepsTheLinesAnotherTerminalAddsMeanwhile) {
   if (!QFile::exists(Helper())) GTEST_SKIP() << "store_writer_helper not built";
   const QString user = UserFilePathOfId(QStringLiteral("1005170001"));
-  ASSERT_EQ(SaveUserFile(user, {"0,1", "1,1005170001", "7,山田太郎"}), 0);
+  ASSERT_EQ(SaveUserFile(user, {"0,1", "1,1005170001", "7,山田太郎", "81,acc"}), 0);
+  // While another terminal holds the user's lock, the account line stays.
+  frame::Session other, self;
+  other.lockMode = self.lockMode = 3;
+  other.lockWait = self.lockWait = 0;
+  other.terminalNumber = 9;
+  self.terminalNumber = 1;
+  ASSERT_EQ(frame::AcquireHaitaLock(other, QStringLiteral("1005170001"), 9, 1), 1);
+  EXPECT_EQ(DeleteMypageLines(self, user), -999);
+  frame::AcquireHaitaLock(other, QStringLiteral("1005170001"), 9, 9);
+  QStringList before;
+  ASSERT_EQ(LoadUserFile(user, before), 0);
+  EXPECT_EQ(before.value(3), QStringLiteral("81,acc"));
+
   const QString go = roots.base() + QStringLiteral("/go-account");
   QProcess a, b;
   a.start(Helper(), {"lines", "1", "60", go});

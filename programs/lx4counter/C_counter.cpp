@@ -63,7 +63,7 @@ const frame::ProgramInfo& CounterProgramInfo() {
 
 CCounter::CCounter() : CounterState(circ::kCounterProgramCode) {
   web.webErrorEventCode = QStringLiteral("201127");
-  web.authorMatch = weblookup::AuthorMatch::WholeName;
+  web.normalizeStyle = weblookup::NormalizeStyle::Counter;
 }
 
 bool ReadDetailedLogSwitch() {

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "C_sougo.h"
-#include "frame/WindowState.h"
+#include <functional>
 #include "store/lending/KariukeFile.h"
 #include "store/lending/SougoKasidasiFile.h"
 
@@ -17,13 +17,18 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace lx::frame {
+class DialogWindowState;
+}
+
 namespace lx::sougo {
 
 class TKasiDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TKasiDialog(CSougo& program, QWidget* parent = nullptr);
+  // `remembering`: the program's remember flag for window states.
+  TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()> remembering);
 
   QTableWidget* SGdata = nullptr;
   QLabel *Lkasinum = nullptr, *Lkasicount = nullptr, *Ltoday = nullptr, *Lschool = nullptr, *Lhaitaexp = nullptr;
@@ -54,7 +59,7 @@ class TKasiDialog : public QDialog {
   void CALdateClick();
   void ClearKasiEntry();
   void FormGesture(int gesture);
-  const frame::WindowState& windowState() const { return windowState_; }
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
   const QList<store::lending::KariukeLine>& rows() const { return rows_; }
 
@@ -69,8 +74,7 @@ class TKasiDialog : public QDialog {
   int selected_ = -1;
   bool updateMode_ = false;
   QLineEdit* calendarTarget_ = nullptr;
-  frame::WindowState windowState_;
-  bool remembering_ = false;
+  frame::DialogWindowState* windowState_ = nullptr;
   QSize designSize_;
 };
 

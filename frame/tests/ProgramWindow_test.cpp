@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "frame/BuildCheck.h"
-#include "frame/DialogWindowState.h"
 #include "frame/HaitaLock.h"
 #include "frame/ReadonlyCheck.h"
 #include "frame/tests/TestFiles.h"
@@ -206,30 +205,14 @@ TEST_F(ProgramWindowTest, WindowStateIsAppliedRememberedAndReset) {
   EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
 }
 
-// A dialog's own state file turns remembering on for the whole program; the dialog's state is applied once
-// and saved at its close while the program remembers, and not after the reset item.
-TEST_F(ProgramWindowTest, ADialogsStateFollowsTheProgramsOneFlag) {
+// A dialog's own state file turns remembering on for the whole program, though the main window has none.
+TEST_F(ProgramWindowTest, ADialogsStateFileTurnsRememberingOnForTheProgram) {
   WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt", "640\r\n480\r\n30\r\n40\r\n");
-  QWidget dialog;
-  dialog.resize(300, 200);
-  auto* state = new DialogWindowState(&dialog, "lxz_ztouroku_2", [this] { return frame->remembering(); });
-  EXPECT_TRUE(state->loaded());
   ASSERT_TRUE(frame->FormCreate());
   EXPECT_TRUE(frame->remembering());
   EXPECT_FALSE(frame->rememberItem()->isChecked());  // the main window's own file is missing
-  state->Apply();
-  EXPECT_EQ(dialog.size(), QSize(640, 480));
-  dialog.resize(700, 500);
-  state->Apply();  // once only: the dialog keeps what the user made of it
-  EXPECT_EQ(dialog.size(), QSize(700, 500));
-  state->Save();
-  EXPECT_EQ(ReadRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt").left(10), QByteArray("700\r\n500\r\n"));
   frame->N33Click();
-  state->Save();
-  EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt"));
-  frame->N34Click();  // remembering again: the dialog's file is written at its next close
-  state->Save();
-  EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt"));
+  EXPECT_FALSE(frame->remembering());
 }
 
 TEST_F(ProgramWindowTest, WaitIndicatorWhileALockIsWaitedFor) {

@@ -3,6 +3,8 @@
 // first user number, and the run.
 #include <QDialog>
 
+#include "ui/DialogWindowState.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,7 +20,6 @@ class MappingGrid;
 namespace lx::luser {
 
 using ui::MappingGrid;
-class DialogState;
 class TMainForm;
 
 class TFileDialog : public QDialog {
@@ -67,7 +68,7 @@ class TFileDialog : public QDialog {
 
  private:
   TMainForm& main_;
-  DialogState* place_ = nullptr;
+  ui::DialogWindowState place_;
   bool endNext_ = false;
   int startNumber_ = 1;
 };

@@ -2,6 +2,8 @@
 // Updating enrolled pupils from a roster file, by ID or by name within one folder.
 #include <QDialog>
 
+#include "ui/DialogWindowState.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -16,7 +18,6 @@ class MappingGrid;
 namespace lx::luser {
 
 using ui::MappingGrid;
-class DialogState;
 class TMainForm;
 
 class TKousinDialog : public QDialog {
@@ -55,7 +56,7 @@ class TKousinDialog : public QDialog {
 
  private:
   TMainForm& main_;
-  DialogState* place_ = nullptr;
+  ui::DialogWindowState place_;
   bool endNext_ = false;
   qint64 addedNumber_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/users/MypageFile.h"
+#include "ui/DialogWindowState.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +18,6 @@ class QWidget;
 
 namespace lx::luser {
 
-class DialogState;
 class TMainForm;
 
 class TMypageDialog : public QDialog {
@@ -61,7 +61,7 @@ class TMypageDialog : public QDialog {
   void Clear();
 
   TMainForm& main_;
-  DialogState* place_ = nullptr;
+  ui::DialogWindowState place_;
   std::vector<store::users::MypageRow> rows_;
   QStringList names_;
   QString folder_;

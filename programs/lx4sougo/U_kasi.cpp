@@ -18,7 +18,6 @@
 #include "menus/WebBuildList.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "frame/DialogWindowState.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
@@ -199,8 +198,11 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
 
   // The dialog keeps its own window state while the program remembers window states.
   designSize_ = size();
-  windowState_ = new frame::DialogWindowState(this, QStringLiteral("lxz_sougo_2"), std::move(remembering));
-  connect(this, &QDialog::finished, windowState_, &frame::DialogWindowState::Save);
+  remembering_ = std::move(remembering);
+  windowState_.Load(this, QStringLiteral("lxz_sougo_2"));
+  connect(this, &QDialog::finished, this, [this] {
+    if (remembering_()) windowState_.Save(true);
+  });
   auto* gestures = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiUp, ui::sgiDown, ui::sgiCheck,
                                               ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight, ui::sgiChevronDown});
   gestures->setActive(program_.session.touchMode == 1);
@@ -211,7 +213,7 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
 
 void TKasiDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  windowState_->Apply();
+  if (remembering_()) ui::ApplyLabelDialogWindowState(windowState_);
   FormActivate();
 }
 

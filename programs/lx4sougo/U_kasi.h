@@ -5,6 +5,8 @@
 
 #include "C_sougo.h"
 #include <functional>
+
+#include "ui/DialogWindowState.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/SougoKasidasiFile.h"
 
@@ -16,10 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-
-namespace lx::frame {
-class DialogWindowState;
-}
 
 namespace lx::sougo {
 
@@ -74,7 +72,8 @@ class TKasiDialog : public QDialog {
   int selected_ = -1;
   bool updateMode_ = false;
   QLineEdit* calendarTarget_ = nullptr;
-  frame::DialogWindowState* windowState_ = nullptr;
+  ui::DialogWindowState windowState_;
+  std::function<bool()> remembering_;
   QSize designSize_;
 };
 

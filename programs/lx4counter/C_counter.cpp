@@ -64,7 +64,7 @@ const frame::ProgramInfo& CounterProgramInfo() {
 CCounter::CCounter() : lending(session), counter(lending), desk(counter), log(session) {
   session.programCode = circ::kCounterProgramCode;
   web.webErrorEventCode = QStringLiteral("201127");
-  web.authorMatch = weblookup::AuthorMatch::WholeName;
+  web.normalizeStyle = weblookup::NormalizeStyle::Counter;
   circ::InstallCounterLog(lending, log);
 }
 

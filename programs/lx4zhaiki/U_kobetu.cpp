@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "DiscardRun.h"
+#include "FormParts.h"
 #include "HaikiFiles.h"
 #include "HaikiYotei.h"
 #include "U_zhaiki.h"
@@ -20,32 +21,15 @@ namespace lx::zhaiki {
 
 namespace {
 const QString kHint = QStringLiteral("処理を実行すると、１度だけ確認があります。それ以降は、処理を中止できないので注意して下さい。");
-
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
-  return b;
-}
-QLabel* Value(const char* name, QWidget* parent) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QLatin1String(name));
-  return l;
-}
-// A typed or scanned number modulo 1,000,000; -1 when it is no whole number.
-int ScannedNumber(const QString& text) {
-  bool ok = false;
-  const qlonglong v = text.trimmed().toLongLong(&ok);
-  return ok && v >= 0 ? static_cast<int>(v % 1000000) : -1;
-}
 }  // namespace
 
 TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent) : QDialog(parent), main_(main) {
   setWindowTitle(QStringLiteral("個別処理・廃棄／破棄／除籍"));
   setObjectName(QStringLiteral("KobetuDialog"));
   auto* v = new QVBoxLayout(this);
-  Ltitlemode = Value("Ltitlemode", this);
+  Ltitlemode = NamedLabel("Ltitlemode", this);
   Ltitlemode->setStyleSheet(QStringLiteral("font-weight:bold;"));
-  Lsetumei = Value("Lsetumei", this);
+  Lsetumei = NamedLabel("Lsetumei", this);
   Lsetumei->setWordWrap(true);
   v->addWidget(Ltitlemode);
   v->addWidget(Lsetumei);
@@ -54,7 +38,7 @@ TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent) : QDialog(parent)
   Ebar->setObjectName(QStringLiteral("Ebar"));
   g->addWidget(new QLabel(QStringLiteral("登録番号："), this), 0, 0);
   g->addWidget(Ebar, 0, 1);
-  Lstate = Value("Lstate", this);
+  Lstate = NamedLabel("Lstate", this);
   g->addWidget(Lstate, 0, 2);
   const std::pair<const char*, QLabel**> rows[] = {
       {"登録番号", &Lznum}, {"ファイル", &Lzfnum},  {"レコード", &Lzdnum},  {"書名", &Ltitle},  {"著者", &Lwriter},
@@ -63,7 +47,7 @@ TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent) : QDialog(parent)
   int r = 1;
   for (const auto& [caption, label] : rows) {
     g->addWidget(new QLabel(QString::fromUtf8(caption) + QStringLiteral("："), this), r, 0);
-    *label = Value(names[r - 1], this);
+    *label = NamedLabel(names[r - 1], this);
     g->addWidget(*label, r, 1, 1, 2);
     ++r;
   }
@@ -90,8 +74,8 @@ TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent) : QDialog(parent)
   CBsyori->setCurrentIndex(-1);
   Ehaikinendo = new QLineEdit(Phaiki);
   Ehaikinendo->setObjectName(QStringLiteral("Ehaikinendo"));
-  Bhaikitoday = Button(QStringLiteral("今年度"), "Bhaikitoday", Phaiki);
-  BhaikiOK = Button(QStringLiteral("処理実行"), "BhaikiOK", Phaiki);
+  Bhaikitoday = NamedButton(QStringLiteral("今年度"), "Bhaikitoday", Phaiki);
+  BhaikiOK = NamedButton(QStringLiteral("処理実行"), "BhaikiOK", Phaiki);
   BhaikiOK->setStatusTip(kHint);
   hg->addWidget(new QLabel(QStringLiteral("廃棄の理由："), Phaiki), 1, 0);
   hg->addWidget(CBriyuu, 1, 1, 1, 2);
@@ -110,9 +94,9 @@ TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent) : QDialog(parent)
   ig->addWidget(new QLabel(QStringLiteral("ﾃﾞｰﾀの移動と破棄："), Pidou), 0, 0, 1, 3);
   Eidounum = new QLineEdit(Pidou);
   Eidounum->setObjectName(QStringLiteral("Eidounum"));
-  Lidoudata = Value("Lidoudata", Pidou);
-  BidouNO = Button(QStringLiteral("移動しない"), "BidouNO", Pidou);
-  BhakiidouOK = Button(QStringLiteral("処理実行"), "BhakiidouOK", Pidou);
+  Lidoudata = NamedLabel("Lidoudata", Pidou);
+  BidouNO = NamedButton(QStringLiteral("移動しない"), "BidouNO", Pidou);
+  BhakiidouOK = NamedButton(QStringLiteral("処理実行"), "BhakiidouOK", Pidou);
   BhakiidouOK->setStatusTip(kHint);
   ig->addWidget(new QLabel(QStringLiteral("移動先登録番号："), Pidou), 1, 0);
   ig->addWidget(Eidounum, 1, 1);
@@ -126,10 +110,10 @@ TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent) : QDialog(parent)
   CBafter->setObjectName(QStringLiteral("CBafter"));
   CBafter->addItems({QStringLiteral("0:未登録"), QStringLiteral("1:通常"), QStringLiteral("2:除籍"), QStringLiteral("3:不明")});
   CBafter->setEnabled(false);
-  BzyosekiOK = Button(QStringLiteral("処理実行"), "BzyosekiOK", this);
+  BzyosekiOK = NamedButton(QStringLiteral("処理実行"), "BzyosekiOK", this);
   BzyosekiOK->setStatusTip(kHint);
-  Bcancel = Button(QStringLiteral("キャンセル"), "Bcancel", this);
-  auto* close = Button(QStringLiteral("閉じる"), "Bclose", this);
+  Bcancel = NamedButton(QStringLiteral("キャンセル"), "Bcancel", this);
+  auto* close = NamedButton(QStringLiteral("閉じる"), "Bclose", this);
   bottom->addWidget(new QLabel(QStringLiteral("処理実行後の状態"), this));
   bottom->addWidget(CBafter);
   bottom->addWidget(BzyosekiOK);
@@ -214,7 +198,7 @@ void TKobetuDialog::EbarKeyPress() {
     ui::ShowMessage(this, QStringLiteral("処理する資料の登録番号を入力して下さい！"));
     return;
   }
-  const int n = ScannedNumber(Ebar->text());
+  const int n = ScannedMaterialNumber(Ebar->text());
   if (n < 0) {
     ui::ShowMessage(this, QStringLiteral("登録番号は数字で入力して下さい！"));
     return;
@@ -327,7 +311,7 @@ void TKobetuDialog::EidounumKeyPress() {
     ui::ShowMessage(this, QStringLiteral("移動する資料の登録番号を入力して下さい！\n移動しない場合は、＜移動しない＞をクリックして下さい。"));
     return;
   }
-  const int m = ScannedNumber(Eidounum->text());
+  const int m = ScannedMaterialNumber(Eidounum->text());
   if (m < 0) {
     ui::ShowMessage(this, QStringLiteral("登録番号は数字で入力して下さい！"));
     return;
@@ -364,7 +348,7 @@ void TKobetuDialog::BhakiidouOKClick() {
   bool moved = false;
   if (!Eidounum->text().isEmpty()) {
     // Only the destination the check found free is moved to; the move checks it again under its lock.
-    if (checkedDestination_ < 0 || ScannedNumber(Eidounum->text()) != checkedDestination_) {
+    if (checkedDestination_ < 0 || ScannedMaterialNumber(Eidounum->text()) != checkedDestination_) {
       ui::ShowMessage(this, QStringLiteral("移動先登録番号を確認して下さい！"));
       return;
     }

@@ -22,13 +22,6 @@ QStringList ItemTexts(const QListWidget* list) {
   for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
   return out;
 }
-// A typed or scanned number: its value modulo 1,000,000; -1 when it is not a whole number.
-int ScannedNumber(const QString& text) {
-  bool ok = false;
-  const qlonglong v = text.trimmed().toLongLong(&ok);
-  if (!ok || v < 0) return -1;
-  return static_cast<int>(v % 1000000);
-}
 int ChosenIndex(const QComboBox* c) {
   const int i = c->currentIndex();
   return i >= 0 && c->currentText() == c->itemText(i) ? i : -1;
@@ -139,7 +132,7 @@ void TMainForm::EstznumKeyPress() {
   rangeStart_ = 0;
   int n = 0;
   if (!Estznum->text().isEmpty()) {
-    n = ScannedNumber(Estznum->text());
+    n = ScannedMaterialNumber(Estznum->text());
     if (n < 0) {
       ui::ShowMessage(this, QStringLiteral("登録番号は数字で入力して下さい！"));
       Estznum->clear();
@@ -169,7 +162,7 @@ void TMainForm::EedznumKeyPress() {
   Ltitle->clear();
   rangeEnd_ = 0;
   if (!Eedznum->text().isEmpty()) {
-    const int n = ScannedNumber(Eedznum->text());
+    const int n = ScannedMaterialNumber(Eedznum->text());
     if (n < 0) {
       ui::ShowMessage(this, QStringLiteral("登録番号は数字で入力して下さい！"));
       Eedznum->clear();

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "FormParts.h"
 #include "HaikiFiles.h"
 #include "U_help.h"
 #include "U_kobetu.h"
@@ -33,12 +34,6 @@ void StepBar::SetOpen(bool on) {
 }
 
 namespace {
-
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
-  return b;
-}
 
 StepBar MakeBar(const QString& caption, const char* name, QVBoxLayout* into, QWidget* parent) {
   StepBar bar;
@@ -125,8 +120,8 @@ void TMainForm::BuildStep1(QWidget* body) {
   Ehaikidate = new QLineEdit(body);
   Ehaikidate->setObjectName(QStringLiteral("Ehaikidate"));
   Ehaikidate->setStatusTip(QStringLiteral("廃棄期日を、YYYY/MM/DD の形式で入力して下さい。"));
-  Btoday = Button(QStringLiteral("今日"), "Btoday", body);
-  BriyuuOK = Button(QStringLiteral("次へ"), "BriyuuOK", body);
+  Btoday = NamedButton(QStringLiteral("今日"), "Btoday", body);
+  BriyuuOK = NamedButton(QStringLiteral("次へ"), "BriyuuOK", body);
   g->addWidget(new QLabel(QStringLiteral("廃棄の理由："), body), 0, 0);
   g->addWidget(CBhaikiriyuu, 0, 1, 1, 2);
   g->addWidget(new QLabel(QStringLiteral("廃棄後の処理："), body), 1, 0);
@@ -153,12 +148,12 @@ void TMainForm::BuildStep2(QWidget* body) {
   LBsiryou = new QListWidget(body);
   LBsiryou->setObjectName(QStringLiteral("LBsiryou"));
   LBsiryou->setSortingEnabled(true);
-  Bhani = Button(QStringLiteral("範囲追加"), "Bhani", body);
+  Bhani = NamedButton(QStringLiteral("範囲追加"), "Bhani", body);
   Bhani->setEnabled(false);
-  Bdelsiryou = Button(QStringLiteral("削除"), "Bdelsiryou", body);
+  Bdelsiryou = NamedButton(QStringLiteral("削除"), "Bdelsiryou", body);
   Bdelsiryou->setEnabled(false);
-  Bdelall = Button(QStringLiteral("全消去"), "Bdelall", body);
-  BsiryouOK = Button(QStringLiteral("次へ"), "BsiryouOK", body);
+  Bdelall = NamedButton(QStringLiteral("全消去"), "Bdelall", body);
+  BsiryouOK = NamedButton(QStringLiteral("次へ"), "BsiryouOK", body);
   g->addWidget(new QLabel(QStringLiteral("開始番号："), body), 0, 0);
   g->addWidget(Estznum, 0, 1);
   g->addWidget(Lstznum, 0, 2);
@@ -183,16 +178,16 @@ void TMainForm::BuildStep3(QWidget* body) {
   auto* g = new QGridLayout(body);
   Ehaikifile = new QLineEdit(body);
   Ehaikifile->setObjectName(QStringLiteral("Ehaikifile"));
-  Bfilename = Button(QStringLiteral("今日の日付をファイル名にする"), "Bfilename", body);
+  Bfilename = NamedButton(QStringLiteral("今日の日付をファイル名にする"), "Bfilename", body);
   LBhaikifile = new QListWidget(body);
   LBhaikifile->setObjectName(QStringLiteral("LBhaikifile"));
-  Bcreate = Button(QStringLiteral("作成･更新"), "Bcreate", body);
+  Bcreate = NamedButton(QStringLiteral("作成･更新"), "Bcreate", body);
   Bcreate->setEnabled(false);
-  Bload = Button(QStringLiteral("読み込む"), "Bload", body);
+  Bload = NamedButton(QStringLiteral("読み込む"), "Bload", body);
   Bload->setEnabled(false);
-  Bdelete = Button(QStringLiteral("削除"), "Bdelete", body);
+  Bdelete = NamedButton(QStringLiteral("削除"), "Bdelete", body);
   Bdelete->setEnabled(false);
-  BfileOK = Button(QStringLiteral("次へ"), "BfileOK", body);
+  BfileOK = NamedButton(QStringLiteral("次へ"), "BfileOK", body);
   g->addWidget(new QLabel(QStringLiteral("ファイル名："), body), 0, 0);
   g->addWidget(Ehaikifile, 0, 1);
   g->addWidget(Bfilename, 1, 1);
@@ -220,7 +215,7 @@ void TMainForm::BuildStep4(QWidget* body) {
   LBselsiryou->setWrapping(true);
   LBselsiryou->setResizeMode(QListView::Adjust);
   LBselsiryou->setGridSize(QSize(80, 20));
-  Bdatadelete = Button(QStringLiteral("削除"), "Bdatadelete", body);
+  Bdatadelete = NamedButton(QStringLiteral("削除"), "Bdatadelete", body);
   Bdatadelete->setEnabled(false);
   RBprint = new QRadioButton(QStringLiteral("印刷"), body);
   RBprint->setObjectName(QStringLiteral("RBprint"));
@@ -229,10 +224,10 @@ void TMainForm::BuildStep4(QWidget* body) {
   RBfile->setObjectName(QStringLiteral("RBfile"));
   CBpre = new QCheckBox(QStringLiteral("プレビューを表示"), body);
   CBpre->setObjectName(QStringLiteral("CBpre"));
-  Bukagai = Button(QStringLiteral("廃棄書類の出力"), "Bukagai", body);
-  Bhaiki = Button(QStringLiteral("廃棄実行"), "Bhaiki", body);
-  Bfinish = Button(QStringLiteral("作業完了"), "Bfinish", body);
-  BhaikiCan = Button(QStringLiteral("中止"), "BhaikiCan", body);
+  Bukagai = NamedButton(QStringLiteral("廃棄書類の出力"), "Bukagai", body);
+  Bhaiki = NamedButton(QStringLiteral("廃棄実行"), "Bhaiki", body);
+  Bfinish = NamedButton(QStringLiteral("作業完了"), "Bfinish", body);
+  BhaikiCan = NamedButton(QStringLiteral("中止"), "BhaikiCan", body);
   g->addWidget(new QLabel(QStringLiteral("廃棄予定ファイル："), body), 0, 0);
   g->addWidget(Lselfname, 0, 1, 1, 2);
   g->addWidget(LBselsiryou, 1, 0, 1, 4);
@@ -320,9 +315,9 @@ void TMainForm::BuildPanels(QWidget* central) {
   LBfileitiran = new QListWidget(Pfileitiran);
   LBfileitiran->setObjectName(QStringLiteral("LBfileitiran"));
   fv->addWidget(LBfileitiran);
-  Bidelfile = Button(QStringLiteral("削除"), "Bidelfile", Pfileitiran);
+  Bidelfile = NamedButton(QStringLiteral("削除"), "Bidelfile", Pfileitiran);
   Bidelfile->setEnabled(false);
-  Biclose = Button(QStringLiteral("閉じる"), "Biclose", Pfileitiran);
+  Biclose = NamedButton(QStringLiteral("閉じる"), "Biclose", Pfileitiran);
   fv->addWidget(Bidelfile);
   fv->addWidget(Biclose);
   Pfileitiran->hide();

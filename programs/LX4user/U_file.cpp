@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/MappingGrid.h"
-#include "DialogState.h"
+#include "frame/DialogState.h"
 #include "U_user.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"

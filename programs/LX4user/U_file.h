@@ -15,10 +15,14 @@ namespace lx::ui {
 class MappingGrid;
 }  // namespace lx::ui
 
+namespace lx::frame {
+class DialogState;
+}  // namespace lx::frame
+
 namespace lx::luser {
 
 using ui::MappingGrid;
-class DialogState;
+using frame::DialogState;
 class TMainForm;
 
 class TFileDialog : public QDialog {

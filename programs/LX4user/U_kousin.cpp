@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/MappingGrid.h"
-#include "DialogState.h"
+#include "frame/DialogState.h"
 #include "U_user.h"
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"

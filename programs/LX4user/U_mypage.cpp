@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "DialogState.h"
+#include "frame/DialogState.h"
 #include "U_user.h"
 #include "frame/OpLog.h"
 #include "platform/Files.h"

@@ -15,9 +15,13 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
+namespace lx::frame {
+class DialogState;
+}  // namespace lx::frame
+
 namespace lx::luser {
 
-class DialogState;
+using frame::DialogState;
 class TMainForm;
 
 class TMypageDialog : public QDialog {

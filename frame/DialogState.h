@@ -1,5 +1,5 @@
 #pragma once
-// The remembered size and position of one dialog (C:\LX4LENV\LXZ\lxz_user_2 .. 4): loaded when the dialog
+// The remembered size and position of one dialog (C:\LX4LENV\LXZ\<name>.txt): loaded when the dialog
 // is created, applied when it is shown, saved when it closes while remembering is on (the file exists).
 // A child of its dialog.
 #include <QObject>
@@ -9,7 +9,7 @@
 
 class QDialog;
 
-namespace lx::luser {
+namespace lx::frame {
 
 class DialogState : public QObject {
  public:
@@ -19,9 +19,9 @@ class DialogState : public QObject {
   bool remembered() const { return state_.remember; }
 
  private:
-  frame::Bounds Current() const;
+  Bounds Current() const;
   QDialog* dialog_;
-  frame::WindowState state_;
+  WindowState state_;
 };
 
-}  // namespace lx::luser
+}  // namespace lx::frame

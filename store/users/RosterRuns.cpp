@@ -371,6 +371,8 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       // Only pupils move up a year: a staff member's line 4 is the affiliation, which a grade must not replace.
       if (kind != 1) {
         o.log << QStringLiteral("不正ID！ n=%1").arg(pos);
+        // A staff member's line is marked as not updated; a line whose ID names no user (a heading) is not.
+        if (kind == 2) o.marked[pos] = QStringLiteral("x ,") + o.marked[pos];
         continue;
       }
       const QString path = su::UserFilePathIn((kind == 2 ? QStringLiteral("T") : QStringLiteral("S")) + parts.year, id);

@@ -70,7 +70,14 @@ int ReadUserFolder(const QString& folderName, const QString& school3, int folder
       const QString mark = platform::FieldInt(f.grade) < folderGrade ? kMarkUpdatedNotAdvanced : kMarkNone;
       working << QStringList{f.kind, id, f.grade, f.className, f.seat, f.name, mark}.join(QLatin1Char(','));
     } else if (kind == 2) {
-      working << QStringList{f.kind, id, f.affiliation.isEmpty() ? f.grade : f.affiliation, f.name}.join(QLatin1Char(','));
+      // An affiliation of one value ("3:英語", as the user programs write the affiliation list's entries, or
+      // the counter's bare number) is split at its colon, so that every staff member is listed.
+      QString affiliation = f.affiliation;
+      if (affiliation.isEmpty()) {
+        const qsizetype colon = f.grade.indexOf(QLatin1Char(':'));
+        affiliation = colon < 0 ? f.grade + QLatin1Char(',') : f.grade.left(colon) + QLatin1Char(',') + f.grade.mid(colon + 1);
+      }
+      working << QStringList{f.kind, id, affiliation, f.name}.join(QLatin1Char(','));
     }
   }
   return 0;

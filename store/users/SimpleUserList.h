@@ -4,8 +4,8 @@
 //
 // A list line (comma-separated):
 //   pupils  "1,<ID>,<grade>,<class>,<seat>,<name>,<mark>"   mark "*未更新" (grade below the folder's) or "　"
-//   staff   "2,<ID>,<affiliation code>,<affiliation name>,<name>"
-// A staff file whose line 4 holds one value only gives a line of four fields, which no list shows.
+//   staff   "2,<ID>,<affiliation code>,<affiliation name>,<name>"; a line 4 of one value is split at its colon
+//           ("4,3:英語" gives code 3 and 英語; a bare number gives the code and an empty name)
 #include <QString>
 #include <QStringList>
 

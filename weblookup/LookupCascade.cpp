@@ -83,7 +83,7 @@ void WebLookup::Finish(CascadeOutcome& o) {
     o.message = QStringLiteral("検索できませんでした！");
     return;
   }
-  NormalizeWebResult(result_, authorMatch);
+  NormalizeWebResult(result_, normalizeStyle);
   o.kind = CascadeOutcome::kFound;
 }
 

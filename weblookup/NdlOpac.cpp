@@ -173,15 +173,25 @@ int WebLookup::ParseNdlOpacDetail() {
     if (!t.isEmpty() && summaryCount < 5) summaries[summaryCount++] = t;
   };
   QString w, c;
+  // The counter folds the widths of the titles, readings, original title and series this page gives (its
+  // clean-up leaves them); the registration's clean-up folds every field anyway.
+  const bool counter = normalizeStyle == NormalizeStyle::Counter;
+  const auto fold = [counter](std::initializer_list<QString*> fields) {
+    if (counter)
+      for (QString* f : fields) *f = FoldFullWidthAlnum(*f);
+  };
 
   if (r.Title.isEmpty() && Row(B, QStringLiteral("=TAG"), 7, 500, w)) {
     const qsizetype k = w.indexOf(QStringLiteral("!--"));
     if (k >= 0) w.truncate(k);
     SplitOpacTitle(BeforeFirstOf(w, {u".</", u" /<", u"</", u"<"}, w));
+    fold({&r.Title, &r.Title2});
   }
   if (r.TitleReading.isEmpty() && Row(B, QStringLiteral(">タイトルよみ<"), 10, 500, w) &&
-      Cell(w, QStringLiteral("left>"), 5, 300, c))
+      Cell(w, QStringLiteral("left>"), 5, 300, c)) {
     SplitOpacReading(BeforeFirstOf(c, {u".<", u"<"}, c));
+    fold({&r.TitleReading, &r.Title2Reading});
+  }
   if (r.Edition.isEmpty() && Row(B, QStringLiteral(">版表示<"), 10, 100, w) && Cell(w, QStringLiteral("left"), 6, 30, c))
     r.Edition = BeforeFirstOf(c, {u".</td>", u"</td>"}, c.left(10));
   if (r.Publisher.isEmpty() && Row(B, QStringLiteral(">出版事項<"), 10, 300, w) &&
@@ -200,7 +210,10 @@ int WebLookup::ParseNdlOpacDetail() {
     if (o >= 0 && r.OriginalTitle.isEmpty()) {
       bool found = false;
       const QString v = Before(Take(w, o + 8, 200), kCellEnd, &found);
-      if (found) r.OriginalTitle = v;
+      if (found) {
+        r.OriginalTitle = v;
+        fold({&r.OriginalTitle});
+      }
     } else {
       for (int k = 0; k < 2 && r.NoteCount < 10; ++k) {
         const qsizetype j = w.indexOf(kLeft);
@@ -248,6 +261,7 @@ int WebLookup::ParseNdlOpacDetail() {
     if (k >= 0) s.remove(k + 1, 1);
     ReplaceFirst(s, QStringLiteral(";"), QStringLiteral("　"));
     r.Series = s;
+    fold({&r.Series});
   }
   // Synopsis.
   if (Row(B, QStringLiteral(">あらすじ<"), 20, 4000, w)) {

@@ -100,9 +100,12 @@ QString CleanSubjectHeading(const QString& text) {
   return t;
 }
 
-void NormalizeWebResult(WebSyosiResult& r, AuthorMatch match) {
+void NormalizeWebResult(WebSyosiResult& r, NormalizeStyle style) {
+  const bool counter = style == NormalizeStyle::Counter;
+  // The text fields the registration folds and the counter leaves as the sources gave them.
+  const auto fold = [counter](const QString& t) { return counter ? t : FoldFullWidthAlnum(t); };
   for (QString* t : {&r.Title, &r.Title2, &r.TitleReading, &r.Title2Reading, &r.Series, &r.SeriesReading})
-    if (!t->isEmpty()) *t = FoldFullWidthAlnum(RemoveAllText(*t, kAmp));
+    if (!t->isEmpty()) *t = fold(RemoveAllText(*t, kAmp));
 
   if (!r.Pages.isEmpty()) {
     QString p = FoldFullWidthAlnum(r.Pages);
@@ -130,7 +133,7 @@ void NormalizeWebResult(WebSyosiResult& r, AuthorMatch match) {
     r.Size = s;
   }
   for (QString& a : r.Author)
-    if (!a.isEmpty()) a = MarkAuthorSeparator(FoldFullWidthAlnum(a));
+    if (!a.isEmpty()) a = MarkAuthorSeparator(fold(a));
 
   // Duplicate authors, names and readings compared separately.
   auto& A = r.Author;
@@ -140,7 +143,7 @@ void NormalizeWebResult(WebSyosiResult& r, AuthorMatch match) {
       {&A[1], &A[2]}, {&R[1], &R[2]}, {&A[0], &A[2]}, {&R[0], &R[2]}, {&A[0], &A[1]}, {&R[0], &R[1]},
       {&r.CreatorText1, &r.CreatorText2}}};
   for (const auto& [first, second] : pairs) {
-    const int c = match == AuthorMatch::WholeName ? CompareWholeAuthorNames(*first, *second)
+    const int c = counter ? CompareWholeAuthorNames(*first, *second)
                                                   : CompareAuthorNames(*first, *second);
     if (c == 1) {
       second->clear();
@@ -169,11 +172,11 @@ void NormalizeWebResult(WebSyosiResult& r, AuthorMatch match) {
 
   // Notes from the note list, subjects.
   r.GeneralNote = JoinDistinct(r.NoteList, r.NoteCount, false);
-  r.GeneralNote = r.GeneralNote.size() < 6 ? QString() : FoldFullWidthAlnum(r.GeneralNote);
+  r.GeneralNote = r.GeneralNote.size() < 6 ? QString() : fold(r.GeneralNote);
   r.Subjects = JoinDistinct(r.SubjectList, r.SubjectCount, true);
-  r.Subjects = r.Subjects.size() < 2 ? QString() : FoldFullWidthAlnum(r.Subjects);
+  r.Subjects = r.Subjects.size() < 2 ? QString() : fold(r.Subjects);
   r.SubjectReadings = JoinDistinct(r.SubjectReadingList, r.SubjectReadingCount, true);
-  r.SubjectReadings = r.SubjectReadings.size() < 2 ? QString() : FoldFullWidthAlnum(r.SubjectReadings);
+  r.SubjectReadings = r.SubjectReadings.size() < 2 ? QString() : fold(r.SubjectReadings);
 
   // Contents note.
   DropShort(r.SummaryCandidates, 6);
@@ -184,14 +187,14 @@ void NormalizeWebResult(WebSyosiResult& r, AuthorMatch match) {
     if (r.SummaryCandidates[i].size() > r.SummaryCandidates[longest].size()) longest = i;
   if (longest > 0) contents += r.SummaryCandidates[longest] + QStringLiteral("//");
   contents = RemoveAllText(contents, QStringLiteral("&#034;"));
-  contents = contents.size() > 5 ? FoldFullWidthAlnum(RemoveAllText(contents, kAmp)) : QString();
+  contents = contents.size() > 5 ? fold(RemoveAllText(contents, kAmp)) : QString();
   r.ContentsNote = contents;
 
   // General note from the notes group.
   DropShort(r.NoteCandidates, 6);
   const QString bestNote = Longest(r.NoteCandidates);
   if (!bestNote.isEmpty()) r.GeneralNote = bestNote;
-  if (!r.GeneralNote.isEmpty()) r.GeneralNote = FoldFullWidthAlnum(RemoveAllText(r.GeneralNote, kAmp));
+  if (!r.GeneralNote.isEmpty()) r.GeneralNote = fold(RemoveAllText(r.GeneralNote, kAmp));
 
   // Author details.
   QString details = r.AuthorDetailCandidates[0];
@@ -204,7 +207,7 @@ void NormalizeWebResult(WebSyosiResult& r, AuthorMatch match) {
     details = RemoveAllText(details, QStringLiteral("&#034;"));
     details = details.size() > 5 ? FoldFullWidthAlnum(RemoveAllText(details, kAmp)) : QString();
   }
-  r.AuthorDetails = details;
+  r.AuthorDetails = counter ? QString() : details;
 
   // Included works and the table of contents.
   if (r.TableOfContents.size() < 6) r.TableOfContents.clear();
@@ -216,10 +219,10 @@ void NormalizeWebResult(WebSyosiResult& r, AuthorMatch match) {
   else if (!r.TableOfContents.isEmpty())
     included = r.TableOfContents;
   if (!included.isEmpty())
-    included = FoldFullWidthAlnum(RemoveAllText(RemoveAllText(included, kAmp), QStringLiteral("</li>")));
+    included = fold(RemoveAllText(RemoveAllText(included, kAmp), QStringLiteral("</li>")));
   r.IncludedWorks = included;
 
-  if (!r.OriginalTitle.isEmpty()) r.OriginalTitle = FoldFullWidthAlnum(r.OriginalTitle);
+  if (!r.OriginalTitle.isEmpty()) r.OriginalTitle = fold(r.OriginalTitle);
 }
 
 }  // namespace lx::weblookup

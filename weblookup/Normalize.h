@@ -7,11 +7,15 @@
 
 namespace lx::weblookup {
 
-// How two author texts count as the same author: Similar, when the shorter one has fewer than four
-// characters not found in the other (the registration's rule); WholeName, when both are the same name once
-// blanks and name separators are removed (the counter's: short co-authors' names are never dropped).
-enum class AuthorMatch { Similar, WholeName };
-void NormalizeWebResult(WebSyosiResult& r, AuthorMatch match = AuthorMatch::Similar);
+// Whose clean-up runs.
+//   Registration: every text field is width-folded; two authors count as one when the shorter has fewer
+//     than four characters not found in the other; the author details are built from their sources.
+//   Counter: only pages, price, publication date and size are width-folded (the OPAC parse folds its own
+//     titles and series, WebLookup::ParseNdlOpacDetail); two authors count as one only when they are the
+//     same name once blanks and name separators are removed, so short co-authors' names are never dropped;
+//     the author details are emptied.
+enum class NormalizeStyle { Registration, Counter };
+void NormalizeWebResult(WebSyosiResult& r, NormalizeStyle style = NormalizeStyle::Registration);
 // 2 when a is empty, 0 when b is empty, 1 when they count as the same author, else 0.
 int CompareAuthorNames(const QString& a, const QString& b);
 int CompareWholeAuthorNames(const QString& a, const QString& b);

@@ -132,8 +132,9 @@ class WebLookup {
   // With `takeLastHit` an answer of several SRU records is not listed for a choice: the last usable one is
   // taken and the other sources asked as for a single hit (the counter, which never asks the operator).
   CascadeOutcome RunWebLookupCascade(const QString& code, int depth, bool takeLastHit = false);
-  // How the normalisation finds one author written twice (Normalize.h).
-  AuthorMatch authorMatch = AuthorMatch::Similar;
+  // Whose clean-up the cascade runs (Normalize.h); the counter's also folds the widths of the titles, the
+  // readings, the original title and the series its OPAC parse takes.
+  NormalizeStyle normalizeStyle = NormalizeStyle::Registration;
   // The several-hits panel's "この書誌を利用" of row r (1-5): parses that record and asks the other sources
   // unless `onlySru` (CBndlNO checked) and the parse succeeded. `previous` is the outcome that listed the rows.
   CascadeOutcome UseSruHitAndContinue(const CascadeOutcome& previous, int row, int depth, bool onlySru);

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "U_kuser.h"
-#include "frame/DialogState.h"
 #include "platform/CommaText.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -105,8 +104,8 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Lhyouziexp, &QPushButton::clicked, this, [this] { main_.N5Click(1); });
   connect(Btouroku, &QPushButton::clicked, this, &TFileDialog::BtourokuClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  place_ = new frame::DialogState(this, QStringLiteral("lxz_kuser_2"));
-  connect(this, &QDialog::finished, this, [this] { place_->Save(); });
+  place_.Load(this, QStringLiteral("lxz_kuser_2"));
+  connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TFileDialog::FormActivate);
 }
@@ -116,7 +115,7 @@ void TFileDialog::FormActivate() {
   CBgakunen->setCurrentIndex(0);
   CBgakunenClick();
   CBusersyubetuClick();
-  place_->Apply();
+  ui::ApplyLabelDialogWindowState(place_);
 }
 
 void TFileDialog::CBusersyubetuClick() {

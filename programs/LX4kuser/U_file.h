@@ -3,6 +3,8 @@
 // start user number, and the run.
 #include <QDialog>
 
+#include "ui/DialogWindowState.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -11,9 +13,6 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
-namespace lx::frame {
-class DialogState;
-}
 namespace lx::ui {
 class MappingGrid;
 }
@@ -57,7 +56,7 @@ class TFileDialog : public QDialog {
 
  private:
   TMainForm& main_;
-  frame::DialogState* place_ = nullptr;
+  ui::DialogWindowState place_;
   bool endNext_ = false;
 };
 

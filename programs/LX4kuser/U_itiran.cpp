@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "U_kuser.h"
-#include "frame/DialogState.h"
 #include "platform/ShellOpen.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
@@ -110,10 +109,10 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
                                                ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   gestures->setActive(main_.program().session.touchMode == 1);
   connect(gestures, &ui::GestureArea::Gesture, this, &TItiranDialog::FormGesture);
-  place_ = new frame::DialogState(this, QStringLiteral("lxz_kuser_4"));
-  connect(this, &QDialog::finished, this, [this] { place_->Save(); });
+  place_.Load(this, QStringLiteral("lxz_kuser_4"));
+  connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, this, [this] { place_->Apply(); });
+  connect(events, &ui::FormEvents::Activate, this, [this] { ui::ApplyLabelDialogWindowState(place_); });
 }
 
 int TItiranDialog::Kind() const { return Psyokuin->isVisibleTo(this) ? 2 : 1; }

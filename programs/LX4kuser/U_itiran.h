@@ -3,6 +3,8 @@
 // headings; a click hands a user back to the main window for correction; the list file and the print data of
 // the workbook LX4fpkuser.
 #include <QDialog>
+
+#include "ui/DialogWindowState.h"
 #include <QSize>
 
 class QCheckBox;
@@ -11,9 +13,6 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-namespace lx::frame {
-class DialogState;
-}
 
 namespace lx::kuser {
 
@@ -49,7 +48,7 @@ class TItiranDialog : public QDialog {
  private:
   QTableWidget* Grid() const;
   TMainForm& main_;
-  frame::DialogState* place_ = nullptr;
+  ui::DialogWindowState place_;
   QWidget* pupils_ = nullptr;
   QSize creationSize_;
   int kind_ = 1;

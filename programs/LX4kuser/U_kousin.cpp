@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "U_kuser.h"
-#include "frame/DialogState.h"
 #include "platform/CommaText.h"
 #include "store/users/UserIds.h"
 #include "ui/FileDialog.h"
@@ -126,13 +125,13 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Lhyouziexp, &QPushButton::clicked, this, [this] { main_.N5Click(2); });
   connect(Btouroku, &QPushButton::clicked, this, &TKousinDialog::BtourokuClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  place_ = new frame::DialogState(this, QStringLiteral("lxz_kuser_3"));
-  connect(this, &QDialog::finished, this, [this] { place_->Save(); });
+  place_.Load(this, QStringLiteral("lxz_kuser_3"));
+  connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TKousinDialog::FormActivate);
 }
 
-void TKousinDialog::FormActivate() { place_->Apply(); }
+void TKousinDialog::FormActivate() { ui::ApplyLabelDialogWindowState(place_); }
 
 void TKousinDialog::CBinnendoClick() { folder = KousinFolderOfItem(CBinnendo->currentText()); }
 

@@ -2,6 +2,8 @@
 // Updating enrolled pupils from a roster file, by ID or by name within one admission-year folder.
 #include <QDialog>
 
+#include "ui/DialogWindowState.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -9,9 +11,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace lx::frame {
-class DialogState;
-}
 namespace lx::ui {
 class MappingGrid;
 }
@@ -57,7 +56,7 @@ class TKousinDialog : public QDialog {
 
  private:
   TMainForm& main_;
-  frame::DialogState* place_ = nullptr;
+  ui::DialogWindowState place_;
   bool endNext_ = false;
   qint64 addedNumber_ = 0;
 };

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "ui/MappingGrid.h"
-#include "frame/DialogState.h"
 #include "U_user.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
@@ -109,14 +108,14 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Btouroku, &QPushButton::clicked, this, &TFileDialog::BtourokuClick);
   connect(Bsavelog, &QPushButton::clicked, this, &TFileDialog::BsavelogClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  place_ = new DialogState(this, QStringLiteral("lxz_user_2"));
-  connect(this, &QDialog::finished, this, [this] { place_->Save(); });
+  place_.Load(this, QStringLiteral("lxz_user_2"));
+  connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TFileDialog::FormActivate);
 }
 
 void TFileDialog::FormActivate() {
-  place_->Apply();
+  ui::ApplyLabelDialogWindowState(place_);
   CBusersyubetu->setCurrentIndex(0);
   CBgakunen->setCurrentIndex(0);
   CBgakunenClick();

@@ -3,6 +3,8 @@
 // first user number, and the run.
 #include <QDialog>
 
+#include "ui/DialogWindowState.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,14 +17,9 @@ namespace lx::ui {
 class MappingGrid;
 }  // namespace lx::ui
 
-namespace lx::frame {
-class DialogState;
-}  // namespace lx::frame
-
 namespace lx::luser {
 
 using ui::MappingGrid;
-using frame::DialogState;
 class TMainForm;
 
 class TFileDialog : public QDialog {
@@ -71,7 +68,7 @@ class TFileDialog : public QDialog {
 
  private:
   TMainForm& main_;
-  DialogState* place_ = nullptr;
+  ui::DialogWindowState place_;
   bool endNext_ = false;
   int startNumber_ = 1;
 };

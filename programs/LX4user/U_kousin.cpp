@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "ui/MappingGrid.h"
-#include "frame/DialogState.h"
 #include "U_user.h"
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
@@ -89,14 +88,14 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Lloadtaiou, &QPushButton::clicked, this, &TKousinDialog::LloadtaiouClick);
   connect(Btouroku, &QPushButton::clicked, this, &TKousinDialog::BtourokuClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  place_ = new DialogState(this, QStringLiteral("lxz_user_3"));
-  connect(this, &QDialog::finished, this, [this] { place_->Save(); });
+  place_.Load(this, QStringLiteral("lxz_user_3"));
+  connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TKousinDialog::FormActivate);
 }
 
 void TKousinDialog::FormActivate() {
-  place_->Apply();
+  ui::ApplyLabelDialogWindowState(place_);
   Lizitaimode->setVisible(main_.program().state.variantMode);
 }
 

@@ -2,6 +2,8 @@
 // Updating enrolled pupils from a roster file, by ID or by name within one folder.
 #include <QDialog>
 
+#include "ui/DialogWindowState.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -13,14 +15,9 @@ namespace lx::ui {
 class MappingGrid;
 }  // namespace lx::ui
 
-namespace lx::frame {
-class DialogState;
-}  // namespace lx::frame
-
 namespace lx::luser {
 
 using ui::MappingGrid;
-using frame::DialogState;
 class TMainForm;
 
 class TKousinDialog : public QDialog {
@@ -59,7 +56,7 @@ class TKousinDialog : public QDialog {
 
  private:
   TMainForm& main_;
-  DialogState* place_ = nullptr;
+  ui::DialogWindowState place_;
   bool endNext_ = false;
   qint64 addedNumber_ = 0;
 };

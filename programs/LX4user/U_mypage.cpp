@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "frame/DialogState.h"
 #include "U_user.h"
 #include "frame/OpLog.h"
 #include "platform/Files.h"
@@ -97,15 +96,15 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Bdelall, &QPushButton::clicked, this, &TMypageDialog::BdelallClick);
   connect(BcreateAN, &QPushButton::clicked, this, &TMypageDialog::BcreateANClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
-  place_ = new DialogState(this, QStringLiteral("lxz_user_4"));
-  connect(this, &QDialog::finished, this, [this] { place_->Save(); });
+  place_.Load(this, QStringLiteral("lxz_user_4"));
+  connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMypageDialog::FormActivate);
   connect(this, &QDialog::finished, this, [this] { FormCloseQuery(); });
 }
 
 void TMypageDialog::FormActivate() {
-  place_->Apply();
+  ui::ApplyLabelDialogWindowState(place_);
   const QSignalBlocker block(CBuserfnm);
   CBuserfnm->clear();
   for (const QString& f : main_.program().folders)

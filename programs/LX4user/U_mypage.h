@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/users/MypageFile.h"
+#include "ui/DialogWindowState.h"
 
 class QComboBox;
 class QLabel;
@@ -15,13 +16,8 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-namespace lx::frame {
-class DialogState;
-}  // namespace lx::frame
-
 namespace lx::luser {
 
-using frame::DialogState;
 class TMainForm;
 
 class TMypageDialog : public QDialog {
@@ -65,7 +61,7 @@ class TMypageDialog : public QDialog {
   void Clear();
 
   TMainForm& main_;
-  DialogState* place_ = nullptr;
+  ui::DialogWindowState place_;
   std::vector<store::users::MypageRow> rows_;
   QStringList names_;
   QString folder_;

@@ -204,7 +204,7 @@ int WriteRegistration(CCounter& program, CounterRegistration& reg, const WebSyos
   t.placeRecord = reg.placeRecord;
   t.basicText = reg.basicText;
   t.holdingText = reg.holdingText;
-  t.provisional = reg.provisionalFlag;
+  t.entry.provisional = static_cast<quint8>(reg.provisionalFlag);
   t.bibliographicNumber = BibliographicNumber(w);
   const int r = store::RegisterRecordTexts(s, t);
   if (r != store::kTextRegistered) {

@@ -864,7 +864,12 @@ void TMainForm::N24Click() { platform::OpenAddress(MacroWorkbookAddress(program_
 
 void TMainForm::N26Click() {
   // The files of all three windows are deleted; the dialogs keep their bounds and neither apply nor save.
+  frame::WindowState& state = frame_->mainWindowState();
+  const frame::Bounds original = OriginalMainWindowBounds(state, program_.designWidth, program_.designHeight);
   frame_->N33Click();
+  state.loaded = original;
+  resize(original.width, original.height);
+  move(original.left, original.top);
   program_.rememberWindowState = false;
   N27->setChecked(false);
 }

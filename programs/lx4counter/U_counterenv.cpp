@@ -268,7 +268,7 @@ void TKenvDialog::FormCreate() {
 
 void TKenvDialog::Open() {
   FormActivate();
-  windowState.Apply(this, program_.rememberWindowState);
+  if (program_.rememberWindowState) ui::ApplyLabelDialogWindowState(windowState);
   if (headless) return;
   modal_ = true;
   exec();
@@ -276,7 +276,9 @@ void TKenvDialog::Open() {
   FormClose();
 }
 
-void TKenvDialog::FormClose() { windowState.Save(this, program_.rememberWindowState); }
+void TKenvDialog::FormClose() {
+  if (program_.rememberWindowState) windowState.Save(true);
+}
 
 void TKenvDialog::PgesCalGesture(int id) {
   if (id == ui::sgiLeft) NbeformonClick();

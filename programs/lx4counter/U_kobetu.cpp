@@ -241,7 +241,7 @@ void TKobetuDialog::FormCreate() {
 void TKobetuDialog::FormActivate() {
   CBopac->setCurrentIndex(qBound(0, program_.webLookupDepth, 3));
   CBnbook->setCurrentIndex(program_.addNewArrivals == 1 ? 1 : 0);
-  windowState.Apply(this, program_.rememberWindowState);
+  if (program_.rememberWindowState) ui::ApplyLabelDialogWindowState(windowState);
 }
 
 void TKobetuDialog::Open() {
@@ -259,7 +259,7 @@ void TKobetuDialog::FormCloseQuery() {
   program_.panelMise = program_.kobetu.mise.text;
   program_.panelMiseIndex = program_.kobetu.mise.index;
   program_.panelUkey = program_.kobetu.ukey;
-  windowState.Save(this, program_.rememberWindowState);
+  if (program_.rememberWindowState) windowState.Save(true);
 }
 
 void TKobetuDialog::FormGesture(int id) {

@@ -2,12 +2,11 @@
 // The window states of the counter's two settings dialogs (C:\LX4LENV\LXZ\lxz_counter_2.txt and _3.txt) and
 // the page rule of the touch gestures (the semicircles zoom through ui/Gestures.h). One program-wide switch (CCounter::rememberWindowState)
 // serves the main window and both dialogs: a dialog applies its loaded state at each activation and saves it
-// at each close only while it is on, and never applies a file that was missing when it was created.
+// (forced) at each close only while it is on (ui/DialogWindowState.h).
 #include <QString>
 
 #include "frame/WindowState.h"
-
-class QWidget;
+#include "ui/DialogWindowState.h"
 
 namespace lx::counter {
 
@@ -17,20 +16,10 @@ inline const QString kKobetuWindowStateName = QStringLiteral("lxz_counter_3");
 // The page after a swipe: right goes 貸出 → 返却 → 予約 → 貸出, left the other way.
 int NextPage(int page, bool right);
 
-class DialogWindowState {
- public:
-  // Loads the dialog's file (the dialog at its design size). True when a state was loaded.
-  bool Load(QWidget* dialog, const QString& name);
-  // At activation, while remembering is on: the loaded bounds, unless the file was missing at load.
-  void Apply(QWidget* dialog, bool remember);
-  // At close, while remembering is on: the dialog's bounds written with force.
-  void Save(QWidget* dialog, bool remember);
-  bool missingAtLoad() const { return missing_; }
-  const frame::WindowState& state() const { return state_; }
+// The main window's bounds after "オリジナルに戻す": those it had before its saved state was first applied, or,
+// when no state was applied in this run, its design size at the screen's top-left corner.
+frame::Bounds OriginalMainWindowBounds(const frame::WindowState& state, int designWidth, int designHeight);
 
- private:
-  frame::WindowState state_;
-  bool missing_ = true;
-};
+using ui::DialogWindowState;
 
 }  // namespace lx::counter

@@ -169,10 +169,6 @@ void TKasiDialog::FormCreate() {
   Lhenday->setText(lending_.day.dueText);
   ShowTotals();
   Lhendatemsg->setText(Lhenday->text());
-  if (program_.jrMode) {
-    SetDefaultKasiTexts();
-    if (program_.settings.customLendingTexts == 1) SetCustomKasiTexts();
-  }
   if (program_.settings.startPage == 2) show();
 }
 
@@ -513,6 +509,11 @@ void TKasiDialog::LkanriDblClick() {
   if (switchAdminMode) switchAdminMode();
 }
 
+void TKasiDialog::RestartIdleTimer() {
+  program_.idleTicks = 0;
+  if (program_.settings.startPage != 2 && !permanentError_) Timerbase->start();
+}
+
 void TKasiDialog::BBsetteiClick() {
   program_.openerPage = 2;
   if (openSettings) openSettings();
@@ -549,6 +550,6 @@ void TKasiDialog::BmypageokClick() {
 
 void TKasiDialog::SetDefaultKasiTexts() { ApplyScreenTexts(this, LendingTexts(), nullptr); }
 
-void TKasiDialog::SetCustomKasiTexts() { ApplyScreenTexts(this, LendingTexts(), &program_.table); }
+void TKasiDialog::SetCustomKasiTexts(const SettingsTable& texts) { ApplyScreenTexts(this, LendingTexts(), &texts); }
 
 }  // namespace lx::info

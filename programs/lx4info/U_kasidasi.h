@@ -41,6 +41,7 @@ class TKasiDialog : public QDialog {
   void Scan(const QString& code);
   void TimersyoriTimer();
   void TimerbaseTimer();
+  void RestartIdleTimer();
   void BBkensakuClick();
   void BBnewClick();
   void BBmypageClick();
@@ -49,7 +50,7 @@ class TKasiDialog : public QDialog {
   void LkanriDblClick();
   void BBcloseClick();
   void SetDefaultKasiTexts();
-  void SetCustomKasiTexts();
+  void SetCustomKasiTexts(const SettingsTable& texts);
   // Shows or hides the staff controls of this page.
   void ShowAdminControls(bool on);
 

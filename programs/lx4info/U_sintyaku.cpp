@@ -109,6 +109,7 @@ TNewDialog::TNewDialog(CInfo& program, TItiranDialog* itiran, QWidget* parent)
   connect(BBkensaku, &QPushButton::clicked, this, &TNewDialog::BBkensakuClick);
   connect(BBkasi, &QPushButton::clicked, this, &TNewDialog::BBkasiClick);
   connect(BBclose, &QPushButton::clicked, this, &TNewDialog::BBcloseClick);
+  connect(BBsettei, &QPushButton::clicked, this, &TNewDialog::BBsetteiClick);
   connect(Lkanri, &ui::ClickLabel::doubleClicked, this, &TNewDialog::LkanriDblClick);
   connect(Lterm, &ui::ClickLabel::doubleClicked, this, &TNewDialog::BBcloseClick);
 }
@@ -123,10 +124,6 @@ void TNewDialog::FormCreate() {
     classButtons[9 + it.key()]->setText(it.value());
   }
   Lnbooknum->setText(QString::number(LoadSintyakuByClass()));
-  if (program_.jrMode) {
-    SetDefaultNbookTexts();
-    if (program_.settings.customNewBooksTexts == 1) SetCustomNbookTexts();
-  }
   if (program_.settings.startPage == 1) show();
 }
 
@@ -178,6 +175,16 @@ void TNewDialog::TimerbaseTimer() {
   if (program_.idleTicks <= program_.settings.newBooksTimerSeconds) return;
   program_.openerPage = program_.settings.startPage;
   close();
+}
+
+void TNewDialog::RestartIdleTimer() {
+  program_.idleTicks = 0;
+  if (program_.settings.startPage != 1) Timerbase->start();
+}
+
+void TNewDialog::BBsetteiClick() {
+  program_.openerPage = 1;
+  if (openSettings) openSettings();
 }
 
 void TNewDialog::SaveState() {
@@ -233,6 +240,6 @@ void TNewDialog::BBcloseClick() {
 
 void TNewDialog::SetDefaultNbookTexts() { ApplyScreenTexts(this, NewBooksTexts(), nullptr); }
 
-void TNewDialog::SetCustomNbookTexts() { ApplyScreenTexts(this, NewBooksTexts(), &program_.table); }
+void TNewDialog::SetCustomNbookTexts(const SettingsTable& texts) { ApplyScreenTexts(this, NewBooksTexts(), &texts); }
 
 }  // namespace lx::info

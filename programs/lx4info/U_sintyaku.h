@@ -27,6 +27,8 @@ class TNewDialog : public QDialog {
 
  public:
   TNewDialog(CInfo& program, TItiranDialog* itiran, QWidget* parent = nullptr);
+  // The result list, when it is created after this page.
+  void SetItiran(TItiranDialog* itiran) { itiran_ = itiran; }
 
   void FormCreate();
   void FormActivate();
@@ -36,12 +38,14 @@ class TNewDialog : public QDialog {
   // A click on class button 0-14; false when it shows nothing.
   bool ClassClick(int button);
   void TimerbaseTimer();
+  void RestartIdleTimer();
+  void BBsetteiClick();
   void BBkensakuClick();
   void BBkasiClick();
   void LkanriDblClick();
   void BBcloseClick();
   void SetDefaultNbookTexts();
-  void SetCustomNbookTexts();
+  void SetCustomNbookTexts(const SettingsTable& texts);
   void ShowAdminControls(bool on);
 
   // Set by the search page: show the search page (0) or the lending page (2) after this page closes,
@@ -49,6 +53,7 @@ class TNewDialog : public QDialog {
   std::function<void(int page)> showOpener;
   std::function<void()> switchAdminMode;
   std::function<void()> endProgram;
+  std::function<void()> openSettings;
 
   QList<QPushButton*> classButtons;  // BB00-BB09, BBt00-BBt03, BBav
   QList<QLabel*> counts;             // L00-L14

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogStates.h"
 #include "U_kekka.h"
 #include "U_syousai.h"
 #include "frame/ProgramWindow.h"
@@ -213,17 +212,23 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   HelpDialog = new tenken::THelpDialog(this);
   KekkaDialog->syousai = SyousaiDialog;
   // The dialogs' remembered states; one saved state of any window turns remembering on for all.
-  auto* kekkaState = new DialogState(KekkaDialog, QStringLiteral("lxz_ztenken_2"), program_.rememberWindows);
-  auto* tenkenState = new DialogState(TenkenDialog, QStringLiteral("lxz_ztenken_3"), program_.rememberWindows);
-  auto* syousaiState = new DialogState(SyousaiDialog, QStringLiteral("lxz_ztenken_4"), program_.rememberWindows);
-  program_.rememberWindows = kekkaState->loaded() || tenkenState->loaded() || syousaiState->loaded() ||
+  const bool kekka = kekkaState_.Load(KekkaDialog, QStringLiteral("lxz_ztenken_2"));
+  const bool tenken = tenkenState_.Load(TenkenDialog, QStringLiteral("lxz_ztenken_3"));
+  const bool syousai = syousaiState_.Load(SyousaiDialog, QStringLiteral("lxz_ztenken_4"));
+  program_.rememberWindows = kekka || tenken || syousai ||
                              QFile::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_ztenken_1"))));
-  KekkaDialog->onOpen = [kekkaState] { kekkaState->Apply(); };
-  KekkaDialog->onClose = [kekkaState] { kekkaState->Save(); };
-  TenkenDialog->onActivate = [tenkenState] { tenkenState->Apply(); };
-  TenkenDialog->onClose = [tenkenState] { tenkenState->Save(); };
-  SyousaiDialog->onOpen = [syousaiState] { syousaiState->Apply(); };
-  SyousaiDialog->onClose = [syousaiState] { syousaiState->Save(); };
+  const auto apply = [this](ui::DialogWindowState& place) {
+    if (program_.rememberWindows) ui::ApplyLabelDialogWindowState(place);
+  };
+  const auto save = [this](ui::DialogWindowState& place) {
+    if (program_.rememberWindows) place.Save(false);
+  };
+  KekkaDialog->onOpen = [this, apply] { apply(kekkaState_); };
+  KekkaDialog->onClose = [this, save] { save(kekkaState_); };
+  TenkenDialog->onActivate = [this, apply] { apply(tenkenState_); };
+  TenkenDialog->onClose = [this, save] { save(tenkenState_); };
+  SyousaiDialog->onOpen = [this, apply] { apply(syousaiState_); };
+  SyousaiDialog->onClose = [this, save] { save(syousaiState_); };
   TenkenDialog->onBlockList = [this](const QStringList& entries) { SyousaiDialog->SetBlockChoices(entries); };
   TenkenDialog->onDriveChosen = [this](const QString& text) { CBdrive->setCurrentText(text); };
 

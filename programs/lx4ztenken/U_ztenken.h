@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "C_ztenken.h"
+#include "ui/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -73,6 +74,8 @@ class TMainForm : public QMainWindow {
 
  private:
   CZtenken& program_;
+  // The remembered places of the result dialog, the scanning window and the detail viewer.
+  ui::DialogWindowState kekkaState_, tenkenState_, syousaiState_;
   frame::ProgramFrame* frame_ = nullptr;
   bool started_ = false;
 };

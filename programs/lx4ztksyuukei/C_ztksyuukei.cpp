@@ -25,7 +25,7 @@ const frame::ProgramInfo& RetallyProgramInfo() {
     i.fileName = QStringLiteral("lx4ztksyuukei");
     i.caption = kRetallyCaption;
     i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_zsyuukei_1")};
+    // The window's state (lxz_zsyuukei_1) is the window's own: see TMainForm::LoadRetallyWindowState.
     i.tanmatuReader = frame::TanmatuReader::None;  // ReadRetallyTerminalNumber
     i.readsSchoolSettings = false;
     i.checksBuildAtStart = false;

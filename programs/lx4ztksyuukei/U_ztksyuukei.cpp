@@ -20,7 +20,9 @@
 #include "platform/ShellOpen.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::ztksyuukei {
 
@@ -35,23 +37,30 @@ const char* const kBatchArgs[] = {"2", "4", "1"};
 
 TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kRetallyCaption);
+  // Only the system menu (with its close box) among the border icons; designed at 746 x 330, centred.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   resize(746, 330);
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* v = new QVBoxLayout(central);
+  v->setSpacing(3);
+  v->setContentsMargins(8, 4, 8, 4);
   v->addWidget(new QLabel(QStringLiteral("◆蔵書統計再集計（蔵書統計集計データ作成）"), central));
   v->addWidget(new QLabel(QStringLiteral("全書誌データから蔵書統計を集計する為のデータを再構築し、蔵書統計を集計します。"), central));
   CBsiryou = new QCheckBox(QStringLiteral("未設定の資料種別を「図書」とする"), central);
   CBsyubetu = new QCheckBox(QStringLiteral("未設定の受入種別を「購入」とする"), central);
   CBsiryou->setChecked(true);
   CBsyubetu->setChecked(true);
-  v->addWidget(CBsiryou);
-  v->addWidget(CBsyubetu);
-  v->addWidget(new QLabel(QStringLiteral("通常は上記チェックボックスのチェックをはずさないで下さい。（意図的に未設定のまま集計する場合を除く。）"), central));
   BsyuukeiOK = new QPushButton(QStringLiteral("再集計実行"), central);
   BsyuukeiOK->setObjectName(QStringLiteral("BsyuukeiOK"));
   BsyuukeiOK->setStatusTip(QStringLiteral("上記設定で、書誌データから蔵書統計を再集計します。この集計には、除籍や不明の資料も含みます。"));
-  v->addWidget(BsyuukeiOK);
+  auto* settings = new QHBoxLayout;
+  settings->addWidget(CBsiryou);
+  settings->addWidget(CBsyubetu);
+  settings->addStretch();
+  settings->addWidget(BsyuukeiOK);
+  v->addLayout(settings);
+  v->addWidget(new QLabel(QStringLiteral("通常は上記チェックボックスのチェックをはずさないで下さい。（意図的に未設定のまま集計する場合を除く。）"), central));
   Lhaitaexp = new QLabel(QStringLiteral("集計処理は他の端末の登録を待って、ファイルごとに排他制御して行います。"), central);
   Lhaitaexp->hide();
   v->addWidget(Lhaitaexp);
@@ -96,6 +105,7 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
   v->addLayout(g);
   Lproblems = new QLabel(central);
   Lproblems->setWordWrap(true);
+  Lproblems->hide();
   v->addWidget(Lproblems);
   Bsyosisyuusei = new QPushButton(QStringLiteral("選択した登録番号の書誌を修正します。"), central);
   Bsyosisyuusei->setObjectName(QStringLiteral("Bsyosisyuusei"));
@@ -118,14 +128,15 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
   connect(BsyuukeiOK, &QPushButton::clicked, this, &TMainForm::BsyuukeiOKClick);
   connect(Bsyosisyuusei, &QPushButton::clicked, this, &TMainForm::BsyosisyuuseiClick);
   connect(Bclose, &QPushButton::clicked, this, &QWidget::close);
+  new ui::FormScaler(this, QSize(746, 330));
+  ui::CenterOnScreen(this);
 
   frame_ = new frame::ProgramFrame(this, program_.session, RetallyProgramInfo());
   connect(version, &ui::ClickLabel::clicked, frame_, &frame::ProgramFrame::N7Click);
   auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, frame_, &frame::ProgramFrame::FormActivate);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] {
-    if (rememberState_)
-      frame::SaveWindowState(frame_->mainWindowState(), frame::Bounds{width(), height(), x(), y()}, true);
+    if (rememberState_) place_.Save(true);
     frame_->FormClose();
     return true;
   };
@@ -145,21 +156,30 @@ void TMainForm::FormCreate() {
                        QStringLiteral("不在"));
   program_.Start();
   Lhaitaexp->setVisible(program_.session.lockMode > 0);
-  // This window remembers its state only where the collection statistics window remembers its own; without
-  // a state of its own yet it opens at its designed size in the top-left corner.
-  frame::WindowState& state = frame_->mainWindowState();
-  rememberState_ = QFile::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_ztoukei_1"))));
-  state.remember = rememberState_;
-  state.applyPending = rememberState_;
-  if (rememberState_ && !QFile::exists(platform::MapPath(frame::WindowStateFilePath(state.name)))) {
-    state.loaded = state.start;
-    state.loaded.left = 0;
-    state.loaded.top = 0;
-  }
+  LoadRetallyWindowState();
   if (program_.ebaseRead == 0) {
     Llastzn->setText(QString::number(program_.ebase.lastMaterialNumber));
     const int total = program_.ebase.collectionTotal();
     Ltotal->setText(total > 0 ? QString::number(total) : QString());
+  }
+}
+
+void TMainForm::LoadRetallyWindowState() {
+  rememberState_ = QFile::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_ztoukei_1"))));
+  if (rememberState_) place_.Load(this, QStringLiteral("lxz_zsyuukei_1"));
+}
+
+void TMainForm::FormActivate() {
+  frame_->FormActivate();
+  const bool first = !activated_;
+  activated_ = true;
+  if (!rememberState_) return;
+  if (place_.loaded()) {
+    ui::ApplyLabelDialogWindowState(place_);
+  } else if (first) {
+    // No state of its own yet: the designed size in the top-left corner.
+    resize(746, 330);
+    move(0, 0);
   }
 }
 
@@ -199,6 +219,7 @@ void TMainForm::BsyuukeiOKClick() {
     if (i < 3) Bikkatu[i]->setEnabled(!lists[i]->isEmpty());
   }
   Lproblems->setText(r.problems.join(u'\n'));
+  Lproblems->setVisible(!r.problems.isEmpty());
   if (r.ebaseResult == 0) {
     Llastzn->setText(QString::number(r.ebase.lastMaterialNumber));
     Ltotal->setText(QString::number(r.ebase.collectionTotal()));

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "C_ztksyuukei.h"
+#include "ui/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -41,11 +42,16 @@ class TMainForm : public QMainWindow {
 
  private:
   void FormCreate();
+  void FormActivate();
+  void LoadRetallyWindowState();
   int StartWaited(const QString& program, const QString& argument);
 
   CZtksyuukei& program_;
   frame::ProgramFrame* frame_ = nullptr;
+  // Remembered only where the collection statistics window remembers its own (lxz_ztoukei_1).
   bool rememberState_ = false;
+  bool activated_ = false;
+  ui::DialogWindowState place_;
 };
 
 }  // namespace lx::ztksyuukei

@@ -33,9 +33,11 @@
 #include "store/collection/EntrySlots.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
+#include "ui/FixedCells.h"
 #include "ui/FormScaler.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
@@ -87,6 +89,13 @@ TMainForm::TMainForm(CZtoukei& program, QWidget* parent) : QMainWindow(parent), 
   head->addWidget(Ltday);
   head->addWidget(new QLabel(QStringLiteral("日"), central));
   head->addStretch();
+  // Touch mode's hint pictures: the gestures the window takes.
+  Image1 = new QLabel(QStringLiteral("→←✓"), central);
+  Image1->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= →←　動作＝グリッドの水平スクロール／Gesture=チェック 動作=フォームを閉じる"));
+  Image2 = new QLabel(QStringLiteral("↓↑"), central);
+  Image2->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ↓↑　動作＝グリッドの垂直スクロール"));
+  head->addWidget(Image1);
+  head->addWidget(Image2);
   head->addWidget(new QLabel(QStringLiteral("蔵書総数："), central));
   head->addWidget(Ltotalnum);
   head->addWidget(new QLabel(QStringLiteral("登録最終番号："), central));
@@ -105,7 +114,13 @@ TMainForm::TMainForm(CZtoukei& program, QWidget* parent) : QMainWindow(parent), 
   auto* macro = new ui::ClickLabel(QStringLiteral("印刷マクロの最新版ダウンロード"), central);
   macro->setLinkStyle();
   connect(macro, &ui::ClickLabel::clicked, this, &TMainForm::LmacrodownClick);
-  for (QWidget* w : std::initializer_list<QWidget*>{Bclose, Bfile, Bprint, CBpreview, macro, Lhaita, Lidhttp})
+  Pgesture1 = new QFrame(central);
+  Pgesture1->setFrameShape(QFrame::Panel);
+  Pgesture1->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ↓↑　動作=グリッドの上下スクロール／Gesture= →←　動作=グリッドの左右スクロール"));
+  auto* tabPicture = new QLabel(QStringLiteral("← →"), Pgesture1);
+  tabPicture->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝タブページの切り替え"));
+  (new QHBoxLayout(Pgesture1))->addWidget(tabPicture);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bclose, Bfile, Bprint, CBpreview, macro, Pgesture1, Lhaita, Lidhttp})
     bottom->addWidget(w);
   v->addLayout(bottom);
   statusBar();
@@ -135,7 +150,9 @@ TMainForm::TMainForm(CZtoukei& program, QWidget* parent) : QMainWindow(parent), 
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
-  gestures->setActive(program_.session.touchMode == 1);
+  const bool touch = program_.session.touchMode == 1;
+  gestures->setActive(touch);
+  for (QWidget* w : std::initializer_list<QWidget*>{Image1, Image2, Pgesture1}) w->setVisible(touch);
 }
 
 void TMainForm::BuildPages() {
@@ -261,14 +278,18 @@ void TMainForm::BuildPages() {
   connect(SGbtoukei, &QTableWidget::cellClicked, this, &TMainForm::SGbtoukeiClick);
   connect(Bbagain, &QPushButton::clicked, this, &TMainForm::BbagainClick);
   connect(Bhagain, &QPushButton::clicked, this, &TMainForm::BhagainClick);
-  auto paging = [](QTableWidget* grid, int step) {
-    QScrollBar* bar = grid->verticalScrollBar();
-    bar->setValue(std::clamp(bar->value() + step, 3, 95));
-  };
-  connect(Bbup, &QPushButton::clicked, this, [=, this] { paging(SGbtoukei, -13); });
-  connect(Bbdown, &QPushButton::clicked, this, [=, this] { paging(SGbtoukei, 13); });
-  connect(Bhup, &QPushButton::clicked, this, [=, this] { paging(SGhtoukei, -13); });
-  connect(Bhdown, &QPushButton::clicked, this, [=, this] { paging(SGhtoukei, 13); });
+  SGbfixed = new ui::FixedCells(SGbtoukei);
+  SGhfixed = new ui::FixedCells(SGhtoukei);
+  SGofixed = new ui::FixedCells(SGotoukei);
+  for (ui::FixedCells* f : {SGbfixed, SGhfixed, SGofixed}) f->setFixedCols(1);
+  SGbfixed->setFixedRows(3);
+  SGhfixed->setFixedRows(3);
+  SGofixed->setFixedRows(2);
+  auto paging = [](ui::FixedCells* grid, int step) { grid->setTopRow(std::clamp(grid->topRow() + step, 3, 95)); };
+  connect(Bbup, &QPushButton::clicked, this, [=, this] { paging(SGbfixed, -13); });
+  connect(Bbdown, &QPushButton::clicked, this, [=, this] { paging(SGbfixed, 13); });
+  connect(Bhup, &QPushButton::clicked, this, [=, this] { paging(SGhfixed, -13); });
+  connect(Bhdown, &QPushButton::clicked, this, [=, this] { paging(SGhfixed, 13); });
   connect(CBbsiryou, &QComboBox::activated, this, [this](int i) { CBhsiryou->setCurrentIndex(i); });
   connect(CBhsiryou, &QComboBox::activated, this, [this](int i) { CBbsiryou->setCurrentIndex(i); });
   for (QCheckBox* box : {CBzyoseki, CBhzyoseki, CheckBox1})
@@ -285,8 +306,8 @@ void TMainForm::BuildPages() {
   connect(CBbangou, &QCheckBox::clicked, this, &TMainForm::CBbangouClick);
   connect(Estznum, &QLineEdit::returnPressed, Eedznum, [this] { Eedznum->setFocus(); });
   connect(Eedznum, &QLineEdit::returnPressed, Estznum, [this] { Estznum->setFocus(); });
-  connect(Boup, &QPushButton::clicked, this, [=, this] { paging(SGotoukei, -11); });
-  connect(Bodown, &QPushButton::clicked, this, [=, this] { paging(SGotoukei, 11); });
+  connect(Boup, &QPushButton::clicked, this, [=, this] { paging(SGofixed, -11); });
+  connect(Bodown, &QPushButton::clicked, this, [=, this] { paging(SGofixed, 11); });
   connect(Bsyuukei, &QPushButton::clicked, this, &TMainForm::BsyuukeiClick);
 }
 
@@ -358,9 +379,17 @@ void TMainForm::BuildPanels() {
   Bchminus->setToolTip(QStringLiteral("全て－１かどうかを検査します。"));
   Bchminus->setEnabled(false);
   Bdelhuyouzef = new QPushButton(QStringLiteral("不要ｴﾝﾄﾘｰﾌｧｲﾙの削除"), Plastznum);
-  Bdelhuyouzef->setToolTip(QStringLiteral("選択したファイルを削除します。"));
+  Bdelhuyouzef->setToolTip(QStringLiteral("選択したファイルを削除します。エントリーデータが全て-1/-1であることを確認して下さい。"));
+  RBzfnlast->setToolTip(QStringLiteral("通常はここにチェックを入れます。書誌データは、常にエントリーの最後尾に追加されます。"));
+  RBzfnfirst->setToolTip(QStringLiteral("書誌が不連続のエントリーに登録され、途中に空きエントリーが生じた場合に利用します。"));
   Bdelhuyouzef->setEnabled(false);
   Lexpentory = new QPushButton(QStringLiteral("エントリーについて"), Plastznum);
+  Lexpentory->setToolTip(QStringLiteral("LXBASEV4でのエントリーデータについて説明します。"));
+  auto note = [this](const char* text) {
+    auto* label = new QLabel(QString::fromUtf8(text), Plastznum);
+    label->setWordWrap(true);
+    return label;
+  };
   Lcloseplastznum = new QPushButton(QStringLiteral("閉じる"), Plastznum);
   pl->addWidget(RBzfnlast, 7, 0);
   pl->addWidget(RBzfnfirst, 7, 1);
@@ -372,6 +401,8 @@ void TMainForm::BuildPanels() {
   pl->addWidget(LBzentory, 1, 3, 6, 1);
   pl->addWidget(Bchminus, 7, 2);
   pl->addWidget(Bdelhuyouzef, 7, 3);
+  pl->addWidget(note("上のﾌｧｲﾙは、有効なﾃﾞｰﾀが存在しない蔵書ｴﾝﾄﾘｰﾌｧｲﾙの可能性があります。ファイルをクリックして内容を確認し、全てが（-1/-1)の場合は削除して、再度＜検査実行＞をクリックして下さい。"), 8, 2, 2, 2);
+  pl->addWidget(note("次に登録する資料の書誌データ記録位置を、空き位置を探して登録する場合は「最初の空きエントリーを･･･」、空き位置を使わずに最後尾に登録する場合は「最後尾の･･･」を選択して下さい。"), 10, 0, 1, 2);
   pl->addWidget(Lexpentory, 9, 0);
   pl->addWidget(Lcloseplastznum, 9, 1);
   Plastznum->resize(390, 420);
@@ -389,16 +420,33 @@ void TMainForm::BuildPanels() {
   Pexpentory->setFrameShape(QFrame::Panel);
   Pexpentory->setAutoFillBackground(true);
   auto* pe = new QVBoxLayout(Pexpentory);
-  pe->addWidget(new QLabel(QStringLiteral("◇◇LXBASEＶ４での「蔵書エントリー」と「書誌エントリー」について◇◇"), Pexpentory));
-  auto* text = new QLabel(QStringLiteral("間接参照の場合は、資料の登録番号を決めた時、登録番号とは異なる別のデータで、その資料を記録する場所が決まります。この書誌データを記録する位置を決めるデータが「蔵書エントリーデータ」です。"), Pexpentory);
-  text->setWordWrap(true);
-  pe->addWidget(text);
+  // The explanation's paragraphs in order; the two definitions stand in red.
+  const std::pair<const char*, bool> paragraphs[] = {
+      {"◇◇LXBASEＶ４での「蔵書エントリー」と「書誌エントリー」について◇◇", false},
+      {"VERIZED3.2までは、書誌データの保存場所は、登録番号による直接参照で決めていました。その為、管理できる蔵書番号に制約がありましたが、LXBASEV4では、蔵書の最大番号に制限をなくす為（現状では100万番までに制限）、間接参照に変更しています。", false},
+      {"間接参照の場合は、資料の登録番号を決めた時、登録番号とは異なる別のデータで、その資料を記録する場所が決まります。この書誌データを記録する位置を決めるデータが「蔵書エントリーデータ」です。", false},
+      {"蔵書エントリーデータ＝書誌データを登録するハードディスク上の位置を記録したデータ", true},
+      {"「蔵書エントリーデータ」に対して、ハードディスク上の実際に書誌データが登録されている場所に、何番の蔵書データが格納されているかを知る為のデータが「書誌エントリーデータ」です。", false},
+      {"書誌エントリーデータ＝ハードディスク上に保存した書誌データの登録番号を記録したデータ", true},
+      {"これら2種類のエントリーデータを使用することで、蔵書の登録・削除・検索・参照を、効率よく行うことができます。（2つのエントリーデータは、互いの逆参照データです。）", false},
+      {"ユーザーが、エントリーデータの詳細について理解する必要はほとんどありません。問題発生時に、QVNのサポートを通じて、必要な情報をお伝えします。", false},
+  };
+  for (const auto& [text, red] : paragraphs) {
+    auto* label = new QLabel(QString::fromUtf8(text), Pexpentory);
+    label->setWordWrap(true);
+    if (red) label->setStyleSheet(QStringLiteral("color: red"));
+    pe->addWidget(label);
+  }
   auto* closeExp = new QPushButton(QStringLiteral("閉じる"), Pexpentory);
   pe->addWidget(closeExp);
-  Pexpentory->resize(420, 200);
-  Pexpentory->move(200, 150);
+  Pexpentory->resize(560, 420);
+  Pexpentory->move(120, 80);
   Pexpentory->hide();
-  connect(Lexpentory, &QPushButton::clicked, Pexpentory, &QWidget::show);
+  ui::DragWithMouse(Pexpentory);
+  connect(Lexpentory, &QPushButton::clicked, Pexpentory, [this] {
+    Pexpentory->show();
+    Pexpentory->raise();
+  });
   connect(closeExp, &QPushButton::clicked, Pexpentory, &QWidget::hide);
 
   Pkousinrireki = new QFrame(central);
@@ -431,6 +479,15 @@ void TMainForm::BuildMenus() {
           &TMainForm::LmacrodownClick);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   frame_->AddHelpItems(help);
+  if (QAction* remember = frame_->rememberItem()) {
+    remember->setText(QStringLiteral("終了時の状態を保存"));
+    remember->setStatusTip(QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"));
+    for (QAction* a : help->actions())
+      if (a->menu() && a->menu()->actions().contains(remember)) {
+        a->setStatusTip(QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
+        a->menu()->actions().first()->setStatusTip(QStringLiteral("ウィンドウサイズを規定値に戻します。"));
+      }
+  }
   QAction* dupli = help->addAction(QStringLiteral("･蔵書エントリー重複による統計不正の修復"));
   dupli->setStatusTip(QStringLiteral("複数の登録番号が、同じ蔵書エントリーにリンクしてしまった場合の修復プログラムを呼び出します。"));
   connect(dupli, &QAction::triggered, this, &TMainForm::N19Click);
@@ -496,6 +553,7 @@ void TMainForm::ShowGrid(QTableWidget* view, const TallyGrid& grid, int rows, in
 }
 
 void TMainForm::ShowBunrui() {
+  SGbfixed->setFixedRows(bnendo == 0 ? 3 : 1);
   ShowBunruiTable(program_.bunrui, program_.tables, bnendo);
   ShowGrid(SGbtoukei, program_.bunrui, 104, 15);
   Bbup->setVisible(bnendo == 0);
@@ -503,6 +561,7 @@ void TMainForm::ShowBunrui() {
 }
 
 void TMainForm::ShowHimoku() {
+  SGhfixed->setFixedRows(hnendo == 0 ? 3 : 1);
   ShowHimokuTable(program_.himoku, program_.tables, hnendo);
   ShowGrid(SGhtoukei, program_.himoku, 104, 55);
   Bhup->setVisible(hnendo == 0);
@@ -529,6 +588,7 @@ void TMainForm::SGbtoukeiClick(int row, int col) {
     if (i >= 0) CBbnendo->setCurrentIndex(i);
     CBbnendo->setEditText(program_.bunrui.at(row, 0));
     bnendo = year;
+    SGbfixed->setFixedRows(1);
     ShowBunruiTable(program_.bunrui, program_.tables, bnendo);
     ShowGrid(SGbtoukei, program_.bunrui, 104, 15);
     return;
@@ -627,6 +687,7 @@ void TMainForm::RBkoumoku1Click() {
   RBsatu->hide();
   RBen->hide();
   CBkakaku->setEnabled(true);
+  SGofixed->setFixedCols(1);
   SelectKoumoku();
 }
 
@@ -636,6 +697,7 @@ void TMainForm::RBkoumoku2Click() {
   RBen->show();
   RBsatu->setChecked(true);
   CBkakaku->setEnabled(false);
+  SGofixed->setFixedCols(2);
   if (!SameKoumoku()) SelectKoumoku();
 }
 
@@ -647,6 +709,11 @@ void TMainForm::CBkoumoku1Click() {
 void TMainForm::CBkoumoku2Click() {
   if (SameKoumoku()) return;
   SelectKoumoku();
+  if (CBkoumoku1->currentIndex() == kKoumokuAcceptYear) {
+    SGofixed->setFixedRows(3);
+    Boup->show();
+    Bodown->show();
+  }
 }
 
 void TMainForm::CBonendoClick() {
@@ -690,6 +757,7 @@ void TMainForm::BsyuukeiClick() {
   const FreeTallyOptions o = TallyOptions();
   PGBsum->setValue(0);
   PGBsum->show();
+  SGofixed->setTopRow(2);
   WaitCursor wait;
   auto progress = [this](int n) {
     PGBsum->setValue(n + 1);
@@ -771,9 +839,12 @@ void TMainForm::LmacrodownClick() {
 }
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
-  SGbtoukei->verticalHeader()->setDefaultSectionSize(static_cast<int>(19 * vertical));
-  SGbtoukei->setColumnWidth(0, static_cast<int>(65 * horizontal));
-  for (int c = 1; c <= 12; ++c) SGbtoukei->setColumnWidth(c, static_cast<int>(56 * horizontal));
+  // The grid lies in its page's layout, which gives it its share of the scaled window; the widths of the
+  // columns past 12 scale as well.
+  QList<int> widths{65};
+  for (int c = 1; c <= 12; ++c) widths << 56;
+  ui::RescaleGrid(SGbtoukei, QSize(764, 343), widths, 19, horizontal, vertical);
+  SGbfixed->Relayout();
 }
 
 void TMainForm::BtourokuClick() {
@@ -913,17 +984,15 @@ void TMainForm::BdelhuyouzefClick() {
 }
 
 void TMainForm::Gesture(int id) {
-  QTableWidget* grid = PageTag == 0 ? SGbtoukei : PageTag == 1 ? SGhtoukei : SGotoukei;
+  ui::FixedCells* grid = PageTag == 0 ? SGbfixed : PageTag == 1 ? SGhfixed : SGofixed;
   const int hstep = PageTag == 2 ? 6 : 10;
   const int vstep = PageTag == 2 ? 13 : 16;
-  QScrollBar* h = grid->horizontalScrollBar();
-  QScrollBar* v = grid->verticalScrollBar();
   switch (id) {
     case ui::sgiCheck: case ui::sgiChevronDown: close(); break;
-    case ui::sgiLeft: h->setValue(std::max(h->value() - hstep, 1)); break;
-    case ui::sgiRight: h->setValue(std::min(h->value() + hstep, 142)); break;
-    case ui::sgiDown: v->setValue(std::min(v->value() + vstep, 97)); break;
-    case ui::sgiUp: v->setValue(std::max(v->value() - vstep, 1)); break;
+    case ui::sgiLeft: grid->setLeftCol(std::max(grid->leftCol() - hstep, 1)); break;
+    case ui::sgiRight: grid->setLeftCol(std::min(grid->leftCol() + hstep, 142)); break;
+    case ui::sgiDown: grid->setTopRow(std::min(grid->topRow() + vstep, 97)); break;
+    case ui::sgiUp: grid->setTopRow(std::max(grid->topRow() - vstep, 1)); break;
     case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
     case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, QSize(800, 600)); break;
     default: break;

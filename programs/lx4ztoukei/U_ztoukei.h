@@ -21,6 +21,9 @@ class QTableWidget;
 namespace lx::frame {
 class ProgramFrame;
 }
+namespace lx::ui {
+class FixedCells;
+}
 
 namespace lx::ztoukei {
 
@@ -57,6 +60,8 @@ class TMainForm : public QMainWindow {
   QLabel* Lhitnum;
   QProgressBar* PGBsum;
   QTableWidget* SGotoukei;
+  // The fixed rows and columns of the three grids.
+  ui::FixedCells *SGbfixed, *SGhfixed, *SGofixed;
   // Bottom line
   QPushButton *Bclose, *Bfile, *Bprint;
   QCheckBox* CBpreview;
@@ -74,6 +79,9 @@ class TMainForm : public QMainWindow {
   QListWidget *LBhuyouzentory, *LBzentory;
   QFrame* Pexpentory;
   QFrame* Pkousinrireki;
+  // Touch mode: the gesture hint pictures and the hint panel.
+  QLabel *Image1, *Image2;
+  QFrame* Pgesture1;
 
   // Handlers (public so that tests can drive them as a click would).
   void CBbnendoClick();

@@ -2,18 +2,14 @@
 
 #include "frame/OpLog.h"
 #include "platform/CommaText.h"
-#include "index/ZsxFile.h"
 #include "store/collection/ControlRecord.h"
-#include "store/collection/EntrySlots.h"
-#include "store/collection/PlaceSlots.h"
 #include "store/collection/Prices.h"
-#include "store/collection/StatisticsRecords.h"
-#include "store/collection/SyosiRecords.h"
 #include "store/collection/TextUnits.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/IndexEntries.h"
 #include "store/registration/RegistrationLists.h"
+#include "store/registration/TextRegistration.h"
 
 namespace lx::store {
 
@@ -102,22 +98,45 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   }
   form.BwebtourokuTag = 0;
 
-  // The records.
-  steps.bsyosi = WriteBsyosiRecord(session, pf, pr, form.Mbsyosi);
-  if (steps.bsyosi != 0) {
+  // The records, the slots and the statistics record through the store road: a failed step leaves nothing.
+  TextRegistration t;
+  t.materialNumber = state.materialNumber;
+  t.placeFile = pf;
+  t.placeRecord = pr;
+  t.basicText = form.Mbsyosi;
+  t.holdingText = form.Mlsyosi;
+  t.entry.withdrawnMark = form.CBzyoseki;
+  t.entry.provisional = static_cast<quint8>(state.provisional);
+  t.entry.webPanelShown = form.PwebVisible;
+  t.entry.webLevel =
+      static_cast<quint8>(form.CBsyozou.itemIndex >= 0 ? form.CBsyozou.itemIndex * 10 : state.webLevel);
+  t.entry.webRegistered = form.LwebsyozouTag == 1;
+  t.statistics = StatisticsOf(form, state);
+  t.bibliographicNumber = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
+  t.expect = state.correctionMode ? EntryExpectation::kThisPlace : EntryExpectation::kNoPlace;
+  TextRegistrationSteps road;
+  const int stored = RegisterRecordTexts(session, t, &road);
+  steps.bsyosi = road.bsyosi;
+  steps.lsyosi = road.lsyosi;
+  steps.zentory = road.zentory;
+  steps.sentory = road.sentory;
+  steps.ztoukei = road.ztoukei;
+  steps.zsx = t.bibliographicNumber > 0 ? road.zsx : 1;
+  steps.rolledBack = road.rolledBack;
+  if (stored != kTextRegistered) {
     form.LwebsyozouTag = 0;
-    steps.messages << kBsyosiNotWrittenMessage;
-    SwitchEntryPage(form, state, 2);
-    return kRegistrationNotStored;
+    if (stored == kTextRecordFailed && steps.bsyosi != 0) {
+      steps.messages << kBsyosiNotWrittenMessage;
+      SwitchEntryPage(form, state, 2);
+      return kRegistrationNotStored;
+    }
+    steps.messages << (stored == kTextRecordFailed ? kLsyosiNotWrittenMessage : kEntryNotWrittenMessage);
+    if (keepForm == 0) SwitchEntryPage(form, state, 2);
+    return stored == kTextRecordFailed ? kRegistrationLsyosiFailed : kRegistrationEntryFailed;
   }
-  steps.lsyosi = WriteLsyosiRecord(session, pf, pr, form.Mlsyosi);
-  int result = kRegistered;
-  if (steps.lsyosi != 0) {
-    steps.messages << kLsyosiNotWrittenMessage;
-    result = kRegistrationLsyosiFailed;
-  }
+  state.statistics = *t.statistics;
 
-  // Duplicate copies.
+  // Duplicate copies: the group names only a registered material.
   HukuhonSave huku{form.LBhukubase, form.Lhukubasefnm, form.LBhukuhon, form.Lhukuhonfnm, form.Lhukuhondata,
                    form.Ehukuhon};
   bool groupFailed = false;
@@ -133,31 +152,10 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     }
   }
 
-  // Slots and statistics; then the index.
-  ZentoryWrite slot;
-  slot.placeFile = static_cast<qint16>(pf);
-  slot.placeRecord = static_cast<qint16>(pr);
-  slot.withdrawnMark = form.CBzyoseki;
-  slot.provisional = static_cast<quint8>(state.provisional);
-  slot.webPanelShown = form.PwebVisible;
-  slot.webLevel = static_cast<quint8>(form.CBsyozou.itemIndex >= 0 ? form.CBsyozou.itemIndex * 10 : state.webLevel);
-  slot.webRegistered = form.LwebsyozouTag == 1;
-  steps.zentory = WriteZentorySlot(session, state.materialNumber, slot);
-  if (steps.zentory == 0) steps.sentory = WriteSentorySlot(session, pf, pr, state.materialNumber);
-  if (steps.zentory == 0 && steps.sentory == 0) {
-    state.statistics = StatisticsOf(form, state);
-    steps.ztoukei = WriteZtoukeiEntry(session, pf, pr, state.statistics);
-  }
-  if (steps.zentory != 0 || steps.sentory != 0 || steps.ztoukei != 0) {
-    steps.messages << kEntryNotWrittenMessage;
-    result = kRegistrationEntryFailed;
-  } else {
-    const qint64 number = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
-    if (number != 0) steps.zsx = index::WriteZsxEntry(&session, number, state.materialNumber);
-    if (context.cutter) {
-      steps.indexWords = BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter);
-      steps.indexWordsFailed = WriteIndexEntries(session, state.materialNumber, steps.indexWords);
-    }
+  // The index words.
+  if (context.cutter) {
+    steps.indexWords = BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter);
+    steps.indexWordsFailed = WriteIndexEntries(session, state.materialNumber, steps.indexWords);
   }
 
   // Control record and lists.
@@ -180,7 +178,8 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     if (steps.webQueue < 0) steps.messages << kWebQueueFailedMessage;
   }
   // The material stands registered; only its group was not written: a partial success of its own.
-  if (groupFailed && result == kRegistered) {
+  int result = kRegistered;
+  if (groupFailed) {
     steps.messages << kHukuNotWrittenMessage;
     result = kRegisteredWithoutGroup;
   }

@@ -1,13 +1,15 @@
 #pragma once
 // The registration transaction: stores the material on the registration form.
 //
-// In this order, each write under its own lock and none undone when a later one fails:
+// In this order:
 //   log "101033" 書誌登録 → holding defaults and the missing-data question → both record texts from the form
-//   → (real-time web holdings) → basic record "bsyosi<f>" → holding record "lsyosi<f>" → duplicate-copy files
-//   "hukubase"/"huku" → entry slot "zentory<k>" → place slot "sentory<f>" → statistics record "ztoukei<f>"
-//   → number index "zsx<AA><BB>" → index word files "index<a><b>" → control record "ebase"
-//   → new-arrivals list → re-registration list → (batch web holdings)
-// The number index and the index words are written only when the three slot writes succeeded.
+//   → (real-time web holdings) → the store road (TextRegistration.h): basic record "bsyosi<f>", holding record
+//   "lsyosi<f>", entry slot "zentory<k>", place slot "sentory<f>", statistics record "ztoukei<f>", number
+//   index "zsx<AA><BB>" → duplicate-copy files "hukubase"/"huku" → index word files "index<a><b>"
+//   → control record "ebase" → new-arrivals list → re-registration list → (batch web holdings)
+// A failed record, slot or statistics write undoes what the road wrote and stops there: nothing after it is
+// written (no group, index words, control record or list entry for a material that is not registered). The
+// caller gives its reserved place back for any result that is not Registered().
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +37,9 @@ extern const QString kHukuCopyRenumberedMessage;   // the copy number taken mean
 // Results.
 inline constexpr int kRegistered = 0;
 inline constexpr int kRegistrationNotStored = -1;   // basic text too short, or the basic record not written
-inline constexpr int kRegistrationEntryFailed = -2; // entry slot, place slot or statistics record not written
-inline constexpr int kRegistrationLsyosiFailed = -3;// the holding record not written (the rest was)
+inline constexpr int kRegistrationEntryFailed = -2; // entry slot, place slot or statistics record not written,
+                                                    // or the number registered meanwhile: nothing stays
+inline constexpr int kRegistrationLsyosiFailed = -3;// the holding record not written: nothing stays
 inline constexpr int kRegistrationDeclined = -9;    // the user declined to store incomplete holding data
 inline constexpr int kRegisteredWithoutGroup = 1;   // the material is registered, its duplicate-copy group not
 // True for the results after which the material stands registered.
@@ -68,6 +71,7 @@ struct RegistrationSteps {
   int indexWordsFailed = 0;  // words not written
   QStringList indexWords;    // the words built
   int ebase = 1, sintyaku = 1, saitouroku = 1, webQueue = 1;
+  bool rolledBack = false;   // a failed step undid the records and slots written before it
   bool bsyosiOverflow = false, lsyosiOverflow = false;
   QStringList messages;      // for the window, in order
 };

@@ -1,13 +1,26 @@
-// Registration from record texts, with its rollback.
+// The store road of a registration, with its rollback.
 #include "store/registration/TextRegistration.h"
 
 #include "index/ZsxFile.h"
-#include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/RecordText.h"
+#include "store/collection/StatisticsRecords.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::store {
+namespace {
+
+bool AsExpected(const ZentorySlot& slot, const TextRegistration& t) {
+  switch (t.expect) {
+    case EntryExpectation::kUnregistered: return slot.state == kStateUnregistered;
+    case EntryExpectation::kNoPlace: return slot.place() < 0;
+    case EntryExpectation::kThisPlace:
+      return slot.state != kStateUnregistered && slot.placeFile == t.placeFile && slot.placeRecord == t.placeRecord;
+  }
+  return false;
+}
+
+}  // namespace
 
 int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, TextRegistrationSteps* stepsOut) {
   TextRegistrationSteps local;
@@ -15,13 +28,21 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
   steps = TextRegistrationSteps{};
   const int m = t.materialNumber, pf = t.placeFile, pr = t.placeRecord;
   if (m < 1 || pf < 0 || pr < 0) return kTextBadPlace;
+  // A new material's place was reserved for it and goes back on a failure; a correction keeps its own.
+  const bool newPlace = t.expect != EntryExpectation::kThisPlace;
+  const auto release = [&] {
+    if (newPlace) steps.placeReleased = ReleaseSentorySlot(session, pf, pr, m) == 0;
+  };
 
-  // The number must still be unregistered: another terminal may have registered it, and a discarded or
-  // withdrawn number is never taken for a new book.
+  // The number must still be as the caller saw it: another terminal may have registered it meanwhile, and
+  // the counter never takes a discarded or withdrawn number for a new book.
   ZentorySlot before;
-  if (ReadZentorySlot(m, before) < 0) return kTextEntryFailed;
-  if (before.state != kStateUnregistered) {
-    steps.placeReleased = ReleaseSentorySlot(session, pf, pr, m) == 0;
+  if (ReadZentorySlot(m, before) < 0) {
+    release();
+    return kTextEntryFailed;
+  }
+  if (!AsExpected(before, t)) {
+    release();
     return kTextNumberTaken;
   }
 
@@ -29,37 +50,44 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
   QString oldBasic, oldHolding;
   ReadBsyosiRecord(pf, pr, oldBasic);
   ReadLsyosiRecord(pf, pr, oldHolding);
-  const auto undo = [&](bool records, bool holding, bool entry) {
-    if (entry) UpdateZentorySlot(session, m, [&](ZentorySlot& s) { s = before; });
-    if (holding) WriteLsyosiRecord(session, pf, pr, RecordBody(oldHolding));
-    if (records) WriteBsyosiRecord(session, pf, pr, RecordBody(oldBasic));
-    steps.rolledBack = records || holding || entry;
-    steps.placeReleased = ReleaseSentorySlot(session, pf, pr, m) == 0;
+  enum Written { kNothing, kBasic, kBoth, kEntry, kPlaceSlot };
+  const auto undo = [&](Written written) {
+    if (written >= kEntry) UpdateZentorySlot(session, m, [&](ZentorySlot& s) { s = before; });
+    if (written >= kBoth) WriteLsyosiRecord(session, pf, pr, RecordBody(oldHolding));
+    if (written >= kBasic) WriteBsyosiRecord(session, pf, pr, RecordBody(oldBasic));
+    steps.rolledBack = written != kNothing;
+    release();
   };
 
   steps.bsyosi = WriteBsyosiRecord(session, pf, pr, t.basicText);
   if (steps.bsyosi != 0) {
-    undo(false, false, false);
+    undo(kNothing);
     return kTextRecordFailed;
   }
   steps.lsyosi = WriteLsyosiRecord(session, pf, pr, t.holdingText);
   if (steps.lsyosi != 0) {
-    undo(true, false, false);
+    undo(kBasic);
     return kTextRecordFailed;
   }
-  ZentoryWrite slot;
+  ZentoryWrite slot = t.entry;
   slot.placeFile = static_cast<qint16>(pf);
   slot.placeRecord = static_cast<qint16>(pr);
-  slot.provisional = static_cast<quint8>(t.provisional);
   steps.zentory = WriteZentorySlot(session, m, slot);
   if (steps.zentory != 0) {
-    undo(true, true, false);
+    undo(kBoth);
     return kTextEntryFailed;
   }
   steps.sentory = WriteSentorySlot(session, pf, pr, m);
   if (steps.sentory != 0) {
-    undo(true, true, true);
+    undo(kEntry);
     return kTextEntryFailed;
+  }
+  if (t.statistics) {
+    steps.ztoukei = WriteZtoukeiEntry(session, pf, pr, *t.statistics);
+    if (steps.ztoukei != 0) {
+      undo(kPlaceSlot);
+      return kTextEntryFailed;
+    }
   }
   // The number index only for a real number: a book without one gets no entry under 0.
   if (t.bibliographicNumber > 0) steps.zsx = index::WriteZsxEntry(&session, t.bibliographicNumber, m);

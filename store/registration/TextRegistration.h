@@ -1,21 +1,35 @@
 #pragma once
-// The registration of a material from record texts its caller built (the counter registers an
-// unregistered book this way): both records at the place the caller reserved, the entry slot, the place
-// slot and the number index, each under its own lock, with a rollback.
+// The store road of every registration: a material's record texts, built by its caller (the registration
+// program from its form, the counter from the web lookup), are written at the record place the caller holds,
+// with its entry slot, place slot, statistics record and number index, each under its own lock, with a
+// rollback.
 //
-//   re-read entry slot (still unregistered) → basic record "bsyosi<f>" → holding record "lsyosi<f>"
-//   → entry slot "zentory<k>" → place slot "sentory<f>" → number index "zsx<AA><BB>" (only for a number)
+//   re-read entry slot (still as the caller saw it) → basic record "bsyosi<f>" → holding record "lsyosi<f>"
+//   → entry slot "zentory<k>" → place slot "sentory<f>" → (statistics record "ztoukei<f>")
+//   → number index "zsx<AA><BB>" (only for a number)
 //
-// A failed record or slot write undoes what this registration wrote before it (each record back to what it
-// held, the entry slot back to its bytes as read) and releases the reserved place, so no entry slot points
-// at a place without its records, no record stands at a place no entry slot names, and no number entry is
-// made for a material that was not registered. The control record and the lists are the caller's, after a
-// success.
+// A failed record, slot or statistics write undoes what this registration wrote before it (each record back
+// to what it held, the entry slot back to its bytes as read) and gives a newly reserved place back, so no
+// entry slot points at a place without its records, no record stands at a place no entry slot names, and no
+// number entry is made for a material that was not registered. A correction keeps its place. The number
+// index is a lookup aid: a failed number entry leaves the material registered (steps.zsx tells). The index
+// words, the control record and the lists are the caller's, after a success.
 #include <QString>
 
+#include <optional>
+
 #include "frame/Session.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/EntrySlots.h"
 
 namespace lx::store {
+
+// What the re-read entry slot must still show for the registration to go on.
+enum class EntryExpectation {
+  kUnregistered,  // a new book at the counter: never registered (a discarded number is not taken again)
+  kNoPlace,       // a new material of the registration program: the number has no record place yet
+  kThisPlace,     // a correction: the number stands at this record place
+};
 
 struct TextRegistration {
   int materialNumber = 0;
@@ -23,19 +37,22 @@ struct TextRegistration {
   int placeRecord = -1;
   QString basicText;    // the basic record text (",$v…,$$")
   QString holdingText;  // the holding record text
-  int provisional = 0;  // the provisional flag of the entry slot
+  ZentoryWrite entry;   // the entry slot's values; its place is taken from placeFile/placeRecord
+  std::optional<ZtoukeiRecord> statistics;  // the statistics record, when the caller keeps one
   qint64 bibliographicNumber = 0;  // the national bibliography number (or NDL record id); 0 none
+  EntryExpectation expect = EntryExpectation::kUnregistered;
 };
 
 inline constexpr int kTextRegistered = 0;
 inline constexpr int kTextRecordFailed = -1;   // a record was not written: nothing stays
-inline constexpr int kTextEntryFailed = -2;    // the entry or place slot was not written: nothing stays
-inline constexpr int kTextNumberTaken = -3;    // the entry slot is no longer unregistered: nothing written,
-                                               // the place released
+inline constexpr int kTextEntryFailed = -2;    // the entry slot, place slot or statistics record was not
+                                               // written (or the entry slot not read): nothing stays
+inline constexpr int kTextNumberTaken = -3;    // the entry slot no longer shows what the caller saw: nothing
+                                               // written, a newly reserved place given back
 inline constexpr int kTextBadPlace = -4;       // no material number or place given
 
 struct TextRegistrationSteps {
-  int bsyosi = 1, lsyosi = 1, zentory = 1, sentory = 1, zsx = 1;  // 0 or the writer's code; 1 not run
+  int bsyosi = 1, lsyosi = 1, zentory = 1, sentory = 1, ztoukei = 1, zsx = 1;  // 0 or the writer's code; 1 not run
   bool rolledBack = false;
   bool placeReleased = false;
 };

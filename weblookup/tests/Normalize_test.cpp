@@ -85,5 +85,59 @@ TEST(NormalizeTest, MemosPickTheBestTextAndDoNotAccumulate) {
   EXPECT_EQ(r.GeneralNote, once.GeneralNote);
 }
 
+// The counter's clean-up folds only its number-like fields, keeps short co-authors and empties the author
+// details; the registration's folds every text field.
+TEST(NormalizeTest, TheCountersCleanUpAgainstTheRegistrations) {
+  platform::TestRoots roots;
+  WebSyosiResult in;
+  in.Title = QStringLiteral("ＡＢＣ&amp;えほん");
+  in.Series = QStringLiteral("ＮＨＫシリーズ");
+  in.OriginalTitle = QStringLiteral("Ｔｈｅ　ｂｏｏｋ");
+  in.Author = {QStringLiteral("Ｃａｒｌｅ Ｅｒｉｃ"), QStringLiteral("林 一"), QStringLiteral("森 二"), QString()};
+  in.Pages = QStringLiteral("２３１ｐ，　１５ｐ");
+  in.Price = QStringLiteral("￥１，５００");
+  in.PubDate = QStringLiteral("２０１６．９");
+  in.Size = QStringLiteral("２２，３０ｃｍ");
+  in.NoteList[0] = QStringLiteral("しかけ絵本（３さいから）");
+  in.NoteCount = 1;
+  in.SummaryCandidates[0] = QStringLiteral("あおむしが１週間食べるお話");
+  in.AuthorDetailCandidates[0] = QStringLiteral("1929年生まれの絵本作家。");
+  in.TableOfContents = QStringLiteral("月曜日／火曜日");
+
+  WebSyosiResult reg = in, counter = in;
+  NormalizeWebResult(reg, NormalizeStyle::Registration);
+  NormalizeWebResult(counter, NormalizeStyle::Counter);
+  struct Row {
+    const char* field;
+    QString WebSyosiResult::*member;
+    const char16_t* registration;
+    const char16_t* counter;
+  };
+  const Row rows[] = {
+      {"title", &WebSyosiResult::Title, u"ABC&えほん", u"ＡＢＣ&えほん"},
+      {"series", &WebSyosiResult::Series, u"NHKシリーズ", u"ＮＨＫシリーズ"},
+      {"original title", &WebSyosiResult::OriginalTitle, u"The　book", u"Ｔｈｅ　ｂｏｏｋ"},
+      {"pages", &WebSyosiResult::Pages, u"231p+15p", u"231p+15p"},
+      {"price", &WebSyosiResult::Price, u"1500", u"1500"},
+      {"publication date", &WebSyosiResult::PubDate, u"2016.9", u"2016.9"},
+      {"size", &WebSyosiResult::Size, u"22×30cm", u"22×30cm"},
+      {"notes", &WebSyosiResult::GeneralNote, u"しかけ絵本（3さいから）/", u"しかけ絵本（３さいから）／"},
+      {"contents", &WebSyosiResult::ContentsNote, u"あおむしが1週間食べるお話//", u"あおむしが１週間食べるお話//"},
+      {"included works", &WebSyosiResult::IncludedWorks, u"月曜日/火曜日", u"月曜日／火曜日"},
+      {"author details", &WebSyosiResult::AuthorDetails, u"1929年生まれの絵本作家。", u""},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(reg.*row.member, QString::fromUtf16(row.registration)) << row.field;
+    EXPECT_EQ(counter.*row.member, QString::fromUtf16(row.counter)) << row.field;
+  }
+  // Authors: the counter marks the half-width blank as the separator (the registration's fold has turned it
+  // into a full-width blank first) and keeps the two short co-authors the registration drops as one.
+  EXPECT_EQ(counter.Author[0], u"Ｃａｒｌｅ，Ｅｒｉｃ");
+  EXPECT_EQ(reg.Author[0], u"Carle　Eric");
+  EXPECT_EQ(counter.Author[1], u"林，一");
+  EXPECT_EQ(counter.Author[2], u"森，二");
+  EXPECT_TRUE(reg.Author[2].isEmpty());
+}
+
 }  // namespace
 }  // namespace lx::weblookup

@@ -351,6 +351,40 @@ TEST_F(SourcesTest, OpacFailureCodes) {
   }
 }
 
+// The counter's OPAC parse folds the widths of the titles, readings, original title and series it takes;
+// the registration's leaves them to its clean-up. Fields taken from another source stay as they were.
+TEST_F(SourcesTest, TheCountersOpacParseFoldsWhatItTakes) {
+  QString page = OpacDetailPage();
+  page.replace(QStringLiteral("はらぺこあおむし : しかけえほん"), QStringLiteral("ＡＢＣえほん : ２さいから"));
+  page.replace(QStringLiteral("ハラペコ アオムシ"), QStringLiteral("ＡＢＣ エホン"));
+  page.replace(QStringLiteral("The very hungry"), QStringLiteral("Ｔｈｅ very hungry"));
+  page.replace(QStringLiteral("世界の絵本 ; 3"), QStringLiteral("ＮＨＫ絵本 ; 3"));
+  const QString redirect = server.Url(QStringLiteral("/newopac/redirect"));
+  Serve("/opac/recordid/1/jpn", OpacRecordPage(redirect));
+  Serve("/newopac/redirect", OpacRedirectPage(server.Url(QStringLiteral("/newopac/F/S?x=1"))));
+  Serve("/newopac/F/S", page);
+  for (const NormalizeStyle style : {NormalizeStyle::Registration, NormalizeStyle::Counter}) {
+    const bool counter = style == NormalizeStyle::Counter;
+    SCOPED_TRACE(counter ? "counter" : "registration");
+    web.normalizeStyle = style;
+    web.result().Clear();
+    ASSERT_EQ(web.SearchNdlOpac(QStringLiteral("recordid/1/jpn")), 1);
+    const WebSyosiResult& r = web.result();
+    EXPECT_EQ(r.Title, counter ? u"ABCえほん" : u"ＡＢＣえほん");
+    EXPECT_EQ(r.Title2, counter ? u"　2さいから　/　カール作" : u" ２さいから / カール作");
+    EXPECT_EQ(r.TitleReading, counter ? u"ABC　エホン" : u"ＡＢＣ エホン");
+    EXPECT_EQ(r.OriginalTitle, counter ? u"The　very　hungry　caterpillar" : u"Ｔｈｅ very hungry caterpillar");
+    EXPECT_EQ(r.Series, counter ? u"NHK絵本　　3" : u"ＮＨＫ絵本  3");
+    EXPECT_EQ(r.Edition, u"改訂版");  // fields the counter does not fold stay as read
+    // A title already there is neither replaced nor folded.
+    web.result().Clear();
+    web.result().Title = QStringLiteral("ＸＹＺ");
+    ASSERT_EQ(web.SearchNdlOpac(QStringLiteral("recordid/1/jpn")), 1);
+    EXPECT_EQ(web.result().Title, u"ＸＹＺ");
+  }
+  web.normalizeStyle = NormalizeStyle::Registration;
+}
+
 // Every parser meets every cut-off version of its page (and of the others' pages) without failing.
 TEST_F(SourcesTest, ParsersSurviveCutOffPages) {
   const QString pagesToCut[] = {DecodeXmlEntitiesOf(SruAnswer({DcndlRecord()})), BooksPage(), UnionPage(),

@@ -260,7 +260,7 @@ TEST_F(RegistrationTest, FullDepthAsksEveryServiceAndKeepsShortCoAuthors) {
   // Co-authors with short names stay; one author written two ways is one.
   weblookup::WebSyosiResult w;
   w.Author = {QStringLiteral("林 一"), QStringLiteral("森 二"), QStringLiteral("山田 太郎"), QStringLiteral("山田太郎")};
-  weblookup::NormalizeWebResult(w, weblookup::AuthorMatch::WholeName);
+  weblookup::NormalizeWebResult(w, weblookup::NormalizeStyle::Counter);
   EXPECT_FALSE(w.Author[1].isEmpty());
   EXPECT_FALSE(w.Author[2].isEmpty());
   EXPECT_TRUE(w.Author[3].isEmpty());

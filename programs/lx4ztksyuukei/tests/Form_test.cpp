@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/WindowPlace.h"
 
 namespace lx::ztksyuukei {
 namespace {
@@ -93,18 +94,42 @@ TEST(RetallyForm, WindowStateOnlyWhereTheStatisticsWindowKeepsOne) {
     TMainForm form(program);
     form.show();
     QCoreApplication::processEvents();
+    // Designed size, centred, no minimise or maximise box.
+    EXPECT_EQ(form.size(), QSize(746, 330));
+    EXPECT_LE((form.frameGeometry().center() - ui::WorkArea().center()).manhattanLength(), 40);
+    EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
     form.close();
   }
   EXPECT_FALSE(QFile::exists(own));
   Put("C:\\LX4LENV\\LXZ\\lxz_ztoukei_1.txt", "800\r\n600\r\n10\r\n10\r\n");
   {
+    // No own state yet: the first activation puts the window at its designed size in the top-left corner.
     CZtksyuukei program;
     TMainForm form(program);
     form.show();
+    form.activateWindow();
     QCoreApplication::processEvents();
+    EXPECT_EQ(form.pos(), QPoint(0, 0));
+    EXPECT_EQ(form.size(), QSize(746, 330));
     form.close();
   }
   EXPECT_TRUE(QFile::exists(own));
+  Put("C:\\LX4LENV\\LXZ\\lxz_zsyuukei_1.txt", "700\r\n300\r\n25\r\n35\r\n");
+  {
+    CZtksyuukei program;
+    TMainForm form(program);
+    form.show();
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(700, 300));
+    EXPECT_EQ(form.pos(), QPoint(25, 35));
+    form.move(40, 50);
+    form.close();
+  }
+  QByteArray saved;
+  platform::ReadWholeFile(own, saved);
+  EXPECT_EQ(saved, "700\r\n300\r\n40\r\n50\r\n");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
+#include <QProcess>
 #include <QtEndian>
 
 #include "ZtoukeiRebuild.h"
@@ -204,33 +204,28 @@ TEST_F(RebuildTest, BadInputIsReported) {
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\Ebase")));
 }
 
-TEST_F(RebuildTest, ARegistrationBesideTheRebuildIsKept) {
-  // Another terminal registers item 5 at place (0, 7) while the rebuild runs: basic and holding record
-  // first, then its statistics record under "ztoukei0". Whatever the order, item 5 is in Ztoukei0 at the end.
-  for (int round = 0; round < 5; ++round) {
-    QThread* other = QThread::create([round] {
-      frame::Session s;
-      s.lockMode = 3;
-      s.terminalNumber = 9;
-      QThread::msleep(round * 2);
-      store::WriteBsyosiRecord(s, 0, 7, ",$v5,$T新しい本,$$");
-      store::WriteLsyosiRecord(s, 0, 7, ",$v5,$b410,$Y1,$u2012/5/1,$$");
-      store::ZtoukeiRecord z;
-      z.materialNumber = 5;
-      z.ndcClass = 4;
-      for (int i = 0; i < 200 && store::WriteZtoukeiEntry(s, 0, 7, z) != 0; ++i) QThread::msleep(5);
-    });
-    other->start();
+TEST_F(RebuildTest, ARegistrationOnAnotherTerminalBesideTheRebuildIsKept) {
+  // Another terminal (a second process) registers items 5 .. 64 at places (0, 7) .. (0, 66) while this one
+  // rebuilds again and again: basic and holding record first, then its statistics record under
+  // "ztoukei0". Whatever the order, every item is in Ztoukei0 at the end, without a last rebuild.
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_collection_helper");
+  ASSERT_TRUE(QFile::exists(helper));
+  const QString go = roots.base() + QStringLiteral("/go");
+  QProcess other;
+  other.start(helper, {QStringLiteral("register"), QStringLiteral("5"), QStringLiteral("60"), go});
+  ASSERT_TRUE(other.waitForStarted(5000));
+  QFile(go).open(QIODevice::WriteOnly);
+  int rebuilds = 0;
+  while (!other.waitForFinished(0)) {
     RebuildZtoukeiFiles(session, tables);
-    other->wait();
-    delete other;
-    QList<store::ZtoukeiRecord> records;
-    ASSERT_EQ(store::ReadZtoukeiFile(0, records), 0);
-    EXPECT_EQ(records[7].materialNumber, 5) << round;
-    EXPECT_EQ(records[0].materialNumber, 1);
-    Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", Read("\\LXBASEDAT\\ZBDATA\\BSYOSI0").replace(7 * 4096, 4096, QByteArray(4096, '\0')));
-    Put("\\LXBASEDAT\\ZTOUKEI\\Ztoukei0", QByteArray(20000, '\0'));
+    ++rebuilds;
   }
+  EXPECT_EQ(other.readAllStandardOutput().trimmed(), "0");
+  EXPECT_GT(rebuilds, 1);
+  QList<store::ZtoukeiRecord> records;
+  ASSERT_EQ(store::ReadZtoukeiFile(0, records), 0);
+  for (int i = 0; i < 60; ++i) EXPECT_EQ(records[7 + i].materialNumber, 5 + i) << i;
+  EXPECT_EQ(records[0].materialNumber, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QProcess>
 #include <QThread>
 
 #include "EntryCheck.h"
@@ -108,37 +109,35 @@ TEST_F(EntryCheckTest, RepairKeepsTheOtherBytesAndRefusesAChangedRecord) {
   EXPECT_EQ(Read("\\LXBASEDAT\\Ebase"), Ebase(481, 3, 3, 1234));
 }
 
-TEST_F(EntryCheckTest, ARepairBesideARegistrationLosesNothing) {
-  // The librarian read the record and checked (a lower last number, 400); meanwhile another terminal
-  // registers 501..520. The repair either lands before the first registration (which then raises the
-  // number again) or is refused: the last number ends at 520 either way.
+TEST_F(EntryCheckTest, ARepairBesideARegistrationOnAnotherTerminalLosesNothing) {
+  // The librarian read the record and checked (a lower last number, 400); meanwhile another terminal (a
+  // second process) registers 501..600. The repair either lands before a registration (which then raises
+  // the number again) or is refused: the last number ends at 600 either way.
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_collection_helper");
+  ASSERT_TRUE(QFile::exists(helper));
   session.lockMode = 2;
   QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
-  for (int round = 0; round < 6; ++round) {
+  for (int round = 0; round < 4; ++round) {
     Put("\\LXBASEDAT\\Ebase", Ebase(500, 3, 7, 1234));
     store::EbaseRecord current;
     ReadEbaseForCheck(current);
-    QThread* other = QThread::create([] {
-      frame::Session s;
-      s.lockMode = 2;
-      s.terminalNumber = 9;
-      s.lockWait = 5;
-      store::EbaseRecord out;
-      for (int n = 501; n <= 520; ++n) store::WriteEbase(s, n, 3, 7 + n - 500, false, out);
-    });
-    other->start();
-    QThread::msleep(round);
+    const QString go = roots.base() + QStringLiteral("/go") + QString::number(round);
+    QProcess other;
+    other.start(helper, {QStringLiteral("ebase"), QStringLiteral("501"), QStringLiteral("600"), go});
+    ASSERT_TRUE(other.waitForStarted(5000));
+    QFile(go).open(QIODevice::WriteOnly);
+    QThread::msleep(round * 3);
     EntryCheckResult checked;
     checked.lastMaterialNumber = 400;
     checked.placeFile = 3;
     checked.placeRecord = 1;
     const int rc = WriteCheckedEbase(session, checked, current);
-    other->wait();
-    delete other;
+    ASSERT_TRUE(other.waitForFinished(20000));
+    EXPECT_EQ(other.readAllStandardOutput().trimmed(), "0");
     EXPECT_TRUE(rc == 0 || rc == -4) << rc;
     store::EbaseRecord e;
     ASSERT_EQ(store::ReadEbase(e), 0);
-    EXPECT_EQ(e.lastMaterialNumber, 520) << round;
+    EXPECT_EQ(e.lastMaterialNumber, 600) << round;
     EXPECT_EQ(e.collectionTotal(), 1234);
   }
 }

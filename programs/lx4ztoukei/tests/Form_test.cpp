@@ -20,6 +20,8 @@
 #include "ZtoukeiFixture.h"
 #include "platform/Clock.h"
 #include "platform/tests/ProgramProcess.h"
+#include "ui/FixedCells.h"
+#include "ui/Gestures.h"
 #include "ui/Script.h"
 
 namespace lx::ztoukei {
@@ -120,6 +122,57 @@ TEST_F(ZtoukeiForm, StartShowsTheYearTablesAndTheViews) {
   EXPECT_EQ(Cell(form->SGhtoukei, 0, 5), "3:寄贈");
   EXPECT_EQ(Cell(form->SGhtoukei, 10, 4), "1");
   EXPECT_EQ(Cell(form->SGhtoukei, 13, 1), "2");
+}
+
+TEST_F(ZtoukeiForm, FixedRowsPagingGesturesAndPanels) {
+  // One-year view: one fixed row; all years: three, and the paging buttons move by 13 rows from row 3 on.
+  EXPECT_EQ(form->SGbfixed->fixedRows(), 1);
+  form->CBbnendo->setCurrentIndex(0);
+  form->CBbnendoClick();
+  EXPECT_EQ(form->SGbfixed->fixedRows(), 3);
+  EXPECT_EQ(form->SGbfixed->fixedCols(), 1);
+  form->SGbfixed->setTopRow(10);
+  form->Bbup->click();
+  EXPECT_EQ(form->SGbfixed->topRow(), 3);
+  form->Bbdown->click();
+  EXPECT_EQ(form->SGbfixed->topRow(), 16);
+  // Gestures act on the shown page's grid: down 16 rows, right 10 columns, the semicircle left keeps the
+  // designed size.
+  form->Gesture(ui::sgiDown);
+  EXPECT_EQ(form->SGbfixed->topRow(), 32);
+  form->Gesture(ui::sgiUp);
+  form->Gesture(ui::sgiUp);
+  EXPECT_EQ(form->SGbfixed->topRow(), 3);
+  form->Gesture(ui::sgiRight);
+  EXPECT_EQ(form->SGbfixed->leftCol(), 11);
+  const QSize size = form->size();
+  form->Gesture(ui::sgiSemiCircleLeft);
+  EXPECT_EQ(form->size(), size);
+  form->SGbtoukeiClick(102, 3);
+  EXPECT_EQ(form->SGbfixed->fixedRows(), 1);
+  // The hint pictures show only in touch mode (off here).
+  EXPECT_FALSE(form->Image1->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->Pgesture1->isVisibleTo(form.get()));
+
+  // Free tally: one item one fixed column, two items two; the acceptance year as first item three fixed rows.
+  EXPECT_EQ(form->SGofixed->fixedRows(), 2);
+  EXPECT_EQ(form->SGofixed->fixedCols(), 1);
+  form->RBkoumoku2->setChecked(true);
+  form->RBkoumoku2Click();
+  EXPECT_EQ(form->SGofixed->fixedCols(), 2);
+  form->CBkoumoku1->setCurrentIndex(2);  // 受入年度
+  form->CBkoumoku2->setCurrentIndex(0);
+  form->CBkoumoku2Click();
+  EXPECT_EQ(form->SGofixed->fixedRows(), 3);
+  EXPECT_FALSE(form->Boup->isHidden());
+
+  // The explanation of entry data, in full.
+  form->Lexpentory->click();
+  ASSERT_TRUE(form->Pexpentory->isVisibleTo(form.get()));
+  const QList<QLabel*> paragraphs = form->Pexpentory->findChildren<QLabel*>();
+  ASSERT_EQ(paragraphs.size(), 8);
+  EXPECT_TRUE(paragraphs[7]->text().contains("QVNのサポート"));
+  EXPECT_TRUE(paragraphs[3]->styleSheet().contains("red"));
 }
 
 TEST_F(ZtoukeiForm, ReportLinesAndPrintData) {

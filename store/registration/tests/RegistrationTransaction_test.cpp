@@ -7,6 +7,8 @@
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
 #include "store/collection/EntryState.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/tests/TestFiles.h"
 
@@ -260,29 +262,109 @@ TEST_F(RegistrationTransaction, TheIndexStepsSkipWhatTheyCannotWriteAndTheRegist
   EXPECT_TRUE(log.contains(QStringLiteral(",書誌登録,101033,6/0/0/0,"))) << log.toStdString();
 }
 
-TEST_F(RegistrationTransaction, AnEntrySlotLockHeldElsewhereFailsAfterTheRecordsAndKeepsTheIndexOut) {
+TEST_F(RegistrationTransaction, AnEntrySlotLockHeldElsewhereUndoesTheRecordsAndWritesNothingAfter) {
   EntryState st = Open(3);
   RegistrationForm form;
   EntryValues values;
-  Fill(form, 3, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QString());
+  Fill(form, 3, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QStringLiteral("1"));
+  form.LBhukuhon = lx::store::NewHukuhonHeaderLines(1);
+  form.Lhukuhonfnm = lx::store::HukuhonPath(1);
+  form.Lhukuhondata = lx::store::HukuhonMemberLine(1, 3, st.placeFile, st.placeRecord);
   const QByteArray entriesBefore = ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0"));
+  const QByteArray ebaseBefore = ReadBytes(Data("LXBASEDAT/Ebase"));
+  ASSERT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray("\x03\0\0\0", 4));  // reserved for 3
   regtest::HoldLock(roots.data(), QStringLiteral("zentory0"));
   RegistrationSteps steps;
   EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0, &steps), lx::store::kRegistrationEntryFailed);
   EXPECT_EQ(steps.messages, QStringList{lx::store::kEntryNotWrittenMessage});
   EXPECT_EQ(steps.zentory, -4);
-  // Written: both records, the control record, the new-arrivals list.
-  EXPECT_TRUE(Range("LXBASEDAT/ZBDATA/BSYOSI0", 0, 4096).startsWith(Utf16(QStringLiteral("0000/0000,$v3,"))));
-  EXPECT_TRUE(Range("LXBASEDAT/ZLDATA/LSYOSI0", 0, 1024).startsWith(Utf16(QStringLiteral("0000/0000,$v3,"))));
-  EXPECT_EQ(Range("LXBASEDAT/Ebase", 0, 4), QByteArray("\x03\0\0\0", 4));
-  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/新着.lxi")).size(), 32);
-  // Not written: the entry slot, the statistics record, the number index, the index words.
+  EXPECT_TRUE(steps.rolledBack);
+  // Both records written and put back as the place held them (blank); the place given back.
+  QString units;
+  ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
+  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
+  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));
+  // Nothing after the failed step: entry slot, statistics, number index, group, index words, control record,
+  // new-arrivals list.
   EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entriesBefore);
   EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/ZTOUKEI/Ztoukei0")));
   EXPECT_FALSE(QDir(Data("LXBASEZSX")).exists());
+  EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/hukuhon/HUKU1.txt")));
   EXPECT_FALSE(QDir(Data("LXBASEIDX")).exists());
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/Ebase")), ebaseBefore);
+  EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/新着.lxi")));
   // Only the other terminal's lock is there.
   EXPECT_EQ(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList{QStringLiteral("zentory0_H.txt")});
+}
+
+TEST_F(RegistrationTransaction, EveryFailedStepOfACorrectionPutsTheStoredMaterialBack) {
+  EntryState first = Open(9);
+  RegistrationForm f0;
+  EntryValues v0;
+  Fill(f0, 9, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QString());
+  ASSERT_EQ(lx::store::RegisterEntry(f0, first, v0, context, 0), 0);
+  QString basicBefore, holdingBefore;
+  ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, basicBefore), 0);
+  ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, holdingBefore), 0);
+  const QByteArray entriesBefore = ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0"));
+  const QByteArray placesBefore = ReadBytes(Data("LXBASEDAT/SENTORY/Sentory0"));
+  const QByteArray statisticsBefore = ReadBytes(Data("LXBASEDAT/ZTOUKEI/Ztoukei0"));
+
+  struct Case {
+    const char* lock;
+    int result;
+    int RegistrationSteps::*failed;
+  };
+  const Case cases[] = {
+      {"lsyosi0", lx::store::kRegistrationLsyosiFailed, &RegistrationSteps::lsyosi},
+      {"zentory0", lx::store::kRegistrationEntryFailed, &RegistrationSteps::zentory},
+      {"sentory0", lx::store::kRegistrationEntryFailed, &RegistrationSteps::sentory},
+      {"ztoukei0", lx::store::kRegistrationEntryFailed, &RegistrationSteps::ztoukei},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lock);
+    EntryState st = Open(9);
+    ASSERT_TRUE(st.correctionMode);
+    RegistrationForm form;
+    EntryValues values;
+    Fill(form, 9, QStringLiteral("世界の歴史"), QStringLiteral("20123457"), QString());
+    form.CBzyoseki = 1;
+    regtest::HoldLock(roots.data(), QString::fromLatin1(c.lock));
+    RegistrationSteps steps;
+    EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 1, &steps), c.result);
+    EXPECT_NE(steps.*c.failed, 0);
+    EXPECT_TRUE(steps.rolledBack);
+    QFile::remove(Data("LXBASEGYO/HAITA/") + QString::fromLatin1(c.lock) + QStringLiteral("_H.txt"));
+    QString units;
+    ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
+    EXPECT_EQ(lx::store::RecordBody(units), lx::store::RecordBody(basicBefore));
+    ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
+    EXPECT_EQ(lx::store::RecordBody(units), lx::store::RecordBody(holdingBefore));
+    // The correction keeps its place; the slot is as it was (not withdrawn); no number entry for 20123457.
+    EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entriesBefore);
+    EXPECT_EQ(ReadBytes(Data("LXBASEDAT/SENTORY/Sentory0")), placesBefore);
+    EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZTOUKEI/Ztoukei0")), statisticsBefore);
+    EXPECT_FALSE(QFile::exists(Data("LXBASEZSX/57/34/2")));
+  }
+}
+
+TEST_F(RegistrationTransaction, ANumberGivenARecordPlaceElsewhereMeanwhileIsNotOverwritten) {
+  EntryState st = Open(11);  // a new number, its place (0, 0) reserved
+  // Another terminal registers number 11 at place (5, 7) meanwhile.
+  QByteArray entries = ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0"));
+  entries.replace(10 * 8, 8, Slot(5, 7, 1, 0, 0, 0));
+  regtest::WriteBytes(Data("LXBASEDAT/ZENTORY/Zentory0"), entries);
+  RegistrationForm form;
+  EntryValues values;
+  Fill(form, 11, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QString());
+  RegistrationSteps steps;
+  EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0, &steps), lx::store::kRegistrationEntryFailed);
+  EXPECT_EQ(steps.bsyosi, 1);  // nothing written
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entries);
+  EXPECT_FALSE(QDir(Data("LXBASEDAT/ZBDATA")).exists());
+  EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));  // the place given back
 }
 
 TEST_F(RegistrationTransaction, AGroupThatCannotBeSavedLeavesTheMaterialRegisteredWithAPartialResult) {

@@ -1,0 +1,85 @@
+#include "DiscardRun.h"
+
+#include "platform/CommaText.h"
+
+namespace lx::zhaiki {
+
+QStringList FailedWriteQuestions(int hozon, int kiroku, int toukei) {
+  QStringList q;
+  if (hozon < 0) q << QStringLiteral("廃棄保存データを記録できませんでした！\n廃棄処理を実行してよろしいか？");
+  if (kiroku < 0) q << QStringLiteral("廃棄記録データを記録できませんでした！\n廃棄処理を実行してよろしいか？");
+  if (toukei < 0) q << QStringLiteral("廃棄統計データを記録できませんでした！\n廃棄処理を実行してよろしいか？");
+  return q;
+}
+
+HaikiKirokuRecord KirokuRecordOf(const DiscardItem& item, const DiscardParams& params, const QByteArray& today) {
+  HaikiKirokuRecord r;
+  r.materialNumber = item.materialNumber;
+  r.price = item.price;
+  r.discardYear = static_cast<qint16>(params.discardYear);
+  r.acceptYear = static_cast<qint16>(item.acceptYear);
+  r.publicationYear = static_cast<qint16>(item.publicationYear);
+  r.placeFile = static_cast<qint16>(item.placeFile);
+  r.placeRecord = static_cast<qint16>(item.placeRecord);
+  r.classCode = static_cast<qint8>(ClassCodeOf(item.classNumber(), params.cAsPictureBook));
+  r.himokuCode = static_cast<qint8>(WholeNumber(item.himoku));
+  r.acceptDate = item.acceptDigits;
+  r.discardDate = params.discardDate;
+  r.processDate = today;
+  r.reason = static_cast<qint8>(params.reason);
+  r.process = static_cast<qint8>(params.process);
+  return r;
+}
+
+HaikiCount CountOf(const DiscardItem& item, const DiscardParams& params) {
+  return HaikiCount{WholeNumber(item.himoku), ClassCodeOf(item.classNumber(), params.cAsPictureBook), params.reason,
+                    params.process};
+}
+
+DiscardResult DiscardOneItem(frame::Session& session, int n, const DiscardParams& params, const QByteArray& today,
+                             const std::function<bool(const QStringList&)>& goOn) {
+  DiscardResult res;
+  res.lookup = LookupDiscardItem(n, res.item);
+  if (res.lookup != 0) return res;
+  const DiscardItem& item = res.item;
+  Appended hozonAt, kirokuAt;
+  const HozonText hozon = BuildHaikiHozonText(params.header, item.holdingUnits);
+  res.hozon = AppendHaikiHozon(session, hozon.text, &hozonAt);
+  res.kiroku = AppendHaikiKiroku(session, KirokuRecordOf(item, params, today), &kirokuAt);
+  const HaikiCount count = CountOf(item, params);
+  res.toukei = CountHaikiToukei(session, params.discardYear, count, 1);
+  const auto takeBack = [&] {
+    if (res.hozon == 0) TakeBackAppended(session, HaikiHozonPath(), kHaikiHozonLock, kHozonRecordSize, hozonAt);
+    if (res.kiroku == 0) TakeBackAppended(session, HaikiKirokuPath(), kHaikiKirokuLock, kKirokuRecordSize, kirokuAt);
+    if (res.toukei == 0) CountHaikiToukei(session, params.discardYear, count, -1);
+  };
+  const QStringList questions = FailedWriteQuestions(res.hozon, res.kiroku, res.toukei);
+  if (!questions.isEmpty() && !goOn(questions)) {
+    takeBack();
+    res.outcome = DiscardOutcome::kStopped;
+    return res;
+  }
+  res.mark = MarkItemDiscarded(session, item);
+  if (res.mark != 0) {
+    takeBack();
+    res.outcome = DiscardOutcome::kMarkFailed;
+    return res;
+  }
+  if (item.group > 0) res.group = RemoveFromHukuGroup(session, item);
+  res.outcome = DiscardOutcome::kDiscarded;
+  return res;
+}
+
+int ParseDiscardDate(const QString& text, QByteArray* digits, int* schoolYear) {
+  if (text.isEmpty()) return -1;
+  QString d = text;
+  d.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('/'), QLatin1Char(','));
+  const QStringList pieces = platform::SplitCommaText(d);
+  if (pieces.size() != 3) return -2;
+  const int y = platform::FieldInt(pieces[0]), m = platform::FieldInt(pieces[1]), day = platform::FieldInt(pieces[2]);
+  if (digits) *digits = QByteArray::number(qint64(y) * 10000 + m * 100 + day);
+  if (schoolYear) *schoolYear = SchoolYearOf(y, m);
+  return 0;
+}
+
+}  // namespace lx::zhaiki

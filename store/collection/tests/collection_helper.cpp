@@ -1,0 +1,53 @@
+// Test helper: another terminal's writes into the collection files, run as a separate process.
+//   store_collection_helper register <first> <count> <go file>
+//       waits until <go file> exists, then registers materials <first> .. <first> + <count> - 1 at places
+//       (0, 7), (0, 8), ...: basic record, holding record, then the statistics record, as a registration does.
+//   store_collection_helper ebase <first> <last> <go file>
+//       waits until <go file> exists, then raises the control record's last number to <first> .. <last> one
+//       registration at a time (place file 3, place record 7 + number - 500).
+// Prints the number of writes that failed. The roots come from LX_DATA_ROOT and LX_LOCAL_ROOT; terminal 9.
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Clock.h"
+#include "store/collection/ControlRecord.h"
+#include "store/collection/StatisticsRecords.h"
+#include "store/collection/SyosiRecords.h"
+
+int main(int argc, char** argv) {
+  if (argc < 5) return 2;
+  const QString command = QString::fromLatin1(argv[1]);
+  const int first = std::atoi(argv[2]);
+  const int second = std::atoi(argv[3]);
+  for (int i = 0; i < 5000 && !QFile::exists(QString::fromLocal8Bit(argv[4])); ++i) lx::platform::Sleep(2);
+  lx::frame::Session s;
+  s.terminalNumber = 9;
+  s.lockWait = 20;
+  int failed = 0;
+  if (command == QLatin1String("register")) {
+    s.lockMode = 3;
+    for (int i = 0; i < second; ++i) {
+      const int n = first + i;
+      const int r = 7 + i;
+      const QString v = QStringLiteral(",$v") + QString::number(n);
+      if (lx::store::WriteBsyosiRecord(s, 0, r, v + QStringLiteral(",$T新しい本,$$")) != 0) ++failed;
+      if (lx::store::WriteLsyosiRecord(s, 0, r, v + QStringLiteral(",$b410,$Y1,$u2012/5/1,$$")) != 0) ++failed;
+      lx::store::ZtoukeiRecord z;
+      z.materialNumber = n;
+      z.ndcClass = 4;
+      if (lx::store::WriteZtoukeiEntry(s, 0, r, z) != 0) ++failed;
+    }
+  } else if (command == QLatin1String("ebase")) {
+    s.lockMode = 2;
+    lx::store::EbaseRecord out;
+    for (int n = first; n <= second; ++n)
+      if (lx::store::WriteEbase(s, n, 3, 7 + n - 500, false, out) != 0) ++failed;
+  } else {
+    return 2;
+  }
+  std::printf("%d\n", failed);
+  return 0;
+}

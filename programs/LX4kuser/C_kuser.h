@@ -22,7 +22,7 @@
 namespace lx::kuser {
 
 inline const QString kKuserCaption = QStringLiteral("LXBASEV4・簡単利用者管理");
-inline const QString kExplanationSwitchPath = QStringLiteral("C:\\LX4LENV\\lx4userexp");
+using store::users::kExplanationSwitchPath;
 inline const QString kPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fpkuserdata.$$$");
 inline const QString kPrintWorkbook = QStringLiteral("LX4fpkuser");
 using store::users::kRosterMappingPath;

@@ -312,8 +312,7 @@ void TMainForm::FormCreate() {
   LBtouroku->addItems(program_.folderList);
   CBnnendo->addItems(program_.admissionYears);
   CBnnendo->setCurrentIndex(-1);
-  QStringList exp;
-  if (platform::LoadTextLines(kExplanationSwitchPath, exp) == 0 && exp.value(0) == QLatin1String("1")) {
+  if (!su::ExplanationPanelShown()) {
     CBexpnoagain->setChecked(true);
     Psetumei->hide();
   }
@@ -505,13 +504,9 @@ void TMainForm::BitiranClick(bool fromButton) {
 }
 
 void TMainForm::EkumiExit() {
-  const QString t = Ekumi->text();
-  for (const QChar c : t)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-      Ekumi->clear();
-      Ekumi->setFocus();
-      return;
-    }
+  if (su::IsClassNumberText(Ekumi->text())) return;
+  Ekumi->clear();
+  Ekumi->setFocus();
 }
 
 void TMainForm::CBclnameClick() {
@@ -529,9 +524,7 @@ void TMainForm::BsetclassClick() {
 }
 
 void TMainForm::BcloseexpClick() {
-  const QString native = platform::MapPath(kExplanationSwitchPath);
-  platform::MakeFolders(QFileInfo(native).path());
-  platform::SaveTextLines(native, {CBexpnoagain->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+  su::SaveExplanationSwitch(CBexpnoagain->isChecked());
   Psetumei->hide();
 }
 

@@ -23,7 +23,7 @@
 namespace lx::luser {
 
 inline const QString kUserCaption = QStringLiteral("LXBASEV4・利用者管理");
-inline const QString kExplanationSwitchPath = QStringLiteral("C:\\LX4LENV\\lx4userexp");
+using store::users::kExplanationSwitchPath;
 inline const QString kPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fpuserdata.$$$");
 inline const QString kPrintWorkbook = QStringLiteral("LX4fpuser");
 using store::users::kRosterMappingPath;

@@ -316,6 +316,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   jpeg = new TJpegDialog(this);
   myhelp = new TMyhelpDialog(this);
   nbook->SetItiran(itiran);
+  mypage->myhelp = myhelp;
   itiran->SetSyousai(syousai);
   nbook->showOpener = [this](int page) {
     if (page == 0) ShowAgain();
@@ -324,6 +325,9 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   nbook->switchAdminMode = [this] { LkanriCHARDblClick(); };
   nbook->endProgram = [this] { close(); };
   nbook->openSettings = [this] { env->exec(); };
+  nbook->openMypage = [this](const QString& id, const QString& account, const QString& password) {
+    OpenMypageDialog(id, account, password, 1);
+  };
   nbook->FormCreate();
   if (kasi) {
     kasi->showOpener = [this](int page) {
@@ -609,9 +613,14 @@ int TMainForm::OpenMypageDialog(const QString& id, const QString& account, const
   mypage->SetPage(page, r == 1 ? kiosk::kMypageInitialPassword : QString());
   program_.openerPage = opener;
   program_.idleTicks = 0;
+  // A pupil's open page never times out: no page's idle timer runs while it is shown.
   Timerbase->stop();
+  if (nbook) nbook->Timerbase->stop();
+  if (kasi) kasi->Timerbase->stop();
   mypage->exec();
-  if (opener == 0 && program_.settings.startPage != 0) RestartTimer();
+  if (opener == 0) RestartIdleTimer();
+  else if (opener == 1 && nbook) nbook->RestartIdleTimer();
+  else if (opener == 2 && kasi) kasi->RestartIdleTimer();
   return r;
 }
 

@@ -22,6 +22,8 @@ class ClickLabel;
 
 namespace lx::info {
 
+class TMypageLogin;
+
 // The page's processing states (the tag of Timersyori).
 enum KasiState : int { kKasiIdle = 0, kKasiPupil = 1, kKasiLending = 2, kKasiReturning = 3 };
 
@@ -45,7 +47,6 @@ class TKasiDialog : public QDialog {
   void BBkensakuClick();
   void BBnewClick();
   void BBmypageClick();
-  void BmypagecanClick();
   void BBsetteiClick();
   void LkanriDblClick();
   void BBcloseClick();
@@ -86,12 +87,7 @@ class TKasiDialog : public QDialog {
   QPushButton* BBnew = nullptr;
   QPushButton* BBmypage = nullptr;
   QPushButton* BBsettei = nullptr;
-  QWidget* Pmypage = nullptr;
-  QLineEdit* Eid = nullptr;
-  QLineEdit* Euser = nullptr;
-  QLineEdit* Epass = nullptr;
-  QPushButton* Bmypageok = nullptr;
-  QPushButton* Bmypagecan = nullptr;
+  TMypageLogin* Pmypage = nullptr;
   QWidget* Pkasimsg = nullptr;
   QLabel* Lhendatemsg = nullptr;
   QWidget* Phenmsg = nullptr;
@@ -117,7 +113,6 @@ class TKasiDialog : public QDialog {
   void ShowTotals();
   void StartProcessing(int tag);
   void ResetPage(QWidget* message);
-  void BmypageokClick();
   void SaveState();
 
   CInfo& program_;

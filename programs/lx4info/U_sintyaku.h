@@ -21,6 +21,7 @@ class ClickLabel;
 namespace lx::info {
 
 class TItiranDialog;
+class TMypageLogin;
 
 class TNewDialog : public QDialog {
   Q_OBJECT
@@ -40,6 +41,7 @@ class TNewDialog : public QDialog {
   void TimerbaseTimer();
   void RestartIdleTimer();
   void BBsetteiClick();
+  void BBmypageClick();
   void BBkensakuClick();
   void BBkasiClick();
   void LkanriDblClick();
@@ -54,6 +56,8 @@ class TNewDialog : public QDialog {
   std::function<void()> switchAdminMode;
   std::function<void()> endProgram;
   std::function<void()> openSettings;
+  // The my-page login of this page: the three fields typed; the search page opens the page.
+  std::function<void(const QString& id, const QString& account, const QString& password)> openMypage;
 
   QList<QPushButton*> classButtons;  // BB00-BB09, BBt00-BBt03, BBav
   QList<QLabel*> counts;             // L00-L14
@@ -62,6 +66,7 @@ class TNewDialog : public QDialog {
   QPushButton* BBkasi = nullptr;
   QPushButton* BBmypage = nullptr;
   QPushButton* BBsettei = nullptr;
+  TMypageLogin* Pmypage = nullptr;
   QPushButton* BBclose = nullptr;
   ui::ClickLabel* Lkanri = nullptr;
   ui::ClickLabel* Lterm = nullptr;

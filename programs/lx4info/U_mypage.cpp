@@ -271,6 +271,9 @@ void TMypageDialog::LBkirokuClick() {
     ui::ShowMessage(this, QStringLiteral("この記録は変更できません！"));
     return;
   }
+  Lnum->setText(f[0]);
+  Ldate->setText(f[1]);
+  Lznum->setText(f[2]);
   Ltitle->setText(f[3]);
   if (f.size() > 4) Mmemo->setPlainText(kiosk::MypageMemoShown(f));
   Bdel->setEnabled(true);

@@ -23,7 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "StatisticsGrids.h"
+#include "lendingviews/StatisticsGrids.h"
 #include "U_tanendo.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
@@ -49,6 +49,7 @@
 namespace lx::ktoukei {
 
 using namespace store::lending;
+using namespace lendingviews;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "StatisticsGrids.h"
+#include "lendingviews/StatisticsGrids.h"
 #include "U_ktoukei.h"
 #include "platform/CommaText.h"
 #include "store/lending/LendingPaths.h"
@@ -18,6 +18,7 @@
 namespace lx::ktoukei {
 
 using namespace store::lending;
+using namespace lendingviews;
 
 TTanendoDialog::TTanendoDialog(CKtoukei& program, TMainForm* owner)
     : QDialog(owner), program_(program), owner_(owner) {

@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "StatisticsGrids.h"
+#include "lendingviews/StatisticsGrids.h"
 #include "StatisticsReport.h"
 #include "U_ktoukei.h"
 #include "U_tanendo.h"
@@ -35,6 +35,7 @@ namespace lx::ktoukei {
 namespace {
 
 using namespace store::lending;
+using namespace lendingviews;
 
 void Put(const QString& suitePath, const QByteArray& bytes) {
   const QString native = platform::MapPath(suitePath);

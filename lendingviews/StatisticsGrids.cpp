@@ -1,10 +1,10 @@
-#include "StatisticsGrids.h"
+#include "lendingviews/StatisticsGrids.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 
-namespace lx::ktoukei {
+namespace lx::lendingviews {
 
 using namespace store::lending;
 
@@ -104,4 +104,4 @@ void ShowUserRows(QTableWidget* grid, const std::vector<UserRow>& rows) {
   grid->setUpdatesEnabled(true);
 }
 
-}  // namespace lx::ktoukei
+}  // namespace lx::lendingviews

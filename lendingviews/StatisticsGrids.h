@@ -1,5 +1,5 @@
 #pragma once
-// The grids of the lending statistics' pages, shared by the main window and the other-years dialog: the
+// The grids of the lending statistics, shared by the statistics program and its rebuild: the
 // class/month grid (15 x 105), the two title grids (10 x 2005) and the user grid (10 x 1010), filled from the
 // lending store's sums and rankings.
 #include <QString>
@@ -14,7 +14,7 @@ class QLabel;
 class QTableWidget;
 class QWidget;
 
-namespace lx::ktoukei {
+namespace lx::lendingviews {
 
 inline constexpr int kClassGridRows = 105, kClassGridCols = 15;
 inline constexpr int kTitleGridRows = 2005, kTitleGridCols = 10;
@@ -41,4 +41,4 @@ void ShowTitleRows(QTableWidget* grid, const std::vector<store::lending::TitleRo
 // The rows of a user ranking from row 1, each cell a blank and its value; rows 1..1009 cleared first.
 void ShowUserRows(QTableWidget* grid, const std::vector<store::lending::UserRow>& rows);
 
-}  // namespace lx::ktoukei
+}  // namespace lx::lendingviews

@@ -1,9 +1,9 @@
-#include "ImeReading.h"
+#include "ui/ImeReading.h"
 
 #include <QEvent>
 #include <QInputMethodEvent>
 
-namespace lx::ztouroku {
+namespace lx::ui {
 namespace {
 
 const QString kHalf = QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝｧｨｩｪｫｬｭｮｯｰ");
@@ -95,4 +95,4 @@ bool ImeReadingCapture::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-}  // namespace lx::ztouroku
+}  // namespace lx::ui

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-namespace lx::ztouroku {
+namespace lx::ui {
 
 // Full-width katakana of a captured reading: half-width katakana (with their voiced and semi-voiced marks),
 // hiragana and full-width katakana become full-width katakana; any other character leaves a full-width
@@ -44,4 +44,4 @@ class ImeReadingCapture : public QObject {
   QString lastKanaPreedit_;
 };
 
-}  // namespace lx::ztouroku
+}  // namespace lx::ui

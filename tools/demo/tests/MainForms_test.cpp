@@ -25,9 +25,14 @@ const std::map<QString, QString> kFirstSteps = {
     {"lx4skensaku", "type Ekeyword 図鑑\nkey Ekeyword Enter\npress 一覧の表示\n"},
 };
 
-// Programs that share another program's single-instance name (the simple counter the counter's): they
-// start once the first round has closed.
-const QStringList kSecondRound = {"lx4kcounter"};
+// Programs that share another program's single-instance name (the simple counter the counter's, the user
+// programs one name among three): each starts in a later round, once the rounds before it have closed.
+const QList<QStringList> kLaterRounds = {{"lx4kcounter", "LX4kuser"}, {"LX4gakunen"}};
+int RoundOf(const QString& name) {
+  for (int r = 0; r < kLaterRounds.size(); ++r)
+    if (kLaterRounds[r].contains(name)) return r + 1;
+  return 0;
+}
 
 struct Report {
   QString caption;
@@ -79,10 +84,10 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
 
   const QStringList programs = QString(LX_PROGRAMS).split(',', Qt::SkipEmptyParts);
   ASSERT_FALSE(programs.isEmpty());
-  for (int round = 0; round < 2; ++round) {
+  for (int round = 0; round <= kLaterRounds.size(); ++round) {
     std::map<QString, std::unique_ptr<QProcess>> running;
     for (const QString& name : programs) {
-      if (kSecondRound.contains(name) != (round == 1)) continue;
+      if (RoundOf(name) != round) continue;
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.insert("QT_QPA_PLATFORM", "offscreen");
       // As on a desktop without a runtime folder: the program makes its own (in the test's temporary folder).

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "index/IndexWordFile.h"
+#include "index/ZsxFile.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -93,6 +94,20 @@ void LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::Ind
   e.lastPlaceRecord = static_cast<qint16>(n > 0 ? (n - 1) % 1000 : 0);
   WriteNative(EbasePath(), EncodeEbase(e));
 
+  // The number index of the n materials (each national number's file, written once).
+  QHash<QString, QByteArray> zsxFiles;
+  for (int number = 1; number <= n; ++number) {
+    RegistrationForm form;
+    FillForm(form, lx::bench::SyntheticRecord{}, number);
+    lx::index::ZsxKey key;
+    if (!lx::index::ZsxKeyOf(form.Ezenkoku.toLongLong(), &key)) continue;
+    QByteArray& bytes = zsxFiles[lx::index::ZsxFilePath(key)];
+    if (bytes.isEmpty()) bytes = QByteArray(lx::index::kZsxFileSize, '\0');
+    bytes.replace(key.slot * lx::index::kZsxSlotSize, lx::index::kZsxSlotSize,
+                  lx::index::EncodeZsxSlot(static_cast<qint32>(form.Ezenkoku.toLongLong()), number));
+  }
+  for (auto it = zsxFiles.cbegin(); it != zsxFiles.cend(); ++it) WriteNative(it.key(), it.value());
+
   // The index word files of the n materials, each file written once.
   QHash<QString, QByteArray> indexFiles;
   const IndexSettings settings = IndexSettings::Standard();
@@ -115,7 +130,8 @@ void LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::Ind
     }
   }
   for (auto it = indexFiles.cbegin(); it != indexFiles.cend(); ++it) WriteNative(it.key(), it.value());
-  std::printf("  laid out: %d materials, %lld index word files\n", n, static_cast<long long>(indexFiles.size()));
+  std::printf("  laid out: %d materials, %lld index word files, %lld number-index files\n", n,
+              static_cast<long long>(indexFiles.size()), static_cast<long long>(zsxFiles.size()));
 }
 
 // One collection on its own data root, with what its registrations need.

@@ -147,6 +147,7 @@ struct Collection {
   int failures = 0;
   qint64 indexBytes = 0;
   int indexFilesTouched = 0;
+  int newFiles = 0;  // index word and number-index files the registrations made
 
   void Enter() const {
     qputenv("LX_DATA_ROOT", roots->data().toLocal8Bit());
@@ -198,6 +199,21 @@ int main(int argc, char** argv) {
         const int number = c->next++;
         RegistrationForm form;
         FillForm(form, c->gen->Next(), number);
+        {  // Outside the time: which files this registration will have to make (a small collection's cost).
+          RegistrationForm copy = form;
+          EntryState s;
+          EntryValues v;
+          lx::store::BuildBsyosiFromForm(copy, s, v);
+          lx::store::BuildLsyosiFromForm(copy, s, v);
+          const QStringList words = lx::store::BuildIndexWords(lx::store::IndexItemsFromForm(copy, v),
+                                                               c->context.indexSettings, cutter);
+          for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words))
+            if (!QFileInfo::exists(lx::platform::MapPath(lx::index::IndexWordFilePath(g.key)))) ++c->newFiles;
+          lx::index::ZsxKey key;
+          if (lx::index::ZsxKeyOf(form.Ezenkoku.toLongLong(), &key) &&
+              !QFileInfo::exists(lx::platform::MapPath(lx::index::ZsxFilePath(key))))
+            ++c->newFiles;
+        }
         timer.start();
         EntryState state;
         lx::store::ReadEbase(state);
@@ -222,11 +238,11 @@ int main(int argc, char** argv) {
     const double rate = c->registered / seconds;
     if (first == 0) first = rate;
     std::printf("collection of %6d: %7.1f registrations/s  (%.2f ms each; %.1f index files of %.1f KB average "
-                "per registration; %d failures) %+.0f%% against the first\n",
+                "per registration, %.2f files made per registration; %d failures) %+.0f%% against the first\n",
                 c->size, rate, seconds * 1000.0 / c->registered,
                 static_cast<double>(c->indexFilesTouched) / c->registered,
                 c->indexFilesTouched ? static_cast<double>(c->indexBytes) / c->indexFilesTouched / 1024.0 : 0.0,
-                c->failures, (rate / first - 1.0) * 100.0);
+                static_cast<double>(c->newFiles) / c->registered, c->failures, (rate / first - 1.0) * 100.0);
   }
   return 0;
 }

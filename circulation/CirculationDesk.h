@@ -94,6 +94,12 @@ struct CirculationDesk {
   store::lending::LendingContext* lending;
   frame::Session* session;
 
+  // The simple counter's desk: it keeps no reservations, holds, copy groups or inter-library loans. A
+  // reserved item is lent and returned like any other (its mark stays as it is), no reservation, hold or
+  // copy-group file is read or written, a loan keeps the copy fields its lending record holds, and the
+  // commits write the simple counter's log lines.
+  bool simpleEdition = false;
+
   BarcodeSettings barcode;
   DecodedScan scan;
   PrivacyTimer privacy;

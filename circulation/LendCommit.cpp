@@ -45,6 +45,10 @@ struct PassTexts {
   const char* hukuEvent;
 };
 
+// The simple counter's one pass (it has no copies or holds of its own).
+const PassTexts kSimplePass = {"", "", "201030", "貸出記録結果", "602032", "貸出記録失敗", "201048", "利用者貸出統計結果",
+                               "201049", "図書貸出統計結果", "602035", "マイページ記録", ""};
+
 const PassTexts kPass[4] = {
     {"201131", "貸出処理：通常処理", "201076", "貸出記録結果", "201080", "貸出記録失敗", "201077", "利用者統計記録結果",
      "201078", "図書統計記録結果", "201079", "マイページ記録", ""},
@@ -126,15 +130,17 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   bool holdLineWritten = false;
   for (int pass = kNormal; pass <= kCopyHold; ++pass) {
     if (pass > kNormal && batch.isEmpty()) break;
-    const PassTexts& t = kPass[pass];
-    desk.Log(1, Q(t.headEvent), Q(t.head), QString::number(batch.size()));
+    const PassTexts& t = desk.simpleEdition ? kSimplePass : kPass[pass];
+    if (!desk.simpleEdition) desk.Log(1, Q(t.headEvent), Q(t.head), QString::number(batch.size()));
     for (qsizetype i = batch.size() - 1; i >= 0; --i) {
       lc.registrationNumber.clear();
       const LendLine item = batch.lines[i];
       const QString& line = item.text;
       if (pass == kNormal)
         desk.Log(9, QStringLiteral("201075"), QStringLiteral("処理：データ ") + QString::number(i), WorkLineLogHead(line));
-      const int linePass = item.held ? (item.copyGroup > 0 ? kCopyHold : kHold) : (item.copyGroup > 0 ? kCopy : kNormal);
+      const int linePass = desk.simpleEdition ? kNormal
+                           : item.held ? (item.copyGroup > 0 ? kCopyHold : kHold)
+                                       : (item.copyGroup > 0 ? kCopy : kNormal);
       if (linePass != pass) continue;
       const int classGroup = WorkLineClassGroup(line);
       const int placeFile = item.placeFile;
@@ -153,8 +159,8 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
       if (!lock.held()) continue;
       const QString head = WorkLineHead(line);
       lc.registrationNumber = head;
-      const int group = item.copyGroup;
-      const int copy = item.copyNumber;
+      int group = item.copyGroup;
+      int copy = item.copyNumber;
 
       // The lending record as it is now, under its lock: the item must still be free, and a reservation
       // made or a hold placed since the scan must still let this borrower have it.
@@ -166,8 +172,9 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
         batch.removeAt(i);
         continue;
       }
-      const LendReservationCheck check =
-          CheckLendReservation(desk, item.materialNumber, borrower.id, lent >= 0, lent < 0 ? 0 : lent);
+      LendReservationCheck check;
+      if (!desk.simpleEdition)
+        check = CheckLendReservation(desk, item.materialNumber, borrower.id, lent >= 0, lent < 0 ? 0 : lent);
       if (!check.allowed) {
         desk.Log(1, QStringLiteral("201145"), QStringLiteral("貸出処理：他端末で変更"), place);
         out.refusals << RefusalText(kLendReservedElsewhereText, item.materialNumber);
@@ -187,6 +194,11 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
         if (resv::UpdateYoyakuEntry(cc, check.listNumber, check.listKind, 1) == 0) desk.reservationCountChanged = true;
       }
 
+      // The simple counter keeps the copy fields the lending record holds (the counter's copy groups).
+      if (desk.simpleEdition && lent >= 0) {
+        group = lc.currentCopyGroup;
+        copy = lc.currentCopyNumber;
+      }
       // A reserved item goes to its reserver: its mark is cleared before the loan is written (the holder and
       // dates stay until the loan replaces them).
       if (check.reserved) lending::ForceKasiRecord(lc, 0, 0, 0, placeFile, placeRecord);
@@ -231,7 +243,7 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
       const int totals = lending::WriteKasiinfo(lc, one);
       if (totals < 0 && kasiinfoWorst == 0) kasiinfoWorst = totals;
 
-      if ((pass == kCopy || pass == kCopyHold) && group > 0 && copy > 0) {
+      if (!desk.simpleEdition && (pass == kCopy || pass == kCopyHold) && group > 0 && copy > 0) {
         const int huku = resv::UpdateHukuhonGroup(cc, 1, -1, 0, group, copy);
         if (huku < 0)
           desk.Log(1, Q(t.hukuEvent), QStringLiteral("複本貸出記録失敗"), QString::number(group - 10000 * huku));
@@ -254,9 +266,14 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   }
   out.kasiinfoResult = kasiinfoWorst;
   desk.reservationCountChanged = false;
-  desk.Log(9, QStringLiteral("201098"), QStringLiteral("貸INFO更新:貸出"), QString::number(out.kasiinfoResult));
   out.userkasiResult = userkasiWorst;
-  desk.Log(9, QStringLiteral("201099"), QStringLiteral("USERkasi記録:貸出"), QString::number(userkasiWorst));
+  if (desk.simpleEdition) {
+    desk.Log(8, QStringLiteral("602033"), QStringLiteral("Kasiinfo記録結果"), QString::number(out.kasiinfoResult));
+    desk.Log(8, QStringLiteral("602034"), QStringLiteral("userkasi記録結果"), QString::number(userkasiWorst));
+  } else {
+    desk.Log(9, QStringLiteral("201098"), QStringLiteral("貸INFO更新:貸出"), QString::number(out.kasiinfoResult));
+    desk.Log(9, QStringLiteral("201099"), QStringLiteral("USERkasi記録:貸出"), QString::number(userkasiWorst));
+  }
   if (out.written > 0 && desk.userId == borrower.id) desk.userLoanCount = lc.userkasi[0].out();
 
   if (!mypageRecords.isEmpty()) {
@@ -276,7 +293,8 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
   out.left = static_cast<int>(batch.size());
   if (out.left > 0) {
     out.message = kLendLeftOverText;
-    desk.Log(1, QStringLiteral("201140"), QStringLiteral("貸出処理：未処理あり"), QString::number(out.left));
+    desk.Log(1, desk.simpleEdition ? QStringLiteral("201046") : QStringLiteral("201140"),
+             QStringLiteral("貸出処理：未処理あり"), QString::number(out.left));
   }
   desk.Log(1, QStringLiteral("201101"), QStringLiteral("貸出処理：終了"), QString());
   return out;

@@ -67,12 +67,22 @@ LendSetResult SetLendItem(CirculationDesk& desk, int m) {
     out.implicitReturn = ExecuteReturn(desk, lc.currentUserKind, desk.placeFile, desk.placeRecord, lc.currentUserId);
     r = ReadRecordAtPlace(desk);
     desk.Log(9, QStringLiteral("201017"), QStringLiteral("未返却返却処理"), QString::number(r));
+    if (out.implicitReturn < 0 || r == 1) {
+      // The earlier loan could not be returned (its lock was refused or its record not written): the item is
+      // still out, so it is not lent again.
+      out.returnFailed = true;
+      out.message = kLendReturnFailedText;
+      ClearItemFields(desk);
+      return out;
+    }
+    if (desk.simpleEdition && lc.currentMark > 0) out.reservedNotice = true;
   }
 
   // Nothing is written for a reserved item here: the commit takes the reservation off under the item's
   // lock, so a line removed from the batch, a cancelled batch or another terminal's scan in the meantime
-  // finds the reservation as it was.
-  const LendReservationCheck check = CheckLendReservation(desk, m, desk.userId, recordRead, r);
+  // finds the reservation as it was. The simple counter ignores reservations.
+  LendReservationCheck check;
+  if (!desk.simpleEdition) check = CheckLendReservation(desk, m, desk.userId, recordRead, r);
   if (recordRead && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0 && lc.currentMark == 0)
     desk.Log(9, QStringLiteral("201018"), QStringLiteral("複本の貸出状況検査"), QString::number(check.groupCheck));
   if (!check.allowed) {

@@ -20,6 +20,8 @@ inline const QString kLendRefusalQuestion = QStringLiteral(
 inline const QString kLoanLimitText = QStringLiteral("貸出限度です！");
 inline const QString kLendNoUserText = QStringLiteral("利用者IDを先に入力して下さい。");
 inline const QString kLendDuplicateText = QStringLiteral("この資料は既に貸出一覧にあります。");
+inline const QString kLendReturnFailedText =
+    QStringLiteral("この資料は貸出中のまま返却できませんでした！\n貸出を中止しました。もう一度スキャンして下さい。");
 
 struct LendSetResult {
   bool added = false;         // a line was appended to CLBkasisiryou
@@ -37,6 +39,12 @@ struct LendSetResult {
   bool duplicate = false;
   QString message;
   int implicitReturn = 1;     // ExecuteReturn's result when the item was still on loan (1: none was made)
+  // The item was still on loan and could not be returned first: nothing was added; show `message`
+  // (kLendReturnFailedText).
+  bool returnFailed = false;
+  // The simple counter returned the item first and it carries a reservation mark: show
+  // kItemReservedNotice ("この本には優先予約があります！").
+  bool reservedNotice = false;
 };
 
 // SetLendItem for material number m.

@@ -33,9 +33,12 @@ const PassTexts kPass[4] = {
     {"201137", "返却処理：予約処理", "201110", "貸出記録結果(予約)", "201113", "貸出残変更:返却(予約)"},
     {"201138", "返却処理：複本予約処理", "201114", "貸出記録結果(副本予約１)", "201120", "貸出残変更:返却(副本予約)"},
 };
+const PassTexts kSimplePass = {"", "", "201035", "貸出記録結果", "602036", "userkasi記録結果"};
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-int PassOf(const WorkLineMarks& m) {
+int PassOf(const CirculationDesk& desk, const WorkLineMarks& m) {
+  // The simple counter returns reserved items and copies like any other, in one pass.
+  if (desk.simpleEdition) return kNormal;
   if (m.reserved) return m.copy() ? kCopyReserved : kReserved;
   return m.copy() ? kCopy : kNormal;
 }
@@ -124,8 +127,8 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
 
   for (int pass = kNormal; pass <= kCopyReserved; ++pass) {
     if (pass > kNormal && list.isEmpty()) break;
-    const PassTexts& t = kPass[pass];
-    desk.Log(1, Q(t.headEvent), Q(t.head), QString::number(list.size()));
+    const PassTexts& t = desk.simpleEdition ? kSimplePass : kPass[pass];
+    if (!desk.simpleEdition) desk.Log(1, Q(t.headEvent), Q(t.head), QString::number(list.size()));
     for (qsizetype i = list.size() - 1; i >= 0; --i) {
       lc.registrationNumber.clear();
       lc.userId.clear();
@@ -135,7 +138,7 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
       // Return lines are split at commas only: a blank in a title or a name belongs to its field.
       const QStringList fields = line.split(QLatin1Char(','));
       const WorkLineMarks marks = ReadWorkLineMarks(fields, 4);
-      if (PassOf(marks) != pass) continue;
+      if (PassOf(desk, marks) != pass) continue;
       if (fields.size() < 4) continue;
       if (fields[2].isEmpty() || fields[3].isEmpty()) {
         list.removeAt(i);
@@ -181,7 +184,9 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
       const int group = lc.currentCopyGroup;
       const int copy = lc.currentCopyNumber;
       const bool isCopy = group > 0 && copy > 0;
-      if (isCopy && (pass == kCopy || pass == kCopyReserved || written == 8)) {
+      if (desk.simpleEdition) {
+        // No copy-group or reservation file: the lending record alone.
+      } else if (isCopy && (pass == kCopy || pass == kCopyReserved || written == 8)) {
         // A copy is marked free and not held in its group file; when a reserver waits for the group (the
         // line says so, or the record carries a mark) the group's list goes to the hold dialog.
         const int waiting = resv::UpdateHukuhonGroup(cc, 0, -1, 0, group, copy);
@@ -212,13 +217,17 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
     }
   }
 
-  desk.Log(9, QStringLiteral("201121"), QStringLiteral("貸INFO更新:返却"), QString::number(out.kasiinfoResult));
+  if (desk.simpleEdition)
+    desk.Log(8, QStringLiteral("602037"), QStringLiteral("Kasiinfo記録結果"), QString::number(out.kasiinfoResult));
+  else
+    desk.Log(9, QStringLiteral("201121"), QStringLiteral("貸INFO更新:返却"), QString::number(out.kasiinfoResult));
   if (out.kasiinfoResult < 0 || summaryWorst < 0)
     out.messages << kReturnCountsFailedText.arg(out.kasiinfoResult < 0 ? out.kasiinfoResult : summaryWorst);
   out.left = static_cast<int>(list.size());
   if (out.left > 0) {
     out.messages << kReturnLeftOverText;
-    desk.Log(1, QStringLiteral("201139"), QStringLiteral("返却処理：未処理あり"), QString::number(out.left));
+    desk.Log(1, desk.simpleEdition ? QStringLiteral("201047") : QStringLiteral("201139"),
+             QStringLiteral("返却処理：未処理あり"), QString::number(out.left));
   }
   StopPrivacyTimer(desk.privacy, 0);
   desk.Log(8, QStringLiteral("201122"), QStringLiteral("返却処理：終了"), QString::number(out.returned));

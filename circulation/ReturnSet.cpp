@@ -48,7 +48,7 @@ ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
                     ? -1
                     : lending::ReadKasiRecord(lc, desk.placeFile, desk.placeRecord);
   out.lentFlag = k;
-  const QString notLent = QStringLiteral("未貸出の資料です！(kf=%1)").arg(k);
+  const QString notLent = desk.simpleEdition ? kNotLentItemText : QStringLiteral("未貸出の資料です！(kf=%1)").arg(k);
   if (k < 0) {
     out.Lhenuserinfo = desk.Lhenuserinfo = notLent;
     desk.Log(1, QStringLiteral("201021"), QStringLiteral("貸出データリードエラー"), mText);
@@ -62,7 +62,7 @@ ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
   const qint64 userId = lc.currentUserId;
   const int userKind = lc.currentUserKind;
   out.copyGroup = group;
-  if (group > 0 && copy > 0) {
+  if (!desk.simpleEdition && group > 0 && copy > 0) {
     const int reserved = resv::CheckFreeHukuhon(cc, group, copy, resv::kHukuQueryReserved, 0);
     if (reserved > 0) mark = 1;
     desk.Log(9, QStringLiteral("201022"), QStringLiteral("複本状態確認"), QString::number(reserved));
@@ -90,6 +90,11 @@ ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
 
   desk.Log(8, QStringLiteral("201022"), QStringLiteral("未貸出資料：追加中断"), mText);
   out.Lhenuserinfo = desk.Lhenuserinfo = notLent;
+  if (desk.simpleEdition) {
+    // The simple counter offers no hold: an item not on loan only says so.
+    finish();
+    return out;
+  }
   if (mark == 1) {
     out.askHold = true;
     return out;

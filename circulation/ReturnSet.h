@@ -22,6 +22,8 @@ inline const QString kReturnHoldQuestion = QStringLiteral(
 
 // What the hold dialog THikiateDialog is opened with: the reservation list read for it and its hand-over
 // labels (text and tag each).
+inline const QString kNotLentItemText = QStringLiteral("未貸出の資料です！");
+
 struct HoldDialogRequest {
   int readResult = 0;  // ReadYoyakuFile: the number of waiting reservers, or negative
   store::reservations::HikiateDialogData data;

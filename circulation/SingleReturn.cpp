@@ -51,9 +51,10 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   if (lc.currentUserKind >= 1 && lc.currentUserKind <= 3) userKind = lc.currentUserKind;
   lc.userIdMemo = QString::number(userId);
   const int written = lending::WriteKasiRecord(lc, userKind, 0, placeFile, placeRecord, lending::kKasiLendOrReturn, 0, 0);
-  desk.Log(9, QStringLiteral("201070"), QStringLiteral("貸出記録結果"), QString::number(written));
+  desk.Log(9, desk.simpleEdition ? QStringLiteral("201026") : QStringLiteral("201070"), QStringLiteral("貸出記録結果"),
+           QString::number(written));
   if (written < 0 && written != -9) return written;  // nothing was returned: nothing is counted
-  if (lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
+  if (!desk.simpleEdition && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
     store::reservations::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, lc.currentCopyGroup, lc.currentCopyNumber);
   if (written == -9) return 0;
   // The school's totals and the borrower's summary count the return while the record's lock is held, so a

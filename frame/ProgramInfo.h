@@ -15,6 +15,18 @@ enum class TanmatuReader {
   None,
 };
 
+// The captions of the frame's help items. Programs spell them in more than one way ("Webマニュアルを見る" and
+// "WEBマニュアルを見る", "終了状態を記憶" and "終了時の状態を保存"); a program whose menu reads otherwise sets
+// its own.
+struct HelpItemCaptions {
+  QString version = QStringLiteral("バージョン情報");
+  QString download = QStringLiteral("このメニューの最新版をダウンロード");
+  QString manual = QStringLiteral("Webマニュアルを見る");
+  QString windowMenu = QStringLiteral("起動時のウィンドウ表示");
+  QString reset = QStringLiteral("オリジナルに戻す");
+  QString remember = QStringLiteral("終了状態を記憶");
+};
+
 struct ProgramInfo {
   int code = 0;              // program code (menu number)
   QString fileName;          // program file without ".exe": "lx4start"
@@ -51,6 +63,10 @@ struct ProgramInfo {
   bool logsEndLine = true;       // the close writes the end line
   int updateAtStartEvent = 888;  // "アップデート実行" from the build check at start
   int updateFromMenuEvent = 888; // "アップデート実行" from the download command
+  // The program code of the download command's line, where it differs from the program code (an older program
+  // that logs under another program's code and lists its builds under its own).
+  int updateFromMenuCode = 0;
+  HelpItemCaptions helpItems;
   // Addresses on the maker's web service.
   QString downloadAddress;
   QString manualAddress;

@@ -57,8 +57,8 @@ void CloseProgramSession(Session& session, const ProgramInfo& info) {
   if (info.logsEndLine) AppendOpLog(session, 0, EventCode(info.code, info.endEvent), info.endMessage, kNoDetail);
 }
 
-void LogUpdate(Session& session, const ProgramInfo& info, int serial) {
-  AppendOpLog(session, 0, EventCode(info.code, serial), kUpdateLogMessage, kNoDetail);
+void LogUpdate(Session& session, const ProgramInfo& info, int serial, int code) {
+  AppendOpLog(session, 0, EventCode(code > 0 ? code : info.code, serial), kUpdateLogMessage, kNoDetail);
 }
 
 }  // namespace lx::frame

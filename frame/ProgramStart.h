@@ -24,8 +24,9 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 // writes the end line (kind 0, "終了", "－").
 void CloseProgramSession(Session& session, const ProgramInfo& info);
 
-// Writes the update line of kind 0 ("アップデート実行", "－") with the given event serial.
-void LogUpdate(Session& session, const ProgramInfo& info, int serial);
+// Writes the update line of kind 0 ("アップデート実行", "－") with the given event serial, under the program
+// code `code` (0: the program's own).
+void LogUpdate(Session& session, const ProgramInfo& info, int serial, int code = 0);
 
 // The common detail text of log lines that have none.
 inline const QString kNoDetail = QStringLiteral("－");

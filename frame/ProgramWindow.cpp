@@ -150,14 +150,14 @@ void ProgramFrame::AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* we
 }
 
 void ProgramFrame::AddHelpItems(QMenu* help) {
-  connect(help->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, this, &ProgramFrame::N7Click);
-  connect(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), &QAction::triggered, this,
-          &ProgramFrame::N29Click);
-  connect(help->addAction(QStringLiteral("Webマニュアルを見る")), &QAction::triggered, this, &ProgramFrame::Web1Click);
+  const HelpItemCaptions& c = info_.helpItems;
+  connect(help->addAction(c.version), &QAction::triggered, this, &ProgramFrame::N7Click);
+  connect(help->addAction(c.download), &QAction::triggered, this, &ProgramFrame::N29Click);
+  connect(help->addAction(c.manual), &QAction::triggered, this, &ProgramFrame::Web1Click);
   if (state_.name.isEmpty()) return;
-  QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
-  connect(window->addAction(QStringLiteral("オリジナルに戻す")), &QAction::triggered, this, &ProgramFrame::N33Click);
-  rememberItem_ = window->addAction(QStringLiteral("終了状態を記憶"));
+  QMenu* window = help->addMenu(c.windowMenu);
+  connect(window->addAction(c.reset), &QAction::triggered, this, &ProgramFrame::N33Click);
+  rememberItem_ = window->addAction(c.remember);
   rememberItem_->setCheckable(true);
   rememberItem_->setChecked(state_.remember);
   connect(rememberItem_, &QAction::triggered, this, &ProgramFrame::N34Click);
@@ -179,6 +179,9 @@ bool ProgramFrame::FormCreate() {
     const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
     LoadWindowState(state_, CurrentBounds(), desktop.width(), desktop.height());
     if (rememberItem_) rememberItem_->setChecked(state_.remember);
+    remembering_ = state_.remember;
+    for (const QString& name : info_.windowStateNames)
+      remembering_ = remembering_ || QFile::exists(platform::MapPath(WindowStateFilePath(name)));
   }
   return true;
 }
@@ -209,7 +212,7 @@ void ProgramFrame::N29Click() {
   if (!session_.updateAvailable &&
       ui::AskYesNo(form_, kUpdateCaption, kUpToDateAskText) != ui::Answer::Yes)
     return;
-  LogUpdate(session_, info_, info_.updateFromMenuEvent);
+  LogUpdate(session_, info_, info_.updateFromMenuEvent, info_.updateFromMenuCode);
   OpenDownload();
   form_->close();
 }
@@ -229,12 +232,14 @@ void ProgramFrame::N33Click() {
     QFile::remove(platform::MapPath(WindowStateFilePath(info_.windowStateNames[i])));
   SetBounds(ResetWindowState(state_, CurrentBounds()));
   if (rememberItem_) rememberItem_->setChecked(false);
+  remembering_ = false;
   emit WindowStatesReset();
 }
 
 void ProgramFrame::N34Click() {
   RememberWindowState(state_, CurrentBounds());
   if (rememberItem_) rememberItem_->setChecked(true);
+  remembering_ = true;
 }
 
 void ProgramFrame::LidhttpMouseMove() {

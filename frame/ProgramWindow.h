@@ -57,8 +57,8 @@ class ProgramFrame : public QObject {
   // The form's labels (any may be null): the lock-status label, the wait indicator "＊" and the
   // web-permission label "◆"/"◇".
   void AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* webPermission);
-  // Adds the standard items to the help menu: "バージョン情報", "このメニューの最新版をダウンロード",
-  // "Webマニュアルを見る" and the submenu "起動時のウィンドウ表示" with "オリジナルに戻す" and "終了状態を記憶".
+  // Adds the standard items to the help menu: version, download, manual and the window-state submenu with its
+  // reset and remember items, captioned as the program's HelpItemCaptions say.
   void AddHelpItems(QMenu* help);
 
   // The start order while the main form is created (ProgramStart.h), the update offer when a newer build is
@@ -80,6 +80,9 @@ class ProgramFrame : public QObject {
   void LidhttpMouseLeave();
 
   WindowState& mainWindowState() { return state_; }
+  // The program's one remember flag for all its windows: set at start when the state file of any of its
+  // windows (ProgramInfo::windowStateNames) exists, and by the remember item; cleared by the reset item.
+  bool remembering() const { return remembering_; }
   QAction* rememberItem() const { return rememberItem_; }
 
  signals:
@@ -104,6 +107,7 @@ class ProgramFrame : public QObject {
   QPointer<QLabel> webPermission_;
   QPointer<QAction> rememberItem_;
   bool closed_ = false;
+  bool remembering_ = false;
 };
 
 }  // namespace lx::frame

@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
+#include "search/KioskSearch.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
 #include "store/users/MypageFile.h"
 #include "store/users/PasswordHash.h"
 
@@ -26,6 +30,23 @@ bool PasswordMatches(const QString& typed, const QString& stored) {
 }
 
 }  // namespace
+
+int DeleteMypagePage(frame::Session& session, const KioskMypage& page) {
+  if (page.path.isEmpty()) return -1;
+  frame::ScopedHaitaLock lock(session, MypageLockName(page.account, page.userId), frame::kLockSettings);
+  if (!lock.held()) return -999;
+  const QString native = platform::MapPath(page.path);
+  QFile::remove(native);
+  return QFile::exists(native) ? -1 : 0;
+}
+
+bool CopyMypageFile(const KioskMypage& page, const QString& target) {
+  if (page.path.isEmpty() || target.isEmpty()) return false;
+  const QString source = platform::MapPath(page.path);
+  if (!QFile::exists(source)) return false;
+  if (QFileInfo::exists(target) && !QFile::remove(target)) return false;
+  return QFile::copy(source, target);
+}
 
 QString MypageMemoForm(const QString& memo) {
   QString t = memo;
@@ -51,6 +72,17 @@ QString MypageFieldText(const QString& text) {
   t.replace(QLatin1Char(' '), QChar(0x3000));
   t.replace(QLatin1Char('"'), QChar(0xFF02));
   return t;
+}
+
+bool MypageMaterial(const QString& typed, QString& number, search::KioskDetail& detail) {
+  const int n = platform::FieldInt(typed) % 1000000;
+  number = QStringLiteral("%1").arg(n < 0 ? -n : n, 6, 10, QLatin1Char('0'));
+  detail = search::KioskDetail{};
+  search::SearchSlot slot;
+  if (n <= 0 || search::ReadKioskSlot(n, slot) != 1 || slot.place < 0) return false;
+  QString basic;
+  if (store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, basic) != 0) return false;
+  return search::ShowBsyosiDetail(store::RecordBody(basic), detail) == 0;
 }
 
 QString MypageLockName(const QString& account, const QString& userId) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "frame/Session.h"
+#include "search/KioskRecords.h"
 
 namespace lx::kiosk {
 
@@ -48,6 +49,13 @@ QStringList MypagePageLines(const KioskMypage& page, const QStringList& recordLi
 // be read or written; -3 no password hash; -999 the lock was not obtained.
 int SaveMypagePage(frame::Session& session, KioskMypage& page);
 
+// DeleteMypagePage: the pupil's own deletion of the page file, under the page's lock. 0 deleted (or already
+// gone); -1 the file is still there; -999 the lock was not obtained.
+int DeleteMypagePage(frame::Session& session, const KioskMypage& page);
+// CopyMypageFile: the page file as last saved, byte for byte, to a native path (a file there is replaced).
+// True when the copy was made.
+bool CopyMypageFile(const KioskMypage& page, const QString& target);
+
 // The memo as stored in a reading record: every comma becomes ";", every blank "/", every CR and LF "_" (a
 // line break is "__"); half-width commas, blanks or quotes can then never split the record's fields.
 QString MypageMemoForm(const QString& memo);
@@ -56,6 +64,11 @@ QString MypageMemoShown(const QStringList& fields);
 
 // A typed field (nickname, date, title): half-width comma, blank and quote become full-width.
 QString MypageFieldText(const QString& text);
+
+// A material to add as a reading record, by the registration number typed (its integer value modulo
+// 1,000,000): `number` gets the six-digit form, `detail` the title, author and contents of its basic record.
+// False when its entry gives no place or the place holds no readable basic record.
+bool MypageMaterial(const QString& typed, QString& number, search::KioskDetail& detail);
 
 // The lock name of one page (also taken by the kiosk's loans when they add a reading record).
 QString MypageLockName(const QString& account, const QString& userId);

@@ -21,15 +21,6 @@ QString LeftChars(const QString& text, int n) {
 
 }  // namespace
 
-QString CsvField(const QString& text) {
-  if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-      !text.contains(QLatin1Char('\r')))
-    return text;
-  QString q = text;
-  q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-  return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 QStringList OverdueListLines(const LoanGrid& grid, const ListHead& head, int mode, bool selectedOnly, bool preview) {
   QStringList out;
   out << (mode == 1 ? QStringLiteral("貸出・遅延図書一覧") : (preview ? QStringLiteral("0,1,") : QStringLiteral("0,0,")));

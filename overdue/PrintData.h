@@ -5,6 +5,8 @@
 //   C:\LX4FPTMP\lx4fptokudata.$$$   reminder letters (kind 1) for the workbook LX4fptoku
 // Line 1 is "<kind>,<preview>," in print mode (the list's title in file mode), line 2 the date line.
 #include <QString>
+
+#include "platform/CommaText.h"
 #include <QStringList>
 
 #include "overdue/LoanTable.h"
@@ -23,7 +25,7 @@ inline const QString kOpenMacroText = QStringLiteral(
 
 // A field of a list file that people open (file mode): quoted, inner quotes doubled, when it holds a comma,
 // a quote or a line break. Print data keep their fields as they stand.
-QString CsvField(const QString& text);
+using platform::CsvField;
 
 // What the list's head shows: the four totals labels and the texts of the filter choices.
 struct ListHead {

@@ -90,4 +90,13 @@ int FieldInt(const QString& field) {
   return static_cast<int>(v);
 }
 
+QString CsvField(const QString& value) {
+  if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
+      !value.contains(QLatin1Char('\r')))
+    return value;
+  QString q = value;
+  q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
 }  // namespace lx::platform

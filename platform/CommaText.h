@@ -15,6 +15,9 @@ QStringList SplitCommaText(const QString& line);
 // Joins fields so that SplitCommaText gives them back: a field holding a comma, a blank, a control
 // character or a quote (or an empty field) is quoted, its quotes doubled.
 QString JoinCommaText(const QStringList& fields);
+// A field of a CSV file people open in a spreadsheet: quoted (inner quotes doubled) when it holds a comma, a
+// quote or a line break, else as it is.
+QString CsvField(const QString& value);
 // The integer value of a field: its optional sign and leading decimal digits (after leading blanks), 0 when
 // there are none. Saturates at the int range.
 int FieldInt(const QString& field);

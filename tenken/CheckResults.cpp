@@ -29,7 +29,7 @@ int CheckResults::Tally(CheckMedium& medium, DriveRole role, QStringList& entrie
   return 0;
 }
 
-int CheckResults::Compare(int kind) {
+int CheckResults::Compare(int kind, const CompareProgress& progress) {
   working.clear();
   auto numbers = [](const QStringList& list) {
     QSet<int> s;
@@ -40,11 +40,14 @@ int CheckResults::Compare(int kind) {
   };
   const QStringList& outer = kind == 2 ? previousMissing : currentMissing;
   const QSet<int> other = numbers(kind == 2 ? currentMissing : previousMissing);
-  for (const QString& e : outer) {
-    const int n = EntryNumber(e);
+  const int total = static_cast<int>(outer.size());
+  for (int i = 0; i < total; ++i) {
+    if (progress && i > 0 && i % kCompareProgressStep == 0) progress(i, total);
+    const int n = EntryNumber(outer[i]);
     if (n == 0) continue;
-    if ((kind == 0) == other.contains(n)) working.append(e);
+    if ((kind == 0) == other.contains(n)) working.append(outer[i]);
   }
+  if (progress) progress(total, total);
   comparisonCounts[kind] = static_cast<int>(working.size());
   return static_cast<int>(working.size());
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 #include "tenken/CheckMedium.h"
 #include "tenken/ScanRules.h"
@@ -31,8 +32,11 @@ class CheckResults {
   int Tally(CheckMedium& medium, DriveRole role, QStringList& entries, ResultFigures& figures,
             QStringList& missing);
   // Kind 0 consecutive missing, 1 missing this time only, 2 found this time. Fills the working list and
-  // gives its length; matching is by number.
-  int Compare(int kind);
+  // gives its length; matching is by number. `progress` (when given) hears how many entries of the outer list
+  // are done, every kCompareProgressStep entries and once at the end with the list's length.
+  using CompareProgress = std::function<void(int done, int total)>;
+  static constexpr int kCompareProgressStep = 1000;
+  int Compare(int kind, const CompareProgress& progress = {});
   // Merges block N of the merge drive into the tally drive's block: records not checked there take the
   // merge medium's check mark. The count taken over; -1 / -2 the tally / merge block unreadable; -3 the
   // tally block could not be rewritten.

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <cmath>
+
 namespace lx::ui {
 
 namespace {
@@ -41,6 +43,11 @@ void ShadedRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 void PaintRowsShaded(QTableView* grid, ShadedRows rows) { grid->setItemDelegate(new ShadedRowPainter(rows, grid)); }
 
+int Scaled(int design, double factor, ScaleRounding rounding) {
+  const double v = design * factor;
+  return rounding == ScaleRounding::Nearest ? static_cast<int>(std::floor(v + 0.5)) : static_cast<int>(v);
+}
+
 QList<int> ScaledWidths(const QList<int>& designWidths, double factor) {
   QList<int> out;
   out.reserve(designWidths.size());
@@ -49,7 +56,7 @@ QList<int> ScaledWidths(const QList<int>& designWidths, double factor) {
 }
 
 void RescaleGrid(QTableView* grid, const QSize& designSize, const QList<int>& designWidths, int designRowHeight,
-                 double horizontal, double vertical) {
+                 double horizontal, double vertical, ScaleRounding rounding) {
   const int columns = grid->model() ? grid->model()->columnCount() : 0;
   // The design widths of columns the caller names no width for: taken once, at the first rescale.
   QList<int> all = grid->property(kDesignWidthsProperty).value<QList<int>>();
@@ -60,15 +67,15 @@ void RescaleGrid(QTableView* grid, const QSize& designSize, const QList<int>& de
   }
   for (int c = 0; c < columns; ++c) {
     const int design = c < designWidths.size() ? designWidths[c] : all[c];
-    grid->setColumnWidth(c, static_cast<int>(design * horizontal));
+    grid->setColumnWidth(c, Scaled(design, horizontal, rounding));
   }
-  const int rowHeight = static_cast<int>(designRowHeight * vertical);
+  const int rowHeight = Scaled(designRowHeight, vertical, rounding);
   grid->verticalHeader()->setMinimumSectionSize(1);
   grid->verticalHeader()->setDefaultSectionSize(std::max(rowHeight, 1));
   QWidget* parent = grid->parentWidget();
   const bool inLayout = parent && InLayout(parent->layout(), grid);
   if (!inLayout && designSize.isValid())
-    grid->resize(static_cast<int>(designSize.width() * horizontal), static_cast<int>(designSize.height() * vertical));
+    grid->resize(Scaled(designSize.width(), horizontal, rounding), Scaled(designSize.height(), vertical, rounding));
 }
 
 }  // namespace lx::ui

@@ -11,7 +11,7 @@
 // Rescaling: when the form's scaler reports the end of a resize (FormScaler::ExitResize) with the
 // horizontal and vertical factors, RescaleGrid sets the grid's size (a grid placed by hand; one in a
 // layout is sized by its layout), its column widths and its default row height to their design values
-// times the factors, truncated. Columns past the given widths keep their design width times the
+// times the factors, truncated (or taken to the nearest integer, where the form asks). Columns past the given widths keep their design width times the
 // horizontal factor, taken from the first call.
 #include <QColor>
 #include <QList>
@@ -41,11 +41,14 @@ class ShadedRowPainter : public QStyledItemDelegate {
 // Installs the painter on the grid.
 void PaintRowsShaded(QTableView* grid, ShadedRows rows);
 
+enum class ScaleRounding { Truncate, Nearest };
+// A design value times the factor: truncated, or the nearest integer (halves away from zero).
+int Scaled(int design, double factor, ScaleRounding rounding = ScaleRounding::Truncate);
 // The widths times the factor, each truncated.
 QList<int> ScaledWidths(const QList<int>& designWidths, double factor);
 
 // Sizes the grid for the factors (see above).
 void RescaleGrid(QTableView* grid, const QSize& designSize, const QList<int>& designWidths, int designRowHeight,
-                 double horizontal, double vertical);
+                 double horizontal, double vertical, ScaleRounding rounding = ScaleRounding::Truncate);
 
 }  // namespace lx::ui

@@ -1,13 +1,16 @@
 #include "ui/InputScript.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -64,6 +67,12 @@ int KeyByName(const QString& name, QString& text) {
   if (n == QLatin1String("down")) return Qt::Key_Down;
   if (n == QLatin1String("left")) return Qt::Key_Left;
   if (n == QLatin1String("right")) return Qt::Key_Right;
+  // F1 .. F12.
+  if (n.size() >= 2 && n.size() <= 3 && n[0] == QLatin1Char('f')) {
+    bool ok = false;
+    const int f = n.mid(1).toInt(&ok);
+    if (ok && f >= 1 && f <= 12) return Qt::Key_F1 + f - 1;
+  }
   return 0;
 }
 
@@ -174,6 +183,21 @@ int RunInputStep(const QString& line) {
     }
     return -2;
   }
+  if (command == QLatin1String("menu")) {
+    // A menu item by its caption, as a click on it would trigger it.
+    const QString caption = line.trimmed().mid(command.size()).trimmed();
+    QList<QWidget*> windows = {QApplication::activeModalWidget(), QApplication::activeWindow()};
+    for (QWidget* top : QApplication::topLevelWidgets()) windows.append(top);
+    for (QWidget* window : windows) {
+      if (!window || !window->isVisible()) continue;
+      for (QAction* a : window->findChildren<QAction*>())
+        if (a->isEnabled() && !a->menu() && a->text() == caption) {
+          a->trigger();
+          return 0;
+        }
+    }
+    return -2;
+  }
   if (command == QLatin1String("close") && name.isEmpty()) {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) w = QApplication::activeWindow();
@@ -213,6 +237,15 @@ int RunInputStep(const QString& line) {
     const int key = KeyByName(rest, text);
     if (key == 0) return -1;
     w->setFocus();
+    // A function key works the menu item it is the shortcut of, as it does on the keyboard.
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+      for (QAction* a : w->window()->findChildren<QAction*>()) {
+        if (a->isEnabled() && a->shortcut() == QKeySequence(key)) {
+          a->trigger();
+          return 0;
+        }
+      }
+    }
     SendKey(w, key, text);
     return 0;
   }

@@ -112,6 +112,10 @@ class WebLookup {
   // 0 or 1 parsed, -2 maintenance page or empty block, -3 no books link, -4 no "-00", -6 no detail block,
   // fetch codes. The maintenance page also shows "現在NDLサーチはメンテナンス中の為利用できません！".
   int SearchNdlOpenUrl(const QString& isbn);
+  // The simple registration's third step (and the correction program's): the same OpenURL request, book
+  // link, record id and books-page cut; its fetch failures are logged with the caller's webErrorEventCode
+  // ("601017" in the simple edition).
+  int SearchNdlOpenUrlSimple(const QString& isbn) { return SearchNdlOpenUrl(isbn); }
   int ParseNdlBooksPage();
   static QString NormalizeNoteItem(const QString& text, bool codeMode);
   QString SplitBooksPageTitle(QString text);

@@ -57,6 +57,8 @@ TerminalRun RunTerminal(int terminal, int operations) {
   store::reservations::CounterContext counter(lending);
   CirculationDesk desk(counter);
   desk.barcode.ownLibraryNumber = 12;
+  // The simple counter's desk, beside a full counter.
+  desk.simpleEdition = qEnvironmentVariableIntValue("LX_STRESS_SIMPLE_TERMINAL") == terminal;
   std::mt19937 rng(static_cast<unsigned>(terminal) * 7919u);
   const auto take = [&](int m) {
     desk.placeFile = 0;
@@ -125,7 +127,8 @@ TEST(CirculationStressTerminal, RunsOneTerminal) {
 
 class CirculationStress : public testing::DeskTest {
  protected:
-  void Run(int terminals, int operations);
+  // `simpleTerminal`: the terminal that runs the simple counter's desk (0 none; reservations are then off).
+  void Run(int terminals, int operations, int simpleTerminal = 0);
   // The collection, the pupils and empty totals of the school year of `today` (the real clock).
   void Prepare(int year) {
     PutKasiinfo(year, 0, 0, 0, 0);
@@ -137,9 +140,10 @@ class CirculationStress : public testing::DeskTest {
       PutPupil(PupilId(n), QString::number(1 + n % 6), QString::number(1 + n % 3), QString::number(n),
                QStringLiteral("児童%1").arg(n));
   }
-  static QProcess* StartTerminal(int terminal, int operations, bool reservations = true) {
+  static QProcess* StartTerminal(int terminal, int operations, bool reservations = true, int simpleTerminal = 0) {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (simpleTerminal > 0) env.insert(QStringLiteral("LX_STRESS_SIMPLE_TERMINAL"), QString::number(simpleTerminal));
     env.insert(QStringLiteral("LX_STRESS_TERMINAL"), QString::number(terminal));
     env.insert(QStringLiteral("LX_STRESS_OPERATIONS"), QString::number(operations));
     if (!reservations) env.insert(QStringLiteral("LX_STRESS_NO_RESERVATIONS"), QStringLiteral("1"));
@@ -165,7 +169,14 @@ TEST_F(CirculationStress, FourTerminalsKeepEveryRecordAndCountRight) {
   Run(4, 200);
 }
 
-void CirculationStress::Run(const int kTerminals, const int kOperations) {
+// The simple counter and the full counter lending and returning the same items to the same pupils at once.
+TEST_F(CirculationStress, SimpleAndFullCounterTogetherLoseNoCount) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(2, 300, 2);
+}
+
+void CirculationStress::Run(const int kTerminals, const int kOperations, const int simpleTerminal) {
   platform::ClearTestClock();
   const QDate today = platform::Today();
   const int year = store::lending::SchoolYearOf(today);
@@ -173,7 +184,8 @@ void CirculationStress::Run(const int kTerminals, const int kOperations) {
   const QString dateText = today.toString(QStringLiteral("yyyyMMdd"));
   Prepare(year);
   QList<QProcess*> terminals;
-  for (int t = 1; t <= kTerminals; ++t) terminals << StartTerminal(t, kOperations);
+  for (int t = 1; t <= kTerminals; ++t)
+    terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal);
   int loans = 0;
   for (QProcess* p : terminals) {
     ASSERT_TRUE(p->waitForFinished(600000));

@@ -146,6 +146,31 @@ TEST_F(ProgramWindowTest, DownloadWithoutUpdateAsksFirst) {
   EXPECT_EQ(script.boxes()[0].text, kReadonlyRefuseFunctionText);
 }
 
+// A program whose menu spells the items otherwise, and whose download line is logged under another code.
+TEST_F(ProgramWindowTest, TheProgramsOwnCaptionsAndTheDownloadLinesCode) {
+  ProgramInfo own = info;
+  own.helpItems.manual = QString::fromUtf8("WEBマニュアルを見る");
+  own.helpItems.download = QString::fromUtf8("このメニューの最新版をダウンロードする");
+  own.helpItems.remember = QString::fromUtf8("終了時の状態を保存");
+  own.updateFromMenuEvent = 888;
+  own.updateFromMenuCode = 208;
+  QMainWindow other;
+  other.setWindowTitle("reg");
+  auto* f = new ProgramFrame(&other, session, own);
+  QMenu* help = other.menuBar()->addMenu("help");
+  f->AddHelpItems(help);
+  QStringList captions;
+  for (QAction* a : help->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{QString::fromUtf8("バージョン情報"), own.helpItems.download, own.helpItems.manual,
+                                   QString::fromUtf8("起動時のウィンドウ表示")}));
+  EXPECT_EQ(f->rememberItem()->text(), own.helpItems.remember);
+  ASSERT_TRUE(f->FormCreate());
+  script.Clear();
+  script.Push(lx::ui::Answer::Yes).Push(lx::ui::Answer::OK);
+  f->N29Click();
+  EXPECT_TRUE(Log().contains(lx::platform::ToCp932(QString::fromUtf8(",アップデート実行,208888,－,"))));
+}
+
 TEST_F(ProgramWindowTest, VersionText) {
   frame->N7Click();
   ASSERT_EQ(script.boxes().size(), 1);
@@ -157,6 +182,7 @@ TEST_F(ProgramWindowTest, WindowStateIsAppliedRememberedAndReset) {
   ASSERT_TRUE(frame->FormCreate());
   ASSERT_NE(frame->rememberItem(), nullptr);
   EXPECT_TRUE(frame->rememberItem()->isChecked());
+  EXPECT_TRUE(frame->remembering());
   frame->FormActivate();
   EXPECT_EQ(form.width(), 600);
   EXPECT_EQ(form.height(), 400);
@@ -171,10 +197,22 @@ TEST_F(ProgramWindowTest, WindowStateIsAppliedRememberedAndReset) {
   EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
   EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt"));
   EXPECT_FALSE(frame->rememberItem()->isChecked());
+  EXPECT_FALSE(frame->remembering());
   EXPECT_EQ(form.width(), 520);
   frame->N34Click();
   EXPECT_TRUE(frame->rememberItem()->isChecked());
+  EXPECT_TRUE(frame->remembering());
   EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
+}
+
+// A dialog's own state file turns remembering on for the whole program, though the main window has none.
+TEST_F(ProgramWindowTest, ADialogsStateFileTurnsRememberingOnForTheProgram) {
+  WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt", "640\r\n480\r\n30\r\n40\r\n");
+  ASSERT_TRUE(frame->FormCreate());
+  EXPECT_TRUE(frame->remembering());
+  EXPECT_FALSE(frame->rememberItem()->isChecked());  // the main window's own file is missing
+  frame->N33Click();
+  EXPECT_FALSE(frame->remembering());
 }
 
 TEST_F(ProgramWindowTest, WaitIndicatorWhileALockIsWaitedFor) {

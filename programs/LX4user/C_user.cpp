@@ -177,15 +177,6 @@ int OpenNewFolderEntry(CUser& p, const QString& entryText) {
   return 1;
 }
 
-QString CsvField(const QString& value) {
-  if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
-      !value.contains(QLatin1Char('\r')))
-    return value;
-  QString v = value;
-  v.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + v + QLatin1Char('"');
-}
-
 QString NextFreeIdAfter(const QString& folderPath, const QString& id) {
   if (id.size() < 4) return {};
   const QString prefix = id.left(id.size() - 4);
@@ -429,22 +420,6 @@ void ShowHandledFiles(CUser& p, const QStringList& files) {
     row[4] = v.value(5);
     row[5] = v.value(6);
   }
-}
-
-int SaveKousinMapping(const std::array<int, 6>& field) {
-  QStringList lines;
-  for (int k = 1; k <= 5; ++k) lines << (field[static_cast<size_t>(k)] > 0 ? QString::number(field[static_cast<size_t>(k)]) : QString());
-  const QString native = platform::MapPath(kRosterMappingPath);
-  platform::MakeFolders(QFileInfo(native).path());
-  return platform::SaveTextLines(native, lines);
-}
-
-int LoadKousinMapping(std::array<int, 6>& field) {
-  QStringList lines;
-  if (platform::LoadTextLines(kRosterMappingPath, lines) != 0) return -1;
-  field.fill(0);
-  for (int k = 1; k <= 5 && k <= lines.size(); ++k) field[static_cast<size_t>(k)] = platform::FieldInt(lines[k - 1]);
-  return 0;
 }
 
 // ---- Search panel.

@@ -6,6 +6,8 @@
 // The user grid is store::users::UserGrid (15 columns, rows 0..1999 users): the main window shows it, and
 // every routine here changes it together with the files, so that grid and folder stay in step.
 #include <QString>
+
+#include "platform/CommaText.h"
 #include <QStringList>
 
 #include <array>
@@ -21,10 +23,10 @@
 namespace lx::luser {
 
 inline const QString kUserCaption = QStringLiteral("LXBASEV4・利用者管理");
-inline const QString kExplanationSwitchPath = QStringLiteral("C:\\LX4LENV\\lx4userexp");
+using store::users::kExplanationSwitchPath;
 inline const QString kPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fpuserdata.$$$");
 inline const QString kPrintWorkbook = QStringLiteral("LX4fpuser");
-inline const QString kRosterMappingPath = QStringLiteral("C:\\LX4tmp\\userkousintaiou.txt");
+using store::users::kRosterMappingPath;
 
 inline const QString kNoFreeIdMessage = QStringLiteral("登録できる空きＩＤが見つかりませんでした！");
 inline const QString kRestartMessage = QStringLiteral("登録データを有効にするには、\nこのメニューを再起動する必要があります。");
@@ -112,7 +114,7 @@ int OutputUserList(const CUser& program, int mode, const QString& path);
 using store::users::CleanRecordValue;
 // A CSV field for a list people open: quoted (inner quotes doubled) when it holds a comma, a quote or a line
 // break.
-QString CsvField(const QString& value);
+using platform::CsvField;
 
 // The top row of the grid after a navigation label: 0 Ltop (row 0), 1 Lup (16 rows up, not above 0), 2 Ldown
 // (16 rows down, not below 2000), 3 Lbtm (the sixth row with an empty ID column less 20, not below 0; 0 when
@@ -132,9 +134,8 @@ RosterOutcome RegisterFromRoster(CUser& program, const QStringList& lines, const
 KousinOutcome UpdateFromRoster(CUser& program, const QStringList& lines, const KousinRun& run);
 // Lists the handled user files in the grid (columns 0..5), the grid emptied first.
 void ShowHandledFiles(CUser& program, const QStringList& files);
-// The mapping file: five lines, the mapping numbers of slots 1..5 (empty when none).
-int SaveKousinMapping(const std::array<int, 6>& field);
-int LoadKousinMapping(std::array<int, 6>& field);
+using store::users::LoadKousinMapping;
+using store::users::SaveKousinMapping;
 
 // ---- The user search panel.
 struct LookupFields {

@@ -460,8 +460,7 @@ void TMainForm::FormCreate() {
   CBuserfnm->setCurrentIndex(-1);
   CBmikousin1->addItems(s.gradeChoices);
   Lsotunendo->setText(QString::number(s.graduationYear));
-  QStringList exp;
-  if (platform::LoadTextLines(kExplanationSwitchPath, exp) == 0 && exp.value(0) == QLatin1String("1")) {
+  if (!su::ExplanationPanelShown()) {
     CBexpnoagain->setChecked(true);
     Psetumei->hide();
   }
@@ -717,13 +716,9 @@ void TMainForm::CBclnameClick() {
 }
 
 void TMainForm::EkumiExit() {
-  const QString t = Ekumi->text();
-  for (QChar c : t)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-      Ekumi->clear();
-      Ekumi->setFocus();
-      return;
-    }
+  if (su::IsClassNumberText(Ekumi->text())) return;
+  Ekumi->clear();
+  Ekumi->setFocus();
 }
 
 void TMainForm::BsetclassClick() {
@@ -735,9 +730,7 @@ void TMainForm::BsetclassClick() {
 }
 
 void TMainForm::BcloseexpClick() {
-  const QString native = platform::MapPath(kExplanationSwitchPath);
-  platform::MakeFolders(QFileInfo(native).path());
-  platform::SaveTextLines(native, {CBexpnoagain->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
+  su::SaveExplanationSwitch(CBexpnoagain->isChecked());
   Psetumei->hide();
 }
 

@@ -8,11 +8,12 @@
 #include <array>
 #include <functional>
 
-#include "C_kobetu.h"
+#include "store/registration/CounterKobetu.h"
 #include "C_registration.h"
 #include "CounterPanelState.h"
 #include "circulation/CirculationDesk.h"
 #include "circulation/CounterLog.h"
+#include "circulation/CounterSettings.h"
 #include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
@@ -36,8 +37,7 @@ inline const QString kSchoolSettingsMissingText =
     QStringLiteral("学校設定ファイルが見つかりません！\n設定メニューを起動します。");
 inline const QString kSystemSettingsMissingText =
     QStringLiteral("システム設定ファイルが見つかりません！\n設定メニューを起動します。");
-inline const QString kDigitSettingsMissingText =
-    QStringLiteral("蔵書登録番号の桁数設定が取得できません！\n最初に｛システム設定｝を行って下さい。");
+using circulation::kDigitSettingsMissingText;
 inline const QString kUnreadableCodeText = QStringLiteral("処理できないバーコードがスキャンされました！");
 inline const QString kOtherLibraryItemText = QStringLiteral("他館資料は、｛相互貸借｝で処理して下さい。");
 inline const QString kOtherLibraryUserText = QStringLiteral("他館の利用者バーコードがスキャンされました！");
@@ -64,39 +64,13 @@ inline const QString kRecountFailedText = QStringLiteral("貸出残数を記録�
 
 const frame::ProgramInfo& CounterProgramInfo();
 
-// The counter's per-PC option flags (terminal settings records 23, 24 and 25).
-struct CounterTerminalOptions {
-  int hideTitles = 0, noPrintTitles = 0, hideUserNames = 0, noPrintUserNames = 0;
-  std::array<int, 6> checkStates{};  // 禁帯, 教科, 閉架, 除籍, 仮登録･返却, 未登録･返却
-  int showLoanCheckButton = 0;
-};
+using circulation::CounterTerminalOptions;
 
 // The program's state: the session and the data layers' contexts, one of each for the program's life.
-struct CCounter {
+// The session, the contexts, the desk and the settings both counters read are the CounterState
+// (circulation/CounterSettings.h).
+struct CCounter : circulation::CounterState {
   CCounter();
-  CCounter(const CCounter&) = delete;
-  CCounter& operator=(const CCounter&) = delete;
-
-  frame::Session session;
-  store::lending::LendingContext lending;
-  store::reservations::CounterContext counter;
-  circulation::CirculationDesk desk;
-  circulation::CounterLog log;
-
-  // Terminal settings.
-  CounterTerminalOptions options;
-  int addNewArrivals = 1;
-  int spreadsheetKind = 0;
-  QString LsintyakuOK = QStringLiteral("新着追加=OK");
-
-  // School and system settings as the counter reads them.
-  QString Lschoolnum;
-  int webLookupDepth = 0;
-  QString Lopacmode = QStringLiteral("検索モード");
-  bool variantCharSearch = false;
-  bool makerWebOff = false;
-  bool autoMenu = false;
-  QStringList affiliations;  // CBsyozoku
 
   // The web lookup of the registration of unregistered books (its service addresses from the environment),
   // the registration in progress and the control record as the counter holds it.
@@ -105,17 +79,6 @@ struct CCounter {
   CounterRegistration registration;
   circulation::EbaseAtCounter ebase;
 
-  // The per-library defaults of the registration (the dialog TKobetuDialog shows them) and their code lists;
-  // the registration panel's bookshop (item index) and acceptance date, which the dialog copies on close.
-  KobetuValues kobetu;
-  KobetuLists kobetuLists;
-  int panelMiseIndex = -1;
-  QString panelMise;
-  QString panelUkey;
-
-  // The window states of the main window and the two settings dialogs are applied and saved while this is
-  // on: set when any of their files was loaded and by "終了時の状態を保存", cleared by "オリジナルに戻す".
-  bool rememberWindowState = false;
   int designWidth = 911, designHeight = 541;  // the main window's size at its creation
 
   // Start and activation.
@@ -150,18 +113,11 @@ struct CCounter {
   QString Ltimer = kTimerIdleMark;
 };
 
-// Terminal settings (C:\LX4LENV\ltanmatu.txt). A missing file is written with the full default set and
-// `message` gets the initialisation notice. 0.
-int LoadCounterTerminalSettings(CCounter& program, QString& message);
-// Writes records 23, 24 and 25 from the options, keeping every other line. 0; -1 when it could not be written.
-int SaveCounterTerminalFlags(CCounter& program);
-// School settings: the school number and the number of grades. 0; -1 the file is missing.
-int ReadSchoolSettingsAtCounter(CCounter& program);
-// Class list and system settings: lock mode and wait, the barcode digit modes, the web lookup depth, the
-// maker-web, tail-rule, automatic-menu and variant-character switches, and the library number. 0; -2 the
-// system settings are missing, or (with `refusal` set to the refusal text) their digit settings are.
-int LoadCounterSettings(CCounter& program, QString& refusal);
-QString WebLookupDepthText(int depth);
+using circulation::LoadCounterSettings;
+using circulation::LoadCounterTerminalSettings;
+using circulation::ReadSchoolSettingsAtCounter;
+using circulation::SaveCounterTerminalFlags;
+using circulation::WebLookupDepthText;
 // The first line of the detailed-lending-log switch file is exactly "1".
 bool ReadDetailedLogSwitch();
 

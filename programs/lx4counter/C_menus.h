@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "C_counter.h"
+#include "circulation/CounterBackup.h"
 #include "platform/Launch.h"
 
 namespace lx::counter {
@@ -16,14 +17,10 @@ inline const QString kSystemSettingsUpdatedText = QStringLiteral("システム�
 inline const QString kSystemSettingsLockedText =
     QStringLiteral("システム設定ファイルが他の端末で使用中です！\nもう一度お試し下さい。");
 inline const QString kSystemSettingsNotWrittenText = QStringLiteral("システム設定データを更新できませんでした！");
-inline const QString kBackupNoticeText = QStringLiteral(
-    "初めての場所へのﾊﾞｯｸｱｯﾌﾟは時間がかかる場合があります。\nまた運用状態により、多くのﾃﾞｰﾀ空き容量が必要となります。\n"
-    "このバックアップでは空き容量を検査しません。\nバックアップメディアの空き残量には注意して下さい。");
-inline const QString kBackupChooseText =
-    QStringLiteral("バックアップを保存するフォルダーを指定して下さい。\nバックアップファイルの名前は変更してはいけません。");
-inline const QString kBackupDoneText = QStringLiteral("完了しました･");
-inline const QString kBackupFailedText =
-    QStringLiteral("バックアップできなかったファイルがあります！\n保存先の空き容量と書き込みの可否を確認して下さい。");
+using circulation::kBackupChooseText;
+using circulation::kBackupDoneText;
+using circulation::kBackupFailedText;
+using circulation::kBackupNoticeText;
 inline const QString kUpdateHistoryTitle = QStringLiteral("このメニューの更新履歴");
 inline const QString kUpdateHistorySubtitle = QStringLiteral("各BLDでの主な変更点を説明します。");
 // The print-macro workbooks on the maker's services (OpenDocument and Excel).
@@ -63,12 +60,9 @@ QString UserDigitModeName(int mode);
 QString ItemDigitModeName(int mode);
 
 // ---- maintenance tools --------------------------------------------------------------------------------
-// The image backup into `folder` (a native or suite path of an existing folder): \LXBASEDAT into
-// LXBASEDBK_<today> and \LXBASEGYO into LXBASEGBK_<today>, newer files only, subfolders, going on after
-// errors, overwriting. Logs 201052: kind 0 with "完了", or kind 1 with the copier's results. The message to show.
+// The image backup (circulation/CounterBackup.h), logged 201052.
 QString BackupDataImage(CCounter& program, const QString& folder);
-// The folder of the file name chosen in the save dialog.
-QString BackupFolderOf(const QString& chosenFile);
+using circulation::BackupFolderOf;
 // N34: turns the detailed loan-log switch over and writes kasikirokulog.txt ("1" or "0"). The new state;
 // `written` false when the file could not be written.
 bool ToggleDetailedLogSwitch(CCounter& program, bool* written = nullptr);

@@ -19,6 +19,7 @@
 #include "U_itiran.h"
 #include "U_kasidasi.h"
 #include "U_mypage.h"
+#include "U_settei.h"
 #include "U_sintyaku.h"
 #include "U_myhelp.h"
 #include "U_syousai.h"
@@ -235,6 +236,7 @@ TMainForm::TMainForm(CInfo& program, const QStringList& arguments) : program_(pr
   connect(Lenv, &ui::ClickLabel::doubleClicked, this, &TMainForm::LkanriCHARDblClick);
   connect(Lterm, &ui::ClickLabel::doubleClicked, this, &TMainForm::LtermDblClick);
   connect(BBclose, &QPushButton::clicked, this, &TMainForm::LtermDblClick);
+  connect(BBsettei, &QPushButton::clicked, this, &TMainForm::BBsetteiClick);
   connect(Lver, &ui::ClickLabel::clicked, this, &TMainForm::LverClick);
   connect(Lupdate, &ui::ClickLabel::clicked, this, &TMainForm::LupdateClick);
 
@@ -305,21 +307,29 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   };
 
   // The other windows, created once in the kiosk's order.
+  nbook = new TNewDialog(program_, nullptr, this);
+  if (program_.jrMode) kasi = new TKasiDialog(program_, this);
+  itiran = new TItiranDialog(program_, nullptr, this);
   syousai = new TSyousaiDialog(program_, this);
-  itiran = new TItiranDialog(program_, syousai, this);
+  mypage = new TMypageDialog(program_, this);
+  env = new TEnvDialog(program_, this);
   jpeg = new TJpegDialog(this);
   myhelp = new TMyhelpDialog(this);
-  mypage = new TMypageDialog(program_, this);
-  nbook = new TNewDialog(program_, itiran, this);
+  nbook->SetItiran(itiran);
+  mypage->myhelp = myhelp;
+  itiran->SetSyousai(syousai);
   nbook->showOpener = [this](int page) {
     if (page == 0) ShowAgain();
     else ShowPage(page);
   };
   nbook->switchAdminMode = [this] { LkanriCHARDblClick(); };
   nbook->endProgram = [this] { close(); };
+  nbook->openSettings = [this] { env->exec(); };
+  nbook->openMypage = [this](const QString& id, const QString& account, const QString& password) {
+    OpenMypageDialog(id, account, password, 1);
+  };
   nbook->FormCreate();
-  if (program_.jrMode) {
-    kasi = new TKasiDialog(program_, this);
+  if (kasi) {
     kasi->showOpener = [this](int page) {
       if (page == 0) ShowAgain();
       else ShowPage(page);
@@ -329,6 +339,7 @@ void TMainForm::FormCreate(const QStringList& arguments) {
     kasi->openMypage = [this](const QString& id, const QString& account, const QString& password) {
       OpenMypageDialog(id, account, password, 2);
     };
+    kasi->openSettings = [this] { env->exec(); };
     kasi->FormCreate();
   }
   if (program_.settings.startPage != 0 && showStartPage(program_.settings.startPage)) showMinimized();
@@ -345,17 +356,18 @@ void TMainForm::FormCreate(const QStringList& arguments) {
   own[kMainWindow] = frame::Bounds{width(), height(), x(), y()};
   own[kItiranWindow] = frame::Bounds{itiran->width(), itiran->height(), itiran->x(), itiran->y()};
   own[kSyousaiWindow] = frame::Bounds{syousai->width(), syousai->height(), syousai->x(), syousai->y()};
+  own[kEnvWindow] = frame::Bounds{env->width(), env->height(), env->x(), env->y()};
   LoadKioskWindowStates(program_.windows, own);
 
-  // Screen texts: the Jr mode's own, or the staff's where a screen's switch is on.
-  if (program_.jrMode) {
-    SetDefaultSearchTexts();
-    itiran->SetDefaultItiranTexts();
-    syousai->SetDefaultSyousaiTexts();
-    if (program_.settings.customSearchTexts == 1) SetCustomSearchTexts();
-    if (program_.settings.customListTexts == 1) itiran->SetCustomItiranTexts(program_.table);
-    if (program_.settings.customDetailTexts == 1) syousai->SetCustomSyousaiTexts(program_.table);
-  }
+  // The settings dialog's creation finishes the start: timer seconds, the screens' texts, the year list.
+  env->mainForm = this;
+  env->nbook = nbook;
+  env->kasi = kasi;
+  env->itiran = itiran;
+  env->syousai = syousai;
+  env->jpeg = jpeg;
+  env->FormCreate();
+
   started_ = true;
 }
 
@@ -601,10 +613,27 @@ int TMainForm::OpenMypageDialog(const QString& id, const QString& account, const
   mypage->SetPage(page, r == 1 ? kiosk::kMypageInitialPassword : QString());
   program_.openerPage = opener;
   program_.idleTicks = 0;
+  // A pupil's open page never times out: no page's idle timer runs while it is shown.
   Timerbase->stop();
+  if (nbook) nbook->Timerbase->stop();
+  if (kasi) kasi->Timerbase->stop();
   mypage->exec();
-  if (opener == 0 && program_.settings.startPage != 0) RestartTimer();
+  if (opener == 0) RestartIdleTimer();
+  else if (opener == 1 && nbook) nbook->RestartIdleTimer();
+  else if (opener == 2 && kasi) kasi->RestartIdleTimer();
   return r;
+}
+
+void TMainForm::RestartIdleTimer() {
+  program_.idleTicks = 0;
+  if (program_.settings.startPage != 0) Timerbase->start();
+}
+
+void TMainForm::BBsetteiClick() {
+  program_.openerPage = 0;
+  program_.idleTicks = 0;
+  Timerbase->stop();
+  if (env) env->exec();
 }
 
 void TMainForm::RestartTimer() {
@@ -658,6 +687,6 @@ void TMainForm::LupdateClick() {
 
 void TMainForm::SetDefaultSearchTexts() { ApplyScreenTexts(this, SearchPageTexts(), nullptr); }
 
-void TMainForm::SetCustomSearchTexts() { ApplyScreenTexts(this, SearchPageTexts(), &program_.table); }
+void TMainForm::SetCustomSearchTexts(const SettingsTable& texts) { ApplyScreenTexts(this, SearchPageTexts(), &texts); }
 
 }  // namespace lx::info

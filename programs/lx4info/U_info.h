@@ -33,6 +33,7 @@ class TMyhelpDialog;
 class TKasiDialog;
 class TNewDialog;
 class TMypageDialog;
+class TEnvDialog;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -68,12 +69,15 @@ class TMainForm : public QMainWindow {
   // the result of OpenMypage.
   int OpenMypageDialog(const QString& id, const QString& account, const QString& password, int opener);
   void TimerbaseTimer();
+  // The idle timer from 0 again (after a dialog over this page closes).
+  void RestartIdleTimer();
+  void BBsetteiClick();
   void LkanriCHARDblClick();
   void LtermDblClick();
   void LverClick();
   void LupdateClick();
   void SetDefaultSearchTexts();
-  void SetCustomSearchTexts();
+  void SetCustomSearchTexts(const SettingsTable& texts);
   void ShowHits();
 
   // Shows the new-arrivals page (1) or the lending page (2) as the start page; false when that page is not
@@ -87,6 +91,7 @@ class TMainForm : public QMainWindow {
   TKasiDialog* kasi = nullptr;
   TNewDialog* nbook = nullptr;
   TMypageDialog* mypage = nullptr;
+  TEnvDialog* env = nullptr;
 
   QLabel* Lken01 = nullptr;
   QLabel* Lken02 = nullptr;

@@ -60,6 +60,8 @@ class TItiranDialog : public QDialog {
 
  public:
   TItiranDialog(CInfo& program, TSyousaiDialog* syousai, QWidget* parent = nullptr);
+  // The detail dialog, when it is created after the list.
+  void SetSyousai(TSyousaiDialog* syousai) { syousai_ = syousai; }
 
   // What the opener fills: the records (LBkari), the key and the count, and the grid back at row 0.
   void SetRecords(const QList<ItiranRecord>& records, const QString& keyword);

@@ -1,5 +1,7 @@
 #include "U_kasidasi.h"
 
+#include "U_mypagelogin.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,21 +94,11 @@ TKasiDialog::TKasiDialog(CInfo& program, QWidget* parent)
   BBmypage->hide();
   BBsettei = Button(Panel2, QStringLiteral("BBsettei"), QStringLiteral("設定"), QRect(580, 10, 120, 60));
   BBsettei->hide();
-  Pmypage = Panel(Panel2, QStringLiteral("Pmypage"), QRect(390, 0, 590, 100));
-  Eid = new QLineEdit(Pmypage);
-  Eid->setObjectName(QStringLiteral("Eid"));
-  Eid->setGeometry(5, 5, 180, 30);
-  Euser = new QLineEdit(Pmypage);
-  Euser->setObjectName(QStringLiteral("Euser"));
-  Euser->setGeometry(195, 5, 180, 30);
-  Epass = new QLineEdit(Pmypage);
-  Epass->setObjectName(QStringLiteral("Epass"));
-  Epass->setGeometry(385, 5, 180, 30);
-  Epass->setEchoMode(QLineEdit::Password);
-  for (QLineEdit* e : {Eid, Euser, Epass}) e->installEventFilter(this);
-  Bmypageok = Button(Pmypage, QStringLiteral("Bmypageok"), QStringLiteral("開く"), QRect(5, 45, 120, 40));
-  Bmypagecan = Button(Pmypage, QStringLiteral("Bmypagecan"), QStringLiteral("中止"), QRect(135, 45, 120, 40));
-  Pmypage->hide();
+  Pmypage = new TMypageLogin(Panel2, QRect(390, 0, 590, 100));
+  Pmypage->opened = [this](const QString& id, const QString& account, const QString& password) {
+    program_.openerPage = 2;
+    if (openMypage) openMypage(id, account, password);
+  };
 
   Pkasimsg = Panel(this, QStringLiteral("Pkasimsg"), QRect(200, 200, 600, 160));
   Lhendatemsg = Label(Pkasimsg, QStringLiteral("Lhendatemsg"), QString(), QRect(20, 30, 560, 40));
@@ -140,8 +132,6 @@ TKasiDialog::TKasiDialog(CInfo& program, QWidget* parent)
   connect(BBkensaku, &QPushButton::clicked, this, &TKasiDialog::BBkensakuClick);
   connect(BBnew, &QPushButton::clicked, this, &TKasiDialog::BBnewClick);
   connect(BBmypage, &QPushButton::clicked, this, &TKasiDialog::BBmypageClick);
-  connect(Bmypageok, &QPushButton::clicked, this, &TKasiDialog::BmypageokClick);
-  connect(Bmypagecan, &QPushButton::clicked, this, &TKasiDialog::BmypagecanClick);
   connect(BBsettei, &QPushButton::clicked, this, &TKasiDialog::BBsetteiClick);
   connect(BBclose, &QPushButton::clicked, this, &TKasiDialog::BBcloseClick);
   connect(Lkanri, &ui::ClickLabel::doubleClicked, this, &TKasiDialog::LkanriDblClick);
@@ -169,10 +159,6 @@ void TKasiDialog::FormCreate() {
   Lhenday->setText(lending_.day.dueText);
   ShowTotals();
   Lhendatemsg->setText(Lhenday->text());
-  if (program_.jrMode) {
-    SetDefaultKasiTexts();
-    if (program_.settings.customLendingTexts == 1) SetCustomKasiTexts();
-  }
   if (program_.settings.startPage == 2) show();
 }
 
@@ -214,15 +200,6 @@ bool TKasiDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Ebarcode) {
       EbarcodeKeyPress(enter ? QChar(13) : key->text().isEmpty() ? QChar() : key->text()[0]);
       if (enter) return true;
-    } else if (enter && watched == Eid) {
-      Euser->setFocus();
-      return true;
-    } else if (enter && watched == Euser) {
-      Epass->setFocus();
-      return true;
-    } else if (enter && watched == Epass) {
-      Bmypageok->setFocus();
-      return true;
     }
   }
   return QDialog::eventFilter(watched, event);
@@ -513,6 +490,11 @@ void TKasiDialog::LkanriDblClick() {
   if (switchAdminMode) switchAdminMode();
 }
 
+void TKasiDialog::RestartIdleTimer() {
+  program_.idleTicks = 0;
+  if (program_.settings.startPage != 2 && !permanentError_) Timerbase->start();
+}
+
 void TKasiDialog::BBsetteiClick() {
   program_.openerPage = 2;
   if (openSettings) openSettings();
@@ -528,27 +510,12 @@ void TKasiDialog::BBcloseClick() {
 
 // ---- my page ----
 
-void TKasiDialog::BBmypageClick() {
-  for (QLineEdit* e : {Eid, Euser, Epass}) e->clear();
-  Pmypage->show();
-  Eid->setFocus();
-}
-
-void TKasiDialog::BmypagecanClick() {
-  for (QLineEdit* e : {Eid, Euser, Epass}) e->clear();
-  Pmypage->hide();
-}
-
-void TKasiDialog::BmypageokClick() {
-  Pmypage->hide();
-  program_.openerPage = 2;
-  if (openMypage) openMypage(Eid->text(), Euser->text(), Epass->text());
-}
+void TKasiDialog::BBmypageClick() { Pmypage->Open(); }
 
 // ---- texts ----
 
 void TKasiDialog::SetDefaultKasiTexts() { ApplyScreenTexts(this, LendingTexts(), nullptr); }
 
-void TKasiDialog::SetCustomKasiTexts() { ApplyScreenTexts(this, LendingTexts(), &program_.table); }
+void TKasiDialog::SetCustomKasiTexts(const SettingsTable& texts) { ApplyScreenTexts(this, LendingTexts(), &texts); }
 
 }  // namespace lx::info

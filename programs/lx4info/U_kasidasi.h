@@ -22,6 +22,8 @@ class ClickLabel;
 
 namespace lx::info {
 
+class TMypageLogin;
+
 // The page's processing states (the tag of Timersyori).
 enum KasiState : int { kKasiIdle = 0, kKasiPupil = 1, kKasiLending = 2, kKasiReturning = 3 };
 
@@ -41,15 +43,15 @@ class TKasiDialog : public QDialog {
   void Scan(const QString& code);
   void TimersyoriTimer();
   void TimerbaseTimer();
+  void RestartIdleTimer();
   void BBkensakuClick();
   void BBnewClick();
   void BBmypageClick();
-  void BmypagecanClick();
   void BBsetteiClick();
   void LkanriDblClick();
   void BBcloseClick();
   void SetDefaultKasiTexts();
-  void SetCustomKasiTexts();
+  void SetCustomKasiTexts(const SettingsTable& texts);
   // Shows or hides the staff controls of this page.
   void ShowAdminControls(bool on);
 
@@ -85,12 +87,7 @@ class TKasiDialog : public QDialog {
   QPushButton* BBnew = nullptr;
   QPushButton* BBmypage = nullptr;
   QPushButton* BBsettei = nullptr;
-  QWidget* Pmypage = nullptr;
-  QLineEdit* Eid = nullptr;
-  QLineEdit* Euser = nullptr;
-  QLineEdit* Epass = nullptr;
-  QPushButton* Bmypageok = nullptr;
-  QPushButton* Bmypagecan = nullptr;
+  TMypageLogin* Pmypage = nullptr;
   QWidget* Pkasimsg = nullptr;
   QLabel* Lhendatemsg = nullptr;
   QWidget* Phenmsg = nullptr;
@@ -116,7 +113,6 @@ class TKasiDialog : public QDialog {
   void ShowTotals();
   void StartProcessing(int tag);
   void ResetPage(QWidget* message);
-  void BmypageokClick();
   void SaveState();
 
   CInfo& program_;

@@ -1,6 +1,8 @@
 #include "U_mypage.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/Clock.h"
 #include "platform/CommaText.h"
+#include "ui/FileDialog.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 
@@ -28,13 +32,33 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text, c
 TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName(QStringLiteral("TMypageDialog"));
   setWindowTitle(QStringLiteral("マイページ"));
-  resize(900, 560);
+  resize(1200, 560);
   Lusername = new QLabel(this);
   Lusername->setObjectName(QStringLiteral("Lusername"));
   Lusername->setGeometry(20, 10, 600, 30);
+  auto* idCaption = new QLabel(QStringLiteral("ＩＤ："), this);
+  idCaption->setGeometry(20, 40, 50, 24);
+  Lid = new QLabel(this);
+  Lid->setObjectName(QStringLiteral("Lid"));
+  Lid->setGeometry(70, 40, 150, 24);
+  auto* userCaption = new QLabel(QStringLiteral("アカウント："), this);
+  userCaption->setGeometry(230, 40, 100, 24);
+  Luser = new QLabel(this);
+  Luser->setObjectName(QStringLiteral("Luser"));
+  Luser->setGeometry(330, 40, 250, 24);
+  for (QLabel** l : {&Lnum, &Ldate, &Lznum}) {
+    *l = new QLabel(this);
+    (*l)->hide();
+  }
+  Lnum->setObjectName(QStringLiteral("Lnum"));
+  Ldate->setObjectName(QStringLiteral("Ldate"));
+  Lznum->setObjectName(QStringLiteral("Lznum"));
+  auto* listCaption = new QLabel(QStringLiteral("読書の記録（リスト）："), this);
+  listCaption->setGeometry(20, 66, 300, 22);
   LBkiroku = new QListWidget(this);
   LBkiroku->setObjectName(QStringLiteral("LBkiroku"));
-  LBkiroku->setGeometry(20, 50, 560, 420);
+  LBkiroku->setGeometry(20, 90, 560, 380);
+  ui::SetHint(LBkiroku, QStringLiteral("メモを追加・修正するデータをクリックして下さい。"));
   Bdel = Button(this, QStringLiteral("Bdel"), QStringLiteral("削除"), QRect(20, 480, 120, 40));
   ui::SetHint(Bdel, QStringLiteral("選択した読書記録を削除します。削除が有効になるのは、＜保存＞してからです。"));
   Bdel->setEnabled(false);
@@ -57,7 +81,8 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   Lfirst = new QLabel(QStringLiteral("ようこそマイページへ。　このページには、あなたの貸出記録が保存されます。このページのプライバシーを守る為に、まずパスワードを変更して下さい。"), Pfirst);
   Lfirst->setObjectName(QStringLiteral("Lfirst"));
   Lfirst->setWordWrap(true);
-  Lfirst->setGeometry(0, 0, 300, 110);
+  Lfirst->setGeometry(0, 0, 300, 80);
+  Lclosefirst = Button(Pfirst, QStringLiteral("Lclosefirst"), QStringLiteral("閉じる"), QRect(200, 80, 95, 28));
   Pfirst->hide();
   // The nickname and password panels.
   auto* Lnickhenkou = Button(this, QStringLiteral("Lnickhenkou"), QStringLiteral("変更"), QRect(630, 10, 80, 30));
@@ -108,6 +133,80 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   });
   connect(Bpassok, &QPushButton::clicked, this, &TMypageDialog::BpassokClick);
 
+  // Adding a reading record by registration number or by a title search.
+  auto* Padd = new QWidget(this);
+  Padd->setObjectName(QStringLiteral("Padd"));
+  Padd->setGeometry(900, 10, 290, 230);
+  auto* addCaption = new QLabel(QStringLiteral("読書記録の追加："), Padd);
+  addCaption->setGeometry(0, 0, 290, 24);
+  const struct {
+    QLineEdit** edit;
+    const char* name;
+    const char* label;
+    const char* hint;
+  } fields[] = {{&Eznum, "Eznum", "登録番号で追加：", "登録番号を指定して、読書記録に追加します。"},
+                {&Etitle, "Etitle", "タイトルで検索：", "タイトルやキーワードで検索して、読書記録に追加します。"},
+                {&Edate, "Edate", "日付：",
+                 "読書日を入力します。特に指定しない場合は、＜今日＞ボタンをクリックして、今日の日付を指定して下さい。"}};
+  int fy = 28;
+  for (const auto& f : fields) {
+    auto* l = new QLabel(QString::fromUtf8(f.label), Padd);
+    l->setGeometry(0, fy, 120, 28);
+    auto* e = new QLineEdit(Padd);
+    e->setObjectName(QString::fromLatin1(f.name));
+    e->setGeometry(120, fy, f.edit == &Edate ? 110 : 170, 28);
+    ui::SetHint(e, QString::fromUtf8(f.hint));
+    e->installEventFilter(this);
+    *f.edit = e;
+    fy += 34;
+  }
+  Btoday = Button(Padd, QStringLiteral("Btoday"), QStringLiteral("今日"), QRect(235, fy - 34, 55, 28));
+  auto* dateForm = new QLabel(QStringLiteral("形式： YYYY/MM/DD"), Padd);
+  dateForm->setGeometry(120, fy, 170, 22);
+  Baddkiroku = Button(Padd, QStringLiteral("Baddkiroku"), QStringLiteral("追　加"), QRect(0, fy + 30, 140, 36));
+  Baddcan = Button(Padd, QStringLiteral("Baddcan"), QStringLiteral("再入力"), QRect(150, fy + 30, 140, 36));
+  ui::SetHint(Baddcan, QStringLiteral("入力を消去し、再指定します。"));
+
+  Psyosi = new QWidget(this);
+  Psyosi->setObjectName(QStringLiteral("Psyosi"));
+  Psyosi->setGeometry(900, 245, 290, 300);
+  auto* found = new QLabel(QStringLiteral("検索資料一覧："), Psyosi);
+  found->setGeometry(0, 0, 150, 22);
+  Lhitnum = new QLabel(QStringLiteral("0 件"), Psyosi);
+  Lhitnum->setObjectName(QStringLiteral("Lhitnum"));
+  Lhitnum->setGeometry(160, 0, 130, 22);
+  LBitiran = new QListWidget(Psyosi);
+  LBitiran->setObjectName(QStringLiteral("LBitiran"));
+  LBitiran->setGeometry(0, 24, 290, 100);
+  int sy = 128;
+  for (auto [label, caption] : {std::pair{&Lznum2, "登録番号："}, std::pair{&Ltitle2, "タイトル："}, std::pair{&Ltyosya, "著者："}}) {
+    auto* c = new QLabel(QString::fromUtf8(caption), Psyosi);
+    c->setGeometry(0, sy, 80, 22);
+    *label = new QLabel(Psyosi);
+    (*label)->setGeometry(80, sy, 210, 22);
+    sy += 24;
+  }
+  Lznum2->setObjectName(QStringLiteral("Lznum2"));
+  Ltitle2->setObjectName(QStringLiteral("Ltitle2"));
+  Ltyosya->setObjectName(QStringLiteral("Ltyosya"));
+  auto* contents = new QLabel(QStringLiteral("内容："), Psyosi);
+  contents->setGeometry(0, sy, 80, 22);
+  Mnaiyou = new QPlainTextEdit(Psyosi);
+  Mnaiyou->setObjectName(QStringLiteral("Mnaiyou"));
+  Mnaiyou->setReadOnly(true);
+  Mnaiyou->setGeometry(80, sy, 210, 60);
+  BsyosiOK = Button(Psyosi, QStringLiteral("BsyosiOK"), QStringLiteral("この資料を追加"), QRect(0, 264, 140, 34));
+  Bagain = Button(Psyosi, QStringLiteral("Bagain"), QStringLiteral("再検索"), QRect(150, 264, 140, 34));
+  ui::SetHint(Bagain, QStringLiteral("検索結果を消去し、再検索します。"));
+  Psyosi->hide();
+
+  Bdelall = Button(this, QStringLiteral("Bdelall"), QStringLiteral("アカウントの削除"), QRect(150, 480, 150, 40));
+  ui::SetHint(Bdelall, QStringLiteral("あなたのマイページの全データとアカウントを削除します。復活できないので注意して下さい。"));
+  Bfile = Button(this, QStringLiteral("Bfile"), QStringLiteral("ﾌｧｲﾙ出力"), QRect(310, 480, 110, 40));
+  ui::SetHint(Bfile, QStringLiteral("マイページのデータをファイル出力します。出力したファイルの取り出しについては、係の人に相談して下さい。"));
+  Lmyhelp = Button(this, QStringLiteral("Lmyhelp"), QStringLiteral("マイページの使い方"), QRect(430, 480, 150, 40));
+  Lmyhelp->setFlat(true);
+
   Bsaveexit = Button(this, QStringLiteral("Bsaveexit"), QStringLiteral("保存してログアウト"), QRect(590, 480, 180, 40));
   BBclose = Button(this, QStringLiteral("BBclose"), QStringLiteral("ログアウト"), QRect(780, 480, 110, 40));
   ui::SetHint(BBclose, QStringLiteral("変更などがあっても、保存しないでログアウトします。"));
@@ -121,12 +220,37 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   connect(Bzdel, &QPushButton::clicked, Mmemo, &QPlainTextEdit::clear);
   connect(Bdel, &QPushButton::clicked, this, &TMypageDialog::BdelClick);
   connect(Bsaveexit, &QPushButton::clicked, this, &TMypageDialog::BsaveexitClick);
+  connect(Lclosefirst, &QPushButton::clicked, this, [this] {
+    Pfirst->hide();
+    Ppass->show();
+  });
+  connect(LBitiran, &QListWidget::itemClicked, this, &TMypageDialog::LBitiranClick);
+  connect(BsyosiOK, &QPushButton::clicked, this, &TMypageDialog::BsyosiOKClick);
+  connect(Bagain, &QPushButton::clicked, this, &TMypageDialog::BagainClick);
+  connect(Btoday, &QPushButton::clicked, this, &TMypageDialog::BtodayClick);
+  connect(Baddkiroku, &QPushButton::clicked, this, &TMypageDialog::BaddkirokuClick);
+  connect(Baddcan, &QPushButton::clicked, this, &TMypageDialog::BaddcanClick);
+  connect(Bdelall, &QPushButton::clicked, this, &TMypageDialog::BdelallClick);
+  connect(Bfile, &QPushButton::clicked, this, &TMypageDialog::BfileClick);
+  connect(Lmyhelp, &QPushButton::clicked, this, [this] {
+    if (!myhelp) return;
+    myhelp->show();
+    myhelp->raise();
+  });
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
+  // Enter in a field presses no button of the dialog.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }
 
 void TMypageDialog::SetPage(const kiosk::KioskMypage& page, const QString& first) {
   page_ = page;
   mypageChanged_ = false;
+  closing_ = false;
+  // No pupil sees what the one before typed into the password fields.
+  for (QLineEdit* e : {Eoldpass, Enewpass1, Enewpass2}) e->clear();
+  Bpassok->setEnabled(false);
+  Lid->setText(page.userId);
+  Luser->setText(page.account);
   Lusername->setText(page.nickname + QStringLiteral("さんのマイページ"));
   Lfirst->setText(first);
   Pfirst->setVisible(!first.isEmpty());
@@ -149,6 +273,9 @@ void TMypageDialog::LBkirokuClick() {
     ui::ShowMessage(this, QStringLiteral("この記録は変更できません！"));
     return;
   }
+  Lnum->setText(f[0]);
+  Ldate->setText(f[1]);
+  Lznum->setText(f[2]);
   Ltitle->setText(f[3]);
   if (f.size() > 4) Mmemo->setPlainText(kiosk::MypageMemoShown(f));
   Bdel->setEnabled(true);
@@ -184,7 +311,7 @@ void TMypageDialog::BsaveexitClick() {
 }
 
 bool TMypageDialog::FormCloseQuery() {
-  if (mypageChanged_ &&
+  if (!closing_ && mypageChanged_ &&
       ui::AskYesNo(this, QStringLiteral("更新の確認"), QStringLiteral("マイページを更新しますか？")) == ui::Answer::Yes)
     kiosk::SaveMypagePage(program_.session, page_);
   mypageChanged_ = false;
@@ -238,7 +365,10 @@ bool TMypageDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (watched == Eoldpass) PassFieldEnter(0);
+      if (watched == Eznum) EznumEnter();
+      else if (watched == Etitle) EtitleEnter();
+      else if (watched == Edate) {}  // Enter presses no button
+      else if (watched == Eoldpass) PassFieldEnter(0);
       else if (watched == Enewpass1) PassFieldEnter(1);
       else if (watched == Enewpass2) PassFieldEnter(2);
       else return QDialog::eventFilter(watched, event);
@@ -251,6 +381,144 @@ bool TMypageDialog::eventFilter(QObject* watched, QEvent* event) {
 void TMypageDialog::closeEvent(QCloseEvent* event) {
   FormCloseQuery();
   event->accept();
+}
+
+void TMypageDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
+}
+
+void TMypageDialog::FormActivate() {
+  program_.idleTicks = 0;
+  if (Ppass->isHidden()) Eznum->setFocus();
+  // The password is still the one user management gave: the account name.
+  if (!page_.account.isEmpty() && page_.password == page_.account) Pfirst->show();
+}
+
+// ---- adding a record ----
+
+bool TMypageDialog::ShowMaterial(const QString& typed) {
+  QString number;
+  search::KioskDetail detail;
+  if (!kiosk::MypageMaterial(typed, number, detail)) return false;
+  Lznum2->setText(number);
+  Ltitle2->setText(detail.title);
+  Ltyosya->setText(detail.author);
+  Mnaiyou->setPlainText(detail.contents);
+  return true;
+}
+
+void TMypageDialog::EznumEnter() {
+  if (Eznum->text().isEmpty()) return;
+  if (!ShowMaterial(Eznum->text())) {
+    ui::ShowMessage(this, QStringLiteral("指定した資料の書誌が見つかりません。"));
+    return;
+  }
+  Eznum->setText(Lznum2->text());
+  Psyosi->show();
+}
+
+void TMypageDialog::EtitleEnter() {
+  LBitiran->clear();
+  if (Etitle->text().isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int n = search::SearchByKeyword(search_, Etitle->text());
+  QApplication::restoreOverrideCursor();
+  if (n <= 0) {
+    Lhitnum->setText(QStringLiteral("0 件"));
+    ui::ShowMessage(this, QStringLiteral("見つかりませんでした！"));
+  } else {
+    LBitiran->addItems(search_.data);
+    Lhitnum->setText(QString::number(n) + QStringLiteral(" 件"));
+    Psyosi->show();
+  }
+  search_ = search::KioskSearchState{};
+}
+
+void TMypageDialog::LBitiranClick() {
+  QListWidgetItem* item = LBitiran->currentItem();
+  if (!item) return;
+  QString row = item->text();
+  row.replace(QLatin1Char('/'), QLatin1Char(','));
+  const QStringList f = platform::SplitCommaText(row);
+  if (f.size() == 3 && f[0].isEmpty()) return;
+  if (f.size() != 3 || !ShowMaterial(f[0]))
+    ui::ShowMessage(this, QStringLiteral("この資料は、自動取得できません。\n登録番号とタイトルをキーボードから入力して下さい。"));
+}
+
+void TMypageDialog::EmptySearch() {
+  Lznum2->clear();
+  Ltitle2->clear();
+  Ltyosya->clear();
+  Mnaiyou->clear();
+  Psyosi->hide();
+}
+
+void TMypageDialog::BsyosiOKClick() {
+  Eznum->setText(Lznum2->text());
+  Etitle->setText(Ltitle2->text());
+  EmptySearch();
+}
+
+void TMypageDialog::BagainClick() {
+  EmptySearch();
+  Eznum->clear();
+  Etitle->clear();
+  Etitle->setFocus();
+}
+
+void TMypageDialog::BtodayClick() { Edate->setText(platform::Today().toString(QStringLiteral("yyyy/MM/dd"))); }
+
+void TMypageDialog::BaddkirokuClick() {
+  // Typed commas, blanks and quotes become full-width: the record keeps its four fields.
+  Lnum->setText(QString::number(page_.records.size() + 1));
+  Lznum->setText(Eznum->text());
+  const QString entry = Lnum->text() + QLatin1Char(',') + kiosk::MypageFieldText(Edate->text()) + QLatin1Char(',') +
+                        kiosk::MypageFieldText(Eznum->text()) + QLatin1Char(',') + kiosk::MypageFieldText(Etitle->text());
+  page_.records << entry;
+  LBkiroku->addItem(entry);
+  mypageChanged_ = true;
+  BaddcanClick();
+}
+
+void TMypageDialog::BaddcanClick() {
+  Eznum->clear();
+  Etitle->clear();
+  Edate->clear();
+  Eznum->setFocus();
+}
+
+// ---- the page as a whole ----
+
+bool TMypageDialog::BdelallClick() {
+  ui::ShowMessage(this, QStringLiteral("あなたのアカウントとマイページ情報を全て削除します。\n削除した情報は、復活できないので注意して下さい。"));
+  if (ui::AskYesNo(this, QStringLiteral("削除の確認"), QStringLiteral("本当に削除してよろしいか？")) != ui::Answer::Yes) return false;
+  kiosk::DeleteMypagePage(program_.session, page_);
+  mypageChanged_ = false;
+  page_ = kiosk::KioskMypage{};
+  Lusername->clear();
+  Lid->clear();
+  Luser->clear();
+  Mmemo->clear();
+  Ltitle->clear();
+  LBkiroku->clear();
+  Pmemo->hide();
+  closing_ = true;
+  close();
+  return true;
+}
+
+bool TMypageDialog::BfileClick() {
+  ui::FileDialogOptions o;
+  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
+  o.defaultExt = QStringLiteral("csv");
+  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  if (!choice.ok) return false;
+  // The page as last saved, in its stored form; the result is the copy's own.
+  const bool copied = kiosk::CopyMypageFile(page_, choice.path);
+  ui::ShowMessage(this, copied ? QDir::toNativeSeparators(choice.path) + QStringLiteral(" に保存しました。")
+                               : QStringLiteral("保存できませんでした！"));
+  return copied;
 }
 
 }  // namespace lx::info

@@ -1,9 +1,11 @@
 #pragma once
-// The pupil's my page: the reading records with their memos, saved on leaving.
+// The pupil's my page: the reading records with their memos, records added by registration number or by a
+// title search, the nickname and password, the copy of the page to a file and the deletion of the page.
 #include <QDialog>
 
 #include "C_info.h"
 #include "kiosk/KioskMypage.h"
+#include "search/KioskSearch.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +21,8 @@ class TMypageDialog : public QDialog {
 
  public:
   TMypageDialog(CInfo& program, QWidget* parent = nullptr);
+  // Escape leaves as "ログアウト" does: unsaved changes are asked about.
+  void reject() override { close(); }
 
   // The page opened by OpenMypage; `first` is the notice shown first (empty: none).
   void SetPage(const kiosk::KioskMypage& page, const QString& first);
@@ -31,6 +35,19 @@ class TMypageDialog : public QDialog {
   // Enter in the password fields: 0 the old one, 1 and 2 the new one typed twice.
   void PassFieldEnter(int field);
   void BpassokClick();
+  // Adding a record: Enter in Eznum (look the number up), Enter in Etitle (search), a click on a hit.
+  void EznumEnter();
+  void EtitleEnter();
+  void LBitiranClick();
+  void BsyosiOKClick();
+  void BagainClick();
+  void BtodayClick();
+  void BaddkirokuClick();
+  void BaddcanClick();
+  // Deletes the page after the pupil's confirmation; false when kept.
+  bool BdelallClick();
+  // Copies the page file as last saved to a chosen file; true when copied.
+  bool BfileClick();
   const kiosk::KioskMypage& page() const { return page_; }
   bool changed() const { return mypageChanged_; }
 
@@ -55,17 +72,49 @@ class TMypageDialog : public QDialog {
   QPushButton* Bpassok = nullptr;
   QPushButton* Bsaveexit = nullptr;
   QPushButton* BBclose = nullptr;
+  QLabel* Lid = nullptr;
+  QLabel* Luser = nullptr;
+  QLabel* Lnum = nullptr;   // hidden: the running number, date and registration number of the record edited
+  QLabel* Ldate = nullptr;
+  QLabel* Lznum = nullptr;
+  QLineEdit* Eznum = nullptr;
+  QLineEdit* Etitle = nullptr;
+  QLineEdit* Edate = nullptr;
+  QPushButton* Btoday = nullptr;
+  QPushButton* Baddkiroku = nullptr;
+  QPushButton* Baddcan = nullptr;
+  QWidget* Psyosi = nullptr;
+  QListWidget* LBitiran = nullptr;
+  QLabel* Lhitnum = nullptr;
+  QLabel* Lznum2 = nullptr;
+  QLabel* Ltitle2 = nullptr;
+  QLabel* Ltyosya = nullptr;
+  QPlainTextEdit* Mnaiyou = nullptr;
+  QPushButton* BsyosiOK = nullptr;
+  QPushButton* Bagain = nullptr;
+  QPushButton* Bdelall = nullptr;
+  QPushButton* Bfile = nullptr;
+  QPushButton* Lclosefirst = nullptr;
+  QPushButton* Lmyhelp = nullptr;
+  // The help window the help link shows (not modal).
+  QWidget* myhelp = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowRecords();
+  bool ShowMaterial(const QString& typed);
+  void FormActivate();
+  void EmptySearch();
 
   CInfo& program_;
   kiosk::KioskMypage page_;
   bool mypageChanged_ = false;
+  bool closing_ = false;  // closed by the deletion: nothing is asked
+  search::KioskSearchState search_;
 };
 
 }  // namespace lx::info

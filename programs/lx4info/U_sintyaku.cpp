@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "U_itiran.h"
+#include "U_mypagelogin.h"
 #include "ui/ClickLabel.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
@@ -90,6 +91,12 @@ TNewDialog::TNewDialog(CInfo& program, TItiranDialog* itiran, QWidget* parent)
   BBkasi->hide();
   BBmypage = Button(this, QStringLiteral("BBmypage"), QStringLiteral("マイページ"), QRect(360, 470, 160, 60));
   BBmypage->hide();
+  ui::SetHint(BBmypage, QStringLiteral("マイページを開きます。（利用には、登録が必要です。係に相談して下さい。）"));
+  Pmypage = new TMypageLogin(this, QRect(20, 360, 590, 100));
+  Pmypage->opened = [this](const QString& id, const QString& account, const QString& password) {
+    program_.openerPage = 1;
+    if (openMypage) openMypage(id, account, password);
+  };
   BBsettei = Button(this, QStringLiteral("BBsettei"), QStringLiteral("設定"), QRect(530, 470, 120, 60));
   BBsettei->hide();
   BBclose = Button(this, QStringLiteral("BBclose"), QStringLiteral("閉じる"), QRect(740, 470, 110, 60));
@@ -109,6 +116,8 @@ TNewDialog::TNewDialog(CInfo& program, TItiranDialog* itiran, QWidget* parent)
   connect(BBkensaku, &QPushButton::clicked, this, &TNewDialog::BBkensakuClick);
   connect(BBkasi, &QPushButton::clicked, this, &TNewDialog::BBkasiClick);
   connect(BBclose, &QPushButton::clicked, this, &TNewDialog::BBcloseClick);
+  connect(BBsettei, &QPushButton::clicked, this, &TNewDialog::BBsetteiClick);
+  connect(BBmypage, &QPushButton::clicked, this, &TNewDialog::BBmypageClick);
   connect(Lkanri, &ui::ClickLabel::doubleClicked, this, &TNewDialog::LkanriDblClick);
   connect(Lterm, &ui::ClickLabel::doubleClicked, this, &TNewDialog::BBcloseClick);
 }
@@ -123,10 +132,6 @@ void TNewDialog::FormCreate() {
     classButtons[9 + it.key()]->setText(it.value());
   }
   Lnbooknum->setText(QString::number(LoadSintyakuByClass()));
-  if (program_.jrMode) {
-    SetDefaultNbookTexts();
-    if (program_.settings.customNewBooksTexts == 1) SetCustomNbookTexts();
-  }
   if (program_.settings.startPage == 1) show();
 }
 
@@ -180,6 +185,24 @@ void TNewDialog::TimerbaseTimer() {
   close();
 }
 
+void TNewDialog::RestartIdleTimer() {
+  program_.idleTicks = 0;
+  if (program_.settings.startPage != 1) Timerbase->start();
+}
+
+void TNewDialog::BBmypageClick() {
+  if (program_.session.readOnly) {
+    ui::ShowMessage(this, kReadonlyRefusal);
+    return;
+  }
+  Pmypage->Open();
+}
+
+void TNewDialog::BBsetteiClick() {
+  program_.openerPage = 1;
+  if (openSettings) openSettings();
+}
+
 void TNewDialog::SaveState() {
   if (program_.windows.restore) SaveKioskState(program_.windows, kNewWindow, frame::Bounds{width(), height(), x(), y()});
 }
@@ -192,6 +215,7 @@ void TNewDialog::closeEvent(QCloseEvent* event) {
 void TNewDialog::FormCloseQuery() {
   program_.idleTicks = 0;
   Timerbase->stop();
+  Pmypage->hide();
   SaveState();
   const int opener = program_.openerPage;
   program_.openerPage = 1;
@@ -233,6 +257,6 @@ void TNewDialog::BBcloseClick() {
 
 void TNewDialog::SetDefaultNbookTexts() { ApplyScreenTexts(this, NewBooksTexts(), nullptr); }
 
-void TNewDialog::SetCustomNbookTexts() { ApplyScreenTexts(this, NewBooksTexts(), &program_.table); }
+void TNewDialog::SetCustomNbookTexts(const SettingsTable& texts) { ApplyScreenTexts(this, NewBooksTexts(), &texts); }
 
 }  // namespace lx::info

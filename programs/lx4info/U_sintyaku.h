@@ -21,12 +21,15 @@ class ClickLabel;
 namespace lx::info {
 
 class TItiranDialog;
+class TMypageLogin;
 
 class TNewDialog : public QDialog {
   Q_OBJECT
 
  public:
   TNewDialog(CInfo& program, TItiranDialog* itiran, QWidget* parent = nullptr);
+  // The result list, when it is created after this page.
+  void SetItiran(TItiranDialog* itiran) { itiran_ = itiran; }
 
   void FormCreate();
   void FormActivate();
@@ -36,12 +39,15 @@ class TNewDialog : public QDialog {
   // A click on class button 0-14; false when it shows nothing.
   bool ClassClick(int button);
   void TimerbaseTimer();
+  void RestartIdleTimer();
+  void BBsetteiClick();
+  void BBmypageClick();
   void BBkensakuClick();
   void BBkasiClick();
   void LkanriDblClick();
   void BBcloseClick();
   void SetDefaultNbookTexts();
-  void SetCustomNbookTexts();
+  void SetCustomNbookTexts(const SettingsTable& texts);
   void ShowAdminControls(bool on);
 
   // Set by the search page: show the search page (0) or the lending page (2) after this page closes,
@@ -49,6 +55,9 @@ class TNewDialog : public QDialog {
   std::function<void(int page)> showOpener;
   std::function<void()> switchAdminMode;
   std::function<void()> endProgram;
+  std::function<void()> openSettings;
+  // The my-page login of this page: the three fields typed; the search page opens the page.
+  std::function<void(const QString& id, const QString& account, const QString& password)> openMypage;
 
   QList<QPushButton*> classButtons;  // BB00-BB09, BBt00-BBt03, BBav
   QList<QLabel*> counts;             // L00-L14
@@ -57,6 +66,7 @@ class TNewDialog : public QDialog {
   QPushButton* BBkasi = nullptr;
   QPushButton* BBmypage = nullptr;
   QPushButton* BBsettei = nullptr;
+  TMypageLogin* Pmypage = nullptr;
   QPushButton* BBclose = nullptr;
   ui::ClickLabel* Lkanri = nullptr;
   ui::ClickLabel* Lterm = nullptr;

@@ -221,15 +221,6 @@ bool RunSecondSearch(CSkensaku& p, const QString& key, int order) {
 
 // ---- outputs ----
 
-QString CsvField(const QString& value) {
-  if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n')) &&
-      !value.contains(QLatin1Char('\r')))
-    return value;
-  QString q = value;
-  q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 QString MaskRecordBlanks(const QString& text, int maxUnits) {
   QString t = UpToNul(text.left(maxUnits));
   for (QChar& c : t) {

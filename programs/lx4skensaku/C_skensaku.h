@@ -4,6 +4,8 @@
 // list and detail outputs.
 #include <QList>
 #include <QString>
+
+#include "platform/CommaText.h"
 #include <QStringList>
 
 #include <functional>
@@ -82,7 +84,7 @@ bool RunSecondSearch(CSkensaku& program, const QString& key, int order);
 
 // ---- outputs ----
 // A field of a CSV file: quoted (quotes doubled) when it holds a comma, a quote or a line break.
-QString CsvField(const QString& value);
+using platform::CsvField;
 // Blanks masked in the first `maxUnits` units up to the first NUL: U+0020 -> "_", U+3000 -> "＿".
 QString MaskRecordBlanks(const QString& text, int maxUnits);
 // The field lines of a masked record text: every comma-text item of 6 units or more as its first two units,

@@ -33,6 +33,9 @@ const frame::ProgramInfo& SougoProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
+    i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
     const QString base = menus::MakerWebBase();
     i.downloadAddress = base + QStringLiteral("lx4/lx4sougo.exe");
     i.manualAddress = base + QStringLiteral("manual4/lx4sougo.pdf");

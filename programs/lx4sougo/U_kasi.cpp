@@ -4,11 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QScrollBar>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +18,10 @@
 #include "menus/WebBuildList.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "ui/FormScaler.h"
 #include "ui/Gestures.h"
+#include "ui/GridPainter.h"
+#include "ui/GridScroll.h"
 #include "platform/ShellOpen.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/SougoKasidasiFile.h"
@@ -47,7 +46,8 @@ W* Named(W* w, const char* name) {
 
 }  // namespace
 
-TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent) : QDialog(parent), program_(program) {
+TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()> remembering)
+    : QDialog(parent), program_(program) {
   setObjectName(QStringLiteral("TKasiDialog"));
   setWindowTitle(QStringLiteral("相互貸借　他館への貸出"));
   resize(900, 620);
@@ -77,6 +77,8 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent) : QDialog(parent), pr
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGdata->setSelectionBehavior(QAbstractItemView::SelectRows);
   SGdata->verticalHeader()->hide();
+  SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  SGdata->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   layout->addWidget(SGdata, 1);
 
   auto* entry = new QGridLayout;
@@ -188,57 +190,51 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent) : QDialog(parent), pr
     calendarTarget_ = target;
     Pcal->show();
   };
-  connect(Lkasidate, &QPushButton::clicked, this, [=] { calendar(Ekasidate); });
-  connect(Lkasikigen, &QPushButton::clicked, this, [=] { calendar(Ekasikigen); });
+  connect(Lkasidate, &QPushButton::clicked, this, [this, calendar] { calendar(Ekasidate); });
+  connect(Lkasikigen, &QPushButton::clicked, this, [this, calendar] { calendar(Ekasikigen); });
   connect(CALdate, &QCalendarWidget::clicked, this, &TKasiDialog::CALdateClick);
   connect(Bcalclose, &QPushButton::clicked, Pcal, &QWidget::hide);
   ClearKasiEntry();
 
-  // The dialog keeps its own window state, remembered when the main window's is.
+  // The dialog keeps its own window state while the program remembers window states.
   designSize_ = size();
-  windowState_.name = QStringLiteral("lxz_sougo_2");
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
-  frame::LoadWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, desktop.width(), desktop.height());
-  remembering_ = windowState_.remember ||
-                 QFileInfo::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_sougo_1"))));
+  remembering_ = std::move(remembering);
+  windowState_.Load(this, QStringLiteral("lxz_sougo_2"));
   connect(this, &QDialog::finished, this, [this] {
-    if (remembering_) frame::SaveWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, true);
+    if (remembering_()) windowState_.Save(true);
   });
-  auto* gestures = new ui::GestureArea(this, {1, 2, 3, 4, 24, 29, 30, 32});
+  auto* gestures = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiUp, ui::sgiDown, ui::sgiCheck,
+                                              ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight, ui::sgiChevronDown});
   gestures->setActive(program_.session.touchMode == 1);
   connect(gestures, &ui::GestureArea::Gesture, this, &TKasiDialog::FormGesture);
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TKasiDialog::ResizeKit1ExitResize);
 }
 
 void TKasiDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (remembering_ && windowState_.applyPending) {
-    const frame::Bounds b = frame::ApplyWindowState(windowState_, frame::Bounds{width(), height(), x(), y()});
-    resize(b.width, b.height);
-    move(b.left, b.top);
-  }
+  if (remembering_()) ui::ApplyLabelDialogWindowState(windowState_);
   FormActivate();
 }
 
+// Rows count from the first line of the register: "at least 1" is index 0, "at most 997" index 996.
 void TKasiDialog::FormGesture(int g) {
-  QScrollBar* h = SGdata->horizontalScrollBar();
   switch (g) {
-    case 24:
-    case 32: accept(); break;
-    case 2: h->setValue(std::min(h->value() + 400, h->maximum())); break;
-    case 1: h->setValue(std::max(h->value() - 400, 0)); break;
-    case 4:
-    case 3: {
-      if (rows_.isEmpty()) break;
-      const int top = std::max(0, SGdata->rowAt(0));
-      const int to = g == 4 ? std::min({top + 12, 996, static_cast<int>(rows_.size()) - 1}) : std::max(top - 12, 0);
-      SGdata->scrollToItem(SGdata->item(to, 0), QAbstractItemView::PositionAtTop);
-      break;
-    }
-    case 30: ui::ZoomWindowIn(this); break;
-    case 29: ui::ZoomWindowOut(this, designSize_); break;
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: accept(); break;
+    case ui::sgiRight: ui::SetLeftCol(SGdata, std::min(ui::LeftCol(SGdata) + 10, 9)); break;
+    case ui::sgiLeft: ui::SetLeftCol(SGdata, std::max(ui::LeftCol(SGdata) - 10, 0)); break;
+    case ui::sgiDown: ui::SetTopRow(SGdata, std::min(ui::TopRow(SGdata) + 12, 996)); break;
+    case ui::sgiUp: ui::SetTopRow(SGdata, std::max(ui::TopRow(SGdata) - 12, 0)); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, designSize_); break;
     default: break;
   }
+}
+
+// The column widths the dialog was made with are its design widths (the grid keeps them from the first call).
+void TKasiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGdata, QSize(845, 269), {}, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 void TKasiDialog::FormActivate() {

@@ -4,7 +4,9 @@
 #include <QDialog>
 
 #include "C_sougo.h"
-#include "frame/WindowState.h"
+#include <functional>
+
+#include "ui/DialogWindowState.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/SougoKasidasiFile.h"
 
@@ -23,7 +25,8 @@ class TKasiDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TKasiDialog(CSougo& program, QWidget* parent = nullptr);
+  // `remembering`: the program's remember flag for window states.
+  TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()> remembering);
 
   QTableWidget* SGdata = nullptr;
   QLabel *Lkasinum = nullptr, *Lkasicount = nullptr, *Ltoday = nullptr, *Lschool = nullptr, *Lhaitaexp = nullptr;
@@ -54,7 +57,7 @@ class TKasiDialog : public QDialog {
   void CALdateClick();
   void ClearKasiEntry();
   void FormGesture(int gesture);
-  const frame::WindowState& windowState() const { return windowState_; }
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
   const QList<store::lending::KariukeLine>& rows() const { return rows_; }
 
@@ -69,8 +72,8 @@ class TKasiDialog : public QDialog {
   int selected_ = -1;
   bool updateMode_ = false;
   QLineEdit* calendarTarget_ = nullptr;
-  frame::WindowState windowState_;
-  bool remembering_ = false;
+  ui::DialogWindowState windowState_;
+  std::function<bool()> remembering_;
   QSize designSize_;
 };
 

@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,6 +33,8 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
+#include "ui/GridPainter.h"
+#include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
@@ -158,6 +159,8 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   SGdata->setSelectionBehavior(QAbstractItemView::SelectRows);
   SGdata->setSelectionMode(QAbstractItemView::SingleSelection);
   SGdata->verticalHeader()->hide();
+  SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  SGdata->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, kDesignWidths[c]);
   auto* colours = new RowColours(SGdata);
   colours->rows = &rows_;
@@ -276,9 +279,10 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   BkasiCAN = Button(Pkasi, "BkasiCAN", QStringLiteral("貸出返却中止"));
   pk->addRow(BkasiOK, CBprint2);
   pk->addRow(BhenOK, BkasiCAN);
+  // The lending panel lies over the window, outside the layout, so that it can be dragged aside.
+  Pkasi->setAutoFillBackground(true);
   Pkasi->hide();
-  new ui::PanelDrag(Pkasi);
-  panels->addWidget(Pkasi);
+  ui::DragWithMouse(Pkasi);
   layout->addLayout(panels);
 
   Pkousinrireki = new QFrame(central);
@@ -350,15 +354,14 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
 
   gestures_ = new ui::GestureArea(this, {1, 2, 3, 4, 24, 29, 30, 32});
   connect(gestures_, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
-  auto* scaler = new ui::FormScaler(this, size());
-  connect(scaler, &ui::FormScaler::ExitResize, this, [this](double h, double v) {
-    for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, qRound(kDesignWidths[c] * h));
-    SGdata->verticalHeader()->setDefaultSectionSize(qRound(18 * v));
-  });
+  scaler_ = new ui::FormScaler(this, size());
+  connect(scaler_, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  // The program's second window, made once after the main form and shown from the menu.
+  KasiDialog = new TKasiDialog(program_, this, [this] { return frame_->remembering(); });
 }
 
 void TMainForm::FormCreate() {
@@ -398,7 +401,7 @@ void TMainForm::FormActivate() {
   if (!activatedOnce_) {
     activatedOnce_ = true;
     if (program_.start.mode == StartMode::User && !program_.start.userId.isEmpty()) {
-      Pkasi->show();
+      ShowLendPanel();
       Euserid->setText(program_.start.userId);
       const QString id = program_.start.userId;
       EuseridKeyPress();
@@ -449,30 +452,42 @@ void TMainForm::ShowNextNumber() { Lkariukenum->setText(QString::number(NextRece
 
 int TMainForm::ReceivingNumberShown() const { return Lkariukenum->text().toInt(); }
 
-void TMainForm::BupClick() {
-  const int top = SGdata->rowAt(0);
-  SGdata->scrollToItem(SGdata->item(std::max(0, top - 10), 0), QAbstractItemView::PositionAtTop);
-}
+// Rows count from the first line of the register (the heading is the grid's header): "not above row 1" is
+// index 0, "not beyond row 990" index 989.
+void TMainForm::BupClick() { ui::SetTopRow(SGdata, std::max(ui::TopRow(SGdata) - 10, 0)); }
 
-void TMainForm::BdownClick() {
-  if (rows_.isEmpty()) return;
-  const int top = std::max(0, SGdata->rowAt(0));
-  const int to = std::min({top + 10, 989, static_cast<int>(rows_.size()) - 1});
-  SGdata->scrollToItem(SGdata->item(to, 0), QAbstractItemView::PositionAtTop);
-}
+void TMainForm::BdownClick() { ui::SetTopRow(SGdata, std::min(ui::TopRow(SGdata) + 10, 989)); }
 
 void TMainForm::FormGesture(int g) {
   switch (g) {
-    case 24:
-    case 32: close(); break;
-    case 2: SGdata->horizontalScrollBar()->setValue(std::min(SGdata->horizontalScrollBar()->value() + 10 * 40, SGdata->horizontalScrollBar()->maximum())); break;
-    case 1: SGdata->horizontalScrollBar()->setValue(std::max(SGdata->horizontalScrollBar()->value() - 10 * 40, 0)); break;
-    case 4: BdownClick(); break;
-    case 3: BupClick(); break;
-    case 30: ui::ZoomWindowIn(this); break;
-    case 29: ui::ZoomWindowOut(this, designSize_); break;
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: close(); break;
+    case ui::sgiRight: ui::SetLeftCol(SGdata, std::min(ui::LeftCol(SGdata) + 10, 9)); break;
+    case ui::sgiLeft: ui::SetLeftCol(SGdata, std::max(ui::LeftCol(SGdata) - 10, 0)); break;
+    case ui::sgiDown: ui::SetTopRow(SGdata, std::min(ui::TopRow(SGdata) + 10, 988)); break;
+    case ui::sgiUp: ui::SetTopRow(SGdata, std::max(ui::TopRow(SGdata) - 10, 0)); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, designSize_); break;
     default: break;
   }
+}
+
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGdata, QSize(840, 230), QList<int>(std::begin(kDesignWidths), std::end(kDesignWidths)), 18,
+                  horizontal, vertical, ui::ScaleRounding::Nearest);
+}
+
+void TMainForm::ShowLendPanel() {
+  if (!lendPanelPlaced_) {
+    // First shown beside the receiving panel, inside the window.
+    lendPanelPlaced_ = true;
+    Pkasi->adjustSize();
+    QWidget* area = centralWidget();
+    const int left = std::min(Pukeire->geometry().right() + 8, std::max(area->width() - Pkasi->width(), 0));
+    Pkasi->move(left, Pukeire->y());
+  }
+  Pkasi->show();
+  Pkasi->raise();
 }
 
 // --- Receiving ------------------------------------------------------------------------------------------
@@ -673,7 +688,7 @@ void TMainForm::BtourokuClick() {
       Euserid->setEnabled(true);
       Euserid->clear();
       Luserinfo->clear();
-      Pkasi->show();
+      ShowLendPanel();
       Euserid->setFocus();
     }
     return;
@@ -720,7 +735,7 @@ void TMainForm::SGdataClick(int row, int) {
 void TMainForm::OpenLendPanel(int row) {
   const RegisterRow& r = rows_[row];
   const bool onLoan = r.Cell(9) == QStringLiteral("貸出中");
-  Pkasi->show();
+  ShowLendPanel();
   if (program_.start.mode != StartMode::Normal && !program_.start.userId.isEmpty()) {
     if (onLoan) ui::ShowMessage(this, kLentText);
     else BkasiOK->setEnabled(true);
@@ -910,7 +925,6 @@ void TMainForm::N14Click() {
 }
 
 void TMainForm::N15Click() {
-  if (!KasiDialog) KasiDialog = new TKasiDialog(program_, this);
   KasiDialog->exec();
 }
 

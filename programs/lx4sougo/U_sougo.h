@@ -23,6 +23,7 @@ namespace lx::frame {
 class ProgramFrame;
 }
 namespace lx::ui {
+class FormScaler;
 class GestureArea;
 }
 
@@ -87,6 +88,8 @@ class TMainForm : public QMainWindow {
   void BupClick();
   void BdownClick();
   void FormGesture(int gesture);
+  void ResizeKit1ExitResize(double horizontal, double vertical);
+  ui::FormScaler* scaler() const { return scaler_; }
   // Receiving.
   void EbookbarKeyPress();
   void BautonumClick();
@@ -130,6 +133,7 @@ class TMainForm : public QMainWindow {
 
  private:
   void ShowRows();
+  void ShowLendPanel();
   void OpenLendPanel(int row);
   int ReceivingNumberShown() const;
   void ShowNextNumber();
@@ -138,6 +142,8 @@ class TMainForm : public QMainWindow {
   CSougo& program_;
   frame::ProgramFrame* frame_ = nullptr;
   ui::GestureArea* gestures_ = nullptr;
+  ui::FormScaler* scaler_ = nullptr;
+  bool lendPanelPlaced_ = false;
   QList<RegisterRow> rows_;
   int selected_ = -1;  // index into rows_ of the row being edited or lent
   bool updateMode_ = false;

@@ -31,6 +31,10 @@ const frame::ProgramInfo& SougokkProgramInfo() {
     i.endEvent = 999;
     i.logsEndLine = false;
     i.updateAtStartEvent = 888;
+    i.updateFromMenuEvent = 888;
+    i.updateFromMenuCode = 208;  // the menu download is logged under the program's own code
+    i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     const QString base = menus::MakerWebBase();
     i.downloadAddress = base + QStringLiteral("lx4/lx4sougokk.exe");
     i.manualAddress = base + QStringLiteral("manual4/lx4sougokk.pdf");

@@ -155,6 +155,10 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   frame_ = new frame::ProgramFrame(this, program_.session, SougokkProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+  // Two items of the menu do nothing in this program: they are shown greyed.
+  for (const QString& idle : {QStringLiteral("借受資料一括処理"), QStringLiteral("ソート")})
+    file->addAction(idle)->setEnabled(false);
+  file->addSeparator();
   QAction* N2 = file->addAction(QStringLiteral("このメニューを終了する"));
   connect(N2, &QAction::triggered, this, &QWidget::close);
   frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));

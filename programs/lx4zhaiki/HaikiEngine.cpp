@@ -253,6 +253,17 @@ int LookupDiscardItem(int n, DiscardItem& item) {
   return ParseHoldingForDiscard(item.holdingUnits, item);
 }
 
+int ReadItemTexts(int n, DiscardItem& item) {
+  item = DiscardItem{};
+  const int rc = ReadZentoryEntry(n, item);
+  if (rc != 0) return rc;
+  item.basicRead = store::ReadBsyosiRecord(item.placeFile, item.placeRecord, item.basicUnits) == 0 &&
+                   item.basicUnits.contains(QLatin1String(",$"));
+  item.holdingRead = store::ReadLsyosiRecord(item.placeFile, item.placeRecord, item.holdingUnits) == 0 &&
+                     item.holdingUnits.contains(QLatin1String(",$"));
+  return 0;
+}
+
 int ClassCodeOf(const QString& classNumber, bool cAsPictureBook) {
   if (classNumber.isEmpty()) return 10;
   const QChar c = classNumber.at(0);

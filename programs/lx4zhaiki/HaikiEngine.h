@@ -54,6 +54,9 @@ int ReadZentoryEntry(int n, DiscardItem& item);
 // ReadZentoryEntry, then both records at the item's place (the basic record's failure is not the result).
 // 0 found; the entry codes; the holding record's: -1 missing, -3 cannot be opened, -4 no field in its text.
 int LookupDiscardItem(int n, DiscardItem& item);
+// ReadZentoryEntry and both records' texts only (no parse), as a destroy reads them afresh: basicRead and
+// holdingRead tell which texts hold fields. The entry codes.
+int ReadItemTexts(int n, DiscardItem& item);
 // The parses of the two record texts into the item (the fields above).
 void ParseBasicForDiscard(const QString& units, DiscardItem& item);
 int ParseHoldingForDiscard(const QString& units, DiscardItem& item);  // 0, or -4 no ",$"

@@ -88,6 +88,12 @@ void RemoveAdjacentDuplicates(QStringList& list) {
   }
 }
 
+int ScannedMaterialNumber(const QString& text) {
+  bool ok = false;
+  const qlonglong v = text.trimmed().toLongLong(&ok);
+  return ok && v >= 0 ? static_cast<int>(v % 1000000) : -1;
+}
+
 QString MaterialText(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 
 TodayTexts MakeTodayTexts(const QDate& today) {

@@ -50,6 +50,9 @@ int SaveHaikiYoteiFile(frame::Session& session, const QString& fileName, const Q
 
 // Deletes every entry that equals the one before it.
 void RemoveAdjacentDuplicates(QStringList& list);
+// A typed or scanned material number: its value modulo 1,000,000 (a ten-digit scan keeps its last six
+// digits); -1 when the text is not a whole number.
+int ScannedMaterialNumber(const QString& text);
 // A material number as listed: six digits at least.
 QString MaterialText(int n);
 

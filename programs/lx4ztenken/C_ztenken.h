@@ -64,7 +64,6 @@ class CZtenken {
   int lentTotal = 0;
   int toCheck = 0;
   QList<int> blocks;
-  bool rememberWindows = false;  // one flag for all the program's windows
 
   // The settings and values of the program start (after the frame read the system and terminal settings).
   void LoadSettings();

@@ -1,6 +1,7 @@
 #include "U_kekka.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -24,6 +25,9 @@
 #include "platform/SettingsText.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/GridPainter.h"
+#include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
 
@@ -52,19 +56,54 @@ const QString kProcessingCaptions[6] = {QStringLiteral("現在の処理内容"),
                                         QStringLiteral("点検結果照合"), QStringLiteral("結果照合･連続不明"),
                                         QStringLiteral("結果照合･今回不明"), QStringLiteral("結果照合･今回発見")};
 
-QString FiguresHtml(const QString& title, const ResultFigures& f) {
-  const FigureTexts x = MakeFigureTexts(f);
-  QString h = QStringLiteral("<b>%1</b><br>点検作業ファイル作成年月日：%2<br>最終点検日時：%3<br>").arg(title, f.makeDate, f.lastCheck);
-  h += QStringLiteral("蔵書総数：%1 (点検対象数)<br>貸出中：%2<br>点検総数：%3<br>総不明数：%4<br>").arg(x.total, x.lent, x.checked, x.missing);
-  h += QStringLiteral("<table><tr><td></td><td>総数</td><td>点検数</td><td>不明数</td></tr>");
-  const QString names[4] = {QStringLiteral("開架："), QStringLiteral("閉架："), QStringLiteral("教科："), QStringLiteral("除籍：")};
-  for (int i = 0; i < 4; ++i)
-    h += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>").arg(names[i], x.rows[i][0], x.rows[i][1], x.rows[i][2]);
-  h += QStringLiteral("<tr><td>未登録：</td><td>%1</td><td>%2</td><td></td></tr></table>").arg(x.unregistered[0], x.unregistered[1]);
-  h += QStringLiteral("（除籍は上記集計と重複します。）");
-  return h;
-}
+const int kGridWidths[10] = {40, 68, 181, 51, 73, 60, 61, 32, 32, 32};
 }  // namespace
+
+FigurePanel::FigurePanel(QFrame* panel, const QString& title) : frame(panel) {
+  auto* g = new QGridLayout(panel);
+  auto label = [panel](const QString& text = QString()) { return new QLabel(text, panel); };
+  int r = 0;
+  g->addWidget(label(title), r++, 0, 1, 2);  // columns 2 and 3 of the title line are free for a link
+  g->addWidget(label(QStringLiteral("点検作業ファイル作成年月日：")), r, 0, 1, 2);
+  g->addWidget(makeDate = label(), r++, 2, 1, 2);
+  g->addWidget(label(QStringLiteral("最終点検日時：")), r, 0, 1, 2);
+  g->addWidget(lastCheck = label(), r++, 2, 1, 2);
+  const QString singles[4] = {QStringLiteral("蔵書総数："), QStringLiteral("貸出中："), QStringLiteral("点検総数："),
+                              QStringLiteral("総不明数：")};
+  QLabel** singleLabels[4] = {&total, &lent, &checked, &missing};
+  for (int i = 0; i < 4; ++i) {
+    g->addWidget(label(singles[i]), r, 0);
+    g->addWidget(*singleLabels[i] = label(), r, 1);
+    if (i == 0) g->addWidget(label(QStringLiteral("(点検対象数)")), r, 2, 1, 2);
+    ++r;
+  }
+  g->addWidget(label(QStringLiteral("総数")), r, 1);
+  g->addWidget(label(QStringLiteral("点検数")), r, 2);
+  g->addWidget(label(QStringLiteral("不明数")), r++, 3);
+  const QString names[5] = {QStringLiteral("開架："), QStringLiteral("閉架："), QStringLiteral("教科："),
+                            QStringLiteral("除籍："), QStringLiteral("未登録：")};
+  for (int i = 0; i < 5; ++i, ++r) {
+    g->addWidget(label(names[i]), r, 0);
+    for (int c = 0; c < 3; ++c) g->addWidget(rows[i][c] = label(), r, 1 + c);
+  }
+  rows[4][2]->hide();  // the unregistered numbers have no missing count
+  g->addWidget(label(QStringLiteral("（除籍は上記集計と重複します。）")), r, 0, 1, 4);
+  for (QLabel* l : panel->findChildren<QLabel*>()) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FigurePanel::Show(const ResultFigures& f) {
+  const FigureTexts x = MakeFigureTexts(f);
+  makeDate->setText(f.makeDate);
+  lastCheck->setText(f.lastCheck);
+  total->setText(x.total);
+  lent->setText(x.lent);
+  checked->setText(x.checked);
+  missing->setText(x.missing);
+  for (int i = 0; i < 4; ++i)
+    for (int c = 0; c < 3; ++c) rows[i][c]->setText(x.rows[i][c]);
+  rows[4][0]->setText(x.unregistered[0]);
+  rows[4][1]->setText(x.unregistered[1]);
+}
 
 TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent), program_(program) {
   setWindowTitle(QStringLiteral("蔵書点検・点検結果の処理"));
@@ -105,7 +144,10 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   Bzenkai = Button(QStringLiteral("前回のみ不明"), Psyougou);
   Bzenkai->setToolTip(QStringLiteral("前回の点検では不明でしたが、今回見つかった資料です。書誌の「不明」を解除して下さい。"));
   Lsyougouhumei = new QLabel(Psyougou);
-  for (QWidget* w : std::initializer_list<QWidget*>{Bsyougoukaisi, Brenzoku, Bkonkai, Bzenkai, Lsyougouhumei}) ps->addWidget(w);
+  Label44 = Button(QStringLiteral("照合パネルを表示"), Psyougou);
+  Label44->setFlat(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bsyougoukaisi, Brenzoku, Bkonkai, Bzenkai, Lsyougouhumei, Label44})
+    ps->addWidget(w);
   PzyosekiNO = new QFrame(Psyougou);
   auto* pz = new QVBoxLayout(PzyosekiNO);
   CBzyosekiNO = new QCheckBox(QStringLiteral("除籍は不明・発見を記録しない"), PzyosekiNO);
@@ -167,28 +209,33 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   Lhaitaexp->setStyleSheet(QStringLiteral("color: red;"));
   body->addWidget(Lhaitaexp);
   auto* figures = new QHBoxLayout;
-  Lfigures = new QLabel(this);
-  Psyuukei2 = new QFrame(this);
-  auto* p2 = new QVBoxLayout(Psyuukei2);
-  Lfigures2 = new QLabel(Psyuukei2);
-  p2->addWidget(Lfigures2);
+  Psyuukei = new QFrame(this);
+  Psyuukei->setFrameShape(QFrame::StyledPanel);
+  currentFigures = new FigurePanel(Psyuukei, QStringLiteral("今回の点検結果"));
   auto* currentPanel = new QVBoxLayout;
-  currentPanel->addWidget(Lfigures);
-  auto* LopenPsyougou = new QPushButton(QStringLiteral("照合パネルを表示に"), this);
+  currentPanel->addWidget(Psyuukei);
+  LopenPsyougou = new QPushButton(QStringLiteral("照合パネルを表示に"), this);
   LopenPsyougou->setFlat(true);
   LopenPsyougou->hide();
   currentPanel->addWidget(LopenPsyougou);
   figures->addLayout(currentPanel);
+  figures->addStretch(1);
+  // The previous check's figures lie over the dialog, outside its layout, so that they can be dragged aside.
+  Psyuukei2 = new QFrame(this);
+  Psyuukei2->setFrameShape(QFrame::StyledPanel);
+  Psyuukei2->setAutoFillBackground(true);
+  previousFigures = new FigurePanel(Psyuukei2, QStringLiteral("照合データの情報："));
   auto* LclosePsyougou = new QPushButton(QStringLiteral("照合パネルを非表示に"), Psyuukei2);
   LclosePsyougou->setFlat(true);
-  p2->addWidget(LclosePsyougou);
-  figures->addWidget(Psyuukei2);
-  connect(LclosePsyougou, &QPushButton::clicked, this, [this, LopenPsyougou] {
+  auto* previousGrid = static_cast<QGridLayout*>(Psyuukei2->layout());
+  previousGrid->addWidget(LclosePsyougou, 0, 2, 1, 2, Qt::AlignRight);
+  ui::DragWithMouse(Psyuukei2);
+  connect(LclosePsyougou, &QPushButton::clicked, this, [this] {
     Psyuukei2->hide();
     LopenPsyougou->show();
   });
-  connect(LopenPsyougou, &QPushButton::clicked, this, [this, LopenPsyougou] {
-    Psyuukei2->show();
+  connect(LopenPsyougou, &QPushButton::clicked, this, [this] {
+    ShowPreviousFigures();
     LopenPsyougou->hide();
   });
   body->addLayout(figures);
@@ -198,8 +245,7 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
                                      QString(), QString()});
   SGdata->verticalHeader()->hide();
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const int widths[10] = {40, 68, 181, 51, 73, 60, 61, 32, 32, 32};
-  for (int c = 0; c < 10; ++c) SGdata->setColumnWidth(c, widths[c]);
+  for (int c = 0; c < 10; ++c) SGdata->setColumnWidth(c, kGridWidths[c]);
   body->addWidget(SGdata, 1);
   auto* pageRow = new QHBoxLayout;
   Bup = Button(QStringLiteral("∧"), this);
@@ -245,6 +291,7 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
     TogglePanel(Pmerge);
     BmergeOK->setEnabled(false);
   });
+  connect(Label44, &QPushButton::clicked, this, &TKekkaDialog::Label44Click);
   connect(Bup, &QPushButton::clicked, this, &TKekkaDialog::BupClick);
   connect(Bdown, &QPushButton::clicked, this, &TKekkaDialog::BdownClick);
   connect(Bprint, &QPushButton::clicked, this, &TKekkaDialog::BprintClick);
@@ -259,6 +306,33 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TKekkaDialog::FormActivate);
   resize(980, 640);
+  scaler_ = new ui::FormScaler(this, size());
+  connect(scaler_, &ui::FormScaler::ExitResize, this, &TKekkaDialog::ResizeKit1ExitResize);
+}
+
+void TKekkaDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGdata, QSize(549, 401), QList<int>(std::begin(kGridWidths), std::end(kGridWidths)), 18, horizontal,
+                  vertical, ui::ScaleRounding::Nearest);
+}
+
+void TKekkaDialog::ShowPreviousFigures() {
+  if (!previousPlaced_) {
+    // First shown beside the current figures.
+    previousPlaced_ = true;
+    Psyuukei2->adjustSize();
+    const QRect cur = Psyuukei->geometry();
+    const QPoint at = Psyuukei->parentWidget()->mapTo(this, cur.topRight());
+    Psyuukei2->move(std::min(at.x() + 8, std::max(width() - Psyuukei2->width(), 0)), at.y());
+  }
+  Psyuukei2->show();
+  Psyuukei2->raise();
+}
+
+// "照合パネルを表示": the side panel closes and both figure panels show.
+void TKekkaDialog::Label44Click() {
+  Psyougou->hide();
+  LopenPsyougou->hide();
+  ShowPreviousFigures();
 }
 
 void TKekkaDialog::ListDrives(QComboBox* box) {
@@ -284,6 +358,7 @@ void TKekkaDialog::FormActivate() {
   if (!keep.isEmpty()) CBdrive->setCurrentText(keep);
   for (QPushButton* b : {BBsum, BBsyougou, BBselect, BBoutput, BBmerge}) b->setEnabled(false);
   for (QFrame* p : {Pprint, Pmerge, Psyougou, Psyuukei2}) p->hide();
+  LopenPsyougou->hide();
   results.processing = 0;
   Lpage->setText(kProcessingCaptions[0]);
   ResetResultLabels(0);
@@ -314,8 +389,8 @@ void TKekkaDialog::ResetResultLabels(int kind) {
 }
 
 void TKekkaDialog::ShowFigures() {
-  Lfigures->setText(FiguresHtml(QStringLiteral("今回の点検結果"), current));
-  Lfigures2->setText(FiguresHtml(QStringLiteral("照合データの情報："), previous));
+  currentFigures->Show(current);
+  previousFigures->Show(previous);
 }
 
 void TKekkaDialog::TogglePanel(QFrame* panel) {
@@ -441,9 +516,8 @@ void TKekkaDialog::BsyougoukaisiClick() {
   }
   previous.total = previous.t.held;
   ShowFigures();
-  Psyougou->hide();
-  Psyuukei2->show();
-  Psyougou->show();
+  // The figures show beside the current ones; the comparison panel stays open for the comparisons.
+  ShowPreviousFigures();
 }
 
 void TKekkaDialog::CompareClick(int kind) {
@@ -456,7 +530,17 @@ void TKekkaDialog::CompareClick(int kind) {
   int n = 0;
   {
     WaitCursor wait;
-    n = results.Compare(kind);
+    const int outer = static_cast<int>((kind == 2 ? results.previousMissing : results.currentMissing).size());
+    PBdata->setRange(0, std::max(outer, 1));
+    PBdata->setValue(0);
+    PBdata->show();
+    n = results.Compare(kind, [this](int done, int) {
+      PBdata->setValue(done);
+      // The window repaints while a long comparison runs; clicks wait until it ends.
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    PBdata->setValue(PBdata->maximum());
+    PBdata->hide();
   }
   Lsyougouhumei->setText(QStringLiteral("照合抽出数：") + QString::number(n));
   if (n == 0) {

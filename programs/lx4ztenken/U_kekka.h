@@ -18,9 +18,22 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
+namespace lx::ui {
+class FormScaler;
+}
+
 namespace lx::ztenken {
 
 class TSyousaiDialog;
+
+// One set of figures: a label per cell, in the rows of the result panel.
+struct FigurePanel {
+  FigurePanel(QFrame* panel, const QString& title);
+  void Show(const tenken::ResultFigures& f);
+  QFrame* frame;
+  QLabel *makeDate, *lastCheck, *total, *lent, *checked, *missing;
+  QLabel* rows[5][3];  // 開架, 閉架, 教科, 除籍, 未登録 (its 不明数 hidden): 総数, 点検数, 不明数
+};
 
 class TKekkaDialog : public QDialog {
   Q_OBJECT
@@ -44,6 +57,9 @@ class TKekkaDialog : public QDialog {
   void BprintClick();
   void BfileClick();
   void ShowResultPage(int start);
+  void Label44Click();
+  void ResizeKit1ExitResize(double horizontal, double vertical);
+  ui::FormScaler* scaler() const { return scaler_; }
   void ResetResultLabels(int kind);
   // The lines of a report (CheckReports.h) from what the dialog shows.
   QStringList ReportLines(int kind, int preview) const;
@@ -63,8 +79,10 @@ class TKekkaDialog : public QDialog {
       *Bdown, *BBclose, *Bprint, *Bfile;
   QCheckBox *CBzyosekiNO, *CBpre;
   QRadioButton *RBtoukei, *RBlist;
-  QFrame *Pmenu, *Psyougou, *Pmerge, *Pprint, *PzyosekiNO, *Psyuukei2;
-  QLabel *Lpage, *Lsyougouhumei, *Lhaitaexp, *Lmergemkdate, *Lmergelast, *Lfigures, *Lfigures2;
+  QFrame *Pmenu, *Psyougou, *Pmerge, *Pprint, *PzyosekiNO, *Psyuukei, *Psyuukei2;
+  QLabel *Lpage, *Lsyougouhumei, *Lhaitaexp, *Lmergemkdate, *Lmergelast;
+  QPushButton *LopenPsyougou, *Label44;
+  FigurePanel *currentFigures, *previousFigures;
   QTableWidget* SGdata;
   QProgressBar* PBdata;
 
@@ -78,6 +96,9 @@ class TKekkaDialog : public QDialog {
  private:
   bool opened_ = false;
   void ShowFigures();
+  void ShowPreviousFigures();
+  ui::FormScaler* scaler_ = nullptr;
+  bool previousPlaced_ = false;
   void TogglePanel(QFrame* panel);
   void ListDrives(QComboBox* box);
   void RecordResults(int mode);

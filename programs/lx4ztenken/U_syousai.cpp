@@ -23,6 +23,9 @@
 #include "store/collection/SyosiRecords.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/GridPainter.h"
+#include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
 
@@ -121,11 +124,27 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   top->addLayout(buttons);
 
   // Extraction panel.
+  // It lies over the dialog, outside its layout: it can be dragged, made small and closed.
   Psel = new QFrame(this);
   Psel->setFrameShape(QFrame::Panel);
   Psel->setAutoFillBackground(true);
-  auto* pg = new QGridLayout(Psel);
-  pg->addWidget(new QLabel(QStringLiteral("複数の条件で、点検データを抽出"), Psel), 0, 0, 1, 6);
+  auto* pv = new QVBoxLayout(Psel);
+  auto* caption = new QHBoxLayout;
+  auto* title = new QLabel(QStringLiteral("複数の条件で、点検データを抽出"), Psel);
+  title->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Lpclose = new QPushButton(QStringLiteral("このパネルを最小化"), Psel);
+  Lpresize = new QPushButton(QStringLiteral("パネルを再表示"), Psel);
+  BcloseP = new QPushButton(QStringLiteral("×"), Psel);
+  for (QPushButton* b : {Lpclose, Lpresize}) b->setFlat(true);
+  Lpresize->hide();
+  caption->addWidget(title);
+  caption->addStretch(1);
+  for (QPushButton* b : {Lpclose, Lpresize, BcloseP}) caption->addWidget(b);
+  pv->addLayout(caption);
+  selBody_ = new QWidget(Psel);
+  pv->addWidget(selBody_, 1);
+  auto* pg = new QGridLayout(selBody_);
+  QWidget* body = selBody_;  // the lists and buttons below
   touroku_ = {"未登録", "1,登録", "2,除籍", "3,不明", "4,破棄・廃棄"};
   kari_ = {"0,通常", "仮登録"};
   siryou_ = CodeList(QStringLiteral("0:不明"), QStringLiteral("SIRYOU.csv"));
@@ -144,10 +163,10 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   const QStringList* values[] = {&touroku_, &kari_, &siryou_, &usyubetu_, &himoku_, &bunrui_, &betu_, &syozoku_, &tenken_, &yoyaku_, &kasi_, &syozou_};
   for (int i = 0; i < 12; ++i) {
     auto* col = new QVBoxLayout;
-    col->addWidget(new QLabel(listCaps[i], Psel));
-    auto* lb = new QListWidget(Psel);
+    col->addWidget(new QLabel(listCaps[i], body));
+    auto* lb = new QListWidget(body);
     lb->addItems(*values[i]);
-    auto* e = new QLineEdit(Psel);
+    auto* e = new QLineEdit(body);
     col->addWidget(lb);
     col->addWidget(e);
     lists << lb;
@@ -160,19 +179,23 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
       Bselexe->setEnabled(true);
     });
   }
-  Bselexe = new QPushButton(QStringLiteral("抽出実行"), Psel);
-  Ballreset = new QPushButton(QStringLiteral("全て解除"), Psel);
-  Lselnum = new QLabel(Psel);
+  Bselexe = new QPushButton(QStringLiteral("抽出実行"), body);
+  Ballreset = new QPushButton(QStringLiteral("全て解除"), body);
+  Lselnum = new QLabel(body);
   pg->addWidget(Bselexe, 3, 0);
   pg->addWidget(Ballreset, 3, 1);
-  pg->addWidget(new QLabel(QStringLiteral("抽出数："), Psel), 3, 2);
+  pg->addWidget(new QLabel(QStringLiteral("抽出数："), body), 3, 2);
   pg->addWidget(Lselnum, 3, 3);
-  pg->addWidget(new QLabel(QStringLiteral("（１ブロック内での抽出です。）"), Psel), 3, 4, 1, 2);
+  pg->addWidget(new QLabel(QStringLiteral("（１ブロック内での抽出です。）"), body), 3, 4, 1, 2);
   Bselexe->setEnabled(false);
   Ballreset->setEnabled(false);
   Psel->resize(900, 420);
   Psel->move(20, 80);
   Psel->hide();
+  ui::DragWithMouse(Psel);
+  connect(Lpclose, &QPushButton::clicked, this, &TSyousaiDialog::LpcloseClick);
+  connect(Lpresize, &QPushButton::clicked, this, &TSyousaiDialog::LpresizeClick);
+  connect(BcloseP, &QPushButton::clicked, this, &TSyousaiDialog::BclosePClick);
 
   connect(CBdrive, &QComboBox::activated, this, [this] {
     Bstart->setEnabled(true);
@@ -201,6 +224,31 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TSyousaiDialog::FormActivate);
   resize(960, 640);
+  scaler_ = new ui::FormScaler(this, size());
+  connect(scaler_, &ui::FormScaler::ExitResize, this, &TSyousaiDialog::ResizeKit1ExitResize);
+}
+
+// Made small the panel keeps only its caption line.
+void TSyousaiDialog::LpcloseClick() {
+  selBody_->hide();
+  Psel->resize(Psel->width(), 52);
+  Lpclose->hide();
+  Lpresize->show();
+}
+
+void TSyousaiDialog::LpresizeClick() {
+  selBody_->show();
+  Psel->resize(Psel->width(), 420);
+  Lpresize->hide();
+  Lpclose->show();
+}
+
+void TSyousaiDialog::BclosePClick() { Psel->hide(); }
+
+void TSyousaiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  const QList<int> widths(std::begin(kWidths), std::end(kWidths));
+  for (QTableWidget* g : {SGdata, SGdata2})
+    ui::RescaleGrid(g, QSize(930, 325), widths, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 void TSyousaiDialog::FormActivate() {

@@ -18,6 +18,10 @@ class QPushButton;
 class QCheckBox;
 class QTableWidget;
 
+namespace lx::ui {
+class FormScaler;
+}
+
 namespace lx::ztenken {
 
 class TSyousaiDialog : public QDialog {
@@ -36,6 +40,11 @@ class TSyousaiDialog : public QDialog {
   void BallresetClick();
   void BfileClick();
   void BprintClick();
+  void LpcloseClick();
+  void LpresizeClick();
+  void BclosePClick();
+  void ResizeKit1ExitResize(double horizontal, double vertical);
+  ui::FormScaler* scaler() const { return scaler_; }
   int ListCheckDetails(int block);
   int ShowHoldingSummary(int row);
   int OutputCheckDetail(const QString& path, int mode);
@@ -52,6 +61,7 @@ class TSyousaiDialog : public QDialog {
       *Lbunrui, *Lisbn, *Lzenkoku, *Lsyosiid;
   QTableWidget *SGdata, *SGdata2;
   QFrame* Psel;
+  QPushButton *Lpclose, *Lpresize, *BcloseP;
   QList<QListWidget*> lists;  // LBtouroku … LBsyozou
   QList<QLineEdit*> edits;    // Etouroku … Esyozou
 
@@ -63,6 +73,8 @@ class TSyousaiDialog : public QDialog {
 
  private:
   CZtenken& program_;
+  QWidget* selBody_ = nullptr;  // the extraction panel below its caption line
+  ui::FormScaler* scaler_ = nullptr;
   // Code lists, in the order of the filter lists.
   QStringList touroku_, kari_, siryou_, usyubetu_, himoku_, bunrui_, betu_, syozoku_, tenken_, yoyaku_, kasi_, syozou_;
 };

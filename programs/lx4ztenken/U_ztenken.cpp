@@ -211,17 +211,17 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   SyousaiDialog = new TSyousaiDialog(program_, this);
   HelpDialog = new tenken::THelpDialog(this);
   KekkaDialog->syousai = SyousaiDialog;
-  // The dialogs' remembered states; one saved state of any window turns remembering on for all.
-  const bool kekka = kekkaState_.Load(KekkaDialog, QStringLiteral("lxz_ztenken_2"));
-  const bool tenken = tenkenState_.Load(TenkenDialog, QStringLiteral("lxz_ztenken_3"));
-  const bool syousai = syousaiState_.Load(SyousaiDialog, QStringLiteral("lxz_ztenken_4"));
-  program_.rememberWindows = kekka || tenken || syousai ||
-                             QFile::exists(platform::MapPath(frame::WindowStateFilePath(QStringLiteral("lxz_ztenken_1"))));
+  // The dialogs' remembered states. The program has one remember flag for all its windows (the frame's): a
+  // saved state of any window turns it on at start, "終了時の状態を保存" turns it on and "オリジナルに戻す" off.
+  // While it is on, each dialog is saved when it closes, its file made when missing.
+  kekkaState_.Load(KekkaDialog, QStringLiteral("lxz_ztenken_2"));
+  tenkenState_.Load(TenkenDialog, QStringLiteral("lxz_ztenken_3"));
+  syousaiState_.Load(SyousaiDialog, QStringLiteral("lxz_ztenken_4"));
   const auto apply = [this](ui::DialogWindowState& place) {
-    if (program_.rememberWindows) ui::ApplyLabelDialogWindowState(place);
+    if (frame_->remembering()) ui::ApplyLabelDialogWindowState(place);
   };
   const auto save = [this](ui::DialogWindowState& place) {
-    if (program_.rememberWindows) place.Save(false);
+    if (frame_->remembering()) place.Save(true);
   };
   KekkaDialog->onOpen = [this, apply] { apply(kekkaState_); };
   KekkaDialog->onClose = [this, save] { save(kekkaState_); };

@@ -1,6 +1,7 @@
 #include "C_ztouroku.h"
 
 #include "store/registration/KobetuDefaultsFile.h"
+#include "store/registration/RegistrationSettings.h"
 
 #include <QFile>
 #include <QMap>
@@ -114,176 +115,6 @@ void LoadHandoffFiles(CZtouroku& p) {
       break;
     case EntryMode::Normal: break;
   }
-}
-
-int ReadRegistrationSettings(CZtouroku& p, QString* message) {
-  QStringList lines;
-  if (platform::LoadTextLines(frame::kSystemSettingsPath, lines) != 0) return -1;
-  int count = 0;
-  bool customGiven = false;
-  int depthItem = -1;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() < 2) continue;
-    const int type = FieldInt(f.at(0));
-    const QString v = f.at(1);
-    if (type == 4) {
-      count = 0;
-      int* targets[8] = {&p.layout.digitMode, &p.layout.totalLength, &p.layout.idStart, &p.layout.idLength,
-                         &p.layout.schoolStart, &p.layout.schoolLength, &p.layout.collectionStart,
-                         &p.layout.collectionLength};
-      for (int i = 1; i < f.size(); ++i) {
-        if (f.at(i).isEmpty()) continue;
-        if (i <= 8) {
-          *targets[i - 1] = FieldInt(f.at(i));
-          ++count;
-        } else if (i == 9) {
-          p.customNumberText = f.at(i);
-          customGiven = true;
-        } else if (i == 10) {
-          p.layout.acceptedIds = f.at(i);
-          customGiven = true;
-        }
-      }
-    } else if (type == 6) {
-      depthItem = v == QLatin1String("0") || v == QLatin1String("4") ? 0
-                  : v == QLatin1String("1")                          ? 1
-                  : v == QLatin1String("3")                          ? 3
-                                                                     : 2;
-    } else if (type == 7) {
-      p.makerWebOff = v == QLatin1String("1");
-    } else if (type == 9) {
-      p.type9Flag = v == QLatin1String("1");
-    } else if (type == 10) {
-      const int m = FieldInt(v);
-      p.tosyoMode = v.size() == 1 && m >= 1 && m <= 4 ? m : 0;
-    }
-  }
-  if (count <= 6) {
-    if (message) *message = kNumberFormatIncompleteText;
-    return -2;
-  }
-  if (p.layout.digitMode == 4 && !customGiven) {
-    if (message) *message = kCustomNumberMissingText;
-    return -3;
-  }
-  p.webSearchDepth = depthItem;
-  return 0;
-}
-
-int SaveSystemSettingsWebOptions(CZtouroku& p) {
-  if (!QFile::exists(platform::MapPath(frame::kSystemSettingsPath))) return -2;
-  frame::ScopedHaitaLock lock(p.session, QString::fromLatin1(frame::kSystemSettingsLock), frame::kLockSettings);
-  if (!lock.held()) return -999;
-  QStringList lines;
-  if (platform::LoadTextLines(frame::kSystemSettingsPath, lines) != 0) return -2;
-  const int depth = p.webSearchDepth >= 1 && p.webSearchDepth <= 3 ? p.webSearchDepth : 0;
-  const QString six = QStringLiteral("6,") + QString::number(depth);
-  const QString ten = QStringLiteral("10,") + QString::number(p.tosyoMode >= 1 && p.tosyoMode <= 4 ? p.tosyoMode : 0);
-  bool sixDone = false, tenDone = false;
-  for (QString& line : lines) {
-    if (line.isEmpty()) continue;
-    const int type = frame::SystemRecordType(platform::SplitCommaText(line));
-    if (type == 6 && !sixDone) {
-      line = six;
-      sixDone = true;
-    } else if (type == 10 && !tenDone) {
-      line = ten;
-      tenDone = true;
-    }
-    if (sixDone && tenDone) break;
-  }
-  if (!sixDone) lines << six;
-  if (!tenDone) lines << ten;
-  return platform::SaveTextLines(frame::kSystemSettingsPath, lines) == 0 ? 0 : -2;
-}
-
-QStringList ZtourokuTerminalDefaultSet() {
-  return {"0,0",   "1,101",  "2,102",  "3,103",  "4,407",  "5,7",      "6,502",      "7,509",     "8,503",
-          "9,2",   "10,3",   "11,401", "12,302", "19,0",   "20,0",     "21,0",       "22,0,0",    "23,0,0,0,0",
-          "24,0",  "25,0",   "31,0",   "32,1",   "33,0",   "34,1",     "35,1",       "36,0",      "37,1,1,1",
-          "38,0",  "39,0",   "40,1",   "41,0",   "42,0",   "43,0"};
-}
-
-int ReadZtourokuTerminalSettings(CZtouroku& p, QString* message) {
-  QStringList lines;
-  ZtourokuOptions o;
-  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) {
-    frame::WriteTanmatuSet(ZtourokuTerminalDefaultSet());
-    o.ndlSearch = true;
-    p.options = o;
-    p.session.terminalNumber = 0;
-    p.session.touchMode = 0;
-    if (message) *message = kTanmatuInitialisedText;
-    return -1;
-  }
-  // Every switch keeps its value when no line sets it; a line "<record>,<value>" anywhere sets it (the
-  // fields are compared whole: "31,10" is no "31,1").
-  o = ZtourokuOptions{};
-  QMap<int, QStringList> first;
-  auto any = [&lines](const QString& code, const QString& value) {
-    for (const QString& line : lines) {
-      const QStringList f = platform::SplitCommaText(line);
-      if (f.size() >= 2 && f.at(0) == code && f.at(1) == value) return true;
-    }
-    return false;
-  };
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() < 2 || f.at(0).isEmpty()) continue;
-    bool ok = false;
-    const int code = f.at(0).toInt(&ok);
-    if (ok && !first.contains(code)) first.insert(code, f);
-  }
-  auto value = [&](int code) { return first.contains(code) ? FieldAt(first.value(code), 1) : QString(); };
-  o.autoLoad = any("31", "1");
-  o.ndlSearch = any("32", "1");
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() >= 2 && f.at(0) == QLatin1String("33") && (f.at(1) == QLatin1String("1") || f.at(1) == QLatin1String("2"))) {
-      o.schoolCheck = FieldInt(f.at(1));
-      break;
-    }
-  }
-  o.sintyaku = !any("34", "0");
-  o.warnMissing = !any("35", "0");
-  o.completeHolding = !any("40", "0");
-  o.hurigana = any("36", "1");
-  o.noExistingNotice = any("38", "1");
-  if (first.contains(37)) {
-    const QStringList f = first.value(37);
-    o.bunE = FieldAt(f, 1) != QLatin1String("0");
-    o.bunC = FieldAt(f, 2) != QLatin1String("0");
-    o.bunK = FieldAt(f, 3) != QLatin1String("0");
-  }
-  p.options = o;
-  if (first.contains(0)) p.session.terminalNumber = FieldInt(value(0));
-  if (first.contains(19)) p.session.touchMode = FieldInt(value(19));
-  return 0;
-}
-
-QMap<int, QString> ZtourokuTerminalLines(const ZtourokuOptions& o) {
-  auto b = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-  return {{31, "31," + b(o.autoLoad)},
-          {32, "32," + b(o.ndlSearch)},
-          {33, "33," + QString::number(o.schoolCheck)},
-          {34, "34," + b(o.sintyaku)},
-          {35, "35," + b(o.warnMissing)},
-          {36, "36," + b(o.hurigana)},
-          {37, "37," + b(o.bunE) + "," + b(o.bunC) + "," + b(o.bunK)},
-          {38, "38," + b(o.noExistingNotice)},
-          {40, "40," + b(o.completeHolding)}};
-}
-
-int SaveZtourokuTerminalSettings(CZtouroku& p) {
-  const int rc = frame::ReplaceTanmatuLines(p.session, ZtourokuTerminalLines(p.options));
-  return rc == -999 ? -999 : rc == 0 ? 0 : -1;
-}
-
-int ReadTaxRateFile() {
-  QStringList lines;
-  if (platform::LoadTextLines(kTaxRatePath, lines) != 0 || lines.isEmpty()) return -1;
-  return FieldInt(lines.first());
 }
 
 void LoadCodeTablesIntoForm(CZtouroku& p) {
@@ -819,7 +650,7 @@ bool BunruiExit(CZtouroku& p, const std::function<bool(const QString&, const QSt
       return true;
     }
     *option = true;
-    SaveZtourokuTerminalSettings(p);
+    SaveZtourokuTerminalSettings(p.session, p.options);
   }
   text = replaced;
   return false;
@@ -918,43 +749,6 @@ QStringList RemoveHukuhon(CZtouroku& p) {
 }  // namespace lx::ztouroku
 
 namespace lx::ztouroku {
-namespace {
-
-using Form = store::RegistrationForm;
-struct KobetuTag {
-  char tag;
-  QString Form::*text = nullptr;
-  store::ListField Form::*list = nullptr;
-};
-// In the order of a full save; "b" is read only.
-const KobetuTag kKobetuTags[] = {
-    {'c', &Form::Ekprice, nullptr},   {'d', &Form::Ezprice, nullptr},  {'w', &Form::Ewari, nullptr},
-    {'E', &Form::Eszei, nullptr},     {'u', &Form::Eukey, nullptr},    {'G', &Form::Egenbo, nullptr},
-    {'R', &Form::Ehukuref, nullptr},  {'r', &Form::Ehukuhon, nullptr}, {'O', &Form::Etuika, nullptr},
-    {'X', nullptr, &Form::CBwsiki},   {'e', nullptr, &Form::CBzsiki},  {'M', nullptr, &Form::CBmise},
-    {'Y', nullptr, &Form::CBhimoku},  {'y', nullptr, &Form::CBsyubetu}, {'q', nullptr, &Form::CBsiryou},
-    {'F', nullptr, &Form::CBtana},    {'Z', nullptr, &Form::CBkyouka}, {'B', nullptr, &Form::CBbetu},
-    {'o', nullptr, &Form::CBkinka},   {'x', nullptr, &Form::CBsyozou}, {'b', &Form::Ebunrui2, nullptr},
-};
-constexpr int kKobetuSaved = 20;
-
-const KobetuTag* TagOf(QChar c) {
-  for (const KobetuTag& t : kKobetuTags)
-    if (c == QLatin1Char(t.tag)) return &t;
-  return nullptr;
-}
-
-// Shows a stored entry text in a list: its item when there is one.
-void ShowListText(store::ListField& l, const QString& value) {
-  const int i = static_cast<int>(l.items.indexOf(value));
-  l.itemIndex = i;
-  l.text = value;
-}
-
-QString FieldText(const Form& f, const KobetuTag& t) { return t.text ? f.*(t.text) : (f.*(t.list)).text; }
-
-}  // namespace
-
 void LoadKobetuSettings(CZtouroku& p, int mode) {
   if (mode == 0 || mode == 1) {
     p.kobetuLoaded = false;
@@ -967,39 +761,9 @@ void LoadKobetuSettings(CZtouroku& p, int mode) {
     if (mode == 0) return;
   }
   if (!p.kobetuLoaded) return;
-  Form& f = p.form;
-  bool taxApplied = false;
-  QString bookshop;
-  for (const QString& line : p.kobetuLines) {
-    const QStringList fields = platform::SplitCommaText(line);
-    if (fields.size() != 2 || fields.at(1).isEmpty() || fields.at(0).size() < 2) continue;
-    const KobetuTag* t = TagOf(fields.at(0).at(1));
-    if (!t) continue;
-    const QString& value = fields.at(1);
-    switch (t->tag) {
-      case 'E':
-        f.Eszei = QString::number(FieldInt(value));
-        taxApplied = true;
-        break;
-      case 'w': f.Ewari = QString::number(FieldInt(value)); break;
-      case 'X':
-      case 'e':
-        (f.*(t->list)).Select(FieldInt(value));
-        (f.*(t->list)).text = value;
-        break;
-      case 'M':
-        if (p.mode != EntryMode::OrderReceiving) bookshop = value;
-        break;
-      case 'Y':
-        if (p.mode != EntryMode::OrderReceiving) ShowListText(f.CBhimoku, value);
-        break;
-      default:
-        if (t->text) f.*(t->text) = value;
-        else ShowListText(f.*(t->list), value);
-        break;
-    }
-  }
-  if (!taxApplied && p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
+  store::RegistrationForm& f = p.form;
+  const QString bookshop =
+      store::ApplyKobetuDefaults(f, p.kobetuLines, p.mode == EntryMode::OrderReceiving, p.rememberedTaxRate);
   if (!bookshop.isEmpty()) {
     // The bookshop's own discount and rounding replace those of the file.
     f.CBmise.text = bookshop;
@@ -1008,32 +772,16 @@ void LoadKobetuSettings(CZtouroku& p, int mode) {
   ComputePricesFromTeika(f);
 }
 
-QStringList KobetuSaveLines(const store::RegistrationForm& f) {
-  QStringList lines;
-  for (int i = 0; i < kKobetuSaved; ++i) {
-    const KobetuTag& t = kKobetuTags[i];
-    lines << QStringLiteral("$") + QLatin1Char(t.tag) + QLatin1Char(',') + FieldText(f, t);
-  }
-  return lines;
-}
-
 QString SaveKobetuSettings(CZtouroku& p, bool framedOnly) {
-  const QString failed = QStringLiteral("設定を更新できませんでした！");
-  QStringList lines;
-  if (!framedOnly) {
-    lines = KobetuSaveLines(p.form);
-  } else {
-    for (char tag : {'u', 'Y', 'y', 'q'})
-      lines << QStringLiteral("$") + QLatin1Char(tag) + QLatin1Char(',') + FieldText(p.form, *TagOf(QLatin1Char(tag)));
-  }
   // Only this program's tags are rewritten; the counter's own lines in the same file stay.
-  if (store::RewriteKobetuDefaults(p.session, 1, lines) != 0) return failed;
+  if (store::RewriteKobetuDefaults(p.session, 1, store::KobetuSaveLines(p.form, framedOnly)) != 0)
+    return QStringLiteral("設定を更新できませんでした！");
   store::ReadKobetuDefaults(1, p.kobetuLines);
   return QStringLiteral("個別館１ファイルを更新しました。");
 }
 
 QString SaveTaxRate(CZtouroku& p) {
-  if (platform::SaveTextLines(kTaxRatePath, {p.form.Eszei}) != 0) return QStringLiteral("消費税率を保存できませんでした！");
+  if (store::SaveTaxRateFile(p.form.Eszei) != 0) return QStringLiteral("消費税率を保存できませんでした！");
   p.rememberedTaxRate = FieldInt(p.form.Eszei);
   return QStringLiteral("消費税率を保存しました。");
 }

@@ -22,6 +22,7 @@
 #include "store/registration/IndexSettings.h"
 #include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationForm.h"
+#include "store/registration/RegistrationSettings.h"
 #include "store/registration/RegistrationTransaction.h"
 #include "weblookup/WebLookup.h"
 #include "weblookup/WebSyozou.h"
@@ -31,7 +32,6 @@ namespace lx::ztouroku {
 inline const QString kZtourokuCaption = QStringLiteral("LXBASEV4・書誌登録");
 inline const QString kLendingCorrectionPath = QStringLiteral("C:\\LX4TMP\\貸出一覧修正.txt");
 inline const QString kWebKensakuHandoffPath = QStringLiteral("C:\\LX4TMP\\webkensaku1.txt");
-inline const QString kTaxRatePath = QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt");
 
 // Messages and questions of the window.
 inline const QString kLockHeldText = QStringLiteral(
@@ -54,12 +54,6 @@ inline const QString kCancelCaption = QStringLiteral("登録中止の確認");
 inline const QString kCancelQuestion = QStringLiteral("現在のデータを登録しません。よろしいか?");
 inline const QString kSysSettingsMissingText =
     QStringLiteral("システム設定ファイルが見つかりません！\n｛システム設定｝メニューを起動します。");
-inline const QString kNumberFormatIncompleteText =
-    QStringLiteral("蔵書登録番号の桁数設定が取得できません！\n最初に｛システム設定｝を行って下さい。");
-inline const QString kCustomNumberMissingText = QStringLiteral(
-    "バーコードの形式が「カスタム設定」が指定されていますが、カスタム番号が指定されていません！\n最初に｛システム設定｝を行って下さい。");
-inline const QString kTanmatuInitialisedText =
-    QStringLiteral("この端末の端末設定ファイルを、メイン端末として初期化しました。");
 inline const QString kHatMissingText = QStringLiteral("発注仮データが取得できない為処理を中止します！");
 inline const QString kHatIncompleteText = QStringLiteral(
     "発注帳簿からのデータは完全ではありません。\nこの資料の登録番号を指定した後で、OPACを再検索して下さい。");
@@ -70,21 +64,17 @@ const frame::ProgramInfo& ZtourokuProgramInfo();
 
 enum class EntryMode { Normal, OrderReceiving, WebHandoff, LendingCorrection, NumberStart };
 
-// The registration program's records of the terminal settings file and their run-time switches.
-struct ZtourokuOptions {
-  bool autoLoad = false;           // 31
-  bool ndlSearch = false;          // 32: the lookup panel
-  int schoolCheck = 0;             // 33: item of CBschool
-  bool sintyaku = true;            // 34: SintyakuSwitch
-  bool warnMissing = true;         // 35
-  bool hurigana = false;           // 36: HuriganaSwitch
-  bool bunE = true, bunC = true, bunK = true;  // 37
-  bool noExistingNotice = false;   // 38: CBchuwagaki
-  bool completeHolding = true;     // 40
-  bool operator==(const ZtourokuOptions&) const = default;
-};
+using store::RegistrationSettings;
+using store::ZtourokuOptions;
+using store::kCustomNumberMissingText;
+using store::kNumberFormatIncompleteText;
+using store::kTanmatuInitialisedText;
+using store::kTaxRatePath;
+using store::ReadTaxRateFile;
 
-struct CZtouroku {
+// The program state; its settings of the system and terminal settings files are the registration
+// settings (store/registration/RegistrationSettings.h).
+struct CZtouroku : RegistrationSettings {
   frame::Session session;
 
   // Command line.
@@ -97,12 +87,6 @@ struct CZtouroku {
   int startFailure = 0;
 
   // Settings.
-  store::MaterialNumberLayout layout;
-  QString customNumberText;
-  int webSearchDepth = -1;
-  int tosyoMode = 0;
-  bool makerWebOff = false;
-  bool type9Flag = false;
   ZtourokuOptions options;
   int rememberedTaxRate = -1;
   QString today;
@@ -164,21 +148,6 @@ struct CZtouroku {
 // Start step 2: loads the hand-off list of the mode; a missing file is logged and sets startFailure.
 void LoadHandoffFiles(CZtouroku& p);
 
-// The system settings of the registration program. 0 usable; -1 file missing; -2 fewer than 7 number-format
-// fields; -3 custom layout without a custom number (`message` gets the text to show for -2 and -3).
-int ReadRegistrationSettings(CZtouroku& p, QString* message);
-// The two web options of the system settings: 0 written, -2 file missing, -999 lock refused.
-int SaveSystemSettingsWebOptions(CZtouroku& p);
-// The registration records of the terminal settings. 0 read; -1 the file was missing and the default set
-// was written (`message` gets the text to show).
-int ReadZtourokuTerminalSettings(CZtouroku& p, QString* message);
-QStringList ZtourokuTerminalDefaultSet();
-// Writes records 31..38 and 40 (keeping every other line): 0, -999 lock refused, -1 failure.
-int SaveZtourokuTerminalSettings(CZtouroku& p);
-// The lines of records 31..38 and 40 for the options.
-QMap<int, QString> ZtourokuTerminalLines(const ZtourokuOptions& o);
-// The first line of SZEI.txt as an integer, -1 when the file is missing or empty.
-int ReadTaxRateFile();
 // Start step 10: the bookshop list and code tables 1..6 into the form's lists.
 void LoadCodeTablesIntoForm(CZtouroku& p);
 
@@ -257,8 +226,6 @@ int OpenNextLendingItem(CZtouroku& p, QString* message);
 // Mode 0 reads the defaults file, 1 reads and applies it, 2 applies what was read. A missing file switches
 // automatic loading off.
 void LoadKobetuSettings(CZtouroku& p, int mode);
-// The lines of a full save: "$<tag>,<field text>" for the twenty fields in file order.
-QStringList KobetuSaveLines(const store::RegistrationForm& f);
 // Full save (all twenty fields) and the save of the four framed fields (受入年月日, 支出費目, 受入種別,
 // 資料種別). The message to show.
 QString SaveKobetuSettings(CZtouroku& p, bool framedOnly);

@@ -219,7 +219,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
   ps->addWidget(PCbase, 1);
   ps->addWidget(Pgesture1);
   layout->addWidget(Psyosi, 1);
-  reading_ = new ImeReadingCapture(this);
+  reading_ = new ui::ImeReadingCapture(this);
   BuildPages();
 
   // Registration and hand-off panels.
@@ -665,7 +665,7 @@ void TMainForm::FormCreate() {
   CZtouroku& p = program_;
   QString message;
   // The terminal number and this program's records come first: the launch record is keyed by the number.
-  ReadZtourokuTerminalSettings(p, &message);
+  ReadZtourokuTerminalSettings(p.session, p.options, &message);
   if (!message.isEmpty()) Show(message);
   // Log settings and the start line, school and system settings, the build check, the launch record.
   if (!frame_->FormCreate()) {

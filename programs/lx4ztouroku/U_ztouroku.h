@@ -9,7 +9,7 @@
 #include <array>
 
 #include "C_ztouroku.h"
-#include "ImeReading.h"
+#include "ui/ImeReading.h"
 #include "store/registration/RegistrationLists.h"
 
 class QAction;
@@ -166,7 +166,7 @@ class TMainForm : public QMainWindow {
   QLineEdit* edit(const QString& name) const { return edits_.value(name); }
   QComboBox* list(const QString& name) const { return lists_.value(name); }
   QPlainTextEdit* memo(const QString& name) const { return memos_.value(name); }
-  ImeReadingCapture* readingCapture() const { return reading_; }
+  ui::ImeReadingCapture* readingCapture() const { return reading_; }
   bool started() const { return started_; }
 
   // Number panel.
@@ -348,7 +348,7 @@ class TMainForm : public QMainWindow {
 
   CZtouroku& program_;
   frame::ProgramFrame* frame_ = nullptr;
-  ImeReadingCapture* reading_ = nullptr;
+  ui::ImeReadingCapture* reading_ = nullptr;
   QHash<QString, QLineEdit*> edits_;
   QHash<QString, QComboBox*> lists_;
   QHash<QString, QPlainTextEdit*> memos_;

@@ -199,8 +199,8 @@ void TMainForm::Pgesture2Gesture(int gesture) {
 }
 
 void TMainForm::BsavetanmatuClick() {
-  const int web = SaveSystemSettingsWebOptions(program_);
-  const int rc = SaveZtourokuTerminalSettings(program_);
+  const int web = SaveSystemSettingsWebOptions(program_.session, program_);
+  const int rc = SaveZtourokuTerminalSettings(program_.session, program_.options);
   Show(rc == 0 && web == 0 ? QStringLiteral("設定を更新しました。") : QStringLiteral("設定の更新ができませんでした！"));
   Ptanmatu->hide();
 }

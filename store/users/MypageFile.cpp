@@ -1,6 +1,9 @@
 #include "store/users/MypageFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include "frame/HaitaLock.h"
 
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -8,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "store/users/FolderListing.h"
 #include "store/users/PasswordHash.h"
 #include "store/users/UserFile.h"
 #include "store/users/UserPaths.h"
@@ -277,6 +281,22 @@ int RemoveAccountLine(const QString& userFilePath) {
   }
   if (!removed) return -2;
   return SaveUserFile(userFilePath, lines) == 0 ? 0 : -3;
+}
+
+int DeleteMypageLines(frame::Session& session, const QString& userFilePath) {
+  if (userFilePath.isEmpty() || !QFile::exists(platform::MapPath(userFilePath))) return -1;
+  const QString id = QFileInfo(platform::MapPath(userFilePath)).fileName();
+  frame::ScopedHaitaLock lock(session, id, frame::kLockFull);
+  if (!lock.held()) return -999;
+  return RemoveAccountLine(userFilePath);
+}
+
+QStringList ListUserFolderFiles(const QString& folderName) {
+  const QString folder = UserFolderPath(folderName);
+  if (folder.isEmpty()) return {};
+  QStringList names = ListPlainFiles(folder);
+  names.removeIf([](const QString& n) { return n.contains(QLatin1String(".lxi"), Qt::CaseInsensitive); });
+  return names;
 }
 
 int LoadAccountWords(QStringList& words, const QString& path) {

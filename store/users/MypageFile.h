@@ -27,6 +27,8 @@
 #include <random>
 #include <vector>
 
+#include "frame/Session.h"
+
 namespace lx::store::users {
 
 inline const QString kMypageRoot = QStringLiteral("\\LXBASEMYPG");
@@ -124,6 +126,13 @@ int ImportAccountNames(const QString& path, std::vector<MypageRow>& rows);
 // Removes every account line ("81,...") from a user file. 0 removed and saved; -2 none (file unchanged);
 // -1 file missing; -3 the file could not be written.
 int RemoveAccountLine(const QString& userFilePath);
+// RemoveAccountLine under the lock named by the user ID (the file's name) when the lock mode is above 2,
+// held from the read to the write: the same results, and -999 when the lock was not granted.
+int DeleteMypageLines(frame::Session& session, const QString& userFilePath);
+// The files of a user folder that may be users' files: every plain file in the order the file system
+// returns them, without the folder's own files (names containing ".lxi", such as userkasi.lxi). Empty for
+// a name that is not a user folder's.
+QStringList ListUserFolderFiles(const QString& folderName);
 // Loads \LX4\mpword.txt. The number of lines, or -1 when missing.
 int LoadAccountWords(QStringList& words, const QString& path = kAccountWordsPath);
 

@@ -31,6 +31,7 @@ QString Num4(int n) { return QString::number(n + 10000).right(4); }
 
 // The roster runs log under the user management's program code.
 void Log(RosterContext& p, int kind, int serial, const QString& message, const QString& detail) {
+  if (!p.writesLog) return;
   frame::AppendOpLog(p.session, kind, frame::EventCode(204, serial), message, detail);
 }
 
@@ -190,7 +191,9 @@ RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, con
     }
     if (m[4] > 0) out << QStringLiteral("5,") + field(4);
     if (m[5] > 0) out << QStringLiteral("6,") + field(5);
-    if (m[2] > 0) {
+    if (m[2] > 0 && run.simpleEdition) {
+      out << QStringLiteral("7,") + su::TrimFullWidthBlanks(field(2));
+    } else if (m[2] > 0) {
       const QString name = su::NormalizeNameBlanks(field(2));
       out << QStringLiteral("10,") + name << QStringLiteral("7,") + su::ReplaceVariantCharacters(p.izitai, name);
     }
@@ -254,6 +257,7 @@ RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, con
 namespace {
 struct KousinRow {
   QString id, name, grade, cls, seat, match, standardMatch, replace;
+  bool refused = false;
 };
 
 void SplitImportName(KousinRow& row, bool replaceNames) {
@@ -328,16 +332,23 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
   if (m[3] <= 0) return refuse(QStringLiteral("利用者｢学年｣データへの対応が指定されていません！"));
   if (m[4] <= 0) return refuse(QStringLiteral("利用者｢組｣データへの対応が指定されていません！"));
   if (m[5] <= 0) return refuse(QStringLiteral("利用者｢席｣データへの対応が指定されていません！"));
-  // A file whose lines do not hold the mapped fields would write empty grades and classes: it is refused
-  // whole, before anything is written.
-  RosterOutcome check;
-  check.result = CheckMapping(lines, run.start, run.end, m, &check.badLine);
-  if (check.result != 0) return refuse(RosterRefusalMessage(check));
+  if (run.end >= run.start && (run.start < 0 || run.end >= lines.size()))
+    return refuse(RosterRefusalMessage(RosterOutcome{-2}));
+  int need = 0;
+  for (int f : m) need = std::max(need, f);
 
-  std::vector<KousinRow> table(static_cast<size_t>(run.end + 1));
+  std::vector<KousinRow> table(static_cast<size_t>(std::max(run.end + 1, 0)));
   for (int pos = run.start; pos <= run.end; ++pos) {
     const QStringList f = platform::SplitCommaText(lines[pos]);
     KousinRow& row = table[static_cast<size_t>(pos)];
+    // A line without every mapped field would write empty grades and classes, one with a control character
+    // would cut the user file's line: such a line is refused and marked, the others are run.
+    if (f.size() < need || HasControlCharacter(lines[pos])) {
+      row.refused = true;
+      o.marked[pos] = QStringLiteral("x ,") + o.marked[pos];
+      o.log << QStringLiteral("項目不足！ n=%1").arg(pos);
+      continue;
+    }
     auto at = [&](int slot) { return m[static_cast<size_t>(slot)] > 0 ? platform::FieldAt(f, m[static_cast<size_t>(slot)] - 1) : QString(); };
     row.id = at(1);
     row.name = at(2);
@@ -351,6 +362,7 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
   if (byId) {
     for (int pos = run.start; pos <= run.end; ++pos) {
       const KousinRow& row = table[static_cast<size_t>(pos)];
+      if (row.refused) continue;
       QString id = row.id;
       if (run.addedNumber > 0) id = QString::number(id.toLongLong() + run.addedNumber);
       su::UserIdParts parts;
@@ -359,6 +371,8 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       // Only pupils move up a year: a staff member's line 4 is the affiliation, which a grade must not replace.
       if (kind != 1) {
         o.log << QStringLiteral("不正ID！ n=%1").arg(pos);
+        // A staff member's line is marked as not updated; a line whose ID names no user (a heading) is not.
+        if (kind == 2) o.marked[pos] = QStringLiteral("x ,") + o.marked[pos];
         continue;
       }
       const QString path = su::UserFilePathIn((kind == 2 ? QStringLiteral("T") : QStringLiteral("S")) + parts.year, id);
@@ -417,7 +431,7 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
     int found = -1;
     for (int pos = run.start; pos <= run.end && found < 0; ++pos) {
       const KousinRow& row = table[static_cast<size_t>(pos)];
-      if (row.match.startsWith(QLatin1Char('o')) || row.match.isEmpty()) continue;
+      if (row.refused || row.match.startsWith(QLatin1Char('o')) || row.match.isEmpty()) continue;
       if (row.match == full || (p.state.variantMode && !row.standardMatch.isEmpty() && row.standardMatch == fullKey))
         found = pos;
     }
@@ -451,8 +465,25 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
     ++o.updated;
   }
   for (int pos = run.start; pos <= run.end; ++pos)
-    o.log << (o.marked[pos].startsWith(QLatin1Char('o')) ? QStringLiteral("更新成功　 n=%1") : QStringLiteral("更新失敗！ n=%1")).arg(pos);
+    if (!table[static_cast<size_t>(pos)].refused)
+      o.log << (o.marked[pos].startsWith(QLatin1Char('o')) ? QStringLiteral("更新成功　 n=%1") : QStringLiteral("更新失敗！ n=%1")).arg(pos);
   return o;
+}
+
+int SaveKousinMapping(const std::array<int, 6>& field) {
+  QStringList lines;
+  for (int k = 1; k <= 5; ++k) lines << (field[static_cast<size_t>(k)] > 0 ? QString::number(field[static_cast<size_t>(k)]) : QString());
+  const QString native = platform::MapPath(kRosterMappingPath);
+  platform::MakeFolders(QFileInfo(native).path());
+  return platform::SaveTextLines(native, lines);
+}
+
+int LoadKousinMapping(std::array<int, 6>& field) {
+  QStringList lines;
+  if (platform::LoadTextLines(kRosterMappingPath, lines) != 0) return -1;
+  field.fill(0);
+  for (int k = 1; k <= 5 && k <= lines.size(); ++k) field[static_cast<size_t>(k)] = platform::FieldInt(lines[k - 1]);
+  return 0;
 }
 
 }  // namespace lx::store::users

@@ -18,6 +18,7 @@ struct RosterContext {
   frame::Session& session;
   const UserProgramState& state;
   const IzitaiTable& izitai;
+  bool writesLog = true;  // the simple user registration's runs write no log lines
 };
 
 // A field value that came from outside, cleaned as typed values are: half-width commas become full-width,
@@ -37,6 +38,9 @@ struct RosterRegistration {
   bool overwrite = false;
   int startNumber = 1;
   bool idSampleNonEmpty = false;  // the clicked sample line holds an ID in the ID column
+  // The simple user registration: the name goes to line 7 only (blanks trimmed, no variant characters
+  // replaced), without the name as typed (line 10).
+  bool simpleEdition = false;
 };
 struct RosterOutcome {
   int result = 0;  // 0 run; -1 a line lacks a mapped field (nothing written, `badLine` names it);
@@ -72,7 +76,14 @@ struct KousinOutcome {
   QStringList handled;   // the user files the run handled (suite paths), in order
   QStringList marked;    // the loaded lines with their marks "o ," / "x ,"
 };
+// A line of the range that lacks a mapped field, or holds a control character, writes nothing and is marked
+// "x ," (by name as well); the other lines are run.
 KousinOutcome UpdateFromRoster(RosterContext& context, const QStringList& lines, const KousinRun& run);
+// The mapping file of the update runs, shared by the user programs: five lines, the mapping numbers of slots
+// 1..5 (empty when none). Save: 0, -1 not written. Load: 0, -1 missing (the mapping untouched).
+inline const QString kRosterMappingPath = QStringLiteral("C:\\LX4tmp\\userkousintaiou.txt");
+int SaveKousinMapping(const std::array<int, 6>& field);
+int LoadKousinMapping(std::array<int, 6>& field);
 // The completion message of an update run.
 QString KousinDoneMessage(int count);
 }  // namespace lx::store::users

@@ -1,6 +1,7 @@
 #include "store/users/UserProgramState.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "frame/SystemSettings.h"
 #include "platform/Clock.h"
@@ -142,6 +143,23 @@ QStringList ListUserFolders() {
       if (present.contains(name)) out << name;
     }
   return out;
+}
+
+bool ExplanationPanelShown() {
+  QStringList lines;
+  return !(platform::LoadTextLines(kExplanationSwitchPath, lines) == 0 && lines.value(0) == QLatin1String("1"));
+}
+
+int SaveExplanationSwitch(bool neverAgain) {
+  const QString native = platform::MapPath(kExplanationSwitchPath);
+  platform::MakeFolders(QFileInfo(native).path());
+  return platform::SaveTextLines(native, {neverAgain ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+bool IsClassNumberText(const QString& text) {
+  for (const QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
 }
 
 }  // namespace lx::store::users

@@ -32,6 +32,16 @@ inline const QString kUnknownSubjectEntry = QStringLiteral("0:教科不明（未
 inline const QString kNoDigitSettingMessage =
     QStringLiteral("蔵書登録番号の桁数設定が取得できません！\n最初に｛システム設定｝を行って下さい。");
 
+// The user programs' barcode explanation panel: C:\LX4LENV\lx4userexp holds "1" once "次回から表示しない" was
+// ticked at its closing ("0" otherwise). Shown: true unless the file's first line is "1".
+inline const QString kExplanationSwitchPath = QStringLiteral("C:\\LX4LENV\\lx4userexp");
+bool ExplanationPanelShown();
+// Writes the switch when the panel is closed. 0, -1 not written.
+int SaveExplanationSwitch(bool neverAgain);
+// A class typed into a pupil's entry: empty or decimal digits only (a class name comes from the class-name
+// choice); any other text is emptied when the field is left.
+bool IsClassNumberText(const QString& text);
+
 struct UserProgramState {
   QString programCode = kUserProgramCode;
   QString buildNumber = QStringLiteral("144");

@@ -11,6 +11,7 @@
 
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
+#include "ui/GridScroll.h"
 #include "ui/tests/TestApp.h"
 
 namespace lx::ui {
@@ -152,6 +153,42 @@ TEST(GridPainterTest, ShadesEveryOtherRowAndRescalesColumnsRowsAndAPlacedGrid) {
   EXPECT_EQ(grid->size(), QSize(1267, 220));
   RescaleGrid(grid, QSize(845, 441), {32, 79}, 20, 1.0, 1.0);
   EXPECT_EQ(grid->columnWidth(3), 32) << "sizing back gives the design";
+  // Forms that take the nearest integer: 79 x 1.25 = 98.75 gives 99, 18 x 1.25 = 22.5 gives 23.
+  EXPECT_EQ(Scaled(79, 1.25, ScaleRounding::Nearest), 99);
+  RescaleGrid(grid, QSize(845, 441), {32, 79}, 18, 1.25, 1.25, ScaleRounding::Nearest);
+  EXPECT_EQ(grid->columnWidth(1), 99);
+  EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), 23);
+  EXPECT_EQ(grid->size(), QSize(1056, 551));
+}
+
+// The first row and column shown, in both scroll modes; settings past the ends are clamped.
+TEST(GridScrollTest, TopRowAndLeftColumn) {
+  App();
+  for (const auto mode : {QAbstractItemView::ScrollPerItem, QAbstractItemView::ScrollPerPixel}) {
+    QWidget form;
+    QStandardItemModel model(200, 30);
+    auto* grid = new QTableView(&form);
+    grid->setModel(&model);
+    grid->setGeometry(0, 0, 400, 300);
+    grid->setVerticalScrollMode(mode);
+    grid->setHorizontalScrollMode(mode);
+    for (int c = 0; c < 30; ++c) grid->setColumnWidth(c, 50);
+    for (int r = 0; r < 200; ++r) grid->setRowHeight(r, 20);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TopRow(grid), 0);
+    SetTopRow(grid, 10);
+    EXPECT_EQ(TopRow(grid), 10) << mode;
+    SetTopRow(grid, -5);
+    EXPECT_EQ(TopRow(grid), 0);
+    SetTopRow(grid, 500);
+    EXPECT_GT(TopRow(grid), 170);  // the last screenful
+    EXPECT_LT(TopRow(grid), 200);
+    SetLeftCol(grid, 9);
+    EXPECT_EQ(LeftCol(grid), 9) << mode;
+    SetLeftCol(grid, 0);
+    EXPECT_EQ(LeftCol(grid), 0);
+  }
 }
 
 }  // namespace

@@ -246,6 +246,26 @@ TEST_F(SourcesTest, OpenUrlFailureCodes) {
   EXPECT_EQ(web.SearchNdlOpenUrl(QStringLiteral("9784033280100")), -6);  // the error page has no detail block
 }
 
+TEST_F(SourcesTest, TheSimpleEditionsOpenUrlStep) {
+  // No book link: no second request.
+  Serve("/api/openurl", QStringLiteral("<html>該当なし</html>"));
+  EXPECT_EQ(web.SearchNdlOpenUrlSimple(QStringLiteral("9784033280100")), -3);
+  EXPECT_EQ(Targets().size(), 1);
+  // A silent service times out and is logged with the simple edition's event code.
+  QDir(roots.data()).mkpath(QStringLiteral("LXBASEGYO/LXI"));
+  frame::ReadLogSettings(session, 601);
+  web.webErrorEventCode = QStringLiteral("601017");
+  pages.insert("/api/openurl", Answer{{}, true});
+  EXPECT_EQ(web.SearchNdlOpenUrlSimple(QStringLiteral("9784033280100")), kFetchFailed);
+  QString log;
+  for (QDirIterator it(roots.data(), {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    QByteArray bytes;
+    platform::ReadWholeFile(it.next(), bytes);
+    log += platform::FromCp932(bytes);
+  }
+  EXPECT_TRUE(log.contains(QStringLiteral("Web検索エラー,601017,http://127.0.0.1:"))) << log.toStdString();
+}
+
 TEST_F(SourcesTest, UnionCatalogPage) {
   Serve("/wcp/details/book/isbn/9784033280100.html", UnionPage());
   ASSERT_EQ(web.SearchUnionCatalogBook(QStringLiteral("9784033280100")), 1);

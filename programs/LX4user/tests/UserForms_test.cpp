@@ -282,7 +282,7 @@ TEST_F(UserForms, UpdatingPupilsFromARosterFile) {
   EXPECT_EQ(Cell(0, 1), QStringLiteral("1005170001"));
   EXPECT_EQ(Cell(0, 3), QStringLiteral("2"));
 
-  // A file of two fields under the five mappings: refused, the user file unchanged.
+  // A line of two fields under the five mappings: refused and marked "x ,", the user file unchanged.
   Put("C:\\LX4TMP\\bad.csv", Crlf({"1005170001,山田太郎"}));
   script.Clear();
   script.PushPath(platform::MapPath("C:\\LX4TMP\\bad.csv"));
@@ -290,8 +290,7 @@ TEST_F(UserForms, UpdatingPupilsFromARosterFile) {
   d.Estartnum->setText("0");
   d.Eendnum->setText("0");
   d.BtourokuClick();
-  ASSERT_EQ(BoxTexts().size(), 1);
-  EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("一致しない")));
+  EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("x ,1005170001,山田太郎"));
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
 }
 

@@ -384,14 +384,16 @@ TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   EXPECT_TRUE(n.log.contains(QStringLiteral("更新成功　 n=0")));
   EXPECT_TRUE(n.log.contains(QStringLiteral("更新失敗！ n=1")));
 
-  // A line without the class and seat fields: the run is refused before any file changes.
-  const QByteArray before = Read(UserPath("S17", "1005170001"));
+  // A line without the class and seat fields is refused and marked "x ,"; the other lines are run.
+  const QByteArray before = Read(UserPath("S17", "1005170002"));
   run.method = QStringLiteral("IDで更新");
   run.field = {0, 1, 2, 3, 4, 5};
   const KousinOutcome bad = UpdateFromRoster(p, {"1005170001,山田太郎,3,1,7", "1005170002,佐藤花子,3"}, run);
-  EXPECT_EQ(bad.result, -1);
-  EXPECT_TRUE(bad.message.contains(QStringLiteral("一致しない")));
-  EXPECT_EQ(Read(UserPath("S17", "1005170001")), before);
+  EXPECT_EQ(bad.result, 0);
+  EXPECT_EQ(bad.updated, 1);
+  EXPECT_EQ(bad.marked, (QStringList{"o ,1005170001,山田太郎,3,1,7", "x ,1005170002,佐藤花子,3"}));
+  EXPECT_EQ(Read(UserPath("S17", "1005170002")), before);
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "3", "1", "7", "山田　太郎")));
   run.field[4] = 0;
   EXPECT_EQ(UpdateFromRoster(p, lines, run).message, QStringLiteral("利用者｢組｣データへの対応が指定されていません！"));
 

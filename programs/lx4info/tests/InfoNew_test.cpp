@@ -10,6 +10,7 @@
 #include "U_info.h"
 #include "U_itiran.h"
 #include "U_kasidasi.h"
+#include "U_settei.h"
 #include "U_sintyaku.h"
 #include "tests/InfoFixture.h"
 #include "ui/Script.h"
@@ -98,6 +99,18 @@ TEST_F(InfoNewTest, AsStartPageTheNewArrivalsPageNeverClosesByItself) {
   EXPECT_TRUE(n.isVisible());
   for (int i = 0; i < 5; ++i) n.TimerbaseTimer();
   EXPECT_TRUE(n.isVisible());
+}
+
+TEST_F(InfoNewTest, TheSettingsDialogRebuildsTheListAndThePageCountsAgain) {
+  // Book 4 listed twice: the page counts it twice until the rebuild.
+  Put(Data(QStringLiteral("LXBASEDAT/新着.lxi")),
+      Record(4, 0, 3, 9, 0) + Record(5, 0, 4, 9, 2) + Record(1, 0, 0, 10, 0) + Record(4, 0, 3, 9, 0));
+  TMainForm& f = Form({});
+  EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("3"));
+  ASSERT_EQ(f.env->BnbookSaiClick(), 0);
+  EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("新着データを再構成しました。"))) << ui_->boxes().last().text.toStdString();
+  EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/新着.lxi"))).size(), 3 * 32);
+  EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("2"));
 }
 
 }  // namespace

@@ -86,12 +86,19 @@ TEST_F(InfoRunTest, PupilsBorrowAndReturnAtTheLendingPage) {
                                                 store::users::HashMypagePassword(QStringLiteral("abc"), QStringLiteral("abc")),
                                             QStringLiteral("2,たろう")}),
             0);
+  // Book 4 is a new arrival of class 4.
+  QByteArray arrival(32, '\0');
+  PutLe(arrival, 0, 4, 4);
+  PutLe(arrival, 6, 3, 2);
+  PutLe(arrival, 8, 4, 2);
+  Put(Data(QStringLiteral("LXBASEDAT/新着.lxi")), arrival);
   PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("5,1"), QStringLiteral("12,1")});  // messages 1 s
   const QStringList log = Run({QStringLiteral("j")},
                               {"click BBkasi", "type Ebarcode 1012150034", "key Ebarcode Enter", "show Luserinfo",
                                "type Ebarcode 1", "key Ebarcode Enter", "type Ebarcode 4", "key Ebarcode Enter",
                                "show Pkasimsg", "show Ltkasinum", "wait 1500", "type Ebarcode 1", "key Ebarcode Enter",
-                               "show Lthennum", "click BBmypage", "type Eid 1012150034", "type Euser abc",
+                               "show Lthennum", "click BBnew", "show L04", "click BB04", "show SGitiran 0",
+                               "click BBclose", "click BBmypage", "type Eid 1012150034", "type Euser abc",
                                "type Epass abc", "click Bmypageok", "show Lusername", "show LBkiroku", "row LBkiroku 1",
                                "type Mmemo たのしい", "click Bmemook", "click Bsaveexit", "dblclick Lterm"});
   QStringList lines;
@@ -104,6 +111,10 @@ TEST_F(InfoRunTest, PupilsBorrowAndReturnAtTheLendingPage) {
   EXPECT_TRUE(log.contains(QStringLiteral("[show] Lusername\tたろうさんのマイページ\t-")));
   EXPECT_TRUE(log.contains(QStringLiteral("[show] Luserinfo\t3 ねん 2 くみ 34 ばん ・ 山田太郎\t-"))) << log.join('\n').toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("[show] Ltkasinum\t2\t-")));
+  EXPECT_TRUE(log.contains(QStringLiteral("[show] L04\t1\t-"))) << log.join('\n').toStdString();
+  bool listed = false;
+  for (const QString& l : log) listed |= l.startsWith(QStringLiteral("[show] SGitiran\t1 | 4 | ほしのほん"));
+  EXPECT_TRUE(listed) << "the class button listed its book";
   EXPECT_TRUE(log.contains(QStringLiteral("[show] Lthennum\t1\t-")));
   for (const QString& l : log) EXPECT_FALSE(l.startsWith(QStringLiteral("[input]"))) << l.toStdString();
   const QByteArray kasi = Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")));

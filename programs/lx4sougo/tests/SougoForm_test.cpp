@@ -1,14 +1,20 @@
 // The main window headless with scripted boxes: receiving an item, lending it, taking it back, printing.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -19,7 +25,9 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "ui/FormScaler.h"
 #include "ui/Gestures.h"
+#include "ui/GridScroll.h"
 #include "ui/Script.h"
 
 namespace lx::sougo {
@@ -195,9 +203,9 @@ TEST_F(SougoForm, OwnItemsLentToOtherSchools) {
   }
   PutBytes("\\LXBASEDAT\\ZLDATA\\LSYOSI0", lsyosi);
 
-  Put("C:\\LX4LENV\\LXZ\\lxz_sougo_1.txt", {"900", "600", "10", "10"});  // window states are remembered
-  auto dialog = std::make_unique<TKasiDialog>(program, form.get());
-  TKasiDialog* d = dialog.get();
+  form->N18Click();  // window states are remembered, the dialog's too
+  TKasiDialog* d = form->KasiDialog;
+  ASSERT_NE(d, nullptr);
   d->FormActivate();
   EXPECT_EQ(d->Lkasinum->text(), "1");
   d->Ebookbar->setText("0000045");
@@ -262,6 +270,125 @@ TEST_F(SougoForm, AUserStartOpensTheLendingPanelAndGesturesWorkInTouchMode) {
   EXPECT_TRUE(g->Inject(24));  // check: closes
   QCoreApplication::processEvents();
   EXPECT_FALSE(form->isVisible());
+}
+
+QStringList RegisterOf(int lines) {
+  QStringList l;
+  for (int n = 1; n <= lines; ++n)
+    l << QString("%1,20170601,%2,,本%1,913,7:西小学校,20170710,20170624").arg(n).arg(6000000000LL + n);
+  return l;
+}
+
+QMouseEvent Mouse(QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+  return QMouseEvent(type, QPointF(5, 5), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                     held, Qt::NoModifier);
+}
+
+// The scroll buttons and the row and column gestures move the grid by ten rows or columns within the
+// register; the end of a resize scales the columns and rows to the nearest pixel; the lending panel can be
+// dragged aside and stays where it was put.
+TEST_F(SougoForm, ScrollingGesturesRescalingAndTheDraggedLendingPanel) {
+  form.reset();
+  Put("C:\\LX4LENV\\ltanmatu.txt", {"0,1", "19,1", "49,1"});
+  Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt", RegisterOf(120));
+  form = std::make_unique<TMainForm>(program);
+  form->resize(700, 640);
+  form->show();
+  QCoreApplication::processEvents();
+  form->FormActivate();
+  QTableWidget* g = form->SGdata;
+  ASSERT_EQ(g->rowCount(), 120);
+  form->BdownClick();
+  EXPECT_EQ(ui::TopRow(g), 10);
+  ui::GestureArea* gestures = ui::GestureArea::Of(form.get());
+  ASSERT_TRUE(gestures->Inject(ui::sgiDown));
+  EXPECT_EQ(ui::TopRow(g), 20);
+  gestures->Inject(ui::sgiUp);
+  EXPECT_EQ(ui::TopRow(g), 10);
+  form->BupClick();
+  form->BupClick();
+  EXPECT_EQ(ui::TopRow(g), 0);  // not above the first line
+  gestures->Inject(ui::sgiRight);
+  // Column 9 first, or as far as the grid scrolls (its last columns then end at the right edge).
+  EXPECT_EQ(g->horizontalScrollBar()->value(), std::min(9, g->horizontalScrollBar()->maximum()));
+  EXPECT_GT(ui::LeftCol(g), 0);
+  gestures->Inject(ui::sgiLeft);
+  EXPECT_EQ(ui::LeftCol(g), 0);
+
+  form->ResizeKit1ExitResize(1.25, 1.5);
+  EXPECT_EQ(g->columnWidth(0), 75);
+  EXPECT_EQ(g->columnWidth(3), 125);
+  EXPECT_EQ(g->columnWidth(5), 75);
+  EXPECT_EQ(g->verticalHeader()->defaultSectionSize(), 27);
+  // The scaler reports the end of a real resize the same way; back at the design size the design returns.
+  form->resize(form->scaler()->designSize());
+  form->scaler()->FinishResize();
+  EXPECT_EQ(g->columnWidth(4), 220);
+  EXPECT_EQ(g->verticalHeader()->defaultSectionSize(), 18);
+
+  form->SGdataClick(0, 0);
+  ASSERT_TRUE(form->Pkasi->isVisible());
+  const QPoint at = form->Pkasi->pos();
+  QMouseEvent press = Mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton);
+  QCoreApplication::sendEvent(form->Pkasi, &press);
+  QMouseEvent move = Mouse(QEvent::MouseMove, {260, 250}, Qt::LeftButton);
+  QCoreApplication::sendEvent(form->Pkasi, &move);
+  QMouseEvent release = Mouse(QEvent::MouseButtonRelease, {250, 240}, Qt::NoButton);
+  QCoreApplication::sendEvent(form->Pkasi, &release);
+  EXPECT_EQ(form->Pkasi->pos(), at + QPoint(-50, -60));
+  form->resize(form->width() + 40, form->height());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->Pkasi->pos(), at + QPoint(-50, -60)) << "the window's layout leaves the panel where it was put";
+}
+
+// The dialog of own items lent out: its gestures move its grid by twelve rows, its rescale scales the columns it
+// was made with; a reset of the window states stops it remembering its own.
+TEST_F(SougoForm, TheLendingToOtherSchoolsDialogScrollsRescalesAndForgetsItsState) {
+  QStringList lines;
+  for (int n = 1; n <= 60; ++n)
+    lines << QString("%1,%1,%2,本,913,7:西小学校,2017/06/01,20170624,貸出中,,").arg(n).arg(n, 7, 10, QChar('0'));
+  Put("\\LXBASEDAT\\SOUGO\\KASIDASI.txt", lines);
+  TKasiDialog* d = form->KasiDialog;
+  d->resize(700, 500);
+  d->show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(d->rows().size(), 60);
+  d->FormGesture(ui::sgiDown);
+  EXPECT_EQ(ui::TopRow(d->SGdata), 12);
+  d->FormGesture(ui::sgiUp);
+  d->FormGesture(ui::sgiUp);
+  EXPECT_EQ(ui::TopRow(d->SGdata), 0);
+  const int design = d->SGdata->columnWidth(3);
+  d->ResizeKit1ExitResize(1.5, 1.25);
+  EXPECT_EQ(d->SGdata->columnWidth(3), static_cast<int>(std::floor(design * 1.5 + 0.5)));
+  EXPECT_EQ(d->SGdata->verticalHeader()->defaultSectionSize(), 23);
+  d->ResizeKit1ExitResize(1.0, 1.0);
+  EXPECT_EQ(d->SGdata->columnWidth(3), design);
+
+  form->N18Click();
+  d->done(0);
+  EXPECT_TRUE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
+  form->N17Click();  // "オリジナルに戻す": both files go, and the dialog writes none at its next close
+  EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_1.txt"));
+  EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
+  d->show();
+  d->done(0);
+  EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
+}
+
+// The help menu's items read as this program's menu has them.
+TEST_F(SougoForm, TheHelpMenuReadsAsTheProgramsMenu) {
+  QStringList captions;
+  for (QAction* top : form->menuBar()->actions())
+    if (top->menu())
+      for (QAction* a : top->menu()->actions()) {
+        captions << a->text();
+        if (a->menu())
+          for (QAction* b : a->menu()->actions()) captions << b->text();
+      }
+  for (const char* c : {"WEBマニュアルを見る", "このメニューの最新版をダウンロードする", "バージョン情報", "オリジナルに戻す",
+                        "終了時の状態を保存", "他館への貸出", "このメニューの更新情報"})
+    EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
 }
 
 }  // namespace

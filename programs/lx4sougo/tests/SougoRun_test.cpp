@@ -84,5 +84,50 @@ TEST(SougoRun, ReceiveLendAndPrintUnattended) {
   EXPECT_TRUE(opLog.contains("207999"));
 }
 
+// Started by another program with an argument that is no user ID (the counter passes "k"): the list mode asks
+// for an item, and the window closes by itself after the lend.
+TEST(SougoRun, TheListModeLendsAChosenItemAndCloses) {
+  platform::TestRoots roots;
+  Put("C:\\LX4LENV\\ltanmatu.txt", {"0,1", "19,0", "49,1"});
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", {"3,3,5", "7,1", "9,1"});
+  Put("\\LXBASEGYO\\LXI\\school.txt", {"0,3", "1,東小学校", "14,北グループ"});
+  Put("\\LXBASEGYO\\LXI\\北グループ.txt", {"x,7,西小学校,北地区,"});
+  Put("\\LXBASEGYO\\KASIDASI\\S17\\1001170007", {"4,3", "5,2", "6,5", "7,山田　花子"});
+  Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt", {"1,20170601,6000000001,,本,913,7:西小学校,20170710,20170624"});
+  Put("\\LXBASEDAT\\SOUGO\\6000000001.txt", {"6000000001", "本"});
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+  const QString log = platform::MapPath("C:\\") + "/ui.log";
+  PutUtf8("C:\\answers.txt", {"OK", "OK", "OK"});
+  // No "close": the lend ends the run.
+  PutUtf8("C:\\input.txt", {"row SGdata 0", "click CBprint2", "type Euserid 1001170007", "key Euserid Enter",
+                             "click BkasiOK"});
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LX_UI_ANSWERS", platform::MapPath("C:\\answers.txt"));
+  env.insert("LX_UI_LOG", log);
+  env.insert("LX_UI_INPUT", platform::MapPath("C:\\input.txt"));
+  env.insert("LX_SPREADSHEET", "/bin/true");
+  env.insert("LX_OPENER", "/bin/true");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  p.setProcessEnvironment(env);
+  p.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx4sougo", {"k"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList shown = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+  for (const QString& l : shown) EXPECT_FALSE(l.startsWith("[input]")) << l.toStdString();
+  EXPECT_FALSE(shown.filter("借受資料リストから、処理する資料を指定して下さい。").isEmpty()) << shown.join('\n').toStdString();
+  const QStringList loan = Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt");
+  ASSERT_EQ(loan.size(), 10);
+  EXPECT_EQ(loan[4], "1001170007");
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath("C:\\LX4FPTMP\\lx4fpsougodata.$$$")));  // no slip asked for
+  const QString today = QDate::currentDate().toString("yyyyMMdd");
+  QFile op(platform::MapPath("\\LXBASEGYO\\LXLGS\\" + today + ".log"));
+  ASSERT_TRUE(op.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(platform::Decode(op.readAll(), platform::Encoding::Cp932).contains(",207,終了,207999,"));
+}
+
 }  // namespace
 }  // namespace lx::sougo

@@ -2,6 +2,7 @@
 // and the list with its deletion marks, headless with scripted boxes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,11 +10,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "U_sougokk.h"
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
@@ -164,6 +168,31 @@ TEST_F(SougokkForm, TheListDeletesMarkedLinesAndKeepsDeletedOnes) {
             (QStringList{"*3,20170601,6000000003,,消した本,,5:中央小,,",
                          "4,20170605,6000000004,,ぐりとぐら,913.6,7:西小学校,20170710,20170624"}));
   EXPECT_EQ(form->listed().size(), 1);
+}
+
+// The menu: the two items without an action are greyed; the download logs 208888 while the start line is 207's.
+TEST_F(SougokkForm, TheMenuDownloadIsLoggedUnderTheProgramsOwnCode) {
+  Put("\\LXBASEGYO\\LXI\\logenv.txt", {"0,2", "207,x,11111111,2"});
+  qputenv("LX_OPENER", "/bin/true");
+  Start({});
+  QHash<QString, QAction*> items;
+  for (QAction* top : form->menuBar()->actions())
+    if (top->menu())
+      for (QAction* a : top->menu()->actions()) items.insert(a->text(), a);
+  for (const char* idle : {"借受資料一括処理", "ソート"}) {
+    ASSERT_TRUE(items.contains(QString::fromUtf8(idle))) << idle;
+    EXPECT_FALSE(items[QString::fromUtf8(idle)]->isEnabled());
+  }
+  ASSERT_TRUE(items.contains("WEBマニュアルを見る"));
+  ASSERT_TRUE(items.contains("このメニューの最新版をダウンロードする"));
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  items["このメニューの最新版をダウンロードする"]->trigger();
+  QFile log(platform::MapPath("\\LXBASEGYO\\LXLGS\\20170610.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString text = platform::Decode(log.readAll(), platform::Encoding::Cp932);
+  EXPECT_TRUE(text.contains(",207,起動,207001,")) << text.toStdString();
+  EXPECT_TRUE(text.contains(",アップデート実行,208888,")) << text.toStdString();
+  qunsetenv("LX_OPENER");
 }
 
 }  // namespace

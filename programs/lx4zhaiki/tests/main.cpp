@@ -8,3 +8,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// The version text the program file carries.
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.088 2016/11/09";

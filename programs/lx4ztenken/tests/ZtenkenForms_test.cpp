@@ -1,7 +1,13 @@
 // The scanning window and the result dialog, headless with scripted boxes.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +21,7 @@
 #include "platform/CodePage.h"
 #include "tenken/tests/TenkenFixture.h"
 #include "tenken/window/TenkenDialog.h"
+#include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/Script.h"
 
@@ -171,14 +178,135 @@ TEST_F(ZtenkenForms, DialogsKeepTheirRememberedStates) {
   ui::TestScript script;
   CZtenken program;
   TMainForm form(program);
-  EXPECT_TRUE(program.rememberWindows);
   form.KekkaDialog->show();
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(form.KekkaDialog->height(), 560);
   form.KekkaDialog->resize(form.KekkaDialog->width(), 580);
   form.KekkaDialog->hide();
   EXPECT_TRUE(GetFile(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_2.txt").contains("\r\n580\r\n"));
-  EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_4.txt"));  // only files that exist
+  EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_4.txt"));  // a dialog never opened
+
+  // The help menu's items read as this program's menu has them; the window-state items act for all windows.
+  QHash<QString, QAction*> items;
+  for (QAction* top : form.menuBar()->actions())
+    if (top->menu())
+      for (QAction* a : top->menu()->actions()) {
+        items.insert(a->text(), a);
+        if (a->menu())
+          for (QAction* b : a->menu()->actions()) items.insert(b->text(), b);
+      }
+  for (const char* c : {"WEBマニュアルを見る", "このメニューの最新版をダウンロードする", "バージョン情報", "オリジナルに戻す",
+                        "終了時の状態を保存"})
+    EXPECT_TRUE(items.contains(QString::fromUtf8(c))) << c;
+  items["オリジナルに戻す"]->trigger();
+  EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_2.txt"));
+  form.KekkaDialog->show();
+  QApplication::processEvents();
+  form.KekkaDialog->hide();
+  EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_2.txt")) << "no longer remembered";
+  items["終了時の状態を保存"]->trigger();
+  form.SyousaiDialog->show();
+  QApplication::processEvents();
+  form.SyousaiDialog->hide();
+  EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_4.txt")) << "remembered again, for every window";
+}
+
+QMouseEvent Mouse(QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+  return QMouseEvent(type, QPointF(5, 5), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                     held, Qt::NoModifier);
+}
+// Drags the panel by (dx, dy) with the left button.
+void Drag(QWidget* panel, QPoint by) {
+  QMouseEvent press = Mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton);
+  QCoreApplication::sendEvent(panel, &press);
+  QMouseEvent move = Mouse(QEvent::MouseMove, QPoint(300, 300) + by / 2, Qt::LeftButton);
+  QCoreApplication::sendEvent(panel, &move);
+  QMouseEvent release = Mouse(QEvent::MouseButtonRelease, QPoint(300, 300) + by, Qt::NoButton);
+  QCoreApplication::sendEvent(panel, &release);
+}
+
+// The figures one label per cell; the previous check's panel shown beside them, hidden and shown by its links
+// and dragged aside; the progress bar of a comparison; the grid rescaled to the nearest pixel.
+TEST_F(ZtenkenForms, ResultDialogFiguresPanelsProgressAndRescale) {
+  ui::TestScript script;
+  CZtenken program;
+  TKekkaDialog dialog(program);
+  dialog.show();
+  QApplication::processEvents();
+  dialog.SetDriveText("E:");
+  dialog.BstartClick();
+  dialog.BBsumClick();
+  const FigurePanel& cur = *dialog.currentFigures;
+  EXPECT_EQ(cur.total->text(), "3");
+  EXPECT_EQ(cur.lent->text(), "1");
+  EXPECT_EQ(cur.checked->text(), "0");
+  EXPECT_EQ(cur.missing->text(), "3");
+  EXPECT_EQ(cur.rows[4][0]->text(), "997");  // 未登録 総数: the rest of the block of 1000
+  EXPECT_TRUE(cur.rows[4][2]->isHidden());
+
+  dialog.BBsyougouClick();
+  ASSERT_TRUE(dialog.Psyougou->isVisible());
+  dialog.CBdrive2->addItem("E:");
+  dialog.CBdrive2->setCurrentText("E:");
+  dialog.BsyougoukaisiClick();
+  ASSERT_TRUE(dialog.Psyuukei2->isVisible());
+  EXPECT_EQ(dialog.previousFigures->total->text(), "3");
+  const QPoint at = dialog.Psyuukei2->pos();
+  Drag(dialog.Psyuukei2, {-30, 40});
+  EXPECT_EQ(dialog.Psyuukei2->pos(), at + QPoint(-30, 40));
+  dialog.Psyuukei2->findChild<QPushButton*>()->click();  // "照合パネルを非表示に"
+  EXPECT_FALSE(dialog.Psyuukei2->isVisible());
+  EXPECT_TRUE(dialog.LopenPsyougou->isVisible());
+  dialog.Label44Click();  // "照合パネルを表示": the side panel closes, both figure panels show
+  EXPECT_FALSE(dialog.Psyougou->isVisible());
+  EXPECT_TRUE(dialog.Psyuukei2->isVisible());
+  EXPECT_FALSE(dialog.LopenPsyougou->isVisible());
+  EXPECT_EQ(dialog.Psyuukei2->pos(), at + QPoint(-30, 40)) << "it comes back where it was put";
+
+  dialog.CompareClick(0);  // every current entry is in the previous list too
+  EXPECT_EQ(dialog.results.working.size(), 3);
+  EXPECT_EQ(dialog.PBdata->maximum(), 3);
+  EXPECT_EQ(dialog.PBdata->value(), 3);
+  EXPECT_FALSE(dialog.PBdata->isVisible());
+
+  dialog.ResizeKit1ExitResize(1.25, 1.25);
+  EXPECT_EQ(dialog.SGdata->columnWidth(2), 226);
+  EXPECT_EQ(dialog.SGdata->columnWidth(1), 85);
+  EXPECT_EQ(dialog.SGdata->verticalHeader()->defaultSectionSize(), 23);
+  dialog.resize(dialog.scaler()->designSize());
+  dialog.scaler()->FinishResize();
+  EXPECT_EQ(dialog.SGdata->columnWidth(2), 181);
+}
+
+// The extraction panel made small, shown again, dragged and closed; both grids rescaled.
+TEST_F(ZtenkenForms, DetailViewerExtractionPanelAndRescale) {
+  ui::TestScript script;
+  CZtenken program;
+  TSyousaiDialog dialog(program);
+  dialog.show();
+  QApplication::processEvents();
+  dialog.Bselsyousai->click();
+  ASSERT_TRUE(dialog.Psel->isVisible());
+  dialog.LpcloseClick();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.Psel->height(), 52);
+  EXPECT_TRUE(dialog.Lpresize->isVisible());
+  EXPECT_FALSE(dialog.Lpclose->isVisible());
+  dialog.LpresizeClick();
+  EXPECT_EQ(dialog.Psel->height(), 420);
+  EXPECT_FALSE(dialog.Lpresize->isVisible());
+  const QPoint at = dialog.Psel->pos();
+  Drag(dialog.Psel, {25, 15});
+  EXPECT_EQ(dialog.Psel->pos(), at + QPoint(25, 15));
+  dialog.BcloseP->click();
+  EXPECT_FALSE(dialog.Psel->isVisible());
+
+  dialog.ResizeKit1ExitResize(1.5, 1.5);
+  for (QTableWidget* g : {dialog.SGdata, dialog.SGdata2}) {
+    EXPECT_EQ(g->columnWidth(0), 48);
+    EXPECT_EQ(g->columnWidth(3), 41);  // 27 x 1.5 = 40.5, half up
+    EXPECT_EQ(g->verticalHeader()->defaultSectionSize(), 27);
+  }
 }
 
 }  // namespace

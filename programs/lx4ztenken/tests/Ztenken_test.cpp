@@ -255,6 +255,16 @@ TEST_F(ZtenkenTest, TallyComparisonAndMerge) {
   qunsetenv("LX_DRIVE_G");
 }
 
+// A comparison reports its progress through the outer list every thousand entries and once at its end.
+TEST(CompareProgressTest, EveryThousandEntriesAndAtTheEnd) {
+  tenken::CheckResults r;
+  for (int n = 1; n <= 2500; ++n) r.currentMissing << QString("%1,0,%2").arg(n).arg(n - 1);
+  r.previousMissing << "7,0,6";
+  QList<std::pair<int, int>> heard;
+  EXPECT_EQ(r.Compare(1, [&heard](int done, int total) { heard.append({done, total}); }), 2499);
+  EXPECT_EQ(heard, (QList<std::pair<int, int>>{{1000, 2500}, {2000, 2500}, {2500, 2500}}));
+}
+
 TEST(CheckStateTest, StateFieldRules) {
   using store::RecordKind;
   struct Case {

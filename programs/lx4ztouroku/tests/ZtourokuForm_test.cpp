@@ -26,7 +26,7 @@
 #include <memory>
 
 #include "C_ztouroku.h"
-#include "ImeReading.h"
+#include "ui/ImeReading.h"
 #include "U_ztouroku.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
@@ -432,10 +432,10 @@ TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) 
   EXPECT_EQ(InputModeOf(QStringLiteral("EbookY")), 'k');
   EXPECT_TRUE(E("Eisbn")->inputMethodHints() & Qt::ImhPreferLatin);
 
-  EXPECT_EQ(ConvertImeReading(QStringLiteral("ﾔﾏﾀﾞ ﾊﾟﾝ")), QStringLiteral("ヤマダ　パン"));
-  EXPECT_EQ(ConvertImeReading(QStringLiteral("ｶﾞｸ*ｾｲ")), QStringLiteral("ガク"));
-  EXPECT_EQ(ConvertImeReading(QStringLiteral("ｧﾞ")), QString());
-  EXPECT_EQ(ConvertImeReading(QStringLiteral("がっこう")), QStringLiteral("ガッコウ"));
+  EXPECT_EQ(ui::ConvertImeReading(QStringLiteral("ﾔﾏﾀﾞ ﾊﾟﾝ")), QStringLiteral("ヤマダ　パン"));
+  EXPECT_EQ(ui::ConvertImeReading(QStringLiteral("ｶﾞｸ*ｾｲ")), QStringLiteral("ガク"));
+  EXPECT_EQ(ui::ConvertImeReading(QStringLiteral("ｧﾞ")), QString());
+  EXPECT_EQ(ui::ConvertImeReading(QStringLiteral("がっこう")), QStringLiteral("ガッコウ"));
 }
 
 TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
@@ -1214,7 +1214,7 @@ TEST(ZtourokuSettings, NumberFormatAndWebOptionsOfTheSystemSettings) {
   EXPECT_EQ(p.layout.collectionLength, 6);
   p.webSearchDepth = 3;
   p.tosyoMode = 2;
-  EXPECT_EQ(SaveSystemSettingsWebOptions(p), 0);
+  EXPECT_EQ(SaveSystemSettingsWebOptions(p.session, p), 0);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")),
             Crlf({"3,0,5,", "4,0,10,1,1,2,3,5,6,0,0,0,0,0", "6,3", "10,2"}));
 }
@@ -1225,7 +1225,7 @@ TEST(ZtourokuSettings, TerminalRecordsAreReadExactlyAndWrittenBackKeepingOtherLi
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"),
       Crlf({"0,3", "5,7", "19,1", "31,10", "33,2", "34,1", "34,0", "37,1,0,1"}));
   CZtouroku p;
-  EXPECT_EQ(ReadZtourokuTerminalSettings(p, nullptr), 0);
+  EXPECT_EQ(ReadZtourokuTerminalSettings(p.session, p.options, nullptr), 0);
   EXPECT_EQ(p.session.terminalNumber, 3);
   EXPECT_EQ(p.session.touchMode, 1);
   EXPECT_FALSE(p.options.autoLoad);  // "31,10" is no "31,1"
@@ -1235,7 +1235,7 @@ TEST(ZtourokuSettings, TerminalRecordsAreReadExactlyAndWrittenBackKeepingOtherLi
   EXPECT_FALSE(p.options.bunC);
   EXPECT_TRUE(p.options.warnMissing);
   p.options.hurigana = true;
-  EXPECT_EQ(SaveZtourokuTerminalSettings(p), 0);
+  EXPECT_EQ(SaveZtourokuTerminalSettings(p.session, p.options), 0);
   EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")),
             Crlf({"0,3", "5,7", "19,1", "31,0", "33,2", "34,0", "34,0", "37,1,0,1", "32,0", "35,1", "36,1", "38,0", "40,1"}));
 }

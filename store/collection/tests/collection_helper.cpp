@@ -5,6 +5,12 @@
 //   store_collection_helper ebase <first> <last> <go file>
 //       waits until <go file> exists, then raises the control record's last number to <first> .. <last> one
 //       registration at a time (place file 3, place record 7 + number - 500).
+//   store_collection_helper retouch <first> <count> <go file>
+//       waits until <go file> exists, then changes records <first> .. <first> + <count> - 1 of place file 0
+//       as a registration that corrects an item does, each read and rewritten under its lock: pass k marks
+//       the title of the basic record and the class of the holding record with "改<k>" (",$T改007…",
+//       ",$b改007…"). Passes go on until <go file>.stop exists (at most 999); prints the failed writes and
+//       the last pass.
 // Prints the number of writes that failed. The roots come from LX_DATA_ROOT and LX_LOCAL_ROOT; terminal 9.
 #include <QFile>
 #include <QString>
@@ -14,6 +20,7 @@
 
 #include "platform/Clock.h"
 #include "store/collection/ControlRecord.h"
+#include "store/collection/RecordUpdates.h"
 #include "store/collection/StatisticsRecords.h"
 #include "store/collection/SyosiRecords.h"
 
@@ -45,6 +52,30 @@ int main(int argc, char** argv) {
     lx::store::EbaseRecord out;
     for (int n = first; n <= second; ++n)
       if (lx::store::WriteEbase(s, n, 3, 7 + n - 500, false, out) != 0) ++failed;
+  } else if (command == QLatin1String("retouch")) {
+    s.lockMode = 3;
+    // Pass k's mark, put in place of the previous pass's (or after the tag on the first pass).
+    const auto mark = [](const QString& tag, int k) {
+      return [tag, k](QString& units) {
+        const QString before = k == 1 ? tag : tag + QStringLiteral("改%1").arg(k - 1, 3, 10, QLatin1Char('0'));
+        if (!units.contains(before)) return 1;
+        units.replace(before, tag + QStringLiteral("改%1").arg(k, 3, 10, QLatin1Char('0')));
+        return 0;
+      };
+    };
+    const QString stop = QString::fromLocal8Bit(argv[4]) + QStringLiteral(".stop");
+    int pass = 0;
+    while (pass < 999 && !(pass > 0 && QFile::exists(stop))) {
+      ++pass;
+      for (int r = first; r < first + second; ++r) {
+        if (lx::store::UpdateSyosiRecordUnits(s, lx::store::RecordKind::Basic, 0, r, mark(QStringLiteral(",$T"), pass)) != 0)
+          ++failed;
+        if (lx::store::UpdateSyosiRecordUnits(s, lx::store::RecordKind::Holding, 0, r, mark(QStringLiteral(",$b"), pass)) != 0)
+          ++failed;
+      }
+    }
+    std::printf("%d %d\n", failed, pass);
+    return 0;
   } else {
     return 2;
   }

@@ -20,6 +20,7 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "platform/WriterFiles.h"
+#include "store/users/MypageFile.h"
 #include "store/users/UserFile.h"
 #include "store/users/UserIndex.h"
 #include "store/users/UserPaths.h"
@@ -78,6 +79,41 @@ TEST_F(ConcurrentWrites, TwoTerminalsKeepEachOthersSettingsAndIndexLines) {
 
 // Each kind of write killed at a random moment, again and again. LX_KILL_LOOPS sets the kills per kind (12
 // by default; 50 gives the 200 kills of a full run by hand).
+TEST_F(ConcurrentWrites, TheAccountLinesRemovalKeepsTheLinesAnotherTerminalAddsMeanwhile) {
+  if (!QFile::exists(Helper())) GTEST_SKIP() << "store_writer_helper not built";
+  const QString user = UserFilePathOfId(QStringLiteral("1005170001"));
+  ASSERT_EQ(SaveUserFile(user, {"0,1", "1,1005170001", "7,山田太郎", "81,acc"}), 0);
+  // While another terminal holds the user's lock, the account line stays.
+  frame::Session other, self;
+  other.lockMode = self.lockMode = 3;
+  other.lockWait = self.lockWait = 0;
+  other.terminalNumber = 9;
+  self.terminalNumber = 1;
+  ASSERT_EQ(frame::AcquireHaitaLock(other, QStringLiteral("1005170001"), 9, 1), 1);
+  EXPECT_EQ(DeleteMypageLines(self, user), -999);
+  frame::AcquireHaitaLock(other, QStringLiteral("1005170001"), 9, 9);
+  QStringList before;
+  ASSERT_EQ(LoadUserFile(user, before), 0);
+  EXPECT_EQ(before.value(3), QStringLiteral("81,acc"));
+
+  const QString go = roots.base() + QStringLiteral("/go-account");
+  QProcess a, b;
+  a.start(Helper(), {"lines", "1", "60", go});
+  b.start(Helper(), {"account", "2", "60", go});
+  ASSERT_TRUE(a.waitForStarted(5000) && b.waitForStarted(5000));
+  QFile g(go);
+  ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+  g.close();
+  ASSERT_TRUE(a.waitForFinished(60000) && b.waitForFinished(60000));
+  EXPECT_EQ(a.exitCode(), 0);
+  EXPECT_EQ(b.exitCode(), 0);
+  QStringList lines;
+  ASSERT_EQ(LoadUserFile(user, lines), 0);
+  for (int i = 1; i <= 60; ++i) EXPECT_TRUE(lines.contains(QStringLiteral("%1,1").arg(100 + i))) << i;
+  EXPECT_TRUE(lines.filter(QRegularExpression("^81,")).isEmpty()) << "the last removal took the account line";
+  EXPECT_EQ(lines.value(2), QStringLiteral("7,山田太郎"));
+}
+
 TEST_F(ConcurrentWrites, KilledWritersLeaveWholeFilesAndNoBlockingLock) {
   if (!QFile::exists(Helper())) GTEST_SKIP() << "store_writer_helper not built";
   const int loops = qEnvironmentVariableIsSet("LX_KILL_LOOPS") ? qEnvironmentVariableIntValue("LX_KILL_LOOPS") : 12;

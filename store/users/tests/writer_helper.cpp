@@ -4,6 +4,8 @@
 //       tanmatu  the terminal settings of the PC: its own codes (60 + terminal, 80 + terminal)
 //       user     user files: a new pupil created exclusively, then rewritten, each under the user's lock
 //       index    the user index: pupils of one family name, so every terminal writes the same index file
+//       lines    pupil 1005170001's file: a line of its own code (100 + the loop number) added in place
+//       account  the same file: the my-page account line put in and taken out again (DeleteMypageLines)
 // count 0 runs until the process is killed. Waits for the go file when given. Lock mode 1 (3 for users).
 // The data and local roots come from LX_DATA_ROOT and LX_LOCAL_ROOT. Exit 0, or 1 when a write failed.
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "store/users/MypageFile.h"
 #include "store/users/UserFile.h"
 #include "store/users/UserIndex.h"
 #include "store/users/UserPaths.h"
@@ -57,6 +60,12 @@ int Write(const QString& kind, frame::Session& s, int terminal, int i) {
     if (made == 1) return store::users::SaveUserFile(path, lines);  // the operator's update of a known user
     return made;
   }
+  if (kind == QLatin1String("lines"))
+    return store::users::UpdateUserFileLines(s, QStringLiteral("1005170001"), {{100 + i, Value(terminal)}});
+  if (kind == QLatin1String("account")) {
+    const int put = store::users::UpdateUserFileLines(s, QStringLiteral("1005170001"), {{81, QStringLiteral("acc")}});
+    return put != 0 ? put : store::users::DeleteMypageLines(s, store::users::UserFilePathOfId(QStringLiteral("1005170001")));
+  }
   if (kind == QLatin1String("index")) {
     const QString name = QStringLiteral("山田　%1郎").arg(terminal * 100000 + i);
     const int r = store::users::UpdateUserIndex(1, name, Pupil(terminal, i), &s);
@@ -78,7 +87,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 5000 && !QFile::exists(args[4]); ++i) platform::Sleep(2);
   frame::Session s;
   s.programCode = 999;
-  s.lockMode = kind == QLatin1String("user") ? 3 : 1;
+  s.lockMode = kind == QLatin1String("user") || kind == QLatin1String("lines") || kind == QLatin1String("account") ? 3 : 1;
   s.lockWait = 30;
   s.terminalNumber = terminal;
   platform::MakeFolders(platform::MapPath(store::users::UserFolderPath(QStringLiteral("S17"))));

@@ -25,6 +25,15 @@ const std::map<QString, QString> kFirstSteps = {
     {"lx4skensaku", "type Ekeyword 図鑑\nkey Ekeyword Enter\npress 一覧の表示\n"},
 };
 
+// Programs that share another program's single-instance name (the simple counter the counter's, the user
+// programs one name among three): each starts in a later round, once the rounds before it have closed.
+const QList<QStringList> kLaterRounds = {{"lx4kcounter", "LX4kuser"}, {"LX4gakunen"}};
+int RoundOf(const QString& name) {
+  for (int r = 0; r < kLaterRounds.size(); ++r)
+    if (kLaterRounds[r].contains(name)) return r + 1;
+  return 0;
+}
+
 struct Report {
   QString caption;
   QSize size, designed, minimum;
@@ -75,45 +84,48 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
 
   const QStringList programs = QString(LX_PROGRAMS).split(',', Qt::SkipEmptyParts);
   ASSERT_FALSE(programs.isEmpty());
-  std::map<QString, std::unique_ptr<QProcess>> running;
-  for (const QString& name : programs) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    // As on a desktop without a runtime folder: the program makes its own (in the test's temporary folder).
-    env.remove("XDG_RUNTIME_DIR");
-    env.insert("TMPDIR", roots.base());
-    env.insert("LX_FORM_REPORT", roots.base() + "/" + name + ".txt");
-    const QString answers = roots.base() + "/" + name + ".answers";
-    QFile(answers).open(QIODevice::WriteOnly);
-    env.insert("LX_UI_ANSWERS", answers);
-    if (const auto steps = kFirstSteps.find(name); steps != kFirstSteps.end()) {
-      QFile input(roots.base() + "/" + name + ".input");
-      input.open(QIODevice::WriteOnly);
-      input.write(steps->second.toUtf8());
-      env.insert("LX_UI_INPUT", input.fileName());
+  for (int round = 0; round <= kLaterRounds.size(); ++round) {
+    std::map<QString, std::unique_ptr<QProcess>> running;
+    for (const QString& name : programs) {
+      if (RoundOf(name) != round) continue;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("QT_QPA_PLATFORM", "offscreen");
+      // As on a desktop without a runtime folder: the program makes its own (in the test's temporary folder).
+      env.remove("XDG_RUNTIME_DIR");
+      env.insert("TMPDIR", roots.base());
+      env.insert("LX_FORM_REPORT", roots.base() + "/" + name + ".txt");
+      const QString answers = roots.base() + "/" + name + ".answers";
+      QFile(answers).open(QIODevice::WriteOnly);
+      env.insert("LX_UI_ANSWERS", answers);
+      if (const auto steps = kFirstSteps.find(name); steps != kFirstSteps.end()) {
+        QFile input(roots.base() + "/" + name + ".input");
+        input.open(QIODevice::WriteOnly);
+        input.write(steps->second.toUtf8());
+        env.insert("LX_UI_INPUT", input.fileName());
+      }
+      auto p = std::make_unique<QProcess>();
+      p->setProcessEnvironment(env);
+      p->setWorkingDirectory(roots.base());
+      p->start(qEnvironmentVariable("LX_TEST_BIN_DIR") + "/" + name, QStringList());
+      running[name] = std::move(p);
     }
-    auto p = std::make_unique<QProcess>();
-    p->setProcessEnvironment(env);
-    p->setWorkingDirectory(roots.base());
-    p->start(qEnvironmentVariable("LX_TEST_BIN_DIR") + "/" + name, QStringList());
-    running[name] = std::move(p);
-  }
-  for (auto& [name, p] : running) {
-    ASSERT_TRUE(p->waitForFinished(60000)) << name.toStdString();
-    const QString errors = QString::fromLocal8Bit(p->readAllStandardError());
-    EXPECT_FALSE(errors.contains("XDG_RUNTIME_DIR")) << name.toStdString() << ": " << errors.toStdString();
-    const Report r = ReadReport(roots.base() + "/" + name + ".txt");
-    SCOPED_TRACE(name.toStdString() + " " + r.caption.toStdString());
-    ASSERT_TRUE(r.size.isValid()) << "no report: the main form was not shown";
-    EXPECT_LE(r.size.width(), 1280);
-    EXPECT_LE(r.size.height(), 800);
-    EXPECT_GE(r.size.width(), r.designed.width());
-    EXPECT_GE(r.size.height(), r.designed.height());
-    EXPECT_GE(r.size.width(), r.minimum.width());
-    EXPECT_GE(r.size.height(), r.minimum.height());
-    EXPECT_TRUE(r.headingsOff.isEmpty()) << r.headingsOff.join("\n").toStdString();
-    if (kFirstSteps.count(name)) {
-      EXPECT_GT(r.headings, 0) << "the headings over the grid were not shown";
+    for (auto& [name, p] : running) {
+      ASSERT_TRUE(p->waitForFinished(60000)) << name.toStdString();
+      const QString errors = QString::fromLocal8Bit(p->readAllStandardError());
+      EXPECT_FALSE(errors.contains("XDG_RUNTIME_DIR")) << name.toStdString() << ": " << errors.toStdString();
+      const Report r = ReadReport(roots.base() + "/" + name + ".txt");
+      SCOPED_TRACE(name.toStdString() + " " + r.caption.toStdString());
+      ASSERT_TRUE(r.size.isValid()) << "no report: the main form was not shown";
+      EXPECT_LE(r.size.width(), 1280);
+      EXPECT_LE(r.size.height(), 800);
+      EXPECT_GE(r.size.width(), r.designed.width());
+      EXPECT_GE(r.size.height(), r.designed.height());
+      EXPECT_GE(r.size.width(), r.minimum.width());
+      EXPECT_GE(r.size.height(), r.minimum.height());
+      EXPECT_TRUE(r.headingsOff.isEmpty()) << r.headingsOff.join("\n").toStdString();
+      if (kFirstSteps.count(name)) {
+        EXPECT_GT(r.headings, 0) << "the headings over the grid were not shown";
+      }
     }
   }
 }

@@ -1,0 +1,85 @@
+#pragma once
+// What both counter editions (the counter and the simple counter) hold and read at start: the session and
+// the data layers' contexts with the circulation desk, the per-PC options of the terminal settings, and the
+// school and system settings as the counters read them. Each program's main unit owns one CounterState (its
+// own program struct derives from it); nothing here is global and nothing here is a widget.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+#include "circulation/CirculationDesk.h"
+#include "circulation/CounterLog.h"
+#include "frame/Session.h"
+#include "store/lending/LendingContext.h"
+#include "store/registration/CounterKobetu.h"
+#include "store/reservations/CounterContext.h"
+
+namespace lx::circulation {
+
+inline const QString kDigitSettingsMissingText =
+    QStringLiteral("蔵書登録番号の桁数設定が取得できません！\n最初に｛システム設定｝を行って下さい。");
+
+// The counters' per-PC option flags (terminal settings records 23, 24 and 25).
+struct CounterTerminalOptions {
+  int hideTitles = 0, noPrintTitles = 0, hideUserNames = 0, noPrintUserNames = 0;
+  std::array<int, 6> checkStates{};  // 禁帯, 教科, 閉架, 除籍, 仮登録･返却, 未登録･返却
+  int showLoanCheckButton = 0;
+};
+
+struct CounterState {
+  // `programCode`: 201 the counter, 602 the simple counter.
+  explicit CounterState(int programCode);
+  CounterState(const CounterState&) = delete;
+  CounterState& operator=(const CounterState&) = delete;
+
+  frame::Session session;
+  store::lending::LendingContext lending;
+  store::reservations::CounterContext counter;
+  CirculationDesk desk;
+  CounterLog log;
+
+  // Terminal settings.
+  CounterTerminalOptions options;
+  int addNewArrivals = 1;
+  int spreadsheetKind = 0;
+  QString LsintyakuOK = QStringLiteral("新着追加=OK");
+
+  // School and system settings as the counters read them.
+  QString Lschoolnum;
+  int webLookupDepth = 0;
+  QString Lopacmode = QStringLiteral("検索モード");
+  bool variantCharSearch = false;
+  bool makerWebOff = false;
+  bool autoMenu = false;
+  QStringList affiliations;  // CBsyozoku
+
+  // The per-library defaults of the registration of unregistered books (the per-library dialog shows them)
+  // and their code lists; the registration panel's bookshop (item index) and acceptance date, which the
+  // dialog copies on close.
+  store::KobetuValues kobetu;
+  store::KobetuLists kobetuLists;
+  int panelMiseIndex = -1;
+  QString panelMise;
+  QString panelUkey;
+
+  // The window states of the main window and the two settings dialogs are applied and saved while this is
+  // on: set when any of their files was loaded and by "終了時の状態を保存", cleared by "オリジナルに戻す".
+  bool rememberWindowState = false;
+};
+
+// Terminal settings (C:\LX4LENV\ltanmatu.txt). A missing file is written with the full default set and
+// `message` gets the initialisation notice. 0.
+int LoadCounterTerminalSettings(CounterState& program, QString& message);
+// Writes records 23, 24 and 25 from the options, keeping every other line. 0; -1 when it could not be written.
+int SaveCounterTerminalFlags(CounterState& program);
+// School settings: the school number and the number of grades. 0; -1 the file is missing.
+int ReadSchoolSettingsAtCounter(CounterState& program);
+// Class list and system settings: lock mode and wait, the barcode digit modes, the web lookup depth, the
+// maker-web, tail-rule, automatic-menu and (with `readsVariantSwitch`: the simple counter does not read
+// record 11) variant-character switches, and the library number. 0; -2 the system settings are missing, or
+// (with `refusal` set to the refusal text) their digit settings are.
+int LoadCounterSettings(CounterState& program, QString& refusal, bool readsVariantSwitch = true);
+QString WebLookupDepthText(int depth);
+
+}  // namespace lx::circulation

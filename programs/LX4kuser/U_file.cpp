@@ -1,0 +1,200 @@
+#include "U_file.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "U_kuser.h"
+#include "platform/CommaText.h"
+#include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
+#include "ui/MappingGrid.h"
+#include "ui/MessageBox.h"
+
+namespace lx::kuser {
+
+namespace su = store::users;
+
+TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
+  setWindowTitle(QStringLiteral("〈利用者管理〉　ファイルを利用して利用者を登録する"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("①登録する利用者種別を指定して下さい。"), this));
+  auto* kind = new QHBoxLayout;
+  CBusersyubetu = new QComboBox(this);
+  CBusersyubetu->addItems({QStringLiteral("生徒"), QStringLiteral("職員"), QStringLiteral("一般"), QStringLiteral("ファイルで指定")});
+  kind->addWidget(CBusersyubetu);
+  Pseito = new QWidget(this);
+  auto* ps = new QHBoxLayout(Pseito);
+  CBgakunen = new QComboBox(Pseito);
+  Enendo = new QLineEdit(Pseito);
+  ps->addWidget(CBgakunen);
+  ps->addWidget(new QLabel(QStringLiteral("入学年度："), Pseito));
+  ps->addWidget(Enendo);
+  kind->addWidget(Pseito);
+  CBv3 = new QCheckBox(QStringLiteral("V3形式利用者インポート"), this);
+  Lv3 = new QLabel(QStringLiteral("（前バージョンから出力した利用者ファイル）"), this);
+  kind->addWidget(CBv3);
+  kind->addWidget(Lv3);
+  layout->addLayout(kind);
+  layout->addWidget(new QLabel(QStringLiteral("②利用者ファイルを読み込みます。"), this));
+  Bfile = new QPushButton(QStringLiteral("ファイルを選択"), this);
+  layout->addWidget(Bfile);
+  layout->addWidget(new QLabel(QStringLiteral("③次のリストボックスから、登録に使用する先頭データをクリックして下さい。"), this));
+  LBkari = new QListWidget(this);
+  layout->addWidget(LBkari, 1);
+  auto* range = new QHBoxLayout;
+  Estartnum = new QLineEdit(this);
+  Eendnum = new QLineEdit(this);
+  Bst = new QPushButton(QStringLiteral("再設定"), this);
+  Bed = new QPushButton(QStringLiteral("再設定"), this);
+  range->addWidget(new QLabel(QStringLiteral("開始："), this));
+  range->addWidget(Estartnum);
+  range->addWidget(Bst);
+  range->addWidget(new QLabel(QStringLiteral("終了："), this));
+  range->addWidget(Eendnum);
+  range->addWidget(Bed);
+  layout->addLayout(range);
+  layout->addWidget(new QLabel(QStringLiteral("④登録に使用するデータ項目の対応を指定します。"), this));
+  SGtaiou = new ui::MappingGrid({QStringLiteral("利用者ID"), QStringLiteral("氏名"), QStringLiteral("学年・所属"),
+                                 QStringLiteral("組"), QStringLiteral("席"), QStringLiteral("住所"),
+                                 QStringLiteral("連絡先"), QStringLiteral("マイページアカウント")},
+                                this);
+  layout->addWidget(SGtaiou);
+  auto* map = new QHBoxLayout;
+  Bcan = new QPushButton(QStringLiteral("取り消し再設定"), this);
+  Bclearset = new QPushButton(QStringLiteral("設定をやり直す"), this);
+  auto* Lhyouziexp = new QPushButton(QStringLiteral("説明を表示"), this);
+  Lhyouziexp->setFlat(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bcan, Bclearset, Lhyouziexp}) map->addWidget(w);
+  layout->addLayout(map);
+  auto* ids = new QHBoxLayout;
+  Estartid = new QLineEdit(QStringLiteral("1"), this);
+  CBuwagaki = new QCheckBox(QStringLiteral("既登録IDは上書きする"), this);
+  ids->addWidget(new QLabel(QStringLiteral("開始利用者番号："), this));
+  ids->addWidget(Estartid);
+  ids->addWidget(CBuwagaki);
+  layout->addLayout(ids);
+  layout->addWidget(new QLabel(QStringLiteral("⑤＜登録ボタン＞をクリックすると、作業を開始します。"), this));
+  auto* run = new QHBoxLayout;
+  Btouroku = new QPushButton(QStringLiteral("登　録"), this);
+  CBkekka = new QComboBox(this);
+  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  run->addWidget(Btouroku);
+  run->addWidget(new QLabel(QStringLiteral("結果ログ："), this));
+  run->addWidget(CBkekka, 1);
+  run->addWidget(close);
+  layout->addLayout(run);
+
+  for (const QString& g : main_.program().state.gradeChoices) CBgakunen->addItem(g + QStringLiteral("年"));
+
+  connect(CBusersyubetu, &QComboBox::activated, this, &TFileDialog::CBusersyubetuClick);
+  connect(CBgakunen, &QComboBox::activated, this, &TFileDialog::CBgakunenClick);
+  connect(Bfile, &QPushButton::clicked, this, &TFileDialog::BfileClick);
+  connect(LBkari, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { LBkariClick(LBkari->row(item)); });
+  connect(Bst, &QPushButton::clicked, this, &TFileDialog::BstClick);
+  connect(Bed, &QPushButton::clicked, this, &TFileDialog::BedClick);
+  connect(Bcan, &QPushButton::clicked, SGtaiou, &ui::MappingGrid::RemovePicked);
+  connect(Bclearset, &QPushButton::clicked, SGtaiou, [this] { SGtaiou->ClearMappings(); });
+  connect(CBv3, &QCheckBox::clicked, this, &TFileDialog::CBv3Click);
+  connect(Lhyouziexp, &QPushButton::clicked, this, [this] { main_.N5Click(1); });
+  connect(Btouroku, &QPushButton::clicked, this, &TFileDialog::BtourokuClick);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  place_.Load(this, QStringLiteral("lxz_kuser_2"));
+  connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TFileDialog::FormActivate);
+}
+
+void TFileDialog::FormActivate() {
+  CBusersyubetu->setCurrentIndex(0);
+  CBgakunen->setCurrentIndex(0);
+  CBgakunenClick();
+  CBusersyubetuClick();
+  ui::ApplyLabelDialogWindowState(place_);
+}
+
+void TFileDialog::CBusersyubetuClick() {
+  const int k = CBusersyubetu->currentIndex();
+  Pseito->setVisible(k == 0);
+  CBv3->setVisible(k != 3);
+  Lv3->setVisible(k != 3);
+}
+
+void TFileDialog::CBgakunenClick() {
+  const int g = qMax(0, CBgakunen->currentIndex());
+  Enendo->setText(QString::number(2000 + main_.program().state.gradeTable[static_cast<size_t>(g)]));
+}
+
+void TFileDialog::BfileClick() {
+  const ui::FileChoice c = ui::OpenFileDialog(this, ui::FileDialogOptions{});
+  if (!c.ok) return;
+  QStringList lines;
+  if (su::LoadRosterFile(c.path, lines) != 0) {
+    ui::ShowMessage(this, QStringLiteral("ファイルを読み込めませんでした！"));
+    return;
+  }
+  LBkari->clear();
+  LBkari->addItems(lines);
+  SGtaiou->SetMapping(1, 0);
+}
+
+void TFileDialog::LBkariClick(int position) {
+  if (position < 0) return;
+  SGtaiou->ShowFields(platform::SplitCommaText(LBkari->item(position)->text()));
+  if (endNext_) {
+    Eendnum->setText(QString::number(position));
+    endNext_ = false;
+    return;
+  }
+  Estartnum->setText(QString::number(position));
+  if (Eendnum->text().isEmpty()) Eendnum->setText(QString::number(LBkari->count() - 1));
+  Estartid->setText(QString::number(position + 1));
+  endNext_ = true;
+}
+
+void TFileDialog::BstClick() {
+  Estartnum->clear();
+  endNext_ = false;
+}
+
+void TFileDialog::BedClick() {
+  Eendnum->clear();
+  endNext_ = true;
+}
+
+void TFileDialog::CBv3Click() {
+  SGtaiou->ClearMappings(9);
+  if (!CBv3->isChecked()) return;
+  // ID and name, then by kind: pupils grade, class, seat; staff affiliation; general users ID, name,
+  // address, contact.
+  static const int kPreset[3][8] = {{1, 5, 2, 3, 4, 0, 0, 0}, {1, 5, 4, 0, 0, 0, 0, 0}, {2, 3, 0, 0, 0, 5, 6, 0}};
+  const int k = CBusersyubetu->currentIndex();
+  if (k < 0 || k > 2) return;
+  for (int c = 1; c <= 8; ++c) SGtaiou->SetMapping(c, kPreset[k][c - 1]);
+}
+
+void TFileDialog::BtourokuClick() {
+  CBkekka->clear();
+  su::RosterRegistration run;
+  run.kindItem = CBusersyubetu->currentIndex();
+  run.admissionYear = Enendo->text();
+  run.start = Estartnum->text().isEmpty() ? 0 : platform::FieldInt(Estartnum->text());
+  run.end = Eendnum->text().isEmpty() ? 0 : platform::FieldInt(Eendnum->text());
+  for (int c = 1; c <= 8; ++c) run.mapping.field[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
+  run.overwrite = CBuwagaki->isChecked();
+  run.startNumber = platform::FieldInt(Estartid->text());
+  const int m = run.mapping.field[1];
+  run.idSampleNonEmpty = m > 0 && !SGtaiou->Cell(2, m).isEmpty();
+  QStringList lines;
+  for (int i = 0; i < LBkari->count(); ++i) lines << LBkari->item(i)->text();
+  const su::RosterOutcome o = RegisterFromFile(main_.program(), lines, run);
+  CBkekka->addItems(o.log);
+  for (const QString& text : RegistrationDoneMessages(o)) ui::ShowMessage(this, text);
+}
+
+}  // namespace lx::kuser

@@ -1,0 +1,212 @@
+#include "U_itiran.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "U_kuser.h"
+#include "platform/ShellOpen.h"
+#include "ui/ClickLabel.h"
+#include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
+#include "ui/Gestures.h"
+#include "ui/MessageBox.h"
+#include "ui/SpreadsheetPrint.h"
+
+namespace lx::kuser {
+
+namespace {
+QTableWidget* MakeGrid(QWidget* parent, int columns) {
+  auto* g = new QTableWidget(1010, columns, parent);
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->verticalHeader()->setDefaultSectionSize(18);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  return g;
+}
+}  // namespace
+
+TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
+  setWindowTitle(QStringLiteral("登録者一覧"));
+  resize(480, 600);
+  creationSize_ = size();
+  auto* layout = new QVBoxLayout(this);
+  auto* head = new QHBoxLayout;
+  Ltitle = new QLabel(this);
+  Ltourokunum = new QLabel(this);
+  head->addWidget(Ltitle, 1);
+  head->addWidget(new QLabel(QStringLiteral("登録数："), this));
+  head->addWidget(Ltourokunum);
+  layout->addLayout(head);
+
+  // Pupils.
+  pupils_ = new QWidget(this);
+  auto* pupils = pupils_;
+  auto* pl = new QVBoxLayout(pupils);
+  auto* ph = new QHBoxLayout;
+  const std::initializer_list<std::pair<const char*, int>> pupilHeads{{"ＩＤ：", 0}, {"年：　組：  席：", 1}, {"氏名：", 2}};
+  for (const auto& [text, order] : pupilHeads) {
+    auto* l = new ui::ClickLabel(QString::fromUtf8(text), pupils);
+    l->setLinkStyle();
+    connect(l, &ui::ClickLabel::clicked, this, [this, order] { HeadingClick(1, order); });
+    ph->addWidget(l);
+  }
+  pl->addLayout(ph);
+  SGsdata = MakeGrid(pupils, 30);
+  pl->addWidget(SGsdata, 1);
+  pl->addWidget(new QLabel(QStringLiteral("「*未更新」と表示された利用者は、入学年度から判断して、未更新と思われる利用者です。"), pupils));
+  layout->addWidget(pupils, 1);
+  // Staff.
+  Psyokuin = new QWidget(this);
+  auto* tl = new QVBoxLayout(Psyokuin);
+  auto* th = new QHBoxLayout;
+  const std::initializer_list<std::pair<const char*, int>> staffHeads{{"ＩＤ：", 0}, {"所属：", 1}, {"氏名：", 2}};
+  for (const auto& [text, order] : staffHeads) {
+    auto* l = new ui::ClickLabel(QString::fromUtf8(text), Psyokuin);
+    l->setLinkStyle();
+    connect(l, &ui::ClickLabel::clicked, this, [this, order] { HeadingClick(2, order); });
+    th->addWidget(l);
+  }
+  tl->addLayout(th);
+  SGtdata = MakeGrid(Psyokuin, 30);
+  tl->addWidget(SGtdata, 1);
+  layout->addWidget(Psyokuin, 1);
+  Psyokuin->hide();
+
+  auto* arrows = new QHBoxLayout;
+  int arrow = 0;
+  for (const char* text : {"∧∧", "∧", "∨", "∨∨"}) {
+    auto* b = new QPushButton(QString::fromUtf8(text), this);
+    connect(b, &QPushButton::clicked, this, [this, arrow] { ArrowClick(arrow); });
+    arrows->addWidget(b);
+    ++arrow;
+  }
+  layout->addLayout(arrows);
+  auto* out = new QHBoxLayout;
+  Bfile = new QPushButton(QStringLiteral("ファイル出力"), this);
+  Bprint = new QPushButton(QStringLiteral("書式印刷"), this);
+  CBbar = new QCheckBox(QStringLiteral("バーコード付き"), this);
+  CBpre = new QCheckBox(QStringLiteral("プレビューを表示"), this);
+  auto* Lmacrodown = new ui::ClickLabel(QStringLiteral("印刷用マクロをダウンロード"), this);
+  Lmacrodown->setLinkStyle();
+  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bfile, Bprint, CBbar, CBpre, Lmacrodown, close}) out->addWidget(w);
+  layout->addLayout(out);
+
+  connect(Bfile, &QPushButton::clicked, this, &TItiranDialog::BfileClick);
+  connect(Bprint, &QPushButton::clicked, this, &TItiranDialog::BprintClick);
+  connect(Lmacrodown, &ui::ClickLabel::clicked, this, &TItiranDialog::LmacrodownClick);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  for (QTableWidget* g : {SGsdata, SGtdata})
+    connect(g, &QTableWidget::cellClicked, this, [this](int row, int) { GridClick(row); });
+  auto* gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight, ui::sgiUp,
+                                               ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
+  gestures->setActive(main_.program().session.touchMode == 1);
+  connect(gestures, &ui::GestureArea::Gesture, this, &TItiranDialog::FormGesture);
+  place_.Load(this, QStringLiteral("lxz_kuser_4"));
+  connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, [this] { ui::ApplyLabelDialogWindowState(place_); });
+}
+
+int TItiranDialog::Kind() const { return Psyokuin->isVisibleTo(this) ? 2 : 1; }
+
+QTableWidget* TItiranDialog::Grid() const { return Kind() == 2 ? SGtdata : SGsdata; }
+
+void TItiranDialog::Open(int kind, const QString& title) {
+  // The staff panel's visibility decides the grid in use.
+  Psyokuin->setVisible(kind == 2);
+  pupils_->setVisible(kind != 2);
+  Ltitle->setText(title);
+  ShowRows();
+  if (main_.program().session.touchMode == 1) setToolTip(QStringLiteral("ジェスチャーで操作できます。"));
+  exec();
+}
+
+void TItiranDialog::ShowRows() {
+  const auto& rows = main_.program().rows;
+  for (QTableWidget* g : {SGsdata, SGtdata})
+    for (int r = 0; r < 1005; ++r)
+      for (int c = 0; c < 10; ++c)
+        if (QTableWidgetItem* item = g->item(r, c)) item->setText(QString());
+  QTableWidget* grid = Grid();
+  const int columns = Kind() == 2 ? 6 : 7;
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < columns; ++c)
+      grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(rows[r][static_cast<size_t>(c)]));
+  Ltourokunum->setText(QString::number(rows.size()));
+}
+
+void TItiranDialog::HeadingClick(int kind, int order) {
+  FillListGrids(main_.program(), kind, order);
+  ShowRows();
+}
+
+void TItiranDialog::ArrowClick(int arrow) {
+  QScrollBar* bar = Grid()->verticalScrollBar();
+  bar->setValue(ListTopRow(arrow, bar->value(), static_cast<int>(main_.program().rows.size())));
+}
+
+void TItiranDialog::GridClick(int row) {
+  EntryFields entry;
+  main_.ClearEntry();
+  if (TakeListRow(main_.program(), row, entry) != 0) {
+    ui::ShowMessage(this, kBadListRowMessage);
+    return;
+  }
+  main_.ShowEntry(entry);
+  accept();
+}
+
+void TItiranDialog::BfileClick() {
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
+  const ui::FileChoice c = ui::SaveFileDialog(this, o);
+  if (!c.ok) return;
+  const int result = SaveUserListFile(main_.program(), Kind(), c.path, Ltitle->text());
+  if (result != 0) ui::ShowMessage(this, QStringLiteral(" 保存できませんでした！　err=") + QString::number(result));
+  else ui::ShowMessage(this, c.path + QStringLiteral(" に保存しました。"));
+}
+
+void TItiranDialog::BprintClick() {
+  const int result = WriteUserPrintData(main_.program(), Kind(), kPrintDataPath, Ltitle->text(), CBbar->isChecked(),
+                                        CBpre->isChecked());
+  if (result != 0) {
+    ui::ShowMessage(this, kPrintDataFailedText + QString::number(result));
+    return;
+  }
+  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
+                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
+  ui::OpenPrintWorkbook(this, kPrintWorkbook, main_.program().session.spreadsheet);
+}
+
+void TItiranDialog::LmacrodownClick() {
+  openedAddress = MacroDownloadAddress(main_.program().session.spreadsheet);
+  platform::OpenAddress(openedAddress);
+}
+
+void TItiranDialog::FormGesture(int gesture) {
+  QTableWidget* g = Grid();
+  QScrollBar* across = g->horizontalScrollBar();
+  QScrollBar* down = g->verticalScrollBar();
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: accept(); break;
+    case ui::sgiRight: across->setValue(std::min(across->value() + 5, std::min(4, across->maximum()))); break;
+    case ui::sgiLeft: across->setValue(std::max(0, across->value() - 5)); break;
+    case ui::sgiDown: down->setValue(std::min(down->value() + 22, std::min(988, down->maximum()))); break;
+    case ui::sgiUp: down->setValue(std::max(0, down->value() - 22)); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, creationSize_); break;
+    default: break;
+  }
+}
+
+}  // namespace lx::kuser

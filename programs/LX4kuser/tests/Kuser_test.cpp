@@ -1,0 +1,497 @@
+// The simple user registration on fresh roots: the folder lists, saving by hand (whole files, the lines it
+// does not hold kept), the list dialog and its two files byte for byte, the registration from a file and the
+// update from a roster, a hand save beside another terminal's roster runs, and the program through the frame.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "C_kuser.h"
+#include "U_file.h"
+#include "U_itiran.h"
+#include "U_kousin.h"
+#include "U_kuser.h"
+#include "frame/HaitaLock.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
+#include "store/users/SimpleUserList.h"
+#include "ui/MappingGrid.h"
+#include "ui/Script.h"
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(" | ").toStdString() << ']'; }
+inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << lx::platform::FromCp932(b).toStdString(); }
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.042 2016/10/17";
+
+namespace lx::kuser {
+namespace {
+
+namespace su = store::users;
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+const QStringList kTail = {"11,0", "12,0", "13,0,0,0,0,0", "14,0,0,0,0,0,0,0,0,0,0,0"};
+// A line longer than any fixed record row: kept as it is by every save.
+const QString kLongLine = QStringLiteral("20,") + QStringList(25, QStringLiteral("a")).join(QLatin1Char(','));
+
+QStringList Pupil(const QString& id, const QString& grade, const QString& cls, const QString& seat,
+                  const QString& name, const QStringList& extra = {}) {
+  return QStringList{"0,1", "1," + id, "2,0", "3,1", "4," + grade, "5," + cls, "6," + seat, "7," + name} + kTail + extra;
+}
+
+QString UserPath(const QString& folder, const QString& id) {
+  return QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id;
+}
+
+QString AllLogText(const QString& base) {
+  QByteArray all;
+  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!path.contains("LOG", Qt::CaseInsensitive) && !path.contains("LGS", Qt::CaseInsensitive)) continue;
+    QByteArray b;
+    platform::ReadWholeFile(path, b);
+    all += b;
+  }
+  return platform::FromCp932(all);
+}
+
+void BaseSettings() {
+  Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉中学校", "2,6", "3,4", "4,40"}));
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,1,5,", "5,0,10,1,1,1,1,2,3,5,2,7,4,0,", "7,1,", "9,1,"}));
+  Put("\\LXBASEGYO\\LXI\\kyouka.csv", Crlf({"1:国語", "2:数学", "3:英語"}));
+  Put("C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,0", "19,0", "49,1"}));
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\HAITA"));
+}
+
+void BaseUsers() {
+  Put(UserPath("S17", "1005170001"), Crlf(Pupil("1005170001", "1", "1", "7", "山田　太郎")));
+  Put(UserPath("S17", "1005170002"), Crlf(Pupil("1005170002", "1", "2", "3", "佐藤　花子", {kLongLine, "81,hanako"})));
+  Put(UserPath("S16", "1005160001"), Crlf(Pupil("1005160001", "1", "1", "1", "井上　陽")));  // not moved up
+  Put(UserPath("S16", "1005160002"), Crlf(Pupil("1005160002", "2", "1", "2", "木下　月")));
+  Put(UserPath("S16", "1005163001"), Crlf(Pupil("1005163001", "2", "1", "3", "番号外")));  // above 2999
+  Put(UserPath("S16", "1005160003"), Crlf({"0,1", "1,1005160003", "7,種別なし"}));       // no kind line
+  Put(UserPath("T00", "2005000001"), Crlf({"0,1", "1,2005000001", "2,0", "3,2", "4,3:英語", "7,鈴木　先生"}));
+  Put(UserPath("T00", "2005000002"), Crlf({"0,1", "1,2005000002", "2,0", "3,2", "4,0:教科不明（未設定）", "7,所属なし"}));
+}
+
+class Kuser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2017, 4, 6), QTime(9, 0)));
+    qputenv("LX_OPENER", "/bin/true");
+    qputenv("LX_SPREADSHEET", "/bin/true");
+    BaseSettings();
+    BaseUsers();
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_SPREADSHEET");
+    platform::ClearTestClock();
+  }
+  void Open() { form = std::make_unique<TMainForm>(program); }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  // The entry of a listed user, as the window would hold it.
+  HandEntry EntryOf(int row) {
+    EntryFields e;
+    program.editIndex = row;
+    EXPECT_EQ(LoadUserToEntry(program, program.listed[row], e), 0);
+    HandEntry h;
+    h.id = e.id;
+    h.grade = QString::number(e.gradeIndex + 1);
+    h.className = e.className;
+    h.seat = e.seat;
+    h.name = e.name;
+    h.stateText = e.stateText;
+    h.affiliationText = program.state.affiliations.value(e.affiliationIndex);
+    return h;
+  }
+  QString LogText() const { return AllLogText(roots.base()); }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CKuser program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(Kuser, FoldersAreListedFromOneListingOfEach) {
+  QString message;
+  LoadKuserSettings(program, message);
+  EXPECT_EQ(program.state.school3, QStringLiteral("005"));
+  EXPECT_EQ(program.folderList, (QStringList{"T00,職員", "S16,2年", "S17,1年"}));  // by year, S before T
+  EXPECT_EQ(program.admissionYears.first(), QStringLiteral("2017,1年生"));
+  EXPECT_EQ(program.admissionYears.last(), QStringLiteral("2012,6年生"));
+
+  // S16 as grade 2: the pupil still in grade 1 is marked; numbers above 2999 and files without a kind are not
+  // listed.
+  EXPECT_EQ(OpenFolderItem(program, "S16,2年"), 1);
+  EXPECT_EQ(program.listed, (QStringList{"1,1005160001,1,1,1,井上　陽,*未更新", "1,1005160002,2,1,2,木下　月,　"}));
+  SortFolder(program, 2);
+  EXPECT_EQ(program.listed.size(), 2);
+  // Staff: an affiliation of one value is split at its colon.
+  EXPECT_TRUE(SelectAdmissionYear(program, QStringLiteral("職員")));
+  EXPECT_EQ(program.listed, (QStringList{"2,2005000001,3,英語,鈴木　先生", "2,2005000002,0,教科不明（未設定）,所属なし"}));
+  EntryFields staff;
+  ASSERT_EQ(LoadUserToEntry(program, program.listed[0], staff), 0);
+  EXPECT_EQ(staff.affiliationIndex, 3);
+  // An admission year of no current grade opens nothing; a current one whose folder is missing opens empty.
+  EXPECT_FALSE(SelectAdmissionYear(program, QStringLiteral("2009,9年生")));
+  EXPECT_EQ(program.folderKind, 0);
+  EXPECT_TRUE(SelectAdmissionYear(program, QStringLiteral("2015,3年生")));
+  EXPECT_TRUE(program.listed.isEmpty());
+  EXPECT_EQ(NewUserId(program), QStringLiteral("1005150001"));
+  QStringList none;
+  EXPECT_EQ(su::ReadUserFolder("S15", "005", 3, none), -1);
+}
+
+TEST_F(Kuser, HandSavesKeepEveryLineTheWindowDoesNotHold) {
+  QString message;
+  LoadKuserSettings(program, message);
+  ASSERT_TRUE(SelectAdmissionYear(program, "2017,1年生"));
+  // A correction: only the changed name is written; the long line, the account and the counters stay.
+  HandEntry e = EntryOf(1);
+  e.name = QStringLiteral("佐藤 はなこ");
+  ASSERT_EQ(SaveUserByHand(program, e).result, 0);
+  EXPECT_EQ(Read(UserPath("S17", "1005170002")),
+            Crlf({"0,1", "1,1005170002", "2,0", "3,1", "4,1", "5,2", "6,3", "7,佐藤　はなこ", "11,0", "12,0",
+                  "13,0,0,0,0,0", "14,0,0,0,0,0,0,0,0,0,0,0", kLongLine, "81,hanako"}));
+  EXPECT_EQ(program.listed[1], QStringLiteral("1,1005170002,1,2,3,佐藤　はなこ,　"));
+
+  // A new pupil: the lines of the window and the counters, nothing else.
+  const QString id = NewUserId(program);
+  EXPECT_EQ(id, QStringLiteral("1005170003"));
+  HandEntry n{id, "1", "4", "12", QStringLiteral("高橋　京子")};
+  ASSERT_EQ(SaveUserByHand(program, n).result, 0);
+  EXPECT_EQ(Read(UserPath("S17", id)),
+            Crlf(QStringList{"0,1,通常", "1," + id, "3,1", "4,1", "5,4", "6,12", "7,高橋　京子"} + kTail));
+  // A new user under a taken ID is refused: the file stays.
+  ClearUserEntry(program);
+  HandEntry dup{QStringLiteral("1005170001"), "3", "3", "3", QStringLiteral("上書き")};
+  const HandResult refused = SaveUserByHand(program, dup);
+  EXPECT_EQ(refused.result, -4);
+  EXPECT_TRUE(refused.message.startsWith(QStringLiteral("既登録のIDです！")));
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "1", "7", "山田　太郎")));
+  // An ID that cannot name a file is refused.
+  ClearUserEntry(program);
+  EXPECT_EQ(SaveUserByHand(program, HandEntry{QStringLiteral("..\\x"), "1", "1", "1", "x"}).result, -2);
+
+  // With locks on and the user's lock held by another terminal: refused and said, nothing written.
+  program.session.lockMode = 3;
+  program.session.lockWait = 1;
+  program.session.terminalNumber = 1;
+  ASSERT_EQ(frame::AcquireHaitaLock(program.session, QStringLiteral("1005170001"), 7, 1), 1);
+  HandEntry busy = EntryOf(0);
+  busy.seat = QStringLiteral("9");
+  const HandResult locked = SaveUserByHand(program, busy);
+  EXPECT_EQ(locked.result, -999);
+  EXPECT_FALSE(locked.message.isEmpty());
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "1", "7", "山田　太郎")));
+  frame::AcquireHaitaLock(program.session, QStringLiteral("1005170001"), 7, 9);
+  EXPECT_EQ(SaveUserByHand(program, busy).result, 0);
+  EXPECT_TRUE(Read(UserPath("S17", "1005170001")).contains("\r\n6,9\r\n"));
+
+  // A staff member: code 4 from the affiliation choice, no counter lines.
+  ASSERT_TRUE(SelectAdmissionYear(program, QStringLiteral("職員")));
+  const QString staffId = NewUserId(program);
+  EXPECT_EQ(staffId, QStringLiteral("2005000003"));  // after the highest listed ID
+  HandEntry s{QStringLiteral("2005000003")};
+  s.name = QStringLiteral("田中　先生");
+  s.affiliationText = QStringLiteral("2:数学");
+  ASSERT_EQ(SaveUserByHand(program, s).result, 0);
+  EXPECT_EQ(Read(UserPath("T00", "2005000003")), Crlf({"0,1,通常", "1,2005000003", "3,2", "4,2:数学", "7,田中　先生"}));
+}
+
+TEST_F(Kuser, TheWindowRegistersInSeriesAndCorrects) {
+  Open();
+  ASSERT_EQ(form->LBtouroku->count(), 3);
+  form->SelectAdmissionYear(QStringLiteral("2017,1年生"));
+  EXPECT_EQ(form->LBtourokuuser->count(), 2);
+  EXPECT_EQ(form->CBgakunen->currentText(), QStringLiteral("1"));
+  EXPECT_TRUE(form->Bnewuser->isEnabled());
+  form->BnewuserClick();
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170003"));
+  EXPECT_EQ(form->Badd->text(), QStringLiteral("追　加"));
+  // A class that is not all digits is emptied when the field is left.
+  form->Ekumi->setText("3A");
+  form->EkumiExit();
+  EXPECT_EQ(form->Ekumi->text(), QString());
+  form->Ekumi->setText("2");
+  form->Eseki->setText("5");
+  form->Ename->setText(QStringLiteral("中村 一郎"));
+  form->CBrenzoku->setChecked(true);
+  form->BaddClick();
+  EXPECT_EQ(Read(UserPath("S17", "1005170003")),
+            Crlf(QStringList{"0,1,通常", "1,1005170003", "3,1", "4,1", "5,2", "6,5", "7,中村　一郎"} + kTail));
+  // In series: the next ID and seat are proposed.
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170004"));
+  EXPECT_EQ(form->Eseki->text(), QStringLiteral("6"));
+  EXPECT_EQ(form->Ename->text(), QString());
+  EXPECT_EQ(form->Badd->text(), QStringLiteral("登録"));
+  EXPECT_EQ(form->LBtourokuuser->count(), 3);
+  // Typing a taken ID warns.
+  form->Eid->setText("1005170001");
+  form->EidChange();
+  EXPECT_EQ(BoxTexts(), QStringList{kTakenIdMessage});
+
+  // A correction in series loads the next user, and the entry is cleared after the last.
+  form->LBtourokuuserClick(1);
+  EXPECT_EQ(form->Ename->text(), QStringLiteral("佐藤　花子"));
+  EXPECT_EQ(form->Badd->text(), QStringLiteral("更　新"));
+  form->Eseki->setText("4");
+  form->BaddClick();
+  EXPECT_TRUE(platform::FromCp932(Read(UserPath("S17", "1005170002"))).endsWith("\r\n6,4\r\n7,佐藤　花子\r\n11,0\r\n12,0\r\n13,0,0,0,0,0\r\n14,0,0,0,0,0,0,0,0,0,0,0\r\n" + kLongLine + "\r\n81,hanako\r\n"));
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170003"));
+  form->BaddClick();
+  EXPECT_EQ(form->Eid->text(), QString());
+  EXPECT_FALSE(form->Badd->isEnabled());
+}
+
+TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
+  Open();
+  form->SelectAdmissionYear(QStringLiteral("2016,2年生"));
+  CopyListToDialog(program);
+  EXPECT_EQ(FillListGrids(program, 1, 1), 2);
+  EXPECT_EQ(program.rows[0][6], QStringLiteral("*未更新"));
+  EXPECT_EQ(program.rows[1][6], QStringLiteral("通常"));
+  const QString title = ListDialogTitle(1, QStringLiteral("2016,2年生"), true);
+  EXPECT_EQ(title, QStringLiteral("2年生・2016年度入学生"));
+  ASSERT_EQ(SaveUserListFile(program, 1, "C:\\LX4TMP\\list.csv", title), 0);
+  EXPECT_EQ(Read("C:\\LX4TMP\\list.csv"),
+            Crlf({"利用者一覧：,2年生・2016年度入学生,2017/4/6", " ", "番号,ID,年,組,席,氏名,状態",
+                  "1,1005160001,1,1,1,井上　陽,*未更新", "2,1005160002,2,1,2,木下　月,通常"}));
+  ASSERT_EQ(WriteUserPrintData(program, 1, kPrintDataPath, title, false, true), 0);
+  EXPECT_EQ(Read(kPrintDataPath),
+            Crlf({"0,1,1,利用者一覧：2年生・2016年度入学生,2017/4/6", "番号,年組席,氏名,ID,状態",
+                  "1,1年1組1席,井上　陽,1005160001,*未更新", "2,2年1組2席,木下　月,1005160002,通常"}));
+  // Staff: the heading line says 職員 whatever the title; print lines end in ", ".
+  form->SelectAdmissionYear(QStringLiteral("職員"));
+  CopyListToDialog(program);
+  FillListGrids(program, 2, 0);
+  ASSERT_EQ(SaveUserListFile(program, 2, "C:\\LX4TMP\\staff.csv", QStringLiteral("なんでも")), 0);
+  EXPECT_EQ(Read("C:\\LX4TMP\\staff.csv"), Crlf({"利用者一覧：,職員,2017/4/6", " ", "番号,ID,所属コード,所属,氏名",
+                                                 "1,2005000001,3,英語,鈴木　先生", "2,2005000002,0,教科不明（未設定）,所属なし"}));
+  ASSERT_EQ(WriteUserPrintData(program, 2, kPrintDataPath, QStringLiteral("職員"), true, true), 0);
+  EXPECT_EQ(Read(kPrintDataPath), Crlf({"1,1,2,利用者一覧：職員,2017/4/6", "番号,所属,氏名,ID", "1,英語,鈴木　先生,2005000001, ",
+                                         "2,教科不明（未設定）,所属なし,2005000002, "}));
+
+  // Through the dialog: printing writes the data file; a row below the data is refused with a message; a
+  // user's row takes the user into the main window.
+  form->SelectAdmissionYear(QStringLiteral("2017,1年生"));
+  CopyListToDialog(program);
+  FillListGrids(program, 1, 0);
+  TItiranDialog& d = *form->ItiranDialog;
+  d.Psyokuin->hide();
+  d.ShowRows();
+  d.BprintClick();
+  EXPECT_TRUE(Read(kPrintDataPath).startsWith("0,0,1,"));
+  script.Clear();
+  d.GridClick(5);
+  EXPECT_EQ(BoxTexts(), QStringList{kBadListRowMessage});
+  d.GridClick(1);
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170002"));
+  EXPECT_EQ(program.editIndex, 1);
+  EXPECT_EQ(ListTopRow(3, 0, 50), 30);
+  EXPECT_EQ(ListTopRow(1, 10, 50), 0);
+  EXPECT_EQ(FitToWidth("3", 10), QStringLiteral("3000000000"));
+  EXPECT_EQ(FitToWidth("12345", 2), QStringLiteral("12"));
+}
+
+TEST_F(Kuser, RegisteringFromAFile) {
+  Open();
+  TFileDialog& d = *form->FileDialog;
+  d.FormActivate();
+  EXPECT_EQ(d.Enendo->text(), QStringLiteral("2017"));
+  Put("C:\\LX4TMP\\meibo.csv", Crlf({"年,組,席,氏名", "1,1,1, 青木　一 ", "1,1,2,石井 二", "1,1,3,上田 三"}));
+  script.PushPath(platform::MapPath("C:\\LX4TMP\\meibo.csv"));
+  d.BfileClick();
+  ASSERT_EQ(d.LBkari->count(), 4);
+  d.LBkariClick(1);  // the first data line: start 1, end the last line, start number 2
+  EXPECT_EQ(d.Estartnum->text(), QStringLiteral("1"));
+  EXPECT_EQ(d.Eendnum->text(), QStringLiteral("3"));
+  EXPECT_EQ(d.Estartid->text(), QStringLiteral("2"));
+  d.Estartid->setText("5");
+  for (const auto& [item, field] : std::initializer_list<std::pair<int, int>>{{2, 4}, {3, 1}, {4, 2}, {5, 3}})
+    d.SGtaiou->SetMapping(item, field);
+  d.BtourokuClick();
+  EXPECT_EQ(BoxTexts(), (QStringList{"3 件の登録に成功しました。", kRestartMessage}));
+  EXPECT_EQ(Read(UserPath("S17", "1005170005")), Crlf(QStringList{"0,1", "1,1005170005", "2,0", "3,1", "4,1", "5,1", "6,1", "7,青木　一"} + kTail));
+  EXPECT_TRUE(platform::FromCp932(Read(UserPath("S17", "1005170007"))).contains("7,上田三"));  // the half-width blank removed on loading
+  // No log lines: this edition's runs log nothing.
+  EXPECT_FALSE(LogText().contains(QStringLiteral("ファイル登録開始")));
+
+  // Again without overwrite: every line refused, the files unchanged.
+  script.Clear();
+  d.BtourokuClick();
+  EXPECT_EQ(BoxTexts(), (QStringList{"0 件の登録に成功しました。", "3 件の登録失敗・中止があります。", kRestartMessage}));
+  EXPECT_EQ(d.CBkekka->itemText(0), QStringLiteral("上書中止：1005170005"));
+
+  // IDs from the file: five digits give year and number; a whole ID is taken whole; another school's is refused.
+  su::RosterRegistration run;
+  run.kindItem = 0;
+  run.admissionYear = "2017";
+  run.start = 0;
+  run.end = 2;
+  run.mapping.field = {0, 1, 2, 0, 0, 0, 0, 0, 0};
+  run.idSampleNonEmpty = true;
+  su::RosterOutcome o = RegisterFromFile(program, {"17020,五桁", "1005170030,十桁", "1099170031,他校"}, run);
+  EXPECT_EQ(o.log, (QStringList{"成功：1005170020", "成功：1005170030", "ID不正：1099170031,他校"}));
+  EXPECT_EQ(Read(UserPath("S17", "1005170030")), Crlf(QStringList{"0,1", "1,1005170030", "2,0", "3,1", "7,十桁"} + kTail));
+  // A short line refuses the run before anything is written.
+  run.mapping.field = {0, 1, 2, 3, 0, 0, 0, 0, 0};
+  run.end = 1;
+  o = RegisterFromFile(program, {"1005170040,四十,1", "1005170041,四十一"}, run);
+  EXPECT_EQ(o.result, -1);
+  EXPECT_EQ(o.badLine, 1);
+  EXPECT_FALSE(QFile::exists(platform::MapPath(UserPath("S17", "1005170040"))));
+  // Kinds from each ID ("ファイルで指定") need the ID mapping.
+  run.kindItem = 3;
+  run.mapping.field = {0, 0, 1, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(RegistrationDoneMessages(RegisterFromFile(program, {"a"}, run)),
+            QStringList{"利用者IDデータへの対応が指定されていません！"});
+  run.mapping.field = {0, 1, 2, 0, 0, 0, 0, 0, 0};
+  o = RegisterFromFile(program, {"2005000009,先生", "1005160009,生徒"}, run);
+  EXPECT_EQ(o.successes, 2);
+  EXPECT_TRUE(Read(UserPath("T00", "2005000009")).startsWith("0,1\r\n1,2005000009\r\n2,0\r\n3,2\r\n"));
+  EXPECT_TRUE(QFile::exists(platform::MapPath(UserPath("S16", "1005160009"))));
+  // Staff affiliations by item number; a number out of range takes item 0.
+  run.kindItem = 1;
+  run.idSampleNonEmpty = false;
+  run.startNumber = 20;
+  run.mapping.field = {0, 0, 1, 2, 0, 0, 0, 0, 0};
+  o = RegisterFromFile(program, {"小林　先生,2", "森　先生,100"}, run);
+  EXPECT_EQ(o.successes, 2);
+  EXPECT_TRUE(platform::FromCp932(Read(UserPath("T00", "2005000020"))).contains("\r\n4,2:数学\r\n"));
+  EXPECT_TRUE(platform::FromCp932(Read(UserPath("T00", "2005000021"))).contains("\r\n4,0:教科不明（未設定）\r\n"));
+}
+
+TEST_F(Kuser, UpdatingPupilsFromARoster) {
+  Open();
+  form->SelectAdmissionYear(QStringLiteral("2017,1年生"));
+  TKousinDialog& d = *form->KousinDialog;
+  EXPECT_EQ(d.CBinnendo->itemText(0), QStringLiteral("IDで更新"));
+  EXPECT_EQ(d.CBinnendo->itemText(1), QStringLiteral("2017,1年生"));
+  // By ID: a pupil updated; a staff ID, a short line and a missing pupil marked "x ,".
+  Put("C:\\LX4TMP\\kousin.csv", Crlf({"1005170001,山田太郎,2,3,4", "2005000001,鈴木先生,2,1,1", "1005170002,佐藤花子,2",
+                                      "1005170099,不在,2,1,1"}));
+  script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
+  d.BfileClick();
+  d.LBfiledataClick(0);
+  for (int item = 1; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
+  d.BtourokuClick();
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "2", "3", "4", "山田　太郎")));
+  EXPECT_EQ(Read(UserPath("S17", "1005170002")), Crlf(Pupil("1005170002", "1", "2", "3", "佐藤　花子", {kLongLine, "81,hanako"})));
+  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf({"0,1", "1,2005000001", "2,0", "3,2", "4,3:英語", "7,鈴木　先生"}));
+  EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("o ,1005170001,山田太郎,2,3,4"));
+  EXPECT_TRUE(d.LBfiledata->item(1)->text().startsWith(QStringLiteral("x ,")));
+  EXPECT_TRUE(d.LBfiledata->item(2)->text().startsWith(QStringLiteral("x ,")));
+  EXPECT_TRUE(d.LBfiledata->item(3)->text().startsWith(QStringLiteral("x ,")));
+  // The start line now has six fields.
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新結果を確認して下さい。")});
+
+  // By name within S17: the whole name, with or without a blank; a part of a name matches nobody.
+  su::KousinRun run;
+  run.method = QStringLiteral("S17");
+  run.start = 0;
+  run.end = 1;
+  run.field = {0, 0, 1, 2, 3, 4};
+  const su::KousinOutcome n = UpdateFromFile(program, {"佐藤花子,2,1,9", "山田,2,1,1"}, run);
+  EXPECT_EQ(n.updated, 1);
+  EXPECT_EQ(Read(UserPath("S17", "1005170002")), Crlf(Pupil("1005170002", "2", "1", "9", "佐藤　花子", {kLongLine, "81,hanako"})));
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "2", "3", "4", "山田　太郎")));
+  bool refresh = false;
+  EXPECT_EQ(KousinFinishMessage(n.marked, 0, &refresh), QStringLiteral("更新した生徒情報を表示します。結果を確認して下さい。"));
+  EXPECT_TRUE(refresh);
+  EXPECT_EQ(KousinFolderOfItem(QStringLiteral("2016,2年生")), QStringLiteral("S16"));
+  // The mapping file is shared with the user management.
+  d.LsavetaiouClick();
+  EXPECT_EQ(Read(kRosterMappingPath), Crlf({"1", "2", "3", "4", "5"}));
+}
+
+// A hand save and another terminal's roster runs on one pupil at the same time: each keeps the other's lines.
+TEST_F(Kuser, AHandSaveBesideARosterRunLosesNothing) {
+  // Both processes on the real clock: a lock dated by the test clock would look years old to the other one.
+  platform::ClearTestClock();
+  QString message;
+  LoadKuserSettings(program, message);
+  program.session.lockMode = 3;
+  program.session.lockWait = 30;
+  program.session.terminalNumber = 1;
+  ASSERT_EQ(OpenFolderItem(program, "S17"), 1);
+  const int rounds = 40;
+  const QString go = platform::MapPath("C:\\LX4TMP\\go");
+  QProcess helper;
+  helper.start(QCoreApplication::applicationFilePath(),
+               {"--kousin-helper", "1005170002", "2", go, QString::number(rounds)});
+  ASSERT_TRUE(helper.waitForStarted(5000));
+  Put("C:\\LX4TMP\\go", "go");
+  for (int i = 0; i < rounds; ++i) {
+    HandEntry e = EntryOf(1);
+    e.name = QStringLiteral("佐藤　花子%1").arg(i);
+    ASSERT_EQ(SaveUserByHand(program, e).result, 0) << i;
+  }
+  ASSERT_TRUE(helper.waitForFinished(60000));
+  EXPECT_EQ(QString::fromUtf8(helper.readAllStandardOutput()).trimmed(), QString::number(rounds));
+  // The last name typed and the last seat of the roster; the grade and class of the roster; every other line.
+  EXPECT_EQ(Read(UserPath("S17", "1005170002")),
+            Crlf(QStringList{"0,1", "1,1005170002", "2,0", "3,1", "4,2", "5,3", QStringLiteral("6,%1").arg(rounds),
+                             QStringLiteral("7,佐藤　花子%1").arg(rounds - 1)} +
+                 kTail + QStringList{kLongLine, "81,hanako"}));
+  EXPECT_TRUE(QDir(platform::MapPath("\\LXBASEGYO\\HAITA")).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The real executable: started (start line 604001), found in the launch record, closed by its caption.
+TEST(Lx4kuserProgram, StartsAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4kuser");
+  ASSERT_TRUE(QFile::exists(exe));
+  BaseSettings();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("604,LXBASEV4・簡単利用者管理")));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4user204"), kKuserCaption), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QByteArray b;
+  platform::ReadWholeFile(record, b);
+  EXPECT_EQ(b, QByteArray());
+  const QString log = AllLogText(roots.base());
+  EXPECT_TRUE(log.contains(QStringLiteral("604001"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("604003")));
+}
+
+}  // namespace
+}  // namespace lx::kuser

@@ -1,0 +1,215 @@
+// The kiosk's settings dialog: each save button writes the table with only its own tab collected, the
+// controls act at once on the running kiosk, the switches put the staff's texts on the screens in the Jr
+// mode only, the pictures, the window-state boxes, and the three pages opening the dialog and getting their
+// idle timers back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "C_info.h"
+#include "U_image.h"
+#include "U_info.h"
+#include "U_itiran.h"
+#include "U_kasidasi.h"
+#include "U_settei.h"
+#include "U_sintyaku.h"
+#include "platform/CodePage.h"
+#include "tests/InfoFixture.h"
+#include "ui/Script.h"
+
+namespace lx::info {
+namespace {
+
+class InfoSetteiTest : public test::InfoTest {
+ protected:
+  void SetUp() override {
+    InfoTest::SetUp();
+    ui_ = std::make_unique<ui::TestScript>();
+  }
+  void TearDown() override {
+    form_.reset();
+    ui_.reset();
+    InfoTest::TearDown();
+  }
+  TMainForm& Form(const QStringList& settings, const QStringList& args = {}) {
+    if (!settings.isEmpty()) PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), settings);
+    form_ = std::make_unique<TMainForm>(program_, args);
+    return *form_;
+  }
+  QByteArray SettingsFile() { return Get(Local(QStringLiteral("LX4LENV/INFO.txt"))); }
+  static QByteArray Lines(const QStringList& lines) { return platform::ToCp932(lines.join("\r\n") + "\r\n"); }
+  CInfo program_;
+  std::unique_ptr<ui::TestScript> ui_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+TEST_F(InfoSetteiTest, EachSaveButtonWritesTheTableWithOnlyItsOwnTabCollected) {
+  TMainForm& f = Form({QStringLiteral("0,1"), QStringLiteral("1,2"), QStringLiteral("44,さがす"), QStringLiteral("50,"),
+                       QStringLiteral("141,のこす")},
+                      {QStringLiteral("j")});
+  TEnvDialog& d = *f.env;
+  ASSERT_TRUE(d.created());
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("インフォメーションの設定"));
+  EXPECT_EQ(d.PCenv->count(), 7);
+  EXPECT_EQ(d.PCenv->tabText(6), QStringLiteral("マイページ"));
+  EXPECT_EQ(d.Lmode->text(), QStringLiteral("Jrモード"));
+  ASSERT_EQ(d.CBkidoupage->count(), 3) << "the Jr mode offers the lending page";
+  EXPECT_EQ(d.CBkidoupage->currentIndex(), 1);
+  EXPECT_EQ(d.CBkentimer->currentText(), QStringLiteral("２０秒"));
+  EXPECT_EQ(d.slotFields[kSearchScreen][3]->text(), QStringLiteral("さがす"));
+  EXPECT_EQ(d.slotFields[kDetailScreen].size(), 31);
+  EXPECT_EQ(d.slotFields[kDetailScreen][30]->objectName(), QStringLiteral("Esyou31"));
+  EXPECT_EQ(SlotMark(31), QStringLiteral("㉛"));
+  EXPECT_EQ(SlotMark(20), QStringLiteral("⑳"));
+
+  // The start page changes at once, but saving the lending tab leaves the file's start page alone.
+  emit d.CBkidoupage->activated(2);
+  EXPECT_EQ(program_.settings.startPage, 2);
+  d.EkasisyoriT->setText(QStringLiteral("abc"));
+  EXPECT_EQ(program_.settings.lendingReturnSeconds, 0) << "not a number gives 0";
+  d.EkasisyoriT->setText(QStringLiteral("8"));
+  EXPECT_EQ(program_.settings.lendingReturnTicks, 32);
+  d.RBmitoukasiOK->click();
+  EXPECT_EQ(program_.settings.lendUnregistered, 1);
+  d.slotFields[kLendingScreen][0]->setText(QStringLiteral("きょうは"));
+  ASSERT_EQ(d.BsaveKASIClick(), 0);
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("更新しました。"));
+  QStringList expected = {QStringLiteral("0,1"), QStringLiteral("1,2"), QStringLiteral("11,8"), QStringLiteral("12,5"),
+                          QStringLiteral("14,0"), QStringLiteral("15,1"), QStringLiteral("20,0"), QStringLiteral("21,きょうは")};
+  for (int code = 22; code <= 37; ++code) expected << QString::number(code) + QLatin1Char(',');
+  expected << QStringLiteral("44,さがす") << QStringLiteral("50,0") << QStringLiteral("141,のこす");
+  EXPECT_EQ(SettingsFile(), Lines(expected));
+
+  // The base tab's save takes the start page, the timers and the my page.
+  emit d.CBsintimer->activated(5);
+  EXPECT_EQ(program_.settings.newBooksTimerSeconds, 180);
+  d.RBmypgOK->click();
+  EXPECT_EQ(program_.settings.useMypage, 1);
+  ASSERT_EQ(d.BsavebaseClick(), 0);
+  expected[0] = QStringLiteral("0,2");
+  expected.insert(2, QStringLiteral("2,5"));
+  expected.insert(3, QStringLiteral("3,3"));
+  expected.insert(4, QStringLiteral("5,1"));
+  EXPECT_EQ(SettingsFile(), Lines(expected));
+}
+
+TEST_F(InfoSetteiTest, WithoutAFileASaveStillWritesTheStartPageAndTheNormalModeKeepsItsTexts) {
+  TMainForm& f = Form({});
+  TEnvDialog& d = *f.env;
+  EXPECT_EQ(d.CBkidoupage->count(), 2);
+  EXPECT_EQ(d.Lmode->text(), QStringLiteral("通常モード"));
+  EXPECT_TRUE(d.switchNO[kListScreen]->isChecked());
+  d.slotFields[kListScreen][12]->setText(QStringLiteral("もどる"));
+  d.switchOK[kListScreen]->click();
+  EXPECT_EQ(program_.settings.customListTexts, 1);
+  EXPECT_EQ(f.itiran->BBclose->text(), QStringLiteral("閉じる")) << "the normal mode keeps the standard texts";
+  emit d.CBkentimer->activated(0);
+  EXPECT_EQ(program_.settings.searchTimerSeconds, 0);
+  EXPECT_TRUE(SettingsFile().isEmpty()) << "nothing is written before a save";
+  ASSERT_EQ(d.BsaveITIRANClick(), 0);
+  QStringList expected = {QStringLiteral("0,0"), QStringLiteral("80,1")};
+  for (int code = 81; code <= 92; ++code) expected << QString::number(code) + QLatin1Char(',');
+  expected << QStringLiteral("93,もどる");
+  EXPECT_EQ(SettingsFile(), Lines(expected));
+}
+
+TEST_F(InfoSetteiTest, SwitchesPutTheStaffsTextsOnTheScreensInTheJrMode) {
+  TMainForm& f = Form({QStringLiteral("40,1"), QStringLiteral("42,ことば:")}, {QStringLiteral("j")});
+  TEnvDialog& d = *f.env;
+  EXPECT_EQ(f.Lken02->text(), QStringLiteral("ことば:")) << "the creation applied the switch of the file";
+  EXPECT_TRUE(d.switchOK[kSearchScreen]->isChecked());
+  d.slotFields[kSearchScreen][1]->setText(QStringLiteral("さがす:"));
+  EXPECT_EQ(f.Lken02->text(), QStringLiteral("ことば:")) << "typing alone changes nothing";
+  d.switchOK[kSearchScreen]->click();
+  EXPECT_EQ(f.Lken02->text(), QStringLiteral("さがす:"));
+  EXPECT_EQ(f.Lken01->text(), QString()) << "an empty slot gives an empty caption";
+  d.switchNO[kSearchScreen]->click();
+  EXPECT_EQ(f.Lken02->text(), QStringLiteral("キーワード:")) << "the Jr texts, not the standard ones";
+  EXPECT_EQ(program_.settings.customSearchTexts, 0);
+
+  d.slotFields[kLendingScreen][16]->setText(QStringLiteral("きろく"));
+  d.switchOK[kLendingScreen]->click();
+  EXPECT_EQ(f.kasi->BBmypage->text(), QStringLiteral("きろく"));
+  d.switchNO[kLendingScreen]->click();
+  EXPECT_EQ(f.kasi->BBmypage->text(), QStringLiteral("マイページ"));
+  EXPECT_EQ(f.kasi->windowTitle(), QStringLiteral("インフォメーション　貸出（かしだし）"));
+}
+
+TEST_F(InfoSetteiTest, PicturesShowInThePictureWindowAndAMissingOneIsReported) {
+  TMainForm& f = Form({});
+  TEnvDialog& d = *f.env;
+  EXPECT_FALSE(d.BimageClick(1));
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("画像ファイルを開けません。\n\\LXBASEGYO\\LXI\\infosin.bmp"));
+  EXPECT_FALSE(f.jpeg->isVisible());
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(Data(QStringLiteral("LXBASEGYO/LXI/infokasi.bmp"))));
+  EXPECT_TRUE(d.BimageClick(2));
+  EXPECT_TRUE(f.jpeg->isVisible());
+  EXPECT_EQ(f.jpeg->CBimage->currentIndex(), 2);
+  d.BsaveKASIClick();
+  EXPECT_FALSE(f.jpeg->isVisible()) << "the lending tab's save hides the picture";
+}
+
+TEST_F(InfoSetteiTest, TheWindowStateBoxesSwitchSavingAndRestoring) {
+  TMainForm& f = Form({});
+  TEnvDialog& d = *f.env;
+  EXPECT_FALSE(program_.windows.restore);
+  d.CBwin_state->click();
+  EXPECT_FALSE(program_.windows.restore) << "the state box acts only after the move box was clicked";
+  d.CBwin_state->setChecked(false);
+  d.CBwin_move->click();
+  EXPECT_TRUE(d.CBwin_state->isChecked());
+  EXPECT_TRUE(program_.windows.restore);
+  EXPECT_EQ(Get(Local(QStringLiteral("LX4LENV/LXZ/lxz_info_move.txt"))), QByteArray("1\r\n"));
+  d.CBwin_state->click();  // off
+  d.CBwin_state->click();  // on again: the dialog's state is written, so the next start restores
+  EXPECT_TRUE(QFile::exists(Local(QStringLiteral("LX4LENV/LXZ/lxz_info.txt"))));
+  d.Bwin_kaijo->click();
+  EXPECT_FALSE(QFile::exists(Local(QStringLiteral("LX4LENV/LXZ/lxz_info.txt"))));
+  EXPECT_FALSE(QFile::exists(Local(QStringLiteral("LX4LENV/LXZ/lxz_info_move.txt"))));
+  EXPECT_FALSE(d.CBwin_state->isChecked());
+  EXPECT_FALSE(program_.windows.restore);
+}
+
+TEST_F(InfoSetteiTest, EachPageOpensTheDialogAndGetsItsIdleTimerBack) {
+  TMainForm& f = Form({QStringLiteral("0,1")}, {QStringLiteral("j")});
+  TEnvDialog& d = *f.env;
+  QApplication::processEvents();  // the pages' first activations
+  // From the new-arrivals page (the start page, whose timer does not run) and from the lending page.
+  f.kasi->show();
+  ASSERT_TRUE(f.kasi->Timerbase->isActive());
+  bool stopped = false;
+  QTimer::singleShot(0, &d, [&] {
+    stopped = !f.kasi->Timerbase->isActive() && !f.Timerbase->isActive();
+    EXPECT_EQ(program_.openerPage, 2);
+    d.close();
+  });
+  f.kasi->BBsetteiClick();
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(f.kasi->Timerbase->isActive()) << "closing restarts the opener's timer";
+  QTimer::singleShot(0, &d, [&] {
+    EXPECT_EQ(program_.openerPage, 0);
+    d.close();
+  });
+  f.BBsettei->click();
+  EXPECT_TRUE(f.Timerbase->isActive()) << "the search page's timer runs again (start page 1)";
+  QTimer::singleShot(0, &d, [&] {
+    EXPECT_EQ(program_.openerPage, 1);
+    d.close();
+  });
+  f.nbook->BBsetteiClick();
+  EXPECT_FALSE(f.nbook->Timerbase->isActive()) << "the start page has no idle timer";
+}
+
+}  // namespace
+}  // namespace lx::info

@@ -1,0 +1,521 @@
+// The simple counter: the rules of its lending and return pages, its new-user panel and its privacy
+// countdown, on the circulation core's simple edition.
+#include "C_kcounter.h"
+
+#include "circulation/LendCommit.h"
+#include "circulation/LendSet.h"
+#include "circulation/ReturnCommit.h"
+#include "circulation/ReturnSet.h"
+#include "circulation/ScanCode.h"
+#include "platform/CommaText.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/lending/Userkasi.h"
+#include "store/reservations/CounterUserFile.h"
+#include "store/users/UserFile.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::kcounter {
+
+namespace circ = lx::circulation;
+namespace resv = lx::store::reservations;
+namespace lend = lx::store::lending;
+namespace users = lx::store::users;
+
+const frame::ProgramInfo& KcounterProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = kKcounterProgramCode;
+    i.fileName = QStringLiteral("lx4kcounter");
+    i.caption = kKcounterCaption;
+    // The full counter's name: only one of the two counters runs on a PC.
+    i.mutexName = QStringLiteral("lx4counter201");
+    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛カウンター｝or｛簡単カウンター｝");
+    i.buildText = kLxBuildText;
+    i.defaultLogMask = circ::kCounterLogMask;
+    i.windowStateNames = QStringList{QStringLiteral("lxz_kcounter_1"), QStringLiteral("lxz_kcounter_2"),
+                                     QStringLiteral("lxz_kcounter_3")};
+    i.tanmatuReader = frame::TanmatuReader::None;
+    i.readsSchoolSettings = false;
+    i.startEvent = 1;
+    i.endEvent = 11;
+    i.updateAtStartEvent = 4;
+    i.updateFromMenuEvent = 16;
+    return i;
+  }();
+  return info;
+}
+
+CKcounter::CKcounter() : CounterState(kKcounterProgramCode) { desk.simpleEdition = true; }
+
+QString UserDescription(const CKcounter& program, int userKind) {
+  const resv::CounterUser& u = program.counter.user;
+  if (userKind == 2) {
+    const int n = u.gradeNumber;
+    const QString dept = n >= 1 && n <= program.affiliations.size() ? program.affiliations[n - 1] : u.grade;
+    return dept + QStringLiteral("・") + u.name;
+  }
+  if (userKind == 3) return u.grade + QStringLiteral("一般・") + u.name;
+  return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
+}
+
+void StartPrivacy(CKcounter& program, int page) {
+  circ::StartPrivacyTimer(program.desk.privacy, page);
+  program.animationStep = 0;
+  program.Ltimer = kTimerIdleMark;
+}
+
+void StopPrivacy(CKcounter& program) {
+  circ::StopPrivacyTimer(program.desk.privacy, 0);
+  program.animationStep = 0;
+  program.Ltimer = kTimerIdleMark;
+}
+
+namespace {
+
+void ClearLendPage(CKcounter& program) {
+  circ::CirculationDesk& d = program.desk;
+  d.ForgetUserInHand();
+  d.userLoanCount = 0;
+  d.Pkasiover = false;
+  d.Lkasiuserinfo.clear();
+  d.Ekasisiryoubar.clear();
+  d.Ekasiuserbar.clear();
+}
+
+// The holding record of the item in hand into Mlsyosi; false when it cannot be read.
+bool ReadHoldingInHand(CKcounter& program) {
+  QString units;
+  program.counter.Mlsyosi.clear();
+  if (store::ReadLsyosiRecord(program.desk.placeFile, program.desk.placeRecord, units) != 0) return false;
+  program.counter.Mlsyosi = store::RecordBody(units);
+  return true;
+}
+
+void SetItemInHand(CKcounter& program) {
+  const circ::DecodedScan& s = program.desk.scan;
+  program.counter.scannedNumber = s.materialNumberText;
+  program.counter.materialNumber = s.materialNumber;
+}
+
+void OpenNewUserPanel(CKcounter& program, int mode, int kind) {
+  KNewUserPanel& p = program.mkuser;
+  p = KNewUserPanel{};
+  p.shown = true;
+  p.mode = mode;
+  p.kind = kind;
+  p.userId = program.desk.scan.userCode;
+  if (mode == 2) {
+    p.caption = QStringLiteral("更新登録");
+    const resv::CounterUser& u = program.counter.user;
+    p.Enen = u.grade;
+    p.Ekumi = u.className;
+    p.Eseki = u.seat;
+    p.Ename = u.name;
+    return;
+  }
+  p.caption = kind == 2   ? QStringLiteral("新規登録　職員")
+              : kind == 3 ? QStringLiteral("新規登録　一般")
+                          : QStringLiteral("新規登録　生徒");
+}
+
+}  // namespace
+
+void ResetCounterPage(CKcounter& program, int page) {
+  circ::CirculationDesk& d = program.desk;
+  program.mkuser.shown = false;
+  d.Popac = false;
+  d.Eisbn.clear();
+  if (page <= 1) {
+    d.CLBkasisiryou.clear();
+    ClearLendPage(program);
+  } else {
+    d.CLBhensiryou.clear();
+    d.Lhenuserinfo.clear();
+    d.Ehensiryoubar.clear();
+  }
+}
+
+void CommitLendIfAny(CKcounter& program, PageAction& action) {
+  if (program.desk.CLBkasisiryou.isEmpty()) return;
+  const circ::LendCommitResult r = circ::CommitLendBatch(program.desk);
+  action.messages << r.refusals;
+  if (!r.message.isEmpty()) action.messages << r.message;
+}
+
+void CommitReturnIfAny(CKcounter& program, PageAction& action) {
+  if (program.desk.CLBhensiryou.isEmpty()) return;
+  // The simple counter hands nothing to a hold dialog.
+  const circ::ReturnCommitResult r = circ::CommitReturnBatch(program.desk, {});
+  action.messages << r.messages;
+}
+
+PageAction LendUserEnter(CKcounter& program, const QString& text) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  d.Ekasiuserbar = text;
+  d.Pkasiover = false;
+  // The next user's card ends the last user's loans.
+  CommitLendIfAny(program, a);
+  d.ForgetUserInHand();
+  d.userLoanCount = 0;
+  d.Lkasiuserinfo.clear();
+  program.lending.currentUserId = 0;
+  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendUser, text);
+  if (r == circ::kScanCommit || r == circ::kScanCancel || r == circ::kScanOtherLibraryItem) {
+    StopPrivacy(program);
+    ResetCounterPage(program, 1);
+    a.focusUserField = true;
+    return a;
+  }
+  if (r == circ::kScanItem || r == circ::kScanNotUser) {
+    // An item in the user field is a return.
+    CommitLendIfAny(program, a);
+    d.privacy.ticks = 0;
+    d.privacy.pageMark = 2;
+    d.page = circ::kPageReturn;
+    d.Ehensiryoubar = text;
+    d.Ekasiuserbar.clear();
+    d.scan.keyGuard = false;
+    a.handOverField = circ::kFieldReturnItem;
+    return a;
+  }
+  if (r < 0) {
+    d.OpLog(1, QStringLiteral("602005"), QStringLiteral("利用者スキャン"), QString::number(r));
+    d.Ekasiuserbar.clear();
+    return a;
+  }
+  if (r != circ::kScanStudent && r != circ::kScanStaff && r != circ::kScanGeneral) {
+    d.OpLog(1, QStringLiteral("602006"), QStringLiteral("利用者スキャン・利用者区分範囲外"), QString::number(r));
+    d.Ekasiuserbar.clear();
+    return a;
+  }
+  d.userKind = r;
+  d.Ekasiuserbar = d.scan.userCode;
+  lend::ShowDueDate(program.lending, r);
+  const int u = resv::ReadCounterUserFile(program.counter, r, d.scan.userCode);
+  if (u == resv::kCounterUserNeedsUpdate || u == resv::kCounterUserNotRegistered) {
+    StopPrivacy(program);
+    OpenNewUserPanel(program, u == resv::kCounterUserNeedsUpdate ? 2 : 1, r);
+    return a;
+  }
+  if (u != resv::kCounterUserValid) {
+    d.Ekasiuserbar.clear();
+    return a;
+  }
+  d.userId = d.scan.userCode.toLongLong();
+  d.userGrade = program.counter.user.gradeNumber;
+  d.userClassNumber = program.counter.user.classNumber;
+  d.userAccount = program.counter.user.account;
+  d.Lkasiuserinfo = UserDescription(program, r);
+  d.Ekasisiryoubar.clear();
+  const int n = lend::ReadUserkasi(program.lending, r, d.scan.userCode, 0);
+  d.userLoanCount = n < 0 ? 0 : n;
+  StartPrivacy(program, 1);
+  return a;
+}
+
+PageAction LendItemEnter(CKcounter& program, const QString& text) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  d.Ekasisiryoubar = text;
+  program.Pkozinkasi = false;
+  program.counter.Mlsyosi.clear();
+  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldLendItem, text);
+  if (r == circ::kScanCommit || r == circ::kScanCancel) {
+    StopPrivacy(program);
+    if (r == circ::kScanCommit) CommitLendIfAny(program, a);
+    ResetCounterPage(program, 1);
+    a.focusUserField = true;
+    return a;
+  }
+  if (r == circ::kScanNotItem || r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
+    // A user card in the item field serves that user.
+    StopPrivacy(program);
+    CommitLendIfAny(program, a);
+    d.Ekasiuserbar = text;
+    d.Ekasisiryoubar.clear();
+    d.scan.keyGuard = false;
+    a.handOverField = circ::kFieldLendUser;
+    return a;
+  }
+  if (r < 0) {
+    a.messages << kUnreadableCodeText;
+    d.Ekasisiryoubar.clear();
+    return a;
+  }
+  if (r != circ::kScanItem) {
+    // Another library's item or user: the simple counter only clears the user field.
+    d.Ekasisiryoubar.clear();
+    d.Ekasiuserbar.clear();
+    a.focusUserField = true;
+    return a;
+  }
+  d.Ekasisiryoubar = d.scan.code;
+  if (d.userId == 0) {
+    a.messages << circ::kLendNoUserText;
+    d.Ekasisiryoubar.clear();
+    a.focusUserField = true;
+    return a;
+  }
+  d.scan.currentMaterialNumber = d.scan.materialNumber;
+  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
+    a.messages << kEntryFileFaultText;
+    d.OpLog(1, QStringLiteral("602007"), QStringLiteral("書誌エントリーファイルの不正"),
+            QString::number(d.scan.materialNumber));
+    return a;
+  }
+  if (d.placeFile < 0 || d.placeRecord < 0) {
+    // An unregistered item has no lending record to write: it cannot be lent until it is registered.
+    a.messages << kUnregisteredText;
+    d.Ekasisiryoubar.clear();
+    return a;
+  }
+  if (!ReadHoldingInHand(program)) {
+    a.messages << kBasicRecordErrorText;
+    d.OpLog(1, QStringLiteral("602008"), QStringLiteral("書誌登録基本書誌エラー"), QString::number(d.scan.materialNumber));
+  }
+  SetItemInHand(program);
+  const circ::LendSetResult s = circ::SetLendItem(d, d.scan.currentMaterialNumber);
+  if (s.reservedNotice) a.messages << circ::kItemReservedNotice;
+  if (!s.message.isEmpty() && !s.duplicate) a.messages << s.message;
+  // The limit only warns (Pkasiover): the item is lent all the same.
+  if (s.limitReached) d.Pkasiover = true;
+  return a;
+}
+
+PageAction ReturnItemEnter(CKcounter& program, const QString& text) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  d.Ehensiryoubar = text;
+  program.lending.currentUserKind = 0;
+  program.lending.currentUserId = 0;
+  const int r = circ::DecodeScanField(d.barcode, d.scan, circ::kFieldReturnItem, text);
+  if (r == circ::kScanCommit || r == circ::kScanCancel) {
+    StopPrivacy(program);
+    if (r == circ::kScanCommit) CommitReturnIfAny(program, a);
+    ResetCounterPage(program, 2);
+    return a;
+  }
+  if (r < 0) {
+    a.messages << kUnreadableCodeText;
+    d.Ehensiryoubar.clear();
+    return a;
+  }
+  if (r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
+    // A user card on the return page serves that user on the lending page.
+    CommitReturnIfAny(program, a);
+    d.privacy.ticks = 0;
+    d.privacy.pageMark = 1;
+    d.page = circ::kPageLend;
+    d.Ekasiuserbar = text;
+    d.Ehensiryoubar.clear();
+    d.scan.keyGuard = false;
+    a.handOverField = circ::kFieldLendUser;
+    return a;
+  }
+  if (r != circ::kScanItem) {
+    d.Ehensiryoubar.clear();
+    return a;
+  }
+  d.Ehensiryoubar = d.scan.code;
+  d.scan.currentMaterialNumber = d.scan.materialNumber;
+  if (circ::ReadZentorySlotAtCounter(d, d.scan.materialNumber) < 0) {
+    a.messages << kReturnEntryErrorText;
+    d.OpLog(1, QStringLiteral("602009"), QStringLiteral("資料登録状況エラー"), QString::number(d.scan.materialNumber));
+    return a;
+  }
+  if (d.placeFile < 0 || d.placeRecord < 0) {
+    a.messages << kUnregisteredText;
+    d.Ehensiryoubar.clear();
+    return a;
+  }
+  if (d.provisional > 0 && program.options.checkStates[4] == 1) a.messages << kProvisionalText;
+  if (!ReadHoldingInHand(program)) {
+    a.messages << kBasicRecordErrorText;
+    d.OpLog(1, QStringLiteral("602010"), QStringLiteral("書誌登録基本書誌エラー"), QString::number(d.scan.materialNumber));
+  }
+  SetItemInHand(program);
+  const circ::ReturnSetResult s = circ::SetReturnItem(d, d.scan.currentMaterialNumber);
+  if (!s.Lhenuserinfo.isEmpty()) d.Lhenuserinfo = s.Lhenuserinfo;
+  StartPrivacy(program, 2);
+  return a;
+}
+
+PageAction LendCommitClick(CKcounter& program) {
+  PageAction a;
+  StopPrivacy(program);
+  CommitLendIfAny(program, a);
+  ClearLendPage(program);
+  a.focusUserField = true;
+  return a;
+}
+
+PageAction ReturnCommitClick(CKcounter& program) {
+  PageAction a;
+  CommitReturnIfAny(program, a);
+  program.desk.Ehensiryoubar.clear();
+  return a;
+}
+
+PageAction CommitActivePage(CKcounter& program) {
+  return program.desk.page == circ::kPageReturn ? ReturnCommitClick(program) : LendCommitClick(program);
+}
+
+PageAction PageChanged(CKcounter& program, int newPage) {
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  program.Pkozinkasi = false;
+  CommitLendIfAny(program, a);
+  CommitReturnIfAny(program, a);
+  d.page = newPage == circ::kPageReturn ? circ::kPageReturn : circ::kPageLend;
+  if (d.page == circ::kPageLend) {
+    ClearLendPage(program);
+    a.focusUserField = true;
+  } else {
+    d.Lhenuserinfo.clear();
+    d.Ehensiryoubar.clear();
+  }
+  return a;
+}
+
+void CancelActivePage(CKcounter& program) {
+  program.Pkozinkasi = false;
+  StopPrivacy(program);
+  ResetCounterPage(program, program.desk.page == circ::kPageReturn ? 2 : 1);
+}
+
+PageAction CloseCounter(CKcounter& program) {
+  PageAction a;
+  StopPrivacy(program);
+  CommitLendIfAny(program, a);
+  CommitReturnIfAny(program, a);
+  return a;
+}
+
+bool RecountUserLoans(CKcounter& program, QString* failure) {
+  circ::CirculationDesk& d = program.desk;
+  StopPrivacy(program);
+  if (d.userId == 0) return false;
+  const QString id = circ::CirculationDesk::UserCodeText(d.userId);
+  const int n = lend::RecountUserkasi(program.lending, d.userKind, id, 0, [&] {
+    program.loans = circ::ListUserLoans(d, id);
+    return program.loans.count;
+  });
+  if (n < 0 && failure) *failure = QStringLiteral("貸出残数を記録できませんでした！ err = %1").arg(n);
+  d.userLoanCount = qMax(0, n < 0 ? program.loans.count : n) + static_cast<int>(d.CLBkasisiryou.size());
+  program.Pkozinkasi = program.loans.Pkozinkasi;
+  return true;
+}
+
+bool ShowBorrowerLoans(CKcounter& program, const QString& line) {
+  StopPrivacy(program);
+  const QStringList f = line.split(QLatin1Char(','));
+  if (f.size() < 3) return false;
+  program.loans = circ::ListUserLoans(program.desk, f[1]);
+  program.Pkozinkasi = program.loans.Pkozinkasi;
+  return true;
+}
+
+namespace {
+
+// A typed value as a user-file field: commas and half-width blanks would split the line when it is read.
+QString UserFieldText(const QString& typed) {
+  QString t = typed.trimmed();
+  t.replace(QLatin1Char(','), QChar(0xFF0C));
+  t.replace(QLatin1Char(' '), QChar(0x3000));
+  return t;
+}
+
+}  // namespace
+
+QStringList NewUserFileLines(const CKcounter& program) {
+  const KNewUserPanel& p = program.mkuser;
+  users::NewUser u;
+  u.kind = p.kind;
+  u.id = p.userId;
+  if (p.kind == 2) {
+    u.grade = QString::number(p.CBsyozoku < 0 ? 0 : p.CBsyozoku + 1);
+  } else if (p.kind != 3) {
+    u.grade = UserFieldText(p.Enen);
+    u.className = UserFieldText(p.Ekumi);
+    u.seat = UserFieldText(p.Eseki);
+  }
+  u.name = UserFieldText(p.Ename);
+  if (p.kind == 3) {
+    u.address = UserFieldText(p.Eadrs);
+    u.contact = UserFieldText(p.Erenrakusaki);
+  }
+  return users::NewUserLines(u);
+}
+
+PageAction RegisterNewUser(CKcounter& program, int* result) {
+  PageAction a;
+  KNewUserPanel& p = program.mkuser;
+  int r;
+  if (p.mode == 2) {
+    // The state and the fields filled in change; everything else of the file stays.
+    QList<QPair<int, QString>> values{{0, QStringLiteral("1")}};
+    const QString fields[] = {p.Enen, p.Ekumi, p.Eseki};
+    for (int i = 0; i < 3; ++i)
+      if (!UserFieldText(fields[i]).isEmpty()) values.append({4 + i, UserFieldText(fields[i])});
+    if (!UserFieldText(p.Ename).isEmpty()) values.append({7, UserFieldText(p.Ename)});
+    r = users::UpdateUserFileLines(program.session, p.userId, values);
+  } else {
+    // A new user's file is created exclusively: a file another terminal made meanwhile is never replaced.
+    r = users::CreateUserFile(program.session, p.userId, NewUserFileLines(program));
+  }
+  if (result) *result = r;
+  if (r != 0) {
+    a.messages << kRegisterFailedText + QString::number(r);
+    return a;
+  }
+  // The new user is the user in hand.
+  circ::CirculationDesk& d = program.desk;
+  p.shown = false;
+  if (resv::ReadCounterUserFile(program.counter, p.kind, p.userId) == resv::kCounterUserValid) {
+    d.userId = p.userId.toLongLong();
+    d.userKind = p.kind;
+    d.userGrade = program.counter.user.gradeNumber;
+    d.userClassNumber = program.counter.user.classNumber;
+    d.userAccount = program.counter.user.account;
+    d.Lkasiuserinfo = UserDescription(program, p.kind);
+  }
+  d.Ekasisiryoubar.clear();
+  return a;
+}
+
+void CancelNewUser(CKcounter& program) {
+  program.mkuser.shown = false;
+  program.desk.Ekasiuserbar.clear();
+}
+
+PageAction PrivacyTick(CKcounter& program) {
+  static const QString kMarks[4] = {QStringLiteral("／"), QStringLiteral("｜"), QStringLiteral("＼"),
+                                    QStringLiteral("―")};
+  PageAction a;
+  circ::CirculationDesk& d = program.desk;
+  const int length = program.lending.conditions.privacySteps;
+  if (length == 0) {
+    d.privacy.enabled = false;
+    return a;
+  }
+  ++d.privacy.ticks;
+  program.animationStep = (program.animationStep + 1) % 4;
+  program.Ltimer = kMarks[program.animationStep] + QString::number(length - d.privacy.ticks);
+  if (d.privacy.ticks < length) return a;
+  const int mark = d.privacy.pageMark;
+  StopPrivacy(program);
+  if (mark == 1) {
+    CommitLendIfAny(program, a);
+    ClearLendPage(program);
+    a.focusUserField = true;
+  } else if (mark == 2) {
+    CommitReturnIfAny(program, a);
+    d.Ehensiryoubar.clear();
+  }
+  return a;
+}
+
+}  // namespace lx::kcounter

@@ -1,0 +1,116 @@
+#pragma once
+// The simple counter (program code 602): the reduced lending desk. It lends and returns by scanner on the
+// full counter's lending files, through the circulation core in its simple edition (no reservations, holds,
+// copy groups or inter-library loan), and registers new users at the desk. The main window (U_kcounter.h)
+// shows what these routines leave in the desk and in the returned action; no rule lives in a handler.
+#include <QString>
+#include <QStringList>
+
+#include "circulation/CounterSettings.h"
+#include "circulation/ItemLookup.h"
+#include "frame/ProgramInfo.h"
+#include "store/lending/LendingStart.h"
+
+namespace lx::kcounter {
+
+inline constexpr int kKcounterProgramCode = 602;
+inline const QString kKcounterCaption = QStringLiteral("LXBASEV4・簡単カウンター");
+inline constexpr int kOwnBuild = 104;
+
+inline const QString kNoReservationNote = QStringLiteral("このメニューでは予約・相互貸借処理を行えません。");
+inline const QString kReservationCountNote = QStringLiteral(
+    "予約件数を表示していますが、このメニューでは予約を無視して処理します。通常メニューの｛カウンター｝と混用する場合はご注意下さい。");
+inline const QString kSchoolSettingsMissingText =
+    QStringLiteral("学校設定ファイルが見つかりません！\n設定メニューを起動します。");
+inline const QString kSystemSettingsMissingText =
+    QStringLiteral("システム設定ファイルが見つかりません！\n設定メニューを起動します。");
+inline const QString kUnreadableCodeText = QStringLiteral("処理できないバーコードがスキャンされました！");
+inline const QString kEntryFileFaultText = QStringLiteral("書誌エントリーファイルの不正です！");
+inline const QString kUnregisteredText = QStringLiteral("未登録の資料");
+inline const QString kBasicRecordErrorText = QStringLiteral("基本書誌エラー！");
+inline const QString kReturnEntryErrorText =
+    QStringLiteral("この資料の登録状況にエラーがあります！\n貸出を中止するか、返却後に点検して下さい。");
+inline const QString kProvisionalText = QStringLiteral("この資料は「仮登録」です！");
+inline const QString kRegisterFailedText = QStringLiteral("登録できませんでした！ err = ");
+inline const QString kTimerIdleMark = QStringLiteral("／");
+
+const frame::ProgramInfo& KcounterProgramInfo();
+
+// The new-user panel Pmkuser: a card with no user file (mode 1) or one not yet carried into this school year
+// (mode 2, "更新登録"), registered at the desk.
+struct KNewUserPanel {
+  bool shown = false;
+  int mode = 0;  // 1 new, 2 update
+  int kind = 1;  // 1 pupil, 2 staff, 3 general user
+  QString userId;
+  QString caption;
+  QString Enen, Ekumi, Eseki, Ename, Eadrs, Erenrakusaki;
+  int CBsyozoku = -1;  // the affiliation chosen (item index), -1 none
+};
+
+// The program's state: the counters' common state (session, contexts, desk, settings) and the window's own.
+struct CKcounter : circulation::CounterState {
+  CKcounter();
+
+  int designWidth = 860, designHeight = 560;
+  store::lending::LendingStartResult start;
+
+  // The user's-loans panel (Pkozinkasi).
+  bool Pkozinkasi = false;
+  circulation::UserLoanList loans;
+  KNewUserPanel mkuser;
+
+  // The privacy countdown's animation.
+  int animationStep = 0;
+  QString Ltimer = kTimerIdleMark;
+};
+
+// What the window does after a page routine: the messages to show in order (OK boxes) and the field that
+// receives a hand-over (it is then sent one Enter).
+struct PageAction {
+  QStringList messages;
+  int handOverField = -1;  // circulation::ScanField
+  bool focusUserField = false;
+};
+
+// The user's description: staff by affiliation (numbered from 1), general users by their year field,
+// pupils by grade, class and seat.
+QString UserDescription(const CKcounter& program, int userKind);
+
+// ResetCounterPage: page 0 or 1 the lending page, 2 the return page. Nothing is committed.
+void ResetCounterPage(CKcounter& program, int page);
+void CommitLendIfAny(CKcounter& program, PageAction& action);
+void CommitReturnIfAny(CKcounter& program, PageAction& action);
+
+// Enter in the lending page's user field, its item field, the return page's field.
+PageAction LendUserEnter(CKcounter& program, const QString& text);
+PageAction LendItemEnter(CKcounter& program, const QString& text);
+PageAction ReturnItemEnter(CKcounter& program, const QString& text);
+
+// "処理確定" of each page; F5 (the active page); a page change (both lists committed); F8 (nothing committed).
+PageAction LendCommitClick(CKcounter& program);
+PageAction ReturnCommitClick(CKcounter& program);
+PageAction CommitActivePage(CKcounter& program);
+PageAction PageChanged(CKcounter& program, int newPage);
+void CancelActivePage(CKcounter& program);
+// The close: both lists committed.
+PageAction CloseCounter(CKcounter& program);
+
+// "確認": the user's loans recounted from the lending files, shown in Pkozinkasi and written as the user's
+// items out now. False when the user field is empty.
+bool RecountUserLoans(CKcounter& program, QString* failure = nullptr);
+// A click on a return line: the loans of its borrower (the line's second comma field). False for a line of
+// fewer than three fields.
+bool ShowBorrowerLoans(CKcounter& program, const QString& line);
+
+// The new-user panel: "登録" and "登録中止".
+QStringList NewUserFileLines(const CKcounter& program);
+PageAction RegisterNewUser(CKcounter& program, int* result = nullptr);
+void CancelNewUser(CKcounter& program);
+
+// One tick of the 200 ms privacy countdown; its page's list is committed and the page cleared when it runs out.
+PageAction PrivacyTick(CKcounter& program);
+void StartPrivacy(CKcounter& program, int page);
+void StopPrivacy(CKcounter& program);
+
+}  // namespace lx::kcounter

@@ -1,0 +1,713 @@
+// The simple counter's main window.
+#include "U_kcounter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "circulation/CounterBackup.h"
+#include "circulation/ScanCode.h"
+#include "counterwindow/DueDatePanel.h"
+#include "counterwindow/TKenvDialog.h"
+#include "counterwindow/TKobetuDialog.h"
+#include "frame/KidouRecord.h"
+#include "frame/OpLog.h"
+#include "frame/ProgramWindow.h"
+#include "platform/Launch.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/LendingDate.h"
+#include "store/lending/LoanCountCheck.h"
+#include "store/reservations/CounterUserLookup.h"
+#include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
+#include "ui/Gestures.h"
+#include "ui/MessageBox.h"
+
+namespace lx::kcounter {
+
+namespace circ = lx::circulation;
+namespace lend = lx::store::lending;
+
+namespace {
+
+QListWidget* CheckList(QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  return list;
+}
+
+// The desk's lines into a check list; the checks stay with the lines that are still there.
+void ShowLines(QListWidget* list, const QStringList& lines) {
+  QStringList checked;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->checkState() == Qt::Checked) checked << list->item(i)->text();
+  list->clear();
+  for (const QString& l : lines) {
+    auto* item = new QListWidgetItem(l, list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(checked.contains(l) ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+template <typename Lines>
+void RemoveCheckedLines(QListWidget* list, Lines& lines) {
+  for (int i = list->count() - 1; i >= 0; --i)
+    if (list->item(i)->checkState() == Qt::Checked && i < lines.size()) lines.removeAt(i);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kKcounterCaption);
+  resize(program_.designWidth, program_.designHeight);
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* root = new QVBoxLayout(central);
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(new QLabel(QStringLiteral("貸出・返却"), central));
+  head->addSpacing(24);
+  head->addWidget(new QLabel(QStringLiteral("今日の日付："), central));
+  Ltmonth = new QLabel(central);
+  Ltday = new QLabel(central);
+  Ltweek = new QLabel(central);
+  const auto addDate = [&](QLabel* month, QLabel* day, QLabel* week) {
+    head->addWidget(month);
+    head->addWidget(new QLabel(QStringLiteral("月"), central));
+    head->addWidget(day);
+    head->addWidget(new QLabel(QStringLiteral("日（"), central));
+    head->addWidget(week);
+    head->addWidget(new QLabel(QStringLiteral("曜日）"), central));
+    head->addSpacing(16);
+  };
+  addDate(Ltmonth, Ltday, Ltweek);
+  head->addWidget(new QLabel(QStringLiteral("返 却 期 限："), central));
+  Lhmonth = new QLabel(central);
+  Lhday = new QLabel(central);
+  Lhweek = new QLabel(central);
+  addDate(Lhmonth, Lhday, Lhweek);
+  head->addStretch();
+  root->addLayout(head);
+  for (const QString& note : {kNoReservationNote, kReservationCountNote}) {
+    auto* l = new QLabel(note, central);
+    l->setStyleSheet(QStringLiteral("color: red"));
+    l->setWordWrap(true);
+    root->addWidget(l);
+  }
+
+  auto* middle = new QHBoxLayout;
+  root->addLayout(middle, 1);
+  PCcounter = new QTabWidget(central);
+  TSkasi = new QWidget(PCcounter);
+  TShen = new QWidget(PCcounter);
+  PCcounter->addTab(TSkasi, QStringLiteral("貸出"));
+  PCcounter->addTab(TShen, QStringLiteral("返却"));
+  middle->addWidget(PCcounter, 3);
+
+  auto* kasi = new QGridLayout(TSkasi);
+  kasi->addWidget(new QLabel(QStringLiteral("利用者ID："), TSkasi), 0, 0);
+  Ekasiuserbar = new QLineEdit(TSkasi);
+  kasi->addWidget(Ekasiuserbar, 0, 1);
+  kasi->addWidget(new QLabel(QStringLiteral("利用者情報："), TSkasi), 1, 0);
+  Lkasiuserinfo = new QLabel(TSkasi);
+  kasi->addWidget(Lkasiuserinfo, 1, 1, 1, 2);
+  kasi->addWidget(new QLabel(QStringLiteral("資料番号："), TSkasi), 2, 0);
+  Ekasisiryoubar = new QLineEdit(TSkasi);
+  kasi->addWidget(Ekasisiryoubar, 2, 1);
+  CLBkasisiryou = CheckList(TSkasi);
+  kasi->addWidget(CLBkasisiryou, 3, 0, 1, 3);
+  kasi->addWidget(new QLabel(QStringLiteral("貸出残数："), TSkasi), 4, 0);
+  Luszan = new QLabel(TSkasi);
+  kasi->addWidget(Luszan, 4, 1);
+  Pkasiover = new QLabel(QStringLiteral("貸出限度です！"), TSkasi);
+  Pkasiover->setStyleSheet(QStringLiteral("color: red"));
+  Pkasiover->hide();
+  kasi->addWidget(Pkasiover, 4, 2);
+  auto* kasiButtons = new QHBoxLayout;
+  Bkasisyori = new QPushButton(QStringLiteral("処理確定"), TSkasi);
+  Bremovekasisiryou = new QPushButton(QStringLiteral("チェック資料の貸出を取り消す"), TSkasi);
+  Bkasiallcheck = new QPushButton(QStringLiteral("全て選択"), TSkasi);
+  Buskakunin = new QPushButton(QStringLiteral("確認"), TSkasi);
+  Buskakunin->hide();
+  for (QPushButton* b : {Bkasisyori, Bremovekasisiryou, Bkasiallcheck, Buskakunin}) kasiButtons->addWidget(b);
+  kasi->addLayout(kasiButtons, 5, 0, 1, 3);
+
+  auto* hen = new QGridLayout(TShen);
+  hen->addWidget(new QLabel(QStringLiteral("資料番号："), TShen), 0, 0);
+  Ehensiryoubar = new QLineEdit(TShen);
+  hen->addWidget(Ehensiryoubar, 0, 1);
+  Lhenuserinfo = new QLabel(TShen);
+  hen->addWidget(Lhenuserinfo, 1, 0, 1, 2);
+  CLBhensiryou = CheckList(TShen);
+  hen->addWidget(CLBhensiryou, 2, 0, 1, 2);
+  auto* henButtons = new QHBoxLayout;
+  Bhensiryou = new QPushButton(QStringLiteral("処理確定"), TShen);
+  Bremovehensiryou = new QPushButton(QStringLiteral("チェック資料の返却を取り消す"), TShen);
+  Bhenallcheck = new QPushButton(QStringLiteral("全て選択"), TShen);
+  for (QPushButton* b : {Bhensiryou, Bremovehensiryou, Bhenallcheck}) henButtons->addWidget(b);
+  hen->addLayout(henButtons, 3, 0, 1, 2);
+
+  // The library's totals, the user's-loans panel and the new-user panel on the right.
+  auto* right = new QVBoxLayout;
+  middle->addLayout(right, 2);
+  auto* totals = new QGridLayout;
+  totals->addWidget(new QLabel(QStringLiteral("現在貸出中の資料総数："), central), 0, 0);
+  Lckasinum = new QLabel(central);
+  totals->addWidget(Lckasinum, 0, 1);
+  totals->addWidget(new QLabel(QStringLiteral("本日の貸出資料数："), central), 1, 0);
+  Ltkasinum = new QLabel(central);
+  totals->addWidget(Ltkasinum, 1, 1);
+  totals->addWidget(new QLabel(QStringLiteral("現在の予約資料数："), central), 2, 0);
+  Lcyoyakunum = new QLabel(central);
+  totals->addWidget(Lcyoyakunum, 2, 1);
+  right->addLayout(totals);
+
+  Pkozinkasi = new QWidget(central);
+  auto* kozin = new QVBoxLayout(Pkozinkasi);
+  kozin->addWidget(new QLabel(QStringLiteral("貸出中資料一覧："), Pkozinkasi));
+  LBkozinkasi = new QListWidget(Pkozinkasi);
+  kozin->addWidget(LBkozinkasi);
+  Label103 = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkozinkasi);
+  kozin->addWidget(Label103);
+  Pkozinkasi->hide();
+  right->addWidget(Pkozinkasi);
+
+  Pmkuser = new QWidget(central);
+  auto* mk = new QGridLayout(Pmkuser);
+  Lmkusercaption = new QLabel(Pmkuser);
+  mk->addWidget(Lmkusercaption, 0, 0, 1, 2);
+  Enen = new QLineEdit(Pmkuser);
+  Ekumi = new QLineEdit(Pmkuser);
+  Eseki = new QLineEdit(Pmkuser);
+  CBsyozoku = new QComboBox(Pmkuser);
+  Ename = new QLineEdit(Pmkuser);
+  Eadrs = new QLineEdit(Pmkuser);
+  Erenrakusaki = new QLineEdit(Pmkuser);
+  const std::pair<const char*, QWidget*> rows[] = {{"学年：", Enen},   {"組：", Ekumi},  {"席：", Eseki},
+                                                   {"所属：", CBsyozoku}, {"氏名：", Ename}, {"住所：", Eadrs},
+                                                   {"連絡先：（電話番号など）", Erenrakusaki}};
+  int row = 1;
+  for (const auto& [caption, w] : rows) {
+    mk->addWidget(new QLabel(QString::fromUtf8(caption), Pmkuser), row, 0);
+    mk->addWidget(w, row++, 1);
+  }
+  Buseradd = new QPushButton(QStringLiteral("登録"), Pmkuser);
+  Busercan = new QPushButton(QStringLiteral("登録中止"), Pmkuser);
+  mk->addWidget(Buseradd, row, 0);
+  mk->addWidget(Busercan, row, 1);
+  Pmkuser->hide();
+  right->addWidget(Pmkuser);
+  right->addStretch();
+
+  auto* status = new QHBoxLayout;
+  Ltimer = new QLabel(kTimerIdleMark, central);
+  Lidhttp = new QLabel(QStringLiteral("◇"), central);
+  auto* label61 = new QLabel(QStringLiteral("カウンター設定："), central);
+  LsintyakuOK = new QLabel(QStringLiteral("新着追加=OK"), central);
+  LmitourokuOK = new QLabel(central);
+  LopacOK = new QLabel(central);
+  Lopacmode = new QLabel(central);
+  Lkasidir = new QLabel(QStringLiteral("*"), central);
+  Lkasidir->setToolTip(QStringLiteral("貸出記録の保存場所を、全てLXBASEGYOフォルダーに変更済み"));
+  Lkasidir->hide();
+  Lhaita = new QLabel(central);
+  Lhaitawait = new QLabel(QStringLiteral("＊"), central);
+  Lhaitawait->hide();
+  IMGtoutch1 = new QLabel(QStringLiteral("←→"), central);
+  IMGtoutch1->hide();
+  for (QLabel* l : {Ltimer, Lidhttp, label61, LsintyakuOK, LmitourokuOK, LopacOK, Lopacmode, Lkasidir, Lhaita,
+                    Lhaitawait, IMGtoutch1})
+    status->addWidget(l);
+  status->addStretch();
+  root->addLayout(status);
+  statusBar();
+
+  const auto item = [this](QMenu* menu, const QString& caption, auto handler) {
+    QAction* a = menu->addAction(caption);
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+  };
+  QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  item(n1, QStringLiteral("貸出条件の設定"), &TMainForm::N13Click);
+  item(n1, QStringLiteral("個別館書誌"), &TMainForm::N15Click);
+  n1->addSeparator();
+  item(n1, QStringLiteral("貸出予約状況の検査"), &TMainForm::N22Click);
+  n1->addSeparator();
+  item(n1, QStringLiteral("・簡単貸出状況"), &TMainForm::N17Click);
+  item(n1, QStringLiteral("・簡単利用者管理"), &TMainForm::N18Click);
+  item(n1, QStringLiteral("・バーコード印刷"), &TMainForm::N20Click);
+  n1->addSeparator();
+  connect(n1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &TMainForm::close);
+  QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
+  n10->setShortcut(Qt::Key_F1);
+  QAction* n11 = menuBar()->addAction(QStringLiteral("返却&･f2"));
+  n11->setShortcut(Qt::Key_F2);
+  QAction* n14 = menuBar()->addAction(QStringLiteral("処理確定&･f5"));
+  n14->setShortcut(Qt::Key_F5);
+  QAction* n16 = menuBar()->addAction(QStringLiteral("処理中止&･f8"));
+  n16->setShortcut(Qt::Key_F8);
+  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QAction* n5 = help->addAction(QStringLiteral("WEBマニュアル"));
+  QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
+  help->addSeparator();
+  item(help, QStringLiteral("LXBASEデータのバックアップ"), &TMainForm::N28Click);
+  QAction* n7 = help->addAction(QStringLiteral("バージョン情報"));
+
+  frame_ = new frame::ProgramFrame(this, program_.session, KcounterProgramInfo());
+  frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
+  frame_->AddHelpItems(help);
+  connect(n5, &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
+  connect(n21, &QAction::triggered, frame_, &frame::ProgramFrame::N29Click);
+  connect(n7, &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+
+  Tchecker = new QTimer(this);
+  Tchecker->setInterval(200);
+  connect(Tchecker, &QTimer::timeout, this, &TMainForm::TcheckerTimer);
+  for (QLineEdit* e : {Ekasiuserbar, Ekasisiryoubar, Ehensiryoubar}) e->installEventFilter(this);
+  label61->installEventFilter(this);
+  connect(Bkasisyori, &QPushButton::clicked, this, &TMainForm::BkasisyoriClick);
+  connect(Bremovekasisiryou, &QPushButton::clicked, this, &TMainForm::BremovekasisiryouClick);
+  connect(Bkasiallcheck, &QPushButton::clicked, this, &TMainForm::BkasiallcheckClick);
+  connect(Buskakunin, &QPushButton::clicked, this, &TMainForm::BuskakuninClick);
+  connect(Bhensiryou, &QPushButton::clicked, this, &TMainForm::BhensiryouClick);
+  connect(Bremovehensiryou, &QPushButton::clicked, this, &TMainForm::BremovehensiryouClick);
+  connect(Bhenallcheck, &QPushButton::clicked, this, &TMainForm::BhenallcheckClick);
+  connect(CLBhensiryou, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* i) { CLBhensiryouClick(CLBhensiryou->row(i)); });
+  connect(Label103, &QPushButton::clicked, this, &TMainForm::Label103Click);
+  connect(Buseradd, &QPushButton::clicked, this, &TMainForm::BuseraddClick);
+  connect(Busercan, &QPushButton::clicked, this, &TMainForm::BusercanClick);
+  connect(PCcounter, &QTabWidget::tabBarClicked, this, [this](int index) {
+    if (index < 0 || index == PCcounter->currentIndex()) return;
+    PCcounter->setCurrentIndex(index);
+    PCcounterChange(index);
+  });
+  connect(n10, &QAction::triggered, this, &TMainForm::N10Click);
+  connect(n11, &QAction::triggered, this, &TMainForm::N11Click);
+  connect(n14, &QAction::triggered, this, &TMainForm::N14Click);
+  connect(n16, &QAction::triggered, this, &TMainForm::N16Click);
+
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  const std::pair<QWidget*, const char*> named[] = {
+      {PCcounter, "PCcounter"},       {Ekasiuserbar, "Ekasiuserbar"},   {Ekasisiryoubar, "Ekasisiryoubar"},
+      {CLBkasisiryou, "CLBkasisiryou"}, {Bkasisyori, "Bkasisyori"},     {Ehensiryoubar, "Ehensiryoubar"},
+      {CLBhensiryou, "CLBhensiryou"}, {Bhensiryou, "Bhensiryou"},       {Buskakunin, "Buskakunin"},
+      {LBkozinkasi, "LBkozinkasi"},   {Enen, "Enen"},                   {Ekumi, "Ekumi"},
+      {Eseki, "Eseki"},               {Ename, "Ename"},                 {Buseradd, "Buseradd"},
+      {Busercan, "Busercan"},         {Lkasiuserinfo, "Lkasiuserinfo"}, {Lhenuserinfo, "Lhenuserinfo"},
+      {Lckasinum, "Lckasinum"},       {Luszan, "Luszan"},
+  };
+  for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
+  FormCreate();
+  DueDatePanel = new counterwindow::TDueDatePanel(program_, central);
+  right->insertWidget(1, DueDatePanel->Pcal);
+  connect(DueDatePanel, &counterwindow::TDueDatePanel::DueDatePicked, this, &TMainForm::ShowDesk);
+  links.simpleEdition = true;
+  links.kenvWindowStateName = QStringLiteral("lxz_kcounter_2");
+  links.kobetuWindowStateName = QStringLiteral("lxz_kcounter_3");
+  links.Buskakunin = Buskakunin;
+  links.LmitourokuOK = LmitourokuOK;
+  links.LopacOK = LopacOK;
+  links.Lopacmode = Lopacmode;
+  links.Ltimer = Ltimer;
+  links.LsintyakuOK = LsintyakuOK;
+  links.kenvClosed = [this] { DueDatePanel->ShowToday(); };
+  // The lending-conditions dialog, then the per-library dialog, as the program makes them at start.
+  KenvDialog = new counterwindow::TKenvDialog(program_, links, this);
+  links.KenvDialog = KenvDialog;
+  KobetuDialog = new counterwindow::TKobetuDialog(program_, links, this);
+  GMtouch1 = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiSemiCircleLeft,
+                                        ui::sgiSemiCircleRight, ui::sgiChevronDown});
+  GMtouch1->setActive(program_.session.touchMode == 1);
+  connect(GMtouch1, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
+  ShowDesk();
+}
+
+void TMainForm::FormCreate() {
+  CKcounter& p = program_;
+  QString created;
+  circ::LoadCounterTerminalSettings(p, created);
+  if (!created.isEmpty()) ui::ShowMessage(this, created);
+  LsintyakuOK->setText(p.LsintyakuOK);
+  circ::ReadLogSettingsAtCounter(p.session, kKcounterProgramCode);
+  if (!frame_->FormCreate()) return;
+  p.rememberWindowState = frame_->mainWindowState().remember;
+  const auto refuse = [&](const QString& event, const QString& detail, const QString& text, const QString& settings) {
+    frame::AppendOpLog(p.session, 1, event, QStringLiteral("起動"), detail);
+    frame::UpdateKidouRecord(p.session, p.session.terminalNumber, kKcounterProgramCode, 0, kKcounterCaption);
+    ui::ShowMessage(this, text);
+    platform::StartProgram(settings, QStringLiteral("4"), platform::StartKind::GoOn);
+    QTimer::singleShot(0, this, [this] { close(); });
+  };
+  if (circ::ReadSchoolSettingsAtCounter(p) != 0) {
+    refuse(QStringLiteral("602002"), QStringLiteral("学校設定ファイル不在"), kSchoolSettingsMissingText,
+           QStringLiteral("lx4school"));
+    return;
+  }
+  QString refusal;
+  if (circ::LoadCounterSettings(p, refusal, false) != 0) {
+    if (!refusal.isEmpty()) ui::ShowMessage(this, refusal);
+    refuse(QStringLiteral("602003"), QStringLiteral("システム設定ファイル不在"), kSystemSettingsMissingText,
+           QStringLiteral("lx4sysset"));
+    return;
+  }
+  Lopacmode->setText(p.Lopacmode + QStringLiteral("データ"));
+  IMGtoutch1->setVisible(p.session.touchMode == 1);
+  const lend::CounterToday today = lend::TodayNow();
+  Ltmonth->setText(today.monthText);
+  Ltday->setText(today.dayText);
+  Ltweek->setText(lend::WeekdayName(today.weekday));
+  // The lending root, the folders, the conditions, the calendar, the totals and the count check.
+  p.start = lend::StartCounterLending(p.lending);
+  Lkasidir->setVisible(p.lending.rootMoved);
+  p.affiliations = store::reservations::LoadCounterAffiliations();
+  CBsyozoku->addItems(p.affiliations.isEmpty() ? QStringList{store::reservations::kNoAffiliationEntry} : p.affiliations);
+  Buskakunin->setVisible(p.options.showLoanCheckButton == 1);
+  ShowTotals();
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  CKcounter& p = program_;
+  if (!started_) return;
+  p.desk.page = circ::kPageLend;
+  showingPage_ = true;
+  PCcounter->setCurrentIndex(circ::kPageLend);
+  showingPage_ = false;
+  if (p.desk.CLBkasisiryou.isEmpty()) p.desk.Ekasiuserbar.clear();
+  lend::PrepareDueDates(p.lending);
+  if (p.desk.userId != 0) lend::ShowDueDate(p.lending, p.desk.userKind);
+  const lend::KasienvSettings& c = p.lending.conditions;
+  LopacOK->setText(c.registerUnregistered ? QStringLiteral("OPAC自動登録=ON") : QStringLiteral("OPAC自動登録=OFF"));
+  LmitourokuOK->setText(c.lendUnregistered ? QStringLiteral("未登録貸出=ON") : QStringLiteral("未登録貸出=OFF"));
+  Lopacmode->setVisible(c.registerUnregistered);
+  frame_->FormActivate();
+  if (DueDatePanel) DueDatePanel->ShowToday();
+  ShowDesk();
+  Ekasiuserbar->setFocus();
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (started_) {
+    Carry(CloseCounter(program_));
+    frame_->FormClose();
+    started_ = false;
+  }
+  return true;
+}
+
+QLineEdit* TMainForm::FieldOf(int field) const {
+  switch (field) {
+    case circ::kFieldLendUser: return Ekasiuserbar;
+    case circ::kFieldLendItem: return Ekasisiryoubar;
+    case circ::kFieldReturnItem: return Ehensiryoubar;
+    default: return nullptr;
+  }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched) &&
+      static_cast<QLabel*>(watched)->text() == QStringLiteral("カウンター設定：")) {
+    return true;
+  }
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  if (watched != Ekasiuserbar && watched != Ekasisiryoubar && watched != Ehensiryoubar)
+    return QMainWindow::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  // A key after a decode only disarms the guard.
+  if (!circ::PassKeyGuard(program_.desk.scan)) return enter;
+  if (!enter) return false;
+  if (watched == Ekasiuserbar) EkasiuserbarKeyPress();
+  else if (watched == Ekasisiryoubar) EkasisiryoubarKeyPress();
+  else EhensiryoubarKeyPress();
+  return true;
+}
+
+void TMainForm::HandOver(int field) {
+  QLineEdit* target = FieldOf(field);
+  if (!target) return;
+  target->setFocus();
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+}
+
+void TMainForm::Carry(const PageAction& action) {
+  ShowDesk();
+  if (!program_.desk.notice.isEmpty()) {
+    statusBar()->showMessage(program_.desk.notice, 5000);
+    program_.desk.notice.clear();
+  }
+  for (const QString& m : action.messages) ui::ShowMessage(this, m);
+  if (action.handOverField >= 0) HandOver(action.handOverField);
+  if (action.focusUserField) Ekasiuserbar->setFocus();
+}
+
+void TMainForm::ShowTotals() {
+  const lend::LendingContext& l = program_.lending;
+  Lckasinum->setText(QString::number(l.itemsOutShown));
+  Ltkasinum->setText(QString::number(l.todayLoansShown));
+  Lcyoyakunum->setText(QString::number(l.reservationsNowShown));
+}
+
+void TMainForm::ShowDesk() {
+  const CKcounter& p = program_;
+  const circ::CirculationDesk& d = p.desk;
+  if (PCcounter->currentIndex() != d.page) {
+    showingPage_ = true;
+    PCcounter->setCurrentIndex(d.page);
+    showingPage_ = false;
+  }
+  Ekasiuserbar->setText(d.Ekasiuserbar);
+  Ekasisiryoubar->setText(d.Ekasisiryoubar);
+  Lkasiuserinfo->setText(d.Lkasiuserinfo);
+  ShowLines(CLBkasisiryou, d.CLBkasisiryou.texts());
+  Luszan->setText(QString::number(d.userLoanCount));
+  Pkasiover->setVisible(d.Pkasiover);
+  Ehensiryoubar->setText(d.Ehensiryoubar);
+  Lhenuserinfo->setText(d.Lhenuserinfo);
+  ShowLines(CLBhensiryou, d.CLBhensiryou);
+  Pkozinkasi->setVisible(p.Pkozinkasi);
+  LBkozinkasi->clear();
+  LBkozinkasi->addItems(p.loans.LBkozinkasi);
+  const KNewUserPanel& mk = p.mkuser;
+  if (mk.shown && !Pmkuser->isVisible()) {
+    Lmkusercaption->setText(mk.caption);
+    Enen->setText(mk.Enen);
+    Ekumi->setText(mk.Ekumi);
+    Eseki->setText(mk.Eseki);
+    Ename->setText(mk.Ename);
+    Eadrs->setText(mk.Eadrs);
+    Erenrakusaki->setText(mk.Erenrakusaki);
+    CBsyozoku->setCurrentIndex(-1);
+    const bool pupil = mk.mode == 2 || mk.kind == 1;
+    for (QWidget* w : {static_cast<QWidget*>(Enen), static_cast<QWidget*>(Ekumi), static_cast<QWidget*>(Eseki)})
+      w->setEnabled(pupil);
+    CBsyozoku->setEnabled(mk.mode == 1 && mk.kind == 2);
+    Eadrs->setEnabled(mk.mode == 1 && mk.kind == 3);
+    Erenrakusaki->setEnabled(mk.mode == 1 && mk.kind == 3);
+    Pmkuser->show();
+    (pupil ? static_cast<QWidget*>(Enen) : mk.kind == 2 ? static_cast<QWidget*>(CBsyozoku) : Ename)->setFocus();
+  } else if (!mk.shown) {
+    Pmkuser->hide();
+  }
+  if (const int picked = p.lending.pickedDueDate; picked != 0) {
+    // A date picked on the due-date panel, until the next user is called up.
+    Lhmonth->setText(QString::number(picked / 100 % 100));
+    Lhday->setText(QString::number(picked % 100));
+    Lhweek->setText(counterwindow::DueWeekdayName(picked / 10000, picked / 100 % 100, picked % 100));
+  } else {
+    const lend::DueDateEntry& due = p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
+    Lhmonth->setText(due.monthText);
+    Lhday->setText(due.dayText);
+    Lhweek->setText(due.weekdayName);
+  }
+  Ltimer->setText(p.Ltimer);
+  Ltimer->setVisible(p.lending.conditions.privacySteps != 0);
+  ShowTotals();
+  if (d.privacy.enabled && !Tchecker->isActive()) Tchecker->start();
+  if (!d.privacy.enabled && Tchecker->isActive()) Tchecker->stop();
+}
+
+void TMainForm::EkasiuserbarKeyPress() {
+  Carry(LendUserEnter(program_, Ekasiuserbar->text()));
+  if (program_.desk.page == circ::kPageLend && !program_.mkuser.shown)
+    (program_.desk.Lkasiuserinfo.isEmpty() ? Ekasiuserbar : Ekasisiryoubar)->setFocus();
+}
+
+void TMainForm::EkasisiryoubarKeyPress() {
+  Carry(LendItemEnter(program_, Ekasisiryoubar->text()));
+  if (program_.desk.page == circ::kPageLend && !Ekasiuserbar->hasFocus()) Ekasisiryoubar->setFocus();
+}
+
+void TMainForm::EhensiryoubarKeyPress() {
+  Carry(ReturnItemEnter(program_, Ehensiryoubar->text()));
+  if (program_.desk.page == circ::kPageReturn) Ehensiryoubar->setFocus();
+}
+
+void TMainForm::BkasisyoriClick() { Carry(LendCommitClick(program_)); }
+
+void TMainForm::BremovekasisiryouClick() {
+  RemoveCheckedLines(CLBkasisiryou, program_.desk.CLBkasisiryou);
+  ShowDesk();
+  Ekasisiryoubar->setFocus();
+}
+
+void TMainForm::BkasiallcheckClick() {
+  for (int i = 0; i < CLBkasisiryou->count(); ++i) CLBkasisiryou->item(i)->setCheckState(Qt::Checked);
+}
+
+void TMainForm::BhensiryouClick() {
+  Carry(ReturnCommitClick(program_));
+  Ehensiryoubar->setFocus();
+}
+
+void TMainForm::BremovehensiryouClick() {
+  RemoveCheckedLines(CLBhensiryou, program_.desk.CLBhensiryou);
+  ShowDesk();
+  Ehensiryoubar->setFocus();
+}
+
+void TMainForm::BhenallcheckClick() {
+  for (int i = 0; i < CLBhensiryou->count(); ++i) CLBhensiryou->item(i)->setCheckState(Qt::Checked);
+}
+
+void TMainForm::BuskakuninClick() {
+  QString failure;
+  if (RecountUserLoans(program_, &failure)) {
+    ShowDesk();
+    if (!failure.isEmpty()) ui::ShowMessage(this, failure);
+  }
+  Ekasiuserbar->setFocus();
+}
+
+void TMainForm::CLBhensiryouClick(int row) {
+  if (row < 0 || row >= program_.desk.CLBhensiryou.size()) return;
+  ShowBorrowerLoans(program_, program_.desk.CLBhensiryou[row]);
+  ShowDesk();
+}
+
+void TMainForm::TakeNewUserPanel() {
+  KNewUserPanel& mk = program_.mkuser;
+  mk.Enen = Enen->text();
+  mk.Ekumi = Ekumi->text();
+  mk.Eseki = Eseki->text();
+  mk.Ename = Ename->text();
+  mk.Eadrs = Eadrs->text();
+  mk.Erenrakusaki = Erenrakusaki->text();
+  mk.CBsyozoku = CBsyozoku->currentIndex();
+}
+
+void TMainForm::BuseraddClick() {
+  TakeNewUserPanel();
+  Carry(RegisterNewUser(program_));
+  if (!program_.mkuser.shown) Ekasisiryoubar->setFocus();
+}
+
+void TMainForm::BusercanClick() {
+  CancelNewUser(program_);
+  ShowDesk();
+  Ekasiuserbar->setFocus();
+}
+
+void TMainForm::Label103Click() {
+  program_.Pkozinkasi = false;
+  program_.loans = circ::UserLoanList{};
+  ShowDesk();
+}
+
+void TMainForm::PCcounterChange(int index) {
+  if (showingPage_) return;
+  Carry(PageChanged(program_, index));
+  (index == circ::kPageReturn ? Ehensiryoubar : Ekasiuserbar)->setFocus();
+}
+
+void TMainForm::N10Click() {
+  PCcounter->setCurrentIndex(circ::kPageLend);
+  PCcounterChange(circ::kPageLend);
+}
+
+void TMainForm::N11Click() {
+  PCcounter->setCurrentIndex(circ::kPageReturn);
+  PCcounterChange(circ::kPageReturn);
+}
+
+void TMainForm::N14Click() { Carry(CommitActivePage(program_)); }
+
+void TMainForm::N16Click() {
+  CancelActivePage(program_);
+  ShowDesk();
+  (program_.desk.page == circ::kPageReturn ? Ehensiryoubar : Ekasiuserbar)->setFocus();
+}
+
+void TMainForm::N22Click() {
+  // The recount corrects the stored totals silently.
+  lend::VerifyLoanCounts(program_.lending);
+  ShowTotals();
+}
+
+void TMainForm::Launch(const QString& name) {
+  // Beside the simple counter, not waited for.
+  const int r = platform::StartProgram(name, QStringLiteral("c"), platform::StartKind::GoOn);
+  if (r == platform::kStartNotFound)
+    ui::ShowMessage(this, QStringLiteral("プログラム（") + name + QStringLiteral("）がインストールされていません！"));
+  else if (r == platform::kStartFailed)
+    ui::ShowMessage(this, QStringLiteral("プログラム（") + name + QStringLiteral("）を起動できませんでした！"));
+}
+
+void TMainForm::N13Click() {
+  KenvDialog->Open();
+  ShowDesk();
+}
+
+void TMainForm::N15Click() {
+  KobetuDialog->Open();
+  ShowDesk();
+}
+
+void TMainForm::N17Click() { Launch(QStringLiteral("lx4ktien")); }
+void TMainForm::N18Click() { Launch(QStringLiteral("LX4kuser")); }
+void TMainForm::N20Click() { Launch(QStringLiteral("lx32bar")); }
+
+void TMainForm::N28Click() {
+  ui::ShowMessage(this, circ::kBackupNoticeText);
+  ui::ShowMessage(this, circ::kBackupChooseText);
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
+  o.fileName = QStringLiteral("LX4BackUp");
+  o.overwritePrompt = false;
+  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  if (!choice.ok) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QString result = circ::BackupDataImage(program_.session, circ::BackupFolderOf(choice.path), QStringLiteral("201017"));
+  QApplication::restoreOverrideCursor();
+  ui::ShowMessage(this, result);
+}
+
+void TMainForm::FormGesture(int id) {
+  if (Pkozinkasi->isVisible()) return;
+  StopPrivacy(program_);
+  PageAction a;
+  CommitLendIfAny(program_, a);
+  CommitReturnIfAny(program_, a);
+  Carry(a);
+  if (id == ui::sgiCheck || id == ui::sgiChevronDown) {
+    close();
+    return;
+  }
+  if (id == ui::sgiLeft || id == ui::sgiRight) {
+    const int page = program_.desk.page == circ::kPageLend ? circ::kPageReturn : circ::kPageLend;
+    PCcounter->setCurrentIndex(page);
+    PCcounterChange(page);
+    return;
+  }
+  if (id == ui::sgiSemiCircleRight) ui::ZoomWindowIn(this);
+  if (id == ui::sgiSemiCircleLeft) ui::ZoomWindowOut(this, QSize(program_.designWidth, program_.designHeight));
+}
+
+void TMainForm::TcheckerTimer() {
+  const int before = program_.desk.privacy.pageMark;
+  const PageAction a = PrivacyTick(program_);
+  if (!program_.desk.privacy.enabled && before != 0) {
+    Carry(a);
+    return;
+  }
+  Ltimer->setText(program_.Ltimer);
+  if (!program_.desk.privacy.enabled) Tchecker->stop();
+}
+
+}  // namespace lx::kcounter

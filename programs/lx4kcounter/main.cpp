@@ -1,0 +1,10 @@
+// lx4kcounter: the simple counter, the reduced lending desk.
+#include "C_kcounter.h"
+#include "U_kcounter.h"
+#include "frame/ProgramWindow.h"
+
+int main(int argc, char** argv) {
+  lx::kcounter::CKcounter program;
+  return lx::frame::RunProgram(argc, argv, lx::kcounter::KcounterProgramInfo(),
+                               [&program] { return new lx::kcounter::TMainForm(program); });
+}

@@ -1,0 +1,268 @@
+// The simple counter's window on fresh roots, headless, with scripted boxes: the pages, their messages and
+// the files a lend, a return and a new user at the desk write.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <memory>
+
+#include "C_kcounter.h"
+#include "U_kcounter.h"
+#include "circulation/LendCommit.h"
+#include "circulation/LendSet.h"
+#include "circulation/ReturnSet.h"
+#include "circulation/tests/DeskFixture.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "store/users/UserFile.h"
+#include "counterwindow/TKenvDialog.h"
+#include "counterwindow/TKobetuDialog.h"
+#include "ui/Script.h"
+#include <QComboBox>
+#include <QRadioButton>
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.104 2017/02/07";
+
+namespace lx::kcounter {
+namespace {
+
+const QString kUser = QStringLiteral("1012240005");
+const QString kOther = QStringLiteral("1012240009");
+
+class KcounterWindowTest : public circulation::testing::DeskTest {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    WriteText("LXBASEGYO/LXI/school.txt", "0,12\r\n1,テスト小学校\r\n2,6\r\n");
+    WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n7,1,\r\n9,1,\r\n");
+    WriteText("LXBASEGYO/LXI/KYOUKA.csv", "1:国語\r\n2:数学\r\n");
+    QDir().mkpath(Path("LXBASEGYO/KIDOU"));
+    const QString tanmatu = roots.local() + QStringLiteral("/LX4LENV/ltanmatu.txt");
+    QDir().mkpath(QFileInfo(tanmatu).path());
+    QFile f(tanmatu);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0,1\r\n19,0\r\n23,0,0,0,0\r\n24,0,0,0,0,0,0\r\n25,1\r\n34,1\r\n49,0\r\n");
+    f.close();
+    PutKasiinfo(2024, 100, 10, 1, 20);
+    PutPupil(kUser, "2", "3", "15", "山田　花子");
+    PutPupil(kOther, "2", "1", "4", "佐藤　一郎");
+    Item(1, 0, 3, "はらぺこあおむし", "913");
+    Item(2, 0, 4, "ぐりとぐら", "E");
+  }
+  void TearDown() override {
+    form.reset();
+    program.reset();
+    DeskTest::TearDown();
+  }
+  void Item(int material, int file, int index, const QString& title, const QString& klass) {
+    PutZentory(material, file, index, 1);
+    PutSentory(file, index, material);
+    PutHolding(file, index, QStringLiteral(",$v%1,$T%2,$$").arg(material, 6, 10, QLatin1Char('0')).arg(title));
+    PutBasic(file, index, QStringLiteral(",$TX,$b") + klass + QStringLiteral(",$$"));
+  }
+  void Start() {
+    program = std::make_unique<CKcounter>();
+    form = std::make_unique<TMainForm>(*program);
+    form->FormActivate();
+  }
+  static void Type(QLineEdit* field, const QString& text) {
+    // Digits typed as a scanner does, then Enter.
+    field->clear();
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(field, &press);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
+  static QString Item10(int material) { return QStringLiteral("0012%1").arg(material, 6, 10, QLatin1Char('0')); }
+  store::lending::KasiRecord Record(int file, int index) const {
+    return store::lending::DecodeKasiRecord(KasiAt(file, index));
+  }
+  static QStringList Lines(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  }
+  QStringList Texts() const {
+    QStringList out;
+    for (const ui::ShownBox& b : script.boxes()) out << b.text;
+    return out;
+  }
+
+  ui::TestScript script;
+  std::unique_ptr<CKcounter> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(KcounterWindowTest, LendsTwoItemsWithF5AndTakesThemBackOnTheReturnPage) {
+  Start();
+  EXPECT_EQ(form->windowTitle(), kKcounterCaption);
+  EXPECT_TRUE(form->Buskakunin->isVisible() || !form->isVisible());  // terminal record 25 shows "確認"
+  Type(form->Ekasiuserbar, kUser);
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "2年3組15席・山田　花子");
+  Type(form->Ekasisiryoubar, Item10(1));
+  Type(form->Ekasisiryoubar, Item10(2));
+  EXPECT_EQ(Lines(form->CLBkasisiryou),
+            QStringList({"000001//はらぺこあおむし//913,0,3,,", "000002//ぐりとぐら//E,0,4,,"}));
+  EXPECT_EQ(form->Luszan->text(), "2");
+  form->N14Click();
+  EXPECT_TRUE(Lines(form->CLBkasisiryou).isEmpty());
+  EXPECT_EQ(Record(0, 3).lent, 1);
+  EXPECT_EQ(Record(0, 4).userId, kUser.toLongLong());
+  // The start-up count check found no loan in the lending files (the totals said 10).
+  EXPECT_EQ(form->Lckasinum->text(), "2");
+  EXPECT_EQ(form->Ekasiuserbar->text(), "");
+
+  // The return page: each item joins the list with its borrower; F5 writes them.
+  form->N11Click();
+  Type(form->Ehensiryoubar, Item10(1));
+  Type(form->Ehensiryoubar, Item10(2));
+  ASSERT_EQ(Lines(form->CLBhensiryou).size(), 2);
+  EXPECT_EQ(Lines(form->CLBhensiryou)[0].toStdString(), std::string("000001//はらぺこあおむし//913//2年3組15席･山田　花子,") + kUser.toStdString() + ",0,3,,");
+  form->N14Click();
+  EXPECT_EQ(Record(0, 3).lent, 0);
+  EXPECT_EQ(Record(0, 4).lent, 0);
+  EXPECT_EQ(UserkasiWord(kUser, 1), 0);
+  EXPECT_EQ(UserkasiWord(kUser, 0), 2);
+  EXPECT_EQ(KasiinfoI16(2024, 4), 0);
+  EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
+
+  // An item not on loan is refused on the return page.
+  Type(form->Ehensiryoubar, Item10(1));
+  EXPECT_EQ(form->Lhenuserinfo->text(), circulation::kNotLentItemText);
+  EXPECT_TRUE(Lines(form->CLBhensiryou).isEmpty());
+}
+
+TEST_F(KcounterWindowTest, APageChangeCommitsTheLendListFirst) {
+  Start();
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(1));
+  form->N11Click();
+  EXPECT_EQ(Record(0, 3).lent, 1);
+  EXPECT_EQ(form->PCcounter->currentIndex(), 1);
+  // F8 on the lending page drops what is pending.
+  form->N10Click();
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(2));
+  form->N16Click();
+  EXPECT_EQ(Record(0, 4).lent, 0);
+  EXPECT_TRUE(Lines(form->CLBkasisiryou).isEmpty());
+}
+
+TEST_F(KcounterWindowTest, DamagedEntryFileAndUnregisteredItemAreRefusedWithTheirMessages) {
+  Write("LXBASEDAT/ZENTORY/Zentory1", QByteArray(10, '\0'));  // material 1500 lies past its end
+  PutZentory(3, -1, -1, 0);                                    // 3 has no record place
+  Start();
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(1500));
+  Type(form->Ekasisiryoubar, Item10(3));
+  EXPECT_EQ(Texts(), QStringList({kEntryFileFaultText, kUnregisteredText}));
+  EXPECT_TRUE(Lines(form->CLBkasisiryou).isEmpty());
+  EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602007"));
+}
+
+TEST_F(KcounterWindowTest, ItemsLockedElsewhereStayInTheListAndTheOperatorIsTold) {
+  Write("LXBASEGYO/HAITA/counter0_H.txt", "2\r\n");
+  Start();
+  program->session.lockWait = 1;
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, Item10(1));
+  form->BkasisyoriClick();
+  EXPECT_EQ(Texts(), QStringList({circulation::kLendLeftOverText}));
+  EXPECT_FALSE(Exists("LXBASEDAT/KASIDASI/KASI_0"));
+  EXPECT_EQ(Lines(form->CLBkasisiryou).size(), 1);
+}
+
+TEST_F(KcounterWindowTest, ACardWithoutAUserFileRegistersTheUserAtTheDesk) {
+  Start();
+  const QString id = QStringLiteral("1012240020");
+  Type(form->Ekasiuserbar, id);
+  ASSERT_TRUE(program->mkuser.shown);
+  EXPECT_EQ(program->mkuser.caption, "新規登録　生徒");
+  form->Enen->setText("1");
+  form->Ekumi->setText("2");
+  form->Eseki->setText("7");
+  form->Ename->setText("田中 一郎");
+  form->BuseraddClick();
+  EXPECT_FALSE(program->mkuser.shown);
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "1年2組7席・田中　一郎");
+  const QString file = Text("LXBASEGYO/KASIDASI/S24/" + id);
+  EXPECT_TRUE(file.startsWith("0,1\r\n1," + id + "\r\n")) << file.toStdString();
+  EXPECT_TRUE(file.contains("7,田中　一郎\r\n"));
+
+  // A second desk that meets the same new card finds the file made meanwhile and never replaces it.
+  program->mkuser.shown = true;
+  program->mkuser.mode = 1;
+  program->mkuser.userId = id;
+  program->mkuser.Ename = "別人";
+  int r = 0;
+  RegisterNewUser(*program, &r);
+  EXPECT_EQ(r, store::users::kUserFileExists);
+  EXPECT_EQ(Text("LXBASEGYO/KASIDASI/S24/" + id), file);
+}
+
+TEST_F(KcounterWindowTest, TheConditionsSaveCodesOneToSeventeenAndKeepTheCountersLines) {
+  WriteText("LXBASEGYO/KASIDASI/KASIENV.csv",
+            "1,5\r\n3,0\r\n5,14\r\n14,0\r\n15,0\r\n17,1\r\n18,2\r\n19,0\r\n");
+  Start();
+  counterwindow::TKenvDialog* d = form->KenvDialog;
+  d->headless = true;
+  d->Open();
+  // The rows of reservations, holds and inter-library loan are not the simple counter's.
+  EXPECT_TRUE(d->CBhikiatekigengire->isHidden());
+  EXPECT_TRUE(d->RBsougoOK->isHidden());
+  EXPECT_EQ(d->Lopacmode->text(), "0:NDL軽データを検索");  // no depth in the system settings
+  d->CBseitokasimax1->setEditText("3 冊");
+  d->RBmitourokuNO->setChecked(true);
+  d->RBmitourokuNOClick();
+  EXPECT_EQ(form->LmitourokuOK->text(), "未登録貸出=NO");
+  EXPECT_FALSE(program->lending.conditions.lendUnregistered);
+  d->BkasisaveClick();
+  const QStringList lines = Text("LXBASEGYO/KASIDASI/KASIENV.csv").split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 19);
+  EXPECT_EQ(lines[0], "1,3");
+  EXPECT_EQ(lines[13], "14,1");
+  EXPECT_EQ(lines[16], "17,1");
+  EXPECT_EQ(lines.mid(17), QStringList({"18,2", "19,0"}));
+  EXPECT_EQ(Texts(), QStringList({counterwindow::kKenvSavedText}));
+  EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602019"));
+}
+
+TEST_F(KcounterWindowTest, PerLibrarySetTwoIsWrittenThroughItsOwnTags) {
+  // The registration program's own tag stays.
+  WriteText("LXBASEGYO/LXI/個別館2.csv", "$w,10\r\n$K,registration's own\r\n");
+  Start();
+  counterwindow::TKobetuDialog* d = form->KobetuDialog;
+  d->headless = true;
+  d->Open();
+  d->RBkobetu2->setChecked(true);
+  d->Ewari->setText("15");
+  d->BsaveClick();
+  EXPECT_EQ(Texts(), QStringList({"個別館２ファイルを更新しました。"}));
+  const QString file = Text("LXBASEGYO/LXI/個別館2.csv");
+  EXPECT_TRUE(file.contains("$w,15\r\n")) << file.toStdString();
+  EXPECT_TRUE(file.contains("$K,registration's own\r\n"));
+  EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602023"));
+  // Depth 3 in the dialog shows in the main window's status line.
+  d->CBopacClick(3);
+  EXPECT_EQ(form->Lopacmode->text(), "OPAC全てのデータ");
+}
+
+}  // namespace
+}  // namespace lx::kcounter
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,289 @@
+// The discarding windows, headless with scripted boxes, and the program run unattended.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "HaikiFiles.h"
+#include "U_help.h"
+#include "U_kobetu.h"
+#include "U_zhaiki.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "store/registration/HukuhonGroups.h"
+#include "tests/ZhaikiFixture.h"
+#include "ui/Script.h"
+
+namespace lx::zhaiki {
+namespace {
+
+using namespace lx::zhaiki::testing;
+
+class ZhaikiForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2017, 4, 5), QTime(10, 0)));
+    Put("C:\\LX4LENV\\ltanmatu.txt", "0,1\r\n19,0\r\n49,0\r\n");
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,3,5\r\n7,1\r\n9,1\r\n");
+    Put(kHelpFlagPath, "lx4zhaiki_helpdialog\r\n");
+    PutLines(kHimokuPath, {"1,図書費", "2,消耗品", "3,寄贈"});
+    session = LockedSession();
+    AddItem(session, 101, 0, 1, Basic(101, "はらぺこ", "913.6"), Holding(101, "913"));
+    AddItem(session, 102, 0, 2, Basic(102, "ぐりとぐら", "E"), Holding(102, "E", ",$R12,$r3"));
+    AddItem(session, 103, 0, 3, Basic(103, "ことわざ", "C"), Holding(103, "C"));
+    PutLines(store::HukubasePath(12), store::NewHukubaseLines(12, "", "", "ぐりとぐら", ""));
+    PutLines(store::HukuhonPath(12), {"a,12", "b,0", "c,0", "d,0", "e,0", "3,102,0,2,1,0,0"});
+  }
+  void TearDown() override { platform::ClearTestClock(); }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  frame::Session session;
+};
+
+QStringList Items(const QListWidget* l) {
+  QStringList out;
+  for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+  return out;
+}
+
+TEST_F(ZhaikiForms, PrepareAListPrintDocumentsAndDiscardInBulk) {
+  CZhaiki program;
+  TMainForm form(program);
+  EXPECT_EQ(form.windowTitle(), "LXBASEV4・蔵書廃棄・破棄");
+  EXPECT_EQ(program.today.defaultName, "HK20170405");
+  EXPECT_EQ(Read(HaikiToukeiPath()).size(), kToukeiFileSize);  // made at start
+  // Step 1.
+  form.PriyuuClick();
+  form.CBhaikiriyuu->setCurrentIndex(1);
+  form.CBhaikisyori->setCurrentIndex(0);
+  form.Ehaikidate->setText("2017/3/31");
+  form.BriyuuOKClick();
+  EXPECT_EQ(form.Priyuu.head->text(), "廃棄理由と期日：旧版/自館で破棄/2017/3/31");
+  EXPECT_TRUE(form.Psiryou.open);
+  // Step 2: one number scanned as ten digits, then a range; an unknown number is refused.
+  form.Estznum->setText("1234000101");
+  form.EstznumKeyPress();
+  EXPECT_EQ(form.Ltitle->text(), "はらぺこ");
+  form.Estznum->setText("101");
+  form.EstznumKeyPress();
+  form.Eedznum->setText("103");
+  form.EedznumKeyPress();
+  form.BhaniClick();
+  EXPECT_EQ(Items(form.LBsiryou), QStringList({"000101", "000102", "000103"}));
+  script.Push(ui::Answer::OK);
+  form.Estznum->setText("999");
+  form.EstznumKeyPress();
+  EXPECT_EQ(script.boxes().last().text, "不正な資料です！");
+  form.BsiryouOKClick();
+  EXPECT_EQ(form.Psiryou.head->text(), "廃棄資料一覧：　廃棄資料数　3");
+  // Step 3: a typed name with a separator is refused; the default name is taken.
+  script.Push(ui::Answer::OK);
+  form.Ehaikifile->setText("../x");
+  form.EhaikifileKeyPress();
+  EXPECT_EQ(form.chosenFile(), QString());
+  form.BfilenameClick();
+  EXPECT_EQ(form.chosenFile(), "HK20170405.hik");
+  form.BfileOKClick();
+  EXPECT_EQ(Read("\\LXBASEDAT\\廃棄\\HK20170405.hik"),
+            platform::ToCp932("1,旧版,0,自館で破棄,2017/3/31\r\n000101\r\n000102\r\n000103\r\n"));
+  EXPECT_TRUE(form.Psakusei.open);
+  EXPECT_EQ(Items(form.LBselsiryou), QStringList({"000101", "000102", "000103"}));
+  // Step 4: the documents, then the run.
+  qputenv("LX_SPREADSHEET", "/bin/true");
+  form.CBpre->setChecked(true);
+  script.Push(ui::Answer::OK);  // the workbook is not there
+  form.BukagaiClick();
+  EXPECT_EQ(Read("C:\\LX4FPTMP\\lxfphaikidata1.$$$"),
+            platform::ToCp932("0,1,2017.4.5\r\n0,101,,はらぺこ,913.6,3,2016.4.12\r\n1,102,,ぐりとぐら,E,3,2016.4.12\r\n"
+                              "2,103,,ことわざ,C,3,2016.4.12\r\n"));
+  EXPECT_EQ(platform::FromCp932(Read("C:\\LX4FPTMP\\lxfphaikidata2.$$$")).toStdString(),
+            QString::fromUtf8("0,1,2017.4.5\r\n2017/3/31,旧版,自館で破棄,3\r\n9:文学,1,分類不明,2,\r\n"
+                              "3:寄贈,3,\r\n2016,3,\r\n").toStdString());
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form.BhaikiClick();
+  EXPECT_EQ(script.boxes().last().text, "3 件廃棄しました。");
+  EXPECT_EQ(Items(form.LBselsiryou), QStringList({"*000101", "*000102", "*000103"}));
+  EXPECT_EQ(Read(HaikiHozonPath()).size(), 3 * kHozonRecordSize);
+  HaikiToukeiRecord t;
+  ASSERT_EQ(ReadHaikiToukeiRecord(2016, t), 0);
+  EXPECT_EQ(t.bunrui[9], 1);
+  EXPECT_EQ(t.bunrui[7], 2);  // "E" and, in the bulk discard, "C"
+  QStringList group;
+  platform::LoadTextLines(store::HukuhonPath(12), group);
+  EXPECT_EQ(group.size(), 5);
+  // A second run passes over the marked entries and discards nothing.
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form.BhaikiClick();
+  EXPECT_EQ(script.boxes().last().text, "0 件廃棄しました。");
+  // The documents pass over them too: nothing left to print.
+  script.Push(ui::Answer::OK);
+  form.BukagaiClick();
+  EXPECT_EQ(script.boxes().last().text, "仮ファイルを出力できませんでした！");
+  const QByteArray log = Read("\\LXBASEGYO\\LXLGS\\20170405.log");
+  for (const char* code : {",104001,", ",104004,", ",104007,"}) EXPECT_TRUE(log.contains(code)) << code;
+}
+
+TEST_F(ZhaikiForms, LoadingABadListAndTheDateChecks) {
+  Put("\\LXBASEDAT\\廃棄\\bad.hik", "000101\r\n");
+  PutLines("\\LXBASEDAT\\廃棄\\ok.hik", {"1,旧版,0,自館で破棄,2017/4", "000101", "abc"});
+  CZhaiki program;
+  TMainForm form(program);
+  EXPECT_EQ(form.LBhaikifile->count(), 2);
+  script.Push(ui::Answer::OK);
+  EXPECT_EQ(form.LoadYotei("bad.hik"), -3);
+  EXPECT_TRUE(script.boxes().last().text.startsWith("廃棄予定ファイルの１行目"));
+  EXPECT_EQ(form.LoadYotei("ok.hik"), 2);
+  EXPECT_EQ(form.CBhaikiriyuu->currentIndex(), 1);
+  form.LBhaikifile->setCurrentRow(form.LBhaikifile->findItems("ok.hik", Qt::MatchExactly).first() ?
+                                      form.LBhaikifile->row(form.LBhaikifile->findItems("ok.hik", Qt::MatchExactly).first()) : 0);
+  form.LBhaikifileClick();
+  form.BfileOKClick();
+  script.Push(ui::Answer::OK);
+  form.BhaikiClick();
+  EXPECT_EQ(script.boxes().last().text, "廃棄年月日が不正です！");
+  // A line that is no material number stops the run there with a clear message.
+  form.Ehaikidate->setText("2017/4/1");
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form.BhaikiClick();
+  EXPECT_TRUE(script.boxes().last().text.startsWith("登録番号ではない行があります！"));
+  EXPECT_EQ(Items(form.LBselsiryou), QStringList({"*000101", "abc"}));
+}
+
+TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
+  CZhaiki program;
+  TMainForm form(program);
+  TKobetuDialog& d = *form.KobetuDialog;
+  // Simple discard of the copy: its own header, its group line removed, class C counted under 10.
+  d.SetMode(TKobetuDialog::kModeDiscard);
+  d.FormActivate();
+  EXPECT_EQ(d.Ehaikinendo->text(), "2017");
+  d.Ebar->setText("102");
+  d.EbarKeyPress();
+  EXPECT_FALSE(d.Lhukuhon->isHidden());
+  EXPECT_TRUE(d.BhaikiOK->isEnabled());
+  d.CBriyuu->setCurrentIndex(0);
+  d.CBsyori->setCurrentIndex(2);
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  d.BhaikiOKClick();
+  EXPECT_EQ(script.boxes().last().text, "1 件廃棄しました。");
+  QList<QString> archive;
+  ReadHaikiHozonFile(archive);
+  ASSERT_EQ(archive.size(), 1);
+  EXPECT_TRUE(archive[0].startsWith("$n0_破損・修復不能_2_他所に寄贈_2017.4.5,$v102,"));
+  QStringList group;
+  platform::LoadTextLines(store::HukuhonPath(12), group);
+  EXPECT_EQ(group.size(), 5);
+  // A second item in the same opening needs the year again.
+  d.Ebar->setText("103");
+  d.EbarKeyPress();
+  script.Push(ui::Answer::OK);
+  d.BhaikiOKClick();
+  EXPECT_EQ(script.boxes().last().text, "廃棄年度が不正です！");
+  d.BhaikitodayClick();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  d.BhaikiOKClick();
+  HaikiToukeiRecord t;
+  ASSERT_EQ(ReadHaikiToukeiRecord(2017, t), 0);
+  EXPECT_EQ(t.bunrui[10], 1);
+  EXPECT_EQ(t.bunrui[7], 1);
+  EXPECT_EQ(t.riyuu[0], 2);
+  EXPECT_EQ(t.syori[2], 2);
+
+  // Withdraw 101 and back.
+  d.SetMode(TKobetuDialog::kModeWithdraw);
+  d.FormActivate();
+  d.Ebar->setText("101");
+  d.EbarKeyPress();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  d.BzyosekiOKClick();
+  EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, "除籍の確認");
+  d.Ebar->setText("101");
+  d.EbarKeyPress();
+  EXPECT_EQ(d.Lstate->text(), "除籍");
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  d.BzyosekiOKClick();
+  EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, "除籍の解除確認");
+  EXPECT_EQ(Read(store::ZentoryPath(0)).at(100 * 8 + 4), char(1));
+
+  // Destroy 101 with a move to 500: a registered destination is refused, a changed one must be checked.
+  d.SetMode(TKobetuDialog::kModeDestroy);
+  d.FormActivate();
+  d.Ebar->setText("101");
+  d.EbarKeyPress();
+  script.Push(ui::Answer::OK);
+  AddItem(session, 104, 0, 4, Basic(104, "別の本", "4"), Holding(104, "4"));
+  d.Eidounum->setText("104");
+  d.EidounumKeyPress();
+  EXPECT_EQ(script.boxes().last().text, "既登録の番号です！");
+  EXPECT_FALSE(d.BhakiidouOK->isEnabled());
+  d.Eidounum->setText("500");
+  d.EidounumKeyPress();
+  EXPECT_EQ(d.Lidoudata->text(), "未登録の資料です。");
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  d.BhakiidouOKClick();
+  EXPECT_EQ(script.boxes().last().text, "1 件破棄しました。");
+  DiscardItem moved;
+  ASSERT_EQ(LookupDiscardItem(500, moved), 0);
+  EXPECT_EQ(moved.title, "はらぺこ");
+  DiscardItem gone;
+  EXPECT_EQ(ReadZentoryEntry(101, gone), -3);
+  EXPECT_EQ(gone.state, 4);
+  // Destroy 500 without a move: its records are marked.
+  d.Ebar->setText("500");
+  d.EbarKeyPress();
+  d.BidouNOClick();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  d.BhakiidouOKClick();
+  EXPECT_EQ(script.boxes().last().text, "1 件破棄しました。");
+  QString units;
+  store::ReadLsyosiRecord(0, 1, units);
+  EXPECT_TRUE(units.contains(",$U9"));
+  // Destroy writes nothing into the discard files.
+  ReadHaikiHozonFile(archive);
+  EXPECT_EQ(archive.size(), 2);
+}
+
+// The program run unattended: the start line, then a bulk discard of a prepared list.
+TEST_F(ZhaikiForms, UnattendedBulkDiscardOfAPreparedList) {
+  platform::ClearTestClock();
+  PutLines("\\LXBASEDAT\\廃棄\\spring.hik", {"1,旧版,0,自館で破棄,2017/3/31", "000101", "000103"});
+  QTemporaryDir dir;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4zhaiki");
+  ASSERT_TRUE(QFile::exists(exe));
+  QFile input(dir.path() + "/input.txt");
+  ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+  input.write("row LBhaikifile 0\nclick BfileOK\nclick Bhaiki\nwait 300\nshow LBselsiryou 0\nclose\n");
+  input.close();
+  QFile answers(dir.path() + "/answers.txt");
+  ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
+  answers.write("Yes\nOK\n");
+  answers.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_INPUT", dir.path() + "/input.txt");
+  env.insert("LX_UI_ANSWERS", dir.path() + "/answers.txt");
+  env.insert("LX_UI_LOG", dir.path() + "/ui.log");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(exe, {});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QFile uiLog(dir.path() + "/ui.log");
+  ASSERT_TRUE(uiLog.open(QIODevice::ReadOnly));
+  const QString shown = QString::fromUtf8(uiLog.readAll());
+  EXPECT_TRUE(shown.contains("2 件廃棄しました。")) << shown.toStdString();
+  EXPECT_EQ(Read(HaikiHozonPath()).size(), 2 * kHozonRecordSize);
+  const QString day = QDate::currentDate().toString("yyyyMMdd");
+  EXPECT_TRUE(Read("\\LXBASEGYO\\LXLGS\\" + day + ".log").contains(",104001,"));
+}
+
+}  // namespace
+}  // namespace lx::zhaiki

@@ -9,10 +9,10 @@
 
 #include "DiscardDocuments.h"
 #include "DiscardRun.h"
+#include "FormParts.h"
 #include "U_zhaiki.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
-#include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
 
@@ -72,12 +72,8 @@ void TMainForm::BukagaiClick() {
     return;
   }
   outputName_.clear();
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (!choice.ok) return;
-  outputName_ = choice.path;
+  outputName_ = AskOutputPath(this);
+  if (outputName_.isEmpty()) return;
   const int rc = WriteDiscardDocuments(in, 0, outputName_, &bad);
   if (rc == -4) {
     ui::ShowMessage(this, QStringLiteral("受入日が正しくない資料があります！ ") + bad);

@@ -19,6 +19,9 @@
 #include "HaikiFiles.h"
 #include "U_help.h"
 #include "U_kobetu.h"
+#include "U_rireki.h"
+#include "U_toukei.h"
+#include "U_zyoseki.h"
 #include "frame/ProgramWindow.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
@@ -350,10 +353,12 @@ void TMainForm::BuildPanels(QWidget* central) {
 
 void TMainForm::BuildMenus() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  menu->addAction(QStringLiteral("除籍不明資料一覧"))->setEnabled(false);
+  connect(menu->addAction(QStringLiteral("除籍不明資料一覧")), &QAction::triggered, this, &TMainForm::N14Click);
   QAction* files = menu->addAction(QStringLiteral("廃棄ファイル一覧"));
   files->setStatusTip(QStringLiteral("保存されている廃棄ファイルの一覧を表示します。"));
   connect(files, &QAction::triggered, this, &TMainForm::N7Click);
+  connect(menu->addAction(QStringLiteral("廃棄統計")), &QAction::triggered, this, &TMainForm::N9Click);
+  connect(menu->addAction(QStringLiteral("廃棄履歴")), &QAction::triggered, this, &TMainForm::N10Click);
   menu->addSeparator();
   connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
   connect(menuBar()->addAction(QStringLiteral("簡易廃棄")), &QAction::triggered, this, &TMainForm::N11Click);
@@ -390,7 +395,10 @@ void TMainForm::FormCreate() {
   N17->setChecked(program_.rememberWindows);
   // The dialogs, in their fixed order.
   HelpDialog = new THelpDialog(this);
+  ToukeiDialog = new TToukeiDialog(program_, this);
+  RirekiDialog = new TRirekiDialog(program_, this);
   KobetuDialog = new TKobetuDialog(*this, this);
+  ZyosekiDialog = new TZyosekiDialog(*this, this);
   HelpDialog->ShowAtStart();
 }
 
@@ -439,6 +447,10 @@ void TMainForm::OpenKobetu(int mode) {
   KobetuDialog->SetMode(mode);
   KobetuDialog->exec();
 }
+
+void TMainForm::N14Click() { ZyosekiDialog->exec(); }
+void TMainForm::N9Click() { ToukeiDialog->exec(); }
+void TMainForm::N10Click() { RirekiDialog->exec(); }
 
 void TMainForm::N11Click() { OpenKobetu(TKobetuDialog::kModeDiscard); }
 void TMainForm::N8Click() { OpenKobetu(TKobetuDialog::kModeDestroy); }

@@ -26,6 +26,9 @@ namespace lx::zhaiki {
 
 class THelpDialog;
 class TKobetuDialog;
+class TRirekiDialog;
+class TToukeiDialog;
+class TZyosekiDialog;
 
 // A step bar: closed it shows its one-line caption, open its controls.
 struct StepBar {
@@ -95,7 +98,10 @@ class TMainForm : public QMainWindow {
   StepBar Priyuu, Psiryou, Pfile, Psakusei;
 
   THelpDialog* HelpDialog = nullptr;
+  TToukeiDialog* ToukeiDialog = nullptr;
+  TRirekiDialog* RirekiDialog = nullptr;
   TKobetuDialog* KobetuDialog = nullptr;
+  TZyosekiDialog* ZyosekiDialog = nullptr;
 
   // What the window holds besides its controls.
   QString haikiInfo() const { return haikiInfo_; }          // Lhaikiinfo: the planned-discard header in use
@@ -139,7 +145,10 @@ class TMainForm : public QMainWindow {
   void BukagaiClick();
   void BhaikiClick();
   void BfinishClick();
+  void N14Click();  // "除籍不明資料一覧"
   void N7Click();   // "廃棄ファイル一覧"
+  void N9Click();   // "廃棄統計"
+  void N10Click();  // "廃棄履歴"
   void N11Click();  // "簡易廃棄"
   void N8Click();   // "蔵書破棄"
   void N12Click();  // "蔵書除籍"

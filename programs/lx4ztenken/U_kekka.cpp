@@ -63,7 +63,7 @@ FigurePanel::FigurePanel(QFrame* panel, const QString& title) : frame(panel) {
   auto* g = new QGridLayout(panel);
   auto label = [panel](const QString& text = QString()) { return new QLabel(text, panel); };
   int r = 0;
-  g->addWidget(label(title), r++, 0, 1, 4);
+  g->addWidget(label(title), r++, 0, 1, 2);  // columns 2 and 3 of the title line are free for a link
   g->addWidget(label(QStringLiteral("点検作業ファイル作成年月日：")), r, 0, 1, 2);
   g->addWidget(makeDate = label(), r++, 2, 1, 2);
   g->addWidget(label(QStringLiteral("最終点検日時：")), r, 0, 1, 2);
@@ -228,7 +228,7 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   auto* LclosePsyougou = new QPushButton(QStringLiteral("照合パネルを非表示に"), Psyuukei2);
   LclosePsyougou->setFlat(true);
   auto* previousGrid = static_cast<QGridLayout*>(Psyuukei2->layout());
-  previousGrid->addWidget(LclosePsyougou, previousGrid->rowCount(), 0, 1, 4);
+  previousGrid->addWidget(LclosePsyougou, 0, 2, 1, 2, Qt::AlignRight);
   ui::DragWithMouse(Psyuukei2);
   connect(LclosePsyougou, &QPushButton::clicked, this, [this] {
     Psyuukei2->hide();

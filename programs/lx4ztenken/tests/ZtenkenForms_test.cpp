@@ -288,6 +288,7 @@ TEST_F(ZtenkenForms, DetailViewerExtractionPanelAndRescale) {
   dialog.Bselsyousai->click();
   ASSERT_TRUE(dialog.Psel->isVisible());
   dialog.LpcloseClick();
+  QApplication::processEvents();
   EXPECT_EQ(dialog.Psel->height(), 52);
   EXPECT_TRUE(dialog.Lpresize->isVisible());
   EXPECT_FALSE(dialog.Lpclose->isVisible());

@@ -479,18 +479,10 @@ TEST_F(Kuser, AHandSaveBesideARosterRunLosesNothing) {
 TEST(Lx4kuserProgram, StartsAndClosesThroughTheFrame) {
   platform::TestRoots roots;
   QTemporaryDir logs;
-  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4kuser");
-  ASSERT_TRUE(QFile::exists(exe));
   BaseSettings();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
-  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(roots.base());
-  p.start(exe, {});
-  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4kuser"), roots.base(),
+                                          logs.path()));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
   ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("604,LXBASEV4・簡単利用者管理")));
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4user204"), kKuserCaption), platform::kCloseHandled);

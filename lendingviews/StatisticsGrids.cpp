@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "ui/GridPainter.h"
+
 namespace lx::lendingviews {
 
 using namespace store::lending;
@@ -102,6 +104,15 @@ void ShowUserRows(QTableWidget* grid, const std::vector<UserRow>& rows) {
     SetCell(grid, r, 4, u' ' + QString::number(u.count));
   }
   grid->setUpdatesEnabled(true);
+}
+
+void RescaleStatisticsGrids(QTableWidget* classGrid, QTableWidget* tuusan, QTableWidget* tnendo, QTableWidget* users,
+                            double horizontal, double vertical) {
+  const QList<int> titles{40, 60, 120, 40, 0, 0, 0, 0, 0, 0};
+  if (classGrid) ui::RescaleGrid(classGrid, QSize(748, 343), QList<int>(15, 56), 18, horizontal, vertical);
+  if (tuusan) ui::RescaleGrid(tuusan, QSize(276, 346), titles, 18, horizontal, vertical);
+  if (tnendo) ui::RescaleGrid(tnendo, QSize(270, 346), titles, 18, horizontal, vertical);
+  if (users) ui::RescaleGrid(users, QSize(364, 308), QList<int>{40, 90, 90, 100, 40, 0, 0, 0, 0, 0}, 18, horizontal, vertical);
 }
 
 }  // namespace lx::lendingviews

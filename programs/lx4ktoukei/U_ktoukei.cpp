@@ -41,7 +41,6 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
-#include "ui/GridPainter.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
@@ -942,10 +941,7 @@ void TMainForm::BttkHKClick() {
 }
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
-  ui::RescaleGrid(SGctoukei, QSize(748, 343), QList<int>(15, 56), 18, horizontal, vertical);
-  ui::RescaleGrid(SGtuusan, QSize(276, 346), QList<int>{40, 60, 120, 40, 0, 0, 0, 0, 0, 0}, 18, horizontal, vertical);
-  ui::RescaleGrid(SGtnendo, QSize(270, 346), QList<int>{40, 60, 120, 40, 0, 0, 0, 0, 0, 0}, 18, horizontal, vertical);
-  ui::RescaleGrid(SGktoukei, QSize(364, 308), QList<int>{40, 90, 90, 100, 40, 0, 0, 0, 0, 0}, 18, horizontal, vertical);
+  RescaleStatisticsGrids(SGctoukei, SGtuusan, SGtnendo, SGktoukei, horizontal, vertical);
 }
 
 }  // namespace lx::ktoukei

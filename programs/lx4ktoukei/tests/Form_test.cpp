@@ -393,6 +393,8 @@ TEST_F(KtoukeiForm, OtherYearsDialog) {
   dialog.CBcuser->setCurrentIndex(6);
   dialog.CBcuserClick();
   EXPECT_EQ(CellText(dialog.SGctoukei, 1, 10), "5");
+  dialog.ResizeKit1ExitResize(1.5, 2.0);
+  EXPECT_EQ(dialog.SGctoukei->columnWidth(1), 84);
   // Shown again: the selectors start over, the grids keep what they showed.
   dialog.FormActivate();
   EXPECT_EQ(dialog.CBcuser->currentIndex(), 3);

@@ -345,7 +345,11 @@ void TMainForm::BuildTitlePage(QWidget* page) {
   SGkobetunendomonth = NewStatisticsGrid(Pkobetu, 6, 4);
   SGkobetunendomonth->setEditTriggers(QAbstractItemView::AllEditTriggers);
   SGkobetunendomonth->setSelectionBehavior(QAbstractItemView::SelectItems);
-  SGkobetunendomonth->setMinimumHeight(6 * 18 + 4);
+  SGkobetunendomonth->setFixedHeight(6 * 18 + 4);
+  SGkobetunendomonth->setFixedWidth(4 + 2 * (44 + 40));
+  SGkobetunendomonth->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SGkobetunendomonth->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int c = 0; c < 4; ++c) SGkobetunendomonth->setColumnWidth(c, c % 2 == 0 ? 44 : 40);
   for (int r = 0; r < 6; ++r) {
     SetCell(SGkobetunendomonth, r, 0, MonthLabel(TtkIndexAt(r, 0) + 1));
     SetCell(SGkobetunendomonth, r, 2, MonthLabel(TtkIndexAt(r, 1) + 1));

@@ -141,21 +141,6 @@ class WordSet {
   quint64 empty_ = 0;
 };
 
-// Sorts hit lines as the suite's sorted lists do. Lines begin with six digits, which decide first, so they
-// are ordered by the number and only lines of one number are compared as text.
-void SortHitLines(QStringList& lines) {
-  std::vector<std::pair<int, qsizetype>> order(static_cast<size_t>(lines.size()));
-  for (qsizetype i = 0; i < lines.size(); ++i) order[static_cast<size_t>(i)] = {QStringView(lines[i]).left(6).toInt(), i};
-  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first < b.first;
-    return platform::ListTextLess(lines[a.second], lines[b.second]);
-  });
-  QStringList sorted;
-  sorted.reserve(lines.size());
-  for (const auto& o : order) sorted.append(lines[o.second]);
-  lines = std::move(sorted);
-}
-
 // "<six digits>,<rate>,<word>,<title>" in one piece.
 QString HitLine(qint32 number, const QString& weight, const QString& word, const QString& title) {
   QString line;
@@ -168,6 +153,39 @@ QString HitLine(qint32 number, const QString& weight, const QString& word, const
   line += QLatin1Char(',');
   line += title;
   return line;
+}
+
+// True for a field that keeps a hit line plain: no comma, no blank or control character, no quote.
+bool PlainField(QStringView t) {
+  for (const QChar c : t)
+    if (c.unicode() <= 0x20 || c == QLatin1Char('"') || c == QLatin1Char(',')) return false;
+  return true;
+}
+
+// One record's hit. A record found by one word whose word and title keep the line plain is kept as its
+// parts, and its line "<six digits>,<rate>,<word>,<title>" is made only where two hits of one number must be
+// compared as text; any other hit keeps the line as the record's lines were merged.
+struct ScanHit {
+  qint32 number = 0;
+  QString weight, word, title;  // the parts (line empty)
+  QString line;                 // the whole line (parts empty)
+  QString Line() const { return line.isEmpty() ? HitLine(number, weight, word, title) : line; }
+  int SortNumber() const { return line.isEmpty() ? number % 1000000 : QStringView(line).left(6).toInt(); }
+};
+
+// Sorts hits as the suite's sorted lists sort their lines. Lines begin with six digits, which decide first,
+// so hits are ordered by the number and only hits of one number are compared as text.
+void SortHits(std::vector<ScanHit>& hits) {
+  std::vector<std::pair<int, size_t>> order(hits.size());
+  for (size_t i = 0; i < hits.size(); ++i) order[i] = {hits[i].SortNumber(), i};
+  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return platform::ListTextLess(hits[a.second].Line(), hits[b.second].Line());
+  });
+  std::vector<ScanHit> sorted;
+  sorted.reserve(hits.size());
+  for (const auto& o : order) sorted.push_back(std::move(hits[o.second]));
+  hits = std::move(sorted);
 }
 
 }  // namespace
@@ -191,9 +209,11 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
   QStringList cut;
   for (const QString& w : state.keyList) cut.append(w.left(98));
   const WordSet words(cut);
+  std::vector<bool> plainWord(static_cast<size_t>(words.size()));
+  for (qsizetype i = 0; i < words.size(); ++i) plainWord[static_cast<size_t>(i)] = PlainField(words.at(i));
 
   state.itiran.clear();
-  QStringList all;
+  std::vector<ScanHit> all;
   const int total = static_cast<int>(state.sentoryList.size());
   int done = 0;
   QByteArray basicFile, holdingFile;
@@ -242,35 +262,47 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
 #endif
         if (found == 0 && words.size() <= 64) continue;
         if (state.conditions.any() && !PassesConditions(text.toString(), state.conditions)) continue;
-        recordHits.clear();
         QString title;
-        bool titled = false;
+        qsizetype first = -1, count = 0;
         for (qsizetype i = 0; i < words.size(); ++i) {
           if (!words.Has(found, i, text, hold)) continue;
-          if (!titled) {
-            if (ReadScanTitle(text, title) != 0) title = kScanUnknownTitle;
-            title = CommaBlankToSlash(title);
-            titled = true;
-          }
-          recordHits.append(HitLine(number, weight, words.at(i), title));
+          if (count++ == 0) first = i;
         }
-        if (recordHits.isEmpty()) continue;
+        if (count == 0) continue;
+        if (ReadScanTitle(text, title) != 0) title = kScanUnknownTitle;
+        title = CommaBlankToSlash(title);
+        if (count == 1 && plainWord[static_cast<size_t>(first)] && PlainField(title)) {
+          all.push_back(ScanHit{number, weight, words.at(first), title, QString()});
+          continue;
+        }
+        recordHits.clear();
+        for (qsizetype i = first; i < words.size(); ++i)
+          if (words.Has(found, i, text, hold)) recordHits.append(HitLine(number, weight, words.at(i), title));
         if (recordHits.size() > 1) {
           SortList(recordHits);
           MergeHitLines(recordHits);
         }
-        all += recordHits;
+        for (QString& line : recordHits) all.push_back(ScanHit{number, QString(), QString(), QString(), std::move(line)});
       }
     }
     ++done;
     if (progress) progress(done, total);
   }
-  SortHitLines(all);
+  SortHits(all);
 
   state.hits.clear();
   const int limit = state.switches.maxHits;
-  for (const QString& line : all) {
+  for (const ScanHit& hit : all) {
     if (limit > 0 && state.hits.size() >= limit) break;
+    if (hit.line.isEmpty()) {
+      // A plain line of its parts: its number, rate and title as the line would split.
+      if (hit.number % 1000000 == 0) continue;
+      state.hits.zn.append(SixDigits(hit.number));
+      state.hits.per.append(hit.weight);
+      state.hits.title.append(hit.title);
+      continue;
+    }
+    const QString& line = hit.line;
     if (line.isEmpty()) continue;
     // A line of three commas and no blank, control character or quote splits at its commas.
     bool plain = line.count(QLatin1Char(',')) == 3;

@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define LX_SCAN_AVX2 1
+#endif
 #include <cstring>
 
 #include "platform/CommaText.h"
@@ -60,6 +64,10 @@ class WordSet {
   // Matches the units of a record up to its first zero unit (at most `max` units) and gives their number;
   // *found as Match gives it.
   qsizetype MatchRecord(const char16_t* p, qsizetype max, quint64* found) const {
+#if defined(LX_SCAN_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && firsts_.size() <= 8) return MatchRecordAvx2(p, max, found);
+#endif
 #if defined(__SSE2__)
     if (firsts_.size() <= 8) return MatchRecordWide(p, max, found);
 #endif
@@ -122,6 +130,48 @@ class WordSet {
     while (n < max && p[n] != 0) ++n;
     found |= Match(p + i, n - i);
     // A word may begin before the tail and end in it: those places were all tried above with `max`.
+    *foundOut = found;
+    return n;
+  }
+#endif
+#if defined(LX_SCAN_AVX2)
+  // The same sixteen units at a time, on processors that have the wider compares.
+  __attribute__((target("avx2"))) qsizetype MatchRecordAvx2(const char16_t* p, qsizetype max,
+                                                             quint64* foundOut) const {
+    __m256i first[8];
+    const size_t k = firsts_.size();
+    for (size_t f = 0; f < k; ++f) first[f] = _mm256_set1_epi16(static_cast<short>(firsts_[f]));
+    const __m256i zero = _mm256_setzero_si256();
+    quint64 found = empty_;
+    qsizetype i = 0;
+    for (; i + 16 <= max; i += 16) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+      __m256i hit = _mm256_setzero_si256();
+      for (size_t f = 0; f < k; ++f) hit = _mm256_or_si256(hit, _mm256_cmpeq_epi16(v, first[f]));
+      unsigned starts = static_cast<unsigned>(_mm256_movemask_epi8(hit));
+      const unsigned zeros = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(v, zero)));
+      if (zeros) starts &= (1u << std::countr_zero(zeros)) - 1;
+      while (starts && found != all_) {
+        const int at = std::countr_zero(starts);
+        starts &= ~(3u << at);
+        const qsizetype pos = i + at / 2;
+        quint64 maybe = start_[p[pos] & 0xFF] & ~found;
+        while (maybe) {
+          const int b = std::countr_zero(maybe);
+          maybe &= maybe - 1;
+          const QString& w = words_[b];
+          if (w.size() <= max - pos && std::memcmp(p + pos, w.constData(), static_cast<size_t>(w.size()) * 2) == 0)
+            found |= quint64(1) << b;
+        }
+      }
+      if (zeros) {
+        *foundOut = found;
+        return i + std::countr_zero(zeros) / 2;
+      }
+    }
+    qsizetype n = i;
+    while (n < max && p[n] != 0) ++n;
+    found |= Match(p + i, n - i);
     *foundOut = found;
     return n;
   }

@@ -177,18 +177,6 @@ int OpenNewFolderEntry(CUser& p, const QString& entryText) {
   return 1;
 }
 
-QString NextFreeIdAfter(const QString& folderPath, const QString& id) {
-  if (id.size() < 4) return {};
-  const QString prefix = id.left(id.size() - 4);
-  int n = id.right(4).toInt();
-  const QSet<QString> taken = su::UpperNameSet(su::ListPlainFiles(folderPath));
-  while (++n <= 2001) {
-    const QString candidate = prefix + Num4(n);
-    if (!taken.contains(candidate.toUpper())) return candidate;
-  }
-  return {};
-}
-
 QString AlreadyRegisteredMessage(const QString& id) {
   return QStringLiteral("利用者ID %1 は、他の端末で登録されました！\n登録内容を確認して下さい。").arg(id);
 }
@@ -375,23 +363,6 @@ int OutputUserList(const CUser& p, int mode, const QString& path) {
   platform::MakeFolders(QFileInfo(native).path());
   if (platform::SaveTextLines(native, UserListLines(p, mode)) != 0) return -2;
   return QFileInfo::exists(native) ? 0 : -2;
-}
-
-int NavigatedTopRow(int label, int top, const su::UserGrid& grid) {
-  switch (label) {
-    case 0:
-      return 0;
-    case 1:
-      return std::max(0, top - 16);
-    case 2:
-      return std::min(2000, top + 16);
-    default: {
-      int empty = 0;
-      for (int r = 0; r < su::UserGrid::kRows; ++r)
-        if (grid.cell(r, 1).isEmpty() && ++empty == 6) return std::max(0, r - 20);
-      return 0;
-    }
-  }
 }
 
 // ---- Roster runs (the store's, with this program's state).

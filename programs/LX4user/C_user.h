@@ -99,9 +99,7 @@ struct HandResult {
 HandResult SaveUserByHand(CUser& program, const HandEntry& entry);
 // The message for result -4: the user another terminal registered is kept.
 QString AlreadyRegisteredMessage(const QString& id);
-// The next free ID after a registered one: numbers upward to 2001 whose file does not exist in the folder
-// (one listing of the folder). Empty when none.
-QString NextFreeIdAfter(const QString& folderPath, const QString& id);
+using store::users::NextFreeIdAfter;
 // Deletes the user of a grid row (the state line "0,0"), logs 204004 and closes the gap in the grid.
 // 0, -1 the file could not be written (the row stays), -2 no user in that row.
 int DeleteListedUser(CUser& program, int row);
@@ -116,10 +114,7 @@ using store::users::CleanRecordValue;
 // break.
 using platform::CsvField;
 
-// The top row of the grid after a navigation label: 0 Ltop (row 0), 1 Lup (16 rows up, not above 0), 2 Ldown
-// (16 rows down, not below 2000), 3 Lbtm (the sixth row with an empty ID column less 20, not below 0; 0 when
-// fewer than six are empty).
-int NavigatedTopRow(int label, int top, const store::users::UserGrid& grid);
+using store::users::NavigatedTopRow;
 
 // ---- Roster runs: registering users from a roster file, updating enrolled pupils from one.
 using store::users::KousinDoneMessage;

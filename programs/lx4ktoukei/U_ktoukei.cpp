@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -741,16 +742,15 @@ void TMainForm::BksaihyouziClick() {
 
 namespace {
 
+// The grids scroll by whole rows and columns: a scroll bar's value is the first row or column shown.
 void MoveTop(QTableWidget* g, int step, int lo, int hi) {
-  const int top = g->rowAt(0) < 0 ? 0 : g->rowAt(0);
-  const int to = std::clamp(top + step, lo, hi);
-  g->scrollToItem(g->item(to, 0) ? g->item(to, 0) : nullptr, QAbstractItemView::PositionAtTop);
-  if (!g->item(to, 0)) g->verticalScrollBar()->setValue(to);
+  g->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  g->verticalScrollBar()->setValue(std::clamp(g->verticalScrollBar()->value() + step, lo, hi));
 }
 
 void MoveLeft(QTableWidget* g, int step, int lo, int hi) {
-  const int left = g->columnAt(0) < 0 ? 0 : g->columnAt(0);
-  g->horizontalScrollBar()->setValue(std::clamp(left + step, lo, hi));
+  g->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  g->horizontalScrollBar()->setValue(std::clamp(g->horizontalScrollBar()->value() + step, lo, hi));
 }
 
 }  // namespace

@@ -125,6 +125,15 @@ int ScanUserFolders(const QString& folderPath, const UserFolderContext& context,
 // The limit of the free-number search: classes × seats, at least 5000, at most 9999 (four-digit numbers).
 int FreeNumberLimit(int classes, int seats);
 
+// The next free ID after a registered one: the ID's last four digits counted upward to 2001, the first whose
+// file the folder does not hold (one listing of the folder). Empty when none.
+QString NextFreeIdAfter(const QString& folderPath, const QString& id);
+
+// The top row of the grid after a navigation label: 0 Ltop (row 0), 1 Lup (16 rows up, not above 0), 2 Ldown
+// (16 rows down, not below 2000), 3 Lbtm (the sixth row with an empty ID column less 20, not below 0; 0 when
+// fewer than six are empty).
+int NavigatedTopRow(int label, int top, const UserGrid& grid);
+
 // A user typed into the entry fields of the main window.
 struct UserEntry {
   QString id, name, grade, className, seat;  // pupils; staff use grade for the affiliation choice

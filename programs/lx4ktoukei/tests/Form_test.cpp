@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -362,6 +363,12 @@ TEST_F(KtoukeiForm, ReportsOverflowMenuGesturesAndTheRebuildStart) {
   EXPECT_EQ(form->PCtoukei->currentIndex(), 1);
   form->PCtoukeiGesture(ui::sgiRight);
   EXPECT_EQ(form->PCtoukei->currentIndex(), 2);
+  form->ImageGesture(4, ui::sgiDown);
+  EXPECT_EQ(form->SGktoukei->verticalScrollBar()->value(), 16);
+  form->ImageGesture(4, ui::sgiUp);
+  EXPECT_EQ(form->SGktoukei->verticalScrollBar()->value(), 1);
+  form->ImageGesture(3, ui::sgiLeft);  // the year ranking: left scrolls down by 17
+  EXPECT_EQ(form->SGtnendo->verticalScrollBar()->value(), 17);
   const QSize size = form->size();
   form->ImageGesture(1, ui::sgiSemiCircleLeft);
   EXPECT_GE(form->width(), std::min(size.width(), 884));

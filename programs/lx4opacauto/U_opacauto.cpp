@@ -27,6 +27,7 @@
 #include "platform/SettingsText.h"
 #include "store/collection/ControlRecord.h"
 #include "ui/FileDialog.h"
+#include "ui/FormScaler.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "weblookup/ImportLookup.h"
@@ -237,6 +238,8 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   body->addLayout(right, 1);
   layout->addLayout(body, 1);
   setCentralWidget(central);
+  resize(1000, 740);
+  new ui::FormScaler(this, size());
 
   QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
   N1->addAction(QStringLiteral("このメニューを終了する"));  // bound to nothing, as it always was

@@ -12,6 +12,7 @@
 #include "circulation/CounterLog.h"
 #include "frame/Session.h"
 #include "store/lending/LendingContext.h"
+#include "store/registration/CounterKobetu.h"
 #include "store/reservations/CounterContext.h"
 
 namespace lx::circulation {
@@ -52,6 +53,19 @@ struct CounterState {
   bool makerWebOff = false;
   bool autoMenu = false;
   QStringList affiliations;  // CBsyozoku
+
+  // The per-library defaults of the registration of unregistered books (the per-library dialog shows them)
+  // and their code lists; the registration panel's bookshop (item index) and acceptance date, which the
+  // dialog copies on close.
+  store::KobetuValues kobetu;
+  store::KobetuLists kobetuLists;
+  int panelMiseIndex = -1;
+  QString panelMise;
+  QString panelUkey;
+
+  // The window states of the main window and the two settings dialogs are applied and saved while this is
+  // on: set when any of their files was loaded and by "終了時の状態を保存", cleared by "オリジナルに戻す".
+  bool rememberWindowState = false;
 };
 
 // Terminal settings (C:\LX4LENV\ltanmatu.txt). A missing file is written with the full default set and

@@ -79,7 +79,7 @@ int WebLookupRange(int value) {
   return 2;
 }
 
-int RewriteSystemRecord(Session& session, int type, const QString& values) {
+int RewriteSystemRecord(Session& session, int type, const QString& values, bool everyLine) {
   const QString native = platform::MapPath(kSystemSettingsPath);
   if (!QFileInfo::exists(native)) return -2;
   // The lock is held from the read to the write, so that no other terminal's change is lost in between.
@@ -93,7 +93,7 @@ int RewriteSystemRecord(Session& session, int type, const QString& values) {
     if (SystemRecordType(platform::SplitCommaText(line)) == type) {
       line = newLine;
       replaced = true;
-      break;
+      if (!everyLine) break;
     }
   }
   if (!replaced) lines.append(newLine);

@@ -38,10 +38,11 @@ int SystemRecordType(const QStringList& fields);
 // Range of web lookups from type 6 f1: 0..3 as written, 4 reads as 0, any other value as 2.
 int WebLookupRange(int value);
 
-// Rewrites one record: replaces the first line of `type` with "<type>,<values>" or appends it, keeping every
-// other line. Under the lock "lsysenv" (lock mode above 0) from the read to the write.
+// Rewrites one record: replaces the first line of `type` (every line of it with `everyLine`) with
+// "<type>,<values>" or appends it, keeping every other line. Under the lock "lsysenv" (lock mode above 0) from
+// the read to the write; the file is replaced by a renamed new file.
 // 0 written, -2 file missing (nothing written), -999 lock not obtained, -1 the file could not be written.
-int RewriteSystemRecord(Session& session, int type, const QString& values);
+int RewriteSystemRecord(Session& session, int type, const QString& values, bool everyLine = false);
 
 // A line of a whole-file writer: the code, a comma, then the fields in order, each followed by a comma,
 // stopping at the first empty field (and after `maxFields` fields when that is above 0). Empty when the

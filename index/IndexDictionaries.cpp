@@ -19,11 +19,14 @@ bool ReadDictionaryLines(const QString& name, QStringList& lines) {
   return true;
 }
 
-int LoadCommaDictionary(const QString& name, QStringList& list, int& status) {
+// `fallback` (may be empty) is read instead when `name` is missing.
+int LoadCommaDictionary(const QString& name, QStringList& list, int& status, const QString& fallback = {}) {
   status = 0;
   list.clear();
   QStringList lines;
-  if (!ReadDictionaryLines(name, lines) || lines.isEmpty()) {
+  bool read = ReadDictionaryLines(name, lines);
+  if (!read && !fallback.isEmpty()) read = ReadDictionaryLines(fallback, lines);
+  if (!read || lines.isEmpty()) {
     status = -1;
     return -1;
   }
@@ -77,6 +80,12 @@ int LoadTankanjiZisyo(IndexDictionaries& d) {
     return -1;
   }
   return 0;
+}
+
+void LoadImportDictionaries(IndexDictionaries& d) {
+  LoadCommaDictionary(kKanaZisyoName, d.kana, d.kanaStatus, kKanaUserZisyoName);
+  LoadCommaDictionary(kHukugougoZisyoName, d.hukugougo, d.hukugougoStatus);
+  LoadCommaDictionary(kDelZisyoName, d.del, d.delStatus, kDelUserZisyoName);
 }
 
 void LoadIndexDictionaries(IndexDictionaries& d) {

@@ -9,7 +9,7 @@
 // non-empty entry of every line is one entry. Their lists hold the entries in descending list order, an
 // entry that merely begins another entry left out. The single-kanji list is sorted, each entry once.
 // The user dictionaries beside them (chkana.txt, chkotoba.txt, delkotoba.txt, chtankan.txt) are the
-// dictionary program's and are not read here.
+// dictionary program's; only the import's loader falls back on chkana.txt and delkotoba.txt.
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +20,8 @@ inline const QString kKanaZisyoName = QStringLiteral("kana_zisyo.txt");
 inline const QString kHukugougoZisyoName = QStringLiteral("hukugougo_zisyo.txt");
 inline const QString kDelZisyoName = QStringLiteral("del_zisyo.txt");
 inline const QString kTankanjiZisyoName = QStringLiteral("tankanji_zisyo.txt");
+inline const QString kKanaUserZisyoName = QStringLiteral("chkana.txt");
+inline const QString kDelUserZisyoName = QStringLiteral("delkotoba.txt");
 
 // The dictionary lists of one run of the builder; each status is 0 loaded, -1 file missing or empty.
 struct IndexDictionaries {
@@ -40,6 +42,10 @@ int LoadDelZisyo(IndexDictionaries& d);
 int LoadTankanjiZisyo(IndexDictionaries& d);
 // All four, in that order.
 void LoadIndexDictionaries(IndexDictionaries& d);
+// The three the import and the bulk registration use (kana, compound, deletion, in that order), where a
+// missing kana_zisyo.txt is replaced by chkana.txt and a missing del_zisyo.txt by delkotoba.txt; the
+// single-kanji list stays unloaded.
+void LoadImportDictionaries(IndexDictionaries& d);
 
 // The list a comma-text dictionary becomes: sorted; an entry that the next entry begins with is dropped;
 // entries beginning with "*" dropped; descending.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -89,6 +90,15 @@ QList<int> IndexFileBatch::Add(int materialNumber, const QStringList& preparedWo
 
 bool IndexFileBatch::WriteOne(quint32 k, const Pending& p) {
   const IndexFileKey key = UnpackKey(k);
+  if (lockSession_) {
+    frame::ScopedHaitaLock lock(*lockSession_, IndexLockName(key), frame::kLockAutomatic);
+    if (!lock.held()) return false;
+    return WriteOneUnlocked(k, key, p);
+  }
+  return WriteOneUnlocked(k, key, p);
+}
+
+bool IndexFileBatch::WriteOneUnlocked(quint32 k, const IndexFileKey& key, const Pending& p) {
   // The names below the root are decimal numbers, which no letter case can change: the root is mapped once.
   if (root_.isEmpty()) root_ = platform::MapPath(kIndexRoot);
   const QString folderPath = root_ + QLatin1Char('/') + QString::number(key.a) + QLatin1Char('/') + QString::number(key.b);

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "frame/Session.h"
 #include "index/IndexWordFile.h"
 
 namespace lx::index {
@@ -20,6 +21,10 @@ namespace lx::index {
 class IndexFileBatch {
  public:
   explicit IndexFileBatch(qsizetype flushBytes = qsizetype(64) * 1024 * 1024) : flushBytes_(flushBytes) {}
+  // A writer beside other terminals (the import): each file is read, merged and written under its lock
+  // "index<a><b>" (when the session's lock mode is above 1); a file whose lock is refused counts as failed.
+  explicit IndexFileBatch(frame::Session* lockSession, qsizetype flushBytes = qsizetype(64) * 1024 * 1024)
+      : flushBytes_(flushBytes), lockSession_(lockSession) {}
 
   // The lines "<n>,<word>,1" of one record's prepared words (PrepareIndexWords); a pair given twice for
   // the same number is written once. Returns the material numbers of files that failed when the collected
@@ -38,8 +43,10 @@ class IndexFileBatch {
     int firstNumber = 0;
   };
   bool WriteOne(quint32 key, const Pending& p);
+  bool WriteOneUnlocked(quint32 k, const IndexFileKey& key, const Pending& p);
 
   qsizetype flushBytes_;
+  frame::Session* lockSession_ = nullptr;
   qsizetype bytes_ = 0;
   QHash<quint32, Pending> pending_;
   QList<quint32> order_;       // the files met, written folder by folder

@@ -14,20 +14,23 @@ namespace {
 using platform::GetLe32;
 using platform::PutLe32;
 
-// Creates a missing number file of 1000 zero slots in one step: the zeros go to a temporary file that is
-// then linked under the file's name, which fails when another writer created the file first (that file is
-// then used as it is). True when the file exists afterwards.
-bool CreateZsxFileOnce(const QString& native) {
-  if (QFileInfo::exists(native)) return QFileInfo(native).isFile();
-  return platform::CreateFileExclusive(native, QByteArray(kZsxFileSize, '\0')) >= 0 && QFileInfo(native).isFile();
-}
-
+// Writes the slot. A missing number file is created in one step with the slot already in place: the bytes go
+// to a private file that is then linked under the file's name, which fails when another writer created the
+// file first; that file then takes the slot in place.
 int WriteSlot(const QString& native, const ZsxKey& key, qint64 number, int materialNumber) {
-  if (!CreateZsxFileOnce(native)) return kZsxOpenFailed;
+  const QByteArray slot = EncodeZsxSlot(static_cast<qint32>(number), materialNumber);
+  const qint64 offset = static_cast<qint64>(key.slot) * kZsxSlotSize;
+  if (!QFileInfo::exists(native)) {
+    QByteArray whole(kZsxFileSize, '\0');
+    whole.replace(offset, slot.size(), slot);
+    const int made = platform::CreateFileExclusive(native, whole);
+    if (made == 0) return kZsxWritten;
+    if (made < 0) return kZsxOpenFailed;
+  }
+  if (!QFileInfo(native).isFile()) return kZsxOpenFailed;
   QFile f(native);
   if (!f.open(QIODevice::ReadWrite)) return kZsxOpenFailed;
-  const QByteArray slot = EncodeZsxSlot(static_cast<qint32>(number), materialNumber);
-  if (!f.seek(static_cast<qint64>(key.slot) * kZsxSlotSize)) return kZsxWriteFailed;
+  if (!f.seek(offset)) return kZsxWriteFailed;
   const bool ok = f.write(slot) == slot.size() && f.flush();
   f.close();
   return ok && f.error() == QFileDevice::NoError ? kZsxWritten : kZsxWriteFailed;

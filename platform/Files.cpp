@@ -61,9 +61,12 @@ bool AppendToFile(const QString& nativePath, const QByteArray& bytes) {
 }
 
 int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes) {
-  // No probe first: the link below fails with EEXIST when the name is taken.
+  // A name already taken is the common case (a control file, a slot file): one probe answers it without
+  // making and removing a private file, whose new inode each time costs the file system far more. A file
+  // made between the probe and the link below is still found by the link's EEXIST.
   const QFileInfo info(nativePath);
   const QByteArray path = QFile::encodeName(nativePath);
+  if (::access(path.constData(), F_OK) == 0) return 1;
   // Unique among the terminals that share the folder: host, process id and a random part.
   const QByteArray temp = QFile::encodeName(PrivateFilePath(nativePath, QStringLiteral("new")));
   const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

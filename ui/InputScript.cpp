@@ -1,16 +1,16 @@
 #include "ui/InputScript.h"
 
-#include <QAction>
-#include <QKeySequence>
-
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -178,6 +178,21 @@ int RunInputStep(const QString& line) {
       for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (b->isVisible() && b->isEnabled() && b->text().startsWith(caption)) {
           b->click();
+          return 0;
+        }
+    }
+    return -2;
+  }
+  if (command == QLatin1String("menu")) {
+    // A menu item by its caption, as a click on it would trigger it.
+    const QString caption = line.trimmed().mid(command.size()).trimmed();
+    QList<QWidget*> windows = {QApplication::activeModalWidget(), QApplication::activeWindow()};
+    for (QWidget* top : QApplication::topLevelWidgets()) windows.append(top);
+    for (QWidget* window : windows) {
+      if (!window || !window->isVisible()) continue;
+      for (QAction* a : window->findChildren<QAction*>())
+        if (a->isEnabled() && !a->menu() && a->text() == caption) {
+          a->trigger();
           return 0;
         }
     }

@@ -11,6 +11,7 @@
 //                                   release at its centre)
 //   dblclick <control>              a double click at the control's centre
 //   press <caption>                 a click on the visible button whose caption begins with <caption>
+//   menu <caption>                  the enabled menu item of a shown window whose caption is <caption>
 //   type <control> <text>           the text typed key by key into the control (the rest of the line, spaces
 //                                   included)
 //   key <control> <key>             one key: Enter, Escape, Backspace, Tab, Up, Down, Left, Right

@@ -2,6 +2,9 @@
 // For tests that start a real program of the suite: waiting for what it writes, and asking it to close.
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QThread>
 
@@ -34,6 +37,20 @@ inline int CloseProgramWindow(const QString& name, const QString& caption, int m
     if (closed != lx::platform::kCloseNoListener || t.elapsed() > ms) return closed;
     QThread::msleep(50);
   }
+}
+
+// Starts the program file `exe` headless in `workingDir`, its boxes answered from `uiDir` (LX_UI_LOG,
+// LX_UI_ANSWERS). False when the file is missing or did not start.
+inline bool StartOffscreen(QProcess& process, const QString& exe, const QString& workingDir, const QString& uiDir) {
+  if (!QFile::exists(exe)) return false;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", uiDir + "/ui.log");
+  env.insert("LX_UI_ANSWERS", uiDir + "/answers.txt");
+  process.setProcessEnvironment(env);
+  process.setWorkingDirectory(workingDir);
+  process.start(exe, {});
+  return process.waitForStarted(10000);
 }
 
 }  // namespace lx::testing

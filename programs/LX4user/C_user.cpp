@@ -177,18 +177,6 @@ int OpenNewFolderEntry(CUser& p, const QString& entryText) {
   return 1;
 }
 
-QString NextFreeIdAfter(const QString& folderPath, const QString& id) {
-  if (id.size() < 4) return {};
-  const QString prefix = id.left(id.size() - 4);
-  int n = id.right(4).toInt();
-  const QSet<QString> taken = su::UpperNameSet(su::ListPlainFiles(folderPath));
-  while (++n <= 2001) {
-    const QString candidate = prefix + Num4(n);
-    if (!taken.contains(candidate.toUpper())) return candidate;
-  }
-  return {};
-}
-
 QString AlreadyRegisteredMessage(const QString& id) {
   return QStringLiteral("利用者ID %1 は、他の端末で登録されました！\n登録内容を確認して下さい。").arg(id);
 }

@@ -99,9 +99,7 @@ struct HandResult {
 HandResult SaveUserByHand(CUser& program, const HandEntry& entry);
 // The message for result -4: the user another terminal registered is kept.
 QString AlreadyRegisteredMessage(const QString& id);
-// The next free ID after a registered one: numbers upward to 2001 whose file does not exist in the folder
-// (one listing of the folder). Empty when none.
-QString NextFreeIdAfter(const QString& folderPath, const QString& id);
+using store::users::NextFreeIdAfter;
 // Deletes the user of a grid row (the state line "0,0"), logs 204004 and closes the gap in the grid.
 // 0, -1 the file could not be written (the row stays), -2 no user in that row.
 int DeleteListedUser(CUser& program, int row);

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "C_kobetu.h"
+#include "store/registration/CounterKobetu.h"
 #include "C_registration.h"
 #include "CounterPanelState.h"
 #include "circulation/CirculationDesk.h"
@@ -79,17 +79,6 @@ struct CCounter : circulation::CounterState {
   CounterRegistration registration;
   circulation::EbaseAtCounter ebase;
 
-  // The per-library defaults of the registration (the dialog TKobetuDialog shows them) and their code lists;
-  // the registration panel's bookshop (item index) and acceptance date, which the dialog copies on close.
-  KobetuValues kobetu;
-  KobetuLists kobetuLists;
-  int panelMiseIndex = -1;
-  QString panelMise;
-  QString panelUkey;
-
-  // The window states of the main window and the two settings dialogs are applied and saved while this is
-  // on: set when any of their files was loaded and by "終了時の状態を保存", cleared by "オリジナルに戻す".
-  bool rememberWindowState = false;
   int designWidth = 911, designHeight = 541;  // the main window's size at its creation
 
   // Start and activation.

@@ -9,10 +9,31 @@
 
 #include <functional>
 
-#include "C_kobetu.h"
+#include "store/registration/CounterKobetu.h"
 #include "weblookup/WebSyosiResult.h"
 
 namespace lx::counter {
+
+// The per-library defaults and code lists both counters share (store/registration/CounterKobetu.h).
+using store::ChooseShop;
+using store::ClearKobetuValues;
+using store::KobetuBox;
+using store::KobetuDefaultLines;
+using store::KobetuLists;
+using store::KobetuValues;
+using store::LeadingInt;
+using store::LoadAllKobetuLists;
+using store::LoadKobetuDefaults;
+using store::LoadKobetuList;
+using store::LoadKobetuListOfTable;
+using store::SaveKobetuDefaults;
+using store::SchoolYearOfDate;
+using store::TodaySlashText;
+using store::kDiscountFormulas;
+using store::kKobetuNotSavedText;
+using store::kLoanStates;
+using store::kTaxFormulas;
+using store::kWebPublications;
 
 struct CCounter;
 struct PageAction;

@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 
 #include "U_counter.h"
-#include "U_kobetu.h"
+#include "counterwindow/TKobetuDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 

@@ -1,14 +1,14 @@
 // The counter's main window.
 #include "U_counter.h"
 
-#include "DueDatePanel.h"
+#include "counterwindow/DueDatePanel.h"
 #include "Hikiate.h"
 #include "HikiatePanels.h"
 #include "MenuPanels.h"
 #include "RegistrationPanel.h"
 #include "WindowStates.h"
-#include "U_counterenv.h"
-#include "U_kobetu.h"
+#include "counterwindow/TKenvDialog.h"
+#include "counterwindow/TKobetuDialog.h"
 #include "UserPanels.h"
 #include "YoyakuPanels.h"
 
@@ -424,8 +424,22 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   connect(GMtouch1, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindowState = false; });
   ShowDesk();
-  KenvDialog = new TKenvDialog(program_, *this, this);
-  KobetuDialog = new TKobetuDialog(program_, *this, this);
+  links.Buskakunin = Buskakunin;
+  links.LmitourokuOK = LmitourokuOK;
+  links.LopacOK = LopacOK;
+  links.Lopacmode = Lopacmode;
+  links.Ltimer = Ltimer;
+  links.LsintyakuOK = LsintyakuOK;
+  // The expired-holds panel's button and note follow the dialog's choice; with no choice both stay hidden.
+  links.expiredHoldChoiceChanged = [this](int index, const QString& text) {
+    if (!HikiatePanels) return;
+    HikiatePanels->Lkigenenv->setText(text);
+    HikiatePanels->BkaizyoOK->setVisible(index == 0);
+    HikiatePanels->Lkigengire->setVisible(index == 1 || index == 2);
+  };
+  KenvDialog = new TKenvDialog(program_, links, this);
+  links.KenvDialog = KenvDialog;
+  KobetuDialog = new TKobetuDialog(program_, links, this);
   HikiateDialog = new THikiateDialog(program_, this);
 }
 
@@ -653,7 +667,7 @@ void TMainForm::ShowDesk() {
     // A date picked on the due-date panel, until the next user is called up.
     Lhmonth->setText(QString::number(picked / 100 % 100));
     Lhday->setText(QString::number(picked % 100));
-    Lhweek->setText(DueWeekdayName(picked / 10000, picked / 100 % 100, picked % 100));
+    Lhweek->setText(counterwindow::DueWeekdayName(picked / 10000, picked / 100 % 100, picked % 100));
   } else {
     const lend::DueDateEntry& due =
         p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];

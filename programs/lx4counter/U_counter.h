@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "C_counter.h"
+#include "counterwindow/CounterWindowLinks.h"
 
 class QAction;
 class QLabel;
@@ -21,15 +22,23 @@ namespace lx::ui {
 class GestureArea;
 }
 
-namespace lx::counter {
-
-class THikiateDialog;
+namespace lx::counterwindow {
+class TDueDatePanel;
 class TKenvDialog;
 class TKobetuDialog;
+}  // namespace lx::counterwindow
+
+namespace lx::counter {
+
+// The windows both counters share (counterwindow/).
+using counterwindow::TDueDatePanel;
+using counterwindow::TKenvDialog;
+using counterwindow::TKobetuDialog;
+
+class THikiateDialog;
 class TMenuPanels;
 class TRegistrationPanel;
 class THikiatePanels;
-class TDueDatePanel;
 class TUserPanels;
 class TYoyakuPanels;
 
@@ -174,6 +183,8 @@ class TMainForm : public QMainWindow {
   // The hold dialog, made with the window and kept for the program's life.
   THikiateDialog* HikiateDialog = nullptr;
   TKenvDialog* KenvDialog = nullptr;
+  // What the shared dialogs change on this window.
+  counterwindow::CounterWindowLinks links;
   TKobetuDialog* KobetuDialog = nullptr;
   // The hold-notice and expired-holds panels.
   THikiatePanels* HikiatePanels = nullptr;

@@ -238,6 +238,8 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
     myhelp->raise();
   });
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
+  // Enter in a field presses no button of the dialog.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }
 
 void TMypageDialog::SetPage(const kiosk::KioskMypage& page, const QString& first) {

@@ -21,6 +21,8 @@ class TMypageDialog : public QDialog {
 
  public:
   TMypageDialog(CInfo& program, QWidget* parent = nullptr);
+  // Escape leaves as "ログアウト" does: unsaved changes are asked about.
+  void reject() override { close(); }
 
   // The page opened by OpenMypage; `first` is the notice shown first (empty: none).
   void SetPage(const kiosk::KioskMypage& page, const QString& first);

@@ -181,6 +181,8 @@ TEnvDialog::TEnvDialog(CInfo& program, QWidget* parent) : QDialog(parent), progr
   top->addWidget(SBhelp);
   ui::ShowHintsIn(this, SBhelp);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
+  // Enter in a field presses no button of the dialog.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }
 
 QWidget* TEnvDialog::BuildBaseTab() {

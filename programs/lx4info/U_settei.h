@@ -138,6 +138,8 @@ class TEnvDialog : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Escape closes the dialog as its close button does.
+  void reject() override { close(); }
 
  private:
   QWidget* BuildBaseTab();

@@ -52,7 +52,6 @@ struct KNewUserPanel {
 struct CKcounter : circulation::CounterState {
   CKcounter();
 
-  bool rememberWindowState = false;
   int designWidth = 860, designHeight = 560;
   store::lending::LendingStartResult start;
 

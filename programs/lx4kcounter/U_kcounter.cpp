@@ -19,6 +19,9 @@
 
 #include "circulation/CounterBackup.h"
 #include "circulation/ScanCode.h"
+#include "counterwindow/DueDatePanel.h"
+#include "counterwindow/TKenvDialog.h"
+#include "counterwindow/TKobetuDialog.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
@@ -237,6 +240,9 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
     return a;
   };
   QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  item(n1, QStringLiteral("貸出条件の設定"), &TMainForm::N13Click);
+  item(n1, QStringLiteral("個別館書誌"), &TMainForm::N15Click);
+  n1->addSeparator();
   item(n1, QStringLiteral("貸出予約状況の検査"), &TMainForm::N22Click);
   n1->addSeparator();
   item(n1, QStringLiteral("・簡単貸出状況"), &TMainForm::N17Click);
@@ -307,6 +313,23 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   };
   for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
   FormCreate();
+  DueDatePanel = new counterwindow::TDueDatePanel(program_, central);
+  right->insertWidget(1, DueDatePanel->Pcal);
+  connect(DueDatePanel, &counterwindow::TDueDatePanel::DueDatePicked, this, &TMainForm::ShowDesk);
+  links.simpleEdition = true;
+  links.kenvWindowStateName = QStringLiteral("lxz_kcounter_2");
+  links.kobetuWindowStateName = QStringLiteral("lxz_kcounter_3");
+  links.Buskakunin = Buskakunin;
+  links.LmitourokuOK = LmitourokuOK;
+  links.LopacOK = LopacOK;
+  links.Lopacmode = Lopacmode;
+  links.Ltimer = Ltimer;
+  links.LsintyakuOK = LsintyakuOK;
+  links.kenvClosed = [this] { DueDatePanel->ShowToday(); };
+  // The lending-conditions dialog, then the per-library dialog, as the program makes them at start.
+  KenvDialog = new counterwindow::TKenvDialog(program_, links, this);
+  links.KenvDialog = KenvDialog;
+  KobetuDialog = new counterwindow::TKobetuDialog(program_, links, this);
   GMtouch1 = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiSemiCircleLeft,
                                         ui::sgiSemiCircleRight, ui::sgiChevronDown});
   GMtouch1->setActive(program_.session.touchMode == 1);
@@ -373,6 +396,7 @@ void TMainForm::FormActivate() {
   LmitourokuOK->setText(c.lendUnregistered ? QStringLiteral("未登録貸出=ON") : QStringLiteral("未登録貸出=OFF"));
   Lopacmode->setVisible(c.registerUnregistered);
   frame_->FormActivate();
+  if (DueDatePanel) DueDatePanel->ShowToday();
   ShowDesk();
   Ekasiuserbar->setFocus();
 }
@@ -480,10 +504,17 @@ void TMainForm::ShowDesk() {
   } else if (!mk.shown) {
     Pmkuser->hide();
   }
-  const lend::DueDateEntry& due = p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
-  Lhmonth->setText(due.monthText);
-  Lhday->setText(due.dayText);
-  Lhweek->setText(due.weekdayName);
+  if (const int picked = p.lending.pickedDueDate; picked != 0) {
+    // A date picked on the due-date panel, until the next user is called up.
+    Lhmonth->setText(QString::number(picked / 100 % 100));
+    Lhday->setText(QString::number(picked % 100));
+    Lhweek->setText(counterwindow::DueWeekdayName(picked / 10000, picked / 100 % 100, picked % 100));
+  } else {
+    const lend::DueDateEntry& due = p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
+    Lhmonth->setText(due.monthText);
+    Lhday->setText(due.dayText);
+    Lhweek->setText(due.weekdayName);
+  }
   Ltimer->setText(p.Ltimer);
   Ltimer->setVisible(p.lending.conditions.privacySteps != 0);
   ShowTotals();
@@ -615,6 +646,16 @@ void TMainForm::Launch(const QString& name) {
     ui::ShowMessage(this, QStringLiteral("プログラム（") + name + QStringLiteral("）がインストールされていません！"));
   else if (r == platform::kStartFailed)
     ui::ShowMessage(this, QStringLiteral("プログラム（") + name + QStringLiteral("）を起動できませんでした！"));
+}
+
+void TMainForm::N13Click() {
+  KenvDialog->Open();
+  ShowDesk();
+}
+
+void TMainForm::N15Click() {
+  KobetuDialog->Open();
+  ShowDesk();
 }
 
 void TMainForm::N17Click() { Launch(QStringLiteral("lx4ktien")); }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "C_kcounter.h"
+#include "counterwindow/CounterWindowLinks.h"
 
 class QAction;
 class QComboBox;
@@ -20,6 +21,11 @@ class ProgramFrame;
 }
 namespace lx::ui {
 class GestureArea;
+}
+namespace lx::counterwindow {
+class TDueDatePanel;
+class TKenvDialog;
+class TKobetuDialog;
 }
 
 namespace lx::kcounter {
@@ -59,6 +65,8 @@ class TMainForm : public QMainWindow {
   void N18Click();  // ・簡単利用者管理
   void N20Click();  // ・バーコード印刷
   void N28Click();  // LXBASEデータのバックアップ
+  void N13Click();  // 貸出条件の設定
+  void N15Click();  // 個別館書誌
   void FormGesture(int id);
   void TcheckerTimer();
 
@@ -120,6 +128,11 @@ class TMainForm : public QMainWindow {
   QPushButton* Busercan = nullptr;
   QTimer* Tchecker = nullptr;
   ui::GestureArea* GMtouch1 = nullptr;
+  // The windows both counters share, made once after the window (the lending-conditions dialog first).
+  counterwindow::TKenvDialog* KenvDialog = nullptr;
+  counterwindow::TKobetuDialog* KobetuDialog = nullptr;
+  counterwindow::TDueDatePanel* DueDatePanel = nullptr;
+  counterwindow::CounterWindowLinks links;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -76,12 +76,7 @@ int ClearKasiLoanAt(frame::Session& session, bool rootMoved, const RecordPlace& 
   if (io == lend::RecordIo::CannotOpen) return -2;
   if (io != lend::RecordIo::Done) return -3;
   lend::KasiRecord r = lend::DecodeKasiRecord(bytes);
-  r.lent = 0;
-  r.reservedByte = 0;
-  r.userKind = 0;
-  r.userId = 0;
-  r.lendDate = 0;
-  r.dueDate = 0;
+  lend::ClearKasiLoan(r);
   return lend::WriteRecordAt(path, offset, lend::EncodeKasiRecord(r)) == lend::RecordIo::Done ? 0 : -4;
 }
 

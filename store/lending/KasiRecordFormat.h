@@ -67,5 +67,9 @@ KasiRecord DecodeKasiRecord(const QByteArray& bytes, int offset = 0);
 QByteArray EncodeKasiRecord(const KasiRecord& r);
 // Times lent above 3000 and times reserved above 1000 become 0.
 void ApplyKasiSanityLimits(KasiRecord& r);
+// A forced return (the overdue program's batch return, the per-item check): the lent flag, the reserved byte,
+// the user kind, the user ID, the lend and due dates become 0; the reservation mark, the counts, the last lend
+// date and the copy fields stay.
+void ClearKasiLoan(KasiRecord& r);
 
 }  // namespace lx::store::lending

@@ -130,11 +130,23 @@ QStringList KasienvLines(const KasienvChoices& c) {
   return lines;
 }
 
-int SaveKasienvSettings(frame::Session& session, const KasienvChoices& choices) {
-  const QStringList lines = KasienvLines(choices);
+int SaveKasienvSettings(frame::Session& session, const KasienvChoices& choices, int lastCode) {
+  QStringList lines = KasienvLines(choices).mid(0, qBound(1, lastCode, 19));
   frame::ScopedHaitaLock lock(session, QStringLiteral("kasienv"), 2);
   if (!lock.held()) return -999;
   EnsureFolder(kGyoKasidasi);
+  if (lastCode < 19) {
+    // The lines of the codes this writer does not own stay as the file holds them now, under the lock.
+    QStringList old;
+    if (platform::LoadTextLines(Native(KasienvPath()), old) == 0) {
+      for (const QString& line : old) {
+        const QStringList f = line.split(QLatin1Char(','));
+        bool ok = false;
+        const int code = f.value(0).trimmed().toInt(&ok);
+        if (!f.value(0).trimmed().isEmpty() && (!ok || code < 1 || code > lastCode)) lines << line;
+      }
+    }
+  }
   return platform::SaveTextLines(Native(KasienvPath()), lines) == 0 ? 0 : -1;
 }
 

@@ -68,9 +68,10 @@ int LoadKasienvSettings(KasienvSettings& settings, KasienvChoices& choices);
 // The lines a save writes for the dialog state, codes 1..19 in order.
 QStringList KasienvLines(const KasienvChoices& choices);
 // Writes the dialog state over KASIENV.csv (SaveKasienvSettings), under the exclusive lock "kasienv" when the
-// lock mode is above 1. 0 saved; -999 the lock was refused (nothing written; the caller shows
+// lock mode is above 1: codes 1 to `lastCode` (the simple counter writes 1 to 17), followed by every other
+// line of the file as it is, unchanged. 0 saved; -999 the lock was refused (nothing written; the caller shows
 // kKasienvLockRefusedText); -1 the file could not be written (the old file stays).
-int SaveKasienvSettings(frame::Session& session, const KasienvChoices& choices);
+int SaveKasienvSettings(frame::Session& session, const KasienvChoices& choices, int lastCode = 19);
 
 inline const QString kKasienvLockRefusedText = QStringLiteral("排他抑制により、ファイルを更新できませんでした！");
 

@@ -47,6 +47,15 @@ void ApplyKasiSanityLimits(KasiRecord& r) {
   if (r.timesReserved > kasi::kMaxTimesReserved) r.timesReserved = 0;
 }
 
+void ClearKasiLoan(KasiRecord& r) {
+  r.lent = 0;
+  r.reservedByte = 0;
+  r.userKind = 0;
+  r.userId = 0;
+  r.lendDate = 0;
+  r.dueDate = 0;
+}
+
 KasiinfoRecord DecodeKasiinfo(const QByteArray& b) {
   KasiinfoRecord r;
   r.kasirui = GetI32(b, kasiinfo::kKasirui);

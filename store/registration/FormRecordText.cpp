@@ -182,7 +182,9 @@ int ParseAcceptDate(const QString& text, int* year, int* month, int* day) {
   return m <= 3 ? y - 1 : y;
 }
 
-bool BuildLsyosiFromForm(RegistrationForm& form, EntryState& state, EntryValues& values) {
+namespace {
+
+bool BuildLsyosi(RegistrationForm& form, EntryState& state, EntryValues& values, bool simple) {
   values.ledgerNumber.clear();
   values.bookSymbol.clear();
   values.acceptDate.clear();
@@ -208,7 +210,8 @@ bool BuildLsyosiFromForm(RegistrationForm& form, EntryState& state, EntryValues&
   state.purchasePrice = Leading(Code(b, u"c", form.Ekprice));
   if (form.Ezprice.isEmpty()) {
     // The tax rounding in force: the bookshop's or the form's choice "1:四捨五入" rounds half up.
-    const bool halfUp = Leading(form.CBzsiki.text) == 1 && !form.CBzsiki.text.isEmpty();
+    const bool halfUp = simple ? form.CBzsiki.itemIndex > 0
+                               : Leading(form.CBzsiki.text) == 1 && !form.CBzsiki.text.isEmpty();
     const qint64 z = (static_cast<qint64>(taxRate) + 100) * state.purchasePrice + (halfUp ? 50 : 0);
     form.Ezprice = QString::number(z / 100);
   }
@@ -227,9 +230,15 @@ bool BuildLsyosiFromForm(RegistrationForm& form, EntryState& state, EntryValues&
   values.ledgerNumber = Code(b, u"G", form.Egenbo);
   values.bookSymbol = Code(b, u"f", form.Etosyo);
   Item(b, u"o", form.CBkinka);
-  Code(b, u"R", form.Ehukuref);
-  Code(b, u"r", form.Ehukuhon);
-  values.additionalData = Text(b, u"O", form.Etuika);
+  if (simple) {
+    values.additionalData = Text(b, u"O", form.Etuika);
+    b.AddItem(u"R", form.Ehukuref);
+    b.AddItem(u"r", form.Ehukuhon);
+  } else {
+    Code(b, u"R", form.Ehukuref);
+    Code(b, u"r", form.Ehukuhon);
+    values.additionalData = Text(b, u"O", form.Etuika);
+  }
   // Copies of bibliographic items (their fields on the form were cleaned by the basic builder).
   b.AddCode(u"i", form.Eisbn);
   b.AddCode(u"L", form.Ezenkoku);
@@ -255,6 +264,16 @@ bool BuildLsyosiFromForm(RegistrationForm& form, EntryState& state, EntryValues&
   form.Lkobetusize = QString::number(form.Mlsyosi.size());
   form.Lkobetusize2 = QString::number(2 * form.Mlsyosi.size());
   return form.Mlsyosi.size() > RecordTextCapacity(RecordKind::Holding);
+}
+
+}  // namespace
+
+bool BuildLsyosiFromForm(RegistrationForm& form, EntryState& state, EntryValues& values) {
+  return BuildLsyosi(form, state, values, false);
+}
+
+bool BuildLsyosiFromFormSimple(RegistrationForm& form, EntryState& state, EntryValues& values) {
+  return BuildLsyosi(form, state, values, true);
 }
 
 void ShowBsyosiOnForm(RegistrationForm& form, EntryState& state, EntryValues& values) {
@@ -350,12 +369,16 @@ void ShowBsyosiOnForm(RegistrationForm& form, EntryState& state, EntryValues& va
   }
 }
 
-ShownRates ShowLsyosiOnForm(RegistrationForm& form, const EntryState& state) {
+namespace {
+
+ShownRates ShowLsyosi(RegistrationForm& form, const EntryState& state, bool simple) {
   ShownRates rates;
   form.SBhelpPanel1 = state.provisional == 1 ? QStringLiteral("仮登録") : QString();
   form.CBzyoseki = state.withdrawnState >= 0 && state.withdrawnState <= 2 ? state.withdrawnState : 0;
-  if (form.CBsyozou.items.isEmpty()) form.CBsyozou.items = RegistrationForm::SyozouItems();
-  form.CBsyozou.Select(state.webLevel / 10);
+  if (!simple) {
+    if (form.CBsyozou.items.isEmpty()) form.CBsyozou.items = RegistrationForm::SyozouItems();
+    form.CBsyozou.Select(state.webLevel / 10);
+  }
   const QString text = LeftUnits(form.Mlsyosi, 2047);
   form.Lkobetusize = QString::number(text.size());
   if (!text.contains(QStringLiteral(",$"))) return rates;
@@ -382,11 +405,19 @@ ShownRates ShowLsyosiOnForm(RegistrationForm& form, const EntryState& state) {
       case u'u': form.Eukey = v; break;
       case u'y': SetListText(form.CBsyubetu, v); break;
       case u'X': {
+        if (simple) {
+          SetListText(form.CBwsiki, v.contains(QStringLiteral("0:切り捨て")) ? QStringLiteral("0:税と一括処理") : v);
+          break;
+        }
         const int n = Leading(v);
         form.CBwsiki.Select(n >= 0 && n <= 2 ? n : 0);
         break;
       }
       case u'e': {
+        if (simple) {
+          SetListText(form.CBzsiki, v);
+          break;
+        }
         const int n = Leading(v);
         form.CBzsiki.Select(n == 1 ? 1 : 0);
         break;
@@ -406,6 +437,14 @@ ShownRates ShowLsyosiOnForm(RegistrationForm& form, const EntryState& state) {
     }
   }
   return rates;
+}
+
+}  // namespace
+
+ShownRates ShowLsyosiOnForm(RegistrationForm& form, const EntryState& state) { return ShowLsyosi(form, state, false); }
+
+ShownRates ShowLsyosiOnFormSimple(RegistrationForm& form, const EntryState& state) {
+  return ShowLsyosi(form, state, true);
 }
 
 void ResetEntryState(EntryState& state, EntryValues& values) {

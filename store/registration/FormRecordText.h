@@ -29,6 +29,10 @@ bool BuildBsyosiFromForm(RegistrationForm& form, EntryState& state, EntryValues&
 // shelvingCode, spendingCode, withdrawnCode, the acceptance date, purchasePrice, taxedPrice, provisional and
 // refines ndcClass. Returns true on overflow, as above.
 bool BuildLsyosiFromForm(RegistrationForm& form, EntryState& state, EntryValues& values);
+// The simple edition's holding text: the same fields, but "O" before "R" and "r", which are written as
+// typed (list texts); an empty tax-included price is rounded
+// half up when the tax rounding choice is past its first item.
+bool BuildLsyosiFromFormSimple(RegistrationForm& form, EntryState& state, EntryValues& values);
 
 // The parts of an acceptance date (yyyymmdd, or y/m/d with "/" or "." between): sets year, month and day as
 // far as they are valid and returns the school year (April to March), 0 when the date is not valid.
@@ -50,6 +54,9 @@ struct ShownRates {
 // slot (state.provisional, state.withdrawnState, state.webLevel): "仮登録", the withdrawn box, the web
 // publication list.
 ShownRates ShowLsyosiOnForm(RegistrationForm& form, const EntryState& state);
+// The simple edition's reader: no web publication list; the rounding choices are shown as stored, a discount
+// rounding holding "0:切り捨て" as "0:税と一括処理".
+ShownRates ShowLsyosiOnFormSimple(RegistrationForm& form, const EntryState& state);
 
 // Empties the entry's values before a new entry or a web lookup: the derived codes, the marks and the
 // correction mode of the state, and every entry value.

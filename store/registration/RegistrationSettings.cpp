@@ -2,7 +2,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include "frame/HaitaLock.h"
+#include "frame/SchoolSettings.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
 #include "platform/CommaText.h"
@@ -20,7 +23,7 @@ const QString kCustomNumberMissingText = QStringLiteral(
     "バーコードの形式が「カスタム設定」が指定されていますが、カスタム番号が指定されていません！\n最初に｛システム設定｝を行って下さい。");
 const QString kTanmatuInitialisedText = QStringLiteral("この端末の端末設定ファイルを、メイン端末として初期化しました。");
 
-int ReadRegistrationSettings(RegistrationSettings& p, QString* message) {
+int ReadRegistrationSettings(RegistrationSettings& p, QString* message, bool simpleEdition) {
   QStringList lines;
   if (platform::LoadTextLines(frame::kSystemSettingsPath, lines) != 0) return -1;
   int count = 0;
@@ -58,7 +61,12 @@ int ReadRegistrationSettings(RegistrationSettings& p, QString* message) {
       p.makerWebOff = v == QLatin1String("1");
     } else if (type == 9) {
       p.type9Flag = v == QLatin1String("1");
-    } else if (type == 10) {
+    } else if (type == 3 && simpleEdition) {
+      p.lockMode = std::max(FieldInt(v), 0);
+      if (f.size() > 2) p.lockRetry = FieldInt(f.at(2));
+      if (p.lockRetry < 1) p.lockRetry = 5;
+      if (p.lockRetry > 30) p.lockRetry = 30;
+    } else if (type == 10 && !simpleEdition) {
       const int m = FieldInt(v);
       p.tosyoMode = v.size() == 1 && m >= 1 && m <= 4 ? m : 0;
     }
@@ -66,6 +74,13 @@ int ReadRegistrationSettings(RegistrationSettings& p, QString* message) {
   if (count <= 6) {
     if (message) *message = kNumberFormatIncompleteText;
     return -2;
+  }
+  switch (p.layout.digitMode) {
+    case 1: p.numberModeText = QStringLiteral("標準7桁モード"); break;
+    case 2: p.numberModeText = QStringLiteral("V3互換10桁モード"); break;
+    case 3: p.numberModeText = QStringLiteral("V3互換6桁モード"); break;
+    case 4: p.numberModeText = QStringLiteral("カスタム設定"); break;
+    default: p.numberModeText = QStringLiteral("標準10桁モード"); break;
   }
   if (p.layout.digitMode == 4 && !customGiven) {
     if (message) *message = kCustomNumberMissingText;
@@ -279,6 +294,29 @@ QStringList KobetuSaveLines(const RegistrationForm& f, bool framedOnly) {
     lines << QStringLiteral("$") + QLatin1Char(t.tag) + QLatin1Char(',') + FieldText(f, t);
   }
   return lines;
+}
+
+int ReadSchoolSettingsSimple(int* schoolNumber, QString* schoolNumberText) {
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kSchoolSettingsPath, lines) != 0) return -1;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 2 || FieldInt(f.at(0)) != 0 || f.at(0).isEmpty() || !f.at(0).at(0).isDigit()) continue;
+    if (schoolNumberText) *schoolNumberText = f.at(1);
+    if (schoolNumber) *schoolNumber = FieldInt(f.at(1));
+  }
+  return 0;
+}
+
+int SaveWebDataRange(frame::Session& session, int entry) {
+  return frame::RewriteSystemRecord(session, 6, QString::number(entry >= 0 && entry <= 3 ? entry : 0), true);
+}
+
+QString WebDataRangeNotSavedText(int result) {
+  const QString why = result == -2     ? QStringLiteral("システム設定ファイルが見つかりません。")
+                      : result == -999 ? QStringLiteral("他の端末がシステム設定を更新中です。")
+                                       : QStringLiteral("システム設定ファイルに書き込めません。");
+  return QStringLiteral("Web検索の取得範囲を保存できませんでした！\n") + why;
 }
 
 }  // namespace lx::store

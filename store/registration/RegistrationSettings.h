@@ -28,11 +28,25 @@ struct RegistrationSettings {
   int tosyoMode = 0;
   bool makerWebOff = false;
   bool type9Flag = false;
+  // Read by the simple edition's reader: the lock mode and retry count (type 3) and the name of the number
+  // format (Lbarmode).
+  int lockMode = 0;
+  int lockRetry = 5;
+  QString numberModeText;
 };
 
 // 0 usable; -1 file missing; -2 fewer than 7 number-format fields; -3 custom layout without a custom number
-// (`message` gets the text to show for -2 and -3).
-int ReadRegistrationSettings(RegistrationSettings& settings, QString* message);
+// (`message` gets the text to show for -2 and -3). The simple edition's reader (`simpleEdition`) also reads
+// type 3 and the format's name and ignores type 10 (it has no book-symbol choice).
+int ReadRegistrationSettings(RegistrationSettings& settings, QString* message, bool simpleEdition = false);
+// The simple edition's school settings: the number of the last code-0 line (`schoolNumber` its leading
+// digits, `schoolNumberText` its text). 0 read; -1 \LXBASEGYO\LXI\school.txt missing.
+int ReadSchoolSettingsSimple(int* schoolNumber, QString* schoolNumberText);
+// The simple edition's web data range: every type-6 line becomes "6,<entry>" (entry 0..3, anything else 0),
+// or the line is appended. 0 saved; -2 file missing; -999 lock "lsysenv" refused; -1 not written.
+int SaveWebDataRange(frame::Session& session, int entry);
+// "Web検索の取得範囲を保存できませんでした！" and why, for a result of SaveWebDataRange other than 0.
+QString WebDataRangeNotSavedText(int result);
 // Rewrites the two web options (types 6 and 10) under the settings lock: 0 written, -2 file missing or not
 // written, -999 lock refused.
 int SaveSystemSettingsWebOptions(frame::Session& session, const RegistrationSettings& settings);

@@ -57,7 +57,7 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   const int pf = state.placeFile;
   const int pr = state.placeRecord;
   const QString detail = QStringLiteral("%1/%2/%3/%4").arg(state.materialNumber).arg(pf).arg(pr).arg(keepForm);
-  frame::AppendOpLog(session, 0, QStringLiteral("101033"), QStringLiteral("書誌登録"), detail);
+  frame::AppendOpLog(session, 0, context.logEvent, QStringLiteral("書誌登録"), detail);
 
   // Holding defaults, then the missing-data question.
   if (context.completeHoldingData) {
@@ -86,7 +86,8 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   steps.bsyosiOverflow = BuildBsyosiFromForm(form, state, values);
   if (steps.bsyosiOverflow) steps.messages << kRecordOverflowMessage;
   if (form.Mbsyosi.size() < 10) return kRegistrationNotStored;
-  steps.lsyosiOverflow = BuildLsyosiFromForm(form, state, values);
+  steps.lsyosiOverflow = context.simpleEdition ? BuildLsyosiFromFormSimple(form, state, values)
+                                               : BuildLsyosiFromForm(form, state, values);
   if (steps.lsyosiOverflow) steps.messages << kRecordOverflowMessage;
 
   // Web holdings in real time.
@@ -111,6 +112,11 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   t.entry.webLevel =
       static_cast<quint8>(form.CBsyozou.itemIndex >= 0 ? form.CBsyozou.itemIndex * 10 : state.webLevel);
   t.entry.webRegistered = form.LwebsyozouTag == 1;
+  if (context.simpleEdition) {
+    t.entry.webPanelShown = true;  // so that both web bytes are written, as 0
+    t.entry.webLevel = 0;
+    t.entry.webRegistered = false;
+  }
   t.statistics = StatisticsOf(form, state);
   t.bibliographicNumber = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
   t.expect = state.correctionMode ? EntryExpectation::kThisPlace : EntryExpectation::kNoPlace;

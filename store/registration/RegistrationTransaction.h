@@ -62,6 +62,11 @@ struct RegistrationContext {
   std::function<int()> registerWebSyozou;
   // Queues the holding for a batch send (0, or negative when it could not be written).
   std::function<int()> queueWebSyozou;
+  // The event code of the "書誌登録" log line (the registration program's; the simple edition's "601016").
+  QString logEvent = QStringLiteral("101033");
+  // The simple edition: its holding text (BuildLsyosiFromFormSimple) and entry slots written with the two
+  // web bytes cleared (it has no web panel).
+  bool simpleEdition = false;
 };
 
 // What happened, step by step (0 or the step's own code; 1 for a step not run).

@@ -204,6 +204,18 @@ int ScanUserFolders(const QString& folderPath, const UserFolderContext& context,
   return 0;
 }
 
+QString NextFreeIdAfter(const QString& folderPath, const QString& id) {
+  if (id.size() < 4) return {};
+  const QString prefix = id.left(id.size() - 4);
+  int n = id.right(4).toInt();
+  const QSet<QString> taken = UpperNameSet(ListPlainFiles(folderPath));
+  while (++n <= 2001) {
+    const QString candidate = prefix + Num4(n);
+    if (!taken.contains(candidate.toUpper())) return candidate;
+  }
+  return {};
+}
+
 int AddUserRowFromForm(int kind, const UserEntry& e, UserGrid& grid) {
   int r = 0;
   while (r < UserGrid::kUserRows && !grid.cell(r, 1).isEmpty()) ++r;

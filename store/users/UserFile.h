@@ -125,6 +125,10 @@ int ScanUserFolders(const QString& folderPath, const UserFolderContext& context,
 // The limit of the free-number search: classes × seats, at least 5000, at most 9999 (four-digit numbers).
 int FreeNumberLimit(int classes, int seats);
 
+// The next free ID after a registered one: the ID's last four digits counted upward to 2001, the first whose
+// file the folder does not hold (one listing of the folder). Empty when none.
+QString NextFreeIdAfter(const QString& folderPath, const QString& id);
+
 // A user typed into the entry fields of the main window.
 struct UserEntry {
   QString id, name, grade, className, seat;  // pupils; staff use grade for the affiliation choice

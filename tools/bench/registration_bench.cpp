@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "index/IndexWordFile.h"
+#include "index/ZsxFile.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -93,6 +94,20 @@ void LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::Ind
   e.lastPlaceRecord = static_cast<qint16>(n > 0 ? (n - 1) % 1000 : 0);
   WriteNative(EbasePath(), EncodeEbase(e));
 
+  // The number index of the n materials (each national number's file, written once).
+  QHash<QString, QByteArray> zsxFiles;
+  for (int number = 1; number <= n; ++number) {
+    RegistrationForm form;
+    FillForm(form, lx::bench::SyntheticRecord{}, number);
+    lx::index::ZsxKey key;
+    if (!lx::index::ZsxKeyOf(form.Ezenkoku.toLongLong(), &key)) continue;
+    QByteArray& bytes = zsxFiles[lx::index::ZsxFilePath(key)];
+    if (bytes.isEmpty()) bytes = QByteArray(lx::index::kZsxFileSize, '\0');
+    bytes.replace(key.slot * lx::index::kZsxSlotSize, lx::index::kZsxSlotSize,
+                  lx::index::EncodeZsxSlot(static_cast<qint32>(form.Ezenkoku.toLongLong()), number));
+  }
+  for (auto it = zsxFiles.cbegin(); it != zsxFiles.cend(); ++it) WriteNative(it.key(), it.value());
+
   // The index word files of the n materials, each file written once.
   QHash<QString, QByteArray> indexFiles;
   const IndexSettings settings = IndexSettings::Standard();
@@ -115,7 +130,8 @@ void LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::Ind
     }
   }
   for (auto it = indexFiles.cbegin(); it != indexFiles.cend(); ++it) WriteNative(it.key(), it.value());
-  std::printf("  laid out: %d materials, %lld index word files\n", n, static_cast<long long>(indexFiles.size()));
+  std::printf("  laid out: %d materials, %lld index word files, %lld number-index files\n", n,
+              static_cast<long long>(indexFiles.size()), static_cast<long long>(zsxFiles.size()));
 }
 
 // One collection on its own data root, with what its registrations need.
@@ -131,6 +147,7 @@ struct Collection {
   int failures = 0;
   qint64 indexBytes = 0;
   int indexFilesTouched = 0;
+  int newFiles = 0;  // index word and number-index files the registrations made
 
   void Enter() const {
     qputenv("LX_DATA_ROOT", roots->data().toLocal8Bit());
@@ -182,6 +199,21 @@ int main(int argc, char** argv) {
         const int number = c->next++;
         RegistrationForm form;
         FillForm(form, c->gen->Next(), number);
+        {  // Outside the time: which files this registration will have to make (a small collection's cost).
+          RegistrationForm copy = form;
+          EntryState s;
+          EntryValues v;
+          lx::store::BuildBsyosiFromForm(copy, s, v);
+          lx::store::BuildLsyosiFromForm(copy, s, v);
+          const QStringList words = lx::store::BuildIndexWords(lx::store::IndexItemsFromForm(copy, v),
+                                                               c->context.indexSettings, cutter);
+          for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words))
+            if (!QFileInfo::exists(lx::platform::MapPath(lx::index::IndexWordFilePath(g.key)))) ++c->newFiles;
+          lx::index::ZsxKey key;
+          if (lx::index::ZsxKeyOf(form.Ezenkoku.toLongLong(), &key) &&
+              !QFileInfo::exists(lx::platform::MapPath(lx::index::ZsxFilePath(key))))
+            ++c->newFiles;
+        }
         timer.start();
         EntryState state;
         lx::store::ReadEbase(state);
@@ -206,11 +238,11 @@ int main(int argc, char** argv) {
     const double rate = c->registered / seconds;
     if (first == 0) first = rate;
     std::printf("collection of %6d: %7.1f registrations/s  (%.2f ms each; %.1f index files of %.1f KB average "
-                "per registration; %d failures) %+.0f%% against the first\n",
+                "per registration, %.2f files made per registration; %d failures) %+.0f%% against the first\n",
                 c->size, rate, seconds * 1000.0 / c->registered,
                 static_cast<double>(c->indexFilesTouched) / c->registered,
                 c->indexFilesTouched ? static_cast<double>(c->indexBytes) / c->indexFilesTouched / 1024.0 : 0.0,
-                c->failures, (rate / first - 1.0) * 100.0);
+                static_cast<double>(c->newFiles) / c->registered, c->failures, (rate / first - 1.0) * 100.0);
   }
   return 0;
 }

@@ -96,6 +96,17 @@ void BaseUsers() {
   Put(UserPath("T00", "2005000002"), Crlf({"0,1", "1,2005000002", "2,0", "3,2", "4,0:教科不明（未設定）", "7,所属なし"}));
 }
 
+HandEntry Typed(const QString& id, const QString& grade = {}, const QString& cls = {}, const QString& seat = {},
+                const QString& name = {}) {
+  HandEntry e;
+  e.id = id;
+  e.grade = grade;
+  e.className = cls;
+  e.seat = seat;
+  e.name = name;
+  return e;
+}
+
 class Kuser : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -185,20 +196,20 @@ TEST_F(Kuser, HandSavesKeepEveryLineTheWindowDoesNotHold) {
   // A new pupil: the lines of the window and the counters, nothing else.
   const QString id = NewUserId(program);
   EXPECT_EQ(id, QStringLiteral("1005170003"));
-  HandEntry n{id, "1", "4", "12", QStringLiteral("高橋　京子")};
+  HandEntry n = Typed(id, "1", "4", "12", QStringLiteral("高橋　京子"));
   ASSERT_EQ(SaveUserByHand(program, n).result, 0);
   EXPECT_EQ(Read(UserPath("S17", id)),
             Crlf(QStringList{"0,1,通常", "1," + id, "3,1", "4,1", "5,4", "6,12", "7,高橋　京子"} + kTail));
   // A new user under a taken ID is refused: the file stays.
   ClearUserEntry(program);
-  HandEntry dup{QStringLiteral("1005170001"), "3", "3", "3", QStringLiteral("上書き")};
+  HandEntry dup = Typed(QStringLiteral("1005170001"), "3", "3", "3", QStringLiteral("上書き"));
   const HandResult refused = SaveUserByHand(program, dup);
   EXPECT_EQ(refused.result, -4);
   EXPECT_TRUE(refused.message.startsWith(QStringLiteral("既登録のIDです！")));
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "1", "7", "山田　太郎")));
   // An ID that cannot name a file is refused.
   ClearUserEntry(program);
-  EXPECT_EQ(SaveUserByHand(program, HandEntry{QStringLiteral("..\\x"), "1", "1", "1", "x"}).result, -2);
+  EXPECT_EQ(SaveUserByHand(program, Typed(QStringLiteral("..\\x"), "1", "1", "1", "x")).result, -2);
 
   // With locks on and the user's lock held by another terminal: refused and said, nothing written.
   program.session.lockMode = 3;
@@ -219,7 +230,7 @@ TEST_F(Kuser, HandSavesKeepEveryLineTheWindowDoesNotHold) {
   ASSERT_TRUE(SelectAdmissionYear(program, QStringLiteral("職員")));
   const QString staffId = NewUserId(program);
   EXPECT_EQ(staffId, QStringLiteral("2005000003"));  // after the highest listed ID
-  HandEntry s{QStringLiteral("2005000003")};
+  HandEntry s = Typed(QStringLiteral("2005000003"));
   s.name = QStringLiteral("田中　先生");
   s.affiliationText = QStringLiteral("2:数学");
   ASSERT_EQ(SaveUserByHand(program, s).result, 0);
@@ -468,18 +479,10 @@ TEST_F(Kuser, AHandSaveBesideARosterRunLosesNothing) {
 TEST(Lx4kuserProgram, StartsAndClosesThroughTheFrame) {
   platform::TestRoots roots;
   QTemporaryDir logs;
-  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4kuser");
-  ASSERT_TRUE(QFile::exists(exe));
   BaseSettings();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
-  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(roots.base());
-  p.start(exe, {});
-  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4kuser"), roots.base(),
+                                          logs.path()));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
   ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("604,LXBASEV4・簡単利用者管理")));
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4user204"), kKuserCaption), platform::kCloseHandled);

@@ -22,10 +22,10 @@
 
 #include "C_counter.h"
 #include "C_menus.h"
-#include "DueDatePanel.h"
+#include "counterwindow/DueDatePanel.h"
 #include "MenuPanels.h"
 #include "U_counter.h"
-#include "U_counterenv.h"
+#include "counterwindow/TKenvDialog.h"
 #include "WindowStates.h"
 #include "CounterWindowFixture.h"
 #include "platform/Paths.h"
@@ -33,6 +33,8 @@
 #include "ui/Script.h"
 
 namespace lx::counter {
+
+using namespace lx::counterwindow;
 namespace {
 
 const QString kUser = QStringLiteral("1012240005");

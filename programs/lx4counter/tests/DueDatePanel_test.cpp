@@ -7,13 +7,15 @@
 #include <memory>
 
 #include "C_counter.h"
-#include "DueDatePanel.h"
+#include "counterwindow/DueDatePanel.h"
 #include "U_counter.h"
 #include "CounterWindowFixture.h"
 #include "store/lending/MonthCalendar.h"
 #include "ui/Script.h"
 
 namespace lx::counter {
+
+using namespace lx::counterwindow;
 namespace {
 
 

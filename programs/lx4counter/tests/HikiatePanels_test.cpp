@@ -14,7 +14,7 @@
 #include "CounterWindowFixture.h"
 #include "HikiatePanels.h"
 #include "U_counter.h"
-#include "U_counterenv.h"
+#include "counterwindow/TKenvDialog.h"
 #include <QComboBox>
 #include "circulation/tests/DeskFixture.h"
 #include "platform/CodePage.h"
@@ -24,6 +24,8 @@
 #include "ui/Script.h"
 
 namespace lx::counter {
+
+using namespace lx::counterwindow;
 namespace {
 
 using circulation::testing::Kasi;

@@ -15,7 +15,7 @@
 
 #include "C_counter.h"
 #include "U_counter.h"
-#include "U_counterenv.h"
+#include "counterwindow/TKenvDialog.h"
 #include "circulation/tests/DeskFixture.h"
 #include "platform/CodePage.h"
 #include "store/lending/MonthCalendar.h"
@@ -23,6 +23,8 @@
 #include "ui/Script.h"
 
 namespace lx::counter {
+
+using namespace lx::counterwindow;
 namespace {
 
 using circulation::testing::DeskTest;

@@ -11,14 +11,16 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "C_kobetu.h"
+#include "store/registration/CounterKobetu.h"
 #include "CounterWindowFixture.h"
-#include "U_kobetu.h"
+#include "counterwindow/TKobetuDialog.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "ui/Gestures.h"
 
 namespace lx::counter {
+
+using namespace lx::counterwindow;
 namespace {
 
 class KobetuTest : public testing::CounterWindowTest {

@@ -16,7 +16,7 @@
 #include "C_registration.h"
 #include "CounterWindowFixture.h"
 #include "RegistrationPanel.h"
-#include "U_kobetu.h"
+#include "counterwindow/TKobetuDialog.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/tests/TestServer.h"
@@ -27,6 +27,8 @@
 #include "weblookup/tests/Pages.h"
 
 namespace lx::counter {
+
+using namespace lx::counterwindow;
 namespace {
 
 using platform::test::Answer;

@@ -193,6 +193,19 @@ TEST_F(InfoMypageTest, ThePageIsCopiedAsSavedAndDeletedOnlyAfterTheQuestion) {
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("保存できませんでした！"));
 }
 
+TEST_F(InfoMypageTest, EscapeAsksAboutUnsavedChangesAsLogoutDoes) {
+  kiosk::KioskMypage page;
+  ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);
+  TMypageDialog d(program_);
+  d.SetPage(page, QString());
+  d.Etitle->setText(QStringLiteral("そら"));
+  d.BaddkirokuClick();
+  ui_->Push(ui::Answer::Yes);
+  d.reject();
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("マイページを更新しますか？"));
+  EXPECT_EQ(Lines().last(), QStringLiteral("9,,,そら"));
+}
+
 TEST_F(InfoMypageTest, TheNewArrivalsPageOpensTheMyPageFromItsLogin) {
   PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("5,1")});
   TMainForm f(program_, {});

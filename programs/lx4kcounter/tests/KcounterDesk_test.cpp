@@ -21,7 +21,11 @@
 #include "circulation/tests/DeskFixture.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/users/UserFile.h"
+#include "counterwindow/TKenvDialog.h"
+#include "counterwindow/TKobetuDialog.h"
 #include "ui/Script.h"
+#include <QComboBox>
+#include <QRadioButton>
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.104 2017/02/07";
@@ -205,6 +209,53 @@ TEST_F(KcounterWindowTest, ACardWithoutAUserFileRegistersTheUserAtTheDesk) {
   RegisterNewUser(*program, &r);
   EXPECT_EQ(r, store::users::kUserFileExists);
   EXPECT_EQ(Text("LXBASEGYO/KASIDASI/S24/" + id), file);
+}
+
+TEST_F(KcounterWindowTest, TheConditionsSaveCodesOneToSeventeenAndKeepTheCountersLines) {
+  WriteText("LXBASEGYO/KASIDASI/KASIENV.csv",
+            "1,5\r\n3,0\r\n5,14\r\n14,0\r\n15,0\r\n17,1\r\n18,2\r\n19,0\r\n");
+  Start();
+  counterwindow::TKenvDialog* d = form->KenvDialog;
+  d->headless = true;
+  d->Open();
+  // The rows of reservations, holds and inter-library loan are not the simple counter's.
+  EXPECT_TRUE(d->CBhikiatekigengire->isHidden());
+  EXPECT_TRUE(d->RBsougoOK->isHidden());
+  EXPECT_EQ(d->Lopacmode->text(), "0:NDL軽データを検索");  // no depth in the system settings
+  d->CBseitokasimax1->setEditText("3 冊");
+  d->RBmitourokuNO->setChecked(true);
+  d->RBmitourokuNOClick();
+  EXPECT_EQ(form->LmitourokuOK->text(), "未登録貸出=NO");
+  EXPECT_FALSE(program->lending.conditions.lendUnregistered);
+  d->BkasisaveClick();
+  const QStringList lines = Text("LXBASEGYO/KASIDASI/KASIENV.csv").split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 19);
+  EXPECT_EQ(lines[0], "1,3");
+  EXPECT_EQ(lines[13], "14,1");
+  EXPECT_EQ(lines[16], "17,1");
+  EXPECT_EQ(lines.mid(17), QStringList({"18,2", "19,0"}));
+  EXPECT_EQ(Texts(), QStringList({counterwindow::kKenvSavedText}));
+  EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602019"));
+}
+
+TEST_F(KcounterWindowTest, PerLibrarySetTwoIsWrittenThroughItsOwnTags) {
+  // The registration program's own tag stays.
+  WriteText("LXBASEGYO/LXI/個別館2.csv", "$w,10\r\n$K,registration's own\r\n");
+  Start();
+  counterwindow::TKobetuDialog* d = form->KobetuDialog;
+  d->headless = true;
+  d->Open();
+  d->RBkobetu2->setChecked(true);
+  d->Ewari->setText("15");
+  d->BsaveClick();
+  EXPECT_EQ(Texts(), QStringList({"個別館２ファイルを更新しました。"}));
+  const QString file = Text("LXBASEGYO/LXI/個別館2.csv");
+  EXPECT_TRUE(file.contains("$w,15\r\n")) << file.toStdString();
+  EXPECT_TRUE(file.contains("$K,registration's own\r\n"));
+  EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602023"));
+  // Depth 3 in the dialog shows in the main window's status line.
+  d->CBopacClick(3);
+  EXPECT_EQ(form->Lopacmode->text(), "OPAC全てのデータ");
 }
 
 }  // namespace

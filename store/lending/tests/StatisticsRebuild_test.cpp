@@ -161,10 +161,10 @@ TEST_F(Rebuild, CommitsReplaceTheYearUnlessALoanCameMeanwhile) {
   PutUserWord("S21", 7, 41, 3);
   EXPECT_EQ(CommitRecountedUsers(session, {t}, snap), kCommitChanged);
   snap = TakeRebuildSnapshot(2023);
+  QByteArray expectUsers = Bytes("LXBASEGYO/KASIDASI/S21/userkasi.lxi");
+  Put16(expectUsers, 7 * 512, 1);
   EXPECT_EQ(CommitRecountedUsers(session, {t}, snap), 0);
-  const QByteArray u = Bytes("LXBASEGYO/KASIDASI/S21/userkasi.lxi");
-  EXPECT_EQ(Get16(u, 7 * 512), 1);
-  EXPECT_EQ(Get16(u, 7 * 512 + 82), 3);
+  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/S21/userkasi.lxi"), expectUsers);
   EXPECT_FALSE(UserTotalOfId("112321000", 1, t));
 }
 

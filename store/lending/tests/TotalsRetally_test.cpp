@@ -5,6 +5,7 @@
 
 #include "StatisticsFixture.h"
 #include "store/lending/Kasiinfo.h"
+#include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/TotalsRetally.h"
@@ -135,9 +136,13 @@ TEST_F(Retally, ItemCountersAreCheckedAndBounded) {
   EXPECT_EQ(CorrectTtkRecord(session, 2015, 2, 5, counts, t), kCorrectionChanged);
 }
 
-// A terminal lends while another corrects: every loan stays counted.
+// A terminal lends while another corrects: every loan stays counted. Both run on the real clock: a test
+// clock moves on by each wait for a lock, so a waiter would soon take the other's lock for an old one.
 TEST_F(Retally, CorrectionsBesideLendsElsewhereLoseNoLoan) {
-  SetDay(2015, 6, 1);
+  platform::ClearTestClock();
+  const int year = SchoolYearOf(platform::Today());
+  const int month = platform::Today().month();
+  const int other = month == 1 ? 1 : 0;  // the counter of a month in which no loan is counted now
   ASSERT_EQ(WriteKasiinfo(ctx, KasiinfoChange{}), 0);
   constexpr int kLoans = 20;
   pid_t children[2];
@@ -159,15 +164,15 @@ TEST_F(Retally, CorrectionsBesideLendsElsewhereLoseNoLoan) {
     }
     for (int i = 0; i < kLoans; ++i) {
       KasiinfoTotals shown;
-      ReadKasiinfoTotals(2015, shown);
+      ReadKasiinfoTotals(year, shown);
       KasiinfoTotals typed = shown;
       typed.cyoyaku = i;
-      const int rc = CorrectKasiinfoTotals(s, 2015, shown, typed);
+      const int rc = CorrectKasiinfoTotals(s, year, shown, typed);
       TtkCounts counts{};
-      ReadTtkCounters(2015, 0, 1, counts);
+      ReadTtkCounters(year, 0, 1, counts);
       TtkCounts t = counts;
-      t[0] = i;  // January: no loan counts there in June
-      const int rt = CorrectTtkRecord(s, 2015, 0, 1, counts, t);
+      t[other] = i;
+      const int rt = CorrectTtkRecord(s, year, 0, 1, counts, t);
       ok += (rc == 0 || rc == kCorrectionChanged) && (rt == 0 || rt == kCorrectionChanged || rt == -1);
     }
     _exit(ok == kLoans ? 0 : 1);
@@ -178,12 +183,12 @@ TEST_F(Retally, CorrectionsBesideLendsElsewhereLoseNoLoan) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   KasiinfoTotals now;
-  ASSERT_EQ(ReadKasiinfoTotals(2015, now), 0);
+  ASSERT_EQ(ReadKasiinfoTotals(year, now), 0);
   EXPECT_EQ(now.kasirui, kLoans);
   EXPECT_EQ(now.nkasi, kLoans);
   TtkCounts counts{};
-  ASSERT_EQ(ReadTtkCounters(2015, 0, 1, counts), 0);
-  EXPECT_EQ(counts[5], kLoans);
+  ASSERT_EQ(ReadTtkCounters(year, 0, 1, counts), 0);
+  EXPECT_EQ(counts[month - 1], kLoans);
 }
 
 }  // namespace

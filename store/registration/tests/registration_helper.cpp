@@ -7,6 +7,10 @@
 //       waits to be killed, holding the place.
 //   store_registration_helper kobetu <n> <tag> <count>
 //       rewrites the line of <tag> in 個別館<n>.csv <count> times ("$<tag>,<i>"), as another program's saves.
+//   store_registration_helper simple <first> <count> <go file>
+//       waits until <go file> exists, then registers materials <first> .. <first> + <count> - 1 as the simple
+//       edition does (a new record place each, the same title for all) and prints the number that failed;
+//       terminal number 10 + first / 100.
 // The roots come from LX_DATA_ROOT and LX_LOCAL_ROOT; lock mode 3, terminal number 2 (huku: one per material).
 #include <QFile>
 #include <QString>
@@ -18,6 +22,8 @@
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/KobetuDefaultsFile.h"
 #include "store/registration/PlaceInHand.h"
+#include "store/registration/SimpleRegistration.h"
+#include "store/collection/EntryState.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) return 2;
@@ -47,6 +53,38 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= count; ++i) {
       const QString line = QStringLiteral("$") + QString::fromLatin1(argv[3]) + QLatin1Char(',') + QString::number(i);
       if (lx::store::RewriteKobetuDefaults(session, std::atoi(argv[2]), {line}) != 0) ++failed;
+    }
+    std::printf("%d\n", failed);
+    return 0;
+  }
+  if (command == QLatin1String("simple") && argc >= 5) {
+    const int first = std::atoi(argv[2]);
+    const int count = std::atoi(argv[3]);
+    session.terminalNumber = 10 + first / 100;
+    for (int i = 0; i < 4000 && !QFile::exists(QString::fromLocal8Bit(argv[4])); ++i) lx::platform::Sleep(2);
+    lx::store::IndexWordCutter cutter;
+    lx::store::RegistrationContext context;
+    context.session = &session;
+    context.cutter = &cutter;
+    int failed = 0;
+    for (int n = first; n < first + count; ++n) {
+      lx::store::EntryState st;
+      lx::store::ReadEbase(st);
+      st.materialNumber = n;
+      lx::store::ReadZentorySlot(st, n);
+      if (lx::store::AllocateSentorySlot(session, st, st.lastPlaceFile) < 0) {
+        ++failed;
+        continue;
+      }
+      lx::store::RegistrationForm form;
+      lx::store::EntryValues values;
+      form.Eznum = QString::number(n);
+      form.EbookN = QStringLiteral("みんなの図書館");
+      form.EwriterN = QStringLiteral("青葉太郎");
+      form.Ebunrui = QStringLiteral("010");
+      form.CBhimoku.text = QStringLiteral("1:図書費");
+      form.Eukey = QStringLiteral("2016/09/21");
+      if (lx::store::RegisterMaterial(form, st, values, context, 0) != lx::store::kRegistered) ++failed;
     }
     std::printf("%d\n", failed);
     return 0;

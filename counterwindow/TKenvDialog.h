@@ -5,10 +5,13 @@
 #include <QDialog>
 #include <QString>
 
+#include <QList>
+
 #include <array>
 
-#include "C_counter.h"
-#include "WindowStates.h"
+#include "circulation/CounterSettings.h"
+#include "counterwindow/CounterWindowLinks.h"
+#include "ui/DialogWindowState.h"
 #include "store/lending/Kasienv.h"
 #include "store/lending/MonthCalendar.h"
 
@@ -25,9 +28,7 @@ namespace lx::ui {
 class GestureArea;
 }
 
-namespace lx::counter {
-
-class TMainForm;
+namespace lx::counterwindow {
 
 inline const QString kKenvCaption = QStringLiteral("〈カウンター〉　貸出条件の設定");
 inline const QString kKenvSavedText = QStringLiteral("貸出条件を保存しました。");
@@ -41,15 +42,17 @@ inline const QString kStateCheckCaption = QStringLiteral("状態検査の有無"
 // The item text of state check `index` (0..5) of the desk checks list: "ﾚ " and the name when on, else two
 // blanks and the name.
 QString StateCheckText(int index, bool on);
+// The simple counter's name of a lookup depth in its dialog ("0:NDL軽データを検索" ... "4:最低限のデータを検索").
+QString SimpleLookupDepthText(int depth);
 // A click on the item of state check `index`: the check turns over by the item's text (on when it holds no
 // "ﾚ"). The new item text.
-QString ToggleStateCheck(CounterTerminalOptions& options, int index, const QString& itemText);
+QString ToggleStateCheck(circulation::CounterTerminalOptions& options, int index, const QString& itemText);
 
 class TKenvDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TKenvDialog(CCounter& program, TMainForm& main, QWidget* parent = nullptr);
+  TKenvDialog(circulation::CounterState& program, CounterWindowLinks& links, QWidget* parent = nullptr);
 
   // Shows the dialog modally (N13 and the expired-holds panel). Without the modal loop when `headless`.
   void Open();
@@ -65,7 +68,7 @@ class TKenvDialog : public QDialog {
   void PgesCalGesture(int id);
   QLabel* PgesCal = nullptr;
   QLabel* IMGgest = nullptr;
-  DialogWindowState windowState;
+  ui::DialogWindowState windowState;
   ui::GestureArea* GMtouch2 = nullptr;
   void RBmitourokuOKClick();
   void RBmitourokuNOClick();
@@ -156,11 +159,13 @@ class TKenvDialog : public QDialog {
   void ShowMonth();
   void PaintGrid();
 
-  CCounter& program_;
-  TMainForm& main_;
+  circulation::CounterState& program_;
+  CounterWindowLinks& links_;
   int calYear_ = 0, calMonth_ = 0;
   store::lending::CalendarGrid grid_{};
   bool modal_ = false;
+  // The rows only the counter shows (reservation period, expired holds, inter-library loan).
+  QList<QWidget*> editionOnly_;
 };
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

@@ -1,5 +1,5 @@
 // The per-library defaults of the counter's registration.
-#include "C_kobetu.h"
+#include "store/registration/CounterKobetu.h"
 
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
@@ -7,7 +7,7 @@
 #include "platform/SettingsText.h"
 #include "store/registration/KobetuDefaultsFile.h"
 
-namespace lx::counter {
+namespace lx::store {
 
 namespace {
 
@@ -17,16 +17,6 @@ void SelectItem(KobetuBox& box, const QStringList& items, int index) {
 }
 
 }  // namespace
-
-int LeadingInt(const QString& text) {
-  int n = 0, digits = 0;
-  for (const QChar c : text) {
-    if (c < QLatin1Char('0') || c > QLatin1Char('9') || digits >= 9) break;
-    n = n * 10 + (c.unicode() - '0');
-    ++digits;
-  }
-  return n;
-}
 
 int LoadKobetuList(const QString& file, const QString& firstItem, int minFields, QStringList& list,
                    QList<std::array<int, 3>>* shopNumbers) {
@@ -109,14 +99,22 @@ QStringList KobetuDefaultLines(const KobetuValues& v) {
           line('B', v.betu.text),   line('o', v.kinka.text),  line('x', v.syozou.text)};
 }
 
-QString SaveKobetuDefaults(frame::Session& session, int n, const KobetuValues& values) {
-  const int rc = store::RewriteKobetuDefaults(session, n, KobetuDefaultLines(values));
+QString SaveKobetuDefaults(frame::Session& session, int n, const KobetuValues& values, bool simpleCounter) {
+  // The file is rewritten through a new copy renamed over it; its result (not whether a file is there
+  // afterwards) tells whether it was saved.
+  const int rc = RewriteKobetuDefaults(session, n, KobetuDefaultLines(values));
   const QString detail = QString::number(n);
   if (rc != 0) {
-    frame::AppendOpLog(session, 1, QStringLiteral("201058"), QStringLiteral("個別館設定ファイル更新：失敗"), detail);
+    if (simpleCounter)
+      frame::AppendOpLog(session, 1, QStringLiteral("602024"), QStringLiteral("個別館データ更新：失敗"), detail);
+    else
+      frame::AppendOpLog(session, 1, QStringLiteral("201058"), QStringLiteral("個別館設定ファイル更新：失敗"), detail);
     return kKobetuNotSavedText;
   }
-  frame::AppendOpLog(session, 0, QStringLiteral("201057"), QStringLiteral("個別館設定ファイル更新：成功"), detail);
+  if (simpleCounter)
+    frame::AppendOpLog(session, 0, QStringLiteral("602023"), QStringLiteral("個別館データ更新：成功"), detail);
+  else
+    frame::AppendOpLog(session, 0, QStringLiteral("201057"), QStringLiteral("個別館設定ファイル更新：成功"), detail);
   static const QString kWide[] = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３")};
   return QStringLiteral("個別館") + kWide[qBound(1, n, 3) - 1] + QStringLiteral("ファイルを更新しました。");
 }
@@ -169,4 +167,4 @@ int SchoolYearOfDate(const QString& input) {
   return month <= 3 ? year - 1 : year;
 }
 
-}  // namespace lx::counter
+}  // namespace lx::store

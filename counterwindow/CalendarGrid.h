@@ -5,8 +5,8 @@
 
 #include "store/lending/MonthCalendar.h"
 
-namespace lx::counter {
+namespace lx::counterwindow {
 
 void PaintCalendarGrid(QTableWidget* table, const store::lending::CalendarGrid& cells);
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

@@ -1,6 +1,6 @@
-#include "DueDatePanel.h"
+#include "counterwindow/DueDatePanel.h"
 
-#include "CalendarGrid.h"
+#include "counterwindow/CalendarGrid.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -13,7 +13,7 @@
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 
-namespace lx::counter {
+namespace lx::counterwindow {
 
 namespace lend = store::lending;
 
@@ -24,7 +24,7 @@ QString DueWeekdayName(int year, int month, int day) {
   return QString::fromUtf16(kNames[d.dayOfWeek() - 1]);
 }
 
-TDueDatePanel::TDueDatePanel(CCounter& program, QWidget* parent) : QObject(parent), program_(program) {
+TDueDatePanel::TDueDatePanel(circulation::CounterState& program, QWidget* parent) : QObject(parent), program_(program) {
   Pcal = new QWidget(parent);
   auto* g = new QGridLayout(Pcal);
   Lcal = new QPushButton(QStringLiteral("返却日変更カレンダーを表示"), Pcal);
@@ -122,4 +122,4 @@ void TDueDatePanel::SGentyouCal2Click(int row, int column) {
   emit DueDatePicked();
 }
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

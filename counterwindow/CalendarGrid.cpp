@@ -1,10 +1,10 @@
-#include "CalendarGrid.h"
+#include "counterwindow/CalendarGrid.h"
 
 #include <QColor>
 #include <QFont>
 #include <QTableWidgetItem>
 
-namespace lx::counter {
+namespace lx::counterwindow {
 
 void PaintCalendarGrid(QTableWidget* table, const store::lending::CalendarGrid& cells) {
   const QColor header(237, 254, 253);
@@ -26,4 +26,4 @@ void PaintCalendarGrid(QTableWidget* table, const store::lending::CalendarGrid& 
   }
 }
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

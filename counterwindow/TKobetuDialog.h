@@ -5,8 +5,9 @@
 // program unit (CCounter::kobetu, C_kobetu.h); the dialog shows them and takes its controls back into them.
 #include <QDialog>
 
-#include "C_counter.h"
-#include "WindowStates.h"
+#include "circulation/CounterSettings.h"
+#include "counterwindow/CounterWindowLinks.h"
+#include "ui/DialogWindowState.h"
 
 class QComboBox;
 class QLabel;
@@ -21,9 +22,7 @@ namespace lx::ui {
 class GestureArea;
 }
 
-namespace lx::counter {
-
-class TMainForm;
+namespace lx::counterwindow {
 
 inline const QString kKobetuDialogCaption = QStringLiteral("〈カウンター〉　個別館書誌");
 
@@ -31,7 +30,7 @@ class TKobetuDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TKobetuDialog(CCounter& program, TMainForm& main, QWidget* parent = nullptr);
+  TKobetuDialog(circulation::CounterState& program, CounterWindowLinks& links, QWidget* parent = nullptr);
 
   // Shows the dialog modally (N15 and the registration panel's "個別館データを表示"); without the modal loop
   // when `headless`.
@@ -97,7 +96,7 @@ class TKobetuDialog : public QDialog {
   QLabel* IMGresize = nullptr;
   QStatusBar* SBhelp = nullptr;
   ui::GestureArea* GMtouch3 = nullptr;
-  DialogWindowState windowState;
+  ui::DialogWindowState windowState;
 
  protected:
   bool event(QEvent* e) override;
@@ -106,10 +105,10 @@ class TKobetuDialog : public QDialog {
  private:
   int FileNumber() const;
 
-  CCounter& program_;
-  TMainForm& main_;
+  circulation::CounterState& program_;
+  CounterWindowLinks& links_;
   bool modal_ = false;
   bool filling_ = false;
 };
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

@@ -3,7 +3,8 @@
 // operator picks a temporary due date for the user called up at the desk. Closed it shows only its link.
 #include <QObject>
 
-#include "C_counter.h"
+#include "circulation/CounterSettings.h"
+#include "counterwindow/CounterWindowLinks.h"
 #include "store/lending/MonthCalendar.h"
 
 class QLabel;
@@ -11,7 +12,7 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-namespace lx::counter {
+namespace lx::counterwindow {
 
 inline const QString kPastDueCaption = QStringLiteral("返却期限の変更確認");
 inline const QString kPastDueQuestion = QStringLiteral("過去の日付を期限に指定しました。\nよろしいか？");
@@ -25,7 +26,7 @@ class TDueDatePanel : public QObject {
   Q_OBJECT
 
  public:
-  TDueDatePanel(CCounter& program, QWidget* parent);
+  TDueDatePanel(circulation::CounterState& program, QWidget* parent);
 
   // Today's month (the main window's activation).
   void ShowToday();
@@ -59,9 +60,9 @@ class TDueDatePanel : public QObject {
  private:
   void ShowMonth();
 
-  CCounter& program_;
+  circulation::CounterState& program_;
   int year_ = 0, month_ = 0;
   store::lending::CalendarGrid grid_{};
 };
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

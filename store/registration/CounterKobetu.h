@@ -1,7 +1,8 @@
 #pragma once
-// The per-library defaults of the counter's registration of unregistered books: the values the per-library
-// dialog (U_kobetu.h) shows and edits, the code lists it picks them from, and their file
-// \LXBASEGYO\LXI\個別館<n>.csv (the counter's fifteen tags; store/registration/KobetuDefaultsFile.h).
+// The per-library defaults of the counters' registration of unregistered books (the counter's and the simple
+// counter's): the values their per-library dialog (counterwindow/TKobetuDialog.h) shows and edits, the code
+// lists it picks them from, and their file \LXBASEGYO\LXI\個別館<n>.csv (the counters' fifteen tags;
+// store/registration/KobetuDefaultsFile.h).
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,9 @@
 #include <array>
 
 #include "frame/Session.h"
+#include "store/collection/TextUnits.h"
 
-namespace lx::counter {
+namespace lx::store {
 
 inline const QStringList kDiscountFormulas = {QStringLiteral("0:税と一括計算"), QStringLiteral("1:切り捨て"),
                                               QStringLiteral("2:四捨五入")};
@@ -54,17 +56,16 @@ void LoadAllKobetuLists(KobetuLists& lists);
 int LoadKobetuDefaults(int n, KobetuValues& values, const KobetuLists& lists);
 // The fifteen lines "記憶" writes, in the file's order.
 QStringList KobetuDefaultLines(const KobetuValues& values);
-// "記憶": the lines into file n (only the counter's tags), logged 201057 or 201058. The message to show.
-QString SaveKobetuDefaults(frame::Session& session, int n, const KobetuValues& values);
+// "記憶": the lines into file n (only the counters' tags), logged 201057 or 201058 (the simple counter:
+// 602023 or 602024). The message to show.
+QString SaveKobetuDefaults(frame::Session& session, int n, const KobetuValues& values, bool simpleCounter = false);
 // "表示初期化".
 void ClearKobetuValues(KobetuValues& values);
 // A shop chosen (its item index): its discount rate and formulas into the values.
 void ChooseShop(KobetuValues& values, const KobetuLists& lists, int index);
-// The number at the head of a text (0 when it does not begin with a digit).
-int LeadingInt(const QString& text);
 // Today as "2024/6/10", the numbers without leading zeros.
 QString TodaySlashText();
 // The school year of a date text ("2016/3/31" gives 2015; "20160401" gives 2016); 0 when it is no date.
 int SchoolYearOfDate(const QString& text);
 
-}  // namespace lx::counter
+}  // namespace lx::store

@@ -1,5 +1,5 @@
 // The counter's per-library settings dialog.
-#include "U_kobetu.h"
+#include "counterwindow/TKobetuDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,14 +15,15 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
-#include "U_counter.h"
-#include "U_counterenv.h"
+#include "counterwindow/TKenvDialog.h"
 #include "platform/Launch.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
 
-namespace lx::counter {
+namespace lx::counterwindow {
+
+using namespace lx::store;
 
 namespace {
 
@@ -64,8 +65,8 @@ void Fill(QComboBox* box, const QStringList& items) {
 
 }  // namespace
 
-TKobetuDialog::TKobetuDialog(CCounter& program, TMainForm& main, QWidget* parent)
-    : QDialog(parent), program_(program), main_(main) {
+TKobetuDialog::TKobetuDialog(circulation::CounterState& program, CounterWindowLinks& links, QWidget* parent)
+    : QDialog(parent), program_(program), links_(links) {
   setWindowTitle(kKobetuDialogCaption);
   setObjectName(QStringLiteral("KobetuDialog"));
   auto* root = new QVBoxLayout(this);
@@ -235,7 +236,7 @@ void TKobetuDialog::FormCreate() {
   program_.panelMiseIndex = program_.kobetu.mise.index;
   program_.panelUkey = program_.kobetu.ukey;
   IMGresize->setVisible(program_.session.touchMode == 1);
-  if (windowState.Load(this, kKobetuWindowStateName)) program_.rememberWindowState = true;
+  if (windowState.Load(this, links_.kobetuWindowStateName)) program_.rememberWindowState = true;
 }
 
 void TKobetuDialog::FormActivate() {
@@ -330,7 +331,7 @@ void TKobetuDialog::BloadClick() {
 
 void TKobetuDialog::BsaveClick() {
   TakeControls();
-  ui::ShowMessage(this, SaveKobetuDefaults(program_.session, FileNumber(), program_.kobetu));
+  ui::ShowMessage(this, store::SaveKobetuDefaults(program_.session, FileNumber(), program_.kobetu, links_.simpleEdition));
 }
 
 void TKobetuDialog::BclsClick() {
@@ -376,14 +377,14 @@ void TKobetuDialog::CBopacClick(int index) {
   program_.webLookupDepth = qBound(0, index, 3);
   const QString name = kOpacModeNames[program_.webLookupDepth];
   program_.Lopacmode = name + QStringLiteral("データ");
-  main_.Lopacmode->setText(program_.Lopacmode);
-  if (main_.KenvDialog) main_.KenvDialog->Lopacmode->setText(name + QStringLiteral("データを検索"));
+  links_.Lopacmode->setText(program_.Lopacmode);
+  if (links_.KenvDialog) links_.KenvDialog->Lopacmode->setText(name + QStringLiteral("データを検索"));
 }
 
 void TKobetuDialog::CBnbookClick(int index) {
   program_.addNewArrivals = index == 1 ? 1 : 0;
   program_.LsintyakuOK = index == 1 ? QStringLiteral("新着追加=OK") : QStringLiteral("新着追加=NO");
-  main_.LsintyakuOK->setText(program_.LsintyakuOK);
+  links_.LsintyakuOK->setText(program_.LsintyakuOK);
 }
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

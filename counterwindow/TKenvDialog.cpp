@@ -1,8 +1,8 @@
-#include "U_counterenv.h"
+#include "counterwindow/TKenvDialog.h"
 
 #include "ui/Gestures.h"
 
-#include "CalendarGrid.h"
+#include "counterwindow/CalendarGrid.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,8 +16,6 @@
 #include <QStatusTipEvent>
 #include <QTableWidget>
 
-#include "HikiatePanels.h"
-#include "U_counter.h"
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
 #include "store/lending/EntyouCalendar.h"
@@ -25,7 +23,7 @@
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 
-namespace lx::counter {
+namespace lx::counterwindow {
 
 namespace lend = store::lending;
 
@@ -54,26 +52,34 @@ QStringList VacationChoices() {
 
 }  // namespace
 
+QString SimpleLookupDepthText(int depth) {
+  static const QString kNames[] = {QStringLiteral("0:NDL軽"), QStringLiteral("1:WebCat内容"), QStringLiteral("2:NDL詳細"),
+                                   QStringLiteral("3:OPAC全て"), QStringLiteral("4:最低限の")};
+  return kNames[qBound(0, depth, 4)] + QStringLiteral("データを検索");
+}
+
 QString StateCheckText(int index, bool on) {
   if (index < 0 || index >= static_cast<int>(kStateNames.size())) return QString();
   return (on ? QStringLiteral("ﾚ ") : QStringLiteral("  ")) + kStateNames[index];
 }
 
-QString ToggleStateCheck(CounterTerminalOptions& options, int index, const QString& itemText) {
+QString ToggleStateCheck(circulation::CounterTerminalOptions& options, int index, const QString& itemText) {
   if (index < 0 || index >= static_cast<int>(options.checkStates.size())) return itemText;
   const bool on = !itemText.contains(QStringLiteral("ﾚ"));
   options.checkStates[index] = on ? 1 : 0;
   return StateCheckText(index, on);
 }
 
-TKenvDialog::TKenvDialog(CCounter& program, TMainForm& main, QWidget* parent)
-    : QDialog(parent), program_(program), main_(main) {
+TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks& links, QWidget* parent)
+    : QDialog(parent), program_(program), links_(links) {
   setWindowTitle(kKenvCaption);
   auto* grid = new QGridLayout(this);
   int row = 0;
   grid->addWidget(new QLabel(QStringLiteral("カウンターの環境設定"), this), row++, 0, 1, 3);
+  QLabel* lastLabel = nullptr;
   const auto box = [&](int code, const QString& caption, const QStringList& items, const QString& after = QString()) {
-    grid->addWidget(new QLabel(caption, this), row, 0);
+    lastLabel = new QLabel(caption, this);
+    grid->addWidget(lastLabel, row, 0);
     auto* b = new QComboBox(this);
     b->setEditable(true);
     b->addItems(items);
@@ -93,6 +99,7 @@ TKenvDialog::TKenvDialog(CCounter& program, TMainForm& main, QWidget* parent)
   box(7, QStringLiteral("一般貸出期間："),
       {QStringLiteral("7  日／1週間"), QStringLiteral("14  日／2週間"), QStringLiteral("21  日／3週間")});
   box(8, QStringLiteral("予約有効期間："), Days(1, 7));
+  editionOnly_ << lastLabel << CByoyakukikan;
   box(9, QStringLiteral("夏休み特別貸出開始日："), VacationChoices(), QStringLiteral("７月"));
   box(10, QStringLiteral("冬休み特別貸出開始日："), VacationChoices(), QStringLiteral("１２月"));
   box(11, QStringLiteral("春休み特別貸出開始日："), Days(10, 24), QStringLiteral("３月"));
@@ -101,7 +108,8 @@ TKenvDialog::TKenvDialog(CCounter& program, TMainForm& main, QWidget* parent)
 
   const auto pair = [&](const QString& caption, const QString& a, const QString& b, QRadioButton*& ra,
                         QRadioButton*& rb, bool enabled = true) {
-    grid->addWidget(new QLabel(caption, this), row, 0);
+    lastLabel = new QLabel(caption, this);
+    grid->addWidget(lastLabel, row, 0);
     auto* group = new QButtonGroup(this);
     ra = new QRadioButton(a, this);
     rb = new QRadioButton(b, this);
@@ -123,12 +131,15 @@ TKenvDialog::TKenvDialog(CCounter& program, TMainForm& main, QWidget* parent)
   CBtimer = new QComboBox(this);
   for (int i = 0; i <= 8; ++i) CBtimer->addItem(lend::TimerChoiceText(i));
   grid->addWidget(CBtimer, row++, 1);
-  grid->addWidget(new QLabel(QStringLiteral("予約引当期限切れ処理："), this), row, 0);
+  lastLabel = new QLabel(QStringLiteral("予約引当期限切れ処理："), this);
+  grid->addWidget(lastLabel, row, 0);
   CBhikiatekigengire = new QComboBox(this);
+  editionOnly_ << lastLabel << CBhikiatekigengire;
   for (int i = 0; i <= 2; ++i) CBhikiatekigengire->addItem(lend::ExpiredHoldChoiceText(i));
   grid->addWidget(CBhikiatekigengire, row++, 1);
   pair(QStringLiteral("相互貸借メニューの起動："), QStringLiteral("起動する"), QStringLiteral("起動しない"), RBsougoOK,
        RBsougoNO);
+  editionOnly_ << lastLabel << RBsougoOK << RBsougoNO;
   Lopacmode = new QLabel(this);
   grid->addWidget(Lopacmode, row++, 1, 1, 2);
 
@@ -250,11 +261,16 @@ void TKenvDialog::FormCreate() {
   CBtimer->setCurrentIndex(c.timerChoice);
   CBhikiatekigengire->setCurrentIndex(c.expiredHoldChoice);
   (c.startSougo ? RBsougoOK : RBsougoNO)->setChecked(true);
-  Lopacmode->setText(lend::LookupDepthText(program_.webLookupDepth));
-  main_.Buskakunin->setVisible(program_.options.showLoanCheckButton == 1);
+  Lopacmode->setText(links_.simpleEdition ? SimpleLookupDepthText(program_.webLookupDepth)
+                                          : lend::LookupDepthText(program_.webLookupDepth));
+  if (links_.simpleEdition) {
+    // The simple counter has no reservations, holds or inter-library loan.
+    for (QWidget* w : editionOnly_) w->hide();
+  }
+  links_.Buskakunin->setVisible(program_.options.showLoanCheckButton == 1);
   for (const int year : lend::ListEntyouYears()) CBsaisakusei->addItem(QString::number(year));
   CBsaisakusei->setCurrentIndex(-1);
-  if (windowState.Load(this, kKenvWindowStateName)) program_.rememberWindowState = true;
+  if (windowState.Load(this, links_.kenvWindowStateName)) program_.rememberWindowState = true;
   auto* calendarGestures = new ui::GestureArea(PgesCal, {ui::sgiLeft, ui::sgiRight});
   calendarGestures->setActive(true);
   connect(calendarGestures, &ui::GestureArea::Gesture, this, &TKenvDialog::PgesCalGesture);
@@ -278,6 +294,7 @@ void TKenvDialog::Open() {
 
 void TKenvDialog::FormClose() {
   if (program_.rememberWindowState) windowState.Save(true);
+  if (links_.kenvClosed) links_.kenvClosed();
 }
 
 void TKenvDialog::PgesCalGesture(int id) {
@@ -297,7 +314,7 @@ void TKenvDialog::FormGesture(int id) {
 }
 
 void TKenvDialog::FormActivate() {
-  const CounterTerminalOptions& o = program_.options;
+  const circulation::CounterTerminalOptions& o = program_.options;
   CBbkhyouji->setChecked(o.hideTitles == 1);
   CBbkprint->setChecked(o.noPrintTitles == 1);
   CBushyouji->setChecked(o.hideUserNames == 1);
@@ -312,38 +329,34 @@ void TKenvDialog::FormActivate() {
 
 void TKenvDialog::RBmitourokuOKClick() {
   program_.lending.conditions.lendUnregistered = true;
-  main_.LmitourokuOK->setText(QStringLiteral("未登録貸出=OK"));
+  links_.LmitourokuOK->setText(QStringLiteral("未登録貸出=OK"));
 }
 void TKenvDialog::RBmitourokuNOClick() {
   program_.lending.conditions.lendUnregistered = false;
-  main_.LmitourokuOK->setText(QStringLiteral("未登録貸出=NO"));
+  links_.LmitourokuOK->setText(QStringLiteral("未登録貸出=NO"));
 }
 void TKenvDialog::RBopacOKClick() {
   program_.lending.conditions.registerUnregistered = true;
-  main_.LopacOK->setText(QStringLiteral("OPAC自動登録=ON"));
-  main_.Lopacmode->show();
+  links_.LopacOK->setText(QStringLiteral("OPAC自動登録=ON"));
+  links_.Lopacmode->show();
 }
 void TKenvDialog::RBopacNOClick() {
   program_.lending.conditions.registerUnregistered = false;
-  main_.LopacOK->setText(QStringLiteral("OPAC自動登録=OFF"));
-  main_.Lopacmode->hide();
+  links_.LopacOK->setText(QStringLiteral("OPAC自動登録=OFF"));
+  links_.Lopacmode->hide();
 }
 void TKenvDialog::CBtimerClick() {
   const int index = CBtimer->currentIndex();
   lend::KasienvSettings& c = program_.lending.conditions;
   c.timerChoice = index < 0 ? 0 : index;
   c.privacySteps = index <= 0 ? 0 : lend::TimerChoiceSteps(index);
-  main_.Ltimer->setVisible(c.privacySteps != 0);
+  links_.Ltimer->setVisible(c.privacySteps != 0);
 }
 void TKenvDialog::CBhikiatekigengireClick() {
   const int index = CBhikiatekigengire->currentIndex();
   program_.lending.conditions.expiredHoldMode = index < 0 ? 0 : index;
-  // The expired-holds panel's button and note follow the choice; with no choice both stay hidden.
-  THikiatePanels* panels = main_.HikiatePanels;
-  if (!panels) return;
-  panels->Lkigenenv->setText(CBhikiatekigengire->currentText());
-  panels->BkaizyoOK->setVisible(index == 0);
-  panels->Lkigengire->setVisible(index == 1 || index == 2);
+  // The expired-holds panel's button and note follow the choice.
+  if (links_.expiredHoldChoiceChanged) links_.expiredHoldChoiceChanged(index, CBhikiatekigengire->currentText());
 }
 void TKenvDialog::CBsatdayClick() {
   program_.lending.conditions.saturdayOpen = CBsatday->isChecked();
@@ -356,7 +369,7 @@ void TKenvDialog::CBushyoujiClick() { program_.options.hideUserNames = CBushyouj
 void TKenvDialog::CBusprintClick() { program_.options.noPrintUserNames = CBusprint->isChecked() ? 1 : 0; }
 void TKenvDialog::CBkasibtnClick() {
   program_.options.showLoanCheckButton = CBkasibtn->isChecked() ? 1 : 0;
-  main_.Buskakunin->setVisible(program_.options.showLoanCheckButton == 1);
+  links_.Buskakunin->setVisible(program_.options.showLoanCheckButton == 1);
 }
 void TKenvDialog::CBchbooksClick(int row) {
   if (row >= 0 && row < CBchbooks->count()) {
@@ -384,20 +397,34 @@ lend::KasienvChoices TKenvDialog::Choices() const {
 }
 
 void TKenvDialog::BkasisaveClick() {
-  SaveCounterTerminalFlags(program_);
+  const int flags = circulation::SaveCounterTerminalFlags(program_);
+  const bool simple = links_.simpleEdition;
+  if (simple) {
+    if (flags == 0)
+      frame::AppendOpLog(program_.session, 1, QStringLiteral("602017"), QStringLiteral("端末設定保存：成功"), QString::number(flags));
+    else
+      frame::AppendOpLog(program_.session, 1, QStringLiteral("602018"), QStringLiteral("端末設定保存：失敗"), QString::number(flags));
+  }
   const lend::KasienvChoices choices = Choices();
-  const int r = lend::SaveKasienvSettings(program_.session, choices);
+  // The simple counter writes codes 1 to 17 and keeps the counter's lines after them as they are.
+  const int r = lend::SaveKasienvSettings(program_.session, choices, simple ? 17 : 19);
   if (r != 0) {
     if (r == -999) ui::ShowMessage(this, lend::kKasienvLockRefusedText);
     ui::ShowMessage(this, kKenvSaveFailedText + QString::number(r));
-    frame::AppendOpLog(program_.session, 1, QStringLiteral("201054"), QStringLiteral("貸出条件ファイル保存：失敗"),
-                       QString::number(r));
+    if (simple)
+      frame::AppendOpLog(program_.session, 1, QStringLiteral("602020"), QStringLiteral("貸出条件保存：失敗"), QString::number(r));
+    else
+      frame::AppendOpLog(program_.session, 1, QStringLiteral("201054"), QStringLiteral("貸出条件ファイル保存：失敗"),
+                         QString::number(r));
     return;
   }
   program_.lending.conditionChoices = choices;
   ui::ShowMessage(this, kKenvSavedText);
-  frame::AppendOpLog(program_.session, 0, QStringLiteral("201053"), QStringLiteral("貸出条件ファイル保存：成功"),
-                     QStringLiteral("－"));
+  if (simple)
+    frame::AppendOpLog(program_.session, 0, QStringLiteral("602019"), QStringLiteral("貸出条件保存：成功"), QString::number(r));
+  else
+    frame::AppendOpLog(program_.session, 0, QStringLiteral("201053"), QStringLiteral("貸出条件ファイル保存：成功"),
+                       QStringLiteral("－"));
   if (modal_) accept();
 }
 
@@ -450,6 +477,9 @@ void TKenvDialog::SGentyouCalClick(int row, int column) {
 void TKenvDialog::BentyousaveClick() {
   const int saved =
       lend::SaveEntyouCalendar(calYear_, calMonth_, grid_, program_.lending.calendars[1], &program_.session);
+  if (links_.simpleEdition)
+    frame::AppendOpLog(program_.session, 0, QStringLiteral("602045"), QStringLiteral("貸出延長ファイル記録結果"),
+                       QStringLiteral("%1//%2/%3").arg(saved).arg(calYear_).arg(calMonth_));
   if (saved == 0) ui::ShowMessage(this, kCalendarSavedText);
   else if (saved == -999) ui::ShowMessage(this, kCalendarLockedText);
 }
@@ -483,13 +513,16 @@ void TKenvDialog::CBsaisakuseiClick(int index) {
   const int year = text.toInt();
   const int r = lend::CreateEntyouYearFile(lend::EntyouPath(year), year, program_.lending.calendars[1],
                                            program_.lending.conditions.saturdayOpen);
+  const bool simple = links_.simpleEdition;
   if (r == 0) {
     ui::ShowMessage(this, QStringLiteral("再作成しました。"));
-    frame::AppendOpLog(program_.session, 0, QStringLiteral("201055"), QStringLiteral("貸出延長ファイル作成：成功"),
+    frame::AppendOpLog(program_.session, 0, simple ? QStringLiteral("602021") : QStringLiteral("201055"),
+                       simple ? QStringLiteral("延長ファイル作成：成功") : QStringLiteral("貸出延長ファイル作成：成功"),
                        text + QStringLiteral("年"));
   } else {
     ui::ShowMessage(this, QStringLiteral("再作成できませんでした！"));
-    frame::AppendOpLog(program_.session, 1, QStringLiteral("201056"), QStringLiteral("貸出延長ファイル作成：失敗"),
+    frame::AppendOpLog(program_.session, 1, simple ? QStringLiteral("602022") : QStringLiteral("201056"),
+                       simple ? QStringLiteral("延長ファイル作成：失敗") : QStringLiteral("貸出延長ファイル作成：失敗"),
                        text + QStringLiteral("年"));
   }
   // The slot now holds the re-created year: the month shown is read again so that a later save writes the
@@ -497,4 +530,4 @@ void TKenvDialog::CBsaisakuseiClick(int index) {
   ShowMonth();
 }
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

@@ -1,0 +1,215 @@
+#include "importing/ImportRun.h"
+
+#include <exception>
+#include <typeinfo>
+
+#include "frame/OpLog.h"
+#include "index/IndexFileBatch.h"
+#include "index/IndexRecordItems.h"
+#include "index/IndexWordCutting.h"
+#include "index/IndexWordFile.h"
+#include "store/collection/ControlRecord.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/PlaceSlots.h"
+#include "store/collection/TextUnits.h"
+#include "store/registration/TextRegistration.h"
+
+namespace lx::importing {
+namespace {
+
+const QString kTerminator = QStringLiteral(",$$");
+
+// Words of the import's index: the standard items of the basic record and the holding classification,
+// dictionary words merged, no single kanji, no word that starts with a small kana, を or ん.
+QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basic, const QString& holding) {
+  index::IndexBuildItems items;
+  index::ParseBasicRecordForIndex(basic, items);
+  index::ParseHoldingRecordForIndex(holding, items);
+  index::CutStandardItemWords(cutter, items, index::StandardBuildItems());
+  QStringList words = cutter.words();
+  index::FinishIndexWordList(words, cutter.dictionaryWords());
+  static const QString kSmall = QStringLiteral("ぁぃぅぇぉっゃゅょゎをんァィゥェォッャュョヮヲン");
+  QStringList out;
+  for (const QString& w : std::as_const(words))
+    if (!w.isEmpty() && w != QStringLiteral("*") && !kSmall.contains(w.at(0))) out.append(w);
+  return index::PrepareIndexWords(out, false, {});
+}
+
+}  // namespace
+
+int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
+                        int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
+  if (failedSlot) *failedSlot = 0;
+  if (newPlace) *newPlace = false;
+  placeFile = placeRecord = -1;
+  const int n = built.materialNumber;
+  if (n < 1 || n > 999999) return -1;
+  store::ZentorySlot slot;
+  const int read = store::ReadZentorySlot(n, slot);
+  if (read >= 0 && slot.place() >= 0 && !overwrite) return -2;
+  if (read < 0) return -3;
+  const bool placed = slot.place() >= 0;
+  if (placed) {
+    placeFile = slot.placeFile;
+    placeRecord = slot.placeRecord;
+  } else {
+    int pf = -1, pr = -1;
+    if (store::AllocateSentorySlot(session, lastPlaceFile, n, pf, pr) < 0) return -4;
+    placeFile = pf;
+    placeRecord = pr;
+    lastPlaceFile = pf;
+  }
+  store::TextRegistration t;
+  t.materialNumber = n;
+  t.placeFile = placeFile;
+  t.placeRecord = placeRecord;
+  t.basicText = built.basicText + kTerminator;
+  t.holdingText = built.holdingText + kTerminator;
+  t.entry.provisional = slot.provisional;
+  t.entry.webPanelShown = true;  // an imported record starts outside the shared web holdings
+  t.entry.webLevel = 0;
+  t.entry.webRegistered = false;
+  t.expect = placed ? store::EntryExpectation::kThisPlace : store::EntryExpectation::kNoPlace;
+  if (numberIndex) {
+    const qint64 z = store::LeadingNumber(built.zenkokuNo);
+    t.bibliographicNumber = z != 0 ? z : store::LeadingNumber(built.ndlId);
+  }
+  store::TextRegistrationSteps steps;
+  const int r = store::RegisterRecordTexts(session, t, &steps);
+  if (r == store::kTextRegistered) {
+    if (newPlace) *newPlace = !placed;
+    return 0;
+  }
+  if (!placed) placeFile = placeRecord = -1;
+  if (r == store::kTextNumberTaken) return overwrite ? -3 : -2;
+  if (steps.bsyosi != 0 && steps.bsyosi != 1) return steps.bsyosi;
+  if (steps.lsyosi != 0 && steps.lsyosi != 1) return steps.lsyosi;
+  if (steps.zentory != 0 && steps.zentory != 1) {
+    if (failedSlot) *failedSlot = 1;
+    return steps.zentory;
+  }
+  if (steps.sentory != 0 && steps.sentory != 1) {
+    if (failedSlot) *failedSlot = 2;
+    return steps.sentory;
+  }
+  return -3;  // the entry slot could not be read again
+}
+
+int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, int first, int last,
+                    const ImportBuildSettings& settings, const ImportRunOptions& options,
+                    const index::IndexDictionaries& dictionaries, ImportRunResult& result,
+                    const ImportRunProgress& progress, const std::function<void(const ImportedLine&)>& registered) {
+  frame::AppendOpLog(session, 0, QStringLiteral("503008"), QStringLiteral("書誌インポート"),
+                     QStringLiteral("開始=%1，終了=%2").arg(first).arg(last));
+  store::EbaseRecord ebase;
+  store::ReadEbase(ebase);  // a failure is not reported: the run starts at place file 0
+  int lastPlaceFile = ebase.lastPlaceFile;
+  int lastPlaceRecord = ebase.lastPlaceRecord;
+  bool newPlace = false;
+
+  QStringList unadopted;
+  index::IndexBuildCutter cutter(dictionaries, unadopted);
+  cutter.SetSingleKanji(false);
+  index::IndexFileBatch batch(&session);
+
+  for (int n = first; n <= last; ++n) {
+    int stage = 0;
+    int number = 0;
+    try {
+      if (progress.pump) progress.pump();
+      ++result.progress;
+      if (progress.bar) progress.bar(result.progress);
+      if (progress.row) progress.row(n);
+      const QStringList cells = n >= 1 && n <= records.size() ? records[n - 1] : QStringList();
+      ImportBuiltLine built = BuildImportSyosiTexts(cells, settings);
+      number = built.materialNumber;
+      const QString num = QString::number(number);
+      if (built.titleFlag == 0) {
+        if (!options.allowNoTitle) {
+          result.log.append(num + QStringLiteral(":空データ登録中止"));
+          ++result.emptyCancelled;
+          continue;
+        }
+        built.basicText += QStringLiteral(",$T1［未入力資料］");
+        built.holdingText += QStringLiteral(",$T［未入力資料］");
+        built.titleFlag = 1;
+      }
+      if (progress.material) progress.material(number);
+      stage = 1;
+      int pf = -1, pr = -1, failedSlot = 0;
+      bool tookPlace = false;
+      const int status = WriteImportedRecord(session, built, options.overwrite, options.numberIndex, lastPlaceFile,
+                                             pf, pr, &failedSlot, &tookPlace);
+      if (status == -2) {
+        result.log.append(num + QStringLiteral(":上書き中止"));
+        ++result.overwriteCancelled;
+        continue;
+      }
+      if (status == 0) {
+        result.log.append(num + QStringLiteral(":登録成功"));
+        ++result.success;
+        ++result.imported;
+        if (number > result.highestNumber) result.highestNumber = number;
+        if (tookPlace) {
+          newPlace = true;
+          lastPlaceRecord = pr;
+        }
+        if (registered) registered(ImportedLine{n, number, pf, pr, built});
+        if (options.makeIndex) {
+          stage = 6;
+          const QString stamped = built.basicText + kTerminator;
+          const QStringList words = ImportIndexWords(cutter, stamped, built.holdingText + kTerminator);
+          stage = 7;
+          for (const int bad : batch.Add(number, words)) {
+            result.log.append(QStringLiteral("インデックス作成失敗！ Num=%1").arg(bad));
+            ++result.indexFailed;
+          }
+        }
+        stage = 8;
+        continue;
+      }
+      if (failedSlot == 1) {
+        stage = 5;
+        ++result.zentoryErrors;
+        ++result.slotErrors;
+        result.log.append(num + QStringLiteral(":Zentory記録失敗(%1)").arg(status));
+      } else if (failedSlot == 2) {
+        stage = 4;
+        ++result.sentoryErrors;
+        ++result.slotErrors;
+        result.log.append(num + QStringLiteral(":Sentory記録失敗(%1)").arg(status));
+      } else {
+        ++result.failure;
+        result.log.append(num + QStringLiteral(":登録失敗(%1)").arg(status));
+      }
+      ++result.errors;
+      stage = 8;
+    } catch (const std::exception& e) {
+      frame::AppendOpLog(session, 1, QStringLiteral("503009"), QStringLiteral("書誌変換失敗"),
+                         QStringLiteral("%1/Epos=%2/Err=%3").arg(number).arg(stage).arg(QString::fromLatin1(typeid(e).name())));
+      ++result.errors;
+    }
+  }
+  if (options.makeIndex)
+    for (const int bad : batch.Flush()) {
+      result.log.append(QStringLiteral("インデックス作成失敗！ Num=%1").arg(bad));
+      ++result.indexFailed;
+    }
+
+  // The control record: raised to the highest number registered, never lowered; the place moves on only
+  // when this run took a new place.
+  store::EbaseRecord written;
+  store::WriteEbase(session, result.highestNumber, lastPlaceFile, lastPlaceRecord, !newPlace, written);
+
+  const QString s = QStringLiteral("成功＝%1／失敗=%2/エラー=%3").arg(result.success).arg(result.failure).arg(result.slotErrors);
+  const QString z = QStringLiteral("ZentoryErr=%1/SentoryErr=%2").arg(result.zentoryErrors).arg(result.sentoryErrors);
+  frame::AppendOpLog(session, 0, QStringLiteral("503010"), QStringLiteral("インポート結果"), s);
+  frame::AppendOpLog(session, 1, QStringLiteral("503011"), QStringLiteral("エラー内容"), z);
+  if (result.slotErrors > 0) {
+    frame::AppendOpLog(session, 1, QStringLiteral("503012"), QStringLiteral("f_inportsyosi()"), s);
+    frame::AppendOpLog(session, 1, QStringLiteral("503013"), QStringLiteral("f_inportsyosi()"), z);
+  }
+  return 0;
+}
+
+}  // namespace lx::importing

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+
+#include "frame/OpLog.h"
+#include "importing/ImportRun.h"
+#include "importing/ImportText.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/CommaText.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "store/collection/ControlRecord.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/PlaceSlots.h"
+#include "store/collection/SyosiRecords.h"
+
+namespace lx::importing {
+namespace {
+
+QByteArray ReadBytes(const QString& native) {
+  QFile f(native);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void WriteBytes(const QString& native, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(native).absolutePath());
+  QFile f(native);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+// The bytes of a written record of `units` units: stamp and text, CR LF, zero units, CR LF at the end.
+QByteArray RecordBytes(const QString& stampedText, int units) {
+  QString u = stampedText + QStringLiteral("\r\n");
+  u += QString(units - 2 - u.size(), QChar(0));
+  u += QStringLiteral("\r\n");
+  return QByteArray(reinterpret_cast<const char*>(u.utf16()), u.size() * 2);
+}
+
+class ImportRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/LXLGS"));
+    platform::SetTestClock(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+    session.lockMode = 3;
+    session.lockWait = 0;
+    session.terminalNumber = 1;
+    frame::ReadLogSettings(session, 503);
+    settings.tagged = true;
+  }
+  void TearDown() override { platform::ClearTestClock(); }
+
+  ImportRunResult Run(const QList<QStringList>& records) {
+    ImportRunResult r;
+    ImportSyosiData(session, records, 1, static_cast<int>(records.size()), settings, options, dictionaries, r);
+    return r;
+  }
+  QString Data(const QString& rel) const { return roots.data() + rel; }
+  QStringList LogEvents() const {
+    QStringList lines, events;
+    platform::LoadTextLines(Data(QStringLiteral("/LXBASEGYO/LXLGS/20260401.log")), lines);
+    for (const QString& l : lines) events.append(l.section(QLatin1Char(','), 3, 3) + QLatin1Char(' ') +
+                                                 l.section(QLatin1Char(','), 4, 4));
+    return events;
+  }
+
+  platform::TestRoots roots;
+  frame::Session session;
+  ImportBuildSettings settings;
+  ImportRunOptions options;
+  index::IndexDictionaries dictionaries;
+};
+
+TEST_F(ImportRun, RegistersTaggedLinesOnAnEmptyDriveByteForByte) {
+  options.makeIndex = true;
+  const ImportRunResult r = Run({SplitImportRecord(QStringLiteral("v;1,T1夏の庭,b1913")),
+                                 SplitImportRecord(QStringLiteral("v;2")),
+                                 SplitImportRecord(QStringLiteral("v;3,T1西の魔女"))});
+  EXPECT_EQ(r.log, QStringList({"1:登録成功", "2:空データ登録中止", "3:登録成功"}));
+  EXPECT_EQ(r.imported, 2);
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(r.progress, 3);
+
+  const QByteArray basic = ReadBytes(Data(QStringLiteral("/LXBASEDAT/ZBDATA/BSYOSI0")));
+  ASSERT_EQ(basic.size(), 4096000);
+  EXPECT_EQ(basic.left(4096), RecordBytes(QStringLiteral("0000/0000,$v1,$T1夏の庭,$b913,$$"), 2048));
+  EXPECT_EQ(basic.mid(4096, 4096), RecordBytes(QStringLiteral("0000/0001,$v3,$T1西の魔女,$$"), 2048));
+  const QByteArray holding = ReadBytes(Data(QStringLiteral("/LXBASEDAT/ZLDATA/LSYOSI0")));
+  EXPECT_EQ(holding.left(1024), RecordBytes(QStringLiteral("0000/0000,$v1,$T夏の庭,$b913,$$"), 512));
+
+  QByteArray zentory(8000, '\0');
+  for (int s = 0; s < 1000; ++s) zentory.replace(s * 8, 4, QByteArray("\xff\xff\xff\xff", 4));
+  zentory.replace(0, 8, QByteArray("\0\0\0\0\1\0\0\0", 8));
+  zentory.replace(16, 8, QByteArray("\0\0\1\0\1\0\0\0", 8));
+  EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEDAT/ZENTORY/Zentory0"))), zentory);
+  QByteArray sentory(4000, '\0');
+  sentory[0] = 1;
+  sentory[4] = 3;
+  EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEDAT/SENTORY/Sentory0"))), sentory);
+  QByteArray ebase(128, '\0');
+  ebase[0] = 3;
+  ebase[6] = 1;  // last place (0, 1)
+  EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEDAT/Ebase"))), ebase);
+
+  // 夏の庭 (U+590F U+306E): \LXBASEIDX\15\96\110
+  EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEIDX/15/96/110"))), platform::ToCp932(QStringLiteral("1,夏の庭,1\r\n")));
+  EXPECT_EQ(LogEvents(), QStringList({"503008 開始=1，終了=3", "503010 成功＝2／失敗=0/エラー=0",
+                                      "503011 ZentoryErr=0/SentoryErr=0"}));
+}
+
+TEST_F(ImportRun, ResultCodesAndNothingWrittenOnFailure) {
+  options.allowNoTitle = true;
+  const QString longTitle(2100, QChar(u'長'));
+  ImportRunResult r = Run({SplitImportRecord(QStringLiteral("T1番号なし")),
+                           SplitImportRecord(QStringLiteral("v;5")),
+                           SplitImportRecord(QStringLiteral("v;6,T1") + longTitle)});
+  EXPECT_EQ(r.log, QStringList({"0:登録失敗(-1)", "5:登録成功", "6:登録失敗(-5)"}));
+  EXPECT_EQ(r.errors, 2);
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 0, units), 0);
+  EXPECT_TRUE(units.contains(QStringLiteral(",$T1［未入力資料］,$$")));
+  store::ZentorySlot slot;
+  store::ReadZentorySlot(6, slot);
+  EXPECT_LT(slot.place(), 0);
+  QList<qint32> places;
+  store::ReadSentoryFile(0, places);
+  EXPECT_EQ(places[1], 0);  // the place reserved for 6 was given back
+
+  // Already registered: refused without overwrite, rewritten at its own place with it.
+  options.allowNoTitle = false;
+  r = Run({SplitImportRecord(QStringLiteral("v;5,T1上書き"))});
+  EXPECT_EQ(r.log, QStringList({"5:上書き中止"}));
+  EXPECT_EQ(r.errors, 0);
+  options.overwrite = true;
+  r = Run({SplitImportRecord(QStringLiteral("v;5,T1上書き"))});
+  EXPECT_EQ(r.log, QStringList({"5:登録成功"}));
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 0, units), 0);
+  EXPECT_EQ(units, QStringLiteral("0000/0000,$v5,$T1上書き,$$\r\n"));
+
+  // A slot whose write is refused (its lock held elsewhere): counted failed, the records undone, the place free.
+  WriteBytes(Data(QStringLiteral("/LXBASEGYO/HAITA/zentory0_H.txt")), "7\r\n");
+  options.overwrite = false;
+  r = Run({SplitImportRecord(QStringLiteral("v;8,T1書けない"))});
+  EXPECT_EQ(r.log, QStringList({"8:Zentory記録失敗(-4)"}));
+  EXPECT_EQ(r.imported, 0);
+  EXPECT_EQ(r.errors, 1);
+  store::ReadSentoryFile(0, places);
+  EXPECT_EQ(places[1], 0);
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 1, units), 0);
+  EXPECT_FALSE(units.contains(QStringLiteral("書けない")));
+  EXPECT_TRUE(LogEvents().contains("503012 成功＝0／失敗=0/エラー=1"));
+  QFile::remove(Data(QStringLiteral("/LXBASEGYO/HAITA/zentory0_H.txt")));
+
+  // A damaged entry file: the slot cannot be read, nothing is written.
+  WriteBytes(Data(QStringLiteral("/LXBASEDAT/ZENTORY/Zentory1")), QByteArray(10, '\0'));
+  r = Run({SplitImportRecord(QStringLiteral("v;1500,T1壊れた"))});
+  EXPECT_EQ(r.log, QStringList({"1500:登録失敗(-3)"}));
+  EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEDAT/ZENTORY/Zentory1"))).size(), 10);
+}
+
+TEST_F(ImportRun, ControlRecordNeverLowered) {
+  QByteArray ebase(128, '\0');
+  ebase[0] = char(0xF4);
+  ebase[1] = 1;  // 500
+  ebase[8] = 42;  // a byte the import does not own
+  WriteBytes(Data(QStringLiteral("/LXBASEDAT/Ebase")), ebase);
+  Run({SplitImportRecord(QStringLiteral("v;3,T1小さい番号"))});
+  store::EbaseRecord e;
+  ASSERT_EQ(store::ReadEbase(e), 0);
+  EXPECT_EQ(e.lastMaterialNumber, 500);
+  EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEDAT/Ebase"))).at(8), 42);
+}
+
+TEST_F(ImportRun, TwoImportsAtOnceKeepDistinctPlacesAndEveryIndexLine) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/importing_helper");
+  ASSERT_TRUE(QFile::exists(helper));
+  const QString go = roots.base() + QStringLiteral("/go");
+  QProcess a, b;
+  a.start(helper, {QStringLiteral("import"), QStringLiteral("100"), QStringLiteral("30"), go});
+  b.start(helper, {QStringLiteral("import"), QStringLiteral("200"), QStringLiteral("30"), go});
+  ASSERT_TRUE(a.waitForStarted(5000) && b.waitForStarted(5000));
+  QFile(go).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(a.waitForFinished(60000) && b.waitForFinished(60000));
+  EXPECT_EQ(a.readAllStandardOutput().trimmed(), "30");
+  EXPECT_EQ(b.readAllStandardOutput().trimmed(), "30");
+  QList<qint32> places;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  QSet<int> used;
+  for (int n = 100; n < 130; ++n)
+    for (int m : {n, n + 100}) {
+      store::ZentorySlot slot;
+      ASSERT_EQ(store::ReadZentorySlot(m, slot), 1);
+      ASSERT_EQ(slot.placeFile, 0);
+      EXPECT_EQ(places[slot.placeRecord], m);
+      used.insert(slot.placeRecord);
+    }
+  EXPECT_EQ(used.size(), 60);
+  QMap<QString, QSet<int>> words;
+  for (QDirIterator it(Data(QStringLiteral("/LXBASEIDX")), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    QStringList lines;
+    platform::LoadTextLines(it.next(), lines);
+    for (const QString& line : lines) {
+      const QStringList f = platform::SplitCommaText(line);
+      if (f.size() == 3) words[f[1]].insert(platform::FieldInt(f[0]));
+    }
+  }
+  ASSERT_TRUE(words.contains(QStringLiteral("共通の本")));
+  EXPECT_EQ(words[QStringLiteral("共通の本")].size(), 60);
+  int authorWords = 0;
+  for (auto it = words.cbegin(); it != words.cend(); ++it)
+    if (it.key().startsWith(QStringLiteral("著者"))) authorWords += it.value().size();
+  EXPECT_EQ(authorWords, 60);
+  store::EbaseRecord e;
+  store::ReadEbase(e);
+  EXPECT_EQ(e.lastMaterialNumber, 229);
+}
+
+}  // namespace
+}  // namespace lx::importing
+
+namespace lx::importing {
+namespace {
+
+TEST(ImportDictionaries, UserFilesStandInAndEveryWordIsKept) {
+  platform::TestRoots roots;
+  const QString lxi = roots.data() + QStringLiteral("/LXBASEGYO/LXI/");
+  WriteBytes(lxi + QStringLiteral("chkana.txt"), platform::ToCp932(QStringLiteral("あ,い,う,え\r\n")));
+  WriteBytes(lxi + QStringLiteral("delkotoba.txt"), platform::ToCp932(QStringLiteral("について\r\n")));
+  index::IndexDictionaries d;
+  index::LoadImportDictionaries(d);
+  EXPECT_EQ(d.kana, QStringList({"え", "う", "い", "あ"}));
+  EXPECT_EQ(d.del, QStringList({"について"}));
+  EXPECT_EQ(d.hukugougoStatus, -1);
+  // The dictionary itself wins over the user file when both are there.
+  WriteBytes(lxi + QStringLiteral("kana_zisyo.txt"), platform::ToCp932(QStringLiteral("あいう,あいうえお\r\n")));
+  index::LoadImportDictionaries(d);
+  EXPECT_EQ(d.kana, QStringList({"あいうえお"}));
+}
+
+}  // namespace
+}  // namespace lx::importing

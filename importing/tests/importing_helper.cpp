@@ -1,0 +1,37 @@
+// Test helper: a second terminal's import, run as a separate process.
+//   importing_helper import <first number> <count> <go file>
+//       waits until <go file> exists, then imports the tagged lines of materials <first> .. <first> +
+//       <count> - 1 with their index words, and prints the number of lines registered.
+// The roots come from LX_DATA_ROOT and LX_LOCAL_ROOT; lock mode 3, terminal number 10 + first / 100.
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "importing/ImportRun.h"
+#include "platform/Clock.h"
+
+int main(int argc, char** argv) {
+  if (argc < 5) return 2;
+  lx::frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 20;
+  const int first = std::atoi(argv[2]);
+  const int count = std::atoi(argv[3]);
+  session.terminalNumber = 10 + first / 100;
+  QList<QStringList> records;
+  for (int i = 0; i < count; ++i)
+    records.append({QStringLiteral("v;%1").arg(first + i), QStringLiteral("T1共通の本"),
+                    QStringLiteral("A1著者%1").arg(first + i)});
+  for (int i = 0; i < 4000 && !QFile::exists(QString::fromLocal8Bit(argv[4])); ++i) lx::platform::Sleep(2);
+  lx::importing::ImportBuildSettings settings;
+  settings.tagged = true;
+  lx::importing::ImportRunOptions options;
+  options.makeIndex = true;
+  lx::index::IndexDictionaries dictionaries;
+  lx::importing::ImportRunResult result;
+  lx::importing::ImportSyosiData(session, records, 1, count, settings, options, dictionaries, result);
+  std::printf("%d\n", result.imported);
+  return 0;
+}

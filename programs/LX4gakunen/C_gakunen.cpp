@@ -1,0 +1,292 @@
+#include "C_gakunen.h"
+
+#include <QFileInfo>
+
+#include "menus/WebBuildList.h"
+#include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "store/users/FolderListing.h"
+#include "store/users/UserIds.h"
+#include "store/users/UserPaths.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::gakunen {
+
+namespace su = store::users;
+
+namespace {
+
+su::UserFolderContext FolderContext(const CGakunen& p) {
+  su::UserFolderContext c;
+  c.idPrefix = p.state.idPrefixes[static_cast<size_t>(qBound(1, p.kind, 3) - 1)];
+  c.yearText = p.yearText;
+  c.affiliations = QStringList();  // the affiliation line is shown as it is written
+  c.classes = p.state.classes;
+  c.seats = p.state.seats;
+  return c;
+}
+
+int WriteLines(const QString& path, const QStringList& lines) {
+  const QString native = platform::MapPath(path);
+  platform::MakeFolders(QFileInfo(native).path());
+  if (platform::SaveTextLines(native, lines) != 0) return -1;
+  return QFileInfo::exists(native) ? 0 : -1;
+}
+
+}  // namespace
+
+const frame::ProgramInfo& GakunenProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 206;
+    i.fileName = QStringLiteral("LX4gakunen");
+    i.caption = kGakunenCaption;
+    i.mutexName = QStringLiteral("lx4user204");
+    i.buildText = kLxBuildText;
+    i.tanmatuReader = frame::TanmatuReader::Number;
+    i.startEvent = 1;
+    i.endEvent = 999;
+    i.updateAtStartEvent = 888;
+    i.updateFromMenuEvent = 888;
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/LX4gakunen.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4gakunen.pdf");
+    return i;
+  }();
+  return info;
+}
+
+QStringList KyoukaChoices(const QStringList& lines) {
+  QStringList out{su::kUnknownSubjectEntry};
+  for (int i = 0; i < lines.size(); ++i) out << QString::number(i + 1) + QLatin1Char(':') + lines[i];
+  return out;
+}
+
+int LoadGakunenSettings(CGakunen& p, QString& message) {
+  message.clear();
+  su::LoadSchoolSettings(p.state);
+  bool missing = false;
+  const int result = su::LoadSystemSettings(p.session, p.state, &missing);
+  if (result == -2 && !missing) message = su::kNoDigitSettingMessage;
+  QStringList kyouka;
+  platform::LoadTextLines(su::kSubjectListPath, kyouka);
+  p.affiliations = KyoukaChoices(kyouka);
+  su::ListUserFolderChoices(p.state);  // today's text
+  p.folders = su::ListUserFolders();
+  return result;
+}
+
+int KindOfFolderName(const QString& name) {
+  if (name.contains(QLatin1Char('T'))) return 2;
+  if (name.contains(QLatin1Char('E'))) return 3;
+  return 1;
+}
+
+int OpenGakunenFolder(CGakunen& p, const QString& folderName) {
+  p.kind = KindOfFolderName(folderName);
+  p.folderName = folderName;
+  p.yearText = folderName.mid(1);
+  p.selectedRow = -1;
+  p.grid.Clear();
+  p.nextNumber = 0;
+  if (!su::IsUserFolderName(folderName)) return -1;
+  const int next = su::ScanUserFolders(su::UserFolderPath(folderName), FolderContext(p), p.grid);
+  // A folder without users offers no new user here: users are added in the user management.
+  p.nextNumber = next > 0 && p.grid.CountListed() > 0 ? next : 0;
+  return next < 0 ? -1 : p.nextNumber;
+}
+
+QString MakeGakunenUserId(const CGakunen& p, int number) {
+  return su::MakeStandardUserId(p.kind, p.state.school3, p.yearText, number);
+}
+
+int NextNumberFromGrid(const CGakunen& p) {
+  const int n = p.grid.CountListed();
+  if (n == 0) return 0;
+  return su::NextUserNumberFromId(p.kind, p.state.idFormat.mode, p.grid.cell(n - 1, 1));
+}
+
+GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
+  GakunenSaved s;
+  const QString id = e.id.trimmed();
+  if (!su::IsStandardUserId(id) || su::UserFolderOfId(id).compare(p.folderName, Qt::CaseInsensitive) != 0) {
+    s.result = -2;
+    s.message = QStringLiteral("利用者IDが正しくありません！\n確認して下さい。");
+    return s;
+  }
+  auto clean = [](const QString& v) { return su::CleanRecordValue(v); };
+  const QString path = su::UserFilePathOfId(id);
+  if (QFileInfo::exists(platform::MapPath(path))) {
+    QList<QPair<int, QString>> values;
+    if (p.kind == 2) {
+      values = {{4, clean(e.grade)}, {7, clean(e.name)}};
+    } else if (p.kind == 3) {
+      values = {{7, clean(e.name)}, {8, clean(e.address)}, {9, clean(e.contact)}};
+    } else {
+      values = {{4, clean(e.grade)}, {5, clean(e.className)}, {6, clean(e.seat)}, {7, clean(e.name)}};
+    }
+    const int r = su::UpdateUserFileLines(p.session, id, values);
+    s.result = r == 0 ? 0 : r == -2 ? -3 : r == -999 ? -999 : -1;
+    if (r != 0) {
+      s.message = r == -999 ? QStringLiteral("この利用者は他の端末で使用中のため、保存できませんでした！")
+                  : r == -2 ? QStringLiteral("利用者ファイルに同じ項目が複数あるため、保存できませんでした！")
+                            : QStringLiteral("利用者ファイルに保存できませんでした！");
+      return s;
+    }
+    if (p.selectedRow >= 0 && p.grid.cell(p.selectedRow, 1) == id) {
+      su::UserGrid::Row& row = p.grid.row(p.selectedRow);
+      row[2] = e.name;
+      if (p.kind == 2) row[3] = e.grade;
+      else if (p.kind == 3) row[6] = e.address, row[7] = e.contact;
+      else row[3] = e.grade, row[4] = e.className, row[5] = e.seat;
+    }
+    return s;
+  }
+  su::NewUser u;
+  u.kind = p.kind;
+  u.id = id;
+  u.grade = clean(e.grade);
+  u.className = clean(e.className);
+  u.seat = clean(e.seat);
+  u.name = clean(e.name);
+  u.address = clean(e.address);
+  u.contact = clean(e.contact);
+  const int r = su::CreateUserFile(p.session, id, su::NewUserLines(u));
+  if (r != 0) {
+    s.result = r == -999 ? -999 : r == su::kUserFileExists ? -1 : -1;
+    s.message = r == su::kUserFileExists ? QStringLiteral("既登録のIDです！\n他の端末で登録されました。確認して下さい。")
+                                         : QStringLiteral("利用者ファイルに保存できませんでした！");
+    return s;
+  }
+  s.added = true;
+  su::UserEntry row{id, e.name, e.grade, e.className, e.seat, e.address, e.contact, {}};
+  su::AddUserRowFromForm(p.kind, row, p.grid);
+  s.nextId = su::NextFreeIdAfter(su::UserFolderPath(p.folderName), id);
+  if (s.nextId.isEmpty()) s.message = kNoFreeIdMessage;
+  return s;
+}
+
+int RemoveListedUser(CGakunen& p, int row) {
+  if (row < 0 || row >= su::UserGrid::kUserRows || p.grid.cell(row, 1).isEmpty()) return -1;
+  p.grid.row(row) = su::UserGrid::Row{};
+  p.grid.CopyGridRow();
+  p.selectedRow = -1;
+  return 0;
+}
+
+QStringList RosterExportLines(const CGakunen& p) {
+  QStringList lines{QStringLiteral("ID,氏名,年,組,席")};
+  for (int r = 0; r < su::UserGrid::kUserRows && !p.grid.cell(r, 0).isEmpty(); ++r) {
+    QStringList f;
+    for (int c = 1; c <= 5; ++c) f << platform::CsvField(p.grid.cell(r, c));
+    lines << f.join(QLatin1Char(','));
+  }
+  return lines;
+}
+
+int ExportRoster(const CGakunen& p, const QString& path) { return WriteLines(path, RosterExportLines(p)); }
+
+QStringList UserListLines(const CGakunen& p, bool withDate) {
+  QStringList lines;
+  if (withDate) lines << QStringLiteral("0,") + p.state.todayText;
+  const QString f = p.folderName;
+  if (f.startsWith(QLatin1Char('T'))) {
+    lines << QStringLiteral("職員の一覧") + f << QStringLiteral("番号,ID,氏名,所属");
+  } else if (f.startsWith(QLatin1Char('E'))) {
+    lines << QStringLiteral("一般利用者の一覧") + f << QStringLiteral("番号,ID,氏名,住所,連絡先");
+  } else {
+    const QString blankLed = QLatin1Char(' ') + f.mid(1);
+    lines << blankLed + QStringLiteral("年度入学生の生徒の一覧") + blankLed << QStringLiteral("番号,ID,氏名,年,組,席,アカウント");
+  }
+  for (int r = 0; r < su::UserGrid::kUserRows && !p.grid.cell(r, 0).isEmpty(); ++r) {
+    QStringList out{p.grid.cell(r, 0)};
+    if (f.startsWith(QLatin1Char('T'))) {
+      for (int c = 1; c <= 3; ++c) out << p.grid.cell(r, c);
+    } else if (f.startsWith(QLatin1Char('E'))) {
+      out << p.grid.cell(r, 1) << p.grid.cell(r, 2) << p.grid.cell(r, 6) << p.grid.cell(r, 7);
+    } else {
+      for (int c = 1; c <= 5; ++c) out << p.grid.cell(r, c);
+      out << p.grid.cell(r, 14);
+    }
+    for (QString& v : out) v = platform::CsvField(v);
+    lines << out.join(QLatin1Char(','));
+  }
+  return lines;
+}
+
+int WriteUserListFile(const CGakunen& p, bool withDate, const QString& path) {
+  return WriteLines(path, UserListLines(p, withDate));
+}
+
+QStringList ListStudentFilesForTidy(const CGakunen& p, const QString& folderName) {
+  QStringList out;
+  const QString folder = su::UserFolderPath(folderName);
+  if (folder.isEmpty()) return out;
+  const QString prefix = QStringLiteral("1") + p.state.school3 + folderName.mid(1, 2);
+  QStringList names = su::ListPlainFiles(folder);
+  std::sort(names.begin(), names.end());
+  for (const QString& n : names) {
+    bool ok = false;
+    const int number = n.mid(6).toInt(&ok);
+    if (n.size() == 10 && n.startsWith(prefix) && ok && number >= 1)
+      out << platform::MapPath(folder) + QLatin1Char('/') + n;
+  }
+  return out;
+}
+
+BulkOutcome RunBulkUpdate(CGakunen& p, const QStringList& lines, const su::KousinRun& run) {
+  BulkOutcome b;
+  const bool byId = run.method == QStringLiteral("IDで更新");
+  if (byId && run.field[1] > 0) {
+    // Every ID is checked before the first file changes: a run stops before writing, not halfway.
+    for (int l = std::max(0, run.start); l <= run.end && l < lines.size(); ++l) {
+      QString id = platform::FieldAt(platform::SplitCommaText(lines[l]), run.field[1] - 1);
+      if (run.addedNumber > 0) id = QString::number(id.toLongLong() + run.addedNumber);
+      su::UserIdParts parts;
+      const int kind = su::DecodeUserId(p.state.idFormat.mode, id, p.state.idFormat, p.state.custom, parts);
+      if (kind != 1 && kind != 2) {
+        b.result = -1;
+        b.message = QStringLiteral("不正なIDです\n処理を中断します。\n処理番号=") + QString::number(l);
+        return b;
+      }
+    }
+  }
+  su::RosterContext context{p.session, p.state, p.izitai};
+  context.writesLog = false;
+  su::KousinRun r = run;
+  r.replaceNames = false;
+  b.run = su::UpdateFromRoster(context, lines, r);
+  if (b.run.result != 0) {
+    b.result = -1;
+    // This program's names for the two matching items.
+    b.message = b.run.message == QStringLiteral("利用者｢ID｣データへの対応が指定されていません！")
+                    ? QStringLiteral("利用者IDデータへの対応が指定されていません！")
+                : b.run.message == QStringLiteral("利用者｢氏名｣データへの対応が指定されていません！")
+                    ? QStringLiteral("利用者氏名データへの対応が指定されていません！")
+                    : b.run.message;
+    return b;
+  }
+  const QStringList& marked = b.run.marked;
+  if (platform::SplitCommaText(marked.value(run.start)).size() == 6) {
+    // The main grid shows the processed lines (their roster fields, without the mark).
+    p.grid.Clear();
+    int row = 0;
+    for (int l = run.start; l <= run.end && l < marked.size(); ++l) {
+      const QStringList f = platform::SplitCommaText(marked[l]);
+      if (f.size() != 6) continue;
+      su::UserGrid::Row& g = p.grid.row(row++);
+      g[0] = QString::number(l);
+      for (int c = 1; c <= 5; ++c) g[static_cast<size_t>(c)] = f[c];
+    }
+    b.gridFilled = true;
+    b.message = QStringLiteral("更新結果を確認して下さい。");
+  } else {
+    b.message = QStringLiteral("更新した生徒情報を表示して、結果を確認して下さい。");
+  }
+  return b;
+}
+
+}  // namespace lx::gakunen

@@ -1,0 +1,262 @@
+// The school-year progression on fresh roots: a folder in the grid, saves of each kind (whole files, the
+// lines the window does not hold kept), new users with the next free ID, the roster export and the list
+// files byte for byte, the bulk update, the tidy list, and the program through the frame.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "C_gakunen.h"
+#include "U_gakunen.h"
+#include "U_kousin.h"
+#include "U_seiri.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
+#include "ui/MappingGrid.h"
+#include "ui/Script.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(" | ").toStdString() << ']'; }
+inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << lx::platform::FromCp932(b).toStdString(); }
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.018 2015/08/30";
+
+namespace lx::gakunen {
+namespace {
+
+namespace su = store::users;
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+const QStringList kTail = {"11,0", "12,0", "13,0,0,0,0,0", "14,0,0,0,0,0,0,0,0,0,0,0"};
+
+QStringList Pupil(const QString& id, const QString& grade, const QString& cls, const QString& seat,
+                  const QString& name, const QStringList& extra = {}) {
+  return QStringList{"0,1", "1," + id, "2,0", "3,1", "4," + grade, "5," + cls, "6," + seat, "7," + name} + kTail + extra;
+}
+
+QString UserPath(const QString& folder, const QString& id) {
+  return QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id;
+}
+
+void BaseSettings() {
+  Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉中学校", "2,3", "3,4", "4,40"}));
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,1,5,", "5,0,10,1,1,1,1,2,3,5,2,7,4,0,", "7,1,", "9,1,"}));
+  Put("\\LXBASEGYO\\LXI\\kyouka.csv", Crlf({"国語", "数学"}));
+  Put("C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,0", "19,0", "49,1"}));
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\HAITA"));
+}
+
+class Gakunen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2017, 4, 6), QTime(9, 0)));
+    qputenv("LX_OPENER", "/bin/true");
+    BaseSettings();
+    Put(UserPath("S16", "1005160001"), Crlf(Pupil("1005160001", "1", "1", "1", "井上　陽", {"81,you"})));
+    Put(UserPath("S16", "1005160002"), Crlf(Pupil("1005160002", "1", "1", "2", "木下　月")));
+    Put(UserPath("S15", "1005150001"), Crlf(Pupil("1005150001", "2", "3", "4", "上田　三")));
+    Put(UserPath("T00", "2005000001"), Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,1:国語", "7,鈴木　先生"} + kTail));
+    Put(UserPath("E00", "3005000001"),
+        Crlf({"0,1", "1,3005000001", "2,0", "3,3", "7,高橋　京子", "8,本町1", "9,0123", "81,kyoko"}));
+    form = std::make_unique<TMainForm>(program);
+  }
+  void TearDown() override {
+    form.reset();
+    platform::ClearTestClock();
+  }
+  void Open(const QString& folder) {
+    form->CBuserfnm->setCurrentIndex(form->CBuserfnm->findText(folder));
+    form->CBuserfnmClick();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CGakunen program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(Gakunen, AFolderIsShownAndSavedByKind) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("ＬＸＢＡＳＥＶ４　学年更新"));
+  EXPECT_EQ(program.affiliations, (QStringList{"0:教科不明（未設定）", "1:国語", "2:数学"}));
+  EXPECT_EQ(program.folders, (QStringList{"T00", "E00", "S15", "S16"}));
+  Open("S16");
+  EXPECT_EQ(program.kind, 1);
+  EXPECT_EQ(form->SGuser->item(0, 1)->text(), QStringLiteral("1005160001"));
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1005160003"));  // the next free number, panel ready
+  EXPECT_TRUE(form->Bexport->isVisibleTo(form.get()));
+  // A pupil moved up: grade, class and seat change in place; the account and the counters stay.
+  form->SGuserClick(0);
+  EXPECT_EQ(form->Ename->text(), QStringLiteral("井上　陽"));
+  form->Enen->setText("2");
+  form->Ekumi->setText("3");
+  form->Eseki->setText("5");
+  form->BaddClick(1);
+  EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "2", "3", "5", "井上　陽", {"81,you"})));
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("0"));
+  EXPECT_EQ(form->SGuser->item(0, 3)->text(), QStringLiteral("2"));
+
+  // A new pupil: a whole new file, listed; the next free ID skips the numbers whose files exist.
+  Put(UserPath("S16", "1005160004"), Crlf(Pupil("1005160004", "2", "1", "9", "他端末")));
+  const GakunenSaved s = SaveGakunenUser(program, GakunenEntry{"1005160003", "2", "1", "3", QStringLiteral("森　一"), {}, {}});
+  ASSERT_EQ(s.result, 0);
+  EXPECT_TRUE(s.added);
+  EXPECT_EQ(s.nextId, QStringLiteral("1005160005"));
+  EXPECT_EQ(Read(UserPath("S16", "1005160003")), Crlf(Pupil("1005160003", "2", "1", "3", "森　一")));
+  EXPECT_EQ(program.grid.cell(2, 1), QStringLiteral("1005160003"));
+  // An ID of another folder is refused.
+  EXPECT_EQ(SaveGakunenUser(program, GakunenEntry{"1005170001", "1", "1", "1", "x", {}, {}}).result, -2);
+  // No free number up to 2001.
+  const GakunenSaved last = SaveGakunenUser(program, GakunenEntry{"1005162001", "2", "1", "1", "z", {}, {}});
+  EXPECT_TRUE(last.nextId.isEmpty());
+  EXPECT_EQ(last.message, kNoFreeIdMessage);
+
+  // Removing from the list keeps the file; the folder read again lists the user again.
+  form->SGuser->setCurrentCell(1, 1);
+  script.Push(ui::Answer::Yes);
+  form->SBdelUClick();
+  EXPECT_EQ(program.grid.cell(1, 1), QStringLiteral("1005160003"));
+  EXPECT_TRUE(QFile::exists(platform::MapPath(UserPath("S16", "1005160002"))));
+  Open("S16");
+  EXPECT_EQ(program.grid.cell(1, 1), QStringLiteral("1005160002"));
+
+  // Staff: line 4 from the affiliation choice; general users: 7, 8, 9 with the account kept.
+  Open("T00");
+  EXPECT_EQ(program.kind, 2);
+  ASSERT_EQ(SaveGakunenUser(program, GakunenEntry{"2005000001", "2:数学", {}, {}, QStringLiteral("鈴木　先生"), {}, {}}).result, 0);
+  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,2:数学", "7,鈴木　先生"} + kTail));
+  Open("E00");
+  ASSERT_EQ(SaveGakunenUser(program, GakunenEntry{"3005000001", {}, {}, {}, QStringLiteral("高橋　京子"), "駅前2", "0456"}).result, 0);
+  EXPECT_EQ(Read(UserPath("E00", "3005000001")),
+            Crlf({"0,1", "1,3005000001", "2,0", "3,3", "7,高橋　京子", "8,駅前2", "9,0456", "81,kyoko"}));
+}
+
+TEST_F(Gakunen, TheExportAndTheListFiles) {
+  Open("S16");
+  ASSERT_EQ(ExportRoster(program, "C:\\LX4TMP\\meibo.csv"), 0);
+  EXPECT_EQ(Read("C:\\LX4TMP\\meibo.csv"),
+            Crlf({"ID,氏名,年,組,席", "1005160001,井上　陽,1,1,1", "1005160002,木下　月,1,1,2"}));
+  ASSERT_EQ(WriteUserListFile(program, true, kPrintDataPath), 0);
+  EXPECT_EQ(Read(kPrintDataPath), Crlf({"0,2017/4/6", " 16年度入学生の生徒の一覧 16", "番号,ID,氏名,年,組,席,アカウント",
+                                        "1,1005160001,井上　陽,1,1,1,you", "2,1005160002,木下　月,1,1,2,"}));
+  Open("T00");
+  EXPECT_EQ(UserListLines(program, false),
+            (QStringList{"職員の一覧T00", "番号,ID,氏名,所属", "1,2005000001,鈴木　先生,1:国語"}));
+  // The export through the window: cancelled, nothing written.
+  Open("S16");
+  script.PushPath("Cancel");
+  form->BexportClick();
+  EXPECT_EQ(BoxTexts(), QStringList{"エクスポートを中止しました!"});
+  // The tidy list: the folder's pupil files from one listing.
+  EXPECT_EQ(ListStudentFilesForTidy(program, "S16").size(), 2);
+}
+
+TEST_F(Gakunen, TheBulkUpdateChecksEveryIdBeforeWriting) {
+  Open("S16");
+  su::KousinRun run;
+  run.method = QStringLiteral("IDで更新");
+  run.start = 0;
+  run.end = 2;
+  run.field = {0, 1, 2, 3, 4, 5};
+  // A line whose ID names nobody of this form: the run is refused before the first file changes.
+  const QStringList bad{"1005160001,井上陽,2,1,1", "1005150001,上田三,3,1,1", "9999,見出し,0,0,0"};
+  BulkOutcome b = RunBulkUpdate(program, bad, run);
+  EXPECT_EQ(b.result, -1);
+  EXPECT_EQ(b.message, QStringLiteral("不正なIDです\n処理を中断します。\n処理番号=2"));
+  EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "1", "1", "1", "井上　陽", {"81,you"})));
+  // Pupils of two years by ID; a staff ID and a short line are marked and not written.
+  run.end = 3;
+  const QStringList lines{"1005160001,井上陽,2,1,1", "1005150001,上田三,3,2,2", "2005000001,鈴木,2,1,1", "1005160002,木下月,2"};
+  b = RunBulkUpdate(program, lines, run);
+  ASSERT_EQ(b.result, 0) << b.message.toStdString();
+  EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "2", "1", "1", "井上　陽", {"81,you"})));
+  EXPECT_EQ(Read(UserPath("S15", "1005150001")), Crlf(Pupil("1005150001", "3", "2", "2", "上田　三")));
+  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,1:国語", "7,鈴木　先生"} + kTail));
+  EXPECT_EQ(b.run.marked, (QStringList{"o ,1005160001,井上陽,2,1,1", "o ,1005150001,上田三,3,2,2",
+                                       "x ,2005000001,鈴木,2,1,1", "x ,1005160002,木下月,2"}));
+  // The main grid shows the processed five-field lines.
+  EXPECT_TRUE(b.gridFilled);
+  EXPECT_EQ(b.message, QStringLiteral("更新結果を確認して下さい。"));
+  EXPECT_EQ(program.grid.cell(0, 0), QStringLiteral("0"));
+  EXPECT_EQ(program.grid.cell(2, 1), QStringLiteral("2005000001"));
+  EXPECT_EQ(program.grid.cell(3, 1), QString());
+  // By name in S16: the whole name only.
+  run.method = QStringLiteral("S16");
+  run.start = 0;
+  run.end = 1;
+  run.field = {0, 0, 1, 2, 3, 4};
+  b = RunBulkUpdate(program, {"木下月,2,4,4", "井上,3,3,3"}, run);
+  ASSERT_EQ(b.result, 0);
+  EXPECT_EQ(b.run.updated, 1);
+  EXPECT_EQ(Read(UserPath("S16", "1005160002")), Crlf(Pupil("1005160002", "2", "4", "4", "木下　月")));
+  EXPECT_EQ(b.message, QStringLiteral("更新した生徒情報を表示して、結果を確認して下さい。"));
+  run.field = {0, 0, 0, 2, 3, 4};
+  EXPECT_EQ(RunBulkUpdate(program, {"a"}, run).message, QStringLiteral("利用者氏名データへの対応が指定されていません！"));
+
+  // Through the dialog: the roster loaded, the run, the marks in the list.
+  Put("C:\\LX4TMP\\kousin.csv", Crlf({"ID,氏名,年,組,席", "1005160002,木下月,3,1,8"}));
+  TKousinDialog& d = *form->KousinDialog;
+  script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
+  d.BfileClick();
+  d.LBfiledataClick(1);
+  for (int item = 1; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
+  d.BtourokuClick();
+  EXPECT_EQ(d.LBfiledata->item(1)->text(), QStringLiteral("o ,1005160002,木下月,3,1,8"));
+  EXPECT_EQ(Read(UserPath("S16", "1005160002")), Crlf(Pupil("1005160002", "3", "1", "8", "木下　月")));
+}
+
+// The real executable: started (start line 206001), in this terminal's launch record, closed by its caption.
+TEST(Lx4gakunenProgram, StartsAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  BaseSettings();
+  QProcess p;
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4gakunen"), roots.base(),
+                                          logs.path()));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("206,")));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4user204"), kGakunenCaption), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QByteArray b;
+  platform::ReadWholeFile(record, b);
+  EXPECT_EQ(b, QByteArray());
+  // The shared launch record of older versions is not written.
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu.txt"))));
+  QByteArray all;
+  QDirIterator it(roots.base(), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!path.contains("LOG", Qt::CaseInsensitive) && !path.contains("LGS", Qt::CaseInsensitive)) continue;
+    QByteArray bytes;
+    platform::ReadWholeFile(path, bytes);
+    all += bytes;
+  }
+  EXPECT_TRUE(platform::FromCp932(all).contains(QStringLiteral("206001")));
+}
+
+}  // namespace
+}  // namespace lx::gakunen

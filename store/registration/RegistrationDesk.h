@@ -1,0 +1,183 @@
+#pragma once
+// The registration desk: one registration window's entry as plain values (the form, the material, its
+// record-edit lock and reserved place), the settings it works with, and the rules the holdings registration
+// program and its simple edition share: the material-number entry, the per-library defaults and the tax
+// rate, the code lists, the reference to another record, the prices, the readings and separators of the
+// fields and the field chain. The windows copy their controls into `form` and back; everything here runs
+// without widgets.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+#include "frame/SchoolSettings.h"
+#include "frame/Session.h"
+#include "store/collection/EntryState.h"
+#include "store/registration/EntryValues.h"
+#include "store/registration/PlaceInHand.h"
+#include "store/registration/RegistrationForm.h"
+#include "store/registration/RegistrationSettings.h"
+
+namespace lx::store {
+
+inline const QString kBadFormatText = QStringLiteral("資料バーコードのフォーマットが不正です!");
+inline const QString kOtherSchoolText =
+    QStringLiteral("他校の資料です！\n他校検査が不用の場合は、\n他館検査の設定を変更して下さい。");
+inline const QString kEntryFileText = QStringLiteral("書誌エントリーファイルを作成できません！");
+inline const QString kNoPlaceText = QStringLiteral("登録書誌エントリーデータが正しく取得できません！");
+inline const QString kBsyosiErrorText = QStringLiteral("基本書誌エラー！");
+inline const QString kExistingText = QStringLiteral("既登録の蔵書です。上書き修正が可能です。");
+
+struct RegistrationDesk : RegistrationSettings {
+  frame::Session session;
+  // The program code of the log lines (101 the registration program, 601 the simple edition).
+  int programCode = 101;
+  // The simple edition: its holding record reader (ShowLsyosiOnFormSimple).
+  bool simpleEdition = false;
+  // Receiving an order: the defaults leave the budget item and the bookshop alone.
+  bool receivingOrder = false;
+
+  ZtourokuOptions options;
+  int rememberedTaxRate = -1;
+  frame::MiseTable mise;
+  std::array<QStringList, 6> codeLists;  // SYUBETU, HIMOKU, BETU, TANA, KYOUKA, SIRYOU
+
+  // The entry on screen.
+  RegistrationForm form;
+  EntryState state;
+  EntryValues values;
+  int editLockState = 0;
+  int editLockNumber = 0;          // the material number the record-edit lock guards (0: none held)
+  PlaceInHand placeInHand;         // the record place reserved for the new number on the form
+  bool unsavedEntry = false;
+  bool cancelPending = false;
+  bool showNdlResearch = false;    // the last lookup's first national-library source found nothing (Bndlsai)
+  int lastEnteredNumber = 0;
+  // Messages a rule left for the window to show, in order.
+  QStringList messages;
+  // The per-library defaults as last read, and whether a read found the file.
+  QStringList kobetuLines;
+  bool kobetuLoaded = false;
+  // The record looked up on the reference panel (-1: none).
+  int referenceFile = -1;
+  int referenceRecord = -1;
+
+  // Appends a log line with the event code <programCode><serial>.
+  void Log(int kind, int serial, const QString& message, const QString& detail);
+  // "<material number>/<place file>/<place record>".
+  QString LogDetail() const;
+};
+
+// Takes the record-edit lock of the current material in lock mode 3; a lock held elsewhere is taken over
+// when `continueWhenLocked` says so. False when the user gave the record up.
+bool TakeEditLock(RegistrationDesk& p, const std::function<bool()>& continueWhenLocked);
+// Puts the current basic and holding records (state.basicRecord/holdingRecord) on an emptied form.
+void ShowStoredRecords(RegistrationDesk& p);
+
+// Start step 10: the bookshop list and code tables 1..6 into the form's lists.
+void LoadCodeTablesIntoForm(RegistrationDesk& p);
+
+// ---- material-number entry ---------------------------------------------------------------------------
+enum EntryResult {
+  kEntryOpened = 0,       // a new number with a place, or a stored material shown
+  kEntryEmpty = 1,        // nothing typed
+  kEntryCancelled = 2,    // a pending cancel was cleared
+  kEntryBadFormat = -1,
+  kEntryOtherSchool = -2,
+  kEntryLockGivenUp = -3,
+  kEntrySlotFailed = -4,
+  kEntryNoPlace = -5,
+  kEntryBsyosiError = -6,
+  kEntryLsyosiError = -7,
+};
+struct EntryOutcome {
+  int result = kEntryEmpty;
+  bool existing = false;
+  QString message;  // to show (empty: none)
+};
+// MaterialNumberEntry on `text` (the field's text; form.Eznum gets what the field shows afterwards).
+// `continueWhenLocked` asks the two questions of a lock held elsewhere: true takes the lock over.
+EntryOutcome MaterialNumberEntry(RegistrationDesk& p, const QString& text, const std::function<bool()>& continueWhenLocked);
+
+// Releases the record-edit lock of the number it guards, when it is held in lock mode 3.
+void ReleaseEditLock(RegistrationDesk& p);
+// The number on the form leaves it unregistered: its record-edit lock is released and the record place
+// reserved for it given back.
+void LetGoOfEntry(RegistrationDesk& p);
+// Abandons the entry (after the question was answered): lock and place let go, the form emptied.
+void AbandonEntry(RegistrationDesk& p);
+// ---- per-library defaults and tax rate ------------------------------------------------------------
+// Mode 0 reads the defaults file, 1 reads and applies it, 2 applies what was read. A missing file switches
+// automatic loading off.
+void LoadKobetuSettings(RegistrationDesk& p, int mode);
+// Full save (all twenty fields) and the save of the four framed fields (受入年月日, 支出費目, 受入種別,
+// 資料種別). The message to show.
+QString SaveKobetuSettings(RegistrationDesk& p, bool framedOnly);
+// Saves the tax-rate field as the school's tax rate and remembers it. The message to show.
+QString SaveTaxRate(RegistrationDesk& p);
+
+// ---- code-table fields ---------------------------------------------------------------------------
+// Applies the code typed in a code list (its leading number; a chosen item reads as its own code): code 0
+// empties the list's text (1; 0 with `zeroIsChoice`), a code beyond the list is refused (-1, the text
+// emptied), any other selects the item at that position (0).
+int SelectListByCode(ListField& list, bool zeroIsChoice = false);
+// Enter in CBkyouka: "0a"/"0b" select the two library items; any other text stays.
+void KyoukaEnter(ListField& list);
+// The settings button of a code list: the table editor's argument and the list reload (0 bookshops).
+struct CodeTableButton {
+  const char* list;
+  const char* argument;
+  int reload;
+};
+const CodeTableButton* CodeTableButtonOf(const QString& list);
+// Reloads one list after its table was edited; the list shows no selection afterwards.
+void ReloadCodeTable(RegistrationDesk& p, const QString& list);
+
+// ---- referring to another record ---------------------------------------------------------------
+// Looks up the item typed on the reference panel: 0 found (`basicText` its basic record), -1 not found
+// ("指定した書誌が見つかりません！"), -2 its basic record cannot be read.
+int LookUpReferenceRecord(RegistrationDesk& p, const QString& text, QString* basicText);
+// Puts the looked-up record's texts on the emptied form (the material on screen keeps its number, place
+// and entry-slot state). 0, or -1 when a record could not be read.
+int UseReferenceRecord(RegistrationDesk& p);
+
+// ---- prices ------------------------------------------------------------------------------------------
+void ComputePricesFromTeika(RegistrationForm& f);
+void ComputePricesFromKprice(RegistrationForm& f);
+// SelectMiseByCode: applies the bookshop code of form.CBmise.text. 0 applied, -1 refused.
+int SelectMiseByCode(RegistrationDesk& p);
+
+// ---- readings and separators ---------------------------------------------------------------------
+// A name field is left with the captured reading (empty: none): the reading goes into the pair's empty
+// reading field, or after "　" into a filled one; then the field's separators "｜" and "／" apply.
+void NameFieldExit(RegistrationForm& f, const QString& field, const QString& reading);
+// The reading field of a name field ("EbookN" -> "EbookY"), empty for other fields.
+QString ReadingFieldOf(const QString& nameField);
+// A reading field is left: the book symbol from the readings (EbookY, EwriterY), then its "｜" separator.
+void ReadingFieldExit(RegistrationDesk& p, const QString& field);
+
+// ---- classification, authority search ------------------------------------------------------------
+// Ebunrui is left: "e…"/"E…" becomes "E726" and "c…"/"C…" "C779.8" while its option is on; with the option
+// off `ask`(caption, question) decides: Yes switches the option on (and saves the terminal settings), No
+// empties the field. Returns true when the field was emptied (the focus goes back into it).
+bool BunruiExit(RegistrationDesk& p, const std::function<bool(const QString&, const QString&)>& ask);
+// The terms of a subject for the authority search: separators "/", "--", "／", "－" become commas, then the
+// text is split as comma text.
+QStringList SubjectAuthorityTerms(const QString& subject);
+
+// ---- record page buttons ------------------------------------------------------------------------
+// Leaving EpageExit/EsizeExit/EpubYExit: the first separator found (in the field's order) has its first
+// occurrence replaced by the field's own ("+", "X", ".").
+QString NormalizeSeparator(const QString& field, const QString& text);
+// "NDL再検索": marks the record for a later national-library search in the special note.
+void MarkNdlResearch(RegistrationForm& f);
+
+// ---- field chain ------------------------------------------------------------------------------------
+// Where Enter in a field moves the focus (empty: no move), and the input method mode the field opens with:
+// 'h' hiragana, 'k' katakana, 'c' off, 0 not set.
+QString NextFieldOnEnter(const QString& field);
+char InputModeOf(const QString& field);
+
+
+}  // namespace lx::store

@@ -74,7 +74,8 @@ ItemFields ParseItemRecord(const QString& units) {
     for (bool m : met) all = all && m;
     if (all) break;
   }
-  if (f.classification.isEmpty()) f.classification = QStringLiteral("　");
+  f.classificationMissing = f.classification.isEmpty();
+  if (f.classificationMissing) f.classification = QStringLiteral("　");
   if (!titleMet) f.title = QStringLiteral("書誌情報なし");
   return f;
 }

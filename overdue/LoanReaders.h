@@ -18,6 +18,7 @@ struct ItemFields {
   QString kindText;
   int kindDigit = 0;
   QString classification;
+  bool classificationMissing = false;  // the record holds no classification (the text then reads "　")
   QString listPrice, priceExTax, priceInTax;
   QString copyGroupText, copyNumberText;
   int copyGroup = 0, copyNumber = 0;

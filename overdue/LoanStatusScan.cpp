@@ -156,7 +156,8 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
         const ItemFields item = ParseItemRecord(holdings[i]);
         row[col::kTitle] = item.title;
         row[col::kMaterialKind] = QString::number(item.kindDigit);
-        row[col::kClassification] = item.classification;
+        // The simple edition shows a missing classification as nothing.
+        row[col::kClassification] = in.simpleEdition && item.classificationMissing ? QString() : item.classification;
         row[col::kListPrice] = item.listPrice;
         row[col::kPriceExTax] = item.priceExTax;
         row[col::kPriceInTax] = item.priceInTax;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -65,6 +66,7 @@ TMainForm::TMainForm(CGakunen& program, QWidget* parent) : QMainWindow(parent), 
   SGuser->verticalHeader()->setDefaultSectionSize(18);
   SGuser->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGuser->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SGuser->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);  // the scroll bar counts rows
   SGuser->setEnabled(false);
   auto* fixed = new ui::ColumnHeadings(SGuser, central);
   fixed->Add(new QLabel(QStringLiteral("番号：")), 0);
@@ -82,7 +84,19 @@ TMainForm::TMainForm(CGakunen& program, QWidget* parent) : QMainWindow(parent), 
   for (ui::ColumnHeadings* h : {fixed, Pkmmode1, Pkmmode2, Pkmmode3}) layout->addWidget(h);
   Pkmmode2->hide();
   Pkmmode3->hide();
-  layout->addWidget(SGuser, 1);
+  auto* gridRow = new QHBoxLayout;
+  gridRow->addWidget(SGuser, 1);
+  auto* arrows = new QVBoxLayout;
+  int label = 0;
+  for (const char* text : {"∧∧", "∧", "∨", "∨∨"}) {  // Ltop, Lup, Ldown, Lbtm
+    auto* b = new QPushButton(QString::fromUtf8(text), central);
+    connect(b, &QPushButton::clicked, this, [this, label] { NavigateClick(label); });
+    arrows->addWidget(b);
+    ++label;
+  }
+  arrows->addStretch(1);
+  gridRow->addLayout(arrows);
+  layout->addLayout(gridRow, 1);
 
   auto panel = [&](const QString& title) {
     auto* g = new QGroupBox(title, central);
@@ -396,6 +410,11 @@ void TMainForm::BexportClick() {
     return;
   }
   ui::ShowMessage(this, c.path + QStringLiteral(" に保存しました。"));
+}
+
+void TMainForm::NavigateClick(int label) {
+  const int top = su::NavigatedTopRow(label, std::max(0, SGuser->rowAt(0)), program_.grid);
+  SGuser->verticalScrollBar()->setValue(top);
 }
 
 void TMainForm::N9Click() {

@@ -60,6 +60,8 @@ class TMainForm : public QMainWindow {
   void BcanClick();
   void SBdelUClick();
   void BexportClick();
+  // Ltop, Lup, Ldown, Lbtm: the grid's top row (label 0..3).
+  void NavigateClick(int label);
   void N9Click();
   void N14Click(bool print);
   void ShowGrid();

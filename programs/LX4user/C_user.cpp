@@ -365,23 +365,6 @@ int OutputUserList(const CUser& p, int mode, const QString& path) {
   return QFileInfo::exists(native) ? 0 : -2;
 }
 
-int NavigatedTopRow(int label, int top, const su::UserGrid& grid) {
-  switch (label) {
-    case 0:
-      return 0;
-    case 1:
-      return std::max(0, top - 16);
-    case 2:
-      return std::min(2000, top + 16);
-    default: {
-      int empty = 0;
-      for (int r = 0; r < su::UserGrid::kRows; ++r)
-        if (grid.cell(r, 1).isEmpty() && ++empty == 6) return std::max(0, r - 20);
-      return 0;
-    }
-  }
-}
-
 // ---- Roster runs (the store's, with this program's state).
 
 RosterOutcome RegisterFromRoster(CUser& p, const QStringList& lines, const RosterRegistration& run) {

@@ -114,10 +114,7 @@ using store::users::CleanRecordValue;
 // break.
 using platform::CsvField;
 
-// The top row of the grid after a navigation label: 0 Ltop (row 0), 1 Lup (16 rows up, not above 0), 2 Ldown
-// (16 rows down, not below 2000), 3 Lbtm (the sixth row with an empty ID column less 20, not below 0; 0 when
-// fewer than six are empty).
-int NavigatedTopRow(int label, int top, const store::users::UserGrid& grid);
+using store::users::NavigatedTopRow;
 
 // ---- Roster runs: registering users from a roster file, updating enrolled pupils from one.
 using store::users::KousinDoneMessage;

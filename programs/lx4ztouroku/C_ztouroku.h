@@ -35,10 +35,6 @@ inline const QString kLendingCorrectionPath = QStringLiteral("C:\\LX4TMP\\貸出
 inline const QString kWebKensakuHandoffPath = QStringLiteral("C:\\LX4TMP\\webkensaku1.txt");
 
 // Messages and questions of the window.
-inline const QString kLockHeldText = QStringLiteral(
-    "この資料は、他の端末で登録・修正中の可能性があります。\n他の端末を確認して作業の重複があれば、\n登録（修正）を中止して下さい。");
-inline const QString kLockContinueCaption = QStringLiteral("登録（修正）の継続確認");
-inline const QString kLockContinueQuestion = QStringLiteral("作業を継続しますか?");
 inline const QString kCannotCorrectText = QStringLiteral("書誌データを修正できません！");
 inline const QString kNoNumberText = QStringLiteral("登録番号が指定されていません！");
 inline const QString kNotRegisteredText = QStringLiteral("未登録の資料番号です！");
@@ -59,6 +55,9 @@ const frame::ProgramInfo& ZtourokuProgramInfo();
 enum class EntryMode { Normal, OrderReceiving, WebHandoff, LendingCorrection, NumberStart };
 
 using store::RegistrationSettings;
+using store::kLockHeldText;
+using store::kLockContinueCaption;
+using store::kLockContinueQuestion;
 using store::kBadFormatText;
 using store::kOtherSchoolText;
 using store::kEntryFileText;

@@ -29,6 +29,11 @@ inline const QString kNoPlaceText = QStringLiteral("登録書誌エントリー�
 inline const QString kBsyosiErrorText = QStringLiteral("基本書誌エラー！");
 inline const QString kExistingText = QStringLiteral("既登録の蔵書です。上書き修正が可能です。");
 
+inline const QString kLockHeldText = QStringLiteral(
+    "この資料は、他の端末で登録・修正中の可能性があります。\n他の端末を確認して作業の重複があれば、\n登録（修正）を中止して下さい。");
+inline const QString kLockContinueCaption = QStringLiteral("登録（修正）の継続確認");
+inline const QString kLockContinueQuestion = QStringLiteral("作業を継続しますか?");
+
 struct RegistrationDesk : RegistrationSettings {
   frame::Session session;
   // The program code of the log lines (101 the registration program, 601 the simple edition).

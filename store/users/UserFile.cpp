@@ -216,6 +216,23 @@ QString NextFreeIdAfter(const QString& folderPath, const QString& id) {
   return {};
 }
 
+int NavigatedTopRow(int label, int top, const UserGrid& grid) {
+  switch (label) {
+    case 0:
+      return 0;
+    case 1:
+      return std::max(0, top - 16);
+    case 2:
+      return std::min(2000, top + 16);
+    default: {
+      int empty = 0;
+      for (int r = 0; r < UserGrid::kRows; ++r)
+        if (grid.cell(r, 1).isEmpty() && ++empty == 6) return std::max(0, r - 20);
+      return 0;
+    }
+  }
+}
+
 int AddUserRowFromForm(int kind, const UserEntry& e, UserGrid& grid) {
   int r = 0;
   while (r < UserGrid::kUserRows && !grid.cell(r, 1).isEmpty()) ++r;

@@ -129,6 +129,11 @@ int FreeNumberLimit(int classes, int seats);
 // file the folder does not hold (one listing of the folder). Empty when none.
 QString NextFreeIdAfter(const QString& folderPath, const QString& id);
 
+// The top row of the grid after a navigation label: 0 Ltop (row 0), 1 Lup (16 rows up, not above 0), 2 Ldown
+// (16 rows down, not below 2000), 3 Lbtm (the sixth row with an empty ID column less 20, not below 0; 0 when
+// fewer than six are empty).
+int NavigatedTopRow(int label, int top, const UserGrid& grid);
+
 // A user typed into the entry fields of the main window.
 struct UserEntry {
   QString id, name, grade, className, seat;  // pupils; staff use grade for the affiliation choice

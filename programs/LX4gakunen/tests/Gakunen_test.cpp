@@ -134,6 +134,10 @@ TEST_F(Gakunen, AFolderIsShownAndSavedByKind) {
   EXPECT_TRUE(last.nextId.isEmpty());
   EXPECT_EQ(last.message, kNoFreeIdMessage);
 
+  // The scroll labels: the end of the list is near the top for a short list.
+  form->NavigateClick(3);
+  form->NavigateClick(2);
+  EXPECT_EQ(su::NavigatedTopRow(2, 0, program.grid), 16);
   // Removing from the list keeps the file; the folder read again lists the user again.
   form->SGuser->setCurrentCell(1, 1);
   script.Push(ui::Answer::Yes);

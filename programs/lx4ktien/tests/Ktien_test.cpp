@@ -226,7 +226,7 @@ TEST_F(Ktien, TheThreeOutputsByteForByte) {
   script.Push(ui::Answer::OK);
   form->Bprint1Click();
   EXPECT_TRUE(platform::FromCp932(Read(kTokuPrintDataPath))
-                  .endsWith("0001,1001250001,1年2組15席,山田　太郎,1,1,000042,ぐりとぐら,913,000043,はらぺこ_あおむし,　\r\n"))
+                  .endsWith("0001,1001250001,1年2組15席,山田　太郎,1,1,000042,ぐりとぐら,913,000043,はらぺこ_あおむし,\r\n"))
       << platform::FromCp932(Read(kTokuPrintDataPath)).toStdString();
   // The list as a file: every row, header first, fields quoted where they hold a comma.
   form->CBtokusoku2->setChecked(false);
@@ -238,7 +238,7 @@ TEST_F(Ktien, TheThreeOutputsByteForByte) {
   const QString text = platform::FromCp932(Read(out));
   EXPECT_TRUE(text.startsWith("貸出・遅延図書一覧\r\n2025/6/10\r\n")) << text.toStdString();
   EXPECT_TRUE(text.contains("\r\n\r\n番号,資料番号,タイトル,分類番号,利用者ID,所属,利用者名,貸出日,状態\r\n"));
-  EXPECT_TRUE(text.contains("\r\n0002,000043,\"はらぺこ,\"\"あお\"\"\",　,1001250001,"));
+  EXPECT_TRUE(text.contains("\r\n0002,000043,\"はらぺこ,\"\"あお\"\"\",,1001250001,"));
   EXPECT_TRUE(text.contains("\r\n5,77,(*他館)よそのとしょかんの本,000,1001250001,1年2組15席,山田　太郎,2025/05/01,貸出中/遅延\r\n"));
   EXPECT_TRUE(text.endsWith("鈴木　先生,2025/06/02,貸出中\r\n"));
   EXPECT_TRUE(LogText().contains("606003"));

@@ -25,9 +25,10 @@ const std::map<QString, QString> kFirstSteps = {
     {"lx4skensaku", "type Ekeyword 図鑑\nkey Ekeyword Enter\npress 一覧の表示\n"},
 };
 
-// Programs that share another program's single-instance name (the simple counter the counter's, the user
+// Programs that share another program's single-instance name (the simple counter the counter's, the simple
+// registration the registration's, the user
 // programs one name among three): each starts in a later round, once the rounds before it have closed.
-const QList<QStringList> kLaterRounds = {{"lx4kcounter", "LX4kuser"}, {"LX4gakunen"}};
+const QList<QStringList> kLaterRounds = {{"lx4kcounter", "LX4kuser", "lx4kztou"}, {"LX4gakunen"}};
 int RoundOf(const QString& name) {
   for (int r = 0; r < kLaterRounds.size(); ++r)
     if (kLaterRounds[r].contains(name)) return r + 1;

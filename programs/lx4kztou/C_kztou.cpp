@@ -1,0 +1,134 @@
+#include "C_kztou.h"
+
+#include "frame/OpLog.h"
+#include "frame/ProgramStart.h"
+#include "frame/SystemSettings.h"
+#include "store/collection/Prices.h"
+#include "store/registration/FormRecordText.h"
+#include "store/registration/KobetuDefaultsFile.h"
+#include "store/registration/SimpleRegistration.h"
+#include "weblookup/ResultOnForm.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::kztou {
+
+const frame::ProgramInfo& KztouProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 601;
+    i.fileName = QStringLiteral("lx4kztou");
+    i.caption = kKztouCaption;
+    i.mutexName = QStringLiteral("lx4ztou101");
+    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛書誌登録｝or｛簡単書誌登録｝");
+    i.buildText = kLxBuildText;
+    i.windowStateNames = QStringList{QStringLiteral("lxz_kztou")};
+    // The program reads its own records of the terminal settings before the frame's start order.
+    i.tanmatuReader = frame::TanmatuReader::None;
+    i.readsSchoolSettings = false;  // its own reader (ReadSchoolSettingsSimple)
+    i.startEvent = 1;
+    i.endEvent = 9;
+    i.updateAtStartEvent = 6;
+    i.updateFromMenuEvent = 12;
+    return i;
+  }();
+  return info;
+}
+
+int ReadStartSettings(CKztou& p, QString* message) {
+  if (store::ReadSchoolSettingsSimple(&p.schoolNumber, &p.schoolNumberText) != 0) {
+    p.Log(1, 2, QStringLiteral("学校設定データ不在！"), frame::kNoDetail);
+    p.startFailure = 3;
+    return -1;
+  }
+  p.session.school.schoolNumber = p.schoolNumber;
+  const int rc = store::ReadRegistrationSettings(p, message, true);
+  if (rc == 0) return 0;
+  const QString detail = frame::kSystemSettingsPath;
+  if (rc == -2) {
+    p.Log(1, 3, QStringLiteral("蔵書登録番号の形式が不正です！"), detail);
+    p.startFailure = 4;
+  } else if (rc == -3) {
+    p.Log(1, 4, QStringLiteral("蔵書登録番号の形式が不正です！"), detail);
+    p.startFailure = 5;
+  } else {
+    p.Log(1, 5, QStringLiteral("システム設定ファイル不在エラー！"), detail);
+    if (message) *message = kSysSettingsMissingText;
+    p.startFailure = 6;
+  }
+  return rc;
+}
+
+QStringList KztouKobetuLines(const store::RegistrationForm& f) {
+  // The full program's lines without $R, $r (duplicate copies) and $x (publication level).
+  QStringList lines;
+  for (const QString& line : store::KobetuSaveLines(f))
+    if (!line.startsWith(QLatin1String("$R,")) && !line.startsWith(QLatin1String("$r,")) &&
+        !line.startsWith(QLatin1String("$x,")))
+      lines << line;
+  return lines;
+}
+
+QString SaveKztouKobetuSettings(CKztou& p) {
+  if (store::RewriteKobetuDefaults(p.session, 1, KztouKobetuLines(p.form)) != 0)
+    return QStringLiteral("設定を更新できませんでした！");
+  store::ReadKobetuDefaults(1, p.kobetuLines);
+  p.kobetuLoaded = true;
+  return QStringLiteral("個別館１ファイルを更新しました。");
+}
+
+int RegisterCurrent(CKztou& p, int keep, int failSerial, const std::function<bool()>& confirmMissing,
+                    store::RegistrationSteps* steps) {
+  if (p.state.materialNumber <= 0 || p.state.place < 0) {
+    p.messages << kNoNumberText;
+    return store::kRegistrationNotStored;
+  }
+  store::RegistrationContext context;
+  context.session = &p.session;
+  context.indexSettings = p.indexSettings;
+  context.cutter = &p.cutter;
+  context.sintyakuOn = p.options.sintyaku;
+  context.warnMissingHoldingData = p.options.warnMissing;
+  context.completeHoldingData = p.options.completeHolding;
+  context.confirmMissingHoldingData = confirmMissing;
+  const QString detail = p.LogDetail();
+  const int rc = store::RegisterMaterial(p.form, p.state, p.values, context, keep, steps);
+  if (rc == store::kRegistrationDeclined) return rc;
+  if (store::Registered(rc)) {
+    store::KeepPlace(p.placeInHand);
+    ReleaseEditLock(p);
+    p.unsavedEntry = false;
+    return rc;
+  }
+  p.Log(1, failSerial, QStringLiteral("基本書誌不在"), detail);
+  return rc;
+}
+
+QString RunLookup(CKztou& p, const QString& code) {
+  store::RegistrationForm& f = p.form;
+  const int depth = p.webSearchDepth >= 0 && p.webSearchDepth <= 3 ? p.webSearchDepth : 2;
+  p.lookupRunning = true;
+  const weblookup::CascadeOutcome o = p.web.RunWebLookupCascade(code, depth, true);
+  p.lookup = o;
+  p.lookupRunning = false;
+  p.showNdlResearch = o.showResearchButton;
+  if (!o.code.isEmpty()) f.Ljan = o.code;
+  if (o.kind != weblookup::CascadeOutcome::kFound) return o.message;
+  const QString message = weblookup::ShowWebResultOnForm(p.web.result(), f);
+  store::BuildBsyosiFromForm(f, p.state, p.values);
+  if (p.options.autoLoad) LoadKobetuSettings(p, 2);
+  else if (p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
+  if (!f.Ebunrui.isEmpty() && f.Ebunrui2.isEmpty()) f.Ebunrui2 = f.Ebunrui;
+  // The edition's book symbol: the first two characters of the author reading.
+  if (!f.EwriterY.isEmpty()) f.Etosyo = store::MakeTosyoKigou(2, f.EwriterY, f.EbookY);
+  p.unsavedEntry = true;
+  return message;
+}
+
+std::pair<QString, QString> RestartTarget(int startFailure) {
+  if (startFailure == 3) return {QStringLiteral("lx4school"), QStringLiteral("4")};
+  if (startFailure >= 4 && startFailure <= 6) return {QStringLiteral("lx4sysset"), QStringLiteral("z")};
+  return {};
+}
+
+}  // namespace lx::kztou

@@ -1,0 +1,71 @@
+#pragma once
+// The simple registration edition's project unit: its identity, its state (the registration desk with the
+// edition's own values) and the rules of its window that the full program does not share.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+#include "frame/ProgramInfo.h"
+#include "platform/Http.h"
+#include "store/collection/IndexWords.h"
+#include "store/registration/IndexSettings.h"
+#include "store/registration/RegistrationDesk.h"
+#include "store/registration/RegistrationTransaction.h"
+#include "weblookup/WebLookup.h"
+
+namespace lx::kztou {
+
+inline const QString kKztouCaption = QStringLiteral("LXBASEV4・簡単書誌登録");
+inline const QString kSysSettingsMissingText =
+    QStringLiteral("システム設定ファイルが見つかりません！\n｛システム設定｝メニューを起動します。");
+inline const QString kRegisterCaption = QStringLiteral("登録の確認");
+inline const QString kRegisterQuestion = QStringLiteral("現在のデータを登録しますか?");
+inline const QString kCancelCaption = QStringLiteral("登録中止の確認");
+inline const QString kCancelQuestion = QStringLiteral("現在のデータを登録しません。よろしいか?");
+inline const QString kNoNumberText = QStringLiteral("登録番号が指定されていません！");
+
+// Program code 601, single instance "lx4ztou101" (shared with the full registration program), build 056.
+const frame::ProgramInfo& KztouProgramInfo();
+
+struct CKztou : store::RegistrationDesk {
+  CKztou() {
+    programCode = 601;
+    simpleEdition = true;
+  }
+  // 0 the start checks passed; 3 school settings missing; 4, 5 number format invalid; 6 system settings missing.
+  int startFailure = 0;
+  int schoolNumber = 0;
+  QString schoolNumberText;  // Lschoolnum
+  store::IndexSettings indexSettings = store::IndexSettings::Standard();
+  store::IndexWordCutter cutter;
+  // The web lookup of the ISBN field; its fetch failures are logged as 601017.
+  platform::HttpSession http;
+  weblookup::WebLookup web{http, session, weblookup::WebLookupSettings::FromEnvironment()};
+  weblookup::CascadeOutcome lookup;
+  bool lookupRunning = false;
+};
+
+// Window creation steps 4 and 5: the school and the system settings (the edition's readers), each failure
+// logged and put into startFailure. 0 when both were read; `message` gets what the window shows.
+int ReadStartSettings(CKztou& p, QString* message);
+
+// The edition's 17 lines of the per-library defaults (no duplicate group, copy number or publication level).
+QStringList KztouKobetuLines(const store::RegistrationForm& form);
+// "記憶": writes them through the defaults file's owner; the message to show.
+QString SaveKztouKobetuSettings(CKztou& p);
+
+// The registration of the material on the form (RegisterMaterial), with the terminal options. A
+// registered material keeps its place and its lock goes; a failure is logged with `failSerial` and the
+// number stays open with its place, lock and form, so that it can be registered again.
+int RegisterCurrent(CKztou& p, int keep, int failSerial, const std::function<bool()>& confirmMissing,
+                    store::RegistrationSteps* steps);
+
+// The web lookup of `code` by the lookup depth; its result on the form. The message to show (empty: none).
+QString RunLookup(CKztou& p, const QString& code);
+
+// The program started in this one's place at close, by the start failure (empty name: none).
+std::pair<QString, QString> RestartTarget(int startFailure);
+
+}  // namespace lx::kztou

@@ -1,0 +1,583 @@
+#include "U_kztou.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "frame/KidouRecord.h"
+#include "frame/ProgramStart.h"
+#include "frame/ProgramWindow.h"
+#include "platform/Launch.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/Prices.h"
+#include "store/registration/FormRecordText.h"
+#include "store/registration/IndexSettings.h"
+#include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
+
+namespace lx::kztou {
+
+namespace {
+
+using Form = store::RegistrationForm;
+struct Field {
+  const char* name;
+  const char* caption;
+  QString Form::*member;
+};
+struct ListInfo {
+  const char* name;
+  const char* caption;
+  store::ListField Form::*member;
+};
+
+// "基本書誌" (the national bibliography number and bibliographic ID are not shown by the edition).
+const Field kBasic[] = {
+    {"EbookN", "書名：", &Form::EbookN},     {"EbookY", "書名ヨミ：", &Form::EbookY},
+    {"EsrN", "シリーズ：", &Form::EsrN},     {"EsrY", "シリーズヨミ：", &Form::EsrY},
+    {"EwriterN", "著者：", &Form::EwriterN}, {"EwriterY", "著者ヨミ：", &Form::EwriterY},
+    {"EpubN", "出版者：", &Form::EpubN},     {"EpubYomi", "出版者ヨミ：", &Form::EpubYomi},
+    {"EpubY", "出版年：", &Form::EpubY},     {"Eteika", "定価：", &Form::Eteika},
+    {"Eisbn", "ＩＳＢＮ：", &Form::Eisbn},   {"Ebunrui", "分類番号：", &Form::Ebunrui},
+    {"Epage", "ページ数：", &Form::Epage},   {"Esize", "サイズ：", &Form::Esize},
+};
+const Field kContents[] = {
+    {"Mtyuuki", "一般注記：", &Form::Mtyuuki}, {"Mnaiyou", "内容注記：", &Form::Mnaiyou},
+    {"Msyuuroku", "収録作品：", &Form::Msyuuroku}, {"Mtyosya", "著者詳細：", &Form::Mtyosya},
+    {"Msankou", "参考書誌：", &Form::Msankou},
+};
+const Field kHolding[] = {
+    {"Eukey", "受入年月日：", &Form::Eukey}, {"Ekprice", "購入価格：", &Form::Ekprice},
+    {"Eszei", "消費税：", &Form::Eszei},     {"Ezprice", "税込価格：", &Form::Ezprice},
+    {"Ewari", "割引率：", &Form::Ewari},     {"Ebunrui2", "分類番号（個別館）：", &Form::Ebunrui2},
+};
+const ListInfo kHoldingLists[] = {
+    {"CBsiryou", "資料種別：", &Form::CBsiryou}, {"CBhimoku", "支出費目：", &Form::CBhimoku},
+    {"CBsyubetu", "受入種別：", &Form::CBsyubetu}, {"CBmise", "購入書店：", &Form::CBmise},
+    {"CBwsiki", "割引計算式：", &Form::CBwsiki}, {"CBzsiki", "税計算式：", &Form::CBzsiki},
+};
+const Field kHoldingDetail[] = {
+    {"Egenbo", "原簿番号：", &Form::Egenbo}, {"Etosyo", "図書記号：", &Form::Etosyo},
+    {"Etuika", "追加データ：", &Form::Etuika},
+};
+const ListInfo kHoldingDetailLists[] = {
+    {"CBbetu", "別置名：", &Form::CBbetu}, {"CBkyouka", "所属・教科：", &Form::CBkyouka},
+    {"CBtana", "書棚名：", &Form::CBtana}, {"CBkinka", "禁帯/可貸：", &Form::CBkinka},
+};
+
+QString ToCrlf(QString t) {
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+QString FromCrlf(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+QFrame* Panel(QWidget* parent, const char* name) {
+  auto* f = new QFrame(parent);
+  f->setFrameShape(QFrame::StyledPanel);
+  f->setObjectName(QString::fromLatin1(name));
+  return f;
+}
+
+QPushButton* Button(QWidget* parent, const QString& caption, const char* name) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  return b;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kKztouCaption);
+  resize(900, 640);
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+
+  Pznum = Panel(central, "Pznum");
+  auto* zn = new QHBoxLayout(Pznum);
+  zn->addWidget(new QLabel(QStringLiteral("登録番号:"), Pznum));
+  Eznum = new QLineEdit(Pznum);
+  Eznum->setObjectName(QStringLiteral("Eznum"));
+  Eznum->setToolTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
+  zn->addWidget(Eznum);
+  Bznumenter = Button(Pznum, QStringLiteral("エンター"), "Bznumenter");
+  Bzup = Button(Pznum, QStringLiteral("▲"), "Bzup");
+  Bzdown = Button(Pznum, QStringLiteral("▼"), "Bzdown");
+  for (QWidget* w : {static_cast<QWidget*>(Bznumenter), static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown)})
+    zn->addWidget(w);
+  zn->addWidget(new QLabel(QStringLiteral("最終登録番号："), Pznum));
+  Llastzn = new QLabel(QStringLiteral("0"), Pznum);
+  Llastzn->setObjectName(QStringLiteral("Llastzn"));
+  Lkaritouroku = new QLabel(Pznum);
+  Lschoolnum = new QLabel(Pznum);
+  Lschoolnum->hide();
+  Lhaita = new QLabel(Pznum);
+  Lidhttp = new QLabel(QStringLiteral("◆"), Pznum);
+  for (QWidget* w : {Llastzn, Lkaritouroku, Lschoolnum, Lhaita, Lidhttp}) zn->addWidget(w);
+  zn->addStretch(1);
+  BBclose = Button(Pznum, QStringLiteral("メニューの終了"), "BBclose");
+  zn->addWidget(BBclose);
+  layout->addWidget(Pznum);
+
+  Popac = Panel(central, "Popac");
+  auto* op = new QHBoxLayout(Popac);
+  op->addWidget(new QLabel(QStringLiteral("ＩＳＢＮ／ＪＡＮ："), Popac));
+  Ejan = new QLineEdit(Popac);
+  Ejan->setObjectName(QStringLiteral("Ejan"));
+  Bjanenter = Button(Popac, QStringLiteral("エンター"), "Bjanenter");
+  Lnohit = new QLabel(QStringLiteral("データが見つかりません！"), Popac);
+  Lnohit->hide();
+  op->addWidget(Ejan);
+  op->addWidget(Bjanenter);
+  op->addWidget(Lnohit);
+  Lrt1 = new QLabel(QStringLiteral("○"), Popac);
+  Lrt2 = new QLabel(QStringLiteral("○"), Popac);
+  Lrt3 = new QLabel(QStringLiteral("○"), Popac);
+  Lrt4 = new QLabel(QStringLiteral("○"), Popac);
+  const char* const sources[] = {"NDLサーチ１：", "WCPM:", "NDLサーチ２：", "NDL-OPAC："};
+  QLabel* marks[] = {Lrt1, Lrt2, Lrt3, Lrt4};
+  for (int i = 0; i < 4; ++i) {
+    op->addWidget(new QLabel(QString::fromUtf8(sources[i]), Popac));
+    op->addWidget(marks[i]);
+  }
+  layout->addWidget(Popac);
+
+  Psyosi = Panel(central, "Psyosi");
+  BuildPages(Psyosi);
+  layout->addWidget(Psyosi, 1);
+
+  Ptouroku = Panel(central, "Ptouroku");
+  auto* pt = new QHBoxLayout(Ptouroku);
+  pt->addWidget(new QLabel(QStringLiteral("この書誌の登録"), Ptouroku));
+  Btouroku = Button(Ptouroku, QStringLiteral("登  録"), "Btouroku");
+  Bcancel = Button(Ptouroku, QStringLiteral("中止"), "Bcancel");
+  pt->addWidget(Btouroku);
+  pt->addWidget(Bcancel);
+  layout->addWidget(Ptouroku);
+
+  Pkitouroku = Panel(central, "Pkitouroku");
+  auto* pk = new QVBoxLayout(Pkitouroku);
+  pk->addWidget(new QLabel(QStringLiteral("既登録の資料です。"), Pkitouroku));
+  pk->addWidget(new QLabel(QStringLiteral("上書き修正が可能です。"), Pkitouroku));
+  Pkitouroku->hide();
+  layout->addWidget(Pkitouroku);
+  setCentralWidget(central);
+  statusBar();
+
+  BuildMenus();
+  connect(Eznum, &QLineEdit::returnPressed, this, &TMainForm::BznumenterClick);
+  connect(Bznumenter, &QPushButton::clicked, this, &TMainForm::BznumenterClick);
+  connect(Bzup, &QPushButton::clicked, this, &TMainForm::BzupClick);
+  connect(Bzdown, &QPushButton::clicked, this, &TMainForm::BzdownClick);
+  connect(Ejan, &QLineEdit::returnPressed, this, &TMainForm::BjanenterClick);
+  connect(Bjanenter, &QPushButton::clicked, this, &TMainForm::BjanenterClick);
+  connect(Btouroku, &QPushButton::clicked, this, &TMainForm::N3Click);
+  connect(Bcancel, &QPushButton::clicked, this, &TMainForm::N5Click);
+  connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
+  connect(CBzyoseki, &QCheckBox::clicked, this, &TMainForm::CBzyosekiClick);
+  for (QLineEdit* e : edits_) connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
+
+  frame_ = new frame::ProgramFrame(this, program_.session, KztouProgramInfo());
+  frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
+  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+void TMainForm::BuildPages(QWidget* parent) {
+  auto* box = new QHBoxLayout(parent);
+  PCbase = new QTabWidget(parent);
+  PCkobetu = new QTabWidget(parent);
+  PCbase->setObjectName(QStringLiteral("PCbase"));
+  PCkobetu->setObjectName(QStringLiteral("PCkobetu"));
+  box->addWidget(PCbase, 1);
+  box->addWidget(PCkobetu, 1);
+  auto page = [](QTabWidget* tabs, const QString& title) {
+    auto* w = new QWidget(tabs);
+    auto* form = new QFormLayout(w);
+    tabs->addTab(w, title);
+    return std::pair{w, form};
+  };
+  auto addEdit = [this](QWidget* w, QFormLayout* form, const Field& f) {
+    auto* e = new QLineEdit(w);
+    e->setObjectName(QString::fromLatin1(f.name));
+    form->addRow(QString::fromUtf8(f.caption), e);
+    edits_.insert(e->objectName(), e);
+  };
+  auto addList = [this](QWidget* w, QFormLayout* form, const ListInfo& l) {
+    auto* c = new QComboBox(w);
+    c->setObjectName(QString::fromLatin1(l.name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    form->addRow(QString::fromUtf8(l.caption), c);
+    lists_.insert(c->objectName(), c);
+  };
+  auto addMemo = [this](QWidget* w, QFormLayout* form, const char* name, const QString& caption) {
+    auto* m = new QPlainTextEdit(w);
+    m->setObjectName(QString::fromLatin1(name));
+    form->addRow(caption, m);
+    memos_.insert(m->objectName(), m);
+  };
+  auto [basic, bf] = page(PCbase, QStringLiteral("基本書誌"));
+  for (const Field& f : kBasic) addEdit(basic, bf, f);
+  auto [contents, cf] = page(PCbase, QStringLiteral("内容・収録・著者情報"));
+  for (const Field& f : kContents) addMemo(contents, cf, f.name, QString::fromUtf8(f.caption));
+  auto [record, rf] = page(PCbase, QStringLiteral("登録書誌データ"));
+  addMemo(record, rf, "Mbsyosi", QString());
+  memo(QStringLiteral("Mbsyosi"))->setReadOnly(true);
+  auto [holding, hf] = page(PCkobetu, QStringLiteral("個別館書誌"));
+  for (const Field& f : kHolding) addEdit(holding, hf, f);
+  for (const ListInfo& l : kHoldingLists) addList(holding, hf, l);
+  CBzyoseki = new QCheckBox(QStringLiteral("除籍資料"), holding);
+  CBzyoseki->setObjectName(QStringLiteral("CBzyoseki"));
+  hf->addRow(QString(), CBzyoseki);
+  Bkobetukan = Button(holding, QStringLiteral("記憶"), "Bkobetukan");
+  Bkobetuyobi = Button(holding, QStringLiteral("呼出"), "Bkobetuyobi");
+  hf->addRow(Bkobetukan, Bkobetuyobi);
+  connect(Bkobetukan, &QPushButton::clicked, this, &TMainForm::BkobetukanClick);
+  connect(Bkobetuyobi, &QPushButton::clicked, this, &TMainForm::BkobetuyobiClick);
+  auto [detail, df] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
+  for (const Field& f : kHoldingDetail) addEdit(detail, df, f);
+  for (const ListInfo& l : kHoldingDetailLists) addList(detail, df, l);
+  auto [hrecord, hr] = page(PCkobetu, QStringLiteral("個別館登録書誌データ"));
+  addMemo(hrecord, hr, "Mlsyosi", QString());
+  memo(QStringLiteral("Mlsyosi"))->setReadOnly(true);
+}
+
+void TMainForm::BuildMenus() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  N22 = menu->addAction(QStringLiteral("・インデックス再構築"));
+  N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
+  N10 = menuBar()->addAction(QStringLiteral("登録してこのメニューを終了"));
+  menuBar()->addAction(QStringLiteral("|"));
+  N3 = menuBar()->addAction(QStringLiteral("登録して画面初期化"));
+  N4 = menuBar()->addAction(QStringLiteral("登録して画面を残す"));
+  N5 = menuBar()->addAction(QStringLiteral("登録中止"));
+  connect(N22, &QAction::triggered, this, &TMainForm::N22Click);
+  connect(N2, &QAction::triggered, this, &QWidget::close);
+  connect(N10, &QAction::triggered, this, &TMainForm::N10Click);
+  connect(N3, &QAction::triggered, this, &TMainForm::N3Click);
+  connect(N4, &QAction::triggered, this, &TMainForm::N4Click);
+  connect(N5, &QAction::triggered, this, &TMainForm::N5Click);
+}
+
+// ---- copying -------------------------------------------------------------------------------------------
+
+void TMainForm::ControlsToForm() {
+  Form& f = program_.form;
+  f.Eznum = Eznum->text();
+  f.Ejan = Ejan->text();
+  auto texts = [&](const auto& table) {
+    for (const Field& t : table) f.*(t.member) = edit(QLatin1String(t.name))->text();
+  };
+  texts(kBasic);
+  texts(kHolding);
+  texts(kHoldingDetail);
+  for (const Field& t : kContents) f.*(t.member) = ToCrlf(memo(QLatin1String(t.name))->toPlainText());
+  auto lists = [&](const auto& table) {
+    for (const ListInfo& l : table) {
+      QComboBox* c = list(QLatin1String(l.name));
+      store::ListField& lf = f.*(l.member);
+      lf.text = c->currentText();
+      const int i = c->currentIndex();
+      lf.itemIndex = i >= 0 && c->itemText(i) == lf.text ? i : -1;
+    }
+  };
+  lists(kHoldingLists);
+  lists(kHoldingDetailLists);
+}
+
+void TMainForm::FormToControls() {
+  const Form& f = program_.form;
+  Eznum->setText(f.Eznum);
+  Ejan->setText(f.Ejan);
+  auto texts = [&](const auto& table) {
+    for (const Field& t : table) edit(QLatin1String(t.name))->setText(f.*(t.member));
+  };
+  texts(kBasic);
+  texts(kHolding);
+  texts(kHoldingDetail);
+  for (const Field& t : kContents) memo(QLatin1String(t.name))->setPlainText(FromCrlf(f.*(t.member)));
+  memo(QStringLiteral("Mbsyosi"))->setPlainText(f.Mbsyosi);
+  memo(QStringLiteral("Mlsyosi"))->setPlainText(f.Mlsyosi);
+  auto lists = [&](const auto& table) {
+    for (const ListInfo& l : table) {
+      QComboBox* c = list(QLatin1String(l.name));
+      const store::ListField& lf = f.*(l.member);
+      const QSignalBlocker block(c);
+      QStringList now;
+      for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
+      if (now != lf.items) {
+        c->clear();
+        c->addItems(lf.items);
+      }
+      c->setCurrentIndex(lf.itemIndex);
+      if (lf.itemIndex < 0) c->setEditText(lf.text);
+    }
+  };
+  lists(kHoldingLists);
+  lists(kHoldingDetailLists);
+  {
+    const QSignalBlocker block(CBzyoseki);
+    CBzyoseki->setChecked(f.CBzyoseki != 0);
+    CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
+  }
+  Lkaritouroku->setText(f.SBhelpPanel1);
+}
+
+// ---- start, activation, close --------------------------------------------------------------------------
+
+void TMainForm::Show(const QString& message) { ui::ShowMessage(this, message); }
+
+void TMainForm::FormCreate() {
+  CKztou& p = program_;
+  QString message;
+  store::ReadZtourokuTerminalSettings(p.session, p.options, &message);
+  if (!message.isEmpty()) Show(message);
+  message.clear();
+  if (!frame_->FormCreate()) {
+    ended_ = true;
+    return;
+  }
+  p.web.webErrorEventCode = QStringLiteral("601017");
+  if (ReadStartSettings(p, &message) != 0) {
+    if (!message.isEmpty()) Show(message);
+    started_ = true;
+    return;
+  }
+  Lschoolnum->setText(p.schoolNumberText);
+  store::GiveBackUnfinishedPlace(p.session);
+  if (p.makerWebOff) Lidhttp->setText(QStringLiteral("◇"));
+  p.rememberedTaxRate = store::ReadTaxRateFile();
+  LoadCodeTablesIntoForm(p);
+  p.form.CBkinka.items = {QStringLiteral("0:可貸"), QStringLiteral("1:禁帯")};
+  if (p.options.autoLoad) LoadKobetuSettings(p, 0);
+  store::ReadEbase(p.state);
+  p.cutter.LoadKanaZisyo();
+  p.cutter.LoadHukugougoZisyo();
+  p.cutter.LoadDelZisyo();
+  store::ReadIndexSettings(p.indexSettings);
+  Popac->setVisible(p.options.ndlSearch);
+  started_ = true;
+  SetWaitingForNumber();
+}
+
+void TMainForm::FormActivate() {
+  if (activated_ || ended_) return;
+  activated_ = true;
+  CKztou& p = program_;
+  if (p.startFailure > 0) {
+    close();
+    return;
+  }
+  frame_->FormActivate();
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
+  p.form.CBzyoseki = 0;
+  Ptouroku->show();
+  if (!edit(QStringLiteral("Eisbn"))->text().isEmpty()) Ejan->setText(edit(QStringLiteral("Eisbn"))->text());
+  ShowLookupMarks();
+  const int lock = p.session.lockMode;
+  Lhaita->setVisible(lock >= 1 && lock <= 3);
+  Lhaita->setText(lock == 2 ? QStringLiteral("自動排他") : lock == 3 ? QStringLiteral("排他有効") : QStringLiteral("排他無効"));
+}
+
+void TMainForm::ShowLookupMarks() {
+  const int depth = program_.webSearchDepth >= 0 && program_.webSearchDepth <= 3 ? program_.webSearchDepth : 2;
+  Lrt2->setVisible(depth > 0);
+  Lrt3->setVisible(depth > 1);
+  Lrt4->setVisible(depth > 2);
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (closing_) return true;
+  CKztou& p = program_;
+  if (!started_) return true;
+  if (p.unsavedEntry) {
+    if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
+      // A registration that failed keeps the window open with its data (the failure was shown).
+      const int rc = Register(0, 8);
+      if (rc == store::kRegistrationDeclined || !store::Registered(rc)) return false;
+    }
+    p.unsavedEntry = false;
+  }
+  LetGoOfEntry(p);
+  closing_ = true;
+  frame_->FormClose();
+  const auto [program, argument] = RestartTarget(p.startFailure);
+  if (!program.isEmpty()) platform::StartProgram(program, argument, platform::StartKind::InPlace);
+  return true;
+}
+
+void TMainForm::N22Click() {
+  CKztou& p = program_;
+  p.Log(0, 15, QStringLiteral("終了"), frame::kNoDetail);
+  p.unsavedEntry = false;
+  LetGoOfEntry(p);
+  frame::UpdateKidouRecord(p.session, p.session.terminalNumber, 601, 0, QString());
+  closing_ = true;
+  ended_ = true;
+  platform::StartProgram(QStringLiteral("lx4mkindex"), QStringLiteral("601"), platform::StartKind::InPlace);
+  close();
+}
+
+// ---- number entry --------------------------------------------------------------------------------------
+
+bool TMainForm::AskContinueWhenLocked() {
+  Show(store::kLockHeldText);
+  return ui::AskYesNo(this, store::kLockContinueCaption, store::kLockContinueQuestion) == ui::Answer::Yes;
+}
+
+bool TMainForm::ConfirmMissingHoldingData() {
+  return ui::AskYesNo(this, store::kMissingHoldingDataCaption, store::kMissingHoldingDataQuestion) == ui::Answer::Yes;
+}
+
+void TMainForm::SetEntryLoaded() {
+  for (QWidget* w : {static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown), static_cast<QWidget*>(Eznum),
+                     static_cast<QWidget*>(Bznumenter)})
+    w->setEnabled(false);
+  Psyosi->setEnabled(true);
+  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Btouroku),
+                     static_cast<QWidget*>(Bcancel)})
+    w->setEnabled(true);
+  for (QAction* a : {N3, N4, N10, N5}) a->setEnabled(true);
+  edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::SetWaitingForNumber() {
+  FormToControls();
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
+  Psyosi->setEnabled(false);
+  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Btouroku),
+                     static_cast<QWidget*>(Bcancel)})
+    w->setEnabled(false);
+  for (QAction* a : {N3, N4, N10, N5}) a->setEnabled(false);
+  for (QWidget* w : {static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown), static_cast<QWidget*>(Eznum),
+                     static_cast<QWidget*>(Bznumenter)})
+    w->setEnabled(true);
+  Llastzn->setText(QString::number(program_.state.ebase.lastMaterialNumber));
+  Eznum->setFocus();
+}
+
+void TMainForm::BznumenterClick() {
+  ControlsToForm();
+  const store::EntryOutcome out =
+      MaterialNumberEntry(program_, Eznum->text(), [this] { return AskContinueWhenLocked(); });
+  FormToControls();
+  if (out.result == store::kEntryOpened && out.existing) {
+    // The notice panel for two seconds instead of the full program's message box.
+    Pkitouroku->show();
+    QTimer::singleShot(2000, Pkitouroku, &QWidget::hide);
+  } else if (!out.message.isEmpty()) {
+    Show(out.message);
+  }
+  if (out.result == store::kEntryOpened) SetEntryLoaded();
+  else if (out.result != store::kEntryCancelled) Psyosi->setEnabled(false);
+}
+
+void TMainForm::BzupClick() {
+  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber + 1, 0);
+  if (n <= 0) return;
+  program_.lastEnteredNumber = n;
+  Eznum->setText(QString::number(n));
+  BznumenterClick();
+}
+
+void TMainForm::BzdownClick() {
+  if (program_.lastEnteredNumber <= 1) return;
+  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber - 1, 1);
+  if (n < 1) return;
+  program_.lastEnteredNumber = n;
+  Eznum->setText(QString::number(n));
+  BznumenterClick();
+}
+
+void TMainForm::BjanenterClick() {
+  if (program_.cancelPending) {
+    program_.cancelPending = false;
+    return;
+  }
+  ControlsToForm();
+  const QString code = Ejan->text().isEmpty() ? edit(QStringLiteral("Eisbn"))->text() : Ejan->text();
+  const QString message = RunLookup(program_, code);
+  QLabel* marks[] = {Lrt1, Lrt2, Lrt3, Lrt4};
+  for (int i = 0; i < 4; ++i) marks[i]->setText(program_.lookup.marks[static_cast<size_t>(i)]);
+  Lnohit->setVisible(program_.lookup.kind == weblookup::CascadeOutcome::kNothingFound);
+  FormToControls();
+  if (!message.isEmpty()) Show(message);
+}
+
+// ---- registration --------------------------------------------------------------------------------------
+
+int TMainForm::Register(int keep, int failSerial) {
+  ControlsToForm();
+  store::RegistrationSteps steps;
+  const int rc = RegisterCurrent(program_, keep, failSerial, [this] { return ConfirmMissingHoldingData(); }, &steps);
+  for (const QString& m : program_.messages) Show(m);
+  program_.messages.clear();
+  for (const QString& m : steps.messages) Show(m);
+  FormToControls();
+  return rc;
+}
+
+void TMainForm::N3Click() {
+  if (!store::Registered(Register(0, 21))) return;
+  store::SwitchEntryPage(program_.form, program_.state, 2);
+  SetWaitingForNumber();
+}
+
+void TMainForm::N4Click() {
+  if (!store::Registered(Register(1, 22))) return;
+  store::SwitchEntryPage(program_.form, program_.state, 0);
+  program_.form.Eznum.clear();
+  SetWaitingForNumber();
+}
+
+void TMainForm::N10Click() {
+  if (!store::Registered(Register(0, 23))) return;
+  program_.unsavedEntry = false;
+  close();
+}
+
+void TMainForm::N5Click() {
+  CKztou& p = program_;
+  p.cancelPending = true;
+  if (p.unsavedEntry && ui::AskYesNo(this, kCancelCaption, kCancelQuestion) != ui::Answer::Yes) return;
+  AbandonEntry(p);
+  SetWaitingForNumber();
+}
+
+void TMainForm::CBzyosekiClick() {
+  ControlsToForm();
+  Form& f = program_.form;
+  f.CBzyoseki = (f.CBzyoseki + 1) % 3;
+  program_.unsavedEntry = true;
+  FormToControls();
+}
+
+void TMainForm::BkobetukanClick() {
+  ControlsToForm();
+  Show(SaveKztouKobetuSettings(program_));
+}
+
+void TMainForm::BkobetuyobiClick() {
+  ControlsToForm();
+  LoadKobetuSettings(program_, 1);
+  FormToControls();
+}
+
+}  // namespace lx::kztou

@@ -1,0 +1,85 @@
+#pragma once
+// The simple registration window: the number entry, the lookup by ISBN, the basic and per-library pages
+// with their record previews, "登録" and "中止", the menus of the edition.
+#include <QMainWindow>
+#include <QMap>
+
+#include "C_kztou.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+
+namespace lx::kztou {
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(CKztou& program, QWidget* parent = nullptr);
+
+  QFrame *Pznum, *Popac, *Ptouroku, *Psyosi, *Pkitouroku;
+  QLineEdit *Eznum, *Ejan;
+  QPushButton *Bznumenter, *Bzup, *Bzdown, *BBclose, *Bjanenter, *Btouroku, *Bcancel, *Bkobetukan, *Bkobetuyobi;
+  QLabel *Llastzn, *Lkaritouroku, *Lschoolnum, *Lhaita, *Lidhttp, *Lnohit, *Lrt1, *Lrt2, *Lrt3, *Lrt4;
+  QTabWidget *PCbase, *PCkobetu;
+  QCheckBox* CBzyoseki;
+  QAction *N2, *N3, *N4, *N5, *N10, *N22;
+
+  QLineEdit* edit(const QString& name) const { return edits_.value(name); }
+  QComboBox* list(const QString& name) const { return lists_.value(name); }
+  QPlainTextEdit* memo(const QString& name) const { return memos_.value(name); }
+
+  // Handlers (public so that tests drive them as a click would).
+  void BznumenterClick();
+  void BzupClick();
+  void BzdownClick();
+  void BjanenterClick();
+  void N3Click();   // 登録して画面初期化 (also "登  録")
+  void N4Click();   // 登録して画面を残す
+  void N10Click();  // 登録してこのメニューを終了
+  void N5Click();   // 登録中止 (also "中止")
+  void N22Click();  // インデックス再構築
+  void CBzyosekiClick();
+  void BkobetukanClick();
+  void BkobetuyobiClick();
+
+  void ControlsToForm();
+  void FormToControls();
+
+ private:
+  void BuildPages(QWidget* parent);
+  void BuildMenus();
+  void FormCreate();
+  void FormActivate();
+  bool FormCloseQuery();
+  void Show(const QString& message);
+  bool AskContinueWhenLocked();
+  bool ConfirmMissingHoldingData();
+  int Register(int keep, int failSerial);
+  void SetEntryLoaded();
+  void SetWaitingForNumber();
+  void ShowLookupMarks();
+
+  CKztou& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  QMap<QString, QLineEdit*> edits_;
+  QMap<QString, QComboBox*> lists_;
+  QMap<QString, QPlainTextEdit*> memos_;
+  bool started_ = false;
+  bool activated_ = false;
+  bool closing_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace lx::kztou

@@ -1,0 +1,241 @@
+// The simple registration window, headless with scripted boxes, and the program run unattended.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_kztou.h"
+#include "U_kztou.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "ui/Script.h"
+
+namespace lx::kztou {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+void Settings() {
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"0,001", "1,青葉小学校"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,3,1,", "4,0,10,1,1,2,3,5,6,", "6,2", "7,1"}));
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"),
+      Crlf({"0,1", "19,0", "31,0", "32,0", "33,0", "34,1", "35,0", "36,0", "37,1,1,1", "38,0", "40,1"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv"), Crlf({"1,図書,"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\HIMOKU.csv"), Crlf({"1,図書費,"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\SYUBETU.csv"), Crlf({"1,購入,"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt"), Crlf({"8"}));
+}
+
+QString AllLogs(const QString& base) {
+  QString log;
+  for (QDirIterator it(base, {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    QByteArray b;
+    platform::ReadWholeFile(it.next(), b);
+    log += platform::FromCp932(b);
+  }
+  return log;
+}
+
+class KztouForm : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::SetTestClock(QDateTime(QDate(2016, 9, 21), QTime(9, 30))); }
+  void TearDown() override {
+    if (form) {
+      script.Clear();
+      program->unsavedEntry = false;
+      form->close();
+    }
+    form.reset();
+    platform::ClearTestClock();
+  }
+  TMainForm& Start() {
+    program = std::make_unique<CKztou>();
+    form = std::make_unique<TMainForm>(*program);
+    form->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return *form;
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  std::unique_ptr<CKztou> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
+  Settings();
+  TMainForm& f = Start();
+  EXPECT_EQ(f.windowTitle(), kKztouCaption);
+  EXPECT_FALSE(f.Psyosi->isEnabled());
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).startsWith(platform::ToCp932(QStringLiteral("601,"))));
+
+  f.Eznum->setText(QStringLiteral("7"));
+  f.BznumenterClick();
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  ASSERT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_EQ(f.edit("Eszei")->text(), "8");  // the school's tax rate
+  f.edit("EbookN")->setText(QStringLiteral("はらぺこあおむし"));
+  f.edit("EwriterN")->setText(QStringLiteral("エリック・カール"));
+  f.edit("Ebunrui")->setText(QStringLiteral("933"));
+  f.edit("Eukey")->setText(QStringLiteral("2016/09/21"));
+  f.edit("Ekprice")->setText(QStringLiteral("1000"));
+  f.list("CBhimoku")->setEditText(QStringLiteral("1:図書費"));
+  program->unsavedEntry = true;
+  f.N3Click();
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_FALSE(f.Psyosi->isEnabled());
+  EXPECT_EQ(f.Llastzn->text(), "7");
+
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(7, slot), 1);
+  ASSERT_GE(slot.placeFile, 0);
+  QString units;
+  ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  // Completed kinds (record 40), the tax-included price, the title copy; web bytes 0.
+  EXPECT_EQ(store::RecordBody(units),
+            ",$v7,$q1:図書,$b933,$E8,$c1000,$d1080,$Y1:図書費,$u2016/09/21,$y1:購入,$Tはらぺこあおむし,$$");
+  const QByteArray entry = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")).mid(6 * 8, 8);
+  EXPECT_EQ(entry.mid(6, 2), QByteArray(2, '\0'));
+  EXPECT_TRUE(AllLogs(roots.base()).contains(QStringLiteral("601016"))) << AllLogs(roots.base()).toStdString();
+
+  // Opened again: the stored record comes back, withdrawn and registered as a correction.
+  f.Eznum->setText(QStringLiteral("7"));
+  f.BznumenterClick();
+  EXPECT_TRUE(f.Pkitouroku->isVisibleTo(&f));
+  EXPECT_EQ(f.edit("EbookN")->text(), "はらぺこあおむし");
+  f.CBzyosekiClick();
+  EXPECT_TRUE(f.CBzyoseki->isChecked());
+  f.N3Click();
+  ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_TRUE(store::RecordBody(units).startsWith(",$v7,$U1,$q1:図書")) << store::RecordBody(units).toStdString();
+  ASSERT_EQ(store::ReadZentorySlot(7, slot), 1);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")).at(6 * 8 + 4), 2);  // withdrawn
+
+  // Cancel: the question, then the number is let go and nothing is written.
+  f.Eznum->setText(QStringLiteral("8"));
+  f.BznumenterClick();
+  f.edit("EbookN")->setText(QStringLiteral("やめる本"));
+  program->unsavedEntry = true;
+  script.Push(ui::Answer::Yes);
+  f.N5Click();
+  EXPECT_EQ(script.boxes().last().text, kCancelQuestion);
+  EXPECT_FALSE(f.Psyosi->isEnabled());
+  ASSERT_EQ(store::ReadZentorySlot(8, slot), 1);
+  EXPECT_LT(slot.placeFile, 0);
+}
+
+TEST_F(KztouForm, AFailedRegistrationKeepsTheNumberOpen) {
+  Settings();
+  TMainForm& f = Start();
+  f.Eznum->setText(QStringLiteral("3"));
+  f.BznumenterClick();
+  f.edit("EbookN")->setText(QStringLiteral("書けない本"));
+  program->unsavedEntry = true;
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\bsyosi0_H.txt"), "7\r\n");
+  program->session.lockWait = 1;
+  script.Push(ui::Answer::OK);
+  f.N3Click();
+  EXPECT_EQ(BoxTexts(), QStringList{store::kBsyosiNotWrittenMessage});
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_TRUE(program->unsavedEntry);
+  EXPECT_TRUE(program->placeInHand.held());
+  EXPECT_TRUE(AllLogs(roots.base()).contains(QStringLiteral("601021")));
+}
+
+TEST_F(KztouForm, StartFailures) {
+  struct Case {
+    const char* name;
+    QStringList school, system;
+    int failure;
+    QString message;
+  } cases[] = {
+      {"no school settings", {}, {"4,0,10,1,1,2,3,5,6,"}, 3, QString()},
+      {"no system settings", {"0,001"}, {}, 6, kSysSettingsMissingText},
+      {"number format", {"0,001"}, {"4,0,10,1"}, 4, store::kNumberFormatIncompleteText},
+  };
+  for (const Case& c : cases) {
+    platform::TestRoots fresh;
+    ui::TestScript boxes;
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1"}));
+    if (!c.school.isEmpty()) Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf(c.school));
+    if (!c.system.isEmpty()) Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf(c.system));
+    CKztou p;
+    QString message;
+    ReadStartSettings(p, &message);
+    EXPECT_EQ(p.startFailure, c.failure) << c.name;
+    EXPECT_EQ(message, c.message) << c.name;
+  }
+  EXPECT_EQ(RestartTarget(3), (std::pair<QString, QString>{"lx4school", "4"}));
+  EXPECT_EQ(RestartTarget(6), (std::pair<QString, QString>{"lx4sysset", "z"}));
+}
+
+TEST(KztouDefaults, TheEditionWritesSeventeenLines) {
+  store::RegistrationForm f;
+  const QStringList lines = KztouKobetuLines(f);
+  ASSERT_EQ(lines.size(), 17);
+  EXPECT_TRUE(lines.first().startsWith("$c,"));
+  EXPECT_TRUE(lines.last().startsWith("$o,"));
+}
+
+// The real executable run unattended: start line 601001, one registration typed in, closed.
+TEST(Lx4kztouProgram, RunsUnattendedAndRegisters) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4kztou");
+  ASSERT_TRUE(QFile::exists(exe));
+  Settings();
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\logenv.txt"), Crlf({"601,1,11111111,2"}));
+  const QString input = logs.path() + "/input.txt";
+  QFile in(input);
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write("type Eznum 12\nkey Eznum Enter\nwait 200\ntype EbookN 無人の本\nwait 100\nclick Btouroku\nwait 300\n"
+           "close\n");
+  in.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  env.insert("LX_UI_INPUT", input);
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(roots.base());
+  p.start(exe, {QStringLiteral("ignored")});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QString log = AllLogs(roots.base());
+  EXPECT_TRUE(log.contains(QStringLiteral("601001"))) << log.toStdString();
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(12, slot), 1);
+  ASSERT_GE(slot.placeFile, 0);
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_TRUE(store::RecordBody(units).contains(QStringLiteral("$T1無人の本"))) << store::RecordBody(units).toStdString();
+}
+
+}  // namespace
+}  // namespace lx::kztou

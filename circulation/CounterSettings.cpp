@@ -18,6 +18,8 @@ namespace resv = lx::store::reservations;
 CounterState::CounterState(int programCode) : lending(session), counter(lending), desk(counter), log(session) {
   session.programCode = programCode;
   InstallCounterLog(lending, log);
+  web.webErrorEventCode = QStringLiteral("201127");
+  web.normalizeStyle = weblookup::NormalizeStyle::Counter;
 }
 
 // ---- Terminal settings ----

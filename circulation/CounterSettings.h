@@ -10,10 +10,14 @@
 
 #include "circulation/CirculationDesk.h"
 #include "circulation/CounterLog.h"
+#include "circulation/DeskRegistration.h"
+#include "circulation/ItemLookup.h"
 #include "frame/Session.h"
+#include "platform/Http.h"
 #include "store/lending/LendingContext.h"
 #include "store/registration/CounterKobetu.h"
 #include "store/reservations/CounterContext.h"
+#include "weblookup/WebLookup.h"
 
 namespace lx::circulation {
 
@@ -62,6 +66,13 @@ struct CounterState {
   int panelMiseIndex = -1;
   QString panelMise;
   QString panelUkey;
+
+  // The web lookup of the registration of unregistered books (its service addresses from the environment),
+  // the registration in progress and the control record as the counters hold it.
+  platform::HttpSession http;
+  weblookup::WebLookup web{http, session, weblookup::WebLookupSettings::FromEnvironment()};
+  CounterRegistration registration;
+  EbaseAtCounter ebase;
 
   // The window states of the main window and the two settings dialogs are applied and saved while this is
   // on: set when any of their files was loaded and by "終了時の状態を保存", cleared by "オリジナルに戻す".

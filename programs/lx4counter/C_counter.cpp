@@ -61,10 +61,7 @@ const frame::ProgramInfo& CounterProgramInfo() {
   return info;
 }
 
-CCounter::CCounter() : CounterState(circ::kCounterProgramCode) {
-  web.webErrorEventCode = QStringLiteral("201127");
-  web.normalizeStyle = weblookup::NormalizeStyle::Counter;
-}
+CCounter::CCounter() : CounterState(circ::kCounterProgramCode) {}
 
 bool ReadDetailedLogSwitch() {
   QStringList lines;

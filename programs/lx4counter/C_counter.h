@@ -72,13 +72,6 @@ using circulation::CounterTerminalOptions;
 struct CCounter : circulation::CounterState {
   CCounter();
 
-  // The web lookup of the registration of unregistered books (its service addresses from the environment),
-  // the registration in progress and the control record as the counter holds it.
-  platform::HttpSession http;
-  weblookup::WebLookup web{http, session, weblookup::WebLookupSettings::FromEnvironment()};
-  CounterRegistration registration;
-  circulation::EbaseAtCounter ebase;
-
   int designWidth = 911, designHeight = 541;  // the main window's size at its creation
 
   // Start and activation.

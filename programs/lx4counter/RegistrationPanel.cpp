@@ -1,6 +1,8 @@
 // The registration panel of the counter's main window.
 #include "RegistrationPanel.h"
 
+#include "counterwindow/HourglassAsker.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -137,27 +139,9 @@ void TRegistrationPanel::Done(const PageAction& action) {
 }
 
 void TRegistrationPanel::EisbnKeyPress() {
-  RegistrationAsker asker;
-  asker.tell = [this](const QString& text) { ui::ShowMessage(&main_, text); };
-  asker.ask = [this](const QString& caption, const QString& question) {
-    return ui::AskYesNo(&main_, caption, question) == ui::Answer::Yes;
-  };
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PageAction a;
   // The hourglass stays up through the lookups; the questions are asked with the normal cursor.
-  RegistrationAsker shown = asker;
-  shown.ask = [&](const QString& caption, const QString& question) {
-    QApplication::restoreOverrideCursor();
-    const bool yes = asker.ask(caption, question);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    return yes;
-  };
-  shown.tell = [&](const QString& text) {
-    QApplication::restoreOverrideCursor();
-    asker.tell(text);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  };
-  const PageAction a = EisbnEnter(program_, Eisbn->text(), shown);
-  QApplication::restoreOverrideCursor();
+  counterwindow::RunWithHourglass(&main_, [&](const RegistrationAsker& shown) { a = EisbnEnter(program_, Eisbn->text(), shown); });
   Done(a);
 }
 

@@ -11,6 +11,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/Userkasi.h"
+#include "store/registration/TextRegistration.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/users/UserFile.h"
 
@@ -120,11 +121,102 @@ void OpenNewUserPanel(CKcounter& program, int mode, int kind) {
                           : QStringLiteral("新規登録　生徒");
 }
 
+// The page's item field, emptied.
+void ClearItemField(CKcounter& program) {
+  if (program.desk.page == circ::kPageReturn) program.desk.Ehensiryoubar.clear();
+  else program.desk.Ekasisiryoubar.clear();
+}
+
+// An item without a record place: with registration at the desk on, the panel opens on a place reserved for
+// it; otherwise it is refused. An unregistered item has no lending record, so it is never lent or returned
+// without being registered first.
+void OpenRegistrationOrRefuse(CKcounter& program, PageAction& a) {
+  const lend::KasienvSettings& c = program.lending.conditions;
+  if (c.lendUnregistered && c.registerUnregistered) {
+    StopPrivacy(program);
+    circ::OpenDeskRegistration(program, a.messages);
+    return;
+  }
+  a.messages << kUnregisteredText;
+  ClearItemField(program);
+}
+
+// What the page does with a book the registration wrote (or failed to write).
+void FinishRegistration(CKcounter& program, PageAction& a, const circ::DeskRegistrationResult& r) {
+  circ::CirculationDesk& d = program.desk;
+  const bool lendOn = program.lending.conditions.lendUnregistered;
+  const bool ok = r.stored == store::kTextRegistered;
+  if (d.page == circ::kPageLend) {
+    if (!ok) {
+      a.messages << circ::kNotRegisteredLendText;
+    } else if (r.empty && !lendOn) {
+      a.messages << circ::kCannotLendUnregisteredText;
+    } else {
+      // The new book is lent to the user in hand.
+      program.counter.scannedNumber = QString::number(r.materialNumber);
+      program.counter.materialNumber = r.materialNumber;
+      QString units;
+      program.counter.Mlsyosi.clear();
+      if (store::ReadLsyosiRecord(d.placeFile, d.placeRecord, units) == 0) program.counter.Mlsyosi = store::RecordBody(units);
+      const circ::LendSetResult s = circ::SetLendItem(d, r.materialNumber);
+      if (!s.message.isEmpty() && !s.duplicate) a.messages << s.message;
+      if (s.limitReached) d.Pkasiover = true;
+    }
+    d.Ekasisiryoubar.clear();
+    return;
+  }
+  // On the return page the book is only registered (it was not on loan); a failed write says so instead.
+  if (ok) a.messages << (r.empty ? circ::kNewOnReturnText + circ::kEmptyRecordNote : circ::kNewOnReturnText);
+  d.Ehensiryoubar.clear();
+}
+
 }  // namespace
+
+PageAction EisbnEnter(CKcounter& program, const QString& code, const circ::RegistrationAsker& asker) {
+  PageAction a;
+  const circ::DeskRegistrationResult r = circ::RegisterLookedUpBook(program, code, asker);
+  switch (r.kind) {
+    case circ::DeskRegistrationResult::kClosed:
+      ClearItemField(program);
+      circ::StartPrivacyTimer(program.desk.privacy, 0);
+      break;
+    case circ::DeskRegistrationResult::kLookupDeclined:
+      StopPrivacy(program);
+      break;
+    case circ::DeskRegistrationResult::kEditDeclined:
+      break;
+    case circ::DeskRegistrationResult::kWritten:
+      FinishRegistration(program, a, r);
+      circ::StartPrivacyTimer(program.desk.privacy, 0);
+      break;
+  }
+  return a;
+}
+
+PageAction BisbncanClick(CKcounter& program) {
+  PageAction a;
+  const circ::DeskRegistrationResult r = circ::RegisterEmptyBook(program);
+  a.messages << r.messages;
+  FinishRegistration(program, a, r);
+  // A refused lend leaves the countdown stopped.
+  const bool refused = program.desk.page == circ::kPageLend && r.stored == store::kTextRegistered &&
+                       !program.lending.conditions.lendUnregistered;
+  if (!refused) circ::StartPrivacyTimer(program.desk.privacy, 0);
+  return a;
+}
+
+PageAction BsyosicanClick(CKcounter& program) {
+  PageAction a;
+  circ::CancelDeskRegistration(program);
+  ClearItemField(program);
+  return a;
+}
 
 void ResetCounterPage(CKcounter& program, int page) {
   circ::CirculationDesk& d = program.desk;
   program.mkuser.shown = false;
+  // A panel closed by the reset registers nothing: its place is given back.
+  if (d.Popac) circ::CancelDeskRegistration(program);
   d.Popac = false;
   d.Eisbn.clear();
   if (page <= 1) {
@@ -267,9 +359,7 @@ PageAction LendItemEnter(CKcounter& program, const QString& text) {
     return a;
   }
   if (d.placeFile < 0 || d.placeRecord < 0) {
-    // An unregistered item has no lending record to write: it cannot be lent until it is registered.
-    a.messages << kUnregisteredText;
-    d.Ekasisiryoubar.clear();
+    OpenRegistrationOrRefuse(program, a);
     return a;
   }
   if (!ReadHoldingInHand(program)) {
@@ -327,8 +417,7 @@ PageAction ReturnItemEnter(CKcounter& program, const QString& text) {
     return a;
   }
   if (d.placeFile < 0 || d.placeRecord < 0) {
-    a.messages << kUnregisteredText;
-    d.Ehensiryoubar.clear();
+    OpenRegistrationOrRefuse(program, a);
     return a;
   }
   if (d.provisional > 0 && program.options.checkStates[4] == 1) a.messages << kProvisionalText;
@@ -389,6 +478,7 @@ void CancelActivePage(CKcounter& program) {
 PageAction CloseCounter(CKcounter& program) {
   PageAction a;
   StopPrivacy(program);
+  if (program.desk.Popac) circ::CancelDeskRegistration(program);
   CommitLendIfAny(program, a);
   CommitReturnIfAny(program, a);
   return a;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "circulation/CounterSettings.h"
+#include "circulation/DeskRegistration.h"
 #include "circulation/ItemLookup.h"
 #include "frame/ProgramInfo.h"
 #include "store/lending/LendingStart.h"
@@ -107,6 +108,13 @@ bool ShowBorrowerLoans(CKcounter& program, const QString& line);
 QStringList NewUserFileLines(const CKcounter& program);
 PageAction RegisterNewUser(CKcounter& program, int* result = nullptr);
 void CancelNewUser(CKcounter& program);
+
+// The registration panel Popac of an unregistered book (circulation/DeskRegistration.h): Enter in Eisbn,
+// "検索中止" (an empty record) and "登録中止". What the page does with the new book: on the lending page it
+// joins the user's loans, on the return page it is only registered.
+PageAction EisbnEnter(CKcounter& program, const QString& code, const circulation::RegistrationAsker& asker);
+PageAction BisbncanClick(CKcounter& program);
+PageAction BsyosicanClick(CKcounter& program);
 
 // One tick of the 200 ms privacy countdown; its page's list is committed and the page cleared when it runs out.
 PageAction PrivacyTick(CKcounter& program);

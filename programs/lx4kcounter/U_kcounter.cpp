@@ -20,6 +20,8 @@
 #include "circulation/CounterBackup.h"
 #include "circulation/ScanCode.h"
 #include "counterwindow/DueDatePanel.h"
+#include "counterwindow/HourglassAsker.h"
+#include <QSignalBlocker>
 #include "counterwindow/TKenvDialog.h"
 #include "counterwindow/TKobetuDialog.h"
 #include "frame/KidouRecord.h"
@@ -209,6 +211,30 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   mk->addWidget(Busercan, row, 1);
   Pmkuser->hide();
   right->addWidget(Pmkuser);
+
+  Popac = new QWidget(central);
+  auto* op = new QGridLayout(Popac);
+  op->addWidget(new QLabel(QStringLiteral("未登録書誌の登録："), Popac), 0, 0, 1, 3);
+  op->addWidget(new QLabel(QStringLiteral("ISBN(JAN)："), Popac), 1, 0);
+  Eisbn = new QLineEdit(Popac);
+  op->addWidget(Eisbn, 1, 1, 1, 2);
+  op->addWidget(new QLabel(QStringLiteral("購入書店："), Popac), 2, 0);
+  CBmise = new QComboBox(Popac);
+  CBmise->setEditable(true);
+  op->addWidget(CBmise, 2, 1, 1, 2);
+  op->addWidget(new QLabel(QStringLiteral("受入年月日："), Popac), 3, 0);
+  Eukey = new QLineEdit(Popac);
+  op->addWidget(Eukey, 3, 1);
+  Btoday = new QPushButton(QStringLiteral("今日"), Popac);
+  op->addWidget(Btoday, 3, 2);
+  Bkobetukan = new QPushButton(QStringLiteral("個別館データを表示"), Popac);
+  Bisbncan = new QPushButton(QStringLiteral("検索中止"), Popac);
+  Bsyosican = new QPushButton(QStringLiteral("登録中止"), Popac);
+  op->addWidget(Bkobetukan, 4, 0);
+  op->addWidget(Bisbncan, 4, 1);
+  op->addWidget(Bsyosican, 4, 2);
+  Popac->hide();
+  right->addWidget(Popac);
   right->addStretch();
 
   auto* status = new QHBoxLayout;
@@ -275,7 +301,12 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   Tchecker = new QTimer(this);
   Tchecker->setInterval(200);
   connect(Tchecker, &QTimer::timeout, this, &TMainForm::TcheckerTimer);
-  for (QLineEdit* e : {Ekasiuserbar, Ekasisiryoubar, Ehensiryoubar}) e->installEventFilter(this);
+  for (QLineEdit* e : {Ekasiuserbar, Ekasisiryoubar, Ehensiryoubar, Eisbn, Eukey}) e->installEventFilter(this);
+  connect(Bisbncan, &QPushButton::clicked, this, &TMainForm::BisbncanClick);
+  connect(Bsyosican, &QPushButton::clicked, this, &TMainForm::BsyosicanClick);
+  connect(Btoday, &QPushButton::clicked, this, &TMainForm::BtodayClick);
+  connect(Bkobetukan, &QPushButton::clicked, this, &TMainForm::BkobetukanClick);
+  connect(CBmise, &QComboBox::activated, this, &TMainForm::CBmiseClick);
   label61->installEventFilter(this);
   connect(Bkasisyori, &QPushButton::clicked, this, &TMainForm::BkasisyoriClick);
   connect(Bremovekasisiryou, &QPushButton::clicked, this, &TMainForm::BremovekasisiryouClick);
@@ -309,7 +340,8 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
       {LBkozinkasi, "LBkozinkasi"},   {Enen, "Enen"},                   {Ekumi, "Ekumi"},
       {Eseki, "Eseki"},               {Ename, "Ename"},                 {Buseradd, "Buseradd"},
       {Busercan, "Busercan"},         {Lkasiuserinfo, "Lkasiuserinfo"}, {Lhenuserinfo, "Lhenuserinfo"},
-      {Lckasinum, "Lckasinum"},       {Luszan, "Luszan"},
+      {Lckasinum, "Lckasinum"},       {Luszan, "Luszan"},               {Eisbn, "Eisbn"},
+      {Bisbncan, "Bisbncan"},         {Bsyosican, "Bsyosican"},
   };
   for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
   FormCreate();
@@ -425,6 +457,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  if (watched == Eisbn || watched == Eukey) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter) {
+      // Typing the ISBN by hand starts the countdown again from its full length.
+      if (watched == Eisbn) circ::StartPrivacyTimer(program_.desk.privacy, 0);
+      return false;
+    }
+    if (watched == Eisbn) EisbnKeyPress();
+    else EukeyKeyPress();
+    return true;
+  }
   if (watched != Ekasiuserbar && watched != Ekasisiryoubar && watched != Ehensiryoubar)
     return QMainWindow::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
@@ -504,6 +548,7 @@ void TMainForm::ShowDesk() {
   } else if (!mk.shown) {
     Pmkuser->hide();
   }
+  ShowRegistrationPanel();
   if (const int picked = p.lending.pickedDueDate; picked != 0) {
     // A date picked on the due-date panel, until the next user is called up.
     Lhmonth->setText(QString::number(picked / 100 % 100));
@@ -646,6 +691,81 @@ void TMainForm::Launch(const QString& name) {
     ui::ShowMessage(this, QStringLiteral("プログラム（") + name + QStringLiteral("）がインストールされていません！"));
   else if (r == platform::kStartFailed)
     ui::ShowMessage(this, QStringLiteral("プログラム（") + name + QStringLiteral("）を起動できませんでした！"));
+}
+
+void TMainForm::ShowRegistrationPanel() {
+  const CKcounter& p = program_;
+  if (p.desk.Popac && !Popac->isVisible()) {
+    // The panel opens with the per-library dialog's shop and acceptance date.
+    const QSignalBlocker block(CBmise);
+    CBmise->clear();
+    CBmise->addItems(p.kobetuLists.mise);
+    CBmise->setCurrentIndex(p.panelMiseIndex);
+    if (p.panelMiseIndex < 0) CBmise->setEditText(p.panelMise);
+    Eukey->setText(p.panelUkey);
+    Eisbn->clear();
+    Popac->show();
+    Eisbn->setFocus();
+  } else if (!p.desk.Popac) {
+    Popac->hide();
+  }
+}
+
+void TMainForm::FocusPageField() {
+  if (Popac->isVisible()) return;
+  (program_.desk.page == circ::kPageReturn ? Ehensiryoubar : Ekasisiryoubar)->setFocus();
+}
+
+void TMainForm::EisbnKeyPress() {
+  PageAction a;
+  counterwindow::RunWithHourglass(this, [&](const circ::RegistrationAsker& asker) {
+    a = EisbnEnter(program_, Eisbn->text(), asker);
+  });
+  Carry(a);
+  if (program_.desk.Popac) {
+    Eisbn->setText(program_.desk.Eisbn);
+    Eisbn->setFocus();
+    return;
+  }
+  FocusPageField();
+}
+
+void TMainForm::BisbncanClick() {
+  Carry(kcounter::BisbncanClick(program_));
+  FocusPageField();
+}
+
+void TMainForm::BsyosicanClick() {
+  Carry(kcounter::BsyosicanClick(program_));
+  FocusPageField();
+}
+
+void TMainForm::CBmiseClick(int index) {
+  // The dialog's shop follows, with the shop's discount and formulas.
+  store::ChooseShop(program_.kobetu, program_.kobetuLists, index);
+  program_.panelMiseIndex = index;
+  program_.panelMise = program_.kobetu.mise.text;
+  KobetuDialog->ShowValues();
+}
+
+void TMainForm::EukeyKeyPress() {
+  program_.kobetu.ukey = Eukey->text();
+  program_.panelUkey = Eukey->text();
+  KobetuDialog->ShowValues();
+  Eisbn->setFocus();
+}
+
+void TMainForm::BtodayClick() {
+  Eukey->setText(store::TodaySlashText());
+  EukeyKeyPress();
+}
+
+void TMainForm::BkobetukanClick() {
+  KobetuDialog->Open();
+  const QSignalBlocker block(CBmise);
+  CBmise->setCurrentIndex(program_.panelMiseIndex);
+  if (program_.panelMiseIndex < 0) CBmise->setEditText(program_.panelMise);
+  Eukey->setText(program_.panelUkey);
 }
 
 void TMainForm::N13Click() {

@@ -66,6 +66,14 @@ class TMainForm : public QMainWindow {
   void N20Click();  // ・バーコード印刷
   void N28Click();  // LXBASEデータのバックアップ
   void N13Click();  // 貸出条件の設定
+  // The registration panel of an unregistered book.
+  void EisbnKeyPress();
+  void BisbncanClick();
+  void BsyosicanClick();
+  void BtodayClick();
+  void BkobetukanClick();
+  void CBmiseClick(int index);
+  void EukeyKeyPress();
   void N15Click();  // 個別館書誌
   void FormGesture(int id);
   void TcheckerTimer();
@@ -126,6 +134,14 @@ class TMainForm : public QMainWindow {
   QLineEdit* Erenrakusaki = nullptr;
   QPushButton* Buseradd = nullptr;
   QPushButton* Busercan = nullptr;
+  QWidget* Popac = nullptr;
+  QLineEdit* Eisbn = nullptr;
+  QComboBox* CBmise = nullptr;
+  QLineEdit* Eukey = nullptr;
+  QPushButton* Btoday = nullptr;
+  QPushButton* Bkobetukan = nullptr;
+  QPushButton* Bisbncan = nullptr;
+  QPushButton* Bsyosican = nullptr;
   QTimer* Tchecker = nullptr;
   ui::GestureArea* GMtouch1 = nullptr;
   // The windows both counters share, made once after the window (the lending-conditions dialog first).
@@ -145,6 +161,9 @@ class TMainForm : public QMainWindow {
   QLineEdit* FieldOf(int field) const;
   void Launch(const QString& program);
   void TakeNewUserPanel();
+  void ShowRegistrationPanel();
+  // After the panel: the page's scan field takes the focus.
+  void FocusPageField();
 
   CKcounter& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -1,0 +1,248 @@
+// The registration of unregistered books at the simple counter, headless on fresh roots against a server on
+// 127.0.0.1 serving the outside services' pages: a book looked up at each depth, registered and lent in the
+// user's batch; the no-data question answered No and Yes, a time-out; the return page; two desks at once.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QtEndian>
+
+#include <map>
+#include <mutex>
+
+#include "KcounterFixture.h"
+#include "platform/tests/TestServer.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/registration/TextRegistration.h"
+#include "weblookup/tests/Pages.h"
+
+namespace lx::kcounter {
+namespace {
+
+using platform::test::Answer;
+using platform::test::HttpAnswer;
+using platform::test::SeenRequest;
+using platform::test::TestServer;
+using testing::kUser;
+namespace pages = lx::weblookup::test;
+
+constexpr int kNew = 200;  // unregistered numbers
+constexpr int kNew2 = 201;
+
+class KcounterRegistrationTest : public testing::KcounterWindowTest {
+ protected:
+  void SetUp() override {
+    KcounterWindowTest::SetUp();
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) qunsetenv(v);
+    qputenv("LX_WEB_NDLSEARCH", server.Url("/").toUtf8());
+    qputenv("LX_WEB_UNION", server.Url("/wcp/").toUtf8());
+    qputenv("LX_WEB_OPAC", server.Url("/opac/").toUtf8());
+    qputenv("LX_WEB_OPAC_REDIRECT", server.Url("/newopac").toUtf8());
+    qputenv("LX_WEB_OPAC_SESSION", server.Url("/newopac/F").toUtf8());
+    qputenv("LX_WEB_TIMEOUT_MS", "700");
+    WriteText("LXBASEGYO/LXI/HIMOKU.csv", "1,図書費,\r\n");
+    WriteText("LXBASEGYO/LXI/個別館1.csv", "$w,10\r\n$E,8\r\n$u,2024/4/1\r\n$X,1:切り捨て\r\n$e,0:切り捨て\r\n"
+                                            "$Y,1:図書費\r\n$q,1:図書\r\n");
+    PutZentory(kNew, -1, -1, 0);
+    PutZentory(kNew2, -1, -1, 0);
+  }
+  void TearDown() override {
+    KcounterWindowTest::TearDown();
+    for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_OPAC_REDIRECT",
+                          "LX_WEB_OPAC_SESSION", "LX_WEB_TIMEOUT_MS"})
+      qunsetenv(v);
+  }
+  void Serve(const QByteArray& prefix, const QString& body) {
+    std::lock_guard<std::mutex> g(mu);
+    served.insert(prefix, Answer{HttpAnswer(200, body.toUtf8())});
+  }
+  void Silent(const QByteArray& prefix) {
+    std::lock_guard<std::mutex> g(mu);
+    served.insert(prefix, Answer{{}, true});
+  }
+  void ServeNothingFound() {
+    Serve("/api/sru", pages::SruAnswer({}));
+    Serve("/wcp/", QStringLiteral("ページは見つかりませんでした"));
+    Serve("/api/openurl", QStringLiteral("<html>0件</html>"));
+  }
+  void ServeEverything() {
+    Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+    Serve("/wcp/details/book/isbn/", pages::UnionPage());
+    Serve("/api/openurl", pages::OpenUrlAnswer(QStringLiteral("127.0.0.1:") + QString::number(server.port())));
+    Serve("/books/R", pages::BooksPage());
+    Serve("/opac/recordid/", pages::OpacRecordPage(server.Url("/newopac/redirect")));
+    Serve("/newopac/redirect", pages::OpacRedirectPage(server.Url("/newopac/F/S?x=1")));
+    Serve("/newopac/F/S", pages::OpacDetailPage());
+  }
+  // The services asked since request `from`, each once, in the order first asked.
+  QStringList Asked(qsizetype from = 0) const {
+    QStringList out;
+    const QList<SeenRequest> seen = server.requests();
+    for (const SeenRequest& r : seen.mid(from)) {
+      const QByteArray t = r.target;
+      const QString s = t.startsWith("/api/sru")       ? "sru"
+                        : t.startsWith("/wcp/")         ? "union"
+                        : t.startsWith("/api/openurl") ? "openurl"
+                        : t.startsWith("/opac/")       ? "opac"
+                                                       : QString();
+      if (!s.isEmpty() && !out.contains(s)) out << s;
+    }
+    return out;
+  }
+  // The lending page with the user in hand and an unregistered number scanned: the panel is open.
+  void OpenPanel(int material) {
+    Type(form->Ekasiuserbar, kUser);
+    Type(form->Ekasisiryoubar, Item10(material));
+    ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
+    ASSERT_FALSE(form->Popac->isHidden());
+  }
+  static store::ZentorySlot Slot(int m) {
+    store::ZentorySlot s;
+    store::ReadZentorySlot(m, s);
+    return s;
+  }
+  qint32 SentoryAt(int f, int r) const {
+    const QByteArray b = Bytes(QStringLiteral("LXBASEDAT/SENTORY/Sentory%1").arg(f));
+    return b.size() >= (r + 1) * 4 ? qFromLittleEndian<qint32>(b.constData() + r * 4) : -1;
+  }
+  static QString Basic(int f, int r) {
+    QString u;
+    store::ReadBsyosiRecord(f, r, u);
+    return store::RecordBody(u);
+  }
+
+  std::mutex mu;
+  QMap<QByteArray, Answer> served;
+  TestServer server{[this](const SeenRequest& r) {
+    std::lock_guard<std::mutex> g(mu);
+    for (auto it = served.cbegin(); it != served.cend(); ++it)
+      if (r.target.startsWith(it.key())) return it.value();
+    return Answer{HttpAnswer(404, "<html>Not Found</html>")};
+  }};
+};
+
+TEST_F(KcounterRegistrationTest, ABookLookedUpAtEachDepthIsRegisteredAndLentInTheBatch) {
+  ServeEverything();
+  // Depth 0 asks the national library's search alone when it finds the book; each further depth adds a service.
+  const std::map<int, QStringList> asked = {{0, {"sru"}},
+                                            {1, {"sru", "union"}},
+                                            {2, {"sru", "union", "openurl"}},
+                                            {3, {"sru", "union", "openurl", "opac"}}};
+  int material = 300;
+  for (const auto& [depth, services] : asked) {
+    SCOPED_TRACE(depth);
+    PutZentory(material, -1, -1, 0);
+    Start();
+    program->webLookupDepth = depth;
+    const qsizetype before = server.requests().size();
+    OpenPanel(material);
+    EXPECT_EQ(form->Eukey->text(), "2024/4/1");  // the per-library dialog's date
+    const int f = program->registration.placeFile, r = program->registration.placeRecord;
+    EXPECT_EQ(SentoryAt(f, r), material);  // the place is reserved while the panel is open
+    Type(form->Eisbn, QStringLiteral("978-4-03-328010-0"));
+    EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
+    EXPECT_EQ(Asked(before), services);
+    EXPECT_TRUE(form->Popac->isHidden());
+    const store::ZentorySlot slot = Slot(material);
+    EXPECT_EQ(slot.state, store::kStateRegistered);
+    EXPECT_EQ(slot.placeFile, f);
+    EXPECT_EQ(slot.placeRecord, r);
+    const QString basic = Basic(f, r);
+    EXPECT_TRUE(basic.startsWith(QStringLiteral(",$v%1,$T1はらぺこあおむし").arg(material))) << basic.toStdString();
+    EXPECT_TRUE(basic.contains(",$j9784033280100")) << basic.toStdString();
+    // The book joined the user's loans and is lent with them.
+    ASSERT_EQ(Lines(form->CLBkasisiryou).size(), 1);
+    form->N14Click();
+    EXPECT_EQ(Record(f, r).lent, 1);
+    EXPECT_EQ(Record(f, r).userId, kUser.toLongLong());
+    form.reset();
+    program.reset();
+    ++material;
+  }
+  EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(KcounterRegistrationTest, NoDataAskedNoKeepsThePanelAndYesRegistersAnEmptyRecord) {
+  ServeNothingFound();
+  Start();
+  program->webLookupDepth = 0;
+  OpenPanel(kNew);
+  const int f = program->registration.placeFile, r = program->registration.placeRecord;
+  script.Push(ui::Answer::No);
+  Type(form->Eisbn, QStringLiteral("9784033280100"));
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].caption, circulation::kNothingFoundCaption);
+  EXPECT_FALSE(form->Popac->isHidden());
+  EXPECT_EQ(Slot(kNew).state, store::kStateUnregistered);
+  // A silent service ends in its time-out, and the question comes again.
+  Silent("/api/sru");
+  script.Push(ui::Answer::No);
+  QElapsedTimer t;
+  t.start();
+  Type(form->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_LT(t.elapsed(), 8000);
+  EXPECT_EQ(script.boxes().size(), 2);
+  EXPECT_FALSE(form->Popac->isHidden());
+  // Yes registers the empty record and lends it; the re-registration list names it.
+  ServeNothingFound();
+  script.Push(ui::Answer::Yes);
+  Type(form->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Slot(kNew).state, store::kStateRegistered);
+  EXPECT_TRUE(Basic(f, r).contains(",$T1" + circulation::kEmptyRecordTitle));
+  EXPECT_FALSE(Bytes("LXBASEGYO/LXI/再登録.lxi").isEmpty() && Bytes("LXBASEDAT/再登録.lxi").isEmpty());
+  EXPECT_EQ(Lines(form->CLBkasisiryou).size(), 1);
+  // No national number: no number-index entry under 0.
+  EXPECT_FALSE(QFile::exists(Path("LXBASEZSX/00/00/0")));
+}
+
+TEST_F(KcounterRegistrationTest, OnTheReturnPageTheBookIsRegisteredAndNotReturned) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  Start();
+  program->webLookupDepth = 0;
+  form->N11Click();
+  Type(form->Ehensiryoubar, Item10(kNew));
+  ASSERT_TRUE(program->desk.Popac);
+  Type(form->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Texts(), QStringList({circulation::kNewOnReturnText}));
+  EXPECT_EQ(Slot(kNew).state, store::kStateRegistered);
+  EXPECT_TRUE(Lines(form->CLBhensiryou).isEmpty());
+  // "検索中止" registers an empty record without a lookup.
+  Type(form->Ehensiryoubar, Item10(kNew2));
+  form->BisbncanClick();
+  EXPECT_EQ(Texts().value(1), circulation::kNewOnReturnText + circulation::kEmptyRecordNote);
+  EXPECT_TRUE(Basic(Slot(kNew2).placeFile, Slot(kNew2).placeRecord).contains("書誌なし図書//NOJAN"));
+}
+
+TEST_F(KcounterRegistrationTest, TwoDesksRegisteringAtOnceGetDifferentPlaces) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  Start();
+  OpenPanel(kNew);
+  // A second desk (another terminal on the same data) opens its panel while the first is open.
+  CKcounter other;
+  other.session.terminalNumber = 2;
+  other.session.lockMode = 3;
+  other.session.lockWait = 2;
+  other.desk.scan.currentMaterialNumber = kNew2;
+  QStringList messages;
+  ASSERT_EQ(circulation::OpenDeskRegistration(other, messages), 1) << messages.join('|').toStdString();
+  const int f1 = program->registration.placeFile, r1 = program->registration.placeRecord;
+  const int f2 = other.registration.placeFile, r2 = other.registration.placeRecord;
+  EXPECT_NE(f1 * 1000 + r1, f2 * 1000 + r2);
+  EXPECT_EQ(SentoryAt(f1, r1), kNew);
+  EXPECT_EQ(SentoryAt(f2, r2), kNew2);
+  // Both register: each book at its own place.
+  Type(form->Eisbn, QStringLiteral("9784033280100"));
+  circulation::RegistrationAsker quiet;
+  quiet.tell = [](const QString&) {};
+  quiet.ask = [](const QString&, const QString&) { return true; };
+  EXPECT_EQ(circulation::RegisterLookedUpBook(other, QStringLiteral("9784033280100"), quiet).stored,
+            store::kTextRegistered);
+  EXPECT_EQ(Slot(kNew).placeRecord, r1);
+  EXPECT_EQ(Slot(kNew2).placeRecord, r2);
+  EXPECT_EQ(Slot(kNew2).placeFile, f2);
+}
+
+}  // namespace
+}  // namespace lx::kcounter

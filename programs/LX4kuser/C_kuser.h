@@ -21,7 +21,7 @@
 
 namespace lx::kuser {
 
-inline const QString kKuserCaption = QStringLiteral("LXBASEV4・簡単利用者管理");
+inline const QString kKuserCaption = QStringLiteral("LXBASEV4・簡単利用者登録");
 using store::users::kExplanationSwitchPath;
 inline const QString kPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fpkuserdata.$$$");
 inline const QString kPrintWorkbook = QStringLiteral("LX4fpkuser");

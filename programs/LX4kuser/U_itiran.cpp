@@ -14,6 +14,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
@@ -109,6 +110,11 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
                                                ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   gestures->setActive(main_.program().session.touchMode == 1);
   connect(gestures, &ui::GestureArea::Gesture, this, &TItiranDialog::FormGesture);
+  // The design widths of the first 15 columns of both grids, taken when the dialog is made.
+  for (QTableWidget* g : {SGsdata, SGtdata})
+    for (int c = 0; c < 15; ++c) designWidths_.push_back(g->columnWidth(c));
+  auto* ResizeKit1 = new ui::FormScaler(this, size());
+  connect(ResizeKit1, &ui::FormScaler::ExitResize, this, &TItiranDialog::ResizeKit1ExitResize);
   place_.Load(this, QStringLiteral("lxz_kuser_4"));
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
@@ -190,6 +196,16 @@ void TItiranDialog::BprintClick() {
 void TItiranDialog::LmacrodownClick() {
   openedAddress = MacroDownloadAddress(main_.program().session.spreadsheet);
   platform::OpenAddress(openedAddress);
+}
+
+void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  QTableWidget* const grids[] = {SGsdata, SGtdata};
+  for (int g = 0; g < 2; ++g) {
+    QTableWidget* grid = grids[g];
+    grid->setFixedSize(qRound(413 * horizontal), qRound(441 * vertical));
+    for (int c = 0; c < 15; ++c) grid->setColumnWidth(c, qRound(designWidths_[static_cast<size_t>(g * 15 + c)] * horizontal));
+    grid->verticalHeader()->setDefaultSectionSize(qRound(18 * vertical));
+  }
 }
 
 void TItiranDialog::FormGesture(int gesture) {

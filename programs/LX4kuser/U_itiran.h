@@ -7,6 +7,8 @@
 #include "ui/DialogWindowState.h"
 #include <QSize>
 
+#include <vector>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -44,12 +46,15 @@ class TItiranDialog : public QDialog {
   void BprintClick();
   void LmacrodownClick();
   void FormGesture(int gesture);
+  // After the dialog was scaled: both grids 413 × 441 scaled, each column its design width scaled, rows 18 high.
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
  private:
   QTableWidget* Grid() const;
   TMainForm& main_;
   ui::DialogWindowState place_;
   QWidget* pupils_ = nullptr;
+  std::vector<int> designWidths_;
   QSize creationSize_;
   int kind_ = 1;
 };

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -326,6 +328,11 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
   d.GridClick(1);
   EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170002"));
   EXPECT_EQ(program.editIndex, 1);
+  const int design = d.SGsdata->columnWidth(1);
+  d.ResizeKit1ExitResize(1.5, 2.0);
+  EXPECT_EQ(d.SGsdata->columnWidth(1), qRound(design * 1.5));
+  EXPECT_EQ(d.SGtdata->width(), 620);  // 413 × 1.5, halves up
+  EXPECT_EQ(d.SGsdata->verticalHeader()->defaultSectionSize(), 36);
   EXPECT_EQ(ListTopRow(3, 0, 50), 30);
   EXPECT_EQ(ListTopRow(1, 10, 50), 0);
   EXPECT_EQ(FitToWidth("3", 10), QStringLiteral("3000000000"));
@@ -484,7 +491,7 @@ TEST(Lx4kuserProgram, StartsAndClosesThroughTheFrame) {
   ASSERT_TRUE(lx::testing::StartOffscreen(p, qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/LX4kuser"), roots.base(),
                                           logs.path()));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
-  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("604,LXBASEV4・簡単利用者管理")));
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("604,LXBASEV4・簡単利用者登録")));
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4user204"), kKuserCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);

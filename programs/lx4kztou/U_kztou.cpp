@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,10 +25,14 @@
 #include "store/collection/Prices.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/IndexSettings.h"
+#include "store/registration/RegistrationSettings.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
 namespace lx::kztou {
+
+using store::NormalizeSeparator;
+using store::ReadingFieldOf;
 
 namespace {
 
@@ -171,6 +177,8 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   pk->addWidget(new QLabel(QStringLiteral("上書き修正が可能です。"), Pkitouroku));
   Pkitouroku->hide();
   layout->addWidget(Pkitouroku);
+  BuildTerminalPanel(central);
+  layout->addWidget(Ptanmatu);
   setCentralWidget(central);
   statusBar();
 
@@ -185,7 +193,16 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Bcancel, &QPushButton::clicked, this, &TMainForm::N5Click);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(CBzyoseki, &QCheckBox::clicked, this, &TMainForm::CBzyosekiClick);
-  for (QLineEdit* e : edits_) connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
+  for (QLineEdit* e : edits_) {
+    connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
+    e->installEventFilter(this);
+  }
+  for (QComboBox* c : lists_) {
+    c->lineEdit()->setObjectName(c->objectName());
+    c->lineEdit()->installEventFilter(this);
+  }
+  reading_ = new ui::ImeReadingCapture(this);
+  for (const char* name : {"EbookN", "EsrN", "EwriterN", "EpubN"}) reading_->Watch(edit(QLatin1String(name)));
 
   frame_ = new frame::ProgramFrame(this, program_.session, KztouProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
@@ -249,6 +266,9 @@ void TMainForm::BuildPages(QWidget* parent) {
   hf->addRow(Bkobetukan, Bkobetuyobi);
   connect(Bkobetukan, &QPushButton::clicked, this, &TMainForm::BkobetukanClick);
   connect(Bkobetuyobi, &QPushButton::clicked, this, &TMainForm::BkobetuyobiClick);
+  auto* today = Button(holding, QStringLiteral("今日"), "Btoday");
+  hf->addRow(QString(), today);
+  connect(today, &QPushButton::clicked, this, &TMainForm::BtodayClick);
   auto [detail, df] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
   for (const Field& f : kHoldingDetail) addEdit(detail, df, f);
   for (const ListInfo& l : kHoldingDetailLists) addList(detail, df, l);
@@ -259,7 +279,9 @@ void TMainForm::BuildPages(QWidget* parent) {
 
 void TMainForm::BuildMenus() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  N31 = menu->addAction(QStringLiteral("書誌登録の端末設定"));
   N22 = menu->addAction(QStringLiteral("・インデックス再構築"));
+  connect(N31, &QAction::triggered, this, &TMainForm::N31Click);
   N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
   N10 = menuBar()->addAction(QStringLiteral("登録してこのメニューを終了"));
   menuBar()->addAction(QStringLiteral("|"));
@@ -371,6 +393,7 @@ void TMainForm::FormCreate() {
   p.cutter.LoadDelZisyo();
   store::ReadIndexSettings(p.indexSettings);
   Popac->setVisible(p.options.ndlSearch);
+  ShowTerminalPanel();
   started_ = true;
   SetWaitingForNumber();
 }
@@ -578,6 +601,139 @@ void TMainForm::BkobetuyobiClick() {
   ControlsToForm();
   LoadKobetuSettings(program_, 1);
   FormToControls();
+}
+
+// ---- fields ----------------------------------------------------------------------------------------------
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  const QString name = watched->objectName();
+  if (event->type() == QEvent::FocusIn && !ReadingFieldOf(name).isEmpty() && program_.options.hurigana)
+    reading_->Begin();
+  if (event->type() == QEvent::FocusOut && edits_.contains(name)) FieldExit(name);
+  if (event->type() == QEvent::KeyPress && lists_.contains(name)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      CodeListEnter(name);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::FieldExit(const QString& field) {
+  const QString reading = !ReadingFieldOf(field).isEmpty() && reading_->active() ? reading_->Finish() : QString();
+  ControlsToForm();
+  Form& f = program_.form;
+  if (!ReadingFieldOf(field).isEmpty()) {
+    NameFieldExit(f, field, reading);
+  } else if (field == QLatin1String("EbookY") || field == QLatin1String("EwriterY")) {
+    ReadingFieldExit(program_, field);
+    // The edition's book symbol: the first two characters of the author reading.
+    f.Etosyo = store::MakeTosyoKigou(2, f.EwriterY, f.EbookY);
+  } else if (field == QLatin1String("Ebunrui")) {
+    BunruiExit(program_, [this](const QString& caption, const QString& question) {
+      return ui::AskYesNo(this, caption, question) == ui::Answer::Yes;
+    });
+  } else if (field == QLatin1String("Eteika") || field == QLatin1String("Ewari")) {
+    ComputePricesFromTeika(f);
+  } else if (field == QLatin1String("Ekprice") || field == QLatin1String("Eszei")) {
+    ComputePricesFromKprice(f);
+  } else if (field == QLatin1String("Epage") || field == QLatin1String("Esize") || field == QLatin1String("EpubY")) {
+    f.*(field == QLatin1String("Epage") ? &Form::Epage : field == QLatin1String("Esize") ? &Form::Esize : &Form::EpubY) =
+        NormalizeSeparator(field, edit(field)->text());
+  }
+  FormToControls();
+}
+
+void TMainForm::CodeListEnter(const QString& name) {
+  ControlsToForm();
+  Form& f = program_.form;
+  if (name == QLatin1String("CBmise")) {
+    if (SelectMiseByCode(program_) < 0) f.CBmise.Clear();
+  } else if (name == QLatin1String("CBkyouka")) {
+    KyoukaEnter(f.CBkyouka);
+  } else if (name != QLatin1String("CBtana") && name != QLatin1String("CBwsiki") && name != QLatin1String("CBzsiki") &&
+             name != QLatin1String("CBkinka")) {
+    store::ListField* l = name == QLatin1String("CBsiryou")    ? &f.CBsiryou
+                          : name == QLatin1String("CBhimoku")  ? &f.CBhimoku
+                          : name == QLatin1String("CBsyubetu") ? &f.CBsyubetu
+                                                               : &f.CBbetu;
+    SelectListByCode(*l, l == &f.CBbetu);
+  }
+  program_.unsavedEntry = true;
+  FormToControls();
+}
+
+void TMainForm::BtodayClick() { edit(QStringLiteral("Eukey"))->setText(store::MakeTodayText()); }
+
+// ---- per-PC settings -------------------------------------------------------------------------------------
+
+void TMainForm::BuildTerminalPanel(QWidget* parent) {
+  Ptanmatu = Panel(parent, "Ptanmatu");
+  auto* form = new QFormLayout(Ptanmatu);
+  form->addRow(new QLabel(QStringLiteral("書誌登録の環境設定"), Ptanmatu));
+  form->addRow(new QLabel(QStringLiteral("この設定は、｛書誌登録｝メニュー（このメニュー）に適用されます。"), Ptanmatu));
+  auto choice = [&](const char* name, const QString& caption, const QStringList& items) {
+    auto* c = new QComboBox(Ptanmatu);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(items);
+    form->addRow(caption, c);
+    return c;
+  };
+  CBautoload = choice("CBautoload", QStringLiteral("31 個別館データのロード"), {"0,ロードしない", "1,ロードする"});
+  CBndlken = choice("CBndlken", QStringLiteral("32 NDL-OPACの検索"), {"0,検索しない", "1,検索する"});
+  CBschool = choice("CBschool", QStringLiteral("33 学校番号の検査"),
+                    {"0,検査しない（下6桁を利用）", "1,検査しない（下5桁を利用）", "2,検査する（他校を除外）"});
+  CBsintyaku = choice("CBsintyaku", QStringLiteral("34 新着データの追加"), {"0,追加しない", "1,追加する"});
+  CBkobetuminyuu = choice("CBkobetuminyuu", QStringLiteral("35 個別館未入力のチェック"), {"0,チェックしない", "1,チェックする"});
+  CBkobetukanhokan =
+      choice("CBkobetukanhokan", QStringLiteral("40 ＊印の個別館未入力を自動補完"), {"0,補完しない", "1,補完する"});
+  CBwebdatahani = choice("CBwebdatahani", QStringLiteral("WEB取得のデータ範囲"), {});
+  CBwebdatahani->addItems({QStringLiteral("０,基本データのみ取得"), QStringLiteral("１,内容データを取得"),
+                           QStringLiteral("２,その他のデータを取得"), QStringLiteral("３,可能な全データを取得")});
+  auto* save = Button(Ptanmatu, QStringLiteral("登録"), "Bsavetanmatu");
+  auto* hide = Button(Ptanmatu, QStringLiteral("閉じる"), "Bclosetanmatu");
+  form->addRow(save, hide);
+  form->addRow(new QLabel(QStringLiteral("登録せずにこのパネルを閉じると、今回のメニュー起動時のみこの設定は有効です。"), Ptanmatu));
+  Ptanmatu->hide();
+  connect(save, &QPushButton::clicked, this, &TMainForm::BsavetanmatuClick);
+  connect(hide, &QPushButton::clicked, Ptanmatu, &QWidget::hide);
+  auto apply = [this] {
+    store::ZtourokuOptions& o = program_.options;
+    o.autoLoad = CBautoload->currentIndex() == 1;
+    o.ndlSearch = CBndlken->currentIndex() == 1;
+    o.schoolCheck = CBschool->currentIndex();
+    o.sintyaku = CBsintyaku->currentIndex() == 1;
+    o.warnMissing = CBkobetuminyuu->currentIndex() == 1;
+    o.completeHolding = CBkobetukanhokan->currentIndex() == 1;
+    program_.webSearchDepth = CBwebdatahani->currentIndex();
+    Popac->setVisible(o.ndlSearch);
+    ShowLookupMarks();
+  };
+  for (QComboBox* c : {CBautoload, CBndlken, CBschool, CBsintyaku, CBkobetuminyuu, CBkobetukanhokan, CBwebdatahani})
+    connect(c, &QComboBox::activated, this, apply);
+}
+
+void TMainForm::ShowTerminalPanel() {
+  const store::ZtourokuOptions& o = program_.options;
+  CBautoload->setCurrentIndex(o.autoLoad ? 1 : 0);
+  CBndlken->setCurrentIndex(o.ndlSearch ? 1 : 0);
+  CBschool->setCurrentIndex(o.schoolCheck);
+  CBsintyaku->setCurrentIndex(o.sintyaku ? 1 : 0);
+  CBkobetuminyuu->setCurrentIndex(o.warnMissing ? 1 : 0);
+  CBkobetukanhokan->setCurrentIndex(o.completeHolding ? 1 : 0);
+  CBwebdatahani->setCurrentIndex(program_.webSearchDepth >= 0 && program_.webSearchDepth <= 3 ? program_.webSearchDepth : 2);
+}
+
+void TMainForm::N31Click() { Ptanmatu->setVisible(!Ptanmatu->isVisible()); }
+
+void TMainForm::BsavetanmatuClick() {
+  // The web data range goes into the system settings; a failure is said, not passed over.
+  const int web = store::SaveWebDataRange(program_.session, CBwebdatahani->currentIndex());
+  if (web != 0) Show(store::WebDataRangeNotSavedText(web));
+  const int rc = store::SaveZtourokuTerminalSettings(program_.session, program_.options);
+  Show(rc != 0 ? QStringLiteral("端末設定の更新ができませんでした！") : QStringLiteral("端末設定を更新しました。"));
+  Ptanmatu->hide();
 }
 
 }  // namespace lx::kztou

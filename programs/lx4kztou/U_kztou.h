@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include "C_kztou.h"
+#include "ui/ImeReading.h"
 
 class QAction;
 class QCheckBox;
@@ -53,6 +54,16 @@ class TMainForm : public QMainWindow {
   void CBzyosekiClick();
   void BkobetukanClick();
   void BkobetuyobiClick();
+  void BtodayClick();
+  // A field left (name, reading, classification, prices) and Enter in a code list (CBmise: the bookshop).
+  void FieldExit(const QString& field);
+  void CodeListEnter(const QString& list);
+  // The per-PC settings panel: shown or hidden by "書誌登録の端末設定"; "登録" saves it.
+  void N31Click();
+  void BsavetanmatuClick();
+  QFrame* Ptanmatu;
+  QComboBox *CBwebdatahani, *CBautoload, *CBndlken, *CBschool, *CBsintyaku, *CBkobetuminyuu, *CBkobetukanhokan;
+  QAction* N31;
 
   void ControlsToForm();
   void FormToControls();
@@ -70,6 +81,12 @@ class TMainForm : public QMainWindow {
   void SetEntryLoaded();
   void SetWaitingForNumber();
   void ShowLookupMarks();
+  void BuildTerminalPanel(QWidget* parent);
+  void ShowTerminalPanel();
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+ private:
+  ui::ImeReadingCapture* reading_ = nullptr;
 
   CKztou& program_;
   frame::ProgramFrame* frame_ = nullptr;

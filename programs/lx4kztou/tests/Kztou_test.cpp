@@ -167,6 +167,41 @@ TEST_F(KztouForm, AFailedRegistrationKeepsTheNumberOpen) {
   EXPECT_TRUE(AllLogs(roots.base()).contains(QStringLiteral("601021")));
 }
 
+TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
+  Settings();
+  TMainForm& f = Start();
+  f.Eznum->setText(QStringLiteral("4"));
+  f.BznumenterClick();
+  // An author typed with its reading after "／" is split when the field is left; the book symbol follows.
+  f.edit("EwriterN")->setText(QStringLiteral("宮沢賢治／ミヤザワ ケンジ"));
+  f.FieldExit(QStringLiteral("EwriterN"));
+  EXPECT_EQ(f.edit("EwriterN")->text(), "宮沢賢治");
+  EXPECT_EQ(f.edit("EwriterY")->text(), "ミヤザワ ケンジ");
+  f.FieldExit(QStringLiteral("EwriterY"));
+  EXPECT_EQ(f.edit("Etosyo")->text(), "ミヤ");
+  // A code typed into a code list selects its item; the list price gives the prices.
+  f.list("CBsiryou")->setEditText(QStringLiteral("1"));
+  f.CodeListEnter(QStringLiteral("CBsiryou"));
+  EXPECT_EQ(f.list("CBsiryou")->currentText(), "1:図書");
+  f.edit("Eteika")->setText(QStringLiteral("1000"));
+  f.FieldExit(QStringLiteral("Eteika"));
+  EXPECT_EQ(f.edit("Ezprice")->text(), "1080");
+
+  // The per-PC panel: the web data range into the system settings (every type-6 line), the records into the
+  // terminal settings.
+  f.N31Click();
+  EXPECT_TRUE(f.Ptanmatu->isVisibleTo(&f));
+  f.CBwebdatahani->setCurrentIndex(3);
+  f.CBndlken->setCurrentIndex(1);
+  emit f.CBndlken->activated(1);
+  script.Push(ui::Answer::OK);
+  f.BsavetanmatuClick();
+  EXPECT_EQ(script.boxes().last().text, "端末設定を更新しました。");
+  EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"))).contains("6,3\r\n"));
+  EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"))).contains("32,1\r\n"));
+  EXPECT_TRUE(f.Popac->isVisibleTo(&f));
+}
+
 TEST_F(KztouForm, StartFailures) {
   struct Case {
     const char* name;

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "ui/GridPainter.h"
+
 namespace lx::lendingviews {
 
 using namespace store::lending;
@@ -46,12 +48,29 @@ void WriteClassHeadings(QTableWidget* grid) {
   for (int c = 0; c < h.size(); ++c) SetCell(grid, 0, c + 1, h[c]);
 }
 
+namespace {
+
+// The design widths of a grid's columns; a width of 0 hides the column (the place columns of the title grids).
+void SetWidths(QTableWidget* grid, const QList<int>& widths) {
+  for (int c = 0; c < widths.size() && c < grid->columnCount(); ++c) {
+    grid->setColumnHidden(c, widths[c] == 0);
+    if (widths[c] > 0) grid->setColumnWidth(c, widths[c]);
+  }
+}
+
+const QList<int> kTitleWidths{40, 60, 130, 40, 0, 0, 0, 0, 0, 0};
+const QList<int> kUserWidths{40, 90, 90, 100, 40, 0, 0, 0, 0, 0};
+
+}  // namespace
+
 void WriteTitleHeadings(QTableWidget* grid) {
+  SetWidths(grid, kTitleWidths);
   const QStringList h{QStringLiteral("順位"), QStringLiteral("登録番号"), QStringLiteral("    書名"), QStringLiteral("回数")};
   for (int c = 0; c < h.size(); ++c) SetCell(grid, 0, c, h[c]);
 }
 
 void WriteUserHeadings(QTableWidget* grid) {
+  SetWidths(grid, kUserWidths);
   const QStringList h{QStringLiteral("順位"), QStringLiteral("　ＩＤ"), QStringLiteral("　所属"),
                       QStringLiteral(" 　  氏名"), QStringLiteral("冊数")};
   for (int c = 0; c < h.size(); ++c) SetCell(grid, 0, c, h[c]);
@@ -102,6 +121,14 @@ void ShowUserRows(QTableWidget* grid, const std::vector<UserRow>& rows) {
     SetCell(grid, r, 4, u' ' + QString::number(u.count));
   }
   grid->setUpdatesEnabled(true);
+}
+
+void RescaleStatisticsGrids(QTableWidget* classGrid, QTableWidget* tuusan, QTableWidget* tnendo, QTableWidget* users,
+                            double horizontal, double vertical) {
+  if (classGrid) ui::RescaleGrid(classGrid, QSize(748, 343), QList<int>(15, 56), 18, horizontal, vertical);
+  if (tuusan) ui::RescaleGrid(tuusan, QSize(276, 346), kTitleWidths, 18, horizontal, vertical);
+  if (tnendo) ui::RescaleGrid(tnendo, QSize(270, 346), kTitleWidths, 18, horizontal, vertical);
+  if (users) ui::RescaleGrid(users, QSize(364, 308), kUserWidths, 18, horizontal, vertical);
 }
 
 }  // namespace lx::lendingviews

@@ -41,4 +41,9 @@ void ShowTitleRows(QTableWidget* grid, const std::vector<store::lending::TitleRo
 // The rows of a user ranking from row 1, each cell a blank and its value; rows 1..1009 cleared first.
 void ShowUserRows(QTableWidget* grid, const std::vector<store::lending::UserRow>& rows);
 
+// The end of a window's resize: each of the four grids (any may be null) and its columns take their design
+// sizes (748 x 343, 276 x 346, 270 x 346, 364 x 308) times the factors, the rows 18 times the vertical one.
+void RescaleStatisticsGrids(QTableWidget* classGrid, QTableWidget* tuusan, QTableWidget* tnendo, QTableWidget* users,
+                            double horizontal, double vertical);
+
 }  // namespace lx::lendingviews

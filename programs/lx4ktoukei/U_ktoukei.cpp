@@ -41,7 +41,6 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
-#include "ui/GridPainter.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
@@ -346,7 +345,11 @@ void TMainForm::BuildTitlePage(QWidget* page) {
   SGkobetunendomonth = NewStatisticsGrid(Pkobetu, 6, 4);
   SGkobetunendomonth->setEditTriggers(QAbstractItemView::AllEditTriggers);
   SGkobetunendomonth->setSelectionBehavior(QAbstractItemView::SelectItems);
-  SGkobetunendomonth->setMinimumHeight(6 * 18 + 4);
+  SGkobetunendomonth->setFixedHeight(6 * 18 + 4);
+  SGkobetunendomonth->setFixedWidth(4 + 2 * (44 + 40));
+  SGkobetunendomonth->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SGkobetunendomonth->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int c = 0; c < 4; ++c) SGkobetunendomonth->setColumnWidth(c, c % 2 == 0 ? 44 : 40);
   for (int r = 0; r < 6; ++r) {
     SetCell(SGkobetunendomonth, r, 0, MonthLabel(TtkIndexAt(r, 0) + 1));
     SetCell(SGkobetunendomonth, r, 2, MonthLabel(TtkIndexAt(r, 1) + 1));
@@ -942,10 +945,7 @@ void TMainForm::BttkHKClick() {
 }
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
-  ui::RescaleGrid(SGctoukei, QSize(748, 343), QList<int>(15, 56), 18, horizontal, vertical);
-  ui::RescaleGrid(SGtuusan, QSize(276, 346), QList<int>{40, 60, 120, 40, 0, 0, 0, 0, 0, 0}, 18, horizontal, vertical);
-  ui::RescaleGrid(SGtnendo, QSize(270, 346), QList<int>{40, 60, 120, 40, 0, 0, 0, 0, 0, 0}, 18, horizontal, vertical);
-  ui::RescaleGrid(SGktoukei, QSize(364, 308), QList<int>{40, 90, 90, 100, 40, 0, 0, 0, 0, 0}, 18, horizontal, vertical);
+  RescaleStatisticsGrids(SGctoukei, SGtuusan, SGtnendo, SGktoukei, horizontal, vertical);
 }
 
 }  // namespace lx::ktoukei

@@ -14,6 +14,7 @@
 #include "U_ktoukei.h"
 #include "platform/CommaText.h"
 #include "store/lending/LendingPaths.h"
+#include "ui/FormScaler.h"
 
 namespace lx::ktoukei {
 
@@ -114,6 +115,9 @@ TTanendoDialog::TTanendoDialog(CKtoukei& program, TMainForm* owner)
   connect(Bksaihyouzi, &QPushButton::clicked, this, &TTanendoDialog::BksaihyouziClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
 
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TTanendoDialog::ResizeKit1ExitResize);
+
   // FormCreate
   WriteTitleHeadings(SGtuusan);
   WriteTitleHeadings(SGtnendo);
@@ -153,6 +157,10 @@ void TTanendoDialog::done(int r) {
 }
 
 void TTanendoDialog::ResetWindowState() { place_.Reset(); }
+
+void TTanendoDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  RescaleStatisticsGrids(SGctoukei, SGtuusan, SGtnendo, SGktoukei, horizontal, vertical);
+}
 
 void TTanendoDialog::ShowClassPage() {
   PrepareClassRows(SGctoukei, classGroup, program_.shape);

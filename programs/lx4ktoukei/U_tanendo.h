@@ -38,6 +38,7 @@ class TTanendoDialog : public QDialog {
   void CBkmonthClick();
   void CBkuserClick();
   void BksaihyouziClick();
+  void ResizeKit1ExitResize(double horizontal, double vertical);
   // "オリジナルに戻す" of the main window: the dialog's file is gone, its state no longer applied.
   void ResetWindowState();
 

@@ -182,6 +182,12 @@ int ReadAt(const QString& native, qint64 at, int size, QByteArray& out) {
   return io == RecordIo::Done ? 0 : -3;
 }
 
+// Writes a record read with ReadAt back in place: 0, -2 cannot be opened, -3 short.
+int WriteBack(const QString& native, qint64 at, const QByteArray& b) {
+  const RecordIo io = WriteRecordAt(native, at, b);
+  return io == RecordIo::Done ? 0 : io == RecordIo::CannotOpen ? -2 : -3;
+}
+
 }  // namespace
 
 int ReadKasiCounters(bool rootMoved, int f, int r, KasiCounters& out) {
@@ -215,8 +221,7 @@ int CorrectKasiRecord(frame::Session& session, bool rootMoved, int f, int r, con
   PutI16(b, kasi::kTimesLent, typed.timesLent);
   PutI16(b, kasi::kTimesReserved, typed.timesReserved);
   PutI32(b, kasi::kLastLendDate, static_cast<qint32>(static_cast<quint32>(typed.lastLendDate)));
-  const RecordIo io = WriteRecordAt(native, at, b);
-  return io == RecordIo::Done ? 0 : io == RecordIo::CannotOpen ? -2 : -3;
+  return WriteBack(native, at, b);
 }
 
 int ReadTtkCounters(int year, int f, int r, TtkCounts& out) {
@@ -243,8 +248,7 @@ int CorrectTtkRecord(frame::Session& session, int year, int f, int r, const TtkC
   for (int i = 0; i < 12; ++i)
     if (GetU8(b, i) != shown[i]) return kCorrectionChanged;
   for (int i = 0; i < 12; ++i) PutU8(b, i, typed[i]);
-  const RecordIo io = WriteRecordAt(native, at, b);
-  return io == RecordIo::Done ? 0 : io == RecordIo::CannotOpen ? -2 : -3;
+  return WriteBack(native, at, b);
 }
 
 }  // namespace lx::store::lending

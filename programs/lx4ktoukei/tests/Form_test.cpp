@@ -28,6 +28,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
 #include "store/lending/LendingStatistics.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
@@ -38,21 +39,9 @@ namespace {
 using namespace store::lending;
 using namespace lendingviews;
 
-void Put(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).path());
-  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
-}
-QByteArray Read(const QString& suitePath) {
-  QByteArray b;
-  platform::ReadWholeFile(platform::MapPath(suitePath), b);
-  return b;
-}
-QByteArray Crlf(const QStringList& lines) {
-  QByteArray b;
-  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
-  return b;
-}
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
 void Put16(QByteArray& b, int off, int v) { qToLittleEndian<qint16>(qint16(v), b.data() + off); }
 void Put32(QByteArray& b, int off, qint32 v) { qToLittleEndian<qint32>(v, b.data() + off); }
 int Get16(const QByteArray& b, int off) { return qFromLittleEndian<qint16>(b.constData() + off); }
@@ -404,6 +393,8 @@ TEST_F(KtoukeiForm, OtherYearsDialog) {
   dialog.CBcuser->setCurrentIndex(6);
   dialog.CBcuserClick();
   EXPECT_EQ(CellText(dialog.SGctoukei, 1, 10), "5");
+  dialog.ResizeKit1ExitResize(1.5, 2.0);
+  EXPECT_EQ(dialog.SGctoukei->columnWidth(1), 84);
   // Shown again: the selectors start over, the grids keep what they showed.
   dialog.FormActivate();
   EXPECT_EQ(dialog.CBcuser->currentIndex(), 3);

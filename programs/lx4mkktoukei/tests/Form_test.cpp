@@ -21,6 +21,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
 #include "store/lending/LendingStatistics.h"
 #include "ui/Script.h"
 
@@ -30,21 +31,9 @@ namespace {
 using namespace store::lending;
 using lendingviews::CellText;
 
-void Put(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = platform::MapPath(suitePath);
-  platform::MakeFolders(QFileInfo(native).path());
-  ASSERT_TRUE(platform::WriteFileAtomic(native, bytes));
-}
-QByteArray Read(const QString& suitePath) {
-  QByteArray b;
-  platform::ReadWholeFile(platform::MapPath(suitePath), b);
-  return b;
-}
-QByteArray Crlf(const QStringList& lines) {
-  QByteArray b;
-  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
-  return b;
-}
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
 QByteArray History(const QStringList& lines) {
   QString t;
   for (const QString& l : lines) t += l + "\r\n";

@@ -189,9 +189,22 @@ namespace {
 
 // The native path of a lock file: the lock folder as found (whatever its case), the name as spelt. Lock
 // names are the suite's own, each made by one routine, so every terminal spells a lock alike; looking the
-// name up case-insensitively would cost a listing of the lock folder on every take.
+// name up case-insensitively would cost a listing of the lock folder on every take. The folder is looked up
+// once per thread and data root (a take and a release each asked the file system for it), and again while
+// it is not there.
 QString LockFilePath(const QString& name) {
-  return platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")) + QLatin1Char('/') + name + QStringLiteral("_H.txt");
+  struct Folder {
+    QString root;
+    QString native;
+  };
+  thread_local Folder cached;
+  const QString root = platform::DataRoot();
+  if (cached.native.isEmpty() || cached.root != root) {
+    const QString native = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"));
+    if (!QFileInfo(native).isDir()) return native + QLatin1Char('/') + name + QStringLiteral("_H.txt");
+    cached = Folder{root, native};
+  }
+  return cached.native + QLatin1Char('/') + name + QStringLiteral("_H.txt");
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define LX_SCAN_AVX2 1
+#endif
 #include <cstring>
 
 #include "platform/CommaText.h"
@@ -60,6 +64,10 @@ class WordSet {
   // Matches the units of a record up to its first zero unit (at most `max` units) and gives their number;
   // *found as Match gives it.
   qsizetype MatchRecord(const char16_t* p, qsizetype max, quint64* found) const {
+#if defined(LX_SCAN_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && firsts_.size() <= 8) return MatchRecordAvx2(p, max, found);
+#endif
 #if defined(__SSE2__)
     if (firsts_.size() <= 8) return MatchRecordWide(p, max, found);
 #endif
@@ -126,6 +134,48 @@ class WordSet {
     return n;
   }
 #endif
+#if defined(LX_SCAN_AVX2)
+  // The same sixteen units at a time, on processors that have the wider compares.
+  __attribute__((target("avx2"))) qsizetype MatchRecordAvx2(const char16_t* p, qsizetype max,
+                                                             quint64* foundOut) const {
+    __m256i first[8];
+    const size_t k = firsts_.size();
+    for (size_t f = 0; f < k; ++f) first[f] = _mm256_set1_epi16(static_cast<short>(firsts_[f]));
+    const __m256i zero = _mm256_setzero_si256();
+    quint64 found = empty_;
+    qsizetype i = 0;
+    for (; i + 16 <= max; i += 16) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+      __m256i hit = _mm256_setzero_si256();
+      for (size_t f = 0; f < k; ++f) hit = _mm256_or_si256(hit, _mm256_cmpeq_epi16(v, first[f]));
+      unsigned starts = static_cast<unsigned>(_mm256_movemask_epi8(hit));
+      const unsigned zeros = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(v, zero)));
+      if (zeros) starts &= (1u << std::countr_zero(zeros)) - 1;
+      while (starts && found != all_) {
+        const int at = std::countr_zero(starts);
+        starts &= ~(3u << at);
+        const qsizetype pos = i + at / 2;
+        quint64 maybe = start_[p[pos] & 0xFF] & ~found;
+        while (maybe) {
+          const int b = std::countr_zero(maybe);
+          maybe &= maybe - 1;
+          const QString& w = words_[b];
+          if (w.size() <= max - pos && std::memcmp(p + pos, w.constData(), static_cast<size_t>(w.size()) * 2) == 0)
+            found |= quint64(1) << b;
+        }
+      }
+      if (zeros) {
+        *foundOut = found;
+        return i + std::countr_zero(zeros) / 2;
+      }
+    }
+    qsizetype n = i;
+    while (n < max && p[n] != 0) ++n;
+    found |= Match(p + i, n - i);
+    *foundOut = found;
+    return n;
+  }
+#endif
   bool Has(quint64 found, qsizetype i, QStringView text, QStringView holding) const {
     if (i < 64) return (found >> i) & 1;
     return text.contains(words_[i]) || holding.contains(words_[i]);
@@ -141,21 +191,6 @@ class WordSet {
   quint64 empty_ = 0;
 };
 
-// Sorts hit lines as the suite's sorted lists do. Lines begin with six digits, which decide first, so they
-// are ordered by the number and only lines of one number are compared as text.
-void SortHitLines(QStringList& lines) {
-  std::vector<std::pair<int, qsizetype>> order(static_cast<size_t>(lines.size()));
-  for (qsizetype i = 0; i < lines.size(); ++i) order[static_cast<size_t>(i)] = {QStringView(lines[i]).left(6).toInt(), i};
-  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first < b.first;
-    return platform::ListTextLess(lines[a.second], lines[b.second]);
-  });
-  QStringList sorted;
-  sorted.reserve(lines.size());
-  for (const auto& o : order) sorted.append(lines[o.second]);
-  lines = std::move(sorted);
-}
-
 // "<six digits>,<rate>,<word>,<title>" in one piece.
 QString HitLine(qint32 number, const QString& weight, const QString& word, const QString& title) {
   QString line;
@@ -168,6 +203,39 @@ QString HitLine(qint32 number, const QString& weight, const QString& word, const
   line += QLatin1Char(',');
   line += title;
   return line;
+}
+
+// True for a field that keeps a hit line plain: no comma, no blank or control character, no quote.
+bool PlainField(QStringView t) {
+  for (const QChar c : t)
+    if (c.unicode() <= 0x20 || c == QLatin1Char('"') || c == QLatin1Char(',')) return false;
+  return true;
+}
+
+// One record's hit. A record found by one word whose word and title keep the line plain is kept as its
+// parts, and its line "<six digits>,<rate>,<word>,<title>" is made only where two hits of one number must be
+// compared as text; any other hit keeps the line as the record's lines were merged.
+struct ScanHit {
+  qint32 number = 0;
+  QString weight, word, title;  // the parts (line empty)
+  QString line;                 // the whole line (parts empty)
+  QString Line() const { return line.isEmpty() ? HitLine(number, weight, word, title) : line; }
+  int SortNumber() const { return line.isEmpty() ? number % 1000000 : QStringView(line).left(6).toInt(); }
+};
+
+// Sorts hits as the suite's sorted lists sort their lines. Lines begin with six digits, which decide first,
+// so hits are ordered by the number and only hits of one number are compared as text.
+void SortHits(std::vector<ScanHit>& hits) {
+  std::vector<std::pair<int, size_t>> order(hits.size());
+  for (size_t i = 0; i < hits.size(); ++i) order[i] = {hits[i].SortNumber(), i};
+  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return platform::ListTextLess(hits[a.second].Line(), hits[b.second].Line());
+  });
+  std::vector<ScanHit> sorted;
+  sorted.reserve(hits.size());
+  for (const auto& o : order) sorted.push_back(std::move(hits[o.second]));
+  hits = std::move(sorted);
 }
 
 }  // namespace
@@ -191,9 +259,11 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
   QStringList cut;
   for (const QString& w : state.keyList) cut.append(w.left(98));
   const WordSet words(cut);
+  std::vector<bool> plainWord(static_cast<size_t>(words.size()));
+  for (qsizetype i = 0; i < words.size(); ++i) plainWord[static_cast<size_t>(i)] = PlainField(words.at(i));
 
   state.itiran.clear();
-  QStringList all;
+  std::vector<ScanHit> all;
   const int total = static_cast<int>(state.sentoryList.size());
   int done = 0;
   QByteArray basicFile, holdingFile;
@@ -242,35 +312,47 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
 #endif
         if (found == 0 && words.size() <= 64) continue;
         if (state.conditions.any() && !PassesConditions(text.toString(), state.conditions)) continue;
-        recordHits.clear();
         QString title;
-        bool titled = false;
+        qsizetype first = -1, count = 0;
         for (qsizetype i = 0; i < words.size(); ++i) {
           if (!words.Has(found, i, text, hold)) continue;
-          if (!titled) {
-            if (ReadScanTitle(text, title) != 0) title = kScanUnknownTitle;
-            title = CommaBlankToSlash(title);
-            titled = true;
-          }
-          recordHits.append(HitLine(number, weight, words.at(i), title));
+          if (count++ == 0) first = i;
         }
-        if (recordHits.isEmpty()) continue;
+        if (count == 0) continue;
+        if (ReadScanTitle(text, title) != 0) title = kScanUnknownTitle;
+        title = CommaBlankToSlash(title);
+        if (count == 1 && plainWord[static_cast<size_t>(first)] && PlainField(title)) {
+          all.push_back(ScanHit{number, weight, words.at(first), title, QString()});
+          continue;
+        }
+        recordHits.clear();
+        for (qsizetype i = first; i < words.size(); ++i)
+          if (words.Has(found, i, text, hold)) recordHits.append(HitLine(number, weight, words.at(i), title));
         if (recordHits.size() > 1) {
           SortList(recordHits);
           MergeHitLines(recordHits);
         }
-        all += recordHits;
+        for (QString& line : recordHits) all.push_back(ScanHit{number, QString(), QString(), QString(), std::move(line)});
       }
     }
     ++done;
     if (progress) progress(done, total);
   }
-  SortHitLines(all);
+  SortHits(all);
 
   state.hits.clear();
   const int limit = state.switches.maxHits;
-  for (const QString& line : all) {
+  for (const ScanHit& hit : all) {
     if (limit > 0 && state.hits.size() >= limit) break;
+    if (hit.line.isEmpty()) {
+      // A plain line of its parts: its number, rate and title as the line would split.
+      if (hit.number % 1000000 == 0) continue;
+      state.hits.zn.append(SixDigits(hit.number));
+      state.hits.per.append(hit.weight);
+      state.hits.title.append(hit.title);
+      continue;
+    }
+    const QString& line = hit.line;
     if (line.isEmpty()) continue;
     // A line of three commas and no blank, control character or quote splits at its commas.
     bool plain = line.count(QLatin1Char(',')) == 3;

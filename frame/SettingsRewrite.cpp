@@ -31,6 +31,25 @@ QHash<QString, QString> FirstLines(const QStringList& lines, QStringList* order 
 
 }  // namespace
 
+QStringList MergeEditedEntries(const QStringList& current, const QStringList& before, const QStringList& after) {
+  const QSet<QString> was(before.begin(), before.end());
+  const QSet<QString> now(after.begin(), after.end());
+  QStringList out;
+  out.reserve(current.size() + after.size());
+  QSet<QString> kept;
+  for (const QString& e : current)
+    if (!was.contains(e) || now.contains(e)) {
+      out.append(e);
+      kept.insert(e);
+    }
+  for (const QString& e : after)
+    if (!was.contains(e) && !kept.contains(e)) {
+      out.append(e);
+      kept.insert(e);
+    }
+  return out;
+}
+
 QStringList MergeChangedLines(const QStringList& current, const QStringList& before, const QStringList& after) {
   const QHash<QString, QString> was = FirstLines(before);
   QStringList afterOrder;

@@ -17,6 +17,11 @@ namespace lx::frame {
 // has none), or every line of that key is removed when `after` has none. All other lines stay in order.
 QStringList MergeChangedLines(const QStringList& current, const QStringList& before, const QStringList& after);
 
+// For list files whose every entry stands for itself (a dictionary): `current` without the entries the
+// editor removed from `before` and with those it added (entries of `after` not in `before`), in the order of
+// `current` with the additions after it. Linear in the sizes.
+QStringList MergeEditedEntries(const QStringList& current, const QStringList& before, const QStringList& after);
+
 // Under the lock `lockName` (taken when the session's lock mode is at least `level`) reads `path` again (a
 // missing file counts as empty), merges as above and writes it when anything changed. 0 written or nothing
 // to write; -999 the lock was not obtained; -1 the file is there but could not be read (nothing written), or

@@ -1,5 +1,10 @@
 #include "index/IndexDictionaries.h"
 
+#include <QFileInfo>
+
+#include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
+#include "frame/SettingsRewrite.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -93,6 +98,95 @@ void LoadIndexDictionaries(IndexDictionaries& d) {
   LoadHukugougoZisyo(d);
   LoadDelZisyo(d);
   LoadTankanjiZisyo(d);
+}
+
+const WordDictionaryKind* WordDictionaryKindOf(int kind) {
+  static const WordDictionaryKind kinds[] = {
+      {1, QStringLiteral("単語辞書："), kKanaZisyoName, QStringLiteral("chkotoba.txt"),
+       QStringLiteral("kana_zisyo_down.txt"), QStringLiteral("固定単語辞書更新"), 7},
+      {2, QStringLiteral("複合語辞書："), kHukugougoZisyoName, QString(), QStringLiteral("hukugougo_zisyo_down.txt"),
+       QStringLiteral("複合語辞書更新"), 8},
+      {3, QStringLiteral("除外語辞書："), kDelZisyoName, kDelUserZisyoName, QStringLiteral("del_zisyo_down.txt"),
+       QStringLiteral("削除単語辞書更新"), 8},
+      {4, QStringLiteral("単漢字辞書："), kTankanjiZisyoName, QStringLiteral("chtankan.txt"),
+       QStringLiteral("tankanji_zisyo_down.txt"), QStringLiteral("単漢字辞書更新"), 9},
+  };
+  return kind >= 1 && kind <= 4 ? &kinds[kind - 1] : nullptr;
+}
+
+void CleanWordList(QStringList& list) {
+  platform::SortListText(list);
+  QStringList out;
+  out.reserve(list.size());
+  for (const QString& e : list)
+    if (!e.isEmpty() && !e.startsWith(QLatin1Char('*')) && (out.isEmpty() || out.last() != e)) out.append(e);
+  list = out;
+}
+
+QStringList WordEntriesOfLines(const QStringList& lines) {
+  QStringList entries;
+  for (const QString& line : lines)
+    for (const QString& e : platform::SplitCommaText(line))
+      if (!e.isEmpty()) entries.append(e);
+  CleanWordList(entries);
+  return entries;
+}
+
+QStringList ReadWordDictionary(int kind, bool* found) {
+  const WordDictionaryKind* k = WordDictionaryKindOf(kind);
+  QStringList lines;
+  bool read = k && ReadDictionaryLines(k->fileName, lines);
+  if (k && !read && !k->olderName.isEmpty()) read = ReadDictionaryLines(k->olderName, lines);
+  if (found) *found = read;
+  return read ? WordEntriesOfLines(lines) : QStringList();
+}
+
+QStringList WordDictionaryLines(int kind, const QStringList& entries) {
+  if (kind == 4) return entries;
+  QStringList lines;
+  QChar first;
+  bool started = false;
+  for (const QString& e : entries) {
+    if (e.isEmpty()) continue;
+    if (!started || e.at(0) != first) {
+      lines.append(e);
+      first = e.at(0);
+      started = true;
+    } else {
+      lines.last() += QLatin1Char(',') + e;
+    }
+  }
+  return lines;
+}
+
+QString WordDictionaryLockName(int kind) {
+  const WordDictionaryKind* k = WordDictionaryKindOf(kind);
+  return k ? QStringLiteral("zisyo_") + QFileInfo(k->fileName).completeBaseName() : QString();
+}
+
+int SaveWordDictionary(frame::Session& session, int kind, const QStringList& opened, QStringList& edited) {
+  const WordDictionaryKind* k = WordDictionaryKindOf(kind);
+  if (!k) return kZisyoEmpty;
+  if (session.readOnly) return kZisyoReadOnly;
+  QStringList list = edited;
+  CleanWordList(list);
+  if (list.isEmpty()) return kZisyoEmpty;
+  frame::ScopedHaitaLock lock(session, WordDictionaryLockName(kind), frame::kLockSettings);
+  if (!lock.held()) return kZisyoLockRefused;
+  const QStringList current = ReadWordDictionary(kind);
+  if (current != opened) {
+    list = frame::MergeEditedEntries(current, opened, list);
+    CleanWordList(list);
+    if (list.isEmpty()) return kZisyoEmpty;
+  }
+  const QString native = platform::MapPath(kDictionaryFolder + k->fileName);
+  if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return kZisyoWriteFailed;
+  if (platform::SaveTextLines(native, WordDictionaryLines(kind, list)) != 0) return kZisyoWriteFailed;
+  lock.Release();
+  edited = list;
+  frame::AppendOpLog(session, 0, frame::EventCode(408, k->logSerial), QStringLiteral("インデックス構築・終了"),
+                     k->logDetail);
+  return kZisyoSaved;
 }
 
 }  // namespace lx::index

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "frame/Session.h"
+
 namespace lx::index {
 
 inline const QString kDictionaryFolder = QStringLiteral("\\LXBASEGYO\\LXI\\");
@@ -52,5 +54,46 @@ void LoadImportDictionaries(IndexDictionaries& d);
 QStringList DictionaryListForIndex(const QStringList& entries);
 // The single-kanji list: sorted, repeated entries removed.
 QStringList UniqueSortedList(QStringList entries);
+
+// The dictionary editor's side of the four files. It opens a file (or, when it is missing, the older user
+// dictionary of its kind, which is only ever read), keeps the entries sorted, each once, none empty or
+// beginning with "*", and writes them back: kinds 1 to 3 grouped, one line per run of entries that begin
+// with the same character ("あいだ,あう"), kind 4 one kanji per line, the form every reader above takes.
+struct WordDictionaryKind {
+  int kind = 0;
+  QString title;         // the row title of the editor
+  QString fileName;      // in kDictionaryFolder
+  QString olderName;     // read when fileName is missing (empty: none)
+  QString downName;      // the download list of the kind
+  QString logDetail;     // of the save's log line
+  int logSerial = 0;     // 408nnn of the save's log line
+};
+// Kinds 1 kana words, 2 compounds, 3 deletion words, 4 single kanji; nullptr for any other number.
+const WordDictionaryKind* WordDictionaryKindOf(int kind);
+
+// Sorts in the suite's list order and removes empty entries, entries beginning with "*" and repeats.
+void CleanWordList(QStringList& list);
+// The cleaned entries of the lines: every non-empty comma-text field one entry.
+QStringList WordEntriesOfLines(const QStringList& lines);
+// The entries of the kind's dictionary as the editor opens it; `found` false when neither the file nor
+// its older file exists.
+QStringList ReadWordDictionary(int kind, bool* found = nullptr);
+// The file lines of the entries (kept in their order).
+QStringList WordDictionaryLines(int kind, const QStringList& entries);
+
+// Results of SaveWordDictionary.
+inline constexpr int kZisyoSaved = 0;
+inline constexpr int kZisyoEmpty = -1;         // nothing to write: the file is left as it was
+inline constexpr int kZisyoReadOnly = -2;      // a read-only terminal writes no dictionary
+inline constexpr int kZisyoLockRefused = -3;   // another terminal is saving the dictionary
+inline constexpr int kZisyoWriteFailed = -4;   // the old file stays
+// The lock of a dictionary file while it is saved: "zisyo_<file name without .txt>".
+QString WordDictionaryLockName(int kind);
+
+// Saves the editor's list `edited` of a dictionary opened as `opened`. Under the dictionary's lock (when
+// the lock mode asks for locks) the file is read again; when another terminal saved it since it was opened,
+// its changes are kept and only this editor's own additions and removals are applied to them. On
+// kZisyoSaved `edited` holds what was written and the log line of the kind is written.
+int SaveWordDictionary(frame::Session& session, int kind, const QStringList& opened, QStringList& edited);
 
 }  // namespace lx::index

@@ -1,6 +1,12 @@
 #include "store/users/IzitaiTable.h"
 
+#include <QFileInfo>
+
+#include "frame/HaitaLock.h"
+#include "frame/SettingsRewrite.h"
 #include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
 
@@ -78,6 +84,25 @@ int TidyIzitaiTable(QStringList& lines) {
 
 int SaveIzitaiTable(const QStringList& lines, const QString& path) {
   return platform::SaveTextLines(path, lines) == 0 ? 0 : -1;
+}
+
+int SaveIzitaiZisyo(frame::Session& session, const QStringList& opened, QStringList& edited) {
+  if (session.readOnly) return -2;
+  frame::ScopedHaitaLock lock(session, kIzitaiZisyoLock, frame::kLockSettings);
+  if (!lock.held()) return -3;
+  QStringList current;
+  if (platform::LoadTextLines(kIzitaiZisyoPath, current) != 0) current.clear();
+  QStringList lines = edited;
+  if (current != opened) {
+    lines = frame::MergeEditedEntries(current, opened, edited);
+    platform::SortListText(lines);
+    TidyIzitaiTable(lines);
+  }
+  const QString native = platform::MapPath(kIzitaiZisyoPath);
+  if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -4;
+  if (platform::SaveTextLines(native, lines) != 0) return -4;
+  edited = lines;
+  return 0;
 }
 
 }  // namespace lx::store::users

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "frame/Session.h"
+
 namespace lx::store::users {
 
 inline const QString kIzitaiPath = QStringLiteral("\\LXBASEGYO\\LXI\\izitai.txt");
@@ -52,5 +54,13 @@ int TidyIzitaiTable(QStringList& lines);
 
 // Writes the lines over the table file. 0 written, -1 failure (the old file stays).
 int SaveIzitaiTable(const QStringList& lines, const QString& path = kIzitaiPath);
+
+// The dictionary editor's save of izitai_zisyo.txt (results as the word dictionaries', index/IndexDictionaries.h:
+// 0 saved, -2 read-only terminal, -3 lock refused, -4 write failed). Under the lock "izitai_zisyo" (when the
+// lock mode asks for locks) the file is read again; when another terminal saved it since `opened` was read,
+// only this editor's added and removed lines are applied to it, then the table is tidied. On 0 `edited`
+// holds what was written.
+inline const QString kIzitaiZisyoLock = QStringLiteral("izitai_zisyo");
+int SaveIzitaiZisyo(frame::Session& session, const QStringList& opened, QStringList& edited);
 
 }  // namespace lx::store::users

@@ -53,3 +53,37 @@ QString SplitVolumeNote(QString& volume) {
 }
 
 }  // namespace lx::weblookup
+
+namespace lx::weblookup {
+
+QString SqueezeWebText(const QString& text) {
+  QString out = text;
+  for (int n : {8, 4, 3, 2}) {
+    const QString run(n, u' ');
+    while (out.contains(run)) out.remove(run);
+  }
+  for (QChar c : {QChar(u'\n'), QChar(u'\r'), QChar(u'\t'), QChar(u'\f'), QChar(u'"'), QChar(u'\'')}) out.remove(c);
+  return out;
+}
+
+QString RemoveListTags(const QString& text) {
+  QString out = text;
+  while (out.contains(QStringLiteral("<li>")) || out.contains(QStringLiteral("</li>"))) {
+    out.remove(QStringLiteral("<li>"));
+    out.remove(QStringLiteral("</li>"));
+  }
+  return out;
+}
+
+QString RemoveCommas(const QString& text) {
+  QString out = text;
+  return out.remove(u',');
+}
+
+QString NormalizeFieldText(const QString& text, int mode) {
+  QString out = text;
+  if (mode == 1) return out.remove(u' ').replace(u',', u';');
+  return out.replace(u' ', u'　').replace(u',', u'，');
+}
+
+}  // namespace lx::weblookup

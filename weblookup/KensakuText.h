@@ -18,3 +18,17 @@ QString FoldNameSeparators(const QString& text);
 QString SplitVolumeNote(QString& volume);
 
 }  // namespace lx::weblookup
+
+namespace lx::weblookup {
+
+// Every run of 8, then 4, then 3, then 2 half-width blanks deleted (each step until none is left), then
+// every LF, CR, TAB, FF, double quote and apostrophe.
+QString SqueezeWebText(const QString& text);
+// Every "<li>" and "</li>" deleted.
+QString RemoveListTags(const QString& text);
+QString RemoveCommas(const QString& text);
+// Empty stays empty. Mode 0 (text): half-width blank to full-width, "," to "，". Mode 1 (code): half-width
+// blanks removed, "," to ";".
+QString NormalizeFieldText(const QString& text, int mode);
+
+}  // namespace lx::weblookup

@@ -33,6 +33,8 @@ struct CounterWindowLinks {
   std::function<void(int, const QString&)> expiredHoldChoiceChanged;
   // The dialog closed: the main window repaints its calendar.
   std::function<void()> kenvClosed;
+  // The barcode-format panel closed: the page's scan field takes the focus.
+  std::function<void()> barcodePanelClosed;
 };
 
 }  // namespace lx::counterwindow

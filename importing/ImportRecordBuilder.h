@@ -67,6 +67,7 @@ struct ImportBuiltLine {
   int titleFlag = 0;    // 0 no title read, 1 after title 1, 2 after title 2
   int listPrice = 0;
   QString zenkokuNo, ndlId, isbn, bunrui1, bunrui2;
+  int provisional = -1;  // the entry slot's provisional flag; -1 keeps the slot's own
 };
 
 ImportBuiltLine BuildImportSyosiTexts(const QStringList& cells, const ImportBuildSettings& settings);

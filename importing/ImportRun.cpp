@@ -19,8 +19,8 @@ namespace {
 
 const QString kTerminator = QStringLiteral(",$$");
 
-// Words of the import's index: the standard items of the basic record and the holding classification,
-// dictionary words merged, no single kanji, no word that starts with a small kana, を or ん.
+}  // namespace
+
 QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basic, const QString& holding) {
   index::IndexBuildItems items;
   index::ParseBasicRecordForIndex(basic, items);
@@ -34,8 +34,6 @@ QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& bas
     if (!w.isEmpty() && w != QStringLiteral("*") && !kSmall.contains(w.at(0))) out.append(w);
   return index::PrepareIndexWords(out, false, {});
 }
-
-}  // namespace
 
 int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
@@ -65,7 +63,7 @@ int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, b
   t.placeRecord = placeRecord;
   t.basicText = built.basicText + kTerminator;
   t.holdingText = built.holdingText + kTerminator;
-  t.entry.provisional = slot.provisional;
+  t.entry.provisional = built.provisional >= 0 ? static_cast<quint8>(built.provisional) : slot.provisional;
   t.entry.webPanelShown = true;  // an imported record starts outside the shared web holdings
   t.entry.webLevel = 0;
   t.entry.webRegistered = false;

@@ -30,6 +30,7 @@
 #include "frame/Session.h"
 #include "importing/ImportRecordBuilder.h"
 #include "index/IndexDictionaries.h"
+#include "index/IndexWordCutting.h"
 
 namespace lx::importing {
 
@@ -80,5 +81,10 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
 int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot = nullptr,
                         bool* newPlace = nullptr);
+
+// The index words of a registered record: the standard items of its basic text and the holding
+// classification, dictionary words merged, no single kanji, no word that starts with a small kana, を or ん;
+// ready for index::IndexFileBatch.
+QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basicText, const QString& holdingText);
 
 }  // namespace lx::importing

@@ -48,7 +48,7 @@ const frame::ProgramInfo& GakunenProgramInfo() {
     i.buildText = kLxBuildText;
     i.tanmatuReader = frame::TanmatuReader::Number;
     i.startEvent = 1;
-    i.endEvent = 999;
+    i.logsEndLine = false;  // the close only takes the program out of the launch record
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
     const QString base = menus::MakerWebBase();

@@ -17,6 +17,7 @@
 #include "U_help.h"
 #include "U_kousin.h"
 #include "U_seiri.h"
+#include "frame/HaitaLock.h"
 #include "frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "store/users/UserPaths.h"
@@ -87,12 +88,12 @@ TMainForm::TMainForm(CGakunen& program, QWidget* parent) : QMainWindow(parent), 
   auto* gridRow = new QHBoxLayout;
   gridRow->addWidget(SGuser, 1);
   auto* arrows = new QVBoxLayout;
-  int label = 0;
+  int arrow = 0;
   for (const char* text : {"∧∧", "∧", "∨", "∨∨"}) {  // Ltop, Lup, Ldown, Lbtm
     auto* b = new QPushButton(QString::fromUtf8(text), central);
-    connect(b, &QPushButton::clicked, this, [this, label] { NavigateClick(label); });
+    connect(b, &QPushButton::clicked, this, [this, arrow] { NavigateClick(arrow); });
     arrows->addWidget(b);
-    ++label;
+    ++arrow;
   }
   arrows->addStretch(1);
   gridRow->addLayout(arrows);
@@ -217,7 +218,9 @@ void TMainForm::FormCreate() {
   LoadGakunenSettings(program_, message);
   if (!message.isEmpty()) ui::ShowMessage(this, message);
   Lschoolname->setText(program_.state.school3 + QLatin1Char(' ') + program_.state.schoolName);
-  Lhaitaexp->setVisible(program_.session.lockMode > 0);
+  // User files are written under the users' locks in the full lock mode; below it the operator is asked to
+  // work on the main terminal alone.
+  Lhaitaexp->setVisible(program_.session.lockMode > 0 && program_.session.lockMode < frame::kLockFull);
   CBkyouka->addItems(program_.affiliations);
   CBuserfnm->addItems(program_.folders);
   CBuserfnm->setCurrentIndex(-1);

@@ -7,22 +7,19 @@
 
 #include "C_counter.h"
 #include "circulation/CounterBackup.h"
+#include "circulation/CounterBarcodePanel.h"
 #include "platform/Launch.h"
 
 namespace lx::counter {
 
-inline const QString kSystemSettingsNotFoundText =
-    QStringLiteral("システム設定ファイルが見つかりません!\n｛システム管理｝メニューで復原して下さい。");
-inline const QString kSystemSettingsUpdatedText = QStringLiteral("システム設定データを更新しました。");
-inline const QString kSystemSettingsLockedText =
-    QStringLiteral("システム設定ファイルが他の端末で使用中です！\nもう一度お試し下さい。");
-inline const QString kSystemSettingsNotWrittenText = QStringLiteral("システム設定データを更新できませんでした！");
+using circulation::kSystemSettingsLockedText;
+using circulation::kSystemSettingsNotFoundText;
+using circulation::kSystemSettingsNotWrittenText;
+using circulation::kSystemSettingsUpdatedText;
 using circulation::kBackupChooseText;
 using circulation::kBackupDoneText;
 using circulation::kBackupFailedText;
 using circulation::kBackupNoticeText;
-inline const QString kUpdateHistoryTitle = QStringLiteral("このメニューの更新履歴");
-inline const QString kUpdateHistorySubtitle = QStringLiteral("各BLDでの主な変更点を説明します。");
 // The print-macro workbooks on the maker's services (OpenDocument and Excel).
 inline const QString kMacroOdsAddress = QStringLiteral("https://www.lxbase.jp/Down/lx4fpkasidasi.ods");
 inline const QString kMacroXlsAddress = QStringLiteral("https://www.lxbase.jp/share/lx4fpkasidasi.xls");
@@ -44,20 +41,12 @@ MenuLaunch MenuLaunchOf(const QString& item, const QString& userField);
 // program. The message to show when it could not be started (not installed, not startable), else empty.
 QString RunMenuLaunch(CCounter& program, const MenuLaunch& launch, const platform::WaitHooks& hooks = {});
 
-// ---- barcode-format panel -----------------------------------------------------------------------------
-// A click on one of the tail-rule boxes: `six` tells which box, `checked` its new state. Returns the new
-// states of both boxes (the other one unchecked when this one is checked) and sets the running tail rule.
-struct TailRuleBoxes {
-  bool six = false;
-  bool five = false;
-};
-TailRuleBoxes ClickTailRuleBox(CCounter& program, bool six, bool checked, TailRuleBoxes boxes);
-// "設定登録": the system settings' type-8 line becomes "8,6", "8,5" or "8,0" (replacing the first type-8
-// line or appended), under the settings lock. The message to show.
-QString WriteTailRule(CCounter& program, const TailRuleBoxes& boxes);
-// The texts of the panel's labels for the digit modes in force.
-QString UserDigitModeName(int mode);
-QString ItemDigitModeName(int mode);
+// ---- barcode-format panel: circulation/CounterBarcodePanel.h -------------------------------------------
+using circulation::ClickTailRuleBox;
+using circulation::ItemDigitModeName;
+using circulation::TailRuleBoxes;
+using circulation::UserDigitModeName;
+using circulation::WriteTailRule;
 
 // ---- maintenance tools --------------------------------------------------------------------------------
 // The image backup (circulation/CounterBackup.h), logged 201052.

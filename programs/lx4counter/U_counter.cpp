@@ -4,7 +4,8 @@
 #include "counterwindow/DueDatePanel.h"
 #include "Hikiate.h"
 #include "HikiatePanels.h"
-#include "MenuPanels.h"
+#include "C_menus.h"
+#include "counterwindow/TMenuPanels.h"
 #include "RegistrationPanel.h"
 #include "WindowStates.h"
 #include "counterwindow/TKenvDialog.h"
@@ -414,7 +415,13 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   HikiatePanels->ShowNotices();
   UserPanels = new TUserPanels(program_, *this, centralWidget());
   YoyakuPanels = new TYoyakuPanels(program_, *this, centralWidget());
-  MenuPanels = new TMenuPanels(program_, *this, centralWidget());
+  links.barcodePanelClosed = [this] {
+    const int page = PCcounter->currentIndex();
+    if (page == circ::kPageLend) (Ekasiuserbar->text().isEmpty() ? Ekasiuserbar : Ekasisiryoubar)->setFocus();
+    else if (page == circ::kPageReservation) (Eyoyakuuserbar->text().isEmpty() ? Eyoyakuuserbar : Eyoyakusiryoubar)->setFocus();
+    else Ehensiryoubar->setFocus();
+  };
+  MenuPanels = new TMenuPanels(program_, links, this, centralWidget(), UpdateHistoryText());
   RegistrationPanel = new TRegistrationPanel(program_, *this, centralWidget());
   MenuPanels->ShowBarcodeSettings();
   // Gestures work in every mode; the touch mode only shows their pictures.

@@ -26,6 +26,7 @@ namespace lx::counterwindow {
 class TDueDatePanel;
 class TKenvDialog;
 class TKobetuDialog;
+class TMenuPanels;
 }  // namespace lx::counterwindow
 
 namespace lx::counter {
@@ -34,9 +35,9 @@ namespace lx::counter {
 using counterwindow::TDueDatePanel;
 using counterwindow::TKenvDialog;
 using counterwindow::TKobetuDialog;
+using counterwindow::TMenuPanels;
 
 class THikiateDialog;
-class TMenuPanels;
 class TRegistrationPanel;
 class THikiatePanels;
 class TUserPanels;

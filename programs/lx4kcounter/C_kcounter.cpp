@@ -48,6 +48,13 @@ const frame::ProgramInfo& KcounterProgramInfo() {
   return info;
 }
 
+QString UpdateHistoryText() {
+  return QStringLiteral(
+      "Bld.104\r\n・未登録資料をWEB検索して登録し、そのまま貸出できるようにしました。\r\n"
+      "・貸出・返却の確定処理を見直し、他の端末や｛カウンター｝と同時に処理しても記録が失われないようにしました。\r\n"
+      "・貸出中の資料を貸し出すとき、返却できなかった場合は貸出を中止するようにしました。\r\n");
+}
+
 CKcounter::CKcounter() : CounterState(kKcounterProgramCode) { desk.simpleEdition = true; }
 
 QString UserDescription(const CKcounter& program, int userKind) {

@@ -36,6 +36,8 @@ inline const QString kRegisterFailedText = QStringLiteral("登録できません
 inline const QString kTimerIdleMark = QStringLiteral("／");
 
 const frame::ProgramInfo& KcounterProgramInfo();
+// The fixed text of the update-history panel.
+QString UpdateHistoryText();
 
 // The new-user panel Pmkuser: a card with no user file (mode 1) or one not yet carried into this school year
 // (mode 2, "更新登録"), registered at the desk.

@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include "counterwindow/TKenvDialog.h"
 #include "counterwindow/TKobetuDialog.h"
+#include "counterwindow/TMenuPanels.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
@@ -268,6 +269,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
   item(n1, QStringLiteral("貸出条件の設定"), &TMainForm::N13Click);
   item(n1, QStringLiteral("個別館書誌"), &TMainForm::N15Click);
+  QAction* n8 = n1->addAction(QStringLiteral("バーコードの桁数"));
   n1->addSeparator();
   item(n1, QStringLiteral("貸出予約状況の検査"), &TMainForm::N22Click);
   n1->addSeparator();
@@ -289,6 +291,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
   help->addSeparator();
   item(help, QStringLiteral("LXBASEデータのバックアップ"), &TMainForm::N28Click);
+  QAction* n33 = help->addAction(QStringLiteral("このメニューの更新履歴"));
   QAction* n7 = help->addAction(QStringLiteral("バージョン情報"));
 
   frame_ = new frame::ProgramFrame(this, program_.session, KcounterProgramInfo());
@@ -358,6 +361,14 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   links.Ltimer = Ltimer;
   links.LsintyakuOK = LsintyakuOK;
   links.kenvClosed = [this] { DueDatePanel->ShowToday(); };
+  links.barcodePanelClosed = [this] {
+    if (program_.desk.page == circ::kPageReturn) Ehensiryoubar->setFocus();
+    else (Ekasiuserbar->text().isEmpty() ? Ekasiuserbar : Ekasisiryoubar)->setFocus();
+  };
+  MenuPanels = new counterwindow::TMenuPanels(program_, links, this, central, UpdateHistoryText());
+  MenuPanels->ShowBarcodeSettings();
+  connect(n8, &QAction::triggered, MenuPanels, &counterwindow::TMenuPanels::N8Click);
+  connect(n33, &QAction::triggered, MenuPanels, &counterwindow::TMenuPanels::N33Click);
   // The lending-conditions dialog, then the per-library dialog, as the program makes them at start.
   KenvDialog = new counterwindow::TKenvDialog(program_, links, this);
   links.KenvDialog = KenvDialog;

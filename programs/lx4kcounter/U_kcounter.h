@@ -26,6 +26,7 @@ namespace lx::counterwindow {
 class TDueDatePanel;
 class TKenvDialog;
 class TKobetuDialog;
+class TMenuPanels;
 }
 
 namespace lx::kcounter {
@@ -148,6 +149,8 @@ class TMainForm : public QMainWindow {
   counterwindow::TKenvDialog* KenvDialog = nullptr;
   counterwindow::TKobetuDialog* KobetuDialog = nullptr;
   counterwindow::TDueDatePanel* DueDatePanel = nullptr;
+  // The barcode-format and update-history panels.
+  counterwindow::TMenuPanels* MenuPanels = nullptr;
   counterwindow::CounterWindowLinks links;
 
  protected:

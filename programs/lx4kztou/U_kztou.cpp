@@ -27,6 +27,7 @@
 #include "store/registration/IndexSettings.h"
 #include "store/registration/RegistrationSettings.h"
 #include "ui/FormEvents.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 
 namespace lx::kztou {
@@ -179,6 +180,43 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   layout->addWidget(Pkitouroku);
   BuildTerminalPanel(central);
   layout->addWidget(Ptanmatu);
+
+  Psansyou = Panel(central, "Psansyou");
+  auto* ps = new QVBoxLayout(Psansyou);
+  auto* psn = new QHBoxLayout;
+  psn->addWidget(new QLabel(QStringLiteral("参照する書誌の登録番号："), Psansyou));
+  Esansyounum = new QLineEdit(Psansyou);
+  Esansyounum->setObjectName(QStringLiteral("Esansyounum"));
+  psn->addWidget(Esansyounum);
+  ps->addLayout(psn);
+  Msansyou = new QPlainTextEdit(Psansyou);
+  Msansyou->setReadOnly(true);
+  ps->addWidget(Msansyou);
+  Boksansyou = Button(Psansyou, QStringLiteral("この書誌を参照"), "Boksansyou");
+  Boksansyou->setEnabled(false);
+  auto* closeRef = Button(Psansyou, QStringLiteral("閉じる"), "Bcansansyou");
+  auto* psb = new QHBoxLayout;
+  psb->addWidget(Boksansyou);
+  psb->addWidget(closeRef);
+  ps->addLayout(psb);
+  Psansyou->hide();
+  layout->addWidget(Psansyou);
+  connect(Esansyounum, &QLineEdit::returnPressed, this, &TMainForm::EsansyounumKeyPress);
+  connect(Boksansyou, &QPushButton::clicked, this, &TMainForm::BoksansyouClick);
+  connect(closeRef, &QPushButton::clicked, Psansyou, &QWidget::hide);
+
+  // Gesture panels: check or chevron down closes, left and right move through the visible pages.
+  auto* gestures = new QHBoxLayout;
+  Pgesture1 = Panel(central, "Pgesture1");
+  Pgesture2 = Panel(central, "Pgesture2");
+  for (auto [panel, pages] : {std::pair{Pgesture1, PCbase}, std::pair{Pgesture2, PCkobetu}}) {
+    (new QHBoxLayout(panel))->addWidget(new QLabel(QStringLiteral("← →　✓"), panel));
+    auto* area = new ui::GestureArea(panel, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight});
+    connect(area, &ui::GestureArea::Gesture, this, [this, pages](int id) { Gesture(pages, id); });
+    panel->hide();
+    gestures->addWidget(panel);
+  }
+  layout->addLayout(gestures);
   setCentralWidget(central);
   statusBar();
 
@@ -287,7 +325,9 @@ void TMainForm::BuildMenus() {
   menuBar()->addAction(QStringLiteral("|"));
   N3 = menuBar()->addAction(QStringLiteral("登録して画面初期化"));
   N4 = menuBar()->addAction(QStringLiteral("登録して画面を残す"));
+  N30 = menuBar()->addAction(QStringLiteral("他の書誌を参照"));
   N5 = menuBar()->addAction(QStringLiteral("登録中止"));
+  connect(N30, &QAction::triggered, this, &TMainForm::N30Click);
   connect(N22, &QAction::triggered, this, &TMainForm::N22Click);
   connect(N2, &QAction::triggered, this, &QWidget::close);
   connect(N10, &QAction::triggered, this, &TMainForm::N10Click);
@@ -394,6 +434,10 @@ void TMainForm::FormCreate() {
   store::ReadIndexSettings(p.indexSettings);
   Popac->setVisible(p.options.ndlSearch);
   ShowTerminalPanel();
+  for (QFrame* panel : {Pgesture1, Pgesture2}) {
+    panel->setVisible(p.session.touchMode == 1);
+    ui::GestureArea::Of(panel)->setActive(p.session.touchMode == 1);
+  }
   started_ = true;
   SetWaitingForNumber();
 }
@@ -476,7 +520,7 @@ void TMainForm::SetEntryLoaded() {
   for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Btouroku),
                      static_cast<QWidget*>(Bcancel)})
     w->setEnabled(true);
-  for (QAction* a : {N3, N4, N10, N5}) a->setEnabled(true);
+  for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(true);
   edit(QStringLiteral("EbookN"))->setFocus();
 }
 
@@ -488,7 +532,7 @@ void TMainForm::SetWaitingForNumber() {
   for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Btouroku),
                      static_cast<QWidget*>(Bcancel)})
     w->setEnabled(false);
-  for (QAction* a : {N3, N4, N10, N5}) a->setEnabled(false);
+  for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(false);
   for (QWidget* w : {static_cast<QWidget*>(Bzup), static_cast<QWidget*>(Bzdown), static_cast<QWidget*>(Eznum),
                      static_cast<QWidget*>(Bznumenter)})
     w->setEnabled(true);
@@ -665,6 +709,45 @@ void TMainForm::CodeListEnter(const QString& name) {
 }
 
 void TMainForm::BtodayClick() { edit(QStringLiteral("Eukey"))->setText(store::MakeTodayText()); }
+
+// ---- other-record reference, gestures ------------------------------------------------------------------
+
+void TMainForm::N30Click() {
+  Esansyounum->clear();
+  Msansyou->clear();
+  Boksansyou->setEnabled(false);
+  Psansyou->show();
+  Esansyounum->setFocus();
+}
+
+void TMainForm::EsansyounumKeyPress() {
+  QString basic;
+  const int rc = LookUpReferenceRecord(program_, Esansyounum->text(), &basic);
+  if (rc == -1) Show(QStringLiteral("指定した書誌が見つかりません！"));
+  else if (rc == -2) Msansyou->setPlainText(store::kBsyosiErrorText);
+  else Msansyou->setPlainText(basic);
+  Boksansyou->setEnabled(rc == 0);
+}
+
+void TMainForm::BoksansyouClick() {
+  Boksansyou->setEnabled(false);
+  Psansyou->hide();
+  UseReferenceRecord(program_);
+  program_.unsavedEntry = true;
+  FormToControls();
+  edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::Gesture(QTabWidget* pages, int id) {
+  if (id == ui::sgiCheck || id == ui::sgiChevronDown) {
+    close();
+    return;
+  }
+  // The hidden detailed basic page is not among the pages (the edition has none).
+  const int n = pages->count();
+  if (id == ui::sgiRight) pages->setCurrentIndex((pages->currentIndex() + 1) % n);
+  if (id == ui::sgiLeft) pages->setCurrentIndex((pages->currentIndex() + n - 1) % n);
+}
 
 // ---- per-PC settings -------------------------------------------------------------------------------------
 

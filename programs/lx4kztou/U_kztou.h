@@ -61,6 +61,18 @@ class TMainForm : public QMainWindow {
   // The per-PC settings panel: shown or hidden by "書誌登録の端末設定"; "登録" saves it.
   void N31Click();
   void BsavetanmatuClick();
+  // The other-record reference: "他の書誌を参照", Enter in the number field, "この書誌を参照", "閉じる".
+  void N30Click();
+  void EsansyounumKeyPress();
+  void BoksansyouClick();
+  QFrame* Psansyou;
+  QLineEdit* Esansyounum;
+  QPlainTextEdit* Msansyou;
+  QPushButton* Boksansyou;
+  QAction* N30;
+  // Touch mode: the gesture panels of the basic and the per-library pages.
+  void Gesture(QTabWidget* pages, int id);
+  QFrame *Pgesture1, *Pgesture2;
   QFrame* Ptanmatu;
   QComboBox *CBwebdatahani, *CBautoload, *CBndlken, *CBschool, *CBsintyaku, *CBkobetuminyuu, *CBkobetukanhokan;
   QAction* N31;

@@ -229,4 +229,85 @@ int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save, int* copy
   return kHukuSaved;
 }
 
+namespace {
+// The line as it stands with the editor's changed fields put in.
+QString MergeFields(const QString& before, const QString& after, const QString& current) {
+  const QStringList b = before.split(QLatin1Char(','));
+  const QStringList a = after.split(QLatin1Char(','));
+  QStringList now = current.split(QLatin1Char(','));
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    if (i < b.size() && a[i] == b[i]) continue;
+    while (now.size() <= i) now << QString();
+    now[i] = a[i];
+  }
+  return now.join(QLatin1Char(','));
+}
+
+qsizetype FindEditedLine(const QStringList& lines, const QString& before) {
+  const qsizetype exact = lines.indexOf(before);
+  if (exact >= 0) return exact;
+  const QStringList b = platform::SplitCommaText(before);
+  if (b.size() >= 2 && b[0].size() == 1 && b[0].at(0).isLetter()) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (lines[i].startsWith(b[0] + QLatin1Char(','))) return i;
+    }
+    return -1;
+  }
+  if (b.size() < 3) return -1;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QStringList f = platform::SplitCommaText(lines[i]);
+    if (f.size() >= 3 && f[0] == b[0] && f[1] == b[1]) return i;
+  }
+  return -1;
+}
+}  // namespace
+
+int SaveHukuhonEdits(frame::Session& session, int group, const QList<HukuhonLineEdit>& edits, int* passedOver) {
+  if (passedOver) *passedOver = 0;
+  if (group < 1 || group > kMaxHukuGroup) return -1;
+  const QString native = platform::MapPath(HukuhonPath(group));
+  frame::ScopedHaitaLock lock(session, kHukuLockName, frame::kLockSettings);
+  if (!lock.held()) return -999;
+  QStringList lines;
+  bool exists = false;
+  if (!LoadLines(native, lines, &exists)) return -2;
+  if (!exists) return -1;
+  for (const HukuhonLineEdit& e : edits) {
+    if (e.before.isEmpty()) {
+      if (!e.after.isEmpty()) lines << e.after;
+      continue;
+    }
+    const qsizetype at = FindEditedLine(lines, e.before);
+    if (at < 0) {
+      if (!e.after.isEmpty() && passedOver) ++*passedOver;
+      continue;
+    }
+    if (e.after.isEmpty()) lines.removeAt(at);
+    else lines[at] = MergeFields(e.before, e.after, lines[at]);
+  }
+  return SaveLines(native, lines) ? 0 : -2;
+}
+
+int SaveHukubaseEdits(frame::Session& session, int group, const QList<QPair<int, QString>>& changed) {
+  if (group < 1 || group > kMaxHukuGroup) return -1;
+  const QString native = platform::MapPath(HukubasePath(group));
+  frame::ScopedHaitaLock lock(session, kHukubaseLockName, frame::kLockSettings);
+  if (!lock.held()) return -999;
+  QStringList lines;
+  bool exists = false;
+  if (!LoadLines(native, lines, &exists)) return -2;
+  if (!exists) return -1;
+  for (const auto& [code, value] : changed) {
+    const QString prefix = QString::number(code) + QLatin1Char(',');
+    const QString line = prefix + value;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (lines[i].startsWith(prefix)) at = i;  // a later line of the code wins, as the reader takes it
+    }
+    if (at >= 0) lines[at] = line;
+    else lines << line;
+  }
+  return SaveLines(native, lines) ? 0 : -2;
+}
+
 }  // namespace lx::store

@@ -13,6 +13,7 @@
 // too (lock mode 1 and above) while it re-reads and rewrites a file, so that a copy added, removed or lent
 // on another terminal since the window loaded the group is not lost.
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -84,5 +85,22 @@ inline constexpr int kHukuLockRefused = -999;
 // number was found writes nothing (kHukuGroupTaken). `copyWritten` gets the copy number written (0 when
 // nothing was).
 int SaveHukuhonFiles(frame::Session& session, const HukuhonSave& save, int* copyWritten = nullptr);
+
+// The group editor's corrections. A member-file edit names the line as the editor loaded it and the line it
+// wants instead ("" before: a new line; "" after: the line goes). Under "huku" (lock mode 1 and above) the
+// file is read again and each edit is applied to the line as it stands now: found by its exact text, else a
+// copy line by its copy and material number, else a head line ("c,…", "d,…", "e,…") by its letter; only the
+// fields the editor changed are written, so a loan or hold the counter recorded meanwhile stays. An edit
+// whose line is gone is passed over and counted in *passedOver. Every other line stays as it is.
+// 0 saved; -1 the file is missing (or the group is none); -2 it could not be written; -999 lock refused.
+struct HukuhonLineEdit {
+  QString before;
+  QString after;
+};
+int SaveHukuhonEdits(frame::Session& session, int group, const QList<HukuhonLineEdit>& edits, int* passedOver = nullptr);
+// The base file's corrections: code (0-4) → value. Under "hukubase" the file is read again and the lines of
+// those codes are replaced (a code without a line is appended); every other line stays. 0; -1 missing;
+// -2 not written; -999 lock refused.
+int SaveHukubaseEdits(frame::Session& session, int group, const QList<QPair<int, QString>>& changed);
 
 }  // namespace lx::store

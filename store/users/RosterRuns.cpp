@@ -332,8 +332,11 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
   if (m[3] <= 0) return refuse(QStringLiteral("利用者｢学年｣データへの対応が指定されていません！"));
   if (m[4] <= 0) return refuse(QStringLiteral("利用者｢組｣データへの対応が指定されていません！"));
   if (m[5] <= 0) return refuse(QStringLiteral("利用者｢席｣データへの対応が指定されていません！"));
-  if (run.end >= run.start && (run.start < 0 || run.end >= lines.size()))
-    return refuse(RosterRefusalMessage(RosterOutcome{-2}));
+  if (run.end >= run.start && (run.start < 0 || run.end >= lines.size())) {
+    RosterOutcome range;
+    range.result = -2;
+    return refuse(RosterRefusalMessage(range));
+  }
   int need = 0;
   for (int f : m) need = std::max(need, f);
 

@@ -23,7 +23,7 @@
 #include "C_counter.h"
 #include "C_menus.h"
 #include "counterwindow/DueDatePanel.h"
-#include "MenuPanels.h"
+#include "counterwindow/TMenuPanels.h"
 #include "U_counter.h"
 #include "counterwindow/TKenvDialog.h"
 #include "WindowStates.h"

@@ -2,6 +2,11 @@
 // the files a lend, a return and a new user at the desk write.
 #include "KcounterFixture.h"
 
+#include <QCheckBox>
+
+#include "circulation/CounterBarcodePanel.h"
+#include "counterwindow/TMenuPanels.h"
+
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.104 2017/02/07";
 
@@ -165,6 +170,22 @@ TEST_F(KcounterWindowTest, PerLibrarySetTwoIsWrittenThroughItsOwnTags) {
   // Depth 3 in the dialog shows in the main window's status line.
   d->CBopacClick(3);
   EXPECT_EQ(form->Lopacmode->text(), "OPAC全てのデータ");
+}
+
+TEST_F(KcounterWindowTest, TheTailOptionActsAtOnceAndIsWrittenAsTypeEight) {
+  Start();
+  counterwindow::TMenuPanels* panels = form->MenuPanels;
+  panels->N8Click();
+  panels->CBbkawsnum->setChecked(true);
+  panels->CBbkawsnumClick();
+  EXPECT_EQ(program->desk.barcode.tailRule, 6);
+  // A code outside the rules is read by its last six digits at once.
+  Type(form->Ekasiuserbar, kUser);
+  Type(form->Ekasisiryoubar, QStringLiteral("9912345000001"));
+  EXPECT_EQ(Lines(form->CLBkasisiryou).size(), 1) << Texts().join('|').toStdString();
+  panels->BbkforceokClick();
+  EXPECT_TRUE(Text("LXBASEGYO/LXI/lsysenv.txt").contains("8,6")) << Text("LXBASEGYO/LXI/lsysenv.txt").toStdString();
+  EXPECT_EQ(Texts().last(), circulation::kSystemSettingsUpdatedText);
 }
 
 }  // namespace

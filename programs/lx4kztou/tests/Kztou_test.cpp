@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
+#include "ui/Gestures.h"
 #include "ui/Script.h"
 
 namespace lx::kztou {
@@ -200,6 +203,36 @@ TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
   EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"))).contains("6,3\r\n"));
   EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"))).contains("32,1\r\n"));
   EXPECT_TRUE(f.Popac->isVisibleTo(&f));
+}
+
+TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {
+  Settings();
+  TMainForm& f = Start();
+  f.Eznum->setText(QStringLiteral("5"));
+  f.BznumenterClick();
+  f.edit("EbookN")->setText(QStringLiteral("参照される本"));
+  f.edit("EwriterN")->setText(QStringLiteral("青葉太郎"));
+  program->unsavedEntry = true;
+  f.N3Click();
+  f.Eznum->setText(QStringLiteral("6"));
+  f.BznumenterClick();
+  f.N30Click();
+  f.Esansyounum->setText(QStringLiteral("99"));
+  script.Push(ui::Answer::OK);
+  f.EsansyounumKeyPress();
+  EXPECT_EQ(script.boxes().last().text, "指定した書誌が見つかりません！");
+  f.Esansyounum->setText(QStringLiteral("5"));
+  f.EsansyounumKeyPress();
+  ASSERT_TRUE(f.Boksansyou->isEnabled());
+  f.BoksansyouClick();
+  EXPECT_EQ(f.edit("EbookN")->text(), "参照される本");
+  EXPECT_EQ(f.Eznum->text(), "6");  // the number on screen stays
+  // Right on the last basic page returns to the first.
+  f.PCbase->setCurrentIndex(2);
+  f.Gesture(f.PCbase, ui::sgiRight);
+  EXPECT_EQ(f.PCbase->currentIndex(), 0);
+  f.Gesture(f.PCkobetu, ui::sgiLeft);
+  EXPECT_EQ(f.PCkobetu->currentIndex(), 2);
 }
 
 TEST_F(KztouForm, StartFailures) {

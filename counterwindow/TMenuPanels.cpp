@@ -1,5 +1,5 @@
 // The barcode-format and update-history panels of the counter's main window.
-#include "MenuPanels.h"
+#include "counterwindow/TMenuPanels.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,11 +11,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "U_counter.h"
+#include "circulation/CounterBarcodePanel.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 
-namespace lx::counter {
+namespace lx::counterwindow {
+
+using namespace lx::circulation;
 
 namespace circ = lx::circulation;
 
@@ -35,8 +37,9 @@ int ItemTotalDigits(int mode) { return mode == 0 || mode == 2 ? 10 : mode == 1 ?
 
 }  // namespace
 
-TMenuPanels::TMenuPanels(CCounter& program, TMainForm& main, QWidget* parent)
-    : QObject(parent), program_(program), main_(main) {
+TMenuPanels::TMenuPanels(circulation::CounterState& program, CounterWindowLinks& links, QWidget* window,
+                         QWidget* parent, const QString& history)
+    : QObject(parent), program_(program), links_(links), window_(window) {
   Pbarcodeformat = new QWidget(parent);
   Pbarcodeformat->setObjectName(QStringLiteral("Pbarcodeformat"));
   Pbarcodeformat->setAutoFillBackground(true);
@@ -106,11 +109,11 @@ TMenuPanels::TMenuPanels(CCounter& program, TMainForm& main, QWidget* parent)
   Pkousinrireki->setObjectName(QStringLiteral("Pkousinrireki"));
   Pkousinrireki->setAutoFillBackground(true);
   auto* r = new QVBoxLayout(Pkousinrireki);
-  r->addWidget(new QLabel(kUpdateHistoryTitle, Pkousinrireki));
-  r->addWidget(new QLabel(kUpdateHistorySubtitle, Pkousinrireki));
+  r->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
+  r->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
   Mrireki = new QPlainTextEdit(Pkousinrireki);
   Mrireki->setReadOnly(true);
-  Mrireki->setPlainText(UpdateHistoryText());
+  Mrireki->setPlainText(history);
   r->addWidget(Mrireki, 1);
   LclosePrireki = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
   LclosePrireki->setFlat(true);
@@ -159,13 +162,8 @@ void TMenuPanels::N8Click() {
 
 void TMenuPanels::BbfcloseClick() {
   Pbarcodeformat->hide();
-  const int page = main_.PCcounter->currentIndex();
-  if (page == circ::kPageLend)
-    (main_.Ekasiuserbar->text().isEmpty() ? main_.Ekasiuserbar : main_.Ekasisiryoubar)->setFocus();
-  else if (page == circ::kPageReservation)
-    (main_.Eyoyakuuserbar->text().isEmpty() ? main_.Eyoyakuuserbar : main_.Eyoyakusiryoubar)->setFocus();
-  else
-    main_.Ehensiryoubar->setFocus();
+  // The page's scan field takes the focus again.
+  if (links_.barcodePanelClosed) links_.barcodePanelClosed();
 }
 
 void TMenuPanels::TailRuleBoxClicked(bool six, bool checked) {
@@ -182,7 +180,7 @@ void TMenuPanels::CBbkawsnum2Click() { TailRuleBoxClicked(false, CBbkawsnum2->is
 
 void TMenuPanels::BbkforceokClick() {
   Bbkforceok->setEnabled(false);
-  ui::ShowMessage(&main_, WriteTailRule(program_, TailRuleBoxes{CBbkawsnum->isChecked(), CBbkawsnum2->isChecked()}));
+  ui::ShowMessage(window_, WriteTailRule(program_, TailRuleBoxes{CBbkawsnum->isChecked(), CBbkawsnum2->isChecked()}));
 }
 
 void TMenuPanels::N33Click() {
@@ -192,4 +190,4 @@ void TMenuPanels::N33Click() {
 
 void TMenuPanels::LclosePrirekiClick() { Pkousinrireki->hide(); }
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

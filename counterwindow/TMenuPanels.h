@@ -1,10 +1,13 @@
 #pragma once
-// The menu panels of the counter's main window: the barcode-format panel Pbarcodeformat (the formats in
+// The menu panels of the counters' main windows: the barcode-format panel Pbarcodeformat (the formats in
 // force and the tail rule for codes outside them) and the update-history panel Pkousinrireki. The rules are
-// the program unit's (C_menus.h); the panels only show them.
+// the circulation core's (circulation/CounterBarcodePanel.h); the panels only show them.
 #include <QObject>
 
-#include "C_menus.h"
+#include <QString>
+
+#include "circulation/CounterSettings.h"
+#include "counterwindow/CounterWindowLinks.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,15 +15,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-namespace lx::counter {
-
-class TMainForm;
+namespace lx::counterwindow {
 
 class TMenuPanels : public QObject {
   Q_OBJECT
 
  public:
-  TMenuPanels(CCounter& program, TMainForm& main, QWidget* parent);
+  // `window`: the main window (the panels' boxes belong to it); `history`: the update-history text.
+  TMenuPanels(circulation::CounterState& program, CounterWindowLinks& links, QWidget* window, QWidget* parent,
+              const QString& history);
 
   // The labels from the barcode settings read at start, the boxes from the tail rule (the box handlers run,
   // as a check from the program runs them).
@@ -53,8 +56,9 @@ class TMenuPanels : public QObject {
  private:
   void TailRuleBoxClicked(bool six, bool checked);
 
-  CCounter& program_;
-  TMainForm& main_;
+  circulation::CounterState& program_;
+  CounterWindowLinks& links_;
+  QWidget* window_;
 };
 
-}  // namespace lx::counter
+}  // namespace lx::counterwindow

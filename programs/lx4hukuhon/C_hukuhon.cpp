@@ -1,0 +1,29 @@
+#include "C_hukuhon.h"
+
+#include "menus/WebBuildList.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::hukuhon {
+
+const frame::ProgramInfo& HukuhonProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 13;
+    i.fileName = QStringLiteral("lx4hukuhon");
+    i.caption = kHukuhonCaption;
+    i.buildText = kLxBuildText;
+    i.windowStateNames = {QStringLiteral("lxz_hukuhon_1")};
+    i.tanmatuReader = frame::TanmatuReader::Number;
+    i.readsSchoolSettings = false;
+    i.startEvent = 1;
+    i.logsEndLine = false;
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4hukuhon.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4hukuhon.pdf");
+    return i;
+  }();
+  return info;
+}
+
+}  // namespace lx::hukuhon

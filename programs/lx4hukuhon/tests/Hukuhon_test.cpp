@@ -1,0 +1,131 @@
+// The duplicate-copy group editor, headless with scripted boxes.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "U_hukuhon.h"
+#include "frame/HaitaLock.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+namespace lx::hukuhon {
+namespace {
+
+void PutLines(const QString& suitePath, const QStringList& lines) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  platform::SaveTextLines(native, lines);
+}
+QStringList Lines(const QString& suitePath) {
+  QStringList l;
+  platform::LoadTextLines(suitePath, l);
+  return l;
+}
+
+const QStringList kGroup{"a,12", "b,0", "c,k", "d,0", "e,h", "1,101,0,1,1,k,0", "2,102,0,2,1,0,h"};
+
+class HukuhonEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PutLines("C:\\LX4LENV\\ltanmatu.txt", {"0,1"});
+    PutLines("\\LXBASEGYO\\LXI\\lsysenv.txt", {"3,3,30", "7,1", "9,1"});
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+    PutLines("\\LXBASEDAT\\hukuhon\\HUKUBASE12.txt", {"0,12", "1,4834000111", "2,", "3,はらぺこ あおむし", "4,E"});
+    PutLines("\\LXBASEDAT\\hukuhon\\HUKU12.txt", kGroup);
+  }
+  TMainForm& Open() {
+    form = std::make_unique<TMainForm>(program);
+    form->LBhukufile->setCurrentRow(0);
+    form->LBhukufileClick();
+    return *form;
+  }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CHukuhon program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(HukuhonEditor, ShowsAGroupAndSavesItUnchanged) {
+  TMainForm& f = Open();
+  EXPECT_EQ(f.LBhukufile->item(0)->text(), "HUKUBASE12.txt//はらぺこ");
+  EXPECT_EQ(f.Etitle->text(), "はらぺこ_あおむし");
+  ASSERT_EQ(f.SGhukuhon->rowCount(), 2);
+  EXPECT_EQ(f.SGhukuhon->item(0, 6)->text(), "貸出中");
+  EXPECT_EQ(f.SGhukuhon->item(0, 7)->text(), "");
+  EXPECT_EQ(f.SGhukuhon->item(1, 6)->text(), "未貸出");
+  EXPECT_EQ(f.SGhukuhon->item(1, 7)->text(), "引当中");
+  EXPECT_EQ(f.CBkasidasi->currentText(), "貸出あり");
+  EXPECT_EQ(f.CByoyaku->currentText(), "予約無し");
+  EXPECT_EQ(f.CBhikiate->currentText(), "引当あり");
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  f.BsavehukuClick();
+  EXPECT_EQ(script.boxes().last().text, "複本データファイルを更新しました。");
+  EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKU12.txt"), kGroup);
+  // The base data: only the corrected line changes; the blank stays "_" as shown.
+  f.Eisbn->setText("4834000222");
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  f.BsavekisoClick();
+  EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKUBASE12.txt"),
+            QStringList({"0,12", "1,4834000222", "2,", "3,はらぺこ あおむし", "4,E"}));
+}
+
+TEST_F(HukuhonEditor, ASaveBesideACounterLendKeepsTheLendFlag) {
+  TMainForm& f = Open();
+  // The counter lends copy 2 after the group was shown.
+  PutLines("\\LXBASEDAT\\hukuhon\\HUKU12.txt", {"a,12", "b,0", "c,k", "d,0", "e,h", "1,101,0,1,1,k,0", "2,102,0,2,1,k,h"});
+  // The librarian marks copy 1 unusable and returns it by hand.
+  f.SGhukuhonClick(0);
+  f.CBhstate->setCurrentText("利用不可");
+  f.CBhkasi->setCurrentText("未貸出");
+  f.BhaneiClick();
+  EXPECT_EQ(f.CBkasidasi->currentText(), "未貸出");  // from the grid, which does not know the counter's lend
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  f.BsavehukuClick();
+  EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKU12.txt"),
+            QStringList({"a,12", "b,0", "c,0", "d,0", "e,h", "1,101,0,1,0,0,0", "2,102,0,2,1,k,h"}));
+}
+
+TEST_F(HukuhonEditor, DeleteACopyCheckReservationsAndALockHeldElsewhere) {
+  PutLines("\\LXBASEDAT\\hukuhon\\HUKU12.txt", kGroup + QStringList{"3,103,0,3,1,0,0"});
+  TMainForm& f = Open();
+  f.SGhukuhonClick(0);
+  f.BdelhukuClick();
+  EXPECT_EQ(f.SGhukuhon->rowCount(), 2);
+  EXPECT_EQ(f.SGhukuhon->item(0, 1)->text(), "2");
+  // Two reservations in the group's reservation file.
+  PutLines("\\LXBASEDAT\\YOYAKU\\H000012.txt", {"0,0", "1,2", "9,2001230001,20270101", "9,2001230002,20270102", "9,x"});
+  f.BchyoyakuClick();
+  EXPECT_EQ(f.CByoyaku->currentText(), "予約あり");
+  EXPECT_FALSE(f.Pyoyaku->isHidden());
+  // Another terminal holds the group files' lock: nothing is written.
+  frame::Session other = program.session;
+  other.terminalNumber = 2;
+  other.lockWait = 1;
+  ASSERT_EQ(frame::AcquireHaitaLock(other, "huku", 2, 1), 1);
+  program.session.lockWait = 1;
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  f.BsavehukuClick();
+  EXPECT_EQ(script.boxes().last().text, "排他抑制の為、複本データファイルを更新できなせん！");
+  EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKU12.txt").size(), 8);
+  frame::AcquireHaitaLock(other, "huku", 2, 9);
+  // Saved: the deleted copy's line goes, the reservation flag is set, and no copy is lent now.
+  f.SGhukuhonClick(0);
+  f.BhaneiClick();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  f.BsavehukuClick();
+  EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKU12.txt"),
+            QStringList({"a,12", "b,0", "c,0", "d,y", "e,h", "2,102,0,2,1,0,h", "3,103,0,3,1,0,0"}));
+}
+
+}  // namespace
+}  // namespace lx::hukuhon

@@ -1,0 +1,471 @@
+#include "C_opacauto.h"
+
+#include "circulation/ScanCode.h"
+#include "frame/OpLog.h"
+#include "frame/SystemSettings.h"
+#include "importing/ImportRun.h"
+#include "index/IndexFileBatch.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "store/collection/ControlRecord.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/MaterialNumber.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/registration/CounterKobetu.h"
+
+namespace lx::opacauto {
+namespace {
+
+int Int(const QString& t) { return platform::FieldInt(t); }
+
+enum Clean { kText, kCode, kItem };
+
+void Add(QString& text, QStringView tag, const QString& value, Clean clean = kText) {
+  if (value.isEmpty()) return;
+  const QString v = clean == kText   ? store::CleanTextValue(value)
+                    : clean == kCode ? store::CleanCodeValue(value)
+                                     : store::CleanListItem(value);
+  if (v.isEmpty()) return;
+  text += QStringLiteral(",$");
+  text += tag;
+  text += v;
+}
+
+// The record field of a mapped item: its first field and, for 2, 3, 7, 8 and 25, the field a second value
+// goes to.
+QString* ItemField(OpacautoFields& f, int item, QString** second) {
+  *second = nullptr;
+  switch (item) {
+    case 1: return &f.Lznum;
+    case 2: *second = &f.Ebook2N; return &f.EbookN;
+    case 3: *second = &f.Ebook2Y; return &f.EbookY;
+    case 4: return &f.EsrN;
+    case 5: return &f.EsrY;
+    case 6: return &f.Egensyo;
+    case 7: *second = &f.Ewriter2N; return &f.EwriterN;
+    case 8: *second = &f.Ewriter2Y; return &f.EwriterY;
+    case 9: return &f.EpubN;
+    case 10: return &f.EpubYO;
+    case 11: return &f.Ehanb;
+    case 12: return &f.EkenmeiN;
+    case 13: return &f.EkenmeiY;
+    case 14: return &f.Msyuuroku;
+    case 15: return &f.Mnaiyou;
+    case 16: return &f.Mtyosya;
+    case 17: return &f.Mtyuuki;
+    case 18: return &f.EpubY;
+    case 19: return &f.Epage;
+    case 20: return &f.Esize;
+    case 21: return &f.Eisbn;
+    case 22: return &f.Ejan;
+    case 23: return &f.Ezenkoku;
+    case 24: return &f.EsyosiID;
+    case 25: *second = &f.Lbunrui2; return &f.Ebunrui;
+    case 26: return &f.Eteika;
+    case 27: return &f.Lkprice;
+    case 28: return &f.Lzprice;
+    case 29: return &f.Lwari;
+    case 30: return &f.Lszei;
+    case 31: return &f.Lukey;
+    case 32: return &f.Lmise;
+    case 33: return &f.Lhimoku;
+    case 34: return &f.Lsyubetu;
+    case 35: return &f.Lsiryou;
+    case 36: return &f.Ltana;
+    case 37: return &f.Lkyouka;
+    case 38: return &f.Lbetu;
+    case 39: return &f.Lgenbo;
+    case 40: return &f.Lkinka;
+    case 41: return &f.Lhukuref;
+    case 42: return &f.Lhukuhon;
+    case 43: return &f.Ltosyo;
+    case 44: return &f.Ltuika;
+    case 45: return &f.Lsyozou;
+    default: return nullptr;
+  }
+}
+
+QList<QString OpacautoFields::*> PerLibraryMembers() {
+  return {&OpacautoFields::Lbunrui2, &OpacautoFields::Lmise,    &OpacautoFields::Lwari,   &OpacautoFields::Lszei,
+          &OpacautoFields::Lwsiki,   &OpacautoFields::Lzsiki,   &OpacautoFields::Lsyubetu, &OpacautoFields::Lhimoku,
+          &OpacautoFields::Lukey,    &OpacautoFields::Lbetu,    &OpacautoFields::Lkyouka, &OpacautoFields::Lsiryou,
+          &OpacautoFields::Ltana,    &OpacautoFields::Lgenbo,   &OpacautoFields::Ltuika,  &OpacautoFields::Ltosyo,
+          &OpacautoFields::Lkinka};
+}
+
+}  // namespace
+
+frame::ProgramInfo OpacautoProgramInfo() {
+  frame::ProgramInfo info;
+  info.code = kProgramCode;
+  info.fileName = QStringLiteral("lx4opacauto");
+  info.caption = kCaption;
+  info.buildText = "Bld.050 2011/03/19";
+  info.tanmatuReader = frame::TanmatuReader::None;
+  info.readsSchoolSettings = true;
+  info.checksBuildAtStart = false;
+  return info;
+}
+
+QStringList RecordItemTexts() {
+  static const char16_t* names[] = {
+      u"登録番号", u"タイトル", u"タイトルヨミ", u"シリーズ", u"シリーズヨミ", u"原書名", u"著者", u"著者ヨミ", u"出版者",
+      u"出版者ヨミ", u"版別", u"件名", u"件名ヨミ", u"収録作品", u"内容詳細", u"著者詳細", u"注記", u"出版年", u"ページ",
+      u"サイズ", u"ISBN（JAN)", u"JAN", u"全国書誌番号", u"書誌番号", u"分類番号", u"定価", u"購入価格", u"税込み価格",
+      u"割引率", u"消費税", u"受入年月日", u"購入書店名", u"費目名", u"受入種別名", u"資料種別名", u"書棚名", u"教科名",
+      u"別置名", u"原簿番号", u"禁帯可貸", u"複本グループ番号", u"複本番号", u"図書記号", u"追加データ", u"Web所蔵コード"};
+  QStringList out;
+  for (int i = 0; i < 45; ++i) {
+    QString number = QString::number(i + 1).rightJustified(2, QLatin1Char('0'));
+    for (QChar& c : number) c = QChar(c.unicode() - u'0' + 0xFF10);
+    out.append(number + QStringLiteral("：") + QString::fromUtf16(names[i]));
+  }
+  return out;
+}
+
+ColumnMapping BuildColumnMapping(const std::array<int, 50>& rowItems) {
+  ColumnMapping m;
+  bool titleAfterZero = false;
+  for (int r = 0; r < 50; ++r) {
+    const int item = rowItems[r];
+    if (item <= 0) continue;
+    m.items[r] = item;
+    if (item == 1) m.registration = r;
+    if (item == 21) m.isbn = r;
+    if (item == 22) m.jan = r;
+    if (item == 2 && r > 0 && !titleAfterZero) {
+      m.title = r;
+      titleAfterZero = true;
+    }
+  }
+  if (m.isbn == 0) m.isbn = m.jan;
+  return m;
+}
+
+int SaveColumnMapping(const std::array<int, 50>& rowItems) {
+  const QStringList texts = RecordItemTexts();
+  QStringList lines;
+  for (int r = 0; r < 50; ++r)
+    if (rowItems[r] >= 1 && rowItems[r] <= 45)
+      lines.append(QStringLiteral("%1,%2,%3").arg(rowItems[r]).arg(texts[rowItems[r] - 1]).arg(r));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4LENV")));
+  return platform::SaveTextLines(kColumnMappingPath, lines) == 0 ? 0 : -1;
+}
+
+int LoadColumnMapping(std::array<int, 50>& rowItems) {
+  QStringList lines;
+  if (platform::LoadTextLines(kColumnMappingPath, lines) != 0) return -1;
+  int row = 0;
+  for (const QString& l : lines) {
+    const QStringList f = platform::SplitCommaText(l);
+    if (f.isEmpty()) continue;
+    if (f.size() > 2 && !f[2].isEmpty()) row = Int(f[2]);
+    if (row >= 0 && row < 50) rowItems[row] = Int(f[0]);
+  }
+  return 0;
+}
+
+void FillFieldsFromLine(const ColumnMapping& map, const QStringList& cells, const OpacautoRules& rules,
+                        OpacautoFields& f) {
+  for (int p = 0; p < 50 && p < cells.size(); ++p) {
+    const int b = map.items[p];
+    const QString& t = cells[p];
+    if (b < 1 || b > 45) continue;
+    if (b >= 2 && b <= 26 && rules.opac == 0) continue;
+    if (b > 26 && (rules.kobetu == 0 || rules.kobetu == 3)) continue;
+    QString* second = nullptr;
+    QString* field = ItemField(f, b, &second);
+    if (b == 12 || b == 13) {
+      if (field->isEmpty()) *field = t;
+      else *field += (b == 12 ? QStringLiteral("／") : QString()) + t;
+    } else if (second && !field->isEmpty()) {
+      *second = t;
+    } else {
+      *field = t;
+    }
+  }
+}
+
+void ApplyKobetuDefaults(const OpacautoFields& defaults, bool onlyEmpty, OpacautoFields& f) {
+  for (auto member : PerLibraryMembers())
+    if (!onlyEmpty || (f.*member).isEmpty()) f.*member = defaults.*member;
+}
+
+BuiltTexts BuildRecordTexts(OpacautoFields& f, bool perLibraryClassFixed, int shopDiscountRounding, int shopTaxRounding) {
+  BuiltTexts b;
+  QString& t = b.basic;
+  Add(t, u"T1", f.EbookN);
+  Add(t, u"t1", f.EbookY);
+  Add(t, u"T2", f.Ebook2N);
+  Add(t, u"t2", f.Ebook2Y);
+  Add(t, u"S", f.EsrN);
+  Add(t, u"J", f.Egensyo);
+  Add(t, u"s", f.EsrY);
+  Add(t, u"A1", f.EwriterN);
+  Add(t, u"a1", f.EwriterY);
+  Add(t, u"A2", f.Ewriter2N);
+  Add(t, u"a2", f.Ewriter2Y);
+  Add(t, u"K", f.EkenmeiN);
+  Add(t, u"k", f.EkenmeiY);
+  Add(t, u"H", f.Ehanb);
+  Add(t, u"P", f.EpubN);
+  Add(t, u"V", f.EpubYO);
+  Add(t, u"p", f.EpubY);
+  Add(t, u"g", f.Epage);
+  Add(t, u"z", f.Esize);
+  Add(t, u"i", f.Eisbn, kCode);
+  Add(t, u"j", f.Ejan, kCode);
+  Add(t, u"D", f.Mtyuuki);
+  Add(t, u"N", f.Mnaiyou);
+  Add(t, u"I", f.Msyuuroku);
+  Add(t, u"W", f.Mtyosya);
+  Add(t, u"b", f.Ebunrui, kCode);
+  Add(t, u"C", f.Eteika, kCode);
+  Add(t, u"L", f.Ezenkoku, kCode);
+  Add(t, u"Q", f.EsyosiID, kCode);
+  if (!f.Ebunrui.isEmpty()) b.classHundred = Int(f.Ebunrui) / 100;
+  if (!f.Eteika.isEmpty()) b.listPrice = Int(f.Eteika);
+
+  QString& h = b.holding;
+  Add(h, u"v", f.Lznum, kCode);
+  if (!perLibraryClassFixed && !f.Ebunrui.isEmpty()) f.Lbunrui2 = f.Ebunrui;
+  Add(h, u"b", f.Lbunrui2, kCode);
+  Add(h, u"M", f.Lmise, kItem);
+  Add(h, u"w", f.Lwari, kCode);
+  const int m = f.Lwari.isEmpty() ? 0 : Int(f.Lwari);
+  Add(h, u"E", f.Lszei, kCode);
+  const int u = f.Lszei.isEmpty() ? 0 : Int(f.Lszei);
+  Add(h, u"X", f.Lwsiki, kItem);
+  const int a = f.Lwsiki.isEmpty() ? shopDiscountRounding : Int(f.Lwsiki);
+  Add(h, u"e", f.Lzsiki, kItem);
+  const int r = f.Lzsiki.isEmpty() ? shopTaxRounding : Int(f.Lzsiki);
+  const qint64 purchase = ((100 - m) * qint64(b.listPrice) + (a != 0 ? 50 : 0)) / 100;
+  f.Lkprice = QString::number(purchase);
+  Add(h, u"c", f.Lkprice, kCode);
+  const qint64 taxed = ((100 + u) * qint64(Int(f.Lkprice)) + (r != 0 ? 50 : 0)) / 100;
+  f.Lzprice = QString::number(taxed);
+  Add(h, u"d", f.Lzprice, kCode);
+  Add(h, u"y", f.Lsyubetu, kItem);
+  Add(h, u"Y", f.Lhimoku, kItem);
+  const int budget = f.Lhimoku.isEmpty() ? 0 : Int(f.Lhimoku);
+  Add(h, u"u", f.Lukey, kCode);
+  const int year = f.Lukey.isEmpty() ? 0 : store::SchoolYearOfDate(f.Lukey);
+  Add(h, u"B", f.Lbetu, kItem);
+  Add(h, u"Z", f.Lkyouka, kItem);
+  Add(h, u"q", f.Lsiryou, kItem);
+  Add(h, u"F", f.Ltana, kItem);
+  Add(h, u"G", f.Lgenbo);
+  Add(h, u"O", f.Ltuika);
+  Add(h, u"f", f.Ltosyo);
+  Add(h, u"o", f.Lkinka, kItem);
+  Add(h, u"x", f.Lsyozou, kCode);
+  Add(h, u"R", f.Lhukuref, kCode);
+  Add(h, u"r", f.Lhukuhon, kCode);
+  Add(h, u"i", f.Eisbn, kCode);
+  Add(h, u"L", f.Ezenkoku, kCode);
+  Add(h, u"Q", f.EsyosiID, kCode);
+  Add(h, u"C", f.Eteika, kCode);
+  Add(h, u"p", f.EpubY);
+  Add(h, u"T", f.EbookN);
+  if (b.classHundred == 10 && !f.Lbunrui2.isEmpty()) b.classHundred = Int(f.Lbunrui2) / 100;
+  b.provisional = (b.classHundred == 10 || budget == 0 || year == 0) ? 1 : 0;
+  return b;
+}
+
+int ReadNumberDigitSettings(NumberDigits& digits) {
+  QStringList fields;
+  const int r = frame::ReadSystemRecord(4, fields);
+  if (r != 0) return -2;
+  const store::MaterialNumberLayout layout = store::MaterialNumberLayoutFromFields(fields);
+  digits.school = layout.schoolLength;
+  digits.serial = layout.collectionLength;
+  return digits.serial > 0 ? 0 : -2;
+}
+
+int ParseRegistrationNumberText(const QString& text, const NumberDigits& digits) {
+  const QString part = text.size() > digits.serial ? text.right(digits.serial) : text;
+  qint64 v = 0;
+  for (const QChar c : part) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+    v = v * 10 + (c.unicode() - u'0');
+    if (v > 99999999) break;
+  }
+  return static_cast<int>(qMin<qint64>(v, 99999999));
+}
+
+void ReadOpacautoLogSettings(frame::Session& session) {
+  frame::ReadLogSettings(session, kProgramCode);  // names, date, the log folder
+  frame::LogState& log = session.log;
+  log.on = false;
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kLogSettingsPath, lines) != 0) return;
+  int mode = 0;
+  QString flags = QStringLiteral("000000000");
+  for (const QString& l : lines) {
+    const QStringList f = platform::SplitCommaText(l);
+    if (f.size() == 2) {
+      if (f[1] == QLatin1String("1")) mode = 1;
+      else if (f[1] == QLatin1String("2")) mode = 2;
+    } else if (f.size() == 4 && Int(f[0]) == kProgramCode) {
+      flags = f[3] + f[2];
+      break;
+    }
+  }
+  log.on = mode > 0;
+  log.level = mode == 2 ? 2 : 1;  // mode 1 writes only the lines marked important (kinds 0..7)
+  log.mask = flags.mid(2);
+}
+
+void COpacauto::AddWorkLogLine(const QString& number, const QString& message) {
+  workLog.append(number + QStringLiteral("::") + message);
+  platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4TMP")));
+  platform::SaveTextLines(kWorkLogPath, workLog);
+}
+
+void RunBulkRegistration(COpacauto& program, const QStringList& lines, int startIndex, int endNumber,
+                         OpacautoRun& run, const OpacautoLookups& lookups, const std::function<void()>& shown) {
+  frame::Session& session = program.session;
+  run.registered = run.errors = 0;
+  run.interrupted = run.aborted = false;
+  run.syozouLines.clear();
+  const bool mapping = run.mappingMode && !run.minimumData;
+  QString level = run.rules.level;
+
+  index::IndexDictionaries dictionaries;
+  index::LoadImportDictionaries(dictionaries);
+  QStringList unadopted;
+  index::IndexBuildCutter cutter(dictionaries, unadopted);
+  cutter.SetSingleKanji(false);
+  index::IndexFileBatch batch(&session);
+  int lastPlaceFile = program.ebase.lastPlaceFile, lastPlaceRecord = program.ebase.lastPlaceRecord;
+  int highest = 0;
+  bool newPlace = false;
+
+  for (int i = qMax(0, startIndex); i < endNumber && i < lines.size() && i <= 32767; ++i) {
+    OpacautoFields f;
+    if (run.rules.kobetu == 0) ApplyKobetuDefaults(run.defaults, false, f);
+    const QStringList cells = platform::SplitCommaText(lines[i]);
+    if (cells.size() < 2) continue;
+    QString regText, isbn;
+    bool hasTitle = false;
+    if (!mapping) {
+      const ColumnMapping& m = run.mapping;
+      if (run.minimumData || !run.mappingMode) {
+        regText = cells[0];
+        isbn = cells[1];
+        if (run.minimumData && cells.size() > 2) level = cells[2].isEmpty() ? run.rules.level : cells[2];
+      } else {
+        regText = cells.value(m.registration);
+        isbn = cells.value(m.isbn);
+      }
+    } else {
+      const ColumnMapping& m = run.mapping;
+      if (m.registration >= cells.size() || m.isbn >= cells.size() || m.title >= cells.size()) continue;
+      regText = cells[m.registration];
+      isbn = cells[m.isbn];
+      if (!cells[m.title].isEmpty()) {
+        hasTitle = true;
+        FillFieldsFromLine(m, cells, run.rules, f);
+        if (run.rules.kobetu == 1) ApplyKobetuDefaults(run.defaults, true, f);
+      }
+    }
+    f.Lznum = regText;
+    if (shown) shown();
+    const int number = ParseRegistrationNumberText(regText, program.digits);
+    if (number < 1 || number > 999999) {
+      // A number the collection cannot hold (or the digit settings missing): refused, counted as an error.
+      program.AddWorkLogLine(regText, QStringLiteral("登録失敗！//-1"));
+      ++run.errors;
+      if (run.errors > 20) {
+        run.interrupted = true;
+        break;
+      }
+      continue;
+    }
+    store::ZentorySlot slot;
+    if (store::ReadZentorySlot(number, slot) < 0) {
+      program.AddWorkLogLine(regText, QStringLiteral("書誌エントリー作成失敗"));
+      run.aborted = true;
+      return;
+    }
+    if (slot.place() >= 0) {
+      QString units;
+      const int rb = store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units);
+      if (rb != 0) {
+        program.AddWorkLogLine(regText, QStringLiteral("基本書誌エラー！"));
+        continue;
+      }
+      if (run.rules.noOverwrite) {
+        program.AddWorkLogLine(regText, QStringLiteral("上書き中止！//%1").arg(rb));
+        continue;
+      }
+      if (run.rules.kobetu != 0 && store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units) != 0) {
+        program.AddWorkLogLine(regText, QStringLiteral("個別館書誌エラー！"));
+        continue;
+      }
+    }
+    const bool lookUp = run.rules.opac == 0 || run.rules.opac == 1 || (run.rules.opac == 2 && !hasTitle);
+    if (lookUp && lookups.opac) {
+      const int r = lookups.opac(isbn, f);
+      if (r < 0) {
+        program.AddWorkLogLine(regText, QStringLiteral("OPACエラー！N//%1").arg(r));
+        continue;
+      }
+      circulation::ReplaceCommasWithBlanks(f.EwriterN);  // CleanAuthorCommas
+      if (lookups.bookseller) {
+        const int k = lookups.bookseller(isbn, f);
+        if (k < 0) program.AddWorkLogLine(regText, QStringLiteral("OTHRエラー！K//%1").arg(k));
+      }
+      platform::Sleep(10000);  // the services ask for a pause between books
+    }
+    if (run.minimumData && f.Lsyozou.isEmpty()) f.Lsyozou = level;
+    f.Lznum = QString::number(number);
+    const BuiltTexts texts = BuildRecordTexts(f);
+    importing::ImportBuiltLine built;
+    built.materialNumber = number;
+    built.basicText = texts.basic;
+    built.holdingText = texts.holding;
+    built.zenkokuNo = f.Ezenkoku;
+    built.ndlId = f.EsyosiID;
+    built.provisional = texts.provisional;
+    int pf = -1, pr = -1, failedSlot = 0;
+    bool took = false;
+    const int status = importing::WriteImportedRecord(session, built, !run.rules.noOverwrite, true, lastPlaceFile, pf,
+                                                      pr, &failedSlot, &took);
+    if (status == -4) {
+      program.AddWorkLogLine(regText, QStringLiteral("書誌エントリー取得エラー！"));
+      ++run.errors;
+    } else if (status == -2) {
+      program.AddWorkLogLine(regText, QStringLiteral("上書き中止！//0"));
+    } else if (status < 0) {
+      program.AddWorkLogLine(regText, QStringLiteral("登録失敗！//%1").arg(status));
+      ++run.errors;
+    } else {
+      if (took) {
+        newPlace = true;
+        lastPlaceRecord = pr;
+      }
+      highest = qMax(highest, number);
+      batch.Add(number, importing::ImportIndexWords(cutter, texts.basic + QStringLiteral(",$$"),
+                                                    texts.holding + QStringLiteral(",$$")));
+      program.AddWorkLogLine(regText, QStringLiteral("登録成功"));
+      ++run.registered;
+    }
+    if (shown) shown();
+    if (run.errors > 20) {
+      run.interrupted = true;
+      break;
+    }
+  }
+  for (const int bad : batch.Flush())
+    program.AddWorkLogLine(QString::number(bad), QStringLiteral("インデックス作成失敗！"));
+  store::WriteEbase(session, highest, lastPlaceFile, lastPlaceRecord, !newPlace, program.ebase);
+  program.AddWorkLogLine(QString(), run.interrupted ? QStringLiteral("登録中断") : QStringLiteral("登録終了"));
+}
+
+}  // namespace lx::opacauto

@@ -1,0 +1,124 @@
+#pragma once
+// lx4opacauto (program code 509): bulk registration from a comma-separated text file. Each line gives a
+// registration number and an ISBN (minimum-data mode) or mapped columns (mapping mode); what a line lacks is
+// looked up in the national library's OPAC and at a bookseller (weblookup/ImportLookup.h), and every line
+// becomes a new material through the import's writer (importing/ImportRun.h: a place reserved under its
+// lock, records, entry and place slot written by the store with their rollback, the national bibliography
+// number filed), its index words written once per run under their locks, the control record raised once.
+//
+// Work log: lines "<registration number>::<message>", every line of every run since the program started,
+// rewritten whole into C:\LX4TMP\OPAC_ERR.log (CP932, CR LF) after each line.
+// Column mapping file C:\LX4LENV\csvtextkm.csv: "<item>,<item text>,<row>" per assigned row.
+// Operation log: program code 509, event 509001 only, by the program's own log mode (logenv.txt lines of two
+// fields "x,1" mode 1 (important lines only) or "x,2" mode 2 (every line); the line "509,<name>,<a>,<b>"
+// gives the column flags <b><a>, characters 3..9 for time, code, message, event, detail, computer, user).
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+#include "frame/ProgramInfo.h"
+#include "frame/Session.h"
+#include "store/collection/CollectionLayout.h"
+
+namespace lx::opacauto {
+
+inline constexpr int kProgramCode = 509;
+inline const QString kCaption = QStringLiteral("LXBASE V4・資料登録");
+inline const QString kWorkLogPath = QStringLiteral("C:\\LX4TMP\\OPAC_ERR.log");
+inline const QString kColumnMappingPath = QStringLiteral("C:\\LX4LENV\\csvtextkm.csv");
+inline const QString kDigitsMissingMessage =
+    QStringLiteral("蔵書登録番号の桁数設定が取得できません！\n最初に｛システム設定｝を行って下さい。");
+
+frame::ProgramInfo OpacautoProgramInfo();
+
+// The record fields of the main window (basic fields, the lookup memos and the hidden holding labels).
+struct OpacautoFields {
+  QString Lznum;
+  QString EbookN, EbookY, Ebook2N, Ebook2Y, EsrN, Egensyo, EsrY, EwriterN, EwriterY, Ewriter2N, Ewriter2Y,
+      EkenmeiN, EkenmeiY, Ehanb, EpubN, EpubYO, EpubY, Epage, Esize, Eisbn, Ejan, Mtyuuki, Mnaiyou, Msyuuroku,
+      Mtyosya, Ebunrui, Eteika, Ezenkoku, EsyosiID;
+  QString Lbunrui2, Lmise, Lwari, Lszei, Lwsiki, Lzsiki, Lkprice, Lzprice, Lsyubetu, Lhimoku, Lukey, Lbetu,
+      Lkyouka, Lsiryou, Ltana, Lgenbo, Ltuika, Ltosyo, Lkinka, Lsyozou, Lhukuref, Lhukuhon;
+};
+
+// The 45 record items of the mapping list ("０１：登録番号" ...).
+QStringList RecordItemTexts();
+
+// ColumnMapping: the item (1..45, 0 none) of each of the 50 positions and the key positions.
+struct ColumnMapping {
+  std::array<int, 50> items{};
+  int registration = 0, isbn = 0, jan = 0, title = 0;
+};
+ColumnMapping BuildColumnMapping(const std::array<int, 50>& rowItems);
+// The mapping file: one line per assigned row. 0 saved / loaded; -1 not written / missing.
+int SaveColumnMapping(const std::array<int, 50>& rowItems);
+int LoadColumnMapping(std::array<int, 50>& rowItems);
+
+// Data-source rules: OPAC rule 0 "すべてOPACからデータ取得", 1 text first then OPAC, 2 OPAC only for lines without
+// a title, 3 no lookup; per-library rule 0 "全て一括設定", 1 defaults where the line has none, 2 the line's
+// values only, 3 "個別館データは登録しない".
+struct OpacautoRules {
+  int opac = 0;
+  int kobetu = 1;
+  bool noOverwrite = true;  // CBuwagaki "既登録データは上書きしない"
+  QString level = QStringLiteral("20");
+};
+
+void FillFieldsFromLine(const ColumnMapping& map, const QStringList& cells, const OpacautoRules& rules,
+                        OpacautoFields& f);
+// The per-library defaults into the fields: every value (rule 0) or only the empty ones (rule 1).
+void ApplyKobetuDefaults(const OpacautoFields& defaults, bool onlyEmpty, OpacautoFields& f);
+
+// The record texts (without terminator) and the provisional flag.
+struct BuiltTexts {
+  QString basic, holding;
+  int listPrice = 0, classHundred = 10, provisional = 0;
+};
+BuiltTexts BuildRecordTexts(OpacautoFields& f, bool perLibraryClassFixed = false, int shopDiscountRounding = 0,
+                            int shopTaxRounding = 0);
+
+// Digits: the serial part's length N (and the school part's S) from system settings type 4.
+struct NumberDigits {
+  int school = 0, serial = 0;
+};
+int ReadNumberDigitSettings(NumberDigits& digits);
+int ParseRegistrationNumberText(const QString& text, const NumberDigits& digits);
+
+// The program's own log mode.
+void ReadOpacautoLogSettings(frame::Session& session);
+
+// The program: its session, settings and the work log.
+struct COpacauto {
+  frame::Session session;
+  NumberDigits digits;
+  int digitsStatus = -2;
+  store::EbaseRecord ebase;
+  QStringList workLog;  // CBlogs
+  void AddWorkLogLine(const QString& number, const QString& message);
+};
+
+// What the web lookups do for a line (the real clients, or a test's); results as weblookup::ImportLookup.
+struct OpacautoLookups {
+  std::function<int(const QString& isbn, OpacautoFields&)> opac;
+  std::function<int(const QString& isbn, OpacautoFields&)> bookseller;
+};
+
+struct OpacautoRun {
+  bool minimumData = false;
+  bool mappingMode = false;
+  ColumnMapping mapping;
+  OpacautoRules rules;
+  OpacautoFields defaults;
+  int registered = 0, errors = 0;
+  bool interrupted = false, aborted = false;
+  QStringList syozouLines;  // LBsyozou
+};
+
+// BokClick's run over lines[startIndex] .. lines[endNumber - 1]. Shows progress through `shown`.
+void RunBulkRegistration(COpacauto& program, const QStringList& lines, int startIndex, int endNumber,
+                         OpacautoRun& run, const OpacautoLookups& lookups,
+                         const std::function<void()>& shown = {});
+
+}  // namespace lx::opacauto

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "C_opacauto.h"
+#include "U_opacauto.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
+#include "platform/tests/TestServer.h"
+#include "store/collection/ControlRecord.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/SyosiRecords.h"
+#include "ui/Script.h"
+#include "weblookup/ImportLookup.h"
+
+namespace lx::opacauto {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+using platform::test::Answer;
+using platform::test::HttpAnswer;
+
+const QString kSession = QStringLiteral(R"(<INPUT TYPE=HIDDEN NAME="LS" VALUE="S1">)");
+QString Hits(int n) {
+  QString t;
+  for (int i = 1; i <= n; ++i)
+    t += QStringLiteral("<A HREF=Process?DETAIL=%1 onClick=w()> <FONT CLASS=F11>本%1</FONT></A>").arg(i);
+  return t;
+}
+const QString kDetail = QStringLiteral(
+    "<FONT CLASS=F12> <FONT CLASS=FB>タイトル</FONT></TD><TD><FONT CLASS=F11>夏の庭</FONT></TD></TR>"
+    "<TR><TD>出版者</TD><TD><FONT CLASS=\"FN\">福武書店</FONT></TD></TR>"
+    "<TR><TD>全国書誌番号</TD><TD><FONT CLASS=\"FN\">92034567</FONT></TD></TR>"
+    "<TR><TD valign=top><FONT CLASS=F11>個人著者標目</FONT></TD><TD><FONT CLASS=F11>湯本, 香樹実</FONT><BR>"
+    "<FONT CLASS=F11> ユモト, カズミ</FONT></TD></TR><TR><TD valign=top>");
+
+class OpacautoTest : public ::testing::Test {
+ protected:
+  OpacautoTest() {
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) qunsetenv(v);
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,2,1,", "4,0,10,1,1,2,3,5,6,"}));
+    program.session.lockMode = 2;
+    program.session.terminalNumber = 1;
+    ReadNumberDigitSettings(program.digits);
+    platform::SetTestClock(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+  }
+  ~OpacautoTest() override { platform::ClearTestClock(); }
+
+  // The OPAC answers, by ISBN: the search page that a line's ISBN gets.
+  QMap<QByteArray, Answer> searchPages;
+  platform::test::TestServer server{[this](const platform::test::SeenRequest& r) {
+    const auto euc = [](const QString& t) { return Answer{HttpAnswer(200, platform::ToEucJp(t))}; };
+    if (r.target.startsWith("/opac/Process?place=04")) {
+      if (r.target.contains("x=1") && maintenance) return euc(kSession + QStringLiteral(" maintenance"));
+      return euc(kSession);
+    }
+    if (r.target.startsWith("/opac/Process?Decode=E")) return euc(QStringLiteral("ok"));
+    if (r.target.startsWith("/opac/Process?SEARCH_DB_WATOSHO")) {
+      for (auto it = searchPages.cbegin(); it != searchPages.cend(); ++it)
+        if (r.target.endsWith("TA_HYOJUN=" + it.key())) return it.value();
+      return euc(QStringLiteral("見つかりません"));
+    }
+    if (r.target.startsWith("/opac/Process?DETAIL=1")) return euc(kDetail);
+    if (r.target.startsWith("/shop")) return Answer{HttpAnswer(200, "<html></html>")};
+    return Answer{HttpAnswer(404, "none")};
+  }};
+  bool maintenance = false;
+
+  OpacautoLookups Lookups() {
+    weblookup::ImportLookupSettings s;
+    s.opacBaseAddress = server.Url(QStringLiteral("/opac/"));
+    s.booksellerAddress = server.Url(QStringLiteral("/shop"));
+    s.timeoutMs = 1500;
+    s.connectTimeoutMs = 1500;
+    lookup = std::make_unique<weblookup::ImportLookup>(http, s);
+    OpacautoLookups l;
+    l.opac = [this](const QString& isbn, OpacautoFields& f) {
+      weblookup::ImportLookupFields w;
+      w.EbookN = f.EbookN;
+      const int r = lookup->SearchNdlOpacForImport(isbn, w);
+      if (r == 1) {
+        f.EbookN = w.EbookN;
+        f.EpubN = w.EpubN;
+        f.Ezenkoku = w.Ezenkoku;
+        f.EwriterN = w.EwriterN;
+      }
+      return r;
+    };
+    l.bookseller = [this](const QString& isbn, OpacautoFields& f) {
+      weblookup::ImportLookupFields w;
+      const int r = lookup->SearchBooksellerForImport(isbn, w);
+      f.Mtyosya = w.Mtyosya;
+      return r;
+    };
+    return l;
+  }
+
+  platform::TestRoots roots;
+  platform::HttpSession http;
+  std::unique_ptr<weblookup::ImportLookup> lookup;
+  COpacauto program;
+};
+
+TEST_F(OpacautoTest, MinimumDataRunAgainstTheServedPages) {
+  searchPages.insert("1111", Answer{HttpAnswer(200, platform::ToEucJp(Hits(1)))});
+  searchPages.insert("2222", Answer{HttpAnswer(200, platform::ToEucJp(Hits(2)))});
+  searchPages.insert("4444", Answer{{}, true});  // a silent service
+  OpacautoRun run;
+  run.minimumData = true;
+  const QStringList lines = {"登録番号,ISBN", "0123000001,1111,30", "0123000002,2222", "0123000003,3333",
+                             "0123000004,4444", "x"};
+  const QDateTime before = platform::Now();
+  RunBulkRegistration(program, lines, 1, static_cast<int>(lines.size()), run, Lookups());
+  EXPECT_EQ(program.workLog,
+            QStringList({"0123000001::登録成功", "0123000002::登録成功", "0123000003::OPACエラー！N//-4",
+                         "0123000004::登録成功", "::登録終了"}));
+  // A search that timed out is not checked: the empty hit list gives 0 hits and the line goes on.
+  EXPECT_EQ(run.registered, 3);
+  EXPECT_EQ(run.errors, 0);
+  // Ten seconds after each line that the catalogue answered.
+  EXPECT_EQ(before.secsTo(platform::Now()), 30);
+
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(1, slot), 1);
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_EQ(units.toStdString(), QStringLiteral("0000/0000,$T1夏の庭,$A1湯本　　香樹実/ユモト　　カズミ;,$P福武書店,$L92034567,$$\r\n").toStdString());
+  ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_EQ(units, QStringLiteral("0000/0000,$v1,$c0,$d0,$x30,$L92034567,$T夏の庭,$$\r\n"));
+  EXPECT_EQ(slot.provisional, 1);  // no class, no budget item, no acceptance date
+  // Two hits: nothing taken from the catalogue; the level of the line before carries on.
+  ASSERT_EQ(store::ReadZentorySlot(2, slot), 1);
+  ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_EQ(units, QStringLiteral("0000/0001,$v2,$c0,$d0,$x30,$$\r\n"));
+  store::EbaseRecord e;
+  store::ReadEbase(e);
+  EXPECT_EQ(e.lastMaterialNumber, 4);
+  EXPECT_EQ(Read(kWorkLogPath), platform::ToCp932(program.workLog.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+
+  // Maintenance: every line refused, nothing registered; the log keeps the lines of the run before.
+  maintenance = true;
+  RunBulkRegistration(program, {"0123000009,1111"}, 0, 1, run, Lookups());
+  EXPECT_EQ(program.workLog.mid(5), QStringList({"0123000009::OPACエラー！N//-2", "::登録終了"}));
+  ASSERT_EQ(store::ReadZentorySlot(9, slot), 1);
+  EXPECT_LT(slot.place(), 0);
+}
+
+TEST_F(OpacautoTest, MappedLinesOverwriteRefusalAndTheErrorLimit) {
+  std::array<int, 50> rows{};
+  rows[0] = 1;   // 登録番号
+  rows[1] = 21;  // ISBN
+  rows[2] = 2;   // タイトル
+  rows[3] = 7;   // 著者
+  rows[4] = 25;  // 分類番号
+  ASSERT_EQ(SaveColumnMapping(rows), 0);
+  std::array<int, 50> loaded{};
+  ASSERT_EQ(LoadColumnMapping(loaded), 0);
+  EXPECT_EQ(loaded, rows);
+  OpacautoRun run;
+  run.mappingMode = true;
+  run.mapping = BuildColumnMapping(rows);
+  run.rules.opac = 3;  // the text's data only
+  RunBulkRegistration(program, {"5,4-1,銀河鉄道の夜,宮沢　賢治,913", "6,4-2"}, 0, 2, run, Lookups());
+  EXPECT_EQ(program.workLog.first(), QStringLiteral("5::登録成功"));
+  EXPECT_EQ(program.workLog.size(), 2);  // the short line is skipped without a line
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(5, slot), 1);
+  QString units;
+  store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units);
+  EXPECT_TRUE(units.contains(QStringLiteral(",$T1銀河鉄道の夜,$A1宮沢　賢治,$i4-1,$b913,$$"))) << units.toStdString();
+  store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units);
+  EXPECT_TRUE(units.startsWith(QStringLiteral("0000/0000,$v5,$b913,$c0,$d0,"))) << units.toStdString();
+
+  // Already registered and overwriting not allowed: refused, no error counted.
+  program.workLog.clear();
+  RunBulkRegistration(program, {"5,4-1,別の題"}, 0, 1, run, Lookups());
+  EXPECT_EQ(program.workLog.first(), QStringLiteral("5::上書き中止！//0"));
+  EXPECT_EQ(run.errors, 0);
+
+  // Numbers the collection cannot hold count as errors; the 21st ends the run.
+  QStringList bad;
+  for (int i = 0; i < 25; ++i) bad.append(QStringLiteral("abc,4-1,題"));
+  program.workLog.clear();
+  RunBulkRegistration(program, bad, 0, 25, run, Lookups());
+  EXPECT_EQ(run.errors, 21);
+  EXPECT_TRUE(run.interrupted);
+  EXPECT_EQ(program.workLog.last(), QStringLiteral("::登録中断"));
+}
+
+TEST_F(OpacautoTest, RecordTextsPricesAndNumbers) {
+  OpacautoFields f;
+  f.EbookN = QStringLiteral("題");
+  f.Eisbn = QStringLiteral("4-1");
+  f.Eteika = QStringLiteral("1,000");  // only up to the comma
+  BuiltTexts b = BuildRecordTexts(f);
+  EXPECT_EQ(b.basic, QStringLiteral(",$T1題,$i4-1,$C1000"));
+  EXPECT_EQ(b.listPrice, 1);
+  OpacautoFields p;
+  p.Eteika = QStringLiteral("1000");
+  p.Lwari = QStringLiteral("20");
+  p.Lwsiki = QStringLiteral("0:切り捨て");
+  p.Lszei = QStringLiteral("5");
+  p.Lzsiki = QStringLiteral("1:四捨五入");
+  p.Ebunrui = QStringLiteral("913");
+  p.Lhimoku = QStringLiteral("2:図書費");
+  p.Lukey = QStringLiteral("2011/4/1");
+  b = BuildRecordTexts(p);
+  EXPECT_EQ(p.Lkprice, QStringLiteral("800"));
+  EXPECT_EQ(p.Lzprice, QStringLiteral("840"));
+  EXPECT_EQ(b.classHundred, 9);
+  EXPECT_EQ(b.provisional, 0);
+  OpacautoFields q;
+  q.Eteika = QStringLiteral("999");
+  q.Lwari = QStringLiteral("15");
+  q.Lwsiki = QStringLiteral("1:四捨五入");
+  BuildRecordTexts(q);
+  EXPECT_EQ(q.Lkprice, QStringLiteral("849"));
+
+  const NumberDigits d{4, 5};
+  EXPECT_EQ(ParseRegistrationNumberText(QStringLiteral("0123400077"), d), 77);
+  EXPECT_EQ(ParseRegistrationNumberText(QStringLiteral("123"), d), 123);
+  EXPECT_EQ(ParseRegistrationNumberText(QStringLiteral("012345678901"), d), 78901);
+  EXPECT_EQ(program.digits.serial, 6);  // from the type-4 line of lsysenv.txt
+}
+
+TEST_F(OpacautoTest, LogModesOfTheProgram) {
+  struct Case {
+    QStringList lines;
+    bool on;
+    int level;
+    QString mask;
+  };
+  const Case cases[] = {
+      {{"0,1", "509,資料登録,000,111111111"}, true, 1, "1111111000"},
+      {{"0,2", "509,資料登録,1,00111111"}, true, 2, "1111111"},
+      {{"0,2"}, true, 2, "0000000"},
+  };
+  for (const Case& c : cases) {
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\logenv.txt"), Crlf(c.lines));
+    frame::Session s;
+    ReadOpacautoLogSettings(s);
+    EXPECT_EQ(s.log.on, c.on);
+    EXPECT_EQ(s.log.level, c.level);
+    EXPECT_EQ(s.log.mask, c.mask);
+  }
+  QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\logenv.txt")));
+  frame::Session s;
+  ReadOpacautoLogSettings(s);
+  EXPECT_FALSE(s.log.on);
+}
+
+// The real executable, unattended, log mode 2, on an empty drive.
+TEST(Lx4opacautoProgram, UnattendedRunWritesItsStartLineAndTheControlRecord) {
+  platform::TestRoots roots;
+  QTemporaryDir ui;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4opacauto");
+  ASSERT_TRUE(QFile::exists(exe));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\logenv.txt"), Crlf({"0,2", "509,資料登録,0,00111111111"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"4,0,10,1,1,2,3,5,6,"}));
+  const QString text = roots.base() + QStringLiteral("/books.csv");
+  QFile f(text);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(platform::ToCp932(QStringLiteral("登録番号,ISBN\r\n0123000001,9784000000000\r\n")));
+  f.close();
+  QFile answers(ui.path() + "/answers.txt");
+  ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
+  answers.write((text + "\nOK\n").toUtf8());
+  answers.close();
+  QFile input(ui.path() + "/input.txt");
+  ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+  input.write("click Bfileopen\nclick Bminidata\nclick Bok\nwait 300\nclose\n");
+  input.close();
+  platform::test::TestServer server([](const platform::test::SeenRequest&) {
+    return Answer{HttpAnswer(200, "<html>maintenance</html>")};
+  });
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", ui.path() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", ui.path() + "/answers.txt");
+  env.insert("LX_UI_INPUT", ui.path() + "/input.txt");
+  env.insert("LX_WEB_IMPORT_OPAC", server.Url(QStringLiteral("/opac/")));
+  env.insert("no_proxy", "127.0.0.1,localhost");
+  env.remove("http_proxy");
+  p.setProcessEnvironment(env);
+  p.start(exe, {});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
+  const QString logText = platform::FromCp932(Read(log));
+  EXPECT_TRUE(logText.contains(QStringLiteral(",509,起動,509001,－,"))) << logText.toStdString();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")).size(), 128);
+  EXPECT_EQ(platform::FromCp932(Read(kWorkLogPath)),
+            QStringLiteral("0123000001::OPACエラー！N//-2\r\n::登録終了\r\n"));
+  QByteArray shown;
+  platform::ReadWholeFile(ui.path() + "/ui.log", shown);
+  EXPECT_TRUE(QString::fromUtf8(shown).contains(QStringLiteral("終了しました。"))) << shown.toStdString();
+}
+
+}  // namespace
+}  // namespace lx::opacauto

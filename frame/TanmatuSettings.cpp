@@ -114,11 +114,17 @@ int SaveTanmatuSettings(Session& session, const QMap<int, QStringList>& loaded, 
                              CodeLines(loaded), CodeLines(codes));
 }
 
-int ReplaceTanmatuLines(Session& session, const QMap<int, QString>& codeLines) {
+int ReplaceTanmatuLines(Session& session, const QMap<int, QString>& codeLines, const QStringList& setWhenMissing,
+                        bool* wasMissing) {
   ScopedHaitaLock lock(session, QString::fromLatin1(kTanmatuSettingsLock), kLockSettings);
   if (!lock.held()) return -999;
   QStringList lines;
-  if (platform::LoadTextLines(kTanmatuSettingsPath, lines) != 0 && FileExists()) return -1;
+  if (wasMissing) *wasMissing = false;
+  if (platform::LoadTextLines(kTanmatuSettingsPath, lines) != 0) {
+    if (FileExists()) return -1;
+    lines = setWhenMissing;
+    if (wasMissing) *wasMissing = true;
+  }
   QMap<int, QString> pending = codeLines;
   QStringList kept;
   for (const QString& line : lines) {

@@ -47,7 +47,10 @@ int SaveTanmatuSettings(Session& session, const QMap<int, QStringList>& loaded, 
 
 // For programs that own a few codes: replaces the line of each code in `codeLines` (code -> whole line) or
 // appends it, keeping every other line; an empty line takes the code's line out. Under the lock "ltanmatu"
-// (lock mode above 0) from the read to the write. A missing file is created with just these lines. 0 written, -999 lock not obtained, -1 failure.
-int ReplaceTanmatuLines(Session& session, const QMap<int, QString>& codeLines);
+// (lock mode above 0) from the read to the write. A missing file is created with just these lines, or, when
+// `setWhenMissing` is given, from that set with these lines replaced (`wasMissing` tells which happened).
+// 0 written, -999 lock not obtained, -1 failure.
+int ReplaceTanmatuLines(Session& session, const QMap<int, QString>& codeLines,
+                        const QStringList& setWhenMissing = {}, bool* wasMissing = nullptr);
 
 }  // namespace lx::frame

@@ -1,0 +1,344 @@
+// The batch correction windows, headless with scripted boxes, and the program run unattended.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "U_ikkatu.h"
+#include "U_kobetu.h"
+#include "frame/TanmatuSettings.h"
+#include "platform/Clock.h"
+#include "tests/IkkatuFixture.h"
+#include "ui/Script.h"
+
+namespace lx::ikkatu {
+namespace {
+
+using namespace lx::ikkatu::testing;
+
+class IkkatuForms : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2016, 8, 4), QTime(10, 0)));
+    PutLines("\\LXBASEGYO\\LXI\\school.txt", {"0,123", "1,テスト小学校"});
+    PutLines("\\LXBASEGYO\\LXI\\lsysenv.txt", {"3,3,5", "4,1,7,1,1,0,0,2,6", "7,1", "9,1"});
+    PutLines(frame::kTanmatuSettingsPath, {"0,0", "56,1"});
+    PutCodeTables();
+    session = LockedSession();
+    AddItem(session, 123, 0, 122, Basic(123, "春の本"), Holding(123));
+    AddItem(session, 124, 0, 123, Basic(124, "夏の本", ""), Holding(124));
+    AddItem(session, 125, 0, 124, Basic(125, "秋の本", "210"), Holding(125));
+    AddItem(session, 1001, 1, 0, Basic(1001, "冬の本"), Holding(1001));
+  }
+  void TearDown() override { platform::ClearTestClock(); }
+  void Type(QLineEdit* e, const QString& text) {
+    e->setText(text);
+    emit e->returnPressed();
+  }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  frame::Session session;
+};
+
+QStringList Items(const QListWidget* l) {
+  QStringList out;
+  for (int i = 0; i < l->count(); ++i)
+    out << l->item(i)->text() + (l->item(i)->checkState() == Qt::Checked ? QStringLiteral("*") : QString());
+  return out;
+}
+
+TEST_F(IkkatuForms, FixedValueRunWithoutShowingTheRecords) {
+  CIkkatu program;
+  TMainForm form(program);
+  EXPECT_EQ(form.windowTitle(), "LXBASEV4・一括書誌修正");
+  form.FormActivate();
+  EXPECT_TRUE(form.PznumSet->isVisibleTo(&form));
+  EXPECT_TRUE(form.Lhaitaexp->isVisibleTo(&form));
+  EXPECT_TRUE(form.CBautoexe->isChecked());
+  Type(form.Estznum, "123");
+  Type(form.Estznum, "1234567");  // 234567: not registered
+  form.Estznum->setText("125");
+  emit form.Estznum->returnPressed();
+  Type(form.Eedznum, "124");
+  form.BrenzokuAddClick();
+  EXPECT_EQ(Items(form.CLBznum), (QStringList{"000123*", "000124*", "000125*", "234567*"}));
+  EXPECT_EQ(form.LdataN->text(), "データ数：4");
+  const QByteArray file1 = Read(store::LsyosiPath(1));
+  const QString basic125 = StoredBasic(0, 124);
+  form.CBchUkey->click();
+  EXPECT_TRUE(form.Pukey->isEnabled());
+  form.Eukey->setText("2015/8/8");
+  script.Push(ui::Answer::Yes);
+  form.BkaisiClick();
+  EXPECT_EQ(script.boxes().at(0).caption, "一括更新実行の確認");
+  EXPECT_EQ(Items(form.CLBznum), (QStringList{"+000123", "+000124", "+000125", "-234567*"}));
+  EXPECT_EQ(form.CBkekka->currentText(), "4件のログ");
+  EXPECT_EQ(form.CBkekka->itemText(3), "234567,失敗,書誌なし");
+  EXPECT_EQ(StoredHolding(0, 122),
+            ",$v123,$q1:図書,$b913.6,$M2:丸善,$w10,$E8,$c1080,$d1166,$Y3:図書費,$u2015/8/8,$y1:購入,$i9784000000000,"
+            "$C1200,$p2001,$T春の本,$$");
+  EXPECT_EQ(StoredBasic(0, 124), basic125);
+  EXPECT_EQ(Read(store::LsyosiPath(1)), file1);
+  // Clicking a processed entry shows its material with the fixed value applied.
+  form.CLBznumClick(0);
+  EXPECT_EQ(form.EbookN->text(), "春の本");
+  EXPECT_TRUE(form.BkobetuH->isEnabled());
+  form.CLBznumClick(3);
+  EXPECT_EQ(script.boxes().last().text, "この番号は未登録です！");
+  // "全て解除" takes the marks off.
+  form.LcanallClick();
+  EXPECT_EQ(Items(form.CLBznum).first(), "000123");
+}
+
+TEST_F(IkkatuForms, DialogRunStoppedAtTheThirdMaterial) {
+  PutLines(frame::kTanmatuSettingsPath, {"0,0", "56,0"});
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  Type(form.Estznum, "123");
+  Type(form.Eedznum, "1001");
+  form.BrenzokuAddClick();
+  for (int i = 3; i < form.CLBznum->count() - 1; ++i) form.CLBznum->item(i)->setCheckState(Qt::Unchecked);
+  EXPECT_EQ(program.targets.tickedCount(), 4);
+  int shown = 0;
+  TKobetuDialog* d = form.KobetuDialog;
+  form.showKobetuModal = [&] {
+    ++shown;
+    QTimer::singleShot(0, d, [&, d] {
+      if (shown == 1) {
+        d->Eteika->setText("777");
+        d->BtourokuClick();
+      } else if (shown == 2) {
+        d->BcancelClick();
+      } else {
+        d->BBcloseClick();
+      }
+    });
+    return d->ShowForRun();
+  };
+  script.Push(ui::Answer::Yes);
+  form.BkaisiClick();
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(program.resultLog, (QStringList{"000123,完了", "000124,失敗,0", "000125,失敗,9"}));
+  EXPECT_TRUE(StoredHolding(0, 122).contains(",$C777,"));
+  EXPECT_EQ(StoredHolding(0, 123), Holding(124));
+  EXPECT_EQ(StoredHolding(0, 124), Holding(125));
+  EXPECT_EQ(StoredHolding(1, 0), Holding(1001));
+  EXPECT_EQ(Items(form.CLBznum).mid(0, 3), (QStringList{"+000123", "-000124", "-000125*"}));
+  EXPECT_EQ(Items(form.CLBznum).last(), "001001*");
+}
+
+TEST_F(IkkatuForms, TaggedFileRunAndItsSavedLog) {
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  form.N9Click();
+  EXPECT_TRUE(form.Ptextfile->isVisibleTo(&form));
+  PutLines("C:\\LX4TMP\\fix.csv", {"v;登録番号,C;定価,Y;費目,u;受入年月日", "123,1000,1:公費,2015/8/8", "124,1"});
+  script.PushPath("C:\\LX4TMP\\fix.csv");
+  form.BinportfileClick();
+  ASSERT_TRUE(form.BinportOK->isEnabled());
+  EXPECT_EQ(form.CLBinportdata->count(), 3);
+  script.Push(ui::Answer::OK);
+  form.BinportOKClick();
+  EXPECT_EQ(script.boxes().last().text, "作業を終了しました。\n作業結果は、結果ログを参照して下さい。");
+  EXPECT_FALSE(form.BinportOK->isEnabled());
+  EXPECT_EQ(program.resultLog, (QStringList{"123,完了", "124,失敗,項目数不一致（2/4）"}));
+  EXPECT_TRUE(StoredHolding(0, 122).contains(",$Y1:公費,$u2015/8/8,"));
+  EXPECT_EQ(StoredHolding(0, 123), Holding(124));
+  script.PushPath("C:\\LX4TMP\\log.csv");
+  form.BsaveLogClick();
+  EXPECT_EQ(Lines("C:\\LX4TMP\\log.csv"), program.resultLog);
+  EXPECT_TRUE(script.boxes().last().text.endsWith(" に保存しました。"));
+
+  // A header without v: both messages, the run stays disabled.
+  PutLines("C:\\LX4TMP\\bad.csv", {"C;定価,Y;費目", "123,1"});
+  script.PushPath("C:\\LX4TMP\\bad.csv");
+  form.BinportfileClick();
+  EXPECT_EQ(script.boxes().at(script.boxes().size() - 2).text, "登録番号が指定されていません！");
+  EXPECT_EQ(script.boxes().last().text, "先頭行のデータは、タグ付き項目名データでなければなりません！");
+  EXPECT_FALSE(form.BinportOK->isEnabled());
+
+  // The sample header.
+  form.LtestinportClick();
+  form.CLBsyosi->item(29)->setCheckState(Qt::Checked);
+  form.CLBsyosi->item(0)->setCheckState(Qt::Unchecked);
+  EXPECT_EQ(script.boxes().last().text, "登録番号は必ず出力されます。");
+  form.BexportCheckedClick();
+  EXPECT_EQ(Lines(kMihonPath).value(1), "v;登録番号,C;定価");
+}
+
+TEST_F(IkkatuForms, StartWithThreeLoadsTheHandOffList) {
+  PutLines(kHumeiSyosiHandoffPath, {"123,//x", "000125", "123"});
+  CIkkatu program;
+  TMainForm form(program, "3");
+  form.FormActivate();
+  EXPECT_EQ(form.Lkoumoku->text(), "購入書店の一括修正");
+  EXPECT_TRUE(form.CBchMise->isChecked());
+  EXPECT_TRUE(form.Pmise->isEnabled());
+  EXPECT_TRUE(form.Pkobetukan->isVisibleTo(&form));
+  EXPECT_EQ(Items(form.CLBznum), (QStringList{"000123*", "000125*"}));
+  EXPECT_EQ(form.LsyuuseiN->text(), "選択数：2");
+  // A second activation neither reloads nor moves anything.
+  form.PznumSet->move(5, 5);
+  form.FormActivate();
+  EXPECT_EQ(form.PznumSet->pos(), QPoint(5, 5));
+  // The bookshop of code 3 with its discount and roundings.
+  form.CBmise->setEditText("3");
+  form.CBmiseChosen();
+  EXPECT_EQ(form.CBmise->currentText(), "3:三省堂");
+  EXPECT_EQ(form.Ewari->text(), "15");
+  script.Push(ui::Answer::Yes);
+  form.BkaisiClick();
+  EXPECT_TRUE(StoredHolding(0, 124).contains(",$M3:三省堂,$w15,"));
+}
+
+TEST_F(IkkatuForms, MissingSystemSettingsCloseTheWindow) {
+  QFile::remove(platform::MapPath("\\LXBASEGYO\\LXI\\lsysenv.txt"));
+  CIkkatu program;
+  TMainForm form(program);
+  EXPECT_EQ(program.startStatus, 6);
+  EXPECT_EQ(script.boxes().last().text, "システム設定ファイルが見つかりません！\n｛システム設定｝メニューを起動します。");
+}
+
+TEST_F(IkkatuForms, BackupIntoAMountedDrive) {
+  const QString drive = roots.local() + "/../driveF";
+  QDir().mkpath(drive);
+  qputenv("LX_DRIVE_F", drive.toLocal8Bit());
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  script.Push(ui::Answer::OK);
+  form.BsyosiBKClick();
+  EXPECT_EQ(script.boxes().last().text, "バックアップ対象の書誌エントリーがありません！");
+  Type(form.Estznum, "123");
+  Type(form.Estznum, "1001");
+  form.BsyosiBKClick();
+  EXPECT_EQ(form.LBentory->count(), 2);
+  form.BchdrvClick();
+  ASSERT_TRUE(form.driveSelector);
+  form.driveSelector->setCurrentText("F:");
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form.BbkupExeClick();
+  EXPECT_EQ(script.boxes().last().text, "バックアップを完了しました。");
+  QByteArray copy;
+  platform::ReadWholeFile(drive + "/SYOSIBK20160804/LSYOSI1", copy);
+  EXPECT_EQ(copy, Read(store::LsyosiPath(1)));
+  platform::ReadWholeFile(drive + "/SYOSIBK20160804/BSYOSI0", copy);
+  EXPECT_EQ(copy, Read(store::BsyosiPath(0)));
+  EXPECT_FALSE(form.Pbkup->isVisibleTo(&form));
+  qunsetenv("LX_DRIVE_F");
+}
+
+TEST_F(IkkatuForms, DialogOwnNumberEntryAndSave) {
+  PutLines(frame::kTanmatuSettingsPath, {"0,0", "52,1"});
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  TKobetuDialog* d = form.KobetuDialog;
+  QTimer::singleShot(0, d, [&, d] {
+    // Nothing loaded yet: the save is refused.
+    d->BtourokuClick();
+    d->Eznum->setText("999");
+    d->OpenDialogMaterial();
+    d->Eznum->setText("123");
+    d->OpenDialogMaterial();
+    d->Esize->setText("20*25");
+    d->FieldExit(d->Esize);
+    d->EwriterN->setText("作者／サクシャ｜次の人");
+    d->EwriterY->clear();
+    d->FieldExit(d->EwriterN);
+    d->BtourokuClick();
+  });
+  form.N10Click();
+  QStringList texts;
+  for (const ui::ShownBox& b : script.boxes()) texts << b.text;
+  EXPECT_EQ(texts, (QStringList{"修正する資料が読み込まれていません！\n登録番号を入力して下さい。", "この番号は未登録です！",
+                                "既登録の蔵書です。上書き修正が可能です。"}));
+  EXPECT_EQ(program.kobetuResult, 1);
+  EXPECT_TRUE(StoredHolding(0, 122).contains(",$z20X25,"));
+  const QString basic = StoredBasic(0, 122);
+  EXPECT_TRUE(basic.contains(",$A1作者,")) << basic.toStdString();
+  EXPECT_TRUE(basic.contains(",$a1サクシャ,")) << basic.toStdString();
+  EXPECT_TRUE(basic.contains(",$A2次の人,")) << basic.toStdString();
+}
+
+TEST_F(IkkatuForms, SettingsPanelSavesTheBatchItems) {
+  PutLines(frame::kTanmatuSettingsPath, {"0,0", "31,1", "50,1", "55,1"});
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  EXPECT_TRUE(form.CBnoother->isChecked());
+  EXPECT_TRUE(form.CBibunE->isChecked());
+  EXPECT_FALSE(form.CBibunC->isChecked());
+  form.CBkoumokuCode->setCurrentIndex(1);
+  EXPECT_TRUE(program.editor.switches.selectByCode);
+  form.CBnoother->click();
+  form.N31Click();
+  form.BsaveTanClick();
+  EXPECT_EQ(script.boxes().last().text, "端末設定を更新しました。");
+  EXPECT_EQ(Lines(frame::kTanmatuSettingsPath),
+            (QStringList{"0,0", "31,1", "50,0", "55,1,0,0", "51,1", "52,0", "53,0", "54,0", "56,0"}));
+  EXPECT_FALSE(form.Pikkatu->isVisibleTo(&form));
+}
+
+TEST_F(IkkatuForms, RunRefusedOffTheMainTerminal) {
+  PutLines(frame::kTanmatuSettingsPath, {"0,2", "56,1"});
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  Type(form.Estznum, "123");
+  const QByteArray before = Read(store::LsyosiPath(0));
+  form.BkaisiClick();
+  EXPECT_TRUE(script.boxes().last().text.startsWith("一括修正はメイン端末で実行して下さい。"));
+  EXPECT_EQ(Read(store::LsyosiPath(0)), before);
+}
+
+// The program run unattended with "1": the start line, then a run over the hand-off list.
+TEST_F(IkkatuForms, UnattendedStartWithOne) {
+  platform::ClearTestClock();
+  PutLines(kHumeiSyosiHandoffPath, {"000123", "124,//受入日なし"});
+  QTemporaryDir dir;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4ikkatusyosi");
+  ASSERT_TRUE(QFile::exists(exe));
+  QFile input(dir.path() + "/input.txt");
+  ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+  input.write("type Eukey 2015/8/8\nclick Bkaisi\nwait 300\nshow CBkekka\nclose\n");
+  input.close();
+  QFile answers(dir.path() + "/answers.txt");
+  ASSERT_TRUE(answers.open(QIODevice::WriteOnly));
+  answers.write("Yes\n");
+  answers.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_INPUT", dir.path() + "/input.txt");
+  env.insert("LX_UI_ANSWERS", dir.path() + "/answers.txt");
+  env.insert("LX_UI_LOG", dir.path() + "/ui.log");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(exe, {"1"});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QFile uiLog(dir.path() + "/ui.log");
+  ASSERT_TRUE(uiLog.open(QIODevice::ReadOnly));
+  const QString shown = QString::fromUtf8(uiLog.readAll());
+  EXPECT_TRUE(shown.contains("[show] CBkekka\t2件のログ")) << shown.toStdString();
+  EXPECT_TRUE(StoredHolding(0, 122).contains(",$u2015/8/8,"));
+  EXPECT_TRUE(StoredHolding(0, 123).contains(",$u2015/8/8,"));
+  EXPECT_EQ(StoredHolding(0, 124), Holding(125));
+  const QString day = QDate::currentDate().toString("yyyyMMdd");
+  const QByteArray log = Read("\\LXBASEGYO\\LXLGS\\" + day + ".log");
+  EXPECT_TRUE(log.contains(",107001,")) << log.toStdString();
+  EXPECT_TRUE(log.contains(",107999,"));
+}
+
+}  // namespace
+}  // namespace lx::ikkatu

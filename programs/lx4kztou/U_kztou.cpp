@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,10 +143,12 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   Ejan = new QLineEdit(Popac);
   Ejan->setObjectName(QStringLiteral("Ejan"));
   Bjanenter = Button(Popac, QStringLiteral("エンター"), "Bjanenter");
+  Bopaccan = Button(Popac, QStringLiteral("中止"), "Bopaccan");
   Lnohit = new QLabel(QStringLiteral("データが見つかりません！"), Popac);
   Lnohit->hide();
   op->addWidget(Ejan);
   op->addWidget(Bjanenter);
+  op->addWidget(Bopaccan);
   op->addWidget(Lnohit);
   Lrt1 = new QLabel(QStringLiteral("○"), Popac);
   Lrt2 = new QLabel(QStringLiteral("○"), Popac);
@@ -158,6 +161,23 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
     op->addWidget(marks[i]);
   }
   layout->addWidget(Popac);
+
+  Pndllist = Panel(central, "Pndllist");
+  auto* pn = new QGridLayout(Pndllist);
+  pn->addWidget(new QLabel(QStringLiteral("複数の書誌が見つかりました"), Pndllist), 0, 0, 1, 2);
+  for (int i = 0; i < 5; ++i) {
+    LndlTitle[i] = new QLabel(Pndllist);
+    BndlOK[i] = Button(Pndllist, QStringLiteral("この書誌を利用"), "BndlOK");
+    BndlOK[i]->setObjectName(QStringLiteral("Bndl%1OK").arg(i + 1));
+    pn->addWidget(LndlTitle[i], 1 + i, 0);
+    pn->addWidget(BndlOK[i], 1 + i, 1);
+    connect(BndlOK[i], &QPushButton::clicked, this, [this, i] { Bndl1OKClick(i + 1); });
+  }
+  auto* closeHits = Button(Pndllist, QStringLiteral("閉じる"), "Lpndllistclose");
+  pn->addWidget(closeHits, 6, 1);
+  connect(closeHits, &QPushButton::clicked, Pndllist, &QWidget::hide);
+  Pndllist->hide();
+  layout->addWidget(Pndllist);
 
   Psyosi = Panel(central, "Psyosi");
   BuildPages(Psyosi);
@@ -227,6 +247,7 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Bzdown, &QPushButton::clicked, this, &TMainForm::BzdownClick);
   connect(Ejan, &QLineEdit::returnPressed, this, &TMainForm::BjanenterClick);
   connect(Bjanenter, &QPushButton::clicked, this, &TMainForm::BjanenterClick);
+  connect(Bopaccan, &QPushButton::clicked, this, &TMainForm::BopaccanClick);
   connect(Btouroku, &QPushButton::clicked, this, &TMainForm::N3Click);
   connect(Bcancel, &QPushButton::clicked, this, &TMainForm::N5Click);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
@@ -517,7 +538,8 @@ void TMainForm::SetEntryLoaded() {
                      static_cast<QWidget*>(Bznumenter)})
     w->setEnabled(false);
   Psyosi->setEnabled(true);
-  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Btouroku),
+  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Bopaccan),
+                     static_cast<QWidget*>(Btouroku),
                      static_cast<QWidget*>(Bcancel)})
     w->setEnabled(true);
   for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(true);
@@ -529,7 +551,8 @@ void TMainForm::SetWaitingForNumber() {
   PCbase->setCurrentIndex(0);
   PCkobetu->setCurrentIndex(0);
   Psyosi->setEnabled(false);
-  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Btouroku),
+  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Bopaccan),
+                     static_cast<QWidget*>(Btouroku),
                      static_cast<QWidget*>(Bcancel)})
     w->setEnabled(false);
   for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(false);
@@ -580,12 +603,47 @@ void TMainForm::BjanenterClick() {
   }
   ControlsToForm();
   const QString code = Ejan->text().isEmpty() ? edit(QStringLiteral("Eisbn"))->text() : Ejan->text();
+  Pndllist->hide();
   const QString message = RunLookup(program_, code);
-  QLabel* marks[] = {Lrt1, Lrt2, Lrt3, Lrt4};
-  for (int i = 0; i < 4; ++i) marks[i]->setText(program_.lookup.marks[static_cast<size_t>(i)]);
-  Lnohit->setVisible(program_.lookup.kind == weblookup::CascadeOutcome::kNothingFound);
   FormToControls();
+  ShowLookupOutcome();
   if (!message.isEmpty()) Show(message);
+}
+
+void TMainForm::ShowLookupOutcome() {
+  const weblookup::CascadeOutcome& o = program_.lookup;
+  QLabel* marks[] = {Lrt1, Lrt2, Lrt3, Lrt4};
+  for (size_t i = 0; i < 4; ++i)
+    if (o.asked[i]) marks[i]->setText(o.marks[i]);
+  Lnohit->setVisible(o.kind == weblookup::CascadeOutcome::kNothingFound);
+  if (o.kind != weblookup::CascadeOutcome::kSeveralHits) return;
+  for (size_t i = 0; i < 5; ++i) {
+    const weblookup::SruHitRow& hit = program_.web.SruHitRows[i];
+    LndlTitle[i]->setText(hit.title + QStringLiteral("　") + hit.writer + QStringLiteral("　") + hit.publisher +
+                          QStringLiteral("　") + hit.date);
+    LndlTitle[i]->setVisible(hit.visible);
+    BndlOK[i]->setVisible(hit.visible);
+  }
+  Pndllist->show();
+}
+
+void TMainForm::Bndl1OKClick(int row) {
+  ControlsToForm();
+  const QString message = UseLookupHit(program_, row);
+  FormToControls();
+  ShowLookupOutcome();
+  if (program_.lookup.kind == weblookup::CascadeOutcome::kFound) Pndllist->hide();
+  if (!message.isEmpty()) Show(message);
+}
+
+void TMainForm::BopaccanClick() {
+  // A lookup stopped: the choice panel goes, the next lookup start is swallowed once.
+  program_.lookupRunning = false;
+  program_.cancelPending = true;
+  Pndllist->hide();
+  ControlsToForm();
+  if (program_.options.autoLoad) LoadKobetuSettings(program_, 2);
+  FormToControls();
 }
 
 // ---- registration --------------------------------------------------------------------------------------

@@ -46,6 +46,13 @@ class TMainForm : public QMainWindow {
   void BzupClick();
   void BzdownClick();
   void BjanenterClick();
+  // The several-hits panel: "この書誌を利用" of a row (1-5), "閉じる"; "中止" stops a lookup.
+  void Bndl1OKClick(int row);
+  void BopaccanClick();
+  QFrame* Pndllist;
+  QLabel* LndlTitle[5];
+  QPushButton* BndlOK[5];
+  QPushButton* Bopaccan;
   void N3Click();   // 登録して画面初期化 (also "登  録")
   void N4Click();   // 登録して画面を残す
   void N10Click();  // 登録してこのメニューを終了
@@ -93,6 +100,7 @@ class TMainForm : public QMainWindow {
   void SetEntryLoaded();
   void SetWaitingForNumber();
   void ShowLookupMarks();
+  void ShowLookupOutcome();
   void BuildTerminalPanel(QWidget* parent);
   void ShowTerminalPanel();
  protected:

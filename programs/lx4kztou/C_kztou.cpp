@@ -104,13 +104,15 @@ int RegisterCurrent(CKztou& p, int keep, int failSerial, const std::function<boo
   return rc;
 }
 
-QString RunLookup(CKztou& p, const QString& code) {
+namespace {
+
+int LookupDepth(const CKztou& p) { return p.webSearchDepth >= 0 && p.webSearchDepth <= 3 ? p.webSearchDepth : 2; }
+
+// The end of a lookup step: the outcome kept for the window; a found result on the form.
+QString FinishLookup(CKztou& p, const weblookup::CascadeOutcome& o) {
   store::RegistrationForm& f = p.form;
-  const int depth = p.webSearchDepth >= 0 && p.webSearchDepth <= 3 ? p.webSearchDepth : 2;
-  p.lookupRunning = true;
-  const weblookup::CascadeOutcome o = p.web.RunWebLookupCascade(code, depth, true);
   p.lookup = o;
-  p.lookupRunning = false;
+  p.lookupRunning = o.kind == weblookup::CascadeOutcome::kSeveralHits;
   p.showNdlResearch = o.showResearchButton;
   if (!o.code.isEmpty()) f.Ljan = o.code;
   if (o.kind != weblookup::CascadeOutcome::kFound) return o.message;
@@ -123,6 +125,17 @@ QString RunLookup(CKztou& p, const QString& code) {
   if (!f.EwriterY.isEmpty()) f.Etosyo = store::MakeTosyoKigou(2, f.EwriterY, f.EbookY);
   p.unsavedEntry = true;
   return message;
+}
+
+}  // namespace
+
+QString RunLookup(CKztou& p, const QString& code) {
+  p.lookupRunning = true;
+  return FinishLookup(p, p.web.RunWebLookupCascade(code, LookupDepth(p)));
+}
+
+QString UseLookupHit(CKztou& p, int row) {
+  return FinishLookup(p, p.web.UseSruHitAndContinue(p.lookup, row, LookupDepth(p), false));
 }
 
 std::pair<QString, QString> RestartTarget(int startFailure) {

@@ -63,7 +63,10 @@ int RegisterCurrent(CKztou& p, int keep, int failSerial, const std::function<boo
                     store::RegistrationSteps* steps);
 
 // The web lookup of `code` by the lookup depth; its result on the form. The message to show (empty: none).
+// Several records of the first source wait in p.web.SruHitRows for UseLookupHit.
 QString RunLookup(CKztou& p, const QString& code);
+// "この書誌を利用" on row `row` (1-5) of the several-hits panel: that record, then the other sources.
+QString UseLookupHit(CKztou& p, int row);
 
 // The program started in this one's place at close, by the start failure (empty name: none).
 std::pair<QString, QString> RestartTarget(int startFailure);

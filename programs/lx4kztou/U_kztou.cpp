@@ -6,9 +6,11 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
 #include "frame/ProgramWindow.h"
+#include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/Prices.h"
@@ -142,10 +145,12 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   Ejan = new QLineEdit(Popac);
   Ejan->setObjectName(QStringLiteral("Ejan"));
   Bjanenter = Button(Popac, QStringLiteral("エンター"), "Bjanenter");
+  Bopaccan = Button(Popac, QStringLiteral("中止"), "Bopaccan");
   Lnohit = new QLabel(QStringLiteral("データが見つかりません！"), Popac);
   Lnohit->hide();
   op->addWidget(Ejan);
   op->addWidget(Bjanenter);
+  op->addWidget(Bopaccan);
   op->addWidget(Lnohit);
   Lrt1 = new QLabel(QStringLiteral("○"), Popac);
   Lrt2 = new QLabel(QStringLiteral("○"), Popac);
@@ -158,6 +163,23 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
     op->addWidget(marks[i]);
   }
   layout->addWidget(Popac);
+
+  Pndllist = Panel(central, "Pndllist");
+  auto* pn = new QGridLayout(Pndllist);
+  pn->addWidget(new QLabel(QStringLiteral("複数の書誌が見つかりました"), Pndllist), 0, 0, 1, 2);
+  for (int i = 0; i < 5; ++i) {
+    LndlTitle[i] = new QLabel(Pndllist);
+    BndlOK[i] = Button(Pndllist, QStringLiteral("この書誌を利用"), "BndlOK");
+    BndlOK[i]->setObjectName(QStringLiteral("Bndl%1OK").arg(i + 1));
+    pn->addWidget(LndlTitle[i], 1 + i, 0);
+    pn->addWidget(BndlOK[i], 1 + i, 1);
+    connect(BndlOK[i], &QPushButton::clicked, this, [this, i] { Bndl1OKClick(i + 1); });
+  }
+  auto* closeHits = Button(Pndllist, QStringLiteral("閉じる"), "Lpndllistclose");
+  pn->addWidget(closeHits, 6, 1);
+  connect(closeHits, &QPushButton::clicked, Pndllist, &QWidget::hide);
+  Pndllist->hide();
+  layout->addWidget(Pndllist);
 
   Psyosi = Panel(central, "Psyosi");
   BuildPages(Psyosi);
@@ -205,6 +227,30 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Boksansyou, &QPushButton::clicked, this, &TMainForm::BoksansyouClick);
   connect(closeRef, &QPushButton::clicked, Psansyou, &QWidget::hide);
 
+  Psai = Panel(central, "Psai");
+  auto* pa = new QVBoxLayout(Psai);
+  pa->addWidget(new QLabel(QStringLiteral("再登録が必要な資料の一覧"), Psai));
+  LBsai = new QListWidget(Psai);
+  LBsai->setObjectName(QStringLiteral("LBsai"));
+  pa->addWidget(LBsai);
+  BsaiOK = Button(Psai, QStringLiteral("再登録開始"), "BsaiOK");
+  BsaiDEL = Button(Psai, QStringLiteral("削除"), "BsaiDEL");
+  BsaiKOUSIN = Button(Psai, QStringLiteral("変更を保存"), "BsaiKOUSIN");
+  auto* closeSai = Button(Psai, QStringLiteral("閉じる"), "Lpsaiclose");
+  auto* pab = new QHBoxLayout;
+  for (QPushButton* b : {BsaiOK, BsaiDEL, BsaiKOUSIN, closeSai}) pab->addWidget(b);
+  pa->addLayout(pab);
+  Psai->hide();
+  layout->addWidget(Psai);
+  connect(LBsai, &QListWidget::itemClicked, this, [this] {
+    BsaiOK->setEnabled(true);
+    BsaiDEL->setEnabled(true);
+  });
+  connect(BsaiOK, &QPushButton::clicked, this, &TMainForm::BsaiOKClick);
+  connect(BsaiDEL, &QPushButton::clicked, this, &TMainForm::BsaiDELClick);
+  connect(BsaiKOUSIN, &QPushButton::clicked, this, &TMainForm::BsaiKOUSINClick);
+  connect(closeSai, &QPushButton::clicked, Psai, &QWidget::hide);
+
   // Gesture panels: check or chevron down closes, left and right move through the visible pages.
   auto* gestures = new QHBoxLayout;
   Pgesture1 = Panel(central, "Pgesture1");
@@ -227,6 +273,7 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Bzdown, &QPushButton::clicked, this, &TMainForm::BzdownClick);
   connect(Ejan, &QLineEdit::returnPressed, this, &TMainForm::BjanenterClick);
   connect(Bjanenter, &QPushButton::clicked, this, &TMainForm::BjanenterClick);
+  connect(Bopaccan, &QPushButton::clicked, this, &TMainForm::BopaccanClick);
   connect(Btouroku, &QPushButton::clicked, this, &TMainForm::N3Click);
   connect(Bcancel, &QPushButton::clicked, this, &TMainForm::N5Click);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
@@ -319,6 +366,8 @@ void TMainForm::BuildMenus() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   N31 = menu->addAction(QStringLiteral("書誌登録の端末設定"));
   N22 = menu->addAction(QStringLiteral("・インデックス再構築"));
+  N14 = menu->addAction(QStringLiteral("再登録が必要な資料の一覧"));
+  connect(N14, &QAction::triggered, this, &TMainForm::N14Click);
   connect(N31, &QAction::triggered, this, &TMainForm::N31Click);
   N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
   N10 = menuBar()->addAction(QStringLiteral("登録してこのメニューを終了"));
@@ -517,7 +566,8 @@ void TMainForm::SetEntryLoaded() {
                      static_cast<QWidget*>(Bznumenter)})
     w->setEnabled(false);
   Psyosi->setEnabled(true);
-  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Btouroku),
+  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Bopaccan),
+                     static_cast<QWidget*>(Btouroku),
                      static_cast<QWidget*>(Bcancel)})
     w->setEnabled(true);
   for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(true);
@@ -529,7 +579,8 @@ void TMainForm::SetWaitingForNumber() {
   PCbase->setCurrentIndex(0);
   PCkobetu->setCurrentIndex(0);
   Psyosi->setEnabled(false);
-  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Btouroku),
+  for (QWidget* w : {static_cast<QWidget*>(Ejan), static_cast<QWidget*>(Bjanenter), static_cast<QWidget*>(Bopaccan),
+                     static_cast<QWidget*>(Btouroku),
                      static_cast<QWidget*>(Bcancel)})
     w->setEnabled(false);
   for (QAction* a : {N3, N4, N10, N30, N5}) a->setEnabled(false);
@@ -580,12 +631,47 @@ void TMainForm::BjanenterClick() {
   }
   ControlsToForm();
   const QString code = Ejan->text().isEmpty() ? edit(QStringLiteral("Eisbn"))->text() : Ejan->text();
+  Pndllist->hide();
   const QString message = RunLookup(program_, code);
-  QLabel* marks[] = {Lrt1, Lrt2, Lrt3, Lrt4};
-  for (int i = 0; i < 4; ++i) marks[i]->setText(program_.lookup.marks[static_cast<size_t>(i)]);
-  Lnohit->setVisible(program_.lookup.kind == weblookup::CascadeOutcome::kNothingFound);
   FormToControls();
+  ShowLookupOutcome();
   if (!message.isEmpty()) Show(message);
+}
+
+void TMainForm::ShowLookupOutcome() {
+  const weblookup::CascadeOutcome& o = program_.lookup;
+  QLabel* marks[] = {Lrt1, Lrt2, Lrt3, Lrt4};
+  for (size_t i = 0; i < 4; ++i)
+    if (o.asked[i]) marks[i]->setText(o.marks[i]);
+  Lnohit->setVisible(o.kind == weblookup::CascadeOutcome::kNothingFound);
+  if (o.kind != weblookup::CascadeOutcome::kSeveralHits) return;
+  for (size_t i = 0; i < 5; ++i) {
+    const weblookup::SruHitRow& hit = program_.web.SruHitRows[i];
+    LndlTitle[i]->setText(hit.title + QStringLiteral("　") + hit.writer + QStringLiteral("　") + hit.publisher +
+                          QStringLiteral("　") + hit.date);
+    LndlTitle[i]->setVisible(hit.visible);
+    BndlOK[i]->setVisible(hit.visible);
+  }
+  Pndllist->show();
+}
+
+void TMainForm::Bndl1OKClick(int row) {
+  ControlsToForm();
+  const QString message = UseLookupHit(program_, row);
+  FormToControls();
+  ShowLookupOutcome();
+  if (program_.lookup.kind == weblookup::CascadeOutcome::kFound) Pndllist->hide();
+  if (!message.isEmpty()) Show(message);
+}
+
+void TMainForm::BopaccanClick() {
+  // A lookup stopped: the choice panel goes, the next lookup start is swallowed once.
+  program_.lookupRunning = false;
+  program_.cancelPending = true;
+  Pndllist->hide();
+  ControlsToForm();
+  if (program_.options.autoLoad) LoadKobetuSettings(program_, 2);
+  FormToControls();
 }
 
 // ---- registration --------------------------------------------------------------------------------------
@@ -736,6 +822,57 @@ void TMainForm::BoksansyouClick() {
   program_.unsavedEntry = true;
   FormToControls();
   edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::N14Click() {
+  const int n = store::LoadSaitourokuList(saiList_);
+  if (n <= 0) {
+    Show(QStringLiteral("再登録が必要なデータはありません。"));
+    return;
+  }
+  if (Psyosi->isEnabled()) {
+    Show(QStringLiteral("既に登録番号が指定されています。\n番号指定前に、この機能を選択して下さい。"));
+    return;
+  }
+  LBsai->clear();
+  LBsai->addItems(saiList_.lines);
+  for (QPushButton* b : {BsaiOK, BsaiDEL, BsaiKOUSIN}) b->setEnabled(false);
+  Psai->show();
+}
+
+void TMainForm::BsaiOKClick() {
+  const int row = LBsai->currentRow();
+  if (row < 0) return;
+  const QStringList fields = platform::SplitCommaText(LBsai->item(row)->text());
+  if (fields.size() != 7) {
+    Show(QStringLiteral("選択したデータが不正です！"));
+    return;
+  }
+  Psai->hide();
+  const QString isbn = fields.at(6);
+  delete LBsai->takeItem(row);
+  saiList_.lines.removeAt(row);
+  store::SaveSaitourokuList(program_.session, saiList_);
+  Eznum->setText(fields.at(0));
+  BznumenterClick();
+  // The lookup field gets the ISBN (a short one its check character "X").
+  if (isbn.size() == 9 || isbn.size() == 12) Ejan->setText(isbn + QLatin1Char('X'));
+  else if (isbn.size() == 10 || isbn.size() == 13) Ejan->setText(isbn);
+}
+
+void TMainForm::BsaiDELClick() {
+  const int row = LBsai->currentRow();
+  if (row < 0) return;
+  delete LBsai->takeItem(row);
+  saiList_.lines.removeAt(row);
+  BsaiOK->setEnabled(false);
+  BsaiDEL->setEnabled(false);
+  BsaiKOUSIN->setEnabled(true);
+}
+
+void TMainForm::BsaiKOUSINClick() {
+  BsaiKOUSIN->setEnabled(false);
+  if (store::SaveSaitourokuList(program_.session, saiList_) != 0) Show(QStringLiteral("再登録データを保存できませんでした！"));
 }
 
 void TMainForm::Gesture(QTabWidget* pages, int id) {

@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include "C_kztou.h"
+#include "store/registration/RegistrationLists.h"
 #include "ui/ImeReading.h"
 
 class QAction;
@@ -13,6 +14,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -46,6 +48,13 @@ class TMainForm : public QMainWindow {
   void BzupClick();
   void BzdownClick();
   void BjanenterClick();
+  // The several-hits panel: "この書誌を利用" of a row (1-5), "閉じる"; "中止" stops a lookup.
+  void Bndl1OKClick(int row);
+  void BopaccanClick();
+  QFrame* Pndllist;
+  QLabel* LndlTitle[5];
+  QPushButton* BndlOK[5];
+  QPushButton* Bopaccan;
   void N3Click();   // 登録して画面初期化 (also "登  録")
   void N4Click();   // 登録して画面を残す
   void N10Click();  // 登録してこのメニューを終了
@@ -70,6 +79,15 @@ class TMainForm : public QMainWindow {
   QPlainTextEdit* Msansyou;
   QPushButton* Boksansyou;
   QAction* N30;
+  // The re-registration list: "再登録が必要な資料の一覧", "再登録開始", "削除", "変更を保存", "閉じる".
+  void N14Click();
+  void BsaiOKClick();
+  void BsaiDELClick();
+  void BsaiKOUSINClick();
+  QFrame* Psai;
+  QListWidget* LBsai;
+  QPushButton *BsaiOK, *BsaiDEL, *BsaiKOUSIN;
+  QAction* N14;
   // Touch mode: the gesture panels of the basic and the per-library pages.
   void Gesture(QTabWidget* pages, int id);
   QFrame *Pgesture1, *Pgesture2;
@@ -93,12 +111,14 @@ class TMainForm : public QMainWindow {
   void SetEntryLoaded();
   void SetWaitingForNumber();
   void ShowLookupMarks();
+  void ShowLookupOutcome();
   void BuildTerminalPanel(QWidget* parent);
   void ShowTerminalPanel();
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
  private:
   ui::ImeReadingCapture* reading_ = nullptr;
+  store::SaitourokuListState saiList_;
 
   CKztou& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -5,7 +5,11 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <QDialog>
+#include <QScrollBar>
+
 #include "ui/FileDialog.h"
+#include "ui/Gestures.h"
 
 namespace lx::zhaiki {
 
@@ -46,6 +50,34 @@ inline QTableWidget* NamedGrid(const char* name, const QStringList& headings, QW
 
 inline void SetCell(QTableWidget* g, int row, int column, const QString& text) {
   g->setItem(row, column, new QTableWidgetItem(text));
+}
+
+// The gestures of a report dialog in touch mode: check and chevron down close it; left and right move its
+// grid by `columns` columns, up and down by 20 rows; the semicircles zoom the dialog about its centre, never
+// below its size at creation.
+inline ui::GestureArea* AttachReportGestures(QDialog* dialog, QTableWidget* grid, int columns, bool touch) {
+  auto* g = new ui::GestureArea(dialog, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight, ui::sgiUp,
+                                         ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
+  g->setActive(touch);
+  const QSize created = dialog->size();
+  QObject::connect(g, &ui::GestureArea::Gesture, dialog, [dialog, grid, columns, created](int id) {
+    QScrollBar* h = grid->horizontalScrollBar();
+    QScrollBar* v = grid->verticalScrollBar();
+    const int columnWidth = std::max(1, grid->columnCount() ? grid->columnWidth(0) : 1);
+    const int rowHeight = std::max(1, grid->verticalHeader()->defaultSectionSize());
+    switch (id) {
+      case ui::sgiCheck:
+      case ui::sgiChevronDown: dialog->reject(); break;
+      case ui::sgiLeft: h->setValue(h->value() - columns * columnWidth); break;
+      case ui::sgiRight: h->setValue(h->value() + columns * columnWidth); break;
+      case ui::sgiUp: v->setValue(v->value() - 20 * rowHeight); break;
+      case ui::sgiDown: v->setValue(v->value() + 20 * rowHeight); break;
+      case ui::sgiSemiCircleRight: ui::ZoomWindowIn(dialog); break;
+      case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(dialog, created); break;
+      default: break;
+    }
+  });
+  return g;
 }
 
 }  // namespace lx::zhaiki

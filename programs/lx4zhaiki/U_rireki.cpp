@@ -160,6 +160,7 @@ TRirekiDialog::TRirekiDialog(CZhaiki& program, QWidget* parent) : QDialog(parent
   });
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
   connect(this, &QDialog::finished, this, &TRirekiDialog::FormCloseQuery);
+  AttachReportGestures(this, SGrireki, 7, program_.session.touchMode == 1);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TRirekiDialog::FormActivate);
   resize(980, 600);

@@ -57,6 +57,7 @@ TToukeiDialog::TToukeiDialog(CZhaiki& program, QWidget* parent) : QDialog(parent
   connect(BBfile, &QPushButton::clicked, this, &TToukeiDialog::BBfileClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
   connect(this, &QDialog::finished, this, &TToukeiDialog::FormCloseQuery);
+  AttachReportGestures(this, SGdata, 6, program_.session.touchMode == 1);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TToukeiDialog::FormActivate);
   resize(900, 520);

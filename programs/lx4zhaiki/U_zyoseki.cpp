@@ -16,6 +16,9 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/ShellOpen.h"
+#include "menus/WebBuildList.h"
+#include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
@@ -58,7 +61,14 @@ TZyosekiDialog::TZyosekiDialog(TMainForm& main, QWidget* parent) : QDialog(paren
   Bup = NamedButton(QStringLiteral("↑"), "Bup", this);
   Bdown = NamedButton(QStringLiteral("↓"), "Bdown", this);
   BBclose = NamedButton(QStringLiteral("閉じる"), "BBclose", this);
-  for (QWidget* w : std::initializer_list<QWidget*>{BzyosekiHK, BBfile, BBprint, CBpre, Bup, Bdown, BBclose}) buttons->addWidget(w);
+  auto* download = new ui::ClickLabel(QStringLiteral("印刷書式ファイルダウンロード"), this);
+  download->setObjectName(QStringLiteral("Ldownmacro"));
+  download->setLinkStyle();
+  connect(download, &ui::ClickLabel::clicked, this, [] {
+    platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/Lx4fphaiki.xls"));
+  });
+  for (QWidget* w : std::initializer_list<QWidget*>{BzyosekiHK, BBfile, BBprint, CBpre, download, Bup, Bdown, BBclose})
+    buttons->addWidget(w);
   v->addLayout(buttons);
   connect(SGdata, &QTableWidget::cellClicked, this, [this] { BzyosekiHK->setEnabled(true); });
   connect(BzyosekiHK, &QPushButton::clicked, this, &TZyosekiDialog::BzyosekiHKClick);
@@ -73,6 +83,7 @@ TZyosekiDialog::TZyosekiDialog(TMainForm& main, QWidget* parent) : QDialog(paren
   });
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
   connect(this, &QDialog::finished, this, &TZyosekiDialog::FormCloseQuery);
+  AttachReportGestures(this, SGdata, 6, main_.program().session.touchMode == 1);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TZyosekiDialog::FormActivate);
   resize(960, 560);

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QProcess>
@@ -26,7 +27,9 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
+#include "platform/tests/TestServer.h"
 #include "ui/Gestures.h"
+#include "weblookup/tests/Pages.h"
 #include "ui/Script.h"
 
 namespace lx::kztou {
@@ -233,6 +236,69 @@ TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {
   EXPECT_EQ(f.PCbase->currentIndex(), 0);
   f.Gesture(f.PCkobetu, ui::sgiLeft);
   EXPECT_EQ(f.PCkobetu->currentIndex(), 2);
+}
+
+TEST_F(KztouForm, LookupsOnALocalServer) {
+  // The national library's SRU search answers with two records; the other services find nothing.
+  QByteArray sru = weblookup::test::SruAnswer({weblookup::test::DcndlRecord(QStringLiteral("森の本")),
+                                              weblookup::test::DcndlRecord(QStringLiteral("川の本"))})
+                       .toUtf8();
+  platform::test::TestServer server([&](const platform::test::SeenRequest& r) {
+    if (r.target.startsWith("/api/sru")) return platform::test::Answer{platform::test::HttpAnswer(200, sru)};
+    return platform::test::Answer{platform::test::HttpAnswer(200, QStringLiteral("ページは見つかりませんでした").toUtf8())};
+  });
+  qputenv("no_proxy", "127.0.0.1,localhost");
+  qputenv("LX_WEB_NDLSEARCH", server.Url(QStringLiteral("/")).toUtf8());
+  for (const char* v : {"LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_NDLAUTH"})
+    qputenv(v, server.Url(QStringLiteral("/other/")).toUtf8());
+  Settings();
+  TMainForm& f = Start();
+  f.Eznum->setText(QStringLiteral("9"));
+  f.BznumenterClick();
+  f.Ejan->setText(QStringLiteral("9784033280100"));
+  f.BjanenterClick();
+  ASSERT_TRUE(f.Pndllist->isVisibleTo(&f));
+  EXPECT_TRUE(f.LndlTitle[1]->text().startsWith("川の本"));
+  EXPECT_FALSE(f.BndlOK[2]->isVisibleTo(&f));
+  script.Push(ui::Answer::OK);
+  f.Bndl1OKClick(2);
+  EXPECT_TRUE(f.edit("EbookN")->text().startsWith("川の本"));
+  EXPECT_FALSE(f.Pndllist->isVisibleTo(&f));
+  EXPECT_EQ(f.Lrt1->text(), "◎");
+  // Nothing found: the panel's notice and the message.
+  sru = weblookup::test::SruAnswer({}).toUtf8();
+  f.Ejan->setText(QStringLiteral("9784000000000"));
+  script.Push(ui::Answer::OK);
+  f.BjanenterClick();
+  EXPECT_FALSE(f.Lnohit->isHidden());
+  EXPECT_EQ(script.boxes().last().text, "検索できませんでした！");
+  for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_NDLAUTH"}) qunsetenv(v);
+}
+
+TEST_F(KztouForm, ReRegistrationList) {
+  Settings();
+  TMainForm& f = Start();
+  script.Push(ui::Answer::OK);
+  f.N14Click();
+  EXPECT_EQ(script.boxes().last().text, "再登録が必要なデータはありません。");
+  // A forthcoming book registered earlier: listed, opened from the list, its line gone.
+  f.Eznum->setText(QStringLiteral("11"));
+  f.BznumenterClick();
+  f.edit("EbookN")->setText(QStringLiteral("近刊の本"));
+  f.edit("Eisbn")->setText(QStringLiteral("9784033280100"));
+  program->form.Etokki = QStringLiteral("近刊図書");
+  program->unsavedEntry = true;
+  f.N3Click();
+  f.N14Click();
+  ASSERT_TRUE(f.Psai->isVisibleTo(&f));
+  ASSERT_EQ(f.LBsai->count(), 1);
+  f.LBsai->setCurrentRow(0);
+  f.BsaiOKClick();
+  EXPECT_EQ(f.Eznum->text(), "11");
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_EQ(f.Ejan->text(), "9784033280100");
+  store::SaitourokuListState list;
+  EXPECT_LE(store::LoadSaitourokuList(list), 0);
 }
 
 TEST_F(KztouForm, StartFailures) {

@@ -13,6 +13,7 @@
 #include "U_zyoseki.h"
 #include "platform/CodePage.h"
 #include "tests/ZhaikiFixture.h"
+#include "ui/Gestures.h"
 #include "ui/Script.h"
 
 namespace lx::zhaiki {
@@ -219,6 +220,24 @@ TEST(ReportDialogs, StatisticsHistoryAndListThroughTheMainWindow) {
   z.BBprintClick();
   EXPECT_TRUE(script.boxes().last().text.contains("Lx4fphaiki.ods")) << script.boxes().last().text.toStdString();
   EXPECT_TRUE(platform::FromCp932(Read("C:\\LX4FPTMP\\lxfphaikidata1.$$$")).startsWith("2,0,"));
+  // The check gesture closes a report dialog.
+  z.show();
+  ui::GestureArea::Of(&z)->Inject(ui::sgiCheck);
+  EXPECT_FALSE(z.isVisible());
+}
+
+TEST(ZhaikiStart, TerminalCode49IsAnOnOffFlag) {
+  for (const auto& [value, flag] : {std::pair{"0", 0}, std::pair{"1", 1}, std::pair{"2", 0}}) {
+    platform::TestRoots roots;
+    ui::TestScript script;
+    Put("C:\\LX4LENV\\ltanmatu.txt", QByteArray("0,1\r\n19,0\r\n49,") + value + "\r\n");
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,3,5\r\n7,1\r\n9,1\r\n");
+    Put("C:\\LX4LENV\\lx4zhaiki", "x\r\n");
+    LockedSession();  // the lock folder
+    CZhaiki program;
+    TMainForm form(program);
+    EXPECT_EQ(program.session.spreadsheet, flag) << value;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
 #include "frame/ProgramWindow.h"
+#include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/Prices.h"
@@ -225,6 +227,30 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Boksansyou, &QPushButton::clicked, this, &TMainForm::BoksansyouClick);
   connect(closeRef, &QPushButton::clicked, Psansyou, &QWidget::hide);
 
+  Psai = Panel(central, "Psai");
+  auto* pa = new QVBoxLayout(Psai);
+  pa->addWidget(new QLabel(QStringLiteral("再登録が必要な資料の一覧"), Psai));
+  LBsai = new QListWidget(Psai);
+  LBsai->setObjectName(QStringLiteral("LBsai"));
+  pa->addWidget(LBsai);
+  BsaiOK = Button(Psai, QStringLiteral("再登録開始"), "BsaiOK");
+  BsaiDEL = Button(Psai, QStringLiteral("削除"), "BsaiDEL");
+  BsaiKOUSIN = Button(Psai, QStringLiteral("変更を保存"), "BsaiKOUSIN");
+  auto* closeSai = Button(Psai, QStringLiteral("閉じる"), "Lpsaiclose");
+  auto* pab = new QHBoxLayout;
+  for (QPushButton* b : {BsaiOK, BsaiDEL, BsaiKOUSIN, closeSai}) pab->addWidget(b);
+  pa->addLayout(pab);
+  Psai->hide();
+  layout->addWidget(Psai);
+  connect(LBsai, &QListWidget::itemClicked, this, [this] {
+    BsaiOK->setEnabled(true);
+    BsaiDEL->setEnabled(true);
+  });
+  connect(BsaiOK, &QPushButton::clicked, this, &TMainForm::BsaiOKClick);
+  connect(BsaiDEL, &QPushButton::clicked, this, &TMainForm::BsaiDELClick);
+  connect(BsaiKOUSIN, &QPushButton::clicked, this, &TMainForm::BsaiKOUSINClick);
+  connect(closeSai, &QPushButton::clicked, Psai, &QWidget::hide);
+
   // Gesture panels: check or chevron down closes, left and right move through the visible pages.
   auto* gestures = new QHBoxLayout;
   Pgesture1 = Panel(central, "Pgesture1");
@@ -340,6 +366,8 @@ void TMainForm::BuildMenus() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   N31 = menu->addAction(QStringLiteral("書誌登録の端末設定"));
   N22 = menu->addAction(QStringLiteral("・インデックス再構築"));
+  N14 = menu->addAction(QStringLiteral("再登録が必要な資料の一覧"));
+  connect(N14, &QAction::triggered, this, &TMainForm::N14Click);
   connect(N31, &QAction::triggered, this, &TMainForm::N31Click);
   N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
   N10 = menuBar()->addAction(QStringLiteral("登録してこのメニューを終了"));
@@ -794,6 +822,57 @@ void TMainForm::BoksansyouClick() {
   program_.unsavedEntry = true;
   FormToControls();
   edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::N14Click() {
+  const int n = store::LoadSaitourokuList(saiList_);
+  if (n <= 0) {
+    Show(QStringLiteral("再登録が必要なデータはありません。"));
+    return;
+  }
+  if (Psyosi->isEnabled()) {
+    Show(QStringLiteral("既に登録番号が指定されています。\n番号指定前に、この機能を選択して下さい。"));
+    return;
+  }
+  LBsai->clear();
+  LBsai->addItems(saiList_.lines);
+  for (QPushButton* b : {BsaiOK, BsaiDEL, BsaiKOUSIN}) b->setEnabled(false);
+  Psai->show();
+}
+
+void TMainForm::BsaiOKClick() {
+  const int row = LBsai->currentRow();
+  if (row < 0) return;
+  const QStringList fields = platform::SplitCommaText(LBsai->item(row)->text());
+  if (fields.size() != 7) {
+    Show(QStringLiteral("選択したデータが不正です！"));
+    return;
+  }
+  Psai->hide();
+  const QString isbn = fields.at(6);
+  delete LBsai->takeItem(row);
+  saiList_.lines.removeAt(row);
+  store::SaveSaitourokuList(program_.session, saiList_);
+  Eznum->setText(fields.at(0));
+  BznumenterClick();
+  // The lookup field gets the ISBN (a short one its check character "X").
+  if (isbn.size() == 9 || isbn.size() == 12) Ejan->setText(isbn + QLatin1Char('X'));
+  else if (isbn.size() == 10 || isbn.size() == 13) Ejan->setText(isbn);
+}
+
+void TMainForm::BsaiDELClick() {
+  const int row = LBsai->currentRow();
+  if (row < 0) return;
+  delete LBsai->takeItem(row);
+  saiList_.lines.removeAt(row);
+  BsaiOK->setEnabled(false);
+  BsaiDEL->setEnabled(false);
+  BsaiKOUSIN->setEnabled(true);
+}
+
+void TMainForm::BsaiKOUSINClick() {
+  BsaiKOUSIN->setEnabled(false);
+  if (store::SaveSaitourokuList(program_.session, saiList_) != 0) Show(QStringLiteral("再登録データを保存できませんでした！"));
 }
 
 void TMainForm::Gesture(QTabWidget* pages, int id) {

@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include "C_kztou.h"
+#include "store/registration/RegistrationLists.h"
 #include "ui/ImeReading.h"
 
 class QAction;
@@ -13,6 +14,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -77,6 +79,15 @@ class TMainForm : public QMainWindow {
   QPlainTextEdit* Msansyou;
   QPushButton* Boksansyou;
   QAction* N30;
+  // The re-registration list: "再登録が必要な資料の一覧", "再登録開始", "削除", "変更を保存", "閉じる".
+  void N14Click();
+  void BsaiOKClick();
+  void BsaiDELClick();
+  void BsaiKOUSINClick();
+  QFrame* Psai;
+  QListWidget* LBsai;
+  QPushButton *BsaiOK, *BsaiDEL, *BsaiKOUSIN;
+  QAction* N14;
   // Touch mode: the gesture panels of the basic and the per-library pages.
   void Gesture(QTabWidget* pages, int id);
   QFrame *Pgesture1, *Pgesture2;
@@ -107,6 +118,7 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
  private:
   ui::ImeReadingCapture* reading_ = nullptr;
+  store::SaitourokuListState saiList_;
 
   CKztou& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QProcess>
@@ -272,6 +273,32 @@ TEST_F(KztouForm, LookupsOnALocalServer) {
   EXPECT_FALSE(f.Lnohit->isHidden());
   EXPECT_EQ(script.boxes().last().text, "検索できませんでした！");
   for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_NDLAUTH"}) qunsetenv(v);
+}
+
+TEST_F(KztouForm, ReRegistrationList) {
+  Settings();
+  TMainForm& f = Start();
+  script.Push(ui::Answer::OK);
+  f.N14Click();
+  EXPECT_EQ(script.boxes().last().text, "再登録が必要なデータはありません。");
+  // A forthcoming book registered earlier: listed, opened from the list, its line gone.
+  f.Eznum->setText(QStringLiteral("11"));
+  f.BznumenterClick();
+  f.edit("EbookN")->setText(QStringLiteral("近刊の本"));
+  f.edit("Eisbn")->setText(QStringLiteral("9784033280100"));
+  program->form.Etokki = QStringLiteral("近刊図書");
+  program->unsavedEntry = true;
+  f.N3Click();
+  f.N14Click();
+  ASSERT_TRUE(f.Psai->isVisibleTo(&f));
+  ASSERT_EQ(f.LBsai->count(), 1);
+  f.LBsai->setCurrentRow(0);
+  f.BsaiOKClick();
+  EXPECT_EQ(f.Eznum->text(), "11");
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_EQ(f.Ejan->text(), "9784033280100");
+  store::SaitourokuListState list;
+  EXPECT_LE(store::LoadSaitourokuList(list), 0);
 }
 
 TEST_F(KztouForm, StartFailures) {

@@ -17,6 +17,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/CounterKobetu.h"
+#include "weblookup/WebHoldingsUpload.h"
 
 namespace lx::opacauto {
 namespace {
@@ -327,6 +328,18 @@ void COpacauto::AddWorkLogLine(const QString& number, const QString& message) {
   platform::SaveTextLines(kWorkLogPath, workLog);
 }
 
+int UploadWebHoldingsList(const frame::SchoolValues& school, const QStringList& lines, QString& shownAddress,
+                          const std::function<void(const QString&)>& open) {
+  if (school.groupName.isEmpty()) return -1;
+  shownAddress = weblookup::WebHoldingsUploadAddress(school.webAddress, school.schoolNumberText, school.webId,
+                                                     school.groupName, true);
+  if (weblookup::WriteWebHoldingsListFile(school.schoolNumberText, lines) != 0) return -2;
+  if (open)
+    open(weblookup::WebHoldingsUploadAddress(school.webAddress, school.schoolNumberText, school.webId,
+                                             school.groupName));
+  return 0;
+}
+
 void RunBulkRegistration(COpacauto& program, const QStringList& lines, int startIndex, int endNumber,
                          OpacautoRun& run, const OpacautoLookups& lookups, const std::function<void()>& shown) {
   frame::Session& session = program.session;
@@ -410,8 +423,10 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
       }
     }
     const bool lookUp = run.rules.opac == 0 || run.rules.opac == 1 || (run.rules.opac == 2 && !hasTitle);
+    int opacResult = 0;
     if (lookUp && lookups.opac) {
       const int r = lookups.opac(isbn, f);
+      opacResult = r;
       if (r < 0) {
         program.AddWorkLogLine(regText, QStringLiteral("OPACエラー！N//%1").arg(r));
         continue;
@@ -453,6 +468,11 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
       highest = qMax(highest, number);
       batch.Add(number, importing::ImportIndexWords(cutter, texts.basic + QStringLiteral(",$$"),
                                                     texts.holding + QStringLiteral(",$$")));
+      if (run.webKind > 0 && opacResult == 1) {
+        if (level.isEmpty()) level = QStringLiteral("20");
+        const QString line = weblookup::WebHoldingsLine(f.Ezenkoku, number, level);
+        if (!line.isEmpty()) run.syozouLines.append(line);
+      }
       program.AddWorkLogLine(regText, QStringLiteral("登録成功"));
       ++run.registered;
     }

@@ -111,10 +111,19 @@ struct OpacautoRun {
   ColumnMapping mapping;
   OpacautoRules rules;
   OpacautoFields defaults;
+  int webKind = 0;          // school settings code 11: above 0, each registered book queues its holdings line
   int registered = 0, errors = 0;
   bool interrupted = false, aborted = false;
   QStringList syozouLines;  // LBsyozou
 };
+
+// After a run: the list file and the service's upload page (opened through `open`). 0 opened; -1 no group
+// (message kNoGroupMessage); -2 the list file not written ("転送するデータはありません！"). `shownAddress` gets
+// the address with the web ID masked (Lsendurl).
+inline const QString kNoGroupMessage = QStringLiteral(
+    "学校グループ名が設定されていません！\n｛学校設定｝メニュー、「Web設定」で、\nグループ名を設定して下さい。");
+int UploadWebHoldingsList(const frame::SchoolValues& school, const QStringList& lines, QString& shownAddress,
+                          const std::function<void(const QString&)>& open);
 
 // BokClick's run over lines[startIndex] .. lines[endNumber - 1]. Shows progress through `shown`.
 void RunBulkRegistration(COpacauto& program, const QStringList& lines, int startIndex, int endNumber,

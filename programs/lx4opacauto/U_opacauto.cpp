@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
+#include "platform/ShellOpen.h"
 #include "store/collection/ControlRecord.h"
 #include "ui/FileDialog.h"
 #include "ui/FormScaler.h"
@@ -129,6 +130,8 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   right->addWidget(Lsettei);
   right->addWidget(Lsyozouflag);
   right->addWidget(Lgroupname);
+  Lsendurl = Named(new QLabel, QStringLiteral("Lsendurl"));
+  right->addWidget(Lsendurl);
 
   auto* settings = Named(new QWidget, QStringLiteral("AdvSmoothPanel1"));
   auto* sl = new QVBoxLayout(settings);
@@ -295,6 +298,8 @@ void TMainForm::FormCreate() {
   Lgroupname->setText(s.school.groupName);
   const QString kind = s.school.webMode;
   const bool web = kind == QLatin1String("1") || kind == QLatin1String("2") || kind == QLatin1String("3");
+  run_.webKind = web ? kind.toInt() : 0;
+  Lurl->setText(s.school.webAddress);
   SBweb->setVisible(web);
   Lsbweb->setVisible(web);
   program_.digitsStatus = ReadNumberDigitSettings(program_.digits);
@@ -430,6 +435,14 @@ void TMainForm::BokClick() {
   QApplication::restoreOverrideCursor();
   ShowCounters();
   if (run_.aborted) return;
+  if (run_.webKind > 0 && !run_.syozouLines.isEmpty()) {
+    QString shown;
+    const int u = UploadWebHoldingsList(program_.session.school, run_.syozouLines, shown,
+                                        [](const QString& address) { platform::OpenAddress(address); });
+    Lsendurl->setText(shown);
+    if (u == -1) ui::ShowMessage(this, kNoGroupMessage);
+    else if (u == -2) ui::ShowMessage(this, QStringLiteral("転送するデータはありません！"));
+  }
   Lendtime->setText(platform::Now().time().toString(QStringLiteral("hh:mm:ss")));
   ui::ShowMessage(this, run_.interrupted ? QStringLiteral("中断しました。") : QStringLiteral("終了しました。"));
 }

@@ -63,6 +63,7 @@ class TMainForm : public QMainWindow {
   QLabel* Lsettei = nullptr;
   QLabel* Lsyozouflag = nullptr;
   QLabel* Lgroupname = nullptr;
+  QLabel* Lsendurl = nullptr;
   QCheckBox* CBuwagaki = nullptr;
   QPushButton* SBbangou = nullptr;
   QPushButton* SBkobetu = nullptr;

@@ -120,6 +120,7 @@ TEST_F(OpacautoTest, MinimumDataRunAgainstTheServedPages) {
   searchPages.insert("4444", Answer{{}, true});  // a silent service
   OpacautoRun run;
   run.minimumData = true;
+  run.webKind = 2;
   const QStringList lines = {"登録番号,ISBN", "0123000001,1111,30", "0123000002,2222", "0123000003,3333",
                              "0123000004,4444", "x"};
   const QDateTime before = platform::Now();
@@ -149,6 +150,21 @@ TEST_F(OpacautoTest, MinimumDataRunAgainstTheServedPages) {
   store::ReadEbase(e);
   EXPECT_EQ(e.lastMaterialNumber, 4);
   EXPECT_EQ(Read(kWorkLogPath), platform::ToCp932(program.workLog.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+  // Only the book the catalogue gave a national bibliography number is queued for the web holdings.
+  EXPECT_EQ(run.syozouLines, QStringList{QStringLiteral("067,92034567,000001,30")});
+  frame::SchoolValues school;
+  school.schoolNumberText = QStringLiteral("123");
+  school.webId = QStringLiteral("secret");
+  school.webAddress = QStringLiteral("https://web.example/");
+  QString shown, opened;
+  const auto open = [&opened](const QString& a) { opened = a; };
+  EXPECT_EQ(UploadWebHoldingsList(school, run.syozouLines, shown, open), -1);  // no group
+  EXPECT_TRUE(opened.isEmpty());
+  school.groupName = QStringLiteral("北区");
+  ASSERT_EQ(UploadWebHoldingsList(school, run.syozouLines, shown, open), 0);
+  EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\123webszkari.txt")), QByteArray("067,92034567,000001,30\r\n"));
+  EXPECT_EQ(opened, QStringLiteral("https://web.example/upszfile.php?schl=123&scid=123%2Csecret&ugroup=%E5%8C%97%E5%8C%BA"));
+  EXPECT_FALSE(shown.contains(QStringLiteral("secret")));
 
   // Maintenance: every line refused, nothing registered; the log keeps the lines of the run before.
   maintenance = true;

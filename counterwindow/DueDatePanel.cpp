@@ -54,7 +54,7 @@ TDueDatePanel::TDueDatePanel(circulation::CounterState& program, QWidget* parent
   auto* gestures = new ui::GestureArea(Image3, {ui::sgiLeft, ui::sgiRight});
   gestures->setActive(true);
   connect(gestures, &ui::GestureArea::Gesture, this, &TDueDatePanel::Image3Gesture);
-  Pcal->resize(200, kPcalClosedHeight);
+  Resize(kPcalClosedHeight);
   connect(Lcal, &QPushButton::clicked, this, &TDueDatePanel::LcalClick);
   connect(LcloseCal, &QPushButton::clicked, this, &TDueDatePanel::LcloseCalClick);
   connect(Nbeformon, &QPushButton::clicked, this, &TDueDatePanel::NbeformonClick);
@@ -81,11 +81,18 @@ void TDueDatePanel::ShowMonth() {
   PaintCalendarGrid(SGentyouCal2, grid_);
 }
 
-void TDueDatePanel::LcalClick() {
-  Pcal->resize(Pcal->width(), Pcal->height() >= 100 ? kPcalClosedHeight : kPcalOpenHeight);
+void TDueDatePanel::Resize(int height) {
+  // Closed, the panel shows its link alone.
+  const bool open = height >= 100;
+  for (QWidget* w : {static_cast<QWidget*>(Nbeformon), static_cast<QWidget*>(Lcaldate), static_cast<QWidget*>(Bnextmon),
+                     static_cast<QWidget*>(SGentyouCal2), static_cast<QWidget*>(LcloseCal)})
+    w->setVisible(open);
+  Pcal->resize(Pcal->width() > 0 && Pcal->height() > 0 ? qMax(Pcal->width(), 200) : 200, height);
 }
 
-void TDueDatePanel::LcloseCalClick() { Pcal->resize(Pcal->width(), kPcalClosedHeight); }
+void TDueDatePanel::LcalClick() { Resize(Pcal->height() >= 100 ? kPcalClosedHeight : kPcalOpenHeight); }
+
+void TDueDatePanel::LcloseCalClick() { Resize(kPcalClosedHeight); }
 
 void TDueDatePanel::BnextmonClick() {
   if (++month_ > 12) {

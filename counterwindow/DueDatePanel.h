@@ -59,6 +59,8 @@ class TDueDatePanel : public QObject {
 
  private:
   void ShowMonth();
+  // The panel's height: 33 closed (its link alone), 258 open.
+  void Resize(int height);
 
   circulation::CounterState& program_;
   int year_ = 0, month_ = 0;

@@ -160,6 +160,7 @@ TKobetuDialog::TKobetuDialog(circulation::CounterState& program, CounterWindowLi
   run->addWidget(new QLabel(QStringLiteral("NDL-OPACの検索範囲："), this), 0, 0);
   CBopac = new QComboBox(this);
   CBopac->addItems(kOpacModes);
+  if (links_.simpleEdition) CBopac->setItemText(2, QStringLiteral("2,NDL-OPAC（詳細で0他）"));
   run->addWidget(CBopac, 0, 1);
   run->addWidget(new QLabel(QStringLiteral("新着データの追加："), this), 1, 0);
   CBnbook = new QComboBox(this);

@@ -48,6 +48,12 @@ const frame::ProgramInfo& KcounterProgramInfo() {
   return info;
 }
 
+QString LookupModeText(int depth) {
+  static const QString kNames[] = {QStringLiteral("NDL軽"), QStringLiteral("WebCat"), QStringLiteral("NDL詳細"),
+                                   QStringLiteral("OPAC全ての")};
+  return kNames[qBound(0, depth, 3)] + QStringLiteral("データ");
+}
+
 QString UpdateHistoryText() {
   return QStringLiteral(
       "Bld.104\r\n・未登録資料をWEB検索して登録し、そのまま貸出できるようにしました。\r\n"

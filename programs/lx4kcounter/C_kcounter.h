@@ -36,6 +36,8 @@ inline const QString kRegisterFailedText = QStringLiteral("登録できません
 inline const QString kTimerIdleMark = QStringLiteral("／");
 
 const frame::ProgramInfo& KcounterProgramInfo();
+// The status line's text of a lookup depth 0..3 ("NDL軽データ" ... "OPAC全てのデータ").
+QString LookupModeText(int depth);
 // The fixed text of the update-history panel.
 QString UpdateHistoryText();
 

@@ -36,6 +36,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
 
 namespace lx::kcounter {
@@ -176,6 +177,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   Lcyoyakunum = new QLabel(central);
   totals->addWidget(Lcyoyakunum, 2, 1);
   right->addLayout(totals);
+  right->addSpacing(40);  // the calendar panel's link
 
   Pkozinkasi = new QWidget(central);
   auto* kozin = new QVBoxLayout(Pkozinkasi);
@@ -236,12 +238,15 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   op->addWidget(Bsyosican, 4, 2);
   Popac->hide();
   right->addWidget(Popac);
+  // The floating panels are dragged with the left mouse button.
+  for (QWidget* panel : {Pmkuser, Popac, Pkozinkasi}) ui::DragWithMouse(panel);
   right->addStretch();
 
   auto* status = new QHBoxLayout;
   Ltimer = new QLabel(kTimerIdleMark, central);
   Lidhttp = new QLabel(QStringLiteral("◇"), central);
-  auto* label61 = new QLabel(QStringLiteral("カウンター設定："), central);
+  Label61 = new QLabel(QStringLiteral("カウンター設定："), central);
+  auto* label61 = Label61;
   LsintyakuOK = new QLabel(QStringLiteral("新着追加=OK"), central);
   LmitourokuOK = new QLabel(central);
   LopacOK = new QLabel(central);
@@ -289,6 +294,10 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   QAction* n5 = help->addAction(QStringLiteral("WEBマニュアル"));
   QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
+  QMenu* n25 = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  QAction* n26 = n25->addAction(QStringLiteral("オリジナルに戻す"));
+  N27 = n25->addAction(QStringLiteral("終了時の状態を保存"));
+  N27->setCheckable(true);
   help->addSeparator();
   item(help, QStringLiteral("LXBASEデータのバックアップ"), &TMainForm::N28Click);
   QAction* n33 = help->addAction(QStringLiteral("このメニューの更新履歴"));
@@ -296,10 +305,21 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
 
   frame_ = new frame::ProgramFrame(this, program_.session, KcounterProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
-  frame_->AddHelpItems(help);
   connect(n5, &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
   connect(n21, &QAction::triggered, frame_, &frame::ProgramFrame::N29Click);
   connect(n7, &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  // "オリジナルに戻す" deletes the files of all three windows; "終了時の状態を保存" saves the main window now.
+  connect(n26, &QAction::triggered, this, [this] {
+    frame_->N33Click();
+    program_.rememberWindowState = false;
+    N27->setChecked(false);
+  });
+  connect(N27, &QAction::triggered, this, [this] {
+    frame_->N34Click();
+    program_.rememberWindowState = true;
+    N27->setChecked(true);
+  });
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindowState = false; });
 
   Tchecker = new QTimer(this);
   Tchecker->setInterval(200);
@@ -349,7 +369,9 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
   FormCreate();
   DueDatePanel = new counterwindow::TDueDatePanel(program_, central);
-  right->insertWidget(1, DueDatePanel->Pcal);
+  // The calendar panel floats over the right side: closed it shows only its link.
+  DueDatePanel->Pcal->move(520, 150);
+  DueDatePanel->Pcal->raise();
   connect(DueDatePanel, &counterwindow::TDueDatePanel::DueDatePicked, this, &TMainForm::ShowDesk);
   links.simpleEdition = true;
   links.kenvWindowStateName = QStringLiteral("lxz_kcounter_2");
@@ -389,6 +411,7 @@ void TMainForm::FormCreate() {
   circ::ReadLogSettingsAtCounter(p.session, kKcounterProgramCode);
   if (!frame_->FormCreate()) return;
   p.rememberWindowState = frame_->mainWindowState().remember;
+  N27->setChecked(p.rememberWindowState);
   const auto refuse = [&](const QString& event, const QString& detail, const QString& text, const QString& settings) {
     frame::AppendOpLog(p.session, 1, event, QStringLiteral("起動"), detail);
     frame::UpdateKidouRecord(p.session, p.session.terminalNumber, kKcounterProgramCode, 0, kKcounterCaption);
@@ -408,7 +431,8 @@ void TMainForm::FormCreate() {
            QStringLiteral("lx4sysset"));
     return;
   }
-  Lopacmode->setText(p.Lopacmode + QStringLiteral("データ"));
+  p.Lopacmode = LookupModeText(p.webLookupDepth);
+  Lopacmode->setText(p.Lopacmode);
   IMGtoutch1->setVisible(p.session.touchMode == 1);
   const lend::CounterToday today = lend::TodayNow();
   Ltmonth->setText(today.monthText);
@@ -463,8 +487,8 @@ QLineEdit* TMainForm::FieldOf(int field) const {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(watched) &&
-      static_cast<QLabel*>(watched)->text() == QStringLiteral("カウンター設定：")) {
+  if (event->type() == QEvent::MouseButtonRelease && watched == Label61) {
+    Label61Click();
     return true;
   }
   if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
@@ -659,6 +683,11 @@ void TMainForm::BusercanClick() {
   Ekasiuserbar->setFocus();
 }
 
+void TMainForm::Label61Click() {
+  // "カウンター設定：" shows or hides the registration panel of the book in hand.
+  if (program_.desk.Popac) Popac->setVisible(!Popac->isVisible());
+}
+
 void TMainForm::Label103Click() {
   program_.Pkozinkasi = false;
   program_.loans = circ::UserLoanList{};
@@ -706,7 +735,8 @@ void TMainForm::Launch(const QString& name) {
 
 void TMainForm::ShowRegistrationPanel() {
   const CKcounter& p = program_;
-  if (p.desk.Popac && !Popac->isVisible()) {
+  if (p.desk.Popac && !popacShown_) {
+    popacShown_ = true;
     // The panel opens with the per-library dialog's shop and acceptance date.
     const QSignalBlocker block(CBmise);
     CBmise->clear();
@@ -718,6 +748,7 @@ void TMainForm::ShowRegistrationPanel() {
     Popac->show();
     Eisbn->setFocus();
   } else if (!p.desk.Popac) {
+    popacShown_ = false;
     Popac->hide();
   }
 }

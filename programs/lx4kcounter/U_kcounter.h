@@ -55,6 +55,7 @@ class TMainForm : public QMainWindow {
   void BuseraddClick();
   void BusercanClick();
   void Label103Click();
+  void Label61Click();
   void PCcounterChange(int index);
   // Menu items.
   void N10Click();  // F1
@@ -119,6 +120,8 @@ class TMainForm : public QMainWindow {
   QLabel* Lhaita = nullptr;
   QLabel* Lhaitawait = nullptr;
   QLabel* IMGtoutch1 = nullptr;
+  QLabel* Label61 = nullptr;
+  QAction* N27 = nullptr;
   // The user's-loans panel.
   QWidget* Pkozinkasi = nullptr;
   QListWidget* LBkozinkasi = nullptr;
@@ -172,6 +175,7 @@ class TMainForm : public QMainWindow {
   frame::ProgramFrame* frame_ = nullptr;
   bool started_ = false;
   bool showingPage_ = false;
+  bool popacShown_ = false;  // the registration panel was opened for the book in hand
 };
 
 }  // namespace lx::kcounter

@@ -6,6 +6,7 @@
 // KobetuResult (1 saved, 0 not saved, 9 stop).
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -50,6 +51,12 @@ class TKobetuDialog : public QDialog {
   QCheckBox *CBzyoseki, *CBautokobetuload;
   QPushButton *Bndlagain, *Bndlsai, *Bkihonclear, *Bkobetuclear, *Bkihonset, *Bkobetuset, *Btoday, *Bszeisave,
       *Bpsaikeisan, *Bkobetukan, *Bkobetucall, *Bmise;
+  // Hit panel of several SRU records.
+  QWidget* Pndllist;
+  std::array<QLabel*, 5> LndlRow{};
+  std::array<QPushButton*, 5> BndlOK{};  // Bndl1OK..Bndl5OK
+  QCheckBox* CBndlNO;
+  QLabel* Lpndllistclose;
   // The dialog's own E and C replacement switches (start unset).
   bool bunE = false, bunC = false;
   int result() const { return program_.kobetuResult; }
@@ -78,6 +85,11 @@ class TKobetuDialog : public QDialog {
   void ApplyKobetuPresets(int mode);
   void BkobetukanClick();
   void BszeisaveClick();
+  // The web lookup: source 0 the text of Ejan, 1 that of Eisbn; range 0-3.
+  void RunDialogLookupCascade(int source, int range);
+  void Bndl1OKClick(int row);  // row 1-5
+  void FinishDialogLookup();
+  void BopaccanClick();
 
  private:
   void Build();
@@ -109,6 +121,9 @@ class TKobetuDialog : public QDialog {
   bool autoLoad_ = false;    // the automatic preset loading
   QStringList presets_;      // LBkobetu1
   bool presetsLoaded_ = false;
+  weblookup::CascadeOutcome lookup_;  // the outcome that listed the hit rows
+  int lookupRange_ = 0;
+  void ShowMarks(const weblookup::CascadeOutcome& o);
 };
 
 }  // namespace lx::ikkatu

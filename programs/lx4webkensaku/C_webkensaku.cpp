@@ -2,6 +2,8 @@
 
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
+#include "index/IndexWordFile.h"
+#include "platform/SettingsText.h"
 #include "menus/WebBuildList.h"
 #include "platform/CommaText.h"
 #include "weblookup/NdlKensaku.h"
@@ -102,6 +104,66 @@ weblookup::ListQuery MakeListQuery(const KeywordForm& f) {
   q.language = f.language;
   q.sort = f.sort;
   return q;
+}
+
+int CheckOwnHoldings(const QString& lookup) {
+  QString number = lookup;
+  number.remove(u'-');
+  index::IndexFileKey key;
+  if (number.size() < 2 || !index::IndexFileKeyOf(number, &key)) return -1;
+  QStringList lines;
+  if (platform::LoadTextLines(index::IndexWordFilePath(key), lines) != 0) return -1;
+  // The word field must be the number itself: a longer number that only contains it is another book.
+  int count = 0;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() == 3 && f[1] == number) ++count;
+  }
+  return count;
+}
+
+QString OwnHoldingsText(int count) {
+  return count > 0 ? QStringLiteral("本校に ") + QString::number(count) + QStringLiteral("件 の所蔵があります。") : QString();
+}
+
+int CWebkensaku::OwnHoldingsOfResult() const {
+  const int byNumber = CheckOwnHoldings(result.JpNumber);
+  return byNumber > 0 ? byNumber : CheckOwnHoldings(result.Isbn);
+}
+
+QStringList LoadAozoraList() {
+  QStringList lines;
+  platform::LoadTextLines(kAozoraListFile, lines);
+  return lines;
+}
+
+QStringList AozoraChoices(const QStringList& list, const QString& bookText) {
+  QStringList offered;
+  if (bookText.isEmpty()) return offered;
+  const QString shortKey = bookText.left(5);
+  for (const QString& line : list) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() <= 3) continue;
+    if (line.contains(shortKey) || (!f[0].isEmpty() && bookText.contains(f[0].left(5)))) offered << line;
+  }
+  return offered;
+}
+
+namespace {
+bool Digits(const QString& t) {
+  if (t.isEmpty()) return false;
+  for (QChar c : t)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+}  // namespace
+
+QString AozoraCardAddress(const QString& site, const QString& line) {
+  const QStringList f = platform::SplitCommaText(line);
+  // The numbers come from a downloaded file: only digits may name the page.
+  if (f.size() != 4 || !Digits(f[2]) || !Digits(f[3])) return {};
+  return site + QStringLiteral("/cards/") + f[2].rightJustified(6, u'0') + QStringLiteral("/card") + f[3] +
+         QStringLiteral(".html");
 }
 
 CWebkensaku::CWebkensaku() : fetcher(http, weblookup::KensakuHosts::FromEnvironment()), list(fetcher) {}

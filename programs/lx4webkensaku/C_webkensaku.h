@@ -51,6 +51,23 @@ struct KeywordForm {
 };
 weblookup::ListQuery MakeListQuery(const KeywordForm& form);
 
+// How many entries of the school's own search index hold `number` (hyphens removed) as a whole index word:
+// the count, or -1 for a number of fewer than two characters or a missing index file.
+int CheckOwnHoldings(const QString& number);
+// The own-holdings text of a count above 0 ("本校に 2件 の所蔵があります。"), else empty.
+QString OwnHoldingsText(int count);
+
+// The free e-text index \LXBASEGYO\aozora.txt (comma lines, one per work) as loaded; empty when missing.
+inline const QString kAozoraListFile = QStringLiteral("\\LXBASEGYO\\aozora.txt");
+QStringList LoadAozoraList();
+// The index lines offered for a book (its title followed by its subtitle): lines of four fields or more that
+// hold the book text's first five characters, or whose first field's first five characters the book text
+// holds.
+QStringList AozoraChoices(const QStringList& list, const QString& bookText);
+// The card page of an offered line of exactly four fields: <site>/cards/<author number, six digits>/card
+// <work number>.html; empty for another line or numbers that are not digits.
+QString AozoraCardAddress(const QString& site, const QString& line);
+
 class CWebkensaku {
  public:
   CWebkensaku();
@@ -63,7 +80,8 @@ class CWebkensaku {
   int searchMode = 0;
   QString searchKey;
   QString startFolder;
-  QString unionPageAddress;  // Lniiurl: the union catalogue's page of the shown book
+  QString unionPageAddress;
+  QStringList aozoraList;  // Lniiurl: the union catalogue's page of the shown book
 
   // Clears the result record and runs the searches of the search mode; messages of the services are added
   // to `messages`. True when a title was found.
@@ -74,6 +92,8 @@ class CWebkensaku {
   // The more-detail lookup of the book shown (OpenURL for the record id, then the union catalogue's book
   // page with its author pages, and its books link when OpenURL gave nothing).
   void LookupMoreDetail(QStringList& messages);
+  // The own holdings of the book shown: by its national bibliography number, else by its ISBN.
+  int OwnHoldingsOfResult() const;
   void Log(const QString& event, const QString& message, const QString& detail);
 };
 

@@ -1,6 +1,7 @@
 #include "U_syousai.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -86,6 +87,9 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   Bhat->setToolTip(QStringLiteral("この書誌を発注帳簿に登録するために、｛発注帳簿管理｝を起動します。"));
   for (QPushButton* b : {Bmore, Bnii, Bstouroku, Bhat}) buttons->addWidget(b);
   kf->addRow(buttons);
+  CBaozora = new QComboBox(kihon);
+  CBaozora->setEnabled(false);
+  kf->addRow(QStringLiteral("青空文庫："), CBaozora);
   PCbase->addTab(kihon, QStringLiteral("基本書誌"));
 
   auto* syousai = new QWidget;
@@ -122,6 +126,8 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   connect(Bstouroku, &QPushButton::clicked, this, &TSyousaiDialog::BstourokuClick);
   connect(Bhat, &QPushButton::clicked, this, &TSyousaiDialog::BhatClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(CBaozora, &QComboBox::activated, this, &TSyousaiDialog::CBaozoraClick);
+  program_.aozoraList = LoadAozoraList();
   place_.Load(this, QStringLiteral("lxz_webken_3"));
 }
 
@@ -149,6 +155,10 @@ void TSyousaiDialog::ShowWebResult() {
   Mnaiyou->setPlainText(r.ContentsNote);
   Msyuuroku->setPlainText(r.IncludedWorks);
   Mtyosya->setPlainText(r.AuthorDetails);
+  ShowAozoraChoices(r.Title + r.Title2);
+  const QString own = OwnHoldingsText(program_.OwnHoldingsOfResult());
+  Lselfsyozou->setText(own);
+  Lselfsyozou->setVisible(!own.isEmpty());
   Lniiurl->setText(program_.unionPageAddress);
   Bnii->setEnabled(!program_.unionPageAddress.isEmpty());
 }
@@ -179,6 +189,23 @@ void TSyousaiDialog::BmoreClick() {
   }
   for (const QString& m : messages) ui::ShowMessage(this, m);
   ShowWebResult();
+}
+
+void TSyousaiDialog::ShowAozoraChoices(const QString& bookText) {
+  CBaozora->clear();
+  if (bookText.isEmpty()) return;
+  const QStringList offered = AozoraChoices(program_.aozoraList, bookText);
+  CBaozora->addItems(offered);
+  CBaozora->setEnabled(!offered.isEmpty());
+  if (!offered.isEmpty()) {
+    CBaozora->setPlaceholderText(QStringLiteral("選択して下さい。"));
+    CBaozora->setCurrentIndex(-1);
+  }
+}
+
+void TSyousaiDialog::CBaozoraClick(int index) {
+  const QString address = AozoraCardAddress(program_.fetcher.hosts().aozora, CBaozora->itemText(index));
+  if (!address.isEmpty()) platform::OpenAddress(address);
 }
 
 void TSyousaiDialog::BniiClick() {

@@ -9,6 +9,7 @@
 #include "C_webkensaku.h"
 #include "ui/DialogWindowState.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,6 +34,8 @@ class TSyousaiDialog : public QDialog {
   void FormActivate();
   void BmoreClick();
   void BniiClick();
+  void ShowAozoraChoices(const QString& bookText);
+  void CBaozoraClick(int index);
   void BstourokuClick();
   void BhatClick();
   // Writes the hand-off file and starts `program` with "w", waiting for it: 0, -1 the file could not be
@@ -49,6 +52,7 @@ class TSyousaiDialog : public QDialog {
   QPlainTextEdit *Mtyuuki, *Mnaiyou, *Msyuuroku, *Mtyosya;
   QPushButton *Bmore, *Bnii, *Bstouroku, *Bhat, *BBclose;
   QLabel *Lkeyword, *Lniiurl, *Lselfsyozou;
+  QComboBox* CBaozora;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -91,6 +91,19 @@ TEST(WebkensakuRules, StandardNumbersAndKeywordForms) {
   EXPECT_EQ(q.yearTo, u"2010");
 }
 
+TEST(WebkensakuRules, FreeETextChoices) {
+  const QStringList list = {"作品名,著者,123,456", "吾輩は猫でない,夏目,1,2", "猫,x,1", ",空,1,2",
+                            "坊っちゃん,夏目漱石,148,752"};
+  EXPECT_EQ(AozoraChoices(list, QStringLiteral("吾輩は猫である上")), QStringList{"吾輩は猫でない,夏目,1,2"});
+  EXPECT_EQ(AozoraChoices(list, QStringLiteral("猫")), QStringList{"吾輩は猫でない,夏目,1,2"});  // three fields: never
+  EXPECT_EQ(AozoraChoices(list, QStringLiteral("坊っちゃん（新版）")), QStringList{"坊っちゃん,夏目漱石,148,752"});
+  EXPECT_TRUE(AozoraChoices(list, {}).isEmpty());
+  EXPECT_EQ(AozoraCardAddress(QStringLiteral("https://a.example"), list[0]),
+            u"https://a.example/cards/000123/card456.html");
+  EXPECT_TRUE(AozoraCardAddress(QStringLiteral("https://a.example"), "a,b,12/../x,4").isEmpty());
+  EXPECT_TRUE(AozoraCardAddress(QStringLiteral("https://a.example"), "a,b,1,2,3").isEmpty());
+}
+
 TEST(WebkensakuRules, SearchModeIsReadAndSavedKeepingTheRecord) {
   platform::TestRoots roots;
   BaseSettings();
@@ -194,7 +207,10 @@ TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {
   Serve("/ndl/api/openurl?isbn=4003101017", QStringLiteral("jp/books/R100000002-I000001234567-00"));
   Serve("/ndl/books/R100000002-I000001234567-00",
         QStringLiteral("詳細情報<tr><th>タイトル</th><td><span>吾輩は猫である</span></td></tr>"
-                       "<tr><th>出版社</th><td>岩波, 書店</td></tr>本文ここまで"));
+                       "<tr><th>出版社</th><td>岩波, 書店</td></tr>"
+                       "<tr><th>ISBN</th><td><span>4-00-310101-7</span></td></tr>本文ここまで"));
+  // The own index holds the number twice as a word, and once inside a longer word.
+  Put(QStringLiteral("\\LXBASEIDX\\52\\0\\48"), {"12,4003101017,1", "13,40031010170,1", "14,4003101017,1", "15,x"});
   EXPECT_EQ(form->Lkensakumode->text(), u"NDLサーチ（軽データ）");
   form->Ehyouzyun->setText(QStringLiteral("4-00-310101-7"));
   form->SearchByStandardNumber();
@@ -202,6 +218,7 @@ TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {
   EXPECT_EQ(form->syousai->EbookN->text(), u"吾輩は猫である");
   EXPECT_EQ(form->syousai->EsyosiID->text(), u"000001234567");
   EXPECT_EQ(program->searchKey, u"4-00-310101-7");
+  EXPECT_EQ(form->syousai->Lselfsyozou->text(), u"本校に 2件 の所蔵があります。");
   EXPECT_FALSE(form->syousai->Bnii->isEnabled());  // mode 0 names no union-catalogue page
   form->syousai->BstourokuClick();
   ASSERT_EQ(started, QStringList{QStringLiteral("lx4ztouroku")});

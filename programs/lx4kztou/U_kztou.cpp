@@ -35,6 +35,7 @@
 
 namespace lx::kztou {
 
+using store::CodeTableButtonOf;
 using store::NormalizeSeparator;
 using store::ReadingFieldOf;
 
@@ -326,6 +327,20 @@ void TMainForm::BuildPages(QWidget* parent) {
     c->setCompleter(nullptr);
     form->addRow(QString::fromUtf8(l.caption), c);
     lists_.insert(c->objectName(), c);
+    if (CodeTableButtonOf(c->objectName())) {
+      // "設定": the code table's editor, waited for; the list is reloaded afterwards.
+      auto* b = Button(w, QStringLiteral("設定"), "B");
+      b->setObjectName(QStringLiteral("B") + c->objectName().mid(2));
+      form->addRow(QString(), b);
+      const QString name = c->objectName();
+      connect(b, &QPushButton::clicked, this, [this, name] {
+        ControlsToForm();
+        platform::StartProgram(QStringLiteral("lx4kobetuenv"), QLatin1String(CodeTableButtonOf(name)->argument),
+                               platform::StartKind::Wait);
+        ReloadCodeTable(program_, name);
+        FormToControls();
+      });
+    }
   };
   auto addMemo = [this](QWidget* w, QFormLayout* form, const char* name, const QString& caption) {
     auto* m = new QPlainTextEdit(w);
@@ -911,13 +926,30 @@ void TMainForm::BuildTerminalPanel(QWidget* parent) {
   CBwebdatahani = choice("CBwebdatahani", QStringLiteral("WEB取得のデータ範囲"), {});
   CBwebdatahani->addItems({QStringLiteral("０,基本データのみ取得"), QStringLiteral("１,内容データを取得"),
                            QStringLiteral("２,その他のデータを取得"), QStringLiteral("３,可能な全データを取得")});
+  auto* format = Button(Ptanmatu, QStringLiteral("バーコードフォーマットを表示"), "Bbarformat");
+  form->addRow(QString(), format);
+  Pbarcodeformat = new QLabel(Ptanmatu);
+  Pbarcodeformat->setObjectName(QStringLiteral("Pbarcodeformat"));
+  Pbarcodeformat->hide();
+  form->addRow(Pbarcodeformat);
+  connect(format, &QPushButton::clicked, this, [this] {
+    const store::MaterialNumberLayout& l = program_.layout;
+    Pbarcodeformat->setText(program_.numberModeText + QStringLiteral("　桁数：") + QString::number(l.totalLength) +
+                            QStringLiteral("　学校番号：") + QString::number(l.schoolStart) + QLatin1Char('/') +
+                            QString::number(l.schoolLength) + QStringLiteral("　登録番号：") +
+                            QString::number(l.collectionStart) + QLatin1Char('/') + QString::number(l.collectionLength));
+    Pbarcodeformat->setVisible(!Pbarcodeformat->isVisible());
+  });
   auto* save = Button(Ptanmatu, QStringLiteral("登録"), "Bsavetanmatu");
   auto* hide = Button(Ptanmatu, QStringLiteral("閉じる"), "Bclosetanmatu");
   form->addRow(save, hide);
   form->addRow(new QLabel(QStringLiteral("登録せずにこのパネルを閉じると、今回のメニュー起動時のみこの設定は有効です。"), Ptanmatu));
   Ptanmatu->hide();
   connect(save, &QPushButton::clicked, this, &TMainForm::BsavetanmatuClick);
-  connect(hide, &QPushButton::clicked, Ptanmatu, &QWidget::hide);
+  connect(hide, &QPushButton::clicked, this, [this] {
+    Ptanmatu->hide();
+    Pbarcodeformat->hide();
+  });
   auto apply = [this] {
     store::ZtourokuOptions& o = program_.options;
     o.autoLoad = CBautoload->currentIndex() == 1;

@@ -92,6 +92,7 @@ class TMainForm : public QMainWindow {
   void Gesture(QTabWidget* pages, int id);
   QFrame *Pgesture1, *Pgesture2;
   QFrame* Ptanmatu;
+  QLabel* Pbarcodeformat;
   QComboBox *CBwebdatahani, *CBautoload, *CBndlken, *CBschool, *CBsintyaku, *CBkobetuminyuu, *CBkobetukanhokan;
   QAction* N31;
 

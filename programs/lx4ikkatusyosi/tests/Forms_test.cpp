@@ -271,6 +271,25 @@ TEST_F(IkkatuForms, DialogOwnNumberEntryAndSave) {
   EXPECT_TRUE(basic.contains(",$A2次の人,")) << basic.toStdString();
 }
 
+TEST_F(IkkatuForms, DialogKeepsItsWindowState) {
+  PutLines("C:\\LX4LENV\\LXZ\\lxz_ikkatu_2.txt", {"700", "500", "20", "30"});
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  TKobetuDialog* d = form.KobetuDialog;
+  QPoint shownAt;
+  QTimer::singleShot(0, d, [d, &shownAt] {
+    shownAt = d->pos();
+    d->move(40, 50);
+    d->BBcloseClick();
+  });
+  form.N10Click();
+  EXPECT_EQ(shownAt, QPoint(20, 30));
+  const QStringList saved = Lines("C:\\LX4LENV\\LXZ\\lxz_ikkatu_2.txt");
+  ASSERT_EQ(saved.size(), 4);
+  EXPECT_EQ(saved.mid(2), (QStringList{"40", "50"}));
+}
+
 TEST_F(IkkatuForms, SettingsPanelSavesTheBatchItems) {
   PutLines(frame::kTanmatuSettingsPath, {"0,0", "31,1", "50,1", "55,1"});
   CIkkatu program;

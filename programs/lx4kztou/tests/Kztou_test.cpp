@@ -192,6 +192,10 @@ TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
   f.edit("Eteika")->setText(QStringLiteral("1000"));
   f.FieldExit(QStringLiteral("Eteika"));
   EXPECT_EQ(f.edit("Ezprice")->text(), "1080");
+  // "設定" beside a code list: the table's editor (not installed here), then the list read again.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv"), Crlf({"1,図書,", "2,紙芝居,"}));
+  f.findChild<QPushButton*>(QStringLiteral("Bsiryou"))->click();
+  EXPECT_EQ(f.list("CBsiryou")->count(), 3);
 
   // The per-PC panel: the web data range into the system settings (every type-6 line), the records into the
   // terminal settings.

@@ -141,6 +141,8 @@ TMainForm::TMainForm(CHukuhon& program, QWidget* parent) : QMainWindow(parent), 
   SGhukuhon->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGhukuhon->setSelectionBehavior(QAbstractItemView::SelectRows);
   SGhukuhon->verticalHeader()->hide();
+  const int widths[] = {31, 79, 93, 76, 78, 90, 99, 99};
+  for (int c = 0; c < 8; ++c) SGhukuhon->setColumnWidth(c, widths[c]);
   SGhukuhon->setStatusTip(QStringLiteral("データ行をクリックすると、そのデータを「編集」「削除」できます。"));
   right->addWidget(SGhukuhon);
   auto* warn = new QLabel(QStringLiteral("複本の削除や複本番号の変更は、書誌データの複本データには反映されません。従って、ここでの複本データの変更は、実際の書誌データとのデータ不整合の原因になる危険があるので注意して下さい。"), central);

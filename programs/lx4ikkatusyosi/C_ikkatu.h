@@ -14,6 +14,8 @@
 #include "frame/ProgramInfo.h"
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
+#include "platform/Http.h"
+#include "weblookup/WebLookup.h"
 
 namespace lx::ikkatu {
 
@@ -34,8 +36,15 @@ QString HeadingOfMode(int mode);
 
 class CIkkatu {
  public:
-  CIkkatu() { session.programCode = 107; }
+  CIkkatu() {
+    session.programCode = 107;
+    web.webErrorEventCode = QStringLiteral("107017");
+    // The correction dialog's lookup ends with the counter's clean-up pass.
+    web.normalizeStyle = weblookup::NormalizeStyle::Counter;
+  }
   frame::Session session;
+  platform::HttpSession http;
+  weblookup::WebLookup web{http, session, weblookup::WebLookupSettings::FromEnvironment()};
   int startMode = 0;
   // 0 the start checks passed; 3 school settings missing; 4 or 5 number format invalid; 6 system settings
   // file missing.

@@ -57,8 +57,13 @@ QString CorrectionTargets::AddNumber(int typed, QString* message) {
     if (message) *message = kTargetLimitMessage;
     return {};
   }
-  Append(six, true);
-  Sort();
+  // One entry goes straight to its place: typing numbers one by one never sorts the whole list again.
+  const TargetEntry entry{six, true};
+  const auto at = std::upper_bound(entries_.begin(), entries_.end(), entry, [](const TargetEntry& a, const TargetEntry& b) {
+    return platform::CompareListText(a.text, b.text) < 0;
+  });
+  entries_.insert(at, entry);
+  ++counts_[n];
   return six;
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +30,7 @@
 #include "store/registration/KobetuDefaultsFile.h"
 #include "store/registration/RegistrationSettings.h"
 #include "ui/ImeReading.h"
+#include "weblookup/ResultOnForm.h"
 #include "ui/MessageBox.h"
 
 namespace lx::ikkatu {
@@ -68,6 +71,17 @@ TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent)
   CBautokobetuload->setChecked(autoLoad_);
   if (autoLoad_) ApplyKobetuPresets(0);
   resize(900, 680);
+  placeLoaded_ = place_.Load(this, kIkkatuWindowStates.at(1));
+}
+
+bool TKobetuDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && program_.terminal.hurigana36) reading_->Begin();
+  return QDialog::eventFilter(watched, event);
+}
+
+void TKobetuDialog::hideEvent(QHideEvent* event) {
+  if (placeLoaded_) place_.Save(true);
+  QDialog::hideEvent(event);
 }
 
 void TKobetuDialog::Build() {
@@ -266,9 +280,55 @@ void TKobetuDialog::Build() {
   v->addLayout(marks);
   Psyosi->setEnabled(false);
 
+  Pndllist = Named(new QFrame(this), "Pndllist");
+  static_cast<QFrame*>(Pndllist)->setFrameShape(QFrame::Panel);
+  Pndllist->setAutoFillBackground(true);
+  auto* pv = new QGridLayout(Pndllist);
+  pv->addWidget(new QLabel(QStringLiteral("複数の書誌が見つかりました"), Pndllist), 0, 0, 1, 2);
+  for (int i = 0; i < 5; ++i) {
+    const QByteArray row = "Pndl" + QByteArray::number(i + 1);
+    const QByteArray button = "Bndl" + QByteArray::number(i + 1) + "OK";
+    LndlRow[i] = NamedLabel(QString(), row.constData(), Pndllist);
+    LndlRow[i]->setWordWrap(true);
+    BndlOK[i] = NamedButton(QStringLiteral("この書誌を利用"), button.constData(), Pndllist);
+    pv->addWidget(LndlRow[i], i + 1, 0);
+    pv->addWidget(BndlOK[i], i + 1, 1);
+    connect(BndlOK[i], &QPushButton::clicked, this, [this, i] { Bndl1OKClick(i + 1); });
+  }
+  CBndlNO = NamedCheck(QStringLiteral("書誌が複数ある場合は、他のサーバーは参照しない"), "CBndlNO", Pndllist);
+  auto* closeHits = NamedLink(QStringLiteral("このパネルを閉じる"), "Lpndllistclose", Pndllist);
+  Lpndllistclose = closeHits;
+  pv->addWidget(CBndlNO, 6, 0);
+  pv->addWidget(closeHits, 6, 1);
+  Pndllist->resize(620, 360);
+  Pndllist->move(140, 120);
+  Pndllist->hide();
+  connect(closeHits, &ui::ClickLabel::clicked, this, [this] {
+    Pndllist->hide();
+    EbookN->setFocus();
+  });
+  connect(Ejan, &QLineEdit::returnPressed, this, [this] {
+    RunDialogLookupCascade(0, program_.settings.webDataRange);
+    Btouroku->setEnabled(true);
+    Bjanenter->setEnabled(false);
+    Bopaccan->setEnabled(false);
+    EbookN->setFocus();
+  });
+  connect(Bjanenter, &QPushButton::clicked, this, [this] {
+    RunDialogLookupCascade(0, program_.settings.webDataRange);
+    Bjanenter->setEnabled(false);
+    Bopaccan->setEnabled(false);
+    EbookN->setFocus();
+  });
+  connect(Bndlagain, &QPushButton::clicked, this, [this] { RunDialogLookupCascade(1, 3); });
+  connect(Bopaccan, &QPushButton::clicked, this, &TKobetuDialog::BopaccanClick);
+
   // The reading capture of the four name fields (terminal setting 36).
   reading_ = new ui::ImeReadingCapture(this);
-  for (QLineEdit* e : {EbookN, EsrN, EwriterN, EpubN}) reading_->Watch(e);
+  for (QLineEdit* e : {EbookN, EsrN, EwriterN, EpubN}) {
+    reading_->Watch(e);
+    e->installEventFilter(this);
+  }
 
   connect(Eznum, &QLineEdit::returnPressed, this, &TKobetuDialog::OpenDialogMaterial);
   connect(Bznumenter, &QPushButton::clicked, this, &TKobetuDialog::OpenDialogMaterial);
@@ -281,7 +341,8 @@ void TKobetuDialog::Build() {
   const std::pair<QLineEdit*, QWidget*> order[] = {{EbookN, EbookY}, {EbookY, EsrN},   {EsrN, EsrY},     {EsrY, EwriterN},
                                                    {EwriterN, EwriterY}, {EwriterY, EpubN}, {EpubN, EpubY}, {EpubY, Ebunrui},
                                                    {Ebunrui, Ebunrui2}, {Ebunrui2, CBsiryou}, {Epage, Esize}, {Esize, Eteika},
-                                                   {Eteika, Eisbn}, {Ekprice, Ezprice}, {Ezprice, CBsyubetu}};
+                                                   {Eteika, Eisbn}, {Eisbn, Ekanzi}, {Ekprice, Ezprice},
+                                                   {Ezprice, CBsyubetu}};
   for (const auto& [from, to] : order) {
     connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
     if (from != Ebunrui2 && from != Ekprice && from != Ezprice)
@@ -405,6 +466,7 @@ void TKobetuDialog::FormActivate() {
   Lrt3->setVisible(range > 1);
   Lrt4->setVisible(range > 2);
   SetEditorEnabled(true);
+  if (placeLoaded_) ui::ApplyLabelDialogWindowState(place_);
 }
 
 void TKobetuDialog::PrepareRun(bool registrationPanel) {
@@ -413,6 +475,7 @@ void TKobetuDialog::PrepareRun(bool registrationPanel) {
 }
 
 int TKobetuDialog::ShowForRun() {
+  Pndllist->hide();
   program_.kobetuResult = 0;
   loaded_ = true;
   ownEntry_ = false;
@@ -427,6 +490,7 @@ int TKobetuDialog::ShowForRun() {
 }
 
 void TKobetuDialog::ShowLoaded() {
+  Pndllist->hide();
   loaded_ = true;
   ownEntry_ = false;
   ShowEditor();
@@ -440,6 +504,7 @@ void TKobetuDialog::ShowLoaded() {
 }
 
 void TKobetuDialog::ShowForNumber() {
+  Pndllist->hide();
   program_.kobetuResult = 0;
   loaded_ = false;
   ownEntry_ = true;
@@ -567,6 +632,7 @@ void TKobetuDialog::BcancelClick() {
   store::SwitchEntryPage(program_.editor.form, program_.editor.entry, 2);
   program_.editor.entryChanged = false;
   ShowEditor();
+  Pndllist->hide();
   Bopaccan->setEnabled(false);
   SetEditorEnabled(false);
   Bjanenter->setEnabled(false);
@@ -711,6 +777,91 @@ void TKobetuDialog::BkobetukanClick() {
   QStringList lines;
   ui::ShowMessage(this, store::ReadKobetuDefaults(1, lines) == 0 ? QStringLiteral("個別館１ファイルを更新しました。")
                                                                   : QStringLiteral("設定を更新できませんでした！"));
+}
+
+void TKobetuDialog::ShowMarks(const weblookup::CascadeOutcome& o) {
+  QLabel* marks[4] = {Lrt1, Lrt2, Lrt3, Lrt4};
+  for (int i = 0; i < 4; ++i)
+    if (o.asked[i] || o.marks[i] != weblookup::kMarkNotAsked) marks[i]->setText(o.marks[i]);
+  if (o.showResearchButton) Bndlsai->show();
+}
+
+void TKobetuDialog::RunDialogLookupCascade(int source, int range) {
+  if (cancelMark_) {
+    cancelMark_ = false;
+    return;
+  }
+  ReadEditor();
+  const QString code = source == 0 ? Ejan->text() : Eisbn->text();
+  SetEditorEnabled(true);
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
+  if (code.isEmpty()) {
+    EbookN->setFocus();
+    return;
+  }
+  lookupRange_ = range;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  lookup_ = program_.web.RunWebLookupCascade(code, range);
+  QApplication::restoreOverrideCursor();
+  ShowMarks(lookup_);
+  switch (lookup_.kind) {
+    case weblookup::CascadeOutcome::kEmptyCode: EbookN->setFocus(); return;
+    case weblookup::CascadeOutcome::kSeveralHits:
+      for (int i = 0; i < 5; ++i) {
+        const weblookup::SruHitRow& r = program_.web.SruHitRows[i];
+        LndlRow[i]->setText(r.title + QStringLiteral("　") + r.series + QStringLiteral("　") + r.writer +
+                            QStringLiteral("　") + r.publisher + QStringLiteral("　") + r.date);
+        LndlRow[i]->setVisible(r.visible);
+        BndlOK[i]->setVisible(r.visible);
+      }
+      Pndllist->show();
+      Pndllist->raise();
+      BndlOK[0]->setFocus();
+      return;
+    case weblookup::CascadeOutcome::kNothingFound: ui::ShowMessage(this, lookup_.message); return;
+    case weblookup::CascadeOutcome::kFound: FinishDialogLookup(); return;
+  }
+}
+
+void TKobetuDialog::Bndl1OKClick(int row) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const weblookup::CascadeOutcome o = program_.web.UseSruHitAndContinue(lookup_, row, lookupRange_, CBndlNO->isChecked());
+  QApplication::restoreOverrideCursor();
+  ShowMarks(o);
+  if (o.kind == weblookup::CascadeOutcome::kFound) FinishDialogLookup();
+  else ui::ShowMessage(this, o.message.isEmpty() ? QStringLiteral("検索できませんでした！") : o.message);
+}
+
+void TKobetuDialog::FinishDialogLookup() {
+  ReadEditor();
+  RegistrationForm& f = program_.editor.form;
+  const QString notice = weblookup::ShowWebResultOnForm(program_.web.result(), f);
+  correction::BuildBsyosiFromEditor(program_.editor);
+  ShowEditor();
+  if (!notice.isEmpty()) ui::ShowMessage(this, notice);
+  if (autoLoad_) ApplyKobetuPresets(2);
+  else if (program_.savedTaxRate >= 0) {
+    Eszei->setText(QString::number(program_.savedTaxRate));
+    UDzei->setValue(program_.savedTaxRate);
+  }
+  if (!Ebunrui->text().isEmpty() && Ebunrui2->text().isEmpty()) Ebunrui2->setText(Ebunrui->text());
+  Bjanenter->setEnabled(false);
+  Bopaccan->setEnabled(false);
+  program_.editor.entryChanged = true;
+  CBmise->setFocus();
+}
+
+void TKobetuDialog::BopaccanClick() {
+  program_.editor.entryChanged = true;
+  if (autoLoad_) ApplyKobetuPresets(2);
+  else if (program_.savedTaxRate >= 0) {
+    Eszei->setText(QString::number(program_.savedTaxRate));
+    UDzei->setValue(program_.savedTaxRate);
+  }
+  Bjanenter->setEnabled(false);
+  Bopaccan->setEnabled(false);
+  EbookN->setFocus();
 }
 
 void TKobetuDialog::BszeisaveClick() {

@@ -6,10 +6,12 @@
 // KobetuResult (1 saved, 0 not saved, 9 stop).
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "C_ikkatu.h"
+#include "ui/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -50,9 +52,20 @@ class TKobetuDialog : public QDialog {
   QCheckBox *CBzyoseki, *CBautokobetuload;
   QPushButton *Bndlagain, *Bndlsai, *Bkihonclear, *Bkobetuclear, *Bkihonset, *Bkobetuset, *Btoday, *Bszeisave,
       *Bpsaikeisan, *Bkobetukan, *Bkobetucall, *Bmise;
+  // Hit panel of several SRU records.
+  QWidget* Pndllist;
+  std::array<QLabel*, 5> LndlRow{};
+  std::array<QPushButton*, 5> BndlOK{};  // Bndl1OK..Bndl5OK
+  QCheckBox* CBndlNO;
+  QLabel* Lpndllistclose;
   // The dialog's own E and C replacement switches (start unset).
   bool bunE = false, bunC = false;
   int result() const { return program_.kobetuResult; }
+  // "オリジナルに戻す" deleted the state files: the dialog goes back to its bounds and writes no state.
+  void ForgetWindowState() {
+    if (placeLoaded_) place_.Reset();
+    placeLoaded_ = false;
+  }
 
   // The three ways the main window opens it.
   int ShowForRun();      // modal, the material loaded, the stop button shown; returns KobetuResult
@@ -78,6 +91,17 @@ class TKobetuDialog : public QDialog {
   void ApplyKobetuPresets(int mode);
   void BkobetukanClick();
   void BszeisaveClick();
+  // The web lookup: source 0 the text of Ejan, 1 that of Eisbn; range 0-3.
+  void RunDialogLookupCascade(int source, int range);
+  void Bndl1OKClick(int row);  // row 1-5
+  void FinishDialogLookup();
+  void BopaccanClick();
+
+ protected:
+  // The reading capture starts when a name field takes the focus (terminal setting 36).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The dialog's window state is written when it is hidden, when one was loaded at creation.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void Build();
@@ -109,6 +133,11 @@ class TKobetuDialog : public QDialog {
   bool autoLoad_ = false;    // the automatic preset loading
   QStringList presets_;      // LBkobetu1
   bool presetsLoaded_ = false;
+  ui::DialogWindowState place_;
+  bool placeLoaded_ = false;
+  weblookup::CascadeOutcome lookup_;  // the outcome that listed the hit rows
+  int lookupRange_ = 0;
+  void ShowMarks(const weblookup::CascadeOutcome& o);
 };
 
 }  // namespace lx::ikkatu

@@ -1,0 +1,31 @@
+// A second terminal for the tests: saves the catalogue settings many times, alternating its choices.
+//   holdinglists_helper save-settings <terminal> <count>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include "frame/HaitaLock.h"
+#include "holdinglists/CatalogueSettings.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 4 || args[1] != "save-settings") return 2;
+  lx::frame::Session session;
+  session.terminalNumber = args[2].toInt();
+  session.lockMode = 2;
+  session.lockWait = 30;
+  lx::holdinglists::CatalogueModes modes;
+  QStringList loaded;
+  lx::holdinglists::LoadCatalogueSettings(9, 4, modes, loaded);
+  for (int i = 0; i < args[3].toInt(); ++i) {
+    modes.simpleForm = i % 2 == 0;
+    modes.priceBasis = (i + session.terminalNumber) % 4;
+    const int rc = lx::holdinglists::SaveCatalogueSettings(session, modes, loaded);
+    if (rc != 0) {
+      std::fprintf(stderr, "save %d failed: %d\n", i, rc);
+      return 1;
+    }
+  }
+  return 0;
+}

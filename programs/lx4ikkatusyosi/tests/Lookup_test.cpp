@@ -1,0 +1,113 @@
+// The correction dialog's web lookup against a server on 127.0.0.1: range 0 with one hit, range 3 with
+// several hits and a choice.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "U_ikkatu.h"
+#include "U_kobetu.h"
+#include "frame/TanmatuSettings.h"
+#include "platform/tests/TestServer.h"
+#include "tests/IkkatuFixture.h"
+#include "ui/Script.h"
+#include "weblookup/tests/Pages.h"
+
+namespace lx::ikkatu {
+namespace {
+
+using namespace lx::ikkatu::testing;
+namespace web = lx::weblookup::test;
+
+class IkkatuLookup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PutLines("\\LXBASEGYO\\LXI\\school.txt", {"0,123", "1,テスト小学校"});
+    PutLines(frame::kTanmatuSettingsPath, {"0,0", "56,0"});
+    PutCodeTables();
+    session = LockedSession();
+    AddItem(session, 123, 0, 122, Basic(123, "古い題名"), Holding(123));
+    for (const char* name : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC"})
+      qputenv(name, server.Url("/").toLocal8Bit());
+  }
+  void TearDown() override {
+    for (const char* name : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC"}) qunsetenv(name);
+  }
+  void Range(int range) {
+    PutLines("\\LXBASEGYO\\LXI\\lsysenv.txt", {"3,0,5", "4,1,7,1,1,0,0,2,6", QStringLiteral("6,%1").arg(range), "7,1", "9,1"});
+  }
+  int Asked(const char* part) const {
+    int n = 0;
+    for (const platform::test::SeenRequest& r : server.requests())
+      if (r.target.contains(part)) ++n;
+    return n;
+  }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  frame::Session session;
+  int records = 1;
+  platform::test::TestServer server{[this](const platform::test::SeenRequest& r) {
+    platform::test::Answer a;
+    if (r.target.contains("api/sru")) {
+      QList<QString> list;
+      for (int i = 0; i < records; ++i) list << web::DcndlRecord(i == 0 ? QStringLiteral("はらぺこあおむし") : QStringLiteral("ちいさなくも"));
+      a.raw = platform::test::HttpAnswer(200, web::SruAnswer(list).toUtf8(), "Content-Type: text/xml\r\n");
+    } else {
+      a.raw = platform::test::HttpAnswer(404, "not found");
+    }
+    return a;
+  }};
+};
+
+TEST_F(IkkatuLookup, RangeZeroWithOneHitAsksOnlyTheSruSearch) {
+  Range(0);
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  TKobetuDialog* d = form.KobetuDialog;
+  QTimer::singleShot(0, d, [d] {
+    d->Eznum->setText("123");
+    d->OpenDialogMaterial();
+    d->Ejan->setText("978-4-03-328010-x");
+    emit d->Ejan->returnPressed();
+    d->BtourokuClick();
+  });
+  form.N10Click();
+  EXPECT_EQ(Asked("api/sru"), 1);
+  EXPECT_EQ(server.requests().size(), 1);
+  EXPECT_TRUE(server.requests().at(0).target.contains("isbn=978403328010X")) << server.requests().at(0).target.toStdString();
+  EXPECT_EQ(d->Lrt1->text(), "◎");
+  EXPECT_EQ(program.kobetuResult, 1);
+  EXPECT_TRUE(StoredHolding(0, 122).contains(",$Tはらぺこあおむし")) << StoredHolding(0, 122).toStdString();
+}
+
+TEST_F(IkkatuLookup, RangeThreeWithSeveralHitsAndTheSecondChosen) {
+  Range(3);
+  records = 2;
+  PutLines(frame::kTanmatuSettingsPath, {"0,0", "52,1"});
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  TKobetuDialog* d = form.KobetuDialog;
+  bool panelShown = false;
+  QTimer::singleShot(0, d, [d, &panelShown] {
+    d->Eznum->setText("123");
+    d->OpenDialogMaterial();
+    d->Ejan->setText("9784033280100");
+    emit d->Ejan->returnPressed();
+    panelShown = d->Pndllist->isVisibleTo(d);
+    d->Bndl1OKClick(2);
+    d->BtourokuClick();
+  });
+  form.N10Click();
+  EXPECT_TRUE(panelShown);
+  EXPECT_EQ(Asked("api/sru"), 1);
+  EXPECT_GE(Asked("details/book/isbn"), 1);
+  EXPECT_GE(Asked("api/openurl"), 1);
+  EXPECT_EQ(d->Lrt1->text(), "◎");
+  EXPECT_TRUE(StoredBasic(0, 122).contains(",$T1ちいさなくも")) << StoredBasic(0, 122).toStdString();
+}
+
+}  // namespace
+}  // namespace lx::ikkatu

@@ -1,0 +1,57 @@
+#include "C_dictionary.h"
+
+#include "menus/WebBuildList.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::dictionary {
+
+const frame::ProgramInfo& DictionaryProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 112;
+    i.fileName = QStringLiteral("lx4indexdic");
+    i.caption = kDictionaryCaption;
+    i.mutexName = QStringLiteral("lx4dictionary112");
+    i.alreadyRunningText = QStringLiteral("既に起動しています！");
+    i.buildText = kLxBuildText;
+    i.tanmatuReader = frame::TanmatuReader::Number;
+    i.readsSchoolSettings = false;
+    i.checksBuildAtStart = false;
+    i.readsReadonlyFlag = true;
+    i.startMessage = QStringLiteral("インデックス辞書編集・起動");
+    i.endMessage = QStringLiteral("インデックス構築・終了");
+    i.startEvent = 1;
+    i.endEvent = 999;
+    return i;
+  }();
+  return info;
+}
+
+int StartModeOf(const QStringList& arguments) {
+  if (arguments.size() < 2) return 0;
+  const QString& a = arguments[1];
+  int value = 0;
+  for (QChar c : a) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+    value = value * 10 + (c.unicode() - '0');
+    if (value > 100000) break;
+  }
+  return value;
+}
+
+QString SettingsFolderText(const QString& startFolder) {
+  QString text = QStringLiteral("*:\\LXBASEGYO\\LXI\\");
+  const bool lettered = startFolder.size() >= 2 && startFolder[1] == QLatin1Char(':');
+  text[0] = lettered ? startFolder[0].toUpper() : QLatin1Char('C');
+  return text;
+}
+
+QString DownloadAddress(int kind) {
+  const QString base = menus::MakerWebBase();
+  if (kind == 1) return base + QStringLiteral("lx4/Zisyo/kana_zisyo_down.txt");
+  if (kind == 2) return base + QStringLiteral("lx4/Zisyo/hukugougo_zisyo_down.txt");
+  return {};
+}
+
+}  // namespace lx::dictionary

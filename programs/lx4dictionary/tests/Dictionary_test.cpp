@@ -1,0 +1,180 @@
+// The dictionary editor headless on fresh roots: its start modes, the word dictionary panel with its save
+// and refusals, the variant-character dialog and the review of unadopted single kanji.
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_dictionary.h"
+#include "U_dictionary.h"
+#include "U_izitai.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.016 2016/11/12";
+
+namespace lx::dictionary {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+class DictionaryForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2026, 12, 27), QTime(9, 0, 0)));
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({QStringLiteral("0,2")}));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({QStringLiteral("3,1,1,"), QStringLiteral("9,1,")}));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    program.startFolder = roots.base();
+    program.openAddress = [this](const QString& a) {
+      opened.append(a);
+      return 0;
+    };
+  }
+  void TearDown() override { platform::ClearTestClock(); }
+  std::unique_ptr<TMainForm> Open(int mode = 0) {
+    program.startMode = mode;
+    return std::make_unique<TMainForm>(program);
+  }
+  QString Log() { return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261227.log"))); }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CDictionary program;
+  QStringList opened;
+};
+
+TEST(DictionaryCommandLine, StartModesAndTheSettingsFolderText) {
+  const auto mode = [](const char* a) { return StartModeOf({QStringLiteral("lx4dictionary"), QString::fromUtf8(a)}); };
+  EXPECT_EQ(mode("07"), 7);
+  EXPECT_EQ(mode("9"), 9);
+  EXPECT_EQ(mode("x"), 0);
+  EXPECT_EQ(mode("12"), 12);
+  EXPECT_EQ(StartModeOf({QStringLiteral("lx4dictionary")}), 0);
+  EXPECT_EQ(SettingsFolderText(QStringLiteral("E:\\LX4\\Bin")), QStringLiteral("E:\\LXBASEGYO\\LXI\\"));
+  EXPECT_TRUE(DownloadAddress(1).endsWith(QStringLiteral("kana_zisyo_down.txt")));
+  EXPECT_TRUE(DownloadAddress(2).endsWith(QStringLiteral("hukugougo_zisyo_down.txt")));
+}
+
+TEST_F(DictionaryForm, EditsAndSavesAWordDictionaryAndRefusesAnEmptyOne) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\chkotoba.txt"), Crlf({QStringLiteral("あう,あいだ"), QStringLiteral("あいだ")}));
+  auto f = Open();
+  EXPECT_TRUE(Log().contains(QStringLiteral("112001")));
+  f->Bkanahen->click();
+  EXPECT_EQ(f->openKind(), 1);
+  EXPECT_EQ(f->words(), (QStringList{QStringLiteral("あいだ"), QStringLiteral("あう")}));
+  f->Eword->setText(QStringLiteral("いつ"));
+  EXPECT_TRUE(f->Badd->isEnabled());
+  f->BaddClick();
+  f->Eword->setText(QStringLiteral("*abc"));
+  f->BaddClick();
+  EXPECT_EQ(f->words().size(), 3);
+  EXPECT_FALSE(f->Bsavezisyo->isHidden());
+  f->BsavezisyoClick();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("辞書を更新しました。"));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\kana_zisyo.txt")), Crlf({QStringLiteral("あいだ,あう"), QStringLiteral("いつ")}));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\chkotoba.txt")), Crlf({QStringLiteral("あう,あいだ"), QStringLiteral("あいだ")}));
+  EXPECT_TRUE(Log().contains(QStringLiteral("408007")));
+
+  // Deleting every entry: nothing is written.
+  for (int i = 0; i < 3; ++i) {
+    f->LBzisyo->setCurrentRow(0);
+    f->LBzisyoClick();
+    f->BdelClick();
+  }
+  f->BsavezisyoClick();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("更新できませんでした！"));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\kana_zisyo.txt")), Crlf({QStringLiteral("あいだ,あう"), QStringLiteral("いつ")}));
+  f->close();
+  EXPECT_TRUE(Log().contains(QStringLiteral("112999")));
+}
+
+TEST_F(DictionaryForm, AReadOnlyTerminalSavesNoDictionary) {
+  Put(QStringLiteral("C:\\LX4LENV\\readonly.txt"), Crlf({QStringLiteral("1")}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\del_zisyo.txt"), Crlf({QStringLiteral("および")}));
+  auto f = Open();
+  f->Bdelhen->click();
+  f->Eword->setText(QStringLiteral("または"));
+  f->BaddClick();
+  f->BsavezisyoClick();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("この端末は読み取り専用です。辞書は更新できません。"));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\del_zisyo.txt")), Crlf({QStringLiteral("および")}));
+  f->IzitaiDialog->Eword->setText(QStringLiteral("崎埼"));
+  f->IzitaiDialog->BaddClick();
+  f->IzitaiDialog->BsavezisyoClick();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("この端末は読み取り専用です。辞書は更新できません。"));
+}
+
+TEST_F(DictionaryForm, VariantEntriesAreMadeCleanedAndSaved) {
+  EXPECT_EQ(MakeVariantEntry(QStringLiteral("崎埼碕﨑")), QStringLiteral("崎,埼,碕,﨑"));
+  EXPECT_EQ(MakeVariantEntry(QStringLiteral("辺邊*x")), QStringLiteral("辺,邊"));
+  EXPECT_EQ(MakeVariantEntry(QStringLiteral("*辺")), QStringLiteral("*,辺"));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\izitai_zisyo.txt"), Crlf({QStringLiteral("崎,埼,碕")}));
+  auto f = Open();
+  TIzitaiDialog& d = *f->IzitaiDialog;
+  d.Eword->setText(QStringLiteral("崎埼"));
+  d.BaddClick();
+  EXPECT_EQ(d.entries(), QStringList{QStringLiteral("崎,埼,碕")});
+  d.Eword->setText(QStringLiteral("崎埼碕﨑"));
+  d.BaddClick();
+  d.Eword->setText(QStringLiteral("辺邊"));
+  d.BaddClick();
+  d.Eword->setText(QStringLiteral("一"));
+  d.BaddClick();
+  EXPECT_TRUE(d.Bsavezisyo->isEnabled());
+  d.BsavezisyoClick();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\izitai_zisyo.txt")),
+            Crlf(d.entries()));
+  EXPECT_EQ(d.entries().size(), 2);
+  EXPECT_TRUE(d.entries().contains(QStringLiteral("崎,埼,碕,﨑")));
+}
+
+TEST_F(DictionaryForm, UnadoptedKanjiAreReviewedIntoTheSingleKanjiDictionary) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt"), Crlf({QStringLiteral("一,丁,七")}));
+  Put(QDir(roots.base()).filePath(QStringLiteral("out_tankanzi.txt")), Crlf({QStringLiteral("猫")}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt"), Crlf({QStringLiteral("犬"), QStringLiteral("鳥")}));
+  auto f = Open(kModeTankanji);
+  EXPECT_EQ(f->openKind(), 4);
+  EXPECT_EQ(f->unadopted().size(), 2);  // the saved list replaces the index builder's
+  f->LBoutTANKAN->setCurrentRow(f->unadopted().indexOf(QStringLiteral("犬")));
+  f->LBoutTANKANClick();
+  f->BaddtankanClick();
+  EXPECT_EQ(f->words().size(), 4);
+  EXPECT_EQ(f->unadopted(), QStringList{QStringLiteral("鳥")});
+  f->BsavetankanziClick();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("単漢字辞書を更新しました。"));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt")), Crlf(f->words()));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")), QByteArray());
+  EXPECT_FALSE(Read(QDir(roots.base()).filePath(QStringLiteral("out_tankanzi.txt"))).isEmpty());
+  EXPECT_TRUE(Log().contains(QStringLiteral("408011")));
+}
+
+TEST_F(DictionaryForm, MissingFilesEndTheStartWithTheirMessage) {
+  auto f = Open(kModeTankanji);
+  EXPECT_EQ(program.startState, 1);
+  f->FormActivate();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("未採用単漢字ファイルが見つかりません！"));
+  QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")));
+  auto g = Open();
+  EXPECT_EQ(program.startState, 4);
+  g->FormActivate();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("システム設定ファイルが見つかりません！"));
+  g->close();
+  EXPECT_TRUE(Log().contains(QStringLiteral("112001")));
+  EXPECT_FALSE(Log().contains(QStringLiteral("112999")));
+}
+
+}  // namespace
+}  // namespace lx::dictionary

@@ -341,7 +341,8 @@ void TKobetuDialog::Build() {
   const std::pair<QLineEdit*, QWidget*> order[] = {{EbookN, EbookY}, {EbookY, EsrN},   {EsrN, EsrY},     {EsrY, EwriterN},
                                                    {EwriterN, EwriterY}, {EwriterY, EpubN}, {EpubN, EpubY}, {EpubY, Ebunrui},
                                                    {Ebunrui, Ebunrui2}, {Ebunrui2, CBsiryou}, {Epage, Esize}, {Esize, Eteika},
-                                                   {Eteika, Eisbn}, {Ekprice, Ezprice}, {Ezprice, CBsyubetu}};
+                                                   {Eteika, Eisbn}, {Eisbn, Ekanzi}, {Ekprice, Ezprice},
+                                                   {Ezprice, CBsyubetu}};
   for (const auto& [from, to] : order) {
     connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
     if (from != Ebunrui2 && from != Ekprice && from != Ezprice)

@@ -228,6 +228,31 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Boksansyou, &QPushButton::clicked, this, &TMainForm::BoksansyouClick);
   connect(closeRef, &QPushButton::clicked, Psansyou, &QWidget::hide);
 
+  Pselect = Panel(central, "Pselect");
+  Pselect->setToolTip(QStringLiteral("インデックスを作成する書誌項目にチェックを付けて下さい。"));
+  auto* pse = new QGridLayout(Pselect);
+  for (int i = 0; i < store::kIndexItemCount; ++i) {
+    CBindex[i] = new QCheckBox(store::IndexItemCaption(i), Pselect);
+    CBindex[i]->setObjectName(QStringLiteral("CB%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    pse->addWidget(CBindex[i], i / 5, i % 5);
+    connect(CBindex[i], &QCheckBox::clicked, this,
+            [this, i](bool on) { program_.indexSettings.on[static_cast<size_t>(i)] = on; });
+  }
+  auto* saveIndex = Button(Pselect, QStringLiteral("登録"), "Bsaveindex");
+  auto* standard = Button(Pselect, QStringLiteral("標準設定に戻す"), "Bsetdef");
+  auto* closeIndex = Button(Pselect, QStringLiteral("閉じる"), "Lpindexclose");
+  pse->addWidget(saveIndex, 4, 2);
+  pse->addWidget(standard, 4, 3);
+  pse->addWidget(closeIndex, 4, 4);
+  Pselect->hide();
+  layout->addWidget(Pselect);
+  connect(saveIndex, &QPushButton::clicked, this, &TMainForm::BsaveindexClick);
+  connect(standard, &QPushButton::clicked, this, [this] {
+    program_.indexSettings = store::IndexSettings::Standard();
+    for (int i = 0; i < store::kIndexItemCount; ++i) CBindex[i]->setChecked(program_.indexSettings.on[static_cast<size_t>(i)]);
+  });
+  connect(closeIndex, &QPushButton::clicked, Pselect, &QWidget::hide);
+
   Psai = Panel(central, "Psai");
   auto* pa = new QVBoxLayout(Psai);
   pa->addWidget(new QLabel(QStringLiteral("再登録が必要な資料の一覧"), Psai));
@@ -380,7 +405,9 @@ void TMainForm::BuildPages(QWidget* parent) {
 void TMainForm::BuildMenus() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   N31 = menu->addAction(QStringLiteral("書誌登録の端末設定"));
+  N8 = menu->addAction(QStringLiteral("インデックス設定"));
   N22 = menu->addAction(QStringLiteral("・インデックス再構築"));
+  connect(N8, &QAction::triggered, this, &TMainForm::N8Click);
   N14 = menu->addAction(QStringLiteral("再登録が必要な資料の一覧"));
   connect(N14, &QAction::triggered, this, &TMainForm::N14Click);
   connect(N31, &QAction::triggered, this, &TMainForm::N31Click);
@@ -837,6 +864,17 @@ void TMainForm::BoksansyouClick() {
   program_.unsavedEntry = true;
   FormToControls();
   edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::N8Click() {
+  for (int i = 0; i < store::kIndexItemCount; ++i) CBindex[i]->setChecked(program_.indexSettings.on[static_cast<size_t>(i)]);
+  Pselect->show();
+}
+
+void TMainForm::BsaveindexClick() {
+  Show(store::SaveIndexSettings(program_.indexSettings) == 0 ? QStringLiteral("更新しました。")
+                                                             : QStringLiteral("インデックス設定を更新できませんでした！"));
+  Pselect->hide();
 }
 
 void TMainForm::N14Click() {

@@ -238,6 +238,7 @@ int SaveOrderData(frame::Session& session, OrderBook& book, const OrderSaveOptio
   };
   QVector<OutRow> out;
   QVector<int> changedOut;  // rows of `out` this session changed
+  QStringList receiptNumbers;  // their numbers in the files, which a receipt appended meanwhile names
   out.reserve(book.rows.size() + file.size());
   for (const OrderRow& row : book.rows) {
     int m = row.base.isEmpty() ? -1 : claimRaw(row.base);
@@ -254,12 +255,23 @@ int SaveOrderData(frame::Session& session, OrderBook& book, const OrderSaveOptio
     for (const QString& c : row.cells) blank = blank && c.isEmpty();
     if (blank || RemovedByOption(row.cells, options)) continue;
     changedOut.append(out.size());
+    receiptNumbers.append(row.base.isEmpty() ? row.cells[kOrderNumber] : OrderCells(row.base)[kOrderNumber]);
     out.append(OutRow{QString(), row.cells});
   }
   if (!newReceipts.isEmpty() && !changedOut.isEmpty()) {
+    // Matched by the number the row has in the files, so a row this session renumbered still gets its receipt.
+    QVector<QStringList> byFileNumber;
+    for (qsizetype k = 0; k < changedOut.size(); ++k) {
+      byFileNumber.append(out[changedOut[k]].cells);
+      byFileNumber.back()[kOrderNumber] = receiptNumbers[k];
+    }
     QVector<QStringList*> cells;
-    for (int i : changedOut) cells.append(&out[i].cells);
+    for (QStringList& c : byFileNumber) cells.append(&c);
     MergeOrderDates(cells, newReceipts, nullptr);
+    for (qsizetype k = 0; k < changedOut.size(); ++k) {
+      byFileNumber[k][kOrderNumber] = out[changedOut[k]].cells[kOrderNumber];
+      out[changedOut[k]].cells = byFileNumber[k];
+    }
   }
   for (const FileRow& f : file)
     if (!f.used) out.append(OutRow{f.dated ? QString() : f.raw, f.cells});

@@ -167,7 +167,11 @@ TEST_F(OrderFilesTest, SaveChangesOnlyItsOwnLines) {
                                        QStringLiteral("2026/12/20"), kOrderAccepted, QStringLiteral("1:A書店"),
                                        QStringLiteral("1:図書費"), QStringLiteral("1:一般書")}),
             0);
+  ASSERT_EQ(AppendOrderReceipt(other, {QStringLiteral("0002"), QString(), QStringLiteral("2026/12/21"),
+                                       kOrderAccepted, QStringLiteral("1:A書店"), QString(), QString()}),
+            0);
   ASSERT_EQ(SaveOrderData(session, book, {}), 0);
+  EXPECT_EQ(Find(book, QStringLiteral("7"))->cells[kOrderAcceptDate], QStringLiteral("2026/12/21"));  // renumbered
   EXPECT_EQ(Numbers(book), (QStringList{QStringLiteral("0001"), QStringLiteral("7"), QStringLiteral("0004"),
                                         QStringLiteral("0008"), QStringLiteral("0009"), QStringLiteral("0010")}));
   const OrderRow* first = Find(book, QStringLiteral("0001"));

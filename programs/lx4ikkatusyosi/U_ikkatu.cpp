@@ -55,6 +55,9 @@ TMainForm::TMainForm(CIkkatu& program, const QString& argument, QWidget* parent)
 
   frame_ = new frame::ProgramFrame(this, program_.session, IkkatuProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] {
+    if (KobetuDialog) KobetuDialog->ForgetWindowState();
+  });
   BuildMenus();
   resize(980, 700);
   new ui::FormScaler(this, size());

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -70,6 +71,17 @@ TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent)
   CBautokobetuload->setChecked(autoLoad_);
   if (autoLoad_) ApplyKobetuPresets(0);
   resize(900, 680);
+  placeLoaded_ = place_.Load(this, kIkkatuWindowStates.at(1));
+}
+
+bool TKobetuDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && program_.terminal.hurigana36) reading_->Begin();
+  return QDialog::eventFilter(watched, event);
+}
+
+void TKobetuDialog::hideEvent(QHideEvent* event) {
+  if (placeLoaded_) place_.Save(true);
+  QDialog::hideEvent(event);
 }
 
 void TKobetuDialog::Build() {
@@ -313,7 +325,10 @@ void TKobetuDialog::Build() {
 
   // The reading capture of the four name fields (terminal setting 36).
   reading_ = new ui::ImeReadingCapture(this);
-  for (QLineEdit* e : {EbookN, EsrN, EwriterN, EpubN}) reading_->Watch(e);
+  for (QLineEdit* e : {EbookN, EsrN, EwriterN, EpubN}) {
+    reading_->Watch(e);
+    e->installEventFilter(this);
+  }
 
   connect(Eznum, &QLineEdit::returnPressed, this, &TKobetuDialog::OpenDialogMaterial);
   connect(Bznumenter, &QPushButton::clicked, this, &TKobetuDialog::OpenDialogMaterial);
@@ -326,7 +341,8 @@ void TKobetuDialog::Build() {
   const std::pair<QLineEdit*, QWidget*> order[] = {{EbookN, EbookY}, {EbookY, EsrN},   {EsrN, EsrY},     {EsrY, EwriterN},
                                                    {EwriterN, EwriterY}, {EwriterY, EpubN}, {EpubN, EpubY}, {EpubY, Ebunrui},
                                                    {Ebunrui, Ebunrui2}, {Ebunrui2, CBsiryou}, {Epage, Esize}, {Esize, Eteika},
-                                                   {Eteika, Eisbn}, {Ekprice, Ezprice}, {Ezprice, CBsyubetu}};
+                                                   {Eteika, Eisbn}, {Eisbn, Ekanzi}, {Ekprice, Ezprice},
+                                                   {Ezprice, CBsyubetu}};
   for (const auto& [from, to] : order) {
     connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
     if (from != Ebunrui2 && from != Ekprice && from != Ezprice)
@@ -450,6 +466,7 @@ void TKobetuDialog::FormActivate() {
   Lrt3->setVisible(range > 1);
   Lrt4->setVisible(range > 2);
   SetEditorEnabled(true);
+  if (placeLoaded_) ui::ApplyLabelDialogWindowState(place_);
 }
 
 void TKobetuDialog::PrepareRun(bool registrationPanel) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "C_ikkatu.h"
+#include "ui/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,6 +61,11 @@ class TKobetuDialog : public QDialog {
   // The dialog's own E and C replacement switches (start unset).
   bool bunE = false, bunC = false;
   int result() const { return program_.kobetuResult; }
+  // "オリジナルに戻す" deleted the state files: the dialog goes back to its bounds and writes no state.
+  void ForgetWindowState() {
+    if (placeLoaded_) place_.Reset();
+    placeLoaded_ = false;
+  }
 
   // The three ways the main window opens it.
   int ShowForRun();      // modal, the material loaded, the stop button shown; returns KobetuResult
@@ -91,6 +97,12 @@ class TKobetuDialog : public QDialog {
   void FinishDialogLookup();
   void BopaccanClick();
 
+ protected:
+  // The reading capture starts when a name field takes the focus (terminal setting 36).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The dialog's window state is written when it is hidden, when one was loaded at creation.
+  void hideEvent(QHideEvent* event) override;
+
  private:
   void Build();
   void FormActivate();
@@ -121,6 +133,8 @@ class TKobetuDialog : public QDialog {
   bool autoLoad_ = false;    // the automatic preset loading
   QStringList presets_;      // LBkobetu1
   bool presetsLoaded_ = false;
+  ui::DialogWindowState place_;
+  bool placeLoaded_ = false;
   weblookup::CascadeOutcome lookup_;  // the outcome that listed the hit rows
   int lookupRange_ = 0;
   void ShowMarks(const weblookup::CascadeOutcome& o);

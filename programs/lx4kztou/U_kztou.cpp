@@ -35,6 +35,7 @@
 
 namespace lx::kztou {
 
+using store::CodeTableButtonOf;
 using store::NormalizeSeparator;
 using store::ReadingFieldOf;
 
@@ -227,6 +228,31 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Boksansyou, &QPushButton::clicked, this, &TMainForm::BoksansyouClick);
   connect(closeRef, &QPushButton::clicked, Psansyou, &QWidget::hide);
 
+  Pselect = Panel(central, "Pselect");
+  Pselect->setToolTip(QStringLiteral("インデックスを作成する書誌項目にチェックを付けて下さい。"));
+  auto* pse = new QGridLayout(Pselect);
+  for (int i = 0; i < store::kIndexItemCount; ++i) {
+    CBindex[i] = new QCheckBox(store::IndexItemCaption(i), Pselect);
+    CBindex[i]->setObjectName(QStringLiteral("CB%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    pse->addWidget(CBindex[i], i / 5, i % 5);
+    connect(CBindex[i], &QCheckBox::clicked, this,
+            [this, i](bool on) { program_.indexSettings.on[static_cast<size_t>(i)] = on; });
+  }
+  auto* saveIndex = Button(Pselect, QStringLiteral("登録"), "Bsaveindex");
+  auto* standard = Button(Pselect, QStringLiteral("標準設定に戻す"), "Bsetdef");
+  auto* closeIndex = Button(Pselect, QStringLiteral("閉じる"), "Lpindexclose");
+  pse->addWidget(saveIndex, 4, 2);
+  pse->addWidget(standard, 4, 3);
+  pse->addWidget(closeIndex, 4, 4);
+  Pselect->hide();
+  layout->addWidget(Pselect);
+  connect(saveIndex, &QPushButton::clicked, this, &TMainForm::BsaveindexClick);
+  connect(standard, &QPushButton::clicked, this, [this] {
+    program_.indexSettings = store::IndexSettings::Standard();
+    for (int i = 0; i < store::kIndexItemCount; ++i) CBindex[i]->setChecked(program_.indexSettings.on[static_cast<size_t>(i)]);
+  });
+  connect(closeIndex, &QPushButton::clicked, Pselect, &QWidget::hide);
+
   Psai = Panel(central, "Psai");
   auto* pa = new QVBoxLayout(Psai);
   pa->addWidget(new QLabel(QStringLiteral("再登録が必要な資料の一覧"), Psai));
@@ -326,6 +352,20 @@ void TMainForm::BuildPages(QWidget* parent) {
     c->setCompleter(nullptr);
     form->addRow(QString::fromUtf8(l.caption), c);
     lists_.insert(c->objectName(), c);
+    if (CodeTableButtonOf(c->objectName())) {
+      // "設定": the code table's editor, waited for; the list is reloaded afterwards.
+      auto* b = Button(w, QStringLiteral("設定"), "B");
+      b->setObjectName(QStringLiteral("B") + c->objectName().mid(2));
+      form->addRow(QString(), b);
+      const QString name = c->objectName();
+      connect(b, &QPushButton::clicked, this, [this, name] {
+        ControlsToForm();
+        platform::StartProgram(QStringLiteral("lx4kobetuenv"), QLatin1String(CodeTableButtonOf(name)->argument),
+                               platform::StartKind::Wait);
+        ReloadCodeTable(program_, name);
+        FormToControls();
+      });
+    }
   };
   auto addMemo = [this](QWidget* w, QFormLayout* form, const char* name, const QString& caption) {
     auto* m = new QPlainTextEdit(w);
@@ -365,7 +405,9 @@ void TMainForm::BuildPages(QWidget* parent) {
 void TMainForm::BuildMenus() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   N31 = menu->addAction(QStringLiteral("書誌登録の端末設定"));
+  N8 = menu->addAction(QStringLiteral("インデックス設定"));
   N22 = menu->addAction(QStringLiteral("・インデックス再構築"));
+  connect(N8, &QAction::triggered, this, &TMainForm::N8Click);
   N14 = menu->addAction(QStringLiteral("再登録が必要な資料の一覧"));
   connect(N14, &QAction::triggered, this, &TMainForm::N14Click);
   connect(N31, &QAction::triggered, this, &TMainForm::N31Click);
@@ -824,6 +866,17 @@ void TMainForm::BoksansyouClick() {
   edit(QStringLiteral("EbookN"))->setFocus();
 }
 
+void TMainForm::N8Click() {
+  for (int i = 0; i < store::kIndexItemCount; ++i) CBindex[i]->setChecked(program_.indexSettings.on[static_cast<size_t>(i)]);
+  Pselect->show();
+}
+
+void TMainForm::BsaveindexClick() {
+  Show(store::SaveIndexSettings(program_.indexSettings) == 0 ? QStringLiteral("更新しました。")
+                                                             : QStringLiteral("インデックス設定を更新できませんでした！"));
+  Pselect->hide();
+}
+
 void TMainForm::N14Click() {
   const int n = store::LoadSaitourokuList(saiList_);
   if (n <= 0) {
@@ -911,13 +964,30 @@ void TMainForm::BuildTerminalPanel(QWidget* parent) {
   CBwebdatahani = choice("CBwebdatahani", QStringLiteral("WEB取得のデータ範囲"), {});
   CBwebdatahani->addItems({QStringLiteral("０,基本データのみ取得"), QStringLiteral("１,内容データを取得"),
                            QStringLiteral("２,その他のデータを取得"), QStringLiteral("３,可能な全データを取得")});
+  auto* format = Button(Ptanmatu, QStringLiteral("バーコードフォーマットを表示"), "Bbarformat");
+  form->addRow(QString(), format);
+  Pbarcodeformat = new QLabel(Ptanmatu);
+  Pbarcodeformat->setObjectName(QStringLiteral("Pbarcodeformat"));
+  Pbarcodeformat->hide();
+  form->addRow(Pbarcodeformat);
+  connect(format, &QPushButton::clicked, this, [this] {
+    const store::MaterialNumberLayout& l = program_.layout;
+    Pbarcodeformat->setText(program_.numberModeText + QStringLiteral("　桁数：") + QString::number(l.totalLength) +
+                            QStringLiteral("　学校番号：") + QString::number(l.schoolStart) + QLatin1Char('/') +
+                            QString::number(l.schoolLength) + QStringLiteral("　登録番号：") +
+                            QString::number(l.collectionStart) + QLatin1Char('/') + QString::number(l.collectionLength));
+    Pbarcodeformat->setVisible(!Pbarcodeformat->isVisible());
+  });
   auto* save = Button(Ptanmatu, QStringLiteral("登録"), "Bsavetanmatu");
   auto* hide = Button(Ptanmatu, QStringLiteral("閉じる"), "Bclosetanmatu");
   form->addRow(save, hide);
   form->addRow(new QLabel(QStringLiteral("登録せずにこのパネルを閉じると、今回のメニュー起動時のみこの設定は有効です。"), Ptanmatu));
   Ptanmatu->hide();
   connect(save, &QPushButton::clicked, this, &TMainForm::BsavetanmatuClick);
-  connect(hide, &QPushButton::clicked, Ptanmatu, &QWidget::hide);
+  connect(hide, &QPushButton::clicked, this, [this] {
+    Ptanmatu->hide();
+    Pbarcodeformat->hide();
+  });
   auto apply = [this] {
     store::ZtourokuOptions& o = program_.options;
     o.autoLoad = CBautoload->currentIndex() == 1;

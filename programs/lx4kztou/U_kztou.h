@@ -88,10 +88,17 @@ class TMainForm : public QMainWindow {
   QListWidget* LBsai;
   QPushButton *BsaiOK, *BsaiDEL, *BsaiKOUSIN;
   QAction* N14;
+  // The index settings: "インデックス設定" shows them, "登録" saves, "標準設定に戻す", "閉じる".
+  void N8Click();
+  void BsaveindexClick();
+  QFrame* Pselect;
+  QCheckBox* CBindex[store::kIndexItemCount];
+  QAction* N8;
   // Touch mode: the gesture panels of the basic and the per-library pages.
   void Gesture(QTabWidget* pages, int id);
   QFrame *Pgesture1, *Pgesture2;
   QFrame* Ptanmatu;
+  QLabel* Pbarcodeformat;
   QComboBox *CBwebdatahani, *CBautoload, *CBndlken, *CBschool, *CBsintyaku, *CBkobetuminyuu, *CBkobetukanhokan;
   QAction* N31;
 

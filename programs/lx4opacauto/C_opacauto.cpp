@@ -17,6 +17,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/CounterKobetu.h"
+#include "store/registration/KobetuDefaultsFile.h"
 #include "weblookup/WebHoldingsUpload.h"
 
 namespace lx::opacauto {
@@ -99,7 +100,58 @@ QList<QString OpacautoFields::*> PerLibraryMembers() {
           &OpacautoFields::Lkinka};
 }
 
+struct DefaultKey {
+  char16_t key;
+  QString OpacautoFields::*field;
+};
+const DefaultKey kDefaultKeys[] = {
+    {u'b', &OpacautoFields::Lbunrui2}, {u'c', &OpacautoFields::Lkprice},  {u'd', &OpacautoFields::Lzprice},
+    {u'w', &OpacautoFields::Lwari},    {u'E', &OpacautoFields::Lszei},    {u'u', &OpacautoFields::Lukey},
+    {u'G', &OpacautoFields::Lgenbo},   {u'R', &OpacautoFields::Lhukuref}, {u'r', &OpacautoFields::Lhukuhon},
+    {u'f', &OpacautoFields::Ltosyo},   {u'O', &OpacautoFields::Ltuika},   {u'X', &OpacautoFields::Lwsiki},
+    {u'e', &OpacautoFields::Lzsiki},   {u'M', &OpacautoFields::Lmise},    {u'Y', &OpacautoFields::Lhimoku},
+    {u'y', &OpacautoFields::Lsyubetu}, {u'q', &OpacautoFields::Lsiryou},  {u'F', &OpacautoFields::Ltana},
+    {u'Z', &OpacautoFields::Lkyouka},  {u'B', &OpacautoFields::Lbetu},    {u'o', &OpacautoFields::Lkinka},
+    {u'x', &OpacautoFields::Lsyozou},
+};
+
 }  // namespace
+
+int LoadKobetu2Defaults(OpacautoFields& defaults, bool* classFixed) {
+  QStringList lines;
+  if (store::ReadKobetuDefaults(2, lines) != 0) return -1;
+  for (const QString& l : lines) {
+    const QStringList f = platform::SplitCommaText(l);
+    if (f.size() != 2 || f[0].size() < 2) continue;
+    for (const DefaultKey& k : kDefaultKeys)
+      if (f[0].at(1).unicode() == k.key) {
+        defaults.*(k.field) = f[1];
+        if (k.key == u'b' && !f[1].isEmpty() && classFixed) *classFixed = true;
+      }
+  }
+  return 0;
+}
+
+int SaveKobetu2Defaults(frame::Session& session, const OpacautoFields& defaults) {
+  QStringList lines;
+  for (const DefaultKey& k : kDefaultKeys)
+    lines.append(QStringLiteral("$") + QChar(k.key) + QLatin1Char(',') + defaults.*(k.field));
+  return store::RewriteKobetuDefaults(session, 2, lines) == 0 ? 0 : -1;
+}
+
+QString CurrentSettingsText(int opacRule, int kobetuRule, int holdingsRule) {
+  static const char16_t* opac[] = {u"全てOPAC使用／", u"OPACに無い場合はテキストから／", u"テキストに無い場合はOPACから／",
+                                   u"OPACデータが使用しない／"};
+  static const char16_t* kobetu[] = {u"個別館は全て一括／", u"テキストに無い場合は一括設定／", u"個別館は全てテキストから／",
+                                     u"個別館は登録しない／"};
+  static const char16_t* holdings[] = {u"所蔵登録しない", u"全てテキストの設定に従う", u"テキストに無い場合は一括設定",
+                                       u"全て一括設定"};
+  QString t = QStringLiteral("現在の設定：");
+  if (opacRule >= 0 && opacRule <= 3) t += QString::fromUtf16(opac[opacRule]);
+  if (kobetuRule >= 0 && kobetuRule <= 3) t += QString::fromUtf16(kobetu[kobetuRule]);
+  if (holdingsRule >= 0 && holdingsRule <= 3) t += QString::fromUtf16(holdings[holdingsRule]);
+  return t;
+}
 
 frame::ProgramInfo OpacautoProgramInfo() {
   frame::ProgramInfo info;
@@ -440,7 +492,7 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
     }
     if (run.minimumData && f.Lsyozou.isEmpty()) f.Lsyozou = level;
     f.Lznum = QString::number(number);
-    const BuiltTexts texts = BuildRecordTexts(f);
+    const BuiltTexts texts = BuildRecordTexts(f, run.classFixed);
     importing::ImportBuiltLine built;
     built.materialNumber = number;
     built.basicText = texts.basic;

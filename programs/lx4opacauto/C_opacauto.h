@@ -71,6 +71,15 @@ void FillFieldsFromLine(const ColumnMapping& map, const QStringList& cells, cons
 // The per-library defaults into the fields: every value (rule 0) or only the empty ones (rule 1).
 void ApplyKobetuDefaults(const OpacautoFields& defaults, bool onlyEmpty, OpacautoFields& f);
 
+// The per-library defaults file \LXBASEGYO\LXI\個別館2.csv ("$<key>,<value>", keys $b $c $d $w $E $u $G $R $r $f $O
+// $X $e $M $Y $y $q $F $Z $B $o $x), shared through store/registration/KobetuDefaultsFile.h. Load: 0, -1 missing;
+// *classFixed is set when the file gives a per-library class. Save: the 22 lines under the file's lock, only
+// these tags rewritten; 0 written ("個別館２ファイルを更新しました。"), else "設定を更新できませんでした！".
+int LoadKobetu2Defaults(OpacautoFields& defaults, bool* classFixed = nullptr);
+int SaveKobetu2Defaults(frame::Session& session, const OpacautoFields& defaults);
+// The settings summary of Lsettei.
+QString CurrentSettingsText(int opacRule, int kobetuRule, int holdingsRule);
+
 // The record texts (without terminator) and the provisional flag.
 struct BuiltTexts {
   QString basic, holding;
@@ -111,6 +120,7 @@ struct OpacautoRun {
   ColumnMapping mapping;
   OpacautoRules rules;
   OpacautoFields defaults;
+  bool classFixed = false;  // the defaults file gave a per-library class (the basic class is then not copied)
   int webKind = 0;          // school settings code 11: above 0, each registered book queues its holdings line
   int registered = 0, errors = 0;
   bool interrupted = false, aborted = false;

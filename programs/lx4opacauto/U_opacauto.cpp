@@ -154,10 +154,10 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   Pkihon = Named(new QWidget, QStringLiteral("Pkihon"));
   auto* pkl = new QVBoxLayout(Pkihon);
   pkihonGroup = new QButtonGroup(this);
-  Radio(pkihonGroup, pkl, QStringLiteral("RBopacall"), QStringLiteral("すべてOPACからデータ取得"), 0)->setChecked(true);
-  Radio(pkihonGroup, pkl, QStringLiteral("RBopactext"), QStringLiteral("テキストのデータを優先してOPACからデータ取得"), 1);
-  Radio(pkihonGroup, pkl, QStringLiteral("RBopacnotitle"), QStringLiteral("タイトルが無い場合のみOPACからデータ取得"), 2);
-  Radio(pkihonGroup, pkl, QStringLiteral("RBopacnone"), QStringLiteral("OPACからデータを取得しない"), 3);
+  Radio(pkihonGroup, pkl, QStringLiteral("RBallopac"), QStringLiteral("すべてOPACからデータ取得"), 0)->setChecked(true);
+  Radio(pkihonGroup, pkl, QStringLiteral("RBopacyuusen"), QStringLiteral("OPACにない場合はテキストから取得"), 1);
+  Radio(pkihonGroup, pkl, QStringLiteral("RBtextyuusen"), QStringLiteral("テキストにない場合はOPACから取得"), 2);
+  Radio(pkihonGroup, pkl, QStringLiteral("RBnoopac"), QStringLiteral("OPACデータは使用しない"), 3);
   pk->addWidget(Pkihon);
   SGcsvdata = Named(new QTableWidget(50, 3), QStringLiteral("SGcsvdata"));
   SGcsvdata->verticalHeader()->hide();
@@ -186,11 +186,17 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   auto* Pkobetu = Named(new QWidget, QStringLiteral("Pkobetu"));
   auto* pkol = new QVBoxLayout(Pkobetu);
   pkobetuGroup = new QButtonGroup(this);
-  Radio(pkobetuGroup, pkol, QStringLiteral("RBikkatu"), QStringLiteral("全て一括設定"), 0);
-  Radio(pkobetuGroup, pkol, QStringLiteral("RBkuuhaku"), QStringLiteral("テキストに無い場合は一括設定"), 1)->setChecked(true);
-  Radio(pkobetuGroup, pkol, QStringLiteral("RBtext"), QStringLiteral("テキストのデータのみ"), 2);
+  Radio(pkobetuGroup, pkol, QStringLiteral("RBkoalthis"), QStringLiteral("全て一括設定"), 0)->setChecked(true);
+  Radio(pkobetuGroup, pkol, QStringLiteral("RBkoauto"), QStringLiteral("テキストデータから取得できない場合は右のデータを使用"), 1);
+  Radio(pkobetuGroup, pkol, QStringLiteral("RBkoaltxt"), QStringLiteral("全てテキストデータから取得"), 2);
   Radio(pkobetuGroup, pkol, QStringLiteral("RBkono"), QStringLiteral("個別館データは登録しない"), 3);
   kl->addWidget(Pkobetu);
+  auto* kb = new QHBoxLayout;
+  SBkobetukan = Named(new QPushButton(QStringLiteral("記憶")), QStringLiteral("SBkobetukan"));
+  SBkobetucall = Named(new QPushButton(QStringLiteral("呼出")), QStringLiteral("SBkobetucall"));
+  kb->addWidget(SBkobetukan);
+  kb->addWidget(SBkobetucall);
+  kl->addLayout(kb);
   STPkobetu->addTab(kpage, QStringLiteral("個別館書誌"));
   STPkobetu->addTab(new QWidget, QStringLiteral("詳細個別館書誌データ"));
   STPkobetu->addTab(new QWidget, QStringLiteral("登録書誌データ"));
@@ -206,9 +212,19 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   auto* Pwebmode = Named(new QWidget, QStringLiteral("Pwebmode"));
   auto* pwl = new QHBoxLayout(Pwebmode);
   pwebmodeGroup = new QButtonGroup(this);
-  Radio(pwebmodeGroup, pwl, QStringLiteral("RBsyozou"), QStringLiteral("所蔵"), 10);
+  auto* Pweb = Named(new QWidget, QStringLiteral("Pweb"));
+  auto* pwebl = new QVBoxLayout(Pweb);
+  pwebGroup = new QButtonGroup(this);
+  Radio(pwebGroup, pwebl, QStringLiteral("RBszno"), QStringLiteral("所蔵登録しない"), 0)->setChecked(true);
+  Radio(pwebGroup, pwebl, QStringLiteral("RBszaltxt"), QStringLiteral("全てテキストの設定に従う"), 1);
+  Radio(pwebGroup, pwebl, QStringLiteral("RBszauto"), QStringLiteral("テキストに無い場合は右の設定に従う"), 2);
+  Radio(pwebGroup, pwebl, QStringLiteral("RBszalthis"), QStringLiteral("全て右の設定に従う"), 3);
+  wl->addWidget(Pweb);
+  ui::SetHint(Pweb, QStringLiteral("所蔵データの登録方法を設定します。"));
+  Radio(pwebmodeGroup, pwl, QStringLiteral("RBdel"), QStringLiteral("削除"), 0);
+  Radio(pwebmodeGroup, pwl, QStringLiteral("RBhyouzi"), QStringLiteral("表示"), 10);
   Radio(pwebmodeGroup, pwl, QStringLiteral("RBeturan"), QStringLiteral("閲覧"), 20)->setChecked(true);
-  Radio(pwebmodeGroup, pwl, QStringLiteral("RBkasidasi"), QStringLiteral("貸出"), 30);
+  Radio(pwebmodeGroup, pwl, QStringLiteral("RBkasi"), QStringLiteral("貸出"), 30);
   wl->addWidget(Pwebmode);
   Lschoolnum = Named(new QLabel, QStringLiteral("Lschoolnum"));
   wl->addWidget(Lschoolnum);
@@ -286,7 +302,12 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   connect(SBweb, &QPushButton::clicked, this, &TMainForm::SBwebClick);
   connect(Btclose, &QPushButton::clicked, this, &TMainForm::BtcloseClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
+  connect(SBkobetukan, &QPushButton::clicked, this, &TMainForm::SBkobetukanClick);
+  connect(SBkobetucall, &QPushButton::clicked, this, &TMainForm::SBkobetucallClick);
+  for (QButtonGroup* g : {pkihonGroup, pkobetuGroup, pwebGroup})
+    connect(g, &QButtonGroup::idClicked, this, [this](int) { ShowCurrentSettings(); });
   FormCreate();
+  FormActivate();
 }
 
 void TMainForm::FormCreate() {
@@ -447,11 +468,34 @@ void TMainForm::BokClick() {
   ui::ShowMessage(this, run_.interrupted ? QStringLiteral("中断しました。") : QStringLiteral("終了しました。"));
 }
 
+void TMainForm::FormActivate() {
+  if (LoadKobetu2Defaults(run_.defaults, &run_.classFixed) != 0) {
+    if (auto* r = pkobetuGroup->button(3)) r->setChecked(true);
+  }
+  ShowCurrentSettings();
+}
+
+void TMainForm::ShowCurrentSettings() {
+  Lsettei->setText(CurrentSettingsText(pkihonGroup->checkedId(), pkobetuGroup->checkedId(), pwebGroup->checkedId()));
+}
+
+void TMainForm::SBkobetukanClick() {
+  ui::ShowMessage(this, SaveKobetu2Defaults(program_.session, run_.defaults) == 0
+                            ? QStringLiteral("個別館２ファイルを更新しました。")
+                            : QStringLiteral("設定を更新できませんでした！"));
+}
+
+void TMainForm::SBkobetucallClick() {
+  if (LoadKobetu2Defaults(run_.defaults, &run_.classFixed) != 0) ui::ShowMessage(this, QStringLiteral("個別館設定データが見つかりません！"));
+}
+
 void TMainForm::BminidataClick() {
   minimumData_ = true;
   SBbangou->setEnabled(false);
   Pkihonsyosi->hide();
   if (auto* r = pwebmodeGroup->button(20)) r->setChecked(true);
+  if (auto* r = pwebGroup->button(2)) r->setChecked(true);
+  ShowCurrentSettings();
 }
 
 void TMainForm::TogglePanel(QWidget* panel) {

@@ -38,6 +38,10 @@ class TMainForm : public QMainWindow {
   void BcsvloadClick();
   void BokClick();
   void BminidataClick();
+  void FormActivate();
+  void ShowCurrentSettings();
+  void SBkobetukanClick();
+  void SBkobetucallClick();
   void SBbangouClick();
   void SBkobetuClick();
   void SBwebClick();
@@ -84,6 +88,9 @@ class TMainForm : public QMainWindow {
   QLabel* Lurl = nullptr;
   QLabel* Lschoolnum = nullptr;
   QButtonGroup* pwebmodeGroup = nullptr;
+  QButtonGroup* pwebGroup = nullptr;
+  QPushButton* SBkobetukan = nullptr;
+  QPushButton* SBkobetucall = nullptr;
   QWidget* Ptyuui = nullptr;
   QPushButton* Bminidata = nullptr;
   QPushButton* Btclose = nullptr;

@@ -3,7 +3,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -269,6 +272,65 @@ TEST_F(IkkatuForms, DialogOwnNumberEntryAndSave) {
   EXPECT_TRUE(basic.contains(",$A1作者,")) << basic.toStdString();
   EXPECT_TRUE(basic.contains(",$a1サクシャ,")) << basic.toStdString();
   EXPECT_TRUE(basic.contains(",$A2次の人,")) << basic.toStdString();
+}
+
+TEST_F(IkkatuForms, DialogReadingsAndClassificationRules) {
+  PutLines(frame::kTanmatuSettingsPath, {"0,0", "36,1"});
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  TKobetuDialog* d = form.KobetuDialog;
+  QTimer::singleShot(0, d, [d] {
+    d->Eznum->setText("123");
+    d->OpenDialogMaterial();
+    // A title typed through the input method: its reading comes from the composition.
+    d->EbookY->clear();
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(d->EbookN, &in);
+    QInputMethodEvent preedit(QStringLiteral("がくしゅう"), {});
+    QCoreApplication::sendEvent(d->EbookN, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("学習"));
+    QCoreApplication::sendEvent(d->EbookN, &commit);
+    d->FieldExit(d->EbookN);
+    // "Eabc" asks for the picture-book replacement; No empties the field.
+    d->Ebunrui->setText("Eabc");
+    d->EbunruiExit();
+    d->Ebunrui->setText("Eabc");
+    d->EbunruiExit();
+    d->Epage->setText("231/15");
+    d->FieldExit(d->Epage);
+    d->EpubY->setText("2013/12");
+    d->FieldExit(d->EpubY);
+    d->BBcloseClick();
+  });
+  script.Push(ui::Answer::OK).Push(ui::Answer::No).Push(ui::Answer::Yes);
+  form.N10Click();
+  EXPECT_EQ(d->EbookY->text(), "ガクシュウ");
+  EXPECT_EQ(d->Ebunrui->text(), "E726");
+  EXPECT_TRUE(d->bunE);
+  EXPECT_EQ(d->Epage->text(), "231+15");
+  EXPECT_EQ(d->EpubY->text(), "2013.12");
+  EXPECT_EQ(script.boxes().at(1).caption, "Ｅ→絵本の置換設定");
+}
+
+TEST_F(IkkatuForms, DialogKeepsItsWindowState) {
+  PutLines("C:\\LX4LENV\\LXZ\\lxz_ikkatu_2.txt", {"700", "500", "20", "30"});
+  CIkkatu program;
+  TMainForm form(program);
+  form.FormActivate();
+  TKobetuDialog* d = form.KobetuDialog;
+  QPoint shownAt;
+  QTimer::singleShot(0, d, [d, &shownAt] {
+    shownAt = d->pos();
+    d->move(40, 50);
+    d->BBcloseClick();
+  });
+  form.N10Click();
+  EXPECT_EQ(shownAt, QPoint(20, 30));
+  const QStringList saved = Lines("C:\\LX4LENV\\LXZ\\lxz_ikkatu_2.txt");
+  ASSERT_EQ(saved.size(), 4);
+  EXPECT_EQ(saved.mid(2), (QStringList{"40", "50"}));
 }
 
 TEST_F(IkkatuForms, SettingsPanelSavesTheBatchItems) {

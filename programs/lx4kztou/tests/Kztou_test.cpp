@@ -192,6 +192,10 @@ TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
   f.edit("Eteika")->setText(QStringLiteral("1000"));
   f.FieldExit(QStringLiteral("Eteika"));
   EXPECT_EQ(f.edit("Ezprice")->text(), "1080");
+  // "設定" beside a code list: the table's editor (not installed here), then the list read again.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv"), Crlf({"1,図書,", "2,紙芝居,"}));
+  f.findChild<QPushButton*>(QStringLiteral("Bsiryou"))->click();
+  EXPECT_EQ(f.list("CBsiryou")->count(), 3);
 
   // The per-PC panel: the web data range into the system settings (every type-6 line), the records into the
   // terminal settings.
@@ -206,6 +210,17 @@ TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
   EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"))).contains("6,3\r\n"));
   EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"))).contains("32,1\r\n"));
   EXPECT_TRUE(f.Popac->isVisibleTo(&f));
+
+  // The index settings: an item switched on is saved in the settings file.
+  f.N8Click();
+  ASSERT_TRUE(f.Pselect->isVisibleTo(&f));
+  f.CBindex[store::kIndexLedger]->click();
+  script.Push(ui::Answer::OK);
+  f.BsaveindexClick();
+  EXPECT_EQ(script.boxes().last().text, "更新しました。");
+  store::IndexSettings saved;
+  store::ReadIndexSettings(saved);
+  EXPECT_TRUE(saved.on[store::kIndexLedger]);
 }
 
 TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {

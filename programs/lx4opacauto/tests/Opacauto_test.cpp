@@ -252,6 +252,27 @@ TEST_F(OpacautoTest, RecordTextsPricesAndNumbers) {
   EXPECT_EQ(program.digits.serial, 6);  // from the type-4 line of lsysenv.txt
 }
 
+TEST_F(OpacautoTest, PerLibraryDefaultsKeepOtherTagsAndTheSummary) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv"), Crlf({"$M,3:駅前書店", "$Q,他のプログラム", "壊れた行"}));
+  OpacautoFields d;
+  bool fixed = false;
+  ASSERT_EQ(LoadKobetu2Defaults(d, &fixed), 0);
+  EXPECT_EQ(d.Lmise, QStringLiteral("3:駅前書店"));
+  EXPECT_FALSE(fixed);
+  d.Lbunrui2 = QStringLiteral("913");
+  d.Lwari = QStringLiteral("10");
+  ASSERT_EQ(SaveKobetu2Defaults(program.session, d), 0);
+  const QString text = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv")));
+  EXPECT_TRUE(text.contains(QStringLiteral("$Q,他のプログラム\r\n")));  // a tag this program does not own stays
+  EXPECT_TRUE(text.contains(QStringLiteral("$w,10\r\n")));
+  OpacautoFields again;
+  ASSERT_EQ(LoadKobetu2Defaults(again, &fixed), 0);
+  EXPECT_TRUE(fixed);
+  EXPECT_EQ(again.Lbunrui2, QStringLiteral("913"));
+  EXPECT_EQ(CurrentSettingsText(0, 3, 2),
+            QStringLiteral("現在の設定：全てOPAC使用／個別館は登録しない／テキストに無い場合は一括設定"));
+}
+
 TEST_F(OpacautoTest, LogModesOfTheProgram) {
   struct Case {
     QStringList lines;

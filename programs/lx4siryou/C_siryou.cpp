@@ -1,0 +1,38 @@
+#include "C_siryou.h"
+
+#include "frame/OpLog.h"
+#include "menus/WebBuildList.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::siryou {
+
+const frame::ProgramInfo& SiryouProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 103;
+    i.fileName = QStringLiteral("lx4siryou");
+    i.caption = kMokurokuCaption;
+    i.mutexName = QStringLiteral("lx4siryou103");
+    i.alreadyRunningText = QStringLiteral("既に起動しています！");
+    i.buildText = kLxBuildText;
+    i.windowStateNames = {QStringLiteral("lxz_siryou_1"), QStringLiteral("lxz_siryou_2"),
+                          QStringLiteral("lxz_siryou_3"), QStringLiteral("lxz_siryou_4")};
+    i.startEvent = 1;
+    i.endEvent = 4;
+    i.updateAtStartEvent = 2;
+    i.updateFromMenuEvent = 5;
+    i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4siryou.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4siryou.pdf");
+    return i;
+  }();
+  return info;
+}
+
+void LogSiryou(CSiryou& program, int serial, const QString& message, const QString& detail) {
+  frame::AppendOpLog(program.session, 0, frame::EventCode(103, serial), message, detail);
+}
+
+}  // namespace lx::siryou

@@ -1,0 +1,24 @@
+#pragma once
+// The holdings-list program lx4siryou (program code 103): the catalogue window and the lists of materials.
+#include <QString>
+
+#include "frame/ProgramInfo.h"
+#include "frame/Session.h"
+
+namespace lx::siryou {
+
+inline const QString kMokurokuCaption = QStringLiteral("LXBASEV4・蔵書目録");
+
+const frame::ProgramInfo& SiryouProgramInfo();
+
+class CSiryou {
+ public:
+  CSiryou() { session.programCode = 103; }
+  frame::Session session;
+  QString todayText;  // MakeTodayText, made when the catalogue window is created
+};
+
+// Writes a log line of the program (kind 0) with event serial `serial` (103<serial>).
+void LogSiryou(CSiryou& program, int serial, const QString& message, const QString& detail);
+
+}  // namespace lx::siryou

@@ -1,0 +1,117 @@
+#pragma once
+// The catalogue window (the program's main window): ranges, catalogue kind, extraction, the ten orders, the
+// hit grid with its paging and selection, file output and printing, the correction hand-off, the statistics
+// re-tally and the mode panel with its settings file.
+#include <QMainWindow>
+
+#include "C_siryou.h"
+#include "holdinglists/CatalogueExtraction.h"
+#include "holdinglists/CatalogueSettings.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+
+namespace lx::siryou {
+
+class TMokurokuDialog : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMokurokuDialog(CSiryou& program, QWidget* parent = nullptr);
+
+  // Controls of the window.
+  QLabel *Llastzn, *Lhitnum, *Lsortmode, *Lidhttp;
+  QLabel *Lselmode, *Lssyubetumode, *Lusyubetumode, *Lhimokumode, *Lkakakumode, *Loutmode, *Lzyosekimode,
+      *Lhumeimode, *Lloadmode;
+  QComboBox* CBhimoku;
+  QCheckBox *CBnum, *CBdate, *CBpreview;
+  QFrame *Pnum, *Pdate;
+  QLineEdit *Estnum, *Eednum, *Estdate, *Eeddate;
+  QPushButton *Bsttoday, *Bedtoday, *Bselect, *Breset, *Bbefour, *Bup, *Bdown, *Bnext, *Bprint, *Bfile, *Btouroku,
+      *BBclose;
+  QTableWidget* SGdata;
+  QAction* sortItems[10];  // N11 .. N20
+  // The mode panel.
+  QFrame* Pmode;
+  QRadioButton *RBselmodeTK, *RBselmodeSE, *RBosyousai, *RBokani, *RBtprice, *RBkprice, *RBzprice, *RBspace,
+      *RBcode, *RBname, *RBboth, *RBzyosekiok, *RBzyosekino;
+  QCheckBox *CBasiryou, *CBtsiryou, *CBvsiryou, *CBzsiryou, *CBaukesyu, *CBkounyuu, *CBload, *CBhumei;
+  QPushButton *RBhumeisiryou, *RBhumeiukesyu, *BmkZT, *Bmodesave, *Lpmodeclose;
+  QComboBox *CBsiryou, *CBukesyubetu;
+
+  // Handlers.
+  void CBnumClick();
+  void CBdateClick();
+  void EstnumKeyPress();
+  void EednumKeyPress();
+  void EstdateKeyPress();
+  void EeddateKeyPress();
+  void BsttodayClick(bool end);
+  void CBhimokuChange();
+  void BselectClick();
+  void BresetClick();
+  void SGdataClick(int row);
+  void BupClick();
+  void BdownClick();
+  void BbefourClick();
+  void BnextClick();
+  void BtourokuClick();
+  void BmkZTClick();
+  void SortClick(int item);  // N11Click .. N20Click
+  void N2Click();
+  void BfileClick();
+  void BprintClick();
+  void BmodesaveClick();
+  void LpmodecloseClick();
+  void CBasiryouClick();
+  void KindClick(int kind);  // CBtsiryouClick, CBvsiryouClick, CBzsiryouClick (1, 2, 3)
+  void CBsiryouClick();
+  void CBaukesyuClick();
+  void CBkounyuuClick();
+  void CBukesyubetuClick();
+  void RBselmodeClick();
+  void ShowExtractMode();
+
+  // The run of "run extraction": the result shown in Lhitnum.
+  int RunExtraction();
+  // The mode panel's state as a settings object, and back.
+  holdinglists::CatalogueModes PanelModes() const;
+  void ShowPanelModes(const holdinglists::CatalogueModes& modes);
+
+  const QList<holdinglists::CatalogueHit>& hits() const { return hits_; }
+  int selectedRow() const { return selectedRow_; }
+  QString schoolName;
+
+ private:
+  void BuildControls();
+  void FormCreate();
+  void FormActivate();
+  void ShowHits();
+  void SetTopRow(int row);
+  int StartWaited(const QString& name, const QString& argument);
+  int OutputCatalogue(int mode, const QString& path, bool simple);
+
+  CSiryou& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  QList<holdinglists::CatalogueHit> hits_;
+  QList<int> listed_;  // hit positions in the grid's order
+  int sortKey_ = 0;
+  bool sortDescending_ = false;
+  int selectedRow_ = -1;  // grid row carrying the selection mark
+  QStringList settingsLoaded_;
+  bool switch71_ = true, switch72_ = true;
+};
+
+}  // namespace lx::siryou

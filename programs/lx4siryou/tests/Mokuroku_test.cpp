@@ -1,0 +1,198 @@
+// The catalogue window headless on a hand-built collection, and the real program unattended.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "C_siryou.h"
+#include "U_mokuroku.h"
+#include "holdinglists/CatalogueOutput.h"
+#include "holdinglists/tests/TestCollection.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/SingleInstance.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "ui/Script.h"
+
+namespace lx::siryou {
+namespace {
+
+using holdinglists::test::Material;
+using holdinglists::test::Toukei;
+
+QString Text(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return platform::FromCp932(b);
+}
+
+void Prepare(frame::Session& session) {
+  holdinglists::test::WriteTable("SIRYOU.csv", {"1,図書", "2,AV資料", "3,雑誌"});
+  holdinglists::test::WriteTable("SYUBETU.csv", {"1,購入", "2,寄贈"});
+  holdinglists::test::WriteTable("HIMOKU.csv", {"1,図書費", "2,学級費"});
+  holdinglists::test::WriteTable("school.txt", {"0,3", "1,東小学校"});
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+  const Material ms[] = {
+      {1, 0, 0, 1, ",$Y1:図書費,$u2014/1/5,$q1:図書,$y1:購入,$G30", ",$T1本一,$b913", Toukei(2014, 1, 5, 1, 1, 1, 0)},
+      {2, 0, 1, 1, ",$Y2:学級費,$u2014/3/1,$q1:図書,$y1:購入,$G20", ",$T1本二,$b007", Toukei(2014, 3, 1, 1, 1, 2, 0)},
+      {3, 0, 2, 1, ",$Y1:図書費,$u2015/1/1,$q1:図書,$y1:購入", ",$T1本三,$b400", Toukei(2015, 1, 1, 1, 1, 1, 0)},
+  };
+  for (const Material& m : ms) holdinglists::test::AddMaterial(session, m);
+  holdinglists::test::SetLastNumber(session, 3);
+}
+
+class Mokuroku : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Prepare(session);
+    form = std::make_unique<TMokurokuDialog>(program);
+  }
+  QStringList Column(int c) const {
+    QStringList out;
+    for (int r = 0; r < form->SGdata->rowCount(); ++r) out << form->SGdata->item(r, c)->text();
+    return out;
+  }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  frame::Session session;
+  CSiryou program;
+  std::unique_ptr<TMokurokuDialog> form;
+};
+
+TEST_F(Mokuroku, StartReadsTheCollectionAndTheSettings) {
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・蔵書目録");
+  EXPECT_EQ(form->Llastzn->text(), "3");
+  EXPECT_EQ(form->CBhimoku->count(), 3);
+  EXPECT_EQ(form->CBhimoku->itemText(1), "1,図書費");
+  EXPECT_EQ(form->schoolName, "東小学校");
+  EXPECT_TRUE(form->RBselmodeSE->isChecked());  // the default settings file
+  EXPECT_EQ(form->Lselmode->text(), "書誌抽出");
+  EXPECT_EQ(Text(holdinglists::kCatalogueSettingsPath), "0,1\r\n1,0,0\r\n2,0,0\r\n3,0\r\n4,0\r\n5,0\r\n6,0\r\n7,1,1\r\n8,0\r\n9,1\r\n");
+}
+
+TEST_F(Mokuroku, RangesExtractSortAndSelect) {
+  form->Estnum->setText("1000003");
+  form->EstnumKeyPress();
+  EXPECT_EQ(form->Estnum->text(), "3");
+  form->Eednum->setText("1");
+  form->EednumKeyPress();  // no date range: extracts
+  EXPECT_EQ(form->Lhitnum->text(), "3");
+  EXPECT_EQ(Column(1), (QStringList{"000001", "000002", "000003"}));
+  form->SortClick(6);  // 分類番号－昇順
+  EXPECT_EQ(form->Lsortmode->text(), "分類番号－昇順");
+  EXPECT_EQ(Column(1), (QStringList{"000002", "000003", "000001"}));
+  form->SortClick(9);  // 原簿番号－降順: the one without a ledger number is left out
+  EXPECT_EQ(Column(1), (QStringList{"000001", "000002"}));
+  EXPECT_EQ(form->Lhitnum->text(), "2");
+  form->SGdataClick(1);
+  EXPECT_EQ(form->selectedRow(), 1);
+  EXPECT_FALSE(form->Btouroku->isHidden());
+  form->SGdataClick(1);
+  EXPECT_EQ(form->selectedRow(), -1);
+  EXPECT_TRUE(form->Btouroku->isHidden());
+  // A budget item by code through the statistics records.
+  form->CBhimoku->setCurrentIndex(1);
+  form->RBselmodeTK->setChecked(true);
+  form->CBhimokuChange();
+  EXPECT_EQ(Column(1), (QStringList{"000001", "000003"}));
+  // A bad date is emptied.
+  form->CBdate->setChecked(true);
+  form->CBdateClick();
+  form->Estdate->setText("14/1/5");
+  form->EstdateKeyPress();
+  EXPECT_EQ(form->Estdate->text(), "");
+}
+
+TEST_F(Mokuroku, FileOutputAndPrintWriteEveryHit) {
+  form->CBnum->setChecked(false);
+  form->CBnumClick();
+  form->BselectClick();
+  form->SortClick(9);  // two rows in the grid, three hits
+  const QString file = roots.data() + "/目録.csv";
+  script.PushPath(file).Push(ui::Answer::OK);
+  form->RBokani->setChecked(true);
+  form->BfileClick();
+  const QStringList lines = Text(file).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[0], "蔵書目録　通算目録（全費目）");
+  EXPECT_TRUE(lines[4].startsWith("000003,,本三,")) << lines[4].toStdString();
+  EXPECT_EQ(script.boxes().last().text, file + " に保存しました。");
+  // Print data in the detailed form; the workbook is missing, which is reported.
+  form->RBosyousai->setChecked(true);
+  form->BprintClick();
+  const QStringList print = Text(holdinglists::kMokuPrintDataPath).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(print.size(), 4 + 6);
+  EXPECT_EQ(print[1], "東小学校");
+  // A file that cannot be written is reported, and nothing says it was saved.
+  script.PushPath(roots.data() + "/nowhere/x.csv").Push(ui::Answer::OK);
+  form->BfileClick();
+  EXPECT_TRUE(script.boxes().last().text.endsWith(" に保存できませんでした！"));
+}
+
+TEST_F(Mokuroku, ModePanelSavesItsSettings) {
+  form->N2Click();
+  form->CBtsiryou->setChecked(true);
+  form->KindClick(1);
+  EXPECT_FALSE(form->CBasiryou->isChecked());
+  form->RBselmodeTK->setChecked(true);
+  form->RBselmodeClick();
+  EXPECT_FALSE(form->RBname->isEnabled());
+  form->CBload->setChecked(false);
+  form->BmodesaveClick();
+  EXPECT_EQ(script.boxes().last().text, "目録抽出設定を保存しました。");
+  EXPECT_EQ(Text(holdinglists::kCatalogueSettingsPath), "0,0\r\n1,1,-1\r\n2,0,0\r\n3,0\r\n4,0\r\n5,0\r\n6,0\r\n7,1,1\r\n8,0\r\n9,1\r\n");
+  EXPECT_TRUE(form->Pmode->isHidden());
+  EXPECT_EQ(form->Lssyubetumode->text(), "図書/");
+  EXPECT_EQ(form->Lselmode->text(), "統計抽出");
+}
+
+TEST_F(Mokuroku, FailedStartOfTheRegistrationIsReported) {
+  form->CBnum->setChecked(false);
+  form->CBnumClick();
+  form->BselectClick();
+  form->SGdata->setCurrentCell(0, 1);
+  form->SGdataClick(0);
+  form->BtourokuClick();
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, "書誌登録（lx4ztouroku）を起動できませんでした！");
+  const QString log = "\\LXBASEGYO\\LXLGS\\" + QDate::currentDate().toString("yyyyMMdd") + ".log";
+  EXPECT_TRUE(Text(log).contains(",書誌登録コール,103003,000001_m,")) << Text(log).toStdString();
+}
+
+TEST(Lx4siryouProgram, StartsAndClosesThroughTheCloseChannel) {
+  platform::TestRoots roots;
+  frame::Session session;
+  Prepare(session);
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx4siryou";
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_LOG", roots.base() + "/ui.log");
+  env.insert("LX_UI_ANSWERS", roots.base() + "/answers.txt");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(exe, {});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  const QString record = platform::MapPath("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, "103,LXBASEV4・蔵書目録"));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(holdinglists::kCatalogueSettingsPath)));
+  EXPECT_EQ(platform::RequestClose("lx4siryou103", "LXBASEV4・蔵書目録", 10000), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_FALSE(Text("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt").contains("103,"));
+  const QString log = Text("\\LXBASEGYO\\LXLGS\\" + QDate::currentDate().toString("yyyyMMdd") + ".log");
+  EXPECT_TRUE(log.contains(",起動,103001,")) << log.toStdString();
+  EXPECT_TRUE(log.contains(",終了,103004,")) << log.toStdString();
+}
+
+}  // namespace
+}  // namespace lx::siryou

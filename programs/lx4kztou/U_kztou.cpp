@@ -32,6 +32,7 @@
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/PanelDrag.h"
 
 namespace lx::kztou {
 
@@ -292,6 +293,10 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   setCentralWidget(central);
   statusBar();
 
+  // The overlay panels move with the left mouse button.
+  for (QWidget* w : {static_cast<QWidget*>(Ptanmatu), static_cast<QWidget*>(Psansyou), static_cast<QWidget*>(Pselect),
+                     static_cast<QWidget*>(Psai), static_cast<QWidget*>(Pndllist)})
+    ui::DragWithMouse(w);
   BuildMenus();
   connect(Eznum, &QLineEdit::returnPressed, this, &TMainForm::BznumenterClick);
   connect(Bznumenter, &QPushButton::clicked, this, &TMainForm::BznumenterClick);

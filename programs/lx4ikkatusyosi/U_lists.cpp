@@ -157,7 +157,13 @@ void TMainForm::BnumfileClick() {
 
 void TMainForm::CLBznumClickCheck() {
   program_.targets.ClickCheck();
-  ShowTargets();
+  // The ticks only: the items stay (this runs inside the list's own item signal).
+  filling_ = true;
+  for (int i = 0; i < CLBznum->count() && i < program_.targets.size(); ++i) {
+    const Qt::CheckState want = program_.targets.entries().at(i).ticked ? Qt::Checked : Qt::Unchecked;
+    if (CLBznum->item(i)->checkState() != want) CLBznum->item(i)->setCheckState(want);
+  }
+  filling_ = false;
   LsyuuseiN->setText(QStringLiteral("選択数：") + QString::number(program_.targets.tickedCount()));
 }
 

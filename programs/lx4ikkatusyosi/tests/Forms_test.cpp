@@ -90,6 +90,12 @@ TEST_F(IkkatuForms, FixedValueRunWithoutShowingTheRecords) {
             "$C1200,$p2001,$T春の本,$$");
   EXPECT_EQ(StoredBasic(0, 124), basic125);
   EXPECT_EQ(Read(store::LsyosiPath(1)), file1);
+  // A processed entry cannot be ticked by hand; "全て選択" ticks it.
+  form.CLBznum->item(0)->setCheckState(Qt::Checked);
+  EXPECT_EQ(form.CLBznum->item(0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(form.LsyuuseiN->text(), "選択数：0");
+  form.LselallClick();
+  EXPECT_EQ(form.CLBznum->item(0)->checkState(), Qt::Checked);
   // Clicking a processed entry shows its material with the fixed value applied.
   form.CLBznumClick(0);
   EXPECT_EQ(form.EbookN->text(), "春の本");

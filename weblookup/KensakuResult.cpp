@@ -31,11 +31,12 @@ QString AssembleReference(KensakuResult& r) {
 }
 
 void PrepareWebResult(KensakuResult& r) {
-  if (r.Prepared) return;
-  r.Prepared = true;
   if (!r.Ndc.isEmpty()) r.Ndc = KeepClassChars(r.Ndc);
-  if (!r.Volume.isEmpty()) r.Title += QStringLiteral("　") + r.Volume;
-  if (!r.VolumeNote.isEmpty()) r.Title += QStringLiteral("／") + r.VolumeNote;
+  if (r.ShownTitle.isEmpty() || r.Title != r.ShownTitle) {
+    if (!r.Volume.isEmpty()) r.Title += QStringLiteral("　") + r.Volume;
+    if (!r.VolumeNote.isEmpty()) r.Title += QStringLiteral("／") + r.VolumeNote;
+    r.ShownTitle = r.Title;
+  }
   if (r.Title2.isEmpty() && !r.AltTitle.isEmpty()) r.Title2 = r.AltTitle;
   if (!r.ContentsNote.isEmpty()) r.ContentsNote = RemoveAllText(r.ContentsNote, QStringLiteral("&#034;"));
 }

@@ -15,9 +15,9 @@ struct KensakuResult : WebSyosiResult {
   std::array<QString, 3> AuthorPages;    // addresses of the authors' pages
   std::array<QString, 3> AuthorNotes;    // notes 2 and 3 start with "∥"
   QString SubjectLink, BooksLink, Ncid, NcidLink, SubjectListText;
-  // The record has been prepared for showing (volume joined to the title, class filtered, contents
-  // cleaned) and the classification keywords joined to the subject: each is done once per found book.
-  bool Prepared = false;
+  // The title as joined for showing (a later lookup that writes a new title is joined again), and whether
+  // the classification keywords were joined to the subject: each is done once per found book.
+  QString ShownTitle;
   bool KeywordsJoined = false;
 
   void Clear() { *this = KensakuResult{}; }
@@ -26,8 +26,9 @@ struct KensakuResult : WebSyosiResult {
 // The prefixes of the reference note's parts.
 QString AssembleReference(KensakuResult& r);
 
-// Once per book: keeps the class characters of the classification, joins volume and volume note to the
+// Keeps the class characters of the classification, joins volume and volume note to the
 // title, takes the alternative title as subtitle when there is none, removes "&#034;" from the contents.
+// Showing the record again joins nothing a second time.
 void PrepareWebResult(KensakuResult& r);
 
 // The 34 lines of the registration hand-off (text and code fields folded, "nodata" for empty ones); the

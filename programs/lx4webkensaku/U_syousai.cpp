@@ -1,0 +1,233 @@
+#include "U_syousai.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "frame/ProgramWindow.h"
+#include "platform/Launch.h"
+#include "platform/ShellOpen.h"
+#include "ui/MessageBox.h"
+
+namespace lx::webkensaku {
+
+namespace {
+
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QLineEdit* Field(QWidget* page, QFormLayout* form, const QString& caption) {
+  auto* e = new QLineEdit(page);
+  form->addRow(caption, e);
+  return e;
+}
+QPlainTextEdit* Memo(QWidget* page, QFormLayout* form, const QString& caption) {
+  auto* m = new QPlainTextEdit(page);
+  m->setMaximumHeight(70);
+  form->addRow(caption, m);
+  return m;
+}
+
+}  // namespace
+
+TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame, QWidget* parent)
+    : QDialog(parent), program_(program), frame_(frame) {
+  setWindowTitle(kDetailCaption);
+  resize(760, 560);
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("検索キー："), this));
+  Lkeyword = new QLabel(this);
+  top->addWidget(Lkeyword);
+  top->addStretch();
+  Lselfsyozou = new QLabel(QStringLiteral("所蔵あり"), this);
+  Lselfsyozou->setStyleSheet(QStringLiteral("color: red"));
+  Lselfsyozou->hide();
+  top->addWidget(Lselfsyozou);
+  layout->addLayout(top);
+
+  PCbase = new QTabWidget(this);
+  auto* kihon = new QWidget;
+  auto* kf = new QFormLayout(kihon);
+  EbookN = Field(kihon, kf, QStringLiteral("書名："));
+  EbookY = Field(kihon, kf, QStringLiteral("書名ヨミ："));
+  EsrN = Field(kihon, kf, QStringLiteral("シリーズ："));
+  EsrY = Field(kihon, kf, QStringLiteral("シリーズヨミ："));
+  EwriterN = Field(kihon, kf, QStringLiteral("著者："));
+  EwriterY = Field(kihon, kf, QStringLiteral("著者ヨミ："));
+  EpubN = Field(kihon, kf, QStringLiteral("出版者："));
+  EpubY = Field(kihon, kf, QStringLiteral("出版年："));
+  Ebunrui = Field(kihon, kf, QStringLiteral("分類番号："));
+  Ekanzi = Field(kihon, kf, QStringLiteral("巻次："));
+  Eteika = Field(kihon, kf, QStringLiteral("定価："));
+  Epage = Field(kihon, kf, QStringLiteral("ページ数："));
+  Esize = Field(kihon, kf, QStringLiteral("サイズ："));
+  Ehanb = Field(kihon, kf, QStringLiteral("版別："));
+  Eisbn = Field(kihon, kf, QStringLiteral("ＩＳＢＮ："));
+  Ezenkoku = Field(kihon, kf, QStringLiteral("全国書誌番号："));
+  EsyosiID = Field(kihon, kf, QStringLiteral("NDL書誌ID："));
+  auto* buttons = new QHBoxLayout;
+  Bmore = new QPushButton(QStringLiteral("詳細な書誌を取得する"), kihon);
+  Bnii = new QPushButton(QStringLiteral("WebCatにアクセス"), kihon);
+  Bnii->setEnabled(false);
+  Bstouroku = new QPushButton(QStringLiteral("この書誌を登録する"), kihon);
+  Bstouroku->setToolTip(QStringLiteral("この書誌を蔵書登録するために、｛書誌登録｝を起動します。"));
+  Bhat = new QPushButton(QStringLiteral("発注帳簿に登録する"), kihon);
+  Bhat->setToolTip(QStringLiteral("この書誌を発注帳簿に登録するために、｛発注帳簿管理｝を起動します。"));
+  for (QPushButton* b : {Bmore, Bnii, Bstouroku, Bhat}) buttons->addWidget(b);
+  kf->addRow(buttons);
+  CBaozora = new QComboBox(kihon);
+  CBaozora->setEnabled(false);
+  kf->addRow(QStringLiteral("青空文庫："), CBaozora);
+  PCbase->addTab(kihon, QStringLiteral("基本書誌"));
+
+  auto* syousai = new QWidget;
+  auto* sf = new QFormLayout(syousai);
+  Ebook2N = Field(syousai, sf, QStringLiteral("書名２："));
+  Ebook2Y = Field(syousai, sf, QStringLiteral("書名２ヨミ："));
+  Ewriter2N = Field(syousai, sf, QStringLiteral("著者2："));
+  Ewriter2Y = Field(syousai, sf, QStringLiteral("著者2ヨミ："));
+  Egensyo = Field(syousai, sf, QStringLiteral("原書："));
+  EkenmeiN = Field(syousai, sf, QStringLiteral("件名："));
+  EkenmeiY = Field(syousai, sf, QStringLiteral("件名ヨミ："));
+  Mtyuuki = Memo(syousai, sf, QStringLiteral("一般注記："));
+  Mnaiyou = Memo(syousai, sf, QStringLiteral("内容注記："));
+  Msyuuroku = Memo(syousai, sf, QStringLiteral("収録作品："));
+  Mtyosya = Memo(syousai, sf, QStringLiteral("著者詳細："));
+  Esankou = Field(syousai, sf, QStringLiteral("参考書誌："));
+  PCbase->addTab(syousai, QStringLiteral("詳細基本書誌"));
+  layout->addWidget(PCbase);
+
+  auto* bottom = new QHBoxLayout;
+  Lniiurl = new QLabel(this);
+  Lniiurl->hide();
+  bottom->addWidget(Lniiurl);
+  bottom->addStretch();
+  BBclose = new QPushButton(QStringLiteral("閉じる"), this);
+  bottom->addWidget(BBclose);
+  layout->addLayout(bottom);
+
+  startWaiting = [](const QString& name) {
+    return platform::StartProgram(name, QStringLiteral("w"), platform::StartKind::Wait);
+  };
+  connect(Bmore, &QPushButton::clicked, this, &TSyousaiDialog::BmoreClick);
+  connect(Bnii, &QPushButton::clicked, this, &TSyousaiDialog::BniiClick);
+  connect(Bstouroku, &QPushButton::clicked, this, &TSyousaiDialog::BstourokuClick);
+  connect(Bhat, &QPushButton::clicked, this, &TSyousaiDialog::BhatClick);
+  connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(CBaozora, &QComboBox::activated, this, &TSyousaiDialog::CBaozoraClick);
+  program_.aozoraList = LoadAozoraList();
+  place_.Load(this, QStringLiteral("lxz_webken_3"));
+}
+
+void TSyousaiDialog::ClearDetailFields() {
+  PCbase->setCurrentIndex(0);
+  for (QLineEdit* e : {EbookN, EbookY, EsrN, EsrY, EwriterN, EwriterY, EpubN, EpubY, Ebunrui, Ekanzi, Eteika, Epage,
+                       Esize, Ehanb, Eisbn, Ezenkoku, EsyosiID, Ebook2N, Ebook2Y, Ewriter2N, Ewriter2Y, Egensyo,
+                       EkenmeiN, EkenmeiY, Esankou})
+    e->clear();
+  for (QPlainTextEdit* m : {Mtyuuki, Mnaiyou, Msyuuroku, Mtyosya}) m->clear();
+}
+
+void TSyousaiDialog::ShowWebResult() {
+  const weblookup::KensakuResult& r = program_.result;
+  const std::pair<QLineEdit*, const QString*> fields[] = {
+      {EbookN, &r.Title},     {EbookY, &r.TitleReading},     {Ebook2N, &r.Title2},       {Ebook2Y, &r.Title2Reading},
+      {EsrN, &r.Series},      {EsrY, &r.SeriesReading},      {Egensyo, &r.OriginalTitle}, {EwriterN, &r.Author[0]},
+      {EwriterY, &r.AuthorReading[0]}, {Ewriter2N, &r.Author[1]}, {Ewriter2Y, &r.AuthorReading[1]},
+      {EkenmeiN, &r.Subjects}, {EkenmeiY, &r.SubjectReadings}, {EpubN, &r.Publisher}, {EpubY, &r.PubDate},
+      {Ebunrui, &r.Ndc},      {Ekanzi, &r.Volume},           {Eteika, &r.Price},          {Epage, &r.Pages},
+      {Esize, &r.Size},       {Ehanb, &r.Edition},           {Eisbn, &r.Isbn},            {Ezenkoku, &r.JpNumber},
+      {EsyosiID, &r.RecordId}, {Esankou, &r.References}};
+  for (const auto& [edit, value] : fields) edit->setText(*value);
+  Mtyuuki->setPlainText(r.GeneralNote);
+  Mnaiyou->setPlainText(r.ContentsNote);
+  Msyuuroku->setPlainText(r.IncludedWorks);
+  Mtyosya->setPlainText(r.AuthorDetails);
+  ShowAozoraChoices(r.Title + r.Title2);
+  const QString own = OwnHoldingsText(program_.OwnHoldingsOfResult());
+  Lselfsyozou->setText(own);
+  Lselfsyozou->setVisible(!own.isEmpty());
+  Lniiurl->setText(program_.unionPageAddress);
+  Bnii->setEnabled(!program_.unionPageAddress.isEmpty());
+}
+
+void TSyousaiDialog::FormActivate() {
+  Bmore->setVisible(program_.searchMode != 3);
+  Lkeyword->setText(program_.searchKey);
+  PCbase->setCurrentIndex(0);
+  Bnii->setEnabled(!Lniiurl->text().isEmpty());
+  if (frame_.remembering()) place_.Apply();
+}
+
+void TSyousaiDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  FormActivate();
+}
+
+void TSyousaiDialog::done(int r) {
+  if (frame_.remembering()) place_.Save(true);
+  QDialog::done(r);
+}
+
+void TSyousaiDialog::BmoreClick() {
+  QStringList messages;
+  {
+    WaitCursor wait;
+    program_.LookupMoreDetail(messages);
+  }
+  for (const QString& m : messages) ui::ShowMessage(this, m);
+  ShowWebResult();
+}
+
+void TSyousaiDialog::ShowAozoraChoices(const QString& bookText) {
+  CBaozora->clear();
+  if (bookText.isEmpty()) return;
+  const QStringList offered = AozoraChoices(program_.aozoraList, bookText);
+  CBaozora->addItems(offered);
+  CBaozora->setEnabled(!offered.isEmpty());
+  if (!offered.isEmpty()) {
+    CBaozora->setPlaceholderText(QStringLiteral("選択して下さい。"));
+    CBaozora->setCurrentIndex(-1);
+  }
+}
+
+void TSyousaiDialog::CBaozoraClick(int index) {
+  const QString address = AozoraCardAddress(program_.fetcher.hosts().aozora, CBaozora->itemText(index));
+  if (!address.isEmpty()) platform::OpenAddress(address);
+}
+
+void TSyousaiDialog::BniiClick() {
+  // Only a web address of the catalogue's page is opened, through the desktop's opener.
+  if (!Lniiurl->text().isEmpty()) platform::OpenAddress(Lniiurl->text());
+}
+
+int TSyousaiDialog::HandOff(const QString& name) {
+  QString message;
+  if (weblookup::WriteRegistrationHandoff(program_.result, message) != 0) {
+    ui::ShowMessage(this, message);
+    return -1;
+  }
+  if (!program_.startFolder.isEmpty()) QDir::setCurrent(program_.startFolder);
+  reject();
+  const int started = startWaiting(name);
+  if (started < 0)
+    ui::ShowMessage(parentWidget(), QStringLiteral("%1 を起動できませんでした！").arg(name));
+  return started < 0 ? started : 0;
+}
+
+void TSyousaiDialog::BstourokuClick() { HandOff(QStringLiteral("lx4ztouroku")); }
+void TSyousaiDialog::BhatClick() { HandOff(QStringLiteral("lx4hat")); }
+
+}  // namespace lx::webkensaku

@@ -1,0 +1,317 @@
+// The web book search: its rules, its windows over pages served on 127.0.0.1, the saved search mode beside
+// another writer of the system settings, and the program started through the frame.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "U_itiran.h"
+#include "U_syousai.h"
+#include "U_webkensaku.h"
+#include "frame/OpLog.h"
+#include "frame/SystemSettings.h"
+#include "frame/TanmatuSettings.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "platform/tests/TestServer.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.138 2016/08/03";
+
+namespace lx::webkensaku {
+namespace {
+
+using platform::test::Answer;
+using platform::test::HttpAnswer;
+using platform::test::SeenRequest;
+using platform::test::TestServer;
+
+QByteArray Read(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return b;
+}
+void Put(const QString& suitePath, const QStringList& lines) {
+  const QString path = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(path).absolutePath());
+  ASSERT_EQ(platform::SaveTextLines(path, lines), 0);
+}
+QString AllLogs(const QString& base) {
+  QByteArray all;
+  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!path.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive)) continue;
+    QByteArray b;
+    platform::ReadWholeFile(path, b);
+    all += b;
+  }
+  return platform::FromCp932(all);
+}
+void BaseSettings() {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), {"3,1,5", "6,0,keep", "7,1", "9,1"});
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), {"0,012", "1,第一小学校"});
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), {"0,0", "19,0", "49,0"});
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+}
+
+TEST(WebkensakuRules, StandardNumbersAndKeywordForms) {
+  struct Case {
+    const char* typed;
+    int code;
+    const char* number;
+  } cases[] = {{"4-00-310101-7", 0, "4003101017"}, {"978-4-00-310101-8", 0, "9784003101018"},
+               {"400310101x", 0, "400310101X"},   {"12345", -2, "12345"},
+               {"", -1, ""},                      {"4-8x-1x-12345", 0, "48X1x12345"}};
+  for (const Case& c : cases) {
+    QString number;
+    EXPECT_EQ(StandardSearchNumber(QString::fromLatin1(c.typed), number), c.code) << c.typed;
+    if (c.code == 0) EXPECT_EQ(number, QString::fromLatin1(c.number)) << c.typed;
+  }
+  KeywordForm f;
+  f.keyword = QStringLiteral("猫");
+  f.yearFrom = QStringLiteral("2000");
+  f.yearEqual = QStringLiteral("2010");
+  const weblookup::ListQuery q = MakeListQuery(f);
+  EXPECT_EQ(q.yearFrom, u"2010");
+  EXPECT_EQ(q.yearTo, u"2010");
+}
+
+TEST(WebkensakuRules, FreeETextChoices) {
+  const QStringList list = {"作品名,著者,123,456", "吾輩は猫でない,夏目,1,2", "猫,x,1", ",空,1,2",
+                            "坊っちゃん,夏目漱石,148,752"};
+  EXPECT_EQ(AozoraChoices(list, QStringLiteral("吾輩は猫である上")), QStringList{"吾輩は猫でない,夏目,1,2"});
+  EXPECT_EQ(AozoraChoices(list, QStringLiteral("猫")), QStringList{"吾輩は猫でない,夏目,1,2"});  // three fields: never
+  EXPECT_EQ(AozoraChoices(list, QStringLiteral("坊っちゃん（新版）")), QStringList{"坊っちゃん,夏目漱石,148,752"});
+  EXPECT_TRUE(AozoraChoices(list, {}).isEmpty());
+  EXPECT_EQ(AozoraCardAddress(QStringLiteral("https://a.example"), list[0]),
+            u"https://a.example/cards/000123/card456.html");
+  EXPECT_TRUE(AozoraCardAddress(QStringLiteral("https://a.example"), "a,b,12/../x,4").isEmpty());
+  EXPECT_TRUE(AozoraCardAddress(QStringLiteral("https://a.example"), "a,b,1,2,3").isEmpty());
+}
+
+TEST(WebkensakuRules, SearchModeIsReadAndSavedKeepingTheRecord) {
+  platform::TestRoots roots;
+  BaseSettings();
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), {"3,1,5", "6,4,keep,", "60,x", "abc,1"});
+  EXPECT_EQ(ReadWebSearchMode(), 0);  // 4 reads as 0
+  frame::Session session;
+  session.lockMode = 1;
+  frame::ReadLogSettings(session, 502);
+  QString message;
+  ASSERT_EQ(SaveWebSearchMode(session, 2, message), 0);
+  EXPECT_EQ(message, kSavedText);
+  // Only the mode changes: the record's other field, types above 49 and unnumbered lines stay.
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")), "3,1,5\r\n6,2,keep\r\n60,x\r\nabc,1\r\n");
+  EXPECT_EQ(ReadWebSearchMode(), 2);
+  EXPECT_TRUE(AllLogs(roots.base()).contains(QStringLiteral("502002")));
+  session.readOnly = true;
+  EXPECT_EQ(SaveWebSearchMode(session, 1, message), -1);
+  EXPECT_EQ(message, kReadOnlySaveText);
+  session.readOnly = false;
+  QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")));
+  EXPECT_EQ(SaveWebSearchMode(session, 1, message), -2);
+  EXPECT_EQ(ReadWebSearchMode(), -1);
+}
+
+// The other writer of the system settings: its own record, rewritten again and again under the lock.
+TEST(WebkensakuChild, WritesSystemSettings) {
+  if (qEnvironmentVariableIsEmpty("LX_WEBKEN_CHILD")) GTEST_SKIP();
+  frame::Session session;
+  session.lockMode = 1;
+  session.lockWait = 30;
+  session.terminalNumber = 2;
+  for (int i = 1; i <= 40; ++i) ASSERT_EQ(frame::RewriteSystemRecord(session, 20, QString::number(i)), 0);
+}
+
+TEST(WebkensakuRules, SavingTheModeBesideAnotherWriterKeepsBoth) {
+  platform::TestRoots roots;
+  BaseSettings();
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LX_WEBKEN_CHILD", "1");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=WebkensakuChild.*"});
+  ASSERT_TRUE(child.waitForStarted(10000));
+  frame::Session session;
+  session.lockMode = 1;
+  session.lockWait = 30;
+  session.terminalNumber = 1;
+  QString message;
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(SaveWebSearchMode(session, i % 4, message), 0) << message.toStdString();
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+  QStringList lines;
+  ASSERT_EQ(platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), lines), 0);
+  EXPECT_TRUE(lines.contains(QStringLiteral("6,3,keep")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("20,40")));
+}
+
+// The windows over a test server.
+class WebkensakuForm : public ::testing::Test {
+ protected:
+  WebkensakuForm() {
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) qunsetenv(v);
+    qputenv("LX_OPENER", "/bin/true");
+    const QByteArray base = server.Url(QString()).toLatin1();
+    qputenv("LX_WEBKEN_UNION", base + "/wcp");
+    qputenv("LX_WEBKEN_NDL", base + "/ndl");
+    qputenv("LX_WEB_TIMEOUT_MS", "1500");
+    BaseSettings();
+    program = std::make_unique<CWebkensaku>();
+    form = std::make_unique<TMainForm>(*program);
+    form->noHitMs = 10;
+    form->runModal = [this](QDialog& d) { shown << d.windowTitle(); };
+    form->syousai->startWaiting = [this](const QString& name) {
+      started << name;
+      handoffAtStart = Read(weblookup::kWebKensakuHandoffFile);
+      return 0;
+    };
+  }
+  ~WebkensakuForm() override {
+    form.reset();
+    for (const char* v : {"LX_WEBKEN_UNION", "LX_WEBKEN_NDL", "LX_WEB_TIMEOUT_MS"}) qunsetenv(v);
+  }
+  void Serve(const QByteArray& prefix, const QString& body) { pages.insert(prefix, Answer{HttpAnswer(200, body.toUtf8())}); }
+
+  QMap<QByteArray, Answer> pages;
+  TestServer server{[this](const SeenRequest& r) {
+    for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+      if (r.target.startsWith(it.key())) return it.value();
+    return Answer{HttpAnswer(404, "<html>Not Found</html>")};
+  }};
+  platform::TestRoots roots;
+  ui::TestScript script;
+  std::unique_ptr<CWebkensaku> program;
+  std::unique_ptr<TMainForm> form;
+  QStringList shown, started;
+  QByteArray handoffAtStart;
+};
+
+TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {
+  Serve("/ndl/api/openurl?isbn=4003101017", QStringLiteral("jp/books/R100000002-I000001234567-00"));
+  Serve("/ndl/books/R100000002-I000001234567-00",
+        QStringLiteral("詳細情報<tr><th>タイトル</th><td><span>吾輩は猫である</span></td></tr>"
+                       "<tr><th>出版社</th><td>岩波, 書店</td></tr>"
+                       "<tr><th>ISBN</th><td><span>4-00-310101-7</span></td></tr>本文ここまで"));
+  // The own index holds the number twice as a word, and once inside a longer word.
+  Put(QStringLiteral("\\LXBASEIDX\\52\\0\\48"), {"12,4003101017,1", "13,40031010170,1", "14,4003101017,1", "15,x"});
+  EXPECT_EQ(form->Lkensakumode->text(), u"NDLサーチ（軽データ）");
+  form->Ehyouzyun->setText(QStringLiteral("4-00-310101-7"));
+  form->SearchByStandardNumber();
+  ASSERT_EQ(shown, QStringList{kDetailCaption});
+  EXPECT_EQ(form->syousai->EbookN->text(), u"吾輩は猫である");
+  EXPECT_EQ(form->syousai->EsyosiID->text(), u"000001234567");
+  EXPECT_EQ(program->searchKey, u"4-00-310101-7");
+  EXPECT_EQ(form->syousai->Lselfsyozou->text(), u"本校に 2件 の所蔵があります。");
+  EXPECT_FALSE(form->syousai->Bnii->isEnabled());  // mode 0 names no union-catalogue page
+  form->syousai->BstourokuClick();
+  ASSERT_EQ(started, QStringList{QStringLiteral("lx4ztouroku")});
+  const QList<QByteArray> lines = handoffAtStart.split('\n');
+  ASSERT_EQ(lines.size(), 35);
+  EXPECT_EQ(lines[0], platform::ToCp932(QStringLiteral("吾輩は猫である\r")));
+  EXPECT_EQ(lines[16], platform::ToCp932(QStringLiteral("岩波，　書店\r")));
+  form->syousai->BhatClick();
+  EXPECT_EQ(started.last(), u"lx4hat");
+  // A number that finds nothing shows the panel and no window; nothing of the book before stays.
+  shown.clear();
+  form->Ehyouzyun->setText(QStringLiteral("9784003101018"));
+  form->SearchByStandardNumber();
+  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_TRUE(program->result.Title.isEmpty());
+  EXPECT_TRUE(form->syousai->EbookN->text().isEmpty());
+  form->Ehyouzyun->setText(QStringLiteral("12345"));
+  form->SearchByStandardNumber();
+  EXPECT_EQ(script.boxes().last().text, kBadIsbnText);
+}
+
+TEST_F(WebkensakuForm, AHandOffThatCannotBeWrittenStartsNothing) {
+  program->result.Title = QStringLiteral("本");
+  // The hand-off folder is a file: nothing can be written into it.
+  const QString folder = platform::MapPath(QStringLiteral("C:\\LX4TMP"));
+  QDir(folder).removeRecursively();
+  QFile f(folder);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_EQ(form->syousai->HandOff(QStringLiteral("lx4ztouroku")), -1);
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("登録用の書誌データを書き込めませんでした。")));
+}
+
+TEST_F(WebkensakuForm, KeywordSearchListsAndOpensARow) {
+  const QString book = QStringLiteral(
+      "<li><a href=\"/details/book/B%1.html\" class=\"webcatplus\">本%1</a></div>\n"
+      "<div class=\"d\">著者%1,出版社,231p  </div>\n</li>\n");
+  QString page = QStringLiteral("検索結果 2件中 1-2 ");
+  for (int i = 1; i <= 2; ++i) page += book.arg(i);
+  page += QStringLiteral("drilldowns");
+  Serve("/wcp/pro/?t=", page);
+  Serve("/wcp/webcatplus/details/book/B2.html",
+        QStringLiteral("この本の情報 <tr><th>書名</th><td>本2の題</td></tr><tr><th>ISBN</th><td>9784003101018</td></tr>"
+                       "<tr><th>ページ数</th><td>300p</td></tr><tr><th>言語</th>"));
+  form->RBtitle->setChecked(true);
+  form->Ekeyword->setText(QStringLiteral("本"));
+  form->SearchByKeyword();
+  ASSERT_EQ(shown, QStringList{kListCaption});
+  form->itiran->ShowRows();
+  EXPECT_EQ(form->itiran->SGlist->item(1, 6)->text(), u"B2");
+  EXPECT_EQ(form->itiran->Lreadsumi->text(), u"2 件読み込み済み");
+  form->itiran->SGlistClick(5);  // an empty row does nothing
+  EXPECT_EQ(shown.size(), 1);
+  form->itiran->SGlistClick(1);
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(form->syousai->EbookN->text(), u"本2の題");
+  EXPECT_EQ(form->syousai->Epage->text(), u"231p");  // the list's pages
+  EXPECT_TRUE(form->syousai->Bnii->isEnabled());
+  form->itiran->SGlistClick(0);  // its page is not served
+  EXPECT_EQ(script.boxes().last().text, kNoDetailText);
+  EXPECT_EQ(shown.size(), 2);
+  // A keyword that finds nothing.
+  form->Ekeyword->setText(QStringLiteral("無"));
+  form->RBkenmei->setChecked(true);
+  form->SearchByKeyword();
+  EXPECT_EQ(script.boxes().last().text, kNotFoundText);
+  EXPECT_TRUE(form->Ekeyword->text().isEmpty());
+}
+
+TEST(Lx4webkensakuProgram, StartsUnattendedWithoutTerminalSettings) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4webkensaku");
+  ASSERT_TRUE(QFile::exists(exe));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), {"3,0,5", "7,1", "9,1"});
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  QProcess p;
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, exe, roots.base(), logs.path()));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("502,") + kMainCaption));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4webkensaku502"), kMainCaption), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  QByteArray ui;
+  platform::ReadWholeFile(logs.path() + QStringLiteral("/ui.log"), ui);
+  EXPECT_TRUE(QString::fromUtf8(ui).contains(frame::kTanmatuInitialisedText)) << ui.toStdString();
+  EXPECT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"))));
+  EXPECT_TRUE(QFileInfo(platform::MapPath(QStringLiteral("C:\\LX4TMP"))).isDir());
+  const QString log = AllLogs(roots.base());
+  EXPECT_TRUE(log.contains(QStringLiteral("502001"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("502999")));
+}
+
+}  // namespace
+}  // namespace lx::webkensaku

@@ -1,6 +1,9 @@
 #include "C_dictionary.h"
 
+#include <QDir>
+
 #include "menus/WebBuildList.h"
+#include "platform/Paths.h"
 
 extern const char kLxBuildText[];
 
@@ -41,9 +44,12 @@ int StartModeOf(const QStringList& arguments) {
 }
 
 QString SettingsFolderText(const QString& startFolder) {
+  // Started from a folder without a drive letter (this system's own folders): the folder the data root maps
+  // the settings folder to, which is where the user must save the file.
+  if (startFolder.size() < 2 || startFolder[1] != QLatin1Char(':'))
+    return QDir::toNativeSeparators(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI"))) + QLatin1Char('/');
   QString text = QStringLiteral("*:\\LXBASEGYO\\LXI\\");
-  const bool lettered = startFolder.size() >= 2 && startFolder[1] == QLatin1Char(':');
-  text[0] = lettered ? startFolder[0].toUpper() : QLatin1Char('C');
+  text[0] = startFolder[0].toUpper();
   return text;
 }
 

@@ -22,7 +22,8 @@ inline constexpr int kModeTankanji = 9;
 // The leading decimal digits of the first argument (arguments[1]); 0 without one.
 int StartModeOf(const QStringList& arguments);
 
-// "*:\LXBASEGYO\LXI\" with the drive letter of the start folder (a path without one keeps "C").
+// "*:\LXBASEGYO\LXI\" with the drive letter of the start folder; for a start folder without a drive letter
+// the real folder of \LXBASEGYO\LXI under the data root.
 QString SettingsFolderText(const QString& startFolder);
 
 // The address of a kind's word list on the maker's download site (kinds 1 and 2), empty for the others.

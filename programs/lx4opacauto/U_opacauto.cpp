@@ -198,7 +198,48 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   kb->addWidget(SBkobetucall);
   kl->addLayout(kb);
   STPkobetu->addTab(kpage, QStringLiteral("個別館書誌"));
-  STPkobetu->addTab(new QWidget, QStringLiteral("詳細個別館書誌データ"));
+  auto* dpage = new QWidget;
+  auto* dl = new QGridLayout(dpage);
+  struct DefaultField {
+    const char16_t* name;
+    const char16_t* caption;
+    QStringList items;  // a combo box when not empty
+  };
+  const QStringList rounding = {QStringLiteral("0:切り捨て"), QStringLiteral("1:四捨五入")};
+  const DefaultField fields[] = {
+      {u"Ebunrui2", u"分類番号（個別館）：", {}}, {u"Ekprice", u"購入価格：", {}}, {u"Ezprice", u"税込価格：", {}},
+      {u"Ewari", u"割引率：", {}}, {u"Eszei", u"消費税：", {}}, {u"Eukey", u"受入年月日：", {}},
+      {u"Egenbo", u"原簿番号：", {}}, {u"Ehukuref", u"複本グループ番号：", {}}, {u"Ehukuhon", u"複本番号：", {}},
+      {u"Etosyo", u"図書記号：", {}}, {u"Etuika", u"追加データ：", {}}, {u"CBwsiki", u"割引計算式：", rounding},
+      {u"CBzsiki", u"税計算式：", rounding}, {u"CBmise", u"購入書店：", {QString()}}, {u"CBhimoku", u"支出費目：", {QString()}},
+      {u"CBsyubetu", u"受入種別：", {QString()}},
+      {u"CBsiryou", u"資料種別：", {QStringLiteral("図書"), QStringLiteral("雑誌"), QStringLiteral("AV")}},
+      {u"CBtana", u"書棚名：", {QString()}}, {u"CBkyouka", u"所属教科名：", {QString()}}, {u"CBbetu", u"別置名：", {QString()}},
+      {u"CBkinka", u"禁帯/可貸：", {QStringLiteral("可貸"), QStringLiteral("禁帯")}},
+      {u"CBsyozou", u"Web所蔵：", {QStringLiteral("0:削除"), QStringLiteral("1:表示"), QStringLiteral("2:閲覧"), QStringLiteral("3:貸出")}},
+  };
+  int row = 0;
+  for (const DefaultField& d : fields) {
+    QWidget* w = nullptr;
+    if (d.items.isEmpty()) {
+      w = new QLineEdit;
+    } else {
+      auto* c = new QComboBox;
+      c->setEditable(true);
+      for (const QString& item : d.items)
+        if (!item.isEmpty()) c->addItem(item);
+      c->setCurrentIndex(-1);
+      w = c;
+    }
+    w->setObjectName(QString::fromUtf16(d.name));
+    defaultFields.append(w);
+    dl->addWidget(new QLabel(QString::fromUtf16(d.caption)), row / 2, (row % 2) * 2);
+    dl->addWidget(w, row / 2, (row % 2) * 2 + 1);
+    ++row;
+  }
+  SBtoday = Named(new QPushButton(QStringLiteral("今日")), QStringLiteral("SBtoday"));
+  dl->addWidget(SBtoday, row / 2 + 1, 0);
+  STPkobetu->addTab(dpage, QStringLiteral("詳細個別館書誌データ"));
   STPkobetu->addTab(new QWidget, QStringLiteral("登録書誌データ"));
   STPkobetu->hide();
   right->addWidget(STPkobetu);
@@ -304,6 +345,7 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(SBkobetukan, &QPushButton::clicked, this, &TMainForm::SBkobetukanClick);
   connect(SBkobetucall, &QPushButton::clicked, this, &TMainForm::SBkobetucallClick);
+  connect(SBtoday, &QPushButton::clicked, this, &TMainForm::SBtodayClick);
   for (QButtonGroup* g : {pkihonGroup, pkobetuGroup, pwebGroup})
     connect(g, &QButtonGroup::idClicked, this, [this](int) { ShowCurrentSettings(); });
   FormCreate();
@@ -428,6 +470,7 @@ void TMainForm::BokClick() {
       return;
     }
   }
+  ReadDefaultFields();
   run_.rules.opac = pkihonGroup->checkedId();
   run_.rules.kobetu = pkobetuGroup->checkedId();
   run_.rules.noOverwrite = CBuwagaki->isChecked();
@@ -468,11 +511,59 @@ void TMainForm::BokClick() {
   ui::ShowMessage(this, run_.interrupted ? QStringLiteral("中断しました。") : QStringLiteral("終了しました。"));
 }
 
+namespace {
+// The members of the 22 default fields, in the order of the form's fields.
+QList<QString OpacautoFields::*> DefaultMembers() {
+  return {&OpacautoFields::Lbunrui2, &OpacautoFields::Lkprice,  &OpacautoFields::Lzprice,  &OpacautoFields::Lwari,
+          &OpacautoFields::Lszei,    &OpacautoFields::Lukey,    &OpacautoFields::Lgenbo,   &OpacautoFields::Lhukuref,
+          &OpacautoFields::Lhukuhon, &OpacautoFields::Ltosyo,   &OpacautoFields::Ltuika,   &OpacautoFields::Lwsiki,
+          &OpacautoFields::Lzsiki,   &OpacautoFields::Lmise,    &OpacautoFields::Lhimoku,  &OpacautoFields::Lsyubetu,
+          &OpacautoFields::Lsiryou,  &OpacautoFields::Ltana,    &OpacautoFields::Lkyouka,  &OpacautoFields::Lbetu,
+          &OpacautoFields::Lkinka,   &OpacautoFields::Lsyozou};
+}
+}  // namespace
+
+void TMainForm::ReadDefaultFields() {
+  const auto members = DefaultMembers();
+  for (qsizetype i = 0; i < members.size() && i < defaultFields.size(); ++i) {
+    QWidget* w = defaultFields[i];
+    if (auto* e = qobject_cast<QLineEdit*>(w)) run_.defaults.*members[i] = e->text();
+    else if (auto* c = qobject_cast<QComboBox*>(w)) run_.defaults.*members[i] = c->currentText();
+  }
+}
+
+void TMainForm::ShowDefaultFields() {
+  const auto members = DefaultMembers();
+  for (qsizetype i = 0; i < members.size() && i < defaultFields.size(); ++i) {
+    const QString v = run_.defaults.*members[i];
+    QWidget* w = defaultFields[i];
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      e->setText(v);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+      const QString name = w->objectName();
+      // The rounding and web holdings boxes take the item whose index is the value's leading number.
+      if (name == QLatin1String("CBwsiki") || name == QLatin1String("CBzsiki") || name == QLatin1String("CBsyozou")) {
+        const int index = platform::FieldInt(v);
+        c->setCurrentIndex(v.isEmpty() || index >= c->count() ? -1 : index);
+      } else {
+        c->setCurrentText(v);
+      }
+    }
+  }
+}
+
 void TMainForm::FormActivate() {
   if (LoadKobetu2Defaults(run_.defaults, &run_.classFixed) != 0) {
     if (auto* r = pkobetuGroup->button(3)) r->setChecked(true);
   }
+  ShowDefaultFields();
   ShowCurrentSettings();
+}
+
+void TMainForm::SBtodayClick() {
+  const QDate d = platform::Today();
+  if (!defaultFields.isEmpty())
+    if (auto* e = qobject_cast<QLineEdit*>(defaultFields[5])) e->setText(QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day()));
 }
 
 void TMainForm::ShowCurrentSettings() {
@@ -480,6 +571,7 @@ void TMainForm::ShowCurrentSettings() {
 }
 
 void TMainForm::SBkobetukanClick() {
+  ReadDefaultFields();
   ui::ShowMessage(this, SaveKobetu2Defaults(program_.session, run_.defaults) == 0
                             ? QStringLiteral("個別館２ファイルを更新しました。")
                             : QStringLiteral("設定を更新できませんでした！"));
@@ -487,6 +579,7 @@ void TMainForm::SBkobetukanClick() {
 
 void TMainForm::SBkobetucallClick() {
   if (LoadKobetu2Defaults(run_.defaults, &run_.classFixed) != 0) ui::ShowMessage(this, QStringLiteral("個別館設定データが見つかりません！"));
+  ShowDefaultFields();
 }
 
 void TMainForm::BminidataClick() {

@@ -42,6 +42,10 @@ class TMainForm : public QMainWindow {
   void ShowCurrentSettings();
   void SBkobetukanClick();
   void SBkobetucallClick();
+  void SBtodayClick();
+  // The default fields of the per-library pages to and from the run's defaults.
+  void ReadDefaultFields();
+  void ShowDefaultFields();
   void SBbangouClick();
   void SBkobetuClick();
   void SBwebClick();
@@ -91,6 +95,9 @@ class TMainForm : public QMainWindow {
   QButtonGroup* pwebGroup = nullptr;
   QPushButton* SBkobetukan = nullptr;
   QPushButton* SBkobetucall = nullptr;
+  QPushButton* SBtoday = nullptr;
+  // The 22 default fields, in the key order of 個別館2.csv ($b … $x): edits and combo boxes by name.
+  QList<QWidget*> defaultFields;
   QWidget* Ptyuui = nullptr;
   QPushButton* Bminidata = nullptr;
   QPushButton* Btclose = nullptr;

@@ -1,15 +1,10 @@
 #include "store/registration/HatReceiving.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include "frame/HaitaLock.h"
-#include "platform/CodePage.h"
 #include "platform/CommaText.h"
-#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/collection/Prices.h"
+#include "store/orders/OrderFiles.h"
 
 namespace lx::store {
 
@@ -57,30 +52,19 @@ int LoadHatEntry(QStringList& queue, int drop, RegistrationForm& form) {
   return 0;
 }
 
-QString HatReceiptLine(const RegistrationForm& form) {
-  return QStringList{form.Lhatnum,     form.Lhatdate,      form.Eukey,        kHatReceivedMark,
-                     form.CBmise.text, form.CBhimoku.text, form.CBsiryou.text}
-      .join(QLatin1Char(','));
+namespace {
+
+QStringList HatReceiptFields(const RegistrationForm& form) {
+  return QStringList{form.Lhatnum,     form.Lhatdate,      form.Eukey,        kOrderAccepted,
+                     form.CBmise.text, form.CBhimoku.text, form.CBsiryou.text};
 }
 
+}  // namespace
+
+QString HatReceiptLine(const RegistrationForm& form) { return OrderReceiptLine(HatReceiptFields(form)); }
+
 int MarkHatReceived(frame::Session& session, const RegistrationForm& form) {
-  frame::ScopedHaitaLock lock(session, kHatReceiptLockName, frame::kLockSettings);
-  if (!lock.held()) return -999;
-  const QString native = platform::MapPath(kHatReceiptPath);
-  if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
-  QByteArray bytes = platform::ToCp932(HatReceiptLine(form)) + "\r\n";
-  const QFileInfo info(native);
-  if (info.exists()) {
-    if (!info.isFile()) return -1;
-    // A last line without its line break is ended first, so that the receipt stands on a line of its own.
-    QFile f(native);
-    if (f.size() > 0 && f.open(QIODevice::ReadOnly)) {
-      f.seek(f.size() - 1);
-      const QByteArray last = f.read(1);
-      if (last != "\n" && last != "\r") bytes.prepend("\r\n");
-    }
-  }
-  return platform::AppendToFile(native, bytes) ? 0 : -1;
+  return AppendOrderReceipt(session, HatReceiptFields(form));
 }
 
 }  // namespace lx::store

@@ -7,10 +7,11 @@
 //   0 order number   1 ISBN or JAN   2 bookshop code (item number in the bookshop list)   3 title   4 series
 //   5 author   6 publisher   7 publication year   8 list price   9 budget item code   10 material kind code
 //   11 class number   12 national bibliography number   13 order date   14 receiving date
-// \LXBASEDAT\Hat\hatdate.txt, CP932 CR LF; the registration appends
+// Each registered order appends its receipt to the order files (store/orders, which owns them):
 //   <order number>,<order date>,<acceptance date>,2:受入済み,<bookshop>,<budget item>,<material kind>
-// the last three being the texts of the selected list items. The append is one whole line under the lock
-// "hatdate" (lock mode 1 and above), so receipts of two terminals never overwrite each other.
+// the last three being the texts of the selected list items, blanks and commas stored as "_". The append is
+// one whole line under the order files' lock "hatdata" (lock mode 1 and above), the lock the ordering
+// program's save takes too, so no receipt is lost to a save or to another terminal's receipt.
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +21,6 @@
 namespace lx::store {
 
 inline const QString kOrderHandoffPath = QStringLiteral("C:\\LX4TMP\\zthatkari.txt");
-inline const QString kHatReceiptPath = QStringLiteral("\\LXBASEDAT\\Hat\\hatdate.txt");
-inline const QString kHatReceiptLockName = QStringLiteral("hatdate");
-inline const QString kHatReceivedMark = QStringLiteral("2:受入済み");
 
 // Loads the order queue from the hand-off file. 0, or -1 when the file is missing or cannot be read.
 int LoadOrderQueue(QStringList& queue);

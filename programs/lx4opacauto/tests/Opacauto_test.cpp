@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -271,6 +273,31 @@ TEST_F(OpacautoTest, PerLibraryDefaultsKeepOtherTagsAndTheSummary) {
   EXPECT_EQ(again.Lbunrui2, QStringLiteral("913"));
   EXPECT_EQ(CurrentSettingsText(0, 3, 2),
             QStringLiteral("現在の設定：全てOPAC使用／個別館は登録しない／テキストに無い場合は一括設定"));
+}
+
+TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv"), Crlf({"$w,15", "$X,1:四捨五入", "$M,3:駅前書店"}));
+  ui::TestScript script;
+  TMainForm form(program);
+  auto* wari = form.findChild<QLineEdit*>(QStringLiteral("Ewari"));
+  auto* wsiki = form.findChild<QComboBox*>(QStringLiteral("CBwsiki"));
+  auto* mise = form.findChild<QComboBox*>(QStringLiteral("CBmise"));
+  ASSERT_TRUE(wari && wsiki && mise);
+  EXPECT_EQ(wari->text(), QStringLiteral("15"));
+  EXPECT_EQ(wsiki->currentText(), QStringLiteral("1:四捨五入"));
+  EXPECT_EQ(mise->currentText(), QStringLiteral("3:駅前書店"));
+  EXPECT_EQ(form.Lsettei->text(), QStringLiteral("現在の設定：全てOPAC使用／個別館は全て一括／所蔵登録しない"));
+  form.SBtodayClick();
+  EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Eukey"))->text(), QStringLiteral("2026/4/1"));
+  wari->setText(QStringLiteral("20"));
+  script.Push(ui::Answer::OK);
+  form.SBkobetukanClick();
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("個別館２ファイルを更新しました。"));
+  const QString text = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv")));
+  // The shared file's owner rewrites the lines of these tags where they stand and appends the others.
+  EXPECT_TRUE(text.startsWith(QStringLiteral("$w,20\r\n$X,1:四捨五入\r\n$M,3:駅前書店\r\n$b,\r\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\r\n$u,2026/4/1\r\n"))) << text.toStdString();
 }
 
 TEST_F(OpacautoTest, LogModesOfTheProgram) {

@@ -28,6 +28,7 @@
 #include "C_ztouroku.h"
 #include "ui/ImeReading.h"
 #include "U_ztouroku.h"
+#include "store/orders/OrderFiles.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/tests/TestServer.h"
@@ -1072,14 +1073,14 @@ TEST_F(ZtourokuForm, HandOffModesLoadTheirListsOrEndAtActivation) {
   g.BhatsaveClick();
   EXPECT_EQ(BoxTexts(), QStringList{kNoNumberText});
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("海の本"));
-  EXPECT_FALSE(QFile::exists(platform::MapPath(store::kHatReceiptPath)));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(store::kOrderDatePath)));
   // With a number: registered, marked received, and the next order comes.
   script.Clear();
   Enter(QStringLiteral("11"));
   script.Push(ui::Answer::OK);
   g.BhatsaveClick();
-  EXPECT_TRUE(platform::FromCp932(Read(store::kHatReceiptPath)).startsWith(QStringLiteral("H1,2026/12/01,")))
-      << platform::FromCp932(Read(store::kHatReceiptPath)).toStdString();
+  EXPECT_TRUE(platform::FromCp932(Read(store::kOrderDatePath)).startsWith(QStringLiteral("H1,2026/12/01,")))
+      << platform::FromCp932(Read(store::kOrderDatePath)).toStdString();
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096).contains(QStringLiteral(",$T1海の本")));
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("山の本"));
   EXPECT_EQ(g.Lhatcount->text(), QStringLiteral("1"));

@@ -71,7 +71,7 @@ TEST(HatReceiving, ReceiptLinesAreAppendedWhole) {
   EXPECT_EQ(regtest::ReadBytes(file),
             QByteArray("0010,2016/08/01,2016/08/20\r\n0011,2016/09/01,2016/09/21,2:\x8e\xf3\x93\xfc\x8d\xcf\x82\xdd,"
                        "1:A\x8f\x91\x93\x58,1:\x90\x7d\x8f\x91\x94\xef,2:\x8a\x47\x96\x7b\r\n"));
-  regtest::HoldLock(roots.data(), QStringLiteral("hatdate"));
+  regtest::HoldLock(roots.data(), QStringLiteral("hatdata"));  // the order files' one lock
   EXPECT_EQ(lx::store::MarkHatReceived(session, form), -999);
   lx::platform::ClearTestClock();
 }

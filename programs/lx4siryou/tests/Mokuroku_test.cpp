@@ -184,7 +184,8 @@ TEST(Lx4siryouProgram, StartsAndClosesThroughTheCloseChannel) {
   ASSERT_TRUE(p.waitForStarted(10000));
   const QString record = platform::MapPath("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");
   ASSERT_TRUE(lx::testing::WaitForFileText(record, "103,LXBASEV4・蔵書目録"));
-  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(holdinglists::kCatalogueSettingsPath)));
+  // The settings file is made after the launch record, while the window is created.
+  EXPECT_TRUE(lx::testing::WaitForFileText(platform::MapPath(holdinglists::kCatalogueSettingsPath), "9,1"));
   EXPECT_EQ(platform::RequestClose("lx4siryou103", "LXBASEV4・蔵書目録", 10000), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "frame/ProgramWindow.h"
@@ -107,6 +109,25 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   Mtyosya = Memo(syousai, sf, QStringLiteral("著者詳細："));
   Esankou = Field(syousai, sf, QStringLiteral("参考書誌："));
   PCbase->addTab(syousai, QStringLiteral("詳細基本書誌"));
+  TSweb = new QWidget;
+  auto* wl = new QVBoxLayout(TSweb);
+  auto* wtop = new QHBoxLayout;
+  wtop->addWidget(new QLabel(QStringLiteral("地域："), TSweb));
+  CBtiiki = new QComboBox(TSweb);
+  wtop->addWidget(CBtiiki);
+  Lsiryou = new QLabel(TSweb);
+  Lzenkoku = new QLabel(TSweb);
+  wtop->addWidget(Lsiryou);
+  wtop->addWidget(Lzenkoku);
+  wtop->addStretch();
+  wl->addLayout(wtop);
+  SGdata = new QTableWidget(0, 5, TSweb);
+  SGdata->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("学校名"), QStringLiteral("登録番号"),
+                                     QStringLiteral("状態"), QStringLiteral("地域")});
+  SGdata->verticalHeader()->hide();
+  SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  wl->addWidget(SGdata);
+  PCbase->addTab(TSweb, QStringLiteral("他館所蔵状況"));
   layout->addWidget(PCbase);
 
   auto* bottom = new QHBoxLayout;
@@ -127,6 +148,10 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   connect(Bhat, &QPushButton::clicked, this, &TSyousaiDialog::BhatClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
   connect(CBaozora, &QComboBox::activated, this, &TSyousaiDialog::CBaozoraClick);
+  connect(CBtiiki, &QComboBox::activated, this, [this] { FillWebSyozouGrid(); });
+  connect(PCbase, &QTabWidget::currentChanged, this, &TSyousaiDialog::PCbaseChange);
+  PCbase->setTabVisible(2, false);
+  PrepareWebHoldings();
   program_.aozoraList = LoadAozoraList();
   place_.Load(this, QStringLiteral("lxz_webken_3"));
 }
@@ -164,6 +189,9 @@ void TSyousaiDialog::ShowWebResult() {
 }
 
 void TSyousaiDialog::FormActivate() {
+  // The holdings are fetched again when the page is chosen again.
+  holdingsAnswer_.clear();
+  ClearHoldingsGrid();
   Bmore->setVisible(program_.searchMode != 3);
   Lkeyword->setText(program_.searchKey);
   PCbase->setCurrentIndex(0);
@@ -177,6 +205,7 @@ void TSyousaiDialog::showEvent(QShowEvent* e) {
 }
 
 void TSyousaiDialog::done(int r) {
+  ClearHoldingsGrid();
   if (frame_.remembering()) place_.Save(true);
   QDialog::done(r);
 }
@@ -189,6 +218,77 @@ void TSyousaiDialog::BmoreClick() {
   }
   for (const QString& m : messages) ui::ShowMessage(this, m);
   ShowWebResult();
+}
+
+bool TSyousaiDialog::UsesWebService() const {
+  const frame::SchoolValues& s = program_.session.school;
+  return !s.webMode.isEmpty() && s.webMode != QStringLiteral("0") && !s.webAddress.isEmpty() && !s.webId.isEmpty();
+}
+
+namespace {
+QString WebBase(const frame::SchoolValues& s) {
+  QString base = s.webAddress;
+  if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
+  return base;
+}
+}  // namespace
+
+void TSyousaiDialog::PrepareWebHoldings() {
+  if (!UsesWebService()) return;
+  PCbase->setTabVisible(2, true);
+  const frame::SchoolValues& s = program_.session.school;
+  QStringList memberLines;
+  if (weblookup::LoadGroupMembers(s.groupName, members_, memberLines) != 0)
+    ui::ShowMessage(this, QStringLiteral("所蔵データの共有館が設定されていません！\nWeb共有の設定が必要と思われます。"));
+  QString answer;
+  regions_ = {weblookup::Region{QString(), weblookup::kAllRegions}};
+  if (weblookup::FetchWebSyozouText(weblookup::RegionListAddress(WebBase(s), s.groupName), answer) == 0)
+    regions_ = weblookup::RegionsOfAnswer(answer);
+  CBtiiki->clear();
+  for (const weblookup::Region& r : regions_) CBtiiki->addItem(r.name);
+  int index = 0;
+  if (weblookup::SelectRegion(memberLines, s.schoolNumberText, regions_, index) == 0) CBtiiki->setCurrentIndex(index);
+}
+
+void TSyousaiDialog::ClearHoldingsGrid() {
+  SGdata->clearContents();
+  SGdata->setRowCount(0);
+}
+
+void TSyousaiDialog::PCbaseChange(int page) {
+  if (page != 2 || !UsesWebService()) return;
+  Lsiryou->setText(EbookN->text());
+  Lzenkoku->setText(Ezenkoku->text().isEmpty() ? EsyosiID->text() : Ezenkoku->text());
+  if (!Lzenkoku->text().isEmpty()) ShowWebSyozou(Lzenkoku->text());
+}
+
+int TSyousaiDialog::ShowWebSyozou(const QString& id) {
+  const QString base = WebBase(program_.session.school);
+  if (base.size() <= 9 || !holdingsAnswer_.isEmpty()) return -1;
+  Lselfsyozou->setText(QStringLiteral("WEBへの所蔵記録なし"));
+  Lselfsyozou->show();
+  if (weblookup::FetchWebSyozouText(weblookup::HoldingsAddress(base, id), holdingsAnswer_) != 0) return 0;
+  FillWebSyozouGrid();
+  return 0;
+}
+
+void TSyousaiDialog::FillWebSyozouGrid() {
+  ClearHoldingsGrid();
+  const int index = CBtiiki->currentIndex();
+  const weblookup::Region* region = index >= 0 && index < regions_.size() ? &regions_[index] : nullptr;
+  QString own;
+  QList<weblookup::HoldingRow> rows;
+  // A school that has no line in the group's member file is not listed.
+  for (const weblookup::HoldingRow& h :
+       weblookup::HoldingRows(holdingsAnswer_, members_, program_.session.school.schoolNumber, region, own))
+    if (h.school != QStringLiteral("*") && !h.school.isEmpty()) rows << h;
+  if (!own.isEmpty()) Lselfsyozou->setText(QStringLiteral("WEB所蔵 登録済み　登録番号：") + own);
+  SGdata->setRowCount(int(rows.size()));
+  for (int k = 0; k < rows.size(); ++k) {
+    const weblookup::HoldingRow& h = rows[k];
+    const QString cells[5] = {h.school, h.name, h.materialNumber, h.status, h.region};
+    for (int c = 0; c < 5; ++c) SGdata->setItem(k, c, new QTableWidgetItem(cells[c]));
+  }
 }
 
 void TSyousaiDialog::ShowAozoraChoices(const QString& bookText) {

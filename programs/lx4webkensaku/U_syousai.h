@@ -8,6 +8,7 @@
 
 #include "C_webkensaku.h"
 #include "ui/DialogWindowState.h"
+#include "weblookup/WebSyozouStatus.h"
 
 class QComboBox;
 class QLabel;
@@ -15,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 
 namespace lx::frame {
 class ProgramFrame;
@@ -36,6 +38,14 @@ class TSyousaiDialog : public QDialog {
   void BniiClick();
   void ShowAozoraChoices(const QString& bookText);
   void CBaozoraClick(int index);
+  // The shared web holdings page: whether the school takes part, the group's members and regions (at
+  // creation), the holdings of the book shown (when the page is chosen) and the region filter.
+  bool UsesWebService() const;
+  void PrepareWebHoldings();
+  void PCbaseChange(int page);
+  int ShowWebSyozou(const QString& id);
+  void FillWebSyozouGrid();
+  void ClearHoldingsGrid();
   void BstourokuClick();
   void BhatClick();
   // Writes the hand-off file and starts `program` with "w", waiting for it: 0, -1 the file could not be
@@ -52,7 +62,10 @@ class TSyousaiDialog : public QDialog {
   QPlainTextEdit *Mtyuuki, *Mnaiyou, *Msyuuroku, *Mtyosya;
   QPushButton *Bmore, *Bnii, *Bstouroku, *Bhat, *BBclose;
   QLabel *Lkeyword, *Lniiurl, *Lselfsyozou;
-  QComboBox* CBaozora;
+  QComboBox *CBaozora, *CBtiiki;
+  QWidget* TSweb;
+  QTableWidget* SGdata;
+  QLabel *Lzenkoku, *Lsiryou;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -62,6 +75,9 @@ class TSyousaiDialog : public QDialog {
   CWebkensaku& program_;
   frame::ProgramFrame& frame_;
   ui::DialogWindowState place_;
+  weblookup::GroupMembers members_;
+  QList<weblookup::Region> regions_;
+  QString holdingsAnswer_;
 };
 
 }  // namespace lx::webkensaku

@@ -2,7 +2,9 @@
 // another writer of the system settings, and the program started through the frame.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QTabWidget>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
@@ -188,6 +190,9 @@ class WebkensakuForm : public ::testing::Test {
     for (const char* v : {"LX_WEBKEN_UNION", "LX_WEBKEN_NDL", "LX_WEB_TIMEOUT_MS"}) qunsetenv(v);
   }
   void Serve(const QByteArray& prefix, const QString& body) { pages.insert(prefix, Answer{HttpAnswer(200, body.toUtf8())}); }
+  void ServeCp932(const QByteArray& prefix, const QString& body) {
+    pages.insert(prefix, Answer{HttpAnswer(200, platform::ToCp932(body))});
+  }
 
   QMap<QByteArray, Answer> pages;
   TestServer server{[this](const SeenRequest& r) {
@@ -287,6 +292,37 @@ TEST_F(WebkensakuForm, KeywordSearchListsAndOpensARow) {
   form->SearchByKeyword();
   EXPECT_EQ(script.boxes().last().text, kNotFoundText);
   EXPECT_TRUE(form->Ekeyword->text().isEmpty());
+}
+
+TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
+  const QString base = server.Url(QStringLiteral("/qvn/"));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      {"0,012", "1,第一小学校", "11,1", "12,u012", "13," + base, "14,grp"});
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\grp.txt"),
+      {"番号,学校名,地域番号,地域名", "12,第一小学校,1,北", "123,第三中学校,1,北", "7,南小学校,2,南"});
+  ServeCp932("/qvn/user/grp_TIIKI.txt", QStringLiteral("1,北\r\n2,南\r\n"));
+  ServeCp932("/qvn/data/067/21234567.txt",
+        QStringLiteral("012,u012,000101,30\r\n123,u123,000202,20\r\n007,u007,000303,10\r\n009,u009,1,30\r\n"
+                       "123,u123,000404,00\r\n"));
+  form = std::make_unique<TMainForm>(*program);
+  form->runModal = [this](QDialog& d) { shown << d.windowTitle(); };
+  TSyousaiDialog& d = *form->syousai;
+  ASSERT_TRUE(d.PCbase->isTabVisible(2));
+  ASSERT_EQ(d.CBtiiki->count(), 3);
+  EXPECT_EQ(d.CBtiiki->currentText(), u"北");  // the own school's region
+  program->result.Title = QStringLiteral("本");
+  program->result.JpNumber = QStringLiteral("21234567");
+  d.ShowWebResult();
+  d.PCbase->setCurrentIndex(2);
+  ASSERT_EQ(d.SGdata->rowCount(), 2);  // region 北; school 9 has no member line; level 00 is not listed
+  EXPECT_EQ(d.SGdata->item(0, 0)->text(), u"*012");
+  EXPECT_EQ(d.SGdata->item(1, 1)->text(), u"第三中学校");
+  EXPECT_EQ(d.SGdata->item(1, 3)->text(), u"閲覧のみ");
+  EXPECT_EQ(d.Lselfsyozou->text(), u"WEB所蔵 登録済み　登録番号：000101");
+  d.CBtiiki->setCurrentIndex(0);
+  d.FillWebSyozouGrid();
+  ASSERT_EQ(d.SGdata->rowCount(), 3);
+  EXPECT_EQ(d.SGdata->item(2, 3)->text(), u"非公開");
 }
 
 TEST(Lx4webkensakuProgram, StartsUnattendedWithoutTerminalSettings) {

@@ -117,6 +117,12 @@ const DefaultKey kDefaultKeys[] = {
 
 }  // namespace
 
+QString SetTosyoFromWriter(const QString& writerReading, const QString& writer) {
+  const QString t = writerReading.isEmpty() ? writer : writerReading;
+  const qsizetype slash = t.indexOf(QLatin1Char('/'));
+  return slash < 0 ? QString() : t.mid(slash + 1, 2);
+}
+
 int LoadKobetu2Defaults(OpacautoFields& defaults, bool* classFixed) {
   QStringList lines;
   if (store::ReadKobetuDefaults(2, lines) != 0) return -1;
@@ -490,6 +496,8 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
       }
       platform::Sleep(10000);  // the services ask for a pause between books
     }
+    // The book-symbol default follows the first author with a reading; this line's own symbol stays.
+    if (run.defaults.Ltosyo.isEmpty()) run.defaults.Ltosyo = SetTosyoFromWriter(f.EwriterY, f.EwriterN);
     if (run.minimumData && f.Lsyozou.isEmpty()) f.Lsyozou = level;
     f.Lznum = QString::number(number);
     const BuiltTexts texts = BuildRecordTexts(f, run.classFixed);

@@ -71,6 +71,10 @@ void FillFieldsFromLine(const ColumnMapping& map, const QStringList& cells, cons
 // The per-library defaults into the fields: every value (rule 0) or only the empty ones (rule 1).
 void ApplyKobetuDefaults(const OpacautoFields& defaults, bool onlyEmpty, OpacautoFields& f);
 
+// The book symbol from an author text (its reading, else the author): the two characters after the first "/";
+// empty when there is none.
+QString SetTosyoFromWriter(const QString& writerReading, const QString& writer);
+
 // The per-library defaults file \LXBASEGYO\LXI\個別館2.csv ("$<key>,<value>", keys $b $c $d $w $E $u $G $R $r $f $O
 // $X $e $M $Y $y $q $F $Z $B $o $x), shared through store/registration/KobetuDefaultsFile.h. Load: 0, -1 missing;
 // *classFixed is set when the file gives a per-library class. Save: the 22 lines under the file's lock, only

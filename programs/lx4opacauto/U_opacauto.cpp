@@ -498,6 +498,7 @@ void TMainForm::BokClick() {
   RunBulkRegistration(program_, lines_, runStart_, Eendnum->text().toInt(), run_, lookups, [this] { ShowCounters(); });
   QApplication::restoreOverrideCursor();
   ShowCounters();
+  ShowDefaultFields();
   if (run_.aborted) return;
   if (run_.webKind > 0 && !run_.syozouLines.isEmpty()) {
     QString shown;

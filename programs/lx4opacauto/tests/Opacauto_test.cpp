@@ -154,6 +154,7 @@ TEST_F(OpacautoTest, MinimumDataRunAgainstTheServedPages) {
   EXPECT_EQ(Read(kWorkLogPath), platform::ToCp932(program.workLog.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
   // Only the book the catalogue gave a national bibliography number is queued for the web holdings.
   EXPECT_EQ(run.syozouLines, QStringList{QStringLiteral("067,92034567,000001,30")});
+  EXPECT_EQ(run.defaults.Ltosyo, QStringLiteral("ユモ"));  // the default took the first author's reading
   frame::SchoolValues school;
   school.schoolNumberText = QStringLiteral("123");
   school.webId = QStringLiteral("secret");
@@ -247,6 +248,8 @@ TEST_F(OpacautoTest, RecordTextsPricesAndNumbers) {
   BuildRecordTexts(q);
   EXPECT_EQ(q.Lkprice, QStringLiteral("849"));
 
+  EXPECT_EQ(SetTosyoFromWriter(QString(), QStringLiteral("湯本, 香樹実/ユモト, カズミ;")), QStringLiteral("ユモ"));
+  EXPECT_EQ(SetTosyoFromWriter(QStringLiteral("ミヤザワ"), QStringLiteral("宮沢/ミ")), QString());
   const NumberDigits d{4, 5};
   EXPECT_EQ(ParseRegistrationNumberText(QStringLiteral("0123400077"), d), 77);
   EXPECT_EQ(ParseRegistrationNumberText(QStringLiteral("123"), d), 123);

@@ -4,6 +4,7 @@
 
 #include "ZtoukeiTallies.h"
 #include "platform/CommaText.h"
+#include "store/collection/Prices.h"
 
 namespace lx::ztoukei {
 
@@ -34,13 +35,7 @@ int SubjectRule(const QString& value) {
   return Within(v, 0, 100);
 }
 
-int SizeRule(const QString& sizeText) {
-  const int s = FieldInt(sizeText);
-  int code = s == 0 ? 0 : s <= 13 ? 1 : s <= 16 ? 2 : s <= 18 ? 3 : s <= 22 ? 4 : s <= 25 ? 5 : 6;
-  for (QChar c : {QChar(u'*'), QChar(u'X'), QChar(u'x'), QChar(u'×')})
-    if (sizeText.contains(c)) code = 7;
-  return code;
-}
+int SizeRule(const QString& sizeText) { return store::SizeCategory(sizeText); }
 
 int AcceptYearIndex(int y) { return y >= 1951 && y <= 2049 ? y - 1950 : 0; }
 

@@ -1,6 +1,7 @@
 #include "store/collection/Prices.h"
 
 #include "platform/Clock.h"
+#include "platform/CommaText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/collection/TextUnits.h"
 
@@ -114,6 +115,13 @@ int OpenMaterialForEdit(QStringList& handOverList, EntryState& state) {
   state.basicRecord = basic;
   state.holdingRecord = holding;
   return 0;
+}
+
+int SizeCategory(const QString& sizeText) {
+  for (QChar c : {QChar(u'*'), QChar(u'X'), QChar(u'x'), QChar(u'×')})
+    if (sizeText.contains(c)) return 7;
+  const int s = platform::FieldInt(sizeText);
+  return s == 0 ? 0 : s <= 13 ? 1 : s <= 16 ? 2 : s <= 18 ? 3 : s <= 22 ? 4 : s <= 25 ? 5 : 6;
 }
 
 }  // namespace lx::store

@@ -42,6 +42,10 @@ int BunruiClassCode(const QString& classification);
 // Size code: 0 18-25 cm (and empty), 1 14-15, 2 16-17, 3 26 and more, 4 irregular (×, x or *), 5 13 or less,
 // none, "なし".
 int SizeClassCode(const QString& size);
+// Size category of the collection statistics and the lists (HANSIZE.csv): 0 no size, 1 小型 (13 cm or less),
+// 2 文庫 (14-16), 3 新書 (17-18), 4 22cm以下 (19-22), 5 25cm以下 (23-25), 6 大型 (above 25), 7 変形本 (a text with
+// "*", "X", "x" or "×", whatever its number).
+int SizeCategory(const QString& sizeText);
 // The code of a code-list entry ("12:名前"): its leading number when 1-99, else 0.
 int ParseTwoDigitCode(const QString& text);
 // Today's date as "2016/3/5" (from the suite clock).

@@ -5,7 +5,11 @@
 #include "index/IndexWordFile.h"
 #include "platform/SettingsText.h"
 #include "menus/WebBuildList.h"
+#include <QFileInfo>
+
 #include "platform/CommaText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 #include "weblookup/NdlKensaku.h"
 #include "weblookup/ReviewPrice.h"
 #include "weblookup/UnionCatalogueBook.h"
@@ -164,6 +168,40 @@ QString AozoraCardAddress(const QString& site, const QString& line) {
   if (f.size() != 4 || !Digits(f[2]) || !Digits(f[3])) return {};
   return site + QStringLiteral("/cards/") + f[2].rightJustified(6, u'0') + QStringLiteral("/card") + f[3] +
          QStringLiteral(".html");
+}
+
+QString SchoolNumber3(int n) {
+  return n == 1000 ? QStringLiteral("1000") : QString::number(n + 1000).mid(1);
+}
+
+QString MakeRequestStamp(const QDateTime& now, int mode) {
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return QString::number(d.month() * 31 + d.day() - 31) + QString::number(t.hour() * 60 + t.minute() + 10000).mid(1) +
+         (mode == 1 ? QStringLiteral("Q") : QString());
+}
+
+QStringList BorrowRequestLines(const QString& ownName, const QString& lender, const QString& title,
+                               const QString& registration, const QString& ndc, const QString& zenkoku,
+                               const QString& today) {
+  return {ownName + QStringLiteral(" から ") + lender + QStringLiteral("様への借受依頼です。"),
+          QStringLiteral("   対象資料：") + title, QStringLiteral("   登録番号：") + registration,
+          QStringLiteral("   分類番号：") + ndc, QStringLiteral("   全国書誌：") + zenkoku,
+          QStringLiteral("   依頼日　：") + today};
+}
+
+QString WebMessageFilePath(const QString& own3, const QString& stamp) {
+  return QStringLiteral("C:\\LX4WEBTMP\\") + own3 + QStringLiteral("msg") + stamp + QStringLiteral(".txt");
+}
+
+int WriteWebMessageFile(const QString& own3, const QString& stamp, const QString& text) {
+  const QString path = platform::MapPath(WebMessageFilePath(own3, stamp));
+  platform::MakeFolders(QFileInfo(path).absolutePath());
+  // The receiver knows a request by its name: one of the same minute is never replaced.
+  if (QFileInfo::exists(path)) return -2;
+  QString body = text;
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return platform::SaveTextLines(path, body.split(u'\n')) == 0 && QFileInfo::exists(path) ? 0 : -1;
 }
 
 CWebkensaku::CWebkensaku() : fetcher(http, weblookup::KensakuHosts::FromEnvironment()), list(fetcher) {}

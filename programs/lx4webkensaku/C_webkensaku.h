@@ -3,6 +3,7 @@
 // number (ISBN or book JAN code) is looked up in the outside services of the search mode and fills one
 // result record; a keyword, title or author search fills the result list page by page. The page parsers are
 // the web lookup's (weblookup/UnionCatalogueList.h, NdlKensaku.h, UnionCatalogueBook.h).
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,21 @@ QStringList AozoraChoices(const QStringList& list, const QString& bookText);
 // The card page of an offered line of exactly four fields: <site>/cards/<author number, six digits>/card
 // <work number>.html; empty for another line or numbers that are not digits.
 QString AozoraCardAddress(const QString& site, const QString& line);
+
+// The borrow request to another school of the group.
+// Own school number as three digits ("005"; 1000 stays "1000").
+QString SchoolNumber3(int schoolNumber);
+// The request stamp: day index (m*31+d-31) in decimal, the minute of the day in four digits, "Q" in mode 1.
+QString MakeRequestStamp(const QDateTime& now, int mode);
+// The six lines of a request text.
+QStringList BorrowRequestLines(const QString& ownName, const QString& lender, const QString& title,
+                               const QString& registration, const QString& ndc, const QString& zenkoku,
+                               const QString& today);
+// C:\LX4WEBTMP\<own>msg<stamp>.txt
+QString WebMessageFilePath(const QString& own3, const QString& stamp);
+// Writes the message file (its folder made when missing; CP932, CR LF). 0 written; -2 a file of that
+// name (a request of the same minute) exists and is kept; -1 not written.
+int WriteWebMessageFile(const QString& own3, const QString& stamp, const QString& text);
 
 class CWebkensaku {
  public:

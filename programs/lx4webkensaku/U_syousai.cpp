@@ -15,7 +15,11 @@
 #include <QVBoxLayout>
 
 #include "frame/ProgramWindow.h"
+#include <QFileInfo>
+
+#include "platform/Clock.h"
 #include "platform/Launch.h"
+#include "platform/Paths.h"
 #include "platform/ShellOpen.h"
 #include "ui/MessageBox.h"
 
@@ -127,6 +131,30 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   SGdata->verticalHeader()->hide();
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   wl->addWidget(SGdata);
+  auto* irai = new QFormLayout;
+  irai->addRow(new QLabel(QStringLiteral("この資料の借り受けを、Webから依頼しますか？"), TSweb));
+  Lkariukekan = new QLabel(TSweb);
+  Ltouroku = new QLabel(TSweb);
+  Lkariukesnum = new QLabel(TSweb);
+  Lkariukesnum->hide();
+  Lsendurl = new QLabel(TSweb);
+  Lsendurl->hide();
+  irai->addRow(QStringLiteral("借受館："), Lkariukekan);
+  irai->addRow(QStringLiteral("登録番号："), Ltouroku);
+  Mirai = new QPlainTextEdit(TSweb);
+  Mirai->setToolTip(QStringLiteral("文面は適当に編集・追加して下さい。"));
+  Mirai->setMaximumHeight(100);
+  irai->addRow(QStringLiteral("依頼文："), Mirai);
+  auto* ib = new QHBoxLayout;
+  Birai = new QPushButton(QStringLiteral("依頼する"), TSweb);
+  Birai->setToolTip(QStringLiteral("上記内容のメッセージを、借り受け館宛に送信します。"));
+  Birai->setEnabled(false);
+  Bcan = new QPushButton(QStringLiteral("中止"), TSweb);
+  Bcan->setToolTip(QStringLiteral("依頼の送信を中止します。"));
+  ib->addWidget(Birai);
+  ib->addWidget(Bcan);
+  irai->addRow(ib);
+  wl->addLayout(irai);
   PCbase->addTab(TSweb, QStringLiteral("他館所蔵状況"));
   layout->addWidget(PCbase);
 
@@ -150,6 +178,9 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   connect(CBaozora, &QComboBox::activated, this, &TSyousaiDialog::CBaozoraClick);
   connect(CBtiiki, &QComboBox::activated, this, [this] { FillWebSyozouGrid(); });
   connect(PCbase, &QTabWidget::currentChanged, this, &TSyousaiDialog::PCbaseChange);
+  connect(SGdata, &QTableWidget::cellClicked, this, [this](int row, int) { SGdataClick(row); });
+  connect(Birai, &QPushButton::clicked, this, &TSyousaiDialog::BiraiClick);
+  connect(Bcan, &QPushButton::clicked, Mirai, &QPlainTextEdit::clear);
   PCbase->setTabVisible(2, false);
   PrepareWebHoldings();
   program_.aozoraList = LoadAozoraList();
@@ -257,6 +288,8 @@ void TSyousaiDialog::ClearHoldingsGrid() {
 
 void TSyousaiDialog::PCbaseChange(int page) {
   if (page != 2 || !UsesWebService()) return;
+  Lkariukekan->clear();
+  Ltouroku->clear();
   Lsiryou->setText(EbookN->text());
   Lzenkoku->setText(Ezenkoku->text().isEmpty() ? EsyosiID->text() : Ezenkoku->text());
   if (!Lzenkoku->text().isEmpty()) ShowWebSyozou(Lzenkoku->text());
@@ -289,6 +322,47 @@ void TSyousaiDialog::FillWebSyozouGrid() {
     const QString cells[5] = {h.school, h.name, h.materialNumber, h.status, h.region};
     for (int c = 0; c < 5; ++c) SGdata->setItem(k, c, new QTableWidgetItem(cells[c]));
   }
+}
+
+void TSyousaiDialog::SGdataClick(int row) {
+  const QTableWidgetItem* school = SGdata->item(row, 0);
+  if (!school || school->text().isEmpty()) return;
+  if (school->text().startsWith(u'*')) {
+    ui::ShowMessage(this, QStringLiteral("自館資料です！"));
+    return;
+  }
+  Lkariukekan->setText(SGdata->item(row, 1)->text());
+  Ltouroku->setText(SGdata->item(row, 2)->text());
+  const frame::SchoolValues& s = program_.session.school;
+  Mirai->setPlainText(BorrowRequestLines(s.schoolName, Lkariukekan->text(), Lsiryou->text(), Ltouroku->text(),
+                                         Ebunrui->text(), Ezenkoku->text(), weblookup::TodayText(platform::Today()))
+                          .join(u'\n'));
+  Lkariukesnum->setText(school->text());
+  Birai->setEnabled(true);
+  Mirai->setFocus();
+}
+
+void TSyousaiDialog::BiraiClick() {
+  const frame::SchoolValues& s = program_.session.school;
+  const QString own3 = SchoolNumber3(s.schoolNumber);
+  const QString stamp = MakeRequestStamp(platform::Now(), 1);
+  const int written = WriteWebMessageFile(own3, stamp, Mirai->toPlainText());
+  if (written == -2) {
+    ui::ShowMessage(this, QStringLiteral("この時刻の依頼は既に作成されています。\n1分ほど待ってから、もう一度依頼して下さい。"));
+    return;
+  }
+  if (written != 0) {
+    ui::ShowMessage(this, QStringLiteral("仮ファイルを作成できませんでした！"));
+    return;
+  }
+  const QString address =
+      weblookup::BorrowRequestAddress(WebBase(s), Lkariukesnum->text(), own3, stamp);
+  Lsendurl->setText(address);
+  if (QFileInfo::exists(platform::MapPath(WebMessageFilePath(own3, stamp))))
+    platform::OpenAddress(address);
+  else
+    ui::ShowMessage(this, QStringLiteral("転送するデータはありません！"));
+  Birai->setEnabled(false);
 }
 
 void TSyousaiDialog::ShowAozoraChoices(const QString& bookText) {

@@ -46,6 +46,8 @@ class TSyousaiDialog : public QDialog {
   int ShowWebSyozou(const QString& id);
   void FillWebSyozouGrid();
   void ClearHoldingsGrid();
+  void SGdataClick(int row);
+  void BiraiClick();
   void BstourokuClick();
   void BhatClick();
   // Writes the hand-off file and starts `program` with "w", waiting for it: 0, -1 the file could not be
@@ -65,7 +67,9 @@ class TSyousaiDialog : public QDialog {
   QComboBox *CBaozora, *CBtiiki;
   QWidget* TSweb;
   QTableWidget* SGdata;
-  QLabel *Lzenkoku, *Lsiryou;
+  QLabel *Lzenkoku, *Lsiryou, *Lkariukekan, *Ltouroku, *Lkariukesnum, *Lsendurl;
+  QPlainTextEdit* Mirai;
+  QPushButton *Birai, *Bcan;
 
  protected:
   void showEvent(QShowEvent* e) override;

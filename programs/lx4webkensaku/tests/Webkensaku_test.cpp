@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QDirIterator>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -91,6 +93,13 @@ TEST(WebkensakuRules, StandardNumbersAndKeywordForms) {
   const weblookup::ListQuery q = MakeListQuery(f);
   EXPECT_EQ(q.yearFrom, u"2010");
   EXPECT_EQ(q.yearTo, u"2010");
+}
+
+TEST(WebkensakuRules, RequestStampsAndSchoolNumbers) {
+  EXPECT_EQ(MakeRequestStamp(QDateTime(QDate(2026, 12, 31), QTime(23, 59)), 0), u"3721439");
+  EXPECT_EQ(MakeRequestStamp(QDateTime(QDate(2026, 2, 1), QTime(0, 5)), 1), u"320005Q");
+  EXPECT_EQ(SchoolNumber3(5), u"005");
+  EXPECT_EQ(SchoolNumber3(1000), u"1000");
 }
 
 TEST(WebkensakuRules, FreeETextChoices) {
@@ -323,6 +332,22 @@ TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
   d.FillWebSyozouGrid();
   ASSERT_EQ(d.SGdata->rowCount(), 3);
   EXPECT_EQ(d.SGdata->item(2, 3)->text(), u"非公開");
+  // The own row asks nothing; another school's row prepares the request, which is written once a minute.
+  d.SGdataClick(0);
+  EXPECT_EQ(script.boxes().last().text, u"自館資料です！");
+  d.SGdataClick(1);
+  ASSERT_TRUE(d.Birai->isEnabled());
+  EXPECT_TRUE(d.Mirai->toPlainText().startsWith(QStringLiteral("第一小学校 から 第三中学校様への借受依頼です。")));
+  platform::SetTestClock(QDateTime(QDate(2026, 2, 1), QTime(0, 5)));
+  d.BiraiClick();
+  EXPECT_EQ(d.Lsendurl->text(), base + QStringLiteral("upldmessagefile.php?ruser=123&suser=012&dtm=320005Q"));
+  EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校 から"))));
+  EXPECT_FALSE(d.Birai->isEnabled());
+  d.Mirai->setPlainText(QStringLiteral("別の依頼"));
+  d.BiraiClick();  // the same minute: the first request is kept
+  EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("この時刻の依頼は既に作成されています。")));
+  EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校"))));
+  platform::ClearTestClock();
 }
 
 TEST(Lx4webkensakuProgram, StartsUnattendedWithoutTerminalSettings) {

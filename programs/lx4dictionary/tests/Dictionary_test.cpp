@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,18 @@ TEST_F(DictionaryForm, UnadoptedKanjiAreReviewedIntoTheSingleKanjiDictionary) {
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")), QByteArray());
   EXPECT_FALSE(Read(QDir(roots.base()).filePath(QStringLiteral("out_tankanzi.txt"))).isEmpty());
   EXPECT_TRUE(Log().contains(QStringLiteral("408011")));
+}
+
+// Started for the variant-character dialog alone: closing the dialog ends the program through the close steps.
+TEST_F(DictionaryForm, ModeSevenEndsThroughTheCloseSteps) {
+  auto f = Open(kModeIzitai);
+  EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
+                  .contains(QStringLiteral("112,LXBASEV4・辞書編集")));
+  QTimer::singleShot(0, f->IzitaiDialog, &QDialog::accept);
+  f->FormActivate();
+  EXPECT_TRUE(Log().contains(QStringLiteral("112999")));
+  EXPECT_FALSE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
+                   .contains(QStringLiteral("112,")));
 }
 
 TEST_F(DictionaryForm, MissingFilesEndTheStartWithTheirMessage) {

@@ -133,11 +133,12 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     form.LwebsyozouTag = 0;
     if (stored == kTextRecordFailed && steps.bsyosi != 0) {
       steps.messages << kBsyosiNotWrittenMessage;
-      SwitchEntryPage(form, state, 2);
+      // The simple edition keeps the entry on a failure, so that the librarian can register it again.
+      if (!context.simpleEdition) SwitchEntryPage(form, state, 2);
       return kRegistrationNotStored;
     }
     steps.messages << (stored == kTextRecordFailed ? kLsyosiNotWrittenMessage : kEntryNotWrittenMessage);
-    if (keepForm == 0) SwitchEntryPage(form, state, 2);
+    if (keepForm == 0 && !context.simpleEdition) SwitchEntryPage(form, state, 2);
     return stored == kTextRecordFailed ? kRegistrationLsyosiFailed : kRegistrationEntryFailed;
   }
   state.statistics = *t.statistics;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -170,7 +171,60 @@ TEST_F(KztouForm, AFailedRegistrationKeepsTheNumberOpen) {
   EXPECT_TRUE(f.Psyosi->isEnabled());
   EXPECT_TRUE(program->unsavedEntry);
   EXPECT_TRUE(program->placeInHand.held());
+  EXPECT_EQ(f.edit("EbookN")->text(), "書けない本");
   EXPECT_TRUE(AllLogs(roots.base()).contains(QStringLiteral("601021")));
+
+  // Closing with Yes to the register question: the same failure keeps the window and the entry.
+  script.Clear();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  f.close();
+  EXPECT_EQ(BoxTexts(), (QStringList{kRegisterQuestion, store::kBsyosiNotWrittenMessage}));
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.edit("EbookN")->text(), "書けない本");
+  EXPECT_TRUE(program->unsavedEntry);
+
+  // Once the records can be written the close registers and the window goes.
+  ASSERT_TRUE(QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\bsyosi0_H.txt"))));
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  f.close();
+  EXPECT_FALSE(f.isVisible());
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(3, slot), 1);
+  EXPECT_GE(slot.placeFile, 0);
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN3_H.txt"))));
+  form.reset();
+}
+
+TEST_F(KztouForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnYes) {
+  Settings();
+  const QString zn5 = QStringLiteral("\\LXBASEGYO\\HAITA\\ZN5_H.txt");
+  Put(zn5, "2\r\n");
+  TMainForm& f = Start();
+
+  script.Push(ui::Answer::OK).Push(ui::Answer::No);
+  f.Eznum->setText(QStringLiteral("5"));
+  f.BznumenterClick();
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[0].text, store::kLockHeldText);
+  EXPECT_EQ(script.boxes()[1].caption, store::kLockContinueCaption);
+  EXPECT_EQ(script.boxes()[1].text, store::kLockContinueQuestion);
+  EXPECT_FALSE(f.Psyosi->isEnabled());
+  EXPECT_TRUE(f.Eznum->text().isEmpty());
+  EXPECT_EQ(Read(zn5), QByteArray("2\r\n"));
+
+  script.Clear();
+  script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
+  f.Eznum->setText(QStringLiteral("5"));
+  f.BznumenterClick();
+  EXPECT_EQ(script.boxes().size(), 2);
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_TRUE(Read(zn5).startsWith("1"));
+
+  // Cancelling lets the taken-over lock go.
+  script.Clear();
+  f.N5Click();
+  EXPECT_FALSE(QFile::exists(platform::MapPath(zn5)));
 }
 
 TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QProcess>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -99,6 +100,13 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
   TMainForm& f = Start();
   EXPECT_EQ(f.windowTitle(), kKztouCaption);
   EXPECT_FALSE(f.Psyosi->isEnabled());
+  // The maker-web mark's hint in the status bar (maker-web communication is off in these settings).
+  EXPECT_EQ(f.Lidhttp->text(), "◇");
+  QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+  QApplication::sendEvent(f.Lidhttp, &enter);
+  EXPECT_EQ(f.statusBar()->currentMessage(), "QVN-WEB通信無効");
+  QApplication::sendEvent(f.Lidhttp, &leave);
+  EXPECT_TRUE(f.statusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).startsWith(platform::ToCp932(QStringLiteral("601,"))));
 
   f.Eznum->setText(QStringLiteral("7"));

@@ -317,6 +317,8 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
     c->lineEdit()->setObjectName(c->objectName());
     c->lineEdit()->installEventFilter(this);
   }
+  Ejan->installEventFilter(this);
+  Eznum->installEventFilter(this);
   reading_ = new ui::ImeReadingCapture(this);
   for (const char* name : {"EbookN", "EsrN", "EwriterN", "EpubN"}) reading_->Watch(edit(QLatin1String(name)));
 
@@ -685,6 +687,17 @@ void TMainForm::BjanenterClick() {
   if (!message.isEmpty()) Show(message);
 }
 
+void TMainForm::EjanExit() {
+  // Leaving the lookup field right after a cancel is swallowed once.
+  if (program_.cancelPending) {
+    program_.cancelPending = false;
+    return;
+  }
+  program_.lookupRunning = false;
+}
+
+void TMainForm::EznumEnter() { program_.cancelPending = false; }
+
 void TMainForm::ShowLookupOutcome() {
   const weblookup::CascadeOutcome& o = program_.lookup;
   QLabel* marks[] = {Lrt1, Lrt2, Lrt3, Lrt4};
@@ -783,6 +796,8 @@ void TMainForm::BkobetuyobiClick() {
 // ---- fields ----------------------------------------------------------------------------------------------
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Ejan && event->type() == QEvent::FocusOut) EjanExit();
+  if (watched == Eznum && event->type() == QEvent::FocusIn) EznumEnter();
   const QString name = watched->objectName();
   if (event->type() == QEvent::FocusIn && !ReadingFieldOf(name).isEmpty() && program_.options.hurigana)
     reading_->Begin();

@@ -48,6 +48,8 @@ class TMainForm : public QMainWindow {
   void BzupClick();
   void BzdownClick();
   void BjanenterClick();
+  void EjanExit();
+  void EznumEnter();
   // The several-hits panel: "この書誌を利用" of a row (1-5), "閉じる"; "中止" stops a lookup.
   void Bndl1OKClick(int row);
   void BopaccanClick();

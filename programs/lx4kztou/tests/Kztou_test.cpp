@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -202,6 +203,34 @@ TEST_F(KztouForm, AFailedRegistrationKeepsTheNumberOpen) {
   EXPECT_GE(slot.placeFile, 0);
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN3_H.txt"))));
   form.reset();
+}
+
+TEST_F(KztouForm, LeavingTheLookupFieldAfterACancelIsSwallowedOnce) {
+  Settings();
+  TMainForm& f = Start();
+  f.Eznum->setText(QStringLiteral("4"));
+  f.BznumenterClick();
+  ASSERT_TRUE(f.Psyosi->isEnabled());
+  f.N5Click();  // nothing typed: no question
+  EXPECT_FALSE(f.Psyosi->isEnabled());
+
+  program->cancelPending = true;
+  program->lookupRunning = true;
+  QFocusEvent out(QEvent::FocusOut);
+  QApplication::sendEvent(f.Ejan, &out);
+  EXPECT_FALSE(program->cancelPending);
+  EXPECT_TRUE(program->lookupRunning);  // swallowed
+  QApplication::sendEvent(f.Ejan, &out);
+  EXPECT_FALSE(program->lookupRunning);
+
+  // Entering the number field clears the mark, so the next number is taken.
+  program->cancelPending = true;
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(f.Eznum, &in);
+  EXPECT_FALSE(program->cancelPending);
+  f.Eznum->setText(QStringLiteral("4"));
+  f.BznumenterClick();
+  EXPECT_TRUE(f.Psyosi->isEnabled());
 }
 
 TEST_F(KztouForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnYes) {

@@ -64,6 +64,16 @@ const Field kBasic[] = {
     {"Eisbn", "ＩＳＢＮ：", &Form::Eisbn},   {"Ebunrui", "分類番号：", &Form::Ebunrui},
     {"Epage", "ページ数：", &Form::Epage},   {"Esize", "サイズ：", &Form::Esize},
 };
+// "詳細基本書誌", a hidden page: its values are kept and recorded ("｜" splits fill the second fields).
+const Field kBasicDetail[] = {
+    {"Ebook2N", "書名２：", &Form::Ebook2N},           {"Ebook2Y", "書名２ヨミ：", &Form::Ebook2Y},
+    {"Ewriter2N", "著者２：", &Form::Ewriter2N},       {"Ewriter2Y", "著者２ヨミ：", &Form::Ewriter2Y},
+    {"Ewriter3N", "著者３：", &Form::Ewriter3N},       {"Ewriter3Y", "著者３ヨミ：", &Form::Ewriter3Y},
+    {"Ewriter4N", "著者４：", &Form::Ewriter4N},       {"Ewriter4Y", "著者４ヨミ：", &Form::Ewriter4Y},
+    {"Egensyo", "原書名：", &Form::Egensyo},           {"EkenmeiN", "件名：", &Form::EkenmeiN},
+    {"EkenmeiY", "件名ヨミ：", &Form::EkenmeiY},       {"Ekanren", "関連：", &Form::Ekanren},
+    {"Etokki", "特記：", &Form::Etokki},               {"Ehanb", "版別：", &Form::Ehanb},
+};
 const Field kContents[] = {
     {"Mtyuuki", "一般注記：", &Form::Mtyuuki}, {"Mnaiyou", "内容注記：", &Form::Mnaiyou},
     {"Msyuuroku", "収録作品：", &Form::Msyuuroku}, {"Mtyosya", "著者詳細：", &Form::Mtyosya},
@@ -382,6 +392,9 @@ void TMainForm::BuildPages(QWidget* parent) {
   };
   auto [basic, bf] = page(PCbase, QStringLiteral("基本書誌"));
   for (const Field& f : kBasic) addEdit(basic, bf, f);
+  auto [basicDetail, bdf] = page(PCbase, QStringLiteral("詳細基本書誌"));
+  for (const Field& f : kBasicDetail) addEdit(basicDetail, bdf, f);
+  PCbase->setTabVisible(PCbase->indexOf(basicDetail), false);
   auto [contents, cf] = page(PCbase, QStringLiteral("内容・収録・著者情報"));
   for (const Field& f : kContents) addMemo(contents, cf, f.name, QString::fromUtf8(f.caption));
   auto [record, rf] = page(PCbase, QStringLiteral("登録書誌データ"));
@@ -444,6 +457,7 @@ void TMainForm::ControlsToForm() {
     for (const Field& t : table) f.*(t.member) = edit(QLatin1String(t.name))->text();
   };
   texts(kBasic);
+  texts(kBasicDetail);
   texts(kHolding);
   texts(kHoldingDetail);
   for (const Field& t : kContents) f.*(t.member) = ToCrlf(memo(QLatin1String(t.name))->toPlainText());
@@ -468,6 +482,7 @@ void TMainForm::FormToControls() {
     for (const Field& t : table) edit(QLatin1String(t.name))->setText(f.*(t.member));
   };
   texts(kBasic);
+  texts(kBasicDetail);
   texts(kHolding);
   texts(kHoldingDetail);
   for (const Field& t : kContents) memo(QLatin1String(t.name))->setPlainText(FromCrlf(f.*(t.member)));
@@ -953,10 +968,14 @@ void TMainForm::Gesture(QTabWidget* pages, int id) {
     close();
     return;
   }
-  // The hidden detailed basic page is not among the pages (the edition has none).
+  // Cyclically through the visible pages: the hidden detailed basic page is skipped.
+  if (id != ui::sgiRight && id != ui::sgiLeft) return;
   const int n = pages->count();
-  if (id == ui::sgiRight) pages->setCurrentIndex((pages->currentIndex() + 1) % n);
-  if (id == ui::sgiLeft) pages->setCurrentIndex((pages->currentIndex() + n - 1) % n);
+  const int step = id == ui::sgiRight ? 1 : n - 1;
+  int i = pages->currentIndex();
+  do i = (i + step) % n;
+  while (!pages->isTabVisible(i) && i != pages->currentIndex());
+  pages->setCurrentIndex(i);
 }
 
 // ---- per-PC settings -------------------------------------------------------------------------------------

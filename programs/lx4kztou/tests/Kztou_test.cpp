@@ -205,6 +205,31 @@ TEST_F(KztouForm, AFailedRegistrationKeepsTheNumberOpen) {
   form.reset();
 }
 
+TEST_F(KztouForm, TheHiddenDetailedPageIsRecordedAndShownAgain) {
+  Settings();
+  TMainForm& f = Start();
+  f.Eznum->setText(QStringLiteral("9"));
+  f.BznumenterClick();
+  f.edit("EbookN")->setText(QStringLiteral("ぐりとぐら"));
+  f.edit("EbookY")->setText(QStringLiteral("グリトグラ｜ダイニ"));
+  f.FieldExit(QStringLiteral("EbookY"));  // the split fills the hidden second title reading
+  EXPECT_EQ(f.edit("Ebook2Y")->text(), "ダイニ");
+  f.edit("Ehanb")->setText(QStringLiteral("改訂版"));
+  program->unsavedEntry = true;
+  f.N3Click();
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(9, slot), 1);
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_TRUE(units.contains(QStringLiteral("改訂版"))) << units.toStdString();
+  EXPECT_TRUE(units.contains(QStringLiteral("ダイニ"))) << units.toStdString();
+
+  f.Eznum->setText(QStringLiteral("9"));
+  f.BznumenterClick();
+  EXPECT_EQ(f.edit("Ehanb")->text(), "改訂版");
+  EXPECT_EQ(f.edit("Ebook2Y")->text(), "ダイニ");
+}
+
 TEST_F(KztouForm, LeavingTheLookupFieldAfterACancelIsSwallowedOnce) {
   Settings();
   TMainForm& f = Start();
@@ -336,9 +361,15 @@ TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {
   f.BoksansyouClick();
   EXPECT_EQ(f.edit("EbookN")->text(), "参照される本");
   EXPECT_EQ(f.Eznum->text(), "6");  // the number on screen stays
-  // Right on the last basic page returns to the first.
-  f.PCbase->setCurrentIndex(2);
+  // Right on the last basic page returns to the first; the hidden detailed page is skipped both ways.
+  EXPECT_EQ(f.PCbase->tabText(1), "詳細基本書誌");
+  EXPECT_FALSE(f.PCbase->isTabVisible(1));
+  f.PCbase->setCurrentIndex(3);
   f.Gesture(f.PCbase, ui::sgiRight);
+  EXPECT_EQ(f.PCbase->currentIndex(), 0);
+  f.Gesture(f.PCbase, ui::sgiRight);
+  EXPECT_EQ(f.PCbase->currentIndex(), 2);
+  f.Gesture(f.PCbase, ui::sgiLeft);
   EXPECT_EQ(f.PCbase->currentIndex(), 0);
   f.Gesture(f.PCkobetu, ui::sgiLeft);
   EXPECT_EQ(f.PCkobetu->currentIndex(), 2);
@@ -392,7 +423,7 @@ TEST_F(KztouForm, ReRegistrationList) {
   f.BznumenterClick();
   f.edit("EbookN")->setText(QStringLiteral("近刊の本"));
   f.edit("Eisbn")->setText(QStringLiteral("9784033280100"));
-  program->form.Etokki = QStringLiteral("近刊図書");
+  f.edit("Etokki")->setText(QStringLiteral("近刊図書"));  // on the hidden detailed page
   program->unsavedEntry = true;
   f.N3Click();
   f.N14Click();

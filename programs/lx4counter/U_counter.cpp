@@ -1,6 +1,7 @@
 // The counter's main window.
 #include "U_counter.h"
 
+#include "counterwindow/DeskCheckList.h"
 #include "counterwindow/DueDatePanel.h"
 #include "Hikiate.h"
 #include "HikiatePanels.h"
@@ -52,36 +53,9 @@ namespace lx::counter {
 
 namespace circ = lx::circulation;
 namespace lend = lx::store::lending;
-
-namespace {
-
-QListWidget* CheckList(QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  return list;
-}
-
-void FillCheckList(QListWidget* list, const QStringList& lines) {
-  // The lines are the desk's; the checks stay with the lines that are still there.
-  QStringList checked;
-  for (int i = 0; i < list->count(); ++i)
-    if (list->item(i)->checkState() == Qt::Checked) checked << list->item(i)->text();
-  list->clear();
-  for (const QString& l : lines) {
-    auto* item = new QListWidgetItem(l, list);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(checked.contains(l) ? Qt::Checked : Qt::Unchecked);
-  }
-}
-
-// Removes the checked lines from the desk's list (or batch), from the last to the first.
-template <typename Lines>
-void RemoveChecked(QListWidget* list, Lines& lines) {
-  for (int i = list->count() - 1; i >= 0; --i)
-    if (list->item(i)->checkState() == Qt::Checked && i < lines.size()) lines.removeAt(i);
-}
-
-}  // namespace
+using lx::counterwindow::CheckList;
+using lx::counterwindow::RemoveCheckedLines;
+using lx::counterwindow::ShowDeskLines;
 
 TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kCounterCaption);
@@ -647,19 +621,19 @@ void TMainForm::ShowDesk() {
   Ekasiuserbar->setText(d.Ekasiuserbar);
   Ekasisiryoubar->setText(d.Ekasisiryoubar);
   Lkasiuserinfo->setText(d.Lkasiuserinfo);
-  FillCheckList(CLBkasisiryou, d.CLBkasisiryou.texts());
+  ShowDeskLines(CLBkasisiryou, d.CLBkasisiryou.texts());
   Luszan->setText(d.Lkasiuserinfo.isEmpty() && d.userLoanCount == 0 ? QString() : QString::number(d.userLoanCount));
   Pkasiover->setVisible(d.Pkasiover);
   Ehensiryoubar->setText(d.Ehensiryoubar);
   Lhenuserinfo->setText(d.Lhenuserinfo);
-  FillCheckList(CLBhensiryou, d.CLBhensiryou);
+  ShowDeskLines(CLBhensiryou, d.CLBhensiryou);
   Eyoyakuuserbar->setText(p.counter.Eyoyakuuserbar);
   Lyoyakuuserinfo->setText(p.counter.Lyoyakuuserinfo);
   Eyoyakusiryoubar->setText(d.Eyoyakusiryoubar);
   Lyoyakusiryouinfo->setText(p.counter.Lyoyakusiryouinfo);
   Lyoyakukasiinfo->setText(p.Lyoyakukasiinfo);
   Lhukuhon->setText(p.counter.Lhukuhon);
-  FillCheckList(CLByoyakudata, p.counter.yoyaku.CLByoyakudata);
+  ShowDeskLines(CLByoyakudata, p.counter.yoyaku.CLByoyakudata);
   Byoyakuok->setEnabled(p.Byoyakuok);
   Pkozinkasi->setVisible(p.Pkozinkasi);
   Bkozin_henbook->setVisible(p.Bkozin_henbook);
@@ -731,7 +705,7 @@ void TMainForm::BkasisyoriClick() {
 }
 
 void TMainForm::BremovekasisiryouClick() {
-  RemoveChecked(CLBkasisiryou, program_.desk.CLBkasisiryou);
+  RemoveCheckedLines(CLBkasisiryou, program_.desk.CLBkasisiryou);
   if (program_.desk.CLBkasisiryou.isEmpty()) StopPrivacy(program_, 0);
   ShowDesk();
   Ekasisiryoubar->setFocus();
@@ -748,7 +722,7 @@ void TMainForm::BhensiryouClick() {
 }
 
 void TMainForm::BremovehensiryouClick() {
-  RemoveChecked(CLBhensiryou, program_.desk.CLBhensiryou);
+  RemoveCheckedLines(CLBhensiryou, program_.desk.CLBhensiryou);
   ShowDesk();
   Ehensiryoubar->setFocus();
 }

@@ -19,6 +19,7 @@
 
 #include "circulation/CounterBackup.h"
 #include "circulation/ScanCode.h"
+#include "counterwindow/DeskCheckList.h"
 #include "counterwindow/DueDatePanel.h"
 #include "counterwindow/HourglassAsker.h"
 #include <QSignalBlocker>
@@ -43,35 +44,9 @@ namespace lx::kcounter {
 
 namespace circ = lx::circulation;
 namespace lend = lx::store::lending;
-
-namespace {
-
-QListWidget* CheckList(QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  return list;
-}
-
-// The desk's lines into a check list; the checks stay with the lines that are still there.
-void ShowLines(QListWidget* list, const QStringList& lines) {
-  QStringList checked;
-  for (int i = 0; i < list->count(); ++i)
-    if (list->item(i)->checkState() == Qt::Checked) checked << list->item(i)->text();
-  list->clear();
-  for (const QString& l : lines) {
-    auto* item = new QListWidgetItem(l, list);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(checked.contains(l) ? Qt::Checked : Qt::Unchecked);
-  }
-}
-
-template <typename Lines>
-void RemoveCheckedLines(QListWidget* list, Lines& lines) {
-  for (int i = list->count() - 1; i >= 0; --i)
-    if (list->item(i)->checkState() == Qt::Checked && i < lines.size()) lines.removeAt(i);
-}
-
-}  // namespace
+using lx::counterwindow::CheckList;
+using lx::counterwindow::RemoveCheckedLines;
+using lx::counterwindow::ShowDeskLines;
 
 TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kKcounterCaption);
@@ -553,12 +528,12 @@ void TMainForm::ShowDesk() {
   Ekasiuserbar->setText(d.Ekasiuserbar);
   Ekasisiryoubar->setText(d.Ekasisiryoubar);
   Lkasiuserinfo->setText(d.Lkasiuserinfo);
-  ShowLines(CLBkasisiryou, d.CLBkasisiryou.texts());
+  ShowDeskLines(CLBkasisiryou, d.CLBkasisiryou.texts());
   Luszan->setText(QString::number(d.userLoanCount));
   Pkasiover->setVisible(d.Pkasiover);
   Ehensiryoubar->setText(d.Ehensiryoubar);
   Lhenuserinfo->setText(d.Lhenuserinfo);
-  ShowLines(CLBhensiryou, d.CLBhensiryou);
+  ShowDeskLines(CLBhensiryou, d.CLBhensiryou);
   Pkozinkasi->setVisible(p.Pkozinkasi);
   LBkozinkasi->clear();
   LBkozinkasi->addItems(p.loans.LBkozinkasi);

@@ -1,23 +1,14 @@
 #include "U_help.h"
 
-#include <QLabel>
+#include "ui/HelpTextPage.h"
+
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace lx::kuser {
 
-namespace {
-QWidget* Page(const QString& text, QWidget* parent) {
-  auto* page = new QWidget(parent);
-  auto* layout = new QVBoxLayout(page);
-  auto* label = new QLabel(text, page);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  layout->addWidget(label, 1);
-  return page;
-}
-}  // namespace
+using ui::HelpTextPage;
 
 THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("このメニューについて"));
@@ -25,7 +16,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->addTab(
-      Page(QStringLiteral("◇利用者の登録・修正・更新\n"
+      HelpTextPage(QStringLiteral("◇利用者の登録・修正・更新\n"
                           "「利用者フォルダー」か「入学年度」を選ぶと、そのフォルダーの登録者が表示されます。"
                           "＜新規IDを発行＞で次のIDが表示されますので、学年・組・席・氏名を入力して＜追　加＞を"
                           "クリックして下さい。「連続して処理する」にチェックすると、続けて次の利用者を入力できます。\n"
@@ -35,7 +26,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
            PageControl1),
       QStringLiteral("利用者の登録・修正・更新"));
   PageControl1->addTab(
-      Page(QStringLiteral("◇ファイルを利用して登録\n"
+      HelpTextPage(QStringLiteral("◇ファイルを利用して登録\n"
                           "名簿などのCSVファイル（コンマ区切りのテキスト）から、利用者をまとめて登録します。\n"
                           "①利用者種別を選び、②ファイルを読み込み、③先頭データ（必要なら終了データ）をクリックし、"
                           "④「登録項目」をクリックしてから「読込んだデータ」の対応する列をクリックして対応を指定し、"
@@ -44,7 +35,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
            PageControl1),
       QStringLiteral("ファイルを利用して登録"));
   PageControl1->addTab(
-      Page(QStringLiteral("◇ファイルを利用して更新\n"
+      HelpTextPage(QStringLiteral("◇ファイルを利用して更新\n"
                           "新年度の名簿ファイルから、在校生の学年・組・席を更新します。\n"
                           "名簿の例：　年 ， 組 ， 席 ， 氏名　　／　　利用者ＩＤ，氏名 ， 年  ， 組 ， 席\n"
                           "「IDで更新」では利用者IDで、入学年度を選ぶとそのフォルダーの生徒を氏名で探して更新します。"
@@ -53,7 +44,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
            PageControl1),
       QStringLiteral("ファイルを利用して更新"));
   PageControl1->addTab(
-      Page(QStringLiteral("◇マイページのユーザー管理\n"
+      HelpTextPage(QStringLiteral("◇マイページのユーザー管理\n"
                           "マイページのアカウントは「利用者管理」メニューで管理します。"
                           "このメニューで利用者を修正しても、登録済みのアカウントはそのまま残ります。"),
            PageControl1),

@@ -1,23 +1,14 @@
 #include "U_help.h"
 
-#include <QLabel>
+#include "ui/HelpTextPage.h"
+
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace lx::luser {
 
-namespace {
-QWidget* Page(const QString& text, QWidget* parent) {
-  auto* page = new QWidget(parent);
-  auto* layout = new QVBoxLayout(page);
-  auto* label = new QLabel(text, page);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  layout->addWidget(label, 1);
-  return page;
-}
-}  // namespace
+using ui::HelpTextPage;
 
 THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("このメニューについて"));
@@ -25,7 +16,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->addTab(
-      Page(QStringLiteral("◇利用者の登録・修正・更新\n"
+      HelpTextPage(QStringLiteral("◇利用者の登録・修正・更新\n"
                           "「利用者フォルダー」で生徒（S＋入学年度）、職員（T00）、一般（E00）のフォルダーを選ぶと、"
                           "利用者が一覧に表示されます。新しい年度のフォルダーは「新規作成」で作ります。\n"
                           "登録欄には次に使えるIDが表示されています。学年・組・席・氏名を入力して＜更新･登録＞を"
@@ -36,7 +27,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
            PageControl1),
       QStringLiteral("利用者の登録・修正・更新"));
   PageControl1->addTab(
-      Page(QStringLiteral("◇ファイルを利用して登録\n"
+      HelpTextPage(QStringLiteral("◇ファイルを利用して登録\n"
                           "名簿などのCSVファイル（コンマ区切りのテキスト）から、利用者をまとめて登録します。\n"
                           "①利用者種別 ②ファイルの読込み ③先頭と最終データの指定 ④データ項目の対応 "
                           "⑤IDの開始番号 ⑥登録、の順に操作して下さい。\n"
@@ -46,7 +37,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
            PageControl1),
       QStringLiteral("ファイルを利用して登録"));
   PageControl1->addTab(
-      Page(QStringLiteral("◇ファイルを利用して更新\n"
+      HelpTextPage(QStringLiteral("◇ファイルを利用して更新\n"
                           "在籍生徒の学年・組・席を、名簿ファイルから更新します。\n"
                           "「IDで更新」は各行の利用者IDで、フォルダーを選んだ場合は氏名で利用者を探します。"
                           "同姓同名の生徒がいる場合は、更新後に手作業で確認・修正して下さい。\n"
@@ -54,7 +45,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
            PageControl1),
       QStringLiteral("ファイルを利用して更新"));
   PageControl1->addTab(
-      Page(QStringLiteral("◇マイページのユーザー管理\n"
+      HelpTextPage(QStringLiteral("◇マイページのユーザー管理\n"
                           "生徒のフォルダーを選び、アカウント名を入力・インポート・自動作成してから"
                           "＜マイページアカウント作成＞をクリックします。\n"
                           "初期パスワードはアカウント名と同じです。＜パスワードをリセット＞で、"

@@ -91,6 +91,25 @@ class WordSet {
     }
     return found;
   }
+#if defined(__SSE2__) || defined(LX_SCAN_AVX2)
+  // The words that begin at the places a compare marked: `starts` has two bits a unit, from unit `i` on.
+  quint64 MatchStarts(const char16_t* p, qsizetype max, qsizetype i, unsigned starts, quint64 found) const {
+    while (starts && found != all_) {
+      const int at = std::countr_zero(starts);
+      starts &= ~(3u << at);
+      const qsizetype pos = i + at / 2;
+      quint64 maybe = start_[p[pos] & 0xFF] & ~found;
+      while (maybe) {
+        const int b = std::countr_zero(maybe);
+        maybe &= maybe - 1;
+        const QString& w = words_[b];
+        if (w.size() <= max - pos && std::memcmp(p + pos, w.constData(), static_cast<size_t>(w.size()) * 2) == 0)
+          found |= quint64(1) << b;
+      }
+    }
+    return found;
+  }
+#endif
 #if defined(__SSE2__)
   // Eight units at a time: the places where a word's first unit stands, and the first zero unit.
   qsizetype MatchRecordWide(const char16_t* p, qsizetype max, quint64* foundOut) const {
@@ -107,19 +126,7 @@ class WordSet {
       unsigned starts = static_cast<unsigned>(_mm_movemask_epi8(hit));
       const unsigned zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, zero)));
       if (zeros) starts &= (1u << std::countr_zero(zeros)) - 1;
-      while (starts && found != all_) {
-        const int at = std::countr_zero(starts);
-        starts &= ~(3u << at);
-        const qsizetype pos = i + at / 2;
-        quint64 maybe = start_[p[pos] & 0xFF] & ~found;
-        while (maybe) {
-          const int b = std::countr_zero(maybe);
-          maybe &= maybe - 1;
-          const QString& w = words_[b];
-          if (w.size() <= max - pos && std::memcmp(p + pos, w.constData(), static_cast<size_t>(w.size()) * 2) == 0)
-            found |= quint64(1) << b;
-        }
-      }
+      found = MatchStarts(p, max, i, starts, found);
       if (zeros) {
         *foundOut = found;
         return i + std::countr_zero(zeros) / 2;
@@ -151,19 +158,7 @@ class WordSet {
       unsigned starts = static_cast<unsigned>(_mm256_movemask_epi8(hit));
       const unsigned zeros = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(v, zero)));
       if (zeros) starts &= (1u << std::countr_zero(zeros)) - 1;
-      while (starts && found != all_) {
-        const int at = std::countr_zero(starts);
-        starts &= ~(3u << at);
-        const qsizetype pos = i + at / 2;
-        quint64 maybe = start_[p[pos] & 0xFF] & ~found;
-        while (maybe) {
-          const int b = std::countr_zero(maybe);
-          maybe &= maybe - 1;
-          const QString& w = words_[b];
-          if (w.size() <= max - pos && std::memcmp(p + pos, w.constData(), static_cast<size_t>(w.size()) * 2) == 0)
-            found |= quint64(1) << b;
-        }
-      }
+      found = MatchStarts(p, max, i, starts, found);
       if (zeros) {
         *foundOut = found;
         return i + std::countr_zero(zeros) / 2;

@@ -2,6 +2,7 @@
 
 #include "frame/OpLog.h"
 #include "menus/WebBuildList.h"
+#include "platform/ShellOpen.h"
 
 extern const char kLxBuildText[];
 
@@ -31,8 +32,13 @@ const frame::ProgramInfo& SiryouProgramInfo() {
   return info;
 }
 
-void LogSiryou(CSiryou& program, int serial, const QString& message, const QString& detail) {
-  frame::AppendOpLog(program.session, 0, frame::EventCode(103, serial), message, detail);
+void LogSiryou(CSiryou& program, int serial, const QString& message, const QString& detail, int kind) {
+  frame::AppendOpLog(program.session, kind, frame::EventCode(103, serial), message, detail);
+}
+
+void OpenPrintWorkbookDownload(int spreadsheet) {
+  platform::OpenAddress(menus::MakerWebBase() +
+                        (spreadsheet == 1 ? QStringLiteral("lx4/LX4fpmoku.ods") : QStringLiteral("lx4/LX4fpmoku.xls")));
 }
 
 }  // namespace lx::siryou

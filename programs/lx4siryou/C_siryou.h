@@ -18,7 +18,11 @@ class CSiryou {
   QString todayText;  // MakeTodayText, made when the catalogue window is created
 };
 
-// Writes a log line of the program (kind 0) with event serial `serial` (103<serial>).
-void LogSiryou(CSiryou& program, int serial, const QString& message, const QString& detail);
+// Writes a log line of the program (kind 0 unless given) with event serial `serial` (103<serial>).
+void LogSiryou(CSiryou& program, int serial, const QString& message, const QString& detail, int kind = 0);
+
+// Opens the browser on the download of the print workbook LX4fpmoku: the OpenDocument workbook when the
+// spreadsheet kind (terminal setting 49) is 1, else the Excel workbook.
+void OpenPrintWorkbookDownload(int spreadsheet);
 
 }  // namespace lx::siryou

@@ -22,6 +22,19 @@ int SaveWholeFile(frame::Session& session, const QString& path, const char* lock
   return QFileInfo::exists(platform::MapPath(path)) ? 0 : -1;
 }
 
+// Lines 3, 4, 8 and 9, read alike by the loader and the panel's restore.
+void ApplySwitchLine(const QString& key, const QString& v, ExtractSettings& s) {
+  if (key == u"3") {
+    s.priceBasis = v == u"1" ? 1 : v == u"2" ? 2 : v == u"3" ? 3 : 0;
+  } else if (key == u"4") {
+    s.takeWithdrawn = v == u"1";
+  } else if (key == u"8") {
+    s.reextract = v == u"1";
+  } else if (key == u"9") {
+    s.takeUnknown = v == u"1";
+  }
+}
+
 void CheckKind(ExtractSettings& s, bool& box) {
   box = true;
   s.allKinds = false;
@@ -69,14 +82,8 @@ int LoadExtractSettings(ExtractSettings& s, bool* budgetShort) {
       }
       const int m = FieldInt(v);
       s.budgetMatch = m == 2 ? 2 : m == 1 ? 1 : 0;
-    } else if (key == u"3") {
-      s.priceBasis = v == u"1" ? 1 : v == u"2" ? 2 : v == u"3" ? 3 : 0;
-    } else if (key == u"4") {
-      s.takeWithdrawn = v == u"1";
-    } else if (key == u"8") {
-      s.reextract = v == u"1";
-    } else if (key == u"9") {
-      s.takeUnknown = v == u"1";
+    } else {
+      ApplySwitchLine(key, v, s);
     }
   }
   return 0;
@@ -105,14 +112,8 @@ void ApplyExtractSettings(ExtractSettings& s) {
       }
     } else if (key == u"2") {
       s.budgetMatch = v == u"1" ? 1 : v == u"2" ? 2 : 0;
-    } else if (key == u"3") {
-      s.priceBasis = v == u"1" ? 1 : v == u"2" ? 2 : v == u"3" ? 3 : 0;
-    } else if (key == u"4") {
-      s.takeWithdrawn = v == u"1";
-    } else if (key == u"8") {
-      s.reextract = v == u"1";
-    } else if (key == u"9") {
-      s.takeUnknown = v == u"1";
+    } else {
+      ApplySwitchLine(key, v, s);
     }
   }
 }

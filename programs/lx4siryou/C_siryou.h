@@ -4,6 +4,9 @@
 
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
+#include "ui/FileDialog.h"
+
+class QWidget;
 
 namespace lx::siryou {
 
@@ -24,5 +27,10 @@ void LogSiryou(CSiryou& program, int serial, const QString& message, const QStri
 // Opens the browser on the download of the print workbook LX4fpmoku: the OpenDocument workbook when the
 // spreadsheet kind (terminal setting 49) is 1, else the Excel workbook.
 void OpenPrintWorkbookDownload(int spreadsheet);
+
+// Printing of both lists once their print data are written: the hint to run the macro, then the workbook.
+void OpenMokuWorkbook(QWidget* owner, int spreadsheet);
+// The save dialog of both lists' file output: text, CSV (chosen) or HTML, extension "csv".
+ui::FileDialogOptions ListFileDialogOptions();
 
 }  // namespace lx::siryou

@@ -873,11 +873,7 @@ int TMokurokuDialog::OutputCatalogue(int mode, const QString& path, bool simple)
 
 void TMokurokuDialog::BfileClick() {
   const bool simple = RBokani->isChecked();
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("テキストファイル|*.txt|CSVファイル|*.csv|HTMLファイル|*.html");
-  o.filterIndex = 2;
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  const ui::FileChoice choice = ui::SaveFileDialog(this, ListFileDialogOptions());
   if (!choice.ok) return;
   if (OutputCatalogue(0, choice.path, simple) != 0) {
     ui::ShowMessage(this, choice.path + QStringLiteral(" に保存できませんでした！"));
@@ -895,9 +891,7 @@ void TMokurokuDialog::BprintClick() {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(rc));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
-                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kMokuWorkbook, program_.session.spreadsheet);
+  OpenMokuWorkbook(this, program_.session.spreadsheet);
 }
 
 }  // namespace lx::siryou

@@ -301,15 +301,7 @@ void TMainForm::FormActivate() {
     Image1->show();
     Pgesture1->show();
   }
-  if (BselectTag == 1) {
-    PselZnum->hide();
-    PselSent->show();
-    CBstzentory->setFocus();
-  } else {
-    PselSent->hide();
-    PselZnum->show();
-    Estartnum->setFocus();
-  }
+  ShowRangePanel();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -477,17 +469,11 @@ void TMainForm::BprintClick() {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(rc));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
-                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kMokuWorkbook, program_.session.spreadsheet);
+  OpenMokuWorkbook(this, program_.session.spreadsheet);
 }
 
 void TMainForm::BfileClick() {
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("テキストファイル|*.txt|CSVファイル|*.csv|HTMLファイル|*.html");
-  o.filterIndex = 2;
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  const ui::FileChoice choice = ui::SaveFileDialog(this, ListFileDialogOptions());
   if (!choice.ok) return;
   const int rc = OutputMaterialList(0, choice.path);
   lastResult = rc;

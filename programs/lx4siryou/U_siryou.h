@@ -230,6 +230,7 @@ class TMainForm : public QDialog {
   void ConnectRangeControls();
   void ConnectPanels();
   void ClearGrid();
+  void ShowRangePanel();
   void PaintRowMark(int row);
   int FillRow(int row, const QStringList& fields);
   QString PageCaption(int rows, int lowest, int highest) const;

@@ -58,6 +58,19 @@ int BlockOf(const QString& text) {
   return ok ? k : -1;
 }
 
+// A range panel: its title, then the start and end captions, each before its control.
+QFrame* RangePanel(QWidget* parent, const QStringList& captions, QWidget* start, QWidget* end) {
+  auto* panel = new QFrame(parent);
+  auto* h = new QHBoxLayout(panel);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(new QLabel(captions[0], panel));
+  h->addWidget(new QLabel(captions[1], panel));
+  h->addWidget(start);
+  h->addWidget(new QLabel(captions[2], panel));
+  h->addWidget(end);
+  return panel;
+}
+
 }  // namespace
 
 void OnEnterKey(QWidget* edit, std::function<void()> enter) {
@@ -66,28 +79,13 @@ void OnEnterKey(QWidget* edit, std::function<void()> enter) {
 
 void TMainForm::BuildRangeControls(QWidget* parent) {
   auto* row = new QHBoxLayout;
-  PselZnum = new QFrame(parent);
-  auto* zn = new QHBoxLayout(PselZnum);
-  zn->setContentsMargins(0, 0, 0, 0);
-  zn->addWidget(new QLabel(QStringLiteral("登録番号で抽出："), PselZnum));
-  zn->addWidget(new QLabel(QStringLiteral("開始番号："), PselZnum));
-  Estartnum = new QLineEdit(PselZnum);
-  zn->addWidget(Estartnum);
-  zn->addWidget(new QLabel(QStringLiteral("終了番号："), PselZnum));
-  Eendnum = new QLineEdit(PselZnum);
-  zn->addWidget(Eendnum);
+  PselZnum = RangePanel(parent, {QStringLiteral("登録番号で抽出："), QStringLiteral("開始番号："), QStringLiteral("終了番号：")},
+                        Estartnum = new QLineEdit, Eendnum = new QLineEdit);
   for (QLineEdit* e : {Estartnum, Eendnum})
     ui::SetHint(e, QStringLiteral("バーコード番号、または６桁の登録番号を入力して下さい。"));
-  PselSent = new QFrame(parent);
-  auto* se = new QHBoxLayout(PselSent);
-  se->setContentsMargins(0, 0, 0, 0);
-  se->addWidget(new QLabel(QStringLiteral("蔵書ｴﾝﾄﾘｰで抽出："), PselSent));
-  se->addWidget(new QLabel(QStringLiteral("開始ｴﾝﾄﾘｰ番号："), PselSent));
-  CBstzentory = new QComboBox(PselSent);
-  se->addWidget(CBstzentory);
-  se->addWidget(new QLabel(QStringLiteral("終了ｴﾝﾄﾘｰ番号："), PselSent));
-  CBedzentory = new QComboBox(PselSent);
-  se->addWidget(CBedzentory);
+  PselSent = RangePanel(parent,
+                        {QStringLiteral("蔵書ｴﾝﾄﾘｰで抽出："), QStringLiteral("開始ｴﾝﾄﾘｰ番号："), QStringLiteral("終了ｴﾝﾄﾘｰ番号：")},
+                        CBstzentory = new QComboBox, CBedzentory = new QComboBox);
   for (QComboBox* c : {CBstzentory, CBedzentory}) {
     c->setPlaceholderText(kChoosePrompt);
     c->setMinimumWidth(120);
@@ -221,15 +219,16 @@ void TMainForm::CBedzentoryClick() {
 
 void TMainForm::BsetagainClick() {
   ResetExtractView(0);
-  if (BselectTag == 1) {
-    PselZnum->hide();
-    PselSent->show();
+  ShowRangePanel();
+}
+
+void TMainForm::ShowRangePanel() {
+  PselZnum->setVisible(BselectTag != 1);
+  PselSent->setVisible(BselectTag == 1);
+  if (BselectTag == 1)
     CBstzentory->setFocus();
-  } else {
-    PselSent->hide();
-    PselZnum->show();
+  else
     Estartnum->setFocus();
-  }
 }
 
 void TMainForm::CBsortChange() {

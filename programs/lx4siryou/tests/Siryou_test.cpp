@@ -164,6 +164,24 @@ TEST_F(Siryou, EntryBlocksShowPageByPage) {
   EXPECT_TRUE(LogText().contains(",資料抽出,103018,0/0,"));
 }
 
+TEST_F(Siryou, NumberPagesOfAThousand) {
+  for (int n = 1; n <= 1200; ++n)
+    form->LBkari << QStringLiteral("%1,題%2").arg(n, 6, 10, QLatin1Char('0')).arg(n) + QString(48, u',');
+  form->EstartnumTag = form->LhaniTag = 1;
+  form->EendnumTag = 1200;
+  form->SortExtractList(0);
+  EXPECT_EQ(form->PageExtractList(1), 1000);
+  EXPECT_FALSE(form->Bnext->isHidden());
+  EXPECT_EQ(form->Lhani->text(), "1-1000 (1000)");
+  form->BnextClick();
+  EXPECT_EQ(form->Lhani->text(), "1001-1200 (200)");
+  EXPECT_EQ(form->Cell(1, 2), "題1001");
+  form->BbefourClick();
+  EXPECT_EQ(form->Lhani->text(), "1-1000 (1000)");
+  // Each page move also raises the stored range start by one (kept as it is), which a re-extraction uses.
+  EXPECT_EQ(form->EstartnumTag, 3);
+}
+
 TEST_F(Siryou, MarksAndTheCorrectionHandOff) {
   ExtractNumbers("1", "2");
   form->SGdataClick(1);

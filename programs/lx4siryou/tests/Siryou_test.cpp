@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "U_help.h"
 #include "U_mokuroku.h"
 #include "U_siryou.h"
+#include "frame/ProgramWindow.h"
 #include "holdinglists/tests/TestCollection.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -370,6 +372,13 @@ TEST_F(Siryou, HelpWindowAndMenus) {
   mokuroku->N21Click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(form->Ptmode->isHidden());
+  // While the program remembers window states, closing saves this window's state too.
+  const QString state = platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_siryou_2.txt");
+  EXPECT_FALSE(QFile::exists(state));
+  mokuroku->frame()->N34Click();
+  QTimer::singleShot(0, form, [this] { form->N2->trigger(); });
+  mokuroku->N21Click();
+  EXPECT_TRUE(QFile::exists(state));
 }
 
 }  // namespace

@@ -1,20 +1,35 @@
 // A second terminal for the tests: saves the catalogue settings many times, alternating its choices.
 //   holdinglists_helper save-settings <terminal> <count>
+//   holdinglists_helper append-sintyaku <terminal> <count>   (appends material 2 to the new-arrivals list)
 #include <QCoreApplication>
 
 #include <cstdio>
 
 #include "frame/HaitaLock.h"
 #include "holdinglists/CatalogueSettings.h"
+#include "store/registration/RegistrationLists.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() < 4 || args[1] != "save-settings") return 2;
+  if (args.size() < 4) return 2;
   lx::frame::Session session;
   session.terminalNumber = args[2].toInt();
   session.lockMode = 2;
   session.lockWait = 30;
+  if (args[1] == "append-sintyaku") {
+    lx::store::SintyakuRecord r;
+    r.materialNumber = 2;
+    r.placeRecord = 1;
+    for (int i = 0; i < args[3].toInt(); ++i) {
+      if (lx::store::AppendSintyakuList(session, r) != 0) {
+        std::fprintf(stderr, "append %d failed\n", i);
+        return 1;
+      }
+    }
+    return 0;
+  }
+  if (args[1] != "save-settings") return 2;
   lx::holdinglists::CatalogueModes modes;
   QStringList loaded;
   lx::holdinglists::LoadCatalogueSettings(9, 4, modes, loaded);

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
 #include <mutex>
 
 #include "platform/UrlText.h"
@@ -56,6 +57,26 @@ int ResultOf(CURLcode rc) {
     default:
       return kHttpTransferFailed;
   }
+}
+
+struct Source {
+  const QByteArray* body;
+  qsizetype offset = 0;
+};
+
+size_t ReadBody(char* buffer, size_t size, size_t count, void* user) {
+  auto* source = static_cast<Source*>(user);
+  const size_t n = qMin<size_t>(size * count, size_t(source->body->size() - source->offset));
+  memcpy(buffer, source->body->constData() + source->offset, n);
+  source->offset += qsizetype(n);
+  return n;
+}
+
+int SeekBody(void* user, curl_off_t offset, int origin) {
+  auto* source = static_cast<Source*>(user);
+  if (origin != SEEK_SET || offset < 0 || offset > source->body->size()) return CURL_SEEKFUNC_FAIL;
+  source->offset = qsizetype(offset);
+  return CURL_SEEKFUNC_OK;
 }
 
 }  // namespace
@@ -128,6 +149,74 @@ HttpResponse HttpSession::Get(const HttpRequest& request) {
     out.finalUrl = QString::fromUtf8(effective);
   out.result = sink.tooLarge ? kHttpTooLarge : ResultOf(rc);
   if (rc != CURLE_OK) {
+    out.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
+    out.body.clear();
+  }
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  return out;
+}
+
+HttpResponse HttpSession::Put(const HttpUpload& upload) {
+  HttpResponse out;
+  if (!IsWebAddress(upload.url)) {
+    out.result = kHttpBadAddress;
+    out.error = QStringLiteral("not an http or https address");
+    return out;
+  }
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    out.error = QStringLiteral("curl_easy_init failed");
+    return out;
+  }
+  const QByteArray url = AddressBytes(upload.url.trimmed());
+  const QByteArray agent = upload.userAgent;
+  const QByteArray type = "Content-Type: " + upload.contentType;
+  const QByteArray user = upload.user.toUtf8();
+  const QByteArray password = upload.password.toUtf8();
+  char errorText[CURL_ERROR_SIZE] = {0};
+  Sink sink{&out.body, qint64(1) << 20};
+  Source source{&upload.body};
+
+  curl_slist* headers = curl_slist_append(nullptr, type.constData());
+  headers = curl_slist_append(headers, "Expect:");  // send the body at once, no 100-continue round
+
+  curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(curl, CURLOPT_READFUNCTION, &ReadBody);
+  curl_easy_setopt(curl, CURLOPT_READDATA, &source);
+  curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, &SeekBody);
+  curl_easy_setopt(curl, CURLOPT_SEEKDATA, &source);
+  curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.body.size()));
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  if (!user.isEmpty()) {
+    curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+  }
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(upload.connectTimeoutMs));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(upload.timeoutMs));
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  if (share_) curl_easy_setopt(curl, CURLOPT_SHARE, static_cast<CURLSH*>(share_));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+
+  const CURLcode rc = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  out.status = int(status);
+  char* contentType = nullptr;
+  if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
+    out.contentType = contentType;
+  out.finalUrl = upload.url;
+  // A long answer body is cut, not a failure: the status is what counts for an upload.
+  out.result = rc == CURLE_WRITE_ERROR && sink.tooLarge ? kHttpOk : ResultOf(rc);
+  if (out.result != kHttpOk) {
     out.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
     out.body.clear();
   }

@@ -94,12 +94,12 @@ void ApplyKoukaiInfoLines(const QStringList& lines, KoukaiInfo& info) {
 
 int LoadKoukaiinfo(KoukaiInfo& info, const QString& path) {
   QStringList lines;
-  if (platform::LoadTextLines(path.isEmpty() ? WebInfoPath(kKoukaiInfoName) : path, lines) != 0) return -1;
+  if (platform::LoadTextLines(path.isEmpty() ? WebInfoPath(kPublishedSettingsName) : path, lines) != 0) return -1;
   ApplyKoukaiInfoLines(lines, info);
   return 0;
 }
 
-int SaveKoukaiinfo(const KoukaiInfo& info) { return WriteLines(WebInfoPath(kKoukaiInfoName), KoukaiInfoLines(info)); }
+int SaveKoukaiinfo(const KoukaiInfo& info) { return WriteLines(WebInfoPath(kPublishedSettingsName), KoukaiInfoLines(info)); }
 
 int PublishKoukaiinfo(const KoukaiInfo& info, const QString& nativePath) {
   if (WriteLines(nativePath, PublishedKoukaiInfoLines(info)) != 0) return -1;
@@ -117,14 +117,6 @@ QString EncodeNoticeText(const QString& text) {
   return out;
 }
 
-QString DecodeNoticeText(const QString& text) {
-  QString out = text;
-  out.replace(QLatin1String("||"), QLatin1String("\r\n"));
-  // A "|" left over stands alone (the pairs are gone), so it becomes LF.
-  out.replace(u'|', u'\n');
-  return out;
-}
-
 QStringList OsiraseLines(const Osirase& notices, const QString& dateLine) {
   QStringList lines{dateLine};
   for (int k = 0; k < 3; ++k)
@@ -137,18 +129,16 @@ void ApplyOsiraseLines(const QStringList& lines, Osirase& notices) {
   if (lines.isEmpty()) return;
   notices.date = lines[0];
   for (qsizetype i = 1; i < lines.size(); ++i) {
-    const QStringList f = platform::SplitCommaText(lines[i]);
-    if (f.size() < 3 || f[0].isEmpty()) continue;
-    const int k = f[0][0].unicode() - u'1';
-    if (k < 0 || k > 2) continue;
-    notices.notices[k].title = f[1];
-    notices.notices[k].text = DecodeNoticeText(f[2]);
+    QString title, text;
+    const int k = NoticeOfLine(lines[i], title, text);
+    if (k < 1) continue;
+    notices.notices[k - 1] = {title, text};
   }
 }
 
 int LoadOsirase(Osirase& notices, const QString& path) {
   QStringList lines;
-  if (platform::LoadTextLines(path.isEmpty() ? WebInfoPath(kOsiraseName) : path, lines) != 0) return -1;
+  if (platform::LoadTextLines(path.isEmpty() ? WebInfoPath(kNoticesName) : path, lines) != 0) return -1;
   if (lines.isEmpty()) return -2;
   ApplyOsiraseLines(lines, notices);
   return 0;
@@ -156,7 +146,7 @@ int LoadOsirase(Osirase& notices, const QString& path) {
 
 int SaveOsirase(const Osirase& notices, const QString& nativePath) {
   const QStringList lines = OsiraseLines(notices, PublishedDateLine());
-  const int fixed = WriteLines(WebInfoPath(kOsiraseName), lines);
+  const int fixed = WriteLines(WebInfoPath(kNoticesName), lines);
   if (WriteLines(nativePath, lines) != 0) return -1;
   return fixed == 0 ? 0 : -2;
 }
@@ -165,7 +155,7 @@ int SaveOsirase(const Osirase& notices, const QString& nativePath) {
 
 bool ParsePublishedBook(const QString& line, PublishedBook& b) {
   const QStringList f = platform::SplitCommaText(line);
-  if (f.size() != 15) return false;
+  if (f.size() != kPublishedBookFields) return false;
   b = {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14]};
   return true;
 }

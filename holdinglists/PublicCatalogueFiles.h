@@ -6,7 +6,7 @@
 // UTF-8 or UTF-16 byte-order mark is read in that encoding. Comma lines split by the suite's comma text. A
 // value that would not come back whole from that split (one holding a comma, a blank or control character,
 // or beginning with a double quote) is written in double quotes with its quotes doubled; every other value
-// stands as it is.
+// stands as it is. The viewer's readers of these files are in PublishedFiles.h.
 //
 //   koukaiinfo.txt  publishing settings, seven lines "<code>,<value>":
 //                   0 address of the published folder (the viewer appends "webindex.txt" / "osirase.txt")
@@ -28,12 +28,11 @@
 
 #include <functional>
 
+#include "holdinglists/PublishedFiles.h"
+
 namespace lx::holdinglists {
 
 inline const QString kWebInfoFolder = QStringLiteral("\\LX4\\WEBinfo");
-inline const QString kKoukaiInfoName = QStringLiteral("koukaiinfo.txt");
-inline const QString kOsiraseName = QStringLiteral("osirase.txt");
-inline const QString kWebIndexName = QStringLiteral("webindex.txt");
 inline const QString kTosyoName = QStringLiteral("tosyo.txt");
 inline const QString kIndexListName = QStringLiteral("index.txt");
 inline const QString kWebIndexHeader =
@@ -92,8 +91,6 @@ struct Osirase {
 };
 
 QString EncodeNoticeText(const QString& text);
-// "||" becomes CR LF, then each remaining "|" LF.
-QString DecodeNoticeText(const QString& text);
 QStringList OsiraseLines(const Osirase& notices, const QString& dateLine);
 // Line 1 is the date; lines of three fields or more whose first field begins with 1, 2 or 3 set that notice
 // (its text decoded).

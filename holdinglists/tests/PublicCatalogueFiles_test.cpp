@@ -46,7 +46,7 @@ TEST_F(PublicFiles, SettingsFileByteForByteAndReadBackWhole) {
   info.libraryName = u"\"ひかり\"文庫"_qs;
   info.dataFetch = true;
   ASSERT_EQ(SaveKoukaiinfo(info), 0);
-  EXPECT_EQ(Bytes(WebInfoPath(kKoukaiInfoName)),
+  EXPECT_EQ(Bytes(WebInfoPath(kPublishedSettingsName)),
             Cp932(u"0,http://example.jp/lib/\r\n1,50\r\n2,0\r\n3,\"市立 第一,中学校\"\r\n4,\"\"\"ひかり\"\"文庫\"\r\n"
                   u"5,1\r\n6,0\r\n"_qs));
   KoukaiInfo back;
@@ -83,8 +83,8 @@ TEST_F(PublicFiles, SettingsLinesThatAreNoneOfTheValues) {
 
 TEST_F(PublicFiles, UnwritableFilesAreReported) {
   // A folder stands where the files would be.
-  QDir().mkpath(platform::MapPath(WebInfoPath(kKoukaiInfoName)));
-  QDir().mkpath(platform::MapPath(WebInfoPath(kOsiraseName)));
+  QDir().mkpath(platform::MapPath(WebInfoPath(kPublishedSettingsName)));
+  QDir().mkpath(platform::MapPath(WebInfoPath(kNoticesName)));
   EXPECT_EQ(SaveKoukaiinfo(KoukaiInfo{}), -1);
   EXPECT_EQ(PublishKoukaiinfo(KoukaiInfo{}, roots.data() + "/copy.txt"), -2);
   EXPECT_EQ(SaveOsirase(Osirase{}, roots.data() + "/o.txt"), -2);
@@ -104,7 +104,7 @@ TEST_F(PublicFiles, NoticesEncodedAndReadBack) {
   const QByteArray expected = Cp932(u"20261227\r\n1,\"開館 日\",月曜||休み\r\n2,イベント案内,お知らせ２\r\n"
                                     u"3,図書館の利用について,a|b\r\n"_qs);
   EXPECT_EQ(Bytes(copy), expected);
-  EXPECT_EQ(Bytes(WebInfoPath(kOsiraseName)), expected);
+  EXPECT_EQ(Bytes(WebInfoPath(kNoticesName)), expected);
   Osirase back;
   back.notices[1].title.clear();
   ASSERT_EQ(LoadOsirase(back), 0);
@@ -113,7 +113,7 @@ TEST_F(PublicFiles, NoticesEncodedAndReadBack) {
   EXPECT_EQ(back.notices[0].text, u"月曜\r\n休み"_qs);
   EXPECT_EQ(back.notices[1].title, u"イベント案内"_qs);
   EXPECT_EQ(back.notices[2].text, u"a\nb"_qs);  // a typed "|" comes back as a line break
-  QFile::resize(platform::MapPath(WebInfoPath(kOsiraseName)), 0);
+  QFile::resize(platform::MapPath(WebInfoPath(kNoticesName)), 0);
   EXPECT_EQ(LoadOsirase(back), -2);
 }
 

@@ -1,12 +1,15 @@
-// A second terminal for the tests: saves the catalogue settings many times, alternating its choices.
-//   holdinglists_helper save-settings <terminal> <count>
-//   holdinglists_helper append-sintyaku <terminal> <count>   (appends material 2 to the new-arrivals list)
+// A second terminal for the tests: saves a settings file many times, alternating its choices, or appends to
+// the new-arrivals list.
+//   holdinglists_helper save-settings <terminal> <count>    the catalogue settings
+//   holdinglists_helper save-extract <terminal> <count>     the material list's extraction settings
+//   holdinglists_helper append-sintyaku <terminal> <count>  material 2 appended to the new-arrivals list
 #include <QCoreApplication>
 
 #include <cstdio>
 
 #include "frame/HaitaLock.h"
 #include "holdinglists/CatalogueSettings.h"
+#include "holdinglists/MaterialSettings.h"
 #include "store/registration/RegistrationLists.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +27,20 @@ int main(int argc, char** argv) {
     for (int i = 0; i < args[3].toInt(); ++i) {
       if (lx::store::AppendSintyakuList(session, r) != 0) {
         std::fprintf(stderr, "append %d failed\n", i);
+        return 1;
+      }
+    }
+    return 0;
+  }
+  if (args[1] == "save-extract") {
+    lx::holdinglists::ExtractSettings s;
+    for (int i = 0; i < args[3].toInt(); ++i) {
+      s.entryMode = i % 2 == 0;
+      s.priceBasis = (i + session.terminalNumber) % 4;
+      s.budgetName = QString(i % 7 + 1, QChar(u'費'));
+      const int rc = lx::holdinglists::SaveExtractSettings(session, s);
+      if (rc != 0) {
+        std::fprintf(stderr, "save %d failed: %d\n", i, rc);
         return 1;
       }
     }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QFileInfo>
@@ -439,9 +440,20 @@ TEST_F(OpacautoTest, BasicRecordPagesAndTheirChecks) {
   const QString path = roots.base() + QStringLiteral("/books.csv");
   QFile text(path);
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-  text.write(platform::ToCp932(QStringLiteral("登録番号,ISBN,書名\r\n7,4-7,風の又三郎\r\n")));
+  text.write(platform::ToCp932(QStringLiteral("登録番号,ISBN,書名,著者\r\n7,4-7,風の又三郎\r\n")));
   text.close();
   ASSERT_TRUE(form.OpenTextFile(path));
+  // Splitting a line: field i in row i - 1; a shorter line leaves the rows below as they were.
+  form.BcsvdataClick();
+  form.LBdataClick(0);
+  EXPECT_EQ(form.SGcsvdata->item(2, 0)->text(), QStringLiteral("3"));
+  EXPECT_EQ(form.SGcsvdata->item(2, 1)->text(), QStringLiteral("書名"));
+  form.BcsvdataClick();
+  form.LBdataClick(1);
+  EXPECT_EQ(form.SGcsvdata->item(0, 1)->text(), QStringLiteral("7"));
+  EXPECT_EQ(form.SGcsvdata->item(2, 1)->text(), QStringLiteral("風の又三郎"));
+  EXPECT_EQ(form.SGcsvdata->item(3, 1)->text(), QStringLiteral("著者"));
+  EXPECT_FALSE(form.Lbcsvdata->isVisible());
   ui::TestScript script;
   script.Push(ui::Answer::OK);
   form.BcsvloadClick();

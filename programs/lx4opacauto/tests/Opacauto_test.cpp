@@ -385,6 +385,7 @@ TEST_F(OpacautoTest, CodeTablesForImport) {
   EXPECT_EQ(form.lastRun().shopDiscountRounding, 0);
   form.CBmiseClick(1);
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("10"));
+  EXPECT_EQ(form.UDwari->value(), 10);
   EXPECT_EQ(form.lastRun().shopDiscountRounding, 1);
   EXPECT_EQ(form.lastRun().shopTaxRounding, 0);
   form.CBmiseClick(0);

@@ -232,12 +232,19 @@ TEST_F(OpacautoTest, MappedLinesOverwriteRefusalAndTheErrorLimit) {
   damaged.write(QByteArray(10, '\0'));
   damaged.close();
   program.workLog.clear();
-  RunBulkRegistration(program, {"7,4-7,題", "1500,4-8,壊れた", "8,4-9,次"}, 0, 3, run, Lookups());
+  RunBulkRegistration(program, {"7,4-7,題", "1500,4-8,壊れた", "8,4-10,次"}, 0, 3, run, Lookups());
   EXPECT_EQ(program.workLog, QStringList({"7::登録成功", "1500::書誌エントリー作成失敗"}));
   EXPECT_TRUE(run.aborted);
   store::EbaseRecord e;
   store::ReadEbase(e);
   EXPECT_EQ(e.lastMaterialNumber, 7);
+
+  // A file of more than 32767 lines is registered to its end.
+  QStringList many(40000, QStringLiteral("x"));
+  many.last() = QStringLiteral("9,4-9,最後の行");
+  program.workLog.clear();
+  RunBulkRegistration(program, many, 0, static_cast<int>(many.size()), run, Lookups());
+  EXPECT_EQ(program.workLog.first(), QStringLiteral("9::登録成功"));
 
   // Numbers the collection cannot hold count as errors; the 21st ends the run.
   QStringList bad;

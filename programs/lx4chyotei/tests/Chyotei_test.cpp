@@ -96,9 +96,9 @@ TEST(Lx4chyoteiProgram, EndsAtOnceWithoutAlarmAndKeepsOneInstance) {
   Put(diary::kAlarmListPath, Crlf({key + ",今日の予定,"}));
   QProcess shown;
   ASSERT_TRUE(lx::testing::StartOffscreen(shown, exe, roots.base(), logs.path()));
-  // Wait until the first one holds the program's name.
-  for (int i = 0; i < 200; ++i) {
-    if (!platform::SingleInstance(QStringLiteral("lx4chyotei009")).held()) break;
+  // Wait until the first one listens under the program's name (asked for a window it does not have).
+  for (int i = 0; i < 400; ++i) {
+    if (platform::RequestClose(QStringLiteral("lx4chyotei009"), QStringLiteral("-"), 2000) != platform::kCloseNoListener) break;
     QThread::msleep(25);
   }
   QProcess second;

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "U_hat.h"
@@ -28,6 +29,7 @@ const QString kTouchHint = QStringLiteral("Windows Touch&Gesture のスペース
 
 TDenpyouDialog::TDenpyouDialog(TMainForm& main) : QDialog(&main), main_(main) {
   setWindowTitle(QStringLiteral("発注帳簿・発注処理"));
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);  // above the other windows whenever it shows
   auto* v = new QVBoxLayout(this);
   v->addWidget(new QLabel(QStringLiteral("◇選択した発注データ◇"), this));
   auto* heads = new QHBoxLayout;
@@ -119,7 +121,6 @@ TDenpyouDialog::TDenpyouDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(gestures_, &ui::GestureArea::Gesture, this, &TDenpyouDialog::Image1Gesture);
   connect(imageGestures_, &ui::GestureArea::Gesture, this, &TDenpyouDialog::Image1Gesture);
   auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, this, &TDenpyouDialog::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   if (place.Load(this, kHatWindowStates[1])) main_.program().rememberWindows = true;
 }
@@ -163,11 +164,6 @@ void TDenpyouDialog::FormActivate() {
   Image2->setVisible(touch);
   gestures_->setActive(touch);
   imageGestures_->setActive(touch);
-  if (!(windowFlags() & Qt::WindowStaysOnTopHint)) {
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (shown) show();
-  }
   Recount();
   if (main_.program().rememberWindows) ui::ApplyLabelDialogWindowState(place);
 }
@@ -227,6 +223,11 @@ void TDenpyouDialog::Image1Gesture(int g) {
 
 void TDenpyouDialog::ResizeKit1ExitResize(double x, double y) {
   ui::RescaleGrid(SGdata, QSize(837, 249), kSheetWidths, 18, x, y, ui::ScaleRounding::Nearest);
+}
+
+void TDenpyouDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
 }
 
 }  // namespace lx::hat

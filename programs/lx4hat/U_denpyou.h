@@ -70,6 +70,10 @@ class TDenpyouDialog : public QDialog {
   // CountSheetLinesPerBookshop into the check list and Lhcount.
   void Recount();
 
+ protected:
+  // Every showing is an activation: the dialog is shown many times over its life.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void Redraw();
   void TakeChecks();

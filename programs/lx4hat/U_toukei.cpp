@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "OrderBookOutput.h"
@@ -128,7 +129,6 @@ TToukeiDialog::TToukeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* scaler = new ui::FormScaler(this, size());
   connect(scaler, &ui::FormScaler::ExitResize, this, &TToukeiDialog::ResizeKit1ExitResize);
   auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, this, &TToukeiDialog::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   if (place.Load(this, kHatWindowStates[2])) main_.program().rememberWindows = true;
 }
@@ -160,6 +160,11 @@ void TToukeiDialog::ResizeKit1ExitResize(double x, double y) {
   ui::RescaleGrid(SGmise, QSize(461, 400), kMiseWidths, 18, x, y, ui::ScaleRounding::Nearest);
   ui::RescaleGrid(SGhimoku, QSize(250, 400), kHimokuWidths, 18, x, y, ui::ScaleRounding::Nearest);
   ui::RescaleGrid(SGbunrui, QSize(228, 291), kBunruiWidths, 18, x, y, ui::ScaleRounding::Nearest);
+}
+
+void TToukeiDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
 }
 
 }  // namespace lx::hat

@@ -34,6 +34,10 @@ class TToukeiDialog : public QDialog {
   bool FormCloseQuery();
   void ResizeKit1ExitResize(double x, double y);
 
+ protected:
+  // Every showing is an activation: the dialog is shown many times over its life.
+  void showEvent(QShowEvent* event) override;
+
  private:
   TMainForm& main_;
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "U_hat.h"
@@ -117,7 +118,6 @@ TZyuuhukuDialog::TZyuuhukuDialog(TMainForm& main) : QDialog(&main), main_(main) 
   connect(one, &ui::GestureArea::Gesture, this, &TZyuuhukuDialog::Image1Gesture);
   connect(two, &ui::GestureArea::Gesture, this, &TZyuuhukuDialog::Image2Gesture);
   auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, this, &TZyuuhukuDialog::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   if (place.Load(this, kHatWindowStates[3])) main_.program().rememberWindows = true;
 }
@@ -183,6 +183,11 @@ void TZyuuhukuDialog::Image2Gesture(int g) {
 void TZyuuhukuDialog::ResizeKit1ExitResize(double x, double y) {
   ui::RescaleGrid(SGhatyuu, QSize(793, 135), kOrderWidths, 18, x, y, ui::ScaleRounding::Nearest);
   ui::RescaleGrid(SGzousyo, QSize(793, 211), kHoldingWidths, 18, x, y, ui::ScaleRounding::Nearest);
+}
+
+void TZyuuhukuDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
 }
 
 }  // namespace lx::hat

@@ -47,6 +47,10 @@ class TZyuuhukuDialog : public QDialog {
   void Image2Gesture(int gesture);
   void ResizeKit1ExitResize(double x, double y);
 
+ protected:
+  // Every showing is an activation: the dialog is shown many times over its life.
+  void showEvent(QShowEvent* event) override;
+
  private:
   TMainForm& main_;
   QList<ui::GestureArea*> gestures_;

@@ -145,6 +145,55 @@ int SaveKobetu2Defaults(frame::Session& session, const OpacautoFields& defaults)
   return store::RewriteKobetuDefaults(session, 2, lines) == 0 ? 0 : -1;
 }
 
+int LoadBookshopTableForImport(store::KobetuLists& tables) {
+  return store::LoadKobetuList(QStringLiteral("MISE.csv"), QStringLiteral("0:書店未設定"), 5, tables.mise,
+                               &tables.shopNumbers);
+}
+
+int LoadCodeTableForImport(int table, store::KobetuLists& t) {
+  struct Table {
+    int number;
+    const char* file;
+    const char16_t* first;
+    QStringList store::KobetuLists::*items;
+  };
+  static const Table kTables[] = {
+      {2, "SYUBETU.csv", u"0:種別未設定", &store::KobetuLists::syubetu},
+      {3, "HIMOKU.csv", u"0:費目未設定", &store::KobetuLists::himoku},
+      {4, "BETU.csv", u"0:別置未設定", &store::KobetuLists::betu},
+      {5, "TANA.csv", u"0:書棚未設定", &store::KobetuLists::tana},
+      {6, "KYOUKA.csv", u"0:教科未設定", &store::KobetuLists::kyouka},
+      {8, "SIRYOU.csv", u"0:資料未設定", &store::KobetuLists::siryou},
+  };
+  for (const Table& e : kTables)
+    if (e.number == table)
+      return store::LoadKobetuList(QString::fromLatin1(e.file), QString::fromUtf16(e.first), 2, t.*(e.items));
+  return -1;
+}
+
+void LoadCodeTablesForImport(store::KobetuLists& tables) {
+  LoadBookshopTableForImport(tables);
+  for (int table : {2, 3, 4, 5, 6, 8}) LoadCodeTableForImport(table, tables);
+}
+
+const QStringList* CodeTableItems(const store::KobetuLists& t, int table) {
+  switch (table) {
+    case 1: return &t.mise;
+    case 2: return &t.syubetu;
+    case 3: return &t.himoku;
+    case 4: return &t.betu;
+    case 5: return &t.tana;
+    case 6: return &t.kyouka;
+    case 8: return &t.siryou;
+    default: return nullptr;
+  }
+}
+
+std::array<int, 3> BookshopValuesForImport(const store::KobetuLists& tables, int index) {
+  if (index < 0 || index >= tables.shopNumbers.size()) return {0, 0, 0};
+  return tables.shopNumbers.at(index);
+}
+
 QString CurrentSettingsText(int opacRule, int kobetuRule, int holdingsRule) {
   static const char16_t* opac[] = {u"全てOPAC使用／", u"OPACに無い場合はテキストから／", u"テキストに無い場合はOPACから／",
                                    u"OPACデータが使用しない／"};
@@ -413,7 +462,9 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
   index::IndexBuildCutter cutter(dictionaries, unadopted);
   cutter.SetSingleKanji(false);
   index::IndexFileBatch batch(&session);
-  int lastPlaceFile = program.ebase.lastPlaceFile, lastPlaceRecord = program.ebase.lastPlaceRecord;
+  int lastPlaceRecord = program.ebase.lastPlaceRecord;
+  // Entry files read once for the run; a place reserved per line, as the lines come between the lookups.
+  importing::ImportSlots slotCache(session, program.ebase.lastPlaceFile);
   int highest = 0;
   bool newPlace = false;
 
@@ -459,10 +510,10 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
       continue;
     }
     store::ZentorySlot slot;
-    if (store::ReadZentorySlot(number, slot) < 0) {
+    if (slotCache.Entry(number, slot) < 0) {
       program.AddWorkLogLine(regText, QStringLiteral("書誌エントリー作成失敗"));
-      run.aborted = true;
-      return;
+      run.aborted = true;  // the run ends at once; what it registered still gets its index words and control record
+      break;
     }
     if (slot.place() >= 0) {
       QString units;
@@ -500,7 +551,8 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
     if (run.defaults.Ltosyo.isEmpty()) run.defaults.Ltosyo = SetTosyoFromWriter(f.EwriterY, f.EwriterN);
     if (run.minimumData && f.Lsyozou.isEmpty()) f.Lsyozou = level;
     f.Lznum = QString::number(number);
-    const BuiltTexts texts = BuildRecordTexts(f, run.classFixed);
+    const BuiltTexts texts = BuildRecordTexts(f, run.classFixed, run.shopDiscountRounding, run.shopTaxRounding);
+    run.lastFields = f;
     importing::ImportBuiltLine built;
     built.materialNumber = number;
     built.basicText = texts.basic;
@@ -510,8 +562,8 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
     built.provisional = texts.provisional;
     int pf = -1, pr = -1, failedSlot = 0;
     bool took = false;
-    const int status = importing::WriteImportedRecord(session, built, !run.rules.noOverwrite, true, lastPlaceFile, pf,
-                                                      pr, &failedSlot, &took);
+    const int status = importing::WriteImportedRecord(session, built, !run.rules.noOverwrite, true, slotCache, pf, pr,
+                                                      &failedSlot, &took);
     if (status == -4) {
       program.AddWorkLogLine(regText, QStringLiteral("書誌エントリー取得エラー！"));
       ++run.errors;
@@ -544,7 +596,8 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
   }
   for (const int bad : batch.Flush())
     program.AddWorkLogLine(QString::number(bad), QStringLiteral("インデックス作成失敗！"));
-  store::WriteEbase(session, highest, lastPlaceFile, lastPlaceRecord, !newPlace, program.ebase);
+  store::WriteEbase(session, highest, slotCache.lastPlaceFile(), lastPlaceRecord, !newPlace, program.ebase);
+  if (run.aborted) return;
   program.AddWorkLogLine(QString(), run.interrupted ? QStringLiteral("登録中断") : QStringLiteral("登録終了"));
 }
 

@@ -1,5 +1,6 @@
 // The national library's OPAC: the record address, its redirect, the session address and the detail table.
 #include "weblookup/WebLookup.h"
+#include "weblookup/OpacFields.h"
 #include "weblookup/WebText.h"
 
 namespace lx::weblookup {
@@ -82,50 +83,6 @@ void WebLookup::SplitOpacTitle(const QString& text) {
   }
 }
 
-void WebLookup::SplitOpacReading(const QString& text) {
-  qsizetype b = text.indexOf(QStringLiteral(" :"));
-  if (b < 0) b = text.indexOf(QLatin1Char(':'));
-  if (b >= 0) {
-    result_.TitleReading = text.left(b);
-    result_.Title2Reading = text.mid(b + 2);
-  } else {
-    result_.TitleReading = text;
-  }
-}
-
-void WebLookup::SplitOpacPublication(const QString& text) {
-  SplitOpacPublicationRaw(text);
-  // The statement puts a blank after ":" and ","; the values are kept without it.
-  result_.Publisher = result_.Publisher.trimmed();
-  result_.PubDate = result_.PubDate.trimmed();
-}
-
-void WebLookup::SplitOpacPublicationRaw(const QString& text) {
-  QString t = text;
-  const qsizetype a = t.indexOf(QLatin1Char(':'));
-  if (a >= 0) {
-    t.remove(0, a + 1);
-    qsizetype e = t.indexOf(QLatin1Char(','));
-    if (e < 0) e = t.indexOf(QLatin1Char(';'));
-    if (e >= 0) {
-      result_.Publisher = t.left(e);
-      result_.PubDate = Take(t, e + 1, 7);
-    } else if (t.contains(QLatin1Char('.'))) {
-      result_.PubDate = t;
-    } else {
-      result_.Publisher = t;
-    }
-  } else {
-    const qsizetype e = t.indexOf(QLatin1Char(','));
-    if (e >= 0) {
-      result_.Publisher = t.left(e);
-      result_.PubDate = t.mid(e + 1);
-    } else {
-      result_.Publisher = t;
-    }
-  }
-}
-
 void WebLookup::SplitOpacExtent(const QString& text) {
   WebSyosiResult& r = result_;
   const qsizetype a = text.indexOf(QStringLiteral(" ; "));
@@ -189,14 +146,14 @@ int WebLookup::ParseNdlOpacDetail() {
   }
   if (r.TitleReading.isEmpty() && Row(B, QStringLiteral(">タイトルよみ<"), 10, 500, w) &&
       Cell(w, QStringLiteral("left>"), 5, 300, c)) {
-    SplitOpacReading(BeforeFirstOf(c, {u".<", u"<"}, c));
+    SplitOpacTitleReading(BeforeFirstOf(c, {u".<", u"<"}, c), r);
     fold({&r.TitleReading, &r.Title2Reading});
   }
   if (r.Edition.isEmpty() && Row(B, QStringLiteral(">版表示<"), 10, 100, w) && Cell(w, QStringLiteral("left"), 6, 30, c))
     r.Edition = BeforeFirstOf(c, {u".</td>", u"</td>"}, c.left(10));
   if (r.Publisher.isEmpty() && Row(B, QStringLiteral(">出版事項<"), 10, 300, w) &&
       Cell(w, QStringLiteral("left>"), 5, 200, c))
-    SplitOpacPublication(BeforeFirstOf(c, {u".</td>", u"</td>"}, c));
+    SplitOpacPublication(BeforeFirstOf(c, {u".</td>", u"</td>"}, c), r);
   if ((r.Pages.isEmpty() || r.Size.isEmpty()) && Row(B, QStringLiteral(">形態"), 10, 300, w) &&
       Cell(w, QStringLiteral("left"), 5, 50, c))
     SplitOpacExtent(BeforeFirstOf(c, {u".</td>", u"</td>"}, c));

@@ -317,33 +317,36 @@ TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
   form->runModal = [this](QDialog& d) { shown << d.windowTitle(); };
   TSyousaiDialog& d = *form->syousai;
   ASSERT_TRUE(d.PCbase->isTabVisible(2));
-  ASSERT_EQ(d.CBtiiki->count(), 3);
-  EXPECT_EQ(d.CBtiiki->currentText(), u"北");  // the own school's region
+  ASSERT_EQ(d.TSweb->CBtiiki->count(), 3);
+  EXPECT_EQ(d.TSweb->CBtiiki->currentText(), u"北");  // the own school's region
   program->result.Title = QStringLiteral("本");
   program->result.JpNumber = QStringLiteral("21234567");
   d.ShowWebResult();
   d.PCbase->setCurrentIndex(2);
-  ASSERT_EQ(d.SGdata->rowCount(), 2);  // region 北; school 9 has no member line; level 00 is not listed
-  EXPECT_EQ(d.SGdata->item(0, 0)->text(), u"*012");
-  EXPECT_EQ(d.SGdata->item(1, 1)->text(), u"第三中学校");
-  EXPECT_EQ(d.SGdata->item(1, 3)->text(), u"閲覧のみ");
+  d.PCbaseChange(2);
+  // Region 北; school 9 has no member line; level 00 is not listed.
+  EXPECT_TRUE(d.TSweb->SGdata->item(2, 0)->text().isEmpty());
+  EXPECT_EQ(d.TSweb->SGdata->item(0, 0)->text(), u"*012");
+  EXPECT_EQ(d.TSweb->SGdata->item(1, 1)->text(), u"第三中学校");
+  EXPECT_EQ(d.TSweb->SGdata->item(1, 3)->text(), u"閲覧のみ");
   EXPECT_EQ(d.Lselfsyozou->text(), u"WEB所蔵 登録済み　登録番号：000101");
-  d.CBtiiki->setCurrentIndex(0);
+  d.TSweb->CBtiiki->setCurrentIndex(0);
   d.FillWebSyozouGrid();
-  ASSERT_EQ(d.SGdata->rowCount(), 3);
-  EXPECT_EQ(d.SGdata->item(2, 3)->text(), u"非公開");
+  EXPECT_FALSE(d.TSweb->SGdata->item(2, 0)->text().isEmpty());
+  EXPECT_TRUE(d.TSweb->SGdata->item(3, 0)->text().isEmpty());
+  EXPECT_EQ(d.TSweb->SGdata->item(2, 3)->text(), u"非公開");
   // The own row asks nothing; another school's row prepares the request, which is written once a minute.
-  d.SGdataClick(0);
+  d.TSweb->ChooseRow(0);
   EXPECT_EQ(script.boxes().last().text, u"自館資料です！");
-  d.SGdataClick(1);
-  ASSERT_TRUE(d.Birai->isEnabled());
-  EXPECT_TRUE(d.Mirai->toPlainText().startsWith(QStringLiteral("第一小学校 から 第三中学校様への借受依頼です。")));
+  d.TSweb->ChooseRow(1);
+  ASSERT_TRUE(d.TSweb->Birai->isEnabled());
+  EXPECT_TRUE(d.TSweb->Mirai->toPlainText().startsWith(QStringLiteral("第一小学校 から 第三中学校様への借受依頼です。")));
   platform::SetTestClock(QDateTime(QDate(2026, 2, 1), QTime(0, 5)));
   d.BiraiClick();
-  EXPECT_EQ(d.Lsendurl->text(), base + QStringLiteral("upldmessagefile.php?ruser=123&suser=012&dtm=320005Q"));
+  EXPECT_EQ(d.Lsendurl, base + QStringLiteral("upldmessagefile.php?ruser=123&suser=012&dtm=320005Q"));
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校 から"))));
-  EXPECT_FALSE(d.Birai->isEnabled());
-  d.Mirai->setPlainText(QStringLiteral("別の依頼"));
+  EXPECT_FALSE(d.TSweb->Birai->isEnabled());
+  d.TSweb->Mirai->setPlainText(QStringLiteral("別の依頼"));
   d.BiraiClick();  // the same minute: the first request is kept
   EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("この時刻の依頼は既に作成されています。")));
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校"))));

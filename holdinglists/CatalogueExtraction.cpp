@@ -6,6 +6,7 @@
 
 #include "holdinglists/ListReaders.h"
 #include "holdinglists/ListText.h"
+#include "holdinglists/PlaceRecords.h"
 #include "platform/CommaText.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
@@ -192,53 +193,28 @@ bool HoldingTaken(const CatalogueSelection& s, RecordFieldSet& f) {
                    s.acceptItems, s.acceptsText, m.takeUnset);
 }
 
-struct Candidate {
-  int number;
-  int placeFile;
-  int placeRecord;
-};
-
-// Reads the records of the candidates file by file (each holding and basic file once, whole); `test`
-// decides on the decoded holding fields. The hits come in candidate order.
+// The candidates' records: the holding record is decoded and tested, the basic record of those taken is
+// added; the hits come in candidate order.
 template <typename Test>
-void ReadCandidates(const CatalogueSelection& s, const QList<Candidate>& candidates, Test test,
+void ReadCandidates(const CatalogueSelection& s, const QList<RecordPlace>& candidates, Test test,
                     QList<CatalogueHit>& hits) {
-  QMap<int, QList<int>> byFile;
-  for (int i = 0; i < candidates.size(); ++i)
-    if (store::ValidPlace(candidates[i].placeFile, candidates[i].placeRecord))
-      byFile[candidates[i].placeFile].append(i);
-  QList<CatalogueHit> found(candidates.size());
+  QList<RecordFieldSet> fields(candidates.size());
   QList<bool> taken(candidates.size(), false);
-  QByteArray holdingBytes, basicBytes;
-  QString copy;
-  for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
-    int status = 0;
-    const int holdings = store::ReadSyosiFileBytes(store::RecordKind::Holding, it.key(), holdingBytes, &status);
-    if (holdings <= 0) continue;
-    QList<std::pair<int, RecordFieldSet>> passed;
-    for (int i : it.value()) {
-      const int r = candidates[i].placeRecord;
-      if (r >= holdings) continue;
-      RecordFieldSet f;
-      ParseHoldingFields(UnderscoreSeparators(
-                             store::RecordUnitsAt(store::RecordKind::Holding, holdingBytes, r, copy).toString()),
-                         f);
-      if (test(f)) passed.append({i, std::move(f)});
-    }
-    if (passed.isEmpty()) continue;
-    const int basics = store::ReadSyosiFileBytes(store::RecordKind::Basic, it.key(), basicBytes, &status);
-    for (auto& [i, f] : passed) {
-      const int r = candidates[i].placeRecord;
-      if (r >= basics) continue;
-      ParseBasicFields(
-          UnderscoreSeparators(store::RecordUnitsAt(store::RecordKind::Basic, basicBytes, r, copy).toString()), f);
-      SetCataloguePrice(s.modes.priceBasis, f);
-      found[i] = MakeCatalogueHit(candidates[i].number, f);
-      taken[i] = true;
-    }
+  VisitPlaceRecords(
+      candidates,
+      [&](int i, QStringView text) {
+        ParseHoldingFields(UnderscoreSeparators(text.toString()), fields[i]);
+        return test(fields[i]);
+      },
+      [&](int i, QStringView text) {
+        ParseBasicFields(UnderscoreSeparators(text.toString()), fields[i]);
+        taken[i] = true;
+      });
+  for (int i = 0; i < candidates.size(); ++i) {
+    if (!taken[i]) continue;
+    SetCataloguePrice(s.modes.priceBasis, fields[i]);
+    hits.append(MakeCatalogueHit(candidates[i].number, fields[i]));
   }
-  for (int i = 0; i < candidates.size(); ++i)
-    if (taken[i]) hits.append(std::move(found[i]));
 }
 
 }  // namespace
@@ -246,7 +222,7 @@ void ReadCandidates(const CatalogueSelection& s, const QList<Candidate>& candida
 int ExtractCatalogueByNumber(const CatalogueSelection& s, QList<CatalogueHit>& hits) {
   hits.clear();
   if (s.start == 0 || s.end == 0) return -2;
-  QList<Candidate> candidates;
+  QList<RecordPlace> candidates;
   bool tooLarge = false;
   QList<store::ZentorySlot> entries;
   for (int k = (s.start - 1) / 1000; k <= (s.end - 1) / 1000 && !tooLarge; ++k) {
@@ -272,7 +248,7 @@ int ExtractCatalogueByToukei(const CatalogueSelection& s, QList<CatalogueHit>& h
   hits.clear();
   if (s.start == 0 || s.end == 0) return -1;
   const CatalogueModes& m = s.modes;
-  QList<Candidate> candidates;
+  QList<RecordPlace> candidates;
   QList<store::ZtoukeiRecord> records;
   for (int n : ListNumberedFiles(store::ZtoukeiFolder(), QStringLiteral("Ztoukei"))) {
     if (store::ReadZtoukeiFile(n, records) < -2) continue;
@@ -299,7 +275,7 @@ int ExtractCatalogueByToukei(const CatalogueSelection& s, QList<CatalogueHit>& h
       if (budgetOk && kindOk && acceptOk) candidates.append({z.materialNumber, n, r});
     }
   }
-  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+  std::sort(candidates.begin(), candidates.end(), [](const RecordPlace& a, const RecordPlace& b) {
     return std::tie(a.number, a.placeFile, a.placeRecord) < std::tie(b.number, b.placeFile, b.placeRecord);
   });
   ReadCandidates(s, candidates, [](RecordFieldSet&) { return true; }, hits);

@@ -12,6 +12,7 @@
 #include "platform/SettingsText.h"
 #include "platform/UrlText.h"
 #include "weblookup/WebLookup.h"
+#include "weblookup/WebSyozouPending.h"
 
 namespace lx::weblookup {
 
@@ -50,7 +51,7 @@ bool WebSyozouKey(const WebSyozouItem& item, QString& folder, QString& titleId) 
   }
   if (item.EsyosiID.isEmpty()) return false;
   titleId = item.EsyosiID;
-  folder = QStringLiteral("ID");
+  folder = WebSyozouFolder(item.EsyosiID);
   return true;
 }
 

@@ -4,9 +4,10 @@
 //
 // PendingWebSyozouFile C:\lx4webtmp\websyozou.txt: CP932, one line per queued holding, appended, CR LF:
 //   <folder>,<title id>,<six-digit material number>,<level>
-// The folder is "0" and the last two characters of the national bibliography number when the item has one
-// (the title id is then that number), else "ID" (the title id is the OPAC record ID). Level "00" remove,
-// "10" shown, "20" browsing, "30" lending, empty when none is chosen.
+// The title id is the national bibliography number when the item has one, else the OPAC record ID; the
+// folder is "0" and the title id's last two characters, where the service keeps the title's holdings and
+// the web book search looks (WebSyozouPending.h). Level "00" remove, "10" shown, "20" browsing, "30"
+// lending, empty when none is chosen.
 #include <QString>
 #include <functional>
 

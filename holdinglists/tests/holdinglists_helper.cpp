@@ -1,20 +1,36 @@
-// A second terminal for the tests: saves the catalogue settings many times, alternating its choices.
-//   holdinglists_helper save-settings <terminal> <count>
+// A second terminal for the tests: saves a settings file many times, alternating its choices.
+//   holdinglists_helper save-settings <terminal> <count>   the catalogue settings
+//   holdinglists_helper save-extract <terminal> <count>    the material list's extraction settings
 #include <QCoreApplication>
 
 #include <cstdio>
 
 #include "frame/HaitaLock.h"
 #include "holdinglists/CatalogueSettings.h"
+#include "holdinglists/MaterialSettings.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() < 4 || args[1] != "save-settings") return 2;
+  if (args.size() < 4 || (args[1] != "save-settings" && args[1] != "save-extract")) return 2;
   lx::frame::Session session;
   session.terminalNumber = args[2].toInt();
   session.lockMode = 2;
   session.lockWait = 30;
+  if (args[1] == "save-extract") {
+    lx::holdinglists::ExtractSettings s;
+    for (int i = 0; i < args[3].toInt(); ++i) {
+      s.entryMode = i % 2 == 0;
+      s.priceBasis = (i + session.terminalNumber) % 4;
+      s.budgetName = QString(i % 7 + 1, QChar(u'費'));
+      const int rc = lx::holdinglists::SaveExtractSettings(session, s);
+      if (rc != 0) {
+        std::fprintf(stderr, "save %d failed: %d\n", i, rc);
+        return 1;
+      }
+    }
+    return 0;
+  }
   lx::holdinglists::CatalogueModes modes;
   QStringList loaded;
   lx::holdinglists::LoadCatalogueSettings(9, 4, modes, loaded);

@@ -145,6 +145,55 @@ int SaveKobetu2Defaults(frame::Session& session, const OpacautoFields& defaults)
   return store::RewriteKobetuDefaults(session, 2, lines) == 0 ? 0 : -1;
 }
 
+int LoadBookshopTableForImport(store::KobetuLists& tables) {
+  return store::LoadKobetuList(QStringLiteral("MISE.csv"), QStringLiteral("0:書店未設定"), 5, tables.mise,
+                               &tables.shopNumbers);
+}
+
+int LoadCodeTableForImport(int table, store::KobetuLists& t) {
+  struct Table {
+    int number;
+    const char* file;
+    const char16_t* first;
+    QStringList store::KobetuLists::*items;
+  };
+  static const Table kTables[] = {
+      {2, "SYUBETU.csv", u"0:種別未設定", &store::KobetuLists::syubetu},
+      {3, "HIMOKU.csv", u"0:費目未設定", &store::KobetuLists::himoku},
+      {4, "BETU.csv", u"0:別置未設定", &store::KobetuLists::betu},
+      {5, "TANA.csv", u"0:書棚未設定", &store::KobetuLists::tana},
+      {6, "KYOUKA.csv", u"0:教科未設定", &store::KobetuLists::kyouka},
+      {8, "SIRYOU.csv", u"0:資料未設定", &store::KobetuLists::siryou},
+  };
+  for (const Table& e : kTables)
+    if (e.number == table)
+      return store::LoadKobetuList(QString::fromLatin1(e.file), QString::fromUtf16(e.first), 2, t.*(e.items));
+  return -1;
+}
+
+void LoadCodeTablesForImport(store::KobetuLists& tables) {
+  LoadBookshopTableForImport(tables);
+  for (int table : {2, 3, 4, 5, 6, 8}) LoadCodeTableForImport(table, tables);
+}
+
+const QStringList* CodeTableItems(const store::KobetuLists& t, int table) {
+  switch (table) {
+    case 1: return &t.mise;
+    case 2: return &t.syubetu;
+    case 3: return &t.himoku;
+    case 4: return &t.betu;
+    case 5: return &t.tana;
+    case 6: return &t.kyouka;
+    case 8: return &t.siryou;
+    default: return nullptr;
+  }
+}
+
+std::array<int, 3> BookshopValuesForImport(const store::KobetuLists& tables, int index) {
+  if (index < 0 || index >= tables.shopNumbers.size()) return {0, 0, 0};
+  return tables.shopNumbers.at(index);
+}
+
 QString CurrentSettingsText(int opacRule, int kobetuRule, int holdingsRule) {
   static const char16_t* opac[] = {u"全てOPAC使用／", u"OPACに無い場合はテキストから／", u"テキストに無い場合はOPACから／",
                                    u"OPACデータが使用しない／"};
@@ -500,7 +549,8 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
     if (run.defaults.Ltosyo.isEmpty()) run.defaults.Ltosyo = SetTosyoFromWriter(f.EwriterY, f.EwriterN);
     if (run.minimumData && f.Lsyozou.isEmpty()) f.Lsyozou = level;
     f.Lznum = QString::number(number);
-    const BuiltTexts texts = BuildRecordTexts(f, run.classFixed);
+    const BuiltTexts texts = BuildRecordTexts(f, run.classFixed, run.shopDiscountRounding, run.shopTaxRounding);
+    run.lastFields = f;
     importing::ImportBuiltLine built;
     built.materialNumber = number;
     built.basicText = texts.basic;

@@ -21,6 +21,7 @@
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 #include "store/collection/CollectionLayout.h"
+#include "store/registration/CounterKobetu.h"
 
 namespace lx::opacauto {
 
@@ -84,6 +85,26 @@ int SaveKobetu2Defaults(frame::Session& session, const OpacautoFields& defaults)
 // The settings summary of Lsettei.
 QString CurrentSettingsText(int opacRule, int kobetuRule, int holdingsRule);
 
+// The code tables of the per-library page (\LXBASEGYO\LXI, read by the owner's rule: field 0 the code, field 1
+// the name): each box gets its default first item ("0:書店未設定", "0:種別未設定", "0:費目未設定", "0:別置未設定",
+// "0:書棚未設定", "0:教科未設定", "0:資料未設定"), then "<code>:<name>" per line. The bookshop table also keeps,
+// per item (0 for the default item), the discount rate and the discount and tax rounding codes.
+// Each: 0 read, -1 the file is missing, -2 it has no line (the box then holds only its default item).
+int LoadBookshopTableForImport(store::KobetuLists& tables);
+// Table numbers as the code-table editor lx4kobetuenv numbers them: 2 acceptance kinds, 3 expense items,
+// 4 separate shelving, 5 shelves, 6 subjects, 8 material kinds; -1 for any other number.
+int LoadCodeTableForImport(int table, store::KobetuLists& tables);
+// All seven, in the order of the window's start: bookshops, acceptance kinds, expense items, separate
+// shelving, shelves, subjects, material kinds.
+void LoadCodeTablesForImport(store::KobetuLists& tables);
+// The items of one table's box (1 bookshops … 8 material kinds); null for another number.
+const QStringList* CodeTableItems(const store::KobetuLists& tables, int table);
+// A bookshop picked by its item index: rate, discount rounding, tax rounding (0, 0, 0 for the default item
+// or an index outside the table).
+std::array<int, 3> BookshopValuesForImport(const store::KobetuLists& tables, int index);
+// The program that edits code table `table` (started with its number and waited for).
+inline const QString kCodeTableEditor = QStringLiteral("lx4kobetuenv");
+
 // The record texts (without terminator) and the provisional flag.
 struct BuiltTexts {
   QString basic, holding;
@@ -126,6 +147,9 @@ struct OpacautoRun {
   OpacautoFields defaults;
   bool classFixed = false;  // the defaults file gave a per-library class (the basic class is then not copied)
   int webKind = 0;          // school settings code 11: above 0, each registered book queues its holdings line
+  // The rounding codes of the bookshop last picked in CBmise, for a line that gives none (0 before a pick).
+  int shopDiscountRounding = 0, shopTaxRounding = 0;
+  OpacautoFields lastFields;  // the record fields of the last line handled (the basic-record pages show them)
   int registered = 0, errors = 0;
   bool interrupted = false, aborted = false;
   QStringList syozouLines;  // LBsyozou

@@ -27,28 +27,18 @@
 #include "platform/SettingsText.h"
 #include "platform/ShellOpen.h"
 #include "store/collection/ControlRecord.h"
+#include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "weblookup/ImportLookup.h"
 
+#include "FormParts.h"
+
 namespace lx::opacauto {
 namespace {
-
-QRadioButton* Radio(QButtonGroup* g, QLayout* l, const QString& name, const QString& caption, int id) {
-  auto* r = new QRadioButton(caption);
-  r->setObjectName(name);
-  g->addButton(r, id);
-  l->addWidget(r);
-  return r;
-}
-
-template <typename T>
-T* Named(T* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
 
 void CopyIn(const OpacautoFields& f, weblookup::ImportLookupFields& w) {
   w.EbookN = f.EbookN; w.EbookY = f.EbookY; w.EpubN = f.EpubN; w.Ehanb = f.Ehanb; w.EpubY = f.EpubY;
@@ -117,8 +107,19 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   labelRow(2, QStringLiteral("最終登録番号："), Llastzn, QStringLiteral("Llastzn"));
   labelRow(3, QStringLiteral("エラー数："), Lterrcount, QStringLiteral("Lterrcount"));
   labelRow(4, QStringLiteral("登録件数："), Ltourokusuu, QStringLiteral("Ltourokusuu"));
-  labelRow(5, QStringLiteral("開始時刻："), Lstarttime, QStringLiteral("Lstarttime"));
-  labelRow(6, QStringLiteral("終了時刻："), Lendtime, QStringLiteral("Lendtime"));
+  // A click on "開始時刻：" shows the basic-record pager, one on "終了時刻：" hides it.
+  auto* label21 = Named(new ui::ClickLabel(QStringLiteral("開始時刻：")), QStringLiteral("Label21"));
+  auto* label46 = Named(new ui::ClickLabel(QStringLiteral("終了時刻：")), QStringLiteral("Label46"));
+  Label21 = label21;
+  Label46 = label46;
+  Lstarttime = Named(new QLabel, QStringLiteral("Lstarttime"));
+  Lendtime = Named(new QLabel, QStringLiteral("Lendtime"));
+  runGrid->addWidget(Label21, 5, 0);
+  runGrid->addWidget(Lstarttime, 5, 1);
+  runGrid->addWidget(Label46, 6, 0);
+  runGrid->addWidget(Lendtime, 6, 1);
+  connect(label21, &ui::ClickLabel::clicked, this, &TMainForm::Label21Click);
+  connect(label46, &ui::ClickLabel::clicked, this, &TMainForm::Label46Click);
   runGrid->addWidget(new QLabel(QStringLiteral("作業ログ：")), 7, 0);
   CBlogs = Named(new QComboBox, QStringLiteral("CBlogs"));
   runGrid->addWidget(CBlogs, 7, 1);
@@ -179,68 +180,8 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   Pkihonsyosi->hide();
   right->addWidget(Pkihonsyosi);
 
-  // Per-library data.
   STPkobetu = Named(new QTabWidget, QStringLiteral("STPkobetu"));
-  auto* kpage = new QWidget;
-  auto* kl = new QVBoxLayout(kpage);
-  auto* Pkobetu = Named(new QWidget, QStringLiteral("Pkobetu"));
-  auto* pkol = new QVBoxLayout(Pkobetu);
-  pkobetuGroup = new QButtonGroup(this);
-  Radio(pkobetuGroup, pkol, QStringLiteral("RBkoalthis"), QStringLiteral("全て一括設定"), 0)->setChecked(true);
-  Radio(pkobetuGroup, pkol, QStringLiteral("RBkoauto"), QStringLiteral("テキストデータから取得できない場合は右のデータを使用"), 1);
-  Radio(pkobetuGroup, pkol, QStringLiteral("RBkoaltxt"), QStringLiteral("全てテキストデータから取得"), 2);
-  Radio(pkobetuGroup, pkol, QStringLiteral("RBkono"), QStringLiteral("個別館データは登録しない"), 3);
-  kl->addWidget(Pkobetu);
-  auto* kb = new QHBoxLayout;
-  SBkobetukan = Named(new QPushButton(QStringLiteral("記憶")), QStringLiteral("SBkobetukan"));
-  SBkobetucall = Named(new QPushButton(QStringLiteral("呼出")), QStringLiteral("SBkobetucall"));
-  kb->addWidget(SBkobetukan);
-  kb->addWidget(SBkobetucall);
-  kl->addLayout(kb);
-  STPkobetu->addTab(kpage, QStringLiteral("個別館書誌"));
-  auto* dpage = new QWidget;
-  auto* dl = new QGridLayout(dpage);
-  struct DefaultField {
-    const char16_t* name;
-    const char16_t* caption;
-    QStringList items;  // a combo box when not empty
-  };
-  const QStringList rounding = {QStringLiteral("0:切り捨て"), QStringLiteral("1:四捨五入")};
-  const DefaultField fields[] = {
-      {u"Ebunrui2", u"分類番号（個別館）：", {}}, {u"Ekprice", u"購入価格：", {}}, {u"Ezprice", u"税込価格：", {}},
-      {u"Ewari", u"割引率：", {}}, {u"Eszei", u"消費税：", {}}, {u"Eukey", u"受入年月日：", {}},
-      {u"Egenbo", u"原簿番号：", {}}, {u"Ehukuref", u"複本グループ番号：", {}}, {u"Ehukuhon", u"複本番号：", {}},
-      {u"Etosyo", u"図書記号：", {}}, {u"Etuika", u"追加データ：", {}}, {u"CBwsiki", u"割引計算式：", rounding},
-      {u"CBzsiki", u"税計算式：", rounding}, {u"CBmise", u"購入書店：", {QString()}}, {u"CBhimoku", u"支出費目：", {QString()}},
-      {u"CBsyubetu", u"受入種別：", {QString()}},
-      {u"CBsiryou", u"資料種別：", {QStringLiteral("図書"), QStringLiteral("雑誌"), QStringLiteral("AV")}},
-      {u"CBtana", u"書棚名：", {QString()}}, {u"CBkyouka", u"所属教科名：", {QString()}}, {u"CBbetu", u"別置名：", {QString()}},
-      {u"CBkinka", u"禁帯/可貸：", {QStringLiteral("可貸"), QStringLiteral("禁帯")}},
-      {u"CBsyozou", u"Web所蔵：", {QStringLiteral("0:削除"), QStringLiteral("1:表示"), QStringLiteral("2:閲覧"), QStringLiteral("3:貸出")}},
-  };
-  int row = 0;
-  for (const DefaultField& d : fields) {
-    QWidget* w = nullptr;
-    if (d.items.isEmpty()) {
-      w = new QLineEdit;
-    } else {
-      auto* c = new QComboBox;
-      c->setEditable(true);
-      for (const QString& item : d.items)
-        if (!item.isEmpty()) c->addItem(item);
-      c->setCurrentIndex(-1);
-      w = c;
-    }
-    w->setObjectName(QString::fromUtf16(d.name));
-    defaultFields.append(w);
-    dl->addWidget(new QLabel(QString::fromUtf16(d.caption)), row / 2, (row % 2) * 2);
-    dl->addWidget(w, row / 2, (row % 2) * 2 + 1);
-    ++row;
-  }
-  SBtoday = Named(new QPushButton(QStringLiteral("今日")), QStringLiteral("SBtoday"));
-  dl->addWidget(SBtoday, row / 2 + 1, 0);
-  STPkobetu->addTab(dpage, QStringLiteral("詳細個別館書誌データ"));
-  STPkobetu->addTab(new QWidget, QStringLiteral("登録書誌データ"));
+  BuildKobetuPages();
   STPkobetu->hide();
   right->addWidget(STPkobetu);
 
@@ -286,13 +227,8 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   tb->addWidget(Btclose);
   tl->addLayout(tb);
   right->addWidget(Ptyuui);
-  STPbase = Named(new QTabWidget, QStringLiteral("STPbase"));
-  STPbase->addTab(new QWidget, QStringLiteral("基本"));
-  STPbase->addTab(new QWidget, QStringLiteral("内容"));
-  STPbase->addTab(new QWidget, QStringLiteral("登録"));
-  STPbase->hide();
-  right->addWidget(STPbase);
-  BBclose = Named(new QPushButton(QStringLiteral("閉じる")), QStringLiteral("BBclose"));
+  right->addWidget(BuildBasePages());
+  BBclose = Named(new QPushButton(QStringLiteral("メニューの終了")), QStringLiteral("BBclose"));
   right->addWidget(BBclose);
   right->addStretch();
   body->addLayout(right, 1);
@@ -343,13 +279,11 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   connect(SBweb, &QPushButton::clicked, this, &TMainForm::SBwebClick);
   connect(Btclose, &QPushButton::clicked, this, &TMainForm::BtcloseClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
-  connect(SBkobetukan, &QPushButton::clicked, this, &TMainForm::SBkobetukanClick);
-  connect(SBkobetucall, &QPushButton::clicked, this, &TMainForm::SBkobetucallClick);
-  connect(SBtoday, &QPushButton::clicked, this, &TMainForm::SBtodayClick);
   for (QButtonGroup* g : {pkihonGroup, pkobetuGroup, pwebGroup})
     connect(g, &QButtonGroup::idClicked, this, [this](int) { ShowCurrentSettings(); });
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   FormCreate();
-  FormActivate();
 }
 
 void TMainForm::FormCreate() {
@@ -368,8 +302,11 @@ void TMainForm::FormCreate() {
   program_.digitsStatus = ReadNumberDigitSettings(program_.digits);
   QStringList type4;
   if (program_.digitsStatus != 0 && frame::ReadSystemRecord(4, type4) != -2) ui::ShowMessage(this, kDigitsMissingMessage);
+  LoadCodeTableBoxes();
   store::ReadEbase(program_.ebase);
   Llastzn->setText(QString::number(program_.ebase.lastMaterialNumber));
+  record_ = OpacautoFields();
+  ShowRecordFields(record_);
 }
 
 bool TMainForm::OpenTextFile(const QString& path) {
@@ -499,6 +436,8 @@ void TMainForm::BokClick() {
   QApplication::restoreOverrideCursor();
   ShowCounters();
   ShowDefaultFields();
+  record_ = run_.lastFields;
+  ShowRecordFields(record_);
   if (run_.aborted) return;
   if (run_.webKind > 0 && !run_.syozouLines.isEmpty()) {
     QString shown;
@@ -510,77 +449,6 @@ void TMainForm::BokClick() {
   }
   Lendtime->setText(platform::Now().time().toString(QStringLiteral("hh:mm:ss")));
   ui::ShowMessage(this, run_.interrupted ? QStringLiteral("中断しました。") : QStringLiteral("終了しました。"));
-}
-
-namespace {
-// The members of the 22 default fields, in the order of the form's fields.
-QList<QString OpacautoFields::*> DefaultMembers() {
-  return {&OpacautoFields::Lbunrui2, &OpacautoFields::Lkprice,  &OpacautoFields::Lzprice,  &OpacautoFields::Lwari,
-          &OpacautoFields::Lszei,    &OpacautoFields::Lukey,    &OpacautoFields::Lgenbo,   &OpacautoFields::Lhukuref,
-          &OpacautoFields::Lhukuhon, &OpacautoFields::Ltosyo,   &OpacautoFields::Ltuika,   &OpacautoFields::Lwsiki,
-          &OpacautoFields::Lzsiki,   &OpacautoFields::Lmise,    &OpacautoFields::Lhimoku,  &OpacautoFields::Lsyubetu,
-          &OpacautoFields::Lsiryou,  &OpacautoFields::Ltana,    &OpacautoFields::Lkyouka,  &OpacautoFields::Lbetu,
-          &OpacautoFields::Lkinka,   &OpacautoFields::Lsyozou};
-}
-}  // namespace
-
-void TMainForm::ReadDefaultFields() {
-  const auto members = DefaultMembers();
-  for (qsizetype i = 0; i < members.size() && i < defaultFields.size(); ++i) {
-    QWidget* w = defaultFields[i];
-    if (auto* e = qobject_cast<QLineEdit*>(w)) run_.defaults.*members[i] = e->text();
-    else if (auto* c = qobject_cast<QComboBox*>(w)) run_.defaults.*members[i] = c->currentText();
-  }
-}
-
-void TMainForm::ShowDefaultFields() {
-  const auto members = DefaultMembers();
-  for (qsizetype i = 0; i < members.size() && i < defaultFields.size(); ++i) {
-    const QString v = run_.defaults.*members[i];
-    QWidget* w = defaultFields[i];
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-      e->setText(v);
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-      const QString name = w->objectName();
-      // The rounding and web holdings boxes take the item whose index is the value's leading number.
-      if (name == QLatin1String("CBwsiki") || name == QLatin1String("CBzsiki") || name == QLatin1String("CBsyozou")) {
-        const int index = platform::FieldInt(v);
-        c->setCurrentIndex(v.isEmpty() || index >= c->count() ? -1 : index);
-      } else {
-        c->setCurrentText(v);
-      }
-    }
-  }
-}
-
-void TMainForm::FormActivate() {
-  if (LoadKobetu2Defaults(run_.defaults, &run_.classFixed) != 0) {
-    if (auto* r = pkobetuGroup->button(3)) r->setChecked(true);
-  }
-  ShowDefaultFields();
-  ShowCurrentSettings();
-}
-
-void TMainForm::SBtodayClick() {
-  const QDate d = platform::Today();
-  if (!defaultFields.isEmpty())
-    if (auto* e = qobject_cast<QLineEdit*>(defaultFields[5])) e->setText(QStringLiteral("%1/%2/%3").arg(d.year()).arg(d.month()).arg(d.day()));
-}
-
-void TMainForm::ShowCurrentSettings() {
-  Lsettei->setText(CurrentSettingsText(pkihonGroup->checkedId(), pkobetuGroup->checkedId(), pwebGroup->checkedId()));
-}
-
-void TMainForm::SBkobetukanClick() {
-  ReadDefaultFields();
-  ui::ShowMessage(this, SaveKobetu2Defaults(program_.session, run_.defaults) == 0
-                            ? QStringLiteral("個別館２ファイルを更新しました。")
-                            : QStringLiteral("設定を更新できませんでした！"));
-}
-
-void TMainForm::SBkobetucallClick() {
-  if (LoadKobetu2Defaults(run_.defaults, &run_.classFixed) != 0) ui::ShowMessage(this, QStringLiteral("個別館設定データが見つかりません！"));
-  ShowDefaultFields();
 }
 
 void TMainForm::BminidataClick() {

@@ -14,6 +14,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
+class QSpinBox;
 class QPushButton;
 class QTableWidget;
 class QTabWidget;
@@ -51,6 +53,30 @@ class TMainForm : public QMainWindow {
   void SBwebClick();
   void BtcloseClick();
   void N4Click();
+  // The code tables (U_opacautoKobetu.cpp): the seven boxes filled from the tables; a "設定" button starts the
+  // code-table editor with its table's number, waits for it and loads that table again.
+  void LoadCodeTableBoxes();
+  void ReloadCodeTableBox(int table);
+  void CodeTableButtonClick(int table);
+  void BmiseClick() { CodeTableButtonClick(1); }
+  void BsyubetuClick() { CodeTableButtonClick(2); }
+  void BhimokuClick() { CodeTableButtonClick(3); }
+  void BbetuClick() { CodeTableButtonClick(4); }
+  void BtanaClick() { CodeTableButtonClick(5); }
+  void BkyoukaClick() { CodeTableButtonClick(6); }
+  void BsiryouClick() { CodeTableButtonClick(8); }
+  void SBsyubetuClick() {}  // published, bound to nothing
+  // A bookshop picked: its discount rate into Ewari and its rounding codes for lines that give none. The
+  // first pick after the start or after the defaults were loaded only disarms the guard.
+  void CBmiseClick(int index);
+  // The basic-record pages (U_opacautoBase.cpp).
+  void SBkihonsetClick();
+  void SBkobetusetClick();
+  void Label21Click();  // "開始時刻：" shows the basic-record pager
+  void Label46Click();  // "終了時刻：" hides it
+  // The record fields of the basic-record pages to and from a field set (the per-record values stay).
+  void ShowRecordFields(const OpacautoFields& f);
+  void ReadRecordFields(OpacautoFields& f) const;
 
   QLabel* AdvSmoothLabel1 = nullptr;
   QPushButton* Bfileopen = nullptr;
@@ -103,12 +129,49 @@ class TMainForm : public QMainWindow {
   QPushButton* Btclose = nullptr;
   QTabWidget* STPbase = nullptr;
   QPushButton* BBclose = nullptr;
+  // Named default fields of the per-library pages.
+  QLineEdit* Ebunrui2 = nullptr;
+  QLineEdit* Ewari = nullptr;
+  QLineEdit* Eszei = nullptr;
+  QLineEdit* Eukey = nullptr;
+  QSpinBox* UDwari = nullptr;
+  QSpinBox* UDzei = nullptr;
+  QComboBox* CBwsiki = nullptr;
+  QComboBox* CBzsiki = nullptr;
+  QComboBox* CBmise = nullptr;
+  QComboBox* CBsyubetu = nullptr;
+  QComboBox* CBhimoku = nullptr;
+  QComboBox* CBbetu = nullptr;
+  QComboBox* CBtana = nullptr;
+  QComboBox* CBkyouka = nullptr;
+  QComboBox* CBsiryou = nullptr;
+  QPushButton* Bmise = nullptr;
+  QPushButton* Bsyubetu = nullptr;
+  QPushButton* Bhimoku = nullptr;
+  QPushButton* Bbetu = nullptr;
+  QPushButton* Btana = nullptr;
+  QPushButton* Bkyouka = nullptr;
+  QPushButton* Bsiryou = nullptr;
+  QPushButton* SBkobetuclear = nullptr;  // "表示初期化", bound to nothing
+  QPlainTextEdit* Mlsyosi = nullptr;
+  QPushButton* SBkobetuset = nullptr;
+  // The basic-record pager: its fields by name (edits and memos), Mbsyosi and its button.
+  QList<QWidget*> recordFields;
+  QPlainTextEdit* Mbsyosi = nullptr;
+  QPushButton* SBkihonset = nullptr;
+  QLabel* Label21 = nullptr;
+  QLabel* Label46 = nullptr;
+
+  const store::KobetuLists& codeTables() const { return codeTables_; }
 
   const OpacautoRun& lastRun() const { return run_; }
 
  private:
   void TogglePanel(QWidget* panel);
   void ShowCounters();
+  QWidget* BuildKobetuPages();
+  QTabWidget* BuildBasePages();
+  void FillBox(QComboBox* box, const QStringList& items);
 
   COpacauto& program_;
   platform::HttpSession http_;
@@ -119,6 +182,9 @@ class TMainForm : public QMainWindow {
   bool minimumData_ = false;
   std::array<int, 50> rowItems_{};
   OpacautoRun run_;
+  OpacautoFields record_;  // the record fields and the per-record values the pages show
+  store::KobetuLists codeTables_;
+  bool shopGuard_ = true;  // armed at start and by each load of the defaults
 };
 
 }  // namespace lx::opacauto

@@ -2,6 +2,10 @@
 
 #include "frame/OpLog.h"
 #include "menus/WebBuildList.h"
+#include "holdinglists/CatalogueOutput.h"
+#include "platform/ShellOpen.h"
+#include "ui/MessageBox.h"
+#include "ui/SpreadsheetPrint.h"
 
 extern const char kLxBuildText[];
 
@@ -31,8 +35,27 @@ const frame::ProgramInfo& SiryouProgramInfo() {
   return info;
 }
 
-void LogSiryou(CSiryou& program, int serial, const QString& message, const QString& detail) {
-  frame::AppendOpLog(program.session, 0, frame::EventCode(103, serial), message, detail);
+void LogSiryou(CSiryou& program, int serial, const QString& message, const QString& detail, int kind) {
+  frame::AppendOpLog(program.session, kind, frame::EventCode(103, serial), message, detail);
+}
+
+void OpenPrintWorkbookDownload(int spreadsheet) {
+  platform::OpenAddress(menus::MakerWebBase() +
+                        (spreadsheet == 1 ? QStringLiteral("lx4/LX4fpmoku.ods") : QStringLiteral("lx4/LX4fpmoku.xls")));
+}
+
+void OpenMokuWorkbook(QWidget* owner, int spreadsheet) {
+  ui::ShowMessage(owner, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
+                                        "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
+  ui::OpenPrintWorkbook(owner, holdinglists::kMokuWorkbook, spreadsheet);
+}
+
+ui::FileDialogOptions ListFileDialogOptions() {
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("テキストファイル|*.txt|CSVファイル|*.csv|HTMLファイル|*.html");
+  o.filterIndex = 2;
+  return o;
 }
 
 }  // namespace lx::siryou

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "U_help.h"
+#include "U_siryou.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
 #include "holdinglists/CatalogueOrder.h"
@@ -30,9 +32,12 @@
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
+#include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/Gestures.h"
+#include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
@@ -103,7 +108,12 @@ TMokurokuDialog::TMokurokuDialog(CSiryou& program, QWidget* parent) : QMainWindo
   frame_ = new frame::ProgramFrame(this, program_.session, SiryouProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   auto* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  N28 = help->addAction(QStringLiteral("目録が正しく抽出できない場合のヒント"));
+  N24 = help->addAction(QStringLiteral("印刷マクロのダウンロード"));
+  help->addSeparator();
   frame_->AddHelpItems(help);
+  connect(N28, &QAction::triggered, this, &TMokurokuDialog::N28Click);
+  connect(N24, &QAction::triggered, this, &TMokurokuDialog::LmacroClick);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMokurokuDialog::FormActivate);
   events->closeQuery = [this] {
@@ -111,9 +121,18 @@ TMokurokuDialog::TMokurokuDialog(CSiryou& program, QWidget* parent) : QMainWindo
     frame_->FormClose();
     return true;
   };
-  new ui::FormScaler(this, QSize(894, 584));
+  gestures_ = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiUp, ui::sgiDown, ui::sgiCheck,
+                                         ui::sgiChevronDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
+  connect(gestures_, &ui::GestureArea::Gesture, this, &TMokurokuDialog::FormGesture);
+  auto* scaler = new ui::FormScaler(this, QSize(894, 584));
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TMokurokuDialog::ResizeKit1ExitResize);
   ui::CenterOnScreen(this);
+  designSize_ = size();
   FormCreate();
+  // The program's other windows, in the order of the program start.
+  MainForm = new TMainForm(program_, *this);
+  HelpDialog = new THelpDialog(this);
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, MainForm, [this] { MainForm->place().Reset(); });
 }
 
 void TMokurokuDialog::BuildControls() {
@@ -123,7 +142,12 @@ void TMokurokuDialog::BuildControls() {
 
   // Menus.
   auto* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  N21 = menu->addAction(QStringLiteral("蔵書資料"));
+  menu->addSeparator();
   connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  N27 = menuBar()->addAction(QStringLiteral("蔵書資料"));
+  connect(N21, &QAction::triggered, this, &TMokurokuDialog::N21Click);
+  connect(N27, &QAction::triggered, this, &TMokurokuDialog::N21Click);
   connect(menuBar()->addAction(QStringLiteral("抽出/出力モード")), &QAction::triggered, this,
           &TMokurokuDialog::N2Click);
   auto* sortMenu = menuBar()->addMenu(QStringLiteral("ソートモード"));
@@ -252,7 +276,11 @@ void TMokurokuDialog::BuildControls() {
   ui::SetHint(Btouroku, QStringLiteral("選択したデータの書誌情報を変更します。（　｛書誌登録｝　を開きます。）"));
   Btouroku->hide();
   BBclose = new QPushButton(QStringLiteral("閉じる"), central);
-  for (QWidget* w : std::initializer_list<QWidget*>{Bbefour, Bup, Bdown, Bnext}) bottom->addWidget(w);
+  Lmacro = new ui::ClickLabel(QStringLiteral("最新マクロダのウンロード"), central);
+  Lmacro->setLinkStyle();
+  ui::SetHint(Lmacro, QStringLiteral("Excel書式印刷マクロの最新版をダウンロードします。"));
+  connect(Lmacro, &ui::ClickLabel::clicked, this, &TMokurokuDialog::LmacroClick);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bbefour, Bup, Bdown, Bnext, Lmacro}) bottom->addWidget(w);
   bottom->addStretch();
   for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, Bprint, CBpreview, Bfile, BBclose}) bottom->addWidget(w);
   v->addLayout(bottom);
@@ -343,6 +371,10 @@ void TMokurokuDialog::BuildControls() {
   g->addWidget(CBhumei, 8, 2, 1, 2);
   Bmodesave = new QPushButton(QStringLiteral("設定を保存"), Pmode);
   Lpmodeclose = new QPushButton(QStringLiteral("このパネルを閉じる"), Pmode);
+  Lexpentory = new ui::ClickLabel(QStringLiteral("エントリーデータについて"), Pmode);
+  Lexpentory->setLinkStyle();
+  connect(Lexpentory, &ui::ClickLabel::clicked, this, [this] { HelpDialog->ShowPage(2); });
+  g->addWidget(Lexpentory, 9, 1);
   g->addWidget(Bmodesave, 9, 2);
   g->addWidget(Lpmodeclose, 9, 3);
   Pmode->hide();
@@ -396,6 +428,7 @@ void TMokurokuDialog::BuildControls() {
 
 void TMokurokuDialog::FormCreate() {
   if (!frame_->FormCreate()) return;
+  gestures_->setActive(program_.session.touchMode > 0);
   program_.todayText = MakeTodayText();
   int last = 0;
   ReadEbaseLastNumber(last);
@@ -791,6 +824,38 @@ void TMokurokuDialog::BmkZTClick() {
     ui::ShowMessage(this, QStringLiteral("蔵書統計集計（lx4ztksyuukei）を起動できませんでした！"));
 }
 
+// ---- the other windows, gestures, resizing ---------------------------------------------------------------
+
+void TMokurokuDialog::N21Click() {
+  MainForm->Llastzn->setText(Llastzn->text());
+  MainForm->LlastznTag = Llastzn->text().toInt();
+  MainForm->exec();
+}
+
+void TMokurokuDialog::N28Click() { HelpDialog->ShowPage(1); }
+
+void TMokurokuDialog::LmacroClick() { OpenPrintWorkbookDownload(program_.session.spreadsheet); }
+
+void TMokurokuDialog::FormGesture(int gesture) {
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: close(); break;
+    case ui::sgiLeft: ui::SetLeftCol(SGdata, qMax(ui::LeftCol(SGdata) - 8, 0)); break;
+    case ui::sgiRight: ui::SetLeftCol(SGdata, qMin(ui::LeftCol(SGdata) + 8, 15)); break;
+    case ui::sgiDown: SetTopRow(ui::TopRow(SGdata) + 14); break;
+    case ui::sgiUp: SetTopRow(ui::TopRow(SGdata) - 14); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, designSize_); break;
+    default: break;
+  }
+}
+
+void TMokurokuDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  QList<int> widths = {43, 72, 219, 145, 47, 112, 100};
+  while (widths.size() < kColumns) widths << 64;
+  ui::RescaleGrid(SGdata, QSize(832, 391), widths, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+}
+
 // ---- output ----------------------------------------------------------------------------------------------
 
 int TMokurokuDialog::OutputCatalogue(int mode, const QString& path, bool simple) {
@@ -808,11 +873,7 @@ int TMokurokuDialog::OutputCatalogue(int mode, const QString& path, bool simple)
 
 void TMokurokuDialog::BfileClick() {
   const bool simple = RBokani->isChecked();
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("テキストファイル|*.txt|CSVファイル|*.csv|HTMLファイル|*.html");
-  o.filterIndex = 2;
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  const ui::FileChoice choice = ui::SaveFileDialog(this, ListFileDialogOptions());
   if (!choice.ok) return;
   if (OutputCatalogue(0, choice.path, simple) != 0) {
     ui::ShowMessage(this, choice.path + QStringLiteral(" に保存できませんでした！"));
@@ -830,9 +891,7 @@ void TMokurokuDialog::BprintClick() {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(rc));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
-                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kMokuWorkbook, program_.session.spreadsheet);
+  OpenMokuWorkbook(this, program_.session.spreadsheet);
 }
 
 }  // namespace lx::siryou

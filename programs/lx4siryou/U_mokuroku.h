@@ -23,7 +23,15 @@ namespace lx::frame {
 class ProgramFrame;
 }
 
+namespace lx::ui {
+class ClickLabel;
+class GestureArea;
+}  // namespace lx::ui
+
 namespace lx::siryou {
+
+class TMainForm;
+class THelpDialog;
 
 class TMokurokuDialog : public QMainWindow {
   Q_OBJECT
@@ -43,6 +51,11 @@ class TMokurokuDialog : public QMainWindow {
       *BBclose;
   QTableWidget* SGdata;
   QAction* sortItems[10];  // N11 .. N20
+  QAction *N21, *N27, *N28, *N24;
+  ui::ClickLabel *Lmacro, *Lexpentory;
+  // The program's other windows, made once after this one.
+  TMainForm* MainForm = nullptr;
+  THelpDialog* HelpDialog = nullptr;
   // The mode panel.
   QFrame* Pmode;
   QRadioButton *RBselmodeTK, *RBselmodeSE, *RBosyousai, *RBokani, *RBtprice, *RBkprice, *RBzprice, *RBspace,
@@ -83,6 +96,12 @@ class TMokurokuDialog : public QMainWindow {
   void CBukesyubetuClick();
   void RBselmodeClick();
   void ShowExtractMode();
+  void N21Click();  // "蔵書資料" (N21, N27)
+  void N28Click();
+  void LmacroClick();  // also N24
+  void FormGesture(int gesture);
+  void ResizeKit1ExitResize(double horizontal, double vertical);
+  frame::ProgramFrame* frame() const { return frame_; }
 
   // The run of "run extraction": the result shown in Lhitnum.
   int RunExtraction();
@@ -112,6 +131,8 @@ class TMokurokuDialog : public QMainWindow {
   int selectedRow_ = -1;  // grid row carrying the selection mark
   QStringList settingsLoaded_;
   bool switch71_ = true, switch72_ = true;
+  QSize designSize_;
+  ui::GestureArea* gestures_ = nullptr;
 };
 
 }  // namespace lx::siryou

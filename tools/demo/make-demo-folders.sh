@@ -17,8 +17,10 @@ put() {  # put <file> <line>...
 # System settings: the default set of the system settings program.
 put "$data/LXBASEGYO/LXI/lsysenv.txt" "1,0," "2,0," "3,0,5," "4,0,10,1,1,2,3,5,6,0,0,0,0,0" \
     "5,0,10,1,1,1,1,2,3,5,2,7,4,0," "6,2," "7,1," "9,1,"
-# School settings: a demonstration school. The maker's web service is switched off (7,1 above) for a local demo.
-put "$data/LXBASEGYO/LXI/school.txt" "0,101" "1,みどり市立みどり小学校" "2,6" "3,3" "4,35"
+# School settings: a demonstration school in a school group of the shared web holdings (codes 11-14). The
+# maker's web service is switched off (7,1 above) for a local demo.
+put "$data/LXBASEGYO/LXI/school.txt" "0,101" "1,みどり市立みどり小学校" "2,6" "3,3" "4,35" \
+    "11,0" "12,midori101" "13,https://lxbase-maker.invalid/web/" "14,みどり市"
 # Terminal settings of this PC: the main-terminal set the terminal settings program writes (quick-start
 # buttons 1-12 as it gives them).
 put "$local/LX4LENV/ltanmatu.txt" "0,0" "1,101" "2,102" "3,103" "4,105" "5,501" "6,502" "7,6" "8,401" "9,201" \

@@ -58,7 +58,7 @@ TEST_F(WebSyozouTest, QueueAppendsOneLinePerHolding) {
   EXPECT_EQ(QueueWebSyozou({QString(), QStringLiteral("000012345678"), QStringLiteral("000124"), QString()}, level), 0);
   EXPECT_EQ(level, 0);
   EXPECT_EQ(QueueWebSyozou({QString(), QString(), QStringLiteral("000125"), QStringLiteral("10")}, level), 0);
-  EXPECT_EQ(Pending(), "034,7601234,000123,30\r\nID,000012345678,000124,\r\n");
+  EXPECT_EQ(Pending(), "034,7601234,000123,30\r\n078,000012345678,000124,\r\n");
 }
 
 TEST_F(WebSyozouTest, RealTimeRequestAndConfirmation) {
@@ -96,7 +96,7 @@ TEST_F(WebSyozouTest, RealTimeRequestAndConfirmation) {
   const WebSyozouState quiet = Prepared(0);
   EXPECT_EQ(RegisterWebSyozou(web, quiet, {QString(), QStringLiteral("000012345678"), QStringLiteral("1"), QString()},
                               open, level, message, sendUrl), 0);
-  EXPECT_TRUE(opened.last().contains(QStringLiteral("ID&id=000012345678&")));
+  EXPECT_TRUE(opened.last().contains(QStringLiteral("fn1=078&id=000012345678&"))) << opened.last().toStdString();
   EXPECT_TRUE(opened.last().contains(QStringLiteral("&dt=&ugroup=")));
   EXPECT_EQ(level, 0);
 }

@@ -5,6 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -46,6 +53,15 @@ const QString kDetail = QStringLiteral(
     "<TR><TD>全国書誌番号</TD><TD><FONT CLASS=\"FN\">92034567</FONT></TD></TR>"
     "<TR><TD valign=top><FONT CLASS=F11>個人著者標目</FONT></TD><TD><FONT CLASS=F11>湯本, 香樹実</FONT><BR>"
     "<FONT CLASS=F11> ユモト, カズミ</FONT></TD></TR><TR><TD valign=top>");
+
+// A left click on a label, as the user gives it.
+void Click(QWidget* w) {
+  const QPointF p(2, 2);
+  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &press);
+  QCoreApplication::sendEvent(w, &release);
+}
 
 class OpacautoTest : public ::testing::Test {
  protected:
@@ -247,6 +263,14 @@ TEST_F(OpacautoTest, RecordTextsPricesAndNumbers) {
   q.Lwsiki = QStringLiteral("1:四捨五入");
   BuildRecordTexts(q);
   EXPECT_EQ(q.Lkprice, QStringLiteral("849"));
+  // A line without rounding methods takes those of the bookshop last picked.
+  for (const auto& [shopRounding, purchase] : {std::pair{0, "904"}, std::pair{1, "905"}}) {
+    OpacautoFields r;
+    r.Eteika = QStringLiteral("1005");
+    r.Lwari = QStringLiteral("10");
+    BuildRecordTexts(r, false, shopRounding, 0);
+    EXPECT_EQ(r.Lkprice, QLatin1String(purchase));
+  }
 
   EXPECT_EQ(SetTosyoFromWriter(QString(), QStringLiteral("湯本, 香樹実/ユモト, カズミ;")), QStringLiteral("ユモ"));
   EXPECT_EQ(SetTosyoFromWriter(QStringLiteral("ミヤザワ"), QStringLiteral("宮沢/ミ")), QString());
@@ -282,17 +306,17 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv"), Crlf({"$w,15", "$X,1:四捨五入", "$M,3:駅前書店"}));
   ui::TestScript script;
   TMainForm form(program);
-  auto* wari = form.findChild<QLineEdit*>(QStringLiteral("Ewari"));
-  auto* wsiki = form.findChild<QComboBox*>(QStringLiteral("CBwsiki"));
-  auto* mise = form.findChild<QComboBox*>(QStringLiteral("CBmise"));
-  ASSERT_TRUE(wari && wsiki && mise);
-  EXPECT_EQ(wari->text(), QStringLiteral("15"));
-  EXPECT_EQ(wsiki->currentText(), QStringLiteral("1:四捨五入"));
-  EXPECT_EQ(mise->currentText(), QStringLiteral("3:駅前書店"));
+  form.show();
+  QCoreApplication::processEvents();  // the first activation loads the defaults
+  EXPECT_EQ(form.Ewari->text(), QStringLiteral("15"));
+  EXPECT_EQ(form.UDwari->value(), 15);
+  EXPECT_EQ(form.CBwsiki->currentText(), QStringLiteral("1:四捨五入"));
+  EXPECT_EQ(form.CBmise->currentText(), QStringLiteral("3:駅前書店"));
   EXPECT_EQ(form.Lsettei->text(), QStringLiteral("現在の設定：全てOPAC使用／個別館は全て一括／所蔵登録しない"));
   form.SBtodayClick();
-  EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Eukey"))->text(), QStringLiteral("2026/4/1"));
-  wari->setText(QStringLiteral("20"));
+  EXPECT_EQ(form.Eukey->text(), QStringLiteral("2026/4/1"));
+  form.UDwari->setValue(20);
+  EXPECT_EQ(form.Ewari->text(), QStringLiteral("20"));
   script.Push(ui::Answer::OK);
   form.SBkobetukanClick();
   ASSERT_FALSE(script.boxes().isEmpty());
@@ -301,6 +325,118 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   // The shared file's owner rewrites the lines of these tags where they stand and appends the others.
   EXPECT_TRUE(text.startsWith(QStringLiteral("$w,20\r\n$X,1:四捨五入\r\n$M,3:駅前書店\r\n$b,\r\n"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("\r\n$u,2026/4/1\r\n"))) << text.toStdString();
+
+  // "呼出" without the file: the message, the fields as they were; the missing file at activation picks rule 3.
+  QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv")));
+  form.Ewari->setText(QStringLiteral("7"));
+  script.Push(ui::Answer::OK);
+  form.SBkobetucallClick();
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("個別館設定データが見つかりません！"));
+  EXPECT_EQ(form.Ewari->text(), QStringLiteral("7"));
+  form.FormActivate();
+  EXPECT_TRUE(form.findChild<QRadioButton*>(QStringLiteral("RBkono"))->isChecked());
+  EXPECT_TRUE(form.Lsettei->text().contains(QStringLiteral("個別館は登録しない／")));
+}
+
+TEST_F(OpacautoTest, CodeTablesForImport) {
+  store::KobetuLists t;
+  EXPECT_EQ(LoadCodeTableForImport(2, t), -1);
+  EXPECT_EQ(t.syubetu, QStringList{QStringLiteral("0:種別未設定")});
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\SYUBETU.csv"), Crlf({"1,購入,", "2,寄贈,"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\TANA.csv"), QByteArray());
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\MISE.csv"),
+      Crlf({"1,駅前書店,10,1:四捨五入,0:切り捨て,", "2,本の森 二号店,5,0:切り捨て,1:四捨五入,"}));
+  EXPECT_EQ(LoadCodeTableForImport(2, t), 0);
+  EXPECT_EQ(t.syubetu, QStringList({"0:種別未設定", "1:購入", "2:寄贈"}));
+  EXPECT_EQ(LoadCodeTableForImport(5, t), -2);
+  EXPECT_EQ(t.tana, QStringList{QStringLiteral("0:書棚未設定")});
+  EXPECT_EQ(LoadCodeTableForImport(7, t), -1);  // class names are not a box of this window
+  ASSERT_EQ(LoadBookshopTableForImport(t), 0);
+  // A name with a blank outside quotes is cut there.
+  EXPECT_EQ(t.mise, QStringList({"0:書店未設定", "1:駅前書店", "2:本の森"}));
+  EXPECT_EQ(BookshopValuesForImport(t, 0), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(BookshopValuesForImport(t, 1), (std::array<int, 3>{10, 1, 0}));
+  EXPECT_EQ(BookshopValuesForImport(t, 9), (std::array<int, 3>{0, 0, 0}));
+
+  // The window: every box behind its default item; the first bookshop pick only disarms the guard.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv"), Crlf({"$w,3"}));
+  TMainForm form(program);
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.CBsyubetu->count(), 3);
+  EXPECT_EQ(form.CBsiryou->itemText(0), QStringLiteral("0:資料未設定"));
+  EXPECT_EQ(form.CBkyouka->itemText(0), QStringLiteral("0:教科未設定"));
+  form.CBmiseClick(1);
+  EXPECT_EQ(form.Ewari->text(), QStringLiteral("3"));
+  EXPECT_EQ(form.lastRun().shopDiscountRounding, 0);
+  form.CBmiseClick(1);
+  EXPECT_EQ(form.Ewari->text(), QStringLiteral("10"));
+  EXPECT_EQ(form.lastRun().shopDiscountRounding, 1);
+  EXPECT_EQ(form.lastRun().shopTaxRounding, 0);
+  form.CBmiseClick(0);
+  EXPECT_EQ(form.Ewari->text(), QStringLiteral("0"));
+
+  // "設定" starts the code-table editor with the table's number, waits, and reads that table again.
+  const QString fake = platform::MapPath(QStringLiteral("\\LX4\\Bin")) + QStringLiteral("/lx4kobetuenv");
+  QDir().mkpath(QFileInfo(fake).path());
+  QFile f(fake);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("#!/bin/sh\necho \"$@\" > \"$LX_DATA_ROOT/kobetuenv.txt\"\n"
+          "printf '1,購入,\\r\\n2,寄贈,\\r\\n3,移管,\\r\\n' > \"$LX_DATA_ROOT/LXBASEGYO/LXI/SYUBETU.csv\"\n");
+  f.close();
+  QFile::setPermissions(fake, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  form.CBsyubetu->setCurrentIndex(2);
+  form.Bsyubetu->click();
+  EXPECT_EQ(Read(QStringLiteral("\\kobetuenv.txt")), QByteArray("2\n"));
+  ASSERT_EQ(form.CBsyubetu->count(), 4);
+  EXPECT_EQ(form.CBsyubetu->currentText(), QStringLiteral("2:寄贈"));
+  const std::pair<QPushButton*, const char*> others[] = {{form.Bmise, "1\n"},  {form.Bhimoku, "3\n"},
+                                                         {form.Bbetu, "4\n"},  {form.Btana, "5\n"},
+                                                         {form.Bkyouka, "6\n"}, {form.Bsiryou, "8\n"}};
+  for (const auto& [button, argument] : others) {
+    button->click();
+    EXPECT_EQ(Read(QStringLiteral("\\kobetuenv.txt")), QByteArray(argument));
+  }
+}
+
+TEST_F(OpacautoTest, BasicRecordPagesAndTheirChecks) {
+  TMainForm form(program);
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form.STPbase->isVisible());
+  Click(form.Label21);
+  EXPECT_TRUE(form.STPbase->isVisible());
+  Click(form.Label46);
+  EXPECT_FALSE(form.STPbase->isVisible());
+  form.findChild<QLineEdit*>(QStringLiteral("EbookN"))->setText(QStringLiteral("夏の庭, 上"));
+  form.findChild<QLineEdit*>(QStringLiteral("Eteika"))->setText(QStringLiteral("1500"));
+  form.findChild<QPlainTextEdit*>(QStringLiteral("Mtyuuki"))->setPlainText(QStringLiteral("注"));
+  form.SBkihonset->click();
+  // A typed comma cannot add a field.
+  EXPECT_EQ(form.Mbsyosi->toPlainText(), QStringLiteral(",$T1夏の庭；上,$D注,$C1500"));
+  form.SBkobetuset->click();
+  EXPECT_EQ(form.Mlsyosi->toPlainText(), QStringLiteral(",$c1500,$d1500,$C1500,$T夏の庭；上"));
+
+  // After a run the pages show the record fields of the last line handled.
+  std::array<int, 50> rows{};
+  rows[0] = 1;
+  rows[1] = 21;
+  rows[2] = 2;
+  ASSERT_EQ(SaveColumnMapping(rows), 0);
+  const QString path = roots.base() + QStringLiteral("/books.csv");
+  QFile text(path);
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write(platform::ToCp932(QStringLiteral("登録番号,ISBN,書名\r\n7,4-7,風の又三郎\r\n")));
+  text.close();
+  ASSERT_TRUE(form.OpenTextFile(path));
+  ui::TestScript script;
+  script.Push(ui::Answer::OK);
+  form.BcsvloadClick();
+  form.findChild<QRadioButton*>(QStringLiteral("RBnoopac"))->click();
+  script.Push(ui::Answer::OK);
+  form.BokClick();
+  EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("EbookN"))->text(), QStringLiteral("風の又三郎"));
+  EXPECT_EQ(program.workLog.first(), QStringLiteral("7::登録成功"));
 }
 
 TEST_F(OpacautoTest, LogModesOfTheProgram) {

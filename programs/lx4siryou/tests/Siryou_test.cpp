@@ -1,0 +1,358 @@
+// The material list window headless on a hand-built collection: ranges in both modes, pages, marks, the
+// correction hand-off, the output list with its file and print data, both settings panels and files.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "C_siryou.h"
+#include "U_help.h"
+#include "U_mokuroku.h"
+#include "U_siryou.h"
+#include "holdinglists/tests/TestCollection.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/TestRoots.h"
+#include "ui/Gestures.h"
+#include "ui/GridScroll.h"
+#include "ui/Script.h"
+
+namespace lx::siryou {
+namespace {
+
+using holdinglists::test::Material;
+
+QString Text(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return platform::FromCp932(b);
+}
+
+QString LogText() { return Text("\\LXBASEGYO\\LXLGS\\" + QDate::currentDate().toString("yyyyMMdd") + ".log"); }
+
+void Prepare(frame::Session& session) {
+  holdinglists::test::WriteTable("HIMOKU.csv", {"1,図書費", "2,学級費"});
+  holdinglists::test::WriteTable("school.txt", {"0,3", "1,東小学校"});
+  holdinglists::test::WriteTable("BETU.csv", {"1,参考", "2,郷土"});
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+  const Material ms[] = {
+      {1, 0, 0, 1, ",$Y1:図書費,$u2014/1/5,$q1:図書,$B1:参考", ",$T1本,$b913,$p2010.4", {}},
+      {2, 0, 1, 2, ",$Y2:学級費,$u2014/3/1,$q2:AV", ",$T1絵本,$b007", {}},
+      {3, 0, 2, 1, ",$Y1:図書費", ",$T1種別なし", {}},  // no kind: left out unless unknowns are listed
+      {1500, 1, 0, 1, ",$Y1:図書費,$q1:図書", ",$T1千五百", {}},
+      {2001, 1, 1, 3, ",$Y1:図書費,$q1:図書", ",$T1二千一", {}},
+  };
+  for (const Material& m : ms) holdinglists::test::AddMaterial(session, m);
+  holdinglists::test::SetLastNumber(session, 2001);
+}
+
+class Siryou : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Prepare(session);
+    mokuroku = std::make_unique<TMokurokuDialog>(program);
+    form = mokuroku->MainForm;
+  }
+  QStringList Column(int c, int rows) const {
+    QStringList out;
+    for (int r = 1; r <= rows; ++r) out << form->Cell(r, c);
+    return out;
+  }
+  QStringList Output() const {
+    QStringList out;
+    for (int i = 0; i < form->LBsiryou->count(); ++i) out << form->LBsiryou->item(i)->text();
+    return out;
+  }
+  void ExtractNumbers(const QString& start, const QString& end) {
+    form->Estartnum->setText(start);
+    form->EstartnumKeyPress();
+    form->Eendnum->setText(end);
+    form->EendnumKeyPress();
+  }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  frame::Session session;
+  CSiryou program;
+  std::unique_ptr<TMokurokuDialog> mokuroku;
+  TMainForm* form = nullptr;
+};
+
+TEST_F(Siryou, CreationCopiesTheCatalogueWindowAndSetsUpTheGrid) {
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・蔵書資料");
+  EXPECT_EQ(form->Llastzn->text(), "2001");
+  EXPECT_EQ(form->CBhimoku->count(), 3);
+  EXPECT_EQ(form->CBhimoku->itemText(2), "2,学級費");
+  EXPECT_EQ(form->SGdata->columnCount(), 60);
+  EXPECT_EQ(form->SGdata->rowCount(), 1019);
+  EXPECT_EQ(form->SGdata->horizontalHeaderItem(29)->text(), "全国書誌番");
+  EXPECT_EQ(form->SGdata->columnWidth(2), 194);
+  EXPECT_EQ(form->CBstzentory->count(), 3);
+  EXPECT_EQ(form->CBedzentory->itemText(2), "Zentory2");
+  // Without an output items file: the two design items and their heading.
+  EXPECT_EQ(form->LBoutkm->count(), 2);
+  EXPECT_EQ(form->LBsiryou->item(0)->text(), "登録番号,タイトル,");
+}
+
+TEST_F(Siryou, NumberRangeExtractsAndLogs) {
+  ExtractNumbers("1000003", "1");  // reduced to 3 and 1; the end below the start is taken as 1 to 3
+  EXPECT_EQ(form->Estartnum->text(), "3");
+  EXPECT_EQ(form->Eendnum->text(), "1");
+  EXPECT_EQ(form->Lselnum->text(), "2");  // material 3 has no kind
+  EXPECT_EQ(Column(1, 3), (QStringList{"000001", "000002", ""}));
+  EXPECT_EQ(form->Cell(2, 11), "除籍");
+  EXPECT_EQ(form->Cell(1, 9), "2014/01/05");
+  EXPECT_EQ(form->Lhani->text(), "1-2 (2)");
+  EXPECT_TRUE(LogText().contains(",資料抽出,103019,0/0,")) << LogText().toStdString();
+  // Enter in the start field empties the end field and the grid.
+  form->Estartnum->setText("1");
+  form->EstartnumKeyPress();
+  EXPECT_EQ(form->Eendnum->text(), "");
+  EXPECT_EQ(form->Cell(1, 1), "");
+  // Unknowns listed, withdrawn left out; the sort choice re-orders.
+  form->CBhumei->setChecked(true);
+  form->RBzyosekino->setChecked(true);
+  ExtractNumbers("1", "1500");
+  EXPECT_EQ(Column(1, 3), (QStringList{"000001", "000003", "001500"}));
+  form->CBsort->setCurrentIndex(1);
+  form->CBsortChange();
+  EXPECT_EQ(Column(1, 3), (QStringList{"001500", "000003", "000001"}));
+  // A further condition: separate shelving 1 only.
+  form->CBkmother->setCurrentIndex(3);
+  form->CBkmotherClick();
+  ASSERT_EQ(form->CBkmnaiyou->count(), 2);
+  form->CBkmnaiyou->setCurrentIndex(1);
+  form->CBkmnaiyouClick();
+  EXPECT_EQ(form->LBkmlist->item(0)->text(), "3,2,郷土");
+  form->BselectClick();
+  // Material 1 is shelved apart as 参考; the others have no shelving value and pass.
+  EXPECT_EQ(Column(1, 3), (QStringList{"001500", "000003", ""}));
+}
+
+TEST_F(Siryou, EntryBlocksShowPageByPage) {
+  form->RBzentory->setChecked(true);
+  form->RBzentoryClick();
+  EXPECT_TRUE(form->PselZnum->isHidden());
+  form->CBedzentory->setCurrentIndex(2);
+  form->CBedzentoryClick();  // no start block yet: nothing extracted
+  EXPECT_TRUE(form->LBkari.isEmpty());
+  form->CBstzentory->setCurrentIndex(0);
+  form->CBstzentoryClick();
+  EXPECT_EQ(form->EstartnumTag, 1);
+  form->CBedzentory->setCurrentIndex(2);
+  form->CBedzentoryClick();
+  EXPECT_EQ(form->LBkari.size(), 4);
+  EXPECT_EQ(form->Lhani->text(), "1-2 (2)");
+  form->BnextClick();
+  EXPECT_EQ(Column(1, 2), (QStringList{"001500", ""}));
+  form->BnextClick();
+  EXPECT_EQ(form->Cell(1, 11), "不明");
+  form->BnextClick();  // not beyond the last block
+  EXPECT_EQ(form->Cell(1, 1), "002001");
+  form->BbefourClick();
+  EXPECT_EQ(form->Lhani->text(), "1500-1500 (1)");
+  EXPECT_TRUE(LogText().contains(",資料抽出,103018,0/0,"));
+}
+
+TEST_F(Siryou, MarksAndTheCorrectionHandOff) {
+  ExtractNumbers("1", "2");
+  form->SGdataClick(1);
+  form->SGdataClick(2);
+  EXPECT_EQ(form->Cell(1, 59), "*");
+  EXPECT_EQ(form->Cell(2, 59), "*");
+  form->SGdataClick(1);
+  EXPECT_EQ(form->Cell(1, 59), "");
+  form->SGdataClick(5);  // an empty row: nothing
+  EXPECT_EQ(form->Cell(5, 59), "");
+  form->CBsyuusei->setChecked(true);
+  form->CBsyuuseiClick();
+  EXPECT_FALSE(form->Btouroku->isHidden());
+  EXPECT_FALSE(form->Btouroku->isEnabled());
+  EXPECT_EQ(form->Cell(2, 59), "");
+  form->SGdataClick(1);
+  form->SGdataClick(2);
+  EXPECT_EQ(form->Cell(1, 59), "");
+  EXPECT_EQ(form->Cell(2, 59), "*");
+  EXPECT_TRUE(form->Btouroku->isEnabled());
+  form->SGdata->setCurrentCell(1, 1);
+  form->BtourokuClick();
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, "書誌登録（lx4ztouroku）を起動できませんでした！");
+  EXPECT_TRUE(LogText().contains(",書誌登録コール,103011,000002_s,"));
+  EXPECT_TRUE(form->Btouroku->isHidden());
+  EXPECT_EQ(form->Lselnum->text(), "2");  // extracted again
+  // Paging and gestures move the grid.
+  ui::SetTopRow(form->SGdata, 9);
+  form->BupClick();
+  EXPECT_EQ(ui::TopRow(form->SGdata), 0);
+  form->FormGesture(ui::sgiDown);
+  EXPECT_EQ(ui::TopRow(form->SGdata), 19);
+}
+
+TEST_F(Siryou, OutputListFileAndPrintData) {
+  // Nothing to print: the log line first, then the message; no workbook.
+  form->BprintClick();
+  EXPECT_EQ(script.boxes().last().text, "仮ﾌｧｲﾙを作成できませんでした！ ercode=-1");
+  EXPECT_TRUE(LogText().contains(",資料一覧印刷,103010,"));
+  ExtractNumbers("1", "2");
+  form->SGdataClick(2);
+  form->BselSELClick();
+  EXPECT_EQ(Output(), (QStringList{"登録番号,タイトル,", "000002,絵本,"}));
+  EXPECT_EQ(form->Cell(2, 59), "");
+  form->BselALLClick();
+  EXPECT_EQ(Output(), (QStringList{"登録番号,タイトル,", "000001,本,", "000002,絵本,", "000002,絵本,"}));
+  EXPECT_EQ(form->Loutnum->text(), "3");
+  const QString file = roots.data() + "/資料.csv";
+  script.PushPath(file).Push(ui::Answer::OK);
+  form->BfileClick();
+  EXPECT_EQ(Text(file), "番号,登録番号,タイトル,\r\n1,000001,本,\r\n2,000002,絵本,\r\n3,000002,絵本,\r\n");
+  EXPECT_EQ(script.boxes().last().text, file + " に保存しました。");
+  EXPECT_TRUE(LogText().contains(",資料出力,103015,0/" + file + ","));
+  form->CBpreview->setChecked(true);
+  form->BprintClick();
+  const QStringList print = Text(holdinglists::kMaterialPrintDataPath).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(print.size(), 6);
+  EXPECT_EQ(print[0], "0,1," + holdinglists::MakeTodayText());
+  EXPECT_EQ(print[1], "東小学校");
+  EXPECT_EQ(print[2], "番号,登録番号,タイトル,");
+  // A file that cannot be written is reported.
+  script.PushPath(roots.data() + "/nowhere/x.csv").Push(ui::Answer::OK);
+  form->BfileClick();
+  EXPECT_EQ(script.boxes().last().text, "ファイルを出力できませんでした！ ercode=-3");
+  // Cancelling the dialog writes and shows nothing.
+  const int shown = int(script.boxes().size());
+  script.Push(ui::Answer::Cancel);
+  form->BfileClick();
+  EXPECT_EQ(script.boxes().size(), shown);
+  form->LselallOClick();
+  form->LdelselOClick();
+  EXPECT_EQ(Output(), (QStringList{"登録番号,タイトル,"}));
+  EXPECT_EQ(form->Loutnum->text(), "0");
+}
+
+TEST_F(Siryou, DeletingASelectedRowTakesThatWholeRow) {
+  form->SetOutputItems({"02,タイトル"});
+  ExtractNumbers("1", "2");
+  form->CBsort->setCurrentIndex(1);  // 絵本 first: its row "絵本," contains "本,"
+  form->CBsortChange();
+  form->BselALLClick();
+  ASSERT_EQ(form->LBkariO, (QStringList{"絵本,", "本,"}));
+  for (int i = 1; i < form->LBsiryou->count(); ++i)
+    form->LBsiryou->item(i)->setSelected(form->LBsiryou->item(i)->text() == "本,");
+  form->LdelselOClick();
+  EXPECT_EQ(form->LBkariO, (QStringList{"絵本,"}));
+  EXPECT_EQ(Output(), (QStringList{"タイトル,", "絵本,"}));
+}
+
+TEST_F(Siryou, ExtractionSettingsAreSavedAndRestored) {
+  form->N9Click();
+  EXPECT_FALSE(form->Ptmode->isHidden());
+  form->BselmodesaveClick();  // all budget items: the choice has one field
+  EXPECT_EQ(script.boxes().last().text, "資料抽出設定を保存しました。");
+  EXPECT_EQ(Text(holdinglists::kExtractSettingsPath), "0,0,\r\n1,111\r\n2,0,0,\r\n3,0\r\n4,1\r\n8,1\r\n9,0\r\n");
+  EXPECT_TRUE(LogText().contains(",費目設定値の不正,103007,項目数不足,"));
+  EXPECT_TRUE(LogText().contains(",抽出モード設定変更,103008,資料一覧,"));
+  form->CBvsiryou->setChecked(true);
+  form->KindClick(form->CBvsiryou);
+  EXPECT_FALSE(form->CBasiryou->isChecked());
+  form->CBhimoku->setCurrentIndex(2);
+  form->RBname->setChecked(true);
+  form->RBzprice->setChecked(true);
+  form->RBzyosekino->setChecked(true);
+  form->CBload->setChecked(false);
+  form->CBhumei->setChecked(true);
+  form->RBzentory->setChecked(true);
+  form->RBzentoryClick();
+  form->BselmodesaveClick();
+  EXPECT_EQ(Text(holdinglists::kExtractSettingsPath), "0,1\r\n1,10\r\n2,1,2,学級費\r\n3,2\r\n4,0\r\n8,0\r\n9,1\r\n");
+  // The next start shows them.
+  mokuroku = std::make_unique<TMokurokuDialog>(program);
+  form = mokuroku->MainForm;
+  EXPECT_TRUE(form->RBzentory->isChecked());
+  EXPECT_EQ(form->BselectTag, 1);
+  EXPECT_FALSE(form->CBasiryou->isChecked());
+  EXPECT_TRUE(form->CBvsiryou->isChecked());
+  EXPECT_FALSE(form->CBtsiryou->isChecked());
+  EXPECT_EQ(form->CBhimoku->currentText(), "2,学級費");
+  EXPECT_TRUE(form->RBname->isChecked());
+  EXPECT_TRUE(form->RBzprice->isChecked());
+  EXPECT_TRUE(form->RBzyosekino->isChecked());
+  EXPECT_FALSE(form->CBload->isChecked());
+  EXPECT_TRUE(form->CBhumei->isChecked());
+  // A file that cannot be written is reported in Japanese and the old one stays.
+  QFile::remove(platform::MapPath(holdinglists::kExtractSettingsPath));
+  QDir().mkpath(platform::MapPath(holdinglists::kExtractSettingsPath));
+  form->BselmodesaveClick();
+  EXPECT_EQ(script.boxes().last().text, "資料抽出設定を保存できませんでした！");
+}
+
+TEST_F(Siryou, OutputItemsAreChosenSortedAndSaved) {
+  form->syuturyokumodo1Click();
+  EXPECT_FALSE(form->Pomode->isHidden());
+  auto click = [this](const QString& item) {
+    form->LBkoumoku->setCurrentItem(form->LBkoumoku->findItems(item, Qt::MatchExactly).first());
+    form->LBkoumokuClick();
+  };
+  click("03,シリーズ");
+  click("03,シリーズ");
+  click("-----基本書誌-----");
+  ASSERT_EQ(form->LBoutkm->count(), 4);
+  form->LBoutkm->setCurrentRow(2);
+  form->LBoutkmClick();
+  form->RBsortOd->setChecked(true);
+  form->BsortOClick();
+  EXPECT_EQ(form->LBoutkm->item(2)->text(), "D03,シリーズ");
+  EXPECT_EQ(form->LsortO2->text(), "03,シリーズ/降順");
+  form->SortDirectionClick(true);
+  EXPECT_EQ(form->LBoutkm->item(2)->text(), "A03,シリーズ");
+  form->LBoutkm->setCurrentRow(3);
+  form->BBkmupClick();
+  EXPECT_EQ(form->LBoutkm->item(2)->text(), "03,シリーズ");
+  form->BoutmodesaveClick();
+  EXPECT_EQ(script.boxes().last().text, "資料出力設定を保存しました。");
+  EXPECT_EQ(Text(holdinglists::kOutputItemsPath), "01,登録番号\r\n02,タイトル\r\n03,シリーズ\r\nA03,シリーズ\r\n");
+  EXPECT_TRUE(LogText().contains(",出力モード変更,103009,資料一覧,"));
+  // "変更を反映" answered No keeps the old columns; Yes sets up the new ones.
+  script.Push(ui::Answer::No);
+  form->BoutmodeOKClick();
+  EXPECT_EQ(form->outputColumns.items, (QList<int>{1, 2}));
+  script.Push(ui::Answer::Yes);
+  form->BoutmodeOKClick();
+  EXPECT_EQ(form->LBsiryou->item(0)->text(), "登録番号,タイトル,シリーズ,シリーズ,");
+  EXPECT_EQ(form->outputColumns.sortColumn, 3);
+  form->BoutdelallClick();
+  EXPECT_EQ(form->OutputItems(), holdinglists::kDefaultOutputItems);
+}
+
+TEST_F(Siryou, HelpWindowAndMenus) {
+  form->N3Click();
+  EXPECT_TRUE(mokuroku->HelpDialog->isVisible());
+  EXPECT_EQ(mokuroku->HelpDialog->windowTitle(), "蔵書目録・資料のヘルプ");
+  EXPECT_EQ(mokuroku->HelpDialog->PageControl1->currentWidget(), mokuroku->HelpDialog->TShelp1);
+  mokuroku->HelpDialog->Bclose->click();
+  form->LexpentoryClick();
+  EXPECT_EQ(mokuroku->HelpDialog->PageControl1->currentWidget(), mokuroku->HelpDialog->TShelp2);
+  mokuroku->HelpDialog->close();
+  // "蔵書資料" shows the window modally; closing it returns to the catalogue window.
+  QTimer::singleShot(0, form, [this] {
+    EXPECT_TRUE(form->isVisible());
+    form->N9Click();
+    form->BBclose->click();
+  });
+  mokuroku->N21Click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->Ptmode->isHidden());
+}
+
+}  // namespace
+}  // namespace lx::siryou

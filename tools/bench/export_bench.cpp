@@ -1,0 +1,112 @@
+// The export program's routines over N materials (1000 per file): the collection export of the whole range
+// without the 4999-line cap and with it, the lending export over a lending file per place file (every third
+// item lent) and the order export of 3,000 orders. Each entry, record, place and lending file is read once.
+//
+//   build/bin/export_bench [N]     (default 100000)
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "exporting/Exports.h"
+#include "frame/Session.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "tools/bench/SyntheticCollection.h"
+
+using namespace lx;
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
+  QTemporaryDir root;
+  qputenv("LX_DATA_ROOT", root.path().toLocal8Bit());
+  qputenv("LX_LOCAL_ROOT", (root.path() + "/local").toLocal8Bit());
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+  frame::Session session;
+  bench::SyntheticCollection gen(1);
+  QElapsedTimer t;
+  t.start();
+  platform::MakeFolders(platform::MapPath(store::ZentoryFolder()));
+  platform::MakeFolders(platform::MapPath(store::SentoryFolder()));
+  platform::MakeFolders(platform::MapPath("\\LXBASEDAT\\KASIDASI"));
+  for (int f = 0; f * 1000 < n; ++f) {
+    QStringList basic, holding;
+    QByteArray entries, places, kasi(1001 * 32, '\0');
+    for (int r = 0; r < 1000; ++r) {
+      store::ZentorySlot slot;
+      qint32 owner = 0;
+      if (f * 1000 + r < n) {
+        const bench::SyntheticRecord s = gen.Next();
+        const int number = f * 1000 + r + 1;
+        basic << QStringLiteral(",$v%1,$T1%2,$t1%3,$A1%4,$a1%5,$b%6,$P%7,$p%8,$C%9,$i%10,$$")
+                     .arg(number).arg(s.title, s.titleKana, s.authorSei + QChar(0x3000) + s.authorMei, s.authorKana,
+                                      s.ndc, s.publisher).arg(s.year).arg(s.price).arg(s.isbn);
+        holding << QStringLiteral(",$v%1,$Y1:図書費,$u%2/%3/1,$q1:図書,$y1:購入,$M1:書店,$c%4,$d%4,$$")
+                       .arg(number).arg(s.year).arg(s.month).arg(s.price);
+        slot.placeFile = qint16(f);
+        slot.placeRecord = qint16(r);
+        slot.state = 1;
+        owner = number;
+        if (number % 3 == 0) {
+          store::lending::KasiRecord k;
+          k.lent = 1;
+          k.userKind = 1;
+          k.timesLent = 4;
+          k.userId = 1000000000 + number;
+          k.lendDate = 20250601;
+          k.dueDate = 20250615;
+          k.lastLendDate = 20250601;
+          kasi.replace(r * 32, 32, store::lending::EncodeKasiRecord(k));
+        }
+      }
+      entries += store::EncodeZentorySlot(slot);
+      places.append(reinterpret_cast<const char*>(&owner), 4);
+    }
+    store::WriteSyosiFile(session, store::RecordKind::Basic, f, basic);
+    store::WriteSyosiFile(session, store::RecordKind::Holding, f, holding);
+    platform::WriteFileAtomic(platform::MapPath(store::ZentoryPath(f)), entries);
+    platform::WriteFileAtomic(platform::MapPath(store::SentoryPath(f)), places);
+    platform::WriteFileAtomic(platform::MapPath(QStringLiteral("\\LXBASEDAT\\KASIDASI\\KASI_%1").arg(f)), kasi);
+  }
+  QByteArray orders, dates;
+  for (int i = 1; i <= 3000; ++i) {
+    orders += platform::ToCp932(QStringLiteral("%1,1:発注済み,1:書店,978400000%2,本の題名%1,,著者,出版社,2024,1000,1:図書費,"
+                                               "1:図書,913,,2024/4/1,,,\r\n").arg(i).arg(i % 10));
+    dates += platform::ToCp932(QStringLiteral("%1,2024/4/1,\r\n").arg(i));
+  }
+  platform::MakeFolders(platform::MapPath("\\LXBASEDAT\\Hat"));
+  platform::WriteFileAtomic(platform::MapPath("\\LXBASEDAT\\Hat\\hatdata.txt"), orders);
+  platform::WriteFileAtomic(platform::MapPath("\\LXBASEDAT\\Hat\\hatdate.txt"), dates);
+  std::printf("collection of %d materials written in %.1f s\n", n, t.elapsed() / 1000.0);
+
+  exporting::ExportOptions o;
+  o.startText = QStringLiteral("1");
+  o.endText = QString::number(n);
+  o.header = true;
+  o.tags = true;
+  QStringList lines;
+  QString message;
+  auto run = [&](const char* what, exporting::ExportKind kind, int cap) {
+    o.kind = kind;
+    o.rowCap = cap;
+    t.restart();
+    const int rc = exporting::RunExport(session, o, lines, message);
+    const double s = t.elapsed() / 1000.0;
+    std::printf("%-34s %8lld lines  %.3f s  (result %d)\n", what, static_cast<long long>(lines.size()), s, rc);
+  };
+  run("collection, all 58 items, no cap", exporting::ExportKind::Collection, 0);
+  run("collection, all 58 items, cap 4999", exporting::ExportKind::Collection, 4999);
+  run("lending records", exporting::ExportKind::Lending, 0);
+  run("orders (3,000)", exporting::ExportKind::Orders, 0);
+  t.restart();
+  exporting::WriteExportFile(root.path() + "/out.csv", lines);
+  return 0;
+}

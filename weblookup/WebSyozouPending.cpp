@@ -1,0 +1,79 @@
+#include "weblookup/WebSyozouPending.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/UrlText.h"
+#include "weblookup/WebSyozou.h"
+
+namespace lx::weblookup {
+
+QString WebSyozouFolder(const QString& titleId) { return QLatin1Char('0') + titleId.right(2); }
+
+bool IsWebSyozouTitleId(const QString& id) {
+  if (id.isEmpty() || id.size() > 19 || id == u"." || id == u"..") return false;
+  for (const QChar c : id) {
+    const char16_t u = c.unicode();
+    if (u <= 0x20 || u >= 0x7F || u == ',' || u == '/' || u == '\\' || u == '"' || u == '\'') return false;
+  }
+  return true;
+}
+
+QString WebSyozouLine(const QString& titleId, int materialNumber, const QString& level) {
+  if (!IsWebSyozouTitleId(titleId) || materialNumber < 1 || materialNumber > 999999) return {};
+  return WebSyozouFolder(titleId) + QLatin1Char(',') + titleId + QLatin1Char(',') +
+         QString::number(materialNumber + 1000000).mid(1) + QLatin1Char(',') + level;
+}
+
+QString WebLevelOfIndex(int index) {
+  return index >= 0 && index <= 3 ? QString::number(index) + QLatin1Char('0') : QString();
+}
+
+int LoadPendingWebSyozou(QStringList& lines) {
+  lines.clear();
+  const QString path = platform::MapPath(kPendingWebSyozouFile);
+  if (!QFileInfo(path).isFile()) return 1;
+  return platform::LoadTextLines(path, lines) == 0 ? 0 : -1;
+}
+
+int SavePendingWebSyozou(QStringList& before, QStringList& lines) {
+  const QString path = platform::MapPath(kPendingWebSyozouFile);
+  QStringList now;
+  if (QFileInfo(path).isFile() && platform::LoadTextLines(path, now) != 0) return -1;
+  // What the file holds beyond the list as it was read: lines appended by a registration meanwhile.
+  QHash<QString, int> seen;
+  for (const QString& l : before) ++seen[l];
+  for (const QString& l : now) {
+    auto it = seen.find(l);
+    if (it != seen.end() && it.value() > 0) --it.value();
+    else lines << l;
+  }
+  platform::MakeFolders(QFileInfo(path).absolutePath());
+  if (platform::SaveTextLines(path, lines) != 0) return -1;
+  before = lines;
+  return 0;
+}
+
+QString WebSyozouDataAddress(const QString& base, const QString& folder, const QString& titleId) {
+  return base + QStringLiteral("data/") + platform::EncodeAddressValue(folder) + QLatin1Char('/') +
+         platform::EncodeAddressValue(titleId) + QStringLiteral(".txt");
+}
+
+bool AnswerConfirmsLine(const QString& answer, const QString& scid, const QString& number, const QString& level) {
+  // The fields themselves, so that school 005 is not confirmed by the line of school 1005 or a number by a
+  // longer one that ends in it.
+  const QStringList expected = (scid + QLatin1Char(',') + number + QLatin1Char(',') + level).split(QLatin1Char(','));
+  for (const QString& line : platform::SplitLines(answer)) {
+    const QStringList f = line.split(QLatin1Char(','));
+    if (f.size() < expected.size()) continue;
+    bool same = true;
+    for (qsizetype i = 0; i < expected.size() && same; ++i) same = f[i].trimmed() == expected[i];
+    if (same) return true;
+  }
+  return false;
+}
+
+}  // namespace lx::weblookup

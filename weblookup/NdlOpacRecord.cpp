@@ -10,16 +10,6 @@ namespace lx::weblookup {
 
 namespace {
 
-// The `n` characters from `skip` after the start of `label` in `text`; false when the label is missing.
-// `mark` overwrites the label's first character, so that the next search finds the next row of that label.
-bool Window(QString& text, const QString& label, qsizetype skip, qsizetype n, QString& out, bool mark = false) {
-  const qsizetype at = text.indexOf(label);
-  if (at < 0) return false;
-  if (mark) Consume(text, at);
-  out = Take(text, at + skip, n);
-  return true;
-}
-
 // A session path of the OPAC: letters, digits, "-" and "_" only (it comes from the page and names a place
 // on the host).
 bool PlainSessionPath(const QString& path) {
@@ -64,14 +54,7 @@ void SplitOpacTitle(const QString& text, KensakuResult& r) {
       r.VolumeNote = BeforeFirstOf(Take(rest, open + 2, 150), {u")"}, Take(rest, open + 2, 150));
     }
   }
-  qsizetype colon = main.indexOf(QStringLiteral(" :"));
-  if (colon < 0) colon = main.indexOf(u':');
-  if (colon >= 0) {
-    r.Title = main.left(colon);
-    r.Title2 = main.mid(colon + 2);
-  } else {
-    r.Title = main;
-  }
+  SplitAtOpacColon(main, r.Title, r.Title2);
 }
 
 void SplitOpacExtent(const QString& text, KensakuResult& r) {
@@ -145,22 +128,22 @@ int NdlOpacRecord::ParseOpacDetailTable() {
   QString w, c, v;
 
   // Title, subtitle, volume and volume note.
-  if (!Window(T, QStringLiteral("=TAG"), 7, 500, w)) return -9;
+  if (!LabelWindow(T, QStringLiteral("=TAG"), 7, 500, w)) return -9;
   w = BeforeFirstOf(w, {u"!--"}, w);
   SplitOpacTitle(BeforeFirstOf(w, {u".</", u" /<", u"</", u"<"}, w), r);
   r.Title = Fold(r.Title);
   r.Title2 = Fold(r.Title2.trimmed());
 
-  if (Window(T, QStringLiteral(">タイトルよみ<"), 10, 500, w) && Window(w, QStringLiteral("left>"), 5, 300, c)) {
+  if (LabelWindow(T, QStringLiteral(">タイトルよみ<"), 10, 500, w) && LabelWindow(w, QStringLiteral("left>"), 5, 300, c)) {
     SplitOpacTitleReading(BeforeFirstOf(c, {u".<", u"<"}, c), r);
     r.TitleReading = Fold(r.TitleReading);
     r.Title2Reading = Fold(r.Title2Reading.trimmed());
   }
-  if (Window(T, QStringLiteral(">版表示<"), 10, 100, w) && Window(w, QStringLiteral("left"), 6, 30, c))
+  if (LabelWindow(T, QStringLiteral(">版表示<"), 10, 100, w) && LabelWindow(w, QStringLiteral("left"), 6, 30, c))
     r.Edition = BeforeFirstOf(c, {u".</td>", u"</td>"}, c.left(10));
-  if (Window(T, QStringLiteral(">出版事項<"), 10, 300, w) && Window(w, QStringLiteral("left>"), 5, 200, c))
+  if (LabelWindow(T, QStringLiteral(">出版事項<"), 10, 300, w) && LabelWindow(w, QStringLiteral("left>"), 5, 200, c))
     SplitOpacPublication(BeforeFirstOf(c, {u".</td>", u"</td>"}, c), r);
-  if (Window(T, QStringLiteral(">形態"), 10, 300, w) && Window(w, QStringLiteral("left"), 5, 50, c))
+  if (LabelWindow(T, QStringLiteral(">形態"), 10, 300, w) && LabelWindow(w, QStringLiteral("left"), 5, 50, c))
     SplitOpacExtent(BeforeFirstOf(c, {u".</td>", u"</td>"}, c), r);
 
   // Notes: the first row holds the original title or one or two notes, the second row one more note
@@ -168,21 +151,21 @@ int NdlOpacRecord::ParseOpacDetailTable() {
   const QString kNote = QStringLiteral(">注記<");
   const QString kLeft = QStringLiteral("left");
   const QString kCellEnd = QStringLiteral(".</td>");
-  if (Window(T, kNote, 8, 1000, w, true)) {
-    if (Window(w, QStringLiteral(">原タイトル"), 8, 200, c)) {
+  if (LabelWindow(T, kNote, 8, 1000, w, true)) {
+    if (LabelWindow(w, QStringLiteral(">原タイトル"), 8, 200, c)) {
       if (CellBefore(c, kCellEnd, v)) r.OriginalTitle = Fold(v);
     } else {
-      if (Window(w, kLeft, 5, 500, c, true) && CellBefore(c, kCellEnd, v)) r.GeneralNote = v;
-      if (Window(w, kLeft, 5, 500, c, true) && CellBefore(c, kCellEnd, v)) Append(r.GeneralNote, QStringLiteral("／ "), v);
+      if (LabelWindow(w, kLeft, 5, 500, c, true) && CellBefore(c, kCellEnd, v)) r.GeneralNote = v;
+      if (LabelWindow(w, kLeft, 5, 500, c, true) && CellBefore(c, kCellEnd, v)) Append(r.GeneralNote, QStringLiteral("／ "), v);
     }
   }
-  if (Window(T, kNote, 8, 1000, w, true) && !w.contains(QStringLiteral("文献あり.")) && Window(w, kLeft, 5, 500, c) &&
+  if (LabelWindow(T, kNote, 8, 1000, w, true) && !w.contains(QStringLiteral("文献あり.")) && LabelWindow(w, kLeft, 5, 500, c) &&
       CellBefore(c, kCellEnd, v) && !r.GeneralNote.contains(v))  // the first row's window may have taken it
     Append(r.GeneralNote, QStringLiteral("／"), v);
   if (!r.GeneralNote.isEmpty()) r.GeneralNote = Fold(r.GeneralNote);
 
   // Contents: the row and the continuation cell after it. A cell without its end is not taken.
-  if (Window(T, QStringLiteral(">内容細目<"), 8, 2000, w, true)) {
+  if (LabelWindow(T, QStringLiteral(">内容細目<"), 8, 2000, w, true)) {
     const qsizetype left = w.indexOf(kLeft);
     if (left >= 0) {
       QString working;
@@ -193,7 +176,7 @@ int NdlOpacRecord::ParseOpacDetailTable() {
     }
   }
 
-  if (Window(T, QStringLiteral(">シリーズ<"), 10, 500, w) && Window(w, QStringLiteral("TAG"), 6, 300, c)) {
+  if (LabelWindow(T, QStringLiteral(">シリーズ<"), 10, 500, w) && LabelWindow(w, QStringLiteral("TAG"), 6, 300, c)) {
     QString s = BeforeFirstOf(c, {u" </A>", u"</A>"}, c);
     if (const qsizetype k = s.indexOf(QStringLiteral(" ;")); k >= 0) s.remove(k + 1, 1);
     if (const qsizetype k = s.indexOf(u';'); k >= 0) s[k] = u'　';
@@ -201,35 +184,24 @@ int NdlOpacRecord::ParseOpacDetailTable() {
   }
 
   // Synopsis: one or two cells, added to the contents.
-  if (Window(T, QStringLiteral(">あらすじ<"), 10, 2000, w) && Window(w, kLeft, 5, 2000, c)) {
+  if (LabelWindow(T, QStringLiteral(">あらすじ<"), 10, 2000, w) && LabelWindow(w, kLeft, 5, 2000, c)) {
     bool cut = false;
     QString working = SynopsisCell(c, &cut);
     QString second;
-    if (cut && Window(c, kLeft, 5, 1000, second)) working += QStringLiteral("　") + SynopsisCell(second, nullptr);
+    if (cut && LabelWindow(c, kLeft, 5, 1000, second)) working += QStringLiteral("　") + SynopsisCell(second, nullptr);
     Append(r.ContentsNote, QStringLiteral("／"), Fold(CleanWebHtmlText(working, 0)));
   }
 
-  if (Window(T, QStringLiteral(">ISBN<"), 10, 100, w) && Window(w, kLeft, 5, 30, c))
+  if (LabelWindow(T, QStringLiteral(">ISBN<"), 10, 100, w) && LabelWindow(w, kLeft, 5, 30, c))
     r.Isbn = BeforeFirstOf(c, {u" :<", u"</td>"}, c.left(17));
-  if (Window(T, QStringLiteral(">価格等<"), 10, 100, w) && Window(w, kLeft, 5, 20, c)) {
-    bool cut = false;
-    r.Price = BeforeFirstOf(c, {u"</td>", u"円"}, QString(), &cut);
-    if (!cut) {
-      qint64 n = 0;
-      for (QChar ch : c.left(5)) {
-        if (ch < u'0' || ch > u'9') break;
-        n = n * 10 + (ch.unicode() - u'0');
-      }
-      r.Price = QString::number(n);
-    }
-  }
-  if (Window(T, QStringLiteral(">全国書誌番号<"), 10, 100, w) && Window(w, kLeft, 5, 30, c))
+  if (LabelWindow(T, QStringLiteral(">価格等<"), 10, 100, w) && LabelWindow(w, kLeft, 5, 20, c)) r.Price = OpacPriceCell(c);
+  if (LabelWindow(T, QStringLiteral(">全国書誌番号<"), 10, 100, w) && LabelWindow(w, kLeft, 5, 30, c))
     r.JpNumber = BeforeFirstOf(c, {u"</td>"}, c.left(8));
 
   // Up to four personal author headings; a link that is no heading ends them.
-  if (Window(T, QStringLiteral(">個人著者標目<"), 150, 4000, w)) {
+  if (LabelWindow(T, QStringLiteral(">個人著者標目<"), 150, 4000, w)) {
     for (int k = 1; k <= 4; ++k) {
-      if (!Window(w, QStringLiteral("TAG"), 6, 100, c, true)) break;
+      if (!LabelWindow(w, QStringLiteral("TAG"), 6, 100, c, true)) break;
       if (!c.contains(QStringLiteral("||")) && !c.contains(QStringLiteral(", "))) break;
       SplitOpacAuthorHeading(BeforeFirstOf(c, {u"</A>", u"<"}, c.left(50)), k, r);
     }
@@ -238,24 +210,24 @@ int NdlOpacRecord::ParseOpacDetailTable() {
   auto addSubject = [&r](const QString& s) {
     if (r.SubjectCount < kOpacMaxSubjects) r.SubjectList[r.SubjectCount++] = CleanWebHtmlText(s, 2);
   };
-  if (Window(T, QStringLiteral(">普通件名<"), 10, 2000, w)) {
+  if (LabelWindow(T, QStringLiteral(">普通件名<"), 10, 2000, w)) {
     w = BeforeFirstOf(w, {u">NDLC<"}, w);
     for (int k = 0; k < 3; ++k) {
-      if (!Window(w, QStringLiteral("TAG"), 6, 200, c, true)) break;
+      if (!LabelWindow(w, QStringLiteral("TAG"), 6, 200, c, true)) break;
       bool cut = false;
       const QString s = k < 2 ? BeforeFirstOf(c, {u"</A>", u"<"}, QString(), &cut) : BeforeFirstOf(c, {u"</A>"}, QString(), &cut);
       if (cut) addSubject(s);
     }
   }
-  if (Window(T, QStringLiteral(">統一書名件名<"), 10, 500, w) && Window(w, QStringLiteral("TAG"), 6, 300, c)) {
+  if (LabelWindow(T, QStringLiteral(">統一書名件名<"), 10, 500, w) && LabelWindow(w, QStringLiteral("TAG"), 6, 300, c)) {
     bool cut = false;
     const QString s = BeforeFirstOf(c, {u"</A>", u"</td>"}, QString(), &cut);
     if (cut) addSubject(s);
   }
-  if (Window(T, QStringLiteral(">非統制件名<"), 10, 200, w) && Window(w, kLeft, 5, 100, c) && CellBefore(c, QStringLiteral("</td>"), v))
+  if (LabelWindow(T, QStringLiteral(">非統制件名<"), 10, 200, w) && LabelWindow(w, kLeft, 5, 100, c) && CellBefore(c, QStringLiteral("</td>"), v))
     addSubject(v);
 
-  if (Window(T, QStringLiteral(">NDC"), 10, 300, w) && Window(w, QStringLiteral("TAG"), 6, 30, c))
+  if (LabelWindow(T, QStringLiteral(">NDC"), 10, 300, w) && LabelWindow(w, QStringLiteral("TAG"), 6, 30, c))
     r.Ndc = BeforeFirstOf(c, {u"</A>", u"<"}, c.left(3));
 
   if (r.SubjectCount > 0) {

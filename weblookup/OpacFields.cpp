@@ -4,16 +4,39 @@
 
 namespace lx::weblookup {
 
-void SplitOpacTitleReading(const QString& text, WebSyosiResult& r) {
-  qsizetype b = text.indexOf(QStringLiteral(" :"));
-  if (b < 0) b = text.indexOf(QLatin1Char(':'));
+bool LabelWindow(QString& text, const QString& label, qsizetype skip, qsizetype n, QString& out, bool mark) {
+  const qsizetype at = text.indexOf(label);
+  if (at < 0) return false;
+  if (mark) Consume(text, at);
+  out = Take(text, at + skip, n);
+  return true;
+}
+
+void SplitAtOpacColon(const QString& text, QString& before, QString& after) {
+  const QString t = text;  // `text` may be one of the fields written
+  qsizetype b = t.indexOf(QStringLiteral(" :"));
+  if (b < 0) b = t.indexOf(QLatin1Char(':'));
   if (b >= 0) {
-    r.TitleReading = text.left(b);
-    r.Title2Reading = text.mid(b + 2);
+    before = t.left(b);
+    after = t.mid(b + 2);
   } else {
-    r.TitleReading = text;
+    before = t;
   }
 }
+
+QString OpacPriceCell(const QString& cell) {
+  bool cut = false;
+  const QString price = BeforeFirstOf(cell, {u"</td>", u"円"}, QString(), &cut);
+  if (cut) return price;
+  qint64 n = 0;
+  for (QChar ch : cell.left(5)) {
+    if (ch < u'0' || ch > u'9') break;
+    n = n * 10 + (ch.unicode() - u'0');
+  }
+  return QString::number(n);
+}
+
+void SplitOpacTitleReading(const QString& text, WebSyosiResult& r) { SplitAtOpacColon(text, r.TitleReading, r.Title2Reading); }
 
 void SplitOpacPublication(const QString& text, WebSyosiResult& r) {
   QString t = text;

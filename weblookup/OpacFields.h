@@ -7,9 +7,21 @@
 
 namespace lx::weblookup {
 
-// The title reading cell: split at its first " :" (else ":"): the title reading before it, the subtitle
-// reading after the colon (after a bare ":" the character that follows is dropped too). Without either
-// the whole text is the title reading and the subtitle reading is not touched.
+// The `n` characters from `skip` after the start of `label` in `text`; false (and `out` unchanged) when the
+// label is missing. `mark` overwrites the label's first character with "_", so that the next search finds the
+// label's next row.
+bool LabelWindow(QString& text, const QString& label, qsizetype skip, qsizetype n, QString& out, bool mark = false);
+
+// "main : sub": split at the first " :" (else ":"): `before` the text before it, `after` the text after the
+// colon (after a bare ":" the character that follows is dropped too). Without either the whole text is
+// `before` and `after` is not touched.
+void SplitAtOpacColon(const QString& text, QString& before, QString& after);
+
+// The price cell (20 characters after "left"): the text before "</td>" (else "円"); without either the
+// number of the leading digits of its first five characters ("0" when there are none).
+QString OpacPriceCell(const QString& cell);
+
+// The title reading cell split at its colon into title reading and subtitle reading.
 void SplitOpacTitleReading(const QString& text, WebSyosiResult& r);
 
 // The publication statement "place : publisher, year": with ":" the text after the first ":" is used: a

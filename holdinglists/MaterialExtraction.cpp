@@ -32,7 +32,7 @@ ExtractCriteria CriteriaFromConditions(const QStringList& conditionLines) {
   return c;
 }
 
-int ExtractMaterialBlocks(int mode, int first, int last, int rangeStart, int rangeEnd, const MaterialRun& run,
+int LoadEntryRange(int mode, int first, int last, int rangeStart, int rangeEnd, const MaterialRun& run,
                           QStringList& lines, const std::function<void()>& blockDone) {
   QList<RecordPlace> places;
   QList<int> marks;

@@ -36,7 +36,7 @@ ExtractCriteria CriteriaFromConditions(const QStringList& conditionLines);
 // state 1, 2 (withdrawn) and 3 (missing) are taken, the last two not under withdrawn rule 1; materials whose
 // records cannot be read are passed over, as are missing or unreadable entry files. `blockDone` (optional)
 // is called after each block's entry file. Returns the number of lines appended.
-int ExtractMaterialBlocks(int mode, int first, int last, int rangeStart, int rangeEnd, const MaterialRun& run,
+int LoadEntryRange(int mode, int first, int last, int rangeStart, int rangeEnd, const MaterialRun& run,
                           QStringList& lines, const std::function<void()>& blockDone = {});
 
 }  // namespace lx::holdinglists

@@ -116,11 +116,24 @@ QStringList SortExtractList(const QStringList& lines, int type) {
   static const int keys[] = {0, 0, 8, 8, 5, 5, 31, 31, 36, 36};
   const int key = keys[qBound(0, type, 9)];
   QStringList items;
+  items.reserve(lines.size());
   for (const QString& line : lines) {
     if (line.isEmpty()) continue;
-    const QStringList f = line.split(u',');
-    if (f.size() < kMaterialLineFields) continue;
-    items.append(f[key] + u',' + line);
+    // The key field and the field count by one scan of the commas (no split of the fifty fields).
+    qsizetype keyStart = key == 0 ? 0 : -1, keyEnd = -1;
+    int commas = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+      if (line[i] != u',') continue;
+      ++commas;
+      if (commas == key) keyStart = i + 1;
+      if (commas == key + 1) keyEnd = i;
+    }
+    if (commas + 1 < kMaterialLineFields) continue;
+    if (keyEnd < 0) keyEnd = line.size();
+    QString item;
+    item.reserve(keyEnd - keyStart + 1 + line.size());
+    item.append(QStringView(line).mid(keyStart, keyEnd - keyStart)).append(u',').append(line);
+    items.append(std::move(item));
   }
   std::stable_sort(items.begin(), items.end(),
                    [](const QString& a, const QString& b) { return platform::ListTextLess(a, b); });

@@ -1,6 +1,7 @@
 #include "importing/ImportRun.h"
 
 #include <exception>
+#include <vector>
 #include <typeinfo>
 
 #include "frame/OpLog.h"
@@ -18,6 +19,7 @@ namespace lx::importing {
 namespace {
 
 const QString kTerminator = QStringLiteral(",$$");
+constexpr int kImportBlock = 256;  // lines whose places are reserved together
 
 }  // namespace
 
@@ -36,61 +38,74 @@ QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& bas
 }
 
 int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
-                        int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
+                        ImportSlots& slotCache, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
   if (failedSlot) *failedSlot = 0;
   if (newPlace) *newPlace = false;
   placeFile = placeRecord = -1;
   const int n = built.materialNumber;
   if (n < 1 || n > 999999) return -1;
-  store::ZentorySlot slot;
-  const int read = store::ReadZentorySlot(n, slot);
-  if (read >= 0 && slot.place() >= 0 && !overwrite) return -2;
-  if (read < 0) return -3;
-  const bool placed = slot.place() >= 0;
-  if (placed) {
-    placeFile = slot.placeFile;
-    placeRecord = slot.placeRecord;
-  } else {
-    int pf = -1, pr = -1;
-    if (store::AllocateSentorySlot(session, lastPlaceFile, n, pf, pr) < 0) return -4;
-    placeFile = pf;
-    placeRecord = pr;
-    lastPlaceFile = pf;
+  // A second try only when another terminal registered the number between the look and the write.
+  for (int attempt = 0;; ++attempt) {
+    store::ZentorySlot slot;
+    if (slotCache.Entry(n, slot) < 0) return -3;
+    const bool placed = slot.place() >= 0;
+    if (placed && !overwrite) return -2;
+    if (placed) {
+      placeFile = slot.placeFile;
+      placeRecord = slot.placeRecord;
+    } else if (slotCache.TakePlace(n, placeFile, placeRecord) < 0) {
+      placeFile = placeRecord = -1;
+      return -4;
+    }
+    store::TextRegistration t;
+    t.materialNumber = n;
+    t.placeFile = placeFile;
+    t.placeRecord = placeRecord;
+    t.basicText = built.basicText + kTerminator;
+    t.holdingText = built.holdingText + kTerminator;
+    t.entry.provisional = built.provisional >= 0 ? static_cast<quint8>(built.provisional) : slot.provisional;
+    t.entry.webPanelShown = true;  // an imported record starts outside the shared web holdings
+    t.entry.webLevel = 0;
+    t.entry.webRegistered = false;
+    t.expect = placed ? store::EntryExpectation::kThisPlace : store::EntryExpectation::kNoPlace;
+    if (numberIndex) {
+      const qint64 z = store::LeadingNumber(built.zenkokuNo);
+      t.bibliographicNumber = z != 0 ? z : store::LeadingNumber(built.ndlId);
+    }
+    store::TextRegistrationSteps steps;
+    const int r = store::RegisterRecordTexts(session, t, &steps);
+    if (r == store::kTextRegistered) {
+      slotCache.Registered(n, placeFile, placeRecord, t.entry.provisional);
+      if (newPlace) *newPlace = !placed;
+      return 0;
+    }
+    slotCache.Forget(n);
+    if (!placed) placeFile = placeRecord = -1;
+    if (r == store::kTextNumberTaken) {
+      if (attempt == 0) continue;
+      return overwrite ? -3 : -2;
+    }
+    if (steps.bsyosi != 0 && steps.bsyosi != 1) return steps.bsyosi;
+    if (steps.lsyosi != 0 && steps.lsyosi != 1) return steps.lsyosi;
+    if (steps.zentory != 0 && steps.zentory != 1) {
+      if (failedSlot) *failedSlot = 1;
+      return steps.zentory;
+    }
+    if (steps.sentory != 0 && steps.sentory != 1) {
+      if (failedSlot) *failedSlot = 2;
+      return steps.sentory;
+    }
+    return -3;  // the entry slot could not be read again
   }
-  store::TextRegistration t;
-  t.materialNumber = n;
-  t.placeFile = placeFile;
-  t.placeRecord = placeRecord;
-  t.basicText = built.basicText + kTerminator;
-  t.holdingText = built.holdingText + kTerminator;
-  t.entry.provisional = built.provisional >= 0 ? static_cast<quint8>(built.provisional) : slot.provisional;
-  t.entry.webPanelShown = true;  // an imported record starts outside the shared web holdings
-  t.entry.webLevel = 0;
-  t.entry.webRegistered = false;
-  t.expect = placed ? store::EntryExpectation::kThisPlace : store::EntryExpectation::kNoPlace;
-  if (numberIndex) {
-    const qint64 z = store::LeadingNumber(built.zenkokuNo);
-    t.bibliographicNumber = z != 0 ? z : store::LeadingNumber(built.ndlId);
-  }
-  store::TextRegistrationSteps steps;
-  const int r = store::RegisterRecordTexts(session, t, &steps);
-  if (r == store::kTextRegistered) {
-    if (newPlace) *newPlace = !placed;
-    return 0;
-  }
-  if (!placed) placeFile = placeRecord = -1;
-  if (r == store::kTextNumberTaken) return overwrite ? -3 : -2;
-  if (steps.bsyosi != 0 && steps.bsyosi != 1) return steps.bsyosi;
-  if (steps.lsyosi != 0 && steps.lsyosi != 1) return steps.lsyosi;
-  if (steps.zentory != 0 && steps.zentory != 1) {
-    if (failedSlot) *failedSlot = 1;
-    return steps.zentory;
-  }
-  if (steps.sentory != 0 && steps.sentory != 1) {
-    if (failedSlot) *failedSlot = 2;
-    return steps.sentory;
-  }
-  return -3;  // the entry slot could not be read again
+}
+
+int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
+                        int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
+  ImportSlots slotCache(session, lastPlaceFile);
+  const int r = WriteImportedRecord(session, built, overwrite, numberIndex, slotCache, placeFile, placeRecord, failedSlot,
+                                    newPlace);
+  lastPlaceFile = slotCache.lastPlaceFile();
+  return r;
 }
 
 int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, int first, int last,
@@ -110,6 +125,36 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
   cutter.SetSingleKanji(false);
   index::IndexFileBatch batch(&session);
 
+  // The lines go a block at a time: the block's records are built first, and the places of its new
+  // numbers reserved together; then each line is registered in turn.
+  ImportSlots slotCache(session, lastPlaceFile);
+  struct Prepared {
+    ImportBuiltLine built;
+    QString error;  // the type of an exception met while building
+  };
+  std::vector<Prepared> block;
+  int blockFirst = first;
+  const auto prepare = [&](int from) {
+    blockFirst = from;
+    block.clear();
+    QList<int> newNumbers;
+    for (int n = from; n <= last && n < from + kImportBlock; ++n) {
+      Prepared p;
+      try {
+        const QStringList cells = n >= 1 && n <= records.size() ? records[n - 1] : QStringList();
+        p.built = BuildImportSyosiTexts(cells, settings);
+        store::ZentorySlot slot;
+        const int m = p.built.materialNumber;
+        if ((p.built.titleFlag != 0 || options.allowNoTitle) && slotCache.Entry(m, slot) > 0 && slot.place() < 0)
+          newNumbers.append(m);
+      } catch (const std::exception& e) {
+        p.error = QString::fromLatin1(typeid(e).name());
+      }
+      block.push_back(std::move(p));
+    }
+    slotCache.ReservePlaces(newNumbers);
+  };
+
   for (int n = first; n <= last; ++n) {
     int stage = 0;
     int number = 0;
@@ -118,8 +163,15 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
       ++result.progress;
       if (progress.bar) progress.bar(result.progress);
       if (progress.row) progress.row(n);
-      const QStringList cells = n >= 1 && n <= records.size() ? records[n - 1] : QStringList();
-      ImportBuiltLine built = BuildImportSyosiTexts(cells, settings);
+      if (n == first || n >= blockFirst + kImportBlock) prepare(n);
+      Prepared& prepared = block[static_cast<size_t>(n - blockFirst)];
+      if (!prepared.error.isEmpty()) {
+        frame::AppendOpLog(session, 1, QStringLiteral("503009"), QStringLiteral("書誌変換失敗"),
+                           QStringLiteral("0/Epos=0/Err=%1").arg(prepared.error));
+        ++result.errors;
+        continue;
+      }
+      ImportBuiltLine built = std::move(prepared.built);
       number = built.materialNumber;
       const QString num = QString::number(number);
       if (built.titleFlag == 0) {
@@ -136,8 +188,8 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
       stage = 1;
       int pf = -1, pr = -1, failedSlot = 0;
       bool tookPlace = false;
-      const int status = WriteImportedRecord(session, built, options.overwrite, options.numberIndex, lastPlaceFile,
-                                             pf, pr, &failedSlot, &tookPlace);
+      const int status = WriteImportedRecord(session, built, options.overwrite, options.numberIndex, slotCache, pf, pr,
+                                             &failedSlot, &tookPlace);
       if (status == -2) {
         result.log.append(num + QStringLiteral(":上書き中止"));
         ++result.overwriteCancelled;
@@ -188,6 +240,8 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
       ++result.errors;
     }
   }
+  slotCache.ReleaseUnused();
+  lastPlaceFile = slotCache.lastPlaceFile();
   if (options.makeIndex)
     for (const int bad : batch.Flush()) {
       result.log.append(QStringLiteral("インデックス作成失敗！ Num=%1").arg(bad));

@@ -29,6 +29,7 @@
 
 #include "frame/Session.h"
 #include "importing/ImportRecordBuilder.h"
+#include "importing/ImportSlots.h"
 #include "index/IndexDictionaries.h"
 #include "index/IndexWordCutting.h"
 
@@ -80,6 +81,12 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
 // the line was given a new place (else it was rewritten at its own).
 int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         int& lastPlaceFile, int& placeFile, int& placeRecord, int* failedSlot = nullptr,
+                        bool* newPlace = nullptr);
+
+// The same over a run's slots (ImportSlots.h): the entry slot from its entry file read once for the run, a
+// new place from the block reserved before or reserved now. Codes as above.
+int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
+                        ImportSlots& slotCache, int& placeFile, int& placeRecord, int* failedSlot = nullptr,
                         bool* newPlace = nullptr);
 
 // The index words of a registered record: the standard items of its basic text and the holding

@@ -2,9 +2,10 @@
 // The lines of an import file as the import reads them.
 //
 // A half-width blank inside a line would end a comma-text field, so before a line is split every blank but
-// a last one becomes the placeholder unit 0x8140 (WidenBlanks); the placeholders are deleted again from each
-// value taken (RemoveWideBlanks), so blanks neither split fields nor reach the records. Full-width blanks
-// (U+3000) are ordinary characters throughout.
+// a last one becomes the placeholder unit U+FDD0 (WidenBlanks), a Unicode noncharacter that no text for
+// interchange holds and no code page maps to, so a placeholder is never mistaken for data; the placeholders are deleted again
+// from each value taken (RemoveWideBlanks), so blanks neither split fields nor reach the records. Full-width
+// blanks (U+3000) are ordinary characters throughout; the import window shows a placeholder as one.
 //
 // A file of tagged lines (as the export writes them) may spread one record over several lines: a line that
 // holds "v;" (the material number's tag) starts a record and the lines after it join it (LoadImportColumns).
@@ -13,7 +14,7 @@
 
 namespace lx::importing {
 
-inline constexpr char16_t kBlankPlaceholder = 0x8140;
+inline constexpr char16_t kBlankPlaceholder = 0xFDD0;
 
 QString RemoveWideBlanks(const QString& text);
 QString WidenBlanks(const QString& text);

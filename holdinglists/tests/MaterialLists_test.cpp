@@ -52,32 +52,32 @@ class MaterialLists : public ::testing::Test {
 TEST_F(MaterialLists, EntryBlocksAndNumberRanges) {
   MaterialRun run;
   QStringList lines;
-  EXPECT_EQ(ExtractMaterialBlocks(0, 0, 2, 0, 0, run, lines), 6);
+  EXPECT_EQ(LoadEntryRange(0, 0, 2, 0, 0, run, lines), 6);
   EXPECT_EQ(Numbers(lines), (QStringList{"000001", "000002", "000003", "001500", "002600", "002700"}));
   EXPECT_EQ(lines[1].split(u',')[10], "除籍");
   EXPECT_EQ(lines[2].split(u',')[10], "不明");
   // Number mode 1500..2600 reads blocks 1 and 2 and stops after 2600.
   lines.clear();
   int blocks = 0;
-  EXPECT_EQ(ExtractMaterialBlocks(1, 1, 2, 1500, 2600, run, lines, [&blocks] { ++blocks; }), 2);
+  EXPECT_EQ(LoadEntryRange(1, 1, 2, 1500, 2600, run, lines, [&blocks] { ++blocks; }), 2);
   EXPECT_EQ(Numbers(lines), (QStringList{"001500", "002600"}));
   EXPECT_EQ(blocks, 2);
   // Withdrawn and missing left out; unknowns listed; kinds and budget items.
   run.withdrawnRule = 1;
   run.takeUnknown = true;
   lines.clear();
-  ExtractMaterialBlocks(0, 0, 0, 0, 0, run, lines);
+  LoadEntryRange(0, 0, 0, 0, 0, run, lines);
   EXPECT_EQ(Numbers(lines), (QStringList{"000001", "000004"}));
   run = MaterialRun{};
   run.kinds = 100;
   lines.clear();
-  ExtractMaterialBlocks(0, 0, 2, 0, 0, run, lines);
+  LoadEntryRange(0, 0, 2, 0, 0, run, lines);
   EXPECT_EQ(Numbers(lines), (QStringList{"001500"}));
   run = MaterialRun{};
   run.budgetCode = "2";
   run.budgetName = "学級費";
   lines.clear();
-  ExtractMaterialBlocks(0, 0, 2, 0, 0, run, lines);
+  LoadEntryRange(0, 0, 2, 0, 0, run, lines);
   EXPECT_EQ(Numbers(lines), (QStringList{"000002"}));
   // A missing entry file and a short one: skipped, and the whole slots of the short one are read.
   QFile f(platform::MapPath(store::ZentoryPath(2)));
@@ -85,7 +85,7 @@ TEST_F(MaterialLists, EntryBlocksAndNumberRanges) {
   f.resize(8 * 650);
   f.close();
   lines.clear();
-  EXPECT_EQ(ExtractMaterialBlocks(0, 0, 9, 0, 0, MaterialRun{}, lines), 5);
+  EXPECT_EQ(LoadEntryRange(0, 0, 9, 0, 0, MaterialRun{}, lines), 5);
   EXPECT_EQ(Numbers(lines).last(), "002600");
 }
 

@@ -18,8 +18,11 @@ ImportBuildSettings Tagged() {
 }
 
 TEST(ImportText, BlanksAndGatheredRecords) {
-  EXPECT_EQ(WidenBlanks(QStringLiteral("a b ")), QString::fromUtf16(u"a\x8140" u"b "));
-  EXPECT_EQ(RemoveWideBlanks(QString::fromUtf16(u"Harry\x8140Potter　本")), QStringLiteral("HarryPotter　本"));
+  const QChar blank(kBlankPlaceholder);
+  EXPECT_EQ(WidenBlanks(QStringLiteral("a b ")), QStringLiteral("a") + blank + QStringLiteral("b "));
+  EXPECT_EQ(RemoveWideBlanks(QStringLiteral("Harry") + blank + QStringLiteral("Potter　本")), QStringLiteral("HarryPotter　本"));
+  // Data that holds U+8140 (a kanji) keeps it: the placeholder is no character of any file.
+  EXPECT_EQ(RemoveWideBlanks(WidenBlanks(QString::fromUtf16(u"\x8140 x"))), QString::fromUtf16(u"\x8140x"));
   // A "v;" line starts a record; the lines after it join it.
   EXPECT_EQ(LoadImportColumns({QStringLiteral("v;1,T1夏の庭"), QStringLiteral("A1湯本"), QStringLiteral("v;2"),
                                QStringLiteral("T1西の魔女")}),

@@ -164,6 +164,49 @@ TEST_F(ImportRun, ResultCodesAndNothingWrittenOnFailure) {
   EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEDAT/ZENTORY/Zentory1"))).size(), 10);
 }
 
+TEST_F(ImportRun, SlotsReadABlockAtATime) {
+  // More lines than one block, a number given twice: places in line order, the second 5 rewritten at its own
+  // place, no place left reserved.
+  options.overwrite = true;
+  QList<QStringList> records;
+  for (int n = 1; n <= 300; ++n) records.append(SplitImportRecord(QStringLiteral("v;%1,T1本%1").arg(n)));
+  records.append(SplitImportRecord(QStringLiteral("v;5,T1二度目")));
+  const ImportRunResult r = Run(records);
+  EXPECT_EQ(r.imported, 301);
+  QList<qint32> places;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(places[i], i + 1) << i;
+  EXPECT_EQ(places[300], 0);
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 4, units), 0);
+  EXPECT_TRUE(units.startsWith(QStringLiteral("0000/0004,$v5,$T1二度目,$$"))) << units.toStdString();
+
+  // The slots object: one read per entry file, updated by its own registrations, read again after Forget.
+  ImportSlots cache(session, 0);
+  store::ZentorySlot slot;
+  for (int n = 1; n <= 1000; ++n) ASSERT_EQ(cache.Entry(n, slot), 1);
+  EXPECT_EQ(cache.entryFileReads(), 1);
+  ASSERT_EQ(cache.Entry(1001, slot), 1);  // Zentory1 made on the way
+  EXPECT_LT(slot.place(), 0);
+  EXPECT_EQ(cache.entryFileReads(), 2);
+  cache.Registered(1001, 0, 400, 1);
+  cache.Entry(1001, slot);
+  EXPECT_EQ(slot.place(), 400);
+  cache.Forget(1001);
+  cache.Entry(1001, slot);
+  EXPECT_LT(slot.place(), 0);
+  EXPECT_EQ(cache.entryFileReads(), 3);
+  // Places reserved for a block and not used go back.
+  cache.ReservePlaces({2001, 2002, 2001});
+  int pf = -1, pr = -1;
+  ASSERT_EQ(cache.TakePlace(2002, pf, pr), 0);
+  EXPECT_EQ(pr, 301);
+  cache.ReleaseUnused();
+  store::ReadSentoryFile(0, places);
+  EXPECT_EQ(places[300], 0);
+  EXPECT_EQ(places[301], 2002);
+}
+
 TEST_F(ImportRun, ControlRecordNeverLowered) {
   QByteArray ebase(128, '\0');
   ebase[0] = char(0xF4);

@@ -462,7 +462,9 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
   index::IndexBuildCutter cutter(dictionaries, unadopted);
   cutter.SetSingleKanji(false);
   index::IndexFileBatch batch(&session);
-  int lastPlaceFile = program.ebase.lastPlaceFile, lastPlaceRecord = program.ebase.lastPlaceRecord;
+  int lastPlaceRecord = program.ebase.lastPlaceRecord;
+  // Entry files read once for the run; a place reserved per line, as the lines come between the lookups.
+  importing::ImportSlots slotCache(session, program.ebase.lastPlaceFile);
   int highest = 0;
   bool newPlace = false;
 
@@ -508,10 +510,10 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
       continue;
     }
     store::ZentorySlot slot;
-    if (store::ReadZentorySlot(number, slot) < 0) {
+    if (slotCache.Entry(number, slot) < 0) {
       program.AddWorkLogLine(regText, QStringLiteral("書誌エントリー作成失敗"));
-      run.aborted = true;
-      return;
+      run.aborted = true;  // the run ends at once; what it registered still gets its index words and control record
+      break;
     }
     if (slot.place() >= 0) {
       QString units;
@@ -560,8 +562,8 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
     built.provisional = texts.provisional;
     int pf = -1, pr = -1, failedSlot = 0;
     bool took = false;
-    const int status = importing::WriteImportedRecord(session, built, !run.rules.noOverwrite, true, lastPlaceFile, pf,
-                                                      pr, &failedSlot, &took);
+    const int status = importing::WriteImportedRecord(session, built, !run.rules.noOverwrite, true, slotCache, pf, pr,
+                                                      &failedSlot, &took);
     if (status == -4) {
       program.AddWorkLogLine(regText, QStringLiteral("書誌エントリー取得エラー！"));
       ++run.errors;
@@ -594,7 +596,8 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
   }
   for (const int bad : batch.Flush())
     program.AddWorkLogLine(QString::number(bad), QStringLiteral("インデックス作成失敗！"));
-  store::WriteEbase(session, highest, lastPlaceFile, lastPlaceRecord, !newPlace, program.ebase);
+  store::WriteEbase(session, highest, slotCache.lastPlaceFile(), lastPlaceRecord, !newPlace, program.ebase);
+  if (run.aborted) return;
   program.AddWorkLogLine(QString(), run.interrupted ? QStringLiteral("登録中断") : QStringLiteral("登録終了"));
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -262,6 +261,8 @@ void TMainForm::BuildControls() {
   connect(Bprint, &QPushButton::clicked, this, &TMainForm::BprintClick);
   connect(Bfile, &QPushButton::clicked, this, &TMainForm::BfileClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
+  // Every way of closing (the buttons, the menu, the close box, Escape) ends the modal showing.
+  connect(this, &QDialog::finished, this, &TMainForm::FormCloseQuery);
   ConnectRangeControls();
   ConnectPanels();
 }
@@ -302,11 +303,6 @@ void TMainForm::FormActivate() {
     Pgesture1->show();
   }
   ShowRangePanel();
-}
-
-void TMainForm::closeEvent(QCloseEvent* event) {
-  FormCloseQuery();
-  QDialog::closeEvent(event);
 }
 
 void TMainForm::FormCloseQuery() {

@@ -277,7 +277,7 @@ void TMainForm::ExtractMaterials(int runType, int first, int last) {
   if (runType == 9) return;
   if (runType == 0 || CBload->isChecked()) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ExtractMaterialBlocks(0, first, last, 0, 0, run, LBkari);
+    LoadEntryRange(0, first, last, 0, 0, run, LBkari);
     QApplication::restoreOverrideCursor();
   }
   Lselnum->setText(QString::number(LBkari.size()));
@@ -300,7 +300,7 @@ void TMainForm::ExtractMaterialsRange(int runType, int first, int last) {
   if (runType != 9) {
     if (runType == 0 || CBload->isChecked()) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      ExtractMaterialBlocks(1, first, last, EstartnumTag, EendnumTag, run, LBkari,
+      LoadEntryRange(1, first, last, EstartnumTag, EendnumTag, run, LBkari,
                             [this] { PBsiryou->setValue(PBsiryou->value() + 1); });
       QApplication::restoreOverrideCursor();
     }
@@ -335,10 +335,11 @@ int TMainForm::ShowExtractPage(int block) {
   for (const QString& line : LBgetbld) {
     if (r > 1000) break;
     if (line.isEmpty()) continue;
+    // The number first: only the lines shown are split.
+    const int n = FieldInt(line);
+    if (n < block * 1000 + 1 || n > block * 1000 + 1000) continue;
     const QStringList f = line.split(u',');
     if (f.size() < kMaterialLineFields) continue;
-    const int n = FieldInt(f[0]);
-    if (n < block * 1000 + 1 || n > block * 1000 + 1000) continue;
     FillRow(r++, f);
     lowest = qMin(lowest, n);
     highest = qMax(highest, n);
@@ -359,14 +360,14 @@ int TMainForm::PageExtractList(int from) {
   for (const QString& line : LBgetbld) {
     if (r > 1000) break;
     if (line.isEmpty()) continue;
-    const QStringList f = line.split(u',');
-    if (f.size() < kMaterialLineFields) continue;
-    const int n = FieldInt(f[0]);
+    const int n = FieldInt(line);
     if (!pReplaced && n >= EstartnumTag && n < p) {
       p = n;
       pReplaced = true;
     }
     if (n < from || n > pageEnd) continue;
+    const QStringList f = line.split(u',');
+    if (f.size() < kMaterialLineFields) continue;
     FillRow(r++, f);
     lowest = qMin(lowest, n);
     highest = qMax(highest, n);

@@ -38,6 +38,33 @@ Take TakeLowestFree(const QString& native, int materialNumber, int& record) {
   return Take::Taken;
 }
 
+// Under the caller's lock of file f: creates a missing file, reads it whole, reserves its lowest free slots
+// for numbers[next …] in turn and writes them in one write (the bytes between them as read under the lock).
+Take TakeFreeSlots(const QString& native, int f, const QList<int>& numbers, qsizetype& next,
+                   QList<SentoryPlace>& places) {
+  if (CreateFileNoReplaceWith(native, NewSentoryFile) < 0) return Take::CannotCreate;
+  QByteArray bytes;
+  if (ReadWhole(native, bytes) < 0) return Take::Unreadable;
+  if (bytes.size() < kSentoryFileSize) return Take::Short;
+  int first = -1, last = -1;
+  const qsizetype before = places.size();
+  for (int r = 0; r < kSlotsPerFile && next < numbers.size(); ++r) {
+    if (GetLe32(bytes.constData() + r * kSentorySlotSize) != 0) continue;
+    PutLe32(bytes.data() + r * kSentorySlotSize, numbers[next++]);
+    places.append({f, r});
+    if (first < 0) first = r;
+    last = r;
+  }
+  if (first < 0) return Take::Full;
+  const qint64 offset = qint64(first) * kSentorySlotSize;
+  if (WriteRange(native, offset, bytes.mid(offset, (last - first + 1) * kSentorySlotSize)) < 0) {
+    next -= places.size() - before;
+    places.resize(before);
+    return Take::Unreadable;
+  }
+  return Take::Taken;
+}
+
 int WriteSlot(frame::Session& session, int f, int r, qint32 value, const qint32* onlyIf) {
   if (!ValidPlace(f, r)) return -1;
   const QString native = MapCollectionFile(SentoryPath(f));
@@ -107,6 +134,40 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
     }
   }
   return -999;
+}
+
+int AllocateSentorySlots(frame::Session& session, int startFile, const QList<int>& numbers,
+                         QList<SentoryPlace>& places) {
+  places.clear();
+  for (int n : numbers)
+    if (n <= 0) return 0;
+  if (numbers.isEmpty()) return 0;
+  if (startFile < 0 || startFile > kMaxFileNumber) startFile = 0;
+  const QString folder = MapCollectionFile(SentoryPath(0));  // makes \LXBASEDAT\SENTORY
+  const QString nativeFolder = QFileInfo(folder).absolutePath();
+  qsizetype next = 0;
+  const auto takeFrom = [&](int f, const QString& native) {
+    frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
+    if (!lock.held()) return false;
+    const Take t = TakeFreeSlots(native, f, numbers, next, places);
+    return t == Take::Taken || t == Take::Full || (t == Take::Short && f != startFile);
+  };
+  if (!takeFrom(startFile, platform::MapPath(SentoryPath(startFile)))) return static_cast<int>(places.size());
+  if (next == numbers.size()) return static_cast<int>(places.size());
+  // The other files in turn, as for one place: one listing tells which exist; a full file is passed by.
+  const QHash<int, QString> present = ListNumberedFiles(nativeFolder, QStringLiteral("Sentory"));
+  for (int f = 0; f <= kMaxFileNumber && next < numbers.size(); ++f) {
+    if (f == startFile) continue;
+    const QString native = present.contains(f) ? nativeFolder + QLatin1Char('/') + present.value(f)
+                                               : nativeFolder + QStringLiteral("/Sentory") + QString::number(f);
+    if (present.contains(f)) {
+      QByteArray bytes;
+      if (ReadWhole(native, bytes) < 0) break;
+      if (bytes.size() < kSentoryFileSize || LowestFree(bytes) < 0) continue;
+    }
+    if (!takeFrom(f, native)) break;
+  }
+  return static_cast<int>(places.size());
 }
 
 int WriteSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber) {

@@ -18,6 +18,19 @@ namespace lx::store {
 // cannot be opened, or no material number was given; -2 the start file cannot be read completely; -999 lock
 // refused, no free place in any file, or a later file cannot be opened.
 int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumber, int& placeFile, int& placeRecord);
+// A record place: place file and record in it.
+struct SentoryPlace {
+  int placeFile = -1;
+  int placeRecord = -1;
+};
+// Reserves places for several material numbers at once (the new numbers of an import block), as
+// AllocateSentorySlot does for one: the lowest free places of `startFile`, then of files 0, 1 … 999 in turn;
+// each file is read once under its lock and the slots reserved in it are written in one write. places[i]
+// is the place of numbers[i] (each number > 0). Returns how many were reserved: all of them, or those
+// before the first file that could not be locked, read or written (those stay reserved for the caller to use
+// or give back; AllocateSentorySlot tells the reason for the next one).
+int AllocateSentorySlots(frame::Session& session, int startFile, const QList<int>& numbers,
+                         QList<SentoryPlace>& places);
 // Writes `materialNumber` into the slot of place (placeFile, placeRecord), creating a missing file with 1000
 // free entries. 0 written; -1 cannot create; -2 still missing; -3 cannot be opened or written; -4 lock refused.
 int WriteSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber);

@@ -1,5 +1,6 @@
 // Holdings lists: N materials (1000 per file), then the catalogue through the entry slots and through the
-// statistics records, each over the whole collection with the default modes, and the ten orders of the hits.
+// statistics records, each over the whole collection with the default modes, and the ten orders of the hits;
+// the material list over every entry block and over a number range, its ten orders and its output rows.
 // Every entry, statistics and record file is read once, whole.
 //
 //   build/bin/lists_bench [N]     (default 100000)
@@ -14,6 +15,8 @@
 #include "holdinglists/CatalogueExtraction.h"
 #include "holdinglists/CatalogueOrder.h"
 #include "holdinglists/ListReaders.h"
+#include "holdinglists/MaterialExtraction.h"
+#include "holdinglists/MaterialOutput.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -104,5 +107,31 @@ int main(int argc, char** argv) {
       std::printf("ten orders of %d hits in %.2f s\n", int(hits.size()), t.elapsed() / 1000.0);
     }
   }
+
+  holdinglists::MaterialRun run;
+  QStringList lines;
+  t.restart();
+  holdinglists::LoadEntryRange(0, 0, (n - 1) / 1000, 0, 0, run, lines);
+  std::printf("material list, every entry block: %d lines in %.2f s\n", int(lines.size()), t.elapsed() / 1000.0);
+  QStringList ranged;
+  run.budgetCode = QStringLiteral("1");
+  run.budgetName = QStringLiteral("図書費");
+  t.restart();
+  holdinglists::LoadEntryRange(1, 0, (n - 1) / 1000, 2, n - 1, run, ranged);
+  std::printf("material list, number range, one budget item: %d lines in %.2f s\n", int(ranged.size()),
+              t.elapsed() / 1000.0);
+  t.restart();
+  QStringList ordered;
+  for (int type = 0; type < 10; ++type) ordered = holdinglists::SortExtractList(lines, type);
+  std::printf("ten orders of %d material lines in %.2f s\n", int(lines.size()), t.elapsed() / 1000.0);
+  const holdinglists::OutputColumns columns = holdinglists::SetUpOutputColumns({"01,登録番号", "A02,タイトル", "07,分類番号"});
+  QStringList work;
+  for (const QString& line : ordered) work << holdinglists::OutputWorkLine((QStringLiteral(",") + line).split(u','), columns);
+  QStringList rows;
+  t.restart();
+  holdinglists::BuildOutputRows(3, columns.sortColumn, true, work, rows);
+  const holdinglists::MaterialOutputHeading print;
+  holdinglists::OutputMaterialList(0, root.path() + "/out.csv", columns.heading, rows, print);
+  std::printf("output list of %d rows sorted and written in %.2f s\n", int(rows.size()), t.elapsed() / 1000.0);
   return 0;
 }

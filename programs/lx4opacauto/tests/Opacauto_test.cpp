@@ -225,6 +225,19 @@ TEST_F(OpacautoTest, MappedLinesOverwriteRefusalAndTheErrorLimit) {
   EXPECT_EQ(program.workLog.first(), QStringLiteral("5::上書き中止！//0"));
   EXPECT_EQ(run.errors, 0);
 
+  // An entry file that cannot be read ends the run at once; what it registered before keeps its control record.
+  QFile damaged(platform::MapPath(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory1")));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray(10, '\0'));
+  damaged.close();
+  program.workLog.clear();
+  RunBulkRegistration(program, {"7,4-7,題", "1500,4-8,壊れた", "8,4-9,次"}, 0, 3, run, Lookups());
+  EXPECT_EQ(program.workLog, QStringList({"7::登録成功", "1500::書誌エントリー作成失敗"}));
+  EXPECT_TRUE(run.aborted);
+  store::EbaseRecord e;
+  store::ReadEbase(e);
+  EXPECT_EQ(e.lastMaterialNumber, 7);
+
   // Numbers the collection cannot hold count as errors; the 21st ends the run.
   QStringList bad;
   for (int i = 0; i < 25; ++i) bad.append(QStringLiteral("abc,4-1,題"));

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "U_help.h"
 #include "U_mokuroku.h"
 #include "U_siryou.h"
+#include "frame/ProgramWindow.h"
 #include "holdinglists/tests/TestCollection.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -162,6 +164,24 @@ TEST_F(Siryou, EntryBlocksShowPageByPage) {
   form->BbefourClick();
   EXPECT_EQ(form->Lhani->text(), "1500-1500 (1)");
   EXPECT_TRUE(LogText().contains(",資料抽出,103018,0/0,"));
+}
+
+TEST_F(Siryou, NumberPagesOfAThousand) {
+  for (int n = 1; n <= 1200; ++n)
+    form->LBkari << QStringLiteral("%1,題%2").arg(n, 6, 10, QLatin1Char('0')).arg(n) + QString(48, u',');
+  form->EstartnumTag = form->LhaniTag = 1;
+  form->EendnumTag = 1200;
+  form->SortExtractList(0);
+  EXPECT_EQ(form->PageExtractList(1), 1000);
+  EXPECT_FALSE(form->Bnext->isHidden());
+  EXPECT_EQ(form->Lhani->text(), "1-1000 (1000)");
+  form->BnextClick();
+  EXPECT_EQ(form->Lhani->text(), "1001-1200 (200)");
+  EXPECT_EQ(form->Cell(1, 2), "題1001");
+  form->BbefourClick();
+  EXPECT_EQ(form->Lhani->text(), "1-1000 (1000)");
+  // Each page move also raises the stored range start by one (kept as it is), which a re-extraction uses.
+  EXPECT_EQ(form->EstartnumTag, 3);
 }
 
 TEST_F(Siryou, MarksAndTheCorrectionHandOff) {
@@ -352,6 +372,13 @@ TEST_F(Siryou, HelpWindowAndMenus) {
   mokuroku->N21Click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(form->Ptmode->isHidden());
+  // While the program remembers window states, closing saves this window's state too.
+  const QString state = platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_siryou_2.txt");
+  EXPECT_FALSE(QFile::exists(state));
+  mokuroku->frame()->N34Click();
+  QTimer::singleShot(0, form, [this] { form->N2->trigger(); });
+  mokuroku->N21Click();
+  EXPECT_TRUE(QFile::exists(state));
 }
 
 }  // namespace

@@ -174,6 +174,38 @@ TEST_F(CollectionFiles, PlaceAllocationReservesUnderTheLock) {
   EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory1"), before);
 }
 
+TEST_F(CollectionFiles, PlacesOfABlockReservedTogether) {
+  session.lockMode = 3;
+  // Sentory2 has free places 3, 5 and 999 only; the rest of the block goes to the first free file (0, made).
+  QByteArray file2;
+  for (int r = 0; r < 1000; ++r) file2 += Le32(r == 3 || r == 5 || r == 999 ? 0 : 90000 + r);
+  Put("LXBASEDAT/SENTORY/Sentory2", file2);
+  QList<SentoryPlace> places;
+  ASSERT_EQ(AllocateSentorySlots(session, 2, {11, 12, 13, 14, 15}, places), 5);
+  const std::pair<int, int> expected[] = {{2, 3}, {2, 5}, {2, 999}, {0, 0}, {0, 1}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(places[i].placeFile, expected[i].first);
+    EXPECT_EQ(places[i].placeRecord, expected[i].second);
+  }
+  QByteArray want2 = file2;
+  want2.replace(3 * 4, 4, Le32(11));
+  want2.replace(5 * 4, 4, Le32(12));
+  want2.replace(999 * 4, 4, Le32(13));
+  EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory2"), want2);
+  EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory0").left(12), Le32(14) + Le32(15) + Le32(0));
+  EXPECT_FALSE(QFile::exists(Native("LXBASEGYO/HAITA/sentory0_H.txt")));  // released
+  // Another terminal holds the next file's lock: what was reserved before it is kept and told.
+  ForeignLock("sentory1");
+  QByteArray full0;
+  for (int r = 0; r < 1000; ++r) full0 += Le32(r + 1);
+  full0.replace(999 * 4, 4, Le32(0));
+  Put("LXBASEDAT/SENTORY/Sentory0", full0);
+  EXPECT_EQ(AllocateSentorySlots(session, 0, {21, 22}, places), 1);
+  ASSERT_EQ(places.size(), 1);
+  EXPECT_EQ(places[0].placeRecord, 999);
+  EXPECT_EQ(AllocateSentorySlots(session, 0, {0}, places), 0);  // no material number
+}
+
 TEST_F(CollectionFiles, PlaceSlotWrittenByteForByte) {
   ASSERT_EQ(WriteSentorySlot(session, 12, 5, 123456), 0);
   QByteArray expect(4000, '\0');

@@ -1,0 +1,82 @@
+#include "importing/ImportSlots.h"
+
+#include <QSet>
+
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/EntrySlots.h"
+
+namespace lx::importing {
+
+ImportSlots::ImportSlots(frame::Session& session, int lastPlaceFile)
+    : session_(session), lastPlaceFile_(lastPlaceFile) {}
+
+ImportSlots::~ImportSlots() { ReleaseUnused(); }
+
+int ImportSlots::Entry(int n, store::ZentorySlot& slot) {
+  slot = store::ZentorySlot{};
+  if (n < 1 || n > 999999) return -3;
+  const int k = store::EntryFileOf(n);
+  auto it = entryFiles_.find(k);
+  if (it == entryFiles_.end()) {
+    QList<store::ZentorySlot> entries;
+    ++entryFileReads_;
+    int rc = store::ReadZentoryFile(k, entries);
+    if (rc == -1) {  // a missing entry file is made, every number in it never registered
+      if (store::CreateZentoryFile(store::ZentoryPath(k)) != 0) return -3;
+      rc = store::ReadZentoryFile(k, entries);
+    }
+    if (rc != 0 || entries.size() < store::kSlotsPerFile) return -3;
+    it = entryFiles_.insert(k, entries);
+  }
+  slot = it->at(store::EntrySlotOf(n));
+  return 1;
+}
+
+void ImportSlots::Forget(int n) { entryFiles_.remove(store::EntryFileOf(n)); }
+
+void ImportSlots::Registered(int n, int placeFile, int placeRecord, quint8 provisional) {
+  const auto it = entryFiles_.find(store::EntryFileOf(n));
+  if (it == entryFiles_.end()) return;
+  store::ZentorySlot& s = (*it)[store::EntrySlotOf(n)];
+  s.placeFile = static_cast<qint16>(placeFile);
+  s.placeRecord = static_cast<qint16>(placeRecord);
+  if (s.state == store::kStateUnregistered) s.state = store::kStateRegistered;
+  s.provisional = provisional;
+}
+
+void ImportSlots::ReservePlaces(const QList<int>& numbers) {
+  QList<int> wanted;
+  QSet<int> seen;
+  for (int n : numbers)
+    if (n > 0 && !reserved_.contains(n) && !seen.contains(n)) {
+      seen.insert(n);
+      wanted.append(n);
+    }
+  if (wanted.isEmpty()) return;
+  QList<store::SentoryPlace> places;
+  store::AllocateSentorySlots(session_, lastPlaceFile_, wanted, places);
+  for (qsizetype i = 0; i < places.size(); ++i) reserved_.insert(wanted[i], places[i]);
+}
+
+int ImportSlots::TakePlace(int n, int& placeFile, int& placeRecord) {
+  placeFile = placeRecord = -1;
+  const auto it = reserved_.find(n);
+  if (it != reserved_.end()) {
+    placeFile = it->placeFile;
+    placeRecord = it->placeRecord;
+    reserved_.erase(it);
+  } else {
+    const int r = store::AllocateSentorySlot(session_, lastPlaceFile_, n, placeFile, placeRecord);
+    if (r < 0) return r;
+  }
+  lastPlaceFile_ = placeFile;
+  return 0;
+}
+
+void ImportSlots::ReleaseUnused() {
+  for (auto it = reserved_.cbegin(); it != reserved_.cend(); ++it)
+    store::ReleaseSentorySlot(session_, it->placeFile, it->placeRecord, it.key());
+  reserved_.clear();
+}
+
+}  // namespace lx::importing

@@ -1,0 +1,331 @@
+// The diary's windows headless on fresh roots with a test clock, and the real executable unattended.
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_dialy.h"
+#include "U_alarm.h"
+#include "U_dialy.h"
+#include "U_entyou.h"
+#include "U_nissi.h"
+#include "U_yotei.h"
+#include "diary/AlarmList.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
+#include "store/lending/KasiinfoFormat.h"
+#include "store/lending/LendingPaths.h"
+#include "ui/Script.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::dialy {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+namespace lending = store::lending;
+
+bool Exists(const QString& p) { return QFileInfo::exists(platform::MapPath(p)); }
+
+class DialyFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2016, 12, 10), QTime(9, 0)));
+    for (const char* f : {"\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\HAITA"}) platform::MakeFolders(platform::MapPath(f));
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,3,1,", "7,1,"}));
+    Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,1234", "1,みどり小学校"}));
+    Put("C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,2"}));
+  }
+  void TearDown() override {
+    form.reset();
+    program.reset();
+    platform::ClearTestClock();
+  }
+  void Create() {
+    form.reset();
+    program = std::make_unique<CDialy>();
+    form = std::make_unique<TMainForm>(*program);
+    ASSERT_TRUE(form->started());
+    form->show();
+    ui::testing::Settle();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  std::unique_ptr<CDialy> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(DialyFormTest, StartShowsTheMonthsTodayAndItsFigures) {
+  lending::KasiinfoRecord r;
+  r.tkasi[(12 - 1) * 31 + 10] = 12;
+  r.then[(12 - 1) * 31 + 10] = 8;
+  Put("\\LXBASEGYO\\KASIDASI\\kasiinfo.2016", lending::EncodeKasiinfo(r));
+  Create();
+  EXPECT_EQ(form->Lbefour->text(), "11 月");
+  EXPECT_EQ(form->Lcurrent->text(), "12 月");
+  EXPECT_EQ(form->Lnext->text(), "1 月");
+  EXPECT_EQ(form->MCnext->yearShown(), 2017);
+  EXPECT_EQ(form->Lyoteititle->text(), "今日のスケジュール：");
+  EXPECT_TRUE(form->Lnewyotei->isVisible());
+  EXPECT_EQ(form->Mnikki->toPlainText(), "今日の貸出数：12/今日の返却数：8/今日の予約数：0");
+  // The year files of the three months are there, and the launch record holds the diary.
+  EXPECT_TRUE(Exists(lending::EntyouPath(2016)));
+  EXPECT_TRUE(Exists(lending::EntyouPath(2017)));
+  EXPECT_EQ(Read("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"), Crlf({"9,LXBASEV4・図書館スケジュール"}));
+  const QString log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\20161210.log"));
+  EXPECT_TRUE(log.contains(",9,起動,009001,－,")) << log.toStdString();
+}
+
+TEST_F(DialyFormTest, PickingADaySavingAndTypingKeptOverActivation) {
+  Put("\\LXBASEGYO\\Dialy\\2016\\20161220", Crlf({"Y,会議,", "N,晴れ,"}));
+  Create();
+  form->CalendarClick(1, QDate(2016, 12, 20));
+  EXPECT_EQ(form->Lyoteititle->text(), "2016/12/20 のスケジュール：");
+  EXPECT_EQ(form->Lnikkititle->text(), "2016/12/20 の図書館日誌：");
+  EXPECT_FALSE(form->Bkasiinfo->isVisible());
+  EXPECT_EQ(form->Myotei->toPlainText(), "会議");
+  EXPECT_FALSE(form->Lnewyotei->isVisible());
+  // Typing, then the window is activated again (a dialog closed): the typing stays.
+  form->Mnikki->appendPlainText("来館者 多数");
+  form->FormActivate();
+  EXPECT_EQ(form->Mnikki->toPlainText(), "晴れ\n来館者 多数");
+  form->BsaveClick();
+  EXPECT_EQ(BoxTexts(), QStringList{"更新しました。"});
+  EXPECT_EQ(Read("\\LXBASEGYO\\Dialy\\2016\\20161220"), Crlf({"Y,会議,", "N,晴れ,\"来館者 多数\","}));
+  // Saved: activation shows the file again.
+  form->FormActivate();
+  EXPECT_EQ(form->Mnikki->toPlainText(), "晴れ\n来館者 多数");
+  // A day of the left calendar always offers the figures.
+  form->CalendarClick(0, QDate(2016, 11, 3));
+  EXPECT_TRUE(form->Bkasiinfo->isVisible());
+  EXPECT_TRUE(form->Lnewnikki->isVisible());
+}
+
+TEST_F(DialyFormTest, CalendarsMoveTogether) {
+  Create();
+  form->CalendarPaged(2, 2017, 2);  // the right calendar's own arrow
+  EXPECT_EQ(form->Lbefour->text(), "12 月");
+  EXPECT_EQ(form->Lcurrent->text(), "1 月");
+  EXPECT_EQ(form->Lnext->text(), "2 月");
+  EXPECT_EQ(program->dates.ShownKey, "20161210");
+  form->BbefourClick();
+  form->BbefourClick();
+  EXPECT_EQ(form->Lcurrent->text(), "11 月");
+  form->BnextClick();
+  form->BnextClick();
+  form->BnextClick();
+  EXPECT_EQ(form->Lbefour->text(), "1 月");
+  EXPECT_EQ(form->Lnext->text(), "3 月");
+  EXPECT_EQ(form->MCcurrent->yearShown(), 2017);
+}
+
+TEST_F(DialyFormTest, LockRefusedSaveSaysSo) {
+  Create();
+  Put("\\LXBASEGYO\\HAITA\\dialy_H.txt", Crlf({"7"}));
+  form->Myotei->setPlainText("会議");
+  form->BsaveClick();
+  EXPECT_EQ(BoxTexts(), QStringList{kLockRefusedText});
+  EXPECT_FALSE(Exists("\\LXBASEGYO\\Dialy\\2016\\20161210"));
+}
+
+TEST_F(DialyFormTest, PhrasePanel) {
+  Create();
+  form->MyoteiClick();
+  EXPECT_TRUE(form->PyoteiBTN->isVisible());
+  form->CByotei->setCurrentIndex(2);
+  form->CByoteiClick();
+  EXPECT_EQ(form->CByotei->currentText(), "");
+  EXPECT_FALSE(form->BokList->isEnabled());
+  form->CByotei->setCurrentIndex(1);
+  form->CByoteiClick();
+  form->BokListClick();
+  EXPECT_EQ(form->Myotei->toPlainText(), "[職員会議]");
+  EXPECT_FALSE(form->BokList->isEnabled());
+  form->CByotei->setEditText("読書週間");
+  form->CByoteiKeyPress();
+  form->BaddListClick();
+  EXPECT_EQ(form->CByotei->count(), 9);
+  EXPECT_EQ(Read(kYoteiListPath), Crlf(BuiltInPhrases() << "読書週間"));
+  form->LinitListClick();
+  EXPECT_FALSE(Exists(kYoteiListPath));
+  EXPECT_EQ(form->CByotei->count(), 9);
+  form->MnikkiEnter();
+  EXPECT_FALSE(form->PyoteiBTN->isVisible());
+}
+
+TEST_F(DialyFormTest, AlarmDialogSetsAndClears) {
+  Create();
+  form->Myotei->setPlainText("10:00 会議\n準備");
+  script.Push(ui::Answer::OK);
+  QTimer::singleShot(0, form->AlarmDialog, [this] { form->AlarmDialog->BsetalarmClick(); });
+  form->BalarmsetClick();
+  EXPECT_EQ(Read(diary::kAlarmListPath), Crlf({"20161210,\"10:00 会議\",準備,"}));
+  EXPECT_EQ(form->AlarmDialog->Lyoteidate->text(), "2016/12/10 のスケジュールアラーム");
+  // The schedule typed stays after the dialog closed.
+  form->FormActivate();
+  EXPECT_EQ(form->Myotei->toPlainText(), "10:00 会議\n準備");
+  // Opening again shows the stored message; clearing the only alarm deletes the file.
+  form->Myotei->setPlainText("別の予定");
+  QTimer::singleShot(0, form->AlarmDialog, [this] {
+    EXPECT_EQ(form->AlarmDialog->Mmsg->toPlainText(), "10:00 会議\n準備");
+    form->AlarmDialog->BalarmkaizyoClick();
+  });
+  form->BalarmsetClick();
+  EXPECT_FALSE(Exists(diary::kAlarmListPath));
+  EXPECT_EQ(BoxTexts(), QStringList({"アラームを設定しました。", "解除しました。"}));
+}
+
+TEST_F(DialyFormTest, TodaysAlarmIsShownOnceAtStart) {
+  Put(diary::kAlarmListPath, Crlf({"20161209,X,", "20161210,A,B"}));
+  bool shown = false;
+  QTimer::singleShot(300, [&] {
+    auto* d = qobject_cast<TAlarmDialog*>(QApplication::activeModalWidget());
+    if (!d) return;
+    shown = true;
+    EXPECT_EQ(d->Lyoteidate->text(), "2016/12/10 のスケジュール");
+    EXPECT_EQ(d->Mmsg->toPlainText(), "A\nB");
+    d->reject();
+  });
+  Create();
+  ui::testing::RunUntil([&] { return shown; });
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(program->showTodaysAlarm);
+}
+
+TEST_F(DialyFormTest, AlarmListEditsAndViewerSwitch) {
+  Put(diary::kAlarmListPath, Crlf({"20161208,X,", "20161209,A,B"}));
+  Create();
+  TYoteiDialog* d = form->YoteiDialog;
+  form->N3Click();
+  ASSERT_EQ(d->LBalarm->count(), 2);
+  d->LBalarm->setCurrentRow(1);
+  d->LBalarmClick();
+  EXPECT_EQ(d->Ealdate->text(), "20161209");
+  EXPECT_EQ(d->Mmsg->toPlainText(), "A\nB");
+  d->Ealdate->setText("20161211");
+  d->Mmsg->setPlainText("C");
+  d->BhenkouClick();
+  EXPECT_EQ(d->LBalarm->item(1)->text(), "20161211,C");
+  d->BsaveyoteiClick();
+  EXPECT_EQ(Read(diary::kAlarmListPath), Crlf({"20161208,X,", "20161211,C"}));
+  d->LBalarm->setCurrentRow(0);
+  d->BdelClick();
+  d->LBalarm->setCurrentRow(0);
+  d->BdelClick();
+  EXPECT_FALSE(Exists(diary::kAlarmListPath));
+  EXPECT_EQ(BoxTexts(), QStringList({"更新しました。", "stop"}));
+  d->CBchyoteikidou->setChecked(true);
+  EXPECT_TRUE(d->Bsavesysenv->isEnabled());
+  d->BsavesysenvClick();
+  EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,3,1,", "7,1,", "15,1,"}));
+  d->reject();
+}
+
+TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {
+  Put("\\LXBASEGYO\\Dialy\\2016\\20160804", Crlf({"Y,会議,", "N,晴れ,"}));
+  Put("\\LXBASEGYO\\Dialy\\2016\\20161201", Crlf({"Y,,", "N,雨,"}));
+  Create();
+  TNissiDialog* d = form->NissiDialog;
+  form->N4Click();
+  ASSERT_EQ(d->LBlist->count(), 2);
+  EXPECT_EQ(d->CBnendo->currentText(), "2016 年度");
+  d->BstartClick();
+  d->LBlist->setCurrentRow(0);
+  d->LBlistClick();
+  EXPECT_EQ(d->Ldate->text(), "2016/08/04");
+  EXPECT_EQ(d->Mnissi->toPlainText(), "晴れ");
+  d->Mnissi->setPlainText("晴れ のち 雨");
+  d->BtourokuClick();
+  EXPECT_EQ(Read("\\LXBASEGYO\\Dialy\\2016\\20160804"), Crlf({"Y,会議,", "N,\"晴れ のち 雨\","}));
+  d->BendClick();
+  d->LBlist->setCurrentRow(1);
+  d->LBlistClick();
+  EXPECT_TRUE(d->Bfilesel->isEnabled());
+  const QString out = roots.base() + "/nissi.txt";
+  script.PushPath(out).Push(ui::Answer::OK);
+  d->BfileselClick();
+  EXPECT_EQ(script.dialogs().value(0).fileName, "図書館日誌(20160804-20161201)");
+  QByteArray b;
+  platform::ReadWholeFile(out, b);
+  EXPECT_EQ(b, Crlf({QString(30, '-'), "◇2016年08月04日木曜日", "予定：", "会議", "", "日誌：", "晴れ のち 雨", "",
+                     QString(30, '-'), "◇2016年12月01日木曜日", "予定：", "", "", "日誌：", "雨", ""}));
+  EXPECT_FALSE(d->Bfilesel->isEnabled());
+  d->reject();
+}
+
+TEST_F(DialyFormTest, ExtensionCalendarMarksAndSaturdays) {
+  Create();
+  TEntyouDialog* d = form->EntyouDialog;
+  QTimer::singleShot(200, d, [&] {
+    EXPECT_EQ(d->Lcaldate2->text(), "2016年12月");
+    // 1 December 2016 is a Thursday: row 1, column 3. Mark it closed and save.
+    d->SGentyouCalClick(1, 3);
+    EXPECT_EQ(d->grid()[1][3], "1 ");
+    d->SGentyouCalClick(0, 3);  // the weekday row does nothing
+    d->CBsatday->setChecked(true);
+    d->CBsatdayClick();
+    script.Push(ui::Answer::OK);
+    d->BentyousaveClick();
+    d->reject();
+  });
+  form->N10Click();
+  lending::EntyouCalendar cal(Read(lending::EntyouPath(2016)));
+  EXPECT_EQ(cal.dayType(12, 1), 13);
+  EXPECT_EQ(cal.dayType(12, 3), 5);   // this month's Saturdays are open now
+  EXPECT_EQ(cal.dayType(11, 5), 15);  // other months keep theirs
+  EXPECT_TRUE(platform::FromCp932(Read(lending::KasienvPath())).contains("16,1"));
+  EXPECT_TRUE(BoxTexts().contains("保存しました。")) << BoxTexts().join("|").toStdString();
+}
+
+// The real program, unattended: the start line, the launch record and the year files of the shown months.
+TEST(Lx4dialyProgram, StartsUnattendedAndClosesThroughTheFrame) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  for (const char* f : {"\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\HAITA"}) platform::MakeFolders(platform::MapPath(f));
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,0,5,", "7,1,"}));
+  QProcess p;
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx4dialy", roots.base(), logs.path()));
+  const QString record = platform::MapPath("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, "9,LXBASEV4・図書館スケジュール"));
+  const QDate today = QDate::currentDate();
+  int y = today.year(), m = today.month();
+  StepMonth(y, m, 1);
+  for (int year : {today.year(), today.addMonths(-1).year(), y})
+    EXPECT_TRUE(lx::testing::WaitForFileText(platform::MapPath(lending::EntyouPath(year)), QString(), 10000)) << year;
+  EXPECT_EQ(lx::testing::CloseProgramWindow("lx4dialy009", kDialyCaption), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_EQ(Read("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"), QByteArray());
+  const QString log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\" + today.toString("yyyyMMdd") + ".log"));
+  EXPECT_TRUE(log.contains(",9,起動,009001,－,")) << log.toStdString();
+}
+
+}  // namespace
+}  // namespace lx::dialy

@@ -1,0 +1,101 @@
+#include "C_inport.h"
+
+#include <QFileInfo>
+
+#include "frame/SchoolSettings.h"
+#include "importing/ImportMapping.h"
+#include "importing/ImportText.h"
+#include "menus/WebBuildList.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::inport {
+
+const frame::ProgramInfo& InportProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = 503;
+    i.fileName = QStringLiteral("lx4inport");
+    i.caption = kInportCaption;
+    i.mutexName = QStringLiteral("lx4inport503");
+    i.buildText = kLxBuildText;
+    i.windowStateNames = QStringList{kMainWindowState, kDialogWindowState};
+    i.tanmatuReader = frame::TanmatuReader::Number;
+    i.readsSchoolSettings = false;
+    i.startEvent = 1;
+    i.logsEndLine = false;
+    i.updateAtStartEvent = 2;
+    i.updateFromMenuEvent = 3;
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロード");
+    i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4inport.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4inport.pdf");
+    return i;
+  }();
+  return info;
+}
+
+const QStringList& SyosiItemNames() {
+  static const QStringList names{
+      "登録番号", "タイトル1", "ﾀｲﾄﾙﾖﾐ1", "タイトル2", "ﾀｲﾄﾙﾖﾐ2", "シリーズ", "ｼﾘｰｽﾞﾖﾐ", "原書名", "著者1", "著者ヨミ1",
+      "著者2", "著者ヨミ2", "著者3", "著者ヨミ3", "著者4", "著者ヨミ4", "巻次", "件名", "件名ヨミ", "出版者",
+      "出版者ヨミ", "出版年", "ぺージ", "サイズ", "版別", "ISBN（JAN)", "全国書誌番号", "NDL書誌ID", "分類番号", "定価",
+      "購入価格", "受入価格", "購入書店名", "割引率", "割引計算式", "消費税率", "税計算式", "費目名", "受入年月日",
+      "受入種別名", "資料種別名", "書棚名", "別置名", "教科名", "図書記号", "分類番号（個別館）", "原簿番号",
+      "禁帯・可貸", "複本グループ番号", "複本番号", "収録作品", "内容詳細", "著者詳細", "一般注記", "追加データ",
+      "参考書誌", "関連情報", "関連情報ヨミ"};
+  return names;
+}
+
+KobetuCodeLists LoadKobetuCodeLists() {
+  KobetuCodeLists lists;
+  frame::MiseTable mise;
+  frame::LoadMiseTable(mise);
+  lists[0] = mise.list.isEmpty() ? QStringList{QStringLiteral("0:書店未設定")} : mise.list;
+  // Frame table numbers: 1 acceptance kinds, 2 expense items, 3 separate shelving, 4 shelves, 5 subjects,
+  // 6 material kinds.
+  const int frameTable[7] = {0, 2, 1, 6, 4, 3, 5};
+  for (int kind = 2; kind <= 7; ++kind) frame::LoadCodeTables(frameTable[kind - 1], lists[kind - 1]);
+  return lists;
+}
+
+int CodeTableNumberOfKind(int kind) {
+  static const int numbers[7] = {1, 3, 2, 8, 5, 4, 6};
+  return kind >= 1 && kind <= 7 ? numbers[kind - 1] : -1;
+}
+
+QString MatchKobetuCode(const KobetuCodeLists& lists, int kind, const QString& value) {
+  ImportKobetuPanel panel;
+  panel.lists = lists;
+  return ChooseKobetuForLine(panel, kind, value);
+}
+
+int LoadImportFile(const QString& path, ImportFileData& data) {
+  const QString native = platform::MapPath(path);
+  if (path.trimmed().isEmpty() || !QFileInfo(native).isFile()) return -1;
+  QStringList lines;
+  if (platform::LoadTextLines(native, lines) != 0) return -1;
+  while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  if (lines.isEmpty()) return -2;
+  data.records = LoadImportColumns(lines);
+  data.cells.clear();
+  data.cells.reserve(data.records.size());
+  for (const QString& r : data.records) data.cells << SplitImportRecord(r);
+  return 0;
+}
+
+QString ImportResultText(int success, int errors) {
+  return QStringLiteral("%1 件インポートしました。\n%2 件のエラーが発生しました。").arg(success).arg(errors);
+}
+
+void CInport::LoadDictionaries() {
+  if (dictionariesLoaded) return;
+  index::LoadImportDictionaries(dictionaries);
+  dictionariesLoaded = true;
+}
+
+}  // namespace lx::inport

@@ -1,0 +1,317 @@
+// The import program: the main window's kinds and file, the mapping dialog's grid, start line, bindings and
+// runs (bibliographic data by tag, orders by tag and by mapping), the per-library panel and its files, and the
+// program started through the frame.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "U_inport.h"
+#include "U_taiou.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/collection/EntrySlots.h"
+#include "store/orders/OrderFiles.h"
+#include "store/registration/KobetuDefaultsFile.h"
+#include "ui/ClickLabel.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.094 2016/08/04";
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
+QT_END_NAMESPACE
+
+namespace lx::inport {
+namespace {
+
+void Put(const QString& suitePath, const QString& text) {
+  const QString path = platform::MapPath(suitePath);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  platform::WriteFileAtomic(path, platform::ToCp932(text));
+}
+
+QString Read(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return platform::FromCp932(b);
+}
+
+void BaseSettings(int lockMode) {
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", QStringLiteral("3,%1,5,\r\n7,1,\r\n9,1,\r\n").arg(lockMode));
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0\r\n19,0\r\n49,1\r\n");
+  Put("\\LXBASEGYO\\LXI\\MISE.csv", "1,中央書店,10,1,0\r\n2,駅前書店,0,0,0\r\n");
+  Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", "1,図書費\r\n");
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\HAITA"));
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\LXLGS"));
+}
+
+QString AllLogs(const QString& base) {
+  QByteArray all;
+  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!path.contains("LGS", Qt::CaseInsensitive)) continue;
+    QByteArray b;
+    platform::ReadWholeFile(path, b);
+    all += b;
+  }
+  return platform::FromCp932(all);
+}
+
+class Inport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BaseSettings(0);
+    Open();
+  }
+  void Open() {
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QCoreApplication::processEvents();
+    form->FormActivate();
+  }
+  // Chooses the kind and the file as the user would, then prepares the dialog on it.
+  TDataDialog& Prepare(int kind, const QString& text) {
+    const QString path = roots.base() + "/import.csv";
+    platform::WriteFileAtomic(path, platform::ToCp932(text));
+    form->FormActivate();
+    form->L1Click(kind == 1 ? form->L1 : form->L2);
+    form->BdatanextClick();
+    form->Efilename->setText(path);
+    TDataDialog& d = *form->DataDialog;
+    d.Prepare();
+    return d;
+  }
+  QString Cell(int row, int column) const {
+    const QTableWidgetItem* i = form->DataDialog->SGtopdata->item(row, column);
+    return i ? i->text() : QString();
+  }
+  void Bind(TDataDialog& d, std::initializer_list<std::pair<int, int>> items) {
+    if (d.pickMode()) d.SGtopdataClick(1, 0);  // the start line first
+    d.BsttaiouClick();
+    for (const auto& [item, column] : items) {
+      d.SGtaiouClick(item);
+      d.SGtopdataClick(1, column);
+    }
+    d.BedtaiouClick();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CInport program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(Inport, KindsAndTheFileOfTheMainWindow) {
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・データインポート");
+  EXPECT_FALSE(form->Lhaitaexp->isVisibleTo(form.get()));  // lock mode 0
+  form->L1Click(form->L2);
+  EXPECT_EQ(program.dataKind, 2);
+  EXPECT_TRUE(form->Phat->isVisibleTo(form.get()));
+  form->L1Click(form->L2);
+  EXPECT_EQ(program.dataKind, 0);
+  EXPECT_FALSE(form->Phat->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->Bdatanext->isVisibleTo(form.get()));
+  form->L1Click(form->L2);
+  form->Label10Click();  // "戻る": the panel goes, the kind stays
+  EXPECT_FALSE(form->Phat->isVisibleTo(form.get()));
+  EXPECT_EQ(program.dataKind, 2);
+  form->Efilename->setText("x.csv");
+  EXPECT_TRUE(form->Bfilenext->isVisibleTo(form.get()));
+  form->Efilename->clear();
+  EXPECT_FALSE(form->Bfilenext->isVisibleTo(form.get()));
+  form->L1Click(form->L2);
+  EXPECT_EQ(program.dataKind, 0);
+  // With locking asked for, the warning is shown.
+  form.reset();
+  BaseSettings(2);
+  Open();
+  EXPECT_TRUE(form->Lhaitaexp->isVisibleTo(form.get()));
+}
+
+TEST_F(Inport, GridStartLineAndBindings) {
+  // Tagged lines gather the lines after them; a blank does not split a field and shows full-width.
+  TDataDialog& d = Prepare(1, "v;1,T1夏の庭\r\nA1湯本 香樹実\r\nb1913\r\nv;2,T1西の魔女\r\n");
+  EXPECT_EQ(d.Eednum->text(), "2");
+  EXPECT_EQ(Cell(0, 3), "   3");
+  EXPECT_EQ(Cell(1, 0), "v;1");
+  // The lines after a tagged line join it, each followed by a comma.
+  EXPECT_EQ(Cell(1, 1), "T1夏の庭A1湯本　香樹実");
+  EXPECT_EQ(Cell(1, 2), "b1913");
+  EXPECT_EQ(d.step(), 1);
+  d.SGtopdataClick(2, 5);
+  EXPECT_EQ(d.Estnum->text(), "2");
+  EXPECT_EQ(d.step(), 2);
+  // A shorter file: nothing of the longer one stays in the grid.
+  script.PushPath(roots.base() + "/short.csv");
+  platform::WriteFileAtomic(roots.base() + "/short.csv", platform::ToCp932("a\r\n"));
+  d.BloadFileClick();
+  EXPECT_EQ(BoxTexts().last(), kReloadedText);
+  EXPECT_EQ(Cell(1, 0), "a");
+  EXPECT_EQ(Cell(1, 1), "");
+  EXPECT_EQ(d.SGtopdata->rowCount(), 2);
+  EXPECT_EQ(d.Eednum->text(), "1");
+  // Fifty bindings in a row: after item 49 the current item is 0 again.
+  d.SGtopdataClick(1, 0);  // a new file asks for the start line again
+  d.BsttaiouClick();
+  for (int i = 0; i < 50; ++i) d.SGtopdataClick(1, i % 3);
+  EXPECT_EQ(d.currentItem(), 0);
+  EXPECT_EQ(d.MappingRow()[49], "   1");  // 49 % 3
+  EXPECT_EQ(d.MappingRow()[1], "   1");
+  d.BdeltagClick();
+  EXPECT_TRUE(d.MappingRow().join("").isEmpty());
+  // No binding in mapped mode: logged and refused.
+  d.BedtaiouClick();
+  script.Clear();
+  d.BinportClick();
+  EXPECT_EQ(BoxTexts(), QStringList{kNoMappingText});
+  EXPECT_TRUE(AllLogs(roots.base()).contains("503004"));
+  // A missing file.
+  form->Efilename->setText(roots.base() + "/none.csv");
+  script.Clear();
+  d.Prepare();
+  EXPECT_EQ(BoxTexts(), QStringList{kNoFileText});
+}
+
+TEST_F(Inport, BibliographicDataByTag) {
+  TDataDialog& d = Prepare(1, "v;1,T1夏の庭,b1913\r\nv;2,T1西の魔女\r\n");
+  d.CBtaiou->setChecked(true);
+  d.CBtaiouClick();
+  EXPECT_EQ(d.step(), 3);
+  d.Estnum->setText("2");
+  d.Eednum->setText("1");  // exchanged
+  script.Clear();
+  d.BinportClick();
+  EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
+  EXPECT_EQ(d.BBcan->text(), "閉じる");
+  EXPECT_EQ(d.CBlogs->count(), 2);
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(2, slot), 1);
+  EXPECT_EQ(slot.state, 1);
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  EXPECT_TRUE(units.contains(",$T1西の魔女")) << units.toStdString();
+  EXPECT_TRUE(AllLogs(roots.base()).contains("503005"));
+}
+
+TEST_F(Inport, OrdersByMappingAndByTag) {
+  TDataDialog& d = Prepare(2, "1,School Days,2024/4/1\r\n2,二の本,2024/4/2\r\n");
+  EXPECT_EQ(d.SGtaiou->item(0, 1)->text(), "b：状態");
+  EXPECT_EQ(d.SGtaiou->item(0, 4)->text(), "e：タイトル");
+  EXPECT_FALSE(d.CBuwagaki->isVisibleTo(&d));
+  Bind(d, {{0, 0}, {4, 1}, {14, 2}});
+  d.Estnum->setText("1");
+  script.Clear();
+  d.BinportClick();
+  EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
+  EXPECT_EQ(Read(store::kOrderDataPath), "1,,,,School　Days,,,,,,,,,,2024/4/1,,,\r\n2,,,,二の本,,,,,,,,,,2024/4/2,,,\r\n");
+  EXPECT_EQ(Read(store::kOrderDatePath), "1,2024/4/1,\r\n2,2024/4/2,\r\n");
+  // The export's tagged lines come back into their own columns.
+  TDataDialog& t = Prepare(2, "a;3,b;1:発注済み,c;1:中央書店,d;978,e;三の本,f;,g;,h;,i;,j;1200,\r\n");
+  t.CBtaiou->setChecked(true);
+  t.CBtaiouClick();
+  t.Estnum->setText("1");
+  t.BinportClick();
+  store::OrderBook book;
+  store::LoadOrderBook(book);
+  ASSERT_EQ(book.rows.size(), 3);
+  const QStringList& c = book.rows[2].cells;
+  EXPECT_EQ(c[store::kOrderStatus], "1:発注済み");
+  EXPECT_EQ(c[store::kOrderBookshop], "1:中央書店");
+  EXPECT_EQ(c[store::kOrderTitle], "三の本");
+  EXPECT_EQ(c[store::kOrderPrice], "1200");
+}
+
+TEST_F(Inport, PerLibraryPanelAndItsFiles) {
+  Put(store::KobetuDefaultsPath(1), "$w,15\r\n$M,1:中央書店\r\n$R,0\r\n$K,他の値\r\n");
+  Put(store::KobetuDefaultsPath(2), "$w,5\r\n");
+  Put("\\LXBASEGYO\\LXI\\IPkobetu.txt", "0,1\r\n1,0\r\n2,\\LXBASEGYO\\LXI\\個別館1.csv\r\n");
+  form.reset();
+  Open();
+  TDataDialog& d = *form->DataDialog;
+  EXPECT_TRUE(d.RBkfile->isChecked());
+  EXPECT_TRUE(d.Pkobetufile->isVisibleTo(&d));
+  EXPECT_TRUE(d.kobetuAvailable());
+  EXPECT_EQ(d.Ewari->text(), "15");
+  EXPECT_EQ(d.UDwari->value(), 15);
+  EXPECT_EQ(d.CBmise->currentText(), "1:中央書店");
+  EXPECT_FALSE(d.CBsaikeisan->isChecked());
+  EXPECT_EQ(d.CBkfile->count(), 2);
+  EXPECT_EQ(d.codeLists()[0].value(1), "1:中央書店");
+  EXPECT_EQ(MatchKobetuCode(d.codeLists(), 1, "中央書店"), "1:中央書店");
+  EXPECT_EQ(MatchKobetuCode(d.codeLists(), 1, "x"), "");
+  // "新規作成" twice: one entry for file 3.
+  d.BnewKDfileClick();
+  d.BnewKDfileClick();
+  EXPECT_EQ(d.CBkfile->count(), 3);
+  EXPECT_EQ(d.CBkfile->currentText(), store::KobetuDefaultsPath(3));
+  // The values go to file 3, which takes only the import's tags.
+  d.Eszei->setText("10");
+  d.BtodayClick();
+  EXPECT_FALSE(d.Eukey->text().isEmpty());
+  script.Clear();
+  d.BkfileSaveClick();
+  EXPECT_EQ(BoxTexts(), QStringList{"保存しました。"});
+  EXPECT_TRUE(Read(store::KobetuDefaultsPath(3)).contains("$E,10\r\n"));
+  // Saving into file 1 keeps the other program's tag.
+  d.CBkfile->setEditText(store::KobetuDefaultsPath(1));
+  d.BkfileSaveClick();
+  EXPECT_TRUE(Read(store::KobetuDefaultsPath(1)).contains("$K,他の値\r\n"));
+  d.RBkdata->setChecked(true);
+  d.RBkdataClick();
+  EXPECT_FALSE(d.Pkobetufile->isVisibleTo(&d));
+  d.CBkoteiKobetu->setChecked(true);
+  d.CBkoteiKobetuClick();
+  EXPECT_TRUE(d.Pkobetufile->isVisibleTo(&d));
+  d.BksaveClick();
+  EXPECT_EQ(BoxTexts().last(), "設定を保存しました。");
+  EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\IPkobetu.txt"), "0,0\r\n1,1\r\n2,\\LXBASEGYO\\LXI\\個別館1.csv\r\n");
+  d.BresetClick();
+  EXPECT_EQ(d.CBmise->currentText(), "");
+  EXPECT_EQ(d.CBkfile->currentText(), "");
+  d.CBkfileClick();
+  EXPECT_EQ(BoxTexts().last(), kNoKobetuFileText);
+  EXPECT_EQ(d.BuildSettings().panel.fields[0], "");
+}
+
+TEST(Lx4inportProgram, StartsUnattendedAndLogsItsStart) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4inport");
+  ASSERT_TRUE(QFile::exists(exe));
+  BaseSettings(0);
+  QProcess p;
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, exe, roots.base(), logs.path()));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("503,LXBASEV4・データインポート")));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4inport503"), kInportCaption), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_TRUE(AllLogs(roots.base()).contains("503001"));
+}
+
+}  // namespace
+}  // namespace lx::inport

@@ -56,10 +56,15 @@ int NoticeOfLine(const QString& line, QString& heading, QString& body) {
   const QChar c = f[0][0];
   if (c < QLatin1Char('1') || c > QLatin1Char('3')) return 0;
   heading = f[1];
-  body = f[2];
-  body.replace(QStringLiteral("||"), QStringLiteral("\r\n"));
-  body.replace(QLatin1Char('|'), QLatin1Char('\n'));
+  body = DecodeNoticeText(f[2]);
   return c.unicode() - '0';
+}
+
+QString DecodeNoticeText(const QString& text) {
+  QString out = text;
+  out.replace(QStringLiteral("||"), QStringLiteral("\r\n"));
+  out.replace(QLatin1Char('|'), QLatin1Char('\n'));
+  return out;
 }
 
 }  // namespace lx::holdinglists

@@ -46,5 +46,7 @@ bool HasDataDateLine(const QStringList& lines);
 // three fields or another first character); `heading` and `body` its fields 1 and 2, the body's "||" made
 // CR LF and a remaining "|" LF.
 int NoticeOfLine(const QString& line, QString& heading, QString& body);
+// A notice body as stored: every "||" becomes CR LF, then each remaining "|" LF.
+QString DecodeNoticeText(const QString& text);
 
 }  // namespace lx::holdinglists

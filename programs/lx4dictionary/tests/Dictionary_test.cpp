@@ -1,6 +1,7 @@
 // The dictionary editor headless on fresh roots: its start modes, the word dictionary panel with its save
 // and refusals, the variant-character dialog and the review of unadopted single kanji.
 #include <QDir>
+#include <QProcess>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -187,6 +188,48 @@ TEST_F(DictionaryForm, MissingFilesEndTheStartWithTheirMessage) {
   g->close();
   EXPECT_TRUE(Log().contains(QStringLiteral("112001")));
   EXPECT_FALSE(Log().contains(QStringLiteral("112999")));
+}
+
+// The real program as the index builder starts it, unattended: in its working folder with the builder's
+// out_tankanzi.txt, the review keeps the unadopted kanji and the window closes through its close steps.
+TEST(Lx4dictionaryProgram, TheUnadoptedKanjiReviewRunsUnattended) {
+  platform::TestRoots roots;
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({QStringLiteral("0,2")}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({QStringLiteral("3,1,1,"), QStringLiteral("9,1,")}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt"), Crlf({QStringLiteral("山")}));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  const QString work = roots.base() + QStringLiteral("/work");
+  QDir().mkpath(work);
+  QFile out(work + QStringLiteral("/out_tankanzi.txt"));
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(platform::ToCp932(QStringLiteral("猫\r\n犬\r\n")));
+  out.close();
+  QFile steps(roots.base() + QStringLiteral("/input.txt"));
+  ASSERT_TRUE(steps.open(QIODevice::WriteOnly));
+  steps.write(QStringLiteral("press 未採用の単漢字を保存して\nwait 300\npress 閉じる\n").toUtf8());
+  steps.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_ANSWERS", roots.base() + "/answers.txt");
+  env.insert("LX_UI_LOG", roots.base() + "/ui.log");
+  env.insert("LX_UI_INPUT", steps.fileName());
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(work);
+  p.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4dictionary"), {QStringLiteral("9")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")), Crlf({QStringLiteral("犬"), QStringLiteral("猫")}));
+  const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
+                                               QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+  EXPECT_TRUE(log.contains(QStringLiteral("112001"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("408010")));
+  EXPECT_TRUE(log.contains(QStringLiteral("112999")));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")), QByteArray());
+  QFile ui(roots.base() + "/ui.log");
+  ui.open(QIODevice::ReadOnly);
+  EXPECT_FALSE(ui.readAll().contains("[input]")) << "every step found its button";
 }
 
 }  // namespace

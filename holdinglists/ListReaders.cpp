@@ -70,7 +70,7 @@ int CountUsedPlaces(QList<int>* files) {
     for (qsizetype i = 0; i < n; ++i) {
       const qint32 v = qint32(quint32(p[4 * i]) | quint32(p[4 * i + 1]) << 8 | quint32(p[4 * i + 2]) << 16 |
                               quint32(p[4 * i + 3]) << 24);
-      if (v >= 1 && ++used > 20000) return used;
+      if (v >= 1) ++used;
     }
   }
   return used == 0 ? -1 : used;

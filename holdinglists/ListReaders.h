@@ -16,7 +16,7 @@ QList<int> ListNumberedFiles(const QString& suiteFolder, const QString& prefix);
 // "Sentory<k>" / "Zentory<k>" for each existing place or entry file, ascending.
 QStringList ListSentoryFiles();
 QStringList ListZentoryFiles();
-// The number of used record places over all place files (at most 20001: counting stops beyond 20000), -1
+// The number of used record places over all place files (every place counted), -1
 // when there is none; `files` gets the numbers of the existing place files, descending.
 int CountUsedPlaces(QList<int>* files = nullptr);
 

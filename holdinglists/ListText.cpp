@@ -60,6 +60,30 @@ QString RegNumberText(const QString& text) {
   return QString::number(value);
 }
 
+QString EscapeCommas(const QString& text, int mode) {
+  QString out = text;
+  out.replace(QLatin1Char(','), mode == 0 ? QChar(0xFF0C) : QChar(u';'));
+  return out;
+}
+
+QString FormatNbookDate(const QString& text) {
+  auto separator = [](const QString& s) {
+    const qsizetype p = s.indexOf(u'/');
+    return p >= 0 ? p : s.indexOf(u'.');
+  };
+  const qsizetype first = separator(text);
+  if (first < 0) return text;
+  const QString year = text.left(first);
+  const QString rest = text.mid(first + 1, 10);
+  const qsizetype second = separator(rest);
+  if (second < 0) return text;
+  const int y = platform::FieldInt(year);
+  const int m = platform::FieldInt(rest.left(second));
+  const int d = platform::FieldInt(rest.mid(second + 1, 2));
+  return QStringLiteral("%1/%2/%3").arg(qMax(0, y), 4, 10, QLatin1Char('0')).arg(qMax(0, m), 2, 10, QLatin1Char('0'))
+      .arg(qMax(0, d), 2, 10, QLatin1Char('0'));
+}
+
 qint64 DigitsValue(const QString& text) {
   qint64 v = 0;
   const qsizetype n = qMin<qsizetype>(10, text.size());

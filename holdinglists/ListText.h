@@ -17,6 +17,11 @@ QString FormatYearMonthText(const QString& text);
 // The registration-number text of a typed or scanned number: its leading digits modulo 1000000 without
 // leading zeros ("1234567" gives "234567", "12ab" "12", "ab" "0"); empty for an empty text.
 QString RegNumberText(const QString& text);
+// Each "," replaced by the full-width comma "，" (mode 0) or by ";" (mode 1), so that a value stays one field.
+QString EscapeCommas(const QString& text, int mode);
+// A date of the new-arrivals and published lists as yyyy/mm/dd: "2017/4/6" and "2017.04.06" give
+// "2017/04/06", "17/4/6" "0017/04/06"; a text without two separators ("/" or ".") stays as it is.
+QString FormatNbookDate(const QString& text);
 // The digits among the first ten characters of a text read as one decimal number (0 when there are none).
 qint64 DigitsValue(const QString& text);
 // The number in two digits as the lists write months and days: the second and third characters of

@@ -7,19 +7,6 @@
 
 namespace lx::holdinglists {
 
-int LeadingValue(const QString& text) {
-  qsizetype i = 0;
-  while (i < text.size() && text[i].isSpace()) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) negative = text[i++] == QLatin1Char('-');
-  qint64 v = 0;
-  for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-    v = v * 10 + (text[i].unicode() - '0');
-    if (v > 0x7FFFFFFF) v = 0x7FFFFFFF;
-  }
-  return int(negative ? -v : v);
-}
-
 int ReadPublishedSettings(const QString& nativePath, PublishedSettings& s) {
   if (!QFileInfo(nativePath).isFile()) return -1;
   QStringList lines;
@@ -27,19 +14,19 @@ int ReadPublishedSettings(const QString& nativePath, PublishedSettings& s) {
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() < 2) continue;
-    switch (LeadingValue(f[0])) {
+    switch (platform::FieldInt(f[0])) {
       case 0: s.baseAddress = f[1]; break;
       case 3: s.schoolName = f[1]; break;
       case 4: s.libraryName = f[1]; break;
-      case 5: s.dataUpdate = LeadingValue(f[1]); break;
-      case 6: s.notices = LeadingValue(f[1]); break;
+      case 5: s.dataUpdate = platform::FieldInt(f[1]); break;
+      case 6: s.notices = platform::FieldInt(f[1]); break;
       default: break;
     }
   }
   return 0;
 }
 
-int PublishedDate(const QStringList& lines) { return lines.isEmpty() ? 0 : LeadingValue(lines.first()); }
+int PublishedDate(const QStringList& lines) { return lines.isEmpty() ? 0 : platform::FieldInt(lines.first()); }
 
 bool HasDataDateLine(const QStringList& lines) {
   if (lines.isEmpty()) return false;
@@ -56,10 +43,15 @@ int NoticeOfLine(const QString& line, QString& heading, QString& body) {
   const QChar c = f[0][0];
   if (c < QLatin1Char('1') || c > QLatin1Char('3')) return 0;
   heading = f[1];
-  body = f[2];
-  body.replace(QStringLiteral("||"), QStringLiteral("\r\n"));
-  body.replace(QLatin1Char('|'), QLatin1Char('\n'));
+  body = DecodeNoticeText(f[2]);
   return c.unicode() - '0';
+}
+
+QString DecodeNoticeText(const QString& text) {
+  QString out = text;
+  out.replace(QStringLiteral("||"), QStringLiteral("\r\n"));
+  out.replace(QLatin1Char('|'), QLatin1Char('\n'));
+  return out;
 }
 
 }  // namespace lx::holdinglists

@@ -30,10 +30,6 @@ struct PublishedSettings {
   int notices = 0;
 };
 
-// The integer value of a text: optional white space, an optional sign and the leading decimal digits
-// (saturating); 0 without digits.
-int LeadingValue(const QString& text);
-
 // Reads koukaiinfo.txt (a native path): 0 read, -1 missing, -2 empty (the values stay as they were).
 int ReadPublishedSettings(const QString& nativePath, PublishedSettings& settings);
 
@@ -46,5 +42,7 @@ bool HasDataDateLine(const QStringList& lines);
 // three fields or another first character); `heading` and `body` its fields 1 and 2, the body's "||" made
 // CR LF and a remaining "|" LF.
 int NoticeOfLine(const QString& line, QString& heading, QString& body);
+// A notice body as stored: every "||" becomes CR LF, then each remaining "|" LF.
+QString DecodeNoticeText(const QString& text);
 
 }  // namespace lx::holdinglists

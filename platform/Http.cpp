@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <cstring>
+#include <functional>
 #include <mutex>
 
 #include "platform/UrlText.h"
@@ -58,6 +60,26 @@ int ResultOf(CURLcode rc) {
   }
 }
 
+struct Source {
+  const QByteArray* body;
+  qsizetype offset = 0;
+};
+
+size_t ReadBody(char* buffer, size_t size, size_t count, void* user) {
+  auto* source = static_cast<Source*>(user);
+  const size_t n = qMin<size_t>(size * count, size_t(source->body->size() - source->offset));
+  memcpy(buffer, source->body->constData() + source->offset, n);
+  source->offset += qsizetype(n);
+  return n;
+}
+
+int SeekBody(void* user, curl_off_t offset, int origin) {
+  auto* source = static_cast<Source*>(user);
+  if (origin != SEEK_SET || offset < 0 || offset > source->body->size()) return CURL_SEEKFUNC_FAIL;
+  source->offset = qsizetype(offset);
+  return CURL_SEEKFUNC_OK;
+}
+
 }  // namespace
 
 HttpSession::HttpSession() {
@@ -75,47 +97,51 @@ HttpSession::~HttpSession() {
   if (share_) curl_share_cleanup(static_cast<CURLSH*>(share_));
 }
 
-HttpResponse HttpSession::Get(const HttpRequest& request) {
+namespace {
+
+// What a GET and a PUT have in common: the address check, the options for the transfer, its time-outs and
+// the answer. `setUp` adds the request's own options.
+struct Transfer {
+  QString url;
+  QByteArray userAgent;
+  int connectTimeoutMs = 0;
+  int timeoutMs = 0;
+  qint64 maxBytes = 0;
+  bool cutLongBody = false;  // a body past maxBytes is cut and the answer still counts (uploads)
+};
+
+HttpResponse Perform(const Transfer& t, void* share, curl_slist* headers, const std::function<void(CURL*)>& setUp) {
   HttpResponse out;
-  if (!IsWebAddress(request.url)) {
+  if (!IsWebAddress(t.url)) {
     out.result = kHttpBadAddress;
     out.error = QStringLiteral("not an http or https address");
+    curl_slist_free_all(headers);
     return out;
   }
   CURL* curl = curl_easy_init();
   if (!curl) {
     out.error = QStringLiteral("curl_easy_init failed");
+    curl_slist_free_all(headers);
     return out;
   }
-  const QByteArray url = AddressBytes(request.url.trimmed());
-  const QByteArray agent = request.userAgent;
+  const QByteArray url = AddressBytes(t.url.trimmed());
   char errorText[CURL_ERROR_SIZE] = {0};
-  Sink sink{&out.body, request.maxBytes};
-
-  curl_slist* headers = nullptr;
-  for (const QByteArray& h : request.headers) headers = curl_slist_append(headers, h.constData());
-  if (request.reload) {
-    headers = curl_slist_append(headers, "Cache-Control: no-cache");
-    headers = curl_slist_append(headers, "Pragma: no-cache");
-  }
+  Sink sink{&out.body, t.maxBytes};
 
   curl_easy_setopt(curl, CURLOPT_URL, url.constData());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, t.userAgent.constData());
   if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request.timeoutMs));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(t.connectTimeoutMs));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(t.timeoutMs));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // the cookie engine, on the session's shared store
-  if (share_) curl_easy_setopt(curl, CURLOPT_SHARE, static_cast<CURLSH*>(share_));
+  if (share) curl_easy_setopt(curl, CURLOPT_SHARE, static_cast<CURLSH*>(share));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  setUp(curl);
 
   const CURLcode rc = curl_easy_perform(curl);
   long status = 0;
@@ -126,14 +152,56 @@ HttpResponse HttpSession::Get(const HttpRequest& request) {
   char* effective = nullptr;
   if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
     out.finalUrl = QString::fromUtf8(effective);
-  out.result = sink.tooLarge ? kHttpTooLarge : ResultOf(rc);
-  if (rc != CURLE_OK) {
+  if (sink.tooLarge) out.result = t.cutLongBody ? kHttpOk : kHttpTooLarge;
+  else out.result = ResultOf(rc);
+  if (rc != CURLE_OK && out.result != kHttpOk) {
     out.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
     out.body.clear();
   }
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
   return out;
+}
+
+}  // namespace
+
+HttpResponse HttpSession::Get(const HttpRequest& request) {
+  curl_slist* headers = nullptr;
+  for (const QByteArray& h : request.headers) headers = curl_slist_append(headers, h.constData());
+  if (request.reload) {
+    headers = curl_slist_append(headers, "Cache-Control: no-cache");
+    headers = curl_slist_append(headers, "Pragma: no-cache");
+  }
+  const Transfer t{request.url, request.userAgent, request.connectTimeoutMs, request.timeoutMs, request.maxBytes};
+  return Perform(t, share_, headers, [](CURL* curl) {
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // the cookie engine, on the session's shared store
+  });
+}
+
+HttpResponse HttpSession::Put(const HttpUpload& upload) {
+  const QByteArray type = "Content-Type: " + upload.contentType;
+  const QByteArray user = upload.user.toUtf8();
+  const QByteArray password = upload.password.toUtf8();
+  Source source{&upload.body};
+  curl_slist* headers = curl_slist_append(nullptr, type.constData());
+  headers = curl_slist_append(headers, "Expect:");  // send the body at once, no 100-continue round
+  const Transfer t{upload.url, upload.userAgent, upload.connectTimeoutMs, upload.timeoutMs, qint64(1) << 20, true};
+  return Perform(t, share_, headers, [&](CURL* curl) {
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &ReadBody);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &source);
+    curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, &SeekBody);
+    curl_easy_setopt(curl, CURLOPT_SEEKDATA, &source);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.body.size()));
+    if (!user.isEmpty()) {
+      curl_easy_setopt(curl, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+      curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+      curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    }
+  });
 }
 
 }  // namespace lx::platform

@@ -13,6 +13,10 @@
 // - Time-outs: to connect, and for the whole transfer; a silent service ends in kHttpTimedOut, never a hang.
 // - The body is returned as bytes, whole, never decoded here: the caller decodes it as a whole in the code
 //   page the service uses, so no character is cut at a block boundary.
+//
+// Uploads: Put() sends a body by HTTP PUT (the same time-outs, no redirects followed: a redirect is an answer
+// like any other), with a login for basic authentication when one is given. The login is used for the one
+// request only and never written anywhere; only an answer of status 2xx means the server took the file.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -46,6 +50,20 @@ struct HttpResponse {
   QString error;           // libcurl's description of a failure, for the log
 };
 
+struct HttpUpload {
+  QString url = {};
+  QByteArray body = {};
+  QByteArray contentType = "application/octet-stream";
+  QString user = {};      // empty: no login
+  QString password = {};
+  QByteArray userAgent = "MyApp";
+  int connectTimeoutMs = 10000;
+  int timeoutMs = 30000;
+};
+
+// True for an answer of status 200-299.
+inline bool HttpAccepted(const HttpResponse& r) { return r.result == kHttpOk && r.status >= 200 && r.status < 300; }
+
 class HttpSession {
  public:
   HttpSession();
@@ -54,6 +72,7 @@ class HttpSession {
   HttpSession& operator=(const HttpSession&) = delete;
 
   HttpResponse Get(const HttpRequest& request);
+  HttpResponse Put(const HttpUpload& upload);
 
  private:
   void* share_ = nullptr;  // CURLSH*: cookies, DNS cache and TLS sessions of this session

@@ -1,6 +1,8 @@
-// A second terminal for the tests: saves a settings file many times, alternating its choices.
-//   holdinglists_helper save-settings <terminal> <count>   the catalogue settings
-//   holdinglists_helper save-extract <terminal> <count>    the material list's extraction settings
+// A second terminal for the tests: saves a settings file many times, alternating its choices, or appends to
+// the new-arrivals list.
+//   holdinglists_helper save-settings <terminal> <count>    the catalogue settings
+//   holdinglists_helper save-extract <terminal> <count>     the material list's extraction settings
+//   holdinglists_helper append-sintyaku <terminal> <count>  material 2 appended to the new-arrivals list
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -8,15 +10,28 @@
 #include "frame/HaitaLock.h"
 #include "holdinglists/CatalogueSettings.h"
 #include "holdinglists/MaterialSettings.h"
+#include "store/registration/RegistrationLists.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() < 4 || (args[1] != "save-settings" && args[1] != "save-extract")) return 2;
+  if (args.size() < 4) return 2;
   lx::frame::Session session;
   session.terminalNumber = args[2].toInt();
   session.lockMode = 2;
   session.lockWait = 30;
+  if (args[1] == "append-sintyaku") {
+    lx::store::SintyakuRecord r;
+    r.materialNumber = 2;
+    r.placeRecord = 1;
+    for (int i = 0; i < args[3].toInt(); ++i) {
+      if (lx::store::AppendSintyakuList(session, r) != 0) {
+        std::fprintf(stderr, "append %d failed\n", i);
+        return 1;
+      }
+    }
+    return 0;
+  }
   if (args[1] == "save-extract") {
     lx::holdinglists::ExtractSettings s;
     for (int i = 0; i < args[3].toInt(); ++i) {
@@ -31,6 +46,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (args[1] != "save-settings") return 2;
   lx::holdinglists::CatalogueModes modes;
   QStringList loaded;
   lx::holdinglists::LoadCatalogueSettings(9, 4, modes, loaded);

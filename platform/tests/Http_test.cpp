@@ -35,6 +35,12 @@ Answer Route(const SeenRequest& r) {
   if (path == "/cookie") return {HttpAnswer(200, r.headers.value("cookie"))};
   if (path == "/big") return {HttpAnswer(200, QByteArray(3000, 'x'))};
   if (path == "/silent") return {{}, true};
+  if (r.method == "PUT" && path == "/up/ok") return {HttpAnswer(201, "")};
+  if (r.method == "PUT" && path == "/up/auth")
+    return {r.headers.value("authorization") == "Basic " + QByteArray("lib:pa ss").toBase64()
+                ? HttpAnswer(204, "")
+                : HttpAnswer(401, "login", "WWW-Authenticate: Basic realm=\"lib\"\r\n")};
+  if (r.method == "PUT" && path == "/up/fail") return {HttpAnswer(500, "broken")};
   return {HttpAnswer(404, "not here")};
 }
 
@@ -141,6 +147,36 @@ TEST_F(HttpTest, TheEnvironmentsProxyIsUsed) {
   qunsetenv("http_proxy");
   EXPECT_EQ(r.result, kHttpOk);
   EXPECT_EQ(r.body, "proxied http://lx-test.invalid/%E6%A4%9C%E7%B4%A2?q=1");
+}
+
+TEST_F(HttpTest, UploadsByPut) {
+  const QByteArray body = kBody + QByteArray(5000, 'y');
+  HttpResponse r = web.Put({.url = server.Url("/up/ok"), .body = body, .contentType = "text/plain"});
+  EXPECT_EQ(r.status, 201);
+  EXPECT_TRUE(HttpAccepted(r));
+  const SeenRequest seen = server.requests().last();
+  EXPECT_EQ(seen.method, "PUT");
+  EXPECT_EQ(seen.body, body);
+  EXPECT_EQ(seen.headers.value("content-type"), "text/plain");
+  EXPECT_FALSE(seen.headers.contains("authorization"));
+
+  r = web.Put({.url = server.Url("/up/auth"), .body = "x"});
+  EXPECT_EQ(r.status, 401);
+  EXPECT_FALSE(HttpAccepted(r));
+  r = web.Put({.url = server.Url("/up/auth"), .body = "x", .user = "lib", .password = "pa ss"});
+  EXPECT_EQ(r.status, 204);
+  EXPECT_TRUE(HttpAccepted(r));
+  r = web.Put({.url = server.Url("/up/fail"), .body = "x"});
+  EXPECT_EQ(r.status, 500);
+  EXPECT_FALSE(HttpAccepted(r));
+  EXPECT_EQ(web.Put({.url = "ftp://127.0.0.1/x", .body = "x"}).result, kHttpBadAddress);
+
+  QElapsedTimer t;
+  t.start();
+  r = web.Put({.url = server.Url("/silent"), .body = "x", .timeoutMs = 500});
+  EXPECT_EQ(r.result, kHttpTimedOut);
+  EXPECT_FALSE(HttpAccepted(r));
+  EXPECT_LT(t.elapsed(), 5000);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 namespace lx::platform::test {
 
 QByteArray HttpAnswer(int status, const QByteArray& body, const QByteArray& headerLines) {
-  QByteArray reason = status == 200 ? "OK" : status == 302 ? "Found" : status == 404 ? "Not Found" : "Status";
+  QByteArray reason = status == 200 ? "OK" : status == 302 ? "Found" : status == 404 ? "Not Found"
+                  : status == 401 ? "Unauthorized" : status == 500 ? "Internal Server Error" : "Status";
   return "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\nContent-Length: " +
          QByteArray::number(body.size()) + "\r\nConnection: close\r\n" + headerLines + "\r\n" + body;
 }
@@ -75,6 +76,16 @@ void TestServer::Serve(int fd) {
     for (qsizetype i = 1; i < lines.size(); ++i) {
       const qsizetype colon = lines[i].indexOf(':');
       if (colon > 0) req.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    const qsizetype length = req.headers.value("content-length").toLongLong();
+    req.body = in.mid(in.indexOf("\r\n\r\n") + 4);
+    while (!stop_ && req.body.size() < length) {
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      char buf[4096];
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n <= 0) break;
+      req.body.append(buf, n);
     }
     {
       std::lock_guard<std::mutex> lock(mu_);

@@ -18,6 +18,7 @@ struct SeenRequest {
   QByteArray method;
   QByteArray target;                     // as sent: "/path?x" or, through a proxy, "http://host/path"
   QMap<QByteArray, QByteArray> headers;  // names in lower case
+  QByteArray body;                       // as far as Content-Length gives it
 };
 
 struct Answer {

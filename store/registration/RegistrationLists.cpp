@@ -1,5 +1,6 @@
 #include "store/registration/RegistrationLists.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -192,6 +193,41 @@ int RewriteSintyakuList(frame::Session& session,
   bytes.reserve(out.size() * kListRecordSize);
   for (const SintyakuRecord& r : out) bytes += EncodeSintyakuRecord(r);
   return platform::WriteFileAtomic(platform::MapPath(kSintyakuListPath), bytes) ? 0 : -1;
+}
+
+int AppendSintyakuRecords(frame::Session& session, const QList<SintyakuRecord>& records) {
+  if (records.isEmpty()) return 0;
+  QByteArray bytes;
+  bytes.reserve(records.size() * kListRecordSize);
+  for (const SintyakuRecord& r : records) bytes += EncodeSintyakuRecord(r);
+  return AppendRecord(session, kSintyakuListPath, kSintyakuLockName, bytes);
+}
+
+int SaveSintyakuList(frame::Session& session, QList<SintyakuRecord>& loaded, const QList<SintyakuRecord>& records) {
+  frame::ScopedHaitaLock lock(session, kSintyakuLockName, frame::kLockSettings);
+  if (!lock.held()) return -999;
+  const QString native = platform::MapPath(kSintyakuListPath);
+  QList<SintyakuRecord> current;
+  if (QFileInfo::exists(native) && ReadSintyakuList(current) < 0) return -1;
+  QHash<QByteArray, int> before;
+  for (const SintyakuRecord& r : loaded) ++before[EncodeSintyakuRecord(r)];
+  QList<SintyakuRecord> out = records;
+  QHash<QByteArray, int> seen;
+  for (const SintyakuRecord& r : current) {
+    const QByteArray k = EncodeSintyakuRecord(r);
+    if (++seen[k] > before.value(k)) out.append(r);
+  }
+  if (out.isEmpty()) {
+    if (QFileInfo::exists(native) && !QFile::remove(native)) return -1;
+  } else {
+    QByteArray bytes;
+    bytes.reserve(out.size() * kListRecordSize);
+    for (const SintyakuRecord& r : out) bytes += EncodeSintyakuRecord(r);
+    if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
+    if (!platform::WriteFileAtomic(native, bytes)) return -1;
+  }
+  loaded = out;
+  return 0;
 }
 
 int LoadSaitourokuList(SaitourokuListState& state) {

@@ -112,6 +112,16 @@ int ReadSintyakuList(QList<SintyakuRecord>& out);
 int RewriteSintyakuList(frame::Session& session,
                         const std::function<QList<SintyakuRecord>(const QList<SintyakuRecord>&)>& rebuild);
 
+// Appends several records at once under the list's lock (the import of an older list). 0; -1 not written
+// (nothing appended); -999 lock refused.
+int AppendSintyakuRecords(frame::Session& session, const QList<SintyakuRecord>& records);
+// Saves an edited new-arrivals list: under the lock the file is read again, and records that are in it now but
+// were not among `loaded` (appended by other terminals since the editor loaded it) are kept after `records`.
+// Written through a temporary file renamed over the list; a list left with no record is removed. 0 saved
+// (`loaded` then holds what the file holds); -1 the file cannot be read or written (it stays as it was);
+// -999 the lock was not obtained.
+int SaveSintyakuList(frame::Session& session, QList<SintyakuRecord>& loaded, const QList<SintyakuRecord>& records);
+
 // The re-registration list as the panel loaded it: its lines, and the records the file held then (the
 // save keeps what other terminals appended after this).
 struct SaitourokuListState {

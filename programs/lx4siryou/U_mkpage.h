@@ -42,6 +42,7 @@ class TMKwebDialog : public QDialog {
   // Shows the builder for a page kind, modally.
   int ShowFor(int kind);
   const QStringList& pageLines() const { return lines_; }
+  ui::DialogWindowState& place() { return place_; }
 
   void FormActivate();
   void BhaneiClick();

@@ -12,6 +12,7 @@
 #include "U_mokuroku.h"
 #include "U_nbook.h"
 #include "U_web4.h"
+#include "frame/ProgramWindow.h"
 #include "holdinglists/ListReaders.h"
 #include "holdinglists/PublicCatalogueFiles.h"
 #include "ui/FileDialog.h"
@@ -44,6 +45,10 @@ void TMokurokuDialog::BuildPublishing() {
   NbookDialog = new TNbookDialog(program_, *this);
   Web4Dialog = new TWeb4Dialog(program_, *this);
   MKwebDialog = new TMKwebDialog(program_, *this);
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] {
+    NbookDialog->place().Reset();
+    MKwebDialog->place().Reset();
+  });
 
   QAction* help = menuBar()->actions().last();
   auto* v4 = new QMenu(QStringLiteral("公開データ作成（V4形式）"), this);

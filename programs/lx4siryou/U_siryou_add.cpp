@@ -131,7 +131,7 @@ void TMainForm::EznumKeyPress() {
 }
 
 void TMainForm::EznumExit() {
-  if (Eznum->text().isEmpty() || !Pzkensaku->isVisible()) return;
+  if (Eznum->text().isEmpty()) return;
   PzkensakuTag = 0;
   // The box keeps its text; it is not looked up again while it stands unchanged.
   if (Eznum->property("lxLooked").toString() == Eznum->text()) return;
@@ -145,7 +145,6 @@ void TMainForm::EkensakukeyKeyPress() {
 }
 
 void TMainForm::EkensakukeyExit() {
-  if (!Pzkensaku->isVisible()) return;
   PzkensakuTag = 1;
   QStringList lines = FoundLines();
   const int before = int(lines.size());

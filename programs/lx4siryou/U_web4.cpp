@@ -510,7 +510,7 @@ int TWeb4Dialog::SendFile(const QString& name) {
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     r = web_->Put({.url = address + name, .body = body, .contentType = "text/plain; charset=Shift_JIS",
-                   .user = login_.user, .password = login_.password});
+                   .user = login_.user, .password = login_.password, .timeoutMs = uploadTimeoutMs});
     QApplication::restoreOverrideCursor();
   }
   if (platform::HttpAccepted(r)) {

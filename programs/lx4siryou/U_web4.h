@@ -78,6 +78,7 @@ class TWeb4Dialog : public QDialog {
 
   // Asks for the send's login (true: go on). Tests replace it.
   std::function<bool(UploadLogin&)> askLogin;
+  int uploadTimeoutMs = 30000;
 
  private:
   void BuildControls();

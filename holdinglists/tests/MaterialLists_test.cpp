@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "frame/HaitaLock.h"
 #include "holdinglists/MaterialExtraction.h"
 #include "holdinglists/MaterialOutput.h"
 #include "holdinglists/MaterialSettings.h"
@@ -102,6 +103,8 @@ TEST_F(MaterialLists, CriteriaFromTheConditionList) {
 }
 
 TEST_F(MaterialLists, ExtractionSettingsLoadAndApply) {
+  ExtractSettings none;
+  EXPECT_EQ(LoadExtractSettings(none), -1);
   test::WriteTable("資料抽出.csv", {"0,1", "1,10", "2,2,3,図書費", "3,3", "4,0", "8,0", "9,1"});
   ExtractSettings s;
   EXPECT_EQ(LoadExtractSettings(s), 0);
@@ -175,6 +178,19 @@ TEST_F(MaterialLists, SettingsFilesWrittenWhole) {
   items = kDefaultOutputItems;
   EXPECT_EQ(LoadOutputItems(items), -1);
   EXPECT_EQ(items, kDefaultOutputItems);
+  // Another terminal holds the file's lock: -999, nothing written.
+  QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+  frame::Session other;
+  other.terminalNumber = 9;
+  other.lockMode = 1;
+  ASSERT_EQ(frame::AcquireHaitaLock(other, QString::fromLatin1(kExtractSettingsLock), 9, 1), 1);
+  session.terminalNumber = 1;
+  session.lockMode = 1;
+  session.lockWait = 1;
+  s.priceBasis = 3;
+  EXPECT_EQ(SaveExtractSettings(session, s), -999);
+  EXPECT_FALSE(Text(kExtractSettingsPath).contains("3,3"));
+  frame::AcquireHaitaLock(other, QString::fromLatin1(kExtractSettingsLock), 9, 9);
   // A file that cannot be replaced: -1, and the old one stays.
   QDir().mkpath(platform::MapPath(kOutputItemsPath));
   EXPECT_EQ(SaveOutputItems(session, {"01,登録番号"}), -1);

@@ -468,7 +468,8 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
   int highest = 0;
   bool newPlace = false;
 
-  for (int i = qMax(0, startIndex); i < endNumber && i < lines.size() && i <= 32767; ++i) {
+  // Every line of the file counts, however many there are (no 16-bit line counter).
+  for (int i = qMax(0, startIndex); i < endNumber && i < lines.size(); ++i) {
     OpacautoFields f;
     if (run.rules.kobetu == 0) ApplyKobetuDefaults(run.defaults, false, f);
     const QStringList cells = platform::SplitCommaText(lines[i]);

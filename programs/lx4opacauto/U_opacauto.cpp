@@ -343,10 +343,11 @@ void TMainForm::LBdataClick(int index) {
     clickState_ = 0;
     Ltrg->setText(QStringLiteral("先頭"));
   } else {
+    // SplitLineIntoGrid: field i (from 1) into row i - 1; rows past a shorter line keep what they showed.
     const QStringList cells = platform::SplitCommaText(lines_.value(index));
-    for (int r = 0; r < 50; ++r) {
-      SGcsvdata->setItem(r, 0, new QTableWidgetItem(QString::number(r)));
-      SGcsvdata->setItem(r, 1, new QTableWidgetItem(cells.value(r)));
+    for (int r = 0; r < 50 && r < cells.size(); ++r) {
+      SGcsvdata->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+      SGcsvdata->setItem(r, 1, new QTableWidgetItem(cells[r]));
     }
     clickState_ = 0;
     Lbcsvdata->hide();

@@ -1,6 +1,8 @@
 // The main window's hidden basic-record pager STPbase: the record fields of the line in work (filled by each
 // run with the last line handled), their basic record text on demand, and the clicks that show and hide it.
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,12 +58,14 @@ const RecordField kRecordFields[] = {
 
 QTabWidget* TMainForm::BuildBasePages() {
   STPbase = Named(new QTabWidget, QStringLiteral("STPbase"));
-  QFormLayout* pages[2];
-  for (const char16_t* caption : {u"基本", u"内容"}) {
-    auto* page = new QWidget;
-    pages[STPbase->count()] = new QFormLayout(page);
-    STPbase->addTab(page, QString::fromUtf16(caption));
-  }
+  // "基本": the fields two to a row; "内容": subjects and the memos.
+  auto* basic = new QWidget;
+  auto* grid = new QGridLayout(basic);
+  STPbase->addTab(basic, QStringLiteral("基本"));
+  auto* content = new QWidget;
+  auto* form = new QFormLayout(content);
+  STPbase->addTab(content, QStringLiteral("内容"));
+  int cell = 0;
   for (const RecordField& r : kRecordFields) {
     const QString name = QString::fromUtf16(r.name);
     QWidget* w = nullptr;
@@ -74,7 +78,13 @@ QTabWidget* TMainForm::BuildBasePages() {
     }
     w->setObjectName(name);
     recordFields.append(w);
-    pages[r.page]->addRow(QString::fromUtf16(r.caption), w);
+    if (r.page == 1) {
+      form->addRow(QString::fromUtf16(r.caption), w);
+    } else {
+      grid->addWidget(new QLabel(QString::fromUtf16(r.caption)), cell / 2, (cell % 2) * 2);
+      grid->addWidget(w, cell / 2, (cell % 2) * 2 + 1);
+      ++cell;
+    }
   }
   auto* page = new QWidget;
   auto* l = new QVBoxLayout(page);

@@ -156,6 +156,12 @@ QWidget* TMainForm::BuildKobetuPages() {
     ud->setRange(0, 100);
     kgrid->addWidget(ud, rowOf(field), 2);
     connect(ud, &QSpinBox::valueChanged, field, [field](int v) { field->setText(QString::number(v)); });
+    // A rate set in the field (typed, loaded, a bookshop's) moves the up-down without writing it back.
+    connect(field, &QLineEdit::textChanged, ud, [ud](const QString& t) {
+      if (t.isEmpty()) return;
+      const QSignalBlocker block(ud);
+      ud->setValue(platform::FieldInt(t));
+    });
     return ud;
   };
   UDwari = upDown(Ewari, "UDwari");
@@ -248,12 +254,6 @@ void TMainForm::ShowDefaultFields() {
         c->setEditText(v);
       }
     }
-  }
-  // The up-downs follow a rate that is given (their own signal would rewrite the field as a bare number).
-  for (auto [field, ud] : {std::pair{Ewari, UDwari}, std::pair{Eszei, UDzei}}) {
-    if (field->text().isEmpty()) continue;
-    const QSignalBlocker block(ud);
-    ud->setValue(platform::FieldInt(field->text()));
   }
 }
 

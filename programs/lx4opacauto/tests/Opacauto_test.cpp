@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QFileInfo>
@@ -231,12 +232,19 @@ TEST_F(OpacautoTest, MappedLinesOverwriteRefusalAndTheErrorLimit) {
   damaged.write(QByteArray(10, '\0'));
   damaged.close();
   program.workLog.clear();
-  RunBulkRegistration(program, {"7,4-7,題", "1500,4-8,壊れた", "8,4-9,次"}, 0, 3, run, Lookups());
+  RunBulkRegistration(program, {"7,4-7,題", "1500,4-8,壊れた", "8,4-10,次"}, 0, 3, run, Lookups());
   EXPECT_EQ(program.workLog, QStringList({"7::登録成功", "1500::書誌エントリー作成失敗"}));
   EXPECT_TRUE(run.aborted);
   store::EbaseRecord e;
   store::ReadEbase(e);
   EXPECT_EQ(e.lastMaterialNumber, 7);
+
+  // A file of more than 32767 lines is registered to its end.
+  QStringList many(40000, QStringLiteral("x"));
+  many.last() = QStringLiteral("9,4-9,最後の行");
+  program.workLog.clear();
+  RunBulkRegistration(program, many, 0, static_cast<int>(many.size()), run, Lookups());
+  EXPECT_EQ(program.workLog.first(), QStringLiteral("9::登録成功"));
 
   // Numbers the collection cannot hold count as errors; the 21st ends the run.
   QStringList bad;
@@ -384,6 +392,7 @@ TEST_F(OpacautoTest, CodeTablesForImport) {
   EXPECT_EQ(form.lastRun().shopDiscountRounding, 0);
   form.CBmiseClick(1);
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("10"));
+  EXPECT_EQ(form.UDwari->value(), 10);
   EXPECT_EQ(form.lastRun().shopDiscountRounding, 1);
   EXPECT_EQ(form.lastRun().shopTaxRounding, 0);
   form.CBmiseClick(0);
@@ -439,9 +448,20 @@ TEST_F(OpacautoTest, BasicRecordPagesAndTheirChecks) {
   const QString path = roots.base() + QStringLiteral("/books.csv");
   QFile text(path);
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-  text.write(platform::ToCp932(QStringLiteral("登録番号,ISBN,書名\r\n7,4-7,風の又三郎\r\n")));
+  text.write(platform::ToCp932(QStringLiteral("登録番号,ISBN,書名,著者\r\n7,4-7,風の又三郎\r\n")));
   text.close();
   ASSERT_TRUE(form.OpenTextFile(path));
+  // Splitting a line: field i in row i - 1; a shorter line leaves the rows below as they were.
+  form.BcsvdataClick();
+  form.LBdataClick(0);
+  EXPECT_EQ(form.SGcsvdata->item(2, 0)->text(), QStringLiteral("3"));
+  EXPECT_EQ(form.SGcsvdata->item(2, 1)->text(), QStringLiteral("書名"));
+  form.BcsvdataClick();
+  form.LBdataClick(1);
+  EXPECT_EQ(form.SGcsvdata->item(0, 1)->text(), QStringLiteral("7"));
+  EXPECT_EQ(form.SGcsvdata->item(2, 1)->text(), QStringLiteral("風の又三郎"));
+  EXPECT_EQ(form.SGcsvdata->item(3, 1)->text(), QStringLiteral("著者"));
+  EXPECT_FALSE(form.Lbcsvdata->isVisible());
   ui::TestScript script;
   script.Push(ui::Answer::OK);
   form.BcsvloadClick();

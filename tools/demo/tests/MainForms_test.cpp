@@ -3,6 +3,7 @@
 // over its grids stand over their columns.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -28,7 +29,7 @@ const std::map<QString, QString> kFirstSteps = {
 // Programs that share another program's single-instance name (the simple counter the counter's, the simple
 // registration the registration's, the user
 // programs one name among three): each starts in a later round, once the rounds before it have closed.
-const QList<QStringList> kLaterRounds = {{"lx4kcounter", "LX4kuser", "lx4kztou"}, {"LX4gakunen"}};
+const QList<QStringList> kLaterRounds = {{"lx4kcounter", "LX4kuser", "lx4kztou"}, {"LX4gakunen"}, {"lx4chyotei"}};
 int RoundOf(const QString& name) {
   for (int r = 0; r < kLaterRounds.size(); ++r)
     if (kLaterRounds[r].contains(name)) return r + 1;
@@ -87,6 +88,14 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
   ASSERT_FALSE(programs.isEmpty());
   for (int round = 0; round <= kLaterRounds.size(); ++round) {
     std::map<QString, std::unique_ptr<QProcess>> running;
+    // The alarm viewer shows a window only on a day with an alarm; the diary, which would show today's
+    // alarm in a dialog of its own, ran in an earlier round.
+    if (round == RoundOf("lx4chyotei")) {
+      QDir().mkpath(roots.data() + "/LXBASEGYO/Dialy");
+      QFile alarms(roots.data() + "/LXBASEGYO/Dialy/alarmlist.txt");
+      ASSERT_TRUE(alarms.open(QIODevice::WriteOnly));
+      alarms.write(QDate::currentDate().toString("yyyyMMdd").toLatin1() + ",\r\n");
+    }
     for (const QString& name : programs) {
       if (RoundOf(name) != round) continue;
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

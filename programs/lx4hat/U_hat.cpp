@@ -190,10 +190,12 @@ void TMainForm::BuildEntryPanel(QWidget* parent) {
   DTPhat = new QDateEdit(platform::Today(), Pupdate);
   DTPhat->setObjectName(QStringLiteral("DTPhat"));
   DTPhat->setCalendarPopup(true);
+  DTPhat->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   ui::SetHint(DTPhat, QStringLiteral("発注年月日を変更する場合は、このボタンをクリックしてカレンダーから選んで下さい。"));
   DTPuke = new QDateEdit(platform::Today(), Pupdate);
   DTPuke->setObjectName(QStringLiteral("DTPuke"));
   DTPuke->setCalendarPopup(true);
+  DTPuke->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   ui::SetHint(DTPuke, QStringLiteral("受入年月日を変更する場合は、このボタンをクリックしてカレンダーから選んで下さい。"));
   Badd = Button(QStringLiteral("追加"), "Badd", Pupdate);
   ui::SetHint(Badd, QStringLiteral("入力したデータを、グリッドに追加します。（＜変更を保存＞ボタンをクリックしなければ、追加したデータは保存されません。）"));

@@ -99,7 +99,9 @@ TAlarmDialog::TAlarmDialog(CTokei& program, int n, TMainForm* clock)
 }
 
 QStringList TAlarmDialog::FieldTexts() const {
-  return {Eyear->text(), Emon->text(), Eday->text(), Ehour->text(), Emin->text(), Esec->text()};
+  QStringList texts;
+  for (const QSpinBox* b : {Eyear, Emon, Eday, Ehour, Emin, Esec}) texts << QString::number(b->value());
+  return texts;
 }
 
 void TAlarmDialog::BtodayClick() {

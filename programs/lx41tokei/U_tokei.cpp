@@ -240,6 +240,13 @@ void TMainForm::ApplyLook() {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, program_.settings.seeThrough);
   setPalette(pal);
+  // The panels keep their own light face whatever the see-through colour.
+  for (QFrame* panel : {Pdate, Ptime, Ptimer}) {
+    QPalette pp = panel->palette();
+    pp.setColor(QPalette::Window, QColor(240, 240, 240));
+    pp.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(pp);
+  }
   setAutoFillBackground(true);
   update();
   UpdateMask();

@@ -7,19 +7,6 @@
 
 namespace lx::holdinglists {
 
-int LeadingValue(const QString& text) {
-  qsizetype i = 0;
-  while (i < text.size() && text[i].isSpace()) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) negative = text[i++] == QLatin1Char('-');
-  qint64 v = 0;
-  for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
-    v = v * 10 + (text[i].unicode() - '0');
-    if (v > 0x7FFFFFFF) v = 0x7FFFFFFF;
-  }
-  return int(negative ? -v : v);
-}
-
 int ReadPublishedSettings(const QString& nativePath, PublishedSettings& s) {
   if (!QFileInfo(nativePath).isFile()) return -1;
   QStringList lines;
@@ -27,19 +14,19 @@ int ReadPublishedSettings(const QString& nativePath, PublishedSettings& s) {
   for (const QString& line : lines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() < 2) continue;
-    switch (LeadingValue(f[0])) {
+    switch (platform::FieldInt(f[0])) {
       case 0: s.baseAddress = f[1]; break;
       case 3: s.schoolName = f[1]; break;
       case 4: s.libraryName = f[1]; break;
-      case 5: s.dataUpdate = LeadingValue(f[1]); break;
-      case 6: s.notices = LeadingValue(f[1]); break;
+      case 5: s.dataUpdate = platform::FieldInt(f[1]); break;
+      case 6: s.notices = platform::FieldInt(f[1]); break;
       default: break;
     }
   }
   return 0;
 }
 
-int PublishedDate(const QStringList& lines) { return lines.isEmpty() ? 0 : LeadingValue(lines.first()); }
+int PublishedDate(const QStringList& lines) { return lines.isEmpty() ? 0 : platform::FieldInt(lines.first()); }
 
 bool HasDataDateLine(const QStringList& lines) {
   if (lines.isEmpty()) return false;

@@ -30,10 +30,6 @@ struct PublishedSettings {
   int notices = 0;
 };
 
-// The integer value of a text: optional white space, an optional sign and the leading decimal digits
-// (saturating); 0 without digits.
-int LeadingValue(const QString& text);
-
 // Reads koukaiinfo.txt (a native path): 0 read, -1 missing, -2 empty (the values stay as they were).
 int ReadPublishedSettings(const QString& nativePath, PublishedSettings& settings);
 

@@ -64,12 +64,15 @@ RestartTarget RestartTargetFor(int callerCode) {
     case 102: return {QStringLiteral("lx4skensaku.exe"), QStringLiteral("1")};
     case 107: return {QStringLiteral("lx4ikkatusyosi.exe"), QStringLiteral("1")};
     case 601: return {QStringLiteral("lx4kztou.exe"), QStringLiteral("1")};
+    // The data maintenance program waits for the index program and goes on itself.
+    case 402: return {};
     default: return {QStringLiteral("lx4start.exe"), QString::number(callerCode)};
   }
 }
 
 int RestartCaller(CMkindex& program) {
   const RestartTarget t = RestartTargetFor(program.callerCode);
+  if (t.file.isEmpty()) return 0;
   return program.startProgram(t.file, t.argument, platform::StartKind::InPlace);
 }
 

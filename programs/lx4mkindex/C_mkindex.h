@@ -59,8 +59,8 @@ struct RestartTarget {
   QString file;
   QString argument;
 };
-// 101 lx4ztouroku "1", 102 lx4skensaku "1", 107 lx4ikkatusyosi "1", 601 lx4kztou "1"; any other code:
-// lx4start with the code as decimal text.
+// 101 lx4ztouroku "1", 102 lx4skensaku "1", 107 lx4ikkatusyosi "1", 601 lx4kztou "1"; 402 (the data
+// maintenance program, which waits for this one) nothing; any other code: lx4start with the code as decimal text.
 RestartTarget RestartTargetFor(int callerCode);
 // Starts the caller's program in this program's place (the frame's close steps have run and the message
 // loop has ended, so a close request has been answered). The result of the start (a failed start: the

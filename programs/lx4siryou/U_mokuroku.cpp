@@ -826,11 +826,7 @@ void TMokurokuDialog::BmkZTClick() {
 
 // ---- the other windows, gestures, resizing ---------------------------------------------------------------
 
-void TMokurokuDialog::N21Click() {
-  MainForm->Llastzn->setText(Llastzn->text());
-  MainForm->LlastznTag = Llastzn->text().toInt();
-  MainForm->exec();
-}
+void TMokurokuDialog::N21Click() { MainForm->exec(); }
 
 void TMokurokuDialog::N28Click() { HelpDialog->ShowPage(1); }
 

@@ -276,6 +276,8 @@ void TMainForm::ExtractMaterials(int runType, int first, int last) {
   LBkari.clear();
   if (runType == 9) return;
   if (runType == 0 || CBload->isChecked()) {
+    // The rows of an earlier run go; a run that finds nothing leaves the grid empty.
+    ClearGrid();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     LoadEntryRange(0, first, last, 0, 0, run, LBkari);
     QApplication::restoreOverrideCursor();
@@ -299,6 +301,7 @@ void TMainForm::ExtractMaterialsRange(int runType, int first, int last) {
   LBkari.clear();
   if (runType != 9) {
     if (runType == 0 || CBload->isChecked()) {
+      ClearGrid();
       QApplication::setOverrideCursor(Qt::WaitCursor);
       LoadEntryRange(1, first, last, EstartnumTag, EendnumTag, run, LBkari,
                             [this] { PBsiryou->setValue(PBsiryou->value() + 1); });

@@ -29,6 +29,7 @@
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 
 namespace lx::webkensaku {
@@ -211,11 +212,9 @@ TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent
     for (QLineEdit* e : {Epubc, Eikou, Eizen, Eitti}) e->clear();
     Epubc->setFocus();
   });
-  for (QRadioButton* b : {RBkenmei, RBtitle, RBtyosya})
-    connect(b, &QRadioButton::clicked, this, [this] {
-      Ekeyword->clear();
-      Ekeyword->setFocus();
-    });
+  for (QRadioButton* b : {RBkenmei, RBtitle, RBtyosya}) connect(b, &QRadioButton::clicked, this, &TMainForm::RBtitleClick);
+  for (QLineEdit* e : {Ehyouzyun, Eikou, Eizen, Eitti}) ui::SetImeMode(e, ui::ImeMode::Off);
+  ui::SetImeMode(Ekeyword, ui::ImeMode::Hiragana);
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
 
@@ -236,8 +235,8 @@ void TMainForm::FormCreate() {
   const int saved = ReadWebSearchMode();
   if (saved >= 0) program_.searchMode = saved;
   ShowSearchMode();
-  const frame::SchoolValues& school = program_.session.school;
-  Lweb->setVisible(!school.webMode.isEmpty() && school.webMode != QStringLiteral("0"));
+  program_.school = ReadWebSchoolLabels(program_.session.school);
+  Lweb->setVisible(program_.school.webUse);
   CBlang->setCurrentIndex(0);
   syousai = new TSyousaiDialog(program_, *frame_, this);
   itiran = new TItiranDialog(program_, *frame_, *syousai, this);
@@ -263,6 +262,12 @@ bool TMainForm::FormCloseQuery() {
   return true;
 }
 
+void TMainForm::RBtitleClick() {
+  ui::SetImeMode(Ekeyword, ui::ImeMode::Hiragana);
+  Ekeyword->clear();
+  Ekeyword->setFocus();
+}
+
 void TMainForm::OPC0Click(int mode) {
   program_.searchMode = mode;
   ShowSearchMode();
@@ -281,7 +286,7 @@ void TMainForm::maozoraClick() {
   }
   program_.Log(QStringLiteral("502003"), QStringLiteral("青空文庫インデックスダウンロード"), frame::kNoDetail);
   ui::ShowMessage(this, QStringLiteral("LXBASEV4セットアップドライブの\n   \\LXBASEGYO  \n フォルダーにダウンロードして下さい。"));
-  platform::OpenAddress(program_.fetcher.hosts().aozora + QStringLiteral("/index_pages/list_person_all_extended_utf8.zip"));
+  platform::OpenAddress(AozoraIndexAddress());
 }
 
 void TMainForm::SearchByStandardNumber() {

@@ -1,6 +1,7 @@
 // The dictionary editor headless on fresh roots: its start modes, the word dictionary panel with its save
 // and refusals, the variant-character dialog and the review of unadopted single kanji.
 #include <QDir>
+#include <QProcess>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "U_dictionary.h"
 #include "U_izitai.h"
 #include "platform/Clock.h"
+#include "ruigodialog/U_ruigodic.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -162,16 +164,26 @@ TEST_F(DictionaryForm, UnadoptedKanjiAreReviewedIntoTheSingleKanjiDictionary) {
   EXPECT_TRUE(Log().contains(QStringLiteral("408011")));
 }
 
-// Started for the variant-character dialog alone: closing the dialog ends the program through the close steps.
-TEST_F(DictionaryForm, ModeSevenEndsThroughTheCloseSteps) {
-  auto f = Open(kModeIzitai);
-  EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
-                  .contains(QStringLiteral("112,LXBASEV4・辞書編集")));
-  QTimer::singleShot(0, f->IzitaiDialog, &QDialog::accept);
-  f->FormActivate();
-  EXPECT_TRUE(Log().contains(QStringLiteral("112999")));
-  EXPECT_FALSE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
-                   .contains(QStringLiteral("112,")));
+// Started for the variant-character dialog (7) or the synonym dialog (8) alone: closing the dialog ends the
+// program through the close steps.
+TEST_F(DictionaryForm, ModesSevenAndEightEndThroughTheCloseSteps) {
+  for (const int mode : {kModeIzitai, kModeRuigo}) {
+    QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261227.log")));
+    auto f = Open(mode);
+    EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
+                    .contains(QStringLiteral("112,LXBASEV4・辞書編集")));
+    QDialog* dialog = mode == kModeIzitai ? static_cast<QDialog*>(f->IzitaiDialog) : f->RuigoDialog;
+    bool shown = false;
+    QTimer::singleShot(0, dialog, [dialog, &shown] {
+      shown = dialog->isVisible();
+      dialog->accept();
+    });
+    f->FormActivate();
+    EXPECT_TRUE(shown) << mode;
+    EXPECT_TRUE(Log().contains(QStringLiteral("112999"))) << mode;
+    EXPECT_FALSE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
+                     .contains(QStringLiteral("112,")));
+  }
 }
 
 TEST_F(DictionaryForm, MissingFilesEndTheStartWithTheirMessage) {
@@ -187,6 +199,48 @@ TEST_F(DictionaryForm, MissingFilesEndTheStartWithTheirMessage) {
   g->close();
   EXPECT_TRUE(Log().contains(QStringLiteral("112001")));
   EXPECT_FALSE(Log().contains(QStringLiteral("112999")));
+}
+
+// The real program as the index builder starts it, unattended: in its working folder with the builder's
+// out_tankanzi.txt, the review keeps the unadopted kanji and the window closes through its close steps.
+TEST(Lx4dictionaryProgram, TheUnadoptedKanjiReviewRunsUnattended) {
+  platform::TestRoots roots;
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({QStringLiteral("0,2")}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({QStringLiteral("3,1,1,"), QStringLiteral("9,1,")}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt"), Crlf({QStringLiteral("山")}));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  const QString work = roots.base() + QStringLiteral("/work");
+  QDir().mkpath(work);
+  QFile out(work + QStringLiteral("/out_tankanzi.txt"));
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(platform::ToCp932(QStringLiteral("猫\r\n犬\r\n")));
+  out.close();
+  QFile steps(roots.base() + QStringLiteral("/input.txt"));
+  ASSERT_TRUE(steps.open(QIODevice::WriteOnly));
+  steps.write(QStringLiteral("press 未採用の単漢字を保存して\nwait 300\npress 閉じる\n").toUtf8());
+  steps.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_ANSWERS", roots.base() + "/answers.txt");
+  env.insert("LX_UI_LOG", roots.base() + "/ui.log");
+  env.insert("LX_UI_INPUT", steps.fileName());
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(work);
+  p.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4dictionary"), {QStringLiteral("9")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")), Crlf({QStringLiteral("犬"), QStringLiteral("猫")}));
+  const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
+                                               QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+  EXPECT_TRUE(log.contains(QStringLiteral("112001"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("408010")));
+  EXPECT_TRUE(log.contains(QStringLiteral("112999")));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")), QByteArray());
+  QFile ui(roots.base() + "/ui.log");
+  ui.open(QIODevice::ReadOnly);
+  EXPECT_FALSE(ui.readAll().contains("[input]")) << "every step found its button";
 }
 
 }  // namespace

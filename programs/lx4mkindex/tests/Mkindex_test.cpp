@@ -122,6 +122,7 @@ TEST(MkindexCommandLine, CallerCodeAndTheProgramStartedAtClose) {
       {{"lx4mkindex", "601"}, "lx4kztou.exe", "1"},
       {{"lx4mkindex", "5"}, "lx4start.exe", "5"},
       {{"lx4mkindex", "408"}, "lx4start.exe", "408"},
+      {{"lx4mkindex", "402"}, "", ""},
       {{"lx4mkindex", "abc"}, "lx4start.exe", "0"},
       {{"lx4mkindex", "12x", "7"}, "lx4start.exe", "12"},
   };

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include "U_help.h"
 #include "U_mokuroku.h"
 #include "U_siryou.h"
+#include "ui/ClickLabel.h"
 #include "frame/ProgramWindow.h"
 #include "holdinglists/tests/TestCollection.h"
 #include "platform/CodePage.h"
@@ -139,6 +141,11 @@ TEST_F(Siryou, NumberRangeExtractsAndLogs) {
   form->BselectClick();
   // Material 1 is shelved apart as 参考; the others have no shelving value and pass.
   EXPECT_EQ(Column(1, 3), (QStringList{"001500", "000003", ""}));
+  // A run that finds nothing leaves no rows of the one before.
+  form->CBhimoku->setCurrentIndex(2);
+  form->BselectClick();
+  EXPECT_EQ(form->Lselnum->text(), "0");
+  EXPECT_EQ(form->Cell(1, 1), "");
 }
 
 TEST_F(Siryou, EntryBlocksShowPageByPage) {
@@ -363,6 +370,12 @@ TEST_F(Siryou, HelpWindowAndMenus) {
   form->LexpentoryClick();
   EXPECT_EQ(mokuroku->HelpDialog->PageControl1->currentWidget(), mokuroku->HelpDialog->TShelp2);
   mokuroku->HelpDialog->close();
+  // The catalogue window's hint menu and its mode panel's link show the same window.
+  mokuroku->N28->trigger();
+  EXPECT_EQ(mokuroku->HelpDialog->PageControl1->currentWidget(), mokuroku->HelpDialog->TShelp1);
+  emit mokuroku->Lexpentory->clicked();
+  EXPECT_EQ(mokuroku->HelpDialog->PageControl1->currentWidget(), mokuroku->HelpDialog->TShelp2);
+  mokuroku->HelpDialog->close();
   // "蔵書資料" shows the window modally; closing it returns to the catalogue window.
   QTimer::singleShot(0, form, [this] {
     EXPECT_TRUE(form->isVisible());
@@ -379,6 +392,13 @@ TEST_F(Siryou, HelpWindowAndMenus) {
   QTimer::singleShot(0, form, [this] { form->N2->trigger(); });
   mokuroku->N21Click();
   EXPECT_TRUE(QFile::exists(state));
+  // "このメニューを終了する" ends the whole program: this window, then the catalogue window.
+  mokuroku->show();
+  QTimer::singleShot(0, form, [this] { form->N11->trigger(); });
+  mokuroku->N21Click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(mokuroku->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+// lx4hat: the order book (orders, catalogue lookup, duplicate check, order sheets, order book, receiving).
+#include "C_hat.h"
+#include "U_hat.h"
+#include "frame/ProgramWindow.h"
+
+int main(int argc, char** argv) {
+  lx::hat::CHat program;
+  return lx::frame::RunProgram(argc, argv, lx::hat::HatProgramInfo(),
+                               [&program] { return new lx::hat::TMainForm(program); });
+}

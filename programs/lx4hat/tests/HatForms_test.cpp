@@ -1,0 +1,374 @@
+// The order book window headless: entry, save and reload, receipts, the removal and delete modes, sheets,
+// the order book, the hand-off, the duplicate dialog, the settings menus and the statistics dialog.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "HatFixture.h"
+#include "OrderSheets.h"
+#include "U_denpyou.h"
+#include "U_hat.h"
+#include "U_toukei.h"
+#include "U_zyuuhuku.h"
+#include "platform/Clock.h"
+#include "ui/Script.h"
+
+namespace lx::hat {
+namespace {
+
+using namespace lx::hat::test;
+
+const QString kData = store::kOrderDataPath;
+const QString kDate = store::kOrderDatePath;
+
+class HatForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2016, 9, 1), QTime(9, 0)));
+    qputenv("LX_OPENER", "/bin/true");
+    qputenv("LX_SPREADSHEET", "/bin/true");
+    WriteText("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,3,1\r\n7,1\r\n9,1\r\n");
+    WriteText("C:\\LX4LENV\\ltanmatu.txt", "0,1\r\n19,0\r\n49,0\r\n");
+    WriteText("\\LXBASEGYO\\LXI\\MISE.csv", "1,駅前書店,0,1,1,\r\n2,本町書店,0,1,1,\r\n");
+    WriteText("\\LXBASEGYO\\LXI\\HIMOKU.csv", "1,図書費,\r\n");
+    WriteText("\\LXBASEGYO\\LXI\\SIRYOU.csv", "1,一般書,\r\n");
+    WriteText("\\LXBASEGYO\\LXI\\school.txt", "0,1234\r\n1,緑小学校\r\n");
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_SPREADSHEET");
+    platform::ClearTestClock();
+  }
+  void Open() {
+    form.reset();
+    program = std::make_unique<CHat>();
+    form = std::make_unique<TMainForm>(*program);
+    form->show();
+    QCoreApplication::processEvents();
+  }
+  void Pick(int row) {
+    form->SGdata->setCurrentIndex(form->SGmodel->index(row, 0));
+    form->SGdataClick();
+  }
+  void Type(const QString& bookshop, const QString& title, const QString& isbn = {}) {
+    form->CBmise->setEditText(bookshop);
+    form->Eisbn->setText(isbn);
+    form->Etitle->setText(title);
+  }
+  QStringList Shown() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  QString Line(const QString& number, const QString& status, const QString& title, const QString& date = {}) {
+    QStringList c(store::kOrderColumns);
+    c[0] = number;
+    c[1] = status;
+    c[2] = "001:駅前書店";
+    c[4] = title;
+    c[14] = date;
+    return store::OrderDataLine(c);
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  std::unique_ptr<CHat> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(HatForm, AnOrderAddedSavedAndReloaded) {
+  Open();
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・発注帳簿管理");
+  EXPECT_EQ(form->Lschool->text(), "1234：緑小学校");
+  EXPECT_EQ(form->Linputmode->text(), "NDL利用しない；入力項目標準");
+  EXPECT_EQ(form->Ehnum->text(), "1");
+  EXPECT_EQ(form->CBhimoku->currentText(), "001:図書費");
+  EXPECT_FALSE(form->Bsave->isEnabled());
+  form->BaddClick();  // no bookshop: nothing added
+  EXPECT_TRUE(program->book.rows.isEmpty());
+  Type("001:駅前書店", "吾輩は猫, である", "4-00");
+  form->Ewriter->setText("夏目 漱石");
+  form->BaddClick();
+  ASSERT_EQ(program->book.rows.size(), 1);
+  EXPECT_EQ(program->book.rows[0].cells.mid(0, 7),
+            (QStringList{"0001", "0:未発注", "001:駅前書店", "4-00", "吾輩は猫__である", "", "夏目_漱石"}));
+  EXPECT_EQ(form->Ehnum->text(), "2");
+  EXPECT_TRUE(form->Etitle->text().isEmpty());
+  EXPECT_TRUE(form->Bsave->isEnabled());
+  EXPECT_FALSE(form->Badd->isEnabled());
+  Type("001:駅前書店", "本二");
+  form->Ehnum->setText("12345");
+  form->BaddClick();
+  EXPECT_EQ(program->book.rows[1].cells[0], "12345");
+  form->BsaveClick();
+  EXPECT_EQ(Shown().last(), kSavedText);
+  EXPECT_EQ(ReadText(kData), "0001,0:未発注,001:駅前書店,4-00,吾輩は猫__である,,夏目_漱石,,,,001:図書費,001:一般書,,,,,,\r\n"
+                             "12345,0:未発注,001:駅前書店,,本二,,,,,,001:図書費,001:一般書,,,,,,\r\n");
+  EXPECT_EQ(ReadText(kDate), "0001,,\r\n12345,,\r\n");
+  EXPECT_FALSE(program->changed);
+  EXPECT_EQ(form->Ehnum->text(), "12346");
+  Open();
+  ASSERT_EQ(program->book.rows.size(), 2);
+  EXPECT_EQ(program->book.rows[0].cells[4], "吾輩は猫__である");
+  EXPECT_EQ(form->SGmodel->data(form->SGmodel->index(1, 0), Qt::DisplayRole).toString(), "12345");
+}
+
+TEST_F(HatForm, AReceiptIsMergedAndDamagedLinesStay) {
+  WriteText(kData, Line("0001", "1:発注済み", "本一", "2016/08/01") + "\r\n" + "壊れた行\r\n" + Line("0002", "", "本二") +
+                       "\r\n");
+  WriteText(kDate, "0001,2016/08/01,\r\n0001,2016/08/01,2016/08/20,2:受入済み,1:駅前書店,1:図書費,1:一般書\r\n");
+  Open();
+  ASSERT_EQ(program->book.rows.size(), 3);
+  EXPECT_EQ(program->book.rows[0].cells[1], "2:受入済み");
+  EXPECT_EQ(program->book.rows[0].cells[15], "2016/08/20");
+  EXPECT_EQ(program->book.rows[2].cells[1], "0:未発注");
+  EXPECT_EQ(form->Ehnum->text(), "3");
+  // A change elsewhere and a save: the damaged line is written back as it stood, the receipt folded in.
+  Pick(2);
+  form->Etitle->setText("本二改");
+  form->BkousinClick();
+  form->BsaveClick();
+  const QString data = ReadText(kData);
+  EXPECT_TRUE(data.contains("\r\n壊れた行\r\n")) << data.toStdString();
+  EXPECT_TRUE(data.startsWith("0001,2:受入済み,1:駅前書店,")) << data.toStdString();
+  EXPECT_TRUE(data.contains("0002,0:未発注,001:駅前書店,,本二改,"));
+}
+
+TEST_F(HatForm, ARefusedSaveKeepsTheEdits) {
+  Open();
+  Type("001:駅前書店", "本");
+  form->BaddClick();
+  WriteText("\\LXBASEGYO\\HAITA\\hatdata_H.txt", "7\r\n");  // another terminal holds the order files
+  form->BsaveClick();
+  EXPECT_EQ(Shown().last(), kLockRefusedText);
+  EXPECT_EQ(program->book.rows.size(), 1);
+  EXPECT_TRUE(program->changed);
+  EXPECT_TRUE(form->Bsave->isEnabled());
+  EXPECT_FALSE(Exists(kData));
+  // The hand-off does not go on without the save.
+  Pick(0);
+  form->BukeireallClick();
+  EXPECT_EQ(Shown().last(), kHandoffNotSavedText);
+  EXPECT_FALSE(Exists(kOrderHandoffFilePath));
+  // Closing with the answer Yes and a refused save keeps the window.
+  script.Push(ui::Answer::Yes);
+  EXPECT_FALSE(form->FormCloseQuery());
+  QFile::remove(platform::MapPath("\\LXBASEGYO\\HAITA\\hatdata_H.txt"));
+  script.Push(ui::Answer::No);
+  EXPECT_TRUE(form->FormCloseQuery());
+  EXPECT_FALSE(Exists(kData));  // No leaves the files as they were
+}
+
+TEST_F(HatForm, DeleteModeRenumberingAndRemovalOnSave) {
+  WriteText(kData, Line("0003", "1:発注済み", "一") + "\r\n" + Line("0007", "2:受入済み", "二") + "\r\n" +
+                       Line("0010", "0:未発注", "三") + "\r\n");
+  Open();
+  form->CBdelmode->setChecked(true);
+  Pick(0);
+  Pick(0);  // twice: the status becomes empty
+  EXPECT_EQ(program->book.rows[0].cells[1], "");
+  Pick(2);
+  EXPECT_EQ(program->book.rows[2].cells[1], "9:削除");
+  form->CBdelmode->setChecked(false);
+  form->N52Click();
+  EXPECT_EQ(Column(program->book, 0), (QStringList{"1", "2", "3"}));
+  EXPECT_EQ(Column(program->book, 16), (QStringList{"0003", "0007", "0010"}));
+  form->CBdeldel->setChecked(true);
+  form->BsaveClick();
+  EXPECT_EQ(Column(program->book, 0), (QStringList{"1", "2"}));
+  EXPECT_EQ(Column(program->book, 1), (QStringList{"0:未発注", "2:受入済み"}));
+  form->N53Click();  // only deleted orders go: the accepted one stays
+  EXPECT_EQ(program->book.rows.size(), 2);
+  form->N54Click();
+  EXPECT_EQ(program->book.rows.size(), 1);
+  EXPECT_EQ(form->Ehnum->text(), "2");
+  form->N23Click(7);
+  EXPECT_EQ(form->Lsortmode->text(), "");
+  EXPECT_TRUE(form->Sort[7]->isChecked());
+  EXPECT_FALSE(form->Sort[0]->isChecked());
+}
+
+TEST_F(HatForm, OrderSheetsWrittenAndOrdersMarked) {
+  WriteText(kData, Line("0005", "0:未発注", "五") + "\r\n" + Line("0002", "0:未発注", "二") + "\r\n");
+  Open();
+  QTimer::singleShot(0, form->DenpyouDialog, [this] {
+    EXPECT_EQ(form->DenpyouDialog->Lhcount->text(), "2");
+    ASSERT_EQ(form->DenpyouDialog->CLBmise->count(), 1);
+    EXPECT_EQ(form->DenpyouDialog->CLBmise->item(0)->text(), "001:駅前書店:2 件");
+    form->DenpyouDialog->BfileClick();
+  });
+  form->N19Click();
+  const QString csv = "C:\\LX4TMP\\駅前書店_20160901.csv";
+  EXPECT_EQ(ReadText(csv), "発注データ一覧\r\n1234：緑小学校\r\n発注日：20160901\r\n001:駅前書店,0005,五,,,,,,\r\n"
+                           "001:駅前書店,0002,二,,,,,,\r\n");
+  EXPECT_EQ(Column(program->book, 1), (QStringList{"1:発注済み", "1:発注済み"}));
+  EXPECT_EQ(program->book.rows[1].cells[14], "2016/09/01");
+  EXPECT_TRUE(form->Bsave->isEnabled());
+  form->N19Click();
+  EXPECT_EQ(Shown().last(), "未発注のデータはありません！");
+}
+
+TEST_F(HatForm, PrintedSheetsAreMarkedOnlyWhenTheWorkbookOpens) {
+  WriteText(kData, Line("0001", "0:未発注", "一") + "\r\n");
+  Open();
+  // No workbook in the program folder: the print data is written, nothing is marked, the user is told.
+  QTimer::singleShot(0, form->DenpyouDialog, [this] { form->DenpyouDialog->BprintClick(); });
+  form->N19Click();
+  EXPECT_EQ(ReadText(kHatPrintDataPath), "1,0,1234：緑小学校,20160901\r\n001:駅前書店,0001,一,,,,,,\r\n");
+  EXPECT_EQ(program->book.rows[0].cells[1], "0:未発注");
+  EXPECT_TRUE(Shown().last().contains("この書店の発注データは未発注のままです。")) << Shown().join("|").toStdString();
+  // With the workbook there, the order is marked.
+  WriteText("\\LX4\\Bin\\lx4fphat.xls", "book");
+  QTimer::singleShot(0, form->DenpyouDialog, [this] { form->DenpyouDialog->BprintClick(); });
+  form->N19Click();
+  EXPECT_EQ(program->book.rows[0].cells[1], "1:発注済み");
+}
+
+TEST_F(HatForm, IndividualPicksAndLinesTakenOut) {
+  WriteText(kData, Line("0001", "0:未発注", "一") + "\r\n" + Line("0002", "1:発注済み", "二") + "\r\n");
+  Open();
+  form->N20Click();
+  EXPECT_TRUE(form->sheetPick());
+  EXPECT_TRUE(form->DenpyouDialog->isVisible());
+  Pick(0);
+  Pick(0);  // the same order twice: one line
+  Pick(1);
+  EXPECT_EQ(form->DenpyouDialog->grid.size(), 2);
+  form->DenpyouDialog->SGdata->setCurrentCell(0, 0);
+  form->DenpyouDialog->BdelselClick();
+  EXPECT_EQ(form->DenpyouDialog->grid.size(), 1);
+  EXPECT_EQ(form->DenpyouDialog->Lhcount->text(), "1");
+  form->DenpyouDialog->close();
+  EXPECT_FALSE(form->sheetPick());
+  EXPECT_FALSE(form->Breturn->isVisible());
+}
+
+TEST_F(HatForm, OrderBookPrintedAndFiled) {
+  WriteText(kData, Line("0001", "0:未発注", "一") + "\r\n" + Line("0002", "2:受入済み", "二") + "\r\n");
+  Open();
+  EXPECT_EQ(form->OutputDestination(), 0);
+  form->N32->setChecked(true);
+  EXPECT_EQ(form->OutputDestination(), 1);
+  form->N14Click(1);
+  EXPECT_EQ(ReadText(kHatPrintDataPath),
+            "1,1,1234：緑小学校,発注帳簿（未発注一覧）,2016/09/01\r\n0001,0:未発注,001:駅前書店,,一,,,,,,,,,,,,\r\n");
+  QFile::remove(platform::MapPath(kHatPrintDataPath));
+  form->N14Click(2);  // no ordered order: nothing printed, nothing shown
+  EXPECT_FALSE(Exists(kHatPrintDataPath));
+  form->N17->trigger();
+  EXPECT_EQ(form->OutputDestination(), 2);
+  const QString out = roots.base() + "/book.csv";
+  script.PushPath(out);
+  EXPECT_EQ(form->WriteOrderBook(4, 2), 0);
+  EXPECT_EQ(Shown().last(), out + " に出力しました。");
+  EXPECT_EQ(ReadText(out), "発注帳簿（受入済一覧）\r\n1234：緑小学校\r\n発注日：2016/09/01\r\n"
+                           "0002,2:受入済み,001:駅前書店,,二,,,,,,,,,,,,\r\n");
+  script.Push(ui::Answer::Cancel);
+  EXPECT_EQ(form->WriteOrderBook(0, 2), -1);
+  EXPECT_EQ(Shown().last(), "ファイル出力できませんでした！");
+}
+
+TEST_F(HatForm, ReceivingHandsTheOrdersToRegistration) {
+  WriteText(kData, Line("0012", "1:発注済み", "十二", "2016/08/01") + "\r\n" + Line("0003", "1:発注済み", "三") + "\r\n");
+  Open();
+  Pick(0);
+  EXPECT_TRUE(form->Bukeire->isVisible());
+  EXPECT_TRUE(form->N35->isEnabled());
+  form->N36Click();
+  EXPECT_EQ(form->LBukeire->count(), 0);
+  Pick(0);
+  Pick(1);
+  Pick(0);
+  ASSERT_EQ(form->LBukeire->count(), 2);
+  EXPECT_TRUE(form->LBukeire->item(0)->text().startsWith("0003,"));
+  EXPECT_EQ(form->Lukeirecount->text(), "2 件");
+  form->BukeireallClick();
+  // Registration is not installed in the test roots: the start fails, the program stays and says so.
+  EXPECT_EQ(ReadText(kOrderHandoffFilePath), "0003,,001:駅前書店,三,,,,,,,,,,,\r\n"
+                                             "0012,,001:駅前書店,十二,,,,,,,,,,2016/08/01,\r\n");
+  EXPECT_EQ(Shown().last(), "｛書誌登録｝を起動できませんでした！");
+  EXPECT_TRUE(ReadText("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt").contains("302,LXBASEV4・発注帳簿管理"));
+  EXPECT_FALSE(form->Bukeire->isVisible());
+  form->BsbcloseClick();
+  EXPECT_FALSE(form->receiveSelection());
+}
+
+TEST_F(HatForm, DuplicatesShownAndTheEntryAbandonedOrContinued) {
+  WriteText(kData, Line("0001", "9:削除", "吾輩は猫である_:_上") + "\r\n");
+  Open();
+  Type("001:駅前書店", "吾輩は猫である");
+  QTimer::singleShot(0, form->ZyuuhukuDialog, [this] {
+    EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 0)->text(), "0001");
+    EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 6)->text(), "9:削除");
+    form->ZyuuhukuDialog->BtyuusiClick();
+  });
+  form->TitleStep();
+  EXPECT_TRUE(form->Etitle->text().isEmpty());  // abandoned: the panel is cleared
+  Type("001:駅前書店", "吾輩は猫である");
+  QTimer::singleShot(0, form->ZyuuhukuDialog, [this] { form->ZyuuhukuDialog->BkeizokuClick(); });
+  form->TitleStep();
+  EXPECT_EQ(form->Etitle->text(), "吾輩は猫である");
+  EXPECT_TRUE(form->Ewriter->hasFocus() || !form->isActiveWindow());
+}
+
+TEST_F(HatForm, EnterOrderRepeatWarningAndSettingsMenus) {
+  Open();
+  form->IsbnStep();  // an empty ISBN: on to the title, the step counts as started
+  form->Eisbn->setText("4-00");
+  form->IsbnStep();
+  EXPECT_EQ(Shown().last(), kRepeatLookupText);
+  EXPECT_FALSE(form->lookupBusy());
+  form->N45Click();
+  EXPECT_TRUE(form->KN[3]->isChecked());
+  EXPECT_EQ(form->Linputmode->text(), "NDL利用する；入力項目 ISBN優先");
+  form->KNClick(1);
+  EXPECT_TRUE(form->N44->isChecked());
+  EXPECT_EQ(form->Linputmode->text(), "NDL利用しない；入力項目簡易");
+  form->N48Click();
+  EXPECT_EQ(Shown().last(), "設定を保存しました。");
+  EXPECT_EQ(ReadFile(kOrderSettingsPath), "1,0\r\n2,1\r\n");
+  form->activateWindow();
+  form->Etitle->setText("本");  // a title makes "追加" available
+  form->EnterIn(form->Epubc);
+  EXPECT_TRUE(form->Badd->hasFocus() || !form->isActiveWindow());
+}
+
+TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
+  Open();
+  Type("001:駅前書店", "本");
+  form->Eteika->setText("1500");
+  form->Ebunrui->setText("913");
+  form->BaddClick();
+  QTimer::singleShot(50, form->ToukeiDialog, [this] {
+    EXPECT_EQ(form->ToukeiDialog->Ltnum->text(), "1");
+    EXPECT_EQ(form->ToukeiDialog->Ltkakaku->text(), "1500");
+    EXPECT_EQ(form->ToukeiDialog->SGbunrui->item(9, 2)->text(), "    1500");
+    EXPECT_EQ(form->ToukeiDialog->SGmise->item(0, 0)->text(), "001:駅前書店");
+    form->ToukeiDialog->close();
+  });
+  form->N34Click();
+  Type("002:本町書店", "本");
+  form->BaddClick();
+  QTimer::singleShot(50, form->ToukeiDialog, [this] {
+    EXPECT_EQ(form->ToukeiDialog->Ltnum->text(), "2");
+    form->ToukeiDialog->close();
+  });
+  form->N34Click();
+}
+
+}  // namespace
+}  // namespace lx::hat

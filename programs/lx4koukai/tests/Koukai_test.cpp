@@ -1,0 +1,363 @@
+// The public catalogue viewer on hand-built published files in a temporary working folder: its settings,
+// the class lists, the search, the sorted lists and the detail, the updates from a server on 127.0.0.1, the
+// main window's buttons and the whole program refreshing itself unattended.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_koukai.h"
+#include "Catalogue.h"
+#include "U_itiran.h"
+#include "U_koukai.h"
+#include "U_syousai.h"
+#include "Update.h"
+#include "holdinglists/PublishedFiles.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "platform/tests/TestServer.h"
+#include "ui/ClickLabel.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.008 2015.02.01";
+
+namespace lx::koukai {
+namespace {
+
+using platform::test::Answer;
+using platform::test::HttpAnswer;
+
+// A record line of 15 fields: number, title, class and year; the others simple.
+QString Book(int n, const QString& title, const QString& cls, const QString& year = QStringLiteral("2020"),
+             const QString& isbn = QStringLiteral("9784000000000")) {
+  return QStringLiteral("%1,%2,ヨミ,シリーズ%1,シリヨミ,著者,チョシャ,出版社,%4,20240401,%3,内容,32p,22cm,%5")
+      .arg(n).arg(title, cls, year, isbn);
+}
+
+QByteArray Cp932Lines(const QStringList& lines) {
+  QByteArray b;
+  for (const QString& l : lines) b += platform::ToCp932(l) + "\r\n";
+  return b;
+}
+
+class KoukaiTest : public ::testing::Test {
+ protected:
+  KoukaiTest() {
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    folder = roots.base() + QStringLiteral("/koukai");
+    QDir().mkpath(folder);
+    program.workFolder = folder;
+    program.programFile = folder + QStringLiteral("/lx4koukai");
+    program.fetchTimes = {1000, 1500};
+    program.restart = [this] {
+      ++restarts;
+      return 0;
+    };
+  }
+  void Write(const QString& name, const QStringList& lines) {
+    ASSERT_TRUE(platform::WriteFileAtomic(folder + QLatin1Char('/') + name, Cp932Lines(lines)));
+  }
+  QByteArray File(const QString& name) const {
+    QByteArray b;
+    platform::ReadWholeFile(folder + QLatin1Char('/') + name, b);
+    return b;
+  }
+  void Published(int dataUpdate, int notices) {
+    Write(QStringLiteral("koukaiinfo.txt"),
+          {QStringLiteral("0,") + server.Url(QStringLiteral("/pub/")), QStringLiteral("3,みどり小学校"), QStringLiteral("4,"),
+           QStringLiteral("5,%1").arg(dataUpdate), QStringLiteral("6,%1").arg(notices)});
+  }
+  QStringList Catalogue(int date, const QStringList& books) {
+    return QStringList{QString::number(date), QStringLiteral("登録番号,書名")} + books;
+  }
+  void Serve(const QByteArray& path, const QByteArray& body, int status = 200) { pages[path] = Answer{HttpAnswer(status, body)}; }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  QString folder;
+  QMap<QByteArray, Answer> pages;
+  platform::test::TestServer server{[this](const platform::test::SeenRequest& r) {
+    const auto it = pages.constFind(r.target);
+    return it != pages.cend() ? it.value() : Answer{HttpAnswer(404, "<html>Not Found</html>")};
+  }};
+  CKoukai program;
+  int restarts = 0;
+};
+
+TEST_F(KoukaiTest, ViewerSettingsReadKnownValuesOnlyAndSaveFiveLines) {
+  ViewerSettings s;
+  EXPECT_EQ(LoadViewerSettings(folder, s), -1);
+  Write(QStringLiteral("koukailocal.txt"), {"2,7", "4,5", "0,1", "3,0", "", "x"});
+  EXPECT_EQ(LoadViewerSettings(folder, s), 0);
+  EXPECT_EQ(s.NewBookLimit(), 50);
+  EXPECT_EQ(s.mode, 0);
+  EXPECT_EQ(s.dataCheck, 1);
+  EXPECT_EQ(s.SearchCap(), 100);
+  s.noticeCheck = 1;
+  s.mode = 1;
+  ASSERT_EQ(SaveViewerSettings(folder, s), 0);
+  EXPECT_EQ(File(QStringLiteral("koukailocal.txt")), "0,1\r\n1,1\r\n2,1\r\n3,0\r\n4,1\r\n");
+}
+
+TEST_F(KoukaiTest, ClassListsFromTheCatalogue) {
+  struct Case { const char16_t* cls; int list; };
+  for (const Case& c : {Case{u"", 10}, Case{u"E", 5}, Case{u"E123", 5}, Case{u"913.6", 9}, Case{u"-50", 0},
+                        Case{u"abc", 0}, Case{u"1005", 10}, Case{u"007", 0}})
+    EXPECT_EQ(ClassIndexOf(QString::fromUtf16(c.cls)), c.list) << QString::fromUtf16(c.cls).toStdString();
+  QStringList books;
+  for (int i = 1; i <= 30; ++i) books << Book(i, QStringLiteral("本%1").arg(i), QStringLiteral("913"));
+  books << QStringLiteral("31,十項目,a,b,c,d,e,f,g,h") << Book(32, QStringLiteral("ない"), QString());
+  books << QStringLiteral("33,\"題, 副題\",ヨミ,S,s,著,ちょ,社,2021,20240401,E,内容,1p,1cm,978");
+  const QList<QStringList> lists = NewBookLists(Catalogue(20240105, books), 25);
+  ASSERT_EQ(lists.size(), kClassLists);
+  EXPECT_EQ(lists[9].size(), 25);
+  EXPECT_EQ(lists[9].first(), books[0]);
+  EXPECT_EQ(lists[9].last(), books[24]);
+  EXPECT_EQ(lists[10], QStringList{books[31]});
+  EXPECT_EQ(lists[5], QStringList{books[32]}) << "a quoted title keeps its comma";
+  EXPECT_EQ(DataDateText(20240105), u"2024年1月5日");
+
+  Write(QStringLiteral("webindex.txt"), {"20240105", "header"});
+  EXPECT_EQ(program.LoadWebIndex(), -2);
+  EXPECT_EQ(program.catalogue.size(), 2);
+  EXPECT_EQ(program.localDataDate, 0);
+}
+
+TEST_F(KoukaiTest, SearchScoresModesAndTheCap) {
+  const QStringList cat = Catalogue(20240105, {Book(1, QStringLiteral("図書館のひみつ"), QStringLiteral("010")),
+                                               Book(2, QStringLiteral("ＡＢＣの本"), QStringLiteral("830")),
+                                               Book(3, QStringLiteral("図鑑　ひみつ"), QStringLiteral("460"))});
+  EXPECT_EQ(SplitSearchWords(QStringLiteral("図書 ")), (QStringList{"図書", ""}));
+  EXPECT_EQ(SplitSearchWords(QStringLiteral("a　b")), (QStringList{"a", "b"}));
+  EXPECT_EQ(SearchCatalogue(cat, SplitSearchWords(QStringLiteral("図書 ")), 1, 500).hits, 0);
+  SearchResult r = SearchCatalogue(cat, SplitSearchWords(QStringLiteral("図書 ")), 0, 500);
+  ASSERT_EQ(r.results.size(), 1);
+  EXPECT_TRUE(r.results[0].endsWith(QStringLiteral(",1150")));
+  r = SearchCatalogue(cat, SplitSearchWords(QStringLiteral("ひみつ 図書 館")), 0, 500);
+  ASSERT_EQ(r.results.size(), 2);
+  EXPECT_TRUE(r.results[0].startsWith(QStringLiteral("1,"))) << "all three words: best first";
+  EXPECT_TRUE(r.results[0].endsWith(QStringLiteral(",1100")));
+  EXPECT_TRUE(r.results[1].endsWith(QStringLiteral(",1167")));
+  EXPECT_EQ(SearchCatalogue(cat, SplitSearchWords(QStringLiteral("ひみつ 図書 館")), 2, 500).results, r.results);
+  EXPECT_EQ(SearchCatalogue(cat, {QStringLiteral("ABC")}, 0, 500).hits, 0) << "no width folding";
+  r = SearchCatalogue(cat, {QStringLiteral("20240105")}, 0, 500);
+  EXPECT_EQ(r.hits, 1);
+  EXPECT_TRUE(r.results.isEmpty()) << "the date line is a hit but no result";
+  // Eleven words all count.
+  const QStringList eleven = SplitSearchWords(QStringLiteral("ゐ ゑ ゔ ゕ ゖ ゝ ゞ ゟ ヷ ヸ 図鑑"));
+  ASSERT_EQ(eleven.size(), 11);
+  r = SearchCatalogue(cat, eleven, 0, 500);
+  ASSERT_EQ(r.results.size(), 1);
+  EXPECT_TRUE(r.results[0].endsWith(QStringLiteral(",1191")));
+  QStringList many;
+  for (int i = 1; i <= 150; ++i) many << Book(i, QStringLiteral("まど"), QStringLiteral("911"));
+  r = SearchCatalogue(Catalogue(20240105, many), {QStringLiteral("まど")}, 0, 100);
+  EXPECT_TRUE(r.capped);
+  EXPECT_EQ(r.hits, 101);
+  EXPECT_EQ(r.results.size(), 101);
+}
+
+TEST_F(KoukaiTest, SortedListsGridRowsAndDetail) {
+  const QStringList source = {Book(9, QStringLiteral("いぬ"), QStringLiteral("645")), Book(10, QStringLiteral("ねこ"), QStringLiteral("645")),
+                              QStringLiteral("11,\"あり, はち\",ヨミ,S,s,著,ちょ,社,2021,20240401,486,内容,1p,1cm,978")};
+  QStringList sorted = BuildSortedList(source, 0, false);
+  QList<int> lines;
+  QList<QStringList> rows = GridRows(sorted, false, true, &lines);
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0], (QStringList{"1", "10", "ねこ", "シリーズ10", "645", "2020"})) << "numbers sort as text";
+  EXPECT_EQ(rows[1][2], u"あり, はち");
+  rows = GridRows(sorted, false, false, &lines);
+  EXPECT_EQ(rows[0][1], u"9");
+  EXPECT_EQ(lines[0], 2);
+  QStringList detail;
+  ASSERT_TRUE(DetailFields(sorted[1], detail));
+  EXPECT_EQ(detail[1], u"あり, はち");
+  EXPECT_FALSE(DetailFields(QStringLiteral("1,2,3"), detail));
+  // Search mode: the score is the last field and never shows as the ISBN.
+  const SearchResult r = SearchCatalogue(source, {QStringLiteral("ねこ")}, 0, 500);
+  sorted = BuildSortedList(r.results, 99, true);
+  ASSERT_EQ(GridRows(sorted, true, true).size(), 1);
+  ASSERT_TRUE(DetailFields(sorted[0], detail));
+  EXPECT_EQ(detail[14], u"9784000000000");
+  QStringList big;
+  for (int i = 0; i < 1010; ++i) big << Book(i, QStringLiteral("本"), QStringLiteral("100"));
+  EXPECT_EQ(GridRows(BuildSortedList(big, 0, false), false, true).size(), 1001);
+}
+
+TEST_F(KoukaiTest, PublishedSettingsAndNotices) {
+  holdinglists::PublishedSettings s;
+  EXPECT_EQ(holdinglists::ReadPublishedSettings(folder + QStringLiteral("/koukaiinfo.txt"), s), -1);
+  Published(0, 1);
+  ASSERT_EQ(holdinglists::ReadPublishedSettings(folder + QStringLiteral("/koukaiinfo.txt"), s), 0);
+  EXPECT_EQ(s.schoolName, u"みどり小学校");
+  EXPECT_EQ(s.notices, 1);
+  QString heading, body;
+  EXPECT_EQ(holdinglists::NoticeOfLine(QStringLiteral("2,開館,a||b|c"), heading, body), 2);
+  EXPECT_EQ(body, u"a\r\nb\nc");
+  EXPECT_EQ(holdinglists::NoticeOfLine(QStringLiteral("4,x,y"), heading, body), 0);
+  EXPECT_EQ(holdinglists::NoticeOfLine(QStringLiteral("1,x"), heading, body), 0);
+}
+
+TEST_F(KoukaiTest, UpdatesFromTheServer) {
+  const FetchTimes quick{1000, 1500};
+  QStringList server12 = Catalogue(20240106, {});
+  for (int i = 1; i <= 10; ++i) server12 << Book(i, QStringLiteral("新しい本"), QStringLiteral("913"));
+  const QString base = server.Url(QStringLiteral("/pub/"));
+  Write(QStringLiteral("webindex.txt"), Catalogue(20240105, {Book(1, QStringLiteral("古い本"), QStringLiteral("913"))}));
+  const QByteArray old = File(QStringLiteral("webindex.txt"));
+  int announced = 0;
+  const auto announce = [&] { ++announced; };
+
+  // Same date: only the probe is asked for.
+  Serve("/pub/webindex.txt", Cp932Lines(Catalogue(20240105, {})));
+  EXPECT_EQ(UpdateWebIndex(program.http, base, folder, 20240105, announce, quick), 0);
+  EXPECT_EQ(announced, 0);
+  // An error page, a silent server, a short file: the local copy stays.
+  Serve("/pub/webindex.txt", "<html>error</html>", 500);
+  EXPECT_EQ(UpdateWebIndex(program.http, base, folder, 20240105, announce, quick), -1);
+  Serve("/pub/webindex.txt", "<html>moved</html>", 200);
+  EXPECT_EQ(UpdateWebIndex(program.http, base, folder, 20240105, announce, quick), -1) << "no date line";
+  pages["/pub/webindex.txt"] = Answer{QByteArray(), true};
+  EXPECT_EQ(UpdateWebIndex(program.http, base, folder, 20240105, announce, quick), -1);
+  Serve("/pub/webindex.txt", Cp932Lines(Catalogue(20240106, {Book(1, QStringLiteral("x"), QStringLiteral("1"))})));
+  EXPECT_EQ(UpdateWebIndex(program.http, base, folder, 20240105, announce, quick), -3);
+  EXPECT_EQ(File(QStringLiteral("webindex.txt")), old);
+  // Newer: the whole file, written as received.
+  Serve("/pub/webindex.txt", Cp932Lines(server12));
+  EXPECT_EQ(UpdateWebIndex(program.http, base, folder, 20240105, announce, quick), 1);
+  EXPECT_EQ(File(QStringLiteral("webindex.txt")), Cp932Lines(server12));
+  EXPECT_EQ(announced, 2);
+  EXPECT_EQ(UpdateWebIndex(program.http, QStringLiteral("file:///etc/"), folder, 0, announce, quick), -1);
+
+  QStringList notices;
+  Serve("/pub/osirase.txt", Cp932Lines({"7", "1,お知らせ,本文"}));
+  EXPECT_EQ(UpdateNotices(program.http, base, folder, 7, notices, quick), 0);
+  EXPECT_EQ(UpdateNotices(program.http, base, folder, 6, notices, quick), 1);
+  EXPECT_EQ(notices.size(), 2);
+  EXPECT_EQ(File(QStringLiteral("osirase.txt")), Cp932Lines({"7", "1,お知らせ,本文"}));
+  Serve("/pub/osirase.txt", Cp932Lines({"9"}));
+  EXPECT_EQ(UpdateNotices(program.http, base, folder, 7, notices, quick), -2);
+}
+
+TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
+  Published(0, 1);
+  Write(QStringLiteral("osirase.txt"), {"5", "1,開館時間,朝||昼"});
+  Write(QStringLiteral("webindex.txt"), Catalogue(20240105, {Book(1, QStringLiteral("ほしのほん"), QStringLiteral("440")),
+                                                             Book(2, QStringLiteral("うみのほん"), QStringLiteral("452")),
+                                                             Book(3, QStringLiteral("ことばのほん"), QStringLiteral("810"))}));
+  auto f = std::make_unique<TMainForm>(program);
+  EXPECT_EQ(f->Ltitle->text(), u"みどり小学校図書館");
+  EXPECT_EQ(f->Ldate->text(), u"2024年1月5日");
+  EXPECT_FALSE(f->Lndatamukou->isHidden());
+  EXPECT_FALSE(f->Lmsgari->isHidden());
+  const QString link = roots.desktop() + QStringLiteral("/図書検索.desktop");
+  QByteArray entry;
+  platform::ReadWholeFile(link, entry);
+  EXPECT_TRUE(entry.contains("Name=図書検索")) << entry.constData();
+  EXPECT_TRUE(entry.contains(("Path=" + folder).toUtf8()));
+
+  // A class of one book opens its detail; a class of two lists them; an empty class names its code.
+  QString shownTitle;
+  QTimer::singleShot(0, [&] {
+    shownTitle = f->SyousaiDialog->Efields[0]->text();
+    f->SyousaiDialog->accept();
+  });
+  f->BB[8]->click();
+  EXPECT_EQ(shownTitle, u"ことばのほん");
+  int rows = -1;
+  QTimer::singleShot(0, [&] {
+    rows = f->ItiranDialog->Lcount->text().toInt();
+    shownTitle = f->ItiranDialog->Lkeyword->text();
+    f->ItiranDialog->accept();
+  });
+  f->BB[4]->click();
+  EXPECT_EQ(rows, 2);
+  EXPECT_EQ(shownTitle, u"新着分類 自然(400)");
+  f->BB[10]->click();
+  EXPECT_EQ(script.boxes().last().text,
+            QStringLiteral("新着データに、この分類の本はありません。\n下の検索パネルから分類番号 '---' で検索して下さい。"));
+
+  f->Ekeyword->setText(QStringLiteral("ほん"));
+  QTimer::singleShot(0, [&] {
+    rows = f->ItiranDialog->Lcount->text().toInt();
+    f->ItiranDialog->accept();
+  });
+  f->EkeywordKeyPress();
+  EXPECT_EQ(rows, 3);
+  f->Ekeyword->setText(QStringLiteral("そら"));
+  f->EkeywordKeyPress();
+  EXPECT_EQ(script.boxes().last().text, u"対象のデータは見つかりませんでした！");
+  f->Ekeyword->clear();
+  f->EkeywordKeyPress();
+  EXPECT_EQ(script.boxes().last().text, u"検索する言葉を正しく入力して下さい。");
+
+  // The data switch off: the button still downloads.
+  QStringList newer = Catalogue(20240106, {});
+  for (int i = 1; i <= 10; ++i) newer << Book(i, QStringLiteral("新"), QStringLiteral("913"));
+  Serve("/pub/webindex.txt", Cp932Lines(newer));
+  f->Bdatakousin->click();
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(script.boxes().last().text, u"更新した公開データを有効にするため、このメニューを起動し直します。");
+  EXPECT_EQ(File(QStringLiteral("webindex.txt")), Cp932Lines(newer));
+
+  // A shortcut already there is left alone.
+  platform::WriteFileAtomic(link, "mine");
+  auto again = std::make_unique<TMainForm>(program);
+  platform::ReadWholeFile(link, entry);
+  EXPECT_EQ(entry, "mine");
+}
+
+// The real program in its working folder with a newer catalogue on 127.0.0.1 and the start-up check on: it
+// announces and downloads the data, restarts itself in its place, and the new instance finds the data newest.
+TEST_F(KoukaiTest, TheProgramRefreshesItselfUnattended) {
+  Published(1, 0);
+  Write(QStringLiteral("koukailocal.txt"), {"0,1", "1,0", "2,1", "3,2", "4,0"});
+  Write(QStringLiteral("webindex.txt"), Catalogue(20240105, {Book(1, QStringLiteral("古い本"), QStringLiteral("913"))}));
+  QStringList newer = Catalogue(20240106, {});
+  for (int i = 1; i <= 10; ++i) newer << Book(i, QStringLiteral("新しい本"), QStringLiteral("913"));
+  Serve("/pub/webindex.txt", Cp932Lines(newer));
+  const QString log = roots.base() + QStringLiteral("/ui.log");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_ANSWERS", roots.base() + "/answers.txt");
+  env.insert("LX_UI_LOG", log);
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(folder);
+  p.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4koukai"), QStringList());
+  ASSERT_TRUE(p.waitForStarted(10000));
+  // The box log is UTF-8.
+  QByteArray shown;
+  QElapsedTimer waited;
+  waited.start();
+  bool newest = false;
+  while (!newest && waited.elapsed() < 20000) {
+    QThread::msleep(50);
+    platform::ReadWholeFile(log, shown);
+    newest = shown.contains(QStringLiteral("既に最新のデータです。").toUtf8());
+  }
+  ASSERT_TRUE(newest) << shown.constData() << p.readAllStandardError().constData();
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4koukai014"), kKoukaiCaption), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  platform::ReadWholeFile(log, shown);
+  const QString text = QString::fromUtf8(shown);
+  EXPECT_TRUE(text.contains(QStringLiteral("新しい公開書誌データが見つかりました。"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("更新した公開データを有効にするため、このメニューを起動し直します。")));
+  EXPECT_EQ(File(QStringLiteral("webindex.txt")), Cp932Lines(newer));
+  EXPECT_TRUE(QFile::exists(roots.desktop() + QStringLiteral("/図書検索.desktop")));
+}
+
+}  // namespace
+}  // namespace lx::koukai

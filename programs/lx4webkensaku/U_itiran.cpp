@@ -19,6 +19,7 @@
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::webkensaku {
 
@@ -32,11 +33,6 @@ constexpr int kGestureLastTopRow = 1990;
 constexpr int kGestureColumns = 6;
 constexpr int kGestureLastLeftCol = 14;
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -147,7 +143,7 @@ void TItiranDialog::SGlistClick(int row) {
   if (row < 0 || row >= program_.list.rows().size() || program_.list.rows()[row].bookId.isEmpty()) return;
   int found;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     detail_.ClearDetailFields();
     found = program_.OpenListRow(row);
   }
@@ -186,7 +182,7 @@ void TItiranDialog::FormGesture(int gesture) {
 
 void TItiranDialog::BragainClick() {
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     program_.list.LoadNextResultPage();
   }
   ShowRows();

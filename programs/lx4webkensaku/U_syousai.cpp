@@ -27,16 +27,12 @@
 #include "ui/Gestures.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::webkensaku {
 
 namespace {
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QLineEdit* Field(QWidget* page, QFormLayout* form, const QString& caption, ui::ImeMode mode) {
   auto* e = new QLineEdit(page);
@@ -251,7 +247,7 @@ void TSyousaiDialog::done(int r) {
 void TSyousaiDialog::BmoreClick() {
   QStringList messages;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     program_.LookupMoreDetail(messages);
   }
   for (const QString& m : messages) ui::ShowMessage(this, m, ui::AfterBox::Reactivate);

@@ -31,16 +31,12 @@
 #include "ui/FormEvents.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::webkensaku {
 
 namespace {
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 const QString kReadOnlyMenuText =
     QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこの機能を実行することはできません！");
@@ -300,7 +296,7 @@ void TMainForm::SearchByStandardNumber() {
   QStringList messages;
   bool found;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     syousai->ClearDetailFields();
     found = program_.RunStandardSearch(number, messages);
   }
@@ -334,7 +330,7 @@ void TMainForm::SearchByKeyword() {
   program_.searchKey = f.keyword;
   int rows;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     rows = program_.list.SearchUnionCatalogue(MakeListQuery(f));
   }
   if (rows == -3) {

@@ -395,9 +395,14 @@ TEST_F(WebkensakuForm, DetailWindowGesturesPagesAndInputModes) {
   program->session.touchMode = 1;
   d.FormActivate();
   EXPECT_TRUE(d.Image1->isVisibleTo(&d));
+  // Remembering: closing the window writes its state file.
+  MenuItem(QStringLiteral("終了時の状態を保存"))->trigger();
+  const QString stateFile = platform::MapPath(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_webken_3.txt"));
+  QFile::remove(stateFile);
   d.show();
   d.gestures->Inject(ui::sgiChevronDown);
   EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(QFile::exists(stateFile));
 }
 
 TEST_F(WebkensakuForm, TheHoldingsPageNeedsTheWebUseTheAddressAndTheUserId) {

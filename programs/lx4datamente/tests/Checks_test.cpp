@@ -5,6 +5,7 @@
 
 #include "Collection.h"
 #include "SyosiChecks.h"
+#include "TitlelessCheck.h"
 #include "platform/TestRoots.h"
 
 namespace lx::datamente {
@@ -78,6 +79,31 @@ TEST(SyosiChecks, RecordFactsAndNumbers) {
     EXPECT_EQ(f.number, c.number) << c.text;
     EXPECT_EQ(f.discarded, c.discarded) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace lx::datamente
+
+namespace lx::datamente {
+namespace {
+
+TEST(TitlelessCheck, NumbersWithoutTitles) {
+  platform::TestRoots roots;
+  test::Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", test::RecordFile(4096, {{0, "0000/0000,$v1,$T1本 の 題,$$"},
+                                                                    {1, "0000/0001,$v2,$T1本,$$"},
+                                                                    {2, "0000/0002,$T1番号なし,$$"},
+                                                                    {5, "0000/0005,$v123,$b913,$$"}}));
+  test::Put("\\LXBASEDAT\\ZLDATA\\LSYOSI0", test::RecordFile(1024, {{0, "0000/0000,$v1,$T本 の 題,$$"},
+                                                                    {1, "0000/0001,$v2,$b913,$$"}}));
+  test::Put("\\LXBASEDAT\\SENTORY\\Sentory0", test::Int32s({1, 2, 0, 0, 0, 123}));
+  test::Put("\\LXBASEDAT\\ZBDATA\\BSYOSI1", test::RecordFile(4096, {{3, "0001/0003,$v1004,$$"}}));
+  TitlelessFindings f = RunTitlelessCheck();
+  EXPECT_EQ(f.basic, QStringList({"123,0,5,123", "1004,1,3,-3"}));
+  EXPECT_EQ(f.holding, QStringList({"2,0,1,2"}));
+  // A short place file: entries it does not hold read "-2".
+  test::Put("\\LXBASEDAT\\SENTORY\\Sentory0", test::Int32s({1, 2}));
+  f = RunTitlelessCheck();
+  EXPECT_EQ(f.basic.value(0), "123,0,5,-2");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void ReadRecords(QList<FoundMaterial>& found) {
 
 }  // namespace
 
-QList<FoundMaterial> LookupMaterials(const QList<int>& numbers) {
+QList<FoundMaterial> LookupPlaces(const QList<int>& numbers) {
   QList<FoundMaterial> found(numbers.size());
   QHash<int, std::pair<int, QList<store::ZentorySlot>>> entryFiles;  // k -> (read result, slots)
   for (int i = 0; i < numbers.size(); ++i) {
@@ -91,6 +91,11 @@ QList<FoundMaterial> LookupMaterials(const QList<int>& numbers) {
     m.lookup = 1;
     m.place = {s.placeFile, s.placeRecord, s.state};
   }
+  return found;
+}
+
+QList<FoundMaterial> LookupMaterials(const QList<int>& numbers) {
+  QList<FoundMaterial> found = LookupPlaces(numbers);
   ReadRecords(found);
   return found;
 }

@@ -36,6 +36,8 @@ struct FoundMaterial {
 // Looks every number up and reads the records of those found, in the order given: each entry file is read
 // once, whole, and each record file opened once for all the records asked of it.
 QList<FoundMaterial> LookupMaterials(const QList<int>& numbers);
+// Only the slot lookups of LookupMaterials (no record is read).
+QList<FoundMaterial> LookupPlaces(const QList<int>& numbers);
 // Reads the records at known places (place file, place record) the same way; `number` is left 0.
 QList<FoundMaterial> ReadMaterialsAt(const QList<ListPlace>& places);
 

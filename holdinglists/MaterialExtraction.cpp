@@ -87,4 +87,26 @@ int LoadEntryRange(int mode, int first, int last, int rangeStart, int rangeEnd, 
   return added;
 }
 
+int AppendAddedMaterials(const QList<FoundMaterial>& found, const MaterialRun& run, QStringList& lines,
+                         const QList<int>& states) {
+  int added = 0;
+  for (int i = 0; i < found.size(); ++i) {
+    const FoundMaterial& m = found[i];
+    if (m.lookup != 1 || !m.basicRead) continue;
+    MaterialRowRequest r;
+    r.mode = 1;
+    r.materialNumber = m.number;
+    r.kinds = run.kinds;
+    r.budgetCode = run.budgetCode;
+    r.budgetName = run.budgetName;
+    r.budgetMatch = run.budgetMatch;
+    r.stateMark = StateMarkOf(states.isEmpty() ? m.place.state : states.value(i));
+    QString line;
+    if (BuildMaterialRow(r, m.holding, m.basic, line) != 0) continue;
+    lines.append(line);
+    ++added;
+  }
+  return added;
+}
+
 }  // namespace lx::holdinglists

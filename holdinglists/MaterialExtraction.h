@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "holdinglists/ListLookup.h"
 #include "holdinglists/MaterialRows.h"
 
 namespace lx::holdinglists {
@@ -38,5 +39,11 @@ ExtractCriteria CriteriaFromConditions(const QStringList& conditionLines);
 // is called after each block's entry file. Returns the number of lines appended.
 int LoadEntryRange(int mode, int first, int last, int rangeStart, int rangeEnd, const MaterialRun& run,
                           QStringList& lines, const std::function<void()>& blockDone = {});
+
+// Appends the lines of materials the user added (mode 1 of BuildMaterialRow) to `lines`: each one whose basic
+// record was read, filtered by the kinds and budget item of `run`, with the state mark of `states[i]` (the
+// slot state of its number; when `states` is empty, that of the found material). The number appended.
+int AppendAddedMaterials(const QList<FoundMaterial>& found, const MaterialRun& run, QStringList& lines,
+                         const QList<int>& states = {});
 
 }  // namespace lx::holdinglists

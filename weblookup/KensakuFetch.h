@@ -15,7 +15,7 @@ namespace lx::weblookup {
 struct KensakuHosts {
   QString unionCatalogue = QStringLiteral("http://webcatplus.nii.ac.jp");
   QString ndlSearch = QStringLiteral("https://ndlsearch.ndl.go.jp");
-  QString opac = QStringLiteral("https://id.ndl.go.jp");
+  QString opac = QStringLiteral("https://ndlopac.ndl.go.jp");
   QString review = QStringLiteral("https://www.honzuki.jp");
   QString aozora = QStringLiteral("https://www.aozora.gr.jp");
   int connectTimeoutMs = 10000;

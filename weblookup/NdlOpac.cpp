@@ -1,28 +1,11 @@
 // The national library's OPAC: the record address, its redirect, the session address and the detail table.
 #include "weblookup/WebLookup.h"
+#include "weblookup/OpacFields.h"
 #include "weblookup/WebText.h"
 
 namespace lx::weblookup {
 
 namespace {
-
-// Finds `label` in the block and returns the window of `window` characters `skip` after it; `blank`
-// overwrites the label's first character. False when the label is missing.
-bool Row(QString& block, const QString& label, int skip, int window, QString& out, bool blank = false) {
-  const qsizetype at = block.indexOf(label);
-  if (at < 0) return false;
-  if (blank) Consume(block, at);
-  out = Take(block, at + skip, window);
-  return true;
-}
-
-// The cell of a row: from `start` chars after `marker` in the window, `length` characters.
-bool Cell(const QString& window, const QString& marker, int start, int length, QString& out) {
-  const qsizetype j = window.indexOf(marker);
-  if (j < 0) return false;
-  out = Take(window, j + start, length);
-  return true;
-}
 
 void ReplaceFirst(QString& t, const QString& what, const QString& with) {
   const qsizetype i = t.indexOf(what);
@@ -71,59 +54,7 @@ int WebLookup::SearchNdlOpac(const QString& recordPath) {
 }
 
 void WebLookup::SplitOpacTitle(const QString& text) {
-  const QString t = Before(text + QLatin1Char('.'), QStringLiteral("."));
-  qsizetype b = t.indexOf(QStringLiteral(" :"));
-  if (b < 0) b = t.indexOf(QLatin1Char(':'));
-  if (b >= 0) {
-    result_.Title = t.left(b);
-    result_.Title2 = t.mid(b + 2);
-  } else {
-    result_.Title = t;
-  }
-}
-
-void WebLookup::SplitOpacReading(const QString& text) {
-  qsizetype b = text.indexOf(QStringLiteral(" :"));
-  if (b < 0) b = text.indexOf(QLatin1Char(':'));
-  if (b >= 0) {
-    result_.TitleReading = text.left(b);
-    result_.Title2Reading = text.mid(b + 2);
-  } else {
-    result_.TitleReading = text;
-  }
-}
-
-void WebLookup::SplitOpacPublication(const QString& text) {
-  SplitOpacPublicationRaw(text);
-  // The statement puts a blank after ":" and ","; the values are kept without it.
-  result_.Publisher = result_.Publisher.trimmed();
-  result_.PubDate = result_.PubDate.trimmed();
-}
-
-void WebLookup::SplitOpacPublicationRaw(const QString& text) {
-  QString t = text;
-  const qsizetype a = t.indexOf(QLatin1Char(':'));
-  if (a >= 0) {
-    t.remove(0, a + 1);
-    qsizetype e = t.indexOf(QLatin1Char(','));
-    if (e < 0) e = t.indexOf(QLatin1Char(';'));
-    if (e >= 0) {
-      result_.Publisher = t.left(e);
-      result_.PubDate = Take(t, e + 1, 7);
-    } else if (t.contains(QLatin1Char('.'))) {
-      result_.PubDate = t;
-    } else {
-      result_.Publisher = t;
-    }
-  } else {
-    const qsizetype e = t.indexOf(QLatin1Char(','));
-    if (e >= 0) {
-      result_.Publisher = t.left(e);
-      result_.PubDate = t.mid(e + 1);
-    } else {
-      result_.Publisher = t;
-    }
-  }
+  SplitAtOpacColon(Before(text + QLatin1Char('.'), QStringLiteral(".")), result_.Title, result_.Title2);
 }
 
 void WebLookup::SplitOpacExtent(const QString& text) {
@@ -181,31 +112,31 @@ int WebLookup::ParseNdlOpacDetail() {
       for (QString* f : fields) *f = FoldFullWidthAlnum(*f);
   };
 
-  if (r.Title.isEmpty() && Row(B, QStringLiteral("=TAG"), 7, 500, w)) {
+  if (r.Title.isEmpty() && LabelWindow(B, QStringLiteral("=TAG"), 7, 500, w)) {
     const qsizetype k = w.indexOf(QStringLiteral("!--"));
     if (k >= 0) w.truncate(k);
     SplitOpacTitle(BeforeFirstOf(w, {u".</", u" /<", u"</", u"<"}, w));
     fold({&r.Title, &r.Title2});
   }
-  if (r.TitleReading.isEmpty() && Row(B, QStringLiteral(">タイトルよみ<"), 10, 500, w) &&
-      Cell(w, QStringLiteral("left>"), 5, 300, c)) {
-    SplitOpacReading(BeforeFirstOf(c, {u".<", u"<"}, c));
+  if (r.TitleReading.isEmpty() && LabelWindow(B, QStringLiteral(">タイトルよみ<"), 10, 500, w) &&
+      LabelWindow(w, QStringLiteral("left>"), 5, 300, c)) {
+    SplitOpacTitleReading(BeforeFirstOf(c, {u".<", u"<"}, c), r);
     fold({&r.TitleReading, &r.Title2Reading});
   }
-  if (r.Edition.isEmpty() && Row(B, QStringLiteral(">版表示<"), 10, 100, w) && Cell(w, QStringLiteral("left"), 6, 30, c))
+  if (r.Edition.isEmpty() && LabelWindow(B, QStringLiteral(">版表示<"), 10, 100, w) && LabelWindow(w, QStringLiteral("left"), 6, 30, c))
     r.Edition = BeforeFirstOf(c, {u".</td>", u"</td>"}, c.left(10));
-  if (r.Publisher.isEmpty() && Row(B, QStringLiteral(">出版事項<"), 10, 300, w) &&
-      Cell(w, QStringLiteral("left>"), 5, 200, c))
-    SplitOpacPublication(BeforeFirstOf(c, {u".</td>", u"</td>"}, c));
-  if ((r.Pages.isEmpty() || r.Size.isEmpty()) && Row(B, QStringLiteral(">形態"), 10, 300, w) &&
-      Cell(w, QStringLiteral("left"), 5, 50, c))
+  if (r.Publisher.isEmpty() && LabelWindow(B, QStringLiteral(">出版事項<"), 10, 300, w) &&
+      LabelWindow(w, QStringLiteral("left>"), 5, 200, c))
+    SplitOpacPublication(BeforeFirstOf(c, {u".</td>", u"</td>"}, c), r);
+  if ((r.Pages.isEmpty() || r.Size.isEmpty()) && LabelWindow(B, QStringLiteral(">形態"), 10, 300, w) &&
+      LabelWindow(w, QStringLiteral("left"), 5, 50, c))
     SplitOpacExtent(BeforeFirstOf(c, {u".</td>", u"</td>"}, c));
 
   // Notes.
   const QString kNote = QStringLiteral(">注記<");
   const QString kLeft = QStringLiteral("left");
   const QString kCellEnd = QStringLiteral(".</td>");
-  if (Row(B, kNote, 8, 1000, w, true)) {
+  if (LabelWindow(B, kNote, 8, 1000, w, true)) {
     const qsizetype o = w.indexOf(QStringLiteral(">原タイトル"));
     if (o >= 0 && r.OriginalTitle.isEmpty()) {
       bool found = false;
@@ -225,17 +156,17 @@ int WebLookup::ParseNdlOpacDetail() {
       }
     }
   }
-  if (r.NoteCount < 10 && Row(B, kNote, 8, 1000, w, true) && !w.contains(QStringLiteral("文献あり.")) &&
-      Cell(w, kLeft, 5, 500, c)) {
+  if (r.NoteCount < 10 && LabelWindow(B, kNote, 8, 1000, w, true) && !w.contains(QStringLiteral("文献あり.")) &&
+      LabelWindow(w, kLeft, 5, 500, c)) {
     bool found = false;
     const QString v = Before(c, kCellEnd, &found);
     if (found) r.NoteList[r.NoteCount++] = v;
   }
 
   // Contents.
-  if (Row(B, QStringLiteral(">内容細目<"), 8, 2000, w, true)) {
+  if (LabelWindow(B, QStringLiteral(">内容細目<"), 8, 2000, w, true)) {
     QString x;
-    if (!Cell(w, kLeft, 5, 2000, x)) {
+    if (!LabelWindow(w, kLeft, 5, 2000, x)) {
       addSummary(w);
     } else {
       bool found = false;
@@ -243,7 +174,7 @@ int WebLookup::ParseNdlOpacDetail() {
       if (found) {
         addSummary(first);
         QString y;
-        if (Cell(x, kLeft, 5, 2000, y)) {
+        if (LabelWindow(x, kLeft, 5, 2000, y)) {
           bool yEnd = false;
           const QString second = BeforeFirstOf(y, {u"</td>", u"<!--"}, QString(), &yEnd);
           addSummary(yEnd ? second : x);
@@ -255,7 +186,7 @@ int WebLookup::ParseNdlOpacDetail() {
     }
   }
   // Series.
-  if (r.Series.isEmpty() && Row(B, QStringLiteral(">シリーズ<"), 10, 500, w) && Cell(w, QStringLiteral("TAG"), 6, 300, c)) {
+  if (r.Series.isEmpty() && LabelWindow(B, QStringLiteral(">シリーズ<"), 10, 500, w) && LabelWindow(w, QStringLiteral("TAG"), 6, 300, c)) {
     QString s = BeforeFirstOf(c, {u" </A>", u"</A>"}, c);
     const qsizetype k = s.indexOf(QStringLiteral(" ;"));
     if (k >= 0) s.remove(k + 1, 1);
@@ -264,7 +195,7 @@ int WebLookup::ParseNdlOpacDetail() {
     fold({&r.Series});
   }
   // Synopsis.
-  if (Row(B, QStringLiteral(">あらすじ<"), 20, 4000, w)) {
+  if (LabelWindow(B, QStringLiteral(">あらすじ<"), 20, 4000, w)) {
     qsizetype j = w.indexOf(QStringLiteral("left>"));
     if (j < 0) j = w.indexOf(QLatin1Char('>'));
     if (j >= 0) {
@@ -277,25 +208,15 @@ int WebLookup::ParseNdlOpacDetail() {
   const QString best = Longest(summaries);
   if (!best.isEmpty()) r.SummaryCandidates[3] = CleanWebHtmlText(best, 0);
 
-  if (r.Isbn.isEmpty() && Row(B, QStringLiteral(">ISBN<"), 10, 100, w) && Cell(w, kLeft, 5, 30, c))
+  if (r.Isbn.isEmpty() && LabelWindow(B, QStringLiteral(">ISBN<"), 10, 100, w) && LabelWindow(w, kLeft, 5, 30, c))
     r.Isbn = BeforeFirstOf(c, {u" :<", u"</td>"}, c.left(17));
-  if (r.Price.isEmpty() && Row(B, QStringLiteral(">価格等<"), 10, 100, w) && Cell(w, kLeft, 5, 20, c)) {
-    bool found = false;
-    r.Price = BeforeFirstOf(c, {u"</td>", u"円"}, QString(), &found);
-    if (!found) {
-      qint64 n = 0;
-      for (QChar ch : c.left(5)) {
-        if (ch < u'0' || ch > u'9') break;
-        n = n * 10 + (ch.unicode() - u'0');
-      }
-      r.Price = QString::number(n);
-    }
-  }
-  if (r.JpNumber.isEmpty() && Row(B, QStringLiteral(">全国書誌番号<"), 10, 100, w) && Cell(w, kLeft, 5, 30, c))
+  if (r.Price.isEmpty() && LabelWindow(B, QStringLiteral(">価格等<"), 10, 100, w) && LabelWindow(w, kLeft, 5, 20, c))
+    r.Price = OpacPriceCell(c);
+  if (r.JpNumber.isEmpty() && LabelWindow(B, QStringLiteral(">全国書誌番号<"), 10, 100, w) && LabelWindow(w, kLeft, 5, 30, c))
     r.JpNumber = BeforeFirstOf(c, {u"</td>"}, c.left(8));
 
   // Personal authors.
-  if (Row(B, QStringLiteral(">個人著者標目<"), 150, 4000, w)) {
+  if (LabelWindow(B, QStringLiteral(">個人著者標目<"), 150, 4000, w)) {
     for (int n = 1; n <= 4; ++n) {
       const qsizetype j = w.indexOf(QStringLiteral("TAG"));
       if (j < 0) continue;
@@ -310,7 +231,7 @@ int WebLookup::ParseNdlOpacDetail() {
   auto addSubject = [&](const QString& s) {
     if (r.SubjectCount < 30) r.SubjectList[r.SubjectCount++] = CleanWebHtmlText(s, 2);
   };
-  if (Row(B, QStringLiteral(">普通件名<"), 10, 2000, w)) {
+  if (LabelWindow(B, QStringLiteral(">普通件名<"), 10, 2000, w)) {
     const qsizetype nd = w.indexOf(QStringLiteral(">NDLC<"));
     if (nd >= 0) w.truncate(nd);
     for (int k = 0; k < 3; ++k) {
@@ -324,18 +245,18 @@ int WebLookup::ParseNdlOpacDetail() {
       if (found) addSubject(s);
     }
   }
-  if (Row(B, QStringLiteral(">統一書名件名<"), 10, 500, w) && Cell(w, QStringLiteral("TAG"), 6, 300, c)) {
+  if (LabelWindow(B, QStringLiteral(">統一書名件名<"), 10, 500, w) && LabelWindow(w, QStringLiteral("TAG"), 6, 300, c)) {
     bool found = false;
     const QString s = BeforeFirstOf(c, {u"</A>", u"</td>"}, QString(), &found);
     if (found) addSubject(s);
   }
-  if (Row(B, QStringLiteral(">非統制件名<"), 10, 200, w) && Cell(w, kLeft, 5, 100, c)) {
+  if (LabelWindow(B, QStringLiteral(">非統制件名<"), 10, 200, w) && LabelWindow(w, kLeft, 5, 100, c)) {
     bool found = false;
     const QString s = Before(c, QStringLiteral("</td>"), &found);
     if (found) addSubject(s);
   }
 
-  if (r.Ndc.isEmpty() && Row(B, QStringLiteral(">NDC"), 10, 300, w) && Cell(w, QStringLiteral("TAG"), 6, 30, c))
+  if (r.Ndc.isEmpty() && LabelWindow(B, QStringLiteral(">NDC"), 10, 300, w) && LabelWindow(w, QStringLiteral("TAG"), 6, 30, c))
     r.Ndc = BeforeFirstOf(c, {u"</A>", u"<"}, c.left(3));
   return 1;
 }

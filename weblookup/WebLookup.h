@@ -152,9 +152,6 @@ class WebLookup {
   void Finish(CascadeOutcome& o);
   void SetOpacAuthor(const QString& text, int n);
   void SplitOpacTitle(const QString& text);
-  void SplitOpacReading(const QString& text);
-  void SplitOpacPublication(const QString& text);
-  void SplitOpacPublicationRaw(const QString& text);
   void SplitOpacExtent(const QString& text);
 
   platform::HttpSession& http_;

@@ -101,6 +101,9 @@ int QueueWebSyozou(const WebSyozouItem& item, int& level) {
   const QString path = platform::MapPath(kPendingWebSyozouFile);
   platform::MakeFolders(QFileInfo(path).absolutePath());
   const QString line = folder + QLatin1Char(',') + id + QLatin1Char(',') + item.sixDigit + QLatin1Char(',') + item.level;
+  // Under the list's lock, so that the upload program's rewrite never drops it.
+  const PendingListLock lock;
+  if (!lock.held()) return -1;
   return platform::AppendToFile(path, platform::ToCp932(line) + "\r\n") ? 0 : -1;
 }
 

@@ -2,10 +2,14 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
+
+#include <memory>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/SingleInstance.h"
 #include "platform/UrlText.h"
 #include "weblookup/WebSyozou.h"
 
@@ -32,6 +36,30 @@ QString WebLevelOfIndex(int index) {
   return index >= 0 && index <= 3 ? QString::number(index) + QLatin1Char('0') : QString();
 }
 
+// The lock is a per-PC name held by this process (an advisory file lock, given up when the process ends in
+// any way), so a writer that died leaves nothing to clean up.
+struct PendingListLock::Impl {
+  std::unique_ptr<platform::SingleInstance> name;
+  bool unavailable = false;  // no lock folder: nothing to wait for
+};
+
+PendingListLock::PendingListLock() : impl_(new Impl) {
+  for (int tries = 0; tries < 500; ++tries) {
+    impl_->name = std::make_unique<platform::SingleInstance>(QStringLiteral("lx4webtmp_websyozou_list"));
+    if (impl_->name->held()) return;
+    if (impl_->name->state() == platform::InstanceState::Unavailable) {
+      impl_->unavailable = true;
+      return;
+    }
+    impl_->name.reset();
+    QThread::msleep(10);
+  }
+}
+
+PendingListLock::~PendingListLock() { delete impl_; }
+
+bool PendingListLock::held() const { return impl_->unavailable || (impl_->name && impl_->name->held()); }
+
 int LoadPendingWebSyozou(QStringList& lines) {
   lines.clear();
   const QString path = platform::MapPath(kPendingWebSyozouFile);
@@ -40,6 +68,8 @@ int LoadPendingWebSyozou(QStringList& lines) {
 }
 
 int SavePendingWebSyozou(QStringList& before, QStringList& lines) {
+  const PendingListLock lock;
+  if (!lock.held()) return -1;
   const QString path = platform::MapPath(kPendingWebSyozouFile);
   QStringList now;
   if (QFileInfo(path).isFile() && platform::LoadTextLines(path, now) != 0) return -1;

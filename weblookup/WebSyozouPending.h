@@ -25,12 +25,28 @@ QString WebSyozouLine(const QString& titleId, int materialNumber, const QString&
 // The web publication level of a level index 0..3 ("00", "10", "20", "30"); empty for another index.
 QString WebLevelOfIndex(int index);
 
+// The pending list file's lock on this PC (the file lies on the PC's own drive): every appender and the
+// rewriter hold it from their read to their write. Waits up to five seconds; held() tells whether it was taken.
+class PendingListLock {
+ public:
+  PendingListLock();
+  ~PendingListLock();
+  PendingListLock(const PendingListLock&) = delete;
+  PendingListLock& operator=(const PendingListLock&) = delete;
+  bool held() const;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
 // Reads the pending list: 0 read, 1 the file is missing (the list is empty), -1 it cannot be read.
 int LoadPendingWebSyozou(QStringList& lines);
 // Writes the list whole (the folder made when missing), through a new file renamed over the old one. The file
 // is read again first: a line another program appended since `before` was read (the list as last loaded or
 // saved) is kept, appended to `lines`, so that a holding registered meanwhile is never lost. `before` becomes
-// the list as written. 0 written; -1 it could not be written (the old file stays).
+// the list as written. Under PendingListLock. 0 written; -1 it could not be written, or the lock was not
+// obtained (the old file stays).
 int SavePendingWebSyozou(QStringList& before, QStringList& lines);
 
 // The service's data file of a line's title: <base>data/<folder>/<title id>.txt, both parts percent-encoded.

@@ -7,6 +7,7 @@
 
 #include "holdinglists/ListReaders.h"
 #include "holdinglists/PublicCatalogueFiles.h"
+#include "holdinglists/PublicPages.h"
 #include "holdinglists/tests/TestCollection.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -178,6 +179,39 @@ TEST_F(PublicFiles, NewBooksData) {
   ASSERT_EQ(WriteNbookWebList(10, sintyaku, lines), 0);
   EXPECT_EQ(lines.size(), 11);
   EXPECT_EQ(WriteNbookWebList(0, {"", "a,b"}, lines), -1);
+}
+
+TEST(PublicPages, MarkedLinesAndColours) {
+  QStringList lines{"<h1>", "<!-- schlname -->", "学校", "<!-- schlname -->", "二度目", "<!-- keyword -->"};
+  EXPECT_TRUE(ReplaceMarkedLine(lines, "<!-- schlname -->", u"東小学校"_qs));
+  EXPECT_EQ(lines[2], u"東小学校"_qs);
+  EXPECT_EQ(lines[4], u"二度目"_qs);  // only after the first occurrence
+  EXPECT_TRUE(ReplaceMarkedLine(lines, "<!-- schlname -->", ""));
+  EXPECT_EQ(lines[2], "");
+  const QStringList before = lines;
+  EXPECT_FALSE(ReplaceMarkedLine(lines, "<!-- keyword -->", "x"));  // the marker on the last line
+  EXPECT_FALSE(ReplaceMarkedLine(lines, "<!-- expl -->", "x"));
+  EXPECT_EQ(lines, before);
+  EXPECT_EQ(WindowsColorText(255, 0, 0), "255");
+  EXPECT_EQ(WindowsColorText(0, 0, 255), "16711680");
+  EXPECT_EQ(WebColorText(0, 255, 10), "#00FF0A");
+  EXPECT_EQ(PageKindOf(1).images, (QStringList{"haikei.jpg", "book1.gif"}));
+  EXPECT_EQ(PageKindOf(7).fileName, "tosyokoukai.html");
+}
+
+TEST_F(PublicFiles, PageSavedWithItsImages) {
+  QDir().mkpath(platform::MapPath(kWebInfoFolder));
+  platform::WriteFileAtomic(platform::MapPath(WebInfoPath("haikei.jpg")), "JPG");
+  const QString out = roots.data() + "/up";
+  QDir().mkpath(out);
+  QStringList failed;
+  // book1.gif is missing: the page is saved, the failure reported.
+  EXPECT_EQ(SavePageWithImages({u"<p>新着</p>"_qs}, 1, out + "/books.html", &failed), -2);
+  EXPECT_EQ(failed, QStringList{"book1.gif"});
+  EXPECT_EQ(Bytes(out + "/books.html"), Cp932(u"<p>新着</p>\r\n"_qs));
+  EXPECT_EQ(Bytes(out + "/haikei.jpg"), "JPG");
+  EXPECT_EQ(SavePageWithImages({"x"}, 0, out + "/tosyokoukai.html", &failed), 0);
+  EXPECT_EQ(SavePageWithImages({"x"}, 0, roots.data() + "/none/x.html", &failed), -1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Catalogue.h"
 #include "U_syousai.h"
 #include "ui/ClickLabel.h"
+#include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
 
 namespace lx::koukai {
@@ -27,7 +28,6 @@ constexpr int kScrollStep = 15;
 
 TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(parent), detail_(detail) {
   setWindowTitle(QStringLiteral("インフォメーション・検索一覧"));
-  resize(906, 562);
   auto* main = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
   head->addWidget(new QLabel(QStringLiteral("資料一覧"), this));
@@ -77,6 +77,12 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
   connect(Bdown, &QPushButton::clicked, this, &TItiranDialog::BdownClick);
   connect(SGitiran, &QTableWidget::cellClicked, this, [this](int row, int) { SGitiranClick(row); });
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  auto* scaler = new ui::FormScaler(this, QSize(906, 562));
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TItiranDialog::ResizeKit1ExitResize);
+}
+
+void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGitiran, QSize(845, 439), kColumnWidths, kRowHeight, horizontal, vertical);
 }
 
 void TItiranDialog::SetSource(const QStringList& lines, bool searchMode) {

@@ -33,6 +33,8 @@ class TItiranDialog : public QDialog {
   void BupClick();
   void BdownClick();
   void SGitiranClick(int row);
+  // The grid's size, column widths and row height follow the window (design 845 × 439).
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
   const QStringList& sorted() const { return sorted_; }
   bool searchMode() const { return searchMode_; }

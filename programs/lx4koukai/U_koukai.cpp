@@ -65,7 +65,7 @@ ui::ClickLabel* Link(const QString& t, QWidget* parent) {
 
 TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kKoukaiCaption);
-  resize(980, 720);
+  resize(980, 600);
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* main = new QVBoxLayout(central);
@@ -188,6 +188,7 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   Bsaveset = new QPushButton(QStringLiteral("設定を保存"), Psettei);
   pl->addWidget(Bsaveset, 8, 4);
   main->addWidget(Psettei);
+  main->addStretch(1);
   Psettei->hide();
   for (int i = 0; i < 5; ++i)
     for (QWidget* w : hover[i]) {

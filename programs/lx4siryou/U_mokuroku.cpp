@@ -132,6 +132,7 @@ TMokurokuDialog::TMokurokuDialog(CSiryou& program, QWidget* parent) : QMainWindo
   // The program's other windows, in the order of the program start.
   MainForm = new TMainForm(program_, *this);
   HelpDialog = new THelpDialog(this);
+  BuildPublishing();
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, MainForm, [this] { MainForm->place().Reset(); });
 }
 

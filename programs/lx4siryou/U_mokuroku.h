@@ -15,6 +15,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -32,6 +33,9 @@ namespace lx::siryou {
 
 class TMainForm;
 class THelpDialog;
+class TMKwebDialog;
+class TNbookDialog;
+class TWeb4Dialog;
 
 class TMokurokuDialog : public QMainWindow {
   Q_OBJECT
@@ -56,6 +60,25 @@ class TMokurokuDialog : public QMainWindow {
   // The program's other windows, made once after this one.
   TMainForm* MainForm = nullptr;
   THelpDialog* HelpDialog = nullptr;
+  TNbookDialog* NbookDialog = nullptr;
+  TWeb4Dialog* Web4Dialog = nullptr;
+  TMKwebDialog* MKwebDialog = nullptr;
+  // Publishing (U_mokuroku_web.cpp): the extract list the builders fill (LBnbook), the progress panel of the
+  // V3 search data, and the flag that keeps a second build from starting while one runs.
+  QStringList LBnbook;
+  bool publishing = false;
+  QFrame* Pindex = nullptr;
+  QLabel *Lindexexp = nullptr, *Ldtcount = nullptr;
+  QProgressBar* PBindex = nullptr;
+  QAction *N31, *N33, *N37, *N38, *N34, *N35, *N36, *N39, *N40, *WEB5, *WEB8;
+  void N31Click(int count);  // N31, N33, N37, N38: 50, 100, 200, 0
+  void N34Click();
+  void N35Click();
+  void N36Click(int kind);   // N36 0, WEB5 1, WEB8 2
+  void N39Click();
+  void N40Click();
+  // Reports a save of SavePublishedList at `path`.
+  void ReportPublishedSave(QWidget* owner, int rc, const QString& path, const QString& fixedName);
   // The mode panel.
   QFrame* Pmode;
   QRadioButton *RBselmodeTK, *RBselmodeSE, *RBosyousai, *RBokani, *RBtprice, *RBkprice, *RBzprice, *RBspace,
@@ -115,6 +138,7 @@ class TMokurokuDialog : public QMainWindow {
 
  private:
   void BuildControls();
+  void BuildPublishing();
   void FormCreate();
   void FormActivate();
   void ShowHits();

@@ -241,6 +241,7 @@ void TMainForm::BuildControls() {
 
   BuildExtractPanel(this);
   BuildOutputPanel(this);
+  BuildAddPanel(this);
 
   connect(N2, &QAction::triggered, this, &QWidget::close);
   connect(N25, &QAction::triggered, this, &QWidget::close);

@@ -1,12 +1,13 @@
 #pragma once
 // The material list window "LXBASEV4・蔵書資料" (資料一覧): the provisional extraction of a number range or of
 // entry blocks in the grid, the output list built from it, its file output and print, the correction
-// hand-off, and the two settings panels (extraction mode, output mode). Created once at start after the
-// catalogue window and shown modally from its menu; it keeps everything while hidden.
+// hand-off, the two settings panels (extraction mode, output mode), the add panel and the new-arrivals view.
+// Created once at start after the catalogue window and shown modally from its menu; it keeps everything while
+// hidden.
 //
 // Files: U_siryou.cpp the window (creation, grid, menus, gestures, print, file, correction),
 // U_siryou_range.cpp the ranges, the extraction runs and the output list, U_siryou_panels.cpp the settings
-// panels.
+// panels, U_siryou_add.cpp the add panel and the new-arrivals view.
 #include <QDialog>
 #include <QStringList>
 
@@ -214,6 +215,26 @@ class TMainForm : public QDialog {
   void LcloseoutPClick();
   void syuturyokumodo1Click();
 
+  // The add panel and the new-arrivals view (U_siryou_add.cpp).
+  QFrame* Pzkensaku;
+  QLineEdit *Eznum, *Ekensakukey;
+  QPushButton *Bznumreset, *Bkensakureset, *Bznumtuika, *BselkensakuADD;
+  QListWidget* CLBkensakudata;  // the found list: a check list
+  ui::ClickLabel *Lkensakudatareset, *Lresetall, *Lzkenclose;
+  int PzkensakuTag = 0;         // 0 the number box was used last, 1 the keyword box
+  int lastSearchResult = 0;
+  void EznumKeyPress();
+  void EznumExit();
+  void EkensakukeyKeyPress();
+  void EkensakukeyExit();
+  void BznumtuikaClick(bool checkedOnly);  // "全て仮抽出に追加" / "選択データを追加"
+  void LkensakudataresetClick();
+  void LresetallClick();
+  void N8Click();
+  void N20Click();
+  void N21Click(int count);  // N21 .. N24: 50, 100, 200, 1000
+  QStringList FoundLines() const;
+
   ui::DialogWindowState& place() { return place_; }
   CSiryou& program() { return program_; }
   TMokurokuDialog& mokuroku() { return mokuroku_; }
@@ -226,6 +247,9 @@ class TMainForm : public QDialog {
   void BuildRangeControls(QWidget* parent);
   void BuildExtractPanel(QWidget* parent);
   void BuildOutputPanel(QWidget* parent);
+  void BuildAddPanel(QWidget* parent);
+  // Looks a typed number up and adds its found-list line; false when it has no bibliographic record.
+  bool AddFoundNumber(const QString& text);
   void ConnectRangeControls();
   void ConnectPanels();
   void ClearGrid();

@@ -8,6 +8,7 @@
 #include "C_skensaku.h"
 #include "frame/WindowState.h"
 #include "search/HitRows.h"
+#include "webholdingsview/TWebSyozouPage.h"
 #include "weblookup/WebSyozouStatus.h"
 
 class QBoxLayout;
@@ -65,9 +66,7 @@ class TSyousaiDialog : public QDialog {
   // the web permission it loads the group members, the region list and the own region.
   void PrepareWebHoldings();
   void PCbaseChange(int page);
-  void SGdataClick(int row, int column);
   void BiraiClick();
-  void BcanClick();
   // 0 shown; 9 web forbidden or the fetch failed.
   int ShowWebSyozou(const QString& id);
   bool webPermission() const { return webPermission_; }
@@ -105,20 +104,8 @@ class TSyousaiDialog : public QDialog {
   QFrame* Paozora = nullptr;
   QComboBox* CBaozora = nullptr;
   QStringList aozoraList;  // LBaozora
-  QWidget* TSweb = nullptr;
-  QComboBox* CBtiiki = nullptr;
-  QTableWidget* SGdata = nullptr;
-  QLabel* Lsendurl = nullptr;
+  webholdingsview::TWebSyozouPage* TSweb = nullptr;  // "他館所蔵状況"
   QLabel* Lselfsyozou = nullptr;
-  QFrame* Pirai = nullptr;
-  QLabel* Lkariukekan = nullptr;
-  QLabel* Lsiryou = nullptr;
-  QLabel* Ltouroku = nullptr;
-  QLabel* Lzenkoku = nullptr;
-  QPlainTextEdit* Mirai = nullptr;
-  QPushButton* Birai = nullptr;
-  QPushButton* Bcan = nullptr;
-  QString kariukeSnum;  // Lkariukesnum: the school asked
   QLabel* Image1 = nullptr;  // the gesture space, shown in touch mode
   // The last address the links opened (also what the browser was given).
   QString openedAddress;
@@ -143,8 +130,6 @@ class TSyousaiDialog : public QDialog {
   DetailOutput output_;       // what the outputs write: Mbsyosi, Mlsyosi and the header texts
   search::SearchSlot slot_;   // the entry slot of the item on show
   bool webPermission_ = false;
-  QList<weblookup::Region> regions_;
-  weblookup::GroupMembers members_;
 };
 
 }  // namespace lx::skensaku

@@ -1,5 +1,6 @@
 #include "C_webkensaku.h"
 
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
 #include "index/IndexWordFile.h"
@@ -10,7 +11,9 @@
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/UrlText.h"
 #include "weblookup/NdlKensaku.h"
+#include "weblookup/NdlOpacRecord.h"
 #include "weblookup/ReviewPrice.h"
 #include "weblookup/UnionCatalogueBook.h"
 
@@ -47,6 +50,35 @@ const frame::ProgramInfo& WebkensakuProgramInfo() {
   return info;
 }
 
+frame::Session WebLockSession(const frame::Session& session) {
+  frame::Session s = session;
+  s.lockWait = std::min(s.lockWait, kWebLockWaitLimit);
+  return s;
+}
+
+int AcquireWebHaitaLock(frame::Session& session, const QString& name, int terminal, int mode) {
+  frame::Session s = WebLockSession(session);
+  return frame::AcquireHaitaLock(s, name, terminal, mode);
+}
+
+WebSchoolLabels ReadWebSchoolLabels(const frame::SchoolValues& school) {
+  WebSchoolLabels l;
+  l.Lsnum = school.schoolNumberText;
+  l.Lsname = school.schoolName;
+  l.Lweb2 = school.webMode;
+  l.webUse = !school.webMode.isEmpty() && school.webMode != QStringLiteral("0");
+  l.Luserid = school.webId;
+  l.Lurlbase = school.webAddress;
+  l.Lgroupname = school.groupName;
+  if (school.webIdPresent) l.schoolPair = l.Lsnum + u',' + school.webId;
+  return l;
+}
+
+QString AozoraIndexAddress() {
+  const QString set = qEnvironmentVariable("LX_WEBKEN_AOZORA_INDEX");
+  return set.isEmpty() ? menus::MakerWebBase() + QStringLiteral("lx4/aozora.txt") : set;
+}
+
 int ReadWebSearchMode() {
   QStringList fields;
   if (frame::ReadSystemRecord(6, fields) != 0 || fields.size() < 2 || fields[1].isEmpty()) return -1;
@@ -71,7 +103,9 @@ int SaveWebSearchMode(frame::Session& session, int mode, QString& message) {
   while (!values.isEmpty() && values.last().isEmpty()) values.removeLast();
   if (values.isEmpty()) values << QString();
   values[0] = QString::number(mode);
-  switch (frame::RewriteSystemRecord(session, 6, values.join(u','))) {
+  // Under this program's lock: at most eleven checks of a busy lock.
+  frame::Session locking = WebLockSession(session);
+  switch (frame::RewriteSystemRecord(locking, 6, values.join(u','))) {
     case 0:
       message = kSavedText;
       frame::AppendOpLog(session, 0, QStringLiteral("502002"), QStringLiteral("システム設定"),
@@ -230,6 +264,7 @@ bool CWebkensaku::RunStandardSearch(const QString& number, QStringList& messages
       SearchNdlSru(fetcher, number, result);
       unionPageAddress = book.BookPageAddress(number);
       book.LookupUnionCatalogueBook(number, 1);
+      LookupOpacRecord();
       break;
     case 3:
       unionPageAddress = book.BookPageAddress(number);
@@ -259,12 +294,20 @@ int CWebkensaku::OpenListRow(int row) {
   return 1;
 }
 
+int CWebkensaku::LookupOpacRecord() {
+  if (result.RecordId.isEmpty()) return -3;
+  weblookup::NdlOpacRecord opac(fetcher, result);
+  return opac.LookupNdlOpacRecord(QStringLiteral("recordid/") + platform::EncodeAddressValue(result.RecordId) +
+                                  QStringLiteral("/jpn"));
+}
+
 void CWebkensaku::LookupMoreDetail(QStringList& messages) {
   using namespace weblookup;
   const QString isbn = result.Isbn;
   QString message;
   const int r = SearchNdlOpenUrl(fetcher, isbn, 1, result, message);
   if (!message.isEmpty()) messages << message;
+  LookupOpacRecord();
   UnionCatalogueBook book(fetcher, result);
   book.LookupUnionCatalogueBook(isbn, r < 0 ? 0 : 1);
   PrepareWebResult(result);

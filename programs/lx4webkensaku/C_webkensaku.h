@@ -41,6 +41,26 @@ int ReadWebSearchMode();
 // -2 the system settings file is missing; -3 not written. `message` tells the user either way.
 int SaveWebSearchMode(frame::Session& session, int mode, QString& message);
 
+// The lock routine of this program: the suite's lock (frame/HaitaLock.h) on \LXBASEGYO\HAITA\<name>_H.txt
+// with the lock wait count lowered to 10 (at most 11 checks, one second apart). Mode 1 takes (1 taken, -1
+// timed out), mode 9 releases (0).
+inline constexpr int kWebLockWaitLimit = 10;
+int AcquireWebHaitaLock(frame::Session& session, const QString& name, int terminal, int mode);
+// The session as this program's locks see it: the lock wait count at most 10.
+frame::Session WebLockSession(const frame::Session& session);
+
+// The main window's hidden labels of the school settings: Lsnum (code 0), Lsname (1), Lweb2 (11),
+// Luserid (12), Lurlbase (13), Lgroupname (14); Lweb2 carries the web-use mark when code 11 is not "0".
+// The school pair is Lsnum, "," and the web user id; empty without a code 12 line.
+struct WebSchoolLabels {
+  QString Lsnum, Lsname, Lweb2, Luserid, Lurlbase, Lgroupname, schoolPair;
+  bool webUse = false;
+};
+WebSchoolLabels ReadWebSchoolLabels(const frame::SchoolValues& school);
+
+// The download page of the free e-text index (LX_WEBKEN_AOZORA_INDEX, else the maker's copy of the index).
+QString AozoraIndexAddress();
+
 // The search number of a typed standard number: without "-", its first "x" made "X". 0; -1 empty; -2 not
 // 10 or 13 characters.
 int StandardSearchNumber(const QString& typed, QString& number);
@@ -94,6 +114,7 @@ class CWebkensaku {
   weblookup::UnionCatalogueList list;
   weblookup::KensakuResult result;
   int searchMode = 0;
+  WebSchoolLabels school;  // the main window's school-settings labels, read at start
   QString searchKey;
   QString startFolder;
   QString unionPageAddress;
@@ -105,8 +126,10 @@ class CWebkensaku {
   // Clears the result record and reads the book of list row `row` (its pages column replaces the book
   // page's). -9 no book id, else true/false as a title was found (1/0).
   int OpenListRow(int row);
-  // The more-detail lookup of the book shown (OpenURL for the record id, then the union catalogue's book
-  // page with its author pages, and its books link when OpenURL gave nothing).
+  // The OPAC record of the result's national-library record id (NdlOpacRecord's result; -3 no record id).
+  int LookupOpacRecord();
+  // The more-detail lookup of the book shown (OpenURL for the record id, its OPAC record, then the union
+  // catalogue's book page with its author pages, and its books link when OpenURL gave nothing).
   void LookupMoreDetail(QStringList& messages);
   // The own holdings of the book shown: by its national bibliography number, else by its ISBN.
   int OwnHoldingsOfResult() const;

@@ -13,7 +13,13 @@
 
 #include "U_syousai.h"
 #include "frame/ProgramWindow.h"
+#include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/Gestures.h"
+#include "ui/GridPainter.h"
+#include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::webkensaku {
 
@@ -22,19 +28,18 @@ namespace {
 constexpr int kGridRows = 3000;
 constexpr int kScrollRows = 22;
 constexpr int kLastTopRow = 2000;
+constexpr int kGestureRows = 20;
+constexpr int kGestureLastTopRow = 1990;
+constexpr int kGestureColumns = 6;
+constexpr int kGestureLastLeftCol = 14;
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
 TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, TSyousaiDialog& detail, QWidget* parent)
     : QDialog(parent), program_(program), frame_(frame), detail_(detail) {
   setWindowTitle(kListCaption);
-  resize(898, 562);
+  resize(kListDesignSize);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(QStringLiteral("検索結果一覧"), this));
@@ -51,12 +56,11 @@ TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, T
   SGlist = new QTableWidget(kGridRows, 10, this);
   SGlist->horizontalHeader()->hide();
   SGlist->verticalHeader()->hide();
-  SGlist->verticalHeader()->setDefaultSectionSize(18);
+  SGlist->verticalHeader()->setDefaultSectionSize(kListRowHeight);
   SGlist->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SGlist->setAlternatingRowColors(true);
-  SGlist->setStyleSheet(QStringLiteral("QTableWidget { alternate-background-color: white; background-color: #EDFEFD; }"));
-  const int widths[10] = {39, 320, 448, 116, 105, 80, 188, 24, 24, 24};
-  for (int c = 0; c < 10; ++c) SGlist->setColumnWidth(c, widths[c]);
+  // The even rows (0, 2, 4, ...) are shaded; the text stands 2 pixels in, black on a row with a number.
+  ui::PaintRowsShaded(SGlist, ui::ShadedRows::Even);
+  for (int c = 0; c < 10; ++c) SGlist->setColumnWidth(c, kListColumnWidths[c]);
   SGlist->setToolTip(QStringLiteral("グリッドのデータをクリックすると、その本の詳細データを表示します。WEBから詳細情報を取得できない場合もあります。"));
   layout->addWidget(SGlist);
   auto* bottom = new QHBoxLayout;
@@ -70,6 +74,15 @@ TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, T
   bottom->addWidget(Bragain);
   bottom->addWidget(new QLabel(QStringLiteral("150件以上のデータがある場合は、再読み込みして下さい。"), this));
   bottom->addStretch();
+  Image1 = new QLabel(QStringLiteral("→←"), this);
+  Image1->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= →←　動作＝グリッドの水平スクロール／Gesture=チェック 動作=フォームを閉じる"));
+  Image2 = new QLabel(QStringLiteral("↓↑"), this);
+  Image2->setToolTip(QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ↓↑　動作＝グリッドの垂直スクロール"));
+  for (QLabel* image : {Image1, Image2}) {
+    image->setStatusTip(image->toolTip());
+    image->hide();
+    bottom->addWidget(image);
+  }
   bottom->addWidget(BBclose);
   layout->addLayout(bottom);
 
@@ -79,6 +92,16 @@ TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, T
   connect(Bdown, &QPushButton::clicked, this, &TItiranDialog::BdownClick);
   connect(Bragain, &QPushButton::clicked, this, &TItiranDialog::BragainClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
+  gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight, ui::sgiDown,
+                                        ui::sgiUp, ui::sgiSemiCircleRight, ui::sgiSemiCircleLeft});
+  connect(gestures, &ui::GestureArea::Gesture, this, &TItiranDialog::FormGesture);
+  scaler = new ui::FormScaler(this, kListDesignSize);
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TItiranDialog::ResizeKit1ExitResize);
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TItiranDialog::FormActivate);
+
+  // FormCreate.
+  creationSize = size();
   place_.Load(this, QStringLiteral("lxz_webken_2"));
 }
 
@@ -98,14 +121,17 @@ void TItiranDialog::ShowRows() {
 
 void TItiranDialog::FormActivate() {
   Lkeyword->setText(program_.searchKey);
-  SGlist->scrollToTop();
+  ui::SetTopRow(SGlist, 0);
+  const bool touch = program_.session.touchMode == 1;
+  Image1->setVisible(touch);
+  Image2->setVisible(touch);
+  gestures->setActive(touch);
   if (frame_.remembering()) place_.Apply();
 }
 
 void TItiranDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   ShowRows();
-  FormActivate();
 }
 
 void TItiranDialog::done(int r) {
@@ -117,12 +143,12 @@ void TItiranDialog::SGlistClick(int row) {
   if (row < 0 || row >= program_.list.rows().size() || program_.list.rows()[row].bookId.isEmpty()) return;
   int found;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     detail_.ClearDetailFields();
     found = program_.OpenListRow(row);
   }
   if (found != 1) {
-    ui::ShowMessage(this, kNoDetailText);
+    ui::ShowMessage(this, kNoDetailText, ui::AfterBox::Reactivate);
     FormActivate();
     return;
   }
@@ -131,17 +157,32 @@ void TItiranDialog::SGlistClick(int row) {
   FormActivate();
 }
 
-void TItiranDialog::BupClick() {
-  SGlist->verticalScrollBar()->setValue(std::max(0, SGlist->verticalScrollBar()->value() - kScrollRows));
+void TItiranDialog::BupClick() { ui::SetTopRow(SGlist, std::max(0, ui::TopRow(SGlist) - kScrollRows)); }
+
+void TItiranDialog::BdownClick() { ui::SetTopRow(SGlist, std::min(kLastTopRow, ui::TopRow(SGlist) + kScrollRows)); }
+
+void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGlist, kListGridDesignSize, kListColumnWidths, kListRowHeight, horizontal, vertical,
+                  ui::ScaleRounding::Nearest);
 }
 
-void TItiranDialog::BdownClick() {
-  SGlist->verticalScrollBar()->setValue(std::min(kLastTopRow, SGlist->verticalScrollBar()->value() + kScrollRows));
+void TItiranDialog::FormGesture(int gesture) {
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: reject(); break;
+    case ui::sgiLeft: ui::SetLeftCol(SGlist, std::max(0, ui::LeftCol(SGlist) - kGestureColumns)); break;
+    case ui::sgiRight: ui::SetLeftCol(SGlist, std::min(kGestureLastLeftCol, ui::LeftCol(SGlist) + kGestureColumns)); break;
+    case ui::sgiDown: ui::SetTopRow(SGlist, std::min(kGestureLastTopRow, ui::TopRow(SGlist) + kGestureRows)); break;
+    case ui::sgiUp: ui::SetTopRow(SGlist, std::max(0, ui::TopRow(SGlist) - kGestureRows)); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, creationSize); break;
+    default: break;
+  }
 }
 
 void TItiranDialog::BragainClick() {
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     program_.list.LoadNextResultPage();
   }
   ShowRows();

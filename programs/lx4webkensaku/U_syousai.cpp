@@ -14,30 +14,36 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-#include "frame/ProgramWindow.h"
 #include <QFileInfo>
+#include <QTabBar>
+#include <QTimer>
 
+#include "frame/ProgramWindow.h"
 #include "platform/Clock.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
+#include "ui/FormEvents.h"
+#include "ui/Gestures.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::webkensaku {
 
 namespace {
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
-QLineEdit* Field(QWidget* page, QFormLayout* form, const QString& caption) {
+QLineEdit* Field(QWidget* page, QFormLayout* form, const QString& caption, ui::ImeMode mode) {
   auto* e = new QLineEdit(page);
+  ui::SetImeMode(e, mode);
   form->addRow(caption, e);
   return e;
 }
+
+constexpr int kHoldingRows = 1000;
+const QString kGestureHint =
+    QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= →←　動作＝グリッドの水平スクロール／Gesture=チェック 動作=フォームを閉じる");
 QPlainTextEdit* Memo(QWidget* page, QFormLayout* form, const QString& caption) {
   auto* m = new QPlainTextEdit(page);
   m->setMaximumHeight(70);
@@ -66,23 +72,23 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   PCbase = new QTabWidget(this);
   auto* kihon = new QWidget;
   auto* kf = new QFormLayout(kihon);
-  EbookN = Field(kihon, kf, QStringLiteral("書名："));
-  EbookY = Field(kihon, kf, QStringLiteral("書名ヨミ："));
-  EsrN = Field(kihon, kf, QStringLiteral("シリーズ："));
-  EsrY = Field(kihon, kf, QStringLiteral("シリーズヨミ："));
-  EwriterN = Field(kihon, kf, QStringLiteral("著者："));
-  EwriterY = Field(kihon, kf, QStringLiteral("著者ヨミ："));
-  EpubN = Field(kihon, kf, QStringLiteral("出版者："));
-  EpubY = Field(kihon, kf, QStringLiteral("出版年："));
-  Ebunrui = Field(kihon, kf, QStringLiteral("分類番号："));
-  Ekanzi = Field(kihon, kf, QStringLiteral("巻次："));
-  Eteika = Field(kihon, kf, QStringLiteral("定価："));
-  Epage = Field(kihon, kf, QStringLiteral("ページ数："));
-  Esize = Field(kihon, kf, QStringLiteral("サイズ："));
-  Ehanb = Field(kihon, kf, QStringLiteral("版別："));
-  Eisbn = Field(kihon, kf, QStringLiteral("ＩＳＢＮ："));
-  Ezenkoku = Field(kihon, kf, QStringLiteral("全国書誌番号："));
-  EsyosiID = Field(kihon, kf, QStringLiteral("NDL書誌ID："));
+  EbookN = Field(kihon, kf, QStringLiteral("書名："), ui::ImeMode::Hiragana);
+  EbookY = Field(kihon, kf, QStringLiteral("書名ヨミ："), ui::ImeMode::Katakana);
+  EsrN = Field(kihon, kf, QStringLiteral("シリーズ："), ui::ImeMode::Hiragana);
+  EsrY = Field(kihon, kf, QStringLiteral("シリーズヨミ："), ui::ImeMode::Katakana);
+  EwriterN = Field(kihon, kf, QStringLiteral("著者："), ui::ImeMode::Hiragana);
+  EwriterY = Field(kihon, kf, QStringLiteral("著者ヨミ："), ui::ImeMode::Katakana);
+  EpubN = Field(kihon, kf, QStringLiteral("出版者："), ui::ImeMode::Hiragana);
+  EpubY = Field(kihon, kf, QStringLiteral("出版年："), ui::ImeMode::Off);
+  Ebunrui = Field(kihon, kf, QStringLiteral("分類番号："), ui::ImeMode::Off);
+  Ekanzi = Field(kihon, kf, QStringLiteral("巻次："), ui::ImeMode::Hiragana);
+  Eteika = Field(kihon, kf, QStringLiteral("定価："), ui::ImeMode::Off);
+  Epage = Field(kihon, kf, QStringLiteral("ページ数："), ui::ImeMode::Off);
+  Esize = Field(kihon, kf, QStringLiteral("サイズ："), ui::ImeMode::Off);
+  Ehanb = Field(kihon, kf, QStringLiteral("版別："), ui::ImeMode::Hiragana);
+  Eisbn = Field(kihon, kf, QStringLiteral("ＩＳＢＮ："), ui::ImeMode::Off);
+  Ezenkoku = Field(kihon, kf, QStringLiteral("全国書誌番号："), ui::ImeMode::Off);
+  EsyosiID = Field(kihon, kf, QStringLiteral("NDL書誌ID："), ui::ImeMode::Off);
   auto* buttons = new QHBoxLayout;
   Bmore = new QPushButton(QStringLiteral("詳細な書誌を取得する"), kihon);
   Bnii = new QPushButton(QStringLiteral("WebCatにアクセス"), kihon);
@@ -100,68 +106,43 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
 
   auto* syousai = new QWidget;
   auto* sf = new QFormLayout(syousai);
-  Ebook2N = Field(syousai, sf, QStringLiteral("書名２："));
-  Ebook2Y = Field(syousai, sf, QStringLiteral("書名２ヨミ："));
-  Ewriter2N = Field(syousai, sf, QStringLiteral("著者2："));
-  Ewriter2Y = Field(syousai, sf, QStringLiteral("著者2ヨミ："));
-  Egensyo = Field(syousai, sf, QStringLiteral("原書："));
-  EkenmeiN = Field(syousai, sf, QStringLiteral("件名："));
-  EkenmeiY = Field(syousai, sf, QStringLiteral("件名ヨミ："));
+  Ebook2N = Field(syousai, sf, QStringLiteral("書名２："), ui::ImeMode::Hiragana);
+  Ebook2Y = Field(syousai, sf, QStringLiteral("書名２ヨミ："), ui::ImeMode::Katakana);
+  Ewriter2N = Field(syousai, sf, QStringLiteral("著者2："), ui::ImeMode::Hiragana);
+  Ewriter2Y = Field(syousai, sf, QStringLiteral("著者2ヨミ："), ui::ImeMode::Katakana);
+  Egensyo = Field(syousai, sf, QStringLiteral("原書："), ui::ImeMode::Hiragana);
+  EkenmeiN = Field(syousai, sf, QStringLiteral("件名："), ui::ImeMode::Hiragana);
+  EkenmeiY = Field(syousai, sf, QStringLiteral("件名ヨミ："), ui::ImeMode::Katakana);
   Mtyuuki = Memo(syousai, sf, QStringLiteral("一般注記："));
   Mnaiyou = Memo(syousai, sf, QStringLiteral("内容注記："));
   Msyuuroku = Memo(syousai, sf, QStringLiteral("収録作品："));
   Mtyosya = Memo(syousai, sf, QStringLiteral("著者詳細："));
-  Esankou = Field(syousai, sf, QStringLiteral("参考書誌："));
+  Esankou = Field(syousai, sf, QStringLiteral("参考書誌："), ui::ImeMode::Hiragana);
   PCbase->addTab(syousai, QStringLiteral("詳細基本書誌"));
-  TSweb = new QWidget;
-  auto* wl = new QVBoxLayout(TSweb);
-  auto* wtop = new QHBoxLayout;
-  wtop->addWidget(new QLabel(QStringLiteral("地域："), TSweb));
-  CBtiiki = new QComboBox(TSweb);
-  wtop->addWidget(CBtiiki);
-  Lsiryou = new QLabel(TSweb);
-  Lzenkoku = new QLabel(TSweb);
-  wtop->addWidget(Lsiryou);
-  wtop->addWidget(Lzenkoku);
-  wtop->addStretch();
-  wl->addLayout(wtop);
-  SGdata = new QTableWidget(0, 5, TSweb);
-  SGdata->setHorizontalHeaderLabels({QStringLiteral("番号"), QStringLiteral("学校名"), QStringLiteral("登録番号"),
-                                     QStringLiteral("状態"), QStringLiteral("地域")});
-  SGdata->verticalHeader()->hide();
-  SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  wl->addWidget(SGdata);
-  auto* irai = new QFormLayout;
-  irai->addRow(new QLabel(QStringLiteral("この資料の借り受けを、Webから依頼しますか？"), TSweb));
-  Lkariukekan = new QLabel(TSweb);
-  Ltouroku = new QLabel(TSweb);
-  Lkariukesnum = new QLabel(TSweb);
-  Lkariukesnum->hide();
-  Lsendurl = new QLabel(TSweb);
-  Lsendurl->hide();
-  irai->addRow(QStringLiteral("借受館："), Lkariukekan);
-  irai->addRow(QStringLiteral("登録番号："), Ltouroku);
-  Mirai = new QPlainTextEdit(TSweb);
-  Mirai->setToolTip(QStringLiteral("文面は適当に編集・追加して下さい。"));
-  Mirai->setMaximumHeight(100);
-  irai->addRow(QStringLiteral("依頼文："), Mirai);
-  auto* ib = new QHBoxLayout;
-  Birai = new QPushButton(QStringLiteral("依頼する"), TSweb);
-  Birai->setToolTip(QStringLiteral("上記内容のメッセージを、借り受け館宛に送信します。"));
-  Birai->setEnabled(false);
-  Bcan = new QPushButton(QStringLiteral("中止"), TSweb);
-  Bcan->setToolTip(QStringLiteral("依頼の送信を中止します。"));
-  ib->addWidget(Birai);
-  ib->addWidget(Bcan);
-  irai->addRow(ib);
-  wl->addLayout(irai);
+  webholdingsview::WebSyozouPageTexts texts;
+  texts.ownRowMessage = QStringLiteral("自館資料です！");
+  texts.ownRowAfter = ui::AfterBox::Reactivate;
+  texts.requestHint = QStringLiteral("文面は適当に編集・追加して下さい。");
+  texts.sendHint = QStringLiteral("上記内容のメッセージを、借り受け館宛に送信します。");
+  texts.cancelCaption = QStringLiteral("中止");
+  texts.cancelHint = QStringLiteral("依頼の送信を中止します。");
+  TSweb = new webholdingsview::TWebSyozouPage(texts, kHoldingRows);
+  TSweb->Lsendurl->hide();
+  TSweb->EnableSendOnEnter();
+  TSweb->requestLines = [this] {
+    return BorrowRequestLines(program_.school.Lsname, TSweb->Lkariukekan->text(), TSweb->Lsiryou->text(),
+                              TSweb->Ltouroku->text(), Ebunrui->text(), Ezenkoku->text(),
+                              weblookup::TodayText(platform::Today()));
+  };
   PCbase->addTab(TSweb, QStringLiteral("他館所蔵状況"));
   layout->addWidget(PCbase);
 
   auto* bottom = new QHBoxLayout;
-  Lniiurl = new QLabel(this);
-  Lniiurl->hide();
-  bottom->addWidget(Lniiurl);
+  Image1 = new QLabel(QStringLiteral("→←"), this);
+  Image1->setToolTip(kGestureHint);
+  Image1->setStatusTip(kGestureHint);
+  Image1->hide();
+  bottom->addWidget(Image1);
   bottom->addStretch();
   BBclose = new QPushButton(QStringLiteral("閉じる"), this);
   bottom->addWidget(BBclose);
@@ -176,13 +157,32 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   connect(Bhat, &QPushButton::clicked, this, &TSyousaiDialog::BhatClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
   connect(CBaozora, &QComboBox::activated, this, &TSyousaiDialog::CBaozoraClick);
-  connect(CBtiiki, &QComboBox::activated, this, [this] { FillWebSyozouGrid(); });
-  connect(PCbase, &QTabWidget::currentChanged, this, &TSyousaiDialog::PCbaseChange);
-  connect(SGdata, &QTableWidget::cellClicked, this, [this](int row, int) { SGdataClick(row); });
-  connect(Birai, &QPushButton::clicked, this, &TSyousaiDialog::BiraiClick);
-  connect(Bcan, &QPushButton::clicked, Mirai, &QPlainTextEdit::clear);
-  PCbase->setTabVisible(2, false);
-  PrepareWebHoldings();
+  connect(TSweb->CBtiiki, &QComboBox::activated, this, [this] { FillWebSyozouGrid(); });
+  // A click on a tab; the page changes first.
+  connect(PCbase->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+    QTimer::singleShot(0, this, [this, index] { PCbaseChange(index); });
+  });
+  connect(TSweb->Birai, &QPushButton::clicked, this, &TSyousaiDialog::BiraiClick);
+  gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight,
+                                        ui::sgiSemiCircleRight, ui::sgiSemiCircleLeft});
+  connect(gestures, &ui::GestureArea::Gesture, this, &TSyousaiDialog::FormGesture);
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TSyousaiDialog::FormActivate);
+
+  // FormCreate.
+  creationSize = size();
+  const WebSchoolLabels& school = program_.school;
+  Lschnum = school.Lsnum;
+  Luserid = school.Luserid;
+  Lurlbase = school.Lurlbase;
+  Lgroupname = school.Lgroupname;
+  PCbase->setTabVisible(2, HoldingsPageShown());
+  if (school.webUse) {
+    Lselfsyozou->show();
+    if (TSweb->LoadMembers(Lgroupname) != 0)
+      ui::ShowMessage(this, QStringLiteral("所蔵データの共有館が設定されていません！\nWeb共有の設定が必要と思われます。"));
+    TSweb->LoadRegions(WebBase(), Lgroupname, Lschnum);
+  }
   program_.aozoraList = LoadAozoraList();
   place_.Load(this, QStringLiteral("lxz_webken_3"));
 }
@@ -215,154 +215,119 @@ void TSyousaiDialog::ShowWebResult() {
   const QString own = OwnHoldingsText(program_.OwnHoldingsOfResult());
   Lselfsyozou->setText(own);
   Lselfsyozou->setVisible(!own.isEmpty());
-  Lniiurl->setText(program_.unionPageAddress);
-  Bnii->setEnabled(!program_.unionPageAddress.isEmpty());
+  Lniiurl = program_.unionPageAddress;
+  Bnii->setEnabled(!Lniiurl.isEmpty());
 }
 
 void TSyousaiDialog::FormActivate() {
-  // The holdings are fetched again when the page is chosen again.
-  holdingsAnswer_.clear();
-  ClearHoldingsGrid();
+  const bool touch = program_.session.touchMode == 1;
+  Image1->setVisible(touch);
+  gestures->setActive(touch);
   Bmore->setVisible(program_.searchMode != 3);
   Lkeyword->setText(program_.searchKey);
   PCbase->setCurrentIndex(0);
-  Bnii->setEnabled(!Lniiurl->text().isEmpty());
+  Bnii->setEnabled(!Lniiurl.isEmpty());
+  // The holdings are fetched again when the page is chosen again.
+  TSweb->LBsyozou.clear();
+  ClearHoldingsGrid();
   if (frame_.remembering()) place_.Apply();
 }
 
-void TSyousaiDialog::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  FormActivate();
+bool TSyousaiDialog::FormCloseQuery() {
+  ClearHoldingsGrid();
+  if (frame_.remembering()) place_.Save(true);
+  return true;
 }
 
 void TSyousaiDialog::done(int r) {
-  ClearHoldingsGrid();
-  if (frame_.remembering()) place_.Save(true);
+  FormCloseQuery();
   QDialog::done(r);
 }
 
 void TSyousaiDialog::BmoreClick() {
   QStringList messages;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     program_.LookupMoreDetail(messages);
   }
-  for (const QString& m : messages) ui::ShowMessage(this, m);
+  for (const QString& m : messages) ui::ShowMessage(this, m, ui::AfterBox::Reactivate);
   ShowWebResult();
 }
 
-bool TSyousaiDialog::UsesWebService() const {
-  const frame::SchoolValues& s = program_.session.school;
-  return !s.webMode.isEmpty() && s.webMode != QStringLiteral("0") && !s.webAddress.isEmpty() && !s.webId.isEmpty();
+bool TSyousaiDialog::HoldingsPageShown() const {
+  return program_.school.webUse && !Lurlbase.isEmpty() && !program_.school.schoolPair.isEmpty();
 }
 
-namespace {
-QString WebBase(const frame::SchoolValues& s) {
-  QString base = s.webAddress;
+QString TSyousaiDialog::WebBase() const {
+  QString base = Lurlbase;
   if (!base.isEmpty() && !base.endsWith(u'/')) base += u'/';
   return base;
 }
-}  // namespace
 
-void TSyousaiDialog::PrepareWebHoldings() {
-  if (!UsesWebService()) return;
-  PCbase->setTabVisible(2, true);
-  const frame::SchoolValues& s = program_.session.school;
-  QStringList memberLines;
-  if (weblookup::LoadGroupMembers(s.groupName, members_, memberLines) != 0)
-    ui::ShowMessage(this, QStringLiteral("所蔵データの共有館が設定されていません！\nWeb共有の設定が必要と思われます。"));
-  QString answer;
-  regions_ = {weblookup::Region{QString(), weblookup::kAllRegions}};
-  if (weblookup::FetchWebSyozouText(weblookup::RegionListAddress(WebBase(s), s.groupName), answer) == 0)
-    regions_ = weblookup::RegionsOfAnswer(answer);
-  CBtiiki->clear();
-  for (const weblookup::Region& r : regions_) CBtiiki->addItem(r.name);
-  int index = 0;
-  if (weblookup::SelectRegion(memberLines, s.schoolNumberText, regions_, index) == 0) CBtiiki->setCurrentIndex(index);
-}
-
-void TSyousaiDialog::ClearHoldingsGrid() {
-  SGdata->clearContents();
-  SGdata->setRowCount(0);
-}
+void TSyousaiDialog::ClearHoldingsGrid() { TSweb->ClearGrid(); }
 
 void TSyousaiDialog::PCbaseChange(int page) {
-  if (page != 2 || !UsesWebService()) return;
-  Lkariukekan->clear();
-  Ltouroku->clear();
-  Lsiryou->setText(EbookN->text());
-  Lzenkoku->setText(Ezenkoku->text().isEmpty() ? EsyosiID->text() : Ezenkoku->text());
-  if (!Lzenkoku->text().isEmpty()) ShowWebSyozou(Lzenkoku->text());
+  if (page != 2 || !program_.school.webUse) return;
+  TSweb->Lkariukekan->clear();
+  TSweb->Ltouroku->clear();
+  TSweb->Lsiryou->setText(EbookN->text());
+  TSweb->Lzenkoku->setText(Ezenkoku->text().isEmpty() ? EsyosiID->text() : Ezenkoku->text());
+  if (!TSweb->Lzenkoku->text().isEmpty()) ShowWebSyozou(TSweb->Lzenkoku->text());
 }
 
 int TSyousaiDialog::ShowWebSyozou(const QString& id) {
-  const QString base = WebBase(program_.session.school);
-  if (base.size() <= 9 || !holdingsAnswer_.isEmpty()) return -1;
+  const QString base = WebBase();
+  if (base.size() <= 9 || !TSweb->LBsyozou.isEmpty()) return -1;
   Lselfsyozou->setText(QStringLiteral("WEBへの所蔵記録なし"));
   Lselfsyozou->show();
-  if (weblookup::FetchWebSyozouText(weblookup::HoldingsAddress(base, id), holdingsAnswer_) != 0) return 0;
+  if (TSweb->FetchHoldings(base, id) != 0) return 0;
   FillWebSyozouGrid();
   return 0;
 }
 
 void TSyousaiDialog::FillWebSyozouGrid() {
-  ClearHoldingsGrid();
-  const int index = CBtiiki->currentIndex();
-  const weblookup::Region* region = index >= 0 && index < regions_.size() ? &regions_[index] : nullptr;
-  QString own;
-  QList<weblookup::HoldingRow> rows;
   // A school that has no line in the group's member file is not listed.
-  for (const weblookup::HoldingRow& h :
-       weblookup::HoldingRows(holdingsAnswer_, members_, program_.session.school.schoolNumber, region, own))
-    if (h.school != QStringLiteral("*") && !h.school.isEmpty()) rows << h;
-  if (!own.isEmpty()) Lselfsyozou->setText(QStringLiteral("WEB所蔵 登録済み　登録番号：") + own);
-  SGdata->setRowCount(int(rows.size()));
-  for (int k = 0; k < rows.size(); ++k) {
-    const weblookup::HoldingRow& h = rows[k];
-    const QString cells[5] = {h.school, h.name, h.materialNumber, h.status, h.region};
-    for (int c = 0; c < 5; ++c) SGdata->setItem(k, c, new QTableWidgetItem(cells[c]));
+  const QString own = TSweb->FillGrid(program_.session.school.schoolNumber, false);
+  if (!own.isEmpty()) {
+    Lselfsyozou->setText(QStringLiteral("WEB所蔵 登録済み　登録番号：") + own);
+    TSweb->Ltouroku->setText(own);
   }
-}
-
-void TSyousaiDialog::SGdataClick(int row) {
-  const QTableWidgetItem* school = SGdata->item(row, 0);
-  if (!school || school->text().isEmpty()) return;
-  if (school->text().startsWith(u'*')) {
-    ui::ShowMessage(this, QStringLiteral("自館資料です！"));
-    return;
-  }
-  Lkariukekan->setText(SGdata->item(row, 1)->text());
-  Ltouroku->setText(SGdata->item(row, 2)->text());
-  const frame::SchoolValues& s = program_.session.school;
-  Mirai->setPlainText(BorrowRequestLines(s.schoolName, Lkariukekan->text(), Lsiryou->text(), Ltouroku->text(),
-                                         Ebunrui->text(), Ezenkoku->text(), weblookup::TodayText(platform::Today()))
-                          .join(u'\n'));
-  Lkariukesnum->setText(school->text());
-  Birai->setEnabled(true);
-  Mirai->setFocus();
 }
 
 void TSyousaiDialog::BiraiClick() {
-  const frame::SchoolValues& s = program_.session.school;
-  const QString own3 = SchoolNumber3(s.schoolNumber);
+  const QString own3 = SchoolNumber3(program_.session.school.schoolNumber);
   const QString stamp = MakeRequestStamp(platform::Now(), 1);
-  const int written = WriteWebMessageFile(own3, stamp, Mirai->toPlainText());
+  const int written = WriteWebMessageFile(own3, stamp, TSweb->Mirai->toPlainText());
   if (written == -2) {
-    ui::ShowMessage(this, QStringLiteral("この時刻の依頼は既に作成されています。\n1分ほど待ってから、もう一度依頼して下さい。"));
+    ui::ShowMessage(this, QStringLiteral("この時刻の依頼は既に作成されています。\n1分ほど待ってから、もう一度依頼して下さい。"),
+                    ui::AfterBox::Reactivate);
     return;
   }
   if (written != 0) {
-    ui::ShowMessage(this, QStringLiteral("仮ファイルを作成できませんでした！"));
+    ui::ShowMessage(this, QStringLiteral("仮ファイルを作成できませんでした！"), ui::AfterBox::Reactivate);
     return;
   }
-  const QString address =
-      weblookup::BorrowRequestAddress(WebBase(s), Lkariukesnum->text(), own3, stamp);
-  Lsendurl->setText(address);
+  Lsendurl = weblookup::BorrowRequestAddress(WebBase(), TSweb->Lkariukesnum, own3, stamp);
   if (QFileInfo::exists(platform::MapPath(WebMessageFilePath(own3, stamp))))
-    platform::OpenAddress(address);
+    platform::OpenAddress(Lsendurl);
   else
-    ui::ShowMessage(this, QStringLiteral("転送するデータはありません！"));
-  Birai->setEnabled(false);
+    ui::ShowMessage(this, QStringLiteral("転送するデータはありません！"), ui::AfterBox::Reactivate);
+  TSweb->Birai->setEnabled(false);
+}
+
+void TSyousaiDialog::FormGesture(int gesture) {
+  const bool web = PCbase->isTabVisible(2) && PCbase->isTabEnabled(2);
+  const int page = PCbase->currentIndex();
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: reject(); break;
+    // Changing the page by a gesture fetches nothing (PCbaseChange follows a tab click only).
+    case ui::sgiLeft: PCbase->setCurrentIndex(page == 1 ? 0 : page == 0 ? (web ? 2 : 1) : 1); break;
+    case ui::sgiRight: PCbase->setCurrentIndex(page == 0 ? 1 : page == 1 ? (web ? 2 : 0) : 0); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, creationSize); break;
+    default: break;
+  }
 }
 
 void TSyousaiDialog::ShowAozoraChoices(const QString& bookText) {
@@ -384,7 +349,7 @@ void TSyousaiDialog::CBaozoraClick(int index) {
 
 void TSyousaiDialog::BniiClick() {
   // Only a web address of the catalogue's page is opened, through the desktop's opener.
-  if (!Lniiurl->text().isEmpty()) platform::OpenAddress(Lniiurl->text());
+  if (!Lniiurl.isEmpty()) platform::OpenAddress(Lniiurl);
 }
 
 int TSyousaiDialog::HandOff(const QString& name) {

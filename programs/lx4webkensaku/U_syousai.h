@@ -1,14 +1,16 @@
 #pragma once
 // The detail window of the web book search (TSyousaiDialog "書誌検索・書誌詳細"): one found book on its pages
-// "基本書誌" and "詳細基本書誌", the more-detail lookup, the union catalogue's page, and the hand-off of the
-// book to the registration program or the ordering program.
+// "基本書誌" and "詳細基本書誌", the shared holdings of the group on "他館所蔵状況" with the borrow request,
+// the more-detail lookup, the union catalogue's page, the free e-text choice, and the hand-off of the book to
+// the registration program or the ordering program. Touch gestures move between the pages and zoom the window.
 #include <QDialog>
+#include <QSize>
 
 #include <functional>
 
 #include "C_webkensaku.h"
 #include "ui/DialogWindowState.h"
-#include "weblookup/WebSyozouStatus.h"
+#include "webholdingsview/TWebSyozouPage.h"
 
 class QComboBox;
 class QLabel;
@@ -16,10 +18,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 
 namespace lx::frame {
 class ProgramFrame;
+}
+namespace lx::ui {
+class GestureArea;
 }
 
 namespace lx::webkensaku {
@@ -34,25 +38,26 @@ class TSyousaiDialog : public QDialog {
   // ShowWebResult: the result record into the fields.
   void ShowWebResult();
   void FormActivate();
+  bool FormCloseQuery();
   void BmoreClick();
   void BniiClick();
   void ShowAozoraChoices(const QString& bookText);
   void CBaozoraClick(int index);
-  // The shared web holdings page: whether the school takes part, the group's members and regions (at
-  // creation), the holdings of the book shown (when the page is chosen) and the region filter.
-  bool UsesWebService() const;
-  void PrepareWebHoldings();
+  // The shared web holdings page: shown when the school uses the web service and has its address and pair.
+  bool HoldingsPageShown() const;
+  // PCbaseChange runs for a click on a tab only (code and gestures change the page without it).
   void PCbaseChange(int page);
+  // 0 fetched (the grid filled), -1 the address is too short or the holdings are already there.
   int ShowWebSyozou(const QString& id);
   void FillWebSyozouGrid();
   void ClearHoldingsGrid();
-  void SGdataClick(int row);
   void BiraiClick();
   void BstourokuClick();
   void BhatClick();
   // Writes the hand-off file and starts `program` with "w", waiting for it: 0, -1 the file could not be
   // written (nothing started), or the start's negative result.
   int HandOff(const QString& program);
+  void FormGesture(int gesture);
 
   // How a program is started and waited for (tests record the start instead).
   std::function<int(const QString&)> startWaiting;
@@ -63,25 +68,24 @@ class TSyousaiDialog : public QDialog {
       *EkenmeiN, *EkenmeiY, *Esankou;
   QPlainTextEdit *Mtyuuki, *Mnaiyou, *Msyuuroku, *Mtyosya;
   QPushButton *Bmore, *Bnii, *Bstouroku, *Bhat, *BBclose;
-  QLabel *Lkeyword, *Lniiurl, *Lselfsyozou;
-  QComboBox *CBaozora, *CBtiiki;
-  QWidget* TSweb;
-  QTableWidget* SGdata;
-  QLabel *Lzenkoku, *Lsiryou, *Lkariukekan, *Ltouroku, *Lkariukesnum, *Lsendurl;
-  QPlainTextEdit* Mirai;
-  QPushButton *Birai, *Bcan;
+  QLabel *Lkeyword, *Lselfsyozou, *Image1;
+  QComboBox* CBaozora;
+  webholdingsview::TWebSyozouPage* TSweb;  // "他館所蔵状況"
+  // Hidden labels: the school settings copied from the main window, the union catalogue's page, the last
+  // address given to the browser.
+  QString Lschnum, Luserid, Lurlbase, Lgroupname, Lniiurl, Lsendurl;
+  ui::GestureArea* gestures;
+  QSize creationSize;  // the window at creation: the lower limit of the shrink gesture
 
  protected:
-  void showEvent(QShowEvent* e) override;
   void done(int r) override;
 
  private:
+  QString WebBase() const;
+
   CWebkensaku& program_;
   frame::ProgramFrame& frame_;
   ui::DialogWindowState place_;
-  weblookup::GroupMembers members_;
-  QList<weblookup::Region> regions_;
-  QString holdingsAnswer_;
 };
 
 }  // namespace lx::webkensaku

@@ -29,17 +29,14 @@
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::webkensaku {
 
 namespace {
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 const QString kReadOnlyMenuText =
     QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこの機能を実行することはできません！");
@@ -211,11 +208,9 @@ TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent
     for (QLineEdit* e : {Epubc, Eikou, Eizen, Eitti}) e->clear();
     Epubc->setFocus();
   });
-  for (QRadioButton* b : {RBkenmei, RBtitle, RBtyosya})
-    connect(b, &QRadioButton::clicked, this, [this] {
-      Ekeyword->clear();
-      Ekeyword->setFocus();
-    });
+  for (QRadioButton* b : {RBkenmei, RBtitle, RBtyosya}) connect(b, &QRadioButton::clicked, this, &TMainForm::RBtitleClick);
+  for (QLineEdit* e : {Ehyouzyun, Eikou, Eizen, Eitti}) ui::SetImeMode(e, ui::ImeMode::Off);
+  ui::SetImeMode(Ekeyword, ui::ImeMode::Hiragana);
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
 
@@ -236,8 +231,8 @@ void TMainForm::FormCreate() {
   const int saved = ReadWebSearchMode();
   if (saved >= 0) program_.searchMode = saved;
   ShowSearchMode();
-  const frame::SchoolValues& school = program_.session.school;
-  Lweb->setVisible(!school.webMode.isEmpty() && school.webMode != QStringLiteral("0"));
+  program_.school = ReadWebSchoolLabels(program_.session.school);
+  Lweb->setVisible(program_.school.webUse);
   CBlang->setCurrentIndex(0);
   syousai = new TSyousaiDialog(program_, *frame_, this);
   itiran = new TItiranDialog(program_, *frame_, *syousai, this);
@@ -263,6 +258,12 @@ bool TMainForm::FormCloseQuery() {
   return true;
 }
 
+void TMainForm::RBtitleClick() {
+  ui::SetImeMode(Ekeyword, ui::ImeMode::Hiragana);
+  Ekeyword->clear();
+  Ekeyword->setFocus();
+}
+
 void TMainForm::OPC0Click(int mode) {
   program_.searchMode = mode;
   ShowSearchMode();
@@ -281,7 +282,7 @@ void TMainForm::maozoraClick() {
   }
   program_.Log(QStringLiteral("502003"), QStringLiteral("青空文庫インデックスダウンロード"), frame::kNoDetail);
   ui::ShowMessage(this, QStringLiteral("LXBASEV4セットアップドライブの\n   \\LXBASEGYO  \n フォルダーにダウンロードして下さい。"));
-  platform::OpenAddress(program_.fetcher.hosts().aozora + QStringLiteral("/index_pages/list_person_all_extended_utf8.zip"));
+  platform::OpenAddress(AozoraIndexAddress());
 }
 
 void TMainForm::SearchByStandardNumber() {
@@ -295,7 +296,7 @@ void TMainForm::SearchByStandardNumber() {
   QStringList messages;
   bool found;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     syousai->ClearDetailFields();
     found = program_.RunStandardSearch(number, messages);
   }
@@ -329,7 +330,7 @@ void TMainForm::SearchByKeyword() {
   program_.searchKey = f.keyword;
   int rows;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     rows = program_.list.SearchUnionCatalogue(MakeListQuery(f));
   }
   if (rows == -3) {

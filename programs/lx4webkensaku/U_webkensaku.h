@@ -39,6 +39,7 @@ class TMainForm : public QMainWindow {
   void SearchByStandardNumber();
   void SearchByKeyword();
   void OPC0Click(int mode);
+  void RBtitleClick();
   void N9Click();
   void maozoraClick();
   void ShowSearchMode();

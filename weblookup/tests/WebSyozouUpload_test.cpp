@@ -2,6 +2,7 @@
 // and the confirmation of a sent line.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
@@ -148,6 +149,28 @@ TEST_F(WebSyozouUploadTest, SavingTheListKeepsLinesARegistrationAppendedMeanwhil
   lines.clear();
   EXPECT_EQ(SavePendingWebSyozou(before, lines), 0);
   EXPECT_EQ(PendingBytes(), "") << "an emptied list stays empty";
+}
+
+// Two processes at once: a registration queues 300 holdings while the upload rewrites the list 100 times,
+// each time with a line of its own; no line of either is lost.
+TEST_F(WebSyozouUploadTest, ARegistrationQueueingWhileTheListIsRewrittenLosesNothing) {
+  QProcess helper;
+  helper.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/websyozou_helper"), {QStringLiteral("300")});
+  ASSERT_TRUE(helper.waitForStarted(10000));
+  QStringList before, lines;
+  for (int i = 1; i <= 100; ++i) {
+    ASSERT_GE(LoadPendingWebSyozou(lines), 0);
+    before = lines;
+    lines << QStringLiteral("099,20349999,%1,10").arg(900000 + i);
+    ASSERT_EQ(SavePendingWebSyozou(before, lines), 0);
+  }
+  ASSERT_TRUE(helper.waitForFinished(30000));
+  EXPECT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().constData();
+  ASSERT_EQ(LoadPendingWebSyozou(lines), 0);
+  EXPECT_EQ(lines.size(), 400);
+  for (int n = 1; n <= 300; ++n)
+    EXPECT_TRUE(lines.contains(QStringLiteral("0%1,203400%1,%2,30").arg(n % 100, 2, 10, QLatin1Char('0')).arg(n, 6, 10, QLatin1Char('0'))))
+        << n;
 }
 
 TEST_F(WebSyozouUploadTest, ConfirmationMatchesWholeFields) {

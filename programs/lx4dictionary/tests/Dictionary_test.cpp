@@ -15,6 +15,7 @@
 #include "U_dictionary.h"
 #include "U_izitai.h"
 #include "platform/Clock.h"
+#include "ruigodialog/U_ruigodic.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -163,16 +164,26 @@ TEST_F(DictionaryForm, UnadoptedKanjiAreReviewedIntoTheSingleKanjiDictionary) {
   EXPECT_TRUE(Log().contains(QStringLiteral("408011")));
 }
 
-// Started for the variant-character dialog alone: closing the dialog ends the program through the close steps.
-TEST_F(DictionaryForm, ModeSevenEndsThroughTheCloseSteps) {
-  auto f = Open(kModeIzitai);
-  EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
-                  .contains(QStringLiteral("112,LXBASEV4・辞書編集")));
-  QTimer::singleShot(0, f->IzitaiDialog, &QDialog::accept);
-  f->FormActivate();
-  EXPECT_TRUE(Log().contains(QStringLiteral("112999")));
-  EXPECT_FALSE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
-                   .contains(QStringLiteral("112,")));
+// Started for the variant-character dialog (7) or the synonym dialog (8) alone: closing the dialog ends the
+// program through the close steps.
+TEST_F(DictionaryForm, ModesSevenAndEightEndThroughTheCloseSteps) {
+  for (const int mode : {kModeIzitai, kModeRuigo}) {
+    QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261227.log")));
+    auto f = Open(mode);
+    EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
+                    .contains(QStringLiteral("112,LXBASEV4・辞書編集")));
+    QDialog* dialog = mode == kModeIzitai ? static_cast<QDialog*>(f->IzitaiDialog) : f->RuigoDialog;
+    bool shown = false;
+    QTimer::singleShot(0, dialog, [dialog, &shown] {
+      shown = dialog->isVisible();
+      dialog->accept();
+    });
+    f->FormActivate();
+    EXPECT_TRUE(shown) << mode;
+    EXPECT_TRUE(Log().contains(QStringLiteral("112999"))) << mode;
+    EXPECT_FALSE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
+                     .contains(QStringLiteral("112,")));
+  }
 }
 
 TEST_F(DictionaryForm, MissingFilesEndTheStartWithTheirMessage) {

@@ -760,25 +760,25 @@ TEST_F(SkensakuTest, WebHoldingsTabAndTheBorrowingRequest) {
   TSyousaiDialog* d = f->syousai();
   ASSERT_TRUE(d->webPermission());
   EXPECT_EQ(f->Lweb->text(), QStringLiteral("Web運用する"));
-  ASSERT_EQ(d->CBtiiki->count(), 3);
-  EXPECT_EQ(d->CBtiiki->currentText(), QStringLiteral("北地区"));  // the own school's region
+  ASSERT_EQ(d->TSweb->CBtiiki->count(), 3);
+  EXPECT_EQ(d->TSweb->CBtiiki->currentText(), QStringLiteral("北地区"));  // the own school's region
   ASSERT_EQ(d->ShowItem(4, QStringLiteral("星")), 0);
   d->PCbase->setCurrentWidget(d->TSweb);
   EXPECT_TRUE(script.boxes().isEmpty());
-  EXPECT_EQ(d->SGdata->item(0, 0)->text(), "*101");
-  EXPECT_EQ(d->SGdata->item(1, 0)->text(), "057");
-  EXPECT_EQ(d->SGdata->item(1, 1)->text(), QStringLiteral("西小"));
-  EXPECT_EQ(d->SGdata->item(1, 3)->text(), QStringLiteral("貸出可能"));
-  EXPECT_TRUE(d->SGdata->item(2, 0)->text().isEmpty());  // 157 lies in the other region
+  EXPECT_EQ(d->TSweb->SGdata->item(0, 0)->text(), "*101");
+  EXPECT_EQ(d->TSweb->SGdata->item(1, 0)->text(), "057");
+  EXPECT_EQ(d->TSweb->SGdata->item(1, 1)->text(), QStringLiteral("西小"));
+  EXPECT_EQ(d->TSweb->SGdata->item(1, 3)->text(), QStringLiteral("貸出可能"));
+  EXPECT_TRUE(d->TSweb->SGdata->item(2, 0)->text().isEmpty());  // 157 lies in the other region
   EXPECT_EQ(d->Lselfsyozou->text(), QStringLiteral("WEB所蔵 登録済み　登録番号：000004"));
-  d->SGdataClick(0, 0);
+  d->TSweb->ChooseRow(0);
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("自館です"));
-  d->SGdataClick(1, 0);
-  EXPECT_TRUE(d->Birai->isEnabled());
-  EXPECT_TRUE(d->Mirai->toPlainText().startsWith(QStringLiteral("みどり小学校 から 西小様への借受依頼です。")));
+  d->TSweb->ChooseRow(1);
+  EXPECT_TRUE(d->TSweb->Birai->isEnabled());
+  EXPECT_TRUE(d->TSweb->Mirai->toPlainText().startsWith(QStringLiteral("みどり小学校 から 西小様への借受依頼です。")));
   d->BiraiClick();
   EXPECT_TRUE(d->openedAddress.contains(QStringLiteral("upldmessagefile.php?ruser=057&suser=101&dtm=")));
-  EXPECT_FALSE(d->Birai->isEnabled());
+  EXPECT_FALSE(d->TSweb->Birai->isEnabled());
   EXPECT_EQ(QDir(Local("LX4WEBTMP/sendBOX")).entryList(QDir::Files).size(), 1);
   // A title the service does not know: the message, and back to the basic tab.
   d->PCbase->setCurrentIndex(0);

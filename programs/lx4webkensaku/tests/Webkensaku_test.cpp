@@ -8,6 +8,9 @@
 #include <QTabWidget>
 #include <QDirIterator>
 #include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -31,7 +34,12 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/TestServer.h"
+#include "ui/GridPainter.h"
+#include "ui/GridScroll.h"
+#include "ui/Gestures.h"
+#include "ui/ImeMode.h"
 #include "ui/Script.h"
+#include "weblookup/tests/Pages.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.138 2016/08/03";
@@ -115,6 +123,27 @@ TEST(WebkensakuRules, FreeETextChoices) {
   EXPECT_TRUE(AozoraCardAddress(QStringLiteral("https://a.example"), "a,b,1,2,3").isEmpty());
 }
 
+TEST(WebkensakuRules, TheProgramsLockWaitsAtMostElevenChecks) {
+  platform::TestRoots roots;
+  BaseSettings();
+  frame::Session session;
+  session.lockMode = 1;
+  session.lockWait = 30;
+  EXPECT_EQ(WebLockSession(session).lockWait, 10);
+  session.lockWait = 3;
+  EXPECT_EQ(WebLockSession(session).lockWait, 3);
+  ASSERT_EQ(AcquireWebHaitaLock(session, QStringLiteral("lsysenv"), 4, 1), 1);
+  QStringList lock;
+  ASSERT_EQ(platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\HAITA\\lsysenv_H.txt"), lock), 0);
+  EXPECT_EQ(lock.value(0), u"4");
+  EXPECT_EQ(AcquireWebHaitaLock(session, QStringLiteral("lsysenv"), 4, 9), 0);
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\lsysenv_H.txt"))));
+  qputenv("LX_WEBKEN_AOZORA_INDEX", "https://example.org/aozora.txt");
+  EXPECT_EQ(AozoraIndexAddress(), u"https://example.org/aozora.txt");
+  qunsetenv("LX_WEBKEN_AOZORA_INDEX");
+  EXPECT_TRUE(AozoraIndexAddress().endsWith(QStringLiteral("/aozora.txt")));
+}
+
 TEST(WebkensakuRules, SearchModeIsReadAndSavedKeepingTheRecord) {
   platform::TestRoots roots;
   BaseSettings();
@@ -182,6 +211,7 @@ class WebkensakuForm : public ::testing::Test {
     const QByteArray base = server.Url(QString()).toLatin1();
     qputenv("LX_WEBKEN_UNION", base + "/wcp");
     qputenv("LX_WEBKEN_NDL", base + "/ndl");
+    qputenv("LX_WEBKEN_OPAC", base + "/opac");
     qputenv("LX_WEB_TIMEOUT_MS", "1500");
     BaseSettings();
     program = std::make_unique<CWebkensaku>();
@@ -196,11 +226,25 @@ class WebkensakuForm : public ::testing::Test {
   }
   ~WebkensakuForm() override {
     form.reset();
-    for (const char* v : {"LX_WEBKEN_UNION", "LX_WEBKEN_NDL", "LX_WEB_TIMEOUT_MS"}) qunsetenv(v);
+    for (const char* v : {"LX_WEBKEN_UNION", "LX_WEBKEN_NDL", "LX_WEBKEN_OPAC", "LX_WEB_TIMEOUT_MS"}) qunsetenv(v);
   }
   void Serve(const QByteArray& prefix, const QString& body) { pages.insert(prefix, Answer{HttpAnswer(200, body.toUtf8())}); }
   void ServeCp932(const QByteArray& prefix, const QString& body) {
     pages.insert(prefix, Answer{HttpAnswer(200, platform::ToCp932(body))});
+  }
+
+  // The OPAC's record page of record id 000012345678 and its detail table.
+  void ServeOpac(const QString& title, const QString& ndc) {
+    Serve("/opac/recordid/000012345678/jpn", QStringLiteral("<a href=https://ndlopac.ndl.go.jp/F/S1?func=find-b>x</a>"));
+    Serve("/opac/F/S1?func=find-c&ccl_term=001%20%3D%20000012345678",
+          QStringLiteral("<table><tr><td>タイトル</td><td align=left><A HREF=a=TAG01>") + title +
+              QStringLiteral("</A></td></tr><tr><td>NDC(9)</td><td align=left><A HREF=n&find_code=TAG&n>") + ndc +
+              QStringLiteral("</A></td></tr></table>表示形式"));
+  }
+  QAction* MenuItem(const QString& caption) {
+    for (QAction* a : form->findChildren<QAction*>())
+      if (a->text() == caption) return a;
+    return nullptr;
   }
 
   QMap<QByteArray, Answer> pages;
@@ -252,6 +296,133 @@ TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {
   form->Ehyouzyun->setText(QStringLiteral("12345"));
   form->SearchByStandardNumber();
   EXPECT_EQ(script.boxes().last().text, kBadIsbnText);
+}
+
+TEST_F(WebkensakuForm, OpacModeAndTheMoreDetailLookupReadTheOpacRecord) {
+  Serve("/ndl/api/sru", weblookup::test::SruAnswer({weblookup::test::DcndlRecord()}));
+  ServeOpac(QStringLiteral("はらぺこあおむし : しかけえほん"), QStringLiteral("726.6"));
+  form->OPC0Click(2);
+  EXPECT_EQ(form->Lkensakumode->text(), u"NDL-OPACサーチ（詳細データ含む）");
+  form->Ehyouzyun->setText(QStringLiteral("978-4-03-328010-0"));
+  form->SearchByStandardNumber();
+  ASSERT_EQ(shown, QStringList{kDetailCaption});
+  TSyousaiDialog& d = *form->syousai;
+  EXPECT_EQ(d.EsyosiID->text(), u"000012345678");  // from the SRU record
+  EXPECT_EQ(d.EbookN->text(), u"はらぺこあおむし");  // from the OPAC record
+  EXPECT_EQ(d.Ebook2N->text(), u"しかけえほん");
+  EXPECT_EQ(d.Ebunrui->text(), u"726.6");
+  // "詳細な書誌を取得する" in mode 0: OpenURL for the record id, then the OPAC record again.
+  form->OPC0Click(0);
+  Serve("/ndl/api/openurl", QStringLiteral("jp/books/R100000002-I000012345678-00"));
+  ServeOpac(QStringLiteral("はらぺこあおむし : 改訂版の題"), QStringLiteral("726.7"));
+  d.FormActivate();
+  EXPECT_TRUE(d.Bmore->isVisibleTo(&d));
+  d.BmoreClick();
+  EXPECT_EQ(d.Ebook2N->text(), u"改訂版の題");
+  EXPECT_EQ(d.Ebunrui->text(), u"726.7");
+  form->OPC0Click(3);
+  d.FormActivate();
+  EXPECT_FALSE(d.Bmore->isVisibleTo(&d));  // hidden in mode 3
+}
+
+TEST_F(WebkensakuForm, ListWindowScrollsPaintsScalesAndTakesGestures) {
+  TItiranDialog& l = *form->itiran;
+  l.show();
+  EXPECT_EQ(l.size(), kListDesignSize);
+  auto* painter = qobject_cast<ui::ShadedRowPainter*>(l.SGlist->itemDelegate());
+  ASSERT_NE(painter, nullptr);
+  EXPECT_TRUE(painter->Shaded(0));
+  EXPECT_FALSE(painter->Shaded(1));
+  for (int i = 0; i < 100; ++i) l.BdownClick();
+  EXPECT_EQ(ui::TopRow(l.SGlist), 2000);
+  for (int i = 0; i < 100; ++i) l.BupClick();
+  EXPECT_EQ(ui::TopRow(l.SGlist), 0);
+  for (int i = 0; i < 200; ++i) l.gestures->Inject(ui::sgiDown);
+  EXPECT_EQ(ui::TopRow(l.SGlist), 1990);
+  l.FormActivate();  // back to the first row
+  EXPECT_EQ(ui::TopRow(l.SGlist), 0);
+  l.gestures->Inject(ui::sgiRight);
+  EXPECT_GT(ui::LeftCol(l.SGlist), 0);
+  l.gestures->Inject(ui::sgiLeft);
+  EXPECT_EQ(ui::LeftCol(l.SGlist), 0);
+  // Touch hints only in touch mode.
+  EXPECT_FALSE(l.Image1->isVisible());
+  program->session.touchMode = 1;
+  l.FormActivate();
+  EXPECT_TRUE(l.Image1->isVisible() && l.Image2->isVisible() && l.gestures->active());
+  // Zooming keeps the centre and never shrinks below the size at creation.
+  const QSize start = l.size();
+  l.gestures->Inject(ui::sgiSemiCircleLeft);
+  EXPECT_EQ(l.size(), start);
+  l.gestures->Inject(ui::sgiSemiCircleRight);
+  EXPECT_EQ(l.size(), QSize(int(start.width() * 1.2), int(start.height() * 1.2)));
+  // The end of a resize scales the columns and the rows to the nearest pixel.
+  l.ResizeKit1ExitResize(1.5, 2.0);
+  EXPECT_EQ(l.SGlist->columnWidth(0), 59);  // 39 x 1.5 = 58.5
+  EXPECT_EQ(l.SGlist->columnWidth(1), 480);
+  EXPECT_EQ(l.SGlist->verticalHeader()->defaultSectionSize(), 36);
+  // Remembering: closing writes the window's state file even when it did not exist.
+  QAction* remember = MenuItem(QStringLiteral("終了時の状態を保存"));
+  ASSERT_NE(remember, nullptr);
+  remember->trigger();
+  const QString stateFile = platform::MapPath(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_webken_2.txt"));
+  QFile::remove(stateFile);
+  l.gestures->Inject(ui::sgiCheck);  // closes
+  EXPECT_FALSE(l.isVisible());
+  QStringList state;
+  ASSERT_EQ(platform::LoadTextLines(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_webken_2.txt"), state), 0);
+  EXPECT_EQ(state.size(), 4);
+}
+
+TEST_F(WebkensakuForm, DetailWindowGesturesPagesAndInputModes) {
+  TSyousaiDialog& d = *form->syousai;
+  EXPECT_EQ(ui::ImeModeOf(form->Ehyouzyun), ui::ImeMode::Off);
+  EXPECT_EQ(ui::ImeModeOf(form->Ekeyword), ui::ImeMode::Hiragana);
+  EXPECT_EQ(ui::ImeModeOf(d.EbookN), ui::ImeMode::Hiragana);
+  EXPECT_EQ(ui::ImeModeOf(d.EbookY), ui::ImeMode::Katakana);
+  EXPECT_EQ(ui::ImeModeOf(d.Eisbn), ui::ImeMode::Off);
+  // Without the web service the gestures move between the two book pages only.
+  ASSERT_FALSE(d.PCbase->isTabVisible(2));
+  d.gestures->Inject(ui::sgiLeft);
+  EXPECT_EQ(d.PCbase->currentIndex(), 1);
+  d.gestures->Inject(ui::sgiRight);
+  EXPECT_EQ(d.PCbase->currentIndex(), 0);
+  d.gestures->Inject(ui::sgiRight);
+  EXPECT_EQ(d.PCbase->currentIndex(), 1);
+  d.gestures->Inject(ui::sgiRight);
+  EXPECT_EQ(d.PCbase->currentIndex(), 0);
+  EXPECT_FALSE(d.Image1->isVisibleTo(&d));
+  program->session.touchMode = 1;
+  d.FormActivate();
+  EXPECT_TRUE(d.Image1->isVisibleTo(&d));
+  // Remembering: closing the window writes its state file.
+  MenuItem(QStringLiteral("終了時の状態を保存"))->trigger();
+  const QString stateFile = platform::MapPath(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_webken_3.txt"));
+  QFile::remove(stateFile);
+  d.show();
+  d.gestures->Inject(ui::sgiChevronDown);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(QFile::exists(stateFile));
+}
+
+TEST_F(WebkensakuForm, TheHoldingsPageNeedsTheWebUseTheAddressAndTheUserId) {
+  const QString base = server.Url(QStringLiteral("/qvn/"));
+  struct Case {
+    QStringList lines;
+    bool shown;
+  } cases[] = {{{"11,1", "12,u012", "13," + base}, true},
+               {{"11,0", "12,u012", "13," + base}, false},
+               {{"11,1", "12,u012", "13,"}, false},
+               {{"11,1", "13," + base}, false}};
+  for (const Case& c : cases) {
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), QStringList{"0,012", "1,第一小学校", "14,grp"} + c.lines);
+    form.reset();
+    program = std::make_unique<CWebkensaku>();
+    form = std::make_unique<TMainForm>(*program);
+    EXPECT_EQ(form->syousai->PCbase->isTabVisible(2), c.shown) << c.lines.join(u' ').toStdString();
+    EXPECT_EQ(form->Lweb->isVisibleTo(form.get()), c.lines[0] == u"11,1");
+    EXPECT_EQ(form->syousai->Lschnum, u"012");
+  }
 }
 
 TEST_F(WebkensakuForm, AHandOffThatCannotBeWrittenStartsNothing) {
@@ -317,37 +488,58 @@ TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
   form->runModal = [this](QDialog& d) { shown << d.windowTitle(); };
   TSyousaiDialog& d = *form->syousai;
   ASSERT_TRUE(d.PCbase->isTabVisible(2));
-  ASSERT_EQ(d.CBtiiki->count(), 3);
-  EXPECT_EQ(d.CBtiiki->currentText(), u"北");  // the own school's region
+  ASSERT_EQ(d.TSweb->CBtiiki->count(), 3);
+  EXPECT_EQ(d.TSweb->CBtiiki->currentText(), u"北");  // the own school's region
   program->result.Title = QStringLiteral("本");
   program->result.JpNumber = QStringLiteral("21234567");
   d.ShowWebResult();
   d.PCbase->setCurrentIndex(2);
-  ASSERT_EQ(d.SGdata->rowCount(), 2);  // region 北; school 9 has no member line; level 00 is not listed
-  EXPECT_EQ(d.SGdata->item(0, 0)->text(), u"*012");
-  EXPECT_EQ(d.SGdata->item(1, 1)->text(), u"第三中学校");
-  EXPECT_EQ(d.SGdata->item(1, 3)->text(), u"閲覧のみ");
+  d.PCbaseChange(2);
+  // Region 北; school 9 has no member line; level 00 is not listed.
+  EXPECT_TRUE(d.TSweb->SGdata->item(2, 0)->text().isEmpty());
+  EXPECT_EQ(d.TSweb->SGdata->item(0, 0)->text(), u"*012");
+  EXPECT_EQ(d.TSweb->SGdata->item(1, 1)->text(), u"第三中学校");
+  EXPECT_EQ(d.TSweb->SGdata->item(1, 3)->text(), u"閲覧のみ");
   EXPECT_EQ(d.Lselfsyozou->text(), u"WEB所蔵 登録済み　登録番号：000101");
-  d.CBtiiki->setCurrentIndex(0);
+  d.TSweb->CBtiiki->setCurrentIndex(0);
   d.FillWebSyozouGrid();
-  ASSERT_EQ(d.SGdata->rowCount(), 3);
-  EXPECT_EQ(d.SGdata->item(2, 3)->text(), u"非公開");
+  EXPECT_FALSE(d.TSweb->SGdata->item(2, 0)->text().isEmpty());
+  EXPECT_TRUE(d.TSweb->SGdata->item(3, 0)->text().isEmpty());
+  EXPECT_EQ(d.TSweb->SGdata->item(2, 3)->text(), u"非公開");
   // The own row asks nothing; another school's row prepares the request, which is written once a minute.
-  d.SGdataClick(0);
+  d.TSweb->ChooseRow(0);
   EXPECT_EQ(script.boxes().last().text, u"自館資料です！");
-  d.SGdataClick(1);
-  ASSERT_TRUE(d.Birai->isEnabled());
-  EXPECT_TRUE(d.Mirai->toPlainText().startsWith(QStringLiteral("第一小学校 から 第三中学校様への借受依頼です。")));
+  d.TSweb->ChooseRow(1);
+  ASSERT_TRUE(d.TSweb->Birai->isEnabled());
+  EXPECT_TRUE(d.TSweb->Mirai->toPlainText().startsWith(QStringLiteral("第一小学校 から 第三中学校様への借受依頼です。")));
   platform::SetTestClock(QDateTime(QDate(2026, 2, 1), QTime(0, 5)));
   d.BiraiClick();
-  EXPECT_EQ(d.Lsendurl->text(), base + QStringLiteral("upldmessagefile.php?ruser=123&suser=012&dtm=320005Q"));
+  EXPECT_EQ(d.Lsendurl, base + QStringLiteral("upldmessagefile.php?ruser=123&suser=012&dtm=320005Q"));
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校 から"))));
-  EXPECT_FALSE(d.Birai->isEnabled());
-  d.Mirai->setPlainText(QStringLiteral("別の依頼"));
+  EXPECT_FALSE(d.TSweb->Birai->isEnabled());
+  d.TSweb->Mirai->setPlainText(QStringLiteral("別の依頼"));
   d.BiraiClick();  // the same minute: the first request is kept
   EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("この時刻の依頼は既に作成されています。")));
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校"))));
   platform::ClearTestClock();
+  // Enter in the request text enables "依頼する" again.
+  d.TSweb->Birai->setEnabled(false);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(d.TSweb->Mirai, &enter);
+  EXPECT_TRUE(d.TSweb->Birai->isEnabled());
+  // Activation (after a box of this window) shows the first page and empties the grid; a gesture to the
+  // holdings page fetches nothing, the request stays.
+  d.FormActivate();
+  EXPECT_EQ(d.PCbase->currentIndex(), 0);
+  EXPECT_TRUE(d.TSweb->SGdata->item(0, 0)->text().isEmpty());
+  const qsizetype asked = server.requests().size();
+  d.gestures->Inject(ui::sgiLeft);
+  EXPECT_EQ(d.PCbase->currentIndex(), 2);
+  EXPECT_EQ(server.requests().size(), asked);
+  EXPECT_TRUE(d.TSweb->SGdata->item(0, 0)->text().isEmpty());
+  EXPECT_FALSE(d.TSweb->Mirai->toPlainText().isEmpty());
+  d.gestures->Inject(ui::sgiLeft);
+  EXPECT_EQ(d.PCbase->currentIndex(), 1);
 }
 
 TEST(Lx4webkensakuProgram, StartsUnattendedWithoutTerminalSettings) {

@@ -1,0 +1,177 @@
+// The catalogue window's publishing menus: the publishing window, the page builder, and the V3 data files
+// tosyo.txt and index.txt.
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+
+#include "U_mkpage.h"
+#include "U_mokuroku.h"
+#include "U_nbook.h"
+#include "U_web4.h"
+#include "frame/ProgramWindow.h"
+#include "holdinglists/ListReaders.h"
+#include "holdinglists/PublicCatalogueFiles.h"
+#include "ui/FileDialog.h"
+#include "ui/MessageBox.h"
+
+namespace lx::siryou {
+
+using namespace holdinglists;
+
+namespace {
+
+QAction* Item(QMenu* menu, const QString& caption, const QString& hint = QString()) {
+  QAction* a = menu->addAction(caption);
+  if (!hint.isEmpty()) a->setStatusTip(hint);
+  return a;
+}
+
+ui::FileDialogOptions TextFileOptions(const QString& name) {
+  ui::FileDialogOptions o;
+  o.filter = QStringLiteral("テキストファイル|*.txt");
+  o.filterIndex = 1;
+  o.defaultExt = QStringLiteral("txt");
+  o.fileName = name;
+  return o;
+}
+
+}  // namespace
+
+void TMokurokuDialog::BuildPublishing() {
+  NbookDialog = new TNbookDialog(program_, *this);
+  Web4Dialog = new TWeb4Dialog(program_, *this);
+  MKwebDialog = new TMKwebDialog(program_, *this);
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] {
+    NbookDialog->place().Reset();
+    MKwebDialog->place().Reset();
+  });
+
+  QAction* help = menuBar()->actions().last();
+  auto* v4 = new QMenu(QStringLiteral("公開データ作成（V4形式）"), this);
+  N35 = Item(v4, QStringLiteral("公開データファイル作成"), QStringLiteral("V4形式での公開用データ作成ウィンドウを開きます。"));
+  N36 = Item(v4, QStringLiteral("公開用WEBページファイル作成"),
+             QStringLiteral("V4形式の公開用WEBページ編集ウィンドウを開きます。"));
+  N39 = Item(v4, QStringLiteral("公開手順の説明"));
+  auto* v3 = new QMenu(QStringLiteral("公開データ作成（V3形式）"), this);
+  auto* nbooks = v3->addMenu(QStringLiteral("新着データ公開"));
+  auto* counts = nbooks->addMenu(QStringLiteral("公開用新着データ作成"));
+  counts->menuAction()->setStatusTip(QStringLiteral("件数を指定して、公開用新着データファイルを作成します。"));
+  N31 = Item(counts, QStringLiteral("５０冊"));
+  N33 = Item(counts, QStringLiteral("１００冊"));
+  N37 = Item(counts, QStringLiteral("２００冊"));
+  N38 = Item(counts, QStringLiteral("すべて"));
+  WEB5 = Item(nbooks, QStringLiteral("公開用WEB新着ページ作成"),
+              QStringLiteral("新着図書公開用WEBページの編集ウィンドウを表示します。"));
+  auto* search = v3->addMenu(QStringLiteral("資料検索公開"));
+  N34 = Item(search, QStringLiteral("公開用検索データ作成"), QStringLiteral("登録データの末尾から１万件までの検索用データを作成します。"));
+  WEB8 = Item(search, QStringLiteral("公開用WEB検索ページ作成"), QStringLiteral("検索用WEBページの編集ウィンドウを開きます。"));
+  N40 = Item(v3, QStringLiteral("公開手順の説明"));
+  menuBar()->insertMenu(help, v4);
+  menuBar()->insertMenu(help, v3);
+
+  connect(N35, &QAction::triggered, this, &TMokurokuDialog::N35Click);
+  connect(N36, &QAction::triggered, this, [this] { N36Click(0); });
+  connect(WEB5, &QAction::triggered, this, [this] { N36Click(1); });
+  connect(WEB8, &QAction::triggered, this, [this] { N36Click(2); });
+  connect(N39, &QAction::triggered, this, &TMokurokuDialog::N39Click);
+  connect(N40, &QAction::triggered, this, &TMokurokuDialog::N40Click);
+  connect(N31, &QAction::triggered, this, [this] { N31Click(50); });
+  connect(N33, &QAction::triggered, this, [this] { N31Click(100); });
+  connect(N37, &QAction::triggered, this, [this] { N31Click(200); });
+  connect(N38, &QAction::triggered, this, [this] { N31Click(0); });
+  connect(N34, &QAction::triggered, this, &TMokurokuDialog::N34Click);
+
+  Pindex = new QFrame(centralWidget());
+  Pindex->setFrameShape(QFrame::Panel);
+  Pindex->setAutoFillBackground(true);
+  auto* h = new QHBoxLayout(Pindex);
+  Lindexexp = new QLabel(kBuildingText, Pindex);
+  PBindex = new QProgressBar(Pindex);
+  Ldtcount = new QLabel(Pindex);
+  h->addWidget(Lindexexp);
+  h->addWidget(PBindex);
+  h->addWidget(Ldtcount);
+  Pindex->adjustSize();
+  Pindex->move(120, 200);
+  Pindex->hide();
+}
+
+void TMokurokuDialog::ReportPublishedSave(QWidget* owner, int rc, const QString& path, const QString& fixedName) {
+  if (rc == -1) {
+    ui::ShowMessage(owner, QStringLiteral("保存できませんでした！"));
+    return;
+  }
+  QString text = path + QStringLiteral(" に保存しました。");
+  if (rc == -2) text += u'\n' + WebInfoPath(fixedName) + QStringLiteral(" に保存できませんでした！");
+  ui::ShowMessage(owner, text);
+}
+
+void TMokurokuDialog::N31Click(int count) {
+  if (publishing) return;
+  if (NbookDialog->LBnbook().isEmpty()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    NbookDialog->LoadList();
+    QApplication::restoreOverrideCursor();
+  }
+  if (WriteNbookWebList(count, NbookDialog->LBnbook(), LBnbook) < 0) {
+    ui::ShowMessage(this, QStringLiteral("新着データが見つかりません！"));
+    return;
+  }
+  const ui::FileDialogOptions o = TextFileOptions(kTosyoName);
+  ui::ShowMessage(this, QStringLiteral("ファイル名は tosyo.txt で固定です。\n変更してはいけません！"));
+  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  if (!choice.ok) return;
+  ReportPublishedSave(this, SavePublishedList(LBnbook, choice.path, kTosyoName), choice.path, kTosyoName);
+}
+
+void TMokurokuDialog::N34Click() {
+  if (publishing) return;
+  QList<int> files;
+  const int used = CountUsedPlaces(&files);
+  if (used < 0) {
+    ui::ShowMessage(this, QStringLiteral("蔵書エントリーファイルが見つかりません！ err=") + QString::number(used));
+    return;
+  }
+  const int count = used > 9999 ? 10000 : used;
+  publishing = true;
+  menuBar()->setEnabled(false);
+  Lindexexp->setText(kBuildingText);
+  PBindex->setRange(0, count);
+  PBindex->setValue(0);
+  Pindex->show();
+  Pindex->raise();
+  Pindex->repaint();
+  const int rc = WriteWebCatalogue(count, files, LBnbook, [this](int n) {
+    PBindex->setValue(n);
+    Ldtcount->setText(QString::number(n));
+    if (n % 100 == 1) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
+  menuBar()->setEnabled(true);
+  publishing = false;
+  if (rc < 0) {
+    ui::ShowMessage(this, QStringLiteral("資料データが見つかりません！"));
+    Pindex->hide();
+    return;
+  }
+  Lindexexp->setText(QStringLiteral("終了しました。"));
+  const ui::FileDialogOptions o = TextFileOptions(kIndexListName);
+  ui::ShowMessage(this, QStringLiteral("ファイル名は index.txt で固定です。\n変更してはいけません！"));
+  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  if (choice.ok)
+    ReportPublishedSave(this, SavePublishedList(LBnbook, choice.path, kIndexListName), choice.path, kIndexListName);
+  Pindex->hide();
+}
+
+void TMokurokuDialog::N35Click() { Web4Dialog->ShowFor(0); }
+
+void TMokurokuDialog::N36Click(int kind) { MKwebDialog->ShowFor(kind); }
+
+void TMokurokuDialog::N39Click() { Web4Dialog->ShowFor(4); }
+
+void TMokurokuDialog::N40Click() { Web4Dialog->ShowFor(3); }
+
+}  // namespace lx::siryou

@@ -36,6 +36,10 @@ const frame::ProgramInfo& HatProgramInfo() {
   return info;
 }
 
+bool IsWebStart(const QStringList& arguments) {
+  return arguments.size() == 1 && arguments[0].startsWith(u'w');
+}
+
 void HatLog(frame::Session& session, int kind, int serial, const QString& message, const QString& detail) {
   frame::AppendOpLog(session, kind, frame::EventCode(302, serial), message, detail);
 }

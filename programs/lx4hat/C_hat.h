@@ -28,6 +28,10 @@ inline const QString kLockRefusedText = QStringLiteral("排他抑制の為に更
 
 const frame::ProgramInfo& HatProgramInfo();
 
+// The web book search starts the order book with one argument beginning with "w" and waits for it; every
+// other command line ("z" from holdings registration included) is a normal start.
+bool IsWebStart(const QStringList& arguments);
+
 // An event line of this program (code 302<serial>).
 void HatLog(frame::Session& session, int kind, int serial, const QString& message, const QString& detail);
 

@@ -187,13 +187,15 @@ void TMainForm::BuildEntryPanel(QWidget* parent) {
   Lhatdate->setObjectName(QStringLiteral("Lhatdate"));
   Lukedate = new QLabel(Pupdate);
   Lukedate->setObjectName(QStringLiteral("Lukedate"));
-  DTPhat = new QDateEdit(QDate::currentDate(), Pupdate);
+  DTPhat = new QDateEdit(platform::Today(), Pupdate);
   DTPhat->setObjectName(QStringLiteral("DTPhat"));
   DTPhat->setCalendarPopup(true);
+  DTPhat->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   ui::SetHint(DTPhat, QStringLiteral("発注年月日を変更する場合は、このボタンをクリックしてカレンダーから選んで下さい。"));
-  DTPuke = new QDateEdit(QDate::currentDate(), Pupdate);
+  DTPuke = new QDateEdit(platform::Today(), Pupdate);
   DTPuke->setObjectName(QStringLiteral("DTPuke"));
   DTPuke->setCalendarPopup(true);
+  DTPuke->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   ui::SetHint(DTPuke, QStringLiteral("受入年月日を変更する場合は、このボタンをクリックしてカレンダーから選んで下さい。"));
   Badd = Button(QStringLiteral("追加"), "Badd", Pupdate);
   ui::SetHint(Badd, QStringLiteral("入力したデータを、グリッドに追加します。（＜変更を保存＞ボタンをクリックしなければ、追加したデータは保存されません。）"));
@@ -326,8 +328,6 @@ void TMainForm::BuildReceivePanel(QWidget* parent) {
 
 void TMainForm::FormCreate() {
   CHat& p = program_;
-  const QStringList args = QCoreApplication::arguments().mid(1);
-  p.webStart = args.size() == 1 && args[0].startsWith(u'w');
   if (p.webStart && !QFileInfo::exists(platform::MapPath(kWebKensakuHandoffPath))) endAtActivation_ = true;
   p.startFolder = QDir::currentPath();
   if (!frame_->FormCreate()) {

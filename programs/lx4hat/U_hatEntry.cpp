@@ -118,8 +118,9 @@ void TMainForm::BdelClick() {
   Ehnum->setText(QString::number(p.nextOrderNumber));
   ClearLookedUpFields();
   MarkChanged();
-  CBstate->setEnabled(false);
-  Bdel->setEnabled(false);
+  // The panel no longer shows the order: "更新" would write the emptied fields over it.
+  pickedId_ = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{CBstate, Bdel, Bkousin}) w->setEnabled(false);
   RefreshGrid();
   FocusByMode();
 }
@@ -199,7 +200,8 @@ void TMainForm::ShowLookupFields() {
   Epubc->setText(b.publisher);
   Epuby->setText(b.year);
   Esr->setText(b.series);
-  Eisbn->setText(b.isbn);
+  // A record page without an ISBN row keeps the ISBN that was looked up.
+  if (!b.isbn.isEmpty()) Eisbn->setText(b.isbn);
   Eteika->setText(b.price);
   Lzenkoku->setText(b.zenkoku);
   LsyosiID->setText(b.syosiId);

@@ -22,7 +22,10 @@
 #include "U_hat.h"
 #include "U_toukei.h"
 #include "U_zyuuhuku.h"
+#include "frame/ProgramWindow.h"
 #include "platform/Clock.h"
+#include "ui/Gestures.h"
+#include "ui/GridScroll.h"
 #include "ui/Script.h"
 
 namespace lx::hat {
@@ -53,9 +56,10 @@ class HatForm : public ::testing::Test {
     qunsetenv("LX_SPREADSHEET");
     platform::ClearTestClock();
   }
-  void Open() {
+  void Open(bool webStart = false) {
     form.reset();
     program = std::make_unique<CHat>();
+    program->webStart = webStart;
     form = std::make_unique<TMainForm>(*program);
     form->show();
     QCoreApplication::processEvents();
@@ -368,6 +372,52 @@ TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
     form->ToukeiDialog->close();
   });
   form->N34Click();
+}
+
+TEST_F(HatForm, WebStartEndsWithItsSave) {
+  EXPECT_TRUE(IsWebStart({"w"}));
+  EXPECT_FALSE(IsWebStart({"z"}));
+  EXPECT_FALSE(IsWebStart({"w", "x"}));
+  Open(true);  // no hand-off from the web book search: the window closes at once
+  EXPECT_FALSE(form->isVisible());
+  const QString day = "\\LXBASEGYO\\LXLGS\\20160901.log";
+  EXPECT_TRUE(ReadText(day).contains("302999,WEB検索から起動")) << ReadText(day).toStdString();
+  EXPECT_FALSE(ReadText("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt").contains("302,"));
+  WriteText(kWebKensakuHandoffPath, "x\r\n");
+  Open(true);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->BBclose->isEnabled());
+  Type("001:駅前書店", "ウェブの本");
+  form->BaddClick();
+  form->BsaveClick();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(ReadText(kData).contains("ウェブの本"));
+}
+
+TEST_F(HatForm, WindowStatesGesturesAndRescaling) {
+  WriteText("C:\\LX4LENV\\LXZ\\lxz_hat_3.txt", "300\r\n600\r\n10\r\n10\r\n");
+  WriteText("C:\\LX4LENV\\LXZ\\lxz_hat_2.txt", "900\r\n500\r\n10\r\n");
+  Open();
+  EXPECT_TRUE(program->rememberWindows);
+  const frame::Bounds loaded = form->ToukeiDialog->place.state().loaded;
+  EXPECT_EQ(loaded.width, form->ToukeiDialog->place.state().start.width);  // 300 is below 500: the design width
+  EXPECT_EQ(loaded.height, 600);
+  EXPECT_EQ(loaded.left, 10);
+  EXPECT_EQ(loaded.top, 10);
+  EXPECT_FALSE(form->DenpyouDialog->place.loaded());  // three lines: ignored
+  form->ToukeiDialog->ResizeKit1ExitResize(1.5, 1.5);
+  EXPECT_EQ(form->ToukeiDialog->SGmise->columnWidth(0), 192);
+  form->ResizeKit1ExitResize(1.5, 1.0);
+  EXPECT_EQ(form->SGdata->columnWidth(0), 93);  // nearest(62 * 1.5)
+  form->FormGesture(ui::sgiDown);
+  EXPECT_EQ(ui::TopRow(form->SGdata), 11);
+  form->FormGesture(ui::sgiUp);
+  EXPECT_EQ(ui::TopRow(form->SGdata), 0);
+  form->programFrame()->N33Click();  // "オリジナルに戻す"
+  EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_hat_3.txt"));
+  EXPECT_FALSE(program->rememberWindows);
+  form->FormGesture(ui::sgiCheck);  // the close gesture
+  EXPECT_FALSE(form->isVisible());
 }
 
 }  // namespace

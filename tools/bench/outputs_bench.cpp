@@ -1,8 +1,10 @@
-// The export program's routines over N materials (1000 per file): the collection export of the whole range
-// without the 4999-line cap and with it, the lending export over a lending file per place file (every third
-// item lent) and the order export of 3,000 orders. Each entry, record, place and lending file is read once.
+// The collection's outputs over N materials (1000 per file): the export program's collection export of the
+// whole range without the 4999-line cap and with it, its lending export (every third item lent) and order export
+// (3,000 orders); the budget program's acquisition tally of a year and of the whole collection, and its
+// expenditure-list extraction over the whole range without the 3000-row cap. Each entry, record, place and
+// lending file is read once.
 //
-//   build/bin/export_bench [N]     (default 100000)
+//   build/bin/outputs_bench [N]     (default 100000)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,6 +12,8 @@
 
 #include <cstdio>
 
+#include "budget/AcquisitionTally.h"
+#include "budget/ExpenditureList.h"
 #include "exporting/Exports.h"
 #include "frame/Session.h"
 #include "platform/CodePage.h"
@@ -108,5 +112,38 @@ int main(int argc, char** argv) {
   run("orders (3,000)", exporting::ExportKind::Orders, 0);
   t.restart();
   exporting::WriteExportFile(root.path() + "/out.csv", lines);
+  std::printf("%-34s %8lld lines  %.3f s\n", "export file written", static_cast<long long>(lines.size()),
+              t.elapsed() / 1000.0);
+
+  const QStringList items{"1,図書費"}, shops{"1,書店"};
+  for (const int year : {2010, 0}) {
+    budget::TallyResult r;
+    t.restart();
+    budget::TallyAcquisitions(year, items, shops, {}, r);
+    std::printf("tally of %-25s %8lld books  %.3f s\n", year ? "one year" : "the whole collection",
+                static_cast<long long>(r.counted), t.elapsed() / 1000.0);
+  }
+  budget::ExtractRequest q;
+  q.start = 1;
+  q.end = n;
+  q.shopCode = 1;
+  q.itemCode = 1;
+  q.itemName = QStringLiteral("図書費");
+  q.shopName = QStringLiteral("書店");
+  q.highestBsyosiFile = (n - 1) / 1000;
+  budget::ExpenditureList list;
+  t.restart();
+  const int rows = budget::ExtractExpenditureList(q, list);
+  std::printf("%-34s %8d rows   %.3f s (stops at the 3000-row cap)\n", "expenditure list, whole range", rows,
+              t.elapsed() / 1000.0);
+  q.year = 2010;
+  t.restart();
+  const int ofYear = budget::ExtractExpenditureList(q, list);
+  std::printf("%-34s %8d rows   %.3f s\n", "expenditure list, one year, all", ofYear, t.elapsed() / 1000.0);
+  q.year = 0;
+  q.start = n - 2999;
+  t.restart();
+  const int last = budget::ExtractExpenditureList(q, list);
+  std::printf("%-34s %8d rows   %.3f s\n", "expenditure list, last 3000", last, t.elapsed() / 1000.0);
   return 0;
 }

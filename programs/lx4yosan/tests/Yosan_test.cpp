@@ -1,0 +1,281 @@
+// The budget program: a budget entered, tallied over a hand-built collection and saved (the files byte for
+// byte), the balance grid and purchase plan, the expenditure list printed, written and recorded, and the
+// program started through the frame.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "U_kaikei.h"
+#include "U_yosan.h"
+#include "budget/tests/TestCollection.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "store/collection/ControlRecord.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.074 2016/08/04";
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace lx::yosan {
+namespace {
+
+void Put(const QString& suitePath, const QString& text) {
+  const QString path = platform::MapPath(suitePath);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  platform::WriteFileAtomic(path, platform::ToCp932(text));
+}
+
+QString Read(const QString& suitePath) {
+  QByteArray b;
+  platform::ReadWholeFile(platform::MapPath(suitePath), b);
+  return platform::FromCp932(b);
+}
+
+void BaseSettings() {
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,2,5,\r\n7,1,\r\n9,1,\r\n");
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0\r\n19,0\r\n49,0\r\n");
+  Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", "1,図書費\r\n2,学級費\r\n");
+  Put("\\LXBASEGYO\\LXI\\MISE.csv", "1,中央書店,10,1,0\r\n2,駅前書店,0,0,0\r\n");
+  for (const char* f : {"\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\HAITA", "\\LXBASEGYO\\LXLGS"})
+    platform::MakeFolders(platform::MapPath(QString::fromLatin1(f)));
+}
+
+QString AllLogs(const QString& base) {
+  QByteArray all;
+  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!path.contains("LGS", Qt::CaseInsensitive)) continue;
+    QByteArray b;
+    platform::ReadWholeFile(path, b);
+    all += b;
+  }
+  return platform::FromCp932(all);
+}
+
+class Yosan : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2016, 5, 10), QTime(9, 0)));
+    qputenv("LX_SPREADSHEET", "/bin/true");
+    qputenv("LX_OPENER", "/bin/true");
+    BaseSettings();
+    frame::Session s;
+    using budget::test::AddMaterial;
+    AddMaterial(s, 1, 0, 0, ",$Y1:図書費,$u2016/4/20,$M1:中央書店,$q1:図書,$d1080,$C1000",
+                ",$T1花の名前,$A1山田,$b913.6");
+    AddMaterial(s, 2, 0, 1, ",$Y1:図書費,$u2016/5/1,$M2:駅前書店,$q1:図書,$d540,$C500", ",$T1星の本,$b440");
+    AddMaterial(s, 3, 0, 2, ",$Y2:学級費,$u2015/6/1,$M1:中央書店,$q1:図書,$d300", ",$T1前年度,$b210");
+    AddMaterial(s, 4, 0, 3, ",$Y9:備品,$u2016/6/1,$M1:中央書店,$q1:図書,$d200,$C200", ",$T1費目不明,$bE");
+    store::EbaseRecord out;
+    store::WriteEbase(s, 4, 0, 3, false, out);
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_SPREADSHEET");
+    qunsetenv("LX_OPENER");
+    platform::ClearTestClock();
+  }
+  void Open() {
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QCoreApplication::processEvents();
+    form->FormActivate();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CYosan program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
+  Open();
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・予算管理");
+  EXPECT_EQ(BoxTexts(), QStringList{kNoBudgetAtStartText});
+  EXPECT_FALSE(form->Lhazimete->isHidden());
+  EXPECT_TRUE(QFileInfo(platform::MapPath("\\LXBASEGYO\\KAIKEI\\0")).isDir());
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\2016\\購入予定.txt")));
+  EXPECT_EQ(form->CBnendo->count(), 11);
+  EXPECT_EQ(form->CBnendo->itemText(1), "2007");
+  EXPECT_EQ(form->Llastzn->text(), "4");
+  script.Clear();
+  form->Label26Click();  // no year chosen yet
+  EXPECT_EQ(BoxTexts(), QStringList{kChooseYearText});
+  // The year 2016 has no budget: the table is reset and the entry panel opens.
+  script.Clear();
+  form->CBnendo->setCurrentIndex(10);
+  form->CBnendoChange(10);
+  EXPECT_EQ(BoxTexts(), QStringList{kNoBudgetText});
+  EXPECT_TRUE(form->panelOpen());
+  EXPECT_EQ(program.tables.himoku[0][1], "0");
+  form->SGhimokuClick(0);
+  EXPECT_EQ(form->Ehimoku->text(), "1,図書費");
+  form->Eyosan->setText("100000");
+  form->Esiyou->setText("0");
+  form->BhhenkouClick();
+  EXPECT_EQ(program.tables.himoku[0][1], "   100,000");
+  EXPECT_EQ(program.tables.hkei[1], "   100,000");
+  form->BhtourokuClick();
+  EXPECT_FALSE(form->panelOpen());
+  EXPECT_EQ(Read("\\LXBASEGYO\\KAIKEI\\2016\\yosan2016.csv"),
+            "1,図書費,100000,0,100000,0\r\n2,学級費,0,0,0,0\r\n　費目不明,0,0,0,0\r\n");
+  // The tally of 2016 fills the executed amounts; saving writes all three files.
+  form->BselectClick();
+  EXPECT_TRUE(form->Pkekka->isVisibleTo(form.get()));
+  EXPECT_EQ(form->Ltotal->text(), "3");
+  EXPECT_EQ(form->Lhhumei->text(), "1");
+  EXPECT_TRUE(form->BikkatuH->isEnabled());
+  EXPECT_FALSE(form->BikkatuU->isEnabled());
+  EXPECT_EQ(form->SGhimoku->item(0, 3)->text(), "    98,380");
+  script.Clear();
+  form->BsaveClick();
+  EXPECT_EQ(BoxTexts(), QStringList{kSavedTalliesText});
+  EXPECT_EQ(Read("\\LXBASEGYO\\KAIKEI\\2016\\yosan2016.csv"),
+            "1,図書費,100000,1620,98380,2\r\n2,学級費,0,0,0,0\r\n　費目不明,0,200,0,1\r\n");
+  EXPECT_EQ(Read("\\LXBASEGYO\\KAIKEI\\2016\\bunrui2016.csv"),
+            "分類不明,0,0\r\n0:総記,0,0\r\n1:哲学,0,0\r\n2:歴史,0,0\r\n3:社会科学,0,0\r\n4:自然科学,1,540\r\n"
+            "5:技術,0,0\r\n6:産業,0,0\r\n7:芸術,1,200\r\n8:言語,0,0\r\n9:文学,1,1080\r\n分類合計,3,1820\r\n");
+  EXPECT_EQ(Read("\\LXBASEGYO\\KAIKEI\\2016\\mise2016.csv"), "書店不明,0,0\r\n1,中央書店,2,1280\r\n2,駅前書店,1,540\r\n");
+  // The unidentified expense items go to the batch correction only after Yes; the hand-off file stays.
+  script.Clear();
+  script.Push(ui::Answer::No);
+  form->BikkatuUClick(form->BikkatuH);
+  EXPECT_EQ(Read("C:\\LX4TMP\\humeisyosi.txt"), "4,//9:備品\r\n");
+  // The report file.
+  script.Clear();
+  script.PushPath(roots.base() + "/report.csv");
+  form->BfileClick();
+  EXPECT_EQ(BoxTexts(), QStringList{roots.base() + "/report.csv に出力しました。"});
+  const QString report = QString::fromUtf8(platform::FromCp932([&] {
+                                             QByteArray b;
+                                             platform::ReadWholeFile(roots.base() + "/report.csv", b);
+                                             return b;
+                                           }()).toUtf8());
+  EXPECT_TRUE(report.startsWith("2016年度の受入\r\n費目別受入：\r\n予算費目,予算金額,執行金額,予算残,受入冊数\r\n"
+                                "1,図書費,   100,000,     1,620,    98,380,     2,\r\n"))
+      << report.toStdString();
+}
+
+TEST_F(Yosan, ExpenditureListPrintedWrittenAndRecorded) {
+  Open();
+  form->CBnendo->setCurrentIndex(10);
+  form->CBnendoChange(10);
+  form->SGmiseClick(1);  // 中央書店
+  form->SGhimokuClick(0);
+  TKaikeiDialog& d = *form->KaikeiDialog;
+  d.FormActivate();
+  EXPECT_EQ(d.Estdate->text(), "2016/04/01");
+  EXPECT_EQ(d.Eeddate->text(), "2017/03/31");
+  EXPECT_EQ(d.Eednum->text(), "4");
+  EXPECT_EQ(d.CBmise->currentText(), "1,中央書店");
+  d.BselectClick();
+  EXPECT_EQ(d.Lhitnum->text(), "1");  // material 1 (2 is another bookshop, 3 last year, 4 another item)
+  EXPECT_EQ(d.Lselnum->text(), "1");
+  EXPECT_EQ(d.Lselkakaku->text(), "1000");
+  // Nothing selected: nothing is written, nothing recorded.
+  d.LselnonClick();
+  script.Clear();
+  d.BprintClick();
+  EXPECT_EQ(BoxTexts(), QStringList{kNothingSelectedText});
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kPrintDataPath)));
+  d.LselallClick();
+  // A workbook that does not open: the print data stays, nothing is recorded.
+  script.Clear();
+  d.BprintClick();
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(kPrintDataPath)));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\kaikei0.txt")) &&
+               Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("1\r\n"));
+  Put("\\LX4\\Bin\\lx4fpkaikei.xls", "workbook");
+  script.Clear();
+  d.BprintClick();
+  EXPECT_EQ(Read(kPrintDataPath), "0,支出図書一覧,2016/5/10\r\n予算費目：,1,図書費,合計冊数,1,冊\r\n"
+                                  "購入書店：,1,中央書店,合計金額,1000,円\r\n  \r\n番号,登録番号,書名,価格,受入年月日\r\n"
+                                  "1,1,花の名前,1000,2016/4/20\r\n");
+  EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("1\r\n0\r\n"));
+  // The next extraction leaves the recorded item out.
+  d.BselectClick();
+  EXPECT_EQ(d.Lhitnum->text(), "0");
+  d.CBagain->setChecked(true);
+  d.BselectClick();
+  EXPECT_EQ(d.Lhitnum->text(), "1");
+  script.Clear();
+  script.PushPath(roots.base() + "/list.csv");
+  d.BfileClick();
+  EXPECT_EQ(BoxTexts(), QStringList{roots.base() + "/list.csv に出力しました。"});
+  EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("2\r\n0\r\n"));
+  d.FormCloseQuery();
+  EXPECT_FALSE(form->N3->isEnabled());
+}
+
+TEST_F(Yosan, BalanceGridAndPlan) {
+  Open();
+  form->CBnendo->setCurrentIndex(0);
+  form->CBnendoChange(0);
+  form->BselectClick();  // the whole collection: the holdings row
+  EXPECT_EQ(program.tables.haibun[1][10], "     1");
+  EXPECT_EQ(program.tables.haibun[2][10], "  25.0");
+  form->Ebuyyotei->setText("49");
+  script.Clear();
+  form->EbuyyoteiKeyPress();
+  EXPECT_EQ(BoxTexts(), QStringList{kPlanTooSmallText});
+  EXPECT_EQ(Read("\\LXBASEGYO\\KAIKEI\\2016\\購入予定.txt"), "49\r\n");
+  form->PresetClick(0);
+  form->SGmokuhyouKeyPress(0);
+  EXPECT_EQ(form->SGmokuhyou->item(0, 9)->text(), "26");
+  form->SGmokuhyou->item(0, 0)->setText("10");
+  form->SGmokuhyouKeyPress(0);
+  EXPECT_EQ(form->SGmokuhyou->item(0, 9)->text(), "22");
+  form->Ebuyyotei->setText("100");
+  form->BmokuhyousaveClick();
+  EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\HAIBUN.csv"), "10\r\n2\r\n18\r\n9\r\n15\r\n6\r\n5\r\n9\r\n4\r\n22\r\n");
+  EXPECT_EQ(program.tables.haibun[3][1], "    10");
+  EXPECT_FALSE(program.tables.haibun[7][1].isEmpty());
+}
+
+TEST(Lx4yosanProgram, StartsUnattendedWithItsYearFolders) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4yosan");
+  ASSERT_TRUE(QFile::exists(exe));
+  BaseSettings();
+  QProcess p;
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, exe, roots.base(), logs.path()));
+  const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
+  ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("301,LXBASEV4・予算管理")));
+  EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4yosan301"), kYosanCaption), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  const QString log = AllLogs(roots.base());
+  EXPECT_TRUE(log.contains("301001"));
+  EXPECT_TRUE(log.contains("301999"));
+  const int year = budget::FiscalYearOf(QDate::currentDate());
+  EXPECT_TRUE(QFileInfo(platform::MapPath("\\LXBASEGYO\\KAIKEI\\0")).isDir());
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KAIKEI\\%1\\購入予定.txt").arg(year))));
+}
+
+}  // namespace
+}  // namespace lx::yosan

@@ -257,7 +257,7 @@ void TMainForm::UpdateMask() {
   if (!isVisible()) return;
   // Only what is drawn in another colour than the see-through one stays: no compositor is needed.
   const QImage image = grab().toImage();
-  const QImage mask = image.createMaskFromColor(program_.settings.seeThrough.rgb(), Qt::MaskOutColor);
+  const QImage mask = image.createMaskFromColor(program_.settings.seeThrough.rgb(), Qt::MaskInColor);
   setMask(QBitmap::fromImage(mask));
 }
 

@@ -15,6 +15,7 @@ class ProgramFrame;
 namespace lx::datamente {
 
 class TSyosiDialog;
+class TZsyuukeiDialog;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -51,6 +52,7 @@ class TMainForm : public QMainWindow {
   QAction* N7 = nullptr;
   int task = 0;  // the task number of the label the mouse last entered (Lsetumei's tag)
   TSyosiDialog* syosiDialog = nullptr;
+  TZsyuukeiDialog* zsyuukeiDialog = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

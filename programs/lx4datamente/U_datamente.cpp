@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "U_ktoukei.h"
 #include "U_syosi.h"
 #include "U_zsyuukei.h"
 #include "backup/BackupList.h"
@@ -136,6 +137,7 @@ TMainForm::TMainForm(CDatamente& program, QWidget* parent) : QMainWindow(parent)
   events->closeQuery = [this] { return FormCloseQuery(); };
   syosiDialog = new TSyosiDialog(program_, this);
   zsyuukeiDialog = new TZsyuukeiDialog(program_, this);
+  ktoukeiDialog = new TKtoukeiDialog(program_, this);
   FormCreate();
 }
 
@@ -182,7 +184,7 @@ void TMainForm::L4Click() {
   else if (task == 4) syosiDialog->exec();
 }
 
-void TMainForm::L7Click() {}
+void TMainForm::L7Click() { ktoukeiDialog->exec(); }
 
 int TMainForm::StartWaited(const QString& name, const QString& argument) {
   QDir::setCurrent(program_.startFolder);

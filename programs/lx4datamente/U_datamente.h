@@ -15,6 +15,7 @@ class ProgramFrame;
 namespace lx::datamente {
 
 class TSyosiDialog;
+class TKtoukeiDialog;
 class TZsyuukeiDialog;
 
 class TMainForm : public QMainWindow {
@@ -53,6 +54,7 @@ class TMainForm : public QMainWindow {
   int task = 0;  // the task number of the label the mouse last entered (Lsetumei's tag)
   TSyosiDialog* syosiDialog = nullptr;
   TZsyuukeiDialog* zsyuukeiDialog = nullptr;
+  TKtoukeiDialog* ktoukeiDialog = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,306 @@
+// The program list headless on fresh roots: the build markers of the program files, the grid filled from the
+// local list, the merge of a web list served on 127.0.0.1 with its comparison copy, the recount and the
+// choices, the downloads, the menu-list update (an error page and a time-out change nothing), the list
+// rebuild, the return to the start menu, and the real program started unattended.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_menu.h"
+#include "U_menu.h"
+#include "menus/BuildMarker.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
+#include "platform/tests/TestServer.h"
+#include "ui/ClickLabel.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.082 2016/10/20";
+
+namespace lx::menu {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+using platform::test::Answer;
+using platform::test::HttpAnswer;
+
+// A program file in \LX4\Bin holding `marker` after some bytes (zero bytes included).
+void Program(const QString& name, const QByteArray& marker, int before = 40) {
+  QByteArray bytes(before, '\0');
+  bytes += marker;
+  bytes += QByteArray(60, '\0');
+  Put(QStringLiteral("\\LX4\\Bin\\") + name, bytes);
+}
+QByteArray M(const char* rest) { return menus::BuildMarkerBytes() + rest; }
+
+const QStringList kLocalList{
+    QStringLiteral("2016/10/01"),
+    QStringLiteral("+,404,メニュー管理,lx4menu.exe,085,説明,2016/11/01,Bld.082"),
+    QStringLiteral("+,110,ＷＥＢ所蔵登録,lx4websyozou.exe,048,説明,2015/08/29,Bld.048"),
+    QStringLiteral("*,120,未実装メニュー,lx4none.exe,010,説明,2015/01/01,Bld.010"),
+    QStringLiteral("-,130,抑制メニュー,lx4gone.exe,020,説明,2015/02/02,Bld.020"),
+    QStringLiteral("?,140,印なし,lx4odd.exe,030,説明,2015/03/03,Bld.030"),
+    QStringLiteral("+,150,後のメニュー,lx4after.exe,040,説明,2015/04/04,Bld.040"),
+};
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("no_proxy", "127.0.0.1,localhost");
+    qputenv("LX_MAKER_WEB_BASE", server.Url(QStringLiteral("/")).toUtf8());
+    platform::SetTestClock(QDateTime(QDate(2026, 12, 27), QTime(9, 0, 0)));
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({QStringLiteral("0,3")}));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({QStringLiteral("3,1,1,")}));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"), Crlf(kLocalList));
+    Program(QStringLiteral("lx4menu.exe"), M("082 2016/10/20"));
+    Program(QStringLiteral("lx4websyozou.exe"), M("048 2015.08.29"));
+    program.openAddress = [this](const QString& a) {
+      opened.append(a);
+      return 0;
+    };
+    program.startInPlace = [this](const QString& file, const QString& arg) {
+      started.append(file + QLatin1Char(' ') + arg);
+      return 0;
+    };
+    program.startFolder = QDir::currentPath();
+  }
+  void TearDown() override {
+    platform::ClearTestClock();
+    qunsetenv("LX_MAKER_WEB_BASE");
+  }
+  std::unique_ptr<TMainForm> Open() { return std::make_unique<TMainForm>(program); }
+
+  platform::TestRoots roots;
+  QByteArray webBody = platform::ToCp932(QStringList{
+      QStringLiteral("2016/12/01,2"),
+      QStringLiteral("+,404,メニュー管理,lx4menu.exe,086,説明,2016/12/01,Bld.086"),
+      QStringLiteral("-,110,ＷＥＢ所蔵登録,lx4websyozou.exe,049,説明,2016/12/02,Bld.049"),
+      QStringLiteral("?,140,印なし,lx4odd.exe,031,説明,2016/12/03,Bld.031"),
+      QStringLiteral("*,150,後のメニュー,lx4after.exe,041,説明,2016/12/04"),  // 7 fields: no change
+  }.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  int status = 200;
+  bool silent = false;
+  platform::test::TestServer server{[this](const platform::test::SeenRequest&) {
+    Answer a;
+    a.silent = silent;
+    a.raw = HttpAnswer(status, status == 200 ? webBody : QByteArray("<html>error</html>"));
+    return a;
+  }};
+  CMenu program;
+  QStringList opened, started;
+  ui::TestScript script;
+};
+
+TEST(ReadBuildMarker, MarkersOfProgramFiles) {
+  platform::TestRoots roots;
+  struct Case {
+    QByteArray bytes;
+    int result;
+    const char* text;
+    const char* date;
+  } cases[] = {
+      {M("082 2016/10/20"), 82, "082", "2016/10/20"},
+      {M("134 2016.08.04"), 134, "134", "2016/08/04"},
+      // A first marker without the blank is passed over; the next one counts (also across 1024 bytes).
+      {M("12345 yy") + QByteArray(1200, 'a') + M("007 2001/02/03"), 7, "007", "2001/02/03"},
+      {QByteArray("no marker at all"), 0, "不在", ""},
+      {M("000 2001/01/01"), 0, "不在", ""},
+  };
+  for (const Case& c : cases) {
+    Put(QStringLiteral("\\LX4\\Bin\\p.exe"), c.bytes);
+    InstalledBuild b{QStringLiteral("x"), QStringLiteral("y")};
+    EXPECT_EQ(ReadBuildMarker(QStringLiteral("p.exe"), b), c.result) << c.bytes.left(20).constData();
+    EXPECT_EQ(b.text, QString::fromUtf8(c.text));
+    EXPECT_EQ(b.date, QString::fromUtf8(c.date));
+  }
+  InstalledBuild b{QStringLiteral("x"), QStringLiteral("y")};
+  EXPECT_EQ(ReadBuildMarker(QStringLiteral("missing.exe"), b), -1);
+  EXPECT_EQ(ReadBuildMarker(QStringLiteral("..\\p.exe"), b), -1);
+  EXPECT_EQ(b.text, u"x");
+}
+
+TEST_F(MenuTest, FillMarksOldAndMissingProgramsAndEndsAtARowWithoutState) {
+  MenuGrid g;
+  ASSERT_EQ(LoadMenuList(g), 0);
+  FillMenuGrid(g);
+  EXPECT_EQ(g.listDate, u"2016/10/01");
+  EXPECT_EQ(g.At(1, 0), u"実装");
+  EXPECT_EQ(g.At(1, 4), u"085 2016/11/01");
+  EXPECT_EQ(g.At(1, 5), u"082 2016/10/20");
+  EXPECT_EQ(g.At(1, 6), u"必要");
+  EXPECT_EQ(g.At(2, 5), u"048 2015/08/29");
+  EXPECT_EQ(g.At(2, 6), u"");
+  EXPECT_EQ(g.At(3, 0), u"未実装");
+  EXPECT_EQ(g.At(3, 6), u"") << "a program not implemented never needs an update";
+  EXPECT_EQ(g.At(4, 0), u"抑制");
+  EXPECT_EQ(g.At(4, 5), u"　不在 ");
+  EXPECT_EQ(g.At(4, 6), u"必要") << "a missing program file needs an update";
+  EXPECT_EQ(g.At(5, 0), u"");
+  EXPECT_EQ(g.PassEnd(), 5);
+  EXPECT_EQ(g.updateCount, 4) << "the fill counts every row it filled";
+  RecountUpdates(g);
+  EXPECT_EQ(g.updateCount, 2) << "the recount stops at the row without state";
+  EXPECT_FALSE(ToggleChoice(g, 2));
+  EXPECT_TRUE(ToggleChoice(g, 1));
+  EXPECT_EQ(CountChosenUpdates(g), 1);
+  EXPECT_TRUE(ToggleChoice(g, 1));
+  EXPECT_EQ(CountChosenUpdates(g), 0);
+  MarkAllUpdates(g, true);
+  EXPECT_EQ(CountChosenUpdates(g), 2);
+}
+
+TEST_F(MenuTest, StartMergesTheWebListAndWritesTheComparisonCopy) {
+  auto f = Open();
+  EXPECT_EQ(f->webLabelShown(), 1);
+  const MenuGrid& g = f->grid();
+  EXPECT_EQ(g.listDate, u"2016/12/01,2");
+  EXPECT_EQ(g.downloadIndex, 2);
+  EXPECT_EQ(g.At(1, 4), u"086 2016/12/01");
+  EXPECT_EQ(g.At(2, 0), u"抑制");
+  EXPECT_EQ(g.At(2, 6), u"必要");
+  EXPECT_EQ(g.At(5, 0), u"実装") << "another marker of the web list reads as implemented";
+  EXPECT_EQ(g.At(6, 4), u"040 2015/04/04") << "a web line of seven fields changes nothing";
+  EXPECT_EQ(g.updateCount, 5) << "the implemented row 5 lets the pass go on to row 6";
+  EXPECT_EQ(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist2.csv")),
+            Crlf({
+                QStringLiteral("2016/12/01,2"),
+                QStringLiteral("+,404,メニュー管理,lx4menu.exe,085,説明,85,082"),
+                QStringLiteral("-,110,ＷＥＢ所蔵登録,lx4websyozou.exe,048,説明,48,048"),
+                QStringLiteral("*,120,未実装メニュー,lx4none.exe,010,説明,10,　不在"),
+                QStringLiteral("-,130,抑制メニュー,lx4gone.exe,020,説明,20,　不在"),
+                QStringLiteral("?,140,印なし,lx4odd.exe,030,説明,30,　不在"),
+                QStringLiteral("+,150,後のメニュー,lx4after.exe,040,説明,40,　不在"),
+            }));
+  EXPECT_EQ(f->Lsummary->text(), u"更新が必要なメニューは　5　あります。");
+
+  // Choose all, run: one box and one browser start per program, at the third base address, each "終了".
+  f->LselallClick();
+  EXPECT_EQ(f->Lselall->text(), u"全て解除する");
+  f->BupdateClick();
+  ASSERT_EQ(opened.size(), 5);
+  EXPECT_EQ(opened[0], server.Url(QStringLiteral("/lx4/bin3/lx4menu.exe")));
+  EXPECT_EQ(f->grid().At(1, 6), u"終了");
+  EXPECT_EQ(script.boxes().size(), 5);
+  // A browser that does not start leaves the row marked.
+  program.openAddress = [](const QString&) { return -1; };
+  f->BchagainClick();
+  f->SGmenuClick(1);
+  f->BupdateClick();
+  EXPECT_EQ(f->grid().At(1, 6), u"必要");
+}
+
+TEST_F(MenuTest, ErrorPageAndTimeOutLeaveTheLocalListAlone) {
+  status = 500;
+  auto f = Open();
+  EXPECT_EQ(f->webLabelShown(), 2);
+  EXPECT_EQ(f->grid().listDate, u"2016/10/01");
+  EXPECT_EQ(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist2.csv")), QByteArray());
+  f->N6Click();
+  EXPECT_EQ(script.boxes().last().text, u"ダウンロードできませんでした！");
+  EXPECT_EQ(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv")), Crlf(kLocalList));
+  f.reset();
+
+  silent = true;
+  program.get = {};
+  program.httpTimeoutMs = 500;
+  QElapsedTimer t;
+  t.start();
+  f = Open();
+  EXPECT_EQ(f->webLabelShown(), 2);
+  EXPECT_LT(t.elapsed(), 10000);
+  f.reset();
+
+  silent = false;
+  status = 200;
+  program.get = {};
+  f = Open();
+  f->N6Click();
+  EXPECT_EQ(script.boxes().last().text, u"最新のメニューリストをダウンロードしました。");
+  EXPECT_EQ(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv")), webBody);
+  EXPECT_EQ(f->grid().listDate, u"2016/12/01,2");
+}
+
+TEST_F(MenuTest, RebuildWritesTheListAndTheBuildList) {
+  auto f = Open();
+  QTemporaryDir cur;
+  const QString old = QDir::currentPath();
+  QDir::setCurrent(cur.path());
+  f->Label2DblClick();
+  QDir::setCurrent(old);
+  EXPECT_EQ(script.boxes().last().text, u"メニューリストを更新しました。");
+  QByteArray builds;
+  platform::ReadWholeFile(cur.path() + QStringLiteral("/lx4bldlist.txt"), builds);
+  EXPECT_EQ(builds, Crlf({"404,082", "110,048", "120,10", "130,20", "140,30", "150,40"}));
+  const QStringList list = platform::FromCp932(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"))).split(QStringLiteral("\r\n"));
+  EXPECT_EQ(list[0], u"2026/12/27");
+  EXPECT_EQ(list[1], u"+,404,メニュー管理,lx4menu.exe,082,説明,2016/10/20,082");
+  EXPECT_EQ(list[4], u"-,130,抑制メニュー,lx4gone.exe,　不在,説明,20,　不在");
+  EXPECT_EQ(f->grid().At(4, 4), u"-1") << "a missing program file";
+}
+
+TEST_F(MenuTest, CloseReturnsToTheStartMenuUnlessStartedByIt) {
+  ReadStartArguments({QStringLiteral("3")}, program);
+  Open()->close();
+  EXPECT_EQ(started, QStringList{QStringLiteral("lx4start.exe 3")});
+  started.clear();
+  const int before = int(server.requests().size());
+  ReadStartArguments({QStringLiteral("w")}, program);
+  auto f = Open();
+  EXPECT_EQ(f->webLabelShown(), 0);
+  EXPECT_EQ(int(server.requests().size()), before) << "no web fetch in \"w\" mode";
+  f->close();
+  EXPECT_TRUE(started.isEmpty());
+}
+
+// The real program, unattended, without "w": its start line, the comparison copy from the list served on
+// 127.0.0.1, and on closing the start menu (a stand-in writing down its arguments) started with "0".
+TEST_F(MenuTest, RealProgramUnattendedReturnsToTheStartMenu) {
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4menu");
+  ASSERT_TRUE(QFile::exists(exe));
+  Put(QStringLiteral("\\LX4\\Bin\\lx4start"), "#!/bin/sh\necho \"$@\" > \"$LX_DATA_ROOT/start-started.txt\"\n");
+  QFile::setPermissions(platform::MapPath(QStringLiteral("\\LX4\\Bin\\lx4start")),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_UI_ANSWERS", roots.base() + "/answers.txt");
+  env.insert("LX_UI_LOG", roots.base() + "/ui.log");
+  Put(QStringLiteral("\\input.txt"), "wait 300\nshow Lsummary\nshow Lweb\nclick BBclose\n");
+  env.insert("LX_UI_INPUT", platform::MapPath(QStringLiteral("\\input.txt")));
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(exe, {});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  QByteArray ui;
+  platform::ReadWholeFile(roots.base() + "/ui.log", ui);
+  EXPECT_TRUE(QString::fromUtf8(ui).contains(QStringLiteral("[show] Lsummary\t更新が必要なメニューは　5　あります。")))
+      << ui.constData() << p.readAllStandardError().constData();
+  EXPECT_TRUE(QString::fromUtf8(ui).contains(QStringLiteral("QVNのWEBサイトから"))) << ui.constData();
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_TRUE(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist2.csv")).startsWith("2016/12/01,2\r\n"));
+  for (int i = 0; i < 50 && !QFile::exists(platform::MapPath(QStringLiteral("\\start-started.txt"))); ++i)
+    QThread::msleep(100);
+  EXPECT_EQ(Read(QStringLiteral("\\start-started.txt")), QByteArray("0\n"));
+  const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
+                                               QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+  EXPECT_TRUE(log.contains(QStringLiteral(",404,起動,404001,－,"))) << log.toStdString();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt")), QByteArray());
+}
+
+}  // namespace
+}  // namespace lx::menu

@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lx::ui {
 
 QColor ColourOfValue(int value, bool background) {
@@ -18,7 +21,8 @@ QFont ResolveFont(const QString& name, double pointSize, bool bold) {
     family = mincho ? QStringLiteral("IPAPMincho") : QStringLiteral("IPAPGothic");
   }
   QFont f(family);
-  f.setPointSizeF(pointSize > 0 ? pointSize : 9);
+  // Sized in report pixels (96 to the inch), so a page drawn in report pixels scales it with the page.
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround((pointSize > 0 ? pointSize : 9) * 96.0 / 72.0))));
   f.setBold(bold);
   return f;
 }

@@ -14,7 +14,8 @@ namespace lx::ui {
 
 QColor ColourOfValue(int value, bool background);
 int ValueOfColour(const QColor& c);
-// The font of that name and point size (a size of 0 or less: 9 points).
+// The font of that name and point size (a size of 0 or less: 9 points), sized in report pixels (96 to the
+// inch) so that it scales with a page drawn in report pixels.
 QFont ResolveFont(const QString& name, double pointSize, bool bold = false);
 
 }  // namespace lx::ui

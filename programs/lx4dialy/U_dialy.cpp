@@ -46,6 +46,7 @@ const QString kUpdatedText = QStringLiteral("更新しました。");
 
 QCalendarWidget* MonthCalendar(QWidget* parent) {
   auto* c = new QCalendarWidget(parent);
+  c->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   c->setFirstDayOfWeek(Qt::Sunday);
   c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   c->setToolTip(kCalendarHint);

@@ -22,7 +22,9 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
 #include "ui/Gestures.h"
+#include "ui/GridPainter.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 
@@ -50,6 +52,11 @@ TNbookDialog::TNbookDialog(CSiryou& program, TMokurokuDialog& mokuroku)
   BuildControls();
   resize(560, 520);
   designSize_ = size();
+  for (int c = 0; c < kNbookGridColumns; ++c) designWidths_ << SGnbook->columnWidth(c);
+  auto* scaler = new ui::FormScaler(this, designSize_);
+  connect(scaler, &ui::FormScaler::ExitResize, this, [this](double horizontal, double vertical) {
+    ui::RescaleGrid(SGnbook, QSize(509, 193), designWidths_, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  });
   gestures_ = new ui::GestureArea(this, {ui::sgiUp, ui::sgiDown, ui::sgiCheck, ui::sgiChevronDown,
                                          ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   gestures_->setActive(program_.session.touchMode > 0);

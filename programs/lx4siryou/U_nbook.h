@@ -108,6 +108,7 @@ class TNbookDialog : public QDialog {
   ui::DialogWindowState place_;
   ui::GestureArea* gestures_ = nullptr;
   QSize designSize_;
+  QList<int> designWidths_;
 };
 
 }  // namespace lx::siryou

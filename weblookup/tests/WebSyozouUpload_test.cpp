@@ -173,6 +173,31 @@ TEST_F(WebSyozouUploadTest, ARegistrationQueueingWhileTheListIsRewrittenLosesNot
         << n;
 }
 
+// Two terminals on one entry file: a registration stores 300 materials while the upload marks the same 300
+// as sent; every slot ends with the registration's place and the upload's level and mark.
+TEST_F(WebSyozouUploadTest, AWriteBesideARegistrationOnTheSameEntryFileKeepsBoth) {
+  ASSERT_EQ(store::CreateZentoryFile(store::ZentoryPath(0)), 0);
+  QDir().mkpath(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+  session.lockMode = frame::kLockFull;
+  session.lockWait = 30;
+  session.terminalNumber = 2;
+  QProcess helper;
+  helper.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/websyozou_helper"),
+               {QStringLiteral("register"), QStringLiteral("300")});
+  ASSERT_TRUE(helper.waitForStarted(10000));
+  for (int n = 1; n <= 300; ++n)
+    ASSERT_EQ(MarkSlotWebRegistered(session, QStringLiteral("078,20345678,%1,30").arg(n, 6, 10, QLatin1Char('0'))), 0);
+  ASSERT_TRUE(helper.waitForFinished(30000));
+  EXPECT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().constData();
+  for (int n = 1; n <= 300; ++n) {
+    const store::ZentorySlot s = Slot(n);
+    EXPECT_EQ(s.placeFile, 5) << n;
+    EXPECT_EQ(s.placeRecord, n);
+    EXPECT_EQ(s.webLevel, 30) << n;
+    EXPECT_EQ(s.webRegistered, 1) << n;
+  }
+}
+
 TEST_F(WebSyozouUploadTest, ConfirmationMatchesWholeFields) {
   const QString answer = QStringLiteral("1005,ID9,000123,30\r\n005,ID9,1000123,30\r\n005,ID9,000124,3\r\n");
   EXPECT_FALSE(AnswerConfirmsLine(answer, QStringLiteral("005,ID9"), QStringLiteral("000123"), QStringLiteral("30")));

@@ -348,6 +348,16 @@ TEST_F(Publish, CatalogueWindowWritesTheV3DataFiles) {
   ASSERT_EQ(indexLines.size(), 6);
   EXPECT_EQ(indexLines[1], "1,1,山の本,山田,,2010,2014/01/05,913.6");
   EXPECT_FALSE(mokuroku->publishing);
+  // While a build runs (its progress lets window events run), no second build starts over the shared list.
+  mokuroku->publishing = true;
+  const qsizetype shown = script.boxes().size();
+  const QStringList built = mokuroku->LBnbook;
+  mokuroku->N34Click();
+  mokuroku->N31Click(50);
+  mokuroku->Web4Dialog->BindexClick();
+  EXPECT_EQ(script.boxes().size(), shown);
+  EXPECT_EQ(mokuroku->LBnbook, built);
+  mokuroku->publishing = false;
   // No new arrivals at all.
   QFile::remove(platform::MapPath(store::kSintyakuListPath));
   TMokurokuDialog fresh(program);

@@ -1,0 +1,342 @@
+// The desk clock's windows headless with a test clock: start, chimes and alarms by the sounds they ask for,
+// midnight, memos, the timer, close and shutdown requests, and the real program.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_tokei.h"
+#include "U_alarm.h"
+#include "U_help.h"
+#include "U_memo.h"
+#include "U_message.h"
+#include "U_tokei.h"
+#include "U_zikanwari.h"
+#include "frame/CloseRequests.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/PowerOff.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
+#include "ui/Script.h"
+#include "ui/Sound.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::tokei {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+bool Exists(const QString& p) { return QFileInfo::exists(platform::MapPath(p)); }
+
+void PutAlarm(int n, const ClockAlarm& a, const QStringList& message) {
+  AlarmTable t;
+  LoadAlarmTable(t);
+  t.alarms[static_cast<size_t>(n)] = a;
+  ASSERT_EQ(SaveAlarm(t, n, message), 0);
+}
+
+class TokeiFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetTestClock(QDateTime(QDate(2016, 8, 6), QTime(2, 59, 58)));
+    ui::SetSoundRecorderForTests([this](const QString& name, const QString&) { sounds << name; });
+    platform::SetPowerOffHandlerForTests([this](QString* error) {
+      ++powerOffs;
+      if (error) *error = QStringLiteral("認証されませんでした");
+      return powerRefused ? -1 : 0;
+    });
+    for (const char* f : {"\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\HAITA"}) platform::MakeFolders(platform::MapPath(f));
+    Put("C:\\LX4LENV\\ltanmatu.txt", Crlf({"0,4"}));
+  }
+  void TearDown() override {
+    form.reset();
+    program.reset();
+    ui::SetSoundRecorderForTests({});
+    platform::SetPowerOffHandlerForTests({});
+    platform::ClearTestClock();
+  }
+  void Create() {
+    program = std::make_unique<CTokei>();
+    form = std::make_unique<TMainForm>(*program);
+    form->foldMs = 0;
+    form->show();
+    ui::testing::Settle();
+  }
+  void TickAt(const QTime& t, const QDate& d = QDate(2016, 8, 6)) {
+    platform::SetTestClock(QDateTime(d, t));
+    form->TtokeiTimer();
+  }
+  QStringList BoxTexts() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  QStringList sounds;
+  int powerOffs = 0;
+  bool powerRefused = false;
+  std::unique_ptr<CTokei> program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(TokeiFormTest, StartTodayLaunchRecordAndChimes) {
+  Create();
+  EXPECT_EQ(Read("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt"), Crlf({"17,時計"}));
+  EXPECT_EQ(form->Lweek->text(), "土");
+  EXPECT_EQ(form->Lmonth->text(), " 8");
+  EXPECT_EQ(form->Ldate->text(), " 8/ 6");
+  for (int s = 58; s < 60; ++s) TickAt(QTime(2, 59, s));
+  for (int s = 0; s < 10; ++s) TickAt(QTime(3, 0, s));
+  EXPECT_EQ(sounds, QStringList({"notify.wav", "notify.wav", "notify.wav"}));
+  sounds.clear();
+  program->settings.sounds[kHalfSound] = "half.wav";
+  TickAt(QTime(3, 30, 0));
+  TickAt(QTime(3, 30, 1));
+  EXPECT_EQ(sounds, QStringList({"half.wav"}));
+  // The opening sweep ends after 51 steps of 100 ms: the hands show and both panels fold.
+  for (int i = 0; i < 51; ++i) form->TdousaTimer();
+  EXPECT_TRUE(form->handsShown);
+  EXPECT_FALSE(form->Pdate->isVisible());
+  EXPECT_TRUE(form->Ldate->isVisible());
+  form->close();
+  EXPECT_EQ(Read("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt"), QByteArray());
+  EXPECT_EQ(Read(kSettingsPath).size(), 2000);
+}
+
+TEST_F(TokeiFormTest, AlarmsFireOnceBySoundAndMessageAndAgainAfterMidnight) {
+  PutAlarm(1, ClockAlarm{1, 0, 0, 0, 0, 0, 0, 1, 1}, {"毎日の確認"});   // every day, all day
+  PutAlarm(2, ClockAlarm{1, 2016, 8, 6, 10, 15, 0, 0, 1}, {"会議"});    // today 10:15
+  PutAlarm(3, ClockAlarm{1, 2016, 8, 7, 9, 0, 0, 0, 1}, {"明日"});      // tomorrow 9:00
+  Create();
+  ui::testing::Settle();
+  EXPECT_EQ(sounds, QStringList({"notify.wav"}));  // the all-day alarm at start
+  EXPECT_TRUE(form->HalarmDialog->isVisible());
+  EXPECT_EQ(form->HalarmDialog->Mdata->toPlainText(), "毎日の確認");
+  EXPECT_EQ(form->L[9]->toolTip(), "アラーム１設定あり//0/0/0 0:0:0");
+  sounds.clear();
+  program->settings.sounds[kAlarm2Sound] = "alarm2.wav";
+  TickAt(QTime(10, 14, 59));
+  TickAt(QTime(10, 15, 0));
+  TickAt(QTime(10, 15, 1));
+  EXPECT_EQ(sounds, QStringList({"alarm2.wav"}));
+  sounds.clear();
+  // Past midnight the new day's alarms take part: the all-day one fires again, tomorrow's at its time.
+  TickAt(QTime(23, 59, 59));
+  sounds.clear();
+  TickAt(QTime(0, 0, 0), QDate(2016, 8, 7));
+  EXPECT_EQ(sounds, QStringList({"notify.wav", "notify.wav"}));  // the all-day alarm, the first stroke of twelve
+  EXPECT_EQ(form->Lday->text(), " 7");
+  EXPECT_EQ(form->Lweek->text(), "日");
+  program->settings.sounds[kAlarm3Sound] = "alarm3.wav";
+  TickAt(QTime(8, 59, 59), QDate(2016, 8, 7));
+  sounds.clear();
+  TickAt(QTime(9, 0, 0), QDate(2016, 8, 7));
+  EXPECT_EQ(sounds, QStringList({"alarm3.wav", "notify.wav"}));
+}
+
+TEST_F(TokeiFormTest, AlarmDialogSavesOnlyWhenBothFilesAreWritten) {
+  Create();
+  TAlarmDialog* d = form->AlarmDialogs[1];
+  d->Eyear->setValue(2016);
+  d->Emon->setValue(8);
+  d->Eday->setValue(6);
+  d->Ehour->setValue(9);
+  d->Emin->setValue(30);
+  d->CBalarm->setChecked(true);
+  d->CBalarmClick();
+  d->Mdata->setPlainText("朝の会");
+  d->BtourokuClick();
+  EXPECT_EQ(BoxTexts(), QStringList{"保存しました。"});
+  EXPECT_EQ(form->L[9]->toolTip(), "アラーム１設定あり//2016/8/6 9:30:0");
+  QFile::remove(platform::MapPath(kAlarmPath));
+  QDir().mkpath(platform::MapPath(kAlarmPath));
+  d->BtourokuClick();
+  EXPECT_EQ(BoxTexts().last(), "保存できませんでした！");
+  d->CBdate->setChecked(true);
+  d->CBdateClick();
+  EXPECT_EQ(d->Eyear->value(), 0);
+  EXPECT_FALSE(d->Eyear->isEnabled());
+}
+
+TEST_F(TokeiFormTest, MemosMarkTheirNumerals) {
+  Create();
+  QTimer::singleShot(0, form->MemoDialog, [this] {
+    form->MemoDialog->Mdata->setPlainText("牛乳を買う");
+    form->MemoDialog->BsaveClick();
+  });
+  form->NumeralClick(7);
+  EXPECT_EQ(Read(MemoPath(3)), Crlf({"牛乳を買う"}));
+  EXPECT_EQ(form->L[7]->toolTip(), "メモ３：保存中");
+  EXPECT_EQ(form->MemoDialog->openMemo, 0);
+  QTimer::singleShot(0, form->MemoDialog, [this] {
+    EXPECT_EQ(form->MemoDialog->Mdata->toPlainText(), "牛乳を買う");
+    form->MemoDialog->BdelClick();
+  });
+  form->NumeralClick(7);
+  EXPECT_FALSE(Exists(MemoPath(3)));
+  EXPECT_EQ(form->L[7]->toolTip(), "メモ３");
+}
+
+TEST_F(TokeiFormTest, TimetableFromAShortFileAndTodaysColumn) {
+  QStringList lines;
+  for (int i = 0; i < 47; ++i) lines << "x";
+  Put(kTimetablePath, Crlf(lines));
+  platform::SetTestClock(QDateTime(QDate(2016, 8, 10), QTime(8, 0)));  // a Wednesday
+  Create();
+  TZikanwariDialog* d = form->ZikanwariDialog;
+  EXPECT_TRUE(d->Lsetumei->text().startsWith("時間割を入力して保存して下さい。"));
+  EXPECT_TRUE(d->Cells().join("").isEmpty());
+  d->SGdata->item(0, 0)->setText("国語");
+  d->SGdata->item(0, 2)->setText("算数");
+  d->SGdata->item(1, 2)->setText("理科");
+  EXPECT_TRUE(d->SGdata->item(0, 2)->font().bold());
+  EXPECT_FALSE(d->SGdata->item(1, 2)->font().bold());  // its Monday cell is empty
+  d->BsaveClick();
+  QStringList cells;
+  ASSERT_EQ(LoadTimetable(cells), 0);
+  EXPECT_EQ(cells[2], "算数");
+  EXPECT_EQ(cells[8], "理科");
+}
+
+TEST_F(TokeiFormTest, TimerCountsDownAndUpThenSounds) {
+  Create();
+  program->settings.sounds[kTimerSound] = "timer.wav";
+  form->L2Click();
+  EXPECT_EQ(form->ClockPanelMode, 2);
+  form->Etime->setText("3");
+  form->EtimeEnter();
+  EXPECT_EQ(form->Etime->text(), "00:03");
+  form->PstartClick();
+  QStringList shown;
+  for (int i = 0; i < 3; ++i) {
+    form->TanaTimer();
+    shown << form->Lmin->text() + ":" + form->Lsec->text();
+  }
+  EXPECT_EQ(shown, QStringList({"00:02", "00:01", "00:00"}));
+  EXPECT_EQ(sounds, QStringList({"timer.wav"}));
+  EXPECT_EQ(BoxTexts(), QStringList{"時間ですよ！"});
+  // Nothing confirmed since the reset: stepping the minutes and starting does nothing.
+  form->PresetClick();
+  form->LhunClick();
+  form->LhunClick();
+  form->PstartClick();
+  EXPECT_FALSE(form->Tana->isActive());
+  form->PtmodeClick();
+  form->Etime->setText("0:2");
+  form->EtimeEnter();
+  form->PstartClick();
+  form->TanaTimer();
+  form->TanaTimer();
+  EXPECT_EQ(form->Lsec->text(), "02");
+  EXPECT_EQ(sounds.size(), 2);
+  form->L2Click();
+  EXPECT_EQ(form->ClockPanelMode, 0);
+  // The stopwatch at 1 h 2 min 3.4 s.
+  form->L1Click();
+  form->tickCount = 36000 + 2 * 600 + 34 - 1;
+  form->handsShown = true;
+  form->TdousaTimer();
+  EXPECT_EQ(form->Lhour->text() + form->Lmin->text() + form->Lsec->text(), "010203");
+}
+
+TEST_F(TokeiFormTest, MonitorClosesWindowsAndAsksForAPlainPowerOff) {
+  // A shutdown asked for while the clock was not running is dropped at start.
+  frame::Session monitor;
+  ASSERT_EQ(frame::AppendCloseRequest(monitor, 4, frame::ShutdownRequest()), 0);
+  Create();
+  QList<frame::CloseRequest> left;
+  EXPECT_EQ(frame::TakeCloseRequests(monitor, 4, [](const frame::CloseRequest&) { return true; }, left), 0);
+  ASSERT_EQ(frame::AppendCloseRequest(monitor, 4, {"102", "蔵書検索", "LXBASEV4・蔵書検索"}), 0);
+  ASSERT_EQ(frame::AppendCloseRequest(monitor, 4, frame::ShutdownRequest()), 0);
+  powerRefused = true;
+  form->TtatanmatuTimer();
+  EXPECT_FALSE(Exists(frame::CloseRequestPath(4)));
+  EXPECT_EQ(powerOffs, 1);
+  EXPECT_TRUE(program->shutdownRequested);
+  EXPECT_EQ(BoxTexts(), QStringList{"Error ExitWindowEx\n認証されませんでした"});
+  EXPECT_EQ(Read("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt"), QByteArray());
+}
+
+TEST_F(TokeiFormTest, ShortSettingsFileAndTheSettingsDialog) {
+  Put(kSettingsPath, QByteArray(1999, '\0'));
+  Create();
+  EXPECT_EQ(program->settings.face, QColor(Qt::white));
+  script.PushPath("#123456");  // the colour the dialog answers
+  form->HelpDialog->ColourClick(THelpDialog::kZisin);
+  EXPECT_EQ(program->settings.hourHand, QColor(0x12, 0x34, 0x56));
+  form->HelpDialog->CBtatanmatu->setChecked(true);
+  form->HelpDialog->BokClick();
+  EXPECT_TRUE(form->Ttatanmatu->isActive());
+  EXPECT_EQ(BoxTexts(), QStringList{"登録しました。"});
+  form->HelpDialog->CBtatanmatu->setChecked(false);
+  form->HelpDialog->BokClick();
+  EXPECT_FALSE(form->Ttatanmatu->isActive());
+  form->close();
+  ClockSettings back;
+  ASSERT_EQ(LoadClockSettings(back), 0);
+  EXPECT_EQ(back.hourHand, QColor(0x12, 0x34, 0x56));
+}
+
+TEST_F(TokeiFormTest, DraggingStopsAtTheEdges) {
+  EXPECT_EQ(TMainForm::DraggedTo(QPoint(1, 5), -200, 0), QPoint(0, 5));
+  EXPECT_EQ(TMainForm::DraggedTo(QPoint(1, 5), -150, -10), QPoint(-149, 0));
+  Create();
+  form->SBtanClick();
+  EXPECT_EQ(form->size(), QSize(32, 32));
+  form->SBtanClick();
+  EXPECT_EQ(form->size(), QSize(411, 154));
+}
+
+TEST_F(TokeiFormTest, CalculatorMissingSaysSo) {
+  qputenv("LX_CALCULATOR", "/nonexistent/calculator");
+  Create();
+  form->NumeralClick(3);
+  qunsetenv("LX_CALCULATOR");
+  EXPECT_EQ(BoxTexts(), QStringList{"電卓が見つかりません！"});
+}
+
+// The real program: its launch-record line, a second start refused, closed by its caption.
+TEST(Lx41tokeiProgram, StartsOnceAndClosesThroughTheChannel) {
+  platform::TestRoots roots;
+  QTemporaryDir logs;
+  platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx41tokei";
+  QProcess p;
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, exe, roots.base(), logs.path()));
+  ASSERT_TRUE(lx::testing::WaitForFileText(platform::MapPath("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"), "17,時計"));
+  QProcess second;
+  ASSERT_TRUE(lx::testing::StartOffscreen(second, exe, roots.base(), logs.path()));
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitCode(), 255);
+  EXPECT_EQ(lx::testing::CloseProgramWindow("lx41tokei", kTokeiCaption), platform::kCloseHandled);
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(Read("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"), QByteArray());
+  EXPECT_EQ(Read(kSettingsPath).size(), 2000);
+  QFile shown(logs.path() + "/ui.log");
+  ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+  const QString log = QString::fromUtf8(shown.readAll());
+  EXPECT_TRUE(log.contains("端末設定ファイルが見つかりません！")) << log.toStdString();
+  EXPECT_TRUE(log.contains("多機能時計は既に起動しています！")) << log.toStdString();
+}
+
+}  // namespace
+}  // namespace lx::tokei

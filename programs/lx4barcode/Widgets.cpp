@@ -1,0 +1,55 @@
+#include "Widgets.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include "platform/CommaText.h"
+#include "ui/Nw7.h"
+
+namespace lx::barcode {
+
+AdjustBox::AdjustBox(int maximum, QWidget* parent) : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  edit = new QLineEdit(QStringLiteral("0"), this);
+  edit->setMaximumWidth(60);
+  spin = new QSpinBox(this);
+  spin->setRange(0, maximum);
+  spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  spin->setMaximumWidth(70);
+  row->addWidget(edit);
+  row->addWidget(spin);
+  connect(edit, &QLineEdit::returnPressed, this, &AdjustBox::EnterPressed);
+  connect(spin, &QSpinBox::valueChanged, this, [this](int v) { edit->setText(QString::number(v)); });
+}
+
+void AdjustBox::Set(const QString& text, int position) {
+  const QSignalBlocker block(spin);
+  edit->setText(text);
+  spin->setValue(position);
+}
+
+void AdjustBox::EnterPressed() {
+  const QSignalBlocker block(spin);
+  spin->setValue(std::clamp(platform::FieldInt(edit->text()), spin->minimum(), spin->maximum()));
+}
+
+BarcodeSample::BarcodeSample(QWidget* parent) : QWidget(parent) { setMinimumHeight(20); }
+
+void BarcodeSample::SetText(const QString& text) {
+  text_ = text;
+  update();
+}
+
+void BarcodeSample::SetBarHeight(int pixels) {
+  setFixedHeight(std::max(8, pixels));
+  update();
+}
+
+void BarcodeSample::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  ui::PaintNw7(p, QRectF(rect()), text_, height() / 14.0);
+}
+
+}  // namespace lx::barcode

@@ -578,7 +578,7 @@ void TDataDialog::BinportClick() {
     CBlogs->addItems(r.log);
     if (rc == -999) failure = kLockRefusedText;
     else if (rc != 0) failure = kOrdersNotWrittenText;
-  } else {
+  } else if (dataKind_ == 1) {
     p.LoadDictionaries();
     ImportRunOptions options;
     options.overwrite = CBuwagaki->isChecked();

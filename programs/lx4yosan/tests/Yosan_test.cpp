@@ -241,6 +241,10 @@ TEST_F(Yosan, BalanceGridAndPlan) {
   form->BselectClick();  // the whole collection: the holdings row
   EXPECT_EQ(program.tables.haibun[1][10], "     1");
   EXPECT_EQ(program.tables.haibun[2][10], "  25.0");
+  form->BsaveClick();  // the cumulative total goes to folder 0
+  EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\0\\bunrui0.csv").endsWith("分類合計,4,2120\r\n"));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\0\\yosan0.csv")));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\0\\mise0.csv")));
   form->Ebuyyotei->setText("49");
   script.Clear();
   form->EbuyyoteiKeyPress();
@@ -281,8 +285,13 @@ TEST_F(Yosan, GesturesScrollingAndRescaling) {
   d.Estdate->setText("abc");
   d.RangeKeyPress(d.Estdate);
   EXPECT_EQ(d.Estdate->text(), "");
+  // A program to take this one's place that is not there: nothing ends, the launch record keeps the line.
+  form->N14Click();
+  EXPECT_TRUE(Read("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt").contains("301,"));
+  EXPECT_FALSE(AllLogs(roots.base()).contains("301999"));
   form->FormGesture(ui::sgiCheck);
   EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(AllLogs(roots.base()).contains("301999"));
 }
 
 TEST(Lx4yosanProgram, StartsUnattendedWithItsYearFolders) {

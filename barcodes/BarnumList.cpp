@@ -1,5 +1,6 @@
 #include "barcodes/BarnumList.h"
 
+#include "barcodes/Cp932Cut.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -86,7 +87,7 @@ QString DataRowLine(const QString& row, int digits, int numberColumn, int textCo
   QString line;
   QString text;
   bool hasText = false;
-  const QString cutPrefix = platform::Cp932Left(prefix, kMaxPrefixBytes);
+  const QString cutPrefix = Cp932Left(prefix, kMaxPrefixBytes);
   for (int i = 0; i < fields.size(); ++i) {
     if (i == numberColumn) {
       line += cutPrefix + ZeroPadding(fields[i], digits) + fields[i] + QLatin1Char(',');

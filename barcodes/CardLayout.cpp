@@ -1,6 +1,7 @@
 #include "barcodes/CardLayout.h"
 
 #include "barcodes/LabelLayout.h"
+#include "barcodes/Cp932Cut.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 
@@ -39,7 +40,7 @@ QList<CardUser> CardUsersOf(const QStringList& dataLines) {
   for (const QString& line : dataLines) {
     const QStringList f = platform::SplitCommaText(line);
     if (f.size() != 2) continue;
-    users.append({platform::Cp932Left(f[0], 15), platform::Cp932Left(f[1], 20)});
+    users.append({Cp932Left(f[0], 15), Cp932Left(f[1], 20)});
   }
   return users;
 }

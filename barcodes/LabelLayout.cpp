@@ -1,6 +1,7 @@
 #include "barcodes/LabelLayout.h"
 
 #include "barcodes/BarnumList.h"
+#include "barcodes/Cp932Cut.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 
@@ -62,8 +63,8 @@ LabelContent LabelContentOf(const QString& line, const LabelJob& job, const QStr
   const QStringList fields = platform::SplitCommaText(line);
   LabelContent c;
   c.hasField = !fields.isEmpty();
-  QString n = platform::Cp932Left(fields.value(0), 15);
-  c.text = fields.size() > 1 ? platform::Cp932Left(fields[1], 44) : previousText;
+  QString n = Cp932Left(fields.value(0), 15);
+  c.text = fields.size() > 1 ? Cp932Left(fields[1], 44) : previousText;
   const int digits = job.record.digits < 1 || job.record.digits > 15 ? 10 : job.record.digits;
   const QString zeros = job.functionCodes ? QString() : ZeroPadding(n, digits);
   c.barcode = QLatin1Char('a') + zeros + n + QLatin1Char('a');

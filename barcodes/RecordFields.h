@@ -3,13 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include "barcodes/Cp932Cut.h"
 #include "platform/CodePage.h"
 
 namespace lx::barcodes::detail {
 
 // Puts the text's CP932 bytes, cut at a character boundary to `maxBytes`, at `offset`.
 inline void PutText(QByteArray& b, int offset, int maxBytes, const QString& text) {
-  const QByteArray t = platform::ToCp932Cut(text, maxBytes);
+  const QByteArray t = ToCp932Cut(text, maxBytes);
   for (qsizetype i = 0; i < t.size(); ++i) b[offset + i] = t[i];
 }
 // The text at `offset`, up to `width` bytes or the first zero byte.

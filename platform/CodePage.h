@@ -32,12 +32,5 @@ QString DecodeWithBom(const QByteArray& bytes, Encoding fallback = Encoding::Cp9
 
 // The number of bytes `text` takes in CP932 (a full-width character 2, a half-width one 1).
 int Cp932Length(const QString& text);
-// The longest leading part of CP932 bytes that fits into `maxBytes` without splitting a double-byte
-// character (a lead byte 0x81-0x9F or 0xE0-0xFC takes the byte after it along).
-QByteArray Cp932Cut(const QByteArray& bytes, int maxBytes);
-// The text encoded in CP932 and cut so (Cp932Cut).
-inline QByteArray ToCp932Cut(const QString& text, int maxBytes) { return Cp932Cut(ToCp932(text), maxBytes); }
-// The longest leading part of the text whose CP932 bytes fit into `maxBytes`.
-inline QString Cp932Left(const QString& text, int maxBytes) { return FromCp932(ToCp932Cut(text, maxBytes)); }
 
 }  // namespace lx::platform

@@ -1,29 +1,20 @@
 #include "U_barcard.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "C_barcard.h"
 #include "ui/FormEvents.h"
+#include "ui/JobWindow.h"
 #include "ui/MessageBox.h"
 
 namespace lx::barcard {
 
 TMainForm::TMainForm(const frame::ProgramInfo& info, QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(info.caption);
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-  LBdata = new QListWidget(central);
-  Lversion = new QLabel(frame::VersionText(info) + QStringLiteral("\n利用者カード印刷"), central);
-  layout->addWidget(LBdata);
-  layout->addWidget(Lversion);
-  setCentralWidget(central);
-  resize(360, 240);
-  if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+  const ui::JobWindowParts parts = ui::BuildJobWindow(this, info.caption, frame::VersionText(info) + QStringLiteral("\n利用者カード印刷"));
+  LBdata = parts.list;
+  Lversion = parts.version;
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
 }

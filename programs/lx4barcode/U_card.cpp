@@ -36,7 +36,7 @@ const QList<CardPaperPreset>& CardPaperPresets() {
   return presets;
 }
 
-TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : QDialog(parent), main_(main) {
+TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main, parent) {
   setWindowTitle(QStringLiteral("カードデザイン"));
   fonts[0] = {QStringLiteral("ＭＳ Ｐゴシック"), 14, 0};
   fonts[1] = {QStringLiteral("ＭＳ Ｐゴシック"), 12, 0};
@@ -155,25 +155,11 @@ void TCardsetDialog::FormCreate() {
 }
 
 void TCardsetDialog::FormActivate() {
-  if (main_ && main_->remembering()) ui::ApplyLabelDialogWindowState(place);
+  ApplyPlace();
 }
 
-void TCardsetDialog::FormClose() {
-  if (main_) {
-    main_->RefreshSamples();
-    if (main_->remembering()) place.Save(true);
-  }
-}
 
-void TCardsetDialog::closeEvent(QCloseEvent* e) {
-  FormClose();
-  QDialog::closeEvent(e);
-}
 
-void TCardsetDialog::done(int r) {
-  if (isVisible()) FormClose();
-  QDialog::done(r);
-}
 
 barcodes::CardSettings TCardsetDialog::Settings() const {
   barcodes::CardSettings s;

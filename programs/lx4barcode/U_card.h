@@ -2,12 +2,11 @@
 // The card layout dialog "カードデザイン": background and point images, card colour, the title and school
 // name with their fonts, the fonts of the user name and the barcode, the frame, the paper and the margin and
 // spacing adjustments, with a card sample. Its settings live in barcard.csv.
-#include <QDialog>
 #include <QList>
 
 #include "barcodes/BarcardRecord.h"
 #include "barcodes/LayoutSettings.h"
-#include "ui/DialogWindowState.h"
+#include "Widgets.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,9 +18,6 @@ class QRadioButton;
 
 namespace lx::barcode {
 
-class AdjustBox;
-class BarcodeSample;
-class TMainForm;
 
 struct CardPaperPreset {
   QString name;
@@ -30,7 +26,7 @@ struct CardPaperPreset {
 };
 const QList<CardPaperPreset>& CardPaperPresets();
 
-class TCardsetDialog : public QDialog {
+class TCardsetDialog : public LayoutDialog {
   Q_OBJECT
 
  public:
@@ -42,7 +38,6 @@ class TCardsetDialog : public QDialog {
 
   void FormCreate();
   void FormActivate();
-  void FormClose();
   void BbkimgClick();
   void BpointimgClick();
   void BbkcolorClick();
@@ -75,19 +70,13 @@ class TCardsetDialog : public QDialog {
   QLabel* Lnum;
   QLabel* Lschool;
 
-  ui::DialogWindowState place;
   QString backgroundImage;
   QString pointImage;
   int cardColour = 16777215;
   barcodes::CardFont fonts[4];
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void done(int r) override;
-
  private:
   void ChooseImage(QString* path);
-  TMainForm* main_;
 };
 
 }  // namespace lx::barcode

@@ -51,7 +51,7 @@ QList<QPoint> SampleSheetPlaces(int C, int R) {
   return places;
 }
 
-TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : QDialog(parent), main_(main) {
+TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main, parent) {
   setWindowTitle(QStringLiteral("ラベルデザイン"));
   auto* grid = new QGridLayout(this);
 
@@ -206,25 +206,11 @@ void TLabelDialog::FormActivate() {
     }
   }
   LayoutSampleSheet();
-  if (main_ && main_->remembering()) ui::ApplyLabelDialogWindowState(place);
+  ApplyPlace();
 }
 
-void TLabelDialog::FormClose() {
-  if (main_) {
-    main_->RefreshSamples();
-    if (main_->remembering()) place.Save(true);
-  }
-}
 
-void TLabelDialog::closeEvent(QCloseEvent* e) {
-  FormClose();
-  QDialog::closeEvent(e);
-}
 
-void TLabelDialog::done(int r) {
-  if (isVisible()) FormClose();
-  QDialog::done(r);
-}
 
 LabelSettings TLabelDialog::Settings() const {
   LabelSettings s;

@@ -2,12 +2,11 @@
 // The label layout dialog "ラベルデザイン": barcode pattern and size, paper, patterns per row and rows per
 // page, margin and spacing adjustments, the text above the pattern with its font and band colour, and the
 // number below the pattern; a sample label and a sample sheet. Its settings live in barlabel.csv.
-#include <QDialog>
 #include <QList>
 
 #include "barcodes/BarlabelRecord.h"
 #include "barcodes/LayoutSettings.h"
-#include "ui/DialogWindowState.h"
+#include "Widgets.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,9 +18,6 @@ class QWidget;
 
 namespace lx::barcode {
 
-class AdjustBox;
-class BarcodeSample;
-class TMainForm;
 
 // The papers of the paper list and their presets: left, right, top, bottom, horizontal and vertical spacing,
 // patterns per row, rows per page, whether the counts may be changed.
@@ -38,7 +34,7 @@ const QList<LabelPaperPreset>& LabelPaperPresets();
 // none when C is not 1..8 or R not 1..12.
 QList<QPoint> SampleSheetPlaces(int C, int R);
 
-class TLabelDialog : public QDialog {
+class TLabelDialog : public LayoutDialog {
   Q_OBJECT
 
  public:
@@ -58,7 +54,6 @@ class TLabelDialog : public QDialog {
   // Handlers.
   void FormCreate();
   void FormActivate();
-  void FormClose();
   void CBpaperClick();
   void CountsClick();
   void EtextKeyEnter();
@@ -95,7 +90,6 @@ class TLabelDialog : public QDialog {
   QWidget* Psheet;
   QList<QLabel*> sheetLabels;
 
-  ui::DialogWindowState place;
   bool settingsLoaded = false;
   // The text's font and colours.
   QString fontName = QStringLiteral("ＭＳ Ｐゴシック");
@@ -103,13 +97,8 @@ class TLabelDialog : public QDialog {
   int fontColour = 0;
   int bandColour = barcodes::kDefaultBandColour;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-  void done(int r) override;
-
  private:
   void RefreshSample();
-  TMainForm* main_;
 };
 
 }  // namespace lx::barcode

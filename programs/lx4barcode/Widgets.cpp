@@ -5,9 +5,28 @@
 #include <QSignalBlocker>
 
 #include "platform/CommaText.h"
+#include "U_barset.h"
 #include "ui/Nw7.h"
 
 namespace lx::barcode {
+
+LayoutDialog::LayoutDialog(TMainForm* main, QWidget* parent) : QDialog(parent), main_(main) {}
+
+void LayoutDialog::ApplyPlace() {
+  if (main_ && main_->remembering()) ui::ApplyLabelDialogWindowState(place);
+}
+
+void LayoutDialog::FormClose() {
+  if (!main_) return;
+  main_->RefreshSamples();
+  if (main_->remembering()) place.Save(true);
+}
+
+// Every way of closing a modal dialog (the close box, Escape, "閉じる") ends here.
+void LayoutDialog::done(int r) {
+  if (isVisible()) FormClose();
+  QDialog::done(r);
+}
 
 AdjustBox::AdjustBox(int maximum, QWidget* parent) : QWidget(parent) {
   auto* row = new QHBoxLayout(this);

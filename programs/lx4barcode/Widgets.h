@@ -1,10 +1,33 @@
 #pragma once
 // Small controls of the barcode program's windows.
+#include <QDialog>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QWidget>
 
+#include "ui/DialogWindowState.h"
+
 namespace lx::barcode {
+
+class TMainForm;
+
+// The two layout dialogs: each keeps its window state in its own file while the main window remembers
+// states, and hands the samples back to the main window when it closes.
+class LayoutDialog : public QDialog {
+  Q_OBJECT
+ public:
+  LayoutDialog(TMainForm* main, QWidget* parent);
+  // Activation: the saved state is applied while the main window remembers states.
+  void ApplyPlace();
+  // Closing: the main window's samples are refreshed and the state saved while it remembers states.
+  void FormClose();
+
+  ui::DialogWindowState place;
+
+ protected:
+  void done(int r) override;
+  TMainForm* main_;
+};
 
 // A box and its up-down adjuster. The box's text is what is printed and saved; Enter in the box sets the
 // adjuster to the box's leading digits (0 when none); a click on the adjuster shows its position in the box.

@@ -18,7 +18,7 @@ QStringList ListUserNameFolders() {
     const QString name = QStringLiteral("S%1").arg(y, 2, 10, QLatin1Char('0'));
     if (upper.contains(name)) folders << name;
   }
-  for (const QString name : {QStringLiteral("T00"), QStringLiteral("E00")}) {
+  for (const QString& name : {QStringLiteral("T00"), QStringLiteral("E00")}) {
     if (upper.contains(name)) folders << name;
   }
   return folders;

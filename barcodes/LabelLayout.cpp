@@ -59,11 +59,13 @@ LabelJob MakeLabelJob(const QStringList& barnumLines, const BarlabelRecord& reco
 int BandWidth(const LabelJob& job) { return MmToReport(LabelPaperOf(job.record.paper).widthMm); }
 int BandHeight(const LabelJob& job) { return MmToReport(LabelPaperOf(job.record.paper).heightMm); }
 
-LabelContent LabelContentOf(const QString& line, const LabelJob& job, const QString& previousText) {
+LabelContent LabelContentOf(const QString& line, const LabelJob& job, const QString& previousText,
+                            const QString& previousNumber) {
   const QStringList fields = platform::SplitCommaText(line);
   LabelContent c;
   c.hasField = !fields.isEmpty();
-  QString n = Cp932Left(fields.value(0), 15);
+  const QString n = fields.isEmpty() ? previousNumber : Cp932Left(fields[0], 15);
+  c.n = n;
   c.text = fields.size() > 1 ? Cp932Left(fields[1], 44) : previousText;
   const int digits = job.record.digits < 1 || job.record.digits > 15 ? 10 : job.record.digits;
   const QString zeros = job.functionCodes ? QString() : ZeroPadding(n, digits);
@@ -84,11 +86,13 @@ int LayoutLabelPages(const LabelJob& job, const LabelMeasures& m, QList<LabelPag
   const HeightSplit h = SplitLabelHeight(Q, m.textHeight, m.barcodeHeight, m.numberHeight);
 
   QString text = r.text;
+  QString number;
   LabelPage page;
   int place = 0;
   for (const QString& line : job.dataLines) {
-    const LabelContent c = LabelContentOf(line, job, text);
+    const LabelContent c = LabelContentOf(line, job, text, number);
     text = c.text;
+    number = c.n;
     if (page.size() == 50) return kLayoutOver50;
     LabelCell cell;
     cell.x = P * (place % C);

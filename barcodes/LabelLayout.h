@@ -77,9 +77,12 @@ struct LabelMeasures {
 // The text in effect, the barcode and the number of one data line, as step 7 of the layout takes them.
 struct LabelContent {
   bool hasField = false;
+  QString n;  // the number as read (field 1, or the previous line's)
   QString text, barcode, number;
 };
-LabelContent LabelContentOf(const QString& line, const LabelJob& job, const QString& previousText);
+// A line without any field repeats the number of the line before (`previousNumber`).
+LabelContent LabelContentOf(const QString& line, const LabelJob& job, const QString& previousText,
+                            const QString& previousNumber = QString());
 
 // Lays the job out into pages. `measure` gives the heights for the first data line's text and barcode.
 // Every page has at most 50 labels; on kLayoutOver50 `pages` holds the pages before the failing one.

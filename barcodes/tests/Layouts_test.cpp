@@ -77,6 +77,8 @@ TEST(LabelLayout, ContentOfLines) {
   EXPECT_EQ(c.text, QStringLiteral("山田"));
   c = LabelContentOf(QStringLiteral("A001,\"山田 花子\""), job, QString());
   EXPECT_EQ(c.text, QStringLiteral("山田 花子"));
+  c = LabelContentOf(QString(), job, QStringLiteral("前"), QStringLiteral("77"));
+  EXPECT_EQ(c.barcode, QStringLiteral("a0000000077a"));  // a line without fields repeats the number before
   c = LabelContentOf(QStringLiteral("5"), job, QStringLiteral("前"));
   EXPECT_EQ(c.text, QStringLiteral("前"));
   job.record.numberBelow = false;

@@ -44,47 +44,9 @@ Usable Parse(RepairKind kind, const QString& line) {
   return u;
 }
 
-// Copies one file into the run's folder (made at the first copy). False when the copy failed; a source that
-// is not there has nothing to keep and counts as done.
-class RunBackup {
- public:
-  bool Copy(const QString& suitePath) {
-    const QString source = platform::MapPath(suitePath);
-    if (!QFileInfo(source).isFile()) return true;
-    if (folder_.isEmpty() && !MakeFolder()) {
-      failed_ = suitePath;
-      return false;
-    }
-    const QString target = platform::MapPath(folder_) + QLatin1Char('/') + QFileInfo(source).fileName();
-    if (!QFile::copy(source, target) || QFileInfo(target).size() != QFileInfo(source).size()) {
-      failed_ = suitePath;
-      return false;
-    }
-    return true;
-  }
-  const QString& folder() const { return folder_; }
-  const QString& failed() const { return failed_; }
+}  // namespace
 
- private:
-  bool MakeFolder() {
-    const QString area = platform::MapPath(kBackupArea);
-    if (!QDir().mkpath(area)) return false;
-    const QString stamp = platform::Now().toString(QStringLiteral("yyyyMMddHHmmss"));
-    for (int n = 1; n < 1000; ++n) {
-      const QString name = n == 1 ? stamp : stamp + QLatin1Char('-') + QString::number(n);
-      if (QDir(area).mkdir(name)) {
-        folder_ = kBackupArea + QLatin1Char('\\') + name;
-        return true;
-      }
-      if (!QFileInfo(area + QLatin1Char('/') + name).exists()) return false;
-    }
-    return false;
-  }
-  QString folder_;
-  QString failed_;
-};
-
-int WriteEntrySlot(frame::Session& session, int number, int file, int record) {
+int SetZentoryPlaceByRecord(frame::Session& session, int number, int file, int record) {
   if (!store::ValidMaterialNumber(number)) return -1;
   QString holding;
   const quint8 state =
@@ -99,7 +61,35 @@ int WriteEntrySlot(frame::Session& session, int number, int file, int record) {
   });
 }
 
-}  // namespace
+bool RunBackup::Copy(const QString& suitePath) {
+  const QString source = platform::MapPath(suitePath);
+  if (!QFileInfo(source).isFile()) return true;
+  if (folder_.isEmpty() && !MakeFolder()) {
+    failed_ = suitePath;
+    return false;
+  }
+  const QString target = platform::MapPath(folder_) + QLatin1Char('/') + QFileInfo(source).fileName();
+  if (!QFile::copy(source, target) || QFileInfo(target).size() != QFileInfo(source).size()) {
+    failed_ = suitePath;
+    return false;
+  }
+  return true;
+}
+
+bool RunBackup::MakeFolder() {
+  const QString area = platform::MapPath(kBackupArea);
+  if (!QDir().mkpath(area)) return false;
+  const QString stamp = platform::Now().toString(QStringLiteral("yyyyMMddHHmmss"));
+  for (int n = 1; n < 1000; ++n) {
+    const QString name = n == 1 ? stamp : stamp + QLatin1Char('-') + QString::number(n);
+    if (QDir(area).mkdir(name)) {
+      folder_ = kBackupArea + QLatin1Char('\\') + name;
+      return true;
+    }
+    if (!QFileInfo(area + QLatin1Char('/') + name).exists()) return false;
+  }
+  return false;
+}
 
 QString ErrorListPath(RepairKind kind) {
   switch (kind) {
@@ -176,7 +166,7 @@ RepairOutcome RunRepair(frame::Session& session, RepairKind kind, int seMode, QS
         line.prepend(u'x');
         continue;
       }
-      const int rc = WriteEntrySlot(session, u.a, u.file, u.record);
+      const int rc = SetZentoryPlaceByRecord(session, u.a, u.file, u.record);
       line = rc == 0 ? QStringLiteral("*") + line : QStringLiteral("%") + line + QStringLiteral("//") + QString::number(rc);
       continue;
     }

@@ -55,6 +55,26 @@ QString ErrorListPath(RepairKind kind);
 // ",$U2" missing 3, ",$U9" / ",$U4" discarded 4; a blank text (no record there) counts as in collection.
 quint8 ZentoryStateFromRecord(const QString& holdingText);
 
+// Writes the entry slot of `materialNumber` with the record place (file, record) and the state its holding
+// record gives (ZentoryStateFromRecord); the provisional flag and the web bytes stay as they are. A missing
+// entry file is made first. 0 written; -1 no such number, or the entry file cannot be made; else the codes of
+// store::UpdateZentorySlot.
+int SetZentoryPlaceByRecord(frame::Session& session, int materialNumber, int placeFile, int placeRecord);
+
+// The backup of one run: each file copied into the run's own new folder under \LXBASEDAT\BKup, made at the
+// first copy. Copy is false when the copy failed; a file that is not there has nothing to keep.
+class RunBackup {
+ public:
+  bool Copy(const QString& suitePath);
+  const QString& folder() const { return folder_; }
+  const QString& failed() const { return failed_; }
+
+ private:
+  bool MakeFolder();
+  QString folder_;
+  QString failed_;
+};
+
 using RepairProgress = std::function<void(int done, int total)>;
 
 // Runs the repair of `kind` over `lines` (changed in place). `seMode` for the SE run: 0 the records take the

@@ -10,7 +10,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "U_ktoukei.h"
 #include "U_syosi.h"
+#include "U_zsyuukei.h"
 #include "backup/BackupList.h"
 #include "backup/ImageBackup.h"
 #include "frame/OpLog.h"
@@ -134,6 +136,8 @@ TMainForm::TMainForm(CDatamente& program, QWidget* parent) : QMainWindow(parent)
   auto* events = new ui::FormEvents(this);
   events->closeQuery = [this] { return FormCloseQuery(); };
   syosiDialog = new TSyosiDialog(program_, this);
+  zsyuukeiDialog = new TZsyuukeiDialog(program_, this);
+  ktoukeiDialog = new TKtoukeiDialog(program_, this);
   FormCreate();
 }
 
@@ -176,11 +180,11 @@ void TMainForm::LabelMouseLeave(QLabel* label) {
 }
 
 void TMainForm::L4Click() {
-  if (task == 4) syosiDialog->exec();
-  // Task 1 (the entry-file tally dialog) is not part of this build yet.
+  if (task == 1) zsyuukeiDialog->exec();
+  else if (task == 4) syosiDialog->exec();
 }
 
-void TMainForm::L7Click() {}
+void TMainForm::L7Click() { ktoukeiDialog->exec(); }
 
 int TMainForm::StartWaited(const QString& name, const QString& argument) {
   QDir::setCurrent(program_.startFolder);

@@ -15,6 +15,8 @@ class ProgramFrame;
 namespace lx::datamente {
 
 class TSyosiDialog;
+class TKtoukeiDialog;
+class TZsyuukeiDialog;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -51,6 +53,8 @@ class TMainForm : public QMainWindow {
   QAction* N7 = nullptr;
   int task = 0;  // the task number of the label the mouse last entered (Lsetumei's tag)
   TSyosiDialog* syosiDialog = nullptr;
+  TZsyuukeiDialog* zsyuukeiDialog = nullptr;
+  TKtoukeiDialog* ktoukeiDialog = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

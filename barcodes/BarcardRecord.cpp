@@ -85,16 +85,13 @@ BarcardRecord DecodeBarcardRecord(const QByteArray& bytes) {
   return r;
 }
 
-int WriteBarcardRecord(const BarcardRecord& r) {
-  platform::MakeFolders(platform::MapPath(kHandoffFolder));
-  return platform::WriteFileAtomic(platform::MapPath(kBarcardFile), EncodeBarcardRecord(r)) ? 0 : -1;
-}
+int WriteBarcardRecord(const BarcardRecord& r) { return detail::WriteRecordFile(kBarcardFile, EncodeBarcardRecord(r)); }
 
 int ReadBarcardRecord(BarcardRecord& r) {
   QByteArray bytes;
-  if (!platform::ReadWholeFile(platform::MapPath(kBarcardFile), bytes)) return -1;
-  r = DecodeBarcardRecord(bytes);
-  return bytes.size() < kBarcardSize ? -2 : 0;
+  const int read = detail::ReadRecordFile(kBarcardFile, kBarcardSize, bytes);
+  if (read != -1) r = DecodeBarcardRecord(bytes);
+  return read;
 }
 
 }  // namespace lx::barcodes

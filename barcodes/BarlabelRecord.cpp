@@ -69,16 +69,13 @@ BarlabelRecord DecodeBarlabelRecord(const QByteArray& bytes) {
   return r;
 }
 
-int WriteBarlabelRecord(const BarlabelRecord& r) {
-  platform::MakeFolders(platform::MapPath(kHandoffFolder));
-  return platform::WriteFileAtomic(platform::MapPath(kBarlabelFile), EncodeBarlabelRecord(r)) ? 0 : -1;
-}
+int WriteBarlabelRecord(const BarlabelRecord& r) { return detail::WriteRecordFile(kBarlabelFile, EncodeBarlabelRecord(r)); }
 
 int ReadBarlabelRecord(BarlabelRecord& r) {
   QByteArray bytes;
-  if (!platform::ReadWholeFile(platform::MapPath(kBarlabelFile), bytes)) return -1;
-  r = DecodeBarlabelRecord(bytes);
-  return bytes.size() < kBarlabelSize ? -2 : 0;
+  const int read = detail::ReadRecordFile(kBarlabelFile, kBarlabelSize, bytes);
+  if (read != -1) r = DecodeBarlabelRecord(bytes);
+  return read;
 }
 
 int BarcodeSizeOfIndex(int index) { return index >= 0 && index < 20 ? 12 + 2 * index : 26; }

@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include "barcodes/BarnumList.h"
 #include "barcodes/Cp932Cut.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 
 namespace lx::barcodes::detail {
 
@@ -19,6 +22,17 @@ inline QString GetText(const QByteArray& b, int offset, int width) {
   const qsizetype zero = t.indexOf('\0');
   if (zero >= 0) t.truncate(zero);
   return platform::FromCp932(t);
+}
+
+// Writes a hand-off record whole (the folder C:\LX4TMP is created): 0, or -1 when it cannot be written.
+inline int WriteRecordFile(const QString& suitePath, const QByteArray& bytes) {
+  platform::MakeFolders(platform::MapPath(kHandoffFolder));
+  return platform::WriteFileAtomic(platform::MapPath(suitePath), bytes) ? 0 : -1;
+}
+// Reads a hand-off record: 0; -1 it cannot be opened; -2 it is shorter than `size`.
+inline int ReadRecordFile(const QString& suitePath, int size, QByteArray& bytes) {
+  if (!platform::ReadWholeFile(platform::MapPath(suitePath), bytes)) return -1;
+  return bytes.size() < size ? -2 : 0;
 }
 
 }  // namespace lx::barcodes::detail

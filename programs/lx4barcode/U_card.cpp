@@ -121,13 +121,7 @@ TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(
   Lschool->setAlignment(Qt::AlignCenter);
   grid->addWidget(Pcard, 0, 1, 2, 1);
 
-  auto* buttons = new QHBoxLayout;
-  Bsave = new QPushButton(QStringLiteral("設定を保存"), this);
-  Bclose = new QPushButton(QStringLiteral("閉じる"), this);
-  buttons->addStretch();
-  buttons->addWidget(Bsave);
-  buttons->addWidget(Bclose);
-  grid->addLayout(buttons, 3, 0, 1, 2);
+  grid->addLayout(SaveCloseButtons(), 3, 0, 1, 2);
 
   connect(Bbkimg, &QPushButton::clicked, this, &TCardsetDialog::BbkimgClick);
   connect(Bpointimg, &QPushButton::clicked, this, &TCardsetDialog::BpointimgClick);
@@ -138,7 +132,6 @@ TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(
   connect(CBframe, &QCheckBox::clicked, this, &TCardsetDialog::CBframeClick);
   connect(CBpaper, &QComboBox::activated, this, &TCardsetDialog::CBpaperClick);
   connect(Bsave, &QPushButton::clicked, this, &TCardsetDialog::BsaveClick);
-  connect(Bclose, &QPushButton::clicked, this, &QDialog::close);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TCardsetDialog::FormActivate);
   FormCreate();

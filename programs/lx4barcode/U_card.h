@@ -58,8 +58,6 @@ class TCardsetDialog : public LayoutDialog {
   QCheckBox* CBframe;
   QComboBox* CBpaper;
   AdjustBox* adjust[6];
-  QPushButton* Bsave;
-  QPushButton* Bclose;
   // The card sample.
   QFrame* Pcard;
   QLabel* Ibkimg;

@@ -158,13 +158,7 @@ TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main
   }
   grid->addWidget(Psheet, 1, 1, 2, 1);
 
-  auto* buttons = new QHBoxLayout;
-  Bsave = new QPushButton(QStringLiteral("設定を保存"), this);
-  Bclose = new QPushButton(QStringLiteral("閉じる"), this);
-  buttons->addStretch();
-  buttons->addWidget(Bsave);
-  buttons->addWidget(Bclose);
-  grid->addLayout(buttons, 3, 0, 1, 2);
+  grid->addLayout(SaveCloseButtons(), 3, 0, 1, 2);
   auto* note = new QLabel(QStringLiteral("保存しないで終了した場合、今回の印刷には設定が反映されますが、次回起動時には、これまでの設定が読み込まれます。"), this);
   note->setWordWrap(true);
   grid->addWidget(note, 4, 0, 1, 2);
@@ -181,7 +175,6 @@ TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main
   connect(CBmozi, &QCheckBox::clicked, this, &TLabelDialog::CBmoziClick);
   connect(CBbarnum, &QCheckBox::clicked, this, &TLabelDialog::CBbarnumClick);
   connect(Bsave, &QPushButton::clicked, this, &TLabelDialog::BsaveClick);
-  connect(Bclose, &QPushButton::clicked, this, &QDialog::close);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TLabelDialog::FormActivate);
   FormCreate();

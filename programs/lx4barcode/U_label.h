@@ -81,8 +81,6 @@ class TLabelDialog : public LayoutDialog {
   QPushButton* Bband;
   QCheckBox* CBband;
   QCheckBox* CBbarnum;   // "パターンの下に番号を印刷する。"
-  QPushButton* Bsave;
-  QPushButton* Bclose;
   QLabel* Lwarning;
   BarcodeSample* Lbarcode;
   QLabel* Ltext;

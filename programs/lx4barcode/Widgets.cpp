@@ -22,6 +22,17 @@ void LayoutDialog::FormClose() {
   if (main_->remembering()) place.Save(true);
 }
 
+QHBoxLayout* LayoutDialog::SaveCloseButtons() {
+  auto* buttons = new QHBoxLayout;
+  Bsave = new QPushButton(QStringLiteral("設定を保存"), this);
+  Bclose = new QPushButton(QStringLiteral("閉じる"), this);
+  buttons->addStretch();
+  buttons->addWidget(Bsave);
+  buttons->addWidget(Bclose);
+  connect(Bclose, &QPushButton::clicked, this, &QDialog::close);
+  return buttons;
+}
+
 // Every way of closing a modal dialog (the close box, Escape, "閉じる") ends here.
 void LayoutDialog::done(int r) {
   if (isVisible()) FormClose();

@@ -1,6 +1,8 @@
 #pragma once
 // Small controls of the barcode program's windows.
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QWidget>
@@ -23,8 +25,12 @@ class LayoutDialog : public QDialog {
   void FormClose();
 
   ui::DialogWindowState place;
+  QPushButton* Bsave = nullptr;   // "設定を保存"
+  QPushButton* Bclose = nullptr;  // "閉じる"
 
  protected:
+  // The row of the two buttons; "閉じる" closes the dialog.
+  QHBoxLayout* SaveCloseButtons();
   void done(int r) override;
   TMainForm* main_;
 };

@@ -43,6 +43,7 @@ QLabel* Text(const QString& t, QWidget* parent) {
 
 TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kMenuCaption);
+  resize(980, 680);
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* top = new QVBoxLayout(central);

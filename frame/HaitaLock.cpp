@@ -74,10 +74,12 @@ bool CreateExclusive(const QString& native, int owner) {
   return platform::CreateLockFileExclusive(native, OwnerBytes(owner)) == 0;
 }
 
-// Clears the lock file `seen` was read from. Only one taker may do it: the file is renamed to a private name
-// first (only one rename succeeds), and when what was renamed is not what was seen (another terminal took the
-// lock in between) it is put back. True when the file seen is gone and the name may be created.
-bool ClearSeen(const QString& native, const QByteArray& seen) {
+}  // namespace
+
+// Only one taker may clear a lock: the file is renamed to a private name first (only one rename succeeds),
+// and when what was renamed is not what was seen (another terminal took the lock in between) it is put back.
+
+bool ClearLockFileSeen(const QString& native, const QByteArray& seen) {
   const QByteArray path = QFile::encodeName(native);
   const QByteArray mine = QFile::encodeName(platform::PrivateFilePath(native, QStringLiteral("take")));
   if (::rename(path.constData(), mine.constData()) != 0) return errno == ENOENT;
@@ -93,6 +95,8 @@ bool ClearSeen(const QString& native, const QByteArray& seen) {
   ::unlink(mine.constData());
   return true;
 }
+
+namespace {
 
 // A lock held only across a read-modify-write that its holder can no longer be holding: older than two
 // minutes, or held by a process of this PC that has ended.
@@ -125,10 +129,10 @@ bool TryTake(const Attempt& a) {
   switch (f.state) {
     case LockState::Own: return platform::WriteFileAtomic(a.native, OwnerBytes(a.owner));
     case LockState::Free: return CreateExclusive(a.native, a.owner);
-    case LockState::Empty: return ClearSeen(a.native, f.bytes) && CreateExclusive(a.native, a.owner);
+    case LockState::Empty: return ClearLockFileSeen(a.native, f.bytes) && CreateExclusive(a.native, a.owner);
     case LockState::Other:
       if (a.name.isEmpty() || !HeldTooLong(a.native, f.holder)) return false;
-      if (!ClearSeen(a.native, f.bytes)) return false;
+      if (!ClearLockFileSeen(a.native, f.bytes)) return false;
       AppendOpLog(a.session, 1, EventCode(a.session.programCode, 950), QStringLiteral("排他ファイル引継ぎ"),
                   HolderText(a.name, f.holder));
       platform::CleanDeadWriterFiles(QFileInfo(a.native).absolutePath());

@@ -63,6 +63,11 @@ inline const QString kLockWaitText = QStringLiteral("＊");
 // The suite path of a lock file.
 QString HaitaLockPath(const QString& name);
 
+// Deletes the lock file at native path `native` only when it still holds `seen` (the bytes read from it
+// before): it is renamed to a private name first, which only one remover can do, and put back when it holds
+// another lock by then. True when the file seen is gone.
+bool ClearLockFileSeen(const QString& native, const QByteArray& seen);
+
 // Takes lock `name` for the session's terminal when the session's lock mode is at least `level`, and releases
 // it when it goes out of scope. held() is true when the lock is held or none was needed.
 class ScopedHaitaLock {

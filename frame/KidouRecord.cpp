@@ -50,6 +50,13 @@ int FilterKidouRecord(Session& session, int terminalNumber,
   return platform::SaveTextLines(path, kept) == 0 ? 0 : -1;
 }
 
+int HandOverInPlace(Session& session, int programCode, const QString& caption, const std::function<int()>& start) {
+  UpdateKidouRecord(session, session.terminalNumber, programCode, 0, QString());
+  const int r = start();
+  if (r < 0) UpdateKidouRecord(session, session.terminalNumber, programCode, 1, caption);
+  return r;
+}
+
 QList<RunningProgram> ReadAllKidouRecords() {
   QList<RunningProgram> running;
   const QString folder = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU"));

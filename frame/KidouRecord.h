@@ -29,6 +29,11 @@ int UpdateKidouRecord(Session& session, int terminalNumber, int programCode, int
 int FilterKidouRecord(Session& session, int terminalNumber,
                       const std::function<bool(const QString& line, const QString& previous)>& keep);
 
+// A start of another program in place of this one (the process is replaced, so no close step runs after
+// it): the program's line leaves the launch record before `start` runs and is put back when `start` reports
+// a failure (a negative result). Returns the result of `start`.
+int HandOverInPlace(Session& session, int programCode, const QString& caption, const std::function<int()>& start);
+
 // One line of a launch record: a program running on a terminal.
 struct RunningProgram {
   int terminalNumber = 0;

@@ -2,7 +2,11 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "frame/HaitaLock.h"
+#include "frame/SystemSettings.h"
+#include "frame/TanmatuSettings.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -86,6 +90,32 @@ int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList
   if (rc < 0) return rc;
   platform::MakeFolders(QFileInfo(native).path());
   return platform::SaveTextLines(kScrtPath, lines) == 0 ? 0 : -1;
+}
+
+int StartLoginLevel(int programCode) {
+  QStringList fields;
+  if (frame::ReadSystemRecord(1, fields) != 0 || FieldAt(fields, 1) != QLatin1String("1")) return 0;
+  QStringList lines;
+  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) return 0;
+  bool terminal = false;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (!f.isEmpty() && f[0] == QLatin1String("20")) {
+      terminal = FieldAt(f, 1) == QLatin1String("1");
+      break;
+    }
+  }
+  if (!terminal) return 0;
+  NinsyouTable table;
+  ScrtUsers users;
+  if (LoadNinsyouTable(table) != 1 || LoadScrtUsers(users) != 0) return 0;
+  return std::max(0, table.LevelOf(programCode));
+}
+
+int CheckStartLogin(int level, const QString& user, const QString& password) {
+  ScrtUsers users;
+  if (LoadScrtUsers(users) != 0) return -3;
+  return CheckMenuLogin(users, 0, level, user, password);
 }
 
 }  // namespace lx::menus

@@ -68,4 +68,12 @@ int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList
 // A rights line: <program code>,<menu name>,<required level>.
 QString NinsyouLine(const QString& code, const QString& name, const QString& level);
 
+// The login a program asks at its own start, for tools that must not run behind the start menu's back (the
+// login settings, the lock manager, the initialisation, backup and restore). The level asked for: the level
+// of menu `programCode` when the login is in force on this PC as the start menu applies it (system settings
+// type 1 "1", terminal code 20 "1", both login files readable), else 0 (no login).
+int StartLoginLevel(int programCode);
+// 1 when `user` with `password` passes level `level` (the start menu's check), else its negative result.
+int CheckStartLogin(int level, const QString& user, const QString& password);
+
 }  // namespace lx::menus

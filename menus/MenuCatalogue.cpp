@@ -47,6 +47,19 @@ QString ListValue(const QString& v) {
 
 }  // namespace
 
+int LoadProgramNames(std::vector<QString>& names) {
+  names.assign(1000, QString());
+  QStringList lines;
+  if (platform::LoadTextLines(kMenuListPath, lines) != 0) return -1;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() <= 3 || f[1].isEmpty() || f[2].isEmpty()) continue;
+    const int n = platform::FieldInt(f[1]);
+    if (n >= 0 && n < 1000) names[static_cast<size_t>(n)] = f[2];
+  }
+  return 0;
+}
+
 int MenuListDate(const QString& firstLine) {
   const QString text = firstLine + QStringLiteral("**********");
   const qsizetype s1 = text.indexOf(QLatin1Char('/'));

@@ -32,6 +32,11 @@ inline const QString kMenuIndexSummaryPath = QStringLiteral("\\LXBASEGYO\\LXI\\l
 inline constexpr int kProgramTableRows = 700;  // menu numbers 0..699; row 0 is never a menu
 inline constexpr int kMenuCheckLines = 199;
 
+// Program names by menu number 0..999 from the menu list: the third field of every line of more than three
+// fields whose second and third fields are not empty, under the number of the second. 0, or -1 when the menu
+// list is missing (every name then empty).
+int LoadProgramNames(std::vector<QString>& names);
+
 // One row of the program table; every cell is text, as the list gave it.
 struct ProgramRow {
   QString number;          // 0 menu number

@@ -55,7 +55,11 @@ int PlaySoundToEnd(const QString& name) {
     Recorder()(name, path);
     return path.isEmpty() ? -1 : 0;
   }
-  if (path.isEmpty()) return -1;
+  if (path.isEmpty()) {
+    // A chime whose file is not there still sounds: the system beep stands in.
+    QApplication::beep();
+    return -1;
+  }
 #ifdef LX_HAVE_MULTIMEDIA
   QSoundEffect effect;
   effect.setSource(QUrl::fromLocalFile(path));

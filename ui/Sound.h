@@ -18,8 +18,8 @@ inline const QString kDefaultSound = QStringLiteral("notify.wav");
 // The native path a sound name stands for, or an empty text when it is refused (see above).
 QString ResolveSoundPath(const QString& name);
 
-// Plays the sound of `name` (empty: notify.wav) to its end. 0 played; -1 refused or not found (nothing is
-// played); -2 it could not be played (the beep sounded).
+// Plays the sound of `name` (empty: notify.wav) to its end. 0 played; -1 refused or not found, -2 it could
+// not be played (in both cases the beep sounded instead).
 int PlaySoundToEnd(const QString& name);
 
 // Tests: every sound asked for is given to `recorder` (the name as given and the path it resolved to)

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/KidouRecord.h"
+#include "menus/MenuCatalogue.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -50,17 +51,9 @@ QStringList KidoutanTanmatuDefaultSet() {
 }
 
 int LoadMenuNames(MenuNames& names) {
-  names.assign(1000, QString());
+  const int r = menus::LoadProgramNames(names);
   names[0] = QStringLiteral("　　休止");
-  QStringList lines;
-  if (platform::LoadTextLines(kMenuListPath, lines) != 0) return -1;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() <= 3 || f[1].isEmpty() || f[2].isEmpty()) continue;
-    const int n = platform::FieldInt(f[1]);
-    if (n >= 0 && n < 1000) names[n] = f[2];
-  }
-  return 0;
+  return r;
 }
 
 QString MenuName(const MenuNames& names, int number) {

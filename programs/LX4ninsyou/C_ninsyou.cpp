@@ -310,32 +310,6 @@ int ClickRightsRow(CNinsyou& program, int row, int col) {
   return 2;
 }
 
-int StartLoginLevel() {
-  QStringList fields;
-  if (frame::ReadSystemRecord(1, fields) != 0 || FieldAt(fields, 1) != QLatin1String("1")) return 0;
-  QStringList lines;
-  if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) return 0;
-  bool terminal = false;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (!f.isEmpty() && f[0] == QLatin1String("20")) {
-      terminal = FieldAt(f, 1) == QLatin1String("1");
-      break;
-    }
-  }
-  if (!terminal) return 0;
-  menus::NinsyouTable table;
-  menus::ScrtUsers users;
-  if (menus::LoadNinsyouTable(table) != 1 || menus::LoadScrtUsers(users) != 0) return 0;
-  return std::max(0, table.LevelOf(kProgramCode));
-}
-
-int CheckStartLogin(int level, const QString& user, const QString& password) {
-  menus::ScrtUsers users;
-  if (menus::LoadScrtUsers(users) != 0) return -3;
-  return menus::CheckMenuLogin(users, 0, level, user, password);
-}
-
 void LegendClick(int& mode, int level) { mode = mode == level ? -1 : level; }
 
 void CycleUserLevel(CNinsyou& program, int row) {

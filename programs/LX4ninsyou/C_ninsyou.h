@@ -77,19 +77,13 @@ struct CNinsyou {
   int rightsMode = -1;
   int rightsLoadResult = 0;
   bool rightsRetried = false;
-  // Asks for a user name and a password (false: the user gave up). Unset: the form's login dialog.
+  // This program edits who may start which menu, so it asks for the login its own menu line requires even
+  // when it was started by another program than the start menu (menus::StartLoginLevel). Asks for a user
+  // name and a password (false: the user gave up). Unset: the login dialog.
   std::function<bool(QString& user, QString& password)> askLogin;
 };
 
-// This program edits who may start which menu, so it asks for the login its own menu line requires even
-// when it was started by another program than the start menu. The level asked for: the level of menu 3 when
-// the login is in force on this PC as the start menu applies it (system settings type 1 "1", terminal code
-// 20 "1", both files readable), else 0 (no login).
-int StartLoginLevel();
-// 1 when `user` with `password` passes level `level` (the start menu's check), else its negative result.
-int CheckStartLogin(int level, const QString& user, const QString& password);
 inline const QString kUserCapacityText = QStringLiteral("登録できるユーザーは50人までです。");
-inline const QString kLoginRefusedText = QStringLiteral("ユーザー名またはパスワードが違います！");
 
 // Fills the user grid from the login user file (lines of fewer than three fields skipped).
 void LoadLoginUsers(CNinsyou& program);

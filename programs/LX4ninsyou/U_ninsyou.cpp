@@ -14,11 +14,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "U_login.h"
 #include "frame/ProgramWindow.h"
+#include "menus/Login.h"
 #include "menus/WebBuildList.h"
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
+#include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
 namespace lx::ninsyou {
@@ -214,18 +215,14 @@ TMainForm::TMainForm(CNinsyou& program, QWidget* parent) : QMainWindow(parent), 
 }
 
 bool TMainForm::AskStartLogin(int level) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    QString user, password;
-    const bool given = program_.askLogin ? program_.askLogin(user, password) : TLoginDialog(this).Ask(user, password);
-    if (!given) return false;
-    if (CheckStartLogin(level, user, password) == 1) return true;
-    ui::ShowMessage(this, kLoginRefusedText);
-  }
-  return false;
+  return ui::AskLoginTries(
+      this, QStringLiteral("認証設定を開くには、ユーザー名とパスワードを入力して下さい。"),
+      [level](const QString& user, const QString& password) { return menus::CheckStartLogin(level, user, password) == 1; },
+      program_.askLogin);
 }
 
 void TMainForm::FormCreate() {
-  const int level = StartLoginLevel();
+  const int level = menus::StartLoginLevel(NinsyouProgramInfo().code);
   if (level > 0 && !AskStartLogin(level)) {
     // Not let in: the program ends before it reads, logs or records anything.
     ui::TerminateApplication();

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "ui/MessageBox.h"
+#include "ui/ImeMode.h"
 
 namespace lx::tokei {
 
@@ -19,6 +20,7 @@ TMemoDialog::TMemoDialog(CTokei&, TMainForm* clock) : QDialog(clock), clock_(clo
   resize(426, 293);
   auto* layout = new QVBoxLayout(this);
   Mdata = new QPlainTextEdit(this);
+  ui::SetImeMode(Mdata, ui::ImeMode::Hiragana);
   layout->addWidget(Mdata, 1);
   auto* buttons = new QHBoxLayout;
   auto* Bsave = new QPushButton(QStringLiteral("保存"), this);

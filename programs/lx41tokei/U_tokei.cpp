@@ -169,6 +169,7 @@ TMainForm::TMainForm(CTokei& program, QWidget* parent) : QMainWindow(parent), pr
   SBtan->setToolTip(QStringLiteral("クリックで表示・非表示、ドラッグで移動"));
   SBtan->hide();
   connect(SBtan, &QPushButton::clicked, this, &TMainForm::SBtanClick);
+  SBtan->installEventFilter(this);
 
   Ttokei = new QTimer(this);
   Ttokei->setInterval(1000);
@@ -256,7 +257,7 @@ void TMainForm::UpdateMask() {
   if (!isVisible()) return;
   // Only what is drawn in another colour than the see-through one stays: no compositor is needed.
   const QImage image = grab().toImage();
-  const QImage mask = image.createMaskFromColor(program_.settings.seeThrough.rgb(), Qt::MaskOutColor);
+  const QImage mask = image.createMaskFromColor(program_.settings.seeThrough.rgb(), Qt::MaskInColor);
   setMask(QBitmap::fromImage(mask));
 }
 
@@ -438,6 +439,28 @@ QPoint TMainForm::DraggedTo(const QPoint& from, int dx, int dy) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Etime && event->type() == QEvent::MouseButtonPress) EtimeClick();
+  if (watched == SBtan) {
+    // The minimised button moves the window by a left-button drag; a press without moving is its click.
+    auto* e = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
+      buttonDrag_ = true;
+      buttonMoved_ = false;
+      pressAt_ = e->globalPosition().toPoint();
+    } else if (event->type() == QEvent::MouseMove && buttonDrag_) {
+      const QPoint d = e->globalPosition().toPoint() - pressAt_;
+      if (d.manhattanLength() > 3 || buttonMoved_) {
+        buttonMoved_ = true;
+        move(pos() + d);
+        pressAt_ = e->globalPosition().toPoint();
+      }
+    } else if (event->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton) {
+      buttonDrag_ = false;
+      if (buttonMoved_) {
+        SBtan->setDown(false);
+        return true;  // a drag is no click
+      }
+    }
+  }
   if (watched == centralWidget()) {
     if (event->type() == QEvent::MouseButtonPress) {
       auto* e = static_cast<QMouseEvent*>(event);

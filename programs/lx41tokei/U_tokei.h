@@ -116,6 +116,8 @@ class TMainForm : public QMainWindow {
   int sweepStep_ = 0, sweepMinute_ = 0, sweepHour_ = 0;
   bool inTick_ = false;
   bool dragging_ = false;
+  bool buttonDrag_ = false;
+  bool buttonMoved_ = false;
   QPoint pressAt_;
   QPoint pressWindow_;
   bool closed_ = false;

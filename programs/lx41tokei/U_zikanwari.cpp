@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/FormEvents.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 
 namespace lx::tokei {
@@ -22,6 +23,8 @@ TZikanwariDialog::TZikanwariDialog(CTokei& program, QWidget* parent) : QDialog(p
   for (int p = 1; p <= 8; ++p) periods << QString(QChar(0xFF10 + p)) + QStringLiteral("時限目");
   SGdata->setHorizontalHeaderLabels(days);
   SGdata->setVerticalHeaderLabels(periods);
+  // The cells take Japanese text: the input method stays on for the grid.
+  ui::SetImeMode(SGdata, ui::ImeMode::Hiragana);
   SGdata->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SGdata->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SGdata->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

@@ -30,6 +30,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 
@@ -114,6 +115,7 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   Lnewyotei->setWordWrap(true);
   Myotei = new QPlainTextEdit(central);
   Myotei->setStyleSheet(QStringLiteral("color: navy;"));
+  ui::SetImeMode(Myotei, ui::ImeMode::Hiragana);
   Myotei->setToolTip(QStringLiteral("このメモに直接入力するか、予定リストから選択して下さい。"));
   yotei->addWidget(Lyoteititle);
   yotei->addWidget(Lnewyotei);
@@ -125,6 +127,7 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   Lnewnikki->setWordWrap(true);
   Mnikki = new QPlainTextEdit(central);
   Mnikki->setStyleSheet(QStringLiteral("color: navy;"));
+  ui::SetImeMode(Mnikki, ui::ImeMode::Hiragana);
   Mnikki->setToolTip(QStringLiteral("このメモに直接図書館日誌を入力して下さい。"));
   nikki->addWidget(Lnikkititle);
   nikki->addWidget(Lnewnikki);

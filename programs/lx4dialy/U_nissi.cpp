@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
 
@@ -75,6 +76,7 @@ TNissiDialog::TNissiDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
   right->addLayout(day);
   Mnissi = new QPlainTextEdit(this);
   Mnissi->setStyleSheet(QStringLiteral("color: navy;"));
+  ui::SetImeMode(Mnissi, ui::ImeMode::Hiragana);
   Mnissi->setToolTip(QStringLiteral("選択した日誌を変更する場合は、このメモを直接編集して下さい。"));
   right->addWidget(Mnissi, 1);
   auto* bottom = new QHBoxLayout;

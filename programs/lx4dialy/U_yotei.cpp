@@ -15,6 +15,7 @@
 #include "diary/MemoRecord.h"
 #include "platform/CommaText.h"
 #include "ui/FormEvents.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 
 namespace lx::dialy {
@@ -34,6 +35,7 @@ TYoteiDialog::TYoteiDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
   Ealdate = new QLineEdit(this);
   Ealdate->setAlignment(Qt::AlignCenter);
   Ealdate->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+  ui::SetImeMode(Ealdate, ui::ImeMode::Off);
   Ealdate->setToolTip(QStringLiteral("アラームの日付を変更できます。指定形式で修正して下さい。"));
   date->addWidget(new QLabel(QStringLiteral("アラーム年月日："), this));
   date->addWidget(Ealdate);

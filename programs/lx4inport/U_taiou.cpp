@@ -23,6 +23,8 @@
 #include "importing/ImportText.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
 
 namespace lx::inport {
@@ -260,9 +262,20 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(this, &QDialog::finished, this, [this, stack] { stack->setCurrentIndex(kobetuShown_ ? 1 : 0); });
 
   LoadKobetuAtCreation();
+  for (int c = 0; c < kTopColumns; ++c) topWidths_ << SGtopdata->columnWidth(c);
+  for (int c = 0; c < kTaiouColumns; ++c) taiouWidths_ << SGtaiou->columnWidth(c);
+  topSize_ = SGtopdata->size();
+  taiouSize_ = SGtaiou->size();
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TDataDialog::ResizeKit1ExitResize);
   place_.Load(this, kDialogWindowState);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TDataDialog::FormActivate);
+}
+
+void TDataDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGtopdata, topSize_, topWidths_, 20, horizontal, vertical, ui::ScaleRounding::Nearest);
+  ui::RescaleGrid(SGtaiou, taiouSize_, taiouWidths_, 20, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 void TDataDialog::Open() {
@@ -565,7 +578,7 @@ void TDataDialog::BinportClick() {
     CBlogs->addItems(r.log);
     if (rc == -999) failure = kLockRefusedText;
     else if (rc != 0) failure = kOrdersNotWrittenText;
-  } else {
+  } else if (dataKind_ == 1) {
     p.LoadDictionaries();
     ImportRunOptions options;
     options.overwrite = CBuwagaki->isChecked();

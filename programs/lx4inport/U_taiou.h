@@ -116,6 +116,8 @@ class TDataDialog : public QDialog {
   void CBaddnumClick();
   void BinportClick();
   void TtimerTimer();
+  // After the dialog was scaled: both grids' sizes, column widths and row heights from their design values.
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
   // Per-library panel (U_taiouKobetu.cpp).
   void BuildKobetuPanel();
@@ -168,6 +170,8 @@ class TDataDialog : public QDialog {
   bool pending_ = false;
   int current_ = 0;
   int blink_ = 0;
+  QList<int> topWidths_, taiouWidths_;
+  QSize topSize_, taiouSize_;
 };
 
 }  // namespace lx::inport

@@ -126,8 +126,13 @@ void TMKwebDialog::BuildControls() {
 }
 
 int TMKwebDialog::ShowFor(int kind) {
-  Tag = kind;
+  RequestSetUp(kind);
   return exec();
+}
+
+void TMKwebDialog::RequestSetUp(int kind) {
+  Tag = kind;
+  setUpPending_ = true;
 }
 
 void TMKwebDialog::ShowLines() {
@@ -137,10 +142,9 @@ void TMKwebDialog::ShowLines() {
 
 void TMKwebDialog::FormActivate() {
   if (mokuroku_.frame()->remembering()) ui::ApplyLabelDialogWindowState(place_);
-  if (once_) {
-    once_ = false;
-    return;
-  }
+  // The page is set up once per opening: coming back from the preview (or any other window) keeps the
+  // edits made so far.
+  if (!setUpPending_) return;
   const PageKind page = PageKindOf(Tag);
   Lpagename->setText(page.pageName);
   const bool v4 = Tag != 1 && Tag != 2;
@@ -156,10 +160,10 @@ void TMKwebDialog::FormActivate() {
     ui::ShowMessage(this, QStringLiteral("WEBページのひな形ファイルが見つかりません！"));
     return;
   }
+  setUpPending_ = false;
   lines_ = lines;
   ShowLines();
   preview->Navigate(file);
-  once_ = true;
   preview->move(frameGeometry().topRight());
   preview->show();
 }

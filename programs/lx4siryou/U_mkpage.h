@@ -39,8 +39,9 @@ class TMKwebDialog : public QDialog {
   QPushButton *Bhanei, *Bhanei4, *Bsavetext, *Bhinagata, *Bsavefile, *Bbkcolor, *Bbkcolor4, *BBclose;
   TBrowzaDialog* preview;
 
-  // Shows the builder for a page kind, modally.
+  // Shows the builder for a page kind, modally; the page is set up at the activation that follows.
   int ShowFor(int kind);
+  void RequestSetUp(int kind);
   const QStringList& pageLines() const { return lines_; }
   ui::DialogWindowState& place() { return place_; }
 
@@ -63,7 +64,7 @@ class TMKwebDialog : public QDialog {
   TMokurokuDialog& mokuroku_;
   ui::DialogWindowState place_;
   QStringList lines_;
-  bool once_ = false;
+  bool setUpPending_ = false;
 };
 
 }  // namespace lx::siryou

@@ -38,12 +38,14 @@ namespace {
 const QString kSaveFailedText = QStringLiteral("保存できませんでした！");
 const QString kLoginCaption = QStringLiteral("WEBサーバーへのログイン");
 
-// Puts a control's hint into the hint label while the mouse is over it.
+// Puts a control's hint into the hint label while the mouse is over it; leaving the control for the
+// background clears it (the background's own hint is empty).
 class HintFilter : public QObject {
  public:
   HintFilter(QObject* parent, QLabel* label, QString text) : QObject(parent), label_(label), text_(std::move(text)) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Enter) label_->setText(text_);
+    if (e->type() == QEvent::Leave && label_->text() == text_) label_->clear();
     return false;
   }
 

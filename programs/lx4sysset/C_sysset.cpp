@@ -9,7 +9,6 @@
 #include "menus/MakerWebGet.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
-#include "platform/RemoveFiles.h"
 #include "platform/SettingsText.h"
 
 extern const char kLxBuildText[];
@@ -209,7 +208,5 @@ int RunConnectionTest(const menus::HttpGet& get) {
   if (status < 0) return status;
   return status >= 200 && status <= 299 ? 0 : -7;
 }
-
-int ResetLockFolder() { return platform::DeleteFiles(platform::MapPath(kLockFolder), QStringLiteral("*.*")); }
 
 }  // namespace lx::sysset

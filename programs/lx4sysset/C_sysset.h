@@ -107,7 +107,4 @@ int UserIdModeOf(const QString& field0);
 // connection, a time-out, an error status).
 int RunConnectionTest(const menus::HttpGet& get);
 
-// "DEL \LXBASEGYO\HAITA\*.* /Q": deletes every file of the lock folder. 0, or the platform's negative result.
-int ResetLockFolder();
-
 }  // namespace lx::sysset

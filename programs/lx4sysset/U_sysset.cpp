@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "U_touroku.h"
+#include "frame/LockFolder.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
 #include "frame/ProgramWindow.h"
@@ -543,7 +544,10 @@ void TMainForm::SettingChange() { program_.changed = true; }
 
 void TMainForm::BhaitaClick() {
   if (ui::AskYesNo(this, kResetCaption, kResetQuestion) != ui::Answer::Yes) return;
-  ResetLockFolder();
+  // Only the locks nobody holds any more: a live lock stays (the lock manager releases one singly).
+  const QString undone = frame::LockFolderReleaseText(
+      frame::ResetLockFolder(program_.session.terminalNumber, program_.info.code));
+  if (!undone.isEmpty()) ui::ShowMessage(this, undone);
 }
 
 void TMainForm::RBqvnwebokClick() {

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,6 +25,9 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/Gestures.h"
+#include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
@@ -45,6 +50,26 @@ QLabel* Value(QWidget* parent, QHBoxLayout* row, const QString& caption) {
   row->addWidget(l);
   return l;
 }
+
+class EnterKey : public QObject {
+ public:
+  EnterKey(QLineEdit* field, std::function<void()> onEnter) : QObject(field), onEnter_(std::move(onEnter)) {
+    field->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        onEnter_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> onEnter_;
+};
 
 }  // namespace
 
@@ -139,6 +164,7 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   SGdata->verticalHeader()->hide();
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SGdata->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);  // the scroll value is the first column
   SGdata->setToolTip(QStringLiteral("グリッドのデータをクリックする度に、「選択」「非選択」が交互に変わります。選択データのみ支出資料として出力します。"));
   const int widths[5] = {43, 72, 219, 145, 103};
   for (int c = 0; c <= kListColumns; ++c) SGdata->setColumnWidth(c, c < 5 ? widths[c] : 64);
@@ -269,9 +295,50 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   }
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
+  for (QLineEdit* e : {Estnum, Eednum, Estdate, Eeddate}) new EnterKey(e, [this, e] { RangeKeyPress(e); });
+  startSize_ = size();
+  for (int c = 0; c <= kListColumns; ++c) designWidths_ << SGdata->columnWidth(c);
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TKaikeiDialog::ResizeKit1ExitResize);
+  auto* gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight, ui::sgiUp,
+                                              ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
+  connect(gestures, &ui::GestureArea::Gesture, this, &TKaikeiDialog::FormGesture);
+  gestures->setActive(main_.program().session.touchMode == 1);
   place_.Load(this, kKaikeiWindowState);
   auto* events = new ui::FormEvents(this);
   Q_UNUSED(events);
+}
+
+void TKaikeiDialog::RangeKeyPress(QLineEdit* field) {
+  if (field == Estnum) {
+    Eednum->setFocus();
+  } else if (field == Eednum) {
+    if (!CBdate->isChecked()) Estdate->setFocus();
+  } else if (ParseListDate(field->text()) < 0) {
+    field->clear();
+  } else if (field == Estdate) {
+    Eeddate->setFocus();
+  }
+}
+
+void TKaikeiDialog::FormGesture(int gesture) {
+  QScrollBar* columns = SGdata->horizontalScrollBar();
+  const int top = ui::TopRow(SGdata);
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: accept(); break;
+    case ui::sgiLeft: columns->setValue(qMax(0, columns->value() - 8)); break;
+    case ui::sgiRight: columns->setValue(qMin(15, columns->value() + 8)); break;
+    case ui::sgiDown: ui::SetTopRow(SGdata, qMin(2990, top + 13)); break;
+    case ui::sgiUp: ui::SetTopRow(SGdata, qMax(0, top - 13)); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, startSize_); break;
+    default: break;
+  }
+}
+
+void TKaikeiDialog::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGdata, QSize(832, 287), designWidths_, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 void TKaikeiDialog::Open() {

@@ -3,6 +3,8 @@
 // kinds of an extraction; the list with its selection and sorts; its print, file output and the recording of
 // the listed items as processed.
 #include <QDialog>
+#include <QList>
+#include <QSize>
 
 #include "C_yosan.h"
 #include "ui/DialogWindowState.h"
@@ -64,6 +66,10 @@ class TKaikeiDialog : public QDialog {
   void SortClick(int column, bool descending, const QString& text);
   void BfileClick();
   void BprintClick();
+  // Enter in the range fields: number → number → date → date (a date that does not read is emptied).
+  void RangeKeyPress(QLineEdit* field);
+  void FormGesture(int gesture);
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
   // The list drawn from the program's list; the totals.
   void ShowList();
@@ -76,6 +82,8 @@ class TKaikeiDialog : public QDialog {
   bool RecordItems();
   TMainForm& main_;
   ui::DialogWindowState place_;
+  QSize startSize_;
+  QList<int> designWidths_;
 };
 
 }  // namespace lx::yosan

@@ -35,21 +35,20 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/Gestures.h"
+#include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::yosan {
 namespace {
 
 const QColor kPale(237, 254, 253);
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+using ui::WaitCursor;
 
 QTableWidget* GridWidget(QWidget* parent, int rows, int columns, bool header = false) {
   auto* g = new QTableWidget(rows, columns, parent);
@@ -159,7 +158,14 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGhimoku->setColumnHidden(6, true);
   const int itemWidths[5] = {150, 80, 80, 80, 44};
   for (int c = 0; c < 5; ++c) SGhimoku->setColumnWidth(c, itemWidths[c]);
-  left->addWidget(SGhimoku, 1);
+  auto* itemRow = new QHBoxLayout;
+  itemRow->addWidget(SGhimoku, 1);
+  Pgesture2 = new QFrame(central);
+  Pgesture2->setFrameShape(QFrame::Panel);
+  Pgesture2->setFixedWidth(24);
+  Pgesture2->hide();
+  itemRow->addWidget(Pgesture2);
+  left->addLayout(itemRow, 1);
   SGhhumei = GridWidget(central, 1, kTotalRowColumns);
   SGhkei = GridWidget(central, 1, kTotalRowColumns);
   for (QTableWidget* g : {SGhhumei, SGhkei}) {
@@ -187,7 +193,14 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGmise = GridWidget(central, kShopRows, kShopColumns);
   SGmise->setColumnHidden(3, true);
   SGmise->setColumnHidden(4, true);
-  right->addWidget(SGmise, 1);
+  auto* shopRow = new QHBoxLayout;
+  shopRow->addWidget(SGmise, 1);
+  Pgesture1 = new QFrame(central);
+  Pgesture1->setFrameShape(QFrame::Panel);
+  Pgesture1->setFixedWidth(24);
+  Pgesture1->hide();
+  shopRow->addWidget(Pgesture1);
+  right->addLayout(shopRow, 1);
   auto* shopButtons = new QHBoxLayout;
   Bmtop = new QPushButton(QStringLiteral("▲"), central);
   Bmup = new QPushButton(QStringLiteral("↑"), central);
@@ -433,11 +446,65 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
 
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
-  new ui::FormScaler(this, size());
+  for (QTableWidget* g : {SGhimoku, SGhkei, SGbunrui, SGmise, SGhaibun}) {
+    QList<int> widths;
+    for (int c = 0; c < g->columnCount(); ++c) widths << g->columnWidth(c);
+    designWidths_ << widths;
+  }
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
+  auto* gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiSemiCircleLeft,
+                                              ui::sgiSemiCircleRight});
+  auto* strip1 = new ui::GestureArea(Pgesture1, {ui::sgiUp, ui::sgiDown});
+  auto* strip2 = new ui::GestureArea(Pgesture2, {ui::sgiUp, ui::sgiDown});
+  connect(gestures, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
+  connect(strip1, &ui::GestureArea::Gesture, this, &TMainForm::Pgesture1Gesture);
+  connect(strip2, &ui::GestureArea::Gesture, this, &TMainForm::Pgesture2Gesture);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
+  startSize_ = size();
   FormCreate();
+  const bool touch = program_.session.touchMode == 1;
+  for (ui::GestureArea* g : {gestures, strip1, strip2}) g->setActive(touch);
+  Pgesture1->setVisible(touch);
+  Pgesture2->setVisible(touch);
+}
+
+void TMainForm::FormGesture(int gesture) {
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: close(); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, startSize_); break;
+    default: break;
+  }
+}
+
+void TMainForm::Pgesture2Gesture(int gesture) {
+  const int top = ui::TopRow(SGhimoku);
+  if (gesture == ui::sgiDown) ui::SetTopRow(SGhimoku, qMin(90, top + 9));
+  else if (gesture == ui::sgiUp) ui::SetTopRow(SGhimoku, qMax(0, top - 9));
+}
+
+void TMainForm::Pgesture1Gesture(int gesture) {
+  const int top = ui::TopRow(SGmise);
+  if (gesture == ui::sgiDown) ui::SetTopRow(SGmise, qMin(90, top + 12));
+  else if (gesture == ui::sgiUp) ui::SetTopRow(SGmise, qMax(0, top - 12));
+}
+
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  struct Design {
+    QTableWidget* grid;
+    QSize size;
+    int widths;
+    int rowHeight;
+  };
+  const Design designs[] = {{SGhimoku, {438, 173}, 0, 18}, {SGhkei, {422, 23}, 1, 18}, {SGhhumei, {422, 23}, 1, 18},
+                            {SGbunrui, {222, 232}, 2, 18}, {SGmise, {294, 232}, 3, 18}, {SGhaibun, {602, 156}, 4, 16}};
+  for (const Design& d : designs)
+    ui::RescaleGrid(d.grid, d.size, designWidths_.value(d.widths), d.rowHeight, horizontal, vertical,
+                    ui::ScaleRounding::Nearest);
 }
 
 void TMainForm::FormCreate() {

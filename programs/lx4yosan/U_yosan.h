@@ -106,6 +106,14 @@ class TMainForm : public QMainWindow {
   void BprintClick();
   void ScrollItems(int button);  // 0 ▲ 1 ↑ 2 ↓ 3 ▼
   void ScrollShops(int button);
+  // Touch gestures: on the window (close, zoom) and on the strips beside the item (Pgesture2) and bookshop
+  // (Pgesture1) tables (rows down and up).
+  void FormGesture(int gesture);
+  void Pgesture1Gesture(int gesture);
+  void Pgesture2Gesture(int gesture);
+  // After the form was scaled: each grid's size, column widths and row height from their design values.
+  void ResizeKit1ExitResize(double horizontal, double vertical);
+  QFrame *Pgesture1 = nullptr, *Pgesture2 = nullptr;
 
   // The grids drawn from the program's tables.
   void ShowTables();
@@ -126,6 +134,8 @@ class TMainForm : public QMainWindow {
   frame::ProgramFrame* frame_ = nullptr;
   bool panelOpen_ = false;
   bool started_ = false;
+  QSize startSize_;
+  QList<QList<int>> designWidths_;  // SGhimoku, SGhkei, SGbunrui, SGmise, SGhaibun
 };
 
 }  // namespace lx::yosan

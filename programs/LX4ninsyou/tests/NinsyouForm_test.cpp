@@ -29,6 +29,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
 #include "store/users/PasswordHash.h"
+#include "ui/LoginDialog.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -303,7 +304,7 @@ TEST_F(NinsyouFormTest, ItsOwnMenuLevelIsAskedAtStart) {
              {QStringLiteral("先生"), QStringLiteral("sensei")}};
   Create();
   EXPECT_EQ(asked, 3);
-  EXPECT_EQ(BoxTexts(), (QStringList{kLoginRefusedText, kLoginRefusedText}));
+  EXPECT_EQ(BoxTexts(), (QStringList{ui::kLoginRefusedText, ui::kLoginRefusedText}));
   form->close();
   form.reset();
 

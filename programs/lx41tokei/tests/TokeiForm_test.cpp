@@ -104,6 +104,9 @@ TEST_F(TokeiFormTest, StartTodayLaunchRecordAndChimes) {
   EXPECT_EQ(form->Lweek->text(), "土");
   EXPECT_EQ(form->Lmonth->text(), " 8");
   EXPECT_EQ(form->Ldate->text(), " 8/ 6");
+  // See-through without a compositor: the window's shape is what is not drawn in the see-through colour.
+  EXPECT_TRUE(form->mask().contains(QPoint(234, 40)));
+  EXPECT_FALSE(form->mask().contains(QPoint(100, 60)));
   for (int s = 58; s < 60; ++s) TickAt(QTime(2, 59, s));
   for (int s = 0; s < 10; ++s) TickAt(QTime(3, 0, s));
   EXPECT_EQ(sounds, QStringList({"notify.wav", "notify.wav", "notify.wav"}));

@@ -248,6 +248,21 @@ TEST_F(DialyFormTest, AlarmListEditsAndViewerSwitch) {
   d->reject();
 }
 
+TEST_F(DialyFormTest, AlarmListRefusesEmptyAndDamagedLines) {
+  Put(diary::kAlarmListPath, Crlf({"", "   ", "20161208,X,"}));
+  Create();
+  TYoteiDialog* d = form->YoteiDialog;
+  form->N3Click();
+  for (int row : {0, 1}) {
+    d->LBalarm->setCurrentRow(row);
+    d->LBalarmClick();
+  }
+  EXPECT_EQ(BoxTexts(), QStringList({"スケジュールデータがありません！", "スケジュールデータは不正です！"}));
+  EXPECT_TRUE(d->Bdel->isEnabled());
+  EXPECT_TRUE(d->Ealdate->text().isEmpty());
+  d->reject();
+}
+
 TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {
   Put("\\LXBASEGYO\\Dialy\\2016\\20160804", Crlf({"Y,会議,", "N,晴れ,"}));
   Put("\\LXBASEGYO\\Dialy\\2016\\20161201", Crlf({"Y,,", "N,雨,"}));

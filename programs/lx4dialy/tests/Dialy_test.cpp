@@ -2,10 +2,12 @@
 // figures and the output.
 #include <QDate>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include "C_dialy.h"
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/LittleEndian.h"
 #include "platform/Paths.h"
@@ -238,6 +240,55 @@ TEST_F(DialyTest, PrintDataAndTextOutput) {
   EXPECT_TRUE(DiaryOutputLines(0, false, "", "", 2016, keys, 2, 0).isEmpty());
   ASSERT_EQ(WriteDiaryOutput(1, kPrintDataPath, {"0,0,校,x", "EE"}), 0);
   EXPECT_EQ(Read(kPrintDataPath), Crlf({"0,0,校,x", "EE"}));
+}
+
+}  // namespace
+}  // namespace lx::dialy
+
+namespace lx::dialy {
+namespace {
+
+QProcess* Helper(const QStringList& args) {
+  auto* p = new QProcess;
+  p->start(qEnvironmentVariable("LX_TEST_BIN_DIR") + "/dialy_helper", args);
+  return p;
+}
+
+void Finish(QProcess* p) {
+  EXPECT_TRUE(p->waitForFinished(120000));
+  EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+  delete p;
+}
+
+// The diary's Saturday switch and the counter's lending conditions saved at once from two terminals: each
+// keeps the other's lines.
+TEST_F(DialyTest, SaturdaySwitchBesideTheCountersConditions) {
+  Put(lending::KasienvPath(), Crlf(KasienvDefaultLines() << "19,1"));
+  QProcess* diary = Helper({"saturday", "1", "40"});
+  QProcess* counter = Helper({"counter", "2", "40"});
+  Finish(diary);
+  Finish(counter);
+  const QString text = platform::FromCp932(Read(lending::KasienvPath()));
+  EXPECT_TRUE(text.contains("\r\n16,0\r\n")) << text.toStdString();  // the diary's last save (i = 39)
+  EXPECT_TRUE(text.contains("1,4\r\n")) << text.toStdString();       // the counter's last save (i = 39)
+  EXPECT_TRUE(text.contains("19,1")) << text.toStdString();
+  EXPECT_EQ(text.count("16,"), 1);
+}
+
+// The day's own save and the diary list's correction at once: the schedule record stays, the diary record is
+// whole.
+TEST_F(DialyTest, DaySaveAndCorrectionAtOnce) {
+  Put("\\LXBASEGYO\\Dialy\\2016\\20161201", Crlf({"Y,会議,", "N,晴れ,"}));
+  QProcess* correct = Helper({"correct", "1", "40"});
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(SaveDiaryDay(session, "2016/12/01", {"会議", QStringLiteral("準備 %1").arg(i)}, {"晴れ"}), 0);
+  Finish(correct);
+  QStringList lines, schedule, diaryLines;
+  ASSERT_EQ(ReadDiaryDay("2016/12/01", lines), 0);
+  ASSERT_EQ(lines.size(), 2);
+  DiaryDayMemos(lines, schedule, diaryLines);
+  EXPECT_EQ(schedule, QStringList({"会議", "準備 39"}));
+  ASSERT_EQ(diaryLines.size(), 1);
+  EXPECT_TRUE(diaryLines[0] == "晴れ" || diaryLines[0] == "訂正 39") << diaryLines[0].toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -174,6 +175,9 @@ TEST_F(Publish, AddPanelAndNewArrivalsView) {
   form->EkensakukeyExit();
   EXPECT_EQ(form->lastSearchResult, holdinglists::kKeywordTooShort);
   ASSERT_EQ(form->CLBkensakudata->count(), 2);
+  form->BznumtuikaClick(true);  // nothing checked: nothing added, nothing removed
+  EXPECT_EQ(form->CLBkensakudata->count(), 2);
+  EXPECT_TRUE(form->LBkari.isEmpty());
   form->BznumtuikaClick(false);
   EXPECT_EQ(form->CLBkensakudata->count(), 0);
   EXPECT_EQ(form->LBkari.size(), 2);
@@ -191,6 +195,14 @@ TEST_F(Publish, PublishingWindowSavesTheFiles) {
   TWeb4Dialog* web = mokuroku->Web4Dialog;
   EXPECT_EQ(web->windowTitle(), "WEBへの公開（V4)");
   EXPECT_EQ(web->Ekoukaiurl->text(), "設定して下さい。");
+  // Hover hints: entering a control shows its hint, leaving it for the background clears it.
+  QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+  QCoreApplication::sendEvent(web->Emsg2title, &enter);
+  EXPECT_TRUE(web->Lhint->text().startsWith("一般利用者へのお知らせを入力します。お知らせ２"));
+  QCoreApplication::sendEvent(web->Emsg2title, &leave);
+  EXPECT_EQ(web->Lhint->text(), "");
+  QCoreApplication::sendEvent(web->Bsave, &enter);
+  EXPECT_TRUE(web->Lhint->text().startsWith("表示されている全ての設定情報"));
   web->Eschlname->setText("東 小学校");
   web->RBindexall->setChecked(true);
   web->BsaveClick();
@@ -296,7 +308,7 @@ TEST_F(Publish, UploadTimeOutIsReported) {
 
 TEST_F(Publish, PageBuilderAppliesFieldsAndSavesWithImages) {
   TMKwebDialog* page = mokuroku->MKwebDialog;
-  page->Tag = 1;
+  page->RequestSetUp(1);
   page->FormActivate();
   EXPECT_EQ(script.boxes().last().text, "WEBページのひな形ファイルが見つかりません！");
   // The templates as the build installs them.
@@ -304,13 +316,14 @@ TEST_F(Publish, PageBuilderAppliesFieldsAndSavesWithImages) {
   for (const QString& name : QDir(LX_SIRYOU_WEBINFO).entryList(QDir::Files))
     QFile::copy(QStringLiteral(LX_SIRYOU_WEBINFO "/") + name, platform::MapPath("\\LX4\\WEBinfo\\" + name));
   const QByteArray templateBytes = Bytes("\\LX4\\WEBinfo\\books_.html");
-  page->FormActivate();
+  page->FormActivate();  // the set-up waits for the template, still asked for
   EXPECT_EQ(page->Lpagename->text(), "V3形式新着図書ページ作成");
   EXPECT_FALSE(page->Pv3page->isHidden());
-  page->FormActivate();  // the activation after the preview was shown only clears the once-flag
   page->v3Fields[0]->setText("東小学校図書館");
   page->v3Checks[0]->setChecked(true);
   page->BhaneiClick();
+  page->FormActivate();  // back from the preview: the edits stay
+  EXPECT_EQ(page->v3Fields[0]->text(), "東小学校図書館");
   const QStringList lines = page->pageLines();
   const qsizetype marker = lines.indexOf("<!-- schlname -->");
   ASSERT_GE(marker, 0);

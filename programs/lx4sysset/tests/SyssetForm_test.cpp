@@ -257,7 +257,7 @@ TEST_F(SyssetFormTest, FormatModesAndCustomExamples) {
   EXPECT_EQ(Read(kSysenv), Crlf({"4,4,7,1,2,0,0,0,0,0,0,0,0,0,0,", "1,0,", "2,0,", "3,0,", "5,0,", "6,2,", "7,0,", "9,0,"})) << Read(kSysenv).toStdString();
 }
 
-TEST_F(SyssetFormTest, LockFolderResetDeletesEveryLockFile) {
+TEST_F(SyssetFormTest, LockFolderResetDeletesTheLocksOfIdleTerminals) {
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
   Put(kSysenv, Crlf({"3,0,5,"}));
   Put(QStringLiteral("\\LXBASEGYO\\HAITA\\school_H.txt"), "2\r\n");

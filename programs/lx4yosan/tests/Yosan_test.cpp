@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -25,6 +26,8 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
 #include "store/collection/ControlRecord.h"
+#include "ui/Gestures.h"
+#include "ui/GridScroll.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -238,6 +241,10 @@ TEST_F(Yosan, BalanceGridAndPlan) {
   form->BselectClick();  // the whole collection: the holdings row
   EXPECT_EQ(program.tables.haibun[1][10], "     1");
   EXPECT_EQ(program.tables.haibun[2][10], "  25.0");
+  form->BsaveClick();  // the cumulative total goes to folder 0
+  EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\0\\bunrui0.csv").endsWith("分類合計,4,2120\r\n"));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\0\\yosan0.csv")));
+  EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\0\\mise0.csv")));
   form->Ebuyyotei->setText("49");
   script.Clear();
   form->EbuyyoteiKeyPress();
@@ -254,6 +261,37 @@ TEST_F(Yosan, BalanceGridAndPlan) {
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\HAIBUN.csv"), "10\r\n2\r\n18\r\n9\r\n15\r\n6\r\n5\r\n9\r\n4\r\n22\r\n");
   EXPECT_EQ(program.tables.haibun[3][1], "    10");
   EXPECT_FALSE(program.tables.haibun[7][1].isEmpty());
+}
+
+TEST_F(Yosan, GesturesScrollingAndRescaling) {
+  Open();
+  form->Pgesture2Gesture(ui::sgiDown);
+  EXPECT_EQ(ui::TopRow(form->SGhimoku), 9);
+  form->Pgesture2Gesture(ui::sgiUp);
+  EXPECT_EQ(ui::TopRow(form->SGhimoku), 0);
+  form->ScrollShops(3);  // ▼ with two bookshops (rows 0 to 2): the top stays
+  EXPECT_EQ(ui::TopRow(form->SGmise), 0);
+  const int width = form->SGhimoku->columnWidth(0);
+  form->ResizeKit1ExitResize(1.5, 2.0);
+  EXPECT_EQ(form->SGhimoku->columnWidth(0), qRound(width * 1.5));
+  EXPECT_EQ(form->SGhimoku->verticalHeader()->defaultSectionSize(), 36);
+  const QSize start = form->size();
+  form->FormGesture(ui::sgiSemiCircleLeft);  // never below the start size
+  EXPECT_EQ(form->size(), start);
+  TKaikeiDialog& d = *form->KaikeiDialog;
+  d.Estdate->setText("2016/13");
+  d.RangeKeyPress(d.Estdate);
+  EXPECT_EQ(d.Estdate->text(), "2016/13");  // day 31 completes it: a date form
+  d.Estdate->setText("abc");
+  d.RangeKeyPress(d.Estdate);
+  EXPECT_EQ(d.Estdate->text(), "");
+  // A program to take this one's place that is not there: nothing ends, the launch record keeps the line.
+  form->N14Click();
+  EXPECT_TRUE(Read("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt").contains("301,"));
+  EXPECT_FALSE(AllLogs(roots.base()).contains("301999"));
+  form->FormGesture(ui::sgiCheck);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(AllLogs(roots.base()).contains("301999"));
 }
 
 TEST(Lx4yosanProgram, StartsUnattendedWithItsYearFolders) {

@@ -1,4 +1,4 @@
-#include "U_login.h"
+#include "ui/LoginDialog.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace lx::ninsyou {
+#include "ui/MessageBox.h"
 
-TLoginDialog::TLoginDialog(QWidget* parent) : QDialog(parent) {
+namespace lx::ui {
+
+TLoginDialog::TLoginDialog(const QString& prompt, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("認証"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("認証設定を開くには、ユーザー名とパスワードを入力して下さい。"), this));
+  Lprompt = new QLabel(prompt, this);
+  layout->addWidget(Lprompt);
   auto* form = new QFormLayout;
   Euser = new QLineEdit(this);
   Epass = new QLineEdit(this);
@@ -43,4 +46,17 @@ bool TLoginDialog::Ask(QString& user, QString& password) {
   return ok;
 }
 
-}  // namespace lx::ninsyou
+bool AskLoginTries(QWidget* parent, const QString& prompt,
+                   const std::function<bool(const QString& user, const QString& password)>& check,
+                   const LoginAsk& ask) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    QString user, password;
+    const bool given = ask ? ask(user, password) : TLoginDialog(prompt, parent).Ask(user, password);
+    if (!given) return false;
+    if (check(user, password)) return true;
+    ShowMessage(parent, kLoginRefusedText);
+  }
+  return false;
+}
+
+}  // namespace lx::ui

@@ -1,0 +1,100 @@
+#include "frame/LockFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include "frame/HaitaLock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TextCompare.h"
+#include "platform/WriterFiles.h"
+
+namespace lx::frame {
+namespace {
+
+const QString kTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+
+bool PlainName(const QString& name) {
+  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+         !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'));
+}
+
+QString FolderNative() { return platform::MapPath(kHaitaFolder); }
+
+}  // namespace
+
+QStringList ListHaitaFolder() {
+  QStringList names = QDir(FolderNative()).entryList(QDir::Files | QDir::System, QDir::NoSort);
+  std::sort(names.begin(), names.end(), platform::ListTextLess);
+  return names;
+}
+
+HaitaLockFile ReadHaitaLockFile(const QString& fileName) {
+  HaitaLockFile f;
+  f.fileName = fileName;
+  if (!PlainName(fileName)) return f;
+  if (!platform::ReadWholeFile(FolderNative() + QLatin1Char('/') + fileName, f.bytes)) return f;
+  f.present = true;
+  const QStringList lines = platform::SplitLines(platform::DecodeWithBom(f.bytes));
+  if (!lines.isEmpty()) f.terminal = lines[0].trimmed();
+  if (lines.size() > 1) f.host = lines[1].trimmed();
+  if (lines.size() > 2) f.process = lines[2].trimmed().toLongLong();
+  if (lines.size() > 3) f.taken = QDateTime::fromString(lines[3].trimmed(), kTimeFormat);
+  return f;
+}
+
+bool HaitaLockLive(const HaitaLockFile& lock, const QList<RunningProgram>& running, int ownTerminal,
+                   int ownProgramCode) {
+  if (!lock.present) return false;
+  bool ok = false;
+  const int holder = lock.terminal.toInt(&ok);
+  if (!ok) return false;
+  if (platform::WriterGone(lock.host, lock.process)) return false;
+  return std::any_of(running.begin(), running.end(), [&](const RunningProgram& p) {
+    return p.terminalNumber == holder && !(holder == ownTerminal && p.programCode == ownProgramCode);
+  });
+}
+
+int DeleteHaitaLockFile(const HaitaLockFile& seen) {
+  if (!PlainName(seen.fileName)) return -2;
+  const QString native = FolderNative() + QLatin1Char('/') + seen.fileName;
+  if (!QFileInfo::exists(native)) return 1;
+  if (ClearLockFileSeen(native, seen.bytes)) return QFileInfo::exists(native) ? 1 : 0;
+  return QFileInfo::exists(native) ? 1 : -1;
+}
+
+LockFolderRelease ResetLockFolder(int ownTerminal, int ownProgramCode) {
+  LockFolderRelease r;
+  const QList<RunningProgram> running = ReadAllKidouRecords();
+  for (const QString& name : ListHaitaFolder()) {
+    const HaitaLockFile lock = ReadHaitaLockFile(name);
+    if (!lock.present) continue;
+    const bool isLock = name.endsWith(QLatin1String("_H.txt"), Qt::CaseInsensitive);
+    if (isLock && HaitaLockLive(lock, running, ownTerminal, ownProgramCode)) {
+      r.kept << name + QStringLiteral("（端末") + lock.terminal + QStringLiteral("）");
+      continue;
+    }
+    const int d = DeleteHaitaLockFile(lock);
+    if (d == 0) ++r.deleted;
+    else if (d < 0) ++r.failed;
+  }
+  return r;
+}
+
+QString LockFolderReleaseText(const LockFolderRelease& r) {
+  QString text;
+  if (!r.kept.isEmpty())
+    text = QStringLiteral("起動中の端末が使用している排他制御ファイルは削除しませんでした。\n") + r.kept.join(QLatin1Char('\n'));
+  if (r.failed > 0) {
+    if (!text.isEmpty()) text += QLatin1Char('\n');
+    text += QStringLiteral("削除できなかった排他制御ファイルがあります。");
+  }
+  return text;
+}
+
+}  // namespace lx::frame

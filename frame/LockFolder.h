@@ -1,0 +1,61 @@
+#pragma once
+// The lock folder \LXBASEGYO\HAITA as the administrator sees it: which lock files there are, who holds each,
+// and the one release of the locks nobody holds any more.
+//
+// A lock is live while its holder still runs a program: the holder (line 1 of the lock file, a terminal
+// number) has a launch record with a program line other than the releasing program's own line, and the
+// holder's process, when the lock file names one of this PC, still runs. Locks of idle terminals (no launch
+// record, an empty one, or only the releasing program), empty lock files and locks whose holder is not a
+// terminal number are stale. Record-edit locks follow the same rule: a record open on a running terminal
+// keeps its lock.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "frame/KidouRecord.h"
+
+namespace lx::frame {
+
+inline const QString kHaitaFolder = QStringLiteral("\\LXBASEGYO\\HAITA");
+
+// One lock file as read.
+struct HaitaLockFile {
+  QString fileName;   // name inside the lock folder
+  bool present = false;  // false: gone when it was read
+  QString terminal;   // line 1 (the holder's terminal number), empty for an empty file
+  QString host;       // lines 2..4, empty / 0 / invalid in files of older versions
+  qint64 process = 0;
+  QDateTime taken;
+  QByteArray bytes;   // the whole file as read
+};
+
+// The names of the lock folder's files (hidden private files left out), sorted as text ignoring case.
+QStringList ListHaitaFolder();
+// Reads one file of the lock folder. A name that is not a plain file name reads as gone.
+HaitaLockFile ReadHaitaLockFile(const QString& fileName);
+
+// True when the holder of `lock` still runs a program (see above). `running` is ReadAllKidouRecords().
+bool HaitaLockLive(const HaitaLockFile& lock, const QList<RunningProgram>& running, int ownTerminal,
+                   int ownProgramCode);
+
+// Deletes one lock file, only when it still holds what was read into `seen`. 0 deleted; 1 already gone or
+// taken again meanwhile (left as it is); -1 it could not be deleted; -2 not a plain file name.
+int DeleteHaitaLockFile(const HaitaLockFile& seen);
+
+struct LockFolderRelease {
+  int deleted = 0;
+  int failed = 0;
+  QStringList kept;  // live locks left in place, "<file name>（端末<holder>）"
+};
+
+// Releases every stale lock of the lock folder and keeps the live ones (for the program `ownProgramCode`
+// running on terminal `ownTerminal`, whose own launch-record line does not count). Files of the folder that
+// are not lock files (no "_H.txt" at the end) are deleted too; hidden private files are left to the lock
+// routine, which cleans those of dead writers.
+LockFolderRelease ResetLockFolder(int ownTerminal, int ownProgramCode);
+// What a release left undone, as the window says it; empty when every file was deleted.
+QString LockFolderReleaseText(const LockFolderRelease& r);
+
+}  // namespace lx::frame

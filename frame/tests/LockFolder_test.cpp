@@ -1,0 +1,79 @@
+#include "frame/LockFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "frame/tests/TestFiles.h"
+#include "platform/TestRoots.h"
+#include "platform/WriterFiles.h"
+
+using namespace lx::frame;
+using lx::frame::test::WriteRaw;
+
+namespace {
+
+class LockFolderTest : public ::testing::Test {
+ protected:
+  lx::platform::TestRoots roots;
+  QString Haita(const QString& name) const { return roots.data() + "/LXBASEGYO/HAITA/" + name; }
+  QString Kidou(int n) const { return roots.data() + "/LXBASEGYO/KIDOU/kidoumenu" + QString::number(n) + ".txt"; }
+  void SetUp() override {
+    QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+    QDir().mkpath(roots.data() + "/LXBASEGYO/KIDOU");
+  }
+};
+
+TEST_F(LockFolderTest, ReleaseOfAllKeepsTheLocksOfRunningTerminals) {
+  WriteRaw(Kidou(0), "11,LXBASEV4・排他制御管理\r\n");  // the releasing program only
+  WriteRaw(Kidou(1), "201,カウンター\r\n");
+  WriteRaw(Kidou(2), "");  // idle
+  WriteRaw(Haita("own_H.txt"), "0\r\n");
+  WriteRaw(Haita("counter_H.txt"), "1\r\n");
+  WriteRaw(Haita("ZN0001000012_H.txt"), "1\r\n");
+  WriteRaw(Haita("idle_H.txt"), "2\r\n");
+  WriteRaw(Haita("gone_H.txt"), "3\r\n");
+  WriteRaw(Haita("empty_H.txt"), "");
+  WriteRaw(Haita("odd_H.txt"), "abc\r\n");
+  WriteRaw(Haita("other.dat"), "1\r\n");
+  // Terminal 1 runs, but this lock's process ran on this PC and has ended.
+  WriteRaw(Haita("dead_H.txt"), "1\r\n" + lx::platform::WriterHost().toLatin1() + "\r\n999999999\r\n2026/12/21 08:00:00\r\n");
+  const LockFolderRelease r = ResetLockFolder(0, 11);
+  EXPECT_EQ(r.deleted, 7);
+  EXPECT_EQ(r.failed, 0);
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files),
+            (QStringList{"counter_H.txt", "ZN0001000012_H.txt"}));
+  EXPECT_EQ(r.kept, (QStringList{QString::fromUtf8("counter_H.txt（端末1）"), QString::fromUtf8("ZN0001000012_H.txt（端末1）")}));
+  EXPECT_TRUE(LockFolderReleaseText(r).contains(QString::fromUtf8("counter_H.txt（端末1）")));
+  EXPECT_TRUE(LockFolderReleaseText(LockFolderRelease{}).isEmpty());
+  // Another program on terminal 0 makes its locks live too.
+  WriteRaw(Kidou(0), "11,LXBASEV4・排他制御管理\r\n101,書誌登録\r\n");
+  WriteRaw(Haita("own_H.txt"), "0\r\n");
+  EXPECT_EQ(ResetLockFolder(0, 11).kept.size(), 3);
+}
+
+TEST_F(LockFolderTest, SingleDeleteOnlyRemovesTheLockAsSeen) {
+  WriteRaw(Haita("school_H.txt"), "2\r\n");
+  const HaitaLockFile seen = ReadHaitaLockFile("school_H.txt");
+  ASSERT_TRUE(seen.present);
+  EXPECT_EQ(seen.terminal, "2");
+  // The holder released it and terminal 4 took it meanwhile: that lock stays.
+  WriteRaw(Haita("school_H.txt"), "4\r\n");
+  EXPECT_EQ(DeleteHaitaLockFile(seen), 1);
+  EXPECT_TRUE(QFile::exists(Haita("school_H.txt")));
+  EXPECT_EQ(DeleteHaitaLockFile(ReadHaitaLockFile("school_H.txt")), 0);
+  EXPECT_FALSE(QFile::exists(Haita("school_H.txt")));
+  EXPECT_EQ(DeleteHaitaLockFile(seen), 1);  // already gone
+  EXPECT_FALSE(ReadHaitaLockFile("../KIDOU/x").present);
+  HaitaLockFile outside;
+  outside.fileName = "../lsysenv.txt";
+  EXPECT_EQ(DeleteHaitaLockFile(outside), -2);
+  // Hidden private files never show in the listing.
+  WriteRaw(Haita(".a_H.txt.~new.pc.1.x"), "1\r\n");
+  WriteRaw(Haita("B_H.txt"), "1\r\n");
+  WriteRaw(Haita("a_H.txt"), "1\r\n");
+  EXPECT_EQ(ListHaitaFolder(), (QStringList{"a_H.txt", "B_H.txt"}));
+}
+
+}  // namespace

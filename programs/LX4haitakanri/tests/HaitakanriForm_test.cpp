@@ -1,0 +1,185 @@
+// The lock manager on fresh roots: the grid with numbers, holders and running menus, the release of all that
+// keeps live locks, the single delete of a live lock after a question naming its holder, the lock settings
+// (record 3) written under the lock, and the login and main-terminal checks.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_haitakanri.h"
+#include "U_haitakanri.h"
+#include "frame/OpLog.h"
+#include "menus/tests/LoginFiles.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.026 2016/08/06";
+
+namespace lx::haitakanri {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+const QString kSysenv = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
+QString Kidou(int n) { return QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu") + QString::number(n) + QStringLiteral(".txt"); }
+QString Haita(const QString& name) { return QStringLiteral("\\LXBASEGYO\\HAITA\\") + name; }
+bool Exists(const QString& path) { return QFileInfo::exists(platform::MapPath(path)); }
+
+class HaitakanriTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("LX_OPENER", "/bin/true");
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    Put(kSysenv, Crlf({"1,0,", "3,2,5,", "7,1,", "10,0,"}));
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
+    Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"),
+        Crlf({"2026/12/21,000,list,,,,,", "+,101,書誌登録,lx4ztouroku.exe,", "+,201,カウンター,lx4counter.exe,",
+              "+,11,排他制御管理,LX4haitakanri.exe,"}));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\HAITANAMELIST.csv"),
+        Crlf({"1,counter*_H.txt,x,カウンターの貸出処理", "2,ZN*,x,書誌の編集中", "3,school_H.txt,x,学校設定",
+              "4,ter,x,途中だけ一致", "short,line"}));
+  }
+  void TearDown() override { form.reset(); }
+  void Create() {
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QApplication::processEvents();
+  }
+  QString Cell(int r, int c) const { return form->SGdata->item(r, c)->text(); }
+  QStringList Boxes() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  int RowOf(const QString& name) const {
+    for (int r = 0; r < form->rows().size(); ++r)
+      if (form->rows()[r].name == name) return r;
+    return -1;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CHaitakanri program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(HaitakanriTest, GridReleaseOfAllAndTheSingleDeleteOfALiveLock) {
+  Put(Kidou(1), Crlf({"201,LXBASEV4・カウンター", "101,LXBASEV4・書誌登録", "201,LXBASEV4・カウンター"}));
+  Put(Kidou(2), QByteArray());
+  Put(Haita("counter1_H.txt"), "1\r\n");
+  Put(Haita("ZN0001000012_H.txt"), "1\r\n");
+  Put(Haita("school_H.txt"), "2\r\n");
+  Put(Haita("master_H.txt"), "12\r\n");
+  Put(Haita("empty_H.txt"), "");
+  Create();
+  ASSERT_TRUE(form->started());
+  EXPECT_EQ(form->CBhaita->currentIndex(), 2);
+  EXPECT_EQ(form->Ehaitawait->text(), "5");
+  ASSERT_EQ(form->rows().size(), 5);
+  const int counter = RowOf("counter1_H.txt");
+  EXPECT_EQ(Cell(counter, 0), "1");
+  EXPECT_EQ(Cell(counter, 2), "1");
+  EXPECT_EQ(Cell(counter, 3), kRunningText);
+  EXPECT_EQ(Cell(counter, 4), QStringLiteral("101:書誌登録/201:カウンター/"));
+  EXPECT_EQ(Cell(RowOf("ZN0001000012_H.txt"), 0), "2");
+  EXPECT_EQ(Cell(RowOf("school_H.txt"), 3), kIdleText);
+  EXPECT_EQ(Cell(RowOf("master_H.txt"), 0), "???");  // "ter" only inside the name
+  EXPECT_EQ(Cell(RowOf("master_H.txt"), 3), QString());  // holder 12: no terminal row
+  form->SGdataClick(counter, 1);
+  EXPECT_EQ(form->Lhaitaexp->text(), QStringLiteral("カウンターの貸出処理"));
+  EXPECT_TRUE(form->Bdelhaita->isEnabled());
+
+  // Release of all: the stale ones go, the live ones of terminal 1 stay and are named.
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->BallkaizyoClick();
+  EXPECT_TRUE(Exists(Haita("counter1_H.txt")));
+  EXPECT_TRUE(Exists(Haita("ZN0001000012_H.txt")));
+  EXPECT_FALSE(Exists(Haita("school_H.txt")));
+  EXPECT_FALSE(Exists(Haita("master_H.txt")));
+  EXPECT_FALSE(Exists(Haita("empty_H.txt")));
+  EXPECT_TRUE(Boxes().last().contains(QStringLiteral("counter1_H.txt（端末1）")));
+  ASSERT_EQ(form->rows().size(), 2);
+
+  // A live lock singly: the question names the holder and defaults to No.
+  form->SGdataClick(RowOf("counter1_H.txt"), 1);
+  script.Push(ui::Answer::No);
+  form->BdelhaitaClick();
+  EXPECT_TRUE(script.boxes().last().text.contains(QStringLiteral("起動中の端末1")));
+  EXPECT_TRUE(Exists(Haita("counter1_H.txt")));
+  EXPECT_FALSE(form->Bdelhaita->isEnabled());
+  form->SGdataClick(RowOf("counter1_H.txt"), 1);
+  script.Push(ui::Answer::Yes);
+  form->BdelhaitaClick();
+  EXPECT_FALSE(Exists(Haita("counter1_H.txt")));
+  EXPECT_EQ(form->rows().size(), 1);
+  // A stale one gets the plain question.
+  Put(Haita("school_H.txt"), "2\r\n");
+  form->Relist();
+  form->SGdataClick(RowOf("school_H.txt"), 1);
+  script.Push(ui::Answer::Yes);
+  form->BdelhaitaClick();
+  EXPECT_EQ(script.boxes().last().text, kDeleteQuestion);
+  EXPECT_FALSE(Exists(Haita("school_H.txt")));
+}
+
+TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
+  Create();
+  form->CBhaita->setCurrentIndex(3);
+  form->Ehaitawait->setText("45");
+  script.Push(ui::Answer::OK);
+  form->BsavehaitaClick();
+  EXPECT_EQ(Boxes().last(), kSavedText);
+  EXPECT_EQ(Read(kSysenv), Crlf({"1,0,", "3,3,45,", "7,1,", "10,0,"}));
+  EXPECT_FALSE(Exists(Haita("lsysenv_H.txt")));
+  // Another terminal holds the settings lock: nothing is written.
+  Put(Haita("lsysenv_H.txt"), "4\r\n");
+  program.session.lockWait = 1;
+  form->CBhaita->setCurrentIndex(1);
+  script.Push(ui::Answer::OK);
+  form->BsavehaitaClick();
+  EXPECT_EQ(Boxes().last(), kNotSavedText);
+  EXPECT_EQ(Read(kSysenv), Crlf({"1,0,", "3,3,45,", "7,1,", "10,0,"}));
+  // No settings file: the defaults are written first, then record 3 as the fields hold it.
+  QFile::remove(platform::MapPath(Haita("lsysenv_H.txt")));
+  QFile::remove(platform::MapPath(kSysenv));
+  form->CBhaita->setCurrentIndex(-1);
+  form->Ehaitawait->setText("x");
+  script.Push(ui::Answer::OK);
+  form->BsavehaitaClick();
+  EXPECT_EQ(Boxes().last(), kSavedText);
+  EXPECT_TRUE(Read(kSysenv).contains("\r\n3,-1,0,\r\n"));
+  LockSettings s;
+  ASSERT_EQ(ReadLockSettings(s), 0);
+  EXPECT_EQ(s.mode, 0);
+  EXPECT_EQ(s.wait, 5);
+}
+
+TEST_F(HaitakanriTest, ARefusedLoginOrAnotherTerminalEndsIt) {
+  lx::testing::PutLoginInForce(kHaitakanriCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+  program.askLogin = [](QString&, QString&) { return false; };
+  Create();
+  EXPECT_FALSE(form->started());
+  EXPECT_TRUE(Read(Kidou(0)).isEmpty());
+  form.reset();
+  lx::testing::PutLoginInForce(kHaitakanriCode, 0, QStringLiteral("admin"), QStringLiteral("pw"), 3);
+  Create();
+  EXPECT_FALSE(form->started());
+  EXPECT_EQ(Boxes().last(), kMainTerminalOnlyText);
+}
+
+}  // namespace
+}  // namespace lx::haitakanri

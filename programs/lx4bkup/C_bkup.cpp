@@ -1,0 +1,60 @@
+#include "C_bkup.h"
+
+#include "backup/BackupDrive.h"
+#include "backup/ImageBackup.h"
+#include "frame/OpLog.h"
+
+extern const char kLxBuildText[];
+
+namespace lx::bkup {
+
+const frame::ProgramInfo& BkupProgramInfo() {
+  static const frame::ProgramInfo info = [] {
+    frame::ProgramInfo i;
+    i.code = kBkupCode;
+    i.fileName = QStringLiteral("lx4bkup");
+    i.caption = kBkupCaption;
+    i.mutexName = QStringLiteral("lx4backup405");
+    i.buildText = kLxBuildText;
+    i.windowStateNames = QStringList{QStringLiteral("lxz_bkup_1")};
+    i.tanmatuReader = frame::TanmatuReader::Full;
+    i.readsSchoolSettings = false;
+    i.startEvent = 1;
+    i.logsEndLine = false;
+    i.updateAtStartEvent = 888;
+    i.updateFromMenuEvent = 888;
+    return i;
+  }();
+  return info;
+}
+
+QStringList BackupSources(BackupItem item) {
+  switch (item) {
+    case BackupItem::All: return backup::DataFolders();
+    case BackupItem::Dat: return {QStringLiteral("\\LXBASEDAT")};
+    case BackupItem::Gyo: return {QStringLiteral("\\LXBASEGYO")};
+    case BackupItem::Lenv: return {QStringLiteral("C:\\LX4LENV")};
+  }
+  return {};
+}
+
+int RunBackupItem(CBkup& program, BackupItem item, QString& message) {
+  const QString target = backup::BackupDriveRoot(program.drive);
+  backup::ImageBackupResult r;
+  // The data drive and the PC's own drive are never a backup drive, whichever folder is copied.
+  const QStringList guarded = backup::DataFolders() << QStringLiteral("C:\\LX4LENV");
+  if (program.drive.isNull() || backup::TargetInsideSources(target, guarded)) r.code = backup::kImageBackupInsideData;
+  else r = backup::RunImageBackup(target, BackupSources(item));
+  if (r.code == backup::kImageBackupDone) {
+    frame::AppendOpLog(program.session, 0, frame::EventCode(kBkupCode, 2), QStringLiteral("バックアップ実行"),
+                       BackupSources(item).join(QLatin1Char('+')) + QStringLiteral(" -> ") + target);
+    message = kBackupDoneText;
+    return 0;
+  }
+  message = backup::ImageBackupFailureText(r);
+  frame::AppendOpLog(program.session, 1, frame::EventCode(kBkupCode, 9), QStringLiteral("バックアップ失敗"),
+                     target + QLatin1Char(' ') + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+  return r.code;
+}
+
+}  // namespace lx::bkup

@@ -1,0 +1,248 @@
+// The duplicate entry check and repair on a hand-built collection, headless with scripted boxes.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "DuplicateEntries.h"
+#include "U_chduprientory.h"
+#include "menus/Login.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/PlaceSlots.h"
+#include "store/collection/SyosiRecords.h"
+#include "ui/Script.h"
+
+namespace lx::chduprientory {
+namespace {
+
+void Put(const QString& suitePath, const QByteArray& bytes) {
+  const QString native = platform::MapPath(suitePath);
+  platform::MakeFolders(QFileInfo(native).path());
+  platform::WriteFileAtomic(native, bytes);
+}
+
+store::ZentorySlot Slot(int f, int r, quint8 state, quint8 web = 0) {
+  store::ZentorySlot s;
+  s.placeFile = static_cast<qint16>(f);
+  s.placeRecord = static_cast<qint16>(r);
+  s.state = state;
+  s.webLevel = web;
+  return s;
+}
+
+// Entry files 0, 1 and 5: numbers 2 and 1001 share place (0, 1); 5003 and 5004 share (0, 2) with 7; place
+// (0, 0) is used once by number 1.
+class Duplicates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,3,5,\r\n");
+    Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n");
+    platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\HAITA"));
+    QByteArray z0 = store::NewZentoryFile(), z1 = store::NewZentoryFile(), z5 = store::NewZentoryFile();
+    z0.replace(0 * 8, 8, store::EncodeZentorySlot(Slot(0, 0, 1)));
+    z0.replace(1 * 8, 8, store::EncodeZentorySlot(Slot(0, 1, 1)));
+    z0.replace(6 * 8, 8, store::EncodeZentorySlot(Slot(0, 2, 1)));
+    z1.replace(0 * 8, 8, store::EncodeZentorySlot(Slot(0, 1, 2, 20)));  // 1001: withdrawn, web level 20
+    z5.replace(2 * 8, 8, store::EncodeZentorySlot(Slot(0, 2, 1)));
+    z5.replace(3 * 8, 8, store::EncodeZentorySlot(Slot(0, 2, 1)));
+    z5.replace(4 * 8, 8, store::EncodeZentorySlot(Slot(-1, 2, 1)));  // no place: never reported
+    Put("\\LXBASEDAT\\ZENTORY\\Zentory0", z0);
+    Put("\\LXBASEDAT\\ZENTORY\\Zentory1", z1);
+    Put("\\LXBASEDAT\\ZENTORY\\Zentory5", z5);
+    Put("\\LXBASEDAT\\ZENTORY\\Zentory6", QByteArray(800, '\0'));  // short: passed over
+    QByteArray sentory = store::NewSentoryFile();
+    store::PutLe32(sentory.data() + 0, 1);
+    store::PutLe32(sentory.data() + 4, 2);
+    store::PutLe32(sentory.data() + 8, 7);
+    Put("\\LXBASEDAT\\SENTORY\\Sentory0", sentory);
+    QByteArray basic = store::NewBsyosiFile(0), holding = store::NewLsyosiFile(0);
+    basic.replace(1 * 4096, 4096, store::AssembleBsyosiRecord(0, 1, ",$v2,$T1はらぺこあおむし,$$"));
+    holding.replace(1 * 1024, 1024, store::AssembleLsyosiRecord(0, 1, ",$v2,$u20260401,$$"));
+    Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", basic);
+    Put("\\LXBASEDAT\\ZLDATA\\LSYOSI0", holding);
+  }
+  static QString Cell(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+  // The column of a number in a result row.
+  static int ColumnOf(QTableWidget* g, int row, int number) {
+    for (int c = 2; c < 10; ++c)
+      if (Cell(g, row, c) == QString::number(number)) return c;
+    return -1;
+  }
+  platform::TestRoots roots;
+  ui::TestScript script;
+};
+
+TEST_F(Duplicates, FindsEveryNumberOfASharedPlaceOnce) {
+  EXPECT_EQ(ListZentoryFiles(), QList<int>({0, 1, 5, 6}));
+  int steps = 0;
+  const QList<SharedRow> rows = FindSharedEntries(ListZentoryFiles(), [&steps] { ++steps; });
+  EXPECT_EQ(steps, 3000);  // one per slot of the three whole files
+  ASSERT_EQ(rows.size(), 5);
+  auto row = [](const SharedRow& r) { return QList<int>({r.place, r.number}) + r.others; };
+  EXPECT_EQ(row(rows[0]), QList<int>({1, 2, 1001}));
+  EXPECT_EQ(row(rows[1]), QList<int>({2, 7, 5003, 5004}));
+  EXPECT_EQ(row(rows[2]), QList<int>({1, 1001, 2}));
+  EXPECT_EQ(row(rows[3]), QList<int>({2, 5003, 7, 5004}));
+  EXPECT_EQ(row(rows[4]), QList<int>({2, 5004, 7, 5003}));
+}
+
+TEST_F(Duplicates, AssigningTheNewPlace) {
+  struct Case {
+    QString text;
+    AssignResult result;
+    bool mismatch;
+    QString out;
+  } cases[] = {
+      {"0000/0001,$v2,$T1a,$$", AssignResult::Done, false, "0003/0004,$v1001,$T1a,$$"},
+      {"0000/0001,$v1234567890123,$T1a", AssignResult::Done, false, "0003/0004,$v1001,$T1a"},  // 13 characters
+      {"0000/0001,$v12345678901234,$T1a", AssignResult::NumberUnreadable, false, ""},          // 14: not found
+      {"0000/0001,$T1a,$$", AssignResult::NoNumberTag, false, ""},
+      {"0009/0009,$v2,$$", AssignResult::Done, true, "0003/0004,$v1001,$$"},
+  };
+  for (const Case& c : cases) {
+    const Assigned a = AssignNewPlace(c.text, "0000/0001", "0003/0004", 1001);
+    EXPECT_EQ(a.result, c.result) << c.text.toStdString();
+    EXPECT_EQ(a.stampMismatch, c.mismatch) << c.text.toStdString();
+    if (c.result == AssignResult::Done) {
+      EXPECT_EQ(a.text, c.out);
+    }
+  }
+}
+
+TEST_F(Duplicates, RepairWritesEveryFileAndLosesARegistrationOfElsewhere) {
+  TMainForm form;
+  form.BstartChEntoryClick();
+  EXPECT_FALSE(form.Pkekka->isHidden());
+  ASSERT_EQ(Cell(form.SGentory, 0, 1), "2");
+  const int col = ColumnOf(form.SGentory, 0, 1001);
+  ASSERT_EQ(col, 2);
+  form.SGentoryClick(0, col);
+  EXPECT_EQ(form.Lznum2->text(), "1001");
+  EXPECT_EQ(form.Lzentorynum->text(), "0000/0001");
+  EXPECT_EQ(form.Lnewzentorynum->text(), "0000/0003");  // the first free place
+  EXPECT_TRUE(form.Mbsyosi->toPlainText().startsWith("0000/0001,$v2,$T1はらぺこあおむし"));
+  // The place is reserved for 1001 already: a registration on another terminal meanwhile gets the next one.
+  QList<qint32> places;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  EXPECT_EQ(places[3], 1001);
+  frame::Session other;
+  other.lockMode = 3;
+  other.terminalNumber = 2;
+  int f = -1, s = -1;
+  ASSERT_GE(store::AllocateSentorySlot(other, 0, 8, f, s), 0);
+  EXPECT_EQ(QList<int>({f, s}), QList<int>({0, 4}));
+  ASSERT_EQ(store::WriteBsyosiRecord(other, 0, 4, ",$v8,$T1ぐりとぐら,$$"), 0);
+
+  form.BsetnewentoryClick();
+  EXPECT_TRUE(form.Bsavesyosi->isEnabled());
+  EXPECT_TRUE(form.Mbsyosi->toPlainText().startsWith("0000/0003,$v1001,$T1はらぺこあおむし"));
+  EXPECT_TRUE(form.Mlsyosi->toPlainText().startsWith("0000/0003,$v1001,$u20260401"));
+  form.BsavesyosiClick();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes().back().text, "修正しました。");
+
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 3, units), 0);
+  EXPECT_EQ(units, "0000/0003,$v1001,$T1はらぺこあおむし,$$\r\n");
+  ASSERT_EQ(store::ReadLsyosiRecord(0, 3, units), 0);
+  EXPECT_EQ(units, "0000/0003,$v1001,$u20260401,$$\r\n");
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 4, units), 0);
+  EXPECT_EQ(units, "0000/0004,$v8,$T1ぐりとぐら,$$\r\n");  // the other terminal's record is intact
+  store::ZentorySlot moved, kept;
+  ASSERT_EQ(store::ReadZentorySlot(1001, moved), 1);
+  EXPECT_EQ(QList<int>({moved.placeFile, moved.placeRecord, moved.state, moved.webLevel}), QList<int>({0, 3, 2, 20}));
+  ASSERT_EQ(store::ReadZentorySlot(2, kept), 1);
+  EXPECT_EQ(QList<int>({kept.placeFile, kept.placeRecord, kept.state}), QList<int>({0, 1, 1}));
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  EXPECT_EQ(QList<qint32>({places[1], places[3], places[4]}), QList<qint32>({2, 1001, 8}));
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 1, units), 0);
+  EXPECT_TRUE(units.startsWith("0000/0001,$v2,"));  // the shared place keeps its records
+  // A second check finds nothing more at (0, 1).
+  script.Clear();
+  EXPECT_EQ(FindSharedEntries(ListZentoryFiles()).size(), 3);
+}
+
+TEST_F(Duplicates, ANewChoiceEmptiesTheBoxesAndGivesThePlaceBack) {
+  TMainForm form;
+  form.BstartChEntoryClick();
+  form.SGentoryClick(0, 2);  // 1001 on (0, 1)
+  EXPECT_FALSE(form.Mbsyosi->toPlainText().isEmpty());
+  // 5003 on (0, 2), whose records are blank: nothing of 1001's text stays.
+  form.SGentoryClick(1, ColumnOf(form.SGentory, 1, 5003));
+  EXPECT_EQ(form.Lznum2->text(), "5003");
+  EXPECT_TRUE(form.Mbsyosi->toPlainText().startsWith("0000/0002 "));
+  EXPECT_FALSE(form.Mbsyosi->toPlainText().contains("$v"));
+  EXPECT_FALSE(form.Mlsyosi->toPlainText().contains("$v"));
+  // Records that cannot be read at all leave the boxes empty.
+  QFile::remove(platform::MapPath("\\LXBASEDAT\\ZBDATA\\BSYOSI0"));
+  form.SGentoryClick(1, ColumnOf(form.SGentory, 1, 5003));
+  EXPECT_TRUE(form.Mbsyosi->toPlainText().isEmpty());
+  QList<qint32> places;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  EXPECT_EQ(places[3], 5003);  // 1001's reservation went back, 5003 took the place
+  form.BsetnewentoryClick();   // no registration number in an empty box
+  EXPECT_EQ(script.boxes().back().text, "基本書誌に登録番号タグデータがありません！\n修正後のデータを確認して下さい。");
+  EXPECT_FALSE(form.Bsavesyosi->isEnabled());
+  form.close();
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  EXPECT_EQ(places[3], 0);  // closing without saving frees it
+}
+
+TEST_F(Duplicates, OnlyTheMainTerminalAndALoggedInUserRepair) {
+  {
+    Put("C:\\LX4LENV\\ltanmatu.txt", "0,2,0,\r\n");
+    TMainForm form;
+    form.BstartChEntoryClick();
+    form.SGentoryClick(0, 2);
+    EXPECT_EQ(script.boxes().back().text, "この端末はメイン端末ではありません。\n修復は、必ず「メイン端末」で行って下さい。");
+    EXPECT_FALSE(form.Bsetnewentory->isEnabled());
+  }
+  // The login in force on this PC: asked once, refused three times, nothing reserved.
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0,0,\r\n20,1,0,\r\n");
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "1,1,0,0,\r\n3,3,5,\r\n");
+  platform::SaveTextLines("\\LXBASEGYO\\LXI\\ninsyou.lxi", {"1,メニュー,0", "105,蔵書統計,3"});
+  platform::SaveTextLines("\\LXBASEGYO\\LXI\\scrt.lxi", {menus::ScrtLine(3, "kanri", "himitsu")});
+  TMainForm form;
+  int asked = 0;
+  QString password = "wrong";
+  form.askLogin = [&](QString& user, QString& pass) {
+    ++asked;
+    user = "kanri";
+    pass = password;
+    return true;
+  };
+  form.BstartChEntoryClick();
+  form.SGentoryClick(0, 2);
+  EXPECT_EQ(asked, 3);
+  EXPECT_FALSE(form.Bsetnewentory->isEnabled());
+  password = "himitsu";
+  form.SGentoryClick(0, 2);
+  EXPECT_EQ(asked, 4);
+  EXPECT_TRUE(form.Bsetnewentory->isEnabled());
+}
+
+TEST_F(Duplicates, ANumberMovedMeanwhileIsNotMovedAgain) {
+  TMainForm form;
+  form.BstartChEntoryClick();
+  form.SGentoryClick(0, 2);
+  form.BsetnewentoryClick();
+  frame::Session other;
+  ASSERT_EQ(store::UpdateZentorySlot(other, 1001, [](store::ZentorySlot& s) { s.placeRecord = 9; }), 0);
+  form.BsavesyosiClick();
+  EXPECT_EQ(script.boxes().back().text, "修正できませんでした！ errno=-11");
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 3, units), 0);
+  EXPECT_FALSE(units.contains("$v"));  // nothing written at the new place
+}
+
+}  // namespace
+}  // namespace lx::chduprientory

@@ -1,0 +1,188 @@
+// The main window and the check dialog, headless with scripted boxes, and the real program unattended.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "Collection.h"
+#include "U_datamente.h"
+#include "U_syosi.h"
+#include "backup/ImageBackup.h"
+#include "frame/KidouRecord.h"
+#include "platform/Clock.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+namespace lx::datamente {
+namespace {
+
+using test::Put;
+using test::Read;
+
+class DatamenteForm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("LX_OPENER", "/bin/true");
+    Put("C:\\LX4LENV\\ltanmatu.txt", "0,0\r\n");
+    Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,2,40\r\n9,1\r\n");
+    Put("\\LXBASEGYO\\LXI\\school.txt", "0,1234\r\n1,みどり小学校\r\n2,3\r\n3,2\r\n");
+    Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", "1,図書費,\r\n");
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  }
+  std::unique_ptr<TMainForm> Open() {
+    auto form = std::make_unique<TMainForm>(program);
+    form->show();
+    QCoreApplication::processEvents();
+    return form;
+  }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CDatamente program;
+};
+
+TEST_F(DatamenteForm, StartShowsTheWarningAndReadsTheSchool) {
+  auto form = Open();
+  EXPECT_EQ(form->windowTitle(), "LXBASEV4・データメンテナンス");
+  EXPECT_FALSE(form->Lhaitaexp->isHidden());
+  EXPECT_TRUE(script.boxes().isEmpty());
+  EXPECT_EQ(program.school.grades, 3);
+  ASSERT_EQ(program.school.groups.size(), 5);
+  EXPECT_EQ(program.school.groups[2].folder,
+            "S" + QString::number(SchoolYearOf(platform::Today()) % 100).rightJustified(2, u'0'));
+  EXPECT_TRUE(Read(frame::KidouRecordPath(0)).contains("402,"));
+  form->L4MouseEnter(1);
+  EXPECT_TRUE(form->Lsetumei->text().startsWith("登録されている書誌情報に基づき"));
+  form->LabelMouseLeave(form->L1);
+  EXPECT_EQ(form->Lsetumei->text(), "実行する作業を選んで下さい。");
+  EXPECT_EQ(form->task, 1);
+  form->close();
+  EXPECT_FALSE(Read(frame::KidouRecordPath(0)).contains("402,"));
+}
+
+TEST_F(DatamenteForm, AnEmptyBudgetTableIsReported) {
+  Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", "");
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,0,45\r\n9,1\r\n");
+  auto form = Open();
+  EXPECT_TRUE(form->Lhaitaexp->isHidden());
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, "費目設定ファイルが見つかりませんでした！");
+  EXPECT_EQ(program.session.lockWait, 30);
+}
+
+TEST_F(DatamenteForm, ImageBackupIntoAChosenFolder) {
+  auto form = Open();
+  const QString medium = roots.local() + "/medium";
+  qputenv("LX_DRIVE_E", medium.toLocal8Bit());
+  QDir().mkpath(medium + "/BK 2");
+  Put("\\LXBASEDAT\\Ebase", QByteArray(128, 'e'));
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(medium + "/BK 2/BKinfo.txt");
+  form->LimgbkupClick();
+  EXPECT_EQ(Read(medium + "/BK 2/LXBASEDAT/Ebase"), QByteArray(128, 'e'));
+  EXPECT_EQ(Read(medium + "/BK 2/LXBASEGYO/LXI/school.txt"), Read("\\LXBASEGYO\\LXI\\school.txt"));
+  QStringList list;
+  ASSERT_EQ(platform::LoadTextLines(medium + "/BK 2/BKinfo.txt", list), 0);
+  EXPECT_EQ(list, QStringList({"", "9,貸出統計統計データのバックアップ"}));
+  EXPECT_TRUE(script.boxes().last().text.startsWith("イメージバックアップを完了しました。"));
+  // A folder inside the data folders is refused before anything is written there.
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(platform::MapPath("\\LXBASEGYO\\BKinfo.txt"));
+  form->LimgbkupClick();
+  EXPECT_TRUE(script.boxes().last().text.startsWith("データフォルダーの中にはバックアップできません！"));
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\BKinfo.txt")));
+  qunsetenv("LX_DRIVE_E");
+}
+
+TEST_F(DatamenteForm, CheckDialogChecksAndRepairsOnTheMainTerminalOnly) {
+  test::HandBuiltCollection();
+  auto form = Open();
+  TSyosiDialog& d = *form->syosiDialog;
+  d.FormActivate();
+  EXPECT_EQ(d.Llastzn->text(), "9");
+  d.CheckClick(4);
+  EXPECT_EQ(d.LBchdata->count(), 4);
+  EXPECT_EQ(d.Lcount[4]->text(), "4");
+  EXPECT_TRUE(d.Brepair[4]->isEnabled());
+  d.CheckClick(2);
+  EXPECT_FALSE(d.Brepair[4]->isEnabled());
+  EXPECT_TRUE(d.Brepair[2]->isEnabled());
+  // Another terminal runs a program: the repair is refused.
+  platform::SaveTextLines(frame::KidouRecordPath(3), {"101,LXBASEV4・蔵書登録"});
+  d.RepairClick(2);
+  EXPECT_TRUE(script.boxes().last().text.startsWith("他の端末でメニューが実行中です。")) << script.boxes().last().text.toStdString();
+  EXPECT_TRUE(script.boxes().last().text.contains("端末3：LXBASEV4・蔵書登録"));
+  QFile::remove(platform::MapPath(frame::KidouRecordPath(3)));
+  d.RepairClick(2);
+  EXPECT_EQ(d.LBchdata->count(), 0);
+  EXPECT_EQ(d.Lokcount->text(), "1");
+  EXPECT_EQ(script.boxes().last().text, "修復が必要なデータは見つかりませんでした。");
+  EXPECT_FALSE(d.Brepair[2]->isEnabled());
+  // SE: the direction must be chosen; excluding lines updates the count.
+  d.CheckClick(3);
+  ASSERT_EQ(d.LBchdata->count(), 2);
+  d.RepairClick(3);
+  EXPECT_EQ(script.boxes().last().text, "どちらの値を変更するか選択して下さい。");
+  d.LBchdata->item(0)->setSelected(true);
+  d.BdelselClick();
+  EXPECT_EQ(d.Lcount[3]->text(), "1");
+  d.RBsyosiY->setChecked(true);
+  d.RepairClick(3);
+  EXPECT_EQ(d.LBchdata->count(), 0);
+  EXPECT_FALSE(d.Pkekka->isHidden());
+  // Off the main terminal nothing is repaired.
+  program.session.terminalNumber = 2;
+  d.CheckClick(1);
+  d.RepairClick(1);
+  EXPECT_TRUE(script.boxes().last().text.startsWith("この処理はメイン端末でのみ実行できます。"));
+}
+
+TEST(DatamenteProgram, RunsUnattended) {
+  const QString program = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx4datamente";
+  ASSERT_TRUE(QFile::exists(program));
+  platform::TestRoots roots;
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0\r\n");
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,0,5\r\n9,1\r\n");
+  QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KIDOU"));
+  QTemporaryDir logs;
+  Put(logs.path() + "/input.txt", "wait 1500\nclose\n");
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("LX_DATA_ROOT", roots.data());
+  env.insert("LX_LOCAL_ROOT", roots.local());
+  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
+  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
+  env.insert("LX_UI_INPUT", logs.path() + "/input.txt");
+  env.insert("LX_OPENER", "/bin/true");
+  run.setProcessEnvironment(env);
+  run.start(program, {});
+  ASSERT_TRUE(run.waitForStarted(10000));
+  bool listed = false;
+  for (int i = 0; i < 100 && !listed; ++i) {
+    QStringList lines;
+    platform::LoadTextLines(frame::KidouRecordPath(0), lines);
+    listed = lines.contains("402,LXBASEV4・データメンテナンス");
+    if (!listed) QThread::msleep(50);
+  }
+  EXPECT_TRUE(listed);
+  ASSERT_TRUE(run.waitForFinished(30000));
+  EXPECT_EQ(run.exitCode(), 0);
+  EXPECT_FALSE(Read(frame::KidouRecordPath(0)).contains("402,"));
+  EXPECT_TRUE(QString::fromUtf8(Read(logs.path() + "/ui.log")).contains("費目設定ファイルが見つかりませんでした！"))
+      << Read(logs.path() + "/ui.log").toStdString() << run.readAllStandardError().toStdString();
+  QString oplog;
+  QDirIterator it(platform::MapPath("\\LXBASEGYO\\LXLGS"), QDir::Files);
+  while (it.hasNext()) oplog += QString::fromUtf8(Read(it.next()));
+  EXPECT_TRUE(oplog.contains("402001")) << oplog.toStdString();
+  EXPECT_TRUE(oplog.contains("402002"));
+}
+
+}  // namespace
+}  // namespace lx::datamente

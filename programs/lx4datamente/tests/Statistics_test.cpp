@@ -1,0 +1,225 @@
+// The lending statistics correction: thresholds, this terminal's work copy and the commit of only the
+// operator's changes, the title counters, the user recount and the adjusted summary.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QComboBox>
+
+#include "Collection.h"
+#include "KtoukeiWork.h"
+#include "U_ktoukei.h"
+#include "platform/CodePage.h"
+#include "platform/LittleEndian.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "store/lending/LendingStatistics.h"
+#include "store/lending/StatisticsCorrection.h"
+#include "ui/Script.h"
+
+namespace lx::datamente {
+namespace {
+
+namespace ktk = store::lending::ktk;
+using store::lending::kKtkSize;
+using test::Put;
+using test::Read;
+
+QByteArray EmptyKtoukei() { return QByteArray(kKtkSize * store::lending::kKtoukeiRecords, '\0'); }
+void Put16(QByteArray& b, int day, int at, int v) { platform::PutLe16(b.data() + (day - 1) * kKtkSize + at, static_cast<qint16>(v)); }
+int Get16(const QByteArray& b, int day, int at) { return platform::GetLe16(b.constData() + (day - 1) * kKtkSize + at); }
+
+TEST(DayThresholds, LimitsByGroupAndFactor) {
+  DayThresholds t = ComputeDayThresholds("500", 0);
+  QByteArray r(kKtkSize, '\0');
+  platform::PutLe16(r.data() + ktk::kTkt, 500);
+  platform::PutLe16(r.data() + ktk::kTkt + 2, 499);
+  platform::PutLe16(r.data() + ktk::kGkt, -3);
+  r[ktk::SktOffset(0, 1, 1)] = char(250);
+  r[ktk::SktOffset(0, 1, 2)] = char(249);
+  ApplyDayThresholds(r, t);
+  EXPECT_EQ(platform::GetLe16(r.constData() + ktk::kTkt), 0);
+  EXPECT_EQ(platform::GetLe16(r.constData() + ktk::kTkt + 2), 499);
+  EXPECT_EQ(platform::GetLe16(r.constData() + ktk::kGkt), 0);
+  EXPECT_EQ(quint8(r[ktk::SktOffset(0, 1, 1)]), 0);
+  EXPECT_EQ(quint8(r[ktk::SktOffset(0, 1, 2)]), 249);
+  t = ComputeDayThresholds("10", 2);
+  EXPECT_EQ(t.staff(9), 30);
+  EXPECT_EQ(t.pupils(9), 15);
+  EXPECT_EQ(t.pupils(3), 5);
+  EXPECT_EQ(ComputeDayThresholds("---", -1).limit, 100);
+  EXPECT_EQ(ComputeDayThresholds("---", -1).pupils(0), 50);
+}
+
+TEST(DayPanel, ValuesOutsideTheirFieldsAreRefused) {
+  QByteArray r(kKtkSize, '\0');
+  EXPECT_FALSE(SetDayPanelValues(r, 1, {{0}, {0}, {256}}));
+  EXPECT_EQ(r, QByteArray(kKtkSize, '\0'));
+  EXPECT_FALSE(SetDayPanelValues(r, 13, {{1}}));
+  ASSERT_TRUE(SetDayPanelValues(r, 2, {{7}, {8}, {255, 3}}));
+  EXPECT_EQ(platform::GetLe16(r.constData() + ktk::kGkt), 7);
+  EXPECT_EQ(platform::GetLe16(r.constData() + ktk::kTkt), 8);
+  EXPECT_EQ(quint8(r[ktk::SktOffset(0, 2, 1)]), 255);
+  EXPECT_EQ(quint8(r[ktk::SktOffset(1, 2, 1)]), 3);
+}
+
+class StatisticsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+    session.lockMode = 3;
+    session.lockWait = 20;
+  }
+  platform::TestRoots roots;
+  frame::Session session;
+};
+
+TEST_F(StatisticsTest, TheCommitWritesOnlyTheOperatorsChangesAndKeepsLoansCountedMeanwhile) {
+  QByteArray stored = EmptyKtoukei();
+  Put16(stored, 5, ktk::kTkt, 900);  // implausible
+  Put16(stored, 5, ktk::kGkt + 6, 2);
+  Put("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei", stored);
+  KtoukeiWork work;
+  ASSERT_EQ(work.Make(2024, 3), 0);
+  EXPECT_TRUE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\3\\Ktoukei")));
+  ASSERT_EQ(work.Clean(ComputeDayThresholds("500", 0)), 0);
+  // Meanwhile a counter counts loans on day 5 and day 9.
+  Put16(stored, 5, ktk::kGkt + 6, 3);
+  Put16(stored, 9, ktk::kTkt, 1);
+  Put("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei", stored);
+  ASSERT_EQ(work.Commit(session), 0);
+  const QByteArray after = Read("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei");
+  EXPECT_EQ(Get16(after, 5, ktk::kTkt), 0);       // the operator's correction
+  EXPECT_EQ(Get16(after, 5, ktk::kGkt + 6), 3);   // the loan counted since the copy
+  EXPECT_EQ(Get16(after, 9, ktk::kTkt), 1);
+  work.Remove();
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\3\\Ktoukei")));
+  EXPECT_EQ(work.Commit(session), -1);
+}
+
+TEST_F(StatisticsTest, TitleCountersAboveTheLimitAreCleared) {
+  QByteArray ttk(12 * 10, '\0');  // a short file of 10 records
+  ttk[0] = 31;
+  ttk[1] = 32;
+  ttk[12 + 3] = char(200);
+  Put("\\LXBASEGYO\\KASITOUKEI\\2024\\ttk3", ttk);
+  ASSERT_EQ(store::lending::ClipTtkFile(session, 2024, 3, 31), 0);
+  const QByteArray after = Read("\\LXBASEGYO\\KASITOUKEI\\2024\\ttk3");
+  ASSERT_EQ(after.size(), 12000);
+  EXPECT_EQ(after[0], 31);
+  EXPECT_EQ(after[1], 0);
+  EXPECT_EQ(after[15], 0);
+  EXPECT_EQ(store::lending::ClipTtkFile(session, 2024, 4, 31), -1);
+}
+
+TEST_F(StatisticsTest, UserRecountMatchesTheWholeIdAndCountsLoansOnly) {
+  test::HandBuiltCollection();  // material 1 at (0, 0) with class 913 in its holding record only
+  Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", test::RecordFile(4096, {{0, "0000/0000,$v1,$T1本,$b913,$$"}}));
+  const QString id = "1123240005";
+  const QString lines = "1,1,20240512," + id + "\r\n" +          // counted: May, literature
+                        "0,1,20240513," + id + "\r\n" +          // a return
+                        "2,1,20240514," + id + "\r\n" +          // a reservation
+                        "1,1,20240515,X" + id + "\r\n" +         // another ID containing this one
+                        "1,99,20240516," + id + "\r\n" +         // an item without record: month only
+                        "1,1,2024\r\n";                          // a damaged line
+  Put("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2024\\5.txt", platform::ToUtf16Le(lines));
+  Put("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2025\\1.txt", platform::ToUtf16Le("1,1,20260110," + id + "\r\n"));
+  store::lending::UserkasiRecord stored;
+  stored.words[1] = 2;
+  const store::lending::UserkasiRecord r = RecountUserLoans(id, FirstSchoolYearOf(id), 2025, 6, stored);
+  EXPECT_EQ(FirstSchoolYearOf(id), 2024);
+  EXPECT_EQ(r.words[store::lending::userkasi::GradeMonthWord(1, 5)], 2);
+  EXPECT_EQ(r.words[store::lending::userkasi::GradeMonthWord(2, 1)], 1);
+  EXPECT_EQ(r.words[2 + 9], 2);
+  EXPECT_EQ(r.words[0], 3);
+  EXPECT_EQ(r.words[1], 2);
+  EXPECT_EQ(FirstSchoolYearOf("1123500005"), 2050);
+  EXPECT_EQ(FirstSchoolYearOf("1123510005"), 1951);
+}
+
+TEST(AdjustedUserRecord, LargerOrSmallerAfterCleaning) {
+  store::lending::UserkasiRecord stored, recount;
+  stored.words[1] = 4;
+  stored.words[2 + 3] = 12;
+  recount.words[2 + 3] = 9;
+  stored.words[store::lending::userkasi::GradeMonthWord(1, 4)] = 150;  // cleaned to 0
+  recount.words[store::lending::userkasi::GradeMonthWord(1, 4)] = 7;
+  store::lending::UserkasiRecord s2 = stored, r2 = recount;
+  const store::lending::UserkasiRecord a = MakeAdjustedUserRecord(stored, recount, 1, true);
+  EXPECT_EQ(a.words[2 + 3], 12);
+  EXPECT_EQ(a.words[store::lending::userkasi::GradeMonthWord(1, 4)], 7);
+  EXPECT_EQ(a.words[0], 12);
+  EXPECT_EQ(a.words[1], 4);
+  const store::lending::UserkasiRecord b = MakeAdjustedUserRecord(s2, r2, 1, false);
+  EXPECT_EQ(b.words[store::lending::userkasi::GradeMonthWord(1, 4)], 0);
+  EXPECT_EQ(b.words[2 + 3], 9);
+}
+
+TEST_F(StatisticsTest, OneUsersRecordIsWrittenAlone) {
+  QByteArray file(2001 * 512, '\0');
+  file[6 * 512] = 9;
+  Put("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi", file);
+  store::lending::UserkasiRecord r;
+  r.words[0] = 40;
+  ASSERT_EQ(store::lending::WriteUserkasiRecordAt(session, "S24", 5, r), 0);
+  store::lending::UserkasiRecord back;
+  ASSERT_EQ(ReadUserkasiRecordAt("S24", 5, back), 0);
+  EXPECT_EQ(back.words[0], 40);
+  EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi")[6 * 512], 9);
+  EXPECT_EQ(store::lending::WriteUserkasiRecordAt(session, "S24", 2000, r), -3);
+  EXPECT_EQ(store::lending::WriteUserkasiRecordAt(session, "../", 5, r), -3);
+}
+
+TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
+  ui::TestScript script;
+  CDatamente program;
+  program.school.grades = 3;
+  program.school.classes = 2;
+  program.school.currentSchoolYear = 2024;
+  program.school.schoolNumber = "123";
+  program.school.groups = {{"一般", "E00", 3}, {"職員", "T00", 2}, {"1 年", "S24", 1}};
+  QByteArray stored = EmptyKtoukei();
+  Put16(stored, 94, ktk::kTkt, 600);
+  Put("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei", stored);
+  TKtoukeiDialog d(program);
+  d.FormActivate();
+  EXPECT_EQ(script.boxes().last().text, "統計年度を指定してください。");
+  ASSERT_EQ(d.CBnendo->count(), 1);
+  d.CBnendo->setCurrentIndex(0);
+  d.CBnendoClick();
+  EXPECT_TRUE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\0\\Ktoukei")));
+  // The limits save needs the day backup first.
+  d.BsaveGRCLdataClick();
+  EXPECT_EQ(script.boxes().last().text, "保存前にこの統計データのバックアップを行って下さい。");
+  d.BbkTKdayClick();
+  EXPECT_EQ(script.boxes().last().text, "現在の統計値をバックアップしました。");
+  EXPECT_EQ(QDir(platform::MapPath("\\LXBASEGYO\\KASITOUKEI\\2024\\BKup")).entryList(QDir::Files).size(), 1);
+  d.BsaveGRCLdataClick();
+  EXPECT_EQ(script.boxes().last().text, "修正を記録しました。");
+  EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei"), 94, ktk::kTkt), 600);  // only the work copy
+  d.BsaveKTKClick();
+  EXPECT_EQ(script.boxes().last().text, "分類別クラス別貸出統計を更新しました。");
+  EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei"), 94, ktk::kTkt), 0);
+  // The user recount keeps to the user selected.
+  Put("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi", QByteArray(2001 * 512, '\0'));
+  platform::SaveTextLines("\\LXBASEGYO\\KASIDASI\\S24\\1123240005", {"1,1123240005", "4,1", "5,2", "6,3", "7,山田"});
+  d.CBkuser->setCurrentIndex(2);
+  d.CBkuserClick();
+  ASSERT_EQ(d.LBuserlist->count(), 1);
+  EXPECT_EQ(d.LBuserlist->item(0)->text(), "1123240005/1年2組3席/山田");
+  d.Euserinfo->setText("1123240006/1年2組3席/山田");
+  d.BchktkClick();
+  EXPECT_TRUE(script.boxes().last().text.startsWith("利用者のID番号が一覧で選択した利用者と一致しません！"));
+  d.Euserinfo->setText("1123240005/1年2組3席/山田");
+  d.BchktkClick();
+  d.BktkMkdataClick();
+  d.BsaveKozinClick();
+  EXPECT_EQ(script.boxes().last().text, "調整データで統計値を修正しました。");
+  d.FormCloseQuery();
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\0\\Ktoukei")));
+}
+
+}  // namespace
+}  // namespace lx::datamente

@@ -1,0 +1,126 @@
+// The entry-file tally dialog: entry files, the title-less check panel, the entry-slot correction and
+// "未登録にする".
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "Collection.h"
+#include "EntryTools.h"
+#include "RepairRuns.h"
+#include "U_zsyuukei.h"
+#include "platform/TestRoots.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/PlaceSlots.h"
+#include "store/collection/SyosiRecords.h"
+#include "ui/Script.h"
+
+namespace lx::datamente {
+namespace {
+
+using test::Put;
+using test::Read;
+
+class TallyDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
+    Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", test::RecordFile(4096, {{0, "0000/0000,$v1,$T1本,$b913,$C500,$$"},
+                                                                {5, "0000/0005,$v123,$b913,$$"}}));
+    Put("\\LXBASEDAT\\ZLDATA\\LSYOSI0", test::RecordFile(1024, {{0, "0000/0000,$v1,$T本,$b913,$$"},
+                                                                {5, "0000/0005,$v123,$U2,$b913,$$"}}));
+    Put("\\LXBASEDAT\\SENTORY\\Sentory0", test::Int32s({1, 0, 0, 0, 0, 123}));
+    Put("\\LXBASEDAT\\ZENTORY\\Zentory0", test::EntryFile({{0, test::Slot(0, 0)}, {122, test::Slot(-1, -1, 0, 20, 1)}}));
+    Put("\\LXBASEDAT\\ZENTORY\\Zentory3", store::NewZentoryFile());
+    session().lockMode = 3;
+    session().lockWait = 20;
+  }
+  frame::Session& session() { return program.session; }
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CDatamente program;
+  TZsyuukeiDialog dialog{program};
+};
+
+TEST_F(TallyDialog, EntryFilesAndTheDeletionOfAnUnusedOne) {
+  dialog.FormActivate();
+  ASSERT_EQ(dialog.LBzentoryList->count(), 2);
+  dialog.BsyosiZkensaClick();
+  EXPECT_FALSE(dialog.Bzsyuukei->isEnabled());
+  dialog.LBzentoryList->setCurrentRow(0);
+  dialog.LBzentoryListClick();
+  EXPECT_EQ(dialog.Lusednum->text(), "1");
+  EXPECT_EQ(dialog.Lnousednum->text(), "999");
+  EXPECT_EQ(dialog.LBzentory->item(0)->text(), "1,0,0");
+  EXPECT_FALSE(dialog.BdelZetrFile->isEnabled());
+  dialog.LBzentoryList->setCurrentRow(1);
+  dialog.LBzentoryListClick();
+  EXPECT_EQ(dialog.Lnousednum->text(), "1000");
+  EXPECT_FALSE(dialog.LnoZentory->isHidden());
+  ASSERT_TRUE(dialog.BdelZetrFile->isEnabled());
+  script.Push(ui::Answer::Yes);
+  dialog.BdelZetrFileClick();
+  EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\ZENTORY\\Zentory3")));
+  EXPECT_EQ(dialog.LBzentoryList->count(), 1);
+  dialog.ClosePanels();
+  EXPECT_TRUE(dialog.Bzsyuukei->isEnabled());
+}
+
+TEST_F(TallyDialog, TitlelessLineDetailCorrectionAndUnregistering) {
+  dialog.BsyosiSkensaClick();
+  ASSERT_EQ(dialog.CLBdata->count(), 1);
+  EXPECT_EQ(dialog.CLBdata->item(0)->text(), "123,0,5,123");
+  dialog.CLBdata->setCurrentRow(0);
+  dialog.CLBdataClick(dialog.CLBdata);
+  EXPECT_EQ(dialog.Lznum->text(), "123");
+  EXPECT_EQ(dialog.LerrBsyosi->text(), "タイトルなし/定価なし/");
+  EXPECT_EQ(dialog.LerrLsyosi->text(), "タイトルなし/予算費目なし/購入書店なし/受入年月日なし/購入価格なし/");
+  EXPECT_TRUE(dialog.Bsyosisyuusei->isEnabled());
+  EXPECT_EQ(dialog.Lzfn->text(), "-1");
+  ASSERT_TRUE(dialog.BwriteZetry->isEnabled());
+  EXPECT_FALSE(dialog.BsyosiMsyuuhuku->isEnabled());
+  // The entry-slot correction: the place of the line, the state of the holding record (",$U2" missing), the
+  // web bytes kept.
+  script.Push(ui::Answer::Yes);
+  dialog.BwriteZetryClick();
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(123, slot), 1);
+  EXPECT_EQ(slot, test::Slot(0, 5, store::kStateMissing, 20, 1));
+  EXPECT_EQ(dialog.Lzfn->text(), "0");
+  EXPECT_EQ(dialog.Lzdn->text(), "5");
+  // "未登録にする" of the checked line, after a backup.
+  const QByteArray basic = Read("\\LXBASEDAT\\ZBDATA\\BSYOSI0");
+  dialog.CLBdata->item(0)->setCheckState(Qt::Checked);
+  ASSERT_TRUE(dialog.BsyosiMsyuuhuku->isEnabled());
+  script.Push(ui::Answer::Yes);
+  dialog.BsyosiMsyuuhukuClick();
+  EXPECT_EQ(script.boxes().last().text, "1件を未登録の状態にしました。");
+  ASSERT_EQ(store::ReadZentorySlot(123, slot), 1);
+  EXPECT_EQ(slot, store::ZentorySlot());
+  QList<qint32> places;
+  store::ReadSentoryFile(0, places);
+  EXPECT_EQ(places.value(5), 0);
+  QString units;
+  store::ReadBsyosiRecord(0, 5, units);
+  EXPECT_FALSE(units.contains(",$"));
+  EXPECT_TRUE(store::ReadBsyosiRecord(0, 0, units) == 0 && units.contains(",$v1,"));
+  const QStringList backups = QDir(platform::MapPath(kBackupArea)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  ASSERT_EQ(backups.size(), 1);
+  EXPECT_EQ(Read(kBackupArea + "\\" + backups[0] + "\\BSYOSI0"), basic);
+  EXPECT_EQ(dialog.CLBdata->count(), 0);
+}
+
+TEST(EntryTools, MissingFields) {
+  EXPECT_EQ(ListMissingBsyosiItems("0000/0001 no fields"), "書誌が未登録");
+  EXPECT_EQ(ListMissingBsyosiItems(",$v1,$T1本,$$"), "分類なし/定価なし/");
+  EXPECT_EQ(ListMissingBsyosiItems(",$v1,$T1本,$b9,$C1,$$"), "");
+  EXPECT_EQ(ListMissingLsyosiItems(",$v1,$T本,$Y1,$M2,$u2012/1/1,$d100,$b9,$$"), "");
+  EXPECT_EQ(ListMissingLsyosiItems(""), "書誌が未登録");
+}
+
+}  // namespace
+}  // namespace lx::datamente

@@ -1,0 +1,281 @@
+#include "U_restore.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "backup/BackupDrive.h"
+#include "frame/KidouRecord.h"
+#include "frame/ProgramWindow.h"
+#include "frame/TanmatuSettings.h"
+#include "menus/Login.h"
+#include "platform/Drives.h"
+#include "platform/Launch.h"
+#include "ui/ClickLabel.h"
+#include "ui/FormEvents.h"
+#include "ui/LoginDialog.h"
+#include "ui/MessageBox.h"
+
+namespace lx::restore {
+namespace {
+
+QFrame* Panel(QWidget* parent) {
+  auto* p = new QFrame(parent);
+  p->setFrameShape(QFrame::Box);
+  return p;
+}
+
+qint64 FreeBytes(QChar letter) {
+  return letter.toLower() == QLatin1Char('c') ? platform::FreeSpaceBytes(QStringLiteral("C:\\"))
+                                               : platform::FreeSpaceBytes(backup::BackupDriveRoot(letter));
+}
+
+}  // namespace
+
+TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kRestoreCaption);
+  resize(760, 520);
+  auto* central = new QWidget(this);
+  auto* root = new QVBoxLayout(central);
+  auto* top = new QHBoxLayout;
+  Lnote = new QLabel(QStringLiteral("データの復帰はシステムに負荷をかけます。他の業務を終了して必ずメイン端末で実行して下さい。"), central);
+  top->addWidget(Lnote, 1);
+  Lidhttp = new QLabel(central);
+  top->addWidget(Lidhttp);
+  BBclose = new QPushButton(QStringLiteral("閉じる"), central);
+  top->addWidget(BBclose);
+  root->addLayout(top);
+
+  Pcaution = Panel(central);
+  auto* caution = new QVBoxLayout(Pcaution);
+  caution->addWidget(new QLabel(QStringLiteral("重要な注意"), Pcaution));
+  caution->addWidget(new QLabel(QStringLiteral(
+      "不完全なバックアップからデータを復帰すると、現在の正しいデータが失われます。\n"
+      "復帰の前に、現在のデータを別のバックアップとして保存しておくことをお勧めします。\n"
+      "排他制御ファイルと起動情報は復帰しません。"), Pcaution));
+  Bpclose = new QPushButton(QStringLiteral("このパネルを閉じる"), Pcaution);
+  caution->addWidget(Bpclose);
+  root->addWidget(Pcaution);
+
+  for (const QString& step : {QStringLiteral("①復帰させるデータの種類を指定して下さい。"),
+                              QStringLiteral("②バックアップしたデータを指定して下さい。")}) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(step, central), 1);
+    auto* b = new QPushButton(QStringLiteral("設定"), central);
+    b->setEnabled(false);
+    row->addWidget(b);
+    (Bstep1 ? Bstep2 : Bstep1) = b;
+    root->addLayout(row);
+  }
+
+  Pdrive = Panel(central);
+  auto* drive = new QVBoxLayout(Pdrive);
+  drive->addWidget(new QLabel(QStringLiteral("イメージデータ復帰元ドライブ"), Pdrive));
+  drive->addWidget(new QLabel(QStringLiteral("復帰元ドライブを指定して下さい。"), Pdrive));
+  auto* driveRow = new QHBoxLayout;
+  DCBmove = new QComboBox(Pdrive);
+  driveRow->addWidget(DCBmove);
+  driveRow->addWidget(new QLabel(QStringLiteral("ディスクの空き容量："), Pdrive));
+  Lfree = new QLabel(Pdrive);
+  driveRow->addWidget(Lfree);
+  BsaveIdou = new QPushButton(QStringLiteral("復帰元を保存"), Pdrive);
+  BsaveIdou->setEnabled(false);
+  driveRow->addWidget(BsaveIdou);
+  LcloseDrive = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pdrive);
+  LcloseDrive->setLinkStyle();
+  driveRow->addWidget(LcloseDrive);
+  drive->addLayout(driveRow);
+  drive->addWidget(new QLabel(QStringLiteral("USBなどのリムーバブルメディアを、このメニュー起動後に接続しても、ドライブ一覧には表示されません。メニューを一度終了して、再度起動して下さい。"), Pdrive));
+  Pdrive->hide();
+  root->addWidget(Pdrive);
+  root->addStretch();
+  setCentralWidget(central);
+  statusBar();
+
+  Mmenu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  N7 = Mmenu->addAction(QStringLiteral("*バックアップ"));
+  N2 = Mmenu->addAction(QStringLiteral("このメニューを終了する"));
+  Mrestore = menuBar()->addMenu(QStringLiteral("イメージバックアップの復帰"));
+  Mmode = Mrestore->addMenu(QStringLiteral("復帰モード　更新ファイルのみ"));
+  auto* modes = new QActionGroup(this);
+  N19 = Mmode->addAction(QStringLiteral("更新ファイルのみ"));
+  N20 = Mmode->addAction(QStringLiteral("全ファイル"));
+  for (QAction* a : {N19, N20}) {
+    a->setCheckable(true);
+    modes->addAction(a);
+  }
+  N19->setChecked(true);
+  N10 = Mrestore->addAction(QStringLiteral("一括復帰"));
+  N11 = Mrestore->addAction(QStringLiteral("LXBASEDATフォルダー"));
+  N12 = Mrestore->addAction(QStringLiteral("LXBASEGYOフォルダー"));
+  N13 = Mrestore->addAction(QStringLiteral("C:\\LX4LENVフォルダー"));
+  N15 = Mrestore->addAction(QStringLiteral("データ復帰元ドライブ"));
+  N16 = Mrestore->addAction(QStringLiteral("イメージバックアップの復帰について"));
+  Mhelp = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  EnableItems(false);
+
+  frame_ = new frame::ProgramFrame(this, program_.session, RestoreProgramInfo());
+  frame_->AttachLabels(nullptr, nullptr, Lidhttp);
+  frame_->AddHelpItems(Mhelp);
+
+  connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
+  connect(Bpclose, &QPushButton::clicked, this, &TMainForm::BpcloseClick);
+  connect(N7, &QAction::triggered, this, &TMainForm::N7Click);
+  connect(N2, &QAction::triggered, this, &QWidget::close);
+  connect(N19, &QAction::triggered, this, &TMainForm::N19Click);
+  connect(N20, &QAction::triggered, this, &TMainForm::N20Click);
+  connect(N10, &QAction::triggered, this, &TMainForm::N10Click);
+  connect(N11, &QAction::triggered, this, &TMainForm::N11Click);
+  connect(N12, &QAction::triggered, this, &TMainForm::N12Click);
+  connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
+  connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
+  connect(N16, &QAction::triggered, this, &TMainForm::N16Click);
+  connect(LcloseDrive, &ui::ClickLabel::clicked, this, &TMainForm::N15Click);
+  connect(BsaveIdou, &QPushButton::clicked, this, &TMainForm::BsaveIdouClick);
+
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+void TMainForm::FormCreate() {
+  // A restore lays old data over the current data: the login of this menu's line, then the main terminal.
+  const int level = menus::StartLoginLevel(kRestoreCode);
+  if (level > 0 && !ui::AskLoginTries(
+                       this, QStringLiteral("データ復帰を開くには、ユーザー名とパスワードを入力して下さい。"),
+                       [level](const QString& u, const QString& p) { return menus::CheckStartLogin(level, u, p) == 1; },
+                       program_.askLogin)) {
+    closed_ = true;
+    ui::TerminateApplication();
+    return;
+  }
+  frame::ReadTanmatuNumberIfPresent(program_.session);
+  if (program_.session.terminalNumber != 0) {
+    ui::ShowMessage(this, kMainTerminalOnlyText);
+    closed_ = true;
+    ui::TerminateApplication();
+    return;
+  }
+  if (!frame_->FormCreate()) {
+    closed_ = true;
+    return;
+  }
+  for (const QChar letter : platform::PresentDriveLetters())
+    DCBmove->addItem(QString(letter.toLower()) + QLatin1Char(':'), QVariant(QString(letter.toLower())));
+  DCBmove->setCurrentIndex(-1);
+  connect(DCBmove, &QComboBox::currentIndexChanged, this, &TMainForm::DCBmoveChange);
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  if (!started_ || closed_) return;
+  frame_->FormActivate();
+  LoadBackupDriveIntoList();
+  program_.changeCount = 0;
+  statusBar()->showMessage(kRestoreNoticeText);
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (!closed_) {
+    closed_ = true;
+    frame_->FormClose();
+  }
+  return true;
+}
+
+int TMainForm::LoadBackupDriveIntoList() {
+  QChar letter;
+  const int r = backup::LoadBackupDrive(letter);
+  if (r != 0) return r;
+  const int index = DCBmove->findData(QString(letter));
+  if (index >= 0 && index != DCBmove->currentIndex()) DCBmove->setCurrentIndex(index);
+  if (index >= 0) {
+    program_.drive = letter;
+    SetDriveCaption();
+  }
+  return 0;
+}
+
+void TMainForm::SetDriveCaption() {
+  N15->setText(QStringLiteral("データ復帰元ドライブ ") + QString(program_.drive) + QStringLiteral("  "));
+}
+
+void TMainForm::DCBmoveChange(int index) {
+  if (index < 0) return;
+  program_.drive = DCBmove->itemData(index).toString().at(0);
+  SetDriveCaption();
+  const qint64 free = FreeBytes(program_.drive);
+  if (free < 0) {
+    ui::ShowMessage(this, kDriveUnreadableText);
+    EnableItems(false);
+    return;
+  }
+  Lfree->setText(backup::FreeSpaceText(free));
+  if (program_.changeCount == 0) program_.changeCount = 1;
+  else BsaveIdou->setEnabled(true);
+  EnableItems(true);
+}
+
+void TMainForm::BsaveIdouClick() {
+  if (program_.drive.isNull()) return;
+  if (backup::SaveBackupDrive(program_.drive) != 0) {
+    ui::ShowMessage(this, backup::kBackupDrivePath + QStringLiteral(" に保存できませんでした！"));
+    return;
+  }
+  ui::ShowMessage(this, backup::kBackupDrivePath + kSavedSuffix);
+  Pdrive->hide();
+}
+
+void TMainForm::EnableItems(bool on) {
+  for (QAction* a : {N10, N11, N12, N13}) a->setEnabled(on);
+}
+
+void TMainForm::BpcloseClick() { Pcaution->hide(); }
+void TMainForm::N15Click() { Pdrive->setVisible(!Pdrive->isVisible()); }
+void TMainForm::N16Click() { Pcaution->setVisible(!Pcaution->isVisible()); }
+
+void TMainForm::N19Click() {
+  N19->setChecked(true);
+  program_.newerOnly = true;
+  Mmode->setTitle(kModeNewerCaption);
+}
+
+void TMainForm::N20Click() {
+  N20->setChecked(true);
+  program_.newerOnly = false;
+  Mmode->setTitle(kModeAllCaption);
+}
+
+void TMainForm::N7Click() {
+  const int r = frame::HandOverInPlace(program_.session, kRestoreCode, kRestoreCaption, [this] {
+    return program_.startBackup ? program_.startBackup()
+                                : platform::StartProgram(QStringLiteral("lx4bkup"), QString(), platform::StartKind::InPlace);
+  });
+  if (r >= 0 && program_.startBackup) {
+    closed_ = true;
+    close();
+  }
+}
+
+void TMainForm::N10Click() { RunItem(RestoreItem::All); }
+void TMainForm::N11Click() { RunItem(RestoreItem::Dat); }
+void TMainForm::N12Click() { RunItem(RestoreItem::Gyo); }
+void TMainForm::N13Click() { RunItem(RestoreItem::Lenv); }
+
+void TMainForm::RunItem(RestoreItem item) {
+  if (ui::AskYesNo(this, kRestoreStartCaption, kRestoreStartQuestion) != ui::Answer::Yes) return;
+  setCursor(Qt::WaitCursor);
+  QString message;
+  RunRestoreItem(program_, item, message);
+  unsetCursor();
+  ui::ShowMessage(this, message);
+}
+
+}  // namespace lx::restore

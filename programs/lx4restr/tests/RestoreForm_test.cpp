@@ -1,0 +1,159 @@
+// The image restore's form on fresh roots: a mounted backup folder as drive e restored newer-only or whole,
+// locks and launch records left as they are, refused while another terminal runs, a missing backup, the
+// login and the hand-over to the backup.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_restore.h"
+#include "U_restore.h"
+#include "backup/BackupDrive.h"
+#include "menus/tests/LoginFiles.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.028 2016/08/06";
+
+namespace lx::restore {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+class RestoreFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("LX_OPENER", "/bin/true");
+    medium = roots.local() + "/usb";
+    QDir().mkpath(medium);
+    qputenv("LX_DRIVE_E", medium.toLocal8Bit());
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,0,5,", "7,1,"}));
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
+    Put(backup::kBackupDrivePath, "101\r\n");
+  }
+  void TearDown() override {
+    form.reset();
+    qunsetenv("LX_DRIVE_E");
+  }
+  void OnMedium(const QString& rel, const QByteArray& bytes, int ageSeconds = 0) {
+    const QString native = medium + "/" + rel;
+    QDir().mkpath(QFileInfo(native).path());
+    QFile f(native);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    if (ageSeconds) f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+  }
+  void Create() {
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QApplication::processEvents();
+  }
+  QStringList Boxes() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CRestore program;
+  std::unique_ptr<TMainForm> form;
+  QString medium;
+};
+
+TEST_F(RestoreFormTest, NewerOnlyThenAllFilesAndTheLocksAndLaunchRecordsStay) {
+  OnMedium("LXBASEDAT/Ebase", QByteArray(128, 'b'));
+  OnMedium("LXBASEGYO/LXI/school.txt", "0,backup\r\n", 3600);
+  OnMedium("LXBASEGYO/HAITA/counter_H.txt", "3\r\n");
+  OnMedium("LXBASEGYO/KIDOU/kidoumenu3.txt", "201,カウンター\r\n");
+  OnMedium("LX4LENV/ltanmatu.txt", "0,0\r\n19,1\r\n");
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), "0,now\r\n");
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\zaiko_H.txt"), "0\r\n");
+  Create();
+  ASSERT_TRUE(form->started());
+  EXPECT_EQ(program.drive, QChar('e'));  // the saved drive
+  EXPECT_TRUE(form->N10->isEnabled());
+  EXPECT_EQ(form->N15->text(), QStringLiteral("データ復帰元ドライブ e  "));
+  script.Push(ui::Answer::No);
+  form->N10Click();
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\Ebase")).isEmpty());
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->N10Click();
+  EXPECT_EQ(Boxes().last(), kRestoreDoneText);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")), QByteArray(128, 'b'));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")), "0,now\r\n");  // changed after the backup
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\counter_H.txt"))));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"))));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\HAITA\\zaiko_H.txt")), "0\r\n");
+  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), Crlf({"0,0"}));  // all never takes the PC's folder
+  form->N20Click();
+  EXPECT_EQ(form->Mmode->title(), kModeAllCaption);
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->N12Click();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")), "0,backup\r\n");
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"))));
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->N13Click();
+  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), "0,0\r\n19,1\r\n");
+}
+
+TEST_F(RestoreFormTest, RefusedWhileAnotherTerminalRunsAndWithoutABackup) {
+  Put(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"), Crlf({"201,LXBASEV4・カウンター"}));
+  Create();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->N11Click();
+  EXPECT_TRUE(Boxes().last().startsWith(kOthersRunningText));
+  EXPECT_TRUE(Boxes().last().contains(QStringLiteral("端末2")));
+  Put(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"), QByteArray());  // terminal 2 idle
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->N11Click();  // the medium holds no backup
+  EXPECT_TRUE(Boxes().last().contains(QStringLiteral("バックアップがありません"))) << Boxes().last().toStdString();
+  // The medium taken away.
+  QDir(medium).removeRecursively();
+  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("c")));
+  script.Push(ui::Answer::OK);
+  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("e")));
+  EXPECT_EQ(Boxes().last(), kDriveUnreadableText);
+  EXPECT_FALSE(form->N10->isEnabled());
+}
+
+TEST_F(RestoreFormTest, ARefusedLoginEndsItAndTheHandOverKeepsTheLaunchRecordRight) {
+  lx::testing::PutLoginInForce(kRestoreCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+  program.askLogin = [](QString&, QString&) { return false; };
+  Create();
+  EXPECT_FALSE(form->started());
+  form.reset();
+  program.askLogin = [](QString& u, QString& p) {
+    u = QStringLiteral("admin");
+    p = QStringLiteral("pw");
+    return true;
+  };
+  Create();
+  ASSERT_TRUE(form->started());
+  const QString record = QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");
+  EXPECT_TRUE(Read(record).startsWith("406,"));
+  program.startBackup = [] { return -1; };
+  form->N7Click();
+  EXPECT_TRUE(Read(record).startsWith("406,"));
+  program.startBackup = [] { return 0; };
+  form->N7Click();
+  EXPECT_TRUE(Read(record).isEmpty());
+}
+
+}  // namespace
+}  // namespace lx::restore

@@ -1,0 +1,35 @@
+#pragma once
+// Corrections of the stored lending statistics by hand (the data maintenance program), written the way the
+// counters write them, so that loans counted meanwhile on other terminals are kept:
+//
+//   Ktoukei   only the day records the operator changed are written, each field the operator changed taking
+//             the operator's value and every other field its value as it is on disk now; under the lock
+//             "kasitoukei<year>" (lock mode above 2), the whole file through a new file renamed over it.
+//   ttk<n>    the month counters above a limit set to 0, read and written under the same lock.
+//   userkasi  one user's record replaced, read and written under the folder's lock "userkasi<S|T|E><yy>".
+#include <QByteArray>
+#include <QString>
+
+#include "frame/Session.h"
+#include "store/lending/UserkasiFormat.h"
+
+namespace lx::store::lending {
+
+// Writes into the year's Ktoukei the changes from `original` (the file as the operator's copy was taken) to
+// `edited` (that copy with the operator's corrections). 0 written (or nothing to write); -1 the stored file
+// is missing; -2 it cannot be read whole; -3 it cannot be written; -4 the two images are not whole files;
+// -999 lock refused. *changedRecords (optional) gets the day records written.
+int CommitKtoukeiChanges(frame::Session& session, int year, const QByteArray& original, const QByteArray& edited,
+                         int* changedRecords = nullptr);
+
+// Sets every month counter of ttk<block> of the year greater than `limit` to 0 and writes the file back with
+// 1000 records (zero records after the end of a shorter file). 0 written; -1 missing; -2 cannot be read;
+// -3 cannot be written; -999 lock refused.
+int ClipTtkFile(frame::Session& session, int year, int block, int limit);
+
+// Replaces record `userNumber` (1..1999) of \LXBASEGYO\KASIDASI\<folder>\userkasi.lxi (folder "E00", "T00",
+// "S<yy>"). 0 written; -1 missing; -2 cannot be read; -3 cannot be written (or a bad folder or number);
+// -999 lock refused.
+int WriteUserkasiRecordAt(frame::Session& session, const QString& folder, int userNumber, const UserkasiRecord& record);
+
+}  // namespace lx::store::lending

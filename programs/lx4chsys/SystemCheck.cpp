@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "platform/CommaText.h"
 #include "platform/Paths.h"
 
 namespace lx::chsys {
@@ -42,12 +43,12 @@ class Walk {
     }
     for (const QString& name : names) {
       QString date, size;
-      const QString path = ReportField(QStringLiteral("FP=") + suiteFolder + QLatin1Char('\\') + name);
+      const QString path = platform::CsvField(QStringLiteral("FP=") + suiteFolder + QLatin1Char('\\') + name);
       if (ReadFileDateSize(dir.filePath(name), date, size))
-        Add(QStringLiteral(",,,,") + ReportField(name) + QLatin1Char(',') + date + QLatin1Char(',') + size +
+        Add(QStringLiteral(",,,,") + platform::CsvField(name) + QLatin1Char(',') + date + QLatin1Char(',') + size +
             QLatin1Char(',') + path);
       else
-        Add(QStringLiteral(",,,,") + ReportField(name) + QLatin1Char(',') + path);
+        Add(QStringLiteral(",,,,") + platform::CsvField(name) + QLatin1Char(',') + path);
     }
   }
 
@@ -187,7 +188,7 @@ void LendingFolder(Walk& w, bool detail) {
       const QString parent = root + QLatin1Char('\\') + kiroku;
       for (int y : Walk::NumberedFolders(parent, 1950, 2049)) {
         const QString path = parent + QLatin1Char('\\') + QString::number(y);
-        w.Add(QStringLiteral(",,") + ReportField(path + QStringLiteral("/確認")));
+        w.Add(QStringLiteral(",,") + platform::CsvField(path + QStringLiteral("/確認")));
         w.ListFolderFiles(path, QStringLiteral(",,,利用者・貸出データファイル"));
       }
     }
@@ -200,7 +201,7 @@ void LendingFolder(Walk& w, bool detail) {
     for (const QString& user : users) {
       if (!present.contains(user, Qt::CaseInsensitive)) continue;
       const QString path = root + QLatin1Char('\\') + user;
-      w.Add(QStringLiteral(",,") + ReportField(path + QStringLiteral("/確認")));
+      w.Add(QStringLiteral(",,") + platform::CsvField(path + QStringLiteral("/確認")));
       if (detail) w.ListFolderFiles(path, QStringLiteral(",,,利用者・貸出データファイル"));
     }
   } else {
@@ -209,10 +210,10 @@ void LendingFolder(Walk& w, bool detail) {
   w.Add(QStringLiteral(",,KASIDASI/SOUGOフォルダー"));
   const QString sougo = root + QStringLiteral("\\SOUGO");
   if (Walk::Exists(sougo)) {
-    w.Add(QStringLiteral(",,") + ReportField(sougo + QStringLiteral("/確認")));
+    w.Add(QStringLiteral(",,") + platform::CsvField(sougo + QStringLiteral("/確認")));
     w.ListFolderFiles(sougo, QStringLiteral(",,,相互貸借資料への貸出データファイル"));
   } else {
-    w.Add(QStringLiteral(",,") + ReportField(sougo + QStringLiteral("/不在")));
+    w.Add(QStringLiteral(",,") + platform::CsvField(sougo + QStringLiteral("/不在")));
   }
 }
 
@@ -257,7 +258,7 @@ void BusinessFolder(Walk& w, bool detail) {
     w.ListFolderFiles(path, listing);
     for (int n : Walk::NumberedFolders(path, row.lo, row.hi)) {
       const QString sub = path + QLatin1Char('\\') + QString::number(n);
-      w.Add(QStringLiteral(",,") + ReportField(sub));
+      w.Add(QStringLiteral(",,") + platform::CsvField(sub));
       w.ListFolderFiles(sub, listing);
     }
   }
@@ -299,13 +300,6 @@ int ProgressMaximum(const CheckOptions& options) {
   return sum;
 }
 
-QString ReportField(const QString& value) {
-  if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"'))) return value;
-  QString quoted = value;
-  quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-  return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 bool ReadFileDateSize(const QString& nativePath, QString& date, QString& size) {
   QFile f(nativePath);
   if (!f.open(QIODevice::ReadOnly)) return false;
@@ -320,7 +314,7 @@ bool ReadFileDateSize(const QString& nativePath, QString& date, QString& size) {
 void RunSystemCheck(const QString& driveText, const CheckOptions& o, QStringList& report,
                     const std::function<void(int)>& step) {
   Walk w(report, step);
-  if (o[0] || o[1]) w.Add(QStringLiteral("◆セットアップドライブ = ") + ReportField(driveText));
+  if (o[0] || o[1]) w.Add(QStringLiteral("◆セットアップドライブ = ") + platform::CsvField(driveText));
   w.Step(o[1] ? kWeights[1] : 0);
   if (o[0]) {
     SystemFolder(w);

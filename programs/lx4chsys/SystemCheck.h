@@ -4,8 +4,8 @@
 //
 // Every line is a row of comma-separated fields whose leading empty fields give its depth (root folders in
 // the first column, one file per row from the fifth on), so the saved report opens in a spreadsheet as an
-// indented outline. A field that holds a comma or a double quote (a file name) is quoted, so that it stays
-// in its column.
+// indented outline. A field that holds a comma, a double quote or a line break (a file name) is quoted as
+// a CSV field, so that it stays in its column.
 //
 // Paths in the report are the suite's paths: the data drive's folders from its root without a letter
 // (\LXBASEDAT\ZENTORY), this PC's folders on C: (C:\LX4LENV); the drive line names the folder that stands
@@ -32,8 +32,5 @@ bool ReadFileDateSize(const QString& nativePath, QString& date, QString& size);
 // each finished section adds (together exactly ProgressMaximum). `driveText` is shown in the drive line.
 void RunSystemCheck(const QString& driveText, const CheckOptions& options, QStringList& report,
                     const std::function<void(int)>& step = {});
-
-// A field of a report line: quoted when it holds a comma or a double quote.
-QString ReportField(const QString& value);
 
 }  // namespace lx::chsys

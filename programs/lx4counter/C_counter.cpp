@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include "circulation/CounterDeskSteps.h"
 #include "circulation/ItemLookup.h"
 #include "circulation/ReservationCommit.h"
 #include "circulation/ScanCode.h"
@@ -120,29 +121,10 @@ void ResetCounterPage(CCounter& program, int page) {
   }
 }
 
-void CommitLendIfAny(CCounter& program, PageAction& action) {
-  if (program.desk.CLBkasisiryou.isEmpty()) return;
-  const circ::LendCommitResult r = circ::CommitLendBatch(program.desk);
-  action.messages << r.refusals;
-  if (!r.message.isEmpty()) action.messages << r.message;
-}
+void CommitLendIfAny(CCounter& program, PageAction& action) { circ::CommitPendingLends(program.desk, action.messages); }
 
 void CommitReturnIfAny(CCounter& program, PageAction& action, const circ::HoldDialogOpener& opener) {
-  if (program.desk.CLBhensiryou.isEmpty()) return;
-  const circ::ReturnCommitResult r = circ::CommitReturnBatch(program.desk, opener);
-  action.messages << r.messages;
-}
-
-QString LendUserDescription(const CCounter& program, int userKind) {
-  const resv::CounterUser& u = program.counter.user;
-  if (userKind == 2) {
-    // The department list is numbered from 1 here; a number outside it shows the stored affiliation.
-    const int n = u.gradeNumber;
-    const QString dept = n >= 1 && n <= program.affiliations.size() ? program.affiliations[n - 1] : u.grade;
-    return dept + QStringLiteral("・") + u.name;
-  }
-  if (userKind == 3) return u.grade + QStringLiteral("一般・") + u.name;
-  return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
+  circ::CommitPendingReturns(program.desk, action.messages, opener);
 }
 
 namespace {
@@ -172,21 +154,6 @@ void OtherLibraryItem(CCounter& program, PageAction& a, int page, const QString&
     a.startProgram = QStringLiteral("lx4sougo");
     a.startArgument = argument;
   }
-}
-
-// The holding record of the item in hand into Mlsyosi; false when it cannot be read.
-bool ReadHoldingInHand(CCounter& program) {
-  QString units;
-  program.counter.Mlsyosi.clear();
-  if (store::ReadLsyosiRecord(program.desk.placeFile, program.desk.placeRecord, units) != 0) return false;
-  program.counter.Mlsyosi = store::RecordBody(units);
-  return true;
-}
-
-void SetItemInHand(CCounter& program) {
-  const circ::DecodedScan& s = program.desk.scan;
-  program.counter.scannedNumber = s.materialNumberText;
-  program.counter.materialNumber = s.materialNumber;
 }
 
 // Finds the scanned item's record place and takes its holding record in hand. False when the page action
@@ -234,12 +201,7 @@ PageAction LendUserEnter(CCounter& program, const QString& text) {
   }
   if (r == circ::kScanNotUser || r == circ::kScanItem) {
     CommitLendIfAny(program, a);
-    d.privacy.ticks = 0;
-    d.privacy.pageMark = 2;
-    d.page = circ::kPageReturn;
-    d.Ehensiryoubar = text;
-    d.Ekasiuserbar.clear();
-    d.scan.keyGuard = false;
+    circ::PassUserFieldToReturn(d, text);
     a.handOverField = circ::kFieldReturnItem;
     return a;
   }
@@ -275,14 +237,7 @@ PageAction LendUserEnter(CCounter& program, const QString& text) {
     d.Ekasiuserbar.clear();
     return a;
   }
-  d.userId = d.scan.userCode.toLongLong();
-  d.userGrade = program.counter.user.gradeNumber;
-  d.userClassNumber = program.counter.user.classNumber;
-  d.userAccount = program.counter.user.account;
-  d.Lkasiuserinfo = LendUserDescription(program, r);
-  d.Ekasisiryoubar.clear();
-  const int n = lend::ReadUserkasi(program.lending, r, d.scan.userCode, 0);
-  d.userLoanCount = n < 0 ? 0 : n;
+  circ::TakeLendUserInHand(program, r);
   StartPrivacy(program, 1);
   return a;
 }
@@ -524,19 +479,9 @@ void KeyInScanField(CCounter& program) {
 }
 
 PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) {
-  static const QString kMarks[4] = {QStringLiteral("／"), QStringLiteral("｜"), QStringLiteral("＼"),
-                                    QStringLiteral("―")};
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  const int length = program.lending.conditions.privacySteps;
-  if (length == 0) {
-    d.privacy.enabled = false;
-    return a;
-  }
-  ++d.privacy.ticks;
-  program.animationStep = (program.animationStep + 1) % 4;
-  program.Ltimer = kMarks[program.animationStep] + QString::number(length - d.privacy.ticks);
-  if (d.privacy.ticks < length) return a;
+  if (!circ::AdvancePrivacyCountdown(program, program.animationStep, program.Ltimer)) return a;
   a.timedOut = true;
   program.Pkozinkasi = false;
   StopPrivacy(program, 0);
@@ -569,25 +514,16 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
 
 bool ShowBorrowerLoans(CCounter& program, const QString& line) {
   StopPrivacy(program, 0);
-  const QStringList f = line.split(QLatin1Char(','));
-  if (f.size() < 3) return false;
-  program.loans = circ::ListUserLoans(program.desk, f[1]);
+  if (!circ::ListBorrowerLoans(program.desk, line, program.loans)) return false;
   program.Pkozinkasi = program.loans.Pkozinkasi;
   return true;
 }
 
 bool RecountUserLoans(CCounter& program, QString* failure) {
-  circ::CirculationDesk& d = program.desk;
   StopPrivacy(program, 0);
-  if (d.userId == 0) return false;
-  const QString id = circ::CirculationDesk::UserCodeText(d.userId);
-  const int n = lend::RecountUserkasi(program.lending, d.userKind, id, 0, [&] {
-    program.loans = circ::ListUserLoans(d, id);
-    return program.loans.count;
-  });
+  int n = 0;
+  if (!circ::RecountDeskUserLoans(program, program.loans, &n)) return false;
   if (n < 0 && failure) *failure = kRecountFailedText.arg(n);
-  // The count the loan limit is checked against: the loans found and the batch waiting to be committed.
-  d.userLoanCount = qMax(0, n < 0 ? program.loans.count : n) + static_cast<int>(d.CLBkasisiryou.size());
   program.Pkozinkasi = program.loans.Pkozinkasi;
   program.Bkozin_henbook = true;
   return true;

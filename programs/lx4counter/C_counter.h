@@ -136,9 +136,6 @@ void ResetCounterPage(CCounter& program, int page);
 void CommitLendIfAny(CCounter& program, PageAction& action);
 void CommitReturnIfAny(CCounter& program, PageAction& action, const circulation::HoldDialogOpener& opener);
 
-// The user's description on the lending page.
-QString LendUserDescription(const CCounter& program, int userKind);
-
 // Enter in the lending page's user field, its item field, the return page's field.
 PageAction LendUserEnter(CCounter& program, const QString& text);
 PageAction LendItemEnter(CCounter& program, const QString& text);

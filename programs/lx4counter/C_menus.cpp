@@ -51,7 +51,7 @@ QString RunMenuLaunch(CCounter& program, const MenuLaunch& launch, const platfor
 }
 
 QString BackupDataImage(CCounter& program, const QString& folder) {
-  return circulation::BackupDataImage(program.session, folder, QStringLiteral("201052"));
+  return circulation::BackupDataImage(program.session, folder, kBackupEventCode);
 }
 
 bool ToggleDetailedLogSwitch(CCounter& program, bool* written) {

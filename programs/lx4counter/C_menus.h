@@ -50,6 +50,7 @@ using circulation::WriteTailRule;
 
 // ---- maintenance tools --------------------------------------------------------------------------------
 // The image backup (circulation/CounterBackup.h), logged 201052.
+inline const QString kBackupEventCode = QStringLiteral("201052");
 QString BackupDataImage(CCounter& program, const QString& folder);
 using circulation::BackupFolderOf;
 // N34: turns the detailed loan-log switch over and writes kasikirokulog.txt ("1" or "0"). The new state;

@@ -2,6 +2,7 @@
 #include "U_counter.h"
 
 #include "counterwindow/DeskCheckList.h"
+#include "counterwindow/DeskView.h"
 #include "counterwindow/DueDatePanel.h"
 #include "Hikiate.h"
 #include "HikiatePanels.h"
@@ -436,12 +437,8 @@ void TMainForm::FormCreate() {
   p.rememberWindowState = frame_->mainWindowState().remember;
   N27->setChecked(p.rememberWindowState);
   const auto refuse = [&](const QString& detail, const QString& text, const QString& settingsProgram) {
-    frame::AppendOpLog(p.session, 1, QStringLiteral("201002"), QStringLiteral("起動"), detail);
-    frame::UpdateKidouRecord(p.session, p.session.terminalNumber, circ::kCounterProgramCode, 0, kCounterCaption);
-    ui::ShowMessage(this, text);
-    platform::StartProgram(settingsProgram, QStringLiteral("4"), platform::StartKind::GoOn);
-    // The counter ends: its window closes as soon as it is shown.
-    QTimer::singleShot(0, this, [this] { close(); });
+    counterwindow::RefuseCounterStart(this, p.session, circ::kCounterProgramCode, kCounterCaption,
+                                      QStringLiteral("201002"), detail, text, settingsProgram);
   };
   if (ReadSchoolSettingsAtCounter(p) != 0) {
     refuse(QStringLiteral("学校設定ファイル不在"), kSchoolSettingsMissingText, QStringLiteral("lx4school"));
@@ -456,10 +453,7 @@ void TMainForm::FormCreate() {
   Lopacmode->setText(p.Lopacmode);
   Lizitaimode->setVisible(p.variantCharSearch);
   for (QLabel* l : {IMGtoutch1, IMGges2, IMGges3, Image2}) l->setVisible(p.session.touchMode == 1);
-  const lend::CounterToday today = lend::TodayNow();
-  Ltmonth->setText(today.monthText);
-  Ltday->setText(today.dayText);
-  Ltweek->setText(lend::WeekdayName(today.weekday));
+  counterwindow::ShowTodayLabels(Ltmonth, Ltday, Ltweek);
   p.start = lend::StartCounterLending(p.lending);
   Lkasidir->setVisible(p.lending.rootMoved);
   p.affiliations = store::reservations::LoadCounterAffiliations();
@@ -509,6 +503,11 @@ bool TMainForm::FormCloseQuery() {
     started_ = false;
   }
   return true;
+}
+
+counterwindow::DeskPageControls TMainForm::DeskPages() const {
+  return {Ekasiuserbar, Ekasisiryoubar, Lkasiuserinfo, CLBkasisiryou, Luszan, Pkasiover,
+          Ehensiryoubar, Lhenuserinfo, CLBhensiryou};
 }
 
 QLineEdit* TMainForm::FieldOf(int field) const {
@@ -563,13 +562,7 @@ void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request) {
   ShowTotals();
 }
 
-void TMainForm::HandOver(int field) {
-  QLineEdit* target = FieldOf(field);
-  if (!target) return;
-  target->setFocus();
-  // One Enter for the receiving field, handled after this handler has returned.
-  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-}
+void TMainForm::HandOver(int field) { counterwindow::HandOverEnter(FieldOf(field)); }
 
 void TMainForm::Carry(const PageAction& action) {
   ShowDesk();
@@ -603,30 +596,14 @@ void TMainForm::Carry(const PageAction& action) {
   if (action.focusUserField) Ekasiuserbar->setFocus();
 }
 
-void TMainForm::ShowTotals() {
-  const lend::LendingContext& l = program_.lending;
-  Lckasinum->setText(QString::number(l.itemsOutShown));
-  Ltkasinum->setText(QString::number(l.todayLoansShown));
-  Lcyoyakunum->setText(QString::number(l.reservationsNowShown));
-}
+void TMainForm::ShowTotals() { counterwindow::ShowLendingTotals(program_.lending, Lckasinum, Ltkasinum, Lcyoyakunum); }
 
 void TMainForm::ShowDesk() {
   const CCounter& p = program_;
   const circ::CirculationDesk& d = p.desk;
-  if (PCcounter->currentIndex() != d.page) {
-    showingPage_ = true;
-    PCcounter->setCurrentIndex(d.page);
-    showingPage_ = false;
-  }
-  Ekasiuserbar->setText(d.Ekasiuserbar);
-  Ekasisiryoubar->setText(d.Ekasisiryoubar);
-  Lkasiuserinfo->setText(d.Lkasiuserinfo);
-  ShowDeskLines(CLBkasisiryou, d.CLBkasisiryou.texts());
-  Luszan->setText(d.Lkasiuserinfo.isEmpty() && d.userLoanCount == 0 ? QString() : QString::number(d.userLoanCount));
-  Pkasiover->setVisible(d.Pkasiover);
-  Ehensiryoubar->setText(d.Ehensiryoubar);
-  Lhenuserinfo->setText(d.Lhenuserinfo);
-  ShowDeskLines(CLBhensiryou, d.CLBhensiryou);
+  counterwindow::ShowDeskPages(
+      d, PCcounter, showingPage_, DeskPages(),
+      d.Lkasiuserinfo.isEmpty() && d.userLoanCount == 0 ? QString() : QString::number(d.userLoanCount));
   Eyoyakuuserbar->setText(p.counter.Eyoyakuuserbar);
   Lyoyakuuserinfo->setText(p.counter.Lyoyakuuserinfo);
   Eyoyakusiryoubar->setText(d.Eyoyakusiryoubar);
@@ -644,23 +621,11 @@ void TMainForm::ShowDesk() {
   Psrerr->setVisible(p.loans.Psrerr);
   LBsrerr->clear();
   LBsrerr->addItems(p.loans.LBsrerr);
-  if (const int picked = p.lending.pickedDueDate; picked != 0) {
-    // A date picked on the due-date panel, until the next user is called up.
-    Lhmonth->setText(QString::number(picked / 100 % 100));
-    Lhday->setText(QString::number(picked % 100));
-    Lhweek->setText(counterwindow::DueWeekdayName(picked / 10000, picked / 100 % 100, picked % 100));
-  } else {
-    const lend::DueDateEntry& due =
-        p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
-    Lhmonth->setText(due.monthText);
-    Lhday->setText(due.dayText);
-    Lhweek->setText(due.weekdayName);
-  }
+  counterwindow::ShowDueDateLabels(p.lending, Lhmonth, Lhday, Lhweek);
   Ltimer->setText(p.Ltimer);
   Ltimer->setVisible(p.lending.conditions.privacySteps != 0);
   ShowTotals();
-  if (d.privacy.enabled && !Tchecker->isActive()) Tchecker->start();
-  if (!d.privacy.enabled && Tchecker->isActive()) Tchecker->stop();
+  counterwindow::RunPrivacyTimer(Tchecker, d.privacy.enabled);
   if (UserPanels) UserPanels->ShowState();
   if (YoyakuPanels) YoyakuPanels->ShowState();
   if (RegistrationPanel) RegistrationPanel->ShowState();
@@ -712,7 +677,7 @@ void TMainForm::BremovekasisiryouClick() {
 }
 
 void TMainForm::BkasiallcheckClick() {
-  for (int i = 0; i < CLBkasisiryou->count(); ++i) CLBkasisiryou->item(i)->setCheckState(Qt::Checked);
+  counterwindow::CheckAllLines(CLBkasisiryou);
   Bremovekasisiryou->setFocus();
 }
 
@@ -728,7 +693,7 @@ void TMainForm::BremovehensiryouClick() {
 }
 
 void TMainForm::BhenallcheckClick() {
-  for (int i = 0; i < CLBhensiryou->count(); ++i) CLBhensiryou->item(i)->setCheckState(Qt::Checked);
+  counterwindow::CheckAllLines(CLBhensiryou);
   Bremovehensiryou->setFocus();
 }
 
@@ -884,19 +849,7 @@ void TMainForm::N34Click() {
 }
 
 void TMainForm::detanobakkuappu1Click() {
-  ui::ShowMessage(this, kBackupNoticeText);
-  ui::ShowMessage(this, kBackupChooseText);
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
-  o.fileName = QStringLiteral("LX4BackUp");
-  o.overwritePrompt = false;
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (!choice.ok) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString result = BackupDataImage(program_, BackupFolderOf(choice.path));
-  QApplication::restoreOverrideCursor();
-  ui::ShowMessage(this, result);
+  counterwindow::RunBackupDialog(this, program_.session, kBackupEventCode);
 }
 
 void TMainForm::FormGesture(int id) {

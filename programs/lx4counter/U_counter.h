@@ -23,6 +23,7 @@ class GestureArea;
 }
 
 namespace lx::counterwindow {
+struct DeskPageControls;
 class TDueDatePanel;
 class TKenvDialog;
 class TKobetuDialog;
@@ -216,6 +217,7 @@ class TMainForm : public QMainWindow {
   void OpenHoldRequest(const circulation::HoldDialogRequest& request);
   circulation::HoldDialogOpener Opener();
   QLineEdit* FieldOf(int field) const;
+  counterwindow::DeskPageControls DeskPages() const;
   void Launch(const QString& item);
 
   CCounter& program_;

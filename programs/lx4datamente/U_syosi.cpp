@@ -1,6 +1,8 @@
 #include "U_syosi.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -13,7 +15,9 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "EntryAnalysis.h"
 #include "SyosiChecks.h"
+#include "U_entory.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
 #include "platform/Launch.h"
@@ -135,7 +139,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   auto* analysis = new ui::ClickLabel(QStringLiteral("蔵書/書誌・エントリーの分析"), this);
   analysis->setObjectName(QStringLiteral("Lsyosisyousai"));
   analysis->setStatusTip(QStringLiteral("書誌データ登録番号毎の、現在のエントリーデータの値を検査し、異常値がないか調べます。"));
-  analysis->setEnabled(false);  // the entry analysis dialog is not part of this build yet
+  analysis->setLinkStyle();
   sections->addWidget(analysis);
   Bztkidou = new QPushButton(QStringLiteral("｛蔵書登録｝を起動"), this);
   Bztkidou->setObjectName(QStringLiteral("Bztkidou"));
@@ -207,6 +211,53 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   right->addWidget(Psetumei);
   body->addLayout(right, 1);
   v->addLayout(body, 1);
+
+  // The entry block survey: five columns of a block of 10,000 numbers each.
+  auto* survey = new QGroupBox(QStringLiteral("蔵書書誌データの修復計画："), this);
+  auto* sg = new QGridLayout(survey);
+  const char* const rows[] = {"既登録：", "除籍：", "本登録：", "仮登録：", "既登録整合：", "未登録整合：",
+                              "不整合１", "不整合２", "不整合３", "不整合４", "不整合５"};
+  const char* const hints[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                               "書誌エントリーファイル番号あり、エントリーデータ番号なし、未登録",
+                               "書誌エントリーファイル番号なし、エントリーデータ番号あり、未登録",
+                               "書誌エントリーファイル番号あり、エントリーデータ番号あり、未登録、書誌データなし",
+                               "書誌エントリーファイル番号なし、エントリーデータ番号あり、未登録、書誌データあり",
+                               "書誌エントリーファイル番号なし、エントリーデータ番号あり、既登録、書誌データあり"};
+  for (int i = 0; i < 11; ++i) {
+    auto* l = new QLabel(QString::fromUtf8(rows[i]), survey);
+    if (hints[i]) l->setStatusTip(QString::fromUtf8(hints[i]));
+    sg->addWidget(l, i + 2, 0);
+    Ltotals[i] = new QLabel(survey);
+    sg->addWidget(Ltotals[i], i + 2, 6);
+  }
+  sg->addWidget(new QLabel(QStringLiteral("計"), survey), 1, 6);
+  for (int c = 0; c < 5; ++c) {
+    CBmente[c] = new QCheckBox(survey);
+    CBmente[c]->setChecked(true);
+    CBfile[c] = new QComboBox(survey);
+    for (int b = 0; b < 100; ++b)
+      CBfile[c]->addItem(QString::number(b + 1) + u':' + QString::number(b * 10000 + 1) + u'-' +
+                         QString::number((b + 1) * 10000));
+    sg->addWidget(CBmente[c], 0, c + 1);
+    sg->addWidget(CBfile[c], 1, c + 1);
+    for (int i = 0; i < 11; ++i) {
+      Lcounts[c][i] = new QLabel(survey);
+      sg->addWidget(Lcounts[c][i], i + 2, c + 1);
+    }
+  }
+  auto* start = new QPushButton(QStringLiteral("エントリー検査開始"), survey);
+  auto* mae = new QPushButton(QStringLiteral("＜"), survey);
+  auto* ato = new QPushButton(QStringLiteral("＞"), survey);
+  sg->addWidget(start, 13, 1, 1, 2);
+  sg->addWidget(mae, 13, 3);
+  sg->addWidget(ato, 13, 4);
+  v->addWidget(survey);
+  connect(start, &QPushButton::clicked, this, &TSyosiDialog::BentorykensaClick);
+  connect(ato, &QPushButton::clicked, this, &TSyosiDialog::BatoClick);
+  connect(mae, &QPushButton::clicked, this, &TSyosiDialog::BmaeClick);
+  entoryDialog = new TEntoryDialog(program_, this);
+  connect(analysis, &ui::ClickLabel::clicked, entoryDialog, &QDialog::exec);
+
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
@@ -228,7 +279,55 @@ void TSyosiDialog::showEvent(QShowEvent* event) {
   FormActivate();
 }
 
+void TSyosiDialog::ClearBlockCounts() {
+  for (auto& column : Lcounts)
+    for (QLabel* l : column) l->clear();
+  for (QLabel* l : Ltotals) l->clear();
+}
+
+void TSyosiDialog::ShowBlocks(int first) {
+  for (int c = 0; c < 5; ++c) {
+    const int block = first + c;
+    CBfile[c]->setVisible(block <= 99);
+    CBmente[c]->setVisible(block <= 99);
+    CBfile[c]->setCurrentIndex(block <= 99 ? block : -1);
+  }
+  ClearBlockCounts();
+}
+
+void TSyosiDialog::BentorykensaClick() {
+  PBsyosi->setMaximum(50);
+  PBsyosi->setValue(0);
+  PBsyosi->show();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ClearBlockCounts();
+  SurveyCounts totals{};
+  for (int c = 0; c < 5; ++c) {
+    if (CBmente[c]->isChecked() && !CBfile[c]->isHidden() && CBfile[c]->currentIndex() >= 0) {
+      // Each column shows the counts of the block it names.
+      const SurveyResult r = RunEntryCheck(CBfile[c]->currentIndex());
+      for (int i = 0; i < kSurveyCounts; ++i) {
+        Lcounts[c][i]->setText(QString::number(r.totals[i]));
+        totals[i] += r.totals[i];
+      }
+    }
+    PBsyosi->setValue(10 * (c + 1));
+    PBsyosi->repaint();
+  }
+  for (int i = 0; i < kSurveyCounts; ++i) Ltotals[i]->setText(QString::number(totals[i]));
+  QApplication::restoreOverrideCursor();
+  PBsyosi->hide();
+}
+
+void TSyosiDialog::BatoClick() {
+  const int last = !CBfile[4]->isHidden() ? CBfile[4]->currentIndex() : -1;
+  ShowBlocks(last < 0 ? 0 : last + 1);
+}
+
+void TSyosiDialog::BmaeClick() { ShowBlocks(std::max(0, CBfile[0]->currentIndex() - 5)); }
+
 void TSyosiDialog::FormActivate() {
+  ShowBlocks(0);
   int lastNumber = 0, lastFile = 0;
   if (ReadEbaseForCheck(lastNumber, lastFile) == 0) {
     Llastzn->setText(QString::number(lastNumber));

@@ -12,6 +12,8 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QCheckBox;
+class QComboBox;
 
 namespace lx::datamente {
 
@@ -31,6 +33,12 @@ class TSyosiDialog : public QDialog {
   void RepairClick(int section);
   void BdelselClick();
   void BztkidouClick();
+  // The entry block survey: each ticked column surveys the block it shows.
+  void BentorykensaClick();
+  void BatoClick();
+  void BmaeClick();
+  void ClearBlockCounts();
+  void ShowBlocks(int first);
 
   QListWidget* LBchdata = nullptr;
   int listKind = 0;  // the check that filled the list: 1 ZN, 2 FD, 3 SE, 4 ZE
@@ -53,6 +61,11 @@ class TSyosiDialog : public QDialog {
   QWidget* Psetumei = nullptr;
   QWidget* Ptaisyo = nullptr;
   QProgressBar* PBsyosi = nullptr;
+  QCheckBox* CBmente[5] = {};
+  QComboBox* CBfile[5] = {};
+  QLabel* Lcounts[5][11] = {};  // per column, in the order of EntryAnalysis.h's SurveyCount
+  QLabel* Ltotals[11] = {};
+  class TEntoryDialog* entoryDialog = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -2,6 +2,7 @@
 // countdown, on the circulation core's simple edition.
 #include "C_kcounter.h"
 
+#include "circulation/CounterDeskSteps.h"
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
 #include "circulation/ReturnCommit.h"
@@ -63,17 +64,6 @@ QString UpdateHistoryText() {
 
 CKcounter::CKcounter() : CounterState(kKcounterProgramCode) { desk.simpleEdition = true; }
 
-QString UserDescription(const CKcounter& program, int userKind) {
-  const resv::CounterUser& u = program.counter.user;
-  if (userKind == 2) {
-    const int n = u.gradeNumber;
-    const QString dept = n >= 1 && n <= program.affiliations.size() ? program.affiliations[n - 1] : u.grade;
-    return dept + QStringLiteral("・") + u.name;
-  }
-  if (userKind == 3) return u.grade + QStringLiteral("一般・") + u.name;
-  return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
-}
-
 void StartPrivacy(CKcounter& program, int page) {
   circ::StartPrivacyTimer(program.desk.privacy, page);
   program.animationStep = 0;
@@ -96,21 +86,6 @@ void ClearLendPage(CKcounter& program) {
   d.Lkasiuserinfo.clear();
   d.Ekasisiryoubar.clear();
   d.Ekasiuserbar.clear();
-}
-
-// The holding record of the item in hand into Mlsyosi; false when it cannot be read.
-bool ReadHoldingInHand(CKcounter& program) {
-  QString units;
-  program.counter.Mlsyosi.clear();
-  if (store::ReadLsyosiRecord(program.desk.placeFile, program.desk.placeRecord, units) != 0) return false;
-  program.counter.Mlsyosi = store::RecordBody(units);
-  return true;
-}
-
-void SetItemInHand(CKcounter& program) {
-  const circ::DecodedScan& s = program.desk.scan;
-  program.counter.scannedNumber = s.materialNumberText;
-  program.counter.materialNumber = s.materialNumber;
 }
 
 void OpenNewUserPanel(CKcounter& program, int mode, int kind) {
@@ -242,18 +217,11 @@ void ResetCounterPage(CKcounter& program, int page) {
   }
 }
 
-void CommitLendIfAny(CKcounter& program, PageAction& action) {
-  if (program.desk.CLBkasisiryou.isEmpty()) return;
-  const circ::LendCommitResult r = circ::CommitLendBatch(program.desk);
-  action.messages << r.refusals;
-  if (!r.message.isEmpty()) action.messages << r.message;
-}
+void CommitLendIfAny(CKcounter& program, PageAction& action) { circ::CommitPendingLends(program.desk, action.messages); }
 
 void CommitReturnIfAny(CKcounter& program, PageAction& action) {
-  if (program.desk.CLBhensiryou.isEmpty()) return;
   // The simple counter hands nothing to a hold dialog.
-  const circ::ReturnCommitResult r = circ::CommitReturnBatch(program.desk, {});
-  action.messages << r.messages;
+  circ::CommitPendingReturns(program.desk, action.messages, {});
 }
 
 PageAction LendUserEnter(CKcounter& program, const QString& text) {
@@ -277,12 +245,7 @@ PageAction LendUserEnter(CKcounter& program, const QString& text) {
   if (r == circ::kScanItem || r == circ::kScanNotUser) {
     // An item in the user field is a return.
     CommitLendIfAny(program, a);
-    d.privacy.ticks = 0;
-    d.privacy.pageMark = 2;
-    d.page = circ::kPageReturn;
-    d.Ehensiryoubar = text;
-    d.Ekasiuserbar.clear();
-    d.scan.keyGuard = false;
+    circ::PassUserFieldToReturn(d, text);
     a.handOverField = circ::kFieldReturnItem;
     return a;
   }
@@ -309,14 +272,7 @@ PageAction LendUserEnter(CKcounter& program, const QString& text) {
     d.Ekasiuserbar.clear();
     return a;
   }
-  d.userId = d.scan.userCode.toLongLong();
-  d.userGrade = program.counter.user.gradeNumber;
-  d.userClassNumber = program.counter.user.classNumber;
-  d.userAccount = program.counter.user.account;
-  d.Lkasiuserinfo = UserDescription(program, r);
-  d.Ekasisiryoubar.clear();
-  const int n = lend::ReadUserkasi(program.lending, r, d.scan.userCode, 0);
-  d.userLoanCount = n < 0 ? 0 : n;
+  circ::TakeLendUserInHand(program, r);
   StartPrivacy(program, 1);
   return a;
 }
@@ -498,25 +454,17 @@ PageAction CloseCounter(CKcounter& program) {
 }
 
 bool RecountUserLoans(CKcounter& program, QString* failure) {
-  circ::CirculationDesk& d = program.desk;
   StopPrivacy(program);
-  if (d.userId == 0) return false;
-  const QString id = circ::CirculationDesk::UserCodeText(d.userId);
-  const int n = lend::RecountUserkasi(program.lending, d.userKind, id, 0, [&] {
-    program.loans = circ::ListUserLoans(d, id);
-    return program.loans.count;
-  });
+  int n = 0;
+  if (!circ::RecountDeskUserLoans(program, program.loans, &n)) return false;
   if (n < 0 && failure) *failure = QStringLiteral("貸出残数を記録できませんでした！ err = %1").arg(n);
-  d.userLoanCount = qMax(0, n < 0 ? program.loans.count : n) + static_cast<int>(d.CLBkasisiryou.size());
   program.Pkozinkasi = program.loans.Pkozinkasi;
   return true;
 }
 
 bool ShowBorrowerLoans(CKcounter& program, const QString& line) {
   StopPrivacy(program);
-  const QStringList f = line.split(QLatin1Char(','));
-  if (f.size() < 3) return false;
-  program.loans = circ::ListUserLoans(program.desk, f[1]);
+  if (!circ::ListBorrowerLoans(program.desk, line, program.loans)) return false;
   program.Pkozinkasi = program.loans.Pkozinkasi;
   return true;
 }
@@ -583,7 +531,7 @@ PageAction RegisterNewUser(CKcounter& program, int* result) {
     d.userGrade = program.counter.user.gradeNumber;
     d.userClassNumber = program.counter.user.classNumber;
     d.userAccount = program.counter.user.account;
-    d.Lkasiuserinfo = UserDescription(program, p.kind);
+    d.Lkasiuserinfo = circ::CounterUserDescription(program, p.kind);
   }
   d.Ekasisiryoubar.clear();
   return a;
@@ -595,19 +543,9 @@ void CancelNewUser(CKcounter& program) {
 }
 
 PageAction PrivacyTick(CKcounter& program) {
-  static const QString kMarks[4] = {QStringLiteral("／"), QStringLiteral("｜"), QStringLiteral("＼"),
-                                    QStringLiteral("―")};
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  const int length = program.lending.conditions.privacySteps;
-  if (length == 0) {
-    d.privacy.enabled = false;
-    return a;
-  }
-  ++d.privacy.ticks;
-  program.animationStep = (program.animationStep + 1) % 4;
-  program.Ltimer = kMarks[program.animationStep] + QString::number(length - d.privacy.ticks);
-  if (d.privacy.ticks < length) return a;
+  if (!circ::AdvancePrivacyCountdown(program, program.animationStep, program.Ltimer)) return a;
   const int mark = d.privacy.pageMark;
   StopPrivacy(program);
   if (mark == 1) {

@@ -78,10 +78,6 @@ struct PageAction {
   bool focusUserField = false;
 };
 
-// The user's description: staff by affiliation (numbered from 1), general users by their year field,
-// pupils by grade, class and seat.
-QString UserDescription(const CKcounter& program, int userKind);
-
 // ResetCounterPage: page 0 or 1 the lending page, 2 the return page. Nothing is committed.
 void ResetCounterPage(CKcounter& program, int page);
 void CommitLendIfAny(CKcounter& program, PageAction& action);

@@ -20,6 +20,7 @@
 #include "circulation/CounterBackup.h"
 #include "circulation/ScanCode.h"
 #include "counterwindow/DeskCheckList.h"
+#include "counterwindow/DeskView.h"
 #include "counterwindow/DueDatePanel.h"
 #include "counterwindow/HourglassAsker.h"
 #include <QSignalBlocker>
@@ -388,11 +389,8 @@ void TMainForm::FormCreate() {
   p.rememberWindowState = frame_->mainWindowState().remember;
   N27->setChecked(p.rememberWindowState);
   const auto refuse = [&](const QString& event, const QString& detail, const QString& text, const QString& settings) {
-    frame::AppendOpLog(p.session, 1, event, QStringLiteral("起動"), detail);
-    frame::UpdateKidouRecord(p.session, p.session.terminalNumber, kKcounterProgramCode, 0, kKcounterCaption);
-    ui::ShowMessage(this, text);
-    platform::StartProgram(settings, QStringLiteral("4"), platform::StartKind::GoOn);
-    QTimer::singleShot(0, this, [this] { close(); });
+    counterwindow::RefuseCounterStart(this, p.session, kKcounterProgramCode, kKcounterCaption, event, detail, text,
+                                      settings);
   };
   if (circ::ReadSchoolSettingsAtCounter(p) != 0) {
     refuse(QStringLiteral("602002"), QStringLiteral("学校設定ファイル不在"), kSchoolSettingsMissingText,
@@ -409,10 +407,7 @@ void TMainForm::FormCreate() {
   p.Lopacmode = LookupModeText(p.webLookupDepth);
   Lopacmode->setText(p.Lopacmode);
   IMGtoutch1->setVisible(p.session.touchMode == 1);
-  const lend::CounterToday today = lend::TodayNow();
-  Ltmonth->setText(today.monthText);
-  Ltday->setText(today.dayText);
-  Ltweek->setText(lend::WeekdayName(today.weekday));
+  counterwindow::ShowTodayLabels(Ltmonth, Ltday, Ltweek);
   // The lending root, the folders, the conditions, the calendar, the totals and the count check.
   p.start = lend::StartCounterLending(p.lending);
   Lkasidir->setVisible(p.lending.rootMoved);
@@ -492,12 +487,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-void TMainForm::HandOver(int field) {
-  QLineEdit* target = FieldOf(field);
-  if (!target) return;
-  target->setFocus();
-  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
-}
+void TMainForm::HandOver(int field) { counterwindow::HandOverEnter(FieldOf(field)); }
 
 void TMainForm::Carry(const PageAction& action) {
   ShowDesk();
@@ -510,30 +500,15 @@ void TMainForm::Carry(const PageAction& action) {
   if (action.focusUserField) Ekasiuserbar->setFocus();
 }
 
-void TMainForm::ShowTotals() {
-  const lend::LendingContext& l = program_.lending;
-  Lckasinum->setText(QString::number(l.itemsOutShown));
-  Ltkasinum->setText(QString::number(l.todayLoansShown));
-  Lcyoyakunum->setText(QString::number(l.reservationsNowShown));
-}
+void TMainForm::ShowTotals() { counterwindow::ShowLendingTotals(program_.lending, Lckasinum, Ltkasinum, Lcyoyakunum); }
 
 void TMainForm::ShowDesk() {
   const CKcounter& p = program_;
   const circ::CirculationDesk& d = p.desk;
-  if (PCcounter->currentIndex() != d.page) {
-    showingPage_ = true;
-    PCcounter->setCurrentIndex(d.page);
-    showingPage_ = false;
-  }
-  Ekasiuserbar->setText(d.Ekasiuserbar);
-  Ekasisiryoubar->setText(d.Ekasisiryoubar);
-  Lkasiuserinfo->setText(d.Lkasiuserinfo);
-  ShowDeskLines(CLBkasisiryou, d.CLBkasisiryou.texts());
-  Luszan->setText(QString::number(d.userLoanCount));
-  Pkasiover->setVisible(d.Pkasiover);
-  Ehensiryoubar->setText(d.Ehensiryoubar);
-  Lhenuserinfo->setText(d.Lhenuserinfo);
-  ShowDeskLines(CLBhensiryou, d.CLBhensiryou);
+  counterwindow::ShowDeskPages(d, PCcounter, showingPage_,
+                               {Ekasiuserbar, Ekasisiryoubar, Lkasiuserinfo, CLBkasisiryou, Luszan, Pkasiover,
+                                Ehensiryoubar, Lhenuserinfo, CLBhensiryou},
+                               QString::number(d.userLoanCount));
   Pkozinkasi->setVisible(p.Pkozinkasi);
   LBkozinkasi->clear();
   LBkozinkasi->addItems(p.loans.LBkozinkasi);
@@ -559,22 +534,11 @@ void TMainForm::ShowDesk() {
     Pmkuser->hide();
   }
   ShowRegistrationPanel();
-  if (const int picked = p.lending.pickedDueDate; picked != 0) {
-    // A date picked on the due-date panel, until the next user is called up.
-    Lhmonth->setText(QString::number(picked / 100 % 100));
-    Lhday->setText(QString::number(picked % 100));
-    Lhweek->setText(counterwindow::DueWeekdayName(picked / 10000, picked / 100 % 100, picked % 100));
-  } else {
-    const lend::DueDateEntry& due = p.lending.dueDates.entries[static_cast<size_t>(qBound(1, p.lending.dueKind, 4) - 1)];
-    Lhmonth->setText(due.monthText);
-    Lhday->setText(due.dayText);
-    Lhweek->setText(due.weekdayName);
-  }
+  counterwindow::ShowDueDateLabels(p.lending, Lhmonth, Lhday, Lhweek);
   Ltimer->setText(p.Ltimer);
   Ltimer->setVisible(p.lending.conditions.privacySteps != 0);
   ShowTotals();
-  if (d.privacy.enabled && !Tchecker->isActive()) Tchecker->start();
-  if (!d.privacy.enabled && Tchecker->isActive()) Tchecker->stop();
+  counterwindow::RunPrivacyTimer(Tchecker, d.privacy.enabled);
 }
 
 void TMainForm::EkasiuserbarKeyPress() {
@@ -602,7 +566,7 @@ void TMainForm::BremovekasisiryouClick() {
 }
 
 void TMainForm::BkasiallcheckClick() {
-  for (int i = 0; i < CLBkasisiryou->count(); ++i) CLBkasisiryou->item(i)->setCheckState(Qt::Checked);
+  counterwindow::CheckAllLines(CLBkasisiryou);
 }
 
 void TMainForm::BhensiryouClick() {
@@ -617,7 +581,7 @@ void TMainForm::BremovehensiryouClick() {
 }
 
 void TMainForm::BhenallcheckClick() {
-  for (int i = 0; i < CLBhensiryou->count(); ++i) CLBhensiryou->item(i)->setCheckState(Qt::Checked);
+  counterwindow::CheckAllLines(CLBhensiryou);
 }
 
 void TMainForm::BuskakuninClick() {
@@ -799,21 +763,7 @@ void TMainForm::N17Click() { Launch(QStringLiteral("lx4ktien")); }
 void TMainForm::N18Click() { Launch(QStringLiteral("LX4kuser")); }
 void TMainForm::N20Click() { Launch(QStringLiteral("lx32bar")); }
 
-void TMainForm::N28Click() {
-  ui::ShowMessage(this, circ::kBackupNoticeText);
-  ui::ShowMessage(this, circ::kBackupChooseText);
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
-  o.fileName = QStringLiteral("LX4BackUp");
-  o.overwritePrompt = false;
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (!choice.ok) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString result = circ::BackupDataImage(program_.session, circ::BackupFolderOf(choice.path), QStringLiteral("201017"));
-  QApplication::restoreOverrideCursor();
-  ui::ShowMessage(this, result);
-}
+void TMainForm::N28Click() { counterwindow::RunBackupDialog(this, program_.session, QStringLiteral("201017")); }
 
 void TMainForm::FormGesture(int id) {
   if (Pkozinkasi->isVisible()) return;

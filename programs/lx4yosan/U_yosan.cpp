@@ -145,8 +145,12 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   top->addWidget(PBsel);
   top->addStretch();
   Lhaita = new QLabel(central);
+  Lhaitawait = new QLabel(QStringLiteral("＊"), central);
+  Lhaitawait->setStyleSheet(QStringLiteral("color: red;"));
+  Lhaitawait->hide();
   Lidhttp = new QLabel(QStringLiteral("◇"), central);
   top->addWidget(Lhaita);
+  top->addWidget(Lhaitawait);
   top->addWidget(Lidhttp);
   layout->addLayout(top);
 
@@ -378,7 +382,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   setStatusBar(new QStatusBar(this));
 
   frame_ = new frame::ProgramFrame(this, program_.session, YosanProgramInfo());
-  frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
+  frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   N13 = menu->addAction(QStringLiteral("*蔵書統計の再集計"));
   N14 = menu->addAction(QStringLiteral("*書誌一括修正"));

@@ -38,7 +38,7 @@ class TMainForm : public QMainWindow {
   frame::ProgramFrame* programFrame() const { return frame_; }
 
   QComboBox* CBnendo = nullptr;
-  QLabel *Lhaita = nullptr, *Lidhttp = nullptr, *Llastzn = nullptr;
+  QLabel *Lhaita = nullptr, *Lhaitawait = nullptr, *Lidhttp = nullptr, *Llastzn = nullptr;
   QTableWidget *SGhimoku = nullptr, *SGhhumei = nullptr, *SGhkei = nullptr, *SGbunrui = nullptr, *SGmise = nullptr,
                *SGhaibun = nullptr, *SGmokuhyou = nullptr;
   QPushButton *Bhtop = nullptr, *Bhup = nullptr, *Bhdown = nullptr, *Bhbtm = nullptr;

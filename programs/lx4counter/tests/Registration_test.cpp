@@ -24,7 +24,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "weblookup/Normalize.h"
-#include "weblookup/tests/Pages.h"
+#include "weblookup/tests/LookupServer.h"
 
 namespace lx::counter {
 
@@ -40,18 +40,11 @@ namespace pages = lx::weblookup::test;
 const QString kUser = QStringLiteral("1012240005");
 constexpr int kNew = 200;  // the unregistered number
 
-class RegistrationTest : public testing::CounterWindowTest {
+class RegistrationTest : public testing::CounterWindowTest, protected pages::LookupServer {
  protected:
   void SetUp() override {
     CounterWindowTest::SetUp();
-    qputenv("no_proxy", "127.0.0.1,localhost");
-    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) qunsetenv(v);
-    qputenv("LX_WEB_NDLSEARCH", server.Url("/").toUtf8());
-    qputenv("LX_WEB_UNION", server.Url("/wcp/").toUtf8());
-    qputenv("LX_WEB_OPAC", server.Url("/opac/").toUtf8());
-    qputenv("LX_WEB_OPAC_REDIRECT", server.Url("/newopac").toUtf8());
-    qputenv("LX_WEB_OPAC_SESSION", server.Url("/newopac/F").toUtf8());
-    qputenv("LX_WEB_TIMEOUT_MS", "700");
+    PointServices();
     WriteText("LXBASEGYO/LXI/HIMOKU.csv", "1,図書費,\r\n");
     PutKasiinfo(2024, 100, 1, 1, 20);
     PutPupil(kUser, "2", "3", "15", "山田　花子");
@@ -60,22 +53,7 @@ class RegistrationTest : public testing::CounterWindowTest {
   }
   void TearDown() override {
     CounterWindowTest::TearDown();
-    for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_OPAC_REDIRECT",
-                          "LX_WEB_OPAC_SESSION", "LX_WEB_TIMEOUT_MS"})
-      qunsetenv(v);
-  }
-  void Serve(const QByteArray& prefix, const QString& body) {
-    std::lock_guard<std::mutex> g(mu);
-    served.insert(prefix, Answer{HttpAnswer(200, body.toUtf8())});
-  }
-  void Silent(const QByteArray& prefix) {
-    std::lock_guard<std::mutex> g(mu);
-    served.insert(prefix, Answer{{}, true});
-  }
-  void ServeNothingFound() {
-    Serve("/api/sru", pages::SruAnswer({}));
-    Serve("/wcp/", QStringLiteral("ページは見つかりませんでした"));
-    Serve("/api/openurl", QStringLiteral("<html>0件</html>"));
+    RestoreServices();
   }
   QStringList Asked() const {
     QStringList out;
@@ -96,34 +74,7 @@ class RegistrationTest : public testing::CounterWindowTest {
     ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
     ASSERT_FALSE(panel->Popac->isHidden());
   }
-  store::ZentorySlot Slot(int m) {
-    store::ZentorySlot s;
-    store::ReadZentorySlot(m, s);
-    return s;
-  }
-  qint32 SentoryAt(int f, int r) const {
-    const QByteArray b = Bytes(QStringLiteral("LXBASEDAT/SENTORY/Sentory%1").arg(f));
-    return b.size() >= (r + 1) * 4 ? qFromLittleEndian<qint32>(b.constData() + r * 4) : -1;
-  }
-  static QString Basic(int f, int r) {
-    QString u;
-    store::ReadBsyosiRecord(f, r, u);
-    return store::RecordBody(u);
-  }
-  static QString Holding(int f, int r) {
-    QString u;
-    store::ReadLsyosiRecord(f, r, u);
-    return store::RecordBody(u);
-  }
 
-  std::mutex mu;
-  QMap<QByteArray, Answer> served;
-  TestServer server{[this](const SeenRequest& r) {
-    std::lock_guard<std::mutex> g(mu);
-    for (auto it = served.cbegin(); it != served.cend(); ++it)
-      if (r.target.startsWith(it.key())) return it.value();
-    return Answer{HttpAnswer(404, "<html>Not Found</html>")};
-  }};
   TRegistrationPanel* panel = nullptr;
 };
 

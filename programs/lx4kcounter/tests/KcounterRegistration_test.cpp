@@ -15,7 +15,7 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/registration/TextRegistration.h"
-#include "weblookup/tests/Pages.h"
+#include "weblookup/tests/LookupServer.h"
 
 namespace lx::kcounter {
 namespace {
@@ -30,18 +30,11 @@ namespace pages = lx::weblookup::test;
 constexpr int kNew = 200;  // unregistered numbers
 constexpr int kNew2 = 201;
 
-class KcounterRegistrationTest : public testing::KcounterWindowTest {
+class KcounterRegistrationTest : public testing::KcounterWindowTest, protected pages::LookupServer {
  protected:
   void SetUp() override {
     KcounterWindowTest::SetUp();
-    qputenv("no_proxy", "127.0.0.1,localhost");
-    for (const char* v : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) qunsetenv(v);
-    qputenv("LX_WEB_NDLSEARCH", server.Url("/").toUtf8());
-    qputenv("LX_WEB_UNION", server.Url("/wcp/").toUtf8());
-    qputenv("LX_WEB_OPAC", server.Url("/opac/").toUtf8());
-    qputenv("LX_WEB_OPAC_REDIRECT", server.Url("/newopac").toUtf8());
-    qputenv("LX_WEB_OPAC_SESSION", server.Url("/newopac/F").toUtf8());
-    qputenv("LX_WEB_TIMEOUT_MS", "700");
+    PointServices();
     WriteText("LXBASEGYO/LXI/HIMOKU.csv", "1,図書費,\r\n");
     WriteText("LXBASEGYO/LXI/個別館1.csv", "$w,10\r\n$E,8\r\n$u,2024/4/1\r\n$X,1:切り捨て\r\n$e,0:切り捨て\r\n"
                                             "$Y,1:図書費\r\n$q,1:図書\r\n");
@@ -50,22 +43,7 @@ class KcounterRegistrationTest : public testing::KcounterWindowTest {
   }
   void TearDown() override {
     KcounterWindowTest::TearDown();
-    for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_OPAC_REDIRECT",
-                          "LX_WEB_OPAC_SESSION", "LX_WEB_TIMEOUT_MS"})
-      qunsetenv(v);
-  }
-  void Serve(const QByteArray& prefix, const QString& body) {
-    std::lock_guard<std::mutex> g(mu);
-    served.insert(prefix, Answer{HttpAnswer(200, body.toUtf8())});
-  }
-  void Silent(const QByteArray& prefix) {
-    std::lock_guard<std::mutex> g(mu);
-    served.insert(prefix, Answer{{}, true});
-  }
-  void ServeNothingFound() {
-    Serve("/api/sru", pages::SruAnswer({}));
-    Serve("/wcp/", QStringLiteral("ページは見つかりませんでした"));
-    Serve("/api/openurl", QStringLiteral("<html>0件</html>"));
+    RestoreServices();
   }
   void ServeEverything() {
     Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
@@ -98,29 +76,6 @@ class KcounterRegistrationTest : public testing::KcounterWindowTest {
     ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
     ASSERT_FALSE(form->Popac->isHidden());
   }
-  static store::ZentorySlot Slot(int m) {
-    store::ZentorySlot s;
-    store::ReadZentorySlot(m, s);
-    return s;
-  }
-  qint32 SentoryAt(int f, int r) const {
-    const QByteArray b = Bytes(QStringLiteral("LXBASEDAT/SENTORY/Sentory%1").arg(f));
-    return b.size() >= (r + 1) * 4 ? qFromLittleEndian<qint32>(b.constData() + r * 4) : -1;
-  }
-  static QString Basic(int f, int r) {
-    QString u;
-    store::ReadBsyosiRecord(f, r, u);
-    return store::RecordBody(u);
-  }
-
-  std::mutex mu;
-  QMap<QByteArray, Answer> served;
-  TestServer server{[this](const SeenRequest& r) {
-    std::lock_guard<std::mutex> g(mu);
-    for (auto it = served.cbegin(); it != served.cend(); ++it)
-      if (r.target.startsWith(it.key())) return it.value();
-    return Answer{HttpAnswer(404, "<html>Not Found</html>")};
-  }};
 };
 
 TEST_F(KcounterRegistrationTest, ABookLookedUpAtEachDepthIsRegisteredAndLentInTheBatch) {

@@ -97,6 +97,8 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
       alarms.write(QDate::currentDate().toString("yyyyMMdd").toLatin1() + ",\r\n");
     }
     for (const QString& name : programs) {
+      // The installer finds the school installed and hands over to the start menu without a window.
+      if (name == "lx4setup") continue;
       if (RoundOf(name) != round) continue;
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.insert("QT_QPA_PLATFORM", "offscreen");

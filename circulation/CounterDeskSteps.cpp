@@ -1,0 +1,108 @@
+#include "circulation/CounterDeskSteps.h"
+
+#include "circulation/LendCommit.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/lending/Userkasi.h"
+
+namespace lx::circulation {
+
+namespace lend = lx::store::lending;
+namespace resv = lx::store::reservations;
+
+QString CounterUserDescription(const CounterState& state, int userKind) {
+  const resv::CounterUser& u = state.counter.user;
+  if (userKind == 2) {
+    const int n = u.gradeNumber;
+    const QString dept = n >= 1 && n <= state.affiliations.size() ? state.affiliations[n - 1] : u.grade;
+    return dept + QStringLiteral("・") + u.name;
+  }
+  if (userKind == 3) return u.grade + QStringLiteral("一般・") + u.name;
+  return u.grade + QStringLiteral("年") + u.className + QStringLiteral("組") + u.seat + QStringLiteral("席・") + u.name;
+}
+
+void TakeLendUserInHand(CounterState& state, int userKind) {
+  CirculationDesk& d = state.desk;
+  d.userId = d.scan.userCode.toLongLong();
+  d.userGrade = state.counter.user.gradeNumber;
+  d.userClassNumber = state.counter.user.classNumber;
+  d.userAccount = state.counter.user.account;
+  d.Lkasiuserinfo = CounterUserDescription(state, userKind);
+  d.Ekasisiryoubar.clear();
+  const int n = lend::ReadUserkasi(state.lending, userKind, d.scan.userCode, 0);
+  d.userLoanCount = n < 0 ? 0 : n;
+}
+
+bool ReadHoldingInHand(CounterState& state) {
+  QString units;
+  state.counter.Mlsyosi.clear();
+  if (store::ReadLsyosiRecord(state.desk.placeFile, state.desk.placeRecord, units) != 0) return false;
+  state.counter.Mlsyosi = store::RecordBody(units);
+  return true;
+}
+
+void SetItemInHand(CounterState& state) {
+  const DecodedScan& s = state.desk.scan;
+  state.counter.scannedNumber = s.materialNumberText;
+  state.counter.materialNumber = s.materialNumber;
+}
+
+void CommitPendingLends(CirculationDesk& desk, QStringList& messages) {
+  if (desk.CLBkasisiryou.isEmpty()) return;
+  const LendCommitResult r = CommitLendBatch(desk);
+  messages << r.refusals;
+  if (!r.message.isEmpty()) messages << r.message;
+}
+
+void CommitPendingReturns(CirculationDesk& desk, QStringList& messages, const HoldDialogOpener& opener) {
+  if (desk.CLBhensiryou.isEmpty()) return;
+  const ReturnCommitResult r = CommitReturnBatch(desk, opener);
+  messages << r.messages;
+}
+
+void PassUserFieldToReturn(CirculationDesk& d, const QString& text) {
+  d.privacy.ticks = 0;
+  d.privacy.pageMark = 2;
+  d.page = kPageReturn;
+  d.Ehensiryoubar = text;
+  d.Ekasiuserbar.clear();
+  d.scan.keyGuard = false;
+}
+
+bool ListBorrowerLoans(CirculationDesk& desk, const QString& line, UserLoanList& loans) {
+  const QStringList f = line.split(QLatin1Char(','));
+  if (f.size() < 3) return false;
+  loans = ListUserLoans(desk, f[1]);
+  return true;
+}
+
+bool RecountDeskUserLoans(CounterState& state, UserLoanList& loans, int* result) {
+  CirculationDesk& d = state.desk;
+  if (d.userId == 0) return false;
+  const QString id = CirculationDesk::UserCodeText(d.userId);
+  const int n = lend::RecountUserkasi(state.lending, d.userKind, id, 0, [&] {
+    loans = ListUserLoans(d, id);
+    return loans.count;
+  });
+  if (result) *result = n;
+  // The count the loan limit is checked against: the loans found and the batch waiting to be committed.
+  d.userLoanCount = qMax(0, n < 0 ? loans.count : n) + static_cast<int>(d.CLBkasisiryou.size());
+  return true;
+}
+
+bool AdvancePrivacyCountdown(CounterState& state, int& animationStep, QString& timerText) {
+  static const QString kMarks[4] = {QStringLiteral("／"), QStringLiteral("｜"), QStringLiteral("＼"),
+                                    QStringLiteral("―")};
+  CirculationDesk& d = state.desk;
+  const int length = state.lending.conditions.privacySteps;
+  if (length == 0) {
+    d.privacy.enabled = false;
+    return false;
+  }
+  ++d.privacy.ticks;
+  animationStep = (animationStep + 1) % 4;
+  timerText = kMarks[animationStep] + QString::number(length - d.privacy.ticks);
+  return d.privacy.ticks >= length;
+}
+
+}  // namespace lx::circulation

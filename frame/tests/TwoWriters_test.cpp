@@ -1,0 +1,77 @@
+// Two processes saving the log settings and the system settings at once: each save re-reads the file under
+// its lock, so neither loses the other's lines.
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "frame/LogSettings.h"
+#include "frame/OpLog.h"
+#include "frame/SystemSettings.h"
+#include "frame/tests/TestFiles.h"
+#include "platform/CodePage.h"
+#include "platform/CommaText.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+
+using namespace lx::frame;
+
+namespace {
+
+// Sets the line of `code` (a log settings line of four fields) to the level `level`.
+int SetLevel(Session& s, const QString& code, int level) {
+  return RewriteLogSettings(s, [&](QStringList& lines) {
+    for (QString& line : lines)
+      if (lx::platform::SplitCommaText(line).value(0) == code) {
+        line = code + ",x,10111000," + QString::number(level);
+        return 0;
+      }
+    lines.append(code + ",x,10111000," + QString::number(level));
+    return 0;
+  });
+}
+
+TEST(TwoWriters, LogAndSystemSettingsSavedByTwoProcessesAtOnceLoseNothing) {
+  lx::platform::TestRoots roots;
+  QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+  lx::frame::test::WriteRaw(roots.data() + "/LXBASEGYO/LXI/logenv.txt",
+                            lx::platform::ToCp932(QString::fromUtf8("0,0\r\n407,ログ閲覧,11111111,1\r\n")));
+  lx::frame::test::WriteRaw(roots.data() + "/LXBASEGYO/LXI/lsysenv.txt", "1,0,\r\n3,2,5,\r\n6,2,\r\n7,0,\r\n");
+  constexpr int kRounds = 40;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  Session s;
+  s.lockMode = 2;
+  s.lockWait = 30;
+  if (child == 0) {
+    s.terminalNumber = 1;
+    int bad = 0;
+    for (int i = 1; i <= kRounds; ++i) {
+      bad += SetLevel(s, "101", i) != 0;
+      bad += RewriteSystemRecord(s, 6, QString::number(i) + ",") != 0;
+    }
+    _exit(bad);
+  }
+  s.terminalNumber = 0;
+  for (int i = 1; i <= kRounds; ++i) {
+    EXPECT_EQ(SetLevel(s, "201", i), 0);
+    EXPECT_EQ(RewriteSystemRecord(s, 3, "3," + QString::number(i) + ","), 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  QStringList lines;
+  ASSERT_EQ(lx::platform::LoadTextLines(kLogSettingsPath, lines), 0);
+  EXPECT_TRUE(lines.contains("0,0"));
+  EXPECT_TRUE(lines.contains(QString::fromUtf8("407,ログ閲覧,11111111,1")));
+  EXPECT_TRUE(lines.contains("101,x,10111000," + QString::number(kRounds)));
+  EXPECT_TRUE(lines.contains("201,x,10111000," + QString::number(kRounds)));
+  EXPECT_EQ(lines.size(), 4);
+  ASSERT_EQ(lx::platform::LoadTextLines(kSystemSettingsPath, lines), 0);
+  EXPECT_EQ(lines, (QStringList{"1,0,", "3,3," + QString::number(kRounds) + ",", "6," + QString::number(kRounds) + ",", "7,0,"}));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The entry block survey and the entry analysis with its dialog and export.
+#include <gtest/gtest.h>
+
+#include <QTableWidget>
+
+#include "Collection.h"
+#include "EntryAnalysis.h"
+#include "U_entory.h"
+#include "U_syosi.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+namespace lx::datamente {
+namespace {
+
+using test::Put;
+using test::Slot;
+
+TEST(EntrySurvey, CountsByStateAndKind) {
+  platform::TestRoots roots;
+  Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", test::RecordFile(4096, {}));
+  store::ZentorySlot provisional = Slot(0, 1, 1);
+  provisional.provisional = 1;
+  Put("\\LXBASEDAT\\ZENTORY\\Zentory0",
+      test::EntryFile({{0, Slot(0, 0, 1)}, {1, provisional}, {2, Slot(2, 15, 0)}, {3, Slot(0, 15, 0)}, {4, Slot(3, -1, 0)},
+                       {5, Slot(-1, 4, 0)}, {6, Slot(5, 5, 1)}, {7, Slot(0, 7, 2)}, {8, Slot(-1, -1, 1)}}));
+  Put("\\LXBASEDAT\\ZENTORY\\Zentory9", store::NewZentoryFile());  // the tenth file of the range counts too
+  const SurveyResult r = RunEntryCheck(0);
+  ASSERT_EQ(r.files, QList<int>({0, 9}));
+  const SurveyCounts& c = r.perFile[0];
+  EXPECT_EQ(c[kRegistered], 4);
+  EXPECT_EQ(c[kWithdrawn], 1);
+  EXPECT_EQ(c[kFull], 4);
+  EXPECT_EQ(c[kProvisional], 1);
+  EXPECT_EQ(c[kRegisteredOk], 2);
+  EXPECT_EQ(c[kMismatch5], 1);
+  EXPECT_EQ(c[kMismatch3], 1);
+  EXPECT_EQ(c[kMismatch4], 1);
+  EXPECT_EQ(c[kMismatch1], 1);
+  EXPECT_EQ(c[kMismatch2], 1);
+  EXPECT_EQ(c[kUnusedOk], 1000 - 9);
+  EXPECT_EQ(r.totals[kUnusedOk], 1000 - 9 + 1000);
+}
+
+TEST(EntryAnalysis, RowsVerdictsAndTheExport) {
+  platform::TestRoots roots;
+  Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", test::RecordFile(4096, {{0, "0000/0000,$v1,$T1本の題,$$"},
+                                                              {1, "0000/0001,$v9,$T2別,$$"},
+                                                              {2, "0000/0002,$v3"}}));
+  Put("\\LXBASEDAT\\SENTORY\\Sentory0", test::Int32s({1, 2}));
+  Put("\\LXBASEDAT\\ZENTORY\\Zentory0", test::EntryFile({{0, Slot(0, 0)}, {1, Slot(0, 1)}, {2, Slot(0, 2)}}));
+  QList<QStringList> rows;
+  ASSERT_EQ(AnalyseEntryFile(0, rows), 1000);
+  EXPECT_EQ(rows[0], QStringList({"1", "1", "1", "1", "0", "0", "1", "0", "", "本の題"}));
+  EXPECT_EQ(rows[1][8], kVerdictMismatch);
+  EXPECT_EQ(rows[1][9], "別");
+  EXPECT_EQ(rows[2][2], "no data");
+  EXPECT_EQ(rows[2][3], "");  // ",$v3" without a comma after it
+  EXPECT_EQ(rows[2][8], kVerdictNoPlaceEntry);
+  EXPECT_EQ(rows[3][2], "no file");
+  EXPECT_EQ(AnalyseEntryFile(5, rows), -1);
+
+  ui::TestScript script;
+  CDatamente program;
+  program.startFolder = QDir::currentPath();
+  TEntoryDialog d(program);
+  d.FormActivate();
+  EXPECT_EQ(d.Lzentoryname->text(), "\\LXBASEDAT\\ZENTORY\\Zentory0");
+  d.BdownClick();
+  EXPECT_EQ(d.fileNumber, 0);
+  const QStringList lines = d.ExportLines();
+  ASSERT_EQ(lines.size(), 1005);
+  EXPECT_EQ(lines[0], "番号,Z 登録番号,S 登録番号,v 登録番号,  ZFNi,  ZDNi, 登録,仮登録,　検査判定結果,　タイトル,");
+  EXPECT_EQ(lines[1001], ",,,,,,,,,,");
+  const QString out = roots.local() + "/entory.csv";
+  script.PushPath(out);
+  d.BexportClick();
+  EXPECT_EQ(script.boxes().last().text, out + " に保存しました。");
+  QStringList back;
+  ASSERT_EQ(platform::LoadTextLines(out, back), 0);
+  EXPECT_EQ(back, lines);
+  d.LallBTNClick();
+  EXPECT_TRUE(d.Bentry[4]->isEnabled());
+  EXPECT_EQ(script.boxes().last().text, "操作には十分注意して下さい！");
+}
+
+TEST(EntrySurvey, TheCheckDialogsColumnsFollowTheirBlocks) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  Put("\\LXBASEDAT\\ZENTORY\\Zentory0", test::EntryFile({{0, Slot(-1, -1, 1)}}));
+  Put("\\LXBASEDAT\\ZENTORY\\Zentory12", store::NewZentoryFile());
+  CDatamente program;
+  TSyosiDialog d(program);
+  d.FormActivate();
+  EXPECT_EQ(d.CBfile[0]->currentText(), "1:1-10000");
+  d.CBfile[2]->setCurrentIndex(1);  // block 2: entry files 10..19
+  d.BentorykensaClick();
+  EXPECT_EQ(d.Lcounts[0][kRegistered]->text(), "1");
+  EXPECT_EQ(d.Lcounts[0][kUnusedOk]->text(), "999");
+  EXPECT_EQ(d.Lcounts[2][kUnusedOk]->text(), "1000");
+  EXPECT_EQ(d.Lcounts[1][kUnusedOk]->text(), "1000");  // column 2 shows block 2 as well
+  EXPECT_EQ(d.Ltotals[kUnusedOk]->text(), "2999");
+  for (int i = 0; i < 19; ++i) d.BatoClick();
+  EXPECT_EQ(d.CBfile[4]->currentText(), "100:990001-1000000");
+  d.BatoClick();
+  EXPECT_TRUE(d.CBfile[0]->isHidden());
+  d.BatoClick();
+  EXPECT_EQ(d.CBfile[0]->currentIndex(), 0);
+  EXPECT_TRUE(d.Lcounts[0][kRegistered]->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace lx::datamente

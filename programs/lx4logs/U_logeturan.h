@@ -1,0 +1,76 @@
+#pragma once
+// The log viewer's main form: the file list, the log grid with sorting and narrowing, deletion and export.
+#include <QMainWindow>
+
+#include "C_logeturan.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
+namespace lx::frame {
+class ProgramFrame;
+}
+namespace lx::ui {
+class ClickLabel;
+}
+
+namespace lx::logs {
+
+class TMenuDialog;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TMainForm(CLogs& program, QWidget* parent = nullptr);
+  bool started() const { return started_; }
+
+  void FormCreate();
+  void FormActivate();
+  bool FormCloseQuery();
+  void LBlogClick(int row);
+  void CBsortChange(int index);
+  void SGlogsClick(int row, int column);
+  void LlogtypeClick();
+  void BdelClick();
+  void BexportClick();
+  void N3Click();  // "ログの設定"
+  // Every activation lists the daily logs; the first also shows the newest.
+  const QStringList& loadedLines() const { return lines_; }
+  TMenuDialog* menuDialog() const { return menuDialog_; }
+
+  QListWidget* LBlog = nullptr;
+  QLabel* Llogfile = nullptr;
+  QComboBox* CBsort = nullptr;
+  QTableWidget* SGlogs = nullptr;
+  ui::ClickLabel* Llogtype = nullptr;
+  QPushButton* Bdel = nullptr;
+  QPushButton* Bexport = nullptr;
+  QPushButton* BBterm = nullptr;
+  QLabel* Lidhttp = nullptr;
+  QMenu* Mmenu = nullptr;
+  QMenu* Mhelp = nullptr;
+
+ private:
+  void SetHeadings();
+  void ClearGrid();
+  void ShowRows(const QList<QStringList>& rows);
+  void ShowLogLines(int sortColumn);
+  void List();
+
+  CLogs& program_;
+  frame::ProgramFrame* frame_ = nullptr;
+  TMenuDialog* menuDialog_ = nullptr;
+  QStringList lines_;
+  QList<QStringList> rows_;
+  QString selected_;
+  bool setup_ = false;
+  bool firstActivation_ = true;
+  bool started_ = false;
+};
+
+}  // namespace lx::logs

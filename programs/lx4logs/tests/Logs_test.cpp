@@ -1,0 +1,209 @@
+// The log viewer and the log settings editor on fresh roots: logenv.txt written by the presets byte for
+// byte, the panel's boxes on the writer's columns, a save that keeps another terminal's change, the
+// suspension, and the viewer's list, sorting, narrowing, deletion and export.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_logeturan.h"
+#include "C_menulog.h"
+#include "U_logeturan.h"
+#include "U_menulog.h"
+#include "frame/LogSettings.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.040 2017/01/15";
+
+namespace lx::logs {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+const QString kLogenv = QStringLiteral("\\LXBASEGYO\\LXI\\logenv.txt");
+
+class LogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("LX_OPENER", "/bin/true");
+    platform::SetTestClock(QDateTime(QDate(2026, 12, 19), QTime(9, 0)));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,1,5,", "7,1,"}));
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
+    Put(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"),
+        Crlf({"2026/12/21,000,list,,,,,", "+,101,書誌登録,lx4ztouroku.exe,,説明,0,1,", "*,102,書誌検索,lx4skensaku.exe,,説明,0,-1,",
+              "+,201,カウンター,lx4counter.exe,,説明,0,1,"}));
+  }
+  void TearDown() override {
+    form.reset();
+    platform::ClearTestClock();
+  }
+  void Create() {
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QApplication::processEvents();
+  }
+  QStringList Boxes() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+  QString Cell(int r, int c) const { return form->SGlogs->item(r, c)->text(); }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CLogs program;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(LogsTest, PresetsWriteTheWholeFileAndEndASuspension) {
+  Put(kLogenv, Crlf({"0,9", "101,書誌登録,10000000,0"}));
+  const struct {
+    LogPreset preset;
+    int lines;
+    const char* first;
+    const char* last;
+  } cases[] = {{LogPreset::Maximum, 48, "1,スタートメニュー,11111111,2", "606,簡単貸出状況,11111111,2"},
+               {LogPreset::Recommended, 34, "1,スタートメニュー,10111000,1", "606,簡単貸出状況,10111000,1"},
+               {LogPreset::Minimum, 25, "2,学校設定,10111000,1", "606,簡単貸出状況,10111000,1"}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(WriteLogPreset(program.session, c.preset), 0);
+    const QByteArray bytes = Read(kLogenv);
+    EXPECT_EQ(bytes.count("\r\n"), c.lines);
+    EXPECT_TRUE(bytes.startsWith(Crlf({"0,1", QString::fromUtf8(c.first)}))) << c.first;
+    EXPECT_TRUE(bytes.endsWith(Crlf({QString::fromUtf8(c.last)})));
+  }
+  EXPECT_FALSE(Read(kLogenv).contains(platform::ToCp932(QStringLiteral("502,"))));  // not in the minimum preset
+}
+
+TEST_F(LogsTest, DialogRebuildsMapsTheBoxesAndSavesBesideAnotherTerminal) {
+  Create();
+  TMenuDialog* d = form->menuDialog();
+  d->FormActivate();
+  d->FormActivate();  // no file: rebuilt from the menu list, each "+" program once
+  EXPECT_EQ(d->list().items, (QStringList{"101,書誌登録,10000000,0", "201,カウンター,10000000,0"}));
+  d->CLBmenuClick(0);
+  EXPECT_TRUE(d->CB[1]->isChecked());   // "時刻" is position 1
+  EXPECT_FALSE(d->CB[2]->isChecked());
+  d->RBlogerr->setChecked(true);
+  d->CB[7]->setChecked(true);           // "起動ユーザー名": the user column, position 7
+  d->CB[2]->setChecked(true);           // "メニュー名": the program code, position 2
+  d->BhaneiClick();
+  EXPECT_EQ(d->list().items[0], "101,書誌登録,11000010,1");
+  script.Push(ui::Answer::OK);
+  d->BsaveClick();
+  EXPECT_EQ(Boxes().last(), kLogEnvUpdatedText);
+  EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,1", "201,カウンター,10000000,0"}));
+
+  // Another terminal changes the counter's line and adds one; this dialog then changes only 101.
+  ASSERT_EQ(frame::RewriteLogSettings(program.session, [](QStringList& lines) {
+    lines.replace(2, QStringLiteral("201,カウンター,11111111,2"));
+    lines.append(QStringLiteral("504,データエクスポート,10111000,1"));
+    return 0;
+  }), 0);
+  d->CLBmenuClick(0);
+  d->RBlogall->setChecked(true);
+  d->BhaneiClick();
+  script.Push(ui::Answer::OK);
+  d->BsaveClick();
+  EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,2", "201,カウンター,11111111,2",
+                                 "504,データエクスポート,10111000,1"}));
+  // "全て有効にする" twice gives 1 then 2; bad items are dropped on save.
+  d->LchkallClick();
+  EXPECT_TRUE(d->list().items[1].endsWith(",1"));
+  d->LchkallClick();
+  EXPECT_TRUE(d->list().items[1].endsWith(",2"));
+}
+
+TEST_F(LogsTest, SuspensionInsertsTheSwitchLineAndNeedsAFile) {
+  Create();
+  TMenuDialog* d = form->menuDialog();
+  script.Push(ui::Answer::OK);
+  d->CBnologitiji->setChecked(true);
+  d->CBnologitijiClick();
+  EXPECT_EQ(Boxes().last(), kLogEnvMissingText);
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kLogenv)));
+  EXPECT_FALSE(d->CBnologitiji->isChecked());
+  Put(kLogenv, Crlf({"101,書誌登録,10111000,1"}));
+  d->FormActivate();
+  script.Push(ui::Answer::OK);
+  d->CBnologitiji->setChecked(true);
+  d->CBnologitijiClick();
+  EXPECT_EQ(Read(kLogenv), Crlf({"0,9", "101,書誌登録,10111000,1"}));
+  EXPECT_FALSE(d->CLBmenu->isEnabled());
+  EXPECT_EQ(SetLogSuspension(program.session, false), 0);
+  EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,10111000,1"}));
+}
+
+TEST_F(LogsTest, ViewerListsSortsNarrowsDeletesAndExports) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261220.log"), Crlf({"08:00:00,101,起動,101001,－,pc1,taro"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"),
+      Crlf({"09:00:00,407,起動,407001,－,pc1,taro", "09:01:00,201,貸出,201005,本,pc2,hanako",
+            "09:02:00,999,x,999001,y,pc2,hanako", "09:03:00,201,返却,201003,本,pc2", ",,,,,,", "09:04:00,201,返却,201003,本,pc1,ta ro"}));
+  Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\SETUP_20261201.log"), Crlf({"10:00:00,開始,ok,pc1,admin"}));
+  Create();
+  ASSERT_TRUE(form->started());
+  ASSERT_EQ(form->LBlog->count(), 3);  // with the day of this run's own start line, older than the others
+  EXPECT_EQ(form->LBlog->item(0)->text(), "20261221.log");
+  EXPECT_EQ(form->Llogfile->text(), "20261221.log");
+  EXPECT_EQ(form->loadedLines().size(), 4);  // six fields and empty lines dropped
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("407:ログ閲覧"));
+  EXPECT_EQ(Cell(3, 1), QStringLiteral("999:"));
+  EXPECT_EQ(Cell(4, 6), "ta");  // a blank splits the user name
+  form->CBsortChange(3);  // by event code, the time after it
+  EXPECT_EQ(Cell(1, 3), "201003");
+  EXPECT_EQ(Cell(2, 3), "201005");
+  EXPECT_EQ(Cell(4, 3), "999001");
+  form->SGlogsClick(1, 5);  // pc1
+  EXPECT_EQ(Cell(1, 0), "09:04:00");
+  EXPECT_EQ(Cell(2, 0), "09:00:00");
+  EXPECT_EQ(Cell(3, 0), QString());
+  form->SGlogsClick(1, 0);  // time: nothing
+  EXPECT_EQ(Cell(2, 0), "09:00:00");
+
+  const QString out = roots.local() + "/out.txt";
+  form->LBlogClick(0);
+  script.PushPath(out);
+  script.Push(ui::Answer::OK);
+  form->BexportClick();
+  QByteArray exported;
+  platform::ReadWholeFile(out, exported);
+  EXPECT_TRUE(exported.startsWith("20261221.log\r\n09:00:00,407,"));
+  EXPECT_EQ(exported.count("\r\n"), 5);
+
+  form->LlogtypeClick();
+  ASSERT_EQ(form->LBlog->count(), 1);
+  form->LBlogClick(0);
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("開始"));
+  EXPECT_EQ(Cell(1, 4), "ok");
+  EXPECT_EQ(Cell(1, 6), "admin");
+  form->LlogtypeClick();
+  form->LBlogClick(1);
+  script.Push(ui::Answer::Yes);
+  form->BdelClick();
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261220.log"))));
+  EXPECT_EQ(form->LBlog->count(), 2);
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261219.log")).contains("407003"));
+}
+
+}  // namespace
+}  // namespace lx::logs

@@ -27,6 +27,7 @@
 #include "store/collection/RecordFile.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/PanelDrag.h"
 
 namespace lx::datamente {
 
@@ -54,6 +55,34 @@ int ReadEbaseForCheck(int& lastNumber, int& lastPlaceFile) {
   lastNumber = e.lastMaterialNumber;
   lastPlaceFile = e.lastPlaceFile;
   return 0;
+}
+
+QPoint ResultPanelPosition(int section) {
+  switch (section) {
+    case 2: return {271, 76};
+    case 3: return {192, 96};
+    case 4: return {192, 215};
+    default: return {165, 226};
+  }
+}
+
+namespace {
+
+// The result, failure and explanation panels float over the dialog (outside its layout), hidden until
+// used, and are moved with the mouse.
+void FloatPanel(QWidget* panel, QPoint at) {
+  panel->setAutoFillBackground(true);
+  panel->adjustSize();
+  panel->move(at);
+  panel->hide();
+  ui::DragWithMouse(panel);
+}
+
+}  // namespace
+
+void TSyosiDialog::ShowPanel(QWidget* panel) {
+  panel->show();
+  panel->raise();
 }
 
 TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(parent), program_(program) {
@@ -181,8 +210,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   auto* closeResult = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pkekka);
   closeResult->setLinkStyle();
   k->addWidget(closeResult, 5, 1);
-  Pkekka->hide();
-  right->addWidget(Pkekka);
+  FloatPanel(Pkekka, ResultPanelPosition(1));
 
   Ptaisyo = new QGroupBox(QStringLiteral("◆修復失敗時の対処"), this);
   auto* t = new QVBoxLayout(Ptaisyo);
@@ -194,8 +222,8 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   auto* closeTaisyo = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Ptaisyo);
   closeTaisyo->setLinkStyle();
   t->addWidget(closeTaisyo);
-  Ptaisyo->hide();
-  right->addWidget(Ptaisyo);
+  Ptaisyo->setFixedWidth(420);
+  FloatPanel(Ptaisyo, QPoint(300, 260));
 
   Psetumei = new QGroupBox(QStringLiteral("LXBASEV4での書誌の記録について"), this);
   auto* e = new QVBoxLayout(Psetumei);
@@ -207,8 +235,8 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   auto* closeSetumei = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Psetumei);
   closeSetumei->setLinkStyle();
   e->addWidget(closeSetumei);
-  Psetumei->hide();
-  right->addWidget(Psetumei);
+  Psetumei->setFixedWidth(480);
+  FloatPanel(Psetumei, QPoint(240, 120));
   body->addLayout(right, 1);
   v->addLayout(body, 1);
 
@@ -266,9 +294,9 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
 
   connect(Bdelsel, &QPushButton::clicked, this, &TSyosiDialog::BdelselClick);
   connect(Bztkidou, &QPushButton::clicked, this, &TSyosiDialog::BztkidouClick);
-  connect(explain, &ui::ClickLabel::clicked, Psetumei, &QWidget::show);
+  connect(explain, &ui::ClickLabel::clicked, this, [this] { ShowPanel(Psetumei); });
   connect(closeSetumei, &ui::ClickLabel::clicked, Psetumei, &QWidget::hide);
-  connect(failureHelp, &ui::ClickLabel::clicked, Ptaisyo, &QWidget::show);
+  connect(failureHelp, &ui::ClickLabel::clicked, this, [this] { ShowPanel(Ptaisyo); });
   connect(closeTaisyo, &ui::ClickLabel::clicked, Ptaisyo, &QWidget::hide);
   connect(closeResult, &ui::ClickLabel::clicked, Pkekka, &QWidget::hide);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -427,7 +455,10 @@ void TSyosiDialog::RepairClick(int section) {
   Lcount[section]->setText(QString::number(lines.size()));
   Brepair[section]->setEnabled(false);
   if (kind == RepairKind::FD && lines.isEmpty()) ui::ShowMessage(this, kNothingFound);
-  else Pkekka->show();
+  else {
+    Pkekka->move(ResultPanelPosition(section));
+    ShowPanel(Pkekka);
+  }
 }
 
 void TSyosiDialog::BdelselClick() {

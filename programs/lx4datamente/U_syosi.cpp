@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "EntryAnalysis.h"
+#include "FloatingPanel.h"
 #include "SyosiChecks.h"
 #include "U_entory.h"
 #include "frame/OpLog.h"
@@ -27,7 +28,6 @@
 #include "store/collection/RecordFile.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
-#include "ui/PanelDrag.h"
 
 namespace lx::datamente {
 
@@ -64,25 +64,6 @@ QPoint ResultPanelPosition(int section) {
     case 4: return {192, 215};
     default: return {165, 226};
   }
-}
-
-namespace {
-
-// The result, failure and explanation panels float over the dialog (outside its layout), hidden until
-// used, and are moved with the mouse.
-void FloatPanel(QWidget* panel, QPoint at) {
-  panel->setAutoFillBackground(true);
-  panel->adjustSize();
-  panel->move(at);
-  panel->hide();
-  ui::DragWithMouse(panel);
-}
-
-}  // namespace
-
-void TSyosiDialog::ShowPanel(QWidget* panel) {
-  panel->show();
-  panel->raise();
 }
 
 TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(parent), program_(program) {
@@ -294,9 +275,9 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
 
   connect(Bdelsel, &QPushButton::clicked, this, &TSyosiDialog::BdelselClick);
   connect(Bztkidou, &QPushButton::clicked, this, &TSyosiDialog::BztkidouClick);
-  connect(explain, &ui::ClickLabel::clicked, this, [this] { ShowPanel(Psetumei); });
+  connect(explain, &ui::ClickLabel::clicked, Psetumei, [this] { ShowPanel(Psetumei); });
   connect(closeSetumei, &ui::ClickLabel::clicked, Psetumei, &QWidget::hide);
-  connect(failureHelp, &ui::ClickLabel::clicked, this, [this] { ShowPanel(Ptaisyo); });
+  connect(failureHelp, &ui::ClickLabel::clicked, Ptaisyo, [this] { ShowPanel(Ptaisyo); });
   connect(closeTaisyo, &ui::ClickLabel::clicked, Ptaisyo, &QWidget::hide);
   connect(closeResult, &ui::ClickLabel::clicked, Pkekka, &QWidget::hide);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -75,7 +75,6 @@ class TSyosiDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ShowPanel(QWidget* panel);
   QStringList ListLines() const;
   void SetListLines(const QStringList& lines);
   void ShowCounts(const RepairCounts& c, RepairKind kind);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QProcess>
@@ -14,7 +15,9 @@
 
 #include "Collection.h"
 #include "U_datamente.h"
+#include "U_ktoukei.h"
 #include "U_syosi.h"
+#include "U_zsyuukei.h"
 #include "backup/ImageBackup.h"
 #include "frame/KidouRecord.h"
 #include "platform/Clock.h"
@@ -199,7 +202,14 @@ TEST_F(DatamenteForm, CheckDialogPanelsFloatAtTheirPlacesAndFollowADrag) {
   EXPECT_EQ(d.Pkekka->parentWidget(), &d);
   EXPECT_EQ(d.Pkekka->pos(), ResultPanelPosition(4));
   EXPECT_EQ(ResultPanelPosition(4), QPoint(192, 215));
-  for (QWidget* panel : {d.Pkekka, d.Psetumei, d.Ptaisyo}) {
+  // The same for the tally dialog's entry-file panel and the statistics dialog's day and result panels,
+  // which lie over their dialogs outside the layouts.
+  form->zsyuukeiDialog->show();
+  form->ktoukeiDialog->show();
+  for (QWidget* panel : {d.Pkekka, d.Psetumei, d.Ptaisyo, form->zsyuukeiDialog->PsyosiZkensa,
+                         form->ktoukeiDialog->PdayKTK, form->ktoukeiDialog->Pkozinsum}) {
+    for (QLayout* l : panel->parentWidget()->findChildren<QLayout*>(Qt::FindDirectChildrenOnly))
+      EXPECT_EQ(l->indexOf(panel), -1) << panel->objectName().toStdString();
     panel->show();
     const QPoint start = panel->pos();
     auto mouse = [](QEvent::Type type, QPoint global) {

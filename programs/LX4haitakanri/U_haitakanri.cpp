@@ -133,12 +133,9 @@ TMainForm::TMainForm(CHaitakanri& program, QWidget* parent) : QMainWindow(parent
 void TMainForm::FormCreate() {
   // Deleting locks can let two terminals write one file: the login of this menu's line, then the main
   // terminal only, as the window says.
-  const menus::ToolStart gate = menus::CheckToolStart(program_.session, kHaitakanriCode, true, [this](int level) {
-    return ui::AskLoginTries(
-        this, QStringLiteral("排他制御管理を開くには、ユーザー名とパスワードを入力して下さい。"),
-        [level](const QString& u, const QString& p) { return menus::CheckStartLogin(level, u, p) == 1; },
-        program_.askLogin);
-  });
+  const menus::ToolStart gate = menus::CheckToolStart(
+      program_.session, kHaitakanriCode, true,
+      ui::StartLoginAsker(this, QStringLiteral("排他制御管理"), menus::CheckStartLogin, program_.askLogin));
   if (gate != menus::ToolStart::Passed) {
     if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
     closed_ = true;

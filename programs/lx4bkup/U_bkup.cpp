@@ -158,12 +158,9 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
 
 void TMainForm::FormCreate() {
   // A backup carries every file of the school: the login of this menu's line, then the main terminal only.
-  const menus::ToolStart gate = menus::CheckToolStart(program_.session, kBkupCode, true, [this](int level) {
-    return ui::AskLoginTries(
-        this, QStringLiteral("バックアップを開くには、ユーザー名とパスワードを入力して下さい。"),
-        [level](const QString& u, const QString& p) { return menus::CheckStartLogin(level, u, p) == 1; },
-        program_.askLogin);
-  });
+  const menus::ToolStart gate = menus::CheckToolStart(
+      program_.session, kBkupCode, true,
+      ui::StartLoginAsker(this, QStringLiteral("バックアップ"), menus::CheckStartLogin, program_.askLogin));
   if (gate != menus::ToolStart::Passed) {
     if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
     closed_ = true;

@@ -128,12 +128,9 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
 
 void TMainForm::FormCreate() {
   // Initialising loses data for good: the login of this menu's line first.
-  const menus::ToolStart gate = menus::CheckToolStart(program_.session, kInitCode, false, [this](int level) {
-    return ui::AskLoginTries(
-        this, QStringLiteral("初期化を開くには、ユーザー名とパスワードを入力して下さい。"),
-        [level](const QString& u, const QString& p) { return menus::CheckStartLogin(level, u, p) == 1; },
-        program_.askLogin);
-  });
+  const menus::ToolStart gate = menus::CheckToolStart(
+      program_.session, kInitCode, false,
+      ui::StartLoginAsker(this, QStringLiteral("初期化"), menus::CheckStartLogin, program_.askLogin));
   if (gate != menus::ToolStart::Passed) {
     closed_ = true;
     ui::TerminateApplication();

@@ -143,12 +143,9 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
 
 void TMainForm::FormCreate() {
   // A restore lays old data over the current data: the login of this menu's line, then the main terminal.
-  const menus::ToolStart gate = menus::CheckToolStart(program_.session, kRestoreCode, true, [this](int level) {
-    return ui::AskLoginTries(
-        this, QStringLiteral("データ復帰を開くには、ユーザー名とパスワードを入力して下さい。"),
-        [level](const QString& u, const QString& p) { return menus::CheckStartLogin(level, u, p) == 1; },
-        program_.askLogin);
-  });
+  const menus::ToolStart gate = menus::CheckToolStart(
+      program_.session, kRestoreCode, true,
+      ui::StartLoginAsker(this, QStringLiteral("データ復帰"), menus::CheckStartLogin, program_.askLogin));
   if (gate != menus::ToolStart::Passed) {
     if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
     closed_ = true;

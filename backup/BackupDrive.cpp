@@ -1,5 +1,6 @@
 #include "backup/BackupDrive.h"
 
+#include "platform/Drives.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 
@@ -33,6 +34,22 @@ QString FreeSpaceText(qint64 bytes) {
   constexpr qint64 kCluster = 4096;
   if (bytes / kCluster < 3000) return QString::number(bytes / (1024 * 1024)) + QStringLiteral("MB");
   return QString::number(bytes / (qint64(1024) * 1024 * 1024)) + QStringLiteral("GB");
+}
+
+qint64 BackupDriveFreeBytes(QChar letter) {
+  return letter.toLower() == QLatin1Char('c') ? platform::FreeSpaceBytes(QStringLiteral("C:\\"))
+                                               : platform::FreeSpaceBytes(BackupDriveRoot(letter));
+}
+
+DriveChange ChangeBackupDrive(QChar letter, int& changeCount) {
+  DriveChange c;
+  const qint64 free = BackupDriveFreeBytes(letter);
+  if (free < 0) return c;
+  c.readable = true;
+  c.freeText = FreeSpaceText(free);
+  if (changeCount == 0) changeCount = 1;
+  else c.enableSave = true;
+  return c;
 }
 
 }  // namespace lx::backup

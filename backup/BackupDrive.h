@@ -28,4 +28,17 @@ QString BackupDriveRoot(QChar letter);
 // else in whole GB ("14GB"); empty for a drive that is not there (negative bytes).
 QString FreeSpaceText(qint64 bytes);
 
+// The free bytes of drive `letter` (c: the PC's own drive), -1 when it is not there.
+qint64 BackupDriveFreeBytes(QChar letter);
+
+// A change of the drive list's choice: whether the drive can be read, its free space as shown, and whether
+// the save button comes on, which it does from the second change after an activation (`changeCount` is 0
+// after an activation and 1 after the first change).
+struct DriveChange {
+  bool readable = false;
+  QString freeText;
+  bool enableSave = false;
+};
+DriveChange ChangeBackupDrive(QChar letter, int& changeCount);
+
 }  // namespace lx::backup

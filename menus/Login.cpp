@@ -118,4 +118,13 @@ int CheckStartLogin(int level, const QString& user, const QString& password) {
   return CheckMenuLogin(users, 0, level, user, password);
 }
 
+ToolStart CheckToolStart(frame::Session& session, int programCode, bool mainTerminalOnly,
+                         const std::function<bool(int level)>& askLogin) {
+  const int level = StartLoginLevel(programCode);
+  if (level > 0 && !askLogin(level)) return ToolStart::LoginRefused;
+  if (!mainTerminalOnly) return ToolStart::Passed;
+  frame::ReadTanmatuNumberIfPresent(session);
+  return session.terminalNumber == 0 ? ToolStart::Passed : ToolStart::NotMainTerminal;
+}
+
 }  // namespace lx::menus

@@ -76,4 +76,12 @@ int StartLoginLevel(int programCode);
 // 1 when `user` with `password` passes level `level` (the start menu's check), else its negative result.
 int CheckStartLogin(int level, const QString& user, const QString& password);
 
+// What an administration tool checks at its own start, before it reads, logs or records anything: the login
+// of its menu line (`askLogin` is called with the level when one is required and says whether a user passed)
+// and, for a tool of the main terminal only, that this PC is terminal 0 (read into the session).
+enum class ToolStart { Passed, LoginRefused, NotMainTerminal };
+ToolStart CheckToolStart(frame::Session& session, int programCode, bool mainTerminalOnly,
+                         const std::function<bool(int level)>& askLogin);
+inline const QString kMainTerminalOnlyText = QStringLiteral("このメニューはメイン端末のみで起動可能です。");
+
 }  // namespace lx::menus

@@ -59,4 +59,14 @@ bool AskLoginTries(QWidget* parent, const QString& prompt,
   return false;
 }
 
+std::function<bool(int level)> StartLoginAsker(
+    QWidget* parent, const QString& tool,
+    const std::function<int(int level, const QString& user, const QString& password)>& check, const LoginAsk& ask) {
+  return [=](int level) {
+    return AskLoginTries(
+        parent, tool + QStringLiteral("を開くには、ユーザー名とパスワードを入力して下さい。"),
+        [&](const QString& user, const QString& password) { return check(level, user, password) == 1; }, ask);
+  };
+}
+
 }  // namespace lx::ui

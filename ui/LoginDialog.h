@@ -39,4 +39,11 @@ bool AskLoginTries(QWidget* parent, const QString& prompt,
                    const std::function<bool(const QString& user, const QString& password)>& check,
                    const LoginAsk& ask = {});
 
+// The login a tool asks at its own start, for a level its menu line requires: AskLoginTries over `parent`
+// with the prompt "<tool>を開くには、ユーザー名とパスワードを入力して下さい。", each answer passing when
+// `check(level, user, password)` gives 1.
+std::function<bool(int level)> StartLoginAsker(
+    QWidget* parent, const QString& tool,
+    const std::function<int(int level, const QString& user, const QString& password)>& check, const LoginAsk& ask = {});
+
 }  // namespace lx::ui

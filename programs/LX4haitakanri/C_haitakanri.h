@@ -29,7 +29,6 @@ inline const QString kHaitaNameListPath = QStringLiteral("\\LXBASEGYO\\LXI\\HAIT
 inline constexpr int kLockRows = 500;
 inline constexpr int kTerminals = 10;
 
-inline const QString kMainTerminalOnlyText = QStringLiteral("このメニューはメイン端末のみで起動可能です。");
 inline const QString kLockGoneText = QStringLiteral("排他制御ファイル不在！");
 inline const QString kDeleteCaption = QStringLiteral("削除の確認");
 inline const QString kDeleteQuestion = QStringLiteral("指定した排他制御ファイルを削除します、よろしいか?");

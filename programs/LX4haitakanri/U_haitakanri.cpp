@@ -30,7 +30,7 @@ TMainForm::TMainForm(CHaitakanri& program, QWidget* parent) : QMainWindow(parent
   resize(860, 600);
   auto* central = new QWidget(this);
   auto* root = new QVBoxLayout(central);
-  root->addWidget(new QLabel(kMainTerminalOnlyText, central));
+  root->addWidget(new QLabel(menus::kMainTerminalOnlyText, central));
   root->addWidget(new QLabel(QStringLiteral("現在有効な排他制御ファイルの一覧です。このメニューでは、排他制御の有効・無効の変更や、個別の排他制御ファイルの削除ができます。"), central));
 
   auto* settings = new QHBoxLayout;
@@ -133,18 +133,11 @@ TMainForm::TMainForm(CHaitakanri& program, QWidget* parent) : QMainWindow(parent
 void TMainForm::FormCreate() {
   // Deleting locks can let two terminals write one file: the login of this menu's line, then the main
   // terminal only, as the window says.
-  const int level = menus::StartLoginLevel(kHaitakanriCode);
-  if (level > 0 && !ui::AskLoginTries(
-                       this, QStringLiteral("排他制御管理を開くには、ユーザー名とパスワードを入力して下さい。"),
-                       [level](const QString& u, const QString& p) { return menus::CheckStartLogin(level, u, p) == 1; },
-                       program_.askLogin)) {
-    closed_ = true;
-    ui::TerminateApplication();
-    return;
-  }
-  frame::ReadTanmatuNumberIfPresent(program_.session);
-  if (program_.session.terminalNumber != 0) {
-    ui::ShowMessage(this, kMainTerminalOnlyText);
+  const menus::ToolStart gate = menus::CheckToolStart(
+      program_.session, kHaitakanriCode, true,
+      ui::StartLoginAsker(this, QStringLiteral("排他制御管理"), menus::CheckStartLogin, program_.askLogin));
+  if (gate != menus::ToolStart::Passed) {
+    if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
     closed_ = true;
     ui::TerminateApplication();
     return;

@@ -20,7 +20,6 @@ namespace lx::bkup {
 inline const QString kBkupCaption = QStringLiteral("LXBASEV4・バックアップ");
 inline constexpr int kBkupCode = 405;
 
-inline const QString kMainTerminalOnlyText = QStringLiteral("このメニューはメイン端末のみで起動可能です。");
 inline const QString kBackupNoticeText = QStringLiteral("現在はイメージバックアップのみ利用できます。");
 inline const QString kBackupCautionText = QStringLiteral(
     "初めての場所へのバックアップには時間がかかる場合があります。\nまた運用状態によっては、多くのデータ空き容量が必要となります。\n"

@@ -43,10 +43,6 @@ void FillDrives(QComboBox* box) {
   box->setCurrentIndex(-1);
 }
 
-qint64 FreeBytes(QChar letter) {
-  return letter.toLower() == QLatin1Char('c') ? platform::FreeSpaceBytes(QStringLiteral("C:\\"))
-                                               : platform::FreeSpaceBytes(backup::BackupDriveRoot(letter));
-}
 
 }  // namespace
 
@@ -162,18 +158,11 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
 
 void TMainForm::FormCreate() {
   // A backup carries every file of the school: the login of this menu's line, then the main terminal only.
-  const int level = menus::StartLoginLevel(kBkupCode);
-  if (level > 0 && !ui::AskLoginTries(
-                       this, QStringLiteral("バックアップを開くには、ユーザー名とパスワードを入力して下さい。"),
-                       [level](const QString& u, const QString& p) { return menus::CheckStartLogin(level, u, p) == 1; },
-                       program_.askLogin)) {
-    closed_ = true;
-    ui::TerminateApplication();
-    return;
-  }
-  frame::ReadTanmatuNumberIfPresent(program_.session);
-  if (program_.session.terminalNumber != 0) {
-    ui::ShowMessage(this, kMainTerminalOnlyText);
+  const menus::ToolStart gate = menus::CheckToolStart(
+      program_.session, kBkupCode, true,
+      ui::StartLoginAsker(this, QStringLiteral("バックアップ"), menus::CheckStartLogin, program_.askLogin));
+  if (gate != menus::ToolStart::Passed) {
+    if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
     closed_ = true;
     ui::TerminateApplication();
     return;
@@ -226,22 +215,21 @@ void TMainForm::DCBmoveChange(int index) {
   if (index < 0) return;
   program_.drive = DCBmove->itemData(index).toString().at(0);
   SetDriveCaption();
-  const qint64 free = FreeBytes(program_.drive);
-  if (free < 0) {
+  const backup::DriveChange change = backup::ChangeBackupDrive(program_.drive, program_.changeCount);
+  if (!change.readable) {
     ui::ShowMessage(this, kDriveUnreadableText);
     EnableItems(false);
     return;
   }
-  Lfree->setText(backup::FreeSpaceText(free));
-  if (program_.changeCount == 0) program_.changeCount = 1;
-  else BsaveIdou->setEnabled(true);
+  Lfree->setText(change.freeText);
+  if (change.enableSave) BsaveIdou->setEnabled(true);
   EnableItems(true);
 }
 
 void TMainForm::DCBfileChange(int index) {
   if (index < 0) return;
   Pcaution->hide();
-  const qint64 free = FreeBytes(DCBfile->itemData(index).toString().at(0));
+  const qint64 free = backup::BackupDriveFreeBytes(DCBfile->itemData(index).toString().at(0));
   if (free < 0) {
     ui::ShowMessage(this, kFileDriveUnreadableText);
     return;

@@ -16,7 +16,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include "ui/ClickLabel.h"
 
 #include "platform/CommaText.h"
 #include "platform/LittleEndian.h"
@@ -184,6 +187,18 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
                      static_cast<QWidget*>(BsaveTTKdata), static_cast<QWidget*>(BbkTTK)})
     tc->addWidget(w);
   t->addLayout(tc, 0, 0);
+  auto* links = new QHBoxLayout;
+  const char* const linkCaptions[] = {"〓", "∧", "∨", "〓"};
+  const char* const linkNames[] = {"LttkTop", "LttkUp", "LttkDwn", "LttkBtm"};
+  for (int i = 0; i < 4; ++i) {
+    auto* l = new ui::ClickLabel(QString::fromUtf8(linkCaptions[i]), title);
+    l->setObjectName(QString::fromLatin1(linkNames[i]));
+    l->setLinkStyle();
+    links->addWidget(l);
+    connect(l, &ui::ClickLabel::clicked, this, [this, i] { TtkScroll(i); });
+  }
+  links->addStretch();
+  t->addLayout(links, 2, 0);
   SGttk = Grid("SGttk", 1001, 13, title);
   const char* const months[] = {"登録番号", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月", "1月", "2月", "3月"};
   for (int c = 0; c < 13; ++c) Set(SGttk, 0, c, QString::fromUtf8(months[c]));
@@ -230,6 +245,16 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   k->addWidget(BsaveKozin, 2, 4);
   Pkozinsum->hide();
   u->addWidget(Pkozinsum, 3, 0, 1, 2);
+  auto* userLinks = new QHBoxLayout;
+  const char* const userCaptions[] = {"パネルを閉じる", "パネル再表示", "∧", "∨", "▲", "▼"};
+  for (int i = 0; i < 6; ++i) {
+    auto* l = new ui::ClickLabel(QString::fromUtf8(userCaptions[i]), user);
+    l->setLinkStyle();
+    userLinks->addWidget(l);
+    connect(l, &ui::ClickLabel::clicked, this, [this, i] { UserLink(i); });
+  }
+  userLinks->addStretch();
+  u->addLayout(userLinks, 4, 0, 1, 2);
   PCtoukei->addTab(user, QStringLiteral("個人別貸出統計"));
 
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
@@ -256,6 +281,10 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
     BsaveGRCLdata->setEnabled(true);
   });
   connect(BserchHuseiDay, &QPushButton::clicked, this, &TKtoukeiDialog::BserchHuseiDayClick);
+  // Scrolling one of the three day grids scrolls the other two to the same top row.
+  for (QTableWidget* g : {SGdayTKS, SGdayTKT, SGdayTKE})
+    for (QTableWidget* other : {SGdayTKS, SGdayTKT, SGdayTKE})
+      if (g != other) connect(g->verticalScrollBar(), &QScrollBar::valueChanged, other->verticalScrollBar(), &QScrollBar::setValue);
   connect(SGdayTKS, &QTableWidget::cellClicked, this, [this](int row, int) { SGdayTKSClick(row); });
   connect(SGdayTKS2, &QTableWidget::cellClicked, this, [this](int row, int column) {
     Bselzero->setText(Text(SGdayTKS2, row, column) + QStringLiteral(" 以上をゼロに"));
@@ -648,6 +677,27 @@ void TKtoukeiDialog::BsaveTTKdataClick() {
                                 : QStringLiteral("修正を記録できませんでした！err=") + QString::number(rc));
   BsaveTTKdata->setEnabled(false);
   ShowTtkBlock(Ezfn->text().toInt());
+}
+
+void TKtoukeiDialog::TtkScroll(int link) {
+  // Top row 1 .. 980 of the block grid: to the top, 20 up, 20 down, to the bottom.
+  const int top = std::max(1, SGttk->verticalScrollBar()->value());
+  const int rows[] = {1, std::max(1, top - 20), std::min(980, top + 20), 980};
+  SGttk->verticalScrollBar()->setValue(rows[link]);
+}
+
+void TKtoukeiDialog::UserLink(int link) {
+  switch (link) {
+    case 0: Pkozinsum->hide(); break;
+    case 1: Pkozinsum->show(); break;
+    case 2: SGtkAll->verticalScrollBar()->setValue(std::max(1, SGtkAll->verticalScrollBar()->value() - 7)); break;
+    case 3: SGtkAll->verticalScrollBar()->setValue(SGtkAll->verticalScrollBar()->value() + 7); break;
+    case 4: LBuserlist->verticalScrollBar()->setValue(std::max(0, LBuserlist->verticalScrollBar()->value() - 22)); break;
+    default: {
+      const int next = LBuserlist->verticalScrollBar()->value() + 22;
+      LBuserlist->verticalScrollBar()->setValue(next >= LBuserlist->count() ? std::max(0, LBuserlist->count() - 20) : next);
+    }
+  }
 }
 
 // ---- per-user statistics ----------------------------------------------------------------------------------

@@ -49,6 +49,8 @@ class TKtoukeiDialog : public QDialog {
   void BserchHuseiTTKClick();
   void BsaveTTKdataClick();
   int TtkLimit() const;
+  void TtkScroll(int link);  // LttkTop, LttkUp, LttkDwn, LttkBtm
+  void UserLink(int link);   // LclosePtkk, LopenPtkk, LsgalUp, LsgalDwn, LlbuUp, LlbuDwn
   // Per-user statistics.
   void CBkuserClick();
   void SelectUser(const QString& entry);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -195,6 +196,8 @@ TZsyuukeiDialog::TZsyuukeiDialog(CDatamente& program, QWidget* parent) : QDialog
   bottom->addWidget(close);
   v->addLayout(bottom);
 
+  BsyosiZkensa->installEventFilter(this);
+  BsyosiSkensa->installEventFilter(this);
   connect(Bzsyuukei, &QPushButton::clicked, this, &TZsyuukeiDialog::BzsyuukeiClick);
   connect(BsyosiZkensa, &QPushButton::clicked, this, &TZsyuukeiDialog::BsyosiZkensaClick);
   connect(BsyosiSkensa, &QPushButton::clicked, this, &TZsyuukeiDialog::BsyosiSkensaClick);
@@ -210,6 +213,15 @@ TZsyuukeiDialog::TZsyuukeiDialog(CDatamente& program, QWidget* parent) : QDialog
   connect(Bsyosisyuusei, &QPushButton::clicked, this, &TZsyuukeiDialog::BsyosisyuuseiClick);
   connect(BsyosiMsyuuhuku, &QPushButton::clicked, this, &TZsyuukeiDialog::BsyosiMsyuuhukuClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool TZsyuukeiDialog::eventFilter(QObject* watched, QEvent* event) {
+  // While no panel is open, the mouse over a "検査" button shows that button's panel as a preview.
+  QWidget* panel = watched == BsyosiZkensa ? PsyosiZkensa : watched == BsyosiSkensa ? PsyosiSkensa : nullptr;
+  const int mode = watched == BsyosiZkensa ? 2 : 3;
+  if (panel && event->type() == QEvent::Enter && panelMode == 0) panel->show();
+  if (panel && event->type() == QEvent::Leave && panelMode != mode) panel->hide();
+  return QDialog::eventFilter(watched, event);
 }
 
 void TZsyuukeiDialog::showEvent(QShowEvent* event) {

@@ -64,6 +64,7 @@ class TZsyuukeiDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetButtons(bool enabled);

@@ -20,7 +20,6 @@ namespace lx::restore {
 inline const QString kRestoreCaption = QStringLiteral("LXBASEV4・データ復帰");
 inline constexpr int kRestoreCode = 406;
 
-inline const QString kMainTerminalOnlyText = QStringLiteral("このメニューはメイン端末のみで起動可能です。");
 inline const QString kRestoreNoticeText = QStringLiteral("現在はイメージバックアップの復帰のみ利用できます。");
 inline const QString kRestoreStartCaption = QStringLiteral("データ復帰開始の確認");
 inline const QString kRestoreStartQuestion = QStringLiteral("イメージ復帰を開始します、よろしいか？");

@@ -31,10 +31,6 @@ QFrame* Panel(QWidget* parent) {
   return p;
 }
 
-qint64 FreeBytes(QChar letter) {
-  return letter.toLower() == QLatin1Char('c') ? platform::FreeSpaceBytes(QStringLiteral("C:\\"))
-                                               : platform::FreeSpaceBytes(backup::BackupDriveRoot(letter));
-}
 
 }  // namespace
 
@@ -147,18 +143,11 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
 
 void TMainForm::FormCreate() {
   // A restore lays old data over the current data: the login of this menu's line, then the main terminal.
-  const int level = menus::StartLoginLevel(kRestoreCode);
-  if (level > 0 && !ui::AskLoginTries(
-                       this, QStringLiteral("データ復帰を開くには、ユーザー名とパスワードを入力して下さい。"),
-                       [level](const QString& u, const QString& p) { return menus::CheckStartLogin(level, u, p) == 1; },
-                       program_.askLogin)) {
-    closed_ = true;
-    ui::TerminateApplication();
-    return;
-  }
-  frame::ReadTanmatuNumberIfPresent(program_.session);
-  if (program_.session.terminalNumber != 0) {
-    ui::ShowMessage(this, kMainTerminalOnlyText);
+  const menus::ToolStart gate = menus::CheckToolStart(
+      program_.session, kRestoreCode, true,
+      ui::StartLoginAsker(this, QStringLiteral("データ復帰"), menus::CheckStartLogin, program_.askLogin));
+  if (gate != menus::ToolStart::Passed) {
+    if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
     closed_ = true;
     ui::TerminateApplication();
     return;
@@ -211,15 +200,14 @@ void TMainForm::DCBmoveChange(int index) {
   if (index < 0) return;
   program_.drive = DCBmove->itemData(index).toString().at(0);
   SetDriveCaption();
-  const qint64 free = FreeBytes(program_.drive);
-  if (free < 0) {
+  const backup::DriveChange change = backup::ChangeBackupDrive(program_.drive, program_.changeCount);
+  if (!change.readable) {
     ui::ShowMessage(this, kDriveUnreadableText);
     EnableItems(false);
     return;
   }
-  Lfree->setText(backup::FreeSpaceText(free));
-  if (program_.changeCount == 0) program_.changeCount = 1;
-  else BsaveIdou->setEnabled(true);
+  Lfree->setText(change.freeText);
+  if (change.enableSave) BsaveIdou->setEnabled(true);
   EnableItems(true);
 }
 

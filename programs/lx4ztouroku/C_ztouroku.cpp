@@ -207,6 +207,8 @@ void SetWebSyozouMode(CZtouroku& p, int mode) {
 
 int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failSerial,
                             const std::function<bool()>& confirmMissing, store::RegistrationSteps* steps) {
+  store::RegistrationSteps own;
+  if (!steps) steps = &own;
   // Without a material number bound to a record place there is nothing to register: nothing is written.
   if (p.state.materialNumber <= 0 || p.state.place < 0) {
     p.messages << kNoNumberText;
@@ -237,6 +239,11 @@ int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failS
   const int rc = store::RegisterEntry(p.form, p.state, p.values, context, keep, steps);
   if (rc == store::kRegistrationDeclined) return rc;
   p.webSentMark = false;
+  if (steps->writeFailed) {
+    // A failed write keeps the number, its lock and the form, so that the librarian can register it again.
+    p.Log(1, failSerial, QStringLiteral("基本書誌不在"), detail);
+    return rc;
+  }
   p.unsavedEntry = false;
   // A registered material owns its place now; an unregistered one gives it back. The lock goes either way.
   if (store::Registered(rc)) store::KeepPlace(p.placeInHand);

@@ -828,7 +828,7 @@ bool TMainForm::FormCloseQuery() {
   if (p.unsavedEntry) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
       const int rc = RegisterSequence(0, 14, 15);
-      if (rc == store::kRegistrationDeclined) return false;
+      if (Stopped(rc)) return false;
     }
     p.unsavedEntry = false;
   }

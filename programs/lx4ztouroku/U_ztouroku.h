@@ -341,6 +341,9 @@ class TMainForm : public QMainWindow {
   void SetRegisterCommands(bool on);
   void ShowPlaceLabels();
   int RegisterSequence(int keep, int webFailSerial, int failSerial);
+  // The command after a registration goes no further: the librarian declined, or a write failed and the
+  // entry stays on the form with its failure shown.
+  bool Stopped(int rc) const { return rc == store::kRegistrationDeclined || writeFailed_; }
   void OrderNext(int drop);
   void LendingNext();
   void EndInPlaceOf(const QString& program, const QString& argument);
@@ -348,6 +351,7 @@ class TMainForm : public QMainWindow {
 
   CZtouroku& program_;
   frame::ProgramFrame* frame_ = nullptr;
+  bool writeFailed_ = false;  // the last registration's write failed
   ui::ImeReadingCapture* reading_ = nullptr;
   QHash<QString, QLineEdit*> edits_;
   QHash<QString, QComboBox*> lists_;

@@ -149,6 +149,7 @@ int TMainForm::RegisterSequence(int keep, int webFailSerial, int failSerial) {
   store::RegistrationSteps steps;
   const int rc = RunRegistrationSequence(program_, keep, webFailSerial, failSerial,
                                          [this] { return ConfirmMissingHoldingData(); }, &steps);
+  writeFailed_ = steps.writeFailed;
   for (const QString& m : program_.messages) Show(m);
   program_.messages.clear();
   for (const QString& m : steps.messages) Show(m);
@@ -156,13 +157,13 @@ int TMainForm::RegisterSequence(int keep, int webFailSerial, int failSerial) {
 }
 
 void TMainForm::N3Click() {
-  if (RegisterSequence(0, 17, 18) == store::kRegistrationDeclined) return;
+  if (Stopped(RegisterSequence(0, 17, 18))) return;
   store::SwitchEntryPage(program_.form, program_.state, 2);
   SetWaitingForNumber();
 }
 
 void TMainForm::N4Click() {
-  if (RegisterSequence(1, 19, 20) == store::kRegistrationDeclined) return;
+  if (Stopped(RegisterSequence(1, 19, 20))) return;
   store::SwitchEntryPage(program_.form, program_.state, 0);
   program_.form.Eznum.clear();
   program_.form.Lznum.clear();
@@ -170,7 +171,7 @@ void TMainForm::N4Click() {
 }
 
 void TMainForm::N10Click() {
-  if (RegisterSequence(0, 27, 28) == store::kRegistrationDeclined) return;
+  if (Stopped(RegisterSequence(0, 27, 28))) return;
   program_.unsavedEntry = false;
   close();
 }
@@ -216,7 +217,7 @@ void TMainForm::BhatsaveClick() {
   ControlsToForm();
   const store::RegistrationForm before = program_.form;
   const int rc = RegisterSequence(1, 21, 22);
-  if (rc == store::kRegistrationDeclined) return;
+  if (Stopped(rc)) return;
   if (store::Registered(rc)) store::MarkHatReceived(program_.session, before);
   OrderNext(1);
 }
@@ -241,7 +242,7 @@ void TMainForm::BhatcloseClick() {
 
 void TMainForm::BwktourokuClick() {
   const int rc = RegisterSequence(1, 24, 25);
-  if (rc == store::kRegistrationDeclined) return;
+  if (Stopped(rc)) return;
   QFile::remove(platform::MapPath(kWebKensakuHandoffPath));
   program_.unsavedEntry = false;
   close();
@@ -265,7 +266,7 @@ void TMainForm::LendingNext() {
 void TMainForm::BkasitourokuClick() {
   CZtouroku& p = program_;
   const int rc = RegisterSequence(1, 32, 32);
-  if (rc == store::kRegistrationDeclined) return;
+  if (Stopped(rc)) return;
   if (p.lendingList.isEmpty()) {
     close();
     return;
@@ -281,7 +282,7 @@ void TMainForm::BkasicanClick() {
   }
   if (p.unsavedEntry) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      if (RegisterSequence(0, 31, 31) == store::kRegistrationDeclined) return;
+      if (Stopped(RegisterSequence(0, 31, 31))) return;
     }
     p.unsavedEntry = false;
   }

@@ -253,7 +253,7 @@ void TMainForm::BwebtourokuClick() {
   CZtouroku& p = program_;
   ControlsToForm();
   SendWebSyozou(p, 12);
-  if (RegisterSequence(0, 12, 13) == store::kRegistrationDeclined) return;
+  if (Stopped(RegisterSequence(0, 12, 13))) return;
   store::SwitchEntryPage(p.form, p.state, 2);
   SetWaitingForNumber();
 }

@@ -130,15 +130,14 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   steps.zsx = t.bibliographicNumber > 0 ? road.zsx : 1;
   steps.rolledBack = road.rolledBack;
   if (stored != kTextRegistered) {
+    // A failure keeps the entry on the form, so that the librarian can register it again.
     form.LwebsyozouTag = 0;
+    steps.writeFailed = true;
     if (stored == kTextRecordFailed && steps.bsyosi != 0) {
       steps.messages << kBsyosiNotWrittenMessage;
-      // The simple edition keeps the entry on a failure, so that the librarian can register it again.
-      if (!context.simpleEdition) SwitchEntryPage(form, state, 2);
       return kRegistrationNotStored;
     }
     steps.messages << (stored == kTextRecordFailed ? kLsyosiNotWrittenMessage : kEntryNotWrittenMessage);
-    if (keepForm == 0 && !context.simpleEdition) SwitchEntryPage(form, state, 2);
     return stored == kTextRecordFailed ? kRegistrationLsyosiFailed : kRegistrationEntryFailed;
   }
   state.statistics = *t.statistics;

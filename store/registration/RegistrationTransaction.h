@@ -77,12 +77,13 @@ struct RegistrationSteps {
   QStringList indexWords;    // the words built
   int ebase = 1, sintyaku = 1, saitouroku = 1, webQueue = 1;
   bool rolledBack = false;   // a failed step undid the records and slots written before it
+  bool writeFailed = false;  // a record, slot or statistics write failed: nothing stays, the form is kept
   bool bsyosiOverflow = false, lsyosiOverflow = false;
   QStringList messages;      // for the window, in order
 };
 
 // Stores the material of the form at state.placeFile/placeRecord. keepForm 0 empties the form afterwards
-// (SwitchEntryPage 2). Returns kRegistered, kRegisteredWithoutGroup, or the failure codes above; `steps` (optional) tells what was
+// (SwitchEntryPage 2); a failed write keeps it, so that the librarian can register it again. Returns kRegistered, kRegisteredWithoutGroup, or the failure codes above; `steps` (optional) tells what was
 // written.
 int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values, RegistrationContext& context,
                   int keepForm, RegistrationSteps* steps = nullptr);

@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
+#include "menus/Login.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -178,7 +179,7 @@ TEST_F(HaitakanriTest, ARefusedLoginOrAnotherTerminalEndsIt) {
   lx::testing::PutLoginInForce(kHaitakanriCode, 0, QStringLiteral("admin"), QStringLiteral("pw"), 3);
   Create();
   EXPECT_FALSE(form->started());
-  EXPECT_EQ(Boxes().last(), kMainTerminalOnlyText);
+  EXPECT_EQ(Boxes().last(), menus::kMainTerminalOnlyText);
 }
 
 }  // namespace

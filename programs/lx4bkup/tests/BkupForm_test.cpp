@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
+#include "menus/Login.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -175,7 +176,7 @@ TEST_F(BkupFormTest, ARefusedLoginOrAnotherTerminalEndsItBeforeAnything) {
   lx::testing::PutLoginInForce(kBkupCode, 0, QStringLiteral("admin"), QStringLiteral("pw"), 2);
   Create();
   EXPECT_FALSE(form->started());
-  EXPECT_EQ(Boxes().last(), kMainTerminalOnlyText);
+  EXPECT_EQ(Boxes().last(), menus::kMainTerminalOnlyText);
 }
 
 TEST_F(BkupFormTest, HandOverToTheRestoreKeepsTheLaunchRecordRight) {

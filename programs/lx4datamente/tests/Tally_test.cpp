@@ -49,6 +49,12 @@ class TallyDialog : public ::testing::Test {
 TEST_F(TallyDialog, EntryFilesAndTheDeletionOfAnUnusedOne) {
   dialog.FormActivate();
   ASSERT_EQ(dialog.LBzentoryList->count(), 2);
+  // The mouse over "検査" previews its panel while none is open.
+  QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+  QCoreApplication::sendEvent(dialog.BsyosiZkensa, &enter);
+  EXPECT_FALSE(dialog.PsyosiZkensa->isHidden());
+  QCoreApplication::sendEvent(dialog.BsyosiZkensa, &leave);
+  EXPECT_TRUE(dialog.PsyosiZkensa->isHidden());
   dialog.BsyosiZkensaClick();
   EXPECT_FALSE(dialog.Bzsyuukei->isEnabled());
   dialog.LBzentoryList->setCurrentRow(0);

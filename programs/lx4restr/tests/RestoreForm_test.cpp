@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
+#include "menus/Login.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QtEndian>
 
 #include "ZtoukeiRebuild.h"
@@ -208,20 +209,28 @@ TEST_F(RebuildTest, ARegistrationOnAnotherTerminalBesideTheRebuildIsKept) {
   // Another terminal (a second process) registers items 5 .. 64 at places (0, 7) .. (0, 66) while this one
   // rebuilds again and again: basic and holding record first, then its statistics record under
   // "ztoukei0". Whatever the order, every item is in Ztoukei0 at the end, without a last rebuild.
+  // The other terminal stops after 30 items until a rebuild has counted them (5 stored before + 30), so
+  // that at least one rebuild meets the registration half done even when one process runs far ahead.
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_collection_helper");
   ASSERT_TRUE(QFile::exists(helper));
   const QString go = roots.base() + QStringLiteral("/go");
   QProcess other;
-  other.start(helper, {QStringLiteral("register"), QStringLiteral("5"), QStringLiteral("60"), go});
-  ASSERT_TRUE(other.waitForStarted(5000));
+  other.start(helper, {QStringLiteral("register"), QStringLiteral("5"), QStringLiteral("60"), go,
+                       QStringLiteral("30")});
+  ASSERT_TRUE(other.waitForStarted(30000));
   QFile(go).open(QIODevice::WriteOnly);
-  int rebuilds = 0;
+  bool metHalfway = false;
   while (!other.waitForFinished(0)) {
-    RebuildZtoukeiFiles(session, tables);
-    ++rebuilds;
+    if (RebuildZtoukeiFiles(session, tables).total == 35 && !metHalfway) {
+      metHalfway = true;
+      QFile(go + QStringLiteral(".more")).open(QIODevice::WriteOnly);
+    }
+    // A rebuild is started by hand, never back to back: one poll of the other terminal's lock wait between
+    // two keeps it from starving on a lock that is free only for an instant.
+    QThread::msleep(20);
   }
   EXPECT_EQ(other.readAllStandardOutput().trimmed(), "0");
-  EXPECT_GT(rebuilds, 1);
+  EXPECT_TRUE(metHalfway);
   QList<store::ZtoukeiRecord> records;
   ASSERT_EQ(store::ReadZtoukeiFile(0, records), 0);
   for (int i = 0; i < 60; ++i) EXPECT_EQ(records[7 + i].materialNumber, 5 + i) << i;

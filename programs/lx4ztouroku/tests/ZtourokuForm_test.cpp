@@ -990,6 +990,48 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
   form.reset();
 }
 
+TEST_F(ZtourokuForm, AFailedWriteKeepsWhatWasTypedAndTheNumberOpen) {
+  Settings();
+  TMainForm& f = Start();
+  Enter(QStringLiteral("7"));
+  E("EbookN")->setText(QStringLiteral("書けない本"));
+  E("Eukey")->setText(QStringLiteral("2026/12/21"));
+  f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
+  program->unsavedEntry = true;
+  // Another terminal holds the basic records' lock: the write fails.
+  const QString bsyosiLock = QStringLiteral("\\LXBASEGYO\\HAITA\\bsyosi0_H.txt");
+  Put(bsyosiLock, "7\r\n");
+  program->session.lockWait = 1;
+  // Each registering command shows the failure and keeps the form, the number and its lock.
+  const std::pair<const char*, void (TMainForm::*)()> commands[] = {
+      {"登録", &TMainForm::N3Click}, {"登録（書誌保持）", &TMainForm::N4Click}, {"登録して終了", &TMainForm::N10Click}};
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    script.Clear();
+    script.Push(ui::Answer::OK);
+    (f.*command)();
+    EXPECT_EQ(BoxTexts(), QStringList{store::kBsyosiNotWrittenMessage});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.Psyosi->isEnabled());
+    EXPECT_FALSE(f.Eznum->isEnabled());
+    EXPECT_EQ(E("EbookN")->text(), QStringLiteral("書けない本"));
+    EXPECT_EQ(E("Eukey")->text(), QStringLiteral("2026/12/21"));
+    EXPECT_TRUE(program->unsavedEntry);
+    EXPECT_TRUE(program->placeInHand.held());
+    EXPECT_TRUE(QFile::exists(platform::MapPath(kZn7)));
+  }
+  EXPECT_TRUE(Log().contains(QStringLiteral("101018"))) << Log().toStdString();
+
+  // Once the records can be written the same entry registers.
+  ASSERT_TRUE(QFile::remove(platform::MapPath(bsyosiLock)));
+  script.Clear();
+  f.N3Click();
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_TRUE(f.Eznum->isEnabled());
+  EXPECT_FALSE(QFile::exists(platform::MapPath(kZn7)));
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096).contains(QStringLiteral("書けない本")));
+}
+
 TEST(ZtourokuRecordPage, SeparatorsAndTheResearchMark) {
   struct Case {
     const char* field;

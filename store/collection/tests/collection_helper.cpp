@@ -1,7 +1,9 @@
 // Test helper: another terminal's writes into the collection files, run as a separate process.
-//   store_collection_helper register <first> <count> <go file>
+//   store_collection_helper register <first> <count> <go file> [<pause after>]
 //       waits until <go file> exists, then registers materials <first> .. <first> + <count> - 1 at places
 //       (0, 7), (0, 8), ...: basic record, holding record, then the statistics record, as a registration does.
+//       With <pause after>, it stops after that many items until <go file>.more exists (at most a minute), so
+//       that a test can be sure its own work met the registration half done, however busy the machine.
 //   store_collection_helper ebase <first> <last> <go file>
 //       waits until <go file> exists, then raises the control record's last number to <first> .. <last> one
 //       registration at a time (place file 3, place record 7 + number - 500).
@@ -36,7 +38,11 @@ int main(int argc, char** argv) {
   int failed = 0;
   if (command == QLatin1String("register")) {
     s.lockMode = 3;
+    const int pauseAfter = argc > 5 ? std::atoi(argv[5]) : -1;
+    const QString more = QString::fromLocal8Bit(argv[4]) + QStringLiteral(".more");
     for (int i = 0; i < second; ++i) {
+      if (i == pauseAfter)
+        for (int w = 0; w < 3000 && !QFile::exists(more); ++w) lx::platform::Sleep(20);
       const int n = first + i;
       const int r = 7 + i;
       const QString v = QStringLiteral(",$v") + QString::number(n);

@@ -397,7 +397,8 @@ TEST_F(RegistrationTransaction, ARecordFileThatCannotBeWrittenStoresNothing) {
   RegistrationSteps steps;
   EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 1, &steps), lx::store::kRegistrationNotStored);
   EXPECT_EQ(steps.messages, QStringList{lx::store::kBsyosiNotWrittenMessage});
-  EXPECT_EQ(form.EbookN, QString());  // the form is reset even with keep form 1
+  EXPECT_TRUE(steps.writeFailed);
+  EXPECT_EQ(form.EbookN, QStringLiteral("日本の歴史"));  // the form keeps what was typed
   EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/ZLDATA/LSYOSI1")));
   EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entriesBefore);
   EXPECT_EQ(ReadBytes(Data("LXBASEDAT/Ebase")), ebaseBefore);

@@ -1,0 +1,209 @@
+#include "U_init.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "frame/KidouRecord.h"
+#include "frame/OpLog.h"
+#include "frame/ProgramWindow.h"
+#include "menus/Login.h"
+#include "ui/ClickLabel.h"
+#include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
+#include "ui/LoginDialog.h"
+#include "ui/MessageBox.h"
+
+namespace lx::init {
+namespace {
+
+ui::ClickLabel* Entry(const QString& text, const QString& hint, QWidget* parent) {
+  auto* l = new ui::ClickLabel(text, parent);
+  l->setLinkStyle();
+  l->setStatusTip(hint);
+  return l;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+  setWindowTitle(kInitCaption);
+  resize(820, 620);
+  auto* central = new QWidget(this);
+  auto* root = new QVBoxLayout(central);
+  root->addWidget(new QLabel(QStringLiteral("※初期化は十分考えてから実行して下さい。"), central));
+  root->addWidget(new QLabel(QStringLiteral("※初期化前にデータのバックアップを行うことを推奨します。"), central));
+  Lnolock = new QLabel(kNoLockText, central);
+  Lnolock->setStyleSheet(QStringLiteral("color: red"));
+  Lnolock->hide();
+  root->addWidget(Lnolock);
+
+  Pkeikoku = new QFrame(central);
+  Pkeikoku->setFrameShape(QFrame::Box);
+  auto* warn = new QVBoxLayout(Pkeikoku);
+  warn->addWidget(new QLabel(QStringLiteral("重要な注意"), Pkeikoku));
+  warn->addWidget(new QLabel(QStringLiteral(
+      "初期化の前に、まず作業を止めて、何が起きたのかを分析して下さい。\n"
+      "バックアップせずに初期化すると、それまでのデータは二度と戻りません。\n"
+      "今すぐ、データのバックアップを行うことをお勧めします。"), Pkeikoku));
+  auto* link = Entry(QStringLiteral("イメージバックアップを実行"), QString(), Pkeikoku);
+  warn->addWidget(link);
+  auto* closeWarn = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkeikoku);
+  warn->addWidget(closeWarn);
+  root->addWidget(Pkeikoku);
+
+  Pdata = new QFrame(central);
+  auto* map = new QGridLayout(Pdata);
+  int row = 0;
+  auto heading = [&](const QString& text) { map->addWidget(new QLabel(text, Pdata), row++, 0, 1, 2); };
+  auto plain = [&](const QString& text, const QString& hint) {
+    auto* l = new QLabel(text, Pdata);
+    l->setStatusTip(hint);
+    map->addWidget(l, row++, 1);
+  };
+  auto handOver = [&](const QString& text, int index) {
+    auto* l = Entry(text, QStringLiteral("このデータは、｛") + HandOvers()[index].menuName + QStringLiteral("｝メニューで操作します。"), Pdata);
+    map->addWidget(l, row++, 1);
+    handOverLabels << l;
+    connect(l, &ui::ClickLabel::clicked, this, [this, index] { HandOverClick(index); });
+  };
+  heading(QStringLiteral("＜蔵書の管理に関するデータ＞"));
+  plain(QStringLiteral("蔵書書誌データ："), QStringLiteral("蔵書書誌データの初期化は、このメニューでは現在利用できません。"));
+  plain(QStringLiteral("WEB所蔵データ："), QStringLiteral("蔵書書誌データを初期化すると、全ての資料が非公開になります。"));
+  Label7 = Entry(QStringLiteral("新着図書データ："), QStringLiteral("新着図書のリストを削除します。"), Pdata);
+  map->addWidget(Label7, row++, 1);
+  Label21 = Entry(QStringLiteral("*蔵書統計データ："), QStringLiteral("蔵書統計データは「再集計」のみ実行できます。"), Pdata);
+  map->addWidget(Label21, row++, 1);
+  handOver(QStringLiteral("**廃棄データ："), 0);
+  heading(QStringLiteral("＜貸出の管理に関するデータ＞"));
+  handOver(QStringLiteral("*利用者データ："), 3);
+  handOver(QStringLiteral("*資料貸出データ："), 4);
+  handOver(QStringLiteral("*利用者貸出データ"), 4);
+  plain(QStringLiteral("貸出統計データ"), QStringLiteral("貸出統計データの初期化は、このメニューでは現在利用できません。"));
+  heading(QStringLiteral("＜事務管理に関するデータ＞"));
+  handOver(QStringLiteral("*発注帳簿："), 1);
+  handOver(QStringLiteral("*発注・受入の記録データ："), 1);
+  handOver(QStringLiteral("*受入統計データ："), 1);
+  handOver(QStringLiteral("*年度会計処理データ："), 2);
+  heading(QStringLiteral("＜環境設定に関するデータ＞"));
+  handOver(QStringLiteral("**システム環境データ："), 5);
+  handOver(QStringLiteral("**端末毎の環境データ："), 5);
+  handOver(QStringLiteral("**書店などの個別館設定データ："), 5);
+  heading(QStringLiteral("＜蔵書の検索に関するデータ＞"));
+  handOver(QStringLiteral("*蔵書インデックスデータ："), 6);
+  root->addWidget(Pdata, 1);
+  root->addWidget(new QLabel(QStringLiteral("注意1： * 表示のデータは、それぞれの専用メニューで操作して下さい。"), central));
+  root->addWidget(new QLabel(QStringLiteral("注意2： ** 表示のデータは、それぞれの専用メニューで更新のみ可能です。"), central));
+  root->addWidget(new QLabel(QStringLiteral("作業を行うには、初期化するデータをクリックして下さい。初期化ダイアログが開きます。"), central));
+  Lidhttp = new QLabel(central);
+  root->addWidget(Lidhttp);
+  setCentralWidget(central);
+  statusBar();
+
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QAction* quit = menu->addAction(QStringLiteral("このメニューを終了する"));
+  QAction* backupItem = menuBar()->addAction(QStringLiteral("イメージバックアップを実行"));
+  Mhelp = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+
+  frame_ = new frame::ProgramFrame(this, program_.session, InitProgramInfo());
+  frame_->AttachLabels(nullptr, nullptr, Lidhttp);
+  frame_->AddHelpItems(Mhelp);
+
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+  connect(backupItem, &QAction::triggered, this, &TMainForm::LimgbkupClick);
+  connect(link, &ui::ClickLabel::clicked, this, &TMainForm::LimgbkupClick);
+  connect(closeWarn, &QPushButton::clicked, Pkeikoku, &QWidget::hide);
+  connect(Label7, &ui::ClickLabel::clicked, this, &TMainForm::Label7Click);
+  connect(Label21, &ui::ClickLabel::clicked, this, &TMainForm::Label21Click);
+
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
+  events->closeQuery = [this] { return FormCloseQuery(); };
+  FormCreate();
+}
+
+void TMainForm::FormCreate() {
+  // Initialising loses data for good: the login of this menu's line first.
+  const menus::ToolStart gate = menus::CheckToolStart(
+      program_.session, kInitCode, false,
+      ui::StartLoginAsker(this, QStringLiteral("初期化"), menus::CheckStartLogin, program_.askLogin));
+  if (gate != menus::ToolStart::Passed) {
+    closed_ = true;
+    ui::TerminateApplication();
+    return;
+  }
+  if (!frame_->FormCreate()) {
+    closed_ = true;
+    return;
+  }
+  Lnolock->setVisible(program_.session.lockMode > 0);
+  started_ = true;
+}
+
+void TMainForm::FormActivate() {
+  if (started_ && !closed_) frame_->FormActivate();
+}
+
+bool TMainForm::FormCloseQuery() {
+  if (!closed_) {
+    closed_ = true;
+    frame_->FormClose();
+  }
+  return true;
+}
+
+void TMainForm::LimgbkupClick() {
+  ui::ShowMessage(this, kBackupCautionText);
+  ui::ShowMessage(this, kBackupFolderText);
+  ui::FileDialogOptions o;
+  o.fileName = QStringLiteral("BKinfo.txt");
+  o.defaultExt = QStringLiteral("txt");
+  o.filter = QStringLiteral("テキストファイル|*.txt");
+  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
+  if (!choice.ok) return;
+  setCursor(Qt::WaitCursor);
+  QString message;
+  RunInitImageBackup(program_, choice.path, message);
+  unsetCursor();
+  ui::ShowMessage(this, message);
+}
+
+void TMainForm::Label7Click() {
+  if (ui::AskYesNo(this, kSintyakuCaption, kSintyakuQuestion) != ui::Answer::Yes) return;
+  if (DeleteSintyakuList(program_) != 0) {
+    ui::ShowMessage(this, QStringLiteral("新着データファイルを削除できませんでした！"));
+    return;
+  }
+  ui::ShowMessage(this, kSintyakuDoneText);
+}
+
+void TMainForm::Label21Click() {
+  if (ui::AskYesNo(this, QStringLiteral("再集計の確認"), kRecountQuestion) != ui::Answer::Yes) return;
+  frame::AppendOpLog(program_.session, 0, frame::EventCode(kInitCode, 3), QStringLiteral("蔵書統計集計コール"), QString());
+  const QString file = QStringLiteral("lx4ztksyuukei");
+  const int r = program_.start ? program_.start(file, platform::StartKind::Wait)
+                               : platform::StartProgram(file, QString(), platform::StartKind::Wait);
+  ui::ShowMessage(this, r < 0 ? file + QStringLiteral(" を起動できませんでした！") : kRecountDoneText);
+}
+
+void TMainForm::HandOverClick(int index) {
+  const HandOver h = HandOvers().value(index);
+  if (ui::AskYesNo(this, QStringLiteral("メニュー呼び出しの確認"), HandOverQuestion(h)) != ui::Answer::Yes) return;
+  frame::AppendOpLog(program_.session, 0, frame::EventCode(kInitCode, 999), QStringLiteral("メニュー終了"), QString());
+  const int r = frame::HandOverInPlace(program_.session, kInitCode, kInitCaption, [&] {
+    return program_.start ? program_.start(h.program, platform::StartKind::InPlace)
+                          : platform::StartProgram(h.program, QString(), platform::StartKind::InPlace);
+  });
+  if (r < 0) {
+    ui::ShowMessage(this, h.program + QStringLiteral(" を起動できませんでした！"));
+  } else if (program_.start) {
+    closed_ = true;  // a stand-in start: this program ends as the real start ends it
+    close();
+  }
+}
+
+}  // namespace lx::init

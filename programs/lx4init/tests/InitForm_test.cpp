@@ -1,0 +1,130 @@
+// The initialisation menu on fresh roots: the image backup into a chosen folder with its backup list, the
+// new-arrivals list, the recount, the hand-overs that keep the launch record right, and a refused login.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "C_init.h"
+#include "U_init.h"
+#include "menus/tests/LoginFiles.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "platform/tests/SuiteFiles.h"
+#include "ui/ClickLabel.h"
+#include "ui/Script.h"
+
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.034 2016/08/04";
+
+namespace lx::init {
+namespace {
+
+using lx::testing::Crlf;
+using lx::testing::Put;
+using lx::testing::Read;
+
+class InitFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("LX_OPENER", "/bin/true");
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
+    platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,1,5,", "7,1,"}));
+    Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0"}));
+    Put(QStringLiteral("\\LXBASEDAT\\Ebase"), QByteArray(128, 'e'));
+    Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), "0,123\r\n");
+    program.start = [this](const QString& file, platform::StartKind kind) {
+      started << file + (kind == platform::StartKind::Wait ? "/wait" : "/inplace");
+      return startResult;
+    };
+  }
+  void TearDown() override { form.reset(); }
+  void Create() {
+    form = std::make_unique<TMainForm>(program);
+    form->show();
+    QApplication::processEvents();
+  }
+  QStringList Boxes() const {
+    QStringList t;
+    for (const ui::ShownBox& b : script.boxes()) t << b.text;
+    return t;
+  }
+
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CInit program;
+  std::unique_ptr<TMainForm> form;
+  QStringList started;
+  int startResult = 0;
+};
+
+TEST_F(InitFormTest, ImageBackupIntoTheChosenFolderWithItsList) {
+  Create();
+  ASSERT_TRUE(form->started());
+  EXPECT_TRUE(form->Lnolock->isVisibleTo(form.get()));
+  const QString folder = roots.local() + "/usb/BK";
+  QDir().mkpath(folder);
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK).Push(ui::Answer::Cancel);
+  form->LimgbkupClick();  // cancelled: nothing written
+  EXPECT_FALSE(QFileInfo::exists(folder + "/BKinfo.txt"));
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(folder + "/BKinfo.txt").Push(ui::Answer::OK);
+  form->LimgbkupClick();
+  EXPECT_EQ(Boxes().last(), kBackupDoneText);
+  QByteArray list, ebase;
+  platform::ReadWholeFile(folder + "/BKinfo.txt", list);
+  EXPECT_EQ(list, "\r\n" + platform::ToCp932(QStringLiteral("9,貸出統計のバックアップ")) + "\r\n");
+  platform::ReadWholeFile(folder + "/LXBASEDAT/Ebase", ebase);
+  EXPECT_EQ(ebase, QByteArray(128, 'e'));
+  EXPECT_TRUE(QFileInfo::exists(folder + "/LXBASEGYO/LXI/school.txt"));
+  // Inside the data folders: refused, nothing written.
+  const QString inside = platform::MapPath(QStringLiteral("\\LXBASEGYO\\BK"));
+  QDir().mkpath(inside);
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(inside + "/BKinfo.txt").Push(ui::Answer::OK);
+  form->LimgbkupClick();
+  EXPECT_TRUE(Boxes().last().contains(QStringLiteral("データフォルダーの中には")));
+  EXPECT_FALSE(QFileInfo::exists(inside + "/BKinfo.txt"));
+}
+
+TEST_F(InitFormTest, NewArrivalsRecountAndHandOvers) {
+  Put(kSintyakuPath, "1\r\n");
+  Create();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->Label7Click();
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kSintyakuPath)));
+  EXPECT_EQ(Boxes().last(), kSintyakuDoneText);
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->Label21Click();
+  EXPECT_EQ(started, QStringList{"lx4ztksyuukei/wait"});
+  EXPECT_EQ(Boxes().last(), kRecountDoneText);
+  const QString record = QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");
+  EXPECT_TRUE(Read(record).startsWith("403,"));
+  // A start that fails keeps this program and its launch-record line.
+  startResult = -1;
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->HandOverClick(3);
+  EXPECT_EQ(started.last(), "LX4user/inplace");
+  EXPECT_TRUE(Read(record).startsWith("403,"));
+  EXPECT_EQ(script.boxes()[script.boxes().size() - 2].text, HandOverQuestion(HandOvers()[3]));
+  startResult = 0;
+  script.Push(ui::Answer::Yes);
+  form->handOverLabels.last()->clicked();
+  EXPECT_EQ(started.last(), "lx4mkindex/inplace");
+  EXPECT_TRUE(Read(record).isEmpty());
+}
+
+TEST_F(InitFormTest, ARefusedLoginEndsItBeforeAnything) {
+  lx::testing::PutLoginInForce(kInitCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+  program.askLogin = [](QString&, QString&) { return false; };
+  Create();
+  EXPECT_FALSE(form->started());
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")).isEmpty());
+}
+
+}  // namespace
+}  // namespace lx::init

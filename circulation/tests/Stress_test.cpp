@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QFileInfo>
 #include <QProcess>
@@ -102,6 +103,11 @@ TerminalRun RunTerminal(int terminal, int operations) {
         if (set.askRefusal) AnswerLendRefusal(desk, false);
       }
       const LendCommitResult c = CommitLendBatch(desk);
+      if (c.written > 0 && run.loans == 0) {
+        // The first loan is on disk: a test that kills this terminal in the middle of its work waits for it.
+        printf("STRESS lending\n");
+        fflush(stdout);
+      }
       run.loans += c.written;
       if (c.kasiinfoResult != 0) fprintf(stderr, "KASIINFO %d\n", c.kasiinfoResult);
       desk.CLBkasisiryou.clear();
@@ -276,6 +282,13 @@ TEST_F(CirculationStress, TerminalsKilledInTheMiddleOfCommitsLeaveWhatTheNextSta
   for (int k = 0; k < kills; ++k) {
     std::unique_ptr<QProcess> p(StartTerminal(1 + k % 5, 1000000, false));
     ASSERT_TRUE(p->waitForStarted());
+    // Killed a moment after its first loan, however long a busy machine takes to start the terminal.
+    QByteArray said;
+    QElapsedTimer started;
+    started.start();
+    while (!said.contains("STRESS lending") && started.elapsed() < 60000 && p->state() == QProcess::Running)
+      if (p->waitForReadyRead(1000)) said += p->readAllStandardOutput();
+    ASSERT_TRUE(said.contains("STRESS lending")) << "kill " << k << ": " << said.constData();
     QThread::msleep(40 + rng() % 160);
     p->kill();
     ASSERT_TRUE(p->waitForFinished());
@@ -297,7 +310,7 @@ TEST_F(CirculationStress, TerminalsKilledInTheMiddleOfCommitsLeaveWhatTheNextSta
     store::lending::VerifyLoanCounts(lending);
 
     // Whole files, nothing stray listed.
-    EXPECT_EQ(Bytes(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")).size(), 1001 * 32);
+    ASSERT_EQ(Bytes(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")).size(), 1001 * 32) << "kill " << k;
     EXPECT_EQ(Bytes(QStringLiteral("LXBASEGYO/KASIDASI/S24/userkasi.lxi")).size(), 2001 * 512);
     EXPECT_EQ(QDir(Path(QStringLiteral("LXBASEDAT/KASIDASI"))).entryList(QDir::Files), QStringList{"KASI_0"});
     std::map<qint64, int> out;

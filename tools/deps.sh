@@ -2,7 +2,8 @@
 # Installs what the suite needs to build, run and test, on Debian 12. Idempotent: installs only what is missing.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev libssl-dev
-      libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xauth xdg-utils fonts-ipafont-gothic)
+      libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xauth xdg-utils fonts-ipafont-gothic
+      poppler-utils)  # poppler-utils: tests only (pdftoppm rasterises the printed barcode pages)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

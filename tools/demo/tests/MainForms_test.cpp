@@ -29,6 +29,9 @@ const std::map<QString, QString> kFirstSteps = {
 // Programs that share another program's single-instance name (the simple counter the counter's, the simple
 // registration the registration's, the user
 // programs one name among three): each starts in a later round, once the rounds before it have closed.
+// The barcode printers run the job that lx4barcode hands them and end; started without one they end at once,
+// without a window (their jobs are tested with their programs).
+const QStringList kWithoutMainForm = {"lx4barlabel", "lx4barcard"};
 const QList<QStringList> kLaterRounds = {{"lx4kcounter", "LX4kuser", "lx4kztou"}, {"LX4gakunen"}, {"lx4chyotei"}};
 int RoundOf(const QString& name) {
   for (int r = 0; r < kLaterRounds.size(); ++r)
@@ -99,7 +102,7 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
     for (const QString& name : programs) {
       // The installer finds the school installed and hands over to the start menu without a window.
       if (name == "lx4setup") continue;
-      if (RoundOf(name) != round) continue;
+      if (RoundOf(name) != round || kWithoutMainForm.contains(name)) continue;
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.insert("QT_QPA_PLATFORM", "offscreen");
       // As on a desktop without a runtime folder: the program makes its own (in the test's temporary folder).

@@ -1,0 +1,85 @@
+#include "Widgets.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include "platform/CommaText.h"
+#include "U_barset.h"
+#include "ui/Nw7.h"
+
+namespace lx::barcode {
+
+LayoutDialog::LayoutDialog(TMainForm* main, QWidget* parent) : QDialog(parent), main_(main) {}
+
+void LayoutDialog::ApplyPlace() {
+  if (main_ && main_->remembering()) ui::ApplyLabelDialogWindowState(place);
+}
+
+void LayoutDialog::FormClose() {
+  if (!main_) return;
+  main_->RefreshSamples();
+  if (main_->remembering()) place.Save(true);
+}
+
+QHBoxLayout* LayoutDialog::SaveCloseButtons() {
+  auto* buttons = new QHBoxLayout;
+  Bsave = new QPushButton(QStringLiteral("設定を保存"), this);
+  Bclose = new QPushButton(QStringLiteral("閉じる"), this);
+  buttons->addStretch();
+  buttons->addWidget(Bsave);
+  buttons->addWidget(Bclose);
+  connect(Bclose, &QPushButton::clicked, this, &QDialog::close);
+  return buttons;
+}
+
+// Every way of closing a modal dialog (the close box, Escape, "閉じる") ends here.
+void LayoutDialog::done(int r) {
+  if (isVisible()) FormClose();
+  QDialog::done(r);
+}
+
+AdjustBox::AdjustBox(int maximum, QWidget* parent) : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  edit = new QLineEdit(QStringLiteral("0"), this);
+  edit->setMaximumWidth(60);
+  spin = new QSpinBox(this);
+  spin->setRange(0, maximum);
+  spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  spin->setMaximumWidth(70);
+  row->addWidget(edit);
+  row->addWidget(spin);
+  connect(edit, &QLineEdit::returnPressed, this, &AdjustBox::EnterPressed);
+  connect(spin, &QSpinBox::valueChanged, this, [this](int v) { edit->setText(QString::number(v)); });
+}
+
+void AdjustBox::Set(const QString& text, int position) {
+  const QSignalBlocker block(spin);
+  edit->setText(text);
+  spin->setValue(position);
+}
+
+void AdjustBox::EnterPressed() {
+  const QSignalBlocker block(spin);
+  spin->setValue(std::clamp(platform::FieldInt(edit->text()), spin->minimum(), spin->maximum()));
+}
+
+BarcodeSample::BarcodeSample(QWidget* parent) : QWidget(parent) { setMinimumHeight(20); }
+
+void BarcodeSample::SetText(const QString& text) {
+  text_ = text;
+  update();
+}
+
+void BarcodeSample::SetBarHeight(int pixels) {
+  setFixedHeight(std::max(8, pixels));
+  update();
+}
+
+void BarcodeSample::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  ui::PaintNw7(p, QRectF(rect()), text_, height() / 14.0);
+}
+
+}  // namespace lx::barcode

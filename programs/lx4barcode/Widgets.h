@@ -1,0 +1,71 @@
+#pragma once
+// Small controls of the barcode program's windows.
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QWidget>
+
+#include "ui/DialogWindowState.h"
+
+namespace lx::barcode {
+
+class TMainForm;
+
+// The two layout dialogs: each keeps its window state in its own file while the main window remembers
+// states, and hands the samples back to the main window when it closes.
+class LayoutDialog : public QDialog {
+  Q_OBJECT
+ public:
+  LayoutDialog(TMainForm* main, QWidget* parent);
+  // Activation: the saved state is applied while the main window remembers states.
+  void ApplyPlace();
+  // Closing: the main window's samples are refreshed and the state saved while it remembers states.
+  void FormClose();
+
+  ui::DialogWindowState place;
+  QPushButton* Bsave = nullptr;   // "設定を保存"
+  QPushButton* Bclose = nullptr;  // "閉じる"
+
+ protected:
+  // The row of the two buttons; "閉じる" closes the dialog.
+  QHBoxLayout* SaveCloseButtons();
+  void done(int r) override;
+  TMainForm* main_;
+};
+
+// A box and its up-down adjuster. The box's text is what is printed and saved; Enter in the box sets the
+// adjuster to the box's leading digits (0 when none); a click on the adjuster shows its position in the box.
+class AdjustBox : public QWidget {
+  Q_OBJECT
+ public:
+  AdjustBox(int maximum, QWidget* parent = nullptr);
+  QString text() const { return edit->text(); }
+  int position() const { return spin->value(); }
+  // Box text and adjuster position (set by code, no handler runs).
+  void Set(const QString& text, int position);
+  void SetBoth(int value) { Set(QString::number(value), value); }
+  void EnterPressed();
+
+  QLineEdit* edit;
+  QSpinBox* spin;
+};
+
+// A barcode drawn by the program's own NW-7 painter, centred, as high as the widget.
+class BarcodeSample : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BarcodeSample(QWidget* parent = nullptr);
+  void SetText(const QString& text);
+  void SetBarHeight(int pixels);
+  const QString& text() const { return text_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QString text_;
+};
+
+}  // namespace lx::barcode

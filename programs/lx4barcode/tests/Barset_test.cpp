@@ -1,0 +1,283 @@
+// The barcode program's windows, offscreen, with scripted boxes and dialogs, on temporary roots; jobs run the
+// real printers from the program folder into a PDF file, checked by the bars read back.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "C_barset.h"
+#include "U_barset.h"
+#include "U_card.h"
+#include "U_label.h"
+#include "Widgets.h"
+#include "barcodes/BarcardRecord.h"
+#include "barcodes/BarnumList.h"
+#include "barcodes/LayoutSettings.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+#include "ui/tests/Nw7Decode.h"
+
+namespace lx::barcode {
+namespace {
+
+// Temporary roots with the two printers in the program folder and the printed pages going to a PDF file.
+struct Fixture {
+  Fixture() : pdf(roots.base() + QStringLiteral("/out.pdf")) {
+    const QString bin = platform::MapPath(QStringLiteral("\\LX4\\Bin"));
+    platform::MakeFolders(bin);
+    for (const char* p : {"lx4barlabel", "lx4barcard"})
+      QFile::link(qEnvironmentVariable("LX_TEST_BIN_DIR") + QLatin1Char('/') + QLatin1String(p), bin + QLatin1Char('/') + QLatin1String(p));
+    qputenv("LX_PRINT_PDF", pdf.toLocal8Bit());
+  }
+  ~Fixture() { qunsetenv("LX_PRINT_PDF"); }
+  QList<QStringList> Pages() const {
+    QList<QStringList> pages;
+    for (const QImage& img : ui::testing::RasterisePdf(pdf)) pages.append(ui::testing::DecodeNw7Symbols(img));
+    return pages;
+  }
+  QByteArray Barnum() const {
+    QByteArray b;
+    platform::ReadWholeFile(platform::MapPath(barcodes::kBarnumFile), b);
+    return b;
+  }
+  platform::TestRoots roots;
+  QString pdf;
+};
+
+QStringList Texts(const ui::TestScript& s) {
+  QStringList t;
+  for (const auto& b : s.boxes()) t << b.text;
+  return t;
+}
+
+TEST(Barset, RangeLabelsPrintedByTheLabelPrinter) {
+  Fixture f;
+  ui::TestScript script;
+  TMainForm form;
+  form.labelDialog->ApplyPaperPresets(2);
+  form.Estart->setText(QStringLiteral("0000000123"));
+  form.EstartKeyEnter();
+  EXPECT_EQ(form.digits(), 10);
+  EXPECT_EQ(form.Ebarketa1->text(), QStringLiteral("10"));
+  form.Eend->setText(QStringLiteral("0000000125"));
+  form.EendKeyEnter();
+  form.BprintClick();
+  EXPECT_TRUE(script.boxes().isEmpty()) << Texts(script).join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(f.Barnum(), "00\r\n0000000123\r\n0000000124\r\n0000000125\r\n");
+  const auto pages = f.Pages();
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_EQ(pages[0], (QStringList{"a0000000123a", "a0000000124a", "a0000000125a"}));
+}
+
+TEST(Barset, DigitChecksAndMissingPrinter) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  TMainForm form;
+  form.BpreviewClick();
+  form.Estart->setText(QStringLiteral("1234567890123456"));
+  form.EstartKeyEnter();
+  form.BpreviewClick();
+  form.Estart->setText(QStringLiteral("1"));
+  form.EstartKeyEnter();
+  form.Eend->setText(QStringLiteral("10"));
+  form.EendKeyEnter();
+  form.Ebarketa1->setText(QStringLiteral("x2"));
+  form.Ebarketa1Exit();
+  form.BpreviewClick();  // no printer in the program folder: said so
+  EXPECT_EQ(Texts(script).mid(0, 4),
+            (QStringList{kNoDigitsText, kTooManyDigitsText, kTooManyDigitsText, kDigitsDifferText}));
+  ASSERT_EQ(script.boxes().size(), 6);
+  EXPECT_TRUE(script.boxes()[4].text.contains(QStringLiteral("整数")));
+  EXPECT_TRUE(script.boxes()[5].text.contains(QStringLiteral("lx4barlabel")));
+  EXPECT_EQ(Fixture().Barnum().isEmpty(), true);
+}
+
+TEST(Barset, DataFileColumnsAndQuotedNames) {
+  Fixture f;
+  const QString data = f.roots.base() + QStringLiteral("/books.csv");
+  ASSERT_EQ(platform::SaveTextLines(data, {"番号,書名", "12,日本の 歴史", "345,\"空と 海\"", "7,星"}), 0);
+  ui::TestScript script;
+  script.PushPath(data);
+  TMainForm form;
+  form.labelDialog->ApplyPaperPresets(2);
+  form.CBlabelfile->setChecked(true);
+  form.CBlabelfileClick();
+  EXPECT_TRUE(form.Pfile->isVisibleTo(&form));
+  EXPECT_EQ(form.dataLines().size(), 4);
+  form.BpreviewClick();  // no digits yet
+  form.Ebarketa2->setText(QStringLiteral("6"));
+  form.Ebarketa2Exit();
+  form.BpreviewClick();
+  form.LBdataClick(1);
+  form.BpreviewClick();
+  form.SGfiledataClick(5);  // empty cell
+  form.SGfiledataClick(0);
+  EXPECT_EQ(form.digits(), 2);
+  form.Ebarketa2->setText(QStringLiteral("6"));
+  form.Ebarketa2Exit();
+  form.BpreviewClick();
+  form.SGfiledataClick(1);
+  form.BprintClick();
+  EXPECT_EQ(Texts(script), (QStringList{kNoDigitsText, kNoFirstLineText, kNoNumberColumnText, kInvalidCellText,
+                                        kNoTextColumnText}));
+  EXPECT_EQ(f.Barnum(), "00\r\n" + platform::ToCp932(QStringLiteral("000012,日本の\r\n000345,\"空と 海\"\r\n000007,星\r\n")));
+  const auto pages = f.Pages();
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_EQ(pages[0], (QStringList{"a000012a", "a000345a", "a000007a"}));
+}
+
+void User(const QString& folder, const QString& id, const QString& name) {
+  const QString dir = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder);
+  platform::MakeFolders(dir);
+  ASSERT_EQ(platform::SaveTextLines(dir + QLatin1Char('/') + id, {"0,1", "1,x", "2,x", "3,1", "4,3", "5,2", "6,1", "7," + name}), 0);
+}
+
+TEST(Barset, UserCardsOfAFolder) {
+  Fixture f;
+  User("S17", "1005170001", "山田　花子");
+  User("S17", "1005170002", "\"佐藤 一郎\"");  // a blank in the name: listed and written quoted, printed whole
+  User("S17", "1005170003", "鈴木");
+  ui::TestScript script;
+  TMainForm form;
+  ASSERT_EQ(form.CBclassfile->count(), 1);
+  form.cardDialog->CBpaper->setCurrentIndex(0);
+  form.cardDialog->CBpaperClick();
+  ASSERT_TRUE(form.ListFolder(QStringLiteral("S17"), true));
+  ASSERT_EQ(form.CLBuser->count(), 3);
+  form.BallClick();
+  form.CLBuserClick(0);
+  form.SGuserClick(4);
+  EXPECT_EQ(form.digits(), 10);
+  form.SGuserClick(3);
+  form.BprintcardClick();
+  EXPECT_TRUE(script.boxes().isEmpty()) << Texts(script).join(QLatin1Char('|')).toStdString();
+  const QByteArray barnum = f.Barnum();
+  EXPECT_TRUE(barnum.startsWith("10\r\n"));
+  EXPECT_TRUE(barnum.contains(platform::ToCp932(QStringLiteral("1005170002,\"佐藤 一郎\"\r\n"))));
+  QByteArray card;
+  ASSERT_TRUE(platform::ReadWholeFile(platform::MapPath(barcodes::kBarcardFile), card));
+  EXPECT_EQ(card.size(), 640);
+  EXPECT_EQ(card.mid(614, 3), "140");
+  const auto pages = f.Pages();
+  ASSERT_EQ(pages.size(), 1);
+  QStringList codes = pages[0];
+  codes.sort();
+  EXPECT_EQ(codes, (QStringList{"a1005170001a", "a1005170002a", "a1005170003a"}));
+
+  // A missing folder, and one without users.
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\S18")));
+  EXPECT_FALSE(form.ListFolder(QStringLiteral("S19"), true));
+  EXPECT_EQ(form.CLBuser->count(), 3);
+  EXPECT_FALSE(form.ListFolder(QStringLiteral("S18"), true));
+  EXPECT_EQ(Texts(script), (QStringList{kNoFolderText, kNoUsersText}));
+}
+
+TEST(Barset, FunctionCodesArePreviewed) {
+  Fixture f;
+  ui::TestScript script;
+  TMainForm form;
+  form.N8Click();
+  const auto pages = f.Pages();
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_EQ(pages[0].size(), 10);
+  EXPECT_EQ(pages[0].first(), QStringLiteral("a9999999999a"));
+  EXPECT_TRUE(f.Barnum().startsWith("21\r\n"));
+}
+
+TEST(LabelDialog, PresetsSheetAndSettings) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  TMainForm form;
+  TLabelDialog& d = *form.labelDialog;
+  d.CBpaper->setCurrentIndex(3);
+  d.CBpaperClick();
+  EXPECT_EQ(d.adjust[0]->text(), QStringLiteral("140"));
+  EXPECT_EQ(d.PerRowText(), QStringLiteral("7"));
+  EXPECT_EQ(SampleSheetPlaces(7, 6).size(), 42);
+  EXPECT_EQ(SampleSheetPlaces(8, 7).size(), 50);
+  EXPECT_TRUE(SampleSheetPlaces(4, 13).isEmpty());
+  d.CBperrow->setCurrentIndex(7);
+  d.CBrows->setCurrentIndex(6);
+  d.CountsClick();
+  EXPECT_TRUE(d.Lwarning->isVisibleTo(&d));
+  // Enter in the top margin box sets the top adjuster.
+  d.adjust[2]->edit->setText(QStringLiteral("55mm"));
+  d.adjust[2]->EnterPressed();
+  EXPECT_EQ(d.adjust[2]->position(), 55);
+  EXPECT_EQ(d.adjust[3]->position(), 100);
+  d.BsaveClick();
+  EXPECT_EQ(Texts(script), QStringList{QStringLiteral("保存しました。")});
+  barcodes::LabelSettings s;
+  ASSERT_EQ(barcodes::ReadLabelSettings(s), 0);
+  EXPECT_EQ(s.paper, 3);
+  EXPECT_EQ(s.margins[2], 55);
+  // Reading selects the saved paper without its presets.
+  TMainForm again;
+  EXPECT_EQ(again.labelDialog->CBpaper->currentIndex(), 3);
+  EXPECT_EQ(again.labelDialog->adjust[2]->position(), 55);
+}
+
+TEST(CardDialog, PresetsColourAndSave) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  TMainForm form;
+  TCardsetDialog& d = *form.cardDialog;
+  d.CBpaper->setCurrentIndex(0);
+  d.CBpaperClick();
+  EXPECT_EQ(d.adjust[0]->text(), QStringLiteral("140"));
+  d.adjust[0]->spin->stepUp();
+  EXPECT_EQ(d.adjust[0]->text(), QStringLiteral("101"));
+  const int colour = d.cardColour;
+  script.Push(ui::Answer::Cancel);
+  d.BbkcolorClick();
+  EXPECT_EQ(d.cardColour, colour);
+  script.PushPath(QStringLiteral("#ff0000"));
+  d.BbkcolorClick();
+  EXPECT_EQ(d.cardColour, 255);
+  d.BsaveClick();
+  EXPECT_EQ(Texts(script).last(), QStringLiteral("設定を保存しました。"));
+  // An image named in the settings that is gone is reported when the dialog reads them.
+  QStringList lines;
+  ASSERT_EQ(platform::LoadTextLines(platform::MapPath(barcodes::kCardSettingsFile), lines), 0);
+  lines.prepend(QStringLiteral("1,/no/such/picture.jpg"));
+  ASSERT_EQ(platform::SaveTextLines(platform::MapPath(barcodes::kCardSettingsFile), lines), 0);
+  script.Clear();
+  TMainForm again;
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_TRUE(script.boxes()[0].text.contains(QStringLiteral("/no/such/picture.jpg")));
+  EXPECT_EQ(again.cardDialog->cardColour, 255);
+}
+
+TEST(Barset, WindowStates) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  const QString folder = platform::MapPath(QStringLiteral("C:\\LX4LENV\\LXZ"));
+  platform::MakeFolders(folder);
+  ASSERT_EQ(platform::SaveTextLines(folder + QStringLiteral("/lxz_barset_1.txt"), {"800", "600", "10"}), 0);
+  {
+    TMainForm form;
+    EXPECT_FALSE(form.remembering());  // three lines: ignored
+    form.RememberClick();
+    EXPECT_TRUE(form.remembering());
+    form.close();
+  }
+  EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/lxz_barset_1.txt")));
+  TMainForm form;
+  EXPECT_TRUE(form.remembering());
+  form.ResetClick();
+  EXPECT_FALSE(form.remembering());
+  EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/lxz_barset_1.txt")));
+}
+
+}  // namespace
+}  // namespace lx::barcode

@@ -1,0 +1,142 @@
+// Label jobs printed to PDF and checked by the bars read back from each page.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "C_barcode.h"
+#include "U_printbar.h"
+#include "barcodes/BarnumList.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+#include "ui/tests/Nw7Decode.h"
+
+namespace lx::barlabel {
+namespace {
+
+using namespace lx::barcodes;
+
+BarlabelRecord Record(int paper, int C, int R, int digits) {
+  BarlabelRecord r;
+  r.paper = paper;
+  r.perRow = C;
+  r.rows = R;
+  r.digits = digits;
+  r.text = QStringLiteral("みどり小学校");
+  r.fontName = QStringLiteral("ＭＳ Ｐゴシック");
+  return r;
+}
+
+struct PdfRun {
+  explicit PdfRun(const platform::TestRoots& roots) : pdf(roots.base() + QStringLiteral("/labels.pdf")) {
+    qputenv("LX_PRINT_PDF", pdf.toLocal8Bit());
+  }
+  ~PdfRun() { qunsetenv("LX_PRINT_PDF"); }
+  QList<QStringList> Pages() const {
+    QList<QStringList> pages;
+    for (const QImage& img : ui::testing::RasterisePdf(pdf)) pages.append(ui::testing::DecodeNw7Symbols(img));
+    return pages;
+  }
+  QString pdf;
+};
+
+QStringList Codes(int from, int to, int digits) {
+  QStringList codes;
+  for (int n = from; n <= to; ++n) codes << QLatin1Char('a') + QString::number(n).rightJustified(digits, QLatin1Char('0')) + QLatin1Char('a');
+  return codes;
+}
+
+int RunJob(QString* message) {
+  QStringList lines;
+  BarlabelRecord record;
+  if (LoadLabelNumbers(lines) < 1 || LoadBarlabelRecord(record) != 0) return -9;
+  return PrintLabelPages(MakeLabelJob(lines, record), nullptr, message);
+}
+
+TEST(LabelPrinter, PagesOfOneRowsTimesColumnsAndOneMore) {
+  struct Case {
+    int lines;
+    int pages;
+  } cases[] = {{1, 1}, {48, 1}, {49, 2}};
+  for (const Case& c : cases) {
+    platform::TestRoots roots;
+    PdfRun run(roots);
+    ASSERT_EQ(WriteRangeBarnum(false, 10, QStringLiteral("123"), QString::number(122 + c.lines), QString()), 0);
+    ASSERT_EQ(WriteBarlabelRecord(Record(2, 4, 12, 10)), 0);
+    QString message;
+    ASSERT_EQ(RunJob(&message), 0) << message.toStdString();
+    const QList<QStringList> pages = run.Pages();
+    ASSERT_EQ(pages.size(), c.pages) << c.lines;
+    QStringList all;
+    for (const QStringList& p : pages) all << p;
+    EXPECT_EQ(all, Codes(123, 122 + c.lines, 10)) << c.lines;
+    if (c.pages == 2) {
+      EXPECT_EQ(pages[1], QStringList{"a0000000171a"});
+    }
+  }
+}
+
+TEST(LabelPrinter, LandscapePaperAndDataLines) {
+  platform::TestRoots roots;
+  PdfRun run(roots);
+  ASSERT_EQ(WriteFileBarnum(false, 6, {"12,山田 花子", "A1,\"佐藤 一郎\"", "123456789012,本"}, 0, 1, false, QString()), 0);
+  ASSERT_EQ(WriteBarlabelRecord(Record(3, 7, 6, 6)), 0);
+  QString message;
+  ASSERT_EQ(RunJob(&message), 0);
+  const QList<QStringList> pages = run.Pages();
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_EQ(pages[0], (QStringList{"a000012a", "a123456789012a"}));  // "A1" is no NW-7 text: no bars
+}
+
+TEST(LabelPrinter, DamagedLayoutsAreRefused) {
+  platform::TestRoots roots;
+  PdfRun run(roots);
+  ASSERT_EQ(WriteRangeBarnum(false, 10, QStringLiteral("1"), QStringLiteral("60"), QString()), 0);
+  QString message;
+  ASSERT_EQ(WriteBarlabelRecord(Record(2, 0, 12, 10)), 0);
+  EXPECT_EQ(RunJob(&message), -1);
+  EXPECT_EQ(message, kBadLayoutText);
+  ASSERT_EQ(WriteBarlabelRecord(Record(2, 6, 10, 10)), 0);  // 60 places a page, 51st label refused
+  EXPECT_EQ(RunJob(&message), -1);
+  EXPECT_EQ(message, kOver50Text);
+  EXPECT_FALSE(QFile::exists(run.pdf));
+
+  // A short record: the window says so and prints nothing.
+  QFile f(platform::MapPath(kBarlabelFile));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(QByteArray(30, '\0'));
+  f.close();
+  ui::TestScript script;
+  frame::ProgramInfo info;
+  TMainForm form(info);
+  form.FormActivate();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, kShortRecordText);
+  EXPECT_FALSE(QFile::exists(run.pdf));
+}
+
+TEST(LabelPrinter, RealProgramPrintsFunctionCodesUnattended) {
+  platform::TestRoots roots;
+  ASSERT_EQ(WriteFunctionCodeBarnum(), 0);
+  ASSERT_EQ(WriteBarlabelRecord(Record(0, 0, 0, 10)), 0);  // the function-code job brings its own layout
+  const QString pdf = roots.base() + QStringLiteral("/fc.pdf");
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LX_PRINT_PDF"), pdf);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  p.setProcessEnvironment(env);
+  p.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4barlabel"), {QStringLiteral("0")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0);
+  const QList<QImage> pages = ui::testing::RasterisePdf(pdf);
+  ASSERT_EQ(pages.size(), 1);
+  QStringList expected;
+  for (const char* c : {"9999999999", "8888888888", "7777777777", "6666666666", "5555555555"})
+    expected << QStringLiteral("a%1a").arg(QLatin1String(c)) << QStringLiteral("a%1a").arg(QLatin1String(c));
+  EXPECT_EQ(ui::testing::DecodeNw7Symbols(pages[0]), expected);
+}
+
+}  // namespace
+}  // namespace lx::barlabel

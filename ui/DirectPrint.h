@@ -1,0 +1,61 @@
+#pragma once
+// Direct printing of report pages on Qt PrintSupport, in place of the report library.
+//
+// A page is drawn by a callback in report pixels, 96 to the inch, from the top left of the band (the area
+// inside the page margins). Each page is output on its own: printed on the default printer without a
+// dialog, or shown in a modal print preview (from which the user may also print), and the next page is
+// drawn only after the preview has closed. All printed pages of one DirectPrint go to the printer as one job.
+//
+// When LX_PRINT_PDF names a file, every page, printed or previewed, is written to that PDF file instead
+// (unattended runs and tests); a page of a later DirectPrint of the same program run starts a new file.
+// Under a test script (Script.h) a preview without LX_PRINT_PDF is recorded as a box "印刷プレビュー" and
+// not shown.
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace lx::ui {
+
+struct PageSetup {
+  bool landscape = false;
+  double marginsMm[4] = {0, 0, 0, 0};  // left, right, top, bottom
+};
+
+// Report pixels to the inch.
+inline constexpr double kReportDpi = 96.0;
+
+class DirectPrint {
+ public:
+  using PagePainter = std::function<void(QPainter&)>;
+
+  explicit DirectPrint(const PageSetup& setup);
+  ~DirectPrint();
+  DirectPrint(const DirectPrint&) = delete;
+  DirectPrint& operator=(const DirectPrint&) = delete;
+
+  // Outputs one page. False when it could not be printed (no printer, the PDF file cannot be written):
+  // error() says why, in Japanese.
+  bool OutputPage(bool preview, const PagePainter& paint, QWidget* owner = nullptr);
+  // Ends the print job (also done by the destructor). False when the job failed.
+  bool Finish();
+
+  const QString& error() const { return error_; }
+  int pagesOutput() const { return pages_; }
+
+ private:
+  void Configure(QPrinter& printer) const;
+  bool PaintOn(QPrinter& printer, QPainter& painter, const PagePainter& paint);
+
+  PageSetup setup_;
+  std::unique_ptr<QPrinter> job_;  // the open job of printed pages (or of the PDF file)
+  std::unique_ptr<QPainter> painter_;
+  QString error_;
+  int pages_ = 0;
+};
+
+}  // namespace lx::ui

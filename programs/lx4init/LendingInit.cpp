@@ -1,7 +1,11 @@
 #include "LendingInit.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
@@ -29,7 +33,51 @@ int Replace(frame::Session& session, const QString& lockName, const QString& sui
   return platform::WriteFileAtomic(lending::Native(suitePath), bytes) ? 0 : -1;
 }
 
+QStringList Names(const QString& suiteFolder, const QString& pattern, QDir::Filters filters) {
+  return QDir(lending::Native(suiteFolder)).entryList({pattern}, filters, QDir::Name);
+}
+
 }  // namespace
+
+QStringList ListKasiinfoItems() { return Names(lending::kGyoKasidasi, QStringLiteral("kasiinfo.*"), QDir::Files); }
+
+QList<int> ListLendingYears() {
+  QList<int> years;
+  for (const QString& name : Names(lending::kKasitoukeiFolder, QStringLiteral("20??"), QDir::Dirs | QDir::NoDotAndDotDot))
+    if (const int year = YearOf(name); year != 0 && name.size() == 4) years << year;
+  std::sort(years.begin(), years.end());
+  return years;
+}
+
+QStringList ListKtoukeiItems() {
+  QStringList items;
+  for (const int year : ListLendingYears()) {
+    const QString item = QString::number(year) + QStringLiteral("\\Ktoukei");
+    if (QFileInfo::exists(lending::Native(lending::kKasitoukeiFolder + QLatin1Char('\\') + item))) items << item;
+  }
+  return items;
+}
+
+QStringList ListTtkFiles(int year) {
+  QStringList items;
+  if (year < 2000) return items;
+  const QString folder = lending::kKasitoukeiFolder + QLatin1Char('\\') + QString::number(year);
+  for (const QString& name : Names(folder, QStringLiteral("ttk*"), QDir::Files)) items << QString::number(year) + QLatin1Char('\\') + name;
+  return items;
+}
+
+QStringList ListUserkasiItems() {
+  const QStringList present = Names(lending::kGyoKasidasi, QStringLiteral("*"), QDir::Dirs | QDir::NoDotAndDotDot);
+  QStringList folders{QStringLiteral("E00"), QStringLiteral("T00")};
+  for (int i = 0; i < 100; ++i) folders << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+  QStringList items;
+  for (const QString& f : folders) {
+    if (!present.contains(f)) continue;
+    const QString item = f + QStringLiteral("\\userkasi.lxi");
+    if (QFileInfo::exists(lending::Native(lending::kGyoKasidasi + QLatin1Char('\\') + item))) items << item;
+  }
+  return items;
+}
 
 int LendingItemYear(const QString& item) {
   static const QRegularExpression kasiinfo(QStringLiteral("^kasiinfo\\.(\\d{4})$"));

@@ -4,7 +4,9 @@
 // its list (relative to \LXBASEGYO\KASIDASI or \LXBASEGYO\KASITOUKEI), accepts only the names the lists
 // offer, takes the lock the counter programs use for that file and replaces the file through a temporary
 // file, so a failed write leaves the old file whole.
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "frame/Session.h"
 
@@ -28,6 +30,13 @@ int InitKtoukeiFile(frame::Session& session, const QString& item);
 int InitTtkFile(frame::Session& session, const QString& item);
 // "E00\userkasi.lxi", "T00\userkasi.lxi" or "S<nn>\userkasi.lxi": 2001 zero user records.
 int InitUserkasiFile(frame::Session& session, const QString& item);
+
+// What the lists offer, each from one folder listing.
+QStringList ListKasiinfoItems();         // names of \LXBASEGYO\KASIDASI\kasiinfo.*
+QList<int> ListLendingYears();           // years 2000..2049 with a folder \LXBASEGYO\KASITOUKEI\<year>
+QStringList ListKtoukeiItems();          // "<year>\Ktoukei" for those years whose file exists
+QStringList ListTtkFiles(int year);      // "<year>\<name>" for the ttk* files of the year (none below 2000)
+QStringList ListUserkasiItems();         // "E00\userkasi.lxi", "T00\…", "S00\…" … "S99\…" that exist
 
 // The school year of the item of a summary, daily or per-item file (2000..2049), else 0.
 int LendingItemYear(const QString& item);

@@ -2,7 +2,13 @@
 // cumulative total, a missing summary created, names outside the lists refused and a held lock respected.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QPushButton>
+
 #include "LendingInit.h"
+#include "U_kasi.h"
+#include "menus/tests/LoginFiles.h"
+#include "ui/Script.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -71,6 +77,56 @@ TEST_F(LendingInitTest, AHeldLockLeavesTheFileAlone) {
   Put(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\ttk3"), QByteArray(20, 'x'));
   EXPECT_EQ(InitTtkFile(session, QStringLiteral("2024\\ttk3")), kInitLockRefused);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\ttk3")), QByteArray(20, 'x'));
+}
+
+TEST_F(LendingInitTest, TheDialogListsChoosesAndInitialisesAfterTheQuestion) {
+  Put(QStringLiteral("\\LXBASEGYO\\KASIDASI\\kasiinfo.2024"), QByteArray(2416, 'x'));
+  Put(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei"), QByteArray(10, 'x'));
+  Put(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\ttk2"), QByteArray(10, 'x'));
+  Put(QStringLiteral("\\LXBASEGYO\\KASIDASI\\T00\\userkasi.lxi"), QByteArray(10, 'x'));
+  Put(QStringLiteral("\\LXBASEGYO\\KASIDASI\\S23\\userkasi.lxi"), QByteArray(10, 'x'));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2023")));
+  ui::TestScript script;
+  CInit program;
+  TKasiDialog d(program);
+  d.FormActivate();
+  EXPECT_EQ(d.CBktoukei->count(), 1);
+  EXPECT_EQ(d.CBttkDir->count(), 2);
+  EXPECT_EQ(d.CBuserkasi->itemText(0), QStringLiteral("T00\\userkasi.lxi"));
+  EXPECT_EQ(d.CBuserkasi->count(), 2);
+  d.SelectLendingYear(QStringLiteral("1999"));
+  EXPECT_EQ(d.CBkasiinfo->count(), 0);
+  EXPECT_EQ(d.CBkasiinfo->placeholderText(), QStringLiteral("見つかりません！"));
+  EXPECT_EQ(d.CBuserkasi->count(), 2);  // the per-user list does not depend on the year
+  d.SelectLendingYear(QStringLiteral("2024"));
+  EXPECT_EQ(d.CBttk->itemText(0), QStringLiteral("2024\\ttk2"));
+  EXPECT_FALSE(d.initButtons[2]->isEnabled());  // a per-item file is still to be chosen
+  EXPECT_TRUE(d.initButtons[1]->isEnabled());
+  // No: the file stays and the button is disabled.
+  script.Push(ui::Answer::No);
+  d.BuserkasiInitClick(1);
+  EXPECT_FALSE(d.initButtons[1]->isEnabled());
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei")), QByteArray(10, 'x'));
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  d.BuserkasiInitClick(1);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei")).size(), 4890776);
+  ASSERT_EQ(script.boxes().size(), 3);
+  EXPECT_EQ(script.boxes().last().text, kLendingInitDoneText);
+}
+
+TEST_F(LendingInitTest, ARefusedLoginStopsTheInitialisation) {
+  lx::testing::PutLoginInForce(kInitCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+  Put(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei"), QByteArray(10, 'x'));
+  ui::TestScript script;
+  CInit program;
+  program.askLogin = [](QString&, QString&) { return false; };
+  TKasiDialog d(program);
+  d.FormActivate();
+  d.CBktoukei->setCurrentIndex(0);
+  script.Push(ui::Answer::Yes);
+  for (int i = 0; i < 3; ++i) script.Push(ui::Answer::OK);
+  d.BuserkasiInitClick(1);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei")), QByteArray(10, 'x'));
 }
 
 }  // namespace

@@ -913,13 +913,9 @@ void TMainForm::BsaveindexClick() {
 }
 
 void TMainForm::N14Click() {
-  const int n = store::LoadSaitourokuList(saiList_);
-  if (n <= 0) {
-    Show(QStringLiteral("再登録が必要なデータはありません。"));
-    return;
-  }
-  if (Psyosi->isEnabled()) {
-    Show(QStringLiteral("既に登録番号が指定されています。\n番号指定前に、この機能を選択して下さい。"));
+  const QString refusal = store::SaitourokuPanelRefusal(store::LoadSaitourokuList(saiList_), Psyosi->isEnabled());
+  if (!refusal.isEmpty()) {
+    Show(refusal);
     return;
   }
   LBsai->clear();
@@ -931,21 +927,18 @@ void TMainForm::N14Click() {
 void TMainForm::BsaiOKClick() {
   const int row = LBsai->currentRow();
   if (row < 0) return;
-  const QStringList fields = platform::SplitCommaText(LBsai->item(row)->text());
-  if (fields.size() != 7) {
-    Show(QStringLiteral("選択したデータが不正です！"));
+  store::SaitourokuChoice chosen;
+  if (!store::TakeSaitourokuLine(saiList_, row, chosen)) {
+    Show(store::kSaitourokuLineInvalidText);
     return;
   }
   Psai->hide();
-  const QString isbn = fields.at(6);
   delete LBsai->takeItem(row);
-  saiList_.lines.removeAt(row);
   store::SaveSaitourokuList(program_.session, saiList_);
-  Eznum->setText(fields.at(0));
+  Eznum->setText(chosen.number);
   BznumenterClick();
-  // The lookup field gets the ISBN (a short one its check character "X").
-  if (isbn.size() == 9 || isbn.size() == 12) Ejan->setText(isbn + QLatin1Char('X'));
-  else if (isbn.size() == 10 || isbn.size() == 13) Ejan->setText(isbn);
+  // The lookup field gets the ISBN.
+  if (!chosen.lookupCode.isEmpty()) Ejan->setText(chosen.lookupCode);
 }
 
 void TMainForm::BsaiDELClick() {

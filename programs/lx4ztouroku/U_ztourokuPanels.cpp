@@ -389,13 +389,9 @@ void TMainForm::N14Click() {
     Psai->hide();
     return;
   }
-  const int n = store::LoadSaitourokuList(saiList_);
-  if (n <= 0) {
-    Show(QStringLiteral("再登録が必要なデータはありません。"));
-    return;
-  }
-  if (Psyosi->isEnabled()) {
-    Show(QStringLiteral("既に登録番号が指定されています。\n番号指定前に、この機能を選択して下さい。"));
+  const QString refusal = store::SaitourokuPanelRefusal(store::LoadSaitourokuList(saiList_), Psyosi->isEnabled());
+  if (!refusal.isEmpty()) {
+    Show(refusal);
     return;
   }
   LBsai->clear();
@@ -414,21 +410,17 @@ void TMainForm::LBsaiClick() {
 void TMainForm::BsaiOKClick() {
   const int row = LBsai->currentRow();
   if (row < 0) return;
-  const QString line = LBsai->item(row)->text();
-  const QStringList fields = platform::SplitCommaText(line);
-  if (fields.size() != 7) {
-    Show(QStringLiteral("選択したデータが不正です！"));
+  store::SaitourokuChoice chosen;
+  if (!store::TakeSaitourokuLine(saiList_, row, chosen)) {
+    Show(store::kSaitourokuLineInvalidText);
     return;
   }
   BsaiKOUSIN->setEnabled(false);
   Psai->hide();
   Eznum->setEnabled(true);
-  Eznum->setText(fields.at(0));
-  const QString isbn = fields.at(6);
-  if (isbn.size() == 9 || isbn.size() == 12) Ejan->setText(isbn + QLatin1Char('X'));
-  else if (isbn.size() == 10 || isbn.size() == 13) Ejan->setText(isbn);
+  Eznum->setText(chosen.number);
+  if (!chosen.lookupCode.isEmpty()) Ejan->setText(chosen.lookupCode);
   delete LBsai->takeItem(row);
-  saiList_.lines.removeAt(row);
   store::SaveSaitourokuList(program_.session, saiList_);
   Eznum->setFocus();
   BznumenterClick();

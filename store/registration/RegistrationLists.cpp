@@ -8,6 +8,7 @@
 #include "frame/OpLog.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/CommaText.h"
 #include "platform/LittleEndian.h"
 
 namespace lx::store {
@@ -288,6 +289,25 @@ int SaveSaitourokuList(frame::Session& session, SaitourokuListState& state) {
     if (r.skip <= 0) state.lines << SaitourokuListLine(r);
   }
   return 0;
+}
+
+QString SaitourokuPanelRefusal(int loaded, bool numberOpen) {
+  if (loaded <= 0) return QStringLiteral("再登録が必要なデータはありません。");
+  if (numberOpen) return QStringLiteral("既に登録番号が指定されています。\n番号指定前に、この機能を選択して下さい。");
+  return {};
+}
+
+bool TakeSaitourokuLine(SaitourokuListState& state, int row, SaitourokuChoice& choice) {
+  if (row < 0 || row >= state.lines.size()) return false;
+  const QStringList fields = platform::SplitCommaText(state.lines.at(row));
+  if (fields.size() != 7) return false;
+  choice.number = fields.at(0);
+  const QString isbn = fields.at(6);
+  choice.lookupCode = isbn.size() == 9 || isbn.size() == 12    ? isbn + QLatin1Char('X')
+                      : isbn.size() == 10 || isbn.size() == 13 ? isbn
+                                                               : QString();
+  state.lines.removeAt(row);
+  return true;
 }
 
 }  // namespace lx::store

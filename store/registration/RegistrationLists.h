@@ -139,4 +139,17 @@ int LoadSaitourokuList(SaitourokuListState& state);
 // holds the new content.
 int SaveSaitourokuList(frame::Session& session, SaitourokuListState& state);
 
+// Why the re-registration panel does not open: no line to register again, or a number already open on the
+// form. Empty when it opens.
+QString SaitourokuPanelRefusal(int loaded, bool numberOpen);
+// A chosen re-registration line taken off the panel's list: its material number and the code for the lookup
+// field (the ISBN; a short one gets its check character "X"; any other length none). False, with the list
+// untouched, for a line of other than seven fields.
+struct SaitourokuChoice {
+  QString number;
+  QString lookupCode;
+};
+bool TakeSaitourokuLine(SaitourokuListState& state, int row, SaitourokuChoice& choice);
+inline const QString kSaitourokuLineInvalidText = QStringLiteral("選択したデータが不正です！");
+
 }  // namespace lx::store

@@ -130,4 +130,29 @@ TEST_F(RegistrationLists, SaveOfAListRemovedElsewhereDoesNotBringItBack) {
   EXPECT_EQ(regtest::ReadBytes(Saitouroku()), SaitourokuBytes(11, 1, 0, 0, 2, 3));
 }
 
+TEST(SaitourokuPanel, TheChosenLineGivesItsNumberAndLookupCode) {
+  EXPECT_EQ(lx::store::SaitourokuPanelRefusal(0, false), QStringLiteral("再登録が必要なデータはありません。"));
+  EXPECT_TRUE(lx::store::SaitourokuPanelRefusal(2, true).startsWith(QStringLiteral("既に登録番号が指定されています。")));
+  EXPECT_TRUE(lx::store::SaitourokuPanelRefusal(2, false).isEmpty());
+  const std::pair<const char*, const char*> cases[] = {
+      {"400000000", "400000000X"}, {"978400000000", "978400000000X"}, {"4000000001", "4000000001"},
+      {"9784000000002", "9784000000002"}, {"12345", ""}};
+  for (const auto& [isbn, code] : cases) {
+    SCOPED_TRACE(isbn);
+    SaitourokuListState state;
+    state.lines = {QStringLiteral("1,a,b,c,d,e,f"), QStringLiteral("15,再登録,2026/12/21,日本の歴史,x,y,") + isbn};
+    lx::store::SaitourokuChoice chosen;
+    ASSERT_TRUE(lx::store::TakeSaitourokuLine(state, 1, chosen));
+    EXPECT_EQ(chosen.number, QStringLiteral("15"));
+    EXPECT_EQ(chosen.lookupCode, QString::fromUtf8(code));
+    EXPECT_EQ(state.lines, QStringList{QStringLiteral("1,a,b,c,d,e,f")});
+  }
+  // A line of other than seven fields stays where it is.
+  SaitourokuListState bad;
+  bad.lines = {QStringLiteral("15,x")};
+  lx::store::SaitourokuChoice chosen;
+  EXPECT_FALSE(lx::store::TakeSaitourokuLine(bad, 0, chosen));
+  EXPECT_EQ(bad.lines.size(), 1);
+}
+
 }  // namespace

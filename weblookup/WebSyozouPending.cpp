@@ -1,5 +1,6 @@
 #include "weblookup/WebSyozouPending.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
@@ -43,8 +44,14 @@ struct PendingListLock::Impl {
   bool unavailable = false;  // no lock folder: nothing to wait for
 };
 
+// The wait is measured on the clock, not in tries: on a busy PC each try and each pause take longer, and a
+// waiter only gets in between two holds, so a burst of rewrites (the upload marking line after line) may keep
+// it out until the burst ends.
 PendingListLock::PendingListLock() : impl_(new Impl) {
-  for (int tries = 0; tries < 500; ++tries) {
+  constexpr qint64 kWaitMs = 30000;
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
     impl_->name = std::make_unique<platform::SingleInstance>(QStringLiteral("lx4webtmp_websyozou_list"));
     if (impl_->name->held()) return;
     if (impl_->name->state() == platform::InstanceState::Unavailable) {
@@ -52,6 +59,7 @@ PendingListLock::PendingListLock() : impl_(new Impl) {
       return;
     }
     impl_->name.reset();
+    if (clock.elapsed() >= kWaitMs) return;
     QThread::msleep(10);
   }
 }

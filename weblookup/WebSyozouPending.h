@@ -26,7 +26,7 @@ QString WebSyozouLine(const QString& titleId, int materialNumber, const QString&
 QString WebLevelOfIndex(int index);
 
 // The pending list file's lock on this PC (the file lies on the PC's own drive): every appender and the
-// rewriter hold it from their read to their write. Waits up to five seconds; held() tells whether it was taken.
+// rewriter hold it from their read to their write. Waits up to thirty seconds; held() tells whether it was taken.
 class PendingListLock {
  public:
   PendingListLock();

@@ -43,13 +43,15 @@ TEST(SpreadsheetPrintTest, OpensTheWorkbookOrSaysWhatIsMissing) {
   QTemporaryDir tools;
   const QString opened = tools.path() + QStringLiteral("/opened.txt");
   const QString sheet = tools.path() + QStringLiteral("/sheet");
-  ASSERT_TRUE(platform::WriteFileAtomic(sheet, ("#!/bin/sh\necho \"$1\" > '" + opened + "'\n").toLocal8Bit()));
+  // The stand-in writes its argument aside and renames it, so that the file appears only when whole.
+  ASSERT_TRUE(platform::WriteFileAtomic(
+      sheet, ("#!/bin/sh\necho \"$1\" > '" + opened + ".part' && mv '" + opened + ".part' '" + opened + "'\n").toLocal8Bit()));
   QFile::setPermissions(sheet, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("LX_SPREADSHEET", sheet.toLocal8Bit());
   script.Clear();
   EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fpuser"), 0), kWorkbookOpened);
   EXPECT_TRUE(script.boxes().isEmpty());
-  for (int waited = 0; waited < 5000 && !QFile::exists(opened); waited += 20) QThread::msleep(20);
+  for (int waited = 0; waited < 20000 && !QFile::exists(opened); waited += 20) QThread::msleep(20);
   QByteArray arg;
   platform::ReadWholeFile(opened, arg);
   EXPECT_EQ(arg.trimmed(), book.toLocal8Bit());

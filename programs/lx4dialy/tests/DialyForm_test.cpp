@@ -205,16 +205,22 @@ TEST_F(DialyFormTest, AlarmDialogSetsAndClears) {
 TEST_F(DialyFormTest, TodaysAlarmIsShownOnceAtStart) {
   Put(diary::kAlarmListPath, Crlf({"20161209,X,", "20161210,A,B"}));
   bool shown = false;
-  QTimer::singleShot(300, [&] {
+  // The dialog opens when the form is first activated, which on a busy machine may come late: look for it
+  // until it is there rather than once at a guessed moment.
+  QTimer look;
+  look.setInterval(20);
+  QObject::connect(&look, &QTimer::timeout, [&] {
     auto* d = qobject_cast<TAlarmDialog*>(QApplication::activeModalWidget());
     if (!d) return;
+    look.stop();
     shown = true;
     EXPECT_EQ(d->Lyoteidate->text(), "2016/12/10 のスケジュール");
     EXPECT_EQ(d->Mmsg->toPlainText(), "A\nB");
     d->reject();
   });
+  look.start();
   Create();
-  ui::testing::RunUntil([&] { return shown; });
+  ui::testing::RunUntil([&] { return shown; }, 20000);
   EXPECT_TRUE(shown);
   EXPECT_FALSE(program->showTodaysAlarm);
 }

@@ -279,6 +279,9 @@ TEST_F(DialyTest, SaturdaySwitchBesideTheCountersConditions) {
 // whole.
 TEST_F(DialyTest, DaySaveAndCorrectionAtOnce) {
   Put("\\LXBASEGYO\\Dialy\\2016\\20161201", Crlf({"Y,会議,", "N,晴れ,"}));
+  // This terminal waits for the lock as long as the other one does: on a busy machine the other's forty
+  // corrections in a row can keep the day's file locked longer than the fixture's short wait.
+  session.lockWait = 30;
   QProcess* correct = Helper({"correct", "1", "40"});
   for (int i = 0; i < 40; ++i) ASSERT_EQ(SaveDiaryDay(session, "2016/12/01", {"会議", QStringLiteral("準備 %1").arg(i)}, {"晴れ"}), 0);
   Finish(correct);

@@ -130,8 +130,10 @@ QString ResolveComponent(const QString& nativeFolder, const QString& name) {
   return found.isEmpty() ? name : found;
 }
 
-QString MapPath(const QString& suitePath) {
-  QString root;
+namespace {
+
+// The root and the components of a suite path; false for a relative path (left to the caller's folder).
+bool SplitSuitePath(const QString& suitePath, QString& root, QStringList& parts) {
   QString rest;
   if (suitePath.size() >= 2 && suitePath[1] == QLatin1Char(':') && suitePath[0].isLetter()) {
     root = DriveRoot(suitePath[0]);
@@ -144,11 +146,28 @@ QString MapPath(const QString& suitePath) {
     root = QString();
     rest = suitePath;
   } else {
-    return suitePath;  // relative: left to the caller's current folder
+    return false;
   }
   rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  QStringList parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
   parts.removeAll(QStringLiteral("."));
+  return true;
+}
+
+}  // namespace
+
+QString SpeltPath(const QString& suitePath) {
+  QString root;
+  QStringList parts;
+  if (!SplitSuitePath(suitePath, root, parts)) return suitePath;
+  if (parts.isEmpty()) return root.isEmpty() ? QStringLiteral("/") : root;
+  return root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+QString MapPath(const QString& suitePath) {
+  QString root;
+  QStringList parts;
+  if (!SplitSuitePath(suitePath, root, parts)) return suitePath;
   if (parts.isEmpty()) return root.isEmpty() ? QStringLiteral("/") : root;
   // The common case, a path spelt as it lies on disk, costs one lookup.
   const QString exact = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));

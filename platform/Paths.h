@@ -24,6 +24,10 @@ QString DriveRoot(QChar letter);
 // Maps a suite path (Windows form) to a native path, resolving existing components case-insensitively.
 // A path that is already native (starts with '/') is only resolved.
 QString MapPath(const QString& suitePath);
+// The native path of a suite path as it is spelt, found without touching the disk: what MapPath gives for a
+// path that lies on disk as spelt. A reader opens this first and asks MapPath only when nothing is there,
+// so the common case costs one open and no lookup beside it.
+QString SpeltPath(const QString& suitePath);
 
 // Joins a suite folder path and a name: JoinPath("\\LXBASEGYO\\LXI", "school.txt").
 QString JoinPath(const QString& folder, const QString& name);

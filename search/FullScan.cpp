@@ -28,17 +28,30 @@
 
 namespace lx::search {
 
-int ReadScanTitle(QStringView text, QString& title) {
-  title.clear();
+bool ScanTitleView(QStringView text, QStringView* title) {
   const qsizetype at = text.indexOf(u",$T");
-  if (at < 0) return -1;
+  if (at < 0) return false;
   const qsizetype start = at + 3;
   qsizetype end = text.indexOf(u",$", start);
   if (end < 0) end = text.size();
-  const QStringView value = text.mid(start, end - start);
-  // A cut never falls inside a surrogate pair.
-  if (value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('2'))) title = store::MidUnits(value.toString(), 2, 10);
-  else title = store::LeftUnits(value.left(11).toString(), 10);
+  QStringView value = text.mid(start, end - start);
+  // At most ten units after a title digit, or of the first eleven without one; a cut never falls inside
+  // a surrogate pair.
+  const bool digit = value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('2'));
+  if (digit) value = value.size() < 2 ? QStringView() : value.mid(1);
+  else value = value.left(11);
+  if (value.size() > 10) value = value.left(value[9].isHighSurrogate() && value[10].isLowSurrogate() ? 9 : 10);
+  *title = value;
+  return true;
+}
+
+int ReadScanTitle(QStringView text, QString& title) {
+  QStringView value;
+  if (!ScanTitleView(text, &value)) {
+    title.clear();
+    return -1;
+  }
+  title = value.toString();
   return 0;
 }
 
@@ -314,8 +327,18 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
           if (count++ == 0) first = i;
         }
         if (count == 0) continue;
-        if (ReadScanTitle(text, title) != 0) title = kScanUnknownTitle;
-        title = CommaBlankToSlash(title);
+        QStringView shown;
+        if (ScanTitleView(text, &shown)) {
+          // The title with its commas and blanks turned into "/", made in one piece.
+          title.resize(shown.size());
+          char16_t* out = reinterpret_cast<char16_t*>(title.data());
+          for (qsizetype u = 0; u < shown.size(); ++u) {
+            const char16_t c = shown.utf16()[u];
+            out[u] = c == u',' || c == u' ' ? u'/' : c;
+          }
+        } else {
+          title = CommaBlankToSlash(kScanUnknownTitle);
+        }
         if (count == 1 && plainWord[static_cast<size_t>(first)] && PlainField(title)) {
           all.push_back(ScanHit{number, weight, words.at(first), title, QString()});
           continue;

@@ -25,5 +25,7 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
 // (a surrogate pair the cut would split is left out).
 // 0, or -1 when the text has no ",$T".
 int ReadScanTitle(QStringView text, QString& title);
+// The same title as a view into `text`; false when the text has no ",$T".
+bool ScanTitleView(QStringView text, QStringView* title);
 
 }  // namespace lx::search

@@ -103,27 +103,31 @@ int ShowSearchDetail(const QString& basicText, DetailFields& fields) {
 }
 
 int HoldingTitle(QStringView holdingText, QString& title) {
-  // The walk of ReadRecordTags, stopping at the first T tag, without collecting the other tags.
+  // The walk of ReadRecordTags, stopping at the first T tag, in one pass over the units: a tag mark is a
+  // ",$" that starts at least three units after the previous one.
   const QStringView text = holdingText.left(511);
-  const QStringView mark = kFieldMark;
-  qsizetype at = text.indexOf(mark);
-  while (at >= 0 && at + 2 < text.size()) {
-    const QChar tag = text[at + 2];
-    const qsizetype next = text.indexOf(mark, at + 3);
-    if (tag == u'T') {
-      qsizetype end = next;
-      if (end < 0) {
-        end = text.indexOf(QStringLiteral("\r\n"), at + 3);
-        if (end < 0) end = text.size();
-      }
-      QStringView value = text.mid(at + 3, end - at - 3);
-      if (value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('2'))) value = value.mid(1);
-      title = value.toString();
-      for (QChar& c : title)
-        if (c == QLatin1Char(',') || c == QLatin1Char(' ')) c = c == QLatin1Char(',') ? QLatin1Char(':') : QLatin1Char('/');
-      return 1;
+  const char16_t* u = text.utf16();
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i + 2 < n; ++i) {
+    if (u[i] != u',' || u[i + 1] != u'$') continue;
+    if (u[i + 2] != u'T') {
+      i += 2;  // the next mark is looked for from three units on
+      continue;
     }
-    at = next;
+    const qsizetype start = i + 3;
+    qsizetype end = start;
+    while (end + 1 < n && !(u[end] == u',' && u[end + 1] == u'$')) ++end;
+    if (end + 1 >= n) {
+      end = text.indexOf(QStringLiteral("\r\n"), start);
+      if (end < 0) end = n;
+    }
+    QStringView value = text.mid(start, end - start);
+    if (value.startsWith(QLatin1Char('1')) || value.startsWith(QLatin1Char('2'))) value = value.mid(1);
+    title.resize(value.size());
+    char16_t* out = reinterpret_cast<char16_t*>(title.data());
+    const char16_t* in = value.utf16();
+    for (qsizetype k = 0; k < value.size(); ++k) out[k] = in[k] == u',' ? u':' : in[k] == u' ' ? u'/' : in[k];
+    return 1;
   }
   return 0;
 }

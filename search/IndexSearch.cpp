@@ -130,7 +130,7 @@ const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& 
   if (it != cache.end()) return it->present ? &*it : nullptr;
   QByteArray bytes;
   IndexFile file;
-  if (store::ReadWhole(platform::MapPath(suitePath), bytes) == 0) {
+  if (store::ReadWholeOf(suitePath, bytes) == 0) {
     ++report.filesRead;
     file.present = true;
     file.text = platform::DecodeWithBom(bytes, platform::Encoding::Cp932);
@@ -146,8 +146,9 @@ namespace {
 
 // The last `count` digits of a number that is not negative, zero-padded.
 QString LastDigits(qint64 n, int count) {
-  QString out(count, QLatin1Char('0'));
-  for (int i = count - 1; i >= 0 && n > 0; --i, n /= 10) out[i] = QChar(u'0' + static_cast<char16_t>(n % 10));
+  QString out(count, Qt::Uninitialized);
+  char16_t* u = reinterpret_cast<char16_t*>(out.data());
+  for (int i = count - 1; i >= 0; --i, n /= 10) u[i] = static_cast<char16_t>(u'0' + n % 10);
   return out;
 }
 
@@ -206,7 +207,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   // Per word, the numbers (as six digits show them) of the lines whose index word holds it, each once; per
   // number, how many words found it.
   QHash<QString, IndexFile> files;
-  QHash<int, int> found;
+  std::vector<int> found;  // the numbers each word found, each once per word
   std::vector<int> numbers;
   for (QString w : state.keyList) {
     if (w.isEmpty() || (w.size() == 1 && !state.switches.oneCharWords)) continue;
@@ -219,22 +220,24 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     MatchWord(*file, w, numbers);
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    for (const int number : numbers) ++found[number];
+    found.insert(found.end(), numbers.begin(), numbers.end());
   }
+  std::sort(found.begin(), found.end());
   // One hit per record in ascending number; the rate is the sum of the weights of the words that found it,
   // a sum above 990 counting as 1000.
   const int unit = 1000 / n;
   QList<std::pair<int, int>> all;  // number, rate
-  all.reserve(found.size());
-  for (auto it = found.cbegin(); it != found.cend(); ++it) {
+  for (size_t i = 0; i < found.size();) {
+    size_t j = i + 1;
+    while (j < found.size() && found[j] == found[i]) ++j;
     int sum = unit;
-    for (int k = 1; k < it.value(); ++k) {
+    for (size_t k = i + 1; k < j; ++k) {
       sum += unit;
       if (sum > 990) sum = 1000;
     }
-    all.append({it.key(), sum});
+    all.append({found[i], sum});
+    i = j;
   }
-  std::sort(all.begin(), all.end());
 
   SlotCache entrySlots;
   // Narrowing by publisher and year, on each hit's own basic record, before the limit.
@@ -260,10 +263,13 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   const int limit = state.switches.maxHits;
   QList<qsizetype> pendingEntries;
   QList<SearchSlot> pendingSlots;
+  QHash<int, QString> rates;  // the few rates a search gives, each made once and shared by its hits
   for (const auto& hit : std::as_const(all)) {
     if (limit > 0 && state.hits.size() >= limit) break;
     state.hits.zn.append(SixDigits(hit.first));
-    state.hits.per.append(FourDigits(hit.second));
+    auto rate = rates.find(hit.second);
+    if (rate == rates.end()) rate = rates.insert(hit.second, FourDigits(hit.second));
+    state.hits.per.append(*rate);
     SearchSlot slot;
     const int r = entrySlots.Read(hit.first, slot);
     if (r == kSlotDiscarded) {

@@ -16,13 +16,9 @@
 namespace lx::search {
 namespace {
 
-int SlotFrom(const QList<store::ZentorySlot>& entrySlots, int fileStatus, int materialNumber, SearchSlot& slot,
-             bool given = false) {
+// The search slot of one entry slot.
+int SlotFrom(const store::ZentorySlot& z, SearchSlot& slot) {
   slot = SearchSlot{};
-  if (fileStatus != 0 && fileStatus != -2) return kSlotNoFile;
-  const int s = given ? 0 : store::EntrySlotOf(materialNumber);
-  if (s >= entrySlots.size()) return kSlotShort;
-  const store::ZentorySlot& z = entrySlots[s];
   slot.state = z.state;
   if (z.state == store::kStateDestroyed) return kSlotDiscarded;
   if (z.state == store::kStateWithdrawn) slot.withdrawnFlag = 1;
@@ -41,7 +37,10 @@ int ReadSearchSlot(int materialNumber, SearchSlot& slot) {
   if (!store::ValidMaterialNumber(materialNumber)) return kSlotNoFile;
   QList<store::ZentorySlot> entrySlots;
   const int r = store::ReadZentoryFile(store::EntryFileOf(materialNumber), entrySlots);
-  return SlotFrom(entrySlots, r, materialNumber, slot);
+  if (r != 0 && r != -2) return kSlotNoFile;
+  const int s = store::EntrySlotOf(materialNumber);
+  if (s >= entrySlots.size()) return kSlotShort;
+  return SlotFrom(entrySlots[s], slot);
 }
 
 int SlotCache::Read(int materialNumber, SearchSlot& slot) {
@@ -51,15 +50,14 @@ int SlotCache::Read(int materialNumber, SearchSlot& slot) {
   auto it = files_.find(k);
   if (it == files_.end()) {
     File f;
-    f.status = store::ReadWhole(platform::MapPath(store::ZentoryPath(k)), f.bytes);
+    f.status = store::ReadWholeOf(store::ZentoryPath(k), f.bytes);
     if (f.status == 0 && f.bytes.size() < store::kZentoryFileSize) f.status = -2;
     it = files_.insert(k, f);
   }
   if (it->status != 0 && it->status != -2) return kSlotNoFile;
   const int s = store::EntrySlotOf(materialNumber);
   if (qsizetype(s + 1) * store::kZentorySlotSize > it->bytes.size()) return kSlotShort;
-  return SlotFrom({store::DecodeZentorySlot(it->bytes.constData() + qsizetype(s) * store::kZentorySlotSize)}, 0, 0, slot,
-                  true);
+  return SlotFrom(store::DecodeZentorySlot(it->bytes.constData() + qsizetype(s) * store::kZentorySlotSize), slot);
 }
 
 int ReadLastMaterialNumber(int* last) {

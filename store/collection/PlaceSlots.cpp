@@ -189,7 +189,7 @@ int ReadSentoryFile(int placeFile, QList<qint32>& entries) {
   entries.clear();
   if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;
   QByteArray bytes;
-  const int rc = ReadWhole(platform::MapPath(SentoryPath(placeFile)), bytes);
+  const int rc = ReadWholeOf(SentoryPath(placeFile), bytes);
   if (rc < 0) return rc;
   const int n = qMin<int>(static_cast<int>(bytes.size() / kSentorySlotSize), kSlotsPerFile);
   entries.reserve(n);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,10 +38,11 @@ int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& ou
   return got == size ? 0 : -4;
 }
 
-int ReadWhole(const QString& nativePath, QByteArray& out) {
-  // One open, one size, reads until the end (a file growing meanwhile is read as far as it has come).
-  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
+namespace {
+
+// Reads the open file `fd` whole and closes it.
+int ReadWholeOpen(int fd, QByteArray& out) {
+  // One size, reads until the end (a file growing meanwhile is read as far as it has come).
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
@@ -63,6 +65,26 @@ int ReadWhole(const QString& nativePath, QByteArray& out) {
   ::close(fd);
   out.truncate(got);
   return 0;
+}
+
+}  // namespace
+
+int ReadWhole(const QString& nativePath, QByteArray& out) {
+  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
+  return ReadWholeOpen(fd, out);
+}
+
+int OpenForReading(const QString& suitePath) {
+  const int fd = ::open(QFile::encodeName(platform::SpeltPath(suitePath)).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
+  return ::open(QFile::encodeName(platform::MapPath(suitePath)).constData(), O_RDONLY | O_CLOEXEC);
+}
+
+int ReadWholeOf(const QString& suitePath, QByteArray& out) {
+  const int fd = OpenForReading(suitePath);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
+  return ReadWholeOpen(fd, out);
 }
 
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes) {

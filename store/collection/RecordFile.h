@@ -11,6 +11,11 @@ namespace lx::store {
 int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& out);
 // Reads a whole file. 0 read; -1 missing; -3 cannot be opened or read.
 int ReadWhole(const QString& nativePath, QByteArray& out);
+// Opens a file of the data folder (a suite path) for reading: as spelt first, through MapPath's lookup of
+// letter case only when nothing lies there as spelt. The descriptor, or -1 with errno set.
+int OpenForReading(const QString& suitePath);
+// ReadWhole of a file of the data folder, opened as OpenForReading opens it.
+int ReadWholeOf(const QString& suitePath, QByteArray& out);
 // Overwrites `bytes` at `offset` of an existing file, never growing it: a range that would pass the end of
 // the file is refused. 0 written; -1 file missing; -3 cannot be opened for update; -4 past the end or
 // short write.

@@ -98,7 +98,7 @@ int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units) {
   if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;
   const KindInfo k = Info(kind);
   QByteArray bytes;
-  const int rc = ReadWhole(platform::MapPath(k.path(placeFile)), bytes);
+  const int rc = ReadWholeOf(k.path(placeFile), bytes);
   if (rc < 0) return rc;
   const int size = k.units * 2;
   const int n = qMin<int>(static_cast<int>(bytes.size() / size), kSlotsPerFile);
@@ -118,7 +118,7 @@ int VisitSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records,
     if (r >= 0 && r < kSlotsPerFile) wanted.append(r);
   std::sort(wanted.begin(), wanted.end());
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-  const int fd = ::open(QFile::encodeName(platform::MapPath(k.path(placeFile))).constData(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenForReading(k.path(placeFile));
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
   // Records closer than this are read in one go with the ones between them.
   constexpr int kGap = 8;
@@ -171,7 +171,7 @@ int ReadSyosiFileBytes(RecordKind kind, int placeFile, QByteArray& buffer, int* 
     return 0;
   }
   const KindInfo k = Info(kind);
-  const int rc = ReadWhole(platform::MapPath(k.path(placeFile)), buffer);
+  const int rc = ReadWholeOf(k.path(placeFile), buffer);
   if (rc < 0) {
     *status = rc;
     return 0;

@@ -8,7 +8,7 @@
 // The collection is laid out on a fresh temporary data root: entry slots, place slots, full basic and holding
 // record files built from synthetic Japanese records with the registration's own record builders, and the
 // index word files of every material built with the registration's own word builder. Times are medians of
-// five runs on a warm page cache. Each result prints a digest of its hits (numbers, rates and titles in
+// interleaved rounds on a warm page cache (each side against its yardstick, in turn). Each result prints a digest of its hits (numbers, rates and titles in
 // order), so that two builds can be compared on the same collection.
 //
 //   build/bin/search_bench [materials ...]      (default 10000 100000; 300000 takes a few minutes)
@@ -198,44 +198,70 @@ void RunCollection(int n) {
   queries.append({"two words", {candidates[1].first, candidates[4].first}});
   for (qsizetype i = candidates.size() - 3; i < candidates.size(); ++i) queries.append({"rare word", {candidates[i].first}});
 
-  QList<QStringList> anchorQueries;
-  for (const Query& q : queries) anchorQueries << q.words;
-  const lx::bench::AnchorResult anchor = lx::bench::RunFts5Anchor(texts, anchorQueries);
-  if (!anchor.ok) std::printf("FTS5 anchor not run (%s): the read limit only\n", qPrintable(anchor.error));
-
-  QHash<QString, std::pair<double, double>> ratioSums;  // kind -> (ours, anchor)
-  // LX_BENCH_REPEATS: more runs of each index query (for a profiler).
-  const int repeats = std::max(5, qEnvironmentVariableIntValue("LX_BENCH_REPEATS"));
-  for (qsizetype qi = 0; qi < queries.size(); ++qi) {
-    const Query& q = queries[qi];
+  // Rounds of both sides in turn (each query ours then the anchor's, the other way round in every second
+  // round), the median of each side's runs: both meet the same moments of a loaded machine.
+  lx::bench::Fts5Session anchor(texts);
+  if (!anchor.ok()) std::printf("FTS5 anchor not run (%s): the read limit only\n", qPrintable(anchor.error()));
+  // LX_BENCH_REPEATS: more rounds (for a profiler).
+  const int rounds = std::max(9, qEnvironmentVariableIntValue("LX_BENCH_REPEATS"));
+  struct Measured {
+    QList<double> ours, theirs;
+    int hits = 0, anchorHits = 0;
     lx::search::SearchState result;
-    int hits = 0;
-    const double ms = lx::bench::MedianMs(repeats, [&] {
+  };
+  QList<Measured> measured(queries.size());
+  auto runOurs = [&](qsizetype qi) {
+    Measured& m = measured[qi];
+    m.ours.append(lx::bench::TimeMs([&] {
       lx::search::SearchState s = PlainSearch(sentories);
-      s.keyList = q.words;
-      hits = lx::search::SearchIndexFiles(s);
-      result = s;
-    });
-    lx::search::SortSearchResults(result, 0);
-    if (anchor.ok && qi < anchor.queries.size()) {
-      const lx::bench::AnchorQuery& a = anchor.queries[qi];
-      auto& sum = ratioSums[QLatin1String(q.kind)];
-      sum.first += ms;
-      sum.second += a.ms;
-      std::printf("index search %-9s %-24s %6d hits %8.2f ms | FTS5 %6d hits %8.2f ms | %.2fx  [%s]\n", q.kind,
-                  qPrintable(q.words.join(QLatin1Char(' '))), hits, ms, a.hits, a.ms, ms / std::max(1e-6, a.ms),
-                  qPrintable(Digest(result)));
-    } else {
-      std::printf("index search %-9s %-24s %6d hits %8.2f ms  [%s]\n", q.kind, qPrintable(q.words.join(QLatin1Char(' '))),
-                  hits, ms, qPrintable(Digest(result)));
+      s.keyList = queries[qi].words;
+      m.hits = lx::search::SearchIndexFiles(s);
+      m.result = std::move(s);
+    }));
+  };
+  auto runAnchor = [&](qsizetype qi) {
+    double ms = 0;
+    if (anchor.ok() && anchor.Query(queries[qi].words, &ms, &measured[qi].anchorHits)) measured[qi].theirs.append(ms);
+  };
+  for (int round = -1; round < rounds; ++round) {  // round -1 warms both sides and is not counted
+    for (qsizetype qi = 0; qi < queries.size(); ++qi) {
+      if (round % 2 == 0) {
+        runOurs(qi);
+        runAnchor(qi);
+      } else {
+        runAnchor(qi);
+        runOurs(qi);
+      }
+      if (round < 0) measured[qi].ours.clear(), measured[qi].theirs.clear();
     }
   }
+  QHash<QString, std::pair<double, double>> ratioSums;  // kind -> (ours, anchor)
+  for (qsizetype qi = 0; qi < queries.size(); ++qi) {
+    const Query& q = queries[qi];
+    Measured& m = measured[qi];
+    lx::search::SortSearchResults(m.result, 0);
+    const double ms = lx::bench::Median(m.ours);
+    if (!m.theirs.isEmpty()) {
+      const double a = lx::bench::Median(m.theirs);
+      auto& sum = ratioSums[QLatin1String(q.kind)];
+      sum.first += ms;
+      sum.second += a;
+      std::printf("index search %-9s %-24s %6d hits %8.2f ms | FTS5 %6d hits %8.2f ms | %.2fx  [%s]\n", q.kind,
+                  qPrintable(q.words.join(QLatin1Char(' '))), m.hits, ms, m.anchorHits, a, ms / std::max(1e-6, a),
+                  qPrintable(Digest(m.result)));
+    } else {
+      std::printf("index search %-9s %-24s %6d hits %8.2f ms  [%s]\n", q.kind, qPrintable(q.words.join(QLatin1Char(' '))),
+                  m.hits, ms, qPrintable(Digest(m.result)));
+    }
+  }
+  std::printf("(medians of %d interleaved rounds)\n", rounds);
   for (const char* kind : {"one word", "two words", "rare word"}) {
     const auto sum = ratioSums.value(QLatin1String(kind));
     if (sum.second > 0) std::printf("index search %s: %.2fx FTS5's time (all hits with titles)\n", kind, sum.first / sum.second);
   }
 
-  // Full scan and classification search against the read limit of the same files.
+  // Full scan and classification search against the read limit of the same files, again in rounds of all
+  // of them in turn.
   QStringList basicFiles, allFiles;
   for (const QString& name : sentories) {
     const int k = lx::search::SentoryNumberOfName(name);
@@ -244,39 +270,53 @@ void RunCollection(int n) {
   }
   qint64 basicBytes = 0, allBytes = 0;
   lx::bench::ReadLimitMs(allFiles);  // warm the page cache
-  const double basicLimit = lx::bench::MedianMs(5, [&] { lx::bench::ReadLimitMs(basicFiles, &basicBytes); });
-  const double allLimit = lx::bench::MedianMs(5, [&] { lx::bench::ReadLimitMs(allFiles, &allBytes); });
+  QList<double> basicLimit, allLimit, scanMs[2], bunruiMs;
+  lx::search::SearchState base[2], scanResult[2], bunruiResult;
+  int scanHits[2] = {0, 0}, bunruiHits = 0;
+  for (int h = 0; h < 2; ++h) {
+    base[h] = PlainSearch(sentories);
+    base[h].switches.holdingRecords = h == 1;
+    lx::search::BuildSearchKeyList(base[h], kQuery);
+  }
+  const int scanRounds = 7;
+  for (int round = -1; round < scanRounds; ++round) {
+    QList<double> b, a, s[2], c;
+    b.append(lx::bench::ReadLimitMs(basicFiles, &basicBytes));
+    for (int h = 0; h < 2; ++h) {
+      if (h == 1) a.append(lx::bench::ReadLimitMs(allFiles, &allBytes));
+      s[h].append(lx::bench::TimeMs([&] {
+        lx::search::SearchState st = base[h];
+        scanHits[h] = lx::search::ScanCollection(st);
+        scanResult[h] = std::move(st);
+      }));
+    }
+    c.append(lx::bench::TimeMs([&] {
+      lx::search::SearchState st = PlainSearch(sentories);
+      bunruiHits = lx::search::SearchByBunrui(st, QStringLiteral("９１３"), false);
+      bunruiResult = std::move(st);
+    }));
+    if (round < 0) continue;  // the warming round
+    basicLimit << b;
+    allLimit << a;
+    scanMs[0] << s[0];
+    scanMs[1] << s[1];
+    bunruiMs << c;
+  }
+  const double basic = lx::bench::Median(basicLimit), all = lx::bench::Median(allLimit);
   std::printf("read limit: %.0f MB of basic records in %.1f ms, %.0f MB with the holding records in %.1f ms\n",
-              static_cast<double>(basicBytes) / 1e6, basicLimit, static_cast<double>(allBytes) / 1e6, allLimit);
-  for (bool holdings : {false, true}) {
-    lx::search::SearchState base = PlainSearch(sentories);
-    base.switches.holdingRecords = holdings;
-    lx::search::BuildSearchKeyList(base, kQuery);
-    lx::search::SearchState result;
-    int hits = 0;
-    const double ms = lx::bench::MedianMs(5, [&] {
-      lx::search::SearchState s = base;
-      hits = lx::search::ScanCollection(s);
-      result = s;
-    });
-    lx::search::SortSearchResults(result, 0);
-    const double limit = holdings ? allLimit : basicLimit;
+              static_cast<double>(basicBytes) / 1e6, basic, static_cast<double>(allBytes) / 1e6, all);
+  for (int h = 0; h < 2; ++h) {
+    lx::search::SortSearchResults(scanResult[h], 0);
+    const double ms = lx::bench::Median(scanMs[h]);
     std::printf("full scan%-14s %d words (%s), %d hits, %.1f ms = %.2fx the read limit  [%s]\n",
-                holdings ? " with holdings" : "", static_cast<int>(base.keyList.size()),
-                qPrintable(base.keyList.join(QLatin1Char(' '))), hits, ms, ms / std::max(1e-6, limit),
-                qPrintable(Digest(result)));
+                h == 1 ? " with holdings" : "", static_cast<int>(base[h].keyList.size()),
+                qPrintable(base[h].keyList.join(QLatin1Char(' '))), scanHits[h], ms, ms / std::max(1e-6, h ? all : basic),
+                qPrintable(Digest(scanResult[h])));
   }
-  {
-    lx::search::SearchState result;
-    int hits = 0;
-    const double ms = lx::bench::MedianMs(5, [&] {
-      lx::search::SearchState s = PlainSearch(sentories);
-      hits = lx::search::SearchByBunrui(s, QStringLiteral("９１３"), false);
-      result = s;
-    });
-    std::printf("classification search 913: %d hits, %.1f ms = %.2fx the read limit  [%s]\n", hits, ms,
-                ms / std::max(1e-6, basicLimit), qPrintable(Digest(result)));
-  }
+  const double ms = lx::bench::Median(bunruiMs);
+  std::printf("classification search 913: %d hits, %.1f ms = %.2fx the read limit  [%s]\n", bunruiHits, ms,
+              ms / std::max(1e-6, basic), qPrintable(Digest(bunruiResult)));
+  std::printf("(medians of %d rounds of the read limit and the scans in turn)\n", scanRounds);
 }
 
 }  // namespace

@@ -12,11 +12,30 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/EntryState.h"
 #include "store/collection/PlaceSlots.h"
+#include "store/collection/RecordFile.h"
 #include "store/collection/StatisticsRecords.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::store {
 namespace {
+
+// A reader opens the file as spelt and looks the letter case up only when nothing lies there as spelt.
+TEST(RecordFileReading, FilesAreReadAsSpeltOrWhateverTheirCase) {
+  platform::TestRoots roots;
+  ASSERT_TRUE(QDir().mkpath(roots.data() + "/lxbasedat/zentory"));
+  QFile f(roots.data() + "/lxbasedat/zentory/ZENTORY3");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("abc");
+  f.close();
+  QByteArray bytes;
+  EXPECT_EQ(ReadWholeOf(QStringLiteral("\\lxbasedat\\zentory\\ZENTORY3"), bytes), 0);
+  EXPECT_EQ(bytes, QByteArray("abc"));
+  bytes.clear();
+  EXPECT_EQ(ReadWholeOf(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory3"), bytes), 0);
+  EXPECT_EQ(bytes, QByteArray("abc"));
+  EXPECT_EQ(ReadWholeOf(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory4"), bytes), -1);
+  EXPECT_EQ(ReadWholeOf(QStringLiteral("\\LXBASEDAT\\ZENTORY"), bytes), -3);  // a folder
+}
 
 class CollectionFiles : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "FloatingPanel.h"
 #include "ui/ClickLabel.h"
 
 #include "platform/CommaText.h"
@@ -162,8 +163,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   p->addWidget(Bselzero, 2, 1);
   p->addWidget(BsetTKT, 2, 2);
   p->addWidget(closeDay, 2, 3);
-  PdayKTK->hide();
-  d->addWidget(PdayKTK, 5, 0, 1, 3);
+  FloatPanel(PdayKTK, QPoint(60, 200), QSize(860, 400));
   PCtoukei->addTab(day, QStringLiteral("月別クラス別貸出統計"));
 
   // ---- per-title statistics ----
@@ -243,8 +243,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   k->addWidget(BktkMkdata, 2, 2);
   k->addWidget(BktkCh, 2, 3);
   k->addWidget(BsaveKozin, 2, 4);
-  Pkozinsum->hide();
-  u->addWidget(Pkozinsum, 3, 0, 1, 2);
+  FloatPanel(Pkozinsum, QPoint(40, 240), QSize(900, 360));
   auto* userLinks = new QHBoxLayout;
   const char* const userCaptions[] = {"パネルを閉じる", "パネル再表示", "∧", "∨", "▲", "▼"};
   for (int i = 0; i < 6; ++i) {
@@ -544,7 +543,7 @@ void TKtoukeiDialog::SGdayTKSClick(int row) {
   Bselzero->setText(QStringLiteral("指定をゼロに"));
   zeroLimit = 99999;
   SGdayTKS2->scrollToTop();
-  PdayKTK->show();
+  ShowPanel(PdayKTK);
 }
 
 void TKtoukeiDialog::BselzeroClick() {
@@ -689,7 +688,7 @@ void TKtoukeiDialog::TtkScroll(int link) {
 void TKtoukeiDialog::UserLink(int link) {
   switch (link) {
     case 0: Pkozinsum->hide(); break;
-    case 1: Pkozinsum->show(); break;
+    case 1: ShowPanel(Pkozinsum); break;
     case 2: SGtkAll->verticalScrollBar()->setValue(std::max(1, SGtkAll->verticalScrollBar()->value() - 7)); break;
     case 3: SGtkAll->verticalScrollBar()->setValue(SGtkAll->verticalScrollBar()->value() + 7); break;
     case 4: LBuserlist->verticalScrollBar()->setValue(std::max(0, LBuserlist->verticalScrollBar()->value() - 22)); break;
@@ -846,7 +845,7 @@ void TKtoukeiDialog::BchktkClick() {
   SetPanelMode(false);
   BsaveKozin->setEnabled(false);
   BktkCh->setEnabled(false);
-  Pkozinsum->show();
+  ShowPanel(Pkozinsum);
 }
 
 void TKtoukeiDialog::BktkMkdataClick() {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "EntryAnalysis.h"
+#include "FloatingPanel.h"
 #include "SyosiChecks.h"
 #include "U_entory.h"
 #include "frame/OpLog.h"
@@ -54,6 +55,15 @@ int ReadEbaseForCheck(int& lastNumber, int& lastPlaceFile) {
   lastNumber = e.lastMaterialNumber;
   lastPlaceFile = e.lastPlaceFile;
   return 0;
+}
+
+QPoint ResultPanelPosition(int section) {
+  switch (section) {
+    case 2: return {271, 76};
+    case 3: return {192, 96};
+    case 4: return {192, 215};
+    default: return {165, 226};
+  }
 }
 
 TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(parent), program_(program) {
@@ -181,8 +191,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   auto* closeResult = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pkekka);
   closeResult->setLinkStyle();
   k->addWidget(closeResult, 5, 1);
-  Pkekka->hide();
-  right->addWidget(Pkekka);
+  FloatPanel(Pkekka, ResultPanelPosition(1));
 
   Ptaisyo = new QGroupBox(QStringLiteral("◆修復失敗時の対処"), this);
   auto* t = new QVBoxLayout(Ptaisyo);
@@ -194,8 +203,8 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   auto* closeTaisyo = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Ptaisyo);
   closeTaisyo->setLinkStyle();
   t->addWidget(closeTaisyo);
-  Ptaisyo->hide();
-  right->addWidget(Ptaisyo);
+  Ptaisyo->setFixedWidth(420);
+  FloatPanel(Ptaisyo, QPoint(300, 260));
 
   Psetumei = new QGroupBox(QStringLiteral("LXBASEV4での書誌の記録について"), this);
   auto* e = new QVBoxLayout(Psetumei);
@@ -207,8 +216,8 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   auto* closeSetumei = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Psetumei);
   closeSetumei->setLinkStyle();
   e->addWidget(closeSetumei);
-  Psetumei->hide();
-  right->addWidget(Psetumei);
+  Psetumei->setFixedWidth(480);
+  FloatPanel(Psetumei, QPoint(240, 120));
   body->addLayout(right, 1);
   v->addLayout(body, 1);
 
@@ -266,9 +275,9 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
 
   connect(Bdelsel, &QPushButton::clicked, this, &TSyosiDialog::BdelselClick);
   connect(Bztkidou, &QPushButton::clicked, this, &TSyosiDialog::BztkidouClick);
-  connect(explain, &ui::ClickLabel::clicked, Psetumei, &QWidget::show);
+  connect(explain, &ui::ClickLabel::clicked, Psetumei, [this] { ShowPanel(Psetumei); });
   connect(closeSetumei, &ui::ClickLabel::clicked, Psetumei, &QWidget::hide);
-  connect(failureHelp, &ui::ClickLabel::clicked, Ptaisyo, &QWidget::show);
+  connect(failureHelp, &ui::ClickLabel::clicked, Ptaisyo, [this] { ShowPanel(Ptaisyo); });
   connect(closeTaisyo, &ui::ClickLabel::clicked, Ptaisyo, &QWidget::hide);
   connect(closeResult, &ui::ClickLabel::clicked, Pkekka, &QWidget::hide);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -427,7 +436,10 @@ void TSyosiDialog::RepairClick(int section) {
   Lcount[section]->setText(QString::number(lines.size()));
   Brepair[section]->setEnabled(false);
   if (kind == RepairKind::FD && lines.isEmpty()) ui::ShowMessage(this, kNothingFound);
-  else Pkekka->show();
+  else {
+    Pkekka->move(ResultPanelPosition(section));
+    ShowPanel(Pkekka);
+  }
 }
 
 void TSyosiDialog::BdelselClick() {

@@ -3,6 +3,7 @@
 // and entry files over one list of findings, the control record's last numbers and the start of the
 // registration program.
 #include <QDialog>
+#include <QPoint>
 
 #include "C_datamente.h"
 #include "RepairRuns.h"
@@ -20,6 +21,9 @@ namespace lx::datamente {
 // The control record's last material number and last place file, read without creating the file.
 // 0 read; -1 \LXBASEDAT missing; -2 Ebase missing or not readable.
 int ReadEbaseForCheck(int& lastNumber, int& lastPlaceFile);
+
+// Where the result panel opens after a repair of a section (1 ZN, 2 FD, 3 SE, 4 ZE).
+QPoint ResultPanelPosition(int section);
 
 class TSyosiDialog : public QDialog {
   Q_OBJECT

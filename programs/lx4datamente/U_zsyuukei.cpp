@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "EntryTools.h"
+#include "FloatingPanel.h"
 #include "RepairRuns.h"
 #include "TitlelessCheck.h"
 #include "platform/Launch.h"
@@ -123,8 +124,7 @@ TZsyuukeiDialog::TZsyuukeiDialog(CDatamente& program, QWidget* parent) : QDialog
   z->addWidget(LnoZentory, 2, 2, 1, 2);
   z->addWidget(BdelZetrFile, 3, 2, 1, 2);
   z->addWidget(closeZ, 4, 2, 1, 2);
-  PsyosiZkensa->hide();
-  v->addWidget(PsyosiZkensa, 1);
+  FloatPanel(PsyosiZkensa, QPoint(20, 190), QSize(860, 380));
 
   PsyosiSkensa = new QGroupBox(QStringLiteral("未登録データの再構成"), this);
   PsyosiSkensa->setObjectName(QStringLiteral("PsyosiSkensa"));
@@ -219,7 +219,7 @@ bool TZsyuukeiDialog::eventFilter(QObject* watched, QEvent* event) {
   // While no panel is open, the mouse over a "検査" button shows that button's panel as a preview.
   QWidget* panel = watched == BsyosiZkensa ? PsyosiZkensa : watched == BsyosiSkensa ? PsyosiSkensa : nullptr;
   const int mode = watched == BsyosiZkensa ? 2 : 3;
-  if (panel && event->type() == QEvent::Enter && panelMode == 0) panel->show();
+  if (panel && event->type() == QEvent::Enter && panelMode == 0) ShowPanel(panel);
   if (panel && event->type() == QEvent::Leave && panelMode != mode) panel->hide();
   return QDialog::eventFilter(watched, event);
 }
@@ -246,7 +246,7 @@ void TZsyuukeiDialog::BzsyuukeiClick() {
 
 void TZsyuukeiDialog::BsyosiZkensaClick() {
   panelMode = 2;
-  PsyosiZkensa->show();
+  ShowPanel(PsyosiZkensa);
   SetButtons(false);
 }
 

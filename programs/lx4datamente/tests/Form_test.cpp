@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,7 +15,9 @@
 
 #include "Collection.h"
 #include "U_datamente.h"
+#include "U_ktoukei.h"
 #include "U_syosi.h"
+#include "U_zsyuukei.h"
 #include "backup/ImageBackup.h"
 #include "frame/KidouRecord.h"
 #include "platform/Clock.h"
@@ -182,6 +186,44 @@ TEST(DatamenteProgram, RunsUnattended) {
   while (it.hasNext()) oplog += QString::fromUtf8(Read(it.next()));
   EXPECT_TRUE(oplog.contains("402001")) << oplog.toStdString();
   EXPECT_TRUE(oplog.contains("402002"));
+}
+
+
+TEST_F(DatamenteForm, CheckDialogPanelsFloatAtTheirPlacesAndFollowADrag) {
+  test::HandBuiltCollection();
+  auto form = Open();
+  TSyosiDialog& d = *form->syosiDialog;
+  d.show();
+  d.FormActivate();
+  // The result panel opens at its section's place, outside the dialog's layout.
+  d.CheckClick(4);
+  d.RepairClick(4);
+  ASSERT_FALSE(d.Pkekka->isHidden());
+  EXPECT_EQ(d.Pkekka->parentWidget(), &d);
+  EXPECT_EQ(d.Pkekka->pos(), ResultPanelPosition(4));
+  EXPECT_EQ(ResultPanelPosition(4), QPoint(192, 215));
+  // The same for the tally dialog's entry-file panel and the statistics dialog's day and result panels,
+  // which lie over their dialogs outside the layouts.
+  form->zsyuukeiDialog->show();
+  form->ktoukeiDialog->show();
+  for (QWidget* panel : {d.Pkekka, d.Psetumei, d.Ptaisyo, form->zsyuukeiDialog->PsyosiZkensa,
+                         form->ktoukeiDialog->PdayKTK, form->ktoukeiDialog->Pkozinsum}) {
+    for (QLayout* l : panel->parentWidget()->findChildren<QLayout*>(Qt::FindDirectChildrenOnly))
+      EXPECT_EQ(l->indexOf(panel), -1) << panel->objectName().toStdString();
+    panel->show();
+    const QPoint start = panel->pos();
+    auto mouse = [](QEvent::Type type, QPoint global) {
+      return QMouseEvent(type, QPointF(5, 5), QPointF(global), Qt::LeftButton,
+                         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    };
+    QMouseEvent press = mouse(QEvent::MouseButtonPress, {200, 200});
+    QCoreApplication::sendEvent(panel, &press);
+    QMouseEvent move = mouse(QEvent::MouseMove, {230, 190});
+    QCoreApplication::sendEvent(panel, &move);
+    QMouseEvent release = mouse(QEvent::MouseButtonRelease, {240, 195});
+    QCoreApplication::sendEvent(panel, &release);
+    EXPECT_EQ(panel->pos(), start + QPoint(40, -5)) << panel->objectName().toStdString();
+  }
 }
 
 }  // namespace

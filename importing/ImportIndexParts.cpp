@@ -2,13 +2,7 @@
 
 namespace lx::importing {
 
-QStringList IndexSlashParts(const QString& text) {
-  QStringList parts = text.split(QChar(0xFF0F));
-  if (!parts.isEmpty()) parts.last() = parts.last().left(300);
-  return parts;
-}
-
-QString SplitNameWords(const QString& text, QStringList& filed) {
+QString SplitNameWords(index::IndexBuildCutter& cutter, const QString& text) {
   if (text.isEmpty()) return QString();
   QString t = text;
   t.replace(QChar(0x3000), QLatin1Char(' '));
@@ -22,8 +16,8 @@ QString SplitNameWords(const QString& text, QStringList& filed) {
     given = d < 0 ? rest : rest.left(d);
     if (given.contains(QLatin1Char('-'))) given.clear();
   }
-  if (!family.isEmpty()) filed << family;
-  if (!given.isEmpty()) filed << given;
+  if (!family.isEmpty()) cutter.AddIndexWord(family);
+  if (!given.isEmpty()) cutter.AddIndexWord(given);
   return family + given;
 }
 
@@ -50,7 +44,7 @@ int IndexSubjectHeadings(const QString& text, IndexPartTable& table) {
   return n + 1;
 }
 
-QString IndexSeriesParts(const QString& text, int index, IndexPartTable& table) {
+QString IndexSeriesParts(QString text, int index, IndexPartTable& table) {  // by value: the slot may be `text`
   if (text.isEmpty()) return QStringLiteral("0");
   qsizetype at = text.indexOf(QLatin1Char('/'));
   if (at == 0) return QStringLiteral("0");
@@ -60,13 +54,22 @@ QString IndexSeriesParts(const QString& text, int index, IndexPartTable& table) 
   return text.mid(at + 1);
 }
 
-QString FileCodeIndexWord(const QString& text) {
-  QString kept;
-  for (const QChar c : text.left(17)) {
-    if (c == QLatin1Char('(')) break;
-    if (c != QLatin1Char('-')) kept += c;
+void IndexSubjectWords(index::IndexBuildCutter& cutter, const QString& value) {
+  IndexPartTable table;
+  const int n = IndexSubjectHeadings(value, table);
+  // The piece in front of the rest's slash goes to a scratch slot: the overflow headings are kept.
+  IndexPartTable scratch;
+  for (int j = 0; j < n; ++j) {
+    if (table.parts[j].isEmpty()) continue;
+    const QString rest = IndexSeriesParts(table.parts[j], j, table);
+    if (!table.parts[j].isEmpty()) cutter.AddSubjectWords(table.parts[j]);
+    table.parts[j].clear();
+    if (rest.isEmpty()) continue;
+    const QString rest2 = IndexSeriesParts(rest, -1, scratch);
+    cutter.AddSubjectWords(rest);
+    if (!rest2.isEmpty()) cutter.AddSubjectWords(rest2);
   }
-  return kept;
+  if (!table.overflow.isEmpty()) cutter.AddSubjectWords(table.overflow);
 }
 
 }  // namespace lx::importing

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "frame/OpLog.h"
+#include "importing/ImportIndexParts.h"
 #include "index/IndexFileBatch.h"
 #include "index/IndexRecordItems.h"
 #include "index/IndexWordCutting.h"
@@ -27,7 +28,10 @@ QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& bas
   index::IndexBuildItems items;
   index::ParseBasicRecordForIndex(basic, items);
   index::ParseHoldingRecordForIndex(holding, items);
-  index::CutStandardItemWords(cutter, items, index::StandardBuildItems());
+  index::ImportItemRules rules;
+  rules.splitName = &SplitNameWords;
+  rules.subject = &IndexSubjectWords;
+  index::CutStandardItemWords(cutter, items, index::StandardBuildItems(), rules);
   QStringList words = cutter.words();
   index::FinishIndexWordList(words, cutter.dictionaryWords());
   static const QString kSmall = QStringLiteral("ぁぃぅぇぉっゃゅょゎをんァィゥェォッャュョヮヲン");

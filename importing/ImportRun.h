@@ -90,7 +90,8 @@ int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, b
                         bool* newPlace = nullptr);
 
 // The index words of a registered record: the standard items of its basic text and the holding
-// classification, dictionary words merged, no single kanji, no word that starts with a small kana, を or ん;
+// classification (names and subject headings by the import's own rules, ImportIndexParts.h), dictionary
+// words merged, no single kanji, no word that starts with a small kana, を or ん;
 // ready for index::IndexFileBatch.
 QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basicText, const QString& holdingText);
 

@@ -92,10 +92,11 @@ void SeriesSteps(IndexBuildCutter& c, const QString& value) {
   }
 }
 
-void AuthorSteps(IndexBuildCutter& c, const std::array<QString, 4>& names) {
+void AuthorSteps(IndexBuildCutter& c, const std::array<QString, 4>& names, QString (*split)(IndexBuildCutter&, const QString&) = nullptr) {
   for (const QString& n : names) {
     if (n.isEmpty()) continue;
-    const QString joined = c.SplitAuthorNameForIndex(store::FoldAsciiCase(n));
+    const QString folded = store::FoldAsciiCase(n);
+    const QString joined = split ? split(c, folded) : c.SplitAuthorNameForIndex(folded);
     if (!joined.isEmpty()) c.AddIndexWord(joined);
   }
 }
@@ -252,7 +253,9 @@ void CutSelectedItemWords(IndexBuildCutter& c, const IndexBuildItems& it, const 
   CleanUpWords(c.words(), false);
 }
 
-void CutStandardItemWords(IndexBuildCutter& c, const IndexBuildItems& it, const BuildItemSwitches& on) {
+void CutStandardItemWords(IndexBuildCutter& c, const IndexBuildItems& it, const BuildItemSwitches& on,
+                          const ImportItemRules& rules) {
+  const auto subject = [&](const QString& v) { rules.subject ? rules.subject(c, v) : c.AddSubjectItemWords(v); };
   c.Clear();
   TitleSteps(c, it.T1);
   TitleSteps(c, it.T2);
@@ -260,11 +263,11 @@ void CutStandardItemWords(IndexBuildCutter& c, const IndexBuildItems& it, const 
   TitleSteps(c, it.t2);
   SeriesSteps(c, it.S);
   SeriesSteps(c, it.s);
-  AuthorSteps(c, it.A);
-  AuthorSteps(c, it.a);
-  if (!it.K.isEmpty()) c.AddSubjectItemWords(it.K);
+  AuthorSteps(c, it.A, rules.splitName);
+  AuthorSteps(c, it.a, rules.splitName);
+  if (!it.K.isEmpty()) subject(it.K);
   if (!it.m.isEmpty()) c.AddSubjectWords(it.m);
-  if (!it.k.isEmpty()) c.AddSubjectItemWords(it.k);
+  if (!it.k.isEmpty()) subject(it.k);
   NoteSteps(c, it.N);
   ClassSteps(c, it);
   if (on[kItemIsbn] && !it.i.isEmpty()) c.AddIsbnWord(it.i);

@@ -58,6 +58,13 @@ void ParseHoldingRecordForIndex(const QString& text, IndexBuildItems& items);
 // cut and the word list cleaned up. The cutter's lists are emptied first; the dictionary words stay in
 // its dictionary-word list for FinishIndexWordList.
 void CutSelectedItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on);
-void CutStandardItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on);
+// The bulk import cuts names and subject headings by its own rules: `splitName` files the family and given
+// name words and returns the joined name, `subject` files the words of a subject value; null: the builder's.
+struct ImportItemRules {
+  QString (*splitName)(IndexBuildCutter& cutter, const QString& name) = nullptr;
+  void (*subject)(IndexBuildCutter& cutter, const QString& value) = nullptr;
+};
+void CutStandardItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on,
+                          const ImportItemRules& rules = {});
 
 }  // namespace lx::index

@@ -298,7 +298,7 @@ namespace {
 
 // "0" for an empty text or one beginning with "/"; else the text after the first "/" (else "／"), the text
 // before it going to *part; empty without a slash.
-QString SplitSlashPart(const QString& text, QString* part) {
+QString SplitSlashPart(QString text, QString* part) {  // by value: `part` may be `text` itself
   if (text.isEmpty() || text.startsWith(QLatin1Char('/'))) return QStringLiteral("0");
   qsizetype at = text.indexOf(QLatin1Char('/'));
   if (at < 0) at = text.indexOf(QChar(kBreak));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -186,5 +187,15 @@ QRect BoundsOf(const QWidget* window) { return QRect(window->pos(), window->size
 
 void ZoomWindowIn(QWidget* window) { SetBounds(window, ZoomInBounds(BoundsOf(window))); }
 void ZoomWindowOut(QWidget* window, const QSize& minimum) { SetBounds(window, ZoomOutBounds(BoundsOf(window), minimum)); }
+
+QLabel* GestureHintPicture(QWidget* parent, const QString& hint) {
+  auto* l = new QLabel(QStringLiteral("☝"), parent);
+  l->setToolTip(hint);
+  l->setStatusTip(hint);
+  l->setStyleSheet(QStringLiteral("font-size: 20px; color: #4a7;"));
+  l->adjustSize();
+  l->hide();
+  return l;
+}
 
 }  // namespace lx::ui

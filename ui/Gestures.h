@@ -26,6 +26,8 @@
 
 #include <initializer_list>
 
+class QLabel;
+
 class QWidget;
 
 namespace lx::ui {
@@ -98,5 +100,9 @@ QRect ZoomOutBounds(const QRect& bounds, const QSize& minimum);
 // Applies them to a window's outer position and client size.
 void ZoomWindowIn(QWidget* window);
 void ZoomWindowOut(QWidget* window, const QSize& minimum);
+
+// The picture that shows where a window takes gestures, with its hint "Windows Touch&Gesture のスペースです。…"
+// as tool tip and status tip; hidden until the window shows it in touch mode.
+QLabel* GestureHintPicture(QWidget* parent, const QString& hint);
 
 }  // namespace lx::ui

@@ -271,25 +271,32 @@ TEST_F(TwoProcessLock, ExactlyOneTakesAnEmptyLockFile) {
 TEST_F(TwoProcessLock, TheOtherWaitsThenGetsItOrGivesUp) {
   if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
   const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";
+  // The waiter is started first and tries once told to, so that a slow start of its process never lets the
+  // holder's time run out before the first try.
   {
     QProcess holder, waiter;
+    const QString go = roots.base() + "/wait0";
+    Start(waiter, 2, 5, 0, go);
     Start(holder, 1, 0, 2000, QString());
-    for (int i = 0; i < 500 && !QFile::exists(lock); ++i) QThread::msleep(10);
+    for (int i = 0; i < 3000 && !QFile::exists(lock); ++i) QThread::msleep(10);
     ASSERT_TRUE(QFile::exists(lock));
     QElapsedTimer t;
     t.start();
-    Start(waiter, 2, 5, 0, QString());
+    QFile(go).open(QIODevice::WriteOnly);
     EXPECT_EQ(Result(waiter), 1);
     EXPECT_GE(t.elapsed(), 900);  // it had to wait at least once
     EXPECT_EQ(Result(holder), 1);
   }
   {
     QProcess holder, waiter;
+    const QString go = roots.base() + "/wait1";
+    Start(waiter, 2, 1, 0, go);
     Start(holder, 1, 0, 5000, QString());
-    for (int i = 0; i < 500 && !QFile::exists(lock); ++i) QThread::msleep(10);
+    for (int i = 0; i < 3000 && !QFile::exists(lock); ++i) QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(lock));
     QElapsedTimer t;
     t.start();
-    Start(waiter, 2, 1, 0, QString());
+    QFile(go).open(QIODevice::WriteOnly);
     EXPECT_EQ(Result(waiter), -1);
     EXPECT_GE(t.elapsed(), 1900);  // two tries, a second after each
     EXPECT_TRUE(ReadRaw(lock).startsWith("1\r\n"));

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "frame/OpLog.h"
+#include "importing/ImportIndexParts.h"
 #include "importing/ImportRun.h"
 #include "importing/ImportText.h"
 #include "platform/Clock.h"
@@ -284,6 +285,58 @@ TEST(ImportDictionaries, UserFilesStandInAndEveryWordIsKept) {
   WriteBytes(lxi + QStringLiteral("kana_zisyo.txt"), platform::ToCp932(QStringLiteral("あいう,あいうえお\r\n")));
   index::LoadImportDictionaries(d);
   EXPECT_EQ(d.kana, QStringList({"あいうえお"}));
+}
+
+// The index words of imported records: names by the import's own rule (only "，" separates), the other
+// items by the index builder's rules.
+TEST(ImportIndexParts, HeadingsAndSeriesParts) {
+  IndexPartTable t;
+  EXPECT_EQ(IndexSubjectHeadings("歴史 -- 日本 -- 江戸時代", t), 3);
+  EXPECT_EQ(t.parts[2], "江戸時代");
+  EXPECT_EQ(IndexSubjectHeadings(" -- 日本", t), 0);
+  EXPECT_EQ(IndexSubjectHeadings("a -- b -- c -- d -- e -- f -- g", t), 6);
+  EXPECT_EQ(t.parts[4], "e");
+  EXPECT_EQ(t.parts[5], "");
+  EXPECT_EQ(t.overflow, "f -- g");
+  EXPECT_EQ(IndexSeriesParts("/abc", 0, t), "0");
+  EXPECT_EQ(IndexSeriesParts("シリーズ名／3", 1, t), "3");
+  EXPECT_EQ(t.parts[1], "シリーズ名");
+  EXPECT_EQ(IndexSeriesParts("シリーズ名", 2, t), "");
+  EXPECT_EQ(IndexSeriesParts("前/後", -1, t), "後");
+  EXPECT_EQ(t.overflow, "前");
+}
+
+TEST(ImportIndexWords, ItemExamplesOfAnImportedRecord) {
+  const index::IndexDictionaries d;
+  QStringList unadopted;
+  index::IndexBuildCutter cutter(d, unadopted);
+  struct Case {
+    QString fields;
+    QStringList present, absent;
+  };
+  const Case cases[] = {
+      // Only "，" separates a name; the family part yields to the joined name.
+      {"$A1山田，太郎，1900-1980", {"太郎", "山田太郎"}, {"山田", "1900-1980"}},
+      {"$A1山田太郎，1900-1980", {"山田太郎"}, {"太郎"}},
+      {"$A1山田　太郎", {"山田 太郎"}, {"山田", "太郎"}},
+      {"$A1鈴木‖すずき", {"鈴木 すずき"}, {"すずき"}},
+      // Headings and the pieces around their slashes, never the whole value; overflow headings as one text.
+      {"$K歴史 -- 日本 -- 江戸時代", {"歴史", "日本", "江戸時代"}, {"歴史 -- 日本 -- 江"}},
+      {"$K歴史/近代/明治 -- 日本", {"歴史", "近代/明治", "明治", "日本"}, {"歴史/近代/明治 -- "}},
+      {"$Kあか -- あお -- きいろ -- みどり -- しろ -- くろ -- はいいろ",
+       {"あか", "しろ", "くろ -- はいいろ"}, {"はいいろ"}},
+      // Parts between "／" and code-like texts as the index builder cuts them.
+      {"$T1夏の庭／冬の海", {"夏の庭冬の海", "冬の"}, {"夏の庭／冬の海"}},
+      {"$i978-4-00-000000-1(上巻)", {"9784000000001"}, {"978-4-00-000000-1"}},
+  };
+
+  for (const Case& c : cases) {
+    const QStringList words =
+        ImportIndexWords(cutter, QStringLiteral("0000/0000,$v1,") + c.fields + QStringLiteral(",$$"),
+                         QStringLiteral("0000/0000,$v1,$$"));
+    for (const QString& w : c.present) EXPECT_TRUE(words.contains(w)) << qPrintable(c.fields + " " + words.join('|'));
+    for (const QString& w : c.absent) EXPECT_FALSE(words.contains(w)) << qPrintable(c.fields + " " + words.join('|'));
+  }
 }
 
 }  // namespace

@@ -197,36 +197,3 @@ TEST(ImportKobetu, ValuesReadBackWholeAndOtherTagsKept) {
 
 }  // namespace
 }  // namespace lx::importing
-
-namespace lx::importing {
-namespace {
-
-TEST(ImportIndexParts, SlashesNamesHeadingsSeriesAndCodes) {
-  EXPECT_EQ(IndexSlashParts("上／中／下"), (QStringList{"上", "中", "下"}));
-  EXPECT_EQ(IndexSlashParts("上／／下"), (QStringList{"上", "", "下"}));
-  QStringList filed;
-  EXPECT_EQ(SplitNameWords("山田，太郎，1900-1980", filed), "山田太郎");
-  EXPECT_EQ(filed, (QStringList{"山田", "太郎"}));
-  filed.clear();
-  EXPECT_EQ(SplitNameWords("山田太郎，1900-1980", filed), "山田太郎");
-  EXPECT_EQ(filed, QStringList{"山田太郎"});
-  filed.clear();
-  EXPECT_EQ(SplitNameWords("山田　太郎", filed), "山田 太郎");
-  EXPECT_EQ(SplitNameWords("", filed), "");
-  IndexPartTable t;
-  EXPECT_EQ(IndexSubjectHeadings("歴史 -- 日本 -- 江戸時代", t), 3);
-  EXPECT_EQ(t.parts[2], "江戸時代");
-  EXPECT_EQ(IndexSubjectHeadings(" -- 日本", t), 0);
-  EXPECT_EQ(IndexSubjectHeadings("a -- b -- c -- d -- e -- f -- g", t), 6);
-  EXPECT_EQ(t.parts[4], "e");
-  EXPECT_EQ(t.overflow, "f -- g");
-  EXPECT_EQ(IndexSeriesParts("/abc", 0, t), "0");
-  EXPECT_EQ(IndexSeriesParts("シリーズ名／3", 1, t), "3");
-  EXPECT_EQ(t.parts[1], "シリーズ名");
-  EXPECT_EQ(IndexSeriesParts("シリーズ名", 2, t), "");
-  EXPECT_EQ(FileCodeIndexWord("4-00-000000-1(上巻)"), "4000000001");
-  EXPECT_EQ(FileCodeIndexWord("12345678901234567890"), "12345678901234567");
-}
-
-}  // namespace
-}  // namespace lx::importing

@@ -1,5 +1,7 @@
 #include "U_init.h"
 
+#include "U_kasi.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -83,7 +85,10 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   handOver(QStringLiteral("*利用者データ："), 3);
   handOver(QStringLiteral("*資料貸出データ："), 4);
   handOver(QStringLiteral("*利用者貸出データ"), 4);
-  plain(QStringLiteral("貸出統計データ"), QStringLiteral("貸出統計データの初期化は、このメニューでは現在利用できません。"));
+  Lkasitoukei = Entry(QStringLiteral("貸出統計データ"), QStringLiteral("貸出統計データを初期化します。"), Pdata);
+  map->addWidget(Lkasitoukei, row++, 1);
+  KasiDialog = new TKasiDialog(program_, this);
+  connect(Lkasitoukei, &ui::ClickLabel::clicked, this, [this] { KasiDialog->exec(); });
   heading(QStringLiteral("＜事務管理に関するデータ＞"));
   handOver(QStringLiteral("*発注帳簿："), 1);
   handOver(QStringLiteral("*発注・受入の記録データ："), 1);

@@ -18,6 +18,8 @@ class ClickLabel;
 
 namespace lx::init {
 
+class TKasiDialog;
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -39,6 +41,8 @@ class TMainForm : public QMainWindow {
   QLabel* Lidhttp = nullptr;
   ui::ClickLabel* Label7 = nullptr;
   ui::ClickLabel* Label21 = nullptr;
+  ui::ClickLabel* Lkasitoukei = nullptr;  // opens KasiDialog
+  TKasiDialog* KasiDialog = nullptr;
   QList<ui::ClickLabel*> handOverLabels;  // in the order of their entries
   QMenu* Mhelp = nullptr;
 

@@ -18,17 +18,6 @@
 namespace lx::skensaku {
 namespace {
 
-// The space that shows the terminal takes gestures here, with its hint; shown only in touch mode.
-QLabel* GestureSpace(QWidget* parent, const QString& hint) {
-  auto* l = new QLabel(QStringLiteral("☝"), parent);
-  l->setToolTip(hint);
-  l->setStatusTip(hint);
-  l->setStyleSheet(QStringLiteral("font-size: 20px; color: #4a7;"));
-  l->adjustSize();
-  l->hide();
-  return l;
-}
-
 int TopRow(const QAbstractItemView* view) { return view->verticalScrollBar()->value(); }
 void SetTopRow(QAbstractItemView* view, int row) { view->verticalScrollBar()->setValue(std::max(0, row)); }
 
@@ -40,7 +29,7 @@ void TMainForm::BuildGestures() {
   gestures_ = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight, ui::sgiUp,
                                          ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   connect(gestures_, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
-  Image2 = GestureSpace(centralWidget(), QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝検索モードの変更"));
+  Image2 = ui::GestureHintPicture(centralWidget(), QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝検索モードの変更"));
   Image2->move(8, 8);
 }
 
@@ -71,7 +60,7 @@ void TSyousaiDialog::BuildGestures() {
   gestures_ = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiChevronDown, ui::sgiSemiCircleRight,
                                          ui::sgiSemiCircleLeft, ui::sgiCheck});
   connect(gestures_, &ui::GestureArea::Gesture, this, &TSyousaiDialog::FormGesture);
-  Image1 = GestureSpace(this, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝タブページの切り替え"));
+  Image1 = ui::GestureHintPicture(this, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝タブページの切り替え"));
 }
 
 void TSyousaiDialog::ActivateGestures() {
@@ -116,8 +105,8 @@ void TItiranDialog::BuildScrollAndGestures(QHBoxLayout* bottom) {
   gestures_ = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiUp, ui::sgiDown, ui::sgiCheck,
                                          ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight, ui::sgiChevronDown});
   connect(gestures_, &ui::GestureArea::Gesture, this, &TItiranDialog::FormGesture);
-  Image1 = GestureSpace(this, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ↓↑　動作＝グリッドの垂直スクロール"));
-  Image2 = GestureSpace(this, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝グリッドの水平スクロール"));
+  Image1 = ui::GestureHintPicture(this, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ↓↑　動作＝グリッドの垂直スクロール"));
+  Image2 = ui::GestureHintPicture(this, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝グリッドの水平スクロール"));
   Image2->move(40, 0);
 }
 

@@ -156,6 +156,12 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Lsortmode = Value(this, run, QStringLiteral("ソートモード："));
   Lsortmode->setText(QStringLiteral("登録番号－昇順"));
   run->addStretch();
+  Image1 = ui::GestureHintPicture(this, QStringLiteral(
+      "Windows Touch&Gesture のスペースです。Gesture= ↑↓ 動作＝一覧の上下スクロール"));
+  Image2 = ui::GestureHintPicture(this, QStringLiteral(
+      "Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝一覧の左右スクロール"));
+  run->addWidget(Image1);
+  run->addWidget(Image2);
   layout->addLayout(run);
   SGdata = new QTableWidget(0, kListColumns + 1, this);
   QStringList headers = ListCaptions();
@@ -304,6 +310,8 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
                                               ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   connect(gestures, &ui::GestureArea::Gesture, this, &TKaikeiDialog::FormGesture);
   gestures->setActive(main_.program().session.touchMode == 1);
+  Image1->setVisible(main_.program().session.touchMode == 1);
+  Image2->setVisible(main_.program().session.touchMode == 1);
   place_.Load(this, kKaikeiWindowState);
   auto* events = new ui::FormEvents(this);
   Q_UNUSED(events);

@@ -34,6 +34,7 @@ class TKaikeiDialog : public QDialog {
   explicit TKaikeiDialog(TMainForm& main);
 
   QComboBox *CBnendo = nullptr, *CBhimoku = nullptr, *CBmise = nullptr;
+  QLabel *Image1 = nullptr, *Image2 = nullptr;  // gesture hints, shown in touch mode
   QLabel *Llastzn = nullptr, *Lhitnum = nullptr, *Lselnum = nullptr, *Lselkakaku = nullptr, *Lsortmode = nullptr;
   QLineEdit *Ehdate = nullptr, *Estnum = nullptr, *Eednum = nullptr, *Estdate = nullptr, *Eeddate = nullptr;
   QCheckBox *CBagain = nullptr, *CBagainkiroku = nullptr, *CBnum = nullptr, *CBdate = nullptr, *CBpreview = nullptr;

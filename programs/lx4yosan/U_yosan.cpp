@@ -40,6 +40,7 @@
 #include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "ui/PanelSlide.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WaitCursor.h"
 
@@ -170,6 +171,9 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   Pgesture2->hide();
   itemRow->addWidget(Pgesture2);
   left->addLayout(itemRow, 1);
+  Image1 = ui::GestureHintPicture(central, QStringLiteral(
+      "Windows Touch&Gesture のスペースです。Gesture= ↑↓ 動作＝費目別・書店別の表の上下スクロール"));
+  left->addWidget(Image1);
   SGhhumei = GridWidget(central, 1, kTotalRowColumns);
   SGhkei = GridWidget(central, 1, kTotalRowColumns);
   for (QTableWidget* g : {SGhhumei, SGhkei}) {
@@ -414,7 +418,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Bselect, &QPushButton::clicked, this, &TMainForm::BselectClick);
   connect(Bsave, &QPushButton::clicked, this, &TMainForm::BsaveClick);
   connect(PhaibunB, &QPushButton::clicked, this, &TMainForm::PhaibunBClick);
-  connect(Lhpclose, &ui::ClickLabel::clicked, Phaibun, &QWidget::hide);
+  connect(Lhpclose, &ui::ClickLabel::clicked, this, [this] { SlideTargetPanel(false); });
   connect(Lsyougaku, &ui::ClickLabel::clicked, this, [this] { PresetClick(0); });
   connect(Ltyuugaku, &ui::ClickLabel::clicked, this, [this] { PresetClick(1); });
   connect(Lkoukou, &ui::ClickLabel::clicked, this, [this] { PresetClick(2); });
@@ -473,6 +477,9 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   for (ui::GestureArea* g : {gestures, strip1, strip2}) g->setActive(touch);
   Pgesture1->setVisible(touch);
   Pgesture2->setVisible(touch);
+  Image1->setVisible(touch);
+  budgetSlide_ = new ui::PanelSlide(PyosanBody, 3, 1);
+  targetSlide_ = new ui::PanelSlide(Phaibun, 4, 1);
 }
 
 void TMainForm::FormGesture(int gesture) {
@@ -633,9 +640,37 @@ void TMainForm::CBnendoChange(int index) {
   ShowTables();
 }
 
+// The entry panel's body grows from nothing to its full size, 3 pixels in width and 1 in height a step,
+// and shrinks back the same way; closing a closed panel does nothing.
 void TMainForm::SlideBudgetPanel(bool open) {
+  if (!open && !panelOpen_) return;
   panelOpen_ = open;
-  PyosanBody->setVisible(open);
+  const QSize from = PyosanBody->isVisible() ? PyosanBody->size() : QSize(0, 0);
+  if (open) {
+    budgetSlide_->Open(from, PyosanBody->sizeHint(), [this] {
+      PyosanBody->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // the layout takes it over again
+    });
+  } else {
+    budgetSlide_->Close(from, QSize(0, 0), true);
+  }
+}
+
+// The targets panel grows by 4 pixels in width and 1 in height a step to its design size, focus on the
+// first target; it shrinks by 3 and 1 and is hidden.
+void TMainForm::SlideTargetPanel(bool open) {
+  const QSize full(660, 110);
+  if (open) {
+    if (Phaibun->isVisible() && !targetSlide_->running()) return;
+    Phaibun->raise();
+    targetSlide_->setSteps(4, 1);
+    targetSlide_->Open(Phaibun->isVisible() ? Phaibun->size() : QSize(6, 6), full, [this] {
+      SGmokuhyou->setCurrentCell(0, 0);
+      SGmokuhyou->setFocus();
+    });
+  } else if (Phaibun->isVisible()) {
+    targetSlide_->setSteps(3, 1);
+    targetSlide_->Close(Phaibun->size(), QSize(6, 6), true);
+  }
 }
 
 void TMainForm::Label26Click() {
@@ -759,14 +794,7 @@ void TMainForm::N3Click() {
 
 void TMainForm::EbuyyoteiKeyPress() { RunPurchasePlan(); }
 
-void TMainForm::PhaibunBClick() {
-  Phaibun->setVisible(!Phaibun->isVisible());
-  if (Phaibun->isVisible()) {
-    Phaibun->raise();
-    SGmokuhyou->setCurrentCell(0, 0);
-    SGmokuhyou->setFocus();
-  }
-}
+void TMainForm::PhaibunBClick() { SlideTargetPanel(!Phaibun->isVisible()); }
 
 void TMainForm::SGmokuhyouKeyPress(int column) {
   qint64 sum = 0;

@@ -22,6 +22,7 @@ class ProgramFrame;
 }
 namespace lx::ui {
 class ClickLabel;
+class PanelSlide;
 }
 
 namespace lx::yosan {
@@ -45,6 +46,7 @@ class TMainForm : public QMainWindow {
   QPushButton *Bmtop = nullptr, *Bmup = nullptr, *Bmdown = nullptr, *Bmbtm = nullptr;
   // The budget entry panel.
   QFrame *Pyosan = nullptr, *PyosanBody = nullptr;
+  QLabel* Image1 = nullptr;  // the gesture hint, shown in touch mode
   ui::ClickLabel* Label26 = nullptr;
   QLineEdit *Ehimoku = nullptr, *Eyosan = nullptr, *Esiyou = nullptr;
   QLabel *Lzan = nullptr, *Lhazimete = nullptr;
@@ -127,12 +129,14 @@ class TMainForm : public QMainWindow {
 
  private:
   void SlideBudgetPanel(bool open);
+  void SlideTargetPanel(bool open);
   void FillEntryPanel(int row);
   QComboBox* ListOf(QPushButton* button) const;
 
   CYosan& program_;
   frame::ProgramFrame* frame_ = nullptr;
   bool panelOpen_ = false;
+  ui::PanelSlide *budgetSlide_ = nullptr, *targetSlide_ = nullptr;
   bool started_ = false;
   QSize startSize_;
   QList<QList<int>> designWidths_;  // SGhimoku, SGhkei, SGbunrui, SGmise, SGhaibun

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
@@ -9,10 +11,13 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "platform/Launch.h"
 #include "platform/TestRoots.h"
 #include "ui/Hints.h"
 #include "ui/PanelDrag.h"
+#include "ui/PanelSlide.h"
 #include "ui/TrayIcon.h"
 #include "ui/WindowPlace.h"
 #include "ui/tests/TestApp.h"
@@ -141,3 +146,48 @@ TEST(TrayIconTest, RecordsItsTipAndBalloonsWhereNothingShows) {
 
 }  // namespace
 }  // namespace lx::ui
+
+namespace lx::ui {
+namespace {
+
+bool WaitFor(const std::function<bool()>& done) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  return done();
+}
+
+TEST(PanelSlide, GrowsAndShrinksInStepsThenHides) {
+  // Each side moves by its own step and stops at the target.
+  EXPECT_EQ(SlideStep({0, 0}, {10, 2}, 3, 1), QSize(3, 1));
+  EXPECT_EQ(SlideStep({9, 2}, {10, 2}, 3, 1), QSize(10, 2));
+  EXPECT_EQ(SlideStep({10, 5}, {0, 0}, 3, 1), QSize(7, 4));
+  EXPECT_EQ(SlideStep({1, 5}, {0, 0}, 3, 0), QSize(0, 0));
+
+  QWidget window;
+  QWidget panel(&window);
+  panel.hide();
+  window.show();
+  PanelSlide slide(&panel, 30, 10, 1);
+  bool opened = false;
+  slide.Open({0, 0}, {90, 20}, [&] { opened = true; });
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_TRUE(slide.running());
+  EXPECT_LT(panel.width(), 90);
+  EXPECT_TRUE(WaitFor([&] { return opened; }));
+  EXPECT_EQ(panel.size(), QSize(90, 20));
+  bool closed = false;
+  slide.Close(panel.size(), {0, 0}, true, [&] { closed = true; });
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_TRUE(WaitFor([&] { return closed; }));
+  EXPECT_FALSE(panel.isVisible());
+  // Without a tick interval the end size comes at once.
+  slide.setInterval(0);
+  slide.Open({0, 0}, {40, 40});
+  EXPECT_EQ(panel.size(), QSize(40, 40));
+  EXPECT_FALSE(slide.running());
+}
+
+}  // namespace
+}  // namespace lx::ui
+

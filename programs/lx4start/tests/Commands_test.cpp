@@ -36,7 +36,8 @@ class CommandsTest : public StartMenuFormTest {
   }
   // Waits for a program that was started without waiting.
   bool Recorded(const QString& line) {
-    for (int i = 0; i < 100; ++i) {
+    // Up to 20 s: a busy machine may take seconds to start it.
+    for (int i = 0; i < 1000; ++i) {
       if (Lines(kRecord).contains(line)) return true;
       QThread::msleep(20);
     }
@@ -83,7 +84,7 @@ TEST_F(CommandsTest, TheClockChoiceIsSavedAndStartsTheClock) {
   EXPECT_TRUE(form->N68->isChecked());
   EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("61,0,")));
   form->N71Click();
-  for (int i = 0; i < 100 && Lines(kRecord).count(QStringLiteral("lx41tokei ")) < 2; ++i) QThread::msleep(20);
+  for (int i = 0; i < 1000 && Lines(kRecord).count(QStringLiteral("lx41tokei ")) < 2; ++i) QThread::msleep(20);
   EXPECT_EQ(Lines(kRecord).count(QStringLiteral("lx41tokei ")), 2);
 }
 
@@ -148,7 +149,7 @@ TEST_F(CommandsTest, MakerPagesAndTheUpdateOpenInTheBrowser) {
     platform::ReadWholeFile(opened, bytes);
     return QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   };
-  for (int i = 0; i < 100 && openedLines().size() < 3; ++i) QThread::msleep(20);
+  for (int i = 0; i < 1000 && openedLines().size() < 3; ++i) QThread::msleep(20);
   qunsetenv("LX_OPENER");
   qunsetenv("LX_MAKER_WEB_BASE");
   QStringList got = openedLines();

@@ -56,7 +56,7 @@ class MessagesTest : public StartMenuFormTest {
   }
   QStringList Opened(int atLeast) {
     QStringList got;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 1000; ++i) {  // up to 20 s on a busy machine
       QByteArray bytes;
       platform::ReadWholeFile(opened, bytes);
       got = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,0 +1,167 @@
+#include "U_kasi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "LendingInit.h"
+#include "frame/OpLog.h"
+#include "menus/Login.h"
+#include "ui/LoginDialog.h"
+#include "ui/MessageBox.h"
+
+namespace lx::init {
+namespace {
+
+// A list with its items, showing what it offers before one is chosen.
+void Fill(QComboBox* list, const QStringList& items) {
+  list->clear();
+  list->addItems(items);
+  list->setCurrentIndex(-1);
+  list->setPlaceholderText(items.isEmpty() ? QStringLiteral("見つかりません！") : QStringLiteral("選んで下さい。"));
+}
+
+QStringList YearTexts() {
+  QStringList years;
+  for (const int y : ListLendingYears()) years << QString::number(y);
+  return years;
+}
+
+}  // namespace
+
+TKasiDialog::TKasiDialog(CInit& program, QWidget* parent) : QDialog(parent), program_(program) {
+  setWindowTitle(QStringLiteral("初期化・貸出データ"));
+  auto* grid = new QGridLayout(this);
+  int row = 0;
+  CBnendo = new QComboBox(this);
+  CBnendo->setEditable(true);
+  grid->addWidget(new QLabel(QStringLiteral("年度："), this), row, 0);
+  grid->addWidget(CBnendo, row++, 1);
+  const QString captions[4] = {QStringLiteral("貸出状況データ："), QStringLiteral("毎日の貸出統計データ："),
+                               QStringLiteral("資料別貸出統計データ："), QStringLiteral("生徒別貸出統計データ：")};
+  const QString patterns[4] = {QStringLiteral("\\LXBASEGYO\\KASIDASI\\kasiinfo.****"),
+                               QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\****\\Ktoukei"),
+                               QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\****\\ttkロ"),
+                               QStringLiteral("\\LXBASEGYO\\KASIDASI\\ロ**\\userkasi.lxi")};
+  CBkasiinfo = new QComboBox(this);
+  CBktoukei = new QComboBox(this);
+  CBttkDir = new QComboBox(this);
+  CBttk = new QComboBox(this);
+  CBuserkasi = new QComboBox(this);
+  CBruikei = new QCheckBox(QStringLiteral("累計データも初期化"), this);
+  for (int kind = 0; kind < 4; ++kind) {
+    grid->addWidget(new QLabel(captions[kind], this), row, 0);
+    grid->addWidget(new QLabel(patterns[kind], this), row++, 1, 1, 2);
+    if (kind == 2) {
+      grid->addWidget(CBttkDir, row, 0);
+      grid->addWidget(CBttk, row, 1);
+    } else {
+      grid->addWidget(List(kind), row, 1);
+    }
+    initButtons[kind] = new QPushButton(QStringLiteral("初期化"), this);
+    initButtons[kind]->setEnabled(false);
+    grid->addWidget(initButtons[kind], row++, 2);
+    if (kind == 0) grid->addWidget(CBruikei, row++, 1);
+    connect(initButtons[kind], &QPushButton::clicked, this, [this, kind] { BuserkasiInitClick(kind); });
+    connect(List(kind), &QComboBox::activated, this, [this, kind] { initButtons[kind]->setEnabled(true); });
+  }
+  grid->addWidget(new QLabel(QStringLiteral("****は西暦年度　ロ は書誌ファイル番号　ロ** は利用者フォルダー"), this), row++, 0, 1, 3);
+  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  grid->addWidget(close, row++, 2);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CBttkDir, &QComboBox::currentTextChanged, this, [this] { CBttkDirChange(); });
+  connect(CBnendo, &QComboBox::activated, this, [this] { SelectLendingYear(CBnendo->currentText()); });
+  connect(CBnendo->lineEdit(), &QLineEdit::returnPressed, this, [this] { SelectLendingYear(CBnendo->currentText()); });
+}
+
+QComboBox* TKasiDialog::List(int kind) const {
+  switch (kind) {
+    case 0: return CBkasiinfo;
+    case 1: return CBktoukei;
+    case 2: return CBttk;
+    default: return CBuserkasi;
+  }
+}
+
+void TKasiDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormActivate();
+}
+
+void TKasiDialog::FormActivate() {
+  const QSignalBlocker block(CBttkDir);
+  Fill(CBkasiinfo, ListKasiinfoItems());
+  Fill(CBktoukei, ListKtoukeiItems());
+  Fill(CBttkDir, YearTexts());
+  Fill(CBttk, {});
+  CBttk->setPlaceholderText(QString());
+  Fill(CBuserkasi, ListUserkasiItems());
+  CBnendo->clear();
+  CBnendo->addItems(YearTexts());
+  CBnendo->setCurrentIndex(-1);
+}
+
+void TKasiDialog::CBttkDirChange() {
+  const int year = CBttkDir->currentText().toInt();
+  Fill(CBttk, ListTtkFiles(year));
+  if (year < 2000) CBttk->setPlaceholderText(QString());
+}
+
+void TKasiDialog::SelectLendingYear(const QString& yearText) {
+  for (QPushButton* b : initButtons) b->setEnabled(false);
+  const int year = yearText.trimmed().toInt();
+  const QString y = QString::number(year);
+  auto only = [&](QComboBox* list, int kind, const QString& item, bool present) {
+    Fill(list, present ? QStringList{item} : QStringList{});
+    if (present) list->setCurrentIndex(0);
+    initButtons[kind]->setEnabled(present);
+  };
+  const QStringList summaries = ListKasiinfoItems();
+  only(CBkasiinfo, 0, QStringLiteral("kasiinfo.") + y, summaries.contains(QStringLiteral("kasiinfo.") + y));
+  only(CBktoukei, 1, y + QStringLiteral("\\Ktoukei"), ListKtoukeiItems().contains(y + QStringLiteral("\\Ktoukei")));
+  {
+    const QSignalBlocker block(CBttkDir);
+    const bool folder = ListLendingYears().contains(year);
+    Fill(CBttkDir, folder ? QStringList{y} : QStringList{});
+    if (folder) {
+      CBttkDir->setCurrentIndex(0);
+      CBttkDirChange();
+    } else {
+      CBttk->setCurrentIndex(-1);
+      CBttk->setPlaceholderText(QStringLiteral("見つかりません！"));
+    }
+  }
+  Fill(CBuserkasi, ListUserkasiItems());
+}
+
+void TKasiDialog::BuserkasiInitClick(int kind) {
+  const QString item = List(kind)->currentText();
+  initButtons[kind]->setEnabled(false);
+  if (ui::AskYesNo(this, kLendingInitCaption, kLendingInitQuestion) != ui::Answer::Yes) return;
+  // Initialising loses the year's figures for good: the login of this menu's line again.
+  if (menus::CheckToolStart(program_.session, kInitCode, false,
+                            ui::StartLoginAsker(this, QStringLiteral("初期化"), menus::CheckStartLogin, program_.askLogin)) !=
+      menus::ToolStart::Passed)
+    return;
+  int r = kInitItemRefused;
+  switch (kind) {
+    case 0: r = InitKasiinfoFile(program_.session, item, CBruikei->isChecked()); break;
+    case 1: r = InitKtoukeiFile(program_.session, item); break;
+    case 2: r = InitTtkFile(program_.session, item); break;
+    default: r = InitUserkasiFile(program_.session, item); break;
+  }
+  const QString event = frame::EventCode(kInitCode, 888);
+  if (r < 0) {
+    frame::AppendOpLog(program_.session, 1, event, QStringLiteral("データ初期化失敗"),
+                       QStringLiteral("(") + QString::number(r) + QStringLiteral(")") + item);
+    ui::ShowMessage(this, kLendingInitFailedText + QString::number(r));
+    return;
+  }
+  frame::AppendOpLog(program_.session, 0, event, QStringLiteral("データ初期化実行"), item);
+  ui::ShowMessage(this, kLendingInitDoneText);
+}
+
+}  // namespace lx::init

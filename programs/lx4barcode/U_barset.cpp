@@ -34,6 +34,9 @@
 #include "store/users/UserNameLines.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/GridPainter.h"
+#include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/ReportStyle.h"
 #include "ui/WindowPlace.h"
@@ -46,12 +49,14 @@ namespace lx::barcode {
 namespace {
 const QString kDataFilter = QStringLiteral("ＣＳＶファイル|*.csv|テキストファイル|*.txt|全てのファイル|*.*");
 
+constexpr int kFieldGridHeight = 48;  // one row of fields and the horizontal scroll bar
+
 QTableWidget* FieldGrid(QWidget* parent) {
   auto* g = new QTableWidget(1, 10, parent);
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setFixedHeight(48);
+  g->setFixedHeight(kFieldGridHeight);
   return g;
 }
 QString Cell(QTableWidget* g, int column) {
@@ -236,7 +241,7 @@ QWidget* TMainForm::BuildCardPanel() {
   grid->addWidget(Ebarketacard, 6, 1);
   grid->addWidget(new QLabel(QStringLiteral("先頭に付加する番号："), panel), 7, 0);
   Eaddbar = new QLineEdit(panel);
-  Eaddbar->setToolTip(QStringLiteral("VERIZED3.2までの利用者IDには、先頭に９を付加します。"));
+  ui::SetHint(Eaddbar, QStringLiteral("VERIZED3.2までの利用者IDには、先頭に９を付加します。"));
   grid->addWidget(Eaddbar, 7, 1);
   Bprecard = new QPushButton(QStringLiteral("プレビュー"), panel);
   Bprintcard = new QPushButton(QStringLiteral("印　刷"), panel);
@@ -268,11 +273,20 @@ void TMainForm::FormCreate() {
   CBclassfile->addItems(folders);
   CBnamefile->addItems(folders);
   resize(900, 620);
+  for (int c = 0; c < SGfiledata->columnCount(); ++c) gridWidths_.append(SGfiledata->columnWidth(c));
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
   state_.name = QStringLiteral("lxz_barset_1");
   const QSize screen = ui::ScreenSize();
   frame::LoadWindowState(state_, Bounds(), screen.width(), screen.height());
   remember_ = state_.remember || labelDialog->place.loaded() || cardDialog->place.loaded();
   Nremember->setChecked(state_.remember);
+}
+
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  // The grid stands in the panel's layout, which gives it its width; its height is its own.
+  ui::RescaleGrid(SGfiledata, QSize(337, 41), gridWidths_, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
+  SGfiledata->setFixedHeight(ui::Scaled(kFieldGridHeight, vertical, ui::ScaleRounding::Nearest));
 }
 
 void TMainForm::FormActivate() {

@@ -38,6 +38,8 @@ class TMainForm : public QMainWindow {
 
   // Handlers (control name plus event).
   void FormCreate();
+  // End of a resize with the horizontal and vertical factors: the data grid's columns and rows follow.
+  void ResizeKit1ExitResize(double horizontal, double vertical);
   void FormActivate();
   bool FormCloseQuery();
   void RBlabelClick();
@@ -133,6 +135,7 @@ class TMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  QList<int> gridWidths_;  // the data grid's column widths at creation
   void BuildMenu();
   QWidget* BuildLabelPanel();
   QWidget* BuildCardPanel();

@@ -16,6 +16,9 @@
 
 #include "U_barset.h"
 #include "Widgets.h"
+#include <QStatusBar>
+
+#include "ui/Hints.h"
 #include "platform/CommaText.h"
 #include "ui/FileDialog.h"
 #include "ui/FontColourDialogs.h"
@@ -122,6 +125,7 @@ TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(
   grid->addWidget(Pcard, 0, 1, 2, 1);
 
   grid->addLayout(SaveCloseButtons(), 3, 0, 1, 2);
+  grid->addWidget(HintBar(), 4, 0, 1, 2);
 
   connect(Bbkimg, &QPushButton::clicked, this, &TCardsetDialog::BbkimgClick);
   connect(Bpointimg, &QPushButton::clicked, this, &TCardsetDialog::BpointimgClick);

@@ -15,6 +15,9 @@
 
 #include "U_barset.h"
 #include "Widgets.h"
+#include <QStatusBar>
+
+#include "ui/Hints.h"
 #include "platform/CommaText.h"
 #include "ui/FontColourDialogs.h"
 #include "ui/FormEvents.h"
@@ -58,9 +61,9 @@ TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main
   auto* pattern = new QGroupBox(QStringLiteral("バーコードパターン"), this);
   auto* pl = new QVBoxLayout(pattern);
   RBnormal = new QRadioButton(QStringLiteral("通常パターン"), pattern);
-  RBnormal->setToolTip(QStringLiteral("スキャンできる最小サイズは、１６ポイントくらいです。"));
+  ui::SetHint(RBnormal, QStringLiteral("スキャンできる最小サイズは、１６ポイントくらいです。"));
   RBsmall = new QRadioButton(QStringLiteral("小フォント用パターン"), pattern);
-  RBsmall->setToolTip(QStringLiteral("印刷品位が良ければ、１２ポイントからスキャンできます。通常パターンよりもパターンは長くなります。"));
+  ui::SetHint(RBsmall, QStringLiteral("印刷品位が良ければ、１２ポイントからスキャンできます。通常パターンよりもパターンは長くなります。"));
   RBnormal->setChecked(true);
   pl->addWidget(RBnormal);
   pl->addWidget(RBsmall);
@@ -119,7 +122,7 @@ TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main
   auto* gl = new QGridLayout(GBtext);
   gl->addWidget(new QLabel(QStringLiteral("パターンの上に印刷する文字列"), GBtext), 0, 0, 1, 2);
   Etext = new QLineEdit(GBtext);
-  Etext->setToolTip(QStringLiteral("入力後、エンターキーで反映されます。"));
+  ui::SetHint(Etext, QStringLiteral("入力後、エンターキーで反映されます。"));
   gl->addWidget(Etext, 1, 0, 1, 2);
   Bfont = new QPushButton(QStringLiteral("フォントの設定"), GBtext);
   Bband = new QPushButton(QStringLiteral("帯色の設定"), GBtext);
@@ -159,6 +162,7 @@ TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main
   grid->addWidget(Psheet, 1, 1, 2, 1);
 
   grid->addLayout(SaveCloseButtons(), 3, 0, 1, 2);
+  grid->addWidget(HintBar(), 4, 0, 1, 2);
   auto* note = new QLabel(QStringLiteral("保存しないで終了した場合、今回の印刷には設定が反映されますが、次回起動時には、これまでの設定が読み込まれます。"), this);
   note->setWordWrap(true);
   grid->addWidget(note, 4, 0, 1, 2);

@@ -3,9 +3,11 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStatusBar>
 
 #include "platform/CommaText.h"
 #include "U_barset.h"
+#include "ui/Hints.h"
 #include "ui/Nw7.h"
 
 namespace lx::barcode {
@@ -34,6 +36,13 @@ QHBoxLayout* LayoutDialog::SaveCloseButtons() {
 }
 
 // Every way of closing a modal dialog (the close box, Escape, "閉じる") ends here.
+QStatusBar* LayoutDialog::HintBar() {
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setSizeGripEnabled(false);
+  ui::ShowHintsIn(this, StatusBar1);
+  return StatusBar1;
+}
+
 void LayoutDialog::done(int r) {
   if (isVisible()) FormClose();
   QDialog::done(r);

@@ -9,6 +9,8 @@
 
 #include "ui/DialogWindowState.h"
 
+class QStatusBar;
+
 namespace lx::barcode {
 
 class TMainForm;
@@ -27,10 +29,13 @@ class LayoutDialog : public QDialog {
   ui::DialogWindowState place;
   QPushButton* Bsave = nullptr;   // "設定を保存"
   QPushButton* Bclose = nullptr;  // "閉じる"
+  QStatusBar* StatusBar1 = nullptr;
 
  protected:
   // The row of the two buttons; "閉じる" closes the dialog.
   QHBoxLayout* SaveCloseButtons();
+  // The dialog's own hint bar: while the dialog is active the hints of its controls show here.
+  QStatusBar* HintBar();
   void done(int r) override;
   TMainForm* main_;
 };

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableWidget>
 
 #include "C_barset.h"
@@ -277,6 +282,42 @@ TEST(Barset, WindowStates) {
   form.ResetClick();
   EXPECT_FALSE(form.remembering());
   EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/lxz_barset_1.txt")));
+}
+
+
+// A control's hint shows in the status bar of the window it stands in: the main window's, or the layout
+// dialog's own while that dialog is in front.
+TEST(Barset, HintsShowInTheWindowsStatusBar) {
+  platform::TestRoots roots;
+  TMainForm form;
+  auto hover = [](QWidget* control) {
+    QStatusTipEvent tip(control->statusTip());
+    QCoreApplication::sendEvent(control, &tip);
+  };
+  hover(form.Eaddbar);
+  EXPECT_EQ(form.statusBar()->currentMessage(), QStringLiteral("VERIZED3.2までの利用者IDには、先頭に９を付加します。"));
+  TLabelDialog& d = *form.labelDialog;
+  hover(d.RBsmall);
+  EXPECT_EQ(d.StatusBar1->currentMessage(),
+            QStringLiteral("印刷品位が良ければ、１２ポイントからスキャンできます。通常パターンよりもパターンは長くなります。"));
+  EXPECT_EQ(d.RBsmall->toolTip(), d.RBsmall->statusTip());
+  EXPECT_EQ(form.statusBar()->currentMessage(), QStringLiteral("VERIZED3.2までの利用者IDには、先頭に９を付加します。"));
+  EXPECT_NE(form.cardDialog->StatusBar1, nullptr);
+}
+
+// At the end of a resize the data grid's columns and row follow the factors, taken to the nearest pixel.
+TEST(Barset, DataGridRescaledAtTheEndOfAResize) {
+  platform::TestRoots roots;
+  TMainForm form;
+  QTableWidget* g = form.SGfiledata;
+  const int design = g->columnWidth(3);
+  form.ResizeKit1ExitResize(1.25, 1.5);
+  EXPECT_EQ(g->columnWidth(3), static_cast<int>(design * 1.25 + 0.5));
+  EXPECT_EQ(g->verticalHeader()->defaultSectionSize(), 27);
+  EXPECT_EQ(g->height(), 72);
+  form.ResizeKit1ExitResize(1.0, 1.0);
+  EXPECT_EQ(g->columnWidth(3), design);
+  EXPECT_EQ(g->verticalHeader()->defaultSectionSize(), 18);
 }
 
 }  // namespace

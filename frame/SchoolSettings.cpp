@@ -36,6 +36,9 @@ int ReadSchoolSettings(Session& session) {
         s.schoolNumber = platform::FieldInt(value);
         break;
       case 1: s.schoolName = value; break;
+      case 2: s.grades = platform::FieldInt(value); break;
+      case 3: s.classesPerGrade = platform::FieldInt(value); break;
+      case 4: s.pupilsPerClass = platform::FieldInt(value); break;
       case 11: s.webMode = value; break;
       case 12:
         s.webId = value;

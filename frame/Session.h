@@ -26,6 +26,9 @@ struct SchoolValues {
   QString schoolNumberText;  // code 0 as written (leading zeros kept)
   int schoolNumber = 0;
   QString schoolName;        // code 1
+  int grades = 0;            // code 2
+  int classesPerGrade = 0;   // code 3
+  int pupilsPerClass = 0;    // code 4
   QString webMode;           // code 11
   QString webId;             // code 12
   QString webAddress;        // code 13

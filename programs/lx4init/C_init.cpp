@@ -6,6 +6,7 @@
 #include "backup/BackupList.h"
 #include "backup/ImageBackup.h"
 #include "frame/OpLog.h"
+#include "menus/WebBuildList.h"
 #include "platform/Paths.h"
 
 extern const char kLxBuildText[];
@@ -22,11 +23,17 @@ const frame::ProgramInfo& InitProgramInfo() {
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_init_1"), QStringLiteral("lxz_init_2"), QStringLiteral("lxz_init_3")};
     i.tanmatuReader = frame::TanmatuReader::Number;
-    i.readsSchoolSettings = false;
+    i.readsSchoolSettings = true;  // the grade count of the lending dialog's grade list
     i.startEvent = 1;
     i.logsEndLine = false;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
+    i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4init.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4init.pdf");
     return i;
   }();
   return info;
@@ -54,9 +61,10 @@ int DeleteSintyakuList(CInit& program) {
   return 0;
 }
 
-int RunInitImageBackup(CInit& program, const QString& listPath, QString& message) {
+int RunInitImageBackup(CInit& program, const QString& listPath, QString& message, const QStringList& sources) {
   const QString folder = QFileInfo(listPath).absolutePath();
-  if (backup::TargetInsideSources(folder, backup::DataFolders())) {
+  const QStringList from = sources.isEmpty() ? backup::DataFolders() : sources;
+  if (backup::TargetInsideSources(folder, from)) {
     backup::ImageBackupResult r;
     r.code = backup::kImageBackupInsideData;
     message = backup::ImageBackupFailureText(r);
@@ -66,7 +74,7 @@ int RunInitImageBackup(CInit& program, const QString& listPath, QString& message
     message = listPath + QStringLiteral(" に書き込めませんでした！");
     return -10;
   }
-  const backup::ImageBackupResult r = backup::RunImageBackup(folder);
+  const backup::ImageBackupResult r = backup::RunImageBackup(folder, from);
   if (r.code != backup::kImageBackupDone) {
     message = backup::ImageBackupFailureText(r);
     frame::AppendOpLog(program.session, 1, frame::EventCode(kInitCode, 9), QStringLiteral("バックアップ失敗"),

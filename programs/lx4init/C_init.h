@@ -50,8 +50,8 @@ struct CInit {
 int DeleteSintyakuList(CInit& program);
 
 // The image backup into the folder of `listPath` (the chosen BKinfo.txt): the backup list (kind 9), then
-// \LXBASEDAT and \LXBASEGYO into <folder>\LXBASEDAT and <folder>\LXBASEGYO, newer files only, after the
-// checks of backup::RunImageBackup. 0 done; otherwise the failure's text is in `message`.
-int RunInitImageBackup(CInit& program, const QString& listPath, QString& message);
+// each of `sources` (\LXBASEDAT and \LXBASEGYO unless given) into <folder>\<its last name>, newer files
+// only, after the checks of backup::RunImageBackup. 0 done; otherwise the failure's text is in `message`.
+int RunInitImageBackup(CInit& program, const QString& listPath, QString& message, const QStringList& sources = {});
 
 }  // namespace lx::init

@@ -10,6 +10,7 @@
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
 #include "store/lending/KasiinfoFormat.h"
+#include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/UserkasiFormat.h"
@@ -123,6 +124,18 @@ int InitUserkasiFile(frame::Session& session, const QString& item) {
   if (!m.hasMatch()) return kInitItemRefused;
   return Replace(session, QStringLiteral("userkasi") + m.captured(1), lending::kGyoKasidasi + QLatin1Char('\\') + item,
                  QByteArray(qsizetype(lending::kUserkasiRecordSize) * lending::kUserkasiRecords, '\0'));
+}
+
+QStringList LendingBackupFolders() {
+  return {QStringLiteral("\\LXBASEGYO\\KASIDASI"), QStringLiteral("\\LXBASEGYO\\KASITOUKEI")};
+}
+
+QStringList GradeFolderLines(int grades, const QDate& today) {
+  QStringList lines;
+  const int year = lending::SchoolYearOf(today);
+  for (int g = 1; g <= std::min(grades, kMaxGrades); ++g)
+    lines << QStringLiteral("S%1 = %2年生").arg((year - (g - 1)) % 100, 2, 10, QLatin1Char('0')).arg(g);
+  return lines;
 }
 
 }  // namespace lx::init

@@ -4,6 +4,7 @@
 // its list (relative to \LXBASEGYO\KASIDASI or \LXBASEGYO\KASITOUKEI), accepts only the names the lists
 // offer, takes the lock the counter programs use for that file and replaces the file through a temporary
 // file, so a failed write leaves the old file whole.
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,14 @@ QList<int> ListLendingYears();           // years 2000..2049 with a folder \LXBA
 QStringList ListKtoukeiItems();          // "<year>\Ktoukei" for those years whose file exists
 QStringList ListTtkFiles(int year);      // "<year>\<name>" for the ttk* files of the year (none below 2000)
 QStringList ListUserkasiItems();         // "E00\userkasi.lxi", "T00\…", "S00\…" … "S99\…" that exist
+
+// The two lending folders the dialog's backup copies: \LXBASEGYO\KASIDASI and \LXBASEGYO\KASITOUKEI.
+QStringList LendingBackupFolders();
+
+// The grade explanation list: for grade g = 1 .. `grades` (at most kMaxGrades) the folder of the pupils
+// admitted in school year (today's school year - (g - 1)): "S24 = 1年生".
+inline constexpr int kMaxGrades = 13;
+QStringList GradeFolderLines(int grades, const QDate& today);
 
 // The school year of the item of a summary, daily or per-item file (2000..2049), else 0.
 int LendingItemYear(const QString& item);

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -87,7 +88,7 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   handOver(QStringLiteral("*利用者貸出データ"), 4);
   Lkasitoukei = Entry(QStringLiteral("貸出統計データ"), QStringLiteral("貸出統計データを初期化します。"), Pdata);
   map->addWidget(Lkasitoukei, row++, 1);
-  KasiDialog = new TKasiDialog(program_, this);
+  KasiDialog = new TKasiDialog(program_, this, [this] { return frame_ && frame_->remembering(); });
   connect(Lkasitoukei, &ui::ClickLabel::clicked, this, [this] { KasiDialog->exec(); });
   heading(QStringLiteral("＜事務管理に関するデータ＞"));
   handOver(QStringLiteral("*発注帳簿："), 1);
@@ -104,6 +105,17 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   root->addWidget(new QLabel(QStringLiteral("注意1： * 表示のデータは、それぞれの専用メニューで操作して下さい。"), central));
   root->addWidget(new QLabel(QStringLiteral("注意2： ** 表示のデータは、それぞれの専用メニューで更新のみ可能です。"), central));
   root->addWidget(new QLabel(QStringLiteral("作業を行うには、初期化するデータをクリックして下さい。初期化ダイアログが開きます。"), central));
+  Prireki = new QFrame(central);
+  Prireki->setFrameShape(QFrame::Box);
+  auto* history = new QVBoxLayout(Prireki);
+  history->addWidget(new QLabel(QStringLiteral("このメニューの更新情報"), Prireki));
+  auto* memo = new QPlainTextEdit(Prireki);
+  memo->setReadOnly(true);
+  history->addWidget(memo);
+  auto* closeHistory = Entry(QStringLiteral("このパネルを閉じる"), QString(), Prireki);
+  history->addWidget(closeHistory);
+  Prireki->hide();
+  root->addWidget(Prireki);
   Lidhttp = new QLabel(central);
   root->addWidget(Lidhttp);
   setCentralWidget(central);
@@ -117,6 +129,9 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   frame_ = new frame::ProgramFrame(this, program_.session, InitProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(Mhelp);
+  Mhelp->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show);
+  connect(closeHistory, &ui::ClickLabel::clicked, Prireki, &QWidget::hide);
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, KasiDialog, &TKasiDialog::ResetWindowState);
 
   connect(quit, &QAction::triggered, this, &QWidget::close);
   connect(backupItem, &QAction::triggered, this, &TMainForm::LimgbkupClick);
@@ -161,18 +176,23 @@ bool TMainForm::FormCloseQuery() {
   return true;
 }
 
-void TMainForm::LimgbkupClick() {
-  ui::ShowMessage(this, kBackupCautionText);
-  ui::ShowMessage(this, kBackupFolderText);
+QString ChooseBackupListFile(QWidget* parent) {
   ui::FileDialogOptions o;
   o.fileName = QStringLiteral("BKinfo.txt");
   o.defaultExt = QStringLiteral("txt");
   o.filter = QStringLiteral("テキストファイル|*.txt");
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (!choice.ok) return;
+  const ui::FileChoice choice = ui::SaveFileDialog(parent, o);
+  return choice.ok ? choice.path : QString();
+}
+
+void TMainForm::LimgbkupClick() {
+  ui::ShowMessage(this, kBackupCautionText);
+  ui::ShowMessage(this, kBackupFolderText);
+  const QString path = ChooseBackupListFile(this);
+  if (path.isEmpty()) return;
   setCursor(Qt::WaitCursor);
   QString message;
-  RunInitImageBackup(program_, choice.path, message);
+  RunInitImageBackup(program_, path, message);
   unsetCursor();
   ui::ShowMessage(this, message);
 }

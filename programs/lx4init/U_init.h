@@ -20,6 +20,10 @@ namespace lx::init {
 
 class TKasiDialog;
 
+// The save dialog of a backup's list file (SDfile: "BKinfo.txt"), shared by the main window and the
+// dialogs: the chosen path, or empty when it was cancelled.
+QString ChooseBackupListFile(QWidget* parent);
+
 class TMainForm : public QMainWindow {
   Q_OBJECT
 
@@ -45,6 +49,7 @@ class TMainForm : public QMainWindow {
   TKasiDialog* KasiDialog = nullptr;
   QList<ui::ClickLabel*> handOverLabels;  // in the order of their entries
   QMenu* Mhelp = nullptr;
+  QFrame* Prireki = nullptr;  // "このメニューの更新情報"
 
  private:
   CInit& program_;

@@ -1,20 +1,32 @@
 #include "U_kasi.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "LendingInit.h"
+#include "U_init.h"
 #include "frame/OpLog.h"
 #include "menus/Login.h"
+#include "platform/Clock.h"
+#include "ui/ClickLabel.h"
+#include "ui/PanelDrag.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
 namespace lx::init {
 namespace {
+
+ui::ClickLabel* Link(const QString& text, QWidget* parent) {
+  auto* l = new ui::ClickLabel(text, parent);
+  l->setLinkStyle();
+  return l;
+}
 
 // A list with its items, showing what it offers before one is chosen.
 void Fill(QComboBox* list, const QStringList& items) {
@@ -32,10 +44,18 @@ QStringList YearTexts() {
 
 }  // namespace
 
-TKasiDialog::TKasiDialog(CInit& program, QWidget* parent) : QDialog(parent), program_(program) {
+TKasiDialog::TKasiDialog(CInit& program, QWidget* parent, std::function<bool()> remembering)
+    : QDialog(parent), program_(program), remembering_(std::move(remembering)) {
   setWindowTitle(QStringLiteral("初期化・貸出データ"));
   auto* grid = new QGridLayout(this);
   int row = 0;
+  LbkKasoToukei = Link(QStringLiteral("バックアップを実行"), this);
+  LbkKasoToukei->setStatusTip(QStringLiteral(
+      "KASIDASI と KASITOUKEI フォルダーを指定した場所にコピーします。イメージバックアップを実行した後は必要ありません。"));
+  LbkKasoToukei->setToolTip(LbkKasoToukei->statusTip());
+  LexpSG = Link(QStringLiteral("所属と学年を表示"), this);
+  grid->addWidget(LbkKasoToukei, row, 0);
+  grid->addWidget(LexpSG, row++, 2);
   CBnendo = new QComboBox(this);
   CBnendo->setEditable(true);
   grid->addWidget(new QLabel(QStringLiteral("年度："), this), row, 0);
@@ -72,6 +92,32 @@ TKasiDialog::TKasiDialog(CInit& program, QWidget* parent) : QDialog(parent), pro
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   grid->addWidget(close, row++, 2);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The grade panel lies over the dialog and is dragged by the mouse.
+  PexpSG = new QFrame(this);
+  PexpSG->setFrameShape(QFrame::Box);
+  PexpSG->setAutoFillBackground(true);
+  auto* sg = new QGridLayout(PexpSG);
+  sg->addWidget(new QLabel(QStringLiteral("一般 ="), PexpSG), 0, 0);
+  sg->addWidget(new QLabel(QStringLiteral("E00"), PexpSG), 0, 1);
+  sg->addWidget(new QLabel(QStringLiteral("職員 ="), PexpSG), 1, 0);
+  sg->addWidget(new QLabel(QStringLiteral("T00"), PexpSG), 1, 1);
+  sg->addWidget(new QLabel(QStringLiteral("生徒"), PexpSG), 2, 0);
+  LBexpSG = new QListWidget(PexpSG);
+  sg->addWidget(LBexpSG, 3, 0, 1, 2);
+  LexpSGcl = Link(QStringLiteral("非表示"), PexpSG);
+  sg->addWidget(LexpSGcl, 4, 1);
+  PexpSG->resize(170, 240);
+  PexpSG->hide();
+  ui::DragWithMouse(PexpSG);
+  connect(LbkKasoToukei, &ui::ClickLabel::clicked, this, &TKasiDialog::LbkKasoToukeiClick);
+  connect(LexpSG, &ui::ClickLabel::clicked, this, &TKasiDialog::LexpSGClick);
+  connect(LexpSGcl, &ui::ClickLabel::clicked, PexpSG, &QWidget::hide);
+  connect(this, &QDialog::finished, this, &TKasiDialog::FormClose);
+
+  resize(sizeHint().expandedTo(QSize(640, 420)));
+  PexpSG->move(width() - PexpSG->width() - 12, 40);
+  place.Load(this, QStringLiteral("lxz_init_3"));
   connect(CBttkDir, &QComboBox::currentTextChanged, this, [this] { CBttkDirChange(); });
   connect(CBnendo, &QComboBox::activated, this, [this] { SelectLendingYear(CBnendo->currentText()); });
   connect(CBnendo->lineEdit(), &QLineEdit::returnPressed, this, [this] { SelectLendingYear(CBnendo->currentText()); });
@@ -92,6 +138,10 @@ void TKasiDialog::showEvent(QShowEvent* event) {
 }
 
 void TKasiDialog::FormActivate() {
+  if (remembering_ && remembering_()) ui::ApplyLabelDialogWindowState(place);
+  FillGradeFolderList();  // the school year of today, also in a dialog left open past March
+  PexpSG->show();
+  PexpSG->raise();
   const QSignalBlocker block(CBttkDir);
   Fill(CBkasiinfo, ListKasiinfoItems());
   Fill(CBktoukei, ListKtoukeiItems());
@@ -162,6 +212,33 @@ void TKasiDialog::BuserkasiInitClick(int kind) {
   }
   frame::AppendOpLog(program_.session, 0, event, QStringLiteral("データ初期化実行"), item);
   ui::ShowMessage(this, kLendingInitDoneText);
+}
+
+void TKasiDialog::FormClose() {
+  if (remembering_ && remembering_()) place.Save(true);
+}
+
+void TKasiDialog::ResetWindowState() { place.Reset(); }
+
+void TKasiDialog::FillGradeFolderList() {
+  LBexpSG->clear();
+  LBexpSG->addItems(GradeFolderLines(program_.session.school.grades, platform::Today()));
+}
+
+void TKasiDialog::LexpSGClick() {
+  PexpSG->setVisible(PexpSG->isHidden());
+  PexpSG->raise();
+}
+
+void TKasiDialog::LbkKasoToukeiClick() {
+  ui::ShowMessage(this, kBackupFolderText);
+  const QString path = ChooseBackupListFile(this);
+  if (path.isEmpty()) return;
+  setCursor(Qt::WaitCursor);
+  QString message;
+  RunInitImageBackup(program_, path, message, LendingBackupFolders());
+  unsetCursor();
+  ui::ShowMessage(this, message);
 }
 
 }  // namespace lx::init

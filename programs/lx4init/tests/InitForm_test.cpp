@@ -3,14 +3,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "C_init.h"
+#include "LendingInit.h"
 #include "U_init.h"
+#include "U_kasi.h"
 #include "menus/tests/LoginFiles.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -116,6 +121,63 @@ TEST_F(InitFormTest, NewArrivalsRecountAndHandOvers) {
   form->handOverLabels.last()->clicked();
   EXPECT_EQ(started.last(), "lx4mkindex/inplace");
   EXPECT_TRUE(Read(record).isEmpty());
+}
+
+// The lending dialog: the copy of both lending folders with its list, the grade panel from the school
+// settings, and its own window state while the program remembers window states.
+TEST_F(InitFormTest, LendingDialogBacksUpShowsGradesAndKeepsItsPlace) {
+  platform::SetTestClock(QDateTime(QDate(2025, 2, 10), QTime(9, 0)));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), "0,123\r\n2,3\r\n");
+  Put(QStringLiteral("\\LXBASEGYO\\KASIDASI\\kasiinfo.2024"), QByteArray(2416, 'k'));
+  Put(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei"), QByteArray(16, 't'));
+  Put(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_init_3.txt"), Crlf({"700", "480", "30", "40"}));
+  Create();
+  TKasiDialog* d = form->KasiDialog;
+  d->FormActivate();
+  EXPECT_EQ(d->size(), QSize(700, 480));  // the file makes the program remember
+  ASSERT_EQ(d->LBexpSG->count(), 3);
+  EXPECT_EQ(d->LBexpSG->item(0)->text(), QStringLiteral("S24 = 1年生"));
+  EXPECT_EQ(d->LBexpSG->item(2)->text(), QStringLiteral("S22 = 3年生"));
+  EXPECT_TRUE(d->PexpSG->isVisibleTo(d));
+  d->LexpSGClick();
+  EXPECT_FALSE(d->PexpSG->isVisibleTo(d));
+
+  const QString folder = roots.local() + "/usb/KASI";
+  QDir().mkpath(folder);
+  script.Push(ui::Answer::OK).Push(ui::Answer::Cancel);
+  d->LbkKasoToukeiClick();
+  EXPECT_FALSE(QFileInfo::exists(folder + "/BKinfo.txt"));
+  script.Push(ui::Answer::OK).PushPath(folder + "/BKinfo.txt").Push(ui::Answer::OK);
+  d->LbkKasoToukeiClick();
+  EXPECT_EQ(Boxes().last(), kBackupDoneText);
+  QByteArray list, kasiinfo, ktoukei;
+  platform::ReadWholeFile(folder + "/BKinfo.txt", list);
+  EXPECT_EQ(list, "\r\n" + platform::ToCp932(QStringLiteral("9,貸出統計のバックアップ")) + "\r\n");
+  platform::ReadWholeFile(folder + "/KASIDASI/kasiinfo.2024", kasiinfo);
+  platform::ReadWholeFile(folder + "/KASITOUKEI/2024/Ktoukei", ktoukei);
+  EXPECT_EQ(kasiinfo, QByteArray(2416, 'k'));
+  EXPECT_EQ(ktoukei, QByteArray(16, 't'));
+  EXPECT_FALSE(QFileInfo::exists(folder + "/LXBASEGYO")) << "only the two lending folders";
+
+  d->resize(720, 500);
+  d->done(0);
+  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_init_3.txt")).left(8), QByteArray("720\r\n500"));
+  platform::ClearTestClock();
+}
+
+TEST(GradeFolderLines, SchoolYearAndGrades) {
+  const struct {
+    int grades;
+    QDate today;
+    QStringList lines;
+  } cases[] = {
+      {3, QDate(2024, 5, 1), {QStringLiteral("S24 = 1年生"), QStringLiteral("S23 = 2年生"), QStringLiteral("S22 = 3年生")}},
+      {3, QDate(2025, 2, 1), {QStringLiteral("S24 = 1年生"), QStringLiteral("S23 = 2年生"), QStringLiteral("S22 = 3年生")}},
+      {2, QDate(2001, 4, 1), {QStringLiteral("S01 = 1年生"), QStringLiteral("S00 = 2年生")}},
+      {0, QDate(2024, 5, 1), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GradeFolderLines(c.grades, c.today), c.lines) << c.today.toString().toStdString();
+  EXPECT_EQ(GradeFolderLines(20, QDate(2024, 5, 1)).size(), kMaxGrades);
 }
 
 TEST_F(InitFormTest, ARefusedLoginEndsItBeforeAnything) {

@@ -31,8 +31,7 @@ const char kAreaProperty[] = "lxGestureArea";
 
 }  // namespace
 
-int GestureByName(const QString& name) {
-  const QString n = name.trimmed().toLower();
+static const QList<std::pair<QString, int>>& GestureNames() {
   static const QList<std::pair<QString, int>> names = {
       {QStringLiteral("left"), sgiLeft},
       {QStringLiteral("right"), sgiRight},
@@ -42,6 +41,27 @@ int GestureByName(const QString& name) {
       {QStringLiteral("semicircleleft"), sgiSemiCircleLeft},
       {QStringLiteral("semicircleright"), sgiSemiCircleRight},
       {QStringLiteral("chevrondown"), sgiChevronDown}};
+  return names;
+}
+
+QString GestureIdent(int gesture) {
+  static const QList<std::pair<int, QString>> idents = {
+      {sgiLeft, QStringLiteral("sgiLeft")},
+      {sgiRight, QStringLiteral("sgiRight")},
+      {sgiUp, QStringLiteral("sgiUp")},
+      {sgiDown, QStringLiteral("sgiDown")},
+      {sgiCheck, QStringLiteral("sgiCheck")},
+      {sgiSemiCircleLeft, QStringLiteral("sgiSemiCircleLeft")},
+      {sgiSemiCircleRight, QStringLiteral("sgiSemiCircleRight")},
+      {sgiChevronDown, QStringLiteral("sgiChevronDown")}};
+  for (const auto& [id, text] : idents)
+    if (id == gesture) return text;
+  return QString();
+}
+
+int GestureByName(const QString& name) {
+  const QString n = name.trimmed().toLower();
+  const QList<std::pair<QString, int>>& names = GestureNames();
   for (const auto& [text, id] : names)
     if (n == text) return id;
   bool ok = false;
@@ -134,6 +154,43 @@ bool GestureArea::Inject(int gesture) {
   return true;
 }
 
+// The innermost active area of a widget: a stroke belongs to it alone, as a control with its own gestures
+// takes them from the form around it.
+// A press that no widget takes goes on to the widget's parents: the area is chosen once, at the widget the
+// press was made on, and kept for the press's copies until the release.
+static GestureArea* InnermostActive(QObject* watched) {
+  for (auto* w = qobject_cast<QWidget*>(watched); w; w = w->parentWidget()) {
+    const QVariant v = w->property(kAreaProperty);
+    if (!v.isValid()) continue;
+    auto* area = qobject_cast<GestureArea*>(v.value<QObject*>());
+    if (area && area->active()) return area;
+  }
+  return nullptr;
+}
+
+namespace {
+struct PressOwner {
+  bool set = false;
+  quint64 timestamp = 0;
+  QPointF global;
+  QPointer<GestureArea> area;
+};
+PressOwner& CurrentPress() {
+  static PressOwner press;
+  return press;
+}
+GestureArea* OwnerOfPress(QObject* watched, const QMouseEvent* e) {
+  PressOwner& p = CurrentPress();
+  if (!p.set || p.timestamp != e->timestamp() || p.global != e->globalPosition()) {
+    p.set = true;
+    p.timestamp = e->timestamp();
+    p.global = e->globalPosition();
+    p.area = InnermostActive(watched);
+  }
+  return p.area;
+}
+}  // namespace
+
 bool GestureArea::Inside(QObject* watched) const {
   auto* w = qobject_cast<QWidget*>(watched);
   if (!w || !target_) return false;
@@ -143,7 +200,8 @@ bool GestureArea::Inside(QObject* watched) const {
 bool GestureArea::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (Inside(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      if (Inside(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+          OwnerOfPress(watched, static_cast<QMouseEvent*>(event)) == this) {
         stroking_ = true;
         stroke_ = {static_cast<QMouseEvent*>(event)->globalPosition().toPoint()};
       }
@@ -152,6 +210,7 @@ bool GestureArea::eventFilter(QObject* watched, QEvent* event) {
       if (stroking_ && Inside(watched)) stroke_.append(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
       break;
     case QEvent::MouseButtonRelease:
+      CurrentPress().set = false;
       if (stroking_ && Inside(watched)) {
         stroking_ = false;
         stroke_.append(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());

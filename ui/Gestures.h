@@ -9,7 +9,7 @@
 //   connect(gestures, &lx::ui::GestureArea::Gesture, this, &TSyousaiDialog::FormGesture);
 //
 // While the area is active, a stroke drawn with a finger (or with the mouse button held) over the control
-// or any of its children is recognised when it is released (RecogniseStroke) and, when its id is one the
+// or any of its children (except a child with an active area of its own, which takes it) is recognised when it is released (RecogniseStroke) and, when its id is one the
 // area listens to, reported by Gesture. A stroke does not stop the press and release from reaching the
 // control under it. Areas are inactive until setActive(true): the suite takes gestures only in the
 // terminal's touch mode.
@@ -48,6 +48,8 @@ enum GestureId : int {
 // The id of a gesture name ("left", "right", "up", "down", "check", "semicircleleft", "semicircleright",
 // "chevrondown", letter case aside, or the id in decimal); sgiNoGesture for anything else.
 int GestureByName(const QString& name);
+// The standard identifier of a gesture id ("sgiLeft", "sgiCheck", ...); empty for any other id.
+QString GestureIdent(int gesture);
 
 // The gesture a stroke draws, from its points in order (widget or screen pixels):
 //   - a nearly straight stroke: a swipe, by its main direction (left, right, up, down);

@@ -107,6 +107,29 @@ TEST(GesturesTest, AnAreaReportsItsOwnGesturesDrawnOverItsChildrenOnlyWhenActive
   EXPECT_EQ(got, QList<int>({sgiRight, sgiCheck}));
 }
 
+TEST(GesturesTest, AStrokeOverAControlWithItsOwnActiveAreaIsThatAreasAlone) {
+  App();
+  QWidget form;
+  form.resize(400, 400);
+  auto* picture = new QWidget(&form);
+  picture->setGeometry(0, 0, 400, 200);
+  GestureArea outer(&form, {sgiDown});
+  GestureArea inner(picture, {sgiDown});
+  QList<int> outerGot, innerGot;
+  QObject::connect(&outer, &GestureArea::Gesture, [&](int g) { outerGot.append(g); });
+  QObject::connect(&inner, &GestureArea::Gesture, [&](int g) { innerGot.append(g); });
+  outer.setActive(true);
+  inner.setActive(true);
+  Drag(picture, Line({100, 10}, {100, 190}));
+  EXPECT_EQ(innerGot, QList<int>({sgiDown}));
+  EXPECT_TRUE(outerGot.isEmpty());
+  inner.setActive(false);  // an inactive inner area leaves the stroke to the form
+  Drag(picture, Line({100, 10}, {100, 190}));
+  EXPECT_EQ(outerGot, QList<int>({sgiDown}));
+  EXPECT_EQ(GestureIdent(sgiSemiCircleLeft), u"sgiSemiCircleLeft");
+  EXPECT_TRUE(GestureIdent(7).isEmpty());
+}
+
 TEST(GesturesTest, ZoomingKeepsTheCentreAndNeverShrinksBelowTheDesignSize) {
   EXPECT_EQ(ZoomInBounds(QRect(300, 200, 1001, 583)), QRect(200, 142, 1201, 699));
   EXPECT_EQ(ZoomOutBounds(QRect(300, 200, 1002, 583), QSize(1002, 583)), QRect(300, 200, 1002, 583));

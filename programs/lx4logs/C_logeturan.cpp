@@ -8,6 +8,7 @@
 
 #include "frame/OpLog.h"
 #include "menus/MenuCatalogue.h"
+#include "menus/WebBuildList.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -36,6 +37,12 @@ const frame::ProgramInfo& LogsProgramInfo() {
     i.endEvent = 4;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 5;
+    i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4logs.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4logs.pdf");
     return i;
   }();
   return info;

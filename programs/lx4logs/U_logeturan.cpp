@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -19,6 +20,10 @@
 #include "platform/Paths.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
+#include "ui/FormScaler.h"
+#include "ui/Gestures.h"
+#include "ui/GridPainter.h"
+#include "ui/GridScroll.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
@@ -33,8 +38,12 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
   left->addWidget(new QLabel(QStringLiteral("ログファイル一覧："), central));
   LBlog = new QListWidget(central);
   LBlog->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  LBlog->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   LBlog->setStatusTip(QStringLiteral("表示するログファイル（ファイル名が日付）をクリックして選択します。"));
   left->addWidget(LBlog, 1);
+  Image1 = ui::GestureHintPicture(central, QStringLiteral(
+      "Windows Touch&Gesture のスペースです。Gesture=↓↑  動作＝ログ一覧の垂直スクロール"));
+  left->addWidget(Image1);
   Llogtype = new ui::ClickLabel(QStringLiteral("セットアップログを表示"), central);
   Llogtype->setLinkStyle();
   Llogtype->setStatusTip(QStringLiteral("LXBASEV4のインストールセットアップピロセスのログを表示します。"));
@@ -62,6 +71,12 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
   top->addWidget(CBsort);
   Lidhttp = new QLabel(central);
   top->addWidget(Lidhttp);
+  Image2 = ui::GestureHintPicture(central, QStringLiteral(
+      "Windows Touch&Gesture のスペースです。Gesture=↓↑  動作＝グリッドの垂直スクロール／Gesture=チェック 動作=フォームを閉じる"));
+  Image3 = ui::GestureHintPicture(central, QStringLiteral(
+      "Windows Touch&Gesture のスペースです。Gesture=← →  動作＝グリッドの水平スクロール"));
+  top->addWidget(Image2);
+  top->addWidget(Image3);
   BBterm = new QPushButton(QStringLiteral("終　　了"), central);
   top->addWidget(BBterm);
   right->addLayout(top);
@@ -71,7 +86,11 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
   SGlogs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGlogs->setStatusTip(QStringLiteral("項目をクリック（選択）して、指定項目でデータ抽出を行います。ログ分析に利用します。"));
   const int widths[] = {64, 132, 48, 46, 147, 100, 84, 64, 64, 64};
-  for (int c = 0; c < 10; ++c) SGlogs->setColumnWidth(c, widths[c]);
+  for (int c = 0; c < 10; ++c) {
+    SGlogs->setColumnWidth(c, widths[c]);
+    designWidths_ << widths[c];
+  }
+  SGlogs->verticalHeader()->setDefaultSectionSize(18);
   for (int r = 0; r < kLogGridRows; ++r)
     for (int c = 0; c < 10; ++c) SGlogs->setItem(r, c, new QTableWidgetItem);
   right->addWidget(SGlogs, 1);
@@ -89,7 +108,8 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
   frame_ = new frame::ProgramFrame(this, program_.session, LogsProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(Mhelp);
-  menuDialog_ = new TMenuDialog(program_, this);
+  menuDialog_ = new TMenuDialog(program_, this, [this] { return frame_->remembering(); });
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, menuDialog_, &TMenuDialog::ResetWindowState);
 
   connect(quit, &QAction::triggered, this, &QWidget::close);
   connect(settings, &QAction::triggered, this, &TMainForm::N3Click);
@@ -101,6 +121,14 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
   connect(Bexport, &QPushButton::clicked, this, &TMainForm::BexportClick);
   connect(BBterm, &QPushButton::clicked, this, &QWidget::close);
 
+  gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiLeft, ui::sgiRight, ui::sgiUp,
+                                        ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
+  image1Gestures = new ui::GestureArea(Image1, {ui::sgiUp, ui::sgiDown});
+  connect(gestures, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
+  connect(image1Gestures, &ui::GestureArea::Gesture, this, &TMainForm::Image1Gesture);
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
+
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
@@ -110,12 +138,17 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
 void TMainForm::FormCreate() {
   SetHeadings();
   if (!frame_->FormCreate()) return;
+  const bool touch = program_.session.touchMode == 1;
+  for (QLabel* image : {Image1, Image2, Image3}) image->setVisible(touch);
+  gestures->setActive(touch);
+  image1Gestures->setActive(touch);
   LoadMenuNames(program_);
   started_ = true;
 }
 
 void TMainForm::FormActivate() {
   if (!started_) return;
+  activationSize_ = size();
   frame_->FormActivate();
   setup_ = false;
   List();
@@ -227,6 +260,30 @@ void TMainForm::BexportClick() {
     ui::ShowMessage(this, choice.path + QStringLiteral(" に保存しました。"));
   else
     ui::ShowMessage(this, choice.path + QStringLiteral(" に保存できませんでした！"));
+}
+
+void TMainForm::FormGesture(int gesture) {
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: close(); break;
+    case ui::sgiLeft: ui::SetLeftCol(SGlogs, std::max(0, ui::LeftCol(SGlogs) - 6)); break;
+    case ui::sgiRight: ui::SetLeftCol(SGlogs, std::min(15, ui::LeftCol(SGlogs) + 6)); break;
+    case ui::sgiDown: ui::SetTopRow(SGlogs, ui::TopRow(SGlogs) + 17); break;
+    case ui::sgiUp: ui::SetTopRow(SGlogs, std::max(0, ui::TopRow(SGlogs) - 17)); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, activationSize_); break;
+    default: break;
+  }
+}
+
+void TMainForm::Image1Gesture(int gesture) {
+  QScrollBar* bar = LBlog->verticalScrollBar();
+  if (gesture == ui::sgiDown) bar->setValue(bar->value() + 20);
+  else if (gesture == ui::sgiUp) bar->setValue(std::max(0, bar->value() - 20));
+}
+
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGlogs, QSize(683, 221), designWidths_, 18, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 void TMainForm::N3Click() {

@@ -1,6 +1,8 @@
 #pragma once
 // The log viewer's main form: the file list, the log grid with sorting and narrowing, deletion and export.
+#include <QList>
 #include <QMainWindow>
+#include <QSize>
 
 #include "C_logeturan.h"
 
@@ -16,6 +18,7 @@ class ProgramFrame;
 }
 namespace lx::ui {
 class ClickLabel;
+class GestureArea;
 }
 
 namespace lx::logs {
@@ -39,6 +42,11 @@ class TMainForm : public QMainWindow {
   void BdelClick();
   void BexportClick();
   void N3Click();  // "ログの設定"
+  // Gestures in touch mode: on the window (the grid, closing, zooming) and on the touch area over the file list.
+  void FormGesture(int gesture);
+  void Image1Gesture(int gesture);
+  // After a resize: the grid's columns and rows follow the factors.
+  void ResizeKit1ExitResize(double horizontal, double vertical);
   // Every activation lists the daily logs; the first also shows the newest.
   const QStringList& loadedLines() const { return lines_; }
   TMenuDialog* menuDialog() const { return menuDialog_; }
@@ -54,6 +62,11 @@ class TMainForm : public QMainWindow {
   QLabel* Lidhttp = nullptr;
   QMenu* Mmenu = nullptr;
   QMenu* Mhelp = nullptr;
+  QLabel* Image1 = nullptr;  // touch area of the file list
+  QLabel* Image2 = nullptr;  // touch areas of the grid
+  QLabel* Image3 = nullptr;
+  ui::GestureArea* gestures = nullptr;
+  ui::GestureArea* image1Gestures = nullptr;
 
  private:
   void SetHeadings();
@@ -71,6 +84,8 @@ class TMainForm : public QMainWindow {
   bool setup_ = false;
   bool firstActivation_ = true;
   bool started_ = false;
+  QSize activationSize_;  // the least size of the shrink gesture
+  QList<int> designWidths_;
 };
 
 }  // namespace lx::logs

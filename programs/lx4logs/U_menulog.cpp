@@ -8,12 +8,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "C_logeturan.h"
 #include "platform/CommaText.h"
 #include "ui/ClickLabel.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 
 namespace lx::logs {
@@ -27,7 +29,8 @@ ui::ClickLabel* Link(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent) : QDialog(parent), program_(program) {
+TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent, std::function<bool()> remembering)
+    : QDialog(parent), program_(program), remembering_(std::move(remembering)) {
   setWindowTitle(QStringLiteral("ログを記録するメニュー"));
   resize(760, 560);
   auto* root = new QHBoxLayout(this);
@@ -73,7 +76,16 @@ TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent) : QDialog(parent), pro
   for (int i = 0; i < 8; ++i) {
     CB[static_cast<size_t>(i)] = new QCheckBox(captions[i], Plogmode);
     CB[static_cast<size_t>(i)]->setStatusTip(hints[i]);
-    panel->addWidget(CB[static_cast<size_t>(i)]);
+    auto* line = new QHBoxLayout;
+    line->addWidget(CB[static_cast<size_t>(i)]);
+    // The items normally recorded carry a red mark.
+    if (i == 0 || i == 2 || i == 3 || i == 4) {
+      auto* mark = new QLabel(QStringLiteral("＊"), Plogmode);
+      mark->setStyleSheet(QStringLiteral("color: red"));
+      line->addWidget(mark);
+    }
+    line->addStretch();
+    panel->addLayout(line);
   }
   CB[0]->setChecked(true);
   CB[0]->setEnabled(false);
@@ -103,8 +115,38 @@ TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent) : QDialog(parent), pro
   Bsave->setStatusTip(QStringLiteral("変更内容を保存します。"));
   BBclose = new QPushButton(QStringLiteral("閉じる"), this);
   for (QPushButton* b : {Brenew, Bsave, BBclose}) right->addWidget(b);
+  Lsetumei = Link(QStringLiteral("設定値の説明"), this);
+  right->addWidget(Lsetumei);
+  Image1 = ui::GestureHintPicture(this, QStringLiteral(
+      "Windows Touch&Gesture のスペースです。Gesture=↓↑  動作＝グリッドの垂直スクロール／Gesture=チェック 動作=フォームを閉じる"));
+  right->addWidget(Image1);
   right->addStretch();
   root->addLayout(right);
+
+  // The explanation of a list line, over the list until it is closed.
+  Psetumei = new QFrame(this);
+  Psetumei->setFrameShape(QFrame::Box);
+  Psetumei->setAutoFillBackground(true);
+  auto* help = new QVBoxLayout(Psetumei);
+  const QString explanation[] = {
+      QStringLiteral("◆ログの設定値と動作"),
+      QStringLiteral("例：１０１，書誌登録，１００１１００１，１"),
+      QStringLiteral("①メニュー番号"),
+      QStringLiteral("②メニュー名"),
+      QStringLiteral("③ログ記録項目：右パネルの各記録項目の設定状態を上から順に記録（0=記録しない　１＝記録する）"),
+      QStringLiteral("　通常は、＊印の項目を記録します。"),
+      QStringLiteral("④ログ記録レベル：右パネルの各記録レベルの設定状態を記録"),
+      QStringLiteral("　0 = ログ機能を無効にする"),
+      QStringLiteral("　1 = 重要なログのみ有効にする：メニューの動作中に、問題が発生した時に、その時の状態のログを記録します。（推奨）"),
+      QStringLiteral("　2 = 全てのログを有効にする：メニュー動作中の、全てのログを記録します。メニューによっては、ログ記録量が多くなります。")};
+  for (const QString& line : explanation) {
+    auto* l = new QLabel(line, Psetumei);
+    l->setWordWrap(true);
+    help->addWidget(l);
+  }
+  LclosePsetu = Link(QStringLiteral("このパネルを閉じる"), Psetumei);
+  help->addWidget(LclosePsetu);
+  Psetumei->hide();
 
   connect(CLBmenu, &QListWidget::currentRowChanged, this, &TMenuDialog::CLBmenuClick);
   connect(Bhanei, &QPushButton::clicked, this, &TMenuDialog::BhaneiClick);
@@ -119,9 +161,45 @@ TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent) : QDialog(parent), pro
   connect(CBnologitiji, &QCheckBox::clicked, this, &TMenuDialog::CBnologitijiClick);
   connect(Bsave, &QPushButton::clicked, this, &TMenuDialog::BsaveClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Lsetumei, &ui::ClickLabel::clicked, this, [this] {
+    Psetumei->setGeometry(12, 12, std::min(width() - 24, 460), std::min(height() - 24, 380));
+    Psetumei->show();
+    Psetumei->raise();
+  });
+  connect(LclosePsetu, &ui::ClickLabel::clicked, Psetumei, &QWidget::hide);
+  connect(this, &QDialog::finished, this, &TMenuDialog::FormClose);
+  gestures = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiDown, ui::sgiUp,
+                                        ui::sgiSemiCircleRight, ui::sgiSemiCircleLeft});
+  connect(gestures, &ui::GestureArea::Gesture, this, &TMenuDialog::FormGesture);
+  CLBmenu->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  creationSize_ = size();
+  place.Load(this, QStringLiteral("lxz_log_2"));
+}
+
+void TMenuDialog::FormClose() {
+  if (remembering_ && remembering_()) place.Save(true);
+}
+
+void TMenuDialog::ResetWindowState() { place.Reset(); }
+
+void TMenuDialog::FormGesture(int gesture) {
+  QScrollBar* bar = CLBmenu->verticalScrollBar();
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: reject(); break;
+    case ui::sgiDown: bar->setValue(bar->value() + 14); break;
+    case ui::sgiUp: bar->setValue(std::max(0, bar->value() - 14)); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, creationSize_); break;
+    default: break;
+  }
 }
 
 void TMenuDialog::FormActivate() {
+  if (remembering_ && remembering_()) ui::ApplyLabelDialogWindowState(place);
+  const bool touch = program_.session.touchMode == 1;
+  Image1->setVisible(touch);
+  gestures->setActive(touch);
   if (LoadLogEnvList(program_.session, list_) != 0) RebuildLogEnvFromMenuList(program_.session, list_);
   ClearMenuLogPanel();
   ShowList();

@@ -4,8 +4,10 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 #include "C_menulog.h"
+#include "ui/DialogWindowState.h"
 
 class QCheckBox;
 class QFrame;
@@ -16,6 +18,7 @@ class QRadioButton;
 
 namespace lx::ui {
 class ClickLabel;
+class GestureArea;
 }
 
 namespace lx::logs {
@@ -26,9 +29,13 @@ class TMenuDialog : public QDialog {
   Q_OBJECT
 
  public:
-  TMenuDialog(CLogs& program, QWidget* parent = nullptr);
+  // `remembering`: the viewer's option "終了時の状態を保存" (unset: never).
+  TMenuDialog(CLogs& program, QWidget* parent = nullptr, std::function<bool()> remembering = {});
 
   void FormActivate();
+  void FormClose();  // saves the window state while the option is on
+  void ResetWindowState();
+  void FormGesture(int gesture);
   void CLBmenuClick(int row);
   void BhaneiClick();
   void ClearMenuLogPanel();
@@ -60,10 +67,18 @@ class TMenuDialog : public QDialog {
   QPushButton* Bsetsmall = nullptr;
   QPushButton* Bsave = nullptr;
   QPushButton* BBclose = nullptr;
+  ui::ClickLabel* Lsetumei = nullptr;
+  QFrame* Psetumei = nullptr;
+  ui::ClickLabel* LclosePsetu = nullptr;
+  QLabel* Image1 = nullptr;
+  ui::GestureArea* gestures = nullptr;
+  ui::DialogWindowState place;
 
  private:
   void ShowList();
   CLogs& program_;
+  std::function<bool()> remembering_;
+  QSize creationSize_;
   LogEnvList list_;
   int editing_ = -1;
   QStringList editingFields_;

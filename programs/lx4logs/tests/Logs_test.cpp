@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,9 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
+#include "ui/ClickLabel.h"
+#include "ui/Gestures.h"
+#include "ui/GridScroll.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -203,6 +208,48 @@ TEST_F(LogsTest, ViewerListsSortsNarrowsDeletesAndExports) {
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261220.log"))));
   EXPECT_EQ(form->LBlog->count(), 2);
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261219.log")).contains("407003"));
+}
+
+// Touch mode: the touch areas shown, the gestures on the grid, the file list and the settings dialog; the
+// grid rescaled after a resize; the dialog's own window state while the viewer remembers window states.
+TEST_F(LogsTest, TouchGesturesRescalingAndTheDialogsWindowState) {
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0", "19,1"}));
+  QStringList lines;
+  for (int i = 0; i < 300; ++i) lines << QStringLiteral("09:%1:00,101,起動,101001,－,pc1,taro").arg(i % 60, 2, 10, QLatin1Char('0'));
+  Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"), Crlf(lines));
+  for (int d = 1; d <= 60; ++d) Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\2025%1.log").arg(d, 4, 10, QLatin1Char('0')), "");
+  Put(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt"), Crlf({"640", "480", "20", "30"}));
+  Create();
+  ASSERT_TRUE(form->started());
+  EXPECT_TRUE(form->Image1->isVisibleTo(form.get()));
+  EXPECT_TRUE(form->gestures->active());
+  form->gestures->Inject(ui::sgiDown);
+  EXPECT_EQ(ui::TopRow(form->SGlogs), 17);
+  form->gestures->Inject(ui::sgiUp);
+  form->gestures->Inject(ui::sgiUp);
+  EXPECT_EQ(ui::TopRow(form->SGlogs), 0);
+  form->image1Gestures->Inject(ui::sgiDown);
+  EXPECT_EQ(form->LBlog->verticalScrollBar()->value(), 20);
+  const QSize before = form->size();
+  form->gestures->Inject(ui::sgiSemiCircleLeft);  // not below the size at the last activation
+  EXPECT_EQ(form->size(), before);
+
+  form->ResizeKit1ExitResize(1.5, 2.0);
+  EXPECT_EQ(form->SGlogs->columnWidth(0), 96);
+  EXPECT_EQ(form->SGlogs->columnWidth(4), 221);  // 147 x 1.5 = 220.5, halves up
+  EXPECT_EQ(form->SGlogs->verticalHeader()->defaultSectionSize(), 36);
+
+  TMenuDialog* d = form->menuDialog();
+  d->FormActivate();
+  EXPECT_EQ(d->size(), QSize(640, 480));  // the dialog's file turns the option on
+  EXPECT_TRUE(d->Image1->isVisibleTo(d));
+  d->resize(660, 490);
+  d->done(0);
+  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt")).left(8), QByteArray("660\r\n490"));
+  d->Lsetumei->clicked();
+  EXPECT_TRUE(d->Psetumei->isVisibleTo(d));
+  d->LclosePsetu->clicked();
+  EXPECT_FALSE(d->Psetumei->isVisibleTo(d));
 }
 
 }  // namespace

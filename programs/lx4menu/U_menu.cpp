@@ -20,6 +20,10 @@
 #include "platform/Clock.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
+#include "ui/FormScaler.h"
+#include "ui/Gestures.h"
+#include "ui/GridPainter.h"
+#include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
 
 namespace lx::menu {
@@ -29,7 +33,11 @@ const QString kWebFetched = QStringLiteral("QVNのWEBサイトから、メニュ
 const QString kWebNotFetched = QStringLiteral(
     "通常、このメニューを開くと自動的にWEBから最新のメニューリストを取得しますが、プロキシなどの設定により、"
     "自動的には取得できない場合があります。その場合は、メニューバーの＜メニューリストの更新＞をクリックして下さい。");
-const int kWidths[20] = {62, 72, 130, 130, 145, 145, 39, 39, 38, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64};
+// Design widths of the 30 columns; 20 to 29 hold nothing and take no room.
+const QList<int> kWidths{62, 72, 130, 130, 145, 145, 39, 39, 38, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64, 64,
+                         0,  0,  0,   0,   0,   0,   0,  0,  0,  0};
+constexpr int kRowHeight = 21;
+const QString kGestureNotTranslated = QStringLiteral("Could not translate gesture identifier");
 const char* const kHeadings[8] = {" 状態", "メニュー番号", "　メニュー名", "　実行ファイル",
                                   "　最新BLD", "　ｲﾝｽﾄｰﾙBLD", "更新", "実行"};
 
@@ -124,6 +132,8 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
   auto* foot = new QHBoxLayout;
   Lidhttp = new QLabel(central);
   foot->addWidget(Lidhttp);
+  Image1 = ui::GestureHintPicture(central, QStringLiteral("Windows Touch&Gesture のスペースです。"));
+  foot->addWidget(Image1);
   foot->addStretch();
   BBclose = new QPushButton(QStringLiteral("閉じる"), central);
   foot->addWidget(BBclose);
@@ -164,6 +174,14 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
   connect(Ldown, &ui::ClickLabel::clicked, this, &TMainForm::LdownClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(close2, &QPushButton::clicked, this, &QWidget::close);
+  const std::initializer_list<int> standard{ui::sgiUp, ui::sgiDown, ui::sgiChevronDown, ui::sgiCheck,
+                                            ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight, ui::sgiLeft, ui::sgiRight};
+  gestures = new ui::GestureArea(this, standard);
+  image1Gestures = new ui::GestureArea(Image1, standard);
+  connect(gestures, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
+  connect(image1Gestures, &ui::GestureArea::Gesture, this, &TMainForm::Image1Gesture);
+  auto* scaler = new ui::FormScaler(this, size());
+  connect(scaler, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
 
@@ -183,8 +201,14 @@ void TMainForm::FormCreate() {
     EndAtOnce();
     return;
   }
+  startSize_ = size();
+  const bool touch = p.session.touchMode == 1;
+  Image1->setVisible(touch);
+  gestures->setActive(touch);
+  image1Gestures->setActive(touch);
   Lfolder->setText(QDir::toNativeSeparators(p.startFolder));
-  for (int c = 0; c < 20; ++c) SGmenu->setColumnWidth(c, kWidths[c]);
+  for (int c = 0; c < kGridColumns; ++c) SGmenu->setColumnWidth(c, kWidths.value(c));
+  SGmenu->verticalHeader()->setDefaultSectionSize(kRowHeight);
   QStringList headings;
   for (int c = 0; c < kGridColumns; ++c) headings << (c < 8 ? QString::fromUtf8(kHeadings[c]) : QString());
   SGmenu->setHorizontalHeaderLabels(headings);
@@ -338,6 +362,30 @@ void TMainForm::LupClick() {
 void TMainForm::LdownClick() {
   const int top = SGmenu->rowAt(0) + 1;
   SGmenu->scrollToItem(SGmenu->item(std::min(190, top + 9) - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+// The grid's rows count from its first program row (the headings are its header).
+void TMainForm::FormGesture(int gesture) {
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown: close(); break;
+    case ui::sgiLeft: ui::SetLeftCol(SGmenu, std::max(0, ui::LeftCol(SGmenu) - 6)); break;
+    case ui::sgiRight: ui::SetLeftCol(SGmenu, std::min(24, ui::LeftCol(SGmenu) + 6)); break;
+    case ui::sgiDown: ui::SetTopRow(SGmenu, ui::TopRow(SGmenu) + 7); break;
+    case ui::sgiUp: ui::SetTopRow(SGmenu, std::max(0, ui::TopRow(SGmenu) - 7)); break;
+    case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
+    case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, startSize_); break;
+    default: break;
+  }
+}
+
+void TMainForm::Image1Gesture(int gesture) {
+  const QString name = ui::GestureIdent(gesture);
+  ui::ShowMessage(this, name.isEmpty() ? kGestureNotTranslated : name);
+}
+
+void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
+  ui::RescaleGrid(SGmenu, QSize(787, 235), kWidths, kRowHeight, horizontal, vertical, ui::ScaleRounding::Nearest);
 }
 
 }  // namespace lx::menu

@@ -2,6 +2,7 @@
 // The program list's main window TMainForm: the list date, the program grid with its update and execute
 // columns, the update panel with the download of the chosen programs, and the menu-list commands.
 #include <QMainWindow>
+#include <QSize>
 
 #include "C_menu.h"
 #include "platform/Http.h"
@@ -17,6 +18,7 @@ class ProgramFrame;
 }
 namespace lx::ui {
 class ClickLabel;
+class GestureArea;
 }
 
 namespace lx::menu {
@@ -39,6 +41,9 @@ class TMainForm : public QMainWindow {
   void Label2DblClick();
   void LupClick();
   void LdownClick();
+  void FormGesture(int gesture);
+  void Image1Gesture(int gesture);  // the gesture space: names the gesture
+  void ResizeKit1ExitResize(double horizontal, double vertical);
 
   const MenuGrid& grid() const { return grid_; }
   int webLabelShown() const { return webLabel_; }  // 0 none, 1 fetched, 2 not fetched
@@ -59,6 +64,9 @@ class TMainForm : public QMainWindow {
   QPushButton* BBclose = nullptr;
   QLabel* Lidhttp = nullptr;
   QFrame* Prireki = nullptr;
+  QLabel* Image1 = nullptr;  // the gesture space (touch mode)
+  ui::GestureArea* gestures = nullptr;
+  ui::GestureArea* image1Gestures = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -77,6 +85,7 @@ class TMainForm : public QMainWindow {
   bool ending_ = false;  // ends without the closing steps
   int selallTag_ = 0;
   int webLabel_ = 0;
+  QSize startSize_;  // the least size of the shrink gesture
 };
 
 }  // namespace lx::menu

@@ -2,7 +2,10 @@
 // local list, the merge of a web list served on 127.0.0.1 with its comparison copy, the recount and the
 // choices, the downloads, the menu-list update (an error page and a time-out change nothing), the list
 // rebuild, the return to the start menu, and the real program started unattended.
+#include <QApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
@@ -24,6 +27,9 @@
 #include "platform/tests/SuiteFiles.h"
 #include "platform/tests/TestServer.h"
 #include "ui/ClickLabel.h"
+#include "frame/TanmatuSettings.h"
+#include "ui/Gestures.h"
+#include "ui/GridScroll.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -266,6 +272,47 @@ TEST_F(MenuTest, CloseReturnsToTheStartMenuUnlessStartedByIt) {
   EXPECT_EQ(int(server.requests().size()), before) << "no web fetch in \"w\" mode";
   f->close();
   EXPECT_TRUE(started.isEmpty());
+}
+
+// A missing terminal settings file is created and said so; in touch mode the gesture space is shown, the
+// gestures scroll the grid and the space names a gesture; the grid follows a resize.
+TEST_F(MenuTest, TerminalFileTouchGesturesAndRescaling) {
+  QFile::remove(platform::MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")));
+  ReadStartArguments({QStringLiteral("w")}, program);
+  {
+    auto f = Open();
+    ASSERT_FALSE(script.boxes().empty());
+    EXPECT_EQ(script.boxes().front().text, frame::kTanmatuInitialisedText);
+    EXPECT_TRUE(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).startsWith("0,0\r\n"));
+    EXPECT_FALSE(f->gestures->active());
+    f->close();
+  }
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({QStringLiteral("0,3"), QStringLiteral("19,1")}));
+  auto f = Open();
+  f->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(f->Image1->isVisibleTo(f.get()));
+  f->gestures->Inject(ui::sgiDown);
+  EXPECT_EQ(ui::TopRow(f->SGmenu), 7);
+  f->gestures->Inject(ui::sgiUp);
+  f->gestures->Inject(ui::sgiUp);
+  EXPECT_EQ(ui::TopRow(f->SGmenu), 0);
+  const QSize start = f->size();
+  f->gestures->Inject(ui::sgiSemiCircleLeft);
+  EXPECT_EQ(f->size(), start) << "never below the size at start";
+  const std::size_t shown = script.boxes().size();
+  script.Push(ui::Answer::OK).Push(ui::Answer::OK);
+  f->image1Gestures->Inject(ui::sgiCheck);
+  f->Image1Gesture(99);
+  ASSERT_EQ(script.boxes().size(), shown + 2);
+  EXPECT_EQ(script.boxes()[shown].text, u"sgiCheck");
+  EXPECT_EQ(script.boxes()[shown + 1].text, u"Could not translate gesture identifier");
+  f->ResizeKit1ExitResize(1.5, 2.0);
+  EXPECT_EQ(f->SGmenu->columnWidth(0), 93);
+  EXPECT_EQ(f->SGmenu->columnWidth(6), 59);  // 39 x 1.5 = 58.5, halves up
+  EXPECT_EQ(f->SGmenu->columnWidth(20), 0);
+  EXPECT_EQ(f->SGmenu->verticalHeader()->defaultSectionSize(), 42);
+  f->close();
 }
 
 // The real program, unattended, without "w": its start line, the comparison copy from the list served on

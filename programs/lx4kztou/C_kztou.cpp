@@ -3,6 +3,7 @@
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
 #include "frame/SystemSettings.h"
+#include "registrationwindow/RegistrationIdentity.h"
 #include "store/collection/Prices.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/KobetuDefaultsFile.h"
@@ -15,16 +16,12 @@ namespace lx::kztou {
 
 const frame::ProgramInfo& KztouProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
+    frame::ProgramInfo i = registrationwindow::RegistrationProgramInfo();
     i.code = 601;
     i.fileName = QStringLiteral("lx4kztou");
     i.caption = kKztouCaption;
-    i.mutexName = QStringLiteral("lx4ztou101");
-    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛書誌登録｝or｛簡単書誌登録｝");
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_kztou")};
-    // The program reads its own records of the terminal settings before the frame's start order.
-    i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = false;  // its own reader (ReadSchoolSettingsSimple)
     i.startEvent = 1;
     i.endEvent = 9;

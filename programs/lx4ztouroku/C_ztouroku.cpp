@@ -11,6 +11,7 @@
 #include "frame/ProgramStart.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "registrationwindow/RegistrationIdentity.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -32,16 +33,12 @@ using platform::FieldInt;
 
 const frame::ProgramInfo& ZtourokuProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
+    frame::ProgramInfo i = registrationwindow::RegistrationProgramInfo();
     i.code = 101;
     i.fileName = QStringLiteral("lx4ztouroku");
     i.caption = kZtourokuCaption;
-    i.mutexName = QStringLiteral("lx4ztou101");
-    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛書誌登録｝or｛簡単書誌登録｝");
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_ztouroku")};
-    // The program reads its own records of the terminal settings before the frame's start order.
-    i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = true;
     i.startEvent = 5;
     i.endEvent = 16;

@@ -34,6 +34,15 @@ inline const QString kLockHeldText = QStringLiteral(
 inline const QString kLockContinueCaption = QStringLiteral("登録（修正）の継続確認");
 inline const QString kLockContinueQuestion = QStringLiteral("作業を継続しますか?");
 
+// The questions and refusals of the registering commands, and the start refusal without system settings.
+inline const QString kNoNumberText = QStringLiteral("登録番号が指定されていません！");
+inline const QString kRegisterCaption = QStringLiteral("登録の確認");
+inline const QString kRegisterQuestion = QStringLiteral("現在のデータを登録しますか?");
+inline const QString kCancelCaption = QStringLiteral("登録中止の確認");
+inline const QString kCancelQuestion = QStringLiteral("現在のデータを登録しません。よろしいか?");
+inline const QString kSysSettingsMissingText =
+    QStringLiteral("システム設定ファイルが見つかりません！\n｛システム設定｝メニューを起動します。");
+
 struct RegistrationDesk : RegistrationSettings {
   frame::Session session;
   // The program code of the log lines (101 the registration program, 601 the simple edition).

@@ -37,8 +37,6 @@ struct CKztou : store::RegistrationDesk {
   int startFailure = 0;
   int schoolNumber = 0;
   QString schoolNumberText;  // Lschoolnum
-  store::IndexSettings indexSettings = store::IndexSettings::Standard();
-  store::IndexWordCutter cutter;
   // The web lookup of the ISBN field; its fetch failures are logged as 601017.
   platform::HttpSession http;
   weblookup::WebLookup web{http, session, weblookup::WebLookupSettings::FromEnvironment()};

@@ -469,10 +469,7 @@ void TMainForm::FormCreate() {
   p.form.CBkinka.items = {QStringLiteral("0:可貸"), QStringLiteral("1:禁帯")};
   if (p.options.autoLoad) LoadKobetuSettings(p, 0);
   store::ReadEbase(p.state);
-  p.cutter.LoadKanaZisyo();
-  p.cutter.LoadHukugougoZisyo();
-  p.cutter.LoadDelZisyo();
-  store::ReadIndexSettings(p.indexSettings);
+  store::LoadIndexWordSettings(p);
   Popac->setVisible(p.options.ndlSearch);
   ShowTerminalPanel();
   for (QFrame* panel : {Pgesture1, Pgesture2}) {

@@ -129,8 +129,6 @@ struct CZtouroku : store::RegistrationDesk {
   QString today;
 
   // The entry on screen.
-  store::IndexSettings indexSettings = store::IndexSettings::Standard();
-  store::IndexWordCutter cutter;
   bool lookupRunning = false;
   weblookup::CascadeOutcome lookup;  // what the last lookup step left: marks, code, several hits waiting
   int webSyozouMode = 0;

@@ -640,10 +640,7 @@ void TMainForm::FormCreate() {
   CBautokobetuload->setChecked(p.options.autoLoad);
   store::ReadEbase(p.state);
   Llastzn->setText(QString::number(p.state.ebase.lastMaterialNumber));
-  p.cutter.LoadKanaZisyo();
-  p.cutter.LoadHukugougoZisyo();
-  p.cutter.LoadDelZisyo();
-  store::ReadIndexSettings(p.indexSettings);
+  store::LoadIndexWordSettings(p);
   for (int group : store::ListHukubaseGroups()) CBhukuref->addItem(QString::number(group));
   CBbunE->setChecked(p.options.bunE);
   CBbunC->setChecked(p.options.bunC);

@@ -14,10 +14,13 @@
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
 #include "store/collection/EntryState.h"
+#include "store/collection/IndexWords.h"
 #include "store/registration/EntryValues.h"
+#include "store/registration/IndexSettings.h"
 #include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationForm.h"
 #include "store/registration/RegistrationSettings.h"
+#include "store/registration/RegistrationTransaction.h"
 
 namespace lx::store {
 
@@ -57,6 +60,10 @@ struct RegistrationDesk : RegistrationSettings {
   frame::MiseTable mise;
   std::array<QStringList, 6> codeLists;  // SYUBETU, HIMOKU, BETU, TANA, KYOUKA, SIRYOU
 
+  // The index words of a registered material: the index settings and the word cutter with its dictionaries.
+  IndexSettings indexSettings = IndexSettings::Standard();
+  IndexWordCutter cutter;
+
   // The entry on screen.
   RegistrationForm form;
   EntryState state;
@@ -82,6 +89,13 @@ struct RegistrationDesk : RegistrationSettings {
   // "<material number>/<place file>/<place record>".
   QString LogDetail() const;
 };
+
+// Start step: the word cutter's dictionaries and the index settings.
+void LoadIndexWordSettings(RegistrationDesk& p);
+// What a registration of the desk's entry works with: its session, index settings and cutter and the terminal
+// options (new arrivals, missing holding data warned and completed); `confirmMissing` asks before a material
+// without holding data is registered.
+RegistrationContext DeskRegistrationContext(RegistrationDesk& p, const std::function<bool()>& confirmMissing);
 
 // Takes the record-edit lock of the current material in lock mode 3; a lock held elsewhere is taken over
 // when `continueWhenLocked` says so. False when the user gave the record up.

@@ -38,6 +38,10 @@ struct ProgramInfo {
   // Window-state files of the program's remembered forms, main form first: "lxz_start1" stands for
   // C:\LX4LENV\LXZ\lxz_start1.txt.
   QStringList windowStateNames;
+  // A window-state file of another program that is the remember switch ("lxz_start1", the start menu's):
+  // while it exists the main form's state is loaded from its own file, applied and written at close (the
+  // own file created when missing); while it is missing the main form's state is neither applied nor saved.
+  QString rememberSwitchName;
   TanmatuReader tanmatuReader = TanmatuReader::Full;
   bool readsSchoolSettings = true;
   // Compare the own build with the build list at start (when the maker web is allowed and the check is on).

@@ -174,7 +174,14 @@ bool ProgramFrame::FormCreate() {
   });
   if (webPermission_) webPermission_->setText(WebPermissionMark(session_));
   if (!goOn) return false;
-  if (!state_.name.isEmpty()) {
+  if (!info_.rememberSwitchName.isEmpty()) {
+    remembering_ = QFile::exists(platform::MapPath(WindowStateFilePath(info_.rememberSwitchName)));
+    if (remembering_) {
+      const QScreen* screen = QGuiApplication::primaryScreen();
+      const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
+      LoadWindowState(state_, CurrentBounds(), desktop.width(), desktop.height());
+    }
+  } else if (!state_.name.isEmpty()) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
     LoadWindowState(state_, CurrentBounds(), desktop.width(), desktop.height());
@@ -198,7 +205,11 @@ void ProgramFrame::FormActivate() {
 void ProgramFrame::FormClose() {
   if (closed_) return;
   closed_ = true;
-  if (!state_.name.isEmpty()) SaveWindowState(state_, CurrentBounds(), false);
+  if (!info_.rememberSwitchName.isEmpty()) {
+    if (remembering_ && !state_.name.isEmpty()) SaveWindowState(state_, CurrentBounds(), true);
+  } else if (!state_.name.isEmpty()) {
+    SaveWindowState(state_, CurrentBounds(), false);
+  }
   CloseProgramSession(session_, info_);
 }
 

@@ -27,6 +27,7 @@ const frame::ProgramInfo& HaitakanriProgramInfo() {
     i.mutexName = QStringLiteral("lx4haitakanri000");
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_haita_1")};
+    i.rememberSwitchName = QStringLiteral("lxz_start1");  // no menu of its own changes the option
     i.tanmatuReader = frame::TanmatuReader::Number;
     i.readsSchoolSettings = false;
     i.startEvent = 1;

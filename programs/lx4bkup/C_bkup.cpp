@@ -3,6 +3,7 @@
 #include "backup/BackupDrive.h"
 #include "backup/ImageBackup.h"
 #include "frame/OpLog.h"
+#include "menus/WebBuildList.h"
 
 extern const char kLxBuildText[];
 
@@ -17,12 +18,18 @@ const frame::ProgramInfo& BkupProgramInfo() {
     i.mutexName = QStringLiteral("lx4backup405");
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_bkup_1")};
-    i.tanmatuReader = frame::TanmatuReader::Full;
+    i.tanmatuReader = frame::TanmatuReader::Number;
     i.readsSchoolSettings = false;
     i.startEvent = 1;
     i.logsEndLine = false;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
+    i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4bkup.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4bkup.pdf");
     return i;
   }();
   return info;

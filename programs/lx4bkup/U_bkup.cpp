@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
+#include "ui/HistoryPanel.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
@@ -115,6 +116,8 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
   singleLayout->addLayout(fileRow);
   root->addWidget(single);
   root->addStretch();
+  Prireki = ui::UpdateHistoryPanel(central, QString());
+  root->addWidget(Prireki);
   setCentralWidget(central);
   statusBar();
 
@@ -135,6 +138,7 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
   frame_ = new frame::ProgramFrame(this, program_.session, BkupProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(Mhelp);
+  Mhelp->addAction(QStringLiteral("このメニューの更新履歴"), Prireki, &QWidget::show);
 
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Bpclose, &QPushButton::clicked, this, &TMainForm::BpcloseClick);

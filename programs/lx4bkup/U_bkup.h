@@ -64,6 +64,7 @@ class TMainForm : public QMainWindow {
   QAction* N16 = nullptr;
   QFrame* Pexplain = nullptr;
   QFrame* Pdrive = nullptr;
+  QFrame* Prireki = nullptr;  // the update history
   QComboBox* DCBmove = nullptr;
   QLabel* Lfree = nullptr;
   QPushButton* BsaveIdou = nullptr;

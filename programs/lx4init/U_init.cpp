@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/HistoryPanel.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
@@ -105,16 +105,7 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   root->addWidget(new QLabel(QStringLiteral("注意1： * 表示のデータは、それぞれの専用メニューで操作して下さい。"), central));
   root->addWidget(new QLabel(QStringLiteral("注意2： ** 表示のデータは、それぞれの専用メニューで更新のみ可能です。"), central));
   root->addWidget(new QLabel(QStringLiteral("作業を行うには、初期化するデータをクリックして下さい。初期化ダイアログが開きます。"), central));
-  Prireki = new QFrame(central);
-  Prireki->setFrameShape(QFrame::Box);
-  auto* history = new QVBoxLayout(Prireki);
-  history->addWidget(new QLabel(QStringLiteral("このメニューの更新情報"), Prireki));
-  auto* memo = new QPlainTextEdit(Prireki);
-  memo->setReadOnly(true);
-  history->addWidget(memo);
-  auto* closeHistory = Entry(QStringLiteral("このパネルを閉じる"), QString(), Prireki);
-  history->addWidget(closeHistory);
-  Prireki->hide();
+  Prireki = ui::UpdateHistoryPanel(central, QString());
   root->addWidget(Prireki);
   Lidhttp = new QLabel(central);
   root->addWidget(Lidhttp);
@@ -130,7 +121,6 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(Mhelp);
   Mhelp->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show);
-  connect(closeHistory, &ui::ClickLabel::clicked, Prireki, &QWidget::hide);
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, KasiDialog, &TKasiDialog::ResetWindowState);
 
   connect(quit, &QAction::triggered, this, &QWidget::close);

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -20,6 +19,7 @@
 #include "platform/Clock.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
+#include "ui/HistoryPanel.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
@@ -115,18 +115,7 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
   up->addLayout(run);
   top->addWidget(Pupdate);
 
-  Prireki = new QFrame(central);
-  auto* ri = new QVBoxLayout(Prireki);
-  ri->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Prireki));
-  ri->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Prireki));
-  auto* memo = new QPlainTextEdit(Prireki);
-  memo->setReadOnly(true);
-  memo->setPlainText(QStringLiteral("Bld.082：ログ設定ファイルが無い場合にも、開始日を取得するようにしました。"));
-  ri->addWidget(memo);
-  auto* lclose = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Prireki);
-  lclose->setLinkStyle();
-  ri->addWidget(lclose);
-  Prireki->hide();
+  Prireki = ui::UpdateHistoryPanel(central, QStringLiteral("Bld.082：ログ設定ファイルが無い場合にも、開始日を取得するようにしました。"));
   top->addWidget(Prireki);
 
   auto* foot = new QHBoxLayout;
@@ -163,7 +152,6 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
     if (program_.openAddress) program_.openAddress(SharingPageAddress());
   });
   help->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show);
-  connect(lclose, &ui::ClickLabel::clicked, Prireki, &QWidget::hide);
 
   connect(SGmenu, &QTableWidget::cellClicked, this, [this](int row, int) { SGmenuClick(row + 1); });
   connect(Lselall, &ui::ClickLabel::clicked, this, &TMainForm::LselallClick);

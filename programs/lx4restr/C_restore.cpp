@@ -4,6 +4,7 @@
 #include "backup/ImageRestore.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
+#include "menus/WebBuildList.h"
 
 extern const char kLxBuildText[];
 
@@ -18,12 +19,18 @@ const frame::ProgramInfo& RestoreProgramInfo() {
     i.mutexName = QStringLiteral("lx4restore406");
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_restore_1"), QStringLiteral("lxz_restore_2")};
-    i.tanmatuReader = frame::TanmatuReader::Full;
+    i.tanmatuReader = frame::TanmatuReader::Number;
     i.readsSchoolSettings = false;
     i.startEvent = 1;
     i.logsEndLine = false;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
+    i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
+    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
+    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    const QString base = menus::MakerWebBase();
+    i.downloadAddress = base + QStringLiteral("lx4/lx4restr.exe");
+    i.manualAddress = base + QStringLiteral("manual4/lx4restr.pdf");
     return i;
   }();
   return info;

@@ -19,6 +19,7 @@
 #include "platform/Launch.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
+#include "ui/HistoryPanel.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
@@ -91,6 +92,8 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
   Pdrive->hide();
   root->addWidget(Pdrive);
   root->addStretch();
+  Prireki = ui::UpdateHistoryPanel(central, QString());
+  root->addWidget(Prireki);
   setCentralWidget(central);
   statusBar();
 
@@ -119,6 +122,7 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
   frame_ = new frame::ProgramFrame(this, program_.session, RestoreProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(Mhelp);
+  Mhelp->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show);
 
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Bpclose, &QPushButton::clicked, this, &TMainForm::BpcloseClick);

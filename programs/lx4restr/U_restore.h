@@ -66,6 +66,7 @@ class TMainForm : public QMainWindow {
   QAction* N15 = nullptr;
   QAction* N16 = nullptr;
   QFrame* Pdrive = nullptr;
+  QFrame* Prireki = nullptr;  // the update history
   QComboBox* DCBmove = nullptr;
   QLabel* Lfree = nullptr;
   QPushButton* BsaveIdou = nullptr;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +181,27 @@ TEST_F(HaitakanriTest, ARefusedLoginOrAnotherTerminalEndsIt) {
   Create();
   EXPECT_FALSE(form->started());
   EXPECT_EQ(Boxes().last(), menus::kMainTerminalOnlyText);
+}
+
+// The window state follows the start menu's file: without it the own file is neither applied nor written;
+// with it the own file is applied and written at close (created when missing).
+TEST_F(HaitakanriTest, TheWindowStateFollowsTheStartMenusFile) {
+  const QString own = QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_haita_1.txt");
+  Put(own, Crlf({"700", "450", "10", "20"}));
+  Create();
+  EXPECT_NE(form->size(), QSize(700, 450));
+  form->close();
+  EXPECT_EQ(Read(own), Crlf({"700", "450", "10", "20"}));
+  form.reset();
+  QFile::remove(platform::MapPath(own));
+  Put(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_start1.txt"), Crlf({"800", "500", "0", "0"}));
+  Create();
+  form->move(33, 44);
+  form->close();
+  EXPECT_TRUE(Read(own).endsWith("\r\n33\r\n44\r\n")) << Read(own).constData();
+  form.reset();
+  Create();
+  EXPECT_EQ(form->pos(), QPoint(33, 44));
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "ui/HistoryPanel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "ui/ClickLabel.h"
+
+namespace lx::ui {
+
+QFrame* UpdateHistoryPanel(QWidget* parent, const QString& notes) {
+  auto* panel = new QFrame(parent);
+  panel->setFrameShape(QFrame::Box);
+  auto* layout = new QVBoxLayout(panel);
+  layout->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), panel));
+  layout->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), panel));
+  auto* memo = new QPlainTextEdit(panel);
+  memo->setReadOnly(true);
+  memo->setPlainText(notes);
+  layout->addWidget(memo);
+  auto* close = new ClickLabel(QStringLiteral("このパネルを閉じる"), panel);
+  close->setObjectName(QStringLiteral("LclosePrireki"));
+  close->setLinkStyle();
+  layout->addWidget(close, 0, Qt::AlignRight);
+  QObject::connect(close, &ClickLabel::clicked, panel, &QWidget::hide);
+  panel->hide();
+  return panel;
+}
+
+}  // namespace lx::ui

@@ -17,6 +17,9 @@ class ProgramFrame;
 namespace lx::ui {
 class ClickLabel;
 }
+namespace lx::backupwindow {
+class DrivePanel;
+}
 
 namespace lx::bkup {
 
@@ -63,7 +66,7 @@ class TMainForm : public QMainWindow {
   QAction* N7 = nullptr;
   QAction* N16 = nullptr;
   QFrame* Pexplain = nullptr;
-  QFrame* Pdrive = nullptr;
+  backupwindow::DrivePanel* Pdrive = nullptr;
   QComboBox* DCBmove = nullptr;
   QLabel* Lfree = nullptr;
   QPushButton* BsaveIdou = nullptr;
@@ -75,7 +78,6 @@ class TMainForm : public QMainWindow {
  private:
   void RunItem(BackupItem item);
   void EnableItems(bool on);
-  void SetDriveCaption();
 
   CBkup& program_;
   frame::ProgramFrame* frame_ = nullptr;

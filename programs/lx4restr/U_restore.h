@@ -17,6 +17,9 @@ class ProgramFrame;
 namespace lx::ui {
 class ClickLabel;
 }
+namespace lx::backupwindow {
+class DrivePanel;
+}
 
 namespace lx::restore {
 
@@ -65,7 +68,7 @@ class TMainForm : public QMainWindow {
   QAction* N13 = nullptr;
   QAction* N15 = nullptr;
   QAction* N16 = nullptr;
-  QFrame* Pdrive = nullptr;
+  backupwindow::DrivePanel* Pdrive = nullptr;
   QComboBox* DCBmove = nullptr;
   QLabel* Lfree = nullptr;
   QPushButton* BsaveIdou = nullptr;
@@ -74,7 +77,6 @@ class TMainForm : public QMainWindow {
  private:
   void RunItem(RestoreItem item);
   void EnableItems(bool on);
-  void SetDriveCaption();
 
   CRestore& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -114,7 +114,7 @@ TEST_F(BkupFormTest, BacksUpOntoTheMountedDriveNewerOnlyAndRemembersIt) {
   ASSERT_TRUE(form->BsaveIdou->isEnabled());
   form->BsaveIdouClick();
   EXPECT_EQ(Read(backup::kBackupDrivePath), "101\r\n");
-  EXPECT_EQ(Boxes().last(), backup::kBackupDrivePath + kSavedSuffix);
+  EXPECT_EQ(Boxes().last(), backup::kBackupDriveSavedText);
 }
 
 TEST_F(BkupFormTest, DataDriveMissingAndFullMediaAreRefusedWithTheirMessages) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,13 @@
 #include "C_restore.h"
 #include "U_restore.h"
 #include "backup/BackupDrive.h"
+#include "backupwindow/DrivePanel.h"
 #include "menus/tests/LoginFiles.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "menus/Login.h"
+#include "ui/ClickLabel.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -111,6 +114,22 @@ TEST_F(RestoreFormTest, NewerOnlyThenAllFilesAndTheLocksAndLaunchRecordsStay) {
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   form->N13Click();
   EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), "0,0\r\n19,1\r\n");
+}
+
+TEST_F(RestoreFormTest, TheDrivePanelOpensFromItsMenuItemAndASavedChoiceClosesIt) {
+  Create();
+  ASSERT_TRUE(form->started());
+  form->N15->trigger();
+  EXPECT_TRUE(form->Pdrive->isVisible());
+  emit form->LcloseDrive->clicked();
+  EXPECT_FALSE(form->Pdrive->isVisible());
+  form->N15->trigger();
+  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("c")));
+  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("e")));
+  ASSERT_TRUE(form->BsaveIdou->isEnabled());  // from the second change
+  form->BsaveIdou->click();
+  EXPECT_EQ(Boxes().last(), backup::kBackupDriveSavedText);
+  EXPECT_FALSE(form->Pdrive->isVisible());
 }
 
 TEST_F(RestoreFormTest, RefusedWhileAnotherTerminalRunsAndWithoutABackup) {

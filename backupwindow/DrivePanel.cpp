@@ -42,6 +42,7 @@ DrivePanel::DrivePanel(const DrivePanelTexts& texts, QChar& drive, int& changeCo
   layout->addWidget(new QLabel(QStringLiteral("USBなどのリムーバブルメディアを、このメニュー起動後に接続しても、ドライブ一覧には表示されません。メニューを一度終了して、再度起動して下さい。"), this));
   hide();
   connect(LcloseDrive, &ui::ClickLabel::clicked, this, &DrivePanel::Toggle);
+  connect(BsaveIdou, &QPushButton::clicked, this, &DrivePanel::BsaveIdouClick);
 }
 
 void DrivePanel::AttachMenuItem(QAction* item) {
@@ -93,6 +94,7 @@ bool DrivePanel::BsaveIdouClick() {
     return false;
   }
   ui::ShowMessage(window(), backup::kBackupDriveSavedText);
+  if (hidesWhenSaved) hide();
   return true;
 }
 

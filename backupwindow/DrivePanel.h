@@ -42,6 +42,8 @@ class DrivePanel : public QFrame {
 
   // The menu item that shows and hides the panel (its caption gets the letter).
   void AttachMenuItem(QAction* item);
+  // The restore's panel closes once the choice is saved; the backup's stays.
+  bool hidesWhenSaved = false;
   // Told whether the window's items may run: false after a drive that cannot be read, true after one that can.
   std::function<void(bool)> enableItems;
 

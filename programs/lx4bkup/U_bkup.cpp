@@ -77,10 +77,6 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
       {QStringLiteral("イメージバックアップ先ドライブ"), QStringLiteral("バックアップ先ドライブを指定して下さい。"),
        QStringLiteral("バックアップ先を保存"), QStringLiteral("バックアップ先ドライブ"), kDriveUnreadableText},
       program_.drive, program_.changeCount, central);
-  DCBmove = Pdrive->DCBmove;
-  Lfree = Pdrive->Lfree;
-  BsaveIdou = Pdrive->BsaveIdou;
-  LcloseDrive = Pdrive->LcloseDrive;
   Pdrive->enableItems = [this](bool on) { EnableItems(on); };
   root->addWidget(Pdrive);
 
@@ -131,7 +127,6 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
   connect(MOVELENV, &QAction::triggered, this, &TMainForm::MOVELENVClick);
   connect(N7, &QAction::triggered, this, &TMainForm::N7Click);
   connect(closeExplain, &ui::ClickLabel::clicked, Pexplain, &QWidget::hide);
-  connect(BsaveIdou, &QPushButton::clicked, this, &TMainForm::BsaveIdouClick);
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
@@ -178,8 +173,6 @@ bool TMainForm::FormCloseQuery() {
 
 int TMainForm::LoadBackupDriveIntoList() { return Pdrive->LoadBackupDriveIntoList(); }
 
-void TMainForm::DCBmoveChange(int index) { Pdrive->DCBmoveChange(index); }
-
 void TMainForm::DCBfileChange(int index) {
   if (index < 0) return;
   Pcaution->hide();
@@ -190,8 +183,6 @@ void TMainForm::DCBfileChange(int index) {
   }
   Lfilefree->setText(backup::FreeSpaceText(free));
 }
-
-void TMainForm::BsaveIdouClick() { Pdrive->BsaveIdouClick(); }
 
 void TMainForm::EnableItems(bool on) {
   for (QAction* a : {BKALL, MOVEDAT, MOVEGYO, MOVELENV}) a->setEnabled(on);

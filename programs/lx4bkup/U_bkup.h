@@ -14,9 +14,6 @@ class QPushButton;
 namespace lx::frame {
 class ProgramFrame;
 }
-namespace lx::ui {
-class ClickLabel;
-}
 namespace lx::backupwindow {
 class DrivePanel;
 }
@@ -41,9 +38,7 @@ class TMainForm : public QMainWindow {
   void MOVELENVClick();
   void N7Click();   // explanation panel
   void N16Click();  // drive panel
-  void DCBmoveChange(int index);
   void DCBfileChange(int index);
-  void BsaveIdouClick();
 
   // Loads the saved backup drive into the drive list: the result of backup::LoadBackupDrive.
   int LoadBackupDriveIntoList();
@@ -66,11 +61,7 @@ class TMainForm : public QMainWindow {
   QAction* N7 = nullptr;
   QAction* N16 = nullptr;
   QFrame* Pexplain = nullptr;
-  backupwindow::DrivePanel* Pdrive = nullptr;
-  QComboBox* DCBmove = nullptr;
-  QLabel* Lfree = nullptr;
-  QPushButton* BsaveIdou = nullptr;
-  ui::ClickLabel* LcloseDrive = nullptr;
+  backupwindow::DrivePanel* Pdrive = nullptr;  // DCBmove, Lfree, BsaveIdou, LcloseDrive
   QComboBox* DCBfile = nullptr;
   QLabel* Lfilefree = nullptr;
   QPushButton* Bkobetu = nullptr;

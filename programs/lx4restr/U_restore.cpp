@@ -74,11 +74,8 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
       {QStringLiteral("イメージデータ復帰元ドライブ"), QStringLiteral("復帰元ドライブを指定して下さい。"),
        QStringLiteral("復帰元を保存"), QStringLiteral("データ復帰元ドライブ"), kDriveUnreadableText},
       program_.drive, program_.changeCount, central);
-  DCBmove = Pdrive->DCBmove;
-  Lfree = Pdrive->Lfree;
-  BsaveIdou = Pdrive->BsaveIdou;
-  LcloseDrive = Pdrive->LcloseDrive;
   Pdrive->enableItems = [this](bool on) { EnableItems(on); };
+  Pdrive->hidesWhenSaved = true;
   root->addWidget(Pdrive);
   root->addStretch();
   setCentralWidget(central);
@@ -122,7 +119,6 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
   connect(N12, &QAction::triggered, this, &TMainForm::N12Click);
   connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
   connect(N16, &QAction::triggered, this, &TMainForm::N16Click);
-  connect(BsaveIdou, &QPushButton::clicked, this, &TMainForm::BsaveIdouClick);
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
@@ -166,12 +162,6 @@ bool TMainForm::FormCloseQuery() {
 }
 
 int TMainForm::LoadBackupDriveIntoList() { return Pdrive->LoadBackupDriveIntoList(); }
-
-void TMainForm::DCBmoveChange(int index) { Pdrive->DCBmoveChange(index); }
-
-void TMainForm::BsaveIdouClick() {
-  if (Pdrive->BsaveIdouClick()) Pdrive->hide();
-}
 
 void TMainForm::EnableItems(bool on) {
   for (QAction* a : {N10, N11, N12, N13}) a->setEnabled(on);

@@ -121,13 +121,13 @@ TEST_F(RestoreFormTest, TheDrivePanelOpensFromItsMenuItemAndASavedChoiceClosesIt
   ASSERT_TRUE(form->started());
   form->N15->trigger();
   EXPECT_TRUE(form->Pdrive->isVisible());
-  emit form->LcloseDrive->clicked();
+  emit form->Pdrive->LcloseDrive->clicked();
   EXPECT_FALSE(form->Pdrive->isVisible());
   form->N15->trigger();
-  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("c")));
-  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("e")));
-  ASSERT_TRUE(form->BsaveIdou->isEnabled());  // from the second change
-  form->BsaveIdou->click();
+  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("c")));
+  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("e")));
+  ASSERT_TRUE(form->Pdrive->BsaveIdou->isEnabled());  // from the second change
+  form->Pdrive->BsaveIdou->click();
   EXPECT_EQ(Boxes().last(), backup::kBackupDriveSavedText);
   EXPECT_FALSE(form->Pdrive->isVisible());
 }
@@ -145,9 +145,9 @@ TEST_F(RestoreFormTest, RefusedWhileAnotherTerminalRunsAndWithoutABackup) {
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("バックアップがありません"))) << Boxes().last().toStdString();
   // The medium taken away.
   QDir(medium).removeRecursively();
-  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("c")));
+  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("c")));
   script.Push(ui::Answer::OK);
-  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("e")));
+  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("e")));
   EXPECT_EQ(Boxes().last(), kDriveUnreadableText);
   EXPECT_FALSE(form->N10->isEnabled());
 }

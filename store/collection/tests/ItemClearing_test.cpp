@@ -8,25 +8,21 @@
 #include <QFileInfo>
 #include <QProcess>
 
-#include "platform/TestRoots.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/ItemClearing.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/collection/tests/CollectionFixture.h"
 
 namespace lx::store {
 namespace {
 
-QByteArray Le16(int v) { return QByteArray() + char(v & 0xff) + char((v >> 8) & 0xff); }
-QByteArray Le32(qint64 v) { return Le16(int(v & 0xffff)) + Le16(int((v >> 16) & 0xffff)); }
-QByteArray Units(const QString& s) {
-  QByteArray b;
-  for (QChar c : s) b += Le16(c.unicode());
-  return b;
-}
+using testing::Le16;
+using testing::Le32;
+using testing::Units;
 
-class ItemClearingTest : public ::testing::Test {
+class ItemClearingTest : public testing::CollectionFixture {
  protected:
   void SetUp() override {
     session.terminalNumber = 1;
@@ -37,17 +33,6 @@ class ItemClearingTest : public ::testing::Test {
     Put("LXBASEDAT/SENTORY/Sentory0", NewSentoryFile());
     Put("LXBASEDAT/ZBDATA/BSYOSI0", NewBsyosiFile(0));
     Put("LXBASEDAT/ZLDATA/LSYOSI0", NewLsyosiFile(0));
-  }
-  QString Native(const QString& rel) const { return roots.data() + "/" + rel; }
-  QByteArray Bytes(const QString& rel) const {
-    QFile f(Native(rel));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  void Put(const QString& rel, const QByteArray& bytes) const {
-    QDir().mkpath(QFileInfo(Native(rel)).absolutePath());
-    QFile f(Native(rel));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
   }
   void Register(int n, int f, int r) {
     ZentoryWrite w;
@@ -64,9 +49,6 @@ class ItemClearingTest : public ::testing::Test {
   QByteArray PlaceSlot(int r) const { return Bytes("LXBASEDAT/SENTORY/Sentory0").mid(r * 4, 4); }
   QByteArray Basic(int r) const { return Bytes("LXBASEDAT/ZBDATA/BSYOSI0").mid(r * 4096, 4096); }
   QByteArray Holding(int r) const { return Bytes("LXBASEDAT/ZLDATA/LSYOSI0").mid(r * 1024, 1024); }
-
-  platform::TestRoots roots;
-  frame::Session session;
 };
 
 const QByteArray kEmptySlot("\xff\xff\xff\xff\0\0\0\0", 8);
@@ -126,7 +108,7 @@ TEST_F(ItemClearingTest, RefusedItemsAreLeftWhole) {
 
 TEST_F(ItemClearingTest, AHeldLockRefusesTheRunAndMissingFilesAreNotCreated) {
   Register(5, 0, 3);
-  Put("LXBASEGYO/HAITA/lsyosi0_H.txt", "7\r\n");  // another terminal writes holding records of file 0
+  ForeignLock("lsyosi0");  // another terminal writes holding records of file 0
   session.lockWait = 1;
   const QByteArray basic = Basic(3);
   EXPECT_EQ(ClearRegisteredItems(session, {{5, 0, 3}}).first().refused, kClearLockRefused);

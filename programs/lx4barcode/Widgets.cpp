@@ -91,4 +91,19 @@ void BarcodeSample::paintEvent(QPaintEvent*) {
   ui::PaintNw7(p, QRectF(rect()), text_, height() / 14.0);
 }
 
+CardSample::CardSample(QWidget* parent) : QWidget(parent) {
+  design_ = barcodes::ApplyCardDesign(barcodes::BarcardRecord());
+}
+
+void CardSample::SetRecord(const barcodes::BarcardRecord& record) {
+  design_ = barcodes::ApplyCardDesign(record);
+  update();
+}
+
+void CardSample::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  barcodes::PaintCardSample(p, design_, QRectF(rect()));
+}
+
 }  // namespace lx::barcode

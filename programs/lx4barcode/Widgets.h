@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include "barcodes/CardPainter.h"
 #include "ui/DialogWindowState.h"
 
 class QStatusBar;
@@ -71,6 +72,22 @@ class BarcodeSample : public QWidget {
 
  private:
   QString text_;
+};
+
+// A card sample: the card the card printer prints (slot 1, the sample user), scaled to the widget.
+class CardSample : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CardSample(QWidget* parent = nullptr);
+  // The design to show; its images are loaded here.
+  void SetRecord(const barcodes::BarcardRecord& record);
+  const barcodes::CardDesign& design() const { return design_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  barcodes::CardDesign design_;
 };
 
 }  // namespace lx::barcode

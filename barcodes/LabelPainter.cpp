@@ -47,7 +47,7 @@ void PaintLabelPage(QPainter& p, const LabelJob& job, const LabelPage& page) {
   const QColor band = ui::ColourOfValue(r.bandColour, true);
   const QFont textFont = TextFont(r);
   const QFont numberFont = NumberFont();
-  const double maxNarrow = BarcodeSizeOfIndex(r.sizeIndex) * ui::kReportDpi / 72.0 / 14.0;
+  const double maxNarrow = BarNarrowLimit(BarcodeSizeOfIndex(r.sizeIndex) * ui::kReportDpi / 72.0, r.pattern);
   for (const LabelCell& c : page) {
     const auto& h = c.h;
     const QRectF strip(c.x, c.y, c.width, h.s);

@@ -653,6 +653,7 @@ void TMainForm::CardJob(bool preview) {
 void TMainForm::RefreshSamples() {
   const barcodes::LabelSettings s = labelDialog->Settings();
   Lsamplebar->SetBarHeight(barcodes::BarcodeSizeOfIndex(s.sizeIndex) * 96 / 72);
+  Lsamplebar->SetPattern(s.pattern);
   Lsampletext->setFont(ui::ResolveFont(s.fontName, s.fontSize));
   QPalette pal = Lsampletext->palette();
   pal.setColor(QPalette::Window, s.band ? ui::ColourOfValue(s.bandColour, true) : palette().color(QPalette::Window));

@@ -93,6 +93,7 @@ TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(
   const int maxima[6] = {500, 500, 999, 999, 500, 999};
   for (int i = 0; i < 6; ++i) {
     adjust[i] = new AdjustBox(maxima[i], paper);
+    adjust[i]->wholeNumbers = true;
     pl->addWidget(new QLabel(names[i], paper), 1 + i / 2, (i % 2) * 2);
     pl->addWidget(adjust[i], 1 + i / 2, (i % 2) * 2 + 1);
   }
@@ -216,9 +217,13 @@ void TCardsetDialog::BbkcolorClick() {
 void TCardsetDialog::FontClick(int which) {
   QFont f(fonts[which].name);
   f.setPointSize(fonts[which].size > 0 ? fonts[which].size : 12);
-  if (!ui::ChooseFont(this, &f)) return;
+  // The barcode's font has no colour of its own: the bars print black.
+  const QColor before = ui::ColourOfValue(fonts[which].colour, false);
+  QColor colour = before;
+  if (!ui::ChooseFont(this, &f, which < 3 ? &colour : nullptr)) return;
   fonts[which].name = f.family();
   fonts[which].size = f.pointSize();
+  if (colour != before) fonts[which].colour = ui::ValueOfColour(colour);  // a system colour stays one unless changed
   RefreshSample();
 }
 

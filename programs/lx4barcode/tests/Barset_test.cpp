@@ -264,6 +264,52 @@ TEST(CardDialog, PresetsColourAndSave) {
   EXPECT_EQ(again.cardDialog->cardColour, 255);
 }
 
+TEST(CardDialog, MarginBoxTakesWholeNumbersOnly) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  TMainForm form;
+  AdjustBox& top = *form.cardDialog->adjust[2];
+  top.edit->setText(QStringLiteral("250"));
+  top.EnterPressed();
+  EXPECT_EQ(top.position(), 250);
+  EXPECT_EQ(form.cardDialog->adjust[3]->position(), 0);  // the top box sets the top adjuster only
+  top.edit->setText(QStringLiteral("12a"));
+  top.EnterPressed();
+  EXPECT_EQ(top.position(), 250);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("'12a' は整数ではありません。"));
+  // The label dialog's boxes take the leading digits.
+  AdjustBox& left = *form.labelDialog->adjust[0];
+  left.edit->setText(QStringLiteral("12a"));
+  left.EnterPressed();
+  EXPECT_EQ(left.position(), 12);
+}
+
+TEST(LayoutDialogs, FontDialogsCarryTheColour) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  TMainForm form;
+  script.PushPath(QStringLiteral("IPAPGothic,14,#ff0000"));
+  form.labelDialog->BfontClick();
+  EXPECT_EQ(form.labelDialog->fontColour, 255);
+  EXPECT_EQ(form.labelDialog->Record().fontColour, 255);
+  TCardsetDialog& d = *form.cardDialog;
+  script.PushPath(QStringLiteral("IPAPMincho,16,#0000ff"));
+  d.FontClick(1);
+  EXPECT_EQ(d.fonts[1].colour, 0xFF0000);
+  EXPECT_EQ(d.fonts[1].size, 16);
+  script.PushPath(QStringLiteral("IPAPGothic,20,#00ff00"));
+  d.FontClick(3);  // the barcode font has no colour
+  EXPECT_EQ(d.fonts[3].size, 20);
+  EXPECT_EQ(d.fonts[3].colour, 0);
+  EXPECT_EQ(d.Record().schoolFont.colour, 0xFF0000);
+  // The small-font pattern shows on both label samples.
+  form.labelDialog->RBsmall->setChecked(true);
+  form.RefreshSamples();
+  EXPECT_EQ(form.labelDialog->Lbarcode->pattern(), 1);
+  EXPECT_EQ(form.Lsamplebar->pattern(), 1);
+}
+
 // A card sample rendered offscreen at four times its size; `at` reads the pixel at card coordinates (report
 // pixels of the printed card, 344 x 207).
 struct RenderedSample {

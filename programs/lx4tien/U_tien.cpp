@@ -122,11 +122,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
     w->hide();
   }
   p1->addLayout(filters);
-  SGdata = new QTableWidget(page1);
-  SGdata->setColumnCount(kGridColumns);
-  SGdata->setHorizontalHeaderLabels(LoanGridHeader());
-  SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SGdata->verticalHeader()->hide();
+  SGdata = overduewindow::MakeLoanGrid(page1);
   p1->addWidget(SGdata);
   PageControl1->addTab(page1, QStringLiteral("貸出・遅延状況"));
   // 利用者別貸出遅延状況

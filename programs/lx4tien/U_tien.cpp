@@ -73,6 +73,12 @@ QStringList UserKasiHeader() {
   return h;
 }
 
+// The question before a lending record is rewritten from a panel.
+bool AskKasiUpdate(QWidget* owner) {
+  return ui::AskYesNo(owner, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) ==
+         ui::Answer::Yes;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), program_(program) {
@@ -812,9 +818,7 @@ void TMainForm::SGsyousaiClick(int row, int column) {
 }
 
 void TMainForm::Bsavekasikiroku2Click() {
-  if (ui::AskYesNo(this, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) !=
-      ui::Answer::Yes)
-    return;
+  if (!AskKasiUpdate(this)) return;
   WriteKasiRecordView(program_.session, program_.rootMoved, currentPlace, detailFields_.Read());
   ClearDetailPanel();
 }
@@ -961,9 +965,7 @@ void TMainForm::BmikasidasiClick() {
 }
 
 void TMainForm::BchkasiOKClick() {
-  if (ui::AskYesNo(this, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) !=
-      ui::Answer::Yes)
-    return;
+  if (!AskKasiUpdate(this)) return;
   WriteKasiRecordFromForm(currentPlace);
   BchkasiOK->setEnabled(false);
 }

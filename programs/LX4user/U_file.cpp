@@ -17,6 +17,7 @@
 #include "store/users/NameRoutines.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "userforms/RosterSteps.h"
 #include "ui/MessageBox.h"
 
 namespace lx::luser {
@@ -59,10 +60,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   for (QWidget* w : std::initializer_list<QWidget*>{Estartnum, Bst, Eendnum, Bed, Bstedend, Lsted}) range->addWidget(w);
   layout->addLayout(range);
   layout->addWidget(new QLabel(QStringLiteral("④登録に使用するデータ項目の対応を指定します。"), this));
-  SGtaiou = new MappingGrid({QStringLiteral("利用者ID"), QStringLiteral("氏名"), QStringLiteral("学年・所属"), QStringLiteral("組"),
-                             QStringLiteral("席"), QStringLiteral("住所"), QStringLiteral("連絡先"),
-                             QStringLiteral("マイページアカウント")},
-                            this);
+  SGtaiou = new MappingGrid(userforms::RosterRegistrationItems(), this);
   layout->addWidget(SGtaiou);
   auto* map = new QHBoxLayout;
   Bcan = new QPushButton(QStringLiteral("再設定"), this);
@@ -135,17 +133,7 @@ void TFileDialog::CBgakunenClick() {
 }
 
 void TFileDialog::BfileClick() {
-  ui::FileDialogOptions o;
-  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
-  const ui::FileChoice c = ui::OpenFileDialog(this, o);
-  if (!c.ok) return;
-  QStringList lines;
-  if (LoadRosterFile(c.path, lines) != 0) {
-    ui::ShowMessage(this, QStringLiteral("ファイルを読み込めませんでした！"));
-    return;
-  }
-  LBkari->clear();
-  LBkari->addItems(lines);
+  if (!userforms::LoadRosterIntoList(this, LBkari, QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt"))) return;
   SGtaiou->SetMapping(1, 0);
   Lsted->setText(QStringLiteral("開始データをクリック"));
   Lsted->show();
@@ -164,17 +152,9 @@ void TFileDialog::BfileClick() {
 
 void TFileDialog::LBkariClick(int position) {
   if (position < 0) return;
-  SGtaiou->ShowFields(platform::SplitCommaText(LBkari->item(position)->text()));
-  if (!endNext_) {
-    Estartnum->setText(QString::number(position));
-    if (Eendnum->text().isEmpty()) Eendnum->setText(QString::number(LBkari->count() - 1));
-    endNext_ = true;
-    Lsted->setText(QStringLiteral("終了データをクリックして下さい。"));
-  } else {
-    Eendnum->setText(QString::number(position));
-    endNext_ = false;
-    Lsted->setText(QStringLiteral("開始データをクリックして下さい。"));
-  }
+  Lsted->setText(userforms::PickRosterLine(position, LBkari, SGtaiou, Estartnum, Eendnum, endNext_)
+                     ? QStringLiteral("終了データをクリックして下さい。")
+                     : QStringLiteral("開始データをクリックして下さい。"));
 }
 
 void TFileDialog::BstClick() {
@@ -202,12 +182,7 @@ void TFileDialog::BstedendClick() {
 }
 
 void TFileDialog::CBv3Click() {
-  SGtaiou->ClearMappings(9);
-  if (!CBv3->isChecked()) return;
-  static const int kPreset[3][8] = {{1, 5, 2, 3, 4, 0, 0, 0}, {1, 5, 4, 0, 0, 0, 0, 0}, {2, 3, 0, 0, 0, 5, 6, 0}};
-  const int k = CBusersyubetu->currentIndex();
-  if (k < 0 || k > 2) return;
-  for (int c = 1; c <= 8; ++c) SGtaiou->SetMapping(c, kPreset[k][c - 1]);
+  userforms::ApplyV3Mapping(SGtaiou, CBusersyubetu->currentIndex(), CBv3->isChecked());
 }
 
 void TFileDialog::EstartidChange() { startNumber_ = platform::FieldInt(Estartid->text()); }
@@ -224,14 +199,10 @@ void TFileDialog::BtourokuClick() {
   run.admissionYear = Enendo->text();
   run.start = Estartnum->text().isEmpty() ? -1 : platform::FieldInt(Estartnum->text());
   run.end = Eendnum->text().isEmpty() ? -1 : platform::FieldInt(Eendnum->text());
-  for (int c = 1; c <= 8; ++c) run.mapping.field[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
+  userforms::TakeRegistrationMapping(SGtaiou, run);
   run.overwrite = CBuwagaki->isChecked();
   run.startNumber = startNumber_;
-  const int m = run.mapping.field[1];
-  run.idSampleNonEmpty = m > 0 && !SGtaiou->Cell(2, m).isEmpty();
-  QStringList lines;
-  for (int i = 0; i < LBkari->count(); ++i) lines << LBkari->item(i)->text();
-  const RosterOutcome o = RegisterFromRoster(main_.program(), lines, run);
+  const RosterOutcome o = RegisterFromRoster(main_.program(), userforms::ListLines(LBkari), run);
   if (o.result != 0) {
     ui::ShowMessage(this, RosterRefusalMessage(o));
     return;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/CommaText.h"
@@ -13,6 +14,21 @@
 namespace lx::userforms {
 
 namespace su = store::users;
+
+QStringList RosterKindItems() {
+  return {QStringLiteral("生徒"), QStringLiteral("職員"), QStringLiteral("一般"), QStringLiteral("ファイルで指定")};
+}
+
+QStringList RosterGradeItems(const su::UserProgramState& state) {
+  QStringList items;
+  for (const QString& g : state.gradeChoices) items << g + QStringLiteral("年");
+  return items;
+}
+
+QString AdmissionYearOfGrade(const su::UserProgramState& state, int gradeIndex) {
+  const int g = std::clamp(gradeIndex, 0, su::kMaxGrades - 1);
+  return QString::number(2000 + state.gradeTable[static_cast<size_t>(g)]);
+}
 
 QStringList RosterRegistrationItems() {
   return {QStringLiteral("利用者ID"), QStringLiteral("氏名"),   QStringLiteral("学年・所属"), QStringLiteral("組"),

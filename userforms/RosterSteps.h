@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "store/users/RosterRuns.h"
+#include "store/users/UserProgramState.h"
 
 class QLineEdit;
 class QListWidget;
@@ -17,6 +18,13 @@ class MappingGrid;
 }
 
 namespace lx::userforms {
+
+// The kind choice of the registration from a file: "生徒", "職員", "一般", "ファイルで指定".
+QStringList RosterKindItems();
+// The grade choice of pupils' registration ("1年" .. the highest grade) and the admission year of the grade
+// chosen (four digits; no choice counts as grade 1).
+QStringList RosterGradeItems(const store::users::UserProgramState& state);
+QString AdmissionYearOfGrade(const store::users::UserProgramState& state, int gradeIndex);
 
 // The items of the registration mapping (eight, from "利用者ID" to "マイページアカウント") and of the update
 // mapping (five, "利用者ID" to "席").

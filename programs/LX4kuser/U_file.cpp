@@ -26,7 +26,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   layout->addWidget(new QLabel(QStringLiteral("①登録する利用者種別を指定して下さい。"), this));
   auto* kind = new QHBoxLayout;
   CBusersyubetu = new QComboBox(this);
-  CBusersyubetu->addItems({QStringLiteral("生徒"), QStringLiteral("職員"), QStringLiteral("一般"), QStringLiteral("ファイルで指定")});
+  CBusersyubetu->addItems(userforms::RosterKindItems());
   kind->addWidget(CBusersyubetu);
   Pseito = new QWidget(this);
   auto* ps = new QHBoxLayout(Pseito);
@@ -87,7 +87,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   run->addWidget(close);
   layout->addLayout(run);
 
-  for (const QString& g : main_.program().state.gradeChoices) CBgakunen->addItem(g + QStringLiteral("年"));
+  CBgakunen->addItems(userforms::RosterGradeItems(main_.program().state));
 
   connect(CBusersyubetu, &QComboBox::activated, this, &TFileDialog::CBusersyubetuClick);
   connect(CBgakunen, &QComboBox::activated, this, &TFileDialog::CBgakunenClick);
@@ -123,8 +123,7 @@ void TFileDialog::CBusersyubetuClick() {
 }
 
 void TFileDialog::CBgakunenClick() {
-  const int g = qMax(0, CBgakunen->currentIndex());
-  Enendo->setText(QString::number(2000 + main_.program().state.gradeTable[static_cast<size_t>(g)]));
+  Enendo->setText(userforms::AdmissionYearOfGrade(main_.program().state, CBgakunen->currentIndex()));
 }
 
 void TFileDialog::BfileClick() {

@@ -561,19 +561,24 @@ void SetZero(std::initializer_list<QLineEdit*> edits) {
 }
 }  // namespace
 
-void TMainForm::BaddClick() {
-  const HandResult r = SaveUserByHand(program_, {Eid->text(), Enen->text(), Ekumi->text(), Eseki->text(), Ename->text(), {}, {}});
-  if (r.result == -999 || r.result == -2) return;
+bool TMainForm::Saved(const HandResult& r) {
+  if (r.result == -999 || r.result == -2) return false;
   if (r.result == -1) {
     ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
-    return;
+    return false;
   }
   if (r.result == -4) {
     ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
-    return;
+    return false;
   }
   BdelU->setEnabled(false);
   RefreshGrid();
+  return true;
+}
+
+void TMainForm::BaddClick() {
+  const HandResult r = SaveUserByHand(program_, {Eid->text(), Enen->text(), Ekumi->text(), Eseki->text(), Ename->text(), {}, {}});
+  if (!Saved(r)) return;
   if (!r.registered) {
     SetZero({Eid, Enen, Ekumi, Eseki, Ename});
     Ptouroku1->hide();
@@ -593,17 +598,7 @@ void TMainForm::BaddClick() {
 
 void TMainForm::Badd2Click() {
   const HandResult r = SaveUserByHand(program_, {Eid2->text(), CBkyouka->currentText(), {}, {}, Ename2->text(), {}, {}});
-  if (r.result == -999 || r.result == -2) return;
-  if (r.result == -1) {
-    ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
-    return;
-  }
-  if (r.result == -4) {
-    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
-    return;
-  }
-  BdelU->setEnabled(false);
-  RefreshGrid();
+  if (!Saved(r)) return;
   if (!r.registered) {
     Eid2->setText(QStringLiteral("0"));
     Ename2->clear();
@@ -625,17 +620,7 @@ void TMainForm::Badd2Click() {
 void TMainForm::Badd3Click() {
   const HandResult r =
       SaveUserByHand(program_, {Eid3->text(), {}, {}, {}, Ename3->text(), Eadrs->text(), Etel->text()});
-  if (r.result == -999 || r.result == -2) return;
-  if (r.result == -1) {
-    ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
-    return;
-  }
-  if (r.result == -4) {
-    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
-    return;
-  }
-  BdelU->setEnabled(false);
-  RefreshGrid();
+  if (!Saved(r)) return;
   Ename3->clear();
   Eadrs->clear();
   Etel->clear();

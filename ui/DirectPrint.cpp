@@ -23,6 +23,7 @@ void DirectPrint::Configure(QPrinter& printer) const {
                          QPageLayout::Millimeter);
   printer.setFullPage(false);
   printer.setCopyCount(1);
+  printer.setPaperSource(setup_.manualFeed ? QPrinter::EnvelopeManual : QPrinter::Auto);
 }
 
 bool DirectPrint::PaintOn(QPrinter& printer, QPainter& painter, const PagePainter& paint) {

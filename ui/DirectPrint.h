@@ -24,6 +24,7 @@ namespace lx::ui {
 struct PageSetup {
   bool landscape = false;
   double marginsMm[4] = {0, 0, 0, 0};  // left, right, top, bottom
+  bool manualFeed = false;  // sheets fed by hand (the manual envelope tray), else the printer's automatic tray
 };
 
 // Report pixels to the inch.

@@ -94,6 +94,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   labelDialog = new TLabelDialog(this, this);
   helpDialog = new THelpDialog(this);
   FormCreate();
+  RefreshSamples();  // the samples show the layouts the dialogs read
 }
 
 TMainForm::~TMainForm() = default;
@@ -176,6 +177,7 @@ QWidget* TMainForm::BuildLabelPanel() {
   grid->addLayout(options, 3, 0);
 
   auto* sample = new QGroupBox(QStringLiteral("ラベル見本"), panel);
+  sample->setMinimumWidth(260);
   auto* sl = new QVBoxLayout(sample);
   Lsampletext = new QLabel(sample);
   Lsampletext->setAlignment(Qt::AlignCenter);

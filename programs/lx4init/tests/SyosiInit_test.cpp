@@ -14,6 +14,7 @@
 #include "SyosiInit.h"
 #include "U_syosi.h"
 #include "menus/tests/LoginFiles.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -252,6 +253,7 @@ TEST_F(SyosiInitTest, WhileACounterHoldsTheLendingFileNothingIsWritten) {
   frame::Session session;
   session.lockMode = 3;
   session.lockWait = 1;
+  platform::SetTestClock(QDateTime::currentDateTime());  // the lock waits pass on the test clock
   SyosiList list;
   list.Extract(100, 100);
   list.SelectAll();
@@ -259,6 +261,7 @@ TEST_F(SyosiInitTest, WhileACounterHoldsTheLendingFileNothingIsWritten) {
   ASSERT_EQ(out.size(), 1);
   EXPECT_EQ(out[0].refused, kSyosiLendingLockRefused);
   EXPECT_EQ(list.row(0).state, QStringLiteral("排他中のため中止"));
+  platform::ClearTestClock();
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), entries);
 }
 
@@ -278,6 +281,20 @@ TEST_F(SyosiInitTest, TheBackupCopiesTheFourFoldersWithItsList) {
   for (const char* file : {"ZBDATA/BSYOSI0", "ZLDATA/LSYOSI0", "ZENTORY/Zentory0", "SENTORY/Sentory0"})
     EXPECT_TRUE(QFileInfo::exists(folder + "/" + file)) << file;
   EXPECT_FALSE(QFileInfo::exists(folder + "/KASIDASI"));
+}
+
+TEST_F(SyosiInitTest, TheWindowStateIsKeptWhileTheProgramRemembers) {
+  bool remembering = false;
+  TSyosiDialog d(program, nullptr, [&] { return remembering; });
+  const QString file = QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_init_2.txt");
+  d.show();
+  d.accept();
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(file)));
+  remembering = true;
+  d.show();
+  d.resize(750, 520);
+  d.accept();
+  EXPECT_EQ(Read(file).split('\n').first().trimmed(), "750");
 }
 
 TEST_F(SyosiInitTest, ARefusedLoginWritesNothing) {

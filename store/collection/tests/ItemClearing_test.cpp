@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "platform/Clock.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/ItemClearing.h"
@@ -110,10 +111,12 @@ TEST_F(ItemClearingTest, AHeldLockRefusesTheRunAndMissingFilesAreNotCreated) {
   Register(5, 0, 3);
   ForeignLock("lsyosi0");  // another terminal writes holding records of file 0
   session.lockWait = 1;
+  platform::SetTestClock(QDateTime::currentDateTime());  // the lock waits pass on the test clock
   const QByteArray basic = Basic(3);
   EXPECT_EQ(ClearRegisteredItems(session, {{5, 0, 3}}).first().refused, kClearLockRefused);
   EXPECT_EQ(Basic(3), basic);
   EXPECT_EQ(PlaceSlot(3), Le32(5));
+  platform::ClearTestClock();
   QFile::remove(Native("LXBASEGYO/HAITA/lsyosi0_H.txt"));
 
   // No holding file and no entry file 1: those writes fail, nothing is created, and the place of an entry

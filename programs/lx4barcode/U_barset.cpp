@@ -247,9 +247,8 @@ QWidget* TMainForm::BuildCardPanel() {
   Bprintcard = new QPushButton(QStringLiteral("印　刷"), panel);
   grid->addWidget(Bprecard, 8, 0);
   grid->addWidget(Bprintcard, 8, 1);
-  Lcardsample = new QLabel(panel);
-  Lcardsample->setFrameStyle(QFrame::Box);
-  Lcardsample->setMinimumSize(200, 120);
+  Lcardsample = new CardSample(panel);
+  Lcardsample->setFixedSize(323, 200);
   grid->addWidget(Lcardsample, 0, 2, 9, 1);
 
   connect(CBclassfile, &QComboBox::activated, this, &TMainForm::CBclassfileChange);
@@ -654,6 +653,7 @@ void TMainForm::CardJob(bool preview) {
 void TMainForm::RefreshSamples() {
   const barcodes::LabelSettings s = labelDialog->Settings();
   Lsamplebar->SetBarHeight(barcodes::BarcodeSizeOfIndex(s.sizeIndex) * 96 / 72);
+  Lsamplebar->SetPattern(s.pattern);
   Lsampletext->setFont(ui::ResolveFont(s.fontName, s.fontSize));
   QPalette pal = Lsampletext->palette();
   pal.setColor(QPalette::Window, s.band ? ui::ColourOfValue(s.bandColour, true) : palette().color(QPalette::Window));
@@ -666,12 +666,7 @@ void TMainForm::RefreshSamples() {
   Lpaper->setText(QStringLiteral("指定用紙：") + labelDialog->PaperName());
   Lperrow->setText(QStringLiteral("１行のパターン数：") + s.perRowText);
   Lrows->setText(QStringLiteral("１ページの行数：") + s.rowsText);
-  const barcodes::CardSettings c = cardDialog->Settings();
-  Lcardsample->setText(c.title + QStringLiteral("\n\n利用者　氏名　　a0123456789a\n\n") + c.school);
-  QPalette cp = Lcardsample->palette();
-  cp.setColor(QPalette::Window, ui::ColourOfValue(c.cardColour, true));
-  Lcardsample->setAutoFillBackground(true);
-  Lcardsample->setPalette(cp);
+  Lcardsample->SetRecord(cardDialog->Record());
 }
 
 void TMainForm::N5Click() { helpDialog->show(); }

@@ -20,6 +20,7 @@ class QTableWidget;
 namespace lx::barcode {
 
 class BarcodeSample;
+class CardSample;
 class TCardsetDialog;
 class TLabelDialog;
 class THelpDialog;
@@ -123,7 +124,7 @@ class TMainForm : public QMainWindow {
   QLabel* Lcardprompt;
   QPushButton* Bprecard;
   QPushButton* Bprintcard;
-  QLabel* Lcardsample;
+  CardSample* Lcardsample;
   QAction* N8;
   QAction* Nremember;
 

@@ -6,7 +6,6 @@
 #include "barcodes/BarlabelRecord.h"
 #include "barcodes/LabelLayout.h"
 
-class QPainter;
 class QWidget;
 
 namespace lx::barlabel {
@@ -23,11 +22,6 @@ inline const QString kShortRecordText =
 int LoadLabelNumbers(QStringList& lines);
 // Loads barlabel.$$$: 0; -1 it cannot be opened; -2 it is shorter than 192 bytes.
 int LoadBarlabelRecord(barcodes::BarlabelRecord& record);
-
-// The heights of the first data line's cells, measured in the job's fonts (report pixels).
-barcodes::LabelMeasures MeasureLabel(const barcodes::LabelJob& job);
-// Draws one page of labels.
-void PaintLabelPage(QPainter& painter, const barcodes::LabelJob& job, const barcodes::LabelPage& page);
 
 // Lays out and outputs all pages (printed, or each previewed). 0 done; -1 nothing could be printed, with
 // *message the text to show (empty when the Part's rule says nothing is shown).

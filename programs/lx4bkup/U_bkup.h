@@ -14,8 +14,8 @@ class QPushButton;
 namespace lx::frame {
 class ProgramFrame;
 }
-namespace lx::ui {
-class ClickLabel;
+namespace lx::backupwindow {
+class DrivePanel;
 }
 
 namespace lx::bkup {
@@ -38,9 +38,7 @@ class TMainForm : public QMainWindow {
   void MOVELENVClick();
   void N7Click();   // explanation panel
   void N16Click();  // drive panel
-  void DCBmoveChange(int index);
   void DCBfileChange(int index);
-  void BsaveIdouClick();
 
   // Loads the saved backup drive into the drive list: the result of backup::LoadBackupDrive.
   int LoadBackupDriveIntoList();
@@ -63,12 +61,8 @@ class TMainForm : public QMainWindow {
   QAction* N7 = nullptr;
   QAction* N16 = nullptr;
   QFrame* Pexplain = nullptr;
-  QFrame* Pdrive = nullptr;
+  backupwindow::DrivePanel* Pdrive = nullptr;  // DCBmove, Lfree, BsaveIdou, LcloseDrive
   QFrame* Prireki = nullptr;  // the update history
-  QComboBox* DCBmove = nullptr;
-  QLabel* Lfree = nullptr;
-  QPushButton* BsaveIdou = nullptr;
-  ui::ClickLabel* LcloseDrive = nullptr;
   QComboBox* DCBfile = nullptr;
   QLabel* Lfilefree = nullptr;
   QPushButton* Bkobetu = nullptr;
@@ -76,7 +70,6 @@ class TMainForm : public QMainWindow {
  private:
   void RunItem(BackupItem item);
   void EnableItems(bool on);
-  void SetDriveCaption();
 
   CBkup& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -61,20 +61,20 @@ int DeleteSintyakuList(CInit& program) {
   return 0;
 }
 
-int RunInitImageBackup(CInit& program, const QString& listPath, QString& message, const QStringList& sources) {
+int RunInitFolderBackup(CInit& program, const QString& listPath, int kind, const QStringList& sources,
+                        QString& message) {
   const QString folder = QFileInfo(listPath).absolutePath();
-  const QStringList from = sources.isEmpty() ? backup::DataFolders() : sources;
-  if (backup::TargetInsideSources(folder, from)) {
+  if (backup::TargetInsideSources(folder, backup::DataFolders())) {
     backup::ImageBackupResult r;
     r.code = backup::kImageBackupInsideData;
     message = backup::ImageBackupFailureText(r);
     return r.code;
   }
-  if (backup::WriteBackupList(listPath, 9) != 0) {
+  if (backup::WriteBackupList(listPath, kind) != 0) {
     message = listPath + QStringLiteral(" に書き込めませんでした！");
     return -10;
   }
-  const backup::ImageBackupResult r = backup::RunImageBackup(folder, from);
+  const backup::ImageBackupResult r = backup::RunImageBackup(folder, sources);
   if (r.code != backup::kImageBackupDone) {
     message = backup::ImageBackupFailureText(r);
     frame::AppendOpLog(program.session, 1, frame::EventCode(kInitCode, 9), QStringLiteral("バックアップ失敗"),
@@ -83,6 +83,10 @@ int RunInitImageBackup(CInit& program, const QString& listPath, QString& message
   }
   message = kBackupDoneText;
   return 0;
+}
+
+int RunInitImageBackup(CInit& program, const QString& listPath, QString& message) {
+  return RunInitFolderBackup(program, listPath, 9, backup::DataFolders(), message);
 }
 
 }  // namespace lx::init

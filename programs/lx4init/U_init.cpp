@@ -1,6 +1,8 @@
 #include "U_init.h"
 
+#include "InitDialogs.h"
 #include "U_kasi.h"
+#include "U_syosi.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -15,7 +17,6 @@
 #include "frame/ProgramWindow.h"
 #include "menus/Login.h"
 #include "ui/ClickLabel.h"
-#include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/HistoryPanel.h"
 #include "ui/LoginDialog.h"
@@ -75,7 +76,8 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
     connect(l, &ui::ClickLabel::clicked, this, [this, index] { HandOverClick(index); });
   };
   heading(QStringLiteral("＜蔵書の管理に関するデータ＞"));
-  plain(QStringLiteral("蔵書書誌データ："), QStringLiteral("蔵書書誌データの初期化は、このメニューでは現在利用できません。"));
+  Lsyosi = Entry(QStringLiteral("蔵書書誌データ："), QStringLiteral("蔵書書誌データを、資料番号の範囲を指定して初期化します。"), Pdata);
+  map->addWidget(Lsyosi, row++, 1);
   plain(QStringLiteral("WEB所蔵データ："), QStringLiteral("蔵書書誌データを初期化すると、全ての資料が非公開になります。"));
   Label7 = Entry(QStringLiteral("新着図書データ："), QStringLiteral("新着図書のリストを削除します。"), Pdata);
   map->addWidget(Label7, row++, 1);
@@ -120,6 +122,9 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   frame_ = new frame::ProgramFrame(this, program_.session, InitProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(Mhelp);
+  SyosiDialog = new TSyosiDialog(program_, this, [this] { return frame_->remembering(); });
+  connect(Lsyosi, &ui::ClickLabel::clicked, this, [this] { SyosiDialog->exec(); });
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, SyosiDialog, &TSyosiDialog::ResetWindowState);
   Mhelp->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show);
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, KasiDialog, &TKasiDialog::ResetWindowState);
 
@@ -166,23 +171,13 @@ bool TMainForm::FormCloseQuery() {
   return true;
 }
 
-QString ChooseBackupListFile(QWidget* parent) {
-  ui::FileDialogOptions o;
-  o.fileName = QStringLiteral("BKinfo.txt");
-  o.defaultExt = QStringLiteral("txt");
-  o.filter = QStringLiteral("テキストファイル|*.txt");
-  const ui::FileChoice choice = ui::SaveFileDialog(parent, o);
-  return choice.ok ? choice.path : QString();
-}
-
 void TMainForm::LimgbkupClick() {
   ui::ShowMessage(this, kBackupCautionText);
-  ui::ShowMessage(this, kBackupFolderText);
-  const QString path = ChooseBackupListFile(this);
-  if (path.isEmpty()) return;
+  QString listPath;
+  if (!ChooseBackupList(this, listPath)) return;
   setCursor(Qt::WaitCursor);
   QString message;
-  RunInitImageBackup(program_, path, message);
+  RunInitImageBackup(program_, listPath, message);
   unsetCursor();
   ui::ShowMessage(this, message);
 }

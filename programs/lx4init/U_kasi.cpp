@@ -9,14 +9,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "InitDialogs.h"
 #include "LendingInit.h"
-#include "U_init.h"
 #include "frame/OpLog.h"
-#include "menus/Login.h"
 #include "platform/Clock.h"
 #include "ui/ClickLabel.h"
 #include "ui/PanelDrag.h"
-#include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
 namespace lx::init {
@@ -192,10 +190,7 @@ void TKasiDialog::BuserkasiInitClick(int kind) {
   initButtons[kind]->setEnabled(false);
   if (ui::AskYesNo(this, kLendingInitCaption, kLendingInitQuestion) != ui::Answer::Yes) return;
   // Initialising loses the year's figures for good: the login of this menu's line again.
-  if (menus::CheckToolStart(program_.session, kInitCode, false,
-                            ui::StartLoginAsker(this, QStringLiteral("初期化"), menus::CheckStartLogin, program_.askLogin)) !=
-      menus::ToolStart::Passed)
-    return;
+  if (!PassInitLogin(this, program_)) return;
   int r = kInitItemRefused;
   switch (kind) {
     case 0: r = InitKasiinfoFile(program_.session, item, CBruikei->isChecked()); break;
@@ -231,12 +226,11 @@ void TKasiDialog::LexpSGClick() {
 }
 
 void TKasiDialog::LbkKasoToukeiClick() {
-  ui::ShowMessage(this, kBackupFolderText);
-  const QString path = ChooseBackupListFile(this);
-  if (path.isEmpty()) return;
+  QString path;
+  if (!ChooseBackupList(this, path)) return;
   setCursor(Qt::WaitCursor);
   QString message;
-  RunInitImageBackup(program_, path, message, LendingBackupFolders());
+  RunInitFolderBackup(program_, path, 9, LendingBackupFolders(), message);
   unsetCursor();
   ui::ShowMessage(this, message);
 }

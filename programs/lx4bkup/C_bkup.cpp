@@ -3,7 +3,7 @@
 #include "backup/BackupDrive.h"
 #include "backup/ImageBackup.h"
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 
 extern const char kLxBuildText[];
 
@@ -27,9 +27,7 @@ const frame::ProgramInfo& BkupProgramInfo() {
     i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4bkup.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4bkup.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

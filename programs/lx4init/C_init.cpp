@@ -6,7 +6,7 @@
 #include "backup/BackupList.h"
 #include "backup/ImageBackup.h"
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Paths.h"
 
 extern const char kLxBuildText[];
@@ -31,9 +31,7 @@ const frame::ProgramInfo& InitProgramInfo() {
     i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4init.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4init.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -8,7 +8,7 @@
 
 #include "frame/OpLog.h"
 #include "menus/MenuCatalogue.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -40,9 +40,7 @@ const frame::ProgramInfo& LogsProgramInfo() {
     i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4logs.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4logs.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -4,7 +4,7 @@
 #include "backup/ImageRestore.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 
 extern const char kLxBuildText[];
 
@@ -28,9 +28,7 @@ const frame::ProgramInfo& RestoreProgramInfo() {
     i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4restr.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4restr.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -405,53 +405,16 @@ PageAction CloseCounter(CKcounter& program) {
   return a;
 }
 
-namespace {
-
-// A typed value as a user-file field: commas and half-width blanks would split the line when it is read.
-QString UserFieldText(const QString& typed) {
-  QString t = typed.trimmed();
-  t.replace(QLatin1Char(','), QChar(0xFF0C));
-  t.replace(QLatin1Char(' '), QChar(0x3000));
-  return t;
-}
-
-}  // namespace
-
-QStringList NewUserFileLines(const CKcounter& program) {
-  const KNewUserPanel& p = program.mkuser;
-  users::NewUser u;
-  u.kind = p.kind;
-  u.id = p.userId;
-  if (p.kind == 2) {
-    u.grade = QString::number(p.CBsyozoku < 0 ? 0 : p.CBsyozoku + 1);
-  } else if (p.kind != 3) {
-    u.grade = UserFieldText(p.Enen);
-    u.className = UserFieldText(p.Ekumi);
-    u.seat = UserFieldText(p.Eseki);
-  }
-  u.name = UserFieldText(p.Ename);
-  if (p.kind == 3) {
-    u.address = UserFieldText(p.Eadrs);
-    u.contact = UserFieldText(p.Erenrakusaki);
-  }
-  return users::NewUserLines(u);
-}
-
 PageAction RegisterNewUser(CKcounter& program, int* result) {
   PageAction a;
   KNewUserPanel& p = program.mkuser;
   int r;
   if (p.mode == 2) {
     // The state and the fields filled in change; everything else of the file stays.
-    QList<QPair<int, QString>> values{{0, QStringLiteral("1")}};
-    const QString fields[] = {p.Enen, p.Ekumi, p.Eseki};
-    for (int i = 0; i < 3; ++i)
-      if (!UserFieldText(fields[i]).isEmpty()) values.append({4 + i, UserFieldText(fields[i])});
-    if (!UserFieldText(p.Ename).isEmpty()) values.append({7, UserFieldText(p.Ename)});
-    r = users::UpdateUserFileLines(program.session, p.userId, values);
+    r = users::UpdateUserFileLines(program.session, p.userId, circ::UpdatedUserLines(p, true));
   } else {
     // A new user's file is created exclusively: a file another terminal made meanwhile is never replaced.
-    r = users::CreateUserFile(program.session, p.userId, NewUserFileLines(program));
+    r = users::CreateUserFile(program.session, p.userId, circ::NewUserFileLines(p));
   }
   if (result) *result = r;
   if (r != 0) {

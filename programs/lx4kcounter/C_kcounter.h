@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "circulation/CounterDeskSteps.h"
+#include "circulation/CounterNewUser.h"
 #include "circulation/CounterSettings.h"
 #include "circulation/DeskRegistration.h"
 #include "circulation/ItemLookup.h"
@@ -44,14 +45,11 @@ QString UpdateHistoryText();
 
 // The new-user panel Pmkuser: a card with no user file (mode 1) or one not yet carried into this school year
 // (mode 2, "更新登録"), registered at the desk.
-struct KNewUserPanel {
+struct KNewUserPanel : circulation::NewUserFields {
+  KNewUserPanel() { kind = 1; }
   bool shown = false;
   int mode = 0;  // 1 new, 2 update
-  int kind = 1;  // 1 pupil, 2 staff, 3 general user
-  QString userId;
   QString caption;
-  QString Enen, Ekumi, Eseki, Ename, Eadrs, Erenrakusaki;
-  int CBsyozoku = -1;  // the affiliation chosen (item index), -1 none
 };
 
 // The program's state: the counters' common state (session, contexts, desk, settings) and the window's own.
@@ -95,8 +93,7 @@ PageAction CloseCounter(CKcounter& program);
 using circulation::RecountUserLoans;
 using circulation::ShowBorrowerLoans;
 
-// The new-user panel: "登録" and "登録中止".
-QStringList NewUserFileLines(const CKcounter& program);
+// The new-user panel: "登録" and "登録中止" (its file lines: circulation::NewUserFileLines of mkuser).
 PageAction RegisterNewUser(CKcounter& program, int* result = nullptr);
 void CancelNewUser(CKcounter& program);
 

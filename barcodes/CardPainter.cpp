@@ -50,9 +50,12 @@ void PaintCard(QPainter& p, const CardDesign& d, QPoint origin, bool firstSlot, 
     p.setFont(ui::ResolveFont(r.nameFont.name, r.nameFont.size));
     p.drawText(QRect(x0 + 5, y0 + 141, 135, 22), Qt::AlignCenter, user->name);
     const double barHeight = (r.barcodeFont.size > 0 ? r.barcodeFont.size : 18) * ui::kReportDpi / 72.0;
-    const QRectF barBox(x0 + 154, y0 + 128, kCardWidth - 157, barHeight);
+    // The bars on white, as wide as the symbol and its quiet zones, from the left of their place.
+    const QString code = QLatin1Char('a') + user->id + QLatin1Char('a');
+    const double narrow = ui::Nw7Narrow(kCardWidth - 157, code, barHeight / 14.0);
+    const QRectF barBox(x0 + 154, y0 + 128, ui::Nw7WidthWithQuietZones(code, narrow), barHeight);
     p.fillRect(barBox, Qt::white);
-    ui::PaintNw7(p, barBox, QLatin1Char('a') + user->id + QLatin1Char('a'), barHeight / 14.0);
+    ui::PaintNw7(p, barBox, code, narrow);
     p.setFont(ui::ResolveFont(QStringLiteral("ＭＳ Ｐゴシック"), 10));
     p.setPen(Qt::black);
     const QFontMetrics m = p.fontMetrics();

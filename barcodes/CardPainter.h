@@ -6,8 +6,9 @@
 // with the card colour (its dotted border only when the frame is printed), the background image 340 wide
 // at (3, 3) (slot 1: (2, 3)), 125 high or, for a whole-card image, as high as the card less 4; the point
 // image 37 x 37 at (285, 17); the title at (15, 15); the user name centred in 135 x 22 at (5, 141); the
-// bars on white at (154, 128), as high as the barcode font's size; the number on white at (174, 156) in
-// "ＭＳ Ｐゴシック" 10 points; the school name centred in 306 x 30 (slot 1: 331 x 30) at (5, 171).
+// bars on white from the left of (154, 128), as high as the barcode font's size; the number on white at
+// (174, 156) in "ＭＳ Ｐゴシック" 10 points; the school name centred in 306 x 30 (slot 1: 331 x 30) at
+// (5, 171).
 #include <QImage>
 #include <QList>
 #include <QPoint>

@@ -12,5 +12,7 @@ inline QString SupportPageAddress() { return MakerWebBase() + QStringLiteral("su
 inline QString StartMenuDownloadAddress() { return MakerWebBase() + QStringLiteral("lx4/download/lx4start.exe"); }
 inline QString UpdaterDownloadAddress() { return MakerWebBase() + QStringLiteral("lx4/download/lx4update.exe"); }
 inline QString ManualAddress(const QString& document) { return MakerWebBase() + QStringLiteral("manual/") + document; }
+// A print workbook on the download page: WorkbookDownloadAddress("LX4fptien.xls").
+inline QString WorkbookDownloadAddress(const QString& file) { return MakerWebBase() + QStringLiteral("download/") + file; }
 
 }  // namespace lx::menus

@@ -94,6 +94,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   labelDialog = new TLabelDialog(this, this);
   helpDialog = new THelpDialog(this);
   FormCreate();
+  RefreshSamples();  // the samples show the layouts the dialogs read
 }
 
 TMainForm::~TMainForm() = default;
@@ -176,6 +177,7 @@ QWidget* TMainForm::BuildLabelPanel() {
   grid->addLayout(options, 3, 0);
 
   auto* sample = new QGroupBox(QStringLiteral("ラベル見本"), panel);
+  sample->setMinimumWidth(260);
   auto* sl = new QVBoxLayout(sample);
   Lsampletext = new QLabel(sample);
   Lsampletext->setAlignment(Qt::AlignCenter);
@@ -253,7 +255,13 @@ QWidget* TMainForm::BuildCardPanel() {
 
   connect(CBclassfile, &QComboBox::activated, this, &TMainForm::CBclassfileChange);
   connect(Breffile, &QPushButton::clicked, this, &TMainForm::BreffileClick);
-  connect(CLBuser, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { CLBuserClick(CLBuser->row(it)); });
+  // A click on a line's check box only marks the line; a click beside it chooses the line. The check box changes
+  // between the press and the click, so a change since the press tells the two apart.
+  connect(CLBuser, &QListWidget::pressed, this, [this] { checkToggled_ = false; });
+  connect(CLBuser, &QListWidget::itemChanged, this, [this] { checkToggled_ = true; });
+  connect(CLBuser, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+    if (!checkToggled_) CLBuserClick(CLBuser->row(it));
+  });
   connect(SGuser, &QTableWidget::cellClicked, this, [this](int, int c) { SGuserClick(c); });
   connect(Ball, &QPushButton::clicked, this, &TMainForm::BallClick);
   connect(Bnon, &QPushButton::clicked, this, &TMainForm::BnonClick);

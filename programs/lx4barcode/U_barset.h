@@ -158,6 +158,7 @@ class TMainForm : public QMainWindow {
   int idColumn_ = -1;
   int nameColumn_ = -1;
   bool expectId_ = true;
+  bool checkToggled_ = false;  // a card line's check box changed since the last press
   QString startDir_;
   frame::WindowState state_;
   bool remember_ = false;

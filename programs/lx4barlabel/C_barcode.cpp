@@ -17,6 +17,17 @@ int LoadLabelNumbers(QStringList& lines) {
 
 int LoadBarlabelRecord(BarlabelRecord& record) { return ReadBarlabelRecord(record); }
 
+ui::PageSetup LabelPageSetup(const LabelJob& job) {
+  ui::PageSetup setup;
+  setup.landscape = LabelPaperOf(job.record.paper).landscape;
+  setup.marginsMm[0] = job.record.left / 10.0;
+  setup.marginsMm[1] = job.record.right / 10.0;
+  setup.marginsMm[2] = job.record.top / 10.0;
+  setup.marginsMm[3] = job.record.bottom / 10.0;
+  setup.manualFeed = true;
+  return setup;
+}
+
 int PrintLabelPages(const LabelJob& job, QWidget* owner, QString* message) {
   message->clear();
   QList<LabelPage> pages;
@@ -24,14 +35,7 @@ int PrintLabelPages(const LabelJob& job, QWidget* owner, QString* message) {
   if (laid == kLayoutBadLayout) *message = kBadLayoutText;
   if (laid == kLayoutOver50) *message = kOver50Text;
   if (laid != kLayoutOk) return -1;
-  const LabelPaper paper = LabelPaperOf(job.record.paper);
-  ui::PageSetup setup;
-  setup.landscape = paper.landscape;
-  setup.marginsMm[0] = job.record.left / 10.0;
-  setup.marginsMm[1] = job.record.right / 10.0;
-  setup.marginsMm[2] = job.record.top / 10.0;
-  setup.marginsMm[3] = job.record.bottom / 10.0;
-  ui::DirectPrint print(setup);
+  ui::DirectPrint print(LabelPageSetup(job));
   for (const LabelPage& page : pages) {
     if (!print.OutputPage(job.preview, [&](QPainter& p) { PaintLabelPage(p, job, page); }, owner)) {
       *message = print.error();

@@ -5,6 +5,7 @@
 
 #include "barcodes/BarlabelRecord.h"
 #include "barcodes/LabelLayout.h"
+#include "ui/DirectPrint.h"
 
 class QWidget;
 
@@ -22,6 +23,10 @@ inline const QString kShortRecordText =
 int LoadLabelNumbers(QStringList& lines);
 // Loads barlabel.$$$: 0; -1 it cannot be opened; -2 it is shorter than 192 bytes.
 int LoadBarlabelRecord(barcodes::BarlabelRecord& record);
+
+// The page of a job: A4 in the paper's orientation, the record's margins, the sheets fed through the manual
+// envelope tray.
+ui::PageSetup LabelPageSetup(const barcodes::LabelJob& job);
 
 // Lays out and outputs all pages (printed, or each previewed). 0 done; -1 nothing could be printed, with
 // *message the text to show (empty when the Part's rule says nothing is shown).

@@ -2,7 +2,10 @@
 // real printers from the program folder into a PDF file, checked by the bars read back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
@@ -186,6 +189,39 @@ TEST(Barset, UserCardsOfAFolder) {
   EXPECT_EQ(form.CLBuser->count(), 3);
   EXPECT_FALSE(form.ListFolder(QStringLiteral("S18"), true));
   EXPECT_EQ(Texts(script), (QStringList{kNoFolderText, kNoUsersText}));
+}
+
+// A mouse click (press and release) at a point of the card list.
+void ClickCardList(TMainForm& form, QPoint at) {
+  QWidget* viewport = form.CLBuser->viewport();
+  const QPointF global = viewport->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QApplication::sendEvent(viewport, &release);
+}
+
+TEST(Barset, CardLineCheckBoxOnlyMarksTheLine) {
+  Fixture f;
+  User("S17", "1005170001", "山田　花子");
+  User("S17", "1005170002", "鈴木");
+  ui::TestScript script;
+  TMainForm form;
+  form.RBcard->setChecked(true);
+  form.show();
+  ASSERT_TRUE(form.ListFolder(QStringLiteral("S17"), true));
+  const QRect first = form.CLBuser->visualItemRect(form.CLBuser->item(0));
+  const int indicator = form.CLBuser->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+  ClickCardList(form, QPoint(first.left() + 3 + indicator / 2, first.center().y()));
+  EXPECT_EQ(form.CLBuser->item(0)->checkState(), Qt::Checked);
+  EXPECT_TRUE(form.Lcardprompt->text().isEmpty());  // not chosen
+  const QRect second = form.CLBuser->visualItemRect(form.CLBuser->item(1));
+  ClickCardList(form, QPoint(second.right() - 5, second.center().y()));
+  EXPECT_EQ(form.CLBuser->item(1)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(form.Lcardprompt->text(), kClickNumberPrompt);
+  ASSERT_NE(form.SGuser->item(0, 3), nullptr);
+  EXPECT_EQ(form.SGuser->item(0, 3)->text(), form.CLBuser->item(1)->text().split(QLatin1Char(','))[3]);
+  form.close();
 }
 
 TEST(Barset, FunctionCodesArePreviewed) {

@@ -90,6 +90,19 @@ TEST(LabelPrinter, SmallFontPatternIsLonger) {
   EXPECT_NEAR(double(small) / normal, 1.4, 0.05);
 }
 
+TEST(LabelPrinter, PageSetupOfTheJob) {
+  BarlabelRecord r = Record(3, 7, 6, 10);
+  r.left = 140;
+  r.top = 105;
+  ui::PageSetup s = LabelPageSetup(MakeLabelJob({QStringLiteral("00"), QStringLiteral("1")}, r));
+  EXPECT_TRUE(s.landscape);
+  EXPECT_DOUBLE_EQ(s.marginsMm[0], 14.0);
+  EXPECT_DOUBLE_EQ(s.marginsMm[2], 10.5);
+  EXPECT_TRUE(s.manualFeed);  // label sheets go through the manual tray
+  r.paper = 1;
+  EXPECT_FALSE(LabelPageSetup(MakeLabelJob({QStringLiteral("00"), QStringLiteral("1")}, r)).landscape);
+}
+
 TEST(LabelPrinter, PagesOfOneRowsTimesColumnsAndOneMore) {
   struct Case {
     int lines;

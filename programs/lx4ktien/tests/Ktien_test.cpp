@@ -317,18 +317,10 @@ TEST(Lx4ktienTotals, TheRepairBesideCounterLendsLosesNothing) {
 TEST(Lx4ktienProgram, StartsUnattendedAndLogsItsStart) {
   platform::TestRoots roots;
   QTemporaryDir logs;
-  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4ktien");
-  ASSERT_TRUE(QFile::exists(exe));
   BaseSettings();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
-  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(roots.base());
-  p.start(exe, {"ignored"});
-  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4ktien"),
+                                          roots.base(), logs.path(), {"ignored"}));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
   ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("606,LXBASEV4・簡単貸出状況")));
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4ktien606"), kKtienCaption), platform::kCloseHandled);

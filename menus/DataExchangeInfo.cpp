@@ -1,0 +1,28 @@
+#include "menus/DataExchangeInfo.h"
+
+#include "menus/WebBuildList.h"
+
+namespace lx::menus {
+
+frame::ProgramInfo DataExchangeProgramInfo(int code, const QString& fileName, const QString& caption,
+                                           const char* buildText, const QStringList& windowStateNames) {
+  frame::ProgramInfo i;
+  i.code = code;
+  i.fileName = fileName;
+  i.caption = caption;
+  i.mutexName = fileName + QString::number(code);
+  i.buildText = buildText;
+  i.windowStateNames = windowStateNames;
+  i.tanmatuReader = frame::TanmatuReader::Number;
+  i.readsSchoolSettings = false;
+  i.startEvent = 1;
+  i.logsEndLine = false;
+  i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
+  i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+  const QString base = MakerWebBase();
+  i.downloadAddress = base + QStringLiteral("lx4/") + fileName + QStringLiteral(".exe");
+  i.manualAddress = base + QStringLiteral("manual4/") + fileName + QStringLiteral(".pdf");
+  return i;
+}
+
+}  // namespace lx::menus

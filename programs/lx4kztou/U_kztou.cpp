@@ -373,9 +373,7 @@ void TMainForm::BuildPages(QWidget* parent) {
   auto [holding, hf] = page(PCkobetu, QStringLiteral("個別館書誌"));
   for (const Field& f : kHolding) addEdit(holding, hf, f);
   for (const ListFieldInfo& l : kHoldingLists) addList(holding, hf, l);
-  CBzyoseki = new QCheckBox(QStringLiteral("除籍資料"), holding);
-  CBzyoseki->setObjectName(QStringLiteral("CBzyoseki"));
-  hf->addRow(QString(), CBzyoseki);
+  CBzyoseki = fields_.AddZyosekiBox(holding, hf);
   Bkobetukan = Button(holding, QStringLiteral("記憶"), "Bkobetukan");
   Bkobetuyobi = Button(holding, QStringLiteral("呼出"), "Bkobetuyobi");
   hf->addRow(Bkobetukan, Bkobetuyobi);
@@ -431,13 +429,6 @@ void TMainForm::FormToControls() {
   Eznum->setText(f.Eznum);
   Ejan->setText(f.Ejan);
   fields_.ToControls(f);
-  memo(QStringLiteral("Mbsyosi"))->setPlainText(f.Mbsyosi);
-  memo(QStringLiteral("Mlsyosi"))->setPlainText(f.Mlsyosi);
-  {
-    const QSignalBlocker block(CBzyoseki);
-    CBzyoseki->setChecked(f.CBzyoseki != 0);
-    CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
-  }
   Lkaritouroku->setText(f.SBhelpPanel1);
 }
 

@@ -588,18 +588,15 @@ void TMainForm::BznumenterClick() {
 }
 
 void TMainForm::BzupClick() {
-  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber + 1, 0);
+  const int n = store::StepToFreeNumber(program_, true);
   if (n <= 0) return;
-  program_.lastEnteredNumber = n;
   Eznum->setText(QString::number(n));
   BznumenterClick();
 }
 
 void TMainForm::BzdownClick() {
-  if (program_.lastEnteredNumber <= 1) return;
-  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber - 1, 1);
-  if (n < 1) return;
-  program_.lastEnteredNumber = n;
+  const int n = store::StepToFreeNumber(program_, false);
+  if (n <= 0) return;
   Eznum->setText(QString::number(n));
   BznumenterClick();
 }
@@ -671,9 +668,7 @@ int TMainForm::Register(int keep, int failSerial) {
   ControlsToForm();
   store::RegistrationSteps steps;
   const int rc = RegisterCurrent(program_, keep, failSerial, [this] { return ConfirmMissingHoldingData(); }, &steps);
-  for (const QString& m : program_.messages) Show(m);
-  program_.messages.clear();
-  for (const QString& m : steps.messages) Show(m);
+  for (const QString& m : store::TakeRegistrationMessages(program_, steps)) Show(m);
   FormToControls();
   return rc;
 }

@@ -1,6 +1,6 @@
 #include "menus/DataExchangeInfo.h"
 
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 
 namespace lx::menus {
 
@@ -19,9 +19,7 @@ frame::ProgramInfo DataExchangeProgramInfo(int code, const QString& fileName, co
   i.logsEndLine = false;
   i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
   i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-  const QString base = MakerWebBase();
-  i.downloadAddress = base + QStringLiteral("lx4/") + fileName + QStringLiteral(".exe");
-  i.manualAddress = base + QStringLiteral("manual4/") + fileName + QStringLiteral(".pdf");
+  SetMakerAddresses(i);
   return i;
 }
 

@@ -1,6 +1,7 @@
 #include "overduewindow/LoanGridView.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -27,6 +28,15 @@ QStringList LoanSortChoices() {
   return {QStringLiteral("ソートしない"), QStringLiteral("資料番号順"),   QStringLiteral("利用者ID順"),
           QStringLiteral("利用者年組席順"), QStringLiteral("貸出年月日順"), QStringLiteral("返却期限順"),
           QStringLiteral("分類番号順"),   QStringLiteral("タイトル順")};
+}
+
+QTableWidget* MakeLoanGrid(QWidget* parent) {
+  auto* grid = new QTableWidget(parent);
+  grid->setColumnCount(overdue::kGridColumns);
+  grid->setHorizontalHeaderLabels(overdue::LoanGridHeader());
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->verticalHeader()->hide();
+  return grid;
 }
 
 void ShowLoanGrid(QTableWidget* grid, const overdue::LoanGrid& rows, bool boldTicks) {

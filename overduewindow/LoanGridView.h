@@ -18,6 +18,9 @@ QLabel* AddTotalLabel(QWidget* parent, QHBoxLayout* row, const QString& caption)
 // The entries of the sort choice CBssort (index = FilterLoanList's key).
 QStringList LoanSortChoices();
 
+// The loan grid SGdata under `parent`: the header of LoanGridHeader, not editable, no row numbers.
+QTableWidget* MakeLoanGrid(QWidget* parent);
+
 // Fills the grid from the loan grid's data rows: even rows tinted, ticked rows blue (and bold with
 // `boldTicks`), the state "遅延" red (bold with `boldTicks`).
 void ShowLoanGrid(QTableWidget* grid, const overdue::LoanGrid& rows, bool boldTicks);

@@ -11,15 +11,14 @@
 
 #include "backup/BackupDrive.h"
 #include "backupwindow/DrivePanel.h"
+#include "backupwindow/ToolGate.h"
 #include "frame/KidouRecord.h"
 #include "frame/ProgramWindow.h"
 #include "frame/TanmatuSettings.h"
-#include "menus/Login.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
-#include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
 namespace lx::bkup {
@@ -135,17 +134,9 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
 }
 
 void TMainForm::FormCreate() {
-  // A backup carries every file of the school: the login of this menu's line, then the main terminal only.
-  const menus::ToolStart gate = menus::CheckToolStart(
-      program_.session, kBkupCode, true,
-      ui::StartLoginAsker(this, QStringLiteral("バックアップ"), menus::CheckStartLogin, program_.askLogin));
-  if (gate != menus::ToolStart::Passed) {
-    if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
-    closed_ = true;
-    ui::TerminateApplication();
-    return;
-  }
-  if (!frame_->FormCreate()) {
+  if (!backupwindow::PassMainTerminalStart(this, program_.session, kBkupCode, QStringLiteral("バックアップ"),
+                                           program_.askLogin) ||
+      !frame_->FormCreate()) {
     closed_ = true;
     return;
   }

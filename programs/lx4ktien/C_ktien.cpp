@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/lending/LendingPaths.h"
@@ -25,9 +25,7 @@ const frame::ProgramInfo& KtienProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4ktien.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4ktien.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

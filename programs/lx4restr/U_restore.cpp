@@ -12,14 +12,13 @@
 
 #include "backup/BackupDrive.h"
 #include "backupwindow/DrivePanel.h"
+#include "backupwindow/ToolGate.h"
 #include "frame/KidouRecord.h"
 #include "frame/ProgramWindow.h"
 #include "frame/TanmatuSettings.h"
-#include "menus/Login.h"
 #include "platform/Launch.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
-#include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
 namespace lx::restore {
@@ -127,17 +126,9 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
 }
 
 void TMainForm::FormCreate() {
-  // A restore lays old data over the current data: the login of this menu's line, then the main terminal.
-  const menus::ToolStart gate = menus::CheckToolStart(
-      program_.session, kRestoreCode, true,
-      ui::StartLoginAsker(this, QStringLiteral("データ復帰"), menus::CheckStartLogin, program_.askLogin));
-  if (gate != menus::ToolStart::Passed) {
-    if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
-    closed_ = true;
-    ui::TerminateApplication();
-    return;
-  }
-  if (!frame_->FormCreate()) {
+  if (!backupwindow::PassMainTerminalStart(this, program_.session, kRestoreCode, QStringLiteral("データ復帰"),
+                                           program_.askLogin) ||
+      !frame_->FormCreate()) {
     closed_ = true;
     return;
   }

@@ -6,7 +6,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "platform/Launch.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
@@ -31,9 +31,7 @@ const frame::ProgramInfo& TienProgramInfo() {
     i.endEvent = 3;
     i.updateAtStartEvent = 1;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4tien.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4tien.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

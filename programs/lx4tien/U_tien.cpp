@@ -73,6 +73,12 @@ QStringList UserKasiHeader() {
   return h;
 }
 
+// The question before a lending record is rewritten from a panel.
+bool AskKasiUpdate(QWidget* owner) {
+  return ui::AskYesNo(owner, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) ==
+         ui::Answer::Yes;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), program_(program) {
@@ -122,11 +128,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
     w->hide();
   }
   p1->addLayout(filters);
-  SGdata = new QTableWidget(page1);
-  SGdata->setColumnCount(kGridColumns);
-  SGdata->setHorizontalHeaderLabels(LoanGridHeader());
-  SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SGdata->verticalHeader()->hide();
+  SGdata = overduewindow::MakeLoanGrid(page1);
   p1->addWidget(SGdata);
   PageControl1->addTab(page1, QStringLiteral("貸出・遅延状況"));
   // 利用者別貸出遅延状況
@@ -816,9 +818,7 @@ void TMainForm::SGsyousaiClick(int row, int column) {
 }
 
 void TMainForm::Bsavekasikiroku2Click() {
-  if (ui::AskYesNo(this, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) !=
-      ui::Answer::Yes)
-    return;
+  if (!AskKasiUpdate(this)) return;
   WriteKasiRecordView(program_.session, program_.rootMoved, currentPlace, detailFields_.Read());
   ClearDetailPanel();
 }
@@ -965,9 +965,7 @@ void TMainForm::BmikasidasiClick() {
 }
 
 void TMainForm::BchkasiOKClick() {
-  if (ui::AskYesNo(this, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) !=
-      ui::Answer::Yes)
-    return;
+  if (!AskKasiUpdate(this)) return;
   WriteKasiRecordFromForm(currentPlace);
   BchkasiOK->setEnabled(false);
 }

@@ -23,6 +23,7 @@
 #include "store/lending/LendingContext.h"
 #include "overdue/tests/LoanFixture.h"
 #include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -32,20 +33,6 @@ namespace lx::ktien {
 namespace {
 
 using namespace lx::overdue::testing;
-
-// Every file under the roots, as one text: where the operation log went does not matter to these tests.
-QString AllText(const QString& base) {
-  QByteArray all;
-  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (!path.contains("LOG", Qt::CaseInsensitive) && !path.contains("LGS", Qt::CaseInsensitive)) continue;
-    QByteArray b;
-    platform::ReadWholeFile(path, b);
-    all += b;
-  }
-  return platform::FromCp932(all);
-}
 
 class Ktien : public ::testing::Test {
  protected:
@@ -75,7 +62,7 @@ class Ktien : public ::testing::Test {
     for (int c = 1; c <= 16; ++c) r << Cell(row, c);
     return r;
   }
-  QString LogText() const { return AllText(roots.base()); }
+  QString LogText() const { return lx::testing::AllLogText(roots.base()); }
 
   platform::TestRoots roots;
   ui::TestScript script;
@@ -326,7 +313,7 @@ TEST(Lx4ktienProgram, StartsUnattendedAndLogsItsStart) {
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4ktien606"), kKtienCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
-  const QString log = AllText(roots.base());
+  const QString log = lx::testing::AllLogText(roots.base());
   EXPECT_TRUE(log.contains("606001")) << log.toStdString();
   EXPECT_TRUE(log.contains("606999"));
 }

@@ -1,7 +1,6 @@
 #include "search/IndexSearch.h"
 
 #include <QHash>
-#include <QMap>
 
 #include <algorithm>
 #include <climits>
@@ -125,10 +124,10 @@ void MatchWord(const IndexFile& file, const QString& w, std::vector<int>& number
 }
 
 // The index word file at `suitePath`, read once per search; null when it does not exist.
-const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& suitePath, SearchReport& report) {
+const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& suitePath, QByteArray& bytes,
+                               SearchReport& report) {
   auto it = cache.find(suitePath);
   if (it != cache.end()) return it->present ? &*it : nullptr;
-  QByteArray bytes;
   IndexFile file;
   if (store::ReadWholeOf(suitePath, bytes) == 0) {
     ++report.filesRead;
@@ -207,6 +206,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   // Per word, the numbers (as six digits show them) of the lines whose index word holds it, each once; per
   // number, how many words found it.
   QHash<QString, IndexFile> files;
+  QByteArray indexBytes;  // the read buffer, kept from file to file
   std::vector<int> found;  // the numbers each word found, each once per word
   std::vector<int> numbers;
   for (QString w : state.keyList) {
@@ -214,7 +214,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     if (w.size() == 1) w += QChar(index::kSingleKanjiMark);
     index::IndexFileKey key;
     if (!index::IndexFileKeyOf(w, &key)) continue;
-    const IndexFile* file = ReadIndexFile(files, index::IndexWordFilePath(key), report);
+    const IndexFile* file = ReadIndexFile(files, index::IndexWordFilePath(key), indexBytes, report);
     if (!file) continue;
     numbers.clear();
     MatchWord(*file, w, numbers);
@@ -261,6 +261,10 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   // Hit entries, in ascending material number, limited before any ordering by rate.
   state.hits.clear();
   const int limit = state.switches.maxHits;
+  const qsizetype expected = limit > 0 ? std::min<qsizetype>(limit, all.size()) : all.size();
+  state.hits.zn.reserve(expected);
+  state.hits.per.reserve(expected);
+  state.hits.title.reserve(expected);
   QList<qsizetype> pendingEntries;
   QList<SearchSlot> pendingSlots;
   QHash<int, QString> rates;  // the few rates a search gives, each made once and shared by its hits
@@ -283,26 +287,34 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     }
   }
   // Titles from the holding records: each holding file opened once, its records read at their places.
-  QMap<int, QList<std::pair<int, qsizetype>>> perFile;  // place file -> (record, hit entry)
+  struct Pending {
+    int file, record;
+    qsizetype entry;
+    bool operator<(const Pending& o) const { return file != o.file ? file < o.file : record < o.record; }
+  };
+  std::vector<Pending> pending;
+  pending.reserve(static_cast<size_t>(pendingEntries.size()));
   for (qsizetype i = 0; i < pendingEntries.size(); ++i)
-    perFile[pendingSlots[i].placeFile].append({pendingSlots[i].placeRecord, pendingEntries[i]});
+    pending.push_back({pendingSlots[i].placeFile, pendingSlots[i].placeRecord, pendingEntries[i]});
+  std::stable_sort(pending.begin(), pending.end());
+  QString* titles = state.hits.title.data();
+  store::SyosiRecordVisitor holdings(store::RecordKind::Holding);
   QList<int> records;
-  for (auto it = perFile.begin(); it != perFile.end(); ++it) {
-    QList<std::pair<int, qsizetype>>& hits = *it;
-    std::sort(hits.begin(), hits.end());
+  for (size_t i = 0; i < pending.size();) {
+    size_t end = i;
     records.clear();
-    for (const auto& h : std::as_const(hits)) records.append(h.first);
+    for (; end < pending.size() && pending[end].file == pending[i].file; ++end) records.append(pending[end].record);
     int shortRecords = 0;
-    qsizetype next = 0;
-    store::VisitSyosiRecords(
-        store::RecordKind::Holding, it.key(), records,
+    size_t next = i;
+    holdings.Visit(
+        pending[i].file, records,
         [&](int record, QStringView units) {
-          while (next < hits.size() && hits[next].first < record) ++next;
-          for (qsizetype x = next; x < hits.size() && hits[x].first == record; ++x)
-            HoldingTitle(units, state.hits.title[hits[x].second]);
+          while (next < end && pending[next].record < record) ++next;
+          for (size_t x = next; x < end && pending[x].record == record; ++x) HoldingTitle(units, titles[pending[x].entry]);
         },
         &shortRecords);
     if (shortRecords > 0) ++report.damagedFiles;
+    i = end;
   }
   return static_cast<int>(state.hits.size());
 }

@@ -1,8 +1,12 @@
 #include "search/IndexSearch.h"
 
 #include <QHash>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <vector>
 
@@ -139,6 +143,73 @@ const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& 
   return it->present ? &*it : nullptr;
 }
 
+
+// A hit waiting for its title from its holding record.
+struct PendingTitle {
+  int file, record;
+  qsizetype entry;  // the hit's index
+  bool operator<(const PendingTitle& o) const { return file != o.file ? file < o.file : record < o.record; }
+};
+
+// The titles of pending[from, to) (whole place files, sorted) into titles[entry]; the damaged files met.
+int ReadHoldingTitleRange(const std::vector<PendingTitle>& pending, size_t from, size_t to, QString* titles) {
+  store::SyosiRecordVisitor holdings(store::RecordKind::Holding);
+  QList<int> records;
+  int damaged = 0;
+  for (size_t i = from; i < to;) {
+    size_t end = i;
+    records.clear();
+    for (; end < to && pending[end].file == pending[i].file; ++end) records.append(pending[end].record);
+    int shortRecords = 0;
+    size_t next = i;
+    holdings.Visit(
+        pending[i].file, records,
+        [&](int record, QStringView units) {
+          while (next < end && pending[next].record < record) ++next;
+          for (size_t x = next; x < end && pending[x].record == record; ++x) HoldingTitle(units, titles[pending[x].entry]);
+        },
+        &shortRecords);
+    if (shortRecords > 0) ++damaged;
+    i = end;
+  }
+  return damaged;
+}
+
+// The titles of all pending hits. Their reads are one small read per record, scattered over up to a
+// thousand files, so that the time goes to the system calls (and on a network folder to the round trips):
+// a search with many hits splits its place files into a few parts read side by side, each hit's title
+// written by the one part that holds its file. A part that finds no free pool thread is read here.
+int ReadHoldingTitles(std::vector<PendingTitle>& pending, QString* titles) {
+  std::stable_sort(pending.begin(), pending.end());
+  constexpr size_t kHitsPerPart = 256;
+  constexpr size_t kMaxParts = 4;
+  const size_t n = pending.size();
+  const size_t parts = std::clamp<size_t>(n / kHitsPerPart, 1, std::min<size_t>(kMaxParts, std::max(1, QThread::idealThreadCount())));
+  if (parts <= 1) return ReadHoldingTitleRange(pending, 0, n, titles);
+  std::vector<size_t> cuts{0};
+  for (size_t p = 1; p < parts; ++p) {
+    size_t cut = std::max(cuts.back(), n * p / parts);
+    while (cut > cuts.back() && cut < n && pending[cut].file == pending[cut - 1].file) ++cut;
+    cuts.push_back(cut);
+  }
+  cuts.push_back(n);
+  std::atomic<int> damaged{0};
+  QSemaphore done;
+  int started = 0;
+  for (size_t p = 1; p < parts; ++p) {
+    const size_t from = cuts[p], to = cuts[p + 1];
+    if (from >= to) continue;
+    auto part = [&, from, to] {
+      damaged += ReadHoldingTitleRange(pending, from, to, titles);
+      done.release();
+    };
+    if (QThreadPool::globalInstance()->tryStart(part)) ++started;
+    else part(), done.acquire();
+  }
+  damaged += ReadHoldingTitleRange(pending, cuts[0], cuts[1], titles);
+  done.acquire(started);
+  return damaged;
+}
 }  // namespace
 
 namespace {
@@ -287,35 +358,11 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     }
   }
   // Titles from the holding records: each holding file opened once, its records read at their places.
-  struct Pending {
-    int file, record;
-    qsizetype entry;
-    bool operator<(const Pending& o) const { return file != o.file ? file < o.file : record < o.record; }
-  };
-  std::vector<Pending> pending;
+  std::vector<PendingTitle> pending;
   pending.reserve(static_cast<size_t>(pendingEntries.size()));
   for (qsizetype i = 0; i < pendingEntries.size(); ++i)
     pending.push_back({pendingSlots[i].placeFile, pendingSlots[i].placeRecord, pendingEntries[i]});
-  std::stable_sort(pending.begin(), pending.end());
-  QString* titles = state.hits.title.data();
-  store::SyosiRecordVisitor holdings(store::RecordKind::Holding);
-  QList<int> records;
-  for (size_t i = 0; i < pending.size();) {
-    size_t end = i;
-    records.clear();
-    for (; end < pending.size() && pending[end].file == pending[i].file; ++end) records.append(pending[end].record);
-    int shortRecords = 0;
-    size_t next = i;
-    holdings.Visit(
-        pending[i].file, records,
-        [&](int record, QStringView units) {
-          while (next < end && pending[next].record < record) ++next;
-          for (size_t x = next; x < end && pending[x].record == record; ++x) HoldingTitle(units, titles[pending[x].entry]);
-        },
-        &shortRecords);
-    if (shortRecords > 0) ++report.damagedFiles;
-    i = end;
-  }
+  report.damagedFiles += ReadHoldingTitles(pending, state.hits.title.data());
   return static_cast<int>(state.hits.size());
 }
 

@@ -1,9 +1,6 @@
 #include "search/IndexSearch.h"
 
 #include <QHash>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
+#include "platform/Parts.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "search/HitRows.h"
@@ -178,14 +176,12 @@ int ReadHoldingTitleRange(const std::vector<PendingTitle>& pending, size_t from,
 // The titles of all pending hits. Their reads are one small read per record, scattered over up to a
 // thousand files, so that the time goes to the system calls (and on a network folder to the round trips):
 // a search with many hits splits its place files into a few parts read side by side, each hit's title
-// written by the one part that holds its file. A part that finds no free pool thread is read here.
+// written by the one part that holds its file.
 int ReadHoldingTitles(std::vector<PendingTitle>& pending, QString* titles) {
   std::stable_sort(pending.begin(), pending.end());
-  constexpr size_t kHitsPerPart = 256;
-  constexpr size_t kMaxParts = 4;
   const size_t n = pending.size();
-  const size_t parts = std::clamp<size_t>(n / kHitsPerPart, 1, std::min<size_t>(kMaxParts, std::max(1, QThread::idealThreadCount())));
-  if (parts <= 1) return ReadHoldingTitleRange(pending, 0, n, titles);
+  const size_t parts = platform::PartsFor(n, 256, 4);
+  // Cuts between place files, each part about as many hits.
   std::vector<size_t> cuts{0};
   for (size_t p = 1; p < parts; ++p) {
     size_t cut = std::max(cuts.back(), n * p / parts);
@@ -194,20 +190,7 @@ int ReadHoldingTitles(std::vector<PendingTitle>& pending, QString* titles) {
   }
   cuts.push_back(n);
   std::atomic<int> damaged{0};
-  QSemaphore done;
-  int started = 0;
-  for (size_t p = 1; p < parts; ++p) {
-    const size_t from = cuts[p], to = cuts[p + 1];
-    if (from >= to) continue;
-    auto part = [&, from, to] {
-      damaged += ReadHoldingTitleRange(pending, from, to, titles);
-      done.release();
-    };
-    if (QThreadPool::globalInstance()->tryStart(part)) ++started;
-    else part(), done.acquire();
-  }
-  damaged += ReadHoldingTitleRange(pending, cuts[0], cuts[1], titles);
-  done.acquire(started);
+  platform::RunInParts(parts, [&](size_t p) { damaged += ReadHoldingTitleRange(pending, cuts[p], cuts[p + 1], titles); });
   return damaged;
 }
 }  // namespace

@@ -13,6 +13,8 @@
 namespace lx::backup {
 
 inline const QString kBackupDrivePath = QStringLiteral("C:\\LX4LENV\\moveDGdrive.txt");
+inline const QString kBackupDriveSavedText = kBackupDrivePath + QStringLiteral(" に保存しました。");
+inline const QString kBackupDriveNotSavedText = kBackupDrivePath + QStringLiteral(" に保存できませんでした！");
 
 // 0 read (`letter` lower case); -1 no file; -2 no lines; -3 a code below 2, above 125 or not a letter.
 int LoadBackupDrive(QChar& letter);

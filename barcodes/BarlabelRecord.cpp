@@ -80,4 +80,6 @@ int ReadBarlabelRecord(BarlabelRecord& r) {
 
 int BarcodeSizeOfIndex(int index) { return index >= 0 && index < 20 ? 12 + 2 * index : 26; }
 
+double BarNarrowLimit(double emPixels, int pattern) { return emPixels / (pattern == 1 ? 10.0 : 14.0); }
+
 }  // namespace lx::barcodes

@@ -95,4 +95,9 @@ int ReadBarlabelRecord(BarlabelRecord& r);
 // The barcode sizes of the size list: 12, 14, ..., 50 points; the size of an index outside the list is 26.
 int BarcodeSizeOfIndex(int index);
 
+// The widest narrow element of a label's bars, for a barcode `emPixels` high: em / 14 for the normal pattern;
+// the small-font pattern is longer, em / 10, so that its wider elements still scan at small sizes. (The bars
+// are narrower where the label's cell is too narrow for them.)
+double BarNarrowLimit(double emPixels, int pattern);
+
 }  // namespace lx::barcodes

@@ -2,8 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 
 #include <cerrno>
+#include <chrono>
+
+#include <fcntl.h>
 
 #include <stdio.h>
 #include <unistd.h>
@@ -117,51 +121,170 @@ QString HolderText(const QString& name, const HaitaLockHolder& h) {
 
 struct Attempt {
   Session& session;
-  QString name;  // empty: no take-over by age (record-edit locks)
+  QString name;  // empty: no take-over by age and no turns (record-edit locks)
   QString native;
   int owner;
+  QString mark;       // the wait mark beside the lock (empty for record-edit locks)
+  int turnTries = 0;  // tries left in which a free lock is left to a waiting terminal
 };
 
-bool TryTake(const Attempt& a) {
+// Turns. A terminal working through a batch takes a lock again the moment it let it go, so another one,
+// trying every 20 ms, would meet the lock free only by luck and give up after its wait while the batch goes
+// on. A terminal that waits therefore leaves a wait mark beside the lock: the hidden file
+// .<lock file name>.~wait with its own lines (as in a lock file), written when it finds the lock held,
+// renewed every second of its wait and removed when it stops waiting. A terminal that takes a lock it let go
+// less than a second ago looks for a fresh mark of another terminal first, and while there is one it leaves
+// the free lock to the waiter, for half a second at most. Only the taking again costs a look at the mark.
+constexpr int kTurnTries = 25;             // half a second of tries every 20 ms
+constexpr int kWaitMarkFreshSeconds = 3;   // a mark not renewed for longer is a waiter's that stopped
+constexpr qint64 kTakenAgainMs = 1000;
+
+QString WaitMarkPath(const QString& native) {
+  const QFileInfo info(native);
+  return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".~wait");
+}
+
+// The mark is written to a private file that is then renamed over it, without a sync: it matters only while
+// its writer runs.
+bool WriteWaitMark(const QString& mark, const QByteArray& bytes) {
+  const QByteArray temp = QFile::encodeName(platform::PrivateFilePath(mark, QStringLiteral("new")));
+  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.constData(), QFile::encodeName(mark).constData()) == 0;
+  if (!ok) ::unlink(temp.constData());
+  return ok;
+}
+
+// True when another terminal (or another process) marked within the last seconds that it waits for the lock.
+bool MarkedByAnother(const QString& mark, int owner) {
+  QByteArray bytes;
+  if (!platform::ReadWholeFile(mark, bytes)) return false;
+  const HaitaLockHolder h = ParseHolder(bytes);
+  if (!h.taken.isValid()) return false;
+  const qint64 age = h.taken.secsTo(platform::Now());
+  if (age > kWaitMarkFreshSeconds || age < -kWaitMarkFreshSeconds) return false;
+  return h.terminal != QString::number(owner) || h.host != platform::WriterHost() ||
+         h.process != platform::WriterProcess();
+}
+
+// The locks this thread let go lately, to tell a take that follows at once.
+struct Released {
+  QString native;
+  std::chrono::steady_clock::time_point at;
+};
+
+QList<Released>& ReleasedLocks() {
+  thread_local QList<Released> released;
+  return released;
+}
+
+void NoteReleased(const QString& native) {
+  QList<Released>& released = ReleasedLocks();
+  const auto now = std::chrono::steady_clock::now();
+  for (Released& r : released) {
+    if (r.native == native) {
+      r.at = now;
+      return;
+    }
+  }
+  if (released.size() >= 8) released.removeFirst();
+  released.append({native, now});
+}
+
+bool TakenAgain(const QString& native) {
+  const auto now = std::chrono::steady_clock::now();
+  for (const Released& r : ReleasedLocks())
+    if (r.native == native) return now - r.at < std::chrono::milliseconds(kTakenAgainMs);
+  return false;
+}
+
+// The wait mark of one wait: written on the first try of a second that finds the lock held, removed at the
+// end of the wait when it is still this waiter's.
+class WaitMark {
+ public:
+  explicit WaitMark(const Attempt& a) : a_(a) {}
+  ~WaitMark() {
+    if (!written_.isEmpty()) ClearLockFileSeen(a_.mark, written_);
+  }
+  WaitMark(const WaitMark&) = delete;
+  WaitMark& operator=(const WaitMark&) = delete;
+  void Leave() {
+    if (a_.mark.isEmpty() || renewed_) return;
+    renewed_ = true;
+    const QByteArray bytes = OwnerBytes(a_.owner);
+    if (WriteWaitMark(a_.mark, bytes)) written_ = bytes;
+  }
+  void NextSecond() { renewed_ = false; }
+
+ private:
+  const Attempt& a_;
+  QByteArray written_;
+  bool renewed_ = false;
+};
+
+enum class Try { Taken, Busy, LeftToWaiter };
+
+Try TakeFromOther(const Attempt& a, const LockFile& f) {
+  if (a.name.isEmpty() || !HeldTooLong(a.native, f.holder)) return Try::Busy;
+  if (!ClearLockFileSeen(a.native, f.bytes)) return Try::Busy;
+  AppendOpLog(a.session, 1, EventCode(a.session.programCode, 950), QStringLiteral("排他ファイル引継ぎ"),
+              HolderText(a.name, f.holder));
+  platform::CleanDeadWriterFiles(QFileInfo(a.native).absolutePath());
+  return CreateExclusive(a.native, a.owner) ? Try::Taken : Try::Busy;
+}
+
+Try Taken(bool ok) { return ok ? Try::Taken : Try::Busy; }
+
+Try TryTake(Attempt& a) {
+  if (a.turnTries > 0) {
+    --a.turnTries;
+    if (MarkedByAnother(a.mark, a.owner)) {
+      const LockFile f = Check(a.native, a.owner);
+      if (f.state == LockState::Own) return Taken(platform::WriteFileAtomic(a.native, OwnerBytes(a.owner)));
+      if (f.state == LockState::Other) return TakeFromOther(a, f);
+      return Try::LeftToWaiter;
+    }
+    a.turnTries = 0;
+  }
   // A free lock costs one exclusive create; the lock file is read only when one is there already.
-  if (CreateExclusive(a.native, a.owner)) return true;
+  if (CreateExclusive(a.native, a.owner)) return Try::Taken;
   const LockFile f = Check(a.native, a.owner);
   switch (f.state) {
-    case LockState::Own: return platform::WriteFileAtomic(a.native, OwnerBytes(a.owner));
-    case LockState::Free: return CreateExclusive(a.native, a.owner);
-    case LockState::Empty: return ClearLockFileSeen(a.native, f.bytes) && CreateExclusive(a.native, a.owner);
-    case LockState::Other:
-      if (a.name.isEmpty() || !HeldTooLong(a.native, f.holder)) return false;
-      if (!ClearLockFileSeen(a.native, f.bytes)) return false;
-      AppendOpLog(a.session, 1, EventCode(a.session.programCode, 950), QStringLiteral("排他ファイル引継ぎ"),
-                  HolderText(a.name, f.holder));
-      platform::CleanDeadWriterFiles(QFileInfo(a.native).absolutePath());
-      return CreateExclusive(a.native, a.owner);
+    case LockState::Own: return Taken(platform::WriteFileAtomic(a.native, OwnerBytes(a.owner)));
+    case LockState::Free: return Taken(CreateExclusive(a.native, a.owner));
+    case LockState::Empty: return Taken(ClearLockFileSeen(a.native, f.bytes) && CreateExclusive(a.native, a.owner));
+    case LockState::Other: return TakeFromOther(a, f);
   }
-  return false;
+  return Try::Busy;
+}
+
+// One try; one that finds the lock held leaves the wait mark.
+bool TryOnce(Attempt& a, WaitMark& mark) {
+  const Try t = TryTake(a);
+  if (t == Try::Busy) mark.Leave();
+  return t == Try::Taken;
 }
 
 // Tries once, then during each second of waiting every 20 ms (a short lock of another terminal is held for
 // a few milliseconds, so a counter never stands still for a whole second behind it); gives up when the
 // seconds waited exceed `retries`.
-bool TakeWithinASecond(const Attempt& a) {
+bool TakeWithinASecond(Attempt& a, WaitMark& mark) {
   for (int step = 0; step < 50; ++step) {
     platform::Sleep(20);
-    if (TryTake(a)) return true;
+    if (TryOnce(a, mark)) return true;
   }
   return false;
 }
 
-int TakeWithRetries(const Attempt& a, int retries, bool refresh) {
+int TakeWithRetries(Attempt& a, int retries, bool refresh) {
   Session& session = a.session;
+  WaitMark mark(a);
   int waited = 0;
   bool shown = false;
   for (;;) {
-    if (TryTake(a)) {
-      if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
-      return 1;
-    }
-    if (TakeWithinASecond(a)) {
+    if (TryOnce(a, mark) || TakeWithinASecond(a, mark)) {
       if (shown && session.lockWaitIndicator) session.lockWaitIndicator(false);
       return 1;
     }
@@ -169,6 +292,7 @@ int TakeWithRetries(const Attempt& a, int retries, bool refresh) {
       if (session.lockWaitIndicator) session.lockWaitIndicator(false);
       return -1;
     }
+    mark.NextSecond();
     if (session.lockWaitIndicator && (refresh || !shown)) session.lockWaitIndicator(true);
     shown = true;
   }
@@ -218,10 +342,13 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
   const QString native = LockFilePath(name);
   if (mode == 9) {
     QFile::remove(native);
+    NoteReleased(native);
     return 0;
   }
   if (session.lockWait > 30) session.lockWait = 30;
-  return TakeWithRetries(Attempt{session, name, native, owner}, session.lockWait, true);
+  Attempt a{session, name, native, owner, WaitMarkPath(native)};
+  if (TakenAgain(native) && MarkedByAnother(a.mark, owner)) a.turnTries = kTurnTries;
+  return TakeWithRetries(a, session.lockWait, true);
 }
 
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
@@ -232,7 +359,8 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
     return 0;
   }
   if (mode == 2) QFile::remove(native);
-  return TakeWithRetries(Attempt{session, QString(), native, owner}, 5, false);
+  Attempt a{session, QString(), native, owner, QString()};
+  return TakeWithRetries(a, 5, false);
 }
 
 int RefreshHaitaLock(Session& session, const QString& name, int owner) {

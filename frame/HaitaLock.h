@@ -19,6 +19,11 @@
 // over) is renamed to a private name first, which only one taker can do, and put back when it turns out to
 // be another lock after all.
 //
+// Turns: a terminal that waits for a lock leaves a hidden wait mark beside it (.<lock file name>.~wait, its
+// own lines, renewed each second of the wait); one that takes again a lock it let go a moment ago leaves the
+// free lock to a fresh mark's waiter for up to half a second, so a batch on one terminal never keeps the
+// others out until their wait runs out.
+//
 // Record-edit locks \LXBASEGYO\HAITA\ZN<material number>_H.txt stay held while their record is open and are
 // never taken over by age: the operator takes one over (LockZnRecord mode 2).
 #include <QDateTime>

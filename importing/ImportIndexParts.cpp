@@ -1,5 +1,11 @@
 #include "importing/ImportIndexParts.h"
 
+#include "index/IndexRecordItems.h"
+#include "index/IndexWordFile.h"
+#include "store/collection/IndexWords.h"
+#include "store/collection/RecordText.h"
+#include "store/registration/SubjectWords.h"
+
 namespace lx::importing {
 
 QString SplitNameWords(index::IndexBuildCutter& cutter, const QString& text) {
@@ -70,6 +76,51 @@ void IndexSubjectWords(index::IndexBuildCutter& cutter, const QString& value) {
     if (!rest2.isEmpty()) cutter.AddSubjectWords(rest2);
   }
   if (!table.overflow.isEmpty()) cutter.AddSubjectWords(table.overflow);
+}
+
+namespace {
+
+void AddNameWords(index::IndexBuildCutter& cutter, const QString& name) {
+  const QString joined = SplitNameWords(cutter, store::FoldAsciiCase(name));
+  if (!joined.isEmpty()) cutter.AddIndexWord(joined);
+}
+
+void AddCodeWord(index::IndexBuildCutter& cutter, QString code) {
+  code.remove(QLatin1Char('-'));
+  cutter.AddIsbnWord(code);
+}
+
+void AddBasicItemWords(index::IndexBuildCutter& cutter, QChar tag, const QString& v) {
+  switch (tag.unicode()) {
+    case u'T': case u't': if (v.size() > 1) index::TitleItemWords(cutter, v.mid(1)); break;
+    case u'A': case u'a': if (v.size() > 1) AddNameWords(cutter, v.mid(1)); break;
+    case u'S': case u's': index::SeriesItemWords(cutter, v); break;
+    case u'K': case u'k': IndexSubjectWords(cutter, store::FoldAsciiCase(v)); break;
+    case u'N': index::NoteItemWords(cutter, v); break;
+    case u'L': index::PlainItemWord(cutter, v); break;
+    case u'b': cutter.NormalizeNdcNumber(store::FoldAsciiCase(v)); break;
+    case u'i': case u'j': AddCodeWord(cutter, v); break;
+    case u'x':
+      if (const QString keywords = store::ExtractBunruiKeywords(store::FoldAsciiCase(v)); !keywords.isEmpty())
+        cutter.AddSubjectWords(keywords);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basicText, const QString& holdingText) {
+  cutter.Clear();
+  for (const store::RecordField& f : store::SplitRecordFields(basicText))
+    if (!f.value.isEmpty()) AddBasicItemWords(cutter, f.tag, f.value);
+  for (const store::RecordField& f : store::SplitRecordFields(holdingText))
+    if (f.tag == QLatin1Char('b') && !f.value.isEmpty()) cutter.NormalizeNdcNumber(store::FoldAsciiCase(f.value));
+  cutter.ApplySegmentDictionaries();
+  index::CleanUpItemWords(cutter.words(), false);
+  QStringList words = cutter.words();
+  index::FinishIndexWordList(words, cutter.dictionaryWords());
+  return index::PrepareIndexWords(words, false, {});
 }
 
 }  // namespace lx::importing

@@ -1,9 +1,20 @@
 #pragma once
-// The import's own cutting of bibliographic items into index words where its rules differ from the index
-// builder's: names cut only at "，" to the family part and the first given part, and subject headings cut at
-// " -- " without the whole value as a word. Parts between "／" and code-like texts (ISBNs) follow the builder
-// (IndexBuildCutter::IndexSlashParts, AddIsbnWord).
+// The index words of an imported record. Every field of the basic text is an item by its tag, each one cut
+// on its own (a repeated tag, such as two subject headings, gives the words of both):
+//   T t    titles and readings (after the index digit)   as the index builder cuts them
+//   S s    series and reading                            as the builder
+//   A a    names (after the index digit)                 the import's own: SplitNameWords, then the joined name
+//   K k    subject headings and reading                  the import's own: IndexSubjectWords
+//   N      contents                                      as the builder: segments, no whole-value word
+//   L      national bibliography number                  one word
+//   b      classification (also the holding record's)    E, C and K classes normalised
+//   i j    ISBN and JAN code                             hyphens out, up to "(", as the builder files an ISBN
+//   x      reference bibliography                        its classification keywords ("分類キーワード:" … "//")
+//                                                        cut at "－" (else "／")
+// Other fields give no words. All values are ASCII-folded first except the codes, which keep the check
+// letter "X" as the registration and the builder file it.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -29,5 +40,10 @@ QString IndexSeriesParts(QString text, int index, IndexPartTable& table);
 // IndexSubjectWords: the words of a subject value: each heading, the pieces around its first two slashes,
 // and the overflow headings as one text.
 void IndexSubjectWords(index::IndexBuildCutter& cutter, const QString& value);
+
+// The index words of a registered record from its basic and holding texts (table above): dictionary words
+// merged, no word that begins with a small kana, を or ん, no word of one unit (single kanji are not indexed);
+// ready for index::IndexFileBatch. The cutter's lists are emptied first.
+QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basicText, const QString& holdingText);
 
 }  // namespace lx::importing

@@ -24,23 +24,6 @@ constexpr int kImportBlock = 256;  // lines whose places are reserved together
 
 }  // namespace
 
-QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basic, const QString& holding) {
-  index::IndexBuildItems items;
-  index::ParseBasicRecordForIndex(basic, items);
-  index::ParseHoldingRecordForIndex(holding, items);
-  index::ImportItemRules rules;
-  rules.splitName = &SplitNameWords;
-  rules.subject = &IndexSubjectWords;
-  index::CutStandardItemWords(cutter, items, index::StandardBuildItems(), rules);
-  QStringList words = cutter.words();
-  index::FinishIndexWordList(words, cutter.dictionaryWords());
-  static const QString kSmall = QStringLiteral("ぁぃぅぇぉっゃゅょゎをんァィゥェォッャュョヮヲン");
-  QStringList out;
-  for (const QString& w : std::as_const(words))
-    if (!w.isEmpty() && w != QStringLiteral("*") && !kSmall.contains(w.at(0))) out.append(w);
-  return index::PrepareIndexWords(out, false, {});
-}
-
 int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         ImportSlots& slotCache, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
   if (failedSlot) *failedSlot = 0;

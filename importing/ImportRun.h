@@ -28,6 +28,7 @@
 #include <functional>
 
 #include "frame/Session.h"
+#include "importing/ImportIndexParts.h"
 #include "importing/ImportRecordBuilder.h"
 #include "importing/ImportSlots.h"
 #include "index/IndexDictionaries.h"
@@ -88,11 +89,5 @@ int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, b
 int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
                         ImportSlots& slotCache, int& placeFile, int& placeRecord, int* failedSlot = nullptr,
                         bool* newPlace = nullptr);
-
-// The index words of a registered record: the standard items of its basic text and the holding
-// classification (names and subject headings by the import's own rules, ImportIndexParts.h), dictionary
-// words merged, no single kanji, no word that starts with a small kana, を or ん;
-// ready for index::IndexFileBatch.
-QStringList ImportIndexWords(index::IndexBuildCutter& cutter, const QString& basicText, const QString& holdingText);
 
 }  // namespace lx::importing

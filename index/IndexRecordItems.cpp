@@ -71,7 +71,9 @@ QString SplitSubtitle(const QString& text, QString& item) {
   return {};
 }
 
-void TitleSteps(IndexBuildCutter& c, const QString& value) {
+}  // namespace
+
+void TitleItemWords(IndexBuildCutter& c, const QString& value) {
   if (value.isEmpty()) return;
   QString main;
   const QString sub = SplitSubtitle(store::FoldAsciiCase(value), main);
@@ -79,7 +81,7 @@ void TitleSteps(IndexBuildCutter& c, const QString& value) {
   if (!sub.isEmpty()) c.TreatItemText(sub, true);
 }
 
-void SeriesSteps(IndexBuildCutter& c, const QString& value) {
+void SeriesItemWords(IndexBuildCutter& c, const QString& value) {
   if (value.isEmpty()) return;
   QString main;
   const QString sub = SplitSubtitle(store::FoldAsciiCase(value), main);
@@ -92,26 +94,27 @@ void SeriesSteps(IndexBuildCutter& c, const QString& value) {
   }
 }
 
-void AuthorSteps(IndexBuildCutter& c, const std::array<QString, 4>& names, QString (*split)(IndexBuildCutter&, const QString&) = nullptr) {
-  for (const QString& n : names) {
-    if (n.isEmpty()) continue;
-    const QString folded = store::FoldAsciiCase(n);
-    const QString joined = split ? split(c, folded) : c.SplitAuthorNameForIndex(folded);
-    if (!joined.isEmpty()) c.AddIndexWord(joined);
-  }
+void NoteItemWords(IndexBuildCutter& c, const QString& value) {
+  if (!value.isEmpty()) c.TreatItemText(store::FoldAsciiCase(value), false);
 }
 
-void NoteSteps(IndexBuildCutter& c, const QString& value) {
-  if (!value.isEmpty()) c.TreatItemText(store::FoldAsciiCase(value), false);
+void PlainItemWord(IndexBuildCutter& c, const QString& value) {
+  if (!value.isEmpty()) c.AddIndexWord(store::FoldAsciiCase(value));
+}
+
+namespace {
+
+void AuthorSteps(IndexBuildCutter& c, const std::array<QString, 4>& names) {
+  for (const QString& n : names) {
+    if (n.isEmpty()) continue;
+    const QString joined = c.SplitAuthorNameForIndex(store::FoldAsciiCase(n));
+    if (!joined.isEmpty()) c.AddIndexWord(joined);
+  }
 }
 
 void ClassSteps(IndexBuildCutter& c, const IndexBuildItems& it) {
   if (!it.b1.isEmpty()) c.NormalizeNdcNumber(it.b1);
   if (!it.b2.isEmpty() && it.b2 != it.b1) c.NormalizeNdcNumber(it.b2);
-}
-
-void PlainWord(IndexBuildCutter& c, const QString& value) {
-  if (!value.isEmpty()) c.AddIndexWord(store::FoldAsciiCase(value));
 }
 
 void AcceptDateSteps(IndexBuildCutter& c, const QString& value) {
@@ -130,7 +133,9 @@ bool IsSmallKanaStart(const QString& w) {
   return !w.isEmpty() && kSmall.contains(w.at(0));
 }
 
-void CleanUpWords(QStringList& w, bool standard) {
+}  // namespace
+
+void CleanUpItemWords(QStringList& w, bool standard) {
   // The first entry has no entry before it, but the rules on an entry alone hold for it as well.
   for (qsizetype i = w.size() - 1; i >= 0; --i) {
     if (i >= w.size()) continue;
@@ -147,8 +152,6 @@ void CleanUpWords(QStringList& w, bool standard) {
     if (w.at(i).isEmpty() || IsSmallKanaStart(w.at(i))) w.removeAt(i);
   platform::SortListText(w);
 }
-
-}  // namespace
 
 BuildItemSwitches StandardBuildItems() {
   BuildItemSwitches on{};
@@ -223,10 +226,10 @@ void ParseHoldingRecordForIndex(const QString& text, IndexBuildItems& it) {
 void CutSelectedItemWords(IndexBuildCutter& c, const IndexBuildItems& it, const BuildItemSwitches& on) {
   const auto is = [&on](int code) { return on[static_cast<size_t>(code)]; };
   c.Clear();
-  if (is(kItemTitle)) { TitleSteps(c, it.T1); TitleSteps(c, it.T2); }
-  if (is(kItemTitleReading)) { TitleSteps(c, it.t1); TitleSteps(c, it.t2); }
-  if (is(kItemSeries)) SeriesSteps(c, it.S);
-  if (is(kItemSeriesReading)) SeriesSteps(c, it.s);
+  if (is(kItemTitle)) { TitleItemWords(c, it.T1); TitleItemWords(c, it.T2); }
+  if (is(kItemTitleReading)) { TitleItemWords(c, it.t1); TitleItemWords(c, it.t2); }
+  if (is(kItemSeries)) SeriesItemWords(c, it.S);
+  if (is(kItemSeriesReading)) SeriesItemWords(c, it.s);
   if (is(kItemAuthor)) AuthorSteps(c, it.A);
   if (is(kItemAuthorReading)) AuthorSteps(c, it.a);
   if (is(kItemSubject)) {
@@ -239,41 +242,39 @@ void CutSelectedItemWords(IndexBuildCutter& c, const IndexBuildItems& it, const 
     if (!it.p.isEmpty()) c.NormalizeNumberText(it.p);
   }
   if (is(kItemSourceTitle) && !it.J.isEmpty()) InsertListSorted(c.segments(), store::FoldAsciiCase(it.J));
-  if (is(kItemNote)) NoteSteps(c, it.D);
-  if (is(kItemContents)) NoteSteps(c, it.N);
-  if (is(kItemWorks)) NoteSteps(c, it.I);
-  if (is(kItemAuthorDetails)) NoteSteps(c, it.W);
+  if (is(kItemNote)) NoteItemWords(c, it.D);
+  if (is(kItemContents)) NoteItemWords(c, it.N);
+  if (is(kItemWorks)) NoteItemWords(c, it.I);
+  if (is(kItemAuthorDetails)) NoteItemWords(c, it.W);
   if (is(kItemClass)) ClassSteps(c, it);
-  if (is(kItemLedger)) PlainWord(c, it.G);
-  if (is(kItemAdditional)) NoteSteps(c, it.O);
+  if (is(kItemLedger)) PlainItemWord(c, it.G);
+  if (is(kItemAdditional)) NoteItemWords(c, it.O);
   if (is(kItemIsbn) && !it.i.isEmpty()) c.AddIsbnWord(it.i);
-  if (is(kItemNationalNumber)) PlainWord(c, it.L);
+  if (is(kItemNationalNumber)) PlainItemWord(c, it.L);
   if (is(kItemAcceptDate)) AcceptDateSteps(c, it.u);
   c.ApplySegmentDictionaries();
-  CleanUpWords(c.words(), false);
+  CleanUpItemWords(c.words(), false);
 }
 
-void CutStandardItemWords(IndexBuildCutter& c, const IndexBuildItems& it, const BuildItemSwitches& on,
-                          const ImportItemRules& rules) {
-  const auto subject = [&](const QString& v) { rules.subject ? rules.subject(c, v) : c.AddSubjectItemWords(v); };
+void CutStandardItemWords(IndexBuildCutter& c, const IndexBuildItems& it, const BuildItemSwitches& on) {
   c.Clear();
-  TitleSteps(c, it.T1);
-  TitleSteps(c, it.T2);
-  TitleSteps(c, it.t1);
-  TitleSteps(c, it.t2);
-  SeriesSteps(c, it.S);
-  SeriesSteps(c, it.s);
-  AuthorSteps(c, it.A, rules.splitName);
-  AuthorSteps(c, it.a, rules.splitName);
-  if (!it.K.isEmpty()) subject(it.K);
+  TitleItemWords(c, it.T1);
+  TitleItemWords(c, it.T2);
+  TitleItemWords(c, it.t1);
+  TitleItemWords(c, it.t2);
+  SeriesItemWords(c, it.S);
+  SeriesItemWords(c, it.s);
+  AuthorSteps(c, it.A);
+  AuthorSteps(c, it.a);
+  if (!it.K.isEmpty()) c.AddSubjectItemWords(it.K);
   if (!it.m.isEmpty()) c.AddSubjectWords(it.m);
-  if (!it.k.isEmpty()) subject(it.k);
-  NoteSteps(c, it.N);
+  if (!it.k.isEmpty()) c.AddSubjectItemWords(it.k);
+  NoteItemWords(c, it.N);
   ClassSteps(c, it);
   if (on[kItemIsbn] && !it.i.isEmpty()) c.AddIsbnWord(it.i);
-  PlainWord(c, it.L);
+  PlainItemWord(c, it.L);
   c.ApplySegmentDictionaries();
-  CleanUpWords(c.words(), true);
+  CleanUpItemWords(c.words(), true);
 }
 
 }  // namespace lx::index

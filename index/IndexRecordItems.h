@@ -58,13 +58,18 @@ void ParseHoldingRecordForIndex(const QString& text, IndexBuildItems& items);
 // cut and the word list cleaned up. The cutter's lists are emptied first; the dictionary words stay in
 // its dictionary-word list for FinishIndexWordList.
 void CutSelectedItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on);
-// The bulk import cuts names and subject headings by its own rules: `splitName` files the family and given
-// name words and returns the joined name, `subject` files the words of a subject value; null: the builder's.
-struct ImportItemRules {
-  QString (*splitName)(IndexBuildCutter& cutter, const QString& name) = nullptr;
-  void (*subject)(IndexBuildCutter& cutter, const QString& value) = nullptr;
-};
-void CutStandardItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on,
-                          const ImportItemRules& rules = {});
+void CutStandardItemWords(IndexBuildCutter& cutter, const IndexBuildItems& items, const BuildItemSwitches& on);
+
+// Steps of single items, one value each (ASCII folded first), shared by the two sets above and the bulk
+// import, which walks its record's fields itself. A title or series is cut at its subtitle separator; a
+// series loses "-", "(" and ")"; a note gives segments but no whole-value word; a plain item is one word.
+void TitleItemWords(IndexBuildCutter& cutter, const QString& value);
+void SeriesItemWords(IndexBuildCutter& cutter, const QString& value);
+void NoteItemWords(IndexBuildCutter& cutter, const QString& value);
+void PlainItemWord(IndexBuildCutter& cutter, const QString& value);
+// The word list after the segments are cut: no empty word or "*", a word yields to a longer word that
+// begins with it, no word that begins with a small kana, を or ん; `standard`: also no word of one or two
+// units beginning with an ASCII character. The list ends sorted.
+void CleanUpItemWords(QStringList& words, bool standard);
 
 }  // namespace lx::index

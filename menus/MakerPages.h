@@ -3,6 +3,7 @@
 // base address (WebBuildList.h MakerWebBase, a setting: LX_MAKER_WEB_BASE).
 #include <QString>
 
+#include "frame/ProgramInfo.h"
 #include "menus/WebBuildList.h"
 
 namespace lx::menus {
@@ -12,5 +13,13 @@ inline QString SupportPageAddress() { return MakerWebBase() + QStringLiteral("su
 inline QString StartMenuDownloadAddress() { return MakerWebBase() + QStringLiteral("lx4/download/lx4start.exe"); }
 inline QString UpdaterDownloadAddress() { return MakerWebBase() + QStringLiteral("lx4/download/lx4update.exe"); }
 inline QString ManualAddress(const QString& document) { return MakerWebBase() + QStringLiteral("manual/") + document; }
+// The program's own download and manual: lx4/<file>.exe and manual4/<file>.pdf.
+inline void SetMakerAddresses(frame::ProgramInfo& info) {
+  const QString base = MakerWebBase();
+  info.downloadAddress = base + QStringLiteral("lx4/") + info.fileName + QStringLiteral(".exe");
+  info.manualAddress = base + QStringLiteral("manual4/") + info.fileName + QStringLiteral(".pdf");
+}
+// A print workbook on the download page: WorkbookDownloadAddress("LX4fptien.xls").
+inline QString WorkbookDownloadAddress(const QString& file) { return MakerWebBase() + QStringLiteral("download/") + file; }
 
 }  // namespace lx::menus

@@ -73,4 +73,19 @@ bool UserShownInOverdueList(const QString& userId, int userFilter) {
   return true;
 }
 
+void RefillLoanGrid(LoanGrid& grid, const QList<LoanStatusRow>& table, const LoanFilter& filter, int sortKey,
+                    bool ascending) {
+  LoanGrid g = GridOfTable(FilterLoanList(table, filter, sortKey, ascending));
+  const QStringList empty(kGridColumns, QString());
+  while (g.size() < grid.size()) g.append(empty);
+  grid = g;
+}
+
+bool ToggleLoanTick(LoanGrid& grid, int r) {
+  if (r < 1 || r >= grid.size() || grid[r].value(col::kRowNumber).isEmpty()) return false;
+  QString& cell = grid[r][col::kTick];
+  cell = cell == kTick ? QString() : kTick;
+  return true;
+}
+
 }  // namespace lx::overdue

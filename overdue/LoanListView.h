@@ -25,6 +25,14 @@ int UserFilterOfChoice(const QString& text, int index, int schoolYear2);
 QList<LoanStatusRow> FilterLoanList(const QList<LoanStatusRow>& table, const LoanFilter& filter, int sortKey,
                                     bool ascending);
 
+// Refills `grid` (the loan grid as shown) with the rows the filter keeps, in the key's order, ticks dropped; the
+// grid keeps the number of rows it had, the rows past the kept ones empty.
+void RefillLoanGrid(LoanGrid& grid, const QList<LoanStatusRow>& table, const LoanFilter& filter, int sortKey,
+                    bool ascending);
+
+// Switches the tick of grid row r; false (nothing changed) for a row outside the grid or without a row number.
+bool ToggleLoanTick(LoanGrid& grid, int r);
+
 // Whether the per-user list shows a user ID under the user choice (first digit for 1-3, the admission
 // year in characters 5-6 for a grade).
 bool UserShownInOverdueList(const QString& userId, int userFilter);

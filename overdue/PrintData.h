@@ -19,6 +19,7 @@ inline const QString kTienWorkbook = QStringLiteral("LX4fptien");
 inline const QString kTokuWorkbook = QStringLiteral("LX4fptoku");
 inline const QString kPrintDataFailedText = QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=");
 inline const QString kFileSaveFailedText = QStringLiteral("ファイルを保存できませんでした！ ercode=");
+inline const QString kFileSavedSuffix = QStringLiteral(" に保存しました。");
 inline const QString kOpenMacroText = QStringLiteral(
     "Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
     "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）");

@@ -1,5 +1,7 @@
 #include "ui/DirectPrint.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -7,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 
 #include "ui/Script.h"
 
@@ -23,6 +26,7 @@ void DirectPrint::Configure(QPrinter& printer) const {
                          QPageLayout::Millimeter);
   printer.setFullPage(false);
   printer.setCopyCount(1);
+  printer.setPaperSource(setup_.manualFeed ? QPrinter::EnvelopeManual : QPrinter::Auto);
 }
 
 bool DirectPrint::PaintOn(QPrinter& printer, QPainter& painter, const PagePainter& paint) {
@@ -81,9 +85,23 @@ bool DirectPrint::OutputPage(bool preview, const PagePainter& paint, QWidget* ow
     error_ = QStringLiteral("印刷を続けられませんでした。");
     return false;
   }
+  ShowProgress(owner);
   PaintOn(*job_, *painter_, paint);
   ++pages_;
   return true;
+}
+
+void DirectPrint::ShowProgress(QWidget* owner) {
+  if (!progress_) {
+    progress_ = std::make_unique<QProgressDialog>(owner);
+    progress_->setWindowTitle(QStringLiteral("印刷"));
+    progress_->setCancelButton(nullptr);
+    progress_->setRange(0, 0);
+    progress_->setMinimumDuration(0);
+  }
+  progress_->setLabelText(QStringLiteral("印刷中です…　%1 ページ").arg(pages_ + 1));
+  progress_->show();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool DirectPrint::Finish() {
@@ -91,6 +109,7 @@ bool DirectPrint::Finish() {
   if (painter_) ok = painter_->end();
   painter_.reset();
   job_.reset();
+  progress_.reset();
   return ok;
 }
 

@@ -6,6 +6,9 @@
 // dialog, or shown in a modal print preview (from which the user may also print), and the next page is
 // drawn only after the preview has closed. All printed pages of one DirectPrint go to the printer as one job.
 //
+// While printed pages are output a small progress window says which page is being printed; it closes when
+// the job ends.
+//
 // When LX_PRINT_PDF names a file, every page, printed or previewed, is written to that PDF file instead
 // (unattended runs and tests); a page of a later DirectPrint of the same program run starts a new file.
 // Under a test script (Script.h) a preview without LX_PRINT_PDF is recorded as a box "印刷プレビュー" and
@@ -17,6 +20,7 @@
 
 class QPainter;
 class QPrinter;
+class QProgressDialog;
 class QWidget;
 
 namespace lx::ui {
@@ -24,6 +28,7 @@ namespace lx::ui {
 struct PageSetup {
   bool landscape = false;
   double marginsMm[4] = {0, 0, 0, 0};  // left, right, top, bottom
+  bool manualFeed = false;  // sheets fed by hand (the manual envelope tray), else the printer's automatic tray
 };
 
 // Report pixels to the inch.
@@ -49,11 +54,13 @@ class DirectPrint {
 
  private:
   void Configure(QPrinter& printer) const;
+  void ShowProgress(QWidget* owner);
   bool PaintOn(QPrinter& printer, QPainter& painter, const PagePainter& paint);
 
   PageSetup setup_;
   std::unique_ptr<QPrinter> job_;  // the open job of printed pages (or of the PDF file)
   std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<QProgressDialog> progress_;
   QString error_;
   int pages_ = 0;
 };

@@ -2,6 +2,10 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 
 #include "ui/FormEvents.h"
 #include "ui/Script.h"
@@ -36,19 +40,63 @@ bool ChooseColour(QWidget* owner, QColor* colour) {
   return ok;
 }
 
-bool ChooseFont(QWidget* owner, QFont* font) {
+namespace {
+
+// The swatch of the font dialog's colour button.
+void ShowSwatch(QPushButton* button, const QColor& c) {
+  button->setStyleSheet(QStringLiteral("background: %1;").arg(c.name()));
+}
+
+// The font dialog of the widget library, with a colour row when `colour` is given.
+bool RunFontDialog(QWidget* owner, const QString& caption, QFont* font, QColor* colour) {
+  QFontDialog dialog(*font, owner);
+  dialog.setWindowTitle(caption);
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  QColor chosen = colour ? *colour : QColor();
+  if (colour) {
+    auto* row = new QWidget(&dialog);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(QStringLiteral("色："), row));
+    auto* swatch = new QPushButton(row);
+    swatch->setFixedSize(60, 22);
+    ShowSwatch(swatch, chosen);
+    h->addWidget(swatch);
+    h->addStretch();
+    QObject::connect(swatch, &QPushButton::clicked, &dialog, [&dialog, swatch, &chosen] {
+      const QColor c = QColorDialog::getColor(chosen, &dialog, QStringLiteral("色の設定"));
+      if (!c.isValid()) return;
+      chosen = c;
+      ShowSwatch(swatch, chosen);
+    });
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+      grid->addWidget(row, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (dialog.layout())
+      dialog.layout()->addWidget(row);
+  }
+  if (dialog.exec() != QDialog::Accepted) return false;
+  *font = dialog.selectedFont();
+  if (colour) *colour = chosen;
+  return true;
+}
+
+}  // namespace
+
+bool ChooseFont(QWidget* owner, QFont* font, QColor* colour) {
   const QString caption = QStringLiteral("フォントの設定");
   const ScriptedLine scripted = TakeScriptedLine();
   bool ok = false;
   if (scripted.source == AnswerSource::User) {
-    const QFont f = QFontDialog::getFont(&ok, *font, owner, caption);
-    if (ok) *font = f;
+    ok = RunFontDialog(owner, caption, font, colour);
   } else if (scripted.taken) {
-    const qsizetype comma = scripted.line.lastIndexOf(QLatin1Char(','));
-    const double size = comma > 0 ? scripted.line.mid(comma + 1).toDouble() : 0;
+    QStringList parts = scripted.line.split(QLatin1Char(','));
+    QColor c;
+    if (parts.size() >= 3 && parts.last().trimmed().startsWith(QLatin1Char('#'))) c = QColor::fromString(parts.takeLast().trimmed());
+    const double size = parts.size() >= 2 ? parts.takeLast().trimmed().toDouble() : 0;
     if (size > 0) {
-      font->setFamily(scripted.line.left(comma).trimmed());
+      font->setFamily(parts.join(QLatin1Char(',')).trimmed());
       font->setPointSizeF(size);
+      if (colour && c.isValid()) *colour = c;
       ok = true;
     }
   }

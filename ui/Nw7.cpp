@@ -65,10 +65,16 @@ double Nw7Units(const QString& text) {
   return units + (text.size() - 1);
 }
 
+double Nw7Narrow(double width, const QString& text, double maxNarrow) {
+  return std::min(maxNarrow, width / (Nw7Units(text) + 2 * kQuiet));
+}
+
+double Nw7WidthWithQuietZones(const QString& text, double narrow) { return (Nw7Units(text) + 2 * kQuiet) * narrow; }
+
 bool PaintNw7(QPainter& painter, const QRectF& box, const QString& text, double maxNarrow) {
   if (!IsNw7Text(text) || box.width() <= 0 || box.height() <= 0) return false;
   const double units = Nw7Units(text);
-  const double narrow = std::min(maxNarrow, box.width() / (units + 2 * kQuiet));
+  const double narrow = Nw7Narrow(box.width(), text, maxNarrow);
   if (narrow <= 0) return false;
   double x = box.left() + (box.width() - units * narrow) / 2;
   painter.save();

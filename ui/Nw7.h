@@ -22,6 +22,11 @@ bool IsNw7Text(const QString& text);
 // The width of the symbol in narrow units (wide = 2.5, the gaps between characters 1).
 double Nw7Units(const QString& text);
 
+// The narrow width with which `text` and its quiet zones fit `width`, but no wider than `maxNarrow`; and the
+// width of the symbol with its quiet zones (ten narrow units each side) at a narrow width.
+double Nw7Narrow(double width, const QString& text, double maxNarrow);
+double Nw7WidthWithQuietZones(const QString& text, double narrow);
+
 // Draws `text` as bars into `box`, centred, with the narrow width chosen so that the symbol and a quiet
 // zone of ten narrow units on each side fit the box, but no wider than `maxNarrow`. False when the text
 // cannot be drawn (nothing is drawn then).

@@ -12,7 +12,7 @@
 
 #include "platform/CommaText.h"
 #include "store/users/UserIds.h"
-#include "ui/FileDialog.h"
+#include "userforms/RosterSteps.h"
 #include "ui/FormEvents.h"
 #include "ui/MappingGrid.h"
 #include "ui/MessageBox.h"
@@ -53,9 +53,7 @@ RosterUpdateDialog::RosterUpdateDialog(QWidget* parent, const su::UserIdFormat& 
   range->addWidget(Bstedend);
   range->addWidget(Lsted);
   layout->addLayout(range);
-  SGtaiou = new ui::MappingGrid({QStringLiteral("利用者ID"), QStringLiteral("氏名"), QStringLiteral("学年"),
-                                 QStringLiteral("組"), QStringLiteral("席")},
-                                this);
+  SGtaiou = new ui::MappingGrid(RosterUpdateItems(), this);
   layout->addWidget(SGtaiou);
   auto* map = new QHBoxLayout;
   Bcan = new QPushButton(QStringLiteral("取り消し"), this);
@@ -140,15 +138,7 @@ void RosterUpdateDialog::CBinnendoClick() {
 }
 
 void RosterUpdateDialog::BfileClick() {
-  const ui::FileChoice c = ui::OpenFileDialog(this, ui::FileDialogOptions{});
-  if (!c.ok) return;
-  QStringList lines;
-  if (su::LoadRosterFile(c.path, lines) != 0) {
-    ui::ShowMessage(this, QStringLiteral("ファイルを読み込めませんでした！"));
-    return;
-  }
-  LBfiledata->clear();
-  LBfiledata->addItems(lines);
+  if (!LoadRosterIntoList(this, LBfiledata, QString())) return;
   endNext_ = false;
   Lsted->setText(QStringLiteral("開始データをクリックして下さい。"));
   Lsted->show();
@@ -156,17 +146,9 @@ void RosterUpdateDialog::BfileClick() {
 
 void RosterUpdateDialog::LBfiledataClick(int position) {
   if (position < 0) return;
-  SGtaiou->ShowFields(platform::SplitCommaText(LBfiledata->item(position)->text()));
-  if (endNext_) {
-    Eendnum->setText(QString::number(position));
-    endNext_ = false;
-    Lsted->setText(QStringLiteral("開始データをクリックして下さい。"));
-    return;
-  }
-  Estartnum->setText(QString::number(position));
-  if (Eendnum->text().isEmpty()) Eendnum->setText(QString::number(LBfiledata->count() - 1));
-  endNext_ = true;
-  Lsted->setText(QStringLiteral("終了データをクリックして下さい。"));
+  Lsted->setText(PickRosterLine(position, LBfiledata, SGtaiou, Estartnum, Eendnum, endNext_)
+                     ? QStringLiteral("終了データをクリックして下さい。")
+                     : QStringLiteral("開始データをクリックして下さい。"));
 }
 
 void RosterUpdateDialog::SGtaiouClick(int row, int column) {
@@ -203,21 +185,9 @@ void RosterUpdateDialog::BstedendClick() {
 
 void RosterUpdateDialog::BaddidClick() { addedNumber_ = std::max<qint64>(0, Eaddid->text().toLongLong()); }
 
-void RosterUpdateDialog::LsavetaiouClick() {
-  std::array<int, 6> f{};
-  for (int c = 1; c <= 5; ++c) f[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
-  ui::ShowMessage(this, su::SaveKousinMapping(f) == 0 ? QStringLiteral("設定を保存しました。") : QStringLiteral("保存できませんでした！"));
-}
+void RosterUpdateDialog::LsavetaiouClick() { SaveUpdateMapping(this, SGtaiou); }
 
-void RosterUpdateDialog::LloadtaiouClick() {
-  std::array<int, 6> f{};
-  if (su::LoadKousinMapping(f) != 0) {
-    ui::ShowMessage(this, QStringLiteral("設定は保存されていません！"));
-    return;
-  }
-  SGtaiou->ClearMappings(10);
-  for (int c = 1; c <= 5; ++c) SGtaiou->SetMapping(c, f[static_cast<size_t>(c)]);
-}
+void RosterUpdateDialog::LloadtaiouClick() { LoadUpdateMapping(this, SGtaiou); }
 
 su::KousinRun RosterUpdateDialog::CurrentRun() const {
   su::KousinRun run;
@@ -229,11 +199,7 @@ su::KousinRun RosterUpdateDialog::CurrentRun() const {
   return run;
 }
 
-QStringList RosterUpdateDialog::Lines() const {
-  QStringList lines;
-  for (int i = 0; i < LBfiledata->count(); ++i) lines << LBfiledata->item(i)->text();
-  return lines;
-}
+QStringList RosterUpdateDialog::Lines() const { return ListLines(LBfiledata); }
 
 void RosterUpdateDialog::ShowMarks(const QStringList& marked) {
   for (int i = 0; i < marked.size() && i < LBfiledata->count(); ++i) LBfiledata->item(i)->setText(marked[i]);

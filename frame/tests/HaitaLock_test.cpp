@@ -304,4 +304,28 @@ TEST_F(TwoProcessLock, TheOtherWaitsThenGetsItOrGivesUp) {
   }
 }
 
+// A terminal working through a batch takes the lock again the moment it let it go. One that waits meanwhile
+// still gets its turn within its wait, instead of only after the whole batch.
+TEST_F(TwoProcessLock, AWaiterGetsItsTurnBetweenTheTakesOfABatch) {
+  if (!QFile::exists(Helper())) GTEST_SKIP() << "frame_lock_helper not built beside the tests";
+  const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter5_H.txt";
+  QProcess batch;
+  batch.start(Helper(), {"--burst", "counter5", "1", "60000", "30"});
+  ASSERT_TRUE(batch.waitForStarted(5000));
+  for (int i = 0; i < 3000 && !QFile::exists(lock); ++i) QThread::msleep(10);
+  ASSERT_TRUE(QFile::exists(lock));
+  Session session;
+  session.lockMode = 1;
+  session.lockWait = 2;
+  session.terminalNumber = 2;
+  for (int turn = 0; turn < 3; ++turn) {
+    EXPECT_EQ(AcquireHaitaLock(session, "counter5", 2, 1), 1) << "turn " << turn;
+    QThread::msleep(30);
+    AcquireHaitaLock(session, "counter5", 2, 9);
+  }
+  EXPECT_EQ(batch.state(), QProcess::Running);  // the turns came while the batch went on
+  batch.kill();
+  batch.waitForFinished(10000);
+}
+
 }  // namespace

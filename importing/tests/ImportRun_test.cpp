@@ -12,6 +12,7 @@
 #include "importing/ImportIndexParts.h"
 #include "importing/ImportRun.h"
 #include "importing/ImportText.h"
+#include "index/IndexWordFile.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
@@ -113,6 +114,36 @@ TEST_F(ImportRun, RegistersTaggedLinesOnAnEmptyDriveByteForByte) {
   EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEIDX/15/96/110"))), platform::ToCp932(QStringLiteral("1,夏の庭,1\r\n")));
   EXPECT_EQ(LogEvents(), QStringList({"503008 開始=1，終了=3", "503010 成功＝2／失敗=0/エラー=0",
                                       "503011 ZentoryErr=0/SentoryErr=0"}));
+}
+
+// \LXBASEIDX\<a>\<b>\<c> of a word, from its first two units.
+QString IndexFileOf(const QString& word) {
+  const int u1 = word.at(0).unicode(), u2 = word.at(1).unicode();
+  return QStringLiteral("/LXBASEIDX/%1/%2/%3").arg(u1 % 128).arg(u2 / 128 % 128).arg(u2 % 128);
+}
+
+TEST_F(ImportRun, KeywordNotesAndEveryHeadingReachTheirIndexFiles) {
+  options.makeIndex = true;
+  const ImportRunResult r = Run({SplitImportRecord(
+      QStringLiteral("v;5,T1星の本,K;天文学,K;宇宙/歴史,x;分類キーワード:星座－天体//"))});
+  ASSERT_EQ(r.log, QStringList({"5:登録成功"}));
+  for (const QString w : {"星の本", "天文学", "宇宙", "歴史", "星座", "天体"})
+    EXPECT_EQ(ReadBytes(Data(IndexFileOf(w))), platform::ToCp932(QStringLiteral("5,%1,1\r\n").arg(w))) << qPrintable(w);
+  EXPECT_FALSE(QFileInfo::exists(Data(IndexFileOf(QStringLiteral("分類")))));
+}
+
+TEST(ImportIndexWords, JanCodeOfARegisteredBookReachesItsIndexFile) {
+  platform::TestRoots roots;
+  const index::IndexDictionaries d;
+  QStringList unadopted;
+  index::IndexBuildCutter cutter(d, unadopted);
+  cutter.SetSingleKanji(false);
+  const QStringList words = ImportIndexWords(
+      cutter, QStringLiteral("0000/0000,$v1000007,$T1ねんど,$j4-901234-567894,$$"), QStringLiteral(",$v1000007,$$"));
+  ASSERT_EQ(index::WriteIndexWords(1000007, words), 0);
+  // 4901234567894: \LXBASEIDX\52\0\57, the number modulo 1000000.
+  EXPECT_EQ(ReadBytes(roots.data() + QStringLiteral("/LXBASEIDX/52/0/57")),
+            platform::ToCp932(QStringLiteral("7,4901234567894,1\r\n")));
 }
 
 TEST_F(ImportRun, ResultCodesAndNothingWrittenOnFailure) {
@@ -328,6 +359,23 @@ TEST(ImportIndexWords, ItemExamplesOfAnImportedRecord) {
       // Parts between "／" and code-like texts as the index builder cuts them.
       {"$T1夏の庭／冬の海", {"夏の庭冬の海", "冬の"}, {"夏の庭／冬の海"}},
       {"$i978-4-00-000000-1(上巻)", {"9784000000001"}, {"978-4-00-000000-1"}},
+      // JAN codes as ISBNs: hyphens out, up to "(", the check letter kept as registered.
+      {"$j4901234567894(セット)", {"4901234567894"}, {"4901234567894(セット)"}},
+      {"$j978-4-00-000000-1", {"9784000000001"}, {"978-4-00-000000-1"}},
+      {"$j483400080X", {"483400080X"}, {"483400080x"}},
+      // The reference bibliography gives only its classification keywords, cut at "－" (else "／") and
+      // ended by "∥"; nothing without the marker or the closing "//".
+      {"$x参考図鑑，分類キーワード:星座－天体／銀河∥せいざ//参考図鑑", {"星座", "天体", "銀河"},
+       {"せいざ", "参考図鑑", "参考", "天体／銀河"}},
+      {"$x参考図鑑による", {}, {"参考図鑑による", "参考図鑑", "参考"}},
+      {"$x分類キーワード:星座", {}, {"星座"}},
+      // Related items are not read by the import (the index builder takes their keywords).
+      {"$m分類キーワード:惑星//", {}, {"惑星"}},
+      // Every field of a repeated tag is cut; values ASCII-folded; short ASCII words kept.
+      {"$K天文学,$K宇宙 -- 歴史", {"天文学", "宇宙", "歴史"}, {}},
+      {"$T1星の本,$T1月の海", {"星の本", "月の海"}, {}},
+      {"$KＳＦ", {"sf"}, {"ＳＦ"}},
+      {"$bＥ９１３", {"726.6"}, {"e913", "Ｅ９１３"}},
   };
 
   for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include "platform/CodePage.h"
@@ -40,8 +41,9 @@ inline int CloseProgramWindow(const QString& name, const QString& caption, int m
 }
 
 // Starts the program file `exe` headless in `workingDir`, its boxes answered from `uiDir` (LX_UI_LOG,
-// LX_UI_ANSWERS). False when the file is missing or did not start.
-inline bool StartOffscreen(QProcess& process, const QString& exe, const QString& workingDir, const QString& uiDir) {
+// LX_UI_ANSWERS), with `arguments`. False when the file is missing or did not start.
+inline bool StartOffscreen(QProcess& process, const QString& exe, const QString& workingDir, const QString& uiDir,
+                           const QStringList& arguments = {}) {
   if (!QFile::exists(exe)) return false;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -49,7 +51,7 @@ inline bool StartOffscreen(QProcess& process, const QString& exe, const QString&
   env.insert("LX_UI_ANSWERS", uiDir + "/answers.txt");
   process.setProcessEnvironment(env);
   process.setWorkingDirectory(workingDir);
-  process.start(exe, {});
+  process.start(exe, arguments);
   return process.waitForStarted(10000);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // For tests: files on the temporary roots, written and read by their suite paths.
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,21 @@ inline QByteArray Read(const QString& suitePath) {
   QByteArray b;
   lx::platform::ReadWholeFile(lx::platform::MapPath(suitePath), b);
   return b;
+}
+
+// Every log file under `base` (a path with "LGS" or "LOG" in it) as one text: where the operation log went
+// does not matter to the tests that read it.
+inline QString AllLogText(const QString& base) {
+  QByteArray all;
+  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!path.contains("LOG", Qt::CaseInsensitive) && !path.contains("LGS", Qt::CaseInsensitive)) continue;
+    QByteArray b;
+    lx::platform::ReadWholeFile(path, b);
+    all += b;
+  }
+  return lx::platform::FromCp932(all);
 }
 
 }  // namespace lx::testing

@@ -84,17 +84,7 @@ QString MacroDownloadAddress(int spreadsheetCode) {
 }
 
 int LoadKuserSettings(CKuser& p, QString& message) {
-  message.clear();
-  su::LoadSchoolSettings(p.state);
-  su::LoadClassNames(p.state);
-  bool missing = false;
-  const int result = su::LoadSystemSettings(p.session, p.state, &missing);
-  if (result == -2 && !missing) message = su::kNoDigitSettingMessage;
-  else if (p.state.idFormat.mode == su::kBarcodeCustom && !p.state.idFormat.customNumber.isEmpty())
-    message = su::CustomIdFormatMessage(p.state.lastResult);
-  p.state.affiliations = QStringList{su::kUnknownSubjectEntry};
-  su::LoadSubjectList(p.state);
-  su::ListUserFolderChoices(p.state);  // the grade table and today's text
+  const int result = su::LoadUserProgramSettings(p.session, p.state, message);
   ListGradeFolders(p);
   return result;
 }

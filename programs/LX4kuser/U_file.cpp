@@ -11,7 +11,7 @@
 
 #include "U_kuser.h"
 #include "platform/CommaText.h"
-#include "ui/FileDialog.h"
+#include "userforms/RosterSteps.h"
 #include "ui/FormEvents.h"
 #include "ui/MappingGrid.h"
 #include "ui/MessageBox.h"
@@ -26,7 +26,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   layout->addWidget(new QLabel(QStringLiteral("①登録する利用者種別を指定して下さい。"), this));
   auto* kind = new QHBoxLayout;
   CBusersyubetu = new QComboBox(this);
-  CBusersyubetu->addItems({QStringLiteral("生徒"), QStringLiteral("職員"), QStringLiteral("一般"), QStringLiteral("ファイルで指定")});
+  CBusersyubetu->addItems(userforms::RosterKindItems());
   kind->addWidget(CBusersyubetu);
   Pseito = new QWidget(this);
   auto* ps = new QHBoxLayout(Pseito);
@@ -60,10 +60,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   range->addWidget(Bed);
   layout->addLayout(range);
   layout->addWidget(new QLabel(QStringLiteral("④登録に使用するデータ項目の対応を指定します。"), this));
-  SGtaiou = new ui::MappingGrid({QStringLiteral("利用者ID"), QStringLiteral("氏名"), QStringLiteral("学年・所属"),
-                                 QStringLiteral("組"), QStringLiteral("席"), QStringLiteral("住所"),
-                                 QStringLiteral("連絡先"), QStringLiteral("マイページアカウント")},
-                                this);
+  SGtaiou = new ui::MappingGrid(userforms::RosterRegistrationItems(), this);
   layout->addWidget(SGtaiou);
   auto* map = new QHBoxLayout;
   Bcan = new QPushButton(QStringLiteral("取り消し再設定"), this);
@@ -90,7 +87,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   run->addWidget(close);
   layout->addLayout(run);
 
-  for (const QString& g : main_.program().state.gradeChoices) CBgakunen->addItem(g + QStringLiteral("年"));
+  CBgakunen->addItems(userforms::RosterGradeItems(main_.program().state));
 
   connect(CBusersyubetu, &QComboBox::activated, this, &TFileDialog::CBusersyubetuClick);
   connect(CBgakunen, &QComboBox::activated, this, &TFileDialog::CBgakunenClick);
@@ -126,35 +123,18 @@ void TFileDialog::CBusersyubetuClick() {
 }
 
 void TFileDialog::CBgakunenClick() {
-  const int g = qMax(0, CBgakunen->currentIndex());
-  Enendo->setText(QString::number(2000 + main_.program().state.gradeTable[static_cast<size_t>(g)]));
+  Enendo->setText(userforms::AdmissionYearOfGrade(main_.program().state, CBgakunen->currentIndex()));
 }
 
 void TFileDialog::BfileClick() {
-  const ui::FileChoice c = ui::OpenFileDialog(this, ui::FileDialogOptions{});
-  if (!c.ok) return;
-  QStringList lines;
-  if (su::LoadRosterFile(c.path, lines) != 0) {
-    ui::ShowMessage(this, QStringLiteral("ファイルを読み込めませんでした！"));
-    return;
-  }
-  LBkari->clear();
-  LBkari->addItems(lines);
+  if (!userforms::LoadRosterIntoList(this, LBkari, QString())) return;
   SGtaiou->SetMapping(1, 0);
 }
 
 void TFileDialog::LBkariClick(int position) {
   if (position < 0) return;
-  SGtaiou->ShowFields(platform::SplitCommaText(LBkari->item(position)->text()));
-  if (endNext_) {
-    Eendnum->setText(QString::number(position));
-    endNext_ = false;
-    return;
-  }
-  Estartnum->setText(QString::number(position));
-  if (Eendnum->text().isEmpty()) Eendnum->setText(QString::number(LBkari->count() - 1));
-  Estartid->setText(QString::number(position + 1));
-  endNext_ = true;
+  if (userforms::PickRosterLine(position, LBkari, SGtaiou, Estartnum, Eendnum, endNext_))
+    Estartid->setText(QString::number(position + 1));
 }
 
 void TFileDialog::BstClick() {
@@ -168,14 +148,7 @@ void TFileDialog::BedClick() {
 }
 
 void TFileDialog::CBv3Click() {
-  SGtaiou->ClearMappings(9);
-  if (!CBv3->isChecked()) return;
-  // ID and name, then by kind: pupils grade, class, seat; staff affiliation; general users ID, name,
-  // address, contact.
-  static const int kPreset[3][8] = {{1, 5, 2, 3, 4, 0, 0, 0}, {1, 5, 4, 0, 0, 0, 0, 0}, {2, 3, 0, 0, 0, 5, 6, 0}};
-  const int k = CBusersyubetu->currentIndex();
-  if (k < 0 || k > 2) return;
-  for (int c = 1; c <= 8; ++c) SGtaiou->SetMapping(c, kPreset[k][c - 1]);
+  userforms::ApplyV3Mapping(SGtaiou, CBusersyubetu->currentIndex(), CBv3->isChecked());
 }
 
 void TFileDialog::BtourokuClick() {
@@ -185,14 +158,10 @@ void TFileDialog::BtourokuClick() {
   run.admissionYear = Enendo->text();
   run.start = Estartnum->text().isEmpty() ? 0 : platform::FieldInt(Estartnum->text());
   run.end = Eendnum->text().isEmpty() ? 0 : platform::FieldInt(Eendnum->text());
-  for (int c = 1; c <= 8; ++c) run.mapping.field[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
+  userforms::TakeRegistrationMapping(SGtaiou, run);
   run.overwrite = CBuwagaki->isChecked();
   run.startNumber = platform::FieldInt(Estartid->text());
-  const int m = run.mapping.field[1];
-  run.idSampleNonEmpty = m > 0 && !SGtaiou->Cell(2, m).isEmpty();
-  QStringList lines;
-  for (int i = 0; i < LBkari->count(); ++i) lines << LBkari->item(i)->text();
-  const su::RosterOutcome o = RegisterFromFile(main_.program(), lines, run);
+  const su::RosterOutcome o = RegisterFromFile(main_.program(), userforms::ListLines(LBkari), run);
   CBkekka->addItems(o.log);
   for (const QString& text : RegistrationDoneMessages(o)) ui::ShowMessage(this, text);
 }

@@ -1,20 +1,14 @@
 #pragma once
 // The help dialog "このメニューについて": fixed texts on four pages, shown without blocking the window.
-#include <QDialog>
-
-class QTabWidget;
+#include "userforms/HelpPagesDialog.h"
 
 namespace lx::kuser {
 
-class THelpDialog : public QDialog {
+class THelpDialog : public userforms::HelpPagesDialog {
   Q_OBJECT
 
  public:
   explicit THelpDialog(QWidget* parent);
-  QTabWidget* PageControl1 = nullptr;
-  // Shows the dialog with page 0 (registration by hand), 1 (from a file), 2 (update from a file) or 3 (my
-  // page accounts) in front.
-  void ShowPage(int page);
 };
 
 }  // namespace lx::kuser

@@ -33,6 +33,7 @@
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "userforms/EntrySteps.h"
 
 namespace lx::kuser {
 
@@ -177,17 +178,10 @@ TMainForm::TMainForm(CKuser& program, QWidget* parent) : QMainWindow(parent), pr
   layout->addLayout(body, 1);
 
   Psetumei = new QGroupBox(QStringLiteral("利用者バーコードについて"), central);
-  auto* px = new QHBoxLayout(Psetumei);
-  px->addWidget(new QLabel(QStringLiteral("このメニューで作成する利用者IDは標準10桁形式です。"
-                                          "他の形式のバーコードは、読み取った時に標準形式に変換されます。"),
-                           Psetumei),
-                1);
-  Lbmode = new QLabel(Psetumei);
-  px->addWidget(Lbmode);
-  CBexpnoagain = new QCheckBox(QStringLiteral("次回から表示しない"), Psetumei);
-  px->addWidget(CBexpnoagain);
-  Bcloseexp = new QPushButton(QStringLiteral("閉じる"), Psetumei);
-  px->addWidget(Bcloseexp);
+  const userforms::ExplanationControls explanation = userforms::BuildExplanationPanel(Psetumei);
+  Lbmode = explanation.Lbmode;
+  CBexpnoagain = explanation.CBexpnoagain;
+  Bcloseexp = explanation.Bcloseexp;
   layout->addWidget(Psetumei);
   Pbmode = new QGroupBox(QStringLiteral("現在のバーコードモード"), central);
   auto* pb = new QHBoxLayout(Pbmode);
@@ -312,10 +306,7 @@ void TMainForm::FormCreate() {
   LBtouroku->addItems(program_.folderList);
   CBnnendo->addItems(program_.admissionYears);
   CBnnendo->setCurrentIndex(-1);
-  if (!su::ExplanationPanelShown()) {
-    CBexpnoagain->setChecked(true);
-    Psetumei->hide();
-  }
+  userforms::ApplyExplanationSwitch(Psetumei, CBexpnoagain);
   N15->setChecked(frame_->mainWindowState().remember);
   OpenedFolder(false);
   ClearEntry();
@@ -503,11 +494,7 @@ void TMainForm::BitiranClick(bool fromButton) {
   ItiranDialog->Open(program_.folderKind, ListDialogTitle(program_.folderKind, CBnnendo->currentText(), fromButton));
 }
 
-void TMainForm::EkumiExit() {
-  if (su::IsClassNumberText(Ekumi->text())) return;
-  Ekumi->clear();
-  Ekumi->setFocus();
-}
+void TMainForm::EkumiExit() { userforms::CheckClassField(Ekumi); }
 
 void TMainForm::CBclnameClick() {
   Ekumi->setText(CBclname->currentText());
@@ -515,18 +502,11 @@ void TMainForm::CBclnameClick() {
 }
 
 void TMainForm::BsetclassClick() {
-  platform::StartProgram(QStringLiteral("lx4kobetuenv.exe"), QStringLiteral("7"), platform::StartKind::Wait);
-  su::LoadClassNames(program_.state);
-  CBclname->clear();
-  CBclname->addItems(program_.state.classNames);
-  for (QWidget* w : std::initializer_list<QWidget*>{Lclname, CBclname, Bsetclass})
-    w->setVisible(!program_.state.classNames.isEmpty());
+  const bool names = userforms::EditClassNames(program_.state, CBclname);
+  for (QWidget* w : std::initializer_list<QWidget*>{Lclname, CBclname, Bsetclass}) w->setVisible(names);
 }
 
-void TMainForm::BcloseexpClick() {
-  su::SaveExplanationSwitch(CBexpnoagain->isChecked());
-  Psetumei->hide();
-}
+void TMainForm::BcloseexpClick() { userforms::CloseExplanationPanel(Psetumei, CBexpnoagain); }
 
 void TMainForm::N3Click() {
   Psetumei->hide();

@@ -34,8 +34,6 @@ namespace {
 
 const QString kDash = QStringLiteral("－");
 
-QString Num4(int n) { return QString::number(n + 10000).right(4); }
-
 bool Exists(const QString& suitePath) { return QFileInfo::exists(platform::MapPath(suitePath)); }
 
 void Log(CUser& p, int kind, int serial, const QString& message, const QString& detail) {
@@ -98,17 +96,7 @@ QString MacroDownloadAddress(int spreadsheetCode) {
 }
 
 int LoadUserSettings(CUser& p, QString& message) {
-  message.clear();
-  su::LoadSchoolSettings(p.state);
-  su::LoadClassNames(p.state);
-  bool missing = false;
-  const int result = su::LoadSystemSettings(p.session, p.state, &missing);
-  if (result == -2 && !missing) message = su::kNoDigitSettingMessage;
-  else if (p.state.idFormat.mode == su::kBarcodeCustom && !p.state.idFormat.customNumber.isEmpty())
-    message = su::CustomIdFormatMessage(p.state.lastResult);
-  p.state.affiliations = QStringList{su::kUnknownSubjectEntry};
-  su::LoadSubjectList(p.state);
-  p.folderChoices = su::ListUserFolderChoices(p.state);
+  const int result = su::LoadUserProgramSettings(p.session, p.state, message, &p.folderChoices);
   p.folders = su::ListUserFolders();
   p.izitai = su::LoadIzitaiTable();
   return result;

@@ -17,6 +17,7 @@
 #include "store/users/NameRoutines.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "userforms/RosterSteps.h"
 #include "ui/MessageBox.h"
 
 namespace lx::luser {
@@ -29,7 +30,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   layout->addWidget(new QLabel(QStringLiteral("①登録する利用者種別を指定して下さい。"), this));
   auto* kind = new QHBoxLayout;
   CBusersyubetu = new QComboBox(this);
-  CBusersyubetu->addItems({QStringLiteral("生徒"), QStringLiteral("職員"), QStringLiteral("一般"), QStringLiteral("ファイルで指定")});
+  CBusersyubetu->addItems(userforms::RosterKindItems());
   CBusersyubetu->setToolTip(QStringLiteral("利用者種別は、「生徒」「職員」「一般」の３区分があります。"));
   kind->addWidget(CBusersyubetu);
   Pseito = new QWidget(this);
@@ -59,10 +60,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   for (QWidget* w : std::initializer_list<QWidget*>{Estartnum, Bst, Eendnum, Bed, Bstedend, Lsted}) range->addWidget(w);
   layout->addLayout(range);
   layout->addWidget(new QLabel(QStringLiteral("④登録に使用するデータ項目の対応を指定します。"), this));
-  SGtaiou = new MappingGrid({QStringLiteral("利用者ID"), QStringLiteral("氏名"), QStringLiteral("学年・所属"), QStringLiteral("組"),
-                             QStringLiteral("席"), QStringLiteral("住所"), QStringLiteral("連絡先"),
-                             QStringLiteral("マイページアカウント")},
-                            this);
+  SGtaiou = new MappingGrid(userforms::RosterRegistrationItems(), this);
   layout->addWidget(SGtaiou);
   auto* map = new QHBoxLayout;
   Bcan = new QPushButton(QStringLiteral("再設定"), this);
@@ -91,7 +89,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBkekka, Bsavelog, close}) run->addWidget(w);
   layout->addLayout(run);
 
-  for (const QString& g : main_.program().state.gradeChoices) CBgakunen->addItem(g + QStringLiteral("年"));
+  CBgakunen->addItems(userforms::RosterGradeItems(main_.program().state));
 
   connect(CBusersyubetu, &QComboBox::activated, this, &TFileDialog::CBusersyubetuClick);
   connect(CBgakunen, &QComboBox::activated, this, &TFileDialog::CBgakunenClick);
@@ -130,22 +128,11 @@ void TFileDialog::CBusersyubetuClick() {
 }
 
 void TFileDialog::CBgakunenClick() {
-  const int g = qMax(0, CBgakunen->currentIndex());
-  Enendo->setText(QString::number(2000 + main_.program().state.gradeTable[static_cast<size_t>(g)]));
+  Enendo->setText(userforms::AdmissionYearOfGrade(main_.program().state, CBgakunen->currentIndex()));
 }
 
 void TFileDialog::BfileClick() {
-  ui::FileDialogOptions o;
-  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
-  const ui::FileChoice c = ui::OpenFileDialog(this, o);
-  if (!c.ok) return;
-  QStringList lines;
-  if (LoadRosterFile(c.path, lines) != 0) {
-    ui::ShowMessage(this, QStringLiteral("ファイルを読み込めませんでした！"));
-    return;
-  }
-  LBkari->clear();
-  LBkari->addItems(lines);
+  if (!userforms::LoadRosterIntoList(this, LBkari, QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt"))) return;
   SGtaiou->SetMapping(1, 0);
   Lsted->setText(QStringLiteral("開始データをクリック"));
   Lsted->show();
@@ -164,17 +151,9 @@ void TFileDialog::BfileClick() {
 
 void TFileDialog::LBkariClick(int position) {
   if (position < 0) return;
-  SGtaiou->ShowFields(platform::SplitCommaText(LBkari->item(position)->text()));
-  if (!endNext_) {
-    Estartnum->setText(QString::number(position));
-    if (Eendnum->text().isEmpty()) Eendnum->setText(QString::number(LBkari->count() - 1));
-    endNext_ = true;
-    Lsted->setText(QStringLiteral("終了データをクリックして下さい。"));
-  } else {
-    Eendnum->setText(QString::number(position));
-    endNext_ = false;
-    Lsted->setText(QStringLiteral("開始データをクリックして下さい。"));
-  }
+  Lsted->setText(userforms::PickRosterLine(position, LBkari, SGtaiou, Estartnum, Eendnum, endNext_)
+                     ? QStringLiteral("終了データをクリックして下さい。")
+                     : QStringLiteral("開始データをクリックして下さい。"));
 }
 
 void TFileDialog::BstClick() {
@@ -202,12 +181,7 @@ void TFileDialog::BstedendClick() {
 }
 
 void TFileDialog::CBv3Click() {
-  SGtaiou->ClearMappings(9);
-  if (!CBv3->isChecked()) return;
-  static const int kPreset[3][8] = {{1, 5, 2, 3, 4, 0, 0, 0}, {1, 5, 4, 0, 0, 0, 0, 0}, {2, 3, 0, 0, 0, 5, 6, 0}};
-  const int k = CBusersyubetu->currentIndex();
-  if (k < 0 || k > 2) return;
-  for (int c = 1; c <= 8; ++c) SGtaiou->SetMapping(c, kPreset[k][c - 1]);
+  userforms::ApplyV3Mapping(SGtaiou, CBusersyubetu->currentIndex(), CBv3->isChecked());
 }
 
 void TFileDialog::EstartidChange() { startNumber_ = platform::FieldInt(Estartid->text()); }
@@ -224,14 +198,10 @@ void TFileDialog::BtourokuClick() {
   run.admissionYear = Enendo->text();
   run.start = Estartnum->text().isEmpty() ? -1 : platform::FieldInt(Estartnum->text());
   run.end = Eendnum->text().isEmpty() ? -1 : platform::FieldInt(Eendnum->text());
-  for (int c = 1; c <= 8; ++c) run.mapping.field[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
+  userforms::TakeRegistrationMapping(SGtaiou, run);
   run.overwrite = CBuwagaki->isChecked();
   run.startNumber = startNumber_;
-  const int m = run.mapping.field[1];
-  run.idSampleNonEmpty = m > 0 && !SGtaiou->Cell(2, m).isEmpty();
-  QStringList lines;
-  for (int i = 0; i < LBkari->count(); ++i) lines << LBkari->item(i)->text();
-  const RosterOutcome o = RegisterFromRoster(main_.program(), lines, run);
+  const RosterOutcome o = RegisterFromRoster(main_.program(), userforms::ListLines(LBkari), run);
   if (o.result != 0) {
     ui::ShowMessage(this, RosterRefusalMessage(o));
     return;

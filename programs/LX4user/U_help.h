@@ -1,19 +1,14 @@
 #pragma once
 // The help dialog "このメニューについて": fixed help texts on four pages, shown without blocking the window.
-#include <QDialog>
-
-class QTabWidget;
+#include "userforms/HelpPagesDialog.h"
 
 namespace lx::luser {
 
-class THelpDialog : public QDialog {
+class THelpDialog : public userforms::HelpPagesDialog {
   Q_OBJECT
 
  public:
   explicit THelpDialog(QWidget* parent);
-  QTabWidget* PageControl1 = nullptr;
-  // Shows the dialog with page 0 TSuser, 1 TSfile, 2 TSkousin or 3 TSmypage in front.
-  void ShowPage(int page);
 };
 
 }  // namespace lx::luser

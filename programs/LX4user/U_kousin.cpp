@@ -16,6 +16,7 @@
 #include "store/users/UserIds.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "userforms/RosterSteps.h"
 #include "ui/MessageBox.h"
 
 namespace lx::luser {
@@ -40,9 +41,7 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Lsted = new QLabel(this);
   for (QWidget* w : std::initializer_list<QWidget*>{Estartnum, Eendnum, Lsted}) range->addWidget(w);
   layout->addLayout(range);
-  SGtaiou = new MappingGrid({QStringLiteral("利用者ID"), QStringLiteral("氏名"), QStringLiteral("学年"), QStringLiteral("組"),
-                             QStringLiteral("席")},
-                            this);
+  SGtaiou = new MappingGrid(userforms::RosterUpdateItems(), this);
   layout->addWidget(SGtaiou);
   auto* map = new QHBoxLayout;
   Bcan = new QPushButton(QStringLiteral("再設定"), this);
@@ -100,17 +99,7 @@ void TKousinDialog::FormActivate() {
 }
 
 void TKousinDialog::BfileClick() {
-  ui::FileDialogOptions o;
-  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
-  const ui::FileChoice c = ui::OpenFileDialog(this, o);
-  if (!c.ok) return;
-  QStringList lines;
-  if (LoadRosterFile(c.path, lines) != 0) {
-    ui::ShowMessage(this, QStringLiteral("ファイルを読み込めませんでした！"));
-    return;
-  }
-  LBfiledata->clear();
-  LBfiledata->addItems(lines);
+  if (!userforms::LoadRosterIntoList(this, LBfiledata, QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt"))) return;
   endNext_ = false;
   Lsted->setText(QStringLiteral("開始データをクリックして下さい。"));
   Lsted->show();
@@ -118,17 +107,10 @@ void TKousinDialog::BfileClick() {
 
 void TKousinDialog::LBfiledataClick(int position) {
   if (position < 0) return;
-  SGtaiou->ShowFields(platform::SplitCommaText(LBfiledata->item(position)->text()));
-  if (!endNext_) {
-    Estartnum->setText(QString::number(position));
-    if (Eendnum->text().isEmpty()) Eendnum->setText(QString::number(LBfiledata->count() - 1));
-    endNext_ = true;
+  if (userforms::PickRosterLine(position, LBfiledata, SGtaiou, Estartnum, Eendnum, endNext_))
     Lsted->setText(QStringLiteral("終了データをクリックして下さい。"));
-  } else {
-    Eendnum->setText(QString::number(position));
-    endNext_ = false;
+  else
     Lsted->hide();
-  }
 }
 
 void TKousinDialog::SGtaiouClick(int row, int column) {
@@ -143,21 +125,9 @@ void TKousinDialog::SGtaiouClick(int row, int column) {
 
 void TKousinDialog::BaddidClick() { addedNumber_ = Eaddid->text().toLongLong(); }
 
-void TKousinDialog::LsavetaiouClick() {
-  std::array<int, 6> f{};
-  for (int c = 1; c <= 5; ++c) f[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
-  ui::ShowMessage(this, SaveKousinMapping(f) == 0 ? QStringLiteral("設定を保存しました。") : QStringLiteral("保存できませんでした！"));
-}
+void TKousinDialog::LsavetaiouClick() { userforms::SaveUpdateMapping(this, SGtaiou); }
 
-void TKousinDialog::LloadtaiouClick() {
-  std::array<int, 6> f{};
-  if (LoadKousinMapping(f) != 0) {
-    ui::ShowMessage(this, QStringLiteral("設定は保存されていません！"));
-    return;
-  }
-  SGtaiou->ClearMappings(10);
-  for (int c = 1; c <= 5; ++c) SGtaiou->SetMapping(c, f[static_cast<size_t>(c)]);
-}
+void TKousinDialog::LloadtaiouClick() { userforms::LoadUpdateMapping(this, SGtaiou); }
 
 void TKousinDialog::BtourokuClick() {
   CBerrlist->clear();
@@ -168,9 +138,7 @@ void TKousinDialog::BtourokuClick() {
   for (int c = 1; c <= 5; ++c) run.field[static_cast<size_t>(c)] = SGtaiou->Mapping(c);
   run.addedNumber = addedNumber_;
   run.replaceNames = CBnameTikan->isChecked();
-  QStringList lines;
-  for (int i = 0; i < LBfiledata->count(); ++i) lines << LBfiledata->item(i)->text();
-  const KousinOutcome o = UpdateFromRoster(main_.program(), lines, run);
+  const KousinOutcome o = UpdateFromRoster(main_.program(), userforms::ListLines(LBfiledata), run);
   if (o.result != 0) {
     ui::ShowMessage(this, o.message);
     return;

@@ -37,6 +37,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "userforms/EntrySteps.h"
 #include "ui/SpreadsheetPrint.h"
 
 namespace lx::luser {
@@ -207,16 +208,10 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
 
   // Explanation panel.
   Psetumei = new QGroupBox(central);
-  auto* pe = new QHBoxLayout(Psetumei);
-  pe->addWidget(new QLabel(QStringLiteral("このメニューで作成する利用者IDは標準10桁形式です。"
-                                          "他の形式のバーコードは、読み取った時に標準形式に変換されます。"),
-                           Psetumei));
-  Lbmode = new QLabel(Psetumei);
-  pe->addWidget(Lbmode);
-  CBexpnoagain = new QCheckBox(QStringLiteral("次回から表示しない"), Psetumei);
-  Bcloseexp = new QPushButton(QStringLiteral("閉じる"), Psetumei);
-  pe->addWidget(CBexpnoagain);
-  pe->addWidget(Bcloseexp);
+  const userforms::ExplanationControls explanation = userforms::BuildExplanationPanel(Psetumei);
+  Lbmode = explanation.Lbmode;
+  CBexpnoagain = explanation.CBexpnoagain;
+  Bcloseexp = explanation.Bcloseexp;
   layout->addWidget(Psetumei);
 
   Pusbarmode = new QGroupBox(QStringLiteral("現在のバーコードモード"), central);
@@ -460,10 +455,7 @@ void TMainForm::FormCreate() {
   CBuserfnm->setCurrentIndex(-1);
   CBmikousin1->addItems(s.gradeChoices);
   Lsotunendo->setText(QString::number(s.graduationYear));
-  if (!su::ExplanationPanelShown()) {
-    CBexpnoagain->setChecked(true);
-    Psetumei->hide();
-  }
+  userforms::ApplyExplanationSwitch(Psetumei, CBexpnoagain);
 }
 
 void TMainForm::FormActivate() { frame_->FormActivate(); }
@@ -561,19 +553,24 @@ void SetZero(std::initializer_list<QLineEdit*> edits) {
 }
 }  // namespace
 
-void TMainForm::BaddClick() {
-  const HandResult r = SaveUserByHand(program_, {Eid->text(), Enen->text(), Ekumi->text(), Eseki->text(), Ename->text(), {}, {}});
-  if (r.result == -999 || r.result == -2) return;
+bool TMainForm::Saved(const HandResult& r) {
+  if (r.result == -999 || r.result == -2) return false;
   if (r.result == -1) {
     ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
-    return;
+    return false;
   }
   if (r.result == -4) {
     ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
-    return;
+    return false;
   }
   BdelU->setEnabled(false);
   RefreshGrid();
+  return true;
+}
+
+void TMainForm::BaddClick() {
+  const HandResult r = SaveUserByHand(program_, {Eid->text(), Enen->text(), Ekumi->text(), Eseki->text(), Ename->text(), {}, {}});
+  if (!Saved(r)) return;
   if (!r.registered) {
     SetZero({Eid, Enen, Ekumi, Eseki, Ename});
     Ptouroku1->hide();
@@ -593,17 +590,7 @@ void TMainForm::BaddClick() {
 
 void TMainForm::Badd2Click() {
   const HandResult r = SaveUserByHand(program_, {Eid2->text(), CBkyouka->currentText(), {}, {}, Ename2->text(), {}, {}});
-  if (r.result == -999 || r.result == -2) return;
-  if (r.result == -1) {
-    ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
-    return;
-  }
-  if (r.result == -4) {
-    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
-    return;
-  }
-  BdelU->setEnabled(false);
-  RefreshGrid();
+  if (!Saved(r)) return;
   if (!r.registered) {
     Eid2->setText(QStringLiteral("0"));
     Ename2->clear();
@@ -625,17 +612,7 @@ void TMainForm::Badd2Click() {
 void TMainForm::Badd3Click() {
   const HandResult r =
       SaveUserByHand(program_, {Eid3->text(), {}, {}, {}, Ename3->text(), Eadrs->text(), Etel->text()});
-  if (r.result == -999 || r.result == -2) return;
-  if (r.result == -1) {
-    ui::ShowMessage(this, QStringLiteral("利用者ファイルを書き込めませんでした！"));
-    return;
-  }
-  if (r.result == -4) {
-    ui::ShowMessage(this, AlreadyRegisteredMessage(r.id));
-    return;
-  }
-  BdelU->setEnabled(false);
-  RefreshGrid();
+  if (!Saved(r)) return;
   Ename3->clear();
   Eadrs->clear();
   Etel->clear();
@@ -715,24 +692,13 @@ void TMainForm::CBclnameClick() {
   Eseki->setFocus();
 }
 
-void TMainForm::EkumiExit() {
-  if (su::IsClassNumberText(Ekumi->text())) return;
-  Ekumi->clear();
-  Ekumi->setFocus();
-}
+void TMainForm::EkumiExit() { userforms::CheckClassField(Ekumi); }
 
 void TMainForm::BsetclassClick() {
-  platform::StartProgram(QStringLiteral("lx4kobetuenv.exe"), QStringLiteral("7"), platform::StartKind::Wait);
-  su::LoadClassNames(program_.state);
-  CBclname->clear();
-  CBclname->addItems(program_.state.classNames);
-  CBclname->setVisible(!program_.state.classNames.isEmpty());
+  CBclname->setVisible(userforms::EditClassNames(program_.state, CBclname));
 }
 
-void TMainForm::BcloseexpClick() {
-  su::SaveExplanationSwitch(CBexpnoagain->isChecked());
-  Psetumei->hide();
-}
+void TMainForm::BcloseexpClick() { userforms::CloseExplanationPanel(Psetumei, CBexpnoagain); }
 
 void TMainForm::N3Click() {
   Psetumei->hide();

@@ -211,6 +211,9 @@ class TMainForm : public QMainWindow {
   void ClearUserSearchPanel();
 
  private:
+  // The common end of a save by hand on a registration panel: false (after its message) when nothing was
+  // saved; else the delete button is disabled and the grid shown again.
+  bool Saved(const HandResult& r);
   void OpenFolderResult(int next);
   void ShowDetails(const UserDetails& d);
   void ClearDetails();

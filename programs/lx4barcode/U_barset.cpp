@@ -94,6 +94,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   labelDialog = new TLabelDialog(this, this);
   helpDialog = new THelpDialog(this);
   FormCreate();
+  RefreshSamples();  // the samples show the layouts the dialogs read
 }
 
 TMainForm::~TMainForm() = default;
@@ -176,6 +177,7 @@ QWidget* TMainForm::BuildLabelPanel() {
   grid->addLayout(options, 3, 0);
 
   auto* sample = new QGroupBox(QStringLiteral("ラベル見本"), panel);
+  sample->setMinimumWidth(260);
   auto* sl = new QVBoxLayout(sample);
   Lsampletext = new QLabel(sample);
   Lsampletext->setAlignment(Qt::AlignCenter);
@@ -247,14 +249,19 @@ QWidget* TMainForm::BuildCardPanel() {
   Bprintcard = new QPushButton(QStringLiteral("印　刷"), panel);
   grid->addWidget(Bprecard, 8, 0);
   grid->addWidget(Bprintcard, 8, 1);
-  Lcardsample = new QLabel(panel);
-  Lcardsample->setFrameStyle(QFrame::Box);
-  Lcardsample->setMinimumSize(200, 120);
+  Lcardsample = new CardSample(panel);
+  Lcardsample->setFixedSize(323, 200);
   grid->addWidget(Lcardsample, 0, 2, 9, 1);
 
   connect(CBclassfile, &QComboBox::activated, this, &TMainForm::CBclassfileChange);
   connect(Breffile, &QPushButton::clicked, this, &TMainForm::BreffileClick);
-  connect(CLBuser, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) { CLBuserClick(CLBuser->row(it)); });
+  // A click on a line's check box only marks the line; a click beside it chooses the line. The check box changes
+  // between the press and the click, so a change since the press tells the two apart.
+  connect(CLBuser, &QListWidget::pressed, this, [this] { checkToggled_ = false; });
+  connect(CLBuser, &QListWidget::itemChanged, this, [this] { checkToggled_ = true; });
+  connect(CLBuser, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
+    if (!checkToggled_) CLBuserClick(CLBuser->row(it));
+  });
   connect(SGuser, &QTableWidget::cellClicked, this, [this](int, int c) { SGuserClick(c); });
   connect(Ball, &QPushButton::clicked, this, &TMainForm::BallClick);
   connect(Bnon, &QPushButton::clicked, this, &TMainForm::BnonClick);
@@ -654,6 +661,7 @@ void TMainForm::CardJob(bool preview) {
 void TMainForm::RefreshSamples() {
   const barcodes::LabelSettings s = labelDialog->Settings();
   Lsamplebar->SetBarHeight(barcodes::BarcodeSizeOfIndex(s.sizeIndex) * 96 / 72);
+  Lsamplebar->SetPattern(s.pattern);
   Lsampletext->setFont(ui::ResolveFont(s.fontName, s.fontSize));
   QPalette pal = Lsampletext->palette();
   pal.setColor(QPalette::Window, s.band ? ui::ColourOfValue(s.bandColour, true) : palette().color(QPalette::Window));
@@ -666,12 +674,7 @@ void TMainForm::RefreshSamples() {
   Lpaper->setText(QStringLiteral("指定用紙：") + labelDialog->PaperName());
   Lperrow->setText(QStringLiteral("１行のパターン数：") + s.perRowText);
   Lrows->setText(QStringLiteral("１ページの行数：") + s.rowsText);
-  const barcodes::CardSettings c = cardDialog->Settings();
-  Lcardsample->setText(c.title + QStringLiteral("\n\n利用者　氏名　　a0123456789a\n\n") + c.school);
-  QPalette cp = Lcardsample->palette();
-  cp.setColor(QPalette::Window, ui::ColourOfValue(c.cardColour, true));
-  Lcardsample->setAutoFillBackground(true);
-  Lcardsample->setPalette(cp);
+  Lcardsample->SetRecord(cardDialog->Record());
 }
 
 void TMainForm::N5Click() { helpDialog->show(); }

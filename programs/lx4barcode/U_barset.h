@@ -20,6 +20,7 @@ class QTableWidget;
 namespace lx::barcode {
 
 class BarcodeSample;
+class CardSample;
 class TCardsetDialog;
 class TLabelDialog;
 class THelpDialog;
@@ -123,7 +124,7 @@ class TMainForm : public QMainWindow {
   QLabel* Lcardprompt;
   QPushButton* Bprecard;
   QPushButton* Bprintcard;
-  QLabel* Lcardsample;
+  CardSample* Lcardsample;
   QAction* N8;
   QAction* Nremember;
 
@@ -157,6 +158,7 @@ class TMainForm : public QMainWindow {
   int idColumn_ = -1;
   int nameColumn_ = -1;
   bool expectId_ = true;
+  bool checkToggled_ = false;  // a card line's check box changed since the last press
   QString startDir_;
   frame::WindowState state_;
   bool remember_ = false;

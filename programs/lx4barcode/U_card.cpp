@@ -4,13 +4,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -95,33 +93,14 @@ TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(
   const int maxima[6] = {500, 500, 999, 999, 500, 999};
   for (int i = 0; i < 6; ++i) {
     adjust[i] = new AdjustBox(maxima[i], paper);
+    adjust[i]->wholeNumbers = true;
     pl->addWidget(new QLabel(names[i], paper), 1 + i / 2, (i % 2) * 2);
     pl->addWidget(adjust[i], 1 + i / 2, (i % 2) * 2 + 1);
   }
   grid->addWidget(paper, 2, 0);
 
-  Pcard = new QFrame(this);
+  Pcard = new CardSample(this);
   Pcard->setFixedSize(323, 200);
-  Pcard->setAutoFillBackground(true);
-  Ibkimg = new QLabel(Pcard);
-  Ibkimg->setScaledContents(true);
-  Ibkimg->setGeometry(0, 0, 323, 125);
-  Iimg = new QLabel(Pcard);
-  Iimg->setScaledContents(true);
-  Iimg->setGeometry(278, 8, 37, 37);
-  Ltitle = new QLabel(Pcard);
-  Ltitle->move(12, 12);
-  Lname = new QLabel(QStringLiteral("利用者　氏名"), Pcard);
-  Lname->setGeometry(5, 135, 135, 22);
-  Lname->setAlignment(Qt::AlignCenter);
-  Lbar = new BarcodeSample(Pcard);
-  Lbar->SetText(QStringLiteral("a0123456789a"));
-  Lbar->setGeometry(148, 120, 170, 24);
-  Lnum = new QLabel(QStringLiteral("0123456789"), Pcard);
-  Lnum->move(168, 148);
-  Lschool = new QLabel(Pcard);
-  Lschool->setGeometry(5, 166, 313, 28);
-  Lschool->setAlignment(Qt::AlignCenter);
   grid->addWidget(Pcard, 0, 1, 2, 1);
 
   grid->addLayout(SaveCloseButtons(), 3, 0, 1, 2);
@@ -238,9 +217,13 @@ void TCardsetDialog::BbkcolorClick() {
 void TCardsetDialog::FontClick(int which) {
   QFont f(fonts[which].name);
   f.setPointSize(fonts[which].size > 0 ? fonts[which].size : 12);
-  if (!ui::ChooseFont(this, &f)) return;
+  // The barcode's font has no colour of its own: the bars print black.
+  const QColor before = ui::ColourOfValue(fonts[which].colour, false);
+  QColor colour = before;
+  if (!ui::ChooseFont(this, &f, which < 3 ? &colour : nullptr)) return;
   fonts[which].name = f.family();
   fonts[which].size = f.pointSize();
+  if (colour != before) fonts[which].colour = ui::ValueOfColour(colour);  // a system colour stays one unless changed
   RefreshSample();
 }
 
@@ -261,23 +244,6 @@ void TCardsetDialog::BsaveClick() {
   ui::ShowMessage(this, QStringLiteral("設定を保存しました。"));
 }
 
-void TCardsetDialog::RefreshSample() {
-  QPalette pal = Pcard->palette();
-  pal.setColor(QPalette::Window, ui::ColourOfValue(cardColour, true));
-  Pcard->setPalette(pal);
-  Pcard->setFrameStyle(CBframe->isChecked() ? QFrame::Box : QFrame::NoFrame);
-  Ibkimg->setPixmap(backgroundImage.isEmpty() ? QPixmap() : QPixmap(backgroundImage));
-  Ibkimg->setGeometry(0, 0, 323, RBfull->isChecked() ? 200 : 125);
-  Iimg->setPixmap(pointImage.isEmpty() ? QPixmap() : QPixmap(pointImage));
-  QLabel* labels[3] = {Ltitle, Lschool, Lname};
-  for (int i = 0; i < 3; ++i) {
-    labels[i]->setFont(ui::ResolveFont(fonts[i].name, fonts[i].size));
-    labels[i]->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ui::ColourOfValue(fonts[i].colour, false).name()));
-  }
-  Ltitle->setText(Etitle->text());
-  Ltitle->adjustSize();
-  Lschool->setText(Eschool->text());
-  Lbar->SetBarHeight((fonts[3].size > 0 ? fonts[3].size : 18) * 96 / 72);
-}
+void TCardsetDialog::RefreshSample() { Pcard->SetRecord(Record()); }
 
 }  // namespace lx::barcode

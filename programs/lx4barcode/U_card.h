@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,15 +57,8 @@ class TCardsetDialog : public LayoutDialog {
   QCheckBox* CBframe;
   QComboBox* CBpaper;
   AdjustBox* adjust[6];
-  // The card sample.
-  QFrame* Pcard;
-  QLabel* Ibkimg;
-  QLabel* Iimg;
-  QLabel* Ltitle;
-  QLabel* Lname;
-  BarcodeSample* Lbar;
-  QLabel* Lnum;
-  QLabel* Lschool;
+  // The card sample, drawn as the card printer draws a card.
+  CardSample* Pcard;
 
   QString backgroundImage;
   QString pointImage;

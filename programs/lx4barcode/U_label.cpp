@@ -162,10 +162,10 @@ TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main
   grid->addWidget(Psheet, 1, 1, 2, 1);
 
   grid->addLayout(SaveCloseButtons(), 3, 0, 1, 2);
-  grid->addWidget(HintBar(), 4, 0, 1, 2);
   auto* note = new QLabel(QStringLiteral("保存しないで終了した場合、今回の印刷には設定が反映されますが、次回起動時には、これまでの設定が読み込まれます。"), this);
   note->setWordWrap(true);
   grid->addWidget(note, 4, 0, 1, 2);
+  grid->addWidget(HintBar(), 5, 0, 1, 2);
 
   connect(RBnormal, &QRadioButton::toggled, this, [this] { RefreshSample(); });
   connect(CBfontsize, &QComboBox::activated, this, [this] { RefreshSample(); });
@@ -301,15 +301,13 @@ void TLabelDialog::ApplyPaperPresets(int paper) {
 
 void TLabelDialog::CBpaperClick() { ApplyPaperPresets(CBpaper->currentIndex()); }
 
-void TLabelDialog::CountsClick() {
-  const int C = CBperrow->currentIndex() + 1, R = CBrows->currentIndex() + 1;
-  Lwarning->setVisible(C * R > 50);
-  LayoutSampleSheet();
-}
+void TLabelDialog::CountsClick() { LayoutSampleSheet(); }
 
 void TLabelDialog::LayoutSampleSheet() {
   for (int i = 0; i < 50; ++i) sheetLabels[i]->hide();
   const int C = platform::FieldInt(PerRowText()), R = platform::FieldInt(RowsText());
+  // The warning takes the counts by their list places (an empty entry at the end of the rows counts as its place).
+  Lwarning->setVisible((CBperrow->currentIndex() + 1) * (CBrows->currentIndex() + 1) > 50);
   const QList<QPoint> places = SampleSheetPlaces(C, R);
   for (int i = 0; i < places.size(); ++i) {
     sheetLabels[i]->move(places[i]);
@@ -322,9 +320,12 @@ void TLabelDialog::EtextKeyEnter() { Ltext->setText(Etext->text()); }
 void TLabelDialog::BfontClick() {
   QFont f(fontName);
   f.setPointSize(fontSize > 0 ? fontSize : 9);
-  if (!ui::ChooseFont(this, &f)) return;
+  const QColor before = ui::ColourOfValue(fontColour, false);
+  QColor colour = before;
+  if (!ui::ChooseFont(this, &f, &colour)) return;
   fontName = f.family();
   fontSize = f.pointSize() > 0 ? f.pointSize() : static_cast<int>(f.pointSizeF());
+  if (colour != before) fontColour = ui::ValueOfColour(colour);  // a system colour stays one unless changed
   Ltext->setText(Etext->text());
   RefreshSample();
 }
@@ -364,6 +365,7 @@ void TLabelDialog::BsaveClick() {
 void TLabelDialog::RefreshSample() {
   const int size = barcodes::BarcodeSizeOfIndex(CBfontsize->currentIndex());
   Lbarcode->SetBarHeight(size * 96 / 72);
+  Lbarcode->SetPattern(RBsmall->isChecked() ? 1 : 0);
   QFont f = ui::ResolveFont(fontName, fontSize);
   Ltext->setFont(f);
   QPalette pal = Ltext->palette();

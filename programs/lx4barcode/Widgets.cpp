@@ -5,9 +5,12 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
+#include "C_barset.h"
+#include "barcodes/BarlabelRecord.h"
 #include "platform/CommaText.h"
 #include "U_barset.h"
 #include "ui/Hints.h"
+#include "ui/MessageBox.h"
 #include "ui/Nw7.h"
 
 namespace lx::barcode {
@@ -70,8 +73,17 @@ void AdjustBox::Set(const QString& text, int position) {
 }
 
 void AdjustBox::EnterPressed() {
+  int value = platform::FieldInt(edit->text());
+  if (wholeNumbers) {
+    bool ok = false;
+    value = WholeNumber(edit->text(), &ok);
+    if (!ok) {
+      ui::ShowMessage(this, QStringLiteral("'%1' は整数ではありません。").arg(edit->text()));
+      return;
+    }
+  }
   const QSignalBlocker block(spin);
-  spin->setValue(std::clamp(platform::FieldInt(edit->text()), spin->minimum(), spin->maximum()));
+  spin->setValue(std::clamp(value, spin->minimum(), spin->maximum()));
 }
 
 BarcodeSample::BarcodeSample(QWidget* parent) : QWidget(parent) { setMinimumHeight(20); }
@@ -86,9 +98,29 @@ void BarcodeSample::SetBarHeight(int pixels) {
   update();
 }
 
+void BarcodeSample::SetPattern(int pattern) {
+  pattern_ = pattern;
+  update();
+}
+
 void BarcodeSample::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  ui::PaintNw7(p, QRectF(rect()), text_, height() / 14.0);
+  ui::PaintNw7(p, QRectF(rect()), text_, barcodes::BarNarrowLimit(height(), pattern_));
+}
+
+CardSample::CardSample(QWidget* parent) : QWidget(parent) {
+  design_ = barcodes::ApplyCardDesign(barcodes::BarcardRecord());
+}
+
+void CardSample::SetRecord(const barcodes::BarcardRecord& record) {
+  design_ = barcodes::ApplyCardDesign(record);
+  update();
+}
+
+void CardSample::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  barcodes::PaintCardSample(p, design_, QRectF(rect()));
 }
 
 }  // namespace lx::barcode

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QWidget>
 
+#include "barcodes/CardPainter.h"
 #include "ui/DialogWindowState.h"
 
 class QStatusBar;
@@ -41,7 +42,8 @@ class LayoutDialog : public QDialog {
 };
 
 // A box and its up-down adjuster. The box's text is what is printed and saved; Enter in the box sets the
-// adjuster to the box's leading digits (0 when none); a click on the adjuster shows its position in the box.
+// adjuster to the box's leading digits (0 when none), or with `wholeNumbers` to the box's whole number, a text
+// that is not one being refused with a message; a click on the adjuster shows its position in the box.
 class AdjustBox : public QWidget {
   Q_OBJECT
  public:
@@ -55,6 +57,7 @@ class AdjustBox : public QWidget {
 
   QLineEdit* edit;
   QSpinBox* spin;
+  bool wholeNumbers = false;
 };
 
 // A barcode drawn by the program's own NW-7 painter, centred, as high as the widget.
@@ -64,13 +67,33 @@ class BarcodeSample : public QWidget {
   explicit BarcodeSample(QWidget* parent = nullptr);
   void SetText(const QString& text);
   void SetBarHeight(int pixels);
+  // 0 the normal pattern, 1 the longer small-font pattern.
+  void SetPattern(int pattern);
   const QString& text() const { return text_; }
+  int pattern() const { return pattern_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
   QString text_;
+  int pattern_ = 0;
+};
+
+// A card sample: the card the card printer prints (slot 1, the sample user), scaled to the widget.
+class CardSample : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CardSample(QWidget* parent = nullptr);
+  // The design to show; its images are loaded here.
+  void SetRecord(const barcodes::BarcardRecord& record);
+  const barcodes::CardDesign& design() const { return design_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  barcodes::CardDesign design_;
 };
 
 }  // namespace lx::barcode

@@ -5,8 +5,8 @@
 
 #include "barcodes/BarlabelRecord.h"
 #include "barcodes/LabelLayout.h"
+#include "ui/DirectPrint.h"
 
-class QPainter;
 class QWidget;
 
 namespace lx::barlabel {
@@ -24,10 +24,9 @@ int LoadLabelNumbers(QStringList& lines);
 // Loads barlabel.$$$: 0; -1 it cannot be opened; -2 it is shorter than 192 bytes.
 int LoadBarlabelRecord(barcodes::BarlabelRecord& record);
 
-// The heights of the first data line's cells, measured in the job's fonts (report pixels).
-barcodes::LabelMeasures MeasureLabel(const barcodes::LabelJob& job);
-// Draws one page of labels.
-void PaintLabelPage(QPainter& painter, const barcodes::LabelJob& job, const barcodes::LabelPage& page);
+// The page of a job: A4 in the paper's orientation, the record's margins, the sheets fed through the manual
+// envelope tray.
+ui::PageSetup LabelPageSetup(const barcodes::LabelJob& job);
 
 // Lays out and outputs all pages (printed, or each previewed). 0 done; -1 nothing could be printed, with
 // *message the text to show (empty when the Part's rule says nothing is shown).

@@ -33,7 +33,6 @@ inline const QString kDriveUnreadableText = QStringLiteral(
 inline const QString kFileDriveUnreadableText = QStringLiteral(
     "指定のドライブが認識できません！\n再度ドライブを選んで下さい！\n新たにメディアを接続する場合は、\n"
     "このメニューを再起動する必要があるかも知れません。");
-inline const QString kSavedSuffix = QStringLiteral(" に保存しました。");
 
 // Program code 405, single instance "lx4backup405" (a second start ends silently), window state lxz_bkup_1.
 const frame::ProgramInfo& BkupProgramInfo();

@@ -10,16 +10,15 @@
 #include <QVBoxLayout>
 
 #include "backup/BackupDrive.h"
+#include "backupwindow/DrivePanel.h"
+#include "backupwindow/ToolGate.h"
 #include "frame/KidouRecord.h"
 #include "frame/ProgramWindow.h"
 #include "frame/TanmatuSettings.h"
-#include "menus/Login.h"
-#include "platform/Drives.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
-#include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
 namespace lx::bkup {
@@ -36,13 +35,6 @@ ui::ClickLabel* Link(const QString& text, QWidget* parent) {
   l->setLinkStyle();
   return l;
 }
-
-void FillDrives(QComboBox* box) {
-  for (const QChar letter : platform::PresentDriveLetters())
-    box->addItem(QString(letter.toLower()) + QLatin1Char(':'), QVariant(QString(letter.toLower())));
-  box->setCurrentIndex(-1);
-}
-
 
 }  // namespace
 
@@ -80,24 +72,11 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
   Pexplain->hide();
   root->addWidget(Pexplain);
 
-  Pdrive = Panel(central);
-  auto* drive = new QVBoxLayout(Pdrive);
-  drive->addWidget(new QLabel(QStringLiteral("イメージバックアップ先ドライブ"), Pdrive));
-  drive->addWidget(new QLabel(QStringLiteral("バックアップ先ドライブを指定して下さい。"), Pdrive));
-  auto* driveRow = new QHBoxLayout;
-  DCBmove = new QComboBox(Pdrive);
-  driveRow->addWidget(DCBmove);
-  driveRow->addWidget(new QLabel(QStringLiteral("ディスクの空き容量："), Pdrive));
-  Lfree = new QLabel(Pdrive);
-  driveRow->addWidget(Lfree);
-  BsaveIdou = new QPushButton(QStringLiteral("バックアップ先を保存"), Pdrive);
-  BsaveIdou->setEnabled(false);
-  driveRow->addWidget(BsaveIdou);
-  LcloseDrive = Link(QStringLiteral("このパネルを閉じる"), Pdrive);
-  driveRow->addWidget(LcloseDrive);
-  drive->addLayout(driveRow);
-  drive->addWidget(new QLabel(QStringLiteral("USBなどのリムーバブルメディアを、このメニュー起動後に接続しても、ドライブ一覧には表示されません。メニューを一度終了して、再度起動して下さい。"), Pdrive));
-  Pdrive->hide();
+  Pdrive = new backupwindow::DrivePanel(
+      {QStringLiteral("イメージバックアップ先ドライブ"), QStringLiteral("バックアップ先ドライブを指定して下さい。"),
+       QStringLiteral("バックアップ先を保存"), QStringLiteral("バックアップ先ドライブ"), kDriveUnreadableText},
+      program_.drive, program_.changeCount, central);
+  Pdrive->enableItems = [this](bool on) { EnableItems(on); };
   root->addWidget(Pdrive);
 
   auto* single = Panel(central);
@@ -131,6 +110,7 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
   N16 = Mbackup->addAction(QStringLiteral("バックアップ先ドライブ"));
   Mhelp = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   EnableItems(false);
+  Pdrive->AttachMenuItem(N16);
 
   frame_ = new frame::ProgramFrame(this, program_.session, BkupProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
@@ -145,10 +125,7 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
   connect(MOVEGYO, &QAction::triggered, this, &TMainForm::MOVEGYOClick);
   connect(MOVELENV, &QAction::triggered, this, &TMainForm::MOVELENVClick);
   connect(N7, &QAction::triggered, this, &TMainForm::N7Click);
-  connect(N16, &QAction::triggered, this, &TMainForm::N16Click);
   connect(closeExplain, &ui::ClickLabel::clicked, Pexplain, &QWidget::hide);
-  connect(LcloseDrive, &ui::ClickLabel::clicked, this, &TMainForm::N16Click);
-  connect(BsaveIdou, &QPushButton::clicked, this, &TMainForm::BsaveIdouClick);
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
@@ -157,23 +134,14 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
 }
 
 void TMainForm::FormCreate() {
-  // A backup carries every file of the school: the login of this menu's line, then the main terminal only.
-  const menus::ToolStart gate = menus::CheckToolStart(
-      program_.session, kBkupCode, true,
-      ui::StartLoginAsker(this, QStringLiteral("バックアップ"), menus::CheckStartLogin, program_.askLogin));
-  if (gate != menus::ToolStart::Passed) {
-    if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
-    closed_ = true;
-    ui::TerminateApplication();
-    return;
-  }
-  if (!frame_->FormCreate()) {
+  if (!backupwindow::PassMainTerminalStart(this, program_.session, kBkupCode, QStringLiteral("バックアップ"),
+                                           program_.askLogin) ||
+      !frame_->FormCreate()) {
     closed_ = true;
     return;
   }
-  FillDrives(DCBmove);
-  FillDrives(DCBfile);
-  connect(DCBmove, &QComboBox::currentIndexChanged, this, &TMainForm::DCBmoveChange);
+  Pdrive->FillDrives();
+  backupwindow::FillDriveList(DCBfile);
   connect(DCBfile, &QComboBox::currentIndexChanged, this, &TMainForm::DCBfileChange);
   started_ = true;
 }
@@ -194,37 +162,7 @@ bool TMainForm::FormCloseQuery() {
   return true;
 }
 
-int TMainForm::LoadBackupDriveIntoList() {
-  QChar letter;
-  const int r = backup::LoadBackupDrive(letter);
-  if (r != 0) return r;
-  const int index = DCBmove->findData(QString(letter));
-  if (index >= 0 && index != DCBmove->currentIndex()) DCBmove->setCurrentIndex(index);
-  if (index >= 0) {
-    program_.drive = letter;
-    SetDriveCaption();
-  }
-  return 0;
-}
-
-void TMainForm::SetDriveCaption() {
-  N16->setText(QStringLiteral("バックアップ先ドライブ ") + QString(program_.drive) + QStringLiteral("  "));
-}
-
-void TMainForm::DCBmoveChange(int index) {
-  if (index < 0) return;
-  program_.drive = DCBmove->itemData(index).toString().at(0);
-  SetDriveCaption();
-  const backup::DriveChange change = backup::ChangeBackupDrive(program_.drive, program_.changeCount);
-  if (!change.readable) {
-    ui::ShowMessage(this, kDriveUnreadableText);
-    EnableItems(false);
-    return;
-  }
-  Lfree->setText(change.freeText);
-  if (change.enableSave) BsaveIdou->setEnabled(true);
-  EnableItems(true);
-}
+int TMainForm::LoadBackupDriveIntoList() { return Pdrive->LoadBackupDriveIntoList(); }
 
 void TMainForm::DCBfileChange(int index) {
   if (index < 0) return;
@@ -237,22 +175,13 @@ void TMainForm::DCBfileChange(int index) {
   Lfilefree->setText(backup::FreeSpaceText(free));
 }
 
-void TMainForm::BsaveIdouClick() {
-  if (program_.drive.isNull()) return;
-  if (backup::SaveBackupDrive(program_.drive) != 0) {
-    ui::ShowMessage(this, backup::kBackupDrivePath + QStringLiteral(" に保存できませんでした！"));
-    return;
-  }
-  ui::ShowMessage(this, backup::kBackupDrivePath + kSavedSuffix);
-}
-
 void TMainForm::EnableItems(bool on) {
   for (QAction* a : {BKALL, MOVEDAT, MOVEGYO, MOVELENV}) a->setEnabled(on);
 }
 
 void TMainForm::BpcloseClick() { Pcaution->hide(); }
 void TMainForm::N7Click() { Pexplain->setVisible(!Pexplain->isVisible()); }
-void TMainForm::N16Click() { Pdrive->setVisible(!Pdrive->isVisible()); }
+void TMainForm::N16Click() { Pdrive->Toggle(); }
 
 void TMainForm::N8Click() {
   // In place of this program: its launch-record line goes first, and comes back when the start fails.

@@ -14,8 +14,8 @@ class QPushButton;
 namespace lx::frame {
 class ProgramFrame;
 }
-namespace lx::ui {
-class ClickLabel;
+namespace lx::backupwindow {
+class DrivePanel;
 }
 
 namespace lx::bkup {
@@ -38,9 +38,7 @@ class TMainForm : public QMainWindow {
   void MOVELENVClick();
   void N7Click();   // explanation panel
   void N16Click();  // drive panel
-  void DCBmoveChange(int index);
   void DCBfileChange(int index);
-  void BsaveIdouClick();
 
   // Loads the saved backup drive into the drive list: the result of backup::LoadBackupDrive.
   int LoadBackupDriveIntoList();
@@ -63,11 +61,7 @@ class TMainForm : public QMainWindow {
   QAction* N7 = nullptr;
   QAction* N16 = nullptr;
   QFrame* Pexplain = nullptr;
-  QFrame* Pdrive = nullptr;
-  QComboBox* DCBmove = nullptr;
-  QLabel* Lfree = nullptr;
-  QPushButton* BsaveIdou = nullptr;
-  ui::ClickLabel* LcloseDrive = nullptr;
+  backupwindow::DrivePanel* Pdrive = nullptr;  // DCBmove, Lfree, BsaveIdou, LcloseDrive
   QComboBox* DCBfile = nullptr;
   QLabel* Lfilefree = nullptr;
   QPushButton* Bkobetu = nullptr;
@@ -75,7 +69,6 @@ class TMainForm : public QMainWindow {
  private:
   void RunItem(BackupItem item);
   void EnableItems(bool on);
-  void SetDriveCaption();
 
   CBkup& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menus/WebBuildList.h"
+#include "menus/DataExchangeInfo.h"
 
 extern const char kLxBuildText[];
 
@@ -10,25 +10,11 @@ namespace lx::exportprog {
 
 const frame::ProgramInfo& ExportProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = 504;
-    i.fileName = QStringLiteral("lx4export");
-    i.caption = kExportCaption;
-    i.mutexName = QStringLiteral("lx4export504");
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{kMainWindowState, kDataWindowState};
-    i.tanmatuReader = frame::TanmatuReader::Number;
-    i.readsSchoolSettings = false;
-    i.startEvent = 1;
-    i.logsEndLine = false;
+    frame::ProgramInfo i = menus::DataExchangeProgramInfo(504, QStringLiteral("lx4export"), kExportCaption, kLxBuildText,
+                                                          {kMainWindowState, kDataWindowState});
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
-    i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
-    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4export.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4export.pdf");
     return i;
   }();
   return info;

@@ -54,7 +54,8 @@ int DeleteSintyakuList(CInit& program) {
   return 0;
 }
 
-int RunInitImageBackup(CInit& program, const QString& listPath, QString& message) {
+int RunInitFolderBackup(CInit& program, const QString& listPath, int kind, const QStringList& sources,
+                        QString& message) {
   const QString folder = QFileInfo(listPath).absolutePath();
   if (backup::TargetInsideSources(folder, backup::DataFolders())) {
     backup::ImageBackupResult r;
@@ -62,11 +63,11 @@ int RunInitImageBackup(CInit& program, const QString& listPath, QString& message
     message = backup::ImageBackupFailureText(r);
     return r.code;
   }
-  if (backup::WriteBackupList(listPath, 9) != 0) {
+  if (backup::WriteBackupList(listPath, kind) != 0) {
     message = listPath + QStringLiteral(" に書き込めませんでした！");
     return -10;
   }
-  const backup::ImageBackupResult r = backup::RunImageBackup(folder);
+  const backup::ImageBackupResult r = backup::RunImageBackup(folder, sources);
   if (r.code != backup::kImageBackupDone) {
     message = backup::ImageBackupFailureText(r);
     frame::AppendOpLog(program.session, 1, frame::EventCode(kInitCode, 9), QStringLiteral("バックアップ失敗"),
@@ -75,6 +76,10 @@ int RunInitImageBackup(CInit& program, const QString& listPath, QString& message
   }
   message = kBackupDoneText;
   return 0;
+}
+
+int RunInitImageBackup(CInit& program, const QString& listPath, QString& message) {
+  return RunInitFolderBackup(program, listPath, 9, backup::DataFolders(), message);
 }
 
 }  // namespace lx::init

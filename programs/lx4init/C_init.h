@@ -3,6 +3,7 @@
 // into a chosen folder, owned by main() and handed to the main form.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -49,9 +50,12 @@ struct CInit {
 // Deletes the new-arrivals list (logged 403002 when there was one). 0, or -1 when it could not be deleted.
 int DeleteSintyakuList(CInit& program);
 
-// The image backup into the folder of `listPath` (the chosen BKinfo.txt): the backup list (kind 9), then
-// \LXBASEDAT and \LXBASEGYO into <folder>\LXBASEDAT and <folder>\LXBASEGYO, newer files only, after the
-// checks of backup::RunImageBackup. 0 done; otherwise the failure's text is in `message`.
+// A backup into the folder of `listPath` (the chosen BKinfo.txt): the backup list of `kind`, then each of
+// `sources` into <folder>\<its last name>, newer files only, after the checks of backup::RunImageBackup (a
+// folder inside the data folders is refused). 0 done; otherwise the failure's text is in `message`.
+int RunInitFolderBackup(CInit& program, const QString& listPath, int kind, const QStringList& sources,
+                        QString& message);
+// The image backup: kind 9, \LXBASEDAT and \LXBASEGYO.
 int RunInitImageBackup(CInit& program, const QString& listPath, QString& message);
 
 }  // namespace lx::init

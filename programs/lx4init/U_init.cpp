@@ -1,6 +1,8 @@
 #include "U_init.h"
 
+#include "InitDialogs.h"
 #include "U_kasi.h"
+#include "U_syosi.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -15,7 +17,6 @@
 #include "frame/ProgramWindow.h"
 #include "menus/Login.h"
 #include "ui/ClickLabel.h"
-#include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
@@ -74,7 +75,8 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
     connect(l, &ui::ClickLabel::clicked, this, [this, index] { HandOverClick(index); });
   };
   heading(QStringLiteral("＜蔵書の管理に関するデータ＞"));
-  plain(QStringLiteral("蔵書書誌データ："), QStringLiteral("蔵書書誌データの初期化は、このメニューでは現在利用できません。"));
+  Lsyosi = Entry(QStringLiteral("蔵書書誌データ："), QStringLiteral("蔵書書誌データを、資料番号の範囲を指定して初期化します。"), Pdata);
+  map->addWidget(Lsyosi, row++, 1);
   plain(QStringLiteral("WEB所蔵データ："), QStringLiteral("蔵書書誌データを初期化すると、全ての資料が非公開になります。"));
   Label7 = Entry(QStringLiteral("新着図書データ："), QStringLiteral("新着図書のリストを削除します。"), Pdata);
   map->addWidget(Label7, row++, 1);
@@ -117,6 +119,9 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   frame_ = new frame::ProgramFrame(this, program_.session, InitProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(Mhelp);
+  SyosiDialog = new TSyosiDialog(program_, this, [this] { return frame_->remembering(); });
+  connect(Lsyosi, &ui::ClickLabel::clicked, this, [this] { SyosiDialog->exec(); });
+  connect(frame_, &frame::ProgramFrame::WindowStatesReset, SyosiDialog, &TSyosiDialog::ResetWindowState);
 
   connect(quit, &QAction::triggered, this, &QWidget::close);
   connect(backupItem, &QAction::triggered, this, &TMainForm::LimgbkupClick);
@@ -163,16 +168,11 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::LimgbkupClick() {
   ui::ShowMessage(this, kBackupCautionText);
-  ui::ShowMessage(this, kBackupFolderText);
-  ui::FileDialogOptions o;
-  o.fileName = QStringLiteral("BKinfo.txt");
-  o.defaultExt = QStringLiteral("txt");
-  o.filter = QStringLiteral("テキストファイル|*.txt");
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (!choice.ok) return;
+  QString listPath;
+  if (!ChooseBackupList(this, listPath)) return;
   setCursor(Qt::WaitCursor);
   QString message;
-  RunInitImageBackup(program_, choice.path, message);
+  RunInitImageBackup(program_, listPath, message);
   unsetCursor();
   ui::ShowMessage(this, message);
 }

@@ -19,6 +19,7 @@ class ClickLabel;
 namespace lx::init {
 
 class TKasiDialog;
+class TSyosiDialog;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -41,8 +42,10 @@ class TMainForm : public QMainWindow {
   QLabel* Lidhttp = nullptr;
   ui::ClickLabel* Label7 = nullptr;
   ui::ClickLabel* Label21 = nullptr;
+  ui::ClickLabel* Lsyosi = nullptr;       // opens SyosiDialog
   ui::ClickLabel* Lkasitoukei = nullptr;  // opens KasiDialog
   TKasiDialog* KasiDialog = nullptr;
+  TSyosiDialog* SyosiDialog = nullptr;
   QList<ui::ClickLabel*> handOverLabels;  // in the order of their entries
   QMenu* Mhelp = nullptr;
 

@@ -7,10 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "InitDialogs.h"
 #include "LendingInit.h"
 #include "frame/OpLog.h"
-#include "menus/Login.h"
-#include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
 namespace lx::init {
@@ -142,10 +141,7 @@ void TKasiDialog::BuserkasiInitClick(int kind) {
   initButtons[kind]->setEnabled(false);
   if (ui::AskYesNo(this, kLendingInitCaption, kLendingInitQuestion) != ui::Answer::Yes) return;
   // Initialising loses the year's figures for good: the login of this menu's line again.
-  if (menus::CheckToolStart(program_.session, kInitCode, false,
-                            ui::StartLoginAsker(this, QStringLiteral("初期化"), menus::CheckStartLogin, program_.askLogin)) !=
-      menus::ToolStart::Passed)
-    return;
+  if (!PassInitLogin(this, program_)) return;
   int r = kInitItemRefused;
   switch (kind) {
     case 0: r = InitKasiinfoFile(program_.session, item, CBruikei->isChecked()); break;

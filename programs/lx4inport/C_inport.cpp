@@ -5,7 +5,7 @@
 #include "frame/SchoolSettings.h"
 #include "importing/ImportMapping.h"
 #include "importing/ImportText.h"
-#include "menus/WebBuildList.h"
+#include "menus/DataExchangeInfo.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 
@@ -15,25 +15,10 @@ namespace lx::inport {
 
 const frame::ProgramInfo& InportProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = 503;
-    i.fileName = QStringLiteral("lx4inport");
-    i.caption = kInportCaption;
-    i.mutexName = QStringLiteral("lx4inport503");
-    i.buildText = kLxBuildText;
-    i.windowStateNames = QStringList{kMainWindowState, kDialogWindowState};
-    i.tanmatuReader = frame::TanmatuReader::Number;
-    i.readsSchoolSettings = false;
-    i.startEvent = 1;
-    i.logsEndLine = false;
+    frame::ProgramInfo i = menus::DataExchangeProgramInfo(503, QStringLiteral("lx4inport"), kInportCaption, kLxBuildText,
+                                                          {kMainWindowState, kDialogWindowState});
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 3;
-    i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロード");
-    i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
-    i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4inport.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4inport.pdf");
     return i;
   }();
   return info;

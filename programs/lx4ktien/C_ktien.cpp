@@ -3,11 +3,9 @@
 #include <limits>
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
-#include "platform/Clock.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 
 extern const char kLxBuildText[];
@@ -27,25 +25,10 @@ const frame::ProgramInfo& KtienProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4ktien.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4ktien.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;
-}
-
-KtienDates MakeKtienDates() {
-  const QDate d = platform::Today();
-  KtienDates t;
-  t.year = d.year();
-  t.month = d.month();
-  t.day = d.day();
-  t.today = store::lending::DateNumber(d);
-  t.todayText = QStringLiteral("%1/%2/%3").arg(t.year).arg(t.month).arg(t.day);
-  t.schoolYear = store::lending::SchoolYearOf(d);
-  t.schoolYear2 = t.schoolYear % 100;
-  return t;
 }
 
 void EnsureHistoryFolders(int schoolYear) {
@@ -66,7 +49,7 @@ QStringList KtienUserChoices(bool schoolRead, int gradeCount) {
 
 void CKtien::LoadSettings() {
   schoolRead = LoadSchoolGrades(schoolName, gradeCount) == 0;
-  dates = MakeKtienDates();
+  dates = MakeOverdueDates();
   EnsureHistoryFolders(dates.schoolYear);
   classes = LoadClassTable();
   rootMoved = store::lending::CheckKasiDirIdou() == 1;
@@ -103,16 +86,10 @@ void CKtien::Collect() {
 void CKtien::ApplyFilter(int sortKey, bool ascending) {
   filter.schoolYear2 = dates.schoolYear2;
   filter.ignoreCase = true;
-  LoanGrid g = GridOfTable(FilterLoanList(scan.table, filter, sortKey, ascending));
-  while (g.size() < grid.size()) g.append(g.last());
-  grid = g;
+  RefillLoanGrid(grid, scan.table, filter, sortKey, ascending);
 }
 
-void CKtien::ToggleTick(int r) {
-  if (r < 1 || r >= grid.size() || grid[r].value(col::kRowNumber).isEmpty()) return;
-  QString& cell = grid[r][col::kTick];
-  cell = cell == kTick ? QString() : kTick;
-}
+void CKtien::ToggleTick(int r) { ToggleLoanTick(grid, r); }
 
 QStringList CKtien::TotalsTexts() const {
   if (!totals.read) return {QString(), QString(), QString()};

@@ -13,6 +13,7 @@
 #include "overdue/LoanStatusScan.h"
 #include "overdue/LoanTable.h"
 #include "overdue/LoanTotals.h"
+#include "overdue/OverdueDates.h"
 #include "overdue/PrintData.h"
 
 namespace lx::ktien {
@@ -21,21 +22,11 @@ using namespace lx::overdue;
 
 inline const QString kKtienCaption = QStringLiteral("LXBASEV4・簡単貸出状況");
 inline const QString kKtienWindowState = QStringLiteral("lxz_ktien_1");
-inline const QString kSavedSuffix = QStringLiteral(" に保存しました。");
 inline const QString kTotalsNotSavedText =
     QStringLiteral("貸出情報ファイルを書き込めませんでした！\n貸出累計の修正は保存されていません。");
 
 const frame::ProgramInfo& KtienProgramInfo();
 
-// Today and the school year, from the suite's clock (SetTodayAndSchoolYear).
-struct KtienDates {
-  int today = 0;  // yyyymmdd
-  QString todayText;  // "2016/4/1"
-  int year = 0, month = 0, day = 0;
-  int schoolYear = 0;   // the year the school year began in (April)
-  int schoolYear2 = 0;  // schoolYear mod 100
-};
-KtienDates MakeKtienDates();
 // The lending-history folders KIROKU-A\<year> and KIROKU-B\<year> under \LXBASEGYO\KASIDASI, made when
 // missing; a folder that cannot be made is left.
 void EnsureHistoryFolders(int schoolYear);
@@ -52,7 +43,7 @@ class CKtien {
   int gradeCount = 0;
   bool schoolRead = false;
   ClassTable classes;
-  KtienDates dates;
+  OverdueDates dates;  // today and the school year (SetTodayAndSchoolYear)
   TotalsState totals;
   int totalsResult = -1;  // ShowKasiinfoTotals' result: 0 read; -1 missing; -2 short; -3 a repair not saved
   ScanResult scan;

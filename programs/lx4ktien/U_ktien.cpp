@@ -1,6 +1,5 @@
 #include "U_ktien.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -11,45 +10,26 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "overduewindow/ListOutput.h"
+#include "overduewindow/LoanGridView.h"
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"
-#include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
-#include "ui/SpreadsheetPrint.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::ktien {
-namespace {
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-QLabel* Total(QWidget* parent, QHBoxLayout* row, const QString& caption) {
-  row->addWidget(new QLabel(caption, parent));
-  auto* l = new QLabel(parent);
-  row->addWidget(l);
-  return l;
-}
-
-void Scroll(QScrollBar* bar, int by, int low, int high) { bar->setValue(std::clamp(bar->value() + by, low, high)); }
-
-}  // namespace
+using overduewindow::AddTotalLabel;
 
 TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kKtienCaption);
@@ -66,9 +46,9 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   Ltday = new QLabel(central);
   top->addWidget(Ltday);
   top->addWidget(new QLabel(QStringLiteral("日"), central));
-  Ltkasinum = Total(central, top, QStringLiteral("貸出累計："));
-  Lnkasinum = Total(central, top, QStringLiteral("年度内貸出累計："));
-  Lckasinum = Total(central, top, QStringLiteral("貸出残："));
+  Ltkasinum = AddTotalLabel(central, top, QStringLiteral("貸出累計："));
+  Lnkasinum = AddTotalLabel(central, top, QStringLiteral("年度内貸出累計："));
+  Lckasinum = AddTotalLabel(central, top, QStringLiteral("貸出残："));
   top->addStretch();
   Lkasidir = new QLabel(QStringLiteral("*"), central);
   Lkasidir->hide();
@@ -85,9 +65,7 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   CBukubun->setMaxVisibleItems(20);
   CBssyubetu = new QComboBox(page);
   CBssort = new QComboBox(page);
-  CBssort->addItems({QStringLiteral("ソートしない"), QStringLiteral("資料番号順"), QStringLiteral("利用者ID順"),
-                     QStringLiteral("利用者年組席順"), QStringLiteral("貸出年月日順"), QStringLiteral("返却期限順"),
-                     QStringLiteral("分類番号順"), QStringLiteral("タイトル順")});
+  CBssort->addItems(overduewindow::LoanSortChoices());
   RBasnd = new QRadioButton(QStringLiteral("昇順"), page);
   RBdsnd = new QRadioButton(QStringLiteral("降順"), page);
   RBdsnd->setChecked(true);
@@ -101,11 +79,7 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   filters->addStretch();
   filters->addWidget(Lhaita);
   p->addLayout(filters);
-  SGdata = new QTableWidget(page);
-  SGdata->setColumnCount(kGridColumns);
-  SGdata->setHorizontalHeaderLabels(LoanGridHeader());
-  SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SGdata->verticalHeader()->hide();
+  SGdata = overduewindow::MakeLoanGrid(page);
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   const int widths[9] = {46, 43, 84, 284, 84, 97, 102, 104, 75};
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, c < 9 ? widths[c] : 64);
@@ -214,7 +188,7 @@ void TMainForm::FormCreate() {
   if (kindsRead != 0) ui::ShowMessage(this, kNoMaterialKindsText);
   Lkasidir->setVisible(p.rootMoved);
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     p.Collect();
   }
   ShowLabels();
@@ -241,7 +215,7 @@ bool TMainForm::FormCloseQuery() {
 }
 
 void TMainForm::ShowLabels() {
-  const KtienDates& d = program_.dates;
+  const OverdueDates& d = program_.dates;
   Ltyear->setText(QString::number(d.year));
   Ltmonth->setText(QString::number(d.month));
   Ltday->setText(QString::number(d.day));
@@ -252,21 +226,7 @@ void TMainForm::ShowLabels() {
   Lckasinum->setText(t[2]);
 }
 
-void TMainForm::ShowGrid() {
-  const LoanGrid& g = program_.grid;
-  SGdata->clearContents();
-  SGdata->setRowCount(static_cast<int>(qMax<qsizetype>(0, g.size() - 1)));
-  for (qsizetype r = 1; r < g.size(); ++r) {
-    const bool marked = !g[r].value(col::kTick).isEmpty();
-    for (int c = 0; c < kGridColumns; ++c) {
-      auto* item = new QTableWidgetItem(g[r].value(c));
-      if (r % 2 == 0) item->setBackground(QColor(0xED, 0xFE, 0xFD));
-      item->setForeground(marked ? Qt::blue : Qt::black);
-      if (c == col::kState && item->text().contains(QStringLiteral("遅延"))) item->setForeground(Qt::red);
-      SGdata->setItem(static_cast<int>(r - 1), c, item);
-    }
-  }
-}
+void TMainForm::ShowGrid() { overduewindow::ShowLoanGrid(SGdata, program_.grid, false); }
 
 void TMainForm::CBukubunClick() {
   const QString text = CBukubun->currentText();
@@ -320,35 +280,21 @@ ListHead TMainForm::CurrentHead() const {
 
 void TMainForm::Bprint1Click() {
   const bool letters = CBtokusoku2->isChecked();
-  int rc = 0;
-  {
-    WaitCursor wait;
-    rc = letters ? program_.WriteReminderLetters(kTokuPrintDataPath, CBout1prev->isChecked())
-                 : program_.WriteOverdueList(0, kTienPrintDataPath, CurrentHead(), CBout1SEL->isChecked(),
-                                             CBout1prev->isChecked());
-  }
-  if (rc != 0) {
-    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
-  } else {
-    ui::ShowMessage(this, kOpenMacroText);
-    ui::OpenPrintWorkbook(this, letters ? kTokuWorkbook : kTienWorkbook, program_.session.spreadsheet);
-  }
+  const bool preview = CBout1prev->isChecked();
+  overduewindow::PrintThroughWorkbook(
+      this, letters ? kTokuPrintDataPath : kTienPrintDataPath, letters ? kTokuWorkbook : kTienWorkbook,
+      program_.session.spreadsheet, [&](const QString& path) {
+        return letters ? program_.WriteReminderLetters(path, preview)
+                       : program_.WriteOverdueList(0, path, CurrentHead(), CBout1SEL->isChecked(), preview);
+      });
   Pout1->hide();
 }
 
 void TMainForm::Bfile1Click() {
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("ＣＳＶファイル|*.csv|テキストファイル|*.txt");
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (!choice.ok) return;
-  int rc = 0;
-  {
-    WaitCursor wait;
-    rc = program_.WriteOverdueList(1, choice.path, CurrentHead(), CBout1SEL->isChecked(), CBout1prev->isChecked());
-  }
-  if (rc != 0) ui::ShowMessage(this, kFileSaveFailedText + QString::number(rc));
-  else ui::ShowMessage(this, choice.path + kSavedSuffix);
+  if (!overduewindow::SaveListToChosenFile(this, [this](const QString& path) {
+        return program_.WriteOverdueList(1, path, CurrentHead(), CBout1SEL->isChecked(), CBout1prev->isChecked());
+      }))
+    return;
   Pout1->hide();
 }
 
@@ -359,21 +305,15 @@ void TMainForm::CBtokusoku2Click() {
 }
 
 void TMainForm::Lfpdown1Click() {
-  openedAddress = menus::MakerWebBase() + QStringLiteral("download/") + kTienWorkbook +
-                  (program_.session.spreadsheet == 1 ? QStringLiteral(".ods") : QStringLiteral(".xls"));
+  openedAddress = overduewindow::WorkbookDownloadAddress(kTienWorkbook, program_.session.spreadsheet);
   platform::OpenAddress(openedAddress);
 }
 
 void TMainForm::PCkasidasiGesture(int gesture) {
-  QScrollBar* across = SGdata->horizontalScrollBar();
-  QScrollBar* down = SGdata->verticalScrollBar();
+  if (overduewindow::ScrollGridBySwipe(SGdata, gesture, {6, 0, 6, 19, 20, 1, 20, 4990})) return;
   switch (gesture) {
     case ui::sgiCheck:
     case ui::sgiChevronDown: close(); break;
-    case ui::sgiLeft: Scroll(across, -6, 0, across->maximum()); break;
-    case ui::sgiRight: Scroll(across, 6, 0, std::min(19, across->maximum())); break;
-    case ui::sgiDown: Scroll(down, 20, 0, std::min(4990, down->maximum())); break;
-    case ui::sgiUp: Scroll(down, -20, std::min(1, down->value()), down->maximum()); break;
     case ui::sgiSemiCircleRight: ui::ZoomWindowIn(this); break;
     case ui::sgiSemiCircleLeft: ui::ZoomWindowOut(this, creationSize_); break;
     default: break;

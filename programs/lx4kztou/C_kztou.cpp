@@ -3,11 +3,12 @@
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
 #include "frame/SystemSettings.h"
+#include "registrationwindow/RegistrationIdentity.h"
 #include "store/collection/Prices.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/KobetuDefaultsFile.h"
 #include "store/registration/SimpleRegistration.h"
-#include "weblookup/ResultOnForm.h"
+#include "weblookup/LookupOnDesk.h"
 
 extern const char kLxBuildText[];
 
@@ -15,16 +16,12 @@ namespace lx::kztou {
 
 const frame::ProgramInfo& KztouProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
+    frame::ProgramInfo i = registrationwindow::RegistrationProgramInfo();
     i.code = 601;
     i.fileName = QStringLiteral("lx4kztou");
     i.caption = kKztouCaption;
-    i.mutexName = QStringLiteral("lx4ztou101");
-    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛書誌登録｝or｛簡単書誌登録｝");
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_kztou")};
-    // The program reads its own records of the terminal settings before the frame's start order.
-    i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = false;  // its own reader (ReadSchoolSettingsSimple)
     i.startEvent = 1;
     i.endEvent = 9;
@@ -83,14 +80,7 @@ int RegisterCurrent(CKztou& p, int keep, int failSerial, const std::function<boo
     p.messages << kNoNumberText;
     return store::kRegistrationNotStored;
   }
-  store::RegistrationContext context;
-  context.session = &p.session;
-  context.indexSettings = p.indexSettings;
-  context.cutter = &p.cutter;
-  context.sintyakuOn = p.options.sintyaku;
-  context.warnMissingHoldingData = p.options.warnMissing;
-  context.completeHoldingData = p.options.completeHolding;
-  context.confirmMissingHoldingData = confirmMissing;
+  store::RegistrationContext context = store::DeskRegistrationContext(p, confirmMissing);
   const QString detail = p.LogDetail();
   const int rc = store::RegisterMaterial(p.form, p.state, p.values, context, keep, steps);
   if (rc == store::kRegistrationDeclined) return rc;
@@ -106,25 +96,14 @@ int RegisterCurrent(CKztou& p, int keep, int failSerial, const std::function<boo
 
 namespace {
 
-int LookupDepth(const CKztou& p) { return p.webSearchDepth >= 0 && p.webSearchDepth <= 3 ? p.webSearchDepth : 2; }
+int LookupDepth(const CKztou& p) { return weblookup::LookupDepthOf(p.webSearchDepth); }
 
-// The end of a lookup step: the outcome kept for the window; a found result on the form.
+// The end of a lookup step: the outcome kept for the window; a found result on the form. The edition's book
+// symbol: the first two characters of the author reading.
 QString FinishLookup(CKztou& p, const weblookup::CascadeOutcome& o) {
-  store::RegistrationForm& f = p.form;
   p.lookup = o;
   p.lookupRunning = o.kind == weblookup::CascadeOutcome::kSeveralHits;
-  p.showNdlResearch = o.showResearchButton;
-  if (!o.code.isEmpty()) f.Ljan = o.code;
-  if (o.kind != weblookup::CascadeOutcome::kFound) return o.message;
-  const QString message = weblookup::ShowWebResultOnForm(p.web.result(), f);
-  store::BuildBsyosiFromForm(f, p.state, p.values);
-  if (p.options.autoLoad) LoadKobetuSettings(p, 2);
-  else if (p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
-  if (!f.Ebunrui.isEmpty() && f.Ebunrui2.isEmpty()) f.Ebunrui2 = f.Ebunrui;
-  // The edition's book symbol: the first two characters of the author reading.
-  if (!f.EwriterY.isEmpty()) f.Etosyo = store::MakeTosyoKigou(2, f.EwriterY, f.EbookY);
-  p.unsavedEntry = true;
-  return message;
+  return weblookup::TakeLookupOutcome(p, p.web.result(), o, 2);
 }
 
 }  // namespace

@@ -18,13 +18,12 @@
 namespace lx::kztou {
 
 inline const QString kKztouCaption = QStringLiteral("LXBASEV4・簡単書誌登録");
-inline const QString kSysSettingsMissingText =
-    QStringLiteral("システム設定ファイルが見つかりません！\n｛システム設定｝メニューを起動します。");
-inline const QString kRegisterCaption = QStringLiteral("登録の確認");
-inline const QString kRegisterQuestion = QStringLiteral("現在のデータを登録しますか?");
-inline const QString kCancelCaption = QStringLiteral("登録中止の確認");
-inline const QString kCancelQuestion = QStringLiteral("現在のデータを登録しません。よろしいか?");
-inline const QString kNoNumberText = QStringLiteral("登録番号が指定されていません！");
+using store::kCancelCaption;
+using store::kCancelQuestion;
+using store::kNoNumberText;
+using store::kRegisterCaption;
+using store::kRegisterQuestion;
+using store::kSysSettingsMissingText;
 
 // Program code 601, single instance "lx4ztou101" (shared with the full registration program), build 056.
 const frame::ProgramInfo& KztouProgramInfo();
@@ -38,8 +37,6 @@ struct CKztou : store::RegistrationDesk {
   int startFailure = 0;
   int schoolNumber = 0;
   QString schoolNumberText;  // Lschoolnum
-  store::IndexSettings indexSettings = store::IndexSettings::Standard();
-  store::IndexWordCutter cutter;
   // The web lookup of the ISBN field; its fetch failures are logged as 601017.
   platform::HttpSession http;
   weblookup::WebLookup web{http, session, weblookup::WebLookupSettings::FromEnvironment()};

@@ -43,16 +43,8 @@ using store::ReadingFieldOf;
 namespace {
 
 using Form = store::RegistrationForm;
-struct Field {
-  const char* name;
-  const char* caption;
-  QString Form::*member;
-};
-struct ListInfo {
-  const char* name;
-  const char* caption;
-  store::ListField Form::*member;
-};
+using registrationwindow::ListFieldInfo;
+using Field = registrationwindow::TextField;
 
 // "基本書誌" (the national bibliography number and bibliographic ID are not shown by the edition).
 const Field kBasic[] = {
@@ -84,7 +76,7 @@ const Field kHolding[] = {
     {"Eszei", "消費税：", &Form::Eszei},     {"Ezprice", "税込価格：", &Form::Ezprice},
     {"Ewari", "割引率：", &Form::Ewari},     {"Ebunrui2", "分類番号（個別館）：", &Form::Ebunrui2},
 };
-const ListInfo kHoldingLists[] = {
+const ListFieldInfo kHoldingLists[] = {
     {"CBsiryou", "資料種別：", &Form::CBsiryou}, {"CBhimoku", "支出費目：", &Form::CBhimoku},
     {"CBsyubetu", "受入種別：", &Form::CBsyubetu}, {"CBmise", "購入書店：", &Form::CBmise},
     {"CBwsiki", "割引計算式：", &Form::CBwsiki}, {"CBzsiki", "税計算式：", &Form::CBzsiki},
@@ -93,16 +85,10 @@ const Field kHoldingDetail[] = {
     {"Egenbo", "原簿番号：", &Form::Egenbo}, {"Etosyo", "図書記号：", &Form::Etosyo},
     {"Etuika", "追加データ：", &Form::Etuika},
 };
-const ListInfo kHoldingDetailLists[] = {
+const ListFieldInfo kHoldingDetailLists[] = {
     {"CBbetu", "別置名：", &Form::CBbetu}, {"CBkyouka", "所属・教科：", &Form::CBkyouka},
     {"CBtana", "書棚名：", &Form::CBtana}, {"CBkinka", "禁帯/可貸：", &Form::CBkinka},
 };
-
-QString ToCrlf(QString t) {
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-QString FromCrlf(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 QFrame* Panel(QWidget* parent, const char* name) {
   auto* f = new QFrame(parent);
@@ -119,7 +105,10 @@ QPushButton* Button(QWidget* parent, const QString& caption, const char* name) {
 
 }  // namespace
 
-TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+TMainForm::TMainForm(CKztou& program, QWidget* parent)
+    : QMainWindow(parent),
+      program_(program),
+      fields_({kBasic, kBasicDetail, kHolding, kHoldingDetail}, kContents, {kHoldingLists, kHoldingDetailLists}) {
   setWindowTitle(kKztouCaption);
   resize(900, 640);
   auto* central = new QWidget(this);
@@ -319,12 +308,11 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Bcancel, &QPushButton::clicked, this, &TMainForm::N5Click);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(CBzyoseki, &QCheckBox::clicked, this, &TMainForm::CBzyosekiClick);
-  for (QLineEdit* e : edits_) {
+  for (QLineEdit* e : fields_.edits()) {
     connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
     e->installEventFilter(this);
   }
-  for (QComboBox* c : lists_) {
-    c->lineEdit()->setObjectName(c->objectName());
+  for (QComboBox* c : fields_.lists()) {
     c->lineEdit()->installEventFilter(this);
   }
   Ejan->installEventFilter(this);
@@ -355,26 +343,12 @@ void TMainForm::BuildPages(QWidget* parent) {
     tabs->addTab(w, title);
     return std::pair{w, form};
   };
-  auto addEdit = [this](QWidget* w, QFormLayout* form, const Field& f) {
-    auto* e = new QLineEdit(w);
-    e->setObjectName(QString::fromLatin1(f.name));
-    form->addRow(QString::fromUtf8(f.caption), e);
-    edits_.insert(e->objectName(), e);
-  };
-  auto addList = [this](QWidget* w, QFormLayout* form, const ListInfo& l) {
-    auto* c = new QComboBox(w);
-    c->setObjectName(QString::fromLatin1(l.name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    form->addRow(QString::fromUtf8(l.caption), c);
-    lists_.insert(c->objectName(), c);
-    if (CodeTableButtonOf(c->objectName())) {
-      // "設定": the code table's editor, waited for; the list is reloaded afterwards.
-      auto* b = Button(w, QStringLiteral("設定"), "B");
-      b->setObjectName(QStringLiteral("B") + c->objectName().mid(2));
-      form->addRow(QString(), b);
-      const QString name = c->objectName();
+  auto addEdit = [this](QWidget* w, QFormLayout* form, const Field& f) { fields_.AddEdit(w, form, f); };
+  auto addList = [this](QWidget* w, QFormLayout* form, const ListFieldInfo& l) {
+    fields_.AddList(w, form, l)->setCompleter(nullptr);
+    const QString name = QLatin1String(l.name);
+    // "設定": the code table's editor, waited for; the list is reloaded afterwards.
+    if (QPushButton* b = fields_.AddCodeTableButton(w, form, name))
       connect(b, &QPushButton::clicked, this, [this, name] {
         ControlsToForm();
         platform::StartProgram(QStringLiteral("lx4kobetuenv"), QLatin1String(CodeTableButtonOf(name)->argument),
@@ -382,13 +356,9 @@ void TMainForm::BuildPages(QWidget* parent) {
         ReloadCodeTable(program_, name);
         FormToControls();
       });
-    }
   };
   auto addMemo = [this](QWidget* w, QFormLayout* form, const char* name, const QString& caption) {
-    auto* m = new QPlainTextEdit(w);
-    m->setObjectName(QString::fromLatin1(name));
-    form->addRow(caption, m);
-    memos_.insert(m->objectName(), m);
+    fields_.AddMemo(w, form, QLatin1String(name), caption);
   };
   auto [basic, bf] = page(PCbase, QStringLiteral("基本書誌"));
   for (const Field& f : kBasic) addEdit(basic, bf, f);
@@ -402,7 +372,7 @@ void TMainForm::BuildPages(QWidget* parent) {
   memo(QStringLiteral("Mbsyosi"))->setReadOnly(true);
   auto [holding, hf] = page(PCkobetu, QStringLiteral("個別館書誌"));
   for (const Field& f : kHolding) addEdit(holding, hf, f);
-  for (const ListInfo& l : kHoldingLists) addList(holding, hf, l);
+  for (const ListFieldInfo& l : kHoldingLists) addList(holding, hf, l);
   CBzyoseki = new QCheckBox(QStringLiteral("除籍資料"), holding);
   CBzyoseki->setObjectName(QStringLiteral("CBzyoseki"));
   hf->addRow(QString(), CBzyoseki);
@@ -416,7 +386,7 @@ void TMainForm::BuildPages(QWidget* parent) {
   connect(today, &QPushButton::clicked, this, &TMainForm::BtodayClick);
   auto [detail, df] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
   for (const Field& f : kHoldingDetail) addEdit(detail, df, f);
-  for (const ListInfo& l : kHoldingDetailLists) addList(detail, df, l);
+  for (const ListFieldInfo& l : kHoldingDetailLists) addList(detail, df, l);
   auto [hrecord, hr] = page(PCkobetu, QStringLiteral("個別館登録書誌データ"));
   addMemo(hrecord, hr, "Mlsyosi", QString());
   memo(QStringLiteral("Mlsyosi"))->setReadOnly(true);
@@ -453,58 +423,16 @@ void TMainForm::ControlsToForm() {
   Form& f = program_.form;
   f.Eznum = Eznum->text();
   f.Ejan = Ejan->text();
-  auto texts = [&](const auto& table) {
-    for (const Field& t : table) f.*(t.member) = edit(QLatin1String(t.name))->text();
-  };
-  texts(kBasic);
-  texts(kBasicDetail);
-  texts(kHolding);
-  texts(kHoldingDetail);
-  for (const Field& t : kContents) f.*(t.member) = ToCrlf(memo(QLatin1String(t.name))->toPlainText());
-  auto lists = [&](const auto& table) {
-    for (const ListInfo& l : table) {
-      QComboBox* c = list(QLatin1String(l.name));
-      store::ListField& lf = f.*(l.member);
-      lf.text = c->currentText();
-      const int i = c->currentIndex();
-      lf.itemIndex = i >= 0 && c->itemText(i) == lf.text ? i : -1;
-    }
-  };
-  lists(kHoldingLists);
-  lists(kHoldingDetailLists);
+  fields_.ToForm(f);
 }
 
 void TMainForm::FormToControls() {
   const Form& f = program_.form;
   Eznum->setText(f.Eznum);
   Ejan->setText(f.Ejan);
-  auto texts = [&](const auto& table) {
-    for (const Field& t : table) edit(QLatin1String(t.name))->setText(f.*(t.member));
-  };
-  texts(kBasic);
-  texts(kBasicDetail);
-  texts(kHolding);
-  texts(kHoldingDetail);
-  for (const Field& t : kContents) memo(QLatin1String(t.name))->setPlainText(FromCrlf(f.*(t.member)));
+  fields_.ToControls(f);
   memo(QStringLiteral("Mbsyosi"))->setPlainText(f.Mbsyosi);
   memo(QStringLiteral("Mlsyosi"))->setPlainText(f.Mlsyosi);
-  auto lists = [&](const auto& table) {
-    for (const ListInfo& l : table) {
-      QComboBox* c = list(QLatin1String(l.name));
-      const store::ListField& lf = f.*(l.member);
-      const QSignalBlocker block(c);
-      QStringList now;
-      for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
-      if (now != lf.items) {
-        c->clear();
-        c->addItems(lf.items);
-      }
-      c->setCurrentIndex(lf.itemIndex);
-      if (lf.itemIndex < 0) c->setEditText(lf.text);
-    }
-  };
-  lists(kHoldingLists);
-  lists(kHoldingDetailLists);
   {
     const QSignalBlocker block(CBzyoseki);
     CBzyoseki->setChecked(f.CBzyoseki != 0);
@@ -541,10 +469,7 @@ void TMainForm::FormCreate() {
   p.form.CBkinka.items = {QStringLiteral("0:可貸"), QStringLiteral("1:禁帯")};
   if (p.options.autoLoad) LoadKobetuSettings(p, 0);
   store::ReadEbase(p.state);
-  p.cutter.LoadKanaZisyo();
-  p.cutter.LoadHukugougoZisyo();
-  p.cutter.LoadDelZisyo();
-  store::ReadIndexSettings(p.indexSettings);
+  store::LoadIndexWordSettings(p);
   Popac->setVisible(p.options.ndlSearch);
   ShowTerminalPanel();
   for (QFrame* panel : {Pgesture1, Pgesture2}) {
@@ -816,8 +741,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   const QString name = watched->objectName();
   if (event->type() == QEvent::FocusIn && !ReadingFieldOf(name).isEmpty() && program_.options.hurigana)
     reading_->Begin();
-  if (event->type() == QEvent::FocusOut && edits_.contains(name)) FieldExit(name);
-  if (event->type() == QEvent::KeyPress && lists_.contains(name)) {
+  if (event->type() == QEvent::FocusOut && fields_.edits().contains(name)) FieldExit(name);
+  if (event->type() == QEvent::KeyPress && fields_.lists().contains(name)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
       CodeListEnter(name);

@@ -2,9 +2,9 @@
 // The simple registration window: the number entry, the lookup by ISBN, the basic and per-library pages
 // with their record previews, "登録" and "中止", the menus of the edition.
 #include <QMainWindow>
-#include <QMap>
 
 #include "C_kztou.h"
+#include "registrationwindow/FieldControls.h"
 #include "store/registration/RegistrationLists.h"
 #include "ui/ImeReading.h"
 
@@ -39,9 +39,9 @@ class TMainForm : public QMainWindow {
   QCheckBox* CBzyoseki;
   QAction *N2, *N3, *N4, *N5, *N10, *N22;
 
-  QLineEdit* edit(const QString& name) const { return edits_.value(name); }
-  QComboBox* list(const QString& name) const { return lists_.value(name); }
-  QPlainTextEdit* memo(const QString& name) const { return memos_.value(name); }
+  QLineEdit* edit(const QString& name) const { return fields_.edit(name); }
+  QComboBox* list(const QString& name) const { return fields_.list(name); }
+  QPlainTextEdit* memo(const QString& name) const { return fields_.memo(name); }
 
   // Handlers (public so that tests drive them as a click would).
   void BznumenterClick();
@@ -131,9 +131,7 @@ class TMainForm : public QMainWindow {
 
   CKztou& program_;
   frame::ProgramFrame* frame_ = nullptr;
-  QMap<QString, QLineEdit*> edits_;
-  QMap<QString, QComboBox*> lists_;
-  QMap<QString, QPlainTextEdit*> memos_;
+  registrationwindow::FieldControls fields_;
   bool started_ = false;
   bool activated_ = false;
   bool closing_ = false;

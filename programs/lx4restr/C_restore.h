@@ -29,7 +29,6 @@ inline const QString kOthersRunningText =
 inline const QString kDriveUnreadableText = QStringLiteral(
     "イメージ復帰元ドライブが認識できません！\n再度復帰元ドライブを選んで下さい！\n"
     "新たにメディアを接続する場合は、\nこのメニューを再起動する必要があるかも知れません。");
-inline const QString kSavedSuffix = QStringLiteral(" に保存しました。");
 inline const QString kModeNewerCaption = QStringLiteral("復帰ﾓｰﾄﾞ　更新ﾌｧｲﾙのみ");
 inline const QString kModeAllCaption = QStringLiteral("復帰ﾓｰﾄﾞ　全ﾌｧｲﾙ");
 

@@ -11,15 +11,14 @@
 #include <QVBoxLayout>
 
 #include "backup/BackupDrive.h"
+#include "backupwindow/DrivePanel.h"
+#include "backupwindow/ToolGate.h"
 #include "frame/KidouRecord.h"
 #include "frame/ProgramWindow.h"
 #include "frame/TanmatuSettings.h"
-#include "menus/Login.h"
-#include "platform/Drives.h"
 #include "platform/Launch.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
-#include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
 
 namespace lx::restore {
@@ -70,25 +69,12 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
     root->addLayout(row);
   }
 
-  Pdrive = Panel(central);
-  auto* drive = new QVBoxLayout(Pdrive);
-  drive->addWidget(new QLabel(QStringLiteral("イメージデータ復帰元ドライブ"), Pdrive));
-  drive->addWidget(new QLabel(QStringLiteral("復帰元ドライブを指定して下さい。"), Pdrive));
-  auto* driveRow = new QHBoxLayout;
-  DCBmove = new QComboBox(Pdrive);
-  driveRow->addWidget(DCBmove);
-  driveRow->addWidget(new QLabel(QStringLiteral("ディスクの空き容量："), Pdrive));
-  Lfree = new QLabel(Pdrive);
-  driveRow->addWidget(Lfree);
-  BsaveIdou = new QPushButton(QStringLiteral("復帰元を保存"), Pdrive);
-  BsaveIdou->setEnabled(false);
-  driveRow->addWidget(BsaveIdou);
-  LcloseDrive = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pdrive);
-  LcloseDrive->setLinkStyle();
-  driveRow->addWidget(LcloseDrive);
-  drive->addLayout(driveRow);
-  drive->addWidget(new QLabel(QStringLiteral("USBなどのリムーバブルメディアを、このメニュー起動後に接続しても、ドライブ一覧には表示されません。メニューを一度終了して、再度起動して下さい。"), Pdrive));
-  Pdrive->hide();
+  Pdrive = new backupwindow::DrivePanel(
+      {QStringLiteral("イメージデータ復帰元ドライブ"), QStringLiteral("復帰元ドライブを指定して下さい。"),
+       QStringLiteral("復帰元を保存"), QStringLiteral("データ復帰元ドライブ"), kDriveUnreadableText},
+      program_.drive, program_.changeCount, central);
+  Pdrive->enableItems = [this](bool on) { EnableItems(on); };
+  Pdrive->hidesWhenSaved = true;
   root->addWidget(Pdrive);
   root->addStretch();
   setCentralWidget(central);
@@ -115,6 +101,7 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
   N16 = Mrestore->addAction(QStringLiteral("イメージバックアップの復帰について"));
   Mhelp = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   EnableItems(false);
+  Pdrive->AttachMenuItem(N15);
 
   frame_ = new frame::ProgramFrame(this, program_.session, RestoreProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
@@ -130,10 +117,7 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
   connect(N11, &QAction::triggered, this, &TMainForm::N11Click);
   connect(N12, &QAction::triggered, this, &TMainForm::N12Click);
   connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
-  connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
   connect(N16, &QAction::triggered, this, &TMainForm::N16Click);
-  connect(LcloseDrive, &ui::ClickLabel::clicked, this, &TMainForm::N15Click);
-  connect(BsaveIdou, &QPushButton::clicked, this, &TMainForm::BsaveIdouClick);
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
@@ -142,24 +126,13 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
 }
 
 void TMainForm::FormCreate() {
-  // A restore lays old data over the current data: the login of this menu's line, then the main terminal.
-  const menus::ToolStart gate = menus::CheckToolStart(
-      program_.session, kRestoreCode, true,
-      ui::StartLoginAsker(this, QStringLiteral("データ復帰"), menus::CheckStartLogin, program_.askLogin));
-  if (gate != menus::ToolStart::Passed) {
-    if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
-    closed_ = true;
-    ui::TerminateApplication();
-    return;
-  }
-  if (!frame_->FormCreate()) {
+  if (!backupwindow::PassMainTerminalStart(this, program_.session, kRestoreCode, QStringLiteral("データ復帰"),
+                                           program_.askLogin) ||
+      !frame_->FormCreate()) {
     closed_ = true;
     return;
   }
-  for (const QChar letter : platform::PresentDriveLetters())
-    DCBmove->addItem(QString(letter.toLower()) + QLatin1Char(':'), QVariant(QString(letter.toLower())));
-  DCBmove->setCurrentIndex(-1);
-  connect(DCBmove, &QComboBox::currentIndexChanged, this, &TMainForm::DCBmoveChange);
+  Pdrive->FillDrives();
   started_ = true;
 }
 
@@ -179,54 +152,14 @@ bool TMainForm::FormCloseQuery() {
   return true;
 }
 
-int TMainForm::LoadBackupDriveIntoList() {
-  QChar letter;
-  const int r = backup::LoadBackupDrive(letter);
-  if (r != 0) return r;
-  const int index = DCBmove->findData(QString(letter));
-  if (index >= 0 && index != DCBmove->currentIndex()) DCBmove->setCurrentIndex(index);
-  if (index >= 0) {
-    program_.drive = letter;
-    SetDriveCaption();
-  }
-  return 0;
-}
-
-void TMainForm::SetDriveCaption() {
-  N15->setText(QStringLiteral("データ復帰元ドライブ ") + QString(program_.drive) + QStringLiteral("  "));
-}
-
-void TMainForm::DCBmoveChange(int index) {
-  if (index < 0) return;
-  program_.drive = DCBmove->itemData(index).toString().at(0);
-  SetDriveCaption();
-  const backup::DriveChange change = backup::ChangeBackupDrive(program_.drive, program_.changeCount);
-  if (!change.readable) {
-    ui::ShowMessage(this, kDriveUnreadableText);
-    EnableItems(false);
-    return;
-  }
-  Lfree->setText(change.freeText);
-  if (change.enableSave) BsaveIdou->setEnabled(true);
-  EnableItems(true);
-}
-
-void TMainForm::BsaveIdouClick() {
-  if (program_.drive.isNull()) return;
-  if (backup::SaveBackupDrive(program_.drive) != 0) {
-    ui::ShowMessage(this, backup::kBackupDrivePath + QStringLiteral(" に保存できませんでした！"));
-    return;
-  }
-  ui::ShowMessage(this, backup::kBackupDrivePath + kSavedSuffix);
-  Pdrive->hide();
-}
+int TMainForm::LoadBackupDriveIntoList() { return Pdrive->LoadBackupDriveIntoList(); }
 
 void TMainForm::EnableItems(bool on) {
   for (QAction* a : {N10, N11, N12, N13}) a->setEnabled(on);
 }
 
 void TMainForm::BpcloseClick() { Pcaution->hide(); }
-void TMainForm::N15Click() { Pdrive->setVisible(!Pdrive->isVisible()); }
+void TMainForm::N15Click() { Pdrive->Toggle(); }
 void TMainForm::N16Click() { Pcaution->setVisible(!Pcaution->isVisible()); }
 
 void TMainForm::N19Click() {

@@ -5,7 +5,6 @@
 #include "C_restore.h"
 
 class QAction;
-class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -14,8 +13,8 @@ class QPushButton;
 namespace lx::frame {
 class ProgramFrame;
 }
-namespace lx::ui {
-class ClickLabel;
+namespace lx::backupwindow {
+class DrivePanel;
 }
 
 namespace lx::restore {
@@ -40,8 +39,6 @@ class TMainForm : public QMainWindow {
   void N13Click();
   void N15Click();  // drive panel
   void N16Click();  // caution panel
-  void DCBmoveChange(int index);
-  void BsaveIdouClick();
   int LoadBackupDriveIntoList();
 
   QLabel* Lnote = nullptr;
@@ -65,16 +62,11 @@ class TMainForm : public QMainWindow {
   QAction* N13 = nullptr;
   QAction* N15 = nullptr;
   QAction* N16 = nullptr;
-  QFrame* Pdrive = nullptr;
-  QComboBox* DCBmove = nullptr;
-  QLabel* Lfree = nullptr;
-  QPushButton* BsaveIdou = nullptr;
-  ui::ClickLabel* LcloseDrive = nullptr;
+  backupwindow::DrivePanel* Pdrive = nullptr;  // DCBmove, Lfree, BsaveIdou, LcloseDrive
 
  private:
   void RunItem(RestoreItem item);
   void EnableItems(bool on);
-  void SetDriveCaption();
 
   CRestore& program_;
   frame::ProgramFrame* frame_ = nullptr;

@@ -6,7 +6,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "platform/Launch.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
@@ -31,9 +31,7 @@ const frame::ProgramInfo& TienProgramInfo() {
     i.endEvent = 3;
     i.updateAtStartEvent = 1;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4tien.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4tien.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;
@@ -55,16 +53,9 @@ int AddDaysToDate(int year, int month, int day, int days) {
 }
 
 TienDates MakeTienDates(int holdDays) {
-  const QDate d = platform::Today();
   TienDates t;
-  t.year = d.year();
-  t.month = d.month();
-  t.day = d.day();
-  t.today = store::lending::DateNumber(d);
-  t.todayText = QStringLiteral("%1/%2/%3").arg(t.year).arg(t.month).arg(t.day);
-  t.schoolYear = store::lending::SchoolYearOf(d);
-  t.schoolYear2 = t.schoolYear % 100;
-  t.dayOfYear = store::lending::DaySlotOf(d);
+  static_cast<OverdueDates&>(t) = MakeOverdueDates();
+  t.dayOfYear = store::lending::DaySlotOf(QDate(t.year, t.month, t.day));
   t.defaultHoldExpiry = QString::number(AddDaysToDate(t.year, t.month, t.day, holdDays));
   return t;
 }
@@ -146,9 +137,7 @@ int CTien::BatchReturn() {
 }
 
 int CTien::ToggleTick(int r) {
-  if (r < 1 || r >= grid.size() || grid[r].value(col::kRowNumber).isEmpty()) return CountTickedRows(grid);
-  QString& cell = grid[r][col::kTick];
-  cell = cell == kTick ? QString() : kTick;
+  ToggleLoanTick(grid, r);
   return CountTickedRows(grid);
 }
 
@@ -159,11 +148,7 @@ void CTien::TickAll(bool on) {
 
 void CTien::ApplyFilter(int sortKey, bool ascending) {
   filter.schoolYear2 = dates.schoolYear2;
-  const QList<LoanStatusRow> rows = FilterLoanList(scan.table, filter, sortKey, ascending);
-  LoanGrid g = GridOfTable(rows);
-  // The grid keeps the number of rows the scan gave it.
-  while (g.size() < grid.size()) g.append(g.last());
-  grid = g;
+  RefillLoanGrid(grid, scan.table, filter, sortKey, ascending);
 }
 
 QList<QStringList> CTien::OverdueUserRows(int userFilter) const {

@@ -10,6 +10,7 @@
 #include "overdue/LoanStatusScan.h"
 #include "overdue/LoanTable.h"
 #include "overdue/LoanTotals.h"
+#include "overdue/OverdueDates.h"
 #include "overdue/PrintData.h"
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
@@ -36,12 +37,7 @@ const frame::ProgramInfo& TienProgramInfo();
 int AddDaysToDate(int year, int month, int day, int days);
 
 // The dates of the program, taken from the suite's clock (SetUpDates).
-struct TienDates {
-  int today = 0;          // yyyymmdd
-  QString todayText;      // "2024/4/5"
-  int year = 0, month = 0, day = 0;
-  int schoolYear = 0;
-  int schoolYear2 = 0;
+struct TienDates : OverdueDates {
   int dayOfYear = 0;
   QString defaultHoldExpiry;
 };

@@ -11,10 +11,9 @@
 #include <QVBoxLayout>
 
 #include "SeisanRules.h"
-#include "ui/FileDialog.h"
+#include "overduewindow/ListOutput.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
-#include "ui/SpreadsheetPrint.h"
 
 namespace lx::tien {
 
@@ -106,24 +105,12 @@ int TSeisanDialog::OutputSeisanStatement(int mode, const QString& path) {
 }
 
 void TSeisanDialog::BprintClick() {
-  const int rc = OutputSeisanStatement(0, kTienPrintDataPath);
-  if (rc != 0) {
-    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
-    return;
-  }
-  ui::ShowMessage(this, kOpenMacroText);
-  ui::OpenPrintWorkbook(this, kTienWorkbook, program_.session.spreadsheet);
+  overduewindow::PrintThroughWorkbook(this, kTienPrintDataPath, kTienWorkbook, program_.session.spreadsheet,
+                                      [this](const QString& path) { return OutputSeisanStatement(0, path); });
 }
 
 void TSeisanDialog::BfileClick() {
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("ＣＳＶファイル|*.csv|テキストファイル|*.txt");
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (!choice.ok) return;
-  const int rc = OutputSeisanStatement(1, choice.path);
-  if (rc != 0) ui::ShowMessage(this, kFileSaveFailedText + QString::number(rc));
-  else ui::ShowMessage(this, choice.path + QStringLiteral(" に保存しました。"));
+  overduewindow::SaveListToChosenFile(this, [this](const QString& path) { return OutputSeisanStatement(1, path); });
 }
 
 }  // namespace lx::tien

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "menus/MakerPages.h"
 #include "overdue/PrintData.h"
 #include "SeisanRules.h"
 #include "U_seisan.h"
@@ -149,10 +150,8 @@ void TSeisanDialog::BhencanClick() {
 }
 
 void TSeisanDialog::LfpdownClick() {
-  QString base = qEnvironmentVariable("LX_MAKER_WEB_BASE");
-  if (base.isEmpty()) base = QStringLiteral("https://www.lxbase.jp/");
-  if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-  openedAddress = base + QStringLiteral("download/") + kTienWorkbook + QStringLiteral(".xls");
+  // Always the .xls workbook, whatever the spreadsheet kind.
+  openedAddress = menus::WorkbookDownloadAddress(kTienWorkbook + QStringLiteral(".xls"));
   platform::OpenAddress(openedAddress);
 }
 

@@ -2,7 +2,6 @@
 
 #include "U_seisan.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -25,24 +24,46 @@
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
+#include "overduewindow/ListOutput.h"
+#include "overduewindow/LoanGridView.h"
 #include "platform/CommaText.h"
-#include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
-#include "ui/SpreadsheetPrint.h"
+#include "ui/WaitCursor.h"
 #include "DetailCheck.h"
+#include "KasiRecordFields.h"
 #include "KasiRecordView.h"
 #include "ReservationFiles.h"
 
 namespace lx::tien {
 namespace {
 
-QLabel* Total(QWidget* parent, QHBoxLayout* row, const QString& caption) {
-  row->addWidget(new QLabel(caption, parent));
-  auto* l = new QLabel(parent);
-  row->addWidget(l);
-  return l;
+using overduewindow::AddTotalLabel;
+
+// A floating output panel: its heading, the option and preview check boxes, the file and print buttons and
+// the close link; hidden.
+struct OutputPanel {
+  QFrame* panel;
+  QCheckBox *option, *preview;
+  QPushButton *file, *print, *close;
+};
+OutputPanel MakeOutputPanel(QWidget* parent, const QString& heading, const QString& option) {
+  auto* p = new QFrame(parent);
+  p->setFrameShape(QFrame::Panel);
+  auto* l = new QVBoxLayout(p);
+  l->addWidget(new QLabel(heading, p));
+  const OutputPanel o{p,
+                      new QCheckBox(option, p),
+                      new QCheckBox(QStringLiteral("プレビューを表示"), p),
+                      new QPushButton(QStringLiteral("ファイル"), p),
+                      new QPushButton(QStringLiteral("印刷"), p),
+                      new QPushButton(QStringLiteral("閉じる"), p)};
+  for (QWidget* w : std::initializer_list<QWidget*>{o.option, o.preview, o.file, o.print, o.close}) l->addWidget(w);
+  p->adjustSize();
+  p->move(200, 120);
+  p->hide();
+  return o;
 }
 
 QStringList UserKasiHeader() {
@@ -52,11 +73,11 @@ QStringList UserKasiHeader() {
   return h;
 }
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
+// The question before a lending record is rewritten from a panel.
+bool AskKasiUpdate(QWidget* owner) {
+  return ui::AskYesNo(owner, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) ==
+         ui::Answer::Yes;
+}
 
 }  // namespace
 
@@ -66,11 +87,11 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   auto* totals = new QHBoxLayout;
-  Ltkasinum = Total(central, totals, QStringLiteral("貸出累計"));
-  Lnkasinum = Total(central, totals, QStringLiteral("年度内貸出累計"));
-  Lckasinum = Total(central, totals, QStringLiteral("貸出残"));
-  Lcyoyakunum = Total(central, totals, QStringLiteral("現在の予約数"));
-  Lchikiate = Total(central, totals, QStringLiteral("現在の予約引当数"));
+  Ltkasinum = AddTotalLabel(central, totals, QStringLiteral("貸出累計"));
+  Lnkasinum = AddTotalLabel(central, totals, QStringLiteral("年度内貸出累計"));
+  Lckasinum = AddTotalLabel(central, totals, QStringLiteral("貸出残"));
+  Lcyoyakunum = AddTotalLabel(central, totals, QStringLiteral("現在の予約数"));
+  Lchikiate = AddTotalLabel(central, totals, QStringLiteral("現在の予約引当数"));
   totals->addStretch();
   Lschname = new QLabel(central);
   Lkasidir = new QLabel(central);
@@ -90,9 +111,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   CBukubun = new QComboBox(page1);
   CBssyubetu = new QComboBox(page1);
   CBssort = new QComboBox(page1);
-  CBssort->addItems({QStringLiteral("ソートしない"), QStringLiteral("資料番号順"), QStringLiteral("利用者ID順"),
-                     QStringLiteral("利用者年組席順"), QStringLiteral("貸出年月日順"), QStringLiteral("返却期限順"),
-                     QStringLiteral("分類番号順"), QStringLiteral("タイトル順")});
+  CBssort->addItems(overduewindow::LoanSortChoices());
   RBasnd = new QRadioButton(QStringLiteral("昇順"), page1);
   RBdsnd = new QRadioButton(QStringLiteral("降順"), page1);
   RBdsnd->setChecked(true);
@@ -109,11 +128,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
     w->hide();
   }
   p1->addLayout(filters);
-  SGdata = new QTableWidget(page1);
-  SGdata->setColumnCount(kGridColumns);
-  SGdata->setHorizontalHeaderLabels(LoanGridHeader());
-  SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SGdata->verticalHeader()->hide();
+  SGdata = overduewindow::MakeLoanGrid(page1);
   p1->addWidget(SGdata);
   PageControl1->addTab(page1, QStringLiteral("貸出・遅延状況"));
   // 利用者別貸出遅延状況
@@ -141,10 +156,10 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   auto* page3 = new QWidget;
   auto* p3v = new QVBoxLayout(page3);
   auto* p3 = new QHBoxLayout;
-  Lyokasinum = Total(page3, p3, QStringLiteral("予約貸出中数"));
-  Lhikiatenum = Total(page3, p3, QStringLiteral("予約引当中数"));
+  Lyokasinum = AddTotalLabel(page3, p3, QStringLiteral("予約貸出中数"));
+  Lhikiatenum = AddTotalLabel(page3, p3, QStringLiteral("予約引当中数"));
   p3->addStretch();
-  Lyofilenum = Total(page3, p3, QStringLiteral("予約ﾌｧｲﾙ数："));
+  Lyofilenum = AddTotalLabel(page3, p3, QStringLiteral("予約ﾌｧｲﾙ数："));
   p3v->addLayout(p3);
   Pyonumerr = new QFrame(page3);
   auto* pe = new QVBoxLayout(Pyonumerr);
@@ -195,22 +210,17 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   auto* lending = new QFormLayout;
   EtourokuNUM = new QLineEdit(page3);
   lending->addRow(QStringLiteral("登録番号："), EtourokuNUM);
-  auto list = [page3](const QStringList& items) {
-    auto* c = new QComboBox(page3);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    return c;
-  };
-  CBkasiflag = list(LentFlagItems());
-  CByoyakuflag = list(ReservationMarkItems());
-  CBsaikasidasi = list(RelendFlagItems());
-  CBusersyubetu = list(UserKindItems());
-  Ekasikaisuu = new QLineEdit(page3);
-  Eyoyakukaisuu = new QLineEdit(page3);
-  Ekasiuserid = new QLineEdit(page3);
-  Ekasidate = new QLineEdit(page3);
-  Ekasikigen = new QLineEdit(page3);
-  Elastkasidate = new QLineEdit(page3);
+  itemFields_ = MakeKasiRecordFields(page3);
+  CBkasiflag = itemFields_.lent;
+  CByoyakuflag = itemFields_.mark;
+  CBsaikasidasi = itemFields_.relend;
+  CBusersyubetu = itemFields_.userKind;
+  Ekasikaisuu = itemFields_.timesLent;
+  Eyoyakukaisuu = itemFields_.timesReserved;
+  Ekasiuserid = itemFields_.userId;
+  Ekasidate = itemFields_.lendDate;
+  Ekasikigen = itemFields_.dueDate;
+  Elastkasidate = itemFields_.lastLendDate;
   lending->addRow(QStringLiteral("貸出状態："), CBkasiflag);
   lending->addRow(QStringLiteral("予約状態："), CByoyakuflag);
   lending->addRow(QStringLiteral("再貸出フラグ："), CBsaikasidasi);
@@ -260,22 +270,17 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   p4->addWidget(SGsyousai);
   // The fields of the chosen lending record in two rows, so that the page fits the window.
   auto* detail = new QGridLayout;
-  auto dlist = [page4](const QStringList& items) {
-    auto* c = new QComboBox(page4);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    return c;
-  };
-  CBkasiflag2 = dlist(LentFlagItems());
-  CByoyakuflag2 = dlist(ReservationMarkItems());
-  CBsaikasidasi2 = dlist(RelendFlagItems());
-  CBusersyubetu2 = dlist(UserKindItems());
-  Ekasikaisuu2 = new QLineEdit(page4);
-  Eyoyakucount2 = new QLineEdit(page4);
-  Ekasiuserid2 = new QLineEdit(page4);
-  Ekasidate2 = new QLineEdit(page4);
-  Ekasikigen2 = new QLineEdit(page4);
-  Elastkasidate2 = new QLineEdit(page4);
+  detailFields_ = MakeKasiRecordFields(page4);
+  CBkasiflag2 = detailFields_.lent;
+  CByoyakuflag2 = detailFields_.mark;
+  CBsaikasidasi2 = detailFields_.relend;
+  CBusersyubetu2 = detailFields_.userKind;
+  Ekasikaisuu2 = detailFields_.timesLent;
+  Eyoyakucount2 = detailFields_.timesReserved;
+  Ekasiuserid2 = detailFields_.userId;
+  Ekasidate2 = detailFields_.lendDate;
+  Ekasikigen2 = detailFields_.dueDate;
+  Elastkasidate2 = detailFields_.lastLendDate;
   Ltourokunum = new QLabel(page4);
   detail->addWidget(Ltourokunum, 0, 0);
   int cell = 1;
@@ -318,33 +323,20 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Phenkyaku->move(300, 120);
   Phenkyaku->hide();
 
-  Pout1 = new QFrame(central);
-  Pout1->setFrameShape(QFrame::Panel);
-  auto* po = new QVBoxLayout(Pout1);
-  po->addWidget(new QLabel(QStringLiteral("◆貸出遅延状況の出力◆"), Pout1));
-  CBout1SEL = new QCheckBox(QStringLiteral("選択したデータのみ出力"), Pout1);
-  CBout1prev = new QCheckBox(QStringLiteral("プレビューを表示"), Pout1);
-  Bfile1 = new QPushButton(QStringLiteral("ファイル"), Pout1);
-  Bprint1 = new QPushButton(QStringLiteral("印刷"), Pout1);
-  Lcloseout1 = new QPushButton(QStringLiteral("閉じる"), Pout1);
-  for (QWidget* w : std::initializer_list<QWidget*>{CBout1SEL, CBout1prev, Bfile1, Bprint1, Lcloseout1}) po->addWidget(w);
-  Pout1->adjustSize();
-  Pout1->move(200, 120);
-  Pout1->hide();
-
-  Pout2 = new QFrame(central);
-  Pout2->setFrameShape(QFrame::Panel);
-  auto* po2 = new QVBoxLayout(Pout2);
-  po2->addWidget(new QLabel(QStringLiteral("◆利用者別貸出遅延状況の出力◆"), Pout2));
-  CBtokusoku = new QCheckBox(QStringLiteral("遅延図書に督促状を発行"), Pout2);
-  CBout2prev = new QCheckBox(QStringLiteral("プレビューを表示"), Pout2);
-  Bfile2 = new QPushButton(QStringLiteral("ファイル"), Pout2);
-  Bprint2 = new QPushButton(QStringLiteral("印刷"), Pout2);
-  Lcloseout2 = new QPushButton(QStringLiteral("閉じる"), Pout2);
-  for (QWidget* w : std::initializer_list<QWidget*>{CBtokusoku, CBout2prev, Bfile2, Bprint2, Lcloseout2}) po2->addWidget(w);
-  Pout2->adjustSize();
-  Pout2->move(200, 120);
-  Pout2->hide();
+  const OutputPanel out1 = MakeOutputPanel(central, QStringLiteral("◆貸出遅延状況の出力◆"), QStringLiteral("選択したデータのみ出力"));
+  Pout1 = out1.panel;
+  CBout1SEL = out1.option;
+  CBout1prev = out1.preview;
+  Bfile1 = out1.file;
+  Bprint1 = out1.print;
+  Lcloseout1 = out1.close;
+  const OutputPanel out2 = MakeOutputPanel(central, QStringLiteral("◆利用者別貸出遅延状況の出力◆"), QStringLiteral("遅延図書に督促状を発行"));
+  Pout2 = out2.panel;
+  CBtokusoku = out2.option;
+  CBout2prev = out2.preview;
+  Bfile2 = out2.file;
+  Bprint2 = out2.print;
+  Lcloseout2 = out2.close;
 
   frame_ = new frame::ProgramFrame(this, program_.session, TienProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
@@ -448,7 +440,7 @@ void TMainForm::FormActivate() {
   if (!started_) return;
   if (!activated_) {
     activated_ = true;
-    WaitCursor wait;
+    ui::WaitCursor wait;
     program_.ShowTotals(0);
     program_.Scan();
     ShowGrid();
@@ -484,28 +476,7 @@ void TMainForm::ShowTotalsLabels() {
   Lhikiatenum->setText(QString::number(program_.scan.holdCount));
 }
 
-void TMainForm::ShowGrid() {
-  const LoanGrid& g = program_.grid;
-  SGdata->setRowCount(static_cast<int>(qMax<qsizetype>(0, g.size() - 1)));
-  QFont bold = SGdata->font();
-  bold.setBold(true);
-  for (qsizetype r = 1; r < g.size(); ++r) {
-    const bool ticked = !g[r].value(col::kTick).isEmpty();
-    for (int c = 0; c < kGridColumns; ++c) {
-      auto* item = new QTableWidgetItem(g[r].value(c));
-      if (r % 2 == 0) item->setBackground(QColor(237, 254, 253));
-      if (ticked) {
-        item->setForeground(Qt::blue);
-        item->setFont(bold);
-      }
-      if (c == col::kState && item->text().contains(QStringLiteral("遅延"))) {
-        item->setForeground(Qt::red);
-        item->setFont(bold);
-      }
-      SGdata->setItem(static_cast<int>(r - 1), c, item);
-    }
-  }
-}
+void TMainForm::ShowGrid() { overduewindow::ShowLoanGrid(SGdata, program_.grid, true); }
 
 void TMainForm::ShowOverdueList() {
   program_.RebuildUserGrid();
@@ -566,33 +537,14 @@ int TMainForm::OutputOverdueByUser(int mode, const QString& path) {
 }
 
 void TMainForm::Bprint2Click() {
-  int rc = 0;
-  {
-    WaitCursor wait;
-    rc = OutputOverdueByUser(0, kTokuPrintDataPath);
-  }
-  if (rc != 0) {
-    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
-    return;
-  }
-  OpenWorkbook(kTokuWorkbook);
-  Pout2->hide();
+  if (overduewindow::PrintThroughWorkbook(this, kTokuPrintDataPath, kTokuWorkbook, program_.session.spreadsheet,
+                                          [this](const QString& path) { return OutputOverdueByUser(0, path); }))
+    Pout2->hide();
 }
 
 void TMainForm::Bfile2Click() {
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("ＣＳＶファイル|*.csv|テキストファイル|*.txt");
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (!choice.ok) return;
-  int rc = 0;
-  {
-    WaitCursor wait;
-    rc = OutputOverdueByUser(1, choice.path);
-  }
-  if (rc != 0) ui::ShowMessage(this, kFileSaveFailedText + QString::number(rc));
-  else ui::ShowMessage(this, choice.path + QStringLiteral(" に保存しました。"));
-  Pout2->hide();
+  if (overduewindow::SaveListToChosenFile(this, [this](const QString& path) { return OutputOverdueByUser(1, path); }))
+    Pout2->hide();
 }
 
 void TMainForm::TicksChanged(int ticked) {
@@ -626,7 +578,7 @@ void TMainForm::BhenokClick() {
   if (ui::AskYesNo(this, kReturnCaption, kReturnQuestion) != ui::Answer::Yes) return;
   int n = 0;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     n = program_.BatchReturn();
   }
   if (n <= 0) {
@@ -675,7 +627,7 @@ void TMainForm::N8Click() {
 void TMainForm::CByohikiClick() {
   program_.withReservations = CByohiki->isChecked();
   if (CByohiki->isChecked()) ui::ShowMessage(this, QStringLiteral("未貸出でも予約情報がある資料も表示します。"));
-  WaitCursor wait;
+  ui::WaitCursor wait;
   program_.Scan();
   ShowGrid();
   ShowTotalsLabels();
@@ -731,43 +683,22 @@ int TMainForm::PrintTokusoku(const QString& path) {
   return WriteListFile(path, TokusokuLines(program_.grid, program_.schoolName, program_.dates.todayText, CBtokuPre->isChecked()));
 }
 
-void TMainForm::OpenWorkbook(const QString& workbook) {
-  ui::ShowMessage(this, kOpenMacroText);
-  ui::OpenPrintWorkbook(this, workbook, program_.session.spreadsheet);
-}
-
 void TMainForm::Bprint1Click() {
-  int rc = 0;
-  {
-    WaitCursor wait;
-    rc = OutputOverdueList(0, kTienPrintDataPath);
-  }
-  if (rc != 0) {
-    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
-    return;
-  }
-  OpenWorkbook(kTienWorkbook);
-  Pout1->hide();
+  if (overduewindow::PrintThroughWorkbook(this, kTienPrintDataPath, kTienWorkbook, program_.session.spreadsheet,
+                                          [this](const QString& path) { return OutputOverdueList(0, path); }))
+    Pout1->hide();
 }
 
 void TMainForm::BtokusokuClick() {
-  int rc = 0;
-  {
-    WaitCursor wait;
-    rc = PrintTokusoku(kTokuPrintDataPath);
-  }
-  if (rc != 0) {
-    ui::ShowMessage(this, kPrintDataFailedText + QString::number(rc));
-    return;
-  }
-  OpenWorkbook(kTokuWorkbook);
-  Pout2->hide();
+  if (overduewindow::PrintThroughWorkbook(this, kTokuPrintDataPath, kTokuWorkbook, program_.session.spreadsheet,
+                                          [this](const QString& path) { return PrintTokusoku(path); }))
+    Pout2->hide();
 }
 
 void TMainForm::ClearItemPanel() {
   Bmikasidasi->setEnabled(false);
-  for (QComboBox* c : {CBkasiflag, CByoyakuflag, CBsaikasidasi, CBusersyubetu}) c->setCurrentIndex(-1);
-  for (QLineEdit* e : {EtourokuNUM, Ekasikaisuu, Eyoyakukaisuu, Ekasiuserid, Ekasidate, Ekasikigen, Elastkasidate}) e->clear();
+  itemFields_.Clear();
+  EtourokuNUM->clear();
   for (QLabel* l : {Ltien, Lkasiusername, Lkasiuserinfo, Lmikousin}) l->clear();
   currentPlace = {};
 }
@@ -776,16 +707,7 @@ int TMainForm::ShowKasiRecord(const RecordPlace& place) {
   KasiRecordView v;
   const int rc = ReadKasiRecordView(program_.rootMoved, place, v);
   if (rc != 0) return rc;
-  CBkasiflag->setCurrentIndex(v.lent);
-  CByoyakuflag->setCurrentIndex(v.mark);
-  CBsaikasidasi->setCurrentIndex(v.relend);
-  CBusersyubetu->setCurrentIndex(v.userKind);
-  Ekasikaisuu->setText(v.timesLent);
-  Eyoyakukaisuu->setText(v.timesReserved);
-  Ekasiuserid->setText(v.userId);
-  Ekasidate->setText(v.lendDate);
-  Ekasikigen->setText(v.dueDate);
-  Elastkasidate->setText(v.lastLendDate);
+  itemFields_.Show(v);
   const int due = v.dueDate.toInt();
   Ltien->setText(due != 0 && due < program_.dates.today ? QStringLiteral("遅延") : QString());
   LoanUser u;
@@ -798,19 +720,7 @@ int TMainForm::ShowKasiRecord(const RecordPlace& place) {
 }
 
 int TMainForm::WriteKasiRecordFromForm(const RecordPlace& place) {
-  KasiRecordView v;
-  auto position = [](QComboBox* c) { return c->currentText().isEmpty() ? 0 : qMax(0, c->currentIndex()); };
-  v.lent = position(CBkasiflag);
-  v.mark = position(CByoyakuflag);
-  v.relend = position(CBsaikasidasi);
-  v.userKind = position(CBusersyubetu);
-  v.timesLent = Ekasikaisuu->text();
-  v.timesReserved = Eyoyakukaisuu->text();
-  v.userId = Ekasiuserid->text();
-  v.lendDate = Ekasidate->text();
-  v.dueDate = Ekasikigen->text();
-  v.lastLendDate = Elastkasidate->text();
-  return WriteKasiRecordView(program_.session, program_.rootMoved, place, v);
+  return WriteKasiRecordView(program_.session, program_.rootMoved, place, itemFields_.Read());
 }
 
 void TMainForm::ClearReservationPanel() {
@@ -861,7 +771,7 @@ void TMainForm::LsdownClick() {
 }
 
 void TMainForm::BchsyousaiClick() {
-  WaitCursor wait;
+  ui::WaitCursor wait;
   SGsyousai->clearContents();
   SGsyousai->setItem(0, 0, new QTableWidgetItem(QStringLiteral("書誌ｴﾝﾄﾘ-")));
   for (int c = 1; c <= 1000; ++c) SGsyousai->setItem(0, c, new QTableWidgetItem(QString::number(c - 1)));
@@ -882,8 +792,7 @@ void TMainForm::BchsyousaiClick() {
 
 void TMainForm::ClearDetailPanel() {
   Ltourokunum->clear();
-  for (QComboBox* c : {CBkasiflag2, CByoyakuflag2, CBsaikasidasi2, CBusersyubetu2}) c->setCurrentIndex(-1);
-  for (QLineEdit* e : {Ekasikaisuu2, Eyoyakucount2, Ekasiuserid2, Ekasidate2, Ekasikigen2, Elastkasidate2}) e->clear();
+  detailFields_.Clear();
   Bsavekasikiroku2->setEnabled(false);
   currentPlace = {};
 }
@@ -903,37 +812,14 @@ void TMainForm::SGsyousaiClick(int row, int column) {
   KasiRecordView v;
   if (ReadKasiRecordView(program_.rootMoved, place, v) != 0) return;
   currentPlace = place;
-  CBkasiflag2->setCurrentIndex(v.lent);
-  CByoyakuflag2->setCurrentIndex(v.mark);
-  CBsaikasidasi2->setCurrentIndex(v.relend);
-  CBusersyubetu2->setCurrentIndex(v.userKind);
-  Ekasikaisuu2->setText(v.timesLent);
-  Eyoyakucount2->setText(v.timesReserved);
-  Ekasiuserid2->setText(v.userId);
-  Ekasidate2->setText(v.lendDate);
-  Ekasikigen2->setText(v.dueDate);
-  Elastkasidate2->setText(v.lastLendDate);
+  detailFields_.Show(v);
   Ltourokunum->setText(QString::number(number));
   Bsavekasikiroku2->setEnabled(true);
 }
 
 void TMainForm::Bsavekasikiroku2Click() {
-  if (ui::AskYesNo(this, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) !=
-      ui::Answer::Yes)
-    return;
-  KasiRecordView v;
-  auto position = [](QComboBox* c) { return c->currentText().isEmpty() ? 0 : qMax(0, c->currentIndex()); };
-  v.lent = position(CBkasiflag2);
-  v.mark = position(CByoyakuflag2);
-  v.relend = position(CBsaikasidasi2);
-  v.userKind = position(CBusersyubetu2);
-  v.timesLent = Ekasikaisuu2->text();
-  v.timesReserved = Eyoyakucount2->text();
-  v.userId = Ekasiuserid2->text();
-  v.lendDate = Ekasidate2->text();
-  v.dueDate = Ekasikigen2->text();
-  v.lastLendDate = Elastkasidate2->text();
-  WriteKasiRecordView(program_.session, program_.rootMoved, currentPlace, v);
+  if (!AskKasiUpdate(this)) return;
+  WriteKasiRecordView(program_.session, program_.rootMoved, currentPlace, detailFields_.Read());
   ClearDetailPanel();
 }
 
@@ -1079,9 +965,7 @@ void TMainForm::BmikasidasiClick() {
 }
 
 void TMainForm::BchkasiOKClick() {
-  if (ui::AskYesNo(this, QStringLiteral("貸出データ更新の確認"), QStringLiteral("貸出データを更新します、よろしいか?")) !=
-      ui::Answer::Yes)
-    return;
+  if (!AskKasiUpdate(this)) return;
   WriteKasiRecordFromForm(currentPlace);
   BchkasiOK->setEnabled(false);
 }
@@ -1103,19 +987,8 @@ void TMainForm::N11Click() { program_.StartInPlace(QStringLiteral("lx4user.exe")
 void TMainForm::N15Click() { program_.StartInPlace(QStringLiteral("lx4sougo.exe"), QStringLiteral("202"), QStringLiteral("202007")); }
 
 void TMainForm::Bfile1Click() {
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("csv");
-  o.filter = QStringLiteral("ＣＳＶファイル|*.csv|テキストファイル|*.txt");
-  const ui::FileChoice choice = ui::SaveFileDialog(this, o);
-  if (!choice.ok) return;
-  int rc = 0;
-  {
-    WaitCursor wait;
-    rc = OutputOverdueList(1, choice.path);
-  }
-  if (rc != 0) ui::ShowMessage(this, kFileSaveFailedText + QString::number(rc));
-  else ui::ShowMessage(this, choice.path + QStringLiteral(" に保存しました。"));
-  Pout1->hide();
+  if (overduewindow::SaveListToChosenFile(this, [this](const QString& path) { return OutputOverdueList(1, path); }))
+    Pout1->hide();
 }
 
 }  // namespace lx::tien

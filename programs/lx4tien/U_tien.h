@@ -7,6 +7,7 @@
 
 #include "BatchReturn.h"
 #include "C_tien.h"
+#include "KasiRecordFields.h"
 
 class QCheckBox;
 class QComboBox;
@@ -160,7 +161,6 @@ class TMainForm : public QMainWindow {
   void SetDetailFirstColumn(int column);
   int DetailFirstColumn() const;
   void LfpdownClick(const QString& workbook);
-  QString WorkbookDownloadAddress(const QString& workbook) const;
   void LchsizeClick();
   void PageGesture(QWidget* target, int gesture);
   void ActivateGestures();
@@ -175,7 +175,6 @@ class TMainForm : public QMainWindow {
 
  private:
   void TicksChanged(int ticked);
-  void OpenWorkbook(const QString& workbook);
 
   CTien& program_;
   frame::ProgramFrame* frame_ = nullptr;
@@ -187,6 +186,8 @@ class TMainForm : public QMainWindow {
   void BuildExtras();
   QList<ui::GestureArea*> gestureAreas_;
   QSize creationSize_;
+  KasiRecordFields itemFields_;    // the reservation page's lending panel
+  KasiRecordFields detailFields_;  // the detail page's
 };
 
 }  // namespace lx::tien

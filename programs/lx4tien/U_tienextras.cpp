@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "overdue/LoanReaders.h"
+#include "overduewindow/ListOutput.h"
+#include "overduewindow/LoanGridView.h"
 #include "U_tien.h"
 #include "platform/CommaText.h"
 #include "platform/ShellOpen.h"
@@ -32,8 +34,6 @@ QFormLayout* FormLayoutOf(QLayout* root, QWidget* w) {
     if (QFormLayout* f = FormLayoutOf(root->itemAt(i)->layout(), w)) return f;
   return nullptr;
 }
-
-void Scroll(QScrollBar* bar, int by, int low, int high) { bar->setValue(std::clamp(bar->value() + by, low, high)); }
 
 }  // namespace
 
@@ -134,15 +134,8 @@ void TMainForm::BsleftClick() {
 
 void TMainForm::BsrightClick() { SetDetailFirstColumn(std::min(DetailFirstColumn() + 10, 995)); }
 
-QString TMainForm::WorkbookDownloadAddress(const QString& workbook) const {
-  QString base = qEnvironmentVariable("LX_MAKER_WEB_BASE");
-  if (base.isEmpty()) base = QStringLiteral("https://www.lxbase.jp/");
-  if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-  return base + QStringLiteral("download/") + workbook + (program_.session.spreadsheet == 1 ? QStringLiteral(".ods") : QStringLiteral(".xls"));
-}
-
 void TMainForm::LfpdownClick(const QString& workbook) {
-  openedAddress = WorkbookDownloadAddress(workbook);
+  openedAddress = overduewindow::WorkbookDownloadAddress(workbook, program_.session.spreadsheet);
   platform::OpenAddress(openedAddress);
 }
 
@@ -173,19 +166,10 @@ void TMainForm::PageGesture(QWidget* target, int gesture) {
     return;
   }
   auto* grid = qobject_cast<QTableWidget*>(target);
-  QScrollBar* across = grid->horizontalScrollBar();
-  QScrollBar* down = grid->verticalScrollBar();
-  struct Steps { int left, leftMin, right, rightMax, up, upMin, downBy, downMax; };
-  const Steps s = grid == SGdata       ? Steps{10, 0, 4, 15, 20, 1, 20, 4990}
-                  : grid == SGuserkasi ? Steps{5, 0, 5, 147, 17, 1, 17, 1993}
-                                       : Steps{10, 1, 10, 995, 20, 1, 20, 30};
-  switch (gesture) {
-    case ui::sgiLeft: Scroll(across, -s.left, s.leftMin, across->maximum()); break;
-    case ui::sgiRight: Scroll(across, s.right, 0, std::min(s.rightMax, across->maximum())); break;
-    case ui::sgiUp: Scroll(down, -s.up, std::min(s.upMin, down->value()), down->maximum()); break;
-    case ui::sgiDown: Scroll(down, s.downBy, 0, std::min(s.downMax, down->maximum())); break;
-    default: break;
-  }
+  const overduewindow::GridSwipeSteps steps = grid == SGdata       ? overduewindow::GridSwipeSteps{10, 0, 4, 15, 20, 1, 20, 4990}
+                                              : grid == SGuserkasi ? overduewindow::GridSwipeSteps{5, 0, 5, 147, 17, 1, 17, 1993}
+                                                                   : overduewindow::GridSwipeSteps{10, 1, 10, 995, 20, 1, 20, 30};
+  overduewindow::ScrollGridBySwipe(grid, gesture, steps);
 }
 
 }  // namespace lx::tien

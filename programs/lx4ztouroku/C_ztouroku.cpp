@@ -11,6 +11,7 @@
 #include "frame/ProgramStart.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "registrationwindow/RegistrationIdentity.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -22,6 +23,7 @@
 #include "store/registration/KobetuDefaultsFile.h"
 #include "store/registration/HukuhonGroups.h"
 #include "weblookup/ResultOnForm.h"
+#include "weblookup/LookupOnDesk.h"
 
 extern const char kLxBuildText[];
 
@@ -32,16 +34,12 @@ using platform::FieldInt;
 
 const frame::ProgramInfo& ZtourokuProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
+    frame::ProgramInfo i = registrationwindow::RegistrationProgramInfo();
     i.code = 101;
     i.fileName = QStringLiteral("lx4ztouroku");
     i.caption = kZtourokuCaption;
-    i.mutexName = QStringLiteral("lx4ztou101");
-    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛書誌登録｝or｛簡単書誌登録｝");
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_ztouroku")};
-    // The program reads its own records of the terminal settings before the frame's start order.
-    i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = true;
     i.startEvent = 5;
     i.endEvent = 16;
@@ -116,26 +114,14 @@ namespace {
 
 // The end of a lookup step: the outcome kept for the window; a found result on the form.
 QString FinishLookup(CZtouroku& p, const weblookup::CascadeOutcome& o) {
-  store::RegistrationForm& f = p.form;
   p.lookup = o;
   p.lookupRunning = o.kind == weblookup::CascadeOutcome::kSeveralHits;
-  p.showNdlResearch = o.showResearchButton;
-  if (!o.code.isEmpty()) f.Ljan = o.code;
-  if (o.kind != weblookup::CascadeOutcome::kFound) return o.message;
-  const QString message = weblookup::ShowWebResultOnForm(p.web.result(), f);
-  // The record preview, the per-library defaults, the second classification and the book symbol follow.
-  store::BuildBsyosiFromForm(f, p.state, p.values);
-  if (p.options.autoLoad) LoadKobetuSettings(p, 2);
-  else if (p.rememberedTaxRate >= 0) f.Eszei = QString::number(p.rememberedTaxRate);
-  if (!f.Ebunrui.isEmpty() && f.Ebunrui2.isEmpty()) f.Ebunrui2 = f.Ebunrui;
-  if (!f.EwriterY.isEmpty()) f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
-  p.unsavedEntry = true;
-  return message;
+  return weblookup::TakeLookupOutcome(p, p.web.result(), o, p.tosyoMode);
 }
 
 }  // namespace
 
-int LookupDepth(const CZtouroku& p) { return p.webSearchDepth >= 0 && p.webSearchDepth <= 3 ? p.webSearchDepth : 2; }
+int LookupDepth(const CZtouroku& p) { return weblookup::LookupDepthOf(p.webSearchDepth); }
 
 QString RunWebLookup(CZtouroku& p, const QString& code, int depth) {
   p.lookupRunning = true;
@@ -219,15 +205,8 @@ int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failS
     p.webRegisteredMark = false;
     if (p.webSyozouMode == 1) SendWebSyozou(p, webFailSerial);
   }
-  store::RegistrationContext context;
-  context.session = &p.session;
-  context.indexSettings = p.indexSettings;
-  context.cutter = &p.cutter;
-  context.sintyakuOn = p.options.sintyaku;
-  context.warnMissingHoldingData = p.options.warnMissing;
-  context.completeHoldingData = p.options.completeHolding;
+  store::RegistrationContext context = store::DeskRegistrationContext(p, confirmMissing);
   context.webSyozouMode = p.webSyozouMode;
-  context.confirmMissingHoldingData = confirmMissing;
   context.registerWebSyozou = [&p] { return SendWebSyozou(p, 0); };  // the transaction logs a failure
   context.queueWebSyozou = [&p] {
     int level = 0;

@@ -36,14 +36,13 @@ inline const QString kWebKensakuHandoffPath = QStringLiteral("C:\\LX4TMP\\webken
 
 // Messages and questions of the window.
 inline const QString kCannotCorrectText = QStringLiteral("書誌データを修正できません！");
-inline const QString kNoNumberText = QStringLiteral("登録番号が指定されていません！");
+using store::kNoNumberText;
 inline const QString kNotRegisteredText = QStringLiteral("未登録の資料番号です！");
-inline const QString kRegisterCaption = QStringLiteral("登録の確認");
-inline const QString kRegisterQuestion = QStringLiteral("現在のデータを登録しますか?");
-inline const QString kCancelCaption = QStringLiteral("登録中止の確認");
-inline const QString kCancelQuestion = QStringLiteral("現在のデータを登録しません。よろしいか?");
-inline const QString kSysSettingsMissingText =
-    QStringLiteral("システム設定ファイルが見つかりません！\n｛システム設定｝メニューを起動します。");
+using store::kRegisterCaption;
+using store::kRegisterQuestion;
+using store::kCancelCaption;
+using store::kCancelQuestion;
+using store::kSysSettingsMissingText;
 inline const QString kHatMissingText = QStringLiteral("発注仮データが取得できない為処理を中止します！");
 inline const QString kHatIncompleteText = QStringLiteral(
     "発注帳簿からのデータは完全ではありません。\nこの資料の登録番号を指定した後で、OPACを再検索して下さい。");
@@ -130,8 +129,6 @@ struct CZtouroku : store::RegistrationDesk {
   QString today;
 
   // The entry on screen.
-  store::IndexSettings indexSettings = store::IndexSettings::Standard();
-  store::IndexWordCutter cutter;
   bool lookupRunning = false;
   weblookup::CascadeOutcome lookup;  // what the last lookup step left: marks, code, several hits waiting
   int webSyozouMode = 0;

@@ -35,19 +35,8 @@ namespace lx::ztouroku {
 namespace {
 
 using Form = store::RegistrationForm;
-using TextMember = QString Form::*;
-using ListMember = store::ListField Form::*;
-
-struct TextField {
-  const char* name;
-  const char* caption;
-  TextMember member;
-};
-struct ListFieldInfo {
-  const char* name;
-  const char* caption;
-  ListMember member;
-};
+using registrationwindow::ListFieldInfo;
+using registrationwindow::TextField;
 
 // Page "基本書誌".
 const TextField kBasic[] = {
@@ -102,31 +91,6 @@ const ListFieldInfo kHoldingDetailLists[] = {
 
 const char* const kNameFields[] = {"EbookN", "EsrN", "EwriterN", "EpubN", "Ebook2N", "EkenmeiN", "Ewriter2N", "Ewriter3N"};
 
-template <typename F>
-void ForEachText(F f) {
-  for (const auto& t : kBasic) f(t);
-  for (const auto& t : kBasicDetail) f(t);
-  for (const auto& t : kHolding) f(t);
-  for (const auto& t : kHoldingDetail) f(t);
-}
-template <typename F>
-void ForEachList(F f) {
-  for (const auto& l : kHoldingLists) f(l);
-  for (const auto& l : kHoldingDetailLists) f(l);
-}
-
-QString ToCrlf(const QString& plain) {
-  QString t = plain;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return t;
-}
-QString FromCrlf(const QString& crlf) {
-  QString t = crlf;
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return t;
-}
-
 }  // namespace
 
 QFrame* TMainForm::Panel(QWidget* parent) {
@@ -135,7 +99,10 @@ QFrame* TMainForm::Panel(QWidget* parent) {
   return f;
 }
 
-TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
+    : QMainWindow(parent),
+      program_(program),
+      fields_({kBasic, kBasicDetail, kHolding, kHoldingDetail}, kMemos, {kHoldingLists, kHoldingDetailLists}) {
   setWindowTitle(kZtourokuCaption);
   resize(1000, 700);
   auto* central = new QWidget(this);
@@ -330,10 +297,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent) : QMainWindow(parent),
 }
 
 QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
-  auto* e = new QLineEdit(page);
-  e->setObjectName(name);
-  layout->addRow(caption, e);
-  edits_.insert(name, e);
+  QLineEdit* e = fields_.AddEdit(page, layout, name, caption);
   e->installEventFilter(this);
   const char mode = InputModeOf(name);
   // Qt offers no hiragana or katakana mode of its own: those fields leave the input method free, the fields
@@ -345,31 +309,18 @@ QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const QString&
 }
 
 QComboBox* TMainForm::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
-  auto* c = new QComboBox(page);
-  c->setObjectName(name);
-  c->setEditable(true);
-  c->setInsertPolicy(QComboBox::NoInsert);
-  layout->addRow(caption, c);
-  lists_.insert(name, c);
-  c->lineEdit()->setObjectName(name);
+  QComboBox* c = fields_.AddList(page, layout, name, caption);
   c->lineEdit()->installEventFilter(this);
   if (name != QLatin1String("CBsiryou")) c->setCompleter(nullptr);
-  if (CodeTableButtonOf(name)) {
-    auto* b = new QPushButton(QStringLiteral("設定"), page);
-    b->setObjectName(QStringLiteral("B") + name.mid(2));
+  if (QPushButton* b = fields_.AddCodeTableButton(page, layout, name)) {
     b->setToolTip(QStringLiteral("所定の項目の設定メニューを呼び出します。"));
-    layout->addRow(QString(), b);
     connect(b, &QPushButton::clicked, this, [this, name] { CodeTableButtonClick(name); });
   }
   return c;
 }
 
 QPlainTextEdit* TMainForm::AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
-  auto* m = new QPlainTextEdit(page);
-  m->setObjectName(name);
-  layout->addRow(caption, m);
-  memos_.insert(name, m);
-  return m;
+  return fields_.AddMemo(page, layout, name, caption);
 }
 
 void TMainForm::BuildPages() {
@@ -577,7 +528,7 @@ void TMainForm::ConnectHandlers() {
   connect(CBhukuref, &QComboBox::activated, this, [this](int) { CBhukurefClick(); });
   connect(edit(QStringLiteral("Ehukuhon")), &QLineEdit::returnPressed, this, &TMainForm::EhukuhonKeyPress);
   connect(Bdelhukuhon, &QPushButton::clicked, this, &TMainForm::BdelhukuhonClick);
-  for (auto* e : edits_) connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
+  for (auto* e : fields_.edits()) connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -601,7 +552,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const QString name = watched->objectName();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lists_.contains(name) && watched == list(name)->lineEdit()) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && fields_.lists().contains(name) && watched == list(name)->lineEdit()) {
       if (name == QLatin1String("CBmise")) CBmiseKeyPress();
       else CodeListEnter(name);
       return true;
@@ -616,15 +567,7 @@ void TMainForm::ControlsToForm() {
   Form& f = program_.form;
   f.Eznum = Eznum->text();
   f.Ejan = Ejan->text();
-  ForEachText([&](const TextField& t) { f.*(t.member) = edit(QLatin1String(t.name))->text(); });
-  for (const auto& t : kMemos) f.*(t.member) = ToCrlf(memo(QLatin1String(t.name))->toPlainText());
-  ForEachList([&](const ListFieldInfo& l) {
-    QComboBox* c = list(QLatin1String(l.name));
-    store::ListField& lf = f.*(l.member);
-    lf.text = c->currentText();
-    const int i = c->currentIndex();
-    lf.itemIndex = i >= 0 && c->itemText(i) == lf.text ? i : -1;
-  });
+  fields_.ToForm(f);
 }
 
 void TMainForm::FormToControls() {
@@ -632,23 +575,9 @@ void TMainForm::FormToControls() {
   Eznum->setText(f.Eznum);
   Ejan->setText(f.Ejan);
   Lznum->setText(f.Lznum);
-  ForEachText([&](const TextField& t) { edit(QLatin1String(t.name))->setText(f.*(t.member)); });
-  for (const auto& t : kMemos) memo(QLatin1String(t.name))->setPlainText(FromCrlf(f.*(t.member)));
+  fields_.ToControls(f);
   memo(QStringLiteral("Mbsyosi"))->setPlainText(f.Mbsyosi);
   memo(QStringLiteral("Mlsyosi"))->setPlainText(f.Mlsyosi);
-  ForEachList([&](const ListFieldInfo& l) {
-    QComboBox* c = list(QLatin1String(l.name));
-    const store::ListField& lf = f.*(l.member);
-    const QSignalBlocker block(c);
-    QStringList now;
-    for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
-    if (now != lf.items) {
-      c->clear();
-      c->addItems(lf.items);
-    }
-    c->setCurrentIndex(lf.itemIndex);
-    if (lf.itemIndex < 0) c->setEditText(lf.text);
-  });
   {
     const QSignalBlocker block(CBzyoseki);
     CBzyoseki->setChecked(f.CBzyoseki != 0);
@@ -711,10 +640,7 @@ void TMainForm::FormCreate() {
   CBautokobetuload->setChecked(p.options.autoLoad);
   store::ReadEbase(p.state);
   Llastzn->setText(QString::number(p.state.ebase.lastMaterialNumber));
-  p.cutter.LoadKanaZisyo();
-  p.cutter.LoadHukugougoZisyo();
-  p.cutter.LoadDelZisyo();
-  store::ReadIndexSettings(p.indexSettings);
+  store::LoadIndexWordSettings(p);
   for (int group : store::ListHukubaseGroups()) CBhukuref->addItem(QString::number(group));
   CBbunE->setChecked(p.options.bunE);
   CBbunC->setChecked(p.options.bunC);

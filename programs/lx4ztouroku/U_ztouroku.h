@@ -9,6 +9,7 @@
 #include <array>
 
 #include "C_ztouroku.h"
+#include "registrationwindow/FieldControls.h"
 #include "ui/ImeReading.h"
 #include "store/registration/RegistrationLists.h"
 
@@ -163,9 +164,9 @@ class TMainForm : public QMainWindow {
   void NameFieldExit(const QString& field);
   void ReadingFieldExit(const QString& field);
 
-  QLineEdit* edit(const QString& name) const { return edits_.value(name); }
-  QComboBox* list(const QString& name) const { return lists_.value(name); }
-  QPlainTextEdit* memo(const QString& name) const { return memos_.value(name); }
+  QLineEdit* edit(const QString& name) const { return fields_.edit(name); }
+  QComboBox* list(const QString& name) const { return fields_.list(name); }
+  QPlainTextEdit* memo(const QString& name) const { return fields_.memo(name); }
   ui::ImeReadingCapture* readingCapture() const { return reading_; }
   bool started() const { return started_; }
 
@@ -353,9 +354,7 @@ class TMainForm : public QMainWindow {
   frame::ProgramFrame* frame_ = nullptr;
   bool writeFailed_ = false;  // the last registration's write failed
   ui::ImeReadingCapture* reading_ = nullptr;
-  QHash<QString, QLineEdit*> edits_;
-  QHash<QString, QComboBox*> lists_;
-  QHash<QString, QPlainTextEdit*> memos_;
+  registrationwindow::FieldControls fields_;
   store::SaitourokuListState saiList_;
   QList<QWidget*> floating_;  // the movable panels, over the window's layout
   bool started_ = false;

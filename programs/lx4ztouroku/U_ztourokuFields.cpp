@@ -53,8 +53,8 @@ void TMainForm::CodeListEnter(const QString& name) {
   }
   FormToControls();
   if (rc < 0) return;  // refused: the text is emptied and the focus stays
-  if (QWidget* w = edits_.value(next)) w->setFocus();
-  else if (QWidget* l = lists_.value(next)) l->setFocus();
+  if (QWidget* w = edit(next)) w->setFocus();
+  else if (QWidget* l = list(next)) l->setFocus();
 }
 
 void TMainForm::CodeTableButtonClick(const QString& name) {
@@ -146,8 +146,8 @@ void TMainForm::BkobetusetClick() {
 void TMainForm::FieldEnterKey(const QString& field) {
   if (field == QLatin1String("EwriterY")) ReadingFieldExit(field);
   const QString next = NextFieldOnEnter(field);
-  QWidget* w = edits_.value(next);
-  if (!w) w = lists_.value(next);
+  QWidget* w = edit(next);
+  if (!w) w = list(next);
   if (!w) return;
   // Bring the field's page to the front first.
   for (QTabWidget* tabs : {PCbase, PCkobetu})

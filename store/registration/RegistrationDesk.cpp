@@ -28,6 +28,25 @@ QString RegistrationDesk::LogDetail() const {
          QLatin1Char('/') + QString::number(state.placeRecord);
 }
 
+void LoadIndexWordSettings(RegistrationDesk& p) {
+  p.cutter.LoadKanaZisyo();
+  p.cutter.LoadHukugougoZisyo();
+  p.cutter.LoadDelZisyo();
+  ReadIndexSettings(p.indexSettings);
+}
+
+RegistrationContext DeskRegistrationContext(RegistrationDesk& p, const std::function<bool()>& confirmMissing) {
+  RegistrationContext context;
+  context.session = &p.session;
+  context.indexSettings = p.indexSettings;
+  context.cutter = &p.cutter;
+  context.sintyakuOn = p.options.sintyaku;
+  context.warnMissingHoldingData = p.options.warnMissing;
+  context.completeHoldingData = p.options.completeHolding;
+  context.confirmMissingHoldingData = confirmMissing;
+  return context;
+}
+
 bool TakeEditLock(RegistrationDesk& p, const std::function<bool()>& continueWhenLocked) {
   // A lock still held for another number is released first: the field never drops a lock it holds.
   ReleaseEditLock(p);

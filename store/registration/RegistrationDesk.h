@@ -14,10 +14,13 @@
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
 #include "store/collection/EntryState.h"
+#include "store/collection/IndexWords.h"
 #include "store/registration/EntryValues.h"
+#include "store/registration/IndexSettings.h"
 #include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationForm.h"
 #include "store/registration/RegistrationSettings.h"
+#include "store/registration/RegistrationTransaction.h"
 
 namespace lx::store {
 
@@ -34,6 +37,15 @@ inline const QString kLockHeldText = QStringLiteral(
 inline const QString kLockContinueCaption = QStringLiteral("登録（修正）の継続確認");
 inline const QString kLockContinueQuestion = QStringLiteral("作業を継続しますか?");
 
+// The questions and refusals of the registering commands, and the start refusal without system settings.
+inline const QString kNoNumberText = QStringLiteral("登録番号が指定されていません！");
+inline const QString kRegisterCaption = QStringLiteral("登録の確認");
+inline const QString kRegisterQuestion = QStringLiteral("現在のデータを登録しますか?");
+inline const QString kCancelCaption = QStringLiteral("登録中止の確認");
+inline const QString kCancelQuestion = QStringLiteral("現在のデータを登録しません。よろしいか?");
+inline const QString kSysSettingsMissingText =
+    QStringLiteral("システム設定ファイルが見つかりません！\n｛システム設定｝メニューを起動します。");
+
 struct RegistrationDesk : RegistrationSettings {
   frame::Session session;
   // The program code of the log lines (101 the registration program, 601 the simple edition).
@@ -47,6 +59,10 @@ struct RegistrationDesk : RegistrationSettings {
   int rememberedTaxRate = -1;
   frame::MiseTable mise;
   std::array<QStringList, 6> codeLists;  // SYUBETU, HIMOKU, BETU, TANA, KYOUKA, SIRYOU
+
+  // The index words of a registered material: the index settings and the word cutter with its dictionaries.
+  IndexSettings indexSettings = IndexSettings::Standard();
+  IndexWordCutter cutter;
 
   // The entry on screen.
   RegistrationForm form;
@@ -73,6 +89,13 @@ struct RegistrationDesk : RegistrationSettings {
   // "<material number>/<place file>/<place record>".
   QString LogDetail() const;
 };
+
+// Start step: the word cutter's dictionaries and the index settings.
+void LoadIndexWordSettings(RegistrationDesk& p);
+// What a registration of the desk's entry works with: its session, index settings and cutter and the terminal
+// options (new arrivals, missing holding data warned and completed); `confirmMissing` asks before a material
+// without holding data is registered.
+RegistrationContext DeskRegistrationContext(RegistrationDesk& p, const std::function<bool()>& confirmMissing);
 
 // Takes the record-edit lock of the current material in lock mode 3; a lock held elsewhere is taken over
 // when `continueWhenLocked` says so. False when the user gave the record up.

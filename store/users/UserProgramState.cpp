@@ -163,3 +163,24 @@ bool IsClassNumberText(const QString& text) {
 }
 
 }  // namespace lx::store::users
+
+namespace lx::store::users {
+
+int LoadUserProgramSettings(frame::Session& session, UserProgramState& state, QString& message,
+                            QStringList* folderChoices) {
+  message.clear();
+  LoadSchoolSettings(state);
+  LoadClassNames(state);
+  bool missing = false;
+  const int result = LoadSystemSettings(session, state, &missing);
+  if (result == -2 && !missing) message = kNoDigitSettingMessage;
+  else if (state.idFormat.mode == kBarcodeCustom && !state.idFormat.customNumber.isEmpty())
+    message = CustomIdFormatMessage(state.lastResult);
+  state.affiliations = QStringList{kUnknownSubjectEntry};
+  LoadSubjectList(state);
+  const QStringList choices = ListUserFolderChoices(state);
+  if (folderChoices) *folderChoices = choices;
+  return result;
+}
+
+}  // namespace lx::store::users

@@ -83,6 +83,12 @@ int LoadClassNames(UserProgramState& state);
 // kNoDigitSettingMessage). With user-ID mode 3 and a custom number, loads the custom layout and keeps its
 // result in state.lastResult (the window shows CustomIdFormatMessage of it).
 int LoadSystemSettings(frame::Session& session, UserProgramState& state, bool* fileMissing = nullptr);
+// The settings the user programs read while their main window is created: the school settings, the class
+// names, the system settings (the message to show, if any, into `message`: kNoDigitSettingMessage or the custom
+// ID format's), the affiliation list and, from today's date, the grade table and today's text. Returns what
+// LoadSystemSettings returned and the new-folder choices in `folderChoices`.
+int LoadUserProgramSettings(frame::Session& session, UserProgramState& state, QString& message,
+                            QStringList* folderChoices = nullptr);
 // Rewrites record 11 as "11,1" or "11,0" (replacing the first line of type 11 or appending one), through the
 // frame's single-record rewrite, under the system settings lock when the lock mode asks for locks. 0 written; -2 lsysenv.txt missing; -999 lock not
 // obtained; -1 the file could not be written (the old one stays).

@@ -1,7 +1,9 @@
 // The NW-7 painter, read back by the tests' decoder from a drawn image and from a PDF page.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QProgressDialog>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -49,12 +51,20 @@ TEST(DirectPrint, PagesToPdfReadBack) {
     PageSetup setup;
     setup.marginsMm[0] = setup.marginsMm[2] = 10;
     DirectPrint print(setup);
+    // The progress window names the page being printed, and closes with the job.
+    auto progressText = [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) return d->labelText();
+      return QString();
+    };
     for (const QString& code : {QStringLiteral("a0000000001a"), QStringLiteral("a0000000002a")}) {
       ASSERT_TRUE(print.OutputPage(false, [&code](QPainter& p) {
         PaintNw7(p, QRectF(0, 0, 300, 40), code, 2);
       }));
+      EXPECT_EQ(progressText(), QStringLiteral("印刷中です…　%1 ページ").arg(print.pagesOutput()));
     }
     EXPECT_TRUE(print.Finish());
+    EXPECT_TRUE(progressText().isEmpty());
   }
   qunsetenv("LX_PRINT_PDF");
   const QList<QImage> pages = testing::RasterisePdf(pdf);

@@ -27,6 +27,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
+#include "store/users/tests/UserFileLines.h"
 #include "ui/MappingGrid.h"
 #include "ui/Script.h"
 
@@ -45,16 +46,9 @@ using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
 
-const QStringList kTail = {"11,0", "12,0", "13,0,0,0,0,0", "14,0,0,0,0,0,0,0,0,0,0,0"};
-
-QStringList Pupil(const QString& id, const QString& grade, const QString& cls, const QString& seat,
-                  const QString& name, const QStringList& extra = {}) {
-  return QStringList{"0,1", "1," + id, "2,0", "3,1", "4," + grade, "5," + cls, "6," + seat, "7," + name} + kTail + extra;
-}
-
-QString UserPath(const QString& folder, const QString& id) {
-  return QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id;
-}
+using store::users::test::kTail;
+using store::users::test::Pupil;
+using store::users::test::UserPath;
 
 void BaseSettings() {
   Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉中学校", "2,3", "3,4", "4,40"}));

@@ -14,6 +14,8 @@
 #include "C_user.h"
 #include "V32NameFile.h"
 #include "platform/tests/SuiteFiles.h"
+#include "PupilFiles.h"
+#include "store/users/tests/UserFileLines.h"
 #include "platform/LittleEndian.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -32,18 +34,9 @@ using lx::testing::Put;
 using lx::testing::Crlf;
 using lx::testing::Read;
 
-const QStringList kTail = {"11,0", "12,0", "13,0,0,0,0,0", "14,0,0,0,0,0,0,0,0,0,0,0"};
-
-QStringList Pupil(const QString& id, const QString& state, const QString& grade, const QString& cls,
-                  const QString& seat, const QString& name, const QStringList& extra = {}) {
-  return QStringList{"0," + state, "1," + id, "2,0", "3,1", "4," + grade, "5," + cls, "6," + seat, "7," + name,
-                     "10," + name} +
-         kTail + extra;
-}
-
-QString UserPath(const QString& folder, const QString& id) {
-  return QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id;
-}
+using store::users::test::kTail;
+using store::users::test::UserPath;
+using test::Pupil;
 
 class UserRules : public ::testing::Test {
  protected:

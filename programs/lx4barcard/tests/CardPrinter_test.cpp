@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 
 #include "C_barcard.h"
@@ -81,6 +82,24 @@ TEST(CardPrinter, EightAndTenCardsASheet) {
       next += c.perPage[i];
     }
   }
+}
+
+TEST(CardPrinter, BarsStartAtTheLeftOfTheirPlace) {
+  // A short ID's bars begin at the left of their place, after the quiet zone, like the number below them.
+  const CardDesign d = ApplyCardDesign(Record(0), CardPage());
+  QImage card(kCardWidth, kCardHeight, QImage::Format_RGB32);
+  card.fill(Qt::white);
+  const CardUser user{QStringLiteral("12345"), QStringLiteral("山田")};
+  {
+    QPainter p(&card);
+    PaintCard(p, d, QPoint(0, 0), false, &user);
+  }
+  EXPECT_EQ(ui::testing::DecodeNw7Symbols(card), QStringList{"a12345a"});
+  int first = -1;
+  for (int x = 150; x < kCardWidth && first < 0; ++x)
+    if (qGray(card.pixel(x, 140)) < 128) first = x;
+  const double narrow = 18 * 96 / 72.0 / 14.0;
+  EXPECT_NEAR(first, 154 + 10 * narrow, 2);
 }
 
 TEST(CardPrinter, DamagedRecordIsRefused) {

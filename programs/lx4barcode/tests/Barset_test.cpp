@@ -2,7 +2,10 @@
 // real printers from the program folder into a PDF file, checked by the bars read back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include "Widgets.h"
 #include "barcodes/BarcardRecord.h"
 #include "barcodes/BarnumList.h"
+#include "barcodes/CardPainter.h"
 #include "barcodes/LayoutSettings.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -187,6 +191,39 @@ TEST(Barset, UserCardsOfAFolder) {
   EXPECT_EQ(Texts(script), (QStringList{kNoFolderText, kNoUsersText}));
 }
 
+// A mouse click (press and release) at a point of the card list.
+void ClickCardList(TMainForm& form, QPoint at) {
+  QWidget* viewport = form.CLBuser->viewport();
+  const QPointF global = viewport->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QApplication::sendEvent(viewport, &release);
+}
+
+TEST(Barset, CardLineCheckBoxOnlyMarksTheLine) {
+  Fixture f;
+  User("S17", "1005170001", "山田　花子");
+  User("S17", "1005170002", "鈴木");
+  ui::TestScript script;
+  TMainForm form;
+  form.RBcard->setChecked(true);
+  form.show();
+  ASSERT_TRUE(form.ListFolder(QStringLiteral("S17"), true));
+  const QRect first = form.CLBuser->visualItemRect(form.CLBuser->item(0));
+  const int indicator = form.CLBuser->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+  ClickCardList(form, QPoint(first.left() + 3 + indicator / 2, first.center().y()));
+  EXPECT_EQ(form.CLBuser->item(0)->checkState(), Qt::Checked);
+  EXPECT_TRUE(form.Lcardprompt->text().isEmpty());  // not chosen
+  const QRect second = form.CLBuser->visualItemRect(form.CLBuser->item(1));
+  ClickCardList(form, QPoint(second.right() - 5, second.center().y()));
+  EXPECT_EQ(form.CLBuser->item(1)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(form.Lcardprompt->text(), kClickNumberPrompt);
+  ASSERT_NE(form.SGuser->item(0, 3), nullptr);
+  EXPECT_EQ(form.SGuser->item(0, 3)->text(), form.CLBuser->item(1)->text().split(QLatin1Char(','))[3]);
+  form.close();
+}
+
 TEST(Barset, FunctionCodesArePreviewed) {
   Fixture f;
   ui::TestScript script;
@@ -261,6 +298,119 @@ TEST(CardDialog, PresetsColourAndSave) {
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_TRUE(script.boxes()[0].text.contains(QStringLiteral("/no/such/picture.jpg")));
   EXPECT_EQ(again.cardDialog->cardColour, 255);
+}
+
+TEST(CardDialog, MarginBoxTakesWholeNumbersOnly) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  TMainForm form;
+  AdjustBox& top = *form.cardDialog->adjust[2];
+  top.edit->setText(QStringLiteral("250"));
+  top.EnterPressed();
+  EXPECT_EQ(top.position(), 250);
+  EXPECT_EQ(form.cardDialog->adjust[3]->position(), 0);  // the top box sets the top adjuster only
+  top.edit->setText(QStringLiteral("12a"));
+  top.EnterPressed();
+  EXPECT_EQ(top.position(), 250);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("'12a' は整数ではありません。"));
+  // The label dialog's boxes take the leading digits.
+  AdjustBox& left = *form.labelDialog->adjust[0];
+  left.edit->setText(QStringLiteral("12a"));
+  left.EnterPressed();
+  EXPECT_EQ(left.position(), 12);
+}
+
+TEST(LayoutDialogs, FontDialogsCarryTheColour) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  TMainForm form;
+  script.PushPath(QStringLiteral("IPAPGothic,14,#ff0000"));
+  form.labelDialog->BfontClick();
+  EXPECT_EQ(form.labelDialog->fontColour, 255);
+  EXPECT_EQ(form.labelDialog->Record().fontColour, 255);
+  TCardsetDialog& d = *form.cardDialog;
+  script.PushPath(QStringLiteral("IPAPMincho,16,#0000ff"));
+  d.FontClick(1);
+  EXPECT_EQ(d.fonts[1].colour, 0xFF0000);
+  EXPECT_EQ(d.fonts[1].size, 16);
+  script.PushPath(QStringLiteral("IPAPGothic,20,#00ff00"));
+  d.FontClick(3);  // the barcode font has no colour
+  EXPECT_EQ(d.fonts[3].size, 20);
+  EXPECT_EQ(d.fonts[3].colour, 0);
+  EXPECT_EQ(d.Record().schoolFont.colour, 0xFF0000);
+  // The small-font pattern shows on both label samples.
+  form.labelDialog->RBsmall->setChecked(true);
+  form.RefreshSamples();
+  EXPECT_EQ(form.labelDialog->Lbarcode->pattern(), 1);
+  EXPECT_EQ(form.Lsamplebar->pattern(), 1);
+}
+
+// A card sample rendered offscreen at four times its size; `at` reads the pixel at card coordinates (report
+// pixels of the printed card, 344 x 207).
+struct RenderedSample {
+  explicit RenderedSample(QWidget* sample) : image(sample->size() * 4, QImage::Format_RGB32) {
+    image.setDevicePixelRatio(4);
+    image.fill(Qt::magenta);
+    sample->render(&image);
+    image.setDevicePixelRatio(1);
+  }
+  QColor at(double x, double y) const {
+    return image.pixelColor(int(x * image.width() / barcodes::kCardWidth), int(y * image.height() / barcodes::kCardHeight));
+  }
+  // True when a dark pixel lies in the card's left edge between the two heights.
+  bool DarkLeftEdge(int y0, int y1) const {
+    for (int y = int(y0 * image.height() / barcodes::kCardHeight); y < y1 * image.height() / barcodes::kCardHeight; ++y) {
+      for (int x = 0; x < 4; ++x)
+        if (qGray(image.pixel(x, y)) < 100) return true;
+    }
+    return false;
+  }
+  QImage image;
+};
+
+TEST(CardDialog, SamplesDrawTheCardAsPrinted) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  const QString picture = roots.base() + QStringLiteral("/haikei.png");
+  QImage yellow(68, 41, QImage::Format_RGB32);
+  yellow.fill(QColor(255, 255, 0));
+  ASSERT_TRUE(yellow.save(picture));
+  TMainForm form;
+  TCardsetDialog& d = *form.cardDialog;
+  d.cardColour = 0xFFCC99;  // a light blue (blue in the third byte)
+  d.fonts[0].colour = 255;  // a red title
+  d.Etitle->setText(QStringLiteral("図書館利用者証"));
+  d.backgroundImage = picture;
+  d.RefreshSample();
+  form.RefreshSamples();
+  // The main window's sample shows the dialog's layout; both draw the card of the card printer.
+  EXPECT_EQ(form.Lcardsample->design().record, d.Record());
+  for (QWidget* sample : {static_cast<QWidget*>(d.Pcard), static_cast<QWidget*>(form.Lcardsample)}) {
+    const RenderedSample r(sample);
+    EXPECT_EQ(ui::testing::DecodeNw7Symbols(r.image), QStringList{QStringLiteral("a0123456789a")});
+    EXPECT_EQ(r.at(300, 60), QColor(255, 255, 0));   // the background image over the upper part
+    EXPECT_EQ(r.at(300, 190), QColor(0x99, 0xCC, 0xFF));  // below it the card colour
+    EXPECT_FALSE(r.DarkLeftEdge(140, 200));  // no frame
+    bool redTitle = false;
+    for (int x = 15; x < 120 && !redTitle; ++x)
+      for (int y = 15; y < 40 && !redTitle; ++y) {
+        const QColor c = r.at(x, y);
+        redTitle = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+      }
+    EXPECT_TRUE(redTitle);
+  }
+  // "全画面" and "フレームを印刷": the image covers the whole card, the dotted frame is drawn round it.
+  d.RBfull->setChecked(true);
+  d.CBframe->setChecked(true);
+  d.CBframeClick();
+  form.RefreshSamples();
+  for (QWidget* sample : {static_cast<QWidget*>(d.Pcard), static_cast<QWidget*>(form.Lcardsample)}) {
+    const RenderedSample r(sample);
+    EXPECT_EQ(r.at(300, 190), QColor(255, 255, 0));
+    EXPECT_TRUE(r.DarkLeftEdge(140, 200));
+    EXPECT_EQ(ui::testing::DecodeNw7Symbols(r.image), QStringList{QStringLiteral("a0123456789a")});
+  }
 }
 
 TEST(Barset, WindowStates) {

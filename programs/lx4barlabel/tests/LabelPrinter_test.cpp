@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 
 #include "C_barcode.h"
 #include "U_printbar.h"
 #include "barcodes/BarnumList.h"
+#include "barcodes/LabelPainter.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -53,6 +56,51 @@ int RunJob(QString* message) {
   BarlabelRecord record;
   if (LoadLabelNumbers(lines) < 1 || LoadBarlabelRecord(record) != 0) return -9;
   return PrintLabelPages(MakeLabelJob(lines, record), nullptr, message);
+}
+
+// The width of the bars of a one-label page drawn in the pattern, checked to read back.
+int BarsWidth(int pattern) {
+  BarlabelRecord r = Record(2, 1, 1, 10);
+  r.pattern = pattern;
+  const LabelJob job = MakeLabelJob({QStringLiteral("00"), QStringLiteral("0000000123,本")}, r);
+  QList<LabelPage> pages;
+  EXPECT_EQ(LayoutLabelPages(job, MeasureLabel(job), pages), kLayoutOk);
+  QImage page(BandWidth(job), BandHeight(job), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  {
+    QPainter p(&page);
+    PaintLabelPage(p, job, pages.value(0));
+  }
+  EXPECT_EQ(ui::testing::DecodeNw7Symbols(page), QStringList{"a0000000123a"});
+  const LabelCell& c = pages.value(0).value(0);
+  const int y = c.y + c.h.s + c.h.tH + c.h.g + c.h.bH / 2;
+  int first = -1, last = -1;
+  for (int x = 0; x < page.width(); ++x) {
+    if (qGray(page.pixel(x, y)) >= 128) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return last - first;
+}
+
+TEST(LabelPrinter, SmallFontPatternIsLonger) {
+  platform::TestRoots roots;
+  const int normal = BarsWidth(0), small = BarsWidth(1);
+  ASSERT_GT(normal, 100);
+  EXPECT_NEAR(double(small) / normal, 1.4, 0.05);
+}
+
+TEST(LabelPrinter, PageSetupOfTheJob) {
+  BarlabelRecord r = Record(3, 7, 6, 10);
+  r.left = 140;
+  r.top = 105;
+  ui::PageSetup s = LabelPageSetup(MakeLabelJob({QStringLiteral("00"), QStringLiteral("1")}, r));
+  EXPECT_TRUE(s.landscape);
+  EXPECT_DOUBLE_EQ(s.marginsMm[0], 14.0);
+  EXPECT_DOUBLE_EQ(s.marginsMm[2], 10.5);
+  EXPECT_TRUE(s.manualFeed);  // label sheets go through the manual tray
+  r.paper = 1;
+  EXPECT_FALSE(LabelPageSetup(MakeLabelJob({QStringLiteral("00"), QStringLiteral("1")}, r)).landscape);
 }
 
 TEST(LabelPrinter, PagesOfOneRowsTimesColumnsAndOneMore) {

@@ -15,6 +15,7 @@
 #include "C_bkup.h"
 #include "U_bkup.h"
 #include "backup/BackupDrive.h"
+#include "backupwindow/DrivePanel.h"
 #include "menus/tests/LoginFiles.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -59,9 +60,9 @@ class BkupFormTest : public ::testing::Test {
     QApplication::processEvents();
   }
   void Pick(QChar letter) {
-    const int index = form->DCBmove->findData(QString(letter));
+    const int index = form->Pdrive->DCBmove->findData(QString(letter));
     ASSERT_GE(index, 0) << QString(letter).toStdString();
-    form->DCBmove->setCurrentIndex(index);
+    form->Pdrive->DCBmove->setCurrentIndex(index);
   }
   QStringList Boxes() const {
     QStringList t;
@@ -86,7 +87,7 @@ TEST_F(BkupFormTest, BacksUpOntoTheMountedDriveNewerOnlyAndRemembersIt) {
   EXPECT_FALSE(form->BKALL->isEnabled());
   Pick('e');
   EXPECT_TRUE(form->BKALL->isEnabled());
-  EXPECT_FALSE(form->BsaveIdou->isEnabled());  // the first change after activation
+  EXPECT_FALSE(form->Pdrive->BsaveIdou->isEnabled());  // the first change after activation
   EXPECT_EQ(form->N16->text(), QStringLiteral("バックアップ先ドライブ e  "));
   script.Push(ui::Answer::OK).Push(ui::Answer::No);
   form->BKALLClick();
@@ -111,10 +112,10 @@ TEST_F(BkupFormTest, BacksUpOntoTheMountedDriveNewerOnlyAndRemembersIt) {
   // The second change enables saving; the saved drive is the character code of the lower-case letter.
   Pick('c');
   Pick('e');
-  ASSERT_TRUE(form->BsaveIdou->isEnabled());
-  form->BsaveIdouClick();
+  ASSERT_TRUE(form->Pdrive->BsaveIdou->isEnabled());
+  form->Pdrive->BsaveIdouClick();
   EXPECT_EQ(Read(backup::kBackupDrivePath), "101\r\n");
-  EXPECT_EQ(Boxes().last(), backup::kBackupDrivePath + kSavedSuffix);
+  EXPECT_EQ(Boxes().last(), backup::kBackupDriveSavedText);
 }
 
 TEST_F(BkupFormTest, DataDriveMissingAndFullMediaAreRefusedWithTheirMessages) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include "U_nissi.h"
 #include "U_yotei.h"
 #include "diary/AlarmList.h"
+#include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -331,20 +334,27 @@ TEST(Lx4dialyProgram, StartsUnattendedAndClosesThroughTheFrame) {
   QTemporaryDir logs;
   for (const char* f : {"\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\HAITA"}) platform::MakeFolders(platform::MapPath(f));
   Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,0,5,", "7,1,"}));
+  // The program takes its day as it starts: the day before the start or, just across midnight, the next.
+  const QDate before = QDate::currentDate();
   QProcess p;
   ASSERT_TRUE(lx::testing::StartOffscreen(p, qEnvironmentVariable("LX_TEST_BIN_DIR") + "/lx4dialy", roots.base(), logs.path()));
   const QString record = platform::MapPath("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");
   ASSERT_TRUE(lx::testing::WaitForFileText(record, "9,LXBASEV4・図書館スケジュール"));
-  const QDate today = QDate::currentDate();
-  int y = today.year(), m = today.month();
-  StepMonth(y, m, 1);
-  for (int year : {today.year(), today.addMonths(-1).year(), y})
-    EXPECT_TRUE(lx::testing::WaitForFileText(platform::MapPath(lending::EntyouPath(year)), QString(), 10000)) << year;
+  // The extension years of the three months around the program's day.
+  const auto yearsMade = [](const QDate& day) {
+    for (const QDate& d : {day.addMonths(-1), day, day.addMonths(1)})
+      if (!Exists(lending::EntyouPath(d.year()))) return false;
+    return true;
+  };
+  QElapsedTimer waited;
+  waited.start();
+  while (!yearsMade(before) && !yearsMade(QDate::currentDate()) && waited.elapsed() < 10000) QThread::msleep(50);
+  EXPECT_TRUE(yearsMade(before) || yearsMade(QDate::currentDate()));
   EXPECT_EQ(lx::testing::CloseProgramWindow("lx4dialy009", kDialyCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   EXPECT_EQ(Read("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"), QByteArray());
-  const QString log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\" + today.toString("yyyyMMdd") + ".log"));
+  const QString log = frame::test::OpLogSince(before);
   EXPECT_TRUE(log.contains(",9,起動,009001,－,")) << log.toStdString();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
 
@@ -46,19 +47,6 @@ void BaseSettings() {
   Put("C:\\LX4LENV\\ltanmatu.txt", "0,0\r\n19,0\r\n49,1\r\n");
   platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\KIDOU"));
   platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\HAITA"));
-}
-
-QString AllLogs(const QString& base) {
-  QByteArray all;
-  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (!path.contains("LGS", Qt::CaseInsensitive)) continue;
-    QByteArray b;
-    platform::ReadWholeFile(path, b);
-    all += b;
-  }
-  return platform::FromCp932(all);
 }
 
 class Export : public ::testing::Test {
@@ -211,7 +199,7 @@ TEST_F(Export, CollectionPreviewThroughTheRange) {
   EXPECT_EQ(d.Lcount->text(), "0");
   EXPECT_EQ(d.Lstnum->text(), "1");
   EXPECT_EQ(d.Ledum->text(), "10");
-  EXPECT_TRUE(AllLogs(roots.base()).contains("504401"));
+  EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("504401"));
 }
 
 TEST(Lx4exportProgram, StartsUnattendedAndLogsItsStart) {
@@ -227,7 +215,7 @@ TEST(Lx4exportProgram, StartsUnattendedAndLogsItsStart) {
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4export504"), kExportCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
-  EXPECT_TRUE(AllLogs(roots.base()).contains("504001"));
+  EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("504001"));
   QByteArray rec;
   platform::ReadWholeFile(record, rec);
   EXPECT_FALSE(platform::FromCp932(rec).contains("504,"));

@@ -23,6 +23,7 @@
 #include "store/lending/LendingContext.h"
 #include "overdue/tests/LoanFixture.h"
 #include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -32,20 +33,6 @@ namespace lx::ktien {
 namespace {
 
 using namespace lx::overdue::testing;
-
-// Every file under the roots, as one text: where the operation log went does not matter to these tests.
-QString AllText(const QString& base) {
-  QByteArray all;
-  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (!path.contains("LOG", Qt::CaseInsensitive) && !path.contains("LGS", Qt::CaseInsensitive)) continue;
-    QByteArray b;
-    platform::ReadWholeFile(path, b);
-    all += b;
-  }
-  return platform::FromCp932(all);
-}
 
 class Ktien : public ::testing::Test {
  protected:
@@ -75,7 +62,7 @@ class Ktien : public ::testing::Test {
     for (int c = 1; c <= 16; ++c) r << Cell(row, c);
     return r;
   }
-  QString LogText() const { return AllText(roots.base()); }
+  QString LogText() const { return lx::testing::AllLogText(roots.base()); }
 
   platform::TestRoots roots;
   ui::TestScript script;
@@ -317,24 +304,16 @@ TEST(Lx4ktienTotals, TheRepairBesideCounterLendsLosesNothing) {
 TEST(Lx4ktienProgram, StartsUnattendedAndLogsItsStart) {
   platform::TestRoots roots;
   QTemporaryDir logs;
-  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4ktien");
-  ASSERT_TRUE(QFile::exists(exe));
   BaseSettings();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
-  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(roots.base());
-  p.start(exe, {"ignored"});
-  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4ktien"),
+                                          roots.base(), logs.path(), {"ignored"}));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
   ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("606,LXBASEV4・簡単貸出状況")));
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4ktien606"), kKtienCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
-  const QString log = AllText(roots.base());
+  const QString log = lx::testing::AllLogText(roots.base());
   EXPECT_TRUE(log.contains("606001")) << log.toStdString();
   EXPECT_TRUE(log.contains("606999"));
 }

@@ -33,6 +33,7 @@
 #include "platform/tests/TestServer.h"
 #include "ui/Gestures.h"
 #include "weblookup/tests/Pages.h"
+#include "registrationwindow/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 
 namespace lx::kztou {
@@ -43,9 +44,7 @@ using lx::testing::Put;
 using lx::testing::Read;
 
 void Settings() {
-  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
-  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
-  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"0,001", "1,青葉小学校"}));
+  registrationwindow::testing::PutSchoolAndFolders();
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,3,1,", "4,0,10,1,1,2,3,5,6,", "6,2", "7,1"}));
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"),
       Crlf({"0,1", "19,0", "31,0", "32,0", "33,0", "34,1", "35,0", "36,0", "37,1,1,1", "38,0", "40,1"}));
@@ -65,35 +64,9 @@ QString AllLogs(const QString& base) {
   return log;
 }
 
-class KztouForm : public ::testing::Test {
+class KztouForm : public registrationwindow::testing::RegistrationFormTest<CKztou, TMainForm> {
  protected:
-  void SetUp() override { platform::SetTestClock(QDateTime(QDate(2016, 9, 21), QTime(9, 30))); }
-  void TearDown() override {
-    if (form) {
-      script.Clear();
-      program->unsavedEntry = false;
-      form->close();
-    }
-    form.reset();
-    platform::ClearTestClock();
-  }
-  TMainForm& Start() {
-    program = std::make_unique<CKztou>();
-    form = std::make_unique<TMainForm>(*program);
-    form->show();
-    QApplication::processEvents();
-    QApplication::processEvents();
-    return *form;
-  }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
-  platform::TestRoots roots;
-  ui::TestScript script;
-  std::unique_ptr<CKztou> program;
-  std::unique_ptr<TMainForm> form;
+  KztouForm() : RegistrationFormTest(QDateTime(QDate(2016, 9, 21), QTime(9, 30))) {}
 };
 
 TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,13 @@
 #include "C_restore.h"
 #include "U_restore.h"
 #include "backup/BackupDrive.h"
+#include "backupwindow/DrivePanel.h"
 #include "menus/tests/LoginFiles.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "menus/Login.h"
+#include "ui/ClickLabel.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -113,6 +116,22 @@ TEST_F(RestoreFormTest, NewerOnlyThenAllFilesAndTheLocksAndLaunchRecordsStay) {
   EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), "0,0\r\n19,1\r\n");
 }
 
+TEST_F(RestoreFormTest, TheDrivePanelOpensFromItsMenuItemAndASavedChoiceClosesIt) {
+  Create();
+  ASSERT_TRUE(form->started());
+  form->N15->trigger();
+  EXPECT_TRUE(form->Pdrive->isVisible());
+  emit form->Pdrive->LcloseDrive->clicked();
+  EXPECT_FALSE(form->Pdrive->isVisible());
+  form->N15->trigger();
+  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("c")));
+  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("e")));
+  ASSERT_TRUE(form->Pdrive->BsaveIdou->isEnabled());  // from the second change
+  form->Pdrive->BsaveIdou->click();
+  EXPECT_EQ(Boxes().last(), backup::kBackupDriveSavedText);
+  EXPECT_FALSE(form->Pdrive->isVisible());
+}
+
 TEST_F(RestoreFormTest, RefusedWhileAnotherTerminalRunsAndWithoutABackup) {
   Put(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"), Crlf({"201,LXBASEV4・カウンター"}));
   Create();
@@ -126,9 +145,9 @@ TEST_F(RestoreFormTest, RefusedWhileAnotherTerminalRunsAndWithoutABackup) {
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("バックアップがありません"))) << Boxes().last().toStdString();
   // The medium taken away.
   QDir(medium).removeRecursively();
-  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("c")));
+  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("c")));
   script.Push(ui::Answer::OK);
-  form->DCBmove->setCurrentIndex(form->DCBmove->findData(QStringLiteral("e")));
+  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("e")));
   EXPECT_EQ(Boxes().last(), kDriveUnreadableText);
   EXPECT_FALSE(form->N10->isEnabled());
 }

@@ -296,18 +296,10 @@ TEST_F(TienForm, TheSettlementDialogChargesTheChosenBorrowers) {
 TEST(Lx4tienProgram, StartsAndClosesThroughTheFrame) {
   platform::TestRoots roots;
   QTemporaryDir logs;
-  const QString exe = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4tien");
-  ASSERT_TRUE(QFile::exists(exe));
   BaseSettings();
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("LX_UI_LOG", logs.path() + "/ui.log");
-  env.insert("LX_UI_ANSWERS", logs.path() + "/answers.txt");
   QProcess p;
-  p.setProcessEnvironment(env);
-  p.setWorkingDirectory(roots.base());
-  p.start(exe, {});
-  ASSERT_TRUE(p.waitForStarted(10000));
+  ASSERT_TRUE(lx::testing::StartOffscreen(p, qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4tien"),
+                                          roots.base(), logs.path()));
   const QString record = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt"));
   ASSERT_TRUE(lx::testing::WaitForFileText(record, QStringLiteral("202,LXBASEV4・貸出状況")));
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4tien203"), kTienCaption), platform::kCloseHandled);

@@ -39,6 +39,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
 #include "ui/Gestures.h"
+#include "registrationwindow/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 #include "weblookup/tests/Pages.h"
 
@@ -72,9 +73,7 @@ const QString kZn7 = QStringLiteral("\\LXBASEGYO\\HAITA\\ZN7_H.txt");
 // A school's data drive as the settings programs leave it: school, system settings in lock mode 3 with the
 // standard 10-digit codes, this PC as terminal 1, a bookshop table.
 void Settings(int lockMode = 3, const QStringList& extraTanmatu = {}) {
-  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
-  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
-  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"0,001", "1,青葉小学校"}));
+  registrationwindow::testing::PutSchoolAndFolders();
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"),
       Crlf({QStringLiteral("3,%1,1,").arg(lockMode), "4,0,10,1,1,2,3,5,6,0,0,0,0,0", "6,2", "7,1", "10,1"}));
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"),
@@ -84,26 +83,12 @@ void Settings(int lockMode = 3, const QStringList& extraTanmatu = {}) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv"), Crlf({"1,一般書,"}));
 }
 
-class ZtourokuForm : public ::testing::Test {
+class ZtourokuForm : public registrationwindow::testing::RegistrationFormTest<CZtouroku, TMainForm> {
  protected:
-  void SetUp() override { platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(9, 30))); }
-  void TearDown() override {
-    if (form) {
-      script.Clear();
-      form->close();
-    }
-    form.reset();
-    platform::ClearTestClock();
-  }
+  ZtourokuForm() : RegistrationFormTest(QDateTime(QDate(2026, 12, 21), QTime(9, 30))) {}
 
   TMainForm& Start(const QStringList& arguments = {}) {
-    program = std::make_unique<CZtouroku>();
-    program->ReadCommandLine(arguments);
-    form = std::make_unique<TMainForm>(*program);
-    form->show();
-    QApplication::processEvents();
-    QApplication::processEvents();
-    return *form;
+    return RegistrationFormTest::Start([&](CZtouroku& p) { p.ReadCommandLine(arguments); });
   }
   QLineEdit* E(const char* name) { return form->edit(QLatin1String(name)); }
   void Enter(const QString& number) {
@@ -111,19 +96,9 @@ class ZtourokuForm : public ::testing::Test {
     form->Eznum->setText(number);
     form->EznumKeyPress();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
   QString Log() const {
     return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log")));
   }
-
-  platform::TestRoots roots;
-  ui::TestScript script;
-  std::unique_ptr<CZtouroku> program;
-  std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {

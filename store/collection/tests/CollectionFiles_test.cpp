@@ -15,6 +15,7 @@
 #include "store/collection/RecordFile.h"
 #include "store/collection/StatisticsRecords.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/collection/tests/CollectionFixture.h"
 
 namespace lx::store {
 namespace {
@@ -37,7 +38,12 @@ TEST(RecordFileReading, FilesAreReadAsSpeltOrWhateverTheirCase) {
   EXPECT_EQ(ReadWholeOf(QStringLiteral("\\LXBASEDAT\\ZENTORY"), bytes), -3);  // a folder
 }
 
-class CollectionFiles : public ::testing::Test {
+using testing::Le16;
+using testing::Le32;
+using testing::Repeat;
+using testing::Units;
+
+class CollectionFiles : public testing::CollectionFixture {
  protected:
   void SetUp() override {
     platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
@@ -45,38 +51,7 @@ class CollectionFiles : public ::testing::Test {
     QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
   }
   void TearDown() override { platform::ClearTestClock(); }
-
-  QString Native(const QString& rel) const { return roots.data() + "/" + rel; }
-  QByteArray Bytes(const QString& rel) const {
-    QFile f(Native(rel));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  void Put(const QString& rel, const QByteArray& bytes) const {
-    QDir().mkpath(QFileInfo(Native(rel)).absolutePath());
-    QFile f(Native(rel));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  // A lock of another terminal (number 7).
-  void ForeignLock(const QString& name) const { Put("LXBASEGYO/HAITA/" + name + "_H.txt", "7\r\n"); }
-
-  platform::TestRoots roots;
-  frame::Session session;
 };
-
-// Little-endian and UTF-16LE helpers for the fixtures.
-QByteArray Le16(int v) { return QByteArray() + char(v & 0xff) + char((v >> 8) & 0xff); }
-QByteArray Le32(qint64 v) { return Le16(int(v & 0xffff)) + Le16(int((v >> 16) & 0xffff)); }
-QByteArray Units(const QString& s) {
-  QByteArray b;
-  for (QChar c : s) b += Le16(c.unicode());
-  return b;
-}
-QByteArray Repeat(const QByteArray& b, int n) {
-  QByteArray out;
-  for (int i = 0; i < n; ++i) out += b;
-  return out;
-}
 
 TEST_F(CollectionFiles, EntrySlotFileCreatedAndSlotsPlacedByNumber) {
   ZentorySlot slot;

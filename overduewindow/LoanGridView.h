@@ -1,0 +1,36 @@
+#pragma once
+// The loan grid SGdata as the overdue programs show it, the total labels above it and its gesture scrolling.
+#include <QString>
+#include <QStringList>
+
+#include "overdue/LoanTable.h"
+
+class QHBoxLayout;
+class QLabel;
+class QTableWidget;
+class QWidget;
+
+namespace lx::overduewindow {
+
+// A caption and an empty label after it in `row`; the label.
+QLabel* AddTotalLabel(QWidget* parent, QHBoxLayout* row, const QString& caption);
+
+// The entries of the sort choice CBssort (index = FilterLoanList's key).
+QStringList LoanSortChoices();
+
+// The loan grid SGdata under `parent`: the header of LoanGridHeader, not editable, no row numbers.
+QTableWidget* MakeLoanGrid(QWidget* parent);
+
+// Fills the grid from the loan grid's data rows: even rows tinted, ticked rows blue (and bold with
+// `boldTicks`), the state "遅延" red (bold with `boldTicks`).
+void ShowLoanGrid(QTableWidget* grid, const overdue::LoanGrid& rows, bool boldTicks);
+
+// How far a swipe scrolls a grid: columns left (not below leftMin) and right (not past rightMax), rows up (not
+// above upMin unless already there) and down (not past downMax).
+struct GridSwipeSteps {
+  int left, leftMin, right, rightMax, up, upMin, down, downMax;
+};
+// Scrolls the grid for a left, right, up or down swipe; false for any other gesture.
+bool ScrollGridBySwipe(QTableWidget* grid, int gesture, const GridSwipeSteps& steps);
+
+}  // namespace lx::overduewindow

@@ -17,7 +17,7 @@
 
 #include "U_mokuroku.h"
 #include "holdinglists/ListReaders.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Paths.h"
@@ -538,7 +538,7 @@ int TWeb4Dialog::SendFile(const QString& name) {
   return -r.status;
 }
 
-void TWeb4Dialog::Label13Click() { platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/lx4koukai.exe")); }
+void TWeb4Dialog::Label13Click() { platform::OpenAddress(menus::MakerFileAddress(QStringLiteral("lx4koukai.exe"))); }
 
 void TWeb4Dialog::Lcloseweb4PClick() {
   Pweb3->hide();

@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/ShellOpen.h"
 #include "store/lending/LendingPaths.h"
@@ -919,9 +919,7 @@ void TMainForm::N8Click() {
 void TMainForm::N13Click() {}  // the item is checkable: each click ticks or unticks it
 
 void TMainForm::N14Click() {
-  const QString base = menus::MakerWebBase();
-  platform::OpenAddress(base + (program_.session.spreadsheet == 1 ? QStringLiteral("lx4/LX4fpsougo.ods")
-                                                                   : QStringLiteral("lx4/LX4fpsougo.xls")));
+  platform::OpenAddress(menus::MakerWorkbookAddress(kWorkbook, program_.session.spreadsheet == 1));
 }
 
 void TMainForm::N15Click() {

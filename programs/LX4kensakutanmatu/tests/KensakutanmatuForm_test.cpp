@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,25 @@ TEST_F(KensakutanmatuTest, ThePanelSavesTheSettingsItShows) {
   EXPECT_EQ(form->panel().texts[0].fontName, QStringLiteral("Noto Sans CJK JP"));
   EXPECT_EQ(form->Ltitle1->font().pointSize(), 30);
   EXPECT_EQ(form->Bl[1]->text(), QString());
+}
+
+// The copyright line opens the maker's support page, under the maker's address like the other programs.
+TEST_F(KensakutanmatuTest, CopyrightOpensTheMakersSupportPage) {
+  const QString opened = roots.base() + QStringLiteral("/opened.txt");
+  const QString opener = roots.base() + QStringLiteral("/opener.sh");
+  platform::WriteFileAtomic(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + opened.toUtf8() + "\"\n");
+  QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
+  qputenv("LX_OPENER", opener.toLocal8Bit());
+  qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/");
+  Create();
+  form->LcopyrightClick();
+  QByteArray got;
+  for (int i = 0; i < 1000 && !got.endsWith('\n'); ++i) {
+    QThread::msleep(20);
+    platform::ReadWholeFile(opened, got);
+  }
+  qunsetenv("LX_MAKER_WEB_BASE");
+  EXPECT_EQ(got, QByteArray("http://127.0.0.1:9/support/\n"));
 }
 
 TEST_F(KensakutanmatuTest, ReadOnlyDriveAndMissingSettings) {

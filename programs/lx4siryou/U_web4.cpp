@@ -1,6 +1,5 @@
 #include "U_web4.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -28,6 +27,7 @@
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/Script.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::siryou {
 
@@ -510,10 +510,9 @@ int TWeb4Dialog::SendFile(const QString& name) {
   }
   platform::HttpResponse r;
   {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::WaitCursor wait;
     r = web_->Put({.url = address + name, .body = body, .contentType = "text/plain; charset=Shift_JIS",
                    .user = login_.user, .password = login_.password, .timeoutMs = uploadTimeoutMs});
-    QApplication::restoreOverrideCursor();
   }
   if (platform::HttpAccepted(r)) {
     ui::ShowMessage(this, name + QStringLiteral(" を送信しました。"));

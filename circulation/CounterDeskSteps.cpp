@@ -1,5 +1,6 @@
 #include "circulation/CounterDeskSteps.h"
 
+#include "circulation/DeskRegistration.h"
 #include "circulation/LendCommit.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
@@ -69,28 +70,68 @@ void PassUserFieldToReturn(CirculationDesk& d, const QString& text) {
   d.scan.keyGuard = false;
 }
 
-bool ListBorrowerLoans(CirculationDesk& desk, const QString& line, UserLoanList& loans) {
+bool ShowBorrowerLoans(CounterState& state, const QString& line) {
+  StopPrivacy(state);
   const QStringList f = line.split(QLatin1Char(','));
   if (f.size() < 3) return false;
-  loans = ListUserLoans(desk, f[1]);
+  state.loans = ListUserLoans(state.desk, f[1]);
+  state.Pkozinkasi = state.loans.Pkozinkasi;
   return true;
 }
 
-bool RecountDeskUserLoans(CounterState& state, UserLoanList& loans, int* result) {
+bool RecountUserLoans(CounterState& state, QString* failure) {
+  StopPrivacy(state);
   CirculationDesk& d = state.desk;
   if (d.userId == 0) return false;
   const QString id = CirculationDesk::UserCodeText(d.userId);
   const int n = lend::RecountUserkasi(state.lending, d.userKind, id, 0, [&] {
-    loans = ListUserLoans(d, id);
-    return loans.count;
+    state.loans = ListUserLoans(d, id);
+    return state.loans.count;
   });
-  if (result) *result = n;
+  if (n < 0 && failure) *failure = kRecountFailedText.arg(n);
   // The count the loan limit is checked against: the loans found and the batch waiting to be committed.
-  d.userLoanCount = qMax(0, n < 0 ? loans.count : n) + static_cast<int>(d.CLBkasisiryou.size());
+  d.userLoanCount = qMax(0, n < 0 ? state.loans.count : n) + static_cast<int>(d.CLBkasisiryou.size());
+  state.Pkozinkasi = state.loans.Pkozinkasi;
   return true;
 }
 
-bool AdvancePrivacyCountdown(CounterState& state, int& animationStep, QString& timerText) {
+void ClearLendUser(CirculationDesk& d) {
+  d.ForgetUserInHand();
+  d.userLoanCount = 0;
+  d.Pkasiover = false;
+  d.Lkasiuserinfo.clear();
+  d.Ekasisiryoubar.clear();
+  d.Ekasiuserbar.clear();
+}
+
+void ResetDeskPage(CounterState& state, int page) {
+  CirculationDesk& d = state.desk;
+  d.Eisbn.clear();
+  if (d.Popac) CancelDeskRegistration(state);
+  d.Popac = false;
+  if (page <= 1) {
+    d.CLBkasisiryou.clear();
+    ClearLendUser(d);
+  } else if (page == 2) {
+    d.CLBhensiryou.clear();
+    d.Lhenuserinfo.clear();
+    d.Ehensiryoubar.clear();
+  }
+}
+
+void StartPrivacy(CounterState& state, int page) {
+  StartPrivacyTimer(state.desk.privacy, page);
+  state.animationStep = 0;
+  state.Ltimer = kTimerIdleMark;
+}
+
+void StopPrivacy(CounterState& state, int page) {
+  StopPrivacyTimer(state.desk.privacy, page);
+  state.animationStep = 0;
+  state.Ltimer = kTimerIdleMark;
+}
+
+bool AdvancePrivacyCountdown(CounterState& state) {
   static const QString kMarks[4] = {QStringLiteral("／"), QStringLiteral("｜"), QStringLiteral("＼"),
                                     QStringLiteral("―")};
   CirculationDesk& d = state.desk;
@@ -100,8 +141,8 @@ bool AdvancePrivacyCountdown(CounterState& state, int& animationStep, QString& t
     return false;
   }
   ++d.privacy.ticks;
-  animationStep = (animationStep + 1) % 4;
-  timerText = kMarks[animationStep] + QString::number(length - d.privacy.ticks);
+  state.animationStep = (state.animationStep + 1) % 4;
+  state.Ltimer = kMarks[state.animationStep] + QString::number(length - d.privacy.ticks);
   return d.privacy.ticks >= length;
 }
 

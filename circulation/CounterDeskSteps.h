@@ -34,15 +34,27 @@ void CommitPendingReturns(CirculationDesk& desk, QStringList& messages, const Ho
 // hands the return field an Enter).
 void PassUserFieldToReturn(CirculationDesk& desk, const QString& text);
 
-// A return line's borrower (its second comma field) and their loans; false for a line of fewer than three fields.
-bool ListBorrowerLoans(CirculationDesk& desk, const QString& line, UserLoanList& loans);
-// The user in hand's loans recounted from the lending files into `loans` and written as their items out now;
-// `*result` is the recount's result (negative: not written). The desk's count for the loan limit is the loans
-// found and the batch waiting to be committed. False when no user is in hand.
-bool RecountDeskUserLoans(CounterState& state, UserLoanList& loans, int* result);
+// A click on a return line: its borrower's loans (the line's second comma field is the user ID) into the
+// user's-loans panel. False for a line of fewer than three fields.
+bool ShowBorrowerLoans(CounterState& state, const QString& line);
+// The loans of the user in hand recounted from the lending files into the user's-loans panel and written as
+// their items out now, under their summary's lock; `*failure` gets kRecountFailedText when that write fails.
+// The desk's count for the loan limit is the loans found and the batch waiting to be committed. False when no
+// user is in hand.
+bool RecountUserLoans(CounterState& state, QString* failure = nullptr);
+inline const QString kRecountFailedText = QStringLiteral("貸出残数を記録できませんでした！ err = %1");
 
-// One tick of the 200 ms privacy countdown: the mark turns and the steps left are shown in `timerText`.
-// True when the countdown has run out (the caller stops it and clears its page).
-bool AdvancePrivacyCountdown(CounterState& state, int& animationStep, QString& timerText);
+// The lending page's user and fields cleared (the batch is left as it is).
+void ClearLendUser(CirculationDesk& desk);
+// A page reset, nothing committed: an open registration panel registers nothing (its place is given back),
+// then page 0 or 1 the lending page with its batch, 2 the return page with its batch.
+void ResetDeskPage(CounterState& state, int page);
+
+// The privacy countdown started or stopped (circulation::StartPrivacyTimer) with its mark idle again.
+void StartPrivacy(CounterState& state, int page);
+void StopPrivacy(CounterState& state, int page = 0);
+// One tick of the 200 ms privacy countdown: the mark turns and the steps left are shown in Ltimer. True when
+// the countdown has run out (the caller stops it and clears its page).
+bool AdvancePrivacyCountdown(CounterState& state);
 
 }  // namespace lx::circulation

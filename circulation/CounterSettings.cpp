@@ -22,6 +22,25 @@ CounterState::CounterState(int programCode) : lending(session), counter(lending)
   web.normalizeStyle = weblookup::NormalizeStyle::Counter;
 }
 
+frame::ProgramInfo CounterEditionInfo(int code, const QString& fileName, const QString& caption,
+                                      const QString& windowStatePrefix, const char* buildText) {
+  frame::ProgramInfo i;
+  i.code = code;
+  i.fileName = fileName;
+  i.caption = caption;
+  i.mutexName = QStringLiteral("lx4counter201");
+  i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛カウンター｝or｛簡単カウンター｝");
+  i.buildText = buildText;
+  i.defaultLogMask = kCounterLogMask;
+  for (int n = 1; n <= 3; ++n) i.windowStateNames << windowStatePrefix + QStringLiteral("_") + QString::number(n);
+  i.tanmatuReader = frame::TanmatuReader::None;
+  i.readsSchoolSettings = false;
+  i.startEvent = 1;
+  i.endEvent = 11;
+  i.updateAtStartEvent = 4;
+  return i;
+}
+
 // ---- Terminal settings ----
 
 namespace {

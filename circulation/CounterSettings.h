@@ -12,6 +12,7 @@
 #include "circulation/CounterLog.h"
 #include "circulation/DeskRegistration.h"
 #include "circulation/ItemLookup.h"
+#include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 #include "platform/Http.h"
 #include "store/lending/LendingContext.h"
@@ -20,6 +21,9 @@
 #include "weblookup/WebLookup.h"
 
 namespace lx::circulation {
+
+// The privacy countdown's mark while it is idle.
+inline const QString kTimerIdleMark = QStringLiteral("／");
 
 inline const QString kDigitSettingsMissingText =
     QStringLiteral("蔵書登録番号の桁数設定が取得できません！\n最初に｛システム設定｝を行って下さい。");
@@ -74,10 +78,25 @@ struct CounterState {
   CounterRegistration registration;
   EbaseAtCounter ebase;
 
+  // The user's-loans panel (Pkozinkasi) and what it lists.
+  bool Pkozinkasi = false;
+  UserLoanList loans;
+
+  // The privacy countdown's animation: its step and the mark shown (Ltimer).
+  int animationStep = 0;
+  QString Ltimer = kTimerIdleMark;
+
   // The window states of the main window and the two settings dialogs are applied and saved while this is
   // on: set when any of their files was loaded and by "終了時の状態を保存", cleared by "オリジナルに戻す".
   bool rememberWindowState = false;
 };
+
+// What the frame knows of a counter edition: `fileName` its executable, `windowStatePrefix` + "_1".."_3" the
+// window-state files of the main window and the two settings dialogs. Both counters share one single-instance
+// name and its message, so only one of them runs on a PC; they read the terminal, school and system settings
+// with their own readers.
+frame::ProgramInfo CounterEditionInfo(int code, const QString& fileName, const QString& caption,
+                                      const QString& windowStatePrefix, const char* buildText);
 
 // Terminal settings (C:\LX4LENV\ltanmatu.txt). A missing file is written with the full default set and
 // `message` gets the initialisation notice. 0.

@@ -1,5 +1,6 @@
 #include "registrationwindow/FieldControls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -57,6 +58,19 @@ QPushButton* FieldControls::AddCodeTableButton(QWidget* page, QFormLayout* layou
   return b;
 }
 
+QCheckBox* FieldControls::AddZyosekiBox(QWidget* page, QFormLayout* layout) {
+  zyoseki_ = new QCheckBox(QStringLiteral("除籍資料"), page);
+  zyoseki_->setObjectName(QStringLiteral("CBzyoseki"));
+  layout->addRow(QString(), zyoseki_);
+  return zyoseki_;
+}
+
+void FieldControls::ShowZyoseki(QCheckBox* box, int mark) {
+  const QSignalBlocker block(box);
+  box->setChecked(mark != 0);
+  box->setText(mark == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
+}
+
 QPlainTextEdit* FieldControls::AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
   auto* m = new QPlainTextEdit(page);
   m->setObjectName(name);
@@ -97,6 +111,9 @@ void FieldControls::ToControls(const Form& f) const {
       c->setCurrentIndex(lf.itemIndex);
       if (lf.itemIndex < 0) c->setEditText(lf.text);
     }
+  if (QPlainTextEdit* m = memo(QStringLiteral("Mbsyosi"))) m->setPlainText(f.Mbsyosi);
+  if (QPlainTextEdit* m = memo(QStringLiteral("Mlsyosi"))) m->setPlainText(f.Mlsyosi);
+  if (zyoseki_) ShowZyoseki(zyoseki_, f.CBzyoseki);
 }
 
 }  // namespace lx::registrationwindow

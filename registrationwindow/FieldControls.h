@@ -11,6 +11,7 @@
 
 #include "store/registration/RegistrationForm.h"
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
@@ -54,6 +55,10 @@ class FieldControls {
   // "設定" under a list that has a code table (its editor is started by the window), named "B" and the list's
   // name without "CB"; nullptr for a list without one.
   QPushButton* AddCodeTableButton(QWidget* page, QFormLayout* layout, const QString& list);
+  // "除籍資料" (CBzyoseki): the holding's withdrawn mark, 0 none, 1 withdrawn, 2 missing ("不明資料").
+  QCheckBox* AddZyosekiBox(QWidget* page, QFormLayout* layout);
+  // Shows the mark on the box without firing it.
+  static void ShowZyoseki(QCheckBox* box, int mark);
 
   QLineEdit* edit(const QString& name) const { return edits_.value(name); }
   QComboBox* list(const QString& name) const { return lists_.value(name); }
@@ -64,8 +69,8 @@ class FieldControls {
   // The tables' controls into the form: texts as typed, memos with CR LF, a list's text with its item index
   // only when the list shows that item's text (typed text leaves it at -1).
   void ToForm(Form& f) const;
-  // The form into the tables' controls, without firing their signals; a list's items are replaced only when
-  // they changed.
+  // The form into the tables' controls, without firing their signals (a list's items are replaced only when
+  // they changed), and into the record previews (Mbsyosi, Mlsyosi) and the withdrawn mark where they are.
   void ToControls(const Form& f) const;
 
  private:
@@ -75,6 +80,7 @@ class FieldControls {
   QHash<QString, QLineEdit*> edits_;
   QHash<QString, QComboBox*> lists_;
   QHash<QString, QPlainTextEdit*> memos_;
+  QCheckBox* zyoseki_ = nullptr;
 };
 
 }  // namespace lx::registrationwindow

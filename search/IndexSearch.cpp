@@ -1,9 +1,9 @@
 #include "search/IndexSearch.h"
 
 #include <QHash>
-#include <QMap>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
+#include "platform/Parts.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "search/HitRows.h"
@@ -125,10 +126,10 @@ void MatchWord(const IndexFile& file, const QString& w, std::vector<int>& number
 }
 
 // The index word file at `suitePath`, read once per search; null when it does not exist.
-const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& suitePath, SearchReport& report) {
+const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& suitePath, QByteArray& bytes,
+                               SearchReport& report) {
   auto it = cache.find(suitePath);
   if (it != cache.end()) return it->present ? &*it : nullptr;
-  QByteArray bytes;
   IndexFile file;
   if (store::ReadWholeOf(suitePath, bytes) == 0) {
     ++report.filesRead;
@@ -140,6 +141,58 @@ const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& 
   return it->present ? &*it : nullptr;
 }
 
+
+// A hit waiting for its title from its holding record.
+struct PendingTitle {
+  int file, record;
+  qsizetype entry;  // the hit's index
+  bool operator<(const PendingTitle& o) const { return file != o.file ? file < o.file : record < o.record; }
+};
+
+// The titles of pending[from, to) (whole place files, sorted) into titles[entry]; the damaged files met.
+int ReadHoldingTitleRange(const std::vector<PendingTitle>& pending, size_t from, size_t to, QString* titles) {
+  store::SyosiRecordVisitor holdings(store::RecordKind::Holding);
+  QList<int> records;
+  int damaged = 0;
+  for (size_t i = from; i < to;) {
+    size_t end = i;
+    records.clear();
+    for (; end < to && pending[end].file == pending[i].file; ++end) records.append(pending[end].record);
+    int shortRecords = 0;
+    size_t next = i;
+    holdings.Visit(
+        pending[i].file, records,
+        [&](int record, QStringView units) {
+          while (next < end && pending[next].record < record) ++next;
+          for (size_t x = next; x < end && pending[x].record == record; ++x) HoldingTitle(units, titles[pending[x].entry]);
+        },
+        &shortRecords);
+    if (shortRecords > 0) ++damaged;
+    i = end;
+  }
+  return damaged;
+}
+
+// The titles of all pending hits. Their reads are one small read per record, scattered over up to a
+// thousand files, so that the time goes to the system calls (and on a network folder to the round trips):
+// a search with many hits splits its place files into a few parts read side by side, each hit's title
+// written by the one part that holds its file.
+int ReadHoldingTitles(std::vector<PendingTitle>& pending, QString* titles) {
+  std::stable_sort(pending.begin(), pending.end());
+  const size_t n = pending.size();
+  const size_t parts = platform::PartsFor(n, 256, 4);
+  // Cuts between place files, each part about as many hits.
+  std::vector<size_t> cuts{0};
+  for (size_t p = 1; p < parts; ++p) {
+    size_t cut = std::max(cuts.back(), n * p / parts);
+    while (cut > cuts.back() && cut < n && pending[cut].file == pending[cut - 1].file) ++cut;
+    cuts.push_back(cut);
+  }
+  cuts.push_back(n);
+  std::atomic<int> damaged{0};
+  platform::RunInParts(parts, [&](size_t p) { damaged += ReadHoldingTitleRange(pending, cuts[p], cuts[p + 1], titles); });
+  return damaged;
+}
 }  // namespace
 
 namespace {
@@ -207,6 +260,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   // Per word, the numbers (as six digits show them) of the lines whose index word holds it, each once; per
   // number, how many words found it.
   QHash<QString, IndexFile> files;
+  QByteArray indexBytes;  // the read buffer, kept from file to file
   std::vector<int> found;  // the numbers each word found, each once per word
   std::vector<int> numbers;
   for (QString w : state.keyList) {
@@ -214,7 +268,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     if (w.size() == 1) w += QChar(index::kSingleKanjiMark);
     index::IndexFileKey key;
     if (!index::IndexFileKeyOf(w, &key)) continue;
-    const IndexFile* file = ReadIndexFile(files, index::IndexWordFilePath(key), report);
+    const IndexFile* file = ReadIndexFile(files, index::IndexWordFilePath(key), indexBytes, report);
     if (!file) continue;
     numbers.clear();
     MatchWord(*file, w, numbers);
@@ -261,6 +315,10 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   // Hit entries, in ascending material number, limited before any ordering by rate.
   state.hits.clear();
   const int limit = state.switches.maxHits;
+  const qsizetype expected = limit > 0 ? std::min<qsizetype>(limit, all.size()) : all.size();
+  state.hits.zn.reserve(expected);
+  state.hits.per.reserve(expected);
+  state.hits.title.reserve(expected);
   QList<qsizetype> pendingEntries;
   QList<SearchSlot> pendingSlots;
   QHash<int, QString> rates;  // the few rates a search gives, each made once and shared by its hits
@@ -283,27 +341,11 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     }
   }
   // Titles from the holding records: each holding file opened once, its records read at their places.
-  QMap<int, QList<std::pair<int, qsizetype>>> perFile;  // place file -> (record, hit entry)
+  std::vector<PendingTitle> pending;
+  pending.reserve(static_cast<size_t>(pendingEntries.size()));
   for (qsizetype i = 0; i < pendingEntries.size(); ++i)
-    perFile[pendingSlots[i].placeFile].append({pendingSlots[i].placeRecord, pendingEntries[i]});
-  QList<int> records;
-  for (auto it = perFile.begin(); it != perFile.end(); ++it) {
-    QList<std::pair<int, qsizetype>>& hits = *it;
-    std::sort(hits.begin(), hits.end());
-    records.clear();
-    for (const auto& h : std::as_const(hits)) records.append(h.first);
-    int shortRecords = 0;
-    qsizetype next = 0;
-    store::VisitSyosiRecords(
-        store::RecordKind::Holding, it.key(), records,
-        [&](int record, QStringView units) {
-          while (next < hits.size() && hits[next].first < record) ++next;
-          for (qsizetype x = next; x < hits.size() && hits[x].first == record; ++x)
-            HoldingTitle(units, state.hits.title[hits[x].second]);
-        },
-        &shortRecords);
-    if (shortRecords > 0) ++report.damagedFiles;
-  }
+    pending.push_back({pendingSlots[i].placeFile, pendingSlots[i].placeRecord, pendingEntries[i]});
+  report.damagedFiles += ReadHoldingTitles(pending, state.hits.title.data());
   return static_cast<int>(state.hits.size());
 }
 

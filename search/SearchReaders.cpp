@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include "frame/SchoolSettings.h"
 #include "frame/SystemSettings.h"
 #include "platform/CommaText.h"
@@ -43,15 +45,26 @@ int ReadSearchSlot(int materialNumber, SearchSlot& slot) {
   return SlotFrom(entrySlots[s], slot);
 }
 
+SlotCache::SlotCache() : opener_(store::ZentoryFolder(), "Zentory") {}
+SlotCache::~SlotCache() = default;
+
 int SlotCache::Read(int materialNumber, SearchSlot& slot) {
   slot = SearchSlot{};
   if (!store::ValidMaterialNumber(materialNumber)) return kSlotNoFile;
   const int k = store::EntryFileOf(materialNumber);
   auto it = files_.find(k);
   if (it == files_.end()) {
+    // One open and one read of the slots' bytes a file has (no size asked first).
     File f;
-    f.status = store::ReadWholeOf(store::ZentoryPath(k), f.bytes);
-    if (f.status == 0 && f.bytes.size() < store::kZentoryFileSize) f.status = -2;
+    const int fd = opener_.Open(k);
+    if (fd < 0) {
+      f.status = errno == ENOENT || errno == ENOTDIR ? -1 : -3;
+    } else {
+      const qsizetype got = store::ReadOpenFileStart(fd, store::kZentoryFileSize, f.bytes);
+      if (got < 0) f.status = -3;
+      else f.bytes.truncate(got);
+      if (f.status == 0 && got < store::kZentoryFileSize) f.status = -2;
+    }
     it = files_.insert(k, f);
   }
   if (it->status != 0 && it->status != -2) return kSlotNoFile;

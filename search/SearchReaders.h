@@ -9,6 +9,7 @@
 #include "frame/Session.h"
 #include "search/SearchState.h"
 #include "store/collection/CollectionLayout.h"
+#include "store/collection/RecordFile.h"
 
 namespace lx::search {
 
@@ -35,9 +36,12 @@ int ReadSearchSlot(int materialNumber, SearchSlot& slot);
 // looked up are decoded.
 class SlotCache {
  public:
+  SlotCache();
+  ~SlotCache();
   int Read(int materialNumber, SearchSlot& slot);
 
  private:
+  store::NumberedFileOpener opener_;
   struct File {
     int status = 0;
     QByteArray bytes;  // the entry file as read; slots are decoded when asked for

@@ -528,13 +528,6 @@ su::RosterOutcome RegisterFromFile(CKuser& p, const QStringList& lines, const su
   return su::RegisterFromRoster(context, lines, r);
 }
 
-QStringList RegistrationDoneMessages(const su::RosterOutcome& o) {
-  if (o.result != 0) return {su::RosterRefusalMessage(o)};
-  QStringList texts{QString::number(o.successes) + QStringLiteral(" 件の登録に成功しました。")};
-  if (o.failures > 0) texts << QString::number(o.failures) + QStringLiteral(" 件の登録失敗・中止があります。");
-  return texts << kRestartMessage;
-}
-
 su::KousinOutcome UpdateFromFile(CKuser& p, const QStringList& lines, const su::KousinRun& run) {
   su::RosterContext context{p.session, p.state, p.izitai};
   context.writesLog = false;

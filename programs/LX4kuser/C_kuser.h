@@ -30,7 +30,7 @@ using store::users::kRosterMappingPath;
 inline const QString kTakenIdMessage = QStringLiteral("既登録のIDです！\n確認して下さい。");
 inline const QString kBadUserDataMessage = QStringLiteral("この利用者データに問題があります！\n（ファイルリード失敗）\n");
 inline const QString kBadListRowMessage = QStringLiteral("指定したデータに問題があります！");
-inline const QString kRestartMessage = QStringLiteral("登録データを有効にするには、\nこのメニューを再起動する必要があります。");
+using store::users::kRestartMessage;
 inline const QString kPrintDataFailedText = QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=");
 inline const QStringList kStateItems = {QStringLiteral("0,無効"), QStringLiteral("1,通常"), QStringLiteral("2,未更新")};
 
@@ -171,9 +171,7 @@ int ListTopRow(int arrow, int top, int rowCount);
 // Registers users from a loaded file (no log lines; the name on line 7 only, blanks trimmed).
 store::users::RosterOutcome RegisterFromFile(CKuser& program, const QStringList& lines,
                                              const store::users::RosterRegistration& run);
-// The messages after a registration, one box each ("<n> 件の登録に成功しました。", the failures when there were
-// any, the restart note), or the refusal alone.
-QStringList RegistrationDoneMessages(const store::users::RosterOutcome& outcome);
+using store::users::RegistrationDoneMessages;
 // Updates pupils from a roster by ID or by name in one folder (no log lines, names not replaced).
 store::users::KousinOutcome UpdateFromFile(CKuser& program, const QStringList& lines, const store::users::KousinRun& run);
 // The message after an update run: "更新結果を確認して下さい。" when the start line has exactly six fields,

@@ -29,7 +29,7 @@ inline const QString kPrintWorkbook = QStringLiteral("LX4fpuser");
 using store::users::kRosterMappingPath;
 
 inline const QString kNoFreeIdMessage = QStringLiteral("登録できる空きＩＤが見つかりませんでした！");
-inline const QString kRestartMessage = QStringLiteral("登録データを有効にするには、\nこのメニューを再起動する必要があります。");
+using store::users::kRestartMessage;
 
 // Program code 204, single instance "lx4user204" (shared with the simple user registration and the
 // school-year progression), window states lxz_user_1 .. lxz_user_4.

@@ -202,14 +202,8 @@ void TFileDialog::BtourokuClick() {
   run.overwrite = CBuwagaki->isChecked();
   run.startNumber = startNumber_;
   const RosterOutcome o = RegisterFromRoster(main_.program(), userforms::ListLines(LBkari), run);
-  if (o.result != 0) {
-    ui::ShowMessage(this, RosterRefusalMessage(o));
-    return;
-  }
-  CBkekka->addItems(o.log);
-  ui::ShowMessage(this, QString::number(o.successes) + QStringLiteral(" 件の登録に成功しました。"));
-  if (o.failures > 0) ui::ShowMessage(this, QString::number(o.failures) + QStringLiteral(" 件の登録失敗・中止があります。"));
-  ui::ShowMessage(this, kRestartMessage);
+  if (o.result == 0) CBkekka->addItems(o.log);
+  for (const QString& text : su::RegistrationDoneMessages(o)) ui::ShowMessage(this, text);
 }
 
 void TFileDialog::BsavelogClick() {

@@ -39,26 +39,8 @@ namespace resv = lx::store::reservations;
 namespace lend = lx::store::lending;
 
 const frame::ProgramInfo& CounterProgramInfo() {
-  static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = circ::kCounterProgramCode;
-    i.fileName = QStringLiteral("lx4counter");
-    i.caption = kCounterCaption;
-    i.mutexName = QStringLiteral("lx4counter201");
-    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛カウンター｝or｛簡単カウンター｝");
-    i.buildText = kLxBuildText;
-    i.defaultLogMask = circ::kCounterLogMask;
-    // The main window, the lending-conditions dialog and the per-library dialog.
-    i.windowStateNames = QStringList{QStringLiteral("lxz_counter_1"), QStringLiteral("lxz_counter_2"),
-                                     QStringLiteral("lxz_counter_3")};
-    // The counter reads the terminal, school and system settings with its own readers.
-    i.tanmatuReader = frame::TanmatuReader::None;
-    i.readsSchoolSettings = false;
-    i.startEvent = 1;
-    i.endEvent = 11;
-    i.updateAtStartEvent = 4;
-    return i;
-  }();
+  static const frame::ProgramInfo info = circ::CounterEditionInfo(
+      circ::kCounterProgramCode, QStringLiteral("lx4counter"), kCounterCaption, QStringLiteral("lxz_counter"), kLxBuildText);
   return info;
 }
 
@@ -72,39 +54,14 @@ bool ReadDetailedLogSwitch() {
 
 // ---- Pages ----
 
-void StartPrivacy(CCounter& program, int page) {
-  circ::StartPrivacyTimer(program.desk.privacy, page);
-  program.animationStep = 0;
-  program.Ltimer = kTimerIdleMark;
-}
-
-void StopPrivacy(CCounter& program, int page) {
-  circ::StopPrivacyTimer(program.desk.privacy, page);
-  program.animationStep = 0;
-  program.Ltimer = kTimerIdleMark;
-}
-
 void ResetCounterPage(CCounter& program, int page) {
   circ::CirculationDesk& d = program.desk;
   d.Log(9, QStringLiteral("201031"), QStringLiteral("画面初期化"), QString::number(page * 10 + 1));
   lend::ShowDueDate(program.lending, 1);
   d.Pkasiover = false;
   program.newUserMode = 0;
-  d.Eisbn.clear();
-  // A panel closed by the reset registers nothing: its place is given back.
-  if (d.Popac) ReleaseRegistrationPlace(program);
-  d.Popac = false;
-  if (page <= 1) {
-    d.CLBkasisiryou.clear();
-    d.ForgetUserInHand();
-    d.userLoanCount = 0;
-    d.Lkasiuserinfo.clear();
-    d.Ekasisiryoubar.clear();
-    d.Ekasiuserbar.clear();
-  } else if (page == 2) {
-    d.CLBhensiryou.clear();
-    d.Lhenuserinfo.clear();
-    d.Ehensiryoubar.clear();
+  circ::ResetDeskPage(program, page);
+  if (page == 2) {
     program.counter.yoyaku.Lyoyakufnm.clear();
   } else if (page == 3) {
     program.counter.yoyaku.CLByoyakudata.clear();
@@ -392,12 +349,7 @@ PageAction LendCommitClick(CCounter& program) {
   circ::CirculationDesk& d = program.desk;
   StopPrivacy(program, 0);
   CommitLendIfAny(program, a);
-  d.Pkasiover = false;
-  d.ForgetUserInHand();
-  d.userLoanCount = 0;
-  d.Lkasiuserinfo.clear();
-  d.Ekasisiryoubar.clear();
-  d.Ekasiuserbar.clear();
+  circ::ClearLendUser(d);
   return a;
 }
 
@@ -481,7 +433,7 @@ void KeyInScanField(CCounter& program) {
 PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  if (!circ::AdvancePrivacyCountdown(program, program.animationStep, program.Ltimer)) return a;
+  if (!circ::AdvancePrivacyCountdown(program)) return a;
   a.timedOut = true;
   program.Pkozinkasi = false;
   StopPrivacy(program, 0);
@@ -512,19 +464,8 @@ PageAction PrivacyTick(CCounter& program, const circ::HoldDialogOpener& opener) 
   return a;
 }
 
-bool ShowBorrowerLoans(CCounter& program, const QString& line) {
-  StopPrivacy(program, 0);
-  if (!circ::ListBorrowerLoans(program.desk, line, program.loans)) return false;
-  program.Pkozinkasi = program.loans.Pkozinkasi;
-  return true;
-}
-
 bool RecountUserLoans(CCounter& program, QString* failure) {
-  StopPrivacy(program, 0);
-  int n = 0;
-  if (!circ::RecountDeskUserLoans(program, program.loans, &n)) return false;
-  if (n < 0 && failure) *failure = kRecountFailedText.arg(n);
-  program.Pkozinkasi = program.loans.Pkozinkasi;
+  if (!circ::RecountUserLoans(program, failure)) return false;
   program.Bkozin_henbook = true;
   return true;
 }

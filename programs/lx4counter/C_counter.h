@@ -13,6 +13,7 @@
 #include "CounterPanelState.h"
 #include "circulation/CirculationDesk.h"
 #include "circulation/CounterLog.h"
+#include "circulation/CounterDeskSteps.h"
 #include "circulation/CounterSettings.h"
 #include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
@@ -47,7 +48,7 @@ inline const QString kBasicRecordErrorText = QStringLiteral("基本書誌エラ�
 inline const QString kReturnEntryErrorText =
     QStringLiteral("この資料の登録状況にエラーがあります！\n貸出を中止するか、返却後に点検して下さい。");
 inline const QString kProvisionalText = QStringLiteral("この資料は「仮登録」です！");
-inline const QString kTimerIdleMark = QStringLiteral("／");
+using circulation::kTimerIdleMark;
 inline const QString kBorrowedFromOtherLibraryText =
     QStringLiteral("他館からの借受資料がスキャンされました！\nこの資料は予約できません。");
 inline const QString kNotLentText = QStringLiteral("この本は貸し出されていません！\n本棚をさがして下さい。");
@@ -60,7 +61,7 @@ inline const QString kReservationFaultText = QStringLiteral("予約登録に問�
 inline const QString kReservationLockedText = QStringLiteral("排他抑制により、予約を登録できませんでした！\nもう一度お試し下さい。");
 inline const QString kUserFileUnreadableText = QStringLiteral("この利用者IDは処理できません！\n利用者ファイルを確認して下さい。");
 inline const QString kChosenLoanUnreadableText = QStringLiteral("この資料は処理できません！（Zentoryに問題）");
-inline const QString kRecountFailedText = QStringLiteral("貸出残数を記録できませんでした！ err = %1");
+using circulation::kRecountFailedText;
 
 const frame::ProgramInfo& CounterProgramInfo();
 
@@ -90,20 +91,14 @@ struct CCounter : circulation::CounterState {
   // The new-user panel and the reservation-file panel (CounterPanelState.h, C_userpanels.h, C_yoyakuedit.h).
   NewUserPanel mkuser;
   YoyakuFilePanel yoyakuFiles;
-  // The user's-loans panel (Pkozinkasi; its return button shown from the lending page's "確認") and the panel
-  // of collection-data errors (Psrerr).
-  bool Pkozinkasi = false;
+  // The return button of the user's-loans panel (shown from the lending page's "確認"; the panel and the
+  // panel of collection-data errors Psrerr are the CounterState's).
   bool Bkozin_henbook = false;
-  circulation::UserLoanList loans;
 
   // The reservation page: the user kind scanned there, the borrower line, "予約登録" enabled.
   int reservationUserKind = 0;
   QString Lyoyakukasiinfo;
   bool Byoyakuok = false;
-
-  // The privacy countdown's animation.
-  int animationStep = 0;
-  QString Ltimer = kTimerIdleMark;
 };
 
 using circulation::LoadCounterSettings;
@@ -164,7 +159,7 @@ QString ReserveUserLine(const store::reservations::CounterUser& user, int userKi
 
 // A click on a line of the return list: the borrower's loans (the line's second comma field is the user ID)
 // in the user's-loans panel, without its return button. False when the line has fewer than three fields.
-bool ShowBorrowerLoans(CCounter& program, const QString& line);
+using circulation::ShowBorrowerLoans;
 
 // "確認" of the lending page: the loans of the user in hand recounted from the lending records and written as
 // his items out now, under his summary's lock; the user's-loans panel shows them with its return button.
@@ -180,8 +175,8 @@ PageAction ReturnChosenLoan(CCounter& program, const QString& line);
 void KeyInScanField(CCounter& program);
 // One tick of the 200 ms privacy countdown.
 PageAction PrivacyTick(CCounter& program, const circulation::HoldDialogOpener& opener);
-void StartPrivacy(CCounter& program, int page);
-void StopPrivacy(CCounter& program, int page);
+using circulation::StartPrivacy;
+using circulation::StopPrivacy;
 
 // The close: the countdown stopped, both batches committed.
 PageAction CloseCounter(CCounter& program, const circulation::HoldDialogOpener& opener);

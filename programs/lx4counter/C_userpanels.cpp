@@ -45,34 +45,6 @@ void OpenNewUserPanel(CCounter& program, int page, int mode, int kind) {
 
 int NewUserPanelPart(const NewUserPanel& panel) { return panel.mode == 2 ? 1 : panel.kind; }
 
-QString UserFieldText(const QString& typed) {
-  QString t = typed.trimmed();
-  t.replace(QLatin1Char(','), QChar(0xFF0C));
-  t.replace(QLatin1Char(' '), QChar(0x3000));
-  t.replace(QLatin1Char('\t'), QChar(0x3000));
-  t.replace(QLatin1Char('"'), QChar(0x201D));
-  return t;
-}
-
-QStringList NewUserFileLines(const NewUserPanel& panel) {
-  users::NewUser u;
-  u.kind = panel.kind;
-  u.id = panel.userId;
-  if (panel.kind == 2) {
-    u.grade = QString::number(panel.CBsyozoku < 0 ? 0 : panel.CBsyozoku + 1);
-  } else if (panel.kind != 3) {
-    u.grade = UserFieldText(panel.Enen);
-    u.className = UserFieldText(panel.Ekumi);
-    u.seat = UserFieldText(panel.Eseki);
-  }
-  u.name = UserFieldText(panel.Ename);
-  if (panel.kind == 3) {
-    u.address = UserFieldText(panel.Eadrs);
-    u.contact = UserFieldText(panel.Erenrakusaki);
-  }
-  return users::NewUserLines(u);
-}
-
 PageAction RegisterNewUser(CCounter& program, int* result) {
   PageAction a;
   NewUserPanel& p = program.mkuser;
@@ -81,14 +53,8 @@ PageAction RegisterNewUser(CCounter& program, int* result) {
   if (p.mode == 2) {
     // Only the state and the fields filled in change; the name as typed, the my-page account and the
     // counters of the file stay as they are.
-    QList<QPair<int, QString>> values{{0, QStringLiteral("1")}};
-    if (NewUserPanelPart(p) == 1 && p.kind == 1) {
-      const QString fields[] = {p.Enen, p.Ekumi, p.Eseki};
-      for (int i = 0; i < 3; ++i)
-        if (!UserFieldText(fields[i]).isEmpty()) values.append({4 + i, UserFieldText(fields[i])});
-    }
-    if (!UserFieldText(p.Ename).isEmpty()) values.append({7, UserFieldText(p.Ename)});
-    r = users::UpdateUserFileLines(program.session, p.userId, values);
+    r = users::UpdateUserFileLines(program.session, p.userId,
+                                   circ::UpdatedUserLines(p, NewUserPanelPart(p) == 1 && p.kind == 1));
   } else {
     r = users::CreateUserFile(program.session, p.userId, NewUserFileLines(p));
   }

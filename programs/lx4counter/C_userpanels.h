@@ -28,11 +28,9 @@ void OpenNewUserPanel(CCounter& program, int page, int mode, int kind);
 // The kind part shown: 1 Pseito, 2 Psyokuin, 3 Pgaibu.
 int NewUserPanelPart(const NewUserPanel& panel);
 
-// A typed value as a user-file field: a comma or a half-width blank would split the line when it is read, so
-// they become their full-width forms; the ends are trimmed.
-QString UserFieldText(const QString& typed);
-// The lines of the new user file the panel describes.
-QStringList NewUserFileLines(const NewUserPanel& panel);
+// The typed values and the new user file's lines (circulation/CounterNewUser.h).
+using circulation::NewUserFileLines;
+using circulation::UserFieldText;
 
 // "登録": a new registration writes the new user file (never over an existing one); an update changes only the
 // state line and the lines of the fields filled in (grade, class, seat for a pupil, and the name), keeping

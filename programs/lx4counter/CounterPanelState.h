@@ -5,17 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "circulation/CounterNewUser.h"
+
 namespace lx::counter {
 
 // The new-user panel, filled by its opener (OpenNewUserPanel) and read back by "登録".
-struct NewUserPanel {
+// Its kind parts: 1 pupil (Pseito), 2 staff (Psyokuin), 3 general user (Pgaibu).
+struct NewUserPanel : circulation::NewUserFields {
   int mode = 0;    // the mode it was opened with: 1 new registration, 2 update registration
   int page = 0;    // the page that opened it (circulation::CounterPage)
-  int kind = 0;    // 1 pupil (Pseito), 2 staff (Psyokuin), 3 general user (Pgaibu)
-  QString userId;  // the ten-digit user code scanned
   QString Lmkusermode;
-  QString Enen, Ekumi, Eseki, Ename, Eadrs, Erenrakusaki;
-  int CBsyozoku = -1;          // the chosen department (index in the department list), -1 none
   bool pagesDisabled = false;  // the opener disabled the page control (an update from the lending page)
 };
 

@@ -58,7 +58,7 @@ using lx::counterwindow::CheckList;
 using lx::counterwindow::RemoveCheckedLines;
 using lx::counterwindow::ShowDeskLines;
 
-TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(program, parent), program_(program) {
   setWindowTitle(kCounterCaption);
   resize(911, 541);
   program_.designWidth = width();
@@ -68,109 +68,24 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   setCentralWidget(central);
   auto* root = new QVBoxLayout(central);
 
-  auto* head = new QHBoxLayout;
+  QHBoxLayout* head = MakeDateHead(central, QStringLiteral("貸出・返却・予約"));
   head->setSpacing(2);
-  head->addWidget(new QLabel(QStringLiteral("貸出・返却・予約"), central));
-  head->addSpacing(24);
-  head->addWidget(new QLabel(QStringLiteral("今日の日付："), central));
-  Ltmonth = new QLabel(central);
-  Ltday = new QLabel(central);
-  Ltweek = new QLabel(central);
-  // Each date reads as "12月27日（日曜日）".
-  const auto addDate = [&](QLabel* month, QLabel* day, QLabel* week) {
-    head->addWidget(month);
-    head->addWidget(new QLabel(QStringLiteral("月"), central));
-    head->addWidget(day);
-    head->addWidget(new QLabel(QStringLiteral("日（"), central));
-    head->addWidget(week);
-    head->addWidget(new QLabel(QStringLiteral("曜日）"), central));
-    head->addSpacing(16);
-  };
-  addDate(Ltmonth, Ltday, Ltweek);
-  head->addWidget(new QLabel(QStringLiteral("返 却 期 限："), central));
-  Lhmonth = new QLabel(central);
-  Lhday = new QLabel(central);
-  Lhweek = new QLabel(central);
-  addDate(Lhmonth, Lhday, Lhweek);
-  head->addStretch();
   root->addLayout(head);
 
-  PCcounter = new QTabWidget(central);
+  MakeDeskPages(central, true);
   PCcounter->setToolTip(QStringLiteral("ページタブをクリックするか、ファンクションキーを押すか、タッチジェスチャーで切り替えます。"));
-  TSkasi = new QWidget(PCcounter);
-  TShen = new QWidget(PCcounter);
   TSyoyaku = new QWidget(PCcounter);
-  PCcounter->addTab(TSkasi, QStringLiteral("貸出"));
-  PCcounter->addTab(TShen, QStringLiteral("返却"));
   PCcounter->addTab(TSyoyaku, QStringLiteral("予約"));
   root->addWidget(PCcounter, 1);
   auto* panels = new QHBoxLayout;
   root->addLayout(panels);
 
-  // The lending page.
-  auto* kasi = new QGridLayout(TSkasi);
-  kasi->addWidget(new QLabel(QStringLiteral("利用者ID："), TSkasi), 0, 0);
-  Ekasiuserbar = new QLineEdit(TSkasi);
-  kasi->addWidget(Ekasiuserbar, 0, 1);
-  kasi->addWidget(new QLabel(QStringLiteral("利用者IDのかわりに資料バーコードを入力すると、返却処理になります。"), TSkasi), 0, 2);
-  kasi->addWidget(new QLabel(QStringLiteral("利用者情報："), TSkasi), 1, 0);
-  Lkasiuserinfo = new QLabel(TSkasi);
-  kasi->addWidget(Lkasiuserinfo, 1, 1, 1, 2);
-  kasi->addWidget(new QLabel(QStringLiteral("資料番号："), TSkasi), 2, 0);
-  Ekasisiryoubar = new QLineEdit(TSkasi);
-  kasi->addWidget(Ekasisiryoubar, 2, 1);
-  kasi->addWidget(new QLabel(QStringLiteral("未処理の資料一覧："), TSkasi), 3, 0);
-  CLBkasisiryou = CheckList(TSkasi);
-  kasi->addWidget(CLBkasisiryou, 3, 1, 1, 2);
-  kasi->addWidget(new QLabel(QStringLiteral("貸出残数："), TSkasi), 4, 0);
-  Luszan = new QLabel(TSkasi);
-  kasi->addWidget(Luszan, 4, 1);
-  Pkasiover = new QLabel(QStringLiteral("貸出限度です！"), TSkasi);
-  Pkasiover->hide();
-  kasi->addWidget(Pkasiover, 4, 2);
-  auto* kasiButtons = new QHBoxLayout;
-  Bkasisyori = new QPushButton(QStringLiteral("処理確定"), TSkasi);
-  Bremovekasisiryou = new QPushButton(QStringLiteral("チェック資料の貸出を取り消す"), TSkasi);
-  Bkasiallcheck = new QPushButton(QStringLiteral("全て選択"), TSkasi);
-  Buskakunin = new QPushButton(QStringLiteral("確認"), TSkasi);
-  Buskakunin->setToolTip(QStringLiteral("この利用者の貸出状況を再チェックして、残数を再計算します。"));
-  Buskakunin->hide();
-  kasiButtons->addWidget(Bkasisyori);
-  kasiButtons->addWidget(Bremovekasisiryou);
-  kasiButtons->addWidget(Bkasiallcheck);
-  kasiButtons->addWidget(Buskakunin);
-  kasi->addLayout(kasiButtons, 5, 1, 1, 2);
-
-  // The return page.
-  auto* hen = new QGridLayout(TShen);
-  hen->addWidget(new QLabel(QStringLiteral("資料番号："), TShen), 0, 0);
-  Ehensiryoubar = new QLineEdit(TShen);
-  hen->addWidget(Ehensiryoubar, 0, 1);
-  Lhenuserinfo = new QLabel(TShen);
-  hen->addWidget(Lhenuserinfo, 1, 0, 1, 2);
-  CLBhensiryou = CheckList(TShen);
-  hen->addWidget(CLBhensiryou, 2, 0, 1, 2);
-  auto* henButtons = new QHBoxLayout;
-  Bhensiryou = new QPushButton(QStringLiteral("処理確定"), TShen);
-  Bremovehensiryou = new QPushButton(QStringLiteral("チェック資料の返却を取り消す"), TShen);
-  Bhenallcheck = new QPushButton(QStringLiteral("全て選択"), TShen);
-  henButtons->addWidget(Bhensiryou);
-  henButtons->addWidget(Bremovehensiryou);
-  henButtons->addWidget(Bhenallcheck);
-  hen->addLayout(henButtons, 3, 0, 1, 2);
-
   // The user's-loans panel and the panel of collection-data errors, shared by the lending and return pages.
-  Pkozinkasi = new QWidget(central);
-  auto* kozin = new QVBoxLayout(Pkozinkasi);
-  kozin->addWidget(new QLabel(QStringLiteral("貸出中資料一覧："), Pkozinkasi));
-  LBkozinkasi = new QListWidget(Pkozinkasi);
-  kozin->addWidget(LBkozinkasi);
+  MakeLoansPanel(central);
   Bkozin_henbook = new QPushButton(QStringLiteral("選択した資料を返却する"), Pkozinkasi);
   Bkozin_henbook->hide();
-  kozin->addWidget(Bkozin_henbook);
-  Label103 = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkozinkasi);
-  kozin->addWidget(Label103);
-  Pkozinkasi->hide();
+  static_cast<QVBoxLayout*>(Pkozinkasi->layout())->insertWidget(2, Bkozin_henbook);
+  setTabOrder(Bkozin_henbook, Label103);
   Psrerr = new QWidget(central);
   auto* srerr = new QVBoxLayout(Psrerr);
   srerr->addWidget(new QLabel(QStringLiteral("◆書誌データの異常◆"), Psrerr));
@@ -338,48 +253,22 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   connect(n21, &QAction::triggered, frame_, &frame::ProgramFrame::N29Click);
   connect(n7, &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
-  Tchecker = new QTimer(this);
-  Tchecker->setInterval(200);
-
+  ConnectDeskControls();
   for (QLineEdit* e : {Ekasiuserbar, Ekasisiryoubar, Ehensiryoubar, Eyoyakuuserbar, Eyoyakusiryoubar})
     e->installEventFilter(this);
   connect(Byoyakuok, &QPushButton::clicked, this, &TMainForm::ByoyakuokClick);
-  connect(CLBhensiryou, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { CLBhensiryouClick(CLBhensiryou->row(item)); });
-  connect(Label103, &QPushButton::clicked, this, &TMainForm::Label103Click);
-  connect(Buskakunin, &QPushButton::clicked, this, &TMainForm::BuskakuninClick);
   connect(LBkozinkasi, &QListWidget::itemClicked, this, &TMainForm::LBkozinkasiClick);
   connect(Bkozin_henbook, &QPushButton::clicked, this, &TMainForm::Bkozin_henbookClick);
   connect(LclosePsrerr, &QPushButton::clicked, this, &TMainForm::LclosePsrerrClick);
-  connect(Bkasisyori, &QPushButton::clicked, this, &TMainForm::BkasisyoriClick);
-  connect(Bremovekasisiryou, &QPushButton::clicked, this, &TMainForm::BremovekasisiryouClick);
-  connect(Bkasiallcheck, &QPushButton::clicked, this, &TMainForm::BkasiallcheckClick);
-  connect(Bhensiryou, &QPushButton::clicked, this, &TMainForm::BhensiryouClick);
-  connect(Bremovehensiryou, &QPushButton::clicked, this, &TMainForm::BremovehensiryouClick);
-  connect(Bhenallcheck, &QPushButton::clicked, this, &TMainForm::BhenallcheckClick);
   connect(BBclose, &QPushButton::clicked, this, &TMainForm::close);
-  connect(PCcounter, &QTabWidget::tabBarClicked, this, [this](int index) {
-    if (index < 0 || index == PCcounter->currentIndex()) return;
-    PCcounter->setCurrentIndex(index);
-    PCcounterChange(index);
-  });
   connect(n10, &QAction::triggered, this, &TMainForm::N10Click);
   connect(n11, &QAction::triggered, this, &TMainForm::N11Click);
   connect(n12, &QAction::triggered, this, &TMainForm::N12Click);
   connect(n14, &QAction::triggered, this, &TMainForm::N14Click);
   connect(n16, &QAction::triggered, this, &TMainForm::N16Click);
-  connect(Tchecker, &QTimer::timeout, this, &TMainForm::TcheckerTimer);
-
-  auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
-  events->closeQuery = [this] { return FormCloseQuery(); };
-  // The controls carry their names, so an input script (and a test) can find them.
   const std::pair<QWidget*, const char*> named[] = {
-      {PCcounter, "PCcounter"},         {Ekasiuserbar, "Ekasiuserbar"},   {Ekasisiryoubar, "Ekasisiryoubar"},
-      {CLBkasisiryou, "CLBkasisiryou"}, {Bkasisyori, "Bkasisyori"},       {Ehensiryoubar, "Ehensiryoubar"},
-      {CLBhensiryou, "CLBhensiryou"},   {Bhensiryou, "Bhensiryou"},       {Eyoyakuuserbar, "Eyoyakuuserbar"},
-      {Eyoyakusiryoubar, "Eyoyakusiryoubar"}, {CLByoyakudata, "CLByoyakudata"}, {Byoyakuok, "Byoyakuok"},
-      {LBkozinkasi, "LBkozinkasi"},     {Bkozin_henbook, "Bkozin_henbook"}, {Buskakunin, "Buskakunin"},
+      {Eyoyakuuserbar, "Eyoyakuuserbar"}, {Eyoyakusiryoubar, "Eyoyakusiryoubar"}, {CLByoyakudata, "CLByoyakudata"},
+      {Byoyakuok, "Byoyakuok"},           {Bkozin_henbook, "Bkozin_henbook"},
   };
   for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
   FormCreate();
@@ -400,18 +289,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
   RegistrationPanel = new TRegistrationPanel(program_, *this, centralWidget());
   MenuPanels->ShowBarcodeSettings();
   // Gestures work in every mode; the touch mode only shows their pictures.
-  GMtouch1 = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiSemiCircleLeft,
-                                        ui::sgiSemiCircleRight, ui::sgiChevronDown});
-  GMtouch1->setActive(true);
-  connect(GMtouch1, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
+  MakeGestureArea(true);
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindowState = false; });
   ShowDesk();
-  links.Buskakunin = Buskakunin;
-  links.LmitourokuOK = LmitourokuOK;
-  links.LopacOK = LopacOK;
-  links.Lopacmode = Lopacmode;
-  links.Ltimer = Ltimer;
-  links.LsintyakuOK = LsintyakuOK;
   // The expired-holds panel's button and note follow the dialog's choice; with no choice both stay hidden.
   links.expiredHoldChoiceChanged = [this](int index, const QString& text) {
     if (!HikiatePanels) return;
@@ -419,9 +299,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : QMainWindow(parent), 
     HikiatePanels->BkaizyoOK->setVisible(index == 0);
     HikiatePanels->Lkigengire->setVisible(index == 1 || index == 2);
   };
-  KenvDialog = new TKenvDialog(program_, links, this);
-  links.KenvDialog = KenvDialog;
-  KobetuDialog = new TKobetuDialog(program_, links, this);
+  MakeSettingsDialogs();
   HikiateDialog = new THikiateDialog(program_, this);
 }
 
@@ -562,8 +440,6 @@ void TMainForm::OpenHoldRequest(const circ::HoldDialogRequest& request) {
   ShowTotals();
 }
 
-void TMainForm::HandOver(int field) { counterwindow::HandOverEnter(FieldOf(field)); }
-
 void TMainForm::Carry(const PageAction& action) {
   ShowDesk();
   if (!program_.desk.notice.isEmpty()) {
@@ -595,8 +471,6 @@ void TMainForm::Carry(const PageAction& action) {
   if (action.handOverField >= 0) HandOver(action.handOverField);
   if (action.focusUserField) Ekasiuserbar->setFocus();
 }
-
-void TMainForm::ShowTotals() { counterwindow::ShowLendingTotals(program_.lending, Lckasinum, Ltkasinum, Lcyoyakunum); }
 
 void TMainForm::ShowDesk() {
   const CCounter& p = program_;
@@ -683,12 +557,6 @@ void TMainForm::BkasiallcheckClick() {
 
 void TMainForm::BhensiryouClick() {
   Carry(ReturnCommitClick(program_, Opener()));
-  Ehensiryoubar->setFocus();
-}
-
-void TMainForm::BremovehensiryouClick() {
-  RemoveCheckedLines(CLBhensiryou, program_.desk.CLBhensiryou);
-  ShowDesk();
   Ehensiryoubar->setFocus();
 }
 
@@ -863,18 +731,10 @@ void TMainForm::FormGesture(int id) {
   CommitLendIfAny(program_, a);
   CommitReturnIfAny(program_, a, Opener());
   Carry(a);
-  if (id == ui::sgiCheck || id == ui::sgiChevronDown) {
-    close();
-    return;
-  }
+  if (CloseOrZoomByGesture(id, QSize(program_.designWidth, program_.designHeight))) return;
   if (id == ui::sgiRight || id == ui::sgiLeft) {
     program_.desk.page = NextPage(program_.desk.page, id == ui::sgiRight);
     ShowDesk();
-    return;
-  }
-  if (id == ui::sgiSemiCircleRight || id == ui::sgiSemiCircleLeft) {
-    if (id == ui::sgiSemiCircleRight) ui::ZoomWindowIn(this);
-    else ui::ZoomWindowOut(this, QSize(program_.designWidth, program_.designHeight));
   }
 }
 

@@ -1,25 +1,14 @@
 #pragma once
 // The counter's main window: the lending, return and reservation pages, the status area and the privacy
 // countdown. The rules are the program unit's (C_counter.h); the window copies the desk into its controls.
-#include <QMainWindow>
-
 #include "C_counter.h"
-#include "counterwindow/CounterWindowLinks.h"
+#include "counterwindow/CounterMainForm.h"
 
 class QAction;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPushButton;
-class QTabWidget;
-class QTimer;
 
 namespace lx::frame {
 class ProgramFrame;
-}
-namespace lx::ui {
-class GestureArea;
 }
 
 namespace lx::counterwindow {
@@ -44,15 +33,16 @@ class THikiatePanels;
 class TUserPanels;
 class TYoyakuPanels;
 
-class TMainForm : public QMainWindow {
+// The shared controls (the pages, the totals, the status labels, the dialogs) are the CounterMainForm's.
+class TMainForm : public counterwindow::CounterMainForm {
   Q_OBJECT
 
  public:
   explicit TMainForm(CCounter& program, QWidget* parent = nullptr);
 
   void FormCreate();
-  void FormActivate();
-  bool FormCloseQuery();
+  void FormActivate() override;
+  bool FormCloseQuery() override;
 
   // Key handlers of the scan fields (Enter only; every other key only disarms the key guard).
   void EkasiuserbarKeyPress();
@@ -61,19 +51,18 @@ class TMainForm : public QMainWindow {
   void EyoyakuuserbarKeyPress();
   void EyoyakusiryoubarKeyPress();
   void ByoyakuokClick();
-  void BkasisyoriClick();
-  void BremovekasisiryouClick();
-  void BkasiallcheckClick();
-  void BhensiryouClick();
-  void BremovehensiryouClick();
-  void BhenallcheckClick();
-  void CLBhensiryouClick(int row);
-  void BuskakuninClick();
+  void BkasisyoriClick() override;
+  void BremovekasisiryouClick() override;
+  void BkasiallcheckClick() override;
+  void BhensiryouClick() override;
+  void BhenallcheckClick() override;
+  void CLBhensiryouClick(int row) override;
+  void BuskakuninClick() override;
   void LBkozinkasiClick();
   void Bkozin_henbookClick();
-  void Label103Click();
+  void Label103Click() override;
   void LclosePsrerrClick();
-  void PCcounterChange(int index);
+  void PCcounterChange(int index) override;
   void N10Click();
   void N11Click();
   void N12Click();
@@ -98,35 +87,13 @@ class TMainForm : public QMainWindow {
   void N34Click();
   void detanobakkuappu1Click();
   // A touch gesture on the main window (ui::GestureId).
-  void FormGesture(int id);
-  void TcheckerTimer();
+  void FormGesture(int id) override;
+  void TcheckerTimer() override;
 
   bool started() const { return started_; }
 
-  QTabWidget* PCcounter = nullptr;
-  QWidget* TSkasi = nullptr;
-  QWidget* TShen = nullptr;
   QWidget* TSyoyaku = nullptr;
-  QLineEdit* Ekasiuserbar = nullptr;
-  QLineEdit* Ekasisiryoubar = nullptr;
-  QLabel* Lkasiuserinfo = nullptr;
-  QListWidget* CLBkasisiryou = nullptr;
-  QLabel* Luszan = nullptr;
-  QLabel* Pkasiover = nullptr;
-  QPushButton* Bkasisyori = nullptr;
-  QPushButton* Bremovekasisiryou = nullptr;
-  QPushButton* Bkasiallcheck = nullptr;
-  QPushButton* Buskakunin = nullptr;
-  QLineEdit* Ehensiryoubar = nullptr;
-  QLabel* Lhenuserinfo = nullptr;
-  QListWidget* CLBhensiryou = nullptr;
-  QPushButton* Bhensiryou = nullptr;
-  QPushButton* Bremovehensiryou = nullptr;
-  QPushButton* Bhenallcheck = nullptr;
-  QWidget* Pkozinkasi = nullptr;
-  QListWidget* LBkozinkasi = nullptr;
   QPushButton* Bkozin_henbook = nullptr;
-  QPushButton* Label103 = nullptr;
   QWidget* Psrerr = nullptr;
   QListWidget* LBsrerr = nullptr;
   QPushButton* LclosePsrerr = nullptr;
@@ -138,28 +105,9 @@ class TMainForm : public QMainWindow {
   QLabel* Lhukuhon = nullptr;
   QListWidget* CLByoyakudata = nullptr;
   QPushButton* Byoyakuok = nullptr;
-  QLabel* Ltmonth = nullptr;
-  QLabel* Ltday = nullptr;
-  QLabel* Ltweek = nullptr;
-  QLabel* Lhmonth = nullptr;
-  QLabel* Lhday = nullptr;
-  QLabel* Lhweek = nullptr;
-  QLabel* Lckasinum = nullptr;
-  QLabel* Ltkasinum = nullptr;
-  QLabel* Lcyoyakunum = nullptr;
   QLabel* Lchkasinum = nullptr;
-  QLabel* LsintyakuOK = nullptr;
-  QLabel* LmitourokuOK = nullptr;
-  QLabel* LopacOK = nullptr;
-  QLabel* Lopacmode = nullptr;
   QLabel* Lizitaimode = nullptr;
-  QLabel* Lhaita = nullptr;
-  QLabel* Lhaitawait = nullptr;
-  QLabel* Lkasidir = nullptr;
-  QLabel* Lidhttp = nullptr;
-  QLabel* Ltimer = nullptr;
   QPushButton* BBclose = nullptr;
-  QTimer* Tchecker = nullptr;
   QMenu* N1 = nullptr;
   QAction* N8 = nullptr;
   QAction* N15 = nullptr;
@@ -175,23 +123,13 @@ class TMainForm : public QMainWindow {
   QAction* N33 = nullptr;
   QAction* N34 = nullptr;
   QAction* detanobakkuappu1 = nullptr;
-  ui::GestureArea* GMtouch1 = nullptr;
-  QLabel* IMGtoutch1 = nullptr;
   QLabel* IMGges2 = nullptr;
   QLabel* IMGges3 = nullptr;
   QLabel* Image2 = nullptr;
-  // The barcode-format and update-history panels.
-  TMenuPanels* MenuPanels = nullptr;
   // The hold dialog, made with the window and kept for the program's life.
   THikiateDialog* HikiateDialog = nullptr;
-  TKenvDialog* KenvDialog = nullptr;
-  // What the shared dialogs change on this window.
-  counterwindow::CounterWindowLinks links;
-  TKobetuDialog* KobetuDialog = nullptr;
   // The hold-notice and expired-holds panels.
   THikiatePanels* HikiatePanels = nullptr;
-  // The due-date panel Pcal.
-  TDueDatePanel* DueDatePanel = nullptr;
   // The new-user and user-search panels, and the reservation-file panel with the reservation list's edits.
   TUserPanels* UserPanels = nullptr;
   TYoyakuPanels* YoyakuPanels = nullptr;
@@ -209,21 +147,18 @@ class TMainForm : public QMainWindow {
   // Shows what a page routine left: its messages, its question, its hand-over.
   void Carry(const PageAction& action);
   // Copies the desk into the controls and runs the countdown's timer as the desk says.
-  void ShowDesk();
-  void ShowTotals();
+  void ShowDesk() override;
   // The reservation marks and files disagree: tell the operator and offer the lending-status program.
   void OfferLoanStatus(const store::lending::LoanCountResult& check);
-  void HandOver(int field);
   void OpenHoldRequest(const circulation::HoldDialogRequest& request);
   circulation::HoldDialogOpener Opener();
-  QLineEdit* FieldOf(int field) const;
+  QLineEdit* FieldOf(int field) const override;
   counterwindow::DeskPageControls DeskPages() const;
   void Launch(const QString& item);
 
   CCounter& program_;
   frame::ProgramFrame* frame_ = nullptr;
   bool started_ = false;
-  bool showingPage_ = false;
 };
 
 }  // namespace lx::counter

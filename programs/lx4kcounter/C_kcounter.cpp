@@ -27,22 +27,8 @@ namespace users = lx::store::users;
 
 const frame::ProgramInfo& KcounterProgramInfo() {
   static const frame::ProgramInfo info = [] {
-    frame::ProgramInfo i;
-    i.code = kKcounterProgramCode;
-    i.fileName = QStringLiteral("lx4kcounter");
-    i.caption = kKcounterCaption;
-    // The full counter's name: only one of the two counters runs on a PC.
-    i.mutexName = QStringLiteral("lx4counter201");
-    i.alreadyRunningText = QStringLiteral("既に起動しています！\n｛カウンター｝or｛簡単カウンター｝");
-    i.buildText = kLxBuildText;
-    i.defaultLogMask = circ::kCounterLogMask;
-    i.windowStateNames = QStringList{QStringLiteral("lxz_kcounter_1"), QStringLiteral("lxz_kcounter_2"),
-                                     QStringLiteral("lxz_kcounter_3")};
-    i.tanmatuReader = frame::TanmatuReader::None;
-    i.readsSchoolSettings = false;
-    i.startEvent = 1;
-    i.endEvent = 11;
-    i.updateAtStartEvent = 4;
+    frame::ProgramInfo i = circ::CounterEditionInfo(kKcounterProgramCode, QStringLiteral("lx4kcounter"),
+                                                    kKcounterCaption, QStringLiteral("lxz_kcounter"), kLxBuildText);
     i.updateFromMenuEvent = 16;
     return i;
   }();
@@ -64,29 +50,7 @@ QString UpdateHistoryText() {
 
 CKcounter::CKcounter() : CounterState(kKcounterProgramCode) { desk.simpleEdition = true; }
 
-void StartPrivacy(CKcounter& program, int page) {
-  circ::StartPrivacyTimer(program.desk.privacy, page);
-  program.animationStep = 0;
-  program.Ltimer = kTimerIdleMark;
-}
-
-void StopPrivacy(CKcounter& program) {
-  circ::StopPrivacyTimer(program.desk.privacy, 0);
-  program.animationStep = 0;
-  program.Ltimer = kTimerIdleMark;
-}
-
 namespace {
-
-void ClearLendPage(CKcounter& program) {
-  circ::CirculationDesk& d = program.desk;
-  d.ForgetUserInHand();
-  d.userLoanCount = 0;
-  d.Pkasiover = false;
-  d.Lkasiuserinfo.clear();
-  d.Ekasisiryoubar.clear();
-  d.Ekasiuserbar.clear();
-}
 
 void OpenNewUserPanel(CKcounter& program, int mode, int kind) {
   KNewUserPanel& p = program.mkuser;
@@ -201,20 +165,8 @@ PageAction BsyosicanClick(CKcounter& program) {
 }
 
 void ResetCounterPage(CKcounter& program, int page) {
-  circ::CirculationDesk& d = program.desk;
   program.mkuser.shown = false;
-  // A panel closed by the reset registers nothing: its place is given back.
-  if (d.Popac) circ::CancelDeskRegistration(program);
-  d.Popac = false;
-  d.Eisbn.clear();
-  if (page <= 1) {
-    d.CLBkasisiryou.clear();
-    ClearLendPage(program);
-  } else {
-    d.CLBhensiryou.clear();
-    d.Lhenuserinfo.clear();
-    d.Ehensiryoubar.clear();
-  }
+  circ::ResetDeskPage(program, page <= 1 ? 1 : 2);
 }
 
 void CommitLendIfAny(CKcounter& program, PageAction& action) { circ::CommitPendingLends(program.desk, action.messages); }
@@ -405,7 +357,7 @@ PageAction LendCommitClick(CKcounter& program) {
   PageAction a;
   StopPrivacy(program);
   CommitLendIfAny(program, a);
-  ClearLendPage(program);
+  circ::ClearLendUser(program.desk);
   a.focusUserField = true;
   return a;
 }
@@ -429,7 +381,7 @@ PageAction PageChanged(CKcounter& program, int newPage) {
   CommitReturnIfAny(program, a);
   d.page = newPage == circ::kPageReturn ? circ::kPageReturn : circ::kPageLend;
   if (d.page == circ::kPageLend) {
-    ClearLendPage(program);
+    circ::ClearLendUser(program.desk);
     a.focusUserField = true;
   } else {
     d.Lhenuserinfo.clear();
@@ -453,69 +405,16 @@ PageAction CloseCounter(CKcounter& program) {
   return a;
 }
 
-bool RecountUserLoans(CKcounter& program, QString* failure) {
-  StopPrivacy(program);
-  int n = 0;
-  if (!circ::RecountDeskUserLoans(program, program.loans, &n)) return false;
-  if (n < 0 && failure) *failure = QStringLiteral("貸出残数を記録できませんでした！ err = %1").arg(n);
-  program.Pkozinkasi = program.loans.Pkozinkasi;
-  return true;
-}
-
-bool ShowBorrowerLoans(CKcounter& program, const QString& line) {
-  StopPrivacy(program);
-  if (!circ::ListBorrowerLoans(program.desk, line, program.loans)) return false;
-  program.Pkozinkasi = program.loans.Pkozinkasi;
-  return true;
-}
-
-namespace {
-
-// A typed value as a user-file field: commas and half-width blanks would split the line when it is read.
-QString UserFieldText(const QString& typed) {
-  QString t = typed.trimmed();
-  t.replace(QLatin1Char(','), QChar(0xFF0C));
-  t.replace(QLatin1Char(' '), QChar(0x3000));
-  return t;
-}
-
-}  // namespace
-
-QStringList NewUserFileLines(const CKcounter& program) {
-  const KNewUserPanel& p = program.mkuser;
-  users::NewUser u;
-  u.kind = p.kind;
-  u.id = p.userId;
-  if (p.kind == 2) {
-    u.grade = QString::number(p.CBsyozoku < 0 ? 0 : p.CBsyozoku + 1);
-  } else if (p.kind != 3) {
-    u.grade = UserFieldText(p.Enen);
-    u.className = UserFieldText(p.Ekumi);
-    u.seat = UserFieldText(p.Eseki);
-  }
-  u.name = UserFieldText(p.Ename);
-  if (p.kind == 3) {
-    u.address = UserFieldText(p.Eadrs);
-    u.contact = UserFieldText(p.Erenrakusaki);
-  }
-  return users::NewUserLines(u);
-}
-
 PageAction RegisterNewUser(CKcounter& program, int* result) {
   PageAction a;
   KNewUserPanel& p = program.mkuser;
   int r;
   if (p.mode == 2) {
     // The state and the fields filled in change; everything else of the file stays.
-    QList<QPair<int, QString>> values{{0, QStringLiteral("1")}};
-    const QString fields[] = {p.Enen, p.Ekumi, p.Eseki};
-    for (int i = 0; i < 3; ++i)
-      if (!UserFieldText(fields[i]).isEmpty()) values.append({4 + i, UserFieldText(fields[i])});
-    if (!UserFieldText(p.Ename).isEmpty()) values.append({7, UserFieldText(p.Ename)});
-    r = users::UpdateUserFileLines(program.session, p.userId, values);
+    r = users::UpdateUserFileLines(program.session, p.userId, circ::UpdatedUserLines(p, true));
   } else {
     // A new user's file is created exclusively: a file another terminal made meanwhile is never replaced.
-    r = users::CreateUserFile(program.session, p.userId, NewUserFileLines(program));
+    r = users::CreateUserFile(program.session, p.userId, circ::NewUserFileLines(p));
   }
   if (result) *result = r;
   if (r != 0) {
@@ -545,12 +444,12 @@ void CancelNewUser(CKcounter& program) {
 PageAction PrivacyTick(CKcounter& program) {
   PageAction a;
   circ::CirculationDesk& d = program.desk;
-  if (!circ::AdvancePrivacyCountdown(program, program.animationStep, program.Ltimer)) return a;
+  if (!circ::AdvancePrivacyCountdown(program)) return a;
   const int mark = d.privacy.pageMark;
   StopPrivacy(program);
   if (mark == 1) {
     CommitLendIfAny(program, a);
-    ClearLendPage(program);
+    circ::ClearLendUser(program.desk);
     a.focusUserField = true;
   } else if (mark == 2) {
     CommitReturnIfAny(program, a);

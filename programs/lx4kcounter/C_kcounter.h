@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "circulation/CounterDeskSteps.h"
+#include "circulation/CounterNewUser.h"
 #include "circulation/CounterSettings.h"
 #include "circulation/DeskRegistration.h"
 #include "circulation/ItemLookup.h"
@@ -33,7 +35,7 @@ inline const QString kReturnEntryErrorText =
     QStringLiteral("この資料の登録状況にエラーがあります！\n貸出を中止するか、返却後に点検して下さい。");
 inline const QString kProvisionalText = QStringLiteral("この資料は「仮登録」です！");
 inline const QString kRegisterFailedText = QStringLiteral("登録できませんでした！ err = ");
-inline const QString kTimerIdleMark = QStringLiteral("／");
+using circulation::kTimerIdleMark;
 
 const frame::ProgramInfo& KcounterProgramInfo();
 // The status line's text of a lookup depth 0..3 ("NDL軽データ" ... "OPAC全てのデータ").
@@ -43,14 +45,11 @@ QString UpdateHistoryText();
 
 // The new-user panel Pmkuser: a card with no user file (mode 1) or one not yet carried into this school year
 // (mode 2, "更新登録"), registered at the desk.
-struct KNewUserPanel {
+struct KNewUserPanel : circulation::NewUserFields {
+  KNewUserPanel() { kind = 1; }
   bool shown = false;
   int mode = 0;  // 1 new, 2 update
-  int kind = 1;  // 1 pupil, 2 staff, 3 general user
-  QString userId;
   QString caption;
-  QString Enen, Ekumi, Eseki, Ename, Eadrs, Erenrakusaki;
-  int CBsyozoku = -1;  // the affiliation chosen (item index), -1 none
 };
 
 // The program's state: the counters' common state (session, contexts, desk, settings) and the window's own.
@@ -60,14 +59,7 @@ struct CKcounter : circulation::CounterState {
   int designWidth = 860, designHeight = 560;
   store::lending::LendingStartResult start;
 
-  // The user's-loans panel (Pkozinkasi).
-  bool Pkozinkasi = false;
-  circulation::UserLoanList loans;
   KNewUserPanel mkuser;
-
-  // The privacy countdown's animation.
-  int animationStep = 0;
-  QString Ltimer = kTimerIdleMark;
 };
 
 // What the window does after a page routine: the messages to show in order (OK boxes) and the field that
@@ -97,15 +89,11 @@ void CancelActivePage(CKcounter& program);
 // The close: both lists committed.
 PageAction CloseCounter(CKcounter& program);
 
-// "確認": the user's loans recounted from the lending files, shown in Pkozinkasi and written as the user's
-// items out now. False when the user field is empty.
-bool RecountUserLoans(CKcounter& program, QString* failure = nullptr);
-// A click on a return line: the loans of its borrower (the line's second comma field). False for a line of
-// fewer than three fields.
-bool ShowBorrowerLoans(CKcounter& program, const QString& line);
+// "確認" and a click on a return line (circulation/CounterDeskSteps.h).
+using circulation::RecountUserLoans;
+using circulation::ShowBorrowerLoans;
 
-// The new-user panel: "登録" and "登録中止".
-QStringList NewUserFileLines(const CKcounter& program);
+// The new-user panel: "登録" and "登録中止" (its file lines: circulation::NewUserFileLines of mkuser).
 PageAction RegisterNewUser(CKcounter& program, int* result = nullptr);
 void CancelNewUser(CKcounter& program);
 
@@ -118,7 +106,7 @@ PageAction BsyosicanClick(CKcounter& program);
 
 // One tick of the 200 ms privacy countdown; its page's list is committed and the page cleared when it runs out.
 PageAction PrivacyTick(CKcounter& program);
-void StartPrivacy(CKcounter& program, int page);
-void StopPrivacy(CKcounter& program);
+using circulation::StartPrivacy;
+using circulation::StopPrivacy;
 
 }  // namespace lx::kcounter

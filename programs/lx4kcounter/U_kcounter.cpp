@@ -49,37 +49,14 @@ using lx::counterwindow::CheckList;
 using lx::counterwindow::RemoveCheckedLines;
 using lx::counterwindow::ShowDeskLines;
 
-TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent), program_(program) {
+TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(program, parent), program_(program) {
   setWindowTitle(kKcounterCaption);
   resize(program_.designWidth, program_.designHeight);
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* root = new QVBoxLayout(central);
 
-  auto* head = new QHBoxLayout;
-  head->addWidget(new QLabel(QStringLiteral("貸出・返却"), central));
-  head->addSpacing(24);
-  head->addWidget(new QLabel(QStringLiteral("今日の日付："), central));
-  Ltmonth = new QLabel(central);
-  Ltday = new QLabel(central);
-  Ltweek = new QLabel(central);
-  const auto addDate = [&](QLabel* month, QLabel* day, QLabel* week) {
-    head->addWidget(month);
-    head->addWidget(new QLabel(QStringLiteral("月"), central));
-    head->addWidget(day);
-    head->addWidget(new QLabel(QStringLiteral("日（"), central));
-    head->addWidget(week);
-    head->addWidget(new QLabel(QStringLiteral("曜日）"), central));
-    head->addSpacing(16);
-  };
-  addDate(Ltmonth, Ltday, Ltweek);
-  head->addWidget(new QLabel(QStringLiteral("返 却 期 限："), central));
-  Lhmonth = new QLabel(central);
-  Lhday = new QLabel(central);
-  Lhweek = new QLabel(central);
-  addDate(Lhmonth, Lhday, Lhweek);
-  head->addStretch();
-  root->addLayout(head);
+  root->addLayout(MakeDateHead(central, QStringLiteral("貸出・返却")));
   for (const QString& note : {kNoReservationNote, kReservationCountNote}) {
     auto* l = new QLabel(note, central);
     l->setStyleSheet(QStringLiteral("color: red"));
@@ -89,55 +66,9 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
 
   auto* middle = new QHBoxLayout;
   root->addLayout(middle, 1);
-  PCcounter = new QTabWidget(central);
-  TSkasi = new QWidget(PCcounter);
-  TShen = new QWidget(PCcounter);
-  PCcounter->addTab(TSkasi, QStringLiteral("貸出"));
-  PCcounter->addTab(TShen, QStringLiteral("返却"));
-  middle->addWidget(PCcounter, 3);
-
-  auto* kasi = new QGridLayout(TSkasi);
-  kasi->addWidget(new QLabel(QStringLiteral("利用者ID："), TSkasi), 0, 0);
-  Ekasiuserbar = new QLineEdit(TSkasi);
-  kasi->addWidget(Ekasiuserbar, 0, 1);
-  kasi->addWidget(new QLabel(QStringLiteral("利用者情報："), TSkasi), 1, 0);
-  Lkasiuserinfo = new QLabel(TSkasi);
-  kasi->addWidget(Lkasiuserinfo, 1, 1, 1, 2);
-  kasi->addWidget(new QLabel(QStringLiteral("資料番号："), TSkasi), 2, 0);
-  Ekasisiryoubar = new QLineEdit(TSkasi);
-  kasi->addWidget(Ekasisiryoubar, 2, 1);
-  CLBkasisiryou = CheckList(TSkasi);
-  kasi->addWidget(CLBkasisiryou, 3, 0, 1, 3);
-  kasi->addWidget(new QLabel(QStringLiteral("貸出残数："), TSkasi), 4, 0);
-  Luszan = new QLabel(TSkasi);
-  kasi->addWidget(Luszan, 4, 1);
-  Pkasiover = new QLabel(QStringLiteral("貸出限度です！"), TSkasi);
+  MakeDeskPages(central, false);
   Pkasiover->setStyleSheet(QStringLiteral("color: red"));
-  Pkasiover->hide();
-  kasi->addWidget(Pkasiover, 4, 2);
-  auto* kasiButtons = new QHBoxLayout;
-  Bkasisyori = new QPushButton(QStringLiteral("処理確定"), TSkasi);
-  Bremovekasisiryou = new QPushButton(QStringLiteral("チェック資料の貸出を取り消す"), TSkasi);
-  Bkasiallcheck = new QPushButton(QStringLiteral("全て選択"), TSkasi);
-  Buskakunin = new QPushButton(QStringLiteral("確認"), TSkasi);
-  Buskakunin->hide();
-  for (QPushButton* b : {Bkasisyori, Bremovekasisiryou, Bkasiallcheck, Buskakunin}) kasiButtons->addWidget(b);
-  kasi->addLayout(kasiButtons, 5, 0, 1, 3);
-
-  auto* hen = new QGridLayout(TShen);
-  hen->addWidget(new QLabel(QStringLiteral("資料番号："), TShen), 0, 0);
-  Ehensiryoubar = new QLineEdit(TShen);
-  hen->addWidget(Ehensiryoubar, 0, 1);
-  Lhenuserinfo = new QLabel(TShen);
-  hen->addWidget(Lhenuserinfo, 1, 0, 1, 2);
-  CLBhensiryou = CheckList(TShen);
-  hen->addWidget(CLBhensiryou, 2, 0, 1, 2);
-  auto* henButtons = new QHBoxLayout;
-  Bhensiryou = new QPushButton(QStringLiteral("処理確定"), TShen);
-  Bremovehensiryou = new QPushButton(QStringLiteral("チェック資料の返却を取り消す"), TShen);
-  Bhenallcheck = new QPushButton(QStringLiteral("全て選択"), TShen);
-  for (QPushButton* b : {Bhensiryou, Bremovehensiryou, Bhenallcheck}) henButtons->addWidget(b);
-  hen->addLayout(henButtons, 3, 0, 1, 2);
+  middle->addWidget(PCcounter, 3);
 
   // The library's totals, the user's-loans panel and the new-user panel on the right.
   auto* right = new QVBoxLayout;
@@ -155,14 +86,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   right->addLayout(totals);
   right->addSpacing(40);  // the calendar panel's link
 
-  Pkozinkasi = new QWidget(central);
-  auto* kozin = new QVBoxLayout(Pkozinkasi);
-  kozin->addWidget(new QLabel(QStringLiteral("貸出中資料一覧："), Pkozinkasi));
-  LBkozinkasi = new QListWidget(Pkozinkasi);
-  kozin->addWidget(LBkozinkasi);
-  Label103 = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkozinkasi);
-  kozin->addWidget(Label103);
-  Pkozinkasi->hide();
+  MakeLoansPanel(central);
   right->addWidget(Pkozinkasi);
 
   Pmkuser = new QWidget(central);
@@ -297,9 +221,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   });
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindowState = false; });
 
-  Tchecker = new QTimer(this);
-  Tchecker->setInterval(200);
-  connect(Tchecker, &QTimer::timeout, this, &TMainForm::TcheckerTimer);
+  ConnectDeskControls();
   for (QLineEdit* e : {Ekasiuserbar, Ekasisiryoubar, Ehensiryoubar, Eisbn, Eukey}) e->installEventFilter(this);
   connect(Bisbncan, &QPushButton::clicked, this, &TMainForm::BisbncanClick);
   connect(Bsyosican, &QPushButton::clicked, this, &TMainForm::BsyosicanClick);
@@ -307,40 +229,17 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   connect(Bkobetukan, &QPushButton::clicked, this, &TMainForm::BkobetukanClick);
   connect(CBmise, &QComboBox::activated, this, &TMainForm::CBmiseClick);
   label61->installEventFilter(this);
-  connect(Bkasisyori, &QPushButton::clicked, this, &TMainForm::BkasisyoriClick);
-  connect(Bremovekasisiryou, &QPushButton::clicked, this, &TMainForm::BremovekasisiryouClick);
-  connect(Bkasiallcheck, &QPushButton::clicked, this, &TMainForm::BkasiallcheckClick);
-  connect(Buskakunin, &QPushButton::clicked, this, &TMainForm::BuskakuninClick);
-  connect(Bhensiryou, &QPushButton::clicked, this, &TMainForm::BhensiryouClick);
-  connect(Bremovehensiryou, &QPushButton::clicked, this, &TMainForm::BremovehensiryouClick);
-  connect(Bhenallcheck, &QPushButton::clicked, this, &TMainForm::BhenallcheckClick);
-  connect(CLBhensiryou, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* i) { CLBhensiryouClick(CLBhensiryou->row(i)); });
-  connect(Label103, &QPushButton::clicked, this, &TMainForm::Label103Click);
   connect(Buseradd, &QPushButton::clicked, this, &TMainForm::BuseraddClick);
   connect(Busercan, &QPushButton::clicked, this, &TMainForm::BusercanClick);
-  connect(PCcounter, &QTabWidget::tabBarClicked, this, [this](int index) {
-    if (index < 0 || index == PCcounter->currentIndex()) return;
-    PCcounter->setCurrentIndex(index);
-    PCcounterChange(index);
-  });
   connect(n10, &QAction::triggered, this, &TMainForm::N10Click);
   connect(n11, &QAction::triggered, this, &TMainForm::N11Click);
   connect(n14, &QAction::triggered, this, &TMainForm::N14Click);
   connect(n16, &QAction::triggered, this, &TMainForm::N16Click);
 
-  auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
-  events->closeQuery = [this] { return FormCloseQuery(); };
   const std::pair<QWidget*, const char*> named[] = {
-      {PCcounter, "PCcounter"},       {Ekasiuserbar, "Ekasiuserbar"},   {Ekasisiryoubar, "Ekasisiryoubar"},
-      {CLBkasisiryou, "CLBkasisiryou"}, {Bkasisyori, "Bkasisyori"},     {Ehensiryoubar, "Ehensiryoubar"},
-      {CLBhensiryou, "CLBhensiryou"}, {Bhensiryou, "Bhensiryou"},       {Buskakunin, "Buskakunin"},
-      {LBkozinkasi, "LBkozinkasi"},   {Enen, "Enen"},                   {Ekumi, "Ekumi"},
-      {Eseki, "Eseki"},               {Ename, "Ename"},                 {Buseradd, "Buseradd"},
-      {Busercan, "Busercan"},         {Lkasiuserinfo, "Lkasiuserinfo"}, {Lhenuserinfo, "Lhenuserinfo"},
-      {Lckasinum, "Lckasinum"},       {Luszan, "Luszan"},               {Eisbn, "Eisbn"},
-      {Bisbncan, "Bisbncan"},         {Bsyosican, "Bsyosican"},
+      {Enen, "Enen"},         {Ekumi, "Ekumi"},       {Eseki, "Eseki"},   {Ename, "Ename"},
+      {Buseradd, "Buseradd"}, {Busercan, "Busercan"}, {Eisbn, "Eisbn"},   {Bisbncan, "Bisbncan"},
+      {Bsyosican, "Bsyosican"},
   };
   for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
   FormCreate();
@@ -352,12 +251,6 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   links.simpleEdition = true;
   links.kenvWindowStateName = QStringLiteral("lxz_kcounter_2");
   links.kobetuWindowStateName = QStringLiteral("lxz_kcounter_3");
-  links.Buskakunin = Buskakunin;
-  links.LmitourokuOK = LmitourokuOK;
-  links.LopacOK = LopacOK;
-  links.Lopacmode = Lopacmode;
-  links.Ltimer = Ltimer;
-  links.LsintyakuOK = LsintyakuOK;
   links.kenvClosed = [this] { DueDatePanel->ShowToday(); };
   links.barcodePanelClosed = [this] {
     if (program_.desk.page == circ::kPageReturn) Ehensiryoubar->setFocus();
@@ -367,14 +260,8 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : QMainWindow(parent),
   MenuPanels->ShowBarcodeSettings();
   connect(n8, &QAction::triggered, MenuPanels, &counterwindow::TMenuPanels::N8Click);
   connect(n33, &QAction::triggered, MenuPanels, &counterwindow::TMenuPanels::N33Click);
-  // The lending-conditions dialog, then the per-library dialog, as the program makes them at start.
-  KenvDialog = new counterwindow::TKenvDialog(program_, links, this);
-  links.KenvDialog = KenvDialog;
-  KobetuDialog = new counterwindow::TKobetuDialog(program_, links, this);
-  GMtouch1 = new ui::GestureArea(this, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiSemiCircleLeft,
-                                        ui::sgiSemiCircleRight, ui::sgiChevronDown});
-  GMtouch1->setActive(program_.session.touchMode == 1);
-  connect(GMtouch1, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
+  MakeSettingsDialogs();
+  MakeGestureArea(program_.session.touchMode == 1);
   ShowDesk();
 }
 
@@ -487,8 +374,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-void TMainForm::HandOver(int field) { counterwindow::HandOverEnter(FieldOf(field)); }
-
 void TMainForm::Carry(const PageAction& action) {
   ShowDesk();
   if (!program_.desk.notice.isEmpty()) {
@@ -499,8 +384,6 @@ void TMainForm::Carry(const PageAction& action) {
   if (action.handOverField >= 0) HandOver(action.handOverField);
   if (action.focusUserField) Ekasiuserbar->setFocus();
 }
-
-void TMainForm::ShowTotals() { counterwindow::ShowLendingTotals(program_.lending, Lckasinum, Ltkasinum, Lcyoyakunum); }
 
 void TMainForm::ShowDesk() {
   const CKcounter& p = program_;
@@ -571,12 +454,6 @@ void TMainForm::BkasiallcheckClick() {
 
 void TMainForm::BhensiryouClick() {
   Carry(ReturnCommitClick(program_));
-  Ehensiryoubar->setFocus();
-}
-
-void TMainForm::BremovehensiryouClick() {
-  RemoveCheckedLines(CLBhensiryou, program_.desk.CLBhensiryou);
-  ShowDesk();
   Ehensiryoubar->setFocus();
 }
 
@@ -772,18 +649,12 @@ void TMainForm::FormGesture(int id) {
   CommitLendIfAny(program_, a);
   CommitReturnIfAny(program_, a);
   Carry(a);
-  if (id == ui::sgiCheck || id == ui::sgiChevronDown) {
-    close();
-    return;
-  }
+  if (CloseOrZoomByGesture(id, QSize(program_.designWidth, program_.designHeight))) return;
   if (id == ui::sgiLeft || id == ui::sgiRight) {
     const int page = program_.desk.page == circ::kPageLend ? circ::kPageReturn : circ::kPageLend;
     PCcounter->setCurrentIndex(page);
     PCcounterChange(page);
-    return;
   }
-  if (id == ui::sgiSemiCircleRight) ui::ZoomWindowIn(this);
-  if (id == ui::sgiSemiCircleLeft) ui::ZoomWindowOut(this, QSize(program_.designWidth, program_.designHeight));
 }
 
 void TMainForm::TcheckerTimer() {

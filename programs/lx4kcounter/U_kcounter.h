@@ -2,61 +2,44 @@
 // The simple counter's main window "LXBASEV4・簡単カウンター": the lending and return pages, the library's
 // totals, the status line, the user's-loans and new-user panels and the privacy countdown. The rules are
 // the program unit's (C_kcounter.h); the window copies the desk into its controls.
-#include <QMainWindow>
-
 #include "C_kcounter.h"
-#include "counterwindow/CounterWindowLinks.h"
+#include "counterwindow/CounterMainForm.h"
 
 class QAction;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
-class QTimer;
 
 namespace lx::frame {
 class ProgramFrame;
 }
-namespace lx::ui {
-class GestureArea;
-}
-namespace lx::counterwindow {
-class TDueDatePanel;
-class TKenvDialog;
-class TKobetuDialog;
-class TMenuPanels;
-}
 
 namespace lx::kcounter {
 
-class TMainForm : public QMainWindow {
+// The shared controls (the pages, the totals, the status labels, the dialogs) are the CounterMainForm's.
+class TMainForm : public counterwindow::CounterMainForm {
   Q_OBJECT
 
  public:
   explicit TMainForm(CKcounter& program, QWidget* parent = nullptr);
 
   void FormCreate();
-  void FormActivate();
-  bool FormCloseQuery();
+  void FormActivate() override;
+  bool FormCloseQuery() override;
 
   void EkasiuserbarKeyPress();
   void EkasisiryoubarKeyPress();
   void EhensiryoubarKeyPress();
-  void BkasisyoriClick();
-  void BremovekasisiryouClick();
-  void BkasiallcheckClick();
-  void BhensiryouClick();
-  void BremovehensiryouClick();
-  void BhenallcheckClick();
-  void BuskakuninClick();
-  void CLBhensiryouClick(int row);
+  void BkasisyoriClick() override;
+  void BremovekasisiryouClick() override;
+  void BkasiallcheckClick() override;
+  void BhensiryouClick() override;
+  void BhenallcheckClick() override;
+  void BuskakuninClick() override;
+  void CLBhensiryouClick(int row) override;
   void BuseraddClick();
   void BusercanClick();
-  void Label103Click();
+  void Label103Click() override;
   void Label61Click();
-  void PCcounterChange(int index);
+  void PCcounterChange(int index) override;
   // Menu items.
   void N10Click();  // F1
   void N11Click();  // F2
@@ -77,55 +60,13 @@ class TMainForm : public QMainWindow {
   void CBmiseClick(int index);
   void EukeyKeyPress();
   void N15Click();  // 個別館書誌
-  void FormGesture(int id);
-  void TcheckerTimer();
+  void FormGesture(int id) override;
+  void TcheckerTimer() override;
 
   bool started() const { return started_; }
 
-  QTabWidget* PCcounter = nullptr;
-  QWidget* TSkasi = nullptr;
-  QWidget* TShen = nullptr;
-  QLineEdit* Ekasiuserbar = nullptr;
-  QLineEdit* Ekasisiryoubar = nullptr;
-  QLabel* Lkasiuserinfo = nullptr;
-  QLabel* Luszan = nullptr;
-  QLabel* Pkasiover = nullptr;
-  QListWidget* CLBkasisiryou = nullptr;
-  QPushButton* Bkasisyori = nullptr;
-  QPushButton* Bremovekasisiryou = nullptr;
-  QPushButton* Bkasiallcheck = nullptr;
-  QPushButton* Buskakunin = nullptr;
-  QLineEdit* Ehensiryoubar = nullptr;
-  QLabel* Lhenuserinfo = nullptr;
-  QListWidget* CLBhensiryou = nullptr;
-  QPushButton* Bhensiryou = nullptr;
-  QPushButton* Bremovehensiryou = nullptr;
-  QPushButton* Bhenallcheck = nullptr;
-  QLabel* Ltmonth = nullptr;
-  QLabel* Ltday = nullptr;
-  QLabel* Ltweek = nullptr;
-  QLabel* Lhmonth = nullptr;
-  QLabel* Lhday = nullptr;
-  QLabel* Lhweek = nullptr;
-  QLabel* Lckasinum = nullptr;
-  QLabel* Ltkasinum = nullptr;
-  QLabel* Lcyoyakunum = nullptr;
-  QLabel* Ltimer = nullptr;
-  QLabel* Lidhttp = nullptr;
-  QLabel* LsintyakuOK = nullptr;
-  QLabel* LmitourokuOK = nullptr;
-  QLabel* LopacOK = nullptr;
-  QLabel* Lopacmode = nullptr;
-  QLabel* Lkasidir = nullptr;
-  QLabel* Lhaita = nullptr;
-  QLabel* Lhaitawait = nullptr;
-  QLabel* IMGtoutch1 = nullptr;
   QLabel* Label61 = nullptr;
   QAction* N27 = nullptr;
-  // The user's-loans panel.
-  QWidget* Pkozinkasi = nullptr;
-  QListWidget* LBkozinkasi = nullptr;
-  QPushButton* Label103 = nullptr;
   // The new-user panel.
   QWidget* Pmkuser = nullptr;
   QLabel* Lmkusercaption = nullptr;
@@ -146,25 +87,14 @@ class TMainForm : public QMainWindow {
   QPushButton* Bkobetukan = nullptr;
   QPushButton* Bisbncan = nullptr;
   QPushButton* Bsyosican = nullptr;
-  QTimer* Tchecker = nullptr;
-  ui::GestureArea* GMtouch1 = nullptr;
-  // The windows both counters share, made once after the window (the lending-conditions dialog first).
-  counterwindow::TKenvDialog* KenvDialog = nullptr;
-  counterwindow::TKobetuDialog* KobetuDialog = nullptr;
-  counterwindow::TDueDatePanel* DueDatePanel = nullptr;
-  // The barcode-format and update-history panels.
-  counterwindow::TMenuPanels* MenuPanels = nullptr;
-  counterwindow::CounterWindowLinks links;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Carry(const PageAction& action);
-  void ShowDesk();
-  void ShowTotals();
-  void HandOver(int field);
-  QLineEdit* FieldOf(int field) const;
+  void ShowDesk() override;
+  QLineEdit* FieldOf(int field) const override;
   void Launch(const QString& program);
   void TakeNewUserPanel();
   void ShowRegistrationPanel();
@@ -174,7 +104,6 @@ class TMainForm : public QMainWindow {
   CKcounter& program_;
   frame::ProgramFrame* frame_ = nullptr;
   bool started_ = false;
-  bool showingPage_ = false;
   bool popacShown_ = false;  // the registration panel was opened for the book in hand
 };
 

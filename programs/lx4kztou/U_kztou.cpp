@@ -373,9 +373,7 @@ void TMainForm::BuildPages(QWidget* parent) {
   auto [holding, hf] = page(PCkobetu, QStringLiteral("個別館書誌"));
   for (const Field& f : kHolding) addEdit(holding, hf, f);
   for (const ListFieldInfo& l : kHoldingLists) addList(holding, hf, l);
-  CBzyoseki = new QCheckBox(QStringLiteral("除籍資料"), holding);
-  CBzyoseki->setObjectName(QStringLiteral("CBzyoseki"));
-  hf->addRow(QString(), CBzyoseki);
+  CBzyoseki = fields_.AddZyosekiBox(holding, hf);
   Bkobetukan = Button(holding, QStringLiteral("記憶"), "Bkobetukan");
   Bkobetuyobi = Button(holding, QStringLiteral("呼出"), "Bkobetuyobi");
   hf->addRow(Bkobetukan, Bkobetuyobi);
@@ -431,13 +429,6 @@ void TMainForm::FormToControls() {
   Eznum->setText(f.Eznum);
   Ejan->setText(f.Ejan);
   fields_.ToControls(f);
-  memo(QStringLiteral("Mbsyosi"))->setPlainText(f.Mbsyosi);
-  memo(QStringLiteral("Mlsyosi"))->setPlainText(f.Mlsyosi);
-  {
-    const QSignalBlocker block(CBzyoseki);
-    CBzyoseki->setChecked(f.CBzyoseki != 0);
-    CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
-  }
   Lkaritouroku->setText(f.SBhelpPanel1);
 }
 
@@ -597,18 +588,15 @@ void TMainForm::BznumenterClick() {
 }
 
 void TMainForm::BzupClick() {
-  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber + 1, 0);
+  const int n = store::StepToFreeNumber(program_, true);
   if (n <= 0) return;
-  program_.lastEnteredNumber = n;
   Eznum->setText(QString::number(n));
   BznumenterClick();
 }
 
 void TMainForm::BzdownClick() {
-  if (program_.lastEnteredNumber <= 1) return;
-  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber - 1, 1);
-  if (n < 1) return;
-  program_.lastEnteredNumber = n;
+  const int n = store::StepToFreeNumber(program_, false);
+  if (n <= 0) return;
   Eznum->setText(QString::number(n));
   BznumenterClick();
 }
@@ -680,9 +668,7 @@ int TMainForm::Register(int keep, int failSerial) {
   ControlsToForm();
   store::RegistrationSteps steps;
   const int rc = RegisterCurrent(program_, keep, failSerial, [this] { return ConfirmMissingHoldingData(); }, &steps);
-  for (const QString& m : program_.messages) Show(m);
-  program_.messages.clear();
-  for (const QString& m : steps.messages) Show(m);
+  for (const QString& m : store::TakeRegistrationMessages(program_, steps)) Show(m);
   FormToControls();
   return rc;
 }

@@ -373,8 +373,7 @@ void TMainForm::BuildPages() {
   Bpsaikeisan = new QPushButton(QStringLiteral("再計算"), kobetu);
   Btoday = new QPushButton(QStringLiteral("今日"), kobetu);
   lo->addRow(Bpsaikeisan, Btoday);
-  CBzyoseki = new QCheckBox(QStringLiteral("除籍資料"), kobetu);
-  lo->addRow(QString(), CBzyoseki);
+  CBzyoseki = fields_.AddZyosekiBox(kobetu, lo);
   Bkobetuclear = new QPushButton(QStringLiteral("表示初期化"), kobetu);
   lo->addRow(QString(), Bkobetuclear);
   Bszeisave = new QPushButton(QStringLiteral("登録"), kobetu);
@@ -576,13 +575,6 @@ void TMainForm::FormToControls() {
   Ejan->setText(f.Ejan);
   Lznum->setText(f.Lznum);
   fields_.ToControls(f);
-  memo(QStringLiteral("Mbsyosi"))->setPlainText(f.Mbsyosi);
-  memo(QStringLiteral("Mlsyosi"))->setPlainText(f.Mlsyosi);
-  {
-    const QSignalBlocker block(CBzyoseki);
-    CBzyoseki->setChecked(f.CBzyoseki != 0);
-    CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
-  }
   Lkari->setText(f.SBhelpPanel1);
   Bndlsai->setVisible(program_.showNdlResearch);
   Lhatnum->setText(f.Lhatnum);

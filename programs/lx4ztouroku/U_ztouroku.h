@@ -322,6 +322,8 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // ▲ / ▼: the next free number above or below the last one entered, entered.
+  void StepNumber(bool up);
   static QFrame* Panel(QWidget* parent);
   QLineEdit* AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   QComboBox* AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);

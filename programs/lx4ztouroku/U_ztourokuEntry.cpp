@@ -110,32 +110,21 @@ void TMainForm::BznumenterClick() {
   ShowEntryOutcome(out);
 }
 
-void TMainForm::BzupClick() {
-  PCbase->setCurrentIndex(0);
-  PCkobetu->setCurrentIndex(0);
-  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber + 1, 0);
+void TMainForm::BzupClick() { StepNumber(true); }
+
+void TMainForm::BzdownClick() { StepNumber(false); }
+
+void TMainForm::StepNumber(bool up) {
+  // Below number 1 there is nothing to step to, and the pages stay as they are.
+  if (up || program_.lastEnteredNumber > 1) {
+    PCbase->setCurrentIndex(0);
+    PCkobetu->setCurrentIndex(0);
+  }
+  const int n = store::StepToFreeNumber(program_, up);
   if (n <= 0) {
     Eznum->setFocus();
     return;
   }
-  program_.lastEnteredNumber = n;
-  Eznum->setText(QString::number(n));
-  BznumenterClick();
-}
-
-void TMainForm::BzdownClick() {
-  if (program_.lastEnteredNumber <= 1) {
-    Eznum->setFocus();
-    return;
-  }
-  PCbase->setCurrentIndex(0);
-  PCkobetu->setCurrentIndex(0);
-  const int n = store::FindFreeMaterialNumber(program_.lastEnteredNumber - 1, 1);
-  if (n < 1) {
-    Eznum->setFocus();
-    return;
-  }
-  program_.lastEnteredNumber = n;
   Eznum->setText(QString::number(n));
   BznumenterClick();
 }
@@ -150,9 +139,7 @@ int TMainForm::RegisterSequence(int keep, int webFailSerial, int failSerial) {
   const int rc = RunRegistrationSequence(program_, keep, webFailSerial, failSerial,
                                          [this] { return ConfirmMissingHoldingData(); }, &steps);
   writeFailed_ = steps.writeFailed;
-  for (const QString& m : program_.messages) Show(m);
-  program_.messages.clear();
-  for (const QString& m : steps.messages) Show(m);
+  for (const QString& m : store::TakeRegistrationMessages(program_, steps)) Show(m);
   return rc;
 }
 

@@ -94,9 +94,7 @@ void TMainForm::BtodayClick() { edit(QStringLiteral("Eukey"))->setText(store::Ma
 void TMainForm::CBzyosekiClick() {
   store::RegistrationForm& f = program_.form;
   f.CBzyoseki = f.CBzyoseki == 0 ? 1 : f.CBzyoseki == 1 ? 2 : 0;
-  const QSignalBlocker block(CBzyoseki);
-  CBzyoseki->setChecked(f.CBzyoseki != 0);
-  CBzyoseki->setText(f.CBzyoseki == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
+  registrationwindow::FieldControls::ShowZyoseki(CBzyoseki, f.CBzyoseki);
   program_.unsavedEntry = true;
 }
 

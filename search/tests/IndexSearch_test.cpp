@@ -150,5 +150,47 @@ TEST_F(IndexSearchTest, AnIndexFileIsReadToItsLastLine) {
   EXPECT_EQ(s.hits.zn.last(), QStringLiteral("139998"));
 }
 
+TEST_F(IndexSearchTest, ManyHitsOverManyHoldingFilesGetTheirOwnTitles) {
+  // 1,200 hits whose holding records lie spread over twelve place files (material n at file (n - 1) % 12,
+  // record (n - 1) / 12): enough for the title reads to be split into parts. Material 600 is discarded and
+  // the holding file 5 is cut after 50 records.
+  constexpr int kItems = 1200;
+  QByteArray entries[2] = {QByteArray(8000, '\0'), QByteArray(8000, '\0')};
+  QByteArray holdings[12];
+  for (QByteArray& h : holdings) h = QByteArray(1024 * 1000, '\0');
+  QStringList lines;
+  for (int n = 1; n <= kItems; ++n) {
+    const int f = (n - 1) % 12, r = (n - 1) / 12;
+    QByteArray& e = entries[(n - 1) / 1000];
+    const int at = ((n - 1) % 1000) * 8;
+    PutLe(e, at, f, 2);
+    PutLe(e, at + 2, r, 2);
+    e[at + 4] = static_cast<char>(n == 600 ? 4 : 1);
+    const QString units = QStringLiteral("%1/%2,$v%3,$T蔵書%3,$$\r\n").arg(f, 4, 10, QLatin1Char('0')).arg(r, 4, 10, QLatin1Char('0')).arg(n);
+    for (qsizetype i = 0; i < units.size(); ++i) PutLe(holdings[f], static_cast<int>(r * 1024 + i * 2), units[i].unicode(), 2);
+    lines.append(QStringLiteral("%1,蔵書票,1").arg(n));
+  }
+  Put(Data("LXBASEDAT/ZENTORY/Zentory0"), entries[0]);
+  Put(Data("LXBASEDAT/ZENTORY/Zentory1"), entries[1]);
+  for (int f = 0; f < 12; ++f) Put(Data(QStringLiteral("LXBASEDAT/ZLDATA/LSYOSI%1").arg(f)), f == 5 ? holdings[f].left(1024 * 50) : holdings[f]);
+  AppendIndexLines(QStringLiteral("蔵書"), lines);
+
+  SearchState s = PlainState();
+  s.keyList = {QStringLiteral("蔵書票")};
+  SearchReport report;
+  ASSERT_EQ(SearchIndexFiles(s, &report), kItems);
+  EXPECT_EQ(report.damagedFiles, 1);
+  int unknown = 0;
+  for (int n = 1; n <= kItems; ++n) {
+    const qsizetype i = n - 1;
+    ASSERT_EQ(s.hits.zn[i], QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+    const bool cut = (n - 1) % 12 == 5 && (n - 1) / 12 >= 50;
+    const QString expected = n == 600 ? kDiscardedTitle : cut ? kUnknownTitle : QStringLiteral("蔵書%1").arg(n);
+    EXPECT_EQ(s.hits.title[i], expected) << n;
+    unknown += cut ? 1 : 0;
+  }
+  EXPECT_EQ(unknown, 50);
+}
+
 }  // namespace
 }  // namespace lx::search

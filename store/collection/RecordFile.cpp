@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace lx::store {
 
@@ -85,6 +87,40 @@ int ReadWholeOf(const QString& suitePath, QByteArray& out) {
   const int fd = OpenForReading(suitePath);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
   return ReadWholeOpen(fd, out);
+}
+
+NumberedFileOpener::NumberedFileOpener(const QString& suiteFolder, const char* prefix)
+    : suiteFolder_(suiteFolder), prefix_(prefix) {
+  spelt_ = QFile::encodeName(platform::SpeltPath(suiteFolder)) + '/' + prefix;
+}
+
+int NumberedFileOpener::Open(int number) const {
+  char path[4096];
+  const qsizetype n = spelt_.size();
+  if (n + 16 < qsizetype(sizeof path)) {
+    std::memcpy(path, spelt_.constData(), static_cast<size_t>(n));
+    std::snprintf(path + n, sizeof path - static_cast<size_t>(n), "%d", number);
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
+  }
+  return OpenForReading(suiteFolder_ + QLatin1Char('\\') + QLatin1String(prefix_) + QString::number(number));
+}
+
+qsizetype ReadOpenFileStart(int fd, qsizetype want, QByteArray& out) {
+  if (out.size() < want) out.resize(want);
+  qsizetype got = 0;
+  while (got < want) {
+    const ssize_t n = ::read(fd, out.data() + got, static_cast<size_t>(want - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return -1;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  ::close(fd);
+  return got;
 }
 
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes) {

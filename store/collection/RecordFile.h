@@ -16,6 +16,24 @@ int ReadWhole(const QString& nativePath, QByteArray& out);
 int OpenForReading(const QString& suitePath);
 // ReadWhole of a file of the data folder, opened as OpenForReading opens it.
 int ReadWholeOf(const QString& suitePath, QByteArray& out);
+
+// Opens the numbered files of one folder of the data folder for reading, many in a row (the searches'
+// entry and holding files): the folder's native path is worked out once, each file is opened as spelt, and
+// through OpenForReading's lookup of letter case only when nothing lies there.
+class NumberedFileOpener {
+ public:
+  NumberedFileOpener(const QString& suiteFolder, const char* prefix);
+  // The descriptor of <folder>\<prefix><number>, or -1 with errno set.
+  int Open(int number) const;
+
+ private:
+  QString suiteFolder_;
+  const char* prefix_;
+  QByteArray spelt_;  // the native folder as spelt, the prefix after it
+};
+// Reads an open file from its start into `out` (kept from call to call: no allocation once it is large
+// enough) until `want` bytes or its end, and closes it. The bytes read, -1 when it cannot be read.
+qsizetype ReadOpenFileStart(int fd, qsizetype want, QByteArray& out);
 // Overwrites `bytes` at `offset` of an existing file, never growing it: a range that would pass the end of
 // the file is refused. 0 written; -1 file missing; -3 cannot be opened for update; -4 past the end or
 // short write.

@@ -109,20 +109,29 @@ int ReadSyosiFile(RecordKind kind, int placeFile, QStringList& units) {
 
 int VisitSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records,
                       const std::function<void(int, QStringView)>& visit, int* shortRecords) {
+  return SyosiRecordVisitor(kind).Visit(placeFile, records, visit, shortRecords);
+}
+
+SyosiRecordVisitor::SyosiRecordVisitor(RecordKind kind)
+    : kind_(kind),
+      opener_(kind == RecordKind::Basic ? BsyosiFolder() : LsyosiFolder(), kind == RecordKind::Basic ? "BSYOSI" : "LSYOSI") {}
+
+int SyosiRecordVisitor::Visit(int placeFile, const QList<int>& records,
+                              const std::function<void(int, QStringView)>& visit, int* shortRecords) {
   if (placeFile < 0 || placeFile > kMaxFileNumber) return -1;
-  const KindInfo k = Info(kind);
+  const KindInfo k = Info(kind_);
   const qint64 size = k.units * 2;
-  QList<int> wanted;
-  wanted.reserve(records.size());
+  QList<int>& wanted = wanted_;
+  wanted.clear();
   for (const int r : records)
     if (r >= 0 && r < kSlotsPerFile) wanted.append(r);
   std::sort(wanted.begin(), wanted.end());
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-  const int fd = OpenForReading(k.path(placeFile));
+  const int fd = opener_.Open(placeFile);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
   // Records closer than this are read in one go with the ones between them.
   constexpr int kGap = 8;
-  QByteArray span;
+  QByteArray& span = span_;
   QString copy;
   for (qsizetype i = 0; i < wanted.size();) {
     qsizetype j = i;
@@ -133,6 +142,7 @@ int VisitSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records,
     qint64 got = 0;
     while (got < bytes) {
       const ssize_t r = ::pread(fd, span.data() + got, static_cast<size_t>(bytes - got), first * size + got);
+      if (r < 0 && errno == EINTR) continue;
       if (r <= 0) break;
       got += r;
     }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "frame/Session.h"
+#include "store/collection/RecordFile.h"
 #include "store/collection/RecordText.h"
 
 namespace lx::store {
@@ -48,6 +49,20 @@ int ReadSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records, 
 // The same, handing each record's units (valid only during the call) to `visit` in ascending record order.
 int VisitSyosiRecords(RecordKind kind, int placeFile, const QList<int>& records,
                       const std::function<void(int, QStringView)>& visit, int* shortRecords = nullptr);
+// The same for many place files in a row (a search's hits): the folder's path is worked out once and one
+// read buffer is kept from file to file.
+class SyosiRecordVisitor {
+ public:
+  explicit SyosiRecordVisitor(RecordKind kind);
+  int Visit(int placeFile, const QList<int>& records, const std::function<void(int, QStringView)>& visit,
+            int* shortRecords = nullptr);
+
+ private:
+  RecordKind kind_;
+  NumberedFileOpener opener_;
+  QByteArray span_;
+  QList<int> wanted_;
+};
 
 // Bulk reading into a buffer the caller keeps from file to file (the full scans): the whole file of place
 // file f into `buffer`; the number of whole records in it (at most 1000), and *status as ReadSyosiFile gives

@@ -47,6 +47,20 @@ RegistrationContext DeskRegistrationContext(RegistrationDesk& p, const std::func
   return context;
 }
 
+int StepToFreeNumber(RegistrationDesk& p, bool up) {
+  if (!up && p.lastEnteredNumber <= 1) return 0;
+  const int n = FindFreeMaterialNumber(p.lastEnteredNumber + (up ? 1 : -1), up ? 0 : 1);
+  if (n < 1) return 0;
+  p.lastEnteredNumber = n;
+  return n;
+}
+
+QStringList TakeRegistrationMessages(RegistrationDesk& p, const RegistrationSteps& steps) {
+  QStringList all = p.messages + steps.messages;
+  p.messages.clear();
+  return all;
+}
+
 bool TakeEditLock(RegistrationDesk& p, const std::function<bool()>& continueWhenLocked) {
   // A lock still held for another number is released first: the field never drops a lock it holds.
   ReleaseEditLock(p);

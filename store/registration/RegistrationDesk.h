@@ -97,6 +97,12 @@ void LoadIndexWordSettings(RegistrationDesk& p);
 // without holding data is registered.
 RegistrationContext DeskRegistrationContext(RegistrationDesk& p, const std::function<bool()>& confirmMissing);
 
+// ▲ / ▼: the next free material number above or below the last one entered (none below 1), which becomes the
+// last one entered. 0 when there is none.
+int StepToFreeNumber(RegistrationDesk& p, bool up);
+// What a registration left to show, in order: the desk's messages (taken) and then the steps' messages.
+QStringList TakeRegistrationMessages(RegistrationDesk& p, const RegistrationSteps& steps);
+
 // Takes the record-edit lock of the current material in lock mode 3; a lock held elsewhere is taken over
 // when `continueWhenLocked` says so. False when the user gave the record up.
 bool TakeEditLock(RegistrationDesk& p, const std::function<bool()>& continueWhenLocked);

@@ -63,6 +63,13 @@ QString CleanRecordValue(const QString& value) {
 
 // ---- Roster registration.
 
+QStringList RegistrationDoneMessages(const RosterOutcome& o) {
+  if (o.result != 0) return {RosterRefusalMessage(o)};
+  QStringList texts{QString::number(o.successes) + QStringLiteral(" 件の登録に成功しました。")};
+  if (o.failures > 0) texts << QString::number(o.failures) + QStringLiteral(" 件の登録失敗・中止があります。");
+  return texts << kRestartMessage;
+}
+
 QString RosterRefusalMessage(const RosterOutcome& o) {
   switch (o.result) {
     case -1:

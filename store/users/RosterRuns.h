@@ -51,6 +51,11 @@ struct RosterOutcome {
 };
 // The message a window shows for a refused roster (empty for a run).
 QString RosterRefusalMessage(const RosterOutcome& outcome);
+// The note after a registration from a roster: the registered users count once the program starts again.
+inline const QString kRestartMessage = QStringLiteral("登録データを有効にするには、\nこのメニューを再起動する必要があります。");
+// The messages after a registration from a roster, one box each ("<n> 件の登録に成功しました。", the failures
+// when there were any, kRestartMessage), or the refusal alone.
+QStringList RegistrationDoneMessages(const RosterOutcome& outcome);
 // Reads a roster file (CP932 unless a byte-order mark says otherwise) and cleans its lines. -1 missing.
 int LoadRosterFile(const QString& path, QStringList& lines);
 // Registers the lines start..end (an end before the start registers nothing). Each file lies in the folder of

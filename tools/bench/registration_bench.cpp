@@ -21,6 +21,7 @@
 #include <QHash>
 
 #include <cstdio>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "store/registration/IndexEntries.h"
 #include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationTransaction.h"
+#include "tools/bench/Fts5Anchor.h"
 #include "tools/bench/SyntheticCollection.h"
 #include "tools/bench/SyntheticForm.h"
 
@@ -143,6 +145,7 @@ struct Collection {
   lx::store::RegistrationContext context;
   int next = 0;
   qint64 elapsedNs = 0;
+  QList<double> roundMs;  // each round of ten, for the median rate
   int registered = 0;
   int failures = 0;
   qint64 indexBytes = 0;
@@ -191,11 +194,19 @@ int main(int argc, char** argv) {
     c->next = n + 1;
     collections.push_back(std::move(c));
   }
+  // The layouts' writes reach the disk before the first registration, so that their write-back does not
+  // fall on the registrations of whichever collection was laid out first.
+  QElapsedTimer flush;
+  flush.start();
+  ::sync();
+  std::printf("  layouts written to disk in %.1f s\n", static_cast<double>(flush.elapsed()) / 1000.0);
   QElapsedTimer timer;
   for (int done = 0; done < registrations; done += 10) {
     for (auto& c : collections) {
       c->Enter();
-      for (int i = 0; i < 10 && done + i < registrations; ++i) {
+      const qint64 before = c->elapsedNs;
+      int inRound = 0;
+      for (int i = 0; i < 10 && done + i < registrations; ++i, ++inRound) {
         const int number = c->next++;
         RegistrationForm form;
         FillForm(form, c->gen->Next(), number);
@@ -230,16 +241,19 @@ int main(int argc, char** argv) {
           ++c->indexFilesTouched;
         }
       }
+      if (inRound > 0) c->roundMs.append(static_cast<double>(c->elapsedNs - before) / 1e6 / inRound);
     }
   }
-  double first = 0;
+  double first = 0, firstMedian = 0;
   for (const auto& c : collections) {
     const double seconds = static_cast<double>(c->elapsedNs) / 1e9;
     const double rate = c->registered / seconds;
-    if (first == 0) first = rate;
-    std::printf("collection of %6d: %7.1f registrations/s  (%.2f ms each; %.1f index files of %.1f KB average "
-                "per registration, %.2f files made per registration; %d failures) %+.0f%% against the first\n",
-                c->size, rate, seconds * 1000.0 / c->registered,
+    const double median = 1000.0 / std::max(1e-9, lx::bench::Median(c->roundMs));
+    if (first == 0) first = rate, firstMedian = median;
+    std::printf("collection of %6d: %7.1f registrations/s overall, %7.1f/s in the median round (%+.0f%% against the "
+                "first) (%.2f ms each; %.1f index files of %.1f KB average per registration, %.2f files made per "
+                "registration; %d failures) overall %+.0f%% against the first\n",
+                c->size, rate, median, (median / firstMedian - 1.0) * 100.0, seconds * 1000.0 / c->registered,
                 static_cast<double>(c->indexFilesTouched) / c->registered,
                 c->indexFilesTouched ? static_cast<double>(c->indexBytes) / c->indexFilesTouched / 1024.0 : 0.0,
                 static_cast<double>(c->newFiles) / c->registered, c->failures, (rate / first - 1.0) * 100.0);

@@ -19,6 +19,7 @@
 
 #include "C_ninsyou.h"
 #include "U_ninsyou.h"
+#include "frame/tests/DayLog.h"
 #include "menus/Login.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
@@ -358,8 +359,8 @@ TEST(LX4ninsyouProgram, StartsAndClosesThroughTheFrame) {
   QByteArray b;
   platform::ReadWholeFile(record, b);
   EXPECT_EQ(b, QByteArray());
-  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
-  EXPECT_TRUE(platform::FromCp932(Read(log)).contains(QStringLiteral(",3,起動,003001,"))) << Read(log).toStdString();
+  const QString log = frame::test::OpLogSinceStart();
+  EXPECT_TRUE(log.contains(QStringLiteral(",3,起動,003001,"))) << log.toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "C_dictionary.h"
 #include "U_dictionary.h"
 #include "U_izitai.h"
+#include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
 #include "ruigodialog/U_ruigodic.h"
 #include "platform/CodePage.h"
@@ -232,8 +233,7 @@ TEST(Lx4dictionaryProgram, TheUnadoptedKanjiReviewRunsUnattended) {
   ASSERT_TRUE(p.waitForFinished(30000));
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")), Crlf({QStringLiteral("犬"), QStringLiteral("猫")}));
-  const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
-                                               QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+  const QString log = frame::test::OpLogSinceStart();
   EXPECT_TRUE(log.contains(QStringLiteral("112001"))) << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("408010")));
   EXPECT_TRUE(log.contains(QStringLiteral("112999")));

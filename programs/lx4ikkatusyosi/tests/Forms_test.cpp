@@ -18,6 +18,7 @@
 #include "U_ikkatu.h"
 #include "U_kobetu.h"
 #include "frame/TanmatuSettings.h"
+#include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
 #include "tests/IkkatuFixture.h"
 #include "ui/Script.h"
@@ -402,8 +403,7 @@ TEST_F(IkkatuForms, UnattendedStartWithOne) {
   EXPECT_TRUE(StoredHolding(0, 122).contains(",$u2015/8/8,"));
   EXPECT_TRUE(StoredHolding(0, 123).contains(",$u2015/8/8,"));
   EXPECT_EQ(StoredHolding(0, 124), Holding(125));
-  const QString day = QDate::currentDate().toString("yyyyMMdd");
-  const QByteArray log = Read("\\LXBASEGYO\\LXLGS\\" + day + ".log");
+  const QString log = frame::test::OpLogSinceStart();
   EXPECT_TRUE(log.contains(",107001,")) << log.toStdString();
   EXPECT_TRUE(log.contains(",107999,"));
 }

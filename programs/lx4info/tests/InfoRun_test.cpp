@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QtEndian>
 
+#include "frame/tests/DayLog.h"
 #include "platform/CodePage.h"
 #include "store/users/MypageFile.h"
 
@@ -59,8 +60,7 @@ TEST_F(InfoRunTest, AWholeRunByTouchAndGesture) {
   EXPECT_TRUE(sorted);
   for (const QString& l : log) EXPECT_FALSE(l.startsWith(QStringLiteral("[input]"))) << l.toStdString();
 
-  const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-  const QString opLog = platform::Decode(Get(Data(QStringLiteral("LXBASEGYO/LXLGS/%1.log").arg(today))), platform::Encoding::Cp932);
+  const QString opLog = frame::test::OpLogSinceStart();
   EXPECT_TRUE(opLog.contains(QStringLiteral(",501,起動,501001,－,"))) << opLog.toStdString();
   EXPECT_FALSE(opLog.contains(QStringLiteral("501999"))) << "no end line";
   EXPECT_EQ(GetLines(Data(QStringLiteral("LXBASEGYO/KIDOU/kidoumenu1.txt"))).filter(QStringLiteral("501,")).size(), 0);
@@ -122,8 +122,7 @@ TEST_F(InfoRunTest, PupilsBorrowAndReturnAtTheLendingPage) {
   EXPECT_EQ(kasi[4], 1);
   EXPECT_EQ(kasi[3 * 32], 1) << "book 4 is lent";
   EXPECT_EQ(qFromLittleEndian<qint64>(kasi.constData() + 3 * 32 + 8), 1012150034LL);
-  const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-  const QString opLog = platform::Decode(Get(Data(QStringLiteral("LXBASEGYO/LXLGS/%1.log").arg(today))), platform::Encoding::Cp932);
+  const QString opLog = frame::test::OpLogSinceStart();
   EXPECT_TRUE(opLog.contains(QStringLiteral(",501,起動,501001,－,"))) << opLog.toStdString();
 }
 

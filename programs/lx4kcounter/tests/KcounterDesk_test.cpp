@@ -106,13 +106,14 @@ TEST_F(KcounterWindowTest, ACardWithoutAUserFileRegistersTheUserAtTheDesk) {
   form->Enen->setText("1");
   form->Ekumi->setText("2");
   form->Eseki->setText("7");
-  form->Ename->setText("田中 一郎");
+  // A tab or a leading quote would cut or unquote the name when the user file is read back.
+  form->Ename->setText("\"田中\t一郎");
   form->BuseraddClick();
   EXPECT_FALSE(program->mkuser.shown);
-  EXPECT_EQ(form->Lkasiuserinfo->text(), "1年2組7席・田中　一郎");
+  EXPECT_EQ(form->Lkasiuserinfo->text(), "1年2組7席・”田中　一郎");
   const QString file = Text("LXBASEGYO/KASIDASI/S24/" + id);
   EXPECT_TRUE(file.startsWith("0,1\r\n1," + id + "\r\n")) << file.toStdString();
-  EXPECT_TRUE(file.contains("7,田中　一郎\r\n"));
+  EXPECT_TRUE(file.contains("7,”田中　一郎\r\n"));
 
   // A second desk that meets the same new card finds the file made meanwhile and never replaces it.
   program->mkuser.shown = true;

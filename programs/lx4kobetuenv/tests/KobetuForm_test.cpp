@@ -20,6 +20,7 @@
 #include "C_lx4kobetuenv.h"
 #include "U_kobetuenv.h"
 #include "frame/OpLog.h"
+#include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -440,8 +441,7 @@ TEST(Lx4kobetuenvProgram, StartsAndClosesThroughTheFrame) {
   QByteArray b;
   platform::ReadWholeFile(record, b);
   EXPECT_EQ(b, QByteArray());
-  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
-  const QString text = platform::FromCp932(Read(log));
+  const QString text = frame::test::OpLogSinceStart();
   EXPECT_TRUE(text.contains(QStringLiteral(",7,起動,007001,"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral(",7,終了,007999,"))) << text.toStdString();
 }

@@ -15,6 +15,7 @@
 
 #include "C_menu.h"
 #include "U_menu.h"
+#include "frame/tests/DayLog.h"
 #include "menus/BuildMarker.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -296,8 +297,7 @@ TEST_F(MenuTest, RealProgramUnattendedReturnsToTheStartMenu) {
   for (int i = 0; i < 50 && !QFile::exists(platform::MapPath(QStringLiteral("\\start-started.txt"))); ++i)
     QThread::msleep(100);
   EXPECT_EQ(Read(QStringLiteral("\\start-started.txt")), QByteArray("0\n"));
-  const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
-                                               QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+  const QString log = frame::test::OpLogSinceStart();
   EXPECT_TRUE(log.contains(QStringLiteral(",404,起動,404001,－,"))) << log.toStdString();
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt")), QByteArray());
 }

@@ -18,6 +18,7 @@
 
 #include "C_opacauto.h"
 #include "U_opacauto.h"
+#include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -535,8 +536,7 @@ TEST(Lx4opacautoProgram, UnattendedRunWritesItsStartLineAndTheControlRecord) {
   p.start(exe, {});
   ASSERT_TRUE(p.waitForStarted(10000));
   ASSERT_TRUE(p.waitForFinished(30000));
-  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
-  const QString logText = platform::FromCp932(Read(log));
+  const QString logText = frame::test::OpLogSinceStart();
   EXPECT_TRUE(logText.contains(QStringLiteral(",509,起動,509001,－,"))) << logText.toStdString();
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")).size(), 128);
   EXPECT_EQ(platform::FromCp932(Read(kWorkLogPath)),

@@ -25,6 +25,7 @@
 #include "U_school.h"
 #include "U_users.h"
 #include "U_web.h"
+#include "frame/tests/DayLog.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
@@ -439,8 +440,7 @@ TEST(Lx4schoolProgram, StartsAndClosesThroughTheFrame) {
   ASSERT_TRUE(ui.open(QIODevice::ReadOnly));
   const QString shown = QString::fromUtf8(ui.readAll());
   EXPECT_TRUE(shown.contains(QStringLiteral("学校設定が必要です！"))) << shown.toStdString();
-  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
-  const QString text = platform::FromCp932(Read(log));
+  const QString text = frame::test::OpLogSinceStart();
   EXPECT_TRUE(text.contains(QStringLiteral(",2,起動,002007,"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral(",2,起動,002001,学校設定の失敗,"))) << text.toStdString();
 }

@@ -14,6 +14,7 @@
 
 #include "C_siryou.h"
 #include "U_mokuroku.h"
+#include "frame/tests/DayLog.h"
 #include "holdinglists/CatalogueOutput.h"
 #include "holdinglists/tests/TestCollection.h"
 #include "platform/CodePage.h"
@@ -165,8 +166,8 @@ TEST_F(Mokuroku, FailedStartOfTheRegistrationIsReported) {
   form->BtourokuClick();
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "書誌登録（lx4ztouroku）を起動できませんでした！");
-  const QString log = "\\LXBASEGYO\\LXLGS\\" + QDate::currentDate().toString("yyyyMMdd") + ".log";
-  EXPECT_TRUE(Text(log).contains(",書誌登録コール,103003,000001_m,")) << Text(log).toStdString();
+  const QString log = frame::test::OpLogSinceStart();
+  EXPECT_TRUE(log.contains(",書誌登録コール,103003,000001_m,")) << log.toStdString();
 }
 
 TEST(Lx4siryouProgram, StartsAndClosesThroughTheCloseChannel) {
@@ -190,7 +191,7 @@ TEST(Lx4siryouProgram, StartsAndClosesThroughTheCloseChannel) {
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
   EXPECT_FALSE(Text("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt").contains("103,"));
-  const QString log = Text("\\LXBASEGYO\\LXLGS\\" + QDate::currentDate().toString("yyyyMMdd") + ".log");
+  const QString log = frame::test::OpLogSinceStart();
   EXPECT_TRUE(log.contains(",起動,103001,")) << log.toStdString();
   EXPECT_TRUE(log.contains(",終了,103004,")) << log.toStdString();
 }

@@ -25,6 +25,7 @@
 #include "U_nbook.h"
 #include "U_siryou.h"
 #include "U_web4.h"
+#include "frame/tests/DayLog.h"
 #include "holdinglists/KeywordSearch.h"
 #include "holdinglists/tests/TestCollection.h"
 #include "index/IndexWordFile.h"
@@ -218,7 +219,8 @@ TEST_F(Publish, PublishingWindowSavesTheFiles) {
   script.Push(ui::Answer::OK).PushPath(notices);
   web->BsavemsgClick();
   EXPECT_TRUE(platform::FromCp932(Bytes(notices)).contains("1,開館日の案内,一行目||二行目\r\n"));
-  EXPECT_EQ(web->Losirasedate->text(), QDate::currentDate().toString("yyyyMMdd"));
+  EXPECT_TRUE(frame::test::DaysSince(frame::test::kTestStartDay, "yyyyMMdd").contains(web->Losirasedate->text()))
+      << web->Losirasedate->text().toStdString();
   // The catalogue extract: size 50000 shown, all four records, newest place first.
   const QString extract = roots.data() + "/webindex.txt";
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(extract);
@@ -285,7 +287,7 @@ TEST_F(Publish, UploadsToTheServer) {
   qunsetenv("LX_UI_LOG");
   // No password in any message, log or file.
   for (const ui::ShownBox& b : script.boxes()) EXPECT_FALSE(b.text.contains("secret")) << b.text.toStdString();
-  const QString opLog = platform::FromCp932(Bytes("\\LXBASEGYO\\LXLGS\\" + QDate::currentDate().toString("yyyyMMdd") + ".log"));
+  const QString opLog = frame::test::OpLogSinceStart();
   EXPECT_FALSE(opLog.contains("secret"));
   EXPECT_FALSE(QString::fromUtf8(Bytes(uiLog)).contains("secret"));
   EXPECT_FALSE(platform::FromCp932(Bytes("\\LX4\\WEBinfo\\koukaiinfo.txt")).contains("secret"));
@@ -399,8 +401,7 @@ TEST(Lx4siryouPublishing, AnUnattendedRunLeavesTheTemplatesAlone) {
   EXPECT_EQ(platform::RequestClose("lx4siryou103", "LXBASEV4・蔵書目録", 10000), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
-  const QString log =
-      platform::FromCp932(Bytes("\\LXBASEGYO\\LXLGS\\" + QDate::currentDate().toString("yyyyMMdd") + ".log"));
+  const QString log = frame::test::OpLogSinceStart();
   EXPECT_TRUE(log.contains(",起動,103001,")) << log.toStdString();
   EXPECT_TRUE(log.contains(",終了,103004,")) << log.toStdString();
   for (auto it = before.cbegin(); it != before.cend(); ++it)

@@ -21,6 +21,7 @@
 #include "U_help.h"
 #include "U_mokuroku.h"
 #include "U_siryou.h"
+#include "frame/tests/DayLog.h"
 #include "ui/ClickLabel.h"
 #include "frame/ProgramWindow.h"
 #include "holdinglists/tests/TestCollection.h"
@@ -42,7 +43,7 @@ QString Text(const QString& suitePath) {
   return platform::FromCp932(b);
 }
 
-QString LogText() { return Text("\\LXBASEGYO\\LXLGS\\" + QDate::currentDate().toString("yyyyMMdd") + ".log"); }
+QString LogText() { return frame::test::OpLogSinceStart(); }
 
 void Prepare(frame::Session& session) {
   holdinglists::test::WriteTable("HIMOKU.csv", {"1,図書費", "2,学級費"});

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "frame/tests/DayLog.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -67,9 +68,11 @@ TEST(SougoRun, ReceiveLendAndPrintUnattended) {
   EXPECT_TRUE(shown.contains("[show] Luserinfo\t3年2組5席 山田　花子\t-")) << shown.join('\n').toStdString();
   EXPECT_EQ(shown.filter("Excelが開いたら").size(), 2);
 
-  const QString today = QDate::currentDate().toString("yyyyMMdd");
-  EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt"),
-            QStringList{"1," + today + ",6000000001,,ぐりとぐら,913,7:西小学校,20170710,20170624"});
+  const QStringList kariuke = Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt");
+  ASSERT_EQ(kariuke.size(), 1);
+  const QString day = kariuke[0].section(',', 1, 1);  // the day of the run
+  EXPECT_TRUE(frame::test::DaysSince(frame::test::kTestStartDay, "yyyyMMdd").contains(day)) << day.toStdString();
+  EXPECT_EQ(kariuke[0], "1," + day + ",6000000001,,ぐりとぐら,913,7:西小学校,20170710,20170624");
   const QStringList loan = Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt");
   ASSERT_EQ(loan.size(), 10);
   EXPECT_EQ(loan[4], "1001170007");
@@ -77,9 +80,7 @@ TEST(SougoRun, ReceiveLendAndPrintUnattended) {
   const QStringList print = Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$");
   ASSERT_EQ(print.size(), 13);
   EXPECT_EQ(print[11], "1001170007");
-  QFile op(platform::MapPath("\\LXBASEGYO\\LXLGS\\" + today + ".log"));
-  ASSERT_TRUE(op.open(QIODevice::ReadOnly));
-  const QString opLog = platform::Decode(op.readAll(), platform::Encoding::Cp932);
+  const QString opLog = frame::test::OpLogSinceStart();
   EXPECT_TRUE(opLog.contains(",207,起動,207001,－,")) << opLog.toStdString();
   EXPECT_TRUE(opLog.contains("207999"));
 }
@@ -123,10 +124,7 @@ TEST(SougoRun, TheListModeLendsAChosenItemAndCloses) {
   ASSERT_EQ(loan.size(), 10);
   EXPECT_EQ(loan[4], "1001170007");
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath("C:\\LX4FPTMP\\lx4fpsougodata.$$$")));  // no slip asked for
-  const QString today = QDate::currentDate().toString("yyyyMMdd");
-  QFile op(platform::MapPath("\\LXBASEGYO\\LXLGS\\" + today + ".log"));
-  ASSERT_TRUE(op.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(platform::Decode(op.readAll(), platform::Encoding::Cp932).contains(",207,終了,207999,"));
+  EXPECT_TRUE(frame::test::OpLogSinceStart().contains(",207,終了,207999,"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "StartFormFixture.h"
+#include "frame/tests/DayLog.h"
 #include "menus/StartLog.h"
 #include "ui/BackgroundPicture.h"
 
@@ -26,8 +27,7 @@ class CommandsTest : public StartMenuFormTest {
       StandIn(QString::fromLatin1(name));
   }
   QStringList Log() {
-    return Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                 QStringLiteral(".log"));
+    return frame::test::OpLogLinesSinceStart();
   }
   bool Logged(const QString& part) {
     for (const QString& l : Log())

@@ -12,6 +12,7 @@
 
 #include "StartFormFixture.h"
 #include "U_backup.h"
+#include "frame/tests/DayLog.h"
 #include "menus/ExitBackup.h"
 #include "menus/StartLog.h"
 #include "platform/Clock.h"
@@ -66,8 +67,7 @@ class ExitBackupTest : public StartMenuFormTest {
   }
   void TearDown() override { qunsetenv("LX_DRIVE_Q"); }
   QStringList Log() {
-    return Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
-                 QStringLiteral(".log"));
+    return frame::test::OpLogLinesSinceStart();
   }
   int LogCount(const QString& part) {
     int n = 0;

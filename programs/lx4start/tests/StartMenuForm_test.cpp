@@ -17,6 +17,7 @@
 #include "U_login.h"
 #include "U_menupages.h"
 #include "U_start.h"
+#include "frame/tests/DayLog.h"
 #include "menus/Login.h"
 #include "menus/StartLog.h"
 #include "platform/CodePage.h"
@@ -192,8 +193,7 @@ TEST_F(StartMenuFormTest, CloseRequestsOfThisTerminal) {
   form->TprocessTimer();
   EXPECT_EQ(Lines(file), QStringList{QStringLiteral("SDWN,SDWN,SDWN")});
   EXPECT_FALSE(form->isVisible());  // the start menu closed itself
-  const QStringList log = Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
-                                QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
+  const QStringList log = frame::test::OpLogLinesSinceStart();
   ASSERT_FALSE(log.isEmpty());
   EXPECT_TRUE(log.last().contains(QStringLiteral(",終了,001999,－,")));
   EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList());
@@ -206,8 +206,7 @@ TEST_F(StartMenuFormTest, ResetOfTheAssignmentWritesDefaultsAndRestarts) {
   const QStringList t = Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"));
   EXPECT_TRUE(t.contains(QStringLiteral("4,105,")));
   EXPECT_TRUE(t.contains(QStringLiteral("12,401,")));
-  const QStringList log = Lines(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
-                                QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
+  const QStringList log = frame::test::OpLogLinesSinceStart();
   ASSERT_GE(log.size(), 4);
   EXPECT_TRUE(log[log.size() - 3].contains(QStringLiteral(",メニュー割付初期化,001007,－,")));
   EXPECT_TRUE(log[log.size() - 2].contains(QStringLiteral(",終了後再起動,001888,－,")));

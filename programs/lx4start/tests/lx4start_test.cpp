@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/tests/DayLog.h"
 #include "platform/CodePage.h"
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
@@ -103,9 +104,7 @@ TEST_F(Lx4startTest, OperationLogOfAStartAndACloseOnAnEmptyDataFolder) {
   QProcess p;
   Start(p);
   ASSERT_TRUE(p.waitForFinished(20000));
-  const QString date = QDate::currentDate().toString("yyyyMMdd");
-  const QString log = roots.local() + "/LX4LGS/" + date + ".log";
-  const QString text = lx::platform::FromCp932(Read(log));
+  const QString text = lx::frame::test::OpLogSinceStart(lx::frame::kLocalLogFolder);
   static const QRegularExpression line(
       QString::fromUtf8("^\\d\\d:\\d\\d:\\d\\d,1,起動,001001,学校設定の失敗,PC-01,librarian\r\n$"));
   EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();

@@ -20,6 +20,7 @@
 
 #include "C_sysset.h"
 #include "U_sysset.h"
+#include "frame/tests/DayLog.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
@@ -333,8 +334,7 @@ TEST(Lx4syssetProgram, StartsAndClosesThroughTheFrame) {
   ASSERT_TRUE(ui.open(QIODevice::ReadOnly));
   const QString shown = QString::fromUtf8(ui.readAll());
   EXPECT_TRUE(shown.contains(QStringLiteral("システム設定ファイルを初期化しました。"))) << shown.toStdString();
-  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
-  const QString text = platform::FromCp932(Read(log));
+  const QString text = frame::test::OpLogSinceStart();
   EXPECT_TRUE(text.contains(QStringLiteral(",5,起動,005001,"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral(",5,システム設定ファイルを初期化しました。,005002,"))) << text.toStdString();
 }

@@ -21,6 +21,7 @@
 
 #include "C_tanmatu.h"
 #include "U_tanmatu.h"
+#include "frame/tests/DayLog.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
@@ -344,8 +345,8 @@ TEST(Lx4tanmatuProgram, StartsAndClosesThroughTheFrame) {
   QFile ui(logs.path() + "/ui.log");
   ASSERT_TRUE(ui.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(ui.readAll()).contains(QStringLiteral("この端末の端末設定ファイルを初期化しました。")));
-  const QString log = QStringLiteral("\\LXBASEGYO\\LXLGS\\") + QDate::currentDate().toString("yyyyMMdd") + ".log";
-  EXPECT_TRUE(platform::FromCp932(Read(log)).contains(QStringLiteral(",6,起動,006001,***,"))) << Read(log).toStdString();
+  const QString log = frame::test::OpLogSinceStart();
+  EXPECT_TRUE(log.contains(QStringLiteral(",6,起動,006001,***,"))) << log.toStdString();
 }
 
 }  // namespace

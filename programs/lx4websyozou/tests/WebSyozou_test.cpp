@@ -16,6 +16,7 @@
 
 #include "C_websyozou.h"
 #include "U_websyozou.h"
+#include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
@@ -321,8 +322,7 @@ TEST(Lx4websyozouProgram, IncompleteWebSettingsStartTheSchoolSettingsInItsPlace)
   EXPECT_TRUE(QString::fromUtf8(ui).contains(
       QStringLiteral("Web運用の設定データが見つかりません！\\n｛学校設定｝メニューから「Web設定」を行って下さい。")))
       << ui.constData();
-  const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
-                                               QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log")));
+  const QString log = frame::test::OpLogSinceStart();
   EXPECT_TRUE(log.contains(QStringLiteral(",110,起動,110001,－,"))) << log.toStdString();
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt")), QByteArray());
 }

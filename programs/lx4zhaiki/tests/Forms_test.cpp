@@ -16,6 +16,7 @@
 #include "U_help.h"
 #include "U_kobetu.h"
 #include "U_zhaiki.h"
+#include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "store/registration/HukuhonGroups.h"
@@ -281,8 +282,7 @@ TEST_F(ZhaikiForms, UnattendedBulkDiscardOfAPreparedList) {
   const QString shown = QString::fromUtf8(uiLog.readAll());
   EXPECT_TRUE(shown.contains("2 件廃棄しました。")) << shown.toStdString();
   EXPECT_EQ(Read(HaikiHozonPath()).size(), 2 * kHozonRecordSize);
-  const QString day = QDate::currentDate().toString("yyyyMMdd");
-  EXPECT_TRUE(Read("\\LXBASEGYO\\LXLGS\\" + day + ".log").contains(",104001,"));
+  EXPECT_TRUE(frame::test::OpLogSinceStart().contains(",104001,"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QProcess>
 
+#include "frame/tests/DayLog.h"
 #include "platform/CodePage.h"
 #include "platform/Drives.h"
 #include "tenken/tests/TenkenFixture.h"
@@ -59,7 +60,7 @@ TEST_F(ZtenkenRun, CreateTheMediumThenScanWithThePortableChecker) {
             0)
       << errors.toStdString();
   const QString today = QDate::currentDate().toString("yyyyMMdd");
-  const QString opLog = platform::FromCp932(GetFile(Data("LXBASEGYO/LXLGS/" + today + ".log")));
+  const QString opLog = frame::test::OpLogSinceStart();
   EXPECT_TRUE(opLog.contains("106001")) << opLog.toStdString();
   const QString ui = QString::fromUtf8(GetFile(roots.base() + "/ui.log"));
   EXPECT_TRUE(ui.contains("[show] Ltourokunum\t2\t-")) << ui.toStdString();

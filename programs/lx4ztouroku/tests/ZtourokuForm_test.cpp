@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "C_ztouroku.h"
+#include "frame/tests/DayLog.h"
 #include "ui/ImeReading.h"
 #include "U_ztouroku.h"
 #include "store/orders/OrderFiles.h"
@@ -1282,8 +1283,7 @@ TEST(Lx4ztourokuProgram, StartsAndClosesThroughTheFrame) {
   QByteArray b;
   platform::ReadWholeFile(record, b);
   EXPECT_FALSE(b.contains("101,"));
-  const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\") +
-                                                QDate::currentDate().toString("yyyyMMdd") + ".log"));
+  const QString log = frame::test::OpLogSinceStart();
   EXPECT_TRUE(log.contains(QStringLiteral(",起動,101005,"))) << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral(",終了,101016,")));
 }

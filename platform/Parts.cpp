@@ -1,0 +1,32 @@
+#include "platform/Parts.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+
+namespace lx::platform {
+
+void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part) {
+  if (parts == 0) return;
+  QSemaphore done;
+  int started = 0;
+  for (std::size_t p = 1; p < parts; ++p) {
+    const bool onPool = QThreadPool::globalInstance()->tryStart([&part, &done, p] {
+      part(p);
+      done.release();
+    });
+    if (onPool) ++started;
+    else part(p);
+  }
+  part(0);
+  done.acquire(started);
+}
+
+std::size_t PartsFor(std::size_t items, std::size_t perPart, std::size_t maxParts) {
+  const std::size_t processors = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
+  return std::clamp<std::size_t>(items / std::max<std::size_t>(1, perPart), 1, std::max<std::size_t>(1, std::min(maxParts, processors)));
+}
+
+}  // namespace lx::platform

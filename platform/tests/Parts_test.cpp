@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <QThreadPool>
+
+#include <atomic>
+#include <vector>
+
+#include "platform/Parts.h"
+
+namespace lx::platform {
+namespace {
+
+TEST(Parts, EveryPartRunsOnceAndAPoolThreadWithNoFreeThreadRunsThemItself) {
+  std::vector<int> runs(6, 0);
+  RunInParts(runs.size(), [&](std::size_t p) { ++runs[p]; });
+  EXPECT_EQ(runs, std::vector<int>(6, 1));
+
+  // Called from the pool's only thread: the other parts find no free thread and run on the caller.
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int before = pool->maxThreadCount();
+  pool->setMaxThreadCount(1);
+  std::atomic<int> count{0};
+  pool->start([&] { RunInParts(4, [&](std::size_t) { ++count; }); });
+  EXPECT_TRUE(pool->waitForDone(10000));
+  pool->setMaxThreadCount(before);
+  EXPECT_EQ(count.load(), 4);
+
+  EXPECT_EQ(PartsFor(0, 256, 4), 1u);
+  EXPECT_EQ(PartsFor(300, 256, 1), 1u);
+  EXPECT_LE(PartsFor(100000, 256, 4), 4u);
+}
+
+}  // namespace
+}  // namespace lx::platform

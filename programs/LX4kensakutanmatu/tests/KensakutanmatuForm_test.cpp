@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/RemoveFiles.h"
 #include "platform/TestRoots.h"
+#include "platform/tests/RecordingOpener.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
 
@@ -164,21 +164,13 @@ TEST_F(KensakutanmatuTest, ThePanelSavesTheSettingsItShows) {
 
 // The copyright line opens the maker's support page, under the maker's address like the other programs.
 TEST_F(KensakutanmatuTest, CopyrightOpensTheMakersSupportPage) {
-  const QString opened = roots.base() + QStringLiteral("/opened.txt");
-  const QString opener = roots.base() + QStringLiteral("/opener.sh");
-  platform::WriteFileAtomic(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + opened.toUtf8() + "\"\n");
-  QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
-  qputenv("LX_OPENER", opener.toLocal8Bit());
+  const lx::testing::RecordingOpener opener(roots.base());
   qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/");
   Create();
   form->LcopyrightClick();
-  QByteArray got;
-  for (int i = 0; i < 1000 && !got.endsWith('\n'); ++i) {
-    QThread::msleep(20);
-    platform::ReadWholeFile(opened, got);
-  }
+  const QStringList got = opener.Opened(1);
   qunsetenv("LX_MAKER_WEB_BASE");
-  EXPECT_EQ(got, QByteArray("http://127.0.0.1:9/support/\n"));
+  EXPECT_EQ(got, QStringList{QStringLiteral("http://127.0.0.1:9/support/")});
 }
 
 TEST_F(KensakutanmatuTest, ReadOnlyDriveAndMissingSettings) {

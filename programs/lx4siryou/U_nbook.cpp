@@ -18,6 +18,7 @@
 #include "frame/ProgramWindow.h"
 #include "holdinglists/KeywordSearch.h"
 #include "platform/CommaText.h"
+#include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -184,8 +185,8 @@ QWidget* TNbookDialog::BuildAddPanel() {
                6, 0, 1, 3);
   Pzkensaku->hide();
 
-  OnEnterKey(Eznum, [this] { EznumKeyPress(); });
-  OnEnterKey(Ekensakukey, [this] { EkensakukeyKeyPress(); });
+  ui::OnEnter(Eznum, [this] { EznumKeyPress(); });
+  ui::OnEnter(Ekensakukey, [this] { EkensakukeyKeyPress(); });
   connect(Bznumreset, &QPushButton::clicked, this, [this] { Eznum->clear(); Eznum->setFocus(); });
   connect(Bkensakureset, &QPushButton::clicked, this, [this] { Ekensakukey->clear(); Ekensakukey->setFocus(); });
   connect(Bznumtuika, &QPushButton::clicked, this, &TNbookDialog::BznumtuikaClick);

@@ -13,6 +13,7 @@
 #include "U_siryou.h"
 #include "holdinglists/KeywordSearch.h"
 #include "platform/CommaText.h"
+#include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
@@ -81,8 +82,8 @@ void TMainForm::BuildAddPanel(QWidget* parent) {
   Pzkensaku->move(60, 90);
   Pzkensaku->hide();
 
-  OnEnterKey(Eznum, [this] { EznumKeyPress(); });
-  OnEnterKey(Ekensakukey, [this] { EkensakukeyKeyPress(); });
+  ui::OnEnter(Eznum, [this] { EznumKeyPress(); });
+  ui::OnEnter(Ekensakukey, [this] { EkensakukeyKeyPress(); });
   auto* numberFocus = new FocusOut(Eznum, [this] { EznumExit(); });
   Eznum->installEventFilter(numberFocus);
   connect(Eznum, &QLineEdit::textEdited, this, [this] { PzkensakuTag = 0; });

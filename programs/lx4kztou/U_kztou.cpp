@@ -33,6 +33,7 @@
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "weblookup/LookupOnDesk.h"
 
 namespace lx::kztou {
 
@@ -479,7 +480,7 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::ShowLookupMarks() {
-  const int depth = program_.webSearchDepth >= 0 && program_.webSearchDepth <= 3 ? program_.webSearchDepth : 2;
+  const int depth = weblookup::LookupDepthOf(program_.webSearchDepth);
   Lrt2->setVisible(depth > 0);
   Lrt3->setVisible(depth > 1);
   Lrt4->setVisible(depth > 2);
@@ -922,7 +923,7 @@ void TMainForm::ShowTerminalPanel() {
   CBsintyaku->setCurrentIndex(o.sintyaku ? 1 : 0);
   CBkobetuminyuu->setCurrentIndex(o.warnMissing ? 1 : 0);
   CBkobetukanhokan->setCurrentIndex(o.completeHolding ? 1 : 0);
-  CBwebdatahani->setCurrentIndex(program_.webSearchDepth >= 0 && program_.webSearchDepth <= 3 ? program_.webSearchDepth : 2);
+  CBwebdatahani->setCurrentIndex(weblookup::LookupDepthOf(program_.webSearchDepth));
 }
 
 void TMainForm::N31Click() { Ptanmatu->setVisible(!Ptanmatu->isVisible()); }

@@ -44,7 +44,7 @@ const frame::ProgramInfo& GakunenProgramInfo() {
     i.code = 206;
     i.fileName = QStringLiteral("LX4gakunen");
     i.caption = kGakunenCaption;
-    i.mutexName = QStringLiteral("lx4user204");
+    i.mutexName = store::users::kUserProgramsInstanceName;
     i.buildText = kLxBuildText;
     i.tanmatuReader = frame::TanmatuReader::Number;
     i.startEvent = 1;

@@ -61,7 +61,7 @@ const frame::ProgramInfo& KuserProgramInfo() {
     i.code = 604;
     i.fileName = QStringLiteral("LX4kuser");
     i.caption = kKuserCaption;
-    i.mutexName = QStringLiteral("lx4user204");
+    i.mutexName = store::users::kUserProgramsInstanceName;
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_kuser_1"), QStringLiteral("lxz_kuser_2"),
                                      QStringLiteral("lxz_kuser_3"), QStringLiteral("lxz_kuser_4")};

@@ -73,7 +73,7 @@ const frame::ProgramInfo& UserProgramInfo() {
     i.code = 204;
     i.fileName = QStringLiteral("LX4user");
     i.caption = kUserCaption;
-    i.mutexName = QStringLiteral("lx4user204");
+    i.mutexName = store::users::kUserProgramsInstanceName;
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_user_1"), QStringLiteral("lxz_user_2"),
                                      QStringLiteral("lxz_user_3"), QStringLiteral("lxz_user_4")};

@@ -19,7 +19,7 @@
 #include "U_toukei.h"
 #include "U_zyuuhuku.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
@@ -302,7 +302,7 @@ void TMainForm::N34Click() { ToukeiDialog->exec(); }
 
 void TMainForm::N39Click() {
   const QString file = program_.spreadsheetKind() == 1 ? QStringLiteral("lx4fphat.ods") : QStringLiteral("lx4fphat.xls");
-  platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/") + file);
+  platform::OpenAddress(menus::MakerFileAddress(file));
 }
 
 void TMainForm::N50Click() {

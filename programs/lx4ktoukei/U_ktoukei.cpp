@@ -28,7 +28,7 @@
 #include "U_tanendo.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
@@ -837,8 +837,7 @@ void TMainForm::N10Click() {
 }
 
 void TMainForm::N15Click() {
-  platform::OpenAddress(menus::MakerWebBase() + (program_.session.spreadsheet == 1 ? QStringLiteral("lx4/LX4fpktoukei.ods")
-                                                                                    : QStringLiteral("lx4/LX4fpktoukei.xls")));
+  platform::OpenAddress(menus::MakerWorkbookAddress(QStringLiteral("LX4fpktoukei"), program_.session.spreadsheet == 1));
 }
 
 // ---- corrections ---------------------------------------------------------------------------------------------

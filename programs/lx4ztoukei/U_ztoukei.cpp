@@ -26,6 +26,7 @@
 #include "YearViews.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"
@@ -41,7 +42,6 @@
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
-#include "menus/WebBuildList.h"
 
 namespace lx::ztoukei {
 
@@ -833,8 +833,7 @@ void TMainForm::BprintClick() {
 }
 
 void TMainForm::LmacrodownClick() {
-  platform::OpenAddress(menus::MakerWebBase() + (program_.useOdsWorkbook() ? QStringLiteral("lx4/LX4fpztoukei.ods")
-                                                                           : QStringLiteral("lx4/LX4fpztoukei.xls")));
+  platform::OpenAddress(menus::MakerWorkbookAddress(QStringLiteral("LX4fpztoukei"), program_.useOdsWorkbook()));
 }
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {

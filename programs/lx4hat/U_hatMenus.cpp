@@ -236,8 +236,7 @@ int TMainForm::WriteOrderBook(int kind, int destination) {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=-1"));
     return 0;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kHatWorkbook, p.spreadsheetKind());
+  ui::OpenPrintWorkbookAfterNote(this, kHatWorkbook, p.spreadsheetKind());
   return 0;
 }
 

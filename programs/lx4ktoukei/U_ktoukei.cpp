@@ -821,8 +821,7 @@ void TMainForm::N11Click() {
     ui::ShowMessage(this, QStringLiteral("仮ファイルが作成できませんでした！ err=") + QString::number(rc));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kKtoukeiWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kKtoukeiWorkbook, program_.session.spreadsheet);
 }
 
 void TMainForm::N10Click() {

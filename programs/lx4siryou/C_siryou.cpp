@@ -42,9 +42,7 @@ void OpenPrintWorkbookDownload(int spreadsheet) {
 }
 
 void OpenMokuWorkbook(QWidget* owner, int spreadsheet) {
-  ui::ShowMessage(owner, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
-                                        "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(owner, holdinglists::kMokuWorkbook, spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(owner, holdinglists::kMokuWorkbook, spreadsheet);
 }
 
 ui::FileDialogOptions ListFileDialogOptions() {

@@ -420,8 +420,7 @@ void TKasiDialog::BdeltorikesiClick() {
 
 void TKasiDialog::OpenWorkbook() {
   QDir::setCurrent(program_.startFolder);
-  ui::ShowMessage(this, kOpenMacroText);
-  ui::OpenPrintWorkbook(this, kWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kWorkbook, program_.session.spreadsheet);
 }
 
 void TKasiDialog::PrintLentSlip() {

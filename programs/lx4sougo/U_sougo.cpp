@@ -874,8 +874,7 @@ void TMainForm::BkasiCANClick() {
 
 void TMainForm::OpenWorkbook() {
   QDir::setCurrent(program_.startFolder);
-  ui::ShowMessage(this, kOpenMacroText);
-  ui::OpenPrintWorkbook(this, kWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kWorkbook, program_.session.spreadsheet);
 }
 
 void TMainForm::PrintBorrowedSlip() {

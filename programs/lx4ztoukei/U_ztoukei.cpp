@@ -829,8 +829,7 @@ void TMainForm::BprintClick() {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(rc));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kZtoukeiWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kZtoukeiWorkbook, program_.session.spreadsheet);
 }
 
 void TMainForm::LmacrodownClick() {

@@ -44,108 +44,22 @@ void ConvertClass(const CorrectionSwitches& sw, QString& field) {
   if (sw.cTo7798 && field == QLatin1String("779.8")) field = QStringLiteral("C779.8");
 }
 
-// A slot tag's value: a leading digit 1..slots picks the slot, which gets the rest; otherwise the value goes
-// whole into the first empty slot among the first `open` slots, or is dropped.
-void PutInSlot(QString* const* fields, int count, int open, const QString& value) {
-  const QChar first = value.at(0);
-  if (first >= QLatin1Char('1') && first.unicode() < u'1' + count) {
-    *fields[first.unicode() - u'1'] = value.mid(1);
-    return;
-  }
-  for (int i = 0; i < open; ++i)
-    if (fields[i]->isEmpty()) {
-      *fields[i] = value;
-      return;
-    }
-}
-
 void SetListText(ListField& list, const QString& text) {
   list.text = text;
   list.itemIndex = static_cast<int>(list.items.indexOf(text));
 }
 
-int MarkPosition(const QString& note, const QString& word) { return static_cast<int>(note.indexOf(word)) + 1; }
-
-QString Blanked(QString s) {
-  weblookup::BlankMarkCharacters(s);
-  return s;
-}
-
 }  // namespace
 
 void ParseBsyosiIntoEditor(CorrectionEditor& e) {
-  RegistrationForm& f = e.form;
-  const QString text = store::LeftUnits(f.Mbsyosi, kBasicParseUnits);
-  QString* titles[2] = {&f.EbookN, &f.Ebook2N};
-  QString* titleReadings[2] = {&f.EbookY, &f.Ebook2Y};
-  QString* names[4] = {&f.EwriterN, &f.Ewriter2N, &f.Ewriter3N, &f.Ewriter4N};
-  QString* readings[4] = {&f.EwriterY, &f.Ewriter2Y, &f.Ewriter3Y, &f.Ewriter4Y};
-  auto joined = [](QString& field, const QString& v) { field = field.isEmpty() ? v : field + QStringLiteral("／") + v; };
-  for (const RecordField& field : store::SplitRecordFields(text)) {
-    const QString& v = field.value;
-    if (v.isEmpty()) continue;
-    switch (field.tag.unicode()) {
-      case u'T': PutInSlot(titles, 2, 2, v); break;
-      case u't': PutInSlot(titleReadings, 2, 2, v); break;
-      case u'A': PutInSlot(names, 4, 3, v); break;
-      case u'a': PutInSlot(readings, 4, 3, v); break;
-      case u'S': f.EsrN = v; break;
-      case u's': f.EsrY = v; break;
-      case u'h': f.Ekanzi = v; break;
-      case u'J': f.Egensyo = v; break;
-      case u'K': joined(f.EkenmeiN, v); break;
-      case u'k': joined(f.EkenmeiY, v); break;
-      case u'H': f.Ehanb = v; break;
-      case u'P': f.EpubN = v; break;
-      case u'V': f.EpubYomi = v; break;
-      case u'p': f.EpubY = v; break;
-      case u'g': f.Epage = v; break;
-      case u'z': f.Esize = v; break;
-      case u'i': f.Eisbn = v; break;
-      case u'j': f.Ljan = v; break;
-      case u'm':
-        f.Ekanren = v;
-        e.values.classKeywords = store::ExtractBunruiKeywords(v);
-        break;
-      case u'n':
-        f.Etokki = v;
-        e.entry.forthcomingMark = MarkPosition(v, QStringLiteral("近刊図書"));
-        e.entry.noBibliographyMark = MarkPosition(v, QStringLiteral("書誌なし図書"));
-        e.entry.researchMark = MarkPosition(v, QStringLiteral("NDL再検索"));
-        break;
-      case u'b':
-        if (f.Ebunrui.isEmpty()) f.Ebunrui = v;
-        else f.Ebunrui2 = v;
-        ConvertClass(e.switches, f.Ebunrui);
-        ConvertClass(e.switches, f.Ebunrui2);
-        break;
-      case u'C': f.Eteika = v; break;
-      case u'L': f.Ezenkoku = v; break;
-      case u'Q': f.EsyosiID = v; break;
-      case u'D': f.Mtyuuki = v; break;
-      case u'N': f.Mnaiyou = v; break;
-      case u'I': f.Msyuuroku = v; break;
-      case u'W': f.Mtyosya = v; break;
-      case u'x': f.Msankou = v; break;
-      case u'U': ApplyState(e, v); break;
-      default: break;
-    }
-  }
-  // Authors typed as "name/reading" without a reading are split at the first "/"; then the mark
-  // characters of every author field become blanks.
-  for (int i = 0; i < 4; ++i) {
-    QString& name = *names[i];
-    QString& reading = *readings[i];
-    const qsizetype slash = name.indexOf(QLatin1Char('/'));
-    if (!name.isEmpty() && reading.isEmpty() && slash >= 0) {
-      reading = Blanked(name.mid(slash + 1));
-      name = Blanked(name.left(slash));
-    }
-  }
-  for (QString* s : names)
-    if (!s->isEmpty()) *s = Blanked(*s);
-  for (QString* s : readings)
-    if (!s->isEmpty()) *s = Blanked(*s);
+  // The whole parse buffer, without the registration's check for a record mark; unnumbered authors fill
+  // only the first three fields; setting 55 converts the classifications; the state field is read.
+  store::BsyosiReading reading;
+  reading.openAuthorFields = 3;
+  reading.numberedEmptyClears = true;
+  reading.convertClass = [&e](QString& c) { ConvertClass(e.switches, c); };
+  reading.state = [&e](const QString& v) { ApplyState(e, v); };
+  store::ReadBsyosiFields(store::LeftUnits(e.form.Mbsyosi, kBasicParseUnits), e.form, e.entry, e.values, reading);
 }
 
 void ParseLsyosiIntoEditor(CorrectionEditor& e) {

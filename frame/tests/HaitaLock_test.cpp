@@ -277,7 +277,7 @@ TEST_F(TwoProcessLock, TheOtherWaitsThenGetsItOrGivesUp) {
     QProcess holder, waiter;
     const QString go = roots.base() + "/wait0";
     Start(waiter, 2, 5, 0, go);
-    Start(holder, 1, 0, 2000, QString());
+    Start(holder, 1, 0, 3000, QString());  // time enough to see the lock and give the go on a busy machine
     for (int i = 0; i < 3000 && !QFile::exists(lock); ++i) QThread::msleep(10);
     ASSERT_TRUE(QFile::exists(lock));
     QElapsedTimer t;

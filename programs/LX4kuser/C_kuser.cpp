@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frame/HaitaLock.h"
+#include "menus/MakerPages.h"
 #include "menus/WebBuildList.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -61,7 +62,7 @@ const frame::ProgramInfo& KuserProgramInfo() {
     i.code = 604;
     i.fileName = QStringLiteral("LX4kuser");
     i.caption = kKuserCaption;
-    i.mutexName = QStringLiteral("lx4user204");
+    i.mutexName = store::users::kUserProgramsInstanceName;
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_kuser_1"), QStringLiteral("lxz_kuser_2"),
                                      QStringLiteral("lxz_kuser_3"), QStringLiteral("lxz_kuser_4")};
@@ -70,9 +71,7 @@ const frame::ProgramInfo& KuserProgramInfo() {
     i.endEvent = 3;
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 4;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/LX4kuser.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4user.pdf");
+    menus::SetMakerAddresses(i, QStringLiteral("lx4user"));
     return i;
   }();
   return info;

@@ -28,7 +28,7 @@
 #include "U_tanendo.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
@@ -36,6 +36,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/OverflowSetting.h"
+#include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -59,28 +60,6 @@ struct WaitCursor {
 };
 
 // Calls `enter` when Enter is pressed in the edit.
-class EnterFilter : public QObject {
- public:
-  EnterFilter(QObject* parent, std::function<void()> enter) : QObject(parent), enter_(std::move(enter)) {}
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        enter_();
-        return true;
-      }
-    }
-    return QObject::eventFilter(o, e);
-  }
-
- private:
-  std::function<void()> enter_;
-};
-
-void OnEnter(QLineEdit* edit, std::function<void()> enter) { edit->installEventFilter(new EnterFilter(edit, std::move(enter))); }
-
 QString MonthLabel(int month) {
   static const QString full = QStringLiteral("０１２３４５６７８９");
   return month <= 9 ? QString(full[month]) + u'月' : QString::number(month) + u'月';
@@ -201,7 +180,7 @@ QLayout* TMainForm::BuildHeader(QWidget* central) {
     e->setMaximumWidth(90);
     head->addWidget(new QLabel(QString::fromUtf8(caption), central), row, col, Qt::AlignRight);
     head->addWidget(e, row, col + 1);
-    OnEnter(e, [this] { EtkasiruiKeyPress(); });
+    ui::OnEnter(e, [this] { EtkasiruiKeyPress(); });
   };
   edit(Etkasirui, "貸出累計：", 0, 1);
   edit(Enkasirui, "年度内　　貸出累計：", 0, 3);
@@ -381,8 +360,8 @@ void TMainForm::BuildTitlePage(QWidget* page) {
   connect(RBttTD, &QRadioButton::clicked, this, &TMainForm::RBttTDClick);
   connect(SGtuusan, &QTableWidget::cellClicked, this, [this](int row, int) { SGtuusanClick(row); });
   connect(SGtnendo, &QTableWidget::cellClicked, this, [this](int row, int) { SGtnendoClick(row); });
-  OnEnter(Esiryoubar, [this] { EsiryoubarKeyPress(); });
-  for (QLineEdit* e : {Ekobetukasirui, Ekobetuyoyaku, Ekobetulast}) OnEnter(e, [this] { EkobetukasiruiKeyPress(); });
+  ui::OnEnter(Esiryoubar, [this] { EsiryoubarKeyPress(); });
+  for (QLineEdit* e : {Ekobetukasirui, Ekobetuyoyaku, Ekobetulast}) ui::OnEnter(e, [this] { EkobetukasiruiKeyPress(); });
   connect(Btagain, &QPushButton::clicked, this, &TMainForm::BtagainClick);
   connect(Lsumagain, &ui::ClickLabel::clicked, this, &TMainForm::LsumagainClick);
   connect(SGkobetunendomonth, &QTableWidget::cellClicked, this, [this](int, int) { SGkobetunendomonthClick(); });
@@ -842,8 +821,7 @@ void TMainForm::N11Click() {
     ui::ShowMessage(this, QStringLiteral("仮ファイルが作成できませんでした！ err=") + QString::number(rc));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kKtoukeiWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kKtoukeiWorkbook, program_.session.spreadsheet);
 }
 
 void TMainForm::N10Click() {
@@ -859,8 +837,7 @@ void TMainForm::N10Click() {
 }
 
 void TMainForm::N15Click() {
-  platform::OpenAddress(menus::MakerWebBase() + (program_.session.spreadsheet == 1 ? QStringLiteral("lx4/LX4fpktoukei.ods")
-                                                                                    : QStringLiteral("lx4/LX4fpktoukei.xls")));
+  platform::OpenAddress(menus::MakerWorkbookAddress(QStringLiteral("LX4fpktoukei"), program_.session.spreadsheet == 1));
 }
 
 // ---- corrections ---------------------------------------------------------------------------------------------

@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,6 +32,7 @@
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "weblookup/LookupOnDesk.h"
 
 namespace lx::kztou {
 
@@ -253,29 +253,16 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent)
   });
   connect(closeIndex, &QPushButton::clicked, Pselect, &QWidget::hide);
 
-  Psai = Panel(central, "Psai");
-  auto* pa = new QVBoxLayout(Psai);
-  pa->addWidget(new QLabel(QStringLiteral("再登録が必要な資料の一覧"), Psai));
-  LBsai = new QListWidget(Psai);
-  LBsai->setObjectName(QStringLiteral("LBsai"));
-  pa->addWidget(LBsai);
-  BsaiOK = Button(Psai, QStringLiteral("再登録開始"), "BsaiOK");
-  BsaiDEL = Button(Psai, QStringLiteral("削除"), "BsaiDEL");
-  BsaiKOUSIN = Button(Psai, QStringLiteral("変更を保存"), "BsaiKOUSIN");
-  auto* closeSai = Button(Psai, QStringLiteral("閉じる"), "Lpsaiclose");
-  auto* pab = new QHBoxLayout;
-  for (QPushButton* b : {BsaiOK, BsaiDEL, BsaiKOUSIN, closeSai}) pab->addWidget(b);
-  pa->addLayout(pab);
-  Psai->hide();
+  Psai = new registrationwindow::SaitourokuPanel(central, QStringLiteral("再登録が必要な資料の一覧"));
+  LBsai = Psai->LBsai;
+  BsaiOK = Psai->BsaiOK;
+  BsaiDEL = Psai->BsaiDEL;
+  BsaiKOUSIN = Psai->BsaiKOUSIN;
   layout->addWidget(Psai);
-  connect(LBsai, &QListWidget::itemClicked, this, [this] {
-    BsaiOK->setEnabled(true);
-    BsaiDEL->setEnabled(true);
-  });
+  connect(LBsai, &QListWidget::itemClicked, Psai, &registrationwindow::SaitourokuPanel::LineClicked);
   connect(BsaiOK, &QPushButton::clicked, this, &TMainForm::BsaiOKClick);
   connect(BsaiDEL, &QPushButton::clicked, this, &TMainForm::BsaiDELClick);
   connect(BsaiKOUSIN, &QPushButton::clicked, this, &TMainForm::BsaiKOUSINClick);
-  connect(closeSai, &QPushButton::clicked, Psai, &QWidget::hide);
 
   // Gesture panels: check or chevron down closes, left and right move through the visible pages.
   auto* gestures = new QHBoxLayout;
@@ -492,7 +479,7 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::ShowLookupMarks() {
-  const int depth = program_.webSearchDepth >= 0 && program_.webSearchDepth <= 3 ? program_.webSearchDepth : 2;
+  const int depth = weblookup::LookupDepthOf(program_.webSearchDepth);
   Lrt2->setVisible(depth > 0);
   Lrt3->setVisible(depth > 1);
   Lrt4->setVisible(depth > 2);
@@ -824,47 +811,27 @@ void TMainForm::BsaveindexClick() {
 }
 
 void TMainForm::N14Click() {
-  const QString refusal = store::SaitourokuPanelRefusal(store::LoadSaitourokuList(saiList_), Psyosi->isEnabled());
-  if (!refusal.isEmpty()) {
-    Show(refusal);
-    return;
-  }
-  LBsai->clear();
-  LBsai->addItems(saiList_.lines);
-  for (QPushButton* b : {BsaiOK, BsaiDEL, BsaiKOUSIN}) b->setEnabled(false);
-  Psai->show();
+  const QString refusal = Psai->Open(Psyosi->isEnabled());
+  if (!refusal.isEmpty()) Show(refusal);
 }
 
 void TMainForm::BsaiOKClick() {
-  const int row = LBsai->currentRow();
-  if (row < 0) return;
   store::SaitourokuChoice chosen;
-  if (!store::TakeSaitourokuLine(saiList_, row, chosen)) {
-    Show(store::kSaitourokuLineInvalidText);
-    return;
-  }
+  const int taken = Psai->TakeChosenLine(program_.session, chosen);
+  if (taken < 0) Show(store::kSaitourokuLineInvalidText);
+  if (taken <= 0) return;
   Psai->hide();
-  delete LBsai->takeItem(row);
-  store::SaveSaitourokuList(program_.session, saiList_);
   Eznum->setText(chosen.number);
   BznumenterClick();
   // The lookup field gets the ISBN.
   if (!chosen.lookupCode.isEmpty()) Ejan->setText(chosen.lookupCode);
 }
 
-void TMainForm::BsaiDELClick() {
-  const int row = LBsai->currentRow();
-  if (row < 0) return;
-  delete LBsai->takeItem(row);
-  saiList_.lines.removeAt(row);
-  BsaiOK->setEnabled(false);
-  BsaiDEL->setEnabled(false);
-  BsaiKOUSIN->setEnabled(true);
-}
+void TMainForm::BsaiDELClick() { Psai->DeleteChosenLine(); }
 
 void TMainForm::BsaiKOUSINClick() {
   BsaiKOUSIN->setEnabled(false);
-  if (store::SaveSaitourokuList(program_.session, saiList_) != 0) Show(QStringLiteral("再登録データを保存できませんでした！"));
+  if (store::SaveSaitourokuList(program_.session, Psai->list) != 0) Show(QStringLiteral("再登録データを保存できませんでした！"));
 }
 
 void TMainForm::Gesture(QTabWidget* pages, int id) {
@@ -955,7 +922,7 @@ void TMainForm::ShowTerminalPanel() {
   CBsintyaku->setCurrentIndex(o.sintyaku ? 1 : 0);
   CBkobetuminyuu->setCurrentIndex(o.warnMissing ? 1 : 0);
   CBkobetukanhokan->setCurrentIndex(o.completeHolding ? 1 : 0);
-  CBwebdatahani->setCurrentIndex(program_.webSearchDepth >= 0 && program_.webSearchDepth <= 3 ? program_.webSearchDepth : 2);
+  CBwebdatahani->setCurrentIndex(weblookup::LookupDepthOf(program_.webSearchDepth));
 }
 
 void TMainForm::N31Click() { Ptanmatu->setVisible(!Ptanmatu->isVisible()); }

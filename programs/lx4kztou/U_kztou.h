@@ -5,6 +5,7 @@
 
 #include "C_kztou.h"
 #include "registrationwindow/FieldControls.h"
+#include "registrationwindow/SaitourokuPanel.h"
 #include "store/registration/RegistrationLists.h"
 #include "ui/ImeReading.h"
 
@@ -86,7 +87,7 @@ class TMainForm : public QMainWindow {
   void BsaiOKClick();
   void BsaiDELClick();
   void BsaiKOUSINClick();
-  QFrame* Psai;
+  registrationwindow::SaitourokuPanel* Psai;
   QListWidget* LBsai;
   QPushButton *BsaiOK, *BsaiDEL, *BsaiKOUSIN;
   QAction* N14;
@@ -127,7 +128,6 @@ class TMainForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
  private:
   ui::ImeReadingCapture* reading_ = nullptr;
-  store::SaitourokuListState saiList_;
 
   CKztou& program_;
   frame::ProgramFrame* frame_ = nullptr;

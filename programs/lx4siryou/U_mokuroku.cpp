@@ -1,7 +1,6 @@
 #include "U_mokuroku.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +31,7 @@
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
+#include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -42,6 +42,7 @@
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WaitCursor.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::siryou {
@@ -72,28 +73,6 @@ const SortItem kSortItems[10] = {
 const char* const kSortKeys[5] = {"登録番号", "受入年月日", "出版年", "分類番号", "原簿番号"};
 
 // Calls `enter` when Enter is pressed in the edit.
-class EnterFilter : public QObject {
- public:
-  EnterFilter(QObject* parent, std::function<void()> enter) : QObject(parent), enter_(std::move(enter)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        enter_();
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> enter_;
-};
-
-void OnEnter(QLineEdit* edit, std::function<void()> enter) {
-  edit->installEventFilter(new EnterFilter(edit, std::move(enter)));
-}
-
 QRadioButton* Radio(const QString& text, QWidget* parent, QButtonGroup* group) {
   auto* b = new QRadioButton(text, parent);
   group->addButton(b);
@@ -386,10 +365,10 @@ void TMokurokuDialog::BuildControls() {
 
   connect(CBnum, &QCheckBox::clicked, this, &TMokurokuDialog::CBnumClick);
   connect(CBdate, &QCheckBox::clicked, this, &TMokurokuDialog::CBdateClick);
-  OnEnter(Estnum, [this] { EstnumKeyPress(); });
-  OnEnter(Eednum, [this] { EednumKeyPress(); });
-  OnEnter(Estdate, [this] { EstdateKeyPress(); });
-  OnEnter(Eeddate, [this] { EeddateKeyPress(); });
+  ui::OnEnter(Estnum, [this] { EstnumKeyPress(); });
+  ui::OnEnter(Eednum, [this] { EednumKeyPress(); });
+  ui::OnEnter(Estdate, [this] { EstdateKeyPress(); });
+  ui::OnEnter(Eeddate, [this] { EeddateKeyPress(); });
   connect(Bsttoday, &QPushButton::clicked, this, [this] { BsttodayClick(false); });
   connect(Bedtoday, &QPushButton::clicked, this, [this] { BsttodayClick(true); });
   connect(CBhimoku, &QComboBox::activated, this, &TMokurokuDialog::CBhimokuChange);
@@ -721,9 +700,10 @@ int TMokurokuDialog::RunExtraction() {
     return rc;
   }
   LogSiryou(program_, entrySlots ? 12 : 13, QStringLiteral("目録抽出"), QStringLiteral("1/0"));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  rc = entrySlots ? ExtractCatalogueByNumber(s, hits_) : ExtractCatalogueByToukei(s, hits_);
-  QApplication::restoreOverrideCursor();
+  {
+    ui::WaitCursor wait;
+    rc = entrySlots ? ExtractCatalogueByNumber(s, hits_) : ExtractCatalogueByToukei(s, hits_);
+  }
   if (rc == -5) ui::ShowMessage(this, QStringLiteral("蔵書番号が許容範囲外です！"));
   sortKey_ = kKeyNumber;
   sortDescending_ = false;
@@ -881,9 +861,10 @@ void TMokurokuDialog::BfileClick() {
 
 void TMokurokuDialog::BprintClick() {
   const bool simple = RBokani->isChecked();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int rc = OutputCatalogue(1, kMokuPrintDataPath, simple);
-  QApplication::restoreOverrideCursor();
+  const int rc = [&] {
+    ui::WaitCursor wait;
+    return OutputCatalogue(1, kMokuPrintDataPath, simple);
+  }();
   if (rc != 0) {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(rc));
     return;

@@ -43,9 +43,6 @@ namespace lx::siryou {
 
 class TMokurokuDialog;
 
-// Calls `enter` when Enter is pressed in the control.
-void OnEnterKey(QWidget* edit, std::function<void()> enter);
-
 inline const QString kSiryouCaption = QStringLiteral("LXBASEV4・蔵書資料");
 
 class TMainForm : public QDialog {

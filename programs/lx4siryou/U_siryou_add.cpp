@@ -1,6 +1,5 @@
 // The material list's add panel (materials collected by number or keyword and added to the provisional
 // extraction) and its new-arrivals view.
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -14,9 +13,11 @@
 #include "U_siryou.h"
 #include "holdinglists/KeywordSearch.h"
 #include "platform/CommaText.h"
+#include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::siryou {
 
@@ -81,8 +82,8 @@ void TMainForm::BuildAddPanel(QWidget* parent) {
   Pzkensaku->move(60, 90);
   Pzkensaku->hide();
 
-  OnEnterKey(Eznum, [this] { EznumKeyPress(); });
-  OnEnterKey(Ekensakukey, [this] { EkensakukeyKeyPress(); });
+  ui::OnEnter(Eznum, [this] { EznumKeyPress(); });
+  ui::OnEnter(Ekensakukey, [this] { EkensakukeyKeyPress(); });
   auto* numberFocus = new FocusOut(Eznum, [this] { EznumExit(); });
   Eznum->installEventFilter(numberFocus);
   connect(Eznum, &QLineEdit::textEdited, this, [this] { PzkensakuTag = 0; });
@@ -210,14 +211,16 @@ void TMainForm::N20Click() { mokuroku_.NbookDialog->exec(); }
 void TMainForm::N21Click(int count) {
   CBsort->setCurrentIndex(3);
   ui::ShowMessage(this, QStringLiteral("新着データの表示は、「並べ替え」や▼▲の機能は利用できません。"));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   TNbookDialog& nbook = *mokuroku_.NbookDialog;
-  if (nbook.LoadList() > 0) nbook.SortAndShow(3);
+  {
+    ui::WaitCursor wait;
+    if (nbook.LoadList() > 0) nbook.SortAndShow(3);
+  }
   if (nbook.LBnbook().isEmpty()) {
-    QApplication::restoreOverrideCursor();
     ui::ShowMessage(this, QStringLiteral("新着データはありません。"));
     return;
   }
+  ui::WaitCursor wait;
   ExtractMaterials(9, 0, 0);
   MaterialRun run = lastRun;
   run.kinds = 111;
@@ -244,7 +247,6 @@ void TMainForm::N21Click(int count) {
     SortExtractList(3);
     FillExtractGrid();
   }
-  QApplication::restoreOverrideCursor();
 }
 
 }  // namespace lx::siryou

@@ -21,6 +21,7 @@
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
@@ -211,8 +212,8 @@ void TMainForm::ConnectPanels() {
   connect(CBkmother, &QComboBox::activated, this, &TMainForm::CBkmotherClick);
   connect(CBkmnaiyou, &QComboBox::activated, this, &TMainForm::CBkmnaiyouClick);
   connect(Bhaniadd, &QPushButton::clicked, this, &TMainForm::BhaniaddClick);
-  OnEnterKey(Ekmstart, [this] { Ekmend->setFocus(); });
-  OnEnterKey(Ekmend, [this] { Bhaniadd->setFocus(); });
+  ui::OnEnter(Ekmstart, [this] { Ekmend->setFocus(); });
+  ui::OnEnter(Ekmend, [this] { Bhaniadd->setFocus(); });
   connect(Bkmdel, &QPushButton::clicked, this, &TMainForm::BkmdelClick);
   connect(Bselmodesave, &QPushButton::clicked, this, &TMainForm::BselmodesaveClick);
   connect(Label33, &ui::ClickLabel::clicked, this, &TMainForm::Label33Click);

@@ -1,6 +1,5 @@
 // The material list window: the extraction range in number or entry mode, the extraction runs, the page
 // display of the provisional extraction, the grid marks and the output list.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -18,10 +17,12 @@
 #include "U_siryou.h"
 #include "holdinglists/ListText.h"
 #include "platform/CommaText.h"
+#include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/GridScroll.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::siryou {
 
@@ -34,21 +35,6 @@ const char* const kSortChoices[10] = {"登録番号・昇順", "登録番号・�
                                       "出版年・昇順",   "出版年・降順",   "分類番号・昇順",   "分類番号・降順",
                                       "原簿番号・昇順", "原簿番号・降順"};
 const QString kChoosePrompt = QStringLiteral("選んで下さい。");
-
-class EnterKey : public QObject {
- public:
-  EnterKey(QObject* parent, std::function<void()> enter) : QObject(parent), enter_(std::move(enter)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    enter_();
-    return true;
-  }
-
- private:
-  std::function<void()> enter_;
-};
 
 // The block number of a choice "Zentory<k>", -1 when the text names none.
 int BlockOf(const QString& text) {
@@ -72,10 +58,6 @@ QFrame* RangePanel(QWidget* parent, const QStringList& captions, QWidget* start,
 }
 
 }  // namespace
-
-void OnEnterKey(QWidget* edit, std::function<void()> enter) {
-  edit->installEventFilter(new EnterKey(edit, std::move(enter)));
-}
 
 void TMainForm::BuildRangeControls(QWidget* parent) {
   auto* row = new QHBoxLayout;
@@ -107,8 +89,8 @@ void TMainForm::BuildRangeControls(QWidget* parent) {
 }
 
 void TMainForm::ConnectRangeControls() {
-  OnEnterKey(Estartnum, [this] { EstartnumKeyPress(); });
-  OnEnterKey(Eendnum, [this] { EendnumKeyPress(); });
+  ui::OnEnter(Estartnum, [this] { EstartnumKeyPress(); });
+  ui::OnEnter(Eendnum, [this] { EendnumKeyPress(); });
   connect(Bselect, &QPushButton::clicked, this, &TMainForm::BselectClick);
   connect(Bsetagain, &QPushButton::clicked, this, &TMainForm::BsetagainClick);
   connect(CBstzentory, &QComboBox::activated, this, &TMainForm::CBstzentoryClick);
@@ -278,9 +260,8 @@ void TMainForm::ExtractMaterials(int runType, int first, int last) {
   if (runType == 0 || CBload->isChecked()) {
     // The rows of an earlier run go; a run that finds nothing leaves the grid empty.
     ClearGrid();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::WaitCursor wait;
     LoadEntryRange(0, first, last, 0, 0, run, LBkari);
-    QApplication::restoreOverrideCursor();
   }
   Lselnum->setText(QString::number(LBkari.size()));
   if (!LBkari.isEmpty()) {
@@ -302,10 +283,9 @@ void TMainForm::ExtractMaterialsRange(int runType, int first, int last) {
   if (runType != 9) {
     if (runType == 0 || CBload->isChecked()) {
       ClearGrid();
-      QApplication::setOverrideCursor(Qt::WaitCursor);
+      ui::WaitCursor wait;
       LoadEntryRange(1, first, last, EstartnumTag, EendnumTag, run, LBkari,
-                            [this] { PBsiryou->setValue(PBsiryou->value() + 1); });
-      QApplication::restoreOverrideCursor();
+                     [this] { PBsiryou->setValue(PBsiryou->value() + 1); });
     }
     Lselnum->setText(QString::number(LBkari.size()));
     if (!LBkari.isEmpty()) {

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -15,6 +15,7 @@
 #include "store/lending/SougoKasidasiFile.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
+#include "store/users/UserPaths.h"
 
 extern const char kLxBuildText[];
 
@@ -36,9 +37,7 @@ const frame::ProgramInfo& SougoProgramInfo() {
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4sougo.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4sougo.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;
@@ -68,13 +67,9 @@ SougoDates DatesOf(const QDate& d) {
 
 int ReadSougoUser(int kind, const QString& id, SougoUser& u) {
   u = SougoUser{};
-  static const QString kLetters = QStringLiteral("STE");
-  if (kind < 1 || kind > 3 || id.size() < 6 || !platform::IsSafeName(id)) return -1;
-  const QString folder = kLetters[kind - 1] + id.mid(id.size() - 6, 2);  // characters 5 and 6 of a ten-character ID
-  if (!platform::IsSafeName(folder)) return -1;
+  const QString path = store::users::UserFilePathOfKind(kind, id);
   QStringList lines;
-  if (platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id, lines) != 0)
-    return -1;
+  if (path.isEmpty() || platform::LoadTextLines(path, lines) != 0) return -1;
   for (const QString& l : lines) {
     const QStringList f = l.split(QLatin1Char(','));
     if (f.size() < 2) continue;

@@ -4,13 +4,14 @@
 #include <QFileInfo>
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoFiles.h"
+#include "store/users/UserPaths.h"
 
 extern const char kLxBuildText[];
 
@@ -35,9 +36,7 @@ const frame::ProgramInfo& SougokkProgramInfo() {
     i.updateFromMenuCode = 208;  // the menu download is logged under the program's own code
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4sougokk.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4sougokk.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;
@@ -105,13 +104,9 @@ int CheckUserScan(const QString& text, const QString& school, QString& id) {
 
 int ReadBorrowerUser(int kind, const QString& id, BorrowerUser& u) {
   u = BorrowerUser{};
-  static const QString kLetters = QStringLiteral("STE");
-  if (kind < 1 || kind > 3 || id.size() < 6 || !platform::IsSafeName(id)) return -1;
-  const QString folder = kLetters[kind - 1] + id.mid(id.size() - 6, 2);  // characters 5 and 6 of a ten-digit ID
-  if (!platform::IsSafeName(folder)) return -1;
+  const QString path = store::users::UserFilePathOfKind(kind, id);
   QStringList lines;
-  if (platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\KASIDASI\\") + folder + QLatin1Char('\\') + id, lines) != 0)
-    return -1;
+  if (path.isEmpty() || platform::LoadTextLines(path, lines) != 0) return -1;
   for (const QString& l : lines) {
     const QStringList f = l.split(QLatin1Char(','));
     if (f.size() < 2) continue;

@@ -28,6 +28,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
+#include "ui/EnterKey.h"
 #include "ui/FormEvents.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
@@ -42,26 +43,6 @@ const QString kReadOnlyMenuText =
     QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこの機能を実行することはできません！");
 
 // Enter in an edit runs `enter`.
-class EnterKey : public QObject {
- public:
-  EnterKey(QLineEdit* edit, std::function<void()> enter) : QObject(edit), enter_(std::move(enter)) {
-    edit->installEventFilter(this);
-  }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        enter_();
-        return true;
-      }
-    }
-    return QObject::eventFilter(o, e);
-  }
-
- private:
-  std::function<void()> enter_;
-};
-
 }  // namespace
 
 TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent), program_(program) {
@@ -191,9 +172,9 @@ TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Bhyouzyun, &QPushButton::clicked, this, &TMainForm::SearchByStandardNumber);
   connect(Bkeyword, &QPushButton::clicked, this, &TMainForm::SearchByKeyword);
-  new EnterKey(Ehyouzyun, [this] { SearchByStandardNumber(); });
-  new EnterKey(Ekeyword, [this] { SearchByKeyword(); });
-  new EnterKey(Eikou, [this] { Eizen->setFocus(); });
+  ui::OnEnter(Ehyouzyun, [this] { SearchByStandardNumber(); });
+  ui::OnEnter(Ekeyword, [this] { SearchByKeyword(); });
+  ui::OnEnter(Eikou, [this] { Eizen->setFocus(); });
   connect(Bkey3reset, &QPushButton::clicked, this, [this] {
     Ekeyword->clear();
     Ehyouzyun->clear();

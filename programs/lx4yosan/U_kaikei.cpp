@@ -20,8 +20,9 @@
 
 #include "U_yosan.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/ShellOpen.h"
+#include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -50,26 +51,6 @@ QLabel* Value(QWidget* parent, QHBoxLayout* row, const QString& caption) {
   row->addWidget(l);
   return l;
 }
-
-class EnterKey : public QObject {
- public:
-  EnterKey(QLineEdit* field, std::function<void()> onEnter) : QObject(field), onEnter_(std::move(onEnter)) {
-    field->installEventFilter(this);
-  }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        onEnter_();
-        return true;
-      }
-    }
-    return QObject::eventFilter(o, e);
-  }
-
- private:
-  std::function<void()> onEnter_;
-};
 
 }  // namespace
 
@@ -279,7 +260,7 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Bprint, &QPushButton::clicked, this, &TKaikeiDialog::BprintClick);
   connect(Lmacro, &ui::ClickLabel::clicked, this, [this] {
     const QString kind = main_.program().session.spreadsheet == 1 ? QStringLiteral("ods") : QStringLiteral("xls");
-    platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/lx4fpkaikei.") + kind);
+    platform::OpenAddress(menus::MakerFileAddress(QStringLiteral("lx4fpkaikei.") + kind));
   });
   connect(this, &QDialog::finished, this, &TKaikeiDialog::FormCloseQuery);
 
@@ -301,7 +282,7 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   }
   for (QWidget* w : findChildren<QWidget*>())
     if (!w->toolTip().isEmpty() && w->statusTip().isEmpty()) w->setStatusTip(w->toolTip());
-  for (QLineEdit* e : {Estnum, Eednum, Estdate, Eeddate}) new EnterKey(e, [this, e] { RangeKeyPress(e); });
+  for (QLineEdit* e : {Estnum, Eednum, Estdate, Eeddate}) ui::OnEnter(e, [this, e] { RangeKeyPress(e); });
   startSize_ = size();
   for (int c = 0; c <= kListColumns; ++c) designWidths_ << SGdata->columnWidth(c);
   auto* scaler = new ui::FormScaler(this, size());

@@ -24,13 +24,14 @@
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
 #include "platform/ShellOpen.h"
+#include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -98,26 +99,6 @@ ui::ClickLabel* Link(const QString& text, QWidget* parent) {
 
 const int kPresets[3][10] = {{6, 2, 18, 9, 15, 6, 5, 9, 4, 26}, {6, 3, 17, 10, 15, 6, 5, 8, 5, 25},
                              {6, 9, 15, 11, 16, 6, 5, 7, 6, 19}};
-
-class EnterKeys : public QObject {
- public:
-  EnterKeys(QWidget* w, std::function<void()> onEnter) : QObject(w), onEnter_(std::move(onEnter)) {
-    w->installEventFilter(this);
-  }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        onEnter_();
-        return true;
-      }
-    }
-    return QObject::eventFilter(o, e);
-  }
-
- private:
-  std::function<void()> onEnter_;
-};
 
 }  // namespace
 
@@ -406,11 +387,11 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Ehimoku, &QLineEdit::editingFinished, this, [this] { Bhhenkou->setEnabled(true); });
   connect(Eyosan, &QLineEdit::editingFinished, this, &TMainForm::EyosanExit);
   connect(Esiyou, &QLineEdit::editingFinished, this, &TMainForm::EyosanExit);
-  new EnterKeys(Ehimoku, [this] { Eyosan->setFocus(); });
-  new EnterKeys(Eyosan, [this] { Esiyou->setFocus(); });
-  new EnterKeys(Esiyou, [this] { Bhhenkou->setFocus(); });
-  new EnterKeys(Ebuyyotei, [this] { EbuyyoteiKeyPress(); });
-  new EnterKeys(SGmokuhyou, [this] { SGmokuhyouKeyPress(SGmokuhyou->currentColumn()); });
+  ui::OnEnter(Ehimoku, [this] { Eyosan->setFocus(); });
+  ui::OnEnter(Eyosan, [this] { Esiyou->setFocus(); });
+  ui::OnEnter(Esiyou, [this] { Bhhenkou->setFocus(); });
+  ui::OnEnter(Ebuyyotei, [this] { EbuyyoteiKeyPress(); });
+  ui::OnEnter(SGmokuhyou, [this] { SGmokuhyouKeyPress(SGmokuhyou->currentColumn()); });
   connect(Bhhenkou, &QPushButton::clicked, this, &TMainForm::BhhenkouClick);
   connect(Bhtouroku, &QPushButton::clicked, this, &TMainForm::BhtourokuClick);
   connect(Bhcan, &QPushButton::clicked, this, &TMainForm::BhcanClick);
@@ -444,7 +425,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Bfile, &QPushButton::clicked, this, &TMainForm::BfileClick);
   connect(Bprint, &QPushButton::clicked, this, &TMainForm::BprintClick);
   connect(Lfpdownload, &ui::ClickLabel::clicked, this,
-          [] { platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/LX4fpyosan.xls")); });
+          [] { platform::OpenAddress(menus::MakerFileAddress(QStringLiteral("LX4fpyosan.xls"))); });
   QPushButton* itemScroll[4] = {Bhtop, Bhup, Bhdown, Bhbtm};
   QPushButton* shopScroll[4] = {Bmtop, Bmup, Bmdown, Bmbtm};
   for (int i = 0; i < 4; ++i) {

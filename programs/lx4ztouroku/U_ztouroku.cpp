@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -504,7 +503,6 @@ void TMainForm::ConnectHandlers() {
   connect(BsaiOK, &QPushButton::clicked, this, &TMainForm::BsaiOKClick);
   connect(BsaiDEL, &QPushButton::clicked, this, &TMainForm::BsaiDELClick);
   connect(BsaiKOUSIN, &QPushButton::clicked, this, &TMainForm::BsaiKOUSINClick);
-  connect(Lpsaiclose, &QPushButton::clicked, this, &TMainForm::LpsaicloseClick);
   connect(N22, &QAction::triggered, this, &TMainForm::N22Click);
   // The duplicate-copy editor and the web holdings upload are waited for; the group list is read again.
   connect(N9, &QAction::triggered, this, [this] {

@@ -10,6 +10,7 @@
 
 #include "C_ztouroku.h"
 #include "registrationwindow/FieldControls.h"
+#include "registrationwindow/SaitourokuPanel.h"
 #include "ui/ImeReading.h"
 #include "store/registration/RegistrationLists.h"
 
@@ -143,7 +144,6 @@ class TMainForm : public QMainWindow {
   void BsaiOKClick();
   void BsaiDELClick();
   void BsaiKOUSINClick();
-  void LpsaicloseClick();
   void N22Click();
   void N24Click();
   // Duplicate copies.
@@ -311,12 +311,11 @@ class TMainForm : public QMainWindow {
   QPushButton* Bsetdef = nullptr;
   QPushButton* Lpindexclose = nullptr;
   // Re-registration panel.
-  QFrame* Psai = nullptr;
+  registrationwindow::SaitourokuPanel* Psai = nullptr;
   QListWidget* LBsai = nullptr;
   QPushButton* BsaiOK = nullptr;
   QPushButton* BsaiDEL = nullptr;
   QPushButton* BsaiKOUSIN = nullptr;
-  QPushButton* Lpsaiclose = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -357,7 +356,6 @@ class TMainForm : public QMainWindow {
   bool writeFailed_ = false;  // the last registration's write failed
   ui::ImeReadingCapture* reading_ = nullptr;
   registrationwindow::FieldControls fields_;
-  store::SaitourokuListState saiList_;
   QList<QWidget*> floating_;  // the movable panels, over the window's layout
   bool started_ = false;
   bool activated_ = false;

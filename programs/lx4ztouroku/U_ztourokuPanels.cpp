@@ -346,18 +346,11 @@ void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
   Pselect->hide();
   layout->addWidget(Pselect);
 
-  Psai = Panel(parent);
-  auto* pa = new QVBoxLayout(Psai);
-  LBsai = new QListWidget(Psai);
-  pa->addWidget(LBsai);
-  auto* row = new QHBoxLayout;
-  BsaiOK = new QPushButton(QStringLiteral("再登録開始"), Psai);
-  BsaiDEL = new QPushButton(QStringLiteral("削除"), Psai);
-  BsaiKOUSIN = new QPushButton(QStringLiteral("変更を保存"), Psai);
-  Lpsaiclose = new QPushButton(QStringLiteral("閉じる"), Psai);
-  for (QPushButton* b : {BsaiOK, BsaiDEL, BsaiKOUSIN, Lpsaiclose}) row->addWidget(b);
-  pa->addLayout(row);
-  Psai->hide();
+  Psai = new registrationwindow::SaitourokuPanel(parent, QString());
+  LBsai = Psai->LBsai;
+  BsaiOK = Psai->BsaiOK;
+  BsaiDEL = Psai->BsaiDEL;
+  BsaiKOUSIN = Psai->BsaiKOUSIN;
   layout->addWidget(Psai);
   // The side panels move with the left mouse button.
   for (QWidget* w : {static_cast<QWidget*>(Pbarcodeformat), static_cast<QWidget*>(Ptanmatu),
@@ -389,61 +382,34 @@ void TMainForm::N14Click() {
     Psai->hide();
     return;
   }
-  const QString refusal = store::SaitourokuPanelRefusal(store::LoadSaitourokuList(saiList_), Psyosi->isEnabled());
-  if (!refusal.isEmpty()) {
-    Show(refusal);
-    return;
-  }
-  LBsai->clear();
-  LBsai->addItems(saiList_.lines);
-  BsaiOK->setEnabled(false);
-  BsaiDEL->setEnabled(false);
-  BsaiKOUSIN->setEnabled(false);
-  Psai->show();
+  const QString refusal = Psai->Open(Psyosi->isEnabled());
+  if (!refusal.isEmpty()) Show(refusal);
 }
 
-void TMainForm::LBsaiClick() {
-  BsaiOK->setEnabled(true);
-  BsaiDEL->setEnabled(true);
-}
+void TMainForm::LBsaiClick() { Psai->LineClicked(); }
 
 void TMainForm::BsaiOKClick() {
-  const int row = LBsai->currentRow();
-  if (row < 0) return;
   store::SaitourokuChoice chosen;
-  if (!store::TakeSaitourokuLine(saiList_, row, chosen)) {
-    Show(store::kSaitourokuLineInvalidText);
-    return;
-  }
+  const int taken = Psai->TakeChosenLine(program_.session, chosen);
+  if (taken < 0) Show(store::kSaitourokuLineInvalidText);
+  if (taken <= 0) return;
   BsaiKOUSIN->setEnabled(false);
   Psai->hide();
   Eznum->setEnabled(true);
   Eznum->setText(chosen.number);
   if (!chosen.lookupCode.isEmpty()) Ejan->setText(chosen.lookupCode);
-  delete LBsai->takeItem(row);
-  store::SaveSaitourokuList(program_.session, saiList_);
   Eznum->setFocus();
   BznumenterClick();
 }
 
-void TMainForm::BsaiDELClick() {
-  const int row = LBsai->currentRow();
-  if (row < 0) return;
-  delete LBsai->takeItem(row);
-  saiList_.lines.removeAt(row);
-  BsaiOK->setEnabled(false);
-  BsaiDEL->setEnabled(false);
-  BsaiKOUSIN->setEnabled(true);
-}
+void TMainForm::BsaiDELClick() { Psai->DeleteChosenLine(); }
 
 void TMainForm::BsaiKOUSINClick() {
-  Show(store::SaveSaitourokuList(program_.session, saiList_) < 0 ? QStringLiteral("更新できませんでした。")
+  Show(store::SaveSaitourokuList(program_.session, Psai->list) < 0 ? QStringLiteral("更新できませんでした。")
                                                                  : QStringLiteral("更新しました。"));
   BsaiKOUSIN->setEnabled(false);
   Psai->hide();
 }
-
-void TMainForm::LpsaicloseClick() { Psai->hide(); }
 
 void TMainForm::HandOver(int serial, const QString& message, const QString& program, const QString& argument) {
   CZtouroku& p = program_;

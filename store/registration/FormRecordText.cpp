@@ -281,19 +281,26 @@ void ShowBsyosiOnForm(RegistrationForm& form, EntryState& state, EntryValues& va
   form.Lkihonsize = QString::number(text.size());
   form.Lkihonsize2 = Sizes2(text);
   if (!text.contains(QStringLiteral(",$"))) return;
+  ReadBsyosiFields(text, form, state, values, BsyosiReading{});
+  if (form.Ebunrui == QLatin1String("726.6")) form.Ebunrui = QStringLiteral("E726.6");
+  if (form.Ebunrui2 == QLatin1String("726.6")) form.Ebunrui2 = QStringLiteral("E726.6");
+}
+
+void ReadBsyosiFields(const QString& text, RegistrationForm& form, EntryState& state, EntryValues& values,
+                      const BsyosiReading& reading) {
   QString* titles[2] = {&form.EbookN, &form.Ebook2N};
   QString* titleReadings[2] = {&form.EbookY, &form.Ebook2Y};
   QString* names[4] = {&form.EwriterN, &form.Ewriter2N, &form.Ewriter3N, &form.Ewriter4N};
   QString* readings[4] = {&form.EwriterY, &form.Ewriter2Y, &form.Ewriter3Y, &form.Ewriter4Y};
-  // A numbered field (T1, A3) goes to its own field, an unnumbered one to the first empty field.
-  auto family = [](QString* const* fields, int count, const QString& value) {
-    const QChar first = value.isEmpty() ? QChar() : value.at(0);
+  // A numbered field (T1, A3) goes to its own field, an unnumbered one to the first empty of the open fields.
+  auto family = [&reading](QString* const* fields, int count, int open, const QString& value) {
+    const QChar first = value.at(0);
     if (first >= QLatin1Char('1') && first.unicode() < u'1' + count) {
       const QString rest = value.mid(1);
-      if (!rest.isEmpty()) *fields[first.unicode() - u'1'] = rest;
+      if (!rest.isEmpty() || reading.numberedEmptyClears) *fields[first.unicode() - u'1'] = rest;
       return;
     }
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < open; ++i) {
       if (fields[i]->isEmpty()) {
         *fields[i] = value;
         return;
@@ -303,14 +310,16 @@ void ShowBsyosiOnForm(RegistrationForm& form, EntryState& state, EntryValues& va
   auto joined = [](QString& field, const QString& value) {
     field = field.isEmpty() ? value : field + QStringLiteral("／") + value;
   };
+  const int openAuthors = qBound(0, reading.openAuthorFields, 4);
+  bool classRead = false;
   for (const RecordField& f : SplitRecordFields(text)) {
     const QString& v = f.value;
     if (v.isEmpty()) continue;
     switch (f.tag.unicode()) {
-      case u'T': family(titles, 2, v); break;
-      case u't': family(titleReadings, 2, v); break;
-      case u'A': family(names, 4, v); break;
-      case u'a': family(readings, 4, v); break;
+      case u'T': family(titles, 2, 2, v); break;
+      case u't': family(titleReadings, 2, 2, v); break;
+      case u'A': family(names, 4, openAuthors, v); break;
+      case u'a': family(readings, 4, openAuthors, v); break;
       case u'S': form.EsrN = v; break;
       case u's': form.EsrY = v; break;
       case u'h': form.Ekanzi = v; break;
@@ -338,6 +347,7 @@ void ShowBsyosiOnForm(RegistrationForm& form, EntryState& state, EntryValues& va
       case u'b':
         if (form.Ebunrui.isEmpty()) form.Ebunrui = v;
         else form.Ebunrui2 = v;
+        classRead = true;
         break;
       case u'C': form.Eteika = v; break;
       case u'L': form.Ezenkoku = v; break;
@@ -347,11 +357,16 @@ void ShowBsyosiOnForm(RegistrationForm& form, EntryState& state, EntryValues& va
       case u'I': form.Msyuuroku = v; break;
       case u'W': form.Mtyosya = v; break;
       case u'x': form.Msankou = v; break;
+      case u'U':
+        if (reading.state) reading.state(v);
+        break;
       default: break;
     }
   }
-  if (form.Ebunrui == QLatin1String("726.6")) form.Ebunrui = QStringLiteral("E726.6");
-  if (form.Ebunrui2 == QLatin1String("726.6")) form.Ebunrui2 = QStringLiteral("E726.6");
+  if (classRead && reading.convertClass) {
+    reading.convertClass(form.Ebunrui);
+    reading.convertClass(form.Ebunrui2);
+  }
   for (int i = 0; i < 4; ++i) {
     QString& name = *names[i];
     QString& reading = *readings[i];

@@ -12,6 +12,8 @@
 // an unnumbered author or title fills the first empty field, a second classification goes to Ebunrui2.
 #include <QString>
 
+#include <functional>
+
 #include "store/collection/EntryState.h"
 #include "store/registration/EntryValues.h"
 #include "store/registration/RegistrationForm.h"
@@ -45,6 +47,25 @@ int NdcClassOf(const QString& classification);
 // Puts the basic record text of form.Mbsyosi onto the form; sets the three marks of the special note and
 // the classification keywords of the related items.
 void ShowBsyosiOnForm(RegistrationForm& form, EntryState& state, EntryValues& values);
+
+// Where the readers of a basic record text differ (the registration's above, the correction editor's).
+struct BsyosiReading {
+  // An unnumbered author or author reading (A, a) fills the first empty of this many fields; the others
+  // take only a numbered one (A4).
+  int openAuthorFields = 4;
+  // A numbered field with nothing after its number empties its field (otherwise the field is left).
+  bool numberedEmptyClears = false;
+  // Applied to both classification fields once the text is read, when it held a classification (b).
+  std::function<void(QString&)> convertClass;
+  // The state field (U), when the reader takes it.
+  std::function<void(const QString&)> state;
+};
+// The fields of a basic record text onto the form: titles and authors into their numbered or first empty
+// fields, the subject headings joined with "／", the three marks of the special note and the classification
+// keywords of the related items; then an author typed "name/reading" without a reading is split at its first
+// "/", and the mark characters of every author field become blanks.
+void ReadBsyosiFields(const QString& text, RegistrationForm& form, EntryState& state, EntryValues& values,
+                      const BsyosiReading& reading);
 // The price rates a shown holding record gives the price computation.
 struct ShownRates {
   int discountRate = 0;

@@ -75,4 +75,12 @@ QString UserFilePathOfId(const QString& id) {
   return platform::JoinPath(UserFolderPath(folder), id);
 }
 
+QString UserFilePathOfKind(int kind, const QString& userId) {
+  static const QString kLetters = QStringLiteral("STE");
+  if (kind < 1 || kind > 3 || userId.size() < 6 || !platform::IsSafeName(userId)) return QString();
+  const QString folder = kLetters[kind - 1] + userId.mid(userId.size() - 6, 2);
+  if (!platform::IsSafeName(folder)) return QString();
+  return kUserRoot + QLatin1Char('\\') + folder + QLatin1Char('\\') + userId;
+}
+
 }  // namespace lx::store::users

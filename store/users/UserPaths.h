@@ -42,5 +42,10 @@ QString UserFilePathIn(const QString& folderName, const QString& fileName);
 QString UserFolderOfId(const QString& id);
 // The suite path of a standard user ID's file. Empty when the ID is not a standard ID.
 QString UserFilePathOfId(const QString& id);
+// The suite path of the file of a user of `kind` (1 pupil, 2 staff, 3 general user) with an ID of any card
+// layout: the folder is the kind letter and the two characters that stand fifth and sixth in a ten-character
+// ID (the sixth and fifth from the end). Empty for another kind, an ID of fewer than six characters or one
+// that cannot name a file.
+QString UserFilePathOfKind(int kind, const QString& userId);
 
 }  // namespace lx::store::users

@@ -19,6 +19,8 @@
 namespace lx::store::users {
 
 inline const QString kUserProgramCode = QStringLiteral("204");
+// The single-instance name the three user programs share: one of them runs on a PC at a time.
+inline const QString kUserProgramsInstanceName = QStringLiteral("lx4user204");
 inline const QString kSchoolFilePath = QStringLiteral("\\LXBASEGYO\\LXI\\school.txt");
 inline const QString kClassNamesPath = QStringLiteral("\\LXBASEGYO\\LXI\\KUMI.csv");
 inline const QString kSubjectListPath = QStringLiteral("\\LXBASEGYO\\LXI\\kyouka.csv");

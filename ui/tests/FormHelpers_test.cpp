@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 
 #include "platform/Launch.h"
 #include "platform/TestRoots.h"
+#include "ui/EnterKey.h"
 #include "ui/Hints.h"
 #include "ui/PanelDrag.h"
 #include "ui/PanelSlide.h"
@@ -186,6 +189,19 @@ TEST(PanelSlide, GrowsAndShrinksInStepsThenHides) {
   slide.Open({0, 0}, {40, 40});
   EXPECT_EQ(panel.size(), QSize(40, 40));
   EXPECT_FALSE(slide.running());
+}
+
+TEST(OnEnter, ReturnAndKeypadEnterAreTheFieldsEnterOtherKeysAreTyped) {
+  App();
+  QLineEdit field;
+  int enters = 0;
+  OnEnter(&field, [&] { ++enters; });
+  for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_A)}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? QStringLiteral("a") : QString());
+    QCoreApplication::sendEvent(&field, &press);
+  }
+  EXPECT_EQ(enters, 2);
+  EXPECT_EQ(field.text(), QStringLiteral("a"));
 }
 
 }  // namespace

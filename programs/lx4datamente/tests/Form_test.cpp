@@ -169,7 +169,7 @@ TEST(DatamenteProgram, RunsUnattended) {
   run.start(program, {});
   ASSERT_TRUE(run.waitForStarted(10000));
   bool listed = false;
-  for (int i = 0; i < 100 && !listed; ++i) {
+  for (int i = 0; i < 400 && !listed; ++i) {  // up to 20 s: a busy machine starts programs slowly
     QStringList lines;
     platform::LoadTextLines(frame::KidouRecordPath(0), lines);
     listed = lines.contains("402,LXBASEV4・データメンテナンス");

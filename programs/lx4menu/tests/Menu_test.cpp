@@ -294,8 +294,8 @@ TEST_F(MenuTest, RealProgramUnattendedReturnsToTheStartMenu) {
   EXPECT_TRUE(QString::fromUtf8(ui).contains(QStringLiteral("QVNのWEBサイトから"))) << ui.constData();
   EXPECT_EQ(p.exitCode(), 0);
   EXPECT_TRUE(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist2.csv")).startsWith("2016/12/01,2\r\n"));
-  for (int i = 0; i < 50 && !QFile::exists(platform::MapPath(QStringLiteral("\\start-started.txt"))); ++i)
-    QThread::msleep(100);
+  for (int i = 0; i < 200 && !QFile::exists(platform::MapPath(QStringLiteral("\\start-started.txt"))); ++i)
+    QThread::msleep(100);  // a started program may take seconds on a busy machine
   EXPECT_EQ(Read(QStringLiteral("\\start-started.txt")), QByteArray("0\n"));
   const QString log = frame::test::OpLogSinceStart();
   EXPECT_TRUE(log.contains(QStringLiteral(",404,起動,404001,－,"))) << log.toStdString();

@@ -1,5 +1,6 @@
 // The real lx4start executable, started as a user would start it, on fresh data and local roots.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -119,11 +120,12 @@ TEST_F(Lx4startTest, OperationLogOfAStartAndACloseWithSettings) {
   PutSettings();
   QProcess p;
   Start(p);
-  const QString date = QDate::currentDate().toString("yyyyMMdd");
-  const QString log = roots.data() + "/LXBASEGYO/LXLGS/" + date + ".log";
-  ASSERT_TRUE(WaitFor(log, "001006"));
+  QElapsedTimer waited;
+  waited.start();
+  while (!lx::frame::test::OpLogSinceStart().contains("001006") && waited.elapsed() < 20000) QThread::msleep(50);
+  ASSERT_TRUE(lx::frame::test::OpLogSinceStart().contains("001006"));
   CloseByCaption(p);
-  const QString text = lx::platform::FromCp932(Read(log));
+  const QString text = lx::frame::test::OpLogSinceStart();
   static const QRegularExpression line(
       QString::fromUtf8("^\\d\\d:\\d\\d:\\d\\d,1,起動,001006,－,PC-01,librarian\r\n"
                         "\\d\\d:\\d\\d:\\d\\d,1,終了,001999,－,PC-01,librarian\r\n$"));

@@ -59,7 +59,6 @@ TEST_F(ZtenkenRun, CreateTheMediumThenScanWithThePortableChecker) {
                 &errors),
             0)
       << errors.toStdString();
-  const QString today = QDate::currentDate().toString("yyyyMMdd");
   const QString opLog = frame::test::OpLogSinceStart();
   EXPECT_TRUE(opLog.contains("106001")) << opLog.toStdString();
   const QString ui = QString::fromUtf8(GetFile(roots.base() + "/ui.log"));
@@ -85,8 +84,12 @@ TEST_F(ZtenkenRun, CreateTheMediumThenScanWithThePortableChecker) {
   EXPECT_TRUE(base.contains("\r\n6,2\r\n7,1,0,2,0,0\r\n10,")) << base.toStdString();
   EXPECT_EQ(MediumFile("LX4TENKEN.0")[30], 1);
   EXPECT_EQ(MediumFile("LX4TENKEN.0")[4 * 32 + 30], 1);
-  EXPECT_TRUE(MediumFile("tenkenrireki.txt").startsWith("1::" + today.toLatin1()));
-  const QByteArray tlog = MediumFile("tlog-" + today + ".txt");
+  // The history line and the work log carry the day of the check (the next one after midnight).
+  const QByteArray rireki = MediumFile("tenkenrireki.txt");
+  EXPECT_TRUE(rireki.startsWith("1::")) << rireki.constData();
+  const QString day = QString::fromLatin1(rireki.mid(3, 8));
+  EXPECT_TRUE(frame::test::DaysSince(frame::test::kTestStartDay, "yyyyMMdd").contains(day)) << rireki.constData();
+  const QByteArray tlog = MediumFile("tlog-" + day + ".txt");
   EXPECT_TRUE(tlog.startsWith("Start tenken//")) << tlog.constData();
   EXPECT_TRUE(tlog.contains("End tenken//")) << tlog.constData();
 }

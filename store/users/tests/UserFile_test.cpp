@@ -51,6 +51,14 @@ UserFolderContext PupilContext(int folderGrade) {
   return c;
 }
 
+TEST(UserPaths, AUserFileByKindTakesTheYearFromTheTenCharacterPlaces) {
+  EXPECT_EQ(UserFilePathOfKind(1, "1005170012"), "\\LXBASEGYO\\KASIDASI\\S17\\1005170012");
+  EXPECT_EQ(UserFilePathOfKind(2, "2005000003"), "\\LXBASEGYO\\KASIDASI\\T00\\2005000003");
+  EXPECT_EQ(UserFilePathOfKind(3, "170012"), "\\LXBASEGYO\\KASIDASI\\E17\\170012");
+  for (const auto& [kind, id] : {std::pair{0, "1005170012"}, {4, "1005170012"}, {1, "70012"}, {1, "..\\x\\17001"}})
+    EXPECT_TRUE(UserFilePathOfKind(kind, id).isEmpty()) << kind << " " << id;
+}
+
 TEST(UserFile, ReadsAHandBuiltPupilFileIntoARow) {
   TestRoots roots;
   WriteRaw(Folder("S17") + "\\1005170001", PupilFile("1", "1005170001", "3"));

@@ -70,6 +70,12 @@ void PassUserFieldToReturn(CirculationDesk& d, const QString& text) {
   d.scan.keyGuard = false;
 }
 
+void PassItemFieldToUser(CirculationDesk& d, const QString& text) {
+  d.Ekasiuserbar = text;
+  d.Ekasisiryoubar.clear();
+  d.scan.keyGuard = false;
+}
+
 bool ShowBorrowerLoans(CounterState& state, const QString& line) {
   StopPrivacy(state);
   const QStringList f = line.split(QLatin1Char(','));

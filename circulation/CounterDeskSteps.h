@@ -33,6 +33,9 @@ void CommitPendingReturns(CirculationDesk& desk, QStringList& messages, const Ho
 // An item scanned into the lending page's user field: the return page takes the code over (the caller
 // hands the return field an Enter).
 void PassUserFieldToReturn(CirculationDesk& desk, const QString& text);
+// A user card scanned into the lending page's item field: the user field takes the code over (the caller
+// hands it an Enter).
+void PassItemFieldToUser(CirculationDesk& desk, const QString& text);
 
 // A click on a return line: its borrower's loans (the line's second comma field is the user ID) into the
 // user's-loans panel. False for a line of fewer than three fields.

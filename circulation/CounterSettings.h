@@ -25,6 +25,18 @@ namespace lx::circulation {
 // The privacy countdown's mark while it is idle.
 inline const QString kTimerIdleMark = QStringLiteral("／");
 
+// The messages both counters show alike.
+inline const QString kSchoolSettingsMissingText =
+    QStringLiteral("学校設定ファイルが見つかりません！\n設定メニューを起動します。");
+inline const QString kSystemSettingsMissingText =
+    QStringLiteral("システム設定ファイルが見つかりません！\n設定メニューを起動します。");
+inline const QString kUnreadableCodeText = QStringLiteral("処理できないバーコードがスキャンされました！");
+inline const QString kUnregisteredText = QStringLiteral("未登録の資料");
+inline const QString kBasicRecordErrorText = QStringLiteral("基本書誌エラー！");
+inline const QString kReturnEntryErrorText =
+    QStringLiteral("この資料の登録状況にエラーがあります！\n貸出を中止するか、返却後に点検して下さい。");
+inline const QString kProvisionalText = QStringLiteral("この資料は「仮登録」です！");
+
 inline const QString kDigitSettingsMissingText =
     QStringLiteral("蔵書登録番号の桁数設定が取得できません！\n最初に｛システム設定｝を行って下さい。");
 

@@ -13,11 +13,21 @@ inline QString SupportPageAddress() { return MakerWebBase() + QStringLiteral("su
 inline QString StartMenuDownloadAddress() { return MakerWebBase() + QStringLiteral("lx4/download/lx4start.exe"); }
 inline QString UpdaterDownloadAddress() { return MakerWebBase() + QStringLiteral("lx4/download/lx4update.exe"); }
 inline QString ManualAddress(const QString& document) { return MakerWebBase() + QStringLiteral("manual/") + document; }
-// The program's own download and manual: lx4/<file>.exe and manual4/<file>.pdf.
-inline void SetMakerAddresses(frame::ProgramInfo& info) {
-  const QString base = MakerWebBase();
-  info.downloadAddress = base + QStringLiteral("lx4/") + info.fileName + QStringLiteral(".exe");
-  info.manualAddress = base + QStringLiteral("manual4/") + info.fileName + QStringLiteral(".pdf");
+// A file in the maker's lx4/ folder (workbooks, lists, tools): MakerFileAddress("ninsyou.lxi").
+inline QString MakerFileAddress(const QString& file) { return MakerWebBase() + QStringLiteral("lx4/") + file; }
+// A print workbook in the lx4/ folder, for OpenOffice (.ods) or Excel (.xls): MakerWorkbookAddress("LX4fpsougo", ods).
+inline QString MakerWorkbookAddress(const QString& stem, bool ods) {
+  return MakerFileAddress(stem + (ods ? QStringLiteral(".ods") : QStringLiteral(".xls")));
+}
+// A program's manual: manual4/<name>.pdf.
+inline QString MakerManualAddress(const QString& name) {
+  return MakerWebBase() + QStringLiteral("manual4/") + name + QStringLiteral(".pdf");
+}
+// The program's own download lx4/<file>.exe and its manual manual4/<file>.pdf. The manuals are named in lower
+// case; a program that shares another's manual names it (SetMakerAddresses(i, "lx4user")).
+inline void SetMakerAddresses(frame::ProgramInfo& info, const QString& manual = QString()) {
+  info.downloadAddress = MakerFileAddress(info.fileName + QStringLiteral(".exe"));
+  info.manualAddress = MakerManualAddress(manual.isEmpty() ? info.fileName.toLower() : manual);
 }
 // A print workbook on the download page: WorkbookDownloadAddress("LX4fptien.xls").
 inline QString WorkbookDownloadAddress(const QString& file) { return MakerWebBase() + QStringLiteral("download/") + file; }

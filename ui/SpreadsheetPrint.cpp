@@ -34,4 +34,9 @@ int OpenPrintWorkbook(QWidget* owner, const QString& workbook, int spreadsheetCo
   return kWorkbookOpened;
 }
 
+int OpenPrintWorkbookAfterNote(QWidget* owner, const QString& workbook, int spreadsheetCode) {
+  ShowMessage(owner, kRunPrintMacroText);
+  return OpenPrintWorkbook(owner, workbook, spreadsheetCode);
+}
+
 }  // namespace lx::ui

@@ -23,4 +23,11 @@ QString PrintWorkbookPath(const QString& workbook, int spreadsheetCode);
 // Opens the workbook; on a failure shows the message and returns its code.
 int OpenPrintWorkbook(QWidget* owner, const QString& workbook, int spreadsheetCode);
 
+// The note the programs show before the workbook opens.
+inline const QString kRunPrintMacroText = QStringLiteral(
+    "Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
+    "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）");
+// kRunPrintMacroText shown, then the workbook opened (OpenPrintWorkbook).
+int OpenPrintWorkbookAfterNote(QWidget* owner, const QString& workbook, int spreadsheetCode);
+
 }  // namespace lx::ui

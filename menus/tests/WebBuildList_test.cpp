@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menus/MakerPages.h"
 #include "menus/tests/TestFiles.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
@@ -75,6 +76,23 @@ TEST(MakerWebBase, SettingAndAddress) {
   EXPECT_EQ(MakerWebBase(), kDefaultMakerWebBase);
   qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:8080/base");
   EXPECT_EQ(WebMenuListAddress(MakerWebBase()), QStringLiteral("http://127.0.0.1:8080/base/lx4/lx4menulist.csv"));
+  qunsetenv("LX_MAKER_WEB_BASE");
+}
+
+// Every program's download and manual follow the setting; the manuals are named in lower case.
+TEST(MakerWebBase, ProgramAddresses) {
+  qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:8080/base");
+  frame::ProgramInfo info;
+  info.fileName = QStringLiteral("LX4gakunen");
+  SetMakerAddresses(info);
+  EXPECT_EQ(info.downloadAddress, QStringLiteral("http://127.0.0.1:8080/base/lx4/LX4gakunen.exe"));
+  EXPECT_EQ(info.manualAddress, QStringLiteral("http://127.0.0.1:8080/base/manual4/lx4gakunen.pdf"));
+  info.fileName = QStringLiteral("LX4kuser");
+  SetMakerAddresses(info, QStringLiteral("lx4user"));
+  EXPECT_EQ(info.downloadAddress, QStringLiteral("http://127.0.0.1:8080/base/lx4/LX4kuser.exe"));
+  EXPECT_EQ(info.manualAddress, QStringLiteral("http://127.0.0.1:8080/base/manual4/lx4user.pdf"));
+  EXPECT_EQ(MakerWorkbookAddress(QStringLiteral("LX4fpsougo"), true), QStringLiteral("http://127.0.0.1:8080/base/lx4/LX4fpsougo.ods"));
+  EXPECT_EQ(MakerWorkbookAddress(QStringLiteral("LX4fpsougo"), false), QStringLiteral("http://127.0.0.1:8080/base/lx4/LX4fpsougo.xls"));
   qunsetenv("LX_MAKER_WEB_BASE");
 }
 

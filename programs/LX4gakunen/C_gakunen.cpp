@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -51,9 +51,7 @@ const frame::ProgramInfo& GakunenProgramInfo() {
     i.logsEndLine = false;  // the close only takes the program out of the launch record
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/LX4gakunen.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4gakunen.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -22,6 +22,7 @@
 #include "frame/SchoolSettings.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
@@ -37,7 +38,6 @@ namespace lx::kensakutanmatu {
 namespace {
 
 const QString kNoDetail = QStringLiteral("－");
-const QString kSupportAddress = QStringLiteral("https://www.lxbase.jp/support/");
 
 void SetBackground(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
@@ -279,7 +279,7 @@ void TMainForm::Timer1Timer() { Ltime->setText(TimeLabelText(platform::Now().tim
 
 void TMainForm::Lenv1DblClick() { Psettei->show(); }
 
-void TMainForm::LcopyrightClick() { platform::OpenAddress(kSupportAddress); }
+void TMainForm::LcopyrightClick() { platform::OpenAddress(menus::SupportPageAddress()); }
 
 void TMainForm::LversionClick() {
   ui::ShowMessage(this, frame::VersionText(KensakutanmatuProgramInfo()));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frame/HaitaLock.h"
+#include "menus/MakerPages.h"
 #include "menus/WebBuildList.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -70,9 +71,7 @@ const frame::ProgramInfo& KuserProgramInfo() {
     i.endEvent = 3;
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 4;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/LX4kuser.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4user.pdf");
+    menus::SetMakerAddresses(i, QStringLiteral("lx4user"));
     return i;
   }();
   return info;

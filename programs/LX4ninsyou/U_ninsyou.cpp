@@ -16,7 +16,7 @@
 
 #include "frame/ProgramWindow.h"
 #include "menus/Login.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
 #include "ui/LoginDialog.h"
@@ -243,7 +243,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::RightsLoadFailedAtStart() {
   ui::ShowMessage(this, kTemplateMissingText);
-  platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/ninsyou.lxi"));
+  platform::OpenAddress(menus::MakerFileAddress(QStringLiteral("ninsyou.lxi")));
 }
 
 void TMainForm::FormActivate() {

@@ -10,6 +10,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
+#include "menus/MakerPages.h"
 #include "menus/WebBuildList.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -83,9 +84,7 @@ const frame::ProgramInfo& UserProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 8;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/LX4user.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4user.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

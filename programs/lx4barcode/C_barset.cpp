@@ -1,6 +1,6 @@
 #include "C_barset.h"
 
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "ui/MessageBox.h"
@@ -19,7 +19,7 @@ const frame::ProgramInfo& BarcodeProgramInfo() {
     i.buildText = kLxBuildText;
     i.windowStateNames = QStringList{QStringLiteral("lxz_barset_1"), QStringLiteral("lxz_barset_2"),
                                      QStringLiteral("lxz_barset_3")};
-    i.manualAddress = menus::MakerWebBase() + QStringLiteral("manual4/lx4barcode.pdf");
+    i.manualAddress = menus::MakerManualAddress(i.fileName);
     return i;
   }();
   return info;

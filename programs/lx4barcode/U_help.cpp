@@ -6,13 +6,14 @@
 #include <QVBoxLayout>
 
 #include "C_barset.h"
+#include "menus/MakerPages.h"
 #include "menus/WebBuildList.h"
 #include "platform/ShellOpen.h"
 
 namespace lx::barcode {
 
 QString ManualAddress() { return BarcodeProgramInfo().manualAddress; }
-QString FontManualAddress() { return menus::MakerWebBase() + QStringLiteral("manual4/barcodefont.pdf"); }
+QString FontManualAddress() { return menus::MakerManualAddress(QStringLiteral("barcodefont")); }
 QString FontDownloadAddress(bool smallFont) {
   return menus::MakerWebBase() + (smallFont ? QStringLiteral("font/qvnbar7w.zip") : QStringLiteral("font/qvnbar7.zip"));
 }

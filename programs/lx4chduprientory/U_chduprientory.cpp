@@ -16,7 +16,7 @@
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
 #include "menus/Login.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/ShellOpen.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
@@ -47,7 +47,7 @@ const frame::ProgramInfo& Info() {
     i.fileName = QStringLiteral("lx4chduprientory");
     i.caption = kCaption;
     i.buildText = kLxBuildText;
-    i.manualAddress = menus::MakerWebBase() + QStringLiteral("manual4/lx4chduprientory.pdf");
+    i.manualAddress = menus::MakerManualAddress(i.fileName);
     return i;
   }();
   return info;

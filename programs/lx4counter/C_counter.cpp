@@ -224,9 +224,7 @@ PageAction LendItemEnter(CCounter& program, const QString& text) {
   if (r == circ::kScanNotItem || r == circ::kScanStudent || r == circ::kScanStaff || r == circ::kScanGeneral) {
     StopPrivacy(program, 0);
     CommitLendIfAny(program, a);
-    d.Ekasiuserbar = text;
-    d.Ekasisiryoubar.clear();
-    d.scan.keyGuard = false;
+    circ::PassItemFieldToUser(d, text);
     a.handOverField = circ::kFieldLendUser;
     return a;
   }

@@ -34,20 +34,17 @@ namespace lx::counter {
 inline const QString kCounterCaption = QStringLiteral("LXBASEV4・カウンター");
 inline constexpr int kOwnBuild = 290;
 inline const QString kDetailedLogSwitchPath = QStringLiteral("C:\\LX4tmp\\kasikirokulog.txt");
-inline const QString kSchoolSettingsMissingText =
-    QStringLiteral("学校設定ファイルが見つかりません！\n設定メニューを起動します。");
-inline const QString kSystemSettingsMissingText =
-    QStringLiteral("システム設定ファイルが見つかりません！\n設定メニューを起動します。");
+using circulation::kSchoolSettingsMissingText;
+using circulation::kSystemSettingsMissingText;
 using circulation::kDigitSettingsMissingText;
-inline const QString kUnreadableCodeText = QStringLiteral("処理できないバーコードがスキャンされました！");
+using circulation::kUnreadableCodeText;
 inline const QString kOtherLibraryItemText = QStringLiteral("他館資料は、｛相互貸借｝で処理して下さい。");
 inline const QString kOtherLibraryUserText = QStringLiteral("他館の利用者バーコードがスキャンされました！");
-inline const QString kEntryFileFaultText = QStringLiteral("書誌エントリーファイルの不正です！");
-inline const QString kUnregisteredText = QStringLiteral("未登録の資料");
-inline const QString kBasicRecordErrorText = QStringLiteral("基本書誌エラー！");
-inline const QString kReturnEntryErrorText =
-    QStringLiteral("この資料の登録状況にエラーがあります！\n貸出を中止するか、返却後に点検して下さい。");
-inline const QString kProvisionalText = QStringLiteral("この資料は「仮登録」です！");
+using circulation::kEntryFileFaultText;
+using circulation::kUnregisteredText;
+using circulation::kBasicRecordErrorText;
+using circulation::kReturnEntryErrorText;
+using circulation::kProvisionalText;
 using circulation::kTimerIdleMark;
 inline const QString kBorrowedFromOtherLibraryText =
     QStringLiteral("他館からの借受資料がスキャンされました！\nこの資料は予約できません。");

@@ -247,8 +247,7 @@ void THikiateDialog::BhikiateOKClick() {
     if (r != 0) {
       ui::ShowMessage(this, kHikiateSlipFailedText + QString::number(r));
     } else {
-      ui::ShowMessage(this, kHikiateMacroText);
-      ui::OpenPrintWorkbook(this, res::kHikiatePrintTemplate, program_.spreadsheetKind);
+      ui::OpenPrintWorkbookAfterNote(this, res::kHikiatePrintTemplate, program_.spreadsheetKind);
     }
   }
   Close();

@@ -9,6 +9,7 @@
 
 #include "C_counter.h"
 #include "circulation/ReturnSet.h"
+#include "ui/SpreadsheetPrint.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,8 +22,7 @@ namespace lx::counter {
 
 inline const QString kHikiateCaption = QStringLiteral("予約引き当て");
 inline const QString kHikiateSlipFailedText = QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=");
-inline const QString kHikiateMacroText = QStringLiteral(
-    "Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）");
+inline const QString& kHikiateMacroText = ui::kRunPrintMacroText;
 inline const QString kHikiateStopCaption = QStringLiteral("予約引当中止の確認更新の確認");
 inline const QString kHikiateStopQuestion = QStringLiteral(
     "この予約引当処理を中止しすると、\nこの予約の今後の処理に問題が生じる場合があります。\n"

@@ -261,8 +261,7 @@ void THikiatePanels::BprintallClick(bool selected) {
     ui::ShowMessage(owner, kHikiateSlipFailedText + QString::number(r));
     return;
   }
-  ui::ShowMessage(owner, kHikiateMacroText);
-  ui::OpenPrintWorkbook(owner, res::kHikiatePrintTemplate, program_.spreadsheetKind);
+  ui::OpenPrintWorkbookAfterNote(owner, res::kHikiatePrintTemplate, program_.spreadsheetKind);
 }
 
 void THikiatePanels::ShowExpiredOptions() {

@@ -5,7 +5,7 @@
 
 #include "backup/BackupList.h"
 #include "frame/KidouRecord.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
@@ -27,9 +27,7 @@ const frame::ProgramInfo& DatamenteProgramInfo() {
     i.startEvent = 1;
     i.logsEndLine = false;
     i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4datamente.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4datamente.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

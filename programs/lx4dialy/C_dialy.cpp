@@ -8,7 +8,7 @@
 #include "diary/MemoRecord.h"
 #include "frame/HaitaLock.h"
 #include "frame/SystemSettings.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -47,9 +47,7 @@ const frame::ProgramInfo& DialyProgramInfo() {
     i.logsEndLine = false;
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4dialy.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4dialy.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Paths.h"
 
 extern const char kLxBuildText[];
@@ -54,9 +54,8 @@ QString SettingsFolderText(const QString& startFolder) {
 }
 
 QString DownloadAddress(int kind) {
-  const QString base = menus::MakerWebBase();
-  if (kind == 1) return base + QStringLiteral("lx4/Zisyo/kana_zisyo_down.txt");
-  if (kind == 2) return base + QStringLiteral("lx4/Zisyo/hukugougo_zisyo_down.txt");
+  if (kind == 1) return menus::MakerFileAddress(QStringLiteral("Zisyo/kana_zisyo_down.txt"));
+  if (kind == 2) return menus::MakerFileAddress(QStringLiteral("Zisyo/hukugougo_zisyo_down.txt"));
   return {};
 }
 

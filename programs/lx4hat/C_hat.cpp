@@ -3,7 +3,7 @@
 #include <QDate>
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
 
@@ -28,9 +28,7 @@ const frame::ProgramInfo& HatProgramInfo() {
     i.logsEndLine = false;
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4hat.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4hat.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

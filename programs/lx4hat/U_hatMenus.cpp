@@ -19,7 +19,7 @@
 #include "U_toukei.h"
 #include "U_zyuuhuku.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
@@ -236,8 +236,7 @@ int TMainForm::WriteOrderBook(int kind, int destination) {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=-1"));
     return 0;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kHatWorkbook, p.spreadsheetKind());
+  ui::OpenPrintWorkbookAfterNote(this, kHatWorkbook, p.spreadsheetKind());
   return 0;
 }
 
@@ -303,7 +302,7 @@ void TMainForm::N34Click() { ToukeiDialog->exec(); }
 
 void TMainForm::N39Click() {
   const QString file = program_.spreadsheetKind() == 1 ? QStringLiteral("lx4fphat.ods") : QStringLiteral("lx4fphat.xls");
-  platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/") + file);
+  platform::OpenAddress(menus::MakerFileAddress(file));
 }
 
 void TMainForm::N50Click() {

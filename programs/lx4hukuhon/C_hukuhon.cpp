@@ -1,6 +1,6 @@
 #include "C_hukuhon.h"
 
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 
 extern const char kLxBuildText[];
 
@@ -18,9 +18,7 @@ const frame::ProgramInfo& HukuhonProgramInfo() {
     i.readsSchoolSettings = false;
     i.startEvent = 1;
     i.logsEndLine = false;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4hukuhon.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4hukuhon.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

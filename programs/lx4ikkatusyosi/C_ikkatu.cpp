@@ -1,7 +1,7 @@
 #include "C_ikkatu.h"
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "store/registration/RegistrationSettings.h"
 
 extern const char kLxBuildText[];
@@ -27,9 +27,7 @@ const frame::ProgramInfo& IkkatuProgramInfo() {
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4ikkatusyosi.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4ikkatusyosi.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "frame/HaitaLock.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -32,9 +32,7 @@ const frame::ProgramInfo& InfoProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4info.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4info.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

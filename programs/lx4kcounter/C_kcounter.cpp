@@ -247,9 +247,7 @@ PageAction LendItemEnter(CKcounter& program, const QString& text) {
     // A user card in the item field serves that user.
     StopPrivacy(program);
     CommitLendIfAny(program, a);
-    d.Ekasiuserbar = text;
-    d.Ekasisiryoubar.clear();
-    d.scan.keyGuard = false;
+    circ::PassItemFieldToUser(d, text);
     a.handOverField = circ::kFieldLendUser;
     return a;
   }

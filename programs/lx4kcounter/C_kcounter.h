@@ -23,17 +23,14 @@ inline constexpr int kOwnBuild = 104;
 inline const QString kNoReservationNote = QStringLiteral("このメニューでは予約・相互貸借処理を行えません。");
 inline const QString kReservationCountNote = QStringLiteral(
     "予約件数を表示していますが、このメニューでは予約を無視して処理します。通常メニューの｛カウンター｝と混用する場合はご注意下さい。");
-inline const QString kSchoolSettingsMissingText =
-    QStringLiteral("学校設定ファイルが見つかりません！\n設定メニューを起動します。");
-inline const QString kSystemSettingsMissingText =
-    QStringLiteral("システム設定ファイルが見つかりません！\n設定メニューを起動します。");
-inline const QString kUnreadableCodeText = QStringLiteral("処理できないバーコードがスキャンされました！");
-inline const QString kEntryFileFaultText = QStringLiteral("書誌エントリーファイルの不正です！");
-inline const QString kUnregisteredText = QStringLiteral("未登録の資料");
-inline const QString kBasicRecordErrorText = QStringLiteral("基本書誌エラー！");
-inline const QString kReturnEntryErrorText =
-    QStringLiteral("この資料の登録状況にエラーがあります！\n貸出を中止するか、返却後に点検して下さい。");
-inline const QString kProvisionalText = QStringLiteral("この資料は「仮登録」です！");
+using circulation::kSchoolSettingsMissingText;
+using circulation::kSystemSettingsMissingText;
+using circulation::kUnreadableCodeText;
+using circulation::kEntryFileFaultText;
+using circulation::kUnregisteredText;
+using circulation::kBasicRecordErrorText;
+using circulation::kReturnEntryErrorText;
+using circulation::kProvisionalText;
 inline const QString kRegisterFailedText = QStringLiteral("登録できませんでした！ err = ");
 using circulation::kTimerIdleMark;
 

@@ -8,7 +8,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -37,9 +37,7 @@ const frame::ProgramInfo& KobetuProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4kobetuenv.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4kobetuenv.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

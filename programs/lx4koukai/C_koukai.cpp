@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/SettingsText.h"
 #include "platform/Shortcut.h"
 
@@ -23,7 +23,7 @@ const frame::ProgramInfo& KoukaiProgramInfo() {
     i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = false;
     i.checksBuildAtStart = false;
-    i.manualAddress = menus::MakerWebBase() + QStringLiteral("manual4/lx4koukai.pdf");
+    i.manualAddress = menus::MakerManualAddress(QStringLiteral("lx4koukai"));
     return i;
   }();
   return info;

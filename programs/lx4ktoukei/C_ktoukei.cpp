@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "frame/SchoolSettings.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
@@ -32,9 +32,7 @@ const frame::ProgramInfo& KtoukeiProgramInfo() {
     i.logsEndLine = false;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4ktoukei.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4ktoukei.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -28,7 +28,7 @@
 #include "U_tanendo.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
@@ -821,8 +821,7 @@ void TMainForm::N11Click() {
     ui::ShowMessage(this, QStringLiteral("仮ファイルが作成できませんでした！ err=") + QString::number(rc));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kKtoukeiWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kKtoukeiWorkbook, program_.session.spreadsheet);
 }
 
 void TMainForm::N10Click() {
@@ -838,8 +837,7 @@ void TMainForm::N10Click() {
 }
 
 void TMainForm::N15Click() {
-  platform::OpenAddress(menus::MakerWebBase() + (program_.session.spreadsheet == 1 ? QStringLiteral("lx4/LX4fpktoukei.ods")
-                                                                                    : QStringLiteral("lx4/LX4fpktoukei.xls")));
+  platform::OpenAddress(menus::MakerWorkbookAddress(QStringLiteral("LX4fpktoukei"), program_.session.spreadsheet == 1));
 }
 
 // ---- corrections ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "frame/SettingsRewrite.h"
 #include "frame/TanmatuSettings.h"
 #include "menus/Login.h"
+#include "menus/MakerPages.h"
 #include "menus/MakerWebGet.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
@@ -39,9 +40,7 @@ const frame::ProgramInfo& SchoolProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4school.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4school.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -18,7 +18,7 @@
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
@@ -320,7 +320,7 @@ bool TMainForm::Remembering() const {
 }
 
 void TMainForm::WebSendFileClick() {
-  platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("manual4/websvsendfile.pdf"));
+  platform::OpenAddress(menus::MakerManualAddress(QStringLiteral("websvsendfile")));
 }
 
 void TMainForm::SetOwnSchool(const QString& number, const QString& name) {

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "U_web.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
@@ -188,7 +188,7 @@ TUserDialog::TUserDialog(CSchool& program, QWidget* parent) : QDialog(parent), p
   connect(Bloadwebtiiki, &QPushButton::clicked, this, &TUserDialog::BloadwebtiikiClick);
   connect(Btiiki, &QPushButton::clicked, this, &TUserDialog::BtiikiClick);
   connect(Lsendfile, &QPushButton::clicked, this,
-          [] { platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("manual4/websvsendfile.pdf")); });
+          [] { platform::OpenAddress(menus::MakerManualAddress(QStringLiteral("websvsendfile"))); });
   connect(Lexport, &QPushButton::clicked, this, &TUserDialog::LexportClick);
   connect(Limport, &QPushButton::clicked, this, &TUserDialog::LimportClick);
   connect(detail, &QPushButton::clicked, Pdetail, [this] { Pdetail->setVisible(!Pdetail->isVisible()); });

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "menus/MakerPages.h"
 #include "menus/WebBuildList.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
@@ -58,7 +59,7 @@ const frame::ProgramInfo& Info() {
     i.caption = kCaption;
     i.mutexName = QStringLiteral("lx4setup000");
     i.buildText = kLxBuildText;
-    i.manualAddress = menus::MakerWebBase() + QStringLiteral("manual4/lx4setup.pdf");
+    i.manualAddress = menus::MakerManualAddress(i.fileName);
     return i;
   }();
   return info;

@@ -1,7 +1,7 @@
 #include "C_siryou.h"
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "holdinglists/CatalogueOutput.h"
 #include "platform/ShellOpen.h"
 #include "ui/MessageBox.h"
@@ -27,9 +27,7 @@ const frame::ProgramInfo& SiryouProgramInfo() {
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 5;
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4siryou.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4siryou.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;
@@ -40,14 +38,11 @@ void LogSiryou(CSiryou& program, int serial, const QString& message, const QStri
 }
 
 void OpenPrintWorkbookDownload(int spreadsheet) {
-  platform::OpenAddress(menus::MakerWebBase() +
-                        (spreadsheet == 1 ? QStringLiteral("lx4/LX4fpmoku.ods") : QStringLiteral("lx4/LX4fpmoku.xls")));
+  platform::OpenAddress(menus::MakerWorkbookAddress(QStringLiteral("LX4fpmoku"), spreadsheet == 1));
 }
 
 void OpenMokuWorkbook(QWidget* owner, int spreadsheet) {
-  ui::ShowMessage(owner, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
-                                        "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(owner, holdinglists::kMokuWorkbook, spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(owner, holdinglists::kMokuWorkbook, spreadsheet);
 }
 
 ui::FileDialogOptions ListFileDialogOptions() {

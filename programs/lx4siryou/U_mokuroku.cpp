@@ -1,7 +1,6 @@
 #include "U_mokuroku.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +42,7 @@
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WaitCursor.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::siryou {
@@ -700,9 +700,10 @@ int TMokurokuDialog::RunExtraction() {
     return rc;
   }
   LogSiryou(program_, entrySlots ? 12 : 13, QStringLiteral("目録抽出"), QStringLiteral("1/0"));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  rc = entrySlots ? ExtractCatalogueByNumber(s, hits_) : ExtractCatalogueByToukei(s, hits_);
-  QApplication::restoreOverrideCursor();
+  {
+    ui::WaitCursor wait;
+    rc = entrySlots ? ExtractCatalogueByNumber(s, hits_) : ExtractCatalogueByToukei(s, hits_);
+  }
   if (rc == -5) ui::ShowMessage(this, QStringLiteral("蔵書番号が許容範囲外です！"));
   sortKey_ = kKeyNumber;
   sortDescending_ = false;
@@ -860,9 +861,10 @@ void TMokurokuDialog::BfileClick() {
 
 void TMokurokuDialog::BprintClick() {
   const bool simple = RBokani->isChecked();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int rc = OutputCatalogue(1, kMokuPrintDataPath, simple);
-  QApplication::restoreOverrideCursor();
+  const int rc = [&] {
+    ui::WaitCursor wait;
+    return OutputCatalogue(1, kMokuPrintDataPath, simple);
+  }();
   if (rc != 0) {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(rc));
     return;

@@ -1,6 +1,5 @@
 // The catalogue window's publishing menus: the publishing window, the page builder, and the V3 data files
 // tosyo.txt and index.txt.
-#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "holdinglists/PublicCatalogueFiles.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::siryou {
 
@@ -113,9 +113,8 @@ void TMokurokuDialog::ReportPublishedSave(QWidget* owner, int rc, const QString&
 void TMokurokuDialog::N31Click(int count) {
   if (publishing) return;
   if (NbookDialog->LBnbook().isEmpty()) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::WaitCursor wait;
     NbookDialog->LoadList();
-    QApplication::restoreOverrideCursor();
   }
   if (WriteNbookWebList(count, NbookDialog->LBnbook(), LBnbook) < 0) {
     ui::ShowMessage(this, QStringLiteral("新着データが見つかりません！"));

@@ -1,6 +1,5 @@
 #include "U_nbook.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -28,6 +27,7 @@
 #include "ui/GridPainter.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::siryou {
 
@@ -37,12 +37,6 @@ namespace {
 
 const char* const kHeadings[] = {"番号：", "登録番号：", "書名：", "シリーズ：", "分類：", "出版年：", "受入年月日："};
 const char* const kCounts[] = {"100", "200", "300", "500", "1000", "2000", "3000", "5000"};
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -279,7 +273,7 @@ void TNbookDialog::SortAndShow(int order) {
 void TNbookDialog::FormActivate() {
   if (mokuroku_.frame()->remembering()) ui::ApplyLabelDialogWindowState(place_);
   if (Lnbooknum->text().isEmpty() || Lnbooknum->text() == u"0") {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     if (LoadList() > 0) SortAndShow(3);
   }
 }
@@ -304,7 +298,7 @@ void TNbookDialog::BdelallClick() {
 void TNbookDialog::LdelcanClick() { SortAndShow(CBsort->currentIndex()); }
 
 void TNbookDialog::BdelDupriClick() {
-  WaitCursor wait;
+  ui::WaitCursor wait;
   CBsort->setCurrentIndex(0);
   SortAndShow(0);
   Changed(RemoveDuplicateRows(grid_));
@@ -313,7 +307,7 @@ void TNbookDialog::BdelDupriClick() {
 void TNbookDialog::CBnbooknumChange() { BdelOverNum->setEnabled(true); }
 
 void TNbookDialog::BdelOverNumClick() {
-  WaitCursor wait;
+  ui::WaitCursor wait;
   const int count = platform::FieldInt(CBnbooknum->currentText());
   CBsort->setCurrentIndex(3);
   SortAndShow(3);
@@ -324,7 +318,7 @@ void TNbookDialog::BdelOverNumClick() {
 void TNbookDialog::BsavenbookClick() {
   int rc = 0;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     rc = SaveSintyakuGrid(program_.session, grid_, list_);
   }
   if (rc == -999) {
@@ -336,7 +330,7 @@ void TNbookDialog::BsavenbookClick() {
     return;
   }
   Bsavenbook->setEnabled(false);
-  WaitCursor wait;
+  ui::WaitCursor wait;
   if (LoadList() > 0) {
     SortAndShow(CBsort->currentIndex());
   } else {
@@ -431,12 +425,12 @@ void TNbookDialog::BconvertfileClick() {
 void TNbookDialog::BconvertexeClick() {
   int rc = 0;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     rc = ConvertOldSintyaku(program_.session, Econvertfile->text());
   }
   ui::ShowMessage(this, SintyakuAddedText(rc));
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     if (LoadList() > 0) SortAndShow(3);
   }
   BconvertcanClick();

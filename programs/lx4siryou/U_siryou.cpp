@@ -1,6 +1,5 @@
 #include "U_siryou.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -37,6 +36,7 @@
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WaitCursor.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::siryou {
@@ -458,9 +458,10 @@ int TMainForm::OutputMaterialList(int mode, const QString& path) {
 
 void TMainForm::BprintClick() {
   LogSiryou(program_, 10, QStringLiteral("資料一覧印刷"), QString());
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const int rc = OutputMaterialList(1, kMaterialPrintDataPath);
-  QApplication::restoreOverrideCursor();
+  const int rc = [this] {
+    ui::WaitCursor wait;
+    return OutputMaterialList(1, kMaterialPrintDataPath);
+  }();
   lastResult = rc;
   if (rc != 0) {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(rc));

@@ -1,6 +1,5 @@
 // The material list's add panel (materials collected by number or keyword and added to the provisional
 // extraction) and its new-arrivals view.
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +17,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::siryou {
 
@@ -211,14 +211,16 @@ void TMainForm::N20Click() { mokuroku_.NbookDialog->exec(); }
 void TMainForm::N21Click(int count) {
   CBsort->setCurrentIndex(3);
   ui::ShowMessage(this, QStringLiteral("新着データの表示は、「並べ替え」や▼▲の機能は利用できません。"));
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   TNbookDialog& nbook = *mokuroku_.NbookDialog;
-  if (nbook.LoadList() > 0) nbook.SortAndShow(3);
+  {
+    ui::WaitCursor wait;
+    if (nbook.LoadList() > 0) nbook.SortAndShow(3);
+  }
   if (nbook.LBnbook().isEmpty()) {
-    QApplication::restoreOverrideCursor();
     ui::ShowMessage(this, QStringLiteral("新着データはありません。"));
     return;
   }
+  ui::WaitCursor wait;
   ExtractMaterials(9, 0, 0);
   MaterialRun run = lastRun;
   run.kinds = 111;
@@ -245,7 +247,6 @@ void TMainForm::N21Click(int count) {
     SortExtractList(3);
     FillExtractGrid();
   }
-  QApplication::restoreOverrideCursor();
 }
 
 }  // namespace lx::siryou

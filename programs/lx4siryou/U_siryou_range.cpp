@@ -1,6 +1,5 @@
 // The material list window: the extraction range in number or entry mode, the extraction runs, the page
 // display of the provisional extraction, the grid marks and the output list.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -23,6 +22,7 @@
 #include "ui/GridScroll.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::siryou {
 
@@ -260,9 +260,8 @@ void TMainForm::ExtractMaterials(int runType, int first, int last) {
   if (runType == 0 || CBload->isChecked()) {
     // The rows of an earlier run go; a run that finds nothing leaves the grid empty.
     ClearGrid();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::WaitCursor wait;
     LoadEntryRange(0, first, last, 0, 0, run, LBkari);
-    QApplication::restoreOverrideCursor();
   }
   Lselnum->setText(QString::number(LBkari.size()));
   if (!LBkari.isEmpty()) {
@@ -284,10 +283,9 @@ void TMainForm::ExtractMaterialsRange(int runType, int first, int last) {
   if (runType != 9) {
     if (runType == 0 || CBload->isChecked()) {
       ClearGrid();
-      QApplication::setOverrideCursor(Qt::WaitCursor);
+      ui::WaitCursor wait;
       LoadEntryRange(1, first, last, EstartnumTag, EendnumTag, run, LBkari,
-                            [this] { PBsiryou->setValue(PBsiryou->value() + 1); });
-      QApplication::restoreOverrideCursor();
+                     [this] { PBsiryou->setValue(PBsiryou->value() + 1); });
     }
     Lselnum->setText(QString::number(LBkari.size()));
     if (!LBkari.isEmpty()) {

@@ -1,6 +1,5 @@
 #include "U_web4.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -17,7 +16,7 @@
 
 #include "U_mokuroku.h"
 #include "holdinglists/ListReaders.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Paths.h"
@@ -28,6 +27,7 @@
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/Script.h"
+#include "ui/WaitCursor.h"
 
 namespace lx::siryou {
 
@@ -510,10 +510,9 @@ int TWeb4Dialog::SendFile(const QString& name) {
   }
   platform::HttpResponse r;
   {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui::WaitCursor wait;
     r = web_->Put({.url = address + name, .body = body, .contentType = "text/plain; charset=Shift_JIS",
                    .user = login_.user, .password = login_.password, .timeoutMs = uploadTimeoutMs});
-    QApplication::restoreOverrideCursor();
   }
   if (platform::HttpAccepted(r)) {
     ui::ShowMessage(this, name + QStringLiteral(" を送信しました。"));
@@ -538,7 +537,7 @@ int TWeb4Dialog::SendFile(const QString& name) {
   return -r.status;
 }
 
-void TWeb4Dialog::Label13Click() { platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/lx4koukai.exe")); }
+void TWeb4Dialog::Label13Click() { platform::OpenAddress(menus::MakerFileAddress(QStringLiteral("lx4koukai.exe"))); }
 
 void TWeb4Dialog::Lcloseweb4PClick() {
   Pweb3->hide();

@@ -1,5 +1,7 @@
 #include "SearchPresets.h"
 
+#include "menus/MakerPages.h"
+
 namespace lx::skensaku {
 
 const QList<PresetInfo>& Presets() {
@@ -54,10 +56,8 @@ void ApplyPreset(CSkensaku& program, Preset preset) {
 }
 
 QString PrintTemplateAddress(int printWorkbook) {
-  QString base = qEnvironmentVariable("LX_MAKER_WEB_BASE");
-  if (base.isEmpty()) base = QStringLiteral("https://www.lxbase.jp/");
-  if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-  return base + (printWorkbook == 1 ? QStringLiteral("download/LX4fpsyosiken.ods") : QStringLiteral("download/LX4fpsyosiken.xls"));
+  return menus::WorkbookDownloadAddress(printWorkbook == 1 ? QStringLiteral("LX4fpsyosiken.ods")
+                                                           : QStringLiteral("LX4fpsyosiken.xls"));
 }
 
 QString UpdateHistoryText() {

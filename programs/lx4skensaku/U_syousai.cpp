@@ -333,10 +333,8 @@ void TSyousaiDialog::BprintClick() {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(r));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
-                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
   QDir::setCurrent(program_.startFolder);
-  ui::OpenPrintWorkbook(this, kPrintWorkbook, program_.options.printWorkbook);
+  ui::OpenPrintWorkbookAfterNote(this, kPrintWorkbook, program_.options.printWorkbook);
 }
 
 }  // namespace lx::skensaku

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
@@ -37,9 +37,7 @@ const frame::ProgramInfo& SougoProgramInfo() {
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4sougo.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4sougo.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

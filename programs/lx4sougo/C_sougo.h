@@ -12,14 +12,14 @@
 #include "store/lending/LendingContext.h"
 #include "platform/Http.h"
 #include "weblookup/WebLookup.h"
+#include "ui/SpreadsheetPrint.h"
 
 namespace lx::sougo {
 
 inline const QString kSougoCaption = QStringLiteral("LXBASEV4・相互貸借　受入・貸出・返却");
 inline const QString kPrintDataPath = QStringLiteral("C:\\LX4FPTMP\\lx4fpsougodata.$$$");
 inline const QString kWorkbook = QStringLiteral("LX4fpsougo");
-inline const QString kOpenMacroText = QStringLiteral(
-    "Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）");
+inline const QString& kOpenMacroText = ui::kRunPrintMacroText;
 inline const QString kPrintDataFailedText = QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=");
 inline const QString kLentText = QStringLiteral("この資料は貸出中です！");
 inline const QString kNoMaterialText = QStringLiteral("資料が指定されていません！");

@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "ui/FormScaler.h"
@@ -178,8 +178,7 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   connect(BBprint, &QPushButton::clicked, this, &TKasiDialog::PrintLentSlip);
   connect(BBprint2, &QPushButton::clicked, this, &TKasiDialog::BBprint2Click);
   connect(Lmacro, &QPushButton::clicked, this, [this] {
-    platform::OpenAddress(menus::MakerWebBase() + (program_.session.spreadsheet == 1 ? QStringLiteral("lx4/LX4fpsougo.ods")
-                                                                                     : QStringLiteral("lx4/LX4fpsougo.xls")));
+    platform::OpenAddress(menus::MakerWorkbookAddress(kWorkbook, program_.session.spreadsheet == 1));
   });
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
   auto calendar = [this](QLineEdit* target) {
@@ -421,8 +420,7 @@ void TKasiDialog::BdeltorikesiClick() {
 
 void TKasiDialog::OpenWorkbook() {
   QDir::setCurrent(program_.startFolder);
-  ui::ShowMessage(this, kOpenMacroText);
-  ui::OpenPrintWorkbook(this, kWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kWorkbook, program_.session.spreadsheet);
 }
 
 void TKasiDialog::PrintLentSlip() {

@@ -3,7 +3,6 @@
 #include "U_kasi.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +23,7 @@
 #include <QVBoxLayout>
 
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/ShellOpen.h"
 #include "store/lending/LendingPaths.h"
@@ -38,6 +37,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/WaitCursor.h"
 #include "weblookup/TitleLookup.h"
 
 namespace lx::sougo {
@@ -89,12 +89,6 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text = QString()
   l->setObjectName(QString::fromLatin1(name));
   return l;
 }
-
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -566,7 +560,7 @@ void TMainForm::EjanbarKeyPress() {
   weblookup::TitleLookupResult found;
   int rc;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     rc = weblookup::LookupTitleByIsbn(program_.web, code, found);
   }
   if (rc != 1) {
@@ -880,8 +874,7 @@ void TMainForm::BkasiCANClick() {
 
 void TMainForm::OpenWorkbook() {
   QDir::setCurrent(program_.startFolder);
-  ui::ShowMessage(this, kOpenMacroText);
-  ui::OpenPrintWorkbook(this, kWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kWorkbook, program_.session.spreadsheet);
 }
 
 void TMainForm::PrintBorrowedSlip() {
@@ -892,7 +885,7 @@ void TMainForm::PrintBorrowedSlip() {
   program_.Log(0, 5, QStringLiteral("相互貸借・借受伝票印刷"), QStringLiteral("0/") + kPrintDataPath);
   int rc;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     rc = WriteSougoPrintData(0, CBpre->isChecked(), kPrintDataPath, program_.ownSchool, program_.rootMoved(), &slip);
   }
   if (rc != 0) {
@@ -906,7 +899,7 @@ void TMainForm::N8Click() {
   program_.Log(0, 6, QStringLiteral("相互貸借・借受資料一覧"), QStringLiteral("1/") + kPrintDataPath);
   int rc;
   {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     rc = WriteSougoPrintData(1, N13->isChecked(), kPrintDataPath, program_.ownSchool, program_.rootMoved());
   }
   if (rc != 0) {
@@ -919,9 +912,7 @@ void TMainForm::N8Click() {
 void TMainForm::N13Click() {}  // the item is checkable: each click ticks or unticks it
 
 void TMainForm::N14Click() {
-  const QString base = menus::MakerWebBase();
-  platform::OpenAddress(base + (program_.session.spreadsheet == 1 ? QStringLiteral("lx4/LX4fpsougo.ods")
-                                                                   : QStringLiteral("lx4/LX4fpsougo.xls")));
+  platform::OpenAddress(menus::MakerWorkbookAddress(kWorkbook, program_.session.spreadsheet == 1));
 }
 
 void TMainForm::N15Click() {

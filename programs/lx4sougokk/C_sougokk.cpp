@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -36,9 +36,7 @@ const frame::ProgramInfo& SougokkProgramInfo() {
     i.updateFromMenuCode = 208;  // the menu download is logged under the program's own code
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4sougokk.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4sougokk.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -23,6 +23,7 @@
 #include "U_menupages.h"
 #include "frame/CloseRequests.h"
 #include "frame/OpLog.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
 #include "frame/ProgramWindow.h"
@@ -369,7 +370,7 @@ void TMainForm::N8Click() {
 void TMainForm::LmenuindexClick() {
   Message(QStringLiteral("ダイアログが開いたら\n　　") + state_.startFolder +
           QStringLiteral("　　に\n保存して下さい。（開く(実行)ではありません。）"));
-  platform::ShellOpen(QStringLiteral("IExplore"), menus::MakerWebBase() + QStringLiteral("lx4/menuindex.csv"));
+  platform::ShellOpen(QStringLiteral("IExplore"), menus::MakerFileAddress(QStringLiteral("menuindex.csv")));
   Message(QStringLiteral("ダウンロードが完了してから、このメッセージボックスを閉じて下さい。"));
   QStringList lines;
   if (QFileInfo::exists(platform::MapPath(menus::kMenuIndexPath)) &&

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "frame/SystemSettings.h"
+#include "menus/MakerPages.h"
 #include "menus/MakerWebGet.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
@@ -30,9 +31,7 @@ const frame::ProgramInfo& SyssetProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4sysset.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4sysset.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;
@@ -204,7 +203,7 @@ int UserIdModeOf(const QString& field0) {
 int RunConnectionTest(const menus::HttpGet& get) {
   if (!get) return platform::kHttpNoConnection;
   QByteArray body;
-  const int status = get(menus::MakerWebBase() + QStringLiteral("lx4/qvnwebtest.txt"), body);
+  const int status = get(menus::MakerFileAddress(QStringLiteral("qvnwebtest.txt")), body);
   if (status < 0) return status;
   return status >= 200 && status <= 299 ? 0 : -7;
 }

@@ -4,8 +4,8 @@
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
 #include "index/IndexWordFile.h"
+#include "menus/MakerPages.h"
 #include "platform/SettingsText.h"
-#include "menus/WebBuildList.h"
 #include <QFileInfo>
 
 #include "platform/CommaText.h"
@@ -42,9 +42,7 @@ const frame::ProgramInfo& WebkensakuProgramInfo() {
     i.startEvent = 1;
     i.endEvent = 999;
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4webkensaku.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4webkensaku.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;
@@ -76,7 +74,7 @@ WebSchoolLabels ReadWebSchoolLabels(const frame::SchoolValues& school) {
 
 QString AozoraIndexAddress() {
   const QString set = qEnvironmentVariable("LX_WEBKEN_AOZORA_INDEX");
-  return set.isEmpty() ? menus::MakerWebBase() + QStringLiteral("lx4/aozora.txt") : set;
+  return set.isEmpty() ? menus::MakerFileAddress(QStringLiteral("aozora.txt")) : set;
 }
 
 int ReadWebSearchMode() {

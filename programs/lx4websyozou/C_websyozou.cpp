@@ -1,7 +1,7 @@
 #include "C_websyozou.h"
 
 #include "frame/SystemSettings.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "store/collection/TextUnits.h"
 
@@ -23,9 +23,7 @@ frame::ProgramInfo MakeInfo(bool buildCheck) {
   i.logsEndLine = false;
   i.updateAtStartEvent = 888;
   i.updateFromMenuEvent = 888;
-  const QString base = menus::MakerWebBase();
-  i.downloadAddress = base + QStringLiteral("lx4/lx4websyozou.exe");
-  i.manualAddress = base + QStringLiteral("manual4/lx4websyozou.pdf");
+  menus::SetMakerAddresses(i);
   return i;
 }
 

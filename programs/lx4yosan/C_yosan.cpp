@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -30,9 +30,7 @@ const frame::ProgramInfo& YosanProgramInfo() {
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4yosan.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4yosan.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -20,7 +20,7 @@
 
 #include "U_yosan.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/ShellOpen.h"
 #include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
@@ -260,7 +260,7 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Bprint, &QPushButton::clicked, this, &TKaikeiDialog::BprintClick);
   connect(Lmacro, &ui::ClickLabel::clicked, this, [this] {
     const QString kind = main_.program().session.spreadsheet == 1 ? QStringLiteral("ods") : QStringLiteral("xls");
-    platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/lx4fpkaikei.") + kind);
+    platform::OpenAddress(menus::MakerFileAddress(QStringLiteral("lx4fpkaikei.") + kind));
   });
   connect(this, &QDialog::finished, this, &TKaikeiDialog::FormCloseQuery);
 

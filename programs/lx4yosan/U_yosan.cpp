@@ -24,7 +24,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
@@ -425,7 +425,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   connect(Bfile, &QPushButton::clicked, this, &TMainForm::BfileClick);
   connect(Bprint, &QPushButton::clicked, this, &TMainForm::BprintClick);
   connect(Lfpdownload, &ui::ClickLabel::clicked, this,
-          [] { platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/LX4fpyosan.xls")); });
+          [] { platform::OpenAddress(menus::MakerFileAddress(QStringLiteral("LX4fpyosan.xls"))); });
   QPushButton* itemScroll[4] = {Bhtop, Bhup, Bhdown, Bhbtm};
   QPushButton* shopScroll[4] = {Bmtop, Bmup, Bmdown, Bmbtm};
   for (int i = 0; i < 4; ++i) {

@@ -1,7 +1,7 @@
 #include "C_zhaiki.h"
 
 #include "frame/OpLog.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
@@ -25,9 +25,7 @@ const frame::ProgramInfo& ZhaikiProgramInfo() {
     i.logsEndLine = false;
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 8;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4zhaiki.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4zhaiki.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

@@ -13,11 +13,11 @@
 #include "U_kobetu.h"
 #include "U_zhaiki.h"
 #include "DiscardDocuments.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/ShellOpen.h"
-#include "menus/WebBuildList.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
@@ -65,7 +65,7 @@ TZyosekiDialog::TZyosekiDialog(TMainForm& main, QWidget* parent) : QDialog(paren
   download->setObjectName(QStringLiteral("Ldownmacro"));
   download->setLinkStyle();
   connect(download, &ui::ClickLabel::clicked, this, [] {
-    platform::OpenAddress(menus::MakerWebBase() + QStringLiteral("lx4/Lx4fphaiki.xls"));
+    platform::OpenAddress(menus::MakerFileAddress(QStringLiteral("Lx4fphaiki.xls")));
   });
   for (QWidget* w : std::initializer_list<QWidget*>{BzyosekiHK, BBfile, BBprint, CBpre, download, Bup, Bdown, BBclose})
     buttons->addWidget(w);

@@ -8,7 +8,7 @@
 
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/LittleEndian.h"
@@ -41,16 +41,14 @@ const frame::ProgramInfo& ZtenkenProgramInfo() {
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4ztenken.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4ztenken.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;
 }
 
 QString PrintWorkbookDownloadAddress(int spreadsheet) {
-  return menus::MakerWebBase() + (spreadsheet == 1 ? QStringLiteral("lx4/LX4fptenken.ods") : QStringLiteral("lx4/LX4fptenken.xls"));
+  return menus::MakerWorkbookAddress(QStringLiteral("LX4fptenken"), spreadsheet == 1);
 }
 
 QString ReadRegistrationFormat() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "tenken/CheckResults.h"
+#include "ui/SpreadsheetPrint.h"
 
 namespace lx::ztenken {
 
@@ -19,8 +20,7 @@ inline const QString kTenkenWorkbook = QStringLiteral("LX4fptenken");
 inline const QString kPrintDataFailedText = QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=");
 inline const QString kSaveFailedText = QStringLiteral("保存できませんでした。");
 inline const QString kSavedSuffix = QStringLiteral(" に保存しました。");
-inline const QString kRunMacroText =
-    QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）");
+inline const QString& kRunMacroText = ui::kRunPrintMacroText;
 
 // The ten grid cells of each entry (番号 restarts at 1 for the first entry given): 番号, 登録番号, 書名,
 // 出版年, 受入年月日, 費目, 分類, 状態 and two empty cells, from the live holding records, each place

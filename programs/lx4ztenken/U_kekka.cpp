@@ -632,8 +632,7 @@ void TKekkaDialog::BprintClick() {
     ui::ShowMessage(this, kPrintDataFailedText + QString::number(r));
     return;
   }
-  ui::ShowMessage(this, kRunMacroText);
-  ui::OpenPrintWorkbook(this, kTenkenWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kTenkenWorkbook, program_.session.spreadsheet);
 }
 
 void TKekkaDialog::BfileClick() {

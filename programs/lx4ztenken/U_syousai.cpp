@@ -473,8 +473,7 @@ void TSyousaiDialog::BprintClick() {
     ui::ShowMessage(this, kPrintDataFailedText + QString::number(r));
     return;
   }
-  ui::ShowMessage(this, kRunMacroText);
-  ui::OpenPrintWorkbook(this, kTenkenWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kTenkenWorkbook, program_.session.spreadsheet);
 }
 
 }  // namespace lx::ztenken

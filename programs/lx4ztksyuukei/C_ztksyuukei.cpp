@@ -7,7 +7,7 @@
 #include "frame/SchoolSettings.h"
 #include "frame/TanmatuSettings.h"
 #include "platform/CommaText.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -31,9 +31,7 @@ const frame::ProgramInfo& RetallyProgramInfo() {
     i.checksBuildAtStart = false;
     i.startEvent = 1;
     i.logsEndLine = false;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4ztksyuukei.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4ztoukei.pdf");
+    menus::SetMakerAddresses(i, QStringLiteral("lx4ztoukei"));
     return i;
   }();
   return info;

@@ -5,7 +5,7 @@
 #include "YearViews.h"
 #include "frame/OpLog.h"
 #include "frame/SchoolSettings.h"
-#include "menus/WebBuildList.h"
+#include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
@@ -29,9 +29,7 @@ const frame::ProgramInfo& ZtoukeiProgramInfo() {
     i.logsEndLine = false;
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
-    const QString base = menus::MakerWebBase();
-    i.downloadAddress = base + QStringLiteral("lx4/lx4ztoukei.exe");
-    i.manualAddress = base + QStringLiteral("manual4/lx4ztoukei.pdf");
+    menus::SetMakerAddresses(i);
     return i;
   }();
   return info;

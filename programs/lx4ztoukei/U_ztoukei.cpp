@@ -26,6 +26,7 @@
 #include "YearViews.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramWindow.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"
@@ -41,7 +42,6 @@
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
-#include "menus/WebBuildList.h"
 
 namespace lx::ztoukei {
 
@@ -829,13 +829,11 @@ void TMainForm::BprintClick() {
     ui::ShowMessage(this, QStringLiteral("仮ﾌｧｲﾙを作成できませんでした！ ercode=") + QString::number(rc));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kZtoukeiWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kZtoukeiWorkbook, program_.session.spreadsheet);
 }
 
 void TMainForm::LmacrodownClick() {
-  platform::OpenAddress(menus::MakerWebBase() + (program_.useOdsWorkbook() ? QStringLiteral("lx4/LX4fpztoukei.ods")
-                                                                           : QStringLiteral("lx4/LX4fpztoukei.xls")));
+  platform::OpenAddress(menus::MakerWorkbookAddress(QStringLiteral("LX4fpztoukei"), program_.useOdsWorkbook()));
 }
 
 void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {

@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/RemoveFiles.h"
 #include "platform/TestRoots.h"
+#include "platform/tests/RecordingOpener.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
 
@@ -159,6 +160,17 @@ TEST_F(KensakutanmatuTest, ThePanelSavesTheSettingsItShows) {
   EXPECT_EQ(form->panel().texts[0].fontName, QStringLiteral("Noto Sans CJK JP"));
   EXPECT_EQ(form->Ltitle1->font().pointSize(), 30);
   EXPECT_EQ(form->Bl[1]->text(), QString());
+}
+
+// The copyright line opens the maker's support page, under the maker's address like the other programs.
+TEST_F(KensakutanmatuTest, CopyrightOpensTheMakersSupportPage) {
+  const lx::testing::RecordingOpener opener(roots.base());
+  qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/");
+  Create();
+  form->LcopyrightClick();
+  const QStringList got = opener.Opened(1);
+  qunsetenv("LX_MAKER_WEB_BASE");
+  EXPECT_EQ(got, QStringList{QStringLiteral("http://127.0.0.1:9/support/")});
 }
 
 TEST_F(KensakutanmatuTest, ReadOnlyDriveAndMissingSettings) {

@@ -252,6 +252,22 @@ TEST_F(UserForms, RegisteringFromARosterFile) {
   ASSERT_EQ(BoxTexts().size(), 1);
   EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("一致しない")));
   EXPECT_FALSE(QFile::exists(platform::MapPath(UserPath("S17", "1005170006"))));
+
+  // The previous version's user files: the mapping preset by kind, emptied again when unticked.
+  const auto mapping = [&d] {
+    QList<int> m;
+    for (int c = 1; c <= 8; ++c) m << d.SGtaiou->Mapping(c);
+    return m;
+  };
+  d.CBv3->setChecked(true);
+  d.CBv3Click();
+  EXPECT_EQ(mapping(), (QList<int>{1, 5, 2, 3, 4, 0, 0, 0}));
+  d.CBusersyubetu->setCurrentIndex(2);
+  d.CBv3Click();
+  EXPECT_EQ(mapping(), (QList<int>{2, 3, 0, 0, 0, 5, 6, 0}));
+  d.CBv3->setChecked(false);
+  d.CBv3Click();
+  EXPECT_EQ(mapping(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(UserForms, UpdatingPupilsFromARosterFile) {

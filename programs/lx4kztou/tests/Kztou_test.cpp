@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -39,6 +38,7 @@
 namespace lx::kztou {
 namespace {
 
+using lx::testing::AllLogText;
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
@@ -52,16 +52,6 @@ void Settings() {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\HIMOKU.csv"), Crlf({"1,図書費,"}));
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\SYUBETU.csv"), Crlf({"1,購入,"}));
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt"), Crlf({"8"}));
-}
-
-QString AllLogs(const QString& base) {
-  QString log;
-  for (QDirIterator it(base, {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-    QByteArray b;
-    platform::ReadWholeFile(it.next(), b);
-    log += platform::FromCp932(b);
-  }
-  return log;
 }
 
 class KztouForm : public registrationwindow::testing::RegistrationFormTest<CKztou, TMainForm> {
@@ -110,7 +100,8 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
             ",$v7,$q1:図書,$b933,$E8,$c1000,$d1080,$Y1:図書費,$u2016/09/21,$y1:購入,$Tはらぺこあおむし,$$");
   const QByteArray entry = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")).mid(6 * 8, 8);
   EXPECT_EQ(entry.mid(6, 2), QByteArray(2, '\0'));
-  EXPECT_TRUE(AllLogs(roots.base()).contains(QStringLiteral("601016"))) << AllLogs(roots.base()).toStdString();
+  const QString log = AllLogText(roots.base());
+  EXPECT_TRUE(log.contains(QStringLiteral("601016"))) << log.toStdString();
 
   // Opened again: the stored record comes back, withdrawn and registered as a correction.
   f.Eznum->setText(QStringLiteral("7"));
@@ -154,7 +145,7 @@ TEST_F(KztouForm, AFailedRegistrationKeepsTheNumberOpen) {
   EXPECT_TRUE(program->unsavedEntry);
   EXPECT_TRUE(program->placeInHand.held());
   EXPECT_EQ(f.edit("EbookN")->text(), "書けない本");
-  EXPECT_TRUE(AllLogs(roots.base()).contains(QStringLiteral("601021")));
+  EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral("601021")));
 
   // Closing with Yes to the register question: the same failure keeps the window and the entry.
   script.Clear();
@@ -471,7 +462,7 @@ TEST(Lx4kztouProgram, RunsUnattendedAndRegisters) {
   p.start(exe, {QStringLiteral("ignored")});
   ASSERT_TRUE(p.waitForStarted(10000));
   ASSERT_TRUE(p.waitForFinished(30000));
-  const QString log = AllLogs(roots.base());
+  const QString log = AllLogText(roots.base());
   EXPECT_TRUE(log.contains(QStringLiteral("601001"))) << log.toStdString();
   store::ZentorySlot slot;
   ASSERT_EQ(store::ReadZentorySlot(12, slot), 1);

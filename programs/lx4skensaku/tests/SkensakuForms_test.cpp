@@ -30,6 +30,7 @@
 #include "U_skensaku.h"
 #include "U_syousai.h"
 #include "frame/ProgramWindow.h"
+#include "menus/WebBuildList.h"
 #include "platform/tests/SuiteFiles.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "WebLinks.h"
@@ -619,6 +620,15 @@ TEST(SkensakuWebLinks, FreeETextChoicesAndTheirCardPage) {
   EXPECT_EQ(AozoraCardAddress(list[4]), QString());
   EXPECT_EQ(AozoraCardAddress(QStringLiteral("x,y,../1,2")), QStringLiteral("http://127.0.0.1/cards/00..%2F1/card2.html"));
   qunsetenv("LX_WEB_AOZORA");
+}
+
+// The print workbook comes from the maker's site like every other maker address, also when nothing is set.
+TEST(SkensakuWebLinks, PrintWorkbookFromTheMakerSite) {
+  qunsetenv("LX_MAKER_WEB_BASE");
+  EXPECT_EQ(PrintTemplateAddress(1), menus::kDefaultMakerWebBase + QStringLiteral("download/LX4fpsyosiken.ods"));
+  qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/base");
+  EXPECT_EQ(PrintTemplateAddress(0), QStringLiteral("http://127.0.0.1:9/base/download/LX4fpsyosiken.xls"));
+  qunsetenv("LX_MAKER_WEB_BASE");
 }
 
 TEST_F(SkensakuTest, DetailDialogLinksAndTheNumberPanel) {

@@ -12,6 +12,7 @@
 #include "StartFormFixture.h"
 #include "frame/tests/DayLog.h"
 #include "menus/StartLog.h"
+#include "platform/tests/RecordingOpener.h"
 #include "ui/BackgroundPicture.h"
 
 namespace lx::start {
@@ -134,25 +135,15 @@ TEST_F(CommandsTest, AReadOnlyTerminalRefusesTheWritingCommands) {
 }
 
 TEST_F(CommandsTest, MakerPagesAndTheUpdateOpenInTheBrowser) {
-  const QString opened = roots.base() + QStringLiteral("/opened.txt");
-  const QString opener = roots.base() + QStringLiteral("/opener.sh");
-  platform::WriteFileAtomic(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + opened.toUtf8() + "\"\n");
-  QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
-  qputenv("LX_OPENER", opener.toLocal8Bit());
+  auto opener = std::make_unique<lx::testing::RecordingOpener>(roots.base());
   qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/");
   Create();
   form->N25Click();
   form->LsupportClick();
   form->LX41Click();
-  auto openedLines = [&] {
-    QByteArray bytes;
-    platform::ReadWholeFile(opened, bytes);
-    return QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  };
-  for (int i = 0; i < 1000 && openedLines().size() < 3; ++i) QThread::msleep(20);
-  qunsetenv("LX_OPENER");
+  QStringList got = opener->Opened(3);
+  opener.reset();
   qunsetenv("LX_MAKER_WEB_BASE");
-  QStringList got = openedLines();
   got.sort();  // each opener runs on its own
   EXPECT_EQ(got, (QStringList{QStringLiteral("http://127.0.0.1:9/lx4/"), QStringLiteral("http://127.0.0.1:9/lx4/download/lx4start.exe"),
                               QStringLiteral("http://127.0.0.1:9/support/")}));

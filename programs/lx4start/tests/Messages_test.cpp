@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "U_msg.h"
 #include "U_msgbox.h"
 #include "menus/MakerWebGet.h"
+#include "platform/tests/RecordingOpener.h"
 #include "platform/tests/TestServer.h"
 
 namespace lx::start {
@@ -43,28 +43,14 @@ class MessagesTest : public StartMenuFormTest {
     pages["/msg/000005/000007msg170150630A.txt"] =
         cp("お貸しできます。\r\n対象資料：はらぺこあおむし\r\n分類番号：E\r\n登録番号：0012345\r\n");
     pages["/msg/000005/000001msg170150631Q.txt"] = cp("借りたい本があります。\r\n対象資料：ぐりとぐら\r\n");
-    opened = roots.base() + QStringLiteral("/opened.txt");
-    const QString opener = roots.base() + QStringLiteral("/opener.sh");
-    platform::WriteFileAtomic(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + opened.toUtf8() + "\"\n");
-    QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner);
-    qputenv("LX_OPENER", opener.toLocal8Bit());
+    opener = std::make_unique<lx::testing::RecordingOpener>(roots.base());
     StandIn(QStringLiteral("lx4sougo"));
   }
   void TearDown() override {
     qunsetenv("LX_MAKER_WEB_BASE");
-    qunsetenv("LX_OPENER");
+    opener.reset();
   }
-  QStringList Opened(int atLeast) {
-    QStringList got;
-    for (int i = 0; i < 1000; ++i) {  // up to 20 s on a busy machine
-      QByteArray bytes;
-      platform::ReadWholeFile(opened, bytes);
-      got = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-      if (got.size() >= atLeast) break;
-      QThread::msleep(20);
-    }
-    return got;
-  }
+  QStringList Opened(int atLeast) { return opener->Opened(atLeast); }
   QListWidgetItem* Entry(TMsgDialog* d, const QString& name) {
     for (int i = 0; i < d->CLBitiran->count(); ++i)
       if (d->CLBitiran->item(i)->text().endsWith(name)) return d->CLBitiran->item(i);
@@ -73,7 +59,7 @@ class MessagesTest : public StartMenuFormTest {
 
   std::map<QByteArray, QByteArray> pages;
   std::unique_ptr<platform::test::TestServer> server;
-  QString opened;
+  std::unique_ptr<lx::testing::RecordingOpener> opener;
 };
 
 TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {

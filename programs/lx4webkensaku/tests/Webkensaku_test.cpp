@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QDirIterator>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,6 +32,7 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
 #include "platform/tests/TestServer.h"
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
@@ -61,18 +61,6 @@ void Put(const QString& suitePath, const QStringList& lines) {
   const QString path = platform::MapPath(suitePath);
   platform::MakeFolders(QFileInfo(path).absolutePath());
   ASSERT_EQ(platform::SaveTextLines(path, lines), 0);
-}
-QString AllLogs(const QString& base) {
-  QByteArray all;
-  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (!path.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive)) continue;
-    QByteArray b;
-    platform::ReadWholeFile(path, b);
-    all += b;
-  }
-  return platform::FromCp932(all);
 }
 void BaseSettings() {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), {"3,1,5", "6,0,keep", "7,1", "9,1"});
@@ -158,7 +146,7 @@ TEST(WebkensakuRules, SearchModeIsReadAndSavedKeepingTheRecord) {
   // Only the mode changes: the record's other field, types above 49 and unnumbered lines stay.
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")), "3,1,5\r\n6,2,keep\r\n60,x\r\nabc,1\r\n");
   EXPECT_EQ(ReadWebSearchMode(), 2);
-  EXPECT_TRUE(AllLogs(roots.base()).contains(QStringLiteral("502002")));
+  EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains(QStringLiteral("502002")));
   session.readOnly = true;
   EXPECT_EQ(SaveWebSearchMode(session, 1, message), -1);
   EXPECT_EQ(message, kReadOnlySaveText);
@@ -561,7 +549,7 @@ TEST(Lx4webkensakuProgram, StartsUnattendedWithoutTerminalSettings) {
   EXPECT_TRUE(QString::fromUtf8(ui).contains(frame::kTanmatuInitialisedText)) << ui.toStdString();
   EXPECT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"))));
   EXPECT_TRUE(QFileInfo(platform::MapPath(QStringLiteral("C:\\LX4TMP"))).isDir());
-  const QString log = AllLogs(roots.base());
+  const QString log = lx::testing::AllLogText(roots.base());
   EXPECT_TRUE(log.contains(QStringLiteral("502001"))) << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("502999")));
 }

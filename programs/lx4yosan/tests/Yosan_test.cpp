@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
 #include "store/collection/ControlRecord.h"
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
@@ -59,19 +59,6 @@ void BaseSettings() {
   Put("\\LXBASEGYO\\LXI\\MISE.csv", "1,中央書店,10,1,0\r\n2,駅前書店,0,0,0\r\n");
   for (const char* f : {"\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\HAITA", "\\LXBASEGYO\\LXLGS"})
     platform::MakeFolders(platform::MapPath(QString::fromLatin1(f)));
-}
-
-QString AllLogs(const QString& base) {
-  QByteArray all;
-  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (!path.contains("LGS", Qt::CaseInsensitive)) continue;
-    QByteArray b;
-    platform::ReadWholeFile(path, b);
-    all += b;
-  }
-  return platform::FromCp932(all);
 }
 
 class Yosan : public ::testing::Test {
@@ -288,10 +275,10 @@ TEST_F(Yosan, GesturesScrollingAndRescaling) {
   // A program to take this one's place that is not there: nothing ends, the launch record keeps the line.
   form->N14Click();
   EXPECT_TRUE(Read("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt").contains("301,"));
-  EXPECT_FALSE(AllLogs(roots.base()).contains("301999"));
+  EXPECT_FALSE(lx::testing::AllLogText(roots.base()).contains("301999"));
   form->FormGesture(ui::sgiCheck);
   EXPECT_FALSE(form->isVisible());
-  EXPECT_TRUE(AllLogs(roots.base()).contains("301999"));
+  EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("301999"));
 }
 
 TEST(Lx4yosanProgram, StartsUnattendedWithItsYearFolders) {
@@ -307,7 +294,7 @@ TEST(Lx4yosanProgram, StartsUnattendedWithItsYearFolders) {
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4yosan301"), kYosanCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
-  const QString log = AllLogs(roots.base());
+  const QString log = lx::testing::AllLogText(roots.base());
   EXPECT_TRUE(log.contains("301001"));
   EXPECT_TRUE(log.contains("301999"));
   const int year = budget::FiscalYearOf(QDate::currentDate());

@@ -7,6 +7,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
+#include "menus/WebBuildList.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -75,7 +76,8 @@ QString UpdateHistoryText() {
 }
 
 QString MacroWorkbookAddress(int spreadsheetKind) {
-  return spreadsheetKind == 1 ? kMacroOdsAddress : kMacroXlsAddress;
+  return menus::MakerWebBase() +
+         (spreadsheetKind == 1 ? QStringLiteral("Down/lx4fpkasidasi.ods") : QStringLiteral("share/lx4fpkasidasi.xls"));
 }
 
 }  // namespace lx::counter

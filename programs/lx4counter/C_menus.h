@@ -20,9 +20,6 @@ using circulation::kBackupChooseText;
 using circulation::kBackupDoneText;
 using circulation::kBackupFailedText;
 using circulation::kBackupNoticeText;
-// The print-macro workbooks on the maker's services (OpenDocument and Excel).
-inline const QString kMacroOdsAddress = QStringLiteral("https://www.lxbase.jp/Down/lx4fpkasidasi.ods");
-inline const QString kMacroXlsAddress = QStringLiteral("https://www.lxbase.jp/share/lx4fpkasidasi.xls");
 
 // ---- launches -----------------------------------------------------------------------------------------
 // One launch of the menu: the program's file name, its argument text, how it is started, and the event code
@@ -58,7 +55,7 @@ using circulation::BackupFolderOf;
 bool ToggleDetailedLogSwitch(CCounter& program, bool* written = nullptr);
 // The fixed text of the update-history panel.
 QString UpdateHistoryText();
-// N24: the print-macro workbook's address by the terminal's spreadsheet kind (1 OpenDocument).
+// N24: the print-macro workbook on the maker's site by the terminal's spreadsheet kind (1 OpenDocument).
 QString MacroWorkbookAddress(int spreadsheetKind);
 
 }  // namespace lx::counter

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "menus/BuildMarker.h"
+#include "menus/MakerPages.h"
 #include "menus/MenuCatalogue.h"
 #include "menus/ProgramFiles.h"
 #include "platform/CommaText.h"
@@ -32,9 +33,7 @@ frame::ProgramInfo MakeInfo(bool buildCheck) {
   i.updateFromMenuEvent = 888;
   i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
   i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-  const QString base = menus::MakerWebBase();
-  i.downloadAddress = base + QStringLiteral("lx4/lx4menu.exe");
-  i.manualAddress = base + QStringLiteral("manual4/lx4menu.pdf");
+  menus::SetMakerAddresses(i);
   return i;
 }
 

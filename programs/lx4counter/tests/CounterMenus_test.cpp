@@ -101,13 +101,15 @@ TEST_F(CounterMenusTest, LaunchesStartTheirProgramsWithTheirArguments) {
 TEST_F(CounterMenusTest, MacroDownloadOpensTheWorkbookOfTheSpreadsheetKind) {
   StandIn(QStringLiteral("opener"));
   qputenv("LX_OPENER", (platform::MapPath(QStringLiteral("\\LX4\\Bin")) + QStringLiteral("/opener")).toUtf8());
+  qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/");
   Start();
   form->N24->trigger();
-  EXPECT_EQ(Args("opener"), kMacroXlsAddress + "\n");
+  EXPECT_EQ(Args("opener"), "http://127.0.0.1:9/share/lx4fpkasidasi.xls\n");
   QFile::remove(Path("opener.args"));
   program->spreadsheetKind = 1;
   form->N24->trigger();
-  EXPECT_EQ(Args("opener"), kMacroOdsAddress + "\n");
+  EXPECT_EQ(Args("opener"), "http://127.0.0.1:9/Down/lx4fpkasidasi.ods\n");
+  qunsetenv("LX_MAKER_WEB_BASE");
   qputenv("LX_OPENER", "/bin/true");
 }
 

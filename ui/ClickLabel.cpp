@@ -21,4 +21,10 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
 
+ClickLabel* LinkLabel(const QString& text, QWidget* parent) {
+  auto* l = new ClickLabel(text, parent);
+  l->setLinkStyle();
+  return l;
+}
+
 }  // namespace lx::ui

@@ -22,4 +22,7 @@ class ClickLabel : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
+// A new link label (setLinkStyle).
+ClickLabel* LinkLabel(const QString& text, QWidget* parent);
+
 }  // namespace lx::ui

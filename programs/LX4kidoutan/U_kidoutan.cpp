@@ -27,12 +27,6 @@
 namespace lx::kidoutan {
 namespace {
 
-ui::ClickLabel* Link(const QString& text, QWidget* parent) {
-  auto* l = new ui::ClickLabel(text, parent);
-  l->setLinkStyle();
-  return l;
-}
-
 }  // namespace
 
 TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
@@ -78,7 +72,7 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
                      static_cast<QWidget*>(Btimer), static_cast<QWidget*>(Lanime)})
     buttons->addWidget(w);
   buttons->addStretch();
-  Lhelp = Link(QStringLiteral(" ヘルプ "), central);
+  Lhelp = ui::LinkLabel(QStringLiteral(" ヘルプ "), central);
   Lhelp->setStatusTip(QStringLiteral("ヘルプメニューを表示します。（マニュアル／最新版ダウンロード／バージョン情報）"));
   Lidhttp = new QLabel(central);
   buttons->addWidget(Lhelp);
@@ -92,7 +86,7 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   Bwebman = new QPushButton(QStringLiteral("WEBマニュアルを見る"), Phelp);
   Bupload = new QPushButton(QStringLiteral("このメニューの最新版をダウンロードする"), Phelp);
   Bver = new QPushButton(QStringLiteral("バージョン情報"), Phelp);
-  LhpClose = Link(QStringLiteral("このパネルを閉じる"), Phelp);
+  LhpClose = ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Phelp);
   help->addWidget(Bwebman);
   help->addWidget(Bupload);
   help->addWidget(Bver);

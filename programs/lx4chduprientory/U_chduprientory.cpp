@@ -22,24 +22,13 @@
 #include "store/collection/SyosiRecords.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
 
 extern const char kLxBuildText[];
 
 namespace lx::chduprientory {
 
-namespace {
-QLabel* Named(const QString& text, const char* name, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QLatin1String(name));
-  return l;
-}
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
-  return b;
-}
-}  // namespace
 
 const frame::ProgramInfo& Info() {
   static const frame::ProgramInfo info = [] {
@@ -70,7 +59,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                           central);
   warn->setStyleSheet(QStringLiteral("color: red;"));
   v->addWidget(warn);
-  BstartChEntory = Button(QStringLiteral("エントリー検査開始"), "BstartChEntory", central);
+  BstartChEntory = ui::NamedButton(QStringLiteral("エントリー検査開始"), "BstartChEntory", central);
   v->addWidget(BstartChEntory);
   PGBentory = new QProgressBar(central);
   PGBentory->setObjectName(QStringLiteral("PGBentory"));
@@ -90,11 +79,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   SGentory->verticalHeader()->hide();
   SGentory->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->addWidget(SGentory, 1, 0, 1, 4);
-  Lznum1 = Named(QString(), "Lznum1", Pkekka);
+  Lznum1 = ui::NamedLabel(QString(), "Lznum1", Pkekka);
   Lznum1->hide();
-  Lznum2 = Named(QString(), "Lznum2", Pkekka);
-  Lzentorynum = Named(QString(), "Lzentorynum", Pkekka);
-  Lnewzentorynum = Named(QString(), "Lnewzentorynum", Pkekka);
+  Lznum2 = ui::NamedLabel(QString(), "Lznum2", Pkekka);
+  Lzentorynum = ui::NamedLabel(QString(), "Lzentorynum", Pkekka);
+  Lnewzentorynum = ui::NamedLabel(QString(), "Lnewzentorynum", Pkekka);
   g->addWidget(new QLabel(QStringLiteral("登録番号："), Pkekka), 2, 0);
   g->addWidget(Lznum2, 2, 1);
   g->addWidget(new QLabel(QStringLiteral("エントリー番号："), Pkekka), 2, 2);
@@ -109,9 +98,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   g->addWidget(Mbsyosi, 4, 1, 1, 3);
   g->addWidget(new QLabel(QStringLiteral("個別館書誌："), Pkekka), 5, 0);
   g->addWidget(Mlsyosi, 5, 1, 1, 3);
-  Bsetnewentory = Button(QStringLiteral("この資料に、新しいエントリーを割り当てる"), "Bsetnewentory", Pkekka);
+  Bsetnewentory = ui::NamedButton(QStringLiteral("この資料に、新しいエントリーを割り当てる"), "Bsetnewentory", Pkekka);
   Bsetnewentory->setEnabled(false);
-  Bsavesyosi = Button(QStringLiteral("変更を登録"), "Bsavesyosi", Pkekka);
+  Bsavesyosi = ui::NamedButton(QStringLiteral("変更を登録"), "Bsavesyosi", Pkekka);
   Bsavesyosi->setEnabled(false);
   g->addWidget(Bsetnewentory, 6, 0, 1, 2);
   g->addWidget(Bsavesyosi, 6, 2, 1, 2);
@@ -121,7 +110,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   auto* foot = new QHBoxLayout;
   Lver = new ui::ClickLabel(QStringLiteral("バージョン情報"), central);
   Lweb = new ui::ClickLabel(QStringLiteral("WEBマニュアルを見る"), central);
-  Bclose = Button(QStringLiteral("閉じる"), "Bclose", central);
+  Bclose = ui::NamedButton(QStringLiteral("閉じる"), "Bclose", central);
   foot->addWidget(Lver);
   foot->addWidget(Lweb);
   foot->addStretch();

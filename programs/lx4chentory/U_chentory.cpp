@@ -13,6 +13,7 @@
 #include "store/collection/CollectionPaths.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 extern const char kLxBuildText[];
 
@@ -37,11 +38,6 @@ QTableWidget* Grid(const char* name, const QStringList& titles, QWidget* parent)
   return g;
 }
 
-QLabel* Named(const QString& text, const char* name, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QLatin1String(name));
-  return l;
-}
 
 int CellNumber(QTableWidget* grid, int row, int column) {
   const QTableWidgetItem* item = grid->item(row, column);
@@ -78,11 +74,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   Esfnum->setObjectName(QStringLiteral("Esfnum"));
   g->addWidget(new QLabel(QStringLiteral("書誌ファイル番号："), central), 1, 2);
   g->addWidget(Esfnum, 1, 3);
-  Lzfnum = Named(QString(), "Lzfnum", central);
+  Lzfnum = ui::NamedLabel(QString(), "Lzfnum", central);
   g->addWidget(new QLabel(QStringLiteral("ファイル番号："), central), 2, 0);
   g->addWidget(Lzfnum, 2, 1);
-  Lzfname = Named(QString(), "Lzfname", central);
-  Lsfname = Named(QString(), "Lsfname", central);
+  Lzfname = ui::NamedLabel(QString(), "Lzfname", central);
+  Lsfname = ui::NamedLabel(QString(), "Lsfname", central);
   g->addWidget(new QLabel(QStringLiteral("蔵書エントリーファイル名："), central), 3, 0);
   g->addWidget(Lzfname, 3, 1);
   g->addWidget(new QLabel(QStringLiteral("書誌エントリーファイル名："), central), 3, 2);
@@ -101,7 +97,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   auto* foot = new QHBoxLayout;
   Bstart = new QPushButton(QStringLiteral("監視開始"), central);
   Bstart->setObjectName(QStringLiteral("Bstart"));
-  Lspin = Named(QString(), "Lspin", central);
+  Lspin = ui::NamedLabel(QString(), "Lspin", central);
   Bclose = new QPushButton(QStringLiteral("閉じる"), central);
   Bclose->setObjectName(QStringLiteral("Bclose"));
   Lver = new ui::ClickLabel(QStringLiteral("バージョン番号"), central);

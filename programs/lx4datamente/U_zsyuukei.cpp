@@ -22,16 +22,13 @@
 #include "store/collection/SyosiRecords.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::datamente {
 
 namespace {
 const QString kRiskHint = QStringLiteral("操作を行うことにより、かえって危険な状態になる場合があるので、注意して下さい。");
 
-QLabel* Named(QLabel* l, const char* name) {
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
 
 void AddChecked(QListWidget* list, const QStringList& lines) {
   list->clear();
@@ -104,9 +101,9 @@ TZsyuukeiDialog::TZsyuukeiDialog(CDatamente& program, QWidget* parent) : QDialog
   LBzentoryList->setObjectName(QStringLiteral("LBzentoryList"));
   LBzentory = new QListWidget(PsyosiZkensa);
   LBzentory->setObjectName(QStringLiteral("LBzentory"));
-  Lusednum = Named(new QLabel(QStringLiteral("0"), PsyosiZkensa), "Lusednum");
-  Lnousednum = Named(new QLabel(QStringLiteral("0"), PsyosiZkensa), "Lnousednum");
-  LnoZentory = Named(new QLabel(QStringLiteral("蔵書エントリーの無いエントリーファイルです。"), PsyosiZkensa), "LnoZentory");
+  Lusednum = ui::Named(new QLabel(QStringLiteral("0"), PsyosiZkensa), "Lusednum");
+  Lnousednum = ui::Named(new QLabel(QStringLiteral("0"), PsyosiZkensa), "Lnousednum");
+  LnoZentory = ui::Named(new QLabel(QStringLiteral("蔵書エントリーの無いエントリーファイルです。"), PsyosiZkensa), "LnoZentory");
   LnoZentory->setStyleSheet(QStringLiteral("color: red;"));
   LnoZentory->hide();
   BdelZetrFile = new QPushButton(QStringLiteral("このエントリーファイルを削除"), PsyosiZkensa);
@@ -137,9 +134,9 @@ TZsyuukeiDialog::TZsyuukeiDialog(CDatamente& program, QWidget* parent) : QDialog
   s->addWidget(new QLabel(QStringLiteral("個別館書誌なし番号："), PsyosiSkensa), 0, 1);
   s->addWidget(CLBdata, 1, 0, 6, 1);
   s->addWidget(CLBdataL, 1, 1, 6, 1);
-  Lznum = Named(new QLabel(PsyosiSkensa), "Lznum");
-  Lzfn = Named(new QLabel(PsyosiSkensa), "Lzfn");
-  Lzdn = Named(new QLabel(PsyosiSkensa), "Lzdn");
+  Lznum = ui::Named(new QLabel(PsyosiSkensa), "Lznum");
+  Lzfn = ui::Named(new QLabel(PsyosiSkensa), "Lzfn");
+  Lzdn = ui::Named(new QLabel(PsyosiSkensa), "Lzdn");
   auto* place = new QHBoxLayout;
   place->addWidget(new QLabel(QStringLiteral("登録番号："), PsyosiSkensa));
   place->addWidget(Lznum);
@@ -152,18 +149,18 @@ TZsyuukeiDialog::TZsyuukeiDialog(CDatamente& program, QWidget* parent) : QDialog
   Mbsyosi->setObjectName(QStringLiteral("Mbsyosi"));
   Mbsyosi->setReadOnly(true);
   s->addWidget(Mbsyosi, 2, 2);
-  LerrBsyosi = Named(new QLabel(PsyosiSkensa), "LerrBsyosi");
+  LerrBsyosi = ui::Named(new QLabel(PsyosiSkensa), "LerrBsyosi");
   s->addWidget(LerrBsyosi, 3, 2);
   s->addWidget(new QLabel(QStringLiteral("個別館書誌データ："), PsyosiSkensa), 4, 2);
   Mlsyosi = new QPlainTextEdit(PsyosiSkensa);
   Mlsyosi->setObjectName(QStringLiteral("Mlsyosi"));
   Mlsyosi->setReadOnly(true);
   s->addWidget(Mlsyosi, 5, 2);
-  LerrLsyosi = Named(new QLabel(PsyosiSkensa), "LerrLsyosi");
+  LerrLsyosi = ui::Named(new QLabel(PsyosiSkensa), "LerrLsyosi");
   s->addWidget(LerrLsyosi, 6, 2);
-  LsyosiErr = Named(new QLabel(PsyosiSkensa), "LsyosiErr");
+  LsyosiErr = ui::Named(new QLabel(PsyosiSkensa), "LsyosiErr");
   LsyosiErr->setWordWrap(true);
-  LzetryErr = Named(new QLabel(PsyosiSkensa), "LzetryErr");
+  LzetryErr = ui::Named(new QLabel(PsyosiSkensa), "LzetryErr");
   LzetryErr->setWordWrap(true);
   s->addWidget(LsyosiErr, 7, 0, 1, 3);
   s->addWidget(LzetryErr, 8, 0, 1, 3);

@@ -8,24 +8,15 @@
 #include <QPushButton>
 
 #include "ui/ClickLabel.h"
+#include "ui/NamedControls.h"
 
 namespace lx::ikkatu {
 
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
-inline QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent) {
-  return Named(new QPushButton(text, parent), name);
-}
-inline QLabel* NamedLabel(const QString& text, const char* name, QWidget* parent) {
-  return Named(new QLabel(text, parent), name);
-}
-inline QLineEdit* NamedEdit(const char* name, QWidget* parent) { return Named(new QLineEdit(parent), name); }
-inline QCheckBox* NamedCheck(const QString& text, const char* name, QWidget* parent) {
-  return Named(new QCheckBox(text, parent), name);
-}
+using ui::Named;
+using ui::NamedButton;
+using ui::NamedCheck;
+using ui::NamedEdit;
+using ui::NamedLabel;
 inline ui::ClickLabel* NamedLink(const QString& text, const char* name, QWidget* parent) {
   auto* l = Named(new ui::ClickLabel(text, parent), name);
   l->setLinkStyle();

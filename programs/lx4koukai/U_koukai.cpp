@@ -55,12 +55,6 @@ QLabel* Text(const QString& t, QWidget* parent) {
   return l;
 }
 
-ui::ClickLabel* Link(const QString& t, QWidget* parent) {
-  auto* l = new ui::ClickLabel(t, parent);
-  l->setLinkStyle();
-  return l;
-}
-
 }  // namespace
 
 TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), program_(program) {
@@ -116,13 +110,13 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   main->addLayout(update);
 
   auto* links = new QHBoxLayout;
-  Lmsgari = Link(QStringLiteral("図書館からのお知らせを表示"), central);
+  Lmsgari = ui::LinkLabel(QStringLiteral("図書館からのお知らせを表示"), central);
   Lmsgari->hide();
   links->addWidget(Lmsgari);
   links->addStretch();
-  Lver = Link(QStringLiteral("バージョン"), central);
-  Lhelp = Link(QStringLiteral("このメニューの説明"), central);
-  Lsettei = Link(QStringLiteral("動作設定"), central);
+  Lver = ui::LinkLabel(QStringLiteral("バージョン"), central);
+  Lhelp = ui::LinkLabel(QStringLiteral("このメニューの説明"), central);
+  Lsettei = ui::LinkLabel(QStringLiteral("動作設定"), central);
   for (QWidget* w : {static_cast<QWidget*>(Lver), static_cast<QWidget*>(Lhelp), static_cast<QWidget*>(Lsettei)})
     links->addWidget(w);
   Bclose = new QPushButton(QStringLiteral("このメニューを終了する"), central);
@@ -134,7 +128,7 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   Psettei->setMouseTracking(true);
   auto* pl = new QGridLayout(Psettei);
   pl->addWidget(new QLabel(QStringLiteral("このメニューの動作設定"), Psettei), 0, 0, 1, 4);
-  Lcloseset = Link(QStringLiteral("このパネルを閉じる"), Psettei);
+  Lcloseset = ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Psettei);
   pl->addWidget(Lcloseset, 0, 4);
   const char16_t* const settingLabels[] = {u"※◇起動時に最新公開データを確認する：", u"※◇起動時に図書館からの案内を確認する：",
                                            u"※◇新着データの抽出数(分類毎)：", u"◇検索データの最大抽出数：",

@@ -25,6 +25,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 extern const char kLxBuildText[];
 
@@ -36,16 +37,6 @@ QLineEdit* Field(const QString& text, const char* name, QWidget* parent) {
   auto* e = new QLineEdit(text, parent);
   e->setObjectName(QLatin1String(name));
   return e;
-}
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
-  return b;
-}
-QLabel* Named(const QString& text, const char* name, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QLatin1String(name));
-  return l;
 }
 void Red(QLabel* l, bool red) { l->setStyleSheet(red ? QStringLiteral("color: red;") : QStringLiteral("color: black;")); }
 
@@ -94,8 +85,8 @@ TSetDialog::TSetDialog(QWidget* parent) : QDialog(parent) {
     g->addWidget(new QLabel(QString::fromUtf8(label), this), r, 0);
     g->addWidget(w, r++, 1);
   }
-  Bsetok = Button(QStringLiteral("登録"), "Bsetok", this);
-  Bsetclose = Button(QStringLiteral("終了"), "Bsetclose", this);
+  Bsetok = ui::NamedButton(QStringLiteral("登録"), "Bsetok", this);
+  Bsetclose = ui::NamedButton(QStringLiteral("終了"), "Bsetclose", this);
   g->addWidget(Bsetok, r, 0);
   g->addWidget(Bsetclose, r, 1);
   QLineEdit* order[] = {Eschoolnum, Eschoolname, Egakunen, Eclass, Eninzu, Eaccount};
@@ -154,20 +145,20 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   v->addWidget(new QLabel(QStringLiteral("次のドライブにLXBASEV4システムをセットアップします。"), central));
   auto* drive = new QHBoxLayout;
   drive->addWidget(new QLabel(QStringLiteral("セットアップドライブ："), central));
-  Ldrive = Named(QString(), "Ldrive", central);
+  Ldrive = ui::NamedLabel(QString(), "Ldrive", central);
   drive->addWidget(Ldrive, 1);
   v->addLayout(drive);
   auto* instruct = new QLabel(QStringLiteral("セットアップする場合は、＜セットアップ開始＞を、別のドライブにセットアップする場合は"
                                              "＜セットアップ中止＞をクリックして下さい。"), central);
   instruct->setWordWrap(true);
   v->addWidget(instruct);
-  Lsystem = Named(QStringLiteral("システムフォルダーが見つかりません！"), "Lsystem", central);
+  Lsystem = ui::NamedLabel(QStringLiteral("システムフォルダーが見つかりません！"), "Lsystem", central);
   v->addWidget(Lsystem);
-  Lstep1 = Named(QStringLiteral("◆運用フォルダーの作成"), "Lstep1", central);
-  Lfolder = Named(QString(), "Lfolder", central);
+  Lstep1 = ui::NamedLabel(QStringLiteral("◆運用フォルダーの作成"), "Lstep1", central);
+  Lfolder = ui::NamedLabel(QString(), "Lfolder", central);
   Lfolder->setStyleSheet(QStringLiteral("background: white;"));
-  Lstep2 = Named(QStringLiteral("◆初期設定ファイルの作成"), "Lstep2", central);
-  Lfile = Named(QString(), "Lfile", central);
+  Lstep2 = ui::NamedLabel(QStringLiteral("◆初期設定ファイルの作成"), "Lstep2", central);
+  Lfile = ui::NamedLabel(QString(), "Lfile", central);
   Lfile->setStyleSheet(QStringLiteral("background: white;"));
   v->addWidget(Lstep1);
   v->addWidget(Lfolder);
@@ -207,9 +198,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   g->addWidget(CBqvnweb, r++, 1);
   g->addWidget(new QLabel(QStringLiteral("メニューBldチェック："), Pschool), r, 0);
   g->addWidget(CBbldcheck, r++, 1);
-  Bschoolok = Button(QStringLiteral("登録"), "Bschoolok", Pschool);
-  Bschoolclose = Button(QStringLiteral("セットアップ中止"), "Bschoolclose", Pschool);
-  Busgroup = Button(QStringLiteral("セットアップ設定ファイル参照"), "Busgroup", Pschool);
+  Bschoolok = ui::NamedButton(QStringLiteral("登録"), "Bschoolok", Pschool);
+  Bschoolclose = ui::NamedButton(QStringLiteral("セットアップ中止"), "Bschoolclose", Pschool);
+  Busgroup = ui::NamedButton(QStringLiteral("セットアップ設定ファイル参照"), "Busgroup", Pschool);
   g->addWidget(Bschoolok, r, 0);
   g->addWidget(Bschoolclose, r, 1);
   g->addWidget(Busgroup, r++, 2);
@@ -217,17 +208,17 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                                          "キーボードから入力して下さい。"), Pschool);
   hint->setWordWrap(true);
   g->addWidget(hint, r++, 0, 1, 3);
-  Lexist = Named(QStringLiteral("学校設定ファイルが既にに存在します。"), "Lexist", Pschool);
+  Lexist = ui::NamedLabel(QStringLiteral("学校設定ファイルが既にに存在します。"), "Lexist", Pschool);
   Lexist->hide();
   g->addWidget(Lexist, r, 0, 1, 3);
   Pschool->hide();
   v->addWidget(Pschool);
 
   auto* foot = new QHBoxLayout;
-  Bstart = Button(QStringLiteral("セットアップ開始"), "Bstart", central);
+  Bstart = ui::NamedButton(QStringLiteral("セットアップ開始"), "Bstart", central);
   Bstart->setEnabled(false);
-  Bcansel = Button(QStringLiteral("セットアップ中止"), "Bcansel", central);
-  Bclose = Button(QStringLiteral("セットアップ終了・中断"), "Bclose", central);
+  Bcansel = ui::NamedButton(QStringLiteral("セットアップ中止"), "Bcansel", central);
+  Bclose = ui::NamedButton(QStringLiteral("セットアップ終了・中断"), "Bclose", central);
   Lver = new ui::ClickLabel(QStringLiteral("バージョン情報"), central);
   Lweb = new ui::ClickLabel(QStringLiteral("WEBマニュアル"), central);
   foot->addWidget(Bstart);

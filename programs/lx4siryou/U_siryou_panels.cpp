@@ -51,12 +51,6 @@ QRadioButton* Radio(const QString& text, QWidget* parent, QButtonGroup* group) {
   return b;
 }
 
-ui::ClickLabel* Link(const QString& text, QWidget* parent) {
-  auto* l = new ui::ClickLabel(text, parent);
-  l->setLinkStyle();
-  return l;
-}
-
 // The further conditions' items and their code tables (empty: a range, "-": the fixed loan values).
 const char* const kConditionItems[10] = {"分類番号", "受入年度", "受入区分", "別置", "購入書店",
                                          "所属・教科", "書棚", "版サイズ", "禁帯・可貸", "出版年"};
@@ -76,7 +70,7 @@ void TMainForm::BuildExtractPanel(QWidget* parent) {
   RBznum = Radio(QStringLiteral("登録番号で抽出"), Ptmode, gMode);
   RBzentory = Radio(QStringLiteral("蔵書ｴﾝﾄﾘｰで抽出"), Ptmode, gMode);
   RBznum->setChecked(true);
-  Lexpentory = Link(QStringLiteral("エントリーデータについて"), Ptmode);
+  Lexpentory = ui::LinkLabel(QStringLiteral("エントリーデータについて"), Ptmode);
   g->addWidget(new QLabel(QStringLiteral("抽出ﾓｰﾄﾞ："), Ptmode), r, 0);
   g->addWidget(RBznum, r, 1);
   g->addWidget(RBzentory, r, 2);
@@ -152,7 +146,7 @@ void TMainForm::BuildExtractPanel(QWidget* parent) {
   g->addWidget(CBhumei, r, 1, 1, 2);
   g->addWidget(CBload, r++, 3);
   Bselmodesave = new QPushButton(QStringLiteral("設定を保存"), Ptmode);
-  Label33 = Link(QStringLiteral("このパネルを閉じる"), Ptmode);
+  Label33 = ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Ptmode);
   g->addWidget(Bselmodesave, r, 2);
   g->addWidget(Label33, r, 3);
   Ptmode->adjustSize();
@@ -194,7 +188,7 @@ void TMainForm::BuildOutputPanel(QWidget* parent) {
   g->addLayout(dir, 8, 0, 1, 4);
   BoutmodeOK = new QPushButton(QStringLiteral("変更を反映"), Pomode);
   Boutmodesave = new QPushButton(QStringLiteral("設定を保存"), Pomode);
-  LcloseoutP = Link(QStringLiteral("このパネルを閉じる"), Pomode);
+  LcloseoutP = ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Pomode);
   g->addWidget(BoutmodeOK, 9, 0);
   g->addWidget(Boutmodesave, 9, 2);
   g->addWidget(LcloseoutP, 9, 3);

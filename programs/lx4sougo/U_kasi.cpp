@@ -26,6 +26,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/SougoKasidasiFile.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 
 namespace lx::sougo {
@@ -38,11 +39,6 @@ const QStringList kHeadings{QStringLiteral("番号"),   QStringLiteral("貸出�
                             QStringLiteral("貸出日"),   QStringLiteral("返却期限"), QStringLiteral("状態"),
                             QStringLiteral("備考")};
 
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
 
 }  // namespace
 
@@ -53,11 +49,11 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   resize(900, 620);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  Lschool = Named(new QLabel(this), "Lschool");
-  Lkasicount = Named(new QLabel(this), "Lkasicount");
-  Ltoday = Named(new QLabel(this), "Ltoday");
+  Lschool = ui::Named(new QLabel(this), "Lschool");
+  Lkasicount = ui::Named(new QLabel(this), "Lkasicount");
+  Ltoday = ui::Named(new QLabel(this), "Ltoday");
   Ltoday->hide();
-  CBdelhyouzi = Named(new QCheckBox(QStringLiteral("削除データを表示"), this), "CBdelhyouzi");
+  CBdelhyouzi = ui::Named(new QCheckBox(QStringLiteral("削除データを表示"), this), "CBdelhyouzi");
   top->addWidget(new QLabel(QStringLiteral("自館学校名："), this));
   top->addWidget(Lschool);
   top->addStretch();
@@ -69,11 +65,11 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   top->addWidget(red);
   top->addWidget(new QLabel(QStringLiteral("グレー表示＝削除データ"), this));
   layout->addLayout(top);
-  Lhaitaexp = Named(new QLabel(QStringLiteral("他館への貸出・返却処理は排他制御しません。１端末のみで作業して下さい。"), this), "Lhaitaexp");
+  Lhaitaexp = ui::Named(new QLabel(QStringLiteral("他館への貸出・返却処理は排他制御しません。１端末のみで作業して下さい。"), this), "Lhaitaexp");
   Lhaitaexp->setStyleSheet(QStringLiteral("color: red"));
   Lhaitaexp->hide();
   layout->addWidget(Lhaitaexp);
-  SGdata = Named(new QTableWidget(0, 20, this), "SGdata");
+  SGdata = ui::Named(new QTableWidget(0, 20, this), "SGdata");
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGdata->setSelectionBehavior(QAbstractItemView::SelectRows);
   SGdata->verticalHeader()->hide();
@@ -82,8 +78,8 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   layout->addWidget(SGdata, 1);
 
   auto* entry = new QGridLayout;
-  auto edit = [this](const char* name) { return Named(new QLineEdit(this), name); };
-  Lkasinum = Named(new QLabel(this), "Lkasinum");
+  auto edit = [this](const char* name) { return ui::Named(new QLineEdit(this), name); };
+  Lkasinum = ui::Named(new QLabel(this), "Lkasinum");
   Ebookbar = edit("Ebookbar");
   Etitle = edit("Etitle");
   Ebunrui = edit("Ebunrui");
@@ -92,14 +88,14 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   Ekasikigen = edit("Ekasikigen");
   Ezyoutai = edit("Ezyoutai");
   Ebikou = edit("Ebikou");
-  CBuser = Named(new QComboBox(this), "CBuser");
-  Lkasidate = Named(new QPushButton(QStringLiteral("貸出年月日："), this), "Lkasidate");
-  Lkasikigen = Named(new QPushButton(QStringLiteral("返却期限："), this), "Lkasikigen");
+  CBuser = ui::Named(new QComboBox(this), "CBuser");
+  Lkasidate = ui::Named(new QPushButton(QStringLiteral("貸出年月日："), this), "Lkasidate");
+  Lkasikigen = ui::Named(new QPushButton(QStringLiteral("返却期限："), this), "Lkasikigen");
   for (QPushButton* b : {Lkasidate, Lkasikigen}) b->setFlat(true);
   int r = 0;
   entry->addWidget(new QLabel(QStringLiteral("貸出番号："), this), r, 0);
   entry->addWidget(Lkasinum, r, 1);
-  Bnextnum = Named(new QPushButton(QStringLiteral("再採番"), this), "Bnextnum");
+  Bnextnum = ui::Named(new QPushButton(QStringLiteral("再採番"), this), "Bnextnum");
   entry->addWidget(Bnextnum, r++, 2);
   entry->addWidget(new QLabel(QStringLiteral("資料バーコード："), this), r, 0);
   entry->addWidget(Ebookbar, r++, 1);
@@ -117,46 +113,46 @@ TKasiDialog::TKasiDialog(CSougo& program, QWidget* parent, std::function<bool()>
   entry->addWidget(Ekasikigen, r++, 1);
   entry->addWidget(new QLabel(QStringLiteral("状態："), this), r, 0);
   entry->addWidget(Ezyoutai, r, 1);
-  Bkasi = Named(new QPushButton(QStringLiteral("貸出"), this), "Bkasi");
-  Bhen = Named(new QPushButton(QStringLiteral("返却"), this), "Bhen");
+  Bkasi = ui::Named(new QPushButton(QStringLiteral("貸出"), this), "Bkasi");
+  Bhen = ui::Named(new QPushButton(QStringLiteral("返却"), this), "Bhen");
   auto* marks = new QHBoxLayout;
   marks->addWidget(Bkasi);
   marks->addWidget(Bhen);
   entry->addLayout(marks, r++, 2);
   entry->addWidget(new QLabel(QStringLiteral("備考："), this), r, 0);
   entry->addWidget(Ebikou, r++, 1, 1, 2);
-  Btouroku = Named(new QPushButton(QStringLiteral("登録"), this), "Btouroku");
-  Bcan = Named(new QPushButton(QStringLiteral("中止"), this), "Bcan");
-  CBprint = Named(new QCheckBox(QStringLiteral("登録後貸出伝票を印刷する"), this), "CBprint");
+  Btouroku = ui::Named(new QPushButton(QStringLiteral("登録"), this), "Btouroku");
+  Bcan = ui::Named(new QPushButton(QStringLiteral("中止"), this), "Bcan");
+  CBprint = ui::Named(new QCheckBox(QStringLiteral("登録後貸出伝票を印刷する"), this), "CBprint");
   CBprint->setChecked(true);
   entry->addWidget(Btouroku, r, 0);
   entry->addWidget(Bcan, r, 1);
   entry->addWidget(CBprint, r++, 2);
-  BBprint = Named(new QPushButton(QStringLiteral("貸出伝票を印刷"), this), "BBprint");
-  CBpre = Named(new QCheckBox(QStringLiteral("プレビューを表示"), this), "CBpre");
-  BBprint2 = Named(new QPushButton(QStringLiteral("一覧印刷"), this), "BBprint2");
-  CBpre2 = Named(new QCheckBox(QStringLiteral("プレビューを表示"), this), "CBpre2");
+  BBprint = ui::Named(new QPushButton(QStringLiteral("貸出伝票を印刷"), this), "BBprint");
+  CBpre = ui::Named(new QCheckBox(QStringLiteral("プレビューを表示"), this), "CBpre");
+  BBprint2 = ui::Named(new QPushButton(QStringLiteral("一覧印刷"), this), "BBprint2");
+  CBpre2 = ui::Named(new QCheckBox(QStringLiteral("プレビューを表示"), this), "CBpre2");
   entry->addWidget(BBprint, r, 0);
   entry->addWidget(CBpre, r, 1);
   entry->addWidget(BBprint2, r, 2);
   entry->addWidget(CBpre2, r++, 3);
-  BBdel = Named(new QPushButton(QStringLiteral("選択したデータを削除"), this), "BBdel");
-  Bdeltorikesi = Named(new QPushButton(QStringLiteral("選択したデータの削除取消"), this), "Bdeltorikesi");
-  Bdelcan = Named(new QPushButton(QStringLiteral("中止"), this), "Bdelcan");
+  BBdel = ui::Named(new QPushButton(QStringLiteral("選択したデータを削除"), this), "BBdel");
+  Bdeltorikesi = ui::Named(new QPushButton(QStringLiteral("選択したデータの削除取消"), this), "Bdeltorikesi");
+  Bdelcan = ui::Named(new QPushButton(QStringLiteral("中止"), this), "Bdelcan");
   entry->addWidget(BBdel, r, 0);
   entry->addWidget(Bdeltorikesi, r, 1);
   entry->addWidget(Bdelcan, r++, 2);
-  auto* Lmacro = Named(new QPushButton(QStringLiteral("印刷マクロダウンロード"), this), "Lmacro");
+  auto* Lmacro = ui::Named(new QPushButton(QStringLiteral("印刷マクロダウンロード"), this), "Lmacro");
   Lmacro->setFlat(true);
-  BBclose = Named(new QPushButton(QStringLiteral("閉じる"), this), "BBclose");
+  BBclose = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "BBclose");
   entry->addWidget(Lmacro, r, 0);
   entry->addWidget(BBclose, r++, 2);
   auto* bottom = new QHBoxLayout;
   bottom->addLayout(entry, 1);
-  Pcal = Named(new QFrame(this), "Pcal");
+  Pcal = ui::Named(new QFrame(this), "Pcal");
   auto* pc = new QVBoxLayout(Pcal);
-  CALdate = Named(new QCalendarWidget(Pcal), "CALdate");
-  auto* Bcalclose = Named(new QPushButton(QStringLiteral("カレンダー非表示"), Pcal), "Bcalclose");
+  CALdate = ui::Named(new QCalendarWidget(Pcal), "CALdate");
+  auto* Bcalclose = ui::Named(new QPushButton(QStringLiteral("カレンダー非表示"), Pcal), "Bcalclose");
   pc->addWidget(CALdate);
   pc->addWidget(Bcalclose);
   Pcal->hide();

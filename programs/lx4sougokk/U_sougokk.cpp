@@ -25,6 +25,7 @@
 #include "store/lending/SougoLending.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::sougokk {
 namespace {
@@ -36,11 +37,6 @@ const QStringList kHeadings{QStringLiteral("受入番号"), QStringLiteral("受�
                             QStringLiteral("借受校"),   QStringLiteral("借受期限"),   QStringLiteral("返却期限"),
                             QStringLiteral("貸出")};
 
-template <class W>
-W* Named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
 
 }  // namespace
 
@@ -51,30 +47,30 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   auto* top = new QHBoxLayout;
-  Lukenum = Named(new QLabel(central), "Lukenum");
-  CBdelmode = Named(new QCheckBox(QStringLiteral("削除選択"), central), "CBdelmode");
-  BBdel = Named(new QPushButton(QStringLiteral("選択したデータを削除"), central), "BBdel");
+  Lukenum = ui::Named(new QLabel(central), "Lukenum");
+  CBdelmode = ui::Named(new QCheckBox(QStringLiteral("削除選択"), central), "CBdelmode");
+  BBdel = ui::Named(new QPushButton(QStringLiteral("選択したデータを削除"), central), "BBdel");
   BBdel->setEnabled(false);
-  BBprint = Named(new QPushButton(QStringLiteral("借受伝票を印刷"), central), "BBprint");
+  BBprint = ui::Named(new QPushButton(QStringLiteral("借受伝票を印刷"), central), "BBprint");
   BBprint->setEnabled(false);
-  Lidhttp = Named(new QLabel(QStringLiteral("◇"), central), "Lidhttp");
+  Lidhttp = ui::Named(new QLabel(QStringLiteral("◇"), central), "Lidhttp");
   top->addWidget(new QLabel(QStringLiteral("受入数："), central));
   for (QWidget* w : std::initializer_list<QWidget*>{Lukenum, CBdelmode, BBdel, BBprint}) top->addWidget(w);
   top->addStretch();
   top->addWidget(Lidhttp);
   layout->addLayout(top);
-  SGdata = Named(new QTableWidget(0, 20, central), "SGdata");
+  SGdata = ui::Named(new QTableWidget(0, 20, central), "SGdata");
   SGdata->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGdata->setSelectionBehavior(QAbstractItemView::SelectRows);
   SGdata->verticalHeader()->hide();
   layout->addWidget(SGdata, 1);
 
   auto* panels = new QHBoxLayout;
-  Pkariuke = Named(new QFrame(central), "Pkariuke");
+  Pkariuke = ui::Named(new QFrame(central), "Pkariuke");
   Pkariuke->setFrameShape(QFrame::StyledPanel);
   auto* pk = new QFormLayout(Pkariuke);
   pk->addRow(new QLabel(QStringLiteral("◆他館資料の情報◆"), Pkariuke));
-  auto label = [this](const char* name) { return Named(new QLabel(Pkariuke), name); };
+  auto label = [this](const char* name) { return ui::Named(new QLabel(Pkariuke), name); };
   Lkariukenum = label("Lkariukenum");
   Lkariukedate = label("Lkariukedate");
   Lbookbar = label("Lbookbar");
@@ -83,8 +79,8 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   Lbunrui = label("Lbunrui");
   Lkariukekou = label("Lkariukekou");
   Lkarikigen = label("Lkarikigen");
-  Ehenkigen = Named(new QLineEdit(Pkariuke), "Ehenkigen");
-  CBuser = Named(new QComboBox(Pkariuke), "CBuser");
+  Ehenkigen = ui::Named(new QLineEdit(Pkariuke), "Ehenkigen");
+  CBuser = ui::Named(new QComboBox(Pkariuke), "CBuser");
   pk->addRow(QStringLiteral("受入番号："), Lkariukenum);
   pk->addRow(QStringLiteral("受入年月日："), Lkariukedate);
   pk->addRow(QStringLiteral("資料バーコード："), Lbookbar);
@@ -94,28 +90,28 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   pk->addRow(QStringLiteral("借受校名："), Lkariukekou);
   pk->addRow(QStringLiteral("グループ校："), CBuser);
   pk->addRow(QStringLiteral("借受期限："), Lkarikigen);
-  auto* Label8 = Named(new QPushButton(QStringLiteral("返却期限："), Pkariuke), "Label8");
+  auto* Label8 = ui::Named(new QPushButton(QStringLiteral("返却期限："), Pkariuke), "Label8");
   Label8->setFlat(true);
   pk->addRow(Label8, Ehenkigen);
   panels->addWidget(Pkariuke, 1);
 
-  Pcal = Named(new QFrame(central), "Pcal");
+  Pcal = ui::Named(new QFrame(central), "Pcal");
   auto* pc = new QVBoxLayout(Pcal);
-  SCALdate = Named(new QCalendarWidget(Pcal), "SCALdate");
-  auto* Bcalclose = Named(new QPushButton(QStringLiteral("カレンダー非表示"), Pcal), "Bcalclose");
+  SCALdate = ui::Named(new QCalendarWidget(Pcal), "SCALdate");
+  auto* Bcalclose = ui::Named(new QPushButton(QStringLiteral("カレンダー非表示"), Pcal), "Bcalclose");
   pc->addWidget(SCALdate);
   pc->addWidget(Bcalclose);
   Pcal->hide();
   panels->addWidget(Pcal);
 
-  SPkasi = Named(new QFrame(central), "SPkasi");
+  SPkasi = ui::Named(new QFrame(central), "SPkasi");
   auto* sk = new QFormLayout(SPkasi);
   sk->addRow(new QLabel(QStringLiteral("◆貸出･返却◆"), SPkasi));
-  Lukeirekasi = Named(new QLabel(SPkasi), "Lukeirekasi");
-  Euserid = Named(new QLineEdit(SPkasi), "Euserid");
+  Lukeirekasi = ui::Named(new QLabel(SPkasi), "Lukeirekasi");
+  Euserid = ui::Named(new QLineEdit(SPkasi), "Euserid");
   Euserid->setEnabled(false);
-  Luserinfo = Named(new QLabel(SPkasi), "Luserinfo");
-  BkasiCAN = Named(new QPushButton(QStringLiteral("中   止"), SPkasi), "BkasiCAN");
+  Luserinfo = ui::Named(new QLabel(SPkasi), "Luserinfo");
+  BkasiCAN = ui::Named(new QPushButton(QStringLiteral("中   止"), SPkasi), "BkasiCAN");
   sk->addRow(QStringLiteral("受入番号："), Lukeirekasi);
   sk->addRow(QStringLiteral("利用者ID："), Euserid);
   sk->addRow(QStringLiteral("ユーザー："), Luserinfo);
@@ -123,27 +119,27 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   SPkasi->hide();
   panels->addWidget(SPkasi);
 
-  SPkariuke = Named(new QFrame(central), "SPkariuke");
+  SPkariuke = ui::Named(new QFrame(central), "SPkariuke");
   auto* sl = new QFormLayout(SPkariuke);
   sl->addRow(new QLabel(QStringLiteral("◆表示の他館から借り受けた資料を貸し出します。"), SPkariuke));
-  Euserid2 = Named(new QLineEdit(SPkariuke), "Euserid2");
-  Luserinfo2 = Named(new QLabel(SPkariuke), "Luserinfo2");
-  BkasiOK2 = Named(new QPushButton(QStringLiteral("貸出"), SPkariuke), "BkasiOK2");
+  Euserid2 = ui::Named(new QLineEdit(SPkariuke), "Euserid2");
+  Luserinfo2 = ui::Named(new QLabel(SPkariuke), "Luserinfo2");
+  BkasiOK2 = ui::Named(new QPushButton(QStringLiteral("貸出"), SPkariuke), "BkasiOK2");
   BkasiOK2->setEnabled(false);
-  BkasiCAN2 = Named(new QPushButton(QStringLiteral("貸出中止"), SPkariuke), "BkasiCAN2");
+  BkasiCAN2 = ui::Named(new QPushButton(QStringLiteral("貸出中止"), SPkariuke), "BkasiCAN2");
   sl->addRow(QStringLiteral("利用者ID："), Euserid2);
   sl->addRow(QStringLiteral("ユーザー："), Luserinfo2);
   sl->addRow(BkasiOK2, BkasiCAN2);
   SPkariuke->hide();
   panels->addWidget(SPkariuke);
 
-  SPhenkyaku = Named(new QFrame(central), "SPhenkyaku");
+  SPhenkyaku = ui::Named(new QFrame(central), "SPhenkyaku");
   auto* sh = new QFormLayout(SPhenkyaku);
   sh->addRow(new QLabel(QStringLiteral("◆表示の他館から借り受けた資料を返却します。"), SPhenkyaku));
-  Luserid3 = Named(new QLabel(SPhenkyaku), "Luserid3");
-  Luserinfo3 = Named(new QLabel(SPhenkyaku), "Luserinfo3");
-  BhenOK2 = Named(new QPushButton(QStringLiteral("返却"), SPhenkyaku), "BhenOK2");
-  BhenCAN2 = Named(new QPushButton(QStringLiteral("返却中止"), SPhenkyaku), "BhenCAN2");
+  Luserid3 = ui::Named(new QLabel(SPhenkyaku), "Luserid3");
+  Luserinfo3 = ui::Named(new QLabel(SPhenkyaku), "Luserinfo3");
+  BhenOK2 = ui::Named(new QPushButton(QStringLiteral("返却"), SPhenkyaku), "BhenOK2");
+  BhenCAN2 = ui::Named(new QPushButton(QStringLiteral("返却中止"), SPhenkyaku), "BhenCAN2");
   sh->addRow(QStringLiteral("利用者ID："), Luserid3);
   sh->addRow(QStringLiteral("ユーザー："), Luserinfo3);
   sh->addRow(BhenOK2, BhenCAN2);

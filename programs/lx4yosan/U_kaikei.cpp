@@ -39,12 +39,6 @@ namespace {
 
 const QColor kPale(237, 254, 253);
 
-ui::ClickLabel* Link(const QString& text, QWidget* parent) {
-  auto* l = new ui::ClickLabel(text, parent);
-  l->setLinkStyle();
-  return l;
-}
-
 QLabel* Value(QWidget* parent, QHBoxLayout* row, const QString& caption) {
   row->addWidget(new QLabel(caption, parent));
   auto* l = new QLabel(parent);
@@ -164,12 +158,12 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Bup = new QPushButton(QStringLiteral("↑"), this);
   Bdown = new QPushButton(QStringLiteral("↓"), this);
   Bbtm = new QPushButton(QStringLiteral("▼"), this);
-  Lselall = Link(QStringLiteral("全て選択"), this);
-  Lselnon = Link(QStringLiteral("全て非選択"), this);
+  Lselall = ui::LinkLabel(QStringLiteral("全て選択"), this);
+  Lselnon = ui::LinkLabel(QStringLiteral("全て非選択"), this);
   Bfile = new QPushButton(QStringLiteral("ファイル出力"), this);
   Bprint = new QPushButton(QStringLiteral("印刷"), this);
   CBpreview = new QCheckBox(QStringLiteral("プレビューを表示"), this);
-  Lmacro = Link(QStringLiteral("最新マクロダのウンロード"), this);
+  Lmacro = ui::LinkLabel(QStringLiteral("最新マクロダのウンロード"), this);
   Lmacro->setToolTip(QStringLiteral("印刷用マクロファイルをダウンロードします。"));
   BBclose = new QPushButton(QStringLiteral("閉じる"), this);
   for (QWidget* w : std::initializer_list<QWidget*>{Btop, Bup, Bdown, Bbtm, Lselall, Lselnon, Bfile, Bprint, CBpreview,
@@ -191,7 +185,7 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
     CBload = new QCheckBox(QStringLiteral("再抽出する"), Pmode);
     CBasiryou->setChecked(true);
     Bmodesave = new QPushButton(QStringLiteral("設定を保存"), Pmode);
-    Lpmodeclose = Link(QStringLiteral("このパネルを閉じる"), Pmode);
+    Lpmodeclose = ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Pmode);
     for (QWidget* w : std::initializer_list<QWidget*>{CBasiryou, CBtsiryou, CBvsiryou, CBzsiryou, CBhumei, CBload,
                                                       Bmodesave, Lpmodeclose})
       p->addWidget(w);

@@ -91,12 +91,6 @@ QFrame* Panel(QWidget* parent) {
   return f;
 }
 
-ui::ClickLabel* Link(const QString& text, QWidget* parent) {
-  auto* l = new ui::ClickLabel(text, parent);
-  l->setLinkStyle();
-  return l;
-}
-
 const int kPresets[3][10] = {{6, 2, 18, 9, 15, 6, 5, 9, 4, 26}, {6, 3, 17, 10, 15, 6, 5, 8, 5, 25},
                              {6, 9, 15, 11, 16, 6, 5, 7, 6, 19}};
 
@@ -251,7 +245,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   Bprint = new QPushButton(QStringLiteral("書式印刷"), central);
   Bprint->setToolTip(QStringLiteral("表示の統計データを印刷します。印刷は、Excekマクロを呼び出して行いますので、Excelが必要です。"));
   CBpreview = new QCheckBox(QStringLiteral("プレビューを表示"), central);
-  Lfpdownload = Link(QStringLiteral("印刷マクロのダウンロード"), central);
+  Lfpdownload = ui::LinkLabel(QStringLiteral("印刷マクロのダウンロード"), central);
   BBclose = new QPushButton(QStringLiteral("閉じる"), central);
   for (QWidget* w : std::initializer_list<QWidget*>{Bfile, Bprint, CBpreview, Lfpdownload, BBclose}) plan->addWidget(w);
   layout->addLayout(plan);
@@ -265,11 +259,11 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     auto* p = new QVBoxLayout(Phaibun);
     auto* head = new QHBoxLayout;
     head->addWidget(new QLabel(QStringLiteral("目標配分％"), Phaibun));
-    Lsyougaku = Link(QStringLiteral("小学校基準値"), Phaibun);
-    Ltyuugaku = Link(QStringLiteral("中学校基準値"), Phaibun);
-    Lkoukou = Link(QStringLiteral("高校基準値"), Phaibun);
-    Lslaurl = Link(QStringLiteral("SLAの標準配分比率"), Phaibun);
-    Lhpclose = Link(QStringLiteral("<<"), Phaibun);
+    Lsyougaku = ui::LinkLabel(QStringLiteral("小学校基準値"), Phaibun);
+    Ltyuugaku = ui::LinkLabel(QStringLiteral("中学校基準値"), Phaibun);
+    Lkoukou = ui::LinkLabel(QStringLiteral("高校基準値"), Phaibun);
+    Lslaurl = ui::LinkLabel(QStringLiteral("SLAの標準配分比率"), Phaibun);
+    Lhpclose = ui::LinkLabel(QStringLiteral("<<"), Phaibun);
     for (QWidget* w : std::initializer_list<QWidget*>{Lsyougaku, Ltyuugaku, Lkoukou, Lslaurl, Lhpclose}) head->addWidget(w);
     p->addLayout(head);
     SGmokuhyou = GridWidget(Phaibun, 1, 11);
@@ -323,7 +317,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     }
     Bcallztouroku = new QPushButton(QStringLiteral("書誌登録を起動"), Pkekka);
     g->addWidget(Bcallztouroku, 6, 0, 1, 2);
-    Lpkekkaclose = Link(QStringLiteral("閉じる"), Pkekka);
+    Lpkekkaclose = ui::LinkLabel(QStringLiteral("閉じる"), Pkekka);
     g->addWidget(Lpkekkaclose, 6, 5);
     Pkekka->adjustSize();
     Pkekka->move(150, 80);
@@ -341,7 +335,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     RBhaibun0 = new QRadioButton(QStringLiteral("標準配分にゆっくり近づける"), Pselset);
     RBhaubun1 = new QRadioButton(QStringLiteral("標準配分への回復を急ぐ"), Pselset);
     RBhaibun0->setChecked(true);
-    auto* close = Link(QStringLiteral("このパネルを閉じる"), Pselset);
+    auto* close = ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Pselset);
     for (QWidget* w : std::initializer_list<QWidget*>{CBznumNE, CBtitleBNE, CBukeireNP, RBhaibun0, RBhaubun1, close})
       p->addWidget(w);
     connect(close, &ui::ClickLabel::clicked, Pselset, &QWidget::hide);
@@ -357,7 +351,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     auto* text = new QPlainTextEdit(UpdateHistoryText(), Pkousinrireki);
     text->setReadOnly(true);
     p->addWidget(text);
-    auto* close = Link(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
+    auto* close = ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
     p->addWidget(close);
     connect(close, &ui::ClickLabel::clicked, Pkousinrireki, &QWidget::hide);
     Pkousinrireki->resize(520, 200);

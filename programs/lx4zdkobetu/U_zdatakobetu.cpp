@@ -17,6 +17,7 @@
 #include "store/lending/LendingPaths.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 
 extern const char kLxBuildText[];
@@ -24,21 +25,11 @@ extern const char kLxBuildText[];
 namespace lx::zdkobetu {
 
 namespace {
-QLabel* Named(const QString& text, const char* name, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QLatin1String(name));
-  return l;
-}
 QLineEdit* NumberField(const char* name, QWidget* parent) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(QLatin1String(name));
   e->setInputMethodHints(Qt::ImhDigitsOnly);
   return e;
-}
-QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
-  return b;
 }
 void ShowError(QWidget* owner, const QString& text, int code) { ui::ShowMessage(owner, text + QString::number(code)); }
 }  // namespace
@@ -67,11 +58,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   Mesyosi = new QPlainTextEdit(central);
   Mesyosi->setObjectName(QStringLiteral("Mesyosi"));
   Mesyosi->setReadOnly(true);
-  Lzfn = Named(QStringLiteral("-"), "Lzfn", central);
-  Lzdn = Named(QStringLiteral("-"), "Lzdn", central);
-  Lzkasi = Named(QStringLiteral("-/-"), "Lzkasi", central);
-  Lznum = Named(QStringLiteral("-"), "Lznum", central);
-  Lekasi = Named(QStringLiteral("-/-"), "Lekasi", central);
+  Lzfn = ui::NamedLabel(QStringLiteral("-"), "Lzfn", central);
+  Lzdn = ui::NamedLabel(QStringLiteral("-"), "Lzdn", central);
+  Lzkasi = ui::NamedLabel(QStringLiteral("-/-"), "Lzkasi", central);
+  Lznum = ui::NamedLabel(QStringLiteral("-"), "Lznum", central);
+  Lekasi = ui::NamedLabel(QStringLiteral("-/-"), "Lekasi", central);
   g->addWidget(new QLabel(QStringLiteral("蔵書番号でリードした書誌データ："), central), 0, 0, 1, 4);
   g->addWidget(Mzsyosi, 1, 0, 1, 4);
   g->addWidget(new QLabel(QStringLiteral("ZFN番号："), central), 2, 0);
@@ -93,16 +84,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   note->setWordWrap(true);
   v->addWidget(note);
   auto* buttons = new QHBoxLayout;
-  Bhenkyaku = NamedButton(QStringLiteral("この資料を返却する"), "Bhenkyaku", central);
+  Bhenkyaku = ui::NamedButton(QStringLiteral("この資料を返却する"), "Bhenkyaku", central);
   Bhenkyaku->setEnabled(false);
-  Bchagain = NamedButton(QStringLiteral("再検査"), "Bchagain", central);
-  Bclose = NamedButton(QStringLiteral("閉じる"), "Bclose", central);
+  Bchagain = ui::NamedButton(QStringLiteral("再検査"), "Bchagain", central);
+  Bclose = ui::NamedButton(QStringLiteral("閉じる"), "Bclose", central);
   buttons->addWidget(Bhenkyaku);
   buttons->addWidget(Bchagain);
   buttons->addStretch();
   buttons->addWidget(Bclose);
   v->addLayout(buttons);
-  Lkasidir = Named(QString(), "Lkasidir", this);
+  Lkasidir = ui::NamedLabel(QString(), "Lkasidir", this);
   auto* version = new ui::ClickLabel(QStringLiteral("バージョン"), this);
   version->setLinkStyle();
   statusBar()->addWidget(Lkasidir);

@@ -10,22 +10,14 @@
 
 #include "ui/FileDialog.h"
 #include "ui/Gestures.h"
+#include "ui/NamedControls.h"
 
 namespace lx::zhaiki {
 
-// A button with its control name.
-inline QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(QLatin1String(name));
-  return b;
-}
+using ui::NamedButton;
 
 // An empty label with its control name.
-inline QLabel* NamedLabel(const char* name, QWidget* parent) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(QLatin1String(name));
-  return l;
-}
+inline QLabel* NamedLabel(const char* name, QWidget* parent) { return ui::NamedLabel(QString(), name, parent); }
 
 // The save dialog of the program's outputs; empty when cancelled.
 inline QString AskOutputPath(QWidget* owner) {

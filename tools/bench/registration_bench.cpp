@@ -8,8 +8,10 @@
 // reported with the average size of the index word files one registration reads (new lines are appended;
 // a file is rewritten whole only when a line of it is refreshed).
 //
-// The registrations are made in rounds of ten, collection after collection, so that a busy machine slows
-// them all alike and the rates can be set side by side.
+// The registrations are made in rounds of ten, collection after collection (the order reversed in every
+// second round, a first warming round not counted), after the layouts were written to disk, so that a busy
+// machine slows them all alike and the rates can be set side by side; the rate of the median round is given
+// beside the overall one.
 //
 //   build/bin/registration_bench [registrations per collection, default 300] [collection sizes ...]
 //   (sizes default to 10000 100000 300000; the layout of 300000 takes a few minutes)
@@ -201,8 +203,11 @@ int main(int argc, char** argv) {
   ::sync();
   std::printf("  layouts written to disk in %.1f s\n", static_cast<double>(flush.elapsed()) / 1000.0);
   QElapsedTimer timer;
-  for (int done = 0; done < registrations; done += 10) {
-    for (auto& c : collections) {
+  // A first round of ten in each collection warms it and is not counted; the order of the collections is
+  // reversed in every second round, so that no collection always follows the same one.
+  for (int done = -10; done < registrations; done += 10) {
+    for (size_t ci = 0; ci < collections.size(); ++ci) {
+      auto& c = collections[(done / 10) % 2 != 0 ? collections.size() - 1 - ci : ci];
       c->Enter();
       const qint64 before = c->elapsedNs;
       int inRound = 0;
@@ -242,6 +247,12 @@ int main(int argc, char** argv) {
         }
       }
       if (inRound > 0) c->roundMs.append(static_cast<double>(c->elapsedNs - before) / 1e6 / inRound);
+      if (done < 0) {  // the warming round
+        c->elapsedNs = 0;
+        c->registered = c->indexFilesTouched = c->newFiles = 0;
+        c->indexBytes = 0;
+        c->roundMs.clear();
+      }
     }
   }
   double first = 0, firstMedian = 0;

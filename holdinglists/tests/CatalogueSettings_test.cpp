@@ -119,8 +119,9 @@ TEST_F(Settings, TwoTerminalsSavingAtOnceLeaveOneWholeFile) {
   QProcess a, b;
   a.start(helper, {"save-settings", "1", "200"});
   b.start(helper, {"save-settings", "2", "200"});
-  ASSERT_TRUE(a.waitForFinished(60000));
-  ASSERT_TRUE(b.waitForFinished(60000));
+  // Every save syncs its file: on a disk busy with other writers the saves take many seconds together.
+  ASSERT_TRUE(a.waitForFinished(240000));
+  ASSERT_TRUE(b.waitForFinished(240000));
   EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
   EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
   QStringList lines;

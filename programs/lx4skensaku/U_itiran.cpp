@@ -85,18 +85,12 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
   connect(Bprint, &QPushButton::clicked, this, &TItiranDialog::BprintClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
   auto* events = new ui::FormEvents(this);
-  connect(events, &ui::FormEvents::Activate, this, [this] {
-    if (program_.rememberWindows && windowState_.applyPending) {
-      const frame::Bounds b = frame::ApplyWindowState(windowState_, frame::Bounds{width(), height(), x(), y()});
-      resize(b.width, b.height);
-      move(b.left, b.top);
-    }
-  });
+  connect(events, &ui::FormEvents::Activate, this, [this] { place_.Apply(program_.rememberWindows); });
   events->closeQuery = [this] {
-    SaveDialogState();
+    place_.Save(program_.rememberWindows);
     return true;
   };
-  LoadDialogState();
+  place_.Load(this, QStringLiteral("lxz_skensaku_2"), program_.rememberWindows);
 }
 
 void TItiranDialog::SetRows(const QList<QStringList>& rows) {
@@ -179,19 +173,3 @@ void TItiranDialog::BprintClick() {
 
 }  // namespace lx::skensaku
 
-namespace lx::skensaku {
-
-void TItiranDialog::LoadDialogState() {
-  windowState_.name = QStringLiteral("lxz_skensaku_2");
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
-  frame::LoadWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, desktop.width(), desktop.height());
-  if (windowState_.remember) program_.rememberWindows = true;
-}
-
-void TItiranDialog::SaveDialogState() {
-  if (!program_.rememberWindows) return;
-  frame::SaveWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, true);
-}
-
-}  // namespace lx::skensaku

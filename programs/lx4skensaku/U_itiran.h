@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "C_skensaku.h"
+#include "DialogPlace.h"
 #include "frame/WindowState.h"
 
 class QCheckBox;
@@ -64,11 +65,9 @@ class TItiranDialog : public QDialog {
   void BuildScrollAndGestures(QHBoxLayout* bottom);
   ui::GestureArea* gestures_ = nullptr;
   QSize creationSize_;
-  void LoadDialogState();
-  void SaveDialogState();
 
   CSkensaku& program_;
-  frame::WindowState windowState_;
+  DialogPlace place_;
   TSyousaiDialog* syousai_;
 };
 

@@ -152,7 +152,7 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TSyousaiDialog::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
-  LoadDialogState();
+  place_.Load(this, QStringLiteral("lxz_skensaku_3"), program_.rememberWindows);
 }
 
 void TSyousaiDialog::SetField(const QString& name, const QString& value) {
@@ -253,11 +253,7 @@ void TSyousaiDialog::FormActivate() {
   Bnii->setEnabled(!Field(QStringLiteral("Eisbn")).isEmpty());
   // Only an entry whose record holds no title can be discarded from here.
   Bdelsyosi->setVisible(Field(QStringLiteral("EbookN")).isEmpty());
-  if (program_.rememberWindows && windowState_.applyPending) {
-    const frame::Bounds b = frame::ApplyWindowState(windowState_, frame::Bounds{width(), height(), x(), y()});
-    resize(b.width, b.height);
-    move(b.left, b.top);
-  }
+  place_.Apply(program_.rememberWindows);
   if (modeTag == 1) {
     Pbangou->show();
     Bsmall->show();
@@ -270,7 +266,7 @@ bool TSyousaiDialog::FormCloseQuery() {
   Pbangou->hide();
   Bsmall->hide();
   modeTag = 0;
-  SaveDialogState();
+  place_.Save(program_.rememberWindows);
   return true;
 }
 
@@ -339,19 +335,3 @@ void TSyousaiDialog::BprintClick() {
 
 }  // namespace lx::skensaku
 
-namespace lx::skensaku {
-
-void TSyousaiDialog::LoadDialogState() {
-  windowState_.name = QStringLiteral("lxz_skensaku_3");
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
-  frame::LoadWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, desktop.width(), desktop.height());
-  if (windowState_.remember) program_.rememberWindows = true;
-}
-
-void TSyousaiDialog::SaveDialogState() {
-  if (!program_.rememberWindows) return;
-  frame::SaveWindowState(windowState_, frame::Bounds{width(), height(), x(), y()}, true);
-}
-
-}  // namespace lx::skensaku

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "C_skensaku.h"
+#include "DialogPlace.h"
 #include "frame/WindowState.h"
 #include "search/HitRows.h"
 #include "webholdingsview/TWebSyozouPage.h"
@@ -121,11 +122,9 @@ class TSyousaiDialog : public QDialog {
   QSize creationSize_;
   QString WebBase() const;
   void OpenLink(const QString& address);
-  void LoadDialogState();
-  void SaveDialogState();
 
   CSkensaku& program_;
-  frame::WindowState windowState_;
+  DialogPlace place_;
   QHash<QString, QWidget*> fields_;
   DetailOutput output_;       // what the outputs write: Mbsyosi, Mlsyosi and the header texts
   search::SearchSlot slot_;   // the entry slot of the item on show

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -49,6 +48,7 @@ namespace lx::kuser {
 namespace {
 
 namespace su = store::users;
+using lx::testing::AllLogText;
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
@@ -58,19 +58,6 @@ using store::users::test::Pupil;
 using store::users::test::UserPath;
 // A line longer than any fixed record row: kept as it is by every save.
 const QString kLongLine = QStringLiteral("20,") + QStringList(25, QStringLiteral("a")).join(QLatin1Char(','));
-
-QString AllLogText(const QString& base) {
-  QByteArray all;
-  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (!path.contains("LOG", Qt::CaseInsensitive) && !path.contains("LGS", Qt::CaseInsensitive)) continue;
-    QByteArray b;
-    platform::ReadWholeFile(path, b);
-    all += b;
-  }
-  return platform::FromCp932(all);
-}
 
 void BaseSettings() {
   Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉中学校", "2,6", "3,4", "4,40"}));

@@ -1,7 +1,6 @@
 // Whole runs: the real lx4hat started unattended and closed through the close channel, and two order books
 // saving while registration appends receipts, in three processes at once.
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QComboBox>
@@ -17,6 +16,7 @@
 #include "HatFixture.h"
 #include "U_hat.h"
 #include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
 
 namespace lx::hat {
@@ -29,18 +29,6 @@ void Settings(const QString& lockLine) {
   WriteText("\\LXBASEGYO\\LXI\\MISE.csv", "1,駅前書店,0,1,1,\r\n");
   QDir().mkpath(platform::MapPath("\\LXBASEGYO\\HAITA"));
   QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KIDOU"));
-}
-
-QString LogText(const QString& base) {
-  QByteArray all;
-  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (!path.contains("LXLGS")) continue;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly)) all += f.readAll();
-  }
-  return platform::FromCp932(all);
 }
 
 QString BaseOrders(int count) {
@@ -72,7 +60,7 @@ TEST(HatRun, StartedUnattendedBesideAReceiptAndClosedThroughTheChannel) {
   EXPECT_EQ(lx::testing::CloseProgramWindow("lx4hat302", kHatCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  const QString log = LogText(roots.base());
+  const QString log = lx::testing::AllLogText(roots.base());
   EXPECT_TRUE(log.contains(",302001,")) << log.toStdString();
   EXPECT_TRUE(log.contains(",302999,"));
   EXPECT_FALSE(ReadText("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt").contains("302,"));

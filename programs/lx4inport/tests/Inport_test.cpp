@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
+#include "platform/tests/SuiteFiles.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/collection/EntrySlots.h"
 #include "store/orders/OrderFiles.h"
@@ -61,19 +61,6 @@ void BaseSettings(int lockMode) {
   platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\KIDOU"));
   platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\HAITA"));
   platform::MakeFolders(platform::MapPath("\\LXBASEGYO\\LXLGS"));
-}
-
-QString AllLogs(const QString& base) {
-  QByteArray all;
-  QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    if (!path.contains("LGS", Qt::CaseInsensitive)) continue;
-    QByteArray b;
-    platform::ReadWholeFile(path, b);
-    all += b;
-  }
-  return platform::FromCp932(all);
 }
 
 class Inport : public ::testing::Test {
@@ -188,7 +175,7 @@ TEST_F(Inport, GridStartLineAndBindings) {
   script.Clear();
   d.BinportClick();
   EXPECT_EQ(BoxTexts(), QStringList{kNoMappingText});
-  EXPECT_TRUE(AllLogs(roots.base()).contains("503004"));
+  EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("503004"));
   // A missing file.
   form->Efilename->setText(roots.base() + "/none.csv");
   script.Clear();
@@ -214,7 +201,7 @@ TEST_F(Inport, BibliographicDataByTag) {
   QString units;
   ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
   EXPECT_TRUE(units.contains(",$T1西の魔女")) << units.toStdString();
-  EXPECT_TRUE(AllLogs(roots.base()).contains("503005"));
+  EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("503005"));
 }
 
 TEST_F(Inport, OrdersByMappingAndByTag) {
@@ -310,7 +297,7 @@ TEST(Lx4inportProgram, StartsUnattendedAndLogsItsStart) {
   EXPECT_EQ(lx::testing::CloseProgramWindow(QStringLiteral("lx4inport503"), kInportCaption), platform::kCloseHandled);
   ASSERT_TRUE(p.waitForFinished(20000));
   EXPECT_EQ(p.exitCode(), 0);
-  EXPECT_TRUE(AllLogs(roots.base()).contains("503001"));
+  EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("503001"));
 }
 
 }  // namespace

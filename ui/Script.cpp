@@ -88,6 +88,12 @@ int TestScript::unanswered() const {
   return n;
 }
 
+QStringList TestScript::boxTexts() const {
+  QStringList texts;
+  for (const ShownBox& b : boxes_) texts << b.text;
+  return texts;
+}
+
 void TestScript::Clear() {
   queue_.clear();
   boxes_.clear();

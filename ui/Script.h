@@ -78,6 +78,8 @@ class TestScript {
 
   const QList<ShownBox>& boxes() const { return boxes_; }
   const QList<ShownDialog>& dialogs() const { return dialogs_; }
+  // The texts of the boxes shown, in order.
+  QStringList boxTexts() const;
   // Answers queued and not yet taken.
   int pending() const { return static_cast<int>(queue_.size()); }
   // Boxes that took their default button (no answer left, or one that did not fit the box).

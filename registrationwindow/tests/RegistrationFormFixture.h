@@ -52,11 +52,7 @@ class RegistrationFormTest : public ::testing::Test {
     QApplication::processEvents();
     return *form;
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

@@ -40,11 +40,7 @@ class RuigoDialogTest : public ::testing::Test {
     d.EtikanKeyPress();
     d.BaddClick();
   }
-  QStringList Boxes() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Boxes() const { return script.boxTexts(); }
   QApplication& app = App();
   platform::TestRoots roots;
   ui::TestScript script;

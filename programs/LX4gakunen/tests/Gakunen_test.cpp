@@ -81,11 +81,7 @@ class Gakunen : public ::testing::Test {
     form->CBuserfnm->setCurrentIndex(form->CBuserfnm->findText(folder));
     form->CBuserfnmClick();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

@@ -62,11 +62,7 @@ class HaitakanriTest : public ::testing::Test {
     QApplication::processEvents();
   }
   QString Cell(int r, int c) const { return form->SGdata->item(r, c)->text(); }
-  QStringList Boxes() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Boxes() const { return script.boxTexts(); }
   int RowOf(const QString& name) const {
     for (int r = 0; r < form->rows().size(); ++r)
       if (form->rows()[r].name == name) return r;

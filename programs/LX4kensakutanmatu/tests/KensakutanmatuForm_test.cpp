@@ -63,11 +63,7 @@ class KensakutanmatuTest : public ::testing::Test {
     platform::WriteFileAtomic(path, ("#!/bin/sh\necho \"$@\" > '" + note + "'\n").toUtf8());
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
-  QStringList Boxes() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Boxes() const { return script.boxTexts(); }
   QString Log(const QString& folder) const {
     return platform::FromCp932(Read(folder + QStringLiteral("\\20261227.log")));
   }

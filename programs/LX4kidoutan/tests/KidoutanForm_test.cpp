@@ -61,11 +61,7 @@ class KidoutanTest : public ::testing::Test {
     QApplication::processEvents();
   }
   QString Cell(int row, int column) const { return form->SGdata->item(row, column)->text(); }
-  QStringList Boxes() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Boxes() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

@@ -105,11 +105,7 @@ class Kuser : public ::testing::Test {
     platform::ClearTestClock();
   }
   void Open() { form = std::make_unique<TMainForm>(program); }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
   // The entry of a listed user, as the window would hold it.
   HandEntry EntryOf(int row) {
     EntryFields e;

@@ -78,11 +78,7 @@ class NinsyouFormTest : public ::testing::Test {
     QApplication::processEvents();
   }
   QString Cell(QTableWidget* g, int r, int c) const { return g->item(r, c)->text(); }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
   // Every text the user grid shows.
   QString GridText() const {
     QString all;

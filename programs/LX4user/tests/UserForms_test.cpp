@@ -85,11 +85,7 @@ class UserForms : public ::testing::Test {
     qunsetenv("LX_SPREADSHEET");
     platform::ClearTestClock();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
   QString Cell(int row, int column) const {
     return form->SGuserModel->data(form->SGuserModel->index(row, column), Qt::DisplayRole).toString();
   }

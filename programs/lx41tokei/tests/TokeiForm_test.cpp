@@ -83,11 +83,7 @@ class TokeiFormTest : public ::testing::Test {
     platform::SetTestClock(QDateTime(d, t));
     form->TtokeiTimer();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

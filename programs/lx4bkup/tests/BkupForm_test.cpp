@@ -64,11 +64,7 @@ class BkupFormTest : public ::testing::Test {
     ASSERT_GE(index, 0) << QString(letter).toStdString();
     form->Pdrive->DCBmove->setCurrentIndex(index);
   }
-  QStringList Boxes() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Boxes() const { return script.boxTexts(); }
   QByteArray OnMedium(const QString& rel) const {
     QFile f(medium + "/" + rel);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");

@@ -73,11 +73,7 @@ class DialyFormTest : public ::testing::Test {
     form->show();
     ui::testing::Settle();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

@@ -73,11 +73,7 @@ class HatForm : public ::testing::Test {
     form->Eisbn->setText(isbn);
     form->Etitle->setText(title);
   }
-  QStringList Shown() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Shown() const { return script.boxTexts(); }
   QString Line(const QString& number, const QString& status, const QString& title, const QString& date = {}) {
     QStringList c(store::kOrderColumns);
     c[0] = number;

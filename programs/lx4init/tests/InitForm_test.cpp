@@ -55,11 +55,7 @@ class InitFormTest : public ::testing::Test {
     form->show();
     QApplication::processEvents();
   }
-  QStringList Boxes() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Boxes() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

@@ -70,11 +70,7 @@ class SyosiInitTest : public ::testing::Test {
     kasi[8 * 32 + 1] = 1;  // 105 reserved
     Put(QStringLiteral("\\LXBASEDAT\\KASIDASI\\KASI_0"), kasi);
   }
-  QStringList Boxes() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Boxes() const { return script.boxTexts(); }
   int RowOf(const SyosiList& list, int number) const {
     for (int i = 0; i < kSyosiRows; ++i)
       if (list.row(i).number == number) return i;

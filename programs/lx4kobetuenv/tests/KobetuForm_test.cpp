@@ -88,11 +88,7 @@ class KobetuTest : public ::testing::Test {
     form->show();
     QApplication::processEvents();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
   QString Cell(int row, int col) const {
     const QTableWidgetItem* item = form->SGdata->item(row - 1, col);
     return item ? item->text() : QString();

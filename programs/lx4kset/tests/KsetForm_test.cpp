@@ -83,11 +83,7 @@ class KsetTest : public ::testing::Test {
     for (int i = 0; i < form->LBlxidata->count(); ++i) l << form->LBlxidata->item(i)->text();
     return l;
   }
-  QStringList Boxes() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Boxes() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

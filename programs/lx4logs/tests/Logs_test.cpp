@@ -67,11 +67,7 @@ class LogsTest : public ::testing::Test {
     form->show();
     QApplication::processEvents();
   }
-  QStringList Boxes() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList Boxes() const { return script.boxTexts(); }
   QString Cell(int r, int c) const { return form->SGlogs->item(r, c)->text(); }
 
   platform::TestRoots roots;

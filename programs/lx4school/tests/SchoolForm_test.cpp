@@ -89,11 +89,7 @@ class SchoolFormTest : public ::testing::Test {
     form->show();
     QApplication::processEvents();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

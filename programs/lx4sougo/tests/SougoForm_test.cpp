@@ -76,11 +76,7 @@ class SougoForm : public ::testing::Test {
     qunsetenv("LX_SPREADSHEET");
     platform::ClearTestClock();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
   void Receive(const QString& title) {
     form->BautonumClick();
     form->Etitle->setText(title);

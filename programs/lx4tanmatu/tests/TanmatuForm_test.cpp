@@ -82,11 +82,7 @@ class TanmatuFormTest : public ::testing::Test {
     form->show();
     QApplication::processEvents();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   QTemporaryDir driveD;

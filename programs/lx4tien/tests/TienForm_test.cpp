@@ -53,11 +53,7 @@ class TienForm : public ::testing::Test {
     const QTableWidgetItem* i = form->SGdata->item(row, column);
     return i ? i->text() : QString();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

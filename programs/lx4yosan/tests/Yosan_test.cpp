@@ -90,11 +90,7 @@ class Yosan : public ::testing::Test {
     QCoreApplication::processEvents();
     form->FormActivate();
   }
-  QStringList BoxTexts() const {
-    QStringList t;
-    for (const ui::ShownBox& b : script.boxes()) t << b.text;
-    return t;
-  }
+  QStringList BoxTexts() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
   ui::TestScript script;

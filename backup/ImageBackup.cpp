@@ -62,7 +62,7 @@ qint64 BytesToCopy(const QString& source, const QString& target) {
   const QString from = platform::MapPath(source);
   const QString to = platform::MapPath(target);
   qint64 bytes = 0;
-  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
   const QDir base(from);
   while (it.hasNext()) {
     it.next();
@@ -103,7 +103,15 @@ ImageBackupResult RunImageBackup(const QString& target, const QStringList& sourc
   }
   for (const QString& source : present) {
     const QString to = Inside(target, LastName(source));
-    const int exit = platform::XCopy(source, to, kImageBackupSwitches);
+    int exit = platform::kXCopyInitError;
+    if (QFileInfo(platform::MapPath(to)).isSymLink()) {
+      r.skippedLinks.append(platform::MapPath(to));
+    } else {
+      platform::XCopyOptions o;
+      platform::ParseXCopySwitches(kImageBackupSwitches, o);
+      o.linkSkipped = [&r](const QString& path) { r.skippedLinks.append(path); };
+      exit = platform::XCopy(source, to, o);
+    }
     if (exit != platform::kXCopyOk && exit != platform::kXCopyNoFiles) {
       r.code = kImageBackupCopyFailed;
       r.failedFolder = source;

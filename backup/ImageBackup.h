@@ -5,6 +5,10 @@
 // only files newer than the copies already there, no empty folders, on after errors, existing copies
 // replaced. Files deleted at the source stay in the backup.
 //
+// Symbolic links are never followed, on the medium or in the data: a link inside a source is not copied, a
+// linked folder on the medium is not written into (a link where a backup folder should be fails that copy),
+// and each is named in `skippedLinks` for the program's log.
+//
 // Before anything is copied the backup is checked: a target inside one of the data folders (or the data
 // drive's root itself, where the copies would be the sources) is refused; the target's drive must be there;
 // the bytes of the files that the copy will write must fit into the free space of the target's drive.
@@ -33,6 +37,7 @@ struct ImageBackupResult {
   QString failedFolder;     // the source folder whose copy failed
   int exitCode = 0;         // xcopy's exit code of that copy
   QStringList copied;       // the target folders written, in order
+  QStringList skippedLinks; // symbolic links met and left alone (native paths)
 };
 
 // True when `target` (suite or native) is one of `sources`, lies inside one, or is the folder that holds a

@@ -30,7 +30,7 @@ bool Kept(const QString& firstPart, const QStringList& kept) {
 qint64 BytesToWrite(const QString& from, const QString& to, bool newerOnly, const QStringList& kept) {
   qint64 bytes = 0;
   const QDir base(from);
-  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     it.next();
     const QFileInfo info = it.fileInfo();
@@ -50,6 +50,13 @@ qint64 BytesToWrite(const QString& from, const QString& to, bool newerOnly, cons
 
 bool CopyOk(int exit) { return exit == platform::kXCopyOk || exit == platform::kXCopyNoFiles; }
 
+int Copy(const QString& from, const QString& to, const QString& switches, QStringList& skippedLinks) {
+  platform::XCopyOptions o;
+  if (!platform::ParseXCopySwitches(switches, o)) return platform::kXCopyInitError;
+  o.linkSkipped = [&skippedLinks](const QString& path) { skippedLinks.append(path); };
+  return platform::XCopy(from, to, o);
+}
+
 }  // namespace
 
 QStringList RestoreKeptFolders() { return {QStringLiteral("HAITA"), QStringLiteral("KIDOU")}; }
@@ -59,7 +66,9 @@ ImageRestoreResult RunImageRestore(const QString& backupFolder, const QString& t
   r.backupFolder = backupFolder;
   const QString from = QDir::cleanPath(platform::MapPath(backupFolder));
   const QString to = QDir::cleanPath(platform::MapPath(target));
-  if (!QFileInfo(from).isDir()) {
+  const QFileInfo fromInfo(from);
+  if (fromInfo.isSymLink()) r.skippedLinks.append(from);
+  if (fromInfo.isSymLink() || !fromInfo.isDir()) {
     r.code = kImageRestoreNoBackup;
     return r;
   }
@@ -81,18 +90,18 @@ ImageRestoreResult RunImageRestore(const QString& backupFolder, const QString& t
   const QString switches = newerOnly ? kRestoreNewerSwitches : kRestoreAllSwitches;
   int exit = platform::kXCopyOk;
   if (kept.isEmpty()) {
-    exit = platform::XCopy(from, to, switches);
+    exit = Copy(from, to, switches, r.skippedLinks);
   } else {
     // The files at the top, then every subfolder but the kept ones.
     QString flat = switches;
     flat.replace(QStringLiteral(" /S"), QString());
-    exit = platform::XCopy(from + QStringLiteral("/*"), to, flat);
+    exit = Copy(from + QStringLiteral("/*"), to, flat, r.skippedLinks);  // reports the linked folders too
     if (exit == platform::kXCopyNoFiles) exit = platform::kXCopyOk;
-    const QStringList subs = QDir(from).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList subs = QDir(from).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QString& sub : subs) {
       if (!CopyOk(exit)) break;
       if (Kept(sub, kept)) continue;
-      const int e = platform::XCopy(from + QLatin1Char('/') + sub, to + QLatin1Char('/') + sub, switches);
+      const int e = Copy(from + QLatin1Char('/') + sub, to + QLatin1Char('/') + sub, switches, r.skippedLinks);
       if (!CopyOk(e)) exit = e;
     }
   }

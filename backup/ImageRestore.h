@@ -8,6 +8,10 @@
 // they describe the programs that ran when the backup was made, and laid over the current ones they would
 // hand out locks and running programs that nobody holds.
 //
+// Symbolic links on the medium are never followed (a prepared medium would pull any file the user can read
+// into the shared data): a backup folder that is a link counts as no backup, and every link inside one is
+// left alone; each is named in `skippedLinks` for the program's log.
+//
 // Before anything is copied the restore is checked: the backup folder must be there, it must not be the
 // folder it would be copied into (the backup drive chosen is the data drive), and the bytes it writes must
 // fit into the free space of the target's drive.
@@ -36,6 +40,7 @@ struct ImageRestoreResult {
   qint64 bytesFree = -1;
   QString backupFolder;
   int exitCode = 0;
+  QStringList skippedLinks;  // symbolic links met on the medium and left alone (native paths)
 };
 
 // Copies `backupFolder` (suite or native, e.g. "e:\LXBASEGYO") over `target` (e.g. "\LXBASEGYO"), newer

@@ -12,6 +12,7 @@ bool PassMainTerminalStart(QWidget* window, frame::Session& session, int program
       session, programCode, true, ui::StartLoginAsker(window, tool, menus::CheckStartLogin, askLogin));
   if (gate == menus::ToolStart::Passed) return true;
   if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(window, menus::kMainTerminalOnlyText);
+  if (gate == menus::ToolStart::LoginUnavailable) ui::ShowMessage(window, menus::kLoginFilesUnreadableText);
   ui::TerminateApplication();
   return false;
 }

@@ -311,6 +311,8 @@ QString LockStatusText(int lockMode) {
   }
 }
 
+bool IsLockName(const QString& name) { return platform::IsSafeName(name) && !name.startsWith(QLatin1Char('.')); }
+
 QString HaitaLockPath(const QString& name) { return QStringLiteral("\\LXBASEGYO\\HAITA\\") + name + QStringLiteral("_H.txt"); }
 
 namespace {
@@ -339,6 +341,7 @@ QString LockFilePath(const QString& name) {
 
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode) {
   if (SkipLocks(session)) return 1;
+  if (!IsLockName(name)) return -1;
   const QString native = LockFilePath(name);
   if (mode == 9) {
     QFile::remove(native);
@@ -365,6 +368,7 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
 
 int RefreshHaitaLock(Session& session, const QString& name, int owner) {
   if (SkipLocks(session)) return 1;
+  if (!IsLockName(name)) return 0;
   const QString native = LockFilePath(name);
   if (Check(native, owner).state != LockState::Own) return 0;
   return platform::WriteFileAtomic(native, OwnerBytes(owner)) ? 1 : -1;

@@ -49,6 +49,7 @@ inline constexpr int kShortLockSeconds = 120;
 // -1 when not obtained within the session's lock wait (tried once, then once after each one-second wait,
 // giving up when the waits exceed the lock wait). A lock wait above 30 is stored as 30 first.
 // Programs of read-only terminals on such a terminal take no lock and get 1 (also for a release).
+// A name that is no lock name (IsLockName) is refused: -1 for every mode, and no file is touched.
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode);
 // Mode 1 takes the record-edit lock (1, or -1 after six tries), mode 2 takes it over (deletes any lock file
 // of the record first, returns 1), mode 9 releases it (returns 0).
@@ -64,6 +65,10 @@ int RefreshHaitaLock(Session& session, const QString& name, int owner);
 QString LockStatusText(int lockMode);
 // The wait indicator shown while a lock is waited for.
 inline const QString kLockWaitText = QStringLiteral("＊");
+
+// True when `name` can name a lock: one file name inside the lock folder (platform::IsSafeName), not hidden
+// (hidden names are the writers' private files).
+bool IsLockName(const QString& name);
 
 // The suite path of a lock file.
 QString HaitaLockPath(const QString& name);

@@ -12,7 +12,7 @@ int ReadPublishedSettings(const QString& nativePath, PublishedSettings& s) {
   QStringList lines;
   if (platform::LoadTextLines(nativePath, lines) != 0 || lines.isEmpty()) return -2;
   for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
+    const QStringList f = platform::SplitCommaText(line, 2);
     if (f.size() < 2) continue;
     switch (platform::FieldInt(f[0])) {
       case 0: s.baseAddress = f[1]; break;
@@ -38,7 +38,7 @@ bool HasDataDateLine(const QStringList& lines) {
 }
 
 int NoticeOfLine(const QString& line, QString& heading, QString& body) {
-  const QStringList f = platform::SplitCommaText(line);
+  const QStringList f = platform::SplitCommaText(line, 3);
   if (f.size() < 3 || f[0].isEmpty()) return 0;
   const QChar c = f[0][0];
   if (c < QLatin1Char('1') || c > QLatin1Char('3')) return 0;

@@ -1,8 +1,10 @@
 #include "importing/ImportRecordBuilder.h"
 
+#include <climits>
 #include <cmath>
 
 #include "importing/ImportText.h"
+#include "store/collection/CollectionLayout.h"
 #include "store/collection/RecordText.h"
 
 namespace lx::importing {
@@ -203,7 +205,19 @@ class Builder {
     switch (r.special) {
       case kPlain: both(value); return;
       case kNumber: {
-        out_.materialNumber = ImportLeadingInt(value) + s_.numberOffset;
+        // One number field per record: every reader of the record takes its first.
+        if (numberSeen_) {
+          out_.numberRefused = true;
+          return;
+        }
+        numberSeen_ = true;
+        const qint64 n = qint64(ImportLeadingInt(value)) + s_.numberOffset;
+        if (n < 1 || n > store::kMaxMaterialNumber) {
+          out_.numberRefused = true;
+          out_.materialNumber = n >= INT_MIN && n <= INT_MAX ? static_cast<int>(n) : 0;  // shown in the log
+          return;
+        }
+        out_.materialNumber = static_cast<int>(n);
         both(QString::number(out_.materialNumber));
         return;
       }
@@ -296,6 +310,7 @@ class Builder {
   std::array<QString, kKobetuItemCount> value_;
   std::array<int, kKobetuItemCount> source_{};
   PriceRecalcState price_;
+  bool numberSeen_ = false;
 };
 
 }  // namespace

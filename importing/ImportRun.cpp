@@ -132,7 +132,8 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
         p.built = BuildImportSyosiTexts(cells, settings);
         store::ZentorySlot slot;
         const int m = p.built.materialNumber;
-        if ((p.built.titleFlag != 0 || options.allowNoTitle) && slotCache.Entry(m, slot) > 0 && slot.place() < 0)
+        if (!p.built.numberRefused && (p.built.titleFlag != 0 || options.allowNoTitle) && slotCache.Entry(m, slot) > 0 &&
+            slot.place() < 0)
           newNumbers.append(m);
       } catch (const std::exception& e) {
         p.error = QString::fromLatin1(typeid(e).name());
@@ -175,8 +176,9 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
       stage = 1;
       int pf = -1, pr = -1, failedSlot = 0;
       bool tookPlace = false;
-      const int status = WriteImportedRecord(session, built, options.overwrite, options.numberIndex, slotCache, pf, pr,
-                                             &failedSlot, &tookPlace);
+      const int status = built.numberRefused ? -1
+                                             : WriteImportedRecord(session, built, options.overwrite, options.numberIndex,
+                                                                   slotCache, pf, pr, &failedSlot, &tookPlace);
       if (status == -2) {
         result.log.append(num + QStringLiteral(":上書き中止"));
         ++result.overwriteCancelled;

@@ -50,9 +50,7 @@ QStringList LoadImportColumns(const QStringList& lines) {
 }
 
 QStringList SplitImportRecord(const QString& record) {
-  QStringList cells = platform::SplitCommaText(WidenBlanks(record));
-  if (cells.size() > kImportCellCount) cells.erase(cells.begin() + kImportCellCount, cells.end());
-  return cells;
+  return platform::SplitCommaText(WidenBlanks(record), kImportCellCount);
 }
 
 int ImportLeadingInt(const QString& text) { return platform::FieldInt(text); }

@@ -92,7 +92,9 @@ int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList
   return platform::SaveTextLines(kScrtPath, lines) == 0 ? 0 : -1;
 }
 
-int StartLoginLevel(int programCode) {
+int StartLoginLevel(int programCode) { return std::max(0, ToolLoginLevel(programCode)); }
+
+int ToolLoginLevel(int programCode) {
   QStringList fields;
   if (frame::ReadSystemRecord(1, fields) != 0 || FieldAt(fields, 1) != QLatin1String("1")) return 0;
   QStringList lines;
@@ -108,7 +110,7 @@ int StartLoginLevel(int programCode) {
   if (!terminal) return 0;
   NinsyouTable table;
   ScrtUsers users;
-  if (LoadNinsyouTable(table) != 1 || LoadScrtUsers(users) != 0) return 0;
+  if (LoadNinsyouTable(table) != 1 || LoadScrtUsers(users) != 0) return kLoginFilesUnreadable;
   return std::max(0, table.LevelOf(programCode));
 }
 
@@ -120,7 +122,8 @@ int CheckStartLogin(int level, const QString& user, const QString& password) {
 
 ToolStart CheckToolStart(frame::Session& session, int programCode, bool mainTerminalOnly,
                          const std::function<bool(int level)>& askLogin) {
-  const int level = StartLoginLevel(programCode);
+  const int level = ToolLoginLevel(programCode);
+  if (level == kLoginFilesUnreadable) return ToolStart::LoginUnavailable;
   if (level > 0 && !askLogin(level)) return ToolStart::LoginRefused;
   if (!mainTerminalOnly) return ToolStart::Passed;
   frame::ReadTanmatuNumberIfPresent(session);

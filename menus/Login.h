@@ -73,15 +73,24 @@ QString NinsyouLine(const QString& code, const QString& name, const QString& lev
 // of menu `programCode` when the login is in force on this PC as the start menu applies it (system settings
 // type 1 "1", terminal code 20 "1", both login files readable), else 0 (no login).
 int StartLoginLevel(int programCode);
+// The same for a tool that must not start without its login: kLoginFilesUnreadable when the login is in
+// force on this PC but a login file is missing, empty or unreadable (a deleted file must not remove it).
+inline constexpr int kLoginFilesUnreadable = -1;
+int ToolLoginLevel(int programCode);
 // 1 when `user` with `password` passes level `level` (the start menu's check), else its negative result.
 int CheckStartLogin(int level, const QString& user, const QString& password);
 
 // What an administration tool checks at its own start, before it reads, logs or records anything: the login
 // of its menu line (`askLogin` is called with the level when one is required and says whether a user passed)
-// and, for a tool of the main terminal only, that this PC is terminal 0 (read into the session).
-enum class ToolStart { Passed, LoginRefused, NotMainTerminal };
+// and, for a tool of the main terminal only, that this PC is terminal 0 (read into the session). With the
+// login in force and a login file missing or unreadable the tool does not start (LoginUnavailable; the
+// program shows kLoginFilesUnreadableText).
+enum class ToolStart { Passed, LoginRefused, NotMainTerminal, LoginUnavailable };
 ToolStart CheckToolStart(frame::Session& session, int programCode, bool mainTerminalOnly,
                          const std::function<bool(int level)>& askLogin);
 inline const QString kMainTerminalOnlyText = QStringLiteral("このメニューはメイン端末のみで起動可能です。");
+inline const QString kLoginFilesUnreadableText = QStringLiteral(
+    "ログイン認証が設定されていますが、認証ファイル（ninsyou.lxi、scrt.lxi）を読み込めません！\n"
+    "このメニューは起動できません。認証ファイルを元に戻すか、システム管理者に連絡して下さい。");
 
 }  // namespace lx::menus

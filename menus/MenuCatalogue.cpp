@@ -16,6 +16,9 @@ using platform::FieldAt;
 using platform::FieldInt;
 using platform::SplitCommaText;
 
+// The fields of a menu list line a reader uses; a longer line is not split further.
+constexpr qsizetype kMenuListFields = 8;
+
 bool Exists(const QString& suitePath) { return QFileInfo::exists(platform::MapPath(suitePath)); }
 
 void SetIfGiven(QString& cell, const QString& value) {
@@ -52,7 +55,7 @@ int LoadProgramNames(std::vector<QString>& names) {
   QStringList lines;
   if (platform::LoadTextLines(kMenuListPath, lines) != 0) return -1;
   for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
+    const QStringList f = platform::SplitCommaText(line, 4);
     if (f.size() <= 3 || f[1].isEmpty() || f[2].isEmpty()) continue;
     const int n = platform::FieldInt(f[1]);
     if (n >= 0 && n < 1000) names[static_cast<size_t>(n)] = f[2];
@@ -69,7 +72,9 @@ int MenuListDate(const QString& firstLine) {
   const qsizetype s2 = rest.indexOf(QLatin1Char('/'));
   if (s2 < 0) return -2;
   const int month = FieldInt(rest.left(s2));
-  const int day = FieldInt(rest.mid(s2 + 1, 2));
+  const int day = FieldInt(rest.mid(s2 + 1, 2));  // two characters: -9..99
+  // A year or month no date has is no date (and would overflow the yyyymmdd number).
+  if (year < 0 || year > 9999 || month < 0 || month > 99) return -2;
   return year * 10000 + month * 100 + day;
 }
 
@@ -91,7 +96,7 @@ int LoadMenuIndex(MenuCatalogue& catalogue, bool skipPurposeIndex) {
     if (lines.isEmpty()) return -1;
     catalogue.listDate = MenuListDate(lines.first());
     for (const QString& line : lines) {
-      const QStringList f = SplitCommaText(line);
+      const QStringList f = SplitCommaText(line, kMenuListFields);
       if (f.size() < 8 || f[0] == QLatin1String("*") || f[0] == QLatin1String("-") || FieldInt(f[7]) <= 0) continue;
       catalogue.assignmentList.append(QStringList{f[1], f[2], f[6], f[7]}.join(QLatin1Char(',')));
     }
@@ -99,7 +104,7 @@ int LoadMenuIndex(MenuCatalogue& catalogue, bool skipPurposeIndex) {
   for (ProgramRow& row : catalogue.rows) row = ProgramRow();
   if (!present) return -1;
   for (const QString& line : lines) {
-    const QStringList f = SplitCommaText(line);
+    const QStringList f = SplitCommaText(line, kMenuListFields);
     if (f.size() < 8 || f[3].isEmpty()) continue;
     const int n = FieldInt(f[1]);
     if (n < 1 || n >= kProgramTableRows) continue;
@@ -116,7 +121,7 @@ int RefreshMenuFiles(MenuCatalogue& catalogue, bool* writeFailed) {
   QStringList lines;
   if (!Exists(kMenuListPath) || platform::LoadTextLines(kMenuListPath, lines) != 0) return -1;
   for (const QString& line : lines) {
-    const QStringList f = SplitCommaText(line);
+    const QStringList f = SplitCommaText(line, kMenuListFields);
     if (f.size() < 8) continue;
     if (f[2].isEmpty()) break;
     const int n = FieldInt(f[1]);
@@ -152,7 +157,7 @@ QStringList MenuCheckLines(const QStringList& listLines) {
   QStringList out;
   for (const QString& line : listLines) {
     if (out.size() >= kMenuCheckLines) break;
-    const QStringList f = SplitCommaText(line);
+    const QStringList f = SplitCommaText(line, 6);
     if (f.size() < 5) continue;
     QStringList values = f.mid(0, 5);
     values.append(FieldAt(f, 5));

@@ -63,7 +63,8 @@ struct MenuCatalogue {
   QString NameOf(int menuNumber) const { const ProgramRow* r = Row(menuNumber); return r ? r->name : QString(); }
 };
 
-// The list date of a first line: year*10000 + month*100 + day, -2 when the line holds no date.
+// The list date of a first line: year*10000 + month*100 + day, -2 when the line holds no date (also for a
+// year outside 0..9999 or a month outside 0..99).
 int MenuListDate(const QString& firstLine);
 
 // Reads the menu list (and, unless skipped, the purpose index) into the catalogue. 0, or -1 when the list is

@@ -30,7 +30,7 @@ QStringList BuildListLines(const QStringList& webLines, int ownBuild, bool& ownB
   QStringList out;
   ownBuildOld = false;
   for (const QString& line : webLines) {
-    const QStringList f = platform::SplitCommaText(line);
+    const QStringList f = platform::SplitCommaText(line, 8);
     if (f.size() <= 7) continue;
     out.append(QStringList{f[1], f[3], f[4], f[6]}.join(QLatin1Char(',')));
     if (f[1] == QLatin1String("1") && platform::FieldInt(f[4]) > ownBuild) ownBuildOld = true;

@@ -7,13 +7,16 @@ namespace {
 inline bool IsBlank(QChar c) { return c.unicode() <= 0x20; }
 }  // namespace
 
-QStringList SplitCommaText(const QString& line) {
+QStringList SplitCommaText(const QString& line) { return SplitCommaText(line, -1); }
+
+QStringList SplitCommaText(const QString& line, qsizetype maxFields) {
   QStringList out;
+  if (maxFields == 0) return out;
   // A NUL is a control character like any other: it never cuts the rest of the line off.
   const qsizetype n = line.size();
   qsizetype p = 0;
   while (p < n && IsBlank(line[p])) ++p;
-  while (p < n) {
+  while (p < n && (maxFields < 0 || out.size() < maxFields)) {
     QString field;
     if (line[p] == QLatin1Char('"')) {
       ++p;
@@ -37,7 +40,7 @@ QStringList SplitCommaText(const QString& line) {
     out.append(field);
     while (p < n && IsBlank(line[p])) ++p;
     if (p < n && line[p] == QLatin1Char(',')) {
-      if (p + 1 == n) out.append(QString());
+      if (p + 1 == n && (maxFields < 0 || out.size() < maxFields)) out.append(QString());
       do {
         ++p;
       } while (p < n && IsBlank(line[p]));

@@ -12,6 +12,10 @@
 namespace lx::platform {
 
 QStringList SplitCommaText(const QString& line);
+// The first `maxFields` fields only (the rest of the line is not split): a reader that uses a known number
+// of fields holds no more than that, however many commas a hostile line has. A reader that tells lines by
+// their field count asks for one more field than it compares with.
+QStringList SplitCommaText(const QString& line, qsizetype maxFields);
 // Joins fields so that SplitCommaText gives them back: a field holding a comma, a blank, a control
 // character or a quote (or an empty field) is quoted, its quotes doubled.
 QString JoinCommaText(const QStringList& fields);
@@ -21,7 +25,9 @@ QString CsvField(const QString& value);
 // The integer value of a field: its optional sign and leading decimal digits (after leading blanks), 0 when
 // there are none. Saturates at the int range.
 int FieldInt(const QString& field);
-// Field i of a split line, or an empty text when the line has fewer fields.
-inline QString FieldAt(const QStringList& fields, qsizetype i) { return i < fields.size() ? fields[i] : QString(); }
+// Field i of a split line, or an empty text when the line has fewer fields (or i is negative).
+inline QString FieldAt(const QStringList& fields, qsizetype i) {
+  return i >= 0 && i < fields.size() ? fields[i] : QString();
+}
 
 }  // namespace lx::platform

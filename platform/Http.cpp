@@ -1,5 +1,8 @@
 #include "platform/Http.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
 #include <curl/curl.h>
 
 #include <cstring>
@@ -97,6 +100,21 @@ HttpSession::~HttpSession() {
   if (share_) curl_share_cleanup(static_cast<CURLSH*>(share_));
 }
 
+bool LoginTransportSafe(const QString& address) {
+  const QUrl url(address.trimmed());
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("https")) return url.isValid() && !url.host().isEmpty();
+  if (scheme != QLatin1String("http")) return false;
+  const QString host = url.host().toLower();
+  if (host == QLatin1String("localhost")) return true;
+  const QHostAddress ip(host);
+  return !ip.isNull() && ip.isLoopback();
+}
+
+const char* RedirectProtocols(const QString& address) {
+  return address.trimmed().startsWith(QLatin1String("https:"), Qt::CaseInsensitive) ? "https" : "http,https";
+}
+
 namespace {
 
 // What a GET and a PUT have in common: the address check, the options for the transfer, its time-outs and
@@ -173,8 +191,9 @@ HttpResponse HttpSession::Get(const HttpRequest& request) {
     headers = curl_slist_append(headers, "Pragma: no-cache");
   }
   const Transfer t{request.url, request.userAgent, request.connectTimeoutMs, request.timeoutMs, request.maxBytes};
-  return Perform(t, share_, headers, [](CURL* curl) {
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  const char* redirects = RedirectProtocols(request.url);
+  return Perform(t, share_, headers, [redirects](CURL* curl) {
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirects);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");  // the cookie engine, on the session's shared store
@@ -182,6 +201,12 @@ HttpResponse HttpSession::Get(const HttpRequest& request) {
 }
 
 HttpResponse HttpSession::Put(const HttpUpload& upload) {
+  if (!upload.user.isEmpty() && !LoginTransportSafe(upload.url)) {
+    HttpResponse refused;
+    refused.result = kHttpBadAddress;
+    refused.error = QStringLiteral("a login is sent over https only");
+    return refused;
+  }
   const QByteArray type = "Content-Type: " + upload.contentType;
   const QByteArray user = upload.user.toUtf8();
   const QByteArray password = upload.password.toUtf8();

@@ -6,7 +6,8 @@
 //   if (r.result == kHttpOk && r.status == 200) Decode(r.body) ...
 //
 // - Only http and https; https with the system's certificate checks (never switched off).
-// - Redirects are followed (at most 10, to http or https only).
+// - Redirects are followed (at most 10, to http or https only; from an https address to https only, so no
+//   redirect lowers a fetch to plain http).
 // - The proxy is the environment's (http_proxy, https_proxy, no_proxy, as libcurl reads them).
 // - The session keeps one cookie store for all its requests (a service's login session lives across calls).
 // - A reload asks every cache on the way for a fresh copy (Cache-Control and Pragma no-cache).
@@ -16,7 +17,9 @@
 //
 // Uploads: Put() sends a body by HTTP PUT (the same time-outs, no redirects followed: a redirect is an answer
 // like any other), with a login for basic authentication when one is given. The login is used for the one
-// request only and never written anywhere; only an answer of status 2xx means the server took the file.
+// request only and never written anywhere, and it goes only over https (or to this PC itself): an upload
+// with a login to any other http address is refused as kHttpBadAddress before anything is sent. Only an
+// answer of status 2xx means the server took the file.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -60,6 +63,12 @@ struct HttpUpload {
   int connectTimeoutMs = 10000;
   int timeoutMs = 30000;
 };
+
+// True when a login may be sent to `address`: https, or http to this PC itself (localhost, 127.0.0.0/8, ::1),
+// where nothing leaves the machine.
+bool LoginTransportSafe(const QString& address);
+// The protocols a fetch of `address` may be redirected to: "https" from https, else "http,https".
+const char* RedirectProtocols(const QString& address);
 
 // True for an answer of status 200-299.
 inline bool HttpAccepted(const HttpResponse& r) { return r.result == kHttpOk && r.status >= 200 && r.status < 300; }

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,15 +101,17 @@ bool CopyOneFile(const QString& src, const QString& dst, const struct stat& srcS
   return ok;
 }
 
-// One entry of a source folder: a regular file (links to files count as the file) or a real subfolder.
+// One entry of a source folder: a regular file or a real subfolder.
 struct SourceEntry {
   QString name;
   bool isFolder = false;
   struct stat st {};
 };
 
-// Lists a source folder in one pass, sorted by name; hidden entries and links to folders are left out.
-bool ListSource(const QString& folder, std::vector<SourceEntry>& out) {
+// Lists a source folder in one pass, sorted by name; hidden entries and links are left out (each link is
+// reported).
+bool ListSource(const QString& folder, std::vector<SourceEntry>& out,
+                const std::function<void(const QString&)>& linkSkipped) {
   DIR* dir = ::opendir(QFile::encodeName(folder).constData());
   if (!dir) return false;
   const int fd = ::dirfd(dir);
@@ -126,9 +129,8 @@ bool ListSource(const QString& folder, std::vector<SourceEntry>& out) {
         e.isFolder = true;
       } else if (S_ISREG(ls.st_mode)) {
         e.st = ls;
-      } else if (S_ISLNK(ls.st_mode) && ::fstatat(fd, d->d_name, &e.st, 0) == 0 && S_ISREG(e.st.st_mode)) {
-        // a link to a file: the file is copied
       } else {
+        if (S_ISLNK(ls.st_mode) && linkSkipped) linkSkipped(folder + QLatin1Char('/') + e.name);
         continue;
       }
     } else {
@@ -192,7 +194,7 @@ struct Job {
       return;
     }
     std::vector<SourceEntry> entries;
-    if (!ListSource(src, entries)) {
+    if (!ListSource(src, entries, opt.linkSkipped)) {
       Error();
       return;
     }
@@ -215,7 +217,14 @@ struct Job {
     if (!recurse) return;
     for (const SourceEntry& e : entries) {
       if (stopped) return;
-      if (e.isFolder) Folder(src + QLatin1Char('/') + e.name, dst + QLatin1Char('/') + targetName(e.name));
+      if (!e.isFolder) continue;
+      const QString sub = dst + QLatin1Char('/') + targetName(e.name);
+      struct stat ls {};
+      if (::lstat(QFile::encodeName(sub).constData(), &ls) == 0 && S_ISLNK(ls.st_mode)) {
+        if (opt.linkSkipped) opt.linkSkipped(sub);
+        continue;
+      }
+      Folder(src + QLatin1Char('/') + e.name, sub);
     }
   }
 

@@ -5,7 +5,11 @@
 //
 // Source: a folder (all its files), a file, or a folder and a wildcard ("\LXBASEDAT\*.txt", Wildcard.h); the
 // pattern applies in every subfolder. Hidden files and folders (names starting with a dot) are not copied, as
-// xcopy copies no hidden files without /H. Folder links are not followed. Paths are suite paths (mapped with
+// xcopy copies no hidden files without /H. Symbolic links met inside the source or the target are never
+// followed: a link in the source (to a file or a folder) is not copied, a linked folder in the target is not
+// written into, and each one skipped is reported to `linkSkipped` (a prepared medium cannot pull a file from
+// elsewhere into the data, nor push one out of it). The source and target named by the caller are taken as
+// they are. Paths are suite paths (mapped with
 // MapPath) or native paths; each is one argument, so blanks or odd characters in a chosen folder stay one path.
 //
 // Switches (any case, separated by blanks or written together, "/S/I"):
@@ -31,6 +35,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 namespace lx::platform {
 
 constexpr int kXCopyOk = 0;
@@ -46,6 +52,7 @@ struct XCopyOptions {
   bool continueOnError = false;  // /C
   bool targetIsFolder = false;   // /I
   bool overwrite = false;        // /Y
+  std::function<void(const QString& nativePath)> linkSkipped;  // each link left alone
 };
 
 // Reads a switch text (" /D /S /C /I /Y"). Returns false for an unknown or malformed switch.

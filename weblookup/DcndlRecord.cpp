@@ -1,5 +1,6 @@
 // The dcndl record reader.
 #include "weblookup/DcndlRecord.h"
+#include "weblookup/NdlRecordLink.h"
 
 #include "weblookup/WebText.h"
 
@@ -72,14 +73,7 @@ int ParseDcndlRecord(QString& b, WebSyosiResult& r) {
   if (i >= 0) {
     const QString w = Take(b, i + 30, 300);
     const qsizetype j = w.indexOf(QStringLiteral("-I"));
-    if (j >= 0) {
-      // The ID ends at "-" (an older "-00" address) or at "#" (today's "#material").
-      const QString id = Take(w, j + 2, 20);
-      qsizetype end = id.indexOf(QLatin1Char('-'));
-      const qsizetype hash = id.indexOf(QLatin1Char('#'));
-      if (hash >= 0 && (end < 0 || hash < end)) end = hash;
-      r.RecordId = end >= 0 ? id.left(end) : id.left(12);
-    }
+    if (j >= 0) r.RecordId = NdlRecordIdAt(w, j + 2);  // without "-00" or today's "#material"
   }
   if ((i = b.indexOf(QStringLiteral("terms/JPNO>"))) >= 0) r.JpNumber = Element(b, i, 11, 20, QStringLiteral("<"), 8);
   else if ((i = b.indexOf(QStringLiteral("jp/jpno/"))) >= 0) r.JpNumber = Element(b, i, 8, 20, QStringLiteral("/"), 8);
@@ -251,7 +245,8 @@ int ParseDcndlRecord(QString& b, WebSyosiResult& r) {
     const QString v = BeforeFirstOf(Take(b, i + 13, 50), {u"円", u"</"}, QString(), &found);
     if (found) r.Price = v;
   }
-  return 1;
+  // A record that gives no title is no book found (kDcndlNoTitle), whatever else it held.
+  return r.Title.trimmed().isEmpty() ? kDcndlNoTitle : 1;
 }
 
 }  // namespace lx::weblookup

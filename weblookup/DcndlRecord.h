@@ -17,7 +17,9 @@
 namespace lx::weblookup {
 
 // Reads `buffer` into `r`: a field is assigned when its tag is found, whatever it held. 1 read; -2 the
-// buffer is empty (nothing changed but the part, note and abstract counters).
+// buffer is empty (nothing changed but the part, note and abstract counters); kDcndlNoTitle the record gave
+// no title (what it gave stays, but the book counts as not found, so the cascade asks the next source).
+inline constexpr int kDcndlNoTitle = -8;
 int ParseDcndlRecord(QString& buffer, WebSyosiResult& r);
 
 // An author name or reading from a creator element: the first blank and the first "," become "，", the other

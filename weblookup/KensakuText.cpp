@@ -75,6 +75,33 @@ QString RemoveListTags(const QString& text) {
   return out;
 }
 
+QString PlainListText(const QString& html) {
+  QString out;
+  out.reserve(html.size());
+  bool inTag = false, blank = false;
+  for (const QChar c : html) {
+    if (inTag) {
+      inTag = c != u'>';
+      continue;
+    }
+    if (c == u'<') {
+      inTag = true;
+      continue;
+    }
+    if (c == u' ' || c == u'\u3000') {
+      blank = true;
+      continue;
+    }
+    // A blank is written only between two other characters, never beside a comma or a line break (the
+    // separators of the items).
+    const auto separator = [](QChar x) { return x == u',' || x.unicode() < 0x20; };
+    if (blank && !out.isEmpty() && !separator(out.back()) && !separator(c)) out += u' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
 QString RemoveCommas(const QString& text) {
   QString out = text;
   return out.remove(u',');

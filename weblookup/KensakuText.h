@@ -26,6 +26,10 @@ namespace lx::weblookup {
 QString SqueezeWebText(const QString& text);
 // Every "<li>" and "</li>" deleted.
 QString RemoveListTags(const QString& text);
+// The text of a piece of a list page as a reader sees it, in one pass: every tag ("<" to the next ">")
+// deleted, each run of blanks (half- or full-width) made one half-width blank, and no blank left at either end
+// or beside a comma or a control character.
+QString PlainListText(const QString& html);
 QString RemoveCommas(const QString& text);
 // Empty stays empty. Mode 0 (text): half-width blank to full-width, "," to "，". Mode 1 (code): half-width
 // blanks removed, "," to ";".

@@ -1,4 +1,5 @@
 #include "weblookup/NdlKensaku.h"
+#include "weblookup/NdlRecordLink.h"
 
 #include "platform/UrlText.h"
 #include "weblookup/KensakuText.h"
@@ -78,14 +79,9 @@ int SearchNdlSru(PageFetcher& fetcher, const QString& number, KensakuResult& r) 
 int ParseDcndlSummary(const QString& source, KensakuResult& r) {
   if (source.isEmpty()) return -2;
   QString text = source;
-  QString p, v;
+  QString p;
   if (Piece(text, QStringLiteral("dcndl:BibResource"), 30, 300, p)) {
-    const qsizetype i = p.indexOf(QStringLiteral("-I"));
-    if (i >= 0) {
-      v = Take(p, i + 2, 20);
-      const qsizetype dash = v.indexOf(u'-');
-      r.RecordId = dash >= 0 ? v.left(dash) : v.left(12);
-    }
+    r.RecordId = NdlRecordIdOf(p);  // today's address ends in "#material"
   }
   auto identifier = [&](const QString& tag, const QString& link, qsizetype keep, QString& field) {
     QString piece;
@@ -125,7 +121,7 @@ int ParseDcndlSummary(const QString& source, KensakuResult& r) {
     if (Piece(block, QStringLiteral("<dcterms:title>"), 15, 500, title)) title = CutBefore(title, QStringLiteral("</"));
     r.IncludedWorks += title + QStringLiteral("；");
   }
-  return 1;
+  return r.Title.trimmed().isEmpty() ? 0 : 1;  // without a title nothing was found
 }
 
 int SearchNdlOpenUrl(PageFetcher& fetcher, const QString& number, int mode, KensakuResult& r, QString& message) {
@@ -137,14 +133,13 @@ int SearchNdlOpenUrl(PageFetcher& fetcher, const QString& number, int mode, Kens
     message = kNdlMaintenanceMessage;
     return -3;
   }
-  QString piece;
-  if (!Piece(page, QStringLiteral("jp/books/R"), 8, 33, piece) || !piece.contains(QStringLiteral("-00"))) {
+  // The books link, in today's form or the older one with "-00".
+  QString piece, link;
+  r.RecordId.clear();
+  if (!Piece(page, QStringLiteral("jp/books/R"), 8, 40, piece) || !NdlBooksLinkPart(piece, link, r.RecordId)) {
     message = kNoBooksLinkMessage;
     return -3;
   }
-  const QString link = piece.left(piece.indexOf(QStringLiteral("-00")) + 3);
-  r.RecordId.clear();
-  if (const qsizetype dash = link.indexOf(u'-'); dash >= 0) r.RecordId = CutBefore(Take(link, dash + 2, 20), QStringLiteral("-00"));
   if (mode == 1) return 1;
   page.clear();
   // The link piece comes from the page: it names a path of the same service and nothing else.

@@ -19,7 +19,7 @@ inline const QString kNoBooksBodyMessage = QStringLiteral("書誌本文が見つ
 
 // 1 an answer was parsed, -2 the answer was empty, 0 no page arrived.
 int SearchNdlSru(PageFetcher& fetcher, const QString& number, KensakuResult& r);
-// Reads the first record of a decoded SRU answer: 1, or -2 for an empty text.
+// Reads the first record of a decoded SRU answer: 1, -2 for an empty text, 0 when it gives no title (not found).
 int ParseDcndlSummary(const QString& text, KensakuResult& r);
 // Mode 1 takes the record id only (1); other modes read the books page too (FillFromNdlBooksPage's result,
 // -1 the books page has no body). -3 the service is under maintenance or names no books link. `message`

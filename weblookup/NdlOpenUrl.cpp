@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/UrlText.h"
+#include "weblookup/NdlRecordLink.h"
 #include "weblookup/WebLookup.h"
 #include "weblookup/WebText.h"
 
@@ -120,19 +121,11 @@ int WebLookup::SearchNdlOpenUrl(const QString& isbn) {
   if (baseUrl.port() > 0) host += QLatin1Char(':') + QString::number(baseUrl.port());
   const qsizetype link = answer.indexOf(host + QStringLiteral("/books/R"));
   if (host.isEmpty() || link < 0) return -3;
-  // The record part runs from the "/" before "R" ("/books" is not part of it).
-  const QString candidate = Take(answer, link + host.size() + 6, 33);
-  const qsizetype end = candidate.indexOf(QStringLiteral("-00"));
-  if (end < 0) return -4;
-  const QString part = candidate.left(end + 3);
+  // The record part runs from the "/" before "R" ("/books" is not part of it), in today's form or the
+  // older one with "-00".
+  QString part;
   result_.RecordId.clear();
-  const qsizetype m = part.indexOf(QLatin1Char('-'));
-  if (m >= 0) {
-    QString id = Take(part, m + 2, 20);
-    const qsizetype z = id.indexOf(QStringLiteral("-00"));
-    if (z >= 0) id.truncate(z);
-    result_.RecordId = id;
-  }
+  if (!NdlBooksLinkPart(Take(answer, link + host.size() + 6, 40), part, result_.RecordId)) return -4;
   f = FetchWebPage(base + QStringLiteral("books") + part);
   if (f != 0) return f;
   const qsizetype b = WebPageText.indexOf(QStringLiteral("詳細情報"));

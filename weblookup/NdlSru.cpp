@@ -11,6 +11,12 @@ namespace {
 const QString kRecordOpen = QStringLiteral("<recordData>");
 const QString kRecordClose = QStringLiteral("</recordData>");
 
+// The title a record's list row shows; empty for a record without one (a plain dc record, say).
+QString SruRecordTitle(const QString& record) {
+  const qsizetype t = record.indexOf(QStringLiteral("<dcterms:title>"));
+  return t >= 0 ? CutValue(record, t + 15, 500, QStringLiteral("</"), 150) : QString();
+}
+
 }  // namespace
 
 // ---- SRU ---------------------------------------------------------------------------------------------------
@@ -100,6 +106,8 @@ int WebLookup::SplitSruRecords(QString answer) {
     for (const OccurrenceList& label : labels) drop = drop || label.Within(start, length);
     if (drop) continue;
     const QString record = answer.mid(start, length);
+    // A record without a title is no book found: dropped too, so the cascade asks the other sources.
+    if (SruRecordTitle(record).trimmed().isEmpty()) continue;
     SruRecords[kept] = record;
     if (ListSruHit(record, listed) == 0) ++listed;
     ++kept;
@@ -111,9 +119,8 @@ int WebLookup::SplitSruRecords(QString answer) {
 int WebLookup::ListSruHit(const QString& record, int row) {
   if (record.isEmpty() || row < 0 || row > 4) return -1;
   SruHitRow hit;
-  const qsizetype t = record.indexOf(QStringLiteral("<dcterms:title>"));
-  if (t >= 0) {
-    hit.title = CutValue(record, t + 15, 500, QStringLiteral("</"), 150);
+  hit.title = SruRecordTitle(record);
+  if (!hit.title.isEmpty()) {
     qsizetype i = record.indexOf(QStringLiteral("<dcndl:seriesTitle>"));
     if (i >= 0) CutSubValue(Take(record, i + 14, 500), QStringLiteral("<rdf:value>"), 11, 300, QStringLiteral("<"), 150, hit.series);
     i = record.indexOf(QStringLiteral("<dcterms:publisher>"));

@@ -78,6 +78,42 @@ int CompareWholeAuthorNames(const QString& a, const QString& b) {
   return bare(a) == bare(b) ? 1 : 0;
 }
 
+namespace {
+
+// A name as the repeat check compares it: no blanks, separators, brackets, digits or dashes.
+QString BareName(const QString& text) {
+  static const QString kDropped = QStringLiteral(" 　,，、・･.．/／[]［］()（）-‐－–—?？;；:：");
+  QString o;
+  for (const QChar c : text) {
+    if (c.isSpace() || c.isDigit() || kDropped.contains(c)) continue;
+    o += c;
+  }
+  return o;
+}
+
+}  // namespace
+
+bool RepeatsTakenAuthor(const QString& statement, const std::array<QString, 4>& authors) {
+  const QString whole = BareName(statement);
+  if (whole.isEmpty()) return false;
+  QString name = whole;  // without the role word
+  static const char16_t* const kRoles[] = {u"作・絵", u"文・絵", u"作絵", u"文絵", u"編著", u"監修", u"原作", u"著者",
+                                           u"作者", u"さく", u"ぶん", u"作", u"著", u"文", u"絵", u"画", u"訳", u"編", u"え"};
+  for (const char16_t* role : kRoles) {
+    const QString r = BareName(QString::fromUtf16(role));
+    if (name.size() > r.size() && name.endsWith(r)) {
+      name.chop(r.size());
+      break;
+    }
+  }
+  for (const QString& a : authors) {
+    if (a.isEmpty()) continue;
+    const QString bare = BareName(a);
+    if (bare == whole || bare == name) return true;
+  }
+  return false;
+}
+
 QString MarkAuthorSeparator(const QString& text) {
   if (text.isEmpty()) return text;
   QString t = text;
@@ -152,6 +188,9 @@ void NormalizeWebResult(WebSyosiResult& r, NormalizeStyle style) {
       second->clear();
     }
   }
+  // A statement that only names an author already taken leaves the free slot empty.
+  for (QString* statement : {&r.CreatorText1, &r.CreatorText2})
+    if (RepeatsTakenAuthor(*statement, A)) statement->clear();
   if (!r.CreatorText1.isEmpty()) {
     for (int n : {1, 2, 3})
       if (A[n].isEmpty()) {

@@ -3,6 +3,8 @@
 // duplicate authors removed, subjects joined and the best of the delivered note texts chosen for each memo.
 #include <QString>
 
+#include <array>
+
 #include "weblookup/WebSyosiResult.h"
 
 namespace lx::weblookup {
@@ -19,6 +21,10 @@ void NormalizeWebResult(WebSyosiResult& r, NormalizeStyle style = NormalizeStyle
 // 2 when a is empty, 0 when b is empty, 1 when they count as the same author, else 0.
 int CompareAuthorNames(const QString& a, const QString& b);
 int CompareWholeAuthorNames(const QString& a, const QString& b);
+// True when a statement of responsibility ("宮沢賢治 作", "宮沢 賢治 著") names only an author already taken
+// ("宮沢，賢治，1896-1933"): compared without blanks, separators, brackets, life dates and one role word at
+// its end. A statement that names anyone else as well is not a repeat.
+bool RepeatsTakenAuthor(const QString& statement, const std::array<QString, 4>& authors);
 // The first "‖", else "／", "/", ",", blank becomes "，".
 QString MarkAuthorSeparator(const QString& text);
 // The text before "</"; the first "--" and then the first "／" become "－".

@@ -115,7 +115,9 @@ int UnionCatalogueList::ParseResultListPage(const QString& page, bool first) {
     const qsizetype d = piece.indexOf(kDesc);
     const qsizetype de = piece.indexOf(kDescEnd);
     if (d >= 0 && de >= 0) {
-      const QStringList items = platform::SplitCommaText(ReplaceBlanks(piece.mid(d + 15, de - (d + 15)), QStringLiteral("　")));
+      // The items as text: the page's markup and its doubled blanks are not the book's.
+      const QString text = PlainListText(piece.mid(d + 15, de - (d + 15)));
+      const QStringList items = platform::SplitCommaText(ReplaceBlanks(text, QStringLiteral("　")));
       for (qsizetype i = 0; i < items.size(); ++i) {
         const QString& item = items[i];
         if (i == 0)

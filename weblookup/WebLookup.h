@@ -86,7 +86,8 @@ class WebLookup {
   QString WebParseBuffer;
 
   // ---- national-library SRU search -----------------------------------------------------------------------
-  // 1 one hit parsed, 9 several hits listed, -7 no usable record, -2 the single record empty, fetch codes.
+  // 1 one hit parsed, 9 several hits listed, -7 no usable record (a record without a title is none), -2 the
+  // single record empty, -8 it gave no title, fetch codes.
   // Each search hides the rows of the previous answer first.
   int SearchNdlSru(const QString& isbn);
   static QString DecodeXmlEntities(const QString& text);

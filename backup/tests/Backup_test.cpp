@@ -66,6 +66,41 @@ TEST(ImageBackup, CopiesBothFoldersIntoTheChosenFolderAndOnlyNewerFilesAgain) {
   qunsetenv("LX_DRIVE_E");
 }
 
+// Links on the medium are not written through: a linked folder inside a backup folder is left alone, a
+// backup folder that is a link fails its copy; links in the data are not copied. Each is reported.
+TEST(ImageBackup, LinksAreNeverFollowed) {
+  platform::TestRoots roots;
+  Put("\\LXBASEDAT\\Ebase", "e");
+  Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", "basic");
+  Put("\\LXBASEGYO\\LXI\\school.txt", "s");
+  const QString elsewhere = roots.local() + "/elsewhere";
+  QDir().mkpath(elsewhere);
+  ASSERT_TRUE(QFile::link(elsewhere, platform::MapPath("\\LXBASEGYO") + "/OUT"));
+  const QString medium = roots.local() + "/medium";
+  qputenv("LX_DRIVE_E", medium.toLocal8Bit());
+  QDir().mkpath(medium + "/BK/LXBASEDAT");
+  ASSERT_TRUE(QFile::link(elsewhere, medium + "/BK/LXBASEDAT/ZBDATA"));
+  ImageBackupResult r = RunImageBackup(QStringLiteral("E:\\BK"));
+  ASSERT_EQ(r.code, kImageBackupDone) << ImageBackupFailureText(r).toStdString();
+  EXPECT_EQ(Read(medium + "/BK/LXBASEDAT/Ebase"), "e");
+  EXPECT_EQ(Read(medium + "/BK/LXBASEGYO/LXI/school.txt"), "s");
+  EXPECT_TRUE(QDir(elsewhere).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(medium + "/BK/LXBASEGYO/OUT"));
+  QStringList skipped = r.skippedLinks;
+  skipped.sort();
+  QStringList expected{medium + "/BK/LXBASEDAT/ZBDATA", platform::MapPath("\\LXBASEGYO") + "/OUT"};
+  expected.sort();
+  EXPECT_EQ(skipped, expected);
+  // A backup folder that is a link: that copy fails, nothing is written where it points.
+  QDir().mkpath(medium + "/BK2");
+  ASSERT_TRUE(QFile::link(elsewhere, medium + "/BK2/LXBASEDAT"));
+  r = RunImageBackup(QStringLiteral("E:\\BK2"));
+  EXPECT_EQ(r.code, kImageBackupCopyFailed);
+  EXPECT_EQ(r.skippedLinks, QStringList{medium + "/BK2/LXBASEDAT"});
+  EXPECT_TRUE(QDir(elsewhere).isEmpty());
+  qunsetenv("LX_DRIVE_E");
+}
+
 TEST(ImageBackup, RefusesTargetsInsideTheDataAndMissingDrives) {
   platform::TestRoots roots;
   Put("\\LXBASEDAT\\Ebase", QByteArray(128, 'e'));

@@ -78,6 +78,43 @@ TEST_F(ImageRestoreTest, NewerOnlyOrAllLeaveLocksLaunchRecordsAndOwnFiles) {
   EXPECT_EQ(Read(roots.local() + "/LX4LENV/ltanmatu.txt"), "0,0\r\n");
 }
 
+// A prepared medium: links to a file and a folder the user can read, and a backup folder that is itself a
+// link. None is followed; the data keep no copy of what they point at, and each link is reported.
+TEST_F(ImageRestoreTest, LinksOnTheMediumAreNotFollowed) {
+  const QString secret = roots.local() + "/private";
+  PutNative(secret + "/passwd", "secret");
+  PutNative(medium + "/LXBASEGYO/LXI/school.txt", "backup school");
+  ASSERT_TRUE(QFile::link(secret + "/passwd", medium + "/LXBASEGYO/LXI/stolen.txt"));
+  ASSERT_TRUE(QFile::link(secret + "/passwd", medium + "/LXBASEGYO/top-link.txt"));
+  ASSERT_TRUE(QFile::link(secret, medium + "/LXBASEGYO/PRIV"));
+  ASSERT_TRUE(QFile::link(secret, medium + "/LXBASEGYO/LXI/PRIV2"));
+  for (const bool newerOnly : {true, false}) {
+    const ImageRestoreResult r = RunImageRestore("e:\\LXBASEGYO", "\\LXBASEGYO", newerOnly);
+    ASSERT_EQ(r.code, kImageRestoreDone) << ImageRestoreFailureText(r).toStdString();
+    EXPECT_EQ(Read(Data("LXBASEGYO/LXI/school.txt")), "backup school");
+    for (const char* rel : {"LXBASEGYO/LXI/stolen.txt", "LXBASEGYO/top-link.txt", "LXBASEGYO/PRIV", "LXBASEGYO/LXI/PRIV2"})
+      EXPECT_FALSE(QFileInfo::exists(Data(rel))) << rel;
+    QStringList skipped = r.skippedLinks;
+    skipped.sort();
+    EXPECT_EQ(skipped, (QStringList{medium + "/LXBASEGYO/LXI/PRIV2", medium + "/LXBASEGYO/LXI/stolen.txt",
+                                    medium + "/LXBASEGYO/PRIV", medium + "/LXBASEGYO/top-link.txt"}));
+  }
+  // Into a target other than \LXBASEGYO (one copy of the whole folder) alike.
+  PutNative(medium + "/LXBASEDAT/ok.txt", "ok");
+  ASSERT_TRUE(QFile::link(secret + "/passwd", medium + "/LXBASEDAT/Ebase"));
+  ImageRestoreResult r = RunImageRestore("e:\\LXBASEDAT", "\\LXBASEDAT", false);
+  ASSERT_EQ(r.code, kImageRestoreDone);
+  EXPECT_EQ(Read(Data("LXBASEDAT/ok.txt")), "ok");
+  EXPECT_FALSE(QFileInfo::exists(Data("LXBASEDAT/Ebase")));
+  EXPECT_EQ(r.skippedLinks, QStringList{medium + "/LXBASEDAT/Ebase"});
+  // The backup folder itself a link: no backup.
+  ASSERT_TRUE(QFile::link(secret, medium + "/LX4LENV"));
+  r = RunImageRestore("e:\\LX4LENV", "C:\\LX4LENV", false);
+  EXPECT_EQ(r.code, kImageRestoreNoBackup);
+  EXPECT_EQ(r.skippedLinks, QStringList{medium + "/LX4LENV"});
+  EXPECT_FALSE(QFileInfo::exists(roots.local() + "/LX4LENV/passwd"));
+}
+
 TEST_F(ImageRestoreTest, MissingBackupSameFolderAndAFullTargetAreRefused) {
   ImageRestoreResult r = RunImageRestore("e:\\LXBASEDAT", "\\LXBASEDAT", true);
   EXPECT_EQ(r.code, kImageRestoreNoBackup);

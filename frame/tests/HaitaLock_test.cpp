@@ -62,6 +62,25 @@ TEST_F(HaitaLockTest, FreeOwnAndEmptyLocksAreTakenAtOnce) {
   EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files), QStringList{"lsysenv_H.txt"});
 }
 
+// A lock name stays one file inside the lock folder: a name that would reach outside it is refused
+// before any file is made or deleted.
+TEST_F(HaitaLockTest, NamesThatLeaveTheLockFolderAreRefused) {
+  QDir().mkpath(roots.data() + "/outside");
+  const QString victim = roots.data() + "/outside/escape_H.txt";
+  WriteRaw(victim, "keep\r\n");
+  for (const char* name : {"../../outside/escape", "../../../outside/escape", "a/b", "a\\b", "..", "", ".hidden"}) {
+    EXPECT_EQ(AcquireHaitaLock(session, name, 1, 1), -1) << name;
+    EXPECT_EQ(AcquireHaitaLock(session, name, 1, 9), -1) << name;
+    EXPECT_EQ(RefreshHaitaLock(session, name, 1), 0) << name;
+  }
+  EXPECT_EQ(ReadRaw(victim), QByteArray("keep\r\n"));
+  EXPECT_TRUE(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_EQ(QDir(roots.data()).entryList(QDir::Files), QStringList());
+  ScopedHaitaLock scoped(session, "../../outside/escape", kLockSettings);
+  EXPECT_FALSE(scoped.held());
+  EXPECT_EQ(AcquireHaitaLock(session, "貸出A", 1, 1), 1);  // the suite's own names, Japanese ones too
+}
+
 TEST_F(HaitaLockTest, OtherTerminalsLockGivesUpAfterTheWait) {
   WriteRaw(Lock("kidoumenu"), "2\r\n");
   EXPECT_EQ(AcquireHaitaLock(session, "kidoumenu", 1, 1), -1);

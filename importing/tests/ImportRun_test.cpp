@@ -196,6 +196,37 @@ TEST_F(ImportRun, ResultCodesAndNothingWrittenOnFailure) {
   EXPECT_EQ(ReadBytes(Data(QStringLiteral("/LXBASEDAT/ZENTORY/Zentory1"))).size(), 10);
 }
 
+// A line that would give a record two numbers, or a number past the int range once the offset is added,
+// is refused as a whole: nothing of it is written.
+TEST_F(ImportRun, RefusesASecondNumberCellAndNumbersOutOfRange) {
+  struct Case {
+    const char16_t* line;
+    int offset;
+    const char* log;
+  };
+  const Case cases[] = {
+      {u"v;1,T1夏の庭,v;2", 0, "1:登録失敗(-1)"},
+      {u"v;2147483647,T1大きい", 1, "0:登録失敗(-1)"},
+      {u"v;-2147483648,T1小さい", -1, "0:登録失敗(-1)"},
+      {u"v;999999,T1最後", 1, "1000000:登録失敗(-1)"},
+  };
+  for (const Case& c : cases) {
+    settings.numberOffset = c.offset;
+    const ImportRunResult r = Run({SplitImportRecord(QString::fromUtf16(c.line))});
+    EXPECT_EQ(r.log, QStringList({QString::fromUtf8(c.log)})) << QString::fromUtf16(c.line).toStdString();
+    EXPECT_EQ(r.success, 0);
+    EXPECT_EQ(r.failure, 1);
+  }
+  for (const int n : {1, 2, 999999}) {
+    store::ZentorySlot slot;
+    store::ReadZentorySlot(n, slot);
+    EXPECT_LT(slot.place(), 0) << n;
+  }
+  // The offset still moves an ordinary number.
+  settings.numberOffset = 1;
+  EXPECT_EQ(Run({SplitImportRecord(QStringLiteral("v;1,T1夏の庭"))}).log, QStringList({"2:登録成功"}));
+}
+
 TEST_F(ImportRun, SlotsReadABlockAtATime) {
   // More lines than one block, a number given twice: places in line order, the second 5 rewritten at its own
   // place, no place left reserved.

@@ -22,6 +22,10 @@ TEST(MenuListDate, FirstLineRule) {
   EXPECT_EQ(MenuListDate(QStringLiteral("2017/1/5x")), 20170105);
   EXPECT_EQ(MenuListDate(QStringLiteral("+,001,スタート")), -2);
   EXPECT_EQ(MenuListDate(QStringLiteral("2017/0115")), -2);
+  // A year or month no date has is no date, never an overflowed number.
+  for (const char* line : {"214749/1/1", "99999999999/1/1", "2017/2147483647/1", "-214749/1/1", "2017/-1/1"})
+    EXPECT_EQ(MenuListDate(QString::fromLatin1(line)), -2) << line;
+  EXPECT_EQ(MenuListDate(QStringLiteral("9999/99/99")), 99999999);
 }
 
 TEST(LoadMenuIndex, FillsTableAssignmentListAndDate) {

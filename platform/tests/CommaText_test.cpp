@@ -33,7 +33,14 @@ TEST(CommaText, SplitFollowsEveryRule) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SplitCommaText(QString::fromUtf8(c.line)), c.fields) << c.line;
+    // A split to k fields is the first k fields of the whole split.
+    for (qsizetype k = 0; k <= 5; ++k)
+      EXPECT_EQ(SplitCommaText(QString::fromUtf8(c.line), k), c.fields.mid(0, k)) << c.line << " k=" << k;
   }
+  // A line of nothing but commas holds no more than the fields asked for.
+  const QString commas(1 << 20, QLatin1Char(','));
+  EXPECT_EQ(SplitCommaText(commas, 16), QStringList(16));
+  EXPECT_EQ(SplitCommaText(QStringLiteral("1,\"a,b\",") + commas, 3), (QStringList{"1", "a,b", ""}));
 }
 
 TEST(CommaText, ANulNeverCutsTheLine) {

@@ -170,6 +170,14 @@ TEST_F(HttpTest, UploadsByPut) {
   EXPECT_EQ(r.status, 500);
   EXPECT_FALSE(HttpAccepted(r));
   EXPECT_EQ(web.Put({.url = "ftp://127.0.0.1/x", .body = "x"}).result, kHttpBadAddress);
+  // A login goes over https only (or to this PC): to any other http address it is refused unsent.
+  const auto before = server.requests().size();
+  for (const char* address : {"http://library.example.jp/up/x", "http://192.168.1.10/x", "HTTP://www.example.jp/x"}) {
+    r = web.Put({.url = address, .body = "x", .user = "lib", .password = "secret"});
+    EXPECT_EQ(r.result, kHttpBadAddress) << address;
+    EXPECT_FALSE(HttpAccepted(r));
+  }
+  EXPECT_EQ(server.requests().size(), before);
 
   QElapsedTimer t;
   t.start();
@@ -177,6 +185,31 @@ TEST_F(HttpTest, UploadsByPut) {
   EXPECT_EQ(r.result, kHttpTimedOut);
   EXPECT_FALSE(HttpAccepted(r));
   EXPECT_LT(t.elapsed(), 5000);
+}
+
+// Where a login may go, and where a fetch may be redirected: never from https down to http.
+TEST(HttpTransport, LoginsOverHttpsOnlyAndNoRedirectDownToHttp) {
+  struct Case {
+    const char* address;
+    bool login;
+    const char* redirects;
+  };
+  const Case cases[] = {
+      {"https://www.example.jp/opac/", true, "https"},
+      {"HTTPS://www.example.jp/", true, "https"},
+      {" https://www.example.jp/", true, "https"},
+      {"http://www.example.jp/", false, "http,https"},
+      {"http://127.0.0.1:8080/up/", true, "http,https"},
+      {"http://localhost/up/", true, "http,https"},
+      {"http://[::1]/up/", true, "http,https"},
+      {"http://127.0.0.1.example.jp/", false, "http,https"},
+      {"http://localhost.example.jp/", false, "http,https"},
+      {"ftp://www.example.jp/", false, "http,https"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoginTransportSafe(QString::fromLatin1(c.address)), c.login) << c.address;
+    EXPECT_STREQ(RedirectProtocols(QString::fromLatin1(c.address)), c.redirects) << c.address;
+  }
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ void TMainForm::FormCreate() {
       ui::StartLoginAsker(this, QStringLiteral("排他制御管理"), menus::CheckStartLogin, program_.askLogin));
   if (gate != menus::ToolStart::Passed) {
     if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
+    if (gate == menus::ToolStart::LoginUnavailable) ui::ShowMessage(this, menus::kLoginFilesUnreadableText);
     closed_ = true;
     ui::TerminateApplication();
     return;

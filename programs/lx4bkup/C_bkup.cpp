@@ -2,6 +2,7 @@
 
 #include "backup/BackupDrive.h"
 #include "backup/ImageBackup.h"
+#include "backupwindow/LinkLog.h"
 #include "frame/OpLog.h"
 #include "menus/MakerPages.h"
 
@@ -50,6 +51,7 @@ int RunBackupItem(CBkup& program, BackupItem item, QString& message) {
   const QStringList guarded = backup::DataFolders() << QStringLiteral("C:\\LX4LENV");
   if (program.drive.isNull() || backup::TargetInsideSources(target, guarded)) r.code = backup::kImageBackupInsideData;
   else r = backup::RunImageBackup(target, BackupSources(item));
+  backupwindow::LogSkippedLinks(program.session, kBkupCode, r.skippedLinks);
   if (r.code == backup::kImageBackupDone) {
     frame::AppendOpLog(program.session, 0, frame::EventCode(kBkupCode, 2), QStringLiteral("バックアップ実行"),
                        BackupSources(item).join(QLatin1Char('+')) + QStringLiteral(" -> ") + target);

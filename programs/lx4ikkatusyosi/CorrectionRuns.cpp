@@ -61,7 +61,7 @@ void CorrectionRunner::RunBatchCorrection(const CorrectionHeader& header, const 
   for (qsizetype i = 1; i < lines.size(); ++i) {
     if (i >= ticks.size() || !ticks.at(i)) continue;
     store::SwitchEntryPage(editor_.form, editor_.entry, 2);
-    const QStringList fields = platform::SplitCommaText(lines.at(i));
+    const QStringList fields = platform::SplitCommaText(lines.at(i), header.columnCount + 1);  // more is told
     if (fields.size() != header.columnCount) {
       // Not used; its line says so, so that the log accounts for every ticked line.
       const QString number = platform::FieldAt(fields, numberColumn);

@@ -8,9 +8,11 @@
 namespace lx::init {
 
 bool PassInitLogin(QWidget* owner, CInit& program) {
-  return menus::CheckToolStart(program.session, kInitCode, false,
-                               ui::StartLoginAsker(owner, QStringLiteral("初期化"), menus::CheckStartLogin,
-                                                   program.askLogin)) == menus::ToolStart::Passed;
+  const menus::ToolStart gate = menus::CheckToolStart(
+      program.session, kInitCode, false,
+      ui::StartLoginAsker(owner, QStringLiteral("初期化"), menus::CheckStartLogin, program.askLogin));
+  if (gate == menus::ToolStart::LoginUnavailable) ui::ShowMessage(owner, menus::kLoginFilesUnreadableText);
+  return gate == menus::ToolStart::Passed;
 }
 
 bool ChooseBackupList(QWidget* owner, QString& listPath) {

@@ -147,6 +147,7 @@ void TMainForm::FormCreate() {
       program_.session, kInitCode, false,
       ui::StartLoginAsker(this, QStringLiteral("初期化"), menus::CheckStartLogin, program_.askLogin));
   if (gate != menus::ToolStart::Passed) {
+    if (gate == menus::ToolStart::LoginUnavailable) ui::ShowMessage(this, menus::kLoginFilesUnreadableText);
     closed_ = true;
     ui::TerminateApplication();
     return;

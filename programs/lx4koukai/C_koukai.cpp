@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "Update.h"
 #include "menus/MakerPages.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/SettingsText.h"
 #include "platform/Shortcut.h"
 
@@ -29,6 +32,23 @@ const frame::ProgramInfo& KoukaiProgramInfo() {
   return info;
 }
 
+namespace {
+
+// The lines of a published file in the working folder, when it stays within the bounds of a fetched one.
+bool LoadBoundedLines(const QString& path, QStringList& lines) {
+  lines.clear();
+  QByteArray bytes;
+  if (QFileInfo(path).size() > kMaxPublishedBytes || !platform::ReadWholeFile(path, bytes) ||
+      !WithinPublishedBounds(bytes))
+    return false;
+  QString text = platform::DecodeWithBom(bytes, platform::Encoding::Cp932);
+  bytes = QByteArray();
+  lines = platform::SplitLines(text);
+  return true;
+}
+
+}  // namespace
+
 QString CKoukai::FilePath(const QString& name) const { return QDir(workFolder).filePath(name); }
 
 int CKoukai::LoadPublishedSettings() {
@@ -41,8 +61,7 @@ int CKoukai::LoadWebIndex() {
   catalogue.clear();
   const QString path = FilePath(holdinglists::kWebIndexName);
   if (!QFileInfo(path).isFile()) return -1;
-  platform::LoadTextLines(path, catalogue);
-  if (catalogue.size() < 3) return -2;
+  if (!LoadBoundedLines(path, catalogue) || catalogue.size() < 3) return -2;
   localDataDate = holdinglists::PublishedDate(catalogue);
   classLists = NewBookLists(catalogue, settings.NewBookLimit());
   return int(catalogue.size());
@@ -51,8 +70,7 @@ int CKoukai::LoadWebIndex() {
 int CKoukai::LoadNotices() {
   const QString path = FilePath(holdinglists::kNoticesName);
   if (!QFileInfo(path).isFile()) return -1;
-  platform::LoadTextLines(path, notices);
-  if (notices.size() < 2) return -2;
+  if (!LoadBoundedLines(path, notices) || notices.size() < 2) return -2;
   localNoticeDate = holdinglists::PublishedDate(notices);
   return 0;
 }

@@ -23,7 +23,7 @@ int LoadViewerSettings(const QString& folder, ViewerSettings& s) {
   QStringList lines;
   if (platform::LoadTextLines(QDir(folder).filePath(kViewerSettingsName), lines) != 0) return -1;
   for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
+    const QStringList f = platform::SplitCommaText(line, 2);
     if (f.size() < 2) continue;
     const int v = platform::FieldInt(f[1]);
     switch (platform::FieldInt(f[0])) {
@@ -59,7 +59,7 @@ QList<QStringList> NewBookLists(const QStringList& catalogue, int limit) {
   for (qsizetype i = 2; i < end; ++i) {
     const QString& line = catalogue[i];
     if (line.isEmpty()) continue;
-    const QStringList f = platform::SplitCommaText(line);
+    const QStringList f = platform::SplitCommaText(line, 11);
     if (f.size() < 11) continue;
     QStringList& list = lists[ClassIndexOf(f[10])];
     if (list.size() < limit) list << line;
@@ -103,7 +103,7 @@ SearchResult SearchCatalogue(const QStringList& catalogue, const QStringList& wo
   }
   platform::SortListText(hits);
   for (const QString& h : hits) {
-    const QStringList f = platform::SplitCommaText(h);
+    const QStringList f = platform::SplitCommaText(h, 16);
     if (f.size() < 16) continue;
     r.results << platform::JoinCommaText(f.mid(1, 15) + QStringList{f[0]});
   }
@@ -116,7 +116,7 @@ QStringList BuildSortedList(const QStringList& source, int kind, bool searchMode
   QStringList sorted;
   for (const QString& line : source) {
     if (line.isEmpty()) continue;
-    const QStringList f = platform::SplitCommaText(line);
+    const QStringList f = platform::SplitCommaText(line, 16);
     if (f.size() < (searchMode ? 16 : 15)) continue;
     sorted << platform::JoinCommaText({f.value(field)}) + QLatin1Char(',') + line;
   }
@@ -130,7 +130,7 @@ QList<QStringList> GridRows(const QStringList& sorted, bool searchMode, bool asc
   const qsizetype n = sorted.size();
   for (qsizetype k = 0; k < n && rows.size() < kGridRows; ++k) {
     const qsizetype i = ascending ? k : n - 1 - k;
-    const QStringList f = platform::SplitCommaText(sorted[i]);
+    const QStringList f = platform::SplitCommaText(sorted[i], 18);  // a longer line is told by its count
     if (f.size() != (searchMode ? 17 : 16)) continue;
     rows.append({QString::number(rows.size() + 1), f[1], f[2], f[4], f[11], f[9]});
     if (lineOfRow) lineOfRow->append(int(i));
@@ -139,7 +139,7 @@ QList<QStringList> GridRows(const QStringList& sorted, bool searchMode, bool asc
 }
 
 bool DetailFields(const QString& sortedLine, QStringList& fields) {
-  const QStringList f = platform::SplitCommaText(sortedLine);
+  const QStringList f = platform::SplitCommaText(sortedLine, 16);
   if (f.size() < 16) return false;
   fields = f.mid(1, 15);
   return true;

@@ -10,6 +10,10 @@
 
 namespace lx::koukai {
 
+bool WithinPublishedBounds(const QByteArray& bytes) {
+  return bytes.size() <= kMaxPublishedBytes && bytes.count('\n') < kMaxPublishedLines;
+}
+
 int FetchPublishedFile(platform::HttpSession& http, const QString& baseAddress, PublishedKind kind, QStringList& lines,
                        const FetchTimes& times) {
   lines.clear();
@@ -24,17 +28,19 @@ int FetchPublishedFile(platform::HttpSession& http, const QString& baseAddress, 
   req.timeoutMs = times.totalMs;
   const bool probe = kind == PublishedKind::IndexProbe;
   if (probe) req.headers << "Range: bytes=0-1023";
-  const platform::HttpResponse r = http.Get(req);
+  platform::HttpResponse r = http.Get(req);
   if (r.result != platform::kHttpOk) return -2;
   if (r.status != 200 && !(probe && r.status == 206)) return -2;
-  QByteArray body = r.body;
+  QByteArray body = std::move(r.body);
   if (probe) {
     // Only the first line is read: a server that sent the whole file is cut after it, at a line end so that
     // no character is split.
     const qsizetype end = body.indexOf('\n');
     if (end >= 0) body.truncate(end + 1);
   }
-  const QString text = platform::DecodeWithBom(body);
+  if (!WithinPublishedBounds(body)) return -2;
+  QString text = platform::DecodeWithBom(body);
+  body = QByteArray();
   if (text.isEmpty()) return -3;
   lines = platform::SplitLines(text);
   return 0;

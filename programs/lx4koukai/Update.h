@@ -19,8 +19,14 @@ struct FetchTimes {
   int connectMs = 10000;
   int totalMs = 60000;
 };
-// The largest answer taken (a catalogue of 100,000 books is some 30 MB).
-inline constexpr qint64 kMaxPublishedBytes = qint64(128) << 20;
+// The largest answer taken, and the most lines (a catalogue of 100,000 books is some 30 MB in as many
+// lines). With the readers splitting only the fields they use, the largest answer these admit is fetched,
+// saved and read back within 256 MB (tools/bench/reader_memory_bench); a longer one is a failed fetch, and
+// a local copy past them is not read.
+inline constexpr qint64 kMaxPublishedBytes = qint64(40) << 20;
+inline constexpr qsizetype kMaxPublishedLines = 1000000;
+// Whether `bytes` stay within both bounds (one pass over the bytes).
+bool WithinPublishedBounds(const QByteArray& bytes);
 
 // Fetches a published file under the base address (the probe asks for its first bytes only). 0 and its
 // lines; -2 the fetch failed (no connection, time-out, a status other than 200, or 206 for the probe);

@@ -147,12 +147,12 @@ int ConvertOldLines(const QByteArray& bytes, QStringList& entries) {
   while (start < bytes.size()) {
     const qsizetype lf = bytes.indexOf('\n', start);
     const qsizetype end = lf < 0 ? bytes.size() : lf;
-    if (end - start > kOldLineBytes) {
-      // A long line is read in pieces of 49 bytes, never cut inside a double-byte character.
+    // A long line is read in pieces of 49 bytes, never cut inside a double-byte character; the line's end is
+    // looked for once, so the whole file is one pass.
+    while (end - start > kOldLineBytes) {
       const qsizetype piece = WholeCharacters(bytes.mid(start, kOldLineBytes), kOldLineBytes);
       lines.append(bytes.mid(start, piece));
       start += piece;
-      continue;
     }
     QByteArray line = bytes.mid(start, end - start);
     if (line.endsWith('\r')) line.chop(1);

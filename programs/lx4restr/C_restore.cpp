@@ -2,6 +2,7 @@
 
 #include "backup/BackupDrive.h"
 #include "backup/ImageRestore.h"
+#include "backupwindow/LinkLog.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "menus/MakerPages.h"
@@ -68,6 +69,7 @@ int RunRestoreItem(CRestore& program, RestoreItem item, QString& message) {
   for (const auto& [name, target] : RestoreFolders(item)) {
     const QString from = backup::BackupFolder(program.drive, name);
     const backup::ImageRestoreResult r = backup::RunImageRestore(from, target, program.newerOnly);
+    backupwindow::LogSkippedLinks(program.session, kRestoreCode, r.skippedLinks);
     if (r.code != backup::kImageRestoreDone) {
       message = backup::ImageRestoreFailureText(r);
       frame::AppendOpLog(program.session, 1, frame::EventCode(kRestoreCode, 9), QStringLiteral("データ復帰失敗"),

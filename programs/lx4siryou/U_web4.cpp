@@ -491,6 +491,11 @@ int TWeb4Dialog::SendFile(const QString& name) {
                                          "設定して下さい。"));
     return -3;
   }
+  // The upload carries the login: never in the clear.
+  if (!platform::LoginTransportSafe(address)) {
+    ui::ShowMessage(this, kLoginNeedsHttpsText);
+    return -3;
+  }
   QByteArray body;
   bool found = false;
   if (name == kPublishedSettingsName) {

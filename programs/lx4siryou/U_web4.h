@@ -31,6 +31,10 @@ class TMokurokuDialog;
 
 inline const QString kWeb4Caption = QStringLiteral("WEBへの公開（V4)");
 inline const QString kBuildingText = QStringLiteral("Ｖ３形式のWEB公開用データを作成中です・・・");
+inline const QString kLoginNeedsHttpsText = QStringLiteral(
+    "WEBサーバーへの送信にはログインのパスワードを使います。\n"
+    "http:// のアドレスではパスワードが暗号化されずに送られるため、送信できません！\n"
+    "https:// で始まるアドレスを設定して下さい。");
 
 // The login a send asks for; held in memory for the program's run only.
 struct UploadLogin {

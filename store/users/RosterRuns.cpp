@@ -116,7 +116,7 @@ int CheckMapping(const QStringList& lines, int start, int end, const std::array<
       *bad = i;
       return -4;
     }
-    if (platform::SplitCommaText(lines[i]).size() < need) {
+    if (platform::SplitCommaText(lines[i], need).size() < need) {
       *bad = i;
       return -1;
     }
@@ -153,8 +153,10 @@ RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, con
     if (it == existing.end()) it = existing.insert(folder, su::UpperNameSet(su::ListPlainFiles(su::UserFolderPath(folder))));
     return *it;
   };
+  int mapped = 0;  // a line is split no further than its last mapped field
+  for (int f : m) mapped = std::max(mapped, f);
   for (int i = run.start; i <= run.end; ++i) {
-    const QStringList f = platform::SplitCommaText(lines[i]);
+    const QStringList f = platform::SplitCommaText(lines[i], mapped);
     auto field = [&](int slot) { return CleanRecordValue(platform::FieldAt(f, m[static_cast<size_t>(slot)] - 1)); };
     QStringList out{QStringLiteral("0,1")};
     QString id;
@@ -349,7 +351,7 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
 
   std::vector<KousinRow> table(static_cast<size_t>(std::max(run.end + 1, 0)));
   for (int pos = run.start; pos <= run.end; ++pos) {
-    const QStringList f = platform::SplitCommaText(lines[pos]);
+    const QStringList f = platform::SplitCommaText(lines[pos], need);
     KousinRow& row = table[static_cast<size_t>(pos)];
     // A line without every mapped field would write empty grades and classes, one with a control character
     // would cut the user file's line: such a line is refused and marked, the others are run.

@@ -240,6 +240,18 @@ TEST_F(KoukaiTest, UpdatesFromTheServer) {
   EXPECT_EQ(File(QStringLiteral("webindex.txt")), Cp932Lines(server12));
   EXPECT_EQ(announced, 2);
   EXPECT_EQ(UpdateWebIndex(program.http, QStringLiteral("file:///etc/"), folder, 0, announce, quick), -1);
+  // An answer of more lines than any catalogue has is a failed download, and so is a copy of it put into
+  // the working folder by hand; a comma-dense line within the bounds is read as a line like any other.
+  const QByteArray manyLines = "20240107\r\n" + QByteArray(kMaxPublishedLines, '\n');
+  Serve("/pub/webindex.txt", manyLines);
+  EXPECT_EQ(UpdateWebIndex(program.http, base, folder, 20240106, announce, quick), -2);
+  EXPECT_EQ(File(QStringLiteral("webindex.txt")), Cp932Lines(server12));
+  ASSERT_TRUE(platform::WriteFileAtomic(folder + QStringLiteral("/webindex.txt"), manyLines));
+  EXPECT_EQ(program.LoadWebIndex(), -2);
+  QStringList dense = server12;
+  dense.insert(2, QString(1 << 22, QLatin1Char(',')));
+  Write(QStringLiteral("webindex.txt"), dense);
+  EXPECT_EQ(program.LoadWebIndex(), dense.size());
 
   QStringList notices;
   Serve("/pub/osirase.txt", Cp932Lines({"7", "1,お知らせ,本文"}));

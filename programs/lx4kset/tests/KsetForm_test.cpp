@@ -1,6 +1,7 @@
 // The settings hub: its buttons start the settings programs and wait, and the import of older settings
 // files converts them and replaces a code table whole, on fresh roots with scripted boxes and dialogs.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -219,6 +220,22 @@ TEST_F(KsetTest, AnImportThatCannotBeWrittenKeepsTheTableAndTheList) {
   EXPECT_EQ(Boxes().last(), QStringLiteral("\\LXBASEGYO\\LXI\\KUMI.csv に保存できませんでした！"));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI"))));
   EXPECT_EQ(Listed(), QStringList{"1,A,"});
+}
+
+// A file without line feeds is cut into 49-byte pieces in one pass: 8 MB take a moment, not many seconds.
+TEST(ConvertOldLines, ALongFileWithoutLineFeedsIsOnePass) {
+  const QByteArray piece = platform::ToCp932(QStringLiteral("ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸ")) + "z";
+  ASSERT_EQ(piece.size(), 49);
+  const qsizetype pieces = (qsizetype(8) << 20) / piece.size();
+  QByteArray bytes = "HEAD" + QByteArray(45, ' ');
+  bytes += piece.repeated(pieces);
+  QElapsedTimer timer;
+  timer.start();
+  QStringList entries;
+  ASSERT_EQ(ConvertOldLines(bytes, entries), 0);
+  EXPECT_LT(timer.elapsed(), 8000);  // the old rescan took some 15 s on a quiet machine
+  ASSERT_EQ(entries.size(), pieces);
+  EXPECT_EQ(entries.last(), QString::number(pieces) + QStringLiteral(",ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸz,"));
 }
 
 }  // namespace

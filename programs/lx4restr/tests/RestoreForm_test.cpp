@@ -171,5 +171,46 @@ TEST_F(RestoreFormTest, ARefusedLoginEndsItAndTheHandOverKeepsTheLaunchRecordRig
   EXPECT_TRUE(Read(record).isEmpty());
 }
 
+// A link on the medium is not restored, and the log names it.
+TEST_F(RestoreFormTest, ALinkOnTheMediumIsSkippedWithALogLine) {
+  const QString secret = roots.local() + "/home-of-the-user/notes.txt";
+  QDir().mkpath(QFileInfo(secret).path());
+  Put(secret, "private");
+  OnMedium("LXBASEDAT/Ebase", QByteArray(128, 'b'));
+  ASSERT_TRUE(QFile::link(secret, medium + "/LXBASEDAT/notes.txt"));
+  Create();
+  ASSERT_TRUE(form->started());
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+  form->N11Click();
+  EXPECT_EQ(Boxes().last(), kRestoreDoneText);
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")), QByteArray(128, 'b'));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT")) + "/notes.txt"));
+  const QString log = lx::testing::AllLogText(roots.base());
+  EXPECT_TRUE(log.contains(QStringLiteral("リンク不複写")) && log.contains(medium + "/LXBASEDAT/notes.txt")) << log.toStdString();
+}
+
+// With the login in force, a login file deleted from the share (or emptied) does not remove the login:
+// the restore does not start and says why.
+TEST_F(RestoreFormTest, AMissingLoginFileKeepsTheRestoreClosed) {
+  for (const char* file : {"scrt.lxi", "ninsyou.lxi"}) {
+    lx::testing::PutLoginInForce(kRestoreCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+    QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\") + QString::fromLatin1(file)));
+    bool asked = false;
+    program.askLogin = [&asked](QString&, QString&) { return asked = true; };
+    script.Clear();
+    Create();
+    EXPECT_FALSE(form->started()) << file;
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Boxes(), QStringList{menus::kLoginFilesUnreadableText}) << file;
+    form.reset();
+  }
+  lx::testing::PutLoginInForce(kRestoreCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\scrt.lxi"), QByteArray());
+  script.Clear();
+  Create();
+  EXPECT_FALSE(form->started());
+  EXPECT_EQ(Boxes(), QStringList{menus::kLoginFilesUnreadableText});
+}
+
 }  // namespace
 }  // namespace lx::restore

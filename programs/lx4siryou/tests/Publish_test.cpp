@@ -284,6 +284,12 @@ TEST_F(Publish, UploadsToTheServer) {
   EXPECT_EQ(script.boxes().last().text, "osirase.txt を送信できませんでした！ err=500");
   web->Ekoukaiurl->setText("ftp://example.jp/");
   EXPECT_EQ(web->SendFile(holdinglists::kNoticesName), -3);
+  // The login never goes in the clear: an http address of another host is refused, saying why.
+  const auto sentBefore = server.requests().size();
+  web->Ekoukaiurl->setText("http://www.example.jp/lib/");
+  EXPECT_EQ(web->SendFile(holdinglists::kNoticesName), -3);
+  EXPECT_EQ(script.boxes().last().text, kLoginNeedsHttpsText);
+  EXPECT_EQ(server.requests().size(), sentBefore);
   qunsetenv("LX_UI_LOG");
   // No password in any message, log or file.
   for (const ui::ShownBox& b : script.boxes()) EXPECT_FALSE(b.text.contains("secret")) << b.text.toStdString();

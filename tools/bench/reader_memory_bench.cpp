@@ -1,0 +1,158 @@
+// The peak memory of the readers of outside files at the largest input their caps admit, each case in a
+// process of its own (its peak resident size, getrusage). The bound is 256 MB for every case.
+//
+//   build/bin/reader_memory_bench            every case, one line each: case, input MB, peak MB, within bound
+//   build/bin/reader_memory_bench <case>     one case (what the first form starts for each)
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "C_kset.h"
+#include "Catalogue.h"
+#include "Update.h"
+#include "importing/ImportText.h"
+#include "menus/MenuCatalogue.h"
+#include "platform/CodePage.h"
+#include "platform/CommaText.h"
+#include "platform/SettingsText.h"
+
+// The settings hub's version text, which its program unit reads.
+extern const char kLxBuildText[];
+const char kLxBuildText[] = "Bld.000 bench";
+
+using namespace lx;
+
+namespace {
+
+constexpr qint64 kBoundMb = 256;
+constexpr qsizetype kImportMb = 8;  // as the issue measured; the import has no size cap (see the note below)
+
+QStringList Lines(const QByteArray& bytes) {
+  return platform::SplitLines(platform::DecodeWithBom(bytes, platform::Encoding::Cp932));
+}
+
+// The import program's load: lines, records, the cells of every record kept for the preview.
+qsizetype Import(const QByteArray& bytes) {
+  const QStringList records = importing::LoadImportColumns(Lines(bytes));
+  QList<QStringList> cells;
+  cells.reserve(records.size());
+  for (const QString& r : records) cells << importing::SplitImportRecord(r);
+  return cells.size();
+}
+
+// The viewer: the fetched answer checked, decoded and split, then every list the window draws from it.
+qsizetype Viewer(QByteArray bytes) {
+  if (!koukai::WithinPublishedBounds(bytes)) return -1;
+  QString text = platform::DecodeWithBom(bytes, platform::Encoding::Cp932);
+  bytes = QByteArray();
+  const QStringList lines = platform::SplitLines(text);
+  text = QString();
+  koukai::NewBookLists(lines, 25);
+  const koukai::SearchResult found = koukai::SearchCatalogue(lines, {QStringLiteral(",")}, 0, 500);
+  koukai::GridRows(koukai::BuildSortedList(lines, 1, false), false, true);
+  koukai::GridRows(koukai::BuildSortedList(found.results, 99, true), true, true);
+  return lines.size();
+}
+
+qsizetype MenuList(const QByteArray& bytes) {
+  const QStringList lines = Lines(bytes);
+  return menus::MenuCheckLines(lines).size() + menus::MenuListDate(lines.value(0));
+}
+
+qsizetype OldSettings(const QByteArray& bytes) {
+  QStringList entries;
+  kset::ConvertOldLines(bytes, entries);
+  return entries.size();
+}
+
+// Comma text of `bytes` bytes in lines of `perLine` commas (no line feed at all for 0).
+QByteArray Commas(qint64 bytes, qint64 perLine) {
+  if (perLine == 0) return QByteArray(bytes, ',');
+  QByteArray line = QByteArray(perLine, ',') + "\r\n";
+  QByteArray out = line.repeated(bytes / line.size());
+  out += QByteArray(bytes - out.size(), ',');
+  return out;
+}
+
+struct Case {
+  const char* what;
+  std::function<QByteArray()> input;
+  std::function<qsizetype(const QByteArray&)> read;
+};
+
+const std::map<std::string, Case>& Cases() {
+  static const std::map<std::string, Case> cases = {
+      {"import-one-comma-line", {"import, 8 MB of commas in one line",
+                                 [] { return Commas(kImportMb << 20, 0); }, Import}},
+      {"import-tagged-comma-lines", {"import, 8 MB of tagged lines of commas",
+                                     [] { return QByteArray("v;1") + Commas((kImportMb << 20) - 3, 200); }, Import}},
+      {"viewer-comma-lines", {"viewer, the fetch cap of comma lines",
+                              [] { return "20240105\r\n" + Commas(koukai::kMaxPublishedBytes - 10, 4000); }, Viewer}},
+      {"viewer-one-comma-line", {"viewer, the fetch cap in one comma line",
+                                 [] { return "20240105\r\nh\r\n" + Commas(koukai::kMaxPublishedBytes - 13, 0); }, Viewer}},
+      {"viewer-most-lines", {"viewer, the most lines the cap admits",
+                             [] {
+                               QByteArray b = "20240105\r\n" + QByteArray(koukai::kMaxPublishedLines - 2, '\n');
+                               return b + Commas(koukai::kMaxPublishedBytes - b.size(), 0);
+                             },
+                             Viewer}},
+      {"menu-list-commas", {"menu list, 8 MB of comma lines", [] { return Commas(8 << 20, 100); }, MenuList}},
+      {"old-settings-16mb", {"older settings, 16 MB without a line feed",
+                             [] { return "HEAD\r\n" + QByteArray(16 << 20, 'a'); }, OldSettings}},
+  };
+  return cases;
+}
+
+qint64 PeakMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (qint64(u.ru_maxrss) + 1023) / 1024;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  if (argc > 1) {
+    const auto it = Cases().find(argv[1]);
+    if (it == Cases().end()) return 2;
+    qint64 inputBytes = 0;
+    qsizetype result = 0;
+    {
+      const QByteArray input = it->second.input();
+      inputBytes = input.size();
+      result = it->second.read(input);
+    }
+    std::printf("%lld %lld %lld\n", static_cast<long long>(inputBytes), static_cast<long long>(PeakMb()),
+                static_cast<long long>(result));
+    return 0;
+  }
+  std::printf("%-46s %9s %8s  %s\n", "case", "input MB", "peak MB", "within 256 MB");
+  int over = 0;
+  for (const auto& [name, c] : Cases()) {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QString::fromStdString(name)});
+    p.waitForFinished(-1);
+    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    if (f.size() < 2) {
+      std::printf("%-46s failed\n", c.what);
+      ++over;
+      continue;
+    }
+    const qint64 peak = f[1].toLongLong();
+    if (peak > kBoundMb) ++over;
+    std::printf("%-46s %9.1f %8lld  %s\n", c.what, f[0].toDouble() / (1 << 20), static_cast<long long>(peak),
+                peak <= kBoundMb ? "yes" : "NO");
+  }
+  return over == 0 ? 0 : 1;
+}

@@ -11,10 +11,14 @@ namespace {
 const QString kRecordOpen = QStringLiteral("<recordData>");
 const QString kRecordClose = QStringLiteral("</recordData>");
 
-// The title a record's list row shows; empty for a record without one (a plain dc record, say).
-QString SruRecordTitle(const QString& record) {
-  const qsizetype t = record.indexOf(QStringLiteral("<dcterms:title>"));
-  return t >= 0 ? CutValue(record, t + 15, 500, QStringLiteral("</"), 150) : QString();
+const QString kListTitle = QStringLiteral("<dcterms:title>");
+
+// The title a record's list row shows, from the record's first title mark at `at` (-1: none) up to the
+// record's end; empty for a record without one (a plain dc record, say).
+QString SruRecordTitle(const QString& text, qsizetype at, qsizetype end) {
+  if (at < 0) return {};
+  const qsizetype from = at + kListTitle.size();
+  return CutValue(text, from, qMin<qsizetype>(500, end - from), QStringLiteral("</"), 150);
 }
 
 }  // namespace
@@ -60,6 +64,7 @@ int WebLookup::SplitSruRecords(QString answer) {
   // and whether a record holds a label or the end of its RDF is looked up among the places found once,
   // so an answer of many records or marks costs no more than reading it.
   const OccurrenceList rdfEnds(answer, kRdfEnd);
+  const OccurrenceList titles(answer, kListTitle);
   std::vector<OccurrenceList> labels;
   for (const QString& label : kDropped) labels.emplace_back(answer, label);
   // The next unused marks; a mark is searched for again only once the last one found is used.
@@ -73,7 +78,10 @@ int WebLookup::SplitSruRecords(QString answer) {
     Consume(answer, e + 3);
     e = answer.indexOf(kRecordClose, e + 1);
   };
-  while (kept <= 4 && listed <= 4) {
+  // The service sends at most 500 records in one answer; marks past them are no records of it.
+  constexpr int kMaxSruAnswerRecords = 500;
+  int examined = 0;
+  while (kept <= 4 && listed <= 4 && examined++ < kMaxSruAnswerRecords) {
     qsizetype start = 0, length = 0;
     bool cutOff = false;
     if (c >= 0 && e >= 0) {
@@ -104,10 +112,10 @@ int WebLookup::SplitSruRecords(QString answer) {
     // wrong slots: it is dropped like the excluded kinds.
     bool drop = length == 0;
     for (const OccurrenceList& label : labels) drop = drop || label.Within(start, length);
+    // A record without a title is no book found: dropped too, so the cascade asks the other sources.
+    drop = drop || SruRecordTitle(answer, titles.FirstWithin(start, length), start + length).trimmed().isEmpty();
     if (drop) continue;
     const QString record = answer.mid(start, length);
-    // A record without a title is no book found: dropped too, so the cascade asks the other sources.
-    if (SruRecordTitle(record).trimmed().isEmpty()) continue;
     SruRecords[kept] = record;
     if (ListSruHit(record, listed) == 0) ++listed;
     ++kept;
@@ -119,7 +127,7 @@ int WebLookup::SplitSruRecords(QString answer) {
 int WebLookup::ListSruHit(const QString& record, int row) {
   if (record.isEmpty() || row < 0 || row > 4) return -1;
   SruHitRow hit;
-  hit.title = SruRecordTitle(record);
+  hit.title = SruRecordTitle(record, record.indexOf(kListTitle), record.size());
   if (!hit.title.isEmpty()) {
     qsizetype i = record.indexOf(QStringLiteral("<dcndl:seriesTitle>"));
     if (i >= 0) CutSubValue(Take(record, i + 14, 500), QStringLiteral("<rdf:value>"), 11, 300, QStringLiteral("<"), 150, hit.series);

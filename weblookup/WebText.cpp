@@ -331,9 +331,11 @@ OccurrenceList::OccurrenceList(const QString& text, const QString& what) : size_
   for (qsizetype i = text.indexOf(what); i >= 0; i = text.indexOf(what, i + 1)) at_.push_back(i);
 }
 
-bool OccurrenceList::Within(qsizetype start, qsizetype length) const {
+bool OccurrenceList::Within(qsizetype start, qsizetype length) const { return FirstWithin(start, length) >= 0; }
+
+qsizetype OccurrenceList::FirstWithin(qsizetype start, qsizetype length) const {
   const auto it = std::lower_bound(at_.begin(), at_.end(), start);
-  return it != at_.end() && *it + size_ <= start + length;
+  return it != at_.end() && *it + size_ <= start + length ? *it : -1;
 }
 
 QString Take(const QString& text, qsizetype start, qsizetype n) {

@@ -49,6 +49,8 @@ class OccurrenceList {
   OccurrenceList(const QString& text, const QString& what);
   // True when an occurrence lies wholly within the `length` characters from `start`.
   bool Within(qsizetype start, qsizetype length) const;
+  // The first occurrence that lies wholly within them, or -1.
+  qsizetype FirstWithin(qsizetype start, qsizetype length) const;
 
  private:
   std::vector<qsizetype> at_;

@@ -7,6 +7,7 @@
 #include "frame/OpLog.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "weblookup/DcndlRecord.h"
 #include "weblookup/tests/Pages.h"
 #include "weblookup/tests/WebFixture.h"
 
@@ -226,7 +227,7 @@ TEST_F(SourcesTest, OpenUrlFailureCodes) {
   } cases[] = {
       {"maintenance", QStringLiteral("<html>System maintenance</html>") + OpenUrlAnswer(Host()), BooksPage(), -2},
       {"no books link", QStringLiteral("<html>該当なし</html>"), BooksPage(), -3},
-      {"no -00", QStringLiteral("http://") + Host() + QStringLiteral("/books/R100000002-I0000123456789999999999"), BooksPage(), -4},
+      {"no record ID", QStringLiteral("http://") + Host() + QStringLiteral("/books/R100000002-I\">本</a>"), BooksPage(), -4},
       {"no detail block", OpenUrlAnswer(Host()), QStringLiteral("<html>詳細情報 だけ</html>"), -6},
       {"empty block", OpenUrlAnswer(Host()), QStringLiteral("詳細情報本文ここまで"), -2},
       {"forthcoming, no title", OpenUrlAnswer(Host()), QStringLiteral("詳細情報<p>>近刊図書：2027年</p>本文ここまで"), 0},
@@ -414,7 +415,9 @@ TEST_F(SourcesTest, ParsersSurviveCutOffPages) {
       const QString cut = page.left(n);
       web.result().Clear();
       web.WebParseBuffer = cut;
-      EXPECT_EQ(web.ParseDcndlRecord(), cut.isEmpty() ? -2 : 1);
+      const int parsed = web.ParseDcndlRecord();
+      if (cut.isEmpty()) EXPECT_EQ(parsed, -2);
+      else EXPECT_EQ(parsed, web.result().Title.isEmpty() ? kDcndlNoTitle : 1);  // no title, not found
       web.WebParseBuffer = cut;
       EXPECT_GE(web.ParseNdlBooksPage(), cut.isEmpty() ? -2 : 0);
       web.UnionPageText = cut;

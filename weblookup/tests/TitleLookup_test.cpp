@@ -25,9 +25,9 @@ TEST_F(TitleLookupTest, TheLastOfTwoRecordsGivesTitleAndClass) {
   EXPECT_EQ(r.ndc, QStringLiteral("913.6"));
   ASSERT_EQ(Targets().size(), 1);
   EXPECT_TRUE(Targets()[0].contains(QStringLiteral("isbn=978483400X%26x%3D1&recordSchema=dcndl"))) << Targets()[0].toStdString();
-  // A record without title or class leaves both empty, nothing of the last lookup.
+  // A record without a title is no record found: both empty, nothing of the last lookup.
   Serve("/api/sru", SruAnswer({Record(QString(), QString())}));
-  ASSERT_EQ(LookupTitleByIsbn(web, QStringLiteral("9784834000825"), r), 1);
+  ASSERT_EQ(LookupTitleByIsbn(web, QStringLiteral("9784834000825"), r), -7);
   EXPECT_TRUE(r.title.isEmpty());
   EXPECT_TRUE(r.ndc.isEmpty());
   Serve("/api/sru", SruAnswer({}));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -77,11 +78,7 @@ int ReadWhole(const QString& nativePath, QByteArray& out) {
   return ReadWholeOpen(fd, out);
 }
 
-int OpenForReading(const QString& suitePath) {
-  const int fd = ::open(QFile::encodeName(platform::SpeltPath(suitePath)).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
-  return ::open(QFile::encodeName(platform::MapPath(suitePath)).constData(), O_RDONLY | O_CLOEXEC);
-}
+int OpenForReading(const QString& suitePath) { return platform::OpenDataFile(suitePath, O_RDONLY); }
 
 int ReadWholeOf(const QString& suitePath, QByteArray& out) {
   const int fd = OpenForReading(suitePath);

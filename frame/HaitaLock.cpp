@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/LockFiles.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/WriterFiles.h"

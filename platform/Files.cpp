@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/LockFiles.h"
 #include "platform/WriterFiles.h"
 
 namespace lx::platform {
@@ -160,12 +161,13 @@ class LockFilePool {
   // already (another terminal took the lock over and may still hold the file under a name of its own) the
   // private file is given up, so that its bytes never change under that terminal's eyes; when it could not
   // be removed it still links the file.
+  // Every private file the name linked counts (one linked before the lock was taken over and taken again).
   void Unlinked(const QByteArray& lockPath, int error) {
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
+    if (error != 0 && error != ENOENT) return;
+    for (qsizetype i = entries_.size() - 1; i >= 0; --i) {
       if (!entries_[i].linked.contains(lockPath)) continue;
-      if (error == 0) entries_[i].linked.removeOne(lockPath);
-      else if (error == ENOENT) Drop(static_cast<int>(i));
-      return;
+      if (error == 0) entries_[i].linked.removeAll(lockPath);
+      else Drop(static_cast<int>(i));
     }
   }
   // A folder whose file system makes no hard links: the pool is not used there.

@@ -24,12 +24,9 @@ bool AppendToFile(const QString& nativePath, const QByteArray& bytes);
 int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes);
 // The same for lock files, which are made and removed many times a second: the private file is this
 // thread's own, kept open beside the locks of its folder and linked again for the next lock, so a lock costs
-// one link and its release one remove (RemoveLockFile), and no new file is made for it. The private file is
-// rewritten only while no lock name links it, and only when its bytes change. Where the folder has no hard
-// links, CreateFileExclusive is used.
+// one link and its release one remove, and no new file is made for it. The private file is rewritten only
+// while no lock name links it. Where the folder has no hard links, CreateFileExclusive is used.
 int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes);
-// Removes a lock file made by CreateLockFileExclusive (or any other file): one remove. True when it is gone.
-bool RemoveLockFile(const QString& nativePath);
 // Creates a folder and its parents. Returns true when it exists afterwards.
 bool MakeFolders(const QString& nativePath);
 

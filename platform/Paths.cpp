@@ -162,7 +162,9 @@ QString SpeltPath(const QString& suitePath) {
   if (!SplitSuitePath(suitePath, root, parts)) return suitePath;
   if (parts.isEmpty()) return root.isEmpty() ? QStringLiteral("/") : root;
   const QString exact = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
-  // A folder that MapPath found spelt otherwise on disk is taken as found (the cache MapPath keeps).
+  // A folder that MapPath found spelt otherwise on disk is taken as found: the cache of folders MapPath
+  // keeps is shared by every routine of the thread, so a reader that opens this first finds such a folder
+  // at once too.
   const QHash<QString, QString>& folders = Cache().folders;
   if (folders.isEmpty()) return exact;
   const QString& last = parts.last();

@@ -25,9 +25,8 @@ QString DriveRoot(QChar letter);
 // A path that is already native (starts with '/') is only resolved.
 QString MapPath(const QString& suitePath);
 // The native path of a suite path as it is spelt, found without touching the disk: what MapPath gives for a
-// path that lies on disk as spelt, with a folder that MapPath found spelt otherwise taken as found (MapPath's
-// cache of folders, shared by every routine of the thread). A reader opens this first and asks MapPath only
-// when nothing is there, so the common case costs one open and no lookup beside it.
+// path that lies on disk as spelt. A reader opens this first and asks MapPath only when nothing is there,
+// so the common case costs one open and no lookup beside it.
 QString SpeltPath(const QString& suitePath);
 
 // Joins a suite folder path and a name: JoinPath("\\LXBASEGYO\\LXI", "school.txt").

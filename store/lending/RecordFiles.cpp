@@ -38,7 +38,8 @@ RecordIo WriteRecordAt(const QString& nativePath, qint64 offset, const QByteArra
 
 int OpenRecordFile(const QString& suitePath, qint64 size, platform::DataFile& file) {
   if (file.Open(suitePath, platform::DataFile::kReadWrite)) return 0;
-  if (!file.missing()) return -2;
+  // A folder in the file's place is a file that cannot be made.
+  if (!file.missing()) return QFileInfo(file.native()).isDir() ? -1 : -2;
   const QString native = file.native();
   const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
   if (slash > 0 && !QFileInfo(native.left(slash)).isDir()) platform::MakeFolders(native.left(slash));

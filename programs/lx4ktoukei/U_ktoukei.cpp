@@ -36,6 +36,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/OverflowSetting.h"
+#include "store/collection/TextUnits.h"
 #include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
@@ -633,7 +634,8 @@ void TMainForm::SGtnendoClick(int row) {
 void TMainForm::EsiryoubarKeyPress() {
   BkasikirokuHK->setEnabled(false);
   BttkHK->setEnabled(false);
-  const int n = platform::FieldInt(Esiryoubar->text());
+  // The leading number of the text, as a material number (a scanned ten-digit label keeps its last six digits).
+  const int n = store::LeadingNumberMod(Esiryoubar->text(), 1000000);
   store::ZentorySlot slot;
   const int rc = n >= 1 && n <= 999999 ? store::ReadZentorySlot(n, slot) : -2;
   if (rc != 1 || slot.place() < 0) {  // no entry file, a damaged one, or no place for the number

@@ -45,6 +45,7 @@
 #include "ui/Gestures.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
 
@@ -161,6 +162,7 @@ TMainForm::TMainForm(CKtoukei& program, QWidget* parent) : QMainWindow(parent), 
   events->closeQuery = [this] { return FormCloseQuery(); };
   tanendo = new TTanendoDialog(program_, this);
   FormCreate();
+  LX_NAME_CONTROLS(LoverF, Image1, Image2, Image3, Image4, PCgestures);
 }
 
 TMainForm::~TMainForm() = default;
@@ -200,6 +202,7 @@ QLayout* TMainForm::BuildHeader(QWidget* central) {
   right->addWidget(Lidhttp);
   head->addLayout(right, 0, 5, 2, 1);
   SetRetallyState(0);
+  LX_NAME_CONTROLS(Ltyear, Ltmonth, Ltday, Lschool, Lkasidir, Lidhttp);
   return head;
 }
 
@@ -272,6 +275,7 @@ void TMainForm::BuildClassPage(QWidget* page) {
     if (now == Eclstdate) EclstdateEnter();
     else if (now == Ecleddate) EcleddateEnter();
   });
+  LX_NAME_CONTROLS(Pcltitle);
 }
 
 void TMainForm::BuildTitlePage(QWidget* page) {
@@ -368,6 +372,7 @@ void TMainForm::BuildTitlePage(QWidget* page) {
   connect(SGkobetunendomonth, &QTableWidget::cellClicked, this, [this](int, int) { SGkobetunendomonthClick(); });
   connect(BkasikirokuHK, &QPushButton::clicked, this, &TMainForm::BkasikirokuHKClick);
   connect(BttkHK, &QPushButton::clicked, this, &TMainForm::BttkHKClick);
+  LX_NAME_CONTROLS(Pkobetu, Lkobetunendo, Lkobetunendo2, Lsfni, Lsdni);
 }
 
 void TMainForm::BuildUserPage(QWidget* page) {
@@ -429,6 +434,7 @@ void TMainForm::BuildMenus() {
   if (QAction* remember = frame_->rememberItem()) remember->setText(QStringLiteral("終了時の状態を保存"));
   connect(N3->addAction(QStringLiteral("･貸出統計の再構成")), &QAction::triggered, this, &TMainForm::N22Click);
   connect(N3->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, this, &TMainForm::N21Click);
+  LX_NAME_CONTROLS(N13);
 }
 
 bool TMainForm::rememberWindowState() const {

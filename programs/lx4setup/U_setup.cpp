@@ -97,6 +97,7 @@ TSetDialog::TSetDialog(QWidget* parent) : QDialog(parent) {
   connect(Egroup, &QLineEdit::returnPressed, this, [this] { Bsetok->setFocus(); });
   connect(Bsetok, &QPushButton::clicked, this, [this] { BsetokClick(); });
   connect(Bsetclose, &QPushButton::clicked, this, [this] { BsetcloseClick(); });
+  LX_NAME_CONTROLS(CBweb, CBserver);
 }
 
 void TSetDialog::BsetokClick() {
@@ -259,6 +260,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
           [] { platform::OpenAddress(Info().manualAddress); });
   startMenu = [] { return platform::StartProgram(QStringLiteral("lx4start.exe"), QString(), platform::StartKind::InPlace); };
   resize(640, 560);
+  LX_NAME_CONTROLS(Lver, Lweb, SetDialog);
 }
 
 void TMainForm::Log(const QString& event, const QString& detail) {

@@ -1,4 +1,5 @@
 #include "U_menupages.h"
+#include "ui/NamedControls.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -218,6 +219,9 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
   });
   connect(PCmenu, &QTabWidget::currentChanged, this, &TMenuPages::PageChanged);
   connect(PCcategory, &QTabWidget::currentChanged, this, &TMenuPages::PageChanged);
+  LX_NAME_CONTROLS(TSMpage1, Pkantan, LBwarituke, Lwarituke, Lwaritukemode, Lwaritukeexp, Bwarituke, Bwaritukecan,
+                   Bkaizyo, Binitwarituke, CBtop1, TSMpage2, LsaveSubMenu, CBtop2, BBterminate, TSMpage3, Emokuteki,
+                   Lmenuindex, Pfree, CBtop3);
 }
 
 void TMenuPages::PageChanged() {

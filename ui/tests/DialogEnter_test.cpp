@@ -56,6 +56,17 @@ TEST(DialogEnterTest, TheEnterOfAScanStaysInItsFieldAndAFocusedButtonTakesItsOwn
   EXPECT_EQ(d.happened, QStringList({"release"}));
 }
 
+TEST(DialogEnterTest, TheCheckOfADialogsFieldsListsWhatTheirEnterPressed) {
+  App();
+  ScanDialog d;
+  d.field->setObjectName(QStringLiteral("Ebookbar"));
+  EXPECT_TRUE(ButtonsPressedByFieldEnter(&d.dialog).isEmpty());
+  ScanDialog own(true);
+  own.field->setObjectName(QStringLiteral("Ebookbar"));
+  own.close->setObjectName(QStringLiteral("BBclose"));
+  EXPECT_EQ(ButtonsPressedByFieldEnter(&own.dialog), QStringList({"Ebookbar>BBclose"}));
+}
+
 TEST(DialogEnterTest, ADialogsOwnDefaultButtonAndQtsMessageBoxesKeepTheirEnter) {
   App();
   ScanDialog d(true);

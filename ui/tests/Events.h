@@ -53,3 +53,41 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
 }
 
 }  // namespace lx::ui::testing
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace lx::ui::testing {
+
+// A number typed into every field of `dialog` (shown first) and ended with Enter, as a scanner does: the
+// push buttons that this pressed, as "field>button" by their names. A dialog whose field's own Enter closes
+// it is shown again for the next field. Message boxes must be scripted (ui::TestScript) by the caller.
+inline QStringList ButtonsPressedByFieldEnter(QDialog* dialog, const QString& typed = QStringLiteral("1")) {
+  QStringList pressed;
+  QString current;
+  QList<QMetaObject::Connection> links;
+  for (QPushButton* b : dialog->findChildren<QPushButton*>())
+    links << QObject::connect(b, &QAbstractButton::clicked, [&pressed, &current, b] {
+      pressed << current + QLatin1Char('>') + b->objectName();
+    });
+  dialog->show();
+  QApplication::processEvents();
+  for (QLineEdit* e : dialog->findChildren<QLineEdit*>()) {
+    if (!dialog->isVisible()) {
+      dialog->show();
+      QApplication::processEvents();
+    }
+    if (!e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->window() != dialog) continue;
+    current = e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName() : e->objectName();
+    Type(e, typed);
+    Enter(e);
+    QApplication::processEvents();
+  }
+  for (const auto& link : links) QObject::disconnect(link);
+  return pressed;
+}
+
+}  // namespace lx::ui::testing

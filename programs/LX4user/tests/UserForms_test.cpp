@@ -46,6 +46,7 @@
 #include "store/users/PasswordHash.h"
 #include "store/users/UserIndex.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::luser {
 namespace {
@@ -570,6 +571,14 @@ TEST(Lx4userProgram, StartsAndClosesThroughTheFrame) {
   QByteArray b;
   platform::ReadWholeFile(record, b);
   EXPECT_EQ(b, QByteArray());
+}
+
+TEST_F(UserForms, EnterInTheMyPageFileAndUpdateDialogsFieldsPressesNoButton) {
+  for (QDialog* d : std::initializer_list<QDialog*>{form->MypageDialog, form->FileDialog, form->KousinDialog}) {
+    const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
+    d->hide();
+  }
 }
 
 }  // namespace

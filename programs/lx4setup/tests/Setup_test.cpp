@@ -344,5 +344,11 @@ TEST_F(Setup, RealInstallerHandsOverToTheStartMenu) {
   EXPECT_TRUE(platform::FromCp932(log).contains(",LXBASEセットアップ起動,"));
 }
 
+TEST_F(Setup, EnterInTheSetupInformationDialogsFieldsPressesNoButton) {
+  TSetDialog dialog;
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(&dialog);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
+}
+
 }  // namespace
 }  // namespace lx::setup

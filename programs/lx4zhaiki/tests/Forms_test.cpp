@@ -22,6 +22,7 @@
 #include "store/registration/HukuhonGroups.h"
 #include "tests/ZhaikiFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::zhaiki {
 namespace {
@@ -283,6 +284,16 @@ TEST_F(ZhaikiForms, UnattendedBulkDiscardOfAPreparedList) {
   EXPECT_TRUE(shown.contains("2 件廃棄しました。")) << shown.toStdString();
   EXPECT_EQ(Read(HaikiHozonPath()).size(), 2 * kHozonRecordSize);
   EXPECT_TRUE(frame::test::OpLogSinceStart().contains(",104001,"));
+}
+
+TEST_F(ZhaikiForms, EnterInTheItemAndHistoryDialogsFieldsPressesNoButton) {
+  CZhaiki program;
+  TMainForm form(program);
+  for (QDialog* d : std::initializer_list<QDialog*>{form.KobetuDialog, form.RirekiDialog}) {
+    const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
+    d->hide();
+  }
 }
 
 }  // namespace

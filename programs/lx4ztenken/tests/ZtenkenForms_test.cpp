@@ -323,5 +323,13 @@ TEST_F(ZtenkenForms, DetailViewerExtractionPanelAndRescale) {
   }
 }
 
+TEST_F(ZtenkenForms, EnterInTheDetailViewersFieldsPressesNoButton) {
+  ui::TestScript script;
+  CZtenken program;
+  TSyousaiDialog dialog(program);
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(&dialog);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
+}
+
 }  // namespace
 }  // namespace lx::ztenken

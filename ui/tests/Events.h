@@ -60,6 +60,8 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
 #include <QPushButton>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace lx::ui::testing {
 
 // A number typed into every field of `dialog` (shown first) and ended with Enter, as a scanner does: the
@@ -87,6 +89,16 @@ inline QStringList ButtonsPressedByFieldEnter(QDialog* dialog, const QString& ty
     QApplication::processEvents();
   }
   for (const auto& link : links) QObject::disconnect(link);
+  return pressed;
+}
+
+// The same for several dialogs, one after the other (each is hidden again after its turn).
+inline QStringList ButtonsPressedByFieldEnter(std::initializer_list<QDialog*> dialogs) {
+  QStringList pressed;
+  for (QDialog* d : dialogs) {
+    pressed += ButtonsPressedByFieldEnter(d);
+    d->hide();
+  }
   return pressed;
 }
 

@@ -484,11 +484,8 @@ TEST(Lx4kuserProgram, StartsAndClosesThroughTheFrame) {
 TEST_F(Kuser, EnterInTheFileAndRosterDialogsFieldsPressesNoButton) {
   Open();
   // The roster update dialog is the one the user programs share.
-  for (QDialog* d : std::initializer_list<QDialog*>{form->FileDialog, form->KousinDialog}) {
-    const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
-    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
-    d->hide();
-  }
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form->FileDialog, form->KousinDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -574,11 +574,8 @@ TEST(Lx4userProgram, StartsAndClosesThroughTheFrame) {
 }
 
 TEST_F(UserForms, EnterInTheMyPageFileAndUpdateDialogsFieldsPressesNoButton) {
-  for (QDialog* d : std::initializer_list<QDialog*>{form->MypageDialog, form->FileDialog, form->KousinDialog}) {
-    const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
-    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
-    d->hide();
-  }
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form->MypageDialog, form->FileDialog, form->KousinDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -475,11 +475,8 @@ TEST(LabelDialog, EnterInTheLabelAndCardDialogsFieldsPressesNoButton) {
   platform::TestRoots roots;
   ui::TestScript script;
   TMainForm form;
-  for (QDialog* d : std::initializer_list<QDialog*>{form.labelDialog, form.cardDialog}) {
-    const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
-    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
-    d->hide();
-  }
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form.labelDialog, form.cardDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -123,11 +123,8 @@ TEST(DatamenteDialogs, EnterInTheEntryAndStatisticsDialogsFieldsPressesNoButton)
   program.startFolder = QDir::currentPath();
   TEntoryDialog entory(program);
   TKtoukeiDialog ktoukei(program);
-  for (QDialog* d : std::initializer_list<QDialog*>{&entory, &ktoukei}) {
-    const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
-    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
-    d->hide();
-  }
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({&entory, &ktoukei});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

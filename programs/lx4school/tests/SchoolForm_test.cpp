@@ -444,11 +444,8 @@ TEST(Lx4schoolProgram, StartsAndClosesThroughTheFrame) {
 
 TEST_F(SchoolFormTest, EnterInTheUserAndWebDialogsFieldsPressesNoButton) {
   Create();
-  for (QDialog* d : std::initializer_list<QDialog*>{form->UserDialog, form->WebDialog}) {
-    const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
-    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
-    d->hide();
-  }
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form->UserDialog, form->WebDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

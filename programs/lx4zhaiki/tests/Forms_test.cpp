@@ -15,6 +15,7 @@
 #include "HaikiFiles.h"
 #include "U_help.h"
 #include "U_kobetu.h"
+#include "U_rireki.h"
 #include "U_zhaiki.h"
 #include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
@@ -289,11 +290,8 @@ TEST_F(ZhaikiForms, UnattendedBulkDiscardOfAPreparedList) {
 TEST_F(ZhaikiForms, EnterInTheItemAndHistoryDialogsFieldsPressesNoButton) {
   CZhaiki program;
   TMainForm form(program);
-  for (QDialog* d : std::initializer_list<QDialog*>{form.KobetuDialog, form.RirekiDialog}) {
-    const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
-    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
-    d->hide();
-  }
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form.KobetuDialog, form.RirekiDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

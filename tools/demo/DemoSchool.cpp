@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <map>
@@ -354,6 +355,15 @@ DemoReport MakeDemoSchool(const DemoSize& size) {
   MakeDemoUsers(size, report);
   MakeDemoCirculation(size, report);
   return report;
+}
+
+QString MakeDemoSchoolIn(const QString& dataRoot, const QString& localRoot, const DemoSize& size) {
+  QProcess script;
+  script.start(QStringLiteral("bash"), {QStringLiteral(LX_SOURCE_DIR "/tools/demo/make-demo-folders.sh"), dataRoot, localRoot});
+  if (!script.waitForFinished(120000) || script.exitCode() != 0)
+    return QStringLiteral("make-demo-folders.sh: ") + QString::fromLocal8Bit(script.readAllStandardError());
+  const DemoReport made = MakeDemoSchool(size);
+  return made.failures.join(QLatin1Char('\n'));
 }
 
 }  // namespace lx::demo

@@ -38,4 +38,8 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report);
 // All three, in that order.
 DemoReport MakeDemoSchool(const DemoSize& size = DemoSize());
 
+// For tests: the settings of a first start (make-demo-folders.sh) in the data and local roots, then a
+// demonstration school of that size. Empty when made, else what failed.
+QString MakeDemoSchoolIn(const QString& dataRoot, const QString& localRoot, const DemoSize& size);
+
 }  // namespace lx::demo

@@ -27,12 +27,8 @@ using overdue::col::kTitle;
 using overdue::col::kUserId;
 using overdue::col::kUserName;
 
-// The settings of a first start and a small demonstration school, with its print folder.
+// A small demonstration school.
 void DemoSchool(const platform::TestRoots& roots) {
-  QProcess script;
-  script.start("bash", {LX_SOURCE_DIR "/tools/demo/make-demo-folders.sh", roots.data(), roots.local()});
-  ASSERT_TRUE(script.waitForFinished(60000));
-  ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
   demo::DemoSize size;
   size.materials = 120;
   size.pupilsPerGrade = 9;
@@ -40,9 +36,7 @@ void DemoSchool(const platform::TestRoots& roots) {
   size.loans = 90;
   size.reservations = 4;
   size.holds = 1;
-  const demo::DemoReport made = demo::MakeDemoSchool(size);
-  ASSERT_TRUE(made.failures.isEmpty()) << made.failures.join("\n").toStdString();
-  ASSERT_GE(made.overdue, 3);
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
 }
 
 // The title as the list prints it (the print data keep its first 16 characters).

@@ -92,6 +92,12 @@ bool DirectPrint::OutputDocument(bool preview, const DocumentLayout& layout, con
       ++pages_;
       return true;
     }
+    if (!qEnvironmentVariableIsEmpty("LX_UI_ANSWERS")) {
+      // An unattended run: nobody would close the preview. It is logged as a box and not shown.
+      LogShown(QStringLiteral("印刷プレビュー"), QString(), QStringLiteral("OK"), true);
+      ++pages_;
+      return true;
+    }
     QPrinter printer(QPrinter::HighResolution);
     Configure(printer);
     QPrintPreviewDialog dialog(&printer, owner);

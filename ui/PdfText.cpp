@@ -1,5 +1,7 @@
 #include "ui/PdfText.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
@@ -27,6 +29,13 @@ QString Squeezed(const QString& text) {
 }
 
 QStringList PrintWorkbookPages(const QString& workbook, const QString& pdfPath, int* code) {
+  // Pages are drawn with the window system's fonts: a test binary without an application of its own gets one.
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "print-test";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
   QFile::remove(pdfPath);
   const QByteArray before = qgetenv("LX_PRINT_PDF");
   qputenv("LX_PRINT_PDF", pdfPath.toLocal8Bit());

@@ -4,6 +4,8 @@
 #include "OrderBookOutput.h"
 #include "OrderSheets.h"
 #include "platform/SettingsText.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
@@ -31,6 +33,7 @@ store::OrderRow Row(int n, const QString& status, const QString& shop, const QSt
 TEST(HatPrint, TheOrderBookOverPagesAndASheetPerBookshop) {
   platform::TestRoots roots;
   ui::TestScript script;
+  platform::MakeFolders(platform::MapPath("C:\\LX4FPTMP"));
   store::OrderBook book;
   qint64 sum = 0;
   for (int n = 1; n <= 60; ++n) {

@@ -3,6 +3,8 @@
 
 #include "C_skensaku.h"
 #include "frame/Session.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
@@ -13,6 +15,7 @@ namespace {
 TEST(SkensakuPrint, TheHitListOverPagesAndADetail) {
   platform::TestRoots roots;
   ui::TestScript script;
+  platform::MakeFolders(platform::MapPath("C:\\LX4FPTMP"));
   frame::Session session;
   ListOutput out;
   out.searchText = "図鑑";

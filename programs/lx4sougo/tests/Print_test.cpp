@@ -61,13 +61,13 @@ TEST(SougoPrint, SlipsAndRegisters) {
   for (const QString& page : pages) EXPECT_TRUE(ui::Squeezed(page).contains("受付番号受付日資料番号"));
   const QString borrowed = ui::Squeezed(pages.join("\n"));
   EXPECT_TRUE(borrowed.contains("借受資料一覧"));
-  for (int i = 1; i <= 70; ++i) EXPECT_TRUE(borrowed.contains(QString("借りた本%1913").arg(i))) << i;
+  for (int i = 1; i <= 70; ++i) EXPECT_TRUE(borrowed.contains(QString("借りた本%1").arg(i) + "913")) << i;
   EXPECT_FALSE(borrowed.contains("消した本"));
   EXPECT_TRUE(borrowed.contains("件数：70"));
   ASSERT_EQ(WriteSougoPrintData(3, false, kPrintDataPath, "3:東小学校", false), 0);
   const QString lentList = PrintedText(roots, "list3");
   EXPECT_TRUE(lentList.contains("貸出資料一覧"));
-  for (int i = 1; i <= 70; ++i) EXPECT_TRUE(lentList.contains(QString("貸した本%1913").arg(i))) << i;
+  for (int i = 1; i <= 70; ++i) EXPECT_TRUE(lentList.contains(QString("貸した本%1").arg(i) + "913")) << i;
   EXPECT_TRUE(lentList.contains("件数：70"));
   platform::ClearTestClock();
 }

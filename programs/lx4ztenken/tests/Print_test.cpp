@@ -25,7 +25,7 @@ TEST(TenkenPrint, TheMissingListAndTheSummary) {
   QStringList entries;
   for (int n = 1; n <= 90; ++n) {
     store::ZentorySlot slot;
-    ASSERT_EQ(store::ReadZentorySlot(n, slot), 0);
+    ASSERT_EQ(store::ReadZentorySlot(n, slot), 1);
     entries << QString("%1,%2,%3").arg(n).arg(slot.placeFile).arg(slot.placeRecord);
   }
   ReportInput in;

@@ -9,6 +9,8 @@
 namespace lx::store::reservations {
 namespace {
 
+using testing::CounterTest;
+
 class HikiatePrint : public CounterTest {};
 
 TEST_F(HikiatePrint, ANoticePerPersonWithTheirItems) {

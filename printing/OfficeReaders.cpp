@@ -5,6 +5,26 @@
 #include "printing/Readers.h"
 
 namespace lx::printing::readers {
+namespace {
+
+// The report's amounts carry thousands separators ("     1,980"), which the plain comma split cuts into
+// two fields: a field of three digits after one that ends in a digit is joined back while the row has more
+// fields than its headings.
+QStringList JoinThousands(QStringList fields, qsizetype wanted) {
+  static const QRegularExpression three(QStringLiteral("^\\d{3}$"));
+  for (qsizetype i = 1; i < fields.size() && fields.size() > wanted;) {
+    const QString before = fields[i - 1].trimmed();
+    if (three.match(fields[i]).hasMatch() && !before.isEmpty() && before.back().isDigit() && i > 1) {
+      fields[i - 1] += QLatin1Char(',') + fields[i];
+      fields.removeAt(i);
+    } else {
+      ++i;
+    }
+  }
+  return fields;
+}
+
+}  // namespace
 
 bool Hat(const Files& f, PrintDocument& doc) {
   const QStringList& lines = f[0];
@@ -90,7 +110,7 @@ bool Yosan(const Files& f, PrintDocument& doc) {
       continue;
     }
     headings = false;
-    if (!fl.isEmpty()) section->rows << fl;
+    if (!fl.isEmpty()) section->rows << (section->headings.isEmpty() ? fl : JoinThousands(fl, section->headings.size()));
   }
   // The first section stands under the report's title.
   if (doc.parts.size() > 1) {

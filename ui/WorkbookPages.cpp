@@ -26,7 +26,7 @@ QFont FontOf(int which) {
     case 2: return ResolveFont(QStringLiteral("IPAPGothic"), 14, true);
     case 3: return ResolveFont(QStringLiteral("IPAPGothic"), 20, true);
     case 4: return ResolveFont(QStringLiteral("IPAPGothic"), 8);
-    case 5: return ResolveFont(QStringLiteral("IPAPMincho"), 12);
+    case 5: return ResolveFont(QStringLiteral("IPAPGothic"), 12);
     default: return ResolveFont(QStringLiteral("IPAPGothic"), 9);
   }
 }

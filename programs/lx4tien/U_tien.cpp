@@ -121,7 +121,6 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
     filters->addWidget(w);
   filters->addStretch();
   Btokusoku = new QPushButton(QStringLiteral("選択データの督促状発行"), page1);
-  Btokusoku->setObjectName(QStringLiteral("Btokusoku"));
   CBtokuPre = new QCheckBox(QStringLiteral("プレビュー"), page1);
   Bsyosihenkou = new QPushButton(QStringLiteral("選択した書誌を修正する"), page1);
   Bsyosihenkou->setToolTip(QStringLiteral("チェックを付けた資料の書誌情報を修正します。"));
@@ -131,7 +130,6 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   }
   p1->addLayout(filters);
   SGdata = overduewindow::MakeLoanGrid(page1);
-  SGdata->setObjectName(QStringLiteral("SGdata"));
   p1->addWidget(SGdata);
   PageControl1->addTab(page1, QStringLiteral("貸出・遅延状況"));
   // 利用者別貸出遅延状況
@@ -332,7 +330,6 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   CBout1prev = out1.preview;
   Bfile1 = out1.file;
   Bprint1 = out1.print;
-  Bprint1->setObjectName(QStringLiteral("Bprint1"));
   Lcloseout1 = out1.close;
   const OutputPanel out2 = MakeOutputPanel(central, QStringLiteral("◆利用者別貸出遅延状況の出力◆"), QStringLiteral("遅延図書に督促状を発行"));
   Pout2 = out2.panel;
@@ -432,6 +429,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
                    Lsup, Lsdown, Bchsyousai, SGsyousai, Ltourokunum, Bsavekasikiroku2, Bselkaizyo, Phenkyaku,
                    Bselhenall, Bselhencan, Bhenok, Bhencan, Lphenclose);
   LX_NAME_CONTROLS(N10, N11, N13, N15, N3, N8, N9);
+  LX_NAME_CONTROLS(SGdata, Bprint1);
 }
 
 void TMainForm::FormCreate() {

@@ -111,6 +111,8 @@ TEST(Walk, RunsAsWritten) {
   }
   ASSERT_FALSE(program.isEmpty()) << "no program line";
   WalkRun run = school.Run(program, steps, answers, args, env);
+  // LX_WALK_LOG set: what the program showed, for the one who writes the walk.
+  if (qEnvironmentVariableIsSet("LX_WALK_LOG")) std::printf("%s\n", qPrintable(run.log.join('\n')));
   SCOPED_TRACE(program.toStdString());
   if (run.finished && run.exitCode == exitCode) run.exitCode = 0;
   ASSERT_TRUE(run.ok(names)) << run.problems(names).toStdString();

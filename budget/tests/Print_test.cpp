@@ -21,13 +21,8 @@ const QString kData = QStringLiteral("C:\\LX4FPTMP\\lx4fpkaikeidata.$$$");
 class BudgetPrint : public ::testing::Test {
  protected:
   void SetUp() override {
-    demo::DemoSize size;
-    size.materials = 90;
-    size.pupilsPerGrade = 2;
-    size.loans = 0;
-    size.reservations = 0;
-    size.holds = 0;
-    ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
+    ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(90, 2, 0)),
+              QString());
   }
   platform::TestRoots roots;
   ui::TestScript script;

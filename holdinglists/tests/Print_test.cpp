@@ -18,13 +18,8 @@ namespace {
 TEST(CataloguePrint, EveryItemWithItsFieldsUnderTheHeadingsOfEveryPage) {
   platform::TestRoots roots;
   ui::TestScript script;
-  demo::DemoSize size;
-  size.materials = 80;
-  size.pupilsPerGrade = 2;
-  size.loans = 0;
-  size.reservations = 0;
-  size.holds = 0;
-  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(80, 2, 0)),
+            QString());
   CatalogueRequest request;
   LoadHimokuItems(request.budgetItems);
   LoadSiryouItems(request.kindItems);

@@ -389,6 +389,17 @@ DemoReport MakeDemoSchool(const DemoSize& size) {
   return report;
 }
 
+DemoSize SmallDemo(int materials, int pupils, int loans) {
+  DemoSize size;
+  size.materials = materials;
+  size.pupilsPerGrade = pupils;
+  size.staff = 3;
+  size.loans = loans;
+  size.reservations = loans > 0 ? 4 : 0;
+  size.holds = loans > 0 ? 1 : 0;
+  return size;
+}
+
 QString MakeDemoSchoolIn(const QString& dataRoot, const QString& localRoot, const DemoSize& size) {
   QProcess script;
   script.start(QStringLiteral("bash"), {QStringLiteral(LX_SOURCE_DIR "/tools/demo/make-demo-folders.sh"), dataRoot, localRoot});

@@ -16,13 +16,8 @@ namespace {
 TEST(KuserPrint, AGradesListWithEveryPupil) {
   platform::TestRoots roots;
   ui::TestScript script;
-  demo::DemoSize size;
-  size.materials = 20;
-  size.pupilsPerGrade = 60;
-  size.loans = 0;
-  size.reservations = 0;
-  size.holds = 0;
-  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(20, 60, 0)),
+            QString());
   CKuser program;
   QString message;
   LoadKuserSettings(program, message);

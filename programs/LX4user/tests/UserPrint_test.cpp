@@ -15,13 +15,8 @@ namespace {
 TEST(UserPrint, TheListOfAGradeOverSeveralPages) {
   platform::TestRoots roots;
   ui::TestScript script;
-  demo::DemoSize size;
-  size.materials = 20;
-  size.pupilsPerGrade = 60;
-  size.loans = 0;
-  size.reservations = 0;
-  size.holds = 0;
-  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(20, 60, 0)),
+            QString());
   CUser p;
   QString message;
   LoadUserSettings(p, message);

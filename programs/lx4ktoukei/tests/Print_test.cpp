@@ -16,13 +16,8 @@ namespace {
 TEST(KtoukeiPrint, TheClassAndTheTitlePagesWithTheirRows) {
   platform::TestRoots roots;
   ui::TestScript script;
-  demo::DemoSize size;
-  size.materials = 80;
-  size.pupilsPerGrade = 6;
-  size.loans = 60;
-  size.reservations = 0;
-  size.holds = 0;
-  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(80, 6, 60)),
+            QString());
   CKtoukei program;
   TMainForm form(program);
   form.show();

@@ -29,14 +29,8 @@ using overdue::col::kUserName;
 
 // A small demonstration school.
 void DemoSchool(const platform::TestRoots& roots) {
-  demo::DemoSize size;
-  size.materials = 120;
-  size.pupilsPerGrade = 9;
-  size.staff = 3;
-  size.loans = 90;
-  size.reservations = 4;
-  size.holds = 1;
-  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(120, 9, 90)),
+            QString());
 }
 
 // The title as the list prints it (the print data keep its first 16 characters).

@@ -13,13 +13,8 @@ namespace {
 TEST(HaikiPrint, TheSummaryThenTheListOfEveryItem) {
   platform::TestRoots roots;
   ui::TestScript script;
-  demo::DemoSize size;
-  size.materials = 100;
-  size.pupilsPerGrade = 2;
-  size.loans = 0;
-  size.reservations = 0;
-  size.holds = 0;
-  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(100, 2, 0)),
+            QString());
   DocumentInput in;
   for (int n = 1; n <= 70; ++n) in.entries << QString::number(n);
   in.entries << "*71";  // discarded by an earlier run

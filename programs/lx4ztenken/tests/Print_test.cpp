@@ -14,13 +14,8 @@ namespace {
 TEST(TenkenPrint, TheMissingListAndTheSummary) {
   platform::TestRoots roots;
   ui::TestScript script;
-  demo::DemoSize size;
-  size.materials = 120;
-  size.pupilsPerGrade = 2;
-  size.loans = 0;
-  size.reservations = 0;
-  size.holds = 0;
-  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(120, 2, 0)),
+            QString());
   // Ninety items found missing, looked up in the live records as the result grid does.
   QStringList entries;
   for (int n = 1; n <= 90; ++n) {

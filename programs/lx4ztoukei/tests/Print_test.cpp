@@ -16,13 +16,8 @@ namespace {
 TEST(ZtoukeiPrint, TheClassTableOfAllYearsWithItsTotals) {
   platform::TestRoots roots;
   ui::TestScript script;
-  demo::DemoSize size;
-  size.materials = 150;
-  size.pupilsPerGrade = 2;
-  size.loans = 0;
-  size.reservations = 0;
-  size.holds = 0;
-  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), size), QString());
+  ASSERT_EQ(demo::MakeDemoSchoolIn(roots.data(), roots.local(), demo::SmallDemo(150, 2, 0)),
+            QString());
   CZtoukei program;
   TMainForm form(program);
   form.show();

@@ -7,7 +7,15 @@
 //                   the lock "counter<file>"; history lines of kind 10
 //   borrowed item   its loan file <lending root>\KASIDASI\SOUGO\<material number>.txt is deleted; kind 14
 // then an operation-log line of kind 9 and the user's count of items out now goes down by one.
+// The list was read a moment earlier, and counters go on lending meanwhile: each loan is read again under its
+// lock ("counter<file>" for an own item, "sougokasi" for a borrowed one) and returned only when it is still
+// the loan the row shows (lent, the row's borrower, the row's lend date); the history line, the borrower's
+// items out and the school's totals are written under the same lock, as the counter's return does. A row
+// whose loan changed is left, and named in the result.
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include "overdue/LoanStatusScan.h"
 #include "overdue/LoanTable.h"
@@ -27,12 +35,33 @@ struct RecordPlace {
 // Never creates a file. `place` is (-1, -1) unless found.
 int ReadZentorySlotOverdue(int materialNumber, RecordPlace& place);
 
+// The loan a row of the list shows.
+struct LoanSeen {
+  bool lent = false;
+  QString userId;    // empty when the row could not name the borrower
+  int userKind = 0;  // the record's user kind (column 14)
+  int lendDate = 0;  // yyyymmdd
+};
+LoanSeen LoanSeenInRow(const QStringList& cells);
+
 // ClearKasiLoan at a record place: 0 returned; -2 place negative or the file cannot be opened; -3 the record
 // cannot be read whole; -4 the record was not written whole; -6 the lending file is missing; 7 the lock of the
-// lending file was not obtained (nothing changed).
-int ClearKasiLoanAt(frame::Session& session, bool rootMoved, const RecordPlace& place);
+// lending file was not obtained (nothing changed); 8 the record no longer holds the loan `seen` (nothing
+// changed). `returned` runs under the lock once the record is written.
+int ClearKasiLoanAt(frame::Session& session, bool rootMoved, const RecordPlace& place, const LoanSeen* seen = nullptr,
+                    const std::function<void()>& returned = {});
 
-// ReturnSelectedItems over the ticked rows of the grid; the number of items returned.
-int ReturnSelectedItems(frame::Session& session, bool rootMoved, const LoanGrid& grid, const OpLogSink& log);
+struct BatchReturnResult {
+  int returned = 0;
+  QStringList changed;  // material numbers of rows left: returned or lent again elsewhere since the list was read
+};
+
+// ReturnSelectedItems over the ticked rows of the grid.
+BatchReturnResult ReturnSelectedItems(frame::Session& session, bool rootMoved, const LoanGrid& grid, const OpLogSink& log);
+
+// The message after a batch return that left rows.
+inline const QString kBatchChangedText =
+    QStringLiteral("次の資料は、一覧を表示した後に他の端末で返却・貸出されたため、返却しませんでした。");
+QString BatchChangedMessage(const QStringList& changed);
 
 }  // namespace lx::tien

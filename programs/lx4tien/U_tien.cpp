@@ -588,6 +588,7 @@ void TMainForm::BhenokClick() {
     ShowOverdueList();
     ui::ShowMessage(this, QString::number(n) + kReturnDoneSuffix);
   }
+  if (!program_.batchChanged.isEmpty()) ui::ShowMessage(this, BatchChangedMessage(program_.batchChanged));
   ShowGrid();
   Bhenok->setEnabled(false);
   Phenkyaku->hide();

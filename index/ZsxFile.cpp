@@ -5,6 +5,7 @@
 
 #include "frame/HaitaLock.h"
 #include "platform/Files.h"
+#include "platform/WriterFiles.h"
 #include "platform/LittleEndian.h"
 #include "platform/Paths.h"
 
@@ -21,6 +22,9 @@ int WriteSlot(const QString& native, const ZsxKey& key, qint64 number, int mater
   const QByteArray slot = EncodeZsxSlot(static_cast<qint32>(number), materialNumber);
   const qint64 offset = static_cast<qint64>(key.slot) * kZsxSlotSize;
   if (!QFileInfo::exists(native)) {
+    // A writer killed while creating a file here left its private half: the next creation in the folder
+    // removes it (the folders are too many to list at every program start).
+    platform::CleanDeadWriterFiles(QFileInfo(native).absolutePath());
     QByteArray whole(kZsxFileSize, '\0');
     whole.replace(offset, slot.size(), slot);
     const int made = platform::CreateFileExclusive(native, whole);

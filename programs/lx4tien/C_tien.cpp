@@ -1,6 +1,6 @@
 #include "C_tien.h"
 
-#include "BatchReturn.h"
+#include "overdue/BatchReturn.h"
 #include <QFile>
 
 #include "frame/KidouRecord.h"

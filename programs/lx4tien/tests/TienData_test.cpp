@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "BatchReturn.h"
+#include "overdue/BatchReturn.h"
 #include "DetailCheck.h"
 #include "KasiRecordView.h"
 #include "ReservationFiles.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The batch return of ticked loans: a forced change of the lending state, without the counter's return
+// The overdue program's batch return of ticked loans: a forced change of the lending state, without the counter's return
 // processing. Per ticked row, from the bottom of the list upward:
 //   own item        the lending record (found by the material number's entry slot, else by the record place
 //                   of columns 17/18) loses its loan: lent flag, re-lend byte, user kind, user ID, lend and
@@ -21,9 +21,7 @@
 #include "overdue/LoanTable.h"
 #include "frame/Session.h"
 
-namespace lx::tien {
-// The loan scan, the loan table, the totals and the list lines are shared with the simple overdue program.
-using namespace lx::overdue;
+namespace lx::overdue {
 
 struct RecordPlace {
   int file = -1;
@@ -64,4 +62,4 @@ inline const QString kBatchChangedText =
     QStringLiteral("次の資料は、一覧を表示した後に他の端末で返却・貸出されたため、返却しませんでした。");
 QString BatchChangedMessage(const QStringList& changed);
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

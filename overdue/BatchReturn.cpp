@@ -1,4 +1,4 @@
-#include "BatchReturn.h"
+#include "overdue/BatchReturn.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@
 #include "store/lending/Userkasi.h"
 #include "platform/Clock.h"
 
-namespace lx::tien {
+namespace lx::overdue {
 namespace {
 
 namespace lend = store::lending;
@@ -168,4 +168,4 @@ BatchReturnResult ReturnSelectedItems(frame::Session& session, bool rootMoved, c
   return out;
 }
 
-}  // namespace lx::tien
+}  // namespace lx::overdue

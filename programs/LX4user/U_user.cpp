@@ -756,9 +756,7 @@ void TMainForm::N20Click(int item) {
                        QString::number(result));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
-                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kPrintWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kPrintWorkbook, program_.session.spreadsheet);
 }
 
 void TMainForm::ClearDetails() {

@@ -59,8 +59,8 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
     release();
   };
 
-  steps.bsyosi = WriteBsyosiRecord(session, pf, pr, t.basicText);
-  if (steps.bsyosi != 0) {
+  if (t.writesBasic) steps.bsyosi = WriteBsyosiRecord(session, pf, pr, t.basicText);
+  if (t.writesBasic && steps.bsyosi != 0) {
     undo(kNothing);
     return kTextRecordFailed;
   }

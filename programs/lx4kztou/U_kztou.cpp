@@ -369,8 +369,10 @@ void TMainForm::BuildPages(QWidget* parent) {
   Bndlagain->hide();
   Bndlsai = Button(basic, QStringLiteral("NDL再検索"), "Bndlsai");
   Bkihonclear = Button(basic, QStringLiteral("表示初期化"), "Bkihonclear");
-  bf->addRow(Bndlagain, Bndlsai);
-  bf->addRow(QString(), Bkihonclear);
+  auto* basicButtons = new QHBoxLayout;
+  for (QPushButton* b : {Bndlagain, Bndlsai, Bkihonclear}) basicButtons->addWidget(b);
+  basicButtons->addStretch();
+  bf->addRow(basicButtons);
   connect(edit(QStringLiteral("Eisbn")), &QLineEdit::textChanged, Bndlagain,
           [this](const QString& t) { Bndlagain->setVisible(!t.isEmpty()); });
   connect(Bndlagain, &QPushButton::clicked, this, &TMainForm::BndlagainClick);
@@ -421,20 +423,21 @@ void TMainForm::BuildPages(QWidget* parent) {
   Bkobetuyobi = Button(holding, QStringLiteral("呼出"), "Bkobetuyobi");
   CBautokobetuload = new QCheckBox(QStringLiteral("自動ﾛｰﾄﾞ"), holding);
   CBautokobetuload->setObjectName(QStringLiteral("CBautokobetuload"));
-  auto* defaults = new QHBoxLayout;
-  defaults->addWidget(Bkobetuyobi);
-  defaults->addWidget(CBautokobetuload);
-  hf->addRow(Bkobetukan, defaults);
   connect(CBautokobetuload, &QCheckBox::clicked, this, &TMainForm::CBautokobetuloadClick);
   connect(Bkobetukan, &QPushButton::clicked, this, &TMainForm::BkobetukanClick);
   connect(Bkobetuyobi, &QPushButton::clicked, this, &TMainForm::BkobetuyobiClick);
   auto* today = Button(holding, QStringLiteral("今日"), "Btoday");
   Bkobetuclear = Button(holding, QStringLiteral("表示初期化"), "Bkobetuclear");
-  hf->addRow(Bkobetuclear, today);
   connect(Bkobetuclear, &QPushButton::clicked, this, &TMainForm::BkobetuclearClick);
   CBsintyakuN = new QCheckBox(QStringLiteral("新着に追加"), holding);
   CBsintyakuN->setObjectName(QStringLiteral("CBsintyakuN"));
-  hf->addRow(QString(), CBsintyakuN);
+  auto* holdingButtons = new QHBoxLayout;
+  for (QWidget* w : {static_cast<QWidget*>(Bkobetukan), static_cast<QWidget*>(Bkobetuyobi),
+                     static_cast<QWidget*>(CBautokobetuload), static_cast<QWidget*>(today),
+                     static_cast<QWidget*>(Bkobetuclear), static_cast<QWidget*>(CBsintyakuN)})
+    holdingButtons->addWidget(w);
+  holdingButtons->addStretch();
+  hf->addRow(holdingButtons);
   // Kept equal to the per-PC choice 34, in both directions; either sets the following registrations.
   connect(CBsintyakuN, &QCheckBox::clicked, this, [this](bool on) {
     program_.options.sintyaku = on;

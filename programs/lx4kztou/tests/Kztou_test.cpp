@@ -425,9 +425,10 @@ TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {
   f.Esansyounum->setText(QStringLiteral("5"));
   f.EsansyounumKeyPress();
   ASSERT_TRUE(f.Boksansyou->isEnabled());
-  f.BoksansyouClick();
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("click Boksansyou")), 0);  // "参照する"
   EXPECT_EQ(f.edit("EbookN")->text(), "参照される本");
   EXPECT_EQ(f.Eznum->text(), "6");  // the number on screen stays
+  EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral(",他書誌参照,601013,")));
   // Right on the last basic page returns to the first; the hidden detailed page is skipped both ways.
   EXPECT_EQ(f.PCbase->tabText(1), "詳細基本書誌");
   EXPECT_FALSE(f.PCbase->isTabVisible(1));

@@ -257,10 +257,13 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     }
   }
   auto* start = new QPushButton(QStringLiteral("エントリー検査開始"), survey);
+  start->setObjectName(QStringLiteral("Bstart"));
   Bsyosikensa = new QPushButton(QStringLiteral("書誌検査開始"), survey);
   Bsyosikensa->setObjectName(QStringLiteral("Bsyosikensa"));
   auto* mae = new QPushButton(QStringLiteral("＜"), survey);
+  mae->setObjectName(QStringLiteral("Bmae"));
   auto* ato = new QPushButton(QStringLiteral("＞"), survey);
+  ato->setObjectName(QStringLiteral("Bato"));
   Bblock = new QPushButton(QStringLiteral("ファイルブロック変更"), survey);
   Bblock->setObjectName(QStringLiteral("Bblock"));
   sg->addWidget(start, kSurveyRows + 2, 1, 1, 2);
@@ -278,6 +281,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   connect(analysis, &ui::ClickLabel::clicked, entoryDialog, &QDialog::exec);
 
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(close);

@@ -436,7 +436,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
                    Lsup, Lsdown, Bchsyousai, SGsyousai, Ltourokunum, Bsavekasikiroku2, Bselkaizyo, Phenkyaku,
                    Bselhenall, Bselhencan, Bhenok, Bhencan, Lphenclose);
   LX_NAME_CONTROLS(N10, N11, N13, N15, N3, N8, N9);
-  LX_NAME_CONTROLS(SGdata, Bprint1);
+  LX_NAME_CONTROLS(SGdata);
 }
 
 void TMainForm::FormCreate() {

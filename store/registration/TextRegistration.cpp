@@ -46,25 +46,23 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
     return kTextNumberTaken;
   }
 
-  // What the place held, to put back on a failure.
+  // What the place held, to put back on a failure: read by each record's write, under its lock.
   QString oldBasic, oldHolding;
-  ReadBsyosiRecord(pf, pr, oldBasic);
-  ReadLsyosiRecord(pf, pr, oldHolding);
   enum Written { kNothing, kBasic, kBoth, kEntry, kPlaceSlot };
   const auto undo = [&](Written written) {
     if (written >= kEntry) UpdateZentorySlot(session, m, [&](ZentorySlot& s) { s = before; });
     if (written >= kBoth) WriteLsyosiRecord(session, pf, pr, RecordBody(oldHolding));
-    if (written >= kBasic) WriteBsyosiRecord(session, pf, pr, RecordBody(oldBasic));
+    if (written >= kBasic && t.writesBasic) WriteBsyosiRecord(session, pf, pr, RecordBody(oldBasic));
     steps.rolledBack = written != kNothing;
     release();
   };
 
-  if (t.writesBasic) steps.bsyosi = WriteBsyosiRecord(session, pf, pr, t.basicText);
+  if (t.writesBasic) steps.bsyosi = ReplaceSyosiRecord(session, RecordKind::Basic, pf, pr, t.basicText, oldBasic);
   if (t.writesBasic && steps.bsyosi != 0) {
     undo(kNothing);
     return kTextRecordFailed;
   }
-  steps.lsyosi = WriteLsyosiRecord(session, pf, pr, t.holdingText);
+  steps.lsyosi = ReplaceSyosiRecord(session, RecordKind::Holding, pf, pr, t.holdingText, oldHolding);
   if (steps.lsyosi != 0) {
     undo(kBasic);
     return kTextRecordFailed;

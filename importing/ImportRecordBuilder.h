@@ -68,6 +68,7 @@ struct ImportBuiltLine {
   int listPrice = 0;
   QString zenkokuNo, ndlId, isbn, bunrui1, bunrui2;
   int provisional = -1;  // the entry slot's provisional flag; -1 keeps the slot's own
+  bool holdingsOnly = false;  // the basic record is not written (TextRegistration::writesBasic)
   // The line is refused as it stands: a second number cell, or a number that with the offset leaves the
   // range of material numbers (the number is 0 when it leaves the int range). Nothing of it is registered.
   bool numberRefused = false;

@@ -1,4 +1,4 @@
-#include "tenken/CheckCreation.h"
+#include "inventory/CheckCreation.h"
 
 #include <QFile>
 #include <QHash>
@@ -13,7 +13,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingPaths.h"
-#include "tenken/CheckMedium.h"
+#include "inventory/CheckMedium.h"
 
 namespace lx::tenken {
 

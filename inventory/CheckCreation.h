@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "tenken/CheckRecord.h"
+#include "inventory/CheckRecord.h"
 
 namespace lx::tenken {
 

@@ -1,4 +1,4 @@
-#include "tenken/CheckMedium.h"
+#include "inventory/CheckMedium.h"
 
 #include <QFile>
 

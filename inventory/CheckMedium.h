@@ -32,7 +32,7 @@
 
 #include <array>
 
-#include "tenken/CheckRecord.h"
+#include "inventory/CheckRecord.h"
 
 namespace lx::tenken {
 

@@ -1,4 +1,4 @@
-#include "tenken/CheckRecord.h"
+#include "inventory/CheckRecord.h"
 
 #include "platform/LittleEndian.h"
 

@@ -1,4 +1,4 @@
-#include "tenken/CheckResults.h"
+#include "inventory/CheckResults.h"
 
 #include <QSet>
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <functional>
 
-#include "tenken/CheckMedium.h"
-#include "tenken/ScanRules.h"
+#include "inventory/CheckMedium.h"
+#include "inventory/ScanRules.h"
 
 namespace lx::tenken {
 

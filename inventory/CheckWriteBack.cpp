@@ -1,4 +1,4 @@
-#include "tenken/CheckWriteBack.h"
+#include "inventory/CheckWriteBack.h"
 
 #include <QFile>
 #include <QHash>

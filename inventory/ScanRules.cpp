@@ -1,4 +1,4 @@
-#include "tenken/ScanRules.h"
+#include "inventory/ScanRules.h"
 
 #include <QStringList>
 

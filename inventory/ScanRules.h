@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "tenken/CheckMedium.h"
+#include "inventory/CheckMedium.h"
 
 namespace lx::tenken {
 

@@ -1,4 +1,4 @@
-#include "tenken/ScanSession.h"
+#include "inventory/ScanSession.h"
 
 #include "platform/Files.h"
 #include "platform/Paths.h"

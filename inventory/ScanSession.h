@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "tenken/CheckMedium.h"
-#include "tenken/ScanRules.h"
+#include "inventory/CheckMedium.h"
+#include "inventory/ScanRules.h"
 
 namespace lx::tenken {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/CodePage.h"
-#include "tenken/CheckCreation.h"
-#include "tenken/CheckMedium.h"
-#include "tenken/tests/TenkenFixture.h"
+#include "inventory/CheckCreation.h"
+#include "inventory/CheckMedium.h"
+#include "inventory/tests/TenkenFixture.h"
 
 namespace lx::tenken {
 namespace {

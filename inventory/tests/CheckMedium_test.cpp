@@ -3,9 +3,9 @@
 
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "tenken/CheckMedium.h"
-#include "tenken/ScanRules.h"
-#include "tenken/tests/TenkenFixture.h"
+#include "inventory/CheckMedium.h"
+#include "inventory/ScanRules.h"
+#include "inventory/tests/TenkenFixture.h"
 
 namespace lx::tenken {
 namespace {

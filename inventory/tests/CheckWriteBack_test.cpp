@@ -7,8 +7,8 @@
 #include <QProcess>
 
 #include "store/collection/SyosiRecords.h"
-#include "tenken/CheckWriteBack.h"
-#include "tenken/tests/TenkenFixture.h"
+#include "inventory/CheckWriteBack.h"
+#include "inventory/tests/TenkenFixture.h"
 
 namespace lx::tenken {
 namespace {

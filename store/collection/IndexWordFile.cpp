@@ -1,4 +1,4 @@
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 
 #include <QFile>
 #include <QFileInfo>

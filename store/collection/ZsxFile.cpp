@@ -1,4 +1,4 @@
-#include "index/ZsxFile.h"
+#include "store/collection/ZsxFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "store/registration/IndexEntries.h"
 
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"

@@ -1,4 +1,4 @@
-#include "backupwindow/DrivePanel.h"
+#include "windows/backup/DrivePanel.h"
 
 #include <QAction>
 #include <QComboBox>

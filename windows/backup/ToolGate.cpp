@@ -1,4 +1,4 @@
-#include "backupwindow/ToolGate.h"
+#include "windows/backup/ToolGate.h"
 
 #include "menus/Login.h"
 #include "ui/FormEvents.h"

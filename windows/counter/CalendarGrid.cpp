@@ -1,4 +1,4 @@
-#include "counterwindow/CalendarGrid.h"
+#include "windows/counter/CalendarGrid.h"
 
 #include <QColor>
 #include <QFont>

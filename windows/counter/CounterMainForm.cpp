@@ -1,4 +1,4 @@
-#include "counterwindow/CounterMainForm.h"
+#include "windows/counter/CounterMainForm.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "circulation/CounterSettings.h"
-#include "counterwindow/DeskCheckList.h"
-#include "counterwindow/DeskView.h"
-#include "counterwindow/TKenvDialog.h"
-#include "counterwindow/TKobetuDialog.h"
+#include "windows/counter/DeskCheckList.h"
+#include "windows/counter/DeskView.h"
+#include "windows/counter/TKenvDialog.h"
+#include "windows/counter/TKobetuDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
 

@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QSize>
 
-#include "counterwindow/CounterWindowLinks.h"
+#include "windows/counter/CounterWindowLinks.h"
 
 class QHBoxLayout;
 class QLabel;

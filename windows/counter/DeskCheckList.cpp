@@ -1,4 +1,4 @@
-#include "counterwindow/DeskCheckList.h"
+#include "windows/counter/DeskCheckList.h"
 
 namespace lx::counterwindow {
 

@@ -1,4 +1,4 @@
-#include "counterwindow/DeskView.h"
+#include "windows/counter/DeskView.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,8 +11,8 @@
 
 #include "circulation/CirculationDesk.h"
 #include "circulation/CounterBackup.h"
-#include "counterwindow/DeskCheckList.h"
-#include "counterwindow/DueDatePanel.h"
+#include "windows/counter/DeskCheckList.h"
+#include "windows/counter/DueDatePanel.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "platform/Launch.h"

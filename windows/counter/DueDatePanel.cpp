@@ -1,6 +1,6 @@
-#include "counterwindow/DueDatePanel.h"
+#include "windows/counter/DueDatePanel.h"
 
-#include "counterwindow/CalendarGrid.h"
+#include "windows/counter/CalendarGrid.h"
 
 #include <QDate>
 #include <QGridLayout>

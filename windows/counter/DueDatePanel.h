@@ -4,7 +4,7 @@
 #include <QObject>
 
 #include "circulation/CounterSettings.h"
-#include "counterwindow/CounterWindowLinks.h"
+#include "windows/counter/CounterWindowLinks.h"
 #include "store/lending/MonthCalendar.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "counterwindow/HourglassAsker.h"
+#include "windows/counter/HourglassAsker.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
-#include "counterwindow/TKenvDialog.h"
+#include "windows/counter/TKenvDialog.h"
 
 #include "ui/Gestures.h"
 
-#include "counterwindow/CalendarGrid.h"
+#include "windows/counter/CalendarGrid.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

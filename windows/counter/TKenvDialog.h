@@ -10,8 +10,8 @@
 #include <array>
 
 #include "circulation/CounterSettings.h"
-#include "counterwindow/CounterWindowLinks.h"
-#include "ui/DialogWindowState.h"
+#include "windows/counter/CounterWindowLinks.h"
+#include "windows/frame/DialogWindowState.h"
 #include "store/lending/Kasienv.h"
 #include "store/lending/MonthCalendar.h"
 

@@ -1,5 +1,5 @@
 // The counter's per-library settings dialog.
-#include "counterwindow/TKobetuDialog.h"
+#include "windows/counter/TKobetuDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,7 +15,7 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
-#include "counterwindow/TKenvDialog.h"
+#include "windows/counter/TKenvDialog.h"
 #include "platform/Launch.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"

@@ -6,8 +6,8 @@
 #include <QDialog>
 
 #include "circulation/CounterSettings.h"
-#include "counterwindow/CounterWindowLinks.h"
-#include "ui/DialogWindowState.h"
+#include "windows/counter/CounterWindowLinks.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QComboBox;
 class QLabel;

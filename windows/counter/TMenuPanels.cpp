@@ -1,5 +1,5 @@
 // The barcode-format and update-history panels of the counter's main window.
-#include "counterwindow/TMenuPanels.h"
+#include "windows/counter/TMenuPanels.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

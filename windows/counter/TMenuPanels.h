@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "circulation/CounterSettings.h"
-#include "counterwindow/CounterWindowLinks.h"
+#include "windows/counter/CounterWindowLinks.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tenken/window/HelpDialog.h"
+#include "windows/inventory/HelpDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

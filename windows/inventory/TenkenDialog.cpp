@@ -1,4 +1,4 @@
-#include "tenken/window/TenkenDialog.h"
+#include "windows/inventory/TenkenDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

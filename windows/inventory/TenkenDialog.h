@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "tenken/ScanSession.h"
+#include "inventory/ScanSession.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "lendingviews/StatisticsGrids.h"
+#include "windows/lendingviews/StatisticsGrids.h"
 
 #include <QHeaderView>
 #include <QLabel>

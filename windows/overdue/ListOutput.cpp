@@ -1,4 +1,4 @@
-#include "overduewindow/ListOutput.h"
+#include "windows/overdue/ListOutput.h"
 
 #include "menus/MakerPages.h"
 #include "overdue/PrintData.h"

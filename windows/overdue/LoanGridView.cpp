@@ -1,4 +1,4 @@
-#include "overduewindow/LoanGridView.h"
+#include "windows/overdue/LoanGridView.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "registrationwindow/FieldControls.h"
+#include "windows/registration/FieldControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

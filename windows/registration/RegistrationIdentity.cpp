@@ -1,4 +1,4 @@
-#include "registrationwindow/RegistrationIdentity.h"
+#include "windows/registration/RegistrationIdentity.h"
 
 namespace lx::registrationwindow {
 

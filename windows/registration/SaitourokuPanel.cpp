@@ -1,4 +1,4 @@
-#include "registrationwindow/SaitourokuPanel.h"
+#include "windows/registration/SaitourokuPanel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

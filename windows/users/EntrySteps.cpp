@@ -1,4 +1,4 @@
-#include "userforms/EntrySteps.h"
+#include "windows/users/EntrySteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "userforms/HelpPagesDialog.h"
+#include "windows/users/HelpPagesDialog.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -1,4 +1,4 @@
-#include "userforms/RosterSteps.h"
+#include "windows/users/RosterSteps.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "userforms/RosterUpdateDialog.h"
+#include "windows/users/RosterUpdateDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 
 #include "platform/CommaText.h"
 #include "store/users/UserIds.h"
-#include "userforms/RosterSteps.h"
+#include "windows/users/RosterSteps.h"
 #include "ui/FormEvents.h"
 #include "ui/MappingGrid.h"
 #include "ui/MessageBox.h"

@@ -9,7 +9,7 @@
 
 #include "store/users/RosterRuns.h"
 #include "store/users/UserIds.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "webholdingsview/TWebSyozouPage.h"
+#include "windows/webholdings/TWebSyozouPage.h"
 
 #include <QComboBox>
 #include <QFrame>

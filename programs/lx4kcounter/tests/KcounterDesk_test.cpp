@@ -5,7 +5,7 @@
 #include <QCheckBox>
 
 #include "circulation/CounterBarcodePanel.h"
-#include "counterwindow/TMenuPanels.h"
+#include "windows/counter/TMenuPanels.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.104 2017/02/07";

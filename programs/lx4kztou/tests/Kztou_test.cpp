@@ -32,7 +32,7 @@
 #include "platform/tests/TestServer.h"
 #include "ui/Gestures.h"
 #include "weblookup/tests/Pages.h"
-#include "registrationwindow/tests/RegistrationFormFixture.h"
+#include "windows/registration/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 
 namespace lx::kztou {

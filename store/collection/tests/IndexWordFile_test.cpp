@@ -1,4 +1,4 @@
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 #include "ui/tests/TestApp.h"
 
 namespace lx::ui {

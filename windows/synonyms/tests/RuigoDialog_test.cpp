@@ -15,7 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
-#include "ruigodialog/U_ruigodic.h"
+#include "windows/synonyms/U_ruigodic.h"
 #include "search/Synonyms.h"
 #include "ui/Script.h"
 

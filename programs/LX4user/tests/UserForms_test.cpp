@@ -46,6 +46,7 @@
 #include "store/users/PasswordHash.h"
 #include "store/users/UserIndex.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::luser {
 namespace {
@@ -570,6 +571,11 @@ TEST(Lx4userProgram, StartsAndClosesThroughTheFrame) {
   QByteArray b;
   platform::ReadWholeFile(record, b);
   EXPECT_EQ(b, QByteArray());
+}
+
+TEST_F(UserForms, EnterInTheMyPageFileAndUpdateDialogsFieldsPressesNoButton) {
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form->MypageDialog, form->FileDialog, form->KousinDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

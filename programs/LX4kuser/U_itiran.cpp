@@ -98,6 +98,7 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* Lmacrodown = new ui::ClickLabel(QStringLiteral("印刷用マクロをダウンロード"), this);
   Lmacrodown->setLinkStyle();
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   for (QWidget* w : std::initializer_list<QWidget*>{Bfile, Bprint, CBbar, CBpre, Lmacrodown, close}) out->addWidget(w);
   layout->addLayout(out);
 

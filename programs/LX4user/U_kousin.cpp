@@ -71,6 +71,7 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Lhyouziexp, &QPushButton::clicked, this, [this] { main_.N5Click(2); });
   run->addWidget(Lhyouziexp);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBerrlist, close}) run->addWidget(w);
   layout->addLayout(run);
 

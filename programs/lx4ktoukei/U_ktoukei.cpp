@@ -110,6 +110,7 @@ TMainForm::TMainForm(CKtoukei& program, QWidget* parent) : QMainWindow(parent), 
   pk->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
   pk->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
   auto* memo = new QPlainTextEdit(Pkousinrireki);
+  memo->setObjectName(QStringLiteral("Mmemo"));
   memo->setReadOnly(true);
   memo->setPlainText(QStringLiteral(
       "Bld.070　貸出統計の修正・再集計は、他の端末の貸出と重ならないように、排他制御の下で行います。\n"

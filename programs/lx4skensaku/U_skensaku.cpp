@@ -93,6 +93,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   Ebunrui->setToolTip(QStringLiteral("分類番号を入力します。分類番号の先頭に、Ｅ または Ｋ を付けて検索する事もできます。"));
   pbun->addWidget(Bbunruienter = new QPushButton(QStringLiteral("エンター･検索")), 1, 2);
   auto* bunClose = new QPushButton(QStringLiteral("このモードを終了"));
+  bunClose->setObjectName(QStringLiteral("BbunClose"));
   pbun->addWidget(bunClose, 2, 2);
   Pbunrui->hide();
   right->addWidget(Pbunrui);

@@ -11,6 +11,9 @@
 #include <random>
 #include <vector>
 
+#include "barcodes/BarcardRecord.h"
+#include "barcodes/BarlabelRecord.h"
+#include "barcodes/BarnumList.h"
 #include "circulation/CirculationDesk.h"
 #include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
@@ -346,6 +349,35 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
     resv::AppendHikiateNotice(counter, resv::MakeHikiateNoticeLine(material, title, p.id, UserText(p), deadline));
     ++report.holds;
   }
+}
+
+int MakeDemoLabelJob() {
+  if (barcodes::WriteRangeBarnum(true, 6, QStringLiteral("1"), QStringLiteral("24"), QString()) < 0) return -1;
+  barcodes::BarlabelRecord r;
+  r.perRow = 4;
+  r.rows = 9;
+  r.text = QStringLiteral("みどり小学校図書館");
+  r.band = true;
+  r.digits = 6;
+  return barcodes::WriteBarlabelRecord(r) == 0 ? 0 : -1;
+}
+
+int MakeDemoCardJob(const DemoSize& size) {
+  QStringList rows;
+  for (const Pupil& p : DemoUsers(size)) {
+    if (p.kind != 1) continue;
+    rows << p.id + QLatin1Char(',') + p.name;
+    if (rows.size() == 8) break;
+  }
+  if (barcodes::WriteCardBarnum(true, 10, rows, 0, 1, QString()) < 0) return -1;
+  barcodes::BarcardRecord r;
+  r.title = QStringLiteral("図書館利用者証");
+  r.school = QStringLiteral("みどり市立みどり小学校");
+  r.titleFont.size = 14;
+  r.schoolFont.size = 10;
+  r.nameFont.size = 12;
+  r.barcodeFont.size = 9;
+  return barcodes::WriteBarcardRecord(r) == 0 ? 0 : -1;
 }
 
 DemoReport MakeDemoSchool(const DemoSize& size) {

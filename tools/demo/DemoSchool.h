@@ -35,6 +35,12 @@ void MakeDemoUsers(const DemoSize& size, DemoReport& report);
 // holds on items on the shelf. Skipped when any lending record file exists.
 void MakeDemoCirculation(const DemoSize& size, DemoReport& report);
 
+// The hand-off files of a print job as lx4barcode leaves them in C:\LX4TMP for its printers, with the preview
+// on: labels of the numbers 1 to 24 (MakeDemoLabelJob) or user cards of the first eight pupils
+// (MakeDemoCardJob). 0 written, -1 not.
+int MakeDemoLabelJob();
+int MakeDemoCardJob(const DemoSize& size = DemoSize());
+
 // All three, in that order.
 DemoReport MakeDemoSchool(const DemoSize& size = DemoSize());
 

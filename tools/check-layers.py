@@ -12,6 +12,7 @@ import sys
 
 LAYERS = """
 platform
+printing
 ui
 frame
 store/collection store/users store/lending store/orders store/reservations store/registration

@@ -418,13 +418,13 @@ void TMainForm::BuildMenus() {
   item(N101, QStringLiteral("10"), 10);
   connect(group, &QActionGroup::triggered, this, &TMainForm::N17Click);
   connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  connect(menuBar()->addAction(QStringLiteral("他年度の貸出統計")), &QAction::triggered, this, &TMainForm::N4Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("他年度の貸出統計")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);
   QMenu* N9 = menuBar()->addMenu(QStringLiteral("印刷"));
-  connect(N9->addAction(QStringLiteral("印刷実行")), &QAction::triggered, this, &TMainForm::N11Click);
+  connect(ui::Named(N9->addAction(QStringLiteral("印刷実行")), "N11"), &QAction::triggered, this, &TMainForm::N11Click);
   N13 = N9->addAction(QStringLiteral("プレビューを表示"));
   N13->setCheckable(true);
-  connect(N9->addAction(QStringLiteral("印刷マクロをダウンロード")), &QAction::triggered, this, &TMainForm::N15Click);
-  connect(menuBar()->addAction(QStringLiteral("ファイル出力")), &QAction::triggered, this, &TMainForm::N10Click);
+  connect(ui::Named(N9->addAction(QStringLiteral("印刷マクロをダウンロード")), "N15"), &QAction::triggered, this, &TMainForm::N15Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイル出力")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
   QMenu* N3 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   frame_->AddHelpItems(N3);
   for (QAction* a : N3->actions()) {
@@ -433,8 +433,8 @@ void TMainForm::BuildMenus() {
       a->setText(QStringLiteral("このメニューの最新版をダウンロードする"));
   }
   if (QAction* remember = frame_->rememberItem()) remember->setText(QStringLiteral("終了時の状態を保存"));
-  connect(N3->addAction(QStringLiteral("･貸出統計の再構成")), &QAction::triggered, this, &TMainForm::N22Click);
-  connect(N3->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, this, &TMainForm::N21Click);
+  connect(ui::Named(N3->addAction(QStringLiteral("･貸出統計の再構成")), "N22"), &QAction::triggered, this, &TMainForm::N22Click);
+  connect(ui::Named(N3->addAction(QStringLiteral("このメニューの更新情報")), "N21"), &QAction::triggered, this, &TMainForm::N21Click);
   LX_NAME_CONTROLS(N13);
 }
 

@@ -168,8 +168,8 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
 
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   menu->setObjectName(QStringLiteral("Mmenu"));
-  connect(menu->addAction(QStringLiteral("登録番号で検索")), &QAction::triggered, this, &TMainForm::N2Click);
-  connect(menu->addAction(QStringLiteral("分類番号で検索")), &QAction::triggered, this, &TMainForm::N40Click);
+  connect(ui::Named(menu->addAction(QStringLiteral("登録番号で検索")), "N2"), &QAction::triggered, this, &TMainForm::N2Click);
+  connect(ui::Named(menu->addAction(QStringLiteral("分類番号で検索")), "N40"), &QAction::triggered, this, &TMainForm::N40Click);
   menu->addSeparator();
   connect(menu->addAction(QStringLiteral("このメニューの終了")), &QAction::triggered, this, &QWidget::close);
 
@@ -579,16 +579,16 @@ void TMainForm::BuildOptionMenus() {
   synonymGroup->addAction(N37);
   connect(N37, &QAction::triggered, this, &TMainForm::N37Click);
   synonyms->addSeparator();
-  connect(synonyms->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N38Click);
+  connect(ui::Named(synonyms->addAction(QStringLiteral("設定を保存")), "N38"), &QAction::triggered, this, &TMainForm::N38Click);
   settings->addSeparator();
-  connect(settings->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N21Click);
+  connect(ui::Named(settings->addAction(QStringLiteral("設定を保存")), "N21"), &QAction::triggered, this, &TMainForm::N21Click);
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール"));
   tools->setObjectName(QStringLiteral("Mtools"));
-  connect(tools->addAction(QStringLiteral("Ｗｅｂ書誌検索")), &QAction::triggered, this, &TMainForm::N8Click);
-  connect(tools->addAction(QStringLiteral("*インデックスの再構築")), &QAction::triggered, this, &TMainForm::N10Click);
-  connect(tools->addAction(QStringLiteral("･インデックス辞書の編集")), &QAction::triggered, this, &TMainForm::N46Click);
-  connect(tools->addAction(QStringLiteral("・類語辞書の編集")), &QAction::triggered, this, &TMainForm::N35Click);
+  connect(ui::Named(tools->addAction(QStringLiteral("Ｗｅｂ書誌検索")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
+  connect(ui::Named(tools->addAction(QStringLiteral("*インデックスの再構築")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
+  connect(ui::Named(tools->addAction(QStringLiteral("･インデックス辞書の編集")), "N46"), &QAction::triggered, this, &TMainForm::N46Click);
+  connect(ui::Named(tools->addAction(QStringLiteral("・類語辞書の編集")), "N35"), &QAction::triggered, this, &TMainForm::N35Click);
   LX_NAME_CONTROLS(N30, N32, N37, N55);
 }
 

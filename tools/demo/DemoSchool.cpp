@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <map>
@@ -386,6 +387,26 @@ DemoReport MakeDemoSchool(const DemoSize& size) {
   MakeDemoUsers(size, report);
   MakeDemoCirculation(size, report);
   return report;
+}
+
+DemoSize SmallDemo(int materials, int pupils, int loans) {
+  DemoSize size;
+  size.materials = materials;
+  size.pupilsPerGrade = pupils;
+  size.staff = 3;
+  size.loans = loans;
+  size.reservations = loans > 0 ? 4 : 0;
+  size.holds = loans > 0 ? 1 : 0;
+  return size;
+}
+
+QString MakeDemoSchoolIn(const QString& dataRoot, const QString& localRoot, const DemoSize& size) {
+  QProcess script;
+  script.start(QStringLiteral("bash"), {QStringLiteral(LX_SOURCE_DIR "/tools/demo/make-demo-folders.sh"), dataRoot, localRoot});
+  if (!script.waitForFinished(120000) || script.exitCode() != 0)
+    return QStringLiteral("make-demo-folders.sh: ") + QString::fromLocal8Bit(script.readAllStandardError());
+  const DemoReport made = MakeDemoSchool(size);
+  return made.failures.join(QLatin1Char('\n'));
 }
 
 }  // namespace lx::demo

@@ -44,4 +44,12 @@ int MakeDemoCardJob(const DemoSize& size = DemoSize());
 // All three, in that order.
 DemoReport MakeDemoSchool(const DemoSize& size = DemoSize());
 
+// A small school for tests: `materials` items, `pupils` per grade, three staff and `loans` loans (with a
+// few reservations and one hold when there are loans).
+DemoSize SmallDemo(int materials, int pupils, int loans);
+
+// For tests: the settings of a first start (make-demo-folders.sh) in the data and local roots, then a
+// demonstration school of that size. Empty when made, else what failed.
+QString MakeDemoSchoolIn(const QString& dataRoot, const QString& localRoot, const DemoSize& size);
+
 }  // namespace lx::demo

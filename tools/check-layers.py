@@ -4,7 +4,8 @@ a data library (a folder other than ui/, windows/, programs/ and tools/) include
 
 The layers, lowest first. A file may include its own folder and the folders before it in this list; the
 folders of one line are ordered too (left before right). A folder under programs/ may include any library but
-no other program. docs/ARCHITECTURE.md shows the same order as a map.
+no other program. Tests may also use the demonstration school of tools/demo. docs/ARCHITECTURE.md shows the
+same order as a map.
 """
 import os
 import re
@@ -82,6 +83,8 @@ def main():
                         target = folder_of(m.group(1))
                         if target is None:
                             continue
+                        if target == "tools" and "/tests/" in rel:
+                            continue  # a test may stand on the demonstration school (tools/demo)
                         if RANK[target] > RANK[own]:
                             faults.append(f"{rel}:{number}: {own} includes {m.group(1)}, a layer above it")
                         elif own == "programs" and target == "programs" and program_of(rel) != program_of(m.group(1)):

@@ -37,6 +37,7 @@ bool User(const Files& f, PrintDocument& doc) {
   ReportPart part = ListPart(Field(lines.value(1), 0), lines, 2);
   part.date = Field(lines[0], 3);
   part.notes << QStringLiteral("フォルダー：") + Field(lines.value(1), 1);
+  if (Field(lines[0], 0).trimmed() == QLatin1String("1")) part.barcodeColumn = static_cast<int>(part.headings.indexOf(QStringLiteral("ID")));
   part.totals << QStringLiteral("人数：%1").arg(part.rows.size());
   doc.parts << part;
   return true;
@@ -48,6 +49,7 @@ bool Kuser(const Files& f, PrintDocument& doc) {
   doc.preview = PreviewAt(lines, 1);
   ReportPart part = ListPart(Field(lines[0], 3), lines, 1);
   part.date = Field(lines[0], 4);
+  if (Field(lines[0], 0).trimmed() == QLatin1String("1")) part.barcodeColumn = static_cast<int>(part.headings.indexOf(QStringLiteral("ID")));
   part.totals << QStringLiteral("人数：%1").arg(part.rows.size());
   doc.parts << part;
   return true;

@@ -28,6 +28,7 @@ struct ReportPart {
   QStringList headings;    // over the columns, repeated on every page
   QList<QStringList> rows;
   QStringList totals;      // after the last row
+  int barcodeColumn = -1;  // a column whose values are also printed as NW-7 bars (a user ID to scan)
   bool newPage = true;     // false: a section that follows the part before it on the same page
   // Letters
   QString letterTitle;     // "督促状"

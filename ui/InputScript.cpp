@@ -281,7 +281,9 @@ int RunInputStep(const QString& line) {
   if (command == QLatin1String("row")) {
     auto* view = qobject_cast<QAbstractItemView*>(w);
     if (!view || !view->model()) return -3;
-    const QModelIndex index = view->model()->index(rest.toInt(), 0);
+    // "row <control> <n> [<column>]": the row's first cell, or the cell of that column.
+    const QStringList at = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QModelIndex index = view->model()->index(at.value(0).toInt(), at.value(1).toInt());
     if (!index.isValid()) return -3;
     view->scrollTo(index);
     QRect r = view->visualRect(index);

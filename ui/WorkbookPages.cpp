@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "ui/DirectPrint.h"
+#include "ui/Nw7.h"
 #include "ui/ReportStyle.h"
 
 namespace lx::ui {
@@ -19,6 +20,10 @@ using printing::ReportPart;
 constexpr double kMarginMm = 12.0;
 constexpr double kPad = 4.0;        // inside a cell, each side
 constexpr double kMaxCellShare = 0.45;  // no column takes more than this part of the band by its texts alone
+constexpr double kBarNarrow = 1.2;      // the narrow bar of a barcode column, in report pixels (0.32 mm)
+constexpr double kBarHeight = 30;
+
+QString BarText(const QString& value) { return QLatin1Char('a') + value.trimmed() + QLatin1Char('a'); }
 
 QFont FontOf(int which) {
   switch (which) {
@@ -46,6 +51,9 @@ QList<double> NaturalWidths(const ReportPart& part, double band) {
   for (const QStringList& r : part.rows)
     for (qsizetype c = 0; c < r.size(); ++c) w[c] = std::max(w[c], body.horizontalAdvance(r[c]));
   for (double& x : w) x = std::min(x + 2 * kPad + 1, band * kMaxCellShare);
+  if (part.barcodeColumn >= 0 && part.barcodeColumn < w.size())
+    for (const QStringList& r : part.rows)
+      w[part.barcodeColumn] = std::max(w[part.barcodeColumn], Nw7WidthWithQuietZones(BarText(r.value(part.barcodeColumn)), kBarNarrow));
   return w;
 }
 
@@ -66,6 +74,15 @@ QList<double> FitWidths(QList<double> w, double band) {
   }
   if (sum > band)
     for (double& x : w) x *= band / sum;
+  return w;
+}
+
+// FitWidths with one column kept at its width (the bars of a barcode column must not shrink).
+QList<double> FitWidthsKeeping(QList<double> w, double band, int keep) {
+  if (keep < 0 || keep >= w.size()) return FitWidths(w, band);
+  const double kept = w.takeAt(keep);
+  w = FitWidths(w, std::max(band / 4, band - kept));
+  w.insert(keep, kept);
   return w;
 }
 
@@ -156,7 +173,7 @@ void ListPart(Pager& p, const ReportPart& part, bool newPage) {
   } else {
     TitleBlock(p, part);
   }
-  const QList<double> w = FitWidths(NaturalWidths(part, p.width()), p.width());
+  const QList<double> w = FitWidthsKeeping(NaturalWidths(part, p.width()), p.width(), part.barcodeColumn);
   if (!part.rows.isEmpty() || !part.headings.isEmpty()) HeadingRow(p, part.headings, w);
   // The totals stay on the page of the last row.
   double totals = part.totals.isEmpty() ? 0 : 6;
@@ -167,6 +184,8 @@ void ListPart(Pager& p, const ReportPart& part, bool newPage) {
     double h = 0;
     for (qsizetype c = 0; c < w.size(); ++c) h = std::max(h, TextHeight(row.value(c), font, w[c] - 2 * kPad));
     h += 2 * kPad;
+    const bool bars = part.barcodeColumn >= 0 && !row.value(part.barcodeColumn).trimmed().isEmpty();
+    if (bars) h += kBarHeight + kPad;
     if (h + (i + 1 == part.rows.size() ? totals : 0) > p.room()) {
       p.NewPage();
       HeadingRow(p, part.headings, w);
@@ -174,8 +193,15 @@ void ListPart(Pager& p, const ReportPart& part, bool newPage) {
     double x = 0;
     for (qsizetype c = 0; c < w.size(); ++c) {
       p.Add({PageItem::Box, QRectF(x, p.y(), w[c], h), QString(), 0, 0});
-      p.Add({PageItem::Text, QRectF(x + kPad, p.y() + kPad, w[c] - 2 * kPad, h - 2 * kPad), row.value(c), font,
-             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere});
+      if (bars && c == part.barcodeColumn) {
+        const double textHeight = h - 3 * kPad - kBarHeight;
+        p.Add({PageItem::Text, QRectF(x + kPad, p.y() + kPad, w[c] - 2 * kPad, textHeight), row.value(c), font,
+               Qt::AlignHCenter | Qt::AlignVCenter});
+        p.Add({PageItem::Bars, QRectF(x, p.y() + 2 * kPad + textHeight, w[c], kBarHeight), BarText(row.value(c)), 0, 0});
+      } else {
+        p.Add({PageItem::Text, QRectF(x + kPad, p.y() + kPad, w[c] - 2 * kPad, h - 2 * kPad), row.value(c), font,
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextWrapAnywhere});
+      }
       x += w[c];
     }
     p.Advance(h);
@@ -258,6 +284,10 @@ void PaintLaidOutPage(QPainter& painter, const LaidOutPage& page) {
     if (item.kind == PageItem::Box) {
       painter.setBrush(item.font == 1 ? QBrush(QColor(235, 235, 235)) : Qt::NoBrush);
       painter.drawRect(item.rect);
+    } else if (item.kind == PageItem::Bars) {
+      painter.setBrush(Qt::black);
+      PaintNw7(painter, item.rect, item.text, kBarNarrow);
+      painter.setBrush(Qt::NoBrush);
     } else if (item.kind == PageItem::Rule) {
       painter.drawLine(item.rect.topLeft(), item.rect.topRight());
     } else {

@@ -16,10 +16,10 @@ class QWidget;
 namespace lx::ui {
 
 struct PageItem {
-  enum Kind { Text, Box, Rule };
+  enum Kind { Text, Box, Rule, Bars };
   Kind kind = Text;
   QRectF rect;
-  QString text;
+  QString text;     // Bars: the NW-7 text
   int font = 0;   // 0 body, 1 bold body, 2 title, 3 letter title, 4 small
   int flags = 0;  // Qt alignment and wrap flags
 };

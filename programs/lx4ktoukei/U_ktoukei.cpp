@@ -399,7 +399,7 @@ void TMainForm::BuildUserPage(QWidget* page) {
 void TMainForm::BuildMenus() {
   frame_ = new frame::ProgramFrame(this, program_.session, KtoukeiProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   QMenu* N16 = N1->addMenu(QStringLiteral("統計集計時のオーバーフロウ値"));
   auto* group = new QActionGroup(this);
   auto item = [&](QAction*& a, const QString& caption, int value) {
@@ -417,15 +417,15 @@ void TMainForm::BuildMenus() {
   item(N201, QStringLiteral("20"), 20);
   item(N101, QStringLiteral("10"), 10);
   connect(group, &QActionGroup::triggered, this, &TMainForm::N17Click);
-  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("他年度の貸出統計")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);
-  QMenu* N9 = menuBar()->addMenu(QStringLiteral("印刷"));
+  QMenu* N9 = ui::Named(menuBar()->addMenu(QStringLiteral("印刷")), "N9");
   connect(ui::Named(N9->addAction(QStringLiteral("印刷実行")), "N11"), &QAction::triggered, this, &TMainForm::N11Click);
   N13 = N9->addAction(QStringLiteral("プレビューを表示"));
   N13->setCheckable(true);
   connect(ui::Named(N9->addAction(QStringLiteral("印刷マクロをダウンロード")), "N15"), &QAction::triggered, this, &TMainForm::N15Click);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイル出力")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
-  QMenu* N3 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QMenu* N3 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N3");
   frame_->AddHelpItems(N3);
   for (QAction* a : N3->actions()) {
     if (a->text() == QStringLiteral("Webマニュアルを見る")) a->setText(QStringLiteral("ホームページのマニュアルを見る"));

@@ -55,6 +55,7 @@ TMainForm::TMainForm(CSchool& program, QWidget* parent) : QMainWindow(parent), p
   Eacount = Field(central, 20);
   Epass1 = Field(central, 20);
   Epass2 = Field(central, 20);
+  LX_NAME_CONTROLS(Eschoolnum, Eschoolname, Egakunen, Ekumi, Eninzuu, Eacount, Epass1, Epass2);
   Epass1->setEchoMode(QLineEdit::Password);
   Epass2->setEchoMode(QLineEdit::Password);
   form->addRow(QStringLiteral("0.学校番号："), Eschoolnum);

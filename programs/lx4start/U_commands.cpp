@@ -101,10 +101,10 @@ void TMainForm::BuildMenus() {
   n54->addSeparator();
   ui::Named(Item(n54, QStringLiteral("今だけ表示"), this, [this] { N71Click(); }), "N71");
   PopupMenu->addSeparator();
-  Item(PopupMenu, QStringLiteral("ホームページのマニュアルを見る"), frame_, [this] { frame_->Web1Click(); });
+  ui::Named(Item(PopupMenu, QStringLiteral("ホームページのマニュアルを見る"), frame_, [this] { frame_->Web1Click(); }), "Web1");
   ui::Named(Item(PopupMenu, QStringLiteral("ＱＶＮのホームページ（ＬＸ４のページ）"), this, [this] { N25Click(); }), "N25");
   ui::Named(Item(PopupMenu, QStringLiteral("*LX4アップデートを実行"), this, [this] { LX41Click(); }), "LX41");
-  Item(PopupMenu, QStringLiteral("バージョン情報"), frame_, [this] { frame_->N7Click(); });
+  ui::Named(Item(PopupMenu, QStringLiteral("バージョン情報"), frame_, [this] { frame_->N7Click(); }), "N7");
 
   connect(BBdialy, &QPushButton::clicked, this, &TMainForm::BBdialyClick);
   connect(BBcloseLX4, &QPushButton::clicked, this, &TMainForm::BBcloseLX4Click);

@@ -129,7 +129,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
     w->hide();
   }
   p1->addLayout(filters);
-  SGdata = overduewindow::MakeLoanGrid(page1);
+  SGdata = ui::Named(overduewindow::MakeLoanGrid(page1), "SGdata");
   p1->addWidget(SGdata);
   PageControl1->addTab(page1, QStringLiteral("貸出・遅延状況"));
   // 利用者別貸出遅延状況
@@ -436,7 +436,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
                    Lsup, Lsdown, Bchsyousai, SGsyousai, Ltourokunum, Bsavekasikiroku2, Bselkaizyo, Phenkyaku,
                    Bselhenall, Bselhencan, Bhenok, Bhencan, Lphenclose);
   LX_NAME_CONTROLS(N10, N11, N13, N15, N3, N8, N9);
-  LX_NAME_CONTROLS(SGdata, Bprint1);
+  LX_NAME_CONTROLS(SGdata);
 }
 
 void TMainForm::FormCreate() {
@@ -608,6 +608,7 @@ void TMainForm::BhenokClick() {
     ShowOverdueList();
     ui::ShowMessage(this, QString::number(n) + kReturnDoneSuffix);
   }
+  if (!program_.batchChanged.isEmpty()) ui::ShowMessage(this, BatchChangedMessage(program_.batchChanged));
   ShowGrid();
   Bhenok->setEnabled(false);
   Phenkyaku->hide();

@@ -356,13 +356,13 @@ void TMainForm::BuildMenus() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   menu->setObjectName(QStringLiteral("Mmenu"));
   connect(ui::Named(menu->addAction(QStringLiteral("除籍不明資料一覧")), "N14"), &QAction::triggered, this, &TMainForm::N14Click);
-  QAction* files = menu->addAction(QStringLiteral("廃棄ファイル一覧"));
+  QAction* files = ui::Named(menu->addAction(QStringLiteral("廃棄ファイル一覧")), "N7");
   files->setStatusTip(QStringLiteral("保存されている廃棄ファイルの一覧を表示します。"));
   connect(files, &QAction::triggered, this, &TMainForm::N7Click);
   connect(ui::Named(menu->addAction(QStringLiteral("廃棄統計")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
   connect(ui::Named(menu->addAction(QStringLiteral("廃棄履歴")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
   menu->addSeparator();
-  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N3"), &QAction::triggered, this, &QWidget::close);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("簡易廃棄")), "N11"), &QAction::triggered, this, &TMainForm::N11Click);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("蔵書破棄")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("蔵書除籍")), "N12"), &QAction::triggered, this, &TMainForm::N12Click);
@@ -380,7 +380,7 @@ void TMainForm::BuildMenus() {
   N17->setCheckable(true);
   connect(N17, &QAction::triggered, this, &TMainForm::N17Click);
   connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N18"), &QAction::triggered, this, &TMainForm::N18Click);
-  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "Nversion"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
   LX_NAME_CONTROLS(N17);
 }
 

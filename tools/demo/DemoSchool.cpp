@@ -269,6 +269,7 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
     platform::SetTestClock(QDateTime(days[static_cast<size_t>(day->first)], QTime(10, 30)));
     lending::LendingContext ctx(session);
     resv::CounterContext counter(ctx);
+    counter.classes = resv::LoadCounterClassList();  // the class table the settings programs write, as a counter reads it
     circ::CirculationDesk desk(counter);
     lending::StartCounterLending(ctx);
     lending::PrepareDueDates(ctx);

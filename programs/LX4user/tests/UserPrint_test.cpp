@@ -8,6 +8,7 @@
 #include "tools/demo/DemoSchool.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
+#include "ui/tests/Nw7Decode.h"
 
 namespace lx::luser {
 namespace {
@@ -39,6 +40,16 @@ TEST(UserPrint, TheListOfAGradeOverSeveralPages) {
   EXPECT_GE(listed, 50);
   EXPECT_TRUE(all.contains(QString("人数：%1").arg(listed)));
   EXPECT_TRUE(script.boxes().isEmpty());
+
+  // With barcodes: each ID is also printed as NW-7 bars that a scanner reads back.
+  ASSERT_EQ(OutputUserList(p, 3, kPrintDataPath), 0);
+  const QString pdf = roots.base() + "/bars.pdf";
+  const QStringList barPages = ui::PrintWorkbookPages(QStringLiteral("LX4fpuser"), pdf);
+  ASSERT_GE(barPages.size(), 2);
+  QStringList read;
+  for (const QImage& page : ui::testing::RasterisePdf(pdf)) read += ui::testing::DecodeNw7Symbols(page);
+  for (int r = 0; r < listed; ++r) EXPECT_TRUE(read.contains("a" + p.grid.cell(r, 1) + "a")) << p.grid.cell(r, 1).toStdString();
+  EXPECT_EQ(read.size(), listed);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ ui
 frame
 store/collection store/users store/lending store/orders store/reservations store/registration
 backup weblookup index search menus
-circulation kiosk inventory overdue correction holdinglists exporting diary budget barcodes importing
+overdue circulation kiosk inventory correction holdinglists exporting diary budget barcodes importing
 windows/frame windows/backup windows/webholdings windows/synonyms windows/users windows/counter
 windows/registration windows/inventory windows/overdue windows/lendingviews
 programs

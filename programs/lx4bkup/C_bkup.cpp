@@ -2,7 +2,7 @@
 
 #include "backup/BackupDrive.h"
 #include "backup/ImageBackup.h"
-#include "backupwindow/LinkLog.h"
+#include "windows/backup/LinkLog.h"
 #include "frame/OpLog.h"
 #include "menus/MakerPages.h"
 

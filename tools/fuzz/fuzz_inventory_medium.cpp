@@ -4,8 +4,8 @@
 
 #include "platform/Files.h"
 #include "platform/TestRoots.h"
-#include "tenken/CheckMedium.h"
-#include "tenken/CheckRecord.h"
+#include "inventory/CheckMedium.h"
+#include "inventory/CheckRecord.h"
 #include "tools/fuzz/FuzzInput.h"
 
 using namespace lx;

@@ -15,7 +15,8 @@
 //   type <control> <text>           the text typed key by key into the control (the rest of the line, spaces
 //                                   included)
 //   key <control> <key>             one key: Enter, Escape, Backspace, Tab, Up, Down, Left, Right
-//   row <control> <n>               a click on row n (from 0) of a list or grid
+//   row <control> <n>               a click on row n (from 0) of a list or grid; of a combo box, its list
+//                                   opened and row n clicked in it
 //   gesture <control> <gesture>     a gesture (Gestures.h: left, right, up, down, check, semicircleleft,
 //                                   semicircleright, chevrondown, or the id) on the control's gesture area
 //   stroke <control> <x,y> <x,y> ...  a finger (or mouse) stroke through the points, in the control's pixels:

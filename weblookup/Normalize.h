@@ -16,9 +16,9 @@ namespace lx::weblookup {
 //     the author details are emptied.
 enum class NormalizeStyle { Registration, Counter };
 void NormalizeWebResult(WebSyosiResult& r, NormalizeStyle style = NormalizeStyle::Registration);
-// 2 when a is empty, 0 when b is empty, 1 when they count as the same author, else 0.
+// 2 when a is empty, 0 when b is empty, 1 when they count as the same author (equal, or fewer than four
+// characters of the shorter name not found in the other, each found character counted once), else 0.
 int CompareAuthorNames(const QString& a, const QString& b);
-int CompareWholeAuthorNames(const QString& a, const QString& b);
 // The first "‖", else "／", "/", ",", blank becomes "，".
 QString MarkAuthorSeparator(const QString& text);
 // The text before "</"; the first "--" and then the first "／" become "－".

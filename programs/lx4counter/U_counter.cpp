@@ -652,8 +652,11 @@ void TMainForm::N22Click() {
 void TMainForm::OfferLoanStatus(const lend::LoanCountResult& check) {
   if (!check.mismatch) return;
   ui::ShowMessage(this, check.MismatchText());
-  if (ui::AskYesNo(this, lend::kStartTienCaption, lend::kStartTienQuestion) == ui::Answer::Yes)
-    platform::StartProgram(QStringLiteral("lx4tien"), QString(), platform::StartKind::GoOn);
+  if (ui::AskYesNo(this, lend::kStartTienCaption, lend::kStartTienQuestion) != ui::Answer::Yes) return;
+  // The lending-status program checks the reservations; the counter waits for it.
+  platform::StartProgram(QStringLiteral("lx4tien"), QStringLiteral("c"), platform::StartKind::Wait);
+  frame::AppendOpLog(program_.session, 1, QStringLiteral("201126"), QStringLiteral("予約データ不整合"),
+                     QStringLiteral("｛貸出状況｝起動"));
 }
 
 void TMainForm::N3Click() { close(); }

@@ -114,16 +114,26 @@ RangeCheck CheckRange(const QString& startText, const QString& endText, int* sta
   return RangeCheck::Ok;
 }
 
+int SettingsFileCode(int builderCode) {
+  const QString caption = index::BuildItemCaption(builderCode);
+  for (int code = 0; code < store::kIndexItemCount; ++code)
+    if (store::IndexItemCaption(code) == caption) return code;
+  return builderCode;
+}
+
 index::BuildItemSwitches LoadItemSwitches() {
+  const index::BuildItemSwitches standard = index::StandardBuildItems();
   store::IndexSettings s;
-  s.on = index::StandardBuildItems();
+  for (int b = 0; b < index::kBuildItemCount; ++b) s.on[SettingsFileCode(b)] = standard[b];
   store::ReadIndexSettings(s);
-  return s.on;
+  index::BuildItemSwitches on{};
+  for (int b = 0; b < index::kBuildItemCount; ++b) on[b] = s.on[SettingsFileCode(b)];
+  return on;
 }
 
 int SaveItemSwitches(const index::BuildItemSwitches& on) {
   store::IndexSettings s;
-  s.on = on;
+  for (int b = 0; b < index::kBuildItemCount; ++b) s.on[SettingsFileCode(b)] = on[b];
   return store::SaveIndexSettings(s);
 }
 

@@ -196,6 +196,7 @@ TMainForm::TMainForm(CMkindex& program, QWidget* parent) : QMainWindow(parent), 
                             Pselect), 11, 0, 1, 2);
   Bsetdef = new QPushButton(QStringLiteral("標準設定に戻す"), Pselect);
   Bsaveindexset = new QPushButton(QStringLiteral("設定保存"), Pselect);
+  Bsaveindexset->setObjectName(QStringLiteral("Bsaveindexset"));
   Lclose = Link(QStringLiteral("非表示"), Pselect);
   Lclose->setToolTip(QStringLiteral("このパネルを非標示にします。変更したチェック項目は有効です。"));
   sel->addWidget(Bsetdef, 12, 0);

@@ -193,6 +193,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
   auto* pt = new QHBoxLayout(Ptouroku);
   pt->addWidget(new QLabel(QStringLiteral("この書誌の登録"), Ptouroku));
   Btouroku = new QPushButton(QStringLiteral("登  録"), Ptouroku);
+  Btouroku->setObjectName(QStringLiteral("Btouroku"));
   Bcancel = new QPushButton(QStringLiteral("中止"), Ptouroku);
   pt->addWidget(Btouroku);
   pt->addWidget(Bcancel);
@@ -309,6 +310,8 @@ QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const QString&
 
 QComboBox* TMainForm::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
   QComboBox* c = fields_.AddList(page, layout, name, caption);
+  // Keys reach the list itself (the focus stays on it) or its edit (sent there directly).
+  c->installEventFilter(this);
   c->lineEdit()->installEventFilter(this);
   if (name != QLatin1String("CBsiryou")) c->setCompleter(nullptr);
   if (QPushButton* b = fields_.AddCodeTableButton(page, layout, name)) {
@@ -393,7 +396,7 @@ void TMainForm::BuildPages() {
   CBhukuref->setObjectName(QStringLiteral("CBhukuref"));
   CBhukuref->addItem(QStringLiteral("新規グループ"));
   Bdelhukuhon = new QPushButton(QStringLiteral("複本削除"), kobetu2);
-  lo2->addRow(QStringLiteral("複本参照："), CBhukuref);
+  lo2->addRow(QStringLiteral("複本グループ選択："), CBhukuref);
   lo2->addRow(QString(), Bdelhukuhon);
   auto [ldata, lld] = page(PCkobetu, QStringLiteral("個別館書誌登録データ"));
   AddMemo(ldata, lld, QStringLiteral("Mlsyosi"), QString())->setReadOnly(true);
@@ -525,7 +528,6 @@ void TMainForm::ConnectHandlers() {
   connect(CBhukuref, &QComboBox::activated, this, [this](int) { CBhukurefClick(); });
   connect(edit(QStringLiteral("Ehukuhon")), &QLineEdit::returnPressed, this, &TMainForm::EhukuhonKeyPress);
   connect(Bdelhukuhon, &QPushButton::clicked, this, &TMainForm::BdelhukuhonClick);
-  for (auto* e : fields_.edits()) connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -549,7 +551,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const QString name = watched->objectName();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && fields_.lists().contains(name) && watched == list(name)->lineEdit()) {
+    if (store::KeyRaisesUnsavedEntry(name)) program_.unsavedEntry = true;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && fields_.lists().contains(name) &&
+        (watched == list(name) || watched == list(name)->lineEdit())) {
       if (name == QLatin1String("CBmise")) CBmiseKeyPress();
       else CodeListEnter(name);
       return true;

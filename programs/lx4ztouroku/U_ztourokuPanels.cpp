@@ -451,8 +451,13 @@ void TMainForm::CBhukurefClick() {
 
 void TMainForm::EhukuhonKeyPress() {
   ControlsToForm();
-  HukuhonEnter(program_);
+  QString message;
+  const bool loaded = HukuhonEnter(program_, &message);
   FormToControls();
+  if (!loaded) {
+    Show(message);
+    return;
+  }
   edit(QStringLiteral("Etuika"))->setFocus();
 }
 

@@ -2,9 +2,9 @@
 // The index settings: which of 20 record items the index words of a record are built from.
 //
 // \LXBASEGYO\LXI\indexset.txt, CP932, CR LF: lines "<code>,<state>", code 0..19, state "1" on or "0" off,
-// written as exactly 20 lines in code order. A missing file means the standard settings. The index
-// builder reads the same file but gives codes 8..15 other items; a file written by one program is read by
-// the other with those codes meaning its own items.
+// written as exactly 20 lines in code order. A missing file means the standard settings. These codes are
+// the file's for every program: the index builder, whose panel lists the items in another order, maps its
+// items to them by caption.
 #include <QString>
 
 #include <array>

@@ -32,6 +32,7 @@ extern const QString kWebQueueFailedMessage;       // "所蔵データを仮保�
 extern const QString kMissingHoldingDataQuestion;  // "個別館データに未入力があります！　このまま登録しますか?"
 extern const QString kMissingHoldingDataCaption;   // "登録の確認"
 extern const QString kHukuNotWrittenMessage;       // "資料は登録しましたが、複本データを記録できませんでした！"
+extern const QString kHukuMarkDroppedMessage;     // a typed group mark the group files do not hold: left out
 extern const QString kHukuCopyRenumberedMessage;   // the copy number taken meanwhile: %1 asked, %2 written
 
 // Results.
@@ -73,6 +74,7 @@ struct RegistrationContext {
 struct RegistrationSteps {
   int bsyosi = 1, lsyosi = 1, hukuhon = 1, zentory = 1, sentory = 1, ztoukei = 1;
   int zsx = 1;               // 1 also when the record has no number
+  int lsyosiRemarked = 1;    // the holding record written again with the group mark the group files hold
   int indexWordsFailed = 0;  // words not written
   QStringList indexWords;    // the words built
   int ebase = 1, sintyaku = 1, saitouroku = 1, webQueue = 1;

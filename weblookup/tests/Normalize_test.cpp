@@ -131,11 +131,12 @@ TEST(NormalizeTest, TheCountersCleanUpAgainstTheRegistrations) {
     EXPECT_EQ(counter.*row.member, QString::fromUtf16(row.counter)) << row.field;
   }
   // Authors: the counter marks the half-width blank as the separator (the registration's fold has turned it
-  // into a full-width blank first) and keeps the two short co-authors the registration drops as one.
+  // into a full-width blank first). Both count names by their shared characters: two short co-authors
+  // (林，一 and 森，二, three characters each) count as one, and the second goes.
   EXPECT_EQ(counter.Author[0], u"Ｃａｒｌｅ，Ｅｒｉｃ");
   EXPECT_EQ(reg.Author[0], u"Carle　Eric");
   EXPECT_EQ(counter.Author[1], u"林，一");
-  EXPECT_EQ(counter.Author[2], u"森，二");
+  EXPECT_TRUE(counter.Author[2].isEmpty());
   EXPECT_TRUE(reg.Author[2].isEmpty());
 }
 

@@ -183,8 +183,9 @@ TEST_F(StartMenuFormTest, AssignmentBindsAButtonAndSaves) {
 TEST_F(StartMenuFormTest, CloseRequestsOfThisTerminal) {
   Create();
   const QString file = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_0.txt");
-  // A line of two fields is no request; the shutdown is the desk clock's: it stays in the file.
-  Put(file, {QStringLiteral("101,蔵書登録"), QStringLiteral("SDWN,SDWN,SDWN")});
+  // A request of two fields names a window by its caption after "ＬＸＢＡＳＥＶ４　"; one of four fields is
+  // passed over; the shutdown is the desk clock's: it stays in the file.
+  Put(file, {QStringLiteral("101,蔵書登録"), QStringLiteral("102,a,b,c"), QStringLiteral("SDWN,SDWN,SDWN")});
   form->TprocessTimer();
   EXPECT_EQ(Lines(file), QStringList{QStringLiteral("SDWN,SDWN,SDWN")});
   EXPECT_TRUE(form->isVisible());
@@ -197,6 +198,35 @@ TEST_F(StartMenuFormTest, CloseRequestsOfThisTerminal) {
   ASSERT_FALSE(log.isEmpty());
   EXPECT_TRUE(log.last().contains(QStringLiteral(",終了,001999,－,")));
   EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList());
+}
+
+// "1,スタート" (two fields) closes the start menu. With a backup due the close is held back for the backup
+// panel, and the end records are written already: the start log says the menu ended, its launch record line
+// is gone, the log has its end line; the close after the panel writes them again.
+TEST_F(StartMenuFormTest, AHeldBackCloseWritesTheEndRecordsAndTheFinalCloseAgain) {
+  Create();
+  const QString file = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_0.txt");
+  program.menu.options.backupDue = true;
+  const auto endLines = [] {
+    int n = 0;
+    for (const QString& l : frame::test::OpLogLinesSinceStart()) n += l.contains(QStringLiteral(",終了,001999,－,"));
+    return n;
+  };
+  Put(file, {QStringLiteral("1,スタート")});
+  form->TprocessTimer();
+  EXPECT_FALSE(QFile::exists(platform::MapPath(file)));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->Pbkup->isVisible());
+  EXPECT_EQ(endLines(), 1);
+  const QStringList startLog = Lines(menus::kStartLogPath);
+  ASSERT_FALSE(startLog.isEmpty());
+  EXPECT_TRUE(startLog.last().endsWith(QStringLiteral(",0,0"))) << startLog.last().toStdString();
+  EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList());
+  // The panel's choice clears the due backup; the close goes through and writes the end line again.
+  program.menu.options.backupDue = false;
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(endLines(), 2);
 }
 
 TEST_F(StartMenuFormTest, ResetOfTheAssignmentWritesDefaultsAndRestarts) {

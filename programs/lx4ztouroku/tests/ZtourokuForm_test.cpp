@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -40,6 +41,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
 #include "ui/Gestures.h"
+#include "ui/InputScript.h"
 #include "registrationwindow/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 #include "weblookup/tests/Pages.h"
@@ -473,6 +475,99 @@ TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
   EXPECT_EQ(BoxTexts(), QStringList{store::kHukuNotWrittenMessage});
   EXPECT_EQ(static_cast<quint8>(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")).at(2 * 8 + 4)), 1);
   EXPECT_FALSE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).contains(",3,0,"));
+  EXPECT_FALSE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 2048, 1024).contains(QStringLiteral(",$R")));
+}
+
+// "新規グループ" chosen from the list, then Enter in the copy number as its hint asks: the new group stays
+// prepared, the registration writes both of its files, and the next title's new group is group 2.
+TEST_F(ZtourokuForm, ANewGroupConfirmedWithEnterIsWrittenAndTheNextTitleTakesTheNextGroup) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  // A click on the tab of the page that holds the duplicate-copy fields.
+  const auto showCopyPage = [&] {
+    QTabBar* bar = f.PCkobetu->tabBar();
+    int page = 0;
+    while (page < f.PCkobetu->count() && f.PCkobetu->tabText(page) != QStringLiteral("詳細個別館書誌")) ++page;
+    const QPoint at = bar->tabRect(page).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(bar, &e);
+    }
+    EXPECT_EQ(f.PCkobetu->currentIndex(), page);
+  };
+  const auto registerTitle = [&](const QString& number, const QString& title) {
+    step(QStringLiteral("type Eznum ") + number);
+    step(QStringLiteral("key Eznum Enter"));
+    step(QStringLiteral("type EbookN ") + title);
+    showCopyPage();
+    step(QStringLiteral("row CBhukuref 0"));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(f.focusWidget(), E("Ehukuhon")) << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "");
+    step(QStringLiteral("key Ehukuhon Enter"));
+    step(QStringLiteral("click Btouroku"));
+    QApplication::processEvents();
+  };
+  registerTitle(QStringLiteral("1"), QStringLiteral("海の本"));
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")),
+            QByteArray("a,1\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1,0,0,1,0,0\r\n"));
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKUBASE1.txt")).startsWith("0,1\r\n"));
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024).contains(QStringLiteral(",$R1,$r1,")));
+
+  registerTitle(QStringLiteral("2"), QStringLiteral("山の本"));
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU2.txt")).endsWith("e,0\r\n1,2,0,1,1,0,0\r\n"));
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 1024, 1024).contains(QStringLiteral(",$R2,$r1,")));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).count(",0,0,1,0,0"), 1);
+
+  // A group number typed by hand for which no group files exist: Enter says so, and the registration leaves
+  // the mark out of the holding record rather than name a group that does not hold the material.
+  step(QStringLiteral("type Eznum 3"));
+  step(QStringLiteral("key Eznum Enter"));
+  step(QStringLiteral("type EbookN 空の本"));
+  showCopyPage();
+  step(QStringLiteral("type Ehukuref 9"));
+  step(QStringLiteral("type Ehukuhon 1"));
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("key Ehukuhon Enter"));
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("ファイル \\LXBASEDAT\\hukuhon\\HUKU9.txt が見つかりません。")});
+  EXPECT_EQ(f.focusWidget(), E("Ehukuhon"));
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("click Btouroku"));
+  EXPECT_EQ(BoxTexts(), QStringList{store::kHukuMarkDroppedMessage});
+  EXPECT_FALSE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 2048, 1024).contains(QStringLiteral(",$R")));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU9.txt"))));
+}
+
+// Keys in the record fields and the shelving lists mark the entry unsaved; keys in the prices, the tax and
+// discount, the acceptance date and the other holding fields do not, so closing after a price was touched
+// asks nothing.
+TEST_F(ZtourokuForm, OnlyTheRecordFieldsKeysMarkTheEntryUnsaved) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("type Eznum 4"));
+  step(QStringLiteral("key Eznum Enter"));
+  ASSERT_TRUE(f.Psyosi->isEnabled());
+  for (const char* name : {"Ekprice", "Ezprice", "Eszei", "Ewari", "Eukey", "Ebunrui2", "Etosyo", "Etuika", "EpubYomi"}) {
+    program->unsavedEntry = false;
+    step(QStringLiteral("type %1 5").arg(QLatin1String(name)));
+    step(QStringLiteral("key %1 Left").arg(QLatin1String(name)));
+    EXPECT_FALSE(program->unsavedEntry) << name;
+  }
+  for (const char* name : {"CBbetu", "CBtana", "CBkyouka", "CBsyozou", "EbookN", "Eteika", "Egenbo", "Etokki"}) {
+    program->unsavedEntry = false;
+    step(QStringLiteral("key %1 Left").arg(QLatin1String(name)));
+    EXPECT_TRUE(program->unsavedEntry) << name;
+  }
+  program->unsavedEntry = false;
+  step(QStringLiteral("type Ekprice 800"));
+  f.close();
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {

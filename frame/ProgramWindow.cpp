@@ -151,16 +151,32 @@ void ProgramFrame::AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* we
 
 void ProgramFrame::AddHelpItems(QMenu* help) {
   const HelpItemCaptions& c = info_.helpItems;
+  const auto addWindowItems = [&] {
+    if (state_.name.isEmpty()) return;
+    QMenu* window = help->addMenu(c.windowMenu);
+    window->menuAction()->setToolTip(c.windowMenuHint);
+    window->setToolTipsVisible(true);
+    QAction* reset = window->addAction(c.reset);
+    reset->setToolTip(c.resetHint);
+    connect(reset, &QAction::triggered, this, &ProgramFrame::N33Click);
+    rememberItem_ = window->addAction(c.remember);
+    rememberItem_->setToolTip(c.rememberHint);
+    rememberItem_->setCheckable(true);
+    rememberItem_->setChecked(state_.remember);
+    connect(rememberItem_, &QAction::triggered, this, &ProgramFrame::N34Click);
+  };
+  if (c.windowItemsFirst) {
+    addWindowItems();
+    help->addSeparator();
+    connect(help->addAction(c.manual), &QAction::triggered, this, &ProgramFrame::Web1Click);
+    connect(help->addAction(c.download), &QAction::triggered, this, &ProgramFrame::N29Click);
+    connect(help->addAction(c.version), &QAction::triggered, this, &ProgramFrame::N7Click);
+    return;
+  }
   connect(help->addAction(c.version), &QAction::triggered, this, &ProgramFrame::N7Click);
   connect(help->addAction(c.download), &QAction::triggered, this, &ProgramFrame::N29Click);
   connect(help->addAction(c.manual), &QAction::triggered, this, &ProgramFrame::Web1Click);
-  if (state_.name.isEmpty()) return;
-  QMenu* window = help->addMenu(c.windowMenu);
-  connect(window->addAction(c.reset), &QAction::triggered, this, &ProgramFrame::N33Click);
-  rememberItem_ = window->addAction(c.remember);
-  rememberItem_->setCheckable(true);
-  rememberItem_->setChecked(state_.remember);
-  connect(rememberItem_, &QAction::triggered, this, &ProgramFrame::N34Click);
+  addWindowItems();
 }
 
 bool ProgramFrame::FormCreate() {

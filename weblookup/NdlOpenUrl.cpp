@@ -111,9 +111,12 @@ int WebLookup::SearchNdlOpenUrl(const QString& isbn) {
                        QString::fromLatin1(platform::PercentEncode(isbn.toUtf8())));
   if (f != 0) return f;
   const QString answer = WebPageText;
+  // The counter's codes: -3 maintenance or no book path, -1 no detail part (said); the registration's: -2
+  // maintenance, -3 no books link, -4 no "-00", -6 no detail block.
+  const bool counter = normalizeStyle == NormalizeStyle::Counter;
   if (answer.contains(QStringLiteral("maintenance"))) {
     if (session_.showMessage) session_.showMessage(QStringLiteral("現在NDLサーチはメンテナンス中の為利用できません！"));
-    return -2;
+    return counter ? -3 : -2;
   }
   const QUrl baseUrl(base);
   QString host = baseUrl.host();
@@ -123,7 +126,7 @@ int WebLookup::SearchNdlOpenUrl(const QString& isbn) {
   // The record part runs from the "/" before "R" ("/books" is not part of it).
   const QString candidate = Take(answer, link + host.size() + 6, 33);
   const qsizetype end = candidate.indexOf(QStringLiteral("-00"));
-  if (end < 0) return -4;
+  if (end < 0) return counter ? -3 : -4;
   const QString part = candidate.left(end + 3);
   result_.RecordId.clear();
   const qsizetype m = part.indexOf(QLatin1Char('-'));
@@ -137,7 +140,11 @@ int WebLookup::SearchNdlOpenUrl(const QString& isbn) {
   if (f != 0) return f;
   const qsizetype b = WebPageText.indexOf(QStringLiteral("詳細情報"));
   const qsizetype d = WebPageText.indexOf(QStringLiteral("本文ここまで"));
-  if (b < 0 || d < 0) return -6;
+  if (b < 0 || d < 0) {
+    if (!counter) return -6;
+    if (session_.showMessage) session_.showMessage(QStringLiteral("書誌本文が見つかりません！ 1*"));
+    return -1;
+  }
   WebParseBuffer = StripLayoutChars(Take(WebPageText, b + 4, d - b - 4));
   return ParseNdlBooksPage();
 }

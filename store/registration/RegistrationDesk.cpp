@@ -508,7 +508,9 @@ int UseReferenceRecord(RegistrationDesk& p) {
   const int web = st.webLevel;
   store::SwitchEntryPage(p.form, st, 3);
   p.unsavedEntry = false;
-  st.withdrawnState = withdrawn;
+  // The form reset clears the withdrawn mark of the item on screen (the simple edition keeps it); its
+  // provisional flag and web level stay.
+  if (p.simpleEdition) st.withdrawnState = withdrawn;
   st.provisional = provisional;
   st.webLevel = web;
   QString basic, holding;

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -227,6 +229,33 @@ TEST_F(StartMenuFormTest, AHeldBackCloseWritesTheEndRecordsAndTheFinalCloseAgain
   form->close();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(endLines(), 2);
+}
+
+// The help menu in its order and with its captions; the window items' hints.
+TEST_F(StartMenuFormTest, TheHelpMenuReadsAsTheStartMenusOwn) {
+  Create();
+  QMenu* help = nullptr;
+  for (QAction* a : form->menuBar()->actions())
+    if (a->text() == QStringLiteral("ヘルプ")) help = a->menu();
+  ASSERT_NE(help, nullptr);
+  QStringList captions;
+  for (QAction* a : help->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(captions, (QStringList{"メニュー検査", "メニューリストのダウンロード", "起動時のウィンドウ表示", "-",
+                                   "ホームページのマニュアルを見る", "*このメニューの最新版をダウンロードする", "バージョン情報"}));
+  const auto item = [&](const char* name) { return help->findChild<QAction*>(QLatin1String(name)); };
+  ASSERT_NE(item("N72"), nullptr);
+  EXPECT_EQ(item("N72")->toolTip(), QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
+  ASSERT_NE(item("N73"), nullptr);
+  EXPECT_EQ(item("N73")->toolTip(), QStringLiteral("ウィンドウサイズを規定値に戻します。"));
+  ASSERT_NE(item("N74"), nullptr);
+  EXPECT_EQ(item("N74")->text(), QStringLiteral("終了時の状態を保存"));
+  EXPECT_EQ(item("N74")->toolTip(), QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"));
+  // The purpose page's texts and hint.
+  QStringList texts;
+  for (const QLabel* l : form->pages->TSMpage3->findChildren<QLabel*>()) texts << l->text();
+  for (const char* t : {"目的からメニューを開く", "何がしたいかを言葉で入力して下さい。", "エンターキーを押すとメニューを検索します。"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+  EXPECT_EQ(form->pages->Emokuteki->toolTip(), QStringLiteral("LXBASEで行いたい作業を簡単なキーワードで入力して下さい。"));
 }
 
 TEST_F(StartMenuFormTest, ResetOfTheAssignmentWritesDefaultsAndRestarts) {

@@ -552,6 +552,8 @@ TEST_F(ZtourokuForm, OnlyTheRecordFieldsKeysMarkTheEntryUnsaved) {
   step(QStringLiteral("type Eznum 4"));
   step(QStringLiteral("key Eznum Enter"));
   ASSERT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Lbarhint"))->text(), QStringLiteral("全角縦棒･･････ Shift + \\"));
+  EXPECT_TRUE(f.findChild<QLabel*>(QStringLiteral("Lsecondhint"))->text().startsWith(QStringLiteral("表示の書誌項目は、")));
   for (const char* name : {"Ekprice", "Ezprice", "Eszei", "Ewari", "Eukey", "Ebunrui2", "Etosyo", "Etuika", "EpubYomi"}) {
     program->unsavedEntry = false;
     step(QStringLiteral("type %1 5").arg(QLatin1String(name)));
@@ -568,6 +570,100 @@ TEST_F(ZtourokuForm, OnlyTheRecordFieldsKeysMarkTheEntryUnsaved) {
   f.close();
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
   EXPECT_FALSE(f.isVisible());
+}
+
+// The tax and discount fields recompute at every key from the text before it, Enter included; their arrows
+// (0 to 100) set the field and recompute; leaving a field only moves its arrows.
+TEST_F(ZtourokuForm, TaxAndDiscountRecomputeAtEveryKeyAndByTheirArrows) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("type Eznum 5"));
+  step(QStringLiteral("key Eznum Enter"));
+  step(QStringLiteral("type Eteika 1000"));
+  step(QStringLiteral("key Eteika Enter"));
+  E("Eszei")->setText(QString());
+  step(QStringLiteral("type Eszei 8"));
+  EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1000")) << "the key saw the empty field";
+  step(QStringLiteral("key Eszei Enter"));
+  EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1080"));
+  EXPECT_EQ(f.UDzei->value(), 8);
+  step(QStringLiteral("key UDzei Up"));
+  EXPECT_EQ(E("Eszei")->text(), QStringLiteral("9"));
+  EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1090"));
+  EXPECT_EQ(f.UDzei->maximum(), 100);
+  EXPECT_EQ(f.UDwari->minimum(), 0);
+  EXPECT_EQ(f.UDwari->maximum(), 100);
+  // The discount: each key counts the text before it ("0" saw "1").
+  E("Ewari")->setText(QString());
+  step(QStringLiteral("type Ewari 10"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("990"));
+  step(QStringLiteral("key Ewari Enter"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("900"));
+  EXPECT_EQ(f.UDwari->value(), 10);
+  step(QStringLiteral("key UDwari Down"));
+  EXPECT_EQ(E("Ewari")->text(), QStringLiteral("9"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("910"));
+  // A tax rate typed and left without Enter only moves the arrows.
+  step(QStringLiteral("key Eszei Backspace"));
+  step(QStringLiteral("type Eszei 5"));
+  const QString before = E("Ezprice")->text();
+  E("Eukey")->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(f.UDzei->value(), 5);
+  EXPECT_EQ(E("Ezprice")->text(), before);
+}
+
+// The index panel: its title, the red marks of the standard set with their note; "閉じる" hides the
+// barcode-format panel with it; "登録" writes the registration's codes.
+TEST_F(ZtourokuForm, TheIndexPanelMarksTheStandardSetAndItsCloseHidesTheFormatPanel) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("menu インデックス設定"));
+  ASSERT_TRUE(f.Pselect->isVisible());
+  QStringList texts;
+  int marks = 0;
+  for (const QLabel* l : f.Pselect->findChildren<QLabel*>()) {
+    texts << l->text();
+    marks += l->text() == QStringLiteral("*");
+  }
+  EXPECT_TRUE(texts.contains(QStringLiteral("インデックス作成書誌項目：")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("*が付いた項目は標準設定です。")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("インデックスを詳細にとると、検索対象は広がりますが、ゴミデータも多くなります。")));
+  EXPECT_EQ(marks, 12);
+  f.Pbarcodeformat->show();
+  step(QStringLiteral("click Lpindexclose"));
+  EXPECT_FALSE(f.Pselect->isVisible());
+  EXPECT_FALSE(f.Pbarcodeformat->isVisible());
+  step(QStringLiteral("menu インデックス設定"));
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("click Bsaveindex"));
+  store::IndexSettings saved;
+  ASSERT_EQ(store::ReadIndexSettings(saved), 0);
+  EXPECT_EQ(saved, store::IndexSettings::Standard());
+}
+
+// The web publication choices are radio items, "閲覧" chosen at start; a click selects the level on the
+// page "詳細個別館書誌".
+TEST_F(ZtourokuForm, TheWebPublicationChoicesAreRadioItems) {
+  Settings();
+  TMainForm& f = Start();
+  EXPECT_TRUE(f.RBeturan->isChecked());
+  EXPECT_FALSE(f.RBdel->isChecked());
+  EXPECT_EQ(f.RBhyouzi->toolTip(), QStringLiteral("WEB上で、この資料の所蔵を表示しますが、閲覧も貸出も許可しません。"));
+  EXPECT_EQ(f.Bzup->toolTip(), QStringLiteral("現在の番号より前方の空き番号をサーチします。"));
+  EXPECT_TRUE(f.CBzyoseki->toolTip().startsWith(QStringLiteral("チェックするたびに")));
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("type Eznum 6"));
+  step(QStringLiteral("key Eznum Enter"));
+  f.Pweb->show();
+  step(QStringLiteral("click RBhyouzi"));
+  EXPECT_TRUE(f.RBhyouzi->isChecked());
+  EXPECT_FALSE(f.RBeturan->isChecked());
+  EXPECT_EQ(f.list(QStringLiteral("CBsyozou"))->currentText(), QStringLiteral("10:表示"));
+  step(QStringLiteral("click RBdel"));
+  EXPECT_EQ(f.list(QStringLiteral("CBsyozou"))->currentText(), QStringLiteral("00:公開しない"));
 }
 
 TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {
@@ -999,18 +1095,26 @@ TEST_F(ZtourokuForm, AnotherRecordIsReferredToAndTheFreeNumberButtonsFindUnusedN
   f.BzupClick();
   EXPECT_EQ(program->state.materialNumber, 2);
   EXPECT_TRUE(E("EbookN")->text().isEmpty());
-  f.N30Click();
+  // The item on screen stands withdrawn; the reference panel is worked by hand.
+  program->state.withdrawnState = 1;
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("menu 他の書誌を参照"));
   EXPECT_TRUE(f.Psansyou->isVisible());
+  EXPECT_EQ(f.Psansyou->findChild<QLabel*>()->text(), QStringLiteral("他の書誌を参照："));
   script.Push(ui::Answer::OK);
-  f.Esansyounum->setText(QStringLiteral("9"));
-  f.EsansyounumKeyPress();
+  step(QStringLiteral("type Esansyounum 9"));
+  step(QStringLiteral("key Esansyounum Enter"));
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("指定した書誌が見つかりません！")});
   EXPECT_FALSE(f.Boksansyou->isEnabled());
-  f.Esansyounum->setText(QStringLiteral("1"));
-  f.EsansyounumKeyPress();
+  step(QStringLiteral("click Bsanagain"));
+  step(QStringLiteral("type Esansyounum 1"));
+  step(QStringLiteral("key Esansyounum Enter"));
   EXPECT_TRUE(f.Msansyou->toPlainText().contains(QStringLiteral("月の本")));
-  f.BoksansyouClick();
+  step(QStringLiteral("click Boksansyou"));
   EXPECT_FALSE(f.Psansyou->isVisible());
+  // "参照する" clears the withdrawn mark through the form reset.
+  EXPECT_EQ(program->state.withdrawnState, 0);
+  EXPECT_EQ(program->form.CBzyoseki, 0);
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("月の本"));
   EXPECT_EQ(program->state.materialNumber, 2);
   EXPECT_EQ(program->state.placeRecord, 1);

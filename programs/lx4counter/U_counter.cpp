@@ -89,6 +89,12 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   Psrerr = new QWidget(central);
   auto* srerr = new QVBoxLayout(Psrerr);
   srerr->addWidget(new QLabel(QStringLiteral("◆書誌データの異常◆"), Psrerr));
+  auto* srerrText = new QLabel(QStringLiteral(
+      "書誌データの記録場所を管理する「蔵書管理データ」または「書誌エントリーデータ」に異常があります。左のリストに表示されるデータをメモ書きし、QVNのサポートを受けて下さい。"),
+      Psrerr);
+  srerrText->setObjectName(QStringLiteral("Lsrerrtext"));
+  srerrText->setWordWrap(true);
+  srerr->addWidget(srerrText);
   LBsrerr = new QListWidget(Psrerr);
   srerr->addWidget(LBsrerr);
   LclosePsrerr = new QPushButton(QStringLiteral("このパネルを閉じる"), Psrerr);
@@ -279,6 +285,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   HikiatePanels->ShowNotices();
   UserPanels = new TUserPanels(program_, *this, centralWidget());
   YoyakuPanels = new TYoyakuPanels(program_, *this, centralWidget());
+  CLBhensiryou->setToolTip(QStringLiteral(
+      "返却処理を行う資料をクリックすると、その資料の利用者の、全ての貸出中資料リストを表示します。"));
+  CLBhensiryou->setCursor(Qt::PointingHandCursor);
   links.barcodePanelClosed = [this] {
     const int page = PCcounter->currentIndex();
     if (page == circ::kPageLend) (Ekasiuserbar->text().isEmpty() ? Ekasiuserbar : Ekasisiryoubar)->setFocus();
@@ -657,6 +666,13 @@ void TMainForm::OfferLoanStatus(const lend::LoanCountResult& check) {
   platform::StartProgram(QStringLiteral("lx4tien"), QStringLiteral("c"), platform::StartKind::Wait);
   frame::AppendOpLog(program_.session, 1, QStringLiteral("201126"), QStringLiteral("予約データ不整合"),
                      QStringLiteral("｛貸出状況｝起動"));
+}
+
+void TMainForm::FocusFirstFieldOfPage() {
+  const int page = PCcounter->currentIndex();
+  if (page == circ::kPageLend) Ekasiuserbar->setFocus();
+  else if (page == circ::kPageReturn) Ehensiryoubar->setFocus();
+  else if (page == circ::kPageReservation) Eyoyakuuserbar->setFocus();
 }
 
 void TMainForm::N3Click() { close(); }

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -400,6 +401,63 @@ TEST_F(UserForms, TheSearchPanelFindsAUserByPartOfTheName) {
   form->Eusname->setText(QStringLiteral("太郎"));
   form->EusnameKeyPress();
   EXPECT_EQ(form->LBkensakudata->count(), 0);
+}
+
+// The import file's form behind its link; the dialog's gestures: the semicircles enlarge and shrink it (never
+// below its designed size), a check closes it.
+// The main window's gestures (the semicircles, a check closes it) and the not-updated panel dragged by hand.
+TEST_F(UserForms, TheMainWindowTakesGesturesAndItsPanelsAreDragged) {
+  form->setObjectName(QStringLiteral("TMainForm"));
+  form->show();
+  QApplication::processEvents();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  form->Pmikousin->show();
+  const QPoint was = form->Pmikousin->pos();
+  const auto mouse = [&](QEvent::Type t, QPoint global) {
+    QMouseEvent e(t, QPointF(5, 5), QPointF(global), Qt::LeftButton,
+                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Pmikousin, &e);
+  };
+  mouse(QEvent::MouseButtonPress, {300, 300});
+  mouse(QEvent::MouseMove, {330, 320});
+  mouse(QEvent::MouseButtonRelease, {330, 320});
+  EXPECT_EQ(form->Pmikousin->pos(), was + QPoint(30, 20));
+  const int width = form->width();
+  step("gesture TMainForm semicircleright");
+  EXPECT_EQ(form->width(), width * 12 / 10);
+  step("gesture TMainForm semicircleleft");
+  step("gesture TMainForm down");
+  step("gesture TMainForm check");
+  EXPECT_FALSE(form->isVisible());
+  // Hints of the search panel; the index dialog's status bar shows the hints.
+  EXPECT_EQ(form->Eusid->toolTip(), QStringLiteral("りようしゃをＩＤ番号（10桁標準形式）で検索します。"));
+  EXPECT_EQ(form->LBkensakudata->toolTip(), QStringLiteral("表示された利用者から、該当の利用者を選んで、クリックして下さい。"));
+  ASSERT_NE(form->UindexDialog->StatusBar1, nullptr);
+  EXPECT_EQ(form->UindexDialog->StatusBar1->objectName(), QStringLiteral("StatusBar1"));
+}
+
+TEST_F(UserForms, TheMypageDialogShowsTheImportFormAndTakesGestures) {
+  TMypageDialog& d = *form->MypageDialog;
+  d.show();
+  QApplication::processEvents();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  EXPECT_FALSE(d.Pinportexp->isVisible());
+  step("click Lexpfile");
+  ASSERT_TRUE(d.Pinportexp->isVisible());
+  QStringList texts;
+  for (const QLabel* l : d.Pinportexp->findChildren<QLabel*>()) texts << l->text();
+  EXPECT_TRUE(texts.contains(QStringLiteral("ID番号 , アカウント名")));
+  step("click Lpexpclose");
+  EXPECT_FALSE(d.Pinportexp->isVisible());
+  const QSize before = d.size();
+  step("gesture TMypageDialog semicircleright");
+  EXPECT_EQ(d.width(), before.width() * 12 / 10);
+  step("gesture TMypageDialog semicircleleft");
+  step("gesture TMypageDialog semicircleleft");
+  step("gesture TMypageDialog semicircleleft");
+  EXPECT_GE(d.width(), 720);
+  step("gesture TMypageDialog check");
+  EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(UserForms, TheMypageDialogCreatesAccountsAndResetsPasswords) {

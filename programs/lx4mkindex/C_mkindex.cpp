@@ -121,20 +121,21 @@ int SettingsFileCode(int builderCode) {
   return builderCode;
 }
 
-index::BuildItemSwitches LoadItemSwitches() {
+index::BuildItemSwitches LoadItemSwitches(store::IndexSettings* file) {
   const index::BuildItemSwitches standard = index::StandardBuildItems();
   store::IndexSettings s;
   for (int b = 0; b < index::kBuildItemCount; ++b) s.on[SettingsFileCode(b)] = standard[b];
   store::ReadIndexSettings(s);
+  if (file) *file = s;
   index::BuildItemSwitches on{};
   for (int b = 0; b < index::kBuildItemCount; ++b) on[b] = s.on[SettingsFileCode(b)];
   return on;
 }
 
-int SaveItemSwitches(const index::BuildItemSwitches& on) {
-  store::IndexSettings s;
-  for (int b = 0; b < index::kBuildItemCount; ++b) s.on[SettingsFileCode(b)] = on[b];
-  return store::SaveIndexSettings(s);
+int SaveItemSwitches(frame::Session& session, store::IndexSettings& file, const index::BuildItemSwitches& on) {
+  store::IndexSettings now;
+  for (int b = 0; b < index::kBuildItemCount; ++b) now.on[SettingsFileCode(b)] = on[b];
+  return store::SaveIndexSettings(session, file, now);
 }
 
 bool AddTankanji(QStringList& list, const QString& text) {

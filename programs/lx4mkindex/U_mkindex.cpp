@@ -305,7 +305,7 @@ void TMainForm::FormCreate() {
   Llastznum->setText(QString::number(p.lastMaterialNumber));
   index::LoadIndexDictionaries(p.dictionaries);
   FillTankanjiList(p.dictionaries.tankanzi);
-  SetItemSwitches(LoadItemSwitches());
+  SetItemSwitches(LoadItemSwitches(&savedItems_));
   Eednum->setText(Llastznum->text());
   p.rememberWindow = frame_->mainWindowState().remember;
   N12->setChecked(p.rememberWindow);
@@ -483,7 +483,7 @@ void TMainForm::CBselectClick() {
 void TMainForm::SetStandardIndexItems() { SetItemSwitches(index::StandardBuildItems()); }
 
 void TMainForm::BsaveindexsetClick() {
-  if (SaveItemSwitches(ItemSwitches()) != 0) {
+  if (SaveItemSwitches(program_.session, savedItems_, ItemSwitches()) != 0) {
     ui::ShowMessage(this, QStringLiteral("インデックス設定ファイルを書き込めませんでした！"));
     return;
   }

@@ -398,7 +398,8 @@ void TMainForm::ShowIndexSettings() {
 void TMainForm::N8Click() { Pselect->setVisible(!Pselect->isVisible()); }
 
 void TMainForm::BsaveindexClick() {
-  if (store::SaveIndexSettings(program_.indexSettings) == 0) Show(QStringLiteral("更新しました。"));
+  if (store::SaveIndexSettings(program_.session, program_.indexSettingsSaved, program_.indexSettings) == 0)
+    Show(QStringLiteral("更新しました。"));
   Pselect->hide();
 }
 

@@ -33,6 +33,7 @@ void LoadIndexWordSettings(RegistrationDesk& p) {
   p.cutter.LoadHukugougoZisyo();
   p.cutter.LoadDelZisyo();
   ReadIndexSettings(p.indexSettings);
+  p.indexSettingsSaved = p.indexSettings;
 }
 
 RegistrationContext DeskRegistrationContext(RegistrationDesk& p, const std::function<bool()>& confirmMissing) {

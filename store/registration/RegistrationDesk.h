@@ -62,6 +62,7 @@ struct RegistrationDesk : RegistrationSettings {
 
   // The index words of a registered material: the index settings and the word cutter with its dictionaries.
   IndexSettings indexSettings = IndexSettings::Standard();
+  IndexSettings indexSettingsSaved = IndexSettings::Standard();  // the file as read at start or last saved
   IndexWordCutter cutter;
 
   // The entry on screen.

@@ -20,6 +20,7 @@
 #include "C_mkindex.h"
 #include "U_mkindex.h"
 #include "index/IndexRecordItems.h"
+#include "frame/Session.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
@@ -261,7 +262,9 @@ TEST_F(MkindexForm, RangeDeleteFromThePanel) {
 // One settings file for both programs: the registration's standard set shows as the builder's standard set,
 // and what the builder saves reads back in the registration as the same items by caption.
 TEST_F(MkindexForm, TheItemPanelReadsAndWritesTheRegistrationsCodes) {
-  ASSERT_EQ(store::SaveIndexSettings(store::IndexSettings::Standard()), 0);
+  frame::Session session;
+  store::IndexSettings saved;
+  ASSERT_EQ(store::SaveIndexSettings(session, saved, store::IndexSettings::Standard()), 0);
   auto form = Open();
   for (int b = 0; b < index::kBuildItemCount; ++b)
     EXPECT_EQ(form->items[b]->isChecked(), index::StandardBuildItems()[b]) << index::BuildItemCaption(b).toStdString();

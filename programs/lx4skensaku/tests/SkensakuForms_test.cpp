@@ -280,6 +280,11 @@ TEST_F(SkensakuTest, DetailDialogNumberModeAndDueDate) {
 TEST_F(SkensakuTest, ListExportWrittenByteForByte) {
   TMainForm* f = Open();
   TItiranDialog* l = f->itiran();
+  // The result list's hints: the count, the grid, the sort choice, the export.
+  EXPECT_TRUE(l->Lhitnum->toolTip().startsWith(QStringLiteral("現在のヒットデータ数です。")));
+  EXPECT_TRUE(l->SGitiran->toolTip().startsWith(QStringLiteral("ヒットしている資料の一覧です。")));
+  EXPECT_TRUE(l->RBds->toolTip().startsWith(QStringLiteral("一覧データの並べ替え")));
+  EXPECT_EQ(l->Bfile->toolTip(), QStringLiteral("一覧をファイル出力します。"));
   QList<QStringList> rows = {
       {"0001", "000001", QStringLiteral("図書館の本"), "", QStringLiteral("山田"), "010", "2010", "2010/01/05"},
       {"0002", "000002", QStringLiteral("宇宙,星と\"月\""), QStringLiteral("科学"), "", "440", "2011", ""},

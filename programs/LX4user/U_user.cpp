@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>

@@ -181,16 +181,17 @@ TEST_F(Gakunen, TheBulkUpdateChecksEveryIdBeforeWriting) {
   EXPECT_EQ(b.result, -1);
   EXPECT_EQ(b.message, QStringLiteral("不正なIDです\n処理を中断します。\n処理番号=2"));
   EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "1", "1", "1", "井上　陽", {"81,you"})));
-  // Pupils of two years by ID; a staff ID and a short line are marked and not written.
+  // Pupils of two years and a staff member by ID (the staff member's line 4 takes the grade); a short line is
+  // marked and not written.
   run.end = 3;
   const QStringList lines{"1005160001,井上陽,2,1,1", "1005150001,上田三,3,2,2", "2005000001,鈴木,2,1,1", "1005160002,木下月,2"};
   b = RunBulkUpdate(program, lines, run);
   ASSERT_EQ(b.result, 0) << b.message.toStdString();
   EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "2", "1", "1", "井上　陽", {"81,you"})));
   EXPECT_EQ(Read(UserPath("S15", "1005150001")), Crlf(Pupil("1005150001", "3", "2", "2", "上田　三")));
-  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,1:国語", "7,鈴木　先生"} + kTail));
+  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,2", "7,鈴木　先生"} + kTail));
   EXPECT_EQ(b.run.marked, (QStringList{"o ,1005160001,井上陽,2,1,1", "o ,1005150001,上田三,3,2,2",
-                                       "x ,2005000001,鈴木,2,1,1", "x ,1005160002,木下月,2"}));
+                                       "o ,2005000001,鈴木,2,1,1", "x ,1005160002,木下月,2"}));
   // The main grid shows the processed five-field lines.
   EXPECT_TRUE(b.gridFilled);
   EXPECT_EQ(b.message, QStringLiteral("更新結果を確認して下さい。"));

@@ -390,7 +390,8 @@ TEST_F(Kuser, UpdatingPupilsFromARoster) {
   TKousinDialog& d = *form->KousinDialog;
   EXPECT_EQ(d.CBinnendo->itemText(0), QStringLiteral("IDで更新"));
   EXPECT_EQ(d.CBinnendo->itemText(1), QStringLiteral("2017,1年生"));
-  // By ID: a pupil updated; a staff ID, a short line and a missing pupil marked "x ,".
+  // By ID: a pupil and a staff member updated (the staff member's line 4 takes the grade); a short line and a
+  // missing pupil marked "x ,".
   Put("C:\\LX4TMP\\kousin.csv", Crlf({"1005170001,山田太郎,2,3,4", "2005000001,鈴木先生,2,1,1", "1005170002,佐藤花子,2",
                                       "1005170099,不在,2,1,1"}));
   script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
@@ -400,9 +401,9 @@ TEST_F(Kuser, UpdatingPupilsFromARoster) {
   d.BtourokuClick();
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "2", "3", "4", "山田　太郎")));
   EXPECT_EQ(Read(UserPath("S17", "1005170002")), Crlf(Pupil("1005170002", "1", "2", "3", "佐藤　花子", {kLongLine, "81,hanako"})));
-  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf({"0,1", "1,2005000001", "2,0", "3,2", "4,3:英語", "7,鈴木　先生"}));
+  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf({"0,1", "1,2005000001", "2,0", "3,2", "4,2", "7,鈴木　先生"}));
   EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("o ,1005170001,山田太郎,2,3,4"));
-  EXPECT_TRUE(d.LBfiledata->item(1)->text().startsWith(QStringLiteral("x ,")));
+  EXPECT_TRUE(d.LBfiledata->item(1)->text().startsWith(QStringLiteral("o ,")));
   EXPECT_TRUE(d.LBfiledata->item(2)->text().startsWith(QStringLiteral("x ,")));
   EXPECT_TRUE(d.LBfiledata->item(3)->text().startsWith(QStringLiteral("x ,")));
   // The start line now has six fields.

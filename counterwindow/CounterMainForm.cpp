@@ -17,6 +17,7 @@
 #include "counterwindow/TKobetuDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/NamedControls.h"
 
 namespace lx::counterwindow {
 
@@ -47,6 +48,7 @@ QHBoxLayout* CounterMainForm::MakeDateHead(QWidget* parent, const QString& title
   Lhweek = new QLabel(parent);
   addDate(Lhmonth, Lhday, Lhweek);
   head->addStretch();
+  LX_NAME_CONTROLS(Ltmonth, Ltday, Ltweek, Lhmonth, Lhday, Lhweek);
   return head;
 }
 
@@ -106,6 +108,7 @@ void CounterMainForm::MakeDeskPages(QWidget* parent, bool captions) {
   Bhenallcheck = new QPushButton(QStringLiteral("全て選択"), TShen);
   for (QPushButton* b : {Bhensiryou, Bremovehensiryou, Bhenallcheck}) henButtons->addWidget(b);
   hen->addLayout(henButtons, 3, 0, 1, 2);
+  LX_NAME_CONTROLS(TSkasi, TShen, Pkasiover, Bremovekasisiryou, Bkasiallcheck, Bremovehensiryou, Bhenallcheck);
 }
 
 void CounterMainForm::MakeLoansPanel(QWidget* parent) {
@@ -117,6 +120,7 @@ void CounterMainForm::MakeLoansPanel(QWidget* parent) {
   Label103 = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkozinkasi);
   kozin->addWidget(Label103);
   Pkozinkasi->hide();
+  LX_NAME_CONTROLS(Pkozinkasi, Label103);
 }
 
 void CounterMainForm::ConnectDeskControls() {
@@ -159,6 +163,7 @@ void CounterMainForm::MakeGestureArea(bool active) {
                                         ui::sgiSemiCircleRight, ui::sgiChevronDown});
   GMtouch1->setActive(active);
   connect(GMtouch1, &ui::GestureArea::Gesture, this, &CounterMainForm::FormGesture);
+  LX_NAME_CONTROLS(GMtouch1);
 }
 
 void CounterMainForm::MakeSettingsDialogs() {
@@ -171,6 +176,7 @@ void CounterMainForm::MakeSettingsDialogs() {
   KenvDialog = new TKenvDialog(counterState_, links, this);
   links.KenvDialog = KenvDialog;
   KobetuDialog = new TKobetuDialog(counterState_, links, this);
+  LX_NAME_CONTROLS(KenvDialog);
 }
 
 void CounterMainForm::BremovehensiryouClick() {

@@ -1,5 +1,8 @@
 #include "counterwindow/DueDatePanel.h"
 
+#include <QEvent>
+#include <QLayout>
+
 #include "counterwindow/CalendarGrid.h"
 
 #include <QDate>
@@ -12,6 +15,7 @@
 #include "store/lending/EntyouCalendar.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::counterwindow {
 
@@ -57,11 +61,13 @@ TDueDatePanel::TDueDatePanel(circulation::CounterState& program, QWidget* parent
   gestures->setActive(true);
   connect(gestures, &ui::GestureArea::Gesture, this, &TDueDatePanel::Image3Gesture);
   Resize(kPcalClosedHeight);
+  parent->installEventFilter(this);
   connect(Lcal, &QPushButton::clicked, this, &TDueDatePanel::LcalClick);
   connect(LcloseCal, &QPushButton::clicked, this, &TDueDatePanel::LcloseCalClick);
   connect(Nbeformon, &QPushButton::clicked, this, &TDueDatePanel::NbeformonClick);
   connect(Bnextmon, &QPushButton::clicked, this, &TDueDatePanel::BnextmonClick);
   connect(SGentyouCal2, &QTableWidget::cellClicked, this, &TDueDatePanel::SGentyouCal2Click);
+  LX_NAME_CONTROLS(Pcal, Lcal, Nbeformon, Lcaldate, Bnextmon, SGentyouCal2, LcloseCal, Image3);
 }
 
 void TDueDatePanel::Image3Gesture(int id) {
@@ -90,6 +96,20 @@ void TDueDatePanel::Resize(int height) {
                      static_cast<QWidget*>(SGentyouCal2), static_cast<QWidget*>(LcloseCal)})
     w->setVisible(open);
   Pcal->resize(Pcal->width() > 0 && Pcal->height() > 0 ? qMax(Pcal->width(), 200) : 200, height);
+  if (Pcal->parentWidget()) Place();
+}
+
+bool TDueDatePanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Pcal->parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) Place();
+  return QObject::eventFilter(watched, event);
+}
+
+void TDueDatePanel::Place() {
+  const QWidget* window = Pcal->parentWidget();
+  const int top = window->layout() ? window->layout()->contentsMargins().top() : 0;
+  const int right = window->layout() ? window->layout()->contentsMargins().right() : 0;
+  Pcal->move(qMax(0, window->width() - right - Pcal->width()), qMax(0, top - Pcal->layout()->contentsMargins().top()));
+  Pcal->raise();
 }
 
 void TDueDatePanel::LcalClick() { Resize(Pcal->height() >= 100 ? kPcalClosedHeight : kPcalOpenHeight); }

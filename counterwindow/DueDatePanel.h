@@ -54,6 +54,11 @@ class TDueDatePanel : public QObject {
   QLabel* Image3 = nullptr;
   void Image3Gesture(int id);
 
+  // Keeps the panel at the right end of the window's top line, beside the due date, where it covers none of
+  // the line's labels; open, it hangs down over the page.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void Place();
+
  signals:
   void DueDatePicked();
 

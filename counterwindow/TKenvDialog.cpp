@@ -22,6 +22,7 @@
 #include "store/lending/LendingPaths.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::counterwindow {
 
@@ -244,6 +245,9 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
   connect(Bkasisave, &QPushButton::clicked, this, &TKenvDialog::BkasisaveClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
   FormCreate();
+  LX_NAME_CONTROLS(CBsatday, CBtimer, CBhikiatekigengire, Lopacmode, CBbkhyouji, CBbkprint, CBushyouji, CBusprint,
+                   CBkasibtn, CBchbooksText, CBchbooks, Bkasisave, BBclose, Nbeformon, Lcaldate2, Bnextmon,
+                   SGentyouCal, PgesCal, Bentyousave, CBsaisakusei, BnatuOK, BhuyuOK, BharuOK, SBhelp);
 }
 
 bool TKenvDialog::event(QEvent* e) {
@@ -285,6 +289,7 @@ void TKenvDialog::FormCreate() {
   GMtouch2 = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   GMtouch2->setActive(true);
   connect(GMtouch2, &ui::GestureArea::Gesture, this, &TKenvDialog::FormGesture);
+  LX_NAME_CONTROLS(IMGgest, GMtouch2);
 }
 
 void TKenvDialog::Open() {

@@ -19,6 +19,7 @@
 #include "platform/Launch.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 
 namespace lx::counterwindow {
@@ -199,6 +200,8 @@ TKobetuDialog::TKobetuDialog(circulation::CounterState& program, CounterWindowLi
   GMtouch3->setActive(true);
   connect(GMtouch3, &ui::GestureArea::Gesture, this, &TKobetuDialog::FormGesture);
   FormCreate();
+  LX_NAME_CONTROLS(Ewari, UDwari, Eszei, UDzei, Eukey, Btoday, Etuika, Mtuika, RBkobetu1, RBkobetu2, RBkobetu3, Bload,
+                   Bsave, Bcls, CBopac, CBnbook, IMGresize, SBhelp, GMtouch3);
 }
 
 bool TKobetuDialog::event(QEvent* e) {

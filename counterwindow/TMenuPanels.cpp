@@ -16,6 +16,7 @@
 
 #include "circulation/CounterBarcodePanel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::counterwindow {
@@ -148,6 +149,8 @@ TMenuPanels::TMenuPanels(circulation::CounterState& program, CounterWindowLinks&
   connect(CBbkawsnum2, &QCheckBox::clicked, this, &TMenuPanels::CBbkawsnum2Click);
   connect(Bbkforceok, &QPushButton::clicked, this, &TMenuPanels::BbkforceokClick);
   connect(LclosePrireki, &QPushButton::clicked, this, &TMenuPanels::LclosePrirekiClick);
+  LX_NAME_CONTROLS(Bbfclose, Lubarmode, Lsbarmode, Luzenketa, Lszenketa, Puscustum, Pbkcustum, CBbkawsnum,
+                   CBbkawsnum2, Bbkforceok, Mrireki, LclosePrireki);
 }
 
 void TMenuPanels::ShowBarcodeSettings() {

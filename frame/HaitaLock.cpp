@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/LockFiles.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/WriterFiles.h"
@@ -341,7 +342,7 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
   if (SkipLocks(session)) return 1;
   const QString native = LockFilePath(name);
   if (mode == 9) {
-    QFile::remove(native);
+    platform::RemoveLockFile(native);
     NoteReleased(native);
     return 0;
   }
@@ -355,10 +356,10 @@ int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
   if (SkipLocks(session)) return mode == 9 ? 0 : 1;
   const QString native = LockFilePath(QStringLiteral("ZN") + QString::number(materialNumber));
   if (mode == 9) {
-    QFile::remove(native);
+    platform::RemoveLockFile(native);
     return 0;
   }
-  if (mode == 2) QFile::remove(native);
+  if (mode == 2) platform::RemoveLockFile(native);
   Attempt a{session, QString(), native, owner, QString()};
   return TakeWithRetries(a, 5, false);
 }

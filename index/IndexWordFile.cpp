@@ -131,13 +131,24 @@ bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, cons
 
 namespace {
 
-// Appends `lines` to the file at `native`, creating it (and its folders) when missing; a last line
-// without a line break first gets one. The file is opened once; only its last byte is read.
-bool AppendIndexLines(const QString& native, const QString& folder, QByteArray lines) {
-  const QByteArray path = QFile::encodeName(native);
-  int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+// Appends `lines` to file `name` of the index folder `suiteFolder`, creating it (and its folders) when
+// missing; a last line without a line break first gets one. `native` is the folder when it is known, else
+// the folder as spelt is tried first (a number as the file's name has no letter case) and the folder looked
+// up only when nothing lies there. The file is opened once; only its last byte is read.
+bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString& name, QByteArray lines) {
+  constexpr int kFlags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC;
+  const bool known = !folder.isEmpty();
+  if (!known) folder = platform::SpeltPath(suiteFolder);
+  int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+  if (fd < 0 && errno == ENOENT && !known) {
+    const QString found = platform::MapPath(suiteFolder);
+    if (found != folder) {
+      folder = found;
+      fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+    }
+  }
   if (fd < 0 && errno == ENOENT && platform::MakeFolders(folder))
-    fd = ::open(path.constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
   if (fd < 0) return false;
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0;
@@ -163,9 +174,9 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words,
                         IndexWrite mode) {
   if (words.isEmpty()) return kIndexWritten;
-  // The folder as found; the file's name is a decimal number, which no letter case can change.
-  const QString folder = platform::MapPath(IndexWordFolderPath(key.a, key.b));
-  const QString native = folder + QLatin1Char('/') + QString::number(key.c);
+  // The file's name is a decimal number, which no letter case can change: only the folder is looked up.
+  const QString suiteFolder = IndexWordFolderPath(key.a, key.b);
+  const QString name = QString::number(key.c);
   QByteArray bytes;
   if (mode == IndexWrite::NewNumber) {
     QStringList seen;
@@ -174,8 +185,10 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
       seen.append(w);
       bytes += platform::ToCp932(IndexLine(entryNumberText, w)) + "\r\n";
     }
-    return AppendIndexLines(native, folder, bytes) ? kIndexWritten : kIndexFileFailed;
+    return AppendIndexLines(suiteFolder, QString(), name, bytes) ? kIndexWritten : kIndexFileFailed;
   }
+  const QString folder = platform::MapPath(suiteFolder);
+  const QString native = folder + QLatin1Char('/') + name;
   if (!platform::ReadWholeFile(native, bytes)) {
     if (QFileInfo::exists(native)) return kIndexFileFailed;  // there, but not a readable file
     bytes.clear();
@@ -189,7 +202,7 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
   if (!replaced) {
     QByteArray tail = bytes.mid(oldSize);
     if (tail.startsWith("\r\n") && oldSize > 0) tail.remove(0, 2);  // AppendIndexLines adds the break itself
-    return AppendIndexLines(native, folder, tail) ? kIndexWritten : kIndexFileFailed;
+    return AppendIndexLines(suiteFolder, folder, name, tail) ? kIndexWritten : kIndexFileFailed;
   }
   return platform::WriteFileAtomic(native, bytes) ? kIndexWritten : kIndexFileFailed;
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "frame/HaitaLock.h"
+#include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/LittleEndian.h"
 #include "platform/Paths.h"
@@ -17,23 +18,23 @@ using platform::PutLe32;
 // Writes the slot. A missing number file is created in one step with the slot already in place: the bytes go
 // to a private file that is then linked under the file's name, which fails when another writer created the
 // file first; that file then takes the slot in place.
-int WriteSlot(const QString& native, const ZsxKey& key, qint64 number, int materialNumber) {
+// Writes the slot through one open of the file as spelt; a missing file (and its folder) is made holding it.
+int WriteSlot(const ZsxKey& key, qint64 number, int materialNumber) {
   const QByteArray slot = EncodeZsxSlot(static_cast<qint32>(number), materialNumber);
   const qint64 offset = static_cast<qint64>(key.slot) * kZsxSlotSize;
-  if (!QFileInfo::exists(native)) {
+  const QString path = ZsxFilePath(key);
+  platform::DataFile file;
+  if (!file.Open(path, platform::DataFile::kReadWrite)) {
+    if (!file.missing()) return kZsxOpenFailed;
+    const QString native = file.native();
+    if (!platform::MakeFolders(native.left(native.lastIndexOf(QLatin1Char('/'))))) return kZsxOpenFailed;
     QByteArray whole(kZsxFileSize, '\0');
     whole.replace(offset, slot.size(), slot);
     const int made = platform::CreateFileExclusive(native, whole);
     if (made == 0) return kZsxWritten;
-    if (made < 0) return kZsxOpenFailed;
+    if (made < 0 || !file.Open(path, platform::DataFile::kReadWrite)) return kZsxOpenFailed;
   }
-  if (!QFileInfo(native).isFile()) return kZsxOpenFailed;
-  QFile f(native);
-  if (!f.open(QIODevice::ReadWrite)) return kZsxOpenFailed;
-  if (!f.seek(offset)) return kZsxWriteFailed;
-  const bool ok = f.write(slot) == slot.size() && f.flush();
-  f.close();
-  return ok && f.error() == QFileDevice::NoError ? kZsxWritten : kZsxWriteFailed;
+  return file.WriteAt(offset, slot) && file.Close() ? kZsxWritten : kZsxWriteFailed;
 }
 
 }  // namespace
@@ -71,13 +72,10 @@ void DecodeZsxSlot(const char* data, qint32* number, qint32* materialNumber) {
 int WriteZsxEntry(frame::Session* lockSession, qint64 number, int materialNumber) {
   ZsxKey key;
   if (!ZsxKeyOf(number, &key)) return kZsxNumberRefused;
-  const QString folder = platform::MapPath(ZsxFolderPath(key));
-  if (!platform::MakeFolders(folder)) return kZsxOpenFailed;
-  const QString native = platform::MapPath(ZsxFilePath(key));
-  if (lockSession == nullptr) return WriteSlot(native, key, number, materialNumber);
+  if (lockSession == nullptr) return WriteSlot(key, number, materialNumber);
   frame::ScopedHaitaLock lock(*lockSession, ZsxLockName(key), frame::kLockAutomatic);
   if (!lock.held()) return kZsxLockRefused;
-  return WriteSlot(native, key, number, materialNumber);
+  return WriteSlot(key, number, materialNumber);
 }
 
 }  // namespace lx::index

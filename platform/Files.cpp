@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/LockFiles.h"
 #include "platform/WriterFiles.h"
 
 namespace lx::platform {
@@ -100,7 +101,10 @@ int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes) {
 
 namespace {
 
-// The private files a thread links as lock files, per folder; each is removed when the thread ends.
+// The private files a thread links as lock files, per folder; each is removed when the thread ends. The
+// pool knows which lock names it linked each one to (it makes and removes those links itself), so taking a
+// lock asks the file system nothing but the link, and the bytes are written again only when they change
+// (the time line, once a second at most).
 class LockFilePool {
  public:
   ~LockFilePool() {
@@ -110,7 +114,8 @@ class LockFilePool {
       ::unlink(e.path.constData());
     }
   }
-  // A private file in `folder` that no lock name links now, made when there is none; -1 when none can be.
+  // A private file in `folder` that no lock name of this thread links now, made when there is none; -1 when
+  // none can be.
   int Take(const QString& nativeTarget, const QString& folder) {
     // A child made by fork() starts with its own files: the parent's are the parent's.
     if (pid_ != ::getpid()) {
@@ -119,19 +124,8 @@ class LockFilePool {
       cleaned_.clear();
       pid_ = ::getpid();
     }
-    for (qsizetype i = 0; i < entries_.size(); ++i) {
-      Entry& e = entries_[i];
-      if (e.folder != folder) continue;
-      // Free when its own name is the only link; a private file whose name a cleaner removed is dropped
-      // (the one link left may be a lock still held, whose bytes must not change).
-      struct stat st {}, named {};
-      if (::fstat(e.fd, &st) != 0 || ::stat(e.path.constData(), &named) != 0 || named.st_ino != st.st_ino ||
-          named.st_dev != st.st_dev) {
-        Drop(static_cast<int>(i--));
-        continue;
-      }
-      if (st.st_nlink == 1) return static_cast<int>(i);
-    }
+    for (qsizetype i = 0; i < entries_.size(); ++i)
+      if (entries_[i].folder == folder && entries_[i].linked.isEmpty()) return static_cast<int>(i);
     if (entries_.size() >= kMaxEntries || unlinkable_.contains(folder)) return -1;
     // The private files lie in a hidden folder inside the lock folder (the same file system, so they can be
     // linked), where no look at the lock folder meets them; what writers that are gone left there is
@@ -150,15 +144,32 @@ class LockFilePool {
     entries_.append(e);
     return static_cast<int>(entries_.size() - 1);
   }
-  // Writes `bytes` as the whole content of entry i.
+  // Makes `bytes` the whole content of entry i (nothing is written when it holds them already).
   bool Fill(int i, const QByteArray& bytes) {
     Entry& e = entries_[i];
+    if (e.bytes == bytes) return true;
+    e.bytes.clear();
     if (::pwrite(e.fd, bytes.constData(), static_cast<size_t>(bytes.size()), 0) != bytes.size()) return false;
     if (e.size != bytes.size() && ::ftruncate(e.fd, bytes.size()) != 0) return false;
     e.size = bytes.size();
+    e.bytes = bytes;
     return true;
   }
   const QByteArray& Path(int i) const { return entries_[i].path; }
+  void Linked(int i, const QByteArray& lockPath) { entries_[i].linked.append(lockPath); }
+  // The lock name was removed (error 0): the private file it linked is free again. When the name was gone
+  // already (another terminal took the lock over and may still hold the file under a name of its own) the
+  // private file is given up, so that its bytes never change under that terminal's eyes; when it could not
+  // be removed it still links the file.
+  // Every private file the name linked counts (one linked before the lock was taken over and taken again).
+  void Unlinked(const QByteArray& lockPath, int error) {
+    if (error != 0 && error != ENOENT) return;
+    for (qsizetype i = entries_.size() - 1; i >= 0; --i) {
+      if (!entries_[i].linked.contains(lockPath)) continue;
+      if (error == 0) entries_[i].linked.removeAll(lockPath);
+      else Drop(static_cast<int>(i));
+    }
+  }
   // A folder whose file system makes no hard links: the pool is not used there.
   void Unlinkable(const QString& folder) { unlinkable_.append(folder); }
   void Drop(int i) {
@@ -178,6 +189,8 @@ class LockFilePool {
     QByteArray path;
     int fd = -1;
     qsizetype size = -1;
+    QByteArray bytes;             // what the file holds, as written last
+    QList<QByteArray> linked;     // the lock names that link it now
   };
   QList<Entry> entries_;
   QStringList cleaned_;
@@ -185,16 +198,25 @@ class LockFilePool {
   pid_t pid_ = ::getpid();
 };
 
+LockFilePool& Pool() {
+  thread_local LockFilePool pool;
+  return pool;
+}
+
 }  // namespace
 
 int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) {
-  thread_local LockFilePool pool;
-  const QString folder = QFileInfo(nativePath).absolutePath();
+  LockFilePool& pool = Pool();
+  const qsizetype slash = nativePath.lastIndexOf(QLatin1Char('/'));
+  const QString folder = slash > 0 ? nativePath.left(slash) : QStringLiteral("/");
   const QByteArray path = QFile::encodeName(nativePath);
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int i = pool.Take(nativePath, folder);
     if (i < 0 || !pool.Fill(i, bytes)) break;
-    if (::link(pool.Path(i).constData(), path.constData()) == 0) return 0;
+    if (::link(pool.Path(i).constData(), path.constData()) == 0) {
+      pool.Linked(i, path);
+      return 0;
+    }
     if (errno == EEXIST) return 1;
     // The private file was removed by someone else (a cleaner of old private files): make another.
     const int error = errno;
@@ -204,6 +226,13 @@ int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes) 
     if (!gone) break;
   }
   return CreateFileExclusive(nativePath, bytes);
+}
+
+bool RemoveLockFile(const QString& nativePath) {
+  const QByteArray path = QFile::encodeName(nativePath);
+  const int error = ::unlink(path.constData()) == 0 ? 0 : errno;
+  Pool().Unlinked(path, error);
+  return error == 0 || error == ENOENT;
 }
 
 bool MakeFolders(const QString& nativePath) {

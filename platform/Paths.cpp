@@ -161,7 +161,15 @@ QString SpeltPath(const QString& suitePath) {
   QStringList parts;
   if (!SplitSuitePath(suitePath, root, parts)) return suitePath;
   if (parts.isEmpty()) return root.isEmpty() ? QStringLiteral("/") : root;
-  return root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+  const QString exact = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+  // A folder that MapPath found spelt otherwise on disk is taken as found: the cache of folders MapPath
+  // keeps is shared by every routine of the thread, so a reader that opens this first finds such a folder
+  // at once too.
+  const QHash<QString, QString>& folders = Cache().folders;
+  if (folders.isEmpty()) return exact;
+  const QString& last = parts.last();
+  const auto hit = folders.constFind(root + QLatin1Char('|') + exact.mid(root.size(), exact.size() - root.size() - last.size() - 1));
+  return hit == folders.cend() ? exact : *hit + QLatin1Char('/') + last;
 }
 
 QString MapPath(const QString& suitePath) {

@@ -21,6 +21,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::ruigo {
@@ -174,6 +175,8 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   connect(Btouroku, &QPushButton::clicked, this, &TRuigoDialog::BtourokuClick);
   connect(Bcan, &QPushButton::clicked, this, &TRuigoDialog::BcanClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
+  LX_NAME_CONTROLS(Emoto, Etikan, CBsougo, Lhensyuu, LBkaridata, BBclose, Ptouroku, RBadd, RBnew, Pruigo, LruigoNUM,
+                   LBruigo);
 }
 
 QStringList TRuigoDialog::KariItems() const {

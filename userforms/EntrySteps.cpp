@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/Launch.h"
+#include "ui/NamedControls.h"
 
 namespace lx::userforms {
 
@@ -27,6 +28,7 @@ ExplanationControls BuildExplanationPanel(QGroupBox* panel) {
   row->addWidget(c.Lbmode);
   row->addWidget(c.CBexpnoagain);
   row->addWidget(c.Bcloseexp);
+  ui::NameByList("Lbmode, CBexpnoagain, Bcloseexp", {c.Lbmode, c.CBexpnoagain, c.Bcloseexp});
   return c;
 }
 

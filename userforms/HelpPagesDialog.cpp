@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/HelpTextPage.h"
+#include "ui/NamedControls.h"
 
 namespace lx::userforms {
 
@@ -19,6 +20,7 @@ HelpPagesDialog::HelpPagesDialog(QWidget* parent, const QSize& size, const QList
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   layout->addWidget(close, 0, Qt::AlignRight);
   connect(close, &QPushButton::clicked, this, &QDialog::hide);
+  LX_NAME_CONTROLS(PageControl1);
 }
 
 void HelpPagesDialog::ShowPage(int page) {

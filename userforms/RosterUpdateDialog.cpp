@@ -16,6 +16,7 @@
 #include "ui/FormEvents.h"
 #include "ui/MappingGrid.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::userforms {
@@ -122,6 +123,9 @@ RosterUpdateDialog::RosterUpdateDialog(QWidget* parent, const su::UserIdFormat& 
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &RosterUpdateDialog::FormActivate);
+  LX_NAME_CONTROLS(CBinnendo, Bfile, LBfiledata, Estartnum, Eendnum, Bst, Bed, Bstedend, Lsted, SGtaiou, Bcan,
+                   Bclearset, Lsavetaiou, Lloadtaiou, Bidopen, Pid, Lidmode, Lidcustom, Lidketa, Lidparts, Lgetid,
+                   Eaddid, Baddid, Lpidclose, Btouroku, Lhyouziexp);
 }
 
 void RosterUpdateDialog::FormActivate() { ui::ApplyLabelDialogWindowState(place_); }

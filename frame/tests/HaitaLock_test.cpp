@@ -214,6 +214,37 @@ TEST_F(HaitaLockTest, ARefreshedLockStaysHeldWhileTheOperatorWaits) {
   EXPECT_EQ(FirstLine("counter123"), QByteArray("2"));
 }
 
+TEST_F(HaitaLockTest, LocksTakenOneAfterAnotherCarryTheirOwnTimeAndATakenOverOneKeepsItsBytes) {
+  // Taken again a few seconds later: the lock shows the new time.
+  ASSERT_EQ(AcquireHaitaLock(session, "kasiinfo2026", 1, 1), 1);
+  ASSERT_EQ(AcquireHaitaLock(session, "kasiinfo2026", 1, 9), 0);
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0, 5)));
+  ASSERT_EQ(AcquireHaitaLock(session, "kasiinfo2026", 1, 1), 1);
+  EXPECT_TRUE(ReadRaw(Lock("kasiinfo2026")).endsWith("2026/12/21 10:00:05\r\n"));
+  // A lock taken inside another: both hold their own lines, and the outer one is left as it was.
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0, 9)));
+  ASSERT_EQ(AcquireHaitaLock(session, "counter3", 1, 1), 1);
+  EXPECT_TRUE(ReadRaw(Lock("counter3")).endsWith("10:00:09\r\n"));
+  EXPECT_TRUE(ReadRaw(Lock("kasiinfo2026")).endsWith("10:00:05\r\n"));
+  ASSERT_EQ(AcquireHaitaLock(session, "counter3", 1, 9), 0);
+  EXPECT_FALSE(QFile::exists(Lock("counter3")));
+  EXPECT_TRUE(ReadRaw(Lock("kasiinfo2026")).endsWith("10:00:05\r\n"));
+
+  // Another terminal takes the held lock over: it renames the file to a name of its own first. What it
+  // renamed keeps its bytes while this terminal lets the lock go and takes the next ones.
+  const QString taken = roots.data() + "/LXBASEGYO/HAITA/.kasiinfo2026_H.txt.~take.pc02.1.x";
+  ASSERT_TRUE(QFile::rename(Lock("kasiinfo2026"), taken));
+  const QByteArray seen = ReadRaw(taken);
+  AcquireHaitaLock(session, "kasiinfo2026", 1, 9);
+  for (int s = 20; s < 23; ++s) {
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0, s)));
+    ASSERT_EQ(AcquireHaitaLock(session, "ttk", 1, 1), 1);
+    EXPECT_TRUE(ReadRaw(Lock("ttk")).endsWith(QByteArray::number(s) + "\r\n"));
+    ASSERT_EQ(AcquireHaitaLock(session, "ttk", 1, 9), 0);
+  }
+  EXPECT_EQ(ReadRaw(taken), seen);
+}
+
 TEST(HaitaLockTexts, LockStatusLabel) {
   EXPECT_EQ(LockStatusText(0), QString());
   EXPECT_EQ(LockStatusText(1), QString::fromUtf8("排他無効"));

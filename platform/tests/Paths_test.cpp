@@ -25,8 +25,9 @@ TEST(Paths, ExistingFilesAreFoundWhateverTheCase) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
   EXPECT_EQ(MapPath(QStringLiteral("\\LXBASEDAT\\zentory\\ZENTORY0")), roots.data() + "/LXBASEDAT/ZENTORY/Zentory0");
-  // The spelt path is the path as given, found without a lookup.
-  EXPECT_EQ(SpeltPath(QStringLiteral("\\LXBASEDAT\\zentory\\.\\ZENTORY0")), roots.data() + "/LXBASEDAT/zentory/ZENTORY0");
+  // The spelt path is the path as given, found without a lookup; a folder looked up before is taken as found.
+  EXPECT_EQ(SpeltPath(QStringLiteral("\\LXBASEDAT\\zentory\\.\\ZENTORY0")), roots.data() + "/LXBASEDAT/ZENTORY/ZENTORY0");
+  EXPECT_EQ(SpeltPath(QStringLiteral("\\LXBASEDAT\\sentory\\.\\SENTORY0")), roots.data() + "/LXBASEDAT/sentory/SENTORY0");
   EXPECT_EQ(SpeltPath(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), MapPath(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")));
   // A file that does not exist yet keeps the spelling it was given, under the folder as found.
   EXPECT_EQ(MapPath(QStringLiteral("\\lxbasedat\\Zentory\\Zentory1")), roots.data() + "/LXBASEDAT/ZENTORY/Zentory1");

@@ -25,6 +25,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::gakunen {
 
@@ -208,6 +209,10 @@ TMainForm::TMainForm(CGakunen& program, QWidget* parent) : QMainWindow(parent), 
   KousinDialog = new TKousinDialog(*this);
   HelpDialog = new THelpDialog(this);
   SeiriDialog = new TSeiriDialog(*this);
+  LX_NAME_CONTROLS(CBuserfnm, Badduser, SBdelU, Bexport, Lhaita, Lhaitawait, Lidhttp, Lhaitaexp, SGuser, Pkmmode1,
+                   Pkmmode2, Pkmmode3, Eid, Enen, Ekumi, Eseki, Ename, Badd, Eid2, CBkyouka, Ename2, Badd2, Eid3,
+                   Ename3, Eadrs, Etel, Badd3, Bcan, Psetumei, Bkousinfile, LfilePclose, Lschoolname, KousinDialog,
+                   HelpDialog, SeiriDialog);
 }
 
 void TMainForm::FormCreate() {

@@ -9,6 +9,7 @@
 
 #include "U_gakunen.h"
 #include "platform/SettingsText.h"
+#include "ui/NamedControls.h"
 
 namespace lx::gakunen {
 
@@ -39,6 +40,7 @@ TSeiriDialog::TSeiriDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   connect(CBuserfnm, &QComboBox::activated, this, &TSeiriDialog::CBuserfnmClick);
   connect(LBuserfiles, &QListWidget::currentRowChanged, this, &TSeiriDialog::LBuserfilesClick);
+  LX_NAME_CONTROLS(CBuserfnm, LBuserfiles, LBuserdata, Bdelfolder, Bdelfile);
 }
 
 void TSeiriDialog::Open() {

@@ -15,6 +15,7 @@
 #include "ui/FormEvents.h"
 #include "ui/MappingGrid.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::kuser {
 
@@ -98,6 +99,8 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TFileDialog::FormActivate);
+  LX_NAME_CONTROLS(CBusersyubetu, Pseito, CBgakunen, Enendo, CBv3, Lv3, Bfile, LBkari, Estartnum, Eendnum, Bst, Bed,
+                   SGtaiou, Bcan, Bclearset, Lhyouziexp, Estartid, CBuwagaki, Btouroku, CBkekka);
 }
 
 void TFileDialog::FormActivate() {

@@ -17,6 +17,7 @@
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 
 namespace lx::kuser {
@@ -119,6 +120,7 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, [this] { ui::ApplyLabelDialogWindowState(place_); });
+  LX_NAME_CONTROLS(Ltitle, Ltourokunum, Psyokuin, Bfile, Bprint, CBbar, CBpre, Lmacrodown, ResizeKit1);
 }
 
 int TItiranDialog::Kind() const { return Psyokuin->isVisibleTo(this) ? 2 : 1; }

@@ -33,6 +33,7 @@
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "userforms/EntrySteps.h"
 
 namespace lx::kuser {
@@ -224,6 +225,7 @@ TMainForm::TMainForm(CKuser& program, QWidget* parent) : QMainWindow(parent), pr
   connect(N4->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
   QMenu* window = N4->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  window->setObjectName(QStringLiteral("Mwindow"));
   N15 = window->addAction(QStringLiteral("終了時の状態を保存"));
   N15->setCheckable(true);
   connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
@@ -282,6 +284,13 @@ TMainForm::TMainForm(CKuser& program, QWidget* parent) : QMainWindow(parent), pr
   HelpDialog = new THelpDialog(this);
   ItiranDialog = new TItiranDialog(*this);
   KousinDialog = new TKousinDialog(*this);
+  LX_NAME_CONTROLS(Lschoolnum, Lschoolname, Lmaxgr, Lmaxcl, Lmaxcn, Lhaita, Lhaitawait, Lidhttp, Panel1, LBtouroku,
+                   CBnnendo, Panel2, Lfdname, Ltourokunum, LBtourokuuser, Psort1, RBsortSid, RBsortSgr, RBsortDnm,
+                   Psort2, RBsortTid, RBsortTsz, RBsortTnm, Pentry, Bnewuser, Eid, CBgakunen, Ekumi, Eseki, Ename,
+                   CBstate, Psyozoku, CBsyozoku, Lclname, CBclname, Bsetclass, CBrenzoku, Badd, Bcan, Lfilename,
+                   Bitiran, Psetumei, Pbmode, Lbmode2, Lpbmode, Pprireki, Mprireki, LclosePrireki, FileDialog,
+                   HelpDialog, ItiranDialog, KousinDialog);
+  LX_NAME_CONTROLS(N13, N15);
 }
 
 void TMainForm::FormCreate() {

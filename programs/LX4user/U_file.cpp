@@ -19,6 +19,7 @@
 #include "ui/FormEvents.h"
 #include "userforms/RosterSteps.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::luser {
 
@@ -114,6 +115,9 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TFileDialog::FormActivate);
+  LX_NAME_CONTROLS(CBusersyubetu, Pseito, CBgakunen, Enendo, Lizitaimode, Bfile, LBkari, Estartnum, Eendnum, Lsted,
+                   Bst, Bed, Bstedend, SGtaiou, Bcan, Bclearset, CBv3, Estartid, Llastid, CBuwagaki, Btouroku,
+                   CBkekka, Bsavelog, Lhyouziexp);
 }
 
 void TFileDialog::FormActivate() {

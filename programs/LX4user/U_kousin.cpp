@@ -22,6 +22,7 @@
 #include "ui/MessageBox.h"
 #include "ui/ClickLabel.h"
 #include "ui/PanelDrag.h"
+#include "ui/NamedControls.h"
 
 namespace lx::luser {
 
@@ -144,6 +145,8 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TKousinDialog::FormActivate);
+  LX_NAME_CONTROLS(CBinnendo, Bfile, Lizitaimode, LBfiledata, Estartnum, Eendnum, Lsted, SGtaiou, Bcan, Bclearset,
+                   Lsavetaiou, Lloadtaiou, Lgetid, Eaddid, Baddid, CBnameTikan, Btouroku, CBerrlist, Lhyouziexp);
 }
 
 void TKousinDialog::BuildIdPanel(QVBoxLayout* layout) {

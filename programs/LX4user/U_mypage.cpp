@@ -23,6 +23,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::luser {
 
@@ -129,6 +130,8 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMypageDialog::FormActivate);
   connect(this, &QDialog::finished, this, [this] { FormCloseQuery(); });
+  LX_NAME_CONTROLS(Lusernum, SGuser, Pacount, Eacount, Biancan, Bmkmypage, Bselall, Bcanall, Busefile, Bpassreset,
+                   Bdelsel, Bdelall, BcreateAN, BBclose);
 }
 
 void TMypageDialog::FormGesture(int gesture) {

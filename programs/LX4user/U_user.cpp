@@ -44,6 +44,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "userforms/EntrySteps.h"
+#include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 
 namespace lx::luser {
@@ -454,6 +455,15 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   MypageDialog = new TMypageDialog(*this);
   KousinDialog = new TKousinDialog(*this);
   UindexDialog = new TUindexDialog(*this);
+  LX_NAME_CONTROLS(Bnewuser, CBnewfile, Lusernum, Lschoolnum, Lschoolname, Lhaita, Lhaitawait, Lidhttp, SGuserModel,
+                   SGuser, Pkmmode1, Lmikousin, Pkmmode2, Pkmmode3, Lizitaimode, Ltop, Lup, Ldown, Lbtm, Ptouroku1,
+                   CBclname, Badd, Bsetclass, Ptouroku2, CBkyouka, Badd2, Ptouroku3, Badd3, Badduser, Bcan, BdelU,
+                   CBdelall, BBclose, Psetumei, Pusbarmode, Lbmode2, Lpbmode, Pkousinrireki, Mrireki, LclosePrireki,
+                   Puskensaku, CBken0, CBken1, CBken2, LBkensakudata, Luskenagain, LclosePus, Pmikousin, CBmikousin1,
+                   Bmikousin1, Bmikousin2, LclosePmikousin, Pdelall, Lsotunendo, LdelNendo, Bdelall, Bdelallcan,
+                   Pv32inport, Bv32nendo, Ev32filename, Ev32nendo, CBv32us, LBv32data, LBv4filename, Bsavev32,
+                   Bcanv32, LclosePv32, ResizeKit1, FileDialog, HelpDialog, MypageDialog, KousinDialog, UindexDialog);
+  LX_NAME_CONTROLS(N32, N33);
 }
 
 void TMainForm::FormCreate() {

@@ -16,6 +16,7 @@
 #include "store/users/UserIndex.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::luser {
 
@@ -70,6 +71,7 @@ TUindexDialog::TUindexDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TUindexDialog::FormActivate);
+  LX_NAME_CONTROLS(CLBuserfnm, Lselall, Ldelall, CBinitindex, Bmkindex, Bdelindex, Lmakingmsg, CBlogs, BBclose);
 }
 
 void TUindexDialog::FormActivate() {

@@ -38,6 +38,7 @@
 #include "ui/GridPainter.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/ReportStyle.h"
 #include "ui/WindowPlace.h"
 #include "platform/Paths.h"
@@ -95,24 +96,29 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   helpDialog = new THelpDialog(this);
   FormCreate();
   RefreshSamples();  // the samples show the layouts the dialogs read
+  LX_NAME_CONTROLS(RBlabel, RBcard);
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  menu->setObjectName(QStringLiteral("Mmenu"));
   N8 = menu->addAction(QStringLiteral("機能コードの印刷"), this, &TMainForm::N8Click);
   menu->addAction(QStringLiteral("このメニューの終了"), this, &QWidget::close);
   menuBar()->addAction(QStringLiteral("ラベルデザイン"), this, [this] { labelDialog->exec(); });
   menuBar()->addAction(QStringLiteral("カードデザイン"), this, [this] { cardDialog->exec(); });
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   help->addAction(QStringLiteral("このメニューについて"), this, &TMainForm::N5Click);
   help->addAction(QStringLiteral("ホームページのマニュアルを見る"), this, &TMainForm::ManualClick);
   QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  window->setObjectName(QStringLiteral("Mwindow"));
   window->addAction(QStringLiteral("オリジナルに戻す"), this, &TMainForm::ResetClick);
   Nremember = window->addAction(QStringLiteral("終了時の状態を保存"), this, &TMainForm::RememberClick);
   Nremember->setCheckable(true);
   help->addAction(QStringLiteral("バージョン情報"), this, &TMainForm::N6Click);
+  LX_NAME_CONTROLS(N8, Nremember);
 }
 
 QWidget* TMainForm::BuildLabelPanel() {
@@ -209,6 +215,9 @@ QWidget* TMainForm::BuildLabelPanel() {
   connect(CBnonum, &QCheckBox::clicked, this, [this] { Lsamplenum->setVisible(!CBnonum->isChecked()); });
   connect(Bpreview, &QPushButton::clicked, this, &TMainForm::BpreviewClick);
   connect(Bprint, &QPushButton::clicked, this, &TMainForm::BprintClick);
+  LX_NAME_CONTROLS(Pnum, Estart, Eend, Ebarketa1, CBlabelfile, Bnamefile, CBnamefile, Pfile, LBdata, Lprompt, Lnumber,
+                   Ltextdata, Ebarketa2, CBnotext, CBnonum, Eaddbar2, Bpreview, Bprint, Lsampletext, Lsamplebar,
+                   Lsamplenum, Lpaper, Lperrow, Lrows);
   return panel;
 }
 
@@ -268,6 +277,8 @@ QWidget* TMainForm::BuildCardPanel() {
   connect(Ebarketacard, &QLineEdit::editingFinished, this, &TMainForm::EbarketacardExit);
   connect(Bprecard, &QPushButton::clicked, this, &TMainForm::BprecardClick);
   connect(Bprintcard, &QPushButton::clicked, this, &TMainForm::BprintcardClick);
+  LX_NAME_CONTROLS(CBclassfile, Breffile, CLBuser, Ball, Bnon, Lcardprompt, Lcardnumber, Lcardtext, Ebarketacard,
+                   Eaddbar, Bprecard, Bprintcard, Lcardsample);
   return panel;
 }
 

@@ -22,6 +22,7 @@
 #include "ui/FontColourDialogs.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/ReportStyle.h"
 
 namespace lx::barcode {
@@ -118,6 +119,7 @@ TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TCardsetDialog::FormActivate);
   FormCreate();
+  LX_NAME_CONTROLS(Bbkimg, RBspace, RBfull, Bpointimg, Bbkcolor, Etitle, Eschool, CBframe, CBpaper, Pcard);
 }
 
 void TCardsetDialog::FormCreate() {

@@ -22,6 +22,7 @@
 #include "ui/FontColourDialogs.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/ReportStyle.h"
 
 namespace lx::barcode {
@@ -182,6 +183,8 @@ TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TLabelDialog::FormActivate);
   FormCreate();
+  LX_NAME_CONTROLS(RBnormal, RBsmall, CBfontsize, CBpaper, Lorient, CBperrow, CBrows, Lwarning, CBmozi, GBtext, Etext,
+                   Bfont, Bband, CBband, CBbarnum, Ltext, Lbarcode, Lnum, Psheet);
 }
 
 void TLabelDialog::FormCreate() {

@@ -11,6 +11,7 @@
 #include "U_barset.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/Nw7.h"
 
 namespace lx::barcode {
@@ -35,6 +36,7 @@ QHBoxLayout* LayoutDialog::SaveCloseButtons() {
   buttons->addWidget(Bsave);
   buttons->addWidget(Bclose);
   connect(Bclose, &QPushButton::clicked, this, &QDialog::close);
+  LX_NAME_CONTROLS(Bsave, Bclose);
   return buttons;
 }
 
@@ -43,6 +45,7 @@ QStatusBar* LayoutDialog::HintBar() {
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setSizeGripEnabled(false);
   ui::ShowHintsIn(this, StatusBar1);
+  LX_NAME_CONTROLS(StatusBar1);
   return StatusBar1;
 }
 

@@ -18,6 +18,7 @@
 #include "store/reservations/HikiateNotices.h"
 #include "store/reservations/ReservationFiles.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 
 namespace lx::counter {
@@ -134,6 +135,8 @@ THikiateDialog::THikiateDialog(CCounter& program, QWidget* parent) : QDialog(par
   connect(BhikiateOK, &QPushButton::clicked, this, &THikiateDialog::BhikiateOKClick);
   connect(Bcan, &QPushButton::clicked, this, &THikiateDialog::BcanClick);
   EnableEntryButtons(false);
+  LX_NAME_CONTROLS(Lsiryounum, Lhikiatesiryounum, LByoyakulist, Ehensyuu, Bhensyuu, Bhikiatehenkou, Bdel, LByoyaku,
+                   Lhmonth, Lhday, Lhweek, BhikiateOK, CBprint, Bcan);
 }
 
 void THikiateDialog::EnableEntryButtons(bool on) {

@@ -17,6 +17,7 @@
 #include "platform/CommaText.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 #include "Hikiate.h"
 
@@ -172,6 +173,9 @@ THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* pare
   connect(Bkigenenv, &QPushButton::clicked, this, &THikiatePanels::BkigenenvClick);
   connect(BkaizyoOK, &QPushButton::clicked, this, &THikiatePanels::BkaizyoOKClick);
   connect(Lphikiclose, &QPushButton::clicked, this, &THikiatePanels::LphikicloseClick);
+  LX_NAME_CONTROLS(Lhikiatenum, Lhikiatesyori, CLBhikiaterenraku, Bprintall, Bprintsel, Bdelrenraku, Bselall,
+                   Bdelsave, CBprintpre, LBhikiatekigenbi, CLBhikiatekigengire, Lkigengire, BkaizyoOK, Bsavekigengire,
+                   Bkigenenv, Lkigenenv, Lphikiclose);
 }
 
 void THikiatePanels::ShowNotices() {

@@ -15,6 +15,7 @@
 #include "U_counter.h"
 #include "counterwindow/TKobetuDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::counter {
@@ -84,6 +85,7 @@ TRegistrationPanel::TRegistrationPanel(CCounter& program, TMainForm& main, QWidg
   connect(CBmise, &QComboBox::activated, this, &TRegistrationPanel::CBmiseClick);
   connect(Btoday, &QPushButton::clicked, this, &TRegistrationPanel::BtodayClick);
   connect(Bkobetukan, &QPushButton::clicked, this, &TRegistrationPanel::BkobetukanClick);
+  LX_NAME_CONTROLS(Eisbn, Bisbncan, CBmise, Eukey, Btoday, Bkobetukan, Bsyosican);
 }
 
 bool TRegistrationPanel::eventFilter(QObject* watched, QEvent* event) {

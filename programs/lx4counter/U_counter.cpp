@@ -47,6 +47,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 #include "ui/MessageBox.h"
 
@@ -195,6 +196,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
     return a;
   };
   QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  n1->setObjectName(QStringLiteral("N1"));
   N1 = n1;
   item(n1, QStringLiteral("カウンターの環境設定"), QStringLiteral("貸出条件など、貸出に関する環境設定を行います。"),
        &TMainForm::N13Click);
@@ -209,6 +211,7 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
        &TMainForm::N22Click);
   n1->addSeparator();
   QMenu* n28 = n1->addMenu(QStringLiteral("・相互貸借"));
+  n28->setObjectName(QStringLiteral("N28"));
   n28->menuAction()->setStatusTip(QStringLiteral("｛相互貸借｝メニューをコールし、他館資料の貸し出しや返却を行います。"));
   N29 = item(n28, QStringLiteral("相互貸借貸出"), QStringLiteral("相互貸借資料の貸し出しを行います。"), &TMainForm::N29Click);
   N30 = item(n28, QStringLiteral("相互貸借返却"), QStringLiteral("相互貸借資料の返却を行います。"), &TMainForm::N30Click);
@@ -224,18 +227,26 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   n1->addSeparator();
   item(n1, QStringLiteral("このメニューを終了する"), QString(), &TMainForm::N3Click);
   QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
+  n10->setObjectName(QStringLiteral("N10"));
   n10->setShortcut(Qt::Key_F1);
   QAction* n11 = menuBar()->addAction(QStringLiteral("返却&･f2"));
+  n11->setObjectName(QStringLiteral("N11"));
   n11->setShortcut(Qt::Key_F2);
   QAction* n12 = menuBar()->addAction(QStringLiteral("予約&･f3"));
+  n12->setObjectName(QStringLiteral("N12"));
   n12->setShortcut(Qt::Key_F3);
   QAction* n14 = menuBar()->addAction(QStringLiteral("処理確定&･f5"));
+  n14->setObjectName(QStringLiteral("N14"));
   n14->setShortcut(Qt::Key_F5);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   QAction* n5 = help->addAction(QStringLiteral("WEBマニュアル"));
+  n5->setObjectName(QStringLiteral("N5"));
   QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
+  n21->setObjectName(QStringLiteral("N21"));
   N24 = item(help, QStringLiteral("このメニューの印刷マクロをダウンロード"), QString(), &TMainForm::N24Click);
   QMenu* n25 = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  n25->setObjectName(QStringLiteral("N25"));
   n25->menuAction()->setStatusTip(QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
   N26 = item(n25, QStringLiteral("オリジナルに戻す"), QStringLiteral("ウィンドウサイズを規定値に戻します。"), &TMainForm::N26Click);
   N27 = item(n25, QStringLiteral("終了時の状態を保存"), QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"),
@@ -248,9 +259,11 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   help->addSeparator();
   N33 = item(help, QStringLiteral("このメニューの更新情報"), QString(), &TMainForm::N33Click);
   QAction* n7 = help->addAction(QStringLiteral("バージョン情報"));
+  n7->setObjectName(QStringLiteral("N7"));
   N34 = item(help, QStringLiteral("貸出記録の詳細なログを記録する"), QString(), &TMainForm::N34Click);
   N34->setCheckable(true);
   QAction* n16 = menuBar()->addAction(QStringLiteral("処理中止&･f8"));
+  n16->setObjectName(QStringLiteral("N16"));
   n16->setShortcut(Qt::Key_F8);
 
   frame_ = new frame::ProgramFrame(this, program_.session, CounterProgramInfo());
@@ -310,6 +323,12 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   };
   MakeSettingsDialogs();
   HikiateDialog = new THikiateDialog(program_, this);
+  LX_NAME_CONTROLS(TSyoyaku, Psrerr, LBsrerr, LclosePsrerr, Lyoyakuuserinfo, Lyoyakusiryouinfo, Lyoyakukasiinfo,
+                   Lhukuhon, Lckasinum, Ltkasinum, Lcyoyakunum, Lchkasinum, LsintyakuOK, LmitourokuOK, LopacOK,
+                   Lopacmode, Lizitaimode, Lhaita, Lhaitawait, Lkasidir, Lidhttp, Ltimer, IMGtoutch1, IMGges2,
+                   IMGges3, Image2, BBclose, HikiatePanels, DueDatePanel, UserPanels, YoyakuPanels, MenuPanels,
+                   RegistrationPanel, HikiateDialog);
+  LX_NAME_CONTROLS(N15, N24, N26, N27, N33, N34, N8, detanobakkuappu1);
 }
 
 void TMainForm::FormCreate() {

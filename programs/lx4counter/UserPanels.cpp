@@ -15,6 +15,7 @@
 #include "U_counter.h"
 #include "platform/Launch.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::counter {
@@ -129,6 +130,8 @@ TUserPanels::TUserPanels(CCounter& program, TMainForm& main, QWidget* parent)
   for (QCheckBox* c : {CBken0, CBken1, CBken2}) connect(c, &QCheckBox::clicked, this, &TUserPanels::CBken0Click);
   connect(LBkensakudata, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { LBkensakudataClick(item->text()); });
+  LX_NAME_CONTROLS(Pmkuser, Lmkusermode, Pseito, Psyokuin, CBsyozoku, Bsyozoku, Pgaibu, Buseradd, Busercan,
+                   Puskensaku, CBken0, CBken1, CBken2, LBkensakudata, LclosePus, N31);
 }
 
 bool TUserPanels::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 
 #include "U_counter.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::counter {
@@ -82,6 +83,9 @@ TYoyakuPanels::TYoyakuPanels(CCounter& program, TMainForm& main, QWidget* parent
   connect(main.CLByoyakudata, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
     if (!checking_) CLByoyakudataClickCheck(main_.CLByoyakudata->row(item));
   });
+  LX_NAME_CONTROLS(Pyoyakukakunin, LByoyakufile, Bcloseykaku, Bremoveyoyakusiryou2, Byoyakuallcheck2, Bhozon2,
+                   Lhukuhoninfo);
+  LX_NAME_CONTROLS(f41);
 }
 
 void TYoyakuPanels::ShowState() {

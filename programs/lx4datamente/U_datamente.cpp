@@ -26,6 +26,7 @@
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
+#include "ui/NamedControls.h"
 
 namespace lx::datamente {
 
@@ -115,10 +116,12 @@ TMainForm::TMainForm(CDatamente& program, QWidget* parent) : QMainWindow(parent)
   statusBar();
 
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  menu->setObjectName(QStringLiteral("Mmenu"));
   N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
   N7 = menuBar()->addAction(QStringLiteral("･システム検査"));
   N7->setStatusTip(QStringLiteral("インストールされているLXBASEV4の状態を検査して一覧を作成します。"));
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
 
   connect(static_cast<ui::ClickLabel*>(L1), &ui::ClickLabel::clicked, this, &TMainForm::L4Click);
   connect(static_cast<ui::ClickLabel*>(L4), &ui::ClickLabel::clicked, this, &TMainForm::L4Click);
@@ -139,6 +142,7 @@ TMainForm::TMainForm(CDatamente& program, QWidget* parent) : QMainWindow(parent)
   zsyuukeiDialog = new TZsyuukeiDialog(program_, this);
   ktoukeiDialog = new TKtoukeiDialog(program_, this);
   FormCreate();
+  LX_NAME_CONTROLS(N2, N7);
 }
 
 void TMainForm::FormCreate() {

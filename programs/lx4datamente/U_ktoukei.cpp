@@ -30,6 +30,7 @@
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/StatisticsCorrection.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::datamente {
 
@@ -317,6 +318,10 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   connect(BktkCh, &QPushButton::clicked, this, &TKtoukeiDialog::BktkChClick);
   connect(BsaveKozin, &QPushButton::clicked, this, &TKtoukeiDialog::BsaveKozinClick);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
+  LX_NAME_CONTROLS(LzituGR, LzituCL, PCtoukei, CBdayClass, CBoutAtai, EoutAtai, CBoutAtaiBun, CBoutHani, BbkTKday,
+                   BserchHuseiDay, BsaveGRCLdata, BsaveKTK, LseitoGK, LsyokuGK, LippanGK, LdayTKdate, LdayTKgrade,
+                   Lktkgoukei, Bselzero, BsetTKT, Ezfn, CBttkOutValue, BsaveTTKdata, BbkTTK, CBkuser, LBuserlist,
+                   Euserinfo, BbkTKkozin, Pkozinsum, Lktksum, RBooi, RBsukunai, BktkMkdata, BktkCh, BsaveKozin);
 }
 
 int TKtoukeiDialog::Grades() const { return std::clamp(program_.school.grades, 0, kMaxGrades); }

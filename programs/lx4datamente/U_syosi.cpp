@@ -28,6 +28,7 @@
 #include "store/collection/RecordFile.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::datamente {
 
@@ -281,6 +282,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   connect(closeTaisyo, &ui::ClickLabel::clicked, Ptaisyo, &QWidget::hide);
   connect(closeResult, &ui::ClickLabel::clicked, Pkekka, &QWidget::hide);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  LX_NAME_CONTROLS(Ptaisyo, Psetumei);
 }
 
 void TSyosiDialog::showEvent(QShowEvent* event) {

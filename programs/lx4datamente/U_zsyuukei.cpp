@@ -210,6 +210,7 @@ TZsyuukeiDialog::TZsyuukeiDialog(CDatamente& program, QWidget* parent) : QDialog
   connect(Bsyosisyuusei, &QPushButton::clicked, this, &TZsyuukeiDialog::BsyosisyuuseiClick);
   connect(BsyosiMsyuuhuku, &QPushButton::clicked, this, &TZsyuukeiDialog::BsyosiMsyuuhukuClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  LX_NAME_CONTROLS(PBsel);
 }
 
 bool TZsyuukeiDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,7 @@
 #include "ruigodialog/U_ruigodic.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::dictionary {
 namespace {
@@ -196,6 +197,9 @@ TMainForm::TMainForm(CDictionary& program, QWidget* parent) : QMainWindow(parent
   FormCreate();
   IzitaiDialog = new TIzitaiDialog(program_, this);
   RuigoDialog = new ruigo::TRuigoDialog(program_.session, program_.startFolder, this);
+  LX_NAME_CONTROLS(Pedit, Ltitle, Lexplain, LBzisyo, Lcount, Eword, Badd, Bkousin, Bdel, Bcan, Bsavezisyo, Bkanadown,
+                   Bhukugoudown, Bdeldown, Btankandown, Ldown, LBdown, Binport, Binportcan, Ptankan, LBoutTANKAN,
+                   Baddtankan, Bdeltankan, BtankanSelDel, Bsavetankanzi, BsaveTANKAN, BBclose, IzitaiDialog);
 }
 
 TMainForm::~TMainForm() = default;

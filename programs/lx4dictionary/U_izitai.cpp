@@ -11,6 +11,7 @@
 #include "platform/TextCompare.h"
 #include "store/users/IzitaiTable.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::dictionary {
 
@@ -75,6 +76,7 @@ TIzitaiDialog::TIzitaiDialog(CDictionary& program, QWidget* parent) : QDialog(pa
   entries_ = opened_;
   platform::SortListText(entries_);
   ShowList();
+  LX_NAME_CONTROLS(LBzisyo, Lcount, Eword, Badd, Bkousin, Bdel, Bcan, Bsavezisyo, BBclose);
 }
 
 void TIzitaiDialog::showEvent(QShowEvent* e) {

@@ -27,6 +27,7 @@
 #include "platform/CommaText.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::info {
 
@@ -183,6 +184,7 @@ TEnvDialog::TEnvDialog(CInfo& program, QWidget* parent) : QDialog(parent), progr
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
   // Enter in a field presses no button of the dialog.
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+  LX_NAME_CONTROLS(TSmypageTab);
 }
 
 QWidget* TEnvDialog::BuildBaseTab() {

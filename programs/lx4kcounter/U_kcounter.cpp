@@ -38,6 +38,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
 
@@ -172,9 +173,11 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
     return a;
   };
   QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  n1->setObjectName(QStringLiteral("N1"));
   item(n1, QStringLiteral("貸出条件の設定"), &TMainForm::N13Click);
   item(n1, QStringLiteral("個別館書誌"), &TMainForm::N15Click);
   QAction* n8 = n1->addAction(QStringLiteral("バーコードの桁数"));
+  n8->setObjectName(QStringLiteral("N8"));
   n1->addSeparator();
   item(n1, QStringLiteral("貸出予約状況の検査"), &TMainForm::N22Click);
   n1->addSeparator();
@@ -184,24 +187,35 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   n1->addSeparator();
   connect(n1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &TMainForm::close);
   QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
+  n10->setObjectName(QStringLiteral("N10"));
   n10->setShortcut(Qt::Key_F1);
   QAction* n11 = menuBar()->addAction(QStringLiteral("返却&･f2"));
+  n11->setObjectName(QStringLiteral("N11"));
   n11->setShortcut(Qt::Key_F2);
   QAction* n14 = menuBar()->addAction(QStringLiteral("処理確定&･f5"));
+  n14->setObjectName(QStringLiteral("N14"));
   n14->setShortcut(Qt::Key_F5);
   QAction* n16 = menuBar()->addAction(QStringLiteral("処理中止&･f8"));
+  n16->setObjectName(QStringLiteral("N16"));
   n16->setShortcut(Qt::Key_F8);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   QAction* n5 = help->addAction(QStringLiteral("WEBマニュアル"));
+  n5->setObjectName(QStringLiteral("N5"));
   QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
+  n21->setObjectName(QStringLiteral("N21"));
   QMenu* n25 = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  n25->setObjectName(QStringLiteral("N25"));
   QAction* n26 = n25->addAction(QStringLiteral("オリジナルに戻す"));
+  n26->setObjectName(QStringLiteral("N26"));
   N27 = n25->addAction(QStringLiteral("終了時の状態を保存"));
   N27->setCheckable(true);
   help->addSeparator();
   item(help, QStringLiteral("LXBASEデータのバックアップ"), &TMainForm::N28Click);
   QAction* n33 = help->addAction(QStringLiteral("このメニューの更新履歴"));
+  n33->setObjectName(QStringLiteral("N33"));
   QAction* n7 = help->addAction(QStringLiteral("バージョン情報"));
+  n7->setObjectName(QStringLiteral("N7"));
 
   frame_ = new frame::ProgramFrame(this, program_.session, KcounterProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
@@ -263,6 +277,10 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   MakeSettingsDialogs();
   MakeGestureArea(program_.session.touchMode == 1);
   ShowDesk();
+  LX_NAME_CONTROLS(Lckasinum, Ltkasinum, Lcyoyakunum, Pmkuser, Lmkusercaption, CBsyozoku, Eadrs, Erenrakusaki, Popac,
+                   CBmise, Eukey, Btoday, Bkobetukan, Ltimer, Lidhttp, Label61, LsintyakuOK, LmitourokuOK, LopacOK,
+                   Lopacmode, Lkasidir, Lhaita, Lhaitawait, IMGtoutch1);
+  LX_NAME_CONTROLS(N27);
 }
 
 void TMainForm::FormCreate() {

@@ -14,6 +14,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
+#include "ui/NamedControls.h"
 
 namespace lx::koukai {
 namespace {
@@ -79,6 +80,7 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   auto* scaler = new ui::FormScaler(this, QSize(906, 562));
   connect(scaler, &ui::FormScaler::ExitResize, this, &TItiranDialog::ResizeKit1ExitResize);
+  LX_NAME_CONTROLS(Lkeyword, Lcount, Ls1, Ls2, Ls3, Ls5, Ls6, SGitiran, Bup, Bdown);
 }
 
 void TItiranDialog::ResizeKit1ExitResize(double horizontal, double vertical) {

@@ -23,6 +23,7 @@
 #include "ui/FormEvents.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::koukai {
 namespace {
@@ -210,6 +211,9 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
 
   FormCreate();
+  LX_NAME_CONTROLS(Ltitle, Ekeyword, Ldate, Bdatakousin, Bclose, Psettei, RBndataNO, RBndataOK, RBmsgNO, RBmsgOK,
+                   RBitti, RBand, RBor, Lndatamukou, Lmsgmukou, Msetumei, Bsaveset, SyousaiDialog, ItiranDialog,
+                   MsgDialog);
 }
 
 TMainForm::~TMainForm() = default;

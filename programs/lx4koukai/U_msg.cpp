@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "holdinglists/PublishedFiles.h"
+#include "ui/NamedControls.h"
 
 namespace lx::koukai {
 
@@ -30,6 +31,7 @@ TMsgDialog::TMsgDialog(const QStringList& notices, const QString& title, QWidget
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   main->addWidget(close, 0, Qt::AlignRight);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
+  LX_NAME_CONTROLS(Ltitle, Ldate);
 }
 
 void TMsgDialog::showEvent(QShowEvent* e) {

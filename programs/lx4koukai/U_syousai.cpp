@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Catalogue.h"
+#include "ui/NamedControls.h"
 
 namespace lx::koukai {
 namespace {
@@ -50,6 +51,7 @@ TSyousaiDialog::TSyousaiDialog(QWidget* parent) : QDialog(parent) {
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   main->addWidget(close, 0, Qt::AlignRight);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  LX_NAME_CONTROLS(Lkeyword, Ltourokubangou, Mnaiyou);
 }
 
 int TSyousaiDialog::ShowBookDetail(const QString& sortedLine) {

@@ -24,6 +24,7 @@
 #include "ui/FormScaler.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/WaitCursor.h"
 
@@ -133,12 +134,14 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   frame_ = new frame::ProgramFrame(this, program_.session, KtienProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  menu->setObjectName(QStringLiteral("Mmenu"));
   N10 = menu->addAction(QStringLiteral("･簡単カウンター"));
   N11 = menu->addAction(QStringLiteral("･簡単利用者管理"));
   menu->addSeparator();
   N3 = menu->addAction(QStringLiteral("このメニューを終了する"));
   N8 = menuBar()->addAction(QStringLiteral("一覧出力"));
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   frame_->AddHelpItems(help);
   N15 = help->addAction(QStringLiteral("このメニューの更新履歴"));
 
@@ -174,6 +177,10 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
   gestures->setActive(program_.session.touchMode == 1);
+  LX_NAME_CONTROLS(Ltyear, Ltmonth, Ltday, Lkasidir, Lidhttp, Bclose, PCkasidasi, CBukubun, CBssyubetu, CBssort,
+                   RBasnd, RBdsnd, Lhaita, Pout1, Bfile1, Bprint1, CBout1prev, CBout1SEL, CBtokusoku2, Lfpdown1,
+                   Lcloseout1, Pprireki, Mprireki, LclosePrireki);
+  LX_NAME_CONTROLS(N10, N11, N15, N3, N8);
 }
 
 void TMainForm::FormCreate() {

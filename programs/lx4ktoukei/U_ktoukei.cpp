@@ -36,6 +36,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/OverflowSetting.h"
+#include "store/collection/TextUnits.h"
 #include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
@@ -44,6 +45,7 @@
 #include "ui/Gestures.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
 
@@ -160,6 +162,7 @@ TMainForm::TMainForm(CKtoukei& program, QWidget* parent) : QMainWindow(parent), 
   events->closeQuery = [this] { return FormCloseQuery(); };
   tanendo = new TTanendoDialog(program_, this);
   FormCreate();
+  LX_NAME_CONTROLS(LoverF, Image1, Image2, Image3, Image4, PCgestures);
 }
 
 TMainForm::~TMainForm() = default;
@@ -199,6 +202,7 @@ QLayout* TMainForm::BuildHeader(QWidget* central) {
   right->addWidget(Lidhttp);
   head->addLayout(right, 0, 5, 2, 1);
   SetRetallyState(0);
+  LX_NAME_CONTROLS(Ltyear, Ltmonth, Ltday, Lschool, Lkasidir, Lidhttp);
   return head;
 }
 
@@ -271,6 +275,7 @@ void TMainForm::BuildClassPage(QWidget* page) {
     if (now == Eclstdate) EclstdateEnter();
     else if (now == Ecleddate) EcleddateEnter();
   });
+  LX_NAME_CONTROLS(Pcltitle);
 }
 
 void TMainForm::BuildTitlePage(QWidget* page) {
@@ -367,6 +372,7 @@ void TMainForm::BuildTitlePage(QWidget* page) {
   connect(SGkobetunendomonth, &QTableWidget::cellClicked, this, [this](int, int) { SGkobetunendomonthClick(); });
   connect(BkasikirokuHK, &QPushButton::clicked, this, &TMainForm::BkasikirokuHKClick);
   connect(BttkHK, &QPushButton::clicked, this, &TMainForm::BttkHKClick);
+  LX_NAME_CONTROLS(Pkobetu, Lkobetunendo, Lkobetunendo2, Lsfni, Lsdni);
 }
 
 void TMainForm::BuildUserPage(QWidget* page) {
@@ -428,6 +434,7 @@ void TMainForm::BuildMenus() {
   if (QAction* remember = frame_->rememberItem()) remember->setText(QStringLiteral("終了時の状態を保存"));
   connect(N3->addAction(QStringLiteral("･貸出統計の再構成")), &QAction::triggered, this, &TMainForm::N22Click);
   connect(N3->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, this, &TMainForm::N21Click);
+  LX_NAME_CONTROLS(N13);
 }
 
 bool TMainForm::rememberWindowState() const {
@@ -633,7 +640,8 @@ void TMainForm::SGtnendoClick(int row) {
 void TMainForm::EsiryoubarKeyPress() {
   BkasikirokuHK->setEnabled(false);
   BttkHK->setEnabled(false);
-  const int n = platform::FieldInt(Esiryoubar->text());
+  // The leading number of the text, as a material number (a scanned ten-digit label keeps its last six digits).
+  const int n = store::LeadingNumberMod(Esiryoubar->text(), 1000000);
   store::ZentorySlot slot;
   const int rc = n >= 1 && n <= 999999 ? store::ReadZentorySlot(n, slot) : -2;
   if (rc != 1 || slot.place() < 0) {  // no entry file, a damaged one, or no place for the number

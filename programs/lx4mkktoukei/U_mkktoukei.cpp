@@ -34,6 +34,7 @@
 #include "ui/FormScaler.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 extern const char kLxBuildText[];
@@ -258,6 +259,7 @@ void TMainForm::BuildMainPanel(QWidget* central) {
     Explain(b, QStringLiteral("貸出記録データに不備がある場合、集計に不都合が起こる可能性があります。また集計に不要なデータは、あらかじめリストから除去しておく必要があります。具体的には、ヘルプをご覧下さい。"));
   Explain(Lhelp, QStringLiteral("このメニューの操作方法について説明します。"));
   Explain(Psaisyuukei, QString());
+  LX_NAME_CONTROLS(Psaisyuukei, Lkasidir, LBclassname);
 }
 
 void TMainForm::BuildResultPanel(QWidget* central) {
@@ -349,6 +351,7 @@ void TMainForm::BuildResultPanel(QWidget* central) {
   Bchtoukei->installEventFilter(this);
   ui::DragWithMouse(Ptoukei);
   Ptoukei->hide();
+  LX_NAME_CONTROLS(LnendoBC, Pusersel, Pclasslist, LBclasslist, LsgUp, LsgDown, LoldTKfnm, LnewTKfnm, Lkozinpath);
 }
 
 void TMainForm::BuildHelpPanel(QWidget* central) {

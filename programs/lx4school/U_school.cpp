@@ -25,6 +25,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::school {
 namespace {
@@ -87,12 +88,14 @@ TMainForm::TMainForm(CSchool& program, QWidget* parent) : QMainWindow(parent), p
   frame_ = new frame::ProgramFrame(this, program_.session, SchoolProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+  file->setObjectName(QStringLiteral("Mfile"));
   connect(file->addAction(QStringLiteral("*認証設定")), &QAction::triggered, this, &TMainForm::N_ninsyouClick);
   connect(file->addAction(QStringLiteral("*システム設定")), &QAction::triggered, this, &TMainForm::N_systemClick);
   connect(file->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
   connect(menuBar()->addAction(QStringLiteral("相互貸借")), &QAction::triggered, this, &TMainForm::MsougoClick);
   connect(menuBar()->addAction(QStringLiteral("ＷＥＢ運用")), &QAction::triggered, this, &TMainForm::MwebClick);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   connect(help->addAction(QStringLiteral("ＷＥＢマニュアルを見る")), &QAction::triggered, frame_,
           &frame::ProgramFrame::Web1Click);
   connect(help->addAction(QStringLiteral("ＷＥＢへのファイル送信手順")), &QAction::triggered, this,
@@ -100,6 +103,7 @@ TMainForm::TMainForm(CSchool& program, QWidget* parent) : QMainWindow(parent), p
   connect(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
   QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  window->setObjectName(QStringLiteral("Mwindow"));
   auto* items = new QActionGroup(this);
   N33 = window->addAction(QStringLiteral("オリジナルに戻す"));
   N34 = window->addAction(QStringLiteral("終了時の状態を保つ"));
@@ -147,6 +151,8 @@ TMainForm::TMainForm(CSchool& program, QWidget* parent) : QMainWindow(parent), p
   if (Remembering()) {
     N34->setChecked(true);
   }
+  LX_NAME_CONTROLS(Lhaita, Lidhttp, Bsougo, BBok, BBclose, UserDialog, WebDialog);
+  LX_NAME_CONTROLS(N33, N34);
 }
 
 void TMainForm::FormCreate() {

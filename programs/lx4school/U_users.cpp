@@ -22,6 +22,7 @@
 #include "platform/ShellOpen.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::school {
 namespace {
@@ -214,6 +215,9 @@ TUserDialog::TUserDialog(CSchool& program, QWidget* parent) : QDialog(parent), p
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
   frame::LoadWindowState(windowState, BoundsOf(this), desktop.width(), desktop.height());
+  LX_NAME_CONTROLS(RBwebgroupNO, RBwebgroupOK, Eusergroup, Lgroupset, Pserver, CBserver, Eserver, Btest, Bsaveschool,
+                   Bgroupdown, Bsavegroup, Bloadwebtiiki, Bsavetiiki, Btiiki, Lnote, Pdetail, LBuser, CBtiiki,
+                   Eusernum, Eusername, Badd, Bkousin, Bdel, Bkaizyo, Bzikou, Bsavezikou, BBclose);
 }
 
 void TUserDialog::ShowWebControls(bool on) {

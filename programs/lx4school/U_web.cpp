@@ -17,6 +17,7 @@
 #include "menus/WebBuildList.h"
 #include "platform/ShellOpen.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::school {
 namespace {
@@ -94,6 +95,8 @@ TWebDialog::TWebDialog(CSchool& program, QWidget* parent) : QDialog(parent), pro
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
   frame::LoadWindowState(windowState, BoundsOf(this), desktop.width(), desktop.height());
+  LX_NAME_CONTROLS(Lschoolnum, Lschoolname, CBweb, Pweb, RBreal, RBauto, RBmanual, Egroupname, Euserid, CBserver,
+                   Eurl, Btest, BBmsgtest, Mmsg, Btouroku, Bclose);
 }
 
 void TWebDialog::SetTiming(int mode) {

@@ -97,6 +97,7 @@ TSetDialog::TSetDialog(QWidget* parent) : QDialog(parent) {
   connect(Egroup, &QLineEdit::returnPressed, this, [this] { Bsetok->setFocus(); });
   connect(Bsetok, &QPushButton::clicked, this, [this] { BsetokClick(); });
   connect(Bsetclose, &QPushButton::clicked, this, [this] { BsetcloseClick(); });
+  LX_NAME_CONTROLS(CBweb, CBserver);
 }
 
 void TSetDialog::BsetokClick() {
@@ -259,6 +260,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
           [] { platform::OpenAddress(Info().manualAddress); });
   startMenu = [] { return platform::StartProgram(QStringLiteral("lx4start.exe"), QString(), platform::StartKind::InPlace); };
   resize(640, 560);
+  LX_NAME_CONTROLS(Lver, Lweb, SetDialog);
 }
 
 void TMainForm::Log(const QString& event, const QString& detail) {
@@ -361,11 +363,14 @@ void TMainForm::BstartClick() {
     Lfolder->setText(folder);
     Log(QStringLiteral("フォルダー作成"), folder);
     Pause(folderPauseMs);
+    if (finished_) return;  // the window was closed meanwhile: the setup stops here
     MakeOneFolder(folder);
   }
   Lfolder->setText(QStringLiteral("完了"));
   Log(QStringLiteral("フォルダー作成"), QStringLiteral("完了"));
   for (const Transfer& t : TransferTable()) {
+    QCoreApplication::processEvents();  // a close during the copies is seen before the next one
+    if (finished_) return;
     const TransferResult r = TransferFile(t);
     const bool ok = r == TransferResult::Copied || r == TransferResult::Kept;
     Lfile->setText(t.destination + (ok ? QStringLiteral(" 転送成功") : QStringLiteral(" 転送失敗")));
@@ -433,6 +438,7 @@ void TMainForm::BschoolokClick() {
   }
   Log(QStringLiteral("学校設定ファイル作成"), QStringLiteral("成功"));
   Pause(filePauseMs);
+  if (finished_) return;
   Pschool->hide();
   const QString system = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
   Lfile->setText(system);
@@ -444,6 +450,7 @@ void TMainForm::BschoolokClick() {
   }
   Log(QStringLiteral("システム設定ファイル作成"), r == 1 ? QStringLiteral("既存のファイルを保持") : QStringLiteral("成功"));
   Pause(filePauseMs);
+  if (finished_) return;
   const QString terminal = QStringLiteral("C:\\LX4LENV\\ltanmatu.txt");
   Lfile->setText(terminal);
   Log(QStringLiteral("端末設定ファイル作成"), terminal);
@@ -454,10 +461,12 @@ void TMainForm::BschoolokClick() {
   }
   Log(QStringLiteral("端末設定ファイル作成"), r == 1 ? QStringLiteral("既存のファイルを保持") : QStringLiteral("成功"));
   Pause(filePauseMs);
+  if (finished_) return;
   Lfile->setText(QStringLiteral("完了"));
   Log(QStringLiteral("フォルダー作成"), QStringLiteral("完了"));
   Red(Lstep2, false);
   Pause(filePauseMs);
+  if (finished_) return;
   Lfile->setText(QStringLiteral("初期設定ファイル作成完了"));
   settingsWritten_ = true;
   Bclose->setText(QStringLiteral("セットアップ終了"));

@@ -8,6 +8,7 @@
 
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "ui/NamedControls.h"
 
 namespace lx::siryou {
 
@@ -32,6 +33,7 @@ TBrowzaDialog::TBrowzaDialog(QWidget* parent) : QDialog(parent) {
   v->addWidget(Bsaiyoumikomi);
   connect(Bsaiyoumikomi, &QPushButton::clicked, this, &TBrowzaDialog::BsaiyoumikomiClick);
   resize(640, 560);
+  LX_NAME_CONTROLS(CWBpage, Bsaiyoumikomi);
 }
 
 void TBrowzaDialog::Navigate(const QString& path) {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/HelpTextPage.h"
+#include "ui/NamedControls.h"
 
 namespace lx::siryou {
 
@@ -44,6 +45,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   v->addWidget(Bclose, 0, Qt::AlignRight);
   connect(Bclose, &QPushButton::clicked, this, &QDialog::close);
   resize(560, 400);
+  LX_NAME_CONTROLS(PageControl1, Bclose);
 }
 
 void THelpDialog::ShowPage(int page) {

@@ -24,6 +24,7 @@
 #include "ui/FormScaler.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::siryou {
 
@@ -123,6 +124,7 @@ void TMKwebDialog::BuildControls() {
   connect(Bbkcolor, &QPushButton::clicked, this, &TMKwebDialog::BbkcolorClick);
   connect(Bbkcolor4, &QPushButton::clicked, this, &TMKwebDialog::Bbkcolor4Click);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
+  LX_NAME_CONTROLS(Lpagename, LBpage, Bsavetext, Bhinagata, Bsavefile, BBclose);
 }
 
 int TMKwebDialog::ShowFor(int kind) {

@@ -41,6 +41,7 @@
 #include "ui/GridScroll.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowPlace.h"
@@ -113,6 +114,8 @@ TMokurokuDialog::TMokurokuDialog(CSiryou& program, QWidget* parent) : QMainWindo
   HelpDialog = new THelpDialog(this);
   BuildPublishing();
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, MainForm, [this] { MainForm->place().Reset(); });
+  LX_NAME_CONTROLS(MainForm, HelpDialog);
+  LX_NAME_CONTROLS(N24, N28);
 }
 
 void TMokurokuDialog::BuildControls() {
@@ -404,6 +407,13 @@ void TMokurokuDialog::BuildControls() {
   });
   connect(RBselmodeTK, &QRadioButton::clicked, this, &TMokurokuDialog::RBselmodeClick);
   connect(RBselmodeSE, &QRadioButton::clicked, this, &TMokurokuDialog::RBselmodeClick);
+  LX_NAME_CONTROLS(Llastzn, CBhimoku, Lidhttp, CBnum, Pnum, Estnum, Eednum, CBdate, Pdate, Estdate, Eeddate, Bsttoday,
+                   Bedtoday, Bselect, Breset, Lhitnum, Lsortmode, Lselmode, Lssyubetumode, Lusyubetumode, Lhimokumode,
+                   Lkakakumode, Loutmode, Lzyosekimode, Lhumeimode, Lloadmode, SGdata, Bbefour, Bup, Bdown, Bnext,
+                   Bprint, CBpreview, Bfile, Btouroku, BBclose, Lmacro, Pmode, BmkZT, CBasiryou, CBtsiryou, CBvsiryou,
+                   CBzsiryou, CBsiryou, RBhumeisiryou, CBaukesyu, CBkounyuu, CBukesyubetu, RBhumeiukesyu, CBload,
+                   CBhumei, Bmodesave, Lpmodeclose, Lexpentory);
+  LX_NAME_CONTROLS(N21, N27);
 }
 
 void TMokurokuDialog::FormCreate() {

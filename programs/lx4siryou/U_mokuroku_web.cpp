@@ -16,6 +16,7 @@
 #include "holdinglists/PublicCatalogueFiles.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
 
 namespace lx::siryou {
@@ -51,6 +52,7 @@ void TMokurokuDialog::BuildPublishing() {
   });
 
   QAction* help = menuBar()->actions().last();
+  help->setObjectName(QStringLiteral("Mhelp"));
   auto* v4 = new QMenu(QStringLiteral("公開データ作成（V4形式）"), this);
   N35 = Item(v4, QStringLiteral("公開データファイル作成"), QStringLiteral("V4形式での公開用データ作成ウィンドウを開きます。"));
   N36 = Item(v4, QStringLiteral("公開用WEBページファイル作成"),
@@ -98,6 +100,8 @@ void TMokurokuDialog::BuildPublishing() {
   Pindex->adjustSize();
   Pindex->move(120, 200);
   Pindex->hide();
+  LX_NAME_CONTROLS(NbookDialog, MKwebDialog, Pindex, Lindexexp, PBindex, Ldtcount);
+  LX_NAME_CONTROLS(N31, N33, N34, N35, N36, N37, N38, N39, N40, WEB5, WEB8);
 }
 
 void TMokurokuDialog::ReportPublishedSave(QWidget* owner, int rc, const QString& path, const QString& fixedName) {

@@ -27,6 +27,7 @@
 #include "ui/GridPainter.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
 
 namespace lx::siryou {
@@ -145,6 +146,8 @@ void TNbookDialog::BuildControls() {
   connect(Ldelcan, &ui::ClickLabel::clicked, this, &TNbookDialog::LdelcanClick);
   connect(Ltuika, &ui::ClickLabel::clicked, this, &TNbookDialog::LtuikaClick);
   connect(Lconvert, &ui::ClickLabel::clicked, Pconvert, &QWidget::show);
+  LX_NAME_CONTROLS(CBsort, Lnbooknum, Pnbookload, SGnbook, Bdelsel, Bdelall, BdelDupri, CBnbooknum, BdelOverNum,
+                   Bsavenbook, Bup, Bdown, BBclose, Ldelcan, Ltuika, Lconvert);
 }
 
 QWidget* TNbookDialog::BuildAddPanel() {
@@ -194,6 +197,8 @@ QWidget* TNbookDialog::BuildAddPanel() {
   connect(Lresetall, &ui::ClickLabel::clicked, this, &TNbookDialog::LresetallClick);
   connect(Lkensakudatareset, &ui::ClickLabel::clicked, this, &TNbookDialog::LkensakudataresetClick);
   connect(Lzkenclose, &ui::ClickLabel::clicked, Pzkensaku, &QWidget::hide);
+  LX_NAME_CONTROLS(Pzkensaku, Eznum, Bznumreset, Ekensakukey, Bkensakureset, LBkensakudata, Bznumtuika,
+                   BselkensakuADD, Lresetall, Lkensakudatareset, Lzkenclose);
   return Pzkensaku;
 }
 
@@ -224,6 +229,7 @@ QWidget* TNbookDialog::BuildConvertPanel() {
   connect(Bconvertexe, &QPushButton::clicked, this, &TNbookDialog::BconvertexeClick);
   connect(Bconvertcan, &QPushButton::clicked, this, &TNbookDialog::BconvertcanClick);
   connect(Label13, &ui::ClickLabel::clicked, Pconvert, &QWidget::hide);
+  LX_NAME_CONTROLS(Pconvert, Bconvertfile, Econvertfile, Bconvertexe, Bconvertcan, Label13);
   return Pconvert;
 }
 

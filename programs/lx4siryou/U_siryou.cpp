@@ -35,6 +35,7 @@
 #include "ui/GridScroll.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowPlace.h"
@@ -266,6 +267,10 @@ void TMainForm::BuildControls() {
   connect(this, &QDialog::finished, this, &TMainForm::FormCloseQuery);
   ConnectRangeControls();
   ConnectPanels();
+  LX_NAME_CONTROLS(Llastzn, Lselnum, Lhani, SGdata, LselallT, LselcanT, BselALL, BselSEL, LsortO2, LBsiryou,
+                   Pgesture1, Image2, LselallO, LselcanO, LdelallO, LdelselO, Loutnum, Bup, Bdown, Bbefour, Bnext,
+                   Image1, CBsyuusei, Btouroku, Bprint, CBpreview, Bfile, Lfpdownload, BBclose, PBsiryou, SBhelp);
+  LX_NAME_CONTROLS(N11, N12, N2, N20, N21, N22, N23, N24, N25, N3, N8, N9, WEB1, menuNewArrivals, syuturyokumodo1);
 }
 
 void TMainForm::FormCreate() {

@@ -17,6 +17,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
 
 namespace lx::siryou {
@@ -103,6 +104,8 @@ void TMainForm::BuildAddPanel(QWidget* parent) {
   connect(N22, &QAction::triggered, this, [this] { N21Click(100); });
   connect(N23, &QAction::triggered, this, [this] { N21Click(200); });
   connect(N24, &QAction::triggered, this, [this] { N21Click(1000); });
+  LX_NAME_CONTROLS(Pzkensaku, Eznum, Bznumreset, Ekensakukey, Bkensakureset, CLBkensakudata, Lkensakudatareset,
+                   Lresetall, Bznumtuika, BselkensakuADD, Lzkenclose);
 }
 
 QStringList TMainForm::FoundLines() const {

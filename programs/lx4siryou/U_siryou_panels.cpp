@@ -24,6 +24,7 @@
 #include "ui/EnterKey.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::siryou {
@@ -151,6 +152,8 @@ void TMainForm::BuildExtractPanel(QWidget* parent) {
   g->addWidget(Label33, r, 3);
   Ptmode->adjustSize();
   Ptmode->move(40, 70);
+  LX_NAME_CONTROLS(CBasiryou, CBtsiryou, CBvsiryou, CBzsiryou, CBhimoku, CBkmother, CBkmnaiyou, Pkmhani, Ekmstart,
+                   Ekmend, Bhaniadd, LBkmlist, Bkmdel, CBhumei, CBload, Bselmodesave);
 }
 
 void TMainForm::BuildOutputPanel(QWidget* parent) {
@@ -194,6 +197,8 @@ void TMainForm::BuildOutputPanel(QWidget* parent) {
   g->addWidget(LcloseoutP, 9, 3);
   Pomode->adjustSize();
   Pomode->move(120, 90);
+  LX_NAME_CONTROLS(LBkoumoku, LBoutkm, BBkmup, BBkmdown, Boutdel, Boutdelall, BsortO, BsortOcan, LsortO, BoutmodeOK,
+                   Boutmodesave);
 }
 
 void TMainForm::ConnectPanels() {

@@ -22,6 +22,7 @@
 #include "ui/GridScroll.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
 
 namespace lx::siryou {
@@ -86,6 +87,7 @@ void TMainForm::BuildRangeControls(QWidget* parent) {
   for (const char* s : kSortChoices) CBsort->addItem(QString::fromUtf8(s));
   row->addWidget(CBsort);
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
+  LX_NAME_CONTROLS(Estartnum, Eendnum, CBstzentory, CBedzentory, Bselect, Bsetagain, CBsort);
 }
 
 void TMainForm::ConnectRangeControls() {

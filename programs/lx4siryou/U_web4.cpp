@@ -26,6 +26,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/Script.h"
 #include "ui/WaitCursor.h"
 
@@ -307,6 +308,11 @@ void TWeb4Dialog::BuildControls() {
   connect(Label18, &ui::ClickLabel::clicked, this, [this] { Pweb3->show(); Pweb4->hide(); });
   connect(Label30, &ui::ClickLabel::clicked, this, &TWeb4Dialog::Lcloseweb4PClick);
   connect(Lcloseweb4P, &ui::ClickLabel::clicked, this, &TWeb4Dialog::Lcloseweb4PClick);
+  LX_NAME_CONTROLS(Lhint, Ekoukaiurl, Eschlname, Elibname, RBdataNO, RBdataOK, RBmsgNO, RBmsgOK, RBindex5000,
+                   RBindex10000, RBindex15000, RBindex20000, RBindex30000, RBindexall, Emsg1title, Emsg2title,
+                   Emsg3title, Mmsg1, Mmsg2, Mmsg3, Losirasedate, RBnbook50, RBnbook100, RBnbook200, Bnbook,
+                   Bsendnbook, Bsave, Bkoukai, Bsendkoukai, Bindex, Bsendindex, Bsavemsg, Bsendmsg, BBclose, Pindex,
+                   Lindexexp, PBindex, Ldtcount, Label65, Label18, Label13);
 }
 
 KoukaiInfo TWeb4Dialog::PanelInfo() const {

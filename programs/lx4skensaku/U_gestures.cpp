@@ -14,6 +14,7 @@
 #include "U_syousai.h"
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
+#include "ui/NamedControls.h"
 
 namespace lx::skensaku {
 namespace {
@@ -108,6 +109,7 @@ void TItiranDialog::BuildScrollAndGestures(QHBoxLayout* bottom) {
   Image1 = ui::GestureHintPicture(this, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ↓↑　動作＝グリッドの垂直スクロール"));
   Image2 = ui::GestureHintPicture(this, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture= ← →　動作＝グリッドの水平スクロール"));
   Image2->move(40, 0);
+  LX_NAME_CONTROLS(Bup, Bdown);
 }
 
 void TItiranDialog::ActivateGestures() {

@@ -22,6 +22,7 @@
 #include "search/TextConversions.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 
 namespace lx::skensaku {
@@ -101,6 +102,7 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
     return true;
   };
   place_.Load(this, QStringLiteral("lxz_skensaku_2"), program_.rememberWindows);
+  LX_NAME_CONTROLS(Lkeyword, Lhitnum, SGitiran, RBas, RBds, Bfile, Bprint, CBpre, BBclose);
 }
 
 void TItiranDialog::SetRows(const QList<QStringList>& rows) {

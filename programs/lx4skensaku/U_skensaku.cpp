@@ -29,6 +29,7 @@
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"
+#include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 #include "search/HitRows.h"
 #include "search/IndexSearch.h"
@@ -175,6 +176,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   statusBar();
 
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  menu->setObjectName(QStringLiteral("Mmenu"));
   connect(menu->addAction(QStringLiteral("登録番号で検索")), &QAction::triggered, this, &TMainForm::N2Click);
   connect(menu->addAction(QStringLiteral("分類番号で検索")), &QAction::triggered, this, &TMainForm::N40Click);
   menu->addSeparator();
@@ -186,6 +188,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   // The read-only terminals' lock routine shows no waiting mark.
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   frame_->AddHelpItems(help);
   // The spreadsheet macro manual's item is there but hidden; the download item has its hint.
   QAction* excel = help->addAction(QStringLiteral("Excelの設定について"));
@@ -250,6 +253,11 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Lhitnum, CBsort, Bitiran, LBitiran, Bup, Bdown, Llastzn, BBclose, RBauto, RBzenbun, Bkeywordenter,
+                   Bagain, Bimemode, Pbunrui, Bbunruienter, Lsetumei2, Lsetumei3, LBkeylist, Bkeydel, Bsaikensaku,
+                   Bpubncan, Bpubycan, RBizen, RBitti, RBikou, Bkensaku2, PBzenbun, Psecond, Ekeyword2, Bsecondcan,
+                   Bkeywordenter2, Lmaxhit, Littido, Lkenmode, Lhaita, Lhaitawait, Lidhttp);
+  LX_NAME_CONTROLS(N27, N58);
 }
 
 void TMainForm::FormCreate() {
@@ -512,6 +520,7 @@ namespace lx::skensaku {
 
 void TMainForm::BuildOptionMenus() {
   QMenu* settings = menuBar()->addMenu(QStringLiteral("資料検索の環境設定"));
+  settings->setObjectName(QStringLiteral("Msettings"));
   QMenu* maxHit = settings->addMenu(QStringLiteral("最大検索数"));
   auto* maxGroup = new QActionGroup(this);
   const QList<QPair<QString, int>> maxItems = {{QStringLiteral("５０冊"), 50}, {QStringLiteral("１００冊"), 100},
@@ -586,6 +595,7 @@ void TMainForm::BuildOptionMenus() {
   connect(N55, &QAction::triggered, this, &TMainForm::N55Click);
   QMenu* synonyms = menuBar()->addMenu(QStringLiteral("類語検索の実行"));
   QAction* n36 = synonyms->addAction(QStringLiteral("有効にする"));
+  n36->setObjectName(QStringLiteral("N36"));
   n36->setCheckable(true);
   switchItems_.insert(static_cast<int>(SearchSwitch::Synonyms), n36);
   connect(n36, &QAction::triggered, this, [this](bool on) { SwitchClick(SearchSwitch::Synonyms, on); });
@@ -601,6 +611,7 @@ void TMainForm::BuildOptionMenus() {
   connect(settings->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N21Click);
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール"));
+  tools->setObjectName(QStringLiteral("Mtools"));
   connect(tools->addAction(QStringLiteral("Ｗｅｂ書誌検索")), &QAction::triggered, this, &TMainForm::N8Click);
   QAction* n10 = tools->addAction(QStringLiteral("*インデックスの再構築"));
   n10->setObjectName(QStringLiteral("N10"));
@@ -612,6 +623,7 @@ void TMainForm::BuildOptionMenus() {
   connect(n46, &QAction::triggered, this, &TMainForm::N46Click);
   tools->setToolTipsVisible(true);
   connect(tools->addAction(QStringLiteral("・類語辞書の編集")), &QAction::triggered, this, &TMainForm::N35Click);
+  LX_NAME_CONTROLS(N30, N32, N37, N55);
 }
 
 void TMainForm::SyncOptionControls() {

@@ -21,6 +21,7 @@
 #include "platform/ShellOpen.h"
 #include "ui/MessageBox.h"
 #include "ui/ClickLabel.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::skensaku {
@@ -158,6 +159,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   Pkousinrireki->resize(420, 260);
   Pkousinrireki->move(80, 80);
   Pkousinrireki->hide();
+  LX_NAME_CONTROLS(Lweb, Pkensakumode, CBmaxhitnum, CBittido, CBkidoumode, CBkobetu, Bsavemode, Pkousinrireki);
 }
 
 void TMainForm::SyncDetailModePanel() {

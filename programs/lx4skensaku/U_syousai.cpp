@@ -23,6 +23,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WindowPlace.h"
 #include "platform/ShellOpen.h"
@@ -153,6 +154,8 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   connect(events, &ui::FormEvents::Activate, this, &TSyousaiDialog::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   place_.Load(this, QStringLiteral("lxz_skensaku_3"), program_.rememberWindows);
+  LX_NAME_CONTROLS(Lkeyword, Lznum, Lsentory, Lzyoseki, Pbangou, Etourokubangou, Bbangouenter, PCbase, Lhenkigen,
+                   Bnii, Bdelsyosi, Bhenkou, Bfile, Bprint, CBpre, BBclose);
 }
 
 void TSyousaiDialog::SetField(const QString& name, const QString& value) {

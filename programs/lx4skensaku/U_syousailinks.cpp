@@ -11,6 +11,7 @@
 #include "WebLinks.h"
 #include "platform/ShellOpen.h"
 #include "ui/ClickLabel.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::skensaku {
@@ -55,6 +56,7 @@ void TSyousaiDialog::BuildLinks(QWidget* numberPanel, QBoxLayout* below) {
   connect(Button1, &QPushButton::clicked, this, &TSyousaiDialog::Button1Click);
   connect(CBaozora, &QComboBox::activated, this, &TSyousaiDialog::CBaozoraClick);
   aozoraList = LoadAozoraList();
+  LX_NAME_CONTROLS(Bsmall, Paozora, Btenkyo1, Btenkyo2, Button1, CBaozora);
 }
 
 void TSyousaiDialog::OpenLink(const QString& address) {

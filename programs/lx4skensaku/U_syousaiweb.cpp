@@ -11,6 +11,7 @@
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::skensaku {
 namespace {
@@ -35,6 +36,7 @@ void TSyousaiDialog::BuildWebTab() {
 
   connect(PCbase, &QTabWidget::currentChanged, this, &TSyousaiDialog::PCbaseChange);
   connect(TSweb->Birai, &QPushButton::clicked, this, &TSyousaiDialog::BiraiClick);
+  LX_NAME_CONTROLS(Lselfsyozou);
 }
 
 QString TSyousaiDialog::WebBase() const {

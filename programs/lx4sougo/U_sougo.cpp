@@ -35,6 +35,7 @@
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WaitCursor.h"
@@ -295,6 +296,7 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   frame_ = new frame::ProgramFrame(this, program_.session, SougoProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+  file->setObjectName(QStringLiteral("Mfile"));
   QMenu* list = file->addMenu(QStringLiteral("借受資料一覧の出力"));
   N8 = list->addAction(QStringLiteral("印刷実行"));
   N13 = list->addAction(QStringLiteral("プレビューを表示"));
@@ -304,6 +306,7 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   file->addSeparator();
   N2 = file->addAction(QStringLiteral("このメニューを終了する"));
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   frame_->AddHelpItems(help);
   N19 = help->addAction(QStringLiteral("このメニューの更新情報"));
 
@@ -356,6 +359,8 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   FormCreate();
   // The program's second window, made once after the main form and shown from the menu.
   KasiDialog = new TKasiDialog(program_, this, [this] { return frame_->remembering(); });
+  LX_NAME_CONTROLS(KasiDialog);
+  LX_NAME_CONTROLS(N13, N14, N15, N19, N2, N8);
 }
 
 void TMainForm::FormCreate() {

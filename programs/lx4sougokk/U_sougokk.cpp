@@ -151,6 +151,7 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   frame_ = new frame::ProgramFrame(this, program_.session, SougokkProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+  file->setObjectName(QStringLiteral("Mfile"));
   // Two items of the menu do nothing in this program: they are shown greyed.
   for (const QString& idle : {QStringLiteral("借受資料一括処理"), QStringLiteral("ソート")})
     file->addAction(idle)->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "U_backup.h"
+#include "ui/NamedControls.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -53,6 +54,7 @@ TBackupPanel::TBackupPanel(QWidget* parent) : QFrame(parent) {
   connect(Bbkup, &QPushButton::clicked, this, &TBackupPanel::BbkupClick);
   connect(Bnobkup, &QPushButton::clicked, this, &TBackupPanel::BnobkupClick);
   connect(Lbkset, &QLabel::linkActivated, this, &TBackupPanel::LbksetClick);
+  LX_NAME_CONTROLS(Lbkdrv, RBkotei, RBdate, CBuwagaki, Lbkset, Bbkup, Bnobkup);
 }
 
 void TBackupPanel::SetOptions(const menus::ExitBackupOptions& o) {

@@ -27,6 +27,7 @@
 #include "platform/ShellOpen.h"
 #include "platform/Shortcut.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PrinterSetup.h"
 #include "ui/TrayIcon.h"
 #include "ui/WindowPlace.h"
@@ -54,10 +55,12 @@ QAction* Item(QMenu* menu, const QString& caption, QObject* receiver, F handler)
 void TMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   QMenu* n1 = bar->addMenu(QStringLiteral("メニュー"));
+  n1->setObjectName(QStringLiteral("N1"));
   Item(n1, QStringLiteral("*メニュー管理"), this, [this] { N11Click(); });
   n1->addSeparator();
   Item(n1, QStringLiteral("このメニューを終了する"), this, [this] { N5Click(); });
   QMenu* n2 = bar->addMenu(QStringLiteral("簡単起動メニュー"));
+  n2->setObjectName(QStringLiteral("N2"));
   Item(n2, QStringLiteral("簡単起動メニューの設定"), this, [this] { K1Click(); });
   connect(bar->addAction(QStringLiteral("カテゴリーメニュー")), &QAction::triggered, this, &TMainForm::N3Click);
   connect(bar->addAction(QStringLiteral("目的からメニューを開く")), &QAction::triggered, this, &TMainForm::N4Click);
@@ -65,6 +68,7 @@ void TMainForm::BuildMenus() {
   N12->setVisible(false);  // shown once the message window knows the message service
   connect(N12, &QAction::triggered, this, &TMainForm::N12Click);
   QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   Item(help, QStringLiteral("メニュー検査"), this, [this] { N7Click(); });
   Item(help, QStringLiteral("メニューリストのダウンロード"), this, [this] { N8Click(); });
   frame_->AddHelpItems(help);
@@ -79,6 +83,7 @@ void TMainForm::BuildMenus() {
 
   PopupMenu = new QMenu(this);
   QMenu* n13 = PopupMenu->addMenu(QStringLiteral("このメニューを終了する"));
+  n13->setObjectName(QStringLiteral("N13"));
   Item(n13, QStringLiteral("バックアップしないで終了"), this, [this] { N14Click(); });
   Item(n13, QStringLiteral("バックアップして終了"), this, [this] { N15Click(); });
   PopupMenu->addSeparator();
@@ -90,6 +95,7 @@ void TMainForm::BuildMenus() {
   Item(PopupMenu, QStringLiteral("プリンターの設定"), this, [this] { N22Click(); });
   BuildPictureMenu(PopupMenu->addMenu(QStringLiteral("メニューの背景画像")));
   QMenu* n54 = PopupMenu->addMenu(QStringLiteral("･LXBASE起動時の多機能時計表示"));
+  n54->setObjectName(QStringLiteral("N54"));
   auto* clock = new QActionGroup(this);
   N68 = Item(n54, QStringLiteral("表示しない"), this, [this] { N68Click(); });
   N69 = Item(n54, QStringLiteral("表示する"), this, [this] { N69Click(); });
@@ -111,6 +117,8 @@ void TMainForm::BuildMenus() {
   connect(pages, &TMenuPages::terminateRequested, this, &TMainForm::BBcloseLX4Click);
   connect(Lsupport, &QLabel::linkActivated, this, &TMainForm::LsupportClick);
   connect(pages, &TMenuPages::saveSubMenuRequested, this, &TMainForm::LsaveSubMenuClick);
+  LX_NAME_CONTROLS(PopupMenu);
+  LX_NAME_CONTROLS(N12, N19, N26, N68, N69);
 }
 
 bool TMainForm::RefusedOnReadOnly() {
@@ -167,6 +175,7 @@ void TMainForm::CreateMessageWindow() {
   MsgDialog = new TMsgDialog(std::move(c), this);
   N12->setVisible(MsgDialog->FormCreate());
   connect(MsgDialog, &TMsgDialog::messageCommandDisabled, this, [this] { N12->setEnabled(false); });
+  LX_NAME_CONTROLS(MsgDialog);
 }
 
 void TMainForm::N16Click() {

@@ -25,6 +25,7 @@
 #include "platform/SettingsText.h"
 #include "platform/ShellOpen.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::start {
 
@@ -90,6 +91,7 @@ THelpCenterPage::THelpCenterPage(QWidget* parent) : QWidget(parent) {
   right->addWidget(Lhelpprint);
   body->addLayout(right, 2);
   v->addLayout(body, 1);
+  LX_NAME_CONTROLS(Ehelpcenter, Bhelpagain, Phelplist, LBhelplist, Mhelpcenter, PhelpBtn, Phelpyogo, Lhelpprint);
 }
 
 TYogoDialog::TYogoDialog(QWidget* parent) : QDialog(parent) {
@@ -104,6 +106,7 @@ TYogoDialog::TYogoDialog(QWidget* parent) : QDialog(parent) {
   f.setPixelSize(17);
   Myogo->setFont(f);
   v->addWidget(Myogo);
+  LX_NAME_CONTROLS(Myogo);
 }
 
 void TYogoDialog::FormCreate() {

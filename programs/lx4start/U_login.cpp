@@ -1,4 +1,5 @@
 #include "U_login.h"
+#include "ui/NamedControls.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,6 +31,7 @@ TLoginPanel::TLoginPanel(QWidget* parent) : QFrame(parent) {
   connect(Epass, &QLineEdit::returnPressed, this, &TLoginPanel::EpassEnter);
   connect(Lninclose, &QLabel::linkActivated, this, &TLoginPanel::LnincloseClick);
   hide();
+  LX_NAME_CONTROLS(Lninclose);
 }
 
 void TLoginPanel::Open() {

@@ -1,4 +1,5 @@
 #include "U_menupages.h"
+#include "ui/NamedControls.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -70,7 +71,7 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
     heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     v->addWidget(heading);
     auto* h = new QHBoxLayout;
-    auto* Pkantan = new QWidget(TSMpage1);
+    auto* Pkantan = ui::Named(new QWidget(TSMpage1), "Pkantan");
     auto* grid = new QGridLayout(Pkantan);
     for (int k = 0; k < 12; ++k) {
       auto* b = new QPushButton(Pkantan);
@@ -190,7 +191,7 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
     Lmenuindex->setToolTip(QStringLiteral("QVNサイトから、最新のメニュー検索用インデックスデータをダウンロードします。"));
     row->addWidget(Lmenuindex);
     v->addLayout(row);
-    auto* Pfree = new QWidget(TSMpage3);
+    auto* Pfree = ui::Named(new QWidget(TSMpage3), "Pfree");
     auto* g = new QGridLayout(Pfree);
     for (int i = 0; i < 9; ++i) {
       auto* b = new QPushButton(Pfree);
@@ -221,6 +222,9 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
   });
   connect(PCmenu, &QTabWidget::currentChanged, this, &TMenuPages::PageChanged);
   connect(PCcategory, &QTabWidget::currentChanged, this, &TMenuPages::PageChanged);
+  LX_NAME_CONTROLS(TSMpage1, LBwarituke, Lwarituke, Lwaritukemode, Lwaritukeexp, Bwarituke, Bwaritukecan,
+                   Bkaizyo, Binitwarituke, CBtop1, TSMpage2, LsaveSubMenu, CBtop2, BBterminate, TSMpage3, Emokuteki,
+                   Lmenuindex, CBtop3);
 }
 
 void TMenuPages::PageChanged() {

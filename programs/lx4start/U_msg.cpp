@@ -24,6 +24,7 @@
 #include "store/lending/KariukeFile.h"
 #include "store/lending/LendingPaths.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::start {
 namespace {
@@ -128,6 +129,8 @@ TMsgDialog::TMsgDialog(MessageContext context, QWidget* parent) : QDialog(parent
   connect(Bmsgbox, &QPushButton::clicked, this, &TMsgDialog::BmsgboxClick);
   connect(CBautocheck, &QCheckBox::toggled, this, &TMsgDialog::CBautocheckClick);
   connect(Label15, &QLabel::linkActivated, this, &TMsgDialog::Label15Click);
+  LX_NAME_CONTROLS(Lmyname, Lschnum, Lkaiinbangou, Lsvurl, LBuser, Lsenduser, Lrcvuser, Mmsg, Lsousinexp, Bsend,
+                   Bhensin, Bkariuke, Bcheck, CLBitiran, Bcheckall, Bcheckclear, Bdelmsg, Bmsgbox, CBautocheck);
 }
 
 void TMsgDialog::Say(const QString& text) { ui::ShowMessage(this, text); }

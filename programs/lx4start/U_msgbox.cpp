@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::start {
 namespace {
@@ -76,6 +77,7 @@ TBoxDialog::TBoxDialog(QWidget* parent) : QDialog(parent) {
   connect(Bsndallcan, &QPushButton::clicked, FLBsend, &QListWidget::clearSelection);
   connect(Bdelsel, &QPushButton::clicked, this, &TBoxDialog::BdelselClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
+  LX_NAME_CONTROLS(Mmsg, Bdelsel, BBclose);
 }
 
 void TBoxDialog::FormCreate() {

@@ -12,6 +12,7 @@
 #include "ui/BackgroundPicture.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::start {
 namespace {
@@ -24,10 +25,12 @@ void TMainForm::AttachPictures(QWidget* central) {
   IMGcate = new ui::BackgroundPicture(pages->TSMpage2);
   IMGmokuteki = new ui::BackgroundPicture(pages->TSMpage3);
   for (int i = 0; i < 6; ++i) IMGold[static_cast<size_t>(i)] = new ui::BackgroundPicture(pages->PCcategory->widget(i));
+  LX_NAME_CONTROLS(IMGback, IMGkantan, IMGcate, IMGmokuteki);
 }
 
 void TMainForm::BuildPictureMenu(QMenu* n9) {
   QMenu* n42 = n9->addMenu(QStringLiteral("背景画像の利用"));
+  n42->setObjectName(QStringLiteral("N42"));
   N45 = n42->addAction(QStringLiteral("背景画像を表示しない"));
   N46 = n42->addAction(QStringLiteral("背景画像を表示する"));
   N45->setCheckable(true);
@@ -38,25 +41,30 @@ void TMainForm::BuildPictureMenu(QMenu* n9) {
   n9->addSeparator();
   auto disabled = [](QMenu* m) { m->addAction(QStringLiteral("文字色設定"))->setEnabled(false); };
   QMenu* n30 = n9->addMenu(QStringLiteral("基本背景"));
+  n30->setObjectName(QStringLiteral("N30"));
   connect(n30->addAction(QStringLiteral("画像ファイル設定")), &QAction::triggered, this, &TMainForm::N34Click);
   disabled(n30);
   n30->addSeparator();
   connect(n30->addAction(QStringLiteral("全ての背景に基本画像を表示")), &QAction::triggered, this, &TMainForm::N49Click);
   QMenu* n31 = n9->addMenu(QStringLiteral("簡単メニュー背景"));
+  n31->setObjectName(QStringLiteral("N31"));
   connect(n31->addAction(QStringLiteral("画像ファイル設定")), &QAction::triggered, this, &TMainForm::N36Click);
   disabled(n31);
   QMenu* n32 = n9->addMenu(QStringLiteral("カテゴリー背景"));
+  n32->setObjectName(QStringLiteral("N32"));
   connect(n32->addAction(QStringLiteral("ｶﾃｺﾞﾘｰ背景画像設定")), &QAction::triggered, this, &TMainForm::N38Click);
   N67 = n32->addAction(QStringLiteral("メニュー背景画像設定"));
   connect(N67, &QAction::triggered, this, &TMainForm::N67Click);
   disabled(n32);
   QMenu* n33 = n9->addMenu(QStringLiteral("目的メニュー背景"));
+  n33->setObjectName(QStringLiteral("N33"));
   connect(n33->addAction(QStringLiteral("画像ファイル設定")), &QAction::triggered, this, &TMainForm::N40Click);
   disabled(n33);
   N30to33 = {n30, n31, n32, n33};
   for (QMenu* m : N30to33) m->setEnabled(false);  // while the pictures are off
   n9->addSeparator();
   connect(n9->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N44Click);
+  LX_NAME_CONTROLS(N45, N46, N67);
 }
 
 void TMainForm::ShowPictures() {

@@ -41,6 +41,7 @@
 #include "platform/SingleInstance.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/TrayIcon.h"
 #include "ui/WindowPlace.h"
 
@@ -141,6 +142,8 @@ TMainForm::TMainForm(CStart& program, QWidget* parent)
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Luser, Ltanmatu, Lreadonly, Lninsyou, Ldupri, Lhaita, Lhaitawait, Lidhttp, Lbkup, Lkasidir,
+                   Losversion, Lsupport, BBdialy, BBcloseLX4);
 }
 
 void TMainForm::Message(const QString& text) { ui::ShowMessage(this, text); }

@@ -14,6 +14,7 @@
 #include "overduewindow/ListOutput.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tien {
 
@@ -60,6 +61,7 @@ TSeisanDialog::TSeisanDialog(CTien& program, const QStringList& userChoices, QWi
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TSeisanDialog::FormActivate);
   BuildEdits();
+  LX_NAME_CONTROLS(CBkakaku, Ehutanritu, CBukubun, CBprev, Bprint, Bfile, BBclose, SGuserkasi, SGgoukei);
 }
 
 void TSeisanDialog::FormActivate() {

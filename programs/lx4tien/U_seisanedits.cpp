@@ -20,6 +20,7 @@
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
 #include "ui/Gestures.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tien {
 using namespace lx::overdue;
@@ -72,6 +73,7 @@ void TSeisanDialog::BuildEdits() {
                                                     ui::sgiDown, ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
   gestures->setActive(program_.session.touchMode == 1);
   connect(gestures, &ui::GestureArea::Gesture, this, &TSeisanDialog::FormGesture);
+  LX_NAME_CONTROLS(Bdelselect, Breset, Edata, Bhensyuu, Bhencan, Bdelsiryou, Bmodosu, Lfpdown);
 }
 
 void TSeisanDialog::ApplyState() {

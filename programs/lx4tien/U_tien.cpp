@@ -30,6 +30,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/WaitCursor.h"
 #include "DetailCheck.h"
 #include "KasiRecordFields.h"
@@ -341,6 +342,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   frame_ = new frame::ProgramFrame(this, program_.session, TienProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
+  file->setObjectName(QStringLiteral("Mfile"));
   N8 = file->addAction(QStringLiteral("一覧出力"));
   N9 = file->addAction(QStringLiteral("一括返却"));
   N13 = file->addAction(QStringLiteral("紛失精算"));
@@ -350,6 +352,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(N9, &QAction::triggered, this, &TMainForm::N9Click);
   connect(N3, &QAction::triggered, this, &QWidget::close);
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  menu->setObjectName(QStringLiteral("Mmenu"));
   N11 = menu->addAction(QStringLiteral("*利用者管理"));
   N11->setStatusTip(QStringLiteral("｛貸出状況｝メニューを終了して、｛利用者管理｝メニューを起動します。利用者の登録や変更を行います。"));
   N10 = menu->addAction(QStringLiteral("*カウンター"));
@@ -417,6 +420,15 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   events->closeQuery = [this] { return FormCloseQuery(); };
   BuildExtras();
   FormCreate();
+  LX_NAME_CONTROLS(Lschname, Lkasidir, Lhaita, Lidhttp, PageControl1, CBskubun, CBukubun, CBssyubetu, CBssort, RBasnd,
+                   RBdsnd, CByohiki, Btokusoku, CBtokuPre, Bsyosihenkou, CBukubun2, Lselall_tien, Lkaizyo_toku,
+                   Bdelsiryou, Bagain, Lusdata, SGuserkasi, Pyonumerr, Bchkasidata, LByoyakufile, CByoList,
+                   CBhikiList, Lyoyakutouroku, Lyoyakutourokunum, Lyoyakutitle, CByoyaku, Eyoyakucount,
+                   Eyoyakuhikiateid, Lyoyakuhikiateinfo, Ehikiatedate, Lhhikiatenum, CLByoyakudata, Bdelyfile,
+                   Bckhuitti, EtourokuNUM, Lkasiuserinfo, Lkasiusername, Ltien, Lmikousin, Bmikasidasi, BchkasiOK,
+                   Lsup, Lsdown, Bchsyousai, SGsyousai, Ltourokunum, Bsavekasikiroku2, Bselkaizyo, Phenkyaku,
+                   Bselhenall, Bselhencan, Bhenok, Bhencan, Lphenclose);
+  LX_NAME_CONTROLS(N10, N11, N13, N15, N3, N8, N9);
 }
 
 void TMainForm::FormCreate() {

@@ -21,6 +21,7 @@
 #include "platform/CommaText.h"
 #include "platform/ShellOpen.h"
 #include "ui/Gestures.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tien {
 using namespace lx::overdue;
@@ -90,6 +91,7 @@ void TMainForm::BuildExtras() {
     gestureAreas_.append(area);
     connect(area, &ui::GestureArea::Gesture, this, [this, target](int g) { PageGesture(target, g); });
   }
+  LX_NAME_CONTROLS(CBhukunum, Lhukunum, Bsleftside, Bsleft, Bsright, Bsrightside, Lfpdown1, Lfpdown2, Lchsize);
 }
 
 void TMainForm::ActivateGestures() {

@@ -27,6 +27,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::zhaiki {
@@ -353,6 +354,7 @@ void TMainForm::BuildPanels(QWidget* central) {
 
 void TMainForm::BuildMenus() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  menu->setObjectName(QStringLiteral("Mmenu"));
   connect(menu->addAction(QStringLiteral("除籍不明資料一覧")), &QAction::triggered, this, &TMainForm::N14Click);
   QAction* files = menu->addAction(QStringLiteral("廃棄ファイル一覧"));
   files->setStatusTip(QStringLiteral("保存されている廃棄ファイルの一覧を表示します。"));
@@ -365,18 +367,21 @@ void TMainForm::BuildMenus() {
   connect(menuBar()->addAction(QStringLiteral("蔵書破棄")), &QAction::triggered, this, &TMainForm::N8Click);
   connect(menuBar()->addAction(QStringLiteral("蔵書除籍")), &QAction::triggered, this, &TMainForm::N12Click);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   connect(help->addAction(QStringLiteral("このメニューについて")), &QAction::triggered, this, &TMainForm::N4Click);
   connect(help->addAction(QStringLiteral("Webマニュアルを見る")), &QAction::triggered, frame_,
           &frame::ProgramFrame::Web1Click);
   connect(help->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
   QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  window->setObjectName(QStringLiteral("Mwindow"));
   connect(window->addAction(QStringLiteral("オリジナルに戻す")), &QAction::triggered, this, &TMainForm::N16Click);
   N17 = window->addAction(QStringLiteral("終了時の状態を保存"));
   N17->setCheckable(true);
   connect(N17, &QAction::triggered, this, &TMainForm::N17Click);
   connect(help->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, this, &TMainForm::N18Click);
   connect(help->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  LX_NAME_CONTROLS(N17);
 }
 
 void TMainForm::FormCreate() {
@@ -400,6 +405,7 @@ void TMainForm::FormCreate() {
   KobetuDialog = new TKobetuDialog(*this, this);
   ZyosekiDialog = new TZyosekiDialog(*this, this);
   HelpDialog->ShowAtStart();
+  LX_NAME_CONTROLS(HelpDialog);
 }
 
 void TMainForm::FormActivate() {

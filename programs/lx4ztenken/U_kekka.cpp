@@ -27,6 +27,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
@@ -308,6 +309,9 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   resize(980, 640);
   scaler_ = new ui::FormScaler(this, size());
   connect(scaler_, &ui::FormScaler::ExitResize, this, &TKekkaDialog::ResizeKit1ExitResize);
+  LX_NAME_CONTROLS(Pmenu, Psyougou, CBdrive2, Lsyougouhumei, PzyosekiNO, CBzyosekiNO, Pmerge, CBdrive3, Lmergemkdate,
+                   Lmergelast, Pprint, RBtoukei, RBlist, CBpre, Lpage, Psyuukei, LopenPsyougou, Psyuukei2,
+                   LclosePsyougou, SGdata);
 }
 
 void TKekkaDialog::ResizeKit1ExitResize(double horizontal, double vertical) {

@@ -25,6 +25,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
@@ -226,6 +227,8 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   resize(960, 640);
   scaler_ = new ui::FormScaler(this, size());
   connect(scaler_, &ui::FormScaler::ExitResize, this, &TSyousaiDialog::ResizeKit1ExitResize);
+  LX_NAME_CONTROLS(Bstart, CBtenkenlist, SGdata, SGdata2, Bselsyousai, Bfile, Bprint, CBpre, Psel, Lpclose, Lpresize,
+                   BcloseP, Bselexe, Ballreset, Lselnum);
 }
 
 // Made small the panel keeps only its caption line.

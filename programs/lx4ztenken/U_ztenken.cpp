@@ -26,6 +26,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"
 
 namespace lx::ztenken {
@@ -171,12 +172,14 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   frame_ = new frame::ProgramFrame(this, program_.session, ZtenkenProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  menu->setObjectName(QStringLiteral("Mmenu"));
   N6 = menu->addAction(QStringLiteral("この画面で点検を実行"));
   N7 = menu->addAction(QStringLiteral("点検結果の処理"));
   N10 = menu->addAction(QStringLiteral("点検データの詳細"));
   menu->addSeparator();
   N8 = menu->addAction(QStringLiteral("このメニューを終了する"));
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   N3 = help->addAction(QStringLiteral("このメニューについて"));
   N14 = help->addAction(QStringLiteral("このメニューの更新情報"));
   frame_->AddHelpItems(help);
@@ -246,6 +249,8 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Lpclose, LclosePrireki, KekkaDialog, SyousaiDialog);
+  LX_NAME_CONTROLS(N10, N14, N3, N6, N7, N8);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

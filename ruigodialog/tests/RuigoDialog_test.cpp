@@ -18,6 +18,7 @@
 #include "ruigodialog/U_ruigodic.h"
 #include "search/Synonyms.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::ruigo {
 namespace {
@@ -127,6 +128,11 @@ TEST_F(RuigoDialogTest, ExportImportAndTheEmptyList) {
   script.Push(ui::Answer::Cancel);
   d.LexportClick();
   EXPECT_EQ(script.boxes().size(), shown);
+}
+
+TEST_F(RuigoDialogTest, EnterInItsFieldsPressesNoButton) {
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(&d);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

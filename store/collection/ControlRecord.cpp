@@ -7,10 +7,10 @@
 namespace lx::store {
 
 int ReadEbase(EbaseRecord& out) {
-  const QString native = MapCollectionFile(EbasePath());
   QByteArray bytes;
-  const int rc = ReadRange(native, 0, kEbaseSize, bytes);
+  const int rc = ReadRangeOf(EbasePath(), 0, kEbaseSize, bytes);
   if (rc == -1) {
+    const QString native = MapCollectionFile(EbasePath());
     out = EbaseRecord{};
     const int made = CreateFileNoReplace(native, EncodeEbase(out));
     if (made < 0) return -1;
@@ -26,28 +26,36 @@ int ReadEbase(EbaseRecord& out) {
 
 int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, int lastPlaceRecord,
                bool correctionMode, EbaseRecord& out) {
-  const QString native = MapCollectionFile(EbasePath());
   frame::ScopedHaitaLock lock(session, kEbaseLockName, frame::kLockAutomatic);
   if (!lock.held()) return -3;
-  EbaseRecord created;
-  created.lastMaterialNumber = materialNumber;
-  created.lastPlaceFile = static_cast<qint16>(lastPlaceFile);
-  created.lastPlaceRecord = static_cast<qint16>(lastPlaceRecord);
-  const int made = CreateFileNoReplace(native, EncodeEbase(created));
-  if (made < 0) return -1;
-  if (made == 0) {
-    out = created;
-    return 0;
+  // The record as it is now, changed and written back through one open; a missing file is made holding
+  // this registration's values.
+  EbaseRecord e;
+  const auto change = [&](QByteArray& bytes) {
+    e = DecodeEbase(bytes.constData());
+    if (materialNumber > e.lastMaterialNumber) e.lastMaterialNumber = materialNumber;
+    if (!correctionMode) {
+      e.lastPlaceFile = static_cast<qint16>(lastPlaceFile);
+      e.lastPlaceRecord = static_cast<qint16>(lastPlaceRecord);
+    }
+    bytes = EncodeEbase(e).left(kEbaseSize);
+    return true;
+  };
+  int rc = UpdateRangeOf(EbasePath(), 0, kEbaseSize, change);
+  if (rc == -1) {
+    EbaseRecord created;
+    created.lastMaterialNumber = materialNumber;
+    created.lastPlaceFile = static_cast<qint16>(lastPlaceFile);
+    created.lastPlaceRecord = static_cast<qint16>(lastPlaceRecord);
+    const int made = CreateFileNoReplace(MapCollectionFile(EbasePath()), EncodeEbase(created));
+    if (made < 0) return -1;
+    if (made == 0) {
+      out = created;
+      return 0;
+    }
+    rc = UpdateRangeOf(EbasePath(), 0, kEbaseSize, change);  // another terminal made it meanwhile
   }
-  QByteArray bytes;
-  if (ReadRange(native, 0, kEbaseSize, bytes) < 0) return -2;
-  EbaseRecord e = DecodeEbase(bytes.constData());
-  if (materialNumber > e.lastMaterialNumber) e.lastMaterialNumber = materialNumber;
-  if (!correctionMode) {
-    e.lastPlaceFile = static_cast<qint16>(lastPlaceFile);
-    e.lastPlaceRecord = static_cast<qint16>(lastPlaceRecord);
-  }
-  if (WriteRange(native, 0, EncodeEbase(e)) < 0) return -2;
+  if (rc < 0) return -2;
   out = e;
   return 0;
 }

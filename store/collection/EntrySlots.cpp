@@ -28,9 +28,8 @@ int ReadZentorySlot(int materialNumber, ZentorySlot& slot) {
   slot = ZentorySlot{};
   if (!ValidMaterialNumber(materialNumber)) return -2;
   const QString suite = ZentoryPath(EntryFileOf(materialNumber));
-  const QString native = MapCollectionFile(suite);
   QByteArray bytes;
-  const int rc = ReadRange(native, qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize, kZentorySlotSize, bytes);
+  const int rc = ReadRangeOf(suite, qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize, kZentorySlotSize, bytes);
   if (rc == -1) return CreateZentoryFile(suite);
   if (rc < 0) return -2;
   slot = DecodeZentorySlot(bytes.constData());
@@ -63,22 +62,19 @@ int UpdateZentorySlot(frame::Session& session, int materialNumber,
                       const std::function<void(ZentorySlot&)>& change) {
   if (!ValidMaterialNumber(materialNumber)) return -1;
   const int k = EntryFileOf(materialNumber);
-  const QString native = platform::MapPath(ZentoryPath(k));
-  if (!QFile::exists(native)) return -1;
   frame::ScopedHaitaLock lock(session, ZentoryLockName(k), frame::kLockFull);
   if (!lock.held()) return -4;
-  const qint64 offset = qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize;
-  QByteArray bytes;
-  const int rc = ReadRange(native, offset, kZentorySlotSize, bytes);
+  // Read and written back through one open; a slot past the end of a damaged file is not written.
+  const int rc = UpdateRangeOf(ZentoryPath(k), qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize,
+                               kZentorySlotSize, [&](QByteArray& bytes) {
+                                 ZentorySlot slot = DecodeZentorySlot(bytes.constData());
+                                 change(slot);
+                                 bytes = EncodeZentorySlot(slot);
+                                 return true;
+                               });
   if (rc == -1) return -1;
   if (rc == -3) return -2;
-  if (rc < 0) return -3;  // the slot lies past the end of a damaged file: nothing is written
-  ZentorySlot slot = DecodeZentorySlot(bytes.constData());
-  change(slot);
-  const int wc = WriteRange(native, offset, EncodeZentorySlot(slot));
-  if (wc == -1) return -1;
-  if (wc == -3) return -2;
-  return wc < 0 ? -3 : 0;
+  return rc < 0 ? -3 : 0;
 }
 
 int WriteZentorySlot(frame::Session& session, int materialNumber, const ZentoryWrite& v) {

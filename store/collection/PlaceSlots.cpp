@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/HaitaLock.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
@@ -26,15 +27,22 @@ int LowestFree(const QByteArray& bytes) {
 
 enum class Take { Taken, Full, Unreadable, Short, CannotCreate };
 
-// Under the caller's lock of file f: creates a missing file, reads it whole, reserves its lowest free slot.
-Take TakeLowestFree(const QString& native, int materialNumber, int& record) {
-  if (CreateFileNoReplaceWith(native, NewSentoryFile) < 0) return Take::CannotCreate;
+// Under the caller's lock of file f (a suite or native path): creates a missing file, reads its slots,
+// reserves its lowest free slot, all through one open.
+Take TakeLowestFree(const QString& path, int materialNumber, int& record) {
+  platform::DataFile file;
+  if (!file.Open(path, platform::DataFile::kReadWrite)) {
+    if (!file.missing()) return Take::Unreadable;
+    if (CreateFileNoReplaceWith(MapCollectionFile(path), NewSentoryFile) < 0) return Take::CannotCreate;
+    if (!file.Open(path, platform::DataFile::kReadWrite)) return Take::Unreadable;
+  }
   QByteArray bytes;
-  if (ReadWhole(native, bytes) < 0) return Take::Unreadable;
+  if (!file.ReadAt(0, kSentoryFileSize, bytes)) return Take::Unreadable;
   if (bytes.size() < kSentoryFileSize) return Take::Short;
   record = LowestFree(bytes);
   if (record < 0) return Take::Full;
-  if (WriteRange(native, qint64(record) * kSentorySlotSize, Int32Bytes(materialNumber)) < 0) return Take::Unreadable;
+  if (!file.WriteAt(qint64(record) * kSentorySlotSize, Int32Bytes(materialNumber)) || !file.Close())
+    return Take::Unreadable;
   return Take::Taken;
 }
 
@@ -67,18 +75,26 @@ Take TakeFreeSlots(const QString& native, int f, const QList<int>& numbers, qsiz
 
 int WriteSlot(frame::Session& session, int f, int r, qint32 value, const qint32* onlyIf) {
   if (!ValidPlace(f, r)) return -1;
-  const QString native = MapCollectionFile(SentoryPath(f));
   frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
   if (!lock.held()) return -4;
-  if (CreateFileNoReplaceWith(native, NewSentoryFile) < 0) return -1;
   const qint64 offset = qint64(r) * kSentorySlotSize;
-  if (onlyIf) {
-    QByteArray cur;
-    const int rc = ReadRange(native, offset, kSentorySlotSize, cur);
-    if (rc < 0) return rc == -1 ? -2 : -3;
-    if (GetLe32(cur.constData()) != *onlyIf) return 1;
+  // One open for the slot's read (when it must still hold a value) and its write; a missing file is made
+  // first.
+  const auto write = [&] {
+    if (!onlyIf) return WriteRangeOf(SentoryPath(f), offset, Int32Bytes(value));
+    return UpdateRangeOf(SentoryPath(f), offset, kSentorySlotSize, [&](QByteArray& cur) {
+      if (GetLe32(cur.constData()) != *onlyIf) return false;
+      cur = Int32Bytes(value);
+      return true;
+    });
+  };
+  int wc = write();
+  if (wc == -1) {
+    if (CreateFileNoReplaceWith(MapCollectionFile(SentoryPath(f)), NewSentoryFile) < 0) return -1;
+    wc = write();
   }
-  const int wc = WriteRange(native, offset, Int32Bytes(value));
+  if (wc == 1) return 1;
+  if (onlyIf && wc == -4) return -3;
   return wc == -1 ? -2 : wc < 0 ? -3 : 0;
 }
 
@@ -88,8 +104,6 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
                         int& placeRecord) {
   if (materialNumber <= 0) return -1;
   if (startFile < 0 || startFile > kMaxFileNumber) startFile = 0;
-  const QString folder = MapCollectionFile(SentoryPath(0));  // makes \LXBASEDAT\SENTORY
-  const QString nativeFolder = QFileInfo(folder).absolutePath();
   const auto found = [&](int f, int r) {
     placeFile = f;
     placeRecord = r;
@@ -99,9 +113,8 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
   {  // The start file, under its lock.
     frame::ScopedHaitaLock lock(session, SentoryLockName(startFile), frame::kLockFull);
     if (!lock.held()) return -999;
-    const QString native = platform::MapPath(SentoryPath(startFile));
     int r = -1;
-    switch (TakeLowestFree(native, materialNumber, r)) {
+    switch (TakeLowestFree(SentoryPath(startFile), materialNumber, r)) {
       case Take::Taken: return found(startFile, r);
       case Take::CannotCreate: return -1;
       case Take::Unreadable: return -1;
@@ -112,6 +125,8 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
 
   // Every file in turn; one listing tells which exist. A file with a free slot is taken under its own lock,
   // read again there, and its lowest free slot reserved.
+  const QString folder = MapCollectionFile(SentoryPath(0));  // makes \LXBASEDAT\SENTORY
+  const QString nativeFolder = QFileInfo(folder).absolutePath();
   const QHash<int, QString> present = ListNumberedFiles(nativeFolder, QStringLiteral("Sentory"));
   for (int f = 0; f <= kMaxFileNumber; ++f) {
     if (f == startFile) continue;

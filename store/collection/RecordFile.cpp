@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -20,13 +21,11 @@
 
 namespace lx::store {
 
-int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& out) {
-  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
-  if (offset < 0) {
-    ::close(fd);
-    return -4;
-  }
+namespace {
+
+// The range of an open file, read into `out` (the file stays open). ReadRange's results.
+int ReadRangeOpen(int fd, qint64 offset, int size, QByteArray& out) {
+  if (offset < 0) return -4;
   out.resize(size);
   qint64 got = 0;
   while (got < size) {
@@ -35,9 +34,65 @@ int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& ou
     if (n <= 0) break;
     got += n;
   }
-  ::close(fd);
   out.truncate(got);
   return got == size ? 0 : -4;
+}
+
+// Writes all of `bytes` at `offset` of an open file.
+bool WriteAllAt(int fd, qint64 offset, const QByteArray& bytes) {
+  for (qint64 done = 0; done < bytes.size();) {
+    const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+// WriteRange on an open file, which it closes.
+int WriteRangeOpen(int fd, qint64 offset, const QByteArray& bytes) {
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && offset >= 0 && offset + bytes.size() <= st.st_size;
+  ok = ok && WriteAllAt(fd, offset, bytes);
+  ok = ::close(fd) == 0 && ok;
+  return ok ? 0 : -4;
+}
+
+int OpenError() { return errno == ENOENT || errno == ENOTDIR ? -1 : -3; }
+
+}  // namespace
+
+int ReadRange(const QString& nativePath, qint64 offset, int size, QByteArray& out) {
+  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return OpenError();
+  const int rc = ReadRangeOpen(fd, offset, size, out);
+  ::close(fd);
+  return rc;
+}
+
+int ReadRangeOf(const QString& suitePath, qint64 offset, int size, QByteArray& out) {
+  const int fd = platform::OpenDataFile(suitePath, O_RDONLY);
+  if (fd < 0) return OpenError();
+  const int rc = ReadRangeOpen(fd, offset, size, out);
+  ::close(fd);
+  return rc;
+}
+
+int WriteRangeOf(const QString& suitePath, qint64 offset, const QByteArray& bytes) {
+  const int fd = platform::OpenDataFile(suitePath, O_RDWR);
+  if (fd < 0) return OpenError();
+  return WriteRangeOpen(fd, offset, bytes);
+}
+
+int UpdateRangeOf(const QString& suitePath, qint64 offset, int size, const std::function<bool(QByteArray&)>& change) {
+  const int fd = platform::OpenDataFile(suitePath, O_RDWR);
+  if (fd < 0) return OpenError();
+  QByteArray bytes;
+  int rc = ReadRangeOpen(fd, offset, size, bytes);
+  if (rc == 0 && !change(bytes)) rc = 1;
+  if (rc == 0 && (bytes.size() != size || !WriteAllAt(fd, offset, bytes))) rc = -4;
+  if (::close(fd) != 0 && rc == 0) rc = -4;
+  return rc;
 }
 
 namespace {
@@ -77,11 +132,7 @@ int ReadWhole(const QString& nativePath, QByteArray& out) {
   return ReadWholeOpen(fd, out);
 }
 
-int OpenForReading(const QString& suitePath) {
-  const int fd = ::open(QFile::encodeName(platform::SpeltPath(suitePath)).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
-  return ::open(QFile::encodeName(platform::MapPath(suitePath)).constData(), O_RDONLY | O_CLOEXEC);
-}
+int OpenForReading(const QString& suitePath) { return platform::OpenDataFile(suitePath, O_RDONLY); }
 
 int ReadWholeOf(const QString& suitePath, QByteArray& out) {
   const int fd = OpenForReading(suitePath);
@@ -125,17 +176,8 @@ qsizetype ReadOpenFileStart(int fd, qsizetype want, QByteArray& out) {
 
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes) {
   const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && offset >= 0 && offset + bytes.size() <= st.st_size;
-  for (qint64 done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += n;
-  }
-  ok = ::close(fd) == 0 && ok;
-  return ok ? 0 : -4;
+  if (fd < 0) return OpenError();
+  return WriteRangeOpen(fd, offset, bytes);
 }
 
 bool FileExists(const QString& nativePath) { return QFileInfo::exists(nativePath); }

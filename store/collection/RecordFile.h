@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 namespace lx::store {
 
 // Reads `size` bytes at `offset`. 0 read; -1 file missing; -3 cannot be opened; -4 fewer bytes there.
@@ -38,6 +40,15 @@ qsizetype ReadOpenFileStart(int fd, qsizetype want, QByteArray& out);
 // the file is refused. 0 written; -1 file missing; -3 cannot be opened for update; -4 past the end or
 // short write.
 int WriteRange(const QString& nativePath, qint64 offset, const QByteArray& bytes);
+// The same on a file of the data folder (a suite path, or a native one), opened as OpenForReading opens it,
+// with no look at the file before the open: ReadRange's and WriteRange's results.
+int ReadRangeOf(const QString& suitePath, qint64 offset, int size, QByteArray& out);
+int WriteRangeOf(const QString& suitePath, qint64 offset, const QByteArray& bytes);
+// Reads `size` bytes at `offset` and writes them back as `change` leaves them, through one open of the file
+// for reading and writing (the read shows the range lies inside the file, so the write never grows it).
+// `change` returns false to write nothing (the result is then 1). 0 written; 1 left; -1 file missing; -3
+// cannot be opened for update; -4 past the end or short write.
+int UpdateRangeOf(const QString& suitePath, qint64 offset, int size, const std::function<bool(QByteArray&)>& change);
 bool FileExists(const QString& nativePath);
 // Creates a file with `bytes` only when no file of that name exists (platform::CreateFileExclusive), so a
 // file another terminal created meanwhile is kept. 0 created; 1 it existed already; -1 cannot be created.

@@ -12,11 +12,14 @@ namespace lx::store {
 
 int WriteZtoukeiEntry(frame::Session& session, int placeFile, int placeRecord, const ZtoukeiRecord& record) {
   if (!ValidPlace(placeFile, placeRecord)) return -1;
-  const QString native = MapCollectionFile(ZtoukeiPath(placeFile));
   frame::ScopedHaitaLock lock(session, ZtoukeiLockName(placeFile), frame::kLockFull);
   if (!lock.held()) return -5;
-  if (CreateFileNoReplaceWith(native, NewZtoukeiFile) < 0) return -1;
-  const int rc = WriteRange(native, qint64(placeRecord) * kZtoukeiRecordSize, EncodeZtoukei(record));
+  const qint64 offset = qint64(placeRecord) * kZtoukeiRecordSize;
+  int rc = WriteRangeOf(ZtoukeiPath(placeFile), offset, EncodeZtoukei(record));
+  if (rc == -1) {  // a missing file is made first
+    if (CreateFileNoReplaceWith(MapCollectionFile(ZtoukeiPath(placeFile)), NewZtoukeiFile) < 0) return -1;
+    rc = WriteRangeOf(ZtoukeiPath(placeFile), offset, EncodeZtoukei(record));
+  }
   if (rc == -1) return -2;
   return rc == -3 ? -3 : rc < 0 ? -4 : 0;
 }

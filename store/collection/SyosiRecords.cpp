@@ -41,7 +41,7 @@ int ReadSyosiRecord(RecordKind kind, int placeFile, int placeRecord, QString& un
   const KindInfo k = Info(kind);
   QByteArray bytes;
   const int size = k.units * 2;
-  const int rc = ReadRange(platform::MapPath(k.path(placeFile)), qint64(placeRecord) * size, size, bytes);
+  const int rc = ReadRangeOf(k.path(placeFile), qint64(placeRecord) * size, size, bytes);
   if (rc < 0) return rc;
   units = RecordUnitsText(bytes.constData(), k.units);
   return 0;
@@ -55,11 +55,15 @@ int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, in
   const KindInfo k = Info(kind);
   const QByteArray record = k.assemble(placeFile, placeRecord, text);
   if (record.isEmpty()) return kRecordTextRefused;
-  const QString native = MapCollectionFile(k.path(placeFile));
   frame::ScopedHaitaLock lock(session, k.lockName(placeFile), frame::kLockFull);
   if (!lock.held()) return -4;
-  if (CreateFileNoReplaceWith(native, [&] { return k.newFile(placeFile); }) < 0) return -1;
-  const int rc = WriteRange(native, qint64(placeRecord) * record.size(), record);
+  const qint64 offset = qint64(placeRecord) * record.size();
+  int rc = WriteRangeOf(k.path(placeFile), offset, record);
+  if (rc == -1) {  // a missing file is made first
+    if (CreateFileNoReplaceWith(MapCollectionFile(k.path(placeFile)), [&] { return k.newFile(placeFile); }) < 0)
+      return -1;
+    rc = WriteRangeOf(k.path(placeFile), offset, record);
+  }
   if (rc == -1) return -2;
   return rc == -3 ? -3 : rc < 0 ? -4 : 0;
 }

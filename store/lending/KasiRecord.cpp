@@ -11,10 +11,11 @@ namespace {
 
 qint64 Offset(int index) { return static_cast<qint64>(index) * kKasiRecordSize; }
 
-bool EnsureKasiFile(const LendingContext& ctx, const QString& native) {
-  if (FileExists(native)) return true;
-  EnsureFolder(KasidasiFolder(ctx.rootMoved));
-  return CreateZeroFile(native, static_cast<qint64>(kKasiRecordsCreated) * kKasiRecordSize);
+// The lending record file opened for a read and a write in place, made when missing: 0, -1 not made, -2 not
+// opened.
+int OpenKasiFile(const LendingContext& ctx, int fileNumber, platform::DataFile& file) {
+  return OpenRecordFile(KasiFilePath(ctx.rootMoved, fileNumber), static_cast<qint64>(kKasiRecordsCreated) * kKasiRecordSize,
+                        file);
 }
 
 }  // namespace
@@ -23,10 +24,10 @@ int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index) {
   ctx.currentMark = 0;
   ctx.currentUserKind = 0;
   if (fileNumber < 0 || index < 0) return -1;
-  const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
-  if (!FileExists(native)) return -1;
+  const platform::DataFile file(KasiFilePath(ctx.rootMoved, fileNumber), platform::DataFile::kRead);
+  if (!file.isOpen()) return file.missing() ? -1 : -2;
   QByteArray bytes;
-  const RecordIo io = ReadRecordAt(native, Offset(index), kKasiRecordSize, bytes);
+  const RecordIo io = ReadRecord(file, Offset(index), kKasiRecordSize, bytes);
   if (io == RecordIo::CannotOpen) return -2;
   if (io != RecordIo::Done) return -3;
   ctx.current = DecodeKasiRecord(bytes);
@@ -42,10 +43,11 @@ int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index) {
 int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNumber, int index, int type,
                     int copyGroup, int copyNumber) {
   if (fileNumber < 0 || index < 0) return -1;
-  const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
-  if (!EnsureKasiFile(ctx, native)) return -2;
+  platform::DataFile file;
+  const int opened = OpenKasiFile(ctx, fileNumber, file);
+  if (opened < 0) return opened == -1 ? -2 : -3;
   QByteArray bytes;
-  const RecordIo io = ReadRecordAt(native, Offset(index), kKasiRecordSize, bytes);
+  const RecordIo io = ReadRecord(file, Offset(index), kKasiRecordSize, bytes);
   if (io == RecordIo::CannotOpen) return -3;
   if (io != RecordIo::Done) return -4;
   KasiRecord r = DecodeKasiRecord(bytes);
@@ -86,7 +88,7 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
     }
     if (type == kKasiReturnClear) r.mark = 0;
   }
-  if (WriteRecordAt(native, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done) {
+  if (WriteRecord(file, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done || !file.Close()) {
     ctx.log.Detail(1, QStringLiteral("201067"), QStringLiteral("貸出記録:エラー"), QStringLiteral("データサイズ異常"));
     return -5;
   }
@@ -101,10 +103,11 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
 int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, int fileNumber, int index) {
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("資料への貸出記録（強制変更）：開始"), QString());
   if (fileNumber < 0 || index < 0) return -5;
-  const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
-  if (!EnsureKasiFile(ctx, native)) return -1;
+  platform::DataFile file;
+  const int opened = OpenKasiFile(ctx, fileNumber, file);
+  if (opened < 0) return opened == -1 ? -1 : -2;
   QByteArray bytes;
-  const RecordIo io = ReadRecordAt(native, Offset(index), kKasiRecordSize, bytes);
+  const RecordIo io = ReadRecord(file, Offset(index), kKasiRecordSize, bytes);
   if (io == RecordIo::CannotOpen) return -2;
   if (io != RecordIo::Done) return -3;
   KasiRecord r = DecodeKasiRecord(bytes);
@@ -116,7 +119,7 @@ int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, 
     r.lendDate = 0;
     r.dueDate = 0;
   }
-  if (WriteRecordAt(native, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done) return -4;
+  if (WriteRecord(file, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done || !file.Close()) return -4;
   ctx.current = r;
   return 0;
 }
@@ -124,10 +127,10 @@ int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, 
 int MarkKasiReservation(LendingContext& ctx, int fileNumber, int index, int markFlag) {
   ctx.currentUserKind = 0;
   if (fileNumber < 0 || index < 0) return -1;
-  const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
-  if (!FileExists(native)) return -1;
+  platform::DataFile file(KasiFilePath(ctx.rootMoved, fileNumber), platform::DataFile::kReadWrite);
+  if (!file.isOpen()) return file.missing() ? -1 : -2;
   QByteArray bytes;
-  if (ReadRecordAt(native, Offset(index), kKasiRecordSize, bytes) != RecordIo::Done) return -2;
+  if (ReadRecord(file, Offset(index), kKasiRecordSize, bytes) != RecordIo::Done) return -2;
   KasiRecord r = DecodeKasiRecord(bytes);
   ApplyKasiSanityLimits(r);
   if (markFlag == 1 && r.mark != 2) {
@@ -139,7 +142,7 @@ int MarkKasiReservation(LendingContext& ctx, int fileNumber, int index, int mark
     }
   }
   r.timesReserved += 1;
-  if (WriteRecordAt(native, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done) return -3;
+  if (WriteRecord(file, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done || !file.Close()) return -3;
   ctx.current = r;
   AppendKirokuLine(ctx, 2);
   return 0;

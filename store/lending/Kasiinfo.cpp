@@ -1,9 +1,8 @@
 #include "store/lending/Kasiinfo.h"
 
-#include <QFileInfo>
-
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
+#include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
@@ -22,23 +21,27 @@ KasiinfoRecord NewYearFrom(const KasiinfoRecord& last) {
 
 enum class Loaded { ThisYear, FromLastYear, None, Unreadable };
 
-// Reads this year's record, or last year's turned into a new year's.
-Loaded LoadRecord(int schoolYear, KasiinfoRecord& out) {
+// Reads this year's record, or last year's turned into a new year's. `file` is this year's file, opened for
+// reading (and writing, with `update`) when it is there; a short file reads as zeros beyond its end, and
+// *whole (when given) tells whether it held a whole record.
+Loaded LoadRecord(int schoolYear, KasiinfoRecord& out, platform::DataFile& file, bool update, bool* whole = nullptr) {
   QByteArray bytes;
-  const QString thisYear = Native(KasiinfoPath(schoolYear));
-  if (FileExists(thisYear)) {
-    if (!platform::ReadWholeFile(thisYear, bytes)) return Loaded::Unreadable;
-    bytes.resize(kKasiinfoSize, '\0');  // a short file reads as zeros beyond its end
+  if (whole) *whole = false;
+  if (file.Open(KasiinfoPath(schoolYear), update ? platform::DataFile::kReadWrite : platform::DataFile::kRead)) {
+    if (!file.ReadAt(0, kKasiinfoSize, bytes)) return Loaded::Unreadable;
+    if (whole) *whole = bytes.size() == kKasiinfoSize;
+    bytes.resize(kKasiinfoSize, '\0');
     out = DecodeKasiinfo(bytes);
     return Loaded::ThisYear;
   }
-  const QString lastYear = Native(KasiinfoPath(schoolYear - 1));
-  if (FileExists(lastYear) && platform::ReadWholeFile(lastYear, bytes)) {
+  out = KasiinfoRecord{};
+  if (!file.missing()) return Loaded::Unreadable;
+  const platform::DataFile lastYear(KasiinfoPath(schoolYear - 1), platform::DataFile::kRead);
+  if (lastYear.isOpen() && lastYear.ReadAll(bytes)) {
     bytes.resize(kKasiinfoSize, '\0');
     out = NewYearFrom(DecodeKasiinfo(bytes));
     return Loaded::FromLastYear;
   }
-  out = KasiinfoRecord{};
   return Loaded::None;
 }
 
@@ -54,9 +57,9 @@ int ReadKasiinfo(LendingContext& ctx) {
   const QDate today = platform::Today();
   const int year = SchoolYearOf(today);
   ctx.itemsOutShown = ctx.todayLoansShown = ctx.reservationsNowShown = 0;
-  EnsureFolder(kGyoKasidasi);
   KasiinfoRecord r;
-  switch (LoadRecord(year, r)) {
+  platform::DataFile file;
+  switch (LoadRecord(year, r, file, false)) {
     case Loaded::ThisYear:
       ctx.kasiinfo = r;
       Show(ctx, DaySlotOf(today));
@@ -64,7 +67,8 @@ int ReadKasiinfo(LendingContext& ctx) {
     case Loaded::FromLastYear:
       ctx.kasiinfo = r;
       // Created only when still missing, so a terminal that starts the year late loses nothing written since.
-      CreateFileExclusive(Native(KasiinfoPath(year)), EncodeKasiinfo(r));
+      EnsureFolder(kGyoKasidasi);
+      CreateFileExclusive(file.native(), EncodeKasiinfo(r));
       break;
     case Loaded::None:
     case Loaded::Unreadable:
@@ -77,11 +81,13 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   const QDate today = platform::Today();
   const int year = SchoolYearOf(today);
   const size_t slot = static_cast<size_t>(DaySlotOf(today));
-  EnsureFolder(kGyoKasidasi);
   frame::ScopedHaitaLock lock(*ctx.session, QStringLiteral("kasiinfo") + QString::number(year), frame::kLockFull);
   if (!lock.held()) return -999;
   KasiinfoRecord r;
-  if (LoadRecord(year, r) == Loaded::Unreadable) return -1;  // never written over with zeros
+  platform::DataFile file;
+  bool whole = false;
+  const Loaded loaded = LoadRecord(year, r, file, true, &whole);
+  if (loaded == Loaded::Unreadable) return -1;  // never written over with zeros
   r.kasirui += c.loans + c.loansAgain;
   r.nkasi += c.loans + c.loansAgain;
   r.ckasi += c.loans;
@@ -94,12 +100,17 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   if (c.itemsOut) r.ckasi = *c.itemsOut;
   if (c.reservationsNow) r.cyoyaku = *c.reservationsNow;
   if (c.recountReservationsNow) r.cyoyaku = ListYoyakuFiles(ctx.rootMoved).total();
-  // A whole record file: written in place, as every record file is (a missing or short one is replaced
-  // whole).
-  const QString native = Native(KasiinfoPath(year));
+  // A whole record file: written in place through the file read above, as every record file is (a missing
+  // or short one is replaced whole).
   const QByteArray bytes = EncodeKasiinfo(r);
-  const bool ok = QFileInfo(native).size() >= bytes.size() ? WriteRecordAt(native, 0, bytes) == RecordIo::Done
-                                                           : platform::WriteFileAtomic(native, bytes);
+  bool ok;
+  if (file.isOpen() && whole) {
+    ok = file.WriteAt(0, bytes) && file.Close();
+  } else {
+    file.Close();
+    if (loaded != Loaded::ThisYear) EnsureFolder(kGyoKasidasi);
+    ok = platform::WriteFileAtomic(file.native(), bytes);
+  }
   if (!ok) return -1;
   ctx.kasiinfo = r;
   Show(ctx, static_cast<int>(slot));

@@ -3,7 +3,7 @@
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "platform/Files.h"
+#include "platform/DataFile.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 
@@ -32,9 +32,9 @@ int AppendKirokuTexts(LendingContext& ctx, const QString& lineA, const QString& 
   for (const QChar tree : {QLatin1Char('A'), QLatin1Char('B')}) {
     frame::ScopedHaitaLock lock(*ctx.session, QStringLiteral("kasikiroku") + tree, frame::kLockFull);
     if (!lock.held()) continue;
-    EnsureFolder(KirokuFolder(tree, SchoolYearOf(today)));
+    // The month's file, and the year's folder, are made by the first line that finds them missing.
     const QString& line = tree == QLatin1Char('A') ? lineA : lineB;
-    if (platform::AppendToFile(Native(KirokuFilePath(tree, today)), platform::ToUtf16Le(line + QStringLiteral("\r\n"))))
+    if (platform::AppendToDataFile(KirokuFilePath(tree, today), platform::ToUtf16Le(line + QStringLiteral("\r\n"))))
       ++written;
   }
   return written;

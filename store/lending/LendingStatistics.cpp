@@ -68,11 +68,11 @@ int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int 
 
   frame::ScopedHaitaLock lock(*ctx.session, StatisticsLock(year), frame::kLockFull);
   if (!lock.held()) return fail(-999);
-  const QString native = Native(KtoukeiPath(year));
-  if (!EnsureKtoukei(year, native)) return fail(-4);
+  platform::DataFile file;
+  if (OpenRecordFile(KtoukeiPath(year), static_cast<qint64>(kKtoukeiRecords) * kKtkSize, file) != 0) return fail(-4);
   const qint64 at = static_cast<qint64>(slot - 1) * kKtkSize;
   QByteArray rec;
-  if (ReadRecordAt(native, at, kKtkSize, rec) != RecordIo::Done) return fail(-5);
+  if (ReadRecord(file, at, kKtkSize, rec) != RecordIo::Done) return fail(-5);
 
   int overflow = -1;
   QString ofMessage;
@@ -95,7 +95,7 @@ int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int 
   }
   if (overflow >= 0)
     ctx.log.Op(9, QStringLiteral("201999"), ofMessage, detail + QLatin1Char('/') + QString::number(overflow));
-  if (WriteRecordAt(native, at, rec) != RecordIo::Done) return fail(-6);
+  if (WriteRecord(file, at, rec) != RecordIo::Done || !file.Close()) return fail(-6);
   ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("年度別貸出統計：記録終了"), detail);
   return 0;
 }
@@ -108,14 +108,12 @@ int AddTtkLoan(LendingContext& ctx, int fileNumber, int index) {
   if (fileNumber < 0 || index < 0 || index >= kTtkRecords) return -5;
   frame::ScopedHaitaLock lock(*ctx.session, StatisticsLock(year), frame::kLockFull);
   if (!lock.held()) return -999;
-  const QString native = Native(TtkPath(year, fileNumber));
-  if (!FileExists(native)) {
-    EnsureFolder(KasitoukeiYearFolder(year));
-    if (!CreateZeroFile(native, static_cast<qint64>(kTtkRecords) * kTtkSize)) return -1;
-  }
+  platform::DataFile file;
+  const int opened = OpenRecordFile(TtkPath(year, fileNumber), static_cast<qint64>(kTtkRecords) * kTtkSize, file);
+  if (opened == -1) return -1;
   const qint64 at = static_cast<qint64>(index) * kTtkSize;
   QByteArray rec;
-  if (ReadRecordAt(native, at, kTtkSize, rec) != RecordIo::Done) return -3;
+  if (opened < 0 || ReadRecord(file, at, kTtkSize, rec) != RecordIo::Done) return -3;
   const int m = today.month() - 1;
   int v = GetU8(rec, m);
   if (v == 255) {
@@ -123,7 +121,7 @@ int AddTtkLoan(LendingContext& ctx, int fileNumber, int index) {
     v = 0;
   }
   PutU8(rec, m, v + 1);
-  if (WriteRecordAt(native, at, rec) != RecordIo::Done) return -4;
+  if (WriteRecord(file, at, rec) != RecordIo::Done || !file.Close()) return -4;
   ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("TTK[].nendo[Tmonth-1]"), QString::number(v + 1));
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("貸統計ttk記録：終了"), detail);
   return 0;

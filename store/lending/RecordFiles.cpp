@@ -36,4 +36,24 @@ RecordIo WriteRecordAt(const QString& nativePath, qint64 offset, const QByteArra
   return ok ? RecordIo::Done : RecordIo::Short;
 }
 
+int OpenRecordFile(const QString& suitePath, qint64 size, platform::DataFile& file) {
+  if (file.Open(suitePath, platform::DataFile::kReadWrite)) return 0;
+  // A folder in the file's place is a file that cannot be made.
+  if (!file.missing()) return QFileInfo(file.native()).isDir() ? -1 : -2;
+  const QString native = file.native();
+  const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
+  if (slash > 0 && !QFileInfo(native.left(slash)).isDir()) platform::MakeFolders(native.left(slash));
+  if (!CreateFileExclusive(native, QByteArray(static_cast<qsizetype>(size), '\0'))) return -1;
+  return file.Open(suitePath, platform::DataFile::kReadWrite) ? 0 : -2;
+}
+
+RecordIo ReadRecord(const platform::DataFile& file, qint64 offset, int size, QByteArray& out) {
+  if (!file.ReadAt(offset, size, out)) return RecordIo::CannotOpen;
+  return out.size() == size ? RecordIo::Done : RecordIo::Short;
+}
+
+RecordIo WriteRecord(const platform::DataFile& file, qint64 offset, const QByteArray& bytes) {
+  return file.WriteAt(offset, bytes) ? RecordIo::Done : RecordIo::Short;
+}
+
 }  // namespace lx::store::lending

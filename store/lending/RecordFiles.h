@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include "platform/DataFile.h"
+
 namespace lx::store::lending {
 
 inline qint8 GetI8(const QByteArray& b, int off) { return static_cast<qint8>(b.at(off)); }
@@ -39,6 +41,14 @@ enum class RecordIo { Done, CannotOpen, Short };
 RecordIo ReadRecordAt(const QString& nativePath, qint64 offset, int size, QByteArray& out);
 // Writes `bytes` at `offset` of an existing file.
 RecordIo WriteRecordAt(const QString& nativePath, qint64 offset, const QByteArray& bytes);
+
+// Opens the record file `suitePath` once for the reads and writes of one operation; a missing one is first
+// created zero-filled with `size` bytes (its folder too when missing). 0 open; -1 it could not be created;
+// -2 it cannot be opened.
+int OpenRecordFile(const QString& suitePath, qint64 size, platform::DataFile& file);
+// One record read or written in place in a file opened so.
+RecordIo ReadRecord(const platform::DataFile& file, qint64 offset, int size, QByteArray& out);
+RecordIo WriteRecord(const platform::DataFile& file, qint64 offset, const QByteArray& bytes);
 
 // True when the native path names an existing regular file.
 bool FileExists(const QString& nativePath);

@@ -21,9 +21,9 @@ QChar FolderLetter(int kind) {
   }
 }
 
-bool CreateUserkasiFile(const QString& native) {
-  return CreateZeroFile(native, static_cast<qint64>(kUserkasiRecords) * kUserkasiRecordSize);
-}
+constexpr qint64 kUserkasiFileSize = static_cast<qint64>(kUserkasiRecords) * kUserkasiRecordSize;
+
+bool CreateUserkasiFile(const QString& native) { return CreateZeroFile(native, kUserkasiFileSize); }
 
 qint64 Offset(int number) { return static_cast<qint64>(number) * kUserkasiRecordSize; }
 
@@ -68,14 +68,15 @@ int ReadUserkasi(LendingContext& ctx, int userKind, const QString& userId, int b
   if (path.isEmpty()) return -2;
   UserkasiRecord& rec = ctx.userkasi[buffer == 1 ? 1 : 0];
   rec = UserkasiRecord{};
-  const QString native = Native(path);
-  if (!FileExists(native)) {
-    if (!CreateUserkasiFile(native)) return -2;
+  const platform::DataFile file(path, platform::DataFile::kRead);
+  if (file.missing()) {
+    if (!CreateUserkasiFile(file.native())) return -2;
     ctx.userItemsOutShown = 0;
     return 0;
   }
+  if (!file.isOpen()) return -4;
   QByteArray bytes;
-  const RecordIo io = ReadRecordAt(native, Offset(number), kUserkasiRecordSize, bytes);
+  const RecordIo io = ReadRecord(file, Offset(number), kUserkasiRecordSize, bytes);
   if (io == RecordIo::CannotOpen) return -4;
   if (io != RecordIo::Done) return -5;
   rec = DecodeUserkasi(bytes);
@@ -91,15 +92,15 @@ int WriteUserkasiOnLend(LendingContext& ctx, int userKind, const QString& userId
   if (userId.size() != 10 || !ValidNumber(number)) return -1;
   const QString path = UserkasiPath(userKind, userId);
   if (path.isEmpty()) return -1;
-  const QString native = Native(path);
-  if (!FileExists(native)) return -3;
   frame::ScopedHaitaLock lock(*ctx.session, LockName(userKind, userId), frame::kLockFull);
   if (!lock.held()) return -999;
+  const platform::DataFile file(path, platform::DataFile::kReadWrite);
+  if (file.missing()) return -3;
   QByteArray bytes;
-  if (ReadRecordAt(native, Offset(number), kUserkasiRecordSize, bytes) != RecordIo::Done) return -4;
+  if (ReadRecord(file, Offset(number), kUserkasiRecordSize, bytes) != RecordIo::Done) return -4;
   UserkasiRecord r = DecodeUserkasi(bytes);
   CountLoan(r, group, userKind == 1 ? grade : 1, platform::Today().month(), countOut);
-  if (WriteRecordAt(native, Offset(number), EncodeUserkasi(r)) != RecordIo::Done) return -4;
+  if (WriteRecord(file, Offset(number), EncodeUserkasi(r)) != RecordIo::Done) return -4;
   ctx.userkasi[buffer == 1 ? 1 : 0] = r;
   ctx.log.Detail(0, QStringLiteral("201047"), QStringLiteral("利用者貸出統計記録：終了"), userId);
   return 0;
@@ -184,12 +185,14 @@ int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& user
   } else {
     grade = 1;
   }
-  const QString native = Native(path);
-  if (!FileExists(native) && !CreateUserkasiFile(native)) return -2;
   frame::ScopedHaitaLock lock(*ctx.session, LockName(userKind, userId), frame::kLockFull);
   if (!lock.held()) return -999;
+  platform::DataFile file;
+  const int opened = OpenRecordFile(path, kUserkasiFileSize, file);
+  if (opened == -1) return -2;
+  if (opened < 0) return -3;
   QByteArray bytes;
-  const RecordIo io = ReadRecordAt(native, Offset(number), kUserkasiRecordSize, bytes);
+  const RecordIo io = ReadRecord(file, Offset(number), kUserkasiRecordSize, bytes);
   if (io == RecordIo::CannotOpen) return -3;
   if (io != RecordIo::Done) return -4;
   UserkasiRecord r = DecodeUserkasi(bytes);
@@ -201,7 +204,7 @@ int WriteUserkasiOnReturn(LendingContext& ctx, int userKind, const QString& user
     if (r.words[g] > 2000) r.words[g] = 0;
     r.words[userkasi::kOut] = static_cast<qint16>(qMax(0, r.out() - 1));
   }
-  if (WriteRecordAt(native, Offset(number), EncodeUserkasi(r)) != RecordIo::Done) return -5;
+  if (WriteRecord(file, Offset(number), EncodeUserkasi(r)) != RecordIo::Done || !file.Close()) return -5;
   ctx.userkasi[buffer == 1 ? 1 : 0] = r;
   ctx.userItemsOutShown = r.out();
   return r.out();

@@ -197,7 +197,7 @@ namespace {
 // no line of it yet and its lines are only appended. Any doubt (no control record) merges.
 index::IndexWrite WriteModeFor(int materialNumber) {
   QByteArray bytes;
-  if (ReadRange(platform::MapPath(EbasePath()), ebase::kLastMaterialNumber, 4, bytes) != 0) return index::IndexWrite::Merge;
+  if (ReadRangeOf(EbasePath(), ebase::kLastMaterialNumber, 4, bytes) != 0) return index::IndexWrite::Merge;
   const qint32 last = GetLe32(bytes.constData());
   return last > 0 && materialNumber > last ? index::IndexWrite::NewNumber : index::IndexWrite::Merge;
 }

@@ -6,6 +6,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
+#include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/CommaText.h"
@@ -25,10 +26,8 @@ int AppendRecord(frame::Session& session, const QString& suitePath, const QStrin
                  const QByteArray& record) {
   frame::ScopedHaitaLock lock(session, lockName, frame::kLockSettings);
   if (!lock.held()) return -999;
-  const QString native = platform::MapPath(suitePath);
-  if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
-  if (QFileInfo(native).isDir()) return -1;
-  return platform::AppendToFile(native, record) ? 0 : -1;
+  // Appended as spelt, the folder made only when it is missing (a folder of that name is refused by the open).
+  return platform::AppendToDataFile(suitePath, record) ? 0 : -1;
 }
 
 // The records of a list file. False when it exists and cannot be read; a short last record is dropped.

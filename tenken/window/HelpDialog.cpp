@@ -1,4 +1,5 @@
 #include "tenken/window/HelpDialog.h"
+#include "ui/NamedControls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,6 +89,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   top->addWidget(BBclose, 0, Qt::AlignRight);
   connect(BBclose, &QPushButton::clicked, this, &THelpDialog::BBcloseClick);
   resize(760, 520);
+  LX_NAME_CONTROLS(PageControl1);
 }
 
 void THelpDialog::BBcloseClick() { close(); }

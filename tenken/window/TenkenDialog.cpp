@@ -18,6 +18,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tenken {
 
@@ -229,6 +230,7 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
   events->closeQuery = [this] { return FormCloseQuery(); };
   if (!portable) ListCheckDrives();
   else ListCheckDrives();  // the drive selector lists the drives of the PC
+  LX_NAME_CONTROLS(Lsyousai, Lrirekiname, Lpclose);
 }
 
 QList<QCheckBox*> TTenkenDialog::keyLockBoxes() const {

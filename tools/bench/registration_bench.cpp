@@ -40,6 +40,7 @@
 #include "store/registration/IndexEntries.h"
 #include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationTransaction.h"
+#include "tools/bench/BenchLayouts.h"
 #include "tools/bench/Fts5Anchor.h"
 #include "tools/bench/SyntheticCollection.h"
 #include "tools/bench/SyntheticForm.h"
@@ -51,92 +52,6 @@ using lx::store::EntryValues;
 using lx::store::RegistrationForm;
 
 using lx::bench::FillForm;
-
-// The layout writes plainly (no sync per file): it only prepares the benchmark's data root.
-bool WriteNative(const QString& suitePath, const QByteArray& bytes) {
-  const QString native = lx::platform::MapPath(suitePath);
-  lx::platform::MakeFolders(QFileInfo(native).absolutePath());
-  QFile file(native);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// Lays out a collection of n registered materials, numbers 1..n at places (k / 1000, k % 1000).
-void LayOutCollection(int n, lx::bench::SyntheticCollection& gen, lx::store::IndexWordCutter& cutter) {
-  using namespace lx::store;
-  const int files = (n + 999) / 1000;
-  for (int f = 0; f < files; ++f) {
-    QByteArray entries = NewZentoryFile();
-    QByteArray places = NewSentoryFile();
-    QByteArray stats = NewZtoukeiFile();
-    for (int s = 0; s < 1000 && f * 1000 + s < n; ++s) {
-      const int number = f * 1000 + s + 1;
-      ZentorySlot slot;
-      slot.placeFile = static_cast<qint16>(f);
-      slot.placeRecord = static_cast<qint16>(s);
-      slot.state = kStateRegistered;
-      entries.replace(s * kZentorySlotSize, kZentorySlotSize, EncodeZentorySlot(slot));
-      PutLe32(places.data() + s * kSentorySlotSize, number);
-      ZtoukeiRecord z;
-      z.materialNumber = number;
-      stats.replace(s * kZtoukeiRecordSize, kZtoukeiRecordSize, EncodeZtoukei(z));
-    }
-    WriteNative(ZentoryPath(f), entries);
-    WriteNative(SentoryPath(f), places);
-    WriteNative(ZtoukeiPath(f), stats);
-    // Record files at their full size; their content does not take part in a registration elsewhere.
-    for (const QString& path : {BsyosiPath(f), LsyosiPath(f)}) {
-      const QString native = lx::platform::MapPath(path);
-      lx::platform::MakeFolders(QFileInfo(native).absolutePath());
-      QFile file(native);
-      file.open(QIODevice::WriteOnly);
-      file.resize(path == BsyosiPath(f) ? kBsyosiRecordSize * 1000 : kLsyosiRecordSize * 1000);
-    }
-  }
-  EbaseRecord e;
-  e.lastMaterialNumber = n;
-  e.lastPlaceFile = static_cast<qint16>(n > 0 ? (n - 1) / 1000 : 0);
-  e.lastPlaceRecord = static_cast<qint16>(n > 0 ? (n - 1) % 1000 : 0);
-  WriteNative(EbasePath(), EncodeEbase(e));
-
-  // The number index of the n materials (each national number's file, written once).
-  QHash<QString, QByteArray> zsxFiles;
-  for (int number = 1; number <= n; ++number) {
-    RegistrationForm form;
-    FillForm(form, lx::bench::SyntheticRecord{}, number);
-    lx::index::ZsxKey key;
-    if (!lx::index::ZsxKeyOf(form.Ezenkoku.toLongLong(), &key)) continue;
-    QByteArray& bytes = zsxFiles[lx::index::ZsxFilePath(key)];
-    if (bytes.isEmpty()) bytes = QByteArray(lx::index::kZsxFileSize, '\0');
-    bytes.replace(key.slot * lx::index::kZsxSlotSize, lx::index::kZsxSlotSize,
-                  lx::index::EncodeZsxSlot(static_cast<qint32>(form.Ezenkoku.toLongLong()), number));
-  }
-  for (auto it = zsxFiles.cbegin(); it != zsxFiles.cend(); ++it) WriteNative(it.key(), it.value());
-
-  // The index word files of the n materials, each file written once.
-  QHash<QString, QByteArray> indexFiles;
-  const IndexSettings settings = IndexSettings::Standard();
-  for (int number = 1; number <= n; ++number) {
-    RegistrationForm form;
-    FillForm(form, gen.Next(), number);
-    EntryState state;
-    EntryValues values;
-    BuildBsyosiFromForm(form, state, values);
-    BuildLsyosiFromForm(form, state, values);
-    const QStringList words = BuildIndexWords(IndexItemsFromForm(form, values), settings, cutter);
-    const QString entry = lx::index::IndexEntryNumberText(number);
-    for (const lx::index::IndexFileWords& g : lx::index::GroupIndexWordsByFile(words)) {
-      QByteArray& bytes = indexFiles[lx::index::IndexWordFilePath(g.key)];
-      for (const QString& w : g.words) {
-        if (w.size() < 2) continue;
-        bytes += lx::platform::ToCp932(lx::index::IndexLine(entry, w.left(lx::index::kMaxIndexWordLength)));
-        bytes += "\r\n";
-      }
-    }
-  }
-  for (auto it = indexFiles.cbegin(); it != indexFiles.cend(); ++it) WriteNative(it.key(), it.value());
-  std::printf("  laid out: %d materials, %lld index word files, %lld number-index files\n", n,
-              static_cast<long long>(indexFiles.size()), static_cast<long long>(zsxFiles.size()));
-}
 
 // One collection on its own data root, with what its registrations need.
 struct Collection {

@@ -37,6 +37,7 @@
 #include "store/collection/EntryState.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/IndexEntries.h"
+#include "tools/bench/BenchCounter.h"
 #include "tools/bench/Fts5Anchor.h"
 #include "tools/bench/SyntheticCollection.h"
 #include "tools/bench/SyntheticForm.h"
@@ -151,16 +152,7 @@ QList<std::pair<QString, int>> CandidateWords(const QStringList& titles) {
   return out;
 }
 
-lx::search::SearchState PlainSearch(const QStringList& sentories) {
-  lx::search::SearchState s;
-  s.switches.kanaDictionary = false;
-  s.switches.compoundDictionary = false;
-  s.switches.singleKanjiDictionary = false;
-  s.switches.kanaExtension = false;
-  s.switches.synonyms = false;
-  s.sentoryList = sentories;
-  return s;
-}
+using lx::bench::PlainSearch;
 
 void RunCollection(int n) {
   lx::platform::TestRoots roots;

@@ -35,6 +35,7 @@
 #include "store/users/SimpleUserList.h"
 #include "ui/MappingGrid.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -479,6 +480,13 @@ TEST(Lx4kuserProgram, StartsAndClosesThroughTheFrame) {
   const QString log = AllLogText(roots.base());
   EXPECT_TRUE(log.contains(QStringLiteral("604001"))) << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("604003")));
+}
+
+TEST_F(Kuser, EnterInTheFileAndRosterDialogsFieldsPressesNoButton) {
+  Open();
+  // The roster update dialog is the one the user programs share.
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form->FileDialog, form->KousinDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

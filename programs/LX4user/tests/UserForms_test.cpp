@@ -49,6 +49,7 @@
 #include "store/users/UserIndex.h"
 #include "ui/InputScript.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::luser {
 namespace {
@@ -697,6 +698,11 @@ TEST(Lx4userProgram, StartsAndClosesThroughTheFrame) {
   QByteArray b;
   platform::ReadWholeFile(record, b);
   EXPECT_EQ(b, QByteArray());
+}
+
+TEST_F(UserForms, EnterInTheMyPageFileAndUpdateDialogsFieldsPressesNoButton) {
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form->MypageDialog, form->FileDialog, form->KousinDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
 #include "ui/tests/Nw7Decode.h"
+#include "ui/tests/Events.h"
 
 namespace lx::barcode {
 namespace {
@@ -468,6 +469,14 @@ TEST(Barset, DataGridRescaledAtTheEndOfAResize) {
   form.ResizeKit1ExitResize(1.0, 1.0);
   EXPECT_EQ(g->columnWidth(3), design);
   EXPECT_EQ(g->verticalHeader()->defaultSectionSize(), 18);
+}
+
+TEST(LabelDialog, EnterInTheLabelAndCardDialogsFieldsPressesNoButton) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  TMainForm form;
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form.labelDialog, form.cardDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

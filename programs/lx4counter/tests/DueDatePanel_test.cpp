@@ -13,6 +13,10 @@
 #include "CounterWindowFixture.h"
 #include "store/lending/MonthCalendar.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
+
+#include <QPushButton>
+#include <QTableWidget>
 
 namespace lx::counter {
 
@@ -32,17 +36,22 @@ class DueDatePanelTest : public testing::CounterWindowTest {
         if (store::lending::CellDayNumber(form->DueDatePanel->grid()[r][c]) == day) return {r, c};
     return {-1, -1};
   }
-
+  // A click on a cell of the panel's month grid.
+  void ClickCell(int r, int c) {
+    QTableWidget* grid = form->DueDatePanel->SGentyouCal2;
+    ui::testing::Click(grid->viewport(), grid->visualRect(grid->model()->index(r, c)).center());
+  }
 };
 
 TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {
   program = std::make_unique<CCounter>();
   form = std::make_unique<TMainForm>(*program);
+  form->show();
   form->FormActivate();
   ASSERT_TRUE(form->started());
   TDueDatePanel* panel = form->DueDatePanel;
   EXPECT_EQ(panel->Lcaldate->text(), "2024年6月");
-  panel->LcalClick();
+  ui::testing::Click(panel->Lcal);
   EXPECT_EQ(panel->Pcal->height(), kPcalOpenHeight);
   EXPECT_TRUE(panel->SGentyouCal2->toolTip().startsWith(QStringLiteral("一時的に表示の利用者への返却期限を変更する場合は")));
 
@@ -50,7 +59,7 @@ TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {
   const QString monthBefore = form->Lhmonth->text(), dayBefore = form->Lhday->text();
   script.Push(ui::Answer::No);
   auto [r, c] = CellOf(9);
-  panel->SGentyouCal2Click(r, c);
+  ClickCell(r, c);
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].caption, kPastDueCaption);
   EXPECT_EQ(program->lending.pickedDueDate, 0);
@@ -60,7 +69,7 @@ TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {
 
   // Today (a Monday): no question; the date is in force and shown, the panel closes.
   std::tie(r, c) = CellOf(10);
-  panel->SGentyouCal2Click(r, c);
+  ClickCell(r, c);
   EXPECT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(program->lending.pickedDueDate, 20240610);
   EXPECT_EQ(store::lending::CurrentDueDate(program->lending), 20240610);
@@ -69,8 +78,40 @@ TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {
   EXPECT_EQ(form->Lhweek->text(), "月");
   EXPECT_EQ(panel->Pcal->height(), kPcalClosedHeight);
   // A header cell does nothing.
-  panel->SGentyouCal2Click(0, 0);
+  ui::testing::Click(panel->Lcal);
+  ClickCell(0, 0);
   EXPECT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(panel->Pcal->height(), kPcalOpenHeight);
+}
+
+// At 1280 x 800 every label and button of the top line (the title, today, the due date and the calendar
+// link) is drawn apart from the others; the calendar link stands at the line's right end.
+TEST_F(DueDatePanelTest, TheTopLinesLabelsStandApartAt1280x800) {
+  program = std::make_unique<CCounter>();
+  form = std::make_unique<TMainForm>(*program);
+  form->FormActivate();
+  form->resize(1280, 800);
+  form->show();
+  QApplication::processEvents();
+  QWidget* central = form->centralWidget();
+  const int lineBottom = form->PCcounter->geometry().top();
+  QList<QWidget*> line;
+  for (QWidget* w : central->findChildren<QWidget*>()) {
+    auto* label = qobject_cast<QLabel*>(w);
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    const QString text = label ? label->text() : button ? button->text() : QString();
+    if (!w->isVisible() || text.isEmpty()) continue;
+    if (w->mapTo(central, QPoint(0, 0)).y() < lineBottom) line << w;
+  }
+  ASSERT_GE(line.size(), 6);
+  for (int i = 0; i < line.size(); ++i)
+    for (int j = i + 1; j < line.size(); ++j) {
+      const QRect a(line[i]->mapTo(central, QPoint(0, 0)), line[i]->size());
+      const QRect b(line[j]->mapTo(central, QPoint(0, 0)), line[j]->size());
+      EXPECT_FALSE(a.intersects(b)) << line[i]->objectName().toStdString() << " over " << line[j]->objectName().toStdString();
+    }
+  QPushButton* link = form->DueDatePanel->Lcal;
+  EXPECT_GT(link->mapTo(central, QPoint(0, 0)).x(), form->Lhweek->mapTo(central, QPoint(0, 0)).x());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "store/reservations/HikiateNotices.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::counter {
 namespace {
@@ -211,6 +212,12 @@ TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
   EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
   EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 1);
+}
+
+TEST_F(HikiateDialogTest, EnterInTheHoldDialogsFieldsPressesNoButton) {
+  Start();
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(form->HikiateDialog);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "Collection.h"
 #include "EntryAnalysis.h"
 #include "U_entory.h"
+#include "U_ktoukei.h"
+#include <QDir>
 #include "U_syosi.h"
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::datamente {
 namespace {
@@ -111,6 +114,17 @@ TEST(EntrySurvey, TheCheckDialogsColumnsFollowTheirBlocks) {
   d.BatoClick();
   EXPECT_EQ(d.CBfile[0]->currentIndex(), 0);
   EXPECT_TRUE(d.Lcounts[0][kRegistered]->text().isEmpty());
+}
+
+TEST(DatamenteDialogs, EnterInTheEntryAndStatisticsDialogsFieldsPressesNoButton) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  CDatamente program;
+  program.startFolder = QDir::currentPath();
+  TEntoryDialog entory(program);
+  TKtoukeiDialog ktoukei(program);
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({&entory, &ktoukei});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.016 2016/11/12";
@@ -241,6 +242,12 @@ TEST(Lx4dictionaryProgram, TheUnadoptedKanjiReviewRunsUnattended) {
   QFile ui(roots.base() + "/ui.log");
   ui.open(QIODevice::ReadOnly);
   EXPECT_FALSE(ui.readAll().contains("[input]")) << "every step found its button";
+}
+
+TEST_F(DictionaryForm, EnterInTheVariantDialogsFieldsPressesNoButton) {
+  auto f = Open();
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(f->IzitaiDialog);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

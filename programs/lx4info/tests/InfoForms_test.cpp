@@ -18,6 +18,7 @@
 #include "tests/InfoFixture.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.078 2016/08/11";
@@ -394,6 +395,12 @@ TEST_F(InfoTest, ShelfLocationNamesStopAtTheFirstEmptyLine) {
            {QStringLiteral("1,絵本"), QStringLiteral("5,その他"), QStringLiteral("3"), QString(), QStringLiteral("2,紙芝居")});
   EXPECT_EQ(LoadBetuButtons(names), 0);
   EXPECT_EQ(names, (QMap<int, QString>{{1, QStringLiteral("絵本")}}));
+}
+
+TEST_F(InfoFormsTest, EnterInTheDetailDialogsFieldsPressesNoButton) {
+  TMainForm& f = Form();
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(f.syousai);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/tests/TestServer.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.008 2015.02.01";
@@ -357,6 +358,13 @@ TEST_F(KoukaiTest, TheProgramRefreshesItselfUnattended) {
   EXPECT_TRUE(text.contains(QStringLiteral("更新した公開データを有効にするため、このメニューを起動し直します。")));
   EXPECT_EQ(File(QStringLiteral("webindex.txt")), Cp932Lines(newer));
   EXPECT_TRUE(QFile::exists(roots.desktop() + QStringLiteral("/図書検索.desktop")));
+}
+
+TEST_F(KoukaiTest, EnterInTheDetailDialogsFieldsPressesNoButton) {
+  Published(0, 1);
+  auto f = std::make_unique<TMainForm>(program);
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(f->SyousaiDialog);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

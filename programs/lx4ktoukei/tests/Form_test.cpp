@@ -2,6 +2,8 @@
 // statistics, lending and user files; the report lines; the program run unattended.
 #include <gtest/gtest.h>
 
+#include "ui/tests/Events.h"
+
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -39,6 +41,8 @@ namespace {
 using namespace store::lending;
 using namespace lendingviews;
 
+using lx::ui::testing::Click;
+using lx::ui::testing::Scan;
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
@@ -264,15 +268,18 @@ TEST_F(KtoukeiForm, ItemPanelAndItsCorrections) {
   EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0")[1 * 12 + 4]), 5);
   form->LsumagainClick();
   EXPECT_EQ(form->Lkobetunendo2->text(), "9");
-  // A material number typed: found through its entry slot; an unknown one clears the field.
-  form->Esiryoubar->setText("102");
-  form->EsiryoubarKeyPress();
-  EXPECT_EQ(form->Ekobetukasirui->text(), "5");
-  form->Esiryoubar->setText("5000");
-  form->EsiryoubarKeyPress();
-  EXPECT_EQ(form->Esiryoubar->text(), "");
-  form->BtagainClick();
+  // A material number typed or a ten-digit label scanned: found through its entry slot (the leading number,
+  // its last six digits); an unknown one clears the field.
+  Click(form->Btagain);
   EXPECT_EQ(form->Ekobetukasirui->text(), "");
+  Scan(form->Esiryoubar, "102");
+  EXPECT_EQ(form->Ekobetukasirui->text(), "5");
+  Click(form->Btagain);
+  Scan(form->Esiryoubar, "0012000102");
+  EXPECT_EQ(form->Esiryoubar->text(), "102");
+  EXPECT_EQ(form->Ekobetukasirui->text(), "5");
+  Scan(form->Esiryoubar, "5000");
+  EXPECT_EQ(form->Esiryoubar->text(), "");
 }
 
 TEST_F(KtoukeiForm, TotalsCorrectionAndRetally) {

@@ -39,6 +39,7 @@
 #include "platform/tests/TestServer.h"
 #include "store/users/PasswordHash.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.140 2016/08/03";
@@ -439,6 +440,12 @@ TEST(Lx4schoolProgram, StartsAndClosesThroughTheFrame) {
   const QString text = frame::test::OpLogSinceStart();
   EXPECT_TRUE(text.contains(QStringLiteral(",2,起動,002007,"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral(",2,起動,002001,学校設定の失敗,"))) << text.toStdString();
+}
+
+TEST_F(SchoolFormTest, EnterInTheUserAndWebDialogsFieldsPressesNoButton) {
+  Create();
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form->UserDialog, form->WebDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

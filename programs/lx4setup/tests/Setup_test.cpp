@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "C_setup.h"
 #include "U_setup.h"
@@ -24,6 +25,7 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -134,6 +136,28 @@ TEST_F(Setup, NewInstallation) {
            << LogLine("端末設定ファイル作成", "C:\\LX4LENV\\ltanmatu.txt") << LogLine("端末設定ファイル作成", "成功")
            << LogLine("フォルダー作成", "完了") << LogLine("LXBASEV4セットアップ", "完了");
   EXPECT_EQ(Log(), expected.join(QString()));
+}
+
+TEST_F(Setup, CancelDuringTheFolderStepStopsTheStep) {
+  auto form = Form();
+  form->folderPauseMs = 1;
+  form->show();
+  form->FormActivate();
+  // "セットアップ中止" clicked while the first folder is being shown.
+  QTimer::singleShot(0, form.get(), [&] { ui::testing::Click(form->Bcansel); });
+  ui::testing::Click(form->Bstart);
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().last().text, "セットアップを中止します。");
+  // The first folder was shown and logged when the click came; no folder after it is made.
+  EXPECT_FALSE(IsDir(FolderTable()[1]));
+  EXPECT_FALSE(IsDir(FolderTable().last()));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\LXI\\kana_zisyo.txt")));
+  EXPECT_TRUE(form->Pschool->isHidden());
+  const QString log = Log();
+  EXPECT_TRUE(log.contains(LogLine("LXBASEセットアップ中止！", "キャンセル 1")));
+  EXPECT_FALSE(log.contains(LogLine("フォルダー作成", "完了")));
+  EXPECT_FALSE(log.contains(LogLine("フォルダー作成", FolderTable()[1])));
+  EXPECT_TRUE(log.endsWith(LogLine("LXBASEセットアップ中止！", "キャンセル 1")));
 }
 
 TEST_F(Setup, ExistingInstallationOnlyStartsTheMenu) {
@@ -318,6 +342,12 @@ TEST_F(Setup, RealInstallerHandsOverToTheStartMenu) {
   platform::ReadWholeFile(logs.filePath(files[0]), log);
   EXPECT_EQ(log.count("\r\n"), 1);
   EXPECT_TRUE(platform::FromCp932(log).contains(",LXBASEセットアップ起動,"));
+}
+
+TEST_F(Setup, EnterInTheSetupInformationDialogsFieldsPressesNoButton) {
+  TSetDialog dialog;
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(&dialog);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "platform/tests/TestServer.h"
 #include "store/collection/PlaceSlots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::siryou {
 namespace {
@@ -407,6 +408,13 @@ TEST(Lx4siryouPublishing, AnUnattendedRunLeavesTheTemplatesAlone) {
   for (auto it = before.cbegin(); it != before.cend(); ++it)
     EXPECT_EQ(Bytes("\\LX4\\WEBinfo\\" + it.key()), it.value()) << it.key().toStdString();
   EXPECT_EQ(QDir(platform::MapPath("\\LX4\\WEBinfo")).entryList(QDir::Files).size(), before.size());
+}
+
+TEST_F(Publish, EnterInThePageBuildersFieldsPressesNoButton) {
+  TMKwebDialog* page = mokuroku->MKwebDialog;
+  page->RequestSetUp(1);
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(page);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "search/tests/SearchFixture.h"
 #include "search/HitRows.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 // The version text the program file carries.
 extern const char kLxBuildText[];
@@ -238,6 +239,9 @@ TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
     EXPECT_EQ(d->Lkeyword->text(), QStringLiteral("宇宙の図書館"));
     EXPECT_EQ(d->CBkasidasi->currentText(), QStringLiteral("利用可"));  // no lending file
     EXPECT_EQ(d->PCbase->currentIndex(), 0);
+    // A number typed into its fields (the registration number among them) and Enter press none of its buttons.
+    const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
   });
   f->LBitiranClick(0);
   EXPECT_TRUE(seen);

@@ -29,6 +29,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::sougo {
 namespace {
@@ -385,6 +386,11 @@ TEST_F(SougoForm, TheHelpMenuReadsAsTheProgramsMenu) {
   for (const char* c : {"WEBマニュアルを見る", "このメニューの最新版をダウンロードする", "バージョン情報", "オリジナルに戻す",
                         "終了時の状態を保存", "他館への貸出", "このメニューの更新情報"})
     EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+}
+
+TEST_F(SougoForm, EnterInTheLendingDialogsFieldsPressesNoButton) {
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(form->KasiDialog);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

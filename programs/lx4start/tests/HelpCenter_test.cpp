@@ -13,6 +13,7 @@
 
 #include "StartFormFixture.h"
 #include "U_helpcenter.h"
+#include "ui/tests/Events.h"
 
 namespace lx::start {
 namespace {
@@ -105,6 +106,12 @@ TEST_F(HelpCenterTest, WithoutItsIndexTheHelpCenterIsHidden) {
   QFile::remove(platform::MapPath(QStringLiteral("\\LX4\\Helpcenter\\helpcenter.txt")));
   Create();
   EXPECT_FALSE(form->pages->PCmenu->isTabVisible(form->pages->PCmenu->indexOf(H())));
+}
+
+TEST_F(HelpCenterTest, EnterInTheHelpCenterAndGlossaryPressesNoButton) {
+  Create();
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(form->yogo);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

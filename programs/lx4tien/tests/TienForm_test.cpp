@@ -26,6 +26,7 @@
 #include "platform/SingleInstance.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::tien {
 namespace {
@@ -454,6 +455,12 @@ TEST(SeisanEdits, MarksGapsAndUndoInTheGrid) {
   EXPECT_TRUE(UndoSeisanLeaveOut(grid, history));
   EXPECT_FALSE(UndoSeisanLeaveOut(grid, history));
   EXPECT_EQ(grid[1][7], "b");
+}
+
+TEST_F(TienForm, EnterInTheSettlementDialogsFieldsPressesNoButton) {
+  TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(&dialog);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "HaikiFiles.h"
 #include "U_help.h"
 #include "U_kobetu.h"
+#include "U_rireki.h"
 #include "U_zhaiki.h"
 #include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
@@ -22,6 +23,7 @@
 #include "store/registration/HukuhonGroups.h"
 #include "tests/ZhaikiFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::zhaiki {
 namespace {
@@ -283,6 +285,13 @@ TEST_F(ZhaikiForms, UnattendedBulkDiscardOfAPreparedList) {
   EXPECT_TRUE(shown.contains("2 件廃棄しました。")) << shown.toStdString();
   EXPECT_EQ(Read(HaikiHozonPath()).size(), 2 * kHozonRecordSize);
   EXPECT_TRUE(frame::test::OpLogSinceStart().contains(",104001,"));
+}
+
+TEST_F(ZhaikiForms, EnterInTheItemAndHistoryDialogsFieldsPressesNoButton) {
+  CZhaiki program;
+  TMainForm form(program);
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter({form.KobetuDialog, form.RirekiDialog});
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

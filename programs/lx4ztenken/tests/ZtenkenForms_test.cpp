@@ -27,11 +27,14 @@
 #include "ui/Script.h"
 #include "tenken/window/HelpDialog.h"
 #include "ui/InputScript.h"
+#include "ui/tests/Events.h"
 
 namespace lx::ztenken {
 namespace {
 
 using tenken::testing::TenkenFixture;
+using ui::testing::Click;
+using ui::testing::Scan;
 
 class ZtenkenForms : public TenkenFixture {
  protected:
@@ -51,35 +54,46 @@ TEST_F(ZtenkenForms, ScanningWindowLocksOnCautionsAndUndoes) {
   ui::TestScript script;
   tenken::CheckMedium medium;
   tenken::TTenkenDialog dialog(medium, false);
+  dialog.show();
+  QApplication::processEvents();
+  // The drive picked with the arrow key, then the load button clicked.
   dialog.CBdrive->addItem("E:");
-  dialog.CBdrive->setCurrentText("E:");
-  dialog.BloadbaseClick();
+  dialog.CBdrive->setCurrentIndex(dialog.CBdrive->findText("E:") - 1);
+  ui::testing::Key(dialog.CBdrive, Qt::Key_Down);
+  ASSERT_TRUE(dialog.Bloadbase->isEnabled());
+  Click(dialog.Bloadbase);
   ASSERT_TRUE(dialog.Ebookbar->isEnabled());
   EXPECT_TRUE(dialog.CBkasi->isChecked());
   EXPECT_EQ(dialog.Lyoteisuu->text(), "3");
-  dialog.Ebookbar->setText("2");
-  dialog.EbookbarEnter();
+  // The Enter that ends the scan of a lent item leaves the key lock on and the messages shown: it does not
+  // go on to press "キーロック解除".
+  Scan(dialog.Ebookbar, "2");
   EXPECT_EQ(dialog.Lmsg2->text(), "貸出中／");
   EXPECT_FALSE(dialog.Llock->isHidden());
   EXPECT_FALSE(dialog.Ebookbar->isEnabled());
   EXPECT_EQ(dialog.Ebookbar->text(), "2");  // the scanned text stays until the lock is released
-  dialog.BrelrockClick();
+  Scan(dialog.Ebookbar, "1");  // a scan while locked is not taken
+  EXPECT_EQ(dialog.Lsumi->text(), "1");
+  EXPECT_EQ(dialog.Lmsg2->text(), "貸出中／");
+  Click(dialog.Brelrock);
   EXPECT_TRUE(dialog.Llock->isHidden());
   EXPECT_TRUE(dialog.Ebookbar->isEnabled());
-  dialog.Ebookbar->setText("1");
-  dialog.EbookbarEnter();
+  EXPECT_TRUE(dialog.Lmsg2->text().isEmpty());
+  Scan(dialog.Ebookbar, "1");
   EXPECT_EQ(dialog.Lmsg->text(), "1  点検OK");
+  EXPECT_TRUE(dialog.Llock->isHidden());
   EXPECT_EQ(dialog.Lsumi->text(), "2");
   EXPECT_EQ(dialog.Lkasi->text(), "1");
   EXPECT_EQ(dialog.CBtenkensumi->currentText(), "1");
-  dialog.BcanbefClick();
+  Click(dialog.Bcanbef);
   EXPECT_EQ(dialog.Lmsg->text(), "1  直前取消スミ");
   EXPECT_EQ(dialog.Lsumi->text(), "1");
   EXPECT_EQ(dialog.Lzan->text(), "2");
   EXPECT_EQ(dialog.CBtenkensumi->currentText(), "2::貸出中／");
   // A key-lock box ticked and saved is written, and changes the locks of the next load only.
-  dialog.CBkyouka->setChecked(true);
-  dialog.LkeyLKsaveClick();
+  ui::testing::Key(dialog.CBkyouka, Qt::Key_Space, " ");
+  EXPECT_TRUE(dialog.CBkyouka->isChecked());
+  Click(dialog.LkeyLKsave);
   EXPECT_EQ(script.boxes().last().text, "設定を保存しました。");
   EXPECT_EQ(MediumFile("tenkenenv.txt"), "0,1\r\n1,0\r\n2,1\r\n3,0\r\n4,0\r\n5,0\r\n6,0\r\n7,0\r\n");
   EXPECT_FALSE(medium.keyLock[2]);
@@ -343,6 +357,14 @@ TEST_F(ZtenkenForms, DetailViewerExtractionPanelAndRescale) {
     EXPECT_EQ(g->columnWidth(3), 41);  // 27 x 1.5 = 40.5, half up
     EXPECT_EQ(g->verticalHeader()->defaultSectionSize(), 27);
   }
+}
+
+TEST_F(ZtenkenForms, EnterInTheDetailViewersFieldsPressesNoButton) {
+  ui::TestScript script;
+  CZtenken program;
+  TSyousaiDialog dialog(program);
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(&dialog);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
 }
 
 }  // namespace

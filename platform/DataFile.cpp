@@ -1,0 +1,145 @@
+#include "platform/DataFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+namespace lx::platform {
+namespace {
+
+bool Missing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+int OpenNative(const QString& native, int flags) {
+  int fd;
+  do {
+    fd = ::open(QFile::encodeName(native).constData(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+int OpenDataFile(const QString& suitePath, int flags, QString* native) {
+  const QString spelt = SpeltPath(suitePath);
+  int fd = OpenNative(spelt, flags & ~O_CREAT);
+  if (fd >= 0 || !Missing(errno)) {
+    if (native) *native = spelt;
+    return fd;
+  }
+  const QString mapped = MapPath(suitePath);
+  if (native) *native = mapped;
+  if (mapped == spelt && !(flags & O_CREAT)) {
+    errno = ENOENT;
+    return -1;
+  }
+  return OpenNative(mapped, flags);
+}
+
+bool DataFile::Open(const QString& suitePath, Mode mode) {
+  Close();
+  fd_ = OpenDataFile(suitePath, mode == kReadWrite ? O_RDWR : O_RDONLY, &native_);
+  error_ = fd_ >= 0 ? 0 : errno;
+  return fd_ >= 0;
+}
+
+bool DataFile::missing() const { return fd_ < 0 && Missing(error_); }
+
+// A regular file reads short only at its end: a short read ends the reading without one more call.
+bool DataFile::ReadAt(qint64 offset, qsizetype size, QByteArray& out) const {
+  out.resize(size);
+  if (fd_ < 0 || offset < 0) {
+    out.clear();
+    return false;
+  }
+  qsizetype got = 0;
+  while (got < size) {
+    const size_t want = static_cast<size_t>(size - got);
+    const ssize_t n = ::pread(fd_, out.data() + got, want, offset + got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.clear();
+      return false;
+    }
+    got += n;
+    if (static_cast<size_t>(n) < want) break;
+  }
+  out.truncate(got);
+  return true;
+}
+
+bool DataFile::ReadAll(QByteArray& out) const {
+  // One size, then reads until the end (a file growing meanwhile is read as far as it has come).
+  const qint64 size = Size();
+  if (size < 0) return false;
+  out.resize(static_cast<qsizetype>(size) + 1);
+  qsizetype got = 0;
+  for (;;) {
+    if (got == out.size()) out.resize(out.size() * 2);
+    const size_t want = static_cast<size_t>(out.size() - got);
+    const ssize_t n = ::pread(fd_, out.data() + got, want, got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.clear();
+      return false;
+    }
+    got += n;
+    if (static_cast<size_t>(n) < want) break;
+  }
+  out.truncate(got);
+  return true;
+}
+
+bool DataFile::WriteAt(qint64 offset, const QByteArray& bytes) const {
+  if (fd_ < 0 || offset < 0) return false;
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+qint64 DataFile::Size() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+  return st.st_size;
+}
+
+bool DataFile::Close() {
+  if (fd_ < 0) return true;
+  const bool ok = ::close(fd_) == 0;
+  fd_ = -1;
+  return ok;
+}
+
+bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes) {
+  QString native;
+  int fd = OpenDataFile(suitePath, O_WRONLY | O_APPEND | O_CREAT, &native);
+  if (fd < 0 && Missing(errno)) {
+    // The folder is not there yet: made once, then the file.
+    const qsizetype slash = native.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0 || !MakeFolders(native.left(slash))) return false;
+    fd = OpenNative(native, O_WRONLY | O_APPEND | O_CREAT);
+  }
+  if (fd < 0) return false;
+  qsizetype done = 0;
+  bool ok = true;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += n;
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+}  // namespace lx::platform

@@ -1,0 +1,55 @@
+#pragma once
+// A file of the data folder (a suite path) opened once for the reads and writes of one operation.
+//
+// On a network share every call is a round trip, so the file is opened as spelt (SpeltPath: the folders as
+// found before, the name as given) with no look at it first; only when nothing lies there is the path
+// looked up case-insensitively (MapPath) and opened again. Reads and writes go to offsets of the one
+// descriptor: reading a record and writing it back costs one open, one read, one write and one close.
+#include <QByteArray>
+#include <QString>
+
+namespace lx::platform {
+
+// Opens a suite path with open(2) flags (O_CLOEXEC added) as described above; O_CREAT is added only for the
+// second open, after the lookup, so a file spelt otherwise on disk is never made twice. The descriptor, or
+// -1 with errno set. *native (when given) gets the path opened or, on failure, the path looked up.
+int OpenDataFile(const QString& suitePath, int flags, QString* native = nullptr);
+
+class DataFile {
+ public:
+  enum Mode { kRead, kReadWrite };
+  DataFile() = default;
+  DataFile(const QString& suitePath, Mode mode) { Open(suitePath, mode); }
+  ~DataFile() { Close(); }
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+
+  // Opens an existing file. False when it is missing (missing()) or cannot be opened.
+  bool Open(const QString& suitePath, Mode mode);
+  bool isOpen() const { return fd_ >= 0; }
+  // The last open found no such file (nor its folder).
+  bool missing() const;
+  // The native path opened, or the one looked up when the open failed.
+  const QString& native() const { return native_; }
+  // Reads up to `size` bytes at `offset` into `out` (resized to what was read). False on a read error.
+  bool ReadAt(qint64 offset, qsizetype size, QByteArray& out) const;
+  // Reads the whole file into `out`. False on a read error.
+  bool ReadAll(QByteArray& out) const;
+  // Writes all of `bytes` at `offset`. False when not all was written.
+  bool WriteAt(qint64 offset, const QByteArray& bytes) const;
+  // The size of the open file, -1 when it cannot be told.
+  qint64 Size() const;
+  // Closes the file; false when the close reported an error (a write the share did not take).
+  bool Close();
+
+ private:
+  int fd_ = -1;
+  int error_ = 0;
+  QString native_;
+};
+
+// Appends `bytes` to a file of the data folder, creating it, and its folder, when missing: one open, one
+// write and one close when the file is there. False on failure.
+bool AppendToDataFile(const QString& suitePath, const QByteArray& bytes);
+
+}  // namespace lx::platform

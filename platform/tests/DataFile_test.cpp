@@ -1,0 +1,78 @@
+#include "platform/DataFile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "platform/TestRoots.h"
+
+using namespace lx::platform;
+
+namespace {
+
+QByteArray Read(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(path.section('/', 0, -2));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+}  // namespace
+
+TEST(DataFile, OpensAFileAsSpeltOrAsItLiesOnDiskAndUpdatesItThroughOneOpen) {
+  TestRoots roots;
+  Write(roots.data() + "/LXBASEDAT/KASIDASI/KASI_1", "0123456789");
+  Write(roots.data() + "/lxbasegyo/haita/Zentory2", "abcdefgh");
+  struct Case {
+    const char* suitePath;
+    QString onDisk;
+  } cases[] = {
+      {"\\LXBASEDAT\\KASIDASI\\KASI_1", roots.data() + "/LXBASEDAT/KASIDASI/KASI_1"},
+      {"\\LXBASEGYO\\HAITA\\ZENTORY2", roots.data() + "/lxbasegyo/haita/Zentory2"},
+  };
+  for (const Case& c : cases) {
+    DataFile f(c.suitePath, DataFile::kReadWrite);
+    ASSERT_TRUE(f.isOpen()) << c.suitePath;
+    EXPECT_EQ(f.native(), c.onDisk);
+    QByteArray bytes;
+    ASSERT_TRUE(f.ReadAt(2, 3, bytes));
+    const QByteArray before = Read(c.onDisk);
+    EXPECT_EQ(bytes, before.mid(2, 3));
+    EXPECT_TRUE(f.WriteAt(2, "XYZ"));
+    // Past the end a read is short, never an error; the whole file reads as it is now.
+    ASSERT_TRUE(f.ReadAt(before.size() - 1, 8, bytes));
+    EXPECT_EQ(bytes.size(), 1);
+    ASSERT_TRUE(f.ReadAll(bytes));
+    EXPECT_TRUE(f.Close());
+    EXPECT_EQ(bytes, before.left(2) + "XYZ" + before.mid(5));
+    EXPECT_EQ(Read(c.onDisk), bytes);
+  }
+  // A missing file is told apart from one that cannot be opened, and names where it would lie.
+  DataFile missing("\\LXBASEGYO\\HAITA\\Zentory9", DataFile::kRead);
+  EXPECT_FALSE(missing.isOpen());
+  EXPECT_TRUE(missing.missing());
+  EXPECT_EQ(missing.native(), roots.data() + "/lxbasegyo/haita/Zentory9");
+  DataFile folder("\\LXBASEGYO\\HAITA", DataFile::kReadWrite);
+  EXPECT_FALSE(folder.isOpen());
+  EXPECT_FALSE(folder.missing());
+}
+
+TEST(DataFile, AppendsToTheFileThereOrMakesItAndItsFolder) {
+  TestRoots roots;
+  Write(roots.data() + "/LXBASEGYO/kasidasi/KIROKU-A/2026/12.TXT", "a\r\n");
+  EXPECT_TRUE(AppendToDataFile("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2026\\12.txt", "b\r\n"));
+  EXPECT_EQ(Read(roots.data() + "/LXBASEGYO/kasidasi/KIROKU-A/2026/12.TXT"), QByteArray("a\r\nb\r\n"));
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/kasidasi/KIROKU-A/2026").entryList(QDir::Files).size(), 1);
+  EXPECT_TRUE(AppendToDataFile("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2027\\1.txt", "c\r\n"));
+  EXPECT_TRUE(AppendToDataFile("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2027\\1.txt", "d\r\n"));
+  EXPECT_EQ(Read(roots.data() + "/LXBASEGYO/kasidasi/KIROKU-B/2027/1.txt"), QByteArray("c\r\nd\r\n"));
+  // A folder of the file's name is refused, and nothing is made beside it.
+  QDir().mkpath(roots.data() + "/LXBASEGYO/sintyaku.lxi");
+  EXPECT_FALSE(AppendToDataFile("\\LXBASEGYO\\sintyaku.lxi", "e"));
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Data roots laid out for the benchmarks that run the counter and the registration on them.
+#include <QString>
+
+#include "store/registration/IndexEntries.h"
+#include "tools/bench/SyntheticCollection.h"
+
+namespace lx::bench {
+
+// The user id of pupil n (1..200) of the counter layout.
+QString PupilId(int n);
+// The counter's files under `data`: 200 pupils' user files, the loan list of 2,000 slots and ten lending
+// record files of 1,001 records.
+void LayOutCounter(const QString& data);
+// A collection of n registered materials, numbers 1..n at places (k / 1000, k % 1000), on the current data
+// root: entry slots, place slots, statistics records, the control record, record files of full size (sparse),
+// the number index and the index word files holding the lines of every material (built with the
+// registration's own word builder).
+void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter);
+
+}  // namespace lx::bench

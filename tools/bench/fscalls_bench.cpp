@@ -1,0 +1,139 @@
+// The file-system calls of the counter's and the registration's operations, as a school's network share
+// meets them: every open, stat, read, write, link and remove is a round trip there. Runs one lend commit,
+// one return commit, one registration and one index search at a time, many times over, with lock mode 3
+// (every lock taken), on a counter layout and a collection of 10,000 materials (or the count given), and
+// marks each operation in the stream of system calls (CallMarks.h). Alone it prints the median time of each
+// operation; tools/bench/fscalls.py runs it under strace as well and prints the calls per operation beside
+// the times (and two builds side by side).
+//   build/bin/fscalls_bench [operations of each kind, default 40] [materials, default 10000]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+#include "circulation/LendSet.h"
+#include "circulation/ReturnCommit.h"
+#include "circulation/ReturnSet.h"
+#include "platform/TestRoots.h"
+#include "search/IndexSearch.h"
+#include "search/SearchReaders.h"
+#include "store/collection/EntryState.h"
+#include "store/registration/PlaceInHand.h"
+#include "store/registration/RegistrationTransaction.h"
+#include "tools/bench/BenchCounter.h"
+#include "tools/bench/BenchLayouts.h"
+#include "tools/bench/CallMarks.h"
+#include "tools/bench/Fts5Anchor.h"
+#include "tools/bench/SyntheticForm.h"
+
+namespace {
+
+using lx::bench::CallMark;
+
+struct Timed {
+  const char* label;
+  QList<double> ms;
+};
+
+template <typename Run>
+void Measure(Timed& t, Run run) {
+  CallMark(QLatin1String(t.label) + QLatin1Char('+'));
+  QElapsedTimer timer;
+  timer.start();
+  run();
+  t.ms.append(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  CallMark(QLatin1String(t.label) + QLatin1Char('-'));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int operations = argc > 1 ? std::max(1, atoi(argv[1])) : 40;
+  const int materials = argc > 2 ? std::max(1000, atoi(argv[2])) : 10000;
+  lx::platform::TestRoots roots;
+  lx::bench::LayOutCounter(roots.data());
+  lx::bench::SyntheticCollection gen(7);
+  if (!gen.ok()) {
+    std::fprintf(stderr, "word lists not found\n");
+    return 1;
+  }
+  lx::store::IndexWordCutter cutter;
+  lx::bench::LayOutCollection(materials, gen, cutter);
+  CallMark(QStringLiteral("root:") + roots.data());
+
+  lx::bench::BenchCounter c;
+  lx::frame::Session regSession;
+  regSession.terminalNumber = 1;
+  regSession.lockMode = 3;
+  regSession.lockWait = 5;
+  lx::store::RegistrationContext reg;
+  reg.session = &regSession;
+  reg.cutter = &cutter;
+  reg.sintyakuOn = true;
+  int nextNumber = materials + 1;
+  QStringList sentories;
+  lx::search::ListSentoryFiles(sentories);
+
+  // The rare word: the first of the word list's nouns of three or more characters found under 30 times.
+  QString rareWord;
+  QFile nouns(QStringLiteral(LX_SOURCE_DIR "/tools/data/ja-words/nouns.tsv"));
+  if (nouns.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : nouns.readAll().split('\n')) {
+      const QString w = QString::fromUtf8(line.left(line.indexOf('\t')));
+      if (w.size() < 3) continue;
+      lx::search::SearchState s = lx::bench::PlainSearch(sentories, {w});
+      const int hits = lx::search::SearchIndexFiles(s);
+      if (hits > 0 && hits < 30) {
+        rareWord = w;
+        break;
+      }
+    }
+  }
+
+  Timed lend{"lend", {}}, ret{"return", {}}, registration{"registration", {}}, common{"search-common", {}},
+      rare{"search-rare", {}};
+  int failures = 0, commonHits = 0, rareHits = 0;
+  for (int k = -2; k < operations; ++k) {  // the first two rounds warm the caches and are not counted
+    const int m = 1 + (k + 2) % 9000;
+    c.TakeUser(lx::bench::PupilId(1 + (k + 2) % 200));
+    c.ScanItem(m, &c.desk.Ekasisiryoubar);
+    lx::circulation::SetLendItem(c.desk, m);
+    Measure(lend, [&] { lx::circulation::CommitLendBatch(c.desk); });
+    c.ScanItem(m, &c.desk.Ehensiryoubar);
+    lx::circulation::SetReturnItem(c.desk, m);
+    Measure(ret, [&] {
+      if (lx::circulation::CommitReturnBatch(c.desk, {}).returned != 1) ++failures;
+    });
+
+    lx::store::RegistrationForm form;
+    const int number = nextNumber++;
+    lx::bench::FillForm(form, gen.Next(), number);
+    Measure(registration, [&] {
+      lx::store::EntryState state;
+      lx::store::ReadEbase(state);
+      state.materialNumber = number;
+      lx::store::ReadZentorySlot(state, number);
+      if (lx::store::AllocateSentorySlot(regSession, state, state.lastPlaceFile) < 0) ++failures;
+      lx::store::EntryValues values;
+      if (lx::store::RegisterEntry(form, state, values, reg, 0) != 0) ++failures;
+    });
+
+    Measure(common, [&] {
+      lx::search::SearchState s = lx::bench::PlainSearch(sentories, {QStringLiteral("日本")});
+      commonHits = lx::search::SearchIndexFiles(s);
+    });
+    Measure(rare, [&] {
+      lx::search::SearchState s = lx::bench::PlainSearch(sentories, {rareWord});
+      rareHits = lx::search::SearchIndexFiles(s);
+    });
+    if (k < 0)
+      for (Timed* t : {&lend, &ret, &registration, &common, &rare}) t->ms.clear();
+  }
+  std::printf("fscalls_bench: %d operations of each kind, %d materials, lock mode 3; %d failures; searches "
+              "found %d and %d\n", operations, materials, failures, commonHits, rareHits);
+  for (const Timed* t : {&lend, &ret, &registration, &common, &rare})
+    std::printf("time %s %.3f ms\n", t->label, lx::bench::Median(t->ms));
+  return failures == 0 ? 0 : 1;
+}

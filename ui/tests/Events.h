@@ -1,0 +1,105 @@
+#pragma once
+// A person's keys and clicks sent through the application, as the keyboard, a scanner and the mouse send
+// them: event filters, key handlers, default buttons and focus take part. For form tests of every program.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QString>
+#include <QWidget>
+
+namespace lx::ui::testing {
+
+// One key pressed and released on `w` (the focus moves there first, as a person's click would put it).
+inline void Key(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  w->setFocus();
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &release);
+}
+
+inline int KeyOf(QChar c) {
+  if (c.isDigit()) return Qt::Key_0 + (c.unicode() - '0');
+  if (c.unicode() >= 'a' && c.unicode() <= 'z') return Qt::Key_A + (c.unicode() - 'a');
+  if (c.unicode() >= 'A' && c.unicode() <= 'Z') return Qt::Key_A + (c.unicode() - 'A');
+  return 0;
+}
+
+// Text typed key by key into `w`.
+inline void Type(QWidget* w, const QString& text) {
+  for (const QChar c : text) Key(w, KeyOf(c), QString(c));
+}
+
+// Enter on `w`.
+inline void Enter(QWidget* w) { Key(w, Qt::Key_Return, QStringLiteral("\r")); }
+
+// A scan: the code typed character by character, then the Enter the scanner ends it with; the events
+// it posted are let run.
+inline void Scan(QWidget* field, const QString& code) {
+  Type(field, code);
+  Enter(field);
+  QApplication::processEvents();
+}
+
+// A left click at the centre of `w` (or at `at`).
+inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
+  if (at.x() < 0) at = w->rect().center();
+  const QPointF global(w->mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+  QApplication::processEvents();
+}
+
+}  // namespace lx::ui::testing
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace lx::ui::testing {
+
+// A number typed into every field of `dialog` (shown first) and ended with Enter, as a scanner does: the
+// push buttons that this pressed, as "field>button" by their names. A dialog whose field's own Enter closes
+// it is shown again for the next field. Message boxes must be scripted (ui::TestScript) by the caller.
+inline QStringList ButtonsPressedByFieldEnter(QDialog* dialog, const QString& typed = QStringLiteral("1")) {
+  QStringList pressed;
+  QString current;
+  QList<QMetaObject::Connection> links;
+  for (QPushButton* b : dialog->findChildren<QPushButton*>())
+    links << QObject::connect(b, &QAbstractButton::clicked, [&pressed, &current, b] {
+      pressed << current + QLatin1Char('>') + b->objectName();
+    });
+  dialog->show();
+  QApplication::processEvents();
+  for (QLineEdit* e : dialog->findChildren<QLineEdit*>()) {
+    if (!dialog->isVisible()) {
+      dialog->show();
+      QApplication::processEvents();
+    }
+    if (!e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->window() != dialog) continue;
+    current = e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName() : e->objectName();
+    Type(e, typed);
+    Enter(e);
+    QApplication::processEvents();
+  }
+  for (const auto& link : links) QObject::disconnect(link);
+  return pressed;
+}
+
+// The same for several dialogs, one after the other (each is hidden again after its turn).
+inline QStringList ButtonsPressedByFieldEnter(std::initializer_list<QDialog*> dialogs) {
+  QStringList pressed;
+  for (QDialog* d : dialogs) {
+    pressed += ButtonsPressedByFieldEnter(d);
+    d->hide();
+  }
+  return pressed;
+}
+
+}  // namespace lx::ui::testing

@@ -149,7 +149,7 @@ TMenuPanels::TMenuPanels(circulation::CounterState& program, CounterWindowLinks&
   connect(CBbkawsnum2, &QCheckBox::clicked, this, &TMenuPanels::CBbkawsnum2Click);
   connect(Bbkforceok, &QPushButton::clicked, this, &TMenuPanels::BbkforceokClick);
   connect(LclosePrireki, &QPushButton::clicked, this, &TMenuPanels::LclosePrirekiClick);
-  LX_NAME_CONTROLS(Bbfclose, Lubarmode, Lsbarmode, Luzenketa, Lszenketa, Puscustum, Pbkcustum, CBbkawsnum,
+  LX_NAME_CONTROLS(Bbfclose, Lubarmode, Lsbarmode, Puscustum, Pbkcustum, CBbkawsnum,
                    CBbkawsnum2, Bbkforceok, Mrireki, LclosePrireki);
 }
 

@@ -36,7 +36,6 @@ bool IsCreatedState(const QString& s) {
 }  // namespace
 
 TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
-  setObjectName(QStringLiteral("TMypageDialog"));
   setWindowTitle(QStringLiteral("マイページの管理"));
   resize(720, 560);
   platform::MakeFolders(platform::MapPath(su::kMypageRoot));

@@ -24,6 +24,7 @@
 #include "frame/ProgramStart.h"
 #include "frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
+#include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
@@ -361,7 +362,7 @@ QSpinBox* TMainForm::AddUpDown(QFormLayout* layout, QLineEdit* field, const QStr
 void TMainForm::SetUpDown(QSpinBox* ud, const QString& text) {
   if (!ud) return;
   const QSignalBlocker block(ud);
-  ud->setValue(std::clamp(FieldInt(text), 0, 100));
+  ud->setValue(std::clamp(platform::FieldInt(text), 0, 100));
 }
 
 QComboBox* TMainForm::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {

@@ -57,7 +57,8 @@ int SaveIndexSettings(frame::Session& session, IndexSettings& saved, const Index
   const QString native = platform::MapPath(kIndexSettingsPath);
   if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
   if (platform::SaveTextLines(native, lines) != 0) return -1;
-  saved = file;
+  // The caller's switches are saved now; another terminal's switches are not the caller's to write.
+  saved = now;
   return 0;
 }
 

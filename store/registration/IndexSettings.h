@@ -59,7 +59,7 @@ int ReadIndexSettings(IndexSettings& settings);
 // counts as the standard set) and only the switches that differ between `saved` (the caller's view of the
 // file, as it read or last saved it) and `now` take `now`'s state; the others stay as the file has them, so
 // a switch another terminal saved meanwhile is kept. The file is rewritten whole as 20 lines, through a new
-// file renamed over it; `saved` becomes what was written. 0; -1 not written (the old file stays); -999 the
+// file renamed over it; `saved` becomes `now`, so that the next save again writes only the caller's changes. 0; -1 not written (the old file stays); -999 the
 // lock was not obtained (nothing written).
 int SaveIndexSettings(frame::Session& session, IndexSettings& saved, const IndexSettings& now);
 

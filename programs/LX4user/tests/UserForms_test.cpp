@@ -451,13 +451,13 @@ TEST_F(UserForms, TheMypageDialogShowsTheImportFormAndTakesGestures) {
   step("click Lpexpclose");
   EXPECT_FALSE(d.Pinportexp->isVisible());
   const QSize before = d.size();
-  step("gesture TMypageDialog semicircleright");
+  step("gesture MypageDialog semicircleright");
   EXPECT_EQ(d.width(), before.width() * 12 / 10);
-  step("gesture TMypageDialog semicircleleft");
-  step("gesture TMypageDialog semicircleleft");
-  step("gesture TMypageDialog semicircleleft");
+  step("gesture MypageDialog semicircleleft");
+  step("gesture MypageDialog semicircleleft");
+  step("gesture MypageDialog semicircleleft");
   EXPECT_GE(d.width(), 720);
-  step("gesture TMypageDialog check");
+  step("gesture MypageDialog check");
   EXPECT_FALSE(d.isVisible());
 }
 

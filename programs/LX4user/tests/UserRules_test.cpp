@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "C_user.h"
+#include "frame/OpLog.h"
 #include "V32NameFile.h"
 #include "platform/tests/SuiteFiles.h"
 #include "PupilFiles.h"
@@ -354,6 +355,7 @@ TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   // A pupil and a staff member are updated (the staff member's line 4 takes the grade, as the file says); a
   // general user's ID is passed over; a pupil without a user file fails and the log says so.
   Put(UserPath("T00", "2005000001"), Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,1:国語", "7,鈴木　先生"} + kTail));
+  frame::ReadLogSettings(p.session, 204);
   const QStringList lines{"1005170001,山田太郎,2,1,7", "3005000001,高橋京子,2,1,8", "2005000001,鈴木先生,2,1,8",
                           "1005170099,木村海,2,1,9"};
   const KousinOutcome o = UpdateFromRoster(p, lines, run);

@@ -16,6 +16,7 @@
 
 #include "StartFormFixture.h"
 #include "C_start.h"
+#include "U_backup.h"
 #include "U_login.h"
 #include "U_menupages.h"
 #include "U_start.h"

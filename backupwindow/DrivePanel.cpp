@@ -11,6 +11,7 @@
 #include "platform/Drives.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::backupwindow {
 
@@ -43,6 +44,7 @@ DrivePanel::DrivePanel(const DrivePanelTexts& texts, QChar& drive, int& changeCo
   hide();
   connect(LcloseDrive, &ui::ClickLabel::clicked, this, &DrivePanel::Toggle);
   connect(BsaveIdou, &QPushButton::clicked, this, &DrivePanel::BsaveIdouClick);
+  LX_NAME_CONTROLS(DCBmove, Lfree, BsaveIdou, LcloseDrive);
 }
 
 void DrivePanel::AttachMenuItem(QAction* item) {

@@ -1,5 +1,7 @@
 #include "circulation/ReturnCommit.h"
 
+#include <QSet>
+
 #include "circulation/WorkLines.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
@@ -124,6 +126,9 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
   if (list.isEmpty()) return out;
   lending::ReadKasiinfo(lc);
   int summaryWorst = 0;
+  // The places returned by this commit: a repeated scan of the same item is dropped, not taken for a change
+  // on another terminal.
+  QSet<qint64> returnedHere;
 
   for (int pass = kNormal; pass <= kCopyReserved; ++pass) {
     if (pass > kNormal && list.isEmpty()) break;
@@ -151,6 +156,11 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
       lc.registrationNumber = w.number;
       lc.userId = userId;
 
+      const qint64 place = qint64(w.placeFile) * 100000 + w.placeRecord;
+      if (returnedHere.contains(place)) {
+        list.removeAt(i);
+        continue;
+      }
       frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(w.placeFile),
                                   frame::kLockFull);
       if (!lock.held()) continue;
@@ -213,6 +223,7 @@ ReturnCommitResult CommitReturnBatch(CirculationDesk& desk, const HoldDialogOpen
       desk.Log(9, Q(t.summaryEvent), Q(t.summary), QString::number(summary));
       if (summary < 0 && summaryWorst == 0) summaryWorst = summary;
       list.removeAt(i);
+      returnedHere.insert(place);
       ++out.returned;
     }
   }

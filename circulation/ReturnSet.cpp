@@ -109,14 +109,17 @@ ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
     finish();
     return out;
   }
+  bool stillUnlent = true;
   if (userId != 0) {
-    // The repair is written under the lending file's lock; -999 when another terminal holds it.
+    // The repair is written under the lending file's lock, only while the record is still damaged: a loan
+    // another terminal wrote since the scan stays. -999 when another terminal holds the lock.
     frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(desk.placeFile),
                                 frame::kLockFull);
-    const int forced = lock.held() ? lending::ForceKasiRecord(lc, 0, 0, 1, desk.placeFile, desk.placeRecord) : -999;
+    const int forced = lock.held() ? lending::RepairUnlentUserRecord(lc, desk.placeFile, desk.placeRecord) : -999;
     desk.Log(1, QStringLiteral("201023"), QStringLiteral("貸出データエラー・IDあり未貸出"), QString::number(forced));
+    stillUnlent = forced != 1;
   }
-  if (group > 0 && copy > 0) resv::UpdateHukuhonGroup(cc, 0, -1, -1, group, copy);
+  if (stillUnlent && group > 0 && copy > 0) resv::UpdateHukuhonGroup(cc, 0, -1, -1, group, copy);
   finish();
   return out;
 }

@@ -1,5 +1,9 @@
 #include "frame/ProgramStart.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
+
 #include "frame/BuildCheck.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
@@ -11,6 +15,19 @@
 #include "platform/WriterFiles.h"
 
 namespace lx::frame {
+
+void CleanDeadWritersOfSharedFolders() {
+  for (const char* folder :
+       {"\\LXBASEGYO\\HAITA", "\\LXBASEGYO\\LXI", "\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\KASIDASI",
+        "\\LXBASEDAT\\KASIDASI\\SOUGO", "\\LXBASEGYO\\KASIDASI\\SOUGO", "\\LXBASEDAT\\YOYAKU", "\\LXBASEGYO\\YOYAKU",
+        "\\LXBASEDAT\\hukuhon", "\\LXBASEGYO\\hukuhon", "\\LXBASEDAT\\Hat", "\\LXBASEGYO\\SOUGO"})
+    platform::CleanDeadWriterFiles(platform::MapPath(QString::fromLatin1(folder)));
+  // The user folders (S, T or E and the two-digit year), found by one listing.
+  static const QRegularExpression userFolder(QStringLiteral("^[STEste]\\d\\d$"));
+  const QString kasidasi = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI"));
+  for (const QString& name : QDir(kasidasi).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (userFolder.match(name).hasMatch()) platform::CleanDeadWriterFiles(kasidasi + QLatin1Char('/') + name);
+}
 
 bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,
                          const std::function<bool()>& updateChosen) {
@@ -43,11 +60,9 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
 
   UpdateKidouRecord(session, session.terminalNumber, info.code, 1, caption);
   if (info.startLineLast) startLine();
-  // What writers that died on this PC left beside the shared settings and the locks.
-  if (!session.readOnly) {
-    for (const char* folder : {"\\LXBASEGYO\\HAITA", "\\LXBASEGYO\\LXI", "\\LXBASEGYO\\KIDOU"})
-      platform::CleanDeadWriterFiles(platform::MapPath(QString::fromLatin1(folder)));
-  }
+  // What writers that died on this PC left beside the shared settings, the locks, the lending and user
+  // files.
+  if (!session.readOnly) CleanDeadWritersOfSharedFolders();
   platform::CleanDeadWriterFiles(platform::MapPath(QStringLiteral("C:\\LX4LENV")));
   return true;
 }

@@ -11,6 +11,11 @@
 
 namespace lx::frame {
 
+// Deletes what writers that are gone left in the shared folders: the locks, the settings, the launch
+// records, the lending summaries and every user folder, the reservation lists, copy groups, borrowed items'
+// files and the order files (private files of whole-file rewrites and exclusive creations).
+void CleanDeadWritersOfSharedFolders();
+
 // While the main form is created, in this order: the read-only flag (programs that read it), the log
 // settings and the start line (kind 0, "起動", "－"; after the launch record with startLineLast), the school and system settings, the build check when
 // the maker's web service is allowed and the check is not switched off (sets session.updateAvailable), the

@@ -99,7 +99,10 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
       QTimer::singleShot(1500, shown, [shown, picture, report, designed] {
         // A file already there is kept: a program that starts another in its place as it closes (the index
         // builder brings its caller back) leaves the picture of its own form.
-        if (!picture.isEmpty() && !QFileInfo::exists(picture)) shown->grab().save(picture, "PNG");
+        // What the user sees on top: a modal dialog the program opened at start (a print preview), else the form.
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top || !top->isVisible()) top = shown;
+        if (!picture.isEmpty() && !QFileInfo::exists(picture)) top->grab().save(picture, "PNG");
         if (!report.isEmpty() && !QFileInfo::exists(report)) WriteFormReport(*shown, designed, report);
         shown->close();
         QCoreApplication::exit(0);
@@ -151,15 +154,22 @@ void ProgramFrame::AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* we
 
 void ProgramFrame::AddHelpItems(QMenu* help) {
   const HelpItemCaptions& c = info_.helpItems;
+  // The items carry the names their handlers are called after.
+  auto item = [](QMenu* menu, const QString& caption, const char* name) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+  };
   const auto addWindowItems = [&] {
     if (state_.name.isEmpty()) return;
     QMenu* window = help->addMenu(c.windowMenu);
+    window->setObjectName(QStringLiteral("N32"));
     window->menuAction()->setToolTip(c.windowMenuHint);
     window->setToolTipsVisible(true);
-    QAction* reset = window->addAction(c.reset);
+    QAction* reset = item(window, c.reset, "N33");
     reset->setToolTip(c.resetHint);
     connect(reset, &QAction::triggered, this, &ProgramFrame::N33Click);
-    rememberItem_ = window->addAction(c.remember);
+    rememberItem_ = item(window, c.remember, "N34");
     rememberItem_->setToolTip(c.rememberHint);
     rememberItem_->setCheckable(true);
     rememberItem_->setChecked(state_.remember);
@@ -168,14 +178,14 @@ void ProgramFrame::AddHelpItems(QMenu* help) {
   if (c.windowItemsFirst) {
     addWindowItems();
     help->addSeparator();
-    connect(help->addAction(c.manual), &QAction::triggered, this, &ProgramFrame::Web1Click);
-    connect(help->addAction(c.download), &QAction::triggered, this, &ProgramFrame::N29Click);
-    connect(help->addAction(c.version), &QAction::triggered, this, &ProgramFrame::N7Click);
+    connect(item(help, c.manual, "Web1"), &QAction::triggered, this, &ProgramFrame::Web1Click);
+    connect(item(help, c.download, "N29"), &QAction::triggered, this, &ProgramFrame::N29Click);
+    connect(item(help, c.version, "N7"), &QAction::triggered, this, &ProgramFrame::N7Click);
     return;
   }
-  connect(help->addAction(c.version), &QAction::triggered, this, &ProgramFrame::N7Click);
-  connect(help->addAction(c.download), &QAction::triggered, this, &ProgramFrame::N29Click);
-  connect(help->addAction(c.manual), &QAction::triggered, this, &ProgramFrame::Web1Click);
+  connect(item(help, c.version, "N7"), &QAction::triggered, this, &ProgramFrame::N7Click);
+  connect(item(help, c.download, "N29"), &QAction::triggered, this, &ProgramFrame::N29Click);
+  connect(item(help, c.manual, "Web1"), &QAction::triggered, this, &ProgramFrame::Web1Click);
   addWindowItems();
 }
 

@@ -24,8 +24,33 @@ constexpr int kImportBlock = 256;  // lines whose places are reserved together
 
 }  // namespace
 
-int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, bool overwrite, bool numberIndex,
+namespace {
+
+// The first `units` units of `text`, not inside a surrogate pair, without a field mark left open at the end.
+QString CutText(const QString& text, int units) {
+  if (text.size() <= units) return text;
+  QString cut = text.left(units);
+  if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
+  if (cut.endsWith(QStringLiteral(",$"))) cut.chop(2);
+  else if (cut.endsWith(QLatin1Char(','))) cut.chop(1);
+  return cut;
+}
+
+}  // namespace
+
+bool CutImportTexts(ImportBuiltLine& built) {
+  const QString basic = CutText(built.basicText, kImportBasicUnits - kPlaceStampUnits);
+  const QString holding = CutText(built.holdingText, kImportHoldingUnits - kPlaceStampUnits);
+  const bool cut = basic.size() != built.basicText.size() || holding.size() != built.holdingText.size();
+  built.basicText = basic;
+  built.holdingText = holding;
+  return cut;
+}
+
+int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& line, bool overwrite, bool numberIndex,
                         ImportSlots& slotCache, int& placeFile, int& placeRecord, int* failedSlot, bool* newPlace) {
+  ImportBuiltLine built = line;
+  CutImportTexts(built);
   if (failedSlot) *failedSlot = 0;
   if (newPlace) *newPlace = false;
   placeFile = placeRecord = -1;
@@ -67,13 +92,20 @@ int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& built, b
       return 0;
     }
     slotCache.Forget(n);
+    const QString place = QStringLiteral("%1/%2").arg(placeFile).arg(placeRecord);
     if (!placed) placeFile = placeRecord = -1;
     if (r == store::kTextNumberTaken) {
       if (attempt == 0) continue;
       return overwrite ? -3 : -2;
     }
-    if (steps.bsyosi != 0 && steps.bsyosi != 1) return steps.bsyosi;
-    if (steps.lsyosi != 0 && steps.lsyosi != 1) return steps.lsyosi;
+    if (steps.bsyosi != 0 && steps.bsyosi != 1) {
+      frame::AppendOpLog(session, 1, QStringLiteral("503018"), QStringLiteral("BSYOSI登録失敗"), place);
+      return steps.bsyosi;
+    }
+    if (steps.lsyosi != 0 && steps.lsyosi != 1) {
+      frame::AppendOpLog(session, 1, QStringLiteral("503018"), QStringLiteral("LSYOSI登録失敗"), place);
+      return steps.lsyosi;
+    }
     if (steps.zentory != 0 && steps.zentory != 1) {
       if (failedSlot) *failedSlot = 1;
       return steps.zentory;
@@ -171,6 +203,7 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
         built.holdingText += QStringLiteral(",$T［未入力資料］");
         built.titleFlag = 1;
       }
+      const bool cut = CutImportTexts(built);
       if (progress.material) progress.material(number);
       stage = 1;
       int pf = -1, pr = -1, failedSlot = 0;
@@ -184,6 +217,10 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
       }
       if (status == 0) {
         result.log.append(num + QStringLiteral(":登録成功"));
+        if (cut) {
+          result.log.append(num + kImportCutText);
+          ++result.cut;
+        }
         ++result.success;
         ++result.imported;
         if (number > result.highestNumber) result.highestNumber = number;

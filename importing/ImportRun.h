@@ -48,6 +48,7 @@ struct ImportRunResult {
   int errors = 0;     // lines not registered (failures and slot failures) and lines abandoned
   int success = 0, failure = 0, slotErrors = 0, zentoryErrors = 0, sentoryErrors = 0;
   int overwriteCancelled = 0, emptyCancelled = 0, indexFailed = 0;
+  int cut = 0;        // lines registered with a text cut to its record (named in the log)
   int progress = 0;
   int highestNumber = 0;  // highest material number registered
   QStringList log;        // CBlogs
@@ -76,7 +77,18 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
                     const ImportRunProgress& progress = {},
                     const std::function<void(const ImportedLine&)>& registered = {});
 
-// One line's registration through the owners (above). `built` holds the texts without terminator.
+// The limits of an imported record's stamped texts: the place stamp (nine units) and the text are cut to
+// 2,040 units (basic) and 500 (holding) before the terminator, so that a long line is registered, never
+// refused. A cut never splits a character and drops a field mark left open at the end. True when a text
+// was cut (the run names such a record in its result lines).
+inline constexpr int kImportBasicUnits = 2040;
+inline constexpr int kImportHoldingUnits = 500;
+inline constexpr int kPlaceStampUnits = 9;
+bool CutImportTexts(ImportBuiltLine& built);
+inline const QString kImportCutText = QStringLiteral(":文字数超過の書誌を切り詰めて登録");
+
+// One line's registration through the owners (above). `built` holds the texts without terminator; they are
+// cut as CutImportTexts says. A basic or holding record that cannot be written is logged (503018).
 // 0 registered; -2 already registered, overwrite not allowed; -1, -3, -4, record writer codes as above;
 // *failedSlot tells 1 when the entry slot, 2 when the place slot was the write that failed; *newPlace whether
 // the line was given a new place (else it was rewritten at its own).

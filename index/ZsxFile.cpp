@@ -6,6 +6,7 @@
 #include "frame/HaitaLock.h"
 #include "platform/DataFile.h"
 #include "platform/Files.h"
+#include "platform/WriterFiles.h"
 #include "platform/LittleEndian.h"
 #include "platform/Paths.h"
 
@@ -27,7 +28,11 @@ int WriteSlot(const ZsxKey& key, qint64 number, int materialNumber) {
   if (!file.Open(path, platform::DataFile::kReadWrite)) {
     if (!file.missing()) return kZsxOpenFailed;
     const QString native = file.native();
-    if (!platform::MakeFolders(native.left(native.lastIndexOf(QLatin1Char('/'))))) return kZsxOpenFailed;
+    const QString folder = native.left(native.lastIndexOf(QLatin1Char('/')));
+    if (!platform::MakeFolders(folder)) return kZsxOpenFailed;
+    // A writer killed while creating a file here left its private half: the next creation in the folder
+    // removes it (the folders are too many to list at every program start).
+    platform::CleanDeadWriterFiles(folder);
     QByteArray whole(kZsxFileSize, '\0');
     whole.replace(offset, slot.size(), slot);
     const int made = platform::CreateFileExclusive(native, whole);

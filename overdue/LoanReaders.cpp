@@ -80,26 +80,9 @@ ItemFields ParseItemRecord(const QString& units) {
   return f;
 }
 
-ClassTable LoadClassTable() {
-  ClassTable t;
-  QStringList lines;
-  if (!LoadLines(QStringLiteral("\\LXBASEGYO\\LXI\\KUMI.csv"), lines)) return t;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() >= 2) t.append({platform::FieldInt(f[0]), f[1]});
-  }
-  return t;
-}
+ClassTable LoadClassTable() { return store::users::LoadClassNameList(); }
 
-int LookupKumiNumber(const ClassTable& classes, const QString& name) {
-  if (classes.isEmpty()) {
-    const int v = platform::FieldInt(name);
-    return v == 0 ? 1 : v;
-  }
-  for (const auto& c : classes)
-    if (c.second == name) return c.first;
-  return 1;
-}
+int LookupKumiNumber(const ClassTable& classes, const QString& name) { return store::users::ClassNumberOfField(classes, name); }
 
 int ReadLoanUser(int userKind, const QString& userId, const ClassTable& classes, LoanUser& out) {
   out.grade.clear();

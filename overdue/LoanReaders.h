@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "store/users/ClassField.h"
+
 namespace lx::overdue {
 
 struct ItemFields {
@@ -27,11 +29,10 @@ struct ItemFields {
 // "書誌情報なし"; an empty classification gives "　".
 ItemFields ParseItemRecord(const QString& units);
 
-// The class list of KUMI.csv: (class number, class name) in file order.
-using ClassTable = QList<QPair<int, QString>>;
+// The class-name list of the user files (store/users/ClassField.h).
+using ClassTable = store::users::ClassNameList;
 ClassTable LoadClassTable();
-// The number of the class of that name; 1 when it is not listed; with an empty list the decimal value of the
-// name, or 1 when that is 0.
+// The class number of a user file's class field: store::users::ClassNumberOfField.
 int LookupKumiNumber(const ClassTable& classes, const QString& name);
 
 struct LoanUser {

@@ -8,6 +8,7 @@
 #include "store/lending/LendingContext.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
+#include "store/lending/LoanCountCheck.h"
 
 namespace lx::overdue {
 namespace {
@@ -64,27 +65,20 @@ int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returne
   return writeFailed ? -3 : 0;
 }
 
-int CorrectKasiinfoTotals(frame::Session& session, TotalsState& totals, const ScanResult& scan, const OpLogSink& log) {
+int CorrectKasiinfoTotals(frame::Session& session, TotalsState& totals, const ScanResult&, const OpLogSink& log) {
   if (!totals.read) return -1;
-  lend::KasiinfoChange change;
-  if (totals.record.ckasi != scan.currentLoanCount) {
-    change.itemsOut = scan.currentLoanCount;
-    if (log) log(1, QStringLiteral("202011"), QStringLiteral("貸出状況取得（現在貸出数）"), QStringLiteral("不一致・自動修正"));
-  }
-  if (totals.record.cyoyaku != scan.reservationCount) {
-    change.reservationsNow = scan.reservationCount;
-    if (log) log(1, QStringLiteral("202011"), QStringLiteral("貸出状況取得（現在予約数）"), QStringLiteral("不一致・自動修正"));
-  }
-  if (!change.itemsOut && !change.reservationsNow) return 0;
+  // The lending store's own recount, under the locks its commits take: the scan read the records without
+  // them, and counts by other rules (every lent flag, every mark).
   lend::LendingContext ctx(session);
-  const int rc = lend::WriteKasiinfo(ctx, change);
-  if (rc != 0) {
-    if (change.itemsOut) totals.record.ckasi = *change.itemsOut;
-    if (change.reservationsNow) totals.record.cyoyaku = *change.reservationsNow;
-    return -1;
-  }
+  ctx.rootMoved = totals.rootMoved;
+  const lend::LoanCountResult check = lend::VerifyLoanCounts(ctx);
+  if (check.writeResult != 0) return -1;
+  if (check.itemsOutCorrected && log)
+    log(1, QStringLiteral("202011"), QStringLiteral("貸出状況取得（現在貸出数）"), QStringLiteral("不一致・自動修正"));
+  if (check.reservationsCorrected && log)
+    log(1, QStringLiteral("202011"), QStringLiteral("貸出状況取得（現在予約数）"), QStringLiteral("不一致・自動修正"));
   ReadTotals(totals);
-  return 1;
+  return check.itemsOutCorrected || check.reservationsCorrected ? 1 : 0;
 }
 
 }  // namespace lx::overdue

@@ -14,6 +14,7 @@ namespace lx::overdue {
 struct TotalsState {
   store::lending::KasiinfoRecord record;
   bool read = false;  // the record was read from the file at least once
+  bool rootMoved = false;  // the lending root (CheckKasiDirIdou)
 };
 
 // ShowKasiinfoTotals: reads this school year's record; with `returned` above 0 the items lent now go down
@@ -27,9 +28,10 @@ struct TotalsEvents {
 int ShowKasiinfoTotals(frame::Session& session, TotalsState& totals, int returned, const OpLogSink& log,
                        const TotalsEvents& events = {});
 
-// The scan's correction: items lent now and reservations now are set to what the scan counted when they
-// differ, with a log line each. Nothing is written when the totals were never read: a missing or damaged
-// summary is not replaced by one made of zeros.
+// The correction after the scan: items lent now and reservations now are recounted and written by the
+// lending store's count check (store/lending/LoanCountCheck.h: its definition, under its commits' locks),
+// with a log line for each that differed. Nothing is written when the totals were never read: a missing or
+// damaged summary is not replaced by one made of zeros.
 // 1 corrected and written, 0 nothing to correct, -1 not written.
 int CorrectKasiinfoTotals(frame::Session& session, TotalsState& totals, const ScanResult& scan, const OpLogSink& log);
 

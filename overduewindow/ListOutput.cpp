@@ -36,8 +36,7 @@ bool PrintThroughWorkbook(QWidget* owner, const QString& dataPath, const QString
     ui::ShowMessage(owner, overdue::kPrintDataFailedText + QString::number(rc));
     return false;
   }
-  ui::ShowMessage(owner, overdue::kOpenMacroText);
-  ui::OpenPrintWorkbook(owner, workbook, spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(owner, workbook, spreadsheet);
   return true;
 }
 

@@ -16,7 +16,7 @@ using ListWriter = std::function<int(const QString& path)>;
 bool SaveListToChosenFile(QWidget* owner, const ListWriter& write);
 
 // Writes the print data file under the hourglass; on a failure shows it with its code and returns false,
-// else shows the macro hint, opens the workbook (terminal setting 49 chooses .ods or .xls) and returns true.
+// else prints it through its workbook (OpenPrintWorkbookAfterNote) and returns true.
 bool PrintThroughWorkbook(QWidget* owner, const QString& dataPath, const QString& workbook, int spreadsheet,
                           const ListWriter& write);
 

@@ -4,8 +4,10 @@
 # Each program runs under xvfb-run on a 1280x800 screen with LX_SCREENSHOT set: the frame saves its main form
 # as <program>.png once it has been shown, then closes it. Message boxes take their default answers. A program
 # with tools/demo/shots/<program>.args is started with that argument, one with <program>.input runs that input
-# script first (ui/InputScript.h), so that its picture shows the school's data. The pictures go to
-# $LX_SHOT_DIR (default: screenshots/ in the current folder); their paths are printed.
+# script first (ui/InputScript.h), so that its picture shows the school's data. The alarm viewer is given
+# today's schedule alarm, and the label and card printers the hand-off files of a print job with its preview
+# (make_demo_school label|card), whose preview is the picture. The pictures go to $LX_SHOT_DIR (default:
+# screenshots/ in the current folder); their paths are printed.
 set -euo pipefail
 here=$PWD
 cd "$(dirname "$0")/.."
@@ -20,11 +22,21 @@ demo=${LX_DEMO_DIR:-$HOME/lxbase-demo}
 cmake --install "$build" --prefix "$demo/data" >/dev/null
 LX_DEMO_TOOL="$PWD/$build/bin/make_demo_school" bash tools/demo/make-demo-folders.sh "$demo/data" "$demo/local"
 export LX_DATA_ROOT="$demo/data" LX_LOCAL_ROOT="$demo/local"
+tool="$PWD/$build/bin/make_demo_school"
 cd "$demo/data/LX4/Bin"
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
   for f in *; do [ -f "$f" ] && [ -x "$f" ] && programs+=("$f"); done
 fi
+
+# Today's schedule alarm, unless the diary has set one already (CP932, CR LF, as the diary writes it).
+today_alarm() {
+  local file="$LX_DATA_ROOT/LXBASEGYO/Dialy/alarmlist.txt" key
+  key=$(date +%Y%m%d)
+  mkdir -p "$(dirname "$file")"
+  grep -q "^$key," "$file" 2>/dev/null && return 0
+  printf '%s,%s,%s,\r\n' "$key" "図書委員会：本の修理と返却本の整理" "放課後　図書室" | iconv -f UTF-8 -t CP932 >> "$file"
+}
 answers=$(mktemp)
 trap 'rm -f "$answers"' EXIT
 for p in "${programs[@]}"; do
@@ -34,6 +46,11 @@ for p in "${programs[@]}"; do
   [ -f "$shots/$p.args" ] && read -r -a args < "$shots/$p.args"
   input=""
   [ -f "$shots/$p.input" ] && input="$shots/$p.input"
+  case $p in
+    lx4chyotei) today_alarm ;;
+    lx4barlabel) "$tool" label ;;
+    lx4barcard) "$tool" card ;;
+  esac
   LX_SCREENSHOT="$out/$p.png" LX_UI_ANSWERS="$answers" LX_UI_INPUT="$input" \
     timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "./$p" "${args[@]}" </dev/null >/dev/null 2>&1 || true
   if [ -f "$out/$p.png" ]; then echo "$out/$p.png"; else echo "$p: no picture" >&2; fi

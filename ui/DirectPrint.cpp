@@ -1,6 +1,9 @@
 #include "ui/DirectPrint.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QToolBar>
 #include <QEventLoop>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -29,16 +32,59 @@ void DirectPrint::Configure(QPrinter& printer) const {
   printer.setPaperSource(setup_.manualFeed ? QPrinter::EnvelopeManual : QPrinter::Auto);
 }
 
-bool DirectPrint::PaintOn(QPrinter& printer, QPainter& painter, const PagePainter& paint) {
-  painter.save();
-  const double scale = printer.resolution() / kReportDpi;
-  painter.scale(scale, scale);
-  paint(painter);
-  painter.restore();
+bool DirectPrint::OutputPage(bool preview, const PagePainter& paint, QWidget* owner) {
+  return OutputDocument(
+      preview, [](const QSizeF&) { return 1; }, [&paint](QPainter& painter, int) { paint(painter); }, owner);
+}
+
+bool DirectPrint::OpenJob(const QString& pdf) {
+  job_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!pdf.isEmpty()) {
+    job_->setOutputFormat(QPrinter::PdfFormat);
+    job_->setOutputFileName(pdf);
+  } else {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+      job_.reset();
+      error_ = QStringLiteral("プリンターが見つかりません。既定のプリンターを設定して下さい。");
+      return false;
+    }
+    job_->setPrinterName(info.printerName());
+  }
+  Configure(*job_);
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(job_.get())) {
+    painter_.reset();
+    job_.reset();
+    error_ = pdf.isEmpty() ? QStringLiteral("印刷を開始できませんでした。プリンターを確認して下さい。")
+                           : QStringLiteral("印刷ファイルを作成できませんでした：") + pdf;
+    return false;
+  }
   return true;
 }
 
-bool DirectPrint::OutputPage(bool preview, const PagePainter& paint, QWidget* owner) {
+QSizeF DirectPrint::BandOf(QPrinter& printer) {
+  const double scale = printer.resolution() / kReportDpi;
+  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  return QSizeF(page.width() / scale, page.height() / scale);
+}
+
+int DirectPrint::PaintDocument(QPrinter& printer, QPainter& painter, const DocumentLayout& layout,
+                               const DocumentPainter& paintPage) {
+  const int pages = layout(BandOf(printer));
+  const double scale = printer.resolution() / kReportDpi;
+  for (int i = 0; i < pages; ++i) {
+    if (i > 0 && !printer.newPage()) return i;
+    painter.save();
+    painter.scale(scale, scale);
+    paintPage(painter, i);
+    painter.restore();
+  }
+  return pages;
+}
+
+bool DirectPrint::OutputDocument(bool preview, const DocumentLayout& layout, const DocumentPainter& paintPage,
+                                 QWidget* owner) {
   const QString pdf = qEnvironmentVariable("LX_PRINT_PDF");
   if (preview && pdf.isEmpty()) {
     if (TestScript* script = TestScript::Current()) {
@@ -46,48 +92,51 @@ bool DirectPrint::OutputPage(bool preview, const PagePainter& paint, QWidget* ow
       ++pages_;
       return true;
     }
+    if (!qEnvironmentVariableIsEmpty("LX_UI_ANSWERS")) {
+      // An unattended run: nobody would close the preview. It is logged as a box and not shown.
+      LogShown(QStringLiteral("印刷プレビュー"), QString(), QStringLiteral("OK"), true);
+      ++pages_;
+      return true;
+    }
     QPrinter printer(QPrinter::HighResolution);
     Configure(printer);
     QPrintPreviewDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &paint](QPrinter* p) {
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) {
       QPainter painter(p);
-      PaintOn(*p, painter, paint);
+      PaintDocument(*p, painter, layout, paintPage);
     });
+    // Save as PDF: the pages as the preview shows them, into a file the user names.
+    if (QToolBar* bar = dialog.findChild<QToolBar*>()) {
+      bar->addSeparator();
+      QAction* save = bar->addAction(QStringLiteral("PDFに保存"));
+      save->setObjectName(QStringLiteral("ApdfSave"));
+      QObject::connect(save, &QAction::triggered, &dialog, [&] {
+        const QString file = QFileDialog::getSaveFileName(&dialog, QStringLiteral("PDFに保存"), QString(),
+                                                          QStringLiteral("PDFファイル (*.pdf)"));
+        if (file.isEmpty()) return;
+        QPrinter out(QPrinter::HighResolution);
+        out.setOutputFormat(QPrinter::PdfFormat);
+        out.setOutputFileName(file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".pdf"));
+        out.setPageLayout(printer.pageLayout());
+        QPainter painter;
+        if (!painter.begin(&out)) return;
+        PaintDocument(out, painter, layout, paintPage);
+        painter.end();
+      });
+    }
     dialog.exec();
     ++pages_;
     return true;
   }
   if (!job_) {
-    job_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!pdf.isEmpty()) {
-      job_->setOutputFormat(QPrinter::PdfFormat);
-      job_->setOutputFileName(pdf);
-    } else {
-      const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-      if (info.isNull()) {
-        job_.reset();
-        error_ = QStringLiteral("プリンターが見つかりません。既定のプリンターを設定して下さい。");
-        return false;
-      }
-      job_->setPrinterName(info.printerName());
-    }
-    Configure(*job_);
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(job_.get())) {
-      painter_.reset();
-      job_.reset();
-      error_ = pdf.isEmpty() ? QStringLiteral("印刷を開始できませんでした。プリンターを確認して下さい。")
-                             : QStringLiteral("印刷ファイルを作成できませんでした：") + pdf;
-      return false;
-    }
+    if (!OpenJob(pdf)) return false;
   } else if (!job_->newPage()) {
     error_ = QStringLiteral("印刷を続けられませんでした。");
     return false;
   }
   ShowProgress(owner);
-  PaintOn(*job_, *painter_, paint);
-  ++pages_;
+  pages_ += PaintDocument(*job_, *painter_, layout, paintPage);
   return true;
 }
 

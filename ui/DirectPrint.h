@@ -12,7 +12,8 @@
 // When LX_PRINT_PDF names a file, every page, printed or previewed, is written to that PDF file instead
 // (unattended runs and tests); a page of a later DirectPrint of the same program run starts a new file.
 // Under a test script (Script.h) a preview without LX_PRINT_PDF is recorded as a box "印刷プレビュー" and
-// not shown.
+// not shown; in an unattended run (LX_UI_ANSWERS) it is logged as that box and not shown.
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,14 @@ class DirectPrint {
   // Outputs one page. False when it could not be printed (no printer, the PDF file cannot be written):
   // error() says why, in Japanese.
   bool OutputPage(bool preview, const PagePainter& paint, QWidget* owner = nullptr);
+  // Outputs a whole document whose pages depend on the page's size: `layout` gets the band in report pixels
+  // and returns the number of pages, `paintPage` draws page i (from 0). Printed on the default printer, or
+  // shown in one print preview of all pages (print, page set-up, save as PDF: a changed page size lays the
+  // pages out again). The same PDF rule as OutputPage.
+  using DocumentLayout = std::function<int(const QSizeF& band)>;
+  using DocumentPainter = std::function<void(QPainter&, int page)>;
+  bool OutputDocument(bool preview, const DocumentLayout& layout, const DocumentPainter& paintPage,
+                      QWidget* owner = nullptr);
   // Ends the print job (also done by the destructor). False when the job failed.
   bool Finish();
 
@@ -54,8 +63,11 @@ class DirectPrint {
 
  private:
   void Configure(QPrinter& printer) const;
+  bool OpenJob(const QString& pdf);
+  static QSizeF BandOf(QPrinter& printer);
+  static int PaintDocument(QPrinter& printer, QPainter& painter, const DocumentLayout& layout,
+                           const DocumentPainter& paintPage);
   void ShowProgress(QWidget* owner);
-  bool PaintOn(QPrinter& printer, QPainter& painter, const PagePainter& paint);
 
   PageSetup setup_;
   std::unique_ptr<QPrinter> job_;  // the open job of printed pages (or of the PDF file)

@@ -16,6 +16,7 @@ QFrame* UpdateHistoryPanel(QWidget* parent, const QString& notes) {
   layout->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), panel));
   layout->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), panel));
   auto* memo = new QPlainTextEdit(panel);
+  memo->setObjectName(QStringLiteral("Mrireki"));
   memo->setReadOnly(true);
   memo->setPlainText(notes);
   layout->addWidget(memo);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "platform/Files.h"
 #include "platform/SettingsText.h"
 #include "ui/Gestures.h"
+#include "ui/NameReport.h"
 #include "ui/Script.h"
 
 namespace lx::ui {
@@ -120,7 +123,19 @@ struct Runner {
   QStringList steps;
   int next = 0;
   bool stopped = false;
+  int waited = 0;  // milliseconds the current "until" step has waited
 };
+
+inline constexpr int kUntilPollMs = 100;
+inline constexpr int kUntilLimitMs = 60000;
+
+// Whether an "until <control> <text>" step holds: the control is there and shows the text.
+bool UntilHolds(const QString& step) {
+  QString command, name, rest;
+  Cut(step, command, name, rest);
+  QWidget* w = FindControl(name);
+  return w && Shown(w, QString()).contains(rest.trimmed());
+}
 
 // Runs the next step after the pause. Each step has its own timer: the step may open a modal dialog and run
 // its loop, in which the timer of the next step fires (a timer never fires again while its own handler runs).
@@ -130,6 +145,19 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
     const QString step = runner->steps[runner->next++];
     if (step.startsWith(QLatin1String("wait "), Qt::CaseInsensitive)) {
       Schedule(runner, std::max(step.mid(5).trimmed().toInt(), 0));
+      return;
+    }
+    if (step.startsWith(QLatin1String("until "), Qt::CaseInsensitive)) {
+      const bool holds = UntilHolds(step);
+      if (!holds && runner->waited < kUntilLimitMs) {
+        --runner->next;  // the same step again
+        runner->waited += kUntilPollMs;
+        Schedule(runner, kUntilPollMs);
+        return;
+      }
+      runner->waited = 0;
+      if (!holds) LogShown(QStringLiteral("[input] ") + step, QStringLiteral("not shown in time"), QStringLiteral("-"), false);
+      Schedule(runner, kStepMs);
       return;
     }
     Schedule(runner, kStepMs);
@@ -207,7 +235,8 @@ int RunInputStep(const QString& line) {
   }
   static const QStringList known = {QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
                                     QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("gesture"),
-                                    QStringLiteral("show"),  QStringLiteral("close"),    QStringLiteral("stroke")};
+                                    QStringLiteral("show"),  QStringLiteral("close"),    QStringLiteral("stroke"),
+                                    QStringLiteral("tab")};
   if (!known.contains(command)) return -1;
   QWidget* w = FindControl(name);
   if (!w) return -2;
@@ -267,7 +296,9 @@ int RunInputStep(const QString& line) {
     }
     auto* view = qobject_cast<QAbstractItemView*>(w);
     if (!view || !view->model()) return -3;
-    const QModelIndex index = view->model()->index(rest.toInt(), 0);
+    // "row <control> <n> [<column>]": the row's first cell, or the cell of that column.
+    const QStringList at = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QModelIndex index = view->model()->index(at.value(0).toInt(), at.value(1).toInt());
     if (!index.isValid()) return -3;
     view->scrollTo(index);
     QRect r = view->visualRect(index);
@@ -294,6 +325,18 @@ int RunInputStep(const QString& line) {
     SendMouse(w, points.last(), QEvent::MouseButtonRelease);
     return 0;
   }
+  if (command == QLatin1String("tab")) {
+    // A click on the tab of that caption, as the user picks a page.
+    QTabBar* bar = qobject_cast<QTabBar*>(w);
+    if (auto* pages = qobject_cast<QTabWidget*>(w)) bar = pages->tabBar();
+    if (!bar) return -3;
+    for (int i = 0; i < bar->count(); ++i)
+      if (bar->tabText(i).remove(QLatin1Char('&')) == rest.trimmed() && bar->isTabEnabled(i)) {
+        ClickAt(bar, bar->tabRect(i).center());
+        return 0;
+      }
+    return -3;
+  }
   if (command == QLatin1String("show")) {
     LogShown(QStringLiteral("[show] ") + name, Shown(w, rest.trimmed()), QStringLiteral("-"), false);
     return 0;
@@ -306,15 +349,24 @@ int RunInputStep(const QString& line) {
 }
 
 void StartInputScript() {
+  StartNameReport();
   const QString path = qEnvironmentVariable("LX_UI_INPUT");
   if (path.isEmpty()) return;
   QByteArray bytes;
   if (!platform::ReadWholeFile(path, bytes)) return;
   auto runner = std::make_shared<Runner>();
+  // Sections "@<program>": each program runs its own (a program that hands over in its place to another
+  // leaves the rest of the walk to that one).
+  const QString self = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  bool mine = true;
   for (const QString& l : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
     const QString t = l.trimmed();
     if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) continue;
-    runner->steps.append(t);
+    if (t.startsWith(QLatin1Char('@'))) {
+      mine = t.mid(1).trimmed() == self;
+      continue;
+    }
+    if (mine) runner->steps.append(t);
   }
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [runner] { runner->stopped = true; });
   Schedule(runner, kStepMs);

@@ -1,7 +1,9 @@
 #pragma once
 // The input script of whole-program runs: touches, clicks, typing and gestures that nobody makes.
 //
-// When LX_UI_INPUT names a file, the program entry starts the script once its main form is shown. Each
+// When LX_UI_INPUT names a file, the program entry starts the script once its main form is shown. A line
+// "@<program>" begins steps that only that program runs (so that the programs a walked program starts do not
+// run its steps, and one it hands over to in its own place goes on with a section of its own). Each
 // line is one step, run in order, one step every kStepMs milliseconds of the event loop (also while a
 // modal dialog is shown, so a step can act in the dialog that the step before opened). Empty lines and
 // lines starting with "#" are skipped. A control is named by its object name (the suite's control name);
@@ -15,8 +17,9 @@
 //   type <control> <text>           the text typed key by key into the control (the rest of the line, spaces
 //                                   included)
 //   key <control> <key>             one key: Enter, Escape, Backspace, Tab, Up, Down, Left, Right
-//   row <control> <n>               a click on row n (from 0) of a list or grid; of a combo box, its list
-//                                   opened and row n clicked in it
+//   row <control> <n> [<c>]         a click on row n (from 0) of a list or grid (in its column c, from 0); of a
+//                                   combo box, its list opened and row n clicked in it
+//   tab <control> <caption>         a click on the tab of that caption of a page control (or tab bar)
 //   gesture <control> <gesture>     a gesture (Gestures.h: left, right, up, down, check, semicircleleft,
 //                                   semicircleright, chevrondown, or the id) on the control's gesture area
 //   stroke <control> <x,y> <x,y> ...  a finger (or mouse) stroke through the points, in the control's pixels:
@@ -28,6 +31,8 @@
 //                                   or grid: its row count, or with <row> the cells of that row joined by
 //                                   " | ")
 //   wait <ms>                       nothing for that long
+//   until <control> <text>          waits until the control shows the text (as "show" reads it; at most a
+//                                   minute, then the step fails), for work that takes its time
 //   close [<control>]               closes the control's window, or the active window
 //
 // A step that names a control that is not there, or that cannot be done, writes the line
@@ -40,7 +45,8 @@ namespace lx::ui {
 
 inline constexpr int kStepMs = 150;
 
-// Starts the script named by LX_UI_INPUT; nothing when it is unset or the file cannot be read.
+// Starts the script named by LX_UI_INPUT; nothing when it is unset or the file cannot be read. Starts the
+// name report of LX_NAME_REPORT as well (NameReport.h).
 void StartInputScript();
 
 // Runs one step now. 0 done, -1 unknown step, -2 no such control, -3 the control cannot take the step.

@@ -18,6 +18,7 @@ HelpPagesDialog::HelpPagesDialog(QWidget* parent, const QSize& size, const QList
   for (const auto& [caption, text] : pages) PageControl1->addTab(ui::HelpTextPage(text, PageControl1), caption);
   layout->addWidget(PageControl1, 1);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   layout->addWidget(close, 0, Qt::AlignRight);
   connect(close, &QPushButton::clicked, this, &QDialog::hide);
   LX_NAME_CONTROLS(PageControl1);

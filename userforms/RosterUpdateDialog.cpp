@@ -86,6 +86,7 @@ RosterUpdateDialog::RosterUpdateDialog(QWidget* parent, const su::UserIdFormat& 
   auto* Lhyouziexp = new QPushButton(QStringLiteral("説明を表示"), this);
   Lhyouziexp->setFlat(true);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, Lhyouziexp, close}) run->addWidget(w);
   layout->addLayout(run);
 

@@ -6,6 +6,7 @@
 #include "circulation/SingleReturn.h"
 #include "circulation/WorkLines.h"
 #include "circulation/tests/DeskFixture.h"
+#include "overdue/LoanReaders.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/Userkasi.h"
 #include "store/reservations/CounterUserFile.h"
@@ -54,6 +55,48 @@ class LendTest : public DeskTest {
     return t;
   }
 };
+
+// A school whose class table names its classes "1組", "2組", "3組": a user file's class field of digits is
+// the class number, a name is looked up. The counter and the simple counter count the loan under that class
+// in the day's statistics, and the overdue lists show the same class.
+TEST_F(LendTest, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfNames) {
+  WriteText("LXBASEGYO/LXI/KUMI.csv", "1,1組,\r\n2,2組,\r\n3,3組,\r\n");
+  const QString named = QStringLiteral("1012240012");
+  PutPupil(named, "4", "2組", "3", "田中　三郎");
+  counter.classes = store::reservations::LoadCounterClassList();
+  const auto classByte = [this](int grade, int klass) {
+    return Bytes("LXBASEGYO/KASITOUKEI/2024/Ktoukei").at((165 - 1) * 13112 + 44 + 9 * 1188 + (grade - 1) * 99 + klass - 1);
+  };
+  struct Loan {
+    bool simpleCounter;
+    QString id;
+    int material, grade, klass;
+  } loans[] = {{false, kUser, 123, 2, 3},  // class field "3"
+               {true, named, 124, 4, 2}};  // class field "2組"
+  for (const Loan& l : loans) {
+    desk.simpleEdition = l.simpleCounter;
+    Serve(l.id);
+    EXPECT_EQ(counter.user.classNumber, l.klass);
+    Scan(l.material, 0, l.material - 118, "はらぺこあおむし", "913");
+    ASSERT_TRUE(SetLendItem(desk, l.material).added);
+    ASSERT_EQ(CommitLendBatch(desk).written, 1);
+    EXPECT_EQ(classByte(l.grade, l.klass), 1) << l.material;
+    EXPECT_EQ(classByte(l.grade, 1), 0) << l.material;
+  }
+
+  const overdue::ClassTable classes = overdue::LoadClassTable();
+  struct Case {
+    QString id, gradeClassSeat;
+  } cases[] = {{kUser, "20315"}, {named, "40203"}, {kOther, "20104"}};
+  for (const Case& c : cases) {
+    overdue::LoanUser u;
+    ASSERT_EQ(overdue::ReadLoanUser(1, c.id, classes, u), 0);
+    EXPECT_EQ(u.gradeClassSeat, c.gradeClassSeat) << qPrintable(c.id);
+  }
+  // A name that is not in the table is class 1.
+  EXPECT_EQ(store::users::ClassNumberOfField(classes, QStringLiteral("4組")), 1);
+  EXPECT_EQ(store::users::ClassNumberOfField({}, QStringLiteral("0")), 1);
+}
 
 TEST_F(LendTest, BatchOfANormalItemAndACopyIsLentWithEveryRecord) {
   // The user keeps reading records on his my page.

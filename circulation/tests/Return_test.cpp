@@ -1,9 +1,19 @@
 // The return set, the return commit and the single-item return, on hand-built files.
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "circulation/ReturnCommit.h"
 #include "circulation/ReturnSet.h"
 #include "circulation/SingleReturn.h"
 #include "circulation/tests/DeskFixture.h"
+#include "frame/HaitaLock.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "store/lending/Kasiinfo.h"
+#include "store/lending/LoanCountCheck.h"
+#include "store/lending/Userkasi.h"
+#include "store/lending/RecordFiles.h"
+#include "platform/Paths.h"
+#include "platform/TestTerminal.h"
 
 namespace lx::circulation {
 namespace {
@@ -109,6 +119,106 @@ TEST_F(ReturnTest, ItemNotOnLoanIsRefusedAndAStaleBorrowerCleared) {
   EXPECT_FALSE(Exists("LXBASEDAT/KASIDASI/KASI_4"));
 }
 
+// Another counter (a second process of this test program): it takes the lock of KASI_0, waits until a
+// terminal waits for it, and then lends record 5 to the other pupil, as a lend commit writes it.
+TEST(ReturnOtherTerminal, LendsWhileTheReturnPageWaits) {
+  if (qEnvironmentVariableIntValue("LX_RETURN_OTHER_TERMINAL") == 0) return;
+  frame::Session session;
+  session.terminalNumber = 2;
+  session.lockMode = 3;
+  session.lockWait = 30;
+  frame::ScopedHaitaLock lock(session, QStringLiteral("counter0"), frame::kLockFull);
+  ASSERT_TRUE(lock.held());
+  printf("OTHER HELD\n");
+  fflush(stdout);
+  const QString mark = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\.counter0_H.txt.~wait"));
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFileInfo::exists(mark) && waited.elapsed() < 60000) QThread::msleep(20);
+  ASSERT_TRUE(QFileInfo::exists(mark));
+  lending::KasiRecord r;
+  r.lent = 1;
+  r.userKind = 1;
+  r.timesLent = 4;
+  r.userId = 1012240009;
+  r.lendDate = 20240610;
+  r.dueDate = 20240624;
+  r.lastLendDate = 20240610;
+  const QString file = platform::MapPath(QStringLiteral("\\LXBASEDAT\\KASIDASI\\KASI_0"));
+  ASSERT_EQ(lending::WriteRecordAt(file, 5 * 32, lending::EncodeKasiRecord(r)), lending::RecordIo::Done);
+}
+
+// The return page finds a damaged record (a borrower without the lent flag) and repairs it under the lock;
+// another counter lent the item while the page waited for that lock: the new loan stays.
+TEST_F(ReturnTest, TheRepairOfADamagedRecordLeavesALoanWrittenMeanwhile) {
+  PutKasi(0, 5, Kasi{0, 0, 1, 3, 0, kUserId, 20240601, 20240615, 20240601, 0, 0});
+  session.lockWait = 30;
+  platform::TestTerminal other;
+  ASSERT_TRUE(other.Start(QStringLiteral("ReturnOtherTerminal.LendsWhileTheReturnPageWaits"),
+                          QStringLiteral("LX_RETURN_OTHER_TERMINAL"), "OTHER HELD"));
+
+  const ReturnSetResult a = ScanReturn(123, 0, 5, "はらぺこあおむし");
+  ASSERT_TRUE(other.Finish());
+  EXPECT_FALSE(a.added);
+  const lending::KasiRecord k = Record(0, 5);
+  EXPECT_EQ(k.lent, 1);
+  EXPECT_EQ(k.userId, 1012240009);
+  EXPECT_EQ(k.lendDate, 20240610);
+  EXPECT_EQ(Logged("201023"), QStringList({"1|201023|貸出データエラー・IDあり未貸出|1"}));
+}
+
+// Another counter's lend commit, cut in two: under the lock of KASI_0 it writes the lending record, then waits
+// until another terminal waits for the lock (5 seconds at most) before it counts the loan in the summaries.
+TEST(ReturnOtherTerminal, CommitsALendSlowly) {
+  if (qEnvironmentVariableIntValue("LX_LEND_OTHER_TERMINAL") == 0) return;
+  platform::SetTestClock(QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
+  frame::Session session;
+  session.terminalNumber = 2;
+  session.lockMode = 3;
+  session.lockWait = 30;
+  lending::LendingContext ctx(session);
+  frame::ScopedHaitaLock lock(session, QStringLiteral("counter0"), frame::kLockFull);
+  ASSERT_TRUE(lock.held());
+  lending::KasiRecord r;
+  r.lent = 1;
+  r.userKind = 1;
+  r.userId = kUserId;
+  r.lendDate = 20240610;
+  r.dueDate = 20240624;
+  const QString file = platform::MapPath(QStringLiteral("\\LXBASEDAT\\KASIDASI\\KASI_0"));
+  ASSERT_EQ(lending::WriteRecordAt(file, 6 * 32, lending::EncodeKasiRecord(r)), lending::RecordIo::Done);
+  printf("OTHER HELD\n");
+  fflush(stdout);
+  const QString mark = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\.counter0_H.txt.~wait"));
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFileInfo::exists(mark) && waited.elapsed() < 5000) QThread::msleep(20);
+  lending::KasiinfoChange one;
+  one.loans = 1;
+  ASSERT_EQ(lending::WriteKasiinfo(ctx, one), 0);
+  ASSERT_EQ(lending::WriteUserkasiOnLend(ctx, 1, kUser, 0, 9, 2), 0);
+}
+
+// The start-up count check of a counter runs while another counter is between a loan's record and its
+// counts: it waits for that commit, so neither the school's items out nor the pupil's are left one off.
+TEST_F(ReturnTest, TheStartUpCountCheckNeverOverwritesACommitInProgress) {
+  PutKasiinfo(2024, 100, 1, 0, 20);
+  Lent(0, 5);
+  SetUserkasiWord(kUser, 1, 1);
+  session.lockWait = 30;
+  platform::TestTerminal other;
+  ASSERT_TRUE(other.Start(QStringLiteral("ReturnOtherTerminal.CommitsALendSlowly"), QStringLiteral("LX_LEND_OTHER_TERMINAL"),
+                          "OTHER HELD"));
+
+  const lending::LoanCountResult check = lending::VerifyLoanCounts(lending);
+  ASSERT_TRUE(other.Finish());
+  EXPECT_EQ(check.writeResult, 0);
+  EXPECT_EQ(check.itemsOut, 2);
+  EXPECT_FALSE(check.itemsOutCorrected);
+  EXPECT_EQ(KasiinfoI16(2024, 4), 2);
+  EXPECT_EQ(UserkasiWord(kUser, 1), 2);
+}
+
 TEST_F(ReturnTest, BorrowerWithoutAUserFileIsShownAsUnreadable) {
   // The previous borrower's name must not appear on this line.
   Lent(0, 5);
@@ -212,7 +322,9 @@ TEST_F(ReturnTest, CopyOfAReservedGroupGoesToTheHoldDialogWithTheGroupsList) {
   EXPECT_EQ(Logged("201138"), QStringList({"1|201138|返却処理：複本予約処理|1"}));
 }
 
-TEST_F(ReturnTest, ItemReturnedMeanwhileIsDroppedWithoutCounting) {
+// The same item scanned twice on the return page: one return, and the repeat is dropped without being taken
+// for a change on another terminal.
+TEST_F(ReturnTest, ARepeatedScanIsReturnedOnceAndNotLoggedAsAChangeElsewhere) {
   Lent(0, 5);
   ASSERT_TRUE(ScanReturn(123, 0, 5, "はらぺこあおむし").added);
   ASSERT_TRUE(ScanReturn(123, 0, 5, "はらぺこあおむし").added);
@@ -222,10 +334,10 @@ TEST_F(ReturnTest, ItemReturnedMeanwhileIsDroppedWithoutCounting) {
   EXPECT_EQ(KasiinfoI16(2024, 4), 9);
   EXPECT_EQ(KasiinfoI16(2024, 814 + 165 * 2), 1);
   EXPECT_EQ(UserkasiWord(kUser, 1), 1);
-  // The second line finds the loan returned under its lock: nothing is written for it, no history line.
+  // Nothing is written for the second line, no history line.
   EXPECT_EQ(Logged("201104"), QStringList({"9|201104|貸出記録結果|0"}));
-  EXPECT_EQ(Logged("201145").size(), 1);
-  EXPECT_EQ(r.refused, 1);
+  EXPECT_TRUE(Logged("201145").isEmpty());
+  EXPECT_EQ(r.refused, 0);
   EXPECT_TRUE(r.messages.isEmpty());
   EXPECT_EQ(History('A', 2024, 6).count(QStringLiteral("\r\n")), 1);
 }

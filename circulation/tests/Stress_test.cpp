@@ -23,6 +23,9 @@
 #include "circulation/ReturnSet.h"
 #include "circulation/tests/DeskFixture.h"
 #include "frame/HaitaLock.h"
+#include "overdue/BatchReturn.h"
+#include "overdue/LoanStatusScan.h"
+#include "store/lending/SougoLending.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LoanCountCheck.h"
@@ -41,9 +44,61 @@ QString PupilId(int n) { return QStringLiteral("101224%1").arg(n, 4, 10, QLatin1
 
 // One terminal's run: random lends of one or two items and returns, each committed at once.
 struct TerminalRun {
-  int loans = 0;
+  int loans = 0;         // loans counted in the school's totals (the inter-library loan's included)
   int reservations = 0;
+  int sougoLends = 0;    // loans of borrowed items
 };
+
+// What a terminal of a mix is (LX_STRESS_ROLES, one letter per terminal from terminal 1; a counter for a
+// terminal beyond the text): 'c' a counter, 'o' the overdue program returning ticked loans from a list read a
+// moment before, 'v' a counter starting up again and again (its count check), 'i' the inter-library loan
+// lending and taking back borrowed items.
+QChar RoleOf(int terminal) {
+  const QString roles = qEnvironmentVariable("LX_STRESS_ROLES");
+  return terminal >= 1 && terminal <= roles.size() ? roles[terminal - 1] : QLatin1Char('c');
+}
+
+constexpr int kBorrowed = 4;  // borrowed items S1..S4
+QString BorrowedItem(int n) { return QStringLiteral("S%1").arg(n); }
+
+// The overdue program: the loan list is read, one to three loans ticked, a pause while the librarian looks at
+// the list, then the batch return of the ticked rows.
+void OverdueOperation(frame::Session& session, std::mt19937& rng, TerminalRun&) {
+  overdue::ScanInput in;
+  in.today = store::lending::DateNumber(platform::Today());
+  const overdue::ScanResult scan = overdue::CollectLoanStatus(in);
+  overdue::LoanGrid grid = overdue::GridOfTable(scan.table);
+  const int rows = static_cast<int>(scan.table.size());
+  if (rows == 0) return;
+  const int ticks = 1 + static_cast<int>(rng() % 3);
+  for (int k = 0; k < ticks; ++k) grid[1 + static_cast<int>(rng() % rows)][overdue::col::kTick] = overdue::kTick;
+  QThread::msleep(rng() % 40);
+  overdue::ReturnSelectedItems(session, false, grid, {});
+}
+
+// The inter-library loan: a borrowed item on loan is taken back, one that is not is lent to a pupil.
+void SougoOperation(store::lending::LendingContext& lending, std::mt19937& rng, TerminalRun& run) {
+  namespace lend = store::lending;
+  const QString item = BorrowedItem(1 + static_cast<int>(rng() % kBorrowed));
+  if (lend::ReadSougoLoan(false, item) == 1) {
+    lend::ReturnSougoItem(lending, item);
+    return;
+  }
+  const int n = 1 + static_cast<int>(rng() % kPupils);
+  lend::SougoLendRequest r;
+  r.materialNumber = item;
+  r.userId = PupilId(n);
+  r.userText = QStringLiteral("児童%1").arg(n);
+  r.dueDate = QStringLiteral("20991231");
+  r.classNumber = QStringLiteral("913");
+  r.grade = 1 + n % 6;
+  r.classNumberOfUser = 1 + n % 3;
+  r.form = lend::SougoLoanForm::kNine;
+  if (lend::LendSougoItem(lending, r) == 0) {
+    ++run.loans;
+    ++run.sougoLends;
+  }
+}
 
 TerminalRun RunTerminal(int terminal, int operations) {
   // The real clock: a terminal waiting for a lock really waits.
@@ -71,7 +126,21 @@ TerminalRun RunTerminal(int terminal, int operations) {
     counter.Mlsyosi = QStringLiteral(",$v%1,$T本%2,$$").arg(counter.scannedNumber).arg(m);
   };
   TerminalRun run;
+  const QChar role = RoleOf(terminal);
   for (int op = 0; op < operations; ++op) {
+    if (role == QLatin1Char('o')) {
+      OverdueOperation(session, rng, run);
+      continue;
+    }
+    if (role == QLatin1Char('v')) {
+      store::lending::VerifyLoanCounts(lending);
+      QThread::msleep(rng() % 20);
+      continue;
+    }
+    if (role == QLatin1Char('i')) {
+      SougoOperation(lending, rng, run);
+      continue;
+    }
     const unsigned kind = rng() % 6;
     if (kind == 5 && qEnvironmentVariableIntValue("LX_STRESS_NO_RESERVATIONS") == 0) {
       // A reservation of an item on loan, for a pupil, as the reservation page commits it.
@@ -128,13 +197,14 @@ TEST(CirculationStressTerminal, RunsOneTerminal) {
   const int terminal = qEnvironmentVariableIntValue("LX_STRESS_TERMINAL");
   if (terminal == 0) return;
   const TerminalRun run = RunTerminal(terminal, qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS"));
-  printf("STRESS loans=%d reservations=%d\n", run.loans, run.reservations);
+  printf("STRESS loans=%d reservations=%d sougo=%d\n", run.loans, run.reservations, run.sougoLends);
 }
 
 class CirculationStress : public testing::DeskTest {
  protected:
   // `simpleTerminal`: the terminal that runs the simple counter's desk (0 none; reservations are then off).
-  void Run(int terminals, int operations, int simpleTerminal = 0);
+  // `roles`: LX_STRESS_ROLES of the run (empty: counters only).
+  void Run(int terminals, int operations, int simpleTerminal = 0, const QString& roles = {});
   // The collection, the pupils and empty totals of the school year of `today` (the real clock).
   void Prepare(int year) {
     PutKasiinfo(year, 0, 0, 0, 0);
@@ -146,9 +216,11 @@ class CirculationStress : public testing::DeskTest {
       PutPupil(PupilId(n), QString::number(1 + n % 6), QString::number(1 + n % 3), QString::number(n),
                QStringLiteral("児童%1").arg(n));
   }
-  static QProcess* StartTerminal(int terminal, int operations, bool reservations = true, int simpleTerminal = 0) {
+  static QProcess* StartTerminal(int terminal, int operations, bool reservations = true, int simpleTerminal = 0,
+                                 const QString& roles = {}) {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!roles.isEmpty()) env.insert(QStringLiteral("LX_STRESS_ROLES"), roles);
     if (simpleTerminal > 0) env.insert(QStringLiteral("LX_STRESS_SIMPLE_TERMINAL"), QString::number(simpleTerminal));
     env.insert(QStringLiteral("LX_STRESS_TERMINAL"), QString::number(terminal));
     env.insert(QStringLiteral("LX_STRESS_OPERATIONS"), QString::number(operations));
@@ -166,7 +238,7 @@ TEST_F(CirculationStress, TwoTerminalsOnTheSameItemsAndPupilsKeepEveryRecordAndC
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
   const int terminals = qEnvironmentVariableIntValue("LX_STRESS_TERMINALS");
   const int operations = qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS");
-  Run(terminals > 0 ? terminals : 2, operations > 0 ? operations : 1000);
+  Run(terminals > 0 ? terminals : 2, operations > 0 ? operations : 1000, 0, qEnvironmentVariable("LX_STRESS_ROLES"));
 }
 
 TEST_F(CirculationStress, FourTerminalsKeepEveryRecordAndCountRight) {
@@ -182,7 +254,26 @@ TEST_F(CirculationStress, SimpleAndFullCounterTogetherLoseNoCount) {
   Run(2, 300, 2);
 }
 
-void CirculationStress::Run(const int kTerminals, const int kOperations, const int simpleTerminal) {
+// Mixes of the counters with the other writers of the lending files (tools/stress/run.sh runs them larger).
+TEST_F(CirculationStress, CountersWithOverdueBatchReturnsFromListsReadBeforeAPause) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(4, 150, 0, QStringLiteral("ccoo"));
+}
+
+TEST_F(CirculationStress, CountersWithCountersStartingUp) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(4, 150, 0, QStringLiteral("ccvv"));
+}
+
+TEST_F(CirculationStress, CountersWithTheInterLibraryLoansLendsAndReturns) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(4, 150, 0, QStringLiteral("ciov"));
+}
+
+void CirculationStress::Run(const int kTerminals, const int kOperations, const int simpleTerminal, const QString& roles) {
   platform::ClearTestClock();
   const QDate today = platform::Today();
   const int year = store::lending::SchoolYearOf(today);
@@ -191,8 +282,8 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   Prepare(year);
   QList<QProcess*> terminals;
   for (int t = 1; t <= kTerminals; ++t)
-    terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal);
-  int loans = 0;
+    terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal, roles);
+  int loans = 0, sougoLends = 0;
   for (QProcess* p : terminals) {
     ASSERT_TRUE(p->waitForFinished(600000));
     EXPECT_EQ(p->exitCode(), 0);
@@ -202,9 +293,11 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
     const qsizetype at = out.indexOf(QStringLiteral("STRESS loans="));
     ASSERT_GE(at, 0) << qPrintable(out);
     loans += out.mid(at + 13).section(QLatin1Char(' '), 0, 0).toInt();
+    sougoLends += out.section(QStringLiteral("sougo="), 1, 1).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
     delete p;
   }
   ASSERT_GT(loans, kOperations / 4);
+  const int counterLoans = loans - sougoLends;
 
   // No lock is left behind.
   EXPECT_TRUE(QDir(Path(QStringLiteral("LXBASEGYO/HAITA"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -213,8 +306,14 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   std::map<int, QString> last;
   std::map<int, int> lendsOf;
   int lendLines = 0;
+  int sougoLendLines = 0;
   for (const QString& line : History('A', year, today.month()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
     const QStringList f = line.split(QLatin1Char(','));
+    // Borrowed items: "3" a lend, "4" a return, "14" the overdue program's return of one.
+    if (f[0] == QLatin1String("3") || f[0] == QLatin1String("4") || f[0] == QLatin1String("14")) {
+      if (f[0] == QLatin1String("3")) ++sougoLendLines;
+      continue;
+    }
     ASSERT_EQ(f.size(), 4) << qPrintable(line);
     if (f[0] == QLatin1String("2")) continue;  // a reservation's line
     last[f[1].toInt()] = line;
@@ -234,7 +333,9 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
       EXPECT_EQ(l, QStringLiteral("1,%1,%2,%3").arg(m, 6, 10, QLatin1Char('0')).arg(dateText).arg(PupilId(static_cast<int>(k.userId % 10000))))
           << "item " << m;
     } else {
-      EXPECT_TRUE(l.isEmpty() || l.startsWith(QLatin1String("0,"))) << "item " << m << " " << qPrintable(l);
+      // The last line a return: the counter's ("0") or the overdue program's batch return ("10").
+      EXPECT_TRUE(l.isEmpty() || l.startsWith(QLatin1String("0,")) || l.startsWith(QLatin1String("10,")))
+          << "item " << m << " " << qPrintable(l);
       EXPECT_EQ(k.userId, 0) << "item " << m;
     }
   }
@@ -254,11 +355,17 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   }
   EXPECT_EQ(KasiinfoI16(year, 6), lists);
 
+  // Borrowed items on loan count as items out, the pupil's and the school's.
+  for (const store::lending::SougoLoan& loan : store::lending::ListSougoLoans(false)) {
+    ++lent;
+    ++out[loan.userId.toLongLong()];
+  }
   // Each pupil's items out equal a recount of the records; the school's too; the day's loans are the loans.
   for (int n = 1; n <= kPupils; ++n) EXPECT_EQ(UserkasiWord(PupilId(n), 1), out[PupilId(n).toLongLong()]) << n;
   EXPECT_EQ(KasiinfoI16(year, 4), lent);
   EXPECT_EQ(KasiinfoI16(year, 14 + daySlot * 2), loans);
-  EXPECT_EQ(lendLines, loans);
+  EXPECT_EQ(lendLines, counterLoans);
+  EXPECT_EQ(sougoLendLines, sougoLends);
   // Each item's loans of the month in its per-item statistics: one byte that goes from 255 back to 1.
   const QByteArray ttk = Bytes(QStringLiteral("LXBASEGYO/KASITOUKEI/%1/ttk0").arg(year));
   for (int m = 1; m <= kItems; ++m) {

@@ -18,6 +18,7 @@
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
@@ -148,21 +149,43 @@ TEST(ImportIndexWords, JanCodeOfARegisteredBookReachesItsIndexFile) {
 
 TEST_F(ImportRun, ResultCodesAndNothingWrittenOnFailure) {
   options.allowNoTitle = true;
-  const QString longTitle(2100, QChar(u'長'));
-  ImportRunResult r = Run({SplitImportRecord(QStringLiteral("T1番号なし")),
-                           SplitImportRecord(QStringLiteral("v;5")),
-                           SplitImportRecord(QStringLiteral("v;6,T1") + longTitle)});
-  EXPECT_EQ(r.log, QStringList({"0:登録失敗(-1)", "5:登録成功", "6:登録失敗(-5)"}));
-  EXPECT_EQ(r.errors, 2);
-  QString units;
-  ASSERT_EQ(store::ReadBsyosiRecord(0, 0, units), 0);
-  EXPECT_TRUE(units.contains(QStringLiteral(",$T1［未入力資料］,$$")));
+  // The basic record of 6 cannot be written (another terminal holds its file's lock).
+  WriteBytes(Data(QStringLiteral("/LXBASEGYO/HAITA/") + store::BsyosiLockName(0) + QStringLiteral("_H.txt")), "7\r\n");
+  ImportRunResult r = Run({SplitImportRecord(QStringLiteral("T1番号なし")), SplitImportRecord(QStringLiteral("v;5")),
+                           SplitImportRecord(QStringLiteral("v;6,T1ろうそく"))});
+  EXPECT_EQ(r.log, QStringList({"0:登録失敗(-1)", "5:登録失敗(-4)", "6:登録失敗(-4)"}));
+  QStringList logLines;
+  platform::LoadTextLines(Data(QStringLiteral("/LXBASEGYO/LXLGS/20260401.log")), logLines);
+  EXPECT_EQ(logLines.filter(QStringLiteral("BSYOSI登録失敗,503018,0/")).size(), 2);
+  QFile::remove(Data(QStringLiteral("/LXBASEGYO/HAITA/") + store::BsyosiLockName(0) + QStringLiteral("_H.txt")));
   store::ZentorySlot slot;
   store::ReadZentorySlot(6, slot);
   EXPECT_LT(slot.place(), 0);
   QList<qint32> places;
   store::ReadSentoryFile(0, places);
-  EXPECT_EQ(places[1], 0);  // the place reserved for 6 was given back
+  EXPECT_EQ(places[0], 0);  // the places reserved were given back
+  EXPECT_EQ(places[1], 0);
+
+  // A line longer than its records is cut as the records hold it (basic 2,040 units with the place stamp,
+  // holding 500), registered, and named in the result lines.
+  const QString longTitle(2100, QChar(u'長'));
+  r = Run({SplitImportRecord(QStringLiteral("v;5")), SplitImportRecord(QStringLiteral("v;6,T1") + longTitle)});
+  EXPECT_EQ(r.log, QStringList({"5:登録成功", "6:登録成功", "6:文字数超過の書誌を切り詰めて登録"}));
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(r.cut, 1);
+  QString units;
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 0, units), 0);
+  EXPECT_TRUE(units.contains(QStringLiteral(",$T1［未入力資料］,$$")));
+  ASSERT_EQ(store::ReadZentorySlot(6, slot), 1);
+  ASSERT_GE(slot.place(), 0);
+  ASSERT_EQ(store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  const QString basic = units.left(units.indexOf(QStringLiteral("\r\n")));
+  EXPECT_EQ(basic.size(), 2040 + 3);
+  EXPECT_TRUE(basic.endsWith(QStringLiteral("長長,$$")));
+  ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
+  const QString holding = units.left(units.indexOf(QStringLiteral("\r\n")));
+  EXPECT_EQ(holding.size(), 500 + 3);
+  EXPECT_TRUE(holding.endsWith(QStringLiteral("長,$$")));
 
   // Already registered: refused without overwrite, rewritten at its own place with it.
   options.allowNoTitle = false;
@@ -183,8 +206,8 @@ TEST_F(ImportRun, ResultCodesAndNothingWrittenOnFailure) {
   EXPECT_EQ(r.imported, 0);
   EXPECT_EQ(r.errors, 1);
   store::ReadSentoryFile(0, places);
-  EXPECT_EQ(places[1], 0);
-  ASSERT_EQ(store::ReadBsyosiRecord(0, 1, units), 0);
+  EXPECT_EQ(places[2], 0);  // the place after 5 and 6
+  ASSERT_EQ(store::ReadBsyosiRecord(0, 2, units), 0);
   EXPECT_FALSE(units.contains(QStringLiteral("書けない")));
   EXPECT_TRUE(LogEvents().contains("503012 成功＝0／失敗=0/エラー=1"));
   QFile::remove(Data(QStringLiteral("/LXBASEGYO/HAITA/zentory0_H.txt")));

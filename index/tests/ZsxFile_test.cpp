@@ -7,6 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
+#include "platform/WriterFiles.h"
 
 namespace {
 
@@ -65,6 +66,24 @@ TEST(ZsxFile, WritesSlotsIntoSharedFilesAndTheLastWriteWins) {
   ASSERT_EQ(lx::index::WriteZsxEntry(nullptr, 30123456, 12), 0);
   ASSERT_EQ(lx::index::WriteZsxEntry(nullptr, 20123456, 13), 0);
   EXPECT_EQ(ReadBytes(file), Fixture({{201, 20123456, 13}, {301, 30123456, 12}}));
+}
+
+// A writer killed while it created a number file left its private half: the next creation in that folder
+// removes it (a live writer's stays).
+TEST(ZsxFile, TheNextCreationInAFolderRemovesWhatAKilledWriterLeft) {
+  lx::platform::TestRoots roots;
+  const QString folder = roots.data() + QStringLiteral("/LXBASEZSX/56/34");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString host = lx::platform::WriterHost();
+  const QString dead = folder + QStringLiteral("/.9.~new.%1.1073741823.abc").arg(host);
+  const QString alive = folder + QStringLiteral("/.8.~new.%1.%2.abc").arg(host).arg(lx::platform::WriterProcess());
+  for (const QString& f : {dead, alive}) {
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(lx::index::WriteZsxEntry(nullptr, 20123456, 11), 0);
+  EXPECT_FALSE(QFile::exists(dead));
+  EXPECT_TRUE(QFile::exists(alive));
 }
 
 TEST(ZsxFile, RefusesNumbersWithoutASlotAndFailsCleanly) {

@@ -170,7 +170,7 @@ TMainForm::TMainForm(CGakunen& program, QWidget* parent) : QMainWindow(parent), 
   statusBar();
 
   QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(N1->addAction(QStringLiteral("ファイルを利用して更新")), &QAction::triggered, this, &TMainForm::N9Click);
+  connect(ui::Named(N1->addAction(QStringLiteral("ファイルを利用して更新")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
   connect(N1->addAction(QStringLiteral("不要ファイルの整理")), &QAction::triggered, this, [this] { SeiriDialog->Open(); });
   connect(N1->addAction(QStringLiteral("メッセージを表示")), &QAction::triggered, Psetumei, &QWidget::show);
   connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);

@@ -36,6 +36,7 @@ TSeiriDialog::TSeiriDialog(TMainForm& main) : QDialog(&main), main_(main) {
   layout->addWidget(legend, 3, 2);
   layout->addWidget(Bdelfile, 4, 1);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   layout->addWidget(close, 4, 2);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   connect(CBuserfnm, &QComboBox::activated, this, &TSeiriDialog::CBuserfnmClick);

@@ -22,6 +22,7 @@
 #include "ui/FormEvents.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::haitakanri {
 
@@ -128,6 +129,8 @@ TMainForm::TMainForm(CHaitakanri& program, QWidget* parent) : QMainWindow(parent
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(CBhaita, Ehaitawait, Bsavehaita, SGdata, Lhaitaexp, Bdelhaita, Ballkaizyo, Btimer, Lanime, Lhelp,
+                   Phelp, Bwebman, Bupload, Bver, BBclose, Lidhttp);
 }
 
 void TMainForm::FormCreate() {

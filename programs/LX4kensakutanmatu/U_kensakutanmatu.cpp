@@ -33,6 +33,7 @@
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
+#include "ui/NamedControls.h"
 
 namespace lx::kensakutanmatu {
 namespace {
@@ -133,21 +134,21 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   IMGtest = new QLabel(Psettei);
   IMGtest->setFixedSize(80, 60);
   IMGtest->setScaledContents(true);
-  auto* bImage = new QPushButton(QStringLiteral("設定"), Psettei);
-  auto* bNone = new QPushButton(QStringLiteral("背景なし"), Psettei);
+  auto* bImage = ui::Named(new QPushButton(QStringLiteral("設定"), Psettei), "Bimage1");
+  auto* bNone = ui::Named(new QPushButton(QStringLiteral("背景なし"), Psettei), "Bimage1None");
   ps->addWidget(Eimage1, row, 0);
   ps->addWidget(bImage, row, 1);
   ps->addWidget(bNone, row, 2);
   ps->addWidget(IMGtest, row++, 3);
   Phaikei = new QFrame(Psettei);
   Phaikei->setFixedSize(40, 20);
-  auto* bHaikei = new QPushButton(QStringLiteral("設定"), Psettei);
+  auto* bHaikei = ui::Named(new QPushButton(QStringLiteral("設定"), Psettei), "Bhaikei");
   ps->addWidget(new QLabel(QStringLiteral("背景色："), Psettei), row, 0);
   ps->addWidget(Phaikei, row, 1);
   ps->addWidget(bHaikei, row++, 2);
   PtransColor = new QFrame(Psettei);
   PtransColor->setFixedSize(40, 20);
-  auto* bTrans = new QPushButton(QStringLiteral("設定"), Psettei);
+  auto* bTrans = ui::Named(new QPushButton(QStringLiteral("設定"), Psettei), "BtransColor");
   ps->addWidget(new QLabel(QStringLiteral("強調色："), Psettei), row, 0);
   ps->addWidget(PtransColor, row, 1);
   ps->addWidget(bTrans, row++, 2);
@@ -155,10 +156,13 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
                                QStringLiteral("学校名"), QStringLiteral("サポート"), QStringLiteral("2026/1/1 12:00")};
   for (int t = 0; t < 5; ++t) {
     Efont[t] = new QLineEdit(Psettei);
+    Efont[t]->setObjectName(QStringLiteral("Efont%1").arg(t + 1));
     Efont[t]->setReadOnly(true);
     Ltest[t] = new QLabel(previews[t], Psettei);
     auto* bFont = new QPushButton(QStringLiteral("設定"), Psettei);
     auto* bSet = new QPushButton(QStringLiteral("透過"), Psettei);
+    bFont->setObjectName(QStringLiteral("Bfont%1").arg(t + 1));
+    bSet->setObjectName(QStringLiteral("BsetTrans%1").arg(t + 1));
     ps->addWidget(Efont[t], row, 0);
     ps->addWidget(Ltest[t], row, 1);
     ps->addWidget(bFont, row, 2);
@@ -169,6 +173,7 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   auto* boxes = new QHBoxLayout;
   for (int k = 0; k < 6; ++k) {
     CBmenu[k] = new QCheckBox(MenuButtons()[k].caption, Psettei);
+    CBmenu[k]->setObjectName(QStringLiteral("CBmenu%1").arg(k + 1));
     CBmenu[k]->setChecked(panel_.menus[k]);
     boxes->addWidget(CBmenu[k]);
     connect(CBmenu[k], &QCheckBox::toggled, this, [this, k](bool on) { panel_.menus[k] = on; });
@@ -204,6 +209,8 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Ltitle1, Ltitle2, Lschool, Lcopyright, Ldate, Ltime, Lreadonly, Losversion, Lversion, Lenv1,
+                   IMGmenu, BBcloseLX4, Psettei, Eimage1, IMGtest, Phaikei, PtransColor, Bsaveenv, Csetenv, Lcancel);
 }
 
 QLabel* TMainForm::ScreenText(int text) const {

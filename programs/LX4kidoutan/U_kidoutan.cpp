@@ -23,6 +23,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::kidoutan {
 namespace {
@@ -122,6 +123,8 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(SGdata, Bclosetan, BclsKidou, Bagain, Btimer, BBclose, Lanime, Lhelp, Lidhttp, Phelp, LhpClose,
+                   Bwebman, Bupload, Bver);
 }
 
 void TMainForm::FormCreate() {

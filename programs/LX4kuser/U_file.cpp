@@ -75,6 +75,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Btouroku = new QPushButton(QStringLiteral("登　録"), this);
   CBkekka = new QComboBox(this);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   run->addWidget(Btouroku);
   run->addWidget(new QLabel(QStringLiteral("結果ログ："), this));
   run->addWidget(CBkekka, 1);

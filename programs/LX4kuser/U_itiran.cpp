@@ -98,6 +98,7 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* Lmacrodown = new ui::ClickLabel(QStringLiteral("印刷用マクロをダウンロード"), this);
   Lmacrodown->setLinkStyle();
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   for (QWidget* w : std::initializer_list<QWidget*>{Bfile, Bprint, CBbar, CBpre, Lmacrodown, close}) out->addWidget(w);
   layout->addLayout(out);
 
@@ -190,9 +191,7 @@ void TItiranDialog::BprintClick() {
     ui::ShowMessage(this, kPrintDataFailedText + QString::number(result));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
-                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kPrintWorkbook, main_.program().session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kPrintWorkbook, main_.program().session.spreadsheet);
 }
 
 void TItiranDialog::LmacrodownClick() {

@@ -206,23 +206,23 @@ TMainForm::TMainForm(CKuser& program, QWidget* parent) : QMainWindow(parent), pr
   statusBar();
 
   // Menus.
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   N13 = N1->addAction(QStringLiteral("利用者一覧を表示"));
   connect(N13, &QAction::triggered, this, [this] { BitiranClick(false); });
-  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  connect(menuBar()->addAction(QStringLiteral("ファイルを利用して登録")), &QAction::triggered, this, &TMainForm::N3Click);
-  connect(menuBar()->addAction(QStringLiteral("ファイルを利用して更新")), &QAction::triggered, this, &TMainForm::N9Click);
+  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイルを利用して登録")), "N3"), &QAction::triggered, this, &TMainForm::N3Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイルを利用して更新")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
   frame_ = new frame::ProgramFrame(this, program_.session, KuserProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
-  QMenu* N4 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  connect(N4->addAction(QStringLiteral("このメニューについて")), &QAction::triggered, this, [this] { N5Click(0); });
-  connect(N4->addAction(QStringLiteral("ホームページのマニュアルを見る")), &QAction::triggered, frame_,
+  QMenu* N4 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N4");
+  connect(ui::Named(N4->addAction(QStringLiteral("このメニューについて")), "N5"), &QAction::triggered, this, [this] { N5Click(0); });
+  connect(ui::Named(N4->addAction(QStringLiteral("ホームページのマニュアルを見る")), "Web1"), &QAction::triggered, frame_,
           &frame::ProgramFrame::Web1Click);
-  connect(N4->addAction(QStringLiteral("利用者バーコードについて")), &QAction::triggered, Psetumei, &QWidget::show);
-  connect(N4->addAction(QStringLiteral("現在のバーコードモード")), &QAction::triggered, Pbmode, &QWidget::show);
+  connect(ui::Named(N4->addAction(QStringLiteral("利用者バーコードについて")), "N6"), &QAction::triggered, Psetumei, &QWidget::show);
+  connect(ui::Named(N4->addAction(QStringLiteral("現在のバーコードモード")), "N8"), &QAction::triggered, Pbmode, &QWidget::show);
   N4->addSeparator();
-  connect(N4->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, Pprireki, &QWidget::show);
-  connect(N4->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), &QAction::triggered, frame_,
+  connect(ui::Named(N4->addAction(QStringLiteral("このメニューの更新情報")), "N10"), &QAction::triggered, Pprireki, &QWidget::show);
+  connect(ui::Named(N4->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), "N29"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
   QMenu* window = N4->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   window->setObjectName(QStringLiteral("Mwindow"));
@@ -233,7 +233,7 @@ TMainForm::TMainForm(CKuser& program, QWidget* parent) : QMainWindow(parent), pr
     frame_->N33Click();
     N15->setChecked(false);
   });
-  connect(N4->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(N4->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(LBtouroku, &QListWidget::currentRowChanged, this, &TMainForm::LBtourokuClick);
   connect(CBnnendo, &QComboBox::activated, this, [this] { SelectAdmissionYear(CBnnendo->currentText()); });

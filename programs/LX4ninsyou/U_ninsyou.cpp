@@ -21,6 +21,7 @@
 #include "ui/FormEvents.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::ninsyou {
 namespace {
@@ -212,6 +213,9 @@ TMainForm::TMainForm(CNinsyou& program, QWidget* parent) : QMainWindow(parent), 
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(SGuser, SGninsyou, Lumcan, BdelU, BhenkouU, Bhenkou, Bhenkouall, BBsaveU, BBsaveN, BBclose, Lhelp,
+                   Phelp, Bwebman, Bupload, Bver, Bwindowstate, Pwindowstate, BwindowNO, BwindowYES, Lphelpclose,
+                   Lhaita, Lhaitawait, Lidhttp);
 }
 
 bool TMainForm::AskStartLogin(int level) {

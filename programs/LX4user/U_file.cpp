@@ -91,6 +91,7 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Lhyouziexp, &QPushButton::clicked, this, [this] { main_.N5Click(1); });
   run->addWidget(Lhyouziexp);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBkekka, Bsavelog, close}) run->addWidget(w);
   layout->addLayout(run);
 

@@ -111,6 +111,7 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Lhyouziexp->setObjectName(QStringLiteral("Lhyouziexp"));
   connect(Lhyouziexp, &ui::ClickLabel::clicked, this, [this] { main_.N5Click(2); });
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBerrlist, Lhyouziexp, close}) run->addWidget(w);
   layout->addLayout(run);
   for (auto [w, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
@@ -119,7 +120,7 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
            {SGtaiou, "SGtaiou"}, {Bcan, "Bcan"}, {Bclearset, "Bclearset"}, {Bidopen, "Bidopen"},
            {Lsavetaiou, "Lsavetaiou"}, {Lloadtaiou, "Lloadtaiou"}, {Lopsion, "Lopsion"},
            {CBnameTikan, "CBnameTikan"}, {Btouroku, "Btouroku"}, {CBerrlist, "CBerrlist"},
-           {Lizitaimode, "Lizitaimode"}, {close, "BBclose"}})
+           {Lizitaimode, "Lizitaimode"}})
     w->setObjectName(QLatin1String(name));
 
   CBinnendo->addItem(QStringLiteral("IDで更新"));

@@ -361,25 +361,25 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
 
   // Menus.
   QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(N1->addAction(QStringLiteral("マイアカウントの管理")), &QAction::triggered, this, &TMainForm::N12Click);
-  connect(N1->addAction(QStringLiteral("利用者検索データ作成")), &QAction::triggered, this, &TMainForm::N29Click);
+  connect(ui::Named(N1->addAction(QStringLiteral("マイアカウントの管理")), "N12"), &QAction::triggered, this, &TMainForm::N12Click);
+  connect(ui::Named(N1->addAction(QStringLiteral("利用者検索データ作成")), "N29"), &QAction::triggered, this, &TMainForm::N29Click);
   QMenu* N31 = N1->addMenu(QStringLiteral("異字体の使用"));
   N32 = N31->addAction(QStringLiteral("使用しない"));
   N33 = N31->addAction(QStringLiteral("使用する"));
   N32->setCheckable(true);
   N33->setCheckable(true);
   N31->addSeparator();
-  connect(N31->addAction(QStringLiteral("設定を保存する")), &QAction::triggered, this, &TMainForm::N35Click);
+  connect(ui::Named(N31->addAction(QStringLiteral("設定を保存する")), "N35"), &QAction::triggered, this, &TMainForm::N35Click);
   connect(N32, &QAction::triggered, this, &TMainForm::N32Click);
   connect(N33, &QAction::triggered, this, &TMainForm::N33Click);
-  connect(N1->addAction(QStringLiteral("・異字体辞書の編集")), &QAction::triggered, this, &TMainForm::N28Click);
-  connect(N1->addAction(QStringLiteral("VERIZED3.2の利用者データをインポート")), &QAction::triggered, this,
+  connect(ui::Named(N1->addAction(QStringLiteral("・異字体辞書の編集")), "N28"), &QAction::triggered, this, &TMainForm::N28Click);
+  connect(ui::Named(N1->addAction(QStringLiteral("VERIZED3.2の利用者データをインポート")), "V321"), &QAction::triggered, this,
           &TMainForm::V321Click);
   connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  connect(menuBar()->addAction(QStringLiteral("ファイルを利用して登録")), &QAction::triggered, this, &TMainForm::N3Click);
-  connect(menuBar()->addAction(QStringLiteral("ファイルを利用して更新")), &QAction::triggered, this, &TMainForm::N9Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイルを利用して登録")), "N3"), &QAction::triggered, this, &TMainForm::N3Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイルを利用して更新")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
   QMenu* N13 = menuBar()->addMenu(QStringLiteral("一覧の出力"));
-  connect(N13->addAction(QStringLiteral("ファイル出力")), &QAction::triggered, this, &TMainForm::N14Click);
+  connect(ui::Named(N13->addAction(QStringLiteral("ファイル出力")), "N14"), &QAction::triggered, this, &TMainForm::N14Click);
   QMenu* N15 = N13->addMenu(QStringLiteral("印刷"));
   int item = 20;
   for (const char* s : {"印刷（バーコードなし）", "印刷プレビュー（バーコードなし）", "印刷（バーコードあり）",
@@ -387,8 +387,8 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
     connect(N15->addAction(QString::fromUtf8(s)), &QAction::triggered, this, [this, item] { N20Click(item); });
     ++item;
   }
-  connect(N13->addAction(QStringLiteral("印刷用マクロ最新版をダウンロードする")), &QAction::triggered, this, &TMainForm::N16Click);
-  connect(menuBar()->addAction(QStringLiteral("利用者の検索")), &QAction::triggered, this, &TMainForm::N27Click);
+  connect(ui::Named(N13->addAction(QStringLiteral("印刷用マクロ最新版をダウンロードする")), "N16"), &QAction::triggered, this, &TMainForm::N16Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("利用者の検索")), "N27"), &QAction::triggered, this, &TMainForm::N27Click);
 
   frame_ = new frame::ProgramFrame(this, program_.session, UserProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
@@ -828,9 +828,7 @@ void TMainForm::N20Click(int item) {
                        QString::number(result));
     return;
   }
-  ui::ShowMessage(this, QStringLiteral("Excelが開いたら、マクロを実行して下さい。\n印刷マクロが実行できない場合は、Excelの\n"
-                                       "設定を変更しなければならない場合があります。\n（ヘルプを参照して下さい。）"));
-  ui::OpenPrintWorkbook(this, kPrintWorkbook, program_.session.spreadsheet);
+  ui::OpenPrintWorkbookAfterNote(this, kPrintWorkbook, program_.session.spreadsheet);
 }
 
 void TMainForm::ClearDetails() {

@@ -12,6 +12,7 @@
 #include "U_tokei.h"
 #include "platform/Clock.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tokei {
 namespace {
@@ -49,8 +50,8 @@ TAlarmDialog::TAlarmDialog(CTokei& program, int n, TMainForm* clock)
   }
   CBdate = new QCheckBox(QStringLiteral("日付を指定しない"), this);
   CBtime = new QCheckBox(QStringLiteral("時刻を指定しない"), this);
-  auto* Btoday = new QPushButton(QStringLiteral("今日"), this);
-  auto* Bnow = new QPushButton(QStringLiteral("今時"), this);
+  auto* Btoday = ui::Named(new QPushButton(QStringLiteral("今日"), this), "Btoday");
+  auto* Bnow = ui::Named(new QPushButton(QStringLiteral("今時"), this), "Bnow");
   grid->addWidget(CBdate, 0, 6);
   grid->addWidget(Btoday, 0, 7);
   grid->addWidget(CBtime, 1, 6);
@@ -65,8 +66,8 @@ TAlarmDialog::TAlarmDialog(CTokei& program, int n, TMainForm* clock)
   for (QCheckBox* c : {CBalarm, CBmessage, CBsound}) switches->addWidget(c);
   layout->addLayout(switches);
   auto* buttons = new QHBoxLayout;
-  auto* Btouroku = new QPushButton(QStringLiteral("登録"), this);
-  auto* BBclose = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* Btouroku = ui::Named(new QPushButton(QStringLiteral("登録"), this), "Btouroku");
+  auto* BBclose = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "BBclose");
   buttons->addStretch();
   buttons->addWidget(Btouroku);
   buttons->addWidget(BBclose);
@@ -96,6 +97,7 @@ TAlarmDialog::TAlarmDialog(CTokei& program, int n, TMainForm* clock)
     CBalarm->setChecked(a.enabled != 0);
     if (a.enabled == 1) clock_->MarkNumeral(8 + n_, QColor(Qt::red), AlarmSetText(n_, FieldTexts()));
   }
+  LX_NAME_CONTROLS(Eyear, Emon, Eday, Ehour, Emin, Esec, CBdate, CBtime, Mdata, CBalarm, CBmessage, CBsound);
 }
 
 QStringList TAlarmDialog::FieldTexts() const {

@@ -19,6 +19,7 @@
 #include "ui/MessageBox.h"
 #include "ui/Script.h"
 #include "ui/Sound.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tokei {
 namespace {
@@ -134,9 +135,9 @@ THelpDialog::THelpDialog(CTokei& program, TMainForm* clock) : QDialog(clock), pr
   CBtatanmatu->installEventFilter(this);
   right->addWidget(control);
   auto* buttons = new QHBoxLayout;
-  auto* Bok = new QPushButton(QStringLiteral("設定登録"), this);
-  auto* Bcan = new QPushButton(QStringLiteral("中止"), this);
-  auto* Lver = new ui::ClickLabel(QStringLiteral("バージョン情報"), this);
+  auto* Bok = ui::Named(new QPushButton(QStringLiteral("設定登録"), this), "Bok");
+  auto* Bcan = ui::Named(new QPushButton(QStringLiteral("中止"), this), "Bcan");
+  auto* Lver = ui::Named(new ui::ClickLabel(QStringLiteral("バージョン情報"), this), "Lver");
   Lver->setLinkStyle();
   buttons->addWidget(Lver);
   buttons->addStretch();
@@ -157,6 +158,7 @@ THelpDialog::THelpDialog(CTokei& program, TMainForm* clock) : QDialog(clock), pr
   for (int i = 0; i < kSoundCount; ++i) soundEdits[static_cast<size_t>(i)]->setText(program_.settings.sounds[static_cast<size_t>(i)]);
   CBkidousize->setChecked(program_.settings.startMinimised);
   CBtatanmatu->setChecked(program_.settings.monitorMode);
+  LX_NAME_CONTROLS(CBkidousize, CBtatanmatu, Lsetumei);
 }
 
 bool THelpDialog::eventFilter(QObject* watched, QEvent* event) {

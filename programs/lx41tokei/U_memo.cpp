@@ -13,6 +13,7 @@
 #include "platform/SettingsText.h"
 #include "ui/MessageBox.h"
 #include "ui/ImeMode.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tokei {
 
@@ -23,9 +24,9 @@ TMemoDialog::TMemoDialog(CTokei&, TMainForm* clock) : QDialog(clock), clock_(clo
   ui::SetImeMode(Mdata, ui::ImeMode::Hiragana);
   layout->addWidget(Mdata, 1);
   auto* buttons = new QHBoxLayout;
-  auto* Bsave = new QPushButton(QStringLiteral("保存"), this);
-  auto* Bdel = new QPushButton(QStringLiteral("消去"), this);
-  auto* BBclose = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* Bsave = ui::Named(new QPushButton(QStringLiteral("保存"), this), "Bsave");
+  auto* Bdel = ui::Named(new QPushButton(QStringLiteral("消去"), this), "Bdel");
+  auto* BBclose = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "BBclose");
   buttons->addWidget(Bsave);
   buttons->addWidget(Bdel);
   buttons->addStretch();
@@ -34,6 +35,7 @@ TMemoDialog::TMemoDialog(CTokei&, TMainForm* clock) : QDialog(clock), clock_(clo
   connect(Bsave, &QPushButton::clicked, this, &TMemoDialog::BsaveClick);
   connect(Bdel, &QPushButton::clicked, this, &TMemoDialog::BdelClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
+  LX_NAME_CONTROLS(Mdata);
 }
 
 void TMemoDialog::OpenMemo(int n) {

@@ -5,6 +5,7 @@
 
 #include "C_tokei.h"
 #include "ui/FormEvents.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tokei {
 
@@ -19,6 +20,7 @@ THalarmDialog::THalarmDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(Mdata);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &THalarmDialog::FormActivate);
+  LX_NAME_CONTROLS(Mdata);
 }
 
 void THalarmDialog::ShowAlarm(int n) {

@@ -33,6 +33,7 @@
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/Sound.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tokei {
 namespace {
@@ -87,6 +88,7 @@ TMainForm::TMainForm(CTokei& program, QWidget* parent) : QMainWindow(parent), pr
     l->adjustSize();
     l->move(kNumerals[n].x, kNumerals[n].y);
     connect(l, &ui::ClickLabel::clicked, this, [this, n] { NumeralClick(n); });
+    l->setObjectName(QStringLiteral("L%1").arg(n));
     L[static_cast<size_t>(n)] = l;
   }
   auto* date = new ui::ClickLabel(QString(), central);
@@ -109,6 +111,7 @@ TMainForm::TMainForm(CTokei& program, QWidget* parent) : QMainWindow(parent), pr
   Lweek = Text(QString(), Pdate, "color: red;");
   auto* down = new ui::ClickLabel(QStringLiteral(">>"), Pdate);
   down->setToolTip(QStringLiteral("たたむ"));
+  down->setObjectName(QStringLiteral("Ldatedown"));
   connect(down, &ui::ClickLabel::clicked, this, &TMainForm::LdatedownClick);
   for (QWidget* w : std::initializer_list<QWidget*>{Lyear, Text(QStringLiteral("年"), Pdate), Lmonth, Text(QStringLiteral("月"), Pdate), Lday,
                                                    Text(QStringLiteral("日"), Pdate), Lweek, Text(QStringLiteral("曜日"), Pdate), down})
@@ -122,6 +125,7 @@ TMainForm::TMainForm(CTokei& program, QWidget* parent) : QMainWindow(parent), pr
   tl->setSpacing(1);
   auto* up = new ui::ClickLabel(QStringLiteral("<<"), Ptime);
   up->setToolTip(QStringLiteral("たたむ"));
+  up->setObjectName(QStringLiteral("Ltimedown"));
   connect(up, &ui::ClickLabel::clicked, this, &TMainForm::LtimedownClick);
   Lhour = Text(QString(), Ptime);
   Lmin = Text(QString(), Ptime);
@@ -153,6 +157,9 @@ TMainForm::TMainForm(CTokei& program, QWidget* parent) : QMainWindow(parent), pr
     b->setGeometry(x, 0, 19, 21);
     x += 19;
   }
+  pstart->setObjectName(QStringLiteral("Pstart"));
+  pstop->setObjectName(QStringLiteral("Pstop"));
+  preset->setObjectName(QStringLiteral("Preset"));
   connect(pstart, &QPushButton::clicked, this, &TMainForm::PstartClick);
   connect(pstop, &QPushButton::clicked, this, &TMainForm::PstopClick);
   connect(preset, &QPushButton::clicked, this, &TMainForm::PresetClick);
@@ -220,6 +227,8 @@ TMainForm::TMainForm(CTokei& program, QWidget* parent) : QMainWindow(parent), pr
   }
   for (int n = 1; n <= 3; ++n)
     if (p.alarms.alarms[static_cast<size_t>(n)].dateMark == 2) QTimer::singleShot(0, this, [this, n] { FireAlarm(n); });
+  LX_NAME_CONTROLS(Ldate, Pdate, Lyear, Lmonth, Lday, Lweek, Ptime, Lhour, Lmin, Lsec, Lhun, Lbyou, Ptmode, Ptimer,
+                   Etime, SBtan, HelpDialog, ZikanwariDialog, MemoDialog, HalarmDialog);
 }
 
 TMainForm::~TMainForm() = default;

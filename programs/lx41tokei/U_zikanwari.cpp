@@ -10,6 +10,7 @@
 #include "ui/FormEvents.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tokei {
 
@@ -35,8 +36,8 @@ TZikanwariDialog::TZikanwariDialog(CTokei& program, QWidget* parent) : QDialog(p
   Lsetumei->setWordWrap(true);
   layout->addWidget(Lsetumei);
   auto* buttons = new QHBoxLayout;
-  auto* Bsave = new QPushButton(QStringLiteral("保存"), this);
-  auto* BBclose = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* Bsave = ui::Named(new QPushButton(QStringLiteral("保存"), this), "Bsave");
+  auto* BBclose = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "BBclose");
   buttons->addStretch();
   buttons->addWidget(Bsave);
   buttons->addWidget(BBclose);
@@ -51,6 +52,7 @@ TZikanwariDialog::TZikanwariDialog(CTokei& program, QWidget* parent) : QDialog(p
                            : QStringLiteral("時間割を編集して下さい。グリッドゆっくり２回クリックすると、セルに入力カーソルが移動します。"));
   MarkToday();
   connect(SGdata, &QTableWidget::cellChanged, this, [this] { MarkToday(); });
+  LX_NAME_CONTROLS(SGdata, Lsetumei);
 }
 
 QStringList TZikanwariDialog::Cells() const {

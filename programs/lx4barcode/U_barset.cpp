@@ -105,19 +105,19 @@ void TMainForm::BuildMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   menu->setObjectName(QStringLiteral("Mmenu"));
   N8 = menu->addAction(QStringLiteral("機能コードの印刷"), this, &TMainForm::N8Click);
-  menu->addAction(QStringLiteral("このメニューの終了"), this, &QWidget::close);
-  menuBar()->addAction(QStringLiteral("ラベルデザイン"), this, [this] { labelDialog->exec(); });
-  menuBar()->addAction(QStringLiteral("カードデザイン"), this, [this] { cardDialog->exec(); });
+  ui::Named(menu->addAction(QStringLiteral("このメニューの終了"), this, &QWidget::close), "N3");
+  ui::Named(menuBar()->addAction(QStringLiteral("ラベルデザイン"), this, [this] { labelDialog->exec(); }), "N2");
+  ui::Named(menuBar()->addAction(QStringLiteral("カードデザイン"), this, [this] { cardDialog->exec(); }), "N4");
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   help->setObjectName(QStringLiteral("Mhelp"));
-  help->addAction(QStringLiteral("このメニューについて"), this, &TMainForm::N5Click);
-  help->addAction(QStringLiteral("ホームページのマニュアルを見る"), this, &TMainForm::ManualClick);
+  ui::Named(help->addAction(QStringLiteral("このメニューについて"), this, &TMainForm::N5Click), "N5");
+  ui::Named(help->addAction(QStringLiteral("ホームページのマニュアルを見る"), this, &TMainForm::ManualClick), "Manual");
   QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   window->setObjectName(QStringLiteral("Mwindow"));
   window->addAction(QStringLiteral("オリジナルに戻す"), this, &TMainForm::ResetClick);
   Nremember = window->addAction(QStringLiteral("終了時の状態を保存"), this, &TMainForm::RememberClick);
   Nremember->setCheckable(true);
-  help->addAction(QStringLiteral("バージョン情報"), this, &TMainForm::N6Click);
+  ui::Named(help->addAction(QStringLiteral("バージョン情報"), this, &TMainForm::N6Click), "N6");
   LX_NAME_CONTROLS(N8, Nremember);
 }
 
@@ -152,7 +152,7 @@ QWidget* TMainForm::BuildLabelPanel() {
   auto* fl = new QGridLayout(Pfile);
   LBdata = new QListWidget(Pfile);
   fl->addWidget(LBdata, 0, 0, 1, 4);
-  SGfiledata = FieldGrid(Pfile);
+  SGfiledata = ui::Named(FieldGrid(Pfile), "SGfiledata");
   fl->addWidget(SGfiledata, 1, 0, 1, 4);
   Lprompt = new QLabel(Pfile);
   fl->addWidget(Lprompt, 2, 0, 1, 4);
@@ -235,7 +235,7 @@ QWidget* TMainForm::BuildCardPanel() {
   Bnon = new QPushButton(QStringLiteral("全て解除"), panel);
   grid->addWidget(Ball, 2, 0);
   grid->addWidget(Bnon, 2, 1);
-  SGuser = FieldGrid(panel);
+  SGuser = ui::Named(FieldGrid(panel), "SGuser");
   grid->addWidget(SGuser, 3, 0, 1, 2);
   Lcardprompt = new QLabel(panel);
   grid->addWidget(Lcardprompt, 4, 0, 1, 2);

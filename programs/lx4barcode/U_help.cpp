@@ -45,6 +45,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
   auto* v = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("PCtabs"));
   const QString manual = QStringLiteral("ﾎｰﾑﾍﾟｰｼﾞのﾏﾆｭｱﾙを見る");
   Lmanual1 = Link(manual, ManualAddress(), this);
   Lmanual3 = Link(manual, FontManualAddress(), this);
@@ -76,6 +77,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
       QStringLiteral("バーコードフォントについて"));
   v->addWidget(tabs);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   v->addWidget(close, 0, Qt::AlignRight);
   resize(560, 420);

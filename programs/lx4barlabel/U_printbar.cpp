@@ -8,6 +8,7 @@
 #include "ui/FormEvents.h"
 #include "ui/JobWindow.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::barlabel {
 
@@ -18,6 +19,7 @@ TMainForm::TMainForm(const frame::ProgramInfo& info, QWidget* parent) : QMainWin
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   FormCreate();
+  LX_NAME_CONTROLS(LBdata, Lversion);
 }
 
 void TMainForm::FormCreate() {

@@ -21,6 +21,7 @@
 #include "ui/FormEvents.h"
 #include "ui/HistoryPanel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::bkup {
 namespace {
@@ -68,7 +69,7 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
       "WEB接続できるパソコンで登録したデータを、図書館のパソコンに移動するなど、２台のパソコンのデータを同じにする場合に利用します。\n"
       "更新されたファイルだけがコピーされるので、いつも同じメディア（USBメモリー）を使うことをお勧めします。\n"
       "データの復帰は「データ復帰」メニューで行います。"), Pexplain));
-  auto* closeExplain = Link(QStringLiteral("このパネルを閉じる"), Pexplain);
+  auto* closeExplain = ui::Named(Link(QStringLiteral("このパネルを閉じる"), Pexplain), "Lcloseexplain");
   explain->addWidget(closeExplain);
   Pexplain->hide();
   root->addWidget(Pexplain);
@@ -118,7 +119,7 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
   frame_ = new frame::ProgramFrame(this, program_.session, BkupProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(Mhelp);
-  Mhelp->addAction(QStringLiteral("このメニューの更新履歴"), Prireki, &QWidget::show);
+  ui::Named(Mhelp->addAction(QStringLiteral("このメニューの更新履歴"), Prireki, &QWidget::show), "N101");
 
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Bpclose, &QPushButton::clicked, this, &TMainForm::BpcloseClick);
@@ -135,6 +136,8 @@ TMainForm::TMainForm(CBkup& program, QWidget* parent) : QMainWindow(parent), pro
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Lnote, Pcaution, Bpclose, BBclose, Lidhttp, Mmenu, Mbackup, Mmove, Mhelp, N8, N2, BKALL, MOVEDAT,
+                   MOVEGYO, MOVELENV, N7, N16, Pexplain, Pdrive, Prireki, DCBfile, Lfilefree, Bkobetu);
 }
 
 void TMainForm::FormCreate() {

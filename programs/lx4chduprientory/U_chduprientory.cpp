@@ -128,6 +128,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   connect(static_cast<ui::ClickLabel*>(Lweb), &ui::ClickLabel::clicked, this,
           [] { platform::OpenAddress(Info().manualAddress); });
   FormCreate();
+  LX_NAME_CONTROLS(PGBentory, Pkekka, SGentory, Lznum1, Lznum2, Lzentorynum, Lnewzentorynum, Mbsyosi, Mlsyosi,
+                   BstartChEntory, Bsetnewentory, Bsavesyosi, Bclose, Lver, Lweb);
 }
 
 TMainForm::~TMainForm() { ReleaseReservation(); }

@@ -124,6 +124,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
           [this] { ui::ShowMessage(this, frame::VersionText(Info())); });
   Eznum->installEventFilter(this);
   Esfnum->installEventFilter(this);
+  LX_NAME_CONTROLS(Eznum, Esfnum, Lzfnum, Lzfname, Lsfname, Lspin, Lver, SGzentory, SGsentory, Mbsyosi, Bstart,
+                   Bclose);
 }
 
 int TMainForm::LoadZentoryBlock(int entryFile, int slot) {

@@ -13,6 +13,7 @@
 #include "frame/ProgramInfo.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 extern const char kLxBuildText[];
 
@@ -95,6 +96,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   connect(LBsyosi, &QListWidget::itemClicked, this, [this] { LBsyosiClick(); });
   resize(900, 600);
   FormCreate();
+  LX_NAME_CONTROLS(Llastzn, Ezousyo, Esyosi, LBzousyo, LBsyosi, SGzousyo, SGsyosi, Lzentorynum, Lsentorynum, Lver);
 }
 
 void TMainForm::FormCreate() {

@@ -20,6 +20,7 @@
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/WaitCursor.h"
+#include "ui/NamedControls.h"
 
 extern const char kLxBuildText[];
 
@@ -77,7 +78,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                       QStringLiteral("font-weight: bold; color: maroon;"), central));
   v->addWidget(Styled(QStringLiteral("点検中は、全ての端末でメニューを起動しないで下さい。"),
                       QStringLiteral("font-weight: bold; color: red;"), central));
-  auto* Psettei = new QFrame(central);
+  auto* Psettei = ui::Named(new QFrame(central), "Psettei");
   Psettei->setObjectName(QStringLiteral("Psettei"));
   Psettei->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Psettei->setMouseTracking(true);
@@ -145,6 +146,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   connect(static_cast<ui::ClickLabel*>(Lver), &ui::ClickLabel::clicked, this,
           [this] { ui::ShowMessage(this, frame::VersionText(Info())); });
   FormCreate();
+  LX_NAME_CONTROLS(Lsyspath, Ldrv, Lexp, Lver, Bstartch, BBclose, Bsave, PBkensa, LBkensa, CBlook);
 }
 
 void TMainForm::FormCreate() { Lsyspath->setText(QDir::currentPath()); }

@@ -14,6 +14,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 extern const char kLxBuildText[];
 
@@ -81,6 +82,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   } else {
     ended_ = true;
   }
+  LX_NAME_CONTROLS(Lyoteidate, Label1, Mmsg, Balarmkaizyo, BBclose);
 }
 
 void TMainForm::FormActivate() {

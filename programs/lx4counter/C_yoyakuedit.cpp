@@ -55,9 +55,8 @@ void PlaceOfFileInHand(const CCounter& program, int& placeFile, int& placeRecord
 void AfterYoyakuFileDeleted(CCounter& program, int group) {
   lend::LendingContext& l = program.lending;
   lend::KasiinfoChange change;
-  change.reservationsNow = lend::ListYoyakuFiles(l.rootMoved).total();
-  lend::WriteKasiinfo(l, change);
-  l.reservationsNowShown = *change.reservationsNow;
+  change.recountReservationsNow = true;  // counted under the summary's lock
+  if (lend::WriteKasiinfo(l, change) != 0) l.reservationsNowShown = lend::CurrentReservationCount(l.rootMoved);
   if (group > 0) resv::UpdateHukuhonGroup(program.counter, -1, 0, -1, group, 0);
 }
 

@@ -198,34 +198,34 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
   n1->setObjectName(QStringLiteral("N1"));
   N1 = n1;
-  item(n1, QStringLiteral("カウンターの環境設定"), QStringLiteral("貸出条件など、貸出に関する環境設定を行います。"),
-       &TMainForm::N13Click);
-  N15 = item(n1, QStringLiteral("個別館書誌"),
+  ui::Named(item(n1, QStringLiteral("カウンターの環境設定"), QStringLiteral("貸出条件など、貸出に関する環境設定を行います。"),
+       &TMainForm::N13Click), "N13");
+  N15 = ui::Named(item(n1, QStringLiteral("個別館書誌"),
              QStringLiteral("未登録の資料を登録するときに利用する「個別館データ」（書店・費目・各種種別など）を設定します。"),
-             &TMainForm::N15Click);
-  N8 = item(n1, QStringLiteral("バーコードの桁数"),
+             &TMainForm::N15Click), "N15");
+  N8 = ui::Named(item(n1, QStringLiteral("バーコードの桁数"),
             QStringLiteral("カウンターでスキャンするバーコードの設定を確認します。変更は、｛システム設定｝メニューで行います。"),
-            &TMainForm::N8Click);
+            &TMainForm::N8Click), "N8");
   n1->addSeparator();
-  item(n1, QStringLiteral("貸出予約状況の検査"), QStringLiteral("貸出データをチェックして、現在の貸出数、予約数を正しい値に調整します。"),
-       &TMainForm::N22Click);
+  ui::Named(item(n1, QStringLiteral("貸出予約状況の検査"), QStringLiteral("貸出データをチェックして、現在の貸出数、予約数を正しい値に調整します。"),
+       &TMainForm::N22Click), "N22");
   n1->addSeparator();
   QMenu* n28 = n1->addMenu(QStringLiteral("・相互貸借"));
   n28->setObjectName(QStringLiteral("N28"));
   n28->menuAction()->setStatusTip(QStringLiteral("｛相互貸借｝メニューをコールし、他館資料の貸し出しや返却を行います。"));
-  N29 = item(n28, QStringLiteral("相互貸借貸出"), QStringLiteral("相互貸借資料の貸し出しを行います。"), &TMainForm::N29Click);
-  N30 = item(n28, QStringLiteral("相互貸借返却"), QStringLiteral("相互貸借資料の返却を行います。"), &TMainForm::N30Click);
-  N17 = item(n1, QStringLiteral("・貸出状況"),
-             QStringLiteral("｛カウンター｝を起動した状態で、｛貸出状況｝メニューを起動します。"), &TMainForm::N17Click);
-  N18 = item(n1, QStringLiteral("・利用者管理"),
-             QStringLiteral("｛カウンター｝を起動した状態で、｛利用者管理｝メニューを起動します。"), &TMainForm::N18Click);
-  N20 = item(n1, QStringLiteral("・バーコード印刷"),
-             QStringLiteral("｛カウンター｝を起動した状態で、｛バーコード印刷｝メニューを起動します。"), &TMainForm::N20Click);
-  N23 = item(n1, QStringLiteral("*相互貸借"),
+  N29 = ui::Named(item(n28, QStringLiteral("相互貸借貸出"), QStringLiteral("相互貸借資料の貸し出しを行います。"), &TMainForm::N29Click), "N29");
+  N30 = ui::Named(item(n28, QStringLiteral("相互貸借返却"), QStringLiteral("相互貸借資料の返却を行います。"), &TMainForm::N30Click), "N30");
+  N17 = ui::Named(item(n1, QStringLiteral("・貸出状況"),
+             QStringLiteral("｛カウンター｝を起動した状態で、｛貸出状況｝メニューを起動します。"), &TMainForm::N17Click), "N17");
+  N18 = ui::Named(item(n1, QStringLiteral("・利用者管理"),
+             QStringLiteral("｛カウンター｝を起動した状態で、｛利用者管理｝メニューを起動します。"), &TMainForm::N18Click), "N18");
+  N20 = ui::Named(item(n1, QStringLiteral("・バーコード印刷"),
+             QStringLiteral("｛カウンター｝を起動した状態で、｛バーコード印刷｝メニューを起動します。"), &TMainForm::N20Click), "N20");
+  N23 = ui::Named(item(n1, QStringLiteral("*相互貸借"),
              QStringLiteral("｛カウンター｝を終了し、｛相互貸借｝メニューを起動します。他館の資料を受け入れたり、貸出・返却を行います。"),
-             &TMainForm::N23Click);
+             &TMainForm::N23Click), "N23");
   n1->addSeparator();
-  item(n1, QStringLiteral("このメニューを終了する"), QString(), &TMainForm::N3Click);
+  ui::Named(item(n1, QStringLiteral("このメニューを終了する"), QString(), &TMainForm::N3Click), "N3");
   QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
   n10->setObjectName(QStringLiteral("N10"));
   n10->setShortcut(Qt::Key_F1);
@@ -244,23 +244,23 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   n5->setObjectName(QStringLiteral("N5"));
   QAction* n21 = help->addAction(QStringLiteral("このメニューの最新版をダウンロード"));
   n21->setObjectName(QStringLiteral("N21"));
-  N24 = item(help, QStringLiteral("このメニューの印刷マクロをダウンロード"), QString(), &TMainForm::N24Click);
+  N24 = ui::Named(item(help, QStringLiteral("このメニューの印刷マクロをダウンロード"), QString(), &TMainForm::N24Click), "N24");
   QMenu* n25 = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   n25->setObjectName(QStringLiteral("N25"));
   n25->menuAction()->setStatusTip(QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
-  N26 = item(n25, QStringLiteral("オリジナルに戻す"), QStringLiteral("ウィンドウサイズを規定値に戻します。"), &TMainForm::N26Click);
-  N27 = item(n25, QStringLiteral("終了時の状態を保存"), QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"),
-             &TMainForm::N27Click);
+  N26 = ui::Named(item(n25, QStringLiteral("オリジナルに戻す"), QStringLiteral("ウィンドウサイズを規定値に戻します。"), &TMainForm::N26Click), "N26");
+  N27 = ui::Named(item(n25, QStringLiteral("終了時の状態を保存"), QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"),
+             &TMainForm::N27Click), "N27");
   N27->setCheckable(true);
   help->addSeparator();
-  detanobakkuappu1 = item(help, QStringLiteral("LXBASEデータのバックアップ"),
+  detanobakkuappu1 = ui::Named(item(help, QStringLiteral("LXBASEデータのバックアップ"),
                           QStringLiteral("保存場所を指定して、LXBASEデータのイメージバックアップを行います。"),
-                          &TMainForm::detanobakkuappu1Click);
+                          &TMainForm::detanobakkuappu1Click), "detanobakkuappu1");
   help->addSeparator();
-  N33 = item(help, QStringLiteral("このメニューの更新情報"), QString(), &TMainForm::N33Click);
+  N33 = ui::Named(item(help, QStringLiteral("このメニューの更新情報"), QString(), &TMainForm::N33Click), "N33");
   QAction* n7 = help->addAction(QStringLiteral("バージョン情報"));
   n7->setObjectName(QStringLiteral("N7"));
-  N34 = item(help, QStringLiteral("貸出記録の詳細なログを記録する"), QString(), &TMainForm::N34Click);
+  N34 = ui::Named(item(help, QStringLiteral("貸出記録の詳細なログを記録する"), QString(), &TMainForm::N34Click), "N34");
   N34->setCheckable(true);
   QAction* n16 = menuBar()->addAction(QStringLiteral("処理中止&･f8"));
   n16->setObjectName(QStringLiteral("N16"));

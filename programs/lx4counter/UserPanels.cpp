@@ -130,6 +130,7 @@ TUserPanels::TUserPanels(CCounter& program, TMainForm& main, QWidget* parent)
   for (QCheckBox* c : {CBken0, CBken1, CBken2}) connect(c, &QCheckBox::clicked, this, &TUserPanels::CBken0Click);
   connect(LBkensakudata, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { LBkensakudataClick(item->text()); });
+  LX_NAME_CONTROLS(Ename, Enen, Ekumi, Eseki, Eadrs, Erenrakusaki, Eusname);
   LX_NAME_CONTROLS(Pmkuser, Lmkusermode, Pseito, Psyokuin, CBsyozoku, Bsyozoku, Pgaibu, Buseradd, Busercan,
                    Puskensaku, CBken0, CBken1, CBken2, LBkensakudata, LclosePus, N31);
 }

@@ -67,6 +67,7 @@ TEntoryDialog::TEntoryDialog(CDatamente& program, QWidget* parent) : QDialog(par
   }
   v->addLayout(buttons);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(close);

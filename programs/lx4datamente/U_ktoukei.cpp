@@ -153,9 +153,11 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   SGdayTKS2 = Grid("SGdayTKS2", 102, 12, PdayKTK);
   SGdayTKS2->setEditTriggers(QAbstractItemView::AllEditTriggers);
   auto* clsTKT = new QPushButton(QStringLiteral("全てゼロに"), PdayKTK);
+  clsTKT->setObjectName(QStringLiteral("BclsTKT"));
   Bselzero = new QPushButton(QStringLiteral("指定をゼロに"), PdayKTK);
   BsetTKT = new QPushButton(QStringLiteral("この日を保存"), PdayKTK);
   auto* closeDay = new QPushButton(QStringLiteral("このパネルを閉じる"), PdayKTK);
+  closeDay->setObjectName(QStringLiteral("BcloseDay"));
   p->addWidget(LdayTKdate, 0, 0);
   p->addWidget(LdayTKgrade, 0, 1);
   p->addWidget(Lktkgoukei, 0, 2);
@@ -178,6 +180,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   CBttkOutValue->addItems({"61 以上", "31 以上", "21 以上", "11 以上", "6 以上", "3 以上"});
   CBttkOutValue->setCurrentIndex(1);
   auto* searchTtk = new QPushButton(QStringLiteral("不正データを検査"), title);
+  searchTtk->setObjectName(QStringLiteral("BsearchTtk"));
   BsaveTTKdata = new QPushButton(QStringLiteral("結果を保存"), title);
   BsaveTTKdata->setEnabled(false);
   BbkTTK = new QPushButton(QStringLiteral("表示のエントリーブロックの貸出統計をバックアップ"), title);
@@ -216,7 +219,9 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   SGtkKozin = Grid("SGtkKozin", 14, 16, user);
   Euserinfo = new QLineEdit(user);
   auto* searchUser = new QPushButton(QStringLiteral("不正データを検査"), user);
+  searchUser->setObjectName(QStringLiteral("BsearchUser"));
   auto* recountButton = new QPushButton(QStringLiteral("再集計"), user);
+  recountButton->setObjectName(QStringLiteral("Brecount"));
   BbkTKkozin = new QPushButton(QStringLiteral("個人貸出統計バックアップ"), user);
   BbkTKkozin->setEnabled(false);
   auto* uc = new QHBoxLayout;
@@ -258,6 +263,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   PCtoukei->addTab(user, QStringLiteral("個人別貸出統計"));
 
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(close);

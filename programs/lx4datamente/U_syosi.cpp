@@ -256,8 +256,11 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     }
   }
   auto* start = new QPushButton(QStringLiteral("エントリー検査開始"), survey);
+  start->setObjectName(QStringLiteral("Bstart"));
   auto* mae = new QPushButton(QStringLiteral("＜"), survey);
+  mae->setObjectName(QStringLiteral("Bmae"));
   auto* ato = new QPushButton(QStringLiteral("＞"), survey);
+  ato->setObjectName(QStringLiteral("Bato"));
   sg->addWidget(start, 13, 1, 1, 2);
   sg->addWidget(mae, 13, 3);
   sg->addWidget(ato, 13, 4);
@@ -269,6 +272,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   connect(analysis, &ui::ClickLabel::clicked, entoryDialog, &QDialog::exec);
 
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(close);

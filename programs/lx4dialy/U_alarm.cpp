@@ -10,6 +10,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::dialy {
 using namespace diary;
@@ -56,6 +57,7 @@ TAlarmDialog::TAlarmDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
     program_.showTodaysAlarm = true;
   }
   if (place_.Load(this, QStringLiteral("lxz_dialy_5"))) program_.remembering = true;
+  LX_NAME_CONTROLS(Lyoteidate, Mmsg, Bsetalarm, Balarmkaizyo, Lclose);
 }
 
 void TAlarmDialog::OpenForDay(const QString& dateKey, const QString& dateText, const QStringList& schedule) {

@@ -33,6 +33,7 @@
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "ui/NamedControls.h"
 
 namespace lx::dialy {
 namespace {
@@ -208,11 +209,11 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   auto* notes = new QVBoxLayout(Pkousinrireki);
   notes->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
   notes->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
-  auto* Mrireki = new QPlainTextEdit(Pkousinrireki);
+  auto* Mrireki = ui::Named(new QPlainTextEdit(Pkousinrireki), "Mrireki");
   Mrireki->setReadOnly(true);
   Mrireki->setPlainText(QStringLiteral("（４０）貸出延長カレンダーの設定変更と記憶の動作を修正しました。こ\nれまでは、土曜日を開館ととする設定が正しく動作しなかった点を修正し\nました。"));
   notes->addWidget(Mrireki);
-  auto* LclosePrireki = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
+  auto* LclosePrireki = ui::Named(new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
   LclosePrireki->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
   notes->addWidget(LclosePrireki);
   Pkousinrireki->resize(420, 220);
@@ -222,22 +223,22 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
 
   frame_ = new frame::ProgramFrame(this, program_.session, DialyProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  connect(menuBar()->addAction(QStringLiteral("返却日の延長設定")), &QAction::triggered, this, &TMainForm::N10Click);
-  connect(menuBar()->addAction(QStringLiteral("アラーム一覧")), &QAction::triggered, this, &TMainForm::N3Click);
-  connect(menuBar()->addAction(QStringLiteral("図書館日誌の閲覧･出力")), &QAction::triggered, this, &TMainForm::N4Click);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  connect(help->addAction(QStringLiteral("WEBマニュアルを見る")), &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
-  connect(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), &QAction::triggered, this, &TMainForm::N8Click);
-  QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "menyu1");
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N1"), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("返却日の延長設定")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("アラーム一覧")), "N3"), &QAction::triggered, this, &TMainForm::N3Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("図書館日誌の閲覧･出力")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N5");
+  connect(ui::Named(help->addAction(QStringLiteral("WEBマニュアルを見る")), "N6"), &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
+  QMenu* window = ui::Named(help->addMenu(QStringLiteral("起動時のウィンドウ表示")), "N11");
   window->setToolTip(QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
-  connect(window->addAction(QStringLiteral("オリジナルに戻す")), &QAction::triggered, this, &TMainForm::N12Click);
+  connect(ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N12"), &QAction::triggered, this, &TMainForm::N12Click);
   N13 = window->addAction(QStringLiteral("終了時の状態を保存"));
   N13->setCheckable(true);
   connect(N13, &QAction::triggered, this, &TMainForm::N13Click);
-  connect(help->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, Pkousinrireki, &QWidget::show);
-  connect(help->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N14"), &QAction::triggered, Pkousinrireki, &QWidget::show);
+  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(MCbefour, &QCalendarWidget::clicked, this, [this](const QDate& d) { CalendarClick(0, d); });
   connect(MCcurrent, &QCalendarWidget::clicked, this, [this](const QDate& d) { CalendarClick(1, d); });
@@ -282,6 +283,10 @@ TMainForm::TMainForm(CDialy& program, QWidget* parent) : QMainWindow(parent), pr
   midnight_->setInterval(60 * 1000);
   connect(midnight_, &QTimer::timeout, this, &TMainForm::MidnightCheck);
   midnight_->start();
+  LX_NAME_CONTROLS(MCbefour, MCcurrent, MCnext, Lbefour, Lcurrent, Lnext, Bbefour, Bnext, Lyoteititle, Lnewyotei,
+                   Myotei, Lnikkititle, Lnewnikki, Mnikki, Balarmset, Bkasiinfo, Bsave, BBclose, Lidhttp, Lcdate,
+                   Ladate, PyoteiBTN, CByotei, BokList, BaddList, BdelList, LinitList, LclosePyotei, Pkousinrireki,
+                   N13, AlarmDialog, YoteiDialog, NissiDialog, EntyouDialog);
 }
 
 TMainForm::~TMainForm() = default;

@@ -12,6 +12,7 @@
 #include "store/lending/LendingPaths.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::dialy {
 
@@ -60,7 +61,7 @@ TEntyouDialog::TEntyouDialog(CDialy& program, QWidget* parent) : QDialog(parent)
   auto* note = new QLabel(QStringLiteral("注意：すでに作成済みの延長データを変更するには、該当の年度のファイルを作成し直して下さい。"), this);
   note->setWordWrap(true);
   layout->addWidget(note);
-  auto* BBclose = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* BBclose = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "BBclose");
   layout->addWidget(BBclose, 0, Qt::AlignRight);
 
   connect(Nbeformon, &QPushButton::clicked, this, &TEntyouDialog::NbeformonClick);
@@ -79,6 +80,7 @@ TEntyouDialog::TEntyouDialog(CDialy& program, QWidget* parent) : QDialog(parent)
   CBsatday->setChecked(program_.saturdayOpen);
   ListYears();
   if (place_.Load(this, QStringLiteral("lxz_dialy_2"))) program_.remembering = true;
+  LX_NAME_CONTROLS(SGentyouCal, Lcaldate2, Nbeformon, Bnextmon, CBsatday, Bentyousave, CBsaisakusei);
 }
 
 void TEntyouDialog::ListYears() {

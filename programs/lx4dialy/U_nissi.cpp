@@ -17,6 +17,7 @@
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/NamedControls.h"
 
 namespace lx::dialy {
 
@@ -82,7 +83,7 @@ TNissiDialog::TNissiDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
   auto* bottom = new QHBoxLayout;
   Btouroku = new QPushButton(QStringLiteral("登録・更新"), this);
   Btouroku->setToolTip(QStringLiteral("変更した日誌を更新保存します。"));
-  auto* BBclose = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* BBclose = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "BBclose");
   bottom->addWidget(Btouroku);
   bottom->addStretch();
   bottom->addWidget(BBclose);
@@ -106,6 +107,7 @@ TNissiDialog::TNissiDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
   keys_ = ListDiaryDays(year);
   LBlist->addItems(keys_);
   if (place_.Load(this, QStringLiteral("lxz_dialy_4"))) program_.remembering = true;
+  LX_NAME_CONTROLS(CBnendo, LBlist, Bstart, Bend, Lstart, Lend, Bfilesel, Bprintsel, CBpre, Ldate, Mnissi, Btouroku);
 }
 
 int TNissiDialog::ChosenYear() const {

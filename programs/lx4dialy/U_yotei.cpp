@@ -17,6 +17,7 @@
 #include "ui/FormEvents.h"
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::dialy {
 using namespace diary;
@@ -68,7 +69,7 @@ TYoteiDialog::TYoteiDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
   Bsavesysenv = new QPushButton(QStringLiteral("設定を保存"), this);
   Bsavesysenv->setToolTip(QStringLiteral("この設定を、システム設定データに記録します。"));
   Bsavesysenv->setEnabled(false);
-  auto* BBclose = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* BBclose = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "BBclose");
   bottom->addWidget(Bsavesysenv);
   bottom->addStretch();
   bottom->addWidget(BBclose);
@@ -91,6 +92,7 @@ TYoteiDialog::TYoteiDialog(CDialy& program, QWidget* parent) : QDialog(parent), 
   notedViewer_ = program_.settings.viewerAutoStart ? 1 : 0;
   created_ = true;
   if (place_.Load(this, QStringLiteral("lxz_dialy_3"))) program_.remembering = true;
+  LX_NAME_CONTROLS(LBalarm, Ealdate, Mmsg, Bdel, Bhenkou, Bcan, Bsaveyotei, CBchyoteikidou, Bsavesysenv);
 }
 
 void TYoteiDialog::ShowList() {

@@ -200,6 +200,7 @@ TMainForm::TMainForm(CDictionary& program, QWidget* parent) : QMainWindow(parent
   LX_NAME_CONTROLS(Pedit, Ltitle, Lexplain, LBzisyo, Lcount, Eword, Badd, Bkousin, Bdel, Bcan, Bsavezisyo, Bkanadown,
                    Bhukugoudown, Bdeldown, Btankandown, Ldown, LBdown, Binport, Binportcan, Ptankan, LBoutTANKAN,
                    Baddtankan, Bdeltankan, BtankanSelDel, Bsavetankanzi, BsaveTANKAN, BBclose, IzitaiDialog);
+  LX_NAME_CONTROLS(Bkanahen, Bhukugougo, Bdelhen, Btankanhen, Bizitai, Bruigo, Lclosepanel);
 }
 
 TMainForm::~TMainForm() = default;

@@ -14,6 +14,7 @@
 #include "frame/ProgramWindow.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::exportprog {
 
@@ -78,6 +79,7 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
   place_.Load(this, kDataWindowState);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TDataDialog::FormActivate);
+  LX_NAME_CONTROLS(Lkind, Lcount, Lpath, Lstnum, Ledum, Phani, Pprogress, PBexport, CLBdata, Bdel, Bexport, Bclose);
 }
 
 void TDataDialog::Open() {

@@ -21,6 +21,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::exportprog {
 namespace {
@@ -212,9 +213,9 @@ TMainForm::TMainForm(CExport& program, QWidget* parent) : QMainWindow(parent), p
 
   frame_ = new frame::ProgramFrame(this, program_.session, ExportProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "Mmenu");
   N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
   frame_->AddHelpItems(help);
 
   FillItemLists();
@@ -245,6 +246,10 @@ TMainForm::TMainForm(CExport& program, QWidget* parent) : QMainWindow(parent), p
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(L1, L2, L4, L5, Psyosi, Phat, Puser, Pkasi, Psyosiclose, Lhat, Luser, Lkasi, CLBsyosi, LBhat,
+                   LBuser, LBkasi, Lselsyosiall, Ldelsyosiall, Bsavekoumoku, Loadkoumoku, CBjyoseki, Bsyosiok, Bhatok,
+                   Buserok, Bkasidasiok, RBseito, RBsyokuin, RBippan, RBall, CBkoumoku, CBaddtag, Bfile, Bnext,
+                   BBterm, Efile, Phani, Estnum, Eednum, Btodata, Lidhttp, N2, DataDialog);
 }
 
 void TMainForm::FormCreate() {

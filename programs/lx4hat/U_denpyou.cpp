@@ -19,6 +19,7 @@
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
 #include "ui/Hints.h"
+#include "ui/NamedControls.h"
 
 namespace lx::hat {
 
@@ -123,6 +124,8 @@ TDenpyouDialog::TDenpyouDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* events = new ui::FormEvents(this);
   events->closeQuery = [this] { return FormCloseQuery(); };
   if (place.Load(this, kHatWindowStates[1])) main_.program().rememberWindows = true;
+  LX_NAME_CONTROLS(SGdata, CLBmise, Lhcount, Bclear, Bdelsel, Bprint, CBpre, Bfile, BBclose, Ltoprow, Lbtmrow,
+                   Lfpdown, Image1, Image2);
 }
 
 void TDenpyouDialog::Redraw() {

@@ -37,6 +37,7 @@
 #include "ui/Gestures.h"
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::hat {
 
@@ -150,6 +151,13 @@ TMainForm::TMainForm(CHat& program, QWidget* parent) : QMainWindow(parent), prog
   ZyuuhukuDialog = new TZyuuhukuDialog(*this);
   ToukeiDialog = new TToukeiDialog(*this);
   FormCreate();
+  LX_NAME_CONTROLS(Pupdate, Ehnum, CBstate, CBmise, Eisbn, Etitle, Esr, Ewriter, Epubc, Epuby, Eteika, CBhimoku,
+                   CBsiryou, Ebunrui, LsyosiID, Lzenkoku, Lhatdate, Lukedate, DTPhat, DTPuke, Badd, Bkousin, Bdel,
+                   Bcan, Bisbnenter, Bukeire, Bsave, CBdeldel, CBdeluke, CBdelmode, BBclose, Breturn, Lschool,
+                   Linputmode, Lhaita, Lhaitawait, Lidhttp, Lsortmode, SGdata, Ltoprow, Luprow, Ldownrow, Lbtmrow,
+                   Lleft, Lright, Pukeire, LBukeire, Lukeirecount, Bsbclose, Bseldel, Bukeireall, Pkousinrireki,
+                   Mrireki, LclosePrireki, N52, N53, N54, N40, N41, N42, N44, N45, N48, N10, N17, N32, N19, N20, N35,
+                   N36, DenpyouDialog, ZyuuhukuDialog, ToukeiDialog);
 }
 
 TMainForm::~TMainForm() = default;

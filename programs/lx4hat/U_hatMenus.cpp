@@ -29,6 +29,7 @@
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/NamedControls.h"
 
 namespace lx::hat {
 
@@ -43,8 +44,8 @@ QAction* Item(QMenu* menu, const QString& caption, bool checkable = false) {
 }  // namespace
 
 void TMainForm::BuildMenus() {
-  QMenu* m = menuBar()->addMenu(QStringLiteral("メニュー"));
-  QMenu* renumber = m->addMenu(QStringLiteral("発注番号を付け直す"));
+  QMenu* m = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "Mmenu");
+  QMenu* renumber = ui::Named(m->addMenu(QStringLiteral("発注番号を付け直す")), "N101");
   renumber->menuAction()->setStatusTip(
       QStringLiteral("発注データを整理して発注番号を付け直します。同時に削除データや受入済みデータの消去を行うことができます。"));
   N52 = Item(renumber, QStringLiteral("発注番号の付け直しのみ実行"));
@@ -55,13 +56,13 @@ void TMainForm::BuildMenus() {
   N41 = Item(m, QStringLiteral("支出費目設定"));
   N42 = Item(m, QStringLiteral("資料種別設定"));
   m->addSeparator();
-  QAction* closeItem = Item(m, QStringLiteral("このメニューを閉じる"));
+  QAction* closeItem = ui::Named(Item(m, QStringLiteral("このメニューを閉じる")), "N2");
 
-  QMenu* env = menuBar()->addMenu(QStringLiteral("環境設定"));
-  QMenu* ndl = env->addMenu(QStringLiteral("NDL検索"));
+  QMenu* env = ui::Named(menuBar()->addMenu(QStringLiteral("環境設定")), "N102");
+  QMenu* ndl = ui::Named(env->addMenu(QStringLiteral("NDL検索")), "N103");
   N44 = Item(ndl, QStringLiteral("利用しない"), true);
   N45 = Item(ndl, QStringLiteral("利用する"), true);
-  QMenu* modes = env->addMenu(QStringLiteral("項目移動"));
+  QMenu* modes = ui::Named(env->addMenu(QStringLiteral("項目移動")), "N104");
   KN[0] = Item(modes, QStringLiteral("0,標準（タイトル→著者→出版社→出版年）"), true);
   KN[1] = Item(modes, QStringLiteral("1,簡易（タイトル→出版社）"), true);
   KN[2] = Item(modes, QStringLiteral("2,詳細（全項目順次）"), true);
@@ -69,7 +70,7 @@ void TMainForm::BuildMenus() {
   env->addSeparator();
   N48 = Item(env, QStringLiteral("設定を保存"));
 
-  QMenu* book = menuBar()->addMenu(QStringLiteral("発注帳簿出力"));
+  QMenu* book = ui::Named(menuBar()->addMenu(QStringLiteral("発注帳簿出力")), "N105");
   auto* destination = new QActionGroup(this);
   N10 = Item(book, QStringLiteral("印刷"), true);
   N10->setStatusTip(QStringLiteral("出力先をプリンターにセットします。実際の印刷は、＊＊＊一覧出力をクリックして下さい。"));
@@ -82,37 +83,39 @@ void TMainForm::BuildMenus() {
   const char16_t* const lists[] = {u"全帳簿一覧出力", u"未発注一覧出力", u"発注済一覧出力", u"未受入一覧出力", u"受入済一覧出力"};
   for (int k = 0; k < 5; ++k) {
     N14[k] = Item(book, QString::fromUtf16(lists[k]));
+    N14[k]->setObjectName(QStringLiteral("N14_%1").arg(k + 1));
     connect(N14[k], &QAction::triggered, this, [this, k] { N14Click(k); });
   }
   book->addSeparator();
   N32 = Item(book, QStringLiteral("プレビューを表示"), true);
-  QAction* macro = Item(book, QStringLiteral("書式印刷マクロダウンロード"));
+  QAction* macro = ui::Named(Item(book, QStringLiteral("書式印刷マクロダウンロード")), "N39");
 
-  QAction* stats = menuBar()->addAction(QStringLiteral("発注統計"));
-  QMenu* sort = menuBar()->addMenu(QStringLiteral("ソート"));
+  QAction* stats = ui::Named(menuBar()->addAction(QStringLiteral("発注統計")), "N106");
+  QMenu* sort = ui::Named(menuBar()->addMenu(QStringLiteral("ソート")), "N107");
   const char16_t* const sorts[] = {u"発注番号順・昇順", u"　　　・降順",         u"書店順",     u"発注年月日順・昇順",
                                    u"　　　　・降順",   u"受入年月日順・昇順", u"　　　　・降順", u"旧発注番号順"};
   for (int s = 0; s < 8; ++s) {
     Sort[s] = Item(sort, QString::fromUtf16(sorts[s]), true);
+    Sort[s]->setObjectName(QStringLiteral("Sort%1").arg(s + 1));
     connect(Sort[s], &QAction::triggered, this, [this, s] { N23Click(s); });
   }
   Sort[0]->setChecked(true);
-  QMenu* order = menuBar()->addMenu(QStringLiteral("発注処理"));
+  QMenu* order = ui::Named(menuBar()->addMenu(QStringLiteral("発注処理")), "N108");
   N19 = Item(order, QStringLiteral("未発注を一括発注する"));
   N20 = Item(order, QStringLiteral("個別に指定して発注する"));
-  QMenu* receive = menuBar()->addMenu(QStringLiteral("受入処理"));
+  QMenu* receive = ui::Named(menuBar()->addMenu(QStringLiteral("受入処理")), "N109");
   N35 = Item(receive, QStringLiteral("現在の選択データを受入"));
   N35->setStatusTip(QStringLiteral("現在選択中の発注データのみを「受入登録」します。"));
   N35->setEnabled(false);
   N36 = Item(receive, QStringLiteral("データを選択して受入"));
   N36->setStatusTip(QStringLiteral("複数の発注データを指定して、一括して「受入登録」します。"));
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
   frame_->AddHelpItems(help);
   help->addSeparator();
-  QAction* macroNew = Item(help, QStringLiteral("印刷マクロの最新版をダウンロード"));
+  QAction* macroNew = ui::Named(Item(help, QStringLiteral("印刷マクロの最新版をダウンロード")), "N39help");
   help->addSeparator();
-  QAction* history = Item(help, QStringLiteral("このメニューの更新情報"));
+  QAction* history = ui::Named(Item(help, QStringLiteral("このメニューの更新情報")), "N55");
 
   connect(N52, &QAction::triggered, this, &TMainForm::N52Click);
   connect(N53, &QAction::triggered, this, &TMainForm::N53Click);

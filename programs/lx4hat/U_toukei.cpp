@@ -18,6 +18,7 @@
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
 #include "ui/Hints.h"
+#include "ui/NamedControls.h"
 
 namespace lx::hat {
 
@@ -131,6 +132,7 @@ TToukeiDialog::TToukeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* events = new ui::FormEvents(this);
   events->closeQuery = [this] { return FormCloseQuery(); };
   if (place.Load(this, kHatWindowStates[2])) main_.program().rememberWindows = true;
+  LX_NAME_CONTROLS(SGmise, SGhimoku, SGbunrui, Ltnum, Ltkakaku, Luprowm, Ldownrowm, Luprowh, Ldownrowh);
 }
 
 void TToukeiDialog::FormActivate() {

@@ -16,6 +16,7 @@
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
 #include "ui/Hints.h"
+#include "ui/NamedControls.h"
 
 namespace lx::hat {
 
@@ -120,6 +121,7 @@ TZyuuhukuDialog::TZyuuhukuDialog(TMainForm& main) : QDialog(&main), main_(main) 
   auto* events = new ui::FormEvents(this);
   events->closeQuery = [this] { return FormCloseQuery(); };
   if (place.Load(this, kHatWindowStates[3])) main_.program().rememberWindows = true;
+  LX_NAME_CONTROLS(SGhatyuu, SGzousyo, Lhatyuucut, Lzousyocut, Bkeizoku, Btyuusi, Image1, Image2);
 }
 
 void TZyuuhukuDialog::ShowLists(const DuplicateLists& lists) {

@@ -23,6 +23,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/WindowPlace.h"
+#include "ui/NamedControls.h"
 
 namespace lx::hukuhon {
 
@@ -57,6 +58,7 @@ QFrame* FilePanel(const char* name, QLabel** fileName, QPlainTextEdit** lines, c
   auto* l = new QLabel(legend, p);
   l->setWordWrap(true);
   auto* close = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), p);
+  close->setObjectName(QStringLiteral("Lclose") + p->objectName());
   close->setLinkStyle();
   v->addWidget(*fileName);
   v->addWidget(*lines);
@@ -216,11 +218,11 @@ TMainForm::TMainForm(CHukuhon& program, QWidget* parent) : QMainWindow(parent), 
 
   frame_ = new frame::ProgramFrame(this, program_.session, HukuhonProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  menuBar()->addAction(QStringLiteral("整合性検査"))->setEnabled(false);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  help->addAction(QStringLiteral("複本の扱いについて"));
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "Mmenu");
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N101"), &QAction::triggered, this, &QWidget::close);
+  ui::Named(menuBar()->addAction(QStringLiteral("整合性検査")), "N102")->setEnabled(false);
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
+  ui::Named(help->addAction(QStringLiteral("複本の扱いについて")), "N103");
   frame_->AddHelpItems(help);
 
   connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -250,6 +252,10 @@ TMainForm::TMainForm(CHukuhon& program, QWidget* parent) : QMainWindow(parent), 
     return true;
   };
   FormCreate();
+  LX_NAME_CONTROLS(LBhukufile, Lhukunum, Eisbn, Ezenkoku, Etitle, Ebunrui, Bsavekiso, Lkisoshow, CBkasidasi, CByoyaku,
+                   CBhikiate, Bchyoyaku, SGhukuhon, Bsavehuku, Pedit, Ehukunum, Eznum, Ezfn, Ezdn, CBhstate, CBhkasi,
+                   CBhhikiate, Bhanei, Bdelhuku, Beditcan, Pkiso, Phuku, Pyoyaku, Lkisofnm, Lhukufnm, Lyoyakufnm,
+                   Mkiso, Mhuku, Myoyaku, Lhaitaexp, Lidhttp);
 }
 
 void TMainForm::FormCreate() {

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "correction/CorrectionRecords.h"
+#include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
 #include "store/collection/EntryState.h"
@@ -22,11 +23,28 @@ QString RunRefusal(const frame::Session& session) {
   return {};
 }
 
+void CorrectionRunner::ReleaseEditLock() {
+  if (editLockNumber_ > 0) frame::LockZnRecord(session_, editLockNumber_, session_.terminalNumber, 9);
+  editLockNumber_ = 0;
+}
+
 bool CorrectionRunner::LoadForRun(int number, QString* failure) {
+  ReleaseEditLock();
   if (number <= 0) {
     *failure = QStringLiteral(",失敗,Zentory不正");
     store::SwitchEntryPage(editor_.form, editor_.entry, 2);
     return false;
+  }
+  if (session_.lockMode >= frame::kLockFull) {
+    // A registration window that has the material open holds its record-edit lock: the run leaves it.
+    if (frame::LockZnRecord(session_, number, session_.terminalNumber, 1) != 1) {
+      QStringList holder;
+      platform::LoadTextLines(frame::HaitaLockPath(QStringLiteral("ZN") + QString::number(number)), holder);
+      *failure = kEditedElsewhereFailure.arg(holder.value(0, QStringLiteral("?")));
+      store::SwitchEntryPage(editor_.form, editor_.entry, 2);
+      return false;
+    }
+    editLockNumber_ = number;
   }
   int code = 0;
   const int rc = LoadCorrectionMaterial(editor_, number, false, &code);
@@ -79,8 +97,10 @@ void CorrectionRunner::RunBatchCorrection(const CorrectionHeader& header, const 
     for (int slot = 1; slot < kItemSlots; ++slot)
       if (header.columns[slot] >= 0) SetSlotField(editor_.form, slot, fields.at(header.columns[slot]));
     const int rc = CorrectOneMaterial(editor_.entry.placeFile, editor_.entry.placeRecord, true);
+    ReleaseEditLock();
     log << numberText + (rc == 1 ? QStringLiteral(",完了") : QStringLiteral(",失敗,") + QString::number(rc));
   }
+  ReleaseEditLock();
 }
 
 void CorrectionRunner::RunListCorrection(CorrectionTargets& targets, bool automatic, bool rewriteBasic,
@@ -100,6 +120,7 @@ void CorrectionRunner::RunListCorrection(CorrectionTargets& targets, bool automa
     if (shown) shown(editor_.form.EbookN);
     const int result = automatic ? CorrectOneMaterial(editor_.entry.placeFile, editor_.entry.placeRecord, rewriteBasic)
                                  : (showDialog ? showDialog() : 0);
+    ReleaseEditLock();
     if (result == 1) {
       log << numberText + QStringLiteral(",完了");
       targets.Mark(i, u'+');
@@ -111,6 +132,7 @@ void CorrectionRunner::RunListCorrection(CorrectionTargets& targets, bool automa
     if (result == 9) break;
     targets.SetTicked(i, false);
   }
+  ReleaseEditLock();
   store::SwitchEntryPage(editor_.form, editor_.entry, 2);
 }
 

@@ -9,7 +9,9 @@
 //
 // Records are written through the collection's record writers, which take the record locks the lock mode
 // asks for; a run writes only its own records, so a registration into other records of the same files
-// meanwhile loses nothing.
+// meanwhile loses nothing. With lock mode 3 each material is corrected under its record-edit lock
+// ("ZN<number>"), as a registration window holds it: a material open in a registration window on another
+// terminal fails with a line naming that terminal and is left as it is.
 #include <QString>
 #include <QStringList>
 
@@ -36,8 +38,10 @@ class CorrectionRunner {
 
   // Loads material `number` into the editor for a run. True when loaded; otherwise `failure` gets the
   // log suffix (",失敗,Zentory不正", ",失敗,書誌なし", ",失敗,基本書誌リードエラー,<c>",
-  // ",失敗,個別館書誌リードエラー,<c>").
+  // ",失敗,個別館書誌リードエラー,<c>", or ",失敗,他の端末で編集中（端末<n>）" when another terminal holds the
+  // material's record-edit lock). The lock taken here is held until ReleaseEditLock.
   bool LoadForRun(int number, QString* failure);
+  void ReleaseEditLock();
 
   // Builds the texts (the basic one only with `rewriteBasic`) and writes the holding record, then the basic
   // record; clears the editor. 1 written; -1 a text did not fit or a write failed.
@@ -58,7 +62,10 @@ class CorrectionRunner {
  private:
   frame::Session& session_;
   correction::CorrectionEditor& editor_;
+  int editLockNumber_ = 0;  // the material whose record-edit lock this run holds (0 none)
 };
+
+inline const QString kEditedElsewhereFailure = QStringLiteral(",失敗,他の端末で編集中（端末%1）");
 
 // Writes the result log as a CP932 text file with CR LF, replacing an existing one. 0 saved, -1 not.
 int SaveResultLog(const QString& nativePath, const QStringList& log);

@@ -1,4 +1,5 @@
 #include "U_help.h"
+#include "ui/NamedControls.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,6 +69,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   v->addWidget(BBclose);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   resize(640, 480);
+  LX_NAME_CONTROLS(PChelp, BBclose);
 }
 
 void THelpDialog::Open() {

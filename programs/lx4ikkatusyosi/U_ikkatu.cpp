@@ -29,6 +29,7 @@
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "ui/NamedControls.h"
 
 namespace lx::ikkatu {
 
@@ -66,6 +67,20 @@ TMainForm::TMainForm(CIkkatu& program, const QString& argument, QWidget* parent)
   events->closeQuery = [this] { return FormCloseQuery(); };
   showKobetuModal = [this] { return KobetuDialog->ShowForRun(); };
   FormCreate(argument);
+  LX_NAME_CONTROLS(N31, N8, N22, N2, N3, N4, N10, N9, N5, N12, N13, N14, Lkoumoku, Lsetumei, Lhaitaexp, Lhaita,
+                   Llastzn, Lidhttp, LdataN, LsyuuseiN, CLBznum, Lselall, Lcanall, LdelSel, EbookN, Eznum, BkobetuH,
+                   Bkaisi, BsaveLog, BsyosiBK, BBclose, CBkekka, Pikkatu, CBnoother, CBibunE, CBibunC, CBautoexe,
+                   CBkoumokuCode, CBkihonsyosi, CBsiryouhokan, CBusyubetuhokan, LsaikeisanRen, BsaveTan, Lpiclose,
+                   Pselect, Bsetdef, Bsaveindex, Lpindexclose, PznumSet, Estznum, Eedznum, Lstznum, BrenzokuAdd,
+                   Bnumfile, Lnumfileformat, LopenPkobetukan, LclosePznum, Lpnumfile, Pnumfilefmt, Pkobetukan,
+                   CBchUkey, CBchSsyu, CBchUsyu, CBchHimo, CBchMise, CBchZei, CBchTana, CBchBetu, CBchKyou, CBchBun,
+                   CBchKinka, Pukey, Pssyu, Pusyu, Phimoku, Pmise, Pzei, Ptana, Pbetu, Pkyou, Pbun, Pkinka, Eukey,
+                   Ewari, Eszei, Ebunrui, CBsiryou, CBsyubetu, CBhimoku, CBmise, CBwsiki, CBzsiki, CBtana, CBbetu,
+                   CBkyouka, CBkinka, UDwari, UDzei, CBtekiyouMset, CBmiseAcalc, Btoday, Bszeisave, Bmise, Bsiryou,
+                   Bsyubetu, Bhimoku, Btana, Bbetu, Bkyouka, LsaikeisanSiki, LkobetukanCan, LclosePkobetu, Ptextfile,
+                   Ltestinport, LclosePinport, Binportfile, BinportOK, EinportFname, CLBinportdata, Pmihon, CLBsyosi,
+                   BexportChecked, LclosePmihon, Pbkup, Pbkdrive, LBentory, Bchdrv, BbkupExe, Lbkcan, LbkDrv,
+                   Pkousinrireki, Mrireki, LclosePrireki, HelpDialog, KobetuDialog);
 }
 
 TMainForm::~TMainForm() = default;
@@ -158,7 +173,7 @@ void TMainForm::BuildMain(QWidget* central) {
 }
 
 void TMainForm::BuildMenus() {
-  QMenu* n1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* n1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   N31 = n1->addAction(QStringLiteral("一括書誌修正の端末設定"), this, &TMainForm::N31Click);
   N8 = n1->addAction(QStringLiteral("インデックス設定"), this, &TMainForm::N8Click);
   N22 = n1->addAction(QStringLiteral("・インデックス再構築"), this, &TMainForm::N22Click);
@@ -168,7 +183,7 @@ void TMainForm::BuildMenus() {
   N4 = menuBar()->addAction(QStringLiteral("修正書誌設定"), this, &TMainForm::N4Click);
   N10 = menuBar()->addAction(QStringLiteral("個別書誌修正"), this, &TMainForm::N10Click);
   N9 = menuBar()->addAction(QStringLiteral("ファイルを使用して修正"), this, &TMainForm::N9Click);
-  QMenu* n6 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QMenu* n6 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N6");
   N5 = n6->addAction(QStringLiteral("このメニューについて"), this, [this] {
     HelpDialog->Open();
   });

@@ -32,6 +32,7 @@
 #include "ui/ImeReading.h"
 #include "weblookup/ResultOnForm.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::ikkatu {
 
@@ -72,6 +73,16 @@ TKobetuDialog::TKobetuDialog(TMainForm& main, QWidget* parent)
   if (autoLoad_) ApplyKobetuPresets(0);
   resize(900, 680);
   placeLoaded_ = place_.Load(this, kIkkatuWindowStates.at(1));
+  LX_NAME_CONTROLS(Eznum, Ejan, Bznumenter, BBclose, Bjanenter, Bopaccan, Btouroku, Bcancel, Llastzn, Lndltype, Lrt1,
+                   Lrt2, Lrt3, Lrt4, Lkihonkiroku, Lkobetukiroku, Ptouroku, Psyosi, PCbase, PCkobetu, EbookN, EbookY,
+                   EsrN, EsrY, EwriterN, EwriterY, EpubN, EpubYomi, EpubY, Ebunrui, Epage, Esize, Eteika, Eisbn,
+                   Ekanzi, Ezenkoku, EsyosiID, Ebook2N, Ebook2Y, Ewriter2N, Ewriter2Y, Ewriter3N, Ewriter3Y,
+                   Ewriter4N, Ewriter4Y, Egensyo, EkenmeiN, EkenmeiY, Ekanren, Etokki, Ehanb, Mtyuuki, Mnaiyou,
+                   Msyuuroku, Mtyosya, Msankou, Mbsyosi, Mlsyosi, CBmise, CBzsiki, CBwsiki, CBsyubetu, CBsiryou,
+                   CBhimoku, CBbetu, CBtana, CBkyouka, CBkinka, Ekprice, Eszei, Ezprice, Ewari, Ebunrui2, Etosyo,
+                   Eukey, Egenbo, Etuika, Ehukuref, Ehukuhon, UDzei, UDwari, CBzyoseki, CBautokobetuload, Bndlagain,
+                   Bndlsai, Bkihonclear, Bkobetuclear, Bkihonset, Bkobetuset, Btoday, Bszeisave, Bpsaikeisan,
+                   Bkobetukan, Bkobetucall, Bmise, Pndllist, CBndlNO, Lpndllistclose);
 }
 
 bool TKobetuDialog::eventFilter(QObject* watched, QEvent* event) {

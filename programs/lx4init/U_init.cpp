@@ -21,6 +21,7 @@
 #include "ui/HistoryPanel.h"
 #include "ui/LoginDialog.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::init {
 namespace {
@@ -54,9 +55,9 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
       "初期化の前に、まず作業を止めて、何が起きたのかを分析して下さい。\n"
       "バックアップせずに初期化すると、それまでのデータは二度と戻りません。\n"
       "今すぐ、データのバックアップを行うことをお勧めします。"), Pkeikoku));
-  auto* link = Entry(QStringLiteral("イメージバックアップを実行"), QString(), Pkeikoku);
+  auto* link = ui::Named(Entry(QStringLiteral("イメージバックアップを実行"), QString(), Pkeikoku), "Limgbkup");
   warn->addWidget(link);
-  auto* closeWarn = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkeikoku);
+  auto* closeWarn = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkeikoku), "Bclosekeikoku");
   warn->addWidget(closeWarn);
   root->addWidget(Pkeikoku);
 
@@ -72,6 +73,7 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   auto handOver = [&](const QString& text, int index) {
     auto* l = Entry(text, QStringLiteral("このデータは、｛") + HandOvers()[index].menuName + QStringLiteral("｝メニューで操作します。"), Pdata);
     map->addWidget(l, row++, 1);
+    l->setObjectName(QStringLiteral("Lhandover%1").arg(index + 1));
     handOverLabels << l;
     connect(l, &ui::ClickLabel::clicked, this, [this, index] { HandOverClick(index); });
   };
@@ -114,9 +116,9 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   setCentralWidget(central);
   statusBar();
 
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  QAction* quit = menu->addAction(QStringLiteral("このメニューを終了する"));
-  QAction* backupItem = menuBar()->addAction(QStringLiteral("イメージバックアップを実行"));
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
+  QAction* quit = ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N2");
+  QAction* backupItem = ui::Named(menuBar()->addAction(QStringLiteral("イメージバックアップを実行")), "N101");
   Mhelp = menuBar()->addMenu(QStringLiteral("ヘルプ"));
 
   frame_ = new frame::ProgramFrame(this, program_.session, InitProgramInfo());
@@ -125,7 +127,7 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   SyosiDialog = new TSyosiDialog(program_, this, [this] { return frame_->remembering(); });
   connect(Lsyosi, &ui::ClickLabel::clicked, this, [this] { SyosiDialog->exec(); });
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, SyosiDialog, &TSyosiDialog::ResetWindowState);
-  Mhelp->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show);
+  ui::Named(Mhelp->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show), "N102");
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, KasiDialog, &TKasiDialog::ResetWindowState);
 
   connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -139,6 +141,8 @@ TMainForm::TMainForm(CInit& program, QWidget* parent) : QMainWindow(parent), pro
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Pkeikoku, Pdata, Lnolock, Lidhttp, Label7, Label21, Lsyosi, Lkasitoukei, KasiDialog, SyosiDialog,
+                   Mhelp, Prireki);
 }
 
 void TMainForm::FormCreate() {

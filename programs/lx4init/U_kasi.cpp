@@ -16,6 +16,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/PanelDrag.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::init {
 namespace {
@@ -119,6 +120,8 @@ TKasiDialog::TKasiDialog(CInit& program, QWidget* parent, std::function<bool()> 
   connect(CBttkDir, &QComboBox::currentTextChanged, this, [this] { CBttkDirChange(); });
   connect(CBnendo, &QComboBox::activated, this, [this] { SelectLendingYear(CBnendo->currentText()); });
   connect(CBnendo->lineEdit(), &QLineEdit::returnPressed, this, [this] { SelectLendingYear(CBnendo->currentText()); });
+  LX_NAME_CONTROLS(CBkasiinfo, CBktoukei, CBttkDir, CBttk, CBuserkasi, CBnendo, CBruikei, LbkKasoToukei, LexpSG,
+                   PexpSG, LBexpSG, LexpSGcl);
 }
 
 QComboBox* TKasiDialog::List(int kind) const {

@@ -16,6 +16,7 @@
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::init {
 namespace {
@@ -119,6 +120,8 @@ TSyosiDialog::TSyosiDialog(CInit& program, QWidget* parent, std::function<bool()
   });
   auto* scaler = new ui::FormScaler(this);
   connect(scaler, &ui::FormScaler::ExitResize, this, &TSyosiDialog::ResizeKit1ExitResize);
+  LX_NAME_CONTROLS(Estnum, Eednum, Bchdata, Bselagain, SGsyosi, Lselallkihon, Ldelallkihon, Binitsyosi, LbkSyosi,
+                   Bclose, Lcyusyutu, Ltaisyou, Lsyori, Lerror, CBlog);
 }
 
 void TSyosiDialog::showEvent(QShowEvent* event) {

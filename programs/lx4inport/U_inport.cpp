@@ -17,6 +17,7 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/NamedControls.h"
 
 namespace lx::inport {
 namespace {
@@ -47,7 +48,7 @@ TMainForm::TMainForm(CInport& program, QWidget* parent) : QMainWindow(parent), p
   Lhaitaexp->hide();
   layout->addWidget(Lhaitaexp);
 
-  auto* Pdata = new QFrame(central);
+  auto* Pdata = ui::Named(new QFrame(central), "Pdata");
   Pdata->setFrameShape(QFrame::StyledPanel);
   auto* pd = new QVBoxLayout(Pdata);
   pd->addWidget(new QLabel(QStringLiteral("入力対象データ："), Pdata));
@@ -95,7 +96,7 @@ TMainForm::TMainForm(CInport& program, QWidget* parent) : QMainWindow(parent), p
   pd->addWidget(Bdatanext);
   layout->addWidget(Pdata, 1);
 
-  auto* Bexe = new QFrame(central);
+  auto* Bexe = ui::Named(new QFrame(central), "Bexe");
   Bexe->setFrameShape(QFrame::StyledPanel);
   auto* be = new QVBoxLayout(Bexe);
   be->addWidget(new QLabel(QStringLiteral("使用する外部データの場所："), Bexe));
@@ -130,9 +131,9 @@ TMainForm::TMainForm(CInport& program, QWidget* parent) : QMainWindow(parent), p
 
   frame_ = new frame::ProgramFrame(this, program_.session, InportProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  QAction* N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "Mmenu");
+  QAction* N2 = ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N2");
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
   frame_->AddHelpItems(help);
 
   connect(L1, &ui::ClickLabel::clicked, this, [this] { L1Click(L1); });
@@ -155,6 +156,8 @@ TMainForm::TMainForm(CInport& program, QWidget* parent) : QMainWindow(parent), p
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Label4, Lhaitaexp, Lidhttp, L1, L2, Label11, Label10, Lfileagain, Psyosi, Phat, Bdatanext, Bfile,
+                   Bfilenext, BBterm, Efilename, DataDialog);
 }
 
 void TMainForm::FormCreate() {

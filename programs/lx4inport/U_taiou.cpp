@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include "ui/FormScaler.h"
 #include "ui/GridPainter.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::inport {
 namespace {
@@ -271,6 +274,13 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
   place_.Load(this, kDialogWindowState);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TDataDialog::FormActivate);
+  LX_NAME_CONTROLS(Pset1, Lfilename, Lstline, Lpoint1, SGtopdata, Btopdata, BloadFile, Pset2, Lpoint2, CBtaiou,
+                   Bsttaiou, Bedtaiou, Bdeltag, Lloadtaiou, Lsavetaiou, Ldellast, SGtaiou, Ltaiouexp, LkobetukanData,
+                   Pset3, Lpoint3, Estnum, Eednum, Eaddnum, CBuwagaki, CBindex, CBaddnum, CBnotext, Laddnum, Binport,
+                   Bback, CBlogs, Pprog, Lsyorinum, Ldatanumtl, Ldatanum, PGinport, BBcan, Pkobetukan, Pkobetufile,
+                   RBkdata, RBkfile, CBkoteiKobetu, CBsaikeisan, Lexptext, Lexpfile, CBkfile, Bksave, BnewKDfile,
+                   BkfileSave, Btoday, Breset, Bnext, Bbefour, Ewari, Eszei, Eukey, Egenbo, Etuika, UDwari, UDzei,
+                   CBmise, CBwsiki, CBzsiki, CBbetu, CBkyouka, CBtana, CBkinka, CBhimoku, CBsiryou, CBsyubetu);
 }
 
 void TDataDialog::ResizeKit1ExitResize(double horizontal, double vertical) {

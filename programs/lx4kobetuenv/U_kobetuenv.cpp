@@ -21,6 +21,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::kobetuenv {
 
@@ -73,7 +74,7 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   auto* pl = new QVBoxLayout(Pkousinrireki);
   pl->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
   pl->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
-  auto* LclosePrireki = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
+  auto* LclosePrireki = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
   pl->addWidget(LclosePrireki);
   Pkousinrireki->hide();
 
@@ -138,11 +139,11 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
 
   frame_ = new frame::ProgramFrame(this, program_.session, program_.info);
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  QMenu* N2 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
+  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
+  QMenu* N2 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N4");
   frame_->AddHelpItems(N2);
-  connect(N2->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, this, &TMainForm::N7Click);
+  connect(ui::Named(N2->addAction(QStringLiteral("このメニューの更新情報")), "N30"), &QAction::triggered, this, &TMainForm::N7Click);
 
   connect(SGdata, &QTableWidget::cellClicked, this,
           [this](int row, int col) { SGdataClick(row + 1, col); });
@@ -170,6 +171,9 @@ TMainForm::TMainForm(CKobetuenv& program, int tableNumber, QWidget* parent)
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Ltitle, Lheading, Pexp, Lexp, CBkoumoku, SGdata, Bsave, Bcan, BBclose, BdelClass, LBsekisan,
+                   LBsiki, PexpMise, Lsetumei, Lhaita, Lidhttp, Pkousinrireki, Bloadserver, Bloadlocal, Bsaveserver,
+                   LwebgroupREF, Ltiiki, Ltiiki2, Lwebtiikiexp);
 }
 
 void TMainForm::ShowTableTexts() {

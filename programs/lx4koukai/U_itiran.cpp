@@ -67,6 +67,7 @@ TItiranDialog::TItiranDialog(TSyousaiDialog* detail, QWidget* parent) : QDialog(
   Bup = new QPushButton(QStringLiteral("∧"), this);
   Bdown = new QPushButton(QStringLiteral("∨"), this);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   foot->addWidget(Bup);
   foot->addWidget(Bdown);
   foot->addWidget(close);

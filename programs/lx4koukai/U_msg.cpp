@@ -29,6 +29,7 @@ TMsgDialog::TMsgDialog(const QStringList& notices, const QString& title, QWidget
     main->addWidget(Mmsg[i], 1);
   }
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   main->addWidget(close, 0, Qt::AlignRight);
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   LX_NAME_CONTROLS(Ltitle, Ldate);

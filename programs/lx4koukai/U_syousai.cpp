@@ -49,6 +49,7 @@ TSyousaiDialog::TSyousaiDialog(QWidget* parent) : QDialog(parent) {
   }
   main->addLayout(grid, 1);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   main->addWidget(close, 0, Qt::AlignRight);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   LX_NAME_CONTROLS(Lkeyword, Ltourokubangou, Mnaiyou);

@@ -21,6 +21,7 @@
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
+#include "ui/NamedControls.h"
 
 namespace lx::kset {
 namespace {
@@ -125,17 +126,17 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   setCentralWidget(central);
   statusBar();  // SBhelp
 
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  QMenu* importMenu = menu->addMenu(QStringLiteral("環境データのインポート"));
-  connect(importMenu->addAction(QStringLiteral("VERIZED3.2環境データのインポート")), &QAction::triggered, this,
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "Mmenu");
+  QMenu* importMenu = ui::Named(menu->addMenu(QStringLiteral("環境データのインポート")), "N101");
+  connect(ui::Named(importMenu->addAction(QStringLiteral("VERIZED3.2環境データのインポート")), "V321"), &QAction::triggered, this,
           &TMainForm::V321Click);
-  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N102"), &QAction::triggered, this, &QWidget::close);
   frame_ = new frame::ProgramFrame(this, session_, KsetProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  connect(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), &QAction::triggered, frame_,
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N29"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
-  connect(help->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(Bsavelxi, &QPushButton::clicked, this, &TMainForm::BsavelxiClick);
   connect(Bcanlxi, &QPushButton::clicked, this, &TMainForm::BcanlxiClick);
@@ -144,6 +145,8 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Pbase, Pexp, Lexp, Pv32inport, Llxiexp, LBlxidata, Bsavelxi, Bcanlxi, Lv32Pclose, Lidhttp,
+                   BBclose);
 }
 
 void TMainForm::FormCreate() {

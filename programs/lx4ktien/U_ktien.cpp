@@ -80,7 +80,7 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   filters->addStretch();
   filters->addWidget(Lhaita);
   p->addLayout(filters);
-  SGdata = overduewindow::MakeLoanGrid(page);
+  SGdata = ui::Named(overduewindow::MakeLoanGrid(page), "SGdata");
   SGdata->verticalHeader()->setDefaultSectionSize(18);
   const int widths[9] = {46, 43, 84, 284, 84, 97, 102, 104, 75};
   for (int c = 0; c < kGridColumns; ++c) SGdata->setColumnWidth(c, c < 9 ? widths[c] : 64);

@@ -110,6 +110,7 @@ TMainForm::TMainForm(CKtoukei& program, QWidget* parent) : QMainWindow(parent), 
   pk->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
   pk->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
   auto* memo = new QPlainTextEdit(Pkousinrireki);
+  memo->setObjectName(QStringLiteral("Mmemo"));
   memo->setReadOnly(true);
   memo->setPlainText(QStringLiteral(
       "Bld.070　貸出統計の修正・再集計は、他の端末の貸出と重ならないように、排他制御の下で行います。\n"
@@ -398,7 +399,7 @@ void TMainForm::BuildUserPage(QWidget* page) {
 void TMainForm::BuildMenus() {
   frame_ = new frame::ProgramFrame(this, program_.session, KtoukeiProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   QMenu* N16 = N1->addMenu(QStringLiteral("統計集計時のオーバーフロウ値"));
   auto* group = new QActionGroup(this);
   auto item = [&](QAction*& a, const QString& caption, int value) {
@@ -416,15 +417,15 @@ void TMainForm::BuildMenus() {
   item(N201, QStringLiteral("20"), 20);
   item(N101, QStringLiteral("10"), 10);
   connect(group, &QActionGroup::triggered, this, &TMainForm::N17Click);
-  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  connect(menuBar()->addAction(QStringLiteral("他年度の貸出統計")), &QAction::triggered, this, &TMainForm::N4Click);
-  QMenu* N9 = menuBar()->addMenu(QStringLiteral("印刷"));
-  connect(N9->addAction(QStringLiteral("印刷実行")), &QAction::triggered, this, &TMainForm::N11Click);
+  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("他年度の貸出統計")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);
+  QMenu* N9 = ui::Named(menuBar()->addMenu(QStringLiteral("印刷")), "N9");
+  connect(ui::Named(N9->addAction(QStringLiteral("印刷実行")), "N11"), &QAction::triggered, this, &TMainForm::N11Click);
   N13 = N9->addAction(QStringLiteral("プレビューを表示"));
   N13->setCheckable(true);
-  connect(N9->addAction(QStringLiteral("印刷マクロをダウンロード")), &QAction::triggered, this, &TMainForm::N15Click);
-  connect(menuBar()->addAction(QStringLiteral("ファイル出力")), &QAction::triggered, this, &TMainForm::N10Click);
-  QMenu* N3 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  connect(ui::Named(N9->addAction(QStringLiteral("印刷マクロをダウンロード")), "N15"), &QAction::triggered, this, &TMainForm::N15Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイル出力")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
+  QMenu* N3 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N3");
   frame_->AddHelpItems(N3);
   for (QAction* a : N3->actions()) {
     if (a->text() == QStringLiteral("Webマニュアルを見る")) a->setText(QStringLiteral("ホームページのマニュアルを見る"));
@@ -432,8 +433,8 @@ void TMainForm::BuildMenus() {
       a->setText(QStringLiteral("このメニューの最新版をダウンロードする"));
   }
   if (QAction* remember = frame_->rememberItem()) remember->setText(QStringLiteral("終了時の状態を保存"));
-  connect(N3->addAction(QStringLiteral("･貸出統計の再構成")), &QAction::triggered, this, &TMainForm::N22Click);
-  connect(N3->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, this, &TMainForm::N21Click);
+  connect(ui::Named(N3->addAction(QStringLiteral("･貸出統計の再構成")), "N22"), &QAction::triggered, this, &TMainForm::N22Click);
+  connect(ui::Named(N3->addAction(QStringLiteral("このメニューの更新情報")), "N21"), &QAction::triggered, this, &TMainForm::N21Click);
   LX_NAME_CONTROLS(N13);
 }
 

@@ -33,6 +33,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "weblookup/LookupOnDesk.h"
+#include "ui/NamedControls.h"
 
 namespace lx::kztou {
 
@@ -309,11 +310,17 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent)
 
   frame_ = new frame::ProgramFrame(this, program_.session, KztouProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
-  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+  frame_->AddHelpItems(ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N6"));
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Pznum, Popac, Ptouroku, Psyosi, Pkitouroku, Eznum, Ejan, Bznumenter, Bzup, Bzdown, BBclose,
+                   Bjanenter, Btouroku, Bcancel, Bkobetukan, Bkobetuyobi, Llastzn, Lkaritouroku, Lschoolnum, Lhaita,
+                   Lidhttp, Lnohit, Lrt1, Lrt2, Lrt3, Lrt4, PCbase, PCkobetu, CBzyoseki, N2, N3, N4, N5, N10, N22,
+                   Pndllist, Bopaccan, Psansyou, Esansyounum, Msansyou, Boksansyou, N30, Psai, LBsai, BsaiOK, BsaiDEL,
+                   BsaiKOUSIN, N14, Pselect, N8, Pgesture1, Pgesture2, Ptanmatu, Pbarcodeformat, CBwebdatahani,
+                   CBautoload, CBndlken, CBschool, CBsintyaku, CBkobetuminyuu, CBkobetukanhokan, N31);
 }
 
 void TMainForm::BuildPages(QWidget* parent) {
@@ -378,7 +385,7 @@ void TMainForm::BuildPages(QWidget* parent) {
 }
 
 void TMainForm::BuildMenus() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   N31 = menu->addAction(QStringLiteral("書誌登録の端末設定"));
   N8 = menu->addAction(QStringLiteral("インデックス設定"));
   N22 = menu->addAction(QStringLiteral("・インデックス再構築"));
@@ -388,7 +395,7 @@ void TMainForm::BuildMenus() {
   connect(N31, &QAction::triggered, this, &TMainForm::N31Click);
   N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
   N10 = menuBar()->addAction(QStringLiteral("登録してこのメニューを終了"));
-  menuBar()->addAction(QStringLiteral("|"));
+  ui::Named(menuBar()->addAction(QStringLiteral("|")), "N101");
   N3 = menuBar()->addAction(QStringLiteral("登録して画面初期化"));
   N4 = menuBar()->addAction(QStringLiteral("登録して画面を残す"));
   N30 = menuBar()->addAction(QStringLiteral("他の書誌を参照"));

@@ -26,6 +26,7 @@
 #include "ui/GridScroll.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::logs {
 
@@ -101,8 +102,8 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
   statusBar();
 
   Mmenu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  QAction* quit = Mmenu->addAction(QStringLiteral("このメニューを終了する"));
-  QAction* settings = menuBar()->addAction(QStringLiteral("ログの設定"));
+  QAction* quit = ui::Named(Mmenu->addAction(QStringLiteral("このメニューを終了する")), "N101");
+  QAction* settings = ui::Named(menuBar()->addAction(QStringLiteral("ログの設定")), "N102");
   Mhelp = menuBar()->addMenu(QStringLiteral("ヘルプ"));
 
   frame_ = new frame::ProgramFrame(this, program_.session, LogsProgramInfo());
@@ -133,6 +134,8 @@ TMainForm::TMainForm(CLogs& program, QWidget* parent) : QMainWindow(parent), pro
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(LBlog, Llogfile, CBsort, SGlogs, Llogtype, Bdel, Bexport, BBterm, Lidhttp, Mmenu, Mhelp, Image1,
+                   Image2, Image3, gestures, image1Gestures);
 }
 
 void TMainForm::FormCreate() {

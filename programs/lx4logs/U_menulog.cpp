@@ -17,6 +17,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::logs {
 namespace {
@@ -174,6 +175,9 @@ TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent, std::function<bool()> 
   CLBmenu->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   creationSize_ = size();
   place.Load(this, QStringLiteral("lxz_log_2"));
+  LX_NAME_CONTROLS(CLBmenu, CBnologitiji, Plogmode, Lmenuname, RBlogkinsi, RBlogerr, RBlogall, Bhanei, BhaneiCan,
+                   Lsetall, Lchkall, Lchknon, Brenew, Bsetall, Bsetmid, Bsetsmall, Bsave, BBclose, Lsetumei, Psetumei,
+                   LclosePsetu, Image1, gestures);
 }
 
 void TMenuDialog::FormClose() {

@@ -25,6 +25,7 @@
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::menu {
 namespace {
@@ -110,7 +111,7 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
   Bupdate->setToolTip(QStringLiteral("「実行」状態にしたメニューを、アップデートします。"));
   Bupdate->setEnabled(false);
   run->addWidget(Bupdate);
-  auto* close2 = new QPushButton(QStringLiteral("閉じる"), Pupdate);
+  auto* close2 = ui::Named(new QPushButton(QStringLiteral("閉じる"), Pupdate), "Bupdateclose");
   run->addWidget(close2);
   up->addLayout(run);
   top->addWidget(Pupdate);
@@ -138,20 +139,20 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
   Bupdate->setObjectName(QStringLiteral("Bupdate"));
   BBclose->setObjectName(QStringLiteral("BBclose"));
 
-  QMenu* m = menuBar()->addMenu(QStringLiteral("メニュー"));
-  m->addAction(QStringLiteral("このメニューを閉じる"), this, &QWidget::close);
-  menuBar()->addAction(QStringLiteral("メニューリストの更新"), this, &TMainForm::N6Click);
-  menuBar()->addAction(QStringLiteral("一括更新"), this, &TMainForm::N9Click);
-  menuBar()->addAction(QStringLiteral("全ファイル更新"), this, &TMainForm::N7Click);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QMenu* m = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
+  ui::Named(m->addAction(QStringLiteral("このメニューを閉じる"), this, &QWidget::close), "N101");
+  ui::Named(menuBar()->addAction(QStringLiteral("メニューリストの更新"), this, &TMainForm::N6Click), "N102");
+  ui::Named(menuBar()->addAction(QStringLiteral("一括更新"), this, &TMainForm::N9Click), "N103");
+  ui::Named(menuBar()->addAction(QStringLiteral("全ファイル更新"), this, &TMainForm::N7Click), "N104");
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "herupu1");
 
   frame_ = new frame::ProgramFrame(this, program_.session, MenuProgramInfo(!program_.webMode));
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(help);
-  help->addAction(QStringLiteral("LXBASEV4メニュー更新サイト(iDiskサイト)"), this, [this] {
+  ui::Named(help->addAction(QStringLiteral("LXBASEV4メニュー更新サイト(iDiskサイト)"), this, [this] {
     if (program_.openAddress) program_.openAddress(SharingPageAddress());
-  });
-  help->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show);
+  }), "N105");
+  ui::Named(help->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show), "N106");
 
   connect(SGmenu, &QTableWidget::cellClicked, this, [this](int row, int) { SGmenuClick(row + 1); });
   connect(Lselall, &ui::ClickLabel::clicked, this, &TMainForm::LselallClick);
@@ -174,6 +175,8 @@ TMainForm::TMainForm(CMenu& program, QWidget* parent) : QMainWindow(parent), pro
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
 
   FormCreate();
+  LX_NAME_CONTROLS(Ldate, Label2, Bchagain, Lweb, Lsummary, SGmenu, Lup, Ldown, Pupdate, Lfolder, Lselall, Lexecnum,
+                   Bupdate, BBclose, Lidhttp, Prireki, Image1, gestures, image1Gestures);
 }
 
 TMainForm::~TMainForm() = default;

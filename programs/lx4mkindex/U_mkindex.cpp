@@ -26,6 +26,7 @@
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "ui/NamedControls.h"
 
 namespace lx::mkindex {
 namespace {
@@ -232,30 +233,30 @@ TMainForm::TMainForm(CMkindex& program, QWidget* parent) : QMainWindow(parent), 
   new ui::PanelDrag(Pkobetu);
 
   // Menus.
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(N1->addAction(QStringLiteral("インデックス設定")), &QAction::triggered, this, &TMainForm::N8Click);
-  connect(N1->addAction(QStringLiteral("･インデックス構築辞書の編集")), &QAction::triggered, this, &TMainForm::N5Click);
-  connect(N1->addAction(QStringLiteral("･未採用単漢字の編集")), &QAction::triggered, this, &TMainForm::N9Click);
-  QMenu* Web2 = N1->addMenu(QStringLiteral("Web運用インデックス"));
-  QAction* N3 = Web2->addAction(QStringLiteral("利用しない"));
+  QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
+  connect(ui::Named(N1->addAction(QStringLiteral("インデックス設定")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
+  connect(ui::Named(N1->addAction(QStringLiteral("･インデックス構築辞書の編集")), "N5"), &QAction::triggered, this, &TMainForm::N5Click);
+  connect(ui::Named(N1->addAction(QStringLiteral("･未採用単漢字の編集")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
+  QMenu* Web2 = ui::Named(N1->addMenu(QStringLiteral("Web運用インデックス")), "Web2");
+  QAction* N3 = ui::Named(Web2->addAction(QStringLiteral("利用しない")), "N3");
   N3->setCheckable(true);
   N3->setChecked(true);
-  Web2->addAction(QStringLiteral("利用する"))->setCheckable(true);
+  ui::Named(Web2->addAction(QStringLiteral("利用する")), "N101")->setCheckable(true);
   Web2->setEnabled(false);
-  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
 
   frame_ = new frame::ProgramFrame(this, program_.session, MkindexProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* N6 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  connect(N6->addAction(QStringLiteral("Webマニュアルを見る")), &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
-  QMenu* N10 = N6->addMenu(QStringLiteral("起動時のウィンドウ表示"));
-  connect(N10->addAction(QStringLiteral("オリジナルに戻す")), &QAction::triggered, this, &TMainForm::N11Click);
+  QMenu* N6 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N6");
+  connect(ui::Named(N6->addAction(QStringLiteral("Webマニュアルを見る")), "Web1"), &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
+  QMenu* N10 = ui::Named(N6->addMenu(QStringLiteral("起動時のウィンドウ表示")), "N10");
+  connect(ui::Named(N10->addAction(QStringLiteral("オリジナルに戻す")), "N11"), &QAction::triggered, this, &TMainForm::N11Click);
   N12 = N10->addAction(QStringLiteral("終了時の状態を保存"));
   N12->setCheckable(true);
   connect(N12, &QAction::triggered, this, &TMainForm::N12Click);
-  connect(N6->addAction(QStringLiteral("このメニューの最新版をダウンロード")), &QAction::triggered, frame_,
+  connect(ui::Named(N6->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N29"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
-  connect(N6->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(N6->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
   statusBar()->showMessage(QString());
 
   connect(Estnum, &QLineEdit::returnPressed, this, &TMainForm::EstnumKeyPress);
@@ -289,6 +290,11 @@ TMainForm::TMainForm(CMkindex& program, QWidget* parent) : QMainWindow(parent), 
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
   ZisyoDialog = new TZisyoDialog(program_, this);
+  LX_NAME_CONTROLS(Estnum, Eednum, Llastznum, CBinitial, CBselect, CBtankanzi, CBshutdown, CBnoMSG, Bstart, Bkobetu,
+                   BBclose, Lhaitaexp, Lidhttp, Ledittankanji, Prun, Ltaskmsg, Lcznum, Lindexnum, Lsyoricount,
+                   Lerrmsg, CBlog, Ptankanzi, CBoutTAN, Btankan, Ltpclose, Pkobetu, EstDnum, EedDnum, Lkobetumsg,
+                   Lkobetuznum, Lkobetuinum, Bkobetuok, Bkobetucan, Label109, Pselect, Bsetdef, Bsaveindexset, Lclose,
+                   Ptankanji, LBchtankanzi, BdelTankanji, Etankanji, BsaveTankanji, LclosePtankan, N12, ZisyoDialog);
 }
 
 void TMainForm::FormCreate() {

@@ -6,6 +6,7 @@
 #include "frame/WindowState.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "ui/NamedControls.h"
 
 namespace lx::mkindex {
 
@@ -15,6 +16,7 @@ TZisyoDialog::TZisyoDialog(CMkindex& program, QWidget* parent) : QDialog(parent)
   LBoutTANKAN = new QListWidget(this);
   layout->addWidget(LBoutTANKAN);
   FormCreate();
+  LX_NAME_CONTROLS(LBoutTANKAN);
 }
 
 void TZisyoDialog::FormCreate() {

@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -36,6 +38,7 @@
 #include "weblookup/ImportLookup.h"
 
 #include "FormParts.h"
+#include "ui/NamedControls.h"
 
 namespace lx::opacauto {
 namespace {
@@ -237,10 +240,10 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   resize(1000, 740);
   new ui::FormScaler(this, size());
 
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
-  N1->addAction(QStringLiteral("このメニューを終了する"));  // bound to nothing, as it always was
-  QMenu* N3 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  QAction* N4 = N3->addAction(QStringLiteral("バージョン情報"));
+  QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
+  ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N101");  // bound to nothing, as it always was
+  QMenu* N3 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N3");
+  QAction* N4 = ui::Named(N3->addAction(QStringLiteral("バージョン情報")), "N4");
   N4->setObjectName(QStringLiteral("N4"));
   connect(N4, &QAction::triggered, this, &TMainForm::N4Click);
 
@@ -284,6 +287,14 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   FormCreate();
+  LX_NAME_CONTROLS(AdvSmoothLabel1, Bfileopen, Efilename, LBdata, Ldatanum, Ltrg, Estartnum, Eendnum, Bok, Lznum,
+                   Llastzn, Lterrcount, Ltourokusuu, CBlogs, Lstarttime, Lendtime, Lsettei, Lsyozouflag, Lgroupname,
+                   Lsendurl, CBuwagaki, SBbangou, SBkobetu, SBweb, Lsbweb, Pkihonsyosi, Pkihon, SGcsvdata, Bcsvdata,
+                   Lbcsvdata, LBdatakoumoku, Bcsvload, Bcsvsave, STPkobetu, SPweb, Lurl, Lschoolnum, SBkobetukan,
+                   SBkobetucall, SBtoday, Ptyuui, Bminidata, Btclose, STPbase, BBclose, Ebunrui2, Ewari, Eszei, Eukey,
+                   UDwari, UDzei, CBwsiki, CBzsiki, CBmise, CBsyubetu, CBhimoku, CBbetu, CBtana, CBkyouka, CBsiryou,
+                   Bmise, Bsyubetu, Bhimoku, Bbetu, Btana, Bkyouka, Bsiryou, SBkobetuclear, Mlsyosi, SBkobetuset,
+                   Mbsyosi, SBkihonset, Label21, Label46);
 }
 
 void TMainForm::FormCreate() {

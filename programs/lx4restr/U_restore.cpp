@@ -21,6 +21,7 @@
 #include "ui/FormEvents.h"
 #include "ui/HistoryPanel.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::restore {
 namespace {
@@ -109,7 +110,7 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
   frame_ = new frame::ProgramFrame(this, program_.session, RestoreProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   frame_->AddHelpItems(Mhelp);
-  Mhelp->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show);
+  ui::Named(Mhelp->addAction(QStringLiteral("このメニューの更新情報"), Prireki, &QWidget::show), "N101");
 
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
   connect(Bpclose, &QPushButton::clicked, this, &TMainForm::BpcloseClick);
@@ -127,6 +128,8 @@ TMainForm::TMainForm(CRestore& program, QWidget* parent) : QMainWindow(parent), 
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Lnote, Pcaution, Bpclose, BBclose, Bstep1, Bstep2, Lidhttp, Mmenu, Mrestore, Mmode, Mhelp, N7, N2,
+                   N19, N20, N10, N11, N12, N13, N15, N16, Pdrive, Prireki);
 }
 
 void TMainForm::FormCreate() {

@@ -55,6 +55,7 @@ TMainForm::TMainForm(CSchool& program, QWidget* parent) : QMainWindow(parent), p
   Eacount = Field(central, 20);
   Epass1 = Field(central, 20);
   Epass2 = Field(central, 20);
+  LX_NAME_CONTROLS(Eschoolnum, Eschoolname, Egakunen, Ekumi, Eninzuu, Eacount, Epass1, Epass2);
   Epass1->setEchoMode(QLineEdit::Password);
   Epass2->setEchoMode(QLineEdit::Password);
   form->addRow(QStringLiteral("0.学校番号："), Eschoolnum);
@@ -89,18 +90,18 @@ TMainForm::TMainForm(CSchool& program, QWidget* parent) : QMainWindow(parent), p
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
   file->setObjectName(QStringLiteral("Mfile"));
-  connect(file->addAction(QStringLiteral("*認証設定")), &QAction::triggered, this, &TMainForm::N_ninsyouClick);
-  connect(file->addAction(QStringLiteral("*システム設定")), &QAction::triggered, this, &TMainForm::N_systemClick);
+  connect(ui::Named(file->addAction(QStringLiteral("*認証設定")), "N_ninsyou"), &QAction::triggered, this, &TMainForm::N_ninsyouClick);
+  connect(ui::Named(file->addAction(QStringLiteral("*システム設定")), "N_system"), &QAction::triggered, this, &TMainForm::N_systemClick);
   connect(file->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  connect(menuBar()->addAction(QStringLiteral("相互貸借")), &QAction::triggered, this, &TMainForm::MsougoClick);
-  connect(menuBar()->addAction(QStringLiteral("ＷＥＢ運用")), &QAction::triggered, this, &TMainForm::MwebClick);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("相互貸借")), "Msougo"), &QAction::triggered, this, &TMainForm::MsougoClick);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("ＷＥＢ運用")), "Mweb"), &QAction::triggered, this, &TMainForm::MwebClick);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   help->setObjectName(QStringLiteral("Mhelp"));
-  connect(help->addAction(QStringLiteral("ＷＥＢマニュアルを見る")), &QAction::triggered, frame_,
+  connect(ui::Named(help->addAction(QStringLiteral("ＷＥＢマニュアルを見る")), "Web1"), &QAction::triggered, frame_,
           &frame::ProgramFrame::Web1Click);
-  connect(help->addAction(QStringLiteral("ＷＥＢへのファイル送信手順")), &QAction::triggered, this,
+  connect(ui::Named(help->addAction(QStringLiteral("ＷＥＢへのファイル送信手順")), "WebSendFile"), &QAction::triggered, this,
           &TMainForm::WebSendFileClick);
-  connect(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), &QAction::triggered, frame_,
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N29"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
   QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   window->setObjectName(QStringLiteral("Mwindow"));
@@ -114,7 +115,7 @@ TMainForm::TMainForm(CSchool& program, QWidget* parent) : QMainWindow(parent), p
   N33->setChecked(true);
   connect(N33, &QAction::triggered, this, &TMainForm::N33Click);
   connect(N34, &QAction::triggered, this, &TMainForm::N34Click);
-  connect(help->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   const QList<QLineEdit*> order = {Eschoolnum, Eschoolname, Egakunen, Ekumi, Eninzuu, Eacount, Epass1, Epass2};
   for (qsizetype i = 0; i < order.size(); ++i) {

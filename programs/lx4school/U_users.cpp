@@ -102,6 +102,7 @@ TUserDialog::TUserDialog(CSchool& program, QWidget* parent) : QDialog(parent), p
                   Lsendfile, Btiiki, Lnote};
   left->addStretch();
   auto* detail = new QPushButton(QStringLiteral(" 詳細 "), this);
+  detail->setObjectName(QStringLiteral("Bdetail"));
   left->addWidget(detail);
   Pdetail = new QFrame(this);
   Pdetail->setFrameShape(QFrame::Panel);

@@ -131,7 +131,7 @@ void TMokurokuDialog::BuildControls() {
   N27 = menuBar()->addAction(QStringLiteral("蔵書資料"));
   connect(N21, &QAction::triggered, this, &TMokurokuDialog::N21Click);
   connect(N27, &QAction::triggered, this, &TMokurokuDialog::N21Click);
-  connect(menuBar()->addAction(QStringLiteral("抽出/出力モード")), &QAction::triggered, this,
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("抽出/出力モード")), "N2"), &QAction::triggered, this,
           &TMokurokuDialog::N2Click);
   auto* sortMenu = menuBar()->addMenu(QStringLiteral("ソートモード"));
   for (int k = 0; k < 5; ++k) {

@@ -477,7 +477,9 @@ bool TWeb4Dialog::AskLogin(UploadLogin& login) {
   auto* form = new QFormLayout(&box);
   form->addRow(new QLabel(text, &box));
   auto* user = new QLineEdit(&box);
+  user->setObjectName(QStringLiteral("Euser"));
   auto* password = new QLineEdit(&box);
+  password->setObjectName(QStringLiteral("Epassword"));
   password->setEchoMode(QLineEdit::Password);
   form->addRow(QStringLiteral("ユーザー名："), user);
   form->addRow(QStringLiteral("パスワード："), password);

@@ -95,6 +95,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   Ebunrui->setToolTip(QStringLiteral("分類番号を入力します。分類番号の先頭に、Ｅ または Ｋ を付けて検索する事もできます。"));
   pbun->addWidget(Bbunruienter = new QPushButton(QStringLiteral("エンター･検索")), 1, 2);
   auto* bunClose = new QPushButton(QStringLiteral("このモードを終了"));
+  bunClose->setObjectName(QStringLiteral("BbunClose"));
   pbun->addWidget(bunClose, 2, 2);
   Pbunrui->hide();
   right->addWidget(Pbunrui);
@@ -177,8 +178,8 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
 
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   menu->setObjectName(QStringLiteral("Mmenu"));
-  connect(menu->addAction(QStringLiteral("登録番号で検索")), &QAction::triggered, this, &TMainForm::N2Click);
-  connect(menu->addAction(QStringLiteral("分類番号で検索")), &QAction::triggered, this, &TMainForm::N40Click);
+  connect(ui::Named(menu->addAction(QStringLiteral("登録番号で検索")), "N2"), &QAction::triggered, this, &TMainForm::N2Click);
+  connect(ui::Named(menu->addAction(QStringLiteral("分類番号で検索")), "N40"), &QAction::triggered, this, &TMainForm::N40Click);
   menu->addSeparator();
   connect(menu->addAction(QStringLiteral("このメニューの終了")), &QAction::triggered, this, &QWidget::close);
 
@@ -606,23 +607,21 @@ void TMainForm::BuildOptionMenus() {
   synonymGroup->addAction(N37);
   connect(N37, &QAction::triggered, this, &TMainForm::N37Click);
   synonyms->addSeparator();
-  connect(synonyms->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N38Click);
+  connect(ui::Named(synonyms->addAction(QStringLiteral("設定を保存")), "N38"), &QAction::triggered, this, &TMainForm::N38Click);
   settings->addSeparator();
-  connect(settings->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N21Click);
+  connect(ui::Named(settings->addAction(QStringLiteral("設定を保存")), "N21"), &QAction::triggered, this, &TMainForm::N21Click);
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール"));
   tools->setObjectName(QStringLiteral("Mtools"));
-  connect(tools->addAction(QStringLiteral("Ｗｅｂ書誌検索")), &QAction::triggered, this, &TMainForm::N8Click);
-  QAction* n10 = tools->addAction(QStringLiteral("*インデックスの再構築"));
-  n10->setObjectName(QStringLiteral("N10"));
+  connect(ui::Named(tools->addAction(QStringLiteral("Ｗｅｂ書誌検索")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
+  QAction* n10 = ui::Named(tools->addAction(QStringLiteral("*インデックスの再構築")), "N10");
   n10->setToolTip(QStringLiteral("｛書誌検索｝を終了して、｛インデックス｝メニューを開きます。"));
   connect(n10, &QAction::triggered, this, &TMainForm::N10Click);
-  QAction* n46 = tools->addAction(QStringLiteral("･インデックス辞書の編集"));
-  n46->setObjectName(QStringLiteral("N46"));
+  QAction* n46 = ui::Named(tools->addAction(QStringLiteral("･インデックス辞書の編集")), "N46");
   n46->setToolTip(QStringLiteral("｛インデックス辞書編集｝を開き、単語登録や削除が行えます。"));
   connect(n46, &QAction::triggered, this, &TMainForm::N46Click);
   tools->setToolTipsVisible(true);
-  connect(tools->addAction(QStringLiteral("・類語辞書の編集")), &QAction::triggered, this, &TMainForm::N35Click);
+  connect(ui::Named(tools->addAction(QStringLiteral("・類語辞書の編集")), "N35"), &QAction::triggered, this, &TMainForm::N35Click);
   LX_NAME_CONTROLS(N30, N32, N37, N55);
 }
 

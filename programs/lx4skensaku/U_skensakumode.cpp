@@ -153,6 +153,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   hl->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
   hl->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
   auto* memo = new QPlainTextEdit(UpdateHistoryText(), Pkousinrireki);
+  memo->setObjectName(QStringLiteral("Mmemo"));
   memo->setReadOnly(true);
   hl->addWidget(memo);
   hl->addWidget(Link(QStringLiteral("このパネルを閉じる"), QString(), Pkousinrireki, [this] { LclosePrirekiClick(); }));

@@ -78,6 +78,7 @@ TSyousaiDialog::TSyousaiDialog(CSkensaku& program, QWidget* parent) : QDialog(pa
   pb->addWidget(Etourokubangou = new QLineEdit);
   pb->addWidget(Bbangouenter = new QPushButton(QStringLiteral("エンター･検索")));
   auto* close2 = new QPushButton(QStringLiteral("このモードを終了"));
+  close2->setObjectName(QStringLiteral("Bclose2"));
   pb->addWidget(close2);
   BuildLinks(Pbangou, top);
   Pbangou->hide();

@@ -153,12 +153,12 @@ TMainForm::TMainForm(CSougokk& program, QWidget* parent) : QMainWindow(parent), 
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
   file->setObjectName(QStringLiteral("Mfile"));
   // Two items of the menu do nothing in this program: they are shown greyed.
-  for (const QString& idle : {QStringLiteral("借受資料一括処理"), QStringLiteral("ソート")})
-    file->addAction(idle)->setEnabled(false);
+  ui::Named(file->addAction(QStringLiteral("借受資料一括処理")), "N3")->setEnabled(false);
+  ui::Named(file->addAction(QStringLiteral("ソート")), "N4")->setEnabled(false);
   file->addSeparator();
-  QAction* N2 = file->addAction(QStringLiteral("このメニューを終了する"));
+  QAction* N2 = ui::Named(file->addAction(QStringLiteral("このメニューを終了する")), "N2");
   connect(N2, &QAction::triggered, this, &QWidget::close);
-  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+  frame_->AddHelpItems(ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp"));
 
   connect(SGdata, &QTableWidget::cellClicked, this, &TMainForm::SGdataClick);
   connect(BBdel, &QPushButton::clicked, this, &TMainForm::BBdelClick);

@@ -56,21 +56,21 @@ void TMainForm::BuildMenus() {
   QMenuBar* bar = menuBar();
   QMenu* n1 = bar->addMenu(QStringLiteral("メニュー"));
   n1->setObjectName(QStringLiteral("N1"));
-  Item(n1, QStringLiteral("*メニュー管理"), this, [this] { N11Click(); });
+  ui::Named(Item(n1, QStringLiteral("*メニュー管理"), this, [this] { N11Click(); }), "N11");
   n1->addSeparator();
-  Item(n1, QStringLiteral("このメニューを終了する"), this, [this] { N5Click(); });
+  ui::Named(Item(n1, QStringLiteral("このメニューを終了する"), this, [this] { N5Click(); }), "N5");
   QMenu* n2 = bar->addMenu(QStringLiteral("簡単起動メニュー"));
   n2->setObjectName(QStringLiteral("N2"));
-  Item(n2, QStringLiteral("簡単起動メニューの設定"), this, [this] { K1Click(); });
-  connect(bar->addAction(QStringLiteral("カテゴリーメニュー")), &QAction::triggered, this, &TMainForm::N3Click);
-  connect(bar->addAction(QStringLiteral("目的からメニューを開く")), &QAction::triggered, this, &TMainForm::N4Click);
+  ui::Named(Item(n2, QStringLiteral("簡単起動メニューの設定"), this, [this] { K1Click(); }), "K1");
+  connect(ui::Named(bar->addAction(QStringLiteral("カテゴリーメニュー")), "N3"), &QAction::triggered, this, &TMainForm::N3Click);
+  connect(ui::Named(bar->addAction(QStringLiteral("目的からメニューを開く")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);
   N12 = bar->addAction(QStringLiteral("メッセージ"));
   N12->setVisible(false);  // shown once the message window knows the message service
   connect(N12, &QAction::triggered, this, &TMainForm::N12Click);
   QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
   help->setObjectName(QStringLiteral("Mhelp"));
-  Item(help, QStringLiteral("メニュー検査"), this, [this] { N7Click(); });
-  Item(help, QStringLiteral("メニューリストのダウンロード"), this, [this] { N8Click(); });
+  ui::Named(Item(help, QStringLiteral("メニュー検査"), this, [this] { N7Click(); }), "N7");
+  ui::Named(Item(help, QStringLiteral("メニューリストのダウンロード"), this, [this] { N8Click(); }), "N8");
   frame_->AddHelpItems(help);
   // The frame's items by the names of this menu.
   const std::pair<const char*, const char*> names[] = {
@@ -79,38 +79,38 @@ void TMainForm::BuildMenus() {
   for (QAction* a : help->findChildren<QAction*>() + help->actions())
     for (const auto& [caption, name] : names)
       if (a->text() == QString::fromUtf8(caption)) a->setObjectName(QLatin1String(name));
-  connect(bar->addAction(QStringLiteral("LXBASEの強制終了")), &QAction::triggered, this, &TMainForm::Lxb1Click);
+  connect(ui::Named(bar->addAction(QStringLiteral("LXBASEの強制終了")), "Lxb1"), &QAction::triggered, this, &TMainForm::Lxb1Click);
 
   PopupMenu = new QMenu(this);
   QMenu* n13 = PopupMenu->addMenu(QStringLiteral("このメニューを終了する"));
   n13->setObjectName(QStringLiteral("N13"));
-  Item(n13, QStringLiteral("バックアップしないで終了"), this, [this] { N14Click(); });
-  Item(n13, QStringLiteral("バックアップして終了"), this, [this] { N15Click(); });
+  ui::Named(Item(n13, QStringLiteral("バックアップしないで終了"), this, [this] { N14Click(); }), "N14");
+  ui::Named(Item(n13, QStringLiteral("バックアップして終了"), this, [this] { N15Click(); }), "N15");
   PopupMenu->addSeparator();
-  Item(PopupMenu, QStringLiteral("この端末の環境設定"), this, [this] { N18Click(); });
-  N19 = Item(PopupMenu, QStringLiteral("･起動中の端末・メニューの検査"), this, [this] { N19Click(); });
-  N26 = Item(PopupMenu, QStringLiteral("･排他制御の状態の検査"), this, [this] { N26Click(); });
+  ui::Named(Item(PopupMenu, QStringLiteral("この端末の環境設定"), this, [this] { N18Click(); }), "N18");
+  N19 = ui::Named(Item(PopupMenu, QStringLiteral("･起動中の端末・メニューの検査"), this, [this] { N19Click(); }), "N19");
+  N26 = ui::Named(Item(PopupMenu, QStringLiteral("･排他制御の状態の検査"), this, [this] { N26Click(); }), "N26");
   PopupMenu->addSeparator();
-  Item(PopupMenu, QStringLiteral("デスクトップにショートカットを作成する"), this, [this] { N16Click(); });
-  Item(PopupMenu, QStringLiteral("プリンターの設定"), this, [this] { N22Click(); });
+  ui::Named(Item(PopupMenu, QStringLiteral("デスクトップにショートカットを作成する"), this, [this] { N16Click(); }), "N16");
+  ui::Named(Item(PopupMenu, QStringLiteral("プリンターの設定"), this, [this] { N22Click(); }), "N22");
   BuildPictureMenu(PopupMenu->addMenu(QStringLiteral("メニューの背景画像")));
   QMenu* n54 = PopupMenu->addMenu(QStringLiteral("･LXBASE起動時の多機能時計表示"));
   n54->setObjectName(QStringLiteral("N54"));
   auto* clock = new QActionGroup(this);
-  N68 = Item(n54, QStringLiteral("表示しない"), this, [this] { N68Click(); });
-  N69 = Item(n54, QStringLiteral("表示する"), this, [this] { N69Click(); });
+  N68 = ui::Named(Item(n54, QStringLiteral("表示しない"), this, [this] { N68Click(); }), "N68");
+  N69 = ui::Named(Item(n54, QStringLiteral("表示する"), this, [this] { N69Click(); }), "N69");
   for (QAction* a : {N68, N69}) {
     a->setCheckable(true);
     clock->addAction(a);
   }
   N68->setChecked(true);
   n54->addSeparator();
-  Item(n54, QStringLiteral("今だけ表示"), this, [this] { N71Click(); });
+  ui::Named(Item(n54, QStringLiteral("今だけ表示"), this, [this] { N71Click(); }), "N71");
   PopupMenu->addSeparator();
-  Item(PopupMenu, QStringLiteral("ホームページのマニュアルを見る"), frame_, [this] { frame_->Web1Click(); });
-  Item(PopupMenu, QStringLiteral("ＱＶＮのホームページ（ＬＸ４のページ）"), this, [this] { N25Click(); });
-  Item(PopupMenu, QStringLiteral("*LX4アップデートを実行"), this, [this] { LX41Click(); });
-  Item(PopupMenu, QStringLiteral("バージョン情報"), frame_, [this] { frame_->N7Click(); });
+  ui::Named(Item(PopupMenu, QStringLiteral("ホームページのマニュアルを見る"), frame_, [this] { frame_->Web1Click(); }), "Web1");
+  ui::Named(Item(PopupMenu, QStringLiteral("ＱＶＮのホームページ（ＬＸ４のページ）"), this, [this] { N25Click(); }), "N25");
+  ui::Named(Item(PopupMenu, QStringLiteral("*LX4アップデートを実行"), this, [this] { LX41Click(); }), "LX41");
+  ui::Named(Item(PopupMenu, QStringLiteral("バージョン情報"), frame_, [this] { frame_->N7Click(); }), "N7");
 
   connect(BBdialy, &QPushButton::clicked, this, &TMainForm::BBdialyClick);
   connect(BBcloseLX4, &QPushButton::clicked, this, &TMainForm::BBcloseLX4Click);

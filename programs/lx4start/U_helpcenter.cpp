@@ -64,8 +64,10 @@ THelpCenterPage::THelpCenterPage(QWidget* parent) : QWidget(parent) {
   {
     auto* l = new QHBoxLayout(PhelpBtn);
     l->addWidget(new QLabel(QStringLiteral("関連メニュー："), PhelpBtn));
+    int n = 0;
     for (auto& b : Bhelp) {
       b = new QPushButton(PhelpBtn);
+      b->setObjectName(QStringLiteral("Bhelp%1").arg(++n));
       b->hide();
       l->addWidget(b);
     }

@@ -42,28 +42,28 @@ void TMainForm::BuildPictureMenu(QMenu* n9) {
   auto disabled = [](QMenu* m) { m->addAction(QStringLiteral("文字色設定"))->setEnabled(false); };
   QMenu* n30 = n9->addMenu(QStringLiteral("基本背景"));
   n30->setObjectName(QStringLiteral("N30"));
-  connect(n30->addAction(QStringLiteral("画像ファイル設定")), &QAction::triggered, this, &TMainForm::N34Click);
+  connect(ui::Named(n30->addAction(QStringLiteral("画像ファイル設定")), "N34"), &QAction::triggered, this, &TMainForm::N34Click);
   disabled(n30);
   n30->addSeparator();
-  connect(n30->addAction(QStringLiteral("全ての背景に基本画像を表示")), &QAction::triggered, this, &TMainForm::N49Click);
+  connect(ui::Named(n30->addAction(QStringLiteral("全ての背景に基本画像を表示")), "N49"), &QAction::triggered, this, &TMainForm::N49Click);
   QMenu* n31 = n9->addMenu(QStringLiteral("簡単メニュー背景"));
   n31->setObjectName(QStringLiteral("N31"));
-  connect(n31->addAction(QStringLiteral("画像ファイル設定")), &QAction::triggered, this, &TMainForm::N36Click);
+  connect(ui::Named(n31->addAction(QStringLiteral("画像ファイル設定")), "N36"), &QAction::triggered, this, &TMainForm::N36Click);
   disabled(n31);
   QMenu* n32 = n9->addMenu(QStringLiteral("カテゴリー背景"));
   n32->setObjectName(QStringLiteral("N32"));
-  connect(n32->addAction(QStringLiteral("ｶﾃｺﾞﾘｰ背景画像設定")), &QAction::triggered, this, &TMainForm::N38Click);
+  connect(ui::Named(n32->addAction(QStringLiteral("ｶﾃｺﾞﾘｰ背景画像設定")), "N38"), &QAction::triggered, this, &TMainForm::N38Click);
   N67 = n32->addAction(QStringLiteral("メニュー背景画像設定"));
   connect(N67, &QAction::triggered, this, &TMainForm::N67Click);
   disabled(n32);
   QMenu* n33 = n9->addMenu(QStringLiteral("目的メニュー背景"));
   n33->setObjectName(QStringLiteral("N33"));
-  connect(n33->addAction(QStringLiteral("画像ファイル設定")), &QAction::triggered, this, &TMainForm::N40Click);
+  connect(ui::Named(n33->addAction(QStringLiteral("画像ファイル設定")), "N40"), &QAction::triggered, this, &TMainForm::N40Click);
   disabled(n33);
   N30to33 = {n30, n31, n32, n33};
   for (QMenu* m : N30to33) m->setEnabled(false);  // while the pictures are off
   n9->addSeparator();
-  connect(n9->addAction(QStringLiteral("設定を保存")), &QAction::triggered, this, &TMainForm::N44Click);
+  connect(ui::Named(n9->addAction(QStringLiteral("設定を保存")), "N44"), &QAction::triggered, this, &TMainForm::N44Click);
   LX_NAME_CONTROLS(N45, N46, N67);
 }
 

@@ -28,6 +28,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 #include <QFileInfo>
 
@@ -259,8 +260,8 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   auto* kv = new QVBoxLayout(Pkousinrireki);
   kv->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
   kv->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
-  kv->addWidget(new QPlainTextEdit(Pkousinrireki));
-  auto* LclosePrireki = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
+  kv->addWidget(ui::Named(new QPlainTextEdit(Pkousinrireki), "Mrireki"));
+  auto* LclosePrireki = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
   kv->addWidget(LclosePrireki, 0, Qt::AlignRight);
   Pkousinrireki->hide();
   layout->addWidget(Pkousinrireki);
@@ -282,15 +283,15 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
 
   frame_ = new frame::ProgramFrame(this, program_.session, program_.info);
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  connect(N1->addAction(QStringLiteral("排他制御について")), &QAction::triggered, this, &TMainForm::N3Click);
-  connect(N1->addAction(QStringLiteral("登録番号について")), &QAction::triggered, this, &TMainForm::N4Click);
-  QMenu* N5 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  connect(N5->addAction(QStringLiteral("WEBマニュアルを見る")), &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
-  connect(N5->addAction(QStringLiteral("このメニューの最新版をダウンロード")), &QAction::triggered, frame_,
+  QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
+  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(N1->addAction(QStringLiteral("排他制御について")), "N3"), &QAction::triggered, this, &TMainForm::N3Click);
+  connect(ui::Named(N1->addAction(QStringLiteral("登録番号について")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);
+  QMenu* N5 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N6");
+  connect(ui::Named(N5->addAction(QStringLiteral("WEBマニュアルを見る")), "Web1"), &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
+  connect(ui::Named(N5->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N29"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
-  QMenu* N7 = N5->addMenu(QStringLiteral("起動時のウィンドウ表示"));
+  QMenu* N7 = ui::Named(N5->addMenu(QStringLiteral("起動時のウィンドウ表示")), "N11");
   auto* windowItems = new QActionGroup(this);
   N8 = N7->addAction(QStringLiteral("オリジナルに戻す"));
   N9 = N7->addAction(QStringLiteral("終了時の状態を保存"));
@@ -302,8 +303,8 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   connect(N8, &QAction::triggered, frame_, &frame::ProgramFrame::N33Click);
   connect(N9, &QAction::triggered, frame_, &frame::ProgramFrame::N34Click);
   N5->addSeparator();
-  connect(N5->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, this, &TMainForm::Kono1Click);
-  connect(N5->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(N5->addAction(QStringLiteral("このメニューの更新情報")), "N14"), &QAction::triggered, this, &TMainForm::Kono1Click);
+  connect(ui::Named(N5->addAction(QStringLiteral("バージョン情報")), "N7"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(RBnoninsyou, &QRadioButton::clicked, this, &TMainForm::RBninsyouClick);
   connect(RByesninsyou, &QRadioButton::clicked, this, &TMainForm::RBninsyouClick);
@@ -336,6 +337,10 @@ TMainForm::TMainForm(CSysset& program, QWidget* parent) : QMainWindow(parent), p
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(RBnoninsyou, RByesninsyou, CBzyuuhuku, CBhaita, CBmatizikan, Bhaita, CBsyozou, RBqvnwebok,
+                   RBqvnwebno, Btest, Lwebtest, RBautomenuY, RBautomenuN, Bsave, BBclose, Lidhttp, SBhelp, Panel2,
+                   Pbkcustum, Lbarexp1, Lbarz, Ebktotal, Panel3, Puscustum, Lbarexp2, Lbaru, Eustotal, Pkousinrireki,
+                   N8, N9, TourokuDialog);
 }
 
 void TMainForm::FormCreate() {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/FormEvents.h"
+#include "ui/NamedControls.h"
 
 namespace lx::sysset {
 namespace {
@@ -97,6 +98,7 @@ TTourokuDialog::TTourokuDialog(QWidget* parent) : QDialog(parent) {
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TTourokuDialog::FormActivate);
+  LX_NAME_CONTROLS(Phaita, Bclose);
 }
 
 void TTourokuDialog::FormActivate() { Phaita->setVisible(lockFace_); }

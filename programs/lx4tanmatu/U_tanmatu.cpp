@@ -25,6 +25,7 @@
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
+#include "ui/NamedControls.h"
 
 namespace lx::tanmatu {
 namespace {
@@ -63,6 +64,7 @@ TBKDialog::TBKDialog(QWidget* parent) : QDialog(parent) {
   BBclose = new QPushButton(QStringLiteral("閉じる"), this);
   layout->addWidget(BBclose, 0, Qt::AlignRight);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
+  LX_NAME_CONTROLS(BBclose);
 }
 
 TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), program_(program) {
@@ -207,7 +209,7 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
   pv->addWidget(Text(QStringLiteral("・印刷は自動では行われません。シートが開いたら、そのメニューから印刷して下さい。\n"
                                     "・LibreOfficeは自動では閉じません。変更を保存してはいけません！\n"
                                     "・マクロがエラーを表示することがあります。"), Pcalcseigen));
-  auto* LclosePC = new QPushButton(QStringLiteral("閉じる"), Pcalcseigen);
+  auto* LclosePC = ui::Named(new QPushButton(QStringLiteral("閉じる"), Pcalcseigen), "LclosePC");
   pv->addWidget(LclosePC, 0, Qt::AlignRight);
   Pcalcseigen->hide();
   ui::DragWithMouse(Pcalcseigen);
@@ -216,7 +218,7 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
   Pkousinrireki = new QFrame(central);
   auto* kv = new QVBoxLayout(Pkousinrireki);
   kv->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
-  auto* LclosePrireki = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
+  auto* LclosePrireki = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
   kv->addWidget(LclosePrireki, 0, Qt::AlignRight);
   Pkousinrireki->hide();
   layout->addWidget(Pkousinrireki);
@@ -239,24 +241,24 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
 
   BKDialog = new TBKDialog(this);
 
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &TMainForm::N11Click);
-  connect(menuBar()->addAction(QStringLiteral("バックアップについて")), &QAction::triggered, this, &TMainForm::N2Click);
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N5"), &QAction::triggered, this, &TMainForm::N11Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("バックアップについて")), "N2"), &QAction::triggered, this, &TMainForm::N2Click);
 
   frame_ = new frame::ProgramFrame(this, program_.session, TanmatuProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  connect(help->addAction(QStringLiteral("WEBマニュアルを見る")), &QAction::triggered, frame_,
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "herupu1");
+  connect(ui::Named(help->addAction(QStringLiteral("WEBマニュアルを見る")), "Web1"), &QAction::triggered, frame_,
           &frame::ProgramFrame::Web1Click);
-  connect(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), &QAction::triggered, this,
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N4"), &QAction::triggered, this,
           &TMainForm::N4Click);
-  QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
-  connect(window->addAction(QStringLiteral("オリジナルに戻す")), &QAction::triggered, frame_,
+  QMenu* window = ui::Named(help->addMenu(QStringLiteral("起動時のウィンドウ表示")), "N72");
+  connect(ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N73"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N33Click);
-  connect(window->addAction(QStringLiteral("終了時の状態を保つ")), &QAction::triggered, frame_,
+  connect(ui::Named(window->addAction(QStringLiteral("終了時の状態を保つ")), "N34"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N34Click);
-  connect(help->addAction(QStringLiteral("このメニューの更新履歴")), &QAction::triggered, this, &TMainForm::N9Click);
-  connect(help->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新履歴")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
+  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N6"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(Bsave, &QPushButton::clicked, this, &TMainForm::BsaveClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
@@ -284,6 +286,12 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(PCtanmatu, CBtanmatu, Ltanmatu, CBbkset, CBbkup, CBbksuke, SGbkSKJL, BsetSKJL, BresetSKJL,
+                   LBmenulist, CBninsyou, CBtoppage, Bnimsyou, Luserninsyou, Lmenuninsyou, Lsysninsyou, CBtoutch,
+                   CBbookH, CBbookP, CBuserH, CBuserP, CBkintai, CBkyouka, CBheika, CBzyoseki, CBkari, CBmitouroku,
+                   CBkozinkasi, CBautokobetuload, CBndlkensaku, CBschool, CBsintyaku, CBkobetukanch, CBhurigana,
+                   CBkobetuhokan, CBcalc, Lcalcseigen, Pcalcseigen, Pkousinrireki, Bsave, BBclose, Lhaita, Lhaitawait,
+                   Lidhttp, BKDialog);
 }
 
 QCheckBox* TMainForm::AddSwitch(QWidget* page, QLayout* layout, const QString& caption, int code, int cell) {

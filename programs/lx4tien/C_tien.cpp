@@ -1,6 +1,6 @@
 #include "C_tien.h"
 
-#include "BatchReturn.h"
+#include "overdue/BatchReturn.h"
 #include <QFile>
 
 #include "frame/KidouRecord.h"
@@ -117,6 +117,7 @@ void CTien::Scan() {
   in.classes = classes;
   in.log = LogSink();
   scan = CollectLoanStatus(in);
+  totals.rootMoved = rootMoved;
   if (CorrectKasiinfoTotals(session, totals, scan, LogSink()) == -1 && totals.read) totalsWriteFailed = true;
   grid = GridOfTable(scan.table);
 }
@@ -129,11 +130,12 @@ int CTien::ShowTotals(int returned) {
 }
 
 int CTien::BatchReturn() {
-  const int n = ReturnSelectedItems(session, rootMoved, grid, LogSink());
-  if (n <= 0) return n;
-  ShowTotals(n);
+  const BatchReturnResult r = ReturnSelectedItems(session, rootMoved, grid, LogSink());
+  batchChanged = r.changed;
+  if (r.returned <= 0 && r.changed.isEmpty()) return r.returned;
+  ShowTotals(0);
   Scan();
-  return n;
+  return r.returned;
 }
 
 int CTien::ToggleTick(int r) {

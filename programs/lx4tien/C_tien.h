@@ -79,8 +79,11 @@ class CTien {
   int ShowTotals(int returned);
   // A write of the school year's totals failed since the window last told the operator.
   bool totalsWriteFailed = false;
-  // The batch return of the ticked rows, then the totals and a new scan; the number returned.
+  // The batch return of the ticked rows, then the totals and a new scan; the number returned. Each return
+  // is counted in the totals under its loan's lock; the rows left because their loan changed elsewhere are
+  // in batchChanged.
   int BatchReturn();
+  QStringList batchChanged;
   // Toggles the tick of grid row r (nothing for a row without a row number); the number of ticked rows.
   int ToggleTick(int r);
   void TickAll(bool on);

@@ -5,10 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "BatchReturn.h"
+#include "overdue/BatchReturn.h"
 #include "frame/Session.h"
 
 namespace lx::tien {
+using overdue::RecordPlace;
 
 struct KasiRecordView {
   int lent = 0;        // position in LentFlagItems()

@@ -1,6 +1,6 @@
 #include "SeisanRules.h"
 
-#include "BatchReturn.h"
+#include "overdue/BatchReturn.h"
 #include "overdue/LoanReaders.h"
 #include "overdue/PrintData.h"
 #include "platform/CommaText.h"

@@ -129,7 +129,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
     w->hide();
   }
   p1->addLayout(filters);
-  SGdata = overduewindow::MakeLoanGrid(page1);
+  SGdata = ui::Named(overduewindow::MakeLoanGrid(page1), "SGdata");
   p1->addWidget(SGdata);
   PageControl1->addTab(page1, QStringLiteral("貸出・遅延状況"));
   // 利用者別貸出遅延状況
@@ -222,6 +222,8 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Ekasidate = itemFields_.lendDate;
   Ekasikigen = itemFields_.dueDate;
   Elastkasidate = itemFields_.lastLendDate;
+  LX_NAME_CONTROLS(CBkasiflag, CByoyakuflag, CBsaikasidasi, CBusersyubetu, Ekasikaisuu, Eyoyakukaisuu, Ekasiuserid,
+                   Ekasidate, Ekasikigen, Elastkasidate);
   lending->addRow(QStringLiteral("貸出状態："), CBkasiflag);
   lending->addRow(QStringLiteral("予約状態："), CByoyakuflag);
   lending->addRow(QStringLiteral("再貸出フラグ："), CBsaikasidasi);
@@ -256,6 +258,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   blocks->addWidget(Lsup, 0, 0);
   for (int i = 0; i < 10; ++i) {
     RB[i] = new QRadioButton(page4);
+    RB[i]->setObjectName(QStringLiteral("RB%1").arg(i + 1));
     RB[i]->setToolTip(QStringLiteral("データブロックを変更します。"));
     blocks->addWidget(RB[i], i / 5, 1 + i % 5);
     connect(RB[i], &QRadioButton::clicked, this, [this, i] { detailBlock = detailPage + i; });
@@ -282,6 +285,8 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Ekasidate2 = detailFields_.lendDate;
   Ekasikigen2 = detailFields_.dueDate;
   Elastkasidate2 = detailFields_.lastLendDate;
+  LX_NAME_CONTROLS(CBkasiflag2, CByoyakuflag2, CBsaikasidasi2, CBusersyubetu2, Ekasikaisuu2, Eyoyakucount2,
+                   Ekasiuserid2, Ekasidate2, Ekasikigen2, Elastkasidate2);
   Ltourokunum = new QLabel(page4);
   detail->addWidget(Ltourokunum, 0, 0);
   int cell = 1;
@@ -338,6 +343,8 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   Bfile2 = out2.file;
   Bprint2 = out2.print;
   Lcloseout2 = out2.close;
+  LX_NAME_CONTROLS(Pout1, CBout1SEL, CBout1prev, Bfile1, Bprint1, Lcloseout1, Pout2, CBtokusoku, CBout2prev, Bfile2,
+                   Bprint2, Lcloseout2);
 
   frame_ = new frame::ProgramFrame(this, program_.session, TienProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
@@ -362,7 +369,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   connect(N10, &QAction::triggered, this, &TMainForm::N10Click);
   connect(N11, &QAction::triggered, this, &TMainForm::N11Click);
   connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
-  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+  frame_->AddHelpItems(ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp"));
 
   connect(SGdata, &QTableWidget::cellClicked, this, &TMainForm::SGdataClick);
   connect(Bselhenall, &QPushButton::clicked, this, &TMainForm::BselhenallClick);
@@ -429,6 +436,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
                    Lsup, Lsdown, Bchsyousai, SGsyousai, Ltourokunum, Bsavekasikiroku2, Bselkaizyo, Phenkyaku,
                    Bselhenall, Bselhencan, Bhenok, Bhencan, Lphenclose);
   LX_NAME_CONTROLS(N10, N11, N13, N15, N3, N8, N9);
+  LX_NAME_CONTROLS(SGdata);
 }
 
 void TMainForm::FormCreate() {
@@ -600,6 +608,7 @@ void TMainForm::BhenokClick() {
     ShowOverdueList();
     ui::ShowMessage(this, QString::number(n) + kReturnDoneSuffix);
   }
+  if (!program_.batchChanged.isEmpty()) ui::ShowMessage(this, BatchChangedMessage(program_.batchChanged));
   ShowGrid();
   Bhenok->setEnabled(false);
   Phenkyaku->hide();

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QSize>
 
-#include "BatchReturn.h"
+#include "overdue/BatchReturn.h"
 #include "C_tien.h"
 #include "KasiRecordFields.h"
 

@@ -20,6 +20,7 @@
 #include "ui/GridScroll.h"
 #include "ui/MessageBox.h"
 #include "ui/WaitCursor.h"
+#include "ui/NamedControls.h"
 
 namespace lx::webkensaku {
 
@@ -103,6 +104,8 @@ TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, T
   // FormCreate.
   creationSize = size();
   place_.Load(this, QStringLiteral("lxz_webken_2"));
+  LX_NAME_CONTROLS(SGlist, Lkeyword, Lhitnum, Lreadsumi, Image1, Image2, Bup, Bdown, Bragain, BBclose, gestures,
+                   scaler);
 }
 
 void TItiranDialog::ShowRows() {

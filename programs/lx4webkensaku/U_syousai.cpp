@@ -28,6 +28,7 @@
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/WaitCursor.h"
+#include "ui/NamedControls.h"
 
 namespace lx::webkensaku {
 
@@ -185,6 +186,10 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   }
   program_.aozoraList = LoadAozoraList();
   place_.Load(this, QStringLiteral("lxz_webken_3"));
+  LX_NAME_CONTROLS(PCbase, EbookN, EbookY, EsrN, EsrY, EwriterN, EwriterY, EpubN, EpubY, Ebunrui, Ekanzi, Eteika,
+                   Epage, Esize, Ehanb, Eisbn, Ezenkoku, EsyosiID, Ebook2N, Ebook2Y, Ewriter2N, Ewriter2Y, Egensyo,
+                   EkenmeiN, EkenmeiY, Esankou, Mtyuuki, Mnaiyou, Msyuuroku, Mtyosya, Bmore, Bnii, Bstouroku, Bhat,
+                   BBclose, Lkeyword, Lselfsyozou, Image1, CBaozora, TSweb, gestures);
 }
 
 void TSyousaiDialog::ClearDetailFields() {

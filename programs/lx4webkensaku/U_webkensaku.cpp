@@ -33,6 +33,7 @@
 #include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/WaitCursor.h"
+#include "ui/NamedControls.h"
 
 namespace lx::webkensaku {
 
@@ -147,13 +148,14 @@ TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent
 
   frame_ = new frame::ProgramFrame(this, program_.session, WebkensakuProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "Mmenu");
   N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
-  QMenu* modes = menuBar()->addMenu(QStringLiteral("検索モード"));
+  QMenu* modes = ui::Named(menuBar()->addMenu(QStringLiteral("検索モード")), "N101");
   auto* group = new QActionGroup(this);
   const QStringList captions = SearchModeCaptions();
   for (int m = 0; m < 5; ++m) {
     OPC[m] = modes->addAction(captions[m]);
+    OPC[m]->setObjectName(QStringLiteral("OPC%1").arg(m));
     OPC[m]->setCheckable(true);
     group->addAction(OPC[m]);
     connect(OPC[m], &QAction::triggered, this, [this, m] { OPC0Click(m); });
@@ -162,7 +164,7 @@ TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent
   OPC[0]->setChecked(true);
   modes->addSeparator();
   N9 = modes->addAction(QStringLiteral("設定を保存"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
   frame_->AddHelpItems(help);
   maozora = help->addAction(QStringLiteral("青空文庫のインデックスをダウンロード"));
 
@@ -200,6 +202,10 @@ TMainForm::TMainForm(CWebkensaku& program, QWidget* parent) : QMainWindow(parent
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Ehyouzyun, Ekeyword, Epubc, Eikou, Eizen, Eitti, Bhyouzyun, Bkeyword, Bkey3reset,
+                   Button1Bkey1reset, Bkey2reset, BBclose, RBisbn, RBkenmei, RBtitle, RBtyosya, RBodnew, RBodold,
+                   RBodtitleA, RBodtitleD, CBlang, Lkensakumode, Lidhttp, Lweb, Pnohit, N2, N9, maozora, itiran,
+                   syousai);
 }
 
 TMainForm::~TMainForm() = default;

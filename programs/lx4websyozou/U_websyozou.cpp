@@ -30,6 +30,7 @@
 #include "weblookup/WebSyozouCollection.h"
 #include "weblookup/WebSyozouPending.h"
 #include "weblookup/WebSyozouStatus.h"
+#include "ui/NamedControls.h"
 
 namespace lx::websyozou {
 namespace {
@@ -231,6 +232,10 @@ TMainForm::TMainForm(CWebSyozou& program, QWidget* parent) : QMainWindow(parent)
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
 
   FormCreate();
+  LX_NAME_CONTROLS(Lusername, Lfileexist, CLBdata, Ballkaizyo, Baooset, Bdelsel, Btouroku, Bdel, Bhyouzi, Beturan,
+                   Bkasi, Lschlnum, Luserid, Lurl, Bwebtest, Lselnum, BBsousin, CBchdata, Badd, SPadd, Estart, Eend,
+                   CBkoukai, Bdataadd, SBclose, Panel2, RBall, RBmisousin, CBmisitei, Estnum, Eednum, Bnumreset,
+                   Bchagain, Lver, Lidhttp, BBclose);
 }
 
 TMainForm::~TMainForm() = default;

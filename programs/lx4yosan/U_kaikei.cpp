@@ -33,6 +33,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/NamedControls.h"
 
 namespace lx::yosan {
 namespace {
@@ -54,11 +55,11 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QMenuBar(this);
   layout->setMenuBar(bar);
-  QAction* close = bar->addAction(QStringLiteral("閉じる"));
-  QAction* N2 = bar->addAction(QStringLiteral("抽出モード"));
-  QMenu* sorts = bar->addMenu(QStringLiteral("ソートモード"));
-  QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
-  QAction* WEB1 = help->addAction(QStringLiteral("WEBマニュアルを見る"));
+  QAction* close = ui::Named(bar->addAction(QStringLiteral("閉じる")), "N101");
+  QAction* N2 = ui::Named(bar->addAction(QStringLiteral("抽出モード")), "N2");
+  QMenu* sorts = ui::Named(bar->addMenu(QStringLiteral("ソートモード")), "N102");
+  QMenu* help = ui::Named(bar->addMenu(QStringLiteral("ヘルプ")), "N6");
+  QAction* WEB1 = ui::Named(help->addAction(QStringLiteral("WEBマニュアルを見る")), "N103");
   layout->addWidget(new QLabel(QStringLiteral("書店への支払いを行うための資料を作成します。\n"
                                               "書店を選択後、処理する資料を、「登録番号範囲」「受入年月日範囲で絞り込んで下さい。"),
                                this));
@@ -290,6 +291,11 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   place_.Load(this, kKaikeiWindowState);
   auto* events = new ui::FormEvents(this);
   Q_UNUSED(events);
+  LX_NAME_CONTROLS(CBnendo, CBhimoku, CBmise, Image1, Image2, Llastzn, Lhitnum, Lselnum, Lselkakaku, Lsortmode,
+                   Ehdate, Estnum, Eednum, Estdate, Eeddate, CBagain, CBagainkiroku, CBnum, CBdate, CBpreview, Pnum,
+                   Pdate, Pmode, Bsttoday, Bedtoday, Bselect, Bfile, Bprint, BBclose, Bmodesave, Btop, Bup, Bdown,
+                   Bbtm, Lselall, Lselnon, Lmacro, Lpmodeclose, SGdata, PGkensaku, CBasiryou, CBtsiryou, CBvsiryou,
+                   CBzsiryou, CBhumei, CBload);
 }
 
 void TKaikeiDialog::RangeKeyPress(QLineEdit* field) {

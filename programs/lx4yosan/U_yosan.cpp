@@ -44,6 +44,7 @@
 #include "ui/PanelSlide.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WaitCursor.h"
+#include "ui/NamedControls.h"
 
 namespace lx::yosan {
 namespace {
@@ -335,7 +336,7 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     RBhaibun0 = new QRadioButton(QStringLiteral("標準配分にゆっくり近づける"), Pselset);
     RBhaubun1 = new QRadioButton(QStringLiteral("標準配分への回復を急ぐ"), Pselset);
     RBhaibun0->setChecked(true);
-    auto* close = ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Pselset);
+    auto* close = ui::Named(ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Pselset), "LcloseSelset");
     for (QWidget* w : std::initializer_list<QWidget*>{CBznumNE, CBtitleBNE, CBukeireNP, RBhaibun0, RBhaubun1, close})
       p->addWidget(w);
     connect(close, &ui::ClickLabel::clicked, Pselset, &QWidget::hide);
@@ -348,10 +349,10 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
     auto* p = new QVBoxLayout(Pkousinrireki);
     p->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
     p->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
-    auto* text = new QPlainTextEdit(UpdateHistoryText(), Pkousinrireki);
+    auto* text = ui::Named(new QPlainTextEdit(UpdateHistoryText(), Pkousinrireki), "Mrireki");
     text->setReadOnly(true);
     p->addWidget(text);
-    auto* close = ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
+    auto* close = ui::Named(ui::LinkLabel(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
     p->addWidget(close);
     connect(close, &ui::ClickLabel::clicked, Pkousinrireki, &QWidget::hide);
     Pkousinrireki->resize(520, 200);
@@ -362,15 +363,15 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
 
   frame_ = new frame::ProgramFrame(this, program_.session, YosanProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   N13 = menu->addAction(QStringLiteral("*蔵書統計の再集計"));
   N14 = menu->addAction(QStringLiteral("*書誌一括修正"));
   menu->addSeparator();
-  QAction* N2 = menu->addAction(QStringLiteral("このメニューを終了する"));
+  QAction* N2 = ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N2");
   N9 = menuBar()->addAction(QStringLiteral("抽出条件"));
   N3 = menuBar()->addAction(QStringLiteral("年度会計処理"));
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  help->addAction(QStringLiteral("このメニューについて"));
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N6");
+  ui::Named(help->addAction(QStringLiteral("このメニューについて")), "N5");
   frame_->AddHelpItems(help);
   N15 = help->addAction(QStringLiteral("このメニューの更新情報"));
 
@@ -455,6 +456,15 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   Image1->setVisible(touch);
   budgetSlide_ = new ui::PanelSlide(PyosanBody, 3, 1);
   targetSlide_ = new ui::PanelSlide(Phaibun, 4, 1);
+  LX_NAME_CONTROLS(CBnendo, Lhaita, Lhaitawait, Lidhttp, Llastzn, SGhimoku, SGhhumei, SGhkei, SGbunrui, SGmise,
+                   SGhaibun, SGmokuhyou, Bhtop, Bhup, Bhdown, Bhbtm, Bmtop, Bmup, Bmdown, Bmbtm, Pyosan, PyosanBody,
+                   Image1, Label26, Ehimoku, Eyosan, Esiyou, Lzan, Lhazimete, Bhhenkou, Bhtouroku, Bhcan, Bhinit,
+                   Bselect, Bsave, Bfile, Bprint, BBclose, CBpreview, Lfpdownload, PBsel, Ebuyyotei, PhaibunB,
+                   Bmokuhyousave, Phaibun, Lsyougaku, Ltyuugaku, Lkoukou, Lhpclose, Lslaurl, Pkekka, Llastznum,
+                   Ltotal, Lhhumei, Luhumei, Lbhumei, Lmhumei, CBselect, CBhhumei, CBuhumei, CBbhumei, CBmhumei,
+                   BoutSel, BoutHhumei, BoutUhumei, BoutBhumei, BoutMhumei, BikkatuH, BikkatuU, BikkatuB, BikkatuM,
+                   Bcallztouroku, Lpkekkaclose, Pselset, Pkousinrireki, CBznumNE, CBtitleBNE, CBukeireNP, RBhaibun0,
+                   RBhaubun1, N3, N9, N13, N14, N15, KaikeiDialog, Pgesture1, Pgesture2);
 }
 
 void TMainForm::FormGesture(int gesture) {

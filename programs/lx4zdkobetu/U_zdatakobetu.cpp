@@ -94,7 +94,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   buttons->addWidget(Bclose);
   v->addLayout(buttons);
   Lkasidir = ui::NamedLabel(QString(), "Lkasidir", this);
-  auto* version = new ui::ClickLabel(QStringLiteral("バージョン"), this);
+  auto* version = ui::Named(new ui::ClickLabel(QStringLiteral("バージョン"), this), "Lversion");
   version->setLinkStyle();
   statusBar()->addWidget(Lkasidir);
   statusBar()->addPermanentWidget(version);
@@ -110,6 +110,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   resize(640, 620);
   ui::CenterOnScreen(this);
   FormCreate();
+  LX_NAME_CONTROLS(Eznum, Ezfn, Ezdn, Mzsyosi, Mesyosi, Lzfn, Lzdn, Lzkasi, Lznum, Lekasi, Lkasidir, Bhenkyaku,
+                   Bchagain, Bclose);
 }
 
 void TMainForm::FormCreate() {

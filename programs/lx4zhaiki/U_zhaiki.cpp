@@ -355,32 +355,32 @@ void TMainForm::BuildPanels(QWidget* central) {
 void TMainForm::BuildMenus() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
   menu->setObjectName(QStringLiteral("Mmenu"));
-  connect(menu->addAction(QStringLiteral("除籍不明資料一覧")), &QAction::triggered, this, &TMainForm::N14Click);
-  QAction* files = menu->addAction(QStringLiteral("廃棄ファイル一覧"));
+  connect(ui::Named(menu->addAction(QStringLiteral("除籍不明資料一覧")), "N14"), &QAction::triggered, this, &TMainForm::N14Click);
+  QAction* files = ui::Named(menu->addAction(QStringLiteral("廃棄ファイル一覧")), "N7");
   files->setStatusTip(QStringLiteral("保存されている廃棄ファイルの一覧を表示します。"));
   connect(files, &QAction::triggered, this, &TMainForm::N7Click);
-  connect(menu->addAction(QStringLiteral("廃棄統計")), &QAction::triggered, this, &TMainForm::N9Click);
-  connect(menu->addAction(QStringLiteral("廃棄履歴")), &QAction::triggered, this, &TMainForm::N10Click);
+  connect(ui::Named(menu->addAction(QStringLiteral("廃棄統計")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
+  connect(ui::Named(menu->addAction(QStringLiteral("廃棄履歴")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
   menu->addSeparator();
-  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  connect(menuBar()->addAction(QStringLiteral("簡易廃棄")), &QAction::triggered, this, &TMainForm::N11Click);
-  connect(menuBar()->addAction(QStringLiteral("蔵書破棄")), &QAction::triggered, this, &TMainForm::N8Click);
-  connect(menuBar()->addAction(QStringLiteral("蔵書除籍")), &QAction::triggered, this, &TMainForm::N12Click);
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N3"), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("簡易廃棄")), "N11"), &QAction::triggered, this, &TMainForm::N11Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("蔵書破棄")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
+  connect(ui::Named(menuBar()->addAction(QStringLiteral("蔵書除籍")), "N12"), &QAction::triggered, this, &TMainForm::N12Click);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   help->setObjectName(QStringLiteral("Mhelp"));
-  connect(help->addAction(QStringLiteral("このメニューについて")), &QAction::triggered, this, &TMainForm::N4Click);
-  connect(help->addAction(QStringLiteral("Webマニュアルを見る")), &QAction::triggered, frame_,
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューについて")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);
+  connect(ui::Named(help->addAction(QStringLiteral("Webマニュアルを見る")), "Web1"), &QAction::triggered, frame_,
           &frame::ProgramFrame::Web1Click);
-  connect(help->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), &QAction::triggered, frame_,
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロードする")), "N29"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N29Click);
   QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   window->setObjectName(QStringLiteral("Mwindow"));
-  connect(window->addAction(QStringLiteral("オリジナルに戻す")), &QAction::triggered, this, &TMainForm::N16Click);
+  connect(ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N16"), &QAction::triggered, this, &TMainForm::N16Click);
   N17 = window->addAction(QStringLiteral("終了時の状態を保存"));
   N17->setCheckable(true);
   connect(N17, &QAction::triggered, this, &TMainForm::N17Click);
-  connect(help->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, this, &TMainForm::N18Click);
-  connect(help->addAction(QStringLiteral("バージョン情報")), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新情報")), "N18"), &QAction::triggered, this, &TMainForm::N18Click);
+  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "Nversion"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
   LX_NAME_CONTROLS(N17);
 }
 

@@ -115,6 +115,7 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   Bprint = new QPushButton(QStringLiteral("印　刷"), this);
   CBpre = new QCheckBox(QStringLiteral("プレビューを表示"), this);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   for (QWidget* w : std::initializer_list<QWidget*>{Bselsyousai, Bfile, Bprint, CBpre, close}) buttons->addWidget(w);
   auto* Ldownmacro = new QPushButton(QStringLiteral("印刷用マクロのダウンロード"), this);
   Ldownmacro->setObjectName(QStringLiteral("Ldownmacro"));

@@ -159,6 +159,7 @@ TMainForm::TMainForm(CZtenken& program) : program_(program) {
   Pkousinrireki->setAutoFillBackground(true);
   auto* pk = new QVBoxLayout(Pkousinrireki);
   auto* memo = new QPlainTextEdit(Pkousinrireki);
+  memo->setObjectName(QStringLiteral("Mmemo"));
   memo->setReadOnly(true);
   memo->setPlainText(QStringLiteral("（６０）貸出情報の記録場所を、以前のデータを移動した上で、全て\nLXBASEGYOに移動しました。"));
   pk->addWidget(memo);

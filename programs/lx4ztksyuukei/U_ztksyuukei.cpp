@@ -23,6 +23,7 @@
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/WindowPlace.h"
+#include "ui/NamedControls.h"
 
 namespace lx::ztksyuukei {
 
@@ -141,6 +142,8 @@ TMainForm::TMainForm(CZtksyuukei& program, QWidget* parent) : QMainWindow(parent
     return true;
   };
   FormCreate();
+  LX_NAME_CONTROLS(CBsiryou, CBsyubetu, BsyuukeiOK, Bsyosisyuusei, Bclose, Lhaitaexp, Lver, Lkekkalastnum, Llastzn,
+                   Lkekkatotal, Ltotal, Lproblems, PGB);
 }
 
 void TMainForm::FormCreate() {

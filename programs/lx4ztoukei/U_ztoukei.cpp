@@ -42,6 +42,7 @@
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
+#include "ui/NamedControls.h"
 
 namespace lx::ztoukei {
 
@@ -111,7 +112,7 @@ TMainForm::TMainForm(CZtoukei& program, QWidget* parent) : QMainWindow(parent), 
   Bprint = new QPushButton(QStringLiteral("印刷"), central);
   Bprint->setToolTip(QStringLiteral("表示のデータ一覧を印刷します。"));
   CBpreview = new QCheckBox(QStringLiteral("プレビューを表示"), central);
-  auto* macro = new ui::ClickLabel(QStringLiteral("印刷マクロの最新版ダウンロード"), central);
+  auto* macro = ui::Named(new ui::ClickLabel(QStringLiteral("印刷マクロの最新版ダウンロード"), central), "Lmacrodown");
   macro->setLinkStyle();
   connect(macro, &ui::ClickLabel::clicked, this, &TMainForm::LmacrodownClick);
   Pgesture1 = new QFrame(central);
@@ -153,6 +154,15 @@ TMainForm::TMainForm(CZtoukei& program, QWidget* parent) : QMainWindow(parent), 
   const bool touch = program_.session.touchMode == 1;
   gestures->setActive(touch);
   for (QWidget* w : std::initializer_list<QWidget*>{Image1, Image2, Pgesture1}) w->setVisible(touch);
+  LX_NAME_CONTROLS(Ltyear, Ltmonth, Ltday, Ltotalnum, Llastzn, Lidhttp, Lhaita, PCtoukei, CBbnendo, SGbtoukei, Bbup,
+                   Bbdown, Bbagain, CBbsiryou, CBzyoseki, CBbsaiSyosi, CBhnendo, SGhtoukei, Bhup, Bhdown, Bhagain,
+                   CBhsiryou, CBhzyoseki, CBhsaiSyosi, RBkoumoku1, RBkoumoku2, RBsatu, RBen, CBkoumoku1, CBkoumoku2,
+                   CBkakaku, CBonendo, CBbangou, CheckBox1, Estznum, Eedznum, Esty, Estm, Estd, Eedy, Eedm, Eedd,
+                   Bsyuukei, Boup, Bodown, Lhitnum, PGBsum, SGotoukei, SGbfixed, SGhfixed, SGofixed, Bclose, Bfile,
+                   Bprint, CBpreview, Pznumlist, Lznumlistnum, LBznumlist, Btouroku, Pznumlistclose, Plastznum,
+                   Lchlastznum, Lchlastzfn, Lchlastzdn, Echeckednum, Echeckedlastzfn, Echeckedlastzdn, RBzfnlast,
+                   RBzfnfirst, BlastznumCH, BlastznumSv, Bchminus, Bdelhuyouzef, Lexpentory, Lcloseplastznum,
+                   LBhuyouzentory, LBzentory, Pexpentory, Pkousinrireki, Image1, Image2, Pgesture1);
 }
 
 void TMainForm::BuildPages() {
@@ -437,7 +447,7 @@ void TMainForm::BuildPanels() {
     if (red) label->setStyleSheet(QStringLiteral("color: red"));
     pe->addWidget(label);
   }
-  auto* closeExp = new QPushButton(QStringLiteral("閉じる"), Pexpentory);
+  auto* closeExp = ui::Named(new QPushButton(QStringLiteral("閉じる"), Pexpentory), "Lcloseexpentory");
   pe->addWidget(closeExp);
   Pexpentory->resize(560, 420);
   Pexpentory->move(120, 80);
@@ -456,7 +466,7 @@ void TMainForm::BuildPanels() {
   pk->addWidget(new QLabel(QStringLiteral("このメニューの更新履歴"), Pkousinrireki));
   pk->addWidget(new QLabel(QStringLiteral("各BLDでの主な変更点を説明します。"), Pkousinrireki));
   pk->addWidget(new QLabel(QStringLiteral("（１００）\nこのメニュー内での再集計アルゴリズムを変更しました。"), Pkousinrireki));
-  auto* closeHist = new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki);
+  auto* closeHist = ui::Named(new QPushButton(QStringLiteral("このパネルを閉じる"), Pkousinrireki), "LclosePrireki");
   pk->addWidget(closeHist);
   Pkousinrireki->adjustSize();
   Pkousinrireki->move(260, 160);
@@ -467,17 +477,17 @@ void TMainForm::BuildPanels() {
 void TMainForm::BuildMenus() {
   frame_ = new frame::ProgramFrame(this, program_.session, ZtoukeiProgramInfo());
   frame_->AttachLabels(Lhaita, nullptr, Lidhttp);
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  connect(menu->addAction(QStringLiteral("最終登録番号の検査")), &QAction::triggered, this, &TMainForm::N13Click);
-  connect(menu->addAction(QStringLiteral("･蔵書統計の再集計（統計集計データ作成）")), &QAction::triggered, this,
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "Mmenu");
+  connect(ui::Named(menu->addAction(QStringLiteral("最終登録番号の検査")), "N13"), &QAction::triggered, this, &TMainForm::N13Click);
+  connect(ui::Named(menu->addAction(QStringLiteral("･蔵書統計の再集計（統計集計データ作成）")), "N14"), &QAction::triggered, this,
           &TMainForm::N14Click);
-  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  QMenu* out = menuBar()->addMenu(QStringLiteral("出力"));
-  connect(out->addAction(QStringLiteral("現在のページをファイル出力")), &QAction::triggered, this, &TMainForm::BfileClick);
-  connect(out->addAction(QStringLiteral("現在のページを印刷")), &QAction::triggered, this, &TMainForm::BprintClick);
-  connect(out->addAction(QStringLiteral("印刷マクロのダウンロード")), &QAction::triggered, this,
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N101"), &QAction::triggered, this, &QWidget::close);
+  QMenu* out = ui::Named(menuBar()->addMenu(QStringLiteral("出力")), "N102");
+  connect(ui::Named(out->addAction(QStringLiteral("現在のページをファイル出力")), "Bfile"), &QAction::triggered, this, &TMainForm::BfileClick);
+  connect(ui::Named(out->addAction(QStringLiteral("現在のページを印刷")), "Bprint"), &QAction::triggered, this, &TMainForm::BprintClick);
+  connect(ui::Named(out->addAction(QStringLiteral("印刷マクロのダウンロード")), "Lmacrodown"), &QAction::triggered, this,
           &TMainForm::LmacrodownClick);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "Mhelp");
   frame_->AddHelpItems(help);
   if (QAction* remember = frame_->rememberItem()) {
     remember->setText(QStringLiteral("終了時の状態を保存"));
@@ -488,10 +498,10 @@ void TMainForm::BuildMenus() {
         a->menu()->actions().first()->setStatusTip(QStringLiteral("ウィンドウサイズを規定値に戻します。"));
       }
   }
-  QAction* dupli = help->addAction(QStringLiteral("･蔵書エントリー重複による統計不正の修復"));
+  QAction* dupli = ui::Named(help->addAction(QStringLiteral("･蔵書エントリー重複による統計不正の修復")), "N103");
   dupli->setStatusTip(QStringLiteral("複数の登録番号が、同じ蔵書エントリーにリンクしてしまった場合の修復プログラムを呼び出します。"));
   connect(dupli, &QAction::triggered, this, &TMainForm::N19Click);
-  connect(help->addAction(QStringLiteral("このメニューの更新履歴")), &QAction::triggered, Pkousinrireki, &QWidget::show);
+  connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新履歴")), "N104"), &QAction::triggered, Pkousinrireki, &QWidget::show);
 }
 
 void TMainForm::FormCreate() {

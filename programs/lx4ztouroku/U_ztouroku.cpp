@@ -36,6 +36,7 @@
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "weblookup/WebSyozou.h"
+#include "ui/NamedControls.h"
 
 namespace lx::ztouroku {
 namespace {
@@ -286,7 +287,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
   statusBar();
 
   // Menus.
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   N9 = menu->addAction(QStringLiteral("・複本管理"));
   WEB2 = menu->addAction(QStringLiteral("・WEBに所蔵を一括登録"));
   N31 = menu->addAction(QStringLiteral("書誌登録の端末設定"));
@@ -314,7 +315,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
 
   frame_ = new frame::ProgramFrame(this, program_.session, ZtourokuProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
-  frame_->AddHelpItems(menuBar()->addMenu(QStringLiteral("ヘルプ")));
+  frame_->AddHelpItems(ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N6"));
 
   ConnectHandlers();
 
@@ -322,6 +323,19 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
   FormCreate();
+  LX_NAME_CONTROLS(Pznum, Eznum, Bznumenter, Bzup, Bzdown, BBclose, Lznum, Llastzn, Lzfni, Lzdni, Lkari, Lschoolnum,
+                   Psyosi, PCbase, PCkobetu, CBzyoseki, Bpsaikeisan, Btoday, Bkobetukan, BkobetuK2, Bkobetucall,
+                   CBautokobetuload, CBsintyakuN, Bszeisave, CBbunE, CBbunC, Btenkyo_w1, Btenkyo_w2, Btenkyo_3,
+                   Btenkyo_k, CBtenkyokenmei, Bkihonset, Bndlagain, Bndlsai, Bkihonclear, Bkobetuclear, Bkobetuset,
+                   CBhukuref, Bdelhukuhon, Popac, Ejan, Bjanenter, Bopaccan, Lndltype, Lndlnodata, Pndluse, Pndllist,
+                   CBndlNO, Lpndllistclose, Pgesture1, Pgesture2, Ptouroku, Btouroku, Bcancel, Phat, Lhatnum,
+                   Lhatcount, Bhatsave, Bhatcan, Bhatclose, Pweb, Lwebkensaku, Bwktouroku, Button3, Bwebtouroku,
+                   Bwebclose, Pkasiitiran, Bkasitouroku, Bkasican, Bkasiterm, Lhaita, Lhaitawait, Lidhttp, N2, N3, N4,
+                   N5, N9, N10, N30, WEB2, N8, N13, N14, N15, N16, N17, N19, N21, N22, N24, webModeMenu, N31,
+                   Ptanmatu, CBautoload, CBndlken, CBschool, CBsintyaku, CBkobetuminyuu, CBhurigana, CBwebdatahani,
+                   CBkobetukanhokan, CBtosyoauto, CBchuwagaki, Bbarmode, Bsavetanmatu, Ptanmatuclose, Pbarcodeformat,
+                   Bbfclose, Lbarmode, Lsikibetu, Psansyou, Esansyounum, Msansyou, Boksansyou, Bcansansyou, Bsanagain,
+                   Pselect, Bsaveindex, Bsetdef, Lpindexclose, Psai, LBsai, BsaiOK, BsaiDEL, BsaiKOUSIN);
 }
 
 QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {

@@ -124,6 +124,25 @@ int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, 
   return 0;
 }
 
+int RepairUnlentUserRecord(LendingContext& ctx, int fileNumber, int index) {
+  if (fileNumber < 0 || index < 0) return -5;
+  const QString native = Native(KasiFilePath(ctx.rootMoved, fileNumber));
+  QByteArray bytes;
+  const RecordIo io = ReadRecordAt(native, Offset(index), kKasiRecordSize, bytes);
+  if (io == RecordIo::CannotOpen) return -2;
+  if (io != RecordIo::Done) return -3;
+  KasiRecord r = DecodeKasiRecord(bytes);
+  if (r.lent == 1 || r.userId == 0 || r.mark != 0) return 1;
+  ApplyKasiSanityLimits(r);
+  r.lent = 0;
+  r.userId = 0;
+  r.lendDate = 0;
+  r.dueDate = 0;
+  if (WriteRecordAt(native, Offset(index), EncodeKasiRecord(r)) != RecordIo::Done) return -4;
+  ctx.current = r;
+  return 0;
+}
+
 int MarkKasiReservation(LendingContext& ctx, int fileNumber, int index, int markFlag) {
   ctx.currentUserKind = 0;
   if (fileNumber < 0 || index < 0) return -1;

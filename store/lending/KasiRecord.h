@@ -36,6 +36,13 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
 // -3 the record cannot be read whole; -4 the record cannot be written; -5 negative file number or index.
 int ForceKasiRecord(LendingContext& ctx, int lentFlag, int mark, int clearFlag, int fileNumber, int index);
 
+// The repair of a record that names a user without being lent (lent flag not 1, a user ID, no reservation
+// mark): read again, and when it is still so, its lent flag, mark, user ID and dates become 0 (as
+// ForceKasiRecord(0, 0, 1)). The caller holds the lending file's lock. 0 repaired; 1 the record is no longer
+// damaged (lent again or returned meanwhile: nothing written); -2 the file cannot be opened; -3 the record
+// cannot be read whole; -4 it cannot be written; -5 negative file number or index.
+int RepairUnlentUserRecord(LendingContext& ctx, int fileNumber, int index);
+
 // Marks a reservation (MarkKasiReservation): with mark flag 1 on a record that is not held the mark becomes 1
 // (a record not lent also loses its user ID and dates); times reserved + 1 in every case; then a history line
 // of kind 2. 0 done; -1 the file does not exist (none is created); -2 it cannot be opened or read; -3 the

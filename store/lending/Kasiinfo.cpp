@@ -53,6 +53,8 @@ void Show(LendingContext& ctx, int slot) {
 
 }  // namespace
 
+int CurrentReservationCount(bool rootMoved) { return ListYoyakuFiles(rootMoved).total(); }
+
 int ReadKasiinfo(LendingContext& ctx) {
   const QDate today = platform::Today();
   const int year = SchoolYearOf(today);
@@ -99,7 +101,7 @@ int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& c) {
   r.cyoyaku = qMax(0, r.cyoyaku + c.reservations + c.reservationsNowDelta);
   if (c.itemsOut) r.ckasi = *c.itemsOut;
   if (c.reservationsNow) r.cyoyaku = *c.reservationsNow;
-  if (c.recountReservationsNow) r.cyoyaku = ListYoyakuFiles(ctx.rootMoved).total();
+  if (c.recountReservationsNow) r.cyoyaku = CurrentReservationCount(ctx.rootMoved);
   // A whole record file: written in place through the file read above, as every record file is (a missing
   // or short one is replaced whole).
   const QByteArray bytes = EncodeKasiinfo(r);

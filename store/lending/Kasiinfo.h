@@ -31,6 +31,10 @@ struct KasiinfoChange {
   bool recountReservationsNow = false;
 };
 
+// The school's current reservations, as the summary keeps them: the number of reservation lists (Y and H
+// files of the reservation folder). The one definition for every program that writes or checks the figure.
+int CurrentReservationCount(bool rootMoved);
+
 // Applies the change to this school year's file (WriteKasiinfo) and updates ctx.kasiinfo and the figures.
 // 0 written; -1 the file cannot be read or written (it stays as it was); -999 the summary lock was not obtained (nothing changed).
 int WriteKasiinfo(LendingContext& ctx, const KasiinfoChange& change);

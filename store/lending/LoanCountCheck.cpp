@@ -3,6 +3,10 @@
 #include <QDir>
 
 #include <map>
+#include <memory>
+#include <vector>
+
+#include "frame/HaitaLock.h"
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -11,6 +15,8 @@
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/RecordFiles.h"
+#include "store/lending/SougoFiles.h"
+#include "store/lending/SougoLending.h"
 #include "store/lending/Userkasi.h"
 #include "store/lending/YoyakuFiles.h"
 
@@ -23,21 +29,66 @@ QString LoanCountResult::MismatchText() const {
       .arg(reserved);
 }
 
-LoanCountResult VerifyLoanCounts(LendingContext& ctx) {
-  LoanCountResult res;
-  ReadKasiinfo(ctx);
-  std::map<qint64, int> outByUser;
-  const int today = DateNumber(platform::Today());
+namespace {
 
-  const QString folder = Native(KasidasiFolder(ctx.rootMoved));
-  const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
-  QByteArray bytes;
-  for (const QString& name : names) {
+// The lending files' numbers, by one listing of the folder.
+QList<QPair<int, QString>> KasiFiles(const QString& folder) {
+  QList<QPair<int, QString>> files;
+  for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
     if (name.size() <= 5 || !name.startsWith(QLatin1String("KASI_"), Qt::CaseInsensitive)) continue;
     const QString digits = name.mid(5);
     bool ok = false;
     const int fileNumber = digits.toInt(&ok);
     if (!ok || digits.front() == QLatin1Char('+') || digits.front() == QLatin1Char('-')) continue;
+    files.append({fileNumber, name});
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+CounterLocks::CounterLocks(frame::Session& session, const QList<int>& fileNumbers) {
+  for (const int n : fileNumbers) {
+    if (!locks_.empty() && n == lastNumber_) continue;
+    lastNumber_ = n;
+    locks_.push_back(std::make_unique<frame::ScopedHaitaLock>(session, QStringLiteral("counter") + QString::number(n),
+                                                              frame::kLockFull));
+    if (!locks_.back()->held()) {
+      held_ = false;
+      locks_.clear();  // let go at once: the check is tried again at the next start
+      return;
+    }
+  }
+}
+
+CounterLocks::~CounterLocks() {
+  // Released in the reverse order of taking.
+  while (!locks_.empty()) locks_.pop_back();
+}
+
+LoanCountResult VerifyLoanCounts(LendingContext& ctx) {
+  LoanCountResult res;
+  std::map<qint64, int> outByUser;
+  const int today = DateNumber(platform::Today());
+
+  const QString folder = Native(KasidasiFolder(ctx.rootMoved));
+  const QList<QPair<int, QString>> files = KasiFiles(folder);
+  QList<int> numbers;
+  for (const auto& f : files) numbers << f.first;
+  // Every commit holds its lending file's lock from the record to its last count: with all of them held, the
+  // records and the totals read here are never between a commit's record and its counts.
+  const CounterLocks locks(*ctx.session, numbers);
+  // Loans of borrowed items are counted as items out too, under the lock their lends and returns take.
+  frame::ScopedHaitaLock sougoLock(*ctx.session, kSougoLoanLock, frame::kLockFull);
+  ReadKasiinfo(ctx);
+  if (!locks.held() || !sougoLock.held()) {
+    res.writeResult = -999;
+    ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
+    return res;
+  }
+  QByteArray bytes;
+  for (const auto& [fileNumber, name] : files) {
     if (!platform::ReadWholeFile(folder + QLatin1Char('/') + name, bytes)) {
       ++res.filesSkipped;
       continue;
@@ -69,21 +120,32 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx) {
     }
   }
 
+  for (const SougoLoan& loan : ListSougoLoans(ctx.rootMoved)) {
+    ++res.itemsOut;
+    bool ok = false;
+    const qint64 id = loan.userId.toLongLong(&ok);
+    if (ok) ++outByUser[id];
+  }
+
   const YoyakuFileCount yoyaku = ListYoyakuFiles(ctx.rootMoved);
   res.files = yoyaku.total();
   res.groupFiles = yoyaku.groupFiles;
-  res.itemsOutCorrected = ctx.itemsOutShown != res.itemsOut;
-  res.reservationsCorrected = ctx.reservationsNowShown != res.files;
+  res.itemsOutBefore = ctx.itemsOutShown;
+  res.reservationsBefore = ctx.reservationsNowShown;
 
   KasiinfoChange change;
   change.itemsOut = res.itemsOut;
-  change.reservationsNow = res.files;
+  change.recountReservationsNow = true;  // the lists as they are under the summary's lock
   res.writeResult = WriteKasiinfo(ctx, change);
   if (res.writeResult != 0) {
     // The figures shown still follow the count.
     ctx.itemsOutShown = res.itemsOut;
     ctx.reservationsNowShown = res.files;
+  } else {
+    res.files = ctx.reservationsNowShown;
   }
+  res.itemsOutCorrected = res.itemsOutBefore != res.itemsOut;
+  res.reservationsCorrected = res.reservationsBefore != ctx.reservationsNowShown;
   ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
   // Totals that were wrong mean a commit may have been cut off between a lending record and the totals, so
   // the borrowers' summaries are recounted too (a commit writes the totals last).

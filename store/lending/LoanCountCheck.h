@@ -3,15 +3,26 @@
 // summary are kept by increments and can drift, so the counter recounts them at every start (and from its
 // menu) from the lending records and the reservation files, corrects the summary, and lists the holds that
 // end today or have ended. Every lending file is read once, whole; only its first 1,000 records count.
+//
+// The one definition of the two figures, for every program that writes them: items out now is the number of
+// lending records with lent flag 1 and the current loans of borrowed items (counted by the inter-library
+// loan's lends, SougoLending.h), reservations now the number of reservation lists (Y and H files). The
+// count runs under every lending file's lock (CounterLocks), so a commit on another terminal is never between
+// its record and its counts while the records are counted, and the figures are written under the summary's
+// lock; the users' items out are repaired under the same locks.
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
+#include "frame/HaitaLock.h"
 #include "store/lending/LendingContext.h"
 
 namespace lx::store::lending {
 
 struct LoanCountResult {
-  int itemsOut = 0;  // records with lent flag 1
+  int itemsOut = 0;  // records with lent flag 1, and loans of borrowed items
   int reserved = 0;  // reservation mark 1
   int held = 0;      // reservation mark 2
   int files = 0;     // reservation files, item and group
@@ -23,7 +34,8 @@ struct LoanCountResult {
   QStringList expiredHolds;
   bool itemsOutCorrected = false;     // show kItemsOutCorrectedText when interactive
   bool reservationsCorrected = false; // show kReservationsCorrectedText when interactive
-  int writeResult = 0;                // WriteKasiinfo
+  int writeResult = 0;                // WriteKasiinfo; -999 a lending file's lock was not obtained (nothing written)
+  int itemsOutBefore = 0, reservationsBefore = 0;  // the summary's figures as read under the locks
   // With items out corrected: the users' summary records whose items out were recounted (or -1, a summary
   // file that could not be read or written).
   int summariesCorrected = 0;
@@ -38,6 +50,22 @@ inline const QString kReservationsCorrectedText = QStringLiteral("現在の予�
 inline const QString kStartTienCaption = QStringLiteral("他メニュー起動の確認");
 inline const QString kStartTienQuestion =
     QStringLiteral("｛貸出状況｝メニューで予約データを確認して下さい。\n\n｛貸出状況｝を起動しますか?");
+
+// The locks "counter<file>" of the given lending files, taken in ascending order and held together; when one
+// is not obtained none is kept (held() false).
+class CounterLocks {
+ public:
+  CounterLocks(frame::Session& session, const QList<int>& ascendingFileNumbers);
+  ~CounterLocks();
+  CounterLocks(const CounterLocks&) = delete;
+  CounterLocks& operator=(const CounterLocks&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  std::vector<std::unique_ptr<frame::ScopedHaitaLock>> locks_;
+  int lastNumber_ = -1;
+  bool held_ = true;
+};
 
 // Runs the check. The summary is read first (ReadKasiinfo), then corrected; the lending records and the
 // reservation files are only read.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/KirokuHistory.h"
@@ -20,6 +21,15 @@ void AppendSougoKiroku(LendingContext& ctx, int kind, const QString& material, c
 }
 
 bool Exists(const QString& suitePath) { return !suitePath.isEmpty() && QFileInfo::exists(Native(suitePath)); }
+
+QString Digits(const QString& date) {
+  QString d;
+  for (const QChar c : date)
+    if (c.isDigit()) d += c;
+  return d;
+}
+
+const QString& kSougoLock = kSougoLoanLock;
 
 }  // namespace
 
@@ -51,6 +61,8 @@ int LendSougoItem(LendingContext& ctx, const SougoLendRequest& r) {
   loan.lendDate = platform::Today().toString(QStringLiteral("yyyyMMdd"));
   loan.dueDate = r.dueDate;
   EnsureFolder(KasidasiFolder(ctx.rootMoved));
+  frame::ScopedHaitaLock lock(*ctx.session, kSougoLock, frame::kLockFull);
+  if (!lock.held()) return -3;
   const int rc = CreateSougoLoanFile(ctx.rootMoved, loan, r.form);
   if (rc != 0) return rc;
 
@@ -71,6 +83,8 @@ int LendSougoItem(LendingContext& ctx, const SougoLendRequest& r) {
 }
 
 int ReturnSougoItem(LendingContext& ctx, const QString& material, QString* historyName) {
+  frame::ScopedHaitaLock lock(*ctx.session, kSougoLock, frame::kLockFull);
+  if (!lock.held()) return -2;
   SougoLoan loan;
   if (ReadSougoLoan(ctx.rootMoved, material, &loan) != 1) return -1;
   const int rc = CloseSougoLoanFile(ctx.rootMoved, material, platform::Now(), historyName);
@@ -83,6 +97,19 @@ int ReturnSougoItem(LendingContext& ctx, const QString& material, QString* histo
   const int kind = SougoUserKindNumber(loan.userId);
   if (Exists(UserkasiPath(kind, loan.userId))) WriteUserkasiOnReturn(ctx, kind, loan.userId, 0, 0, 0, 0, 0);
   AppendSougoKiroku(ctx, 4, material, loan.userId);
+  return 0;
+}
+
+int ReturnSougoLoanAsSeen(LendingContext& ctx, const QString& material, const SougoLoanSeen& seen,
+                          const std::function<void()>& counted) {
+  frame::ScopedHaitaLock lock(*ctx.session, kSougoLock, frame::kLockFull);
+  if (!lock.held()) return -999;
+  SougoLoan loan;
+  const int on = ReadSougoLoan(ctx.rootMoved, material, &loan);
+  if (on < 0) return -1;
+  if (on == 0 || loan.userId != seen.userId || Digits(loan.lendDate) != Digits(seen.lendDate)) return 1;
+  if (DeleteSougoLoanFile(ctx.rootMoved, material) != 0) return -2;
+  if (counted) counted();
   return 0;
 }
 

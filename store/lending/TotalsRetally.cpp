@@ -10,6 +10,7 @@
 #include "platform/Wildcard.h"
 #include "store/collection/RecordFile.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "store/lending/Kasiinfo.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/RecordFiles.h"
@@ -134,9 +135,11 @@ RetallyResult RetallyLendingTotals(bool rootMoved, int schoolYear, const std::fu
       const int lent = GetI8(b, r * kKasiRecordSize + kasi::kLent);
       if (lent == 0) continue;
       if (lent > 0) ++out.itemsOut;
-      if (GetI8(b, r * kKasiRecordSize + kasi::kMark) > 0) ++out.reservationsNow;
     }
   }
+  // Reservations now as the summary's owner defines them (the reservation lists), so the recount does not
+  // undo what the counters write.
+  out.reservationsNow = CurrentReservationCount(rootMoved);
   const int sougo = static_cast<int>(platform::ListNames(SougoFolder(rootMoved) + QStringLiteral("\\*.txt")).size());
   out.itemsOut += sougo;
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "store/users/ClassField.h"
+
 #include <map>
 
 #include "platform/CodePage.h"
@@ -14,12 +16,8 @@
 
 namespace lx::store::reservations {
 
-// The class list of the counter: the class names and class numbers of \LXBASEGYO\LXI\KUMI.csv (second and
-// first field of every line of more than one field, in file order).
-struct CounterClassList {
-  QStringList names;
-  QStringList numbers;
-};
+// The class list of the counter: the class-name list of the user files (store/users/ClassField.h).
+using CounterClassList = users::ClassNameList;
 
 // The user scanned last (ReadCounterUserFile).
 struct CounterUser {

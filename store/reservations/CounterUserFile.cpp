@@ -16,27 +16,10 @@ QString FolderOf(int kind, const QString& userId) {
 
 }  // namespace
 
-CounterClassList LoadCounterClassList() {
-  CounterClassList list;
-  QStringList lines;
-  if (platform::LoadTextLines(kCounterClassListPath, lines) != 0) return list;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() <= 1) continue;
-    list.names << f[1];
-    list.numbers << f[0];
-  }
-  return list;
-}
+CounterClassList LoadCounterClassList() { return users::LoadClassNameList(); }
 
 int LookupKumiNumber(const CounterClassList& classes, const QString& className) {
-  if (classes.names.isEmpty()) {
-    const int n = platform::FieldInt(className);
-    return n == 0 ? 1 : n;
-  }
-  const qsizetype i = classes.names.indexOf(className);
-  if (i < 0) return 1;
-  return platform::FieldInt(classes.numbers.value(i));
+  return users::ClassNumberOfField(classes, className);
 }
 
 int TextLengthAtCounter(const QString& text) { return static_cast<int>(text.size()); }

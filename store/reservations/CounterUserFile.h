@@ -14,12 +14,12 @@
 
 namespace lx::store::reservations {
 
-inline const QString kCounterClassListPath = QStringLiteral("\\LXBASEGYO\\LXI\\KUMI.csv");
+inline const QString kCounterClassListPath = users::kClassNameListPath;
 // Reads the class list (both lists empty when the file is missing).
 CounterClassList LoadCounterClassList();
 
-// The class number of a class name: with no class list, the name's integer value (0 gives 1); else the class
-// number of the first equal name, 1 when there is none.
+// The class number of the user file's class field (users::ClassNumberOfField): a field of digits is the
+// number itself, a name is looked up in the list.
 int LookupKumiNumber(const CounterClassList& classes, const QString& className);
 
 // The number of characters of a text (0 for an empty one).

@@ -132,7 +132,7 @@ int AddEntry(CounterContext& ctx, bool group, int number, int placeFile, int pla
   change.reservations = noCount > 0 ? 0 : 1;
   change.recountReservationsNow = true;
   const int written = lending::WriteKasiinfo(lc, change);
-  if (written != 0) lc.reservationsNowShown = lending::ListYoyakuFiles(lc.rootMoved).total();
+  if (written != 0) lc.reservationsNowShown = lending::CurrentReservationCount(lc.rootMoved);
   lc.log.Detail(9, group ? QStringLiteral("201124") : QStringLiteral("201123"), QStringLiteral("貸INFO更新:予約"),
                 QString::number(written));
   return 0;
@@ -312,7 +312,7 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
 int ClearFulfilledYoyaku(CounterContext& ctx) {
   YoyakuContext& y = ctx.yoyaku;
   lending::LendingContext& lc = *ctx.lending;
-  const auto recount = [&lc] { lc.reservationsNowShown = lending::ListYoyakuFiles(lc.rootMoved).total(); };
+  const auto recount = [&lc] { lc.reservationsNowShown = lending::CurrentReservationCount(lc.rootMoved); };
   // Only the file just loaded: lines left from another item are never written to this one.
   if (y.Lyoyakufnm2.isEmpty() || y.Lyoyakufnm2 != y.Lyoyakufnm || !Exists(y.Lyoyakufnm2)) {
     recount();

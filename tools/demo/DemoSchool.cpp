@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <map>
 #include <random>
 #include <vector>
 
+#include "barcodes/BarcardRecord.h"
+#include "barcodes/BarlabelRecord.h"
+#include "barcodes/BarnumList.h"
 #include "circulation/CirculationDesk.h"
 #include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
@@ -265,6 +269,7 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
     platform::SetTestClock(QDateTime(days[static_cast<size_t>(day->first)], QTime(10, 30)));
     lending::LendingContext ctx(session);
     resv::CounterContext counter(ctx);
+    counter.classes = resv::LoadCounterClassList();  // the class table the settings programs write, as a counter reads it
     circ::CirculationDesk desk(counter);
     lending::StartCounterLending(ctx);
     lending::PrepareDueDates(ctx);
@@ -348,12 +353,61 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
   }
 }
 
+int MakeDemoLabelJob() {
+  if (barcodes::WriteRangeBarnum(true, 6, QStringLiteral("1"), QStringLiteral("24"), QString()) < 0) return -1;
+  barcodes::BarlabelRecord r;
+  r.perRow = 4;
+  r.rows = 9;
+  r.text = QStringLiteral("みどり小学校図書館");
+  r.band = true;
+  r.digits = 6;
+  return barcodes::WriteBarlabelRecord(r) == 0 ? 0 : -1;
+}
+
+int MakeDemoCardJob(const DemoSize& size) {
+  QStringList rows;
+  for (const Pupil& p : DemoUsers(size)) {
+    if (p.kind != 1) continue;
+    rows << p.id + QLatin1Char(',') + p.name;
+    if (rows.size() == 8) break;
+  }
+  if (barcodes::WriteCardBarnum(true, 10, rows, 0, 1, QString()) < 0) return -1;
+  barcodes::BarcardRecord r;
+  r.title = QStringLiteral("図書館利用者証");
+  r.school = QStringLiteral("みどり市立みどり小学校");
+  r.titleFont.size = 14;
+  r.schoolFont.size = 10;
+  r.nameFont.size = 12;
+  r.barcodeFont.size = 9;
+  return barcodes::WriteBarcardRecord(r) == 0 ? 0 : -1;
+}
+
 DemoReport MakeDemoSchool(const DemoSize& size) {
   DemoReport report;
   MakeDemoCollection(size, report);
   MakeDemoUsers(size, report);
   MakeDemoCirculation(size, report);
   return report;
+}
+
+DemoSize SmallDemo(int materials, int pupils, int loans) {
+  DemoSize size;
+  size.materials = materials;
+  size.pupilsPerGrade = pupils;
+  size.staff = 3;
+  size.loans = loans;
+  size.reservations = loans > 0 ? 4 : 0;
+  size.holds = loans > 0 ? 1 : 0;
+  return size;
+}
+
+QString MakeDemoSchoolIn(const QString& dataRoot, const QString& localRoot, const DemoSize& size) {
+  QProcess script;
+  script.start(QStringLiteral("bash"), {QStringLiteral(LX_SOURCE_DIR "/tools/demo/make-demo-folders.sh"), dataRoot, localRoot});
+  if (!script.waitForFinished(120000) || script.exitCode() != 0)
+    return QStringLiteral("make-demo-folders.sh: ") + QString::fromLocal8Bit(script.readAllStandardError());
+  const DemoReport made = MakeDemoSchool(size);
+  return made.failures.join(QLatin1Char('\n'));
 }
 
 }  // namespace lx::demo

@@ -35,7 +35,21 @@ void MakeDemoUsers(const DemoSize& size, DemoReport& report);
 // holds on items on the shelf. Skipped when any lending record file exists.
 void MakeDemoCirculation(const DemoSize& size, DemoReport& report);
 
+// The hand-off files of a print job as lx4barcode leaves them in C:\LX4TMP for its printers, with the preview
+// on: labels of the numbers 1 to 24 (MakeDemoLabelJob) or user cards of the first eight pupils
+// (MakeDemoCardJob). 0 written, -1 not.
+int MakeDemoLabelJob();
+int MakeDemoCardJob(const DemoSize& size = DemoSize());
+
 // All three, in that order.
 DemoReport MakeDemoSchool(const DemoSize& size = DemoSize());
+
+// A small school for tests: `materials` items, `pupils` per grade, three staff and `loans` loans (with a
+// few reservations and one hold when there are loans).
+DemoSize SmallDemo(int materials, int pupils, int loans);
+
+// For tests: the settings of a first start (make-demo-folders.sh) in the data and local roots, then a
+// demonstration school of that size. Empty when made, else what failed.
+QString MakeDemoSchoolIn(const QString& dataRoot, const QString& localRoot, const DemoSize& size);
 
 }  // namespace lx::demo

@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Many counter terminals on one data folder:   bash tools/stress/run.sh [terminals] [operations per terminal]
+# Many terminals on one data folder:   bash tools/stress/run.sh [terminals] [operations per terminal]
 # Runs that many processes as terminals lending, returning and reserving the same items for the same pupils
-# through the real commits (lock mode 3), then checks every record, list, summary and total against a recount
-# and that no lock is left. The same check runs in the test suite with 2 x 1000 and 4 x 200.
+# through the real commits (lock mode 3), then checks every record, history, list, summary and total against
+# a recount and that no lock is left. Beside the counters-only run, mixes of the counters with the other
+# writers of the lending files: overdue batch returns from lists read before a pause, counters starting up
+# (their count check), and the inter-library loan's lends and returns (LX_STRESS_ROLES, one letter per
+# terminal: c counter, o overdue program, v counter starting up, i inter-library loan). The test suite runs
+# shorter versions of each (CirculationStress.*).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target circulation_tests
-start=$(date +%s)
-LX_STRESS_TERMINALS=${1:-10} LX_STRESS_OPERATIONS=${2:-3000} \
-  "$build/bin/circulation_tests" --gtest_filter='CirculationStress.TwoTerminals*'
-echo "${1:-10} terminals x ${2:-3000} operations: $(( $(date +%s) - start )) s"
+terminals=${1:-10}
+operations=${2:-3000}
+# The mixes: the last terminals take the other roles.
+mix() {  # mix <others>: counters for the first terminals, then the given letters
+  local others=$1 n=$(( terminals - ${#1} )) roles=""
+  for (( i = 0; i < n; ++i )); do roles+=c; done
+  printf '%s%s' "$roles" "$others"
+}
+for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)"; do
+  start=$(date +%s)
+  LX_STRESS_TERMINALS=$terminals LX_STRESS_OPERATIONS=$operations LX_STRESS_ROLES=$roles \
+    "$build/bin/circulation_tests" --gtest_filter='CirculationStress.TwoTerminals*'
+  echo "${roles:-counters only}: $terminals terminals x $operations operations: $(( $(date +%s) - start )) s"
+done

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/Files.h"
@@ -133,6 +135,48 @@ TEST(InputScriptTest, AScriptFileRunsStepByStepAlsoInsideAModalDialog) {
   qunsetenv("LX_UI_INPUT");
   EXPECT_TRUE(RunUntil([&] { return closed; }, 5000));
   EXPECT_EQ(typed, QStringLiteral("図書"));
+}
+
+TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
+  App();
+  QTabWidget pages;
+  pages.setObjectName(QStringLiteral("PCtoukei"));
+  pages.addTab(new QWidget, QStringLiteral("分類別"));
+  pages.addTab(new QWidget, QStringLiteral("自由集計"));
+  pages.addTab(new QWidget, QStringLiteral("費目別"));
+  pages.setTabEnabled(2, false);
+  pages.show();
+  ASSERT_TRUE(RunUntil([&] { return pages.isVisible(); }));
+  EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 自由集計")), 0);
+  EXPECT_EQ(pages.currentIndex(), 1);
+  EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 費目別")), -3);  // a disabled page is not picked
+  EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 月別")), -3);
+  EXPECT_EQ(pages.currentIndex(), 1);
+}
+
+TEST(InputScriptTest, AnUntilStepHoldsTheScriptTillTheControlShowsTheText) {
+  App();
+  lx::platform::TestRoots roots;
+  const QString log = roots.local() + QStringLiteral("/ui.log");
+  const QString script = roots.local() + QStringLiteral("/steps.txt");
+  ASSERT_TRUE(lx::platform::WriteFileAtomic(script, QByteArray("until Ltaskmsg 終了しました\nclick Bnext\n")));
+  qputenv("LX_UI_LOG", log.toLocal8Bit());
+  qputenv("LX_UI_INPUT", script.toLocal8Bit());
+  QWidget form;
+  auto* Ltaskmsg = new QLabel(QStringLiteral("再構築中"), &form);
+  Ltaskmsg->setObjectName(QStringLiteral("Ltaskmsg"));
+  auto* Bnext = new QPushButton(QStringLiteral("次へ"), &form);
+  Bnext->setObjectName(QStringLiteral("Bnext"));
+  Bnext->move(0, 40);
+  bool clickedAfterDone = false;
+  QObject::connect(Bnext, &QPushButton::clicked, [&] { clickedAfterDone = Ltaskmsg->text().contains("終了"); });
+  form.show();
+  StartInputScript();
+  qunsetenv("LX_UI_INPUT");
+  // The work ends well after several steps' time.
+  QTimer::singleShot(5 * kStepMs, [&] { Ltaskmsg->setText(QStringLiteral("再構築を終了しました。")); });
+  EXPECT_TRUE(RunUntil([&] { return clickedAfterDone; }, 10000));
+  qunsetenv("LX_UI_LOG");
 }
 
 }  // namespace

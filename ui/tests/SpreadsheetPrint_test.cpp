@@ -1,5 +1,6 @@
-// Opening a print workbook: the workbook chosen by the spreadsheet setting, the spreadsheet program started
-// with its path, and the messages for a missing workbook or program.
+// Printing through a workbook: the suite's own print (its failures and its preview), the school's workbook
+// chosen by the spreadsheet setting and opened with the spreadsheet program, and the messages for a missing
+// workbook or program.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -26,15 +27,38 @@ TEST(SpreadsheetPrintTest, OpensTheWorkbookOrSaysWhatIsMissing) {
   EXPECT_EQ(PrintWorkbookPath(QStringLiteral("LX4fpuser"), 1), QStringLiteral("\\LX4\\Bin\\LX4fpuser.ods"));
   EXPECT_EQ(PrintWorkbookPath(QStringLiteral("LX4fpuser"), 0), QStringLiteral("\\LX4\\Bin\\LX4fpuser.xls"));
 
-  EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fpuser"), 0), kWorkbookMissing);
+  // A workbook that is neither the suite's nor in the program folder.
+  EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fpother"), 0), kWorkbookMissing);
   ASSERT_EQ(script.boxes().size(), 1);
-  EXPECT_TRUE(script.boxes()[0].text.startsWith(QStringLiteral("印刷用のワークブック LX4fpuser.xls が見つかりません！")));
+  EXPECT_TRUE(script.boxes()[0].text.startsWith(QStringLiteral("印刷用のワークブック LX4fpother.xls が見つかりません！")));
   EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("../x"), 0), kWorkbookMissing);
+  // The suite's own workbook without its print data, and with data that hold nothing to print.
+  script.Clear();
+  EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fpuser"), 0), kPrintFailed);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_TRUE(script.boxes()[0].text.startsWith(QStringLiteral("印刷データを読み込めませんでした！")));
+  const QString data = platform::MapPath(QStringLiteral("C:\\LX4FPTMP\\lx4fptokudata.$$$"));
+  platform::MakeFolders(QFileInfo(data).path());
+  ASSERT_TRUE(platform::WriteFileAtomic(data, "1,1,\r\nx,2026/1/1\r\n\r\n"));
+  script.Clear();
+  EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fptoku"), 0), kPrintFailed);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, QStringLiteral("印刷するデータがありません！"));
+  // A preview of the suite's own print: no note, the preview recorded.
+  ASSERT_TRUE(platform::WriteFileAtomic(data, "1,1,\r\nx,2026/1/1\r\n\r\n1,1001,1年1組1席,山田,1,1,000001,本,913\r\n"));
+  script.Clear();
+  EXPECT_EQ(OpenPrintWorkbookAfterNote(nullptr, QStringLiteral("LX4fptoku"), 0), kWorkbookOpened);
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("印刷プレビュー"));
 
   const QString book = platform::MapPath(QStringLiteral("\\LX4\\Bin\\LX4fpuser.xls"));
   platform::MakeFolders(QFileInfo(book).path());
   ASSERT_TRUE(platform::WriteFileAtomic(book, "book"));
   qputenv("LX_SPREADSHEET", "/nonexistent/soffice");
+  script.Clear();
+  EXPECT_EQ(OpenPrintWorkbookAfterNote(nullptr, QStringLiteral("LX4fpuser"), 0), kSpreadsheetMissing);
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[0].text, kRunPrintMacroText);  // the school's own workbook: its macro note first
   script.Clear();
   EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fpuser"), 0), kSpreadsheetMissing);
   ASSERT_EQ(script.boxes().size(), 1);

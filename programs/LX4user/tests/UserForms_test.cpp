@@ -48,6 +48,7 @@
 #include "store/users/PasswordHash.h"
 #include "store/users/UserIndex.h"
 #include "ui/InputScript.h"
+#include "ui/PdfText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -169,13 +170,16 @@ TEST_F(UserForms, RegisteringUpdatingAndDeletingByHand) {
 
 TEST_F(UserForms, PrintingWritesThePrintDataAndOpensTheWorkbook) {
   OpenFolder("S17");
+  QTemporaryDir pdfDir;
+  qputenv("LX_PRINT_PDF", (pdfDir.path() + "/users.pdf").toLocal8Bit());
   form->N20Click(22);
+  qunsetenv("LX_PRINT_PDF");
   const QByteArray data = Crlf({"1,0,1,2017/4/6", "17年度入学生の生徒の一覧,S17,1", "番号,ID,氏名,年,組,席,アカウント",
                                 "1,1005170001,山田　太郎,1,2,15,", "2,1005170002,佐藤　花子,1,2,16,hanako"});
   EXPECT_EQ(Read(kPrintDataPath), data);
-  ASSERT_EQ(BoxTexts().size(), 2);
-  EXPECT_TRUE(BoxTexts()[0].startsWith(QStringLiteral("Excelが開いたら、マクロを実行して下さい。")));
-  EXPECT_TRUE(BoxTexts()[1].contains(QStringLiteral("LX4fpuser.ods が見つかりません！")));
+  // Without a workbook of the school's own the suite prints the list itself, and no macro note is shown.
+  EXPECT_TRUE(BoxTexts().isEmpty());
+  EXPECT_TRUE(ui::Squeezed(ui::PdfPageTexts(pdfDir.path() + "/users.pdf").join("")).contains("山田太郎"));
 
   // With the workbook and a spreadsheet program, the program is started with the workbook's path.
   Put("\\LX4\\Bin\\LX4fpuser.ods", "workbook");

@@ -139,9 +139,14 @@ TEST_F(HikiateDialogTest, PrintCheckedWritesTheSlipOfTheNewNotice) {
   const QString data = platform::FromCp932(f.readAll());
   EXPECT_TRUE(data.startsWith("0,1,2024/6/10\r\n")) << data.toStdString();
   EXPECT_TRUE(data.contains(form->HikiateDialog->outcome.noticeLine)) << data.toStdString();
-  bool macroShown = false;
-  for (const ui::ShownBox& b : script.boxes()) macroShown |= b.text == kHikiateMacroText;
-  EXPECT_TRUE(macroShown);
+  // Printed by the suite itself (the slip's preview), so no macro note is shown.
+  bool macroShown = false, previewShown = false;
+  for (const ui::ShownBox& b : script.boxes()) {
+    macroShown |= b.text == kHikiateMacroText;
+    previewShown |= b.caption == QStringLiteral("印刷プレビュー");
+  }
+  EXPECT_FALSE(macroShown);
+  EXPECT_TRUE(previewShown);
 }
 
 TEST_F(HikiateDialogTest, QueueEditsOfTheDialogAreWrittenWithTheHold) {

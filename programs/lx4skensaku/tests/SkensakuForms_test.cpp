@@ -322,8 +322,9 @@ TEST_F(SkensakuTest, ListExportWrittenByteForByte) {
   EXPECT_EQ(Get(Local("LX4FPTMP/syosikensakudata.$$$")),
             Crlf({QStringLiteral("0,1,宇宙,2026/12/21"), QStringLiteral("0001,000001,図書館の本,,山田,010,2010,2010/01/05"),
                   QStringLiteral("0002,000002,宇宙,星と\"月\",科学,,440,2011,")}));
+  // Printed by the suite itself: its preview, no macro note.
   ASSERT_GE(script.boxes().size(), 1);
-  EXPECT_TRUE(script.boxes()[0].text.startsWith(QStringLiteral("Excelが開いたら")));
+  EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("印刷プレビュー"));
   // Both outputs logged with "<mode>/<file>".
   const QByteArray log = Get(Data("LXBASEGYO/LXLGS/20261221.log"));
   EXPECT_TRUE(log.contains(platform::ToCp932(QStringLiteral("検索一覧出力,102006,0/") + out)));

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "BatchReturn.h"
+#include "overdue/BatchReturn.h"
 #include "DetailCheck.h"
 #include "KasiRecordView.h"
 #include "ReservationFiles.h"
@@ -17,6 +17,8 @@
 #include "overdue/tests/LoanFixture.h"
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
+#include "platform/TestTerminal.h"
+#include "store/lending/KasiRecordFormat.h"
 #include "store/lending/RecordFiles.h"
 
 extern const char kLxBuildText[];
@@ -191,14 +193,19 @@ TEST_F(TienData, TheListIsFilteredAndSortedByTheChoices) {
 }
 
 TEST_F(TienData, TheScanCorrectsTheTotalsUnderTheirLockAndKeepsAMissingFileMissing) {
+  // Reservations now are the reservation lists, as the counter counts them, not the marks the scan shows.
+  Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt", Crlf({"0,0"}));
+  Put("\\LXBASEDAT\\YOYAKU\\H12.txt", Crlf({"0,0"}));
   ASSERT_EQ(program.ShowTotals(0), 0);
   EXPECT_EQ(program.TotalsTexts(), (QStringList{"1200", "300", "9", "0"}));
   program.Scan();
-  EXPECT_EQ(program.TotalsTexts(), (QStringList{"1200", "300", "4", "1"}));
+  EXPECT_EQ(program.scan.reservationCount, 1);
+  // Items out now: the four lent records and the borrowed item 77.
+  EXPECT_EQ(program.TotalsTexts(), (QStringList{"1200", "300", "5", "2"}));
   const QByteArray b = Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025");
   ASSERT_EQ(b.size(), 2416);
-  EXPECT_EQ(qFromLittleEndian<qint16>(b.constData() + 4), 4);
-  EXPECT_EQ(qFromLittleEndian<qint16>(b.constData() + 6), 1);
+  EXPECT_EQ(qFromLittleEndian<qint16>(b.constData() + 4), 5);
+  EXPECT_EQ(qFromLittleEndian<qint16>(b.constData() + 6), 2);
 
   // Out-of-range totals are repaired once, with a log line each.
   Put("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025", Kasiinfo(1000000, 4, 1, -3));
@@ -274,6 +281,73 @@ TEST_F(TienData, ABatchReturnClearsTheTickedLoansAndWritesThemBack) {
   EXPECT_EQ(opLog.count(QStringLiteral("一括返却：成功,202020,42,")), 1);
   EXPECT_EQ(opLog.count(QStringLiteral("一括返却：成功,202020,0,")), 1);
   EXPECT_EQ(opLog.count(QStringLiteral("一括返却：成功,202020,77,")), 1);
+}
+
+// Another terminal (a second process of this test program, started by the test below): it returns item
+// 000042 and lends it to the teacher, and takes back the borrowed item 77 and lends it to the teacher,
+// under the locks a counter takes.
+TEST(TienOtherTerminal, LendsTheListedItemsAgain) {
+  if (qEnvironmentVariableIntValue("LX_TIEN_OTHER_TERMINAL") == 0) return;
+  frame::Session session;
+  session.terminalNumber = 2;
+  session.lockMode = 3;
+  session.lockWait = 10;
+  {
+    frame::ScopedHaitaLock lock(session, QStringLiteral("counter0"), frame::kLockFull);
+    ASSERT_TRUE(lock.held());
+    const QString path = platform::MapPath("\\LXBASEDAT\\KASIDASI\\KASI_0");
+    QByteArray bytes;
+    ASSERT_EQ(store::lending::ReadRecordAt(path, 32, 32, bytes), store::lending::RecordIo::Done);
+    store::lending::KasiRecord r = store::lending::DecodeKasiRecord(bytes);
+    r.userKind = 2;
+    r.userId = 2001250002;
+    r.lendDate = 20250610;
+    r.dueDate = 20250624;
+    ASSERT_EQ(store::lending::WriteRecordAt(path, 32, store::lending::EncodeKasiRecord(r)), store::lending::RecordIo::Done);
+  }
+  frame::ScopedHaitaLock lock(session, QStringLiteral("sougokasi"), frame::kLockFull);
+  ASSERT_TRUE(lock.held());
+  Put("\\LXBASEDAT\\KASIDASI\\SOUGO\\77.txt",
+      Crlf({"77", "1", "0", "2001250002", "x", "2", "x", "20250610", "20250624"}));
+  printf("OTHER TERMINAL DONE\n");
+}
+
+// The list shows 000042 and 77 lent to the pupil; before the batch return another terminal returns both and
+// lends them to the teacher. The batch return leaves both rows and says so: the teacher's loans stay, no
+// return line names the pupil, the pupil's items out and the school's totals are unchanged.
+TEST_F(TienData, ABatchReturnLeavesLoansChangedOnAnotherTerminalSinceTheListWasRead) {
+  program.session.lockMode = 3;
+  program.Scan();
+  program.ToggleTick(1);  // 000042, the pupil's
+  program.ToggleTick(5);  // 77, the pupil's borrowed item
+  ASSERT_EQ(program.grid[1][col::kMaterialNumber], QStringLiteral("000042"));
+  ASSERT_EQ(program.grid[5][col::kMaterialNumber], QStringLiteral("77"));
+  const QByteArray totalsBefore = Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025");
+
+  platform::TestTerminal other;
+  ASSERT_TRUE(other.Start(QStringLiteral("TienOtherTerminal.*"), QStringLiteral("LX_TIEN_OTHER_TERMINAL")));
+  ASSERT_TRUE(other.Finish());
+  ASSERT_TRUE(other.said().contains("OTHER TERMINAL DONE"));
+  const QByteArray lent = Read("\\LXBASEDAT\\KASIDASI\\KASI_0");
+  const QByteArray sougo = Read("\\LXBASEDAT\\KASIDASI\\SOUGO\\77.txt");
+
+  const BatchReturnResult r = ReturnSelectedItems(program.session, false, program.grid, {});
+  EXPECT_EQ(r.returned, 0);
+  EXPECT_EQ(r.changed, (QStringList{"77", "000042"}));
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0"), lent);
+  EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\SOUGO\\77.txt"), sougo);
+  EXPECT_TRUE(Read("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2025\\6.txt").isEmpty());
+  EXPECT_EQ(qFromLittleEndian<qint16>(Read("\\LXBASEGYO\\KASIDASI\\S25\\userkasi.lxi").constData() + 512 + 2), 3);
+  EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025").mid(814), totalsBefore.mid(814));
+  EXPECT_TRUE(BatchChangedMessage(r.changed).endsWith(QStringLiteral("資料番号：77\n資料番号：000042")));
+  // The program's batch return says so and shows the list as it is now; the rows still lent as listed are
+  // returned.
+  EXPECT_EQ(program.BatchReturn(), 0);
+  EXPECT_EQ(program.batchChanged, (QStringList{"77", "000042"}));
+  EXPECT_EQ(program.grid[1][col::kUserId], QStringLiteral("2001250002"));
+  program.ToggleTick(2);  // 000043
+  EXPECT_EQ(program.BatchReturn(), 1);
+  EXPECT_TRUE(program.batchChanged.isEmpty());
 }
 
 TEST_F(TienData, ALendingFileLockedElsewhereReturnsNothing) {
@@ -525,8 +599,8 @@ TEST(TienReaders, RecordTextsAndUserFiles) {
   EXPECT_EQ(ParseItemRecord("stamp,$b913,$").kindDigit, 0);
   EXPECT_EQ(FormatYmdText("2024045"), "2024045");
   EXPECT_EQ(LookupKumiNumber({}, "3"), 3);
-  EXPECT_EQ(LookupKumiNumber({{4, "さくら"}}, "もみじ"), 1);
-  EXPECT_EQ(LookupKumiNumber({{4, "さくら"}}, "さくら"), 4);
+  EXPECT_EQ(LookupKumiNumber({{"さくら"}, {"4"}}, "もみじ"), 1);
+  EXPECT_EQ(LookupKumiNumber({{"さくら"}, {"4"}}, "さくら"), 4);
   platform::TestRoots roots;
   Put("\\LXBASEDAT\\hukuhon\\HUKU12.txt", Crlf({"a,x", "b,y", "c,k", "d,y", "e,h", "1,100", "2,101"}));
   QStringList copies;

@@ -69,8 +69,8 @@ TEST_F(TienForm, TheListShowsTheLoansAndTheTotals) {
   EXPECT_EQ(Cell(2, 7), "貸出/遅延/予約");
   EXPECT_EQ(Cell(4, 3), "(*他館)よそのとしょかんの本");
   EXPECT_TRUE(Cell(5, 1).isEmpty());
-  EXPECT_EQ(form->Lckasinum->text(), "4");
-  EXPECT_EQ(form->Lcyoyakunum->text(), "1");
+  EXPECT_EQ(form->Lckasinum->text(), "5");    // four records and the borrowed item
+  EXPECT_EQ(form->Lcyoyakunum->text(), "0");  // no reservation list (the marked record is the page's count)
   EXPECT_EQ(form->Lhikiatenum->text(), "1");
   EXPECT_EQ(form->SGuserkasi->item(0, 2)->text(), "1001250001");
   EXPECT_EQ(form->SGuserkasi->item(0, 6)->text(), "1");
@@ -106,7 +106,7 @@ TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {
   EXPECT_EQ(BoxTexts(), (QStringList{"選択した貸出を返却処理します、よろしいか?", "2 件処理しました。"}));
   EXPECT_TRUE(form->Phenkyaku->isHidden());
   EXPECT_EQ(Cell(0, 2), "000044");
-  EXPECT_EQ(form->Lckasinum->text(), "2");
+  EXPECT_EQ(form->Lckasinum->text(), "3");
   // Nothing ticked: nothing is returned.
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   form->BhenokClick();

@@ -2,6 +2,8 @@
 // and their dialogs.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -14,6 +16,7 @@
 #include "platform/CodePage.h"
 #include "tests/ZhaikiFixture.h"
 #include "ui/Gestures.h"
+#include "ui/PdfText.h"
 #include "ui/Script.h"
 
 namespace lx::zhaiki {
@@ -211,14 +214,17 @@ TEST(ReportDialogs, StatisticsHistoryAndListThroughTheMainWindow) {
   script.Push(ui::Answer::OK);
   h.EednendoKeyPress();
   EXPECT_EQ(script.boxes().last().text, "指定年月日の範囲不正です！\n全データを表示します。");
-  // The withdrawn list prints through the OpenDocument workbook (code 49 = 1).
+  // The withdrawn list is printed by the suite (here into a PDF file).
   TZyosekiDialog& z = *form.ZyosekiDialog;
   z.FormActivate();
   EXPECT_EQ(z.Lzsuu->text(), "1");
-  qputenv("LX_SPREADSHEET", "/bin/true");
-  script.Push(ui::Answer::OK);
+  QTemporaryDir pdfDir;
+  qputenv("LX_PRINT_PDF", (pdfDir.path() + "/zyoseki.pdf").toLocal8Bit());
+  const qsizetype boxes = script.boxes().size();
   z.BBprintClick();
-  EXPECT_TRUE(script.boxes().last().text.contains("Lx4fphaiki.ods")) << script.boxes().last().text.toStdString();
+  qunsetenv("LX_PRINT_PDF");
+  EXPECT_EQ(script.boxes().size(), boxes);
+  EXPECT_TRUE(ui::Squeezed(ui::PdfPageTexts(pdfDir.path() + "/zyoseki.pdf").join("")).contains("除籍・不明資料一覧"));
   EXPECT_TRUE(platform::FromCp932(Read("C:\\LX4FPTMP\\lxfphaikidata1.$$$")).startsWith("2,0,"));
   // The check gesture closes a report dialog.
   z.show();

@@ -33,8 +33,12 @@ TEST_F(Retally, ImageFromTheHistoryAndTheLendingRecords) {
   QByteArray kasi(1001 * 32, '\0');
   kasi[0] = 1;
   kasi[32] = 1, kasi[33] = 1;
-  kasi[64] = 0, kasi[65] = 1;  // not lent, reserved: counted neither way
+  kasi[64] = 0, kasi[65] = 1;  // not lent, reserved: not on loan
   Write("LXBASEDAT/KASIDASI/KASI_0", kasi);
+  // Reservations now are the reservation lists, as the counters count them (not the marks of lent records).
+  Write("LXBASEDAT/YOYAKU/Y000002.txt", "0,0\r\n");
+  Write("LXBASEDAT/YOYAKU/Y000003.txt", "0,0\r\n");
+  Write("LXBASEDAT/YOYAKU/H12.txt", "0,0\r\n");
   Write("LXBASEDAT/KASIDASI/SOUGO/a.txt", "x");
   Write("LXBASEDAT/KASIDASI/SOUGO/b.txt", "x");
   QByteArray before(kKasiinfoSize, '\0');
@@ -45,7 +49,7 @@ TEST_F(Retally, ImageFromTheHistoryAndTheLendingRecords) {
   QByteArray expect(kKasiinfoSize, '\0');
   Put32(expect, 0, 6);   // 2 + 3 + 1 loans ("10" is no loan)
   Put16(expect, 4, 4);   // two records lent, two inter-library-loan items
-  Put16(expect, 6, 1);
+  Put16(expect, 6, 3);   // three reservation lists
   Put16(expect, 8, 3);   // 2015 only
   Put16(expect, 10, 1);
   Put16(expect, 12, 2);

@@ -32,7 +32,7 @@ TEST_F(CounterUserTest, UserFilesAsTheCounterReadsThem) {
   EXPECT_EQ(ctx.user.state, "1");
   EXPECT_EQ(ctx.user.kind, "1");
   EXPECT_EQ(ctx.user.gradeNumber, 2);
-  EXPECT_EQ(ctx.user.classNumber, 33);
+  EXPECT_EQ(ctx.user.classNumber, 3);  // a field of digits is the class number, even where a name is "3"
   EXPECT_EQ(ctx.user.seat, "15");
   EXPECT_EQ(ctx.user.name, "山田　太郎");
   EXPECT_EQ(ctx.user.account, "yamada01");
@@ -69,7 +69,8 @@ TEST_F(CounterUserTest, ClassNumbers) {
   const CounterClassList list = LoadCounterClassList();
   EXPECT_EQ(list.names, (QStringList{"1組", "2組"}));
   EXPECT_EQ(LookupKumiNumber(list, "2組"), 2);
-  EXPECT_EQ(LookupKumiNumber(list, "3"), 1);
+  EXPECT_EQ(LookupKumiNumber(list, "3"), 3);  // digits: the class number itself
+  EXPECT_EQ(LookupKumiNumber(list, "3組"), 1);  // a name not in the list
   EXPECT_EQ(TextLengthAtCounter("山田　太郎"), 5);
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/HaitaLock.h"
+#include "frame/ProgramStart.h"
 #include "frame/TanmatuSettings.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
@@ -168,12 +169,13 @@ TEST_F(ConcurrentWrites, KilledWritersLeaveWholeFilesAndNoBlockingLock) {
   }
   EXPECT_EQ(kills, 4 * loops);
   std::printf("kills %d, locks left by a killed writer and taken over %d\n", kills, locksLeft);
-  // What the killed writers left behind is hidden, and cleaned once they are known to be gone.
+  // What the killed writers left behind is hidden, and the next program start's clean-up removes it, in the
+  // user folders too.
+  frame::CleanDeadWritersOfSharedFolders();
+  platform::CleanDeadWriterFiles(Native("C:\\LX4LENV"));
   for (const QString& folder : {Native("\\LXBASEGYO\\HAITA"), Native("\\LXBASEGYO\\LXI"), Native("C:\\LX4LENV"),
-                                Native("\\LXBASEGYO\\KASIDASI\\S17")}) {
-    platform::CleanDeadWriterFiles(folder);
+                                Native("\\LXBASEGYO\\KASIDASI\\S17")})
     EXPECT_TRUE(Hidden(folder).isEmpty()) << folder.toStdString();
-  }
 }
 
 }  // namespace

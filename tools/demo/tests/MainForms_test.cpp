@@ -1,6 +1,7 @@
 // Every installed program, started as a user starts it on a small demonstration school: its main form opens
 // within a 1280x800 screen, never smaller than it was designed nor than its contents need, and the headings
-// over its grids stand over their columns.
+// over its grids stand over their columns; and every interactive control of its shown windows carries an object
+// name (the name report of ui/NameReport.h), but for the programs still listed in tools/demo/names-pending.txt.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QSize>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -66,7 +68,23 @@ Report ReadReport(const QString& path) {
   return r;
 }
 
+// The lines of a UTF-8 file.
+QStringList FileLines(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The programs whose controls are not all named yet ("#" lines are comments).
+QStringList NamesPending() {
+  QStringList out;
+  for (const QString& l : FileLines(LX_SOURCE_DIR "/tools/demo/names-pending.txt"))
+    if (!l.trimmed().isEmpty() && !l.startsWith('#')) out << l.trimmed();
+  return out;
+}
+
 TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
+  const QStringList pending = NamesPending();
   platform::TestRoots roots;
   // The settings of a first start, then a small collection with users and loans.
   QProcess script;
@@ -109,6 +127,7 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
       env.remove("XDG_RUNTIME_DIR");
       env.insert("TMPDIR", roots.base());
       env.insert("LX_FORM_REPORT", roots.base() + "/" + name + ".txt");
+      env.insert("LX_NAME_REPORT", roots.base() + "/" + name + ".names");
       const QString answers = roots.base() + "/" + name + ".answers";
       QFile(answers).open(QIODevice::WriteOnly);
       env.insert("LX_UI_ANSWERS", answers);
@@ -138,6 +157,12 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
       EXPECT_GE(r.size.width(), r.minimum.width());
       EXPECT_GE(r.size.height(), r.minimum.height());
       EXPECT_TRUE(r.headingsOff.isEmpty()) << r.headingsOff.join("\n").toStdString();
+      const QStringList unnamed = FileLines(roots.base() + "/" + name + ".names");
+      if (pending.contains(name)) {
+        if (!unnamed.isEmpty()) std::printf("%s: %d controls without a name\n", qPrintable(name), int(unnamed.size()));
+      } else {
+        EXPECT_TRUE(unnamed.isEmpty()) << "controls without a name:\n" << unnamed.join('\n').toStdString();
+      }
       if (kFirstSteps.count(name)) {
         EXPECT_GT(r.headings, 0) << "the headings over the grid were not shown";
       }

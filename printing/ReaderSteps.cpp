@@ -1,0 +1,73 @@
+#include "printing/Readers.h"
+
+namespace lx::printing::readers {
+
+QStringList Fields(const QString& line) { return line.split(QLatin1Char(',')); }
+
+QString Field(const QString& line, int i) { return Fields(line).value(i); }
+
+bool PreviewAt(const QStringList& lines, int i) { return !lines.isEmpty() && Field(lines[0], i).trimmed() == QLatin1String("1"); }
+
+QStringList Trimmed(QStringList fields) {
+  while (!fields.isEmpty() && fields.last().trimmed().isEmpty()) fields.removeLast();
+  return fields;
+}
+
+QList<QStringList> Rows(const QStringList& lines, int from, int columns) {
+  QList<QStringList> rows;
+  for (qsizetype i = from; i < lines.size(); ++i) {
+    if (lines[i].trimmed().isEmpty()) continue;
+    QStringList f = Fields(lines[i]);
+    if (columns > 0) {
+      while (f.size() < columns) f << QString();
+      f = f.mid(0, columns);
+    }
+    rows << f;
+  }
+  return rows;
+}
+
+QList<QStringList> Spread(const QStringList& fields, int fixed, int group) {
+  QList<QStringList> out;
+  const QStringList head = fields.mid(0, fixed);
+  const QStringList rest = Trimmed(fields.mid(fixed));
+  QStringList blank;
+  for (int i = 0; i < fixed; ++i) blank << QString();
+  if (rest.isEmpty()) {
+    QStringList row = head;
+    for (int i = 0; i < group; ++i) row << QString();
+    out << row;
+    return out;
+  }
+  for (qsizetype at = 0; at < rest.size(); at += group) {
+    QStringList row = out.isEmpty() ? head : blank;
+    for (int i = 0; i < group; ++i) row << rest.value(at + i);
+    out << row;
+  }
+  return out;
+}
+
+QString DateText(const QString& yyyymmdd) {
+  const QString t = yyyymmdd.trimmed();
+  if (t.size() != 8) return t;
+  for (const QChar c : t)
+    if (!c.isDigit()) return t;
+  return t.left(4) + QLatin1Char('/') + t.mid(4, 2) + QLatin1Char('/') + t.mid(6, 2);
+}
+
+}  // namespace lx::printing::readers
+
+namespace lx::printing::readers {
+
+ReportPart ListPart(const QString& title, const QStringList& lines, int headingLine) {
+  ReportPart part;
+  part.title = title;
+  part.headings = Trimmed(Fields(lines.value(headingLine)));
+  for (const QStringList& r : Rows(lines, headingLine + 1)) {
+    const QStringList t = Trimmed(r);
+    if (!t.isEmpty()) part.rows << t;
+  }
+  return part;
+}
+
+}  // namespace lx::printing::readers

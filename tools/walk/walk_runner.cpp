@@ -1,0 +1,144 @@
+// Runs one walk file: a program of the demonstration school driven by its steps, then what it showed and
+// left behind checked.
+//   walk_runner <file.walk>
+//
+// A walk file holds one instruction a line ("#" lines and empty lines are skipped):
+//   program <name>                    the program of \LX4\Bin to run
+//   arg <text>                        an argument (one a line, in order)
+//   env <NAME>=<value>                added to its environment
+//   put <suite path> <line>|<line>... a text file written before the run (CP932, CR LF)
+//   mkdir <suite path>                a folder made before the run
+//   handoff label | card              the hand-off files of a label or card print job (tools/demo)
+//   serve <prefix> <file>             requests whose target starts with <prefix> are answered with the file
+//                                     (beside the walk file) by the walk's web server on 127.0.0.1; others
+//                                     get 404. {server} is the server's address ("http://127.0.0.1:<port>").
+//   answer <answer>                   the next line of LX_UI_ANSWERS (Yes, No, OK, Cancel or a path)
+//   step <input step>                 the next step of LX_UI_INPUT (ui/InputScript.h)
+//   then <program>                    the steps after it are run by <program>, which the walked program
+//                                     starts in its own place
+//   names pending                     its windows are not all named yet: unnamed controls do not fail it
+//   expect exit <code>                the exit code (0 unless given)
+//   expect shows <control> <text>     a "show <control>" step logged a text that contains <text>
+//   expect logged <text>              a logged line (a box's caption and text, a "[show]" line) contains it
+//   expect unlogged <text>            no logged line contains it
+//   expect file <suite path> <text>   a file of the path (its parts may hold * and ?) holds <text>
+//   expect lacks <suite path> <text>  no file of the path holds <text>
+//   expect nofile <suite path>        no file of the path
+// In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {base}, {data} and
+// {local} for the walk's temporary folder, data root and local root.
+// Every walk also checks that the program ended by itself and that every step found its control.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <mutex>
+
+#include "platform/Paths.h"
+#include "platform/tests/TestServer.h"
+#include "tools/walk/Walk.h"
+
+namespace lx::walk {
+namespace {
+
+QString g_walkFile;
+
+QString Expand(QString text, const platform::TestRoots& roots, const QString& server) {
+  text.replace(QLatin1String("{server}"), server);
+  text.replace(QLatin1String("{base}"), roots.base());
+  text.replace(QLatin1String("{data}"), roots.data());
+  text.replace(QLatin1String("{local}"), roots.local());
+  static const QRegularExpression date(QStringLiteral("\\{date:([^}]*)\\}"));
+  for (QRegularExpressionMatch m = date.match(text); m.hasMatch(); m = date.match(text))
+    text.replace(m.capturedStart(), m.capturedLength(), QDate::currentDate().toString(m.captured(1)));
+  return text;
+}
+
+// "word rest": the first word and the rest of the line.
+QPair<QString, QString> Head(const QString& line) {
+  const int blank = line.indexOf(QLatin1Char(' '));
+  if (blank < 0) return {line, QString()};
+  return {line.left(blank), line.mid(blank + 1)};
+}
+
+TEST(Walk, RunsAsWritten) {
+  QFile f(g_walkFile);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << g_walkFile.toStdString();
+  DemoWalk school;
+  ASSERT_TRUE(school.setupError().isEmpty()) << school.setupError().toStdString();
+  // The pages the walk serves, by the prefix of the request target.
+  QList<QPair<QByteArray, QByteArray>> pages;
+  std::mutex pagesLock;
+  platform::test::TestServer server([&](const platform::test::SeenRequest& r) {
+    std::lock_guard<std::mutex> g(pagesLock);
+    for (const auto& [prefix, body] : pages)
+      if (r.target.startsWith(prefix)) return platform::test::Answer{platform::test::HttpAnswer(200, body)};
+    return platform::test::Answer{platform::test::HttpAnswer(404, "not found")};
+  });
+  const QString folder = QFileInfo(g_walkFile).absolutePath();
+  QString program;
+  QStringList args, answers, steps, expects;
+  QProcessEnvironment env;
+  bool names = true;
+  int exitCode = 0;
+  for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    const QString line = Expand(raw.trimmed(), school.roots(), server.Url(QString()));
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const auto [word, rest] = Head(line);
+    if (word == QLatin1String("program")) program = rest;
+    else if (word == QLatin1String("arg")) args << rest;
+    else if (word == QLatin1String("env")) env.insert(rest.section(QLatin1Char('='), 0, 0), rest.section(QLatin1Char('='), 1));
+    else if (word == QLatin1String("put")) school.Put(Head(rest).first, Head(rest).second.split(QLatin1Char('|')));
+    else if (word == QLatin1String("mkdir")) QDir().mkpath(platform::MapPath(rest));
+    else if (word == QLatin1String("handoff"))
+      ASSERT_EQ(rest == QLatin1String("card") ? demo::MakeDemoCardJob(SmallSchool()) : demo::MakeDemoLabelJob(), 0);
+    else if (word == QLatin1String("serve")) {
+      QFile page(folder + QLatin1Char('/') + Head(rest).second);
+      ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
+      std::lock_guard<std::mutex> g(pagesLock);
+      pages.append({Head(rest).first.toUtf8(), page.readAll()});
+    } else if (word == QLatin1String("answer")) answers << rest;
+    else if (word == QLatin1String("step")) steps << rest;
+    else if (word == QLatin1String("then")) steps << QLatin1Char('@') + rest;
+    else if (line == QLatin1String("names pending")) names = false;
+    else if (word == QLatin1String("expect") && rest.startsWith(QLatin1String("exit "))) exitCode = rest.mid(5).toInt();
+    else if (word == QLatin1String("expect")) expects << rest;
+    else FAIL() << "unknown line: " << line.toStdString();
+  }
+  ASSERT_FALSE(program.isEmpty()) << "no program line";
+  WalkRun run = school.Run(program, steps, answers, args, env);
+  // LX_WALK_LOG set: what the program showed, for the one who writes the walk.
+  if (qEnvironmentVariableIsSet("LX_WALK_LOG")) std::printf("%s\n", qPrintable(run.log.join('\n')));
+  SCOPED_TRACE(program.toStdString());
+  if (run.finished && run.exitCode == exitCode) run.exitCode = 0;
+  ASSERT_TRUE(run.ok(names)) << run.problems(names).toStdString();
+  for (const QString& e : expects) {
+    const auto [what, rest] = Head(e);
+    const auto [first, second] = Head(rest);
+    if (what == QLatin1String("shows")) EXPECT_TRUE(run.shows(first, second)) << e.toStdString() << "\n" << run.log.join('\n').toStdString();
+    else if (what == QLatin1String("logged")) EXPECT_TRUE(run.logged(rest)) << e.toStdString() << "\n" << run.log.join('\n').toStdString();
+    else if (what == QLatin1String("unlogged")) EXPECT_FALSE(run.logged(rest)) << e.toStdString();
+    else if (what == QLatin1String("file")) EXPECT_TRUE(school.FileHas(first, second)) << e.toStdString();
+    else if (what == QLatin1String("lacks")) EXPECT_FALSE(school.FileHas(first, second)) << e.toStdString();
+    else if (what == QLatin1String("nofile")) EXPECT_TRUE(school.Files(rest).isEmpty()) << e.toStdString();
+    else ADD_FAILURE() << "unknown expectation: " << e.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace lx::walk
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication app(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: walk_runner <file.walk>\n");
+    return 2;
+  }
+  lx::walk::g_walkFile = QString::fromLocal8Bit(argv[1]);
+  return RUN_ALL_TESTS();
+}

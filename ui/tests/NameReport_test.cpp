@@ -1,0 +1,114 @@
+// The name report: the unnamed controls of a shown window, without the parts Qt makes inside compound
+// controls, and the file a whole run writes once per control as its windows are shown.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/TestRoots.h"
+#include "ui/ClickLabel.h"
+#include "ui/NameReport.h"
+#include "ui/NamedControls.h"
+#include "ui/tests/TestApp.h"
+
+namespace lx::ui {
+namespace {
+
+using lx::ui::testing::App;
+using lx::ui::testing::RunUntil;
+
+TEST(NameReportTest, ListsTheUnnamedControlsAndMenuItemsOnly) {
+  App();
+  QMainWindow form;
+  form.setObjectName("TMainForm");
+  form.setWindowTitle("蔵書点検");
+  auto* panel = new QWidget(&form);
+  panel->setObjectName("Panel1");
+  form.setCentralWidget(panel);
+  auto* layout = new QVBoxLayout(panel);
+  auto* Bkensaku = new QPushButton("検索", panel);
+  auto* Ekeyword = new QLineEdit(panel);
+  LX_NAME_CONTROLS(Bkensaku, Ekeyword);  // named by their variables
+  EXPECT_EQ(Ekeyword->objectName(), "Ekeyword");
+  layout->addWidget(Bkensaku);
+  layout->addWidget(Ekeyword);
+  layout->addWidget(new QPushButton("閉じる", panel));  // unnamed
+  auto* combo = new QComboBox(panel);                  // its own field is Qt's
+  combo->setObjectName("CBsyubetu");
+  combo->setEditable(true);
+  layout->addWidget(combo);
+  auto* spin = new QSpinBox(panel);
+  spin->setObjectName("SEkazu");
+  layout->addWidget(spin);
+  auto* grid = new QTableWidget(3, 2, panel);  // corner button and headers are Qt's
+  layout->addWidget(grid);
+  layout->addWidget(new ClickLabel("ヘルプ", panel));  // a clickable label counts
+  layout->addWidget(new QLabel("点検日", panel));      // a plain label does not
+  auto* field = new QLineEdit(panel);
+  field->setPlaceholderText("バーコード");
+  layout->addWidget(field);
+  QMenu* file = form.menuBar()->addMenu("ファイル(&F)");
+  file->setObjectName("F1");
+  file->addAction("終了")->setObjectName("N2");
+  file->addSeparator();
+  file->addAction("印刷");  // unnamed
+  form.menuBar()->addMenu("ヘルプ")->addAction("バージョン");
+
+  QDialog other(&form);  // a window of its own: looked at when it is shown
+  new QPushButton("OK", &other);
+
+  const QStringList lines = UnnamedControls(form);
+  const QString window = "TMainForm [蔵書点検]\t";
+  EXPECT_EQ(lines.size(), 7) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains(window + "QPushButton\tPanel1\t閉じる"));
+  EXPECT_TRUE(lines.contains(window + "QTableWidget\tPanel1\t"));
+  EXPECT_TRUE(lines.contains(window + "lx::ui::ClickLabel\tPanel1\tヘルプ"));
+  EXPECT_TRUE(lines.contains(window + "QLineEdit\tPanel1\tバーコード"));
+  EXPECT_TRUE(lines.contains(window + "QAction\tF1\t印刷"));
+  EXPECT_TRUE(lines.contains(window + "QMenu\t\tヘルプ"));
+  EXPECT_TRUE(lines.contains(window + "QAction\t\tバージョン"));
+}
+
+TEST(NameReportTest, AWholeRunReportsEachShownWindowsControlsOnce) {
+  App();
+  platform::TestRoots roots;
+  const QString path = roots.local() + "/names.txt";
+  qputenv("LX_NAME_REPORT", path.toLocal8Bit());
+  StartNameReport();
+  StartNameReport();  // a second start adds no second reporter
+  qunsetenv("LX_NAME_REPORT");
+
+  QDialog dialog;
+  dialog.setObjectName("U_kasi");
+  dialog.setWindowTitle("貸出");
+  new QPushButton("貸出", &dialog);
+  for (int i = 0; i < 2; ++i) {
+    dialog.show();
+    RunUntil([] { return false; }, 100);
+    dialog.hide();
+  }
+  QDialog named;
+  named.setObjectName("U_file");
+  new QPushButton("OK", &named);
+  named.findChild<QPushButton*>()->setObjectName("BOK");
+  named.show();
+  RunUntil([] { return false; }, 100);
+  named.hide();
+
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines[0].endsWith("\tU_kasi [貸出]\tQPushButton\t\t貸出")) << lines[0].toStdString();
+}
+
+}  // namespace
+}  // namespace lx::ui

@@ -185,7 +185,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   ui::Named(item(n1, QStringLiteral("・簡単利用者管理"), &TMainForm::N18Click), "N18");
   ui::Named(item(n1, QStringLiteral("・バーコード印刷"), &TMainForm::N20Click), "N20");
   n1->addSeparator();
-  connect(n1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &TMainForm::close);
+  connect(ui::Named(n1->addAction(QStringLiteral("このメニューを終了する")), "N3"), &QAction::triggered, this, &TMainForm::close);
   QAction* n10 = menuBar()->addAction(QStringLiteral("貸出&･f1"));
   n10->setObjectName(QStringLiteral("N10"));
   n10->setShortcut(Qt::Key_F1);

@@ -92,7 +92,7 @@ TMainForm::TMainForm(CSchool& program, QWidget* parent) : QMainWindow(parent), p
   file->setObjectName(QStringLiteral("Mfile"));
   connect(ui::Named(file->addAction(QStringLiteral("*認証設定")), "N_ninsyou"), &QAction::triggered, this, &TMainForm::N_ninsyouClick);
   connect(ui::Named(file->addAction(QStringLiteral("*システム設定")), "N_system"), &QAction::triggered, this, &TMainForm::N_systemClick);
-  connect(file->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(file->addAction(QStringLiteral("このメニューを終了する")), "N3"), &QAction::triggered, this, &QWidget::close);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("相互貸借")), "Msougo"), &QAction::triggered, this, &TMainForm::MsougoClick);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("ＷＥＢ運用")), "Mweb"), &QAction::triggered, this, &TMainForm::MwebClick);
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));

@@ -79,7 +79,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   pk->addWidget(RBzenbun = new QRadioButton(QStringLiteral("全文検索")), 0, 2);
   RBauto->setChecked(true);
   pk->addWidget(new QLabel(QStringLiteral("検索キー：")), 1, 0);
-  pk->addWidget(Ekeyword = new QLineEdit, 1, 1, 1, 2);
+  pk->addWidget(Ekeyword = ui::Named(new QLineEdit, "Ekeyword"), 1, 1, 1, 2);
   Ekeyword->setObjectName(QStringLiteral("Ekeyword"));
   Ekeyword->setToolTip(QStringLiteral("基本検索キーを入力します。　スペースや／で区切ると、キーワードを意図的に分割させることができます。"));
   pk->addWidget(Bkeywordenter = new QPushButton(QStringLiteral("エンター･検索")), 2, 1);
@@ -91,7 +91,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   auto* pbun = new QGridLayout(Pbunrui);
   pbun->addWidget(new QLabel(QStringLiteral("資料の分類番号を指定して書誌を検索します。")), 0, 0, 1, 3);
   pbun->addWidget(new QLabel(QStringLiteral("分類番号：")), 1, 0);
-  pbun->addWidget(Ebunrui = new QLineEdit, 1, 1);
+  pbun->addWidget(Ebunrui = ui::Named(new QLineEdit, "Ebunrui"), 1, 1);
   Ebunrui->setToolTip(QStringLiteral("分類番号を入力します。分類番号の先頭に、Ｅ または Ｋ を付けて検索する事もできます。"));
   pbun->addWidget(Bbunruienter = new QPushButton(QStringLiteral("エンター･検索")), 1, 2);
   auto* bunClose = new QPushButton(QStringLiteral("このモードを終了"));
@@ -123,10 +123,10 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   auto* narrow = new QGridLayout;
   narrow->addWidget(new QLabel(QStringLiteral("絞り込み検索：")), 0, 0);
   narrow->addWidget(new QLabel(QStringLiteral("出版者：")), 1, 0);
-  narrow->addWidget(EpubN = new QLineEdit, 1, 1, 1, 2);
+  narrow->addWidget(EpubN = ui::Named(new QLineEdit, "EpubN"), 1, 1, 1, 2);
   narrow->addWidget(Bpubncan = new QPushButton(QStringLiteral("リセット")), 1, 3);
   narrow->addWidget(new QLabel(QStringLiteral("出版年：")), 2, 0);
-  narrow->addWidget(EpubY = new QLineEdit, 2, 1);
+  narrow->addWidget(EpubY = ui::Named(new QLineEdit, "EpubY"), 2, 1);
   narrow->addWidget(Bpubycan = new QPushButton(QStringLiteral("リセット")), 2, 3);
   Bpubncan->setEnabled(false);
   Bpubycan->setEnabled(false);
@@ -150,7 +150,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   auto* ps = new QGridLayout(Psecond);
   ps->addWidget(new QLabel(QStringLiteral("現在ヒット中の資料に対して、さらに絞り込んで検索します。")), 0, 0, 1, 3);
   ps->addWidget(new QLabel(QStringLiteral("二次検索キー：")), 1, 0);
-  ps->addWidget(Ekeyword2 = new QLineEdit, 1, 1, 1, 2);
+  ps->addWidget(Ekeyword2 = ui::Named(new QLineEdit, "Ekeyword2"), 1, 1, 1, 2);
   Ekeyword2->setToolTip(QStringLiteral("二次検索は、基本検索モードにかかわらず「全文検索」です。"));
   ps->addWidget(Bsecondcan = new QPushButton(QStringLiteral("中止")), 2, 1);
   ps->addWidget(Bkeywordenter2 = new QPushButton(QStringLiteral("エンター･検索")), 2, 2);
@@ -181,7 +181,7 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   connect(ui::Named(menu->addAction(QStringLiteral("登録番号で検索")), "N2"), &QAction::triggered, this, &TMainForm::N2Click);
   connect(ui::Named(menu->addAction(QStringLiteral("分類番号で検索")), "N40"), &QAction::triggered, this, &TMainForm::N40Click);
   menu->addSeparator();
-  connect(menu->addAction(QStringLiteral("このメニューの終了")), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューの終了")), "N3"), &QAction::triggered, this, &QWidget::close);
 
   BuildOptionMenus();
 
@@ -594,7 +594,7 @@ void TMainForm::BuildOptionMenus() {
   kanaGroup->addAction(switchItems_.value(static_cast<int>(SearchSwitch::KanaExtension)));
   kanaGroup->addAction(N55);
   connect(N55, &QAction::triggered, this, &TMainForm::N55Click);
-  QMenu* synonyms = menuBar()->addMenu(QStringLiteral("類語検索の実行"));
+  QMenu* synonyms = ui::Named(menuBar()->addMenu(QStringLiteral("類語検索の実行")), "Mruigo");
   QAction* n36 = synonyms->addAction(QStringLiteral("有効にする"));
   n36->setObjectName(QStringLiteral("N36"));
   n36->setCheckable(true);

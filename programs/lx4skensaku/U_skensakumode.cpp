@@ -65,12 +65,12 @@ QString SwitchExplanation(SearchSwitch w) {
 void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   Label17 = Link(QStringLiteral("検索詳細モードを表示："), QStringLiteral("検索条件の詳細を設定を行うパネルを表示します。"), this,
                  [this] { Label17Click(); });
-  right->addWidget(Label17);
+  right->addWidget(ui::Named(Label17, "Label17"));
   Lweb = new QLabel(QStringLiteral("Web運用しない"), this);
   right->addWidget(Lweb);
   // "再指定" of the classification mode: a new number, the list emptied.
   if (auto* pbun = qobject_cast<QGridLayout*>(Pbunrui->layout()))
-    pbun->addWidget(Link(QStringLiteral("再指定"), QString(), Pbunrui, [this] { LbangouresetClick(); }), 2, 1);
+    pbun->addWidget(ui::Named(Link(QStringLiteral("再指定"), QString(), Pbunrui, [this] { LbangouresetClick(); }), "Lbangoureset"), 2, 1);
 
   // The panel floats over the window and can be dragged out of the way.
   Pkensakumode = new QFrame(centralWidget());
@@ -99,6 +99,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
 
   auto box = [this](SearchSwitch w, const QString& caption, QWidget* parent) {
     auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(QStringLiteral("CBswitch%1").arg(static_cast<int>(w)));
     switchBoxes_.insert(static_cast<int>(w), b);
     connect(b, &QCheckBox::clicked, this, [this, w](bool on) {
       Lsetumei2->setText(SwitchExplanation(w));
@@ -135,7 +136,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   grid->addWidget(full, 0, 4, 4, 1);
   Bsavemode = new QPushButton(QStringLiteral("設定を保存"), Pkensakumode);
   grid->addWidget(Bsavemode, 4, 0);
-  grid->addWidget(Link(QStringLiteral("このパネルを閉じる"), QString(), Pkensakumode, [this] { PskmodecloseClick(); }), 4, 4);
+  grid->addWidget(ui::Named(Link(QStringLiteral("このパネルを閉じる"), QString(), Pkensakumode, [this] { PskmodecloseClick(); }), "Pskmodeclose"), 4, 4);
   Pkensakumode->adjustSize();
   Pkensakumode->move(40, 60);
   Pkensakumode->hide();
@@ -156,7 +157,7 @@ void TMainForm::BuildDetailModePanel(QBoxLayout* right) {
   memo->setObjectName(QStringLiteral("Mmemo"));
   memo->setReadOnly(true);
   hl->addWidget(memo);
-  hl->addWidget(Link(QStringLiteral("このパネルを閉じる"), QString(), Pkousinrireki, [this] { LclosePrirekiClick(); }));
+  hl->addWidget(ui::Named(Link(QStringLiteral("このパネルを閉じる"), QString(), Pkousinrireki, [this] { LclosePrirekiClick(); }), "LclosePrireki"));
   Pkousinrireki->resize(420, 260);
   Pkousinrireki->move(80, 80);
   Pkousinrireki->hide();

@@ -46,10 +46,8 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
     return kTextNumberTaken;
   }
 
-  // What the place held, to put back on a failure.
+  // What the place held, to put back on a failure: read by each record's write, under its lock.
   QString oldBasic, oldHolding;
-  ReadBsyosiRecord(pf, pr, oldBasic);
-  ReadLsyosiRecord(pf, pr, oldHolding);
   enum Written { kNothing, kBasic, kBoth, kEntry, kPlaceSlot };
   const auto undo = [&](Written written) {
     if (written >= kEntry) UpdateZentorySlot(session, m, [&](ZentorySlot& s) { s = before; });
@@ -59,12 +57,12 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
     release();
   };
 
-  steps.bsyosi = WriteBsyosiRecord(session, pf, pr, t.basicText);
+  steps.bsyosi = ReplaceSyosiRecord(session, RecordKind::Basic, pf, pr, t.basicText, oldBasic);
   if (steps.bsyosi != 0) {
     undo(kNothing);
     return kTextRecordFailed;
   }
-  steps.lsyosi = WriteLsyosiRecord(session, pf, pr, t.holdingText);
+  steps.lsyosi = ReplaceSyosiRecord(session, RecordKind::Holding, pf, pr, t.holdingText, oldHolding);
   if (steps.lsyosi != 0) {
     undo(kBasic);
     return kTextRecordFailed;

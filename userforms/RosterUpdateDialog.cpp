@@ -82,6 +82,7 @@ RosterUpdateDialog::RosterUpdateDialog(QWidget* parent, const su::UserIdFormat& 
 
   auto* run = new QHBoxLayout;
   Btouroku = new QPushButton(QStringLiteral("更　　新"), this);
+  Btouroku->setObjectName(QStringLiteral("Btouroku"));
   Btouroku->setToolTip(QStringLiteral("画面の設定に従って、更新を開始します。開始後、途中で止めることはできません。"));
   auto* Lhyouziexp = new QPushButton(QStringLiteral("説明を表示"), this);
   Lhyouziexp->setFlat(true);

@@ -50,6 +50,7 @@ class TMainForm : public counterwindow::CounterMainForm {
   void N18Click();  // ・簡単利用者管理
   void N20Click();  // ・バーコード印刷
   void N28Click();  // LXBASEデータのバックアップ
+  void N21Click();  // このメニューの最新版をダウンロード
   void N13Click();  // 貸出条件の設定
   // The registration panel of an unregistered book.
   void EisbnKeyPress();

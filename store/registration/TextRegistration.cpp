@@ -52,13 +52,13 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
   const auto undo = [&](Written written) {
     if (written >= kEntry) UpdateZentorySlot(session, m, [&](ZentorySlot& s) { s = before; });
     if (written >= kBoth) WriteLsyosiRecord(session, pf, pr, RecordBody(oldHolding));
-    if (written >= kBasic) WriteBsyosiRecord(session, pf, pr, RecordBody(oldBasic));
+    if (written >= kBasic && t.writesBasic) WriteBsyosiRecord(session, pf, pr, RecordBody(oldBasic));
     steps.rolledBack = written != kNothing;
     release();
   };
 
-  steps.bsyosi = ReplaceSyosiRecord(session, RecordKind::Basic, pf, pr, t.basicText, oldBasic);
-  if (steps.bsyosi != 0) {
+  if (t.writesBasic) steps.bsyosi = ReplaceSyosiRecord(session, RecordKind::Basic, pf, pr, t.basicText, oldBasic);
+  if (t.writesBasic && steps.bsyosi != 0) {
     undo(kNothing);
     return kTextRecordFailed;
   }

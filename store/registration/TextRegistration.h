@@ -41,6 +41,9 @@ struct TextRegistration {
   std::optional<ZtoukeiRecord> statistics;  // the statistics record, when the caller keeps one
   qint64 bibliographicNumber = 0;  // the national bibliography number (or NDL record id); 0 none
   EntryExpectation expect = EntryExpectation::kUnregistered;
+  // False: the basic record at the place is left as it is and only the holding record is written (the bulk
+  // registration's holdings-only setting).
+  bool writesBasic = true;
 };
 
 inline constexpr int kTextRegistered = 0;

@@ -29,7 +29,7 @@
 #include "platform/ShellOpen.h"
 #include "V32NameFile.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
@@ -43,7 +43,7 @@
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
-#include "userforms/EntrySteps.h"
+#include "windows/users/EntrySteps.h"
 #include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 

@@ -44,7 +44,7 @@
 #include "platform/TestRoots.h"
 #include "ui/Gestures.h"
 #include "ui/InputScript.h"
-#include "registrationwindow/tests/RegistrationFormFixture.h"
+#include "windows/registration/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 #include "weblookup/tests/Pages.h"
 

@@ -50,13 +50,22 @@ int ReadSyosiRecord(RecordKind kind, int placeFile, int placeRecord, QString& un
 int ReadBsyosiRecord(int f, int r, QString& units) { return ReadSyosiRecord(RecordKind::Basic, f, r, units); }
 int ReadLsyosiRecord(int f, int r, QString& units) { return ReadSyosiRecord(RecordKind::Holding, f, r, units); }
 
-int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text) {
+namespace {
+
+int WriteRecordUnderLock(frame::Session& session, RecordKind kind, int placeFile, int placeRecord,
+                         const QString* seen, const QString& text) {
   if (!ValidPlace(placeFile, placeRecord)) return -1;
   const KindInfo k = Info(kind);
   const QByteArray record = k.assemble(placeFile, placeRecord, text);
   if (record.isEmpty()) return kRecordTextRefused;
   frame::ScopedHaitaLock lock(session, k.lockName(placeFile), frame::kLockFull);
   if (!lock.held()) return -4;
+  if (seen) {
+    QString now;
+    const int read = ReadSyosiRecord(kind, placeFile, placeRecord, now);
+    if (read == -4 || read == -3) return read;
+    if (now != *seen) return kRecordChangedElsewhere;
+  }
   const qint64 offset = qint64(placeRecord) * record.size();
   int rc = WriteRangeOf(k.path(placeFile), offset, record);
   if (rc == -1) {  // a missing file is made first
@@ -66,6 +75,17 @@ int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, in
   }
   if (rc == -1) return -2;
   return rc == -3 ? -3 : rc < 0 ? -4 : 0;
+}
+
+}  // namespace
+
+int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text) {
+  return WriteRecordUnderLock(session, kind, placeFile, placeRecord, nullptr, text);
+}
+
+int WriteSyosiRecordIfUnchanged(frame::Session& session, RecordKind kind, int placeFile, int placeRecord,
+                                const QString& seen, const QString& text) {
+  return WriteRecordUnderLock(session, kind, placeFile, placeRecord, &seen, text);
 }
 
 int WriteBsyosiRecord(frame::Session& s, int f, int r, const QString& text) {

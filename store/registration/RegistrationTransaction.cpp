@@ -4,6 +4,7 @@
 #include "platform/CommaText.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/Prices.h"
+#include "store/collection/SyosiRecords.h"
 #include "store/collection/TextUnits.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/HukuhonGroups.h"
@@ -23,6 +24,9 @@ const QString kMissingHoldingDataCaption = QStringLiteral("登録の確認");
 const QString kHukuNotWrittenMessage = QStringLiteral("資料は登録しましたが、複本データを記録できませんでした！");
 const QString kHukuCopyRenumberedMessage =
     QStringLiteral("複本番号%1は他の資料に使われていたため、複本番号%2で登録しました。");
+const QString kChangedElsewhereMessage = QStringLiteral(
+    "この資料は、呼び出した後に他の端末で変更されました！\n上書きせずに登録（修正）を中止しました。\n"
+    "資料を呼び出し直してから修正して下さい。");
 
 namespace {
 
@@ -120,6 +124,11 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   t.statistics = StatisticsOf(form, state);
   t.bibliographicNumber = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
   t.expect = state.correctionMode ? EntryExpectation::kThisPlace : EntryExpectation::kNoPlace;
+  // A correction overwrites only the records it loaded: one changed meanwhile on another terminal is kept.
+  if (state.correctionMode && !state.basicRecord.isEmpty()) {
+    t.seenBasic = state.basicRecord;
+    t.seenHolding = state.holdingRecord;
+  }
   TextRegistrationSteps road;
   const int stored = RegisterRecordTexts(session, t, &road);
   steps.bsyosi = road.bsyosi;
@@ -133,6 +142,10 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     // A failure keeps the entry on the form, so that the librarian can register it again.
     form.LwebsyozouTag = 0;
     steps.writeFailed = true;
+    if (stored == kTextChangedElsewhere) {
+      steps.messages << kChangedElsewhereMessage;
+      return kRegistrationChangedElsewhere;
+    }
     if (stored == kTextRecordFailed && steps.bsyosi != 0) {
       steps.messages << kBsyosiNotWrittenMessage;
       return kRegistrationNotStored;
@@ -141,6 +154,9 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     return stored == kTextRecordFailed ? kRegistrationLsyosiFailed : kRegistrationEntryFailed;
   }
   state.statistics = *t.statistics;
+  // What the place holds now is what a further save of the same entry compares with.
+  ReadBsyosiRecord(pf, pr, state.basicRecord);
+  ReadLsyosiRecord(pf, pr, state.holdingRecord);
 
   // Duplicate copies: the group names only a registered material.
   HukuhonSave huku{form.LBhukubase, form.Lhukubasefnm, form.LBhukuhon, form.Lhukuhonfnm, form.Lhukuhondata,

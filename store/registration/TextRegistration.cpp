@@ -59,15 +59,19 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
     release();
   };
 
-  steps.bsyosi = WriteBsyosiRecord(session, pf, pr, t.basicText);
+  const auto write = [&](RecordKind kind, const std::optional<QString>& seen, const QString& text) {
+    return seen ? WriteSyosiRecordIfUnchanged(session, kind, pf, pr, *seen, text)
+                : WriteSyosiRecord(session, kind, pf, pr, text);
+  };
+  steps.bsyosi = write(RecordKind::Basic, t.seenBasic, t.basicText);
   if (steps.bsyosi != 0) {
     undo(kNothing);
-    return kTextRecordFailed;
+    return steps.bsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed;
   }
-  steps.lsyosi = WriteLsyosiRecord(session, pf, pr, t.holdingText);
+  steps.lsyosi = write(RecordKind::Holding, t.seenHolding, t.holdingText);
   if (steps.lsyosi != 0) {
     undo(kBasic);
-    return kTextRecordFailed;
+    return steps.lsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed;
   }
   ZentoryWrite slot = t.entry;
   slot.placeFile = static_cast<qint16>(pf);

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace lx::barcodes {
@@ -17,12 +18,18 @@ QString Header(char kind, bool preview) {
   return QString(QLatin1Char(kind)) + (preview ? QLatin1Char('1') : QLatin1Char('0'));
 }
 
+// Every job begins by removing the last job's list, so a refused job leaves no list a printer could take
+// for its own.
+void StartList() {
+  platform::MakeFolders(platform::MapPath(kHandoffFolder));
+  QFile::remove(platform::MapPath(kBarnumFile));
+}
+
 // Checks the lines and writes them whole; nothing is written when a line is too long.
 int SaveList(const QStringList& lines) {
   for (qsizetype i = 1; i < lines.size(); ++i) {
     if (platform::Cp932Length(lines[i]) > kMaxListLineBytes) return kListLineTooLong;
   }
-  platform::MakeFolders(platform::MapPath(kHandoffFolder));
   const QString path = platform::MapPath(kBarnumFile);
   if (!platform::WriteFileAtomic(path, platform::EncodeLines(lines))) return kListNotWritten;
   return QFileInfo::exists(path) ? kListWritten : kListNotWritten;
@@ -67,6 +74,7 @@ qint64 LeadingInteger(const QString& text) {
 
 int WriteRangeBarnum(bool preview, int digits, const QString& startText, const QString& endText,
                      const QString& prefix) {
+  StartList();
   if (startText.isEmpty()) return kListNoStart;
   if (endText.isEmpty()) return kListNoEnd;
   const qint64 start = LeadingInteger(startText);
@@ -102,6 +110,7 @@ QString DataRowLine(const QString& row, int digits, int numberColumn, int textCo
 
 int WriteFileBarnum(bool preview, int digits, const QStringList& rows, int numberColumn, int textColumn,
                     bool noText, const QString& prefix) {
+  StartList();
   QStringList lines{Header('0', preview)};
   for (const QString& row : rows) lines << DataRowLine(row, digits, numberColumn, textColumn, !noText, prefix);
   return SaveList(lines);
@@ -109,6 +118,7 @@ int WriteFileBarnum(bool preview, int digits, const QStringList& rows, int numbe
 
 int WriteCardBarnum(bool preview, int digits, const QStringList& checkedRows, int idColumn, int nameColumn,
                     const QString& prefix) {
+  StartList();
   QStringList lines{Header('1', preview)};
   for (const QString& row : checkedRows) lines << DataRowLine(row, digits, idColumn, nameColumn, true, prefix);
   return SaveList(lines);
@@ -125,6 +135,7 @@ QStringList FunctionCodeLines() {
 }
 
 int WriteFunctionCodeBarnum() {
+  StartList();
   QStringList lines{QStringLiteral("21")};
   lines << FunctionCodeLines();
   return SaveList(lines);

@@ -27,7 +27,7 @@ inline constexpr int kMaxListLineBytes = 49;
 inline constexpr int kMaxDigits = 15;
 inline constexpr int kMaxPrefixBytes = 10;
 
-// Results of the list writers.
+// Results of the list writers. Every writer first removes the list of the job before.
 inline constexpr int kListWritten = 0;
 inline constexpr int kListNoStart = -1;    // the range's start number is empty
 inline constexpr int kListNoEnd = -2;      // the range's end number is empty

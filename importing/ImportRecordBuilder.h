@@ -68,6 +68,7 @@ struct ImportBuiltLine {
   int listPrice = 0;
   QString zenkokuNo, ndlId, isbn, bunrui1, bunrui2;
   int provisional = -1;  // the entry slot's provisional flag; -1 keeps the slot's own
+  bool holdingsOnly = false;  // the basic record is not written (TextRegistration::writesBasic)
 };
 
 ImportBuiltLine BuildImportSyosiTexts(const QStringList& cells, const ImportBuildSettings& settings);

@@ -9,7 +9,7 @@
 #include "index/IndexFileBatch.h"
 #include "index/IndexRecordItems.h"
 #include "index/IndexWordCutting.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
@@ -75,6 +75,7 @@ int WriteImportedRecord(frame::Session& session, const ImportBuiltLine& line, bo
     t.placeRecord = placeRecord;
     t.basicText = built.basicText + kTerminator;
     t.holdingText = built.holdingText + kTerminator;
+    t.writesBasic = !built.holdingsOnly;
     t.entry.provisional = built.provisional >= 0 ? static_cast<quint8>(built.provisional) : slot.provisional;
     t.entry.webPanelShown = true;  // an imported record starts outside the shared web holdings
     t.entry.webLevel = 0;

@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include "barcodes/BarcardRecord.h"
 #include "barcodes/BarlabelRecord.h"
 #include "barcodes/BarnumList.h"
@@ -42,16 +44,29 @@ TEST(BarnumList, RangesArePaddedAndExact) {
   }
 }
 
-TEST(BarnumList, RefusedJobsKeepTheLastFile) {
+TEST(BarnumList, RefusedJobsLeaveNoList) {
   platform::TestRoots roots;
-  ASSERT_EQ(WriteRangeBarnum(false, 3, "1", "1", ""), kListWritten);
-  const QByteArray before = Barnum();
-  EXPECT_EQ(WriteRangeBarnum(false, 3, "", "5", ""), kListNoStart);
-  EXPECT_EQ(WriteRangeBarnum(false, 3, "1", "", ""), kListNoEnd);
-  // 40 prefix digits and 10 number digits: 50 bytes.
-  EXPECT_EQ(WriteRangeBarnum(false, 10, "1", "1", QString(40, QLatin1Char('9'))), kListLineTooLong);
-  EXPECT_EQ(WriteFileBarnum(false, 5, {"1," + QString(45, QChar(0x3042))}, 0, 1, false, ""), kListLineTooLong);
-  EXPECT_EQ(Barnum(), before);
+  const QString path = platform::MapPath(kBarnumFile);
+  // Every job first removes the list of the job before, so a printer started after a refusal finds none.
+  const struct {
+    const char* what;
+    std::function<int()> job;
+    int rc;
+  } cases[] = {
+      {"no start", [] { return WriteRangeBarnum(false, 3, "", "5", ""); }, kListNoStart},
+      {"no end", [] { return WriteRangeBarnum(false, 3, "1", "", ""); }, kListNoEnd},
+      // 40 prefix digits and 10 number digits: 50 bytes.
+      {"long range line", [] { return WriteRangeBarnum(false, 10, "1", "1", QString(40, QLatin1Char('9'))); },
+       kListLineTooLong},
+      {"long data line", [] { return WriteFileBarnum(false, 5, {"1," + QString(45, QChar(0x3042))}, 0, 1, false, ""); },
+       kListLineTooLong},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(WriteRangeBarnum(false, 3, "1", "1", ""), kListWritten);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(c.job(), c.rc) << c.what;
+    EXPECT_FALSE(QFile::exists(path)) << c.what;
+  }
 }
 
 TEST(BarnumList, DataLinesAndCards) {

@@ -97,8 +97,41 @@ int OpenGakunenFolder(CGakunen& p, const QString& folderName) {
   return next < 0 ? -1 : p.nextNumber;
 }
 
+namespace {
+// The last `length` digits of n + 10^length: n with leading zeros, cut to its last digits.
+QString LastDigits(qint64 n, int length) {
+  qint64 power = 1;
+  for (int i = 0; i < length && i < 18; ++i) power *= 10;
+  return QString::number(n + power).right(length);
+}
+// `value` written over the characters start..start+length-1 (from 1) of `text`, as far as both reach.
+void WriteInto(QString& text, int start, int length, const QString& value) {
+  if (start <= 0 || length <= 0) return;
+  for (int i = 0; i < length && i < value.size() && start - 1 + i < text.size(); ++i) text[start - 1 + i] = value[i];
+}
+}  // namespace
+
 QString MakeGakunenUserId(const CGakunen& p, int number) {
-  return su::MakeStandardUserId(p.kind, p.state.school3, p.yearText, number);
+  const su::UserIdFormat& f = p.state.idFormat;
+  const QString kindDigit = QString::number(p.kind == 2 ? 2 : p.kind == 3 ? 3 : 1);
+  switch (f.mode) {
+    case su::kBarcode7: return kindDigit + p.yearText + LastDigits(number, 4);
+    case su::kBarcodeV3:
+      if (p.kind == 2) return QStringLiteral("988") + LastDigits(number, 3);
+      if (p.kind == 3) return QStringLiteral("989") + LastDigits(number, 3);
+      return QStringLiteral("9") + p.yearText + LastDigits(number, 3);
+    case su::kBarcodeCustom: {
+      if (p.kind == 2 || p.kind == 3) return QStringLiteral("****");
+      QString id(std::max(0, f.digits), QLatin1Char('*'));
+      WriteInto(id, f.kindStart, f.kindLength, p.state.custom.parts[0]);
+      WriteInto(id, f.identStart, f.identLength, p.state.custom.parts[1]);
+      WriteInto(id, f.schoolStart, f.schoolLength, LastDigits(p.state.school3.toInt(), f.schoolLength));
+      WriteInto(id, f.yearStart, f.yearLength, LastDigits(platform::FieldInt(p.yearText), f.yearLength));
+      WriteInto(id, f.numberStart, f.numberLength, LastDigits(number, f.numberLength));
+      return id;
+    }
+    default: return su::MakeStandardUserId(p.kind, p.state.school3, p.yearText, number);
+  }
 }
 
 int NextNumberFromGrid(const CGakunen& p) {
@@ -126,7 +159,8 @@ GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
     } else {
       values = {{4, clean(e.grade)}, {5, clean(e.className)}, {6, clean(e.seat)}, {7, clean(e.name)}};
     }
-    const int r = su::UpdateUserFileLines(p.session, id, values);
+    // Only the lines the file has are replaced: a file without a class line keeps none.
+    const int r = su::UpdateUserFileLines(p.session, id, values, false);
     s.result = r == 0 ? 0 : r == -2 ? -3 : r == -999 ? -999 : -1;
     if (r != 0) {
       s.message = r == -999 ? QStringLiteral("この利用者は他の端末で使用中のため、保存できませんでした！")
@@ -237,26 +271,17 @@ QStringList ListStudentFilesForTidy(const CGakunen& p, const QString& folderName
 
 BulkOutcome RunBulkUpdate(CGakunen& p, const QStringList& lines, const su::KousinRun& run) {
   BulkOutcome b;
-  const bool byId = run.method == QStringLiteral("IDで更新");
-  if (byId && run.field[1] > 0) {
-    // Every ID is checked before the first file changes: a run stops before writing, not halfway.
-    for (int l = std::max(0, run.start); l <= run.end && l < lines.size(); ++l) {
-      QString id = platform::FieldAt(platform::SplitCommaText(lines[l]), run.field[1] - 1);
-      if (run.addedNumber > 0) id = QString::number(id.toLongLong() + run.addedNumber);
-      su::UserIdParts parts;
-      const int kind = su::DecodeUserId(p.state.idFormat.mode, id, p.state.idFormat, p.state.custom, parts);
-      if (kind != 1 && kind != 2) {
-        b.result = -1;
-        b.message = QStringLiteral("不正なIDです\n処理を中断します。\n処理番号=") + QString::number(l);
-        return b;
-      }
-    }
-  }
   su::RosterContext context{p.session, p.state, p.izitai};
   context.writesLog = false;
   su::KousinRun r = run;
   r.replaceNames = false;
+  r.simpleEdition = true;
+  r.stopsAtMismatch = true;
   b.run = su::UpdateFromRoster(context, lines, r);
+  // An ID of another kind ended the run there; the lines before it are done and the result follows.
+  if (b.run.stoppedAt >= 0)
+    b.notices << QStringLiteral("不正なIDです\n処理を中断します。\n処理番号=") + QString::number(b.run.stoppedAt);
+  b.notices << b.run.notices;
   if (b.run.result != 0) {
     b.result = -1;
     // This program's names for the two matching items.

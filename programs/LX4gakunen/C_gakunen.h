@@ -54,7 +54,10 @@ int KindOfFolderName(const QString& folderName);
 // CBuserfnm: reads a folder into the grid (ScanGakunenUserFolder, one listing). The next free number (≥ 1),
 // 0 none free, -1 no folder.
 int OpenGakunenFolder(CGakunen& program, const QString& folderName);
-// MakeGakunenUserId for the standard form: kind digit, school number, year text, four digits.
+// The ID of a new user of the current kind and folder by the ID form of the settings: 0 kind digit, school
+// number, year text, four digits; 1 kind digit, year text, four digits; 2 "9" + year text + three digits for
+// pupils, "988"/"989" + three digits for staff and general users; 3 the custom layout for pupils ("*" where
+// no part is written), "****" for the others.
 QString MakeGakunenUserId(const CGakunen& program, int number);
 // NextNumberFromGrid: the user number after the last listed ID (0 when none).
 int NextNumberFromGrid(const CGakunen& program);
@@ -95,6 +98,7 @@ QStringList ListStudentFilesForTidy(const CGakunen& program, const QString& fold
 struct BulkOutcome {
   int result = 0;   // 0 run; -1 refused, nothing written
   QString message;  // the refusal, or the closing message
+  QStringList notices;  // shown one by one before the closing message: the ID that ended the run, name mismatches
   store::users::KousinOutcome run;
   bool gridFilled = false;  // the main grid shows the processed lines
 };

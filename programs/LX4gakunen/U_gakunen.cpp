@@ -18,7 +18,7 @@
 #include "U_kousin.h"
 #include "U_seiri.h"
 #include "frame/HaitaLock.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "store/users/UserPaths.h"
 #include "ui/ColumnHeadings.h"
@@ -223,9 +223,8 @@ void TMainForm::FormCreate() {
   LoadGakunenSettings(program_, message);
   if (!message.isEmpty()) ui::ShowMessage(this, message);
   Lschoolname->setText(program_.state.school3 + QLatin1Char(' ') + program_.state.schoolName);
-  // User files are written under the users' locks in the full lock mode; below it the operator is asked to
-  // work on the main terminal alone.
-  Lhaitaexp->setVisible(program_.session.lockMode > 0 && program_.session.lockMode < frame::kLockFull);
+  // With any lock mode the operator is asked to work on the main terminal alone.
+  Lhaitaexp->setVisible(program_.session.lockMode > 0);
   CBkyouka->addItems(program_.affiliations);
   CBuserfnm->addItems(program_.folders);
   CBuserfnm->setCurrentIndex(-1);
@@ -335,6 +334,7 @@ void TMainForm::BaddClick(int kind) {
     // An update: the panel is put back.
     if (kind == 2) {
       Eid2->setText("0");
+      CBkyouka->setCurrentIndex(-1);
       Ename2->clear();
     } else if (kind == 3) {
       Eid3->setText("0");

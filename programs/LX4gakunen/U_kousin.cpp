@@ -22,6 +22,7 @@ bool TKousinDialog::Run(const su::KousinRun& run, const QStringList& lines) {
     ui::ShowMessage(this, o.message);
     return false;
   }
+  for (const QString& notice : o.notices) ui::ShowMessage(this, notice);
   ShowMarks(o.run.marked);
   if (o.gridFilled) main_.ShowGrid();
   ui::ShowMessage(this, o.message);

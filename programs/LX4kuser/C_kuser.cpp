@@ -533,6 +533,7 @@ su::KousinOutcome UpdateFromFile(CKuser& p, const QStringList& lines, const su::
   context.writesLog = false;
   su::KousinRun r = run;
   r.replaceNames = false;
+  r.simpleEdition = true;
   return su::UpdateFromRoster(context, lines, r);
 }
 

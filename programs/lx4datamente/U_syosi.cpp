@@ -225,15 +225,16 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   // The entry block survey: five columns of a block of 10,000 numbers each.
   auto* survey = new QGroupBox(QStringLiteral("蔵書書誌データの修復計画："), this);
   auto* sg = new QGridLayout(survey);
-  const char* const rows[] = {"既登録：", "除籍：", "本登録：", "仮登録：", "既登録整合：", "未登録整合：",
-                              "不整合１", "不整合２", "不整合３", "不整合４", "不整合５"};
+  const char* const rows[] = {"既登録：", "除籍：", "本登録：", "仮登録：", "既登録整合：", "未登録整合：", "不整合１",
+                              "不整合２", "不整合３", "不整合４", "不整合５", "書誌データ数：", "不正書誌数："};
   const char* const hints[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                "書誌エントリーファイル番号あり、エントリーデータ番号なし、未登録",
                                "書誌エントリーファイル番号なし、エントリーデータ番号あり、未登録",
                                "書誌エントリーファイル番号あり、エントリーデータ番号あり、未登録、書誌データなし",
                                "書誌エントリーファイル番号なし、エントリーデータ番号あり、未登録、書誌データあり",
-                               "書誌エントリーファイル番号なし、エントリーデータ番号あり、既登録、書誌データあり"};
-  for (int i = 0; i < 11; ++i) {
+                               "書誌エントリーファイル番号なし、エントリーデータ番号あり、既登録、書誌データあり",
+                               nullptr, nullptr};
+  for (int i = 0; i < kSurveyRows; ++i) {
     auto* l = new QLabel(QString::fromUtf8(rows[i]), survey);
     if (hints[i]) l->setStatusTip(QString::fromUtf8(hints[i]));
     sg->addWidget(l, i + 2, 0);
@@ -250,23 +251,31 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
                          QString::number((b + 1) * 10000));
     sg->addWidget(CBmente[c], 0, c + 1);
     sg->addWidget(CBfile[c], 1, c + 1);
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < kSurveyRows; ++i) {
       Lcounts[c][i] = new QLabel(survey);
       sg->addWidget(Lcounts[c][i], i + 2, c + 1);
     }
   }
   auto* start = new QPushButton(QStringLiteral("エントリー検査開始"), survey);
   start->setObjectName(QStringLiteral("Bstart"));
+  Bsyosikensa = new QPushButton(QStringLiteral("書誌検査開始"), survey);
+  Bsyosikensa->setObjectName(QStringLiteral("Bsyosikensa"));
   auto* mae = new QPushButton(QStringLiteral("＜"), survey);
   mae->setObjectName(QStringLiteral("Bmae"));
   auto* ato = new QPushButton(QStringLiteral("＞"), survey);
   ato->setObjectName(QStringLiteral("Bato"));
-  sg->addWidget(start, 13, 1, 1, 2);
-  sg->addWidget(mae, 13, 3);
-  sg->addWidget(ato, 13, 4);
+  Bblock = new QPushButton(QStringLiteral("ファイルブロック変更"), survey);
+  Bblock->setObjectName(QStringLiteral("Bblock"));
+  sg->addWidget(start, kSurveyRows + 2, 1, 1, 2);
+  sg->addWidget(Bsyosikensa, kSurveyRows + 2, 3);
+  sg->addWidget(mae, kSurveyRows + 2, 4);
+  sg->addWidget(ato, kSurveyRows + 2, 5);
+  sg->addWidget(Bblock, kSurveyRows + 2, 6);
   v->addWidget(survey);
   connect(start, &QPushButton::clicked, this, &TSyosiDialog::BentorykensaClick);
+  connect(Bsyosikensa, &QPushButton::clicked, this, &TSyosiDialog::BentorykensaClick);
   connect(ato, &QPushButton::clicked, this, &TSyosiDialog::BatoClick);
+  connect(Bblock, &QPushButton::clicked, this, &TSyosiDialog::BatoClick);
   connect(mae, &QPushButton::clicked, this, &TSyosiDialog::BmaeClick);
   entoryDialog = new TEntoryDialog(program_, this);
   connect(analysis, &ui::ClickLabel::clicked, entoryDialog, &QDialog::exec);

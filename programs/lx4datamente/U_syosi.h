@@ -67,8 +67,13 @@ class TSyosiDialog : public QDialog {
   QProgressBar* PBsyosi = nullptr;
   QCheckBox* CBmente[5] = {};
   QComboBox* CBfile[5] = {};
-  QLabel* Lcounts[5][11] = {};  // per column, in the order of EntryAnalysis.h's SurveyCount
-  QLabel* Ltotals[11] = {};
+  // Per column, in the order of EntryAnalysis.h's SurveyCount, then the rows "書誌データ数：" and
+  // "不正書誌数：", which the entry survey does not count (they are only emptied).
+  static constexpr int kSurveyRows = 13;
+  QLabel* Lcounts[5][kSurveyRows] = {};
+  QLabel* Ltotals[kSurveyRows] = {};
+  QPushButton* Bsyosikensa = nullptr;  // "書誌検査開始": the survey, as "エントリー検査開始"
+  QPushButton* Bblock = nullptr;       // "ファイルブロック変更": the next five blocks, as "＞"
   class TEntoryDialog* entoryDialog = nullptr;
 
  protected:

@@ -19,18 +19,21 @@
 
 #include "circulation/CounterBackup.h"
 #include "circulation/ScanCode.h"
-#include "counterwindow/DeskCheckList.h"
-#include "counterwindow/DeskView.h"
-#include "counterwindow/DueDatePanel.h"
-#include "counterwindow/HourglassAsker.h"
+#include "windows/counter/DeskCheckList.h"
+#include "windows/counter/DeskView.h"
+#include "windows/counter/DueDatePanel.h"
+#include "windows/counter/HourglassAsker.h"
 #include <QSignalBlocker>
-#include "counterwindow/TKenvDialog.h"
-#include "counterwindow/TKobetuDialog.h"
-#include "counterwindow/TMenuPanels.h"
+#include "windows/counter/TKenvDialog.h"
+#include "windows/counter/TKobetuDialog.h"
+#include "windows/counter/TMenuPanels.h"
+#include "frame/BuildCheck.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "frame/ProgramStart.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Launch.h"
+#include "platform/ShellOpen.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LoanCountCheck.h"
@@ -220,7 +223,7 @@ TMainForm::TMainForm(CKcounter& program, QWidget* parent) : CounterMainForm(prog
   frame_ = new frame::ProgramFrame(this, program_.session, KcounterProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
   connect(n5, &QAction::triggered, frame_, &frame::ProgramFrame::Web1Click);
-  connect(n21, &QAction::triggered, frame_, &frame::ProgramFrame::N29Click);
+  connect(n21, &QAction::triggered, this, &TMainForm::N21Click);
   connect(n7, &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
   // "オリジナルに戻す" deletes the files of all three windows; "終了時の状態を保存" saves the main window now.
   connect(n26, &QAction::triggered, this, [this] {
@@ -314,7 +317,7 @@ void TMainForm::FormCreate() {
   IMGtoutch1->setVisible(p.session.touchMode == 1);
   counterwindow::ShowTodayLabels(Ltmonth, Ltday, Ltweek);
   // The lending root, the folders, the conditions, the calendar, the totals and the count check.
-  p.start = lend::StartCounterLending(p.lending);
+  p.start = lend::StartCounterLending(p.lending, lend::LoanCountLog::SimpleCounter);
   Lkasidir->setVisible(p.lending.rootMoved);
   p.affiliations = store::reservations::LoadCounterAffiliations();
   CBsyozoku->addItems(p.affiliations.isEmpty() ? QStringList{store::reservations::kNoAffiliationEntry} : p.affiliations);
@@ -554,7 +557,7 @@ void TMainForm::N16Click() {
 
 void TMainForm::N22Click() {
   // The recount corrects the stored totals silently.
-  lend::VerifyLoanCounts(program_.lending);
+  lend::VerifyLoanCounts(program_.lending, lend::LoanCountLog::SimpleCounter);
   ShowTotals();
 }
 
@@ -657,6 +660,31 @@ void TMainForm::N15Click() {
 void TMainForm::N17Click() { Launch(QStringLiteral("lx4ktien")); }
 void TMainForm::N18Click() { Launch(QStringLiteral("LX4kuser")); }
 void TMainForm::N20Click() { Launch(QStringLiteral("lx32bar")); }
+
+// The build list is read again, so the answer is today's; when it cannot be read now, a newer build the
+// start saw cannot be fetched.
+void TMainForm::N21Click() {
+  frame::Session& session = program_.session;
+  const frame::ProgramInfo& info = KcounterProgramInfo();
+  bool newer = session.updateAvailable;
+  int status = 0;
+  if (!session.makerWebDisabled && !session.buildCheckDisabled) {
+    status = frame::CheckMenuBuild(session, info.code, frame::OwnBuild(info));
+    if (status == 0) newer = session.updateAvailable;
+  }
+  if (!newer) {
+    ui::ShowMessage(this, QStringLiteral("お使いのBldは最新版です。"));
+    return;
+  }
+  if (status < 0) {
+    ui::ShowMessage(this, QStringLiteral("このメニューは現在更新できません！"));
+    return;
+  }
+  frame::LogUpdate(session, info, info.updateFromMenuEvent);
+  ui::ShowMessage(this, frame::kUpdateRunningText);
+  if (!info.downloadAddress.isEmpty()) platform::OpenAddress(info.downloadAddress);
+  close();
+}
 
 void TMainForm::N28Click() { counterwindow::RunBackupDialog(this, program_.session, QStringLiteral("201017")); }
 

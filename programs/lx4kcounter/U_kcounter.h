@@ -3,7 +3,7 @@
 // totals, the status line, the user's-loans and new-user panels and the privacy countdown. The rules are
 // the program unit's (C_kcounter.h); the window copies the desk into its controls.
 #include "C_kcounter.h"
-#include "counterwindow/CounterMainForm.h"
+#include "windows/counter/CounterMainForm.h"
 
 class QAction;
 class QComboBox;
@@ -50,6 +50,7 @@ class TMainForm : public counterwindow::CounterMainForm {
   void N18Click();  // ・簡単利用者管理
   void N20Click();  // ・バーコード印刷
   void N28Click();  // LXBASEデータのバックアップ
+  void N21Click();  // このメニューの最新版をダウンロード
   void N13Click();  // 貸出条件の設定
   // The registration panel of an unregistered book.
   void EisbnKeyPress();

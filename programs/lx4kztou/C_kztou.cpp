@@ -3,7 +3,7 @@
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
 #include "frame/SystemSettings.h"
-#include "registrationwindow/RegistrationIdentity.h"
+#include "windows/registration/RegistrationIdentity.h"
 #include "store/collection/Prices.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/KobetuDefaultsFile.h"
@@ -108,9 +108,9 @@ QString FinishLookup(CKztou& p, const weblookup::CascadeOutcome& o) {
 
 }  // namespace
 
-QString RunLookup(CKztou& p, const QString& code) {
+QString RunLookup(CKztou& p, const QString& code, int depth) {
   p.lookupRunning = true;
-  return FinishLookup(p, p.web.RunWebLookupCascade(code, LookupDepth(p)));
+  return FinishLookup(p, p.web.RunWebLookupCascade(code, depth < 0 ? LookupDepth(p) : depth));
 }
 
 QString UseLookupHit(CKztou& p, int row) {

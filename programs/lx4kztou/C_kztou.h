@@ -32,6 +32,8 @@ struct CKztou : store::RegistrationDesk {
   CKztou() {
     programCode = 601;
     simpleEdition = true;
+    noPlaceLogSerial = 7;
+    referenceLogSerial = 13;
   }
   // 0 the start checks passed; 3 school settings missing; 4, 5 number format invalid; 6 system settings missing.
   int startFailure = 0;
@@ -61,7 +63,8 @@ int RegisterCurrent(CKztou& p, int keep, int failSerial, const std::function<boo
 
 // The web lookup of `code` by the lookup depth; its result on the form. The message to show (empty: none).
 // Several records of the first source wait in p.web.SruHitRows for UseLookupHit.
-QString RunLookup(CKztou& p, const QString& code);
+// `depth` -1 takes the lookup depth of the settings ("再検索" asks for 3, the fullest).
+QString RunLookup(CKztou& p, const QString& code, int depth = -1);
 // "この書誌を利用" on row `row` (1-5) of the several-hits panel: that record, then the other sources.
 QString UseLookupHit(CKztou& p, int row);
 

@@ -14,13 +14,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "store/collection/EntrySlots.h"
@@ -56,6 +58,7 @@ const Field kBasic[] = {
     {"EpubY", "出版年：", &Form::EpubY},     {"Eteika", "定価：", &Form::Eteika},
     {"Eisbn", "ＩＳＢＮ：", &Form::Eisbn},   {"Ebunrui", "分類番号：", &Form::Ebunrui},
     {"Epage", "ページ数：", &Form::Epage},   {"Esize", "サイズ：", &Form::Esize},
+    {"Ekanzi", "巻次：", &Form::Ekanzi},
 };
 // "詳細基本書誌", a hidden page: its values are kept and recorded ("｜" splits fill the second fields).
 const Field kBasicDetail[] = {
@@ -216,11 +219,15 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent)
   Msansyou = new QPlainTextEdit(Psansyou);
   Msansyou->setReadOnly(true);
   ps->addWidget(Msansyou);
-  Boksansyou = Button(Psansyou, QStringLiteral("この書誌を参照"), "Boksansyou");
+  Bsanenter = Button(Psansyou, QStringLiteral("エンター"), "Bsanenter");
+  psn->addWidget(Bsanenter);
+  Boksansyou = Button(Psansyou, QStringLiteral("参照する"), "Boksansyou");
   Boksansyou->setEnabled(false);
-  auto* closeRef = Button(Psansyou, QStringLiteral("閉じる"), "Bcansansyou");
+  Bsanagain = Button(Psansyou, QStringLiteral("再入力"), "Bsanagain");
+  auto* closeRef = Button(Psansyou, QStringLiteral("中止"), "Bcansansyou");
   auto* psb = new QHBoxLayout;
   psb->addWidget(Boksansyou);
+  psb->addWidget(Bsanagain);
   psb->addWidget(closeRef);
   ps->addLayout(psb);
   Psansyou->hide();
@@ -228,6 +235,13 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent)
   connect(Esansyounum, &QLineEdit::returnPressed, this, &TMainForm::EsansyounumKeyPress);
   connect(Boksansyou, &QPushButton::clicked, this, &TMainForm::BoksansyouClick);
   connect(closeRef, &QPushButton::clicked, Psansyou, &QWidget::hide);
+  connect(Bsanenter, &QPushButton::clicked, this, &TMainForm::EsansyounumKeyPress);
+  connect(Bsanagain, &QPushButton::clicked, this, [this] {
+    Msansyou->clear();
+    Esansyounum->clear();
+    Boksansyou->setEnabled(false);
+    Esansyounum->setFocus();
+  });
 
   Pselect = Panel(central, "Pselect");
   Pselect->setToolTip(QStringLiteral("インデックスを作成する書誌項目にチェックを付けて下さい。"));
@@ -356,6 +370,21 @@ void TMainForm::BuildPages(QWidget* parent) {
   };
   auto [basic, bf] = page(PCbase, QStringLiteral("基本書誌"));
   for (const Field& f : kBasic) addEdit(basic, bf, f);
+  // "再検索" while the ISBN field holds a number (always the fullest data range), "NDL再検索", "表示初期化".
+  Bndlagain = Button(basic, QStringLiteral("再検索"), "Bndlagain");
+  Bndlagain->setToolTip(QStringLiteral("再検索は、常に可能な限り詳細なデータを取得します。"));
+  Bndlagain->hide();
+  Bndlsai = Button(basic, QStringLiteral("NDL再検索"), "Bndlsai");
+  Bkihonclear = Button(basic, QStringLiteral("表示初期化"), "Bkihonclear");
+  auto* basicButtons = new QHBoxLayout;
+  for (QPushButton* b : {Bndlagain, Bndlsai, Bkihonclear}) basicButtons->addWidget(b);
+  basicButtons->addStretch();
+  bf->addRow(basicButtons);
+  connect(edit(QStringLiteral("Eisbn")), &QLineEdit::textChanged, Bndlagain,
+          [this](const QString& t) { Bndlagain->setVisible(!t.isEmpty()); });
+  connect(Bndlagain, &QPushButton::clicked, this, &TMainForm::BndlagainClick);
+  connect(Bndlsai, &QPushButton::clicked, this, &TMainForm::BndlsaiClick);
+  connect(Bkihonclear, &QPushButton::clicked, this, &TMainForm::BkihonclearClick);
   auto [basicDetail, bdf] = page(PCbase, QStringLiteral("詳細基本書誌"));
   for (const Field& f : kBasicDetail) addEdit(basicDetail, bdf, f);
   PCbase->setTabVisible(PCbase->indexOf(basicDetail), false);
@@ -364,17 +393,63 @@ void TMainForm::BuildPages(QWidget* parent) {
   auto [record, rf] = page(PCbase, QStringLiteral("登録書誌データ"));
   addMemo(record, rf, "Mbsyosi", QString());
   memo(QStringLiteral("Mbsyosi"))->setReadOnly(true);
+  Bkihonset = Button(record, QStringLiteral("再確認"), "Bkihonset");
+  rf->addRow(QString(), Bkihonset);
+  connect(Bkihonset, &QPushButton::clicked, this, &TMainForm::BkihonsetClick);
   auto [holding, hf] = page(PCkobetu, QStringLiteral("個別館書誌"));
   for (const Field& f : kHolding) addEdit(holding, hf, f);
   for (const ListFieldInfo& l : kHoldingLists) addList(holding, hf, l);
   CBzyoseki = fields_.AddZyosekiBox(holding, hf);
+  // The up-downs follow their fields and set them (the tax rate, the discount rate).
+  const auto upDown = [&](const char* name, const QString& field) {
+    auto* ud = new QSpinBox(holding);
+    ud->setObjectName(QLatin1String(name));
+    ud->setRange(0, 100);
+    QLineEdit* e = edit(field);
+    connect(ud, &QSpinBox::valueChanged, e, [e](int v) {
+      if (e->text() != QString::number(v)) e->setText(QString::number(v));
+    });
+    connect(e, &QLineEdit::textChanged, ud, [ud](const QString& t) {
+      const QSignalBlocker block(ud);
+      ud->setValue(qBound(0, platform::FieldInt(t), 100));
+    });
+    return ud;
+  };
+  UDzei = upDown("UDzei", QStringLiteral("Eszei"));
+  UDwari = upDown("UDwari", QStringLiteral("Ewari"));
+  Bszeisave = Button(holding, QStringLiteral("登録"), "Bszeisave");
+  auto* rates = new QHBoxLayout;
+  rates->addWidget(new QLabel(QStringLiteral("消費税率："), holding));
+  rates->addWidget(UDzei);
+  rates->addWidget(Bszeisave);
+  rates->addWidget(new QLabel(QStringLiteral("割引率："), holding));
+  rates->addWidget(UDwari);
+  hf->addRow(rates);
+  connect(Bszeisave, &QPushButton::clicked, this, &TMainForm::BszeisaveClick);
   Bkobetukan = Button(holding, QStringLiteral("記憶"), "Bkobetukan");
   Bkobetuyobi = Button(holding, QStringLiteral("呼出"), "Bkobetuyobi");
-  hf->addRow(Bkobetukan, Bkobetuyobi);
+  CBautokobetuload = new QCheckBox(QStringLiteral("自動ﾛｰﾄﾞ"), holding);
+  CBautokobetuload->setObjectName(QStringLiteral("CBautokobetuload"));
+  connect(CBautokobetuload, &QCheckBox::clicked, this, &TMainForm::CBautokobetuloadClick);
   connect(Bkobetukan, &QPushButton::clicked, this, &TMainForm::BkobetukanClick);
   connect(Bkobetuyobi, &QPushButton::clicked, this, &TMainForm::BkobetuyobiClick);
   auto* today = Button(holding, QStringLiteral("今日"), "Btoday");
-  hf->addRow(QString(), today);
+  Bkobetuclear = Button(holding, QStringLiteral("表示初期化"), "Bkobetuclear");
+  connect(Bkobetuclear, &QPushButton::clicked, this, &TMainForm::BkobetuclearClick);
+  CBsintyakuN = new QCheckBox(QStringLiteral("新着に追加"), holding);
+  CBsintyakuN->setObjectName(QStringLiteral("CBsintyakuN"));
+  auto* holdingButtons = new QHBoxLayout;
+  for (QWidget* w : {static_cast<QWidget*>(Bkobetukan), static_cast<QWidget*>(Bkobetuyobi),
+                     static_cast<QWidget*>(CBautokobetuload), static_cast<QWidget*>(today),
+                     static_cast<QWidget*>(Bkobetuclear), static_cast<QWidget*>(CBsintyakuN)})
+    holdingButtons->addWidget(w);
+  holdingButtons->addStretch();
+  hf->addRow(holdingButtons);
+  // Kept equal to the per-PC choice 34, in both directions; either sets the following registrations.
+  connect(CBsintyakuN, &QCheckBox::clicked, this, [this](bool on) {
+    program_.options.sintyaku = on;
+    CBsintyaku->setCurrentIndex(on ? 1 : 0);
+  });
   connect(today, &QPushButton::clicked, this, &TMainForm::BtodayClick);
   auto [detail, df] = page(PCkobetu, QStringLiteral("詳細個別館書誌"));
   for (const Field& f : kHoldingDetail) addEdit(detail, df, f);
@@ -382,6 +457,9 @@ void TMainForm::BuildPages(QWidget* parent) {
   auto [hrecord, hr] = page(PCkobetu, QStringLiteral("個別館登録書誌データ"));
   addMemo(hrecord, hr, "Mlsyosi", QString());
   memo(QStringLiteral("Mlsyosi"))->setReadOnly(true);
+  Bkobetuset = Button(hrecord, QStringLiteral("再確認"), "Bkobetuset");
+  hr->addRow(QString(), Bkobetuset);
+  connect(Bkobetuset, &QPushButton::clicked, this, &TMainForm::BkobetusetClick);
 }
 
 void TMainForm::BuildMenus() {
@@ -498,9 +576,9 @@ bool TMainForm::FormCloseQuery() {
   if (!started_) return true;
   if (p.unsavedEntry) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
-      // A registration that failed keeps the window open with its data (the failure was shown).
-      const int rc = Register(0, 8);
-      if (rc == store::kRegistrationDeclined || !store::Registered(rc)) return false;
+      // Declining incomplete per-library data keeps the window open; a failure is logged (601008) and shown,
+      // and the window closes.
+      if (Register(0, 8) == store::kRegistrationDeclined) return false;
     }
     p.unsavedEntry = false;
   }
@@ -571,7 +649,8 @@ void TMainForm::BznumenterClick() {
       MaterialNumberEntry(program_, Eznum->text(), [this] { return AskContinueWhenLocked(); });
   FormToControls();
   if (out.result == store::kEntryOpened && out.existing) {
-    // The notice panel for two seconds instead of the full program's message box.
+    // The message (unless "確認表示しない"), then the notice panel for two seconds.
+    if (!out.message.isEmpty()) Show(out.message);
     Pkitouroku->show();
     QTimer::singleShot(2000, Pkitouroku, &QWidget::hide);
   } else if (!out.message.isEmpty()) {
@@ -667,21 +746,27 @@ int TMainForm::Register(int keep, int failSerial) {
   return rc;
 }
 
+// After a registration, registered or failed (the failure is shown and logged), the number leaves the form:
+// its lock and, when nothing was stored, its reserved place go. Declining incomplete data changes nothing.
 void TMainForm::N3Click() {
-  if (!store::Registered(Register(0, 21))) return;
-  store::SwitchEntryPage(program_.form, program_.state, 2);
+  if (Register(0, 10) == store::kRegistrationDeclined) return;
+  AbandonEntry(program_);
   SetWaitingForNumber();
 }
 
 void TMainForm::N4Click() {
-  if (!store::Registered(Register(1, 22))) return;
-  store::SwitchEntryPage(program_.form, program_.state, 0);
+  const int rc = Register(1, 11);
+  if (rc == store::kRegistrationDeclined) return;
+  program_.unsavedEntry = false;
+  LetGoOfEntry(program_);
+  // The basic data stay for the next item, unless the basic record could not be written.
+  store::SwitchEntryPage(program_.form, program_.state, rc == store::kRegistrationNotStored ? 2 : 0);
   program_.form.Eznum.clear();
   SetWaitingForNumber();
 }
 
 void TMainForm::N10Click() {
-  if (!store::Registered(Register(0, 23))) return;
+  if (Register(0, 14) == store::kRegistrationDeclined) return;
   program_.unsavedEntry = false;
   close();
 }
@@ -710,7 +795,21 @@ void TMainForm::BkobetukanClick() {
 void TMainForm::BkobetuyobiClick() {
   ControlsToForm();
   LoadKobetuSettings(program_, 1);
+  CBautokobetuload->setChecked(program_.options.autoLoad);
   FormToControls();
+}
+
+// "自動ﾛｰﾄﾞ": the automatic load of the defaults follows the box; ticked, the defaults are applied at once.
+void TMainForm::CBautokobetuloadClick() {
+  program_.options.autoLoad = CBautokobetuload->isChecked();
+  CBautoload->setCurrentIndex(program_.options.autoLoad ? 1 : 0);
+  if (program_.options.autoLoad) BkobetuyobiClick();
+}
+
+// "登録" beside the tax rate: the rate into the tax-rate file, also the rate of the following new numbers.
+void TMainForm::BszeisaveClick() {
+  ControlsToForm();
+  Show(store::SaveTaxRate(program_));
 }
 
 // ---- fields ----------------------------------------------------------------------------------------------
@@ -774,6 +873,53 @@ void TMainForm::CodeListEnter(const QString& name) {
   }
   program_.unsavedEntry = true;
   FormToControls();
+}
+
+void TMainForm::BndlagainClick() {
+  ControlsToForm();
+  Pndllist->hide();
+  PCbase->setCurrentIndex(0);
+  PCkobetu->setCurrentIndex(0);
+  const QString message = RunLookup(program_, edit(QStringLiteral("Eisbn"))->text(), 3);
+  FormToControls();
+  ShowLookupOutcome();
+  if (!message.isEmpty()) Show(message);
+}
+
+void TMainForm::EditForm(const std::function<void()>& change) {
+  ControlsToForm();
+  change();
+  FormToControls();
+}
+
+void TMainForm::BndlsaiClick() {
+  EditForm([this] {
+    store::MarkNdlResearch(program_.form);
+    program_.unsavedEntry = true;
+  });
+}
+
+void TMainForm::BkihonclearClick() {
+  EditForm([this] { store::SwitchEntryPage(program_.form, program_.state, 1); });
+  edit(QStringLiteral("EbookN"))->setFocus();
+}
+
+void TMainForm::BkobetuclearClick() {
+  EditForm([this] { store::SwitchEntryPage(program_.form, program_.state, 0); });
+  list(QStringLiteral("CBmise"))->setFocus();
+}
+
+// "再確認": the record texts registering would store, built again from the fields.
+void TMainForm::BkihonsetClick() {
+  bool overflow = false;
+  EditForm([&] { overflow = store::BuildBsyosiFromForm(program_.form, program_.state, program_.values); });
+  if (overflow) Show(store::kRecordOverflowMessage);
+}
+
+void TMainForm::BkobetusetClick() {
+  bool overflow = false;
+  EditForm([&] { overflow = store::BuildLsyosiFromFormSimple(program_.form, program_.state, program_.values); });
+  if (overflow) Show(store::kRecordOverflowMessage);
 }
 
 void TMainForm::BtodayClick() { edit(QStringLiteral("Eukey"))->setText(store::MakeTodayText()); }
@@ -878,6 +1024,20 @@ void TMainForm::BuildTerminalPanel(QWidget* parent) {
   CBkobetuminyuu = choice("CBkobetuminyuu", QStringLiteral("35 個別館未入力のチェック"), {"0,チェックしない", "1,チェックする"});
   CBkobetukanhokan =
       choice("CBkobetukanhokan", QStringLiteral("40 ＊印の個別館未入力を自動補完"), {"0,補完しない", "1,補完する"});
+  CBhurigana = choice("CBhurigana", QStringLiteral("36 フリガナの自動入力"), {"0,自動入力しない", "1,自動入力する"});
+  CBbunE = new QCheckBox(QStringLiteral("Ｅ→726"), Ptanmatu);
+  CBbunE->setObjectName(QStringLiteral("CBbunE"));
+  CBbunC = new QCheckBox(QStringLiteral("Ｃ→779.8"), Ptanmatu);
+  CBbunC->setObjectName(QStringLiteral("CBbunC"));
+  CBbunK = new QCheckBox(QStringLiteral("Ｋ→K+分類"), Ptanmatu);
+  CBbunK->setObjectName(QStringLiteral("CBbunK"));
+  CBbunK->hide();
+  auto* bunrui = new QHBoxLayout;
+  for (QCheckBox* b : {CBbunE, CBbunC, CBbunK}) bunrui->addWidget(b);
+  form->addRow(QStringLiteral("37 分類番号の置換"), bunrui);
+  CBchuwagaki = new QCheckBox(QStringLiteral("確認表示しない"), Ptanmatu);
+  CBchuwagaki->setObjectName(QStringLiteral("CBchuwagaki"));
+  form->addRow(QStringLiteral("38 上書き修正モードの確認"), CBchuwagaki);
   CBwebdatahani = choice("CBwebdatahani", QStringLiteral("WEB取得のデータ範囲"), {});
   CBwebdatahani->addItems({QStringLiteral("０,基本データのみ取得"), QStringLiteral("１,内容データを取得"),
                            QStringLiteral("２,その他のデータを取得"), QStringLiteral("３,可能な全データを取得")});
@@ -913,12 +1073,19 @@ void TMainForm::BuildTerminalPanel(QWidget* parent) {
     o.sintyaku = CBsintyaku->currentIndex() == 1;
     o.warnMissing = CBkobetuminyuu->currentIndex() == 1;
     o.completeHolding = CBkobetukanhokan->currentIndex() == 1;
+    o.hurigana = CBhurigana->currentIndex() == 1;
+    CBautokobetuload->setChecked(o.autoLoad);
+    CBsintyakuN->setChecked(o.sintyaku);
     program_.webSearchDepth = CBwebdatahani->currentIndex();
     Popac->setVisible(o.ndlSearch);
     ShowLookupMarks();
   };
-  for (QComboBox* c : {CBautoload, CBndlken, CBschool, CBsintyaku, CBkobetuminyuu, CBkobetukanhokan, CBwebdatahani})
+  for (QComboBox* c : {CBautoload, CBndlken, CBschool, CBsintyaku, CBkobetuminyuu, CBkobetukanhokan, CBhurigana,
+                       CBwebdatahani})
     connect(c, &QComboBox::activated, this, apply);
+  connect(CBbunE, &QCheckBox::clicked, this, [this](bool on) { program_.options.bunE = on; });
+  connect(CBbunC, &QCheckBox::clicked, this, [this](bool on) { program_.options.bunC = on; });
+  connect(CBchuwagaki, &QCheckBox::clicked, this, [this](bool on) { program_.options.noExistingNotice = on; });
 }
 
 void TMainForm::ShowTerminalPanel() {
@@ -929,6 +1096,13 @@ void TMainForm::ShowTerminalPanel() {
   CBsintyaku->setCurrentIndex(o.sintyaku ? 1 : 0);
   CBkobetuminyuu->setCurrentIndex(o.warnMissing ? 1 : 0);
   CBkobetukanhokan->setCurrentIndex(o.completeHolding ? 1 : 0);
+  CBhurigana->setCurrentIndex(o.hurigana ? 1 : 0);
+  CBbunE->setChecked(o.bunE);
+  CBbunC->setChecked(o.bunC);
+  CBbunK->setChecked(o.bunK);
+  CBchuwagaki->setChecked(o.noExistingNotice);
+  CBautokobetuload->setChecked(o.autoLoad);
+  CBsintyakuN->setChecked(o.sintyaku);
   CBwebdatahani->setCurrentIndex(weblookup::LookupDepthOf(program_.webSearchDepth));
 }
 

@@ -3,9 +3,11 @@
 // with their record previews, "登録" and "中止", the menus of the edition.
 #include <QMainWindow>
 
+#include <functional>
+
 #include "C_kztou.h"
-#include "registrationwindow/FieldControls.h"
-#include "registrationwindow/SaitourokuPanel.h"
+#include "windows/registration/FieldControls.h"
+#include "windows/registration/SaitourokuPanel.h"
 #include "store/registration/RegistrationLists.h"
 #include "ui/ImeReading.h"
 
@@ -18,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 
 namespace lx::frame {
@@ -102,11 +105,31 @@ class TMainForm : public QMainWindow {
   QFrame *Pgesture1, *Pgesture2;
   QFrame* Ptanmatu;
   QLabel* Pbarcodeformat;
-  QComboBox *CBwebdatahani, *CBautoload, *CBndlken, *CBschool, *CBsintyaku, *CBkobetuminyuu, *CBkobetukanhokan;
+  QComboBox *CBwebdatahani, *CBautoload, *CBndlken, *CBschool, *CBsintyaku, *CBkobetuminyuu, *CBkobetukanhokan,
+      *CBhurigana;
+  QCheckBox *CBbunE, *CBbunC, *CBbunK, *CBchuwagaki;  // records 37 (Ｋ→K+分類 hidden) and 38
+  // The holding page: the tax rate saved by "登録", the up-downs of the tax and discount rates, "自動ﾛｰﾄﾞ".
+  QPushButton* Bszeisave;
+  QSpinBox *UDzei, *UDwari;
+  QCheckBox* CBautokobetuload;
+  void BszeisaveClick();
+  void CBautokobetuloadClick();
+  // The basic page's "再検索", "NDL再検索", "表示初期化"; the holding page's "表示初期化" and "新着に追加"; the
+  // "再確認" of both record pages; the reference panel's "エンター" and "再入力".
+  QPushButton *Bndlagain, *Bndlsai, *Bkihonclear, *Bkobetuclear, *Bkihonset, *Bkobetuset, *Bsanenter, *Bsanagain;
+  QCheckBox* CBsintyakuN;
+  void BndlagainClick();
+  void BndlsaiClick();
+  void BkihonclearClick();
+  void BkobetuclearClick();
+  void BkihonsetClick();
+  void BkobetusetClick();
   QAction* N31;
 
   void ControlsToForm();
   void FormToControls();
+  // The fields into the form, `change` on it, the form back into the fields.
+  void EditForm(const std::function<void()>& change);
 
  private:
   void BuildPages(QWidget* parent);

@@ -386,8 +386,30 @@ BuiltTexts BuildRecordTexts(OpacautoFields& f, bool perLibraryClassFixed, int sh
 }
 
 int ReadNumberDigitSettings(NumberDigits& digits) {
+  QStringList lines;
+  if (platform::LoadTextLines(kOldSystemSettingsPath, lines) == 0) {
+    digits.fileFound = true;
+    bool found = false;
+    for (const QString& line : lines) {
+      const QStringList f = platform::SplitCommaText(line);
+      const int type = platform::FieldInt(f.value(0));
+      if (type == 4) {
+        // Read from the second field on, up to the first empty one.
+        if (f.value(1).isEmpty()) continue;
+        digits.school = platform::FieldInt(f[1]);
+        if (f.value(2).isEmpty()) continue;
+        digits.serial = platform::FieldInt(f[2]) + 5;
+        found = true;
+      } else if (type == 6 && f.size() >= 2) {
+        digits.holdingsOnly = f[1] != QLatin1String("1");
+      }
+    }
+    return found ? 0 : -2;
+  }
   QStringList fields;
   const int r = frame::ReadSystemRecord(4, fields);
+  if (r == -2) return -2;
+  digits.fileFound = true;
   if (r != 0) return -2;
   const store::MaterialNumberLayout layout = store::MaterialNumberLayoutFromFields(fields);
   digits.school = layout.schoolLength;
@@ -561,6 +583,7 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
     built.zenkokuNo = f.Ezenkoku;
     built.ndlId = f.EsyosiID;
     built.provisional = texts.provisional;
+    built.holdingsOnly = program.digits.holdingsOnly;
     int pf = -1, pr = -1, failedSlot = 0;
     bool took = false;
     const int status = importing::WriteImportedRecord(session, built, !run.rules.noOverwrite, true, slotCache, pf, pr,

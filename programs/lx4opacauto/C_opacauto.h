@@ -113,10 +113,17 @@ struct BuiltTexts {
 BuiltTexts BuildRecordTexts(OpacautoFields& f, bool perLibraryClassFixed = false, int shopDiscountRounding = 0,
                             int shopTaxRounding = 0);
 
-// Digits: the serial part's length N (and the school part's S) from system settings type 4.
+// The older system settings \LXBASEGYO\LXI\lsysenv.csv: type 4 gives the school part's length S (field 2)
+// and the serial part's length N (field 3 + 5), read up to the first empty field; type 6 the holdings-only
+// switch (field 2 "1" off, anything else on; the last line counts).
+inline const QString kOldSystemSettingsPath = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.csv");
 struct NumberDigits {
   int school = 0, serial = 0;
+  bool holdingsOnly = false;  // the run writes holding records only (Lsyozouflag "※所蔵を記録")
+  bool fileFound = false;     // a settings file was read (a missing digit setting is then reported)
 };
+// 0 the digit settings were found; -2 not (or no file). Without lsysenv.csv the digits come from the system
+// settings' type-4 line, so a school that never had the older file can still register.
 int ReadNumberDigitSettings(NumberDigits& digits);
 int ParseRegistrationNumberText(const QString& text, const NumberDigits& digits);
 

@@ -311,8 +311,8 @@ void TMainForm::FormCreate() {
   SBweb->setVisible(web);
   Lsbweb->setVisible(web);
   program_.digitsStatus = ReadNumberDigitSettings(program_.digits);
-  QStringList type4;
-  if (program_.digitsStatus != 0 && frame::ReadSystemRecord(4, type4) != -2) ui::ShowMessage(this, kDigitsMissingMessage);
+  if (program_.digitsStatus != 0 && program_.digits.fileFound) ui::ShowMessage(this, kDigitsMissingMessage);
+  Lsyozouflag->setVisible(program_.digits.holdingsOnly);
   LoadCodeTableBoxes();
   store::ReadEbase(program_.ebase);
   Llastzn->setText(QString::number(program_.ebase.lastMaterialNumber));

@@ -132,9 +132,14 @@ int ReadZentoryEntry(int n, DiscardItem& item) {
   item.slot = store::ZentorySlot{};
   if (!store::ValidMaterialNumber(n)) return -2;
   QByteArray b;
-  const int rc = store::ReadRange(platform::MapPath(store::ZentoryPath(store::EntryFileOf(n))),
-                                  qint64(store::EntrySlotOf(n)) * store::kZentorySlotSize, store::kZentorySlotSize, b);
-  if (rc == -1) return -1;
+  const QString path = store::ZentoryPath(store::EntryFileOf(n));
+  const int rc = store::ReadRange(platform::MapPath(path), qint64(store::EntrySlotOf(n)) * store::kZentorySlotSize,
+                                  store::kZentorySlotSize, b);
+  if (rc == -1) {
+    // The missing entry file is made (every slot never registered); the number has no place yet.
+    store::CreateZentoryFile(path);
+    return -1;
+  }
   if (rc != 0) return -2;
   item.slot = store::DecodeZentorySlot(b.constData());
   item.state = item.slot.state;
@@ -347,14 +352,15 @@ int SetZentoryState(frame::Session& session, int n, int expected, int state) {
 }
 
 namespace {
-// The body with its first "v" value replaced by m; empty when it has no ",$v" field.
+// The body with its first "v" value replaced by m, when the field ends within the ten units after ",$v";
+// a longer value is kept with "&" in front. Empty when the body has no ",$v" field.
 QString WithNumber(const QString& units, int m) {
   QString body = store::RecordBody(units);
   const qsizetype v = body.indexOf(QLatin1String(",$v"));
   if (v < 0) return {};
-  const qsizetype end = body.indexOf(QLatin1String(",$"), v + 3);
-  if (end < 0) return {};
-  body.replace(v + 3, end - v - 3, QString::number(m));
+  const qsizetype end = body.mid(v + 3, 10).indexOf(QLatin1String(",$"));
+  if (end >= 0) body.replace(v + 3, end, QString::number(m));
+  else body.insert(v + 3, QLatin1Char('&'));
   return body;
 }
 }  // namespace

@@ -48,8 +48,9 @@ struct DiscardItem {
 // The text of an entry state: "未登録", "既登録", "除籍", "不明", "破廃" (any other: "未登録").
 QString EntryStateText(int state);
 
-// Reads the entry slot of `n` without creating anything. 0 found with a record place; -1 the entry file is
-// missing (state 0); -2 the slot cannot be read or n is outside 1..999999; -3 no place file; -4 no place record.
+// Reads the entry slot of `n`. 0 found with a record place; -1 the entry file was missing (it is created, of
+// never-registered slots; state 0); -2 the slot cannot be read or n is outside 1..999999; -3 no place file;
+// -4 no place record.
 int ReadZentoryEntry(int n, DiscardItem& item);
 // ReadZentoryEntry, then both records at the item's place (the basic record's failure is not the result).
 // 0 found; the entry codes; the holding record's: -1 missing, -3 cannot be opened, -4 no field in its text.
@@ -95,7 +96,8 @@ int SetZentoryState(frame::Session& session, int n, int expected, int state);
 
 // The move of a destroyed item's records to the free number `m` (the records read in mode 1, `item` as looked
 // up). Under the lock of m's entry file, m's slot is checked free again (no place) and reserved with the
-// item's place, state 1; then both records are written with their first "v" value replaced by m, the place
+// item's place, state 1; then both records are written with their first "v" value replaced by m (a value of
+// nine or more characters is kept with "&" in front), the place
 // slot gets m and the control record's last number is raised. 0 moved; -1 a record text holds no ",$v";
 // -2 a record could not be written (the reservation is undone); -3 m is registered by now; -4 m's entry slot
 // cannot be written; -5 the place slot or the control record could not be written (the records carry m).

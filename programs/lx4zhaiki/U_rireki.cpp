@@ -1,5 +1,6 @@
 #include "U_rireki.h"
 
+#include <algorithm>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFile>
@@ -24,6 +25,7 @@ namespace lx::zhaiki {
 namespace {
 const QString kBadDate = QStringLiteral("指定年月日が不正です！\n全データを表示します。");
 const QString kBadRange = QStringLiteral("指定年月日の範囲不正です！\n全データを表示します。");
+const QString kOverflow = QStringLiteral("データがオーバーフロウしました。\n絞り込んで、表示して下さい。");
 
 QComboBox* Selector(const char* name, const QStringList& items, QWidget* parent) {
   auto* c = new QComboBox(parent);
@@ -110,6 +112,9 @@ TRirekiDialog::TRirekiDialog(CZhaiki& program, QWidget* parent) : QDialog(parent
   p->addWidget(Bseirihozon, 4, 2);
   auto* close = NamedButton(QStringLiteral("閉じる"), "Lseiriclose", Pseiri);
   p->addWidget(close, 5, 2);
+  p->addWidget(new QLabel(QStringLiteral("全データを読み込む為、9999件以上のデータがある場合は、先に「古い廃棄データを削除」して下さい。"),
+                          Pseiri),
+               6, 0, 1, 4);
   Pseiri->hide();
   v->addWidget(Pseiri);
 
@@ -190,14 +195,18 @@ int TRirekiDialog::LoadHaikiRireki(int kind, int cls, int himoku, int reason, in
     }
   }
   if (ListHaikiRireki(f, listing_) != 0) return -1;
-  SGrireki->setRowCount(static_cast<int>(listing_.rows.size()));
-  for (int r = 0; r < listing_.rows.size(); ++r) {
+  // The grid holds 9,999 rows: the list stops there and says so. A tidy-up still keeps every record it does
+  // not leave out, shown or not.
+  shown_ = static_cast<int>(std::min<qsizetype>(listing_.rows.size(), kRirekiRows));
+  SGrireki->setRowCount(shown_);
+  for (int r = 0; r < shown_; ++r) {
     const RirekiRow& row = listing_.rows[r];
     const QString cells[] = {QString::number(r + 1), row.number, row.title, row.series, row.author, row.publisher,
                              row.year, row.cls, row.himoku, row.accept, row.isbn, row.reason, row.process, row.date};
     for (int c = 0; c < 14; ++c) SetCell(SGrireki, r, c, cells[c]);
   }
-  const QString n = QString::number(listing_.rows.size());
+  if (listing_.rows.size() > kRirekiRows) ui::ShowMessage(this, kOverflow);
+  const QString n = QString::number(shown_);
   if (!counted_) {
     Lruisekisuu->setText(n);
     counted_ = true;
@@ -275,7 +284,7 @@ void TRirekiDialog::BhaikitoukeiClick() {
       ui::Answer::Yes) {
     return;
   }
-  const int rc = WriteHaikiToukeiAll(program_.session, RetallyRows(listing_.rows));
+  const int rc = WriteHaikiToukeiAll(program_.session, RetallyRows(listing_.rows.mid(0, shown_)));
   ui::ShowMessage(this, rc == 0 ? QStringLiteral("廃棄統計を再集計しました。") : QStringLiteral("正しく集計できませんでした！"));
 }
 
@@ -283,7 +292,7 @@ void TRirekiDialog::BBfileClick() {
   const QString path = AskOutputPath(this);
   if (path.isEmpty()) return;
   QStringList lines;
-  for (const RirekiRow& row : listing_.rows) lines << row.text;
+  for (const RirekiRow& row : listing_.rows.mid(0, shown_)) lines << row.text;
   const bool ok = platform::SaveTextLines(path, lines) == 0 && QFile::exists(path);
   ui::ShowMessage(this, ok ? path + QStringLiteral(" に保存しました。") : QStringLiteral("保存できませんでした！"));
 }

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "HaikiReports.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCalendarWidget;
 class QComboBox;
@@ -56,6 +56,8 @@ class TRirekiDialog : public QDialog {
   void DateEntered(QLineEdit* own, QLineEdit* other, int* ownValue, int* otherValue);
   CZhaiki& program_;
   RirekiListing listing_;
+  static constexpr int kRirekiRows = 9999;  // data rows of the grid
+  int shown_ = 0;                           // rows of listing_ in the grid
   bool counted_ = false;     // Lruisekisuu is set by the first listing
   int startValue_ = 0;
   int endValue_ = 0;

@@ -78,14 +78,16 @@ int WriteSlot(frame::Session& session, int f, int r, qint32 value, const qint32*
   frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
   if (!lock.held()) return -4;
   const qint64 offset = qint64(r) * kSentorySlotSize;
-  // One open for the slot's read (when it must still hold a value) and its write; a missing file is made
-  // first.
+  // One open for the slot's read and its write, which is left out when the slot holds the value already (a
+  // place reserved for the number); a missing file is made first.
+  bool already = false;
   const auto write = [&] {
-    if (!onlyIf) return WriteRangeOf(SentoryPath(f), offset, Int32Bytes(value));
     return UpdateRangeOf(SentoryPath(f), offset, kSentorySlotSize, [&](QByteArray& cur) {
-      if (GetLe32(cur.constData()) != *onlyIf) return false;
+      const qint32 now = GetLe32(cur.constData());
+      if (onlyIf && now != *onlyIf) return false;
+      already = now == value;
       cur = Int32Bytes(value);
-      return true;
+      return !already;
     });
   };
   int wc = write();
@@ -93,7 +95,7 @@ int WriteSlot(frame::Session& session, int f, int r, qint32 value, const qint32*
     if (CreateFileNoReplaceWith(MapCollectionFile(SentoryPath(f)), NewSentoryFile) < 0) return -1;
     wc = write();
   }
-  if (wc == 1) return 1;
+  if (wc == 1) return already ? 0 : 1;
   if (onlyIf && wc == -4) return -3;
   return wc == -1 ? -2 : wc < 0 ? -3 : 0;
 }

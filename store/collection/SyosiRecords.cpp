@@ -52,8 +52,8 @@ int ReadLsyosiRecord(int f, int r, QString& units) { return ReadSyosiRecord(Reco
 
 namespace {
 
-int WriteRecordUnderLock(frame::Session& session, RecordKind kind, int placeFile, int placeRecord,
-                         const QString* seen, const QString& text) {
+int WriteRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text,
+                QString* replaced, const QString* seen = nullptr) {
   if (!ValidPlace(placeFile, placeRecord)) return -1;
   const KindInfo k = Info(kind);
   const QByteArray record = k.assemble(placeFile, placeRecord, text);
@@ -67,25 +67,41 @@ int WriteRecordUnderLock(frame::Session& session, RecordKind kind, int placeFile
     if (now != *seen) return kRecordChangedElsewhere;
   }
   const qint64 offset = qint64(placeRecord) * record.size();
-  int rc = WriteRangeOf(k.path(placeFile), offset, record);
+  QString old;
+  const auto write = [&] {
+    if (!replaced) return WriteRangeOf(k.path(placeFile), offset, record);
+    return UpdateRangeOf(k.path(placeFile), offset, static_cast<int>(record.size()), [&](QByteArray& bytes) {
+      old = RecordUnitsText(bytes.constData(), k.units);
+      bytes = record;
+      return true;
+    });
+  };
+  int rc = write();
   if (rc == -1) {  // a missing file is made first
     if (CreateFileNoReplaceWith(MapCollectionFile(k.path(placeFile)), [&] { return k.newFile(placeFile); }) < 0)
       return -1;
-    rc = WriteRangeOf(k.path(placeFile), offset, record);
+    rc = write();
   }
   if (rc == -1) return -2;
-  return rc == -3 ? -3 : rc < 0 ? -4 : 0;
+  if (rc < 0) return rc == -3 ? -3 : -4;
+  if (replaced) *replaced = old;
+  return 0;
 }
 
 }  // namespace
 
 int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text) {
-  return WriteRecordUnderLock(session, kind, placeFile, placeRecord, nullptr, text);
+  return WriteRecord(session, kind, placeFile, placeRecord, text, nullptr);
 }
 
-int WriteSyosiRecordIfUnchanged(frame::Session& session, RecordKind kind, int placeFile, int placeRecord,
-                                const QString& seen, const QString& text) {
-  return WriteRecordUnderLock(session, kind, placeFile, placeRecord, &seen, text);
+int ReplaceSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text,
+                       QString& replaced) {
+  return WriteRecord(session, kind, placeFile, placeRecord, text, &replaced);
+}
+
+int ReplaceSyosiRecordIfUnchanged(frame::Session& session, RecordKind kind, int placeFile, int placeRecord,
+                                  const QString& seen, const QString& text, QString& replaced) {
+  return WriteRecord(session, kind, placeFile, placeRecord, text, &replaced, &seen);
 }
 
 int WriteBsyosiRecord(frame::Session& s, int f, int r, const QString& text) {

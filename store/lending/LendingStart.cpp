@@ -7,7 +7,7 @@
 
 namespace lx::store::lending {
 
-LendingStartResult StartCounterLending(LendingContext& ctx) {
+LendingStartResult StartCounterLending(LendingContext& ctx, LoanCountLog log) {
   LendingStartResult r;
   const QDate today = platform::Today();
   ctx.rootMoved = CheckKasiDirIdou() == 1;
@@ -16,7 +16,7 @@ LendingStartResult StartCounterLending(LendingContext& ctx) {
   r.calendarRead = PrepareEntyouCalendar(today.year(), ctx.calendars[0], ctx.conditions.saturdayOpen, ctx.log.op);
   ReadKasiinfo(ctx);
   r.ktoukeiOpened = OpenKtoukei(ctx);
-  r.check = VerifyLoanCounts(ctx);
+  r.check = VerifyLoanCounts(ctx, log);
   return r;
 }
 

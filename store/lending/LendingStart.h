@@ -21,6 +21,6 @@ struct LendingStartResult {
   LoanCountResult check;
 };
 
-LendingStartResult StartCounterLending(LendingContext& ctx);
+LendingStartResult StartCounterLending(LendingContext& ctx, LoanCountLog log = LoanCountLog::Counter);
 
 }  // namespace lx::store::lending

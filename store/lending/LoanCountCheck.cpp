@@ -67,7 +67,7 @@ CounterLocks::~CounterLocks() {
   while (!locks_.empty()) locks_.pop_back();
 }
 
-LoanCountResult VerifyLoanCounts(LendingContext& ctx) {
+LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
   LoanCountResult res;
   std::map<qint64, int> outByUser;
   const int today = DateNumber(platform::Today());
@@ -146,7 +146,14 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx) {
   }
   res.itemsOutCorrected = res.itemsOutBefore != res.itemsOut;
   res.reservationsCorrected = res.reservationsBefore != ctx.reservationsNowShown;
-  ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
+  if (log == LoanCountLog::SimpleCounter) {
+    if (res.itemsOutCorrected) ctx.log.Detail(1, QStringLiteral("602039"), QStringLiteral("貸出数修正"), QStringLiteral("--"));
+    if (res.reservationsCorrected)
+      ctx.log.Detail(1, QStringLiteral("602040"), QStringLiteral("予約数修正"), QStringLiteral("--"));
+    ctx.log.Detail(8, QStringLiteral("602041"), QStringLiteral("Kasiinfo記録結果"), QString::number(res.writeResult));
+  } else {
+    ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
+  }
   // Totals that were wrong mean a commit may have been cut off between a lending record and the totals, so
   // the borrowers' summaries are recounted too (a commit writes the totals last).
   if (res.itemsOutCorrected) res.summariesCorrected = RepairUserkasiItemsOut(ctx, outByUser);

@@ -67,8 +67,13 @@ class CounterLocks {
   bool held_ = true;
 };
 
+// How a check is logged. The counter writes one line with the summary's write result (201125); the simple
+// counter writes a line for each figure that was wrong (602039 "貸出数修正", 602040 "予約数修正", detail "--")
+// and one with the write result (602041 "Kasiinfo記録結果").
+enum class LoanCountLog { Counter, SimpleCounter };
+
 // Runs the check. The summary is read first (ReadKasiinfo), then corrected; the lending records and the
 // reservation files are only read.
-LoanCountResult VerifyLoanCounts(LendingContext& ctx);
+LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log = LoanCountLog::Counter);
 
 }  // namespace lx::store::lending

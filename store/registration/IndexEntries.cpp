@@ -1,6 +1,9 @@
 #include "store/registration/IndexEntries.h"
 
-#include "index/IndexWordFile.h"
+#include <optional>
+
+#include "frame/HaitaLock.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"
@@ -213,9 +216,18 @@ int WriteIndexEntries(frame::Session& session, int materialNumber, const QString
   }
   const QString number = index::IndexEntryNumberText(materialNumber);
   int failed = 0;
+  // Files next to each other under one lock name are written under one take of it.
+  std::optional<frame::ScopedHaitaLock> lock;
+  QString lockName;
   for (const index::IndexFileWords& g : index::GroupIndexWordsByFile(prepared)) {
-    if (index::WriteIndexFileWordsLocked(session, g.key, number, g.words, mode) != index::kIndexWritten)
-      failed += static_cast<int>(g.words.size());
+    const QString name = index::IndexLockName(g.key);
+    if (!lock || name != lockName) {
+      lock.reset();
+      lock.emplace(session, name, frame::kLockAutomatic);
+      lockName = name;
+    }
+    const int rc = lock->held() ? index::WriteIndexFileWords(g.key, number, g.words, mode) : index::kIndexLockRefused;
+    if (rc != index::kIndexWritten) failed += static_cast<int>(g.words.size());
   }
   return failed;
 }

@@ -181,7 +181,7 @@ EntryOutcome OpenMaterialNumber(RegistrationDesk& p, const QString& text, const 
       st.lastPlaceRecord = static_cast<qint16>(p.placeInHand.placeRecord);
     }
     if (a < 0 || st.place < 0) {
-      p.Log(1, 11, QStringLiteral("書誌エントリー取得失敗"),
+      p.Log(1, p.noPlaceLogSerial, QStringLiteral("書誌エントリー取得失敗"),
             QString::number(n.materialNumber) + QLatin1Char('/') + QString::number(from));
       out.result = kEntryNoPlace;
       out.message = kNoPlaceText;
@@ -513,7 +513,7 @@ int UseReferenceRecord(RegistrationDesk& p) {
   if (p.simpleEdition) store::ShowLsyosiOnFormSimple(p.form, st);
   else store::ShowLsyosiOnForm(p.form, st);
   p.unsavedEntry = true;
-  p.Log(0, 26, QStringLiteral("他書誌参照"), QString::number(p.referenceFile) + QLatin1Char('/') + QString::number(p.referenceRecord));
+  p.Log(0, p.referenceLogSerial, QStringLiteral("他書誌参照"), QString::number(p.referenceFile) + QLatin1Char('/') + QString::number(p.referenceRecord));
   return 0;
 }
 

@@ -52,6 +52,10 @@ struct RegistrationDesk : RegistrationSettings {
   int programCode = 101;
   // The simple edition: its holding record reader (ShowLsyosiOnFormSimple).
   bool simpleEdition = false;
+  // The serials of the log lines of a new number without a free place ("書誌エントリー取得失敗") and of a copied
+  // reference ("他書誌参照"); the simple edition logs 7 and 13.
+  int noPlaceLogSerial = 11;
+  int referenceLogSerial = 26;
   // Receiving an order: the defaults leave the budget item and the bookshop alone.
   bool receivingOrder = false;
 

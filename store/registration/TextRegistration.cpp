@@ -1,7 +1,7 @@
 // The store road of a registration, with its rollback.
 #include "store/registration/TextRegistration.h"
 
-#include "index/ZsxFile.h"
+#include "store/collection/ZsxFile.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/StatisticsRecords.h"
@@ -46,29 +46,27 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
     return kTextNumberTaken;
   }
 
-  // What the place held, to put back on a failure.
+  // What the place held, to put back on a failure: read by each record's write, under its lock.
   QString oldBasic, oldHolding;
-  ReadBsyosiRecord(pf, pr, oldBasic);
-  ReadLsyosiRecord(pf, pr, oldHolding);
   enum Written { kNothing, kBasic, kBoth, kEntry, kPlaceSlot };
   const auto undo = [&](Written written) {
     if (written >= kEntry) UpdateZentorySlot(session, m, [&](ZentorySlot& s) { s = before; });
     if (written >= kBoth) WriteLsyosiRecord(session, pf, pr, RecordBody(oldHolding));
-    if (written >= kBasic) WriteBsyosiRecord(session, pf, pr, RecordBody(oldBasic));
+    if (written >= kBasic && t.writesBasic) WriteBsyosiRecord(session, pf, pr, RecordBody(oldBasic));
     steps.rolledBack = written != kNothing;
     release();
   };
 
-  const auto write = [&](RecordKind kind, const std::optional<QString>& seen, const QString& text) {
-    return seen ? WriteSyosiRecordIfUnchanged(session, kind, pf, pr, *seen, text)
-                : WriteSyosiRecord(session, kind, pf, pr, text);
+  const auto write = [&](RecordKind kind, const std::optional<QString>& seen, const QString& text, QString& old) {
+    return seen ? ReplaceSyosiRecordIfUnchanged(session, kind, pf, pr, *seen, text, old)
+                : ReplaceSyosiRecord(session, kind, pf, pr, text, old);
   };
-  steps.bsyosi = write(RecordKind::Basic, t.seenBasic, t.basicText);
-  if (steps.bsyosi != 0) {
+  if (t.writesBasic) steps.bsyosi = write(RecordKind::Basic, t.seenBasic, t.basicText, oldBasic);
+  if (t.writesBasic && steps.bsyosi != 0) {
     undo(kNothing);
     return steps.bsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed;
   }
-  steps.lsyosi = write(RecordKind::Holding, t.seenHolding, t.holdingText);
+  steps.lsyosi = write(RecordKind::Holding, t.seenHolding, t.holdingText, oldHolding);
   if (steps.lsyosi != 0) {
     undo(kBasic);
     return steps.lsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed;

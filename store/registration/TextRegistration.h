@@ -44,6 +44,9 @@ struct TextRegistration {
   // A correction of records loaded earlier: their units as loaded (ReadSyosiRecord). Each record is written
   // only while it still holds them, compared under its lock; unset writes without comparing.
   std::optional<QString> seenBasic, seenHolding;
+  // False: the basic record at the place is left as it is and only the holding record is written (the bulk
+  // registration's holdings-only setting).
+  bool writesBasic = true;
 };
 
 inline constexpr int kTextRegistered = 0;

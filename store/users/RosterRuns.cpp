@@ -102,6 +102,17 @@ bool HasControlCharacter(const QString& line) {
   return false;
 }
 
+// The last five digits of a field's integer value (its leading digits after blanks and a sign), however many
+// digits it has.
+int LastFiveDigits(const QString& field) {
+  qsizetype i = 0;
+  while (i < field.size() && field[i].isSpace()) ++i;
+  if (i < field.size() && (field[i] == QLatin1Char('+') || field[i] == QLatin1Char('-'))) ++i;
+  qsizetype end = i;
+  while (end < field.size() && field[end] >= QLatin1Char('0') && field[end] <= QLatin1Char('9')) ++end;
+  return field.mid(i, end - i).right(5).toInt();
+}
+
 // -1 and the line when a selected line lacks a mapped field, -4 and the line when it holds a control
 // character (a NUL or a tab would cut or shift the fields of the user file), -2 for a range outside the
 // lines, else 0.
@@ -134,7 +145,9 @@ RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, con
     o.result = -3;
     return o;
   }
-  o.result = CheckMapping(lines, run.start, run.end, run.mapping.field, &o.badLine);
+  // The simple edition takes a missing field as empty and refuses only a line without its ID (below).
+  o.result = CheckMapping(lines, run.start, run.end, run.simpleEdition ? RosterMapping{}.field : run.mapping.field,
+                          &o.badLine);
   if (o.result != 0) return o;
   Log(p, 0, 14, QStringLiteral("ファイル登録開始：起動"), kDash);
   const int kindItem = qBound(0, run.kindItem, 2);
@@ -169,6 +182,16 @@ RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, con
       }
       lineDigit = id.left(1);
       lineKind = lineDigit.toInt() - 1;
+    } else if (idMode && run.simpleEdition) {
+      // Only the last five digits of the value count, whatever it holds: the year's two and the number's three.
+      if (f.size() < m[1]) {
+        o.log << QStringLiteral("ID不正：") + lines[i];
+        ++o.failures;
+        continue;
+      }
+      const int v = LastFiveDigits(f[m[1] - 1]);
+      const QString idYear = kindItem == 0 ? QString::number(v / 1000 + 100).right(2) : QStringLiteral("00");
+      id = digit + p.state.school3 + idYear + Num4(v % 1000);
     } else if (idMode && platform::FieldAt(f, m[1] - 1).trimmed().size() == 10) {
       // A whole user ID is taken whole when it is one of this school's IDs of the kind chosen.
       id = platform::FieldAt(f, m[1] - 1).trimmed();
@@ -378,8 +401,13 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       su::UserIdParts parts;
       int kind = su::SplitUserIdByFormat(p.state.idFormat.mode, id, p.state.idFormat, p.state.custom, parts);
       if (!su::IsUserFileName(id)) kind = -1;
-      // Only pupils move up a year: a staff member's line 4 is the affiliation, which a grade must not replace.
-      if (kind != 1) {
+      // Only pupils move up a year: a staff member's line 4 is the affiliation, which a grade must not replace
+      // (the simple editions update staff as well).
+      if (kind != 1 && !(run.simpleEdition && kind == 2)) {
+        if (run.stopsAtMismatch) {
+          o.stoppedAt = pos;
+          break;
+        }
         o.log << QStringLiteral("不正ID！ n=%1").arg(pos);
         // A staff member's line is marked as not updated; a line whose ID names no user (a heading) is not.
         if (kind == 2) o.marked[pos] = QStringLiteral("x ,") + o.marked[pos];
@@ -433,19 +461,37 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
     QString F, G;
     if (su::SplitUserFileName(userLines, F, G) != 0) {
       o.log << QStringLiteral("氏名取得失敗！ n=%1").arg(i);
+      if (run.simpleEdition) o.notices << QStringLiteral("氏名を取得できませんでした！ n=%1").arg(i);
       continue;
     }
     const QString full = F + G;
     // The whole name must agree: a part of a name (山田 in 山田太郎, or 田太 in it) is another pupil.
     const QString fullKey = p.state.variantMode ? su::NameMatchKey(p.izitai, F + QChar(0x3000) + G) : QString();
     int found = -1;
+    QString partial;  // the notice of the first line that held only one part of the name
     for (int pos = run.start; pos <= run.end && found < 0; ++pos) {
       const KousinRow& row = table[static_cast<size_t>(pos)];
       if (row.refused || row.match.startsWith(QLatin1Char('o')) || row.match.isEmpty()) continue;
-      if (row.match == full || (p.state.variantMode && !row.standardMatch.isEmpty() && row.standardMatch == fullKey))
+      if (run.simpleEdition) {
+        const bool family = !F.isEmpty() && row.match.contains(F);
+        const bool given = !G.isEmpty() && row.match.contains(G);
+        if ((!full.isEmpty() && row.match.contains(full)) || (family && given)) {
+          found = pos;
+        } else if (family || given) {
+          if (partial.isEmpty())
+            partial = (family ? QStringLiteral("名が一致しませんでした！ n=%1") : QStringLiteral("姓が一致しませんでした！ n=%1")).arg(i);
+          if (run.stopsAtMismatch) break;
+        }
+      } else if (row.match == full ||
+                 (p.state.variantMode && !row.standardMatch.isEmpty() && row.standardMatch == fullKey)) {
         found = pos;
+      }
     }
-    if (found < 0) continue;
+    if (found < 0) {
+      if (run.simpleEdition)
+        o.notices << (partial.isEmpty() ? QStringLiteral("氏名が一致しませんでした！ n=%1").arg(i) : partial);
+      continue;
+    }
     KousinRow& row = table[static_cast<size_t>(found)];
     const bool replaceName = G.isEmpty() && row.replace == QLatin1String("1");
     // The matched user's file is read again under its lock and rewritten before the lock goes.

@@ -39,7 +39,8 @@ struct RosterRegistration {
   int startNumber = 1;
   bool idSampleNonEmpty = false;  // the clicked sample line holds an ID in the ID column
   // The simple user registration: the name goes to line 7 only (blanks trimmed, no variant characters
-  // replaced), without the name as typed (line 10).
+  // replaced), without the name as typed (line 10); an ID from the file counts by its last five digits only,
+  // a missing field is empty, and a line without its ID is logged "ID不正：" while the run goes on.
   bool simpleEdition = false;
 };
 struct RosterOutcome {
@@ -60,7 +61,8 @@ QStringList RegistrationDoneMessages(const RosterOutcome& outcome);
 int LoadRosterFile(const QString& path, QStringList& lines);
 // Registers the lines start..end (an end before the start registers nothing). Each file lies in the folder of
 // its ID. Kind 3 takes kind and folder from each line's standard user ID ("ID不正：" for a line without one of
-// this school). Refuses the whole run, writing nothing, when a selected line lacks a mapped field. Logs
+// this school). Refuses the whole run, writing nothing, when a selected line lacks a mapped field (not in the
+// simple edition). Logs
 // 204014..204017.
 RosterOutcome RegisterFromRoster(RosterContext& context, const QStringList& lines, const RosterRegistration& run);
 
@@ -72,6 +74,13 @@ struct KousinRun {
   std::array<int, 6> field{};
   qint64 addedNumber = 0;
   bool replaceNames = false;
+  // The updates of LX4kuser and LX4gakunen: a pupil is found by name where the registered whole name, or both
+  // its family and its given name, occur in the roster's name ("山田　太郎" in "山田太郎（転入）"); by ID,
+  // staff are updated as pupils are (line 4 takes the grade field).
+  bool simpleEdition = false;
+  // LX4gakunen: an ID that is neither a pupil's nor a staff member's ends the run there (the lines before it
+  // stay done), and a name search ends at the first line holding only one part of the name.
+  bool stopsAtMismatch = false;
 };
 struct KousinOutcome {
   int result = 0;        // 0 run; -1 refused (message set, nothing written)
@@ -80,6 +89,11 @@ struct KousinOutcome {
   QStringList log;       // the update log
   QStringList handled;   // the user files the run handled (suite paths), in order
   QStringList marked;    // the loaded lines with their marks "o ," / "x ,"
+  // The simple editions' name mismatches, one per user file: "名が一致しませんでした！ n=<file index>" (only
+  // the family name found), "姓が一致しませんでした！ n=" (only the given name), "氏名が一致しませんでした！ n="
+  // (neither), "氏名を取得できませんでした！ n=" (the file holds no name).
+  QStringList notices;
+  int stoppedAt = -1;    // the line whose ID ended the run (stopsAtMismatch)
 };
 // A line of the range that lacks a mapped field, or holds a control character, writes nothing and is marked
 // "x ," (by name as well); the other lines are run.

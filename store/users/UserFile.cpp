@@ -321,7 +321,8 @@ int CreateUserFile(frame::Session& session, const QString& userId, const QString
   return QFileInfo(native).isFile() ? 0 : -4;
 }
 
-int UpdateUserFileLines(frame::Session& session, const QString& userId, const QList<QPair<int, QString>>& values) {
+int UpdateUserFileLines(frame::Session& session, const QString& userId, const QList<QPair<int, QString>>& values,
+                        bool insertMissing) {
   if (!IsStandardUserId(userId)) return -1;
   const QString path = UserFilePathOfId(userId);
   if (!QFileInfo::exists(platform::MapPath(path))) return -1;
@@ -350,7 +351,7 @@ int UpdateUserFileLines(frame::Session& session, const QString& userId, const QL
     }
     if (found > 1) return -2;
     if (at >= 0) lines[at] = line;
-    else lines.insert(insertAt, line);
+    else if (insertMissing) lines.insert(insertAt, line);
   }
   return platform::SaveTextLines(path, lines) == 0 ? 0 : -3;
 }

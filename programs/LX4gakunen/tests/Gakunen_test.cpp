@@ -3,13 +3,18 @@
 // files byte for byte, the bulk update, the tidy list, and the program through the frame.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -28,6 +33,7 @@
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "store/users/tests/UserFileLines.h"
+#include "ui/InputScript.h"
 #include "ui/MappingGrid.h"
 #include "ui/Script.h"
 
@@ -148,6 +154,79 @@ TEST_F(Gakunen, AFolderIsShownAndSavedByKind) {
             Crlf({"0,1", "1,3005000001", "2,0", "3,3", "7,高橋　京子", "8,駅前2", "9,0456", "81,kyoko"}));
 }
 
+// What a librarian does in the window: a row clicked, a class typed, "更新･登録" clicked.
+TEST_F(Gakunen, TheWindowChangesOnlyTheLinesAFileHas) {
+  const auto click = [](QWidget* w, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    QApplication::processEvents();
+  };
+  const auto clickRow = [&](int row) {
+    const QRect r = form->SGuser->visualRect(form->SGuser->model()->index(row, 1));
+    click(form->SGuser->viewport(), r.center());
+  };
+  const auto type = [](QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->selectAll();
+    for (const QChar c : text) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(e, &key);
+    }
+  };
+  form->show();
+  // The settings' lock mode 1: the operator is asked to work on the main terminal alone.
+  EXPECT_TRUE(form->Lhaitaexp->isVisible());
+  // A pupil file without a class line keeps none; the grid shows what was typed.
+  Put(UserPath("S16", "1005160002"), Crlf({"0,1", "1,1005160002", "2,0", "3,1", "4,1", "6,2", "7,木下　月"}));
+  Open("S16");
+  clickRow(1);
+  ASSERT_EQ(form->Eid->text(), QStringLiteral("1005160002"));
+  type(form->Enen, "2");
+  type(form->Ekumi, "4");
+  click(form->Badd, form->Badd->rect().center());
+  EXPECT_EQ(Read(UserPath("S16", "1005160002")), Crlf({"0,1", "1,1005160002", "2,0", "3,1", "4,2", "6,2", "7,木下　月"}));
+  EXPECT_EQ(form->SGuser->item(1, 4)->text(), QStringLiteral("4"));
+  // A staff member updated: the affiliation choice is cleared with the name.
+  Open("T00");
+  clickRow(0);
+  ASSERT_EQ(form->CBkyouka->currentIndex(), 1);
+  form->CBkyouka->setCurrentIndex(2);
+  click(form->Badd2, form->Badd2->rect().center());
+  EXPECT_TRUE(platform::FromCp932(Read(UserPath("T00", "2005000001"))).contains("\r\n4,2:数学\r\n"));
+  EXPECT_EQ(form->CBkyouka->currentIndex(), -1);
+  EXPECT_TRUE(form->Ename2->text().isEmpty());
+  EXPECT_EQ(form->Eid2->text(), QStringLiteral("0"));
+}
+
+TEST_F(Gakunen, NewIdsFollowTheIdForm) {
+  program.state.school3 = "005";
+  program.yearText = "16";
+  program.state.custom.parts = {"K", "P", "", ""};
+  su::UserIdFormat custom;
+  custom.mode = su::kBarcodeCustom;
+  custom.digits = 9;
+  custom.kindStart = 1, custom.kindLength = 1;
+  custom.identStart = 2, custom.identLength = 1;
+  custom.yearStart = 3, custom.yearLength = 2;
+  custom.numberStart = 6, custom.numberLength = 4;
+  const struct {
+    int mode, kind;
+    const char* expected;
+  } cases[] = {
+      {su::kBarcode10, 1, "1005160007"}, {su::kBarcode10, 2, "2005160007"}, {su::kBarcode7, 1, "1160007"},
+      {su::kBarcode7, 3, "3160007"},     {su::kBarcodeV3, 1, "916007"},     {su::kBarcodeV3, 2, "988007"},
+      {su::kBarcodeV3, 3, "989007"},     {su::kBarcodeCustom, 1, "KP16*0007"}, {su::kBarcodeCustom, 2, "****"},
+  };
+  for (const auto& c : cases) {
+    program.state.idFormat = custom;
+    program.state.idFormat.mode = c.mode;
+    program.kind = c.kind;
+    EXPECT_EQ(MakeGakunenUserId(program, 7), QString::fromUtf8(c.expected)) << c.mode << "/" << c.kind;
+  }
+}
+
 TEST_F(Gakunen, TheExportAndTheListFiles) {
   Open("S16");
   ASSERT_EQ(ExportRoster(program, "C:\\LX4TMP\\meibo.csv"), 0);
@@ -168,56 +247,77 @@ TEST_F(Gakunen, TheExportAndTheListFiles) {
   EXPECT_EQ(ListStudentFilesForTidy(program, "S16").size(), 2);
 }
 
-TEST_F(Gakunen, TheBulkUpdateChecksEveryIdBeforeWriting) {
+TEST_F(Gakunen, TheBulkUpdateByIdAndByName) {
   Open("S16");
   su::KousinRun run;
   run.method = QStringLiteral("IDで更新");
   run.start = 0;
   run.end = 2;
   run.field = {0, 1, 2, 3, 4, 5};
-  // A line whose ID names nobody of this form: the run is refused before the first file changes.
+  // A line whose ID names nobody of this form ends the run there: the lines before it are done.
   const QStringList bad{"1005160001,井上陽,2,1,1", "1005150001,上田三,3,1,1", "9999,見出し,0,0,0"};
   BulkOutcome b = RunBulkUpdate(program, bad, run);
-  EXPECT_EQ(b.result, -1);
-  EXPECT_EQ(b.message, QStringLiteral("不正なIDです\n処理を中断します。\n処理番号=2"));
-  EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "1", "1", "1", "井上　陽", {"81,you"})));
-  // Pupils of two years by ID; a staff ID and a short line are marked and not written.
+  EXPECT_EQ(b.result, 0);
+  EXPECT_EQ(b.notices, QStringList{"不正なIDです\n処理を中断します。\n処理番号=2"});
+  EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "2", "1", "1", "井上　陽", {"81,you"})));
+  EXPECT_EQ(b.run.marked, (QStringList{"o ,1005160001,井上陽,2,1,1", "o ,1005150001,上田三,3,1,1", "9999,見出し,0,0,0"}));
+  // Pupils of two years and a staff member by ID (line 4 takes the grade field); a short line is marked.
   run.end = 3;
   const QStringList lines{"1005160001,井上陽,2,1,1", "1005150001,上田三,3,2,2", "2005000001,鈴木,2,1,1", "1005160002,木下月,2"};
   b = RunBulkUpdate(program, lines, run);
   ASSERT_EQ(b.result, 0) << b.message.toStdString();
+  EXPECT_TRUE(b.notices.isEmpty());
   EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "2", "1", "1", "井上　陽", {"81,you"})));
   EXPECT_EQ(Read(UserPath("S15", "1005150001")), Crlf(Pupil("1005150001", "3", "2", "2", "上田　三")));
-  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,1:国語", "7,鈴木　先生"} + kTail));
+  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,2", "7,鈴木　先生"} + kTail));
   EXPECT_EQ(b.run.marked, (QStringList{"o ,1005160001,井上陽,2,1,1", "o ,1005150001,上田三,3,2,2",
-                                       "x ,2005000001,鈴木,2,1,1", "x ,1005160002,木下月,2"}));
+                                       "o ,2005000001,鈴木,2,1,1", "x ,1005160002,木下月,2"}));
   // The main grid shows the processed five-field lines.
   EXPECT_TRUE(b.gridFilled);
   EXPECT_EQ(b.message, QStringLiteral("更新結果を確認して下さい。"));
   EXPECT_EQ(program.grid.cell(0, 0), QStringLiteral("0"));
   EXPECT_EQ(program.grid.cell(2, 1), QStringLiteral("2005000001"));
   EXPECT_EQ(program.grid.cell(3, 1), QString());
-  // By name in S16: the whole name only.
+  // By name in S16: the registered whole name, or both its parts, found in the roster's name. Each file
+  // whose search ends without it gets its notice: the family name alone, the given name alone, neither.
   run.method = QStringLiteral("S16");
-  run.start = 0;
-  run.end = 1;
   run.field = {0, 0, 1, 2, 3, 4};
-  b = RunBulkUpdate(program, {"木下月,2,4,4", "井上,3,3,3"}, run);
+  // A line already used is not taken again.
+  Put(UserPath("S16", "1005160003"), Crlf(Pupil("1005160003", "1", "2", "1", "森　空")));
+  Put(UserPath("S16", "1005160004"), Crlf(Pupil("1005160004", "1", "2", "2", "林　海")));
+  Put(UserPath("S16", "1005160005"), Crlf({"0,1", "1,1005160005", "2,0", "3,1"}));
+  run.start = 0;
+  run.end = 2;
+  b = RunBulkUpdate(program, {"木下月（転入）,2,4,4", "井上,3,3,3", "川上空,3,1,1"}, run);
   ASSERT_EQ(b.result, 0);
   EXPECT_EQ(b.run.updated, 1);
   EXPECT_EQ(Read(UserPath("S16", "1005160002")), Crlf(Pupil("1005160002", "2", "4", "4", "木下　月")));
+  EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "2", "1", "1", "井上　陽", {"81,you"})));
+  EXPECT_EQ(Read(UserPath("S16", "1005160003")), Crlf(Pupil("1005160003", "1", "2", "1", "森　空")));
+  // One notice per file not updated, with the file's index in the folder's listing (whose order is the file
+  // system's): the kinds, in the order of the files.
+  QStringList kinds;
+  for (const QString& n : b.notices) kinds << n.section(QStringLiteral(" n="), 0, 0);
+  kinds.sort();
+  QStringList expected{"名が一致しませんでした！", "姓が一致しませんでした！", "氏名が一致しませんでした！", "氏名を取得できませんでした！"};
+  expected.sort();
+  EXPECT_EQ(kinds, expected);
+  for (const QString& n : b.notices) EXPECT_TRUE(n.contains(QRegularExpression(QStringLiteral(" n=[0-4]$")))) << n.toStdString();
   EXPECT_EQ(b.message, QStringLiteral("更新した生徒情報を表示して、結果を確認して下さい。"));
   run.field = {0, 0, 0, 2, 3, 4};
   EXPECT_EQ(RunBulkUpdate(program, {"a"}, run).message, QStringLiteral("利用者氏名データへの対応が指定されていません！"));
 
-  // Through the dialog: the roster loaded, the run, the marks in the list.
-  Put("C:\\LX4TMP\\kousin.csv", Crlf({"ID,氏名,年,組,席", "1005160002,木下月,3,1,8"}));
+  // Through the dialog: the roster loaded, a click on "更　　新", the boxes, the marks in the list.
+  Put("C:\\LX4TMP\\kousin.csv", Crlf({"ID,氏名,年,組,席", "1005160002,木下月,3,1,8", "3005000001,一般,1,1,1"}));
   TKousinDialog& d = *form->KousinDialog;
   script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
   d.BfileClick();
   d.LBfiledataClick(1);
   for (int item = 1; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
-  d.BtourokuClick();
+  script.Clear();
+  d.show();
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("click Btouroku")), 0);
+  EXPECT_EQ(BoxTexts(), (QStringList{"不正なIDです\n処理を中断します。\n処理番号=2", "更新結果を確認して下さい。"}));
   EXPECT_EQ(d.LBfiledata->item(1)->text(), QStringLiteral("o ,1005160002,木下月,3,1,8"));
   EXPECT_EQ(Read(UserPath("S16", "1005160002")), Crlf(Pupil("1005160002", "3", "1", "8", "木下　月")));
 }

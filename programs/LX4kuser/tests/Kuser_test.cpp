@@ -346,7 +346,8 @@ TEST_F(Kuser, RegisteringFromAFile) {
   EXPECT_EQ(BoxTexts(), (QStringList{"0 件の登録に成功しました。", "3 件の登録失敗・中止があります。", kRestartMessage}));
   EXPECT_EQ(d.CBkekka->itemText(0), QStringLiteral("上書中止：1005170005"));
 
-  // IDs from the file: five digits give year and number; a whole ID is taken whole; another school's is refused.
+  // IDs from the file: only the last five digits count, the year's two and the number's three, so a whole
+  // ten-digit ID keeps the last digit of its year and its number's four.
   su::RosterRegistration run;
   run.kindItem = 0;
   run.admissionYear = "2017";
@@ -355,15 +356,16 @@ TEST_F(Kuser, RegisteringFromAFile) {
   run.mapping.field = {0, 1, 2, 0, 0, 0, 0, 0, 0};
   run.idSampleNonEmpty = true;
   su::RosterOutcome o = RegisterFromFile(program, {"17020,五桁", "1005170030,十桁", "1099170031,他校"}, run);
-  EXPECT_EQ(o.log, (QStringList{"成功：1005170020", "成功：1005170030", "ID不正：1099170031,他校"}));
-  EXPECT_EQ(Read(UserPath("S17", "1005170030")), Crlf(QStringList{"0,1", "1,1005170030", "2,0", "3,1", "7,十桁"} + kTail));
-  // A short line refuses the run before anything is written.
-  run.mapping.field = {0, 1, 2, 3, 0, 0, 0, 0, 0};
+  EXPECT_EQ(o.log, (QStringList{"成功：1005170020", "成功：1005700030", "成功：1005700031"}));
+  EXPECT_EQ(Read(UserPath("S70", "1005700030")), Crlf(QStringList{"0,1", "1,1005700030", "2,0", "3,1", "7,十桁"} + kTail));
+  // A line without its ID is logged and the run goes on; another missing field is written empty.
+  run.mapping.field = {0, 2, 1, 3, 0, 0, 0, 0, 0};
+  o = RegisterFromFile(program, {"四十,17040,1", "四十一", "四十二,17042"}, run);
+  EXPECT_EQ(o.result, 0);
+  EXPECT_EQ(o.log, (QStringList{"成功：1005170040", "ID不正：四十一", "成功：1005170042"}));
+  EXPECT_EQ(o.failures, 1);
+  EXPECT_EQ(Read(UserPath("S17", "1005170042")), Crlf(QStringList{"0,1", "1,1005170042", "2,0", "3,1", "4,", "7,四十二"} + kTail));
   run.end = 1;
-  o = RegisterFromFile(program, {"1005170040,四十,1", "1005170041,四十一"}, run);
-  EXPECT_EQ(o.result, -1);
-  EXPECT_EQ(o.badLine, 1);
-  EXPECT_FALSE(QFile::exists(platform::MapPath(UserPath("S17", "1005170040"))));
   // Kinds from each ID ("ファイルで指定") need the ID mapping.
   run.kindItem = 3;
   run.mapping.field = {0, 0, 1, 0, 0, 0, 0, 0, 0};
@@ -401,24 +403,27 @@ TEST_F(Kuser, UpdatingPupilsFromARoster) {
   d.BtourokuClick();
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "2", "3", "4", "山田　太郎")));
   EXPECT_EQ(Read(UserPath("S17", "1005170002")), Crlf(Pupil("1005170002", "1", "2", "3", "佐藤　花子", {kLongLine, "81,hanako"})));
-  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf({"0,1", "1,2005000001", "2,0", "3,2", "4,3:英語", "7,鈴木　先生"}));
+  // A staff member is updated as a pupil is: line 4 takes the grade field.
+  EXPECT_EQ(Read(UserPath("T00", "2005000001")), Crlf({"0,1", "1,2005000001", "2,0", "3,2", "4,2", "7,鈴木　先生"}));
   EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("o ,1005170001,山田太郎,2,3,4"));
-  EXPECT_TRUE(d.LBfiledata->item(1)->text().startsWith(QStringLiteral("x ,")));
+  EXPECT_TRUE(d.LBfiledata->item(1)->text().startsWith(QStringLiteral("o ,")));
   EXPECT_TRUE(d.LBfiledata->item(2)->text().startsWith(QStringLiteral("x ,")));
   EXPECT_TRUE(d.LBfiledata->item(3)->text().startsWith(QStringLiteral("x ,")));
   // The start line now has six fields.
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新結果を確認して下さい。")});
 
-  // By name within S17: the whole name, with or without a blank; a part of a name matches nobody.
+  // By name within S17: the registered whole name found in the roster's name; a line with only the family
+  // name is passed over and the search goes on to a line that holds the whole name with a note after it.
   su::KousinRun run;
   run.method = QStringLiteral("S17");
   run.start = 0;
-  run.end = 1;
+  run.end = 2;
   run.field = {0, 0, 1, 2, 3, 4};
-  const su::KousinOutcome n = UpdateFromFile(program, {"佐藤花子,2,1,9", "山田,2,1,1"}, run);
-  EXPECT_EQ(n.updated, 1);
+  const su::KousinOutcome n = UpdateFromFile(program, {"佐藤花子,2,1,9", "山田,2,1,1", "山田太郎（転入）,3,1,5"}, run);
+  EXPECT_EQ(n.updated, 2);
   EXPECT_EQ(Read(UserPath("S17", "1005170002")), Crlf(Pupil("1005170002", "2", "1", "9", "佐藤　花子", {kLongLine, "81,hanako"})));
-  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "2", "3", "4", "山田　太郎")));
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "3", "1", "5", "山田　太郎")));
+  EXPECT_EQ(n.marked[1], QStringLiteral("山田,2,1,1"));
   bool refresh = false;
   EXPECT_EQ(KousinFinishMessage(n.marked, 0, &refresh), QStringLiteral("更新した生徒情報を表示します。結果を確認して下さい。"));
   EXPECT_TRUE(refresh);

@@ -9,6 +9,7 @@
 #include "tools/demo/DemoSchool.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
+#include "ui/tests/Nw7Decode.h"
 
 namespace lx::kuser {
 namespace {
@@ -40,6 +41,16 @@ TEST(KuserPrint, AGradesListWithEveryPupil) {
     EXPECT_TRUE(all.contains(ui::Squeezed(c[2] + "年" + c[3] + "組" + c[4] + "席" + c[5] + c[1]))) << c[1].toStdString();
   }
   EXPECT_TRUE(all.contains(QString("人数：%1").arg(rows)));
+
+  // "バーコード" on: the IDs' bars read back from the printed pages.
+  ASSERT_EQ(WriteUserPrintData(program, 1, kPrintDataPath, title, true, false), 0);
+  const QString pdf = roots.base() + "/bars.pdf";
+  ASSERT_GE(ui::PrintWorkbookPages(kPrintWorkbook, pdf).size(), 2);
+  QStringList read;
+  for (const QImage& page : ui::testing::RasterisePdf(pdf)) read += ui::testing::DecodeNw7Symbols(page);
+  QStringList ids;
+  for (int r = 0; r < rows; ++r) ids << "a" + program.rows[r][1] + "a";
+  for (const QString& id : ids) EXPECT_TRUE(read.contains(id)) << id.toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "ui/InputScript.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -98,16 +99,21 @@ TEST(EntrySurvey, TheCheckDialogsColumnsFollowTheirBlocks) {
   Put("\\LXBASEDAT\\ZENTORY\\Zentory12", store::NewZentoryFile());
   CDatamente program;
   TSyosiDialog d(program);
-  d.FormActivate();
+  d.show();  // activated: blocks 1-5
   EXPECT_EQ(d.CBfile[0]->currentText(), "1:1-10000");
   d.CBfile[2]->setCurrentIndex(1);  // block 2: entry files 10..19
-  d.BentorykensaClick();
+  ASSERT_EQ(ui::RunInputStep("click Bsyosikensa"), 0);  // "書誌検査開始" runs the survey as "エントリー検査開始"
   EXPECT_EQ(d.Lcounts[0][kRegistered]->text(), "1");
   EXPECT_EQ(d.Lcounts[0][kUnusedOk]->text(), "999");
   EXPECT_EQ(d.Lcounts[2][kUnusedOk]->text(), "1000");
   EXPECT_EQ(d.Lcounts[1][kUnusedOk]->text(), "1000");  // column 2 shows block 2 as well
   EXPECT_EQ(d.Ltotals[kUnusedOk]->text(), "2999");
-  for (int i = 0; i < 19; ++i) d.BatoClick();
+  // The rows "書誌データ数：" and "不正書誌数：" are not counted by the entry survey.
+  EXPECT_EQ(d.Lcounts[0][kSurveyCounts]->text(), "");
+  EXPECT_EQ(d.Ltotals[kSurveyCounts + 1]->text(), "");
+  ASSERT_EQ(ui::RunInputStep("click Bblock"), 0);  // "ファイルブロック変更": the next five blocks
+  EXPECT_EQ(d.CBfile[0]->currentText(), "6:50001-60000");
+  for (int i = 0; i < 18; ++i) d.BatoClick();
   EXPECT_EQ(d.CBfile[4]->currentText(), "100:990001-1000000");
   d.BatoClick();
   EXPECT_TRUE(d.CBfile[0]->isHidden());

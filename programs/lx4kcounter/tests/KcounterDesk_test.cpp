@@ -5,7 +5,9 @@
 #include <QCheckBox>
 
 #include "circulation/CounterBarcodePanel.h"
-#include "counterwindow/TMenuPanels.h"
+#include "windows/counter/TMenuPanels.h"
+#include "frame/BuildCheck.h"
+#include "ui/InputScript.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.104 2017/02/07";
@@ -187,6 +189,35 @@ TEST_F(KcounterWindowTest, TheTailOptionActsAtOnceAndIsWrittenAsTypeEight) {
   panels->BbkforceokClick();
   EXPECT_TRUE(Text("LXBASEGYO/LXI/lsysenv.txt").contains("8,6")) << Text("LXBASEGYO/LXI/lsysenv.txt").toStdString();
   EXPECT_EQ(Texts().last(), circulation::kSystemSettingsUpdatedText);
+}
+
+
+// The download item of the help menu, through the menu: the build list is read when it is chosen.
+TEST_F(KcounterWindowTest, TheDownloadItemAnswersByTheBuildList) {
+  qputenv("LX_OPENER", "true");
+  WriteText("LXBASEGYO/LXI/lsysenv.txt", "3,3,2,\r\n4,0,10,\r\n5,0,10,\r\n9,0,\r\n");  // maker web allowed
+  WriteText("LXBASEGYO/LXI/menubldlist.txt", "602,lx4kcounter.exe,104,104\r\n");
+  Start();
+  form->show();
+  const QString item = QStringLiteral("menu このメニューの最新版をダウンロード");
+  ASSERT_EQ(ui::RunInputStep(item), 0);
+  EXPECT_EQ(Texts(), QStringList{"お使いのBldは最新版です。"});
+  EXPECT_TRUE(form->isVisible());
+
+  // A newer build the start saw, and a list that cannot be read now: nothing to fetch.
+  program->session.updateAvailable = true;
+  QFile::remove(Path("LXBASEGYO/LXI/menubldlist.txt"));
+  script.Clear();
+  ASSERT_EQ(ui::RunInputStep(item), 0);
+  EXPECT_EQ(Texts(), QStringList{"このメニューは現在更新できません！"});
+  EXPECT_TRUE(form->isVisible());
+
+  WriteText("LXBASEGYO/LXI/menubldlist.txt", "602,lx4kcounter.exe,105,105\r\n");
+  script.Clear();
+  ASSERT_EQ(ui::RunInputStep(item), 0);
+  EXPECT_EQ(Texts(), QStringList{frame::kUpdateRunningText});
+  EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("アップデート実行,602016"));
+  EXPECT_FALSE(form->isVisible());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,8 +32,9 @@
 #include "store/collection/SyosiRecords.h"
 #include "platform/tests/TestServer.h"
 #include "ui/Gestures.h"
+#include "ui/InputScript.h"
 #include "weblookup/tests/Pages.h"
-#include "registrationwindow/tests/RegistrationFormFixture.h"
+#include "windows/registration/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 
 namespace lx::kztou {
@@ -103,9 +105,11 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
   const QString log = AllLogText(roots.base());
   EXPECT_TRUE(log.contains(QStringLiteral("601016"))) << log.toStdString();
 
-  // Opened again: the stored record comes back, withdrawn and registered as a correction.
-  f.Eznum->setText(QStringLiteral("7"));
-  f.BznumenterClick();
+  // Scanned again: the message and the notice panel, the stored record back; withdrawn and registered as a
+  // correction.
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("type Eznum 7")), 0);
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("key Eznum Enter")), 0);
+  EXPECT_EQ(BoxTexts(), QStringList{"既登録の蔵書です。上書き修正が可能です。"});
   EXPECT_TRUE(f.Pkitouroku->isVisibleTo(&f));
   EXPECT_EQ(f.edit("EbookN")->text(), "はらぺこあおむし");
   f.CBzyosekiClick();
@@ -129,7 +133,7 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
   EXPECT_LT(slot.placeFile, 0);
 }
 
-TEST_F(KztouForm, AFailedRegistrationKeepsTheNumberOpen) {
+TEST_F(KztouForm, AFailedRegistrationIsLoggedAndTheNumberLeavesTheForm) {
   Settings();
   TMainForm& f = Start();
   f.Eznum->setText(QStringLiteral("3"));
@@ -138,35 +142,134 @@ TEST_F(KztouForm, AFailedRegistrationKeepsTheNumberOpen) {
   program->unsavedEntry = true;
   Put(QStringLiteral("\\LXBASEGYO\\HAITA\\bsyosi0_H.txt"), "7\r\n");
   program->session.lockWait = 1;
+  // "登録して画面初期化": the failure shown and logged (601010); the entry cleared, its place given back.
   script.Push(ui::Answer::OK);
-  f.N3Click();
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("menu 登録して画面初期化")), 0);
   EXPECT_EQ(BoxTexts(), QStringList{store::kBsyosiNotWrittenMessage});
-  EXPECT_TRUE(f.Psyosi->isEnabled());
-  EXPECT_TRUE(program->unsavedEntry);
-  EXPECT_TRUE(program->placeInHand.held());
-  EXPECT_EQ(f.edit("EbookN")->text(), "書けない本");
-  EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral("601021")));
+  EXPECT_FALSE(f.Psyosi->isEnabled());
+  EXPECT_FALSE(program->unsavedEntry);
+  EXPECT_FALSE(program->placeInHand.held());
+  EXPECT_EQ(f.edit("EbookN")->text(), "");
+  EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral(",601010,")));
 
-  // Closing with Yes to the register question: the same failure keeps the window and the entry.
+  // "登録して画面を残す" with the basic record unwritable: logged (601011), the form emptied all the same.
+  f.Eznum->setText(QStringLiteral("3"));
+  f.BznumenterClick();
+  f.edit("EbookN")->setText(QStringLiteral("書けない本"));
+  program->unsavedEntry = true;
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("menu 登録して画面を残す")), 0);
+  EXPECT_EQ(f.edit("EbookN")->text(), "");
+  EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral(",601011,")));
+
+  f.Eznum->setText(QStringLiteral("3"));
+  f.BznumenterClick();
+  f.edit("EbookN")->setText(QStringLiteral("書けない本"));
+  program->unsavedEntry = true;
+  // Closing with Yes to the register question: the same failure is shown and logged (601008), and the window
+  // closes; the number stays unregistered and its lock goes.
   script.Clear();
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   f.close();
   EXPECT_EQ(BoxTexts(), (QStringList{kRegisterQuestion, store::kBsyosiNotWrittenMessage}));
-  EXPECT_TRUE(f.isVisible());
-  EXPECT_EQ(f.edit("EbookN")->text(), "書けない本");
-  EXPECT_TRUE(program->unsavedEntry);
-
-  // Once the records can be written the close registers and the window goes.
-  ASSERT_TRUE(QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\bsyosi0_H.txt"))));
-  script.Clear();
-  script.Push(ui::Answer::Yes);
-  f.close();
   EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral(",601008,")));
   store::ZentorySlot slot;
   ASSERT_EQ(store::ReadZentorySlot(3, slot), 1);
-  EXPECT_GE(slot.placeFile, 0);
+  EXPECT_LT(slot.placeFile, 0);
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN3_H.txt"))));
   form.reset();
+}
+
+// What a librarian does on the per-PC panel and the holding page, through keys and clicks.
+TEST_F(KztouForm, ThePerPcChoicesTheTaxRateAndTheAutomaticLoad) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& line) { ASSERT_EQ(ui::RunInputStep(line), 0) << line.toStdString(); };
+  step("menu 書誌登録の端末設定");
+  step("key CBhurigana Down");
+  step("click CBbunE");
+  step("click CBchuwagaki");
+  EXPECT_TRUE(program->options.hurigana);
+  EXPECT_FALSE(program->options.bunE);
+  EXPECT_TRUE(program->options.noExistingNotice);
+  EXPECT_FALSE(f.findChild<QCheckBox*>(QStringLiteral("CBbunK"))->isVisibleTo(&f));
+  script.Push(ui::Answer::OK);
+  step("click Bsavetanmatu");
+  const QString tanmatu = platform::FromCp932(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")));
+  for (const char* line : {"36,1\r\n", "37,0,1,1\r\n", "38,1\r\n"})
+    EXPECT_TRUE(tanmatu.contains(QString::fromLatin1(line))) << line;
+
+  // A number taken; the tax rate's up-down moves the field, "登録" saves it.
+  step("type Eznum 5");
+  step("key Eznum Enter");
+  ASSERT_TRUE(f.Psyosi->isEnabled());
+  const int rate = f.edit("Eszei")->text().toInt();
+  EXPECT_EQ(f.UDzei->value(), rate);
+  step("key UDzei Up");
+  EXPECT_EQ(f.edit("Eszei")->text(), QString::number(rate + 1));
+  script.Clear();
+  step("click Bszeisave");
+  EXPECT_EQ(BoxTexts(), QStringList{"消費税率を保存しました。"});
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt")).startsWith(QByteArray::number(rate + 1) + "\r\n"));
+
+  // "自動ﾛｰﾄﾞ" ticked: the defaults are applied at once and for the following numbers.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv"), Crlf({"$w,15", "$G,台帳7"}));
+  step("click CBautokobetuload");
+  EXPECT_TRUE(program->options.autoLoad);
+  EXPECT_EQ(f.CBautoload->currentIndex(), 1);
+  EXPECT_EQ(f.edit("Ewari")->text(), "15");
+  EXPECT_EQ(f.UDwari->value(), 15);
+  EXPECT_EQ(f.edit("Egenbo")->text(), "台帳7");
+}
+
+// The buttons of the record pages and the reference panel, clicked as a librarian does.
+TEST_F(KztouForm, TheRecordPagesButtonsAndTheReferencePanel) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& line) { ASSERT_EQ(ui::RunInputStep(line), 0) << line.toStdString(); };
+  step("type Eznum 9");
+  step("key Eznum Enter");
+  ASSERT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_TRUE(f.edit("Ekanzi")->isVisibleTo(&f));  // 巻次 on the basic page
+  step("type EbookN ほしのほん");
+  EXPECT_FALSE(f.Bndlagain->isVisibleTo(&f));
+  step("type Eisbn 9784");
+  EXPECT_TRUE(f.Bndlagain->isVisibleTo(&f));  // "再検索" while the ISBN field holds a number
+  f.PCbase->setCurrentIndex(f.PCbase->count() - 1);
+  step("click Bkihonset");  // "再確認"
+  EXPECT_TRUE(f.memo("Mbsyosi")->toPlainText().contains(QStringLiteral("ほしのほん")));
+  f.PCbase->setCurrentIndex(0);
+  step("click Bndlsai");
+  EXPECT_TRUE(program->form.Etokki.contains(QStringLiteral("NDL再検索")));
+  step("click Bkihonclear");
+  EXPECT_EQ(f.edit("EbookN")->text(), "");
+
+  // The holding page: "新着に追加" follows and sets choice 34; "再確認"; "表示初期化".
+  ASSERT_TRUE(f.CBsintyakuN->isChecked());  // record 34 is 1
+  step("click CBsintyakuN");
+  EXPECT_FALSE(program->options.sintyaku);
+  EXPECT_EQ(f.CBsintyaku->currentIndex(), 0);
+  step("type Ekprice 500");
+  f.PCkobetu->setCurrentIndex(f.PCkobetu->count() - 1);
+  step("click Bkobetuset");
+  EXPECT_TRUE(f.memo("Mlsyosi")->toPlainText().startsWith(QStringLiteral(",$v9,"))) << f.memo("Mlsyosi")->toPlainText().toStdString();
+  f.PCkobetu->setCurrentIndex(0);
+  step("click Bkobetuclear");
+  EXPECT_EQ(f.edit("Ekprice")->text(), "");
+
+  // The reference panel: "エンター" looks the number up, "再入力" empties it.
+  step("menu 他の書誌を参照");
+  step("type Esansyounum 999");
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  step("click Bsanenter");
+  EXPECT_EQ(BoxTexts(), QStringList{"指定した書誌が見つかりません！"});
+  step("click Bsanagain");
+  EXPECT_EQ(f.Esansyounum->text(), "");
+  step("click Bcansansyou");
+  EXPECT_FALSE(f.Psansyou->isVisible());
 }
 
 TEST_F(KztouForm, TheHiddenDetailedPageIsRecordedAndShownAgain) {
@@ -322,9 +425,10 @@ TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {
   f.Esansyounum->setText(QStringLiteral("5"));
   f.EsansyounumKeyPress();
   ASSERT_TRUE(f.Boksansyou->isEnabled());
-  f.BoksansyouClick();
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("click Boksansyou")), 0);  // "参照する"
   EXPECT_EQ(f.edit("EbookN")->text(), "参照される本");
   EXPECT_EQ(f.Eznum->text(), "6");  // the number on screen stays
+  EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral(",他書誌参照,601013,")));
   // Right on the last basic page returns to the first; the hidden detailed page is skipped both ways.
   EXPECT_EQ(f.PCbase->tabText(1), "詳細基本書誌");
   EXPECT_FALSE(f.PCbase->isTabVisible(1));

@@ -257,6 +257,54 @@ TEST_F(OpacautoTest, MappedLinesOverwriteRefusalAndTheErrorLimit) {
   EXPECT_EQ(program.workLog.last(), QStringLiteral("::登録中断"));
 }
 
+// The older settings file gives the digits and the holdings-only switch; without it the system settings do.
+TEST_F(OpacautoTest, DigitsAndTheHoldingsOnlySwitchFromTheOlderSettings) {
+  const struct {
+    QStringList lines;
+    int result, school, serial;
+    bool holdingsOnly;
+  } cases[] = {
+      {{"4,4,0,", "6,1", "6,0"}, 0, 4, 5, true},  // a later type-6 line replaces an earlier one
+      {{"4,3,1", "6,1"}, 0, 3, 6, false},
+      {{"4,,3,"}, -2, 0, 0, false},  // reading stops at the empty second field
+  };
+  const QString csv = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.csv");
+  for (const auto& c : cases) {
+    Put(csv, Crlf(c.lines));
+    NumberDigits d;
+    EXPECT_EQ(ReadNumberDigitSettings(d), c.result) << c.lines.join('|').toStdString();
+    EXPECT_EQ(d.school, c.school);
+    EXPECT_EQ(d.serial, c.serial);
+    EXPECT_EQ(d.holdingsOnly, c.holdingsOnly);
+    EXPECT_TRUE(d.fileFound);
+  }
+  // Holdings only: the window says so, and a run writes the holding record and leaves the basic one.
+  Put(csv, Crlf({"4,4,1,", "6,0"}));
+  ui::TestScript script;
+  TMainForm form(program);
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.Lsyozouflag->isVisible());
+  ASSERT_TRUE(program.digits.holdingsOnly);
+  std::array<int, 50> rows{};
+  rows[0] = 1;
+  rows[1] = 21;
+  rows[2] = 2;
+  OpacautoRun run;
+  run.mappingMode = true;
+  run.mapping = BuildColumnMapping(rows);
+  run.rules.opac = 3;
+  RunBulkRegistration(program, {"5,4-1,銀河鉄道の夜"}, 0, 1, run, Lookups());
+  EXPECT_EQ(program.workLog.first(), QStringLiteral("5::登録成功"));
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(5, slot), 1);
+  QString units;
+  store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units);
+  EXPECT_FALSE(units.contains(QStringLiteral("銀河鉄道の夜")));
+  store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units);
+  EXPECT_TRUE(units.contains(QStringLiteral(",$v5,"))) << units.toStdString();
+}
+
 TEST_F(OpacautoTest, RecordTextsPricesAndNumbers) {
   OpacautoFields f;
   f.EbookN = QStringLiteral("題");

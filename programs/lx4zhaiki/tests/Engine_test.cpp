@@ -186,9 +186,11 @@ TEST_F(Discarding, MarkCodesAndLookupsOfDamagedFiles) {
   EXPECT_EQ(ReadZentoryEntry(101, again), 0);
   EXPECT_EQ(again.state, 1);
   EXPECT_FALSE(Units(store::RecordKind::Basic, 0, 1).contains(QStringLiteral("$U9")));
-  // A look-up never creates an entry file; number 0 is refused; a short entry file cannot be read.
+  // A look-up makes a missing entry file (never-registered slots) and fails; number 0 is refused; a short
+  // entry file cannot be read.
   EXPECT_EQ(LookupDiscardItem(5001, item), -1);
-  EXPECT_FALSE(Exists(store::ZentoryPath(5)));
+  EXPECT_EQ(Read(store::ZentoryPath(5)), store::NewZentoryFile());
+  EXPECT_EQ(LookupDiscardItem(5001, item), -3);
   EXPECT_EQ(LookupDiscardItem(0, item), -2);
   QFile::rename(platform::MapPath(store::LsyosiPath(0)) + ".x", platform::MapPath(store::LsyosiPath(0)));
   Put(store::ZentoryPath(0), Read(store::ZentoryPath(0)).left(102 * 8));
@@ -214,6 +216,22 @@ TEST_F(Discarding, DestroyWithAndWithoutAMoveAndWithdraw) {
   EXPECT_EQ(moved.place(), 1);
   EXPECT_EQ(Read(store::SentoryPath(0)).mid(4, 4), Le32(456789));
   EXPECT_EQ(Read(store::EbasePath()).left(4), Le32(456789));
+  // A "v" value of nine or more characters is kept with "&" in front; one of eight is replaced.
+  const struct {
+    const char* v;
+    const char* expected;
+  } values[] = {{"123456789", ",$v&123456789,$T1"}, {"12345678", ",$v456791,$T1"}};
+  int place = 10;
+  for (const auto& c : values) {
+    AddItem(session, 200 + place, 0, place, QStringLiteral(",$v%1,$T1長い番号,$$").arg(c.v),
+            QStringLiteral(",$v%1,$U0,$$").arg(c.v));
+    DiscardItem longer;
+    ASSERT_EQ(ReadItemTexts(200 + place, longer), 0);
+    EXPECT_EQ(MoveRecordsToNumber(session, longer, 456790 + place - 10), 0);
+    EXPECT_TRUE(Units(store::RecordKind::Basic, 0, place).mid(9).startsWith(QString::fromUtf8(c.expected)))
+        << Units(store::RecordKind::Basic, 0, place).toStdString();
+    ++place;
+  }
   // 101 itself: only its entry slot is set to 4; the records now carry 456789.
   EXPECT_EQ(WriteDiscardedZentorySlot(session, item), 0);
   EXPECT_EQ(WriteDiscardedZentorySlot(session, item), 4);  // already taken

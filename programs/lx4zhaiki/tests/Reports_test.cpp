@@ -232,6 +232,33 @@ TEST(ReportDialogs, StatisticsHistoryAndListThroughTheMainWindow) {
   EXPECT_FALSE(z.isVisible());
 }
 
+// The history grid holds 9,999 rows; a tidy-up of a longer archive still keeps what it does not leave out.
+TEST(ReportDialogs, TheHistoryStopsAt9999RowsAndTheTidyUpKeepsTheRest) {
+  platform::TestRoots roots;
+  ui::TestScript script;
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,1\r\n49,1\r\n");
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,3,5\r\n7,1\r\n9,1\r\n");
+  Put("C:\\LX4LENV\\lx4zhaiki", "x\r\n");
+  LockedSession();
+  QStringList texts;
+  for (int i = 1; i <= 10001; ++i) texts << Text(i, i == 1 ? "2010/04/01" : "2016/04/01");
+  Put(HaikiHozonPath(), Archive(texts));
+  CZhaiki program;
+  TMainForm form(program);
+  TRirekiDialog& h = *form.RirekiDialog;
+  h.FormActivate();
+  EXPECT_EQ(h.SGrireki->rowCount(), 9999);
+  EXPECT_EQ(script.boxTexts(), QStringList{"データがオーバーフロウしました。\n絞り込んで、表示して下さい。"});
+  EXPECT_EQ(h.Lruisekisuu->text(), "9999");
+  // The discards up to 2015 left out: the first record goes, the 10,000 others stay.
+  h.Eseiriyear->setText("2015/12/31");
+  h.ByearokClick();
+  script.Push(ui::Answer::OK);
+  h.BseirihozonClick();
+  EXPECT_EQ(script.boxes().last().text, "更新しました。");
+  EXPECT_EQ(Read(HaikiHozonPath()).size(), 10000 * kHozonRecordSize);
+}
+
 TEST(ZhaikiStart, TerminalCode49IsAnOnOffFlag) {
   for (const auto& [value, flag] : {std::pair{"0", 0}, std::pair{"1", 1}, std::pair{"2", 0}}) {
     platform::TestRoots roots;

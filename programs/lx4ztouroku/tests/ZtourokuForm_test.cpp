@@ -43,7 +43,7 @@
 #include "store/collection/SyosiRecords.h"
 #include "ui/InputScript.h"
 #include "ui/Gestures.h"
-#include "registrationwindow/tests/RegistrationFormFixture.h"
+#include "windows/registration/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 #include "weblookup/tests/Pages.h"
 

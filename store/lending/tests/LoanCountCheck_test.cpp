@@ -120,6 +120,31 @@ TEST_F(LoanCountCheckTest, AMovedRootIsCheckedAndAFailedSummaryWriteIsReported) 
   EXPECT_TRUE(logged.contains("9|201125|貸INFO更新:検査|-999"));
 }
 
+// The simple counter logs each corrected figure and the write; figures already right give only the write's line.
+TEST_F(LoanCountCheckTest, TheSimpleCounterLogsEachCorrection) {
+  QByteArray f(1000 * 32, '\0');
+  Set(f, 3, 1, 0);
+  Write("LXBASEDAT/KASIDASI/KASI_0", f);
+  Write("LXBASEDAT/YOYAKU/Y000001.txt", "0,0\r\n");
+  const struct {
+    int itemsOut, reservations;
+    QStringList expected;
+  } cases[] = {
+      {5, 0, {"1|602039|貸出数修正|--", "1|602040|予約数修正|--", "8|602041|Kasiinfo記録結果|0"}},
+      {1, 0, {"1|602040|予約数修正|--", "8|602041|Kasiinfo記録結果|0"}},
+      {1, 1, {"8|602041|Kasiinfo記録結果|0"}},
+  };
+  for (const auto& c : cases) {
+    WriteSummary(c.itemsOut, c.reservations);
+    logged.clear();
+    VerifyLoanCounts(ctx, LoanCountLog::SimpleCounter);
+    QStringList own;  // the check's own lines, not the summary writer's
+    for (const QString& l : logged)
+      if (l.contains(QStringLiteral("|6020"))) own << l;
+    EXPECT_EQ(own, c.expected) << c.itemsOut << "," << c.reservations;
+  }
+}
+
 }  // namespace
 }  // namespace lx::store::lending
 

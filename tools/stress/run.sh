@@ -5,8 +5,7 @@
 # a recount and that no lock is left. Beside the counters-only run, mixes of the counters with the other
 # writers of the lending files: overdue batch returns from lists read before a pause, counters starting up
 # (their count check), and the inter-library loan's lends and returns (LX_STRESS_ROLES, one letter per
-# terminal: c counter, o overdue program, v counter starting up, i inter-library loan, k kiosk; with k the
-# terminal before the kiosk runs the simple counter). The test suite runs
+# terminal: c counter, o overdue program, v counter starting up, i inter-library loan). The test suite runs
 # shorter versions of each (CirculationStress.*).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -21,11 +20,9 @@ mix() {  # mix <others>: counters for the first terminals, then the given letter
   for (( i = 0; i < n; ++i )); do roles+=c; done
   printf '%s%s' "$roles" "$others"
 }
-for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)"; do
+for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)"; do
   start=$(date +%s)
-  simple=0
-  [[ $roles == *k ]] && simple=$(( terminals - 1 ))
-  LX_STRESS_SIMPLE_TERMINAL=$simple LX_STRESS_TERMINALS=$terminals LX_STRESS_OPERATIONS=$operations LX_STRESS_ROLES=$roles \
+  LX_STRESS_TERMINALS=$terminals LX_STRESS_OPERATIONS=$operations LX_STRESS_ROLES=$roles \
     "$build/bin/circulation_tests" --gtest_filter='CirculationStress.TwoTerminals*'
   echo "${roles:-counters only}: $terminals terminals x $operations operations: $(( $(date +%s) - start )) s"
 done

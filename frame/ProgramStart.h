@@ -1,7 +1,7 @@
 #pragma once
 // The start and close order of a program's main form, the non-window half: settings, log lines, build
 // check and launch record. The window half (single instance, the update offer, window states, labels) is
-// frame/ProgramWindow.h.
+// windows/frame/ProgramWindow.h.
 #include <QString>
 
 #include <functional>

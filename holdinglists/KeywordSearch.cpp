@@ -6,7 +6,7 @@
 
 #include "holdinglists/ListText.h"
 #include "holdinglists/SintyakuList.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The keyword search of the add panels over the search index (index/IndexWordFile.h): the index file chosen
+// The keyword search of the add panels over the search index (store/collection/IndexWordFile.h): the index file chosen
 // by the keyword's first two characters is read whole, the numbers of its words that contain the keyword are
 // looked up, and one line per found material is added to the caller's list.
 #include <QString>

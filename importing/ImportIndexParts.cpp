@@ -1,7 +1,7 @@
 #include "importing/ImportIndexParts.h"
 
 #include "index/IndexRecordItems.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "store/collection/IndexWords.h"
 #include "store/collection/RecordText.h"
 #include "store/registration/SubjectWords.h"

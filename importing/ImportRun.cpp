@@ -9,7 +9,7 @@
 #include "index/IndexFileBatch.h"
 #include "index/IndexRecordItems.h"
 #include "index/IndexWordCutting.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"

@@ -14,7 +14,7 @@
 #include <QStringList>
 
 #include "frame/Session.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 
 namespace lx::index {
 

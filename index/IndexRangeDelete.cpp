@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "frame/OpLog.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"

@@ -9,7 +9,7 @@
 
 #include "frame/OpLog.h"
 #include "index/IndexFileBatch.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

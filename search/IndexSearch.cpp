@@ -7,7 +7,7 @@
 #include <climits>
 #include <vector>
 
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"

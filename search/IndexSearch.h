@@ -1,7 +1,7 @@
 #pragma once
 // The index search (インデックス検索) and the ordering of the hit list shared with the other searches.
 //
-// Each search word is looked up in its index word file (index/IndexWordFile.h: \LXBASEIDX\<a>\<b>\<c>,
+// Each search word is looked up in its index word file (store/collection/IndexWordFile.h: \LXBASEIDX\<a>\<b>\<c>,
 // lines "<n>,<index word>,<x>"); a record is found by a word when the word occurs inside one of its index
 // words. A one-character word is looked up as the character and "＊".
 //

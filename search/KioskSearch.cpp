@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QSet>
 
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"

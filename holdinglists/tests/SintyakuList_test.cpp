@@ -11,7 +11,7 @@
 #include "holdinglists/ListText.h"
 #include "holdinglists/SintyakuList.h"
 #include "holdinglists/tests/TestCollection.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/Files.h"
 #include "platform/LittleEndian.h"
 #include "platform/TestRoots.h"

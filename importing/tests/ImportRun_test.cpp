@@ -12,7 +12,7 @@
 #include "importing/ImportIndexParts.h"
 #include "importing/ImportRun.h"
 #include "importing/ImportText.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"

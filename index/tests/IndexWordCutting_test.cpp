@@ -7,7 +7,7 @@
 
 #include "index/IndexDictionaries.h"
 #include "index/IndexRecordItems.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/TestRoots.h"
 
 namespace {

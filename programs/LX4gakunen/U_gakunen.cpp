@@ -18,7 +18,7 @@
 #include "U_kousin.h"
 #include "U_seiri.h"
 #include "frame/HaitaLock.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "store/users/UserPaths.h"
 #include "ui/ColumnHeadings.h"

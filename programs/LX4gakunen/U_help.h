@@ -1,6 +1,6 @@
 #pragma once
 // The help dialog "このメニューについて": the pages "利用者の個別更新" and "ファイルを利用して更新".
-#include "userforms/HelpPagesDialog.h"
+#include "windows/users/HelpPagesDialog.h"
 
 namespace lx::gakunen {
 

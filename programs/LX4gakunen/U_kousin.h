@@ -1,7 +1,7 @@
 #pragma once
 // The bulk grade update from a roster file: by ID across admission years (every ID checked before the first
 // write) or by name within one folder; the processed lines are shown in the main grid.
-#include "userforms/RosterUpdateDialog.h"
+#include "windows/users/RosterUpdateDialog.h"
 
 namespace lx::gakunen {
 

@@ -1,7 +1,7 @@
 // LX4gakunen: school-year progression (new grade, class and seat for each pupil, one by one or from a roster).
 #include "C_gakunen.h"
 #include "U_gakunen.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::gakunen::CGakunen program;

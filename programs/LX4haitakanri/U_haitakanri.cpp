@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "frame/LockFolder.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/TanmatuSettings.h"
 #include "menus/Login.h"
 #include "menus/MenuCatalogue.h"

@@ -1,7 +1,7 @@
 // LX4kensakutanmatu: the menu of a search terminal.
 #include "C_kensakutanmatu.h"
 #include "U_kensakutanmatu.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::frame::Session session;

@@ -16,7 +16,7 @@
 
 #include "frame/BuildCheck.h"
 #include "frame/KidouRecord.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
 #include "platform/Paths.h"

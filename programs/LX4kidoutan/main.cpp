@@ -1,7 +1,7 @@
 // LX4kidoutan: which programs run on which terminal, and close requests to them.
 #include "C_kidoutan.h"
 #include "U_kidoutan.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::frame::Session session;

@@ -11,7 +11,7 @@
 
 #include "U_kuser.h"
 #include "platform/CommaText.h"
-#include "userforms/RosterSteps.h"
+#include "windows/users/RosterSteps.h"
 #include "ui/FormEvents.h"
 #include "ui/MappingGrid.h"
 #include "ui/MessageBox.h"

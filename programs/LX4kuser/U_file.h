@@ -3,7 +3,7 @@
 // start user number, and the run.
 #include <QDialog>
 
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;

@@ -4,7 +4,7 @@
 // the workbook LX4fpkuser.
 #include <QDialog>
 
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 #include <QSize>
 
 #include <vector>

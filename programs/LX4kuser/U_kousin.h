@@ -1,7 +1,7 @@
 #pragma once
 // Updating enrolled pupils from a roster file, by ID or by name within one admission-year folder; the main
 // window's folder is read again afterwards.
-#include "userforms/RosterUpdateDialog.h"
+#include "windows/users/RosterUpdateDialog.h"
 
 namespace lx::kuser {
 

@@ -20,7 +20,7 @@
 #include "U_help.h"
 #include "U_itiran.h"
 #include "U_kousin.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
@@ -34,7 +34,7 @@
 #include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
-#include "userforms/EntrySteps.h"
+#include "windows/users/EntrySteps.h"
 
 namespace lx::kuser {
 

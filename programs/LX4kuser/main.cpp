@@ -1,7 +1,7 @@
 // LX4kuser: simple user registration (pupils and staff, by hand or from a file; pupils updated from a roster).
 #include "C_kuser.h"
 #include "U_kuser.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::kuser::CKuser program;

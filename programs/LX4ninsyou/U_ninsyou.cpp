@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/Login.h"
 #include "menus/MakerPages.h"
 #include "platform/ShellOpen.h"

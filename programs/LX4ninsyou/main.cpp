@@ -1,7 +1,7 @@
 // LX4ninsyou: login users and the level each menu asks for.
 #include "C_ninsyou.h"
 #include "U_ninsyou.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::ninsyou::CNinsyou program;

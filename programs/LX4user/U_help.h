@@ -1,6 +1,6 @@
 #pragma once
 // The help dialog "このメニューについて": fixed help texts on four pages, shown without blocking the window.
-#include "userforms/HelpPagesDialog.h"
+#include "windows/users/HelpPagesDialog.h"
 
 namespace lx::luser {
 

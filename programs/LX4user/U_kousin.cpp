@@ -16,7 +16,7 @@
 #include "store/users/UserIds.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
-#include "userforms/RosterSteps.h"
+#include "windows/users/RosterSteps.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 

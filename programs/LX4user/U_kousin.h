@@ -2,7 +2,7 @@
 // Updating enrolled pupils from a roster file, by ID or by name within one folder.
 #include <QDialog>
 
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "store/users/MypageFile.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QComboBox;
 class QLabel;

@@ -25,7 +25,7 @@
 #include "platform/ShellOpen.h"
 #include "V32NameFile.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
@@ -37,7 +37,7 @@
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
-#include "userforms/EntrySteps.h"
+#include "windows/users/EntrySteps.h"
 #include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
 

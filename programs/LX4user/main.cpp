@@ -1,7 +1,7 @@
 // LX4user: user management (pupils, staff and general users, their files, lists and my pages).
 #include "C_user.h"
 #include "U_user.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::luser::CUser program;

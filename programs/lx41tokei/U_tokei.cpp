@@ -23,7 +23,7 @@
 #include "U_zikanwari.h"
 #include "frame/CloseRequests.h"
 #include "frame/KidouRecord.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"

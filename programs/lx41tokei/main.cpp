@@ -2,7 +2,7 @@
 // mode the receiver of this terminal's close and shutdown requests.
 #include "C_tokei.h"
 #include "U_tokei.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   // The program reads no argument.

@@ -1,6 +1,6 @@
 // lx4barcard: the user card printer, started by lx4barcode (its argument is not used).
 #include "U_barcard.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 extern const char kLxBuildText[];
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "barcodes/CardPainter.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QStatusBar;
 

@@ -1,7 +1,7 @@
 // lx4barcode: barcode printing (material-number labels, function-code labels and user cards).
 #include "C_barset.h"
 #include "U_barset.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   return lx::frame::RunProgram(argc, argv, lx::barcode::BarcodeProgramInfo(),

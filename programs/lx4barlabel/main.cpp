@@ -1,6 +1,6 @@
 // lx4barlabel: the barcode label printer, started by lx4barcode (its argument is not used).
 #include "U_printbar.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 extern const char kLxBuildText[];
 

@@ -1,7 +1,7 @@
 // lx4bkup: the image backup of \LXBASEDAT, \LXBASEGYO and C:\LX4LENV onto a backup drive.
 #include "C_bkup.h"
 #include "U_bkup.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::bkup::CBkup program;

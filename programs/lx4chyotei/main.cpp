@@ -1,7 +1,7 @@
 // lx4chyotei: today's schedule alarm, shown when the start menu starts the program; the argument "0" it
 // passes is not read.
 #include "U_chyotei.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   return lx::frame::RunProgram(argc, argv, lx::chyotei::ChyoteiProgramInfo(), []() -> QMainWindow* {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "U_counter.h"
-#include "counterwindow/TKenvDialog.h"
+#include "windows/counter/TKenvDialog.h"
 #include "store/lending/Kasienv.h"
 #include "store/reservations/ExpiredHolds.h"
 #include "store/reservations/HikiateNotices.h"

@@ -1,7 +1,7 @@
 // The registration panel of the counter's main window.
 #include "RegistrationPanel.h"
 
-#include "counterwindow/HourglassAsker.h"
+#include "windows/counter/HourglassAsker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 
 #include "U_counter.h"
-#include "counterwindow/TKobetuDialog.h"
+#include "windows/counter/TKobetuDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/PanelDrag.h"

@@ -2,7 +2,7 @@
 // The counter's main window: the lending, return and reservation pages, the status area and the privacy
 // countdown. The rules are the program unit's (C_counter.h); the window copies the desk into its controls.
 #include "C_counter.h"
-#include "counterwindow/CounterMainForm.h"
+#include "windows/counter/CounterMainForm.h"
 
 class QAction;
 class QMenu;

@@ -1,7 +1,7 @@
 // lx4counter: the library desk's lending, return and reservation window.
 #include "C_counter.h"
 #include "U_counter.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::counter::CCounter program;

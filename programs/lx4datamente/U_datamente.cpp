@@ -17,7 +17,7 @@
 #include "backup/ImageBackup.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "ui/ClickLabel.h"

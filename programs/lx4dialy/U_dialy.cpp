@@ -24,7 +24,7 @@
 #include "U_nissi.h"
 #include "U_yotei.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "ui/ClickLabel.h"

@@ -5,7 +5,7 @@
 
 #include "C_dialy.h"
 #include "store/lending/MonthCalendar.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;

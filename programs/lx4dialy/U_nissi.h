@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "C_dialy.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;

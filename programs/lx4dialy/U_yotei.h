@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "C_dialy.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QLineEdit;

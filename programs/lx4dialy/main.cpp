@@ -1,7 +1,7 @@
 // lx4dialy: the library diary, its schedule alarms and the extension calendar.
 #include "C_dialy.h"
 #include "U_dialy.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   // The program reads no argument.

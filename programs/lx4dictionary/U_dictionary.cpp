@@ -16,7 +16,7 @@
 
 #include "U_izitai.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
 #include "index/IndexDictionaries.h"
 #include "index/IndexRebuild.h"
@@ -24,7 +24,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
-#include "ruigodialog/U_ruigodic.h"
+#include "windows/synonyms/U_ruigodic.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"

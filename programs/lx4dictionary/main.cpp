@@ -4,7 +4,7 @@
 
 #include "C_dictionary.h"
 #include "U_dictionary.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/ShellOpen.h"
 
 int main(int argc, char** argv) {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "U_export.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"

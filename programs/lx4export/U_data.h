@@ -3,7 +3,7 @@
 // with a check box each, removes the ticked ones and writes the rest to the output file.
 #include <QDialog>
 
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QFrame;
 class QLabel;

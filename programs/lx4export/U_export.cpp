@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "U_data.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"

@@ -1,7 +1,7 @@
 // lx4export: the collection, orders, users and lending records to comma-separated text.
 #include "C_export.h"
 #include "U_export.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::exportprog::CExport program;

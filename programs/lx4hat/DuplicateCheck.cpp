@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"

@@ -7,7 +7,7 @@
 #include <QVector>
 
 #include "OrderSheets.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QLabel;

@@ -27,7 +27,7 @@
 #include "U_zyuuhuku.h"
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "ui/GridScroll.h"

@@ -18,7 +18,7 @@
 #include "U_hat.h"
 #include "U_toukei.h"
 #include "U_zyuuhuku.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"

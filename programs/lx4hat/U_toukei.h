@@ -3,7 +3,7 @@
 // the number of books and the sum of list prices, computed from the order table at every activation.
 #include <QDialog>
 
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QLabel;
 class QTableWidget;

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "DuplicateCheck.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 
 #include "C_hat.h"
 #include "U_hat.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::hat::CHat program;

@@ -1,7 +1,7 @@
 // lx4hukuhon: the duplicate-copy group editor.
 #include "C_hukuhon.h"
 #include "U_hukuhon.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::hukuhon::CHukuhon program;

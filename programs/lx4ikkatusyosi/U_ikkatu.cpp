@@ -21,7 +21,7 @@
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Clock.h"
 #include "platform/Launch.h"
 #include "store/collection/ControlRecord.h"

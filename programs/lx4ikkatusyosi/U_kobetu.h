@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "C_ikkatu.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;

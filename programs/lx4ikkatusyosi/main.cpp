@@ -3,7 +3,7 @@
 
 #include "C_ikkatu.h"
 #include "U_ikkatu.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::ikkatu::CIkkatu program;

@@ -25,7 +25,7 @@
 #include "U_syousai.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "kiosk/KioskLoan.h"
 #include "kiosk/KioskMypage.h"
 #include "platform/CommaText.h"

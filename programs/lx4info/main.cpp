@@ -3,7 +3,7 @@
 
 #include "C_info.h"
 #include "U_info.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::info::CInfo program;

@@ -14,7 +14,7 @@
 
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/Login.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "C_init.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;

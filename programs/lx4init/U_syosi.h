@@ -8,7 +8,7 @@
 
 #include "C_init.h"
 #include "SyosiInit.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QComboBox;
 class QLabel;

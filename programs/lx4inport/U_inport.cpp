@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "U_taiou.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "importing/ImportMapping.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"

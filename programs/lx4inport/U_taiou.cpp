@@ -20,7 +20,7 @@
 
 #include "U_inport.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "importing/ImportMapping.h"
 #include "importing/ImportText.h"
 #include "ui/ClickLabel.h"

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "C_inport.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;

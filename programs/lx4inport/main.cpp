@@ -1,7 +1,7 @@
 // lx4inport: comma-separated text into the collection's records or the order book.
 #include "C_inport.h"
 #include "U_inport.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::inport::CInport program;

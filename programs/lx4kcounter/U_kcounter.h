@@ -3,7 +3,7 @@
 // totals, the status line, the user's-loans and new-user panels and the privacy countdown. The rules are
 // the program unit's (C_kcounter.h); the window copies the desk into its controls.
 #include "C_kcounter.h"
-#include "counterwindow/CounterMainForm.h"
+#include "windows/counter/CounterMainForm.h"
 
 class QAction;
 class QComboBox;

@@ -1,7 +1,7 @@
 // lx4kcounter: the simple counter, the reduced lending desk.
 #include "C_kcounter.h"
 #include "U_kcounter.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::kcounter::CKcounter program;

@@ -16,7 +16,7 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"

@@ -3,7 +3,7 @@
 
 #include "C_lx4kobetuenv.h"
 #include "U_kobetuenv.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::kobetuenv::CKobetuenv program;

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Launch.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"

@@ -1,7 +1,7 @@
 // lx4kset: the settings hub, and the import of the previous version's settings files.
 #include "C_kset.h"
 #include "U_kset.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::frame::Session session;

@@ -15,9 +15,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "frame/ProgramWindow.h"
-#include "overduewindow/ListOutput.h"
-#include "overduewindow/LoanGridView.h"
+#include "windows/frame/ProgramWindow.h"
+#include "windows/overdue/ListOutput.h"
+#include "windows/overdue/LoanGridView.h"
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"
 #include "ui/FormEvents.h"

@@ -24,10 +24,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "lendingviews/StatisticsGrids.h"
+#include "windows/lendingviews/StatisticsGrids.h"
 #include "U_tanendo.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"

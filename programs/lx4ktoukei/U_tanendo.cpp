@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "lendingviews/StatisticsGrids.h"
+#include "windows/lendingviews/StatisticsGrids.h"
 #include "U_ktoukei.h"
 #include "platform/CommaText.h"
 #include "store/lending/LendingPaths.h"

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "C_ktoukei.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QComboBox;
 class QLabel;

@@ -2,7 +2,7 @@
 // other years, corrections, re-tally, reports).
 #include "C_ktoukei.h"
 #include "U_ktoukei.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::ktoukei::CKtoukei program;

@@ -3,7 +3,7 @@
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
 #include "frame/SystemSettings.h"
-#include "registrationwindow/RegistrationIdentity.h"
+#include "windows/registration/RegistrationIdentity.h"
 #include "store/collection/Prices.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/KobetuDefaultsFile.h"

@@ -22,7 +22,7 @@
 
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "store/collection/EntrySlots.h"

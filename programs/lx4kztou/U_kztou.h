@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "C_kztou.h"
-#include "registrationwindow/FieldControls.h"
-#include "registrationwindow/SaitourokuPanel.h"
+#include "windows/registration/FieldControls.h"
+#include "windows/registration/SaitourokuPanel.h"
 #include "store/registration/RegistrationLists.h"
 #include "ui/ImeReading.h"
 

@@ -16,7 +16,7 @@
 
 #include "U_menulog.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Paths.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "C_menulog.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QFrame;

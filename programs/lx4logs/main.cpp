@@ -1,7 +1,7 @@
 // lx4logs: the operation and setup logs, and which programs log what.
 #include "C_logeturan.h"
 #include "U_logeturan.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::logs::CLogs program;

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/MakerWebGet.h"
 #include "platform/Clock.h"
 #include "ui/ClickLabel.h"

@@ -4,7 +4,7 @@
 
 #include "C_menu.h"
 #include "U_menu.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"
 

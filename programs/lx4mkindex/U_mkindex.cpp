@@ -19,7 +19,7 @@
 
 #include "U_zisyo.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/WindowState.h"
 #include "index/IndexRangeDelete.h"
 #include "store/collection/ControlRecord.h"

@@ -4,7 +4,7 @@
 
 #include "C_mkindex.h"
 #include "U_mkindex.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::mkindex::CMkindex program;

@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
-#include "lendingviews/StatisticsGrids.h"
+#include "windows/frame/ProgramWindow.h"
+#include "windows/lendingviews/StatisticsGrids.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"

@@ -2,7 +2,7 @@
 // arguments (lx4ktoukei starts it with "z").
 #include "C_mkktoukei.h"
 #include "U_mkktoukei.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::mkktoukei::CMkktoukei program;

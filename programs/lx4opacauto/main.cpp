@@ -1,7 +1,7 @@
 // lx4opacauto: bulk registration from a text file.
 #include "C_opacauto.h"
 #include "U_opacauto.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::opacauto::COpacauto program;

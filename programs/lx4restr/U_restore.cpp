@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "backup/BackupDrive.h"
-#include "backupwindow/DrivePanel.h"
-#include "backupwindow/ToolGate.h"
+#include "windows/backup/DrivePanel.h"
+#include "windows/backup/ToolGate.h"
 #include "frame/KidouRecord.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/TanmatuSettings.h"
 #include "platform/Launch.h"
 #include "ui/ClickLabel.h"

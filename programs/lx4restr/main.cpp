@@ -1,7 +1,7 @@
 // lx4restr: an image backup copied back over \LXBASEDAT, \LXBASEGYO and C:\LX4LENV.
 #include "C_restore.h"
 #include "U_restore.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::restore::CRestore program;

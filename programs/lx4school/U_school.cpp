@@ -17,7 +17,7 @@
 #include "U_web.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/MakerPages.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"

@@ -1,7 +1,7 @@
 // lx4school: the school settings, the school group and the web operation.
 #include "C_school.h"
 #include "U_school.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   // The program reads no argument (its starters pass "0").

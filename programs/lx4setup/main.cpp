@@ -1,6 +1,6 @@
 // lx4setup: the installer and first setup of the suite.
 #include "U_setup.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   return lx::frame::RunProgram(argc, argv, lx::setup::Info(), [] {

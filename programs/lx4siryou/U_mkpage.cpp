@@ -15,7 +15,7 @@
 
 #include "U_browza.h"
 #include "U_mokuroku.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "holdinglists/PublicPages.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"

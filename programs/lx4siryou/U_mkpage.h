@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "C_siryou.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QFrame;

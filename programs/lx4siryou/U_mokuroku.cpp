@@ -22,7 +22,7 @@
 #include "U_help.h"
 #include "U_siryou.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "holdinglists/CatalogueOrder.h"
 #include "holdinglists/CatalogueOutput.h"
 #include "holdinglists/ListReaders.h"

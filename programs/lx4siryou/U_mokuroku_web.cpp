@@ -11,7 +11,7 @@
 #include "U_mokuroku.h"
 #include "U_nbook.h"
 #include "U_web4.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "holdinglists/ListReaders.h"
 #include "holdinglists/PublicCatalogueFiles.h"
 #include "ui/FileDialog.h"

@@ -15,7 +15,7 @@
 
 #include "U_mokuroku.h"
 #include "U_siryou.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "holdinglists/KeywordSearch.h"
 #include "platform/CommaText.h"
 #include "ui/EnterKey.h"

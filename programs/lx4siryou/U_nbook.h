@@ -8,7 +8,7 @@
 
 #include "C_siryou.h"
 #include "holdinglists/SintyakuList.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QComboBox;
 class QFrame;

@@ -20,7 +20,7 @@
 
 #include "U_help.h"
 #include "U_mokuroku.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "holdinglists/CatalogueOutput.h"
 #include "holdinglists/ListReaders.h"
 #include "menus/WebBuildList.h"

@@ -17,7 +17,7 @@
 #include "holdinglists/MaterialExtraction.h"
 #include "holdinglists/MaterialOutput.h"
 #include "holdinglists/MaterialSettings.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QAction;
 class QCheckBox;

@@ -1,7 +1,7 @@
 // lx4siryou: the holdings lists (the catalogue, lists of materials).
 #include "C_siryou.h"
 #include "U_mokuroku.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::siryou::CSiryou program;

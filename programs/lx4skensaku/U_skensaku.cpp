@@ -24,7 +24,7 @@
 #include "U_itiran.h"
 #include "U_syousai.h"
 #include "frame/HaitaLock.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "ui/NamedControls.h"

@@ -9,7 +9,7 @@
 #include "DialogPlace.h"
 #include "frame/WindowState.h"
 #include "search/HitRows.h"
-#include "webholdingsview/TWebSyozouPage.h"
+#include "windows/webholdings/TWebSyozouPage.h"
 #include "weblookup/WebSyozouStatus.h"
 
 class QBoxLayout;

@@ -1,7 +1,7 @@
 // lx4skensaku: the catalogue search of the suite.
 #include "C_skensaku.h"
 #include "U_skensaku.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   // The program reads no argument: callers pass a page number or "1", which is ignored.

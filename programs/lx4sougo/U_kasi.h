@@ -6,7 +6,7 @@
 #include "C_sougo.h"
 #include <functional>
 
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/SougoKasidasiFile.h"
 

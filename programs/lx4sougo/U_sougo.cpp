@@ -22,7 +22,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/ShellOpen.h"

@@ -1,7 +1,7 @@
 // lx4sougo: inter-library loan (receiving borrowed items, lending them to the school's users, slips).
 #include "C_sougo.h"
 #include "U_sougo.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 #include <QCoreApplication>
 

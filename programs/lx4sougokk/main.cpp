@@ -1,7 +1,7 @@
 // lx4sougokk: the older lending program of borrowed items (register list and deletion, hand-off lend and return).
 #include "C_sougokk.h"
 #include "U_sougokk.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 #include <QCoreApplication>
 

@@ -18,7 +18,7 @@
 #include "U_msg.h"
 #include "U_start.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/ReadonlyCheck.h"
 #include "menus/LaunchRules.h"
 #include "menus/MakerPages.h"

@@ -17,7 +17,7 @@
 
 #include "U_menupages.h"
 #include "U_start.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/HelpCenter.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"

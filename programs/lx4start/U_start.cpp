@@ -26,7 +26,7 @@
 #include "menus/MakerPages.h"
 #include "platform/Clock.h"
 #include "platform/Drives.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/ReadonlyCheck.h"
 #include "frame/WindowState.h"
 #include "menus/LaunchRules.h"

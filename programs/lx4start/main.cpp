@@ -3,7 +3,7 @@
 
 #include "C_start.h"
 #include "U_start.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::start::CStart program;

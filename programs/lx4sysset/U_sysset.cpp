@@ -21,7 +21,7 @@
 #include "frame/LockFolder.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"

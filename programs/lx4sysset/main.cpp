@@ -1,7 +1,7 @@
 // lx4sysset: the system settings of the whole school.
 #include "C_sysset.h"
 #include "U_sysset.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   // The program reads no argument (its starters pass "0").

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "frame/HaitaLock.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/ReadonlyCheck.h"
 #include "platform/Launch.h"
 #include "ui/FormEvents.h"

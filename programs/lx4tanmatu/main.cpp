@@ -3,7 +3,7 @@
 
 #include "C_tanmatu.h"
 #include "U_tanmatu.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::tanmatu::CTanmatu program;

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 #include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
-#include "tenken/CheckMedium.h"
-#include "tenken/window/HelpDialog.h"
-#include "tenken/window/TenkenDialog.h"
+#include "inventory/CheckMedium.h"
+#include "windows/inventory/HelpDialog.h"
+#include "windows/inventory/TenkenDialog.h"
 #include "ui/InputScript.h"
 #include "ui/MessageBox.h"
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "SeisanRules.h"
-#include "overduewindow/ListOutput.h"
+#include "windows/overdue/ListOutput.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"

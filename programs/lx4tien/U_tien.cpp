@@ -23,9 +23,9 @@
 
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
-#include "overduewindow/ListOutput.h"
-#include "overduewindow/LoanGridView.h"
+#include "windows/frame/ProgramWindow.h"
+#include "windows/overdue/ListOutput.h"
+#include "windows/overdue/LoanGridView.h"
 #include "platform/CommaText.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"

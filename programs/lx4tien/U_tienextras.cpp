@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "overdue/LoanReaders.h"
-#include "overduewindow/ListOutput.h"
-#include "overduewindow/LoanGridView.h"
+#include "windows/overdue/ListOutput.h"
+#include "windows/overdue/LoanGridView.h"
 #include "U_tien.h"
 #include "platform/CommaText.h"
 #include "platform/ShellOpen.h"

@@ -3,7 +3,7 @@
 #include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "menus/MakerPages.h"
 #include "platform/SettingsText.h"
 #include <QFileInfo>

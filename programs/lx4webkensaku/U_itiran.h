@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "C_webkensaku.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QLabel;
 class QPushButton;

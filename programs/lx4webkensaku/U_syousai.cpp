@@ -18,7 +18,7 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Clock.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "C_webkensaku.h"
-#include "ui/DialogWindowState.h"
-#include "webholdingsview/TWebSyozouPage.h"
+#include "windows/frame/DialogWindowState.h"
+#include "windows/webholdings/TWebSyozouPage.h"
 
 class QComboBox;
 class QLabel;

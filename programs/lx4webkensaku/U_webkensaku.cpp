@@ -23,7 +23,7 @@
 #include "U_itiran.h"
 #include "U_syousai.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/WebBuildList.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -2,7 +2,7 @@
 // found book handed to registration or ordering).
 #include "C_webkensaku.h"
 #include "U_webkensaku.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::webkensaku::CWebkensaku program;

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/SchoolSettings.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

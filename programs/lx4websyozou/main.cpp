@@ -1,7 +1,7 @@
 // lx4websyozou: the web holdings upload.
 #include "C_websyozou.h"
 #include "U_websyozou.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Launch.h"
 #include "platform/ShellOpen.h"
 

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 #include "U_yosan.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/MakerPages.h"
 #include "platform/ShellOpen.h"
 #include "ui/EnterKey.h"

@@ -7,7 +7,7 @@
 #include <QSize>
 
 #include "C_yosan.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QAction;
 class QCheckBox;

@@ -23,7 +23,7 @@
 #include "U_kaikei.h"
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/MakerPages.h"
 #include "platform/Files.h"
 #include "platform/Launch.h"

@@ -2,7 +2,7 @@
 // and the expenditure lists for paying a bookshop.
 #include "C_yosan.h"
 #include "U_yosan.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::yosan::CYosan program;

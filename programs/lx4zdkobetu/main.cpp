@@ -1,6 +1,6 @@
 // lx4zdkobetu: the per-item data check (one item along its two paths, and its forced return).
 #include "U_zdatakobetu.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 extern const char kLxBuildText[];
 

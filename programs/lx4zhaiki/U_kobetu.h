@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "HaikiEngine.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QComboBox;
 class QFrame;

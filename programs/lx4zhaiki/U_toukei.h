@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "HaikiReports.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QRadioButton;
 class QTableWidget;

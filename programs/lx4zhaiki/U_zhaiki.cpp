@@ -22,7 +22,7 @@
 #include "U_rireki.h"
 #include "U_toukei.h"
 #include "U_zyoseki.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "ui/ClickLabel.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "HaikiReports.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QLabel;

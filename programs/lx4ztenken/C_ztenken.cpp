@@ -18,7 +18,7 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
 #include "store/lending/LendingPaths.h"
-#include "tenken/CheckCreation.h"
+#include "inventory/CheckCreation.h"
 
 extern const char kLxBuildText[];
 

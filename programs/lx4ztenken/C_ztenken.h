@@ -8,7 +8,7 @@
 
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
-#include "tenken/CheckMedium.h"
+#include "inventory/CheckMedium.h"
 
 namespace lx::ztenken {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "tenken/CheckResults.h"
+#include "inventory/CheckResults.h"
 #include "ui/SpreadsheetPrint.h"
 
 namespace lx::ztenken {

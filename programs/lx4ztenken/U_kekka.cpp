@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "CheckReports.h"
-#include "tenken/CheckWriteBack.h"
-#include "tenken/ScanSession.h"
+#include "inventory/CheckWriteBack.h"
+#include "inventory/ScanSession.h"
 #include "U_syousai.h"
 #include "platform/Drives.h"
 #include "platform/ShellOpen.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "C_ztenken.h"
-#include "tenken/CheckResults.h"
+#include "inventory/CheckResults.h"
 
 class QCheckBox;
 class QComboBox;

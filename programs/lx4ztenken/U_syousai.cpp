@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "CheckReports.h"
-#include "tenken/ScanSession.h"
+#include "inventory/ScanSession.h"
 #include "platform/Drives.h"
 #include "platform/ShellOpen.h"
 #include "platform/Paths.h"

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 
 #include "C_ztenken.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;

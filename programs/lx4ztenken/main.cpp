@@ -1,7 +1,7 @@
 // lx4ztenken: the inventory check (check medium, scanning, result processing, write-back, reports).
 #include "C_ztenken.h"
 #include "U_ztenken.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::ztenken::CZtenken program;

@@ -13,7 +13,7 @@
 
 #include "frame/OpLog.h"
 #include "frame/WindowState.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"

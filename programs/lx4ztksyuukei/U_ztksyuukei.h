@@ -4,7 +4,7 @@
 #include <QMainWindow>
 
 #include "C_ztksyuukei.h"
-#include "ui/DialogWindowState.h"
+#include "windows/frame/DialogWindowState.h"
 
 class QCheckBox;
 class QComboBox;

@@ -2,7 +2,7 @@
 // items with an unknown class, cost item, acceptance date or material number).
 #include "C_ztksyuukei.h"
 #include "U_ztksyuukei.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::ztksyuukei::CZtksyuukei program;

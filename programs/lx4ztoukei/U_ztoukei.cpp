@@ -25,7 +25,7 @@
 #include "StatisticsReport.h"
 #include "YearViews.h"
 #include "frame/OpLog.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"

@@ -2,7 +2,7 @@
 // check of the control record; reports).
 #include "C_ztoukei.h"
 #include "U_ztoukei.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::ztoukei::CZtoukei program;

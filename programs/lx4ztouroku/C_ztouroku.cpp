@@ -11,7 +11,7 @@
 #include "frame/ProgramStart.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
-#include "registrationwindow/RegistrationIdentity.h"
+#include "windows/registration/RegistrationIdentity.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"

@@ -16,7 +16,7 @@
 
 #include "frame/KidouRecord.h"
 #include "frame/ProgramStart.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"

@@ -9,8 +9,8 @@
 #include <array>
 
 #include "C_ztouroku.h"
-#include "registrationwindow/FieldControls.h"
-#include "registrationwindow/SaitourokuPanel.h"
+#include "windows/registration/FieldControls.h"
+#include "windows/registration/SaitourokuPanel.h"
 #include "ui/ImeReading.h"
 #include "store/registration/RegistrationLists.h"
 

@@ -3,7 +3,7 @@
 
 #include "C_ztouroku.h"
 #include "U_ztouroku.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 
 int main(int argc, char** argv) {
   lx::ztouroku::CZtouroku program;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "frame/HaitaLock.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"

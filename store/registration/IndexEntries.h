@@ -1,7 +1,7 @@
 #pragma once
 // The search-index entries a registration writes for its record: the number-index slot of its national
 // bibliography number (or bibliographic ID) and the index word lines of the items the index settings switch
-// on (formats in index/IndexWordFile.h and index/ZsxFile.h).
+// on (formats in store/collection/IndexWordFile.h and store/collection/ZsxFile.h).
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -37,7 +37,7 @@ QStringList BuildIndexWords(const IndexRecordItems& items, const IndexSettings& 
 // Writes the index lines of `words` for a material number, one index word file at a time, each under its
 // lock "index<a><b>" (lock mode above 1). Words of one character are skipped, words over 50 characters cut.
 // A number above the control record's last material number (one registered for the first time) has its
-// lines appended; any other is merged into each file in one pass (index/IndexWordFile.h).
+// lines appended; any other is merged into each file in one pass (store/collection/IndexWordFile.h).
 // Returns the number of words that could not be written (their lock refused or their file not written); the
 // others are written.
 int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words);

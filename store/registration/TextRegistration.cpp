@@ -1,7 +1,7 @@
 // The store road of a registration, with its rollback.
 #include "store/registration/TextRegistration.h"
 
-#include "index/ZsxFile.h"
+#include "store/collection/ZsxFile.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/StatisticsRecords.h"

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "index/IndexWordFile.h"
-#include "index/ZsxFile.h"
+#include "store/collection/IndexWordFile.h"
+#include "store/collection/ZsxFile.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -17,7 +17,7 @@
 #include <cstdio>
 
 #include "DuplicateCheck.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

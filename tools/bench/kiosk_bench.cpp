@@ -21,7 +21,7 @@
 #include <cstdio>
 
 #include "frame/Session.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "kiosk/KioskNewBooks.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"

@@ -18,7 +18,7 @@
 #include "frame/Session.h"
 #include "index/IndexDictionaries.h"
 #include "index/IndexRebuild.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"

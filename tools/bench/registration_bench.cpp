@@ -27,8 +27,8 @@
 #include <memory>
 #include <vector>
 
-#include "index/IndexWordFile.h"
-#include "index/ZsxFile.h"
+#include "store/collection/IndexWordFile.h"
+#include "store/collection/ZsxFile.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -13,10 +13,10 @@
 #include "frame/Session.h"
 #include "platform/TestRoots.h"
 #include "store/collection/CollectionLayout.h"
-#include "tenken/CheckCreation.h"
-#include "tenken/CheckMedium.h"
-#include "tenken/CheckResults.h"
-#include "tenken/CheckWriteBack.h"
+#include "inventory/CheckCreation.h"
+#include "inventory/CheckMedium.h"
+#include "inventory/CheckResults.h"
+#include "inventory/CheckWriteBack.h"
 #include "tools/bench/SyntheticCollection.h"
 
 namespace {

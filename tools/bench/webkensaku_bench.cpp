@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "C_webkensaku.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"

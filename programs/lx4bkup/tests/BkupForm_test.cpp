@@ -15,7 +15,7 @@
 #include "C_bkup.h"
 #include "U_bkup.h"
 #include "backup/BackupDrive.h"
-#include "backupwindow/DrivePanel.h"
+#include "windows/backup/DrivePanel.h"
 #include "menus/tests/LoginFiles.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"

@@ -22,10 +22,10 @@
 
 #include "C_counter.h"
 #include "C_menus.h"
-#include "counterwindow/DueDatePanel.h"
-#include "counterwindow/TMenuPanels.h"
+#include "windows/counter/DueDatePanel.h"
+#include "windows/counter/TMenuPanels.h"
 #include "U_counter.h"
-#include "counterwindow/TKenvDialog.h"
+#include "windows/counter/TKenvDialog.h"
 #include "WindowStates.h"
 #include "CounterWindowFixture.h"
 #include "platform/Paths.h"

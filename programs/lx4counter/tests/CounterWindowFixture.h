@@ -3,7 +3,7 @@
 // departments and terminal settings; a small hand-made collection is built item by item.
 #include "C_counter.h"
 #include "U_counter.h"
-#include "counterwindow/tests/CounterFormFixture.h"
+#include "windows/counter/tests/CounterFormFixture.h"
 #include "platform/Clock.h"
 
 namespace lx::counter::testing {

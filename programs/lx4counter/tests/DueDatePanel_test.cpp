@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "C_counter.h"
-#include "counterwindow/DueDatePanel.h"
+#include "windows/counter/DueDatePanel.h"
 #include "U_counter.h"
 #include "CounterWindowFixture.h"
 #include "store/lending/MonthCalendar.h"

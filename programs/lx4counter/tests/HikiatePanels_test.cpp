@@ -14,7 +14,7 @@
 #include "CounterWindowFixture.h"
 #include "HikiatePanels.h"
 #include "U_counter.h"
-#include "counterwindow/TKenvDialog.h"
+#include "windows/counter/TKenvDialog.h"
 #include <QComboBox>
 #include "circulation/tests/DeskFixture.h"
 #include "platform/CodePage.h"

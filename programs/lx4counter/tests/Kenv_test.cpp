@@ -15,7 +15,7 @@
 
 #include "C_counter.h"
 #include "U_counter.h"
-#include "counterwindow/TKenvDialog.h"
+#include "windows/counter/TKenvDialog.h"
 #include "circulation/tests/DeskFixture.h"
 #include "platform/CodePage.h"
 #include "store/lending/MonthCalendar.h"

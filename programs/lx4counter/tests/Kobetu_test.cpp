@@ -13,7 +13,7 @@
 
 #include "store/registration/CounterKobetu.h"
 #include "CounterWindowFixture.h"
-#include "counterwindow/TKobetuDialog.h"
+#include "windows/counter/TKobetuDialog.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "ui/Gestures.h"

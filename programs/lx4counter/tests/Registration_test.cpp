@@ -16,7 +16,7 @@
 #include "C_registration.h"
 #include "CounterWindowFixture.h"
 #include "RegistrationPanel.h"
-#include "counterwindow/TKobetuDialog.h"
+#include "windows/counter/TKobetuDialog.h"
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/tests/TestServer.h"

@@ -16,7 +16,7 @@
 #include "U_izitai.h"
 #include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
-#include "ruigodialog/U_ruigodic.h"
+#include "windows/synonyms/U_ruigodic.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"

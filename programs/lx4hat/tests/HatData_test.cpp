@@ -14,7 +14,7 @@
 #include "OrderBookOutput.h"
 #include "OrderEditing.h"
 #include "OrderSheets.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/tests/TestServer.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"

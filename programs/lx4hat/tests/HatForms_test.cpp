@@ -22,7 +22,7 @@
 #include "U_hat.h"
 #include "U_toukei.h"
 #include "U_zyuuhuku.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "platform/Clock.h"
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 
 #include "circulation/CounterBarcodePanel.h"
-#include "counterwindow/TMenuPanels.h"
+#include "windows/counter/TMenuPanels.h"
 #include "frame/BuildCheck.h"
 #include "ui/InputScript.h"
 

@@ -14,9 +14,9 @@
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
 #include "circulation/ReturnSet.h"
-#include "counterwindow/TKenvDialog.h"
-#include "counterwindow/TKobetuDialog.h"
-#include "counterwindow/tests/CounterFormFixture.h"
+#include "windows/counter/TKenvDialog.h"
+#include "windows/counter/TKobetuDialog.h"
+#include "windows/counter/tests/CounterFormFixture.h"
 #include "store/users/UserFile.h"
 
 namespace lx::kcounter::testing {

@@ -21,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "lendingviews/StatisticsGrids.h"
+#include "windows/lendingviews/StatisticsGrids.h"
 #include "StatisticsReport.h"
 #include "U_ktoukei.h"
 #include "U_tanendo.h"

@@ -34,7 +34,7 @@
 #include "ui/Gestures.h"
 #include "ui/InputScript.h"
 #include "weblookup/tests/Pages.h"
-#include "registrationwindow/tests/RegistrationFormFixture.h"
+#include "windows/registration/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 
 namespace lx::kztou {

@@ -15,7 +15,7 @@
 #include <QtEndian>
 
 #include "U_mkktoukei.h"
-#include "lendingviews/StatisticsGrids.h"
+#include "windows/lendingviews/StatisticsGrids.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"

@@ -18,7 +18,7 @@
 #include "C_restore.h"
 #include "U_restore.h"
 #include "backup/BackupDrive.h"
-#include "backupwindow/DrivePanel.h"
+#include "windows/backup/DrivePanel.h"
 #include "menus/tests/LoginFiles.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"

@@ -28,7 +28,7 @@
 #include "frame/tests/DayLog.h"
 #include "holdinglists/KeywordSearch.h"
 #include "holdinglists/tests/TestCollection.h"
-#include "index/IndexWordFile.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/SingleInstance.h"

@@ -23,7 +23,7 @@
 #include "U_siryou.h"
 #include "frame/tests/DayLog.h"
 #include "ui/ClickLabel.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "holdinglists/tests/TestCollection.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"

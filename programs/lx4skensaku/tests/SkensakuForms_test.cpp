@@ -29,7 +29,7 @@
 #include "U_itiran.h"
 #include "U_skensaku.h"
 #include "U_syousai.h"
-#include "frame/ProgramWindow.h"
+#include "windows/frame/ProgramWindow.h"
 #include "menus/WebBuildList.h"
 #include "platform/tests/SuiteFiles.h"
 #include "store/lending/KasiRecordFormat.h"

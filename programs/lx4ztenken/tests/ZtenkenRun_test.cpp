@@ -8,7 +8,7 @@
 #include "frame/tests/DayLog.h"
 #include "platform/CodePage.h"
 #include "platform/Drives.h"
-#include "tenken/tests/TenkenFixture.h"
+#include "inventory/tests/TenkenFixture.h"
 
 namespace lx::ztenken {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "C_ztenken.h"
 #include "CheckReports.h"
-#include "tenken/CheckResults.h"
-#include "tenken/CheckWriteBack.h"
+#include "inventory/CheckResults.h"
+#include "inventory/CheckWriteBack.h"
 #include "U_kekka.h"
 #include "U_ztenken.h"
 #include "platform/Clock.h"
@@ -20,10 +20,10 @@
 #include "platform/Paths.h"
 #include "store/collection/RecordUpdates.h"
 #include "store/collection/SyosiRecords.h"
-#include "tenken/CheckCreation.h"
-#include "tenken/ScanSession.h"
-#include "tenken/tests/TenkenFixture.h"
-#include "tenken/window/TenkenDialog.h"
+#include "inventory/CheckCreation.h"
+#include "inventory/ScanSession.h"
+#include "inventory/tests/TenkenFixture.h"
+#include "windows/inventory/TenkenDialog.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];

@@ -40,7 +40,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
 #include "ui/Gestures.h"
-#include "registrationwindow/tests/RegistrationFormFixture.h"
+#include "windows/registration/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 #include "weblookup/tests/Pages.h"
 

@@ -1,0 +1,68 @@
+// The write-back of missing marks beside another terminal that corrects the same records at the same time (a
+// second process): each side reads and rewrites a record under its lock, so every record ends with both changes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include "store/collection/SyosiRecords.h"
+#include "inventory/CheckWriteBack.h"
+#include "inventory/tests/TenkenFixture.h"
+
+namespace lx::tenken {
+namespace {
+
+using testing::TenkenFixture;
+
+class CheckWriteBackRace : public TenkenFixture {};
+
+TEST_F(CheckWriteBackRace, AWriteBackBesideARegistrationsRewriteOfTheSameRecordsLosesNeither) {
+  constexpr int kItems = 300;
+  QList<Item> items;
+  QStringList entries;
+  for (int n = 1; n <= kItems; ++n) {
+    const QString v = QString::number(n);
+    items.append({n, 0, n - 1, store::kStateRegistered, ",$T本" + v + ",$v" + v + ",$q1,$b913,$", 0, 0,
+                  ",$T本" + v + ",$v" + v + ",$"});
+    entries << QStringLiteral("%1,0,%2").arg(n).arg(n - 1);
+  }
+  Build(items);
+  QDir().mkpath(Data("LXBASEGYO/HAITA"));
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 20;
+  session.terminalNumber = 1;
+
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_collection_helper");
+  ASSERT_TRUE(QFile::exists(helper));
+  const QString go = roots.base() + QStringLiteral("/go");
+  QProcess other;
+  other.start(helper, {QStringLiteral("retouch"), QStringLiteral("0"), QString::number(kItems), go});
+  ASSERT_TRUE(other.waitForStarted(5000));
+  // The other terminal goes over the records again and again while the write-back runs, and stops at the end
+  // of the pass in which it hears the write-back has finished.
+  QFile(go).open(QIODevice::WriteOnly);
+  const RecordOutcome o = RecordCheckResults(session, entries, CheckStateMode::Missing, false);
+  QFile(go + QStringLiteral(".stop")).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(other.waitForFinished(60000));
+  const QStringList said = QString::fromLatin1(other.readAllStandardOutput()).split(QLatin1Char(' '));
+  ASSERT_EQ(said.size(), 2);
+  EXPECT_EQ(said[0].trimmed(), "0");
+  const QString last = QStringLiteral("改%1").arg(said[1].trimmed().toInt(), 3, 10, QLatin1Char('0'));
+  EXPECT_EQ(o.written, kItems) << o.failed << " failed, " << o.moved << " moved";
+
+  QStringList basic, holding;
+  ASSERT_EQ(store::ReadBsyosiFile(0, basic), 0);
+  ASSERT_EQ(store::ReadLsyosiFile(0, holding), 0);
+  int lost = 0;
+  for (int r = 0; r < kItems; ++r) {
+    const bool ok = basic.value(r).contains(QStringLiteral(",$U2")) && basic.value(r).contains(",$T" + last) &&
+                    holding.value(r).contains(QStringLiteral(",$U2")) && holding.value(r).contains(",$b" + last);
+    if (!ok && ++lost <= 3) ADD_FAILURE() << r << ": " << basic.value(r).toStdString() << " | " << holding.value(r).toStdString();
+  }
+  EXPECT_EQ(lost, 0);
+}
+
+}  // namespace
+}  // namespace lx::tenken

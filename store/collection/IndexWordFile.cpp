@@ -1,0 +1,252 @@
+#include "store/collection/IndexWordFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <algorithm>
+
+#include "frame/HaitaLock.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/TextCompare.h"
+
+namespace lx::index {
+namespace {
+
+QString LeftUnitsWhole(const QString& text, qsizetype n) {
+  if (text.size() <= n) return text;
+  if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
+  return text.left(n);
+}
+
+}  // namespace
+
+bool IndexFileKeyOf(QStringView word, IndexFileKey* key) {
+  if (word.size() < 2) return false;
+  const char16_t c1 = word.at(0).unicode();
+  const char16_t c2 = word.at(1).unicode();
+  key->a = c1 & 0x7F;
+  key->b = (c2 >> 7) & 0x7F;
+  key->c = c2 & 0x7F;
+  return true;
+}
+
+QString IndexWordFolderPath(int a, int b) {
+  return kIndexRoot + QLatin1Char('\\') + QString::number(a) + QLatin1Char('\\') + QString::number(b);
+}
+
+QString IndexWordFilePath(const IndexFileKey& key) {
+  return IndexWordFolderPath(key.a, key.b) + QLatin1Char('\\') + QString::number(key.c);
+}
+
+QString IndexLockName(const IndexFileKey& key) {
+  return QStringLiteral("index") + QString::number(key.a) + QString::number(key.b);
+}
+
+QString IndexEntryNumberText(int materialNumber) {
+  int n = materialNumber % kIndexEntryModulus;
+  if (n < 0) n += kIndexEntryModulus;
+  return QString::number(n);
+}
+
+QString IndexLine(const QString& entryNumberText, const QString& word) {
+  return entryNumberText + QLatin1Char(',') + word + QStringLiteral(",1");
+}
+
+QList<IndexFileWords> GroupIndexWordsByFile(const QStringList& words) {
+  QList<IndexFileWords> groups;
+  for (const QString& w : words) {
+    IndexFileKey key;
+    if (!IndexFileKeyOf(w, &key)) continue;
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const IndexFileWords& g) { return g.key == key; });
+    if (it == groups.end()) groups.append({key, {w}});
+    else it->words.append(w);
+  }
+  return groups;
+}
+
+bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words) {
+  bool replaced = false;
+  return MergeIndexLines(fileBytes, entryNumberText, words, &replaced);
+}
+
+bool MergeIndexLines(QByteArray& fileBytes, const QString& entryNumberText, const QStringList& words, bool* replaced) {
+  *replaced = false;
+  // One pass over the file: only lines that begin with "<n>," can belong to one of the words, and each
+  // word takes the first of them that begins with "<n>,<word>,".
+  const QByteArray number = platform::ToCp932(entryNumberText + QLatin1Char(','));
+  QList<QByteArray> prefixes;
+  prefixes.reserve(words.size());
+  for (const QString& word : words) prefixes.append(platform::ToCp932(entryNumberText + QLatin1Char(',') + word + QLatin1Char(',')));
+  QList<qsizetype> found(prefixes.size(), -1);
+  qsizetype open = prefixes.size();
+  for (qsizetype from = 0; open > 0;) {
+    const qsizetype pos = fileBytes.indexOf(number, from);
+    if (pos < 0) break;
+    from = pos + 1;
+    if (pos != 0 && fileBytes.at(pos - 1) != '\n' && fileBytes.at(pos - 1) != '\r') continue;
+    const QByteArrayView rest = QByteArrayView(fileBytes).sliced(pos);
+    for (qsizetype w = 0; w < prefixes.size(); ++w) {
+      if (found[w] >= 0 || !rest.startsWith(prefixes[w])) continue;
+      found[w] = pos;
+      --open;
+    }
+  }
+  // Refresh the lines found, from the last one back so that earlier positions stay valid; a line found
+  // by two words (one word a prefix of the other's line) is refreshed once, by the first.
+  QList<qsizetype> order;
+  for (qsizetype w = 0; w < prefixes.size(); ++w)
+    if (found[w] >= 0 && !order.contains(found[w])) order.append(found[w]);
+  std::sort(order.begin(), order.end(), std::greater<>());
+  bool changed = false;
+  for (const qsizetype pos : std::as_const(order)) {
+    const qsizetype w = found.indexOf(pos);
+    const QByteArray line = prefixes[w] + '1';
+    qsizetype end = pos;
+    while (end < fileBytes.size() && fileBytes.at(end) != '\r' && fileBytes.at(end) != '\n') ++end;
+    if (QByteArrayView(fileBytes).sliced(pos, end - pos) != QByteArrayView(line)) {
+      fileBytes.replace(pos, end - pos, line);
+      changed = true;
+      *replaced = true;
+    }
+  }
+  QList<QByteArray> appended;
+  for (qsizetype w = 0; w < prefixes.size(); ++w) {
+    if (found[w] >= 0 || appended.contains(prefixes[w])) continue;
+    appended.append(prefixes[w]);
+    if (!fileBytes.isEmpty() && !fileBytes.endsWith('\n') && !fileBytes.endsWith('\r')) fileBytes += "\r\n";
+    fileBytes += prefixes[w];
+    fileBytes += "1\r\n";
+    changed = true;
+  }
+  return changed;
+}
+
+namespace {
+
+// Appends `lines` to file `name` of the index folder `suiteFolder`, creating it (and its folders) when
+// missing; a last line without a line break first gets one. `native` is the folder when it is known, else
+// the folder as spelt is tried first (a number as the file's name has no letter case) and the folder looked
+// up only when nothing lies there. The file is opened once; only its last byte is read.
+bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString& name, QByteArray lines) {
+  constexpr int kFlags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC;
+  const bool known = !folder.isEmpty();
+  if (!known) folder = platform::SpeltPath(suiteFolder);
+  int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+  if (fd < 0 && errno == ENOENT && !known) {
+    const QString found = platform::MapPath(suiteFolder);
+    if (found != folder) {
+      folder = found;
+      fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+    }
+  }
+  if (fd < 0 && errno == ENOENT && platform::MakeFolders(folder))
+    fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  if (ok && st.st_size > 0) {
+    char lastByte = 0;
+    ok = ::pread(fd, &lastByte, 1, st.st_size - 1) == 1;
+    if (lastByte != '\n' && lastByte != '\r') lines.prepend("\r\n");
+  }
+  for (qsizetype done = 0; ok && done < lines.size();) {
+    const ssize_t n = ::write(fd, lines.constData() + done, static_cast<size_t>(lines.size() - done));
+    if (n <= 0) ok = false;
+    else done += n;
+  }
+  return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words) {
+  return WriteIndexFileWords(key, entryNumberText, words, IndexWrite::Merge);
+}
+
+int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words,
+                        IndexWrite mode) {
+  if (words.isEmpty()) return kIndexWritten;
+  // The file's name is a decimal number, which no letter case can change: only the folder is looked up.
+  const QString suiteFolder = IndexWordFolderPath(key.a, key.b);
+  const QString name = QString::number(key.c);
+  QByteArray bytes;
+  if (mode == IndexWrite::NewNumber) {
+    QStringList seen;
+    for (const QString& w : words) {
+      if (seen.contains(w)) continue;
+      seen.append(w);
+      bytes += platform::ToCp932(IndexLine(entryNumberText, w)) + "\r\n";
+    }
+    return AppendIndexLines(suiteFolder, QString(), name, bytes) ? kIndexWritten : kIndexFileFailed;
+  }
+  const QString folder = platform::MapPath(suiteFolder);
+  const QString native = folder + QLatin1Char('/') + name;
+  if (!platform::ReadWholeFile(native, bytes)) {
+    if (QFileInfo::exists(native)) return kIndexFileFailed;  // there, but not a readable file
+    bytes.clear();
+  }
+  const qsizetype oldSize = bytes.size();
+  bool replaced = false;
+  if (!MergeIndexLines(bytes, entryNumberText, words, &replaced)) return kIndexWritten;
+  // Only new pairs: the file as it was stays a prefix, and the new lines are appended to it (a new file is
+  // created so). The lock keeps other writers out; a reader meeting a line being appended rejects it as it
+  // has fewer than three fields. A line refreshed in place rewrites the whole file.
+  if (!replaced) {
+    QByteArray tail = bytes.mid(oldSize);
+    if (tail.startsWith("\r\n") && oldSize > 0) tail.remove(0, 2);  // AppendIndexLines adds the break itself
+    return AppendIndexLines(suiteFolder, folder, name, tail) ? kIndexWritten : kIndexFileFailed;
+  }
+  return platform::WriteFileAtomic(native, bytes) ? kIndexWritten : kIndexFileFailed;
+}
+
+int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, const QString& entryNumberText,
+                              const QStringList& words, IndexWrite mode) {
+  frame::ScopedHaitaLock lock(session, IndexLockName(key), frame::kLockAutomatic);
+  if (!lock.held()) return kIndexLockRefused;
+  return WriteIndexFileWords(key, entryNumberText, words, mode);
+}
+
+void FinishIndexWordList(QStringList& sortedWords, const QStringList& dictionaryWords) {
+  sortedWords.append(dictionaryWords);
+  platform::SortListText(sortedWords);
+  for (qsizetype i = sortedWords.size() - 1; i >= 1; --i) {
+    if (i >= sortedWords.size()) continue;
+    const QString& cur = sortedWords.at(i);
+    const QString& prev = sortedWords.at(i - 1);
+    if (cur == prev) sortedWords.removeAt(i);
+    else if (cur.startsWith(prev)) sortedWords.removeAt(i - 1);
+  }
+}
+
+QStringList PrepareIndexWords(const QStringList& words, bool singleKanji, const QString& singleKanjiListText) {
+  QStringList out;
+  out.reserve(words.size());
+  for (const QString& w : words) {
+    if (w.size() == 1) {
+      if (singleKanji && singleKanjiListText.contains(w.at(0))) out.append(w + QChar(kSingleKanjiMark));
+      continue;
+    }
+    if (w.isEmpty()) continue;
+    out.append(LeftUnitsWhole(w, kMaxIndexWordLength));
+  }
+  return out;
+}
+
+int WriteIndexWords(int materialNumber, const QStringList& words) {
+  const QString number = IndexEntryNumberText(materialNumber);
+  int failed = 0;
+  for (const IndexFileWords& g : GroupIndexWordsByFile(words)) {
+    if (WriteIndexFileWords(g.key, number, g.words) != kIndexWritten) ++failed;
+  }
+  return -failed;
+}
+
+}  // namespace lx::index

@@ -1,0 +1,137 @@
+#include "store/collection/IndexWordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/Clock.h"
+#include "platform/TestRoots.h"
+
+namespace {
+
+using lx::index::IndexFileKey;
+
+QByteArray ReadBytes(const QString& native) {
+  QFile f(native);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& native, const QByteArray& bytes) {
+  QDir().mkpath(native.section(QLatin1Char('/'), 0, -2));
+  QFile f(native);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+// 日本語 in CP932: 93 FA  96 7B  8C EA; 日本: 93 FA 96 7B.
+const QByteArray kNihongoSjis("\x93\xfa\x96\x7b\x8c\xea");
+const QByteArray kNihonSjis("\x93\xfa\x96\x7b");
+
+TEST(IndexWordFile, PathsAndLockNamesFollowTheLowBitsOfTheFirstTwoUnits) {
+  struct Case {
+    QString word;
+    QString path;
+    QString lock;
+  } cases[] = {
+      {QStringLiteral("日本"), QStringLiteral("\\LXBASEIDX\\101\\78\\44"), QStringLiteral("index10178")},
+      {QStringLiteral("ab"), QStringLiteral("\\LXBASEIDX\\97\\0\\98"), QStringLiteral("index970")},
+      {QStringLiteral("97"), QStringLiteral("\\LXBASEIDX\\57\\0\\55"), QStringLiteral("index570")},
+      {QStringLiteral("犬＊"), QStringLiteral("\\LXBASEIDX\\44\\126\\10"), QStringLiteral("index44126")},
+  };
+  for (const Case& c : cases) {
+    IndexFileKey key;
+    ASSERT_TRUE(lx::index::IndexFileKeyOf(c.word, &key)) << c.word.toStdString();
+    EXPECT_EQ(lx::index::IndexWordFilePath(key), c.path) << c.word.toStdString();
+    EXPECT_EQ(lx::index::IndexLockName(key), c.lock) << c.word.toStdString();
+  }
+  IndexFileKey key;
+  EXPECT_FALSE(lx::index::IndexFileKeyOf(u"犬", &key));
+  EXPECT_EQ(lx::index::IndexEntryNumberText(1234567), QStringLiteral("234567"));
+  EXPECT_EQ(lx::index::IndexEntryNumberText(1000000), QStringLiteral("0"));
+}
+
+TEST(IndexWordFile, FirstWriteCreatesTheFileAndASecondWriteKeepsOneLine) {
+  lx::platform::TestRoots roots;
+  const QString file = roots.data() + QStringLiteral("/LXBASEIDX/101/78/44");
+  ASSERT_EQ(lx::index::WriteIndexWords(1234, {QStringLiteral("日本語")}), 0);
+  EXPECT_EQ(ReadBytes(file), "1234," + kNihongoSjis + ",1\r\n");
+  ASSERT_EQ(lx::index::WriteIndexWords(1234, {QStringLiteral("日本語")}), 0);
+  EXPECT_EQ(ReadBytes(file), "1234," + kNihongoSjis + ",1\r\n");
+  ASSERT_EQ(lx::index::WriteIndexWords(1234567, {QStringLiteral("日本語")}), 0);
+  EXPECT_EQ(ReadBytes(file), "1234," + kNihongoSjis + ",1\r\n234567," + kNihongoSjis + ",1\r\n");
+}
+
+TEST(IndexWordFile, MergeRefreshesInPlaceMatchesWholeFieldsAndKeepsOtherLines) {
+  // Lines of other numbers and of longer words that begin alike stay as they are; the pair's own line is
+  // refreshed where it stands; a last line without a line break gets one before the append.
+  QByteArray bytes = "11234," + kNihonSjis + ",1\r\n" + "1234," + kNihongoSjis + ",1\r\n" + "1234," + kNihonSjis +
+                     ",0\r\n" + "77,ab,1";
+  EXPECT_TRUE(lx::index::MergeIndexLines(bytes, QStringLiteral("1234"), {QStringLiteral("日本")}));
+  EXPECT_EQ(bytes, "11234," + kNihonSjis + ",1\r\n" + "1234," + kNihongoSjis + ",1\r\n" + "1234," + kNihonSjis +
+                       ",1\r\n" + "77,ab,1");
+  EXPECT_TRUE(lx::index::MergeIndexLines(bytes, QStringLiteral("77"), {QStringLiteral("abc")}));
+  EXPECT_TRUE(bytes.endsWith("77,ab,1\r\n77,abc,1\r\n"));
+  EXPECT_FALSE(lx::index::MergeIndexLines(bytes, QStringLiteral("77"), {QStringLiteral("abc")}));
+  // A line ended by a lone LF (a file edited by hand) is found as well.
+  QByteArray lf = "5,ab,0\n6,ab,1\n";
+  EXPECT_TRUE(lx::index::MergeIndexLines(lf, QStringLiteral("6"), {QStringLiteral("ab")}) == false);
+  EXPECT_TRUE(lx::index::MergeIndexLines(lf, QStringLiteral("5"), {QStringLiteral("ab")}));
+  EXPECT_EQ(lf, QByteArray("5,ab,1\n6,ab,1\n"));
+  // A character CP932 cannot hold is written as "?".
+  QByteArray q;
+  lx::index::MergeIndexLines(q, QStringLiteral("9"), {QStringLiteral("a\U0001F600")});
+  EXPECT_EQ(q, QByteArray("9,a?,1\r\n"));
+}
+
+TEST(IndexWordFile, FinishAndPrepareTheBuildersWordList) {
+  QStringList words{QStringLiteral("日本"), QStringLiteral("日本語")};
+  lx::index::FinishIndexWordList(words, {QStringLiteral("日本語")});
+  EXPECT_EQ(words, QStringList{QStringLiteral("日本語")});
+
+  const QString list = QStringLiteral("山\r\n犬\r\n川");
+  EXPECT_EQ(lx::index::PrepareIndexWords({QStringLiteral("犬")}, true, list), QStringList{QStringLiteral("犬＊")});
+  EXPECT_TRUE(lx::index::PrepareIndexWords({QStringLiteral("犬")}, false, list).isEmpty());
+  EXPECT_TRUE(lx::index::PrepareIndexWords({QStringLiteral("猫")}, true, list).isEmpty());
+  const QString sixty(60, QChar(0x3042));
+  EXPECT_EQ(lx::index::PrepareIndexWords({sixty}, false, list), QStringList{QString(50, QChar(0x3042))});
+}
+
+TEST(IndexWordFile, AFileThatCannotBeWrittenFailsAndTheOtherFilesAreWritten) {
+  lx::platform::TestRoots roots;
+  ASSERT_TRUE(QDir().mkpath(roots.data() + QStringLiteral("/LXBASEIDX/101/78/44")));  // a folder in its place
+  EXPECT_EQ(lx::index::WriteIndexWords(5, {QStringLiteral("日本"), QStringLiteral("ab")}), -1);
+  EXPECT_EQ(ReadBytes(roots.data() + QStringLiteral("/LXBASEIDX/97/0/98")), QByteArray("5,ab,1\r\n"));
+  IndexFileKey key;
+  lx::index::IndexFileKeyOf(u"日本", &key);
+  EXPECT_EQ(lx::index::WriteIndexFileWords(key, QStringLiteral("5"), {QStringLiteral("日本")}),
+            lx::index::kIndexFileFailed);
+}
+
+TEST(IndexWordFile, ALockHeldByAnotherTerminalWritesNothing) {
+  lx::platform::TestRoots roots;
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  lx::frame::Session session;
+  session.terminalNumber = 1;
+  session.lockWait = 2;
+  IndexFileKey key;
+  lx::index::IndexFileKeyOf(u"日本", &key);
+  WriteBytes(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/index10178_H.txt"), "7\r\n");
+
+  session.lockMode = 2;
+  EXPECT_EQ(lx::index::WriteIndexFileWordsLocked(session, key, QStringLiteral("5"), {QStringLiteral("日本")}),
+            lx::index::kIndexLockRefused);
+  EXPECT_FALSE(QFile::exists(roots.data() + QStringLiteral("/LXBASEIDX/101/78/44")));
+  // Lock mode 1 takes no index lock.
+  session.lockMode = 1;
+  EXPECT_EQ(lx::index::WriteIndexFileWordsLocked(session, key, QStringLiteral("5"), {QStringLiteral("日本")}), 0);
+  EXPECT_EQ(ReadBytes(roots.data() + QStringLiteral("/LXBASEIDX/101/78/44")), "5," + kNihonSjis + ",1\r\n");
+  // With the lock free, the writer takes and releases it.
+  QFile::remove(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/index10178_H.txt"));
+  session.lockMode = 3;
+  EXPECT_EQ(lx::index::WriteIndexFileWordsLocked(session, key, QStringLiteral("6"), {QStringLiteral("日本")}), 0);
+  EXPECT_FALSE(QFile::exists(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/index10178_H.txt")));
+  lx::platform::ClearTestClock();
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "windows/backup/ToolGate.h"
+
+#include "menus/Login.h"
+#include "ui/FormEvents.h"
+#include "ui/MessageBox.h"
+
+namespace lx::backupwindow {
+
+bool PassMainTerminalStart(QWidget* window, frame::Session& session, int programCode, const QString& tool,
+                           const ui::LoginAsk& askLogin) {
+  const menus::ToolStart gate = menus::CheckToolStart(
+      session, programCode, true, ui::StartLoginAsker(window, tool, menus::CheckStartLogin, askLogin));
+  if (gate == menus::ToolStart::Passed) return true;
+  if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(window, menus::kMainTerminalOnlyText);
+  ui::TerminateApplication();
+  return false;
+}
+
+}  // namespace lx::backupwindow

@@ -1,0 +1,54 @@
+#include "windows/frame/DialogWindowState.h"
+
+#include <QWidget>
+
+#include "ui/WindowPlace.h"
+
+namespace lx::ui {
+
+frame::Bounds DialogWindowState::Current() const {
+  return frame::Bounds{dialog_->width(), dialog_->height(), dialog_->x(), dialog_->y()};
+}
+
+bool DialogWindowState::Load(QWidget* dialog, const QString& name) {
+  dialog_ = dialog;
+  state_ = frame::WindowState{};
+  state_.name = name;
+  applied_ = false;
+  QSize screen = ScreenSize();
+  if (screen.isEmpty()) screen = QSize(1920, 1080);
+  frame::LoadWindowState(state_, Current(), screen.width(), screen.height());
+  loaded_ = state_.applyPending;
+  return loaded_;
+}
+
+void DialogWindowState::Apply() {
+  if (!dialog_ || !loaded_) return;
+  if (!applied_) {
+    original_ = Current();
+    applied_ = true;
+  }
+  const frame::Bounds b = frame::ApplyWindowState(state_, Current());
+  dialog_->resize(b.width, b.height);
+  dialog_->move(b.left, b.top);
+}
+
+bool DialogWindowState::Save(bool force) {
+  if (!dialog_) return false;
+  if (!frame::SaveWindowState(state_, Current(), force)) return false;
+  state_.loaded = Current();
+  loaded_ = true;
+  return true;
+}
+
+void DialogWindowState::Reset() {
+  if (!dialog_) return;
+  const frame::Bounds back = original();
+  frame::ResetWindowState(state_, Current());
+  state_.loaded = back;
+  loaded_ = false;
+  dialog_->resize(back.width, back.height);
+  dialog_->move(back.left, back.top);
+}
+
+}  // namespace lx::ui

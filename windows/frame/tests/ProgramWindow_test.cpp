@@ -1,0 +1,264 @@
+#include "windows/frame/ProgramWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+#include "frame/BuildCheck.h"
+#include "frame/HaitaLock.h"
+#include "frame/ReadonlyCheck.h"
+#include "frame/tests/TestFiles.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/TestRoots.h"
+#include "ui/Script.h"
+
+using namespace lx::frame;
+using lx::frame::test::ReadRaw;
+using lx::frame::test::WriteRaw;
+
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "frame_window_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class ProgramWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("LX_USER_NAME", "u");
+    qputenv("LX_COMPUTER_NAME", "c");
+    qputenv("LX_OPENER", "/bin/true");
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0, 0)));
+    QDir().mkpath(roots.data() + "/LXBASEGYO/KIDOU");
+    QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+    WriteRaw(roots.local() + "/LX4LENV/ltanmatu.txt", "0,0\r\n");
+    info.code = 101;
+    info.fileName = "lx4ztouroku";
+    info.caption = "reg";
+    info.buildText = kBuild;
+    info.startEvent = 5;
+    info.endEvent = 16;
+    info.updateAtStartEvent = 10;
+    info.updateFromMenuEvent = 23;
+    info.windowStateNames = QStringList{"lxz_ztouroku", "lxz_ztouroku_2"};
+    form.setWindowTitle("reg");
+    form.resize(520, 300);
+    form.move(5, 6);
+    lockStatus = new QLabel(&form);
+    lockWait = new QLabel(&form);
+    web = new QLabel(&form);
+    frame = new ProgramFrame(&form, session, info);
+    frame->AttachLabels(lockStatus, lockWait, web);
+    frame->AddHelpItems(form.menuBar()->addMenu("help"));
+  }
+  void TearDown() override {
+    lx::platform::ClearTestClock();
+    qunsetenv("LX_OPENER");
+  }
+  QByteArray Log() const { return ReadRaw(roots.data() + "/LXBASEGYO/LXLGS/20261221.log"); }
+  static constexpr char kBuild[] = "Bld.458 2016/09/10";
+  QApplication& app = App();  // before any widget
+  lx::platform::TestRoots roots;
+  lx::ui::TestScript script;
+  ProgramInfo info;
+  Session session;
+  QMainWindow form;
+  QLabel* lockStatus = nullptr;
+  QLabel* lockWait = nullptr;
+  QLabel* web = nullptr;
+  ProgramFrame* frame = nullptr;
+};
+
+TEST_F(ProgramWindowTest, UpdateOfferAnsweredNoStartsNormally) {
+  WriteRaw(roots.data() + "/LXBASEGYO/LXI/menubldlist.txt", "101,lx4ztouroku.exe,459,459\r\n");
+  script.Push(lx::ui::Answer::No);
+  EXPECT_TRUE(frame->FormCreate());
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].caption, kUpdateCaption);
+  EXPECT_EQ(script.boxes()[0].text, kUpdateOfferText);
+  EXPECT_EQ(script.boxes()[0].icon, lx::ui::BoxIcon::Question);
+  EXPECT_EQ(ReadRaw(roots.data() + "/LXBASEGYO/KIDOU/kidoumenu0.txt"), QByteArray("101,reg\r\n"));
+  EXPECT_EQ(web->text(), kWebAllowedMark);
+  frame->FormClose();
+  EXPECT_EQ(Log(), lx::platform::ToCp932(QString::fromUtf8("10:00:00,101,起動,101005,－,c,u\r\n"
+                                                           "10:00:00,101,終了,101016,－,c,u\r\n")));
+}
+
+TEST_F(ProgramWindowTest, UpdateOfferAnsweredYesEndsTheProgramAtOnce) {
+  WriteRaw(roots.data() + "/LXBASEGYO/LXI/menubldlist.txt", "101,lx4ztouroku.exe,459,459\r\n");
+  script.Push(lx::ui::Answer::Yes).Push(lx::ui::Answer::OK);
+  EXPECT_FALSE(frame->FormCreate());
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[1].text, kUpdateRunningText);
+  EXPECT_FALSE(QFile::exists(roots.data() + "/LXBASEGYO/KIDOU/kidoumenu0.txt"));
+  frame->FormClose();  // the program ends without its close steps
+  EXPECT_EQ(Log(), lx::platform::ToCp932(QString::fromUtf8("10:00:00,101,起動,101005,－,c,u\r\n"
+                                                           "10:00:00,101,アップデート実行,101010,－,c,u\r\n")));
+  QCoreApplication::removePostedEvents(nullptr);  // the posted end of the program is not for the next test
+}
+
+TEST_F(ProgramWindowTest, MakerWebOffShowsTheDisabledMarkAndAsksNothing) {
+  WriteRaw(roots.data() + "/LXBASEGYO/LXI/lsysenv.txt", "7,1,\r\n3,2,5,\r\n");
+  WriteRaw(roots.data() + "/LXBASEGYO/LXI/menubldlist.txt", "101,lx4ztouroku.exe,459,459\r\n");
+  EXPECT_TRUE(frame->FormCreate());
+  EXPECT_TRUE(script.boxes().isEmpty());
+  EXPECT_EQ(web->text(), kWebDisabledMark);
+  frame->LidhttpMouseMove();
+  EXPECT_EQ(form.statusBar()->currentMessage(), QString::fromUtf8("QVN-WEB通信無効"));
+  frame->LidhttpMouseLeave();
+  EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty());
+  frame->FormActivate();
+  EXPECT_EQ(lockStatus->text(), QString::fromUtf8("自動排他"));
+  EXPECT_FALSE(lockStatus->isHidden());
+}
+
+TEST_F(ProgramWindowTest, DownloadWithoutUpdateAsksFirst) {
+  ASSERT_TRUE(frame->FormCreate());
+  script.Clear();
+  script.Push(lx::ui::Answer::No);
+  frame->N29Click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, kUpToDateAskText);
+  EXPECT_FALSE(Log().contains("101023"));  // No: no log line
+  script.Clear();
+  script.Push(lx::ui::Answer::Yes).Push(lx::ui::Answer::OK);
+  frame->N29Click();
+  ASSERT_EQ(script.boxes().size(), 2);
+  EXPECT_EQ(script.boxes()[1].text, kUpdateRunningText);
+  EXPECT_TRUE(Log().contains(lx::platform::ToCp932(QString::fromUtf8(",アップデート実行,101023,－,"))));
+  // A read-only terminal refuses the download before asking anything.
+  session.readOnly = true;
+  script.Clear();
+  frame->N29Click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, kReadonlyRefuseFunctionText);
+}
+
+// A program whose menu spells the items otherwise, and whose download line is logged under another code.
+TEST_F(ProgramWindowTest, TheProgramsOwnCaptionsAndTheDownloadLinesCode) {
+  ProgramInfo own = info;
+  own.helpItems.manual = QString::fromUtf8("WEBマニュアルを見る");
+  own.helpItems.download = QString::fromUtf8("このメニューの最新版をダウンロードする");
+  own.helpItems.remember = QString::fromUtf8("終了時の状態を保存");
+  own.updateFromMenuEvent = 888;
+  own.updateFromMenuCode = 208;
+  QMainWindow other;
+  other.setWindowTitle("reg");
+  auto* f = new ProgramFrame(&other, session, own);
+  QMenu* help = other.menuBar()->addMenu("help");
+  f->AddHelpItems(help);
+  QStringList captions;
+  for (QAction* a : help->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{QString::fromUtf8("バージョン情報"), own.helpItems.download, own.helpItems.manual,
+                                   QString::fromUtf8("起動時のウィンドウ表示")}));
+  EXPECT_EQ(f->rememberItem()->text(), own.helpItems.remember);
+  ASSERT_TRUE(f->FormCreate());
+  script.Clear();
+  script.Push(lx::ui::Answer::Yes).Push(lx::ui::Answer::OK);
+  f->N29Click();
+  EXPECT_TRUE(Log().contains(lx::platform::ToCp932(QString::fromUtf8(",アップデート実行,208888,－,"))));
+}
+
+TEST_F(ProgramWindowTest, VersionText) {
+  frame->N7Click();
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_TRUE(script.boxes()[0].text.startsWith("Bld.458 2016/09/10 \nLXBASEV4 lx4ztouroku.exe\n"));
+}
+
+TEST_F(ProgramWindowTest, WindowStateIsAppliedRememberedAndReset) {
+  WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt", "600\r\n400\r\n10\r\n20\r\n");
+  ASSERT_TRUE(frame->FormCreate());
+  ASSERT_NE(frame->rememberItem(), nullptr);
+  EXPECT_TRUE(frame->rememberItem()->isChecked());
+  EXPECT_TRUE(frame->remembering());
+  frame->FormActivate();
+  EXPECT_EQ(form.width(), 600);
+  EXPECT_EQ(form.height(), 400);
+  form.resize(650, 450);
+  frame->FormClose();  // remembering is on: the close rewrites the file
+  EXPECT_EQ(ReadRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt").left(10), QByteArray("650\r\n450\r\n"));
+  WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt", "600\r\n400\r\n0\r\n0\r\n");
+  int resets = 0;
+  QObject::connect(frame, &ProgramFrame::WindowStatesReset, [&resets] { ++resets; });
+  frame->N33Click();
+  EXPECT_EQ(resets, 1);  // the program's dialogs stop remembering too
+  EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
+  EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt"));
+  EXPECT_FALSE(frame->rememberItem()->isChecked());
+  EXPECT_FALSE(frame->remembering());
+  EXPECT_EQ(form.width(), 520);
+  frame->N34Click();
+  EXPECT_TRUE(frame->rememberItem()->isChecked());
+  EXPECT_TRUE(frame->remembering());
+  EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
+}
+
+// A dialog's own state file turns remembering on for the whole program, though the main window has none.
+TEST_F(ProgramWindowTest, ADialogsStateFileTurnsRememberingOnForTheProgram) {
+  WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt", "640\r\n480\r\n30\r\n40\r\n");
+  ASSERT_TRUE(frame->FormCreate());
+  EXPECT_TRUE(frame->remembering());
+  EXPECT_FALSE(frame->rememberItem()->isChecked());  // the main window's own file is missing
+  frame->N33Click();
+  EXPECT_FALSE(frame->remembering());
+}
+
+TEST_F(ProgramWindowTest, WaitIndicatorWhileALockIsWaitedFor) {
+  session.lockMode = 1;
+  session.lockWait = 2;
+  session.terminalNumber = 1;
+  WriteRaw(roots.data() + "/LXBASEGYO/HAITA/lsysenv_H.txt", "2\r\n");
+  QList<bool> seen;
+  const auto show = session.lockWaitIndicator;
+  session.lockWaitIndicator = [&](bool on) {
+    show(on);
+    seen << !lockWait->isHidden();
+  };
+  EXPECT_EQ(AcquireHaitaLock(session, "lsysenv", 1, 1), -1);
+  EXPECT_EQ(lockWait->text(), QString::fromUtf8("＊"));
+  ASSERT_FALSE(seen.isEmpty());
+  EXPECT_TRUE(seen.first());
+  EXPECT_FALSE(seen.last());
+  EXPECT_TRUE(lockWait->isHidden());
+}
+
+// The keeper refreshes a held lock on the window thread's timer while the operator is asked something.
+TEST(HaitaLockKeeperTest, RefreshesTheHeldLockWhileItLives) {
+  App();
+  lx::platform::TestRoots roots;
+  QDir().mkpath(roots.data() + "/LXBASEGYO/HAITA");
+  Session session;
+  session.lockMode = 3;
+  session.lockWait = 0;
+  session.terminalNumber = 1;
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  ASSERT_EQ(AcquireHaitaLock(session, "counter77", 1, 1), 1);
+  const QString lock = roots.data() + "/LXBASEGYO/HAITA/counter77_H.txt";
+  {
+    HaitaLockKeeper keeper(session, "counter77", 1, 20);
+    lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 5)));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2000 && !ReadRaw(lock).contains("10:05:00")) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(ReadRaw(lock).contains("2026/12/21 10:05:00"));
+  }
+  // Five minutes after taking, refreshed: another terminal still waits.
+  Session other = session;
+  other.terminalNumber = 2;
+  EXPECT_EQ(AcquireHaitaLock(other, "counter77", 2, 1), -1);
+  lx::platform::ClearTestClock();
+}
+
+}  // namespace

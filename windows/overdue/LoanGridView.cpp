@@ -1,0 +1,75 @@
+#include "windows/overdue/LoanGridView.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "ui/Gestures.h"
+
+namespace lx::overduewindow {
+namespace {
+
+void Scroll(QScrollBar* bar, int by, int low, int high) { bar->setValue(std::clamp(bar->value() + by, low, high)); }
+
+}  // namespace
+
+QLabel* AddTotalLabel(QWidget* parent, QHBoxLayout* row, const QString& caption) {
+  row->addWidget(new QLabel(caption, parent));
+  auto* l = new QLabel(parent);
+  row->addWidget(l);
+  return l;
+}
+
+QStringList LoanSortChoices() {
+  return {QStringLiteral("ソートしない"), QStringLiteral("資料番号順"),   QStringLiteral("利用者ID順"),
+          QStringLiteral("利用者年組席順"), QStringLiteral("貸出年月日順"), QStringLiteral("返却期限順"),
+          QStringLiteral("分類番号順"),   QStringLiteral("タイトル順")};
+}
+
+QTableWidget* MakeLoanGrid(QWidget* parent) {
+  auto* grid = new QTableWidget(parent);
+  grid->setColumnCount(overdue::kGridColumns);
+  grid->setHorizontalHeaderLabels(overdue::LoanGridHeader());
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->verticalHeader()->hide();
+  return grid;
+}
+
+void ShowLoanGrid(QTableWidget* grid, const overdue::LoanGrid& rows, bool boldTicks) {
+  using namespace lx::overdue;
+  grid->clearContents();
+  grid->setRowCount(static_cast<int>(qMax<qsizetype>(0, rows.size() - 1)));
+  QFont bold = grid->font();
+  bold.setBold(true);
+  for (qsizetype r = 1; r < rows.size(); ++r) {
+    const bool ticked = !rows[r].value(col::kTick).isEmpty();
+    for (int c = 0; c < kGridColumns; ++c) {
+      auto* item = new QTableWidgetItem(rows[r].value(c));
+      if (r % 2 == 0) item->setBackground(QColor(237, 254, 253));
+      const bool late = c == col::kState && item->text().contains(QStringLiteral("遅延"));
+      if (ticked || late) {
+        item->setForeground(late ? Qt::red : Qt::blue);
+        if (boldTicks) item->setFont(bold);
+      }
+      grid->setItem(static_cast<int>(r - 1), c, item);
+    }
+  }
+}
+
+bool ScrollGridBySwipe(QTableWidget* grid, int gesture, const GridSwipeSteps& s) {
+  QScrollBar* across = grid->horizontalScrollBar();
+  QScrollBar* down = grid->verticalScrollBar();
+  switch (gesture) {
+    case ui::sgiLeft: Scroll(across, -s.left, s.leftMin, across->maximum()); return true;
+    case ui::sgiRight: Scroll(across, s.right, 0, std::min(s.rightMax, across->maximum())); return true;
+    case ui::sgiUp: Scroll(down, -s.up, std::min(s.upMin, down->value()), down->maximum()); return true;
+    case ui::sgiDown: Scroll(down, s.down, 0, std::min(s.downMax, down->maximum())); return true;
+    default: return false;
+  }
+}
+
+}  // namespace lx::overduewindow

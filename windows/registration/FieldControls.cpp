@@ -1,0 +1,119 @@
+#include "windows/registration/FieldControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "store/registration/RegistrationDesk.h"
+
+namespace lx::registrationwindow {
+
+QString ToCrlf(QString t) {
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+QString FromCrlf(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+FieldControls::FieldControls(std::initializer_list<std::span<const TextField>> texts, std::span<const TextField> memos,
+                             std::initializer_list<std::span<const ListFieldInfo>> lists)
+    : texts_(texts), memoFields_(memos), listFields_(lists) {}
+
+QLineEdit* FieldControls::AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
+  auto* e = new QLineEdit(page);
+  e->setObjectName(name);
+  layout->addRow(caption, e);
+  edits_.insert(name, e);
+  return e;
+}
+
+QLineEdit* FieldControls::AddEdit(QWidget* page, QFormLayout* layout, const TextField& f) {
+  return AddEdit(page, layout, QLatin1String(f.name), QString::fromUtf8(f.caption));
+}
+
+QComboBox* FieldControls::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
+  auto* c = new QComboBox(page);
+  c->setObjectName(name);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->lineEdit()->setObjectName(name);
+  layout->addRow(caption, c);
+  lists_.insert(name, c);
+  return c;
+}
+
+QComboBox* FieldControls::AddList(QWidget* page, QFormLayout* layout, const ListFieldInfo& l) {
+  return AddList(page, layout, QLatin1String(l.name), QString::fromUtf8(l.caption));
+}
+
+QPushButton* FieldControls::AddCodeTableButton(QWidget* page, QFormLayout* layout, const QString& list) {
+  if (!store::CodeTableButtonOf(list)) return nullptr;
+  auto* b = new QPushButton(QStringLiteral("設定"), page);
+  b->setObjectName(QStringLiteral("B") + list.mid(2));
+  layout->addRow(QString(), b);
+  return b;
+}
+
+QCheckBox* FieldControls::AddZyosekiBox(QWidget* page, QFormLayout* layout) {
+  zyoseki_ = new QCheckBox(QStringLiteral("除籍資料"), page);
+  zyoseki_->setObjectName(QStringLiteral("CBzyoseki"));
+  layout->addRow(QString(), zyoseki_);
+  return zyoseki_;
+}
+
+void FieldControls::ShowZyoseki(QCheckBox* box, int mark) {
+  const QSignalBlocker block(box);
+  box->setChecked(mark != 0);
+  box->setText(mark == 2 ? QStringLiteral("不明資料") : QStringLiteral("除籍資料"));
+}
+
+QPlainTextEdit* FieldControls::AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
+  auto* m = new QPlainTextEdit(page);
+  m->setObjectName(name);
+  layout->addRow(caption, m);
+  memos_.insert(name, m);
+  return m;
+}
+
+void FieldControls::ToForm(Form& f) const {
+  for (const auto& table : texts_)
+    for (const TextField& t : table) f.*(t.member) = edit(QLatin1String(t.name))->text();
+  for (const TextField& t : memoFields_) f.*(t.member) = ToCrlf(memo(QLatin1String(t.name))->toPlainText());
+  for (const auto& table : listFields_)
+    for (const ListFieldInfo& l : table) {
+      const QComboBox* c = list(QLatin1String(l.name));
+      store::ListField& lf = f.*(l.member);
+      lf.text = c->currentText();
+      const int i = c->currentIndex();
+      lf.itemIndex = i >= 0 && c->itemText(i) == lf.text ? i : -1;
+    }
+}
+
+void FieldControls::ToControls(const Form& f) const {
+  for (const auto& table : texts_)
+    for (const TextField& t : table) edit(QLatin1String(t.name))->setText(f.*(t.member));
+  for (const TextField& t : memoFields_) memo(QLatin1String(t.name))->setPlainText(FromCrlf(f.*(t.member)));
+  for (const auto& table : listFields_)
+    for (const ListFieldInfo& l : table) {
+      QComboBox* c = list(QLatin1String(l.name));
+      const store::ListField& lf = f.*(l.member);
+      const QSignalBlocker block(c);
+      QStringList now;
+      for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
+      if (now != lf.items) {
+        c->clear();
+        c->addItems(lf.items);
+      }
+      c->setCurrentIndex(lf.itemIndex);
+      if (lf.itemIndex < 0) c->setEditText(lf.text);
+    }
+  if (QPlainTextEdit* m = memo(QStringLiteral("Mbsyosi"))) m->setPlainText(f.Mbsyosi);
+  if (QPlainTextEdit* m = memo(QStringLiteral("Mlsyosi"))) m->setPlainText(f.Mlsyosi);
+  if (zyoseki_) ShowZyoseki(zyoseki_, f.CBzyoseki);
+}
+
+}  // namespace lx::registrationwindow

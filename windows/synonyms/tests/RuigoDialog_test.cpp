@@ -1,0 +1,139 @@
+// The synonym dictionary editor's dialog, headless on fresh roots with scripted boxes and file dialogs.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TestRoots.h"
+#include "windows/synonyms/U_ruigodic.h"
+#include "search/Synonyms.h"
+#include "ui/Script.h"
+#include "ui/tests/Events.h"
+
+namespace lx::ruigo {
+namespace {
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "ruigodialog_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+class RuigoDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QDir().mkpath(roots.local() + "/LX4TMP"); }
+  void Pair(const QString& moto, const QString& tikan) {
+    d.Emoto->setText(moto);
+    d.EmotoKeyPress();
+    d.Etikan->setText(tikan);
+    d.EtikanKeyPress();
+    d.BaddClick();
+  }
+  QStringList Boxes() const { return script.boxTexts(); }
+  QApplication& app = App();
+  platform::TestRoots roots;
+  ui::TestScript script;
+  frame::Session session;
+  TRuigoDialog d{session, QDir::currentPath()};
+};
+
+TEST_F(RuigoDialogTest, PairsAreListedEditedAndRegistered) {
+  d.show();
+  d.Emoto->setText(QStringLiteral("図書館"));
+  d.EmotoKeyPress();
+  EXPECT_FALSE(d.Badd->isEnabled());  // the replacement is still empty
+  d.Etikan->setText(QStringLiteral("ライブラリー"));
+  d.EtikanKeyPress();
+  EXPECT_TRUE(d.Badd->isEnabled());
+  d.BaddClick();
+  d.CBsougo->setChecked(false);
+  Pair(QStringLiteral("本"), QStringLiteral("書籍"));
+  EXPECT_EQ(d.KariItems(), (QStringList{QStringLiteral("1,図書館,ライブラリー"), QStringLiteral("0,本,書籍")}));
+  EXPECT_TRUE(d.Btouroku->isEnabled());
+  EXPECT_TRUE(d.Bhozonkari->isEnabled());
+  // Editing an item puts its words back and replaces it.
+  d.LBkaridata->setCurrentRow(1);
+  d.LBkaridataClick();
+  d.CBsougo->setChecked(true);
+  d.BhensyuuClick();
+  EXPECT_TRUE(d.editMode());
+  EXPECT_TRUE(d.Lhensyuu->isVisible());
+  EXPECT_EQ(d.Emoto->text(), QStringLiteral("本"));
+  EXPECT_FALSE(d.CBsougo->isChecked());
+  d.Etikan->setText(QStringLiteral("書物"));
+  d.BaddClick();
+  EXPECT_FALSE(d.editMode());
+  EXPECT_EQ(d.KariItems()[1], QStringLiteral("0,本,書物"));
+  // Saved and read back as a provisional file.
+  const QString file = roots.local() + "/LX4TMP/kari.csv";
+  script.PushPath(file);
+  d.BhozonkariClick();
+  EXPECT_EQ(Boxes().last(), file + QStringLiteral(" に保存しました。"));
+  script.PushPath(file);
+  d.BloadClick();
+  EXPECT_EQ(d.KariItems().size(), 4);
+  d.LBkaridata->setCurrentRow(3);
+  d.BdellClick();
+  d.LBkaridata->setCurrentRow(2);
+  d.BdellClick();
+  // Registered into a fresh dictionary; then listed.
+  d.BzisyotourokuClick();
+  EXPECT_TRUE(d.Ptouroku->isVisible());
+  d.RBnew->setChecked(true);
+  d.BtourokuClick();
+  EXPECT_FALSE(d.Ptouroku->isVisible());
+  EXPECT_EQ(Boxes().last(), QStringLiteral("終了しました。\n2 件処理しました。"));
+  QStringList lines;
+  platform::LoadTextLines(search::RuigoFilePath(QStringLiteral("図書館")), lines);
+  EXPECT_EQ(lines, QStringList{QStringLiteral("図書館/,ライブラリー")});
+  d.LruigoitiranClick();
+  EXPECT_TRUE(d.Pruigo->isVisible());
+  EXPECT_EQ(d.LruigoNUM->text(), QStringLiteral("3 件"));  // both directions of the first pair, one of the second
+  d.LruigolistClick();
+  EXPECT_FALSE(d.Pruigo->isVisible());
+}
+
+TEST_F(RuigoDialogTest, ExportImportAndTheEmptyList) {
+  d.BzisyotourokuClick();
+  EXPECT_FALSE(d.Ptouroku->isVisible());  // nothing to register
+  search::RegisterRuigoKaridata(session, {QStringLiteral("0,猫,ねこ")}, nullptr);
+  const QString file = roots.local() + "/LX4TMP/zisyo.txt";
+  script.PushPath(file);
+  d.LexportClick();
+  EXPECT_EQ(Boxes().last(), file + QStringLiteral(" に保存しました。"));
+  ASSERT_EQ(script.dialogs().size(), 1);
+  Pair(QStringLiteral("犬"), QStringLiteral("いぬ"));
+  script.PushPath(file);
+  d.LinportClick();
+  EXPECT_EQ(Boxes().last(), QStringLiteral("類語辞書をインポートしました。(1件)"));
+  EXPECT_EQ(d.KariItems(), QStringList{QStringLiteral("猫/,ねこ")});
+  // An empty file cannot be imported; a cancelled dialog changes nothing.
+  platform::SaveTextLines(roots.local() + "/LX4TMP/empty.txt", {});
+  script.PushPath(roots.local() + "/LX4TMP/empty.txt");
+  d.LinportClick();
+  EXPECT_EQ(Boxes().last(), QStringLiteral("インポートできませんでした！"));
+  const int shown = static_cast<int>(script.boxes().size());
+  script.Push(ui::Answer::Cancel);
+  d.LexportClick();
+  EXPECT_EQ(script.boxes().size(), shown);
+}
+
+TEST_F(RuigoDialogTest, EnterInItsFieldsPressesNoButton) {
+  const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(&d);
+  EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
+}
+
+}  // namespace
+}  // namespace lx::ruigo

@@ -1,0 +1,110 @@
+#include "windows/users/RosterSteps.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/CommaText.h"
+#include "ui/FileDialog.h"
+#include "ui/MappingGrid.h"
+#include "ui/MessageBox.h"
+
+namespace lx::userforms {
+
+namespace su = store::users;
+
+QStringList RosterKindItems() {
+  return {QStringLiteral("生徒"), QStringLiteral("職員"), QStringLiteral("一般"), QStringLiteral("ファイルで指定")};
+}
+
+QStringList RosterGradeItems(const su::UserProgramState& state) {
+  QStringList items;
+  for (const QString& g : state.gradeChoices) items << g + QStringLiteral("年");
+  return items;
+}
+
+QString AdmissionYearOfGrade(const su::UserProgramState& state, int gradeIndex) {
+  const int g = std::clamp(gradeIndex, 0, su::kMaxGrades - 1);
+  return QString::number(2000 + state.gradeTable[static_cast<size_t>(g)]);
+}
+
+QStringList RosterRegistrationItems() {
+  return {QStringLiteral("利用者ID"), QStringLiteral("氏名"),   QStringLiteral("学年・所属"), QStringLiteral("組"),
+          QStringLiteral("席"),       QStringLiteral("住所"), QStringLiteral("連絡先"),     QStringLiteral("マイページアカウント")};
+}
+
+QStringList RosterUpdateItems() {
+  return {QStringLiteral("利用者ID"), QStringLiteral("氏名"), QStringLiteral("学年"), QStringLiteral("組"),
+          QStringLiteral("席")};
+}
+
+bool LoadRosterIntoList(QWidget* parent, QListWidget* list, const QString& filter) {
+  ui::FileDialogOptions o;
+  o.filter = filter;
+  const ui::FileChoice c = ui::OpenFileDialog(parent, o);
+  if (!c.ok) return false;
+  QStringList lines;
+  if (su::LoadRosterFile(c.path, lines) != 0) {
+    ui::ShowMessage(parent, QStringLiteral("ファイルを読み込めませんでした！"));
+    return false;
+  }
+  list->clear();
+  list->addItems(lines);
+  return true;
+}
+
+QStringList ListLines(const QListWidget* list) {
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
+}
+
+bool PickRosterLine(int position, const QListWidget* list, ui::MappingGrid* grid, QLineEdit* start, QLineEdit* end,
+                    bool& endNext) {
+  grid->ShowFields(platform::SplitCommaText(list->item(position)->text()));
+  if (endNext) {
+    end->setText(QString::number(position));
+    endNext = false;
+    return false;
+  }
+  start->setText(QString::number(position));
+  if (end->text().isEmpty()) end->setText(QString::number(list->count() - 1));
+  endNext = true;
+  return true;
+}
+
+void SaveUpdateMapping(QWidget* parent, const ui::MappingGrid* grid) {
+  std::array<int, 6> f{};
+  for (int c = 1; c <= 5; ++c) f[static_cast<size_t>(c)] = grid->Mapping(c);
+  ui::ShowMessage(parent, su::SaveKousinMapping(f) == 0 ? QStringLiteral("設定を保存しました。")
+                                                        : QStringLiteral("保存できませんでした！"));
+}
+
+void LoadUpdateMapping(QWidget* parent, ui::MappingGrid* grid) {
+  std::array<int, 6> f{};
+  if (su::LoadKousinMapping(f) != 0) {
+    ui::ShowMessage(parent, QStringLiteral("設定は保存されていません！"));
+    return;
+  }
+  grid->ClearMappings(10);
+  for (int c = 1; c <= 5; ++c) grid->SetMapping(c, f[static_cast<size_t>(c)]);
+}
+
+void ApplyV3Mapping(ui::MappingGrid* grid, int kind, bool on) {
+  grid->ClearMappings(9);
+  if (!on || kind < 0 || kind > 2) return;
+  // ID and name, then by kind: pupils grade, class, seat; staff affiliation; general users ID, name,
+  // address, contact.
+  static const int kPreset[3][8] = {{1, 5, 2, 3, 4, 0, 0, 0}, {1, 5, 4, 0, 0, 0, 0, 0}, {2, 3, 0, 0, 0, 5, 6, 0}};
+  for (int c = 1; c <= 8; ++c) grid->SetMapping(c, kPreset[kind][c - 1]);
+}
+
+void TakeRegistrationMapping(const ui::MappingGrid* grid, su::RosterRegistration& run) {
+  for (int c = 1; c <= 8; ++c) run.mapping.field[static_cast<size_t>(c)] = grid->Mapping(c);
+  const int m = run.mapping.field[1];
+  run.idSampleNonEmpty = m > 0 && !grid->Cell(2, m).isEmpty();
+}
+
+}  // namespace lx::userforms

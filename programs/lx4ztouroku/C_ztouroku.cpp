@@ -220,7 +220,9 @@ int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failS
   p.webSentMark = false;
   if (steps->writeFailed) {
     // A failed write keeps the number, its lock and the form, so that the librarian can register it again.
-    p.Log(1, failSerial, QStringLiteral("基本書誌不在"), detail);
+    p.Log(1, failSerial,
+          rc == store::kRegistrationChangedElsewhere ? QStringLiteral("他端末で変更") : QStringLiteral("基本書誌不在"),
+          detail);
     return rc;
   }
   p.unsavedEntry = false;

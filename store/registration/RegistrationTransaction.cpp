@@ -26,6 +26,9 @@ const QString kHukuMarkDroppedMessage =
     QStringLiteral("複本データに登録されていない複本番号のため、複本番号なしで登録しました。");
 const QString kHukuCopyRenumberedMessage =
     QStringLiteral("複本番号%1は他の資料に使われていたため、複本番号%2で登録しました。");
+const QString kChangedElsewhereMessage = QStringLiteral(
+    "この資料は、呼び出した後に他の端末で変更されました！\n上書きせずに登録（修正）を中止しました。\n"
+    "資料を呼び出し直してから修正して下さい。");
 
 namespace {
 
@@ -139,6 +142,11 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   t.statistics = StatisticsOf(form, state);
   t.bibliographicNumber = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
   t.expect = state.correctionMode ? EntryExpectation::kThisPlace : EntryExpectation::kNoPlace;
+  // A correction overwrites only the records it loaded: one changed meanwhile on another terminal is kept.
+  if (state.correctionMode && !state.basicRecord.isEmpty()) {
+    t.seenBasic = state.basicRecord;
+    t.seenHolding = state.holdingRecord;
+  }
   TextRegistrationSteps road;
   const int stored = RegisterRecordTexts(session, t, &road);
   steps.bsyosi = road.bsyosi;
@@ -152,6 +160,10 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     // A failure keeps the entry on the form, so that the librarian can register it again.
     form.LwebsyozouTag = 0;
     steps.writeFailed = true;
+    if (stored == kTextChangedElsewhere) {
+      steps.messages << kChangedElsewhereMessage;
+      return kRegistrationChangedElsewhere;
+    }
     if (stored == kTextRecordFailed && steps.bsyosi != 0) {
       steps.messages << kBsyosiNotWrittenMessage;
       return kRegistrationNotStored;
@@ -160,6 +172,9 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     return stored == kTextRecordFailed ? kRegistrationLsyosiFailed : kRegistrationEntryFailed;
   }
   state.statistics = *t.statistics;
+  // What the place holds now is what a further save of the same entry compares with.
+  ReadBsyosiRecord(pf, pr, state.basicRecord);
+  ReadLsyosiRecord(pf, pr, state.holdingRecord);
 
   // Duplicate copies: the group names only a registered material. The holding record is written again when
   // its group mark is not what the group files hold (no files written, or another copy number).

@@ -34,6 +34,7 @@ extern const QString kMissingHoldingDataCaption;   // "登録の確認"
 extern const QString kHukuNotWrittenMessage;       // "資料は登録しましたが、複本データを記録できませんでした！"
 extern const QString kHukuMarkDroppedMessage;     // a typed group mark the group files do not hold: left out
 extern const QString kHukuCopyRenumberedMessage;   // the copy number taken meanwhile: %1 asked, %2 written
+extern const QString kChangedElsewhereMessage;     // a corrected record was changed on another terminal
 
 // Results.
 inline constexpr int kRegistered = 0;
@@ -41,6 +42,8 @@ inline constexpr int kRegistrationNotStored = -1;   // basic text too short, or 
 inline constexpr int kRegistrationEntryFailed = -2; // entry slot, place slot or statistics record not written,
                                                     // or the number registered meanwhile: nothing stays
 inline constexpr int kRegistrationLsyosiFailed = -3;// the holding record not written: nothing stays
+inline constexpr int kRegistrationChangedElsewhere = -4;  // a correction's record was changed on another
+                                                          // terminal since it was loaded: nothing written
 inline constexpr int kRegistrationDeclined = -9;    // the user declined to store incomplete holding data
 inline constexpr int kRegisteredWithoutGroup = 1;   // the material is registered, its duplicate-copy group not
 // True for the results after which the material stands registered.

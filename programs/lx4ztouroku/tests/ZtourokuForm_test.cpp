@@ -42,6 +42,9 @@
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
+#include "platform/TestTerminal.h"
+#include "store/collection/SyosiRecords.h"
+#include "ui/InputScript.h"
 #include "ui/Gestures.h"
 #include "ui/InputScript.h"
 #include "windows/registration/tests/RegistrationFormFixture.h"
@@ -1165,6 +1168,82 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN2_H.txt"))));
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 4096, 4096).contains(QStringLiteral(",$T1花の本")));
   form.reset();
+}
+
+// Another terminal (a second process of this test program) changes the holding record of material 7 at
+// place 0/0 while a registration window has it open, as a batch correction run without the record-edit lock
+// does.
+TEST(ZtourokuOtherTerminal, ChangesTheHoldingOfMaterialSeven) {
+  if (qEnvironmentVariableIntValue("LX_ZTOUROKU_OTHER_TERMINAL") == 0) return;
+  frame::Session s;
+  s.lockMode = 3;
+  s.lockWait = 30;
+  s.terminalNumber = 5;
+  QString holding;
+  ASSERT_EQ(store::ReadLsyosiRecord(0, 0, holding), 0);
+  const QString changed = store::RecordBody(holding).replace(QStringLiteral(",$c1000"), QStringLiteral(",$c1500"));
+  ASSERT_EQ(store::WriteLsyosiRecord(s, 0, 0, changed), 0);
+  printf("CHANGED\n");
+  fflush(stdout);
+}
+
+// A correction does not overwrite a record another terminal changed after the window loaded it: the save is
+// refused with a message saying so, both records stay as the other terminal left them, and the form keeps
+// what was typed; opened again, the material shows the other terminal's change and saves.
+TEST_F(ZtourokuForm, ACorrectionNeverOverwritesARecordChangedOnAnotherTerminalSinceItWasOpened) {
+  Settings();
+  TMainForm& f = Start();
+  Enter(QStringLiteral("7"));
+  E("EbookN")->setText(QStringLiteral("日本の歴史"));
+  E("Eteika")->setText(QStringLiteral("1000"));
+  E("Eukey")->setText(QStringLiteral("2026/12/21"));
+  f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
+  f.EteikaExit();
+  f.Btouroku->click();
+  ASSERT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  const QString basic = RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096);
+  ASSERT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024).contains(QStringLiteral(",$c1000")));
+
+  const auto step = [](const QString& line) { ASSERT_EQ(ui::RunInputStep(line), 0) << line.toStdString(); };
+  script.Push(ui::Answer::OK);  // the notice of a stored material
+  step(QStringLiteral("type Eznum 7"));
+  step(QStringLiteral("key Eznum Enter"));
+  ASSERT_EQ(BoxTexts(), QStringList{kExistingText});
+  step(QStringLiteral("type EbookN 　新版"));
+  platform::TestTerminal other;
+  ASSERT_TRUE(other.Start(QStringLiteral("ZtourokuOtherTerminal.*"), QStringLiteral("LX_ZTOUROKU_OTHER_TERMINAL"),
+                          "CHANGED"));
+  ASSERT_TRUE(other.Finish());
+
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("click Btouroku"));
+  EXPECT_EQ(BoxTexts(), QStringList{store::kChangedElsewhereMessage});
+  const QString holding = RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024);
+  EXPECT_TRUE(holding.contains(QStringLiteral(",$c1500"))) << holding.left(200).toStdString();
+  EXPECT_EQ(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096), basic);
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("日本の歴史　新版"));
+  EXPECT_FALSE(f.Eznum->isEnabled());
+  EXPECT_TRUE(QFile::exists(platform::MapPath(kZn7)));
+  EXPECT_TRUE(Log().contains(QStringLiteral("他端末で変更"))) << Log().toStdString();
+
+  // Given up and opened again: the other terminal's change is on the form and the correction is stored.
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  step(QStringLiteral("click Bcancel"));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(kZn7)));
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("type Eznum 7"));
+  step(QStringLiteral("key Eznum Enter"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("1500"));
+  step(QStringLiteral("type EbookN 　新版"));
+  script.Clear();
+  step(QStringLiteral("click Btouroku"));
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096)
+                  .contains(QStringLiteral(",$T1日本の歴史　新版")));
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024).contains(QStringLiteral(",$c1500")));
 }
 
 TEST_F(ZtourokuForm, AFailedWriteKeepsWhatWasTypedAndTheNumberOpen) {

@@ -165,6 +165,17 @@ QString WebLookupDepthText(int depth) {
   }
 }
 
+namespace {
+// Fields 2, 3, … of a format line (f[1] on) into `texts`, up to the first empty one.
+void TakeFormatTexts(const QStringList& f, QString* texts, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const QString v = f.value(static_cast<qsizetype>(i) + 1);
+    if (v.isEmpty()) return;
+    texts[i] = v;
+  }
+}
+}  // namespace
+
 int LoadCounterSettings(CounterState& program, QString& refusal, bool readsVariantSwitch) {
   program.counter.classes = resv::LoadCounterClassList();
   QStringList lines;
@@ -192,6 +203,8 @@ int LoadCounterSettings(CounterState& program, QString& refusal, bool readsVaria
         if (type == 4) b.itemDigitMode = platform::FieldInt(f2);
         else b.userDigitMode = platform::FieldInt(f2);
         if (!f.value(2).isEmpty()) digits = true;
+        if (type == 4) TakeFormatTexts(f, b.itemFormatTexts.data(), b.itemFormatTexts.size());
+        else TakeFormatTexts(f, b.userFormatTexts.data(), b.userFormatTexts.size());
         break;
       case 6: {
         if (f.size() < 2) break;

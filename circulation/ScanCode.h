@@ -14,6 +14,8 @@
 // (the tail rule of the barcode-format panel).
 #include <QString>
 
+#include <array>
+
 namespace lx::circulation {
 
 // Scan fields.
@@ -52,6 +54,11 @@ struct BarcodeSettings {
   int itemDigitMode = 0;  // 0 standard 10, 1 standard 7, 2 V3-compatible 10, 3 V3-compatible 6, 4 custom
   int userDigitMode = 0;  // 0 standard 10, 1 standard 7, 2 V3-compatible 6, 3 custom
   int tailRule = 0;       // 6 or 5: codes outside the rules are read by their last six / five digits; 0 off
+  // The format fields of the system settings as written, for the barcode-format panel: item line (type 4)
+  // fields 2..11, user line (type 5) fields 2..18, from index 0; a field after the line's first empty one
+  // keeps its earlier text.
+  std::array<QString, 10> itemFormatTexts;
+  std::array<QString, 17> userFormatTexts;
 
   // The library number as three digits. A school number of 1000 or more keeps its last three digits, and the
   // library check compares codes with those three digits, so that its own codes stay its own.

@@ -26,6 +26,10 @@ QString CloseRequestLine(const CloseRequest& request) {
 
 bool ParseCloseRequest(const QString& line, CloseRequest& request) {
   const QStringList f = platform::SplitCommaText(line);
+  if (f.size() == 2) {
+    request = CloseRequest{f[0], f[1], kCloseCaptionPrefix + f[1]};
+    return true;
+  }
   if (f.size() != 3) return false;
   request = CloseRequest{f[0], f[1], f[2]};
   return true;

@@ -5,7 +5,9 @@
 //   <menu number>,<menu name>,<window caption>   close the program whose main window has that caption
 //   SDWN,SDWN,SDWN                               shut the PC down
 //
-// The menu name may be empty. The launched-menu monitor appends requests; the programs of the terminal that
+// The menu name may be empty. A request may also have two fields, "<menu number>,<name>": the window to close
+// is then the one captioned "ＬＸＢＡＳＥＶ４　" and the name ("1,…" still closes the start menu).
+// The launched-menu monitor appends requests; the programs of the terminal that
 // carry them out (the start menu, the desk clock) take the requests they act on. Every writer and reader holds
 // the lock "CLWIN_<terminal number>" from its read to its write, and a reader takes out only the lines it acts
 // on, so a request appended meanwhile, or one meant for the other reader, stays in the file. Lines that are
@@ -36,7 +38,8 @@ CloseRequest ShutdownRequest();
 QString CloseRequestPath(int terminalNumber);
 QString CloseRequestLockName(int terminalNumber);
 
-// The line of a request, and a line read back: true when it has exactly three fields.
+inline const QString kCloseCaptionPrefix = QStringLiteral("ＬＸＢＡＳＥＶ４　");
+// The line of a request, and a line read back: true when it has three fields, or two.
 QString CloseRequestLine(const CloseRequest& request);
 bool ParseCloseRequest(const QString& line, CloseRequest& request);
 

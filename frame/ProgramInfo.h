@@ -25,6 +25,10 @@ struct HelpItemCaptions {
   QString windowMenu = QStringLiteral("起動時のウィンドウ表示");
   QString reset = QStringLiteral("オリジナルに戻す");
   QString remember = QStringLiteral("終了状態を記憶");
+  // The start menu's order: the window submenu first, a separator, then manual, download and version.
+  bool windowItemsFirst = false;
+  // Hints of the window submenu and its two items (empty: none).
+  QString windowMenuHint, resetHint, rememberHint;
 };
 
 struct ProgramInfo {

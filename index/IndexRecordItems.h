@@ -2,8 +2,8 @@
 // The record items the index builder cuts into words, read from a basic and a holding record text, and
 // the two item sets: the standard items and the items chosen one by one on the item panel.
 //
-// Item codes of the builder (lines "<code>,<0|1>" of \LXBASEGYO\LXI\indexset.txt, the same file the
-// registration programs keep, whose codes 8..15 mean other items there):
+// Item codes of the builder, in the order of its item panel (the index settings file keeps the registration's
+// codes, store/registration/IndexSettings.h; the builder maps its items to them by caption):
 //    0 タイトル        T1 T2          10 全国書誌番号  L
 //    1 タイトルヨミ    t1 t2          11 内容詳細      N
 //    2 シリーズ        S              12 出版者        P and the publication year p

@@ -129,7 +129,8 @@ int OpenMypage(const QString& userId, const QString& account, const QString& pas
       page.passwordField = f[3];
       accountSeen = true;
     } else if (f[0] == QLatin1String("2")) {
-      page.nickname = f[1];
+      page.nickname = f.value(1);
+      page.nicknameLine = true;
     } else if (f[0] == QLatin1String("9") && f.size() >= 4) {
       ++k;
       page.records << QString::number(k) + line.mid(1);

@@ -29,6 +29,7 @@ struct KioskMypage {
   QString password;            // as typed; the hash is made from it when the field is not one yet
   QString newPassword;         // set by the dialog when the pupil chose a new password
   int state = 0;               // the page-state line: 0 never saved at the kiosk
+  bool nicknameLine = false;   // the file had a nickname line ("2,…"); a page saved later always has one
   QStringList records;         // "<k>,<date>,<registration number>,<title>,<memo>..." with running numbers
   QStringList openedRecords;   // the reading record lines as they were at opening
   QString message;             // what the opening has to show (empty when opened)

@@ -279,6 +279,21 @@ int RunInputStep(const QString& line) {
     return 0;
   }
   if (command == QLatin1String("row")) {
+    // A combo box: its list opened and the row clicked in it, as a hand chooses an item.
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      if (!combo->isEnabled() || rest.toInt() < 0 || rest.toInt() >= combo->count()) return -3;
+      combo->showPopup();
+      QAbstractItemView* list = combo->view();
+      const QModelIndex index = list->model()->index(rest.toInt(), combo->modelColumn(), combo->rootModelIndex());
+      list->scrollTo(index);
+      const QRect r = list->visualRect(index);
+      if (!r.isValid()) {
+        combo->hidePopup();
+        return -3;
+      }
+      ClickAt(list->viewport(), r.center());
+      return 0;
+    }
     auto* view = qobject_cast<QAbstractItemView*>(w);
     if (!view || !view->model()) return -3;
     // "row <control> <n> [<column>]": the row's first cell, or the cell of that column.

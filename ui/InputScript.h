@@ -17,7 +17,8 @@
 //   type <control> <text>           the text typed key by key into the control (the rest of the line, spaces
 //                                   included)
 //   key <control> <key>             one key: Enter, Escape, Backspace, Tab, Up, Down, Left, Right
-//   row <control> <n> [<c>]         a click on row n (from 0) of a list or grid (in its column c, from 0)
+//   row <control> <n> [<c>]         a click on row n (from 0) of a list or grid (in its column c, from 0); of a
+//                                   combo box, its list opened and row n clicked in it
 //   tab <control> <caption>         a click on the tab of that caption of a page control (or tab bar)
 //   gesture <control> <gesture>     a gesture (Gestures.h: left, right, up, down, check, semicircleleft,
 //                                   semicircleright, chevrondown, or the id) on the control's gesture area

@@ -112,9 +112,12 @@ int WebLookup::SearchNdlOpenUrl(const QString& isbn) {
                        QString::fromLatin1(platform::PercentEncode(isbn.toUtf8())));
   if (f != 0) return f;
   const QString answer = WebPageText;
+  // The counter's codes: -3 maintenance or no book path, -1 no detail part (said); the registration's: -2
+  // maintenance, -3 no books link, -4 no "-00", -6 no detail block.
+  const bool counter = normalizeStyle == NormalizeStyle::Counter;
   if (answer.contains(QStringLiteral("maintenance"))) {
     if (session_.showMessage) session_.showMessage(QStringLiteral("現在NDLサーチはメンテナンス中の為利用できません！"));
-    return -2;
+    return counter ? -3 : -2;
   }
   const QUrl baseUrl(base);
   QString host = baseUrl.host();
@@ -125,12 +128,16 @@ int WebLookup::SearchNdlOpenUrl(const QString& isbn) {
   // older one with "-00".
   QString part;
   result_.RecordId.clear();
-  if (!NdlBooksLinkPart(Take(answer, link + host.size() + 6, 40), part, result_.RecordId)) return -4;
+  if (!NdlBooksLinkPart(Take(answer, link + host.size() + 6, 40), part, result_.RecordId)) return counter ? -3 : -4;
   f = FetchWebPage(base + QStringLiteral("books") + part);
   if (f != 0) return f;
   const qsizetype b = WebPageText.indexOf(QStringLiteral("詳細情報"));
   const qsizetype d = WebPageText.indexOf(QStringLiteral("本文ここまで"));
-  if (b < 0 || d < 0) return -6;
+  if (b < 0 || d < 0) {
+    if (!counter) return -6;
+    if (session_.showMessage) session_.showMessage(QStringLiteral("書誌本文が見つかりません！ 1*"));
+    return -1;
+  }
   WebParseBuffer = StripLayoutChars(Take(WebPageText, b + 4, d - b - 4));
   return ParseNdlBooksPage();
 }

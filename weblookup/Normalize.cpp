@@ -61,23 +61,6 @@ int CompareAuthorNames(const QString& a, const QString& b) {
   return qMin(a.size(), b.size()) - matches < 4 ? 1 : 0;
 }
 
-int CompareWholeAuthorNames(const QString& a, const QString& b) {
-  if (a.isEmpty()) return 2;
-  if (b.isEmpty()) return 0;
-  const auto bare = [](const QString& t) {
-    QString o;
-    for (const QChar c : t) {
-      if (c.isSpace() || c == QChar(u'　') || c == QLatin1Char(',') || c == QChar(u'，') || c == QChar(u'・') ||
-          c == QChar(u'･') || c == QLatin1Char('.') || c == QChar(u'．') || c == QLatin1Char('/') ||
-          c == QChar(u'／') || c == QChar(u'‖') || c == QChar(u'∥') || c == QLatin1Char('=') || c == QChar(u'＝'))
-        continue;
-      o += c;
-    }
-    return o;
-  };
-  return bare(a) == bare(b) ? 1 : 0;
-}
-
 namespace {
 
 // A name as the repeat check compares it: no blanks, separators, brackets, digits or dashes.
@@ -179,8 +162,7 @@ void NormalizeWebResult(WebSyosiResult& r, NormalizeStyle style) {
       {&A[1], &A[2]}, {&R[1], &R[2]}, {&A[0], &A[2]}, {&R[0], &R[2]}, {&A[0], &A[1]}, {&R[0], &R[1]},
       {&r.CreatorText1, &r.CreatorText2}}};
   for (const auto& [first, second] : pairs) {
-    const int c = counter ? CompareWholeAuthorNames(*first, *second)
-                                                  : CompareAuthorNames(*first, *second);
+    const int c = CompareAuthorNames(*first, *second);
     if (c == 1) {
       second->clear();
     } else if (c == 2) {

@@ -18,9 +18,9 @@ namespace lx::weblookup {
 //     the author details are emptied.
 enum class NormalizeStyle { Registration, Counter };
 void NormalizeWebResult(WebSyosiResult& r, NormalizeStyle style = NormalizeStyle::Registration);
-// 2 when a is empty, 0 when b is empty, 1 when they count as the same author, else 0.
+// 2 when a is empty, 0 when b is empty, 1 when they count as the same author (equal, or fewer than four
+// characters of the shorter name not found in the other, each found character counted once), else 0.
 int CompareAuthorNames(const QString& a, const QString& b);
-int CompareWholeAuthorNames(const QString& a, const QString& b);
 // True when a statement of responsibility ("宮沢賢治 作", "宮沢 賢治 著") names only an author already taken
 // ("宮沢，賢治，1896-1933"): compared without blanks, separators, brackets, life dates and one role word at
 // its end. A statement that names anyone else as well is not a repeat.

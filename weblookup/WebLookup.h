@@ -111,7 +111,9 @@ class WebLookup {
 
   // ---- OpenURL and books page ----------------------------------------------------------------------------
   // 0 or 1 parsed, -2 maintenance page or empty block, -3 no books link, -4 no "-00", -6 no detail block,
-  // fetch codes. The maintenance page also shows "現在NDLサーチはメンテナンス中の為利用できません！".
+  // fetch codes. The maintenance page also shows "現在NDLサーチはメンテナンス中の為利用できません！". At the
+  // counter (the counter's normalising style): -3 maintenance page or no book path, -1 no detail part (with
+  // "書誌本文が見つかりません！ 1*"), -2 an empty block.
   int SearchNdlOpenUrl(const QString& isbn);
   // The simple registration's third step (and the correction program's): the same OpenURL request, book
   // link, record id and books-page cut; its fetch failures are logged with the caller's webErrorEventCode

@@ -61,7 +61,11 @@ TEST_F(CloseRequestsTest, LinesOfAnotherFieldCountAreDroppedAndALockHeldElsewher
   WriteRaw(File(0), Sjis("101,書誌登録\r\n1,スタート,LXBASEV4・スタートメニュー\r\n\r\n102,a,b,c\r\n"));
   QList<CloseRequest> taken;
   EXPECT_EQ(TakeCloseRequests(session, 0, [](const CloseRequest&) { return false; }, taken), 0);
-  EXPECT_EQ(ReadRaw(File(0)), Sjis("1,スタート,LXBASEV4・スタートメニュー\r\n"));
+  EXPECT_EQ(ReadRaw(File(0)), Sjis("101,書誌登録\r\n1,スタート,LXBASEV4・スタートメニュー\r\n"));
+  // A request of two fields names the window by what follows the product name in its caption.
+  EXPECT_EQ(TakeCloseRequests(session, 0, [](const CloseRequest& r) { return r.code == QLatin1String("101"); }, taken), 1);
+  ASSERT_EQ(taken.size(), 1);
+  EXPECT_EQ(taken[0].caption, QString::fromUtf8("ＬＸＢＡＳＥＶ４　書誌登録"));
   WriteRaw(roots.data() + "/LXBASEGYO/HAITA/CLWIN_0_H.txt", "7\r\n");
   session.lockWait = 1;
   EXPECT_EQ(TakeCloseRequests(session, 0, [](const CloseRequest&) { return true; }, taken), -999);

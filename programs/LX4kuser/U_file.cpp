@@ -48,18 +48,11 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   layout->addWidget(new QLabel(QStringLiteral("③次のリストボックスから、登録に使用する先頭データをクリックして下さい。"), this));
   LBkari = new QListWidget(this);
   layout->addWidget(LBkari, 1);
-  auto* range = new QHBoxLayout;
   Estartnum = new QLineEdit(this);
   Eendnum = new QLineEdit(this);
   Bst = new QPushButton(QStringLiteral("再設定"), this);
   Bed = new QPushButton(QStringLiteral("再設定"), this);
-  range->addWidget(new QLabel(QStringLiteral("開始："), this));
-  range->addWidget(Estartnum);
-  range->addWidget(Bst);
-  range->addWidget(new QLabel(QStringLiteral("終了："), this));
-  range->addWidget(Eendnum);
-  range->addWidget(Bed);
-  layout->addLayout(range);
+  layout->addLayout(userforms::RosterRangeRow(this, Estartnum, Bst, Eendnum, Bed));
   layout->addWidget(new QLabel(QStringLiteral("④登録に使用するデータ項目の対応を指定します。"), this));
   SGtaiou = new ui::MappingGrid(userforms::RosterRegistrationItems(), this);
   layout->addWidget(SGtaiou);
@@ -141,15 +134,9 @@ void TFileDialog::LBkariClick(int position) {
     Estartid->setText(QString::number(position + 1));
 }
 
-void TFileDialog::BstClick() {
-  Estartnum->clear();
-  endNext_ = false;
-}
+void TFileDialog::BstClick() { userforms::AskRosterStartAgain(Estartnum, nullptr, endNext_); }
 
-void TFileDialog::BedClick() {
-  Eendnum->clear();
-  endNext_ = true;
-}
+void TFileDialog::BedClick() { userforms::AskRosterEndAgain(Eendnum, nullptr, endNext_); }
 
 void TFileDialog::CBv3Click() {
   userforms::ApplyV3Mapping(SGtaiou, CBusersyubetu->currentIndex(), CBv3->isChecked());

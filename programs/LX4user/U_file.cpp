@@ -37,11 +37,15 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Pseito = new QWidget(this);
   auto* ps = new QHBoxLayout(Pseito);
   CBgakunen = new QComboBox(Pseito);
+  CBgakunen->setObjectName(QStringLiteral("CBgakunen"));
+  CBgakunen->setToolTip(QStringLiteral("登録する学年と入学年度の対応を確認して下さい。"));
   Enendo = new QLineEdit(Pseito);
   ps->addWidget(CBgakunen);
   ps->addWidget(Enendo);
   kind->addWidget(Pseito);
   Lizitaimode = new QLabel(QStringLiteral("異字体を標準字体で置換"), this);
+  Lizitaimode->setObjectName(QStringLiteral("Lizitaimode"));
+  Lizitaimode->setToolTip(QStringLiteral("氏名が異字体の場合、標準字体に置換した氏名も登録します。"));
   Lizitaimode->hide();
   kind->addWidget(Lizitaimode);
   layout->addLayout(kind);

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,62 +20,108 @@
 #include "ui/FormEvents.h"
 #include "windows/users/RosterSteps.h"
 #include "ui/MessageBox.h"
+#include "ui/ClickLabel.h"
+#include "ui/PanelDrag.h"
 #include "ui/NamedControls.h"
 
 namespace lx::luser {
 
+namespace {
+
+QLabel* Caption(const QString& text, QWidget* parent, const char* name = nullptr) {
+  auto* l = new QLabel(text, parent);
+  if (name) l->setObjectName(QLatin1String(name));
+  return l;
+}
+
+}  // namespace
+
 TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
-  setWindowTitle(QStringLiteral("〈利用者管理〉　ファイルを利用して在籍生徒を更新する"));
+  setWindowTitle(QStringLiteral("〈利用者管理〉　ファイルを利用して在校生を更新する"));
   auto* layout = new QVBoxLayout(this);
+  // ① the way of finding the users.
+  layout->addWidget(Caption(QStringLiteral("①次のリストから、▼をクリックして「IDで更新」か「利用者登録フォルダー」を選んで下さい。"), this, "Lstep1"));
   auto* top = new QHBoxLayout;
   CBinnendo = new QComboBox(this);
-  Bfile = new QPushButton(QStringLiteral("ファイルを選択"), this);
+  CBinnendo->setMaxVisibleItems(20);
+  CBinnendo->setToolTip(QStringLiteral("更新方法を指定します。「IDを含むファイルを使用する場合は、IDで更新」を選んで下さい。より確実に更新でき真祖。"));
   Lizitaimode = new QLabel(QStringLiteral("異字体を標準字体で置換"), this);
   Lizitaimode->hide();
   top->addWidget(CBinnendo);
-  top->addWidget(Bfile);
   top->addWidget(Lizitaimode);
+  top->addStretch(1);
   layout->addLayout(top);
+  layout->addWidget(Caption(QStringLiteral("IDで更新する場合は、IDから入学年度を取得するので、異なる入学年度の生徒を混在させて更新することができます。"), this));
+  layout->addWidget(Caption(QStringLiteral("氏名で更新する場合は、指定した入学年度の生徒のみを更新できます。"), this));
+  // ② the file.
+  auto* load = new QHBoxLayout;
+  load->addWidget(Caption(QStringLiteral("②利用者ファイルを読み込みます。"), this, "Lstep2"));
+  Bfile = new QPushButton(QStringLiteral("ファイルを選択"), this);
+  load->addWidget(Bfile);
+  load->addStretch(1);
+  layout->addLayout(load);
   LBfiledata = new QListWidget(this);
   layout->addWidget(LBfiledata, 1);
-  auto* range = new QHBoxLayout;
+  // ③ the range.
+  layout->addWidget(Caption(QStringLiteral("③次のリストボックスから、更新に使用する先頭データをクリックして下さい。"), this, "Lstep3"));
+  layout->addWidget(Caption(QStringLiteral("同様に、次のリストボックスから、更新に使用する最終データをクリックして下さい。"), this));
   Estartnum = new QLineEdit(this);
+  Estartnum->setToolTip(QStringLiteral("開始番号を直接入力する事もできます。"));
   Eendnum = new QLineEdit(this);
+  Eendnum->setToolTip(QStringLiteral("終了番号を直接入力する事もできます。"));
+  Bst = new QPushButton(QStringLiteral("再設定"), this);
+  Bed = new QPushButton(QStringLiteral("再設定"), this);
+  Bstedend = new QPushButton(QStringLiteral("設定終了"), this);
+  Bstedend->setToolTip(QStringLiteral("更新を行うデータの範囲を再設定します。"));
   Lsted = new QLabel(this);
-  for (QWidget* w : std::initializer_list<QWidget*>{Estartnum, Eendnum, Lsted}) range->addWidget(w);
+  QHBoxLayout* range = userforms::RosterRangeRow(this, Estartnum, Bst, Eendnum, Bed);
+  range->addWidget(Bstedend);
+  range->addWidget(Lsted);
   layout->addLayout(range);
+  // ④ the mapping.
+  layout->addWidget(Caption(QStringLiteral("④更新に使用するデータ項目の対応を指定します。"), this, "Lstep4"));
   SGtaiou = new MappingGrid(userforms::RosterUpdateItems(), this);
   layout->addWidget(SGtaiou);
   auto* map = new QHBoxLayout;
-  Bcan = new QPushButton(QStringLiteral("再設定"), this);
+  Bcan = new QPushButton(QStringLiteral("取り消し"), this);
   Bclearset = new QPushButton(QStringLiteral("設定をやり直す"), this);
-  Lsavetaiou = new QPushButton(QStringLiteral("設定を保存"), this);
-  Lloadtaiou = new QPushButton(QStringLiteral("設定を読込"), this);
-  for (QWidget* w : std::initializer_list<QWidget*>{Bcan, Bclearset, Lsavetaiou, Lloadtaiou}) map->addWidget(w);
-  layout->addLayout(map);
-  auto* id = new QHBoxLayout;
-  Lgetid = new QLabel(this);
-  Eaddid = new QLineEdit(this);
-  Baddid = new QPushButton(QStringLiteral("付加"), this);
+  Bclearset->setToolTip(QStringLiteral("ファイルのデータ対応を、設定し直します。"));
+  Bidopen = new QPushButton(QStringLiteral("ＩＤ形式表示とオプション"), this);
+  Bidopen->setToolTip(QStringLiteral("現在設定されている、利用者バーコードの書式を表示します。"));
+  Lsavetaiou = ui::LinkLabel(QStringLiteral("対応設定を保存"), this);
+  Lloadtaiou = ui::LinkLabel(QStringLiteral("対応設定を呼び出す"), this);
+  Lopsion = ui::LinkLabel(QStringLiteral("オプション設定"), this);
   CBnameTikan = new QCheckBox(QStringLiteral("氏名を置換"), this);
-  for (QWidget* w : std::initializer_list<QWidget*>{new QLabel(QStringLiteral("読み込んだファイルのID番号："), this), Lgetid,
-                                                    new QLabel(QStringLiteral("付加番号："), this), Eaddid, Baddid, CBnameTikan})
-    id->addWidget(w);
-  layout->addLayout(id);
+  CBnameTikan->setToolTip(QStringLiteral("利用者データの姓と名の間にスペースがなく、更新データにスペースがある場合、氏名を置換して、登録データの適正化を行います。"));
+  CBnameTikan->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{Bcan, Bclearset, Bidopen, Lsavetaiou, Lloadtaiou, Lopsion, CBnameTikan})
+    map->addWidget(w);
+  layout->addLayout(map);
+  BuildIdPanel(layout);
+  // ⑤ the run.
+  layout->addWidget(Caption(QStringLiteral("⑤＜更新ボタン＞をクリックすると、作業を開始します。"), this, "Lstep5"));
   auto* run = new QHBoxLayout;
   Btouroku = new QPushButton(QStringLiteral("更　　新"), this);
   Btouroku->setToolTip(QStringLiteral("画面の設定に従って、更新を開始します。開始後、途中で止めることはできません。"));
   CBerrlist = new QComboBox(this);
   CBerrlist->setEditable(true);
   CBerrlist->setEditText(QStringLiteral("更新ログ"));
-  auto* Lhyouziexp = new QPushButton(QStringLiteral("説明を表示"), this);
-  Lhyouziexp->setFlat(true);
-  connect(Lhyouziexp, &QPushButton::clicked, this, [this] { main_.N5Click(2); });
-  run->addWidget(Lhyouziexp);
+  CBerrlist->setToolTip(QStringLiteral("更新エラーのログを表示します。"));
+  auto* Lhyouziexp = ui::LinkLabel(QStringLiteral("説明を表示"), this);
+  Lhyouziexp->setObjectName(QStringLiteral("Lhyouziexp"));
+  connect(Lhyouziexp, &ui::ClickLabel::clicked, this, [this] { main_.N5Click(2); });
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Bclose"));
-  for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBerrlist, close}) run->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBerrlist, Lhyouziexp, close}) run->addWidget(w);
   layout->addLayout(run);
+  for (auto [w, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
+           {CBinnendo, "CBinnendo"}, {Bfile, "Bfile"}, {LBfiledata, "LBfiledata"}, {Estartnum, "Estartnum"},
+           {Eendnum, "Eendnum"}, {Bst, "Bst"}, {Bed, "Bed"}, {Bstedend, "Bstedend"}, {Lsted, "Lsted"},
+           {SGtaiou, "SGtaiou"}, {Bcan, "Bcan"}, {Bclearset, "Bclearset"}, {Bidopen, "Bidopen"},
+           {Lsavetaiou, "Lsavetaiou"}, {Lloadtaiou, "Lloadtaiou"}, {Lopsion, "Lopsion"},
+           {CBnameTikan, "CBnameTikan"}, {Btouroku, "Btouroku"}, {CBerrlist, "CBerrlist"},
+           {Lizitaimode, "Lizitaimode"}})
+    w->setObjectName(QLatin1String(name));
 
   CBinnendo->addItem(QStringLiteral("IDで更新"));
   CBinnendo->addItems(main_.program().folders);
@@ -82,11 +130,16 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Bfile, &QPushButton::clicked, this, &TKousinDialog::BfileClick);
   connect(LBfiledata, &QListWidget::currentRowChanged, this, &TKousinDialog::LBfiledataClick);
   connect(SGtaiou, &QTableWidget::cellClicked, this, &TKousinDialog::SGtaiouClick);
+  connect(Bst, &QPushButton::clicked, this, &TKousinDialog::BstClick);
+  connect(Bed, &QPushButton::clicked, this, &TKousinDialog::BedClick);
+  connect(Bstedend, &QPushButton::clicked, this, &TKousinDialog::BstedendClick);
   connect(Bcan, &QPushButton::clicked, SGtaiou, &MappingGrid::RemovePicked);
   connect(Bclearset, &QPushButton::clicked, SGtaiou, [this] { SGtaiou->ClearMappings(); });
+  connect(Bidopen, &QPushButton::clicked, this, [this] { Pid->setVisible(!Pid->isVisible()); });
   connect(Baddid, &QPushButton::clicked, this, &TKousinDialog::BaddidClick);
-  connect(Lsavetaiou, &QPushButton::clicked, this, &TKousinDialog::LsavetaiouClick);
-  connect(Lloadtaiou, &QPushButton::clicked, this, &TKousinDialog::LloadtaiouClick);
+  connect(Lsavetaiou, &ui::ClickLabel::clicked, this, &TKousinDialog::LsavetaiouClick);
+  connect(Lloadtaiou, &ui::ClickLabel::clicked, this, &TKousinDialog::LloadtaiouClick);
+  connect(Lopsion, &ui::ClickLabel::clicked, CBnameTikan, &QWidget::show);
   connect(Btouroku, &QPushButton::clicked, this, &TKousinDialog::BtourokuClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   place_.Load(this, QStringLiteral("lxz_user_3"));
@@ -95,6 +148,66 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(events, &ui::FormEvents::Activate, this, &TKousinDialog::FormActivate);
   LX_NAME_CONTROLS(CBinnendo, Bfile, Lizitaimode, LBfiledata, Estartnum, Eendnum, Lsted, SGtaiou, Bcan, Bclearset,
                    Lsavetaiou, Lloadtaiou, Lgetid, Eaddid, Baddid, CBnameTikan, Btouroku, CBerrlist, Lhyouziexp);
+}
+
+void TKousinDialog::BuildIdPanel(QVBoxLayout* layout) {
+  // The user-ID form of the system settings, as the main window shows it; dragged with the mouse.
+  const store::users::UserIdFormat& f = main_.program().state.idFormat;
+  Pid = new QFrame(this);
+  Pid->setObjectName(QStringLiteral("Pid"));
+  Pid->setFrameShape(QFrame::Panel);
+  auto* grid = new QGridLayout(Pid);
+  int row = 0;
+  grid->addWidget(Caption(QStringLiteral("ＩＤフォーマット："), Pid), row++, 0, 1, 4);
+  Lgetid = Caption(QString(), Pid, "Lgetid");
+  grid->addWidget(Caption(QStringLiteral("読み込んだファイルのID番号："), Pid), row, 0, 1, 2);
+  grid->addWidget(Lgetid, row++, 2, 1, 2);
+  Lusbarmode = Caption(store::users::UserBarcodeModeLabel(f.mode), Pid, "Lusbarmode");
+  Luscustumnum =
+      Caption(f.mode == store::users::kBarcodeCustom ? f.customNumber : QStringLiteral("----"), Pid, "Luscustumnum");
+  grid->addWidget(Caption(QStringLiteral("現在のＩＤバーコード設定:"), Pid), row, 0);
+  grid->addWidget(Lusbarmode, row, 1);
+  grid->addWidget(Caption(QStringLiteral("カスタム番号："), Pid), row, 2);
+  grid->addWidget(Luscustumnum, row++, 3);
+  grid->addWidget(Caption(QStringLiteral("全桁数："), Pid), row, 0);
+  grid->addWidget(Caption(QString::number(f.digits), Pid, "Luszenketa"), row++, 1);
+  const struct {
+    const char* startCaption;
+    const char* startName;
+    int start;
+    const char* lengthCaption;
+    const char* lengthName;
+    int length;
+  } pairs[] = {
+      {"種別開始位置：", "Lussyust", f.kindStart, "種別桁数：", "Lussyulen", f.kindLength},
+      {"識別開始位置：", "Lussikist", f.identStart, "識別桁数：", "Lussikilen", f.identLength},
+      {"館番号開始位置：", "Luskanst", f.schoolStart, "館番郷桁数：", "Luskanlen", f.schoolLength},
+      {"年度開始位置：", "Lusnenst", f.yearStart, "年度桁数：", "Lusnenlen", f.yearLength},
+      {"番号開始位置：", "Lusbanst", f.numberStart, "番号桁数：", "Lusbanlen", f.numberLength},
+  };
+  for (const auto& p : pairs) {
+    grid->addWidget(Caption(QString::fromUtf8(p.startCaption), Pid), row, 0);
+    grid->addWidget(Caption(QString::number(p.start), Pid, p.startName), row, 1);
+    grid->addWidget(Caption(QString::fromUtf8(p.lengthCaption), Pid), row, 2);
+    grid->addWidget(Caption(QString::number(p.length), Pid, p.lengthName), row++, 3);
+  }
+  Eaddid = new QLineEdit(Pid);
+  Eaddid->setObjectName(QStringLiteral("Eaddid"));
+  Baddid = new QPushButton(QStringLiteral("付加"), Pid);
+  Baddid->setObjectName(QStringLiteral("Baddid"));
+  grid->addWidget(Caption(QStringLiteral("付加番号："), Pid), row, 0);
+  grid->addWidget(Eaddid, row, 1);
+  grid->addWidget(Baddid, row++, 2);
+  auto* note = Caption(QStringLiteral("番号を付加して対処できる場合は、付加する番号を入力後＜付加＞ボタンをクリックして下さい。"), Pid);
+  note->setWordWrap(true);
+  grid->addWidget(note, row++, 0, 1, 4);
+  auto* Lpidclose = ui::LinkLabel(QStringLiteral("閉じる"), Pid);
+  Lpidclose->setObjectName(QStringLiteral("Lpidclose"));
+  grid->addWidget(Lpidclose, row, 3);
+  connect(Lpidclose, &ui::ClickLabel::clicked, Pid, &QWidget::hide);
+  Pid->hide();
+  layout->addWidget(Pid);
+  new ui::PanelDrag(Pid);
 }
 
 void TKousinDialog::FormActivate() {
@@ -124,8 +237,15 @@ void TKousinDialog::SGtaiouClick(int row, int column) {
   if (store::users::CheckUserIdLength(id, main_.program().state.idFormat) != 0) {
     ui::ShowMessage(this, QStringLiteral("ファイルのIDデータの形式が、設定形式と異なります！"));
     frame::AppendOpLog(main_.program().session, 0, QStringLiteral("204018"), QStringLiteral("更新：ID形式不正"), id);
+    Pid->show();
   }
 }
+
+void TKousinDialog::BstClick() { userforms::AskRosterStartAgain(Estartnum, Lsted, endNext_); }
+
+void TKousinDialog::BedClick() { userforms::AskRosterEndAgain(Eendnum, Lsted, endNext_); }
+
+void TKousinDialog::BstedendClick() { userforms::CloseRosterRange(this, Estartnum, Eendnum, Lsted); }
 
 void TKousinDialog::BaddidClick() { addedNumber_ = Eaddid->text().toLongLong(); }
 

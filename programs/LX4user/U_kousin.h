@@ -6,12 +6,15 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace lx::ui {
+class ClickLabel;
 class MappingGrid;
 }  // namespace lx::ui
 
@@ -31,16 +34,25 @@ class TKousinDialog : public QDialog {
   QListWidget* LBfiledata = nullptr;
   QLineEdit* Estartnum = nullptr;
   QLineEdit* Eendnum = nullptr;
+  QPushButton* Bst = nullptr;       // the start again
+  QPushButton* Bed = nullptr;       // the end again
+  QPushButton* Bstedend = nullptr;  // the range is set
   QLabel* Lsted = nullptr;
   MappingGrid* SGtaiou = nullptr;
   QPushButton* Bcan = nullptr;
   QPushButton* Bclearset = nullptr;
+  QPushButton* Bidopen = nullptr;  // shows or hides the ID-format panel
+  // The ID-format panel: the ID clicked in the mapping, the user-ID form, the number to add.
+  QFrame* Pid = nullptr;
   QLabel* Lgetid = nullptr;
+  QLabel* Lusbarmode = nullptr;
+  QLabel* Luscustumnum = nullptr;
   QLineEdit* Eaddid = nullptr;
   QPushButton* Baddid = nullptr;
+  ui::ClickLabel* Lopsion = nullptr;  // shows CBnameTikan
   QCheckBox* CBnameTikan = nullptr;
-  QPushButton* Lsavetaiou = nullptr;
-  QPushButton* Lloadtaiou = nullptr;
+  ui::ClickLabel* Lsavetaiou = nullptr;
+  ui::ClickLabel* Lloadtaiou = nullptr;
   QPushButton* Btouroku = nullptr;
   QComboBox* CBerrlist = nullptr;
   QLabel* Lizitaimode = nullptr;
@@ -49,12 +61,17 @@ class TKousinDialog : public QDialog {
   void BfileClick();
   void LBfiledataClick(int position);
   void SGtaiouClick(int row, int column);
+  void BstClick();
+  void BedClick();
+  void BstedendClick();
   void BaddidClick();
   void LsavetaiouClick();
   void LloadtaiouClick();
   void BtourokuClick();
 
  private:
+  void BuildIdPanel(QVBoxLayout* layout);
+
   TMainForm& main_;
   ui::DialogWindowState place_;
   bool endNext_ = false;

@@ -1,6 +1,10 @@
 #include "U_mypage.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QScrollBar>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +18,8 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/users/UserPaths.h"
+#include "ui/Gestures.h"
+#include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
@@ -68,7 +74,24 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Bpassreset->setToolTip(QStringLiteral("パスワードを、アカウント名と同じにリセットします。"));
   Bdelsel = new QPushButton(QStringLiteral("アカウントを消去"), this);
   for (QPushButton* b : {Bmkmypage, Bselall, Bcanall, Busefile, Bpassreset, Bdelsel}) b1->addWidget(b);
+  // The import file's form, shown and hidden by its link.
+  Lexpfile = ui::LinkLabel(QStringLiteral("データ形式"), this);
+  Lexpfile->setObjectName(QStringLiteral("Lexpfile"));
+  b1->addWidget(Lexpfile);
   layout->addLayout(b1);
+  Pinportexp = new QFrame(this);
+  Pinportexp->setObjectName(QStringLiteral("Pinportexp"));
+  Pinportexp->setFrameShape(QFrame::Panel);
+  auto* pe = new QVBoxLayout(Pinportexp);
+  pe->addWidget(new QLabel(QStringLiteral("ID番号とアカウント名がコンマで区切られたテキスト形式のファイルが使用できます。"), Pinportexp));
+  pe->addWidget(new QLabel(QStringLiteral("ID番号 , アカウント名"), Pinportexp));
+  auto* Lpexpclose = ui::LinkLabel(QStringLiteral("閉じる"), Pinportexp);
+  Lpexpclose->setObjectName(QStringLiteral("Lpexpclose"));
+  pe->addWidget(Lpexpclose, 0, Qt::AlignRight);
+  Pinportexp->hide();
+  layout->addWidget(Pinportexp);
+  connect(Lexpfile, &ui::ClickLabel::clicked, this, [this] { Pinportexp->setVisible(!Pinportexp->isVisible()); });
+  connect(Lpexpclose, &ui::ClickLabel::clicked, Pinportexp, &QWidget::hide);
   auto* b2 = new QHBoxLayout;
   Bdelall = new QPushButton(QStringLiteral("削除実行"), this);
   BcreateAN = new QPushButton(QStringLiteral("自動作成"), this);
@@ -97,6 +120,10 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Bdelall, &QPushButton::clicked, this, &TMypageDialog::BdelallClick);
   connect(BcreateAN, &QPushButton::clicked, this, &TMypageDialog::BcreateANClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
+  design_ = size();
+  gestures_ = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiDown, ui::sgiUp,
+                                         ui::sgiSemiCircleRight, ui::sgiSemiCircleLeft});
+  connect(gestures_, &ui::GestureArea::Gesture, this, &TMypageDialog::FormGesture);
   place_.Load(this, QStringLiteral("lxz_user_4"));
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
@@ -106,8 +133,33 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
                    Bdelsel, Bdelall, BcreateAN, BBclose);
 }
 
+void TMypageDialog::FormGesture(int gesture) {
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown:
+      accept();
+      return;
+    case ui::sgiDown:
+    case ui::sgiUp: {
+      // 17 rows on or back: the top row from 0 to 4995.
+      QScrollBar* bar = SGuser->verticalScrollBar();
+      bar->setValue(std::clamp(bar->value() + (gesture == ui::sgiDown ? 17 : -17), 0, 4995));
+      return;
+    }
+    case ui::sgiSemiCircleRight:
+      ui::ZoomWindowIn(this);
+      return;
+    case ui::sgiSemiCircleLeft:
+      ui::ZoomWindowOut(this, design_);
+      return;
+    default:
+      return;
+  }
+}
+
 void TMypageDialog::FormActivate() {
   ui::ApplyLabelDialogWindowState(place_);
+  gestures_->setActive(main_.program().session.touchMode == 1);
   const QSignalBlocker block(CBuserfnm);
   CBuserfnm->clear();
   for (const QString& f : main_.program().folders)

@@ -10,11 +10,17 @@
 #include "windows/frame/DialogWindowState.h"
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+
+namespace lx::ui {
+class ClickLabel;
+class GestureArea;
+}  // namespace lx::ui
 
 namespace lx::luser {
 
@@ -39,6 +45,8 @@ class TMypageDialog : public QDialog {
   QPushButton* Bdelsel = nullptr;
   QPushButton* Bdelall = nullptr;
   QPushButton* BcreateAN = nullptr;
+  ui::ClickLabel* Lexpfile = nullptr;  // "データ形式": shows or hides Pinportexp
+  QFrame* Pinportexp = nullptr;        // the import file's form
 
   void FormActivate();
   bool FormCloseQuery();
@@ -53,6 +61,8 @@ class TMypageDialog : public QDialog {
   void BdelselClick();
   void BdelallClick();
   void BcreateANClick();
+  // Check and chevron-down close; down and up scroll 17 rows; the semicircles enlarge and shrink.
+  void FormGesture(int gesture);
 
   const std::vector<store::users::MypageRow>& rows() const { return rows_; }
 
@@ -67,6 +77,8 @@ class TMypageDialog : public QDialog {
   QString folder_;
   int current_ = -1;
   store::users::AccountWordDealer dealer_;
+  QSize design_;
+  ui::GestureArea* gestures_ = nullptr;
 };
 
 }  // namespace lx::luser

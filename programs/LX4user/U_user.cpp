@@ -1,6 +1,9 @@
 #include "U_user.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +16,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -36,7 +40,9 @@
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "ui/FormScaler.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
+#include "ui/PanelDrag.h"
 #include "windows/users/EntrySteps.h"
 #include "ui/NamedControls.h"
 #include "ui/SpreadsheetPrint.h"
@@ -71,6 +77,7 @@ QLineEdit* Edit(QWidget* parent) { return new QLineEdit(parent); }
 TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), program_(program) {
   setWindowTitle(kUserCaption);
   resize(878, 541);
+  design_ = size();
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
 
@@ -130,6 +137,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   below->addWidget(new QLabel(
       QStringLiteral("利用者バーコードの形式指定にかかわらず、このメニューでは標準10桁形式で処理します。"), central));
   Lizitaimode = new QLabel(QStringLiteral("<a href=\"#\">氏名を異字体で表示</a>"), central);
+  Lizitaimode->setToolTip(QStringLiteral("異字体を標準字体に置換します。ここをクリックする度に、標準字体／異字体の表示を変更します。"));
   Lizitaimode->hide();
   below->addWidget(Lizitaimode);
   below->addWidget(Lmikousin);
@@ -239,15 +247,22 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
 
   // Search panel.
   Puskensaku = new QGroupBox(QStringLiteral("◇利用者の検索◇"), central);
+  Puskensaku->setObjectName(QStringLiteral("Puskensaku"));
   auto* ps = new QGridLayout(Puskensaku);
   Eusname = Edit(Puskensaku);
   Eusname->setToolTip(QStringLiteral("利用者名(姓のみ・名のみ・姓＋名）で検索します。姓名を入力する時は、姓と名の間にスペースを入れて下さい。"));
   Eusid = Edit(Puskensaku);
+  Eusid->setToolTip(QStringLiteral("りようしゃをＩＤ番号（10桁標準形式）で検索します。"));
+  Eusid->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
   CBken0 = new QCheckBox(QStringLiteral("生徒"), Puskensaku);
   CBken1 = new QCheckBox(QStringLiteral("職員"), Puskensaku);
   CBken2 = new QCheckBox(QStringLiteral("一般"), Puskensaku);
-  for (QCheckBox* c : {CBken0, CBken1, CBken2}) c->setChecked(true);
+  for (QCheckBox* c : {CBken0, CBken1, CBken2}) {
+    c->setChecked(true);
+    c->setToolTip(QStringLiteral("検索対象の利用者にチェックを付けて下さい。"));
+  }
   LBkensakudata = new QListWidget(Puskensaku);
+  LBkensakudata->setToolTip(QStringLiteral("表示された利用者から、該当の利用者を選んで、クリックして下さい。"));
   ps->addWidget(new QLabel(QStringLiteral("氏名"), Puskensaku), 0, 0);
   ps->addWidget(Eusname, 0, 1);
   ps->addWidget(new QLabel(QStringLiteral("ＩＤ"), Puskensaku), 0, 2);
@@ -273,7 +288,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   ps->addWidget(Luskenagain, r, 0);
   ps->addWidget(LclosePus, r, 3);
   Puskensaku->hide();
-  layout->addWidget(Puskensaku);
+  Float(Puskensaku, QPoint(60, 60));
 
   // Not-updated panel and folder deletion.
   Pmikousin = new QGroupBox(central);
@@ -283,14 +298,19 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
                                           "?未更新：更新処理（学年進行）は行われていないが、正しい学年になっています。"),
                            Pmikousin));
   auto* pmb = new QHBoxLayout;
+  Pmikousin->setObjectName(QStringLiteral("Pmikousin"));
+  Pmikousin->setToolTip(QStringLiteral("ドラッグカーソルの状態で、このパネルをドラッグ移動できます。"));
   CBmikousin1 = new QComboBox(Pmikousin);
   Bmikousin1 = new QPushButton(QStringLiteral("正しい学年に修正"), Pmikousin);
+  Bmikousin1->setToolTip(QStringLiteral("指定した学年に一括修正します。"));
   Bmikousin2 = new QPushButton(QStringLiteral("処理済みにする"), Pmikousin);
+  Bmikousin2->setToolTip(QStringLiteral("対象の利用者を、一括して更新状態にします。"));
   auto* LclosePmikousin = new QPushButton(QStringLiteral("このパネルを閉じる"), Pmikousin);
+  LclosePmikousin->setObjectName(QStringLiteral("LclosePmikousin"));
   for (QWidget* w : std::initializer_list<QWidget*>{CBmikousin1, Bmikousin1, Bmikousin2, LclosePmikousin}) pmb->addWidget(w);
   pm->addLayout(pmb);
   Pmikousin->hide();
-  layout->addWidget(Pmikousin);
+  Float(Pmikousin, QPoint(40, 80));
   Pdelall = new QGroupBox(QStringLiteral("＜卒業学年の一括削除＞"), central);
   auto* pd = new QHBoxLayout(Pdelall);
   Lsotunendo = new QLabel(Pdelall);
@@ -420,6 +440,9 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
 
   auto* ResizeKit1 = new ui::FormScaler(this, QSize(878, 541));
   connect(ResizeKit1, &ui::FormScaler::ExitResize, this, &TMainForm::ResizeKit1ExitResize);
+  gestures_ = new ui::GestureArea(this, {ui::sgiCheck, ui::sgiChevronDown, ui::sgiRight, ui::sgiLeft, ui::sgiDown,
+                                         ui::sgiUp, ui::sgiSemiCircleRight, ui::sgiSemiCircleLeft});
+  connect(gestures_, &ui::GestureArea::Gesture, this, &TMainForm::FormGesture);
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   events->closeQuery = [this] { return FormCloseQuery(); };
@@ -468,7 +491,56 @@ void TMainForm::FormCreate() {
   userforms::ApplyExplanationSwitch(Psetumei, CBexpnoagain);
 }
 
-void TMainForm::FormActivate() { frame_->FormActivate(); }
+void TMainForm::FormActivate() {
+  frame_->FormActivate();
+  gestures_->setActive(program_.session.touchMode == 1);
+}
+
+void TMainForm::Float(QWidget* panel, QPoint at) {
+  // The panel lies over the window where it was last dragged, and comes up on top when shown.
+  panel->setAutoFillBackground(true);
+  panel->setCursor(Qt::SizeAllCursor);
+  panel->adjustSize();
+  panel->move(at);
+  ui::DragWithMouse(panel);
+  panel->installEventFilter(this);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && (watched == Pmikousin || watched == Puskensaku)) {
+    auto* panel = static_cast<QWidget*>(watched);
+    panel->adjustSize();
+    panel->raise();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::FormGesture(int gesture) {
+  QScrollBar* rows = SGuser->verticalScrollBar();
+  QScrollBar* columns = SGuser->horizontalScrollBar();
+  switch (gesture) {
+    case ui::sgiCheck:
+    case ui::sgiChevronDown:
+      close();
+      return;
+    case ui::sgiRight:
+    case ui::sgiLeft:
+      columns->setValue(std::clamp(columns->value() + (gesture == ui::sgiRight ? 6 : -6), 0, 9));
+      return;
+    case ui::sgiDown:
+    case ui::sgiUp:
+      rows->setValue(std::clamp(rows->value() + (gesture == ui::sgiDown ? 15 : -15), 0, 4995));
+      return;
+    case ui::sgiSemiCircleRight:
+      ui::ZoomWindowIn(this);
+      return;
+    case ui::sgiSemiCircleLeft:
+      ui::ZoomWindowOut(this, design_);
+      return;
+    default:
+      return;
+  }
+}
 
 bool TMainForm::FormCloseQuery() {
   frame_->FormClose();

@@ -18,6 +18,7 @@ class QTableView;
 
 namespace lx::ui {
 class ColumnHeadings;
+class GestureArea;
 }
 
 namespace lx::frame {
@@ -157,6 +158,9 @@ class TMainForm : public QMainWindow {
   // Handlers.
   void FormCreate();
   void FormActivate();
+  // Check and chevron-down close; right and left scroll 6 columns, down and up 15 rows; the semicircles
+  // enlarge and shrink the window.
+  void FormGesture(int gesture);
   bool FormCloseQuery();
   void CBuserfnmClick();
   void ResizeKit1ExitResize(double horizontal, double vertical);
@@ -218,9 +222,15 @@ class TMainForm : public QMainWindow {
   void ShowDetails(const UserDetails& d);
   void ClearDetails();
 
+  // A panel that floats over the window and is dragged with the mouse.
+  void Float(QWidget* panel, QPoint at);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   CUser& program_;
   frame::ProgramFrame* frame_ = nullptr;
   int izitaiTag_ = 0;
+  QSize design_;
+  ui::GestureArea* gestures_ = nullptr;
 };
 
 }  // namespace lx::luser

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
+
+#include "ui/Hints.h"
 
 #include "U_user.h"
 #include "store/users/UserIndex.h"
@@ -56,6 +59,11 @@ TUindexDialog::TUindexDialog(TMainForm& main) : QDialog(&main), main_(main) {
   layout->addLayout(state);
   auto* BBclose = new QPushButton(QStringLiteral("閉じる"), this);
   layout->addWidget(BBclose, 0, Qt::AlignRight);
+  // The hints of the controls under the pointer.
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  layout->addWidget(StatusBar1);
+  ui::ShowHintsIn(this, StatusBar1);
   connect(Lselall, &QPushButton::clicked, this, &TUindexDialog::LselallClick);
   connect(Ldelall, &QPushButton::clicked, this, &TUindexDialog::LdelallClick);
   connect(Bmkindex, &QPushButton::clicked, this, &TUindexDialog::BmkindexClick);

@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QStatusBar;
 
 namespace lx::luser {
 
@@ -26,6 +27,7 @@ class TUindexDialog : public QDialog {
   QPushButton* Bdelindex = nullptr;
   QLabel* Lmakingmsg = nullptr;
   QComboBox* CBlogs = nullptr;
+  QStatusBar* StatusBar1 = nullptr;  // shows the hints
 
   void FormActivate();
   void LselallClick();

@@ -219,6 +219,7 @@ void THikiatePanels::LhikiatesyoriClick() {
   Phikiaterenraku->setGeometry(kStripLeft, kStripTop, kStripWidth, kStripClosedHeight);
   for (res::HikiateNotice& n : program_.counter.notices.CLBhikiaterenraku) n.checked = false;
   ShowNotices();
+  main_.FocusFirstFieldOfPage();
 }
 
 void THikiatePanels::CLBhikiaterenrakuClickCheck() {

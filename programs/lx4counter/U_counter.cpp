@@ -90,6 +90,12 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   Psrerr = new QWidget(central);
   auto* srerr = new QVBoxLayout(Psrerr);
   srerr->addWidget(new QLabel(QStringLiteral("◆書誌データの異常◆"), Psrerr));
+  auto* srerrText = new QLabel(QStringLiteral(
+      "書誌データの記録場所を管理する「蔵書管理データ」または「書誌エントリーデータ」に異常があります。左のリストに表示されるデータをメモ書きし、QVNのサポートを受けて下さい。"),
+      Psrerr);
+  srerrText->setObjectName(QStringLiteral("Lsrerrtext"));
+  srerrText->setWordWrap(true);
+  srerr->addWidget(srerrText);
   LBsrerr = new QListWidget(Psrerr);
   srerr->addWidget(LBsrerr);
   LclosePsrerr = new QPushButton(QStringLiteral("このパネルを閉じる"), Psrerr);
@@ -292,6 +298,9 @@ TMainForm::TMainForm(CCounter& program, QWidget* parent) : CounterMainForm(progr
   HikiatePanels->ShowNotices();
   UserPanels = new TUserPanels(program_, *this, centralWidget());
   YoyakuPanels = new TYoyakuPanels(program_, *this, centralWidget());
+  CLBhensiryou->setToolTip(QStringLiteral(
+      "返却処理を行う資料をクリックすると、その資料の利用者の、全ての貸出中資料リストを表示します。"));
+  CLBhensiryou->setCursor(Qt::PointingHandCursor);
   links.barcodePanelClosed = [this] {
     const int page = PCcounter->currentIndex();
     if (page == circ::kPageLend) (Ekasiuserbar->text().isEmpty() ? Ekasiuserbar : Ekasisiryoubar)->setFocus();
@@ -671,8 +680,18 @@ void TMainForm::N22Click() {
 void TMainForm::OfferLoanStatus(const lend::LoanCountResult& check) {
   if (!check.mismatch) return;
   ui::ShowMessage(this, check.MismatchText());
-  if (ui::AskYesNo(this, lend::kStartTienCaption, lend::kStartTienQuestion) == ui::Answer::Yes)
-    platform::StartProgram(QStringLiteral("lx4tien"), QString(), platform::StartKind::GoOn);
+  if (ui::AskYesNo(this, lend::kStartTienCaption, lend::kStartTienQuestion) != ui::Answer::Yes) return;
+  // The lending-status program checks the reservations; the counter waits for it.
+  platform::StartProgram(QStringLiteral("lx4tien"), QStringLiteral("c"), platform::StartKind::Wait);
+  frame::AppendOpLog(program_.session, 1, QStringLiteral("201126"), QStringLiteral("予約データ不整合"),
+                     QStringLiteral("｛貸出状況｝起動"));
+}
+
+void TMainForm::FocusFirstFieldOfPage() {
+  const int page = PCcounter->currentIndex();
+  if (page == circ::kPageLend) Ekasiuserbar->setFocus();
+  else if (page == circ::kPageReturn) Ehensiryoubar->setFocus();
+  else if (page == circ::kPageReservation) Eyoyakuuserbar->setFocus();
 }
 
 void TMainForm::N3Click() { close(); }

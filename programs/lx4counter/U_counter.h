@@ -71,6 +71,9 @@ class TMainForm : public counterwindow::CounterMainForm {
   void N16Click();
   void N22Click();
   void N3Click();
+  // The first field of the page in front: the user field of the lending and reservation pages, the item field
+  // of the return page.
+  void FocusFirstFieldOfPage();
   // The menu items of the launches, the panels and the maintenance tools.
   void N8Click();
   void N15Click();

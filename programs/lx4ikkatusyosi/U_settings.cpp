@@ -144,7 +144,10 @@ void TMainForm::BsetdefClick() {
 void TMainForm::BsaveindexClick() {
   store::IndexSettings s;
   for (int i = 0; i < 20; ++i) s.on[i] = CBindex[i]->isChecked();
-  store::SaveIndexSettings(s);
+  // The panel's boxes are the whole set: every switch that differs from the file takes the box's state.
+  store::IndexSettings file = store::IndexSettings::Standard();
+  store::ReadIndexSettings(file);
+  store::SaveIndexSettings(program_.session, file, s);
   ui::ShowMessage(this, QStringLiteral("更新しました。"));
   Pselect->hide();
 }

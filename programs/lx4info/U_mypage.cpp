@@ -1,5 +1,7 @@
 #include "U_mypage.h"
 
+#include <tuple>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -64,13 +66,16 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   Bdel->setEnabled(false);
   Pmemo = new QWidget(this);
   Pmemo->setObjectName(QStringLiteral("Pmemo"));
-  Pmemo->setGeometry(590, 50, 300, 300);
+  Pmemo->setGeometry(590, 20, 300, 330);
+  auto* memoCaption = new QLabel(QStringLiteral("メモの記録："), Pmemo);
+  memoCaption->setGeometry(0, 0, 300, 26);
   Ltitle = new QLabel(Pmemo);
   Ltitle->setObjectName(QStringLiteral("Ltitle"));
-  Ltitle->setGeometry(0, 0, 300, 30);
+  Ltitle->setGeometry(0, 28, 300, 30);
   Mmemo = new QPlainTextEdit(Pmemo);
   Mmemo->setObjectName(QStringLiteral("Mmemo"));
-  Mmemo->setGeometry(0, 35, 300, 200);
+  Mmemo->setGeometry(0, 60, 300, 175);
+  ui::SetHint(Mmemo, QStringLiteral("感想などを記入します。"));
   Bmemook = Button(Pmemo, QStringLiteral("Bmemook"), QStringLiteral("追加・変更"), QRect(0, 245, 95, 40));
   Bmemocan = Button(Pmemo, QStringLiteral("Bmemocan"), QStringLiteral("中　止"), QRect(100, 245, 95, 40));
   Bzdel = Button(Pmemo, QStringLiteral("Bzdel"), QStringLiteral("消去"), QRect(200, 245, 95, 40));
@@ -100,21 +105,28 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   Pnickname->hide();
   Ppass = new QWidget(this);
   Ppass->setObjectName(QStringLiteral("Ppass"));
-  Ppass->setGeometry(590, 50, 300, 180);
+  Ppass->setGeometry(590, 20, 300, 330);
+  auto* passCaption = new QLabel(QStringLiteral("パスワードの変更："), Ppass);
+  passCaption->setGeometry(0, 0, 300, 24);
   Eoldpass = new QLineEdit(Ppass);
   Enewpass1 = new QLineEdit(Ppass);
   Enewpass2 = new QLineEdit(Ppass);
-  int y = 0;
-  for (auto [e, name] : {std::pair{Eoldpass, "Eoldpass"}, std::pair{Enewpass1, "Enewpass1"}, std::pair{Enewpass2, "Enewpass2"}}) {
+  int y = 28;
+  for (auto [e, name, caption] : {std::tuple{Eoldpass, "Eoldpass", "現在のパスワード："},
+                                  std::tuple{Enewpass1, "Enewpass1", "新しいパスワード："},
+                                  std::tuple{Enewpass2, "Enewpass2", "新しいパスワードの再入力："}}) {
+    auto* l = new QLabel(QString::fromUtf8(caption), Ppass);
+    l->setGeometry(0, y, 300, 22);
     e->setObjectName(QString::fromLatin1(name));
     e->setEchoMode(QLineEdit::Password);
-    e->setGeometry(0, y, 300, 30);
+    e->setGeometry(0, y + 22, 300, 30);
     e->installEventFilter(this);
-    y += 40;
+    y += 58;
   }
-  Bpassok = Button(Ppass, QStringLiteral("Bpassok"), QStringLiteral("変更"), QRect(0, 125, 95, 40));
+  ui::SetHint(Enewpass1, QStringLiteral("（英数字のみ）"));
+  Bpassok = Button(Ppass, QStringLiteral("Bpassok"), QStringLiteral("変更"), QRect(0, y + 4, 95, 40));
   Bpassok->setEnabled(false);
-  auto* Bpasscan = Button(Ppass, QStringLiteral("Bpasscan"), QStringLiteral("中止"), QRect(100, 125, 95, 40));
+  auto* Bpasscan = Button(Ppass, QStringLiteral("Bpasscan"), QStringLiteral("中止"), QRect(100, y + 4, 95, 40));
   Ppass->hide();
   connect(Lnickhenkou, &QPushButton::clicked, this, [this] {
     Enickname->clear();
@@ -325,7 +337,9 @@ void TMypageDialog::BnickokClick() {
   // Typed commas, blanks and quotes become full-width, so that the nickname stays one field.
   page_.nickname = kiosk::MypageFieldText(Enickname->text());
   Lusername->setText(page_.nickname + QStringLiteral("さんのマイページ"));
-  mypageChanged_ = true;
+  // A page without its nickname line says so; the nickname is written all the same at the next save.
+  if (page_.nicknameLine) mypageChanged_ = true;
+  else ui::ShowMessage(this, QStringLiteral("ニックネームの変更に失敗しました！（タグデータ不在）"));
   Pfirst->hide();
   Pnickname->hide();
 }

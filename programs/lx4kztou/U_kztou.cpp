@@ -958,7 +958,8 @@ void TMainForm::N8Click() {
 }
 
 void TMainForm::BsaveindexClick() {
-  Show(store::SaveIndexSettings(program_.indexSettings) == 0 ? QStringLiteral("更新しました。")
+  Show(store::SaveIndexSettings(program_.session, program_.indexSettingsSaved, program_.indexSettings) == 0
+           ? QStringLiteral("更新しました。")
                                                              : QStringLiteral("インデックス設定を更新できませんでした！"));
   Pselect->hide();
 }

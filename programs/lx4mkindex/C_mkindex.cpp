@@ -114,17 +114,28 @@ RangeCheck CheckRange(const QString& startText, const QString& endText, int* sta
   return RangeCheck::Ok;
 }
 
-index::BuildItemSwitches LoadItemSwitches() {
-  store::IndexSettings s;
-  s.on = index::StandardBuildItems();
-  store::ReadIndexSettings(s);
-  return s.on;
+int SettingsFileCode(int builderCode) {
+  const QString caption = index::BuildItemCaption(builderCode);
+  for (int code = 0; code < store::kIndexItemCount; ++code)
+    if (store::IndexItemCaption(code) == caption) return code;
+  return builderCode;
 }
 
-int SaveItemSwitches(const index::BuildItemSwitches& on) {
+index::BuildItemSwitches LoadItemSwitches(store::IndexSettings* file) {
+  const index::BuildItemSwitches standard = index::StandardBuildItems();
   store::IndexSettings s;
-  s.on = on;
-  return store::SaveIndexSettings(s);
+  for (int b = 0; b < index::kBuildItemCount; ++b) s.on[SettingsFileCode(b)] = standard[b];
+  store::ReadIndexSettings(s);
+  if (file) *file = s;
+  index::BuildItemSwitches on{};
+  for (int b = 0; b < index::kBuildItemCount; ++b) on[b] = s.on[SettingsFileCode(b)];
+  return on;
+}
+
+int SaveItemSwitches(frame::Session& session, store::IndexSettings& file, const index::BuildItemSwitches& on) {
+  store::IndexSettings now;
+  for (int b = 0; b < index::kBuildItemCount; ++b) now.on[SettingsFileCode(b)] = on[b];
+  return store::SaveIndexSettings(session, file, now);
 }
 
 bool AddTankanji(QStringList& list, const QString& text) {

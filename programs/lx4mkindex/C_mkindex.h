@@ -9,6 +9,7 @@
 
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
+#include "store/registration/IndexSettings.h"
 #include "index/IndexDictionaries.h"
 #include "index/IndexRebuild.h"
 #include "index/IndexRecordItems.h"
@@ -78,10 +79,15 @@ int ReadMkindexTanmatu(CMkindex& program, QString& createdMessage);
 enum class RangeCheck { Ok, Swapped, BadStart, BadEnd };
 RangeCheck CheckRange(const QString& startText, const QString& endText, int* start, int* end);
 
+// The code in the index settings file of a builder item: the registration's code of the item of the same
+// caption (the file is the registration's; its codes 8..15 name the items in another order).
+int SettingsFileCode(int builderCode);
 // Item switches of the item panel: the standard set, replaced by the index settings file when it exists.
-index::BuildItemSwitches LoadItemSwitches();
-// Writes the index settings file from the switches. 0, or -1 when it could not be written.
-int SaveItemSwitches(const index::BuildItemSwitches& on);
+// `file` (optional) gets the file's switches as read, the view SaveItemSwitches starts from.
+index::BuildItemSwitches LoadItemSwitches(store::IndexSettings* file = nullptr);
+// Writes the switches the panel changed since `file` into the index settings file (store::SaveIndexSettings):
+// 0, -1 when it could not be written, -999 when its lock was not obtained.
+int SaveItemSwitches(frame::Session& session, store::IndexSettings& file, const index::BuildItemSwitches& on);
 
 // Enter in the single-kanji edit: a text of exactly one character is added to the sorted list (again when
 // it is there). False for any other text.

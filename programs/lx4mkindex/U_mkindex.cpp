@@ -197,6 +197,7 @@ TMainForm::TMainForm(CMkindex& program, QWidget* parent) : QMainWindow(parent), 
                             Pselect), 11, 0, 1, 2);
   Bsetdef = new QPushButton(QStringLiteral("標準設定に戻す"), Pselect);
   Bsaveindexset = new QPushButton(QStringLiteral("設定保存"), Pselect);
+  Bsaveindexset->setObjectName(QStringLiteral("Bsaveindexset"));
   Lclose = Link(QStringLiteral("非表示"), Pselect);
   Lclose->setToolTip(QStringLiteral("このパネルを非標示にします。変更したチェック項目は有効です。"));
   sel->addWidget(Bsetdef, 12, 0);
@@ -310,7 +311,7 @@ void TMainForm::FormCreate() {
   Llastznum->setText(QString::number(p.lastMaterialNumber));
   index::LoadIndexDictionaries(p.dictionaries);
   FillTankanjiList(p.dictionaries.tankanzi);
-  SetItemSwitches(LoadItemSwitches());
+  SetItemSwitches(LoadItemSwitches(&savedItems_));
   Eednum->setText(Llastznum->text());
   p.rememberWindow = frame_->mainWindowState().remember;
   N12->setChecked(p.rememberWindow);
@@ -488,7 +489,7 @@ void TMainForm::CBselectClick() {
 void TMainForm::SetStandardIndexItems() { SetItemSwitches(index::StandardBuildItems()); }
 
 void TMainForm::BsaveindexsetClick() {
-  if (SaveItemSwitches(ItemSwitches()) != 0) {
+  if (SaveItemSwitches(program_.session, savedItems_, ItemSwitches()) != 0) {
     ui::ShowMessage(this, QStringLiteral("インデックス設定ファイルを書き込めませんでした！"));
     return;
   }

@@ -3,6 +3,8 @@
 // panel, the item panel and the single-kanji panel.
 #include <QMainWindow>
 
+#include "store/registration/IndexSettings.h"
+
 #include <array>
 
 #include "C_mkindex.h"
@@ -132,6 +134,7 @@ class TMainForm : public QMainWindow {
   int estConfirmed_ = 0, eedConfirmed_ = 0;
   int estDConfirmed_ = 0, eedDConfirmed_ = 0;
   bool started_ = false;
+  store::IndexSettings savedItems_;  // the index settings file as the panel last read or saved it
 };
 
 }  // namespace lx::mkindex

@@ -44,9 +44,13 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
   head->addWidget(Lkeyword = new QLabel(QStringLiteral("＊＊＊")));
   head->addWidget(new QLabel(QStringLiteral("データ件数：")));
   head->addWidget(Lhitnum = new QLabel(QStringLiteral("0")));
+  Lhitnum->setToolTip(QStringLiteral(
+      "現在のヒットデータ数です。（）付きの数字が表示される場合は、一致度制限無しの場合のヒットデータ数を示します。"));
   head->addWidget(new QLabel(QStringLiteral("件")));
   top->addLayout(head);
   SGitiran = new QTableWidget(0, search::kItiranColumns);
+  SGitiran->setObjectName(QStringLiteral("SGitiran"));
+  SGitiran->setToolTip(QStringLiteral("ヒットしている資料の一覧です。　クリックすると、その資料の詳細を表示します。"));
   SGitiran->setSelectionBehavior(QAbstractItemView::SelectRows);
   SGitiran->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGitiran->horizontalHeader()->hide();
@@ -63,6 +67,8 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
     b->setObjectName(QStringLiteral("L%1").arg(k));
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
+    b->setToolTip(QStringLiteral(
+        "クリックした項目でデータの並べ替えを行います。昇順・降順は、リスト下のラジオボタンで設定します。"));
     b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 2px;"));
     connect(b, &QPushButton::clicked, this, [this, k] { L0Click(k); });
     headings->Add(b, k);
@@ -75,8 +81,12 @@ TItiranDialog::TItiranDialog(CSkensaku& program, TSyousaiDialog* syousai, QWidge
   bottom->addWidget(RBas = new QRadioButton(QStringLiteral("昇順")));
   bottom->addWidget(RBds = new QRadioButton(QStringLiteral("降順")));
   RBas->setChecked(true);
+  for (QRadioButton* r : {RBas, RBds})
+    r->setToolTip(QStringLiteral(
+        "一覧データの並べ替え（昇順・降順）を選択します。　再度書誌項目をクリックした時に、指定順に並べ替えます。"));
   bottom->addStretch();
   bottom->addWidget(Bfile = new QPushButton(QStringLiteral("ファイル出力")));
+  Bfile->setToolTip(QStringLiteral("一覧をファイル出力します。"));
   bottom->addWidget(Bprint = new QPushButton(QStringLiteral("印刷")));
   bottom->addWidget(CBpre = new QCheckBox(QStringLiteral("プレビューを表示")));
   bottom->addWidget(BBclose = new QPushButton(QStringLiteral("閉じる")));

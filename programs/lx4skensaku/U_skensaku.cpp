@@ -25,8 +25,10 @@
 #include "U_syousai.h"
 #include "frame/HaitaLock.h"
 #include "windows/frame/ProgramWindow.h"
+#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
+#include "platform/ShellOpen.h"
 #include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 #include "search/HitRows.h"
@@ -98,7 +100,9 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   Pbunrui->hide();
   right->addWidget(Pbunrui);
 
-  right->addWidget(new QLabel(QStringLiteral("検索モードの設定を変更すると、ヒットするデータ範囲を変えることができます。")));
+  right->addWidget(Lsetumei1 = new QLabel(QStringLiteral("検索モードの設定を変更すると、ヒットするデータ範囲を変えることができます。")));
+  Lsetumei1->setObjectName(QStringLiteral("Lsetumei1"));
+  Lsetumei1->setWordWrap(true);
   right->addWidget(Lsetumei2 = new QLabel);
   right->addWidget(Lsetumei3 = new QLabel(
                        QStringLiteral("「分類番号検索」は、全ての資料の基本書誌の「分類番号」部分のみを検索対象にします。全検索なので時間は"
@@ -107,6 +111,9 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   Lsetumei3->hide();
   right->addWidget(new QLabel(QStringLiteral("検索キーワード：")));
   right->addWidget(LBkeylist = new QListWidget);
+  LBkeylist->setObjectName(QStringLiteral("LBkeylist"));
+  LBkeylist->setToolTip(QStringLiteral(
+      "「検索キー」に入力した文から、自動敵に取り出した検索キーワードを表示します。不用なキーワードを除外することもできます。"));
   auto* keyButtons = new QHBoxLayout;
   keyButtons->addWidget(Bkeydel = new QPushButton(QStringLiteral("除外")));
   keyButtons->addWidget(Bsaikensaku = new QPushButton(QStringLiteral("再検索")));
@@ -132,6 +139,9 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   years->addButton(RBikou);
   RBikou->setChecked(true);
   narrow->addWidget(Bkensaku2 = new QPushButton(QStringLiteral("再検索")), 4, 3);
+  Bkensaku2->setObjectName(QStringLiteral("Bkensaku2"));
+  Bkensaku2->setToolTip(QStringLiteral(
+      "基本検索を実行後に条件を変更した場合は絞り込み条件は反映されません。＜再検索＞ボタンをクリックして下さい。"));
   right->addLayout(narrow);
   right->addWidget(PBzenbun = new QProgressBar);
   PBzenbun->hide();
@@ -181,6 +191,18 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
   help->setObjectName(QStringLiteral("Mhelp"));
   frame_->AddHelpItems(help);
+  // The spreadsheet macro manual's item is there but hidden; the download item has its hint.
+  QAction* excel = help->addAction(QStringLiteral("Excelの設定について"));
+  excel->setObjectName(QStringLiteral("Excel1"));
+  excel->setVisible(false);
+  connect(excel, &QAction::triggered, this,
+          [] { platform::ShellOpen(QStringLiteral("IExplore"), menus::MakerManualAddress(QStringLiteral("lx4excel"))); });
+  for (QAction* a : help->actions())
+    if (a->text() == QStringLiteral("このメニューの最新版をダウンロード")) {
+      a->setObjectName(QStringLiteral("N26"));
+      a->setToolTip(QStringLiteral("QVNさいとから、このメニューをダウンロードします。ダウンロード前に、このメニューを終了します。"));
+    }
+  help->setToolTipsVisible(true);
   N27 = help->addAction(QStringLiteral("印刷マクロのダウンロード"));
   N27->setStatusTip(QStringLiteral("このメニューで使用する［印刷用Excelマクロファイル」をダウンロードします。"));
   connect(N27, &QAction::triggered, this, &TMainForm::N27Click);
@@ -528,6 +550,10 @@ void TMainForm::BuildOptionMenus() {
     connect(a, &QAction::triggered, this, [this, v = value] { IttidoClick(v); });
   }
   QMenu* start = settings->addMenu(QStringLiteral("起動時の検索モード"));
+  start->menuAction()->setObjectName(QStringLiteral("N29"));
+  start->menuAction()->setToolTip(QStringLiteral(
+      "メニューバーの設定は、フォームの現在の設定になっていますが、「設定を保存」をクリックしなければ、起動時の設定は以前のままです。"));
+  settings->setToolTipsVisible(true);
   auto* startGroup = new QActionGroup(this);
   N30 = start->addAction(QStringLiteral("インデックス検索"));
   N32 = start->addAction(QStringLiteral("全文検索"));
@@ -538,10 +564,12 @@ void TMainForm::BuildOptionMenus() {
   connect(N30, &QAction::triggered, this, [this] {
     if (RBauto->isChecked()) RBautoClick();
     else RBauto->setChecked(true);
+    Lsetumei2->setText(QStringLiteral("この検索には、検索のためのインデックスが必要です。インデックスのみを対象とするので、高速に検索できます。"));
   });
   connect(N32, &QAction::triggered, this, [this] {
     if (RBzenbun->isChecked()) RBzenbunClick();
     else RBzenbun->setChecked(true);
+    Lsetumei2->setText(QStringLiteral("この検索では、検索のためのインデックスは不要ですが、全書誌データを対象とするので、検索時間は、書誌数に依存します。"));
   });
   QMenu* detail = start->addMenu(QStringLiteral("共通・詳細モード"));
   const QList<QPair<SearchSwitch, QString>> switches = {
@@ -586,8 +614,13 @@ void TMainForm::BuildOptionMenus() {
   QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール"));
   tools->setObjectName(QStringLiteral("Mtools"));
   connect(ui::Named(tools->addAction(QStringLiteral("Ｗｅｂ書誌検索")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
-  connect(ui::Named(tools->addAction(QStringLiteral("*インデックスの再構築")), "N10"), &QAction::triggered, this, &TMainForm::N10Click);
-  connect(ui::Named(tools->addAction(QStringLiteral("･インデックス辞書の編集")), "N46"), &QAction::triggered, this, &TMainForm::N46Click);
+  QAction* n10 = ui::Named(tools->addAction(QStringLiteral("*インデックスの再構築")), "N10");
+  n10->setToolTip(QStringLiteral("｛書誌検索｝を終了して、｛インデックス｝メニューを開きます。"));
+  connect(n10, &QAction::triggered, this, &TMainForm::N10Click);
+  QAction* n46 = ui::Named(tools->addAction(QStringLiteral("･インデックス辞書の編集")), "N46");
+  n46->setToolTip(QStringLiteral("｛インデックス辞書編集｝を開き、単語登録や削除が行えます。"));
+  connect(n46, &QAction::triggered, this, &TMainForm::N46Click);
+  tools->setToolTipsVisible(true);
   connect(ui::Named(tools->addAction(QStringLiteral("・類語辞書の編集")), "N35"), &QAction::triggered, this, &TMainForm::N35Click);
   LX_NAME_CONTROLS(N30, N32, N37, N55);
 }
@@ -613,6 +646,8 @@ void TMainForm::SyncOptionControls() {
 
 void TMainForm::RBautoClick() {
   SetSearchModeDefaults(program_, false);
+  Lsetumei1->setText(QStringLiteral(
+      "探したい資料の「タイトル、著者、内容などの一部」を入力して下さい。自動的に検索の為の「文節」を抽出して検索します。この検索にはインデックスが必要です。"));
   Lsetumei2->setText(QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
   SyncOptionControls();
   if (activated_) Ekeyword->setFocus();
@@ -620,6 +655,8 @@ void TMainForm::RBautoClick() {
 
 void TMainForm::RBzenbunClick() {
   SetSearchModeDefaults(program_, true);
+  Lsetumei1->setText(QStringLiteral(
+      "この検索では、検索のためのインデックスは不要ですが、全書誌データを対象とするので、検索時間は、書誌数に依存します。"));
   Lsetumei2->setText(QStringLiteral("検索動作の詳細を調整する場合は、＜検索詳細モード設定＞をクリックして下さい。"));
   SyncOptionControls();
   if (activated_) Ekeyword->setFocus();

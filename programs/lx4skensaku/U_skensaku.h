@@ -124,6 +124,7 @@ class TMainForm : public QMainWindow {
   QLabel* Lhaitawait = nullptr;
   QLabel* Lidhttp = nullptr;
   QLabel* Lweb = nullptr;
+  QLabel* Lsetumei1 = nullptr;  // the explanation of the search mode
   QLabel* Lsetumei2 = nullptr;
   QLabel* Lsetumei3 = nullptr;
   QComboBox* CBsort = nullptr;

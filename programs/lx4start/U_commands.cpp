@@ -71,8 +71,14 @@ void TMainForm::BuildMenus() {
   help->setObjectName(QStringLiteral("Mhelp"));
   ui::Named(Item(help, QStringLiteral("メニュー検査"), this, [this] { N7Click(); }), "N7");
   ui::Named(Item(help, QStringLiteral("メニューリストのダウンロード"), this, [this] { N8Click(); }), "N8");
-  help->addSeparator();
   frame_->AddHelpItems(help);
+  // The frame's items by the names of this menu.
+  const std::pair<const char*, const char*> names[] = {
+      {"起動時のウィンドウ表示", "N72"}, {"オリジナルに戻す", "N73"}, {"終了時の状態を保存", "N74"},
+      {"ホームページのマニュアルを見る", "N28"}, {"*このメニューの最新版をダウンロードする", "N27"}, {"バージョン情報", "N6"}};
+  for (QAction* a : help->findChildren<QAction*>() + help->actions())
+    for (const auto& [caption, name] : names)
+      if (a->text() == QString::fromUtf8(caption)) a->setObjectName(QLatin1String(name));
   connect(ui::Named(bar->addAction(QStringLiteral("LXBASEの強制終了")), "Lxb1"), &QAction::triggered, this, &TMainForm::Lxb1Click);
 
   PopupMenu = new QMenu(this);

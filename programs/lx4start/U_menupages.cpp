@@ -179,9 +179,12 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
   {
     auto* v = new QVBoxLayout(TSMpage3);
     TSMpage3->setStyleSheet(QStringLiteral("background: rgb(207,235,234);"));
+    for (const char* text : {"目的からメニューを開く", "何がしたいかを言葉で入力して下さい。", "エンターキーを押すとメニューを検索します。"})
+      v->addWidget(new QLabel(QString::fromUtf8(text), TSMpage3));
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("目的を入力して下さい："), TSMpage3));
     Emokuteki = new QLineEdit(TSMpage3);
+    Emokuteki->setObjectName(QStringLiteral("Emokuteki"));
+    Emokuteki->setToolTip(QStringLiteral("LXBASEで行いたい作業を簡単なキーワードで入力して下さい。"));
     row->addWidget(Emokuteki);
     Lmenuindex = new QLabel(QStringLiteral("<a href=\"#\">メニュー検索データをダウンロードする</a>"), TSMpage3);
     connect(Lmenuindex, &QLabel::linkActivated, this, &TMenuPages::menuIndexDownloadRequested);

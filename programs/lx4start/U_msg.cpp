@@ -459,6 +459,7 @@ int TMsgDialog::SendKariukeRequest() {
   r.title = menus::TextAfterLabel(message, QStringLiteral("対象資料："));
   r.classNumber = menus::TextAfterLabel(message, QStringLiteral("分類番号："));
   r.materialNumber = menus::TextAfterLabel(message, QStringLiteral("登録番号："));
+  r.nationalNumber = menus::TextAfterLabel(message, QStringLiteral("全国書誌："));
   r.schoolNumber = partner.value(0);
   r.schoolName = partner.value(1);
   const int n = store::lending::AddKariukeEntry(*ctx_.session, store::lending::CheckKasiDirIdou() == 1, r);

@@ -272,15 +272,17 @@ void TMainForm::SchoolYearStart() {
 bool TMainForm::FormCloseQuery() {
   if (tray) tray->Hide();
   if (!started_) return true;
+  // Every close request saves the window state and writes the end records (start log, launch record, the
+  // end line of the log), also one held back for the exit backup; the close after the backup panel writes
+  // them again.
+  frame::SaveWindowState(frame_->mainWindowState(), frame::Bounds{width(), height(), x(), y()}, false);
+  if (!closing_ && !forcedEnd_) menus::CloseStartMenu(program_.session, state_);
   if (state_.options.backupDue) {
-    // The close waits for the operator's choice on the backup panel; the terminal still counts as running
-    // (start log, launch record) until the start menu really ends.
+    // The close waits for the operator's choice on the backup panel.
     Pbkup->show();
     Pbkup->Bbkup->setFocus();
     return false;
   }
-  frame::SaveWindowState(frame_->mainWindowState(), frame::Bounds{width(), height(), x(), y()}, false);
-  if (!closing_ && !forcedEnd_) menus::CloseStartMenu(program_.session, state_);
   closing_ = true;
   Tprocess->stop();
   return true;

@@ -220,7 +220,9 @@ int RunRegistrationSequence(CZtouroku& p, int keep, int webFailSerial, int failS
   p.webSentMark = false;
   if (steps->writeFailed) {
     // A failed write keeps the number, its lock and the form, so that the librarian can register it again.
-    p.Log(1, failSerial, QStringLiteral("基本書誌不在"), detail);
+    p.Log(1, failSerial,
+          rc == store::kRegistrationChangedElsewhere ? QStringLiteral("他端末で変更") : QStringLiteral("基本書誌不在"),
+          detail);
     return rc;
   }
   p.unsavedEntry = false;
@@ -345,19 +347,31 @@ int HukurefChoice(CZtouroku& p, int item, const QString& itemText, QStringList* 
   return 0;
 }
 
-void HukuhonEnter(CZtouroku& p) {
+bool HukuhonEnter(CZtouroku& p, QString* message) {
   store::RegistrationForm& f = p.form;
   const int group = store::HukuGroupNumber(f.Ehukuref);
   p.unsavedEntry = true;
-  if (group <= 0) return;
+  if (group <= 0) return true;
+  // The group prepared by "新規グループ" is still the one named: its base file is written at registration.
+  const bool newGroup = !f.LBhukubase.isEmpty() && f.Lhukubasefnm == store::HukubasePath(group);
   f.Lhukuhonfnm = store::HukuhonPath(group);
   f.Lhukubasefnm = store::HukubasePath(group);
-  // An existing group's base file is not written again.
-  f.LBhukubase.clear();
+  if (!newGroup) f.LBhukubase.clear();  // an existing group's base file is not written again
   f.Lhukuhondata =
       store::HukuhonMemberLine(FieldInt(f.Ehukuhon), p.state.materialNumber, p.state.placeFile, p.state.placeRecord);
+  QStringList loaded;
   QString path;
-  store::LoadHukuhonGroup(group, &f.LBhukuhon, &path);
+  if (store::LoadHukuhonGroup(group, &loaded, &path) == store::kHukuGroupMissing) {
+    if (newGroup) {
+      f.LBhukuhon = store::NewHukuhonHeaderLines(group);
+      return true;
+    }
+    f.LBhukuhon.clear();
+    if (message) *message = QStringLiteral("ファイル %1 が見つかりません。").arg(f.Lhukuhonfnm);
+    return false;
+  }
+  f.LBhukuhon = loaded;
+  return true;
 }
 
 QStringList RemoveHukuhon(CZtouroku& p) {

@@ -210,8 +210,10 @@ inline const QString kHukuhonShownText =
 // labels and the copy number; nothing is written. 0 prepared, -1 stopped (`message` to show, when any).
 // `groupItems` gets a new group's number.
 int HukurefChoice(CZtouroku& p, int item, const QString& itemText, QStringList* groupItems, QString* message);
-// Enter in Ehukuhon: the member line of the typed copy number in the group of Ehukuref.
-void HukuhonEnter(CZtouroku& p);
+// Enter in Ehukuhon: the member line of the typed copy number in the group of Ehukuref. A new group chosen
+// on the page keeps its base lines and header lines (its files do not exist before the registration). False
+// when the member file of an existing group is missing (`message` names it; the member line stays).
+bool HukuhonEnter(CZtouroku& p, QString* message);
 // Bdelhukuhon: removes this copy from its group; the messages to show, one at a time.
 QStringList RemoveHukuhon(CZtouroku& p);
 

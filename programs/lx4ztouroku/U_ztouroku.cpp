@@ -1,7 +1,13 @@
 #include "U_ztouroku.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QFile>
 #include <QFormLayout>
 #include <QLabel>
@@ -18,6 +24,7 @@
 #include "frame/ProgramStart.h"
 #include "windows/frame/ProgramWindow.h"
 #include "frame/SystemSettings.h"
+#include "platform/CommaText.h"
 #include "platform/Launch.h"
 #include "platform/Paths.h"
 #include "platform/ShellOpen.h"
@@ -117,7 +124,11 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
   Eznum->setToolTip(QStringLiteral("資料バーコードをスキャンして下さい。"));
   zn->addWidget(Eznum);
   Bzup = new QPushButton(QStringLiteral("▲"), Pznum);
+  Bzup->setObjectName(QStringLiteral("Bzup"));
+  Bzup->setToolTip(QStringLiteral("現在の番号より前方の空き番号をサーチします。"));
   Bzdown = new QPushButton(QStringLiteral("▼"), Pznum);
+  Bzdown->setObjectName(QStringLiteral("Bzdown"));
+  Bzdown->setToolTip(QStringLiteral("現在の番号より後前方の空き番号をサーチします。"));
   Bznumenter = new QPushButton(QStringLiteral("エンター"), Pznum);
   BBclose = new QPushButton(QStringLiteral("メニューの終了"), Pznum);
   zn->addWidget(Bzup);
@@ -194,6 +205,7 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
   auto* pt = new QHBoxLayout(Ptouroku);
   pt->addWidget(new QLabel(QStringLiteral("この書誌の登録"), Ptouroku));
   Btouroku = new QPushButton(QStringLiteral("登  録"), Ptouroku);
+  Btouroku->setObjectName(QStringLiteral("Btouroku"));
   Bcancel = new QPushButton(QStringLiteral("中止"), Ptouroku);
   pt->addWidget(Btouroku);
   pt->addWidget(Bcancel);
@@ -223,13 +235,29 @@ TMainForm::TMainForm(CZtouroku& program, QWidget* parent)
   pw->addWidget(Bwktouroku);
   pw->addWidget(Button3);
   pw->addWidget(Bwebtouroku);
-  const char* const levels[] = {"削除", "表示", "閲覧"};
+  // The web publication choices; "閲覧" is chosen at start.
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* hint;
+  } levels[] = {
+      {"RBdel", "削除", "この資料の所蔵の記録を、WEBサーバーから削除します。"},
+      {"RBhyouzi", "表示", "WEB上で、この資料の所蔵を表示しますが、閲覧も貸出も許可しません。"},
+      {"RBeturan", "閲覧", "閲覧のみ可能という条件で、WEB上に公開します。"},
+  };
+  QRadioButton* buttons[3] = {};
   for (int i = 0; i < 3; ++i) {
-    auto* b = new QPushButton(QString::fromUtf8(levels[i]), Pweb);
-    b->setObjectName(QStringLiteral("Bweblevel%1").arg(i + 1));
+    auto* b = new QRadioButton(QString::fromUtf8(levels[i].caption), Pweb);
+    b->setObjectName(QLatin1String(levels[i].name));
+    b->setToolTip(QString::fromUtf8(levels[i].hint));
     pw->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, i] { WebLevelClick(i); });
+    buttons[i] = b;
+    connect(b, &QRadioButton::clicked, this, [this, i] { WebLevelClick(i); });
   }
+  RBdel = buttons[0];
+  RBhyouzi = buttons[1];
+  RBeturan = buttons[2];
+  RBeturan->setChecked(true);
   layout->addWidget(Pweb);
 
   Pkasiitiran = Panel(central);
@@ -322,8 +350,39 @@ QLineEdit* TMainForm::AddEdit(QWidget* page, QFormLayout* layout, const QString&
   return e;
 }
 
+QSpinBox* TMainForm::AddUpDown(QFormLayout* layout, QLineEdit* field, const QString& name) {
+  // The arrows beside the field, 0 to 100 by 1; their position follows the field's number.
+  auto* ud = new QSpinBox(field->parentWidget());
+  ud->setObjectName(name);
+  ud->setRange(0, 100);
+  ud->setSingleStep(1);
+  ud->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  ud->setFixedWidth(22);
+  int row = -1;
+  QFormLayout::ItemRole role;
+  layout->getWidgetPosition(field, &row, &role);
+  if (row >= 0) {
+    layout->removeWidget(field);
+    auto* box = new QWidget(field->parentWidget());
+    auto* h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(field);
+    h->addWidget(ud);
+    layout->setWidget(row, QFormLayout::FieldRole, box);
+  }
+  return ud;
+}
+
+void TMainForm::SetUpDown(QSpinBox* ud, const QString& text) {
+  if (!ud) return;
+  const QSignalBlocker block(ud);
+  ud->setValue(std::clamp(platform::FieldInt(text), 0, 100));
+}
+
 QComboBox* TMainForm::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
   QComboBox* c = fields_.AddList(page, layout, name, caption);
+  // Keys reach the list itself (the focus stays on it) or its edit (sent there directly).
+  c->installEventFilter(this);
   c->lineEdit()->installEventFilter(this);
   if (name != QLatin1String("CBsiryou")) c->setCompleter(nullptr);
   if (QPushButton* b = fields_.AddCodeTableButton(page, layout, name)) {
@@ -364,6 +423,18 @@ void TMainForm::BuildPages() {
   lk->addRow(CBbunE, CBbunC);
   Btenkyo_w1 = new QPushButton(QStringLiteral("著者典拠"), kihon);
   lk->addRow(QString(), Btenkyo_w1);
+  // How a second title, author or reading is typed into the same field.
+  auto* bar = new QLabel(QStringLiteral("｜"), kihon);
+  bar->setObjectName(QStringLiteral("Lbar"));
+  auto* barHint = new QLabel(QStringLiteral("全角縦棒･･････ Shift + \\"), kihon);
+  barHint->setObjectName(QStringLiteral("Lbarhint"));
+  lk->addRow(bar, barHint);
+  auto* second = new QLabel(
+      QStringLiteral("表示の書誌項目は、「詳細ページ」に第二書誌がありますが、　 　の後に続けて、この画面で一度に入力することができます。"),
+      kihon);
+  second->setObjectName(QStringLiteral("Lsecondhint"));
+  second->setWordWrap(true);
+  lk->addRow(second);
   auto [syousai, ls] = page(PCbase, QStringLiteral("詳細基本書誌"));
   for (const auto& t : kBasicDetail) AddEdit(syousai, ls, QLatin1String(t.name), QString::fromUtf8(t.caption));
   Btenkyo_w2 = new QPushButton(QStringLiteral("著者２典拠"), syousai);
@@ -383,6 +454,8 @@ void TMainForm::BuildPages() {
   auto [kobetu, lo] = page(PCkobetu, QStringLiteral("個別館書誌"));
   for (const auto& l : kHoldingLists) AddList(kobetu, lo, QLatin1String(l.name), QString::fromUtf8(l.caption));
   for (const auto& t : kHolding) AddEdit(kobetu, lo, QLatin1String(t.name), QString::fromUtf8(t.caption));
+  UDzei = AddUpDown(lo, edit(QStringLiteral("Eszei")), QStringLiteral("UDzei"));
+  UDwari = AddUpDown(lo, edit(QStringLiteral("Ewari")), QStringLiteral("UDwari"));
   lo->addRow(QString(), new QLabel(QStringLiteral("内税（消費税0）の場合は、割引計算式で端数処理して下さい。"), kobetu));
   Bpsaikeisan = new QPushButton(QStringLiteral("再計算"), kobetu);
   Btoday = new QPushButton(QStringLiteral("今日"), kobetu);
@@ -408,7 +481,7 @@ void TMainForm::BuildPages() {
   CBhukuref->setObjectName(QStringLiteral("CBhukuref"));
   CBhukuref->addItem(QStringLiteral("新規グループ"));
   Bdelhukuhon = new QPushButton(QStringLiteral("複本削除"), kobetu2);
-  lo2->addRow(QStringLiteral("複本参照："), CBhukuref);
+  lo2->addRow(QStringLiteral("複本グループ選択："), CBhukuref);
   lo2->addRow(QString(), Bdelhukuhon);
   auto [ldata, lld] = page(PCkobetu, QStringLiteral("個別館書誌登録データ"));
   AddMemo(ldata, lld, QStringLiteral("Mlsyosi"), QString())->setReadOnly(true);
@@ -457,8 +530,11 @@ void TMainForm::ConnectHandlers() {
     connect(list(QLatin1String(n)), &QComboBox::activated, this, [this, n](int) { CodeListEnter(QLatin1String(n)); });
   connect(edit(QStringLiteral("Eteika")), &QLineEdit::editingFinished, this, &TMainForm::EteikaExit);
   connect(edit(QStringLiteral("Ekprice")), &QLineEdit::editingFinished, this, &TMainForm::EkpriceExit);
-  connect(edit(QStringLiteral("Eszei")), &QLineEdit::returnPressed, this, &TMainForm::EszeiKeyPress);
-  connect(edit(QStringLiteral("Ewari")), &QLineEdit::returnPressed, this, &TMainForm::EwariKeyPress);
+  // Every key in the tax and discount fields recomputes (from the text before the key); their arrows too.
+  connect(UDzei, &QSpinBox::valueChanged, this, &TMainForm::UDzeiClick);
+  connect(UDwari, &QSpinBox::valueChanged, this, &TMainForm::UDwariClick);
+  connect(edit(QStringLiteral("Eszei")), &QLineEdit::editingFinished, this, &TMainForm::EszeiExit);
+  connect(edit(QStringLiteral("Ewari")), &QLineEdit::editingFinished, this, &TMainForm::EwariExit);
   connect(Bndlagain, &QPushButton::clicked, this, &TMainForm::BndlagainClick);
   connect(edit(QStringLiteral("Eisbn")), &QLineEdit::textChanged, this, &TMainForm::EisbnChange);
   connect(Bndlsai, &QPushButton::clicked, this, &TMainForm::BndlsaiClick);
@@ -525,6 +601,7 @@ void TMainForm::ConnectHandlers() {
     while (CBhukuref->count() > 1) CBhukuref->removeItem(1);
     for (int group : store::ListHukubaseGroups()) CBhukuref->addItem(QString::number(group));
   });
+  WEB2->setToolTip(QStringLiteral("今開いている｛書誌登録修正｝を開いた状態で、｛Web所蔵｝を開きます。"));
   connect(WEB2, &QAction::triggered, this,
           [] { platform::StartProgram(QStringLiteral("lx4websyozou"), QString(), platform::StartKind::Wait); });
   connect(N24, &QAction::triggered, this, &TMainForm::N24Click);
@@ -540,7 +617,6 @@ void TMainForm::ConnectHandlers() {
   connect(CBhukuref, &QComboBox::activated, this, [this](int) { CBhukurefClick(); });
   connect(edit(QStringLiteral("Ehukuhon")), &QLineEdit::returnPressed, this, &TMainForm::EhukuhonKeyPress);
   connect(Bdelhukuhon, &QPushButton::clicked, this, &TMainForm::BdelhukuhonClick);
-  for (auto* e : fields_.edits()) connect(e, &QLineEdit::textEdited, this, [this] { program_.unsavedEntry = true; });
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -564,7 +640,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const QString name = watched->objectName();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && fields_.lists().contains(name) && watched == list(name)->lineEdit()) {
+    if (store::KeyRaisesUnsavedEntry(name)) program_.unsavedEntry = true;
+    if (name == QLatin1String("Eszei") && watched == edit(name)) EszeiKeyPress();
+    if (name == QLatin1String("Ewari") && watched == edit(name)) EwariKeyPress();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && fields_.lists().contains(name) &&
+        (watched == list(name) || watched == list(name)->lineEdit())) {
       if (name == QLatin1String("CBmise")) CBmiseKeyPress();
       else CodeListEnter(name);
       return true;
@@ -588,6 +668,8 @@ void TMainForm::FormToControls() {
   Ejan->setText(f.Ejan);
   Lznum->setText(f.Lznum);
   fields_.ToControls(f);
+  SetUpDown(UDzei, f.Eszei);
+  SetUpDown(UDwari, f.Ewari);
   Lkari->setText(f.SBhelpPanel1);
   Bndlsai->setVisible(program_.showNdlResearch);
   Lhatnum->setText(f.Lhatnum);

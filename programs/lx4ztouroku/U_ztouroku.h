@@ -23,6 +23,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QRadioButton;
+class QSpinBox;
 class QBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
@@ -74,8 +76,12 @@ class TMainForm : public QMainWindow {
   void CBmiseClick();
   void EteikaExit();
   void EkpriceExit();
-  void EszeiKeyPress();   // Enter
-  void EwariKeyPress();   // Enter
+  void EszeiKeyPress();   // any key, before it changes the text
+  void EwariKeyPress();   // any key, before it changes the text
+  void UDzeiClick(int position);
+  void UDwariClick(int position);
+  void EszeiExit();
+  void EwariExit();
   void BpsaikeisanClick();
   void BtodayClick();
   // Reference panel, lookup panel.
@@ -187,6 +193,8 @@ class TMainForm : public QMainWindow {
   QWidget* Psyosi = nullptr;
   QTabWidget* PCbase = nullptr;
   QTabWidget* PCkobetu = nullptr;
+  QSpinBox* UDzei = nullptr;   // the tax rate's arrows, 0..100
+  QSpinBox* UDwari = nullptr;  // the discount's arrows, 0..100
   QCheckBox* CBzyoseki = nullptr;
   QPushButton* Bpsaikeisan = nullptr;
   QPushButton* Btoday = nullptr;
@@ -244,6 +252,9 @@ class TMainForm : public QMainWindow {
   QPushButton* Bhatcan = nullptr;
   QPushButton* Bhatclose = nullptr;
   QFrame* Pweb = nullptr;
+  QRadioButton* RBdel = nullptr;     // web publication level 0
+  QRadioButton* RBhyouzi = nullptr;  // 10
+  QRadioButton* RBeturan = nullptr;  // 20, chosen at start
   QLabel* Lwebkensaku = nullptr;
   QPushButton* Bwktouroku = nullptr;
   QPushButton* Button3 = nullptr;
@@ -326,6 +337,9 @@ class TMainForm : public QMainWindow {
   static QFrame* Panel(QWidget* parent);
   QLineEdit* AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   QComboBox* AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
+  QSpinBox* AddUpDown(QFormLayout* layout, QLineEdit* field, const QString& name);
+  static void SetUpDown(QSpinBox* ud, const QString& text);
+  void ShowComputedPrices();
   QPlainTextEdit* AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   void BuildPages();
   void BuildPanels(QWidget* parent, QBoxLayout* layout);

@@ -79,13 +79,44 @@ void TMainForm::EkpriceExit() {
   FormToControls();
 }
 
+// The key is still to change the field: only the computed prices are shown again, so that the field keeps
+// its cursor and selection.
 void TMainForm::EszeiKeyPress() {
+  ControlsToForm();
+  SetUpDown(UDzei, program_.form.Eszei);
+  ComputePricesFromKprice(program_.form);
+  ShowComputedPrices();
+}
+
+void TMainForm::EwariKeyPress() {
+  ControlsToForm();
+  SetUpDown(UDwari, program_.form.Ewari);
+  ComputePricesFromTeika(program_.form);
+  ShowComputedPrices();
+}
+
+void TMainForm::ShowComputedPrices() {
+  edit(QStringLiteral("Ekprice"))->setText(program_.form.Ekprice);
+  edit(QStringLiteral("Ezprice"))->setText(program_.form.Ezprice);
+}
+
+void TMainForm::UDzeiClick(int position) {
+  edit(QStringLiteral("Eszei"))->setText(QString::number(position));
   ControlsToForm();
   ComputePricesFromKprice(program_.form);
   FormToControls();
 }
 
-void TMainForm::EwariKeyPress() { EteikaExit(); }
+void TMainForm::UDwariClick(int position) {
+  edit(QStringLiteral("Ewari"))->setText(QString::number(position));
+  ControlsToForm();
+  ComputePricesFromTeika(program_.form);
+  FormToControls();
+}
+
+void TMainForm::EszeiExit() { SetUpDown(UDzei, edit(QStringLiteral("Eszei"))->text()); }
+
+void TMainForm::EwariExit() { SetUpDown(UDwari, edit(QStringLiteral("Ewari"))->text()); }
 
 void TMainForm::BpsaikeisanClick() { EteikaExit(); }
 

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -313,14 +315,23 @@ void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
   layout->addWidget(Pbarcodeformat);
 
   Psansyou = Panel(parent);
+  Psansyou->setObjectName(QStringLiteral("Psansyou"));
   auto* pr = new QFormLayout(Psansyou);
+  pr->addRow(new QLabel(QStringLiteral("他の書誌を参照："), Psansyou));
   Esansyounum = new QLineEdit(Psansyou);
+  Esansyounum->setObjectName(QStringLiteral("Esansyounum"));
+  Esansyounum->setToolTip(QStringLiteral("参照する資料バーコードを入力（スキャン）して下さい。"));
+  Esansyounum->setInputMethodHints(Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
   Msansyou = new QPlainTextEdit(Psansyou);
+  Msansyou->setObjectName(QStringLiteral("Msansyou"));
   Msansyou->setReadOnly(true);
   Boksansyou = new QPushButton(QStringLiteral("参照する"), Psansyou);
+  Boksansyou->setObjectName(QStringLiteral("Boksansyou"));
   Bcansansyou = new QPushButton(QStringLiteral("中止"), Psansyou);
+  Bcansansyou->setObjectName(QStringLiteral("Bcansansyou"));
   Bsanagain = new QPushButton(QStringLiteral("再入力"), Psansyou);
-  pr->addRow(QStringLiteral("参照する資料の登録番号："), Esansyounum);
+  Bsanagain->setObjectName(QStringLiteral("Bsanagain"));
+  pr->addRow(QStringLiteral("登録番号:"), Esansyounum);
   pr->addRow(Msansyou);
   pr->addRow(Boksansyou, Bcansansyou);
   pr->addRow(QString(), Bsanagain);
@@ -330,23 +341,44 @@ void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
 
   Pselect = Panel(parent);
   Pselect->setToolTip(QStringLiteral("インデックスを作成する書誌項目にチェックを付けて下さい。"));
+  Pselect->setObjectName(QStringLiteral("Pselect"));
   auto* ps = new QGridLayout(Pselect);
+  ps->addWidget(new QLabel(QStringLiteral("インデックス作成書誌項目："), Pselect), 0, 0, 1, 5);
+  // The items of the standard set carry a red "*".
+  const store::IndexSettings standard = store::IndexSettings::Standard();
   for (int i = 0; i < store::kIndexItemCount; ++i) {
     auto* box = new QCheckBox(store::IndexItemCaption(i), Pselect);
     box->setObjectName(QStringLiteral("CB%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     CBindex[static_cast<size_t>(i)] = box;
-    ps->addWidget(box, i / 5, i % 5);
+    auto* cell = new QWidget(Pselect);
+    auto* h = new QHBoxLayout(cell);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* mark = new QLabel(standard.on[static_cast<size_t>(i)] ? QStringLiteral("*") : QString(), cell);
+    mark->setStyleSheet(QStringLiteral("color: red"));
+    mark->setFixedWidth(10);
+    h->addWidget(mark);
+    h->addWidget(box);
+    ps->addWidget(cell, 1 + i / 5, i % 5);
   }
+  auto* star = new QLabel(QStringLiteral("*が付いた項目は標準設定です。"), Pselect);
+  star->setObjectName(QStringLiteral("Lstandardnote"));
+  auto* detail = new QLabel(QStringLiteral("インデックスを詳細にとると、検索対象は広がりますが、ゴミデータも多くなります。"), Pselect);
+  detail->setObjectName(QStringLiteral("Ldetailnote"));
+  ps->addWidget(star, 5, 0, 1, 5);
+  ps->addWidget(detail, 6, 0, 1, 5);
   Bsaveindex = new QPushButton(QStringLiteral("登録"), Pselect);
+  Bsaveindex->setObjectName(QStringLiteral("Bsaveindex"));
   Bsetdef = new QPushButton(QStringLiteral("標準設定に戻す"), Pselect);
+  Bsetdef->setObjectName(QStringLiteral("Bsetdef"));
   Lpindexclose = new QPushButton(QStringLiteral("閉じる"), Pselect);
-  ps->addWidget(Bsaveindex, 4, 2);
-  ps->addWidget(Bsetdef, 4, 3);
-  ps->addWidget(Lpindexclose, 4, 4);
+  Lpindexclose->setObjectName(QStringLiteral("Lpindexclose"));
+  ps->addWidget(Bsaveindex, 7, 2);
+  ps->addWidget(Bsetdef, 7, 3);
+  ps->addWidget(Lpindexclose, 7, 4);
   Pselect->hide();
   layout->addWidget(Pselect);
 
-  Psai = new registrationwindow::SaitourokuPanel(parent, QString());
+  Psai = new registrationwindow::SaitourokuPanel(parent, QStringLiteral("再登録が必要な登録番号："));
   LBsai = Psai->LBsai;
   BsaiOK = Psai->BsaiOK;
   BsaiDEL = Psai->BsaiDEL;
@@ -366,7 +398,8 @@ void TMainForm::ShowIndexSettings() {
 void TMainForm::N8Click() { Pselect->setVisible(!Pselect->isVisible()); }
 
 void TMainForm::BsaveindexClick() {
-  if (store::SaveIndexSettings(program_.indexSettings) == 0) Show(QStringLiteral("更新しました。"));
+  if (store::SaveIndexSettings(program_.session, program_.indexSettingsSaved, program_.indexSettings) == 0)
+    Show(QStringLiteral("更新しました。"));
   Pselect->hide();
 }
 
@@ -375,7 +408,10 @@ void TMainForm::BsetdefClick() {
   ShowIndexSettings();
 }
 
-void TMainForm::LpindexcloseClick() { Pselect->hide(); }
+void TMainForm::LpindexcloseClick() {
+  Pbarcodeformat->hide();
+  Pselect->hide();
+}
 
 void TMainForm::N14Click() {
   if (Psai->isVisible()) {
@@ -451,8 +487,13 @@ void TMainForm::CBhukurefClick() {
 
 void TMainForm::EhukuhonKeyPress() {
   ControlsToForm();
-  HukuhonEnter(program_);
+  QString message;
+  const bool loaded = HukuhonEnter(program_, &message);
   FormToControls();
+  if (!loaded) {
+    Show(message);
+    return;
+  }
   edit(QStringLiteral("Etuika"))->setFocus();
 }
 

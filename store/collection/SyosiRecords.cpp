@@ -53,13 +53,19 @@ int ReadLsyosiRecord(int f, int r, QString& units) { return ReadSyosiRecord(Reco
 namespace {
 
 int WriteRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text,
-                QString* replaced) {
+                QString* replaced, const QString* seen = nullptr) {
   if (!ValidPlace(placeFile, placeRecord)) return -1;
   const KindInfo k = Info(kind);
   const QByteArray record = k.assemble(placeFile, placeRecord, text);
   if (record.isEmpty()) return kRecordTextRefused;
   frame::ScopedHaitaLock lock(session, k.lockName(placeFile), frame::kLockFull);
   if (!lock.held()) return -4;
+  if (seen) {
+    QString now;
+    const int read = ReadSyosiRecord(kind, placeFile, placeRecord, now);
+    if (read == -4 || read == -3) return read;
+    if (now != *seen) return kRecordChangedElsewhere;
+  }
   const qint64 offset = qint64(placeRecord) * record.size();
   QString old;
   const auto write = [&] {
@@ -91,6 +97,11 @@ int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, in
 int ReplaceSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text,
                        QString& replaced) {
   return WriteRecord(session, kind, placeFile, placeRecord, text, &replaced);
+}
+
+int ReplaceSyosiRecordIfUnchanged(frame::Session& session, RecordKind kind, int placeFile, int placeRecord,
+                                  const QString& seen, const QString& text, QString& replaced) {
+  return WriteRecord(session, kind, placeFile, placeRecord, text, &replaced, &seen);
 }
 
 int WriteBsyosiRecord(frame::Session& s, int f, int r, const QString& text) {

@@ -36,6 +36,12 @@ int WriteSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, in
 // when the record was written.
 int ReplaceSyosiRecord(frame::Session& session, RecordKind kind, int placeFile, int placeRecord, const QString& text,
                        QString& replaced);
+// The same for a record a window loaded earlier: under the lock the record is read again and written only
+// while its units are still `seen` (as ReadSyosiRecord gave them); kRecordChangedElsewhere when another
+// terminal changed it meanwhile (nothing written).
+inline constexpr int kRecordChangedElsewhere = -6;
+int ReplaceSyosiRecordIfUnchanged(frame::Session& session, RecordKind kind, int placeFile, int placeRecord,
+                                  const QString& seen, const QString& text, QString& replaced);
 
 // Bulk readers: the units of all records of place file f from one read of the whole file (1000 entries, or
 // fewer for a damaged short file). 0 read; -1 missing; -2 damaged (shorter than 1000 records: the whole

@@ -125,7 +125,9 @@ int AddKariukeEntry(frame::Session& session, bool moved, const KariukeRequest& r
     if (n == 0) return -1;
     const QString material = r.materialNumber.isEmpty() ? QString::number(6000000000LL + n)
                                                         : KariukeFieldText(r.materialNumber);
-    lines.append(ParseKariukeLine(ItemFields(QString::number(n), material, item).join(QLatin1Char(','))));
+    const QStringList fields = ItemFields(QString::number(n), material, item) +
+                               QStringList{QString(), QString(), KariukeFieldText(r.nationalNumber)};
+    lines.append(ParseKariukeLine(fields.join(QLatin1Char(','))));
     return n;
   });
 }

@@ -5,7 +5,8 @@
 //   0 receiving number ("*" in front: deleted, the number stays taken)   1 receiving date yyyymmdd
 //   2 material number of the borrowed item   3 JAN or ISBN   4 title   5 class number
 //   6 lending school "<number>:<name>"   7 date due back to the lending school   8 due date for the user
-// A line may carry more fields (request lines of the start menu's messages have twelve); they are kept.
+// A line may carry more fields; they are kept. A request line of the start menu's messages has twelve:
+//   9, 10 empty   11 the national bibliography number of the item ("全国書誌：" of the message)
 //
 // This file is the one owner of the register. Every change re-reads the whole register under the lock
 // "kariuke", changes only its own line, and rewrites the file through a temporary file renamed over it.
@@ -37,6 +38,7 @@ struct KariukeRequest {
   QString classNumber;
   QString schoolNumber;
   QString schoolName;
+  QString nationalNumber;  // written as field 11
 };
 
 // Fields 1 to 8 of a register line, as the receiving window enters them.

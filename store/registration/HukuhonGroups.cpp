@@ -128,6 +128,18 @@ int LoadHukuhonGroup(int group, QStringList* lines, QString* memberPath) {
   return FreeHukuCopyNumber(loaded);
 }
 
+bool HukuhonMemberListed(int group, int copy, int materialNumber) {
+  if (group < 1 || group > kMaxHukuGroup || copy < 1) return false;
+  QStringList lines;
+  bool exists = false;
+  if (!LoadLines(platform::MapPath(HukuhonPath(group)), lines, &exists) || !exists) return false;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() > 2 && platform::FieldInt(f[0]) == copy && platform::FieldInt(f[1]) == materialNumber) return true;
+  }
+  return false;
+}
+
 int RemoveFromHukuhonGroup(frame::Session& session, const QString& groupText, const QString& copyText,
                            int materialNumber) {
   const int group = HukuGroupNumber(groupText);

@@ -55,6 +55,9 @@ int FreeHukuCopyNumber(const QStringList& lines);
 inline constexpr int kHukuGroupMissing = -1;
 int LoadHukuhonGroup(int group, QStringList* lines, QString* memberPath);
 
+// Whether the group's member file holds a line "<copy>,<material number>,…" (false when it is missing).
+bool HukuhonMemberListed(int group, int copy, int materialNumber);
+
 // Removes the lines "<copy>,<material number>,…" from the group's member file. -1 the file is missing (or
 // the group text is no group number); 0 no line matched (file unchanged); 1 removed; 2 removed and the
 // group carries a reservation mark; -2 the file could not be written; -999 the lock was not obtained.

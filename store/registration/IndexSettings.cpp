@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "frame/HaitaLock.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -41,15 +42,24 @@ int ReadIndexSettings(IndexSettings& settings) {
   return 0;
 }
 
-int SaveIndexSettings(const IndexSettings& settings) {
+int SaveIndexSettings(frame::Session& session, IndexSettings& saved, const IndexSettings& now) {
+  frame::ScopedHaitaLock lock(session, kIndexSettingsLockName, frame::kLockSettings);
+  if (!lock.held()) return -999;
+  IndexSettings file = IndexSettings::Standard();
+  ReadIndexSettings(file);
+  for (size_t code = 0; code < static_cast<size_t>(kIndexItemCount); ++code)
+    if (saved.on[code] != now.on[code]) file.on[code] = now.on[code];
   QStringList lines;
   for (int code = 0; code < kIndexItemCount; ++code) {
-    lines << QString::number(code) + (settings.on[static_cast<size_t>(code)] ? QStringLiteral(",1")
-                                                                             : QStringLiteral(",0"));
+    lines << QString::number(code) + (file.on[static_cast<size_t>(code)] ? QStringLiteral(",1")
+                                                                         : QStringLiteral(",0"));
   }
   const QString native = platform::MapPath(kIndexSettingsPath);
   if (!platform::MakeFolders(QFileInfo(native).absolutePath())) return -1;
-  return platform::SaveTextLines(native, lines) == 0 ? 0 : -1;
+  if (platform::SaveTextLines(native, lines) != 0) return -1;
+  // The caller's switches are saved now; another terminal's switches are not the caller's to write.
+  saved = now;
+  return 0;
 }
 
 }  // namespace lx::store

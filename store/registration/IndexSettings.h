@@ -2,17 +2,20 @@
 // The index settings: which of 20 record items the index words of a record are built from.
 //
 // \LXBASEGYO\LXI\indexset.txt, CP932, CR LF: lines "<code>,<state>", code 0..19, state "1" on or "0" off,
-// written as exactly 20 lines in code order. A missing file means the standard settings. The index
-// builder reads the same file but gives codes 8..15 other items; a file written by one program is read by
-// the other with those codes meaning its own items.
+// written as exactly 20 lines in code order. A missing file means the standard settings. These codes are
+// the file's for every program: the index builder, whose panel lists the items in another order, maps its
+// items to them by caption.
 #include <QString>
 
 #include <array>
+
+#include "frame/Session.h"
 
 namespace lx::store {
 
 inline const QString kIndexSettingsPath = QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt");
 inline constexpr int kIndexItemCount = 20;
+inline const QString kIndexSettingsLockName = QStringLiteral("indexset");
 
 // Index items of the registration program (the codes of the file).
 enum IndexItem {
@@ -52,7 +55,12 @@ QString IndexItemCaption(int code);
 // (read as an integer) is 0..19 switches that item on when its second field is "1", else off. Without the
 // file the switches stay as they are. Returns 0.
 int ReadIndexSettings(IndexSettings& settings);
-// Rewrites the file whole as 20 lines. Returns 0, or -1 when it could not be written (the old file stays).
-int SaveIndexSettings(const IndexSettings& settings);
+// The writer of the file (every program's): under the lock "indexset" the file is read again (a missing file
+// counts as the standard set) and only the switches that differ between `saved` (the caller's view of the
+// file, as it read or last saved it) and `now` take `now`'s state; the others stay as the file has them, so
+// a switch another terminal saved meanwhile is kept. The file is rewritten whole as 20 lines, through a new
+// file renamed over it; `saved` becomes `now`, so that the next save again writes only the caller's changes. 0; -1 not written (the old file stays); -999 the
+// lock was not obtained (nothing written).
+int SaveIndexSettings(frame::Session& session, IndexSettings& saved, const IndexSettings& now);
 
 }  // namespace lx::store

@@ -33,6 +33,7 @@ void LoadIndexWordSettings(RegistrationDesk& p) {
   p.cutter.LoadHukugougoZisyo();
   p.cutter.LoadDelZisyo();
   ReadIndexSettings(p.indexSettings);
+  p.indexSettingsSaved = p.indexSettings;
 }
 
 RegistrationContext DeskRegistrationContext(RegistrationDesk& p, const std::function<bool()>& confirmMissing) {
@@ -303,11 +304,18 @@ QString* FieldOf(store::RegistrationForm& f, const QString& name) {
   return nullptr;
 }
 
-// Moves the text after the first `sep` of `from` into `to` (replacing it); true when the separator was there.
-bool SplitInto(QString& from, QString& to, const QString& sep) {
-  const qsizetype at = from.indexOf(sep);
+// The separator is looked for in the first 998 characters of a title or its reading, 498 of another field;
+// the second field receives the rest of that window.
+constexpr qsizetype kTitleSplitWindow = 998;
+constexpr qsizetype kSplitWindow = 498;
+
+// Moves the text after the first `sep` of `from` (within its window) into `to` (replacing it); true when the
+// separator was there.
+bool SplitInto(QString& from, QString& to, const QString& sep, qsizetype window = kSplitWindow) {
+  const QString head = from.left(window);
+  const qsizetype at = head.indexOf(sep);
   if (at < 0) return false;
-  to = from.mid(at + sep.size());
+  to = head.mid(at + sep.size());
   from = from.left(at);
   return true;
 }
@@ -334,7 +342,7 @@ void NameFieldExit(store::RegistrationForm& f, const QString& field, const QStri
     if (QString* r = FieldOf(f, ReadingFieldOf(field))) *r = r->isEmpty() ? reading : *r + QChar(0x3000) + reading;
   }
   if (field == QLatin1String("EbookN")) {
-    SplitInto(f.EbookN, f.Ebook2N, kBar);
+    SplitInto(f.EbookN, f.Ebook2N, kBar, kTitleSplitWindow);
   } else if (field == QLatin1String("EwriterN")) {
     SplitInto(f.EwriterN, f.Ewriter2N, kBar);
     if (f.EwriterY.isEmpty()) SplitInto(f.EwriterN, f.EwriterY, kSlash);
@@ -351,7 +359,7 @@ void ReadingFieldExit(RegistrationDesk& p, const QString& field) {
   store::RegistrationForm& f = p.form;
   if (field == QLatin1String("EbookY") || field == QLatin1String("EwriterY"))
     f.Etosyo = store::MakeTosyoKigou(p.tosyoMode, f.EwriterY, f.EbookY);
-  if (field == QLatin1String("EbookY")) SplitInto(f.EbookY, f.Ebook2Y, kBar);
+  if (field == QLatin1String("EbookY")) SplitInto(f.EbookY, f.Ebook2Y, kBar, kTitleSplitWindow);
   if (field == QLatin1String("EwriterY")) SplitInto(f.EwriterY, f.Ewriter2Y, kBar);
 }
 
@@ -501,7 +509,9 @@ int UseReferenceRecord(RegistrationDesk& p) {
   const int web = st.webLevel;
   store::SwitchEntryPage(p.form, st, 3);
   p.unsavedEntry = false;
-  st.withdrawnState = withdrawn;
+  // The form reset clears the withdrawn mark of the item on screen (the simple edition keeps it); its
+  // provisional flag and web level stay.
+  if (p.simpleEdition) st.withdrawnState = withdrawn;
   st.provisional = provisional;
   st.webLevel = web;
   QString basic, holding;
@@ -570,6 +580,18 @@ QString NextFieldOnEnter(const QString& field) {
 char InputModeOf(const QString& field) {
   const ChainEntry* e = ChainOf(field);
   return e ? e->mode : 0;
+}
+
+bool KeyRaisesUnsavedEntry(const QString& field) {
+  static const char* const kFields[] = {
+      "EbookN",   "EbookY",   "EsrN",     "EsrY",      "EwriterN",  "EwriterY",  "EpubN",    "EpubY",
+      "Ebunrui",  "Epage",    "Esize",    "Eteika",    "Eisbn",     "Ezenkoku",  "EsyosiID", "CBbetu",
+      "CBtana",   "CBkyouka", "CBsyozou", "Egenbo",    "Ehukuhon",  "Ebook2N",   "Ebook2Y",  "Ewriter2N",
+      "Ewriter2Y", "Egensyo", "EkenmeiN", "EkenmeiY",  "Ehanb",     "Ekanren",   "Etokki",   "Ewriter3N",
+      "Ewriter3Y"};
+  for (const char* f : kFields)
+    if (field == QLatin1String(f)) return true;
+  return false;
 }
 
 QString NormalizeSeparator(const QString& field, const QString& text) {

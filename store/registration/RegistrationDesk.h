@@ -66,6 +66,7 @@ struct RegistrationDesk : RegistrationSettings {
 
   // The index words of a registered material: the index settings and the word cutter with its dictionaries.
   IndexSettings indexSettings = IndexSettings::Standard();
+  IndexSettings indexSettingsSaved = IndexSettings::Standard();  // the file as read at start or last saved
   IndexWordCutter cutter;
 
   // The entry on screen.
@@ -216,6 +217,11 @@ void MarkNdlResearch(RegistrationForm& f);
 // 'h' hiragana, 'k' katakana, 'c' off, 0 not set.
 QString NextFieldOnEnter(const QString& field);
 char InputModeOf(const QString& field);
+// Whether any key in the field raises the unsaved-entry flag: the record fields of the chain and the
+// shelving lists do; the prices, the tax and discount, the bookshop and the other code lists, the
+// acceptance date, the second classification, the book symbol, the publisher reading and the extra data
+// do not.
+bool KeyRaisesUnsavedEntry(const QString& field);
 
 
 }  // namespace lx::store

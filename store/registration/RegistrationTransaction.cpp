@@ -4,6 +4,7 @@
 #include "platform/CommaText.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/Prices.h"
+#include "store/collection/SyosiRecords.h"
 #include "store/collection/TextUnits.h"
 #include "store/registration/FormRecordText.h"
 #include "store/registration/HukuhonGroups.h"
@@ -21,8 +22,13 @@ const QString kMissingHoldingDataQuestion =
     QStringLiteral("個別館データに未入力があります！　このまま登録しますか?");
 const QString kMissingHoldingDataCaption = QStringLiteral("登録の確認");
 const QString kHukuNotWrittenMessage = QStringLiteral("資料は登録しましたが、複本データを記録できませんでした！");
+const QString kHukuMarkDroppedMessage =
+    QStringLiteral("複本データに登録されていない複本番号のため、複本番号なしで登録しました。");
 const QString kHukuCopyRenumberedMessage =
     QStringLiteral("複本番号%1は他の資料に使われていたため、複本番号%2で登録しました。");
+const QString kChangedElsewhereMessage = QStringLiteral(
+    "この資料は、呼び出した後に他の端末で変更されました！\n上書きせずに登録（修正）を中止しました。\n"
+    "資料を呼び出し直してから修正して下さい。");
 
 namespace {
 
@@ -86,8 +92,24 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   steps.bsyosiOverflow = BuildBsyosiFromForm(form, state, values);
   if (steps.bsyosiOverflow) steps.messages << kRecordOverflowMessage;
   if (form.Mbsyosi.size() < 10) return kRegistrationNotStored;
-  steps.lsyosiOverflow = context.simpleEdition ? BuildLsyosiFromFormSimple(form, state, values)
-                                               : BuildLsyosiFromForm(form, state, values);
+  // A group mark names a group whose files hold the material: either this registration writes them (a
+  // group chosen on the page), or the member file lists it already. (The simple edition keeps the marks
+  // typed by hand; its groups are kept with the group editor.)
+  HukuhonSave huku{form.LBhukubase, form.Lhukubasefnm, form.LBhukuhon, form.Lhukuhonfnm, form.Lhukuhondata,
+                   form.Ehukuhon};
+  const bool groupPrepared = (!huku.baseLines.isEmpty() && !huku.basePath.isEmpty()) ||
+                             (!huku.memberLines.isEmpty() && !huku.memberPath.isEmpty() && !huku.memberLine.isEmpty());
+  if (!context.simpleEdition && !groupPrepared && !form.Ehukuhon.trimmed().isEmpty() &&
+      !HukuhonMemberListed(HukuGroupNumber(form.Ehukuref), platform::FieldInt(form.Ehukuhon), state.materialNumber)) {
+    form.Ehukuref.clear();
+    form.Ehukuhon.clear();
+    steps.messages << kHukuMarkDroppedMessage;
+  }
+  const auto buildLsyosi = [&] {
+    return context.simpleEdition ? BuildLsyosiFromFormSimple(form, state, values)
+                                 : BuildLsyosiFromForm(form, state, values);
+  };
+  steps.lsyosiOverflow = buildLsyosi();
   if (steps.lsyosiOverflow) steps.messages << kRecordOverflowMessage;
 
   // Web holdings in real time.
@@ -120,6 +142,11 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
   t.statistics = StatisticsOf(form, state);
   t.bibliographicNumber = NationalNumberOf(form.Ezenkoku, form.EsyosiID);
   t.expect = state.correctionMode ? EntryExpectation::kThisPlace : EntryExpectation::kNoPlace;
+  // A correction overwrites only the records it loaded: one changed meanwhile on another terminal is kept.
+  if (state.correctionMode && !state.basicRecord.isEmpty()) {
+    t.seenBasic = state.basicRecord;
+    t.seenHolding = state.holdingRecord;
+  }
   TextRegistrationSteps road;
   const int stored = RegisterRecordTexts(session, t, &road);
   steps.bsyosi = road.bsyosi;
@@ -133,6 +160,10 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     // A failure keeps the entry on the form, so that the librarian can register it again.
     form.LwebsyozouTag = 0;
     steps.writeFailed = true;
+    if (stored == kTextChangedElsewhere) {
+      steps.messages << kChangedElsewhereMessage;
+      return kRegistrationChangedElsewhere;
+    }
     if (stored == kTextRecordFailed && steps.bsyosi != 0) {
       steps.messages << kBsyosiNotWrittenMessage;
       return kRegistrationNotStored;
@@ -141,20 +172,31 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     return stored == kTextRecordFailed ? kRegistrationLsyosiFailed : kRegistrationEntryFailed;
   }
   state.statistics = *t.statistics;
+  // What the place holds now is what a further save of the same entry compares with.
+  ReadBsyosiRecord(pf, pr, state.basicRecord);
+  ReadLsyosiRecord(pf, pr, state.holdingRecord);
 
-  // Duplicate copies: the group names only a registered material.
-  HukuhonSave huku{form.LBhukubase, form.Lhukubasefnm, form.LBhukuhon, form.Lhukuhonfnm, form.Lhukuhondata,
-                   form.Ehukuhon};
+  // Duplicate copies: the group names only a registered material. The holding record is written again when
+  // its group mark is not what the group files hold (no files written, or another copy number).
   bool groupFailed = false;
-  if ((!huku.baseLines.isEmpty() && !huku.basePath.isEmpty()) ||
-      (!huku.memberLines.isEmpty() && !huku.memberPath.isEmpty() && !huku.memberLine.isEmpty())) {
+  if (groupPrepared) {
     int copy = 0;
     steps.hukuhon = SaveHukuhonFiles(session, huku, &copy);
     groupFailed = steps.hukuhon != kHukuSaved;
-    if (!groupFailed && copy > 0 && copy != platform::FieldInt(form.Ehukuhon)) {
+    bool remark = false;
+    if (groupFailed) {
+      form.Ehukuref.clear();
+      form.Ehukuhon.clear();
+      remark = true;
+    } else if (copy > 0 && copy != platform::FieldInt(form.Ehukuhon)) {
       steps.messages << kHukuCopyRenumberedMessage.arg(form.Ehukuhon.trimmed()).arg(copy);
       form.Ehukuhon = QString::number(copy);
       form.Lhukuhondata = HukuhonMemberLine(copy, state.materialNumber, pf, pr);
+      remark = true;
+    }
+    if (remark) {
+      buildLsyosi();
+      steps.lsyosiRemarked = WriteLsyosiRecord(session, pf, pr, form.Mlsyosi);
     }
   }
 

@@ -32,7 +32,9 @@ extern const QString kWebQueueFailedMessage;       // "所蔵データを仮保�
 extern const QString kMissingHoldingDataQuestion;  // "個別館データに未入力があります！　このまま登録しますか?"
 extern const QString kMissingHoldingDataCaption;   // "登録の確認"
 extern const QString kHukuNotWrittenMessage;       // "資料は登録しましたが、複本データを記録できませんでした！"
+extern const QString kHukuMarkDroppedMessage;     // a typed group mark the group files do not hold: left out
 extern const QString kHukuCopyRenumberedMessage;   // the copy number taken meanwhile: %1 asked, %2 written
+extern const QString kChangedElsewhereMessage;     // a corrected record was changed on another terminal
 
 // Results.
 inline constexpr int kRegistered = 0;
@@ -40,6 +42,8 @@ inline constexpr int kRegistrationNotStored = -1;   // basic text too short, or 
 inline constexpr int kRegistrationEntryFailed = -2; // entry slot, place slot or statistics record not written,
                                                     // or the number registered meanwhile: nothing stays
 inline constexpr int kRegistrationLsyosiFailed = -3;// the holding record not written: nothing stays
+inline constexpr int kRegistrationChangedElsewhere = -4;  // a correction's record was changed on another
+                                                          // terminal since it was loaded: nothing written
 inline constexpr int kRegistrationDeclined = -9;    // the user declined to store incomplete holding data
 inline constexpr int kRegisteredWithoutGroup = 1;   // the material is registered, its duplicate-copy group not
 // True for the results after which the material stands registered.
@@ -73,6 +77,7 @@ struct RegistrationContext {
 struct RegistrationSteps {
   int bsyosi = 1, lsyosi = 1, hukuhon = 1, zentory = 1, sentory = 1, ztoukei = 1;
   int zsx = 1;               // 1 also when the record has no number
+  int lsyosiRemarked = 1;    // the holding record written again with the group mark the group files hold
   int indexWordsFailed = 0;  // words not written
   QStringList indexWords;    // the words built
   int ebase = 1, sintyaku = 1, saitouroku = 1, webQueue = 1;

@@ -57,15 +57,19 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
     release();
   };
 
-  if (t.writesBasic) steps.bsyosi = ReplaceSyosiRecord(session, RecordKind::Basic, pf, pr, t.basicText, oldBasic);
+  const auto write = [&](RecordKind kind, const std::optional<QString>& seen, const QString& text, QString& old) {
+    return seen ? ReplaceSyosiRecordIfUnchanged(session, kind, pf, pr, *seen, text, old)
+                : ReplaceSyosiRecord(session, kind, pf, pr, text, old);
+  };
+  if (t.writesBasic) steps.bsyosi = write(RecordKind::Basic, t.seenBasic, t.basicText, oldBasic);
   if (t.writesBasic && steps.bsyosi != 0) {
     undo(kNothing);
-    return kTextRecordFailed;
+    return steps.bsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed;
   }
-  steps.lsyosi = ReplaceSyosiRecord(session, RecordKind::Holding, pf, pr, t.holdingText, oldHolding);
+  steps.lsyosi = write(RecordKind::Holding, t.seenHolding, t.holdingText, oldHolding);
   if (steps.lsyosi != 0) {
     undo(kBasic);
-    return kTextRecordFailed;
+    return steps.lsyosi == kRecordChangedElsewhere ? kTextChangedElsewhere : kTextRecordFailed;
   }
   ZentoryWrite slot = t.entry;
   slot.placeFile = static_cast<qint16>(pf);

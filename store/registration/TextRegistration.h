@@ -41,6 +41,9 @@ struct TextRegistration {
   std::optional<ZtoukeiRecord> statistics;  // the statistics record, when the caller keeps one
   qint64 bibliographicNumber = 0;  // the national bibliography number (or NDL record id); 0 none
   EntryExpectation expect = EntryExpectation::kUnregistered;
+  // A correction of records loaded earlier: their units as loaded (ReadSyosiRecord). Each record is written
+  // only while it still holds them, compared under its lock; unset writes without comparing.
+  std::optional<QString> seenBasic, seenHolding;
   // False: the basic record at the place is left as it is and only the holding record is written (the bulk
   // registration's holdings-only setting).
   bool writesBasic = true;
@@ -53,6 +56,8 @@ inline constexpr int kTextEntryFailed = -2;    // the entry slot, place slot or 
 inline constexpr int kTextNumberTaken = -3;    // the entry slot no longer shows what the caller saw: nothing
                                                // written, a newly reserved place given back
 inline constexpr int kTextBadPlace = -4;       // no material number or place given
+inline constexpr int kTextChangedElsewhere = -5;  // a record no longer holds what the caller loaded:
+                                                  // nothing stays
 
 struct TextRegistrationSteps {
   int bsyosi = 1, lsyosi = 1, zentory = 1, sentory = 1, ztoukei = 1, zsx = 1;  // 0 or the writer's code; 1 not run

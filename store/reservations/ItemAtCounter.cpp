@@ -13,14 +13,16 @@ namespace lx::store::reservations {
 
 int ReadLsyosiTitleAtCounter(int placeFile, int placeRecord, bool hideTitles, HoldingAtCounter& out) {
   out = HoldingAtCounter{};
-  out.title = hideTitles ? kHiddenTitleText : QStringLiteral("書誌情報なし");
+  out.title = QStringLiteral("書誌情報なし");
   QString units;
   const int rc = ReadLsyosiRecord(placeFile, placeRecord, units);
   if (rc == -1) return -1;
   if (rc != 0) return -3;
   const RecordItems items = RecordItems::Parse(RecordBody(units), RecordKind::Holding);
-  const QString title = items.value(QStringLiteral("T"));
-  if (!title.isEmpty() && !hideTitles) out.title = title;
+  QString title = items.value(QStringLiteral("T"));
+  // A title's leading subfield digit ("1", "2") is shown as "_".
+  if (title.startsWith(QLatin1Char('1')) || title.startsWith(QLatin1Char('2'))) title[0] = QLatin1Char('_');
+  if (!title.isEmpty()) out.title = hideTitles ? kHiddenTitleText : title;
   out.materialNumber = platform::FieldInt(items.value(QStringLiteral("v")));
   out.copyGroup = platform::FieldInt(items.value(QStringLiteral("R")).left(5));
   out.copyNumber = platform::FieldInt(items.value(QStringLiteral("r")).left(5));
@@ -38,13 +40,9 @@ int ReadSentorySlotAtCounter(int placeFile, int placeRecord) {
 int ClassificationGroup(const QString& classification) {
   if (classification.isEmpty()) return 10;
   const QChar c = classification[0];
-  if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return c.unicode() - u'0';
   if (c == QLatin1Char('E') || c == QLatin1Char('C')) return 7;
-  if (c == QLatin1Char('K') && classification.size() > 1) {
-    const QChar d = classification[1];
-    if (d >= QLatin1Char('0') && d <= QLatin1Char('9')) return d.unicode() - u'0';
-  }
-  return 10;
+  if (c == QLatin1Char('K') && classification.size() > 1) return classification[1].unicode() - u'0';
+  return c.unicode() - u'0';
 }
 
 int ReadBsyosiClassAtCounter(int placeFile, int placeRecord, QString* classification, int* group) {

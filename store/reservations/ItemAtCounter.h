@@ -7,7 +7,8 @@
 namespace lx::store::reservations {
 
 struct HoldingAtCounter {
-  QString title;            // "書誌情報なし" when the record has none; the hidden title when titles are hidden
+  QString title;            // a leading "1"/"2" shown as "_"; "書誌情報なし" when the record has none; the
+                            // hidden title when titles are hidden and there is one
   int materialNumber = 0;   // $v
   int copyGroup = 0;        // $R (0 when absent)
   int copyNumber = 0;       // $r (0 when absent)
@@ -18,8 +19,9 @@ int ReadLsyosiTitleAtCounter(int placeFile, int placeRecord, bool hideTitles, Ho
 // The material number that uses the place, 0 when the place is free or cannot be read.
 int ReadSentorySlotAtCounter(int placeFile, int placeRecord);
 
-// The classification group of a classification text: a digit first gives that digit, "E" or "C" 7, "K" and
-// a digit that digit, anything else 10.
+// The classification group of a classification text: its first character's code less that of "0" (a digit
+// gives its value, "A1" 17); "E" or "C" 7; "K" with a second character, that character's code less "0";
+// empty 10. Groups outside 0..9 count as unknown where the group is used.
 int ClassificationGroup(const QString& classification);
 // Reads the basic record at the place: the first field beginning "$b", six characters from its third, is the
 // classification; *group gets its group, and *classification the text when the group is below 10.

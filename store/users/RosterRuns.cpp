@@ -327,12 +327,28 @@ bool RewriteGradeLines(QStringList& lines, const KousinRow& row, bool replaceNam
   return changed;
 }
 
+// Where a part occurs in a roster line's match name (from 1), 0 when the part is empty or not there.
+qsizetype PlaceIn(const QString& match, const QString& part) {
+  return part.isEmpty() ? 0 : match.indexOf(part) + 1;
+}
+
 bool HasGivenPart(const QStringList& lines) {
   QString family, given;
   su::SplitUserFileName(lines, family, given);
   return !given.isEmpty();
 }
 }  // namespace
+
+bool RosterNameMatches(const QString& match, const QString& standardMatch, const QString& family, const QString& given) {
+  const QString full = family + given;
+  qsizetype whole = PlaceIn(match, full), fam = PlaceIn(match, family), giv = PlaceIn(match, given);
+  if (whole == 0 && !standardMatch.isEmpty()) {
+    whole = PlaceIn(standardMatch, full);
+    if (fam == 0) fam = PlaceIn(standardMatch, family);
+    if (giv == 0) giv = PlaceIn(standardMatch, given);
+  }
+  return whole > 0 || (fam > 0 && giv > 0);
+}
 
 QString KousinDoneMessage(int count) {
   return QString::number(count) +
@@ -403,16 +419,13 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       su::UserIdParts parts;
       int kind = su::SplitUserIdByFormat(p.state.idFormat.mode, id, p.state.idFormat, p.state.custom, parts);
       if (!su::IsUserFileName(id)) kind = -1;
-      // Only pupils move up a year: a staff member's line 4 is the affiliation, which a grade must not replace
-      // (the simple editions update staff as well).
-      if (kind != 1 && !(run.simpleEdition && kind == 2)) {
+      // Pupils and staff are updated; any other ID (a general user, a heading) is passed over.
+      if (kind != 1 && kind != 2) {
         if (run.stopsAtMismatch) {
           o.stoppedAt = pos;
           break;
         }
         o.log << QStringLiteral("不正ID！ n=%1").arg(pos);
-        // A staff member's line is marked as not updated; a line whose ID names no user (a heading) is not.
-        if (kind == 2) o.marked[pos] = QStringLiteral("x ,") + o.marked[pos];
         continue;
       }
       const QString path = su::UserFilePathIn((kind == 2 ? QStringLiteral("T") : QStringLiteral("S")) + parts.year, id);
@@ -467,8 +480,6 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       continue;
     }
     const QString full = F + G;
-    // The whole name must agree: a part of a name (山田 in 山田太郎, or 田太 in it) is another pupil.
-    const QString fullKey = p.state.variantMode ? su::NameMatchKey(p.izitai, F + QChar(0x3000) + G) : QString();
     int found = -1;
     QString partial;  // the notice of the first line that held only one part of the name
     for (int pos = run.start; pos <= run.end && found < 0; ++pos) {
@@ -484,8 +495,7 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
             partial = (family ? QStringLiteral("名が一致しませんでした！ n=%1") : QStringLiteral("姓が一致しませんでした！ n=%1")).arg(i);
           if (run.stopsAtMismatch) break;
         }
-      } else if (row.match == full ||
-                 (p.state.variantMode && !row.standardMatch.isEmpty() && row.standardMatch == fullKey)) {
+      } else if (RosterNameMatches(row.match, p.state.variantMode ? row.standardMatch : QString(), F, G)) {
         found = pos;
       }
     }

@@ -103,6 +103,10 @@ KousinOutcome UpdateFromRoster(RosterContext& context, const QStringList& lines,
 inline const QString kRosterMappingPath = QStringLiteral("C:\\LX4tmp\\userkousintaiou.txt");
 int SaveKousinMapping(const std::array<int, 6>& field);
 int LoadKousinMapping(std::array<int, 6>& field);
+// The update by name: a user (family and given part of the stored name) matches a roster line when the whole
+// name occurs in the line's match name (its name without blanks), or both parts occur in it; with the variant
+// mode a part not found there is looked for in the line's standard match name (empty: not used).
+bool RosterNameMatches(const QString& match, const QString& standardMatch, const QString& family, const QString& given);
 // The completion message of an update run.
 QString KousinDoneMessage(int count);
 }  // namespace lx::store::users

@@ -180,11 +180,13 @@ QStringList DemoWalk::Files(const QString& suitePath) const {
 bool DemoWalk::FileHas(const QString& suitePath, const QString& text) const {
   const QByteArray utf8 = text.toUtf8();
   const QByteArray cp932 = platform::ToCp932(text);
+  // The lending history is UTF-16LE.
+  const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
   for (const QString& path : Files(suitePath)) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) continue;
     const QByteArray bytes = f.readAll();
-    if (bytes.contains(utf8) || bytes.contains(cp932)) return true;
+    if (bytes.contains(utf8) || bytes.contains(cp932) || bytes.contains(utf16)) return true;
   }
   return false;
 }

@@ -62,7 +62,7 @@ class DemoWalk {
 
   // The native paths of the files a suite path names; any of its parts may hold "*" and "?".
   QStringList Files(const QString& suitePath) const;
-  // Whether a file of the suite path holds `text` (as CP932 or UTF-8 bytes).
+  // Whether a file of the suite path holds `text` (as CP932, UTF-8 or UTF-16LE bytes).
   bool FileHas(const QString& suitePath, const QString& text) const;
   // The lines of a text file (CP932, or what its BOM says); empty when missing.
   QStringList Lines(const QString& suitePath) const;

@@ -22,6 +22,7 @@
 //   expect logged <text>              a logged line (a box's caption and text, a "[show]" line) contains it
 //   expect unlogged <text>            no logged line contains it
 //   expect file <suite path> <text>   a file of the path (its parts may hold * and ?) holds <text>
+//                                     (as CP932, UTF-8 or UTF-16LE)
 //   expect lacks <suite path> <text>  no file of the path holds <text>
 //   expect nofile <suite path>        no file of the path
 // In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {base}, {data} and

@@ -2,6 +2,8 @@
 // keys, pick rows, draw gestures and log what a control shows; a file of steps runs on its own.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,8 +53,11 @@ TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) 
   LBdata->addItems({QStringLiteral("000001/1000/ガイド"), QStringLiteral("000002/1000/図書")});
   auto* Lhitnum = new QLabel(QStringLiteral("2"));
   Lhitnum->setObjectName(QStringLiteral("Lhitnum"));
+  auto* CBgroup = new QComboBox;
+  CBgroup->setObjectName(QStringLiteral("CBgroup"));
+  CBgroup->addItems({QStringLiteral("新規グループ"), QStringLiteral("1"), QStringLiteral("2")});
   for (QWidget* w : {static_cast<QWidget*>(Ekey1), static_cast<QWidget*>(Bkey), static_cast<QWidget*>(LBdata),
-                     static_cast<QWidget*>(Lhitnum)})
+                     static_cast<QWidget*>(Lhitnum), static_cast<QWidget*>(CBgroup)})
     layout->addWidget(w);
   form.resize(300, 400);
   form.show();
@@ -73,6 +78,15 @@ TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) 
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(RunInputStep(QStringLiteral("row LBdata 1")), 0);
   EXPECT_EQ(picked, 1);
+  // A combo box's item chosen from its opened list: the choice a hand makes (activated), the list closed.
+  int chosen = -1;
+  QObject::connect(CBgroup, &QComboBox::activated, [&](int i) { chosen = i; });
+  EXPECT_EQ(RunInputStep(QStringLiteral("row CBgroup 2")), 0);
+  RunUntil([&] { return chosen == 2; });
+  EXPECT_EQ(chosen, 2);
+  EXPECT_EQ(CBgroup->currentText(), QStringLiteral("2"));
+  EXPECT_FALSE(CBgroup->view()->isVisible());
+  EXPECT_EQ(RunInputStep(QStringLiteral("row CBgroup 3")), -3);
   EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata check")), 0);
   EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata left")), -3);
   EXPECT_EQ(gestures, 1);

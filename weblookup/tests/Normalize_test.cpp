@@ -85,8 +85,8 @@ TEST(NormalizeTest, MemosPickTheBestTextAndDoNotAccumulate) {
   EXPECT_EQ(r.GeneralNote, once.GeneralNote);
 }
 
-// The counter's clean-up folds only its number-like fields, keeps short co-authors and empties the author
-// details; the registration's folds every text field.
+// The counter's clean-up folds only its number-like fields and empties the author details; the
+// registration's folds every text field. Both count authors as one by their shared characters.
 TEST(NormalizeTest, TheCountersCleanUpAgainstTheRegistrations) {
   platform::TestRoots roots;
   WebSyosiResult in;
@@ -131,11 +131,13 @@ TEST(NormalizeTest, TheCountersCleanUpAgainstTheRegistrations) {
     EXPECT_EQ(counter.*row.member, QString::fromUtf16(row.counter)) << row.field;
   }
   // Authors: the counter marks the half-width blank as the separator (the registration's fold has turned it
-  // into a full-width blank first) and keeps the two short co-authors the registration drops as one.
+  // into a full-width blank first). Both count names by their shared characters: two short co-authors
+  // (林，一 and 森，二, three characters each) count as one with each other and with the first author (a name
+  // of three characters or fewer always does), so only the first author stays.
   EXPECT_EQ(counter.Author[0], u"Ｃａｒｌｅ，Ｅｒｉｃ");
   EXPECT_EQ(reg.Author[0], u"Carle　Eric");
-  EXPECT_EQ(counter.Author[1], u"林，一");
-  EXPECT_EQ(counter.Author[2], u"森，二");
+  EXPECT_TRUE(counter.Author[1].isEmpty());
+  EXPECT_TRUE(counter.Author[2].isEmpty());
   EXPECT_TRUE(reg.Author[2].isEmpty());
 }
 

@@ -245,6 +245,26 @@ TEST_F(SourcesTest, OpenUrlFailureCodes) {
   EXPECT_EQ(web.result().SpecialNote, u"近刊図書");
   pages.remove("/books/R");
   EXPECT_EQ(web.SearchNdlOpenUrl(QStringLiteral("9784033280100")), -6);  // the error page has no detail block
+
+  // The counter's codes, and its message for a books page without its detail part.
+  web.normalizeStyle = NormalizeStyle::Counter;
+  shown.clear();
+  const Case counterCases[] = {
+      {"maintenance", QStringLiteral("<html>System maintenance</html>") + OpenUrlAnswer(Host()), BooksPage(), -3},
+      {"no books link", QStringLiteral("<html>該当なし</html>"), BooksPage(), -3},
+      {"no -00", QStringLiteral("http://") + Host() + QStringLiteral("/books/R100000002-I0000123456789999999999"), BooksPage(), -3},
+      {"no detail block", OpenUrlAnswer(Host()), QStringLiteral("<html>詳細情報 だけ</html>"), -1},
+      {"empty block", OpenUrlAnswer(Host()), QStringLiteral("詳細情報本文ここまで"), -2},
+  };
+  for (const Case& c : counterCases) {
+    web.result().Clear();
+    Serve("/api/openurl", c.answer);
+    Serve("/books/R", c.books);
+    EXPECT_EQ(web.SearchNdlOpenUrl(QStringLiteral("9784033280100")), c.expected) << c.name;
+  }
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("現在NDLサーチはメンテナンス中の為利用できません！"),
+                                QStringLiteral("書誌本文が見つかりません！ 1*")}));
+  web.normalizeStyle = NormalizeStyle::Registration;
 }
 
 TEST_F(SourcesTest, TheSimpleEditionsOpenUrlStep) {

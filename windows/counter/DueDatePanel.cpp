@@ -44,6 +44,8 @@ TDueDatePanel::TDueDatePanel(circulation::CounterState& program, QWidget* parent
   g->addWidget(Lcaldate, 1, 1);
   g->addWidget(Bnextmon, 1, 2);
   SGentyouCal2 = new QTableWidget(7, 7, Pcal);
+  SGentyouCal2->setToolTip(QStringLiteral(
+      "一時的に表示の利用者への返却期限を変更する場合は、このカレンダーをクリックします。閉館日でも期限日に指定されます。"));
   SGentyouCal2->setStatusTip(QStringLiteral("クリックした年月日を、一時的な返却期限日に指定します。"));
   SGentyouCal2->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int c = 0; c < 7; ++c) SGentyouCal2->setColumnWidth(c, 22);

@@ -128,6 +128,11 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
   pair(QStringLiteral("書誌自動登録："), QStringLiteral("登録する"), QStringLiteral("登録しない"), RBopacOK, RBopacNO);
   CBsatday = new QCheckBox(QStringLiteral("土曜日を開館日にする"), this);
   grid->addWidget(CBsatday, row++, 1, 1, 2);
+  auto* satNote = new QLabel(
+      QStringLiteral("この設定は「貸出条件の設定値」として保存されますが、設定結果は、「返却延長カレンダー」に影響を与えます。"), this);
+  satNote->setObjectName(QStringLiteral("Lsatnote"));
+  satNote->setWordWrap(true);
+  grid->addWidget(satNote, row++, 1, 1, 2);
   grid->addWidget(new QLabel(QStringLiteral("処理タイマーの設定："), this), row, 0);
   CBtimer = new QComboBox(this);
   for (int i = 0; i <= 8; ++i) CBtimer->addItem(lend::TimerChoiceText(i));

@@ -1,6 +1,9 @@
 // The barcode-format and update-history panels of the counter's main window.
 #include "windows/counter/TMenuPanels.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,17 +27,43 @@ namespace circ = lx::circulation;
 
 namespace {
 
-// The positions and lengths of the standard ten-digit codes; the other modes show only their total.
-struct CodeLayout {
+// The format fields of the panel: the label's name and caption, and the field it shows (index from field 2
+// of the settings line, so 1 is the total digits).
+struct FormatLabel {
+  const char* name;
   const char* caption;
-  int start, length;
+  int field;
 };
-constexpr CodeLayout kUserLayout[] = {
-    {"種別コード", 1, 1}, {"館番号", 2, 3}, {"年度", 5, 2}, {"利用者番号", 7, 4}};
-constexpr CodeLayout kItemLayout[] = {{"種別コード", 1, 1}, {"館番号", 2, 3}, {"資料番号", 5, 6}};
+constexpr FormatLabel kUserLabels[] = {
+    {"Luzenketa", "全桁数：", 1},         {"Lusyust", "種別コード開始位置：", 2}, {"Lusyulen", "種別コード桁数：", 3},
+    {"Lusikist", "種別コード開始位置：", 4}, {"Lusikilen", "種別コード桁数：", 5},  {"Lukanst", "館番号開始位置：", 6},
+    {"Lukanlen", "館番号桁数：", 7},       {"Lunenst", "年度開始位置：", 8},      {"Lunenlen", "年度桁数：", 9},
+    {"Lunumst", "利用者番号開始位置：", 10}, {"Lunumlen", "利用者番号桁数：", 11}};
+constexpr FormatLabel kUserCustomLabels[] = {
+    {"Lucustum", "カスタム番号：", 12}, {"Lusseito", "生徒：", 14}, {"Lussyoku", "職員：", 15}, {"Lusippan", "一般徒：", 16}};
+constexpr FormatLabel kItemLabels[] = {
+    {"Lszenketa", "全桁数：", 1},       {"Lssyust", "種別コード開始位置：", 2}, {"Lssyulen", "種別コード桁数：", 3},
+    {"Lskanst", "館番号開始位置：", 4}, {"Lskanlen", "館番号桁数：", 5},        {"Lsnumst", "資料番号開始位置：", 6},
+    {"Lsnumlen", "資料番号桁数：", 7}};
+constexpr FormatLabel kItemCustomLabels[] = {{"Lscustum", "カスタム番号：", 8}, {"Lbksikibetu", "資料識別：", 9}};
 
-int UserTotalDigits(int mode) { return mode == 0 ? 10 : mode == 1 ? 7 : mode == 2 ? 6 : 0; }
-int ItemTotalDigits(int mode) { return mode == 0 || mode == 2 ? 10 : mode == 1 ? 7 : mode == 3 ? 6 : 0; }
+// Rows of caption and value labels into `g` from `row`, in columns `column` and `column` + 1.
+int AddFormatLabels(QWidget* parent, QGridLayout* g, int row, int column, const FormatLabel* labels, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    g->addWidget(new QLabel(QString::fromUtf8(labels[i].caption), parent), row, column);
+    auto* value = new QLabel(parent);
+    value->setObjectName(QLatin1String(labels[i].name));
+    g->addWidget(value, row++, column + 1);
+  }
+  return row;
+}
+
+template <size_t N, size_t M>
+void ShowFormatTexts(QWidget* panel, const FormatLabel (&labels)[N], const std::array<QString, M>& texts) {
+  for (const FormatLabel& l : labels)
+    if (auto* value = panel->findChild<QLabel*>(QLatin1String(l.name)))
+      value->setText(static_cast<size_t>(l.field) < M ? texts[static_cast<size_t>(l.field)] : QString());
+}
 
 }  // namespace
 
@@ -58,30 +87,21 @@ TMenuPanels::TMenuPanels(circulation::CounterState& program, CounterWindowLinks&
   Lsbarmode = new QLabel(Pbarcodeformat);
   g->addWidget(Lubarmode, 2, 0, 1, 2);
   g->addWidget(Lsbarmode, 2, 2, 1, 2);
-  g->addWidget(new QLabel(QStringLiteral("全桁数："), Pbarcodeformat), 3, 0);
-  Luzenketa = new QLabel(Pbarcodeformat);
-  g->addWidget(Luzenketa, 3, 1);
-  g->addWidget(new QLabel(QStringLiteral("全桁数："), Pbarcodeformat), 3, 2);
-  Lszenketa = new QLabel(Pbarcodeformat);
-  g->addWidget(Lszenketa, 3, 3);
-  int row = 4;
-  for (const CodeLayout& l : kUserLayout) {
-    auto* v = new QLabel(QStringLiteral("%1開始位置：%2　%1桁数：%3")
-                             .arg(QString::fromUtf8(l.caption)).arg(l.start).arg(l.length), Pbarcodeformat);
-    v->setObjectName(QStringLiteral("user_") + QString::fromUtf8(l.caption));
-    g->addWidget(v, row++, 0, 1, 2);
-  }
-  row = 4;
-  for (const CodeLayout& l : kItemLayout) {
-    auto* v = new QLabel(QStringLiteral("%1開始位置：%2　%1桁数：%3")
-                             .arg(QString::fromUtf8(l.caption)).arg(l.start).arg(l.length), Pbarcodeformat);
-    v->setObjectName(QStringLiteral("item_") + QString::fromUtf8(l.caption));
-    g->addWidget(v, row++, 2, 1, 2);
-  }
-  Puscustum = new QLabel(QStringLiteral("カスタム番号：　生徒：　職員：　一般徒："), Pbarcodeformat);
-  Pbkcustum = new QLabel(QStringLiteral("カスタム番号：　資料識別："), Pbarcodeformat);
-  g->addWidget(Puscustum, 8, 0, 1, 2);
-  g->addWidget(Pbkcustum, 8, 2, 1, 2);
+  const int userEnd = AddFormatLabels(Pbarcodeformat, g, 3, 0, kUserLabels, std::size(kUserLabels));
+  const int itemEnd = AddFormatLabels(Pbarcodeformat, g, 3, 2, kItemLabels, std::size(kItemLabels));
+  Puscustum = new QWidget(Pbarcodeformat);
+  Puscustum->setObjectName(QStringLiteral("Puscustum"));
+  auto* uc = new QGridLayout(Puscustum);
+  uc->setContentsMargins(0, 0, 0, 0);
+  AddFormatLabels(Puscustum, uc, 0, 0, kUserCustomLabels, std::size(kUserCustomLabels));
+  Pbkcustum = new QWidget(Pbarcodeformat);
+  Pbkcustum->setObjectName(QStringLiteral("Pbkcustum"));
+  auto* ic = new QGridLayout(Pbkcustum);
+  ic->setContentsMargins(0, 0, 0, 0);
+  AddFormatLabels(Pbkcustum, ic, 0, 0, kItemCustomLabels, std::size(kItemCustomLabels));
+  const int customRow = std::max(userEnd, itemEnd);
+  g->addWidget(Puscustum, customRow, 0, 1, 2);
+  g->addWidget(Pbkcustum, customRow, 2, 1, 2);
   auto* tail = new QWidget(Pbarcodeformat);
   tail->setObjectName(QStringLiteral("Panel1"));
   tail->setToolTip(QStringLiteral(
@@ -100,7 +120,7 @@ TMenuPanels::TMenuPanels(circulation::CounterState& program, CounterWindowLinks&
   Bbkforceok->setToolTip(QStringLiteral("変更した設定をシステムに登録します。登録しなければ、今回のみ有効です。"));
   Bbkforceok->setEnabled(false);
   t->addWidget(Bbkforceok);
-  g->addWidget(tail, 9, 0, 1, 4);
+  g->addWidget(tail, customRow + 1, 0, 1, 4);
   Pbarcodeformat->resize(566, 478);
   Pbarcodeformat->move(6, 8);
   Pbarcodeformat->hide();
@@ -129,7 +149,7 @@ TMenuPanels::TMenuPanels(circulation::CounterState& program, CounterWindowLinks&
   connect(CBbkawsnum2, &QCheckBox::clicked, this, &TMenuPanels::CBbkawsnum2Click);
   connect(Bbkforceok, &QPushButton::clicked, this, &TMenuPanels::BbkforceokClick);
   connect(LclosePrireki, &QPushButton::clicked, this, &TMenuPanels::LclosePrirekiClick);
-  LX_NAME_CONTROLS(Bbfclose, Lubarmode, Lsbarmode, Luzenketa, Lszenketa, Puscustum, Pbkcustum, CBbkawsnum,
+  LX_NAME_CONTROLS(Bbfclose, Lubarmode, Lsbarmode, Puscustum, Pbkcustum, CBbkawsnum,
                    CBbkawsnum2, Bbkforceok, Mrireki, LclosePrireki);
 }
 
@@ -137,13 +157,11 @@ void TMenuPanels::ShowBarcodeSettings() {
   const circ::BarcodeSettings& b = program_.desk.barcode;
   Lubarmode->setText(UserDigitModeName(b.userDigitMode));
   Lsbarmode->setText(ItemDigitModeName(b.itemDigitMode));
-  const int u = UserTotalDigits(b.userDigitMode), s = ItemTotalDigits(b.itemDigitMode);
-  Luzenketa->setText(u ? QString::number(u) : QStringLiteral("－"));
-  Lszenketa->setText(s ? QString::number(s) : QStringLiteral("－"));
-  for (QLabel* l : Pbarcodeformat->findChildren<QLabel*>()) {
-    if (l->objectName().startsWith(QLatin1String("user_"))) l->setVisible(b.userDigitMode == 0);
-    if (l->objectName().startsWith(QLatin1String("item_"))) l->setVisible(b.itemDigitMode == 0 || b.itemDigitMode == 2);
-  }
+  // Every mode shows its positions and lengths as the system settings give them.
+  ShowFormatTexts(Pbarcodeformat, kUserLabels, b.userFormatTexts);
+  ShowFormatTexts(Pbarcodeformat, kItemLabels, b.itemFormatTexts);
+  ShowFormatTexts(Pbarcodeformat, kUserCustomLabels, b.userFormatTexts);
+  ShowFormatTexts(Pbarcodeformat, kItemCustomLabels, b.itemFormatTexts);
   Puscustum->setVisible(b.userDigitMode == 3);
   Pbkcustum->setVisible(b.itemDigitMode == 4);
   // The rule read at start checks its box; the check runs the box's handler as a click would.

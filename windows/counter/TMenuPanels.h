@@ -39,9 +39,9 @@ class TMenuPanels : public QObject {
 
   QWidget* Pbarcodeformat = nullptr;
   QLabel* Lubarmode = nullptr;
-  QLabel* Luzenketa = nullptr;
   QLabel* Lsbarmode = nullptr;
-  QLabel* Lszenketa = nullptr;
+  // The format fields: labels named as the settings' fields (Luzenketa, Lusyust … Lusippan, Lszenketa …
+  // Lbksikibetu), children of the panel and of its custom sub-panels.
   QWidget* Puscustum = nullptr;
   QWidget* Pbkcustum = nullptr;
   QCheckBox* CBbkawsnum = nullptr;

@@ -160,17 +160,33 @@ void ProgramFrame::AddHelpItems(QMenu* help) {
     a->setObjectName(QLatin1String(name));
     return a;
   };
+  const auto addWindowItems = [&] {
+    if (state_.name.isEmpty()) return;
+    QMenu* window = help->addMenu(c.windowMenu);
+    window->setObjectName(QStringLiteral("N32"));
+    window->menuAction()->setToolTip(c.windowMenuHint);
+    window->setToolTipsVisible(true);
+    QAction* reset = item(window, c.reset, "N33");
+    reset->setToolTip(c.resetHint);
+    connect(reset, &QAction::triggered, this, &ProgramFrame::N33Click);
+    rememberItem_ = item(window, c.remember, "N34");
+    rememberItem_->setToolTip(c.rememberHint);
+    rememberItem_->setCheckable(true);
+    rememberItem_->setChecked(state_.remember);
+    connect(rememberItem_, &QAction::triggered, this, &ProgramFrame::N34Click);
+  };
+  if (c.windowItemsFirst) {
+    addWindowItems();
+    help->addSeparator();
+    connect(item(help, c.manual, "Web1"), &QAction::triggered, this, &ProgramFrame::Web1Click);
+    connect(item(help, c.download, "N29"), &QAction::triggered, this, &ProgramFrame::N29Click);
+    connect(item(help, c.version, "N7"), &QAction::triggered, this, &ProgramFrame::N7Click);
+    return;
+  }
   connect(item(help, c.version, "N7"), &QAction::triggered, this, &ProgramFrame::N7Click);
   connect(item(help, c.download, "N29"), &QAction::triggered, this, &ProgramFrame::N29Click);
   connect(item(help, c.manual, "Web1"), &QAction::triggered, this, &ProgramFrame::Web1Click);
-  if (state_.name.isEmpty()) return;
-  QMenu* window = help->addMenu(c.windowMenu);
-  window->setObjectName(QStringLiteral("N32"));
-  connect(item(window, c.reset, "N33"), &QAction::triggered, this, &ProgramFrame::N33Click);
-  rememberItem_ = item(window, c.remember, "N34");
-  rememberItem_->setCheckable(true);
-  rememberItem_->setChecked(state_.remember);
-  connect(rememberItem_, &QAction::triggered, this, &ProgramFrame::N34Click);
+  addWindowItems();
 }
 
 bool ProgramFrame::FormCreate() {

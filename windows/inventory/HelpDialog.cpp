@@ -35,7 +35,9 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("蔵書点検　ヘルプ"));
   setModal(false);
   auto* top = new QVBoxLayout(this);
+  setObjectName(QStringLiteral("HelpDialog"));
   PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName(QStringLiteral("PageControl1"));
   top->addWidget(PageControl1);
   PageControl1->addTab(
       Column({{Style::Heading, u"１． 蔵書点検の準備"},
@@ -83,6 +85,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
                       use));
   PageControl1->addTab(use, QStringLiteral("点検データの活用"));
   BBclose = new QPushButton(QStringLiteral("このパネルを閉じる"), this);
+  BBclose->setObjectName(QStringLiteral("BBclose"));
   top->addWidget(BBclose, 0, Qt::AlignRight);
   connect(BBclose, &QPushButton::clicked, this, &THelpDialog::BBcloseClick);
   resize(760, 520);

@@ -61,6 +61,8 @@ QPushButton* FieldControls::AddCodeTableButton(QWidget* page, QFormLayout* layou
 QCheckBox* FieldControls::AddZyosekiBox(QWidget* page, QFormLayout* layout) {
   zyoseki_ = new QCheckBox(QStringLiteral("除籍資料"), page);
   zyoseki_->setObjectName(QStringLiteral("CBzyoseki"));
+  zyoseki_->setToolTip(QStringLiteral(
+      "チェックするたびに、除籍（チェック無し）・除籍（チェック）・不明（チェック）の順に状態が変わります。状態が変わるだけで、データはそのまま残ります。"));
   layout->addRow(QString(), zyoseki_);
   return zyoseki_;
 }

@@ -1,7 +1,10 @@
 #include "windows/users/RosterSteps.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -105,6 +108,53 @@ void TakeRegistrationMapping(const ui::MappingGrid* grid, su::RosterRegistration
   for (int c = 1; c <= 8; ++c) run.mapping.field[static_cast<size_t>(c)] = grid->Mapping(c);
   const int m = run.mapping.field[1];
   run.idSampleNonEmpty = m > 0 && !grid->Cell(2, m).isEmpty();
+}
+
+QHBoxLayout* RosterRangeRow(QWidget* parent, QLineEdit* start, QPushButton* startAgain, QLineEdit* end,
+                            QPushButton* endAgain) {
+  auto* range = new QHBoxLayout;
+  range->addWidget(new QLabel(QStringLiteral("開始："), parent));
+  range->addWidget(start);
+  range->addWidget(startAgain);
+  range->addWidget(new QLabel(QStringLiteral("終了："), parent));
+  range->addWidget(end);
+  range->addWidget(endAgain);
+  return range;
+}
+
+namespace {
+const QString kAskStart = QStringLiteral("開始データをクリックして下さい。");
+const QString kAskEnd = QStringLiteral("終了データをクリックして下さい。");
+
+void Ask(QLabel* prompt, const QString& text) {
+  if (!prompt) return;
+  prompt->setText(text);
+  prompt->show();
+}
+}  // namespace
+
+void AskRosterStartAgain(QLineEdit* start, QLabel* prompt, bool& endNext) {
+  start->clear();
+  endNext = false;
+  Ask(prompt, kAskStart);
+}
+
+void AskRosterEndAgain(QLineEdit* end, QLabel* prompt, bool& endNext) {
+  end->clear();
+  endNext = true;
+  Ask(prompt, kAskEnd);
+}
+
+void CloseRosterRange(QWidget* parent, const QLineEdit* start, const QLineEdit* end, QLabel* prompt) {
+  if (start->text().isEmpty()) {
+    ui::ShowMessage(parent, QStringLiteral("開始データを指定して下さい。"));
+    Ask(prompt, kAskStart);
+  } else if (end->text().isEmpty()) {
+    ui::ShowMessage(parent, QStringLiteral("終了データを指定して下さい。"));
+    Ask(prompt, kAskEnd);
+  } else {
+    prompt->hide();
+  }
 }
 
 }  // namespace lx::userforms

@@ -9,8 +9,11 @@
 #include "store/users/RosterRuns.h"
 #include "store/users/UserProgramState.h"
 
+class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QWidget;
 
 namespace lx::ui {
@@ -42,6 +45,16 @@ QStringList ListLines(const QListWidget* list);
 // `endNext` flips. True when the first line was set.
 bool PickRosterLine(int position, const QListWidget* list, ui::MappingGrid* grid, QLineEdit* start, QLineEdit* end,
                     bool& endNext);
+
+// The range row: "開始：", the first line's field and its "再設定", "終了：", the last line's field and its
+// "再設定" (the caller adds what follows).
+QHBoxLayout* RosterRangeRow(QWidget* parent, QLineEdit* start, QPushButton* startAgain, QLineEdit* end,
+                            QPushButton* endAgain);
+// The range's buttons: "再設定" of the first or the last line empties it and asks for it again (`prompt`, when
+// given); "設定終了" says which line is missing and asks for it, else hides the prompt.
+void AskRosterStartAgain(QLineEdit* start, QLabel* prompt, bool& endNext);
+void AskRosterEndAgain(QLineEdit* end, QLabel* prompt, bool& endNext);
+void CloseRosterRange(QWidget* parent, const QLineEdit* start, const QLineEdit* end, QLabel* prompt);
 
 // "設定を保存" / "設定を読込" of the update mapping (items 1-5), with their messages.
 void SaveUpdateMapping(QWidget* parent, const ui::MappingGrid* grid);

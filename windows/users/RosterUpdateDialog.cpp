@@ -38,19 +38,13 @@ RosterUpdateDialog::RosterUpdateDialog(QWidget* parent, const su::UserIdFormat& 
   layout->addLayout(top);
   LBfiledata = new QListWidget(this);
   layout->addWidget(LBfiledata, 1);
-  auto* range = new QHBoxLayout;
   Estartnum = new QLineEdit(this);
   Eendnum = new QLineEdit(this);
   Bst = new QPushButton(QStringLiteral("再設定"), this);
   Bed = new QPushButton(QStringLiteral("再設定"), this);
   Bstedend = new QPushButton(QStringLiteral("設定終了"), this);
   Lsted = new QLabel(this);
-  range->addWidget(new QLabel(QStringLiteral("開始："), this));
-  range->addWidget(Estartnum);
-  range->addWidget(Bst);
-  range->addWidget(new QLabel(QStringLiteral("終了："), this));
-  range->addWidget(Eendnum);
-  range->addWidget(Bed);
+  QHBoxLayout* range = RosterRangeRow(this, Estartnum, Bst, Eendnum, Bed);
   range->addWidget(Bstedend);
   range->addWidget(Lsted);
   layout->addLayout(range);
@@ -169,25 +163,11 @@ void RosterUpdateDialog::SGtaiouClick(int row, int column) {
   }
 }
 
-void RosterUpdateDialog::BstClick() {
-  Estartnum->clear();
-  endNext_ = false;
-  Lsted->setText(QStringLiteral("開始データをクリックして下さい。"));
-  Lsted->show();
-}
+void RosterUpdateDialog::BstClick() { AskRosterStartAgain(Estartnum, Lsted, endNext_); }
 
-void RosterUpdateDialog::BedClick() {
-  Eendnum->clear();
-  endNext_ = true;
-  Lsted->setText(QStringLiteral("終了データをクリックして下さい。"));
-  Lsted->show();
-}
+void RosterUpdateDialog::BedClick() { AskRosterEndAgain(Eendnum, Lsted, endNext_); }
 
-void RosterUpdateDialog::BstedendClick() {
-  if (Estartnum->text().isEmpty()) ui::ShowMessage(this, QStringLiteral("開始データを指定して下さい。"));
-  else if (Eendnum->text().isEmpty()) ui::ShowMessage(this, QStringLiteral("終了データを指定して下さい。"));
-  else Lsted->hide();
-}
+void RosterUpdateDialog::BstedendClick() { CloseRosterRange(this, Estartnum, Eendnum, Lsted); }
 
 void RosterUpdateDialog::BaddidClick() { addedNumber_ = std::max<qint64>(0, Eaddid->text().toLongLong()); }
 

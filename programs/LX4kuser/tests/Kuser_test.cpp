@@ -393,7 +393,8 @@ TEST_F(Kuser, UpdatingPupilsFromARoster) {
   TKousinDialog& d = *form->KousinDialog;
   EXPECT_EQ(d.CBinnendo->itemText(0), QStringLiteral("IDで更新"));
   EXPECT_EQ(d.CBinnendo->itemText(1), QStringLiteral("2017,1年生"));
-  // By ID: a pupil updated; a staff ID, a short line and a missing pupil marked "x ,".
+  // By ID: a pupil and a staff member updated (the staff member's line 4 takes the grade); a short line and a
+  // missing pupil marked "x ,".
   Put("C:\\LX4TMP\\kousin.csv", Crlf({"1005170001,山田太郎,2,3,4", "2005000001,鈴木先生,2,1,1", "1005170002,佐藤花子,2",
                                       "1005170099,不在,2,1,1"}));
   script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));

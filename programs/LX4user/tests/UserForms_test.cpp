@@ -13,9 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -45,6 +47,7 @@
 #include "store/users/MypageFile.h"
 #include "store/users/PasswordHash.h"
 #include "store/users/UserIndex.h"
+#include "ui/InputScript.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -271,6 +274,73 @@ TEST_F(UserForms, RegisteringFromARosterFile) {
   EXPECT_EQ(mapping(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// The update dialog as a librarian works it: the file chosen, the range clicked, the ID of a 7-digit roster
+// clicked in the mapping (the warning, the ID-format panel with the 10-digit form, the number added), the
+// name option opened from its link, and the run by its button.
+TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
+  Put("C:\\LX4TMP\\kousin7.csv", Crlf({"5170001,山田太郎,2,3,4", "5170002,佐藤花子,2,3,5"}));
+  TKousinDialog& d = *form->KousinDialog;
+  d.show();
+  QApplication::processEvents();
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("〈利用者管理〉　ファイルを利用して在校生を更新する"));
+  EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("Lstep1"))->text().startsWith(QStringLiteral("①次のリストから")));
+  EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Lstep5"))->text(), QStringLiteral("⑤＜更新ボタン＞をクリックすると、作業を開始します。"));
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  const auto clickCell = [&](int row, int column) {
+    QWidget* port = d.SGtaiou->viewport();
+    const QPoint at = d.SGtaiou->visualRect(d.SGtaiou->model()->index(row, column)).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(at), QPointF(port->mapToGlobal(at)), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(port, &e);
+    }
+  };
+  script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin7.csv"));
+  step("click Bfile");
+  EXPECT_EQ(d.Lsted->text(), QStringLiteral("開始データをクリックして下さい。"));
+  step("row LBfiledata 0");
+  EXPECT_EQ(d.Lsted->text(), QStringLiteral("終了データをクリックして下さい。"));
+  // The end cleared and the range closed without it: said, and the prompt back.
+  step("click Bed");
+  script.Push(ui::Answer::OK);
+  step("click Bstedend");
+  EXPECT_EQ(BoxTexts().last(), QStringLiteral("終了データを指定して下さい。"));
+  EXPECT_EQ(d.Lsted->text(), QStringLiteral("終了データをクリックして下さい。"));
+  step("row LBfiledata 1");
+  EXPECT_EQ(d.Eendnum->text(), QStringLiteral("1"));
+  EXPECT_TRUE(d.Lsted->isHidden());
+
+  // The ID of the roster is shorter than the 10-digit form: warned, logged, the panel shows the form.
+  script.Push(ui::Answer::OK);
+  clickCell(0, 1);
+  clickCell(2, 1);
+  EXPECT_EQ(BoxTexts().last(), QStringLiteral("ファイルのIDデータの形式が、設定形式と異なります！"));
+  EXPECT_TRUE(d.Pid->isVisible());
+  EXPECT_EQ(d.Lgetid->text(), QStringLiteral("5170002"));  // the line clicked last
+  EXPECT_EQ(d.Lusbarmode->text(), QStringLiteral("10桁標準"));
+  EXPECT_EQ(d.Luscustumnum->text(), QStringLiteral("----"));
+  EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Luszenketa"))->text(), QStringLiteral("10"));
+  EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Lusnenst"))->text(), QStringLiteral("5"));
+  EXPECT_TRUE(lx::testing::AllLogText(roots.data()).contains(QStringLiteral(",更新：ID形式不正,204018,5170002,")));
+  step("type Eaddid 1000000000");
+  step("click Baddid");
+  step("click Lpidclose");
+  EXPECT_FALSE(d.Pid->isVisible());
+  for (int item = 2; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
+
+  // The name option is hidden until its link is clicked.
+  EXPECT_FALSE(d.CBnameTikan->isVisible());
+  step("click Lopsion");
+  EXPECT_TRUE(d.CBnameTikan->isVisible());
+
+  script.Clear();
+  step("click Btouroku");
+  EXPECT_EQ(BoxTexts(), QStringList{KousinDoneMessage(2)});
+  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "3", "4", "山田　太郎")));
+  EXPECT_EQ(d.LBfiledata->item(1)->text(), QStringLiteral("o ,5170002,佐藤花子,2,3,5"));
+  d.hide();
+}
+
 TEST_F(UserForms, UpdatingPupilsFromARosterFile) {
   Put("C:\\LX4TMP\\kousin.csv", Crlf({"1005170001,山田太郎,2,1,7"}));
   TKousinDialog& d = *form->KousinDialog;
@@ -336,6 +406,63 @@ TEST_F(UserForms, TheSearchPanelFindsAUserByPartOfTheName) {
   form->Eusname->setText(QStringLiteral("太郎"));
   form->EusnameKeyPress();
   EXPECT_EQ(form->LBkensakudata->count(), 0);
+}
+
+// The import file's form behind its link; the dialog's gestures: the semicircles enlarge and shrink it (never
+// below its designed size), a check closes it.
+// The main window's gestures (the semicircles, a check closes it) and the not-updated panel dragged by hand.
+TEST_F(UserForms, TheMainWindowTakesGesturesAndItsPanelsAreDragged) {
+  form->setObjectName(QStringLiteral("TMainForm"));
+  form->show();
+  QApplication::processEvents();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  form->Pmikousin->show();
+  const QPoint was = form->Pmikousin->pos();
+  const auto mouse = [&](QEvent::Type t, QPoint global) {
+    QMouseEvent e(t, QPointF(5, 5), QPointF(global), Qt::LeftButton,
+                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->Pmikousin, &e);
+  };
+  mouse(QEvent::MouseButtonPress, {300, 300});
+  mouse(QEvent::MouseMove, {330, 320});
+  mouse(QEvent::MouseButtonRelease, {330, 320});
+  EXPECT_EQ(form->Pmikousin->pos(), was + QPoint(30, 20));
+  const int width = form->width();
+  step("gesture TMainForm semicircleright");
+  EXPECT_EQ(form->width(), width * 12 / 10);
+  step("gesture TMainForm semicircleleft");
+  step("gesture TMainForm down");
+  step("gesture TMainForm check");
+  EXPECT_FALSE(form->isVisible());
+  // Hints of the search panel; the index dialog's status bar shows the hints.
+  EXPECT_EQ(form->Eusid->toolTip(), QStringLiteral("りようしゃをＩＤ番号（10桁標準形式）で検索します。"));
+  EXPECT_EQ(form->LBkensakudata->toolTip(), QStringLiteral("表示された利用者から、該当の利用者を選んで、クリックして下さい。"));
+  ASSERT_NE(form->UindexDialog->StatusBar1, nullptr);
+  EXPECT_EQ(form->UindexDialog->StatusBar1->objectName(), QStringLiteral("StatusBar1"));
+}
+
+TEST_F(UserForms, TheMypageDialogShowsTheImportFormAndTakesGestures) {
+  TMypageDialog& d = *form->MypageDialog;
+  d.show();
+  QApplication::processEvents();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  EXPECT_FALSE(d.Pinportexp->isVisible());
+  step("click Lexpfile");
+  ASSERT_TRUE(d.Pinportexp->isVisible());
+  QStringList texts;
+  for (const QLabel* l : d.Pinportexp->findChildren<QLabel*>()) texts << l->text();
+  EXPECT_TRUE(texts.contains(QStringLiteral("ID番号 , アカウント名")));
+  step("click Lpexpclose");
+  EXPECT_FALSE(d.Pinportexp->isVisible());
+  const QSize before = d.size();
+  step("gesture MypageDialog semicircleright");
+  EXPECT_EQ(d.width(), before.width() * 12 / 10);
+  step("gesture MypageDialog semicircleleft");
+  step("gesture MypageDialog semicircleleft");
+  step("gesture MypageDialog semicircleleft");
+  EXPECT_GE(d.width(), 720);
+  step("gesture MypageDialog check");
+  EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(UserForms, TheMypageDialogCreatesAccountsAndResetsPasswords) {

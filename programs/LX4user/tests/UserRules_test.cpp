@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "C_user.h"
+#include "frame/OpLog.h"
 #include "V32NameFile.h"
 #include "platform/tests/SuiteFiles.h"
 #include "PupilFiles.h"
@@ -349,16 +350,26 @@ TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   KousinRun run;
   run.method = QStringLiteral("IDで更新");
   run.start = 0;
-  run.end = 2;
+  run.end = 3;
   run.field = {0, 1, 2, 3, 4, 5};
-  const QStringList lines{"1005170001,山田太郎,2,1,7", "3005000001,高橋京子,2,1,8", "2005000001,鈴木先生,2,1,8"};
+  // A pupil and a staff member are updated (the staff member's line 4 takes the grade, as the file says); a
+  // general user's ID is passed over; a pupil without a user file fails and the log says so.
+  Put(UserPath("T00", "2005000001"), Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,1:国語", "7,鈴木　先生"} + kTail));
+  frame::ReadLogSettings(p.session, 204);
+  const QStringList lines{"1005170001,山田太郎,2,1,7", "3005000001,高橋京子,2,1,8", "2005000001,鈴木先生,2,1,8",
+                          "1005170099,木村海,2,1,9"};
   const KousinOutcome o = UpdateFromRoster(p, lines, run);
   ASSERT_EQ(o.result, 0) << o.message.toStdString();
-  EXPECT_EQ(o.updated, 1);
-  EXPECT_TRUE(o.log.contains(QStringLiteral("不正ID！ n=1")));
-  EXPECT_TRUE(o.log.contains(QStringLiteral("不正ID！ n=2")));  // staff keep their affiliation
-  EXPECT_EQ(o.marked.first(), QStringLiteral("o ,1005170001,山田太郎,2,1,7"));
+  EXPECT_EQ(o.updated, 2);
+  EXPECT_EQ(o.log, (QStringList{"不正ID！ n=1", "ユーザーファイル不在！ id=1005170099", "更新失敗！ n=3"}));
+  EXPECT_EQ(o.marked, (QStringList{"o ,1005170001,山田太郎,2,1,7", "3005000001,高橋京子,2,1,8", "o ,2005000001,鈴木先生,2,1,8",
+                                   "x ,1005170099,木村海,2,1,9"}));
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
+  EXPECT_EQ(Read(UserPath("T00", "2005000001")),
+            Crlf(QStringList{"0,1", "1,2005000001", "2,0", "3,2", "4,2", "7,鈴木　先生"} + kTail));
+  const QString opLog = lx::testing::AllLogText(roots.data());
+  EXPECT_TRUE(opLog.contains(QStringLiteral(",更新失敗,204019,3,"))) << opLog.toStdString();
+  run.end = 2;
   ShowHandledFiles(p, o.handled);
   EXPECT_EQ(p.grid.cell(0, 1), QStringLiteral("1005170001"));
   EXPECT_EQ(p.grid.cell(0, 3), QStringLiteral("2"));
@@ -366,9 +377,17 @@ TEST_F(UserRules, RosterUpdatesByIdAndByName) {
   // By name in S17: 佐藤花子 matches 佐藤　花子; the unmatched line is logged.
   run.method = QStringLiteral("S17");
   run.field = {0, 0, 2, 3, 4, 5};
-  // A line holding more than the name (佐藤花子子) is another pupil and matches nobody.
+  // Only a part of the name (藤花, or 佐藤 alone) matches nobody; the first line holding the whole name, or
+  // both of its parts, is taken.
   run.end = 1;
-  EXPECT_EQ(UpdateFromRoster(p, {"x,佐藤花子子,2,4,9", "x,藤花,2,4,9"}, run).updated, 0);
+  const QByteArray hanako = Read(UserPath("S17", "1005170002"));
+  EXPECT_EQ(UpdateFromRoster(p, {"x,藤花,2,4,9", "x,佐藤,2,4,9"}, run).updated, 0);
+  EXPECT_EQ(Read(UserPath("S17", "1005170002")), hanako);
+  EXPECT_TRUE(store::users::RosterNameMatches(QStringLiteral("佐藤花子子"), QString(), QStringLiteral("佐藤"), QStringLiteral("花子")));
+  EXPECT_TRUE(store::users::RosterNameMatches(QStringLiteral("花子佐藤"), QString(), QStringLiteral("佐藤"), QStringLiteral("花子")));
+  EXPECT_FALSE(store::users::RosterNameMatches(QStringLiteral("佐藤一郎"), QString(), QStringLiteral("佐藤"), QStringLiteral("花子")));
+  EXPECT_TRUE(store::users::RosterNameMatches(QStringLiteral("髙橋京子"), QStringLiteral("高橋京子"), QStringLiteral("高橋"), QStringLiteral("京子")));
+  EXPECT_TRUE(store::users::RosterNameMatches(QStringLiteral("山田一郎"), QString(), QStringLiteral("山田"), QStringLiteral("一")));
   const KousinOutcome n = UpdateFromRoster(p, {"x,佐藤花子,2,4,9", "x,無名,2,4,1"}, run);
   ASSERT_EQ(n.result, 0);
   EXPECT_EQ(n.updated, 1);

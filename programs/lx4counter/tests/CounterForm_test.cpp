@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -517,13 +518,19 @@ TEST_F(CounterFormTest, ReservationMarksWithoutTheirFilesOfferTheLendingStatusPr
   PutKasi(0, 6, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", "0,0\r\n1,1\r\n2,0\r\n3,0\r\n4,123\r\n5,はらぺこあおむし\r\n6,0\r\n7,5\r\n9," +
                                                kOther + ",2年1組4席・佐藤　一郎\r\n");
-  script.Push(ui::Answer::OK).Push(ui::Answer::No);
+  // The lending-status program: a stand-in that notes its argument after a pause, so that a start that did not
+  // wait would be seen.
+  const QString tien = Path("LX4/Bin/lx4tien");
+  Write("LX4/Bin/lx4tien", "#!/bin/sh\nsleep 0.3\nprintf '%s' \"$1\" > \"$LX_DATA_ROOT/tien-args.txt\"\n");
+  QFile::setPermissions(tien, QFile::permissions(tien) | QFileDevice::ExeOwner);
+  script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
   Start();
   ASSERT_TRUE(form->started());
   ASSERT_EQ(script.boxes().size(), 2) << (script.boxes().isEmpty() ? "" : script.boxes()[0].text.toStdString());
   EXPECT_TRUE(script.boxes()[0].text.startsWith("予約ファイル数と貸出記録データの予約数が一致しません！"));
   EXPECT_EQ(script.boxes()[1].caption, store::lending::kStartTienCaption);
-  EXPECT_EQ(script.boxes()[1].answer, ui::Answer::No);
+  EXPECT_EQ(Text("tien-args.txt"), QStringLiteral("c"));
+  EXPECT_TRUE(TodayLog().contains(QStringLiteral(",予約データ不整合,201126,｛貸出状況｝起動,"))) << TodayLog().toStdString();
 }
 
 }  // namespace

@@ -159,6 +159,30 @@ TEST_F(CounterMenusTest, TailRuleBoxesExcludeEachOtherAndAreWrittenAsTypeEight) 
   EXPECT_TRUE(form->Ekasisiryoubar->hasFocus());
 }
 
+// The panel shows every format field of the settings, in custom modes too, with the custom sub-panels.
+TEST_F(CounterMenusTest, TheBarcodeFormatPanelShowsTheFieldsOfEveryMode) {
+  WriteText("LXBASEGYO/LXI/lsysenv.txt",
+            "3,3,2,\r\n4,4,8,1,1,2,2,4,5,C07,K\r\n5,3,9,1,1,2,1,3,2,5,2,7,3,U12,I,1,2,3\r\n7,1,\r\n9,1,\r\n");
+  Start();
+  TMenuPanels* m = form->MenuPanels;
+  EXPECT_EQ(m->Lubarmode->text(), "カスタム設定");
+  EXPECT_EQ(m->Lsbarmode->text(), "カスタム設定");
+  const auto shown = [m](const char* name) {
+    const QLabel* l = m->Pbarcodeformat->findChild<QLabel*>(QLatin1String(name));
+    return l ? l->text() : QStringLiteral("(none)");
+  };
+  const std::pair<const char*, const char*> fields[] = {
+      {"Luzenketa", "9"}, {"Lusyust", "1"},  {"Lusyulen", "1"},  {"Lusikist", "2"},  {"Lusikilen", "1"},
+      {"Lukanst", "3"},   {"Lukanlen", "2"}, {"Lunenst", "5"},   {"Lunenlen", "2"},  {"Lunumst", "7"},
+      {"Lunumlen", "3"},  {"Lucustum", "U12"}, {"Lusseito", "1"}, {"Lussyoku", "2"}, {"Lusippan", "3"},
+      {"Lszenketa", "8"}, {"Lssyust", "1"},  {"Lssyulen", "1"},  {"Lskanst", "2"},   {"Lskanlen", "2"},
+      {"Lsnumst", "4"},   {"Lsnumlen", "5"}, {"Lscustum", "C07"}, {"Lbksikibetu", "K"}};
+  for (const auto& [name, text] : fields) EXPECT_EQ(shown(name), QString::fromUtf8(text)) << name;
+  form->N8->trigger();
+  EXPECT_TRUE(m->Puscustum->isVisibleTo(m->Pbarcodeformat));
+  EXPECT_TRUE(m->Pbkcustum->isVisibleTo(m->Pbarcodeformat));
+}
+
 TEST_F(CounterMenusTest, TailRuleIsAppendedWhenMissingAndRefusedWithoutSettings) {
   Start();
   TMenuPanels* m = form->MenuPanels;

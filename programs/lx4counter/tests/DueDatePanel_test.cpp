@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -52,6 +53,7 @@ TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {
   EXPECT_EQ(panel->Lcaldate->text(), "2024年6月");
   ui::testing::Click(panel->Lcal);
   EXPECT_EQ(panel->Pcal->height(), kPcalOpenHeight);
+  EXPECT_TRUE(panel->SGentyouCal2->toolTip().startsWith(QStringLiteral("一時的に表示の利用者への返却期限を変更する場合は")));
 
   // Yesterday, answered No: nothing changes and the panel stays open.
   const QString monthBefore = form->Lhmonth->text(), dayBefore = form->Lhday->text();

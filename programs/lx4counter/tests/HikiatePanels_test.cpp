@@ -2,8 +2,10 @@
 // the notices), and an expired hold listed at start and released from the panel.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -74,6 +76,16 @@ TEST_F(HikiatePanelsTest, NoticesShowAtStartAndAPrintMarksThem) {
   EXPECT_TRUE(panels->Bprintsel->isEnabled());
   panels->BprintallClick(true);
   EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/引当連絡.txt").contains("\r\n**000124,"));
+
+  // Folding the panel by its link puts the focus on the first field of the page in front.
+  form->show();
+  form->activateWindow();
+  QApplication::processEvents();
+  if (panels->Lhikiatesyori->text() == kNoticeShowText) panels->Lhikiatesyori->click();
+  form->Bkasisyori->setFocus();
+  panels->Lhikiatesyori->click();
+  EXPECT_EQ(panels->Lhikiatesyori->text(), kNoticeShowText);
+  EXPECT_TRUE(form->Ekasiuserbar->hasFocus());
 }
 
 TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {

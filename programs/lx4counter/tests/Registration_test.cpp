@@ -190,7 +190,7 @@ TEST_F(RegistrationTest, SeveralRecordsTakeTheLastAndAPriceWithACommaIsReadWhole
   EXPECT_TRUE(QString::fromUtf8(server.requests().at(0).target).contains("978403328010X"));
 }
 
-TEST_F(RegistrationTest, FullDepthAsksEveryServiceAndKeepsShortCoAuthors) {
+TEST_F(RegistrationTest, FullDepthAsksEveryServiceAndCountsAuthorsByTheirCharacters) {
   Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
   Serve("/wcp/details/book/isbn/", pages::UnionPage());
   Serve("/api/openurl", pages::OpenUrlAnswer(QStringLiteral("127.0.0.1:") + QString::number(server.port())));
@@ -210,12 +210,14 @@ TEST_F(RegistrationTest, FullDepthAsksEveryServiceAndKeepsShortCoAuthors) {
   // The union catalogue's table of contents and the books page's fields join the record.
   EXPECT_TRUE(basic.contains(",$P偕成社")) << basic.toStdString();
   EXPECT_TRUE(basic.contains(",$z")) << basic.toStdString();
-  // Co-authors with short names stay; one author written two ways is one.
+  // Authors count as one when fewer than four characters of the shorter name are not in the other: one author
+  // written two ways is one, and a name of three characters or fewer is one with any other.
   weblookup::WebSyosiResult w;
   w.Author = {QStringLiteral("林 一"), QStringLiteral("森 二"), QStringLiteral("山田 太郎"), QStringLiteral("山田太郎")};
   weblookup::NormalizeWebResult(w, weblookup::NormalizeStyle::Counter);
-  EXPECT_FALSE(w.Author[1].isEmpty());
-  EXPECT_FALSE(w.Author[2].isEmpty());
+  EXPECT_EQ(w.Author[0], QStringLiteral("林，一"));
+  EXPECT_TRUE(w.Author[1].isEmpty());
+  EXPECT_TRUE(w.Author[2].isEmpty());
   EXPECT_TRUE(w.Author[3].isEmpty());
 }
 

@@ -51,6 +51,28 @@ class InfoMypageTest : public test::InfoTest {
   QString path_;
 };
 
+// A page without its nickname line: the change says it failed, the captions of the panels are there, and
+// the nickname is still written at the next save.
+TEST_F(InfoMypageTest, ANicknameWithoutItsLineSaysSoAndTheCaptionsAreThere) {
+  store::users::SaveMypage(path_, {QStringLiteral("0,1"),
+                                   QStringLiteral("1,1012150034,abc,") +
+                                       store::users::HashMypagePassword(QStringLiteral("abc"), QStringLiteral("abc"))});
+  kiosk::KioskMypage page;
+  ASSERT_GT(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 0);
+  EXPECT_FALSE(page.nicknameLine);
+  TMypageDialog d(program_);
+  d.SetPage(page, QString());
+  QStringList captions;
+  for (const QLabel* l : d.findChildren<QLabel*>()) captions << l->text();
+  for (const char* c : {"パスワードの変更：", "メモの記録：", "現在のパスワード：", "新しいパスワードの再入力："})
+    EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
+  EXPECT_EQ(d.Mmemo->toolTip(), QStringLiteral("感想などを記入します。"));
+  d.Enickname->setText(QStringLiteral("ほし"));
+  d.BnickokClick();
+  EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("ニックネームの変更に失敗しました！（タグデータ不在）"));
+  EXPECT_EQ(d.Lusername->text(), QStringLiteral("ほしさんのマイページ"));
+}
+
 TEST_F(InfoMypageTest, MemoNicknameAndPasswordReachTheFileAsTheyShould) {
   kiosk::KioskMypage page;
   ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);

@@ -19,6 +19,8 @@
 
 #include "C_mkindex.h"
 #include "U_mkindex.h"
+#include "index/IndexRecordItems.h"
+#include "frame/Session.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
@@ -28,6 +30,8 @@
 #include "platform/SettingsText.h"
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
+#include "store/registration/IndexSettings.h"
+#include "ui/InputScript.h"
 #include "ui/Script.h"
 
 extern const char kLxBuildText[];
@@ -255,15 +259,42 @@ TEST_F(MkindexForm, RangeDeleteFromThePanel) {
   EXPECT_TRUE(Log().contains(QStringLiteral("インデックス個別削除,408005,200/300")));
 }
 
+// One settings file for both programs: the registration's standard set shows as the builder's standard set,
+// and what the builder saves reads back in the registration as the same items by caption.
+TEST_F(MkindexForm, TheItemPanelReadsAndWritesTheRegistrationsCodes) {
+  frame::Session session;
+  store::IndexSettings saved;
+  ASSERT_EQ(store::SaveIndexSettings(session, saved, store::IndexSettings::Standard()), 0);
+  auto form = Open();
+  for (int b = 0; b < index::kBuildItemCount; ++b)
+    EXPECT_EQ(form->items[b]->isChecked(), index::StandardBuildItems()[b]) << index::BuildItemCaption(b).toStdString();
+  form->show();
+  form->N8Click();
+  // 分類番号 off, 出版者 and 著者詳細 on, saved with the button.
+  EXPECT_EQ(ui::RunInputStep(QStringLiteral("click CB09")), 0);
+  EXPECT_EQ(ui::RunInputStep(QStringLiteral("click CB21")), 0);
+  EXPECT_EQ(ui::RunInputStep(QStringLiteral("click CB24")), 0);
+  script.Push(ui::Answer::OK);
+  EXPECT_EQ(ui::RunInputStep(QStringLiteral("click Bsaveindexset")), 0);
+  store::IndexSettings read;
+  ASSERT_EQ(store::ReadIndexSettings(read), 0);
+  store::IndexSettings expected = store::IndexSettings::Standard();
+  expected.on[store::kIndexClass] = false;
+  expected.on[store::kIndexPublisher] = true;
+  expected.on[store::kIndexAuthorDetails] = true;
+  EXPECT_EQ(read, expected);
+}
+
 TEST_F(MkindexForm, ItemSettingsAreSavedAndTheSingleKanjiListEdited) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt"), Crlf({QStringLiteral("0,1"), QStringLiteral("12,1")}));
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt"), Crlf({QStringLiteral("犬")}));
   auto form = Open();
-  // The file replaces the standard set: only codes 0 and 12 are on.
+  // The file replaces the standard set: only codes 0 (タイトル) and 12 (原書名, the panel's CB22) are on.
   EXPECT_TRUE(form->items[0]->isChecked());
   EXPECT_FALSE(form->items[1]->isChecked());
-  EXPECT_TRUE(form->items[12]->isChecked());
-  EXPECT_EQ(form->items[12]->objectName(), QStringLiteral("CB21"));
+  EXPECT_FALSE(form->items[12]->isChecked());
+  EXPECT_TRUE(form->items[13]->isChecked());
+  EXPECT_EQ(form->items[13]->objectName(), QStringLiteral("CB22"));
   form->items[19]->setChecked(true);  // CB28 追加データ
   form->BsaveindexsetClick();
   QStringList expected;

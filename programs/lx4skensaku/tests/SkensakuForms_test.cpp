@@ -284,6 +284,11 @@ TEST_F(SkensakuTest, DetailDialogNumberModeAndDueDate) {
 TEST_F(SkensakuTest, ListExportWrittenByteForByte) {
   TMainForm* f = Open();
   TItiranDialog* l = f->itiran();
+  // The result list's hints: the count, the grid, the sort choice, the export.
+  EXPECT_TRUE(l->Lhitnum->toolTip().startsWith(QStringLiteral("現在のヒットデータ数です。")));
+  EXPECT_TRUE(l->SGitiran->toolTip().startsWith(QStringLiteral("ヒットしている資料の一覧です。")));
+  EXPECT_TRUE(l->RBds->toolTip().startsWith(QStringLiteral("一覧データの並べ替え")));
+  EXPECT_EQ(l->Bfile->toolTip(), QStringLiteral("一覧をファイル出力します。"));
   QList<QStringList> rows = {
       {"0001", "000001", QStringLiteral("図書館の本"), "", QStringLiteral("山田"), "010", "2010", "2010/01/05"},
       {"0002", "000002", QStringLiteral("宇宙,星と\"月\""), QStringLiteral("科学"), "", "440", "2011", ""},
@@ -395,6 +400,24 @@ TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
   EXPECT_FALSE(program_.state.switches.oneCharWords);
   EXPECT_TRUE(f->N32->isChecked());
   EXPECT_EQ(program_.settings.cell(43, 1), "1");
+  // Each mode explains itself; the start-mode items give their own explanation.
+  EXPECT_TRUE(f->Lsetumei1->text().startsWith(QStringLiteral("この検索では、検索のためのインデックスは不要ですが")));
+  f->N30->trigger();
+  EXPECT_TRUE(f->Lsetumei1->text().startsWith(QStringLiteral("探したい資料の「タイトル、著者、内容などの一部」")));
+  EXPECT_EQ(f->Lsetumei2->text(), QStringLiteral("この検索には、検索のためのインデックスが必要です。インデックスのみを対象とするので、高速に検索できます。"));
+  f->N32->trigger();
+  EXPECT_TRUE(f->Lsetumei2->text().startsWith(QStringLiteral("この検索では、検索のためのインデックスは不要ですが")));
+  EXPECT_TRUE(f->LBkeylist->toolTip().startsWith(QStringLiteral("「検索キー」に入力した文から")));
+  EXPECT_TRUE(f->Bkensaku2->toolTip().startsWith(QStringLiteral("基本検索を実行後に条件を変更した場合は")));
+  QAction* excel = f->findChild<QAction*>(QStringLiteral("Excel1"));
+  ASSERT_NE(excel, nullptr);
+  EXPECT_EQ(excel->text(), QStringLiteral("Excelの設定について"));
+  EXPECT_FALSE(excel->isVisible());
+  for (const char* name : {"N10", "N46", "N29", "N26"}) {
+    const QAction* a = f->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_FALSE(a->toolTip().isEmpty()) << name;
+  }
 
   QDir().mkpath(Data("LXBASEGYO/HAITA"));
   f->N21Click();

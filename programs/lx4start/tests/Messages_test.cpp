@@ -41,7 +41,7 @@ class MessagesTest : public StartMenuFormTest {
     pages["/getmsgdir.php?fdr=000005"] = cp("000007msg170150630A.txt\r\n000001msg170150631Q.txt\r\n../x/msg170150600.txt\r\n");
     pages["/getmsgdir.php?fdr=999999"] = cp("000000msg170150600.txt\r\n");
     pages["/msg/000005/000007msg170150630A.txt"] =
-        cp("お貸しできます。\r\n対象資料：はらぺこあおむし\r\n分類番号：E\r\n登録番号：0012345\r\n");
+        cp("お貸しできます。\r\n対象資料：はらぺこあおむし\r\n分類番号：E\r\n登録番号：0012345\r\n全国書誌：21234567\r\n");
     pages["/msg/000005/000001msg170150631Q.txt"] = cp("借りたい本があります。\r\n対象資料：ぐりとぐら\r\n");
     opener = std::make_unique<lx::testing::RecordingOpener>(roots.base());
     StandIn(QStringLiteral("lx4sougo"));
@@ -86,7 +86,7 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
   // The start found nothing to move and fixed the lending root under \LXBASEGYO.
   const QStringList reg = Lines(QStringLiteral("\\LXBASEGYO\\SOUGO\\KARIUKE.txt"));
   ASSERT_EQ(reg.size(), 1);
-  EXPECT_EQ(reg[0], QStringLiteral("1,") + program.menu.startDate + QStringLiteral(",0012345,,はらぺこあおむし,E,000007:西小学校,,"));
+  EXPECT_EQ(reg[0], QStringLiteral("1,") + program.menu.startDate + QStringLiteral(",0012345,,はらぺこあおむし,E,000007:西小学校,,,,,21234567"));
   EXPECT_TRUE(Lines(kRecord).contains(QStringLiteral("lx4sougo 0")));
   EXPECT_EQ(d->nextKariuke, 2);
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -14,6 +16,7 @@
 
 #include "StartFormFixture.h"
 #include "C_start.h"
+#include "U_backup.h"
 #include "U_login.h"
 #include "U_menupages.h"
 #include "U_start.h"
@@ -183,8 +186,9 @@ TEST_F(StartMenuFormTest, AssignmentBindsAButtonAndSaves) {
 TEST_F(StartMenuFormTest, CloseRequestsOfThisTerminal) {
   Create();
   const QString file = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_0.txt");
-  // A line of two fields is no request; the shutdown is the desk clock's: it stays in the file.
-  Put(file, {QStringLiteral("101,蔵書登録"), QStringLiteral("SDWN,SDWN,SDWN")});
+  // A request of two fields names a window by its caption after "ＬＸＢＡＳＥＶ４　"; one of four fields is
+  // passed over; the shutdown is the desk clock's: it stays in the file.
+  Put(file, {QStringLiteral("101,蔵書登録"), QStringLiteral("102,a,b,c"), QStringLiteral("SDWN,SDWN,SDWN")});
   form->TprocessTimer();
   EXPECT_EQ(Lines(file), QStringList{QStringLiteral("SDWN,SDWN,SDWN")});
   EXPECT_TRUE(form->isVisible());
@@ -197,6 +201,62 @@ TEST_F(StartMenuFormTest, CloseRequestsOfThisTerminal) {
   ASSERT_FALSE(log.isEmpty());
   EXPECT_TRUE(log.last().contains(QStringLiteral(",終了,001999,－,")));
   EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList());
+}
+
+// "1,スタート" (two fields) closes the start menu. With a backup due the close is held back for the backup
+// panel, and the end records are written already: the start log says the menu ended, its launch record line
+// is gone, the log has its end line; the close after the panel writes them again.
+TEST_F(StartMenuFormTest, AHeldBackCloseWritesTheEndRecordsAndTheFinalCloseAgain) {
+  Create();
+  const QString file = QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_0.txt");
+  program.menu.options.backupDue = true;
+  const auto endLines = [] {
+    int n = 0;
+    for (const QString& l : frame::test::OpLogLinesSinceStart()) n += l.contains(QStringLiteral(",終了,001999,－,"));
+    return n;
+  };
+  Put(file, {QStringLiteral("1,スタート")});
+  form->TprocessTimer();
+  EXPECT_FALSE(QFile::exists(platform::MapPath(file)));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->Pbkup->isVisible());
+  EXPECT_EQ(endLines(), 1);
+  const QStringList startLog = Lines(menus::kStartLogPath);
+  ASSERT_FALSE(startLog.isEmpty());
+  EXPECT_TRUE(startLog.last().endsWith(QStringLiteral(",0,0"))) << startLog.last().toStdString();
+  EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList());
+  // The panel's choice clears the due backup; the close goes through and writes the end line again.
+  program.menu.options.backupDue = false;
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(endLines(), 2);
+}
+
+// The help menu in its order and with its captions; the window items' hints.
+TEST_F(StartMenuFormTest, TheHelpMenuReadsAsTheStartMenusOwn) {
+  Create();
+  QMenu* help = nullptr;
+  for (QAction* a : form->menuBar()->actions())
+    if (a->text() == QStringLiteral("ヘルプ")) help = a->menu();
+  ASSERT_NE(help, nullptr);
+  QStringList captions;
+  for (QAction* a : help->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(captions, (QStringList{"メニュー検査", "メニューリストのダウンロード", "起動時のウィンドウ表示", "-",
+                                   "ホームページのマニュアルを見る", "*このメニューの最新版をダウンロードする", "バージョン情報"}));
+  const auto item = [&](const char* name) { return help->findChild<QAction*>(QLatin1String(name)); };
+  ASSERT_NE(item("N72"), nullptr);
+  EXPECT_EQ(item("N72")->toolTip(), QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"));
+  ASSERT_NE(item("N73"), nullptr);
+  EXPECT_EQ(item("N73")->toolTip(), QStringLiteral("ウィンドウサイズを規定値に戻します。"));
+  ASSERT_NE(item("N74"), nullptr);
+  EXPECT_EQ(item("N74")->text(), QStringLiteral("終了時の状態を保存"));
+  EXPECT_EQ(item("N74")->toolTip(), QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"));
+  // The purpose page's texts and hint.
+  QStringList texts;
+  for (const QLabel* l : form->pages->TSMpage3->findChildren<QLabel*>()) texts << l->text();
+  for (const char* t : {"目的からメニューを開く", "何がしたいかを言葉で入力して下さい。", "エンターキーを押すとメニューを検索します。"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+  EXPECT_EQ(form->pages->Emokuteki->toolTip(), QStringLiteral("LXBASEで行いたい作業を簡単なキーワードで入力して下さい。"));
 }
 
 TEST_F(StartMenuFormTest, ResetOfTheAssignmentWritesDefaultsAndRestarts) {

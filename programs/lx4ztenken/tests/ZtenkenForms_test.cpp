@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabWidget>
 
 #include "C_ztenken.h"
 #include "U_kekka.h"
@@ -24,6 +25,8 @@
 #include "ui/FormScaler.h"
 #include "ui/MessageBox.h"
 #include "ui/Script.h"
+#include "windows/inventory/HelpDialog.h"
+#include "ui/InputScript.h"
 #include "ui/tests/Events.h"
 
 namespace lx::ztenken {
@@ -223,6 +226,39 @@ TEST_F(ZtenkenForms, DialogsKeepTheirRememberedStates) {
   QApplication::processEvents();
   form.SyousaiDialog->hide();
   EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_4.txt")) << "remembered again, for every window";
+}
+
+// "このメニューについて" shows the help without blocking the window: its two pages and their texts; asked
+// again it is the same dialog; its button closes it.
+TEST_F(ZtenkenForms, TheHelpDialogShowsItsTwoPagesBesideTheWindow) {
+  ui::TestScript script;
+  CZtenken program;
+  TMainForm form(program);
+  form.show();
+  QApplication::processEvents();
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("menu このメニューについて")), 0);
+  QApplication::processEvents();
+  ASSERT_TRUE(form.HelpDialog->isVisible());
+  EXPECT_FALSE(form.HelpDialog->isModal());
+  EXPECT_EQ(form.HelpDialog->windowTitle(), QStringLiteral("蔵書点検　ヘルプ"));
+  const auto* pages = form.HelpDialog->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->count(), 2);
+  EXPECT_EQ(pages->tabText(0), QStringLiteral("蔵書点検のすすめ方"));
+  EXPECT_EQ(pages->tabText(1), QStringLiteral("点検データの活用"));
+  const auto textsOf = [](const QWidget* page) {
+    QStringList t;
+    for (const QLabel* l : page->findChildren<QLabel*>()) t << l->text();
+    return t.join(QLatin1Char('\n'));
+  };
+  EXPECT_TRUE(textsOf(pages->widget(0)).contains(QStringLiteral("１． 蔵書点検の準備")));
+  EXPECT_TRUE(textsOf(pages->widget(0)).contains(QStringLiteral("⑤不明資料のリストを出力し、発見に努めます。")));
+  EXPECT_TRUE(textsOf(pages->widget(1)).contains(QStringLiteral("◆ 点検データのマージ")));
+  EXPECT_TRUE(form.isEnabled());
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("menu このメニューについて")), 0);
+  EXPECT_EQ(form.findChildren<tenken::THelpDialog*>().size(), 1);
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("click BBclose")), 0);
+  EXPECT_FALSE(form.HelpDialog->isVisible());
 }
 
 QMouseEvent Mouse(QEvent::Type type, QPoint global, Qt::MouseButtons held) {

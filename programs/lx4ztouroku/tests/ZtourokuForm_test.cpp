@@ -17,6 +17,9 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -39,7 +42,11 @@
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
+#include "platform/TestTerminal.h"
+#include "store/collection/SyosiRecords.h"
+#include "ui/InputScript.h"
 #include "ui/Gestures.h"
+#include "ui/InputScript.h"
 #include "windows/registration/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
 #include "weblookup/tests/Pages.h"
@@ -473,6 +480,195 @@ TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
   EXPECT_EQ(BoxTexts(), QStringList{store::kHukuNotWrittenMessage});
   EXPECT_EQ(static_cast<quint8>(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")).at(2 * 8 + 4)), 1);
   EXPECT_FALSE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).contains(",3,0,"));
+  EXPECT_FALSE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 2048, 1024).contains(QStringLiteral(",$R")));
+}
+
+// "新規グループ" chosen from the list, then Enter in the copy number as its hint asks: the new group stays
+// prepared, the registration writes both of its files, and the next title's new group is group 2.
+TEST_F(ZtourokuForm, ANewGroupConfirmedWithEnterIsWrittenAndTheNextTitleTakesTheNextGroup) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  // A click on the tab of the page that holds the duplicate-copy fields.
+  const auto showCopyPage = [&] {
+    QTabBar* bar = f.PCkobetu->tabBar();
+    int page = 0;
+    while (page < f.PCkobetu->count() && f.PCkobetu->tabText(page) != QStringLiteral("詳細個別館書誌")) ++page;
+    const QPoint at = bar->tabRect(page).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(bar, &e);
+    }
+    EXPECT_EQ(f.PCkobetu->currentIndex(), page);
+  };
+  const auto registerTitle = [&](const QString& number, const QString& title) {
+    step(QStringLiteral("type Eznum ") + number);
+    step(QStringLiteral("key Eznum Enter"));
+    step(QStringLiteral("type EbookN ") + title);
+    showCopyPage();
+    step(QStringLiteral("row CBhukuref 0"));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(f.focusWidget(), E("Ehukuhon")) << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "");
+    step(QStringLiteral("key Ehukuhon Enter"));
+    step(QStringLiteral("click Btouroku"));
+    QApplication::processEvents();
+  };
+  registerTitle(QStringLiteral("1"), QStringLiteral("海の本"));
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")),
+            QByteArray("a,1\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1,0,0,1,0,0\r\n"));
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKUBASE1.txt")).startsWith("0,1\r\n"));
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024).contains(QStringLiteral(",$R1,$r1,")));
+
+  registerTitle(QStringLiteral("2"), QStringLiteral("山の本"));
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU2.txt")).endsWith("e,0\r\n1,2,0,1,1,0,0\r\n"));
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 1024, 1024).contains(QStringLiteral(",$R2,$r1,")));
+  EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).count(",0,0,1,0,0"), 1);
+
+  // A group number typed by hand for which no group files exist: Enter says so, and the registration leaves
+  // the mark out of the holding record rather than name a group that does not hold the material.
+  step(QStringLiteral("type Eznum 3"));
+  step(QStringLiteral("key Eznum Enter"));
+  step(QStringLiteral("type EbookN 空の本"));
+  showCopyPage();
+  step(QStringLiteral("type Ehukuref 9"));
+  step(QStringLiteral("type Ehukuhon 1"));
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("key Ehukuhon Enter"));
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("ファイル \\LXBASEDAT\\hukuhon\\HUKU9.txt が見つかりません。")});
+  EXPECT_EQ(f.focusWidget(), E("Ehukuhon"));
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("click Btouroku"));
+  EXPECT_EQ(BoxTexts(), QStringList{store::kHukuMarkDroppedMessage});
+  EXPECT_FALSE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 2048, 1024).contains(QStringLiteral(",$R")));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU9.txt"))));
+}
+
+// Keys in the record fields and the shelving lists mark the entry unsaved; keys in the prices, the tax and
+// discount, the acceptance date and the other holding fields do not, so closing after a price was touched
+// asks nothing.
+TEST_F(ZtourokuForm, OnlyTheRecordFieldsKeysMarkTheEntryUnsaved) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("type Eznum 4"));
+  step(QStringLiteral("key Eznum Enter"));
+  ASSERT_TRUE(f.Psyosi->isEnabled());
+  EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Lbarhint"))->text(), QStringLiteral("全角縦棒･･････ Shift + \\"));
+  EXPECT_TRUE(f.findChild<QLabel*>(QStringLiteral("Lsecondhint"))->text().startsWith(QStringLiteral("表示の書誌項目は、")));
+  for (const char* name : {"Ekprice", "Ezprice", "Eszei", "Ewari", "Eukey", "Ebunrui2", "Etosyo", "Etuika", "EpubYomi"}) {
+    program->unsavedEntry = false;
+    step(QStringLiteral("type %1 5").arg(QLatin1String(name)));
+    step(QStringLiteral("key %1 Left").arg(QLatin1String(name)));
+    EXPECT_FALSE(program->unsavedEntry) << name;
+  }
+  for (const char* name : {"CBbetu", "CBtana", "CBkyouka", "CBsyozou", "EbookN", "Eteika", "Egenbo", "Etokki"}) {
+    program->unsavedEntry = false;
+    step(QStringLiteral("key %1 Left").arg(QLatin1String(name)));
+    EXPECT_TRUE(program->unsavedEntry) << name;
+  }
+  program->unsavedEntry = false;
+  step(QStringLiteral("type Ekprice 800"));
+  f.close();
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_FALSE(f.isVisible());
+}
+
+// The tax and discount fields recompute at every key from the text before it, Enter included; their arrows
+// (0 to 100) set the field and recompute; leaving a field only moves its arrows.
+TEST_F(ZtourokuForm, TaxAndDiscountRecomputeAtEveryKeyAndByTheirArrows) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("type Eznum 5"));
+  step(QStringLiteral("key Eznum Enter"));
+  step(QStringLiteral("type Eteika 1000"));
+  step(QStringLiteral("key Eteika Enter"));
+  E("Eszei")->setText(QString());
+  step(QStringLiteral("type Eszei 8"));
+  EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1000")) << "the key saw the empty field";
+  step(QStringLiteral("key Eszei Enter"));
+  EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1080"));
+  EXPECT_EQ(f.UDzei->value(), 8);
+  step(QStringLiteral("key UDzei Up"));
+  EXPECT_EQ(E("Eszei")->text(), QStringLiteral("9"));
+  EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1090"));
+  EXPECT_EQ(f.UDzei->maximum(), 100);
+  EXPECT_EQ(f.UDwari->minimum(), 0);
+  EXPECT_EQ(f.UDwari->maximum(), 100);
+  // The discount: each key counts the text before it ("0" saw "1").
+  E("Ewari")->setText(QString());
+  step(QStringLiteral("type Ewari 10"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("990"));
+  step(QStringLiteral("key Ewari Enter"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("900"));
+  EXPECT_EQ(f.UDwari->value(), 10);
+  step(QStringLiteral("key UDwari Down"));
+  EXPECT_EQ(E("Ewari")->text(), QStringLiteral("9"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("910"));
+  // A tax rate typed and left without Enter only moves the arrows.
+  step(QStringLiteral("key Eszei Backspace"));
+  step(QStringLiteral("type Eszei 5"));
+  const QString before = E("Ezprice")->text();
+  E("Eukey")->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(f.UDzei->value(), 5);
+  EXPECT_EQ(E("Ezprice")->text(), before);
+}
+
+// The index panel: its title, the red marks of the standard set with their note; "閉じる" hides the
+// barcode-format panel with it; "登録" writes the registration's codes.
+TEST_F(ZtourokuForm, TheIndexPanelMarksTheStandardSetAndItsCloseHidesTheFormatPanel) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("menu インデックス設定"));
+  ASSERT_TRUE(f.Pselect->isVisible());
+  QStringList texts;
+  int marks = 0;
+  for (const QLabel* l : f.Pselect->findChildren<QLabel*>()) {
+    texts << l->text();
+    marks += l->text() == QStringLiteral("*");
+  }
+  EXPECT_TRUE(texts.contains(QStringLiteral("インデックス作成書誌項目：")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("*が付いた項目は標準設定です。")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("インデックスを詳細にとると、検索対象は広がりますが、ゴミデータも多くなります。")));
+  EXPECT_EQ(marks, 12);
+  f.Pbarcodeformat->show();
+  step(QStringLiteral("click Lpindexclose"));
+  EXPECT_FALSE(f.Pselect->isVisible());
+  EXPECT_FALSE(f.Pbarcodeformat->isVisible());
+  step(QStringLiteral("menu インデックス設定"));
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("click Bsaveindex"));
+  store::IndexSettings saved;
+  ASSERT_EQ(store::ReadIndexSettings(saved), 0);
+  EXPECT_EQ(saved, store::IndexSettings::Standard());
+}
+
+// The web publication choices are radio items, "閲覧" chosen at start; a click selects the level on the
+// page "詳細個別館書誌".
+TEST_F(ZtourokuForm, TheWebPublicationChoicesAreRadioItems) {
+  Settings();
+  TMainForm& f = Start();
+  EXPECT_TRUE(f.RBeturan->isChecked());
+  EXPECT_FALSE(f.RBdel->isChecked());
+  EXPECT_EQ(f.RBhyouzi->toolTip(), QStringLiteral("WEB上で、この資料の所蔵を表示しますが、閲覧も貸出も許可しません。"));
+  EXPECT_EQ(f.Bzup->toolTip(), QStringLiteral("現在の番号より前方の空き番号をサーチします。"));
+  EXPECT_TRUE(f.CBzyoseki->toolTip().startsWith(QStringLiteral("チェックするたびに")));
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("type Eznum 6"));
+  step(QStringLiteral("key Eznum Enter"));
+  f.Pweb->show();
+  step(QStringLiteral("click RBhyouzi"));
+  EXPECT_TRUE(f.RBhyouzi->isChecked());
+  EXPECT_FALSE(f.RBeturan->isChecked());
+  EXPECT_EQ(f.list(QStringLiteral("CBsyozou"))->currentText(), QStringLiteral("10:表示"));
+  step(QStringLiteral("click RBdel"));
+  EXPECT_EQ(f.list(QStringLiteral("CBsyozou"))->currentText(), QStringLiteral("00:公開しない"));
 }
 
 TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {
@@ -904,18 +1100,26 @@ TEST_F(ZtourokuForm, AnotherRecordIsReferredToAndTheFreeNumberButtonsFindUnusedN
   f.BzupClick();
   EXPECT_EQ(program->state.materialNumber, 2);
   EXPECT_TRUE(E("EbookN")->text().isEmpty());
-  f.N30Click();
+  // The item on screen stands withdrawn; the reference panel is worked by hand.
+  program->state.withdrawnState = 1;
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("menu 他の書誌を参照"));
   EXPECT_TRUE(f.Psansyou->isVisible());
+  EXPECT_EQ(f.Psansyou->findChild<QLabel*>()->text(), QStringLiteral("他の書誌を参照："));
   script.Push(ui::Answer::OK);
-  f.Esansyounum->setText(QStringLiteral("9"));
-  f.EsansyounumKeyPress();
+  step(QStringLiteral("type Esansyounum 9"));
+  step(QStringLiteral("key Esansyounum Enter"));
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("指定した書誌が見つかりません！")});
   EXPECT_FALSE(f.Boksansyou->isEnabled());
-  f.Esansyounum->setText(QStringLiteral("1"));
-  f.EsansyounumKeyPress();
+  step(QStringLiteral("click Bsanagain"));
+  step(QStringLiteral("type Esansyounum 1"));
+  step(QStringLiteral("key Esansyounum Enter"));
   EXPECT_TRUE(f.Msansyou->toPlainText().contains(QStringLiteral("月の本")));
-  f.BoksansyouClick();
+  step(QStringLiteral("click Boksansyou"));
   EXPECT_FALSE(f.Psansyou->isVisible());
+  // "参照する" clears the withdrawn mark through the form reset.
+  EXPECT_EQ(program->state.withdrawnState, 0);
+  EXPECT_EQ(program->form.CBzyoseki, 0);
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("月の本"));
   EXPECT_EQ(program->state.materialNumber, 2);
   EXPECT_EQ(program->state.placeRecord, 1);
@@ -964,6 +1168,82 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN2_H.txt"))));
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 4096, 4096).contains(QStringLiteral(",$T1花の本")));
   form.reset();
+}
+
+// Another terminal (a second process of this test program) changes the holding record of material 7 at
+// place 0/0 while a registration window has it open, as a batch correction run without the record-edit lock
+// does.
+TEST(ZtourokuOtherTerminal, ChangesTheHoldingOfMaterialSeven) {
+  if (qEnvironmentVariableIntValue("LX_ZTOUROKU_OTHER_TERMINAL") == 0) return;
+  frame::Session s;
+  s.lockMode = 3;
+  s.lockWait = 30;
+  s.terminalNumber = 5;
+  QString holding;
+  ASSERT_EQ(store::ReadLsyosiRecord(0, 0, holding), 0);
+  const QString changed = store::RecordBody(holding).replace(QStringLiteral(",$c1000"), QStringLiteral(",$c1500"));
+  ASSERT_EQ(store::WriteLsyosiRecord(s, 0, 0, changed), 0);
+  printf("CHANGED\n");
+  fflush(stdout);
+}
+
+// A correction does not overwrite a record another terminal changed after the window loaded it: the save is
+// refused with a message saying so, both records stay as the other terminal left them, and the form keeps
+// what was typed; opened again, the material shows the other terminal's change and saves.
+TEST_F(ZtourokuForm, ACorrectionNeverOverwritesARecordChangedOnAnotherTerminalSinceItWasOpened) {
+  Settings();
+  TMainForm& f = Start();
+  Enter(QStringLiteral("7"));
+  E("EbookN")->setText(QStringLiteral("日本の歴史"));
+  E("Eteika")->setText(QStringLiteral("1000"));
+  E("Eukey")->setText(QStringLiteral("2026/12/21"));
+  f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
+  f.EteikaExit();
+  f.Btouroku->click();
+  ASSERT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  const QString basic = RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096);
+  ASSERT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024).contains(QStringLiteral(",$c1000")));
+
+  const auto step = [](const QString& line) { ASSERT_EQ(ui::RunInputStep(line), 0) << line.toStdString(); };
+  script.Push(ui::Answer::OK);  // the notice of a stored material
+  step(QStringLiteral("type Eznum 7"));
+  step(QStringLiteral("key Eznum Enter"));
+  ASSERT_EQ(BoxTexts(), QStringList{kExistingText});
+  step(QStringLiteral("type EbookN 　新版"));
+  platform::TestTerminal other;
+  ASSERT_TRUE(other.Start(QStringLiteral("ZtourokuOtherTerminal.*"), QStringLiteral("LX_ZTOUROKU_OTHER_TERMINAL"),
+                          "CHANGED"));
+  ASSERT_TRUE(other.Finish());
+
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("click Btouroku"));
+  EXPECT_EQ(BoxTexts(), QStringList{store::kChangedElsewhereMessage});
+  const QString holding = RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024);
+  EXPECT_TRUE(holding.contains(QStringLiteral(",$c1500"))) << holding.left(200).toStdString();
+  EXPECT_EQ(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096), basic);
+  EXPECT_EQ(E("EbookN")->text(), QStringLiteral("日本の歴史　新版"));
+  EXPECT_FALSE(f.Eznum->isEnabled());
+  EXPECT_TRUE(QFile::exists(platform::MapPath(kZn7)));
+  EXPECT_TRUE(Log().contains(QStringLiteral("他端末で変更"))) << Log().toStdString();
+
+  // Given up and opened again: the other terminal's change is on the form and the correction is stored.
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  step(QStringLiteral("click Bcancel"));
+  EXPECT_FALSE(QFile::exists(platform::MapPath(kZn7)));
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  step(QStringLiteral("type Eznum 7"));
+  step(QStringLiteral("key Eznum Enter"));
+  EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("1500"));
+  step(QStringLiteral("type EbookN 　新版"));
+  script.Clear();
+  step(QStringLiteral("click Btouroku"));
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096)
+                  .contains(QStringLiteral(",$T1日本の歴史　新版")));
+  EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024).contains(QStringLiteral(",$c1500")));
 }
 
 TEST_F(ZtourokuForm, AFailedWriteKeepsWhatWasTypedAndTheNumberOpen) {

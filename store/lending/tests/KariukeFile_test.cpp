@@ -33,12 +33,12 @@ TEST(KariukeFile, AnEntryTakesTheNextNumberOfTheWholeRegister) {
                                                QStringLiteral("4,20170112,6000000004,,別の本,913,5:東小,,")});
   EXPECT_EQ(NextKariukeNumber(false), 5);
   KariukeRequest r{QStringLiteral("20170115"), QStringLiteral("0000123"), QString(), QStringLiteral("はらぺこ,あおむし"),
-                   QStringLiteral("E"), QStringLiteral("7"), QStringLiteral("西小学校")};
+                   QStringLiteral("E"), QStringLiteral("7"), QStringLiteral("西小学校"), QStringLiteral("21234567")};
   EXPECT_EQ(AddKariukeEntry(s, false, r), 5);
   EXPECT_EQ(Register(false), (QStringList{QStringLiteral("1,20170110,6000000001,,本,913,5:東小,,"),
                                           QStringLiteral("*2,20170111,6000000002,,消した本,913,5:東小,,"),
                                           QStringLiteral("4,20170112,6000000004,,別の本,913,5:東小,,"),
-                                          QStringLiteral("5,20170115,0000123,,はらぺこ，あおむし,E,7:西小学校,,")}));
+                                          QStringLiteral("5,20170115,0000123,,はらぺこ，あおむし,E,7:西小学校,,,,,21234567")}));
   r.materialNumber.clear();
   EXPECT_EQ(AddKariukeEntry(s, false, r), 6);
   EXPECT_TRUE(Register(false).last().startsWith(QStringLiteral("6,20170115,6000000006,")));

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+
+#include "frame/Session.h"
 #include "platform/TestRoots.h"
 #include "store/registration/tests/TestFiles.h"
 
@@ -21,7 +27,7 @@ TEST(IndexSettings, ReadingTheFileSwitchesOnlyWhatItNames) {
       {"abc,1\r\n", {0}},                   // a code that is no number reads as 0
       {"25,1\r\n2,0\r\n7,1\r\n", {7}},      // a code outside 0..19 is ignored
       {"garbage\r\n", {}},                  // no valid line: everything off
-      // The index builder's standard file: codes 0..11 on, 12..19 off.
+      // Codes 0..11 on, 12..19 off (as the index builder wrote before it used these codes).
       {"0,1\r\n1,1\r\n2,1\r\n3,1\r\n4,1\r\n5,1\r\n6,1\r\n7,1\r\n8,1\r\n9,1\r\n10,1\r\n11,1\r\n12,0\r\n13,0\r\n"
        "14,0\r\n15,0\r\n16,0\r\n17,0\r\n18,0\r\n19,0\r\n",
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
@@ -42,7 +48,9 @@ TEST(IndexSettings, WithoutAFileTheSwitchesStayAndSavingWritesTwentyLines) {
   IndexSettings s = IndexSettings::Standard();
   lx::store::ReadIndexSettings(s);
   EXPECT_EQ(s, IndexSettings::Standard());
-  ASSERT_EQ(lx::store::SaveIndexSettings(s), 0);
+  lx::frame::Session session;
+  IndexSettings saved = s;
+  ASSERT_EQ(lx::store::SaveIndexSettings(session, saved, s), 0);
   EXPECT_EQ(regtest::ReadBytes(SettingsFile(roots)),
             QByteArray("0,1\r\n1,1\r\n2,1\r\n3,1\r\n4,1\r\n5,1\r\n6,1\r\n7,1\r\n8,0\r\n9,1\r\n10,1\r\n11,1\r\n12,0\r\n"
                        "13,0\r\n14,0\r\n15,1\r\n16,0\r\n17,0\r\n18,0\r\n19,0\r\n"));
@@ -53,7 +61,51 @@ TEST(IndexSettings, WithoutAFileTheSwitchesStayAndSavingWritesTwentyLines) {
 TEST(IndexSettings, ASaveThatCannotBeWrittenSaysSo) {
   lx::platform::TestRoots roots;
   QDir().mkpath(SettingsFile(roots));  // a folder where the file should be
-  EXPECT_EQ(lx::store::SaveIndexSettings(IndexSettings::Standard()), -1);
+  lx::frame::Session session;
+  IndexSettings saved = IndexSettings::Standard();
+  IndexSettings now = saved;
+  now.on[8] = true;
+  EXPECT_EQ(lx::store::SaveIndexSettings(session, saved, now), -1);
+  EXPECT_FALSE(saved.on[8]);
+}
+
+// Two terminals save their own changes at once: each switch one of them changed ends as that one left it,
+// the other switches as the file had them.
+TEST(IndexSettings, TwoTerminalsSavingAtOnceKeepEachOthersChanges) {
+  lx::platform::TestRoots roots;
+  QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+  constexpr int kRounds = 20;
+  const int items[2] = {lx::store::kIndexPublisher, lx::store::kIndexNote};
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    if (children[c] == 0) {
+      lx::frame::Session s;
+      s.lockMode = 1;
+      s.lockWait = 30;
+      s.terminalNumber = c + 1;
+      IndexSettings saved = IndexSettings::Standard();
+      lx::store::ReadIndexSettings(saved);
+      IndexSettings now = saved;
+      int ok = 0;
+      for (int i = 0; i < kRounds; ++i) {
+        now.on[static_cast<size_t>(items[c])] = i % 2 == 1;  // the last round leaves the switch on
+        ok += lx::store::SaveIndexSettings(s, saved, now) == 0;
+      }
+      _exit(ok == kRounds ? 0 : 1);
+    }
+  }
+  for (pid_t p : children) {
+    int status = 0;
+    waitpid(p, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  IndexSettings read;
+  ASSERT_EQ(lx::store::ReadIndexSettings(read), 0);
+  IndexSettings expected = IndexSettings::Standard();
+  expected.on[static_cast<size_t>(items[0])] = true;
+  expected.on[static_cast<size_t>(items[1])] = true;
+  EXPECT_EQ(read, expected);
 }
 
 }  // namespace

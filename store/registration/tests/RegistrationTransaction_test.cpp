@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "frame/OpLog.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -383,6 +385,34 @@ TEST_F(RegistrationTransaction, AGroupThatCannotBeSavedLeavesTheMaterialRegister
   EXPECT_EQ(steps.messages, QStringList{lx::store::kHukuNotWrittenMessage});
   EXPECT_EQ(Range("LXBASEDAT/ZENTORY/Zentory0", 7 * 8, 8), Slot(st.placeFile, st.placeRecord, 1, 0, 0, 0));
   EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/hukuhon/HUKU1.txt")));
+  // The holding record names no group its files do not hold.
+  EXPECT_EQ(steps.lsyosiRemarked, 0);
+  QString units;
+  ASSERT_EQ(lx::store::ReadLsyosiRecord(st.placeFile, st.placeRecord, units), 0);
+  EXPECT_FALSE(lx::store::RecordBody(units).contains(QStringLiteral("$R"))) << units.toStdString();
+}
+
+TEST_F(RegistrationTransaction, AGroupMarkThatNoGroupFileHoldsIsLeftOutOfTheHoldingRecord) {
+  // Group 1 exists with copy 1 of material 1; material 2 claims copy 1 and material 3 copy 2 without a
+  // prepared group (typed by hand): neither is listed, both are registered without the mark. Material 1,
+  // which the member file lists, keeps its mark.
+  QDir().mkpath(Data("LXBASEDAT/hukuhon"));
+  QFile base(Data("LXBASEDAT/hukuhon/HUKU1.txt"));
+  ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+  base.write("a,1\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1,0,0,1,0,0\r\n");
+  base.close();
+  for (const auto& [number, copy, kept] : {std::tuple{2, "1", false}, {3, "2", false}, {1, "1", true}}) {
+    EntryState st = Open(number);
+    RegistrationForm form;
+    EntryValues values;
+    Fill(form, number, QStringLiteral("日本の歴史"), QString(), QString::fromLatin1(copy));
+    RegistrationSteps steps;
+    ASSERT_EQ(lx::store::RegisterEntry(form, st, values, context, 0, &steps), lx::store::kRegistered);
+    EXPECT_EQ(steps.messages, kept ? QStringList{} : QStringList{lx::store::kHukuMarkDroppedMessage}) << number;
+    QString units;
+    ASSERT_EQ(lx::store::ReadLsyosiRecord(st.placeFile, st.placeRecord, units), 0);
+    EXPECT_EQ(lx::store::RecordBody(units).contains(QStringLiteral(",$R1,$r") + QLatin1String(copy)), kept) << number;
+  }
 }
 
 TEST_F(RegistrationTransaction, ARecordFileThatCannotBeWrittenStoresNothing) {

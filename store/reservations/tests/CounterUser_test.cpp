@@ -1,4 +1,5 @@
 // The counter's user files, work-list lines and user lookup, on hand-built user files, records and index files.
+#include "store/reservations/ItemAtCounter.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/CounterUserLookup.h"
 #include "store/reservations/WorkList.h"
@@ -71,6 +72,40 @@ TEST_F(CounterUserTest, ClassNumbers) {
   EXPECT_EQ(LookupKumiNumber(list, "3"), 3);  // digits: the class number itself
   EXPECT_EQ(LookupKumiNumber(list, "3組"), 1);  // a name not in the list
   EXPECT_EQ(TextLengthAtCounter("山田　太郎"), 5);
+}
+
+TEST_F(CounterUserTest, TitlesAndClassGroupsAsTheCounterReadsThem) {
+  QByteArray holding(3 * 1024, '\0');
+  const char* const records[] = {",$v55,$T1日本の歴史,$R2,$r3,$$", ",$v56,$T2星の本,$$", ",$v57,$b210,$$"};
+  for (int r = 0; r < 3; ++r) {
+    const QByteArray units = platform::ToUtf16Le(QStringLiteral("0005/%1").arg(r, 4, 10, QLatin1Char('0')) +
+                                                 QString::fromUtf8(records[r]) + QStringLiteral("\r\n"));
+    holding.replace(r * 1024, units.size(), units);
+  }
+  Write("LXBASEDAT/ZLDATA/LSYOSI5", holding);
+  const struct {
+    int record;
+    bool hidden;
+    const char* title;
+  } titles[] = {{0, false, "_日本の歴史"}, {1, false, "_星の本"}, {2, false, "書誌情報なし"},
+                {0, true, "＊＊＊＊＊＊＊＊"}, {2, true, "書誌情報なし"}};
+  for (const auto& t : titles) {
+    HoldingAtCounter h;
+    ASSERT_EQ(ReadLsyosiTitleAtCounter(5, t.record, t.hidden, h), 0);
+    EXPECT_EQ(h.title, QString::fromUtf8(t.title)) << t.record << t.hidden;
+  }
+  HoldingAtCounter h;
+  ASSERT_EQ(ReadLsyosiTitleAtCounter(5, 0, false, h), 0);
+  EXPECT_EQ(h.materialNumber, 55);
+  EXPECT_EQ(h.copyGroup, 2);
+  EXPECT_EQ(h.copyNumber, 3);
+  EXPECT_EQ(ReadLsyosiTitleAtCounter(6, 0, false, h), -1);
+
+  const struct {
+    const char* classification;
+    int group;
+  } groups[] = {{"913", 9}, {"E", 7}, {"C779", 7}, {"K3", 3}, {"A1", 17}, {"KA", 17}, {"K", 27}, {"", 10}};
+  for (const auto& g : groups) EXPECT_EQ(ClassificationGroup(QString::fromUtf8(g.classification)), g.group) << g.classification;
 }
 
 TEST_F(CounterUserTest, WorkListLinesOfScannedItems) {

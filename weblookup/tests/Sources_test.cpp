@@ -252,7 +252,7 @@ TEST_F(SourcesTest, OpenUrlFailureCodes) {
   const Case counterCases[] = {
       {"maintenance", QStringLiteral("<html>System maintenance</html>") + OpenUrlAnswer(Host()), BooksPage(), -3},
       {"no books link", QStringLiteral("<html>該当なし</html>"), BooksPage(), -3},
-      {"no -00", QStringLiteral("http://") + Host() + QStringLiteral("/books/R100000002-I0000123456789999999999"), BooksPage(), -3},
+      {"no record ID", QStringLiteral("http://") + Host() + QStringLiteral("/books/R100000002-I\">本</a>"), BooksPage(), -3},
       {"no detail block", OpenUrlAnswer(Host()), QStringLiteral("<html>詳細情報 だけ</html>"), -1},
       {"empty block", OpenUrlAnswer(Host()), QStringLiteral("詳細情報本文ここまで"), -2},
   };

@@ -516,7 +516,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::FormGesture(int gesture) {
-  QScrollBar* rows = SGuser->verticalScrollBar();
   QScrollBar* columns = SGuser->horizontalScrollBar();
   switch (gesture) {
     case ui::sgiCheck:
@@ -527,18 +526,9 @@ void TMainForm::FormGesture(int gesture) {
     case ui::sgiLeft:
       columns->setValue(std::clamp(columns->value() + (gesture == ui::sgiRight ? 6 : -6), 0, 9));
       return;
-    case ui::sgiDown:
-    case ui::sgiUp:
-      rows->setValue(std::clamp(rows->value() + (gesture == ui::sgiDown ? 15 : -15), 0, 4995));
-      return;
-    case ui::sgiSemiCircleRight:
-      ui::ZoomWindowIn(this);
-      return;
-    case ui::sgiSemiCircleLeft:
-      ui::ZoomWindowOut(this, design_);
-      return;
     default:
-      return;
+      // 15 rows on or back (the top row from 0 to 4995), and the zoom.
+      ui::ZoomOrRowGesture(this, gesture, design_, SGuser->verticalScrollBar(), 15, 4995);
   }
 }
 

@@ -109,7 +109,7 @@ QString Shown(QWidget* w, const QString& rowText) {
 
 // Cuts "command name rest" at its first two blanks.
 void Cut(const QString& line, QString& command, QString& name, QString& rest) {
-  const QString t = line.trimmed();
+  const QString t = TrimStepLine(line);
   const int a = t.indexOf(QLatin1Char(' '));
   command = (a < 0 ? t : t.left(a)).toLower();
   if (a < 0) return;
@@ -172,6 +172,14 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
 }
 
 }  // namespace
+
+QString TrimStepLine(const QString& line) {
+  const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+  qsizetype from = 0, to = line.size();
+  while (from < to && blank(line[from])) ++from;
+  while (to > from && blank(line[to - 1])) --to;
+  return line.mid(from, to - from);
+}
 
 QWidget* FindControl(const QString& name) {
   if (name.isEmpty()) return nullptr;
@@ -331,7 +339,7 @@ int RunInputStep(const QString& line) {
     if (auto* pages = qobject_cast<QTabWidget*>(w)) bar = pages->tabBar();
     if (!bar) return -3;
     for (int i = 0; i < bar->count(); ++i)
-      if (bar->tabText(i).remove(QLatin1Char('&')) == rest.trimmed() && bar->isTabEnabled(i)) {
+      if (bar->tabText(i).remove(QLatin1Char('&')) == rest && bar->isTabEnabled(i)) {
         ClickAt(bar, bar->tabRect(i).center());
         return 0;
       }
@@ -360,7 +368,7 @@ void StartInputScript() {
   const QString self = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   bool mine = true;
   for (const QString& l : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
-    const QString t = l.trimmed();
+    const QString t = TrimStepLine(l);
     if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) continue;
     if (t.startsWith(QLatin1Char('@'))) {
       mine = t.mid(1).trimmed() == self;

@@ -55,4 +55,8 @@ int RunInputStep(const QString& line);
 // The control of that object name (see above), or nullptr.
 QWidget* FindControl(const QString& name);
 
+// A step line without its leading and trailing ASCII blanks, tabs and line ends: a full-width space ending a
+// caption or a typed text ("図書貸出統計　") stays part of it.
+QString TrimStepLine(const QString& line);
+
 }  // namespace lx::ui

@@ -110,7 +110,7 @@ TEST(InputScriptTest, AScriptFileRunsStepByStepAlsoInsideAModalDialog) {
   const QString script = roots.local() + QStringLiteral("/input.txt");
   ASSERT_TRUE(lx::platform::WriteFileAtomic(
       script, QStringLiteral("# open the dialog, type into it, close it by its button\nclick Bopen\n\n"
-                             "wait 100\ntype Ename 図書\nclick BBclose\n")
+                             "wait 100\ntype Ename 図書　\r\nclick BBclose\n")
                   .toUtf8()));
   qputenv("LX_UI_INPUT", script.toLocal8Bit());
   QWidget form;
@@ -134,7 +134,7 @@ TEST(InputScriptTest, AScriptFileRunsStepByStepAlsoInsideAModalDialog) {
   StartInputScript();
   qunsetenv("LX_UI_INPUT");
   EXPECT_TRUE(RunUntil([&] { return closed; }, 5000));
-  EXPECT_EQ(typed, QStringLiteral("図書"));
+  EXPECT_EQ(typed, QStringLiteral("図書　"));  // the full-width space typed too
 }
 
 TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
@@ -144,6 +144,8 @@ TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
   pages.addTab(new QWidget, QStringLiteral("分類別"));
   pages.addTab(new QWidget, QStringLiteral("自由集計"));
   pages.addTab(new QWidget, QStringLiteral("費目別"));
+  pages.addTab(new QWidget, QStringLiteral("図書貸出統計"));
+  pages.addTab(new QWidget, QStringLiteral("図書貸出統計　"));  // ends in a full-width space
   pages.setTabEnabled(2, false);
   pages.show();
   ASSERT_TRUE(RunUntil([&] { return pages.isVisible(); }));
@@ -152,6 +154,10 @@ TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
   EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 費目別")), -3);  // a disabled page is not picked
   EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 月別")), -3);
   EXPECT_EQ(pages.currentIndex(), 1);
+  EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 図書貸出統計　\r")), 0);
+  EXPECT_EQ(pages.currentIndex(), 4);
+  EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 図書貸出統計")), 0);
+  EXPECT_EQ(pages.currentIndex(), 3);
 }
 
 TEST(InputScriptTest, AnUntilStepHoldsTheScriptTillTheControlShowsTheText) {

@@ -244,7 +244,7 @@ int RunInputStep(const QString& line) {
   static const QStringList known = {QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
                                     QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("gesture"),
                                     QStringLiteral("show"),  QStringLiteral("close"),    QStringLiteral("stroke"),
-                                    QStringLiteral("tab")};
+                                    QStringLiteral("tab"),   QStringLiteral("cell")};
   if (!known.contains(command)) return -1;
   QWidget* w = FindControl(name);
   if (!w) return -2;
@@ -312,6 +312,36 @@ int RunInputStep(const QString& line) {
     QRect r = view->visualRect(index);
     if (!r.isValid()) return -3;
     ClickAt(view->viewport(), r.center());
+    return 0;
+  }
+  if (command == QLatin1String("cell")) {
+    // "cell <control> <n> <c> <text>": the cell clicked; when that opens no editor, a double click, then F2
+    // (as a person opens it); the text typed key by key into the editor and Enter ending the edit.
+    auto* view = qobject_cast<QAbstractItemView*>(w);
+    const QStringList at = rest.split(QLatin1Char(' '));
+    if (!view || !view->model() || at.size() < 3) return -3;
+    const QModelIndex index = view->model()->index(at[0].toInt(), at[1].toInt());
+    if (!index.isValid()) return -3;
+    view->scrollTo(index);
+    const QRect r = view->visualRect(index);
+    if (!r.isValid()) return -3;
+    // The cell's editor: a shown child of the grid's viewport over the cell (the focus is there only when the
+    // window is active).
+    const auto editor = [view, r]() -> QWidget* {
+      for (QWidget* c : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && c->geometry().intersects(r)) return c;
+      return nullptr;
+    };
+    ClickAt(view->viewport(), r.center());
+    if (!editor()) {
+      SendMouse(view->viewport(), r.center(), QEvent::MouseButtonDblClick);
+      SendMouse(view->viewport(), r.center(), QEvent::MouseButtonRelease);
+    }
+    if (!editor()) SendKey(view, Qt::Key_F2, QString());
+    QWidget* e = editor();
+    if (!e) return -3;
+    for (const QChar c : rest.section(QLatin1Char(' '), 2)) SendKey(e, 0, QString(c));
+    SendKey(e, Qt::Key_Return, QStringLiteral("\r"));
     return 0;
   }
   if (command == QLatin1String("gesture")) {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -158,6 +159,26 @@ TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
   EXPECT_EQ(pages.currentIndex(), 4);
   EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 図書貸出統計")), 0);
   EXPECT_EQ(pages.currentIndex(), 3);
+}
+
+// A cell step types into the cell's editor as a person does: the double click opens it, the text goes in key
+// by key (its blanks too) and Enter ends the edit; a grid that opens no editor cannot take the step.
+TEST(InputScriptTest, ACellStepTypesIntoTheCellsEditorAndEndsItWithEnter) {
+  App();
+  QTableWidget grid(3, 2);
+  grid.setObjectName(QStringLiteral("SGdata"));
+  grid.show();
+  ASSERT_TRUE(RunUntil([&] { return grid.isVisible(); }));
+  int ended = 0;
+  QObject::connect(grid.itemDelegate(), &QAbstractItemDelegate::closeEditor, [&] { ++ended; });
+  EXPECT_EQ(RunInputStep(QStringLiteral("cell SGdata 1 1 A書店 本町")), 0);
+  ASSERT_TRUE(RunUntil([&] { return ended == 1; }));
+  ASSERT_NE(grid.item(1, 1), nullptr);
+  EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("A書店 本町"));
+  EXPECT_EQ(RunInputStep(QStringLiteral("cell SGdata 5 0 x")), -3);
+  grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(RunInputStep(QStringLiteral("cell SGdata 0 0 x")), -3);
+  EXPECT_EQ(grid.item(0, 0), nullptr);
 }
 
 TEST(InputScriptTest, AnUntilStepHoldsTheScriptTillTheControlShowsTheText) {

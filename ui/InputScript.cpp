@@ -292,6 +292,8 @@ int RunInputStep(const QString& line) {
         return -3;
       }
       ClickAt(list->viewport(), r.center());
+      // The list closed gives the activation back to the combo box's window, as a hand's choice leaves it.
+      if (!combo->window()->isActiveWindow()) combo->window()->activateWindow();
       return 0;
     }
     auto* view = qobject_cast<QAbstractItemView*>(w);

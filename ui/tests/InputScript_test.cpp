@@ -86,6 +86,8 @@ TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) 
   EXPECT_EQ(chosen, 2);
   EXPECT_EQ(CBgroup->currentText(), QStringLiteral("2"));
   EXPECT_FALSE(CBgroup->view()->isVisible());
+  RunUntil([&] { return form.isActiveWindow(); });
+  EXPECT_TRUE(form.isActiveWindow()) << "the closed list gives the window its activation back";
   EXPECT_EQ(RunInputStep(QStringLiteral("row CBgroup 3")), -3);
   EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata check")), 0);
   EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata left")), -3);

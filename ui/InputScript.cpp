@@ -229,6 +229,15 @@ int RunInputStep(const QString& line) {
   if (command == QLatin1String("close") && name.isEmpty()) {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) w = QApplication::activeWindow();
+    // A closed popup (a combo box's list) can stay the active window: the shown main window instead.
+    if (!w || !w->isVisible() || w->windowType() == Qt::Popup) {
+      w = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowType() != Qt::Popup && !top->parentWidget()) {
+          w = top;
+          break;
+        }
+    }
     if (!w) return -2;
     w->close();
     return 0;
@@ -292,8 +301,6 @@ int RunInputStep(const QString& line) {
         return -3;
       }
       ClickAt(list->viewport(), r.center());
-      // The list closed gives the activation back to the combo box's window, as a hand's choice leaves it.
-      if (!combo->window()->isActiveWindow()) combo->window()->activateWindow();
       return 0;
     }
     auto* view = qobject_cast<QAbstractItemView*>(w);

@@ -86,8 +86,6 @@ TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) 
   EXPECT_EQ(chosen, 2);
   EXPECT_EQ(CBgroup->currentText(), QStringLiteral("2"));
   EXPECT_FALSE(CBgroup->view()->isVisible());
-  RunUntil([&] { return form.isActiveWindow(); });
-  EXPECT_TRUE(form.isActiveWindow()) << "the closed list gives the window its activation back";
   EXPECT_EQ(RunInputStep(QStringLiteral("row CBgroup 3")), -3);
   EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata check")), 0);
   EXPECT_EQ(RunInputStep(QStringLiteral("gesture LBdata left")), -3);
@@ -103,6 +101,9 @@ TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) 
   QByteArray bytes;
   ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));
   EXPECT_EQ(QString::fromUtf8(bytes), QStringLiteral("[show] Lhitnum\t2\t-\n[show] LBdata\t000001/1000/ガイド\t-\n"));
+  // After a combo box's list has been open, "close" still closes the shown window.
+  EXPECT_EQ(RunInputStep(QStringLiteral("close")), 0);
+  EXPECT_FALSE(form.isVisible());
   qunsetenv("LX_UI_LOG");
 }
 

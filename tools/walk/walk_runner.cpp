@@ -25,8 +25,9 @@
 //                                     (as CP932, UTF-8 or UTF-16LE)
 //   expect lacks <suite path> <text>  no file of the path holds <text>
 //   expect nofile <suite path>        no file of the path
-// In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {base}, {data} and
-// {local} for the walk's temporary folder, data root and local root.
+// In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {schoolyear:<format>}
+// for the first day of this school year (April 1st; a grade 1 pupil of the demonstration school is
+// 1101{schoolyear:yy}0001), {base}, {data} and {local} for the walk's temporary folder, data root and local root.
 // Every walk also checks that the program ended by itself and that every step found its control.
 #include <gtest/gtest.h>
 
@@ -56,6 +57,13 @@ QString Expand(QString text, const platform::TestRoots& roots, const QString& se
   static const QRegularExpression date(QStringLiteral("\\{date:([^}]*)\\}"));
   for (QRegularExpressionMatch m = date.match(text); m.hasMatch(); m = date.match(text))
     text.replace(m.capturedStart(), m.capturedLength(), QDate::currentDate().toString(m.captured(1)));
+  // The school year begins in April: its first day in that format (the demonstration's grade 1 pupils carry
+  // its last two digits in their IDs).
+  static const QRegularExpression schoolYear(QStringLiteral("\\{schoolyear:([^}]*)\\}"));
+  const QDate today = QDate::currentDate();
+  const QDate april(today.month() <= 3 ? today.year() - 1 : today.year(), 4, 1);
+  for (QRegularExpressionMatch m = schoolYear.match(text); m.hasMatch(); m = schoolYear.match(text))
+    text.replace(m.capturedStart(), m.capturedLength(), april.toString(m.captured(1)));
   return text;
 }
 

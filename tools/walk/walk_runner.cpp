@@ -9,6 +9,8 @@
 //   put <suite path> <line>|<line>... a text file written before the run (CP932, CR LF)
 //   mkdir <suite path>                a folder made before the run
 //   handoff label | card              the hand-off files of a label or card print job (tools/demo)
+//   medium <letter>                   a check medium of the whole collection on that drive (tools/demo),
+//                                     after the line "env LX_DRIVE_<letter>=<folder>" that places it
 //   serve <prefix> <file>             requests whose target starts with <prefix> are answered with the file
 //                                     (beside the walk file) by the walk's web server on 127.0.0.1; others
 //                                     get 404. {server} is the server's address ("http://127.0.0.1:<port>").
@@ -105,7 +107,13 @@ TEST(Walk, RunsAsWritten) {
     else if (word == QLatin1String("mkdir")) QDir().mkpath(platform::MapPath(rest));
     else if (word == QLatin1String("handoff"))
       ASSERT_EQ(rest == QLatin1String("card") ? demo::MakeDemoCardJob(SmallSchool()) : demo::MakeDemoLabelJob(), 0);
-    else if (word == QLatin1String("serve")) {
+    else if (word == QLatin1String("medium")) {
+      const QString variable = QStringLiteral("LX_DRIVE_") + rest.left(1).toUpper();
+      ASSERT_TRUE(env.contains(variable)) << "medium " << rest.toStdString() << " before its env line";
+      qputenv(variable.toLatin1().constData(), env.value(variable).toLocal8Bit());
+      ASSERT_TRUE(QDir().mkpath(env.value(variable)));
+      ASSERT_EQ(demo::MakeDemoCheckMedium(rest.at(0).toUpper()), 0);
+    } else if (word == QLatin1String("serve")) {
       QFile page(folder + QLatin1Char('/') + Head(rest).second);
       ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
       std::lock_guard<std::mutex> g(pagesLock);

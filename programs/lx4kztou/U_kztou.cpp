@@ -527,6 +527,7 @@ void TMainForm::FormCreate() {
   }
   Lschoolnum->setText(p.schoolNumberText);
   store::GiveBackUnfinishedPlace(p.session);
+  store::GiveBackPlacesOfEndedImports(p.session);
   if (p.makerWebOff) Lidhttp->setText(QStringLiteral("◇"));
   p.rememberedTaxRate = store::ReadTaxRateFile();
   LoadCodeTablesIntoForm(p);

@@ -11,6 +11,8 @@
 //   remove <suite path>               a file or folder (with all it holds) taken away before the run (a PC on
 //                                     which the suite is not yet set up)
 //   handoff label | card              the hand-off files of a label or card print job (tools/demo)
+//   medium <letter>                   a check medium of the whole collection on that drive (tools/demo),
+//                                     after the line "env LX_DRIVE_<letter>=<folder>" that places it
 //   serve <prefix> <file>             requests whose target starts with <prefix> are answered with the file
 //                                     (beside the walk file) by the walk's web server on 127.0.0.1; others
 //                                     get 404. {server} is the server's address ("http://127.0.0.1:<port>").
@@ -27,8 +29,9 @@
 //                                     (as CP932, UTF-8 or UTF-16LE)
 //   expect lacks <suite path> <text>  no file of the path holds <text>
 //   expect nofile <suite path>        no file of the path
-// In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {base}, {data} and
-// {local} for the walk's temporary folder, data root and local root.
+// In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {schoolyear:<format>}
+// for the first day of this school year (April 1st; a grade 1 pupil of the demonstration school is
+// 1101{schoolyear:yy}0001), {base}, {data} and {local} for the walk's temporary folder, data root and local root.
 // Every walk also checks that the program ended by itself and that every step found its control.
 #include <gtest/gtest.h>
 
@@ -58,6 +61,13 @@ QString Expand(QString text, const platform::TestRoots& roots, const QString& se
   static const QRegularExpression date(QStringLiteral("\\{date:([^}]*)\\}"));
   for (QRegularExpressionMatch m = date.match(text); m.hasMatch(); m = date.match(text))
     text.replace(m.capturedStart(), m.capturedLength(), QDate::currentDate().toString(m.captured(1)));
+  // The school year begins in April: its first day in that format (the demonstration's grade 1 pupils carry
+  // its last two digits in their IDs).
+  static const QRegularExpression schoolYear(QStringLiteral("\\{schoolyear:([^}]*)\\}"));
+  const QDate today = QDate::currentDate();
+  const QDate april(today.month() <= 3 ? today.year() - 1 : today.year(), 4, 1);
+  for (QRegularExpressionMatch m = schoolYear.match(text); m.hasMatch(); m = schoolYear.match(text))
+    text.replace(m.capturedStart(), m.capturedLength(), april.toString(m.captured(1)));
   return text;
 }
 
@@ -106,7 +116,13 @@ TEST(Walk, RunsAsWritten) {
     }
     else if (word == QLatin1String("handoff"))
       ASSERT_EQ(rest == QLatin1String("card") ? demo::MakeDemoCardJob(SmallSchool()) : demo::MakeDemoLabelJob(), 0);
-    else if (word == QLatin1String("serve")) {
+    else if (word == QLatin1String("medium")) {
+      const QString variable = QStringLiteral("LX_DRIVE_") + rest.left(1).toUpper();
+      ASSERT_TRUE(env.contains(variable)) << "medium " << rest.toStdString() << " before its env line";
+      qputenv(variable.toLatin1().constData(), env.value(variable).toLocal8Bit());
+      ASSERT_TRUE(QDir().mkpath(env.value(variable)));
+      ASSERT_EQ(demo::MakeDemoCheckMedium(rest.at(0).toUpper()), 0);
+    } else if (word == QLatin1String("serve")) {
       QFile page(folder + QLatin1Char('/') + Head(rest).second);
       ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
       std::lock_guard<std::mutex> g(pagesLock);

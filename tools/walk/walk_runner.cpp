@@ -20,6 +20,9 @@
 //   step <input step>                 the next step of LX_UI_INPUT (ui/InputScript.h)
 //   then <program>                    the steps after it are run by <program>, which the walked program
 //                                     starts in its own place
+//   next <program>                    the program before has ended (and is checked); the walk goes on with
+//                                     <program> on the same school, with the lines after it (its own args,
+//                                     env, answers and steps); expectations see what every program showed
 //   names pending                     its windows are not all named yet: unnamed controls do not fail it
 //   expect exit <code>                the exit code (0 unless given)
 //   expect shows <control> <text>     a "show <control>" step logged a text that contains <text>
@@ -98,6 +101,20 @@ TEST(Walk, RunsAsWritten) {
   QProcessEnvironment env;
   bool names = true;
   int exitCode = 0;
+  WalkRun run;
+  // Runs the program given so far and checks that it ended well; the log of a program before a "next" stays
+  // in the walk's log.
+  const auto runProgram = [&] {
+    ASSERT_FALSE(program.isEmpty()) << "no program line";
+    const QStringList before = run.log;
+    run = school.Run(program, steps, answers, args, env);
+    // LX_WALK_LOG set: what the program showed, for the one who writes the walk.
+    if (qEnvironmentVariableIsSet("LX_WALK_LOG")) std::printf("%s\n", qPrintable(run.log.join('\n')));
+    SCOPED_TRACE(program.toStdString());
+    if (run.finished && run.exitCode == exitCode) run.exitCode = 0;
+    ASSERT_TRUE(run.ok(names)) << run.problems(names).toStdString();
+    run.log = before + run.log;
+  };
   for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
     // Only ASCII blanks are cut: a full-width space ending a caption or a typed text is part of the step.
     static const QRegularExpression ends(QStringLiteral("^[ \\t\\r]+|[ \\t\\r]+$"));
@@ -133,15 +150,19 @@ TEST(Walk, RunsAsWritten) {
     else if (line == QLatin1String("names pending")) names = false;
     else if (word == QLatin1String("expect") && rest.startsWith(QLatin1String("exit "))) exitCode = rest.mid(5).toInt();
     else if (word == QLatin1String("expect")) expects << rest;
-    else FAIL() << "unknown line: " << line.toStdString();
+    else if (word == QLatin1String("next")) {
+      runProgram();
+      if (::testing::Test::HasFatalFailure()) return;
+      program = rest;
+      args.clear();
+      answers.clear();
+      steps.clear();
+      env = QProcessEnvironment();
+      exitCode = 0;
+    } else FAIL() << "unknown line: " << line.toStdString();
   }
-  ASSERT_FALSE(program.isEmpty()) << "no program line";
-  WalkRun run = school.Run(program, steps, answers, args, env);
-  // LX_WALK_LOG set: what the program showed, for the one who writes the walk.
-  if (qEnvironmentVariableIsSet("LX_WALK_LOG")) std::printf("%s\n", qPrintable(run.log.join('\n')));
-  SCOPED_TRACE(program.toStdString());
-  if (run.finished && run.exitCode == exitCode) run.exitCode = 0;
-  ASSERT_TRUE(run.ok(names)) << run.problems(names).toStdString();
+  runProgram();
+  if (::testing::Test::HasFatalFailure()) return;
   for (const QString& e : expects) {
     const auto [what, rest] = Head(e);
     const auto [first, second] = Head(rest);

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QtEndian>
 
 #include "C_registration.h"
@@ -396,22 +395,7 @@ TEST_F(RegistrationTest, PanelExitsAndRefusals) {
 
 // The start gives back the place a killed counter's open panel held on this PC, and leaves a running one's.
 TEST_F(RegistrationTest, TheStartGivesBackThePlaceAKilledCountersPanelHeld) {
-  QProcess ended;
-  ended.start(QStringLiteral("true"));
-  ASSERT_TRUE(ended.waitForStarted(10000));
-  const qint64 endedPid = ended.processId();
-  ASSERT_TRUE(ended.waitForFinished(10000));
-  PutSentory(0, 7, kNew);
-  PutSentory(0, 8, 999);
-  const QString endedNote = QStringLiteral("LX4LENV/desk_place.%1.txt").arg(endedPid);
-  const QString runningNote = QStringLiteral("LX4LENV/desk_place.%1.txt").arg(QCoreApplication::applicationPid());
-  WriteLocal(endedNote, QStringLiteral("%1,0,7\r\n").arg(kNew));
-  WriteLocal(runningNote, QStringLiteral("999,0,8\r\n"));
-  Start();
-  EXPECT_EQ(SentoryAt(0, 7), 0);
-  EXPECT_EQ(SentoryAt(0, 8), 999);
-  EXPECT_FALSE(QFile::exists(roots.local() + QLatin1Char('/') + endedNote));
-  EXPECT_TRUE(QFile::exists(roots.local() + QLatin1Char('/') + runningNote));
+  StartGivesBackTheDeskPlaceOfAKilledCounter(kNew);
 }
 
 }  // namespace

@@ -31,6 +31,21 @@ inline bool StartPatiently(QProcess& process, const QString& program, const QStr
   }
 }
 
+// Waits for the end of a child that started, up to `timeoutMs`. A wait that comes back while the child still
+// runs (the system cut it short on a loaded machine) is taken up again. True when the child has ended; false
+// after the time-out or when it never started.
+inline bool FinishPatiently(QProcess& process, int timeoutMs = 120000) {
+  if (process.error() == QProcess::FailedToStart) return false;
+  QElapsedTimer waited;
+  waited.start();
+  while (process.state() != QProcess::NotRunning) {
+    const qint64 left = timeoutMs - waited.elapsed();
+    if (left <= 0) return false;
+    if (!process.waitForFinished(static_cast<int>(left)) && process.state() != QProcess::NotRunning) QThread::msleep(50);
+  }
+  return true;
+}
+
 class TestTerminal {
  public:
   bool Start(const QString& filter, const QString& flag, const QByteArray& ready = {}, int timeoutMs = 120000) {
@@ -53,7 +68,7 @@ class TestTerminal {
   }
   // Waits for the child's end; true when it ended with exit code 0.
   bool Finish(int timeoutMs = 120000) {
-    if (!process_.waitForFinished(timeoutMs)) return false;
+    if (!FinishPatiently(process_, timeoutMs)) return false;
     said_ += process_.readAllStandardOutput();
     return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
   }

@@ -90,8 +90,8 @@ TEST_F(AlarmListTest, TwoTerminalsAtOnceLoseNothing) {
   QProcess a, b;
   ASSERT_TRUE(platform::StartPatiently(a, helper, {"alarms", "1", "60"})) << a.errorString().toStdString();
   ASSERT_TRUE(platform::StartPatiently(b, helper, {"alarms", "2", "60"})) << b.errorString().toStdString();
-  ASSERT_TRUE(a.waitForFinished(600000));
-  ASSERT_TRUE(b.waitForFinished(600000));
+  ASSERT_TRUE(platform::FinishPatiently(a, 600000));
+  ASSERT_TRUE(platform::FinishPatiently(b, 600000));
   EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
   EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
   QStringList lines;

@@ -321,7 +321,7 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
     terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal, roles);
   int loans = 0, sougoLends = 0;
   for (QProcess* p : terminals) {
-    ASSERT_TRUE(p->waitForFinished(1200000)) << qPrintable(p->errorString());
+    ASSERT_TRUE(platform::FinishPatiently(*p, 1200000)) << qPrintable(p->errorString());
     EXPECT_EQ(p->exitCode(), 0);
     const QString out = QString::fromLocal8Bit(p->readAllStandardOutput());
     const QByteArray err = p->readAllStandardError();
@@ -434,7 +434,7 @@ TEST_F(CirculationStress, TerminalsKilledInTheMiddleOfCommitsLeaveWhatTheNextSta
     ASSERT_TRUE(said.contains("STRESS lending")) << "kill " << k << ": " << said.constData();
     QThread::msleep(40 + rng() % 160);
     p->kill();
-    ASSERT_TRUE(p->waitForFinished(120000));
+    ASSERT_TRUE(platform::FinishPatiently(*p));
 
     // The next start of a counter on another terminal.
     frame::Session session;

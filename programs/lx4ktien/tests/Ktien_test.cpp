@@ -293,7 +293,7 @@ TEST(Lx4ktienTotals, TheRepairBesideCounterLendsLosesNothing) {
     ++repairs;
     child.waitForFinished(40);  // room for the lender to take the lock between the rounds
   }
-  if (child.state() != QProcess::NotRunning) ASSERT_TRUE(child.waitForFinished(600000));
+  ASSERT_TRUE(platform::FinishPatiently(child, 600000));
   const QByteArray childOutput = child.readAll();
   EXPECT_EQ(child.exitCode(), 0) << childOutput.toStdString();
   EXPECT_TRUE(childOutput.contains("[  PASSED  ] 1 test")) << childOutput.toStdString();

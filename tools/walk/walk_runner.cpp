@@ -89,7 +89,9 @@ TEST(Walk, RunsAsWritten) {
   bool names = true;
   int exitCode = 0;
   for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-    const QString line = Expand(raw.trimmed(), school.roots(), server.Url(QString()));
+    // Only ASCII blanks are cut: a full-width space ending a caption or a typed text is part of the step.
+    static const QRegularExpression ends(QStringLiteral("^[ \\t\\r]+|[ \\t\\r]+$"));
+    const QString line = Expand(QString(raw).remove(ends), school.roots(), server.Url(QString()));
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
     const auto [word, rest] = Head(line);
     if (word == QLatin1String("program")) program = rest;

@@ -237,6 +237,15 @@ int RunInputStep(const QString& line) {
   if (command == QLatin1String("close") && name.isEmpty()) {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) w = QApplication::activeWindow();
+    // A closed popup (a combo box's list) can stay the active window: the shown main window instead.
+    if (!w || !w->isVisible() || w->windowType() == Qt::Popup) {
+      w = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowType() != Qt::Popup && !top->parentWidget()) {
+          w = top;
+          break;
+        }
+    }
     if (!w) return -2;
     w->close();
     return 0;

@@ -37,6 +37,7 @@
 //   until <control> <text>          waits until the control shows the text (as "show" reads it; at most a
 //                                   minute, then the step fails), for work that takes its time
 //   close [<control>]               closes the control's window, or the active window
+//                                   (or, when that is a popup, the shown main window)
 //
 // A step that names a control that is not there, or that cannot be done, writes the line
 // "[input] <step>" TAB reason TAB "-" to the log and the script goes on.

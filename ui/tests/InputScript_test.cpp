@@ -102,6 +102,9 @@ TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) 
   QByteArray bytes;
   ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));
   EXPECT_EQ(QString::fromUtf8(bytes), QStringLiteral("[show] Lhitnum\t2\t-\n[show] LBdata\t000001/1000/ガイド\t-\n"));
+  // After a combo box's list has been open, "close" still closes the shown window.
+  EXPECT_EQ(RunInputStep(QStringLiteral("close")), 0);
+  EXPECT_FALSE(form.isVisible());
   qunsetenv("LX_UI_LOG");
 }
 

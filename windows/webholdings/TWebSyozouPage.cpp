@@ -93,7 +93,7 @@ TWebSyozouPage::TWebSyozouPage(const WebSyozouPageTexts& texts, int gridRows, QW
 
   connect(SGdata, &QTableWidget::cellClicked, this, [this](int row, int) { ChooseRow(row); });
   connect(Bcan, &QPushButton::clicked, Mirai, &QPlainTextEdit::clear);
-  LX_NAME_CONTROLS(CBtiiki, SGdata, Pirai, Mirai, Birai, Bcan);
+  LX_NAME_CONTROLS(CBtiiki, SGdata, Lsendurl, Pirai, Lkariukekan, Lsiryou, Ltouroku, Lzenkoku, Mirai, Birai, Bcan);
 }
 
 void TWebSyozouPage::EnableSendOnEnter() { new EnterEnablesSend(Mirai, Birai); }

@@ -323,7 +323,7 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
     terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal, roles);
   int loans = 0, sougoLends = 0, kioskLoans = 0;
   for (QProcess* p : terminals) {
-    ASSERT_TRUE(p->waitForFinished(600000));
+    ASSERT_TRUE(p->waitForFinished(600000)) << qPrintable(p->errorString());
     EXPECT_EQ(p->exitCode(), 0);
     const QString out = QString::fromLocal8Bit(p->readAllStandardOutput());
     const QByteArray err = p->readAllStandardError();
@@ -428,7 +428,7 @@ TEST_F(CirculationStress, TerminalsKilledInTheMiddleOfCommitsLeaveWhatTheNextSta
   std::mt19937 rng(2026);
   for (int k = 0; k < kills; ++k) {
     std::unique_ptr<QProcess> p(StartTerminal(1 + k % 5, 1000000, false));
-    ASSERT_TRUE(p->waitForStarted());
+    ASSERT_TRUE(p->waitForStarted()) << qPrintable(p->errorString());
     // Killed a moment after its first loan, however long a busy machine takes to start the terminal.
     QByteArray said;
     QElapsedTimer started;

@@ -23,8 +23,11 @@ int main(int argc, char** argv) {
   program.desk.scan.currentMaterialNumber = std::atoi(argv[2]);
   QStringList messages;
   const int rc = lx::circulation::OpenDeskRegistration(program, messages);
-  QFile ready(QString::fromLocal8Bit(argv[3]));
+  // Written beside and renamed, so that the test never reads the file before it holds the result.
+  const QString readyPath = QString::fromLocal8Bit(argv[3]);
+  QFile ready(readyPath + QStringLiteral(".new"));
   if (ready.open(QIODevice::WriteOnly)) ready.write(QByteArray::number(rc));
   ready.close();
+  ready.rename(readyPath);
   for (;;) lx::platform::Sleep(50);
 }

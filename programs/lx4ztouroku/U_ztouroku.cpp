@@ -717,8 +717,10 @@ void TMainForm::FormCreate() {
     started_ = true;
     return;
   }
-  // A place an earlier run on this PC reserved and never registered (it ended without its close) is free again.
+  // A place an earlier run on this PC reserved and never registered (it ended without its close) is free
+  // again, and so are those of an import run of this PC that was killed.
   store::GiveBackUnfinishedPlace(p.session);
+  store::GiveBackPlacesOfEndedImports(p.session);
   if (p.makerWebOff) Lidhttp->setText(QStringLiteral("◇"));
   p.rememberedTaxRate = ReadTaxRateFile();
   p.today = store::MakeTodayText();
@@ -769,6 +771,7 @@ void TMainForm::FormActivate() {
   PCbase->setCurrentIndex(0);
   PCkobetu->setCurrentIndex(0);
   p.form.CBzyoseki = 0;
+  const bool calledUp = p.numberStartFlag;
   if (p.numberStartFlag) {
     if (OpenNumberStart(p, [this] { return AskContinueWhenLocked(); }) != 0) {
       Show(kCannotCorrectText);
@@ -832,13 +835,18 @@ void TMainForm::FormActivate() {
   }
   if (!edit(QStringLiteral("Eisbn"))->text().isEmpty()) Ejan->setText(edit(QStringLiteral("Eisbn"))->text());
   Bwebtouroku->setEnabled(false);
+  if (calledUp) {
+    ControlsToForm();
+    store::NoteCalledUp(p);
+  }
 }
 
 bool TMainForm::FormCloseQuery() {
   if (closing_) return true;
   CZtouroku& p = program_;
   if (!started_) return true;
-  if (p.unsavedEntry) {
+  ControlsToForm();
+  if (store::EntryNeedsRegistering(p)) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
       const int rc = RegisterSequence(0, 14, 15);
       if (Stopped(rc)) return false;

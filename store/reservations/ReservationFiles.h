@@ -97,16 +97,18 @@ int ShowYoyakuFile(CounterContext& ctx, const QString& fileName, bool parse);
 // end), less the holder's reservations (entries whose user ID is the holder's); when reservers remain the file
 // is rewritten with the hold ("2,<holder ID>,<holder text>", "3,<deadline>"), the code-4 and code-5 values
 // of the dialog, the lending-record place of the returned copy in lines 6 and 7 and its material number in
-// line 8; when none remains the file is deleted and the counter's current-reservations figure goes down by
-// one (not below 0). The number of reservers left; -1 no such file; -2 it could not be written or deleted.
+// line 8; when none remains the file is deleted and the school's reservations now are recounted from the
+// lists and written into the lending summary under its lock (as ClearFulfilledYoyaku does). The number of
+// reservers left; -1 no such file; -2 it could not be written or deleted.
 int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const QString& holderId,
                     const QString& holderText, int deadline, int placeFile, int placeRecord, int heldMaterialNumber);
 
 // After a reserved or held item was lent (on the lines LoadYoyakuFile just loaded): the hold lines become
 // "2,0" and "3,0" and the holder's own reservation line, if any, goes; the file is saved, or deleted when no
-// reservation is left, and the current-reservations figure is recounted from the folder. The number of
-// reservations left; 0 also when the file was not found.
-int ClearFulfilledYoyaku(CounterContext& ctx);
+// reservation is left, and then the school's reservations now are recounted from the folder and written
+// into the lending summary under its lock (Kasiinfo.h WriteKasiinfo; its result in *summaryResult, 0 when
+// nothing was written). The number of reservations left; 0 also when the file was not found.
+int ClearFulfilledYoyaku(CounterContext& ctx, int* summaryResult = nullptr);
 
 // The reservation page's "変更を保存": the queue in the file becomes the on-screen list (empty entries and the
 // hold entry ending "/引当" left out; reservations other terminals added since the file was listed kept),

@@ -110,7 +110,7 @@ TEST_F(TienData, TheScanListsEveryLoanWithItsStateAsOfToday) {
   EXPECT_EQ(borrowed[col::kTitle], "(*他館)よそのとしょかんの本");
   EXPECT_EQ(borrowed[col::kSource], "3");
   EXPECT_EQ(borrowed[col::kClassification], "000");
-  EXPECT_EQ(s.currentLoanCount, 4);
+  EXPECT_EQ(s.currentLoanCount, 5);  // four lent records and the borrowed item, as the summary counts items out
   EXPECT_EQ(s.reservationCount, 1);
   EXPECT_EQ(s.holdCount, 1);
   EXPECT_EQ(s.heldItemList, QStringList{"45"});

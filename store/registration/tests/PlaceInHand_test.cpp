@@ -1,13 +1,20 @@
 #include "store/registration/PlaceInHand.h"
 
+#include <QDirIterator>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "frame/LockFolder.h"
+#include "frame/ProgramStart.h"
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
 #include "store/collection/EntrySlots.h"
+#include "store/collection/IndexWordFile.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/registration/tests/TestFiles.h"
 
@@ -72,6 +79,105 @@ TEST_F(PlaceInHandTest, APlaceHeldByAKilledProgramIsGivenBackAtTheNextStart) {
   EXPECT_EQ(Reserved(), 0);
   EXPECT_FALSE(QFile::exists(Note()));
   EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 0);
+}
+
+// A registration killed at each of its moments: stopped by a lock its next step waits for (another terminal
+// holds it), then killed; the next start gives the place back unless the entry slot made it the material's.
+TEST_F(PlaceInHandTest, ARegistrationKilledAtAnyMomentLeaksNoPlace) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  struct Moment {
+    const char* lock;  // the step it is killed before
+    int material;
+    int givenBack;     // GiveBackUnfinishedPlace
+    bool registered;   // the place stays the material's
+  } moments[] = {
+      {"sentory0", 41, 0, false},  // taking a place: noted, nothing reserved yet
+      {"zentory0", 42, 1, false},  // records written, the entry slot not yet
+      {"ztoukei0", 43, 0, true},   // entry and place slots written, the statistics record not yet
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.lock);
+    const QString lock = QString::fromLatin1(m.lock);
+    regtest::HoldLock(roots.data(), lock);
+    const QString done = roots.base() + QStringLiteral("/done") + QString::number(m.material);
+    QProcess p;
+    p.start(helper, {QStringLiteral("window"), QString::number(m.material), done});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    // It waits for the lock once its wait mark is there.
+    const QString mark = roots.data() + QStringLiteral("/LXBASEGYO/HAITA/.") + lock + QStringLiteral("_H.txt.~wait");
+    for (int i = 0; i < 3000 && !QFile::exists(mark); ++i) QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(mark));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_FALSE(QFile::exists(done));
+    QFile::remove(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/") + lock + QStringLiteral("_H.txt"));
+
+    EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), m.givenBack);
+    EXPECT_FALSE(QFile::exists(Note()));
+    EXPECT_EQ(Slots().count(m.material), m.registered ? 1 : 0);
+    lx::store::ZentorySlot slot;
+    lx::store::ReadZentorySlot(m.material, slot);
+    EXPECT_EQ(slot.state != 0, m.registered);
+  }
+  EXPECT_EQ(Reserved(), 1);  // 43's own
+}
+
+// Registrations killed wherever the kill happens to land, then the next start's clean-up: no lock of the
+// dead writer left, no place reserved that its entry slot does not own, every index file of whole lines, no
+// private file left in the index folders.
+TEST_F(PlaceInHandTest, RegistrationsKilledAnywhereLeaveNothingBehindAfterTheNextStart) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  QRandomGenerator random(48);
+  int given = 0, registered = 0;
+  for (int run = 0; run < 12; ++run) {
+    SCOPED_TRACE(run);
+    const QString started = roots.base() + QStringLiteral("/started") + QString::number(run);
+    QProcess p;
+    p.start(helper, {QStringLiteral("windowloop"), QString::number(1 + run * 100), started});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    for (int i = 0; i < 3000 && !QFile::exists(started); ++i) QThread::msleep(5);
+    QThread::msleep(static_cast<unsigned long>(random.bounded(5, 80)));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(10000));
+
+    lx::frame::CleanDeadWritersOfSharedFolders();
+    lx::frame::ClearDeadWritersLocks(session, lx::index::RepairIndexLockFolders);
+    given += lx::store::GiveBackUnfinishedPlace(session);
+
+    EXPECT_TRUE(QDir(roots.data() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(Note()));
+    const QList<qint32> places = Slots();
+    for (qsizetype r = 0; r < places.size(); ++r) {
+      if (places[r] == 0) continue;
+      lx::store::ZentorySlot slot;
+      ASSERT_EQ(lx::store::ReadZentorySlot(places[r], slot), 1);
+      EXPECT_TRUE(slot.state != 0 && slot.placeFile == 0 && slot.placeRecord == r) << places[r];
+    }
+    registered = static_cast<int>(places.size() - places.count(0));
+    for (QDirIterator it(roots.data() + QStringLiteral("/LXBASEIDX"), QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+      const QString file = it.next();
+      EXPECT_FALSE(it.fileName().startsWith(QLatin1Char('.'))) << file.toStdString();
+      const QByteArray bytes = regtest::ReadBytes(file);
+      EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n")) << file.toStdString();
+      for (const QByteArray& line : bytes.split('\n'))
+        if (!line.isEmpty()) EXPECT_EQ(line.count(','), 2) << file.toStdString() << " " << line.toStdString();
+    }
+  }
+  std::printf("%d registered, %d places given back after kills\n", registered, given);
+}
+
+TEST_F(PlaceInHandTest, APlaceNotedBeforeItsAllocationReturnedIsFoundInThePlaceFiles) {
+  ASSERT_EQ(lx::store::WriteSentorySlot(session, 0, 3, 77), 0);  // another material's
+  ASSERT_EQ(lx::store::WriteSentorySlot(session, 2, 5, 41), 0);  // reserved; the note was not rewritten
+  regtest::WriteBytes(Note(), "41,-1,-1\r\n");
+  EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 1);
+  EXPECT_EQ(Slots(0)[3], 77);
+  EXPECT_EQ(Slots(2)[5], 0);
+  EXPECT_FALSE(QFile::exists(Note()));
 }
 
 TEST_F(PlaceInHandTest, ANotedPlaceThatWasRegisteredIsKept) {

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QMouseEvent>
 #include <QString>
 #include <QWidget>
@@ -66,6 +70,29 @@ inline void Choose(QComboBox* box, int row) {
   box->showPopup();
   ClickCell(box->view(), row, box->modelColumn());
   QApplication::processEvents();
+}
+
+// A menu item chosen by a hand: its menu opened by a click on the window's menu bar, then the item clicked.
+inline void ChooseMenu(QAction* item) {
+  for (QObject* o : item->associatedObjects()) {
+    auto* menu = qobject_cast<QMenu*>(o);
+    if (!menu) continue;
+    for (QObject* p : menu->menuAction()->associatedObjects())
+      if (auto* bar = qobject_cast<QMenuBar*>(p)) {
+        Click(bar, bar->actionGeometry(menu->menuAction()).center());
+        break;
+      }
+    if (!menu->isVisible()) menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    Click(menu, menu->actionGeometry(item).center());
+    return;
+  }
+}
+
+// A page of a tab box chosen by a click on its tab.
+inline void ChoosePage(QTabWidget* tabs, int page) {
+  QTabBar* bar = tabs->tabBar();
+  Click(bar, bar->tabRect(page).center());
 }
 
 }  // namespace lx::ui::testing

@@ -77,3 +77,109 @@ function(lx_test name)
                        TIMEOUT 600)
 endfunction()
 
+# Precompiled headers: the Qt and standard headers most units include, compiled once for each set of compile
+# flags (the targets lx_pch_core, lx_pch_widgets and their _tests twins with GoogleTest) and reused by every
+# target of that set. A unit still includes what it uses: the build is the same with -DLX_PCH=OFF, which keeps
+# the compile commands, and so a shared compiler cache, as they were without precompiled headers.
+option(LX_PCH "Precompile the Qt and standard headers most units include" ON)
+# ccache serves compiles with precompiled headers only with these sloppiness settings.
+if(LX_PCH AND LX_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${LX_CCACHE})
+endif()
+
+set(LX_PCH_CORE_HEADERS
+    <algorithm> <array> <cstdint> <cstdio> <functional> <memory> <optional> <string> <utility> <vector>
+    <QByteArray> <QCoreApplication> <QDate> <QDateTime> <QDir> <QElapsedTimer> <QFile> <QFileInfo> <QHash>
+    <QList> <QMap> <QObject> <QProcess> <QRegularExpression> <QSet> <QString> <QStringList> <QTemporaryDir>
+    <QThread> <QTimer>)
+set(LX_PCH_WIDGETS_HEADERS
+    <QAction> <QApplication> <QCheckBox> <QCloseEvent> <QComboBox> <QDialog> <QEvent> <QFormLayout> <QFrame>
+    <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget>
+    <QMainWindow> <QMenu> <QMenuBar> <QMouseEvent> <QPainter> <QPlainTextEdit> <QProgressBar> <QPushButton>
+    <QRadioButton> <QScreen> <QScrollBar> <QSpinBox> <QStatusBar> <QTabWidget> <QTableWidget> <QVBoxLayout>
+    <QWidget>)
+
+# lx_pch_<flavour>: an object library of one empty unit that compiles the headers of its flavour with the
+# flags of the targets that reuse them (core: Qt Core; widgets: Qt Widgets; _tests: and GoogleTest).
+function(lx_pch_target flavour)
+  if(TARGET lx_pch_${flavour})
+    return()
+  endif()
+  set(unit ${PROJECT_BINARY_DIR}/lx_pch/lx_pch_${flavour}.cpp)
+  file(CONFIGURE OUTPUT ${unit} CONTENT "// Generated: the unit that carries the precompiled headers (${flavour}).\n")
+  add_library(lx_pch_${flavour} OBJECT ${unit})
+  set_target_properties(lx_pch_${flavour} PROPERTIES AUTOMOC OFF)
+  set(headers ${LX_PCH_CORE_HEADERS})
+  if(flavour MATCHES "^widgets")
+    target_link_libraries(lx_pch_${flavour} PRIVATE Qt6::Widgets)
+    list(APPEND headers ${LX_PCH_WIDGETS_HEADERS})
+  else()
+    target_link_libraries(lx_pch_${flavour} PRIVATE Qt6::Core)
+  endif()
+  if(flavour MATCHES "_tests$")
+    target_link_libraries(lx_pch_${flavour} PRIVATE GTest::gtest)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  lx_warnings(lx_pch_${flavour})
+  target_precompile_headers(lx_pch_${flavour} PRIVATE ${headers})
+endfunction()
+
+# The targets that <target> takes compile usage from: its link libraries and, through them, all they pass on
+# (not the link-only libraries of a static library, which give no include paths or definitions).
+function(lx_compile_deps target out)
+  set(seen "")
+  get_target_property(todo ${target} LINK_LIBRARIES)
+  while(todo)
+    list(POP_FRONT todo lib)
+    if(NOT TARGET "${lib}" OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(more ${lib} INTERFACE_LINK_LIBRARIES)
+    if(more)
+      list(APPEND todo ${more})
+    endif()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(lx_targets_in dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    lx_targets_in(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Called once all targets are defined: every compiled target with the project's flags (lx_warnings) reuses the
+# precompiled headers of its flavour.
+function(lx_precompile_headers)
+  if(NOT LX_PCH)
+    return()
+  endif()
+  lx_targets_in(${PROJECT_SOURCE_DIR} targets)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    get_target_property(defs ${t} COMPILE_DEFINITIONS)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$" OR t MATCHES "^lx_pch_"
+       OR NOT "QT_NO_NARROWING_CONVERSIONS_IN_CONNECT" IN_LIST defs)
+      continue()
+    endif()
+    lx_compile_deps(${t} deps)
+    if("Qt6::Widgets" IN_LIST deps)
+      set(flavour widgets)
+    elseif("Qt6::Core" IN_LIST deps)
+      set(flavour core)
+    else()
+      continue()
+    endif()
+    if("GTest::gtest" IN_LIST deps)
+      string(APPEND flavour _tests)
+    endif()
+    lx_pch_target(${flavour})
+    target_precompile_headers(${t} REUSE_FROM lx_pch_${flavour})
+  endforeach()
+endfunction()

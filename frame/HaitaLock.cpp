@@ -127,6 +127,7 @@ struct Attempt {
   int owner;
   QString mark;       // the wait mark beside the lock (empty for record-edit locks)
   int turnTries = 0;  // tries left in which a free lock is left to a waiting terminal
+  bool fresh = false;  // taken by creating the lock file where none was
 };
 
 // Turns. A terminal working through a batch takes a lock again the moment it let it go, so another one,
@@ -250,11 +251,14 @@ Try TryTake(Attempt& a) {
     a.turnTries = 0;
   }
   // A free lock costs one exclusive create; the lock file is read only when one is there already.
-  if (CreateExclusive(a.native, a.owner)) return Try::Taken;
+  if (CreateExclusive(a.native, a.owner)) {
+    a.fresh = true;
+    return Try::Taken;
+  }
   const LockFile f = Check(a.native, a.owner);
   switch (f.state) {
     case LockState::Own: return Taken(platform::WriteFileAtomic(a.native, OwnerBytes(a.owner)));
-    case LockState::Free: return Taken(CreateExclusive(a.native, a.owner));
+    case LockState::Free: return Taken(a.fresh = CreateExclusive(a.native, a.owner));
     case LockState::Empty: return Taken(ClearLockFileSeen(a.native, f.bytes) && CreateExclusive(a.native, a.owner));
     case LockState::Other: return TakeFromOther(a, f);
   }
@@ -349,10 +353,21 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
     NoteReleased(native);
     return 0;
   }
+  bool fresh = false;
+  return TakeHaitaLock(session, name, owner, &fresh);
+}
+
+int TakeHaitaLock(Session& session, const QString& name, int owner, bool* fresh) {
+  *fresh = false;
+  if (SkipLocks(session)) return 1;
+  if (!IsLockName(name)) return -1;
+  const QString native = LockFilePath(name);
   if (session.lockWait > 30) session.lockWait = 30;
   Attempt a{session, name, native, owner, WaitMarkPath(native)};
   if (TakenAgain(native) && MarkedByAnother(a.mark, owner)) a.turnTries = kTurnTries;
-  return TakeWithRetries(a, session.lockWait, true);
+  const int rc = TakeWithRetries(a, session.lockWait, true);
+  *fresh = rc == 1 && a.fresh;
+  return rc;
 }
 
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
@@ -381,7 +396,7 @@ ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int leve
     held_ = true;
     return;
   }
-  taken_ = AcquireHaitaLock(session_, name_, session_.terminalNumber, 1) == 1;
+  taken_ = TakeHaitaLock(session_, name_, session_.terminalNumber, &fresh_) == 1;
   held_ = taken_;
 }
 
@@ -390,6 +405,7 @@ ScopedHaitaLock::~ScopedHaitaLock() { Release(); }
 void ScopedHaitaLock::Release() {
   if (taken_) AcquireHaitaLock(session_, name_, session_.terminalNumber, 9);
   taken_ = false;
+  fresh_ = false;
 }
 
 int ScopedHaitaLock::Refresh() { return taken_ ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }

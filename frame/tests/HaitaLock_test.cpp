@@ -64,6 +64,38 @@ TEST_F(HaitaLockTest, FreeOwnAndEmptyLocksAreTakenAtOnce) {
 
 // A lock name stays one file inside the lock folder: a name that would reach outside it is refused
 // before any file is made or deleted.
+// Only a lock made where none was vouches that its last holder finished: every other take may follow a
+// writer that died holding it.
+TEST_F(HaitaLockTest, OnlyALockCreatedWhereNoneWasIsFresh) {
+  struct Case {
+    const char* name;
+    QByteArray left;  // the lock file found; empty QByteArray() for none
+    bool present;
+    bool fresh;
+  } cases[] = {
+      {"none", QByteArray(), false, true},
+      {"own", "1\r\n", true, false},                              // an earlier run of this terminal, killed
+      {"empty", "", true, false},
+      {"old", "7\r\nPC7\r\n1\r\n2026/12/21 09:50:00\r\n", true, false},  // another terminal's, past two minutes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.present) WriteRaw(Lock(c.name), c.left);
+    bool fresh = !c.fresh;
+    EXPECT_EQ(TakeHaitaLock(session, c.name, 1, &fresh), 1);
+    EXPECT_EQ(fresh, c.fresh);
+    {
+      ScopedHaitaLock again(session, QString::fromLatin1(c.name) + "2", kLockFull);
+      EXPECT_TRUE(again.fresh());
+    }
+    EXPECT_EQ(AcquireHaitaLock(session, c.name, 1, 9), 0);
+  }
+  session.lockMode = 1;  // no lock taken: nothing vouched for
+  ScopedHaitaLock none(session, "none", kLockFull);
+  EXPECT_TRUE(none.held());
+  EXPECT_FALSE(none.fresh());
+}
+
 TEST_F(HaitaLockTest, NamesThatLeaveTheLockFolderAreRefused) {
   QDir().mkpath(roots.data() + "/outside");
   const QString victim = roots.data() + "/outside/escape_H.txt";

@@ -134,4 +134,38 @@ TEST(IndexWordFile, ALockHeldByAnotherTerminalWritesNothing) {
   lx::platform::ClearTestClock();
 }
 
+// A file can end inside a line only after a writer died appending under its lock: a take that is not
+// fresh, or no lock at all, gives the cut line its break; a fresh take and a merge append as they are.
+TEST(IndexWordFile, AnAppendAfterADeadWriterGivesItsCutLineABreak) {
+  struct Case {
+    const char* name;
+    int lockMode;
+    QByteArray lockLeft;  // the lock file a dead writer left; QByteArray() for none
+    lx::index::IndexWrite mode;
+  } cases[] = {
+      {"own terminal killed", 3, "1\r\n", lx::index::IndexWrite::NewNumber},
+      {"other terminal gone", 2, "7\r\nPC7\r\n1\r\n2026/12/21 09:50:00\r\n", lx::index::IndexWrite::NewNumber},
+      {"no lock mode", 1, QByteArray(), lx::index::IndexWrite::NewNumber},
+      {"merge reads the end", 3, QByteArray(), lx::index::IndexWrite::Merge},
+  };
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  IndexFileKey key;
+  lx::index::IndexFileKeyOf(u"日本", &key);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lx::platform::TestRoots roots;
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+    lx::frame::Session session;
+    session.terminalNumber = 1;
+    session.lockMode = c.lockMode;
+    session.lockWait = 1;
+    const QString file = roots.data() + QStringLiteral("/LXBASEIDX/101/78/44");
+    WriteBytes(file, "4," + kNihonSjis + ",1\r\n5," + kNihonSjis);
+    if (!c.lockLeft.isNull()) WriteBytes(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/index10178_H.txt"), c.lockLeft);
+    EXPECT_EQ(lx::index::WriteIndexFileWordsLocked(session, key, QStringLiteral("6"), {QStringLiteral("日本")}, c.mode), 0);
+    EXPECT_EQ(ReadBytes(file), "4," + kNihonSjis + ",1\r\n5," + kNihonSjis + "\r\n6," + kNihonSjis + ",1\r\n");
+  }
+  lx::platform::ClearTestClock();
+}
+
 }  // namespace

@@ -127,7 +127,6 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
 
   int userkasiWorst = 0;
   int kasiinfoWorst = 0;
-  bool holdLineWritten = false;
   for (int pass = kNormal; pass <= kCopyHold; ++pass) {
     if (pass > kNormal && batch.isEmpty()) break;
     const PassTexts& t = desk.simpleEdition ? kSimplePass : kPass[pass];
@@ -213,9 +212,9 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
       ++out.written;
 
       if (check.reserved) {
-        holdLineWritten = true;
-        int left = 0;
-        if (resv::LoadYoyakuFile(cc, check.listKind, check.listNumber) == 0) left = resv::ClearFulfilledYoyaku(cc);
+        int left = 0, summary = 0;
+        if (resv::LoadYoyakuFile(cc, check.listKind, check.listNumber) == 0) left = resv::ClearFulfilledYoyaku(cc, &summary);
+        if (summary < 0 && kasiinfoWorst == 0) kasiinfoWorst = summary;
         lending::ForceKasiRecord(lc, -1, check.listKind == resv::kYoyakuItemKind && left > 0 ? 1 : 0, 0, placeFile,
                                  placeRecord);
         resv::RemoveHikiateNotice(cc, head, borrower.idText);
@@ -258,7 +257,8 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
     }
   }
 
-  if (holdLineWritten || desk.reservationCountChanged) {
+  // A reservation list that ended with a loan was counted out of the summary when it ended.
+  if (desk.reservationCountChanged) {
     lending::KasiinfoChange change;
     change.recountReservationsNow = true;
     const int totals = lending::WriteKasiinfo(lc, change);

@@ -3,6 +3,7 @@
 #   lx_library(lx_store SOURCES a.cpp b.cpp DEPS lx_frame)
 #   lx_program(lx4start BUILD 001 DATE 2026/12/21 SOURCES main.cpp ... DEPS lx_frame lx_ui)
 #   lx_test(store_tests SOURCES tests/a_test.cpp DEPS lx_store)
+#   lx_test(lx4start_tests SOURCES tests/a_test.cpp DEPS lx4start_units)   (a program's units: see lx_program)
 
 set(LX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
                 -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough)
@@ -37,8 +38,25 @@ function(lx_program name)
 extern const char kLxBuildText[];
 __attribute__((used)) const char kLxBuildText[] = \"Bld.${A_BUILD} ${A_DATE}\";
 ")
-  add_executable(${name} ${A_SOURCES} ${ver})
-  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  # The program's units other than main.cpp are the object library <name>_units, which the program, its
+  # tests and benchmarks link, so that each unit is compiled once. Every object of it is linked (an object
+  # library is not searched like an archive), as when the units were the program's own sources.
+  set(units ${A_SOURCES})
+  list(FILTER units EXCLUDE REGEX "(^|/)main\\.cpp$")
+  set(mains ${A_SOURCES})
+  list(FILTER mains INCLUDE REGEX "(^|/)main\\.cpp$")
+  if(units)
+    add_library(${name}_units OBJECT ${units})
+    target_link_libraries(${name}_units PUBLIC ${A_DEPS})
+    lx_warnings(${name}_units)
+    set(A_DEPS ${name}_units ${A_DEPS})
+  endif()
+  # The version text is the object library <name>_version, for the benchmarks and helpers that link the
+  # program's units (its tests define their own).
+  add_library(${name}_version OBJECT ${ver})
+  set_target_properties(${name}_version PROPERTIES AUTOMOC OFF)
+  add_executable(${name} ${mains})
+  target_link_libraries(${name} PRIVATE ${name}_version ${A_DEPS})
   lx_warnings(${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${LX_BIN_DIR})
   if(TARGET lx_programs)
@@ -58,3 +76,4 @@ function(lx_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LX_TEST_BIN_DIR=${PROJECT_BINARY_DIR}/bin"
                        TIMEOUT 600)
 endfunction()
+

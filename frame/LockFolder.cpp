@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -68,7 +69,56 @@ int DeleteHaitaLockFile(const HaitaLockFile& seen) {
   return QFileInfo::exists(native) ? 1 : -1;
 }
 
-LockFolderRelease ResetLockFolder(int ownTerminal, int ownProgramCode) {
+int DeleteHaitaLockFile(const HaitaLockFile& seen, bool holderLive, const LockRepair& repair) {
+  if (!holderLive && repair && seen.present && PlainName(seen.fileName) &&
+      seen.fileName.endsWith(QLatin1String("_H.txt"), Qt::CaseInsensitive))
+    repair(seen.fileName.chopped(6));
+  return DeleteHaitaLockFile(seen);
+}
+
+namespace {
+
+bool RecordEditLockName(const QString& lockName) {
+  if (lockName.size() < 3 || !lockName.startsWith(QLatin1String("ZN"))) return false;
+  return std::all_of(lockName.begin() + 2, lockName.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QString HolderDetail(const QString& lockName, const HaitaLockFile& lock) {
+  QString text = lockName + QStringLiteral(" 端末") + lock.terminal + QLatin1Char(' ') + lock.host + QLatin1Char(' ') +
+                 QString::number(lock.process);
+  if (lock.taken.isValid()) text += QLatin1Char(' ') + lock.taken.toString(kTimeFormat);
+  return text;
+}
+
+}  // namespace
+
+int ClearDeadWritersLocks(Session& session, const LockRepair& repair) {
+  int cleared = 0;
+  for (const QString& name : ListHaitaFolder()) {
+    if (!name.endsWith(QLatin1String("_H.txt"), Qt::CaseInsensitive)) continue;
+    const HaitaLockFile lock = ReadHaitaLockFile(name);
+    if (!lock.present || !platform::WriterGone(lock.host, lock.process)) continue;
+    const QString lockName = name.chopped(6);
+    if (RecordEditLockName(lockName)) {
+      if (DeleteHaitaLockFile(lock) != 0) continue;
+    } else {
+      if (!repair || !IsLockName(lockName)) continue;
+      // Taken as any taker takes a gone holder's lock; one second at most when another terminal was quicker.
+      Session quick = session;
+      quick.lockWait = 0;
+      quick.lockWaitIndicator = nullptr;
+      if (AcquireHaitaLock(quick, lockName, session.terminalNumber, 1) != 1) continue;
+      repair(lockName);
+      AcquireHaitaLock(quick, lockName, session.terminalNumber, 9);
+    }
+    AppendOpLog(session, 1, EventCode(session.programCode, 951), QStringLiteral("終了したプログラムの排他ファイル解除"),
+                HolderDetail(lockName, lock));
+    ++cleared;
+  }
+  return cleared;
+}
+
+LockFolderRelease ResetLockFolder(int ownTerminal, int ownProgramCode, const LockRepair& repair) {
   LockFolderRelease r;
   const QList<RunningProgram> running = ReadAllKidouRecords();
   for (const QString& name : ListHaitaFolder()) {
@@ -79,7 +129,7 @@ LockFolderRelease ResetLockFolder(int ownTerminal, int ownProgramCode) {
       r.kept << name + QStringLiteral("（端末") + lock.terminal + QStringLiteral("）");
       continue;
     }
-    const int d = DeleteHaitaLockFile(lock);
+    const int d = isLock ? DeleteHaitaLockFile(lock, false, repair) : DeleteHaitaLockFile(lock);
     if (d == 0) ++r.deleted;
     else if (d < 0) ++r.failed;
   }

@@ -14,11 +14,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "frame/KidouRecord.h"
+#include "frame/Session.h"
 
 namespace lx::frame {
 
 inline const QString kHaitaFolder = QStringLiteral("\\LXBASEGYO\\HAITA");
+
+// Repairs what a writer that died holding lock `lockName` may have left half written (the index writer's
+// index::RepairIndexLockFolders); called while the caller holds that lock or before it deletes it.
+using LockRepair = std::function<void(const QString& lockName)>;
 
 // One lock file as read.
 struct HaitaLockFile {
@@ -42,7 +49,18 @@ bool HaitaLockLive(const HaitaLockFile& lock, const QList<RunningProgram>& runni
 
 // Deletes one lock file, only when it still holds what was read into `seen`. 0 deleted; 1 already gone or
 // taken again meanwhile (left as it is); -1 it could not be deleted; -2 not a plain file name.
+// A lock whose holder no longer runs a program (`holderLive` false) gets `repair` first.
 int DeleteHaitaLockFile(const HaitaLockFile& seen);
+int DeleteHaitaLockFile(const HaitaLockFile& seen, bool holderLive, const LockRepair& repair);
+
+// At a program's start: the locks of writers known to be gone — the lock file names a process of this PC
+// that no longer runs — are cleared, and nothing else is touched (a lock of another PC, or of a process that
+// still runs, stays). A record-edit lock ZN<n> is deleted (it guards no file). A short lock is taken (the take
+// over a gone holder, as every taker does), `repair` runs for it, and it is released; with no `repair`
+// short locks are left to the next take, which takes a gone holder's lock over the same way. Each cleared
+// lock is logged (kind 1, 951 "終了したプログラムの排他ファイル解除", the lock and its holder). One listing of
+// the lock folder, each lock file read once. Returns how many locks were cleared.
+int ClearDeadWritersLocks(Session& session, const LockRepair& repair);
 
 struct LockFolderRelease {
   int deleted = 0;
@@ -54,7 +72,8 @@ struct LockFolderRelease {
 // running on terminal `ownTerminal`, whose own launch-record line does not count). Files of the folder that
 // are not lock files (no "_H.txt" at the end) are deleted too; hidden private files are left to the lock
 // routine, which cleans those of dead writers.
-LockFolderRelease ResetLockFolder(int ownTerminal, int ownProgramCode);
+// `repair` runs for each lock before it is deleted.
+LockFolderRelease ResetLockFolder(int ownTerminal, int ownProgramCode, const LockRepair& repair = {});
 // What a release left undone, as the window says it; empty when every file was deleted.
 QString LockFolderReleaseText(const LockFolderRelease& r);
 

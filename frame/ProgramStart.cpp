@@ -30,7 +30,7 @@ void CleanDeadWritersOfSharedFolders() {
 }
 
 bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,
-                         const std::function<bool()>& updateChosen) {
+                         const std::function<bool()>& updateChosen, const LockRepair& repairDeadLocks) {
   session.programCode = info.code;
   session.localLogWhenReadOnly = info.logsLocallyWhenReadOnly;
   session.skipLocksWhenReadOnly = info.skipsLocksWhenReadOnly;
@@ -61,8 +61,11 @@ bool StartProgramSession(Session& session, const ProgramInfo& info, const QStrin
   UpdateKidouRecord(session, session.terminalNumber, info.code, 1, caption);
   if (info.startLineLast) startLine();
   // What writers that died on this PC left beside the shared settings, the locks, the lending and user
-  // files.
-  if (!session.readOnly) CleanDeadWritersOfSharedFolders();
+  // files, and the locks they held.
+  if (!session.readOnly) {
+    CleanDeadWritersOfSharedFolders();
+    ClearDeadWritersLocks(session, repairDeadLocks);
+  }
   platform::CleanDeadWriterFiles(platform::MapPath(QStringLiteral("C:\\LX4LENV")));
   return true;
 }

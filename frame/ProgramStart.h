@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "frame/LockFolder.h"
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 
@@ -22,8 +23,10 @@ void CleanDeadWritersOfSharedFolders();
 // terminal settings, the program's line in the launch record (with `caption`).
 // When the check finds a newer build, `updateChosen` is asked (the window half offers the update); when it
 // returns true the program ends at once and the start stops there (false is returned). True otherwise.
+// Last, on a terminal that writes: the clean-up of what writers that are gone left — their private files
+// (CleanDeadWritersOfSharedFolders) and their locks (ClearDeadWritersLocks with `repairDeadLocks`).
 bool StartProgramSession(Session& session, const ProgramInfo& info, const QString& caption,
-                         const std::function<bool()>& updateChosen = {});
+                         const std::function<bool()>& updateChosen = {}, const LockRepair& repairDeadLocks = {});
 
 // The launch record and the end line of the close order: takes the program out of the launch record and
 // writes the end line (kind 0, "終了", "－").

@@ -53,9 +53,22 @@ void ImportSlots::ReservePlaces(const QList<int>& numbers) {
       wanted.append(n);
     }
   if (wanted.isEmpty()) return;
+  // The places of the block before (taken and registered by now, or still reserved) give way to this
+  // block's, noted as being reserved until the allocation returns.
+  noted_.clear();
+  for (auto it = reserved_.cbegin(); it != reserved_.cend(); ++it)
+    noted_.append(store::NotedPlace{it.key(), it->placeFile, it->placeRecord});
+  const qsizetype kept = noted_.size();
+  for (int n : wanted) noted_.append(store::NotedPlace{n, -1, -1});
+  store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
   QList<store::SentoryPlace> places;
   store::AllocateSentorySlots(session_, lastPlaceFile_, wanted, places);
-  for (qsizetype i = 0; i < places.size(); ++i) reserved_.insert(wanted[i], places[i]);
+  noted_.resize(kept);
+  for (qsizetype i = 0; i < places.size(); ++i) {
+    reserved_.insert(wanted[i], places[i]);
+    noted_.append(store::NotedPlace{wanted[i], places[i].placeFile, places[i].placeRecord});
+  }
+  store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
 }
 
 int ImportSlots::TakePlace(int n, int& placeFile, int& placeRecord) {
@@ -66,7 +79,12 @@ int ImportSlots::TakePlace(int n, int& placeFile, int& placeRecord) {
     placeRecord = it->placeRecord;
     reserved_.erase(it);
   } else {
+    noted_.append(store::NotedPlace{n, -1, -1});
+    store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
     const int r = store::AllocateSentorySlot(session_, lastPlaceFile_, n, placeFile, placeRecord);
+    noted_.removeLast();
+    if (r >= 0) noted_.append(store::NotedPlace{n, placeFile, placeRecord});
+    store::WritePlaceNote(store::ImportPlacesNotePath(), noted_);
     if (r < 0) return r;
   }
   lastPlaceFile_ = placeFile;
@@ -74,9 +92,13 @@ int ImportSlots::TakePlace(int n, int& placeFile, int& placeRecord) {
 }
 
 void ImportSlots::ReleaseUnused() {
+  bool released = true;
   for (auto it = reserved_.cbegin(); it != reserved_.cend(); ++it)
-    store::ReleaseSentorySlot(session_, it->placeFile, it->placeRecord, it.key());
+    if (store::ReleaseSentorySlot(session_, it->placeFile, it->placeRecord, it.key()) < 0) released = false;
   reserved_.clear();
+  // A place that could not be given back stays noted for the next start.
+  if (!noted_.isEmpty() && released) store::WritePlaceNote(store::ImportPlacesNotePath(), {});
+  noted_.clear();
 }
 
 }  // namespace lx::importing

@@ -8,13 +8,16 @@
 // a number without a reserved place gets one reserved on its own. The registration still goes through the
 // store's owner road (store::RegisterRecordTexts), which checks the number's slot again right before it
 // writes, so another terminal's registration meanwhile is never overwritten. Places reserved and not used
-// are given back (ReleaseUnused, also when the object ends).
+// are given back (ReleaseUnused, also when the object ends). The places of the block are noted on this PC's
+// drive before they are reserved (store::ImportPlacesNotePath), so that when the run is killed the next
+// start of an import program gives back those its registrations never made their own.
 #include <QHash>
 #include <QList>
 
 #include "frame/Session.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/PlaceSlots.h"
+#include "store/registration/PlaceInHand.h"
 
 namespace lx::importing {
 
@@ -51,6 +54,7 @@ class ImportSlots {
   int entryFileReads_ = 0;
   QHash<int, QList<store::ZentorySlot>> entryFiles_;  // by entry file number
   QHash<int, store::SentoryPlace> reserved_;          // by material number
+  QList<store::NotedPlace> noted_;                    // the note: this block's places and any taken since
 };
 
 }  // namespace lx::importing

@@ -52,7 +52,7 @@ int CheckStudentId(const QString& text, int schoolNumber, KioskUser& user) {
   return user.kind;
 }
 
-int ReadKioskUserFile(int kind, const QString& id, KioskUser& user) {
+int ReadKioskUserFile(int kind, const QString& id, const store::users::ClassNameList& classes, KioskUser& user) {
   user.status.clear();
   user.gradeText.clear();
   user.classText.clear();
@@ -77,7 +77,7 @@ int ReadKioskUserFile(int kind, const QString& id, KioskUser& user) {
     if (code < 0 || code > 14) continue;
     if (code == 0) user.status = v;
     else if (code == 4) user.gradeText = v, user.grade = platform::FieldInt(v);
-    else if (code == 5) user.classText = v, user.classNumber = platform::FieldInt(v);
+    else if (code == 5) user.classText = v, user.classNumber = store::users::ClassNumberOfField(classes, v);
     else if (code == 6) user.seat = v;
     else if (code == 7) user.name = v;
   }

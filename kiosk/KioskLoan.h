@@ -16,6 +16,7 @@
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingContext.h"
 #include "store/reservations/CounterContext.h"
+#include "store/users/ClassField.h"
 
 namespace lx::kiosk {
 
@@ -32,8 +33,9 @@ struct KioskUser {
 int CheckStudentId(const QString& text, int schoolNumber, KioskUser& user);
 // The user file \LXBASEGYO\KASIDASI\S<yy>\<id>: 0 accepted, 8 accepted (status "2"); -1 id not 10 long;
 // -2 kind not 1; -4 the file is missing; -5 fewer than 8 lines; -6 status "0". The fields of `user` from the
-// file start empty for each card.
-int ReadKioskUserFile(int kind, const QString& id, KioskUser& user);
+// file start empty for each card. The class number is the class field's by the suite's one class rule
+// (store/users/ClassField.h: digits are the number, a name is looked up in `classes`).
+int ReadKioskUserFile(int kind, const QString& id, const store::users::ClassNameList& classes, KioskUser& user);
 
 // The book scanned last.
 struct KioskItem {
@@ -86,6 +88,7 @@ struct KioskLending {
   // The operation log of the kiosk: kind, event, message, detail.
   store::lending::LogSink opLog;
   KioskLendingDay day;  // the day of the last loan or return
+  store::users::ClassNameList classes;  // the class-name list, read when the lending page is made
 };
 
 // One loan to `user` (CommitKioskLoan): 0 lent; kKioskNoItem; kKioskReserved; kKioskLentElsewhere;

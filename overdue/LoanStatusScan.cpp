@@ -12,6 +12,7 @@
 #include "platform/SettingsText.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/lending/ItemsOut.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/SougoFiles.h"
@@ -115,7 +116,7 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
         group = it.value();
       }
       const bool lent = static_cast<qint8>(r.lent) > 0;
-      if (lent) ++out.currentLoanCount;
+      if (lend::IsLentFlagOut(static_cast<quint8>(r.lent))) ++out.currentLoanCount;
       if (r.mark == 1) {
         out.reservedItemList.append(QString::number(number));
         ++out.reservationCount;
@@ -180,7 +181,9 @@ ScanResult CollectLoanStatus(const ScanInput& in) {
   }
 
   // Borrowed items lent to own users, in both forms of their loan files.
-  for (const lend::SougoLoan& loan : lend::ListSougoLoans(in.rootMoved)) {
+  const QList<lend::SougoLoan> sougoLoans = lend::ListSougoLoans(in.rootMoved);
+  out.currentLoanCount += static_cast<int>(sougoLoans.size());  // items out count every borrowed item's loan
+  for (const lend::SougoLoan& loan : sougoLoans) {
     const QString id = loan.userId;
     const bool kindOk = !id.isEmpty() && (id[0] == QLatin1Char('1') || id[0] == QLatin1Char('2') || id[0] == QLatin1Char('3'));
     if (in.simpleEdition) {

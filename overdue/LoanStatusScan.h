@@ -38,7 +38,7 @@ struct ScanInput {
 struct ScanResult {
   QList<LoanStatusRow> table;
   UserLoanIndex index;
-  int currentLoanCount = 0;
+  int currentLoanCount = 0;  // items out as the lending summary counts them (store/lending/ItemsOut.h)
   int reservationCount = 0;
   int holdCount = 0;
   QStringList reservedItemList, heldItemList;

@@ -38,9 +38,7 @@ bool User(const Files& f, PrintDocument& doc) {
   part.date = Field(lines[0], 3);
   part.notes << QStringLiteral("フォルダー：") + Field(lines.value(1), 1);
   if (Field(lines[0], 0).trimmed() == QLatin1String("1")) part.barcodeColumn = static_cast<int>(part.headings.indexOf(QStringLiteral("ID")));
-  part.totals << QStringLiteral("人数：%1").arg(part.rows.size());
-  doc.parts << part;
-  return true;
+  return AddCountedPart(doc, part, QStringLiteral("人数"));
 }
 
 bool Kuser(const Files& f, PrintDocument& doc) {
@@ -50,9 +48,7 @@ bool Kuser(const Files& f, PrintDocument& doc) {
   ReportPart part = ListPart(Field(lines[0], 3), lines, 1);
   part.date = Field(lines[0], 4);
   if (Field(lines[0], 0).trimmed() == QLatin1String("1")) part.barcodeColumn = static_cast<int>(part.headings.indexOf(QStringLiteral("ID")));
-  part.totals << QStringLiteral("人数：%1").arg(part.rows.size());
-  doc.parts << part;
-  return true;
+  return AddCountedPart(doc, part, QStringLiteral("人数"));
 }
 
 bool Syosiken(const Files& f, PrintDocument& doc) {
@@ -78,7 +74,7 @@ bool Syosiken(const Files& f, PrintDocument& doc) {
     part.headings = {QStringLiteral("番号"), QStringLiteral("登録番号"), QStringLiteral("タイトル"), QStringLiteral("シリーズ"),
                      QStringLiteral("著者"), QStringLiteral("分類番号"), QStringLiteral("出版年"), QStringLiteral("受入年月日")};
     part.rows = Rows(lines, 1, 8);
-    part.totals << QStringLiteral("件数：%1").arg(part.rows.size());
+    return AddCountedPart(doc, part);
   }
   doc.parts << part;
   return true;
@@ -134,9 +130,7 @@ bool Tenken(const Files& f, PrintDocument& doc) {
       for (QString c : r) cells << c.replace(QLatin1Char('_'), QLatin1Char(' '));
       part.rows << cells;
     }
-    part.totals << QStringLiteral("件数：%1").arg(part.rows.size());
-    doc.parts << part;
-    return true;
+    return AddCountedPart(doc, part);
   }
   // The summary: "<label>：,<value>" lines as notes, each table after its heading line as a section.
   doc.parts << part;
@@ -180,9 +174,7 @@ bool Haiki(const Files& f, PrintDocument& doc) {
     part.date = Field(list[0], 2);
     for (const QString& h : Fields(list.value(1)).mid(0, 9)) part.headings << QString(h).remove(QStringLiteral("："));
     for (const QStringList& r : Rows(list, 2, 11)) part.rows << r.mid(0, 9);
-    part.totals << QStringLiteral("件数：%1").arg(part.rows.size());
-    doc.parts << part;
-    return true;
+    return AddCountedPart(doc, part);
   }
   if (sum.isEmpty()) return false;
   ReportPart summary;
@@ -210,9 +202,7 @@ bool Haiki(const Files& f, PrintDocument& doc) {
     r[0] = QString::number(r[0].toInt() + 1);
     items.rows << r;
   }
-  items.totals << QStringLiteral("件数：%1").arg(items.rows.size());
-  doc.parts << items;
-  return true;
+  return AddCountedPart(doc, items);
 }
 
 bool Ztoukei(const Files& f, PrintDocument& doc) {

@@ -57,9 +57,7 @@ bool Hat(const Files& f, PrintDocument& doc) {
   qint64 price = 0;
   const int priceColumn = first.size() == 4 ? 7 : 9;
   for (const QStringList& r : part.rows) price += r.value(priceColumn).trimmed().toLongLong();
-  part.totals << QStringLiteral("件数：%1　価格合計：%2 円").arg(part.rows.size()).arg(price);
-  doc.parts << part;
-  return true;
+  return AddCountedPart(doc, part, QStringLiteral("件数"), QStringLiteral("　価格合計：%1 円").arg(price));
 }
 
 bool Kaikei(const Files& f, PrintDocument& doc) {

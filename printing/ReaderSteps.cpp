@@ -47,6 +47,12 @@ QList<QStringList> Spread(const QStringList& fields, int fixed, int group) {
   return out;
 }
 
+bool AddCountedPart(PrintDocument& doc, ReportPart part, const QString& label, const QString& more) {
+  part.totals << label + QStringLiteral("：") + QString::number(part.rows.size()) + more;
+  doc.parts << part;
+  return true;
+}
+
 QString DateText(const QString& yyyymmdd) {
   const QString t = yyyymmdd.trimmed();
   if (t.size() != 8) return t;

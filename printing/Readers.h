@@ -43,6 +43,11 @@ QStringList Trimmed(QStringList fields);
 // A row with repeated groups after `fixed` leading fields, as one row per group: the first row carries the
 // leading fields, the others leave them blank.
 QList<QStringList> Spread(const QStringList& fields, int fixed, int group);
+// A list closed by its count: the total line "<label>：<number of rows>" ("件数：12", followed by `more` when
+// the line carries further totals) under the rows, and the part added to the document. True, as a reader
+// that printed returns.
+bool AddCountedPart(PrintDocument& doc, ReportPart part, const QString& label = QStringLiteral("件数"),
+                    const QString& more = QString());
 // A yyyymmdd text as yyyy/mm/dd (others as they stand).
 QString DateText(const QString& yyyymmdd);
 

@@ -23,6 +23,13 @@ QDialog* CoveredDialog(QWidget* w) {
   return dialog && KeepsEnterInFields(dialog) ? dialog : nullptr;
 }
 
+// A button of one of the suite's main windows (not a dialog): Qt leaves Enter on it unanswered, where a
+// person expects it pressed, as in the dialogs (a panel whose fields' Enter leads on to its button).
+bool InMainWindow(const QWidget* w) {
+  const QWidget* window = w->window();
+  return window && !qobject_cast<const QDialog*>(window) && !(window->windowType() == Qt::Popup);
+}
+
 // A button the dialog made its default keeps that; every other is not auto-default.
 void NoAutoDefault(QPushButton* b) {
   if (!b->isDefault() && b->autoDefault()) b->setAutoDefault(false);
@@ -45,8 +52,9 @@ class DialogEnterFilter : public QObject {
       case QEvent::KeyPress:
         // Enter on a focused button presses it, as it always has; Enter in a field stays in the field, since
         // the dialog has no default button to pass it to.
-        if (auto* b = qobject_cast<QPushButton*>(watched);
-            b && IsEnter(event) && !b->isDefault() && !b->autoDefault() && b->isEnabled() && CoveredDialog(b)) {
+        if (auto* b = qobject_cast<QPushButton*>(watched); b && IsEnter(event) && !b->isDefault() &&
+                                                            !b->autoDefault() && b->isEnabled() &&
+                                                            (CoveredDialog(b) || InMainWindow(b))) {
           b->click();
           return true;
         }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -246,6 +247,24 @@ QRect BoundsOf(const QWidget* window) { return QRect(window->pos(), window->size
 
 void ZoomWindowIn(QWidget* window) { SetBounds(window, ZoomInBounds(BoundsOf(window))); }
 void ZoomWindowOut(QWidget* window, const QSize& minimum) { SetBounds(window, ZoomOutBounds(BoundsOf(window), minimum)); }
+
+bool ZoomOrRowGesture(QWidget* window, int gesture, const QSize& minimum, QScrollBar* rows, int rowStep, int lastRow) {
+  switch (gesture) {
+    case sgiSemiCircleRight:
+      ZoomWindowIn(window);
+      return true;
+    case sgiSemiCircleLeft:
+      ZoomWindowOut(window, minimum);
+      return true;
+    case sgiDown:
+    case sgiUp:
+      if (!rows) return false;
+      rows->setValue(std::clamp(rows->value() + (gesture == sgiDown ? rowStep : -rowStep), 0, std::max(0, lastRow)));
+      return true;
+    default:
+      return false;
+  }
+}
 
 QLabel* GestureHintPicture(QWidget* parent, const QString& hint) {
   auto* l = new QLabel(QStringLiteral("☝"), parent);

@@ -27,6 +27,7 @@
 #include <initializer_list>
 
 class QLabel;
+class QScrollBar;
 
 class QWidget;
 
@@ -102,6 +103,11 @@ QRect ZoomOutBounds(const QRect& bounds, const QSize& minimum);
 // Applies them to a window's outer position and client size.
 void ZoomWindowIn(QWidget* window);
 void ZoomWindowOut(QWidget* window, const QSize& minimum);
+// The zoom and row gestures windows share: semicircle right zooms `window` in, semicircle left out (not below
+// `minimum`); with `rows`, down and up move that scroll bar `rowStep` rows on or back, within 0..`lastRow`.
+// True when `gesture` was one of them (without `rows`, only the two zooms).
+bool ZoomOrRowGesture(QWidget* window, int gesture, const QSize& minimum, QScrollBar* rows = nullptr, int rowStep = 0,
+                      int lastRow = 0);
 
 // The picture that shows where a window takes gestures, with its hint "Windows Touch&Gesture のスペースです。…"
 // as tool tip and status tip; hidden until the window shows it in touch mode.

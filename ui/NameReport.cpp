@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,6 +105,8 @@ class Reporter : public QObject {
     return false;
   }
 
+  void LookNow(QWidget* w) { Look(w); }
+
   // Once the window's show has run its course (controls a form makes as it is shown).
   void LookLater(QWidget* w) {
     QPointer<QWidget> shown = w;
@@ -123,6 +127,7 @@ class Reporter : public QObject {
       }
     } else {
       lines = UnnamedControls(*window);
+      AddWrittenLabels(window, lines);
     }
     QString text;
     for (const QString& l : lines) {
@@ -135,9 +140,39 @@ class Reporter : public QObject {
     if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(text.toUtf8());
   }
 
+  // The labels the program writes to as it runs (a message, a count, a name looked up): those whose text has
+  // changed since the window was first looked at. A label that keeps its caption (a heading, an empty spacer)
+  // needs no name.
+  void AddWrittenLabels(const QWidget* window, QStringList& lines) {
+    const QString windowText = WindowText(window);
+    for (const QLabel* l : window->findChildren<QLabel*>()) {
+      if (l->window() != window || !l->objectName().isEmpty() || qobject_cast<const ClickLabel*>(l) ||
+          InsideCompound(l, window) || !l->pixmap().isNull() || l->movie())
+        continue;
+      auto seen = labels_.find(l);
+      if (seen == labels_.end() || !seen->label) {
+        // A label first seen (or a new one made where a gone one was).
+        labels_.insert(l, {l, l->text(), false});
+        continue;
+      }
+      if (seen->reported || seen->text == l->text()) {
+        continue;
+      }
+      seen->reported = true;
+      lines.append(Line(windowText, QStringLiteral("QLabel"), Place(l, window), Caption(l)));
+    }
+  }
+
+  struct SeenLabel {
+    QPointer<const QLabel> label;
+    QString text;
+    bool reported;
+  };
+
   QString path_;
   QString program_;
   QSet<QString> reported_;
+  QHash<const QLabel*, SeenLabel> labels_;
 
  public:
   static QString WindowText(const QWidget* window) {
@@ -183,9 +218,14 @@ void StartNameReport() {
   reporter->setObjectName(QStringLiteral("lxNameReport"));
   reporter->setParent(qApp);
   qApp->installEventFilter(reporter);
-  // The windows shown already (the main form) are looked at now.
+  // The windows shown already (the main form) are looked at now, and the shown ones once more at the end (a
+  // program that quits hides no window).
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->isVisible()) reporter->LookLater(top);
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, reporter, [reporter] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible()) reporter->LookNow(top);
+  });
 }
 
 }  // namespace lx::ui

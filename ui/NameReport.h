@@ -13,7 +13,9 @@
 // the object names of the control's named ancestors inside the window, joined by "/"; caption: what the control
 // shows (a button's text, a field's text or placeholder, a menu item's caption). Buttons, check and radio boxes,
 // fields, text boxes, spin and date boxes, lists, grids, trees, combo boxes, page controls, clickable labels and
-// menu items (also those of a window's menus not yet opened) count; the parts Qt makes inside a compound
+// menu items (also those of a window's menus not yet opened) count, and so do the labels the program writes to
+// as it runs (showing another text than when the window was first looked at: messages, counts);
+// the parts Qt makes inside a compound
 // control (a combo box's field, a grid's corner button, a page control's tab bar) and the scripted message
 // boxes and file dialogs do not.
 #include <QString>

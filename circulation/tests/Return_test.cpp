@@ -1,6 +1,4 @@
 // The return set, the return commit and the single-item return, on hand-built files.
-#include <QElapsedTimer>
-#include <QThread>
 
 #include "circulation/ReturnCommit.h"
 #include "circulation/ReturnSet.h"
@@ -12,6 +10,7 @@
 #include "store/lending/LoanCountCheck.h"
 #include "store/lending/Userkasi.h"
 #include "store/lending/RecordFiles.h"
+#include "store/lending/tests/OtherCounter.h"
 #include "platform/Paths.h"
 #include "platform/TestTerminal.h"
 
@@ -123,29 +122,13 @@ TEST_F(ReturnTest, ItemNotOnLoanIsRefusedAndAStaleBorrowerCleared) {
 // terminal waits for it, and then lends record 5 to the other pupil, as a lend commit writes it.
 TEST(ReturnOtherTerminal, LendsWhileTheReturnPageWaits) {
   if (qEnvironmentVariableIntValue("LX_RETURN_OTHER_TERMINAL") == 0) return;
-  frame::Session session;
-  session.terminalNumber = 2;
-  session.lockMode = 3;
-  session.lockWait = 30;
+  frame::Session session = lending::testing::OtherCounterSession(30);
   frame::ScopedHaitaLock lock(session, QStringLiteral("counter0"), frame::kLockFull);
   ASSERT_TRUE(lock.held());
   printf("OTHER HELD\n");
   fflush(stdout);
-  const QString mark = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\.counter0_H.txt.~wait"));
-  QElapsedTimer waited;
-  waited.start();
-  while (!QFileInfo::exists(mark) && waited.elapsed() < 60000) QThread::msleep(20);
-  ASSERT_TRUE(QFileInfo::exists(mark));
-  lending::KasiRecord r;
-  r.lent = 1;
-  r.userKind = 1;
-  r.timesLent = 4;
-  r.userId = 1012240009;
-  r.lendDate = 20240610;
-  r.dueDate = 20240624;
-  r.lastLendDate = 20240610;
-  const QString file = platform::MapPath(QStringLiteral("\\LXBASEDAT\\KASIDASI\\KASI_0"));
-  ASSERT_EQ(lending::WriteRecordAt(file, 5 * 32, lending::EncodeKasiRecord(r)), lending::RecordIo::Done);
+  ASSERT_TRUE(lending::testing::AnotherTerminalWaitsFor(QStringLiteral("counter0"), 60000));
+  lending::testing::WriteLoanRecord(0, 5, {1, 1012240009, 20240610, 20240624});
 }
 
 // The return page finds a damaged record (a borrower without the lent flag) and repairs it under the lock;
@@ -172,27 +155,14 @@ TEST_F(ReturnTest, TheRepairOfADamagedRecordLeavesALoanWrittenMeanwhile) {
 TEST(ReturnOtherTerminal, CommitsALendSlowly) {
   if (qEnvironmentVariableIntValue("LX_LEND_OTHER_TERMINAL") == 0) return;
   platform::SetTestClock(QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
-  frame::Session session;
-  session.terminalNumber = 2;
-  session.lockMode = 3;
-  session.lockWait = 30;
+  frame::Session session = lending::testing::OtherCounterSession(30);
   lending::LendingContext ctx(session);
   frame::ScopedHaitaLock lock(session, QStringLiteral("counter0"), frame::kLockFull);
   ASSERT_TRUE(lock.held());
-  lending::KasiRecord r;
-  r.lent = 1;
-  r.userKind = 1;
-  r.userId = kUserId;
-  r.lendDate = 20240610;
-  r.dueDate = 20240624;
-  const QString file = platform::MapPath(QStringLiteral("\\LXBASEDAT\\KASIDASI\\KASI_0"));
-  ASSERT_EQ(lending::WriteRecordAt(file, 6 * 32, lending::EncodeKasiRecord(r)), lending::RecordIo::Done);
+  lending::testing::WriteLoanRecord(0, 6, {1, kUserId, 20240610, 20240624});
   printf("OTHER HELD\n");
   fflush(stdout);
-  const QString mark = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\.counter0_H.txt.~wait"));
-  QElapsedTimer waited;
-  waited.start();
-  while (!QFileInfo::exists(mark) && waited.elapsed() < 5000) QThread::msleep(20);
+  lending::testing::AnotherTerminalWaitsFor(QStringLiteral("counter0"), 5000);
   lending::KasiinfoChange one;
   one.loans = 1;
   ASSERT_EQ(lending::WriteKasiinfo(ctx, one), 0);

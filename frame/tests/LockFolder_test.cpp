@@ -39,7 +39,14 @@ TEST_F(LockFolderTest, ReleaseOfAllKeepsTheLocksOfRunningTerminals) {
   WriteRaw(Haita("other.dat"), "1\r\n");
   // Terminal 1 runs, but this lock's process ran on this PC and has ended.
   WriteRaw(Haita("dead_H.txt"), "1\r\n" + lx::platform::WriterHost().toLatin1() + "\r\n999999999\r\n2026/12/21 08:00:00\r\n");
-  const LockFolderRelease r = ResetLockFolder(0, 11);
+  // What a writer of a deleted lock may have left half written is repaired first; live locks are left alone.
+  QStringList repaired;
+  const LockFolderRelease r = ResetLockFolder(0, 11, [&](const QString& lock) {
+    EXPECT_TRUE(QFile::exists(Haita(lock + "_H.txt"))) << lock.toStdString();
+    repaired << lock;
+  });
+  repaired.sort();
+  EXPECT_EQ(repaired, (QStringList{"dead", "empty", "gone", "idle", "odd", "own"}));
   EXPECT_EQ(r.deleted, 7);
   EXPECT_EQ(r.failed, 0);
   EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files),

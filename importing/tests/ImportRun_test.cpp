@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QSet>
+#include <QThread>
 
 #include "frame/OpLog.h"
 #include "importing/ImportIndexParts.h"
@@ -23,6 +24,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/registration/PlaceInHand.h"
 
 namespace lx::importing {
 namespace {
@@ -348,6 +350,46 @@ TEST_F(ImportRun, TwoImportsAtOnceKeepDistinctPlacesAndEveryIndexLine) {
   store::EbaseRecord e;
   store::ReadEbase(e);
   EXPECT_EQ(e.lastMaterialNumber, 229);
+}
+
+// An import killed in the middle of its run: the places reserved for its block and never registered are
+// given back at the next start of a program that reserves places on this PC; the registered ones stay.
+TEST_F(ImportRun, AKilledRunLeavesNoReservedPlaceAfterTheNextStart) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/importing_helper");
+  ASSERT_TRUE(QFile::exists(helper));
+  // Another terminal holds the entry file of 1001..2000: the run stops at 1001, its records written.
+  WriteBytes(Data(QStringLiteral("/LXBASEGYO/HAITA/zentory1_H.txt")), "7\r\n");
+  const QString go = roots.base() + QStringLiteral("/go");
+  QFile(go).open(QIODevice::WriteOnly);
+  QProcess run;
+  run.start(helper, {QStringLiteral("import"), QStringLiteral("995"), QStringLiteral("10"), go});
+  ASSERT_TRUE(run.waitForStarted(10000));
+  const QString mark = Data(QStringLiteral("/LXBASEGYO/HAITA/.zentory1_H.txt.~wait"));
+  for (int i = 0; i < 3000 && !QFile::exists(mark); ++i) QThread::msleep(10);
+  ASSERT_TRUE(QFile::exists(mark));
+  const QString note = roots.local() + QStringLiteral("/LX4LENV/inport_places.") + QString::number(run.processId()) +
+                       QStringLiteral(".txt");
+  EXPECT_TRUE(QFile::exists(note));
+  run.kill();
+  ASSERT_TRUE(run.waitForFinished(10000));
+  QFile::remove(Data(QStringLiteral("/LXBASEGYO/HAITA/zentory1_H.txt")));
+  QList<qint32> places;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  EXPECT_EQ(places.size() - places.count(0), 10);  // the whole block reserved
+
+  EXPECT_EQ(store::GiveBackPlacesOfEndedImports(session), 4);
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  QList<qint32> held;
+  for (qint32 n : places)
+    if (n != 0) held.append(n);
+  EXPECT_EQ(held, (QList<qint32>{995, 996, 997, 998, 999, 1000}));
+  for (int n = 995; n <= 1000; ++n) {
+    store::ZentorySlot slot;
+    ASSERT_EQ(store::ReadZentorySlot(n, slot), 1);
+    EXPECT_EQ(places.value(slot.placeRecord), n);
+  }
+  EXPECT_FALSE(QFile::exists(note));
+  EXPECT_EQ(store::GiveBackPlacesOfEndedImports(session), 0);
 }
 
 }  // namespace

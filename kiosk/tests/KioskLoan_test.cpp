@@ -87,7 +87,7 @@ class KioskLoanTest : public ::testing::Test {
   KioskUser Pupil(const QString& id = kPupil) {
     KioskUser u;
     EXPECT_EQ(CheckStudentId(id, 12, u), 1);
-    EXPECT_GE(ReadKioskUserFile(1, id, u), 0);
+    EXPECT_GE(ReadKioskUserFile(1, id, k.classes, u), 0);
     return u;
   }
   KioskItem Item() {
@@ -207,6 +207,42 @@ TEST_F(KioskLoanTest, TheKiosksOwnCountingRules) {
   EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("LXBASEGYO/KASITOUKEI/2024/Ktoukei"))));
 }
 
+// A school whose class table names its classes, as the settings programs write it ("1組", "2組", "3組", and
+// one more named class): a class field of digits is the class number, a name is looked up, a name the table
+// does not hold is class 1; the kiosk counts each loan under that class in the day's statistics, as the
+// counters do.
+TEST_F(KioskLoanTest, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfNames) {
+  Put(QStringLiteral("LXBASEGYO/LXI/KUMI.csv"), platform::ToCp932(QStringLiteral("1,1組,\r\n2,2組,\r\n3,3組,\r\n4,ひまわり,\r\n")));
+  k.classes = store::users::LoadClassNameList();
+  const struct {
+    const char* id;
+    const char* field;
+    int klass;
+  } cases[] = {{"1012150051", "3", 3}, {"1012150052", "2組", 2}, {"1012150053", "ひまわり", 4}, {"1012150054", "5組", 1}};
+  int material = 600;
+  for (const auto& c : cases) {
+    const QString id = QString::fromUtf8(c.id);
+    PutPupil(id, QStringLiteral("1"), QStringLiteral("2"), QString::fromUtf8(c.field));
+    const KioskUser pupil = Pupil(id);
+    EXPECT_EQ(pupil.classNumber, c.klass) << c.field;
+    EXPECT_EQ(pupil.classText, QString::fromUtf8(c.field));
+    ++material;
+    PutItem(material, 4, material - 600, QStringLiteral(",$T1えほん,$b913"));
+    KioskItem book;
+    ASSERT_EQ(LookUpKioskItem(material, QString(), book), 1);
+    ASSERT_EQ(CommitKioskLoan(k, pupil, &book), 0) << c.field;
+  }
+  // Skt[class group 9][grade 2][class]: one loan of each class; none counted as staff.
+  const QByteArray day = Get(QStringLiteral("LXBASEGYO/KASITOUKEI/2024/Ktoukei")).mid(164 * 13112, 13112);
+  const auto skt = [&day](int klass) { return static_cast<int>(day.at(44 + 9 * 1188 + 1 * 99 + klass - 1)); };
+  EXPECT_EQ(skt(1), 1);
+  EXPECT_EQ(skt(2), 1);
+  EXPECT_EQ(skt(3), 1);
+  EXPECT_EQ(skt(4), 1);
+  EXPECT_EQ(skt(5), 0);
+  EXPECT_EQ(I16(day, 9 * 2), 0) << "Tkt[9]";
+}
+
 TEST_F(KioskLoanTest, ItemsOfOthersAreReturnedFirstAndReservedItemsAreRefused) {
   // An item out to another pupil: the screen returns it for him first, then lends it.
   const QString first = QStringLiteral("1012150036");
@@ -290,20 +326,20 @@ TEST_F(KioskLoanTest, CardsUserFilesAndItemLines) {
   EXPECT_EQ(CheckStudentId(kPupil, 12, u), 1);
   EXPECT_EQ(u.year, 15);
   EXPECT_EQ(u.number, 34);
-  EXPECT_EQ(ReadKioskUserFile(1, kPupil, u), 0);
+  EXPECT_EQ(ReadKioskUserFile(1, kPupil, {}, u), 0);
   EXPECT_EQ(u.name, QStringLiteral("山田太郎"));
   EXPECT_EQ(u.account, QStringLiteral("yamada"));
   EXPECT_EQ(u.grade, 3);
-  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012159999"), u), -4);
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012159999"), {}, u), -4);
   EXPECT_TRUE(u.name.isEmpty()) << "the fields start empty for each card";
-  EXPECT_EQ(ReadKioskUserFile(2, kPupil, u), -2);
-  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("12"), u), -1);
+  EXPECT_EQ(ReadKioskUserFile(2, kPupil, {}, u), -2);
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("12"), {}, u), -1);
   PutPupil(QStringLiteral("1012150040"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
-  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012150040"), u), -6);
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012150040"), {}, u), -6);
   PutPupil(QStringLiteral("1012150041"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"));
-  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012150041"), u), 8);
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012150041"), {}, u), 8);
   Put(QStringLiteral("LXBASEGYO/KASIDASI/S15/1012150042"), "0,1\r\n4,1\r\n");
-  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012150042"), u), -5);
+  EXPECT_EQ(ReadKioskUserFile(1, QStringLiteral("1012150042"), {}, u), -5);
 
   const struct {
     const char* holding;
@@ -341,7 +377,7 @@ TEST(KioskLoanTerminal, LendsAndReturns) {
   LoadKioskLending(k.lending);
   KioskUser pupil;
   CheckStudentId(kPupil, 12, pupil);
-  ReadKioskUserFile(1, kPupil, pupil);
+  ReadKioskUserFile(1, kPupil, {}, pupil);
   int loans = 0;
   for (int i = 0; i < 40; ++i) {
     const int m = 1 + (i * 7 + terminal) % 10;

@@ -90,8 +90,9 @@ TMainForm::TMainForm(CGakunen& program, QWidget* parent) : QMainWindow(parent), 
   gridRow->addWidget(SGuser, 1);
   auto* arrows = new QVBoxLayout;
   int arrow = 0;
-  for (const char* text : {"∧∧", "∧", "∨", "∨∨"}) {  // Ltop, Lup, Ldown, Lbtm
-    auto* b = new QPushButton(QString::fromUtf8(text), central);
+  const char* const arrowNames[] = {"Ltop", "Lup", "Ldown", "Lbtm"};
+  for (const char* text : {"∧∧", "∧", "∨", "∨∨"}) {
+    auto* b = ui::Named(new QPushButton(QString::fromUtf8(text), central), arrowNames[arrow]);
     connect(b, &QPushButton::clicked, this, [this, arrow] { NavigateClick(arrow); });
     arrows->addWidget(b);
     ++arrow;
@@ -169,19 +170,19 @@ TMainForm::TMainForm(CGakunen& program, QWidget* parent) : QMainWindow(parent), 
   setCentralWidget(central);
   statusBar();
 
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   connect(ui::Named(N1->addAction(QStringLiteral("ファイルを利用して更新")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
-  connect(N1->addAction(QStringLiteral("不要ファイルの整理")), &QAction::triggered, this, [this] { SeiriDialog->Open(); });
-  connect(N1->addAction(QStringLiteral("メッセージを表示")), &QAction::triggered, Psetumei, &QWidget::show);
-  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
-  QMenu* N13 = menuBar()->addMenu(QStringLiteral("一覧の出力"));
-  connect(N13->addAction(QStringLiteral("ファイル出力")), &QAction::triggered, this, [this] { N14Click(false); });
-  connect(N13->addAction(QStringLiteral("印刷")), &QAction::triggered, this, [this] { N14Click(true); });
-  N13->addAction(QStringLiteral("印刷用マクロ最新版をダウンロードする"))->setEnabled(false);
+  connect(ui::Named(N1->addAction(QStringLiteral("不要ファイルの整理")), "N3"), &QAction::triggered, this, [this] { SeiriDialog->Open(); });
+  connect(ui::Named(N1->addAction(QStringLiteral("メッセージを表示")), "N10"), &QAction::triggered, Psetumei, &QWidget::show);
+  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
+  QMenu* N13 = ui::Named(menuBar()->addMenu(QStringLiteral("一覧の出力")), "N13");
+  connect(ui::Named(N13->addAction(QStringLiteral("ファイル出力")), "N14"), &QAction::triggered, this, [this] { N14Click(false); });
+  connect(ui::Named(N13->addAction(QStringLiteral("印刷")), "N15"), &QAction::triggered, this, [this] { N14Click(true); });
+  ui::Named(N13->addAction(QStringLiteral("印刷用マクロ最新版をダウンロードする")), "N16")->setEnabled(false);
   frame_ = new frame::ProgramFrame(this, program_.session, GakunenProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
-  QMenu* N4 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  connect(N4->addAction(QStringLiteral("このメニューについて")), &QAction::triggered, this, [this] { HelpDialog->ShowPage(0); });
+  QMenu* N4 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N4");
+  connect(ui::Named(N4->addAction(QStringLiteral("このメニューについて")), "N5"), &QAction::triggered, this, [this] { HelpDialog->ShowPage(0); });
   frame_->AddHelpItems(N4);
 
   connect(CBuserfnm, &QComboBox::activated, this, &TMainForm::CBuserfnmClick);

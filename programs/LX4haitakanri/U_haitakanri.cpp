@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "frame/LockFolder.h"
+#include "store/collection/IndexWordFile.h"
 #include "windows/frame/ProgramWindow.h"
 #include "frame/TanmatuSettings.h"
 #include "menus/Login.h"
@@ -207,7 +208,7 @@ void TMainForm::BdelhaitaClick() {
                                     kHaitakanriCode);
     if (row.file.present && ui::AskYesNo(this, kDeleteCaption, DeleteQuestion(row), ui::AfterBox::KeepActive,
                                          row.live ? ui::Answer::No : ui::Answer::Yes) == ui::Answer::Yes) {
-      if (frame::DeleteHaitaLockFile(row.file) < 0)
+      if (frame::DeleteHaitaLockFile(row.file, row.live, index::RepairIndexLockFolders) < 0)
         ui::ShowMessage(this, row.name + QStringLiteral(" を削除できませんでした！"));
     }
   }
@@ -219,7 +220,7 @@ void TMainForm::BdelhaitaClick() {
 void TMainForm::BallkaizyoClick() {
   if (ui::AskYesNo(this, kReleaseCaption, kReleaseQuestion) == ui::Answer::Yes) {
     const QString undone = frame::LockFolderReleaseText(
-        frame::ResetLockFolder(program_.session.terminalNumber, kHaitakanriCode));
+        frame::ResetLockFolder(program_.session.terminalNumber, kHaitakanriCode, index::RepairIndexLockFolders));
     if (!undone.isEmpty()) ui::ShowMessage(this, undone);
   }
   count_ = 0;

@@ -13,9 +13,7 @@
 #include "ui/MappingGrid.h"
 #include "U_user.h"
 #include "platform/CommaText.h"
-#include "platform/SettingsText.h"
 #include "store/users/NameRoutines.h"
-#include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
 #include "windows/users/RosterSteps.h"
 #include "ui/MessageBox.h"
@@ -215,19 +213,6 @@ void TFileDialog::BtourokuClick() {
   for (const QString& text : su::RegistrationDoneMessages(o)) ui::ShowMessage(this, text);
 }
 
-void TFileDialog::BsavelogClick() {
-  ui::FileDialogOptions o;
-  o.defaultExt = QStringLiteral("txt");
-  o.filter = QStringLiteral("テキストファイル|*.txt");
-  const ui::FileChoice c = ui::SaveFileDialog(this, o);
-  if (!c.ok) return;
-  QStringList items;
-  for (int i = 0; i < CBkekka->count(); ++i) items << CBkekka->itemText(i);
-  if (platform::SaveTextLines(c.path, items) != 0) {
-    ui::ShowMessage(this, QStringLiteral("保存できませんでした！"));
-    return;
-  }
-  ui::ShowMessage(this, c.path + QStringLiteral(" に保存しました。"));
-}
+void TFileDialog::BsavelogClick() { userforms::SaveRunLog(this, CBkekka); }
 
 }  // namespace lx::luser

@@ -107,12 +107,13 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   CBerrlist->setEditable(true);
   CBerrlist->setEditText(QStringLiteral("更新ログ"));
   CBerrlist->setToolTip(QStringLiteral("更新エラーのログを表示します。"));
+  Bsavelog = new QPushButton(QStringLiteral("保存"), this);
   auto* Lhyouziexp = ui::LinkLabel(QStringLiteral("説明を表示"), this);
   Lhyouziexp->setObjectName(QStringLiteral("Lhyouziexp"));
   connect(Lhyouziexp, &ui::ClickLabel::clicked, this, [this] { main_.N5Click(2); });
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Bclose"));
-  for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBerrlist, Lhyouziexp, close}) run->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{Btouroku, CBerrlist, Bsavelog, Lhyouziexp, close}) run->addWidget(w);
   layout->addLayout(run);
   for (auto [w, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
            {CBinnendo, "CBinnendo"}, {Bfile, "Bfile"}, {LBfiledata, "LBfiledata"}, {Estartnum, "Estartnum"},
@@ -141,13 +142,14 @@ TKousinDialog::TKousinDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(Lloadtaiou, &ui::ClickLabel::clicked, this, &TKousinDialog::LloadtaiouClick);
   connect(Lopsion, &ui::ClickLabel::clicked, CBnameTikan, &QWidget::show);
   connect(Btouroku, &QPushButton::clicked, this, &TKousinDialog::BtourokuClick);
+  connect(Bsavelog, &QPushButton::clicked, this, &TKousinDialog::BsavelogClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   place_.Load(this, QStringLiteral("lxz_user_3"));
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TKousinDialog::FormActivate);
   LX_NAME_CONTROLS(CBinnendo, Bfile, Lizitaimode, LBfiledata, Estartnum, Eendnum, Lsted, SGtaiou, Bcan, Bclearset,
-                   Lsavetaiou, Lloadtaiou, Lgetid, Eaddid, Baddid, CBnameTikan, Btouroku, CBerrlist, Lhyouziexp);
+                   Lsavetaiou, Lloadtaiou, Lgetid, Eaddid, Baddid, CBnameTikan, Btouroku, CBerrlist, Bsavelog, Lhyouziexp);
 }
 
 void TKousinDialog::BuildIdPanel(QVBoxLayout* layout) {
@@ -252,6 +254,8 @@ void TKousinDialog::BaddidClick() { addedNumber_ = Eaddid->text().toLongLong(); 
 void TKousinDialog::LsavetaiouClick() { userforms::SaveUpdateMapping(this, SGtaiou); }
 
 void TKousinDialog::LloadtaiouClick() { userforms::LoadUpdateMapping(this, SGtaiou); }
+
+void TKousinDialog::BsavelogClick() { userforms::SaveRunLog(this, CBerrlist); }
 
 void TKousinDialog::BtourokuClick() {
   CBerrlist->clear();

@@ -55,6 +55,7 @@ class TKousinDialog : public QDialog {
   ui::ClickLabel* Lloadtaiou = nullptr;
   QPushButton* Btouroku = nullptr;
   QComboBox* CBerrlist = nullptr;
+  QPushButton* Bsavelog = nullptr;  // saves the update log
   QLabel* Lizitaimode = nullptr;
 
   void FormActivate();
@@ -68,6 +69,7 @@ class TKousinDialog : public QDialog {
   void LsavetaiouClick();
   void LloadtaiouClick();
   void BtourokuClick();
+  void BsavelogClick();
 
  private:
   void BuildIdPanel(QVBoxLayout* layout);

@@ -139,21 +139,9 @@ void TMypageDialog::FormGesture(int gesture) {
     case ui::sgiChevronDown:
       accept();
       return;
-    case ui::sgiDown:
-    case ui::sgiUp: {
-      // 17 rows on or back: the top row from 0 to 4995.
-      QScrollBar* bar = SGuser->verticalScrollBar();
-      bar->setValue(std::clamp(bar->value() + (gesture == ui::sgiDown ? 17 : -17), 0, 4995));
-      return;
-    }
-    case ui::sgiSemiCircleRight:
-      ui::ZoomWindowIn(this);
-      return;
-    case ui::sgiSemiCircleLeft:
-      ui::ZoomWindowOut(this, design_);
-      return;
     default:
-      return;
+      // 17 rows on or back (the top row from 0 to 4995), and the zoom.
+      ui::ZoomOrRowGesture(this, gesture, design_, SGuser->verticalScrollBar(), 17, 4995);
   }
 }
 

@@ -360,7 +360,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   statusBar();
 
   // Menus.
-  QMenu* N1 = menuBar()->addMenu(QStringLiteral("メニュー"));
+  QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   connect(ui::Named(N1->addAction(QStringLiteral("マイアカウントの管理")), "N12"), &QAction::triggered, this, &TMainForm::N12Click);
   connect(ui::Named(N1->addAction(QStringLiteral("利用者検索データ作成")), "N29"), &QAction::triggered, this, &TMainForm::N29Click);
   QMenu* N31 = N1->addMenu(QStringLiteral("異字体の使用"));
@@ -375,10 +375,10 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   connect(ui::Named(N1->addAction(QStringLiteral("・異字体辞書の編集")), "N28"), &QAction::triggered, this, &TMainForm::N28Click);
   connect(ui::Named(N1->addAction(QStringLiteral("VERIZED3.2の利用者データをインポート")), "V321"), &QAction::triggered, this,
           &TMainForm::V321Click);
-  connect(N1->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイルを利用して登録")), "N3"), &QAction::triggered, this, &TMainForm::N3Click);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイルを利用して更新")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
-  QMenu* N13 = menuBar()->addMenu(QStringLiteral("一覧の出力"));
+  QMenu* N13 = ui::Named(menuBar()->addMenu(QStringLiteral("一覧の出力")), "N13");
   connect(ui::Named(N13->addAction(QStringLiteral("ファイル出力")), "N14"), &QAction::triggered, this, &TMainForm::N14Click);
   QMenu* N15 = N13->addMenu(QStringLiteral("印刷"));
   int item = 20;
@@ -392,12 +392,12 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
 
   frame_ = new frame::ProgramFrame(this, program_.session, UserProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
-  QMenu* N4 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  connect(N4->addAction(QStringLiteral("このメニューについて")), &QAction::triggered, this, [this] { N5Click(0); });
+  QMenu* N4 = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "N4");
+  connect(ui::Named(N4->addAction(QStringLiteral("このメニューについて")), "N5"), &QAction::triggered, this, [this] { N5Click(0); });
   frame_->AddHelpItems(N4);
-  connect(N4->addAction(QStringLiteral("利用者バーコードについて")), &QAction::triggered, Psetumei, &QWidget::show);
-  connect(N4->addAction(QStringLiteral("現在のバーコードモード")), &QAction::triggered, Pusbarmode, &QWidget::show);
-  connect(N4->addAction(QStringLiteral("このメニューの更新情報")), &QAction::triggered, Pkousinrireki, &QWidget::show);
+  connect(ui::Named(N4->addAction(QStringLiteral("利用者バーコードについて")), "N10"), &QAction::triggered, Psetumei, &QWidget::show);
+  connect(ui::Named(N4->addAction(QStringLiteral("現在のバーコードモード")), "N19"), &QAction::triggered, Pusbarmode, &QWidget::show);
+  connect(ui::Named(N4->addAction(QStringLiteral("このメニューの更新情報")), "N30"), &QAction::triggered, Pkousinrireki, &QWidget::show);
 
   connect(CBuserfnm, &QComboBox::activated, this, &TMainForm::CBuserfnmClick);
   connect(Bnewuser, &QPushButton::clicked, this, &TMainForm::BnewuserClick);
@@ -464,6 +464,8 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
                    Pv32inport, Bv32nendo, Ev32filename, Ev32nendo, CBv32us, LBv32data, LBv4filename, Bsavev32,
                    Bcanv32, LclosePv32, ResizeKit1, FileDialog, HelpDialog, MypageDialog, KousinDialog, UindexDialog);
   LX_NAME_CONTROLS(N32, N33);
+  LX_NAME_CONTROLS(Eid, Enen, Ekumi, Eseki, Ename, Eid2, Ename2, Eid3, Ename3, Eadrs, Etel, Eusname, Eusid);
+  LX_NAME_CONTROLS(Lusname, Lussyozoku, Lussyubetu, Lusstate, Lusid, Lusoldid, Lusadrs, Lusrenraku, Lusname2, Lusinfo);
 }
 
 void TMainForm::FormCreate() {
@@ -516,7 +518,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::FormGesture(int gesture) {
-  QScrollBar* rows = SGuser->verticalScrollBar();
   QScrollBar* columns = SGuser->horizontalScrollBar();
   switch (gesture) {
     case ui::sgiCheck:
@@ -527,18 +528,9 @@ void TMainForm::FormGesture(int gesture) {
     case ui::sgiLeft:
       columns->setValue(std::clamp(columns->value() + (gesture == ui::sgiRight ? 6 : -6), 0, 9));
       return;
-    case ui::sgiDown:
-    case ui::sgiUp:
-      rows->setValue(std::clamp(rows->value() + (gesture == ui::sgiDown ? 15 : -15), 0, 4995));
-      return;
-    case ui::sgiSemiCircleRight:
-      ui::ZoomWindowIn(this);
-      return;
-    case ui::sgiSemiCircleLeft:
-      ui::ZoomWindowOut(this, design_);
-      return;
     default:
-      return;
+      // 15 rows on or back (the top row from 0 to 4995), and the zoom.
+      ui::ZoomOrRowGesture(this, gesture, design_, SGuser->verticalScrollBar(), 15, 4995);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "menus/MakerPages.h"
 #include "menus/WebBuildList.h"
 #include "platform/ShellOpen.h"
+#include "ui/NamedControls.h"
 
 namespace lx::barcode {
 
@@ -51,6 +52,7 @@ THelpDialog::THelpDialog(QWidget* parent) : QDialog(parent) {
   Lmanual3 = Link(manual, FontManualAddress(), this);
   Lfont1 = Link(QStringLiteral("QVNＢＡＲ７"), FontDownloadAddress(false), this);
   Lfont2 = Link(QStringLiteral("QVNBAE7W"), FontDownloadAddress(true), this);
+  LX_NAME_CONTROLS(Lmanual1, Lmanual3, Lfont1, Lfont2);
   tabs->addTab(Page(QStringLiteral(
       "このメニューでは、バーコードの線をプログラムが描きますので、バーコードフォントがなくても印刷できます。\n\n"
       "番号の範囲で印刷する場合は、開始番号と終了番号を入力します。開始番号と、終了番号の桁数は、同じにして下さい。"

@@ -20,6 +20,7 @@
 #include "platform/ShellOpen.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/registration/PlaceInHand.h"
 #include "ui/ClickLabel.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
@@ -29,6 +30,8 @@ extern const char kLxBuildText[];
 
 namespace lx::chduprientory {
 
+// The place reserved for the moved number until the repair is saved (store/registration/PlaceInHand.h).
+const QString kPlaceNotePath = QStringLiteral("C:\\LX4LENV\\chduprientory_place.txt");
 
 const frame::ProgramInfo& Info() {
   static const frame::ProgramInfo info = [] {
@@ -138,6 +141,8 @@ void TMainForm::FormCreate() {
   // The lock mode and this PC's terminal number, for the store's locks and the main-terminal check.
   frame::ReadSystemSettings(session_);
   frame::ReadTanmatuNumberIfPresent(session_);
+  // A place an earlier run reserved for a moved number and never saved (it was killed) is free again.
+  store::GiveBackNotedPlaces(session_, kPlaceNotePath);
   LBzentorynum = ListZentoryFiles();
   PGBentory->setMaximum(std::max(1, 1000 * static_cast<int>(LBzentorynum.size())));
   PGBentory->setValue(0);
@@ -192,7 +197,8 @@ bool TMainForm::RepairAllowed() {
 }
 
 void TMainForm::ReleaseReservation() {
-  if (newFile_ >= 0 && !saved_) store::ReleaseSentorySlot(session_, newFile_, newRecord_, chosen_);
+  if (newFile_ >= 0 && !saved_ && store::ReleaseSentorySlot(session_, newFile_, newRecord_, chosen_) >= 0)
+    store::WritePlaceNote(kPlaceNotePath, {});
   newFile_ = newRecord_ = -1;
 }
 
@@ -234,6 +240,9 @@ void TMainForm::SGentoryClick(int row, int column) {
     ui::ShowMessage(this, QStringLiteral("書誌エントリーファイルに問題があります。 errno=") + QString::number(r));
     return;
   }
+  // Noted once reserved: the number is registered elsewhere, so a note without its place could not tell the
+  // reservation from the number's own place.
+  store::WritePlaceNote(kPlaceNotePath, {store::NotedPlace{c, f, s}});
   chosen_ = c;
   newFile_ = f;
   newRecord_ = s;
@@ -269,6 +278,7 @@ void TMainForm::BsavesyosiClick() {
     return;
   }
   saved_ = true;
+  store::WritePlaceNote(kPlaceNotePath, {});  // the number's own place now
   ui::ShowMessage(this, QStringLiteral("修正しました。"));
 }
 

@@ -137,6 +137,7 @@ THikiateDialog::THikiateDialog(CCounter& program, QWidget* parent) : QDialog(par
   EnableEntryButtons(false);
   LX_NAME_CONTROLS(Lsiryounum, Lhikiatesiryounum, LByoyakulist, Ehensyuu, Bhensyuu, Bhikiatehenkou, Bdel, LByoyaku,
                    Lhmonth, Lhday, Lhweek, BhikiateOK, CBprint, Bcan);
+  LX_NAME_CONTROLS(Lhikiatesiryouinfo, Lhikiateuserid, Lhikiateuserinfo);
 }
 
 void THikiateDialog::EnableEntryButtons(bool on) {

@@ -176,6 +176,7 @@ THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* pare
   LX_NAME_CONTROLS(Lhikiatenum, Lhikiatesyori, CLBhikiaterenraku, Bprintall, Bprintsel, Bdelrenraku, Bselall,
                    Bdelsave, CBprintpre, LBhikiatekigenbi, CLBhikiatekigengire, Lkigengire, BkaizyoOK, Bsavekigengire,
                    Bkigenenv, Lkigenenv, Lphikiclose);
+  LX_NAME_CONTROLS(Lhikizn, Lhikititle, Lhikiuserinfo, Lhikikigen);
 }
 
 void THikiatePanels::ShowNotices() {

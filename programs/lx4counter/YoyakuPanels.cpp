@@ -85,6 +85,7 @@ TYoyakuPanels::TYoyakuPanels(CCounter& program, TMainForm& main, QWidget* parent
   });
   LX_NAME_CONTROLS(Pyoyakukakunin, LByoyakufile, Bcloseykaku, Bremoveyoyakusiryou2, Byoyakuallcheck2, Bhozon2,
                    Lhukuhoninfo);
+  LX_NAME_CONTROLS(Padd1, Padd2);
   LX_NAME_CONTROLS(f41);
 }
 

@@ -219,23 +219,9 @@ void TItiranDialog::FormGesture(int gesture) {
     case ui::sgiRight:
       SetLeftCol(std::min(6, LeftCol() + 5));
       return;
-    case ui::sgiDown: {
-      // The last screenful of rows, whatever the list's length.
-      const int last = std::max(0, model_->rowCount() - 21);
-      SetTopRow(std::min(TopRow() + 20, last));
-      return;
-    }
-    case ui::sgiUp:
-      SetTopRow(std::max(0, TopRow() - 20));
-      return;
-    case ui::sgiSemiCircleRight:
-      ui::ZoomWindowIn(this);
-      return;
-    case ui::sgiSemiCircleLeft:
-      ui::ZoomWindowOut(this, design_);
-      return;
     default:
-      return;
+      // 20 rows on or back, down to the last screenful of rows whatever the list's length; and the zoom.
+      ui::ZoomOrRowGesture(this, gesture, design_, SGitiran->verticalScrollBar(), 20, model_->rowCount() - 21);
   }
 }
 

@@ -154,6 +154,7 @@ void TKasiDialog::FormCreate() {
   codes_.schoolText = formats.schoolText;
   codes_.schoolNumber = formats.schoolNumber;
   kiosk::LoadKioskLending(lending_.lending);
+  lending_.classes = store::users::LoadClassNameList();
   lending_.day = kiosk::PrepareLendingDay(lending_.lending);
   Ltoday->setText(lending_.day.dateText);
   Lhenday->setText(lending_.day.dueText);
@@ -367,7 +368,7 @@ void TKasiDialog::CardStep() {
     tag_ = kKasiIdle;
     return;
   }
-  const int r = kiosk::ReadKioskUserFile(1, Ebarcode->text(), user);
+  const int r = kiosk::ReadKioskUserFile(1, Ebarcode->text(), lending_.classes, user);
   if (r < 0) {
     ui::ShowMessage(this, QStringLiteral("利用者（あなたの）バーコードが正しくよむことができません！\nバーコードをよみなおしても\n"
                                          "このひょうじが、くりかえす時は、\n先生をよんでください。(") +

@@ -271,14 +271,8 @@ void TSyousaiDialog::FormGesture(int gesture) {
       ShowPage(order[(at + (gesture == ui::sgiLeft ? 1 : n - 1)) % n]);
       return;
     }
-    case ui::sgiSemiCircleRight:
-      ui::ZoomWindowIn(this);
-      return;
-    case ui::sgiSemiCircleLeft:
-      ui::ZoomWindowOut(this, design_);
-      return;
     default:
-      return;
+      ui::ZoomOrRowGesture(this, gesture, design_);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "U_taiou.h"
 #include "windows/frame/ProgramWindow.h"
 #include "importing/ImportMapping.h"
+#include "store/registration/PlaceInHand.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -162,6 +163,8 @@ TMainForm::TMainForm(CInport& program, QWidget* parent) : QMainWindow(parent), p
 
 void TMainForm::FormCreate() {
   if (!frame_->FormCreate()) return;
+  // The places an import run of this PC reserved and never registered before it was killed are free again.
+  store::GiveBackPlacesOfEndedImports(program_.session);
   program_.today = ImportTodayText();
   Lhaitaexp->setVisible(program_.session.lockMode > 0);
   DataDialog = new TDataDialog(*this);

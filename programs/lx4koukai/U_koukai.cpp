@@ -213,7 +213,13 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   FormCreate();
   LX_NAME_CONTROLS(Ltitle, Ekeyword, Ldate, Bdatakousin, Bclose, Psettei, RBndataNO, RBndataOK, RBmsgNO, RBmsgOK,
                    RBitti, RBand, RBor, Lndatamukou, Lmsgmukou, Msetumei, Bsaveset, SyousaiDialog, ItiranDialog,
-                   MsgDialog);
+                   MsgDialog, Lmsgari, Lver, Lhelp, Lsettei, Lcloseset);
+  for (int k = 0; k < kClassLists; ++k)
+    if (BB[k]) BB[k]->setObjectName(QStringLiteral("BB%1").arg(k, 2, 10, QLatin1Char('0')));
+  for (int i = 0; i < 4; ++i) {
+    RBnew[i]->setObjectName(QStringLiteral("RBnew%1").arg(i + 1));
+    RBken[i]->setObjectName(QStringLiteral("RBken%1").arg(i + 1));
+  }
 }
 
 TMainForm::~TMainForm() = default;

@@ -180,6 +180,7 @@ TMainForm::TMainForm(CKtien& program, QWidget* parent) : QMainWindow(parent), pr
   LX_NAME_CONTROLS(Ltyear, Ltmonth, Ltday, Lkasidir, Lidhttp, Bclose, PCkasidasi, CBukubun, CBssyubetu, CBssort,
                    RBasnd, RBdsnd, Lhaita, Pout1, Bfile1, Bprint1, CBout1prev, CBout1SEL, CBtokusoku2, Lfpdown1,
                    Lcloseout1, Pprireki, Mprireki, LclosePrireki);
+  LX_NAME_CONTROLS(Ltkasinum, Lnkasinum, Lckasinum);
   LX_NAME_CONTROLS(N10, N11, N15, N3, N8);
 }
 

@@ -174,6 +174,7 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent)
   pn->addWidget(new QLabel(QStringLiteral("複数の書誌が見つかりました"), Pndllist), 0, 0, 1, 2);
   for (int i = 0; i < 5; ++i) {
     LndlTitle[i] = new QLabel(Pndllist);
+    LndlTitle[i]->setObjectName(QStringLiteral("Lndl%1Title").arg(i + 1));
     BndlOK[i] = Button(Pndllist, QStringLiteral("この書誌を利用"), "BndlOK");
     BndlOK[i]->setObjectName(QStringLiteral("Bndl%1OK").arg(i + 1));
     pn->addWidget(LndlTitle[i], 1 + i, 0);
@@ -526,6 +527,7 @@ void TMainForm::FormCreate() {
   }
   Lschoolnum->setText(p.schoolNumberText);
   store::GiveBackUnfinishedPlace(p.session);
+  store::GiveBackPlacesOfEndedImports(p.session);
   if (p.makerWebOff) Lidhttp->setText(QStringLiteral("◇"));
   p.rememberedTaxRate = store::ReadTaxRateFile();
   LoadCodeTablesIntoForm(p);

@@ -352,6 +352,7 @@ void TMainForm::BuildResultPanel(QWidget* central) {
   ui::DragWithMouse(Ptoukei);
   Ptoukei->hide();
   LX_NAME_CONTROLS(LnendoBC, Pusersel, Pclasslist, LBclasslist, LsgUp, LsgDown, LoldTKfnm, LnewTKfnm, Lkozinpath);
+  LX_NAME_CONTROLS(LkasiGK, LkasiGK_K);
 }
 
 void TMainForm::BuildHelpPanel(QWidget* central) {

@@ -29,6 +29,7 @@
 #include "platform/SettingsText.h"
 #include "platform/ShellOpen.h"
 #include "store/collection/ControlRecord.h"
+#include "store/registration/PlaceInHand.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
@@ -314,6 +315,8 @@ void TMainForm::FormCreate() {
   if (program_.digitsStatus != 0 && program_.digits.fileFound) ui::ShowMessage(this, kDigitsMissingMessage);
   Lsyozouflag->setVisible(program_.digits.holdingsOnly);
   LoadCodeTableBoxes();
+  // The places an import run of this PC reserved and never registered before it was killed are free again.
+  store::GiveBackPlacesOfEndedImports(program_.session);
   store::ReadEbase(program_.ebase);
   Llastzn->setText(QString::number(program_.ebase.lastMaterialNumber));
   record_ = OpacautoFields();

@@ -124,21 +124,23 @@ void TMokurokuDialog::BuildControls() {
   auto* v = new QVBoxLayout(central);
 
   // Menus.
-  auto* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
+  auto* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   N21 = menu->addAction(QStringLiteral("蔵書資料"));
   menu->addSeparator();
-  connect(menu->addAction(QStringLiteral("このメニューを終了する")), &QAction::triggered, this, &QWidget::close);
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N5"), &QAction::triggered, this, &QWidget::close);
   N27 = menuBar()->addAction(QStringLiteral("蔵書資料"));
   connect(N21, &QAction::triggered, this, &TMokurokuDialog::N21Click);
   connect(N27, &QAction::triggered, this, &TMokurokuDialog::N21Click);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("抽出/出力モード")), "N2"), &QAction::triggered, this,
           &TMokurokuDialog::N2Click);
-  auto* sortMenu = menuBar()->addMenu(QStringLiteral("ソートモード"));
+  auto* sortMenu = ui::Named(menuBar()->addMenu(QStringLiteral("ソートモード")), "N3");
   for (int k = 0; k < 5; ++k) {
     auto* keyMenu = sortMenu->addMenu(QString::fromUtf8(kSortKeys[k]));
+    keyMenu->setObjectName(QStringLiteral("N%1").arg(6 + k));
     auto* group = new QActionGroup(keyMenu);
     for (int i = 2 * k; i < 2 * k + 2; ++i) {
       sortItems[i] = keyMenu->addAction(QString::fromUtf8(kSortItems[i].caption));
+      sortItems[i]->setObjectName(QStringLiteral("N%1").arg(11 + i));
       sortItems[i]->setCheckable(true);
       group->addAction(sortItems[i]);
       connect(sortItems[i], &QAction::triggered, this, [this, i] { SortClick(i); });
@@ -414,6 +416,8 @@ void TMokurokuDialog::BuildControls() {
                    CBzsiryou, CBsiryou, RBhumeisiryou, CBaukesyu, CBkounyuu, CBukesyubetu, RBhumeiukesyu, CBload,
                    CBhumei, Bmodesave, Lpmodeclose, Lexpentory);
   LX_NAME_CONTROLS(N21, N27);
+  LX_NAME_CONTROLS(RBselmodeTK, RBselmodeSE, RBosyousai, RBokani, RBtprice, RBkprice, RBzprice, RBspace, RBcode, RBname,
+                   RBboth, RBzyosekiok, RBzyosekino);
 }
 
 void TMokurokuDialog::FormCreate() {

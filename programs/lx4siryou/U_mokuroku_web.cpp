@@ -53,14 +53,15 @@ void TMokurokuDialog::BuildPublishing() {
 
   QAction* help = menuBar()->actions().last();
   help->setObjectName(QStringLiteral("Mhelp"));
-  auto* v4 = new QMenu(QStringLiteral("公開データ作成（V4形式）"), this);
+  if (help->menu()) help->menu()->setObjectName(QStringLiteral("Mhelp"));
+  auto* v4 = ui::Named(new QMenu(QStringLiteral("公開データ作成（V4形式）"), this), "Mweb4");
   N35 = Item(v4, QStringLiteral("公開データファイル作成"), QStringLiteral("V4形式での公開用データ作成ウィンドウを開きます。"));
   N36 = Item(v4, QStringLiteral("公開用WEBページファイル作成"),
              QStringLiteral("V4形式の公開用WEBページ編集ウィンドウを開きます。"));
   N39 = Item(v4, QStringLiteral("公開手順の説明"));
-  auto* v3 = new QMenu(QStringLiteral("公開データ作成（V3形式）"), this);
-  auto* nbooks = v3->addMenu(QStringLiteral("新着データ公開"));
-  auto* counts = nbooks->addMenu(QStringLiteral("公開用新着データ作成"));
+  auto* v3 = ui::Named(new QMenu(QStringLiteral("公開データ作成（V3形式）"), this), "Mweb3");
+  auto* nbooks = ui::Named(v3->addMenu(QStringLiteral("新着データ公開")), "Mnbooks");
+  auto* counts = ui::Named(nbooks->addMenu(QStringLiteral("公開用新着データ作成")), "N32");
   counts->menuAction()->setStatusTip(QStringLiteral("件数を指定して、公開用新着データファイルを作成します。"));
   N31 = Item(counts, QStringLiteral("５０冊"));
   N33 = Item(counts, QStringLiteral("１００冊"));
@@ -68,7 +69,7 @@ void TMokurokuDialog::BuildPublishing() {
   N38 = Item(counts, QStringLiteral("すべて"));
   WEB5 = Item(nbooks, QStringLiteral("公開用WEB新着ページ作成"),
               QStringLiteral("新着図書公開用WEBページの編集ウィンドウを表示します。"));
-  auto* search = v3->addMenu(QStringLiteral("資料検索公開"));
+  auto* search = ui::Named(v3->addMenu(QStringLiteral("資料検索公開")), "Msearch");
   N34 = Item(search, QStringLiteral("公開用検索データ作成"), QStringLiteral("登録データの末尾から１万件までの検索用データを作成します。"));
   WEB8 = Item(search, QStringLiteral("公開用WEB検索ページ作成"), QStringLiteral("検索用WEBページの編集ウィンドウを開きます。"));
   N40 = Item(v3, QStringLiteral("公開手順の説明"));

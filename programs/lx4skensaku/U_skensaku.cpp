@@ -1,6 +1,5 @@
 #include "U_skensaku.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -12,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,10 +23,8 @@
 #include "U_syousai.h"
 #include "frame/HaitaLock.h"
 #include "windows/frame/ProgramWindow.h"
-#include "menus/MakerPages.h"
 #include "platform/CommaText.h"
 #include "platform/Launch.h"
-#include "platform/ShellOpen.h"
 #include "ui/NamedControls.h"
 #include "ui/WindowPlace.h"
 #include "search/HitRows.h"
@@ -176,38 +172,10 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
   BuildGestures();
   statusBar();
 
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-  menu->setObjectName(QStringLiteral("Mmenu"));
-  connect(ui::Named(menu->addAction(QStringLiteral("登録番号で検索")), "N2"), &QAction::triggered, this, &TMainForm::N2Click);
-  connect(ui::Named(menu->addAction(QStringLiteral("分類番号で検索")), "N40"), &QAction::triggered, this, &TMainForm::N40Click);
-  menu->addSeparator();
-  connect(ui::Named(menu->addAction(QStringLiteral("このメニューの終了")), "N3"), &QAction::triggered, this, &QWidget::close);
-
-  BuildOptionMenus();
-
   frame_ = new frame::ProgramFrame(this, program_.session, SkensakuProgramInfo());
   // The read-only terminals' lock routine shows no waiting mark.
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
-  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  help->setObjectName(QStringLiteral("Mhelp"));
-  frame_->AddHelpItems(help);
-  // The spreadsheet macro manual's item is there but hidden; the download item has its hint.
-  QAction* excel = help->addAction(QStringLiteral("Excelの設定について"));
-  excel->setObjectName(QStringLiteral("Excel1"));
-  excel->setVisible(false);
-  connect(excel, &QAction::triggered, this,
-          [] { platform::ShellOpen(QStringLiteral("IExplore"), menus::MakerManualAddress(QStringLiteral("lx4excel"))); });
-  for (QAction* a : help->actions())
-    if (a->text() == QStringLiteral("このメニューの最新版をダウンロード")) {
-      a->setObjectName(QStringLiteral("N26"));
-      a->setToolTip(QStringLiteral("QVNさいとから、このメニューをダウンロードします。ダウンロード前に、このメニューを終了します。"));
-    }
-  help->setToolTipsVisible(true);
-  N27 = help->addAction(QStringLiteral("印刷マクロのダウンロード"));
-  N27->setStatusTip(QStringLiteral("このメニューで使用する［印刷用Excelマクロファイル」をダウンロードします。"));
-  connect(N27, &QAction::triggered, this, &TMainForm::N27Click);
-  N58 = help->addAction(QStringLiteral("このメニューの更新履歴"));
-  connect(N58, &QAction::triggered, this, &TMainForm::N58Click);
+  BuildMenus();
   connect(frame_, &frame::ProgramFrame::WindowStatesReset, this, [this] { program_.rememberWindows = false; });
 
   connect(Ekeyword, &QLineEdit::returnPressed, this, &TMainForm::BkeywordenterClick);
@@ -258,7 +226,6 @@ TMainForm::TMainForm(CSkensaku& program, QWidget* parent) : QMainWindow(parent),
                    Bagain, Bimemode, Pbunrui, Bbunruienter, Lsetumei2, Lsetumei3, LBkeylist, Bkeydel, Bsaikensaku,
                    Bpubncan, Bpubycan, RBizen, RBitti, RBikou, Bkensaku2, PBzenbun, Psecond, Ekeyword2, Bsecondcan,
                    Bkeywordenter2, Lmaxhit, Littido, Lkenmode, Lhaita, Lhaitawait, Lidhttp);
-  LX_NAME_CONTROLS(N27, N58);
 }
 
 void TMainForm::FormCreate() {
@@ -518,112 +485,6 @@ void TMainForm::BdownClick() {
 }  // namespace lx::skensaku
 
 namespace lx::skensaku {
-
-void TMainForm::BuildOptionMenus() {
-  QMenu* settings = menuBar()->addMenu(QStringLiteral("資料検索の環境設定"));
-  settings->setObjectName(QStringLiteral("Msettings"));
-  QMenu* maxHit = settings->addMenu(QStringLiteral("最大検索数"));
-  auto* maxGroup = new QActionGroup(this);
-  const QList<QPair<QString, int>> maxItems = {{QStringLiteral("５０冊"), 50}, {QStringLiteral("１００冊"), 100},
-                                               {QStringLiteral("５００冊"), 500}, {QStringLiteral("１０００冊"), 1000},
-                                               {QStringLiteral("制限なし"), 0}};
-  for (const auto& [caption, value] : maxItems) {
-    QAction* a = maxHit->addAction(caption);
-    a->setCheckable(true);
-    a->setData(value);
-    maxGroup->addAction(a);
-    maxHitItems.append(a);
-    connect(a, &QAction::triggered, this, [this, v = value] { MaxHitClick(v); });
-  }
-  QMenu* ittido = settings->addMenu(QStringLiteral("一致度制限"));
-  auto* ittidoGroup = new QActionGroup(this);
-  const QList<QPair<QString, int>> ittidoList = {
-      {QStringLiteral("１００％のみ"), 100}, {QStringLiteral("７５％以上"), 75}, {QStringLiteral("６６％以上"), 66},
-      {QStringLiteral("５０％以上"), 50},    {QStringLiteral("３３％以上"), 33}, {QStringLiteral("２５％以上"), 25},
-      {QStringLiteral("すべて"), 0}};
-  for (const auto& [caption, value] : ittidoList) {
-    QAction* a = ittido->addAction(caption);
-    a->setCheckable(true);
-    a->setData(value);
-    ittidoGroup->addAction(a);
-    ittidoItems.append(a);
-    connect(a, &QAction::triggered, this, [this, v = value] { IttidoClick(v); });
-  }
-  QMenu* start = settings->addMenu(QStringLiteral("起動時の検索モード"));
-  start->menuAction()->setObjectName(QStringLiteral("N29"));
-  start->menuAction()->setToolTip(QStringLiteral(
-      "メニューバーの設定は、フォームの現在の設定になっていますが、「設定を保存」をクリックしなければ、起動時の設定は以前のままです。"));
-  settings->setToolTipsVisible(true);
-  auto* startGroup = new QActionGroup(this);
-  N30 = start->addAction(QStringLiteral("インデックス検索"));
-  N32 = start->addAction(QStringLiteral("全文検索"));
-  for (QAction* a : {N30, N32}) {
-    a->setCheckable(true);
-    startGroup->addAction(a);
-  }
-  connect(N30, &QAction::triggered, this, [this] {
-    if (RBauto->isChecked()) RBautoClick();
-    else RBauto->setChecked(true);
-    Lsetumei2->setText(QStringLiteral("この検索には、検索のためのインデックスが必要です。インデックスのみを対象とするので、高速に検索できます。"));
-  });
-  connect(N32, &QAction::triggered, this, [this] {
-    if (RBzenbun->isChecked()) RBzenbunClick();
-    else RBzenbun->setChecked(true);
-    Lsetumei2->setText(QStringLiteral("この検索では、検索のためのインデックスは不要ですが、全書誌データを対象とするので、検索時間は、書誌数に依存します。"));
-  });
-  QMenu* detail = start->addMenu(QStringLiteral("共通・詳細モード"));
-  const QList<QPair<SearchSwitch, QString>> switches = {
-      {SearchSwitch::AutoSplit, QStringLiteral("自動区切り")},
-      {SearchSwitch::WordSplit, QStringLiteral("単語区切り")},
-      {SearchSwitch::OneCharWords, QStringLiteral("1語の検索キー")},
-      {SearchSwitch::HoldingRecords, QStringLiteral("個別館も検索")},
-      {SearchSwitch::KanaDictionary, QStringLiteral("かな語辞書")},
-      {SearchSwitch::CompoundDictionary, QStringLiteral("複合語辞書")},
-      {SearchSwitch::SingleKanjiDictionary, QStringLiteral("単漢字辞書")},
-      {SearchSwitch::KanaExtension, QStringLiteral("全角半角の両方で検索")}};
-  for (const auto& [which, caption] : switches) {
-    QAction* a = detail->addAction(caption);
-    a->setCheckable(true);
-    switchItems_.insert(static_cast<int>(which), a);
-    connect(a, &QAction::triggered, this, [this, w = which](bool on) { SwitchClick(w, on); });
-  }
-  // "入力文字のみで検索" is the other half of the kana extension's radio pair.
-  N55 = detail->addAction(QStringLiteral("入力文字のみで検索"));
-  N55->setCheckable(true);
-  auto* kanaGroup = new QActionGroup(this);
-  kanaGroup->addAction(switchItems_.value(static_cast<int>(SearchSwitch::KanaExtension)));
-  kanaGroup->addAction(N55);
-  connect(N55, &QAction::triggered, this, &TMainForm::N55Click);
-  QMenu* synonyms = ui::Named(menuBar()->addMenu(QStringLiteral("類語検索の実行")), "Mruigo");
-  QAction* n36 = synonyms->addAction(QStringLiteral("有効にする"));
-  n36->setObjectName(QStringLiteral("N36"));
-  n36->setCheckable(true);
-  switchItems_.insert(static_cast<int>(SearchSwitch::Synonyms), n36);
-  connect(n36, &QAction::triggered, this, [this](bool on) { SwitchClick(SearchSwitch::Synonyms, on); });
-  N37 = synonyms->addAction(QStringLiteral("無効にする"));
-  N37->setCheckable(true);
-  auto* synonymGroup = new QActionGroup(this);
-  synonymGroup->addAction(n36);
-  synonymGroup->addAction(N37);
-  connect(N37, &QAction::triggered, this, &TMainForm::N37Click);
-  synonyms->addSeparator();
-  connect(ui::Named(synonyms->addAction(QStringLiteral("設定を保存")), "N38"), &QAction::triggered, this, &TMainForm::N38Click);
-  settings->addSeparator();
-  connect(ui::Named(settings->addAction(QStringLiteral("設定を保存")), "N21"), &QAction::triggered, this, &TMainForm::N21Click);
-
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール"));
-  tools->setObjectName(QStringLiteral("Mtools"));
-  connect(ui::Named(tools->addAction(QStringLiteral("Ｗｅｂ書誌検索")), "N8"), &QAction::triggered, this, &TMainForm::N8Click);
-  QAction* n10 = ui::Named(tools->addAction(QStringLiteral("*インデックスの再構築")), "N10");
-  n10->setToolTip(QStringLiteral("｛書誌検索｝を終了して、｛インデックス｝メニューを開きます。"));
-  connect(n10, &QAction::triggered, this, &TMainForm::N10Click);
-  QAction* n46 = ui::Named(tools->addAction(QStringLiteral("･インデックス辞書の編集")), "N46");
-  n46->setToolTip(QStringLiteral("｛インデックス辞書編集｝を開き、単語登録や削除が行えます。"));
-  connect(n46, &QAction::triggered, this, &TMainForm::N46Click);
-  tools->setToolTipsVisible(true);
-  connect(ui::Named(tools->addAction(QStringLiteral("・類語辞書の編集")), "N35"), &QAction::triggered, this, &TMainForm::N35Click);
-  LX_NAME_CONTROLS(N30, N32, N37, N55);
-}
 
 void TMainForm::SyncOptionControls() {
   const search::SearchOptions& o = program_.options;

@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -167,7 +168,10 @@ class TMainForm : public QMainWindow {
   void OpenHit(int materialNumber);
   int Order() const;
 
-  void BuildOptionMenus();
+  // The menu bar (U_menus.cpp).
+  void BuildMenus();
+  void BuildSettingsMenu(QMenu* n4);
+  void BuildHelpMenu(QMenu* n3);
   void BuildDetailModePanel(QBoxLayout* right);
   void SyncDetailModePanel();
   void BuildGestures();

@@ -65,7 +65,7 @@ SougoDates DatesOf(const QDate& d) {
   return t;
 }
 
-int ReadSougoUser(int kind, const QString& id, SougoUser& u) {
+int ReadSougoUser(int kind, const QString& id, const store::users::ClassNameList& classes, SougoUser& u) {
   u = SougoUser{};
   const QString path = store::users::UserFilePathOfKind(kind, id);
   QStringList lines;
@@ -82,8 +82,7 @@ int ReadSougoUser(int kind, const QString& id, SougoUser& u) {
     }
   }
   u.gradeNumber = platform::FieldInt(u.grade);
-  u.classNumber = platform::FieldInt(u.klass);
-  if (u.classNumber == 0) u.classNumber = 1;
+  u.classNumber = store::users::ClassNumberOfField(classes, u.klass);
   return 0;
 }
 
@@ -221,6 +220,7 @@ void CSougo::LoadSettings() {
   ownSchool = session.school.schoolNumberText + QLatin1Char(':') + session.school.schoolName;
   groupName = session.school.groupName;
   groupLines.clear();
+  classes = store::users::LoadClassNameList();
   startFolder = QDir::currentPath();
 }
 

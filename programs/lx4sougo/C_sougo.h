@@ -10,6 +10,7 @@
 #include "frame/Session.h"
 #include "store/lending/KariukeFile.h"
 #include "store/lending/LendingContext.h"
+#include "store/users/ClassField.h"
 #include "platform/Http.h"
 #include "weblookup/WebLookup.h"
 #include "ui/SpreadsheetPrint.h"
@@ -65,8 +66,10 @@ struct SougoUser {
   int gradeNumber = 0;
   int classNumber = 1;
 };
-// 0 found; -1 no user file, an unsafe ID or a kind other than 1, 2, 3.
-int ReadSougoUser(int kind, const QString& userId, SougoUser& user);
+// The class number is the class field's by the suite's one class rule (store/users/ClassField.h: digits are
+// the number, a name is looked up in `classes`). 0 found; -1 no user file, an unsafe ID or a kind other than
+// 1, 2, 3.
+int ReadSougoUser(int kind, const QString& userId, const store::users::ClassNameList& classes, SougoUser& user);
 // "<grade>年<class>組<seat>席 <name>", "職員 <name>" or "一般 <name>".
 QString SougoUserText(int kind, const SougoUser& user);
 
@@ -128,6 +131,7 @@ class CSougo {
   QString groupName;
   QStringList groupLines;
   QString startFolder;
+  store::users::ClassNameList classes;  // the class-name list, read at start
 
   // The settings of the program start (after the frame has read the settings files).
   void LoadSettings();

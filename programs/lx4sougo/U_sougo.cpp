@@ -797,7 +797,7 @@ void TMainForm::EuseridKeyPress() {
   program_.start.userId = id;
   const int kind = lend::SougoUserKindNumber(id);
   // A user ID without a user file leaves no earlier user's text behind.
-  if (ReadSougoUser(kind, id, user_) == 0) Luserinfo->setText(SougoUserText(kind, user_));
+  if (ReadSougoUser(kind, id, program_.classes, user_) == 0) Luserinfo->setText(SougoUserText(kind, user_));
   else Luserinfo->clear();
   BkasiOK->setEnabled(true);
   BhenOK->setEnabled(false);

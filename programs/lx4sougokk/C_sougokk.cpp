@@ -102,7 +102,7 @@ int CheckUserScan(const QString& text, const QString& school, QString& id) {
   return 0;
 }
 
-int ReadBorrowerUser(int kind, const QString& id, BorrowerUser& u) {
+int ReadBorrowerUser(int kind, const QString& id, const store::users::ClassNameList& classes, BorrowerUser& u) {
   u = BorrowerUser{};
   const QString path = store::users::UserFilePathOfKind(kind, id);
   QStringList lines;
@@ -118,7 +118,7 @@ int ReadBorrowerUser(int kind, const QString& id, BorrowerUser& u) {
         break;
       case 5:
         u.klass = f[1];
-        u.classNumber = platform::FieldInt(f[1]);
+        u.classNumber = store::users::ClassNumberOfField(classes, f[1]);
         break;
       case 6: u.seat = f[1]; break;
       case 7: u.name = f[1]; break;
@@ -148,7 +148,7 @@ int ReadSougoKasiStates(int rows, QStringList& texts) {
     qint64 id = 0;
     for (int k = 7; k >= 0; --k) id = (id << 8) | static_cast<quint8>(r[8 + k]);  // the whole user-ID field
     BorrowerUser u;
-    if (ReadBorrowerUser(kind, QString::number(id), u) != 0) {
+    if (ReadBorrowerUser(kind, QString::number(id), {}, u) != 0) {  // the texts only
       texts << QString();
       continue;
     }
@@ -168,6 +168,7 @@ CSougokk::CSougokk() : lending(session) {}
 void CSougokk::LoadSettings() {
   lending.rootMoved = store::lending::CheckKasiDirIdou() == 1;
   groupLines.clear();
+  classes = store::users::LoadClassNameList();
   const QString group = session.school.groupName;
   if (!group.isEmpty() && platform::IsSafeName(group + QStringLiteral(".txt")))
     platform::LoadTextLines(QStringLiteral("\\LXBASEGYO\\LXI\\") + group + QStringLiteral(".txt"), groupLines);

@@ -9,6 +9,7 @@
 #include "frame/ProgramInfo.h"
 #include "frame/Session.h"
 #include "store/lending/LendingContext.h"
+#include "store/users/ClassField.h"
 
 namespace lx::sougokk {
 
@@ -44,7 +45,9 @@ struct BorrowerUser {
   int gradeNumber = 0;
   int classNumber = 0;
 };
-int ReadBorrowerUser(int kind, const QString& userId, BorrowerUser& user);
+// The class number is the class field's by the suite's one class rule (store/users/ClassField.h: digits are
+// the number, a name is looked up in `classes`).
+int ReadBorrowerUser(int kind, const QString& userId, const store::users::ClassNameList& classes, BorrowerUser& user);
 // The user text of the lend panel: "<grade>年<class>組<seat>席：<name>", "<staff grade>：<name>", "一般：<name>".
 QString BorrowerText(int kind, const BorrowerUser& user);
 
@@ -61,6 +64,7 @@ class CSougokk {
   int mode = 0;
   QString handoffPath;  // the hand-off file of this run
   QStringList groupLines;
+  store::users::ClassNameList classes;  // the class-name list, read at start
   void LoadSettings();
   void Log(int kind, const QString& event, const QString& message, const QString& detail);
 };

@@ -354,7 +354,7 @@ void TMainForm::Euserid2KeyPress() {
     return;
   }
   const int kind = first.unicode() - '0';
-  if (ReadBorrowerUser(kind, id, user_) != 0) {
+  if (ReadBorrowerUser(kind, id, program_.classes, user_) != 0) {
     ui::ShowMessage(this, kNoUserText);
     Euserid2->clear();
     return;
@@ -407,7 +407,7 @@ void TMainForm::BhenOK2Click() {
     return;
   }
   BorrowerUser u;
-  if (ReadBorrowerUser(first.unicode() - '0', id, u) != 0) {
+  if (ReadBorrowerUser(first.unicode() - '0', id, program_.classes, u) != 0) {
     ui::ShowMessage(this, kNoUserText);
     return;
   }

@@ -81,6 +81,7 @@ THelpCenterPage::THelpCenterPage(QWidget* parent) : QWidget(parent) {
     l->addWidget(new QLabel(QStringLiteral("用語解説："), Phelpyogo));
     for (auto& y : Lyogo) {
       y = new QLabel(Phelpyogo);
+      y->setObjectName(QStringLiteral("Lyogo%1").arg(&y - Lyogo.data() + 1));
       y->hide();
       l->addWidget(y);
     }

@@ -225,6 +225,7 @@ TMenuPages::TMenuPages(menus::StartMenuState& state, QWidget* parent) : QWidget(
   LX_NAME_CONTROLS(TSMpage1, LBwarituke, Lwarituke, Lwaritukemode, Lwaritukeexp, Bwarituke, Bwaritukecan,
                    Bkaizyo, Binitwarituke, CBtop1, TSMpage2, LsaveSubMenu, CBtop2, BBterminate, TSMpage3, Emokuteki,
                    Lmenuindex, CBtop3);
+  LX_NAME_CONTROLS(Lexeexp01, Lexeexp02, Lexeexp03);
 }
 
 void TMenuPages::PageChanged() {

@@ -19,6 +19,7 @@
 
 #include "U_touroku.h"
 #include "frame/LockFolder.h"
+#include "store/collection/IndexWordFile.h"
 #include "frame/OpLog.h"
 #include "frame/ProgramStart.h"
 #include "windows/frame/ProgramWindow.h"
@@ -551,7 +552,7 @@ void TMainForm::BhaitaClick() {
   if (ui::AskYesNo(this, kResetCaption, kResetQuestion) != ui::Answer::Yes) return;
   // Only the locks nobody holds any more: a live lock stays (the lock manager releases one singly).
   const QString undone = frame::LockFolderReleaseText(
-      frame::ResetLockFolder(program_.session.terminalNumber, program_.info.code));
+      frame::ResetLockFolder(program_.session.terminalNumber, program_.info.code, index::RepairIndexLockFolders));
   if (!undone.isEmpty()) ui::ShowMessage(this, undone);
 }
 

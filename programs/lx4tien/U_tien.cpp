@@ -435,6 +435,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
                    Bckhuitti, EtourokuNUM, Lkasiuserinfo, Lkasiusername, Ltien, Lmikousin, Bmikasidasi, BchkasiOK,
                    Lsup, Lsdown, Bchsyousai, SGsyousai, Ltourokunum, Bsavekasikiroku2, Bselkaizyo, Phenkyaku,
                    Bselhenall, Bselhencan, Bhenok, Bhencan, Lphenclose);
+  LX_NAME_CONTROLS(Ltkasinum, Lnkasinum, Lckasinum, Lcyoyakunum, Lchikiate, Lyokasinum, Lhikiatenum, Lyofilenum);
   LX_NAME_CONTROLS(N10, N11, N13, N15, N3, N8, N9);
   LX_NAME_CONTROLS(SGdata);
 }

@@ -230,6 +230,7 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   connect(scaler_, &ui::FormScaler::ExitResize, this, &TSyousaiDialog::ResizeKit1ExitResize);
   LX_NAME_CONTROLS(Bstart, CBtenkenlist, SGdata, SGdata2, Bselsyousai, Bfile, Bprint, CBpre, Psel, Lpclose, Lpresize,
                    BcloseP, Bselexe, Ballreset, Lselnum);
+  LX_NAME_CONTROLS(Lmkdate, Lstartnum, Lendnum, Lsyuurokusuu, Lhstart, Lhend);
 }
 
 // Made small the panel keeps only its caption line.

@@ -717,8 +717,10 @@ void TMainForm::FormCreate() {
     started_ = true;
     return;
   }
-  // A place an earlier run on this PC reserved and never registered (it ended without its close) is free again.
+  // A place an earlier run on this PC reserved and never registered (it ended without its close) is free
+  // again, and so are those of an import run of this PC that was killed.
   store::GiveBackUnfinishedPlace(p.session);
+  store::GiveBackPlacesOfEndedImports(p.session);
   if (p.makerWebOff) Lidhttp->setText(QStringLiteral("◇"));
   p.rememberedTaxRate = ReadTaxRateFile();
   p.today = store::MakeTodayText();

@@ -1,5 +1,6 @@
 #include "store/collection/IndexWordFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -209,11 +210,17 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
   return platform::WriteFileAtomic(native, bytes) ? kIndexWritten : kIndexFileFailed;
 }
 
+IndexTail IndexTailAfterTake(frame::LockTake take, const QString& lockName) {
+  if (take == frame::LockTake::Fresh) return IndexTail::Whole;
+  if (take == frame::LockTake::TakenOver) RepairIndexLockFolders(lockName);
+  return IndexTail::Unknown;
+}
+
 int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, const QString& entryNumberText,
                               const QStringList& words, IndexWrite mode) {
   frame::ScopedHaitaLock lock(session, IndexLockName(key), frame::kLockAutomatic);
   if (!lock.held()) return kIndexLockRefused;
-  return WriteIndexFileWords(key, entryNumberText, words, mode, lock.fresh() ? IndexTail::Whole : IndexTail::Unknown);
+  return WriteIndexFileWords(key, entryNumberText, words, mode, IndexTailAfterTake(lock.take(), IndexLockName(key)));
 }
 
 void FinishIndexWordList(QStringList& sortedWords, const QStringList& dictionaryWords) {
@@ -249,6 +256,64 @@ int WriteIndexWords(int materialNumber, const QStringList& words) {
     if (WriteIndexFileWords(g.key, number, g.words) != kIndexWritten) ++failed;
   }
   return -failed;
+}
+
+}  // namespace lx::index
+
+namespace lx::index {
+
+int RepairIndexWordFileTail(const QString& nativePath) {
+  const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? 0 : -1;
+  struct stat st {};
+  int result = ::fstat(fd, &st) == 0 ? 0 : -1;
+  off_t end = result == 0 ? st.st_size : 0;
+  char last = '\n';
+  if (end > 0 && ::pread(fd, &last, 1, end - 1) != 1) result = -1;
+  if (result == 0 && last == '\r') {
+    result = ::pwrite(fd, "\n", 1, end) == 1 ? 1 : -1;
+  } else if (result == 0 && last != '\n') {
+    // Back from the end, a block at a time, to the last line break ('\n' is never the second byte of a
+    // CP932 character); the bytes after it are the cut line.
+    char block[4096];
+    off_t keep = 0;
+    for (off_t to = end; to > 0 && keep == 0;) {
+      const off_t from = to > static_cast<off_t>(sizeof block) ? to - static_cast<off_t>(sizeof block) : 0;
+      const ssize_t n = ::pread(fd, block, static_cast<size_t>(to - from), from);
+      if (n != to - from) {
+        result = -1;
+        break;
+      }
+      for (ssize_t i = n - 1; i >= 0; --i)
+        if (block[i] == '\n') {
+          keep = from + i + 1;
+          break;
+        }
+      to = from;
+    }
+    if (result == 0) result = ::ftruncate(fd, keep) == 0 ? 1 : -1;
+  }
+  if (::close(fd) != 0) result = -1;
+  return result;
+}
+
+int RepairIndexLockFolders(const QString& lockName) {
+  if (!lockName.startsWith(QLatin1String("index"))) return 0;
+  const QString digits = lockName.mid(5);
+  const auto part = [](const QString& text, int* value) {
+    bool ok = false;
+    *value = text.toInt(&ok);
+    return ok && QString::number(*value) == text && *value >= 0 && *value <= 127;
+  };
+  int cut = 0;
+  for (qsizetype k = 1; k < digits.size(); ++k) {
+    int a = 0, b = 0;
+    if (!part(digits.left(k), &a) || !part(digits.mid(k), &b)) continue;
+    const QString folder = platform::MapPath(IndexWordFolderPath(a, b));
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::NoSort))
+      if (RepairIndexWordFileTail(folder + QLatin1Char('/') + name) == 1) ++cut;
+  }
+  return cut;
 }
 
 }  // namespace lx::index

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "frame/HaitaLock.h"
 #include "frame/Session.h"
 
 namespace lx::index {
@@ -86,6 +87,11 @@ enum class IndexTail {
   Unknown,  // read the last byte first: a last line without a break gets one before the new lines
   Whole,    // the lock was taken fresh (frame::TakeHaitaLock), so its last holder finished: no look
 };
+// Called by a writer that has just taken the lock `lockName` ("index<a><b>") with ScopedHaitaLock: after a
+// take-over from a writer that is gone the files of the lock are repaired first (RepairIndexLockFolders,
+// below), as that writer may have cut any of them. Whole after a fresh take; Unknown otherwise (a take-over,
+// a shared take, or no lock taken), so the appends look at the last byte.
+IndexTail IndexTailAfterTake(frame::LockTake take, const QString& lockName);
 
 // Writes the lines of `words` (all of one file) for one entry number. Merge reads the file once and merges;
 // a file that only gains new lines gets them appended, a file with a line refreshed in place is rewritten
@@ -100,6 +106,21 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
 // spares the look at the file's end.
 int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, const QString& entryNumberText,
                               const QStringList& words, IndexWrite mode = IndexWrite::Merge);
+
+// ---- after a writer that died ------------------------------------------------------------------------
+//
+// An append is the one write of an index file that is not all-or-nothing: a writer killed in the middle of
+// one leaves a last line without its line break (or an empty new file). Only a writer holding the file's lock
+// appends (lock mode 2 and 3), so whoever takes over or clears the lock of such a writer repairs the files of
+// that lock first, while it holds the lock; below lock mode 2 the appender itself looks at the last byte.
+
+// Cuts a partial last line of one index file back to the last line break (a last CR only gets its LF).
+// 1 the file was cut or completed, 0 it was whole (or is missing), -1 it could not be read or written.
+int RepairIndexWordFileTail(const QString& nativePath);
+// The files one lock "index<a><b>" stands for: every file of the folder(s) \LXBASEIDX\<a>\<b> whose
+// numbers run together to the lock's digits (both folders for "index570": 57\0 and 5\70). Each gets
+// RepairIndexWordFileTail. Returns how many files were cut; 0 for any other lock name.
+int RepairIndexLockFolders(const QString& lockName);
 
 // ---- the index builder's word list --------------------------------------------------------------------
 

@@ -114,7 +114,7 @@ int WriteZsxEntry(frame::Session* lockSession, qint64 number, int materialNumber
   if (lockSession == nullptr) return WriteSlot(key, number, materialNumber, false);
   frame::ScopedHaitaLock lock(*lockSession, ZsxLockName(key), frame::kLockAutomatic);
   if (!lock.held()) return kZsxLockRefused;
-  return WriteSlot(key, number, materialNumber, lock.fresh());
+  return WriteSlot(key, number, materialNumber, lock.take() == frame::LockTake::Fresh);
 }
 
 }  // namespace lx::index

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "store/lending/ItemsOut.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
@@ -98,7 +99,7 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
     const char* data = bytes.constData();
     for (int i = 0; i < records; ++i) {
       const char* rec = data + static_cast<qsizetype>(i) * kKasiRecordSize;
-      if (static_cast<quint8>(rec[kasi::kLent]) == 1) {
+      if (IsLentFlagOut(static_cast<quint8>(rec[kasi::kLent]))) {
         ++res.itemsOut;
         ++outByUser[qFromLittleEndian<qint64>(rec + kasi::kUserId)];
       }

@@ -6,7 +6,8 @@
 //
 // The one definition of the two figures, for every program that writes them: items out now is the number of
 // lending records with lent flag 1 and the current loans of borrowed items (counted by the inter-library
-// loan's lends, SougoLending.h), reservations now the number of reservation lists (Y and H files). The
+// loan's lends, SougoLending.h; ItemsOut.h), reservations now the number of reservation lists (Y and H
+// files, Kasiinfo.h CurrentReservationCount). The
 // count runs under every lending file's lock (CounterLocks), so a commit on another terminal is never between
 // its record and its counts while the records are counted, and the figures are written under the summary's
 // lock; the users' items out are repaired under the same locks.

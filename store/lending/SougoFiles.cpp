@@ -155,15 +155,18 @@ bool IsSougoLoanHistoryName(const QString& name) {
   return re.match(name).hasMatch();
 }
 
+bool IsSougoLoanFileName(const QString& name) {
+  return name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) &&
+         !name.contains(QStringLiteral("sumi"), Qt::CaseInsensitive) && !IsSougoLoanHistoryName(name);
+}
+
 QList<SougoLoan> ListSougoLoans(bool moved) {
   QList<SougoLoan> out;
   const QString folder = Native(SougoFolder(moved));
   QStringList names = QDir(folder).entryList(QDir::Files);
   std::sort(names.begin(), names.end());
   for (const QString& name : names) {
-    if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) || name.contains(QStringLiteral("sumi"), Qt::CaseInsensitive) ||
-        IsSougoLoanHistoryName(name))
-      continue;
+    if (!IsSougoLoanFileName(name)) continue;
     QStringList lines;
     if (platform::LoadTextLines(folder + QLatin1Char('/') + name, lines) != 0) continue;
     SougoLoan loan = ParseSougoLoan(lines);

@@ -73,5 +73,8 @@ int DeleteSougoLoanFile(bool moved, const QString& materialNumber);
 QList<SougoLoan> ListSougoLoans(bool moved);
 // True for the name of a history file "<material>-<14 digits>.txt".
 bool IsSougoLoanHistoryName(const QString& fileName);
+// True for the name of a current loan file in the loan folder: a ".txt" file that is neither finished
+// ("sumi") nor a returned loan's history file.
+bool IsSougoLoanFileName(const QString& fileName);
 
 }  // namespace lx::store::lending

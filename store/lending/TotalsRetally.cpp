@@ -10,6 +10,7 @@
 #include "platform/Wildcard.h"
 #include "store/collection/RecordFile.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "store/lending/ItemsOut.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
@@ -130,17 +131,13 @@ RetallyResult RetallyLendingTotals(bool rootMoved, int schoolYear, const std::fu
     if (it.key() < 0 || it.key() > 999) continue;
     QByteArray b;
     if (!platform::ReadWholeFile(kasiFolder + u'/' + it.value(), b)) continue;
-    const int n = std::min<int>(kKasiRecordsUsed, static_cast<int>(b.size() / kKasiRecordSize));
-    for (int r = 0; r < n; ++r) {
-      const int lent = GetI8(b, r * kKasiRecordSize + kasi::kLent);
-      if (lent == 0) continue;
-      if (lent > 0) ++out.itemsOut;
-    }
+    out.itemsOut += ItemsOutOfKasiFile(b);
   }
-  // Reservations now as the summary's owner defines them (the reservation lists), so the recount does not
-  // undo what the counters write.
+  // Items out and reservations now as the summary's owner defines them (ItemsOut.h: records lent and the
+  // current loans of borrowed items, never the history files of returned ones; the reservation lists), so
+  // the recount does not undo what the counters and their start-up check write.
   out.reservationsNow = CurrentReservationCount(rootMoved);
-  const int sougo = static_cast<int>(platform::ListNames(SougoFolder(rootMoved) + QStringLiteral("\\*.txt")).size());
+  const int sougo = CountSougoLoans(rootMoved);
   out.itemsOut += sougo;
 
   KasiinfoRecord& img = out.image;

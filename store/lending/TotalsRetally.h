@@ -55,9 +55,11 @@ struct RetallyResult {
   QByteArray storedBefore;  // the summary as it was before the history was read
 };
 // Recounts (RetallyLendingTotals): loans of all years of KIROKU-B (1950..2049), the loans, reservations and
-// per-day counts of the current school year's folder, items on loan and reservations from the lending
-// records, one item on loan per inter-library-loan item file. A line whose date has a month outside 1..12 or a
-// day outside 1..31 adds no day count and is logged through `log` (when given). Writes nothing.
+// per-day counts of the current school year's folder, items on loan as the count check counts them
+// (ItemsOut.h: records with lent flag 1 and the current loans of borrowed items, whose number also goes into
+// the summary's inter-library field), reservations now as the reservation lists. A line whose date has a
+// month outside 1..12 or a day outside 1..31 adds no day count and is logged through `log` (when given).
+// Writes nothing.
 RetallyResult RetallyLendingTotals(bool rootMoved, int schoolYear,
                                    const std::function<void(const QString&)>& log = {});
 // Stores the image as the school year's summary ("修正登録"), keeping the last unused field as stored.

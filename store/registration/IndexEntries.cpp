@@ -223,6 +223,7 @@ int WriteIndexEntries(frame::Session& session, int materialNumber, const QString
   int failed = 0;
   std::optional<frame::ScopedHaitaLock> lock;
   QString lockName;
+  index::IndexTail tail = index::IndexTail::Unknown;
   // Files under one lock name are written under one take of it.
   QList<index::IndexFileWords> groups = index::GroupIndexWordsByFile(prepared);
   std::stable_sort(groups.begin(), groups.end(), [](const index::IndexFileWords& x, const index::IndexFileWords& y) {
@@ -234,8 +235,8 @@ int WriteIndexEntries(frame::Session& session, int materialNumber, const QString
       lock.reset();
       lock.emplace(session, name, frame::kLockAutomatic);
       lockName = name;
+      if (lock->held()) tail = index::IndexTailAfterTake(lock->take(), name);
     }
-    const index::IndexTail tail = lock->fresh() ? index::IndexTail::Whole : index::IndexTail::Unknown;
     const int rc =
         lock->held() ? index::WriteIndexFileWords(g.key, number, g.words, mode, tail) : index::kIndexLockRefused;
     if (rc != index::kIndexWritten) failed += static_cast<int>(g.words.size());

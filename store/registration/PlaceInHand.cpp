@@ -2,11 +2,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/Wildcard.h"
+#include "platform/WriterFiles.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/EntrySlots.h"
@@ -15,51 +18,124 @@
 namespace lx::store {
 namespace {
 
-QString NotePath() { return platform::MapPath(kPlaceInHandNotePath); }
+QString Native(const QString& suitePath) { return platform::MapPath(suitePath); }
 
 // Written in place, without waiting for the disk: a note lost or cut short in a crash names no place or a
 // place whose slot does not hold its number, and nothing is given back that is not this run's own.
-void WriteNote(const PlaceInHand& hand) {
-  const QString native = NotePath();
+void WriteNoteLines(const QString& suitePath, const QList<NotedPlace>& places) {
+  const QString native = Native(suitePath);
   platform::MakeFolders(QFileInfo(native).absolutePath());
+  QByteArray bytes;
+  for (const NotedPlace& p : places)
+    bytes += QStringLiteral("%1,%2,%3\r\n").arg(p.materialNumber).arg(p.placeFile).arg(p.placeRecord).toLatin1();
   QFile f(native);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    f.write(QStringLiteral("%1,%2,%3\r\n").arg(hand.materialNumber).arg(hand.placeFile).arg(hand.placeRecord).toLatin1());
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
 }
 
-void RemoveNote() { QFile::remove(NotePath()); }
+void RemoveNote(const QString& suitePath) { QFile::remove(Native(suitePath)); }
 
 // True when the material's entry slot points at the place: the registration made it the material's own.
-bool RegisteredThere(const PlaceInHand& hand) {
+bool RegisteredThere(const NotedPlace& p) {
   ZentorySlot slot;
-  if (ReadZentorySlot(hand.materialNumber, slot) != 1) return false;
-  return slot.state != 0 && slot.placeFile == hand.placeFile && slot.placeRecord == hand.placeRecord;
+  if (ReadZentorySlot(p.materialNumber, slot) != 1) return false;
+  return slot.state != 0 && slot.placeFile == p.placeFile && slot.placeRecord == p.placeRecord;
 }
 
 // The slot given back unless the material was registered there. 0 freed, 1 left, below 0 not written.
-int Release(frame::Session& session, const PlaceInHand& hand) {
-  if (RegisteredThere(hand)) return 1;
-  return ReleaseSentorySlot(session, hand.placeFile, hand.placeRecord, hand.materialNumber);
+int Release(frame::Session& session, const NotedPlace& p) {
+  if (RegisteredThere(p)) return 1;
+  return ReleaseSentorySlot(session, p.placeFile, p.placeRecord, p.materialNumber);
+}
+
+// The places that hold one of `numbers`, from one pass over the place files (a note written before an
+// allocation that never returned names no place).
+QList<NotedPlace> FindReservedPlaces(const QSet<int>& numbers) {
+  QList<NotedPlace> found;
+  for (const QString& name : platform::ListNames(QStringLiteral("\\LXBASEDAT\\SENTORY\\Sentory*"))) {
+    bool ok = false;
+    const int f = name.mid(7).toInt(&ok);
+    if (!ok || f < 0 || f > kMaxFileNumber || QString::number(f) != name.mid(7)) continue;
+    QList<qint32> entries;
+    if (const int rc = ReadSentoryFile(f, entries); rc != 0 && rc != -2) continue;
+    for (qsizetype r = 0; r < entries.size(); ++r)
+      if (numbers.contains(entries[r])) found.append(NotedPlace{entries[r], f, static_cast<int>(r)});
+  }
+  return found;
 }
 
 }  // namespace
 
+void WritePlaceNote(const QString& suitePath, const QList<NotedPlace>& places) {
+  if (places.isEmpty()) RemoveNote(suitePath);
+  else WriteNoteLines(suitePath, places);
+}
+
+int GiveBackNotedPlaces(frame::Session& session, const QString& suitePath) {
+  QStringList lines;
+  if (platform::LoadTextLines(Native(suitePath), lines) != 0) return 0;
+  QList<NotedPlace> places;
+  QSet<int> unplaced;
+  for (const QString& line : lines) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 3) continue;  // a damaged line names no place
+    const NotedPlace p{platform::FieldInt(f[0]), platform::FieldInt(f[1]), platform::FieldInt(f[2])};
+    if (p.materialNumber <= 0) continue;
+    if (ValidPlace(p.placeFile, p.placeRecord)) places.append(p);
+    else if (p.placeFile == -1 && p.placeRecord == -1) unplaced.insert(p.materialNumber);
+  }
+  if (!unplaced.isEmpty()) places += FindReservedPlaces(unplaced);
+  int given = 0;
+  for (const NotedPlace& p : places) {
+    const int rc = Release(session, p);
+    if (rc < 0) return rc;
+    if (rc == 0) ++given;
+  }
+  RemoveNote(suitePath);
+  return given;
+}
+
+QString ImportPlacesNotePath() {
+  return QStringLiteral("C:\\LX4LENV\\") + kImportPlacesNoteName + QLatin1Char('.') +
+         QString::number(platform::WriterProcess()) + QStringLiteral(".txt");
+}
+
+int GiveBackPlacesOfEndedImports(frame::Session& session) {
+  int given = 0;
+  const QString prefix = kImportPlacesNoteName + QLatin1Char('.');
+  for (const QString& name : platform::ListNames(QStringLiteral("C:\\LX4LENV\\") + prefix + QStringLiteral("*.txt"))) {
+    bool ok = false;
+    const qint64 process = name.mid(prefix.size()).chopped(4).toLongLong(&ok);
+    if (!ok || !platform::WriterGone(platform::WriterHost(), process)) continue;
+    const int rc = GiveBackNotedPlaces(session, QStringLiteral("C:\\LX4LENV\\") + name);
+    if (rc > 0) given += rc;
+  }
+  return given;
+}
+
 int TakePlaceFor(frame::Session& session, PlaceInHand& hand, int materialNumber, int startFile) {
   if (hand.held() && hand.materialNumber == materialNumber) return hand.placeRecord;
   if (hand.held()) {
-    if (!RegisteredThere(hand) &&
+    // Noted under both numbers while the slot changes from one to the other.
+    const NotedPlace from{hand.materialNumber, hand.placeFile, hand.placeRecord};
+    const NotedPlace to{materialNumber, hand.placeFile, hand.placeRecord};
+    WriteNoteLines(kPlaceInHandNotePath, {from, to});
+    if (!RegisteredThere(from) &&
         ReassignSentorySlot(session, hand.placeFile, hand.placeRecord, hand.materialNumber, materialNumber) == 0) {
       hand.materialNumber = materialNumber;
-      WriteNote(hand);
+      WriteNoteLines(kPlaceInHandNotePath, {to});
       return hand.placeRecord;
     }
     GiveBackPlace(session, hand);
   }
+  WriteNoteLines(kPlaceInHandNotePath, {NotedPlace{materialNumber, -1, -1}});
   int f = -1, r = -1;
   const int rc = AllocateSentorySlot(session, startFile, materialNumber, f, r);
-  if (rc < 0) return rc;
+  if (rc < 0) {
+    RemoveNote(kPlaceInHandNotePath);
+    return rc;
+  }
   hand = PlaceInHand{materialNumber, f, r};
-  WriteNote(hand);
+  WriteNoteLines(kPlaceInHandNotePath, {NotedPlace{materialNumber, f, r}});
   return r;
 }
 
@@ -68,32 +144,21 @@ int GiveBackPlace(frame::Session& session, PlaceInHand& hand) {
     hand = PlaceInHand{};
     return 0;
   }
-  const int rc = Release(session, hand);
+  const int rc = Release(session, NotedPlace{hand.materialNumber, hand.placeFile, hand.placeRecord});
   if (rc < 0) return rc;
   hand = PlaceInHand{};
-  RemoveNote();
+  RemoveNote(kPlaceInHandNotePath);
   return rc;
 }
 
 void KeepPlace(PlaceInHand& hand) {
-  if (hand.held()) RemoveNote();
+  if (hand.held()) RemoveNote(kPlaceInHandNotePath);
   hand = PlaceInHand{};
 }
 
 int GiveBackUnfinishedPlace(frame::Session& session) {
-  QStringList lines;
-  if (platform::LoadTextLines(NotePath(), lines) != 0) return 0;
-  const QStringList f = lines.isEmpty() ? QStringList() : platform::SplitCommaText(lines.first());
-  PlaceInHand hand;
-  if (f.size() >= 3) hand = PlaceInHand{platform::FieldInt(f[0]), platform::FieldInt(f[1]), platform::FieldInt(f[2])};
-  if (!hand.held() || !ValidPlace(hand.placeFile, hand.placeRecord)) {
-    RemoveNote();  // a damaged note names no place
-    return 0;
-  }
-  const int rc = Release(session, hand);
-  if (rc < 0) return rc;
-  RemoveNote();
-  return rc == 0 ? 1 : 0;
+  const int rc = GiveBackNotedPlaces(session, kPlaceInHandNotePath);
+  return rc < 0 ? rc : (rc > 0 ? 1 : 0);
 }
 
 }  // namespace lx::store

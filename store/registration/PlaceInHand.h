@@ -8,11 +8,15 @@
 // material's own.
 //
 // The place slot holds no time, so a place held by a program that ended without giving it back (a crash, a
-// killed process, a power cut) cannot be told from one in use by looking at the slot. The place in hand is
-// therefore noted in
-//   C:\LX4LENV\ztouroku_place.txt    one line "<material number>,<place file>,<place record>"
-// and the registration program gives such a place back at its next start on this PC, unless the material's
-// entry slot shows it registered there.
+// killed process, a power cut) cannot be told from one in use by looking at the slot. The places in hand are
+// therefore noted on this PC's drive, before they are reserved:
+//   C:\LX4LENV\ztouroku_place.txt                the registration window's (one place)
+//   C:\LX4LENV\inport_places.<process id>.txt    an import run's (the places reserved for its block)
+// one line a place, "<material number>,<place file>,<place record>"; while the allocation that reserves it
+// has not returned, the place is "-1,-1" (the place files are then searched for the number). The next start
+// of the program on this PC gives every noted place back, unless the material's entry slot shows it
+// registered there or the slot holds another number by then.
+#include <QList>
 #include <QString>
 
 #include "frame/Session.h"
@@ -20,6 +24,24 @@
 namespace lx::store {
 
 inline const QString kPlaceInHandNotePath = QStringLiteral("C:\\LX4LENV\\ztouroku_place.txt");
+
+inline const QString kImportPlacesNoteName = QStringLiteral("inport_places");
+
+// One noted place.
+struct NotedPlace {
+  int materialNumber = 0;
+  int placeFile = -1;  // -1, -1: being reserved
+  int placeRecord = -1;
+};
+// Writes the note `suitePath` (on this PC's drive) with `places`; an empty list removes it.
+void WritePlaceNote(const QString& suitePath, const QList<NotedPlace>& places);
+// Gives back the places of note `suitePath` as described above and removes the note. Returns how many were
+// given back; below 0 a slot could not be written (the note stays, so the next start tries again).
+int GiveBackNotedPlaces(frame::Session& session, const QString& suitePath);
+// The note of an import run of this process, and the start's give-back of the notes of import runs whose
+// process has ended (a run of another program of this PC goes on). Returns how many places were given back.
+QString ImportPlacesNotePath();
+int GiveBackPlacesOfEndedImports(frame::Session& session);
 
 struct PlaceInHand {
   int materialNumber = 0;  // the number the place is reserved for; 0 none

@@ -309,10 +309,19 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
   return static_cast<int>(reservers.size());
 }
 
-int ClearFulfilledYoyaku(CounterContext& ctx) {
+int ClearFulfilledYoyaku(CounterContext& ctx, int* summaryResult) {
   YoyakuContext& y = ctx.yoyaku;
   lending::LendingContext& lc = *ctx.lending;
-  const auto recount = [&lc] { lc.reservationsNowShown = lending::CurrentReservationCount(lc.rootMoved); };
+  // The school's reservations now follow the lists: counted and written by the summary's owner routine under
+  // its lock, as a new list's first reservation writes them, so a list made meanwhile elsewhere is counted.
+  const auto recount = [&lc, summaryResult] {
+    lending::KasiinfoChange change;
+    change.recountReservationsNow = true;
+    const int written = lending::WriteKasiinfo(lc, change);
+    if (written != 0) lc.reservationsNowShown = lending::CurrentReservationCount(lc.rootMoved);
+    if (summaryResult) *summaryResult = written;
+  };
+  if (summaryResult) *summaryResult = 0;
   // Only the file just loaded: lines left from another item are never written to this one.
   if (y.Lyoyakufnm2.isEmpty() || y.Lyoyakufnm2 != y.Lyoyakufnm || !Exists(y.Lyoyakufnm2)) {
     recount();

@@ -104,9 +104,10 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
 
 // After a reserved or held item was lent (on the lines LoadYoyakuFile just loaded): the hold lines become
 // "2,0" and "3,0" and the holder's own reservation line, if any, goes; the file is saved, or deleted when no
-// reservation is left, and the current-reservations figure is recounted from the folder. The number of
-// reservations left; 0 also when the file was not found.
-int ClearFulfilledYoyaku(CounterContext& ctx);
+// reservation is left, and then the school's reservations now are recounted from the folder and written
+// into the lending summary under its lock (Kasiinfo.h WriteKasiinfo; its result in *summaryResult, 0 when
+// nothing was written). The number of reservations left; 0 also when the file was not found.
+int ClearFulfilledYoyaku(CounterContext& ctx, int* summaryResult = nullptr);
 
 // The reservation page's "変更を保存": the queue in the file becomes the on-screen list (empty entries and the
 // hold entry ending "/引当" left out; reservations other terminals added since the file was listed kept),

@@ -4,14 +4,15 @@
 # through the real commits (lock mode 3), then checks every record, history, list, summary and total against
 # a recount and that no lock is left. Beside the counters-only run, mixes of the counters with the other
 # writers of the lending files: overdue batch returns from lists read before a pause, counters starting up
-# (their count check), and the inter-library loan's lends and returns (LX_STRESS_ROLES, one letter per
-# terminal: c counter, o overdue program, v counter starting up, i inter-library loan). The test suite runs
-# shorter versions of each (CirculationStress.*).
+# (their count check), the inter-library loan's lends and returns, and the kiosk beside the simple counter
+# (LX_STRESS_ROLES, one letter per terminal: c counter, o overdue program, v counter starting up,
+# i inter-library loan, k kiosk; with k the terminal before the kiosk runs the simple counter). The test
+# suite runs shorter versions of each (stress_tests: CirculationStress.*).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target circulation_tests
+cmake --build "$build" --target stress_tests
 terminals=${1:-10}
 operations=${2:-3000}
 # The mixes: the last terminals take the other roles.
@@ -20,9 +21,11 @@ mix() {  # mix <others>: counters for the first terminals, then the given letter
   for (( i = 0; i < n; ++i )); do roles+=c; done
   printf '%s%s' "$roles" "$others"
 }
-for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)"; do
+for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)"; do
   start=$(date +%s)
-  LX_STRESS_TERMINALS=$terminals LX_STRESS_OPERATIONS=$operations LX_STRESS_ROLES=$roles \
-    "$build/bin/circulation_tests" --gtest_filter='CirculationStress.TwoTerminals*'
+  simple=0
+  [[ $roles == *k ]] && simple=$(( terminals - 1 ))
+  LX_STRESS_SIMPLE_TERMINAL=$simple LX_STRESS_TERMINALS=$terminals LX_STRESS_OPERATIONS=$operations LX_STRESS_ROLES=$roles \
+    "$build/bin/stress_tests" --gtest_filter='CirculationStress.TwoTerminals*'
   echo "${roles:-counters only}: $terminals terminals x $operations operations: $(( $(date +%s) - start )) s"
 done

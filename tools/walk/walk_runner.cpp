@@ -8,6 +8,8 @@
 //   env <NAME>=<value>                added to its environment
 //   put <suite path> <line>|<line>... a text file written before the run (CP932, CR LF)
 //   mkdir <suite path>                a folder made before the run
+//   remove <suite path>               a file or folder (with all it holds) taken away before the run (a PC on
+//                                     which the suite is not yet set up)
 //   handoff label | card              the hand-off files of a label or card print job (tools/demo)
 //   serve <prefix> <file>             requests whose target starts with <prefix> are answered with the file
 //                                     (beside the walk file) by the walk's web server on 127.0.0.1; others
@@ -95,6 +97,11 @@ TEST(Walk, RunsAsWritten) {
     else if (word == QLatin1String("env")) env.insert(rest.section(QLatin1Char('='), 0, 0), rest.section(QLatin1Char('='), 1));
     else if (word == QLatin1String("put")) school.Put(Head(rest).first, Head(rest).second.split(QLatin1Char('|')));
     else if (word == QLatin1String("mkdir")) QDir().mkpath(platform::MapPath(rest));
+    else if (word == QLatin1String("remove")) {
+      const QString native = platform::MapPath(rest);
+      if (QFileInfo(native).isDir()) QDir(native).removeRecursively();
+      else QFile::remove(native);
+    }
     else if (word == QLatin1String("handoff"))
       ASSERT_EQ(rest == QLatin1String("card") ? demo::MakeDemoCardJob(SmallSchool()) : demo::MakeDemoLabelJob(), 0);
     else if (word == QLatin1String("serve")) {

@@ -1,11 +1,13 @@
 // Enter in the suite's dialogs: the Enter that ends a scan stays in its field and presses no button that
 // follows it; Enter on a focused button presses that button; a dialog's own default button and Qt's message
-// boxes keep their Enter.
+// boxes keep their Enter. In a main window too, Enter on the focused button presses it (a panel whose fields'
+// Enter leads to its button).
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -82,6 +84,31 @@ TEST(DialogEnterTest, ADialogsOwnDefaultButtonAndQtsMessageBoxesKeepTheirEnter) 
   Settle();
   Key(box.button(QMessageBox::Yes), Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(box.clickedButton(), box.button(QMessageBox::Yes));
+}
+
+TEST(DialogEnterTest, InAMainWindowEnterOnTheButtonAFieldLedToPressesIt) {
+  App();
+  QMainWindow form;
+  auto* panel = new QWidget(&form);
+  form.setCentralWidget(panel);
+  auto* row = new QHBoxLayout(panel);
+  auto* Ename = new QLineEdit(panel);
+  auto* Badd = new QPushButton(QStringLiteral("登録"), panel);
+  row->addWidget(Ename);
+  row->addWidget(Badd);
+  int added = 0;
+  QObject::connect(Ename, &QLineEdit::returnPressed, Badd, [Badd] { Badd->setFocus(); });
+  QObject::connect(Badd, &QPushButton::clicked, [&added] { ++added; });
+  form.show();
+  Settle();
+  Type(Ename, QStringLiteral("山田"));
+  Enter(Ename);
+  EXPECT_EQ(added, 0);
+  Enter(Badd);
+  EXPECT_EQ(added, 1);
+  Badd->setEnabled(false);
+  Enter(Badd);
+  EXPECT_EQ(added, 1);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The name report: the unnamed controls of a shown window, without the parts Qt makes inside compound
-// controls, and the file a whole run writes once per control as its windows are shown.
+// controls, and the file a whole run writes once per control as its windows are shown (with the labels the
+// program writes to).
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -89,10 +91,25 @@ TEST(NameReportTest, AWholeRunReportsEachShownWindowsControlsOnce) {
   QDialog dialog;
   dialog.setObjectName("U_kasi");
   dialog.setWindowTitle("貸出");
-  new QPushButton("貸出", &dialog);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QPushButton("貸出", &dialog));
+  // Labels: a heading that keeps its caption, an empty spacer, a message and a count the program writes while
+  // the dialog is open, and a named count.
+  layout->addWidget(new QLabel("貸出冊数", &dialog));
+  layout->addWidget(new QLabel(&dialog));
+  auto* message = new QLabel(&dialog);
+  layout->addWidget(message);
+  auto* count = new QLabel("0 冊", &dialog);
+  layout->addWidget(count);
+  auto* Lkasinum = new QLabel("0", &dialog);
+  LX_NAME_CONTROLS(Lkasinum);
+  layout->addWidget(Lkasinum);
   for (int i = 0; i < 2; ++i) {
     dialog.show();
     RunUntil([] { return false; }, 100);
+    count->setText(QString::number(i + 1) + " 冊");
+    message->setText("貸出しました");
+    Lkasinum->setText(QString::number(i + 1));
     dialog.hide();
   }
   QDialog named;
@@ -106,8 +123,10 @@ TEST(NameReportTest, AWholeRunReportsEachShownWindowsControlsOnce) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+  ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
   EXPECT_TRUE(lines[0].endsWith("\tU_kasi [貸出]\tQPushButton\t\t貸出")) << lines[0].toStdString();
+  EXPECT_TRUE(lines.contains(lines[0].section('\t', 0, 0) + "\tU_kasi [貸出]\tQLabel\t\t貸出しました"));
+  EXPECT_TRUE(lines.contains(lines[0].section('\t', 0, 0) + "\tU_kasi [貸出]\tQLabel\t\t1 冊"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "frame/ProgramStart.h"
 #include "frame/ReadonlyCheck.h"
 #include "platform/Paths.h"
+#include "store/collection/IndexWordFile.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
@@ -197,7 +198,7 @@ bool ProgramFrame::FormCreate() {
     ui::TerminateApplication();
     closed_ = true;  // the program ends at once: no close steps
     return true;
-  });
+  }, index::RepairIndexLockFolders);
   if (webPermission_) webPermission_->setText(WebPermissionMark(session_));
   if (!goOn) return false;
   if (!info_.rememberSwitchName.isEmpty()) {

@@ -177,6 +177,7 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   connect(BBclose, &QPushButton::clicked, this, &QDialog::close);
   LX_NAME_CONTROLS(Emoto, Etikan, CBsougo, Lhensyuu, LBkaridata, BBclose, Ptouroku, RBadd, RBnew, Pruigo, LruigoNUM,
                    LBruigo);
+  LX_NAME_CONTROLS(Lexport, Linport, Lruigoitiran, Lruigolist);
 }
 
 QStringList TRuigoDialog::KariItems() const {

@@ -1,5 +1,6 @@
 #include "windows/users/RosterSteps.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <array>
 
 #include "platform/CommaText.h"
+#include "platform/SettingsText.h"
 #include "ui/FileDialog.h"
 #include "ui/MappingGrid.h"
 #include "ui/MessageBox.h"
@@ -93,6 +95,18 @@ void LoadUpdateMapping(QWidget* parent, ui::MappingGrid* grid) {
   }
   grid->ClearMappings(10);
   for (int c = 1; c <= 5; ++c) grid->SetMapping(c, f[static_cast<size_t>(c)]);
+}
+
+void SaveRunLog(QWidget* parent, const QComboBox* log) {
+  ui::FileDialogOptions o;
+  o.defaultExt = QStringLiteral("csv");
+  o.filter = QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt");
+  const ui::FileChoice c = ui::SaveFileDialog(parent, o);
+  if (!c.ok) return;
+  QStringList items;
+  for (int i = 0; i < log->count(); ++i) items << log->itemText(i);
+  ui::ShowMessage(parent, platform::SaveTextLines(c.path, items) == 0 ? c.path + QStringLiteral(" に保存しました。")
+                                                                      : QStringLiteral("保存できませんでした！"));
 }
 
 void ApplyV3Mapping(ui::MappingGrid* grid, int kind, bool on) {

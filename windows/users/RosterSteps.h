@@ -9,6 +9,7 @@
 #include "store/users/RosterRuns.h"
 #include "store/users/UserProgramState.h"
 
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,11 @@ void CloseRosterRange(QWidget* parent, const QLineEdit* start, const QLineEdit* 
 // "設定を保存" / "設定を読込" of the update mapping (items 1-5), with their messages.
 void SaveUpdateMapping(QWidget* parent, const ui::MappingGrid* grid);
 void LoadUpdateMapping(QWidget* parent, ui::MappingGrid* grid);
+
+// "保存" of a run's log: the items of `log` written as text lines to the file chosen in the user programs' save
+// dialog ("CSVファイル|*.csv|テキストファイル|*.txt"), then "<file> に保存しました。" (or "保存できませんでした！").
+// Nothing when the dialog is cancelled.
+void SaveRunLog(QWidget* parent, const QComboBox* log);
 
 // "V3形式利用者インポート": the mapping of the previous version's user files for kind item `kind` (0 pupils,
 // 1 staff, 2 general users); the mapping emptied first, and left empty when `on` is false or for another kind.

@@ -278,7 +278,7 @@ TEST_F(UserForms, RegisteringFromARosterFile) {
 // clicked in the mapping (the warning, the ID-format panel with the 10-digit form, the number added), the
 // name option opened from its link, and the run by its button.
 TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
-  Put("C:\\LX4TMP\\kousin7.csv", Crlf({"5170001,山田太郎,2,3,4", "5170002,佐藤花子,2,3,5"}));
+  Put("C:\\LX4TMP\\kousin7.csv", Crlf({"5170001,山田太郎,2,3,4", "5170009,鈴木次郎,2,3,6", "5170002,佐藤花子,2,3,5"}));
   TKousinDialog& d = *form->KousinDialog;
   d.show();
   QApplication::processEvents();
@@ -306,8 +306,8 @@ TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
   step("click Bstedend");
   EXPECT_EQ(BoxTexts().last(), QStringLiteral("終了データを指定して下さい。"));
   EXPECT_EQ(d.Lsted->text(), QStringLiteral("終了データをクリックして下さい。"));
-  step("row LBfiledata 1");
-  EXPECT_EQ(d.Eendnum->text(), QStringLiteral("1"));
+  step("row LBfiledata 2");
+  EXPECT_EQ(d.Eendnum->text(), QStringLiteral("2"));
   EXPECT_TRUE(d.Lsted->isHidden());
 
   // The ID of the roster is shorter than the 10-digit form: warned, logged, the panel shows the form.
@@ -337,7 +337,25 @@ TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
   step("click Btouroku");
   EXPECT_EQ(BoxTexts(), QStringList{KousinDoneMessage(2)});
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "3", "4", "山田　太郎")));
-  EXPECT_EQ(d.LBfiledata->item(1)->text(), QStringLiteral("o ,5170002,佐藤花子,2,3,5"));
+  EXPECT_EQ(d.LBfiledata->item(2)->text(), QStringLiteral("o ,5170002,佐藤花子,2,3,5"));
+
+  // The pupil without a user file is in the update log, which "保存" writes to the file chosen.
+  QStringList log;
+  for (int i = 0; i < d.CBerrlist->count(); ++i) log << d.CBerrlist->itemText(i);
+  EXPECT_TRUE(log.contains(QStringLiteral("更新失敗！ n=1"))) << log.join('|').toStdString();
+  script.Clear();
+  const QString saved = platform::MapPath("C:\\LX4TMP\\kousinlog.csv");
+  script.PushPath(saved);
+  step("click Bsavelog");
+  ASSERT_EQ(script.dialogs().size(), 1);
+  EXPECT_EQ(script.dialogs()[0].filter, QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt"));
+  EXPECT_EQ(BoxTexts(), QStringList{saved + QStringLiteral(" に保存しました。")});
+  EXPECT_EQ(Read("C:\\LX4TMP\\kousinlog.csv"), Crlf(log));
+  // A folder that is not there: said, not reported as saved.
+  script.Clear();
+  script.PushPath(platform::MapPath("C:\\LX4TMP\\nofolder\\kousinlog.csv"));
+  step("click Bsavelog");
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("保存できませんでした！")});
   d.hide();
 }
 

@@ -197,6 +197,31 @@ TEST_F(Duplicates, ANewChoiceEmptiesTheBoxesAndGivesThePlaceBack) {
   EXPECT_EQ(places[3], 0);  // closing without saving frees it
 }
 
+TEST_F(Duplicates, APlaceReservedByARunThatWasKilledIsGivenBackAtTheNextStart) {
+  const QString note = roots.local() + "/LX4LENV/chduprientory_place.txt";
+  QByteArray noted;
+  {
+    TMainForm form;
+    form.BstartChEntoryClick();
+    form.SGentoryClick(0, 2);  // 1001 gets (0, 3) reserved, and noted
+    ASSERT_TRUE(platform::ReadWholeFile(note, noted));
+    EXPECT_EQ(noted, "1001,0,3\r\n");
+    form.close();  // given back, the note goes
+    EXPECT_FALSE(QFile::exists(note));
+  }
+  // As a run killed after the reservation leaves it: the slot holds 1001, the note names the place.
+  QList<qint32> places;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  ASSERT_EQ(places[3], 0);
+  frame::Session s;
+  ASSERT_EQ(store::WriteSentorySlot(s, 0, 3, 1001), 0);
+  Put("C:\\LX4LENV\\chduprientory_place.txt", noted);
+  TMainForm next;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  EXPECT_EQ(places[3], 0);
+  EXPECT_FALSE(QFile::exists(note));
+}
+
 TEST_F(Duplicates, OnlyTheMainTerminalAndALoggedInUserRepair) {
   {
     Put("C:\\LX4LENV\\ltanmatu.txt", "0,2,0,\r\n");

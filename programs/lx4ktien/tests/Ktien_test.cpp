@@ -89,12 +89,22 @@ TEST_F(Ktien, TheScanListsOwnAndBorrowedLoansWithTheirMarks) {
   EXPECT_EQ(form->Ltkasinum->text(), "1200");
   EXPECT_EQ(form->Lnkasinum->text(), "300");
   EXPECT_EQ(form->Lckasinum->text(), "9");
-  // The totals say 9 items are out, the scan found 4: logged as a difference, the file left as it was.
+  // The totals say 9 items are out, the scan found 5 (four records and the borrowed item): logged as a
+  // difference, the file left as it was.
   EXPECT_TRUE(LogText().contains("606002"));
   EXPECT_FALSE(LogText().contains("自動修正"));
   EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025"), Kasiinfo(1200, 9, 0, 300));
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2025")));
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2025")));
+}
+
+// Totals that count the borrowed item's loan as an item out, as the counters' start-up check writes them,
+// agree with the scan: no difference is logged.
+TEST_F(Ktien, TotalsWithTheBorrowedItemsLoanAgreeWithTheScan) {
+  Put("\\LXBASEGYO\\KASIDASI\\kasiinfo.2025", Kasiinfo(1200, 5, 0, 300));
+  Open();
+  EXPECT_EQ(form->Lckasinum->text(), "5");
+  EXPECT_FALSE(LogText().contains("不一致")) << qPrintable(LogText());
 }
 
 TEST_F(Ktien, UnreadableUsersShortBorrowedFilesAndOverflowingTotals) {

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -887,6 +889,168 @@ TEST_F(SkensakuTest, ResultListScrollShadingAndTheGesturesOfTheThreeWindows) {
   const QSize before = f->size();
   mainGestures->Inject(ui::sgiSemiCircleLeft);  // not below the size it was created with
   EXPECT_EQ(f->size(), before);
+}
+
+}  // namespace
+}  // namespace lx::skensaku
+
+namespace lx::skensaku {
+namespace {
+
+// The item named `path` (object names, from the menu bar down), found by walking the menus' own lists.
+QAction* MenuItem(QMainWindow* w, const QStringList& path) {
+  QList<QAction*> level = w->menuBar()->actions();
+  QAction* found = nullptr;
+  for (const QString& name : path) {
+    found = nullptr;
+    for (QAction* a : level)
+      if (a->objectName() == name) found = a;
+    if (!found) return nullptr;
+    level = found->menu() ? found->menu()->actions() : QList<QAction*>{};
+  }
+  return found;
+}
+
+QStringList Names(const QList<QAction*>& actions) {
+  QStringList n;
+  for (const QAction* a : actions)
+    if (!a->isSeparator()) n << a->objectName();
+  return n;
+}
+
+// A person's way through the menus: a click on the bar's item, then in each menu that opens the Down key
+// until the item is the current one, Right to open a submenu and Enter on the last. False when an item is
+// not where the path says.
+bool WalkMenu(QMainWindow* w, const QStringList& path) {
+  QMenuBar* bar = w->menuBar();
+  QAction* top = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->objectName() == path.first()) top = a;
+  if (!top) return false;
+  ui::testing::Click(bar, bar->actionGeometry(top).center());
+  for (qsizetype i = 1; i < path.size(); ++i) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    for (int n = 0; n <= menu->actions().size() && (!menu->activeAction() || menu->activeAction()->objectName() != path[i]); ++n)
+      ui::testing::Key(menu, Qt::Key_Down);
+    if (!menu->activeAction() || menu->activeAction()->objectName() != path[i]) {
+      menu->hide();
+      return false;
+    }
+    ui::testing::Key(menu, i + 1 < path.size() ? Qt::Key_Right : Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  return QApplication::activePopupWidget() == nullptr;
+}
+
+TEST_F(SkensakuTest, TheMenuBarIsLaidOutAsTheSearchsMenusAndIsWorkedByKeys) {
+  TMainForm* f = Open();
+  ui::TestScript script;
+  EXPECT_EQ(Names(f->menuBar()->actions()), (QStringList{"N1", "N33", "N2", "N40", "N8", "N3"}));
+  // Every item in its place with its caption and hint (the switches' captions follow their boxes).
+  const struct {
+    QStringList path;
+    const char* caption;
+    const char* hint;
+  } items[] = {
+      {{"N1"}, "メニュー", ""},
+      {{"N1", "N4"}, "資料検索の環境設定", ""},
+      {{"N1", "N4", "N11", "N22"}, "５０冊", ""},
+      {{"N1", "N4", "N11", "N10001"}, "１０００冊", ""},
+      {{"N1", "N4", "N11", "N19"}, "制限なし", ""},
+      {{"N1", "N4", "N12", "N14"}, "７５％以上", ""},
+      {{"N1", "N4", "N12", "N331"}, "３３％以上", ""},
+      {{"N1", "N4", "N12", "N16"}, "すべて", ""},
+      {{"N1", "N4", "N29"}, "起動時の検索モード", "メニューバーの設定は、フォームの現在の設定になっていますが、「設定を保存」をクリックしなければ、起動時の設定は以前のままです。"},
+      {{"N1", "N4", "N29", "N30"}, "インデックス検索", ""},
+      {{"N1", "N4", "N29", "N32"}, "全文検索", ""},
+      {{"N1", "N4", "N29", "N57"}, "共通・詳細モード", ""},
+      {{"N1", "N4", "N29", "N57", "N43"}, nullptr, ""},
+      {{"N1", "N4", "N29", "N57", "N44"}, nullptr, ""},
+      {{"N1", "N4", "N29", "N57", "N110"}, nullptr, ""},
+      {{"N1", "N4", "N29", "N51"}, "インデックス検索・詳細モード", ""},
+      {{"N1", "N4", "N29", "N51", "N31"}, nullptr, ""},
+      {{"N1", "N4", "N29", "N51", "N42"}, nullptr, ""},
+      {{"N1", "N4", "N29", "N51", "N52"}, nullptr, ""},
+      {{"N1", "N4", "N29", "N50"}, "全文検索・詳細モード", ""},
+      {{"N1", "N4", "N29", "N50", "N56"}, nullptr, ""},
+      {{"N1", "N4", "N53"}, "カナ拡張検索", ""},
+      {{"N1", "N4", "N53", "N54"}, "全角半角の両方で検索", ""},
+      {{"N1", "N4", "N53", "N55"}, "入力文字のみで検索", ""},
+      {{"N1", "N4", "N21"}, "設定を保存", ""},
+      {{"N1", "N10"}, "*インデックスの再構築", "｛書誌検索｝を終了して、｛インデックス｝メニューを開きます。"},
+      {{"N1", "N46"}, "･インデックス辞書の編集", "｛インデックス辞書編集｝を開き、単語登録や削除が行えます。"},
+      {{"N1", "N5"}, "このメニューの終了", ""},
+      {{"N33"}, "類語検索設定", ""},
+      {{"N33", "N34"}, "類語検索の実行", ""},
+      {{"N33", "N34", "N36"}, "有効にする", ""},
+      {{"N33", "N34", "N37"}, "無効にする", ""},
+      {{"N33", "N34", "N38"}, "設定を保存", ""},
+      {{"N33", "N35"}, "・類語辞書の編集", ""},
+      {{"N2"}, "登録番号で検索", ""},
+      {{"N40"}, "分類番号で検索", ""},
+      {{"N8"}, "Ｗｅｂ書誌検索", ""},
+      {{"N3"}, "ヘルプ", ""},
+      {{"N3", "N6"}, "ＷＥＢマニュアルを見る", ""},
+      {{"N3", "Excel1"}, "Excelの設定について", ""},
+      {{"N3", "N47"}, "起動時のウィンドウ表示", "このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。"},
+      {{"N3", "N47", "N48"}, "オリジナルに戻す", "ウィンドウサイズを規定値に戻します。"},
+      {{"N3", "N47", "N49"}, "終了時の状態を保存", "変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。"},
+      {{"N3", "N26"}, "このメニューの最新版をダウンロード", "QVNさいとから、このメニューをダウンロードします。ダウンロード前に、このメニューを終了します。"},
+      {{"N3", "N27"}, "印刷マクロのダウンロード", "このメニューで使用する［印刷用Excelマクロファイル」をダウンロードします。"},
+      {{"N3", "N58"}, "このメニューの更新履歴", ""},
+      {{"N3", "N7"}, "バージョン情報", ""},
+  };
+  for (const auto& item : items) {
+    const std::string where = item.path.join(QLatin1Char('>')).toStdString();
+    const QAction* a = MenuItem(f, item.path);
+    ASSERT_NE(a, nullptr) << where;
+    if (item.caption) {
+      EXPECT_EQ(a->text(), QString::fromUtf8(item.caption)) << where;
+    }
+    if (*item.hint) {
+      EXPECT_EQ(a->toolTip(), QString::fromUtf8(item.hint)) << where;
+    }
+  }
+  EXPECT_EQ(Names(MenuItem(f, {"N1", "N4", "N11"})->menu()->actions()), (QStringList{"N22", "N17", "N18", "N10001", "N19"}));
+  EXPECT_EQ(Names(MenuItem(f, {"N1", "N4", "N12"})->menu()->actions()),
+            (QStringList{"N13", "N14", "N45", "N15", "N331", "N23", "N16"}));
+  EXPECT_EQ(Names(MenuItem(f, {"N3"})->menu()->actions()), (QStringList{"N6", "Excel1", "N47", "N26", "N27", "N58", "N7"}));
+  EXPECT_FALSE(MenuItem(f, {"N3", "Excel1"})->isVisible());
+
+  // Through the menus by keys: a limit, a switch three menus down, the kana extension, the synonyms.
+  ASSERT_TRUE(WalkMenu(f, {"N1", "N4", "N11", "N22"}));
+  EXPECT_EQ(f->Lmaxhit->text(), "50");
+  ASSERT_TRUE(WalkMenu(f, {"N1", "N4", "N12", "N14"}));
+  EXPECT_EQ(f->Littido->text(), "75");
+  ASSERT_TRUE(WalkMenu(f, {"N1", "N4", "N29", "N57", "N110"}));
+  EXPECT_EQ(program_.settings.cell(48, 1), "1");
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::OneCharWords)->isChecked());
+  ASSERT_TRUE(WalkMenu(f, {"N1", "N4", "N29", "N51", "N42"}));
+  EXPECT_TRUE(f->SwitchBox(SearchSwitch::CompoundDictionary)->isChecked());
+  ASSERT_TRUE(WalkMenu(f, {"N1", "N4", "N29", "N32"}));
+  EXPECT_TRUE(f->RBzenbun->isChecked());
+  EXPECT_EQ(program_.settings.cell(43, 1), "1");
+  ASSERT_TRUE(WalkMenu(f, {"N1", "N4", "N53", "N55"}));
+  EXPECT_FALSE(f->SwitchBox(SearchSwitch::KanaExtension)->isChecked());
+  ASSERT_TRUE(WalkMenu(f, {"N33", "N34", "N37"}));
+  EXPECT_EQ(program_.settings.cell(44, 1), "0");
+  // Down passes over the hidden item; the update history opens; a command of the bar itself.
+  ASSERT_TRUE(WalkMenu(f, {"N3", "N58"}));
+  EXPECT_TRUE(f->Pkousinrireki->isVisible());
+  EXPECT_FALSE(WalkMenu(f, {"N3", "Excel1"}));
+  ASSERT_TRUE(WalkMenu(f, {"N40"}));
+  EXPECT_TRUE(f->Pbunrui->isVisible());
+  // The settings saved from the menu: the limits and modes chosen above.
+  QDir().mkpath(Data("LXBASEGYO/HAITA"));
+  ASSERT_TRUE(WalkMenu(f, {"N1", "N4", "N21"}));
+  EXPECT_EQ(script.boxTexts(), QStringList{QStringLiteral("更新しました。")});
+  const QString saved = platform::FromCp932(Get(Local("LX4LENV/ltanmatu.txt")));
+  EXPECT_TRUE(saved.contains(QStringLiteral("\r\n41,50,"))) << saved.toStdString();
+  EXPECT_TRUE(saved.contains(QStringLiteral("\r\n43,1,"))) << saved.toStdString();
+  // The end of the program from its menu.
+  ASSERT_TRUE(WalkMenu(f, {"N1", "N5"}));
+  EXPECT_FALSE(f->isVisible());
 }
 
 }  // namespace

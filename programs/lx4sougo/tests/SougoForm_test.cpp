@@ -170,6 +170,42 @@ TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
   EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt")[0].left(2), "1,");
 }
 
+// A school whose class table names its classes, as the settings programs write it: the pupil's class field
+// "ひまわり" is class 4 of the table, so a lend scanned at the window counts under class 4 in the day's
+// statistics (the integer of the text gave 0, read as class 1); a field of digits stays the class number.
+TEST_F(SougoForm, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfNames) {
+  Put("\\LXBASEGYO\\LXI\\KUMI.csv", {"1,1組,", "2,2組,", "3,3組,", "4,ひまわり,"});
+  Put("\\LXBASEGYO\\KASIDASI\\S17\\1001170008", {"4,3", "5,ひまわり", "6,6", "7,川口　一郎"});
+  PutBytes("\\LXBASEGYO\\KASITOUKEI\\2017\\Ktoukei", QByteArray(373 * 13112, '\0'));
+  form.reset();
+  form = std::make_unique<TMainForm>(program);
+  form->show();
+  QCoreApplication::processEvents();
+  form->FormActivate();
+  form->CBprint->setChecked(false);
+  const auto skt = [](int klass) {
+    QFile f(platform::MapPath("\\LXBASEGYO\\KASITOUKEI\\2017\\Ktoukei"));
+    const QByteArray b = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return static_cast<int>(b.at((165 - 1) * 13112 + 44 + 9 * 1188 + 2 * 99 + klass - 1));
+  };
+  const struct {
+    const char* id;
+    int klass;
+  } loans[] = {{"1001170008", 4}, {"1001170007", 2}};
+  for (const auto& l : loans) {
+    Receive("ぐりとぐら");
+    const int row = static_cast<int>(form->rows().size()) - 1;
+    ui::testing::Click(form->SGdata->viewport(), form->SGdata->visualRect(form->SGdata->model()->index(row, 0)).center());
+    ASSERT_TRUE(form->Pkasi->isVisible());
+    ui::testing::Type(form->Euserid, QString::fromUtf8(l.id));
+    ui::testing::Enter(form->Euserid);
+    ASSERT_TRUE(form->BkasiOK->isEnabled()) << l.id;
+    ui::testing::Click(form->BkasiOK);
+    EXPECT_EQ(skt(l.klass), 1) << l.id;
+  }
+  EXPECT_EQ(skt(1), 0);
+}
+
 TEST_F(SougoForm, TheListWithoutARegisterReportsTheCode) {
   form->N8Click();
   EXPECT_EQ(BoxTexts(), QStringList{"仮ﾌｧｲﾙを作成できませんでした！ ercode=-1"});

@@ -47,15 +47,15 @@ TEST(SougoRules, UsersSchoolsAndEntries) {
   Put("\\LXBASEGYO\\KASIDASI\\S17\\1001170007", {"4,3", "5,2", "6,5", "7,山田　花子"});
   Put("\\LXBASEGYO\\KASIDASI\\T17\\2001170005", {"4,0,教務", "7,鈴木　先生"});
   SougoUser u;
-  ASSERT_EQ(ReadSougoUser(1, "1001170007", u), 0);
+  ASSERT_EQ(ReadSougoUser(1, "1001170007", {}, u), 0);
   EXPECT_EQ(SougoUserText(1, u), "3年2組5席 山田　花子");
   EXPECT_EQ(u.gradeNumber, 3);
   EXPECT_EQ(u.classNumber, 2);
-  ASSERT_EQ(ReadSougoUser(2, "2001170005", u), 0);
+  ASSERT_EQ(ReadSougoUser(2, "2001170005", {}, u), 0);
   EXPECT_EQ(SougoUserText(2, u), "職員 鈴木　先生");
-  EXPECT_EQ(ReadSougoUser(1, "1001179999", u), -1);
-  EXPECT_EQ(ReadSougoUser(1, "../../x/1001170007", u), -1);
-  EXPECT_EQ(ReadSougoUser(4, "4001170007", u), -1);
+  EXPECT_EQ(ReadSougoUser(1, "1001179999", {}, u), -1);
+  EXPECT_EQ(ReadSougoUser(1, "../../x/1001170007", {}, u), -1);
+  EXPECT_EQ(ReadSougoUser(4, "4001170007", {}, u), -1);
 
   QString school;
   EXPECT_EQ(NormalizeLendingSchool("１２：○○小学校", school), 0);

@@ -22,6 +22,7 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::sougokk {
 namespace {
@@ -124,6 +125,36 @@ TEST_F(SougokkForm, ModeTwoLendsInTheNineLineFormAndRefusesALentItem) {
   form->Euserid2->setText("12345");
   form->Euserid2KeyPress();
   EXPECT_EQ(form->Euserid2->text(), "");
+}
+
+// A school whose class table names its classes, as the settings programs write it: the pupil's class field
+// "ひまわり" is class 4 of the table, and the lend counts under class 4 in the day's statistics (the integer
+// of the text gave 0, a pupil counted as staff).
+TEST_F(SougokkForm, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfNames) {
+  Put("\\LXBASEGYO\\LXI\\KUMI.csv", {"1,1組,", "2,2組,", "3,3組,", "4,ひまわり,"});
+  Put("\\LXBASEGYO\\KASIDASI\\S12\\1123120046", {"4,3", "5,ひまわり", "6,6", "7,川口　一郎"});
+  const QString ktoukei = platform::MapPath("\\LXBASEGYO\\KASITOUKEI\\2017\\Ktoukei");
+  QDir().mkpath(QFileInfo(ktoukei).path());
+  {
+    QFile f(ktoukei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(373 * 13112, '\0'));
+  }
+  Put("C:\\LX4TMP\\sougo_uke.$$$", {"6000000004"});
+  Start({"2"});
+  ui::testing::Type(form->Euserid2, "1123120046");
+  ui::testing::Enter(form->Euserid2);
+  EXPECT_EQ(form->Luserinfo2->text(), "3年ひまわり組6席：川口　一郎");
+  ASSERT_TRUE(form->BkasiOK2->isEnabled());
+  ui::testing::Click(form->BkasiOK2);
+  ASSERT_TRUE(Exists("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt"));
+  QFile f(ktoukei);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray day = f.readAll().mid((165 - 1) * 13112, 13112);
+  const auto skt = [&day](int klass) { return static_cast<int>(day.at(44 + 9 * 1188 + 2 * 99 + klass - 1)); };
+  EXPECT_EQ(skt(4), 1);
+  EXPECT_EQ(skt(1), 0);
+  EXPECT_EQ(day.at(9 * 2), 0) << "not counted as staff";
 }
 
 TEST_F(SougokkForm, ModeThreeTakesTheItemBack) {

@@ -19,7 +19,7 @@
 #include "frame/OpLog.h"
 #include "platform/TestTerminal.h"
 #include "store/lending/KasiRecordFormat.h"
-#include "store/lending/RecordFiles.h"
+#include "store/lending/tests/OtherCounter.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.128 2017/01/09";
@@ -110,7 +110,7 @@ TEST_F(TienData, TheScanListsEveryLoanWithItsStateAsOfToday) {
   EXPECT_EQ(borrowed[col::kTitle], "(*他館)よそのとしょかんの本");
   EXPECT_EQ(borrowed[col::kSource], "3");
   EXPECT_EQ(borrowed[col::kClassification], "000");
-  EXPECT_EQ(s.currentLoanCount, 4);
+  EXPECT_EQ(s.currentLoanCount, 5);  // four lent records and the borrowed item, as the summary counts items out
   EXPECT_EQ(s.reservationCount, 1);
   EXPECT_EQ(s.holdCount, 1);
   EXPECT_EQ(s.heldItemList, QStringList{"45"});
@@ -288,22 +288,11 @@ TEST_F(TienData, ABatchReturnClearsTheTickedLoansAndWritesThemBack) {
 // under the locks a counter takes.
 TEST(TienOtherTerminal, LendsTheListedItemsAgain) {
   if (qEnvironmentVariableIntValue("LX_TIEN_OTHER_TERMINAL") == 0) return;
-  frame::Session session;
-  session.terminalNumber = 2;
-  session.lockMode = 3;
-  session.lockWait = 10;
+  frame::Session session = store::lending::testing::OtherCounterSession(10);
   {
     frame::ScopedHaitaLock lock(session, QStringLiteral("counter0"), frame::kLockFull);
     ASSERT_TRUE(lock.held());
-    const QString path = platform::MapPath("\\LXBASEDAT\\KASIDASI\\KASI_0");
-    QByteArray bytes;
-    ASSERT_EQ(store::lending::ReadRecordAt(path, 32, 32, bytes), store::lending::RecordIo::Done);
-    store::lending::KasiRecord r = store::lending::DecodeKasiRecord(bytes);
-    r.userKind = 2;
-    r.userId = 2001250002;
-    r.lendDate = 20250610;
-    r.dueDate = 20250624;
-    ASSERT_EQ(store::lending::WriteRecordAt(path, 32, store::lending::EncodeKasiRecord(r)), store::lending::RecordIo::Done);
+    store::lending::testing::WriteLoanRecord(0, 1, {2, 2001250002, 20250610, 20250624});
   }
   frame::ScopedHaitaLock lock(session, QStringLiteral("sougokasi"), frame::kLockFull);
   ASSERT_TRUE(lock.held());

@@ -13,6 +13,10 @@
 //       the title of the basic record and the class of the holding record with "改<k>" (",$T改007…",
 //       ",$b改007…"). Passes go on until <go file>.stop exists (at most 999); prints the failed writes and
 //       the last pass.
+//   store_collection_helper hold <material> <a> <b> <ready file> [<c>]
+//       a writer that will die: takes the record-edit lock ZN<material> and the index lock "index<a><b>"
+//       (terminal 2), with <c> appends one whole line and half of the next to index file <a>\<b>\<c>, as a
+//       writer killed in the middle of an append leaves it, writes <ready file> and waits to be killed.
 // Prints the number of writes that failed. The roots come from LX_DATA_ROOT and LX_LOCAL_ROOT; terminal 9.
 #include <QFile>
 #include <QString>
@@ -20,13 +24,48 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "frame/HaitaLock.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "store/collection/IndexWordFile.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/RecordUpdates.h"
 #include "store/collection/StatisticsRecords.h"
 #include "store/collection/SyosiRecords.h"
 
+namespace {
+
+[[noreturn]] void HoldUntilKilled(char** argv, int argc) {
+  lx::frame::Session s;
+  s.terminalNumber = 2;
+  s.lockMode = 3;
+  s.lockWait = 20;
+  const int material = std::atoi(argv[2]);
+  const lx::index::IndexFileKey key{std::atoi(argv[3]), std::atoi(argv[4]), argc > 6 ? std::atoi(argv[6]) : 0};
+  int rc = lx::frame::LockZnRecord(s, material, 2, 1) == 1 ? 0 : 1;
+  if (lx::frame::AcquireHaitaLock(s, lx::index::IndexLockName(key), 2, 1) != 1) rc = 2;
+  if (argc > 6) {
+    QFile f(lx::platform::MapPath(lx::index::IndexWordFilePath(key)));
+    QDir().mkpath(QFileInfo(f).absolutePath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write("5,ab,1\r\n6,a") != 11) rc = 3;
+    f.close();
+  }
+  // Made whole under another name, so the test never reads it half written.
+  const QString readyPath = QString::fromLocal8Bit(argv[5]);
+  QFile ready(readyPath + QStringLiteral(".new"));
+  if (ready.open(QIODevice::WriteOnly)) ready.write(QByteArray::number(rc));
+  ready.close();
+  ready.rename(readyPath);
+  for (;;) lx::platform::Sleep(1000);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc >= 6 && QString::fromLatin1(argv[1]) == QLatin1String("hold")) HoldUntilKilled(argv, argc);
   if (argc < 5) return 2;
   const QString command = QString::fromLatin1(argv[1]);
   const int first = std::atoi(argv[2]);

@@ -8,6 +8,7 @@
 #include "store/lending/LendingDate.h"
 #include "store/lending/LendingPaths.h"
 #include "store/lending/LendingStatistics.h"
+#include "store/lending/LoanCountCheck.h"
 #include "store/lending/TotalsRetally.h"
 
 namespace lx::store::lending {
@@ -70,6 +71,39 @@ TEST_F(Retally, ImageFromTheHistoryAndTheLendingRecords) {
   const QByteArray withLoan = Bytes("LXBASEGYO/KASIDASI/kasiinfo.2015");
   EXPECT_EQ(CommitRetally(session, 2015, again), kCorrectionChanged);
   EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2015"), withLoan);
+}
+
+// The recount's items out are the count check's: records with lent flag 1 and the borrowed items on loan
+// now; the history files that returned loans of borrowed items leave in the loan folder are no loans, nor is
+// a flag the records never hold. After the recount is stored, the counters' start-up check finds nothing to
+// correct.
+TEST_F(Retally, ItemsOutAreTheStartUpChecksFigureWithHistoryFilesOfBorrowedItemsInTheLoanFolder) {
+  SetDay(2015, 6, 1);
+  QByteArray kasi(1001 * 32, '\0');
+  kasi[0] = 1;
+  kasi[32] = 1;
+  kasi[64] = 2;                // no lent flag of the records' owner
+  kasi[96] = 0, kasi[97] = 1;  // reserved, not lent
+  Write("LXBASEDAT/KASIDASI/KASI_0", kasi);
+  Write("LXBASEDAT/KASIDASI/SOUGO/6000000001.txt",
+        platform::ToCp932("6000000001\r\n1\r\n1\r\n0\r\n1123140001\r\n3年2組5席 山田　花子\r\n1\r\n20150710\r\n"
+                          "2015/06/01\r\n20150615\r\n"));
+  Write("LXBASEDAT/KASIDASI/SOUGO/6000000001-20150520101500.txt", "x");
+  Write("LXBASEDAT/KASIDASI/SOUGO/6000000002-20150521090000.txt", "x");
+  Write("LXBASEDAT/KASIDASI/SOUGO/6000000003-20150522090000.txt", "x");
+  Write("LXBASEGYO/KASIDASI/kasiinfo.2015", QByteArray(kKasiinfoSize, '\0'));
+
+  const RetallyResult r = RetallyLendingTotals(false, 2015);
+  EXPECT_EQ(r.itemsOut, 3);
+  EXPECT_EQ(r.image.ckasi, 3);
+  EXPECT_EQ(r.image.unused12, 1) << "borrowed items on loan";
+  ASSERT_EQ(CommitRetally(session, 2015, r), 0);
+
+  const LoanCountResult check = VerifyLoanCounts(ctx);
+  EXPECT_EQ(check.writeResult, 0);
+  EXPECT_EQ(check.itemsOut, 3);
+  EXPECT_FALSE(check.itemsOutCorrected);
+  EXPECT_EQ(Get16(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2015"), 4), 3);
 }
 
 TEST_F(Retally, TypedTotalsChangeOnlyTheirFields) {

@@ -74,6 +74,58 @@ TEST_F(PlaceInHandTest, APlaceHeldByAKilledProgramIsGivenBackAtTheNextStart) {
   EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 0);
 }
 
+// A registration killed at each of its moments: stopped by a lock its next step waits for (another terminal
+// holds it), then killed; the next start gives the place back unless the entry slot made it the material's.
+TEST_F(PlaceInHandTest, ARegistrationKilledAtAnyMomentLeaksNoPlace) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  struct Moment {
+    const char* lock;  // the step it is killed before
+    int material;
+    int givenBack;     // GiveBackUnfinishedPlace
+    bool registered;   // the place stays the material's
+  } moments[] = {
+      {"sentory0", 41, 0, false},  // taking a place: noted, nothing reserved yet
+      {"zentory0", 42, 1, false},  // records written, the entry slot not yet
+      {"ztoukei0", 43, 0, true},   // entry and place slots written, the statistics record not yet
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.lock);
+    const QString lock = QString::fromLatin1(m.lock);
+    regtest::HoldLock(roots.data(), lock);
+    const QString done = roots.base() + QStringLiteral("/done") + QString::number(m.material);
+    QProcess p;
+    p.start(helper, {QStringLiteral("window"), QString::number(m.material), done});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    // It waits for the lock once its wait mark is there.
+    const QString mark = roots.data() + QStringLiteral("/LXBASEGYO/HAITA/.") + lock + QStringLiteral("_H.txt.~wait");
+    for (int i = 0; i < 3000 && !QFile::exists(mark); ++i) QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(mark));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_FALSE(QFile::exists(done));
+    QFile::remove(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/") + lock + QStringLiteral("_H.txt"));
+
+    EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), m.givenBack);
+    EXPECT_FALSE(QFile::exists(Note()));
+    EXPECT_EQ(Slots().count(m.material), m.registered ? 1 : 0);
+    lx::store::ZentorySlot slot;
+    lx::store::ReadZentorySlot(m.material, slot);
+    EXPECT_EQ(slot.state != 0, m.registered);
+  }
+  EXPECT_EQ(Reserved(), 1);  // 43's own
+}
+
+TEST_F(PlaceInHandTest, APlaceNotedBeforeItsAllocationReturnedIsFoundInThePlaceFiles) {
+  ASSERT_EQ(lx::store::WriteSentorySlot(session, 0, 3, 77), 0);  // another material's
+  ASSERT_EQ(lx::store::WriteSentorySlot(session, 2, 5, 41), 0);  // reserved; the note was not rewritten
+  regtest::WriteBytes(Note(), "41,-1,-1\r\n");
+  EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 1);
+  EXPECT_EQ(Slots(0)[3], 77);
+  EXPECT_EQ(Slots(2)[5], 0);
+  EXPECT_FALSE(QFile::exists(Note()));
+}
+
 TEST_F(PlaceInHandTest, ANotedPlaceThatWasRegisteredIsKept) {
   PlaceInHand hand;
   ASSERT_EQ(lx::store::TakePlaceFor(session, hand, 5, 0), 0);

@@ -5,6 +5,10 @@
 //   store_registration_helper place <material> <ready file>
 //       takes a record place for <material> as the registration window does, writes <ready file> and then
 //       waits to be killed, holding the place.
+//   store_registration_helper window <material> <done file>
+//       registers the new <material> as the registration window does: a place taken for it (noted), the
+//       registration, the place kept; writes <done file> with the result. A test holds one of the locks the
+//       steps take to stop it at that moment and kills it there.
 //   store_registration_helper kobetu <n> <tag> <count>
 //       rewrites the line of <tag> in 個別館<n>.csv <count> times ("$<tag>,<i>"), as another program's saves.
 //   store_registration_helper simple <first> <count> <go file>
@@ -87,6 +91,34 @@ int main(int argc, char** argv) {
       if (lx::store::RegisterMaterial(form, st, values, context, 0) != lx::store::kRegistered) ++failed;
     }
     std::printf("%d\n", failed);
+    return 0;
+  }
+  if (command == QLatin1String("window")) {
+    const int n = std::atoi(argv[2]);
+    lx::store::EntryState st;
+    lx::store::ReadEbase(st);
+    st.materialNumber = n;
+    lx::store::ReadZentorySlot(st, n);
+    lx::store::PlaceInHand hand;
+    int rc = lx::store::TakePlaceFor(session, hand, n, st.lastPlaceFile);
+    if (rc >= 0) {
+      st.SetPlace(hand.placeFile, hand.placeRecord);
+      lx::store::IndexWordCutter cutter;
+      lx::store::RegistrationContext context;
+      context.session = &session;
+      context.cutter = &cutter;
+      lx::store::RegistrationForm form;
+      lx::store::EntryValues values;
+      form.Eznum = QString::number(n);
+      form.EbookN = QStringLiteral("みんなの図書館");
+      form.Ebunrui = QStringLiteral("010");
+      form.CBhimoku.text = QStringLiteral("1:図書費");
+      form.Eukey = QStringLiteral("2016/09/21");
+      rc = lx::store::RegisterMaterial(form, st, values, context, 0);
+      if (rc == lx::store::kRegistered) lx::store::KeepPlace(hand);
+    }
+    QFile done(QString::fromLocal8Bit(argv[3]));
+    if (done.open(QIODevice::WriteOnly)) done.write(QByteArray::number(rc));
     return 0;
   }
   if (command == QLatin1String("place")) {

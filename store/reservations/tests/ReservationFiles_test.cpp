@@ -5,7 +5,11 @@
 #include "store/lending/KasiinfoFormat.h"
 #include "store/lending/YoyakuFiles.h"
 #include "frame/HaitaLock.h"
+#include "platform/Paths.h"
+#include "platform/SettingsText.h"
+#include "platform/TestTerminal.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <sys/wait.h>
@@ -260,6 +264,61 @@ TEST_F(ReservationFilesTest, AHoldIsMadeAndFulfilled) {
   EXPECT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 125), -1);
   EXPECT_EQ(ClearFulfilledYoyaku(ctx), 0);
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
+}
+
+// Another terminal holds the lending summary's lock while it makes a new reservation list and counts it.
+TEST(ReservationOtherTerminal, MakesAListWhileItHoldsTheSummary) {
+  if (qEnvironmentVariableIntValue("LX_RESERVATION_OTHER_TERMINAL") == 0) return;
+  platform::SetTestClock(QDateTime(QDate(2024, 4, 8), QTime(10, 0)));
+  frame::Session session;
+  session.terminalNumber = 2;
+  session.lockMode = 3;
+  session.lockWait = 30;
+  frame::ScopedHaitaLock lock(session, QStringLiteral("kasiinfo2024"), frame::kLockFull);
+  ASSERT_TRUE(lock.held());
+  printf("OTHER HELD\n");
+  fflush(stdout);
+  const QString mark = platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\.kasiinfo2024_H.txt.~wait"));
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFileInfo::exists(mark) && waited.elapsed() < 60000) QThread::msleep(20);
+  ASSERT_TRUE(QFileInfo::exists(mark));
+  ASSERT_EQ(platform::SaveTextLines(QStringLiteral("\\LXBASEDAT\\YOYAKU\\Y000131.txt"),
+                                    {"0,0", "1,1", "2,0", "3,0", "4,131", "5,ほん", "6,0", "7,31", "9," + kStaff + "," + kStaffText}),
+            0);
+  const QString summary = platform::MapPath(QStringLiteral("\\LXBASEGYO\\KASIDASI\\kasiinfo.2024"));
+  QFile f(summary);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  lending::KasiinfoRecord r = lending::DecodeKasiinfo(f.read(lending::kKasiinfoSize));
+  ++r.cyoyaku;
+  ASSERT_TRUE(f.seek(0));
+  ASSERT_EQ(f.write(lending::EncodeKasiinfo(r)), lending::kKasiinfoSize);
+}
+
+// A loan ends a reservation list: the school's reservations now are the lists as they are under the
+// summary's lock, written by the summary's owner routine; a list another terminal made while this one waited
+// for that lock is counted, and the ended one is not.
+TEST_F(ReservationFilesTest, AListEndedByALoanIsCountedOutOfTheSummaryUnderItsLock) {
+  session.lockMode = 3;
+  session.lockWait = 30;
+  WriteText("LXBASEDAT/YOYAKU/Y000125.txt", "0,0\r\n1,1\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n9," +
+                                                kPupil + "," + kPupilText + "\r\n");
+  WriteText("LXBASEDAT/YOYAKU/Y000130.txt", "0,0\r\n1,1\r\n2,0\r\n3,0\r\n9," + kStaff + "," + kStaffText + "\r\n");
+  lending::KasiinfoRecord before;
+  before.cyoyaku = 2;
+  Write("LXBASEGYO/KASIDASI/kasiinfo.2024", lending::EncodeKasiinfo(before));
+  platform::TestTerminal other;
+  ASSERT_TRUE(other.Start(QStringLiteral("ReservationOtherTerminal.MakesAListWhileItHoldsTheSummary"),
+                          QStringLiteral("LX_RESERVATION_OTHER_TERMINAL"), "OTHER HELD"));
+
+  ASSERT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 125), 0);
+  int summary = 1;
+  EXPECT_EQ(ClearFulfilledYoyaku(ctx, &summary), 0);
+  ASSERT_TRUE(other.Finish()) << other.said().constData();
+  EXPECT_EQ(summary, 0);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
+  EXPECT_EQ(Summary().cyoyaku, 2);  // Y000130 and the other terminal's Y000131
+  EXPECT_EQ(lending.reservationsNowShown, 2);
 }
 
 TEST_F(ReservationFilesTest, TheReservationPageSavesItsEditedQueue) {

@@ -1,7 +1,8 @@
-// Two terminals (two processes of this test program) lend and return the same items to the same pupils on
-// one data root, through the real lend and return routines, with lock mode 3. Afterwards every lending
-// record agrees with its last history line, every pupil's summary with a recount of the records, and the
-// school's totals with the loans made; no lock file is left.
+// Terminals (processes of this test program) lend and return the same items to the same pupils on one data
+// root, through the real lend and return routines, with lock mode 3: counters, the simple counter and the
+// other writers of the lending files (the kiosk, the overdue program's batch return, counters starting up,
+// the inter-library loan). Afterwards every lending record agrees with its last history line, every pupil's
+// summary with a recount of the records, and the school's totals with the loans made; no lock file is left.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include "circulation/ReturnSet.h"
 #include "circulation/tests/DeskFixture.h"
 #include "frame/HaitaLock.h"
+#include "kiosk/KioskLoan.h"
 #include "overdue/BatchReturn.h"
 #include "overdue/LoanStatusScan.h"
 #include "store/lending/SougoLending.h"
@@ -52,7 +54,7 @@ struct TerminalRun {
 // What a terminal of a mix is (LX_STRESS_ROLES, one letter per terminal from terminal 1; a counter for a
 // terminal beyond the text): 'c' a counter, 'o' the overdue program returning ticked loans from a list read a
 // moment before, 'v' a counter starting up again and again (its count check), 'i' the inter-library loan
-// lending and taking back borrowed items.
+// lending and taking back borrowed items, 'k' the kiosk (a pupil's card, then one book lent or taken back).
 QChar RoleOf(int terminal) {
   const QString roles = qEnvironmentVariable("LX_STRESS_ROLES");
   return terminal >= 1 && terminal <= roles.size() ? roles[terminal - 1] : QLatin1Char('c');
@@ -100,6 +102,23 @@ void SougoOperation(store::lending::LendingContext& lending, std::mt19937& rng, 
   }
 }
 
+// The kiosk: a pupil scans the card and one book; a book the pupil has is taken back, any other lent.
+void KioskOperation(kiosk::KioskLending& k, std::mt19937& rng, TerminalRun& run) {
+  const int n = 1 + static_cast<int>(rng() % kPupils);
+  const int m = 1 + static_cast<int>(rng() % kItems);
+  kiosk::KioskUser user;
+  if (kiosk::CheckStudentId(PupilId(n), 12, user) < 0 || kiosk::ReadKioskUserFile(1, PupilId(n), k.classes, user) < 0) return;
+  kiosk::KioskItem item;
+  if (kiosk::LookUpKioskItem(m, QStringLiteral("%1").arg(m, 6, 10, QLatin1Char('0')), item) != 1) return;
+  store::lending::KasiRecord record;
+  if (kiosk::ReadKioskKasiRecord(k.lending, item.placeFile, item.placeRecord, &record) == 1 &&
+      record.userId == user.id) {
+    kiosk::ReturnKioskItem(k, item.placeFile, item.placeRecord, user.id, m);
+    return;
+  }
+  if (kiosk::CommitKioskLoan(k, user, &item) == 0) ++run.loans;
+}
+
 TerminalRun RunTerminal(int terminal, int operations) {
   // The real clock: a terminal waiting for a lock really waits.
   frame::Session session;
@@ -127,7 +146,14 @@ TerminalRun RunTerminal(int terminal, int operations) {
   };
   TerminalRun run;
   const QChar role = RoleOf(terminal);
+  kiosk::KioskLending kioskDesk(session);
+  kioskDesk.lending.log = lending.log;
+  kioskDesk.lending.conditions = lending.conditions;
   for (int op = 0; op < operations; ++op) {
+    if (role == QLatin1Char('k')) {
+      KioskOperation(kioskDesk, rng, run);
+      continue;
+    }
     if (role == QLatin1Char('o')) {
       OverdueOperation(session, rng, run);
       continue;
@@ -238,7 +264,8 @@ TEST_F(CirculationStress, TwoTerminalsOnTheSameItemsAndPupilsKeepEveryRecordAndC
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0) return;
   const int terminals = qEnvironmentVariableIntValue("LX_STRESS_TERMINALS");
   const int operations = qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS");
-  Run(terminals > 0 ? terminals : 2, operations > 0 ? operations : 1000, 0, qEnvironmentVariable("LX_STRESS_ROLES"));
+  Run(terminals > 0 ? terminals : 2, operations > 0 ? operations : 1000,
+      qEnvironmentVariableIntValue("LX_STRESS_SIMPLE_TERMINAL"), qEnvironmentVariable("LX_STRESS_ROLES"));
 }
 
 TEST_F(CirculationStress, FourTerminalsKeepEveryRecordAndCountRight) {
@@ -271,6 +298,12 @@ TEST_F(CirculationStress, CountersWithTheInterLibraryLoansLendsAndReturns) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
     return;
   Run(4, 150, 0, QStringLiteral("ciov"));
+}
+
+TEST_F(CirculationStress, CountersWithTheKioskAndTheSimpleCounter) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(4, 150, 3, QStringLiteral("ccck"));
 }
 
 void CirculationStress::Run(const int kTerminals, const int kOperations, const int simpleTerminal, const QString& roles) {

@@ -17,6 +17,9 @@ const char16_t* const kCaptions[] = {u"登録番号：", u"書名：",   u"書�
                                      u"著者：",     u"著者ヨミ：", u"出版者：", u"出版年：",   u"受入年月日：",
                                      u"分類番号：", u"内容注記：", u"ページ数：", u"サイズ：", u"ＩＳＢＮ："};
 constexpr int kContentsField = 11;
+// The fields' names, as the registration window names the same values.
+const char* const kFieldNames[] = {"", "EbookN", "EbookY", "EsrN", "EsrY", "EwriterN", "EwriterY", "EpubN",
+                                   "EpubY", "Eukey", "Ebunrui", "", "Epage", "Esize", "Eisbn"};
 
 }  // namespace
 
@@ -42,7 +45,7 @@ TSyousaiDialog::TSyousaiDialog(QWidget* parent) : QDialog(parent) {
       grid->addWidget(Mnaiyou, i, 1);
       Efields.append(nullptr);
     } else {
-      auto* e = new QLineEdit(this);
+      auto* e = ui::Named(new QLineEdit(this), kFieldNames[i]);
       grid->addWidget(e, i, 1);
       Efields.append(e);
     }

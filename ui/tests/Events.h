@@ -1,7 +1,9 @@
 #pragma once
 // A person's keys and clicks sent through the application, as the keyboard, a scanner and the mouse send
 // them: event filters, key handlers, default buttons and focus take part. For form tests of every program.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
@@ -49,6 +51,20 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
   QApplication::sendEvent(w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+  QApplication::processEvents();
+}
+
+// A left click on the cell of a list or grid (scrolled into view first), as a hand picks a row.
+inline void ClickCell(QAbstractItemView* view, int row, int column = 0) {
+  const QModelIndex index = view->model()->index(row, column);
+  view->scrollTo(index);
+  Click(view->viewport(), view->visualRect(index).center());
+}
+
+// A combo box's item chosen by a hand: its list opened and the row clicked.
+inline void Choose(QComboBox* box, int row) {
+  box->showPopup();
+  ClickCell(box->view(), row, box->modelColumn());
   QApplication::processEvents();
 }
 

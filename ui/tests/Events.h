@@ -3,11 +3,15 @@
 // them: event filters, key handlers, default buttons and focus take part. For form tests of every program.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace lx::ui::testing {
 
@@ -43,9 +47,13 @@ inline void Scan(QWidget* field, const QString& code) {
   QApplication::processEvents();
 }
 
-// A left click at the centre of `w` (or at `at`).
+// A left click at the centre of `w` (or at `at`); on a check box or radio button, at its box, which a wide
+// one does not have at its centre.
 inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
-  if (at.x() < 0) at = w->rect().center();
+  if (at.x() < 0) {
+    at = w->rect().center();
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) at.setX(std::min(8, w->width() / 2));
+  }
   const QPointF global(w->mapToGlobal(at));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(w, &press);

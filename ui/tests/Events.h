@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QString>
@@ -74,6 +79,43 @@ inline void Choose(QComboBox* box, int row) {
   box->showPopup();
   ClickCell(box->view(), row, box->modelColumn());
   QApplication::processEvents();
+}
+
+// A menu item chosen by a hand: its menu opened by a click on the window's menu bar (and each submenu on the
+// way by a click on its entry), then the item clicked.
+inline void ChooseMenu(QAction* item) {
+  QList<QMenu*> chain;  // the item's menu, its parent menu, ... up to the one on the menu bar
+  QMenuBar* bar = nullptr;
+  for (QAction* a = item; a && !bar;) {
+    QMenu* menu = nullptr;
+    for (QObject* o : a->associatedObjects()) {
+      if (auto* m = qobject_cast<QMenu*>(o)) menu = m;
+      if (auto* b = qobject_cast<QMenuBar*>(o)) bar = b;
+    }
+    if (bar || !menu) break;
+    chain.prepend(menu);
+    a = menu->menuAction();
+  }
+  if (chain.isEmpty()) return;
+  auto waitShown = [](QMenu* m) {
+    QElapsedTimer t;
+    t.start();
+    while (!m->isVisible() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+  if (bar) Click(bar, bar->actionGeometry(chain.first()->menuAction()).center());
+  if (!chain.first()->isVisible()) chain.first()->popup(QPoint(0, 0));
+  waitShown(chain.first());
+  for (int i = 1; i < chain.size(); ++i) {
+    Click(chain[i - 1], chain[i - 1]->actionGeometry(chain[i]->menuAction()).center());
+    waitShown(chain[i]);
+  }
+  Click(chain.last(), chain.last()->actionGeometry(item).center());
+}
+
+// A page of a tab box chosen by a click on its tab.
+inline void ChoosePage(QTabWidget* tabs, int page) {
+  QTabBar* bar = tabs->tabBar();
+  Click(bar, bar->tabRect(page).center());
 }
 
 }  // namespace lx::ui::testing

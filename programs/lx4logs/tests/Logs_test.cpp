@@ -32,6 +32,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.040 2017/01/15";
@@ -40,6 +41,7 @@ namespace lx::logs {
 namespace {
 
 using lx::testing::Crlf;
+using namespace lx::ui::testing;
 using lx::testing::Put;
 using lx::testing::Read;
 
@@ -170,37 +172,37 @@ TEST_F(LogsTest, ViewerListsSortsNarrowsDeletesAndExports) {
   EXPECT_EQ(Cell(1, 1), QStringLiteral("407:ログ閲覧"));
   EXPECT_EQ(Cell(3, 1), QStringLiteral("999:"));
   EXPECT_EQ(Cell(4, 6), "ta");  // a blank splits the user name
-  form->CBsortChange(3);  // by event code, the time after it
+  Choose(form->CBsort, 3);  // by event code, the time after it
   EXPECT_EQ(Cell(1, 3), "201003");
   EXPECT_EQ(Cell(2, 3), "201005");
   EXPECT_EQ(Cell(4, 3), "999001");
-  form->SGlogsClick(1, 5);  // pc1
+  ClickCell(form->SGlogs, 1, 5);  // pc1
   EXPECT_EQ(Cell(1, 0), "09:04:00");
   EXPECT_EQ(Cell(2, 0), "09:00:00");
   EXPECT_EQ(Cell(3, 0), QString());
-  form->SGlogsClick(1, 0);  // time: nothing
+  ClickCell(form->SGlogs, 1, 0);  // time: nothing
   EXPECT_EQ(Cell(2, 0), "09:00:00");
 
   const QString out = roots.local() + "/out.txt";
-  form->LBlogClick(0);
+  ClickCell(form->LBlog, 0);
   script.PushPath(out);
   script.Push(ui::Answer::OK);
-  form->BexportClick();
+  Click(form->Bexport);
   QByteArray exported;
   platform::ReadWholeFile(out, exported);
   EXPECT_TRUE(exported.startsWith("20261221.log\r\n09:00:00,407,"));
   EXPECT_EQ(exported.count("\r\n"), 5);
 
-  form->LlogtypeClick();
+  Click(form->Llogtype);
   ASSERT_EQ(form->LBlog->count(), 1);
-  form->LBlogClick(0);
+  ClickCell(form->LBlog, 0);
   EXPECT_EQ(Cell(1, 1), QStringLiteral("開始"));
   EXPECT_EQ(Cell(1, 4), "ok");
   EXPECT_EQ(Cell(1, 6), "admin");
-  form->LlogtypeClick();
-  form->LBlogClick(1);
+  Click(form->Llogtype);
+  ClickCell(form->LBlog, 1);
   script.Push(ui::Answer::Yes);
-  form->BdelClick();
+  Click(form->Bdel);
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261220.log"))));
   EXPECT_EQ(form->LBlog->count(), 2);
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261219.log")).contains("407003"));

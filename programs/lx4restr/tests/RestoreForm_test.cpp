@@ -26,6 +26,7 @@
 #include "menus/Login.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.028 2016/08/06";
@@ -34,6 +35,7 @@ namespace lx::restore {
 namespace {
 
 using lx::testing::Crlf;
+using namespace lx::ui::testing;
 using lx::testing::Put;
 using lx::testing::Read;
 
@@ -90,10 +92,10 @@ TEST_F(RestoreFormTest, NewerOnlyThenAllFilesAndTheLocksAndLaunchRecordsStay) {
   EXPECT_TRUE(form->N10->isEnabled());
   EXPECT_EQ(form->N15->text(), QStringLiteral("データ復帰元ドライブ e  "));
   script.Push(ui::Answer::No);
-  form->N10Click();
+  ChooseMenu(form->N10);
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\Ebase")).isEmpty());
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->N10Click();
+  ChooseMenu(form->N10);
   EXPECT_EQ(Boxes().last(), kRestoreDoneText);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")), QByteArray(128, 'b'));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")), "0,now\r\n");  // changed after the backup
@@ -101,29 +103,29 @@ TEST_F(RestoreFormTest, NewerOnlyThenAllFilesAndTheLocksAndLaunchRecordsStay) {
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"))));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\HAITA\\zaiko_H.txt")), "0\r\n");
   EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), Crlf({"0,0"}));  // all never takes the PC's folder
-  form->N20Click();
+  ChooseMenu(form->N20);
   EXPECT_EQ(form->Mmode->title(), kModeAllCaption);
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->N12Click();
+  ChooseMenu(form->N12);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")), "0,backup\r\n");
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu3.txt"))));
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->N13Click();
+  ChooseMenu(form->N13);
   EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")), "0,0\r\n19,1\r\n");
 }
 
 TEST_F(RestoreFormTest, TheDrivePanelOpensFromItsMenuItemAndASavedChoiceClosesIt) {
   Create();
   ASSERT_TRUE(form->started());
-  form->N15->trigger();
+  ChooseMenu(form->N15);
   EXPECT_TRUE(form->Pdrive->isVisible());
-  emit form->Pdrive->LcloseDrive->clicked();
+  Click(form->Pdrive->LcloseDrive);
   EXPECT_FALSE(form->Pdrive->isVisible());
-  form->N15->trigger();
-  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("c")));
-  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("e")));
+  ChooseMenu(form->N15);
+  Choose(form->Pdrive->DCBmove, form->Pdrive->DCBmove->findData(QStringLiteral("c")));
+  Choose(form->Pdrive->DCBmove, form->Pdrive->DCBmove->findData(QStringLiteral("e")));
   ASSERT_TRUE(form->Pdrive->BsaveIdou->isEnabled());  // from the second change
-  form->Pdrive->BsaveIdou->click();
+  Click(form->Pdrive->BsaveIdou);
   EXPECT_EQ(Boxes().last(), backup::kBackupDriveSavedText);
   EXPECT_FALSE(form->Pdrive->isVisible());
 }
@@ -132,18 +134,18 @@ TEST_F(RestoreFormTest, RefusedWhileAnotherTerminalRunsAndWithoutABackup) {
   Put(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"), Crlf({"201,LXBASEV4・カウンター"}));
   Create();
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->N11Click();
+  ChooseMenu(form->N11);
   EXPECT_TRUE(Boxes().last().startsWith(kOthersRunningText));
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("端末2")));
   Put(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt"), QByteArray());  // terminal 2 idle
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->N11Click();  // the medium holds no backup
+  ChooseMenu(form->N11);  // the medium holds no backup
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("バックアップがありません"))) << Boxes().last().toStdString();
   // The medium taken away.
   QDir(medium).removeRecursively();
-  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("c")));
+  Choose(form->Pdrive->DCBmove, form->Pdrive->DCBmove->findData(QStringLiteral("c")));
   script.Push(ui::Answer::OK);
-  form->Pdrive->DCBmove->setCurrentIndex(form->Pdrive->DCBmove->findData(QStringLiteral("e")));
+  Choose(form->Pdrive->DCBmove, form->Pdrive->DCBmove->findData(QStringLiteral("e")));
   EXPECT_EQ(Boxes().last(), kDriveUnreadableText);
   EXPECT_FALSE(form->N10->isEnabled());
 }
@@ -164,10 +166,10 @@ TEST_F(RestoreFormTest, ARefusedLoginEndsItAndTheHandOverKeepsTheLaunchRecordRig
   const QString record = QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");
   EXPECT_TRUE(Read(record).startsWith("406,"));
   program.startBackup = [] { return -1; };
-  form->N7Click();
+  ChooseMenu(form->N7);
   EXPECT_TRUE(Read(record).startsWith("406,"));
   program.startBackup = [] { return 0; };
-  form->N7Click();
+  ChooseMenu(form->N7);
   EXPECT_TRUE(Read(record).isEmpty());
 }
 
@@ -181,7 +183,7 @@ TEST_F(RestoreFormTest, ALinkOnTheMediumIsSkippedWithALogLine) {
   Create();
   ASSERT_TRUE(form->started());
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->N11Click();
+  ChooseMenu(form->N11);
   EXPECT_EQ(Boxes().last(), kRestoreDoneText);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\Ebase")), QByteArray(128, 'b'));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT")) + "/notes.txt"));

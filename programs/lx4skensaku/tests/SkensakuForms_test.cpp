@@ -80,6 +80,12 @@ class SkensakuTest : public search::test::SearchTest {
     platform::ClearTestClock();
     SearchTest::TearDown();
   }
+  // A keyword typed into the field and entered, as at the keyboard.
+  static void TypeAndEnter(QLineEdit* field, const QString& text) {
+    ui::testing::Type(field, text);
+    ui::testing::Enter(field);
+    QApplication::processEvents();
+  }
   TMainForm* Open() {
     form_ = std::make_unique<TMainForm>(program_);
     form_->show();
@@ -111,9 +117,9 @@ TEST_F(SkensakuTest, KeywordSearchFillsTheListInRankedOrder) {
   ASSERT_TRUE(f->started());
   EXPECT_EQ(f->Llastzn->text(), "3");
   EXPECT_EQ(program_.session.terminalNumber, 3);
-  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
+  f->Ekeyword->clear();
   ui::TestScript script;
-  f->BkeywordenterClick();
+  TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   EXPECT_TRUE(script.boxes().isEmpty());
   // 宇宙 and 図書館 weigh 500 each: item 2 found by both comes first.
   const QStringList rows = Rows(f);
@@ -127,23 +133,22 @@ TEST_F(SkensakuTest, KeywordSearchFillsTheListInRankedOrder) {
   EXPECT_EQ(program_.memo, program_.state.itiran);
 
   // Registration-number order, then a word removed and the re-search: only 図書館 is left.
-  f->CBsort->setCurrentIndex(1);
-  f->CBsortChange();
+  ui::testing::Choose(f->CBsort, 1);
   EXPECT_TRUE(Rows(f)[0].startsWith("000001,"));
   const int i = static_cast<int>(program_.state.keyList.indexOf(QStringLiteral("宇宙")));
   ASSERT_GE(i, 0);
-  f->LBkeylist->setCurrentRow(i);
-  f->BkeydelClick();
+  ui::testing::ClickCell(f->LBkeylist, i);
+  ui::testing::Click(f->Bkeydel);
   EXPECT_TRUE(f->Bsaikensaku->isVisibleTo(f));
-  f->BsaikensakuClick();
+  ui::testing::Click(f->Bsaikensaku);
   EXPECT_EQ(Rows(f).size(), 2);
   EXPECT_TRUE(f->Bsaikensaku->isHidden());
 
   // No hit, and no usable word.
-  f->Ekeyword->setText(QStringLiteral("恐竜"));
-  f->BkeywordenterClick();
-  f->Ekeyword->setText(QStringLiteral("abc"));
-  f->BkeywordenterClick();
+  f->Ekeyword->clear();
+  TypeAndEnter(f->Ekeyword, QStringLiteral("恐竜"));
+  f->Ekeyword->clear();
+  TypeAndEnter(f->Ekeyword, QStringLiteral("abc"));
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("一致するデータは見つかりません！"));
   EXPECT_EQ(script.boxes()[1].text, QStringLiteral("１文字の検索語を許可するか、検索語を変更して下さい！"));
@@ -151,10 +156,11 @@ TEST_F(SkensakuTest, KeywordSearchFillsTheListInRankedOrder) {
 
 TEST_F(SkensakuTest, FullScanAndSecondSearch) {
   TMainForm* f = Open();
-  f->RBzenbun->setChecked(true);
-  f->Ekeyword->setText(QStringLiteral("図書"));
+  ui::testing::Click(f->RBzenbun);
+  ASSERT_TRUE(f->RBzenbun->isChecked());
+  f->Ekeyword->clear();
   ui::TestScript script;
-  f->BkeywordenterClick();
+  TypeAndEnter(f->Ekeyword, QStringLiteral("図書"));
   EXPECT_TRUE(script.boxes().isEmpty());
   // Every basic record holds 図書: three hits, read from the records rather than the index.
   const QStringList rows = Rows(f);
@@ -162,20 +168,20 @@ TEST_F(SkensakuTest, FullScanAndSecondSearch) {
   EXPECT_TRUE(f->PBzenbun->isHidden());
 
   // The second search keeps the items whose records hold 青空社; one that keeps nothing restores the list.
-  f->Ekeyword2->setText(QStringLiteral("青空社"));
-  f->Bkeywordenter2Click();
+  f->Ekeyword2->clear();
+  TypeAndEnter(f->Ekeyword2, QStringLiteral("青空社"));
   ASSERT_EQ(Rows(f).size(), 1);
   EXPECT_EQ(f->Lhitnum->text(), "1");
   EXPECT_FALSE(f->CBsort->isEnabled());
-  f->Ekeyword2->setText(QStringLiteral("どこにもない"));
-  f->Bkeywordenter2Click();
+  f->Ekeyword2->clear();
+  TypeAndEnter(f->Ekeyword2, QStringLiteral("どこにもない"));
   EXPECT_EQ(Rows(f).size(), 3);  // the list of the search itself comes back
   EXPECT_EQ(f->Lhitnum->text(), "3");
   EXPECT_TRUE(f->CBsort->isEnabled());
-  f->Ekeyword2->setText(QStringLiteral("星出版"));
-  f->Bkeywordenter2Click();
+  f->Ekeyword2->clear();
+  TypeAndEnter(f->Ekeyword2, QStringLiteral("星出版"));
   EXPECT_EQ(Rows(f).size(), 1);
-  f->BsecondcanClick();
+  ui::testing::Click(f->Bsecondcan);
   EXPECT_EQ(Rows(f).size(), 3);
   EXPECT_TRUE(f->CBsort->isEnabled());
   EXPECT_TRUE(script.boxes().isEmpty());
@@ -208,8 +214,8 @@ TEST_P(LendingRootTest, DetailOfALentItemShowsItsDueDate) {
   Put(Data(moved ? "LXBASEDAT/KASIDASI/KASI_0" : "LXBASEGYO/KASIDASI/KASI_0"), free);
   if (moved) Put(Data("LXBASEGYO/kasi_dir_idou.txt"), QByteArray());
   TMainForm* f = Open();
-  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
-  f->BkeywordenterClick();
+  f->Ekeyword->clear();
+  TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   bool seen = false;
   WhenModal([&](QWidget* w) {
     auto* d = qobject_cast<TSyousaiDialog*>(w);
@@ -219,7 +225,7 @@ TEST_P(LendingRootTest, DetailOfALentItemShowsItsDueDate) {
     EXPECT_EQ(d->CBkasidasi->currentText(), QStringLiteral("貸出中"));
     EXPECT_EQ(d->Lhenkigen->text(), QStringLiteral("2027年01月10日"));
   });
-  f->LBitiranClick(0);
+  ui::testing::ClickCell(f->LBitiran, 0);
   EXPECT_TRUE(seen);
 }
 
@@ -227,8 +233,8 @@ INSTANTIATE_TEST_SUITE_P(BothLendingRoots, LendingRootTest, ::testing::Bool());
 
 TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
   TMainForm* f = Open();
-  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
-  f->BkeywordenterClick();
+  f->Ekeyword->clear();
+  TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   bool seen = false;
   WhenModal([&](QWidget* w) {
     auto* d = qobject_cast<TSyousaiDialog*>(w);
@@ -245,7 +251,7 @@ TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
     const QStringList pressed = ui::testing::ButtonsPressedByFieldEnter(d);
     EXPECT_TRUE(pressed.isEmpty()) << pressed.join(' ').toStdString();
   });
-  f->LBitiranClick(0);
+  ui::testing::ClickCell(f->LBitiran, 0);
   EXPECT_TRUE(seen);
 
   // A single hit opens at once.
@@ -254,9 +260,9 @@ TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
     seen = true;
     EXPECT_EQ(qobject_cast<TSyousaiDialog*>(w)->Lznum->text(), "2");
   });
-  f->Ekeyword->setText(QStringLiteral("宇宙"));
+  f->Ekeyword->clear();
   ui::TestScript script;
-  f->BkeywordenterClick();
+  TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙"));
   EXPECT_TRUE(seen);
   EXPECT_EQ(program_.singleHit, 2);
 }
@@ -528,8 +534,8 @@ TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
 
 TEST_F(SkensakuTest, ResultListRowsOpenTheirItems) {
   TMainForm* f = Open();
-  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
-  f->BkeywordenterClick();
+  f->Ekeyword->clear();
+  TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   QList<QStringList> rows;
   search::FillResultList(program_.state.itiran, 0, 0, rows);
   TItiranDialog* l = f->itiran();

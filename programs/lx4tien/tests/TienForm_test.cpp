@@ -32,6 +32,7 @@ namespace lx::tien {
 namespace {
 
 using namespace lx::overdue::testing;
+using namespace lx::ui::testing;
 
 class TienForm : public ::testing::Test {
  protected:
@@ -77,13 +78,11 @@ TEST_F(TienForm, TheListShowsTheLoansAndTheTotals) {
 }
 
 TEST_F(TienForm, TheChoicesNarrowTheListAndActivationResetsThem) {
-  form->CBukubun->setCurrentIndex(form->CBukubun->findText("職員"));
-  form->CBukubunClick();
+  Choose(form->CBukubun, form->CBukubun->findText("職員"));
   EXPECT_EQ(Cell(0, 2), "000044");
   EXPECT_EQ(Cell(1, 2), "廃棄破棄");
   EXPECT_TRUE(Cell(2, 1).isEmpty());
-  form->RBdsnd->setChecked(true);
-  form->CBssortClick();
+  Click(form->RBdsnd);
   EXPECT_EQ(Cell(0, 2), "廃棄破棄");
   form->FormActivate();
   EXPECT_EQ(form->CBukubun->currentIndex(), 0);
@@ -93,21 +92,21 @@ TEST_F(TienForm, TheChoicesNarrowTheListAndActivationResetsThem) {
 }
 
 TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {
-  form->N9Click();
+  ChooseMenu(form->N9);
   EXPECT_FALSE(form->Phenkyaku->isHidden());
   EXPECT_FALSE(form->Bhenok->isEnabled());
-  form->SGdataClick(0, 0);
-  form->SGdataClick(1, 0);
+  ClickCell(form->SGdata, 0, 0);
+  ClickCell(form->SGdata, 1, 0);
   EXPECT_EQ(Cell(0, 0), "ﾚ");
   EXPECT_TRUE(form->Bhenok->isEnabled());
   EXPECT_FALSE(form->Btokusoku->isHidden());
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->Bhenok->click();
+  Click(form->Bhenok);
   EXPECT_EQ(BoxTexts(), (QStringList{"選択した貸出を返却処理します、よろしいか?", "2 件処理しました。"}));
   EXPECT_TRUE(form->Phenkyaku->isHidden());
   EXPECT_EQ(Cell(0, 2), "000044");
   EXPECT_EQ(form->Lckasinum->text(), "3");
-  // Nothing ticked: nothing is returned.
+  // Nothing ticked: nothing is returned (the button is off then; the routine holds to it as well).
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   form->BhenokClick();
   EXPECT_EQ(BoxTexts().last(), "処理できませんでした。");
@@ -115,10 +114,10 @@ TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {
 
 TEST_F(TienForm, PrintingWritesThePrintDataAndOpensTheWorkbook) {
   Put("\\LX4\\Bin\\LX4fptien.ods", "x");
-  form->N8Click();
+  ChooseMenu(form->N8);
   EXPECT_FALSE(form->Pout1->isHidden());
   script.Push(ui::Answer::OK);
-  form->Bprint1Click();
+  Click(form->Bprint1);
   const QByteArray data = Read(kTienPrintDataPath);
   EXPECT_TRUE(data.startsWith("0,0,\r\n2025/6/10\r\n"));
   EXPECT_TRUE(data.contains(platform::ToCp932("0001,000042,ぐりとぐら,913,1001250001,1年2組15席,山田　太郎,2025/06/01,貸出\r\n")));
@@ -128,43 +127,43 @@ TEST_F(TienForm, PrintingWritesThePrintDataAndOpensTheWorkbook) {
 }
 
 TEST_F(TienForm, ThePerUserPageLeavesItemsOutAndPrintsReminders) {
-  form->PageControl1->setCurrentIndex(1);
-  form->SGuserkasiClick(0, 0);
+  ChoosePage(form->PageControl1, 1);
+  ClickCell(form->SGuserkasi, 0, 0);
   EXPECT_EQ(form->SGuserkasi->item(0, 0)->text(), "ﾚ");
-  form->SGuserkasiClick(1, 0);  // the staff member, one of two loans overdue
-  form->SGuserkasi->setCurrentCell(0, 7);
-  form->SGuserkasiClick(0, 7);
+  ClickCell(form->SGuserkasi, 1, 0);  // the staff member, one of two loans overdue
+  ClickCell(form->SGuserkasi, 0, 7);
   EXPECT_EQ(form->Lusdata->text(), "000042/ぐりとぐら/913");
   EXPECT_TRUE(form->Bdelsiryou->isEnabled());
-  form->BdelsiryouClick();
+  Click(form->Bdelsiryou);
   EXPECT_EQ(form->SGuserkasi->item(0, 7)->text(), "000043/はらぺこ_あおむし/　");
-  form->N8Click();
+  ChooseMenu(form->N8);
   EXPECT_FALSE(form->Pout2->isHidden());
-  form->CBtokusoku->setChecked(true);
+  Click(form->CBtokusoku);
   Put("\\LX4\\Bin\\LX4fptoku.ods", "x");
   script.Push(ui::Answer::OK);
-  form->Bprint2Click();
+  Click(form->Bprint2);
   EXPECT_EQ(platform::FromCp932(Read(kTokuPrintDataPath)).toStdString(),
             std::string("1,0,\r\n青葉小学校,2025/6/10\r\n\r\n1,1001250001,1年2組15席,山田　太郎,3,1,((*他館)よそのとしょかんの本)\r\n"
                         "2,2001250002,職員,鈴木　先生,2,1,000044,日本の歴史,210\r\n"));
   EXPECT_TRUE(form->Pout2->isHidden());
-  form->BagainClick();
+  Click(form->Bagain);
   EXPECT_EQ(form->SGuserkasi->item(0, 7)->text(), "000042/ぐりとぐら/913");
   EXPECT_TRUE(form->SGuserkasi->item(0, 0)->text().isEmpty());
 }
 
 TEST_F(TienForm, TickedItemsAreHandedToRegistration) {
-  form->SGdataClick(0, 0);
-  form->SGdataClick(2, 0);
-  form->SGdataClick(3, 0);
+  ClickCell(form->SGdata, 0, 0);
+  ClickCell(form->SGdata, 2, 0);
+  ClickCell(form->SGdata, 3, 0);
   EXPECT_FALSE(form->Bsyosihenkou->isHidden());
   // No registration program in the program folder: the hand-off file stays and the message says so.
   script.Push(ui::Answer::OK);
-  form->BsyosihenkouClick();
+  Click(form->Bsyosihenkou);
   EXPECT_EQ(Read(kSyosiHandoffPath), platform::ToCp932("000042\r\n000044\r\n廃棄破棄\r\n"));
   EXPECT_EQ(BoxTexts(), QStringList{kCannotCallRegistrationText});
   EXPECT_TRUE(form->Bsyosihenkou->isHidden());
-  // Nothing ticked: the old file goes, nothing is started or shown.
+  // Nothing ticked (the button is hidden then; the routine holds to it as well): the old file goes, nothing is
+  // started or shown.
   form->BselhencanClick();
   form->BsyosihenkouClick();
   EXPECT_FALSE(QFile::exists(platform::MapPath(kSyosiHandoffPath)));
@@ -172,9 +171,8 @@ TEST_F(TienForm, TickedItemsAreHandedToRegistration) {
 }
 
 TEST_F(TienForm, AnItemsLendingRecordIsShownAndCorrected) {
-  form->PageControl1->setCurrentIndex(2);
-  form->EtourokuNUM->setText("44");
-  form->EtourokuNUMEnter();
+  ChoosePage(form->PageControl1, 2);
+  Scan(form->EtourokuNUM, "44");
   EXPECT_EQ(form->CBkasiflag->currentText(), "1:貸出中");
   EXPECT_EQ(form->CByoyakuflag->currentText(), "1:予約中");
   EXPECT_EQ(form->CBusersyubetu->currentText(), "2:職員");
@@ -182,15 +180,15 @@ TEST_F(TienForm, AnItemsLendingRecordIsShownAndCorrected) {
   EXPECT_EQ(form->Ltien->text(), "遅延");
   EXPECT_EQ(form->Lkasiusername->text(), "鈴木　先生");
   EXPECT_TRUE(form->Lkasiuserinfo->text().startsWith("職員"));
-  form->BmikasidasiClick();
+  Click(form->Bmikasidasi);
   EXPECT_TRUE(form->BchkasiOK->isEnabled());
   script.Push(ui::Answer::Yes);
-  form->BchkasiOKClick();
+  Click(form->BchkasiOK);
   const QByteArray rec = Read("\\LXBASEDAT\\KASIDASI\\KASI_0").mid(3 * 32, 32);
   EXPECT_EQ(rec, KasiBytes(Kasi{0, 0, 0, 0, 7, 3, 0, 0, 0, 20250520, 0, 0}));
   // With no item shown a write changes nothing.
-  form->EtourokuNUM->setText("0");
-  form->EtourokuNUMEnter();
+  Key(form->EtourokuNUM, Qt::Key_A, QString(), Qt::ControlModifier);
+  Scan(form->EtourokuNUM, "0");
   EXPECT_EQ(form->currentPlace.file, -1);
 }
 
@@ -198,33 +196,31 @@ TEST_F(TienForm, AReservationFileIsShownWithItsItemAndDeleted) {
   Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt",
       Crlf({"0,0", "1,1", "2,0", "3,0", "4,44", "5,日本の歴史", "9,1001250001,1年2組・山田　太郎,x"}));
   Put("\\LXBASEDAT\\YOYAKU\\Y000050.txt", Crlf({"0,0", "1,1"}));
-  form->PageControl1->setCurrentIndex(2);
+  ChoosePage(form->PageControl1, 2);
   EXPECT_EQ(form->Lyofilenum->text(), "2");
   EXPECT_TRUE(form->Pyonumerr->isHidden());  // two files: one reserved and one held record
   EXPECT_FALSE(form->N8->isEnabled());
-  form->LByoyakufile->setCurrentRow(0);
-  form->LByoyakufileClick();
+  ClickCell(form->LByoyakufile, 0);
   EXPECT_EQ(form->EtourokuNUM->text(), " 000044");
   EXPECT_EQ(form->Lyoyakutitle->text(), "日本の歴史");
   EXPECT_EQ(form->CByoyakuflag->currentText(), "1:予約中");
   EXPECT_EQ(form->CLByoyakudata->count(), 1);
   // Deleting it also takes the reservation mark off the lending record.
   script.Push(ui::Answer::Yes).Push(ui::Answer::Yes);
-  form->BdelyfileClick();
+  Click(form->Bdelyfile);
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\YOYAKU\\Y000044.txt")));
   EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0").at(3 * 32 + 1), 0);
   EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0").at(3 * 32), 1);  // still lent
   EXPECT_EQ(form->LByoyakufile->count(), 1);
 
   // A file that cannot be deleted is reported and stays in the list.
-  form->LByoyakufile->setCurrentRow(0);
-  form->LByoyakufileClick();
+  ClickCell(form->LByoyakufile, 0);
   const QString stuck = platform::MapPath("\\LXBASEDAT\\YOYAKU\\Y000050.txt");
   QFile::remove(stuck);
   QDir().mkpath(stuck + "/x");  // a folder in its place: no file removal takes it away
   script.Clear();
   script.Push(ui::Answer::Yes).Push(ui::Answer::No);
-  form->BdelyfileClick();
+  Click(form->Bdelyfile);
   EXPECT_TRUE(BoxTexts().contains(QStringLiteral("予約ファイルを削除できませんでした！"))) << BoxTexts().join('|').toStdString();
   EXPECT_EQ(form->LByoyakufile->count(), 1);
 }
@@ -232,11 +228,11 @@ TEST_F(TienForm, AReservationFileIsShownWithItsItemAndDeleted) {
 TEST_F(TienForm, TheCheckFindsAReservationFileWithoutALoanAndHoldsForItsFirstReserver) {
   Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt", Crlf({"0,0", "1,1", "4,44"}));
   Put("\\LXBASEDAT\\YOYAKU\\Y000045.txt", Crlf({"0,0", "1,1", "4,45", "9,1001250001,1年2組・山田　太郎,x"}));
-  form->PageControl1->setCurrentIndex(2);
-  form->BckhuittiClick();
+  ChoosePage(form->PageControl1, 2);
+  Click(form->Bckhuitti);
   EXPECT_EQ(form->LByoyakufile->currentItem()->text(), "Y000045.txt");  // 45 is held, not lent
   EXPECT_TRUE(form->Bdelyfile->isEnabled());
-  form->BchkasidataClick();
+  Click(form->Bchkasidata);
   EXPECT_EQ(form->Ekasiuserid->text(), "1001250001");
   EXPECT_EQ(form->CBusersyubetu->currentText(), "1:生徒");
   EXPECT_EQ(form->CByoyakuflag->currentText(), "2:予約引き当て中");
@@ -248,43 +244,44 @@ TEST_F(TienForm, TheCheckFindsAReservationFileWithoutALoanAndHoldsForItsFirstRes
 TEST_F(TienForm, TheDetailPageChecksABlockAndCorrectsARecord) {
   Put("\\LXBASEDAT\\KASIDASI\\KASI_3", KasiFile({Kasi{2}}));
   script.Push(ui::Answer::OK);
-  form->PageControl1->setCurrentIndex(3);
+  ChoosePage(form->PageControl1, 3);
   ASSERT_EQ(BoxTexts().size(), 1);
-  form->LsupClick();
+  Click(form->Lsup);
   EXPECT_EQ(form->RB[0]->text(), "900001-910000");
-  form->LsdownClick();
+  Click(form->Lsdown);
   EXPECT_EQ(form->RB[1]->text(), "10001-20000");
-  form->BchsyousaiClick();
+  Click(form->Bchsyousai);
   EXPECT_EQ(form->SGsyousai->item(1, 0)->text(), "登録番号");
   EXPECT_EQ(form->SGsyousai->item(1, 4)->text(), "44");
   EXPECT_EQ(form->SGsyousai->item(3, 4)->text(), "●");
   EXPECT_EQ(form->SGsyousai->item(6, 1)->text(), "×");  // KASI_3 in the second group
-  form->SGsyousaiClick(2, 4);
+  ClickCell(form->SGsyousai, 2, 4);
   EXPECT_EQ(form->Ltourokunum->text(), "44");
   EXPECT_EQ(form->CByoyakuflag2->currentText(), "1:予約中");
-  form->CByoyakuflag2->setCurrentIndex(0);
+  Choose(form->CByoyakuflag2, 0);
   script.Push(ui::Answer::Yes);
-  form->Bsavekasikiroku2Click();
+  Click(form->Bsavekasikiroku2);
   EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0").at(3 * 32 + 1), 0);
   EXPECT_FALSE(form->Bsavekasikiroku2->isEnabled());
   // A place without a registration number.
   script.Push(ui::Answer::OK);
-  form->SGsyousaiClick(5, 1);
+  ClickCell(form->SGsyousai, 5, 1);
   EXPECT_EQ(BoxTexts().last(), "この登録番号に書誌データはありません！");
 }
 
 TEST_F(TienForm, TheSettlementDialogChargesTheChosenBorrowers) {
-  form->SGuserkasiClick(0, 0);
+  ClickCell(form->SGuserkasi, 0, 0);
   TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
   dialog.FormActivate();
   ASSERT_EQ(dialog.SGuserkasi->rowCount(), 1);
   EXPECT_EQ(dialog.SGuserkasi->item(0, 2)->text(), "1001250001");
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
-  dialog.Ehutanritu->setText("50");
+  Key(dialog.Ehutanritu, Qt::Key_A, QString(), Qt::ControlModifier);
+  Type(dialog.Ehutanritu, "50");
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "1100");
   Put("\\LX4\\Bin\\LX4fptien.ods", "x");
   script.Push(ui::Answer::OK);
-  dialog.BprintClick();
+  Click(dialog.Bprint);
   const QString data = platform::FromCp932(Read(kTienPrintDataPath));
   EXPECT_TRUE(data.startsWith("2,0,\r\n青葉小学校,2025/6/10\r\n\r\n番号,利用者ID,所属,氏名,貸出残,遅延数,精算額合計,"));
   EXPECT_TRUE(data.contains(",1100,000042,ぐりとぐら,500,000043,はらぺこ_あおむし,600,"));
@@ -316,21 +313,20 @@ namespace {
 TEST_F(TienForm, ACopyGroupsHoldReachesItsCopies) {
   Put("\\LXBASEDAT\\hukuhon\\HUKU12.txt", Crlf({"d,y", "1,0000044", "2,0000045"}));
   Put("\\LXBASEDAT\\YOYAKU\\H000012.txt", Crlf({"0,0", "1,1", "8,3", "9,1001250001,1年2組・山田　太郎,x"}));
-  form->PageControl1->setCurrentIndex(2);
-  form->LByoyakufile->setCurrentRow(0);
-  form->LByoyakufileClick();
+  ChoosePage(form->PageControl1, 2);
+  ClickCell(form->LByoyakufile, 0);
   EXPECT_EQ(form->Lyoyakutouroku->text(), QStringLiteral("複本G番号"));
   ASSERT_FALSE(form->CBhukunum->isHidden());
   EXPECT_FALSE(form->Lhukunum->isHidden());
   ASSERT_EQ(form->CBhukunum->count(), 2);
   // Before a copy is chosen no record is at hand: "未貸出にする" and the write change nothing.
   const QByteArray before = Read("\\LXBASEDAT\\KASIDASI\\KASI_0");
-  form->BmikasidasiClick();
+  Click(form->Bmikasidasi);
   script.Push(ui::Answer::Yes);
-  form->BchkasiOKClick();
+  Click(form->BchkasiOK);
   EXPECT_EQ(Read("\\LXBASEDAT\\KASIDASI\\KASI_0"), before);
   // A copy chosen in the list shows its lending record; the reservation panel and the list stay.
-  form->CBhukunumClick(form->CBhukunum->itemText(0));
+  Choose(form->CBhukunum, 0);
   EXPECT_EQ(form->EtourokuNUM->text(), "0000044");
   EXPECT_EQ(form->CByoyakuflag->currentText(), "1:予約中");
   EXPECT_EQ(form->CBhukunum->count(), 2);
@@ -338,8 +334,7 @@ TEST_F(TienForm, ACopyGroupsHoldReachesItsCopies) {
   // A reservation file of one item hides the copy list again.
   Put("\\LXBASEDAT\\YOYAKU\\Y000044.txt", Crlf({"0,0", "1,1", "4,44"}));
   form->LByoyakufile->addItem("Y000044.txt");
-  form->LByoyakufile->setCurrentRow(1);
-  form->LByoyakufileClick();
+  ClickCell(form->LByoyakufile, 1);
   EXPECT_TRUE(form->CBhukunum->isHidden());
 }
 
@@ -347,32 +342,32 @@ TEST_F(TienForm, DetailColumnsWorkbookLinksTheNarrowWarningAndGestures) {
   form->show();
   form->SGsyousai->horizontalScrollBar()->setRange(0, 1004);
   form->SetDetailFirstColumn(5);
-  form->BsleftClick();
+  Click(form->Bsleft);
   EXPECT_EQ(form->DetailFirstColumn(), 1);
-  form->BsrightClick();
+  Click(form->Bsright);
   EXPECT_EQ(form->DetailFirstColumn(), 11);
-  form->Bsrightside->click();
+  Click(form->Bsrightside);
   EXPECT_EQ(form->DetailFirstColumn(), 995);
-  form->BsrightClick();
+  Click(form->Bsright);
   EXPECT_EQ(form->DetailFirstColumn(), 995);
-  form->Bsleftside->click();
+  Click(form->Bsleftside);
   EXPECT_EQ(form->DetailFirstColumn(), 1);
   // The terminal chooses the .ods workbooks (code 49 is 1).
-  form->Lfpdown1->click();
+  Click(form->Lfpdown1);
   EXPECT_TRUE(form->openedAddress.endsWith(QStringLiteral("LX4fptien.ods")));
-  form->Lfpdown2->click();
+  Click(form->Lfpdown2);
   EXPECT_TRUE(form->openedAddress.endsWith(QStringLiteral("LX4fptoku.ods")));
   form->Pyonumerr->setFixedWidth(916);
-  form->LchsizeClick();
+  Click(form->Lchsize);
   EXPECT_EQ(form->Pyonumerr->width(), 150);
   EXPECT_EQ(form->Lchsize->text(), QStringLiteral("パネルを元に戻す"));
-  form->LchsizeClick();
+  Click(form->Lchsize);
   EXPECT_EQ(form->Pyonumerr->width(), 916);
   EXPECT_EQ(form->Lchsize->text(), QStringLiteral("パネルを縮小する"));
   // The page control turns its pages by strokes: list → per user → reservations → list.
   ui::GestureArea* pages = ui::GestureArea::Of(form->PageControl1);
   ASSERT_NE(pages, nullptr);
-  form->PageControl1->setCurrentIndex(0);
+  ChoosePage(form->PageControl1, 0);
   pages->Inject(ui::sgiRight);
   EXPECT_EQ(form->PageControl1->currentIndex(), 1);
   pages->Inject(ui::sgiLeft);
@@ -394,7 +389,7 @@ namespace {
 
 TEST_F(TienForm, TheSettlementLeavesItemsOutHidesBorrowersAndKeepsItsWindowState) {
   Put("C:\\LX4LENV\\LXZ\\lxz_tien_2.txt", Crlf({"820", "500", "10", "20"}));
-  form->SGuserkasiClick(0, 0);
+  ClickCell(form->SGuserkasi, 0, 0);
   TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
   EXPECT_TRUE(dialog.remembering);
   dialog.FormActivate();
@@ -402,34 +397,33 @@ TEST_F(TienForm, TheSettlementLeavesItemsOutHidesBorrowersAndKeepsItsWindowState
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
   const int items = dialog.SGgoukei->item(0, 0)->text().toInt();
   // One item left out and put back.
-  dialog.SGuserkasi->setCurrentCell(0, 7);
-  dialog.SGuserkasiClick(0, 7);
+  ClickCell(dialog.SGuserkasi, 0, 7);
   EXPECT_TRUE(dialog.Edata->text().startsWith("000042"));
   EXPECT_TRUE(dialog.Bdelsiryou->isEnabled());
-  dialog.BdelsiryouClick();
+  Click(dialog.Bdelsiryou);
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "1200");
   EXPECT_EQ(dialog.SGgoukei->item(0, 0)->text().toInt(), items - 1);
   EXPECT_TRUE(dialog.SGuserkasi->item(0, 7)->text().isEmpty());  // a gap; the next item stays where it was
   EXPECT_FALSE(dialog.SGuserkasi->item(0, 8)->text().isEmpty());
   EXPECT_TRUE(dialog.Bmodosu->isEnabled());
-  dialog.BmodosuClick();
+  Click(dialog.Bmodosu);
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
   EXPECT_FALSE(dialog.Bmodosu->isEnabled());
   // The cell edited through the edit line.
-  dialog.SGuserkasi->setCurrentCell(0, 8);
-  dialog.SGuserkasiClick(0, 8);
-  dialog.Edata->setText("000043/はらぺこ/:100/:0/:0");
-  dialog.BhensyuuClick();
+  ClickCell(dialog.SGuserkasi, 0, 8);
+  Key(dialog.Edata, Qt::Key_A, QString(), Qt::ControlModifier);
+  Type(dialog.Edata, "000043/はらぺこ/:100/:0/:0");
+  Click(dialog.Bhensyuu);
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "1100");
   // A marked borrower hidden, then back with 元に戻す.
-  dialog.SGuserkasiClick(0, 0);
+  ClickCell(dialog.SGuserkasi, 0, 0);
   EXPECT_TRUE(dialog.SGuserkasi->item(0, 0)->text().startsWith("*"));
-  dialog.BdelselectClick();
+  Click(dialog.Bdelselect);
   EXPECT_EQ(dialog.SGuserkasi->rowCount(), 0);
-  dialog.BresetClick();
+  Click(dialog.Breset);
   EXPECT_EQ(dialog.SGuserkasi->rowCount(), 1);
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
-  dialog.LfpdownClick();
+  Click(dialog.Lfpdown);
   EXPECT_TRUE(dialog.openedAddress.endsWith("LX4fptien.xls"));
   dialog.resize(700, 450);
   dialog.done(0);

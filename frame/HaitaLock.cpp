@@ -127,6 +127,7 @@ struct Attempt {
   int owner;
   QString mark;       // the wait mark beside the lock (empty for record-edit locks)
   int turnTries = 0;  // tries left in which a free lock is left to a waiting terminal
+  LockTake how = LockTake::Shared;  // how the lock was taken
 };
 
 // Turns. A terminal working through a batch takes a lock again the moment it let it go, so another one,
@@ -227,34 +228,50 @@ class WaitMark {
 
 enum class Try { Taken, Busy, LeftToWaiter };
 
-Try TakeFromOther(const Attempt& a, const LockFile& f) {
+Try TakeFromOther(Attempt& a, const LockFile& f) {
   if (a.name.isEmpty() || !HeldTooLong(a.native, f.holder)) return Try::Busy;
   if (!ClearLockFileSeen(a.native, f.bytes)) return Try::Busy;
   AppendOpLog(a.session, 1, EventCode(a.session.programCode, 950), QStringLiteral("排他ファイル引継ぎ"),
               HolderText(a.name, f.holder));
   platform::CleanDeadWriterFiles(QFileInfo(a.native).absolutePath());
-  return CreateExclusive(a.native, a.owner) ? Try::Taken : Try::Busy;
+  if (!CreateExclusive(a.native, a.owner)) return Try::Busy;
+  a.how = LockTake::TakenOver;
+  return Try::Taken;
 }
 
 Try Taken(bool ok) { return ok ? Try::Taken : Try::Busy; }
+
+// A lock under this terminal's number: held by this program already, by another live program of this
+// terminal, or left by a run of it that was killed (its process gone on this PC).
+Try TakeOwn(Attempt& a, const LockFile& f) {
+  if (!platform::WriteFileAtomic(a.native, OwnerBytes(a.owner))) return Try::Busy;
+  a.how = platform::WriterGone(f.holder.host, f.holder.process) ? LockTake::TakenOver : LockTake::Shared;
+  return Try::Taken;
+}
 
 Try TryTake(Attempt& a) {
   if (a.turnTries > 0) {
     --a.turnTries;
     if (MarkedByAnother(a.mark, a.owner)) {
       const LockFile f = Check(a.native, a.owner);
-      if (f.state == LockState::Own) return Taken(platform::WriteFileAtomic(a.native, OwnerBytes(a.owner)));
+      if (f.state == LockState::Own) return TakeOwn(a, f);
       if (f.state == LockState::Other) return TakeFromOther(a, f);
       return Try::LeftToWaiter;
     }
     a.turnTries = 0;
   }
   // A free lock costs one exclusive create; the lock file is read only when one is there already.
-  if (CreateExclusive(a.native, a.owner)) return Try::Taken;
+  if (CreateExclusive(a.native, a.owner)) {
+    a.how = LockTake::Fresh;
+    return Try::Taken;
+  }
   const LockFile f = Check(a.native, a.owner);
   switch (f.state) {
-    case LockState::Own: return Taken(platform::WriteFileAtomic(a.native, OwnerBytes(a.owner)));
-    case LockState::Free: return Taken(CreateExclusive(a.native, a.owner));
+    case LockState::Own: return TakeOwn(a, f);
+    case LockState::Free:
+      if (!CreateExclusive(a.native, a.owner)) return Try::Busy;
+      a.how = LockTake::Fresh;
+      return Try::Taken;
     case LockState::Empty: return Taken(ClearLockFileSeen(a.native, f.bytes) && CreateExclusive(a.native, a.owner));
     case LockState::Other: return TakeFromOther(a, f);
   }
@@ -349,10 +366,21 @@ int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode)
     NoteReleased(native);
     return 0;
   }
+  LockTake how = LockTake::Shared;
+  return TakeHaitaLock(session, name, owner, &how);
+}
+
+int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* how) {
+  *how = LockTake::Shared;
+  if (SkipLocks(session)) return 1;
+  if (!IsLockName(name)) return -1;
+  const QString native = LockFilePath(name);
   if (session.lockWait > 30) session.lockWait = 30;
   Attempt a{session, name, native, owner, WaitMarkPath(native)};
   if (TakenAgain(native) && MarkedByAnother(a.mark, owner)) a.turnTries = kTurnTries;
-  return TakeWithRetries(a, session.lockWait, true);
+  const int rc = TakeWithRetries(a, session.lockWait, true);
+  if (rc == 1) *how = a.how;
+  return rc;
 }
 
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode) {
@@ -381,7 +409,7 @@ ScopedHaitaLock::ScopedHaitaLock(Session& session, const QString& name, int leve
     held_ = true;
     return;
   }
-  taken_ = AcquireHaitaLock(session_, name_, session_.terminalNumber, 1) == 1;
+  taken_ = TakeHaitaLock(session_, name_, session_.terminalNumber, &take_) == 1;
   held_ = taken_;
 }
 
@@ -390,6 +418,7 @@ ScopedHaitaLock::~ScopedHaitaLock() { Release(); }
 void ScopedHaitaLock::Release() {
   if (taken_) AcquireHaitaLock(session_, name_, session_.terminalNumber, 9);
   taken_ = false;
+  take_ = LockTake::Shared;
 }
 
 int ScopedHaitaLock::Refresh() { return taken_ ? RefreshHaitaLock(session_, name_, session_.terminalNumber) : 1; }

@@ -51,6 +51,17 @@ inline constexpr int kShortLockSeconds = 120;
 // Programs of read-only terminals on such a terminal take no lock and get 1 (also for a release).
 // A name that is no lock name (IsLockName) is refused: -1 for every mode, and no file is touched.
 int AcquireHaitaLock(Session& session, const QString& name, int owner, int mode);
+// How a lock was taken, for a writer whose writes under it are not all-or-nothing (an append):
+enum class LockTake {
+  Fresh,      // the lock file was created where none was: its last holder let go of it, its writes finished
+  TakenOver,  // from a holder that is gone (another terminal's lock past two minutes, or one under this
+              // terminal's number whose process on this PC has ended): it may have died in mid-write
+  Shared,     // found empty, or under this terminal's number with a holder that runs or cannot be told
+              // (another program of this terminal, or this one), or no lock file taken at all
+};
+// The take of AcquireHaitaLock (any mode but 9), telling how it was taken (*how is Shared when it fails
+// and for a read-only terminal that takes none).
+int TakeHaitaLock(Session& session, const QString& name, int owner, LockTake* how);
 // Mode 1 takes the record-edit lock (1, or -1 after six tries), mode 2 takes it over (deletes any lock file
 // of the record first, returns 1), mode 9 releases it (returns 0).
 int LockZnRecord(Session& session, int materialNumber, int owner, int mode);
@@ -87,6 +98,8 @@ class ScopedHaitaLock {
   ScopedHaitaLock(const ScopedHaitaLock&) = delete;
   ScopedHaitaLock& operator=(const ScopedHaitaLock&) = delete;
   bool held() const { return held_; }
+  // How this object took the lock (TakeHaitaLock); Shared when it took none.
+  LockTake take() const { return take_; }
   void Release();
   // RefreshHaitaLock for a lock this object took (1 when none was taken).
   int Refresh();
@@ -96,6 +109,7 @@ class ScopedHaitaLock {
   QString name_;
   bool taken_ = false;
   bool held_ = false;
+  LockTake take_ = LockTake::Shared;
 };
 
 // Keeps a held lock fresh while it lives: refreshes it at once and every `intervalMs` (30 seconds) on the

@@ -93,6 +93,7 @@ bool IndexFileBatch::WriteOne(quint32 k, const Pending& p) {
   if (lockSession_) {
     frame::ScopedHaitaLock lock(*lockSession_, IndexLockName(key), frame::kLockAutomatic);
     if (!lock.held()) return false;
+    IndexTailAfterTake(lock.take(), IndexLockName(key));  // a writer gone may have cut any file of the lock
     return WriteOneUnlocked(k, key, p);
   }
   return WriteOneUnlocked(k, key, p);

@@ -49,6 +49,14 @@ bool DataFile::Open(const QString& suitePath, Mode mode) {
   return fd_ >= 0;
 }
 
+bool DataFile::OpenSpelt(const QString& suitePath, Mode mode) {
+  Close();
+  native_ = SpeltPath(suitePath);
+  fd_ = OpenNative(native_, mode == kReadWrite ? O_RDWR : O_RDONLY);
+  error_ = fd_ >= 0 ? 0 : errno;
+  return fd_ >= 0;
+}
+
 bool DataFile::missing() const { return fd_ < 0 && Missing(error_); }
 
 // A regular file reads short only at its end: a short read ends the reading without one more call.

@@ -26,6 +26,9 @@ class DataFile {
 
   // Opens an existing file. False when it is missing (missing()) or cannot be opened.
   bool Open(const QString& suitePath, Mode mode);
+  // The same, as spelt only (SpeltPath) with no lookup after it: for a writer that makes a missing file
+  // through the path spelt (and so learns then whether its folder is there).
+  bool OpenSpelt(const QString& suitePath, Mode mode);
   bool isOpen() const { return fd_ >= 0; }
   // The last open found no such file (nor its folder).
   bool missing() const;

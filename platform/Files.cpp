@@ -65,13 +65,19 @@ int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes) {
   // A name already taken is the common case (a control file, a slot file): one probe answers it without
   // making and removing a private file, whose new inode each time costs the file system far more. A file
   // made between the probe and the link below is still found by the link's EEXIST.
-  const QFileInfo info(nativePath);
   const QByteArray path = QFile::encodeName(nativePath);
   if (::access(path.constData(), F_OK) == 0) return 1;
+  const int made = CreateAbsentFileExclusive(nativePath, bytes);
+  if (made < 0 && QFileInfo::exists(nativePath)) return 1;  // a folder that takes no new file may still hold it
+  return made;
+}
+
+int CreateAbsentFileExclusive(const QString& nativePath, const QByteArray& bytes) {
+  const QByteArray path = QFile::encodeName(nativePath);
   // Unique among the terminals that share the folder: host, process id and a random part.
   const QByteArray temp = QFile::encodeName(PrivateFilePath(nativePath, QStringLiteral("new")));
   const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return info.exists() ? 1 : -1;  // a folder that takes no new file may still hold the file
+  if (fd < 0) return -1;
   const bool written = WriteAll(fd, bytes);
   const bool closed = ::close(fd) == 0;
   int result = -1;

@@ -22,6 +22,9 @@ bool AppendToFile(const QString& nativePath, const QByteArray& bytes);
 // links, the file itself is created exclusively. 0 created; 1 a file of that name existed already; -1 it
 // cannot be created.
 int CreateFileExclusive(const QString& nativePath, const QByteArray& bytes);
+// The same without the first look at the name, for a file an open has just found missing: -1 with errno
+// ENOENT tells that the folder is not there.
+int CreateAbsentFileExclusive(const QString& nativePath, const QByteArray& bytes);
 // The same for lock files, which are made and removed many times a second: the private file is this
 // thread's own, kept open beside the locks of its folder and linked again for the next lock, so a lock costs
 // one link and its release one remove, and no new file is made for it. The private file is rewritten only

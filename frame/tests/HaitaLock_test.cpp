@@ -64,6 +64,41 @@ TEST_F(HaitaLockTest, FreeOwnAndEmptyLocksAreTakenAtOnce) {
 
 // A lock name stays one file inside the lock folder: a name that would reach outside it is refused
 // before any file is made or deleted.
+// How a lock was taken tells an appending writer what its last holder may have left: only a lock made where
+// none was vouches that the holder finished; a holder that is gone may have died in mid-write; a lock under
+// this terminal's number whose holder runs (or cannot be told) may be another program's right now.
+TEST_F(HaitaLockTest, ATakeTellsWhetherItWasFreshTakenOverOrShared) {
+  const QByteArray host = lx::platform::WriterHost().toLatin1();
+  struct Case {
+    const char* name;
+    QByteArray left;  // the lock file found; QByteArray() for none
+    LockTake take;
+  } cases[] = {
+      {"none", QByteArray(), LockTake::Fresh},
+      {"ownold", "1\r\n", LockTake::Shared},                                  // a version without holder lines
+      {"ownlive", "1\r\n" + host + "\r\n" + QByteArray::number(lx::platform::WriterProcess()) + "\r\n", LockTake::Shared},
+      {"owngone", "1\r\n" + host + "\r\n1073741823\r\n2026/12/21 10:00:00\r\n", LockTake::TakenOver},
+      {"empty", "", LockTake::Shared},
+      {"other", "7\r\nPC7\r\n1\r\n2026/12/21 09:50:00\r\n", LockTake::TakenOver},  // past two minutes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.left.isNull()) WriteRaw(Lock(c.name), c.left);
+    LockTake take = LockTake::Shared;
+    EXPECT_EQ(TakeHaitaLock(session, c.name, 1, &take), 1);
+    EXPECT_EQ(take, c.take);
+    {
+      ScopedHaitaLock again(session, QString::fromLatin1(c.name) + "2", kLockFull);
+      EXPECT_EQ(again.take(), LockTake::Fresh);
+    }
+    EXPECT_EQ(AcquireHaitaLock(session, c.name, 1, 9), 0);
+  }
+  session.lockMode = 1;  // no lock taken: nothing vouched for
+  ScopedHaitaLock none(session, "none", kLockFull);
+  EXPECT_TRUE(none.held());
+  EXPECT_EQ(none.take(), LockTake::Shared);
+}
+
 TEST_F(HaitaLockTest, NamesThatLeaveTheLockFolderAreRefused) {
   QDir().mkpath(roots.data() + "/outside");
   const QString victim = roots.data() + "/outside/escape_H.txt";

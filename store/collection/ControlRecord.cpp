@@ -25,7 +25,8 @@ int ReadEbase(EbaseRecord& out) {
 }
 
 int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, int lastPlaceRecord,
-               bool correctionMode, EbaseRecord& out) {
+               bool correctionMode, EbaseRecord& out, int* lastBefore) {
+  if (lastBefore) *lastBefore = 0;
   frame::ScopedHaitaLock lock(session, kEbaseLockName, frame::kLockAutomatic);
   if (!lock.held()) return -3;
   // The record as it is now, changed and written back through one open; a missing file is made holding
@@ -33,6 +34,7 @@ int WriteEbase(frame::Session& session, int materialNumber, int lastPlaceFile, i
   EbaseRecord e;
   const auto change = [&](QByteArray& bytes) {
     e = DecodeEbase(bytes.constData());
+    if (lastBefore) *lastBefore = e.lastMaterialNumber;
     if (materialNumber > e.lastMaterialNumber) e.lastMaterialNumber = materialNumber;
     if (!correctionMode) {
       e.lastPlaceFile = static_cast<qint16>(lastPlaceFile);

@@ -136,8 +136,10 @@ namespace {
 // Appends `lines` to file `name` of the index folder `suiteFolder`, creating it (and its folders) when
 // missing; a last line without a line break first gets one. `native` is the folder when it is known, else
 // the folder as spelt is tried first (a number as the file's name has no letter case) and the folder looked
-// up only when nothing lies there. The file is opened once; only its last byte is read.
-bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString& name, QByteArray lines) {
+// up only when nothing lies there. The file is opened once; only its last byte is read, and only when
+// `tail` is Unknown.
+bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString& name, QByteArray lines,
+                      IndexTail tail) {
   constexpr int kFlags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC;
   const bool known = !folder.isEmpty();
   if (!known) folder = platform::SpeltPath(suiteFolder);
@@ -152,8 +154,9 @@ bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString&
   if (fd < 0 && errno == ENOENT && platform::MakeFolders(folder))
     fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
   if (fd < 0) return false;
+  bool ok = true;
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0;
+  if (tail == IndexTail::Unknown) ok = ::fstat(fd, &st) == 0;
   if (ok && st.st_size > 0) {
     char lastByte = 0;
     ok = ::pread(fd, &lastByte, 1, st.st_size - 1) == 1;
@@ -174,7 +177,7 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
 }
 
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words,
-                        IndexWrite mode) {
+                        IndexWrite mode, IndexTail tail) {
   if (words.isEmpty()) return kIndexWritten;
   // The file's name is a decimal number, which no letter case can change: only the folder is looked up.
   const QString suiteFolder = IndexWordFolderPath(key.a, key.b);
@@ -187,7 +190,7 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
       seen.append(w);
       bytes += platform::ToCp932(IndexLine(entryNumberText, w)) + "\r\n";
     }
-    return AppendIndexLines(suiteFolder, QString(), name, bytes) ? kIndexWritten : kIndexFileFailed;
+    return AppendIndexLines(suiteFolder, QString(), name, bytes, tail) ? kIndexWritten : kIndexFileFailed;
   }
   const QString folder = platform::MapPath(suiteFolder);
   const QString native = folder + QLatin1Char('/') + name;
@@ -201,19 +204,24 @@ int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText,
   // Only new pairs: the file as it was stays a prefix, and the new lines are appended to it (a new file is
   // created so). The lock keeps other writers out; a reader meeting a line being appended rejects it as it
   // has fewer than three fields. A line refreshed in place rewrites the whole file.
-  if (!replaced) {
-    QByteArray tail = bytes.mid(oldSize);
-    if (tail.startsWith("\r\n") && oldSize > 0) tail.remove(0, 2);  // AppendIndexLines adds the break itself
-    return AppendIndexLines(suiteFolder, folder, name, tail) ? kIndexWritten : kIndexFileFailed;
-  }
+  // The read saw the file's end, and MergeIndexLines gave a cut last line its break.
+  if (!replaced)
+    return AppendIndexLines(suiteFolder, folder, name, bytes.mid(oldSize), IndexTail::Whole) ? kIndexWritten
+                                                                                              : kIndexFileFailed;
   return platform::WriteFileAtomic(native, bytes) ? kIndexWritten : kIndexFileFailed;
+}
+
+IndexTail IndexTailAfterTake(frame::LockTake take, const QString& lockName) {
+  if (take == frame::LockTake::Fresh) return IndexTail::Whole;
+  if (take == frame::LockTake::TakenOver) RepairIndexLockFolders(lockName);
+  return IndexTail::Unknown;
 }
 
 int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, const QString& entryNumberText,
                               const QStringList& words, IndexWrite mode) {
   frame::ScopedHaitaLock lock(session, IndexLockName(key), frame::kLockAutomatic);
   if (!lock.held()) return kIndexLockRefused;
-  return WriteIndexFileWords(key, entryNumberText, words, mode);
+  return WriteIndexFileWords(key, entryNumberText, words, mode, IndexTailAfterTake(lock.take(), IndexLockName(key)));
 }
 
 void FinishIndexWordList(QStringList& sortedWords, const QStringList& dictionaryWords) {

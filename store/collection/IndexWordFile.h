@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "frame/HaitaLock.h"
 #include "frame/Session.h"
 
 namespace lx::index {
@@ -79,16 +80,30 @@ enum class IndexWrite {
   NewNumber,  // the number has never been registered, so no line of it can be there: append only
 };
 
+// What a writer knows of the end of a file it appends to. Appends are the only writes that are not whole
+// (a refresh in place renames a new file over the old one), so a file can end inside a line only when its
+// last writer died while it appended, holding the lock "index<a><b>".
+enum class IndexTail {
+  Unknown,  // read the last byte first: a last line without a break gets one before the new lines
+  Whole,    // the lock was taken fresh (frame::TakeHaitaLock), so its last holder finished: no look
+};
+// Called by a writer that has just taken the lock `lockName` ("index<a><b>") with ScopedHaitaLock: after a
+// take-over from a writer that is gone the files of the lock are repaired first (RepairIndexLockFolders,
+// below), as that writer may have cut any of them. Whole after a fresh take; Unknown otherwise (a take-over,
+// a shared take, or no lock taken), so the appends look at the last byte.
+IndexTail IndexTailAfterTake(frame::LockTake take, const QString& lockName);
+
 // Writes the lines of `words` (all of one file) for one entry number. Merge reads the file once and merges;
 // a file that only gains new lines gets them appended, a file with a line refreshed in place is rewritten
 // whole (temporary file renamed over it); an unchanged file is not written. NewNumber appends the lines
-// without reading more than the file's last byte (a last line without a break gets one). Missing folders
-// are created. No lock. 0, or kIndexFileFailed with the file left as it was.
+// without reading the file, only its last byte when `tail` is Unknown. Missing folders are created. No
+// lock. 0, or kIndexFileFailed with the file left as it was.
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words);
 int WriteIndexFileWords(const IndexFileKey& key, const QString& entryNumberText, const QStringList& words,
-                        IndexWrite mode);
+                        IndexWrite mode, IndexTail tail = IndexTail::Unknown);
 // The same under the lock "index<a><b>" when the session's lock mode is above 1: kIndexLockRefused when
-// the lock is not obtained. The lock is released whatever the outcome.
+// the lock is not obtained. The lock is released whatever the outcome. A lock taken fresh
+// spares the look at the file's end.
 int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, const QString& entryNumberText,
                               const QStringList& words, IndexWrite mode = IndexWrite::Merge);
 

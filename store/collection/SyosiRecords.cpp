@@ -47,6 +47,12 @@ int ReadSyosiRecord(RecordKind kind, int placeFile, int placeRecord, QString& un
   return 0;
 }
 
+QString SyosiRecordUnits(RecordKind kind, int placeFile, int placeRecord, const QString& text) {
+  const KindInfo k = Info(kind);
+  const QByteArray record = k.assemble(placeFile, placeRecord, text);
+  return record.isEmpty() ? QString() : RecordUnitsText(record.constData(), k.units);
+}
+
 int ReadBsyosiRecord(int f, int r, QString& units) { return ReadSyosiRecord(RecordKind::Basic, f, r, units); }
 int ReadLsyosiRecord(int f, int r, QString& units) { return ReadSyosiRecord(RecordKind::Holding, f, r, units); }
 

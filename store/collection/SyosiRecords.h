@@ -22,6 +22,9 @@ namespace lx::store {
 int ReadBsyosiRecord(int placeFile, int placeRecord, QString& units);
 int ReadLsyosiRecord(int placeFile, int placeRecord, QString& units);
 int ReadSyosiRecord(RecordKind kind, int placeFile, int placeRecord, QString& units);
+// The units ReadSyosiRecord gives for a record written with `text` at the place (empty when the text does
+// not fit), without reading it.
+QString SyosiRecordUnits(RecordKind kind, int placeFile, int placeRecord, const QString& text);
 
 // Writes `text` (the record text without stamp) at the place, stamped with the place. A missing file is
 // first created with 1000 blank records, under the same lock. 0 written; -1 missing file cannot be created

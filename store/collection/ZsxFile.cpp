@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "frame/HaitaLock.h"
 #include "platform/DataFile.h"
 #include "platform/Files.h"
@@ -16,13 +20,10 @@ namespace {
 using platform::GetLe32;
 using platform::PutLe32;
 
-// Writes the slot. A missing number file is created in one step with the slot already in place: the bytes go
-// to a private file that is then linked under the file's name, which fails when another writer created the
-// file first; that file then takes the slot in place.
-// Writes the slot through one open of the file as spelt; a missing file (and its folder) is made holding it.
-int WriteSlot(const ZsxKey& key, qint64 number, int materialNumber) {
-  const QByteArray slot = EncodeZsxSlot(static_cast<qint32>(number), materialNumber);
-  const qint64 offset = static_cast<qint64>(key.slot) * kZsxSlotSize;
+// Writes the slot through one open of the file as spelt; a missing file (and its folder) is made holding it:
+// the bytes go to a private file that is then linked under the file's name, which fails when another writer
+// created the file first; that file then takes the slot in place.
+int WriteSlotLookingUp(const ZsxKey& key, const QByteArray& slot, qint64 offset) {
   const QString path = ZsxFilePath(key);
   platform::DataFile file;
   if (!file.Open(path, platform::DataFile::kReadWrite)) {
@@ -30,8 +31,6 @@ int WriteSlot(const ZsxKey& key, qint64 number, int materialNumber) {
     const QString native = file.native();
     const QString folder = native.left(native.lastIndexOf(QLatin1Char('/')));
     if (!platform::MakeFolders(folder)) return kZsxOpenFailed;
-    // A writer killed while creating a file here left its private half: the next creation in the folder
-    // removes it (the folders are too many to list at every program start).
     platform::CleanDeadWriterFiles(folder);
     QByteArray whole(kZsxFileSize, '\0');
     whole.replace(offset, slot.size(), slot);
@@ -40,6 +39,41 @@ int WriteSlot(const ZsxKey& key, qint64 number, int materialNumber) {
     if (made < 0 || !file.Open(path, platform::DataFile::kReadWrite)) return kZsxOpenFailed;
   }
   return file.WriteAt(offset, slot) && file.Close() ? kZsxWritten : kZsxWriteFailed;
+}
+
+// Makes \LXBASEZSX\<l1>\<l2> as spelt when the root lies as spelt (a root spelt otherwise on disk is left to
+// the lookup); false when it does not.
+bool MakeNumberFolders(const ZsxKey& key) {
+  const QString root = platform::SpeltPath(kZsxRoot);
+  if (platform::MapPath(kZsxRoot) != root) return false;
+  const QByteArray level1 = QFile::encodeName(root + QLatin1Char('/') + key.level1);
+  const QByteArray level2 = level1 + '/' + QFile::encodeName(key.level2);
+  if (::mkdir(level1.constData(), 0777) != 0 && errno != EEXIST) return false;
+  return ::mkdir(level2.constData(), 0777) == 0 || errno == EEXIST;
+}
+
+// The names below the root are digits, which no letter case changes: the file is opened and, when missing,
+// made as spelt, and the path is looked up only when the folder is not there as spelt. A writer killed while
+// it made a file here left its private half, under the folder's lock: the next writer that does not take
+// that lock fresh removes it (the folders are too many to list at every program start).
+int WriteSlot(const ZsxKey& key, qint64 number, int materialNumber, bool fresh) {
+  const QByteArray slot = EncodeZsxSlot(static_cast<qint32>(number), materialNumber);
+  const qint64 offset = static_cast<qint64>(key.slot) * kZsxSlotSize;
+  platform::DataFile file;
+  if (file.OpenSpelt(ZsxFilePath(key), platform::DataFile::kReadWrite))
+    return file.WriteAt(offset, slot) && file.Close() ? kZsxWritten : kZsxWriteFailed;
+  if (!file.missing()) return kZsxOpenFailed;
+  const QString native = file.native();
+  if (!fresh) platform::CleanDeadWriterFiles(native.left(native.lastIndexOf(QLatin1Char('/'))));
+  QByteArray whole(kZsxFileSize, '\0');
+  whole.replace(offset, slot.size(), slot);
+  int made = platform::CreateAbsentFileExclusive(native, whole);
+  // No folder as spelt: when the root lies as spelt, the two number folders below it are made as spelt.
+  if (made < 0 && errno == ENOENT && MakeNumberFolders(key)) made = platform::CreateAbsentFileExclusive(native, whole);
+  if (made == 0) return kZsxWritten;
+  if (made > 0 && file.OpenSpelt(ZsxFilePath(key), platform::DataFile::kReadWrite))
+    return file.WriteAt(offset, slot) && file.Close() ? kZsxWritten : kZsxWriteFailed;
+  return WriteSlotLookingUp(key, slot, offset);
 }
 
 }  // namespace
@@ -77,10 +111,10 @@ void DecodeZsxSlot(const char* data, qint32* number, qint32* materialNumber) {
 int WriteZsxEntry(frame::Session* lockSession, qint64 number, int materialNumber) {
   ZsxKey key;
   if (!ZsxKeyOf(number, &key)) return kZsxNumberRefused;
-  if (lockSession == nullptr) return WriteSlot(key, number, materialNumber);
+  if (lockSession == nullptr) return WriteSlot(key, number, materialNumber, false);
   frame::ScopedHaitaLock lock(*lockSession, ZsxLockName(key), frame::kLockAutomatic);
   if (!lock.held()) return kZsxLockRefused;
-  return WriteSlot(key, number, materialNumber);
+  return WriteSlot(key, number, materialNumber, lock.take() == frame::LockTake::Fresh);
 }
 
 }  // namespace lx::index

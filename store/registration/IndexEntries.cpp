@@ -1,5 +1,7 @@
 #include "store/registration/IndexEntries.h"
 
+#include <algorithm>
+
 #include <optional>
 
 #include "frame/HaitaLock.h"
@@ -198,17 +200,20 @@ namespace {
 
 // A number above the control record's last material number has never been registered, so the index holds
 // no line of it yet and its lines are only appended. Any doubt (no control record) merges.
-index::IndexWrite WriteModeFor(int materialNumber) {
-  QByteArray bytes;
-  if (ReadRangeOf(EbasePath(), ebase::kLastMaterialNumber, 4, bytes) != 0) return index::IndexWrite::Merge;
-  const qint32 last = GetLe32(bytes.constData());
+index::IndexWrite WriteModeFor(int materialNumber, int last) {
   return last > 0 && materialNumber > last ? index::IndexWrite::NewNumber : index::IndexWrite::Merge;
 }
 
 }  // namespace
 
 int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words) {
-  const index::IndexWrite mode = WriteModeFor(materialNumber);
+  QByteArray bytes;
+  const int last = ReadRangeOf(EbasePath(), ebase::kLastMaterialNumber, 4, bytes) == 0 ? GetLe32(bytes.constData()) : 0;
+  return WriteIndexEntries(session, materialNumber, words, last);
+}
+
+int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words, int lastBefore) {
+  const index::IndexWrite mode = WriteModeFor(materialNumber, lastBefore);
   QStringList prepared;
   for (const QString& w : words) {
     if (w.size() <= 1) continue;
@@ -216,17 +221,24 @@ int WriteIndexEntries(frame::Session& session, int materialNumber, const QString
   }
   const QString number = index::IndexEntryNumberText(materialNumber);
   int failed = 0;
-  // Files next to each other under one lock name are written under one take of it.
   std::optional<frame::ScopedHaitaLock> lock;
   QString lockName;
-  for (const index::IndexFileWords& g : index::GroupIndexWordsByFile(prepared)) {
+  index::IndexTail tail = index::IndexTail::Unknown;
+  // Files under one lock name are written under one take of it.
+  QList<index::IndexFileWords> groups = index::GroupIndexWordsByFile(prepared);
+  std::stable_sort(groups.begin(), groups.end(), [](const index::IndexFileWords& x, const index::IndexFileWords& y) {
+    return index::IndexLockName(x.key) < index::IndexLockName(y.key);
+  });
+  for (const index::IndexFileWords& g : std::as_const(groups)) {
     const QString name = index::IndexLockName(g.key);
     if (!lock || name != lockName) {
       lock.reset();
       lock.emplace(session, name, frame::kLockAutomatic);
       lockName = name;
+      if (lock->held()) tail = index::IndexTailAfterTake(lock->take(), name);
     }
-    const int rc = lock->held() ? index::WriteIndexFileWords(g.key, number, g.words, mode) : index::kIndexLockRefused;
+    const int rc =
+        lock->held() ? index::WriteIndexFileWords(g.key, number, g.words, mode, tail) : index::kIndexLockRefused;
     if (rc != index::kIndexWritten) failed += static_cast<int>(g.words.size());
   }
   return failed;

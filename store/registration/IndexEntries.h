@@ -41,6 +41,9 @@ QStringList BuildIndexWords(const IndexRecordItems& items, const IndexSettings& 
 // Returns the number of words that could not be written (their lock refused or their file not written); the
 // others are written.
 int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words);
+// The same for a writer that knows the last material number registered before this one (read under the
+// control record's lock, 0 when unknown), so the control record is not read again.
+int WriteIndexEntries(frame::Session& session, int materialNumber, const QStringList& words, int lastBefore);
 
 // The number the number index files the record under: the national bibliography number's leading digits,
 // or the bibliographic ID's when that is 0; 0 when the record has neither.

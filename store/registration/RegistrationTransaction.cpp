@@ -172,9 +172,10 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     return stored == kTextRecordFailed ? kRegistrationLsyosiFailed : kRegistrationEntryFailed;
   }
   state.statistics = *t.statistics;
-  // What the place holds now is what a further save of the same entry compares with.
-  ReadBsyosiRecord(pf, pr, state.basicRecord);
-  ReadLsyosiRecord(pf, pr, state.holdingRecord);
+  // What the place holds now is what a further save of the same entry compares with: the records as this
+  // registration wrote them (a change another terminal makes after it is then found by that save).
+  state.basicRecord = SyosiRecordUnits(RecordKind::Basic, pf, pr, form.Mbsyosi);
+  state.holdingRecord = SyosiRecordUnits(RecordKind::Holding, pf, pr, form.Mlsyosi);
 
   // Duplicate copies: the group names only a registered material. The holding record is written again when
   // its group mark is not what the group files hold (no files written, or another copy number).
@@ -197,18 +198,22 @@ int RegisterEntry(RegistrationForm& form, EntryState& state, EntryValues& values
     if (remark) {
       buildLsyosi();
       steps.lsyosiRemarked = WriteLsyosiRecord(session, pf, pr, form.Mlsyosi);
+      if (steps.lsyosiRemarked == 0) state.holdingRecord = SyosiRecordUnits(RecordKind::Holding, pf, pr, form.Mlsyosi);
     }
   }
 
-  // The index words.
+  // The control record, then the index words: the last number it held before tells a number registered
+  // for the first time, whose index lines are only appended.
+  int lastBefore = 0;
+  steps.ebase = WriteEbase(session, state.materialNumber, state.lastPlaceFile, state.lastPlaceRecord,
+                           state.correctionMode, state.ebase, &lastBefore);
   if (context.cutter) {
     steps.indexWords = BuildIndexWords(IndexItemsFromForm(form, values), context.indexSettings, *context.cutter);
-    steps.indexWordsFailed = WriteIndexEntries(session, state.materialNumber, steps.indexWords);
+    steps.indexWordsFailed = WriteIndexEntries(session, state.materialNumber, steps.indexWords,
+                                               steps.ebase == 0 ? lastBefore : 0);
   }
 
-  // Control record and lists.
-  steps.ebase = WriteEbase(session, state.materialNumber, state.lastPlaceFile, state.lastPlaceRecord,
-                           state.correctionMode, state.ebase);
+  // Lists.
   if (context.sintyakuOn) {
     steps.sintyaku = AppendSintyakuList(
         session, {state.materialNumber, static_cast<qint16>(pf), static_cast<qint16>(pr),

@@ -7,6 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
+#include "platform/WriterFiles.h"
 
 namespace {
 
@@ -131,6 +132,52 @@ TEST(IndexWordFile, ALockHeldByAnotherTerminalWritesNothing) {
   session.lockMode = 3;
   EXPECT_EQ(lx::index::WriteIndexFileWordsLocked(session, key, QStringLiteral("6"), {QStringLiteral("日本")}), 0);
   EXPECT_FALSE(QFile::exists(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/index10178_H.txt")));
+  lx::platform::ClearTestClock();
+}
+
+// A file can end inside a line only after a writer died appending under its lock. After a take-over from a
+// writer that is gone every file of the lock is cut back to its whole lines (the cut may be in any of them);
+// a take that cannot tell (or no lock at all) gives the cut line its break; a merge reads the end itself.
+TEST(IndexWordFile, AnAppendAfterADeadWriterNeverJoinsItsCutLine) {
+  const QByteArray host = lx::platform::WriterHost().toLatin1();
+  const QByteArray whole = "4," + kNihonSjis + ",1\r\n";
+  const QByteArray cut = whole + "5," + kNihonSjis;
+  const QByteArray added = "6," + kNihonSjis + ",1\r\n";
+  struct Case {
+    const char* name;
+    int lockMode;
+    QByteArray lockLeft;  // the lock file a dead writer left; QByteArray() for none
+    lx::index::IndexWrite mode;
+    QByteArray file, neighbour;  // 101\78\44 and 101\78\45 afterwards
+  } cases[] = {
+      {"own run gone", 3, "1\r\n" + host + "\r\n1073741823\r\n2026/12/21 10:00:00\r\n", lx::index::IndexWrite::NewNumber,
+       whole + added, whole},
+      {"other terminal gone", 2, "7\r\nPC7\r\n1\r\n2026/12/21 09:50:00\r\n", lx::index::IndexWrite::NewNumber,
+       whole + added, whole},
+      {"own, holder unknown", 3, "1\r\n", lx::index::IndexWrite::NewNumber, cut + "\r\n" + added, cut},
+      {"no lock mode", 1, QByteArray(), lx::index::IndexWrite::NewNumber, cut + "\r\n" + added, cut},
+      {"merge reads the end", 3, QByteArray(), lx::index::IndexWrite::Merge, cut + "\r\n" + added, cut},
+  };
+  lx::platform::SetTestClock(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+  IndexFileKey key;
+  lx::index::IndexFileKeyOf(u"日本", &key);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lx::platform::TestRoots roots;
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+    lx::frame::Session session;
+    session.terminalNumber = 1;
+    session.lockMode = c.lockMode;
+    session.lockWait = 1;
+    const QString file = roots.data() + QStringLiteral("/LXBASEIDX/101/78/44");
+    const QString neighbour = roots.data() + QStringLiteral("/LXBASEIDX/101/78/45");
+    WriteBytes(file, cut);
+    WriteBytes(neighbour, cut);
+    if (!c.lockLeft.isNull()) WriteBytes(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/index10178_H.txt"), c.lockLeft);
+    EXPECT_EQ(lx::index::WriteIndexFileWordsLocked(session, key, QStringLiteral("6"), {QStringLiteral("日本")}, c.mode), 0);
+    EXPECT_EQ(ReadBytes(file), c.file);
+    EXPECT_EQ(ReadBytes(neighbour), c.neighbour);
+  }
   lx::platform::ClearTestClock();
 }
 

@@ -68,22 +68,47 @@ TEST(ZsxFile, WritesSlotsIntoSharedFilesAndTheLastWriteWins) {
   EXPECT_EQ(ReadBytes(file), Fixture({{201, 20123456, 13}, {301, 30123456, 12}}));
 }
 
-// A writer killed while it created a number file left its private half: the next creation in that folder
-// removes it (a live writer's stays).
+// A writer killed while it created a number file left its private half, holding the folder's lock: the
+// next creation in that folder without a fresh take of the lock removes it (a live writer's stays).
 TEST(ZsxFile, TheNextCreationInAFolderRemovesWhatAKilledWriterLeft) {
-  lx::platform::TestRoots roots;
-  const QString folder = roots.data() + QStringLiteral("/LXBASEZSX/56/34");
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString host = lx::platform::WriterHost();
-  const QString dead = folder + QStringLiteral("/.9.~new.%1.1073741823.abc").arg(host);
-  const QString alive = folder + QStringLiteral("/.8.~new.%1.%2.abc").arg(host).arg(lx::platform::WriterProcess());
-  for (const QString& f : {dead, alive}) {
-    QFile file(f);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  for (const bool lockLeft : {false, true}) {
+    SCOPED_TRACE(lockLeft ? "lock left by this terminal's killed run" : "no lock mode");
+    lx::platform::TestRoots roots;
+    lx::frame::Session session;
+    session.terminalNumber = 1;
+    session.lockWait = 1;
+    session.lockMode = lockLeft ? 3 : 1;
+    QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+    if (lockLeft) {
+      QFile f(roots.data() + QStringLiteral("/LXBASEGYO/HAITA/zsx5634_H.txt"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("1\r\n");
+    }
+    const QString folder = roots.data() + QStringLiteral("/LXBASEZSX/56/34");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString host = lx::platform::WriterHost();
+    const QString dead = folder + QStringLiteral("/.9.~new.%1.1073741823.abc").arg(host);
+    const QString alive = folder + QStringLiteral("/.8.~new.%1.%2.abc").arg(host).arg(lx::platform::WriterProcess());
+    for (const QString& f : {dead, alive}) {
+      QFile file(f);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(lx::index::WriteZsxEntry(&session, 20123456, 11), 0);
+    EXPECT_FALSE(QFile::exists(dead));
+    EXPECT_TRUE(QFile::exists(alive));
   }
+}
+
+// The files are made as spelt; a number folder spelt otherwise on disk (the root in small letters) is found
+// and used, never made a second time.
+TEST(ZsxFile, AFolderSpeltOtherwiseOnDiskIsUsed) {
+  lx::platform::TestRoots roots;
+  ASSERT_TRUE(QDir().mkpath(roots.data() + QStringLiteral("/lxbasezsx/56/34")));
   ASSERT_EQ(lx::index::WriteZsxEntry(nullptr, 20123456, 11), 0);
-  EXPECT_FALSE(QFile::exists(dead));
-  EXPECT_TRUE(QFile::exists(alive));
+  ASSERT_EQ(lx::index::WriteZsxEntry(nullptr, 20133456, 12), 0);
+  EXPECT_FALSE(QDir(roots.data() + QStringLiteral("/LXBASEZSX")).exists());
+  EXPECT_EQ(ReadBytes(roots.data() + QStringLiteral("/lxbasezsx/56/34/2")), Fixture({{201, 20123456, 11}}));
+  EXPECT_EQ(ReadBytes(roots.data() + QStringLiteral("/lxbasezsx/56/34/3")), Fixture({{201, 20133456, 12}}));
 }
 
 TEST(ZsxFile, RefusesNumbersWithoutASlotAndFailsCleanly) {

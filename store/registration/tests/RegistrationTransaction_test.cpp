@@ -390,6 +390,10 @@ TEST_F(RegistrationTransaction, AGroupThatCannotBeSavedLeavesTheMaterialRegister
   QString units;
   ASSERT_EQ(lx::store::ReadLsyosiRecord(st.placeFile, st.placeRecord, units), 0);
   EXPECT_FALSE(lx::store::RecordBody(units).contains(QStringLiteral("$R"))) << units.toStdString();
+  // A further save compares with the records as they lie now, the holding record as marked again.
+  EXPECT_EQ(st.holdingRecord, units);
+  ASSERT_EQ(lx::store::ReadBsyosiRecord(st.placeFile, st.placeRecord, units), 0);
+  EXPECT_EQ(st.basicRecord, units);
 }
 
 TEST_F(RegistrationTransaction, AGroupMarkThatNoGroupFileHoldsIsLeftOutOfTheHoldingRecord) {

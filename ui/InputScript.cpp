@@ -109,7 +109,7 @@ QString Shown(QWidget* w, const QString& rowText) {
 
 // Cuts "command name rest" at its first two blanks.
 void Cut(const QString& line, QString& command, QString& name, QString& rest) {
-  const QString t = line.trimmed();
+  const QString t = TrimStepLine(line);
   const int a = t.indexOf(QLatin1Char(' '));
   command = (a < 0 ? t : t.left(a)).toLower();
   if (a < 0) return;
@@ -173,6 +173,14 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
 
 }  // namespace
 
+QString TrimStepLine(const QString& line) {
+  const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+  qsizetype from = 0, to = line.size();
+  while (from < to && blank(line[from])) ++from;
+  while (to > from && blank(line[to - 1])) --to;
+  return line.mid(from, to - from);
+}
+
 QWidget* FindControl(const QString& name) {
   if (name.isEmpty()) return nullptr;
   if (QWidget* w = FindIn(QApplication::activeModalWidget(), name)) return w;
@@ -229,6 +237,15 @@ int RunInputStep(const QString& line) {
   if (command == QLatin1String("close") && name.isEmpty()) {
     QWidget* w = QApplication::activeModalWidget();
     if (!w) w = QApplication::activeWindow();
+    // A closed popup (a combo box's list) can stay the active window: the shown main window instead.
+    if (!w || !w->isVisible() || w->windowType() == Qt::Popup) {
+      w = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowType() != Qt::Popup && !top->parentWidget()) {
+          w = top;
+          break;
+        }
+    }
     if (!w) return -2;
     w->close();
     return 0;
@@ -236,7 +253,7 @@ int RunInputStep(const QString& line) {
   static const QStringList known = {QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
                                     QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("gesture"),
                                     QStringLiteral("show"),  QStringLiteral("close"),    QStringLiteral("stroke"),
-                                    QStringLiteral("tab")};
+                                    QStringLiteral("tab"),   QStringLiteral("cell")};
   if (!known.contains(command)) return -1;
   QWidget* w = FindControl(name);
   if (!w) return -2;
@@ -306,6 +323,36 @@ int RunInputStep(const QString& line) {
     ClickAt(view->viewport(), r.center());
     return 0;
   }
+  if (command == QLatin1String("cell")) {
+    // "cell <control> <n> <c> <text>": the cell clicked; when that opens no editor, a double click, then F2
+    // (as a person opens it); the text typed key by key into the editor and Enter ending the edit.
+    auto* view = qobject_cast<QAbstractItemView*>(w);
+    const QStringList at = rest.split(QLatin1Char(' '));
+    if (!view || !view->model() || at.size() < 3) return -3;
+    const QModelIndex index = view->model()->index(at[0].toInt(), at[1].toInt());
+    if (!index.isValid()) return -3;
+    view->scrollTo(index);
+    const QRect r = view->visualRect(index);
+    if (!r.isValid()) return -3;
+    // The cell's editor: a shown child of the grid's viewport over the cell (the focus is there only when the
+    // window is active).
+    const auto editor = [view, r]() -> QWidget* {
+      for (QWidget* c : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && c->geometry().intersects(r)) return c;
+      return nullptr;
+    };
+    ClickAt(view->viewport(), r.center());
+    if (!editor()) {
+      SendMouse(view->viewport(), r.center(), QEvent::MouseButtonDblClick);
+      SendMouse(view->viewport(), r.center(), QEvent::MouseButtonRelease);
+    }
+    if (!editor()) SendKey(view, Qt::Key_F2, QString());
+    QWidget* e = editor();
+    if (!e) return -3;
+    for (const QChar c : rest.section(QLatin1Char(' '), 2)) SendKey(e, 0, QString(c));
+    SendKey(e, Qt::Key_Return, QStringLiteral("\r"));
+    return 0;
+  }
   if (command == QLatin1String("gesture")) {
     GestureArea* area = GestureArea::Of(w);
     const int gesture = GestureByName(rest);
@@ -331,7 +378,7 @@ int RunInputStep(const QString& line) {
     if (auto* pages = qobject_cast<QTabWidget*>(w)) bar = pages->tabBar();
     if (!bar) return -3;
     for (int i = 0; i < bar->count(); ++i)
-      if (bar->tabText(i).remove(QLatin1Char('&')) == rest.trimmed() && bar->isTabEnabled(i)) {
+      if (bar->tabText(i).remove(QLatin1Char('&')) == rest && bar->isTabEnabled(i)) {
         ClickAt(bar, bar->tabRect(i).center());
         return 0;
       }
@@ -360,7 +407,7 @@ void StartInputScript() {
   const QString self = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   bool mine = true;
   for (const QString& l : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
-    const QString t = l.trimmed();
+    const QString t = TrimStepLine(l);
     if (t.isEmpty() || t.startsWith(QLatin1Char('#'))) continue;
     if (t.startsWith(QLatin1Char('@'))) {
       mine = t.mid(1).trimmed() == self;

@@ -20,6 +20,9 @@
 //   row <control> <n> [<c>]         a click on row n (from 0) of a list or grid (in its column c, from 0); of a
 //                                   combo box, its list opened and row n clicked in it
 //   tab <control> <caption>         a click on the tab of that caption of a page control (or tab bar)
+//   cell <control> <n> <c> <text>   the editor of a grid's cell (row n, column c, from 0) opened by a click
+//                                   (or a double click, or F2, when the click opens none), the text typed
+//                                   key by key into it and Enter ending the edit
 //   gesture <control> <gesture>     a gesture (Gestures.h: left, right, up, down, check, semicircleleft,
 //                                   semicircleright, chevrondown, or the id) on the control's gesture area
 //   stroke <control> <x,y> <x,y> ...  a finger (or mouse) stroke through the points, in the control's pixels:
@@ -34,6 +37,7 @@
 //   until <control> <text>          waits until the control shows the text (as "show" reads it; at most a
 //                                   minute, then the step fails), for work that takes its time
 //   close [<control>]               closes the control's window, or the active window
+//                                   (or, when that is a popup, the shown main window)
 //
 // A step that names a control that is not there, or that cannot be done, writes the line
 // "[input] <step>" TAB reason TAB "-" to the log and the script goes on.
@@ -54,5 +58,9 @@ int RunInputStep(const QString& line);
 
 // The control of that object name (see above), or nullptr.
 QWidget* FindControl(const QString& name);
+
+// A step line without its leading and trailing ASCII blanks, tabs and line ends: a full-width space ending a
+// caption or a typed text ("図書貸出統計　") stays part of it.
+QString TrimStepLine(const QString& line);
 
 }  // namespace lx::ui

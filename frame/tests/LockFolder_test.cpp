@@ -60,6 +60,19 @@ TEST_F(LockFolderTest, ReleaseOfAllKeepsTheLocksOfRunningTerminals) {
   EXPECT_EQ(ResetLockFolder(0, 11).kept.size(), 3);
 }
 
+TEST_F(LockFolderTest, WithoutARepairTheStartClearsOnlyTheRecordEditLocksOfEndedWriters) {
+  const QByteArray ended = "2\r\n" + lx::platform::WriterHost().toLatin1() + "\r\n999999999\r\n2026/12/21 08:00:00\r\n";
+  WriteRaw(Haita("ZN5_H.txt"), ended);
+  WriteRaw(Haita("index970_H.txt"), ended);  // may guard a half-written index file: left to the next take
+  Session session;
+  EXPECT_EQ(ClearDeadWritersLocks(session, {}), 1);
+  EXPECT_EQ(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files), QStringList{"index970_H.txt"});
+  QStringList repaired;
+  EXPECT_EQ(ClearDeadWritersLocks(session, [&](const QString& lock) { repaired << lock; }), 1);
+  EXPECT_EQ(repaired, QStringList{"index970"});
+  EXPECT_TRUE(QDir(roots.data() + "/LXBASEGYO/HAITA").entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(LockFolderTest, SingleDeleteOnlyRemovesTheLockAsSeen) {
   WriteRaw(Haita("school_H.txt"), "2\r\n");
   const HaitaLockFile seen = ReadHaitaLockFile("school_H.txt");

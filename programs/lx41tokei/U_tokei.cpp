@@ -345,25 +345,31 @@ void TMainForm::TtokeiTimer() {
 }
 
 void TMainForm::TdousaTimer() {
-  ++tickCount;
+  // The opening sweep keeps a count of its own: a stopwatch started while the hands still sweep counts on
+  // through the sweep's end.
   if (!handsShown) {
-    if (tickCount <= 50) {
+    if (++sweepTicks_ <= 50) {
       sweepMinute_ += sweepStep_;
       if (sweepMinute_ > 59) {
         sweepMinute_ = 0;
         ++sweepHour_;
       }
       update();
-      return;
+    } else {
+      handsShown = true;
+      shownTime = platform::Now().time();
+      if (!stopwatchRunning) Tdousa->stop();
+      // A stopwatch or timer opened meanwhile keeps its time panel; only the date folds to the small date.
+      if (ClockPanelMode == 0) FoldPanels(1);
+      else {
+        FoldPanels(0);
+        Ldate->show();
+      }
+      update();
     }
-    handsShown = true;
-    shownTime = platform::Now().time();
-    tickCount = 0;
-    Tdousa->stop();
-    FoldPanels(1);
-    update();
-    return;
+    if (!stopwatchRunning) return;
   }
+  ++tickCount;
   if (ClockPanelMode != 1) return;
   Lhour->setText(TwoDigits(tickCount / 36000));
   Lmin->setText(TwoDigits((tickCount % 36000) / 600));
@@ -630,7 +636,8 @@ void TMainForm::L2Click() {
 
 void TMainForm::PstartClick() {
   if (ClockPanelMode == 1) {
-    Tdousa->start();
+    stopwatchRunning = true;
+    if (!Tdousa->isActive()) Tdousa->start();
   } else if (ClockPanelMode == 2 && confirmed != 0) {
     countMin = countDown ? enteredMin : 0;
     countSec = countDown ? enteredSec : 0;
@@ -639,7 +646,10 @@ void TMainForm::PstartClick() {
 }
 
 void TMainForm::PstopClick() {
-  if (ClockPanelMode == 1) Tdousa->stop();
+  if (ClockPanelMode == 1) {
+    stopwatchRunning = false;
+    if (handsShown) Tdousa->stop();  // the sweep still needs it
+  }
   if (ClockPanelMode == 2) Tana->stop();
 }
 

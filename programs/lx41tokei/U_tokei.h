@@ -96,7 +96,8 @@ class TMainForm : public QMainWindow {
   int chimeCounter = 999;
   int foldMs = 400;          // the folding's duration (tests: 0)
   bool handsShown = false;
-  int tickCount = 0;
+  int tickCount = 0;            // the stopwatch's 100 ms ticks
+  bool stopwatchRunning = false;  // started and not stopped: Tdousa keeps ticking for it after the sweep
   // The timer.
   int confirmed = 0, enteredMin = 0, enteredSec = 0, countMin = 0, countSec = 0;
   bool countDown = true;
@@ -113,7 +114,7 @@ class TMainForm : public QMainWindow {
   void ShowCount(int m, int s);
   void CloseRequested(const QString& caption);
   CTokei& program_;
-  int sweepStep_ = 0, sweepMinute_ = 0, sweepHour_ = 0;
+  int sweepStep_ = 0, sweepMinute_ = 0, sweepHour_ = 0, sweepTicks_ = 0;
   bool inTick_ = false;
   bool dragging_ = false;
   bool buttonDrag_ = false;

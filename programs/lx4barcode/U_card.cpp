@@ -93,7 +93,7 @@ TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(
                             QStringLiteral("下余白："), QStringLiteral("横間隔："), QStringLiteral("縦間隔：")};
   const int maxima[6] = {500, 500, 999, 999, 500, 999};
   for (int i = 0; i < 6; ++i) {
-    adjust[i] = new AdjustBox(maxima[i], paper);
+    adjust[i] = new AdjustBox(maxima[i], kAdjustStems[i], paper);
     adjust[i]->wholeNumbers = true;
     pl->addWidget(new QLabel(names[i], paper), 1 + i / 2, (i % 2) * 2);
     pl->addWidget(adjust[i], 1 + i / 2, (i % 2) * 2 + 1);

@@ -107,7 +107,7 @@ TLabelDialog::TLabelDialog(TMainForm* main, QWidget* parent) : LayoutDialog(main
   const QString names[6] = {QStringLiteral("左余白："), QStringLiteral("右余白："), QStringLiteral("上余白："),
                             QStringLiteral("下余白："), QStringLiteral("横間隔："), QStringLiteral("縦間隔：")};
   for (int i = 0; i < 6; ++i) {
-    adjust[i] = new AdjustBox(i < 4 ? 999 : 99, paper);
+    adjust[i] = new AdjustBox(i < 4 ? 999 : 99, kAdjustStems[i], paper);
     pg->addWidget(new QLabel(names[i], paper), 4 + i / 2, (i % 2) * 2);
     pg->addWidget(adjust[i], 4 + i / 2, (i % 2) * 2 + 1);
   }

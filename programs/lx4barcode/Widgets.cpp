@@ -54,7 +54,8 @@ void LayoutDialog::done(int r) {
   QDialog::done(r);
 }
 
-AdjustBox::AdjustBox(int maximum, QWidget* parent) : QWidget(parent) {
+AdjustBox::AdjustBox(int maximum, const QString& stem, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("P") + stem);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   edit = new QLineEdit(QStringLiteral("0"), this);
@@ -63,6 +64,8 @@ AdjustBox::AdjustBox(int maximum, QWidget* parent) : QWidget(parent) {
   spin->setRange(0, maximum);
   spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   spin->setMaximumWidth(70);
+  edit->setObjectName(QStringLiteral("E") + stem);
+  spin->setObjectName(QStringLiteral("UD") + stem);
   row->addWidget(edit);
   row->addWidget(spin);
   connect(edit, &QLineEdit::returnPressed, this, &AdjustBox::EnterPressed);

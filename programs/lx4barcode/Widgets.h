@@ -41,13 +41,20 @@ class LayoutDialog : public QDialog {
   TMainForm* main_;
 };
 
+// The name stems of the six adjustments of both layout dialogs: left, right, top and bottom margin,
+// horizontal and vertical spacing.
+inline const QString kAdjustStems[6] = {QStringLiteral("left"),   QStringLiteral("right"),
+                                        QStringLiteral("top"),    QStringLiteral("bottom"),
+                                        QStringLiteral("yokokan"), QStringLiteral("tatekan")};
+
 // A box and its up-down adjuster. The box's text is what is printed and saved; Enter in the box sets the
 // adjuster to the box's leading digits (0 when none), or with `wholeNumbers` to the box's whole number, a text
 // that is not one being refused with a message; a click on the adjuster shows its position in the box.
 class AdjustBox : public QWidget {
   Q_OBJECT
  public:
-  AdjustBox(int maximum, QWidget* parent = nullptr);
+  // `stem` names the box "E<stem>" and the adjuster "UD<stem>" (kAdjustStems: the margins and spacings).
+  AdjustBox(int maximum, const QString& stem, QWidget* parent = nullptr);
   QString text() const { return edit->text(); }
   int position() const { return spin->value(); }
   // Box text and adjuster position (set by code, no handler runs).

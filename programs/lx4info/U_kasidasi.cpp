@@ -206,11 +206,6 @@ bool TKasiDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void TKasiDialog::Scan(const QString& code) {
-  Ebarcode->setText(code);
-  EbarcodeKeyPress(QChar(13));
-}
-
 void TKasiDialog::EbarcodeKeyPress(QChar key) {
   program_.idleTicks = 0;
   ticks_ = 0;

@@ -39,8 +39,6 @@ class TKasiDialog : public QDialog {
   void FormCloseQuery();
   // One key typed into the code field; Enter (13) processes the field's text.
   void EbarcodeKeyPress(QChar key);
-  // Types `code` and Enter: what a barcode reader does.
-  void Scan(const QString& code);
   void TimersyoriTimer();
   void TimerbaseTimer();
   void RestartIdleTimer();

@@ -95,6 +95,7 @@ TDataDialog::TDataDialog(TMainForm& main) : QDialog(&main), main_(main) {
     auto* lines = new QVBoxLayout;
     for (QLabel*& l : Lline) {
       l = new QLabel(Pset1);
+      l->setObjectName(QStringLiteral("Lline%1").arg(&l - Lline.data() + 1));
       lines->addWidget(l);
     }
     grid->addLayout(lines);

@@ -79,7 +79,11 @@ void TDataDialog::BuildKobetuPanel() {
     g->addWidget(new QLabel(caption, Pkobetufile), row, 0);
     g->addWidget(box, row, 1);
     if (kind > 0) {
+      // The code-table buttons by kind: bookshop, expense item, acceptance kind, material kind, shelf,
+      // separate shelving, subject.
+      static const char* const kCodeButtons[] = {"Bmise", "Bhimoku", "Bsyubetu", "Bsiryou", "Btana", "Bbetu", "Bkyouka"};
       Bcode[kind - 1] = new QPushButton(QStringLiteral("設定"), Pkobetufile);
+      Bcode[kind - 1]->setObjectName(QLatin1String(kCodeButtons[kind - 1]));
       g->addWidget(Bcode[kind - 1], row, 2);
     }
     ++row;

@@ -576,7 +576,8 @@ bool TMainForm::FormCloseQuery() {
   if (closing_) return true;
   CKztou& p = program_;
   if (!started_) return true;
-  if (p.unsavedEntry) {
+  ControlsToForm();
+  if (store::EntryNeedsRegistering(p)) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
       // Declining incomplete per-library data keeps the window open; a failure is logged (601008) and shown,
       // and the window closes.
@@ -658,8 +659,11 @@ void TMainForm::BznumenterClick() {
   } else if (!out.message.isEmpty()) {
     Show(out.message);
   }
-  if (out.result == store::kEntryOpened) SetEntryLoaded();
-  else if (out.result != store::kEntryCancelled) Psyosi->setEnabled(false);
+  if (out.result == store::kEntryOpened) {
+    SetEntryLoaded();
+    ControlsToForm();
+    store::NoteCalledUp(program_);
+  } else if (out.result != store::kEntryCancelled) Psyosi->setEnabled(false);
 }
 
 void TMainForm::BzupClick() {
@@ -776,7 +780,8 @@ void TMainForm::N10Click() {
 void TMainForm::N5Click() {
   CKztou& p = program_;
   p.cancelPending = true;
-  if (p.unsavedEntry && ui::AskYesNo(this, kCancelCaption, kCancelQuestion) != ui::Answer::Yes) return;
+  ControlsToForm();
+  if (store::EntryNeedsRegistering(p) && ui::AskYesNo(this, kCancelCaption, kCancelQuestion) != ui::Answer::Yes) return;
   AbandonEntry(p);
   SetWaitingForNumber();
 }

@@ -352,7 +352,7 @@ void TMainForm::BuildResultPanel(QWidget* central) {
   ui::DragWithMouse(Ptoukei);
   Ptoukei->hide();
   LX_NAME_CONTROLS(LnendoBC, Pusersel, Pclasslist, LBclasslist, LsgUp, LsgDown, LoldTKfnm, LnewTKfnm, Lkozinpath);
-  LX_NAME_CONTROLS(LkasiGK, LkasiGK_K);
+  LX_NAME_CONTROLS(LkasiGK, LkasiGK_K, Lexplain);
 }
 
 void TMainForm::BuildHelpPanel(QWidget* central) {

@@ -56,7 +56,7 @@ void TSyousaiDialog::BuildLinks(QWidget* numberPanel, QBoxLayout* below) {
   connect(Button1, &QPushButton::clicked, this, &TSyousaiDialog::Button1Click);
   connect(CBaozora, &QComboBox::activated, this, &TSyousaiDialog::CBaozoraClick);
   aozoraList = LoadAozoraList();
-  LX_NAME_CONTROLS(Bsmall, Paozora, Btenkyo1, Btenkyo2, Button1, CBaozora);
+  LX_NAME_CONTROLS(Lbangoureset, Bsmall, Paozora, Btenkyo1, Btenkyo2, Button1, CBaozora);
 }
 
 void TSyousaiDialog::OpenLink(const QString& address) {

@@ -771,6 +771,7 @@ void TMainForm::FormActivate() {
   PCbase->setCurrentIndex(0);
   PCkobetu->setCurrentIndex(0);
   p.form.CBzyoseki = 0;
+  const bool calledUp = p.numberStartFlag;
   if (p.numberStartFlag) {
     if (OpenNumberStart(p, [this] { return AskContinueWhenLocked(); }) != 0) {
       Show(kCannotCorrectText);
@@ -834,13 +835,18 @@ void TMainForm::FormActivate() {
   }
   if (!edit(QStringLiteral("Eisbn"))->text().isEmpty()) Ejan->setText(edit(QStringLiteral("Eisbn"))->text());
   Bwebtouroku->setEnabled(false);
+  if (calledUp) {
+    ControlsToForm();
+    store::NoteCalledUp(p);
+  }
 }
 
 bool TMainForm::FormCloseQuery() {
   if (closing_) return true;
   CZtouroku& p = program_;
   if (!started_) return true;
-  if (p.unsavedEntry) {
+  ControlsToForm();
+  if (store::EntryNeedsRegistering(p)) {
     if (ui::AskYesNo(this, kRegisterCaption, kRegisterQuestion) == ui::Answer::Yes) {
       const int rc = RegisterSequence(0, 14, 15);
       if (Stopped(rc)) return false;

@@ -93,6 +93,8 @@ void TMainForm::ShowEntryOutcome(const EntryOutcome& out) {
       PCbase->setCurrentIndex(0);
       PCkobetu->setCurrentIndex(0);
       SetEntryLoaded();
+      ControlsToForm();
+      store::NoteCalledUp(program_);
       break;
     case kEntryEmpty:
     case kEntryBadFormat:
@@ -167,7 +169,8 @@ void TMainForm::N5Click() {
   CZtouroku& p = program_;
   p.lookupRunning = false;
   p.cancelPending = true;
-  if (p.unsavedEntry) {
+  ControlsToForm();
+  if (store::EntryNeedsRegistering(p)) {
     if (ui::AskYesNo(this, kCancelCaption, kCancelQuestion) != ui::Answer::Yes) return;
   }
   AbandonEntry(p);

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TextCompare.h"
+#include "platform/WriterFiles.h"
 
 namespace lx::index {
 namespace {
@@ -304,6 +305,8 @@ int RepairIndexLockFolders(const QString& lockName) {
     const QString folder = platform::MapPath(IndexWordFolderPath(a, b));
     for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::NoSort))
       if (RepairIndexWordFileTail(folder + QLatin1Char('/') + name) == 1) ++cut;
+    // The new copy of a file rewritten whole that the writer never renamed over it.
+    platform::CleanDeadWriterFiles(folder);
   }
   return cut;
 }

@@ -104,7 +104,8 @@ int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, 
 int RepairIndexWordFileTail(const QString& nativePath);
 // The files one lock "index<a><b>" stands for: every file of the folder(s) \LXBASEIDX\<a>\<b> whose
 // numbers run together to the lock's digits (both folders for "index570": 57\0 and 5\70). Each gets
-// RepairIndexWordFileTail. Returns how many files were cut; 0 for any other lock name.
+// RepairIndexWordFileTail, and the private files writers that are gone left there go. Returns how many files
+// were cut; 0 for any other lock name.
 int RepairIndexLockFolders(const QString& lockName);
 
 // ---- the index builder's word list --------------------------------------------------------------------

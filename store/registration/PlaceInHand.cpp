@@ -20,16 +20,15 @@ namespace {
 
 QString Native(const QString& suitePath) { return platform::MapPath(suitePath); }
 
-// Written in place, without waiting for the disk: a note lost or cut short in a crash names no place or a
-// place whose slot does not hold its number, and nothing is given back that is not this run's own.
+// Written whole to a new file renamed over the old one: a note emptied by a kill between the truncation and
+// the write would name none of the places still reserved.
 void WriteNoteLines(const QString& suitePath, const QList<NotedPlace>& places) {
   const QString native = Native(suitePath);
   platform::MakeFolders(QFileInfo(native).absolutePath());
   QByteArray bytes;
   for (const NotedPlace& p : places)
     bytes += QStringLiteral("%1,%2,%3\r\n").arg(p.materialNumber).arg(p.placeFile).arg(p.placeRecord).toLatin1();
-  QFile f(native);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+  platform::WriteFileAtomic(native, bytes);
 }
 
 void RemoveNote(const QString& suitePath) { QFile::remove(Native(suitePath)); }

@@ -103,6 +103,7 @@ void ShowStoredRecords(RegistrationDesk& p) {
 
 
 EntryOutcome MaterialNumberEntry(RegistrationDesk& p, const QString& text, const std::function<bool()>& continueWhenLocked) {
+  p.calledUpForm.reset();
   if (text.isEmpty() || p.cancelPending) return OpenMaterialNumber(p, text, continueWhenLocked);
   // The number on the form leaves it: its lock goes now; its place is handed on to a new number, or given
   // back when the entry opens a stored material or fails.
@@ -231,8 +232,18 @@ void LetGoOfEntry(RegistrationDesk& p) {
   store::GiveBackPlace(p.session, p.placeInHand);
 }
 
+void NoteCalledUp(RegistrationDesk& p) {
+  if (p.state.correctionMode && p.unsavedEntry) p.calledUpForm = p.form;
+  else p.calledUpForm.reset();
+}
+
+bool EntryNeedsRegistering(const RegistrationDesk& p) {
+  return p.unsavedEntry && !(p.calledUpForm && *p.calledUpForm == p.form);
+}
+
 void AbandonEntry(RegistrationDesk& p) {
   p.unsavedEntry = false;
+  p.calledUpForm.reset();
   LetGoOfEntry(p);
   store::SwitchEntryPage(p.form, p.state, 2);
 }

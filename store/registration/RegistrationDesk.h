@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
@@ -77,6 +78,9 @@ struct RegistrationDesk : RegistrationSettings {
   int editLockNumber = 0;          // the material number the record-edit lock guards (0: none held)
   PlaceInHand placeInHand;         // the record place reserved for the new number on the form
   bool unsavedEntry = false;
+  // The form as a registered material was called up and shown (NoteCalledUp): while the form is still the
+  // same, there is nothing to register although the unsaved-entry flag is set.
+  std::optional<RegistrationForm> calledUpForm;
   bool cancelPending = false;
   bool showNdlResearch = false;    // the last lookup's first national-library source found nothing (Bndlsai)
   int lastEnteredNumber = 0;
@@ -107,6 +111,13 @@ RegistrationContext DeskRegistrationContext(RegistrationDesk& p, const std::func
 int StepToFreeNumber(RegistrationDesk& p, bool up);
 // What a registration left to show, in order: the desk's messages (taken) and then the steps' messages.
 QStringList TakeRegistrationMessages(RegistrationDesk& p, const RegistrationSteps& steps);
+
+// Once a called-up material is on screen and copied back into the form: remembers the form as called up
+// (nothing when the entry is a new number).
+void NoteCalledUp(RegistrationDesk& p);
+// Whether closing or cancelling has unregistered data to ask about: the unsaved-entry flag, unless the form
+// still shows a called-up material exactly as it was called up.
+bool EntryNeedsRegistering(const RegistrationDesk& p);
 
 // Takes the record-edit lock of the current material in lock mode 3; a lock held elsewhere is taken over
 // when `continueWhenLocked` says so. False when the user gave the record up.

@@ -24,6 +24,7 @@ struct ListField {
     text.clear();
     itemIndex = -1;
   }
+  bool operator==(const ListField&) const = default;
 };
 
 struct RegistrationForm {
@@ -81,6 +82,8 @@ struct RegistrationForm {
   static QStringList SyozouItems();   // CBsyozou
   static QStringList WsikiItems();    // CBwsiki: discount formula
   static QStringList ZsikiItems();    // CBzsiki: tax rounding
+
+  bool operator==(const RegistrationForm&) const = default;
 };
 
 }  // namespace lx::store

@@ -138,6 +138,17 @@ int AddEntry(CounterContext& ctx, bool group, int number, int placeFile, int pla
   return 0;
 }
 
+// After a list ended: the school's reservations now follow the lists, counted and written by the summary's
+// owner routine under its lock (as a new list's first reservation writes them), so a list made meanwhile on
+// another terminal is counted. WriteKasiinfo's result; the figure shown follows the lists either way.
+int WriteReservationsNow(lending::LendingContext& lc) {
+  lending::KasiinfoChange change;
+  change.recountReservationsNow = true;
+  const int written = lending::WriteKasiinfo(lc, change);
+  if (written != 0) lc.reservationsNowShown = lending::CurrentReservationCount(lc.rootMoved);
+  return written;
+}
+
 }  // namespace
 
 QString YoyakuFileName(int kind, int number) {
@@ -294,7 +305,7 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
     if (!e.isEmpty() && platform::FieldAt(platform::SplitCommaText(e), 0) != holderId) reservers << e;
   if (reservers.isEmpty()) {
     if (!QFile::remove(lending::Native(path))) return -2;
-    lc.reservationsNowShown = qMax(0, lc.reservationsNowShown - 1);
+    WriteReservationsNow(lc);
     return 0;
   }
   QStringList lines;
@@ -312,13 +323,8 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
 int ClearFulfilledYoyaku(CounterContext& ctx, int* summaryResult) {
   YoyakuContext& y = ctx.yoyaku;
   lending::LendingContext& lc = *ctx.lending;
-  // The school's reservations now follow the lists: counted and written by the summary's owner routine under
-  // its lock, as a new list's first reservation writes them, so a list made meanwhile elsewhere is counted.
   const auto recount = [&lc, summaryResult] {
-    lending::KasiinfoChange change;
-    change.recountReservationsNow = true;
-    const int written = lending::WriteKasiinfo(lc, change);
-    if (written != 0) lc.reservationsNowShown = lending::CurrentReservationCount(lc.rootMoved);
+    const int written = WriteReservationsNow(lc);
     if (summaryResult) *summaryResult = written;
   };
   if (summaryResult) *summaryResult = 0;

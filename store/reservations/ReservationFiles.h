@@ -97,8 +97,9 @@ int ShowYoyakuFile(CounterContext& ctx, const QString& fileName, bool parse);
 // end), less the holder's reservations (entries whose user ID is the holder's); when reservers remain the file
 // is rewritten with the hold ("2,<holder ID>,<holder text>", "3,<deadline>"), the code-4 and code-5 values
 // of the dialog, the lending-record place of the returned copy in lines 6 and 7 and its material number in
-// line 8; when none remains the file is deleted and the counter's current-reservations figure goes down by
-// one (not below 0). The number of reservers left; -1 no such file; -2 it could not be written or deleted.
+// line 8; when none remains the file is deleted and the school's reservations now are recounted from the
+// lists and written into the lending summary under its lock (as ClearFulfilledYoyaku does). The number of
+// reservers left; -1 no such file; -2 it could not be written or deleted.
 int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const QString& holderId,
                     const QString& holderText, int deadline, int placeFile, int placeRecord, int heldMaterialNumber);
 

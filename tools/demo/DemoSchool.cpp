@@ -21,6 +21,8 @@
 #include "circulation/LendSet.h"
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
+#include "frame/SystemSettings.h"
+#include "inventory/CheckCreation.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "store/collection/EntryState.h"
@@ -380,6 +382,23 @@ int MakeDemoCardJob(const DemoSize& size) {
   r.nameFont.size = 12;
   r.barcodeFont.size = 9;
   return barcodes::WriteBarcardRecord(r) == 0 ? 0 : -1;
+}
+
+int MakeDemoCheckMedium(QChar drive) {
+  frame::Session session;
+  frame::ReadSchoolSettings(session);
+  const bool lendingMoved = lending::CheckKasiDirIdou() == 1;
+  QList<int> blocks;
+  tenken::CreationValues v;
+  v.startDate = platform::Today().toString(QStringLiteral("yyyy/MM/dd"));
+  v.schoolNumber = session.school.schoolNumberText;
+  v.schoolName = session.school.schoolName;
+  QStringList format;
+  if (frame::ReadSystemRecord(4, format) == 0 && format.size() >= 9) v.barcodeFormat = format.mid(1, 8).join(QLatin1Char(','));
+  v.registeredTotal = v.toCheck = tenken::ScanCheckRange(0, 0, blocks, v.lastNumber);
+  v.lentTotal = tenken::CountLentInRange(lendingMoved, 0, 0);
+  if (blocks.isEmpty() || tenken::WriteNewCheckBase(drive, v) != 0 || tenken::SaveEntoryList(drive, blocks) != 0) return -1;
+  return tenken::CreateCheckBlocks(drive, lendingMoved, 0, 0, blocks) < 0 ? -1 : 0;
 }
 
 DemoReport MakeDemoSchool(const DemoSize& size) {

@@ -5,6 +5,7 @@
 //
 // Each part is made only when none of its data exists yet: a second run, or a folder the user has worked
 // in, is left exactly as it is.
+#include <QChar>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,10 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report);
 // (MakeDemoCardJob). 0 written, -1 not.
 int MakeDemoLabelJob();
 int MakeDemoCardJob(const DemoSize& size = DemoSize());
+
+// A check medium of the whole collection on that drive (its letter's folder, platform/Paths.h), as the
+// inventory program writes it, for the portable checker to load. 0 written, -1 not.
+int MakeDemoCheckMedium(QChar drive);
 
 // All three, in that order.
 DemoReport MakeDemoSchool(const DemoSize& size = DemoSize());

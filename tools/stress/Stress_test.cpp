@@ -49,6 +49,7 @@ struct TerminalRun {
   int loans = 0;         // loans counted in the school's totals (the inter-library loan's included)
   int reservations = 0;
   int sougoLends = 0;    // loans of borrowed items
+  int kioskLoans = 0;    // loans made at the kiosk
 };
 
 // What a terminal of a mix is (LX_STRESS_ROLES, one letter per terminal from terminal 1; a counter for a
@@ -116,7 +117,10 @@ void KioskOperation(kiosk::KioskLending& k, std::mt19937& rng, TerminalRun& run)
     kiosk::ReturnKioskItem(k, item.placeFile, item.placeRecord, user.id, m);
     return;
   }
-  if (kiosk::CommitKioskLoan(k, user, &item) == 0) ++run.loans;
+  if (kiosk::CommitKioskLoan(k, user, &item) == 0) {
+    ++run.loans;
+    ++run.kioskLoans;
+  }
 }
 
 TerminalRun RunTerminal(int terminal, int operations) {
@@ -223,7 +227,8 @@ TEST(CirculationStressTerminal, RunsOneTerminal) {
   const int terminal = qEnvironmentVariableIntValue("LX_STRESS_TERMINAL");
   if (terminal == 0) return;
   const TerminalRun run = RunTerminal(terminal, qEnvironmentVariableIntValue("LX_STRESS_OPERATIONS"));
-  printf("STRESS loans=%d reservations=%d sougo=%d\n", run.loans, run.reservations, run.sougoLends);
+  printf("STRESS loans=%d reservations=%d kiosk=%d sougo=%d\n", run.loans, run.reservations, run.kioskLoans,
+         run.sougoLends);
 }
 
 class CirculationStress : public testing::DeskTest {
@@ -316,7 +321,7 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   QList<QProcess*> terminals;
   for (int t = 1; t <= kTerminals; ++t)
     terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal, roles);
-  int loans = 0, sougoLends = 0;
+  int loans = 0, sougoLends = 0, kioskLoans = 0;
   for (QProcess* p : terminals) {
     ASSERT_TRUE(p->waitForFinished(600000));
     EXPECT_EQ(p->exitCode(), 0);
@@ -327,9 +332,11 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
     ASSERT_GE(at, 0) << qPrintable(out);
     loans += out.mid(at + 13).section(QLatin1Char(' '), 0, 0).toInt();
     sougoLends += out.section(QStringLiteral("sougo="), 1, 1).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    kioskLoans += out.section(QStringLiteral("kiosk="), 1, 1).section(QLatin1Char(' '), 0, 0).toInt();
     delete p;
   }
   ASSERT_GT(loans, kOperations / 4);
+  if (roles.contains(QLatin1Char('k'))) EXPECT_GT(kioskLoans, 0) << "the kiosk lent nothing";
   const int counterLoans = loans - sougoLends;
 
   // No lock is left behind.

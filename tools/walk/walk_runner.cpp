@@ -11,6 +11,8 @@
 //   remove <suite path>               a file or folder (with all it holds) taken away before the run (a PC on
 //                                     which the suite is not yet set up)
 //   handoff label | card              the hand-off files of a label or card print job (tools/demo)
+//   medium <letter>                   a check medium of the whole collection on that drive (tools/demo),
+//                                     after the line "env LX_DRIVE_<letter>=<folder>" that places it
 //   serve <prefix> <file>             requests whose target starts with <prefix> are answered with the file
 //                                     (beside the walk file) by the walk's web server on 127.0.0.1; others
 //                                     get 404. {server} is the server's address ("http://127.0.0.1:<port>").
@@ -18,6 +20,9 @@
 //   step <input step>                 the next step of LX_UI_INPUT (ui/InputScript.h)
 //   then <program>                    the steps after it are run by <program>, which the walked program
 //                                     starts in its own place
+//   next <program>                    the program before has ended (and is checked); the walk goes on with
+//                                     <program> on the same school, with the lines after it (its own args,
+//                                     env, answers and steps); expectations see what every program showed
 //   names pending                     its windows are not all named yet: unnamed controls do not fail it
 //   expect exit <code>                the exit code (0 unless given)
 //   expect shows <control> <text>     a "show <control>" step logged a text that contains <text>
@@ -27,8 +32,9 @@
 //                                     (as CP932, UTF-8 or UTF-16LE)
 //   expect lacks <suite path> <text>  no file of the path holds <text>
 //   expect nofile <suite path>        no file of the path
-// In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {base}, {data} and
-// {local} for the walk's temporary folder, data root and local root.
+// In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {schoolyear:<format>}
+// for the first day of this school year (April 1st; a grade 1 pupil of the demonstration school is
+// 1101{schoolyear:yy}0001), {base}, {data} and {local} for the walk's temporary folder, data root and local root.
 // Every walk also checks that the program ended by itself and that every step found its control.
 #include <gtest/gtest.h>
 
@@ -58,6 +64,13 @@ QString Expand(QString text, const platform::TestRoots& roots, const QString& se
   static const QRegularExpression date(QStringLiteral("\\{date:([^}]*)\\}"));
   for (QRegularExpressionMatch m = date.match(text); m.hasMatch(); m = date.match(text))
     text.replace(m.capturedStart(), m.capturedLength(), QDate::currentDate().toString(m.captured(1)));
+  // The school year begins in April: its first day in that format (the demonstration's grade 1 pupils carry
+  // its last two digits in their IDs).
+  static const QRegularExpression schoolYear(QStringLiteral("\\{schoolyear:([^}]*)\\}"));
+  const QDate today = QDate::currentDate();
+  const QDate april(today.month() <= 3 ? today.year() - 1 : today.year(), 4, 1);
+  for (QRegularExpressionMatch m = schoolYear.match(text); m.hasMatch(); m = schoolYear.match(text))
+    text.replace(m.capturedStart(), m.capturedLength(), april.toString(m.captured(1)));
   return text;
 }
 
@@ -88,8 +101,24 @@ TEST(Walk, RunsAsWritten) {
   QProcessEnvironment env;
   bool names = true;
   int exitCode = 0;
+  WalkRun run;
+  // Runs the program given so far and checks that it ended well; the log of a program before a "next" stays
+  // in the walk's log.
+  const auto runProgram = [&] {
+    ASSERT_FALSE(program.isEmpty()) << "no program line";
+    const QStringList before = run.log;
+    run = school.Run(program, steps, answers, args, env);
+    // LX_WALK_LOG set: what the program showed, for the one who writes the walk.
+    if (qEnvironmentVariableIsSet("LX_WALK_LOG")) std::printf("%s\n", qPrintable(run.log.join('\n')));
+    SCOPED_TRACE(program.toStdString());
+    if (run.finished && run.exitCode == exitCode) run.exitCode = 0;
+    ASSERT_TRUE(run.ok(names)) << run.problems(names).toStdString();
+    run.log = before + run.log;
+  };
   for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-    const QString line = Expand(raw.trimmed(), school.roots(), server.Url(QString()));
+    // Only ASCII blanks are cut: a full-width space ending a caption or a typed text is part of the step.
+    static const QRegularExpression ends(QStringLiteral("^[ \\t\\r]+|[ \\t\\r]+$"));
+    const QString line = Expand(QString(raw).remove(ends), school.roots(), server.Url(QString()));
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
     const auto [word, rest] = Head(line);
     if (word == QLatin1String("program")) program = rest;
@@ -104,7 +133,13 @@ TEST(Walk, RunsAsWritten) {
     }
     else if (word == QLatin1String("handoff"))
       ASSERT_EQ(rest == QLatin1String("card") ? demo::MakeDemoCardJob(SmallSchool()) : demo::MakeDemoLabelJob(), 0);
-    else if (word == QLatin1String("serve")) {
+    else if (word == QLatin1String("medium")) {
+      const QString variable = QStringLiteral("LX_DRIVE_") + rest.left(1).toUpper();
+      ASSERT_TRUE(env.contains(variable)) << "medium " << rest.toStdString() << " before its env line";
+      qputenv(variable.toLatin1().constData(), env.value(variable).toLocal8Bit());
+      ASSERT_TRUE(QDir().mkpath(env.value(variable)));
+      ASSERT_EQ(demo::MakeDemoCheckMedium(rest.at(0).toUpper()), 0);
+    } else if (word == QLatin1String("serve")) {
       QFile page(folder + QLatin1Char('/') + Head(rest).second);
       ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << page.fileName().toStdString();
       std::lock_guard<std::mutex> g(pagesLock);
@@ -115,15 +150,19 @@ TEST(Walk, RunsAsWritten) {
     else if (line == QLatin1String("names pending")) names = false;
     else if (word == QLatin1String("expect") && rest.startsWith(QLatin1String("exit "))) exitCode = rest.mid(5).toInt();
     else if (word == QLatin1String("expect")) expects << rest;
-    else FAIL() << "unknown line: " << line.toStdString();
+    else if (word == QLatin1String("next")) {
+      runProgram();
+      if (::testing::Test::HasFatalFailure()) return;
+      program = rest;
+      args.clear();
+      answers.clear();
+      steps.clear();
+      env = QProcessEnvironment();
+      exitCode = 0;
+    } else FAIL() << "unknown line: " << line.toStdString();
   }
-  ASSERT_FALSE(program.isEmpty()) << "no program line";
-  WalkRun run = school.Run(program, steps, answers, args, env);
-  // LX_WALK_LOG set: what the program showed, for the one who writes the walk.
-  if (qEnvironmentVariableIsSet("LX_WALK_LOG")) std::printf("%s\n", qPrintable(run.log.join('\n')));
-  SCOPED_TRACE(program.toStdString());
-  if (run.finished && run.exitCode == exitCode) run.exitCode = 0;
-  ASSERT_TRUE(run.ok(names)) << run.problems(names).toStdString();
+  runProgram();
+  if (::testing::Test::HasFatalFailure()) return;
   for (const QString& e : expects) {
     const auto [what, rest] = Head(e);
     const auto [first, second] = Head(rest);

@@ -1,11 +1,17 @@
 #pragma once
 // A person's keys and clicks sent through the application, as the keyboard, a scanner and the mouse send
 // them: event filters, key handlers, default buttons and focus take part. For form tests of every program.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace lx::ui::testing {
 
@@ -41,14 +47,32 @@ inline void Scan(QWidget* field, const QString& code) {
   QApplication::processEvents();
 }
 
-// A left click at the centre of `w` (or at `at`).
+// A left click at the centre of `w` (or at `at`); on a check box or radio button, at its box, which a wide
+// one does not have at its centre.
 inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
-  if (at.x() < 0) at = w->rect().center();
+  if (at.x() < 0) {
+    at = w->rect().center();
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) at.setX(std::min(8, w->width() / 2));
+  }
   const QPointF global(w->mapToGlobal(at));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+  QApplication::processEvents();
+}
+
+// A left click on the cell of a list or grid (scrolled into view first), as a hand picks a row.
+inline void ClickCell(QAbstractItemView* view, int row, int column = 0) {
+  const QModelIndex index = view->model()->index(row, column);
+  view->scrollTo(index);
+  Click(view->viewport(), view->visualRect(index).center());
+}
+
+// A combo box's item chosen by a hand: its list opened and the row clicked.
+inline void Choose(QComboBox* box, int row) {
+  box->showPopup();
+  ClickCell(box->view(), row, box->modelColumn());
   QApplication::processEvents();
 }
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -101,6 +102,9 @@ TEST(InputScriptTest, StepsDriveTheControlsOfTheShownWindowsAndLogWhatTheyShow) 
   QByteArray bytes;
   ASSERT_TRUE(lx::platform::ReadWholeFile(log, bytes));
   EXPECT_EQ(QString::fromUtf8(bytes), QStringLiteral("[show] Lhitnum\t2\t-\n[show] LBdata\t000001/1000/ガイド\t-\n"));
+  // After a combo box's list has been open, "close" still closes the shown window.
+  EXPECT_EQ(RunInputStep(QStringLiteral("close")), 0);
+  EXPECT_FALSE(form.isVisible());
   qunsetenv("LX_UI_LOG");
 }
 
@@ -110,7 +114,7 @@ TEST(InputScriptTest, AScriptFileRunsStepByStepAlsoInsideAModalDialog) {
   const QString script = roots.local() + QStringLiteral("/input.txt");
   ASSERT_TRUE(lx::platform::WriteFileAtomic(
       script, QStringLiteral("# open the dialog, type into it, close it by its button\nclick Bopen\n\n"
-                             "wait 100\ntype Ename 図書\nclick BBclose\n")
+                             "wait 100\ntype Ename 図書　\r\nclick BBclose\n")
                   .toUtf8()));
   qputenv("LX_UI_INPUT", script.toLocal8Bit());
   QWidget form;
@@ -134,7 +138,7 @@ TEST(InputScriptTest, AScriptFileRunsStepByStepAlsoInsideAModalDialog) {
   StartInputScript();
   qunsetenv("LX_UI_INPUT");
   EXPECT_TRUE(RunUntil([&] { return closed; }, 5000));
-  EXPECT_EQ(typed, QStringLiteral("図書"));
+  EXPECT_EQ(typed, QStringLiteral("図書　"));  // the full-width space typed too
 }
 
 TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
@@ -144,6 +148,8 @@ TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
   pages.addTab(new QWidget, QStringLiteral("分類別"));
   pages.addTab(new QWidget, QStringLiteral("自由集計"));
   pages.addTab(new QWidget, QStringLiteral("費目別"));
+  pages.addTab(new QWidget, QStringLiteral("図書貸出統計"));
+  pages.addTab(new QWidget, QStringLiteral("図書貸出統計　"));  // ends in a full-width space
   pages.setTabEnabled(2, false);
   pages.show();
   ASSERT_TRUE(RunUntil([&] { return pages.isVisible(); }));
@@ -152,6 +158,30 @@ TEST(InputScriptTest, ATabStepClicksThePageOfThatCaption) {
   EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 費目別")), -3);  // a disabled page is not picked
   EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 月別")), -3);
   EXPECT_EQ(pages.currentIndex(), 1);
+  EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 図書貸出統計　\r")), 0);
+  EXPECT_EQ(pages.currentIndex(), 4);
+  EXPECT_EQ(RunInputStep(QStringLiteral("tab PCtoukei 図書貸出統計")), 0);
+  EXPECT_EQ(pages.currentIndex(), 3);
+}
+
+// A cell step types into the cell's editor as a person does: the double click opens it, the text goes in key
+// by key (its blanks too) and Enter ends the edit; a grid that opens no editor cannot take the step.
+TEST(InputScriptTest, ACellStepTypesIntoTheCellsEditorAndEndsItWithEnter) {
+  App();
+  QTableWidget grid(3, 2);
+  grid.setObjectName(QStringLiteral("SGdata"));
+  grid.show();
+  ASSERT_TRUE(RunUntil([&] { return grid.isVisible(); }));
+  int ended = 0;
+  QObject::connect(grid.itemDelegate(), &QAbstractItemDelegate::closeEditor, [&] { ++ended; });
+  EXPECT_EQ(RunInputStep(QStringLiteral("cell SGdata 1 1 A書店 本町")), 0);
+  ASSERT_TRUE(RunUntil([&] { return ended == 1; }));
+  ASSERT_NE(grid.item(1, 1), nullptr);
+  EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("A書店 本町"));
+  EXPECT_EQ(RunInputStep(QStringLiteral("cell SGdata 5 0 x")), -3);
+  grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(RunInputStep(QStringLiteral("cell SGdata 0 0 x")), -3);
+  EXPECT_EQ(grid.item(0, 0), nullptr);
 }
 
 TEST(InputScriptTest, AnUntilStepHoldsTheScriptTillTheControlShowsTheText) {

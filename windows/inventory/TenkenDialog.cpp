@@ -230,7 +230,8 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
   events->closeQuery = [this] { return FormCloseQuery(); };
   if (!portable) ListCheckDrives();
   else ListCheckDrives();  // the drive selector lists the drives of the PC
-  LX_NAME_CONTROLS(Lsyousai, Lrirekiname, Lpclose);
+  LX_NAME_CONTROLS(Lsyousai, Lrirekiname, Lpclose, Llastznum, Lzensuu, Lstartnum, Lendnum, Ltenkennum, Lkasisuu,
+                   Lbarkeisiki);
 }
 
 QList<QCheckBox*> TTenkenDialog::keyLockBoxes() const {

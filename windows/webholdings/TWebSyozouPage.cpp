@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/MessageBox.h"
+#include "ui/NamedControls.h"
 
 namespace lx::webholdingsview {
 
@@ -92,6 +93,7 @@ TWebSyozouPage::TWebSyozouPage(const WebSyozouPageTexts& texts, int gridRows, QW
 
   connect(SGdata, &QTableWidget::cellClicked, this, [this](int row, int) { ChooseRow(row); });
   connect(Bcan, &QPushButton::clicked, Mirai, &QPlainTextEdit::clear);
+  LX_NAME_CONTROLS(CBtiiki, SGdata, Lsendurl, Pirai, Lkariukekan, Lsiryou, Ltouroku, Lzenkoku, Mirai, Birai, Bcan);
 }
 
 void TWebSyozouPage::EnableSendOnEnter() { new EnterEnablesSend(Mirai, Birai); }

@@ -34,6 +34,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
 #include "ui/Sound.h"
+#include "ui/tests/Events.h"
 #include "ui/tests/TestApp.h"
 
 namespace lx::tokei {
@@ -255,6 +256,24 @@ TEST_F(TokeiFormTest, TimerCountsDownAndUpThenSounds) {
   form->handsShown = true;
   form->TdousaTimer();
   EXPECT_EQ(form->Lhour->text() + form->Lmin->text() + form->Lsec->text(), "010203");
+}
+
+// Numeral 1 and the start button clicked while the hands still sweep: the stopwatch counts on through the
+// sweep's end, and the stop button stops it.
+TEST_F(TokeiFormTest, StopwatchStartedDuringTheOpeningSweepKeepsCounting) {
+  Create();
+  ASSERT_FALSE(form->handsShown);
+  ui::testing::Click(form->L[1]);
+  ASSERT_EQ(form->ClockPanelMode, 1);
+  ui::testing::Click(form->findChild<QWidget*>("Pstart"));
+  ASSERT_TRUE(ui::testing::RunUntil([&] { return form->handsShown; }, 60000));
+  ASSERT_TRUE(ui::testing::RunUntil([&] { return form->Lsec->text() != "00"; }, 60000));
+  EXPECT_TRUE(form->Ptime->isVisible());
+  ui::testing::Click(form->findChild<QWidget*>("Pstop"));
+  EXPECT_FALSE(form->Tdousa->isActive());
+  const QString stopped = form->Lmin->text() + form->Lsec->text();
+  ui::testing::RunUntil([] { return false; }, 300);
+  EXPECT_EQ(form->Lmin->text() + form->Lsec->text(), stopped);
 }
 
 TEST_F(TokeiFormTest, MonitorClosesWindowsAndAsksForAPlainPowerOff) {

@@ -14,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "tests/InfoFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::info {
 namespace {
@@ -82,17 +83,17 @@ TEST_F(InfoKasiTest, ACardAndTwoBooksAreLentAndABookAloneIsReturned) {
   EXPECT_EQ(k.Ltoday->text(), QStringLiteral("2024/6/10(月)"));
   EXPECT_EQ(k.Lhenday->text(), QStringLiteral("2024/6/24(月)"));
 
-  k.Scan(kPupil);
+  ui::testing::Scan(k.Ebarcode, kPupil);
   EXPECT_EQ(k.state(), kKasiPupil);
   EXPECT_FALSE(k.Puserinfo->isHidden());
   EXPECT_EQ(k.Luserinfo->text(), QStringLiteral("3 ねん 2 くみ 34 ばん ・ 山田太郎"));
   EXPECT_EQ(k.Ebarcode->text(), QString());
-  k.Scan(QStringLiteral("1"));
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("1"));
   EXPECT_EQ(k.Ebarcode->text(), QStringLiteral("0012000001")) << "the field shows the ten-digit form";
   EXPECT_FALSE(k.Pkasimsg->isHidden());
   EXPECT_EQ(k.Lhendatemsg->text(), QStringLiteral("2024/6/24(月)"));
   EXPECT_TRUE(k.Lbookinfo->text().contains(QStringLiteral("ガイドブック")));
-  k.Scan(QStringLiteral("0012000004"));
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("0012000004"));
   EXPECT_EQ(k.Lckasinum->text(), QStringLiteral("2"));
   EXPECT_EQ(k.Ltkasinum->text(), QStringLiteral("2"));
   EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
@@ -130,7 +131,7 @@ TEST_F(InfoKasiTest, ACardAndTwoBooksAreLentAndABookAloneIsReturned) {
   EXPECT_TRUE(k.Puserinfo->isHidden());
   EXPECT_TRUE(k.Pkasimsg->isHidden());
   platform::SetTestClock(QDateTime(QDate(2024, 6, 10), QTime(11, 0)));
-  k.Scan(QStringLiteral("4"));
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("4"));
   EXPECT_FALSE(k.Phenmsg->isHidden());
   EXPECT_TRUE(k.Pkasimsg->isHidden());
   kasi.replace(3 * 32, 32, Kasi(0, 0, 0, 0, 20240610));
@@ -148,7 +149,7 @@ TEST_F(InfoKasiTest, ACardAndTwoBooksAreLentAndABookAloneIsReturned) {
   // A book that is not lent shows the return message and writes nothing.
   for (int i = 0; i < 21; ++i) k.TimersyoriTimer();
   EXPECT_TRUE(k.Phenmsg->isHidden());
-  k.Scan(QStringLiteral("4"));
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("4"));
   EXPECT_FALSE(k.Phenmsg->isHidden());
   EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0"))), kasi);
   EXPECT_EQ(Get(Data(QStringLiteral("LXBASEGYO/KASIDASI/kasiinfo.2024"))), info);
@@ -157,11 +158,11 @@ TEST_F(InfoKasiTest, ACardAndTwoBooksAreLentAndABookAloneIsReturned) {
 
 TEST_F(InfoKasiTest, AnotherPupilsBookIsReturnedForHimThenLent) {
   TKasiDialog& k = Page();
-  k.Scan(kPupil);
-  k.Scan(QStringLiteral("1"));
+  ui::testing::Scan(k.Ebarcode, kPupil);
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("1"));
   for (int i = 0; i < 21; ++i) k.TimersyoriTimer();
-  k.Scan(kOther);
-  k.Scan(QStringLiteral("1"));
+  ui::testing::Scan(k.Ebarcode, kOther);
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("1"));
   EXPECT_FALSE(k.Pkasimsg->isHidden());
   EXPECT_TRUE(k.Phenmsg->isHidden()) << "one loan message, no return message";
   const QByteArray rec = Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0"))).left(32);
@@ -177,31 +178,31 @@ TEST_F(InfoKasiTest, CardsThatDoNotLendAndCodesThatAreNoBooks) {
   const QByteArray kasi = Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")));
   const QString right = QStringLiteral("正しいバーコードを、よみとってください！");
   const QString book = QStringLiteral("本のバーコード」を、よみとってください！");
-  k.Scan(QStringLiteral("8888888888"));   // the staff card
-  k.Scan(QStringLiteral("2012000045"));   // a staff member's card
-  k.Scan(QStringLiteral("1456150012"));   // another school's pupil
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("8888888888"));   // the staff card
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("2012000045"));   // a staff member's card
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("1456150012"));   // another school's pupil
   EXPECT_EQ(Boxes(), QStringList({right, right, right}));
   EXPECT_TRUE(k.Puserinfo->isHidden());
-  k.Scan(QStringLiteral("1012159999"));   // no user file
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("1012159999"));   // no user file
   EXPECT_TRUE(Boxes().last().endsWith(QStringLiteral("先生をよんでください。(-4)"))) << Boxes().last().toStdString();
 
   // Scanned in, a card or another school's book is not a book to lend.
-  k.Scan(kPupil);
-  k.Scan(QStringLiteral("9999999999"));
-  k.Scan(QStringLiteral("0456000001"));
-  k.Scan(QStringLiteral("12A"));
+  ui::testing::Scan(k.Ebarcode, kPupil);
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("9999999999"));
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("0456000001"));
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("12A"));
   EXPECT_EQ(Boxes().mid(4), QStringList({book, right, right}));
   EXPECT_FALSE(k.Puserinfo->isHidden()) << "the pupil stays scanned in";
   EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0"))), kasi);
 
   // A book held for a reserver is not lent, and the pupil is told why.
-  k.Scan(QStringLiteral("2"));
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("2"));
   EXPECT_EQ(Boxes().last(), QStringLiteral("予約引当中！ しばらく利用できません。"));
   EXPECT_TRUE(k.Pkasimsg->isHidden());
   EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0"))), kasi);
 
   // A scanned-in pupil without a book is cleared after 41 ticks (10.25 s).
-  k.Scan(kPupil);
+  ui::testing::Scan(k.Ebarcode, kPupil);
   for (int i = 0; i < 40; ++i) k.TimersyoriTimer();
   EXPECT_FALSE(k.Puserinfo->isHidden());
   EXPECT_EQ(k.LspinS->text(), QStringLiteral("｜"));
@@ -216,8 +217,8 @@ TEST_F(InfoKasiTest, AFailedLoanShowsTheErrorPanelAndAFailedLookupStopsThePage) 
   AddItem(5, 1, 3, QStringLiteral(",$T1みずのほん,$b450"), QStringLiteral(",$T1みずのほん,$b450"));
   Put(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_1")), QByteArray(40, '\0'));
   TKasiDialog& k = Page();
-  k.Scan(kPupil);
-  k.Scan(QStringLiteral("5"));
+  ui::testing::Scan(k.Ebarcode, kPupil);
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("5"));
   EXPECT_FALSE(k.Perrmsg->isHidden());
   EXPECT_TRUE(k.Pkasimsg->isHidden());
   EXPECT_FALSE(k.errorState());
@@ -228,8 +229,8 @@ TEST_F(InfoKasiTest, AFailedLoanShowsTheErrorPanelAndAFailedLookupStopsThePage) 
   EXPECT_TRUE(OpLog().contains(QStringLiteral("501005"))) << OpLog().toStdString();
 
   // No entry file for the material number: logged, and the page stays in the error state.
-  k.Scan(kPupil);
-  k.Scan(QStringLiteral("5000"));
+  ui::testing::Scan(k.Ebarcode, kPupil);
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("5000"));
   EXPECT_TRUE(k.errorState());
   EXPECT_FALSE(k.Perrmsg->isHidden());
   EXPECT_FALSE(k.Ebarcode->isEnabled());

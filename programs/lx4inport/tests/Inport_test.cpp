@@ -26,6 +26,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/collection/EntrySlots.h"
+#include "store/collection/PlaceSlots.h"
 #include "store/orders/OrderFiles.h"
 #include "store/registration/KobetuDefaultsFile.h"
 #include "ui/ClickLabel.h"
@@ -133,6 +134,29 @@ TEST_F(Inport, KindsAndTheFileOfTheMainWindow) {
   BaseSettings(2);
   Open();
   EXPECT_TRUE(form->Lhaitaexp->isVisibleTo(form.get()));
+}
+
+TEST_F(Inport, TheStartGivesBackThePlacesOfAKilledImportRunAndLeavesARunningOnes) {
+  form.reset();
+  QProcess ended;
+  ended.start(QStringLiteral("true"));
+  ASSERT_TRUE(ended.waitForStarted(10000));
+  const qint64 endedPid = ended.processId();
+  ASSERT_TRUE(ended.waitForFinished(10000));
+  frame::Session s;
+  ASSERT_EQ(store::WriteSentorySlot(s, 0, 4, 77), 0);
+  ASSERT_EQ(store::WriteSentorySlot(s, 0, 5, 78), 0);
+  const QString endedNote = QStringLiteral("C:\\LX4LENV\\inport_places.%1.txt").arg(endedPid);
+  const QString runningNote = QStringLiteral("C:\\LX4LENV\\inport_places.%1.txt").arg(QCoreApplication::applicationPid());
+  Put(endedNote, "77,0,4\r\n");
+  Put(runningNote, "78,0,5\r\n");
+  Open();
+  QList<qint32> places;
+  ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
+  EXPECT_EQ(places[4], 0);
+  EXPECT_EQ(places[5], 78);
+  EXPECT_FALSE(QFile::exists(platform::MapPath(endedNote)));
+  EXPECT_TRUE(QFile::exists(platform::MapPath(runningNote)));
 }
 
 TEST_F(Inport, GridStartLineAndBindings) {

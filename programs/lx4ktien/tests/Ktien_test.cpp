@@ -25,6 +25,7 @@
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.034 2016/12/11";
@@ -33,6 +34,9 @@ namespace lx::ktien {
 namespace {
 
 using namespace lx::overdue::testing;
+using ui::testing::Choose;
+using ui::testing::Click;
+using ui::testing::ClickCell;
 
 class Ktien : public ::testing::Test {
  protected:
@@ -135,26 +139,23 @@ TEST_F(Ktien, ChoicesNarrowAndSortTheListAndMarksToggle) {
   EXPECT_EQ(form->CBukubun->itemText(2), "    1年生");
   EXPECT_EQ(form->CBukubun->itemText(8), "職員");
   EXPECT_EQ(form->CBssyubetu->count(), 4);
-  form->CBukubun->setCurrentIndex(8);
-  form->CBukubunClick();
+  Choose(form->CBukubun, 8);
   EXPECT_EQ(Cell(0, 2), "000044");
   EXPECT_EQ(Cell(1, 2), "---");
   EXPECT_TRUE(Cell(2, 1).isEmpty());
-  form->CBukubun->setCurrentIndex(2);  // grade 1
-  form->CBukubunClick();
+  Choose(form->CBukubun, 2);  // grade 1
   EXPECT_EQ(Cell(0, 2), "000042");
   EXPECT_EQ(Cell(2, 2), "77");
   EXPECT_TRUE(Cell(3, 1).isEmpty());
-  form->CBssort->setCurrentIndex(5);  // due date
-  form->RBdsnd->setChecked(true);
-  form->CBssortClick();
+  Choose(form->CBssort, 5);  // due date
+  Click(form->RBdsnd);
   EXPECT_EQ(Cell(0, 9), "2025/06/20");
   EXPECT_EQ(Cell(2, 9), "2025/06/01");
-  form->SGdataClick(0, 0);
+  ClickCell(form->SGdata, 0, 0);
   EXPECT_EQ(Cell(0, 0), "ﾚ");
-  form->SGdataClick(0, 0);
+  ClickCell(form->SGdata, 0, 0);
   EXPECT_TRUE(Cell(0, 0).isEmpty());
-  form->SGdataClick(10, 0);  // an empty row stays unmarked
+  ClickCell(form->SGdata, 10, 0);  // an empty row stays unmarked
   EXPECT_TRUE(Cell(10, 0).isEmpty());
   // Activation resets the boxes but keeps the filter value.
   form->FormActivate();
@@ -168,26 +169,25 @@ TEST_F(Ktien, GradeOneKeepsOnlyGradeOneNotGradesTenToTwelve) {
   Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉学園", "2,12"}));
   Put("\\LXBASEGYO\\KASIDASI\\S25\\1001250001", Crlf(UserLines("1001250001", "11", "2", "15", "山田　太郎")));
   Open();
-  form->CBukubun->setCurrentIndex(2);
-  form->CBukubunClick();
+  Choose(form->CBukubun, 2);
   EXPECT_TRUE(Cell(0, 1).isEmpty());
-  form->CBukubun->setCurrentIndex(12);  // grade 11
-  form->CBukubunClick();
+  Choose(form->CBukubun, 12);  // grade 11
   EXPECT_EQ(Cell(0, 2), "000042");
 }
 
 TEST_F(Ktien, TheThreeOutputsByteForByte) {
   Open();
-  form->SGdataClick(0, 0);
-  form->SGdataClick(4, 0);
-  form->N8Click();
+  ClickCell(form->SGdata, 0, 0);
+  ClickCell(form->SGdata, 4, 0);
+  form->N8->trigger();
   EXPECT_FALSE(form->Pout1->isHidden());
   // The loan list as print data, preview on, marked rows only; the folder is made when missing.
   Put("\\LX4\\Bin\\LX4fptien.ods", "x");
-  form->CBout1prev->setChecked(true);
-  form->CBout1SEL->setChecked(true);
+  Click(form->CBout1prev);
+  Click(form->CBout1SEL);
+  ASSERT_TRUE(form->CBout1prev->isChecked() && form->CBout1SEL->isChecked());
   script.Push(ui::Answer::OK);
-  form->Bprint1Click();
+  Click(form->Bprint1);
   EXPECT_EQ(Read(kTienPrintDataPath),
             Crlf({"0,1,", "2025/6/10", "貸出累計：,年度内貸出累計：,貸出残：", "1200,300,9", "全ての貸出状況",
                   "全利用者", "全資料", "ソートしない 昇順", "",
@@ -195,43 +195,40 @@ TEST_F(Ktien, TheThreeOutputsByteForByte) {
                   "5,77,(*他館)よそのとしょかんの本,000,1001250001,1年2組15席,山田　太郎,2025/05/01,貸出中/遅延"}));
   EXPECT_TRUE(form->Pout1->isHidden());
   // Reminder letters: the two marked rows stand apart, so one user gets two letters; sorted by user ID, one.
-  form->CBtokusoku2->setChecked(true);
-  form->CBtokusoku2Click();
+  Click(form->CBtokusoku2);
   EXPECT_FALSE(form->Bfile1->isEnabled());
   EXPECT_TRUE(form->CBout1SEL->isChecked());
-  form->CBout1prev->setChecked(false);
+  Click(form->CBout1prev);
   Put("\\LX4\\Bin\\LX4fptoku.ods", "x");
   script.Push(ui::Answer::OK);
-  form->Bprint1Click();
+  Click(form->Bprint1);
   // Marked rows of one user with no other marked row between them make one letter.
   EXPECT_EQ(Read(kTokuPrintDataPath),
             Crlf({"1,0,", "青葉小学校,2025/6/10", "",
                   "0001,1001250001,1年2組15席,山田　太郎,1,1,000042,ぐりとぐら,913,77,(*他館)よそのとしょかんの本,000"}));
   // Marked rows of two users alternating make one letter per run.
-  form->SGdataClick(2, 0);
+  ClickCell(form->SGdata, 2, 0);
   script.Push(ui::Answer::OK);
-  form->Bprint1Click();
+  Click(form->Bprint1);
   EXPECT_EQ(Read(kTokuPrintDataPath),
             Crlf({"1,0,", "青葉小学校,2025/6/10", "",
                   "0001,1001250001,1年2組15席,山田　太郎,1,1,000042,ぐりとぐら,913",
                   "0003,2001250002,職員,鈴木　先生,1,1,000044,日本の歴史,210",
                   "5,1001250001,1年2組15席,山田　太郎,1,1,77,(*他館)よそのとしょかんの本,000"}));
-  form->CBssort->setCurrentIndex(2);
-  form->CBssortClick();
-  form->SGdataClick(0, 0);
-  form->SGdataClick(1, 0);
+  Choose(form->CBssort, 2);
+  ClickCell(form->SGdata, 0, 0);
+  ClickCell(form->SGdata, 1, 0);
   script.Push(ui::Answer::OK);
-  form->Bprint1Click();
+  Click(form->Bprint1);
   EXPECT_TRUE(platform::FromCp932(Read(kTokuPrintDataPath))
                   .endsWith("0001,1001250001,1年2組15席,山田　太郎,1,1,000042,ぐりとぐら,913,000043,はらぺこ_あおむし,\r\n"))
       << platform::FromCp932(Read(kTokuPrintDataPath)).toStdString();
   // The list as a file: every row, header first, fields quoted where they hold a comma.
-  form->CBtokusoku2->setChecked(false);
-  form->CBtokusoku2Click();
+  Click(form->CBtokusoku2);
   program.grid[2][col::kTitle] = "はらぺこ,\"あお\"";
   const QString out = roots.base() + "/list.csv";
   script.PushPath(out).Push(ui::Answer::OK);
-  form->Bfile1Click();
+  Click(form->Bfile1);
   const QString text = platform::FromCp932(Read(out));
   EXPECT_TRUE(text.startsWith("貸出・遅延図書一覧\r\n2025/6/10\r\n")) << text.toStdString();
   EXPECT_TRUE(text.contains("\r\n\r\n番号,資料番号,タイトル,分類番号,利用者ID,所属,利用者名,貸出日,状態\r\n"));
@@ -247,7 +244,8 @@ TEST_F(Ktien, AFailedWriteKeepsTheOldFileAndSaysSo) {
   // A folder where the print data file should be: the write fails, the message names the code.
   platform::MakeFolders(platform::MapPath(kTienPrintDataPath));
   script.Push(ui::Answer::OK);
-  form->Bprint1Click();
+  form->N8->trigger();
+  Click(form->Bprint1);
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "仮ﾌｧｲﾙを作成できませんでした！ ercode=-1");
 }

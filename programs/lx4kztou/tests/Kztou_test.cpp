@@ -131,6 +131,16 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
   EXPECT_FALSE(f.Psyosi->isEnabled());
   ASSERT_EQ(store::ReadZentorySlot(8, slot), 1);
   EXPECT_LT(slot.placeFile, 0);
+
+  // Called up and closed as it was shown: nothing to register, nothing asked.
+  script.Clear();
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("type Eznum 7")), 0);
+  ASSERT_EQ(ui::RunInputStep(QStringLiteral("key Eznum Enter")), 0);
+  EXPECT_EQ(f.edit("EbookN")->text(), "はらぺこあおむし");
+  script.Clear();
+  f.close();
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(KztouForm, AFailedRegistrationIsLoggedAndTheNumberLeavesTheForm) {

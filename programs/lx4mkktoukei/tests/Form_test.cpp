@@ -23,13 +23,17 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "store/lending/LendingStatistics.h"
+#include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::mkktoukei {
 namespace {
 
 using namespace store::lending;
 using lendingviews::CellText;
+using ui::testing::Click;
+using ui::testing::ClickCell;
 
 using lx::testing::Crlf;
 using lx::testing::Put;
@@ -96,8 +100,7 @@ class MkktoukeiForm : public ::testing::Test {
     platform::ClearTestClock();
   }
   void Choose(const QString& year) {
-    form->CBnendo->setCurrentIndex(form->CBnendo->findText(year));
-    form->CBnendoClick();
+    ui::testing::Choose(form->CBnendo, form->CBnendo->findText(year));
   }
   QString LastBox() const { return script.boxes().isEmpty() ? QString() : script.boxes().last().text; }
   platform::TestRoots roots;
@@ -115,8 +118,9 @@ TEST_F(MkktoukeiForm, YearsRecordListAndItsEdits) {
   EXPECT_EQ(form->CBcuser->count(), 7);
   EXPECT_TRUE(form->Bclassname->isVisibleTo(form.get()));
   // A kind box before any year.
-  form->CBselhenClick();
+  Click(form->CBselhen);
   EXPECT_EQ(LastBox(), "最初に処理する年度を指定して下さい。");
+  Click(form->CBselhen);  // off again
   Choose("2016");
   EXPECT_FALSE(form->BkouseiKtoukei->isEnabled());
   // April first, then March; the return and the five-field line are not there.
@@ -128,19 +132,16 @@ TEST_F(MkktoukeiForm, YearsRecordListAndItsEdits) {
   EXPECT_EQ(program.RowCells(2).mid(6, 2), (QStringList{"20", "999"}));
   EXPECT_EQ(program.RowCells(3)[4], "");  // no user
   EXPECT_EQ(program.RowCells(4)[3], "20170301");
-  form->CBselhen->setChecked(true);
-  form->CBselhenClick();
+  Click(form->CBselhen);
   EXPECT_EQ(program.rows.size(), 6u);
-  form->CBselhen->setChecked(false);
-  form->CBselhenClick();
-  form->CBdelnoid->setChecked(true);
-  form->CBdelhuseiClick();
+  Click(form->CBselhen);
+  Click(form->CBdelnoid);
   EXPECT_EQ(program.rows.size(), 4u);
   // Class names to numbers; removal of the current row.
-  form->BclassnameClick();
+  Click(form->Bclassname);
   EXPECT_EQ(program.RowCells(0)[7], "1");
-  form->SGdata->setCurrentIndex(form->SGdata->model()->index(1, 0));
-  form->LdelselClick();
+  ClickCell(form->SGdata, 1, 0);
+  Click(form->Ldelsel);
   ASSERT_EQ(program.rows.size(), 3u);
   EXPECT_EQ(program.RowCells(1)[0], "2");
   EXPECT_EQ(program.RowCells(1)[3], "20160408");
@@ -148,7 +149,7 @@ TEST_F(MkktoukeiForm, YearsRecordListAndItsEdits) {
   // The saved list: the headings and each record, every cell followed by a comma.
   const QString out = roots.base() + "/list.csv";
   script.PushPath(out).Push(ui::Answer::OK);
-  form->BsavelistClick();
+  Click(form->Bsavelist);
   const QStringList lines = platform::FromCp932(Read(out)).split("\r\n", Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 4);
   EXPECT_EQ(lines[0], "番号,モード,登録番号,貸出年月日,利用者ID,分類番号,学年,組,年,月,日,,,,,");
@@ -159,7 +160,7 @@ TEST_F(MkktoukeiForm, YearsRecordListAndItsEdits) {
 
 TEST_F(MkktoukeiForm, ClassRecountComparedAndCommitted) {
   Choose("2016");
-  form->BkouseiBCtoukeiClick();
+  Click(form->BkouseiBCtoukei);
   EXPECT_EQ(form->currentView(), 1);
   EXPECT_EQ(form->LnendoBC->text(), "2016年度");
   EXPECT_EQ(CellText(form->SGctoukei, 1, 0), " 全体");
@@ -171,27 +172,26 @@ TEST_F(MkktoukeiForm, ClassRecountComparedAndCommitted) {
   EXPECT_EQ(CellText(form->SGktoukei, 1, 12), "3");
   EXPECT_EQ(form->LkasiGK_K->text(), "3");
   // Grade 1: one row per class.
-  form->CBcuser->setCurrentIndex(4);
-  form->CBcuserClick();
+  ui::testing::Choose(form->CBcuser, 4);
   EXPECT_EQ(CellText(form->SGktoukei, 2, 0), "2 組");
   EXPECT_EQ(CellText(form->SGktoukei, 2, 14), "2 組");
   // The pupil's class is a class name: not placed until converted.
   EXPECT_EQ(CellText(form->SGktoukei, 1, 10), "0");
   // No commit on No; a loan counted meanwhile refuses it; then the commit replaces the year's file.
   script.Push(ui::Answer::No);
-  form->BchtoukeiClick();
+  Click(form->Bchtoukei);
   EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\Ktoukei")[97 * kKtkSize + ktk::SktOffset(9, 1, 1)]), 9);
   QByteArray k = Read("\\LXBASEGYO\\KASITOUKEI\\2016\\Ktoukei");
   k[100 * kKtkSize] = 1;
   Put("\\LXBASEGYO\\KASITOUKEI\\2016\\Ktoukei", k);
   script.Push(ui::Answer::Yes);
-  form->BchtoukeiClick();
+  Click(form->Bchtoukei);
   EXPECT_EQ(LastBox(), kCommitChangedText);
   Choose("2016");
-  form->BclassnameClick();
-  form->BkouseiBCtoukeiClick();
+  Click(form->Bclassname);
+  Click(form->BkouseiBCtoukei);
   script.Push(ui::Answer::Yes);
-  form->BchtoukeiClick();
+  Click(form->Bchtoukei);
   EXPECT_EQ(LastBox(), "更新しました。");
   const QByteArray stored = Read("\\LXBASEGYO\\KASITOUKEI\\2016\\Ktoukei");
   EXPECT_EQ(stored, Read("C:\\LX4KTMP\\2016\\Ktoukei"));
@@ -201,7 +201,7 @@ TEST_F(MkktoukeiForm, ClassRecountComparedAndCommitted) {
 
 TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
   Choose("2016");
-  form->BkouseiTtoukeiClick();
+  Click(form->BkouseiTtoukei);
   EXPECT_EQ(form->currentView(), 2);
   EXPECT_EQ(CellText(form->SGctoukeiB, 0, 2), " タイトル");
   EXPECT_EQ(CellText(form->SGctoukeiB, 1, 0), "");  // the stored counters are empty
@@ -209,7 +209,7 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
   EXPECT_EQ(CellText(form->SGktoukeiB, 1, 3), "3");
   EXPECT_EQ(CellText(form->SGktoukeiB, 2, 2), " ぐりとぐら");
   script.Push(ui::Answer::Yes);
-  form->BchtoukeiClick();
+  Click(form->Bchtoukei);
   EXPECT_EQ(LastBox(), "更新しました。");
   EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0")[12 + 3]), 3);
   EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0")[24 + 2]), 1);
@@ -218,7 +218,7 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
   Choose("全年度");
   EXPECT_TRUE(form->BkouseiKtoukei->isEnabled());
   EXPECT_FALSE(form->BkouseiTtoukei->isEnabled());
-  form->BkouseiKtoukeiClick();
+  Click(form->BkouseiKtoukei);
   EXPECT_EQ(form->currentView(), 3);
   EXPECT_EQ(CellText(form->SGctoukeiI, 1, 1), " 1123160007");
   EXPECT_EQ(CellText(form->SGctoukeiI, 1, 4), " 40");
@@ -227,7 +227,7 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
   EXPECT_EQ(CellText(form->SGktoukeiI, 2, 4), " 1");
   EXPECT_EQ(CellText(form->SGktoukeiI, 2, 3), " 山田花子");
   script.Push(ui::Answer::Yes);
-  form->BchtoukeiClick();
+  Click(form->Bchtoukei);
   // S15 has no summary file: reported, the other folder written.
   EXPECT_TRUE(LastBox().startsWith(kCommitFailedText));
   EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASIDASI\\S16\\userkasi.lxi"), 7 * 512), 1);
@@ -235,7 +235,7 @@ TEST_F(MkktoukeiForm, TitleAndUserRecountsCommitted) {
 
 TEST_F(MkktoukeiForm, BackupOnceIntoItsOwnFolder) {
   script.Push(ui::Answer::OK);
-  form->BkasiBKClick();
+  Click(form->BkasiBK);
   EXPECT_TRUE(LastBox().endsWith("\\LXBASEGYO\\BKdata\\kasidasi_bk\\BK_2017315_60")) << LastBox().toStdString();
   EXPECT_FALSE(form->BkasiBK->isEnabled());
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\BKdata\\kasidasi_bk\\BK_2017315_60\\KASIDASI\\KIROKU-B\\2016\\4.txt")));

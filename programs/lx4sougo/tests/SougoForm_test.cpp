@@ -34,6 +34,12 @@
 namespace lx::sougo {
 namespace {
 
+using ui::testing::Click;
+using ui::testing::ClickCell;
+using ui::testing::Enter;
+using ui::testing::Scan;
+using ui::testing::Type;
+
 void Put(const QString& suitePath, const QStringList& lines) {
   QDir().mkpath(QFileInfo(platform::MapPath(suitePath)).absolutePath());
   platform::SaveTextLines(suitePath, lines);
@@ -79,14 +85,19 @@ class SougoForm : public ::testing::Test {
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
   void Receive(const QString& title) {
-    form->BautonumClick();
-    form->Etitle->setText(title);
-    form->Ebunrui->setText("913.6");
-    form->Ekariukekou->setText("７：西小学校");
-    form->EkariukekouKeyPress();
-    form->Ekarikigen->setText("20170710");
-    form->Ehenkigen->setText("20170624");
-    form->BtourokuClick();
+    // The receiving number by its button, then the fields typed as the librarian types them.
+    Click(form->Bautonum);
+    for (const auto& [field, text] : {std::pair{form->Etitle, title}, std::pair{form->Ebunrui, QString("913.6")},
+                                      std::pair{form->Ekariukekou, QString("７：西小学校")}}) {
+      field->clear();
+      Type(field, text);
+      Enter(field);
+    }
+    for (const auto& [field, text] : {std::pair{form->Ekarikigen, QString("20170710")}, std::pair{form->Ehenkigen, QString("20170624")}}) {
+      field->clear();
+      Type(field, text);
+    }
+    Click(form->Btouroku);
   }
 
   platform::TestRoots roots;
@@ -106,7 +117,8 @@ TEST_F(SougoForm, StartShowsTheSchoolTheGroupAndTheNextNumber) {
 }
 
 TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
-  form->CBprint->setChecked(false);
+  Click(form->CBprint);  // no receiving slip (the lending slip follows it off)
+  ASSERT_FALSE(form->CBprint->isChecked());
   Receive("ぐりとぐら, 改");
   ASSERT_EQ(form->rows().size(), 1);
   EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt"),
@@ -114,19 +126,21 @@ TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
   EXPECT_TRUE(Exists("\\LXBASEDAT\\SOUGO\\6000000001.txt"));
   EXPECT_EQ(form->Lkariukenum->text(), "2");
 
-  form->SGdataClick(0, 0);
+  ClickCell(form->SGdata, 0, 0);
   ASSERT_TRUE(form->Pkasi->isVisible());
   EXPECT_FALSE(form->BkasiOK->isEnabled());
+  Click(form->CBprint2);  // the lending slip on again
+  ASSERT_TRUE(form->CBprint2->isChecked());
   // An ID without a user file leaves no earlier text behind.
   form->Luserinfo->setText("前の利用者");
-  form->Euserid->setText("1001179999");
-  form->EuseridKeyPress();
+  form->Euserid->clear();
+  Scan(form->Euserid, "1001179999");
   EXPECT_EQ(form->Luserinfo->text(), "");
-  form->Euserid->setText("1001170007");
-  form->EuseridKeyPress();
+  form->Euserid->clear();
+  Scan(form->Euserid, "1001170007");
   EXPECT_EQ(form->Luserinfo->text(), "3年2組5席 山田　花子");
   ASSERT_TRUE(form->BkasiOK->isEnabled());
-  form->BkasiOKClick();
+  Click(form->BkasiOK);
   EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt"),
             (QStringList{"6000000001", "1", "1", "0", "1001170007", "3年2組5席 山田　花子", "1", "20170710",
                          "2017/06/10", "20170624"}));
@@ -137,12 +151,12 @@ TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
   EXPECT_EQ(form->rows()[0].Cell(11), "3年2組5席 山田　花子");
 
   // A row on loan cannot be deleted or lent again; it can be taken back.
-  form->SGdataClick(0, 0);
+  ClickCell(form->SGdata, 0, 0);
   EXPECT_FALSE(form->BBdel->isEnabled());
   EXPECT_TRUE(form->BhenOK->isEnabled());
   EXPECT_EQ(form->Euserid->text(), "1001170007");
   platform::SetTestClock(QDateTime(QDate(2017, 6, 12), QTime(15, 4, 3)));
-  form->BhenOKClick();
+  Click(form->BhenOK);
   EXPECT_FALSE(Exists("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt"));
   EXPECT_TRUE(Exists("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001-20170612150403.txt"));
   EXPECT_EQ(form->rows()[0].Cell(9), "");
@@ -154,18 +168,17 @@ TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
             "3,6000000001,2017/06/10,1001170007\r\n4,6000000001,2017/06/12,1001170007\r\n");
 
   // Deleted, the item disappears from the view and its item file is finished.
-  form->SGdataClick(0, 0);
+  ClickCell(form->SGdata, 0, 0);
   script.Push(ui::Answer::Yes);
-  form->BBdelClick();
+  Click(form->BBdel);
   EXPECT_TRUE(form->rows().isEmpty());
   EXPECT_TRUE(Exists("\\LXBASEDAT\\SOUGO\\sumi6000000001.txt"));
   EXPECT_EQ(form->Lkariukenum->text(), "2");  // a deleted number is not given again
-  form->CBdelhyouzi->setChecked(true);
-  form->CBdelhyouziClick();
+  Click(form->CBdelhyouzi);
   ASSERT_EQ(form->rows().size(), 1);
-  form->SGdataClick(0, 0);
+  ClickCell(form->SGdata, 0, 0);
   EXPECT_TRUE(form->Bdeltorikesi->isEnabled());
-  form->BdeltorikesiClick();
+  Click(form->Bdeltorikesi);
   EXPECT_TRUE(Exists("\\LXBASEDAT\\SOUGO\\6000000001.txt"));
   EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt")[0].left(2), "1,");
 }

@@ -100,12 +100,11 @@ TEST_F(SougokkForm, ModeTwoLendsInTheNineLineFormAndRefusesALentItem) {
   Start({"2"});
   EXPECT_EQ(form->Ltitle->text(), "ぐりとぐら");
   ASSERT_TRUE(form->SPkariuke->isVisible());
-  form->Euserid2->setText("912045");
-  form->Euserid2KeyPress();
+  ui::testing::Scan(form->Euserid2, "912045");
   EXPECT_EQ(form->Euserid2->text(), "1123120045");
   EXPECT_EQ(form->Luserinfo2->text(), "3年2組5席：山田　花子");
   ASSERT_TRUE(form->BkasiOK2->isEnabled());
-  form->BkasiOK2Click();
+  ui::testing::Click(form->BkasiOK2);
   EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt"),
             (QStringList{"6000000004", "1", "0", "1123120045", "3年2組5席：山田　花子", "1", "20170710", "20170610",
                          "20170624"}));
@@ -115,15 +114,14 @@ TEST_F(SougokkForm, ModeTwoLendsInTheNineLineFormAndRefusesALentItem) {
   form.reset();
   Put("C:\\LX4TMP\\sougo_uke.$$$", {"6000000004"});
   Start({"2"});
-  form->Euserid2->setText("1123120045");
-  form->Euserid2KeyPress();
-  form->BkasiOK2Click();
+  ui::testing::Scan(form->Euserid2, "1123120045");
+  ui::testing::Click(form->BkasiOK2);
   EXPECT_TRUE(BoxTexts().contains(kLentText));
   EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt")[7], "20170610");
   EXPECT_TRUE(Exists("C:\\LX4TMP\\sougo_uke.$$$"));
   // A scan that is no user code is logged and emptied.
-  form->Euserid2->setText("12345");
-  form->Euserid2KeyPress();
+  form->Euserid2->clear();
+  ui::testing::Scan(form->Euserid2, "12345");
   EXPECT_EQ(form->Euserid2->text(), "");
 }
 
@@ -164,7 +162,7 @@ TEST_F(SougokkForm, ModeThreeTakesTheItemBack) {
   platform::SetTestClock(QDateTime(QDate(2017, 6, 10), QTime(10, 11, 12)));
   Start({"3"});
   EXPECT_EQ(form->Luserid3->text(), "1123120045");
-  form->BhenOK2Click();
+  ui::testing::Click(form->BhenOK2);
   EXPECT_FALSE(Exists("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt"));
   EXPECT_TRUE(Exists("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004-20170610101112.txt"));
   EXPECT_FALSE(Exists("C:\\LX4TMP\\sougo_hen.$$$"));
@@ -186,11 +184,12 @@ TEST_F(SougokkForm, TheListDeletesMarkedLinesAndKeepsDeletedOnes) {
   Start({});
   ASSERT_EQ(form->listed().size(), 2);
   EXPECT_EQ(form->SGdata->item(0, 4)->text(), "ぐりとぐら");
-  form->CBdelmode->setChecked(true);
-  form->SGdataClick(1, 0);
+  ui::testing::Click(form->CBdelmode);
+  ASSERT_TRUE(form->CBdelmode->isChecked());
+  ui::testing::ClickCell(form->SGdata, 1, 0);
   EXPECT_EQ(form->SGdata->item(1, 19)->text(), "*");
   script.Push(ui::Answer::Yes);
-  form->BBdelClick();
+  ui::testing::Click(form->BBdel);
   EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KARIUKE.txt"),
             (QStringList{"*3,20170601,6000000003,,消した本,,5:中央小,,",
                          "4,20170605,6000000004,,ぐりとぐら,913.6,7:西小学校,20170710,20170624"}));

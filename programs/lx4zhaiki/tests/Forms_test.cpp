@@ -29,6 +29,9 @@ namespace lx::zhaiki {
 namespace {
 
 using namespace lx::zhaiki::testing;
+using ui::testing::Choose;
+using ui::testing::Click;
+using ui::testing::Scan;
 
 class ZhaikiForms : public ::testing::Test {
  protected:
@@ -164,18 +167,20 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   CZhaiki program;
   TMainForm form(program);
   TKobetuDialog& d = *form.KobetuDialog;
+  d.show();  // as the menu opens it (without its modal loop); its activation runs first
+  QCoreApplication::processEvents();
   // Simple discard of the copy: its own header, its group line removed, class C counted under 10.
   d.SetMode(TKobetuDialog::kModeDiscard);
   d.FormActivate();
   EXPECT_EQ(d.Ehaikinendo->text(), "2017");
-  d.Ebar->setText("102");
-  d.EbarKeyPress();
+  d.Ebar->clear();
+  Scan(d.Ebar, "102");
   EXPECT_FALSE(d.Lhukuhon->isHidden());
   EXPECT_TRUE(d.BhaikiOK->isEnabled());
-  d.CBriyuu->setCurrentIndex(0);
-  d.CBsyori->setCurrentIndex(2);
+  Choose(d.CBriyuu, 0);
+  Choose(d.CBsyori, 2);
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  d.BhaikiOKClick();
+  Click(d.BhaikiOK);
   EXPECT_EQ(script.boxes().last().text, "1 件廃棄しました。");
   QList<QString> archive;
   ReadHaikiHozonFile(archive);
@@ -185,14 +190,14 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   platform::LoadTextLines(store::HukuhonPath(12), group);
   EXPECT_EQ(group.size(), 5);
   // A second item in the same opening needs the year again.
-  d.Ebar->setText("103");
-  d.EbarKeyPress();
+  d.Ebar->clear();
+  Scan(d.Ebar, "103");
   script.Push(ui::Answer::OK);
-  d.BhaikiOKClick();
+  Click(d.BhaikiOK);
   EXPECT_EQ(script.boxes().last().text, "廃棄年度が不正です！");
-  d.BhaikitodayClick();
+  Click(d.Bhaikitoday);
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  d.BhaikiOKClick();
+  Click(d.BhaikiOK);
   HaikiToukeiRecord t;
   ASSERT_EQ(ReadHaikiToukeiRecord(2017, t), 0);
   EXPECT_EQ(t.bunrui[10], 1);
@@ -203,35 +208,35 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   // Withdraw 101 and back.
   d.SetMode(TKobetuDialog::kModeWithdraw);
   d.FormActivate();
-  d.Ebar->setText("101");
-  d.EbarKeyPress();
+  d.Ebar->clear();
+  Scan(d.Ebar, "101");
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  d.BzyosekiOKClick();
+  Click(d.BzyosekiOK);
   EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, "除籍の確認");
-  d.Ebar->setText("101");
-  d.EbarKeyPress();
+  d.Ebar->clear();
+  Scan(d.Ebar, "101");
   EXPECT_EQ(d.Lstate->text(), "除籍");
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  d.BzyosekiOKClick();
+  Click(d.BzyosekiOK);
   EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, "除籍の解除確認");
   EXPECT_EQ(Read(store::ZentoryPath(0)).at(100 * 8 + 4), char(1));
 
   // Destroy 101 with a move to 500: a registered destination is refused, a changed one must be checked.
   d.SetMode(TKobetuDialog::kModeDestroy);
   d.FormActivate();
-  d.Ebar->setText("101");
-  d.EbarKeyPress();
+  d.Ebar->clear();
+  Scan(d.Ebar, "101");
   script.Push(ui::Answer::OK);
   AddItem(session, 104, 0, 4, Basic(104, "別の本", "4"), Holding(104, "4"));
-  d.Eidounum->setText("104");
-  d.EidounumKeyPress();
+  d.Eidounum->clear();
+  Scan(d.Eidounum, "104");
   EXPECT_EQ(script.boxes().last().text, "既登録の番号です！");
   EXPECT_FALSE(d.BhakiidouOK->isEnabled());
-  d.Eidounum->setText("500");
-  d.EidounumKeyPress();
+  d.Eidounum->clear();
+  Scan(d.Eidounum, "500");
   EXPECT_EQ(d.Lidoudata->text(), "未登録の資料です。");
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  d.BhakiidouOKClick();
+  Click(d.BhakiidouOK);
   EXPECT_EQ(script.boxes().last().text, "1 件破棄しました。");
   DiscardItem moved;
   ASSERT_EQ(LookupDiscardItem(500, moved), 0);
@@ -240,11 +245,11 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   EXPECT_EQ(ReadZentoryEntry(101, gone), -3);
   EXPECT_EQ(gone.state, 4);
   // Destroy 500 without a move: its records are marked.
-  d.Ebar->setText("500");
-  d.EbarKeyPress();
-  d.BidouNOClick();
+  d.Ebar->clear();
+  Scan(d.Ebar, "500");
+  Click(d.BidouNO);
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  d.BhakiidouOKClick();
+  Click(d.BhakiidouOK);
   EXPECT_EQ(script.boxes().last().text, "1 件破棄しました。");
   QString units;
   store::ReadLsyosiRecord(0, 1, units);

@@ -104,14 +104,19 @@ TEST_F(ZtenkenForms, ScanningWindowReportsAMissingBlockList) {
   ui::TestScript script;
   tenken::CheckMedium medium;
   tenken::TTenkenDialog dialog(medium, false);
+  dialog.show();
+  QApplication::processEvents();
   dialog.CBdrive->addItem("E:");
-  dialog.CBdrive->setCurrentText("E:");
-  dialog.BloadbaseClick();
+  dialog.CBdrive->setCurrentIndex(dialog.CBdrive->findText("E:") - 1);
+  ui::testing::Key(dialog.CBdrive, Qt::Key_Down);
+  Click(dialog.Bloadbase);
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "点検ファイルが見つかりません！");
   QFile::remove(Drive() + "/tenkenbase.txt");
   medium.runList.clear();
-  dialog.BloadbaseClick();
+  dialog.CBdrive->setCurrentIndex(dialog.CBdrive->findText("E:") - 1);
+  ui::testing::Key(dialog.CBdrive, Qt::Key_Down);
+  Click(dialog.Bloadbase);
   EXPECT_EQ(script.boxes().last().text, tenken::kNoMediumText);
 }
 
@@ -126,8 +131,10 @@ TEST_F(ZtenkenForms, ResultDialogKeepsItsWorkAfterItsOwnMessages) {
   dialog.show();
   QApplication::processEvents();
   dialog.SetDriveText("E:");
-  dialog.BstartClick();
-  dialog.BBsumClick();
+  dialog.CBdrive->setCurrentIndex(dialog.CBdrive->findText("E:") - 1);
+  ui::testing::Key(dialog.CBdrive, Qt::Key_Down);  // the drive picked with the arrow key
+  Click(dialog.Bstart);
+  Click(dialog.BBsum);
   ASSERT_EQ(dialog.results.working, (QStringList{"1,0,0", "3,0,2"}));
   ASSERT_NE(dialog.SGdata->item(1, 1), nullptr);
   EXPECT_EQ(dialog.SGdata->item(1, 1)->text(), "3");

@@ -25,12 +25,14 @@
 #include "inventory/tests/TenkenFixture.h"
 #include "windows/inventory/TenkenDialog.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.060 2016.08.11";
 
 namespace lx::ztenken {
 
+using ui::testing::Click;
 using tenken::BackupSyosiFiles;
 using tenken::CheckStateMode;
 using tenken::RecordCheckResults;
@@ -89,20 +91,23 @@ TEST_F(ZtenkenTest, MainWindowPreparesAndCreatesTheMedium) {
   EXPECT_FALSE(PortableCheckerFiles().isEmpty()) << PortableCheckerFiles().join(" ").toStdString();
   CZtenken program;
   TMainForm form(program);
-  form.BcheckClick();
+  form.show();
+  QCoreApplication::processEvents();  // its activation first
+  Click(form.Bcheck);
   EXPECT_EQ(form.Ltourokunum->text(), "6");
   EXPECT_EQ(form.Lzmax->text(), "2500");
   EXPECT_EQ(form.Lkasidasinum->text(), "2");
   EXPECT_EQ(form.Eendnum->text(), "2500");
   EXPECT_TRUE(form.BBok->isEnabled());
   EXPECT_EQ(form.LdiskTag, 64 + PortableCheckerKb());
-  form.CBcopyfile->setChecked(false);
-  form.CBcopyfileClick();
+  Click(form.CBcopyfile);
+  ASSERT_FALSE(form.CBcopyfile->isChecked());
   EXPECT_EQ(form.Ldisk->text(), "64");
-  form.CBcopyfile->setChecked(true);
-  form.CBdrive->addItem("E:");
-  form.CBdrive->setCurrentText("E:");
-  form.BBokClick();
+  Click(form.CBcopyfile);
+  if (form.CBdrive->findText("E:") < 0) form.CBdrive->addItem("E:");
+  // The drive picked with the arrow key.
+  while (form.CBdrive->currentIndex() < form.CBdrive->findText("E:")) ui::testing::Key(form.CBdrive, Qt::Key_Down);
+  Click(form.BBok);
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, kCreatedText);
   EXPECT_EQ(MediumFile("tenkenbase.txt"),
@@ -113,9 +118,9 @@ TEST_F(ZtenkenTest, MainWindowPreparesAndCreatesTheMedium) {
   EXPECT_FALSE(form.BBok->isEnabled());
 
   // A second creation asks before it replaces the block files; No changes nothing.
-  form.BcheckClick();
+  Click(form.Bcheck);
   script.Push(ui::Answer::No);
-  form.BBokClick();
+  Click(form.BBok);
   EXPECT_EQ(script.boxes().last().text, kCreationStoppedText);
   EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, kOverwriteCaption);
 }
@@ -386,6 +391,8 @@ TEST_F(ZtenkenTest, ReportsHoldEveryEntryWithCommasReplaced) {
 
 namespace lx::ztenken {
 namespace {
+
+using ui::testing::Click;
 
 TEST_F(ZtenkenTest, ARecordLockedByAnotherTerminalIsSkippedAndCounted) {
   BuildCollection();

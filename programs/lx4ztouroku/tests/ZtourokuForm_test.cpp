@@ -577,6 +577,46 @@ TEST_F(ZtourokuForm, OnlyTheRecordFieldsKeysMarkTheEntryUnsaved) {
   EXPECT_FALSE(f.isVisible());
 }
 
+// A registered material called up and left as it was: neither "中止" nor closing asks about registering.
+// Changed by a key — a price too, whose keys do not mark the entry — closing asks.
+TEST_F(ZtourokuForm, ACalledUpMaterialLeftAsItWasAsksNothingAtCancelOrClose) {
+  Settings();
+  TMainForm& f = Start();
+  const auto step = [](const QString& s) { EXPECT_EQ(ui::RunInputStep(s), 0) << s.toStdString(); };
+  step(QStringLiteral("type Eznum 4"));
+  step(QStringLiteral("key Eznum Enter"));
+  step(QStringLiteral("type EbookN 森の本"));
+  step(QStringLiteral("click Btouroku"));
+  ASSERT_TRUE(f.Eznum->isEnabled());
+  const auto callUp = [&] {
+    script.Clear();
+    script.Push(ui::Answer::OK);
+    step(QStringLiteral("type Eznum 4"));
+    step(QStringLiteral("key Eznum Enter"));
+    ASSERT_EQ(BoxTexts(), QStringList{kExistingText});
+    ASSERT_EQ(E("EbookN")->text(), QStringLiteral("森の本"));
+    script.Clear();
+  };
+  callUp();
+  step(QStringLiteral("click Bcancel"));
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_TRUE(f.Eznum->isEnabled());
+  callUp();
+  f.close();
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
+  EXPECT_FALSE(f.isVisible());
+  form.reset();
+
+  TMainForm& g = Start();
+  callUp();
+  step(QStringLiteral("type Ekprice 9"));
+  script.Push(ui::Answer::No);
+  g.close();
+  EXPECT_EQ(BoxTexts(), QStringList{kRegisterQuestion});
+  EXPECT_FALSE(g.isVisible());
+  form.reset();
+}
+
 // The tax and discount fields recompute at every key from the text before it, Enter included; their arrows
 // (0 to 100) set the field and recompute; leaving a field only moves its arrows.
 TEST_F(ZtourokuForm, TaxAndDiscountRecomputeAtEveryKeyAndByTheirArrows) {

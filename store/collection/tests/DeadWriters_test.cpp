@@ -1,6 +1,7 @@
 // What the next start does with the locks and the index files of a writer that was killed.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -121,6 +122,7 @@ TEST_F(KilledWriterTest, TheNextStartReleasesTheKilledWritersLocksAndCutsItsHalf
   dead.kill();
   ASSERT_TRUE(dead.waitForFinished(10000));
   EXPECT_EQ(ReadRaw(indexFile), QByteArray("4,ab,1\r\n5,ab,1\r\n6,a"));
+  EXPECT_EQ(QDir(QFileInfo(indexFile).path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
   ASSERT_TRUE(lx::frame::StartProgramSession(session, info, QStringLiteral("書誌登録"), {},
                                              lx::index::RepairIndexLockFolders));
@@ -130,6 +132,7 @@ TEST_F(KilledWriterTest, TheNextStartReleasesTheKilledWritersLocksAndCutsItsHalf
   for (const char* kept : {"ZN43", "index44126", "ZN44", "index10178"})
     EXPECT_TRUE(QFile::exists(LockFile(QString::fromLatin1(kept)))) << kept;
   EXPECT_EQ(ReadRaw(indexFile), QByteArray("4,ab,1\r\n5,ab,1\r\n"));
+  EXPECT_EQ(QDir(QFileInfo(indexFile).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"98"});
   EXPECT_EQ(LogLines().filter(QStringLiteral("終了したプログラムの排他ファイル解除")).size(), 2);
   // Nothing the killed writer made is left in the lock folder, not even a private file.
   QStringList left = QDir(roots.data() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files | QDir::Hidden);

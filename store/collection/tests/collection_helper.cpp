@@ -16,7 +16,8 @@
 //   store_collection_helper hold <material> <a> <b> <ready file> [<c>]
 //       a writer that will die: takes the record-edit lock ZN<material> and the index lock "index<a><b>"
 //       (terminal 2), with <c> appends one whole line and half of the next to index file <a>\<b>\<c>, as a
-//       writer killed in the middle of an append leaves it, writes <ready file> and waits to be killed.
+//       writer killed in the middle of an append leaves it (and the new copy of a whole rewrite beside it),
+//       writes <ready file> and waits to be killed.
 // Prints the number of writes that failed. The roots come from LX_DATA_ROOT and LX_LOCAL_ROOT; terminal 9.
 #include <QFile>
 #include <QString>
@@ -30,6 +31,7 @@
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "platform/WriterFiles.h"
 #include "store/collection/IndexWordFile.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/RecordUpdates.h"
@@ -52,6 +54,9 @@ namespace {
     QDir().mkpath(QFileInfo(f).absolutePath());
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write("5,ab,1\r\n6,a") != 11) rc = 3;
     f.close();
+    // And the new copy of a whole rewrite it never renamed over the file.
+    QFile copy(lx::platform::PrivateFilePath(f.fileName(), QStringLiteral("new")));
+    if (!copy.open(QIODevice::WriteOnly) || copy.write("4,ab,1\r\n") != 8) rc = 4;
   }
   // Made whole under another name, so the test never reads it half written.
   const QString readyPath = QString::fromLocal8Bit(argv[5]);

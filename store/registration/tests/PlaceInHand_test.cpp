@@ -1,13 +1,20 @@
 #include "store/registration/PlaceInHand.h"
 
+#include <QDirIterator>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "frame/LockFolder.h"
+#include "frame/ProgramStart.h"
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
 #include "store/collection/EntrySlots.h"
+#include "store/collection/IndexWordFile.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/registration/tests/TestFiles.h"
 
@@ -114,6 +121,53 @@ TEST_F(PlaceInHandTest, ARegistrationKilledAtAnyMomentLeaksNoPlace) {
     EXPECT_EQ(slot.state != 0, m.registered);
   }
   EXPECT_EQ(Reserved(), 1);  // 43's own
+}
+
+// Registrations killed wherever the kill happens to land, then the next start's clean-up: no lock of the
+// dead writer left, no place reserved that its entry slot does not own, every index file of whole lines, no
+// private file left in the index folders.
+TEST_F(PlaceInHandTest, RegistrationsKilledAnywhereLeaveNothingBehindAfterTheNextStart) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  QRandomGenerator random(48);
+  int given = 0, registered = 0;
+  for (int run = 0; run < 12; ++run) {
+    SCOPED_TRACE(run);
+    const QString started = roots.base() + QStringLiteral("/started") + QString::number(run);
+    QProcess p;
+    p.start(helper, {QStringLiteral("windowloop"), QString::number(1 + run * 100), started});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    for (int i = 0; i < 3000 && !QFile::exists(started); ++i) QThread::msleep(5);
+    QThread::msleep(static_cast<unsigned long>(random.bounded(5, 80)));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(10000));
+
+    lx::frame::CleanDeadWritersOfSharedFolders();
+    lx::frame::ClearDeadWritersLocks(session, lx::index::RepairIndexLockFolders);
+    given += lx::store::GiveBackUnfinishedPlace(session);
+
+    EXPECT_TRUE(QDir(roots.data() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(Note()));
+    const QList<qint32> places = Slots();
+    for (qsizetype r = 0; r < places.size(); ++r) {
+      if (places[r] == 0) continue;
+      lx::store::ZentorySlot slot;
+      ASSERT_EQ(lx::store::ReadZentorySlot(places[r], slot), 1);
+      EXPECT_TRUE(slot.state != 0 && slot.placeFile == 0 && slot.placeRecord == r) << places[r];
+    }
+    registered = static_cast<int>(places.size() - places.count(0));
+    for (QDirIterator it(roots.data() + QStringLiteral("/LXBASEIDX"), QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+      const QString file = it.next();
+      EXPECT_FALSE(it.fileName().startsWith(QLatin1Char('.'))) << file.toStdString();
+      const QByteArray bytes = regtest::ReadBytes(file);
+      EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n")) << file.toStdString();
+      for (const QByteArray& line : bytes.split('\n'))
+        if (!line.isEmpty()) EXPECT_EQ(line.count(','), 2) << file.toStdString() << " " << line.toStdString();
+    }
+  }
+  std::printf("%d registered, %d places given back after kills\n", registered, given);
 }
 
 TEST_F(PlaceInHandTest, APlaceNotedBeforeItsAllocationReturnedIsFoundInThePlaceFiles) {

@@ -9,6 +9,8 @@
 //       registers the new <material> as the registration window does: a place taken for it (noted), the
 //       registration, the place kept; writes <done file> with the result. A test holds one of the locks the
 //       steps take to stop it at that moment and kills it there.
+//   store_registration_helper windowloop <first> <started file>
+//       makes <started file>, then registers <first>, <first> + 1, ... as the window does, until killed.
 //   store_registration_helper kobetu <n> <tag> <count>
 //       rewrites the line of <tag> in 個別館<n>.csv <count> times ("$<tag>,<i>"), as another program's saves.
 //   store_registration_helper simple <first> <count> <go file>
@@ -22,12 +24,49 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "store/registration/HukuhonGroups.h"
 #include "store/registration/KobetuDefaultsFile.h"
 #include "store/registration/PlaceInHand.h"
 #include "store/registration/SimpleRegistration.h"
 #include "store/collection/EntryState.h"
+
+namespace {
+
+// A new material registered as the registration window does: its record-edit lock, a place taken for it
+// (noted), the registration with its index words, the place kept, the lock released.
+int RegisterAsTheWindowDoes(lx::frame::Session& session, int n) {
+  lx::frame::LockZnRecord(session, n, session.terminalNumber, 1);
+  lx::store::EntryState st;
+  lx::store::ReadEbase(st);
+  st.materialNumber = n;
+  lx::store::ReadZentorySlot(st, n);
+  lx::store::PlaceInHand hand;
+  int rc = lx::store::TakePlaceFor(session, hand, n, st.lastPlaceFile);
+  if (rc >= 0) {
+    st.SetPlace(hand.placeFile, hand.placeRecord);
+    lx::store::IndexWordCutter cutter;
+    lx::store::RegistrationContext context;
+    context.session = &session;
+    context.cutter = &cutter;
+    lx::store::RegistrationForm form;
+    lx::store::EntryValues values;
+    form.Eznum = QString::number(n);
+    form.EbookN = QStringLiteral("みんなの図書館") + QString::number(n % 7);
+    form.EwriterN = QStringLiteral("青葉太郎");
+    form.Ebunrui = QStringLiteral("010");
+    form.CBhimoku.text = QStringLiteral("1:図書費");
+    form.Eukey = QStringLiteral("2016/09/21");
+    rc = lx::store::RegisterMaterial(form, st, values, context, 0);
+    if (lx::store::Registered(rc)) lx::store::KeepPlace(hand);
+    else lx::store::GiveBackPlace(session, hand);
+  }
+  lx::frame::LockZnRecord(session, n, session.terminalNumber, 9);
+  return rc;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) return 2;
@@ -94,32 +133,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == QLatin1String("window")) {
-    const int n = std::atoi(argv[2]);
-    lx::store::EntryState st;
-    lx::store::ReadEbase(st);
-    st.materialNumber = n;
-    lx::store::ReadZentorySlot(st, n);
-    lx::store::PlaceInHand hand;
-    int rc = lx::store::TakePlaceFor(session, hand, n, st.lastPlaceFile);
-    if (rc >= 0) {
-      st.SetPlace(hand.placeFile, hand.placeRecord);
-      lx::store::IndexWordCutter cutter;
-      lx::store::RegistrationContext context;
-      context.session = &session;
-      context.cutter = &cutter;
-      lx::store::RegistrationForm form;
-      lx::store::EntryValues values;
-      form.Eznum = QString::number(n);
-      form.EbookN = QStringLiteral("みんなの図書館");
-      form.Ebunrui = QStringLiteral("010");
-      form.CBhimoku.text = QStringLiteral("1:図書費");
-      form.Eukey = QStringLiteral("2016/09/21");
-      rc = lx::store::RegisterMaterial(form, st, values, context, 0);
-      if (rc == lx::store::kRegistered) lx::store::KeepPlace(hand);
-    }
+    const int rc = RegisterAsTheWindowDoes(session, std::atoi(argv[2]));
     QFile done(QString::fromLocal8Bit(argv[3]));
     if (done.open(QIODevice::WriteOnly)) done.write(QByteArray::number(rc));
     return 0;
+  }
+  if (command == QLatin1String("windowloop")) {
+    QFile started(QString::fromLocal8Bit(argv[3]));
+    started.open(QIODevice::WriteOnly);
+    started.close();
+    for (int n = std::atoi(argv[2]);; ++n) RegisterAsTheWindowDoes(session, n);
   }
   if (command == QLatin1String("place")) {
     lx::store::PlaceInHand hand;

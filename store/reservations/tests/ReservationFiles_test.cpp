@@ -252,14 +252,17 @@ TEST_F(ReservationFilesTest, AHoldIsMadeAndFulfilled) {
   EXPECT_EQ(WriteYoyakuHold(ctx, d, kPupil, kPupilText, 20240412, 5, 18, 124), 0);
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000124.txt"));
   EXPECT_EQ(lending.reservationsNowShown, 1);
+  EXPECT_EQ(Summary().cyoyaku, 1) << "the summary follows the lists";
 
   // A hold whose holder still had a queue line of their own: that line goes too; nothing left, file deleted.
   WriteText("LXBASEDAT/YOYAKU/Y000125.txt", "0,0\r\n1,1\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n9," +
                                                 kPupil + "," + kPupilText + "\r\n");
   ASSERT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 125), 0);
+  WriteText("LXBASEDAT/YOYAKU/Y000126.txt", head);
   EXPECT_EQ(ClearFulfilledYoyaku(ctx), 0);
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
-  EXPECT_EQ(lending.reservationsNowShown, 1);
+  EXPECT_EQ(lending.reservationsNowShown, 2);
+  EXPECT_EQ(Summary().cyoyaku, 2);
   // The file is gone now: lines left from it are not written back.
   EXPECT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 125), -1);
   EXPECT_EQ(ClearFulfilledYoyaku(ctx), 0);

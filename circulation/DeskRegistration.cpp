@@ -9,6 +9,7 @@
 #include "platform/CodePage.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
+#include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationLists.h"
 #include "store/registration/TextRegistration.h"
 #include "weblookup/WebLookup.h"
@@ -159,6 +160,15 @@ void BuildLsyosiText(CounterRegistration& reg, const WebSyosiResult& w, const Ko
 
 namespace {
 
+// The place the panel holds, noted on this PC's drive under this process (written whole, so that a counter
+// killed at any moment leaves a note naming the place it may hold); "-1,-1" while it is being allocated.
+void NoteDeskPlace(int materialNumber, int placeFile, int placeRecord) {
+  store::WritePlaceNote(store::ProcessPlaceNotePath(kDeskPlaceNoteName),
+                        {store::NotedPlace{materialNumber, placeFile, placeRecord}});
+}
+
+void ForgetDeskPlace() { store::WritePlaceNote(store::ProcessPlaceNotePath(kDeskPlaceNoteName), {}); }
+
 void ClosePanel(CounterState& program) {
   program.desk.Eisbn.clear();
   program.desk.Popac = false;
@@ -202,8 +212,10 @@ int WriteRegistration(CounterState& program, CounterRegistration& reg, const Web
   if (r != store::kTextRegistered) {
     // The store took back what it wrote and gave the place back.
     reg.placeFile = reg.placeRecord = -1;
+    ForgetDeskPlace();
     return r;
   }
+  ForgetDeskPlace();
   WriteEbaseAtCounter(d, program.ebase, reg.materialNumber);
   const qint16 pf = static_cast<qint16>(reg.placeFile), pr = static_cast<qint16>(reg.placeRecord);
   if (newArrival && program.addNewArrivals == 1 && !reg.empty)
@@ -232,10 +244,15 @@ QString FailureText(int stored) {
 
 void ReleaseRegistrationPlace(CounterState& program) {
   CounterRegistration& reg = program.registration;
-  if (reg.materialNumber > 0 && reg.placeFile >= 0 && reg.placeRecord >= 0)
-    store::ReleaseSentorySlot(program.session, reg.placeFile, reg.placeRecord, reg.materialNumber);
+  if (reg.materialNumber > 0 && reg.placeFile >= 0 && reg.placeRecord >= 0 &&
+      store::ReleaseSentorySlot(program.session, reg.placeFile, reg.placeRecord, reg.materialNumber) >= 0)
+    ForgetDeskPlace();  // a slot that could not be written stays noted for the next start
   reg.materialNumber = 0;
   reg.placeFile = reg.placeRecord = -1;
+}
+
+int GiveBackDeskPlacesOfEndedCounters(frame::Session& session) {
+  return store::GiveBackPlacesOfEndedProcesses(session, kDeskPlaceNoteName);
 }
 
 int OpenDeskRegistration(CounterState& program, QStringList& messages) {
@@ -254,11 +271,14 @@ int OpenDeskRegistration(CounterState& program, QStringList& messages) {
   ReleaseRegistrationPlace(program);
   program.registration.web.Clear();
   ReadEbaseAtCounter(program.ebase);
-  // The place is reserved for the number under the lock in which it was found.
+  // The place is reserved for the number under the lock in which it was found; it is noted before.
+  NoteDeskPlace(m, -1, -1);
   if (FindFreeSentorySlotAtCounter(d, program.ebase, program.ebase.lastPlaceFile, m) < 0) {
+    ForgetDeskPlace();
     messages << kNoFreePlaceText;
     return -3;
   }
+  NoteDeskPlace(m, d.placeFile, d.placeRecord);
   CounterRegistration& reg = program.registration;
   reg.materialNumber = m;
   reg.placeFile = d.placeFile;

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "frame/Session.h"
 #include "store/registration/CounterKobetu.h"
 #include "weblookup/WebSyosiResult.h"
 
@@ -86,6 +87,14 @@ struct RegistrationAsker {
 // place reserved for the number. 1 opened; -1 the entry file is damaged (kEntryFileFaultText), -2 the number
 // was discarded (kDiscardedItemText), -3 no place is free (kNoFreePlaceText); the message is in `messages`.
 int OpenDeskRegistration(CounterState& program, QStringList& messages);
+// The note of the place a desk's open panel holds: C:\LX4LENV\desk_place.<process id>.txt (see
+// store/registration/PlaceInHand.h). It is written before the allocation and removed once the place is
+// registered or given back.
+inline const QString kDeskPlaceNoteName = QStringLiteral("desk_place");
+// At a counter's start: gives back the places noted by desks of this PC whose counter has ended (killed with
+// the panel open), unless the entry slot shows the book registered there; a running counter's is left.
+// Returns how many were given back.
+int GiveBackDeskPlacesOfEndedCounters(frame::Session& session);
 // Gives the reserved place back (every exit that registers nothing) and forgets it.
 void ReleaseRegistrationPlace(CounterState& program);
 

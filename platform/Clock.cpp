@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <optional>
@@ -10,20 +11,35 @@ std::optional<QDateTime>& TestTime() {
   static std::optional<QDateTime> t;
   return t;
 }
+// The running test clock: the real time since it was set is added.
+QElapsedTimer& Running() {
+  static QElapsedTimer since;
+  return since;
+}
 }  // namespace
 
 QDateTime Now() {
-  if (TestTime()) return *TestTime();
+  if (TestTime()) return Running().isValid() ? TestTime()->addMSecs(Running().elapsed()) : *TestTime();
   return QDateTime::currentDateTime();
 }
 
-void SetTestClock(const QDateTime& t) { TestTime() = t; }
-void ClearTestClock() { TestTime().reset(); }
+void SetTestClock(const QDateTime& t) {
+  TestTime() = t;
+  Running().invalidate();
+}
+void SetRunningTestClock(const QDateTime& t) {
+  TestTime() = t;
+  Running().start();
+}
+void ClearTestClock() {
+  TestTime().reset();
+  Running().invalidate();
+}
 bool TestClockSet() { return TestTime().has_value(); }
 
 void Sleep(int ms) {
   if (ms <= 0) return;
-  if (TestTime()) {
+  if (TestTime() && !Running().isValid()) {
     *TestTime() = TestTime()->addMSecs(ms);
     return;
   }

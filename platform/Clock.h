@@ -11,6 +11,10 @@ inline QDate Today() { return Now().date(); }
 
 // Tests: fixes the clock at `t` (advanced only by Sleep). ClearTestClock() returns to the real clock.
 void SetTestClock(const QDateTime& t);
+// Tests of two processes that wait for each other's locks: the clock starts at `t` and runs with the real
+// time, and Sleep really waits, so a lock wait lasts as long as it says and the holder's time in a lock file
+// reads alike in both processes.
+void SetRunningTestClock(const QDateTime& t);
 void ClearTestClock();
 bool TestClockSet();
 

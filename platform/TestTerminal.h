@@ -2,14 +2,49 @@
 // For tests: another terminal on the same data folder, as a second process of the running test program. The
 // child runs the tests `filter` names with `flag`=1 in its environment (a child test returns at once
 // without it); Start returns once the child has printed `ready` (at once when `ready` is empty), or false
-// when it ended or said nothing within the time-out.
+// when it did not start, ended or said nothing within the time-out.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <algorithm>
 
 namespace lx::platform {
+
+// Starts `program` with `arguments` in `process` and gives it time to start: a start the system refuses for
+// the moment (no memory or no process left on a loaded machine) is tried again, every 200 ms, until
+// `timeoutMs` have passed. True when the child runs; false at once when `program` is no executable file.
+inline bool StartPatiently(QProcess& process, const QString& program, const QStringList& arguments,
+                           int timeoutMs = 120000) {
+  if (!QFileInfo(program).isExecutable()) return false;  // no program to wait for
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    process.start(program, arguments);
+    if (process.waitForStarted(static_cast<int>(std::max<qint64>(1000, timeoutMs - waited.elapsed())))) return true;
+    if (process.error() != QProcess::FailedToStart || waited.elapsed() >= timeoutMs) return false;
+    QThread::msleep(200);
+  }
+}
+
+// Waits for the end of a child that started, up to `timeoutMs`. A wait that comes back while the child still
+// runs (the system cut it short on a loaded machine) is taken up again. True when the child has ended; false
+// after the time-out or when it never started.
+inline bool FinishPatiently(QProcess& process, int timeoutMs = 120000) {
+  if (process.error() == QProcess::FailedToStart) return false;
+  QElapsedTimer waited;
+  waited.start();
+  while (process.state() != QProcess::NotRunning) {
+    const qint64 left = timeoutMs - waited.elapsed();
+    if (left <= 0) return false;
+    if (!process.waitForFinished(static_cast<int>(left)) && process.state() != QProcess::NotRunning) QThread::msleep(50);
+  }
+  return true;
+}
 
 class TestTerminal {
  public:
@@ -17,9 +52,9 @@ class TestTerminal {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(flag, QStringLiteral("1"));
     process_.setProcessEnvironment(env);
-    process_.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-                   {QStringLiteral("--gtest_filter=") + filter});
-    if (!process_.waitForStarted(timeoutMs)) return false;
+    if (!StartPatiently(process_, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+                        {QStringLiteral("--gtest_filter=") + filter}, timeoutMs))
+      return false;
     QElapsedTimer waited;
     waited.start();
     while (!ready.isEmpty() && !said_.contains(ready) && waited.elapsed() < timeoutMs) {
@@ -33,7 +68,7 @@ class TestTerminal {
   }
   // Waits for the child's end; true when it ended with exit code 0.
   bool Finish(int timeoutMs = 120000) {
-    if (!process_.waitForFinished(timeoutMs)) return false;
+    if (!FinishPatiently(process_, timeoutMs)) return false;
     said_ += process_.readAllStandardOutput();
     return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
   }

@@ -136,6 +136,7 @@ TEST(ReturnOtherTerminal, LendsWhileTheReturnPageWaits) {
 TEST_F(ReturnTest, TheRepairOfADamagedRecordLeavesALoanWrittenMeanwhile) {
   PutKasi(0, 5, Kasi{0, 0, 1, 3, 0, kUserId, 20240601, 20240615, 20240601, 0, 0});
   session.lockWait = 30;
+  platform::SetRunningTestClock(platform::Now());  // the wait for the other terminal's lock really waits
   platform::TestTerminal other;
   ASSERT_TRUE(other.Start(QStringLiteral("ReturnOtherTerminal.LendsWhileTheReturnPageWaits"),
                           QStringLiteral("LX_RETURN_OTHER_TERMINAL"), "OTHER HELD"));
@@ -154,7 +155,7 @@ TEST_F(ReturnTest, TheRepairOfADamagedRecordLeavesALoanWrittenMeanwhile) {
 // until another terminal waits for the lock (5 seconds at most) before it counts the loan in the summaries.
 TEST(ReturnOtherTerminal, CommitsALendSlowly) {
   if (qEnvironmentVariableIntValue("LX_LEND_OTHER_TERMINAL") == 0) return;
-  platform::SetTestClock(QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
+  platform::SetRunningTestClock(QDateTime(QDate(2024, 6, 10), QTime(10, 0)));
   frame::Session session = lending::testing::OtherCounterSession(30);
   lending::LendingContext ctx(session);
   frame::ScopedHaitaLock lock(session, QStringLiteral("counter0"), frame::kLockFull);
@@ -176,6 +177,7 @@ TEST_F(ReturnTest, TheStartUpCountCheckNeverOverwritesACommitInProgress) {
   Lent(0, 5);
   SetUserkasiWord(kUser, 1, 1);
   session.lockWait = 30;
+  platform::SetRunningTestClock(platform::Now());  // the wait for the other terminal's lock really waits
   platform::TestTerminal other;
   ASSERT_TRUE(other.Start(QStringLiteral("ReturnOtherTerminal.CommitsALendSlowly"), QStringLiteral("LX_LEND_OTHER_TERMINAL"),
                           "OTHER HELD"));

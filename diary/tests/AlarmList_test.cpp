@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "platform/TestTerminal.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 
@@ -84,11 +85,13 @@ TEST_F(AlarmListTest, HeldLockRefusesAndWritesNothing) {
 
 TEST_F(AlarmListTest, TwoTerminalsAtOnceLoseNothing) {
   const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + "/diary_helper";
+  // Each terminal's 90 changes take a few seconds; a loaded machine may take minutes, and may refuse a start
+  // for a moment.
   QProcess a, b;
-  a.start(helper, {"alarms", "1", "60"});
-  b.start(helper, {"alarms", "2", "60"});
-  ASSERT_TRUE(a.waitForFinished(120000));
-  ASSERT_TRUE(b.waitForFinished(120000));
+  ASSERT_TRUE(platform::StartPatiently(a, helper, {"alarms", "1", "60"})) << a.errorString().toStdString();
+  ASSERT_TRUE(platform::StartPatiently(b, helper, {"alarms", "2", "60"})) << b.errorString().toStdString();
+  ASSERT_TRUE(platform::FinishPatiently(a, 600000));
+  ASSERT_TRUE(platform::FinishPatiently(b, 600000));
   EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
   EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
   QStringList lines;

@@ -356,6 +356,8 @@ void TMainForm::FormCreate() {
     refuse(QStringLiteral("システム設定ファイル不在"), kSystemSettingsMissingText, QStringLiteral("lx4sysset"));
     return;
   }
+  // A place a desk registration of a killed counter of this PC still held is given back.
+  circ::GiveBackDeskPlacesOfEndedCounters(p.session);
   Lopacmode->setText(p.Lopacmode);
   Lizitaimode->setVisible(p.variantCharSearch);
   for (QLabel* l : {IMGtoutch1, IMGges2, IMGges3, Image2}) l->setVisible(p.session.touchMode == 1);

@@ -312,6 +312,8 @@ void TMainForm::FormCreate() {
            QStringLiteral("lx4sysset"));
     return;
   }
+  // A place a desk registration of a killed counter of this PC still held is given back.
+  circ::GiveBackDeskPlacesOfEndedCounters(p.session);
   p.Lopacmode = LookupModeText(p.webLookupDepth);
   Lopacmode->setText(p.Lopacmode);
   IMGtoutch1->setVisible(p.session.touchMode == 1);

@@ -93,14 +93,14 @@ int GiveBackNotedPlaces(frame::Session& session, const QString& suitePath) {
   return given;
 }
 
-QString ImportPlacesNotePath() {
-  return QStringLiteral("C:\\LX4LENV\\") + kImportPlacesNoteName + QLatin1Char('.') +
-         QString::number(platform::WriterProcess()) + QStringLiteral(".txt");
+QString ProcessPlaceNotePath(const QString& noteName) {
+  return QStringLiteral("C:\\LX4LENV\\") + noteName + QLatin1Char('.') + QString::number(platform::WriterProcess()) +
+         QStringLiteral(".txt");
 }
 
-int GiveBackPlacesOfEndedImports(frame::Session& session) {
+int GiveBackPlacesOfEndedProcesses(frame::Session& session, const QString& noteName) {
   int given = 0;
-  const QString prefix = kImportPlacesNoteName + QLatin1Char('.');
+  const QString prefix = noteName + QLatin1Char('.');
   for (const QString& name : platform::ListNames(QStringLiteral("C:\\LX4LENV\\") + prefix + QStringLiteral("*.txt"))) {
     bool ok = false;
     const qint64 process = name.mid(prefix.size()).chopped(4).toLongLong(&ok);
@@ -109,6 +109,12 @@ int GiveBackPlacesOfEndedImports(frame::Session& session) {
     if (rc > 0) given += rc;
   }
   return given;
+}
+
+QString ImportPlacesNotePath() { return ProcessPlaceNotePath(kImportPlacesNoteName); }
+
+int GiveBackPlacesOfEndedImports(frame::Session& session) {
+  return GiveBackPlacesOfEndedProcesses(session, kImportPlacesNoteName);
 }
 
 int TakePlaceFor(frame::Session& session, PlaceInHand& hand, int materialNumber, int startFile) {

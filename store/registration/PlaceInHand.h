@@ -12,6 +12,7 @@
 // therefore noted on this PC's drive, before they are reserved:
 //   C:\LX4LENV\ztouroku_place.txt                the registration window's (one place)
 //   C:\LX4LENV\inport_places.<process id>.txt    an import run's (the places reserved for its block)
+//   C:\LX4LENV\desk_place.<process id>.txt       a counter's desk registration (one place)
 // one line a place, "<material number>,<place file>,<place record>"; while the allocation that reserves it
 // has not returned, the place is "-1,-1" (the place files are then searched for the number). The next start
 // of the program on this PC gives every noted place back, unless the material's entry slot shows it
@@ -38,6 +39,10 @@ void WritePlaceNote(const QString& suitePath, const QList<NotedPlace>& places);
 // Gives back the places of note `suitePath` as described above and removes the note. Returns how many were
 // given back; below 0 a slot could not be written (the note stays, so the next start tries again).
 int GiveBackNotedPlaces(frame::Session& session, const QString& suitePath);
+// The note `<noteName>.<process id>.txt` of this process, and the start's give-back of the notes of that name
+// whose process has ended (a note of a process still running is left). Returns how many were given back.
+QString ProcessPlaceNotePath(const QString& noteName);
+int GiveBackPlacesOfEndedProcesses(frame::Session& session, const QString& noteName);
 // The note of an import run of this process, and the start's give-back of the notes of import runs whose
 // process has ended (a run of another program of this PC goes on). Returns how many places were given back.
 QString ImportPlacesNotePath();

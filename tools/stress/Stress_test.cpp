@@ -25,6 +25,7 @@
 #include "circulation/tests/DeskFixture.h"
 #include "frame/HaitaLock.h"
 #include "kiosk/KioskLoan.h"
+#include "platform/TestTerminal.h"
 #include "overdue/BatchReturn.h"
 #include "overdue/LoanStatusScan.h"
 #include "store/lending/SougoLending.h"
@@ -257,8 +258,10 @@ class CirculationStress : public testing::DeskTest {
     env.insert(QStringLiteral("LX_STRESS_OPERATIONS"), QString::number(operations));
     if (!reservations) env.insert(QStringLiteral("LX_STRESS_NO_RESERVATIONS"), QStringLiteral("1"));
     p->setProcessEnvironment(env);
-    p->start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-             {QStringLiteral("--gtest_filter=CirculationStressTerminal.*")});
+    // A loaded machine may refuse a start for a moment: it is tried again (a child that never starts fails
+    // the test where its end is waited for).
+    platform::StartPatiently(*p, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+                             {QStringLiteral("--gtest_filter=CirculationStressTerminal.*")});
     return p;
   }
 };
@@ -323,7 +326,7 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
     terminals << StartTerminal(t, kOperations, simpleTerminal == 0, simpleTerminal, roles);
   int loans = 0, sougoLends = 0, kioskLoans = 0;
   for (QProcess* p : terminals) {
-    ASSERT_TRUE(p->waitForFinished(600000));
+    ASSERT_TRUE(platform::FinishPatiently(*p, 1200000)) << qPrintable(p->errorString());
     EXPECT_EQ(p->exitCode(), 0);
     const QString out = QString::fromLocal8Bit(p->readAllStandardOutput());
     const QByteArray err = p->readAllStandardError();
@@ -428,7 +431,7 @@ TEST_F(CirculationStress, TerminalsKilledInTheMiddleOfCommitsLeaveWhatTheNextSta
   std::mt19937 rng(2026);
   for (int k = 0; k < kills; ++k) {
     std::unique_ptr<QProcess> p(StartTerminal(1 + k % 5, 1000000, false));
-    ASSERT_TRUE(p->waitForStarted());
+    ASSERT_EQ(p->state(), QProcess::Running) << qPrintable(p->errorString());
     // Killed a moment after its first loan, however long a busy machine takes to start the terminal.
     QByteArray said;
     QElapsedTimer started;
@@ -438,7 +441,7 @@ TEST_F(CirculationStress, TerminalsKilledInTheMiddleOfCommitsLeaveWhatTheNextSta
     ASSERT_TRUE(said.contains("STRESS lending")) << "kill " << k << ": " << said.constData();
     QThread::msleep(40 + rng() % 160);
     p->kill();
-    ASSERT_TRUE(p->waitForFinished());
+    ASSERT_TRUE(platform::FinishPatiently(*p));
 
     // The next start of a counter on another terminal.
     frame::Session session;

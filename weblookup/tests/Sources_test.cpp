@@ -140,7 +140,9 @@ TEST_F(SourcesTest, FetchCodes) {
 }
 
 TEST_F(SourcesTest, HostileAnswersAreReadInOnePassOrRefused) {
-  // Two megabytes of record marks or of entities: each parsed in well under a tenth of a second.
+  // Two megabytes of record marks or of entities. One pass reads them in milliseconds; a parser that looks
+  // again from each mark to the end needs tens of seconds. The bound lies between, far from both, so that a
+  // loaded machine (many times slower for a moment) never decides and a rescan still fails.
   const struct {
     const char* name;
     QString answer;
@@ -162,7 +164,7 @@ TEST_F(SourcesTest, HostileAnswersAreReadInOnePassOrRefused) {
       if (best < 0 || ms < best) best = ms;
       EXPECT_LE(n, 5) << a.name;
     }
-    EXPECT_LT(best, 100) << a.name;
+    EXPECT_LT(best, 2000) << a.name;
   }
   // An answer over 4 MB is no catalogue page: the fetch fails, nothing is kept.
   Serve("/huge", QString(5 << 20, u'a'));

@@ -393,5 +393,10 @@ TEST_F(RegistrationTest, PanelExitsAndRefusals) {
   EXPECT_EQ(Slot(201).state, store::kStateDestroyed);
 }
 
+// The start gives back the place a killed counter's open panel held on this PC, and leaves a running one's.
+TEST_F(RegistrationTest, TheStartGivesBackThePlaceAKilledCountersPanelHeld) {
+  StartGivesBackTheDeskPlaceOfAKilledCounter(kNew);
+}
+
 }  // namespace
 }  // namespace lx::counter

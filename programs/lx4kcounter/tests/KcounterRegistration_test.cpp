@@ -199,5 +199,10 @@ TEST_F(KcounterRegistrationTest, TwoDesksRegisteringAtOnceGetDifferentPlaces) {
   EXPECT_EQ(Slot(kNew2).placeFile, f2);
 }
 
+// The start gives back the place a killed counter's open panel held on this PC, and leaves a running one's.
+TEST_F(KcounterRegistrationTest, TheStartGivesBackThePlaceAKilledCountersPanelHeld) {
+  StartGivesBackTheDeskPlaceOfAKilledCounter(kNew);
+}
+
 }  // namespace
 }  // namespace lx::kcounter

@@ -23,6 +23,7 @@
 #include "store/lending/LendingContext.h"
 #include "overdue/tests/LoanFixture.h"
 #include "platform/tests/ProgramProcess.h"
+#include "platform/TestTerminal.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -253,7 +254,9 @@ TEST_F(Ktien, AFailedWriteKeepsTheOldFileAndSaysSo) {
 // A counter's lends in a process of its own (run by the test below): each adds one loan to the summary.
 TEST(Lx4ktienTotals, CounterLendsInAnotherProcess) {
   if (qEnvironmentVariableIsEmpty("LX_KTIEN_LENDS")) GTEST_SKIP() << "run by TheRepairBesideCounterLendsLosesNothing";
-  platform::SetTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
+  // A clock that runs: the waits for the other process's lock are real waits (a fixed clock, advanced by each
+  // wait, would soon find the other's lock two minutes old and take it over).
+  platform::SetRunningTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
   frame::Session session;
   session.lockMode = 3;
   session.terminalNumber = 2;
@@ -268,7 +271,7 @@ TEST(Lx4ktienTotals, CounterLendsInAnotherProcess) {
 
 TEST(Lx4ktienTotals, TheRepairBesideCounterLendsLosesNothing) {
   platform::TestRoots roots;
-  platform::SetTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
+  platform::SetRunningTestClock(QDateTime(QDate(2025, 6, 10), QTime(9, 0)));
   BaseSettings();
   const QString path = "\\LXBASEGYO\\KASIDASI\\kasiinfo.2025";
   Put(path, Kasiinfo(1000000, 4, 0, 10));
@@ -277,8 +280,8 @@ TEST(Lx4ktienTotals, TheRepairBesideCounterLendsLosesNothing) {
   env.insert("LX_KTIEN_LENDS", QString::number(lends));
   QProcess child;
   child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=Lx4ktienTotals.CounterLendsInAnotherProcess"});
-  ASSERT_TRUE(child.waitForStarted(10000));
+  ASSERT_TRUE(platform::StartPatiently(child, QCoreApplication::applicationFilePath(),
+                                       {"--gtest_filter=Lx4ktienTotals.CounterLendsInAnotherProcess"}));
   frame::Session session;
   session.lockMode = 3;
   session.terminalNumber = 1;
@@ -298,7 +301,7 @@ TEST(Lx4ktienTotals, TheRepairBesideCounterLendsLosesNothing) {
     ++repairs;
     child.waitForFinished(40);  // room for the lender to take the lock between the rounds
   }
-  if (child.state() != QProcess::NotRunning) ASSERT_TRUE(child.waitForFinished(60000));
+  ASSERT_TRUE(platform::FinishPatiently(child, 600000));
   const QByteArray childOutput = child.readAll();
   EXPECT_EQ(child.exitCode(), 0) << childOutput.toStdString();
   EXPECT_TRUE(childOutput.contains("[  PASSED  ] 1 test")) << childOutput.toStdString();

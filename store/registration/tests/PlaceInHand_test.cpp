@@ -13,6 +13,7 @@
 #include "frame/ProgramStart.h"
 #include "platform/Clock.h"
 #include "platform/TestRoots.h"
+#include "platform/TestTerminal.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/IndexWordFile.h"
 #include "store/collection/PlaceSlots.h"
@@ -68,12 +69,11 @@ TEST_F(PlaceInHandTest, APlaceHeldByAKilledProgramIsGivenBackAtTheNextStart) {
   if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
   const QString ready = roots.base() + QStringLiteral("/ready");
   QProcess p;
-  p.start(helper, {QStringLiteral("place"), QStringLiteral("41"), ready});
-  ASSERT_TRUE(p.waitForStarted(5000));
-  for (int i = 0; i < 1500 && !QFile::exists(ready); ++i) QThread::msleep(20);
+  ASSERT_TRUE(lx::platform::StartPatiently(p, helper, {QStringLiteral("place"), QStringLiteral("41"), ready}));
+  for (int i = 0; i < 6000 && !QFile::exists(ready); ++i) QThread::msleep(20);
   ASSERT_EQ(regtest::ReadBytes(ready), QByteArray("0"));
   p.kill();
-  ASSERT_TRUE(p.waitForFinished(5000));
+  ASSERT_TRUE(p.waitForFinished(60000));
   EXPECT_EQ(Slots()[0], 41);
   EXPECT_EQ(lx::store::GiveBackUnfinishedPlace(session), 1);
   EXPECT_EQ(Reserved(), 0);

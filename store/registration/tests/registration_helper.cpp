@@ -147,9 +147,12 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("place")) {
     lx::store::PlaceInHand hand;
     const int rc = lx::store::TakePlaceFor(session, hand, std::atoi(argv[2]), 0);
-    QFile ready(QString::fromLocal8Bit(argv[3]));
+    // Written beside and renamed, so that the test never reads the file before it holds the result.
+    const QString readyPath = QString::fromLocal8Bit(argv[3]);
+    QFile ready(readyPath + QStringLiteral(".new"));
     if (ready.open(QIODevice::WriteOnly)) ready.write(QByteArray::number(rc));
     ready.close();
+    ready.rename(readyPath);
     for (;;) lx::platform::Sleep(1000);
   }
   return 2;

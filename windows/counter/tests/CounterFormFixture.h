@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QProcess>
 #include <QtEndian>
 
 #include <memory>
@@ -58,6 +59,27 @@ class CounterFormTest : public circulation::testing::DeskTest {
     program = std::make_unique<Program>();
     form = std::make_unique<Form>(*program);
     form->FormActivate();
+  }
+  // The start of a counter whose desk registration was killed with its panel open on this PC (a note of an
+  // ended process naming `material` at place 0/7): the place is given back; a running process's note (999 at
+  // 0/8) is left.
+  void StartGivesBackTheDeskPlaceOfAKilledCounter(int material) {
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForStarted(10000));
+    const qint64 endedPid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(10000));
+    PutSentory(0, 7, material);
+    PutSentory(0, 8, 999);
+    const QString endedNote = QStringLiteral("LX4LENV/desk_place.%1.txt").arg(endedPid);
+    const QString runningNote = QStringLiteral("LX4LENV/desk_place.%1.txt").arg(QCoreApplication::applicationPid());
+    WriteLocal(endedNote, QStringLiteral("%1,0,7\r\n").arg(material));
+    WriteLocal(runningNote, QStringLiteral("999,0,8\r\n"));
+    Start();
+    EXPECT_EQ(SentoryAt(0, 7), 0);
+    EXPECT_EQ(SentoryAt(0, 8), 999);
+    EXPECT_FALSE(QFile::exists(roots.local() + QLatin1Char('/') + endedNote));
+    EXPECT_TRUE(QFile::exists(roots.local() + QLatin1Char('/') + runningNote));
   }
   // Digits typed into a field, then Enter, as a scanner does.
   static void TypeKeys(QWidget* field, const QString& text) {

@@ -29,6 +29,14 @@ struct HelpItemCaptions {
   bool windowItemsFirst = false;
   // Hints of the window submenu and its two items (empty: none).
   QString windowMenuHint, resetHint, rememberHint;
+  // The items' object names: those of the program's menu table where it names them, so that no two items of
+  // a window share one.
+  const char* versionName = "N7";
+  const char* downloadName = "N29";
+  const char* manualName = "Web1";
+  const char* windowMenuName = "N32";
+  const char* resetName = "N33";
+  const char* rememberName = "N34";
 };
 
 struct ProgramInfo {

@@ -57,6 +57,13 @@ bool InsideCompound(const QWidget* w, const QWidget* window) {
   return false;
 }
 
+// The window a menu belongs to: a submenu's parent is the menu above it, itself a popup window.
+const QWidget* OwnerOf(const QMenu* menu) {
+  const QWidget* p = menu->parentWidget();
+  while (qobject_cast<const QMenu*>(p) && p->parentWidget()) p = p->parentWidget();
+  return p ? p->window() : nullptr;
+}
+
 QString Place(const QObject* o, const QWidget* window) {
   QStringList names;
   for (const QObject* p = o->parent(); p && p != window; p = p->parent())
@@ -87,6 +94,26 @@ void AddMenuItems(const QWidget* owner, const QString& windowText, const QWidget
       out.append(Line(windowText, QStringLiteral("QAction"), Place(a, window),
                       QString(a->text()).remove(QLatin1Char('&'))));
   }
+}
+
+// Menu items of one window that carry the same name (two items bound to one handler): a script reaches only
+// the first. Each of the others is reported with its caption and " = <name>".
+void AddSharedNames(const QWidget& window, const QString& windowText, QStringList& out) {
+  QList<const QWidget*> owners{&window};
+  for (const QWidget* w : window.findChildren<QWidget*>())
+    if ((qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w)) && w->window() == &window) owners << w;
+  for (const QMenu* m : window.findChildren<QMenu*>())
+    if (OwnerOf(m) == &window && !InsideCompound(m, &window)) owners << m;
+  QHash<QString, const QAction*> first;
+  for (const QWidget* owner : owners)
+    for (const QAction* a : owner->actions()) {
+      if (a->isSeparator() || a->menu() || a->objectName().isEmpty()) continue;
+      const auto seen = first.constFind(a->objectName());
+      if (seen == first.constEnd()) first.insert(a->objectName(), a);
+      else if (*seen != a)
+        out.append(Line(windowText, QStringLiteral("QAction"), Place(a, &window),
+                        QString(a->text()).remove(QLatin1Char('&')) + QStringLiteral(" = ") + a->objectName()));
+    }
 }
 
 class Reporter : public QObject {
@@ -122,7 +149,7 @@ class Reporter : public QObject {
     QStringList lines;
     if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip) {
       if (auto* menu = qobject_cast<QMenu*>(window)) {
-        QWidget* owner = menu->parentWidget() ? menu->parentWidget()->window() : menu;
+        const QWidget* owner = OwnerOf(menu) ? OwnerOf(menu) : menu;
         AddMenuItems(menu, WindowText(owner), owner, lines);
       }
     } else {
@@ -199,7 +226,7 @@ QStringList UnnamedControls(const QWidget& window) {
   }
   // The window's menus (opened or not): the menu and its items.
   for (const QMenu* m : window.findChildren<QMenu*>()) {
-    if (!m->parentWidget() || m->parentWidget()->window() != &window) continue;
+    if (OwnerOf(m) != &window) continue;
     // The menus Qt makes inside a compound control (a calendar's month menu).
     if (InsideCompound(m, &window) || m->parentWidget()->objectName().startsWith(QLatin1String("qt_"))) continue;
     if (m->objectName().isEmpty() && !m->title().isEmpty())
@@ -207,6 +234,7 @@ QStringList UnnamedControls(const QWidget& window) {
     AddMenuItems(m, windowText, &window, out);
   }
   AddMenuItems(&window, windowText, &window, out);
+  AddSharedNames(window, windowText, out);
   return out;
 }
 

@@ -17,7 +17,8 @@
 // as it runs (showing another text than when the window was first looked at: messages, counts);
 // the parts Qt makes inside a compound
 // control (a combo box's field, a grid's corner button, a page control's tab bar) and the scripted message
-// boxes and file dialogs do not.
+// boxes and file dialogs do not. A menu item that carries the name of another item of its window is reported
+// too (its caption, then " = " and the name): a script would reach only one of them.
 #include <QString>
 #include <QStringList>
 

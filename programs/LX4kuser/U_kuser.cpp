@@ -229,7 +229,7 @@ TMainForm::TMainForm(CKuser& program, QWidget* parent) : QMainWindow(parent), pr
   N15 = window->addAction(QStringLiteral("終了時の状態を保存"));
   N15->setCheckable(true);
   connect(N15, &QAction::triggered, this, &TMainForm::N15Click);
-  connect(window->addAction(QStringLiteral("オリジナルに戻す")), &QAction::triggered, this, [this] {
+  connect(ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N14"), &QAction::triggered, this, [this] {
     frame_->N33Click();
     N15->setChecked(false);
   });

@@ -84,6 +84,12 @@ const frame::ProgramInfo& UserProgramInfo() {
     i.endEvent = 999;
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 8;
+    i.helpItems.versionName = "N8";
+    i.helpItems.downloadName = "N17";
+    i.helpItems.manualName = "N6";
+    i.helpItems.windowMenuName = "N24";
+    i.helpItems.resetName = "N25";
+    i.helpItems.rememberName = "N26";
     menus::SetMakerAddresses(i);
     return i;
   }();

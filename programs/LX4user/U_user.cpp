@@ -363,7 +363,7 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
   connect(ui::Named(N1->addAction(QStringLiteral("マイアカウントの管理")), "N12"), &QAction::triggered, this, &TMainForm::N12Click);
   connect(ui::Named(N1->addAction(QStringLiteral("利用者検索データ作成")), "N29"), &QAction::triggered, this, &TMainForm::N29Click);
-  QMenu* N31 = N1->addMenu(QStringLiteral("異字体の使用"));
+  QMenu* N31 = ui::Named(N1->addMenu(QStringLiteral("異字体の使用")), "N31");
   N32 = N31->addAction(QStringLiteral("使用しない"));
   N33 = N31->addAction(QStringLiteral("使用する"));
   N32->setCheckable(true);
@@ -380,11 +380,12 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   connect(ui::Named(menuBar()->addAction(QStringLiteral("ファイルを利用して更新")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
   QMenu* N13 = ui::Named(menuBar()->addMenu(QStringLiteral("一覧の出力")), "N13");
   connect(ui::Named(N13->addAction(QStringLiteral("ファイル出力")), "N14"), &QAction::triggered, this, &TMainForm::N14Click);
-  QMenu* N15 = N13->addMenu(QStringLiteral("印刷"));
+  QMenu* N15 = ui::Named(N13->addMenu(QStringLiteral("印刷")), "N15");
   int item = 20;
   for (const char* s : {"印刷（バーコードなし）", "印刷プレビュー（バーコードなし）", "印刷（バーコードあり）",
                         "印刷プレビュー（バーコードあり）"}) {
-    connect(N15->addAction(QString::fromUtf8(s)), &QAction::triggered, this, [this, item] { N20Click(item); });
+    connect(ui::Named(N15->addAction(QString::fromUtf8(s)), QStringLiteral("N%1").arg(item).toLatin1().constData()),
+            &QAction::triggered, this, [this, item] { N20Click(item); });
     ++item;
   }
   connect(ui::Named(N13->addAction(QStringLiteral("印刷用マクロ最新版をダウンロードする")), "N16"), &QAction::triggered, this, &TMainForm::N16Click);

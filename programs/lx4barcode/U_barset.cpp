@@ -114,7 +114,7 @@ void TMainForm::BuildMenu() {
   ui::Named(help->addAction(QStringLiteral("ホームページのマニュアルを見る"), this, &TMainForm::ManualClick), "Manual");
   QMenu* window = help->addMenu(QStringLiteral("起動時のウィンドウ表示"));
   window->setObjectName(QStringLiteral("Mwindow"));
-  window->addAction(QStringLiteral("オリジナルに戻す"), this, &TMainForm::ResetClick);
+  ui::Named(window->addAction(QStringLiteral("オリジナルに戻す"), this, &TMainForm::ResetClick), "Nreset");
   Nremember = window->addAction(QStringLiteral("終了時の状態を保存"), this, &TMainForm::RememberClick);
   Nremember->setCheckable(true);
   ui::Named(help->addAction(QStringLiteral("バージョン情報"), this, &TMainForm::N6Click), "N6");

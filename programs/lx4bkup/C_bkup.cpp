@@ -26,6 +26,7 @@ const frame::ProgramInfo& BkupProgramInfo() {
     i.updateAtStartEvent = 888;
     i.updateFromMenuEvent = 888;
     i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
+    i.helpItems.versionName = "Mversion";  // N7 is an item of the program's own menus
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
     menus::SetMakerAddresses(i);

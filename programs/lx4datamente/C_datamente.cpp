@@ -27,6 +27,7 @@ const frame::ProgramInfo& DatamenteProgramInfo() {
     i.startEvent = 1;
     i.logsEndLine = false;
     i.helpItems.manual = QStringLiteral("Wenマニュアルを表示");
+    i.helpItems.versionName = "Mversion";  // N7 is an item of the program's own menus
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -67,6 +67,7 @@ void TMainForm::BuildMenus() {
   KN[1] = Item(modes, QStringLiteral("1,簡易（タイトル→出版社）"), true);
   KN[2] = Item(modes, QStringLiteral("2,詳細（全項目順次）"), true);
   KN[3] = Item(modes, QStringLiteral("3,NDL検索（ISBN→タイトル→出版社）"), true);
+  for (int k = 0; k < 4; ++k) KN[k]->setObjectName(QStringLiteral("KN%1").arg(k));
   env->addSeparator();
   N48 = Item(env, QStringLiteral("設定を保存"));
 

@@ -400,7 +400,7 @@ void TMainForm::BuildMenus() {
   frame_ = new frame::ProgramFrame(this, program_.session, KtoukeiProgramInfo());
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   QMenu* N1 = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
-  QMenu* N16 = N1->addMenu(QStringLiteral("統計集計時のオーバーフロウ値"));
+  QMenu* N16 = ui::Named(N1->addMenu(QStringLiteral("統計集計時のオーバーフロウ値")), "N16");
   auto* group = new QActionGroup(this);
   auto item = [&](QAction*& a, const QString& caption, int value) {
     a = N16->addAction(caption);
@@ -416,6 +416,7 @@ void TMainForm::BuildMenus() {
   item(N301, QStringLiteral("30"), 30);
   item(N201, QStringLiteral("20"), 20);
   item(N101, QStringLiteral("10"), 10);
+  LX_NAME_CONTROLS(N17, N1001, N501, N1002, N502, N301, N201, N101);
   connect(group, &QActionGroup::triggered, this, &TMainForm::N17Click);
   connect(ui::Named(N1->addAction(QStringLiteral("このメニューを終了する")), "N2"), &QAction::triggered, this, &QWidget::close);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("他年度の貸出統計")), "N4"), &QAction::triggered, this, &TMainForm::N4Click);

@@ -27,6 +27,12 @@ const frame::ProgramInfo& SiryouProgramInfo() {
     i.updateAtStartEvent = 2;
     i.updateFromMenuEvent = 5;
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
+    i.helpItems.versionName = "N26";
+    i.helpItems.downloadName = "N23";
+    i.helpItems.manualName = "WEB1";
+    i.helpItems.windowMenuName = "N44";
+    i.helpItems.resetName = "N45";
+    i.helpItems.rememberName = "N47";
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -297,7 +297,7 @@ TMainForm::TMainForm(CSougo& program, QWidget* parent) : QMainWindow(parent), pr
   frame_->AttachLabels(nullptr, nullptr, Lidhttp);
   QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
   file->setObjectName(QStringLiteral("Mfile"));
-  QMenu* list = file->addMenu(QStringLiteral("借受資料一覧の出力"));
+  QMenu* list = ui::Named(file->addMenu(QStringLiteral("借受資料一覧の出力")), "Mlist");
   N8 = list->addAction(QStringLiteral("印刷実行"));
   N13 = list->addAction(QStringLiteral("プレビューを表示"));
   N13->setCheckable(true);

@@ -37,6 +37,12 @@ const frame::ProgramInfo& StartProgramInfo() {
     i.helpItems.download = QStringLiteral("*このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
     i.helpItems.windowItemsFirst = true;
+    i.helpItems.versionName = "N6";
+    i.helpItems.downloadName = "N27";
+    i.helpItems.manualName = "N28";
+    i.helpItems.windowMenuName = "N72";
+    i.helpItems.resetName = "N73";
+    i.helpItems.rememberName = "N74";
     i.helpItems.windowMenuHint = QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。");
     i.helpItems.resetHint = QStringLiteral("ウィンドウサイズを規定値に戻します。");
     i.helpItems.rememberHint = QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");

@@ -93,7 +93,7 @@ void TMainForm::BuildMenus() {
   PopupMenu->addSeparator();
   ui::Named(Item(PopupMenu, QStringLiteral("デスクトップにショートカットを作成する"), this, [this] { N16Click(); }), "N16");
   ui::Named(Item(PopupMenu, QStringLiteral("プリンターの設定"), this, [this] { N22Click(); }), "N22");
-  BuildPictureMenu(PopupMenu->addMenu(QStringLiteral("メニューの背景画像")));
+  BuildPictureMenu(ui::Named(PopupMenu->addMenu(QStringLiteral("メニューの背景画像")), "N9"));
   QMenu* n54 = PopupMenu->addMenu(QStringLiteral("･LXBASE起動時の多機能時計表示"));
   n54->setObjectName(QStringLiteral("N54"));
   auto* clock = new QActionGroup(this);
@@ -107,10 +107,10 @@ void TMainForm::BuildMenus() {
   n54->addSeparator();
   ui::Named(Item(n54, QStringLiteral("今だけ表示"), this, [this] { N71Click(); }), "N71");
   PopupMenu->addSeparator();
-  ui::Named(Item(PopupMenu, QStringLiteral("ホームページのマニュアルを見る"), frame_, [this] { frame_->Web1Click(); }), "Web1");
+  ui::Named(Item(PopupMenu, QStringLiteral("ホームページのマニュアルを見る"), frame_, [this] { frame_->Web1Click(); }), "HPlook");
   ui::Named(Item(PopupMenu, QStringLiteral("ＱＶＮのホームページ（ＬＸ４のページ）"), this, [this] { N25Click(); }), "N25");
   ui::Named(Item(PopupMenu, QStringLiteral("*LX4アップデートを実行"), this, [this] { LX41Click(); }), "LX41");
-  ui::Named(Item(PopupMenu, QStringLiteral("バージョン情報"), frame_, [this] { frame_->N7Click(); }), "N7");
+  ui::Named(Item(PopupMenu, QStringLiteral("バージョン情報"), frame_, [this] { frame_->N7Click(); }), "N23");
 
   connect(BBdialy, &QPushButton::clicked, this, &TMainForm::BBdialyClick);
   connect(BBcloseLX4, &QPushButton::clicked, this, &TMainForm::BBcloseLX4Click);

@@ -39,7 +39,12 @@ void TMainForm::BuildPictureMenu(QMenu* n9) {
   connect(N45, &QAction::triggered, this, &TMainForm::N45Click);
   connect(N46, &QAction::triggered, this, &TMainForm::N46Click);
   n9->addSeparator();
-  auto disabled = [](QMenu* m) { m->addAction(QStringLiteral("文字色設定"))->setEnabled(false); };
+  // Each background's text colour item (not offered): named after its menu.
+  auto disabled = [](QMenu* m) {
+    QAction* a = m->addAction(QStringLiteral("文字色設定"));
+    a->setObjectName(m->objectName() + QStringLiteral("moji"));
+    a->setEnabled(false);
+  };
   QMenu* n30 = n9->addMenu(QStringLiteral("基本背景"));
   n30->setObjectName(QStringLiteral("N30"));
   connect(ui::Named(n30->addAction(QStringLiteral("画像ファイル設定")), "N34"), &QAction::triggered, this, &TMainForm::N34Click);

@@ -41,6 +41,11 @@ const frame::ProgramInfo& ZtenkenProgramInfo() {
     i.helpItems.manual = QStringLiteral("WEBマニュアルを見る");
     i.helpItems.download = QStringLiteral("このメニューの最新版をダウンロードする");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
+    i.helpItems.versionName = "N5";
+    i.helpItems.downloadName = "N9";
+    i.helpItems.manualName = "WEB1";
+    i.helpItems.resetName = "N12";
+    i.helpItems.rememberName = "N13";
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -62,6 +62,9 @@ TEST(NameReportTest, ListsTheUnnamedControlsAndMenuItemsOnly) {
   file->addAction("終了")->setObjectName("N2");
   file->addSeparator();
   file->addAction("印刷");  // unnamed
+  QMenu* out = file->addMenu("出力");  // a submenu and its items count too
+  out->addAction("CSV");
+  out->addAction("印刷データ")->setObjectName("N2");  // the name of another item
   form.menuBar()->addMenu("ヘルプ")->addAction("バージョン");
 
   QDialog other(&form);  // a window of its own: looked at when it is shown
@@ -69,7 +72,10 @@ TEST(NameReportTest, ListsTheUnnamedControlsAndMenuItemsOnly) {
 
   const QStringList lines = UnnamedControls(form);
   const QString window = "TMainForm [蔵書点検]\t";
-  EXPECT_EQ(lines.size(), 7) << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.size(), 10) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains(window + "QMenu\tF1\t出力"));
+  EXPECT_TRUE(lines.contains(window + "QAction\tF1\tCSV"));
+  EXPECT_TRUE(lines.contains(window + "QAction\tF1\t印刷データ = N2"));
   EXPECT_TRUE(lines.contains(window + "QPushButton\tPanel1\t閉じる"));
   EXPECT_TRUE(lines.contains(window + "QTableWidget\tPanel1\t"));
   EXPECT_TRUE(lines.contains(window + "lx::ui::ClickLabel\tPanel1\tヘルプ"));

@@ -155,7 +155,7 @@ void ProgramFrame::AttachLabels(QLabel* lockStatus, QLabel* lockWait, QLabel* we
 
 void ProgramFrame::AddHelpItems(QMenu* help) {
   const HelpItemCaptions& c = info_.helpItems;
-  // The items carry the names their handlers are called after.
+  // The items carry the names of the program's menu table (by default those their handlers are called after).
   auto item = [](QMenu* menu, const QString& caption, const char* name) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
@@ -164,13 +164,13 @@ void ProgramFrame::AddHelpItems(QMenu* help) {
   const auto addWindowItems = [&] {
     if (state_.name.isEmpty()) return;
     QMenu* window = help->addMenu(c.windowMenu);
-    window->setObjectName(QStringLiteral("N32"));
+    window->setObjectName(QLatin1String(c.windowMenuName));
     window->menuAction()->setToolTip(c.windowMenuHint);
     window->setToolTipsVisible(true);
-    QAction* reset = item(window, c.reset, "N33");
+    QAction* reset = item(window, c.reset, c.resetName);
     reset->setToolTip(c.resetHint);
     connect(reset, &QAction::triggered, this, &ProgramFrame::N33Click);
-    rememberItem_ = item(window, c.remember, "N34");
+    rememberItem_ = item(window, c.remember, c.rememberName);
     rememberItem_->setToolTip(c.rememberHint);
     rememberItem_->setCheckable(true);
     rememberItem_->setChecked(state_.remember);
@@ -179,14 +179,14 @@ void ProgramFrame::AddHelpItems(QMenu* help) {
   if (c.windowItemsFirst) {
     addWindowItems();
     help->addSeparator();
-    connect(item(help, c.manual, "Web1"), &QAction::triggered, this, &ProgramFrame::Web1Click);
-    connect(item(help, c.download, "N29"), &QAction::triggered, this, &ProgramFrame::N29Click);
-    connect(item(help, c.version, "N7"), &QAction::triggered, this, &ProgramFrame::N7Click);
+    connect(item(help, c.manual, c.manualName), &QAction::triggered, this, &ProgramFrame::Web1Click);
+    connect(item(help, c.download, c.downloadName), &QAction::triggered, this, &ProgramFrame::N29Click);
+    connect(item(help, c.version, c.versionName), &QAction::triggered, this, &ProgramFrame::N7Click);
     return;
   }
-  connect(item(help, c.version, "N7"), &QAction::triggered, this, &ProgramFrame::N7Click);
-  connect(item(help, c.download, "N29"), &QAction::triggered, this, &ProgramFrame::N29Click);
-  connect(item(help, c.manual, "Web1"), &QAction::triggered, this, &ProgramFrame::Web1Click);
+  connect(item(help, c.version, c.versionName), &QAction::triggered, this, &ProgramFrame::N7Click);
+  connect(item(help, c.download, c.downloadName), &QAction::triggered, this, &ProgramFrame::N29Click);
+  connect(item(help, c.manual, c.manualName), &QAction::triggered, this, &ProgramFrame::Web1Click);
   addWindowItems();
 }
 

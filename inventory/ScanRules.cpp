@@ -5,15 +5,16 @@
 namespace lx::tenken {
 
 namespace {
-int LeadingNumber(const QString& t) {
+// `length` characters from the 1-based `start`, cut at the end of the text.
+QString Part(const QString& text, int start, int length) { return text.mid(start - 1, length); }
+}  // namespace
+
+int LeadingScanNumber(const QString& t) {
   qint64 v = 0;
   for (int i = 0; i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9') && v < 100000000; ++i)
     v = v * 10 + t[i].digitValue();
   return static_cast<int>(v);
 }
-// `length` characters from the 1-based `start`, cut at the end of the text.
-QString Part(const QString& text, int start, int length) { return text.mid(start - 1, length); }
-}  // namespace
 
 QString ParseCheckBarcode(const QString& text, const CheckBase& b) {
   const int L = static_cast<int>(text.size());
@@ -21,7 +22,7 @@ QString ParseCheckBarcode(const QString& text, const CheckBase& b) {
   if (L != b.barDigits && L < 7) return text;
   if (L != b.barDigits) return QStringLiteral("mmt");
   if (b.schoolStart > 0 && b.schoolLength > 0 &&
-      LeadingNumber(Part(text, b.schoolStart, b.schoolLength)) != b.schoolNumber)
+      LeadingScanNumber(Part(text, b.schoolStart, b.schoolLength)) != b.schoolNumber)
     return QStringLiteral("oth");
   if (b.numberStart > 0 && b.numberLength > 0) return Part(text, b.numberStart, b.numberLength);
   return QString();

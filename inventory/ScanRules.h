@@ -9,6 +9,9 @@
 
 namespace lx::tenken {
 
+// The value of a scanned text's leading digits (0 without any), read up to nine significant digits.
+int LeadingScanNumber(const QString& text);
+
 // "mmf" wrong identification code, "mmt" wrong number of digits, "oth" another school's item; otherwise
 // the registration-number text (a short text keyed in by hand stands as it is).
 QString ParseCheckBarcode(const QString& text, const CheckBase& base);

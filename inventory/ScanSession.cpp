@@ -6,15 +6,6 @@
 
 namespace lx::tenken {
 
-namespace {
-int LeadingNumber(const QString& t) {
-  qint64 v = 0;
-  for (int i = 0; i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9') && v < 100000000; ++i)
-    v = v * 10 + t[i].digitValue();
-  return static_cast<int>(v);
-}
-}  // namespace
-
 int ScanSession::LoadMedium(QChar drive, QString& message) {
   message.clear();
   if (!m_.runList.isEmpty()) {
@@ -88,7 +79,7 @@ ScanOutcome ScanSession::HandleScan(const QString& text) {
     o.result = 1;
     return o;
   }
-  const int n = LeadingNumber(parsed);
+  const int n = LeadingScanNumber(parsed);
   CautionFlags flags;
   const int r = m_.WriteCheckRecord(1, n, flags);
   o.result = r;
@@ -125,7 +116,7 @@ ScanOutcome ScanSession::HandleScan(const QString& text) {
 }
 
 int ScanSession::Undo(const QString& text, QString& msg) {
-  const int n = LeadingNumber(text);
+  const int n = LeadingScanNumber(text);
   if (n < 1) return 1;
   CautionFlags flags;
   const int r = m_.WriteCheckRecord(0, n, flags);

@@ -20,6 +20,25 @@
 
 namespace lx::ui::testing {
 
+// Waits, letting events run, until `done()` holds (at most `ms`); whether it held.
+template <class Done>
+bool Until(Done done, int ms = 20000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// `window` made the active window, as a person's click on it does, so that focus moves and leaving a field
+// reach its controls; whether it became active.
+inline bool Activate(QWidget* window) {
+  window->activateWindow();
+  return Until([window] { return window->isActiveWindow(); });
+}
+
 // One key pressed and released on `w` (the focus moves there first, as a person's click would put it).
 inline void Key(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
   w->setFocus();
@@ -59,6 +78,15 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
     at = w->rect().center();
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) at.setX(std::min(8, w->width() / 2));
   }
+  // The press gives the focus as a hand's press does (Qt does so for the window system's presses only): to
+  // the first enabled widget from `w` up to its window that takes focus by a click.
+  for (QWidget* f = w; f; f = f->parentWidget()) {
+    if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+      f->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (f->isWindow()) break;
+  }
   const QPointF global(w->mapToGlobal(at));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(w, &press);
@@ -79,6 +107,10 @@ inline void Choose(QComboBox* box, int row) {
   box->showPopup();
   ClickCell(box->view(), row, box->modelColumn());
   QApplication::processEvents();
+  // The list closed, its window is active again, as on a desktop (the offscreen platform leaves the closed
+  // list active, so that no focus change would reach the window).
+  if (box->window()->isVisible() && !box->view()->isVisible() && !box->window()->isActiveWindow())
+    Activate(box->window());
 }
 
 // A menu item chosen by a hand: its menu opened by a click on the window's menu bar (and each submenu on the
@@ -96,7 +128,11 @@ inline void ChooseMenu(QAction* item) {
     chain.prepend(menu);
     a = menu->menuAction();
   }
-  if (chain.isEmpty()) return;
+  if (chain.isEmpty()) {
+    // An item on the menu bar itself ("登録", "中止"): one click on it.
+    if (bar) Click(bar, bar->actionGeometry(item).center());
+    return;
+  }
   auto waitShown = [](QMenu* m) {
     QElapsedTimer t;
     t.start();
@@ -110,6 +146,12 @@ inline void ChooseMenu(QAction* item) {
     waitShown(chain[i]);
   }
   Click(chain.last(), chain.last()->actionGeometry(item).center());
+}
+
+// A field left with Tab, as a person moves on to the next one.
+inline void Leave(QWidget* field) {
+  Key(field, Qt::Key_Tab);
+  QApplication::processEvents();
 }
 
 // A page of a tab box chosen by a click on its tab.

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,6 +41,22 @@ inline bool Activate(QWidget* window) {
   return Until([window] { return window->isActiveWindow(); });
 }
 
+// `act` run once `window` is shown, within `ms`: for a modal dialog that the next action opens, whose own
+// event loop then runs `act` (say the click that closes it).
+template <class Act>
+void WhenShown(QWidget* window, Act act, int ms = 20000) {
+  auto* timer = new QTimer(window);
+  QElapsedTimer since;
+  since.start();
+  QObject::connect(timer, &QTimer::timeout, window, [timer, window, act, since, ms]() mutable {
+    if (!window->isVisible() && since.elapsed() < ms) return;
+    timer->stop();
+    timer->deleteLater();
+    if (window->isVisible()) act();
+  });
+  timer->start(20);
+}
+
 // One key pressed and released on `w` (the focus moves there first, as a person's click would put it).
 inline void Key(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
   w->setFocus();
@@ -58,6 +76,13 @@ inline int KeyOf(QChar c) {
 // Text typed key by key into `w`.
 inline void Type(QWidget* w, const QString& text) {
   for (const QChar c : text) Key(w, KeyOf(c), QString(c));
+}
+
+// A field's text replaced by keys: all of it selected (Ctrl+A), then the new text typed, or Backspace for none.
+inline void Retype(QWidget* field, const QString& text) {
+  Key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+  if (text.isEmpty()) Key(field, Qt::Key_Backspace);
+  Type(field, text);
 }
 
 // Enter on `w`.
@@ -93,6 +118,17 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
   QApplication::processEvents();
+}
+
+// The mouse moved onto `w` (as it does before every click a hand makes there), and off it again.
+inline void MouseEnter(QWidget* w) {
+  const QPointF at(w->rect().center());
+  QEnterEvent e(at, at, QPointF(w->mapToGlobal(at)));
+  QApplication::sendEvent(w, &e);
+}
+inline void MouseLeave(QWidget* w) {
+  QEvent e(QEvent::Leave);
+  QApplication::sendEvent(w, &e);
 }
 
 // A left click on the cell of a list or grid (scrolled into view first), as a hand picks a row.
@@ -158,6 +194,14 @@ inline void Leave(QWidget* field) {
 inline void ChoosePage(QTabWidget* tabs, int page) {
   QTabBar* bar = tabs->tabBar();
   Click(bar, bar->tabRect(page).center());
+}
+
+// The pages that hold `w` chosen in the tab boxes around it, each by a click on its tab, so that `w` shows.
+inline void ChoosePageOf(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(p))
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(w) && tabs->currentIndex() != i) ChoosePage(tabs, i);
 }
 
 }  // namespace lx::ui::testing

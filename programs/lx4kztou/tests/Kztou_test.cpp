@@ -51,6 +51,7 @@ using ui::testing::ChoosePage;
 using ui::testing::Click;
 using ui::testing::Enter;
 using ui::testing::Leave;
+using ui::testing::Retype;
 using ui::testing::Scan;
 using ui::testing::Type;
 

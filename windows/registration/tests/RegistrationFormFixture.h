@@ -59,19 +59,11 @@ class RegistrationFormTest : public ::testing::Test {
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
 
-  // A field's text replaced by keys: all of it selected, then the new text typed.
-  static void Retype(QLineEdit* field, const QString& text) {
-    if (!field->text().isEmpty()) {
-      ui::testing::Key(field, Qt::Key_A, QString(), Qt::ControlModifier);
-      if (text.isEmpty()) ui::testing::Key(field, Qt::Key_Backspace);
-    }
-    ui::testing::Type(field, text);
-  }
   // A material number scanned into the number field; a number left in it is selected first, as a person
   // clears it.
   void ScanNumber(const QString& number) {
     ASSERT_TRUE(form->Eznum->isEnabled()) << "no scan reaches the number field for " << number.toStdString();
-    Retype(form->Eznum, QString());
+    if (!form->Eznum->text().isEmpty()) ui::testing::Retype(form->Eznum, QString());
     ui::testing::Scan(form->Eznum, number);
   }
 

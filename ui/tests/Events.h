@@ -169,3 +169,71 @@ inline QStringList ButtonsPressedByFieldEnter(std::initializer_list<QDialog*> di
 }
 
 }  // namespace lx::ui::testing
+
+#include <QGuiApplication>
+#include <QWindow>
+
+// The keyboard's route for shortcuts, exported by Qt's gui library (the one its own test keyboard uses): the
+// focused control is asked first whether it wants the key (ShortcutOverride), then the shortcut map runs.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace lx::ui::testing {
+
+// `w`'s window shown and made the active window (waited for, not timed), as a person has it in front.
+inline bool ShowActive(QWidget* w) {
+  QWidget* window = w->window();
+  window->show();
+  window->activateWindow();
+  window->raise();
+  QElapsedTimer t;
+  t.start();
+  while (QApplication::activeWindow() != window && t.elapsed() < 20000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  QApplication::processEvents();
+  return QApplication::activeWindow() == window;
+}
+
+// A key pressed on the keyboard while `w` has the focus: a shortcut of the active window (a menu item's
+// function key, a button's Alt key) takes it as the keyboard's route does, unless the focused control wants the
+// key itself; otherwise `w` gets it. The window must be the active one (ShowActive).
+inline void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
+  w->setFocus();
+  QApplication::processEvents();
+  if (qt_sendShortcutOverrideEvent(w, 0, key, mods, text, false, 1)) {
+    QApplication::processEvents();
+    return;
+  }
+  Key(w, key, text, mods);
+  QApplication::processEvents();
+}
+
+// A menu bar's own item (one without a menu, such as "返却･f2") clicked on the bar.
+inline void ClickMenuBarItem(QAction* item) {
+  for (QObject* o : item->associatedObjects())
+    if (auto* bar = qobject_cast<QMenuBar*>(o)) Click(bar, bar->actionGeometry(item).center());
+}
+
+}  // namespace lx::ui::testing
+
+#include <QTimer>
+
+#include <functional>
+
+namespace lx::ui::testing {
+
+// `steps` run once the modal window `dialog` is shown and in front (waited for by a timer, so inside the modal
+// loop of the action that opened it). The steps act as a person does and must end with the dialog closed.
+inline void WhenShown(QWidget* dialog, std::function<void()> steps) {
+  auto* timer = new QTimer(dialog);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, dialog, [dialog, timer, steps] {
+    if (!dialog->isVisible() || QApplication::activeModalWidget() != dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    steps();
+  });
+  timer->start();
+}
+
+}  // namespace lx::ui::testing

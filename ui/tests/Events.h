@@ -237,3 +237,38 @@ inline void WhenShown(QWidget* dialog, std::function<void()> steps) {
 }
 
 }  // namespace lx::ui::testing
+
+#include "ui/FormEvents.h"
+
+namespace lx::ui::testing {
+
+// A program's form shown as its start shows it: in front, and its first Activate (FormActivate) run.
+inline bool ShowStarted(QWidget* form) {
+  if (!ShowActive(form)) return false;
+  FormEvents* events = FormEvents::Of(form);
+  QElapsedTimer t;
+  t.start();
+  while (events && events->activations() == 0 && t.elapsed() < 20000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return !events || events->activations() > 0;
+}
+
+// `steps` worked in the modal `dialog` that `open` opens (a menu item chosen, a button clicked). A dialog the
+// steps leave open is closed with Escape, as a person leaves it.
+inline void InDialog(QWidget* dialog, const std::function<void()>& open, std::function<void()> steps) {
+  WhenShown(dialog, [dialog, steps] {
+    steps();
+    if (dialog->isVisible()) Key(dialog, Qt::Key_Escape);
+  });
+  open();
+}
+
+// An editable field's text replaced as a person does: a click into it, Ctrl+A, the new text typed.
+inline void Retype(QWidget* field, const QString& text) {
+  if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit()) field = box->lineEdit();
+  Click(field);
+  Key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+  Type(field, text);
+}
+
+}  // namespace lx::ui::testing

@@ -5,7 +5,6 @@
 // Each counter's fixture adds its own subjects and terminal settings.
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -62,13 +61,8 @@ class CounterFormTest : public circulation::testing::DeskTest {
   void Start() {
     program = std::make_unique<Program>();
     form = std::make_unique<Form>(*program);
-    ASSERT_TRUE(ui::testing::ShowActive(form.get()));
-    ui::FormEvents* events = ui::FormEvents::Of(form.get());
-    ASSERT_TRUE(events);
-    QElapsedTimer t;
-    t.start();
-    while (events->activations() == 0 && t.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(events->activations(), 1);
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+    ASSERT_EQ(ui::FormEvents::Of(form.get())->activations(), 1);
   }
   // The start of a counter whose desk registration was killed with its panel open on this PC (a note of an
   // ended process naming `material` at place 0/7): the place is given back; a running process's note (999 at

@@ -272,3 +272,25 @@ inline void Retype(QWidget* field, const QString& text) {
 }
 
 }  // namespace lx::ui::testing
+
+namespace lx::ui::testing {
+
+// `steps` worked in the next modal window that `open` opens (one the test cannot reach beforehand, such as a
+// dialog the action makes on its own); as with InDialog, one the steps leave open is closed with Escape.
+inline void InNextModal(const std::function<void()>& open, std::function<void(QWidget*)> steps) {
+  QWidget* before = QApplication::activeModalWidget();
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, qApp, [timer, before, steps] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == before || !modal->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    steps(modal);
+    if (modal->isVisible()) Key(modal, Qt::Key_Escape);
+  });
+  timer->start();
+  open();
+}
+
+}  // namespace lx::ui::testing

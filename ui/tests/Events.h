@@ -41,22 +41,6 @@ inline bool Activate(QWidget* window) {
   return Until([window] { return window->isActiveWindow(); });
 }
 
-// `act` run once `window` is shown, within `ms`: for a modal dialog that the next action opens, whose own
-// event loop then runs `act` (say the click that closes it).
-template <class Act>
-void WhenShown(QWidget* window, Act act, int ms = 20000) {
-  auto* timer = new QTimer(window);
-  QElapsedTimer since;
-  since.start();
-  QObject::connect(timer, &QTimer::timeout, window, [timer, window, act, since, ms]() mutable {
-    if (!window->isVisible() && since.elapsed() < ms) return;
-    timer->stop();
-    timer->deleteLater();
-    if (window->isVisible()) act();
-  });
-  timer->start(20);
-}
-
 // One key pressed and released on `w` (the focus moves there first, as a person's click would put it).
 inline void Key(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
   w->setFocus();
@@ -76,13 +60,6 @@ inline int KeyOf(QChar c) {
 // Text typed key by key into `w`.
 inline void Type(QWidget* w, const QString& text) {
   for (const QChar c : text) Key(w, KeyOf(c), QString(c));
-}
-
-// A field's text replaced by keys: all of it selected (Ctrl+A), then the new text typed, or Backspace for none.
-inline void Retype(QWidget* field, const QString& text) {
-  Key(field, Qt::Key_A, QString(), Qt::ControlModifier);
-  if (text.isEmpty()) Key(field, Qt::Key_Backspace);
-  Type(field, text);
 }
 
 // Enter on `w`.
@@ -349,11 +326,13 @@ inline void InDialog(QWidget* dialog, const std::function<void()>& open, std::fu
   open();
 }
 
-// An editable field's text replaced as a person does: a click into it, Ctrl+A, the new text typed.
+// An editable field's text replaced as a person does: a click into it, Ctrl+A, the new text typed (or
+// Backspace for none).
 inline void Retype(QWidget* field, const QString& text) {
   if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit()) field = box->lineEdit();
   Click(field);
   Key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+  if (text.isEmpty()) Key(field, Qt::Key_Backspace);
   Type(field, text);
 }
 

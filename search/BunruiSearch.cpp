@@ -97,7 +97,15 @@ int SearchByBunrui(SearchState& state, const QString& text, bool repeated) {
         state.hits.zn.append(zn);
         state.hits.per.append(rate);
         state.hits.title.append(BunruiTitle(t).toString());
-        state.itiran.append(QStringLiteral("100,") + zn + QLatin1Char(',') + (titled ? key : QStringLiteral("［不明］")));
+        // "100,<number>,<title>" made in one piece.
+        const QStringView shown = titled ? QStringView(key) : QStringView(u"［不明］");
+        QString line;
+        line.reserve(5 + zn.size() + shown.size());
+        line += u"100,";
+        line += zn;
+        line += QLatin1Char(',');
+        line += shown;
+        state.itiran.append(line);
       }
     }
     if (const int rb = basics.Close(); rb != 0 && rb != -2) {

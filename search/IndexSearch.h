@@ -33,8 +33,8 @@ struct SearchReport {
 int PrepareSearch(SearchState& state, const QString& text, bool repeated, SearchReport* report = nullptr);
 // The index search on state.keyList: the number of hit entries, or kSearchNoWords / kSearchNoWordsLeft.
 // Every index word file is read once, whole, and only its lines that hold a word's bytes are decoded;
-// entry files once each; holding records for the titles by
-// record, or a holding file whole when many hits lie in it.
+// entry files once each; holding records for the titles by record, or a holding file whole when many hits
+// lie in it.
 int SearchIndexFiles(SearchState& state, SearchReport* report = nullptr);
 
 // Merges sorted hit lines per record (same text before the first comma): rates added, above 990 counted as

@@ -305,6 +305,11 @@ TEST_F(CollectionFiles, LockRefusedLeavesFilesUntouched) {
   session.lockMode = 2;
   EXPECT_EQ(WriteSentorySlot(session, 0, 0, 1), 0);
   EXPECT_EQ(WriteEbase(session, 5, 0, 0, false, e), -3);
+  // A place slot that holds the number already is only read; any other value still waits for the lock.
+  session.lockMode = 3;
+  EXPECT_EQ(WriteSentorySlot(session, 0, 0, 1), 0);
+  EXPECT_EQ(WriteSentorySlot(session, 0, 0, 2), -4);
+  EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory0").left(4), Le32(1));
 }
 
 TEST_F(CollectionFiles, ControlRecordUpdate) {

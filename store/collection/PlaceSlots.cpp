@@ -188,13 +188,6 @@ int AllocateSentorySlots(frame::Session& session, int startFile, const QList<int
 }
 
 int WriteSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber) {
-  // A slot that holds the number already (the place reserved for it) is only read, as readers read it,
-  // without the lock: no write follows. Any other slot is written under the lock, read again there.
-  QByteArray now;
-  if (ValidPlace(placeFile, placeRecord) &&
-      ReadRangeOf(SentoryPath(placeFile), qint64(placeRecord) * kSentorySlotSize, kSentorySlotSize, now) == 0 &&
-      GetLe32(now.constData()) == materialNumber)
-    return 0;
   return WriteSlot(session, placeFile, placeRecord, materialNumber, nullptr);
 }
 

@@ -32,8 +32,7 @@ struct SentoryPlace {
 int AllocateSentorySlots(frame::Session& session, int startFile, const QList<int>& numbers,
                          QList<SentoryPlace>& places);
 // Writes `materialNumber` into the slot of place (placeFile, placeRecord), creating a missing file with 1000
-// free entries; a slot that holds the number already (its reservation) is only read. 0 written (or held
-// already); -1 cannot create; -2 still missing; -3 cannot be opened or written; -4 lock refused.
+// free entries. 0 written; -1 cannot create; -2 still missing; -3 cannot be opened or written; -4 lock refused.
 int WriteSentorySlot(frame::Session& session, int placeFile, int placeRecord, int materialNumber);
 // Frees a place reserved for `materialNumber`: the slot is set to 0 only while it still holds that number.
 // 0 freed; 1 the slot holds something else and was left; the codes of WriteSentorySlot otherwise.

@@ -322,19 +322,15 @@ TEST_F(RegistrationTransaction, EveryFailedStepOfACorrectionPutsTheStoredMateria
     const char* lock;
     int result;
     int RegistrationSteps::*failed;
-    bool placeLost;  // the place slot no longer holds the number, so the place step has to write it
   };
   const Case cases[] = {
-      {"lsyosi0", lx::store::kRegistrationLsyosiFailed, &RegistrationSteps::lsyosi, false},
-      {"zentory0", lx::store::kRegistrationEntryFailed, &RegistrationSteps::zentory, false},
-      {"sentory0", lx::store::kRegistrationEntryFailed, &RegistrationSteps::sentory, true},
-      {"ztoukei0", lx::store::kRegistrationEntryFailed, &RegistrationSteps::ztoukei, false},
+      {"lsyosi0", lx::store::kRegistrationLsyosiFailed, &RegistrationSteps::lsyosi},
+      {"zentory0", lx::store::kRegistrationEntryFailed, &RegistrationSteps::zentory},
+      {"sentory0", lx::store::kRegistrationEntryFailed, &RegistrationSteps::sentory},
+      {"ztoukei0", lx::store::kRegistrationEntryFailed, &RegistrationSteps::ztoukei},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lock);
-    QByteArray places = placesBefore;
-    if (c.placeLost) places.replace(0, 4, QByteArray(4, '\0'));
-    regtest::WriteBytes(Data("LXBASEDAT/SENTORY/Sentory0"), places);
     EntryState st = Open(9);
     ASSERT_TRUE(st.correctionMode);
     RegistrationForm form;
@@ -354,7 +350,7 @@ TEST_F(RegistrationTransaction, EveryFailedStepOfACorrectionPutsTheStoredMateria
     EXPECT_EQ(lx::store::RecordBody(units), lx::store::RecordBody(holdingBefore));
     // The correction keeps its place; the slot is as it was (not withdrawn); no number entry for 20123457.
     EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entriesBefore);
-    EXPECT_EQ(ReadBytes(Data("LXBASEDAT/SENTORY/Sentory0")), places);
+    EXPECT_EQ(ReadBytes(Data("LXBASEDAT/SENTORY/Sentory0")), placesBefore);
     EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZTOUKEI/Ztoukei0")), statisticsBefore);
     EXPECT_FALSE(QFile::exists(Data("LXBASEZSX/57/34/2")));
   }

@@ -67,22 +67,40 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
   QApplication::processEvents();
 }
 
+// The centre of the part of a cell that is in view (a list narrower than its rows shows their left part).
+inline QPoint VisibleCentre(QAbstractItemView* view, const QModelIndex& index) {
+  const QRect cell = view->visualRect(index);
+  const QRect shown = cell.intersected(view->viewport()->rect());
+  return shown.isEmpty() ? cell.center() : shown.center();
+}
+
 // A left click on the cell of a list or grid (scrolled into view first), as a hand picks a row.
 inline void ClickCell(QAbstractItemView* view, int row, int column = 0) {
   const QModelIndex index = view->model()->index(row, column);
   view->scrollTo(index);
-  Click(view->viewport(), view->visualRect(index).center());
+  Click(view->viewport(), VisibleCentre(view, index));
 }
 
 // A combo box's item chosen by a hand: its list opened and the row clicked.
 inline void Choose(QComboBox* box, int row) {
   box->showPopup();
-  ClickCell(box->view(), row, box->modelColumn());
+  QElapsedTimer t;  // the list is shown when the event loop has run
+  t.start();
+  while (!box->view()->isVisible() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  // The hand moves onto the row first.
+  QAbstractItemView* view = box->view();
+  const QModelIndex index = view->model()->index(row, box->modelColumn(), box->rootModelIndex());
+  view->scrollTo(index);
+  const QPoint at = VisibleCentre(view, index);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &move);
+  Click(view->viewport(), at);
   QApplication::processEvents();
 }
 
 // A menu item chosen by a hand: its menu opened by a click on the window's menu bar (and each submenu on the
-// way by a click on its entry), then the item clicked.
+// way by a click on its entry), then the item clicked; an item of the menu bar itself is clicked there.
 inline void ChooseMenu(QAction* item) {
   QList<QMenu*> chain;  // the item's menu, its parent menu, ... up to the one on the menu bar
   QMenuBar* bar = nullptr;
@@ -96,7 +114,10 @@ inline void ChooseMenu(QAction* item) {
     chain.prepend(menu);
     a = menu->menuAction();
   }
-  if (chain.isEmpty()) return;
+  if (chain.isEmpty()) {  // an item of the menu bar itself ("ファイルを利用して登録")
+    if (bar) Click(bar, bar->actionGeometry(item).center());
+    return;
+  }
   auto waitShown = [](QMenu* m) {
     QElapsedTimer t;
     t.start();

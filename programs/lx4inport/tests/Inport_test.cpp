@@ -31,6 +31,7 @@
 #include "store/registration/KobetuDefaultsFile.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.094 2016/08/04";
@@ -41,6 +42,9 @@ QT_END_NAMESPACE
 
 namespace lx::inport {
 namespace {
+
+using ui::testing::Click;
+using ui::testing::Retype;
 
 void Put(const QString& suitePath, const QString& text) {
   const QString path = platform::MapPath(suitePath);
@@ -72,21 +76,42 @@ class Inport : public ::testing::Test {
   }
   void Open() {
     form = std::make_unique<TMainForm>(program);
-    form->show();
-    QCoreApplication::processEvents();
-    form->FormActivate();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   }
   // Chooses the kind and the file as the user would, then prepares the dialog on it.
   TDataDialog& Prepare(int kind, const QString& text) {
     const QString path = roots.base() + "/import.csv";
     platform::WriteFileAtomic(path, platform::ToCp932(text));
-    form->FormActivate();
-    form->L1Click(kind == 1 ? form->L1 : form->L2);
-    form->BdatanextClick();
-    form->Efilename->setText(path);
+    form->FormActivate();  // the window active again after an earlier dialog: no kind chosen
+    Click(kind == 1 ? form->L1 : form->L2);
+    Click(form->Bdatanext);
+    EXPECT_TRUE(form->Bfile->isEnabled());
+    Retype(form->Efilename, path);
     TDataDialog& d = *form->DataDialog;
     d.Prepare();
     return d;
+  }
+  // The kind and the file chosen as a person does, then the mapping dialog opened by "次へ"; `steps` run in it
+  // once it has read the file, and the dialog is closed by its "閉じる"/"中止".
+  void InMapping(int kind, const QString& text, const std::function<void(TDataDialog&)>& steps) {
+    const QString path = roots.base() + "/import.csv";
+    platform::WriteFileAtomic(path, platform::ToCp932(text));
+    Click(kind == 1 ? form->L1 : form->L2);
+    Click(form->Bdatanext);
+    Retype(form->Efilename, path);
+    ASSERT_TRUE(form->Bfilenext->isVisibleTo(form.get()));
+    TDataDialog& d = *form->DataDialog;
+    bool ran = false;
+    ui::testing::InDialog(&d, [this] { Click(form->Bfilenext); }, [&] {
+      ran = true;
+      EXPECT_TRUE(ui::testing::Until([&] { return d.step() == 1; }));
+      steps(d);
+      if (d.isVisible()) Click(d.BBcan);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(d.isVisible());
+    // The main window is in front again, as the desktop puts it once the dialog closed.
+    EXPECT_TRUE(ui::testing::Activate(form.get()));
   }
   QString Cell(int row, int column) const {
     const QTableWidgetItem* i = form->DataDialog->SGtopdata->item(row, column);
@@ -112,22 +137,22 @@ class Inport : public ::testing::Test {
 TEST_F(Inport, KindsAndTheFileOfTheMainWindow) {
   EXPECT_EQ(form->windowTitle(), "LXBASEV4・データインポート");
   EXPECT_FALSE(form->Lhaitaexp->isVisibleTo(form.get()));  // lock mode 0
-  form->L1Click(form->L2);
+  Click(form->L2);
   EXPECT_EQ(program.dataKind, 2);
   EXPECT_TRUE(form->Phat->isVisibleTo(form.get()));
-  form->L1Click(form->L2);
+  Click(form->L2);
   EXPECT_EQ(program.dataKind, 0);
   EXPECT_FALSE(form->Phat->isVisibleTo(form.get()));
   EXPECT_FALSE(form->Bdatanext->isVisibleTo(form.get()));
-  form->L1Click(form->L2);
-  form->Label10Click();  // "戻る": the panel goes, the kind stays
+  Click(form->L2);
+  Click(form->Label10);  // "戻る": the panel goes, the kind stays
   EXPECT_FALSE(form->Phat->isVisibleTo(form.get()));
   EXPECT_EQ(program.dataKind, 2);
-  form->Efilename->setText("x.csv");
+  Retype(form->Efilename, "x.csv");
   EXPECT_TRUE(form->Bfilenext->isVisibleTo(form.get()));
-  form->Efilename->clear();
+  Retype(form->Efilename, "");
   EXPECT_FALSE(form->Bfilenext->isVisibleTo(form.get()));
-  form->L1Click(form->L2);
+  Click(form->L2);
   EXPECT_EQ(program.dataKind, 0);
   // With locking asked for, the warning is shown.
   form.reset();
@@ -204,17 +229,19 @@ TEST_F(Inport, GridStartLineAndBindings) {
 }
 
 TEST_F(Inport, BibliographicDataByTag) {
-  TDataDialog& d = Prepare(1, "v;1,T1夏の庭,b1913\r\nv;2,T1西の魔女\r\n");
-  d.CBtaiou->setChecked(true);
-  d.CBtaiouClick();
-  EXPECT_EQ(d.step(), 3);
-  d.Estnum->setText("2");
-  d.Eednum->setText("1");  // exchanged
-  script.Clear();
-  d.BinportClick();
-  EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
-  EXPECT_EQ(d.BBcan->text(), "閉じる");
-  EXPECT_EQ(d.CBlogs->count(), 2);
+  InMapping(1, "v;1,T1夏の庭,b1913\r\nv;2,T1西の魔女\r\n", [&](TDataDialog& d) {
+    EXPECT_EQ(d.BBcan->text(), "中止");
+    Click(d.CBtaiou);
+    ASSERT_TRUE(d.CBtaiou->isChecked());
+    EXPECT_EQ(d.step(), 3);
+    Retype(d.Estnum, "2");
+    Retype(d.Eednum, "1");  // exchanged
+    script.Clear();
+    Click(d.Binport);
+    EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
+    EXPECT_EQ(d.BBcan->text(), "閉じる");
+    EXPECT_EQ(d.CBlogs->count(), 2);
+  });
   store::ZentorySlot slot;
   ASSERT_EQ(store::ReadZentorySlot(2, slot), 1);
   EXPECT_EQ(slot.state, 1);

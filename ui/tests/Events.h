@@ -14,11 +14,37 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 
 namespace lx::ui::testing {
+
+// The control named `name` under `root`, found by its object name as a person's own tool finds it. A name
+// the window does not carry throws, which fails the test that asked with that name.
+template <class T = QWidget>
+T* Child(const QObject* root, const QString& name) {
+  T* found = root->findChild<T*>(name);
+  if (!found)
+    throw std::runtime_error("no control named " + name.toStdString() + " under " +
+                             root->objectName().toStdString());
+  return found;
+}
+
+// `window` shown and made the active window, as a person's click on it does, so that focus moves (and the
+// handlers that run when a field is left) work; waited for, at most `ms`.
+inline bool ShowActive(QWidget* window, int ms = 10000) {
+  window->show();
+  window->activateWindow();
+  QElapsedTimer t;
+  t.start();
+  while (QApplication::activeWindow() != window && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return QApplication::activeWindow() == window;
+}
 
 // One key pressed and released on `w` (the focus moves there first, as a person's click would put it).
 inline void Key(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -39,6 +65,12 @@ inline int KeyOf(QChar c) {
 // Text typed key by key into `w`.
 inline void Type(QWidget* w, const QString& text) {
   for (const QChar c : text) Key(w, KeyOf(c), QString(c));
+}
+
+// Text typed over what `w` holds: Ctrl+A selects it all, then the keys replace it.
+inline void TypeOver(QWidget* w, const QString& text) {
+  Key(w, Qt::Key_A, QString(), Qt::ControlModifier);
+  Type(w, text);
 }
 
 // Enter on `w`.
@@ -67,6 +99,20 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
   QApplication::processEvents();
 }
 
+// A left double click at the centre of `w` (or at `at`): press, release, the double click and its release.
+inline void DoubleClick(QWidget* w, QPoint at = QPoint(-1, -1)) {
+  if (at.x() < 0) at = w->rect().center();
+  const QPointF global(w->mapToGlobal(at));
+  const QEvent::Type kinds[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                QEvent::MouseButtonRelease};
+  for (QEvent::Type kind : kinds) {
+    const Qt::MouseButtons held = kind == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(kind, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  QApplication::processEvents();
+}
+
 // A left click on the cell of a list or grid (scrolled into view first), as a hand picks a row.
 inline void ClickCell(QAbstractItemView* view, int row, int column = 0) {
   const QModelIndex index = view->model()->index(row, column);
@@ -82,7 +128,7 @@ inline void Choose(QComboBox* box, int row) {
 }
 
 // A menu item chosen by a hand: its menu opened by a click on the window's menu bar (and each submenu on the
-// way by a click on its entry), then the item clicked.
+// way by a click on its entry), then the item clicked; an item on the menu bar itself is clicked there.
 inline void ChooseMenu(QAction* item) {
   QList<QMenu*> chain;  // the item's menu, its parent menu, ... up to the one on the menu bar
   QMenuBar* bar = nullptr;
@@ -96,7 +142,10 @@ inline void ChooseMenu(QAction* item) {
     chain.prepend(menu);
     a = menu->menuAction();
   }
-  if (chain.isEmpty()) return;
+  if (chain.isEmpty()) {
+    if (bar) Click(bar, bar->actionGeometry(item).center());  // an item of the menu bar itself
+    return;
+  }
   auto waitShown = [](QMenu* m) {
     QElapsedTimer t;
     t.start();
@@ -112,10 +161,42 @@ inline void ChooseMenu(QAction* item) {
   Click(chain.last(), chain.last()->actionGeometry(item).center());
 }
 
+// Runs `act` once `window` is shown as the modal window, as a click or a menu item opens a dialog with its
+// own event loop: looked for every 20 ms for at most `ms`, so a busy machine does not miss it; a window that
+// never comes leaves `act` unrun (the caller checks what `act` would have done).
+inline void OnceModal(QWidget* window, std::function<void()> act, int ms = 20000) {
+  auto* look = new QTimer(window);
+  auto since = std::make_shared<QElapsedTimer>();
+  since->start();
+  look->setInterval(20);
+  QObject::connect(look, &QTimer::timeout, [window, look, since, act, ms] {
+    const bool shown = window->isVisible() && QApplication::activeModalWidget() == window;
+    if (!shown && since->elapsed() < ms) return;
+    look->stop();
+    look->deleteLater();
+    if (!shown) return;
+    QApplication::processEvents();  // the window's layout and polish, before a hand reaches for it
+    act();
+  });
+  look->start();
+}
+
 // A page of a tab box chosen by a click on its tab.
 inline void ChoosePage(QTabWidget* tabs, int page) {
   QTabBar* bar = tabs->tabBar();
   Click(bar, bar->tabRect(page).center());
+}
+
+// The page of a tab box that holds `control` chosen by a click on its tab, as a person goes to a control on
+// another page; `control` is given back. A control on no page of the box leaves the box as it is.
+template <class W>
+W* ChoosePageOf(QTabWidget* tabs, W* control) {
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->widget(i)->isAncestorOf(control)) {
+      if (tabs->currentIndex() != i) ChoosePage(tabs, i);
+      break;
+    }
+  return control;
 }
 
 }  // namespace lx::ui::testing

@@ -35,17 +35,6 @@ T* Child(const QObject* root, const QString& name) {
   return found;
 }
 
-// `window` shown and made the active window, as a person's click on it does, so that focus moves (and the
-// handlers that run when a field is left) work; waited for, at most `ms`.
-inline bool ShowActive(QWidget* window, int ms = 10000) {
-  window->show();
-  window->activateWindow();
-  QElapsedTimer t;
-  t.start();
-  while (QApplication::activeWindow() != window && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  return QApplication::activeWindow() == window;
-}
-
 // One key pressed and released on `w` (the focus moves there first, as a person's click would put it).
 inline void Key(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
   w->setFocus();
@@ -65,12 +54,6 @@ inline int KeyOf(QChar c) {
 // Text typed key by key into `w`.
 inline void Type(QWidget* w, const QString& text) {
   for (const QChar c : text) Key(w, KeyOf(c), QString(c));
-}
-
-// Text typed over what `w` holds: Ctrl+A selects it all, then the keys replace it.
-inline void TypeOver(QWidget* w, const QString& text) {
-  Key(w, Qt::Key_A, QString(), Qt::ControlModifier);
-  Type(w, text);
 }
 
 // Enter on `w`.
@@ -159,26 +142,6 @@ inline void ChooseMenu(QAction* item) {
     waitShown(chain[i]);
   }
   Click(chain.last(), chain.last()->actionGeometry(item).center());
-}
-
-// Runs `act` once `window` is shown as the modal window, as a click or a menu item opens a dialog with its
-// own event loop: looked for every 20 ms for at most `ms`, so a busy machine does not miss it; a window that
-// never comes leaves `act` unrun (the caller checks what `act` would have done).
-inline void OnceModal(QWidget* window, std::function<void()> act, int ms = 20000) {
-  auto* look = new QTimer(window);
-  auto since = std::make_shared<QElapsedTimer>();
-  since->start();
-  look->setInterval(20);
-  QObject::connect(look, &QTimer::timeout, [window, look, since, act, ms] {
-    const bool shown = window->isVisible() && QApplication::activeModalWidget() == window;
-    if (!shown && since->elapsed() < ms) return;
-    look->stop();
-    look->deleteLater();
-    if (!shown) return;
-    QApplication::processEvents();  // the window's layout and polish, before a hand reaches for it
-    act();
-  });
-  look->start();
 }
 
 // A page of a tab box chosen by a click on its tab.

@@ -65,7 +65,7 @@ class DictionaryForm : public ::testing::Test {
   // A word typed into the word field and added.
   template <class W>
   static void AddWord(W& w, const QString& word) {
-    TypeOver(Child(&w, "Eword"), word);
+    Retype(Child(&w, "Eword"), word);
     Click(Child(&w, "Badd"));
   }
   QString Log() { return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261227.log"))); }
@@ -96,7 +96,7 @@ TEST_F(DictionaryForm, EditsAndSavesAWordDictionaryAndRefusesAnEmptyOne) {
   Click(Child(f.get(), "Bkanahen"));
   EXPECT_EQ(f->openKind(), 1);
   EXPECT_EQ(f->words(), (QStringList{QStringLiteral("あいだ"), QStringLiteral("あう")}));
-  TypeOver(Child(f.get(), "Eword"), QStringLiteral("いつ"));
+  Retype(Child(f.get(), "Eword"), QStringLiteral("いつ"));
   EXPECT_TRUE(f->Badd->isEnabled());
   Click(Child(f.get(), "Badd"));
   AddWord(*f, QStringLiteral("*abc"));

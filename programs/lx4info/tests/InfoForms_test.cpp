@@ -31,8 +31,8 @@ using test::InfoTest;
 using namespace lx::ui::testing;
 
 // Runs `check` once the modal dialog `dialog` is shown, then closes it.
-void WhenShown(QDialog* dialog, std::function<void()> check) {
-  OnceModal(dialog, [dialog, check] {
+void CheckAndClose(QDialog* dialog, std::function<void()> check) {
+  ui::testing::WhenShown(dialog, [dialog, check] {
     check();
     dialog->close();
   });
@@ -88,7 +88,7 @@ class InfoFormsTest : public InfoTest {
   void PressKey(int n) { Click(C(QStringLiteral("Bkey%1").arg(n))); }
   // A word typed into a keyword field and ended with Enter.
   void TypeAndEnter(const QString& field, const QString& text) {
-    TypeOver(C(field), text);
+    Retype(C(field), text);
     Enter(C(field));
   }
   CInfo program_;
@@ -118,7 +118,7 @@ TEST_F(InfoFormsTest, TheKeyboardSearchesFromTheThirdCharacterAndAHitShowsItsLoa
 
   QString status, title, entry;
   bool shown = false;
-  WhenShown(f.syousai, [&] {
+  CheckAndClose(f.syousai, [&] {
     shown = true;
     status = f.syousai->Lkasidasi->text();
     title = f.syousai->Field(QStringLiteral("EbookN"));
@@ -130,12 +130,12 @@ TEST_F(InfoFormsTest, TheKeyboardSearchesFromTheThirdCharacterAndAHitShowsItsLoa
   EXPECT_EQ(title, QStringLiteral("図書館ガイド"));
   EXPECT_EQ(entry, QStringLiteral("2"));
   shown = false;
-  WhenShown(f.syousai, [&] { shown = true; status = f.syousai->Lkasidasi->text(); });
+  CheckAndClose(f.syousai, [&] { shown = true; status = f.syousai->Lkasidasi->text(); });
   ClickCell(C<QListWidget>("LBdata"), 1);
   ASSERT_TRUE(shown);
   EXPECT_EQ(status, QStringLiteral("予約引当中！ しばらく利用できません。"));
   shown = false;
-  WhenShown(f.syousai, [&] { shown = true; status = f.syousai->Lkasidasi->text(); });
+  CheckAndClose(f.syousai, [&] { shown = true; status = f.syousai->Lkasidasi->text(); });
   ClickCell(C<QListWidget>("LBdata"), 0);  // the row that is already current opens it again
   ASSERT_TRUE(shown);
   EXPECT_EQ(status, QStringLiteral("貸し出されていません。"));
@@ -165,7 +165,7 @@ TEST_F(InfoFormsTest, TheListHoldsEveryHitSortsAsRecordsAndScrollsByGesture) {
   QList<QStringList> rows;
   TItiranDialog& l = *f.itiran;
   QString lastTitle;
-  WhenShown(f.itiran, [&] {
+  CheckAndClose(f.itiran, [&] {
     for (int r = 0; r < 3; ++r) {
       QStringList row;
       for (int c = 0; c < 10; ++c) row << f.itiran->SGitiran->model()->index(r, c).data().toString();

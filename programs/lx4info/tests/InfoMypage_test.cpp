@@ -30,7 +30,7 @@ using namespace lx::ui::testing;
 
 // A text typed into a field and ended with Enter.
 void TypeAndEnter(QWidget* field, const QString& text) {
-  TypeOver(field, text);
+  Retype(field, text);
   Enter(field);
 }
 
@@ -79,7 +79,7 @@ TEST_F(InfoMypageTest, ANicknameWithoutItsLineSaysSoAndTheCaptionsAreThere) {
   d.show();
   Click(Child(&d, "Lnickhenkou"));
   ASSERT_TRUE(d.Pnickname->isVisible());
-  TypeOver(Child(&d, "Enickname"), QStringLiteral("ほし"));
+  Retype(Child(&d, "Enickname"), QStringLiteral("ほし"));
   Click(Child(&d, "Bnickok"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("ニックネームの変更に失敗しました！（タグデータ不在）"));
   EXPECT_EQ(d.Lusername->text(), QStringLiteral("ほしさんのマイページ"));
@@ -95,13 +95,13 @@ TEST_F(InfoMypageTest, MemoNicknameAndPasswordReachTheFileAsTheyShould) {
   ClickCell(Child<QListWidget>(&d, "LBkiroku"), 0);
   ASSERT_TRUE(d.Pmemo->isVisible());
   auto* memo = Child<QPlainTextEdit>(&d, "Mmemo");
-  TypeOver(memo, QStringLiteral("よかった, とても"));
+  Retype(memo, QStringLiteral("よかった, とても"));
   Enter(memo);
   Type(memo, QStringLiteral("またよむ"));
   ASSERT_EQ(memo->toPlainText(), QStringLiteral("よかった, とても\nまたよむ"));
   Click(Child(&d, "Bmemook"));
   Click(Child(&d, "Lnickhenkou"));
-  TypeOver(Child(&d, "Enickname"), QStringLiteral("た ろう,"));
+  Retype(Child(&d, "Enickname"), QStringLiteral("た ろう,"));
   Click(Child(&d, "Bnickok"));
   EXPECT_EQ(d.Lusername->text(), QStringLiteral("た　ろう，さんのマイページ"));
 
@@ -187,8 +187,8 @@ TEST_F(InfoMypageTest, RecordsAreAddedByNumberOrByTitle) {
   Click(Child(&d, "Baddkiroku"));
   EXPECT_TRUE(d.Eznum->text().isEmpty());
   // Typed by hand: a blank and a comma stay inside their fields; three empty fields are a record too.
-  TypeOver(Child(&d, "Eznum"), QStringLiteral("12,3"));
-  TypeOver(Child(&d, "Etitle"), QStringLiteral("そら の本"));
+  Retype(Child(&d, "Eznum"), QStringLiteral("12,3"));
+  Retype(Child(&d, "Etitle"), QStringLiteral("そら の本"));
   Click(Child(&d, "Baddkiroku"));
   Click(Child(&d, "Baddkiroku"));
   ASSERT_EQ(d.LBkiroku->count(), 4);
@@ -245,7 +245,7 @@ TEST_F(InfoMypageTest, EscapeAsksAboutUnsavedChangesAsLogoutDoes) {
   TMypageDialog d(program_);
   d.SetPage(page, QString());
   d.show();
-  TypeOver(Child(&d, "Etitle"), QStringLiteral("そら"));
+  Retype(Child(&d, "Etitle"), QStringLiteral("そら"));
   Click(Child(&d, "Baddkiroku"));
   ui_->Push(ui::Answer::Yes);
   Key(d.Etitle, Qt::Key_Escape);
@@ -262,11 +262,11 @@ TEST_F(InfoMypageTest, TheNewArrivalsPageOpensTheMyPageFromItsLogin) {
   EXPECT_TRUE(n.BBmypage->isVisible());
   Click(Child(&n, "BBmypage"));
   ASSERT_TRUE(n.Pmypage->isVisible());
-  TypeOver(Child(n.Pmypage, "Eid"), QStringLiteral("1012150034"));
-  TypeOver(Child(n.Pmypage, "Euser"), QStringLiteral("abc"));
-  TypeOver(Child(n.Pmypage, "Epass"), QStringLiteral("abc"));
+  Retype(Child(n.Pmypage, "Eid"), QStringLiteral("1012150034"));
+  Retype(Child(n.Pmypage, "Euser"), QStringLiteral("abc"));
+  Retype(Child(n.Pmypage, "Epass"), QStringLiteral("abc"));
   bool shown = false;
-  OnceModal(f.mypage, [&] {
+  WhenShown(f.mypage, [&] {
     shown = f.mypage->isVisible();
     EXPECT_EQ(f.mypage->Lusername->text(), QStringLiteral("abcさんのマイページ"));
     EXPECT_FALSE(f.mypage->Pfirst->isHidden()) << "the password is still the account name";

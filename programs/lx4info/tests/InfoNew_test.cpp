@@ -66,7 +66,7 @@ TEST_F(InfoNewTest, ClassButtonsCountAndListTheirBooks) {
   n.show();
   QApplication::processEvents();
   int rows = -1;
-  OnceModal(f.itiran, [&] {
+  WhenShown(f.itiran, [&] {
     rows = static_cast<int>(f.itiran->records().size());
     f.itiran->close();
   });

@@ -89,13 +89,13 @@ TEST_F(InfoSetteiTest, EachSaveButtonWritesTheTableWithOnlyItsOwnTabCollected) {
   Shown(d);
   Choose(At<QComboBox>(d, "CBkidoupage"), 2);
   EXPECT_EQ(program_.settings.startPage, 2);
-  TypeOver(At(d, "EkasisyoriT"), QStringLiteral("abc"));
+  Retype(At(d, "EkasisyoriT"), QStringLiteral("abc"));
   EXPECT_EQ(program_.settings.lendingReturnSeconds, 0) << "not a number gives 0";
-  TypeOver(At(d, "EkasisyoriT"), QStringLiteral("8"));
+  Retype(At(d, "EkasisyoriT"), QStringLiteral("8"));
   EXPECT_EQ(program_.settings.lendingReturnTicks, 32);
   Click(At(d, "RBmitoukasiOK"));
   EXPECT_EQ(program_.settings.lendUnregistered, 1);
-  TypeOver(On(d, d.slotFields[kLendingScreen][0]), QStringLiteral("きょうは"));
+  Retype(On(d, d.slotFields[kLendingScreen][0]), QStringLiteral("きょうは"));
   Click(At(d, "BsaveKASI"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("更新しました。"));
   QStringList expected = {QStringLiteral("0,1"), QStringLiteral("1,2"), QStringLiteral("11,8"), QStringLiteral("12,5"),
@@ -124,7 +124,7 @@ TEST_F(InfoSetteiTest, WithoutAFileASaveStillWritesTheStartPageAndTheNormalModeK
   EXPECT_EQ(d.Lmode->text(), QStringLiteral("通常モード"));
   EXPECT_TRUE(d.switchNO[kListScreen]->isChecked());
   Shown(d);
-  TypeOver(On(d, d.slotFields[kListScreen][12]), QStringLiteral("もどる"));
+  Retype(On(d, d.slotFields[kListScreen][12]), QStringLiteral("もどる"));
   Click(On(d, d.switchOK[kListScreen]));
   EXPECT_EQ(program_.settings.customListTexts, 1);
   EXPECT_EQ(f.itiran->BBclose->text(), QStringLiteral("閉じる")) << "the normal mode keeps the standard texts";
@@ -144,7 +144,7 @@ TEST_F(InfoSetteiTest, SwitchesPutTheStaffsTextsOnTheScreensInTheJrMode) {
   EXPECT_EQ(f.Lken02->text(), QStringLiteral("ことば:")) << "the creation applied the switch of the file";
   EXPECT_TRUE(d.switchOK[kSearchScreen]->isChecked());
   Shown(d);
-  TypeOver(On(d, d.slotFields[kSearchScreen][1]), QStringLiteral("さがす:"));
+  Retype(On(d, d.slotFields[kSearchScreen][1]), QStringLiteral("さがす:"));
   EXPECT_EQ(f.Lken02->text(), QStringLiteral("ことば:")) << "typing alone changes nothing";
   Click(On(d, d.switchOK[kSearchScreen]));
   EXPECT_EQ(f.Lken02->text(), QStringLiteral("さがす:"));
@@ -153,7 +153,7 @@ TEST_F(InfoSetteiTest, SwitchesPutTheStaffsTextsOnTheScreensInTheJrMode) {
   EXPECT_EQ(f.Lken02->text(), QStringLiteral("キーワード:")) << "the Jr texts, not the standard ones";
   EXPECT_EQ(program_.settings.customSearchTexts, 0);
 
-  TypeOver(On(d, d.slotFields[kLendingScreen][16]), QStringLiteral("きろく"));
+  Retype(On(d, d.slotFields[kLendingScreen][16]), QStringLiteral("きろく"));
   Click(On(d, d.switchOK[kLendingScreen]));
   EXPECT_EQ(f.kasi->BBmypage->text(), QStringLiteral("きろく"));
   Click(On(d, d.switchNO[kLendingScreen]));
@@ -211,7 +211,7 @@ TEST_F(InfoSetteiTest, EachPageOpensTheDialogAndGetsItsIdleTimerBack) {
   DoubleClick(Child(&f, "LkanriCHAR"));
   ASSERT_TRUE(program_.adminMode);
   bool stopped = false;
-  OnceModal(&d, [&] {
+  WhenShown(&d, [&] {
     stopped = !f.kasi->Timerbase->isActive() && !f.Timerbase->isActive();
     EXPECT_EQ(program_.openerPage, 2);
     d.close();
@@ -220,7 +220,7 @@ TEST_F(InfoSetteiTest, EachPageOpensTheDialogAndGetsItsIdleTimerBack) {
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(f.kasi->Timerbase->isActive()) << "closing restarts the opener's timer";
   bool opened = false;
-  OnceModal(&d, [&] {
+  WhenShown(&d, [&] {
     opened = true;
     EXPECT_EQ(program_.openerPage, 0);
     d.close();
@@ -229,7 +229,7 @@ TEST_F(InfoSetteiTest, EachPageOpensTheDialogAndGetsItsIdleTimerBack) {
   EXPECT_TRUE(opened);
   EXPECT_TRUE(f.Timerbase->isActive()) << "the search page's timer runs again (start page 1)";
   opened = false;
-  OnceModal(&d, [&] {
+  WhenShown(&d, [&] {
     opened = true;
     EXPECT_EQ(program_.openerPage, 1);
     d.close();

@@ -77,7 +77,7 @@ class InfoSmypageTest : public test::InfoTest {
   // A pupil's ID typed into the ID field and ended with Enter.
   void LookUp(TSmypage& t, const QString& id) {
     auto* field = Child<QLineEdit>(&t, "Emyid");
-    TypeOver(field, id);
+    Retype(field, id);
     Enter(field);
   }
   // The page shown, as its tab of the settings dialog shows it.

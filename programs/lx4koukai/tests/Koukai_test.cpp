@@ -307,18 +307,18 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   f->show();
   QApplication::processEvents();
   auto* keyword = ui::testing::Child<QLineEdit>(f.get(), "Ekeyword");
-  ui::testing::TypeOver(keyword, QStringLiteral("ほん"));
+  ui::testing::Retype(keyword, QStringLiteral("ほん"));
   rows = -1;
-  ui::testing::OnceModal(f->ItiranDialog, [&] {
+  ui::testing::WhenShown(f->ItiranDialog, [&] {
     rows = f->ItiranDialog->Lcount->text().toInt();
     f->ItiranDialog->accept();
   });
   ui::testing::Enter(keyword);
   EXPECT_EQ(rows, 3);
-  ui::testing::TypeOver(keyword, QStringLiteral("そら"));
+  ui::testing::Retype(keyword, QStringLiteral("そら"));
   ui::testing::Enter(keyword);
   EXPECT_EQ(script.boxes().last().text, u"対象のデータは見つかりませんでした！");
-  ui::testing::TypeOver(keyword, QString());
+  ui::testing::Retype(keyword, QString());
   ui::testing::Key(keyword, Qt::Key_Delete);
   ASSERT_TRUE(keyword->text().isEmpty());
   ui::testing::Enter(keyword);

@@ -70,7 +70,7 @@ class Mokuroku : public ::testing::Test {
   // An item of this window's menus.
   QAction* Item(const QString& name) const { return Child<QAction>(form->menuBar(), name); }
   void TypeAndEnter(const QString& field, const QString& text) {
-    TypeOver(C(field), text);
+    Retype(C(field), text);
     Enter(C(field));
   }
   QStringList Column(int c) const {

@@ -84,7 +84,7 @@ class Publish : public ::testing::Test {
   }
   // A number or word typed into a field and ended with Enter.
   static void TypeAndEnter(QWidget* field, const QString& text) {
-    TypeOver(field, text);
+    Retype(field, text);
     Enter(field);
   }
   QStringList GridNumbers() const {
@@ -137,7 +137,7 @@ TEST_F(Publish, EditorLoadsMarksDeletesAddsAndSaves) {
   // Duplicate removal and the count cut; the undo link brings the rows back.
   // A count typed: the box completes "2" to its item "200", which Delete takes off again.
   QLineEdit* count = Child<QComboBox>(nbook, "CBnbooknum")->lineEdit();
-  TypeOver(count, "2");
+  Retype(count, "2");
   Key(count, Qt::Key_Delete);
   ASSERT_EQ(nbook->CBnbooknum->currentText(), "2");
   EXPECT_TRUE(nbook->BdelOverNum->isEnabled());
@@ -233,7 +233,7 @@ TEST_F(Publish, PublishingWindowSavesTheFiles) {
   EXPECT_TRUE(web->Lhint->text().startsWith("表示されている全ての設定情報"));
   web->show();
   QCoreApplication::processEvents();
-  TypeOver(Child(web, "Eschlname"), "東 小学校");
+  Retype(Child(web, "Eschlname"), "東 小学校");
   Click(Child(web, "RBindexall"));
   EXPECT_TRUE(web->RBindexall->isChecked());
   Click(Child(web, "Bsave"));
@@ -245,7 +245,7 @@ TEST_F(Publish, PublishingWindowSavesTheFiles) {
   EXPECT_TRUE(platform::FromCp932(Bytes(copy)).contains("3,\"東 小学校\"\r\n"));
   // The notices: a text of two lines.
   auto* notice = Child<QPlainTextEdit>(web, "Mmsg1");
-  TypeOver(notice, "一行目");
+  Retype(notice, "一行目");
   Enter(notice);
   Type(notice, "二行目");
   ASSERT_EQ(notice->toPlainText(), "一行目\n二行目");
@@ -364,7 +364,7 @@ TEST_F(Publish, PageBuilderAppliesFieldsAndSavesWithImages) {
   page->show();
   QCoreApplication::processEvents();
   EXPECT_TRUE(page->Pv3page->isVisible());
-  TypeOver(page->v3Fields[0], "東小学校図書館");
+  Retype(page->v3Fields[0], "東小学校図書館");
   Click(page->v3Checks[0]);
   ASSERT_TRUE(page->v3Checks[0]->isChecked());
   Click(Child(page, "Bhanei"));

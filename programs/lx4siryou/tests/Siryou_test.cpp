@@ -91,10 +91,10 @@ class Siryou : public ::testing::Test {
   // A range typed into the two number fields, each ended with Enter.
   void ExtractNumbers(const QString& start, const QString& end) {
     auto* first = C<QLineEdit>("Estartnum");
-    TypeOver(first, start);
+    Retype(first, start);
     Enter(first);
     auto* last = C<QLineEdit>("Eendnum");
-    TypeOver(last, end);
+    Retype(last, end);
     Enter(last);
   }
   platform::TestRoots roots;
@@ -132,7 +132,7 @@ TEST_F(Siryou, NumberRangeExtractsAndLogs) {
   EXPECT_EQ(form->Lhani->text(), "1-2 (2)");
   EXPECT_TRUE(LogText().contains(",資料抽出,103019,0/0,")) << LogText().toStdString();
   // Enter in the start field empties the end field and the grid, and goes on to the end field.
-  TypeOver(C<QLineEdit>("Estartnum"), "1");
+  Retype(C<QLineEdit>("Estartnum"), "1");
   Enter(C<QLineEdit>("Estartnum"));
   EXPECT_EQ(form->Eendnum->text(), "");
   EXPECT_EQ(form->Cell(1, 1), "");
@@ -413,7 +413,8 @@ TEST_F(Siryou, HelpWindowAndMenus) {
   help->close();
   // "蔵書資料" shows the window modally; closing it returns to the catalogue window.
   bool ran = false;
-  OnceModal(form, [&] {
+  WhenShown(form, [&] {
+    QCoreApplication::processEvents();  // the window laid out before a hand reaches for its menu
     ran = true;
     ChooseMenu(Item("N9"));
     EXPECT_TRUE(form->Ptmode->isVisible());
@@ -428,11 +429,17 @@ TEST_F(Siryou, HelpWindowAndMenus) {
   EXPECT_FALSE(QFile::exists(state));
   ChooseMenu(mokuroku->frame()->rememberItem());
   ASSERT_TRUE(mokuroku->frame()->remembering());
-  OnceModal(form, [this] { ChooseMenu(Item("N2")); });
+  WhenShown(form, [this] {
+    QCoreApplication::processEvents();
+    ChooseMenu(Item("N2"));
+  });
   ChooseMenu(Child<QAction>(mokuroku->menuBar(), "N21"));
   EXPECT_TRUE(QFile::exists(state));
   // "このメニューを終了する" ends the whole program: this window, then the catalogue window.
-  OnceModal(form, [this] { ChooseMenu(Item("N11")); });
+  WhenShown(form, [this] {
+    QCoreApplication::processEvents();
+    ChooseMenu(Item("N11"));
+  });
   ChooseMenu(Child<QAction>(mokuroku->menuBar(), "N21"));
   QCoreApplication::processEvents();
   EXPECT_FALSE(form->isVisible());

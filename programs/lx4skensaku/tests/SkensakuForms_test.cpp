@@ -410,7 +410,7 @@ TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
   // The match-rate limit of 100: only item 2 (found by both words) stays, the count shows both.
   ChooseMenu(f->ittidoItems[0]);
   EXPECT_EQ(f->Littido->text(), "100");
-  TypeOver(Child(f, "Ekeyword"), QStringLiteral("宇宙の図書館"));
+  Retype(Child(f, "Ekeyword"), QStringLiteral("宇宙の図書館"));
   bool opened = false;
   WhenModal([&](QWidget*) { opened = true; });
   ui::TestScript script;
@@ -546,8 +546,8 @@ TEST_F(SkensakuTest, DialogWindowStatesWhenRemembering) {
 
 TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
   TMainForm* f = Open();
-  TypeOver(Child(f, "EpubN"), QStringLiteral("星出版"));
-  TypeOver(Child(f, "Ekeyword"), QStringLiteral("図書館"));
+  Retype(Child(f, "EpubN"), QStringLiteral("星出版"));
+  Retype(Child(f, "Ekeyword"), QStringLiteral("図書館"));
   bool opened = false;
   WhenModal([&](QWidget*) { opened = true; });
   Enter(f->Ekeyword);
@@ -555,7 +555,7 @@ TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
   EXPECT_EQ(program_.singleHit, 2);
   Click(Child(f, "Bpubncan"));
   EXPECT_TRUE(f->EpubN->text().isEmpty());
-  TypeOver(Child(f, "EpubY"), "2000");
+  Retype(Child(f, "EpubY"), "2000");
   Click(Child(f, "Bpubycan"));
   EXPECT_TRUE(f->EpubY->text().isEmpty());
   EXPECT_FALSE(f->RBizen->isChecked() || f->RBitti->isChecked() || f->RBikou->isChecked());
@@ -621,7 +621,7 @@ TEST_F(SkensakuTest, ClassificationSearch) {
   TMainForm* f = Open();
   ChooseMenu(Child<QAction>(f, "N40"));
   EXPECT_TRUE(f->Pbunrui->isVisible());
-  TypeOver(Child(f, "Ebunrui"), QStringLiteral("４４０"));
+  Retype(Child(f, "Ebunrui"), QStringLiteral("４４０"));
   bool opened = false;
   WhenModal([&](QWidget* w) {
     opened = true;

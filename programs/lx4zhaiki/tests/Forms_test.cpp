@@ -34,7 +34,7 @@ using ui::testing::Choose;
 using ui::testing::Click;
 using ui::testing::ClickCell;
 using ui::testing::Scan;
-using ui::testing::TypeOver;
+using ui::testing::Retype;
 
 class ZhaikiForms : public ::testing::Test {
  protected:
@@ -59,7 +59,7 @@ class ZhaikiForms : public ::testing::Test {
 
 // A text typed into a field and ended with Enter, as a scanner or the keyboard ends it.
 void TypeAndEnter(QLineEdit* field, const QString& text) {
-  TypeOver(field, text);
+  Retype(field, text);
   ui::testing::Enter(field);
   QCoreApplication::processEvents();
 }
@@ -83,7 +83,7 @@ TEST_F(ZhaikiForms, PrepareAListPrintDocumentsAndDiscardInBulk) {
   ASSERT_TRUE(form.Priyuu.open);
   Choose(Child<QComboBox>(&form, "CBhaikiriyuu"), 1);
   Choose(Child<QComboBox>(&form, "CBhaikisyori"), 0);
-  TypeOver(Child(&form, "Ehaikidate"), "2017/3/31");
+  Retype(Child(&form, "Ehaikidate"), "2017/3/31");
   Click(Child(&form, "BriyuuOK"));
   EXPECT_EQ(form.Priyuu.head->text(), "廃棄理由と期日：旧版/自館で破棄/2017/3/31");
   EXPECT_TRUE(form.Psiryou.open);

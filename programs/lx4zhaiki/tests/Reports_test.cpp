@@ -215,9 +215,9 @@ TEST(ReportDialogs, StatisticsHistoryAndListThroughTheMainWindow) {
   EXPECT_EQ(form.ToukeiDialog->SGdata->rowCount(), 1);
   EXPECT_EQ(form.ToukeiDialog->SGdata->item(0, 0)->text(), "2015年");
   // A bad date range lists everything with its messages.
-  ui::testing::TypeOver(ui::testing::Child(&h, "Estnendo"), "2017/1/1");
+  ui::testing::Retype(ui::testing::Child(&h, "Estnendo"), "2017/1/1");
   ui::testing::Enter(h.Estnendo);
-  ui::testing::TypeOver(ui::testing::Child(&h, "Eednendo"), "2016/1/1");
+  ui::testing::Retype(ui::testing::Child(&h, "Eednendo"), "2016/1/1");
   script.Push(ui::Answer::OK);
   ui::testing::Enter(h.Eednendo);
   EXPECT_EQ(script.boxes().last().text, "指定年月日の範囲不正です！\n全データを表示します。");
@@ -263,7 +263,7 @@ TEST(ReportDialogs, TheHistoryStopsAt9999RowsAndTheTidyUpKeepsTheRest) {
   h.show();
   QCoreApplication::processEvents();
   ui::testing::Click(ui::testing::Child(&h, "Bhaikiseiri"));
-  ui::testing::TypeOver(h.Eseiriyear, "2015/12/31");
+  ui::testing::Retype(h.Eseiriyear, "2015/12/31");
   ASSERT_TRUE(h.Byearok->isEnabled());
   ui::testing::Click(ui::testing::Child(&h, "Byearok"));
   script.Push(ui::Answer::OK);

@@ -207,7 +207,7 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   EXPECT_TRUE(lines[7].startsWith("1,1,未点検,0,0,1:登録,仮登録,9:文学,")) << lines[7].toStdString();
   // A list typed into the list box and entered.
   QLineEdit* list = ui::testing::Child<QComboBox>(&dialog, "CBtenkenlist")->lineEdit();
-  ui::testing::TypeOver(list, "3");
+  ui::testing::Retype(list, "3");
   ui::testing::Enter(list);
   EXPECT_EQ(script.boxes().last().text, "点検データリストが不正です！");
 }

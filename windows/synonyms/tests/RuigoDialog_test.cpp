@@ -42,7 +42,7 @@ class RuigoDialogTest : public ::testing::Test {
   }
   // A word typed into a field of the dialog and ended with Enter.
   void TypeAndEnter(const char* field, const QString& text) {
-    TypeOver(Child(&d, field), text);
+    Retype(Child(&d, field), text);
     Enter(Child(&d, field));
   }
   void Pair(const QString& moto, const QString& tikan) {
@@ -80,7 +80,7 @@ TEST_F(RuigoDialogTest, PairsAreListedEditedAndRegistered) {
   EXPECT_TRUE(d.Lhensyuu->isVisible());
   EXPECT_EQ(d.Emoto->text(), QStringLiteral("本"));
   EXPECT_FALSE(d.CBsougo->isChecked());
-  TypeOver(Child(&d, "Etikan"), QStringLiteral("書物"));
+  Retype(Child(&d, "Etikan"), QStringLiteral("書物"));
   Press("Badd");
   EXPECT_FALSE(d.editMode());
   EXPECT_EQ(d.KariItems()[1], QStringLiteral("0,本,書物"));

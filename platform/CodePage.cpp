@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -156,6 +157,73 @@ const Cp932Table& Cp932() {
   return *table;
 }
 
+// CP932 encoded by table: the converter is asked for the bytes of a character the first time the process
+// meets it, and they are kept, so the result is the converter's, byte for byte (the code page is stateless:
+// a text converts character by character). An entry is 0 until asked; else kKnown with the byte count in
+// bits 16..17 (0: the code page cannot hold it) and the bytes below, or kAskConverter when the converter
+// gave something other than one or two bytes.
+class Cp932Encoder {
+ public:
+  // False when the text holds a unit the table leaves to the converter (a surrogate, say).
+  bool Encode(const QString& text, QByteArray& out, bool* lossy) {
+    out.resize(text.size() * 2);
+    char* o = out.data();
+    qsizetype k = 0;
+    for (const QChar ch : text) {
+      const char16_t u = ch.unicode();
+      if (QChar::isSurrogate(u)) return false;
+      quint32 e = codes_[u].load(std::memory_order_relaxed);
+      if (e == 0) {
+        e = Ask(u);
+        codes_[u].store(e, std::memory_order_relaxed);
+      }
+      if (e == kAskConverter) return false;
+      switch (e >> 16 & 3) {
+        case 0:
+          o[k++] = '?';
+          if (lossy) *lossy = true;
+          break;
+        case 1: o[k++] = static_cast<char>(e & 0xFF); break;
+        default:
+          o[k++] = static_cast<char>(e >> 8 & 0xFF);
+          o[k++] = static_cast<char>(e & 0xFF);
+          break;
+      }
+    }
+    out.truncate(k);
+    return true;
+  }
+
+ private:
+  static constexpr quint32 kKnown = 1u << 31;
+  static constexpr quint32 kAskConverter = 1u << 30;
+  static quint32 Ask(char16_t u) {
+    Iconv& cv = Converter(Encoding::Cp932, false);
+    if (!cv.ok()) return kAskConverter;
+    char src[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    char* in = src;
+    size_t left = sizeof src;
+    unsigned char buf[8];
+    char* o = reinterpret_cast<char*>(buf);
+    size_t oLeft = sizeof buf;
+    const size_t r = iconv(cv.handle(), &in, &left, &o, &oLeft);
+    const int error = errno;
+    const size_t n = sizeof buf - oLeft;
+    cv.Reset();
+    if (r == static_cast<size_t>(-1)) return error == EILSEQ && n == 0 ? kKnown : kAskConverter;
+    if (left != 0) return kAskConverter;
+    if (n == 1) return kKnown | 1u << 16 | buf[0];
+    if (n == 2) return kKnown | 2u << 16 | quint32(buf[0]) << 8 | buf[1];
+    return kAskConverter;
+  }
+  std::atomic<quint32> codes_[65536] = {};
+};
+
+Cp932Encoder& Cp932Out() {
+  static Cp932Encoder* table = new Cp932Encoder;
+  return *table;
+}
+
 }  // namespace
 
 QByteArray ToUtf16Le(const QString& text) {
@@ -185,8 +253,16 @@ QByteArray Encode(const QString& text, Encoding enc, bool* lossy) {
   if (enc == Encoding::Utf16Le) return ToUtf16Le(text);
   if (enc == Encoding::Utf8) return text.toUtf8();
   if (IsAscii(text)) return text.toLatin1();  // both code pages hold ASCII as it stands
-  Iconv& cv = Converter(enc, false);
   QByteArray out;
+  if (enc == Encoding::Cp932) {
+    bool lost = false;
+    if (Cp932Out().Encode(text, out, &lost)) {
+      if (lossy) *lossy = lost;
+      return out;
+    }
+    out.clear();
+  }
+  Iconv& cv = Converter(enc, false);
   if (!cv.ok()) return out;
   const QByteArray src = ToUtf16Le(text);
   // Convert character by character only where a character cannot be held, so the common case is one call.

@@ -115,7 +115,9 @@ TEST_F(InfoNewTest, TheSettingsDialogRebuildsTheListAndThePageCountsAgain) {
   TMainForm& f = Form({});
   EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("3"));
   f.env->show();
-  Click(ChoosePageOf(f.env->PCenv, Child(f.env, "BnbookSai")));
+  QWidget* rebuild = Child(f.env, "BnbookSai");
+  ChoosePageOf(rebuild);
+  Click(rebuild);
   EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("新着データを再構成しました。"))) << ui_->boxes().last().text.toStdString();
   EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/新着.lxi"))).size(), 3 * 32);
   EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("2"));

@@ -56,9 +56,12 @@ class InfoSetteiTest : public test::InfoTest {
   }
   // A control of the dialog, its page chosen first.
   template <class T = QWidget>
-  T* On(TEnvDialog& d, T* control) { return ChoosePageOf(d.PCenv, control); }
+  T* On(TEnvDialog&, T* control) {
+    ChoosePageOf(control);
+    return control;
+  }
   template <class T = QWidget>
-  T* At(TEnvDialog& d, const QString& name) { return ChoosePageOf(d.PCenv, Child<T>(&d, name)); }
+  T* At(TEnvDialog& d, const QString& name) { return On(d, Child<T>(&d, name)); }
   QByteArray SettingsFile() { return Get(Local(QStringLiteral("LX4LENV/INFO.txt"))); }
   static QByteArray Lines(const QStringList& lines) { return platform::ToCp932(lines.join("\r\n") + "\r\n"); }
   CInfo program_;

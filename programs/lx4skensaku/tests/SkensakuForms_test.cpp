@@ -713,9 +713,13 @@ TEST_F(SkensakuTest, DetailDialogLinksAndTheNumberPanel) {
   EXPECT_TRUE(d->CBaozora->isEnabled());
   d->show();
   QApplication::processEvents();
-  Choose(ChoosePageOf(d->PCbase, Child<QComboBox>(d, "CBaozora")), 0);
+  auto* aozora = Child<QComboBox>(d, "CBaozora");
+  ChoosePageOf(aozora);
+  Choose(aozora, 0);
   EXPECT_TRUE(d->openedAddress.endsWith(QStringLiteral("cards/000012/card34.html")));
-  Click(ChoosePageOf(d->PCbase, Child(d, "Btenkyo1")));  // no author: nothing opens
+  QWidget* author = Child(d, "Btenkyo1");
+  ChoosePageOf(author);
+  Click(author);  // no author: nothing opens
   EXPECT_TRUE(d->openedAddress.endsWith(QStringLiteral("card34.html")));
   ASSERT_EQ(d->ShowItem(3, QStringLiteral("学校")), 0);
   EXPECT_EQ(d->CBaozora->count(), 0);

@@ -1,4 +1,5 @@
 #include "platform/CodePage.h"
+#include "platform/Cp932Forms.h"
 
 #include <iconv.h>
 
@@ -115,9 +116,15 @@ class Cp932Table {
         if (one(pair, 2, &u) == 1) double_[l * 256 + t] = u;
       }
     }
+    for (int b = 0; b < 256; ++b)
+      if (validSingle_[b]) Count(single_[b]);
+    for (int i = 0; i < 65536; ++i)
+      if (double_[i] != 0) Count(double_[i]);
     ok_ = true;
   }
   bool ok() const { return ok_; }
+  // Whether some bytes other than one character's form decode to `u` (or none do).
+  bool OneForm(char16_t u) const { return forms_[u] == 1; }
   QString Decode(const QByteArray& bytes) const {
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* o = reinterpret_cast<char16_t*>(out.data());
@@ -145,7 +152,11 @@ class Cp932Table {
   }
 
  private:
+  void Count(char16_t u) {
+    if (forms_[u] < 2) ++forms_[u];
+  }
   bool ok_ = false;
+  unsigned char forms_[65536] = {};  // how many byte forms decode to each unit (0, 1, 2 for more)
   char16_t single_[256] = {};
   bool validSingle_[256] = {};
   bool lead_[256] = {};
@@ -301,6 +312,16 @@ QString Decode(const QByteArray& bytes, Encoding enc) {
     --left;
   }
   return FromUtf16Le(out);
+}
+
+bool Cp932OneForm(const QString& text, QByteArray* bytes) {
+  const Cp932Table& table = Cp932();
+  if (!table.ok()) return false;
+  for (const QChar c : text)
+    if (!table.OneForm(c.unicode())) return false;
+  bool lossy = false;
+  *bytes = ToCp932(text, &lossy);
+  return !lossy && table.Decode(*bytes) == text;
 }
 
 Bom DetectBom(const QByteArray& b) {

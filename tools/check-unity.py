@@ -38,13 +38,17 @@ def local_names(path):
         m = MACRO.match(line)
         if m:
             macros.add(m.group(1))
+        opening = re.match(r"\s*namespace(\s+[\w:]+)?\s*\{", line)
+        if opening:  # a namespace opened on the line of its first declaration
+            scopes.append("namespace" if opening.group(1) else "unnamed")
+            line = line[opening.end():]
         stripped = line.strip()
         if all(s in ("unnamed", "namespace") for s in scopes):
             m = CONSTANT.match(line)
             if m:  # a constant at namespace scope has internal linkage
                 helpers.add(m.group(1))
             m = CLASS.match(line)
-            if m and "unnamed" in scopes and not stripped.endswith(";"):
+            if m and "unnamed" in scopes and ("{" in line or not stripped.endswith(";")):
                 helpers.add(m.group(1))
             m = DEFINITION.match(line)
             if (m and not stripped.startswith(NOT_A_DEFINITION) and not stripped.endswith(";")

@@ -1,22 +1,31 @@
 #include "search/BunruiSearch.h"
 
+#include <algorithm>
+
 #include "search/FullScan.h"
 #include "search/IndexSearch.h"
 #include "search/SearchConditions.h"
 #include "search/SearchReaders.h"
 #include "store/collection/PlaceSlots.h"
-#include "store/collection/SyosiRecords.h"
-#include "store/collection/TextUnits.h"
+#include "store/collection/SyosiFileBlocks.h"
 
 namespace lx::search {
 namespace {
 
+// Basic records read and tested at a time (1 MB).
+constexpr int kBunruiBlockRecords = 256;
+
 // The units after ",$T", at most 30, cut at the next ",$"; empty without the tag.
-QString BunruiTitle(const QString& text) {
-  const qsizetype at = text.indexOf(QStringLiteral(",$T"));
+QStringView BunruiTitle(QStringView text) {
+  const qsizetype at = text.indexOf(u",$T");
   if (at < 0) return {};
-  QString t = store::MidUnits(text, at + 4, 30);
-  const qsizetype end = t.indexOf(QStringLiteral(",$"));
+  // At most 30 units from the one after the tag, never cutting a surrogate pair.
+  const qsizetype from = at + 3;
+  qsizetype to = std::min(text.size(), from + 30);
+  if (to < text.size() && to > from && text[to - 1].isHighSurrogate() && text[to].isLowSurrogate()) --to;
+  if (from >= to) return {};
+  const QStringView t = text.mid(from, to - from);
+  const qsizetype end = t.indexOf(u",$");
   return end < 0 ? t : t.left(end);
 }
 
@@ -59,33 +68,45 @@ int SearchByBunrui(SearchState& state, const QString& text, bool repeated) {
   state.hits.clear();
   state.hitKeys.clear();
   state.itiran.clear();
-  QByteArray basicFile;
+  // The basic records a block at a time, tested while the block is still in the cache.
+  store::SyosiFileBlocks basics(store::RecordKind::Basic, kBunruiBlockRecords);
   QString copy;
+  const QString rate = QStringLiteral("100");
   for (const QString& name : state.sentoryList) {
     const int k = SentoryNumberOfName(name);
     if (k < 0) continue;
     QList<qint32> entrySlots;
     const int rs = store::ReadSentoryFile(k, entrySlots);
     if (rs != 0 && rs != -2) continue;
-    int rb = -1;
-    const int basics = store::ReadSyosiFileBytes(store::RecordKind::Basic, k, basicFile, &rb);
-    if (rb != 0 && rb != -2) continue;
-    const qsizetype records = std::min<qsizetype>(basics, entrySlots.size());
-    for (qsizetype j = 0; j < records; ++j) {
-      const QStringView t = store::RecordUnitsAt(store::RecordKind::Basic, basicFile, static_cast<int>(j), copy);
-      const qsizetype at = t.indexOf(u",$b");
-      if (at < 0 || !t.mid(at + 3, 10).contains(number)) continue;
-      if (entrySlots[j] <= 0) continue;
-      const QString text = t.toString();
-      if (!PassesConditions(text, state.conditions)) continue;
-      const QString zn = SixDigits(entrySlots[j]);
-      QString scanTitle;
-      const bool titled = ReadScanTitle(text, scanTitle) == 0;
-      state.hitKeys.append(titled ? scanTitle : QString());
-      state.hits.zn.append(zn);
-      state.hits.per.append(QStringLiteral("100"));
-      state.hits.title.append(BunruiTitle(text));
-      state.itiran.append(QStringLiteral("100,") + zn + QLatin1Char(',') + (titled ? scanTitle : QStringLiteral("［不明］")));
+    if (basics.Open(k) != 0) continue;
+    // A file that cannot be read to its end gives no hit.
+    const qsizetype before = state.itiran.size();
+    for (int block = basics.Next(); block > 0; block = basics.Next()) {
+      for (int i = 0; i < block; ++i) {
+        const int j = basics.first() + i;
+        if (j >= entrySlots.size()) break;
+        if (entrySlots[j] <= 0) continue;
+        const QStringView t = store::RecordUnitsView(basics.Record(i), store::kBsyosiUnits, copy);
+        const qsizetype at = t.indexOf(u",$b");
+        if (at < 0 || !t.mid(at + 3, 10).contains(number)) continue;
+        if (state.conditions.any() && !PassesConditions(t.toString(), state.conditions)) continue;
+        const QString zn = SixDigits(entrySlots[j]);
+        QStringView scanTitle;
+        const bool titled = ScanTitleView(t, &scanTitle);
+        const QString key = titled ? scanTitle.toString() : QString();
+        state.hitKeys.append(key);
+        state.hits.zn.append(zn);
+        state.hits.per.append(rate);
+        state.hits.title.append(BunruiTitle(t).toString());
+        state.itiran.append(QStringLiteral("100,") + zn + QLatin1Char(',') + (titled ? key : QStringLiteral("［不明］")));
+      }
+    }
+    if (const int rb = basics.Close(); rb != 0 && rb != -2) {
+      state.hitKeys.resize(before);
+      state.hits.zn.resize(before);
+      state.hits.per.resize(before);
+      state.hits.title.resize(before);
+      state.itiran.resize(before);
     }
   }
   if (state.switches.maxHits > 0 && state.itiran.size() > state.switches.maxHits) state.itiran.resize(state.switches.maxHits);

@@ -23,6 +23,7 @@
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/RecordFile.h"
+#include "store/collection/SyosiFileBlocks.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/collection/TextUnits.h"
 
@@ -56,6 +57,9 @@ int ReadScanTitle(QStringView text, QString& title) {
 }
 
 namespace {
+
+// Basic records read and matched at a time: 1 MB, which stays in the cache between its read and its match.
+constexpr int kScanBlockRecords = 256;
 
 // The search words of one scan, tested together in one pass over a record's units: a table by the low byte
 // of each word's first unit tells at each position which words may begin there.
@@ -272,85 +276,101 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
 
   state.itiran.clear();
   std::vector<ScanHit> all;
+  QStringList recordHits;
+  // One record with its holding record (empty `hold` without one): its hits appended to `all`.
+  const auto scanRecord = [&](qint32 number, const char* basic, const char* holding) {
+    QStringView text, hold;
+    quint64 found = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // The units are little-endian already: matched where they lie in the buffer, up to the first zero.
+    const auto* b = reinterpret_cast<const char16_t*>(basic);
+    text = QStringView(b, words.MatchRecord(b, store::kBsyosiUnits, &found));
+    if (holding) {
+      const auto* h = reinterpret_cast<const char16_t*>(holding);
+      quint64 more = 0;
+      hold = QStringView(h, words.MatchRecord(h, store::kLsyosiUnits, &more));
+      found |= more;
+    }
+#else
+    QString basicCopy, holdingCopy;
+    text = store::RecordUnitsView(basic, store::kBsyosiUnits, basicCopy);
+    found = words.Match(reinterpret_cast<const char16_t*>(text.data()), text.size());
+    if (holding) {
+      hold = store::RecordUnitsView(holding, store::kLsyosiUnits, holdingCopy);
+      found |= words.Match(reinterpret_cast<const char16_t*>(hold.data()), hold.size());
+    }
+#endif
+    if (found == 0 && words.size() <= 64) return;
+    if (state.conditions.any() && !PassesConditions(text.toString(), state.conditions)) return;
+    QString title;
+    qsizetype first = -1, count = 0;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+      if (!words.Has(found, i, text, hold)) continue;
+      if (count++ == 0) first = i;
+    }
+    if (count == 0) return;
+    QStringView shown;
+    if (ScanTitleView(text, &shown)) {
+      // The title with its commas and blanks turned into "/", made in one piece.
+      title.resize(shown.size());
+      char16_t* out = reinterpret_cast<char16_t*>(title.data());
+      for (qsizetype u = 0; u < shown.size(); ++u) {
+        const char16_t c = shown.utf16()[u];
+        out[u] = c == u',' || c == u' ' ? u'/' : c;
+      }
+    } else {
+      title = CommaBlankToSlash(kScanUnknownTitle);
+    }
+    if (count == 1 && plainWord[static_cast<size_t>(first)] && PlainField(title)) {
+      all.push_back(ScanHit{number, weight, words.at(first), title, QString()});
+      return;
+    }
+    recordHits.clear();
+    for (qsizetype i = first; i < words.size(); ++i)
+      if (words.Has(found, i, text, hold)) recordHits.append(HitLine(number, weight, words.at(i), title));
+    if (recordHits.size() > 1) {
+      SortList(recordHits);
+      MergeHitLines(recordHits);
+    }
+    for (QString& line : recordHits) all.push_back(ScanHit{number, QString(), QString(), QString(), std::move(line)});
+  };
+
+  // The basic records a block at a time, matched while the block is still in the cache; the holding
+  // file (1 MB) in one read.
+  store::SyosiFileBlocks basics(store::RecordKind::Basic, kScanBlockRecords);
+  store::SyosiFileBlocks holdings(store::RecordKind::Holding, store::kSlotsPerFile);
   const int total = static_cast<int>(state.sentoryList.size());
   int done = 0;
-  QByteArray basicFile, holdingFile;
-  QStringList recordHits;
   for (const QString& name : state.sentoryList) {
     const int k = SentoryNumberOfName(name);
     QList<qint32> entrySlots;
     const int rs = k < 0 ? -1 : store::ReadSentoryFile(k, entrySlots);
     if (rs == -2) ++report.damagedFiles;
-    int rb = -1;
-    const int basics = rs == 0 || rs == -2 ? store::ReadSyosiFileBytes(store::RecordKind::Basic, k, basicFile, &rb) : 0;
-    if (rb == 0 || rb == -2) {
-      ++report.filesRead;
-      if (rb == -2) ++report.damagedFiles;
-      int holdings = 0;
-      if (state.switches.holdingRecords) {
-        int rl = -1;
-        holdings = store::ReadSyosiFileBytes(store::RecordKind::Holding, k, holdingFile, &rl);
-        if (rl == -2) ++report.damagedFiles;
-        if (rl != 0 && rl != -2) holdings = 0;
+    if ((rs == 0 || rs == -2) && basics.Open(k) == 0) {
+      int holdingCount = 0, rl = -1;
+      if (state.switches.holdingRecords && holdings.Open(k) == 0) {
+        holdingCount = holdings.Next();
+        rl = holdings.Close();
+        if (rl != 0 && rl != -2) holdingCount = 0;
       }
-      const qsizetype records = std::min<qsizetype>(basics, entrySlots.size());
-      QString basicCopy, holdingCopy;
-      for (qsizetype j = 0; j < records; ++j) {
-        const qint32 number = entrySlots[j];
-        if (number <= 0) continue;
-        QStringView text, hold;
-        quint64 found = 0;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        // The units are little-endian already: matched where they lie in the buffer, up to the first zero.
-        const auto* b = reinterpret_cast<const char16_t*>(basicFile.constData() + j * store::kBsyosiRecordSize);
-        text = QStringView(b, words.MatchRecord(b, store::kBsyosiUnits, &found));
-        if (j < holdings) {
-          const auto* h = reinterpret_cast<const char16_t*>(holdingFile.constData() + j * store::kLsyosiRecordSize);
-          quint64 more = 0;
-          hold = QStringView(h, words.MatchRecord(h, store::kLsyosiUnits, &more));
-          found |= more;
+      // A file that cannot be read to its end gives no hit.
+      const size_t before = all.size();
+      const qsizetype records = entrySlots.size();
+      for (int block = basics.Next(); block > 0; block = basics.Next()) {
+        for (int i = 0; i < block; ++i) {
+          const int j = basics.first() + i;
+          if (j >= records) break;
+          const qint32 number = entrySlots[j];
+          if (number <= 0) continue;
+          scanRecord(number, basics.Record(i), j < holdingCount ? holdings.Record(j) : nullptr);
         }
-#else
-        text = store::RecordUnitsAt(store::RecordKind::Basic, basicFile, static_cast<int>(j), basicCopy);
-        found = words.Match(reinterpret_cast<const char16_t*>(text.data()), text.size());
-        if (j < holdings) {
-          hold = store::RecordUnitsAt(store::RecordKind::Holding, holdingFile, static_cast<int>(j), holdingCopy);
-          found |= words.Match(reinterpret_cast<const char16_t*>(hold.data()), hold.size());
-        }
-#endif
-        if (found == 0 && words.size() <= 64) continue;
-        if (state.conditions.any() && !PassesConditions(text.toString(), state.conditions)) continue;
-        QString title;
-        qsizetype first = -1, count = 0;
-        for (qsizetype i = 0; i < words.size(); ++i) {
-          if (!words.Has(found, i, text, hold)) continue;
-          if (count++ == 0) first = i;
-        }
-        if (count == 0) continue;
-        QStringView shown;
-        if (ScanTitleView(text, &shown)) {
-          // The title with its commas and blanks turned into "/", made in one piece.
-          title.resize(shown.size());
-          char16_t* out = reinterpret_cast<char16_t*>(title.data());
-          for (qsizetype u = 0; u < shown.size(); ++u) {
-            const char16_t c = shown.utf16()[u];
-            out[u] = c == u',' || c == u' ' ? u'/' : c;
-          }
-        } else {
-          title = CommaBlankToSlash(kScanUnknownTitle);
-        }
-        if (count == 1 && plainWord[static_cast<size_t>(first)] && PlainField(title)) {
-          all.push_back(ScanHit{number, weight, words.at(first), title, QString()});
-          continue;
-        }
-        recordHits.clear();
-        for (qsizetype i = first; i < words.size(); ++i)
-          if (words.Has(found, i, text, hold)) recordHits.append(HitLine(number, weight, words.at(i), title));
-        if (recordHits.size() > 1) {
-          SortList(recordHits);
-          MergeHitLines(recordHits);
-        }
-        for (QString& line : recordHits) all.push_back(ScanHit{number, QString(), QString(), QString(), std::move(line)});
+      }
+      const int rb = basics.Close();
+      if (rb == 0 || rb == -2) {
+        ++report.filesRead;
+        report.damagedFiles += (rb == -2 ? 1 : 0) + (rl == -2 ? 1 : 0);
+      } else {
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
       }
     }
     ++done;

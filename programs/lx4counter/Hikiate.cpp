@@ -128,7 +128,10 @@ THikiateDialog::THikiateDialog(CCounter& program, QWidget* parent) : QDialog(par
   auto* status = new QStatusBar(this);
   grid->addWidget(status, row++, 0, 1, 4);
   status_ = status;
+  // A click on an entry takes it up again even when it is the current one (after an edit), as do the arrow keys.
   connect(LByoyakulist, &QListWidget::currentRowChanged, this, &THikiateDialog::LByoyakulistClick);
+  connect(LByoyakulist, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { LByoyakulistClick(LByoyakulist->row(item)); });
   connect(Bhensyuu, &QPushButton::clicked, this, &THikiateDialog::BhensyuuClick);
   connect(Bdel, &QPushButton::clicked, this, &THikiateDialog::BdelClick);
   connect(Bhikiatehenkou, &QPushButton::clicked, this, &THikiateDialog::BhikiatehenkouClick);
@@ -166,10 +169,6 @@ void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request) {
   LByoyaku->addItems(d.LByoyaku);
   EnableEntryButtons(false);
   FormActivate();
-  if (whileShown) {
-    whileShown(*this);
-    return;
-  }
   modal_ = true;
   exec();
   modal_ = false;

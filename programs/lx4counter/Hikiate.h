@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 #include "C_counter.h"
 #include "circulation/ReturnSet.h"
@@ -62,8 +61,6 @@ class THikiateDialog : public QDialog {
 
   // Fills the controls from the opener's request and shows the dialog modally.
   void ShowFor(const circulation::HoldDialogRequest& request);
-  // Instead of the modal loop (headless runs): called once the dialog is filled and activated.
-  std::function<void(THikiateDialog&)> whileShown;
 
   void FormActivate();
   void LByoyakulistClick(int row);

@@ -118,6 +118,10 @@ TEST_F(LargeScanTest, EveryPlaceFileIsScanned) {
   SetRecord(true, 119, 999, QStringLiteral(",$v120000,$T1最後の一冊,$b913.6,$$"));
   SetRecord(true, 99, 0, QStringLiteral(",$v99001,$T1九十九番目の一冊,$b913.6,$$"));
   SetRecord(true, 0, 0, QStringLiteral(",$v1,$T1最初の一冊,$b913,$$"));
+  // Records on both sides of the place files' read blocks (256 records each), one known by its holding record.
+  SetRecord(true, 7, 255, QStringLiteral(",$v7256,$T1境目の前の一冊,$b913.6,$$"));
+  SetRecord(true, 7, 256, QStringLiteral(",$v7257,$T1境目の後,$b913.6,$$"));
+  SetRecord(false, 7, 256, QStringLiteral(",$M一冊書房,$$"));
   QStringList names;
   ASSERT_EQ(ListSentoryFiles(names), 0);
   ASSERT_EQ(names.size(), 120);
@@ -129,15 +133,22 @@ TEST_F(LargeScanTest, EveryPlaceFileIsScanned) {
   s.sentoryList = names;
   s.keyList = {QStringLiteral("一冊")};
   SearchReport report;
-  ASSERT_EQ(ScanCollection(s, {}, &report), 3);
+  ASSERT_EQ(ScanCollection(s, {}, &report), 4);
   EXPECT_EQ(report.filesRead, 120);
-  EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000001"), QStringLiteral("099001"), QStringLiteral("120000")}));
+  EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000001"), QStringLiteral("007256"), QStringLiteral("099001"),
+                                    QStringLiteral("120000")}));
   EXPECT_EQ(s.hits.title.last(), QStringLiteral("最後の一冊"));
+  s.keyList = {QStringLiteral("一冊")};
+  s.switches.holdingRecords = true;
+  ASSERT_EQ(ScanCollection(s), 5);
+  EXPECT_EQ(s.hits.zn[2], QStringLiteral("007257"));
+  EXPECT_EQ(s.hits.title[2], QStringLiteral("境目の後"));
 
   s.keyList.clear();
-  ASSERT_EQ(SearchByBunrui(s, QStringLiteral("913.6"), false), 2);
+  ASSERT_EQ(SearchByBunrui(s, QStringLiteral("913.6"), false), 4);
   // The classification search lists its hits in the order of the place files.
-  EXPECT_EQ(s.itiran, (QStringList{QStringLiteral("100,120000,最後の一冊"), QStringLiteral("100,099001,九十九番目の一冊")}));
+  EXPECT_EQ(s.itiran, (QStringList{QStringLiteral("100,120000,最後の一冊"), QStringLiteral("100,007256,境目の前の一冊"),
+                                   QStringLiteral("100,007257,境目の後"), QStringLiteral("100,099001,九十九番目の一冊")}));
 }
 
 TEST_F(FullScanTest, ClassificationSearch) {

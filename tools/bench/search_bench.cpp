@@ -173,83 +173,86 @@ void RunCollection(int n) {
   QStringList sentories;
   lx::search::ListSentoryFiles(sentories);
 
-  // The queries: common words alone, pairs of them, rare words.
-  const QList<std::pair<QString, int>> candidates = CandidateWords(titles);
-  if (candidates.size() < 8) {
-    std::fprintf(stderr, "too few query words\n");
-    return;
-  }
-  struct Query {
-    const char* kind;
-    QStringList words;
-  };
-  QList<Query> queries;
-  for (int i = 0; i < 4; ++i) queries.append({"one word", {candidates[i].first}});
-  queries.append({"two words", {candidates[0].first, candidates[1].first}});
-  queries.append({"two words", {candidates[2].first, candidates[3].first}});
-  queries.append({"two words", {candidates[1].first, candidates[4].first}});
-  for (qsizetype i = candidates.size() - 3; i < candidates.size(); ++i) queries.append({"rare word", {candidates[i].first}});
+  // LX_BENCH_SCANS_ONLY: the full scans and the classification search only (no index search, no FTS5).
+  if (!qEnvironmentVariableIsSet("LX_BENCH_SCANS_ONLY")) {
+    // The queries: common words alone, pairs of them, rare words.
+    const QList<std::pair<QString, int>> candidates = CandidateWords(titles);
+    if (candidates.size() < 8) {
+      std::fprintf(stderr, "too few query words\n");
+      return;
+    }
+    struct Query {
+      const char* kind;
+      QStringList words;
+    };
+    QList<Query> queries;
+    for (int i = 0; i < 4; ++i) queries.append({"one word", {candidates[i].first}});
+    queries.append({"two words", {candidates[0].first, candidates[1].first}});
+    queries.append({"two words", {candidates[2].first, candidates[3].first}});
+    queries.append({"two words", {candidates[1].first, candidates[4].first}});
+    for (qsizetype i = candidates.size() - 3; i < candidates.size(); ++i) queries.append({"rare word", {candidates[i].first}});
 
-  // Rounds of both sides in turn (each query ours then the anchor's, the other way round in every second
-  // round), the median of each side's runs: both meet the same moments of a loaded machine.
-  lx::bench::Fts5Session anchor(texts);
-  if (!anchor.ok()) std::printf("FTS5 anchor not run (%s): the read limit only\n", qPrintable(anchor.error()));
-  // LX_BENCH_REPEATS: more rounds (for a profiler).
-  const int rounds = std::max(9, qEnvironmentVariableIntValue("LX_BENCH_REPEATS"));
-  struct Measured {
-    QList<double> ours, theirs;
-    int hits = 0, anchorHits = 0;
-    lx::search::SearchState result;
-  };
-  QList<Measured> measured(queries.size());
-  auto runOurs = [&](qsizetype qi) {
-    Measured& m = measured[qi];
-    m.ours.append(lx::bench::TimeMs([&] {
-      lx::search::SearchState s = PlainSearch(sentories);
-      s.keyList = queries[qi].words;
-      m.hits = lx::search::SearchIndexFiles(s);
-      m.result = std::move(s);
-    }));
-  };
-  auto runAnchor = [&](qsizetype qi) {
-    double ms = 0;
-    if (anchor.ok() && anchor.Query(queries[qi].words, &ms, &measured[qi].anchorHits)) measured[qi].theirs.append(ms);
-  };
-  for (int round = -1; round < rounds; ++round) {  // round -1 warms both sides and is not counted
-    for (qsizetype qi = 0; qi < queries.size(); ++qi) {
-      if (round % 2 == 0) {
-        runOurs(qi);
-        runAnchor(qi);
-      } else {
-        runAnchor(qi);
-        runOurs(qi);
+    // Rounds of both sides in turn (each query ours then the anchor's, the other way round in every second
+    // round), the median of each side's runs: both meet the same moments of a loaded machine.
+    lx::bench::Fts5Session anchor(texts);
+    if (!anchor.ok()) std::printf("FTS5 anchor not run (%s): the read limit only\n", qPrintable(anchor.error()));
+    // LX_BENCH_REPEATS: more rounds (for a profiler).
+    const int rounds = std::max(9, qEnvironmentVariableIntValue("LX_BENCH_REPEATS"));
+    struct Measured {
+      QList<double> ours, theirs;
+      int hits = 0, anchorHits = 0;
+      lx::search::SearchState result;
+    };
+    QList<Measured> measured(queries.size());
+    auto runOurs = [&](qsizetype qi) {
+      Measured& m = measured[qi];
+      m.ours.append(lx::bench::TimeMs([&] {
+        lx::search::SearchState s = PlainSearch(sentories);
+        s.keyList = queries[qi].words;
+        m.hits = lx::search::SearchIndexFiles(s);
+        m.result = std::move(s);
+      }));
+    };
+    auto runAnchor = [&](qsizetype qi) {
+      double ms = 0;
+      if (anchor.ok() && anchor.Query(queries[qi].words, &ms, &measured[qi].anchorHits)) measured[qi].theirs.append(ms);
+    };
+    for (int round = -1; round < rounds; ++round) {  // round -1 warms both sides and is not counted
+      for (qsizetype qi = 0; qi < queries.size(); ++qi) {
+        if (round % 2 == 0) {
+          runOurs(qi);
+          runAnchor(qi);
+        } else {
+          runAnchor(qi);
+          runOurs(qi);
+        }
+        if (round < 0) measured[qi].ours.clear(), measured[qi].theirs.clear();
       }
-      if (round < 0) measured[qi].ours.clear(), measured[qi].theirs.clear();
     }
-  }
-  QHash<QString, std::pair<double, double>> ratioSums;  // kind -> (ours, anchor)
-  for (qsizetype qi = 0; qi < queries.size(); ++qi) {
-    const Query& q = queries[qi];
-    Measured& m = measured[qi];
-    lx::search::SortSearchResults(m.result, 0);
-    const double ms = lx::bench::Median(m.ours);
-    if (!m.theirs.isEmpty()) {
-      const double a = lx::bench::Median(m.theirs);
-      auto& sum = ratioSums[QLatin1String(q.kind)];
-      sum.first += ms;
-      sum.second += a;
-      std::printf("index search %-9s %-24s %6d hits %8.2f ms | FTS5 %6d hits %8.2f ms | %.2fx  [%s]\n", q.kind,
-                  qPrintable(q.words.join(QLatin1Char(' '))), m.hits, ms, m.anchorHits, a, ms / std::max(1e-6, a),
-                  qPrintable(Digest(m.result)));
-    } else {
-      std::printf("index search %-9s %-24s %6d hits %8.2f ms  [%s]\n", q.kind, qPrintable(q.words.join(QLatin1Char(' '))),
-                  m.hits, ms, qPrintable(Digest(m.result)));
+    QHash<QString, std::pair<double, double>> ratioSums;  // kind -> (ours, anchor)
+    for (qsizetype qi = 0; qi < queries.size(); ++qi) {
+      const Query& q = queries[qi];
+      Measured& m = measured[qi];
+      lx::search::SortSearchResults(m.result, 0);
+      const double ms = lx::bench::Median(m.ours);
+      if (!m.theirs.isEmpty()) {
+        const double a = lx::bench::Median(m.theirs);
+        auto& sum = ratioSums[QLatin1String(q.kind)];
+        sum.first += ms;
+        sum.second += a;
+        std::printf("index search %-9s %-24s %6d hits %8.2f ms | FTS5 %6d hits %8.2f ms | %.2fx  [%s]\n", q.kind,
+                    qPrintable(q.words.join(QLatin1Char(' '))), m.hits, ms, m.anchorHits, a, ms / std::max(1e-6, a),
+                    qPrintable(Digest(m.result)));
+      } else {
+        std::printf("index search %-9s %-24s %6d hits %8.2f ms  [%s]\n", q.kind, qPrintable(q.words.join(QLatin1Char(' '))),
+                    m.hits, ms, qPrintable(Digest(m.result)));
+      }
     }
-  }
-  std::printf("(medians of %d interleaved rounds)\n", rounds);
-  for (const char* kind : {"one word", "two words", "rare word"}) {
-    const auto sum = ratioSums.value(QLatin1String(kind));
-    if (sum.second > 0) std::printf("index search %s: %.2fx FTS5's time (all hits with titles)\n", kind, sum.first / sum.second);
+    std::printf("(medians of %d interleaved rounds)\n", rounds);
+    for (const char* kind : {"one word", "two words", "rare word"}) {
+      const auto sum = ratioSums.value(QLatin1String(kind));
+      if (sum.second > 0) std::printf("index search %s: %.2fx FTS5's time (all hits with titles)\n", kind, sum.first / sum.second);
+    }
   }
 
   // Full scan and classification search against the read limit of the same files, again in rounds of all
@@ -270,7 +273,7 @@ void RunCollection(int n) {
     base[h].switches.holdingRecords = h == 1;
     lx::search::BuildSearchKeyList(base[h], kQuery);
   }
-  const int scanRounds = 7;
+  const int scanRounds = std::max(7, qEnvironmentVariableIntValue("LX_BENCH_SCAN_REPEATS"));
   for (int round = -1; round < scanRounds; ++round) {
     QList<double> b, a, s[2], c;
     b.append(lx::bench::ReadLimitMs(basicFiles, &basicBytes));

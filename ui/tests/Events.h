@@ -169,3 +169,128 @@ inline QStringList ButtonsPressedByFieldEnter(std::initializer_list<QDialog*> di
 }
 
 }  // namespace lx::ui::testing
+
+#include <QGuiApplication>
+#include <QWindow>
+
+// The keyboard's route for shortcuts, exported by Qt's gui library (the one its own test keyboard uses): the
+// focused control is asked first whether it wants the key (ShortcutOverride), then the shortcut map runs.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace lx::ui::testing {
+
+// `w`'s window shown and made the active window (waited for, not timed), as a person has it in front.
+inline bool ShowActive(QWidget* w) {
+  QWidget* window = w->window();
+  window->show();
+  window->activateWindow();
+  window->raise();
+  QElapsedTimer t;
+  t.start();
+  while (QApplication::activeWindow() != window && t.elapsed() < 20000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  QApplication::processEvents();
+  return QApplication::activeWindow() == window;
+}
+
+// A key pressed on the keyboard while `w` has the focus: a shortcut of the active window (a menu item's
+// function key, a button's Alt key) takes it as the keyboard's route does, unless the focused control wants the
+// key itself; otherwise `w` gets it. The window must be the active one (ShowActive).
+inline void Press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
+  w->setFocus();
+  QApplication::processEvents();
+  if (qt_sendShortcutOverrideEvent(w, 0, key, mods, text, false, 1)) {
+    QApplication::processEvents();
+    return;
+  }
+  Key(w, key, text, mods);
+  QApplication::processEvents();
+}
+
+// A menu bar's own item (one without a menu, such as "返却･f2") clicked on the bar.
+inline void ClickMenuBarItem(QAction* item) {
+  for (QObject* o : item->associatedObjects())
+    if (auto* bar = qobject_cast<QMenuBar*>(o)) Click(bar, bar->actionGeometry(item).center());
+}
+
+}  // namespace lx::ui::testing
+
+#include <QTimer>
+
+#include <functional>
+
+namespace lx::ui::testing {
+
+// `steps` run once the modal window `dialog` is shown and in front (waited for by a timer, so inside the modal
+// loop of the action that opened it). The steps act as a person does and must end with the dialog closed.
+inline void WhenShown(QWidget* dialog, std::function<void()> steps) {
+  auto* timer = new QTimer(dialog);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, dialog, [dialog, timer, steps] {
+    if (!dialog->isVisible() || QApplication::activeModalWidget() != dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    steps();
+  });
+  timer->start();
+}
+
+}  // namespace lx::ui::testing
+
+#include "ui/FormEvents.h"
+
+namespace lx::ui::testing {
+
+// A program's form shown as its start shows it: in front, and its first Activate (FormActivate) run.
+inline bool ShowStarted(QWidget* form) {
+  if (!ShowActive(form)) return false;
+  FormEvents* events = FormEvents::Of(form);
+  QElapsedTimer t;
+  t.start();
+  while (events && events->activations() == 0 && t.elapsed() < 20000)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return !events || events->activations() > 0;
+}
+
+// `steps` worked in the modal `dialog` that `open` opens (a menu item chosen, a button clicked). A dialog the
+// steps leave open is closed with Escape, as a person leaves it.
+inline void InDialog(QWidget* dialog, const std::function<void()>& open, std::function<void()> steps) {
+  WhenShown(dialog, [dialog, steps] {
+    steps();
+    if (dialog->isVisible()) Key(dialog, Qt::Key_Escape);
+  });
+  open();
+}
+
+// An editable field's text replaced as a person does: a click into it, Ctrl+A, the new text typed.
+inline void Retype(QWidget* field, const QString& text) {
+  if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit()) field = box->lineEdit();
+  Click(field);
+  Key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+  Type(field, text);
+}
+
+}  // namespace lx::ui::testing
+
+namespace lx::ui::testing {
+
+// `steps` worked in the next modal window that `open` opens (one the test cannot reach beforehand, such as a
+// dialog the action makes on its own); as with InDialog, one the steps leave open is closed with Escape.
+inline void InNextModal(const std::function<void()>& open, std::function<void(QWidget*)> steps) {
+  QWidget* before = QApplication::activeModalWidget();
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, qApp, [timer, before, steps] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == before || !modal->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    steps(modal);
+    if (modal->isVisible()) Key(modal, Qt::Key_Escape);
+  });
+  timer->start();
+  open();
+}
+
+}  // namespace lx::ui::testing

@@ -295,7 +295,6 @@ void TKenvDialog::FormCreate() {
 void TKenvDialog::Open() {
   FormActivate();
   if (program_.rememberWindowState) ui::ApplyLabelDialogWindowState(windowState);
-  if (headless) return;
   modal_ = true;
   exec();
   modal_ = false;

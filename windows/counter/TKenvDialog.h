@@ -54,9 +54,8 @@ class TKenvDialog : public QDialog {
  public:
   TKenvDialog(circulation::CounterState& program, CounterWindowLinks& links, QWidget* parent = nullptr);
 
-  // Shows the dialog modally (N13 and the expired-holds panel). Without the modal loop when `headless`.
+  // Shows the dialog modally (N13 and the expired-holds panel).
   void Open();
-  bool headless = false;
 
   void FormCreate();
   void FormActivate();

@@ -252,7 +252,6 @@ void TKobetuDialog::FormActivate() {
 void TKobetuDialog::Open() {
   ShowValues();
   FormActivate();
-  if (headless) return;
   modal_ = true;
   exec();
   modal_ = false;

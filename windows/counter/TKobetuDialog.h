@@ -32,10 +32,8 @@ class TKobetuDialog : public QDialog {
  public:
   TKobetuDialog(circulation::CounterState& program, CounterWindowLinks& links, QWidget* parent = nullptr);
 
-  // Shows the dialog modally (N15 and the registration panel's "個別館データを表示"); without the modal loop
-  // when `headless`.
+  // Shows the dialog modally (N15 and the registration panel's "個別館データを表示").
   void Open();
-  bool headless = false;
 
   void FormCreate();
   void FormActivate();

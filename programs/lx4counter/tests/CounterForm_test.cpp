@@ -28,6 +28,7 @@
 #include "platform/SingleInstance.h"
 #include "store/lending/KasiRecord.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.290 2026/12/21";
@@ -36,6 +37,7 @@ namespace lx::counter {
 namespace {
 
 using circulation::testing::Kasi;
+using namespace lx::ui::testing;
 
 const QString kUser = QStringLiteral("1012240005");   // 2年3組15席 山田　花子
 const QString kOther = QStringLiteral("1012240009");  // 2年1組4席 佐藤　一郎
@@ -145,7 +147,7 @@ TEST_F(CounterFormTest, ItemCodeInTheUserFieldReturnsItOnTheReturnPage) {
 
 TEST_F(CounterFormTest, ReturnPageScanAndTheCommitCode) {
   Start();
-  form->N11Click();
+  FKey(2);
   EXPECT_EQ(form->PCcounter->currentIndex(), 1);
   Type(form->Ehensiryoubar, "125");  // a short number is the material number
   ASSERT_EQ(form->CLBhensiryou->count(), 1);
@@ -228,7 +230,7 @@ TEST_F(CounterFormTest, CloseCommitsBothBatches) {
   Start();
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(123));
-  form->N11Click();
+  FKey(2);
   Type(form->Ehensiryoubar, Item10(125));
   ASSERT_EQ(form->CLBkasisiryou->count(), 1);
   ASSERT_EQ(form->CLBhensiryou->count(), 1);
@@ -295,7 +297,7 @@ TEST_F(CounterFormTest, CancelDropsTheBatchAndLeavesTheHoldAsItWas) {
   ASSERT_EQ(form->CLBkasisiryou->count(), 2);
   ASSERT_TRUE(form->CLBkasisiryou->item(0)->text().contains("引当"));
   const QByteArray ordinary = KasiAt(0, 6);
-  form->N16Click();
+  FKey(8);
   EXPECT_EQ(form->CLBkasisiryou->count(), 0);
   // The scan changed nothing stored, so the hold is still the user's and nothing needs setting back.
   EXPECT_EQ(KasiAt(0, 5), KasiBytes(held));
@@ -313,7 +315,7 @@ namespace {
 
 TEST_F(CounterFormTest, ReservationOfALentItemIsWrittenByTheButton) {
   Start();
-  form->N12Click();
+  FKey(3);
   Type(form->Eyoyakuuserbar, kUser);
   EXPECT_EQ(form->Lyoyakuuserinfo->text(), "2年3組15席・山田　花子");
   EXPECT_EQ(program->desk.privacy.pageMark, 3);
@@ -397,7 +399,7 @@ TEST_F(CounterFormTest, ReturnedItemAwaitedByAReserverAsksForTheHold) {
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
   const QByteArray before = KasiAt(0, 5);
   Start();
-  form->N11Click();
+  FKey(2);
   script.Push(ui::Answer::No);
   Type(form->Ehensiryoubar, Item10(123));
   ASSERT_EQ(script.boxes().size(), 1);
@@ -419,10 +421,10 @@ namespace {
 TEST_F(CounterFormTest, ClickOnAReturnLineShowsTheBorrowersLoans) {
   PutKasi(0, 6, Kasi{1, 0, 1, 3, 0, kOther.toLongLong(), 20240603, 20240617, 20240603, 0, 0});
   Start();
-  form->N11Click();
+  FKey(2);
   Type(form->Ehensiryoubar, Item10(125));
   ASSERT_EQ(form->CLBhensiryou->count(), 1);
-  form->CLBhensiryouClick(0);
+  ClickCell(form->CLBhensiryou, 0);
   EXPECT_FALSE(program->desk.privacy.enabled);
   EXPECT_FALSE(form->Pkozinkasi->isHidden());
   EXPECT_TRUE(form->Bkozin_henbook->isHidden());
@@ -447,19 +449,19 @@ TEST_F(CounterFormTest, FunctionKeysOnlyShowAPageAndATabClickCommits) {
   Start();
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(123));
-  form->N11Click();
+  FKey(2);
   EXPECT_EQ(form->PCcounter->currentIndex(), 1);
   EXPECT_EQ(form->CLBkasisiryou->count(), 1);
   EXPECT_EQ(Record(0, 5).lent, 0);
-  emit form->PCcounter->tabBarClicked(0);
+  ChoosePage(form->PCcounter, 0);
   EXPECT_EQ(form->PCcounter->currentIndex(), 0);
   EXPECT_EQ(Record(0, 5).lent, 1);
   EXPECT_EQ(form->CLBkasisiryou->count(), 0);
   EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
   // F8 on the reservation page carries the lending page's user over.
   Type(form->Ekasiuserbar, kUser);
-  form->N12Click();
-  form->N16Click();
+  FKey(3);
+  FKey(8);
   EXPECT_EQ(form->Eyoyakuuserbar->text(), kUser);
   EXPECT_EQ(form->Lyoyakuuserinfo->text(), "2年3組15席・山田　花子");
 }
@@ -478,7 +480,7 @@ TEST_F(CounterFormTest, CopyWithAFreeCopyOnTheShelfAsksBeforeTheGroupReservation
   WriteText("LXBASEDAT/hukuhon/HUKU12.txt",
             "a,12\r\nb,0\r\nc,k\r\nd,0\r\ne,0\r\n1,125,0,7,1,k,0\r\n2,124,0,6,1,0,0\r\n");
   Start();
-  form->N12Click();
+  FKey(3);
   Type(form->Eyoyakuuserbar, kUser);
   // No: the page is reset and nothing is written.
   script.Push(ui::Answer::OK).Push(ui::Answer::No);
@@ -573,16 +575,16 @@ class ScanSequenceTest : public CounterFormTest {
       const QString what = QString::fromLatin1(s.field);
       if (what == "user") Card(form->Ekasiuserbar, s.text);
       else if (what == "item") Type(form->Ekasisiryoubar, s.text);
-      else if (what == "F5") form->N14Click();
-      else if (what == "F8") form->N16Click();
+      else if (what == "F5") FKey(5);
+      else if (what == "F8") FKey(8);
       else if (what == "remove") {
         ASSERT_GT(form->CLBkasisiryou->count(), 0);
         form->CLBkasisiryou->item(0)->setCheckState(Qt::Checked);
-        form->BremovekasisiryouClick();
+        Click(form->Bremovekasisiryou);
       }
     }
     EXPECT_EQ(form->CLBkasisiryou->count(), c.linesLeft);
-    form->N14Click();  // whatever is left is committed now
+    FKey(5);  // whatever is left is committed now
     for (const auto& [record, user] : c.borrowers) {
       const store::lending::KasiRecord k = Record(0, record);
       EXPECT_EQ(k.userId, user) << "record " << record;
@@ -658,8 +660,8 @@ TEST_F(ScanSequenceTest, AReservedItemGoesOnlyToItsReserverAndATakenOutLineLeave
   EXPECT_TRUE(form->CLBkasisiryou->item(0)->text().endsWith(",引当"));
   // Taken out again: the mark and the queue are as they were, and the next user still cannot have it.
   form->CLBkasisiryou->item(0)->setCheckState(Qt::Checked);
-  form->BremovekasisiryouClick();
-  form->N14Click();
+  Click(form->Bremovekasisiryou);
+  FKey(5);
   EXPECT_EQ(KasiAt(0, 5), KasiBytes(reserved));
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
   script.Push(ui::Answer::No);
@@ -669,7 +671,7 @@ TEST_F(ScanSequenceTest, AReservedItemGoesOnlyToItsReserverAndATakenOutLineLeave
   // The reserver again, committed: lent to him, the list is gone.
   Card(form->Ekasiuserbar, kOther);
   Type(form->Ekasisiryoubar, Item10(123));
-  form->N14Click();
+  FKey(5);
   EXPECT_EQ(Record(0, 5).userId, kOther.toLongLong());
   EXPECT_EQ(Record(0, 5).mark, 0);
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000123.txt"));
@@ -677,23 +679,25 @@ TEST_F(ScanSequenceTest, AReservedItemGoesOnlyToItsReserverAndATakenOutLineLeave
 
 TEST_F(ScanSequenceTest, AReservationNeedsAUserWhoMayBorrow) {
   Start();
-  form->PCcounter->setCurrentIndex(circulation::kPageReservation);
-  form->PCcounterChange(circulation::kPageReservation);
+  ChoosePage(form->PCcounter, circulation::kPageReservation);
+  ASSERT_EQ(form->PCcounter->currentIndex(), circulation::kPageReservation);
   // An unknown card, then a lent item: nothing is reserved.
   Card(form->Eyoyakuuserbar, kUnknown);
   Type(form->Eyoyakusiryoubar, Item10(125));
-  form->ByoyakuokClick();
+  EXPECT_FALSE(form->Byoyakuok->isEnabled());
+  Click(form->Byoyakuok);
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
   // An empty user field likewise.
   program->counter.Eyoyakuuserbar.clear();
   form->Eyoyakuuserbar->clear();
   Type(form->Eyoyakusiryoubar, Item10(125));
-  form->ByoyakuokClick();
+  EXPECT_FALSE(form->Byoyakuok->isEnabled());
+  Click(form->Byoyakuok);
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
   // A known user: reserved for him.
   Card(form->Eyoyakuuserbar, kUser);
   Type(form->Eyoyakusiryoubar, Item10(125));
-  form->ByoyakuokClick();
+  Click(form->Byoyakuok);
   ASSERT_TRUE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
   EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/Y000125.txt").contains("9," + kUser + ","));
 }
@@ -729,7 +733,7 @@ TEST_F(CounterFormTest, ANumberTypedByHandAfterACardIsLent) {
   ASSERT_TRUE(form->Tchecker->isActive());
   TypeSlowly(form->Ekasisiryoubar, Item10(123), 150);
   ASSERT_EQ(form->CLBkasisiryou->count(), 1);
-  form->N14Click();
+  FKey(5);
   EXPECT_EQ(Record(0, 5).userId, kUser.toLongLong());
 }
 
@@ -737,14 +741,14 @@ TEST_F(CounterFormTest, RecountOfTheUsersLoansAndAReturnFromThePanel) {
   Start();
   // Nobody in hand: nothing is counted or written.
   const QByteArray before = Bytes("LXBASEGYO/KASIDASI/S24/userkasi.lxi");
-  form->BuskakuninClick();
+  Click(form->Buskakunin);
   EXPECT_FALSE(form->Pkozinkasi->isVisible());
   EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/S24/userkasi.lxi"), before);
 
   // kOther has record 7 on loan, but his summary says 5.
   SetUserkasiWord(kOther, 1, 5);
   Type(form->Ekasiuserbar, kOther);
-  form->BuskakuninClick();
+  Click(form->Buskakunin);
   EXPECT_EQ(UserkasiWord(kOther, 1), 1);
   EXPECT_EQ(form->Luszan->text(), "1");
   ASSERT_EQ(form->LBkozinkasi->count(), 1);
@@ -752,10 +756,9 @@ TEST_F(CounterFormTest, RecountOfTheUsersLoansAndAReturnFromThePanel) {
   EXPECT_FALSE(form->Bkozin_henbook->isEnabled());
 
   // A line clicked, then returned: for the borrower the record names, with the line's own number.
-  form->LBkozinkasi->setCurrentRow(0);
-  form->LBkozinkasiClick();
+  ClickCell(form->LBkozinkasi, 0);
   EXPECT_TRUE(form->Bkozin_henbook->isEnabled());
-  form->Bkozin_henbookClick();
+  Click(form->Bkozin_henbook);
   EXPECT_EQ(Record(0, 7).lent, 0);
   EXPECT_EQ(UserkasiWord(kOther, 1), 0);
   EXPECT_EQ(form->Luszan->text(), "0");

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -31,10 +33,12 @@
 #include "platform/Paths.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::counter {
 
 using namespace lx::counterwindow;
+using namespace lx::ui::testing;
 namespace {
 
 const QString kUser = QStringLiteral("1012240005");
@@ -239,29 +243,35 @@ TEST_F(CounterMenusTest, DetailedLogSwitchTogglesItsFile) {
 }
 
 TEST_F(CounterMenusTest, WindowStatesOfTheDialogsAreAppliedSavedAndDeleted) {
-  WriteLocal("LX4LENV/LXZ/lxz_counter_2.txt", "700\r\n500\r\n20\r\n30\r\n");
+  // A width between the shown dialog's smallest and the screen's; the height is held up by the dialog's own
+  // smallest (its layout's minimum) where that is taller.
+  WriteLocal("LX4LENV/LXZ/lxz_counter_2.txt", "760\r\n300\r\n20\r\n30\r\n");
   Start();
   EXPECT_TRUE(program->rememberWindowState);  // any of the three files switches remembering on
   EXPECT_EQ(form->N27->text(), "終了時の状態を保存");
   TKenvDialog* kenv = form->KenvDialog;
-  kenv->headless = true;
-  kenv->Open();
-  EXPECT_EQ(kenv->width(), 700);
-  EXPECT_EQ(kenv->height(), 500);
-  kenv->resize(720, 510);
-  kenv->FormClose();
-  EXPECT_EQ(Local("LX4LENV/LXZ/lxz_counter_2.txt").left(8), "720\r\n510");
-  form->N27->trigger();
+  QAction* n13 = form->findChild<QAction*>(QStringLiteral("N13"));
+  QSize shownSize, closedSize;
+  InDialog(kenv, [&] { ChooseMenu(n13); }, [&] {
+    shownSize = kenv->size();
+    kenv->resize(780, kenv->height());
+    closedSize = kenv->size();
+  });
+  EXPECT_EQ(shownSize, QSize(760, std::max(300, kenv->minimumSizeHint().height())));
+  EXPECT_EQ(closedSize.width(), 780);
+  EXPECT_TRUE(Local("LX4LENV/LXZ/lxz_counter_2.txt").startsWith(QStringLiteral("780\r\n%1\r\n").arg(std::min(closedSize.height(), QGuiApplication::primaryScreen()->geometry().height()))))
+      << Local("LX4LENV/LXZ/lxz_counter_2.txt").toStdString();
+  ChooseMenu(form->N27);
   EXPECT_TRUE(LocalExists("LX4LENV/LXZ/lxz_counter_1.txt"));
   EXPECT_TRUE(form->N27->isChecked());
   WriteLocal("LX4LENV/LXZ/lxz_counter_3.txt", "700\r\n500\r\n20\r\n30\r\n");
-  form->N26->trigger();
+  ChooseMenu(form->N26);
   for (const char* f : {"lxz_counter_1.txt", "lxz_counter_2.txt", "lxz_counter_3.txt"})
     EXPECT_FALSE(LocalExists(QStringLiteral("LX4LENV/LXZ/") + f)) << f;
   EXPECT_FALSE(program->rememberWindowState);
   EXPECT_FALSE(form->N27->isChecked());
   // With remembering off the dialog neither applies nor saves.
-  kenv->FormClose();
+  InDialog(kenv, [&] { ChooseMenu(n13); }, [] {});
   EXPECT_FALSE(LocalExists("LX4LENV/LXZ/lxz_counter_2.txt"));
 }
 
@@ -270,7 +280,7 @@ TEST_F(CounterMenusTest, OriginalBoundsAreTheDesignSizeAtTheTopLeftWithoutAnAppl
   // No window-state file: no state is applied in this run.
   form->resize(program->designWidth + 100, program->designHeight + 50);
   form->move(120, 80);
-  form->N26->trigger();
+  ChooseMenu(form->N26);
   EXPECT_EQ(form->size(), QSize(program->designWidth, program->designHeight));
   EXPECT_EQ(form->pos(), QPoint(0, 0));
   // With a state applied in this run: the bounds the window had before it was first applied.

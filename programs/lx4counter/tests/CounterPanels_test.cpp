@@ -30,11 +30,13 @@
 #include "store/reservations/CounterUserFile.h"
 #include "store/users/UserIndex.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::counter {
 namespace {
 
 using circulation::testing::Kasi;
+using namespace lx::ui::testing;
 
 const QString kUser = QStringLiteral("1012240005");   // 2年3組15席 山田　花子
 const QString kOther = QStringLiteral("1012240009");  // 2年1組4席 佐藤　一郎, borrower of 125
@@ -64,6 +66,13 @@ class CounterPanelsTest : public testing::CounterWindowTest {
     return text;
   }
 
+  // A click on the line of `list` that reads `text`.
+  static void ClickLine(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << qPrintable(text) << " is not listed";
+    ClickCell(list, list->row(found[0]));
+  }
+
   TUserPanels* users = nullptr;
   TYoyakuPanels* yoyaku = nullptr;
 };
@@ -79,8 +88,8 @@ TEST_F(CounterPanelsTest, NewStaffMemberIsRegisteredAtTheLendingPageAndBorrowsAt
   EXPECT_EQ(users->CBsyozoku->count(), 3);
   EXPECT_EQ(users->CBsyozoku->currentIndex(), -1);
   EXPECT_TRUE(form->PCcounter->isEnabled());  // a new registration leaves the pages usable
-  users->CBsyozoku->setCurrentIndex(2);
-  users->CBsyozokuClick();
+  Choose(users->CBsyozoku, 2);
+  EXPECT_EQ(users->CBsyozoku->currentIndex(), 2);
   users->Ename->setText(QStringLiteral("鈴木 一"));  // a half-width blank becomes the full-width one
   users->Buseradd->click();
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
@@ -99,7 +108,7 @@ TEST_F(CounterPanelsTest, NewStaffMemberIsRegisteredAtTheLendingPageAndBorrowsAt
 
 TEST_F(CounterPanelsTest, GeneralUserIsRegisteredFromTheReservationPage) {
   Start();
-  form->N12Click();
+  FKey(3);
   Type(form->Eyoyakuuserbar, kNewGeneral);
   ASSERT_FALSE(users->Pmkuser->isHidden());
   EXPECT_EQ(users->Lmkusermode->text(), kNewGeneralCaption);
@@ -108,7 +117,7 @@ TEST_F(CounterPanelsTest, GeneralUserIsRegisteredFromTheReservationPage) {
   users->Ename->setText(QStringLiteral("田中 次郎"));
   users->Eadrs->setText(QStringLiteral("市内1-2,3"));  // a comma would split the line
   users->Erenrakusaki->setText(QStringLiteral("03-1234"));
-  users->BuseraddClick();
+  Click(users->Buseradd);
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
   EXPECT_EQ(Text("LXBASEGYO/KASIDASI/E00/" + kNewGeneral),
             "0,1\r\n1," + kNewGeneral + "\r\n2,0\r\n3,3\r\n7,田中　次郎\r\n8,市内1-2，3\r\n9,03-1234\r\n" + kCounters);
@@ -136,7 +145,7 @@ TEST_F(CounterPanelsTest, UpdateRegistrationChangesOnlyTheLinesItEdits) {
   users->Enen->setText("3");
   users->Ekumi->setText("1");
   users->Eseki->setText("7");
-  users->BuseraddClick();
+  Click(users->Buseradd);
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
   QString after = before;
   after.replace("0,2,未更新\r\n", "0,1\r\n").replace("4,2\r\n5,3\r\n6,15\r\n", "4,3\r\n5,1\r\n6,7\r\n");
@@ -146,13 +155,13 @@ TEST_F(CounterPanelsTest, UpdateRegistrationChangesOnlyTheLinesItEdits) {
 
   // From the reservation page the fields start empty; what stays empty keeps its line.
   WriteText("LXBASEGYO/KASIDASI/S24/" + kUser, before);
-  form->N12Click();
+  FKey(3);
   Type(form->Eyoyakuuserbar, kUser);
   ASSERT_FALSE(users->Pmkuser->isHidden());
   EXPECT_TRUE(users->Enen->text().isEmpty());
   EXPECT_TRUE(form->PCcounter->isEnabled());
   users->Enen->setText("3");
-  users->BuseraddClick();
+  Click(users->Buseradd);
   QString onlyGrade = before;
   onlyGrade.replace("0,2,未更新\r\n", "0,1\r\n").replace("4,2\r\n", "4,3\r\n");
   EXPECT_EQ(Text("LXBASEGYO/KASIDASI/S24/" + kUser), onlyGrade);
@@ -167,14 +176,14 @@ TEST_F(CounterPanelsTest, RegistrationNeverReplacesAFileAndReportsARefusedLock) 
   const QString theirs = "0,1\r\n1," + kNewStaff + "\r\n2,0\r\n3,2\r\n4,1\r\n7,別の人\r\n" + kCounters;
   WriteText("LXBASEGYO/KASIDASI/T00/" + kNewStaff, theirs);
   users->Ename->setText(QStringLiteral("鈴木　一"));
-  users->BuseraddClick();
+  Click(users->Buseradd);
   EXPECT_EQ(Texts(), QStringList({kUserFileExistsText, kRegisterFailedText + "-5"}));
   EXPECT_EQ(Text("LXBASEGYO/KASIDASI/T00/" + kNewStaff), theirs);
   EXPECT_FALSE(users->Pmkuser->isHidden());
   // The lock of the user held by another terminal.
   QFile::remove(Path("LXBASEGYO/KASIDASI/T00/" + kNewStaff));
   WriteText("LXBASEGYO/HAITA/" + kNewStaff + "_H.txt", "7\r\n");
-  users->BuseraddClick();
+  Click(users->Buseradd);
   EXPECT_EQ(Texts().mid(2), QStringList({store::reservations::kCounterUserLockRefusedText, kRegisterFailedText + "-999"}));
   EXPECT_FALSE(Exists("LXBASEGYO/KASIDASI/T00/" + kNewStaff));
   // "登録中止" closes the panel and empties the user field.
@@ -186,7 +195,7 @@ TEST_F(CounterPanelsTest, RegistrationNeverReplacesAFileAndReportsARefusedLock) 
   Type(form->Ekasiuserbar, kNewGeneral);
   ASSERT_FALSE(users->Pmkuser->isHidden());
   EXPECT_EQ(users->Lmkusermode->text(), kNewGeneralCaption);
-  form->N16Click();
+  FKey(8);
   EXPECT_TRUE(users->Pmkuser->isHidden());
 }
 
@@ -224,7 +233,7 @@ TEST_F(CounterPanelsTest, FieldOrderAndTheDepartmentList) {
     EXPECT_TRUE(users->Ename->hasFocus());
     enter(users->Ename);
     EXPECT_TRUE(users->Buseradd->hasFocus());
-    users->BusercanClick();
+    Click(users->Busercan);
     form.reset();
     program.reset();
   }
@@ -246,7 +255,7 @@ TEST_F(CounterPanelsTest, FieldOrderAndTheDepartmentList) {
   ASSERT_EQ(users->CBsyozoku->count(), 4);
   users->CBsyozoku->setCurrentIndex(3);
   users->Ename->setText(QStringLiteral("鈴木　一"));
-  users->BuseraddClick();
+  Click(users->Buseradd);
   EXPECT_TRUE(Text("LXBASEGYO/KASIDASI/T00/" + kNewStaff).contains("\r\n4,4\r\n"));
   EXPECT_EQ(form->Lkasiuserinfo->text(), "4:社会・鈴木　一");
 }
@@ -256,57 +265,56 @@ TEST_F(CounterPanelsTest, UserSearchHandsTheChosenIdToThePageInFront) {
   store::users::UpdateUserIndex(1, QStringLiteral("佐藤　一郎"), kOther);
   Start();
   ASSERT_TRUE(users->Puskensaku->isHidden());
-  users->N31->trigger();
+  ClickMenuBarItem(users->N31);
   ASSERT_FALSE(users->Puskensaku->isHidden());
   EXPECT_TRUE(users->CBken0->isChecked() && users->CBken1->isChecked() && users->CBken2->isChecked());
   users->Eusname->setText(QStringLiteral("山田"));
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(users->Eusname, &enter);
+  Enter(users->Eusname);
   ASSERT_EQ(users->LBkensakudata->count(), 1);
   EXPECT_EQ(users->LBkensakudata->item(0)->text(), kUser + ",山田　花子,生徒,2年3組15席,");
   // Without pupils nobody is found; an empty name leaves the list as it is.
   users->CBken0->click();
-  users->EusnameKeyPress();
+  Enter(users->Eusname);
   EXPECT_EQ(users->LBkensakudata->count(), 0);
   users->CBken0->click();
-  users->EusnameKeyPress();
+  Enter(users->Eusname);
   users->Eusname->clear();
-  users->EusnameKeyPress();
+  Enter(users->Eusname);
   ASSERT_EQ(users->LBkensakudata->count(), 1);
   // The lending page in front takes the ID.
-  users->LBkensakudataClick(users->LBkensakudata->item(0)->text());
+  ClickCell(users->LBkensakudata, 0);
   EXPECT_TRUE(users->Puskensaku->isHidden());
   EXPECT_EQ(form->Ekasiuserbar->text(), kUser);
   // The return page in front: only hidden.
-  form->N11Click();
-  users->N31Click();
+  FKey(2);
+  ClickMenuBarItem(users->N31);
   users->Eusname->setText(QStringLiteral("佐藤 一郎"));
-  users->EusnameKeyPress();
+  Enter(users->Eusname);
   ASSERT_EQ(users->LBkensakudata->count(), 1);
-  users->LBkensakudataClick(users->LBkensakudata->item(0)->text());
+  ClickCell(users->LBkensakudata, 0);
   EXPECT_TRUE(users->Puskensaku->isHidden());
   EXPECT_EQ(form->Ekasiuserbar->text(), kUser);
   EXPECT_TRUE(form->Eyoyakuuserbar->text().isEmpty());
   // The reservation page in front takes it into its user field.
-  form->N12Click();
-  users->N31Click();
+  FKey(3);
+  ClickMenuBarItem(users->N31);
   users->Eusname->setText(QStringLiteral("一郎"));
-  users->EusnameKeyPress();
+  Enter(users->Eusname);
   ASSERT_EQ(users->LBkensakudata->count(), 1);
-  users->LBkensakudataClick(users->LBkensakudata->item(0)->text());
+  ClickCell(users->LBkensakudata, 0);
   EXPECT_EQ(form->Eyoyakuuserbar->text(), kOther);
   // The menu item closes an open panel; so do the link and any key in a user field.
-  users->N31->trigger();
-  users->N31->trigger();
+  ClickMenuBarItem(users->N31);
+  ClickMenuBarItem(users->N31);
   EXPECT_TRUE(users->Puskensaku->isHidden());
-  users->N31->trigger();
+  ClickMenuBarItem(users->N31);
   users->Eusname->setText(QStringLiteral("山田"));
-  users->EusnameKeyPress();
+  Enter(users->Eusname);
   users->LclosePus->click();
   EXPECT_TRUE(users->Puskensaku->isHidden());
   EXPECT_TRUE(users->Eusname->text().isEmpty());
   EXPECT_EQ(users->LBkensakudata->count(), 0);
-  users->N31->trigger();
+  ClickMenuBarItem(users->N31);
   QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
   QApplication::sendEvent(form->Eyoyakuuserbar, &key);
   EXPECT_TRUE(users->Puskensaku->isHidden());
@@ -314,7 +322,7 @@ TEST_F(CounterPanelsTest, UserSearchHandsTheChosenIdToThePageInFront) {
 
 TEST_F(CounterPanelsTest, F4ListsTheReservationFilesOrSaysThereAreNone) {
   Start();
-  form->YoyakuPanels->f41->trigger();
+  FKey(4);
   EXPECT_EQ(Texts(), QStringList({kNoYoyakuFilesText}));
   EXPECT_TRUE(yoyaku->Pyoyakukakunin->isHidden());
   const QString head = "2,0\r\n3,0\r\n4,125\r\n5,星の王子さま\r\n6,0\r\n7,7\r\n";
@@ -323,7 +331,7 @@ TEST_F(CounterPanelsTest, F4ListsTheReservationFilesOrSaysThereAreNone) {
                                                     {kUser + ",2年3組15席・山田　花子"}));
   WriteText("LXBASEDAT/YOYAKU/Y000124.txt", ListFile("2,0\r\n3,0\r\n4,124\r\n5,x\r\n6,-1\r\n7,-1\r\n", {}));
   WriteText("LXBASEDAT/hukuhon/HUKU12.txt", "a,12\r\nb,0\r\nc,k\r\nd,y\r\ne,0\r\n1,125,0,7,1,k,y\r\n2,124,0,6,1,0,0\r\n");
-  yoyaku->f41Click();
+  FKey(4);
   ASSERT_FALSE(yoyaku->Pyoyakukakunin->isHidden());
   EXPECT_FALSE(yoyaku->Padd1->isHidden());
   EXPECT_FALSE(yoyaku->Padd2->isHidden());
@@ -333,21 +341,21 @@ TEST_F(CounterPanelsTest, F4ListsTheReservationFilesOrSaysThereAreNone) {
   EXPECT_EQ(files.last(), "H000012.txt");
 
   // A group file shows the group and the copy held or reserved.
-  yoyaku->LByoyakufileClick("H000012.txt");
+  ClickLine(yoyaku->LByoyakufile, "H000012.txt");
   EXPECT_EQ(form->Lhukuhon->text(), "この資料は複本です。複本番号：12-1");
   EXPECT_EQ(form->Eyoyakusiryoubar->text(), "125");
   EXPECT_FALSE(yoyaku->Lhukuhoninfo->text().isEmpty());
   EXPECT_EQ(form->CLByoyakudata->count(), 1);
   EXPECT_FALSE(yoyaku->Byoyakuallcheck2->isEnabled());
   // A file without its lending-record place; a name that is no file name; a file gone meanwhile.
-  yoyaku->LByoyakufileClick("Y000124.txt");
+  ClickLine(yoyaku->LByoyakufile, "Y000124.txt");
   EXPECT_EQ(Texts().last(), kNoBookReferenceText);
   const qsizetype shown = script.boxes().size();
-  yoyaku->LByoyakufileClick("Y12.txt");
+  yoyaku->LByoyakufileClick("Y12.txt");  // such a name is never listed: the guard is called directly
   EXPECT_EQ(script.boxes().size(), shown);
   EXPECT_EQ(form->CLByoyakudata->count(), 0);
   QFile::remove(Path("LXBASEDAT/YOYAKU/Y000124.txt"));
-  yoyaku->LByoyakufileClick("Y000124.txt");
+  ClickLine(yoyaku->LByoyakufile, "Y000124.txt");
   EXPECT_EQ(Texts().last(), kYoyakuFileMissingText);
   EXPECT_EQ(Lines(yoyaku->LByoyakufile), files);  // the list stays while files are opened
 
@@ -356,12 +364,12 @@ TEST_F(CounterPanelsTest, F4ListsTheReservationFilesOrSaysThereAreNone) {
   form->ShowDeskAgain();
   EXPECT_TRUE(yoyaku->Pyoyakukakunin->isHidden());
   EXPECT_EQ(yoyaku->LByoyakufile->count(), 0);
-  yoyaku->f41Click();
+  FKey(4);
   // F4 again closes the panel; "閉じる" goes back to the lending page.
-  yoyaku->f41Click();
+  FKey(4);
   EXPECT_TRUE(yoyaku->Pyoyakukakunin->isHidden());
   EXPECT_TRUE(yoyaku->Padd1->isHidden());
-  yoyaku->f41Click();
+  FKey(4);
   yoyaku->Bcloseykaku->click();
   EXPECT_TRUE(yoyaku->Pyoyakukakunin->isHidden());
   EXPECT_EQ(yoyaku->LByoyakufile->count(), 0);
@@ -392,9 +400,9 @@ class YoyakuEditTest : public CounterPanelsTest {
   const QString head = QStringLiteral("2,0\r\n3,0\r\n4,125\r\n5,星の王子さま\r\n6,0\r\n7,7\r\n");
   void Open(const QString& file = QStringLiteral("Y000125.txt")) {
     Start();
-    yoyaku->f41Click();
+    FKey(4);
     ASSERT_FALSE(yoyaku->Pyoyakukakunin->isHidden());
-    yoyaku->LByoyakufileClick(file);
+    ClickLine(yoyaku->LByoyakufile, file);
   }
   void Check(int row) { form->CLByoyakudata->item(row)->setCheckState(Qt::Checked); }
 };
@@ -429,11 +437,11 @@ TEST_F(YoyakuEditTest, RemovedEntriesAreSavedThroughTheStore) {
   EXPECT_FALSE(program->desk.privacy.enabled);
 
   // Yes writes the shortened queue, the other lines unchanged.
-  yoyaku->LByoyakufileClick("Y000125.txt");
+  ClickLine(yoyaku->LByoyakufile, "Y000125.txt");
   Check(1);
-  yoyaku->Bremoveyoyakusiryou2Click();
+  Click(yoyaku->Bremoveyoyakusiryou2);
   script.Push(ui::Answer::Yes);
-  yoyaku->Bhozon2Click();
+  Click(yoyaku->Bhozon2);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), ListFile(head, {a, c}));
   EXPECT_EQ(Record(0, 7).mark, 1);
   EXPECT_FALSE(Exists("LXBASEGYO/HAITA/yoyakuY000125_H.txt"));
@@ -454,11 +462,11 @@ TEST_F(YoyakuEditTest, TheLastEntryGoneDeletesTheFileAndClearsTheMark) {
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), ListFile(head, {a, b}));
   EXPECT_EQ(Record(0, 7).mark, 1);
   // Yes: the file goes, the record keeps its loan and borrower and loses its mark.
-  yoyaku->LByoyakufileClick("Y000125.txt");
-  yoyaku->Byoyakuallcheck2Click();
-  yoyaku->Bremoveyoyakusiryou2Click();
+  ClickLine(yoyaku->LByoyakufile, "Y000125.txt");
+  Click(yoyaku->Byoyakuallcheck2);
+  Click(yoyaku->Bremoveyoyakusiryou2);
   script.Push(ui::Answer::Yes).Push(ui::Answer::Yes);
-  yoyaku->Bhozon2Click();
+  Click(yoyaku->Bhozon2);
   EXPECT_EQ(Texts().last(), kYoyakuDeletedText);
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
   const store::lending::KasiRecord k = Record(0, 7);
@@ -475,19 +483,19 @@ TEST_F(YoyakuEditTest, AListLockedByAnotherTerminalIsNotWritten) {
   Open();
   WriteText("LXBASEGYO/HAITA/yoyakuY000125_H.txt", "7\r\n");
   Check(0);
-  yoyaku->Bremoveyoyakusiryou2Click();
+  Click(yoyaku->Bremoveyoyakusiryou2);
   script.Push(ui::Answer::Yes);
-  yoyaku->Bhozon2Click();
+  Click(yoyaku->Bhozon2);
   EXPECT_EQ(Texts().last(), kYoyakuLockRefusedText);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), list);
   // The deletion waits for the item's lending file too.
   QFile::remove(Path("LXBASEGYO/HAITA/yoyakuY000125_H.txt"));
   WriteText("LXBASEGYO/HAITA/counter0_H.txt", "7\r\n");
-  yoyaku->LByoyakufileClick("Y000125.txt");
-  yoyaku->Byoyakuallcheck2Click();
-  yoyaku->Bremoveyoyakusiryou2Click();
+  ClickLine(yoyaku->LByoyakufile, "Y000125.txt");
+  Click(yoyaku->Byoyakuallcheck2);
+  Click(yoyaku->Bremoveyoyakusiryou2);
   script.Push(ui::Answer::Yes).Push(ui::Answer::Yes);
-  yoyaku->Bhozon2Click();
+  Click(yoyaku->Bhozon2);
   EXPECT_EQ(Texts().last(), kYoyakuLockRefusedText);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), list);
   EXPECT_EQ(Record(0, 7).mark, 1);
@@ -503,14 +511,14 @@ TEST_F(YoyakuEditTest, TheHoldersEntryCanNeitherBeCheckedNorRemoved) {
   EXPECT_EQ(Texts(), QStringList({kHolderNotRemovableText}));
   EXPECT_EQ(form->CLByoyakudata->item(0)->checkState(), Qt::Unchecked);
   EXPECT_FALSE(yoyaku->Bremoveyoyakusiryou2->isEnabled());
-  yoyaku->Byoyakuallcheck2Click();
+  Click(yoyaku->Byoyakuallcheck2);
   EXPECT_EQ(form->CLByoyakudata->item(0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(form->CLByoyakudata->item(1)->checkState(), Qt::Checked);
-  yoyaku->Bremoveyoyakusiryou2Click();
+  Click(yoyaku->Bremoveyoyakusiryou2);
   EXPECT_EQ(Lines(form->CLByoyakudata), QStringList({b + "/引当"}));
   // The hold stays: the file is written with nobody waiting and is not deleted.
   script.Push(ui::Answer::Yes);
-  yoyaku->Bhozon2Click();
+  Click(yoyaku->Bhozon2);
   EXPECT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), "0,0\r\n1,0\r\n" + held);
 }
@@ -519,7 +527,7 @@ TEST_F(YoyakuEditTest, TheCountdownRunningOutSavesWithoutAsking) {
   WriteText("LXBASEDAT/YOYAKU/Y000125.txt", ListFile(head, {a, b, c}));
   Open();
   Check(0);
-  yoyaku->Bremoveyoyakusiryou2Click();
+  Click(yoyaku->Bremoveyoyakusiryou2);
   PageAction action;
   YoyakuFileViewTimeOut(*program, action);
   form->ShowDeskAgain();
@@ -531,10 +539,10 @@ TEST_F(YoyakuEditTest, TheCountdownRunningOutSavesWithoutAsking) {
   EXPECT_FALSE(yoyaku->Bhozon2->isEnabled());
   EXPECT_FALSE(yoyaku->Byoyakuallcheck2->isEnabled());
   // A list emptied and timed out keeps its file: nobody agreed to the deletion.
-  yoyaku->f41Click();
-  yoyaku->LByoyakufileClick("Y000125.txt");
-  yoyaku->Byoyakuallcheck2Click();
-  yoyaku->Bremoveyoyakusiryou2Click();
+  FKey(4);
+  ClickLine(yoyaku->LByoyakufile, "Y000125.txt");
+  Click(yoyaku->Byoyakuallcheck2);
+  Click(yoyaku->Bremoveyoyakusiryou2);
   YoyakuFileViewTimeOut(*program, action);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), ListFile(head, {b, c}));
 }

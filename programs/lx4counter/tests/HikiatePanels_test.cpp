@@ -24,6 +24,7 @@
 #include "store/lending/KasiRecordFormat.h"
 #include "store/reservations/HikiateNotices.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::counter {
 
@@ -31,6 +32,7 @@ using namespace lx::counterwindow;
 namespace {
 
 using circulation::testing::Kasi;
+using namespace lx::ui::testing;
 
 class HikiatePanelsTest : public testing::CounterWindowTest {
  protected:
@@ -62,25 +64,22 @@ TEST_F(HikiatePanelsTest, NoticesShowAtStartAndAPrintMarksThem) {
   ASSERT_EQ(panels->CLBhikiaterenraku->count(), 2);
   EXPECT_FALSE(panels->Bprintsel->isEnabled());
 
-  panels->BprintallClick(false);
+  Click(panels->Bprintall);
   EXPECT_TRUE(PrintData().contains("000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613\r\n"));
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/引当連絡.txt"),
             "*000123,はらぺこあおむし,1012240009,2年1組4席,佐藤　一郎,20240612\r\n"
             "*000124,ぐりとぐら,2012000003,職員室,鈴木　一,20240613\r\n");
   // Every notice is printed now: the second run finds none.
-  panels->BprintallClick(false);
+  Click(panels->Bprintall);
   EXPECT_EQ(script.boxes().last().text, kHikiateSlipFailedText + "-1");
 
   // A checked notice is printed again and gets a second mark.
   panels->CLBhikiaterenraku->item(1)->setCheckState(Qt::Checked);
   EXPECT_TRUE(panels->Bprintsel->isEnabled());
-  panels->BprintallClick(true);
+  Click(panels->Bprintsel);
   EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/引当連絡.txt").contains("\r\n**000124,"));
 
   // Folding the panel by its link puts the focus on the first field of the page in front.
-  form->show();
-  form->activateWindow();
-  QApplication::processEvents();
   if (panels->Lhikiatesyori->text() == kNoticeShowText) panels->Lhikiatesyori->click();
   form->Bkasisyori->setFocus();
   panels->Lhikiatesyori->click();
@@ -105,7 +104,7 @@ TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {
   EXPECT_TRUE(panels->Lkigengire->isHidden());
   EXPECT_EQ(panels->Lkigenenv->text(), "自動削除しない");
 
-  panels->CLBhikiatekigengireClick(panels->CLBhikiatekigengire->item(0)->text());
+  ClickCell(panels->CLBhikiatekigengire, 0);
   EXPECT_EQ(panels->Lhikizn->text(), "123");
   EXPECT_EQ(panels->Lhikititle->text(), "はらぺこあおむし");
   EXPECT_EQ(panels->Lhikiuserinfo->text(), "1012240009 2年1組4席･佐藤　一郎");
@@ -113,16 +112,25 @@ TEST_F(HikiatePanelsTest, ExpiredHoldIsListedAndReleasedByTheButton) {
   EXPECT_EQ(ReadExpiredHoldDetails(*program, "0,5,9012240009,20240607").Lhikiuserinfo, "利用者不明");
   EXPECT_TRUE(ReadExpiredHoldDetails(*program, "0,5,1012240009").Lhikizn.isEmpty());
 
-  // The option changed in the lending-conditions dialog switches the button for the note.
-  form->KenvDialog->CBhikiatekigengire->setCurrentIndex(1);
-  form->KenvDialog->CBhikiatekigengireClick();
-  EXPECT_TRUE(panels->BkaizyoOK->isHidden());
-  EXPECT_FALSE(panels->Lkigengire->isHidden());
-  EXPECT_EQ(panels->Lkigenenv->text(), "確認して自動削除");
-  form->KenvDialog->CBhikiatekigengire->setCurrentIndex(0);
-  form->KenvDialog->CBhikiatekigengireClick();
+  // The option changed in the lending-conditions dialog (opened from the panel) switches the button for the note.
+  TKenvDialog* kenv = form->KenvDialog;
+  bool shown = false;
+  InDialog(
+      kenv, [&] { Click(panels->Bkigenenv); },
+      [&] {
+        shown = true;
+        Choose(kenv->CBhikiatekigengire, 1);
+        EXPECT_TRUE(panels->BkaizyoOK->isHidden());
+        EXPECT_FALSE(panels->Lkigengire->isHidden());
+        EXPECT_EQ(panels->Lkigenenv->text(), "確認して自動削除");
+        Choose(kenv->CBhikiatekigengire, 0);
+        Click(kenv->BBclose);
+      });
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(kenv->isVisible());
+  EXPECT_FALSE(panels->BkaizyoOK->isHidden());
 
-  panels->BkaizyoOKClick();
+  Click(panels->BkaizyoOK);
   EXPECT_EQ(panels->CLBhikiatekigengire->count(), 0);
   const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, 5));
   EXPECT_EQ(r.mark, 0);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 #include "C_counter.h"
@@ -27,6 +28,7 @@ namespace lx::counter {
 namespace {
 
 using circulation::testing::Kasi;
+using namespace lx::ui::testing;
 
 const QString kBorrower = QStringLiteral("1012240005");
 const QString kFirst = QStringLiteral("1012240009");
@@ -43,10 +45,22 @@ class HikiateDialogTest : public testing::CounterWindowTest {
     // Lent to the borrower and reserved.
     PutKasi(0, 5, Kasi{1, 1, 1, 3, 1, kBorrower.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
   }
-  void ReturnItem() {
-    form->N11Click();
+  // The item returned: F2, its scan, "返却処理"; the hold dialog opens modally on the commit and `steps` work it.
+  void ReturnItem(std::function<void(THikiateDialog&)> steps) {
+    THikiateDialog* d = form->HikiateDialog;
+    bool shown = false;
+    WhenShown(d, [&] {
+      shown = true;
+      steps(*d);
+      if (!d->isVisible()) return;
+      ADD_FAILURE() << "the hold dialog was left open";
+      d->reject();
+    });
+    FKey(2);
     Type(form->Ehensiryoubar, Item10(123));
-    form->BhensiryouClick();  // the return committed
+    Click(form->Bhensiryou);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(d->isVisible());
   }
   static QString List(const QStringList& waiting) {
     QString text = "0,0\r\n1," + QString::number(waiting.size()) +
@@ -65,26 +79,32 @@ TEST_F(HikiateDialogTest, ReturnOpensTheDialogAndTheChosenReserverGetsTheHold) {
   ASSERT_TRUE(form->started());
   const int deadline = program->lending.dueDates.hold().dateNumber;
   ASSERT_GT(deadline, 20240610);
-  bool shown = false;
-  form->HikiateDialog->whileShown = [&](THikiateDialog& d) {
-    shown = true;
+  ReturnItem([&](THikiateDialog& d) {
     EXPECT_EQ(d.Lhikiatesiryounum->text(), "000123");
     EXPECT_EQ(d.Lhikiatesiryouinfo->text(), "はらぺこあおむし");
     EXPECT_EQ(d.Lhikiateuserid->text(), kFirst);
-    ASSERT_EQ(d.LByoyakulist->count(), 3);
+    EXPECT_EQ(d.LByoyakulist->count(), 3);
     EXPECT_FALSE(d.Bhikiatehenkou->isEnabled());
-    d.LByoyakulist->setCurrentRow(1);
+    // The first reserver made holder; a click on that line, still the current one, takes it up again.
+    ClickCell(d.LByoyakulist, 0);
+    EXPECT_EQ(d.Ehensyuu->text(), first);
+    EXPECT_TRUE(d.Bhikiatehenkou->isEnabled());
+    Click(d.Bhikiatehenkou);
+    EXPECT_FALSE(d.Bhikiatehenkou->isEnabled());
+    ClickCell(d.LByoyakulist, 0);
+    EXPECT_EQ(d.Ehensyuu->text(), first);
+    EXPECT_TRUE(d.Bhikiatehenkou->isEnabled());
+    // Then the staff member instead.
+    ClickCell(d.LByoyakulist, 1);
     EXPECT_EQ(d.Ehensyuu->text(), staff);
     EXPECT_TRUE(d.Bhikiatehenkou->isEnabled());
-    d.BhikiatehenkouClick();
+    Click(d.Bhikiatehenkou);
     EXPECT_EQ(d.Lhikiateuserid->text(), kStaff);
     EXPECT_EQ(d.Lhikiateuserinfo->text(), "職員室・鈴木　一");
     EXPECT_TRUE(d.Ehensyuu->text().isEmpty());
     EXPECT_FALSE(d.Bdel->isEnabled());
-    d.BhikiateOKClick();
-  };
-  ReturnItem();
-  ASSERT_TRUE(shown);
+    Click(d.BhikiateOK);
+  });
   ASSERT_TRUE(form->HikiateDialog->executed);
   EXPECT_EQ(form->HikiateDialog->outcome.left, 2);
 
@@ -111,11 +131,10 @@ TEST_F(HikiateDialogTest, OneReserverDeletesTheFileAndLowersTheCount) {
   Start();
   const int before = program->lending.reservationsNowShown;
   int afterHold = -1;
-  form->HikiateDialog->whileShown = [&](THikiateDialog& dialog) {
-    dialog.BhikiateOKClick();
+  ReturnItem([&](THikiateDialog& dialog) {
+    Click(dialog.BhikiateOK);
     afterHold = program->lending.reservationsNowShown;
-  };
-  ReturnItem();
+  });
   ASSERT_TRUE(form->HikiateDialog->executed);
   EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/Y000123.txt")));
   // The figure goes down with the deleted file (the commit's summary then shows its own count).
@@ -128,11 +147,11 @@ TEST_F(HikiateDialogTest, PrintCheckedWritesTheSlipOfTheNewNotice) {
   qputenv("LX_SPREADSHEET", "/bin/true");
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({kFirst + ",2年1組4席・佐藤　一郎"}));
   Start();
-  form->HikiateDialog->whileShown = [](THikiateDialog& dialog) {
-    dialog.CBprint->setChecked(true);
-    dialog.BhikiateOKClick();
-  };
-  ReturnItem();
+  ReturnItem([](THikiateDialog& dialog) {
+    Click(dialog.CBprint);
+    EXPECT_TRUE(dialog.CBprint->isChecked());
+    Click(dialog.BhikiateOK);
+  });
   ASSERT_TRUE(form->HikiateDialog->executed);
   QFile f(platform::MapPath(store::reservations::kHikiatePrintDataPath));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -156,19 +175,21 @@ TEST_F(HikiateDialogTest, QueueEditsOfTheDialogAreWrittenWithTheHold) {
   const QString late = QStringLiteral("1012240011,2年1組6席・木村　四郎");
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({first, staff, third}));
   Start();
-  form->HikiateDialog->whileShown = [&](THikiateDialog& d) {
+  ReturnItem([&](THikiateDialog& d) {
     // The third reserver is deleted, the staff member's line corrected.
-    d.LByoyakulist->setCurrentRow(2);
-    d.BdelClick();
-    d.LByoyakulist->setCurrentRow(1);
-    d.Ehensyuu->setText(kStaff + ",職員室・鈴木　一郎");
-    d.BhensyuuClick();
+    ClickCell(d.LByoyakulist, 2);
+    Click(d.Bdel);
+    ClickCell(d.LByoyakulist, 1);
+    Click(d.Ehensyuu);
+    Key(d.Ehensyuu, Qt::Key_End);
+    Type(d.Ehensyuu, QStringLiteral("郎"));
+    EXPECT_EQ(d.Ehensyuu->text(), kStaff + ",職員室・鈴木　一郎");
+    Click(d.Bhensyuu);
     EXPECT_EQ(d.LByoyakulist->count(), 2);
     // Meanwhile another terminal adds a reservation: it is kept.
     WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({first, staff, third, late}));
-    d.BhikiateOKClick();
-  };
-  ReturnItem();
+    Click(d.BhikiateOK);
+  });
   ASSERT_TRUE(form->HikiateDialog->executed);
   EXPECT_EQ(form->HikiateDialog->outcome.left, 2);
   const QString d = QString::number(program->lending.dueDates.hold().dateNumber);
@@ -184,19 +205,23 @@ TEST_F(HikiateDialogTest, ARefusedFileLockMakesNoHoldAndKeepsTheDialog) {
   Start();
   program->session.lockWait = 1;
   bool stillOpen = false;
-  form->HikiateDialog->whileShown = [&](THikiateDialog& d) {
+  int left = 0;
+  QString said;
+  ReturnItem([&](THikiateDialog& d) {
     WriteText("LXBASEGYO/HAITA/yoyakuY000123_H.txt", "7\r\n");
-    d.BhikiateOKClick();
-    stillOpen = !d.executed;
-  };
-  ReturnItem();
+    Click(d.BhikiateOK);
+    stillOpen = d.isVisible() && !d.executed;
+    left = d.outcome.left;
+    said = script.boxes().isEmpty() ? QString() : script.boxes().last().text;
+    script.Push(ui::Answer::Yes);  // then stopped by hand
+    Click(d.Bcan);
+  });
   EXPECT_TRUE(stillOpen);
-  EXPECT_EQ(form->HikiateDialog->outcome.left, -999);
+  EXPECT_EQ(left, -999);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);
   EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 1);
   EXPECT_FALSE(QFile::exists(Path("LXBASEDAT/YOYAKU/引当連絡.txt")));
-  ASSERT_FALSE(script.boxes().isEmpty());
-  EXPECT_EQ(script.boxes().last().text, kHikiateLockRefusedText);
+  EXPECT_EQ(said, kHikiateLockRefusedText);
 }
 
 TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {
@@ -204,14 +229,14 @@ TEST_F(HikiateDialogTest, ForcedStopAsksAndWritesNothing) {
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", list);
   Start();
   int stopsAsked = 0;
-  form->HikiateDialog->whileShown = [&](THikiateDialog& dialog) {
+  ReturnItem([&](THikiateDialog& dialog) {
     script.Push(ui::Answer::No);
-    dialog.BcanClick();
+    Click(dialog.Bcan);
+    EXPECT_TRUE(dialog.isVisible());
     script.Push(ui::Answer::Yes);
-    dialog.BcanClick();
+    Click(dialog.Bcan);
     for (const ui::ShownBox& b : script.boxes()) stopsAsked += b.caption == kHikiateStopCaption;
-  };
-  ReturnItem();
+  });
   EXPECT_EQ(stopsAsked, 2);
   EXPECT_FALSE(form->HikiateDialog->executed);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000123.txt"), list);

@@ -3,6 +3,7 @@
 // file and the dialog.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
+#include <functional>
 #include <memory>
 
 #include "C_counter.h"
@@ -21,6 +24,7 @@
 #include "store/lending/MonthCalendar.h"
 #include "frame/HaitaLock.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::counter {
 
@@ -28,6 +32,7 @@ using namespace lx::counterwindow;
 namespace {
 
 using circulation::testing::DeskTest;
+using namespace lx::ui::testing;
 
 const QByteArray kKasienv =
     "1,3\r\n2,10\r\n3,0\r\n4,3\r\n5,14\r\n6,14\r\n7,21\r\n8,4\r\n9,12\r\n10,12\r\n11,21\r\n12,0\r\n13,0\r\n"
@@ -58,9 +63,21 @@ class KenvDialogTest : public DeskTest {
   void Start() {
     program = std::make_unique<CCounter>();
     form = std::make_unique<TMainForm>(*program);
-    form->FormActivate();
+    ASSERT_TRUE(ShowStarted(form.get()));
     dialog = form->KenvDialog;
-    dialog->headless = true;
+  }
+  // The dialog opened from the menu ("カウンターの環境設定"), `steps` worked in it, and closed by "閉じる".
+  void Open(const std::function<void()>& steps) {
+    bool shown = false;
+    InDialog(
+        dialog, [this] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N13"))); },
+        [&] {
+          shown = true;
+          steps();
+          Click(dialog->BBclose);
+          EXPECT_FALSE(dialog->isVisible());
+        });
+    EXPECT_TRUE(shown);
   }
 
   ui::TestScript script;
@@ -72,22 +89,22 @@ class KenvDialogTest : public DeskTest {
 TEST_F(KenvDialogTest, ShowsTheFileAndSavesAChangedLimitKeepingEveryOtherLine) {
   Start();
   ASSERT_TRUE(form->started());
-  form->N13Click();
-  EXPECT_EQ(dialog->CBseitokasimax1->currentText(), "3 冊");
-  EXPECT_EQ(dialog->CBsyokukasimax->currentText(), "0 制限しない");
-  EXPECT_EQ(dialog->CBgaibukikan->currentText(), "21 日");
-  EXPECT_TRUE(dialog->RBopacNO->isChecked());
-  EXPECT_TRUE(dialog->RBmitourokuOK->isChecked());
-  EXPECT_TRUE(dialog->CBsatday->isChecked());
-  EXPECT_EQ(dialog->CBtimer->currentIndex(), 2);
-  EXPECT_EQ(dialog->CBhikiatekigengire->currentIndex(), 2);
-  EXPECT_TRUE(dialog->RBsougoNO->isChecked());
-  EXPECT_FALSE(dialog->RBzassinewNO->isChecked());
-  EXPECT_FALSE(dialog->RBzassinewOK->isChecked());
-
-  dialog->CBseitokasimax1->setEditText(QStringLiteral("4 冊"));
   const int limitBefore = program->lending.conditions.limits[1];
-  dialog->BkasisaveClick();
+  Open([&] {
+    EXPECT_EQ(dialog->CBseitokasimax1->currentText(), "3 冊");
+    EXPECT_EQ(dialog->CBsyokukasimax->currentText(), "0 制限しない");
+    EXPECT_EQ(dialog->CBgaibukikan->currentText(), "21 日");
+    EXPECT_TRUE(dialog->RBopacNO->isChecked());
+    EXPECT_TRUE(dialog->RBmitourokuOK->isChecked());
+    EXPECT_TRUE(dialog->CBsatday->isChecked());
+    EXPECT_EQ(dialog->CBtimer->currentIndex(), 2);
+    EXPECT_EQ(dialog->CBhikiatekigengire->currentIndex(), 2);
+    EXPECT_TRUE(dialog->RBsougoNO->isChecked());
+    EXPECT_FALSE(dialog->RBzassinewNO->isChecked());
+    EXPECT_FALSE(dialog->RBzassinewOK->isChecked());
+    Retype(dialog->CBseitokasimax1, QStringLiteral("4 冊"));
+    Click(dialog->Bkasisave);
+  });
   QByteArray expected = kKasienv;
   expected.replace("1,3\r\n2,", "1,4\r\n2,");
   EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/KASIENV.csv").toStdString(), expected.toStdString());
@@ -99,62 +116,67 @@ TEST_F(KenvDialogTest, ShowsTheFileAndSavesAChangedLimitKeepingEveryOtherLine) {
 
 TEST_F(KenvDialogTest, TypedNumbersAreSavedUpToTheirFirstBlank) {
   Start();
-  form->N13Click();
-  dialog->CBnatu->setEditText(QStringLiteral("15 日／休み"));
-  dialog->CBhuyu->setEditText(QStringLiteral("abc"));
-  dialog->BkasisaveClick();
+  Open([&] {
+    Retype(dialog->CBnatu, QStringLiteral("15 日／休み"));
+    Retype(dialog->CBhuyu, QStringLiteral("abc"));
+    Click(dialog->Bkasisave);
+  });
   const QByteArray saved = Bytes("LXBASEGYO/KASIDASI/KASIENV.csv");
   EXPECT_TRUE(saved.contains("\r\n9,15\r\n10,0\r\n11,21\r\n")) << saved.toStdString();
 }
 
 TEST_F(KenvDialogTest, OptionBoxesFollowTheOptionsAndStateChecksToggleBack) {
   Start();
-  form->N13Click();
-  EXPECT_TRUE(dialog->CBbkhyouji->isChecked());
-  EXPECT_FALSE(dialog->CBbkprint->isChecked());
-  EXPECT_FALSE(dialog->CBushyouji->isChecked());
-  EXPECT_TRUE(dialog->CBusprint->isChecked());
-  EXPECT_TRUE(dialog->CBkasibtn->isChecked());
-  EXPECT_EQ(dialog->CBchbooks->item(4)->text(), "ﾚ 仮登録資料･返却");
-  EXPECT_EQ(dialog->CBchbooks->item(0)->text(), "  禁帯資料");
+  Open([&] {
+    EXPECT_TRUE(dialog->CBbkhyouji->isChecked());
+    EXPECT_FALSE(dialog->CBbkprint->isChecked());
+    EXPECT_FALSE(dialog->CBushyouji->isChecked());
+    EXPECT_TRUE(dialog->CBusprint->isChecked());
+    EXPECT_TRUE(dialog->CBkasibtn->isChecked());
+    EXPECT_EQ(dialog->CBchbooks->item(4)->text(), "ﾚ 仮登録資料･返却");
+    EXPECT_EQ(dialog->CBchbooks->item(0)->text(), "  禁帯資料");
+  });
   // Opening again changes nothing.
-  form->N13Click();
-  EXPECT_EQ(program->options.hideTitles, 1);
-  EXPECT_EQ(program->options.showLoanCheckButton, 1);
+  Open([&] {
+    EXPECT_EQ(program->options.hideTitles, 1);
+    EXPECT_EQ(program->options.showLoanCheckButton, 1);
 
-  dialog->CBchbooksClick(0);
-  EXPECT_EQ(dialog->CBchbooks->item(0)->text(), "ﾚ 禁帯資料");
-  EXPECT_EQ(program->options.checkStates[0], 1);
-  dialog->CBchbooksClick(0);
-  EXPECT_EQ(dialog->CBchbooks->item(0)->text(), "  禁帯資料");
-  EXPECT_EQ(program->options.checkStates[0], 0);
-  EXPECT_EQ(dialog->CBchbooks->currentRow(), -1);
-  EXPECT_EQ(dialog->CBchbooksText->text(), kStateCheckCaption);
+    ClickCell(dialog->CBchbooks, 0);
+    EXPECT_EQ(dialog->CBchbooks->item(0)->text(), "ﾚ 禁帯資料");
+    EXPECT_EQ(program->options.checkStates[0], 1);
+    ClickCell(dialog->CBchbooks, 0);
+    EXPECT_EQ(dialog->CBchbooks->item(0)->text(), "  禁帯資料");
+    EXPECT_EQ(program->options.checkStates[0], 0);
+    EXPECT_EQ(dialog->CBchbooks->currentRow(), -1);
+    EXPECT_EQ(dialog->CBchbooksText->text(), kStateCheckCaption);
 
-  dialog->CBkasibtn->setChecked(false);
-  dialog->CBkasibtnClick();
-  EXPECT_EQ(program->options.showLoanCheckButton, 0);
-  EXPECT_TRUE(form->Buskakunin->isHidden());
-  dialog->RBmitourokuNO->setChecked(true);
-  dialog->RBmitourokuNOClick();
-  EXPECT_FALSE(program->lending.conditions.lendUnregistered);
-  EXPECT_EQ(form->LmitourokuOK->text(), "未登録貸出=NO");
-  dialog->CBtimer->setCurrentIndex(0);
-  dialog->CBtimerClick();
-  EXPECT_EQ(program->lending.conditions.privacySteps, 0);
+    Click(dialog->CBkasibtn);
+    EXPECT_FALSE(dialog->CBkasibtn->isChecked());
+    EXPECT_EQ(program->options.showLoanCheckButton, 0);
+    EXPECT_TRUE(form->Buskakunin->isHidden());
+    Click(dialog->RBmitourokuNO);
+    EXPECT_FALSE(program->lending.conditions.lendUnregistered);
+    EXPECT_EQ(form->LmitourokuOK->text(), "未登録貸出=NO");
+    Choose(dialog->CBtimer, 0);
+    EXPECT_EQ(program->lending.conditions.privacySteps, 0);
+  });
 }
 
 TEST_F(KenvDialogTest, ALockHeldElsewhereKeepsTheFileAndTheDialog) {
   Start();
-  form->N13Click();
-  dialog->CBseitokasimax1->setEditText(QStringLiteral("4 冊"));
-  frame::Session other;
-  other.terminalNumber = 2;
-  other.lockMode = 3;
-  other.lockWait = 1;
-  frame::ScopedHaitaLock held(other, QStringLiteral("kasienv"), 2);
-  ASSERT_TRUE(held.held());
-  dialog->BkasisaveClick();
+  bool stillOpen = false;
+  Open([&] {
+    Retype(dialog->CBseitokasimax1, QStringLiteral("4 冊"));
+    frame::Session other;
+    other.terminalNumber = 2;
+    other.lockMode = 3;
+    other.lockWait = 1;
+    frame::ScopedHaitaLock held(other, QStringLiteral("kasienv"), 2);
+    EXPECT_TRUE(held.held());
+    Click(dialog->Bkasisave);
+    stillOpen = dialog->isVisible();
+  });
+  EXPECT_TRUE(stillOpen);
   EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/KASIENV.csv"), kKasienv);
   ASSERT_GE(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[script.boxes().size() - 2].text, store::lending::kKasienvLockRefusedText);
@@ -171,85 +193,91 @@ std::pair<int, int> CellOf(const TKenvDialog& d, int day) {
 
 TEST_F(KenvDialogTest, DaysToggledInTheCalendarAreSavedForTheMonthShown) {
   Start();
-  form->N13Click();  // today is 10 June 2024, a Monday
-  ASSERT_EQ(dialog->calendarYear(), 2024);
-  ASSERT_EQ(dialog->calendarMonth(), 6);
-  EXPECT_EQ(dialog->Lcaldate2->text(), "2024年6月");
-  const QByteArray before = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
-  ASSERT_EQ(before.size(), 512);
   const auto at = [](int month, int day) { return 8 + month * 32 + day; };
-  ASSERT_EQ(before[at(6, 12)], 2);   // Wednesday
-  ASSERT_EQ(before[at(6, 15)], 5);   // Saturday, open by KASIENV
-  ASSERT_EQ(before[at(6, 16)], 16);  // Sunday
-
   const auto click = [&](int day) {
     const auto [r, c] = CellOf(*dialog, day);
-    ASSERT_GE(r, 1);
-    dialog->SGentyouCalClick(r, c);
+    EXPECT_GE(r, 1) << day;
+    if (r >= 1) ClickCell(dialog->SGentyouCal, r, c);
   };
-  click(12);
-  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 12).first][CellOf(*dialog, 12).second], "12 ");
-  click(13);
-  click(13);
-  click(16);  // the Sunday opened
-  // Nothing is written before the save.
-  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), before);
-  dialog->BentyousaveClick();
-  EXPECT_EQ(script.boxes().last().text, kCalendarSavedText);
-  QByteArray expected = before;
-  expected[at(6, 12)] = 12;
-  expected[at(6, 16)] = 6;
-  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), expected);
+  QByteArray before, expected;
+  Open([&] {  // today is 10 June 2024, a Monday
+    EXPECT_EQ(dialog->calendarYear(), 2024);
+    EXPECT_EQ(dialog->calendarMonth(), 6);
+    EXPECT_EQ(dialog->Lcaldate2->text(), "2024年6月");
+    before = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+    if (before.size() != 512) return ADD_FAILURE() << before.size();
+    EXPECT_EQ(before[at(6, 12)], 2);   // Wednesday
+    EXPECT_EQ(before[at(6, 15)], 5);   // Saturday, open by KASIENV
+    EXPECT_EQ(before[at(6, 16)], 16);  // Sunday
 
-  // Marks not saved are lost when another month is shown.
-  click(20);
-  dialog->BnextmonClick();
-  dialog->NbeformonClick();
-  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 20).first][CellOf(*dialog, 20).second], "20");
-  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 12).first][CellOf(*dialog, 12).second], "12 ");
+    click(12);
+    EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 12).first][CellOf(*dialog, 12).second], "12 ");
+    click(13);
+    click(13);
+    click(16);  // the Sunday opened
+    // Nothing is written before the save.
+    EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), before);
+    Click(dialog->Bentyousave);
+    EXPECT_EQ(script.boxes().last().text, kCalendarSavedText);
+    expected = before;
+    expected[at(6, 12)] = 12;
+    expected[at(6, 16)] = 6;
+    EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), expected);
+
+    // Marks not saved are lost when another month is shown.
+    click(20);
+    Click(dialog->Bnextmon);
+    EXPECT_EQ(dialog->calendarMonth(), 7);
+    Click(dialog->Nbeformon);
+    EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 20).first][CellOf(*dialog, 20).second], "20");
+    EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 12).first][CellOf(*dialog, 12).second], "12 ");
+  });
   EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), expected);
 }
 
 TEST_F(KenvDialogTest, SaturdayOptionRewritesTheMonthAndAYearIsCreatedAnew) {
   Start();
-  form->N13Click();
-  const auto [r, c] = CellOf(*dialog, 12);
-  dialog->SGentyouCalClick(r, c);
-  dialog->BentyousaveClick();
-  // Saturdays closed: the shown month's Saturdays become marked (15 June).
-  dialog->CBsatday->setChecked(false);
-  dialog->CBsatdayClick();
-  EXPECT_FALSE(program->lending.conditions.saturdayOpen);
-  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 15).first][CellOf(*dialog, 15).second], "15 ");
+  Open([&] {
+    const auto [r, c] = CellOf(*dialog, 12);
+    ClickCell(dialog->SGentyouCal, r, c);
+    Click(dialog->Bentyousave);
+    // Saturdays closed: the shown month's Saturdays become marked (15 June).
+    Click(dialog->CBsatday);
+    EXPECT_FALSE(dialog->CBsatday->isChecked());
+    EXPECT_FALSE(program->lending.conditions.saturdayOpen);
+    EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 15).first][CellOf(*dialog, 15).second], "15 ");
 
-  // The year list is made when the dialog is created, before this year's file existed.
-  const QByteArray saved = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
-  ASSERT_EQ(saved[8 + 6 * 32 + 12], 12);
-  dialog->CBsaisakusei->addItem(QStringLiteral("2024"));
-  script.Push(ui::Answer::No);
-  dialog->CBsaisakuseiClick(dialog->CBsaisakusei->count() - 1);
-  EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), saved);
-  script.Push(ui::Answer::Yes);
-  dialog->CBsaisakuseiClick(dialog->CBsaisakusei->count() - 1);
-  EXPECT_EQ(script.boxes()[script.boxes().size() - 2].text, "2024年の延長ファイルを再作成してよろしいか？");
-  EXPECT_EQ(script.boxes().last().text, "再作成しました。");
-  const QByteArray made = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
-  EXPECT_EQ(made[8 + 6 * 32 + 12], 2);   // the mark is gone
-  EXPECT_EQ(made[8 + 6 * 32 + 15], 15);  // Saturdays closed now
-  EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 12).first][CellOf(*dialog, 12).second], "12");
+    // The year list is made when the dialog is created, before this year's file existed.
+    const QByteArray saved = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+    EXPECT_EQ(saved[8 + 6 * 32 + 12], 12);
+    dialog->CBsaisakusei->addItem(QStringLiteral("2024"));
+    script.Push(ui::Answer::No);
+    Choose(dialog->CBsaisakusei, dialog->CBsaisakusei->count() - 1);
+    EXPECT_EQ(Bytes("LXBASEGYO/KASIDASI/ENTYOU2024"), saved);
+    script.Push(ui::Answer::Yes);
+    Choose(dialog->CBsaisakusei, dialog->CBsaisakusei->count() - 1);
+    EXPECT_EQ(script.boxes()[script.boxes().size() - 2].text, "2024年の延長ファイルを再作成してよろしいか？");
+    EXPECT_EQ(script.boxes().last().text, "再作成しました。");
+    const QByteArray made = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+    EXPECT_EQ(made[8 + 6 * 32 + 12], 2);   // the mark is gone
+    EXPECT_EQ(made[8 + 6 * 32 + 15], 15);  // Saturdays closed now
+    EXPECT_EQ(dialog->calendarGrid()[CellOf(*dialog, 12).first][CellOf(*dialog, 12).second], "12");
+  });
 }
 
 TEST_F(KenvDialogTest, SummerStartMovedMarksItsDaysAndWritesTheYear) {
   Start();
-  form->N13Click();
-  EXPECT_EQ(dialog->Lnatumemo, "12 日");
-  dialog->CBnatu->setEditText(QStringLiteral("15 日"));
-  // Meanwhile another terminal marks 1 October (a Tuesday) as an extension day.
-  QByteArray other = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
-  ASSERT_GT(other.size(), 8 + 10 * 32 + 1);
-  other[8 + 10 * 32 + 1] = 11;
-  Write("LXBASEGYO/KASIDASI/ENTYOU2024", other);
-  dialog->BnatuOKClick(7);
+  Open([&] {
+    EXPECT_EQ(dialog->Lnatumemo, "12 日");
+    Retype(dialog->CBnatu, QStringLiteral("15 日"));
+    // Meanwhile another terminal marks 1 October (a Tuesday) as an extension day.
+    QByteArray other = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
+    if (other.size() <= 8 + 10 * 32 + 1) return ADD_FAILURE() << other.size();
+    other[8 + 10 * 32 + 1] = 11;
+    Write("LXBASEGYO/KASIDASI/ENTYOU2024", other);
+    Click(dialog->BnatuOK);
+    EXPECT_EQ(dialog->Lnatumemo, "15 日");
+  });
   const QByteArray file = Bytes("LXBASEGYO/KASIDASI/ENTYOU2024");
   EXPECT_EQ(static_cast<int>(file[8 + 10 * 32 + 1]), 11);  // kept
   const auto type = [&](int day) { return static_cast<int>(file[8 + 7 * 32 + day]); };
@@ -260,7 +288,6 @@ TEST_F(KenvDialogTest, SummerStartMovedMarksItsDaysAndWritesTheYear) {
   EXPECT_EQ(type(15), 10);
   EXPECT_EQ(type(25), 13);
   EXPECT_EQ(type(26), 4);
-  EXPECT_EQ(dialog->Lnatumemo, "15 日");
 }
 
 }  // namespace

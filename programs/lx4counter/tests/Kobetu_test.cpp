@@ -18,9 +18,12 @@
 #include "platform/Paths.h"
 #include "ui/Gestures.h"
 
+#include "ui/tests/Events.h"
+
 namespace lx::counter {
 
 using namespace lx::counterwindow;
+using namespace lx::ui::testing;
 namespace {
 
 class KobetuTest : public testing::CounterWindowTest {
@@ -33,10 +36,16 @@ class KobetuTest : public testing::CounterWindowTest {
     WriteText("LXBASEGYO/LXI/HIMOKU.csv", "1,図書費,\r\n");
     WriteText("LXBASEGYO/LXI/SIRYOU.csv", "1,図書,\r\n2,紙芝居,\r\n");
   }
-  TKobetuDialog* Dialog() {
-    TKobetuDialog* d = form->KobetuDialog;
-    d->headless = true;
-    return d;
+  TKobetuDialog* Dialog() { return form->KobetuDialog; }
+  // The dialog opened from the menu ("個別館書誌"), `steps` worked in it, and closed with Escape.
+  void Open(const std::function<void()>& steps) {
+    bool shown = false;
+    InDialog(form->KobetuDialog, [this] { ChooseMenu(form->N15); }, [&] {
+      shown = true;
+      steps();
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(form->KobetuDialog->isVisible());
   }
   QString Kobetu(int n) const { return Text(QStringLiteral("LXBASEGYO/LXI/個別館%1.csv").arg(n)); }
 };
@@ -79,20 +88,22 @@ TEST_F(KobetuTest, ClearThenLoadRestoresAllButTheRates) {
   WriteText("LXBASEGYO/LXI/個別館1.csv", "$w,7\r\n$E,10\r\n$u,2024/4/1\r\n$y,2:寄贈\r\n");
   Start();
   TKobetuDialog* d = Dialog();
-  d->Open();
-  d->Bcls->click();
-  EXPECT_EQ(d->Ewari->text(), "");
-  EXPECT_EQ(d->CBsyubetu->currentText(), "");
-  EXPECT_EQ(d->CBwsiki->currentText(), "0:税と一括計算");
-  d->Bload->click();
-  EXPECT_EQ(d->Eukey->text(), "2024/4/1");
-  EXPECT_EQ(d->CBsyubetu->currentText(), "2:寄贈");
-  EXPECT_EQ(d->Ewari->text(), "");  // filled only when not empty
-  EXPECT_EQ(d->Eszei->text(), "");
-  // A missing file changes nothing and says nothing.
-  d->RBkobetu3->setChecked(true);
-  d->Bload->click();
-  EXPECT_EQ(d->Eukey->text(), "2024/4/1");
+  Open([&] {
+    Click(d->Bcls);
+    EXPECT_EQ(d->Ewari->text(), "");
+    EXPECT_EQ(d->CBsyubetu->currentText(), "");
+    EXPECT_EQ(d->CBwsiki->currentText(), "0:税と一括計算");
+    Click(d->Bload);
+    EXPECT_EQ(d->Eukey->text(), "2024/4/1");
+    EXPECT_EQ(d->CBsyubetu->currentText(), "2:寄贈");
+    EXPECT_EQ(d->Ewari->text(), "");  // filled only when not empty
+    EXPECT_EQ(d->Eszei->text(), "");
+    // A missing file changes nothing and says nothing.
+    Click(d->RBkobetu3);
+    EXPECT_TRUE(d->RBkobetu3->isChecked());
+    Click(d->Bload);
+    EXPECT_EQ(d->Eukey->text(), "2024/4/1");
+  });
   EXPECT_TRUE(script.boxes().isEmpty());
 }
 
@@ -101,30 +112,29 @@ TEST_F(KobetuTest, SaveWritesTheCountersTagsOnlyAndReportsTheFile) {
   WriteText("LXBASEGYO/LXI/個別館1.csv", "$b,913\r\n$u,2024/4/1\r\n$h,棚\r\n");
   Start();
   TKobetuDialog* d = Dialog();
-  d->Open();
-  d->CBmise->setCurrentIndex(1);
-  d->CBmiseClick(1);
-  EXPECT_EQ(d->Ewari->text(), "10");
-  EXPECT_EQ(d->CBwsiki->currentText(), "1:切り捨て");
-  EXPECT_EQ(d->CBzsiki->currentText(), "1:四捨五入");
-  d->Eukey->setText("2025/4/1");
-  d->Bsave->click();
-  EXPECT_EQ(script.boxes().last().text, "個別館１ファイルを更新しました。");
-  EXPECT_EQ(Kobetu(1),
-            "$b,913\r\n$u,2025/4/1\r\n$h,棚\r\n$w,10\r\n$E,0\r\n$O,\r\n$X,1:切り捨て\r\n$e,1:四捨五入\r\n"
-            "$M,1:あおば書店\r\n$Y,\r\n$y,\r\n$q,\r\n$F,\r\n$Z,\r\n$B,\r\n$o,可貸\r\n$x,\r\n");
-  d->RBkobetu2->setChecked(true);
-  d->Bsave->click();
-  EXPECT_EQ(script.boxes().last().text, "個別館２ファイルを更新しました。");
-  EXPECT_TRUE(Kobetu(2).startsWith("$w,10\r\n$E,0\r\n$u,2025/4/1\r\n"));
-  EXPECT_TRUE(TodayLog().contains("個別館設定ファイル更新：成功,201057,2")) << TodayLog().toStdString();
-  // The "no shop" item sets the discount to 0 and both formulas to their first item.
-  d->CBmiseClick(0);
-  EXPECT_EQ(d->Ewari->text(), "0");
-  EXPECT_EQ(d->CBwsiki->currentIndex(), 0);
-  EXPECT_EQ(d->CBzsiki->currentIndex(), 0);
+  Open([&] {
+    Choose(d->CBmise, 1);
+    EXPECT_EQ(d->Ewari->text(), "10");
+    EXPECT_EQ(d->CBwsiki->currentText(), "1:切り捨て");
+    EXPECT_EQ(d->CBzsiki->currentText(), "1:四捨五入");
+    Retype(d->Eukey, "2025/4/1");
+    Click(d->Bsave);
+    EXPECT_EQ(script.boxes().last().text, "個別館１ファイルを更新しました。");
+    EXPECT_EQ(Kobetu(1),
+              "$b,913\r\n$u,2025/4/1\r\n$h,棚\r\n$w,10\r\n$E,0\r\n$O,\r\n$X,1:切り捨て\r\n$e,1:四捨五入\r\n"
+              "$M,1:あおば書店\r\n$Y,\r\n$y,\r\n$q,\r\n$F,\r\n$Z,\r\n$B,\r\n$o,可貸\r\n$x,\r\n");
+    Click(d->RBkobetu2);
+    Click(d->Bsave);
+    EXPECT_EQ(script.boxes().last().text, "個別館２ファイルを更新しました。");
+    EXPECT_TRUE(Kobetu(2).startsWith("$w,10\r\n$E,0\r\n$u,2025/4/1\r\n"));
+    EXPECT_TRUE(TodayLog().contains("個別館設定ファイル更新：成功,201057,2")) << TodayLog().toStdString();
+    // The "no shop" item sets the discount to 0 and both formulas to their first item.
+    Choose(d->CBmise, 0);
+    EXPECT_EQ(d->Ewari->text(), "0");
+    EXPECT_EQ(d->CBwsiki->currentIndex(), 0);
+    EXPECT_EQ(d->CBzsiki->currentIndex(), 0);
+  });
   // The close copies the shop and the date to the registration panel.
-  d->FormCloseQuery();
   EXPECT_EQ(program->panelMise, "0:書店未設定");
   EXPECT_EQ(program->panelUkey, "2025/4/1");
 }
@@ -140,52 +150,65 @@ TEST_F(KobetuTest, CodeTableEditorRunsWithTheTableNumberAndTheListIsReadAgain) {
   QFile::setPermissions(fake, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   Start();
   TKobetuDialog* d = Dialog();
-  d->CBsyubetu->setEditText("2:寄贈");
-  d->Bsyubetu->click();
-  EXPECT_EQ(Text("kobetuenv.txt"), "2\n");
-  ASSERT_EQ(d->CBsyubetu->count(), 4);
-  EXPECT_EQ(d->CBsyubetu->currentText(), "2:寄贈");
-  d->Bmise->click();
-  EXPECT_EQ(Text("kobetuenv.txt"), "1\n");
-  const std::pair<QPushButton*, const char*> others[] = {
-      {d->Bhimoku, "3\n"}, {d->Bbetu, "4\n"}, {d->Btana, "5\n"}, {d->Bkyouka, "6\n"}, {d->Bsiryou, "8\n"}};
-  for (const auto& [button, argument] : others) {
-    button->click();
-    EXPECT_EQ(Text("kobetuenv.txt"), argument);
-  }
+  Open([&] {
+    Choose(d->CBsyubetu, 2);
+    EXPECT_EQ(d->CBsyubetu->currentText(), "2:寄贈");
+    Click(d->Bsyubetu);
+    EXPECT_EQ(Text("kobetuenv.txt"), "2\n");
+    EXPECT_EQ(d->CBsyubetu->count(), 4);
+    EXPECT_EQ(d->CBsyubetu->currentText(), "2:寄贈");
+    Click(d->Bmise);
+    EXPECT_EQ(Text("kobetuenv.txt"), "1\n");
+    const std::pair<QPushButton*, const char*> others[] = {
+        {d->Bhimoku, "3\n"}, {d->Bbetu, "4\n"}, {d->Btana, "5\n"}, {d->Bkyouka, "6\n"}, {d->Bsiryou, "8\n"}};
+    for (const auto& [button, argument] : others) {
+      Click(button);
+      EXPECT_EQ(Text("kobetuenv.txt"), argument);
+    }
+  });
 }
 
 TEST_F(KobetuTest, TodayAndTheRateFieldsAndTheRegistrationPanelFollowTheDialog) {
   Start();
   TKobetuDialog* d = Dialog();
-  d->Btoday->click();
-  EXPECT_EQ(d->Eukey->text(), TodaySlashText());
-  d->Ewari->setText(QStringLiteral("15%"));
-  d->EwariExit();
-  EXPECT_EQ(d->UDwari->value(), 15);
-  d->Eszei->setText(QStringLiteral("abc"));
-  d->EszeiExit();
-  EXPECT_EQ(d->UDzei->value(), 0);
-  d->UDwari->setValue(20);
-  EXPECT_EQ(d->Ewari->text(), "20");
+  Open([&] {
+    Click(d->Btoday);
+    EXPECT_EQ(d->Eukey->text(), TodaySlashText());
+    // Each rate field is read when the focus leaves it (Tab).
+    Retype(d->Ewari, QStringLiteral("15%"));
+    Key(d->Ewari, Qt::Key_Tab);
+    EXPECT_FALSE(d->Ewari->hasFocus());
+    EXPECT_EQ(d->UDwari->value(), 15);
+    Retype(d->Eszei, QStringLiteral("abc"));
+    Key(d->Eszei, Qt::Key_Tab);
+    EXPECT_EQ(d->UDzei->value(), 0);
+    d->UDwari->setValue(20);
+    EXPECT_EQ(d->Ewari->text(), "20");
+  });
 }
 
 TEST_F(KobetuTest, RunningSwitchesChangeTheCounterOnly) {
   Start();
   TKobetuDialog* d = Dialog();
-  d->Open();
-  d->CBopacClick(2);
-  EXPECT_EQ(program->webLookupDepth, 2);
-  EXPECT_EQ(form->Lopacmode->text(), "NDL詳細データ");
-  d->CBnbookClick(0);
-  EXPECT_EQ(program->addNewArrivals, 0);
-  EXPECT_EQ(form->LsintyakuOK->text(), "新着追加=NO");
+  Open([&] {
+    Choose(d->CBopac, 2);
+    EXPECT_EQ(program->webLookupDepth, 2);
+    EXPECT_EQ(form->Lopacmode->text(), "NDL詳細データ");
+    Choose(d->CBnbook, 0);
+    EXPECT_EQ(program->addNewArrivals, 0);
+    EXPECT_EQ(form->LsintyakuOK->text(), "新着追加=NO");
+  });
   EXPECT_EQ(Text("LXBASEGYO/LXI/lsysenv.txt").contains("6,2"), false);
-  // The menu item opens the dialog; a check gesture closes it and saves its state while states are remembered.
-  form->N27->trigger();
-  form->N15->trigger();
-  d->resize(880, 570);
-  d->GMtouch3->Inject(ui::sgiCheck);
+  // A check gesture closes the dialog and saves its state while states are remembered.
+  ChooseMenu(form->N27);
+  EXPECT_TRUE(form->N27->isChecked());
+  bool closed = false;
+  InDialog(d, [&] { ChooseMenu(form->N15); }, [&] {
+    d->resize(880, 570);
+    d->GMtouch3->Inject(ui::sgiCheck);
+    closed = !d->isVisible();
+  });
+  EXPECT_TRUE(closed);
   EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_counter_3.txt"));
 }
 

@@ -29,6 +29,7 @@
 namespace lx::counter {
 
 using namespace lx::counterwindow;
+using namespace lx::ui::testing;
 namespace {
 
 using platform::test::Answer;
@@ -125,7 +126,7 @@ TEST_F(RegistrationTest, BookLookedUpRegisteredLentAndReturned) {
   form->Bkasisyori->click();
   EXPECT_EQ(Record(f, r).lent, 1);
   EXPECT_EQ(Record(f, r).userId, kUser.toLongLong());
-  form->N11Click();
+  FKey(2);
   Type(form->Ehensiryoubar, Item10(kNew));
   form->Bhensiryou->click();
   EXPECT_EQ(Record(f, r).lent, 0);
@@ -294,7 +295,7 @@ TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrRese
   Start();
   program->webLookupDepth = 0;
   panel = form->RegistrationPanel;
-  form->N11Click();
+  FKey(2);
   Type(form->Ehensiryoubar, Item10(kNew));
   ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
   Type(panel->Eisbn, QStringLiteral("9784033280100"));
@@ -325,7 +326,7 @@ TEST_F(RegistrationTest, ReturnAndReservationPagesRegisterWithoutReturningOrRese
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
   // The reservation page registers the book and makes no reservation.
   PutZentory(203, -1, -1, 0);
-  form->N12Click();
+  FKey(3);
   Type(form->Eyoyakuuserbar, kUser);
   Type(form->Eyoyakusiryoubar, Item10(203));
   ASSERT_TRUE(program->desk.Popac) << Texts().join('|').toStdString();
@@ -340,7 +341,7 @@ TEST_F(RegistrationTest, PanelShopAndDatePassOnToTheDialog) {
   WriteText("LXBASEGYO/LXI/MISE.csv", "1,あおば書店,10,1,1,\r\n");
   OpenPanelForNewBook();
   ASSERT_EQ(panel->CBmise->count(), 2);
-  panel->CBmiseClick(1);
+  Choose(panel->CBmise, 1);
   EXPECT_EQ(program->kobetu.mise.text, "1:あおば書店");
   EXPECT_EQ(program->kobetu.wari, "10");
   EXPECT_EQ(program->kobetu.wsiki.index, 1);
@@ -352,11 +353,14 @@ TEST_F(RegistrationTest, PanelShopAndDatePassOnToTheDialog) {
   panel->Btoday->click();
   EXPECT_EQ(program->kobetu.ukey, TodaySlashText());
   // The dialog opened from the panel copies its shop and date back when it closes.
-  form->KobetuDialog->headless = true;
-  panel->Bkobetukan->click();
-  EXPECT_EQ(form->KobetuDialog->Eukey->text(), TodaySlashText());
-  form->KobetuDialog->Eukey->setText(QStringLiteral("2024/6/1"));
-  form->KobetuDialog->FormCloseQuery();
+  TKobetuDialog* kobetu = form->KobetuDialog;
+  bool shown = false;
+  InDialog(kobetu, [&] { Click(panel->Bkobetukan); }, [&] {
+    shown = true;
+    EXPECT_EQ(kobetu->Eukey->text(), TodaySlashText());
+    Retype(kobetu->Eukey, QStringLiteral("2024/6/1"));
+  });
+  EXPECT_TRUE(shown);
   EXPECT_EQ(program->panelUkey, "2024/6/1");
 }
 

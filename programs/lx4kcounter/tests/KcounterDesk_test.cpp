@@ -2,6 +2,7 @@
 // the files a lend, a return and a new user at the desk write.
 #include "KcounterFixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 
 #include "circulation/CounterBarcodePanel.h"
@@ -18,6 +19,7 @@ namespace {
 using testing::KcounterWindowTest;
 using testing::kOther;
 using testing::kUser;
+using namespace lx::ui::testing;
 
 TEST_F(KcounterWindowTest, LendsTwoItemsWithF5AndTakesThemBackOnTheReturnPage) {
   Start();
@@ -30,7 +32,7 @@ TEST_F(KcounterWindowTest, LendsTwoItemsWithF5AndTakesThemBackOnTheReturnPage) {
   EXPECT_EQ(Lines(form->CLBkasisiryou),
             QStringList({"000001//はらぺこあおむし//913,0,3,,", "000002//ぐりとぐら//E,0,4,,"}));
   EXPECT_EQ(form->Luszan->text(), "2");
-  form->N14Click();
+  FKey(5);
   EXPECT_TRUE(Lines(form->CLBkasisiryou).isEmpty());
   EXPECT_EQ(Record(0, 3).lent, 1);
   EXPECT_EQ(Record(0, 4).userId, kUser.toLongLong());
@@ -39,12 +41,12 @@ TEST_F(KcounterWindowTest, LendsTwoItemsWithF5AndTakesThemBackOnTheReturnPage) {
   EXPECT_EQ(form->Ekasiuserbar->text(), "");
 
   // The return page: each item joins the list with its borrower; F5 writes them.
-  form->N11Click();
+  FKey(2);
   Type(form->Ehensiryoubar, Item10(1));
   Type(form->Ehensiryoubar, Item10(2));
   ASSERT_EQ(Lines(form->CLBhensiryou).size(), 2);
   EXPECT_EQ(Lines(form->CLBhensiryou)[0].toStdString(), std::string("000001//はらぺこあおむし//913//2年3組15席･山田　花子,") + kUser.toStdString() + ",0,3,,");
-  form->N14Click();
+  FKey(5);
   EXPECT_EQ(Record(0, 3).lent, 0);
   EXPECT_EQ(Record(0, 4).lent, 0);
   EXPECT_EQ(UserkasiWord(kUser, 1), 0);
@@ -62,14 +64,14 @@ TEST_F(KcounterWindowTest, APageChangeCommitsTheLendListFirst) {
   Start();
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(1));
-  form->N11Click();
+  FKey(2);
   EXPECT_EQ(Record(0, 3).lent, 1);
   EXPECT_EQ(form->PCcounter->currentIndex(), 1);
   // F8 on the lending page drops what is pending.
-  form->N10Click();
+  FKey(1);
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(2));
-  form->N16Click();
+  FKey(8);
   EXPECT_EQ(Record(0, 4).lent, 0);
   EXPECT_TRUE(Lines(form->CLBkasisiryou).isEmpty());
 }
@@ -93,7 +95,7 @@ TEST_F(KcounterWindowTest, ItemsLockedElsewhereStayInTheListAndTheOperatorIsTold
   program->session.lockWait = 1;
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, Item10(1));
-  form->BkasisyoriClick();
+  Click(form->Bkasisyori);
   EXPECT_EQ(Texts(), QStringList({circulation::kLendLeftOverText}));
   EXPECT_FALSE(Exists("LXBASEDAT/KASIDASI/KASI_0"));
   EXPECT_EQ(Lines(form->CLBkasisiryou).size(), 1);
@@ -110,7 +112,7 @@ TEST_F(KcounterWindowTest, ACardWithoutAUserFileRegistersTheUserAtTheDesk) {
   form->Eseki->setText("7");
   // A tab or a leading quote would cut or unquote the name when the user file is read back.
   form->Ename->setText("\"田中\t一郎");
-  form->BuseraddClick();
+  Click(form->Buseradd);
   EXPECT_FALSE(program->mkuser.shown);
   EXPECT_EQ(form->Lkasiuserinfo->text(), "1年2組7席・”田中　一郎");
   const QString file = Text("LXBASEGYO/KASIDASI/S24/" + id);
@@ -133,18 +135,21 @@ TEST_F(KcounterWindowTest, TheConditionsSaveCodesOneToSeventeenAndKeepTheCounter
             "1,5\r\n3,0\r\n5,14\r\n14,0\r\n15,0\r\n17,1\r\n18,2\r\n19,0\r\n");
   Start();
   counterwindow::TKenvDialog* d = form->KenvDialog;
-  d->headless = true;
-  d->Open();
-  // The rows of reservations, holds and inter-library loan are not the simple counter's.
-  EXPECT_TRUE(d->CBhikiatekigengire->isHidden());
-  EXPECT_TRUE(d->RBsougoOK->isHidden());
-  EXPECT_EQ(d->Lopacmode->text(), "0:NDL軽データを検索");  // no depth in the system settings
-  d->CBseitokasimax1->setEditText("3 冊");
-  d->RBmitourokuNO->setChecked(true);
-  d->RBmitourokuNOClick();
-  EXPECT_EQ(form->LmitourokuOK->text(), "未登録貸出=NO");
-  EXPECT_FALSE(program->lending.conditions.lendUnregistered);
-  d->BkasisaveClick();
+  bool shown = false;
+  InDialog(d, [&] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N13"))); }, [&] {
+    shown = true;
+    // The rows of reservations, holds and inter-library loan are not the simple counter's.
+    EXPECT_TRUE(d->CBhikiatekigengire->isHidden());
+    EXPECT_TRUE(d->RBsougoOK->isHidden());
+    EXPECT_EQ(d->Lopacmode->text(), "0:NDL軽データを検索");  // no depth in the system settings
+    Retype(d->CBseitokasimax1, "3 冊");
+    Click(d->RBmitourokuNO);
+    EXPECT_EQ(form->LmitourokuOK->text(), "未登録貸出=NO");
+    EXPECT_FALSE(program->lending.conditions.lendUnregistered);
+    Click(d->Bkasisave);
+    EXPECT_FALSE(d->isVisible());  // a saved dialog closes
+  });
+  EXPECT_TRUE(shown);
   const QStringList lines = Text("LXBASEGYO/KASIDASI/KASIENV.csv").split("\r\n", Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 19);
   EXPECT_EQ(lines[0], "1,3");
@@ -160,33 +165,36 @@ TEST_F(KcounterWindowTest, PerLibrarySetTwoIsWrittenThroughItsOwnTags) {
   WriteText("LXBASEGYO/LXI/個別館2.csv", "$w,10\r\n$K,registration's own\r\n");
   Start();
   counterwindow::TKobetuDialog* d = form->KobetuDialog;
-  d->headless = true;
-  d->Open();
-  d->RBkobetu2->setChecked(true);
-  d->Ewari->setText("15");
-  d->BsaveClick();
-  EXPECT_EQ(Texts(), QStringList({"個別館２ファイルを更新しました。"}));
+  bool shown = false;
+  InDialog(d, [&] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N15"))); }, [&] {
+    shown = true;
+    Click(d->RBkobetu2);
+    Retype(d->Ewari, "15");
+    Click(d->Bsave);
+    EXPECT_EQ(Texts(), QStringList({"個別館２ファイルを更新しました。"}));
+    // Depth 3 in the dialog shows in the main window's status line.
+    Choose(d->CBopac, 3);
+    EXPECT_EQ(form->Lopacmode->text(), "OPAC全てのデータ");
+  });
+  EXPECT_TRUE(shown);
   const QString file = Text("LXBASEGYO/LXI/個別館2.csv");
   EXPECT_TRUE(file.contains("$w,15\r\n")) << file.toStdString();
   EXPECT_TRUE(file.contains("$K,registration's own\r\n"));
   EXPECT_TRUE(Text("LXBASEGYO/LXLGS/20240610.log").contains("602023"));
-  // Depth 3 in the dialog shows in the main window's status line.
-  d->CBopacClick(3);
-  EXPECT_EQ(form->Lopacmode->text(), "OPAC全てのデータ");
 }
 
 TEST_F(KcounterWindowTest, TheTailOptionActsAtOnceAndIsWrittenAsTypeEight) {
   Start();
   counterwindow::TMenuPanels* panels = form->MenuPanels;
-  panels->N8Click();
-  panels->CBbkawsnum->setChecked(true);
-  panels->CBbkawsnumClick();
+  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N8")));
+  Click(panels->CBbkawsnum);
+  EXPECT_TRUE(panels->CBbkawsnum->isChecked());
   EXPECT_EQ(program->desk.barcode.tailRule, 6);
   // A code outside the rules is read by its last six digits at once.
   Type(form->Ekasiuserbar, kUser);
   Type(form->Ekasisiryoubar, QStringLiteral("9912345000001"));
   EXPECT_EQ(Lines(form->CLBkasisiryou).size(), 1) << Texts().join('|').toStdString();
-  panels->BbkforceokClick();
+  Click(panels->Bbkforceok);
   EXPECT_TRUE(Text("LXBASEGYO/LXI/lsysenv.txt").contains("8,6")) << Text("LXBASEGYO/LXI/lsysenv.txt").toStdString();
   EXPECT_EQ(Texts().last(), circulation::kSystemSettingsUpdatedText);
 }

@@ -25,6 +25,7 @@ using platform::test::HttpAnswer;
 using platform::test::SeenRequest;
 using platform::test::TestServer;
 using testing::kUser;
+using namespace lx::ui::testing;
 namespace pages = lx::weblookup::test;
 
 constexpr int kNew = 200;  // unregistered numbers
@@ -109,7 +110,7 @@ TEST_F(KcounterRegistrationTest, ABookLookedUpAtEachDepthIsRegisteredAndLentInTh
     EXPECT_TRUE(basic.contains(",$j9784033280100")) << basic.toStdString();
     // The book joined the user's loans and is lent with them.
     ASSERT_EQ(Lines(form->CLBkasisiryou).size(), 1);
-    form->N14Click();
+    FKey(5);
     EXPECT_EQ(Record(f, r).lent, 1);
     EXPECT_EQ(Record(f, r).userId, kUser.toLongLong());
     form.reset();
@@ -156,7 +157,7 @@ TEST_F(KcounterRegistrationTest, OnTheReturnPageTheBookIsRegisteredAndNotReturne
   Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
   Start();
   program->webLookupDepth = 0;
-  form->N11Click();
+  FKey(2);
   Type(form->Ehensiryoubar, Item10(kNew));
   ASSERT_TRUE(program->desk.Popac);
   Type(form->Eisbn, QStringLiteral("9784033280100"));
@@ -165,7 +166,7 @@ TEST_F(KcounterRegistrationTest, OnTheReturnPageTheBookIsRegisteredAndNotReturne
   EXPECT_TRUE(Lines(form->CLBhensiryou).isEmpty());
   // "検索中止" registers an empty record without a lookup.
   Type(form->Ehensiryoubar, Item10(kNew2));
-  form->BisbncanClick();
+  Click(form->Bisbncan);
   EXPECT_EQ(Texts().value(1), circulation::kNewOnReturnText + circulation::kEmptyRecordNote);
   EXPECT_TRUE(Basic(Slot(kNew2).placeFile, Slot(kNew2).placeRecord).contains("書誌なし図書//NOJAN"));
 }

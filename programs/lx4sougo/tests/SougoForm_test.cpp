@@ -34,9 +34,12 @@
 namespace lx::sougo {
 namespace {
 
+using ui::testing::ChooseMenu;
 using ui::testing::Click;
 using ui::testing::ClickCell;
 using ui::testing::Enter;
+using ui::testing::InDialog;
+using ui::testing::Retype;
 using ui::testing::Scan;
 using ui::testing::Type;
 
@@ -220,14 +223,15 @@ TEST_F(SougoForm, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfN
 }
 
 TEST_F(SougoForm, TheListWithoutARegisterReportsTheCode) {
-  form->N8Click();
+  ChooseMenu(form->N8);
   EXPECT_EQ(BoxTexts(), QStringList{"仮ﾌｧｲﾙを作成できませんでした！ ercode=-1"});
   EXPECT_FALSE(Exists("C:\\LX4FPTMP\\lx4fpsougodata.$$$"));
   form->CBprint->setChecked(true);
   Receive("本");
   EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$").mid(0, 4), (QStringList{"0,0,", "2017/06/10", "1", "6000000001"}));
-  form->N13->trigger();
-  form->N8Click();
+  ChooseMenu(form->N13);
+  EXPECT_TRUE(form->N13->isChecked());
+  ChooseMenu(form->N8);
   EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$")[0], "1,1,");
 }
 
@@ -249,37 +253,43 @@ TEST_F(SougoForm, OwnItemsLentToOtherSchools) {
   }
   PutBytes("\\LXBASEDAT\\ZLDATA\\LSYOSI0", lsyosi);
 
-  form->N18Click();  // window states are remembered, the dialog's too
+  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N34")));  // window states are remembered, the dialog's too
   TKasiDialog* d = form->KasiDialog;
   ASSERT_NE(d, nullptr);
-  d->FormActivate();
-  EXPECT_EQ(d->Lkasinum->text(), "1");
-  d->Ebookbar->setText("0000045");
-  d->EbookbarKeyPress();
-  EXPECT_EQ(d->Etitle->text(), "ぐりとぐら");
-  EXPECT_EQ(d->Ebunrui->text(), "913");
-  d->BkasiClick();
-  d->Ekasidasikou->setText("7:西小学校");
-  d->Ekasikigen->setText("20170624");
-  d->BtourokuClick();
-  EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KASIDASI.txt"),
-            QStringList{"1,1,0000045,ぐりとぐら,913,7:西小学校,2017/06/10,20170624,貸出中,,"});
-  EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$").mid(0, 5), (QStringList{"2,0,", "2017/06/10", "3:東小学校", "1", "0000045"}));
-  EXPECT_EQ(d->Lkasinum->text(), "2");
-  ASSERT_EQ(d->rows().size(), 1);
-  // Returned: select, mark, update.
-  d->SGdataClick(0, 0);
-  d->BhenClick();
-  d->BtourokuClick();
-  EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KASIDASI.txt")[0].section(',', 8, 8), "返却/2017/06/10");
-  d->Ebookbar->setText("0000999");
-  d->EbookbarKeyPress();
-  EXPECT_TRUE(BoxTexts().contains("未登録の資料です！\n先に登録を行って下さい。"));
-  d->Ebookbar->setText("0001234567");
-  d->EbookbarKeyPress();
-  EXPECT_TRUE(BoxTexts().contains("蔵書エントリーの問題があります！ err=-1"));
-  // Closed, the dialog keeps its own window state.
-  d->done(0);
+  bool shown = false;
+  InDialog(d, [&] { ChooseMenu(form->N15); }, [&] {
+    shown = true;
+    EXPECT_EQ(d->Lkasinum->text(), "1");
+    Scan(d->Ebookbar, "0000045");
+    EXPECT_EQ(d->Etitle->text(), "ぐりとぐら");
+    EXPECT_EQ(d->Ebunrui->text(), "913");
+    Click(d->Bkasi);
+    Retype(d->Ekasidasikou, "7:西小学校");
+    Retype(d->Ekasikigen, "20170624");
+    Click(d->Btouroku);
+    EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KASIDASI.txt"),
+              QStringList{"1,1,0000045,ぐりとぐら,913,7:西小学校,2017/06/10,20170624,貸出中,,"});
+    EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$").mid(0, 5),
+              (QStringList{"2,0,", "2017/06/10", "3:東小学校", "1", "0000045"}));
+    EXPECT_EQ(d->Lkasinum->text(), "2");
+    EXPECT_EQ(d->rows().size(), 1);
+    // Returned: select, mark, update.
+    ClickCell(d->SGdata, 0, 0);
+    Click(d->Bhen);
+    Click(d->Btouroku);
+    EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KASIDASI.txt").value(0).section(',', 8, 8), "返却/2017/06/10");
+    d->Ebookbar->clear();
+    Scan(d->Ebookbar, "0000999");
+    EXPECT_TRUE(BoxTexts().contains("未登録の資料です！\n先に登録を行って下さい。"));
+    d->Ebookbar->clear();
+    Scan(d->Ebookbar, "0001234567");
+    EXPECT_TRUE(BoxTexts().contains("蔵書エントリーの問題があります！ err=-1"));
+    EXPECT_TRUE(d->isVisible());  // no Enter went on to a button that closes the dialog
+    // Closed, the dialog keeps its own window state.
+    Click(d->BBclose);
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(Lines("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt").size(), 4);
 }
 
@@ -299,10 +309,11 @@ TEST_F(SougoForm, AUserStartOpensTheLendingPanelAndGesturesWorkInTouchMode) {
   EXPECT_FALSE(form->BkasiOK->isEnabled());
   EXPECT_EQ(BoxTexts(), QStringList{kChooseToLendText});
   // Choosing the item enables the lend; the lend closes the window.
-  form->SGdataClick(0, 0);
+  ClickCell(form->SGdata, 0, 0);
   EXPECT_TRUE(form->BkasiOK->isEnabled());
-  form->CBprint2->setChecked(false);
-  form->BkasiOKClick();
+  if (form->CBprint2->isChecked()) Click(form->CBprint2);
+  ASSERT_FALSE(form->CBprint2->isChecked());
+  Click(form->BkasiOK);
   EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000001.txt").value(4), "1001170007");
   QCoreApplication::processEvents();
   EXPECT_FALSE(form->isVisible());
@@ -344,15 +355,15 @@ TEST_F(SougoForm, ScrollingGesturesRescalingAndTheDraggedLendingPanel) {
   form->FormActivate();
   QTableWidget* g = form->SGdata;
   ASSERT_EQ(g->rowCount(), 120);
-  form->BdownClick();
+  Click(form->Bdown);
   EXPECT_EQ(ui::TopRow(g), 10);
   ui::GestureArea* gestures = ui::GestureArea::Of(form.get());
   ASSERT_TRUE(gestures->Inject(ui::sgiDown));
   EXPECT_EQ(ui::TopRow(g), 20);
   gestures->Inject(ui::sgiUp);
   EXPECT_EQ(ui::TopRow(g), 10);
-  form->BupClick();
-  form->BupClick();
+  Click(form->Bup);
+  Click(form->Bup);
   EXPECT_EQ(ui::TopRow(g), 0);  // not above the first line
   gestures->Inject(ui::sgiRight);
   // Column 9 first, or as far as the grid scrolls (its last columns then end at the right edge).
@@ -372,7 +383,7 @@ TEST_F(SougoForm, ScrollingGesturesRescalingAndTheDraggedLendingPanel) {
   EXPECT_EQ(g->columnWidth(4), 220);
   EXPECT_EQ(g->verticalHeader()->defaultSectionSize(), 18);
 
-  form->SGdataClick(0, 0);
+  ClickCell(form->SGdata, 0, 0);
   ASSERT_TRUE(form->Pkasi->isVisible());
   const QPoint at = form->Pkasi->pos();
   QMouseEvent press = Mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton);
@@ -411,10 +422,10 @@ TEST_F(SougoForm, TheLendingToOtherSchoolsDialogScrollsRescalesAndForgetsItsStat
   d->ResizeKit1ExitResize(1.0, 1.0);
   EXPECT_EQ(d->SGdata->columnWidth(3), design);
 
-  form->N18Click();
+  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N34")));
   d->done(0);
   EXPECT_TRUE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
-  form->N17Click();  // "オリジナルに戻す": both files go, and the dialog writes none at its next close
+  ChooseMenu(form->findChild<QAction*>(QStringLiteral("N33")));  // "オリジナルに戻す": both files go, and the dialog writes none at its next close
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_1.txt"));
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
   d->show();

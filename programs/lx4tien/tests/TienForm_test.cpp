@@ -108,7 +108,7 @@ TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {
   EXPECT_EQ(form->Lckasinum->text(), "3");
   // Nothing ticked: nothing is returned (the button is off then; the routine holds to it as well).
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->BhenokClick();
+  form->BhenokClick();  // turned off: the routine's own guard
   EXPECT_EQ(BoxTexts().last(), "処理できませんでした。");
 }
 
@@ -164,8 +164,11 @@ TEST_F(TienForm, TickedItemsAreHandedToRegistration) {
   EXPECT_TRUE(form->Bsyosihenkou->isHidden());
   // Nothing ticked (the button is hidden then; the routine holds to it as well): the old file goes, nothing is
   // started or shown.
-  form->BselhencanClick();
-  form->BsyosihenkouClick();
+  ChooseMenu(form->N9);  // the return panel's "全て解除"
+  ASSERT_FALSE(form->Phenkyaku->isHidden());
+  Click(form->Bselhencan);
+  ChooseMenu(form->N9);
+  form->BsyosihenkouClick();  // hidden: the routine's own guard
   EXPECT_FALSE(QFile::exists(platform::MapPath(kSyosiHandoffPath)));
   EXPECT_EQ(BoxTexts().size(), 1);
 }

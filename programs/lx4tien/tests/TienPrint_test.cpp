@@ -18,10 +18,12 @@
 #include "tools/demo/DemoSchool.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::tien {
 namespace {
 
+using namespace lx::ui::testing;
 using overdue::col::kState;
 using overdue::col::kTitle;
 using overdue::col::kUserId;
@@ -67,8 +69,8 @@ class TienPrint : public ::testing::Test {
 
 TEST_F(TienPrint, TheLoanListPrintsEveryLoanUnderItsHeadingsOnEveryPage) {
   qputenv("LX_PRINT_PDF", Pdf("list").toLocal8Bit());
-  form->N8Click();
-  form->Bprint1Click();
+  ChooseMenu(form->N8);
+  Click(form->Bprint1);
   qunsetenv("LX_PRINT_PDF");
   const QStringList pages = ui::PdfPageTexts(Pdf("list"));
   ASSERT_GE(pages.size(), 2) << "90 loans fill more than one page";
@@ -96,13 +98,12 @@ TEST_F(TienPrint, TheLoanListPrintsEveryLoanUnderItsHeadingsOnEveryPage) {
 
 TEST_F(TienPrint, ThePerUserListAndTheSettlementCarryTheirBorrowersAndTotals) {
   // Two borrowers chosen on the per-user page: the list and the settlement print them, with their items.
-  form->PageControl1->setCurrentIndex(1);
-  QCoreApplication::processEvents();
-  form->SGuserkasiClick(0, 0);
-  form->SGuserkasiClick(1, 0);
+  ChoosePage(form->PageControl1, 1);
+  ClickCell(form->SGuserkasi, 0, 0);
+  ClickCell(form->SGuserkasi, 1, 0);
   qputenv("LX_PRINT_PDF", Pdf("users").toLocal8Bit());
-  form->N8Click();
-  form->Bprint2Click();
+  ChooseMenu(form->N8);
+  Click(form->Bprint2);
   qunsetenv("LX_PRINT_PDF");
   const QString users = ui::Squeezed(ui::PdfPageTexts(Pdf("users")).join("\n"));
   EXPECT_TRUE(users.contains("利用者別貸出遅延図書一覧"));
@@ -116,19 +117,22 @@ TEST_F(TienPrint, ThePerUserListAndTheSettlementCarryTheirBorrowersAndTotals) {
   EXPECT_FALSE(users.contains(ui::Squeezed(program.userGrid[3].value(4))));
   EXPECT_TRUE(users.contains("利用者数：2"));
 
-  TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
-  dialog.FormActivate();
-  ASSERT_EQ(dialog.SGuserkasi->rowCount(), 2);
+  // The settlement dialog from its menu item: its statement printed by its button.
+  qint64 sum = 0;
+  int shownRows = -1;
   qputenv("LX_PRINT_PDF", Pdf("seisan").toLocal8Bit());
-  dialog.BprintClick();
+  InNextModal([&] { ChooseMenu(form->N13); }, [&](QWidget* modal) {
+    auto* dialog = qobject_cast<TSeisanDialog*>(modal);
+    if (!dialog) return ADD_FAILURE() << "no settlement dialog";
+    shownRows = dialog->SGuserkasi->rowCount();
+    Click(dialog->Bprint);
+    for (int r = 0; r < 2 && r < dialog->SGgoukei->rowCount(); ++r) sum += dialog->SGgoukei->item(r, 1)->text().toLongLong();
+  });
   qunsetenv("LX_PRINT_PDF");
+  EXPECT_EQ(shownRows, 2);
   const QString seisan = ui::Squeezed(ui::PdfPageTexts(Pdf("seisan")).join("\n"));
   EXPECT_TRUE(seisan.contains("未返却図書精算書"));
-  qint64 sum = 0;
-  for (int r = 1; r <= 2; ++r) {
-    EXPECT_TRUE(seisan.contains(ui::Squeezed(program.userGrid[r].value(4)))) << seisan.toStdString();
-    sum += dialog.SGgoukei->item(r - 1, 1)->text().toLongLong();
-  }
+  for (int r = 1; r <= 2; ++r) EXPECT_TRUE(seisan.contains(ui::Squeezed(program.userGrid[r].value(4)))) << seisan.toStdString();
   EXPECT_GT(sum, 0);
   EXPECT_TRUE(seisan.contains(QString("精算額合計%1円（2名）").arg(sum))) << seisan.toStdString();
 }

@@ -20,7 +20,9 @@
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "ui/FormEvents.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::counterwindow::testing {
 
@@ -54,11 +56,13 @@ class CounterFormTest : public circulation::testing::DeskTest {
     PutHolding(file, index, QStringLiteral(",$v%1,$T%2,$$").arg(material, 6, 10, QLatin1Char('0')).arg(title));
     PutBasic(file, index, QStringLiteral(",$TX,$b") + klass + QStringLiteral(",$$"));
   }
-  // The program and its window, activated.
+  // The program and its window, shown and active as the program starts it (the window's first activation
+  // runs its FormActivate).
   void Start() {
     program = std::make_unique<Program>();
     form = std::make_unique<Form>(*program);
-    form->FormActivate();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+    ASSERT_EQ(ui::FormEvents::Of(form.get())->activations(), 1);
   }
   // The start of a counter whose desk registration was killed with its panel open on this PC (a note of an
   // ended process naming `material` at place 0/7): the place is given back; a running process's note (999 at
@@ -80,6 +84,11 @@ class CounterFormTest : public circulation::testing::DeskTest {
     EXPECT_EQ(SentoryAt(0, 8), 999);
     EXPECT_FALSE(QFile::exists(roots.local() + QLatin1Char('/') + endedNote));
     EXPECT_TRUE(QFile::exists(roots.local() + QLatin1Char('/') + runningNote));
+  }
+  // A function key pressed where the focus is (F2: the return page, F5: commit, F8: cancel ...).
+  void FKey(int n) {
+    QWidget* at = QApplication::focusWidget();
+    ui::testing::Press(at ? at : form.get(), Qt::Key_F1 + n - 1);
   }
   // Digits typed into a field, then Enter, as a scanner does.
   static void TypeKeys(QWidget* field, const QString& text) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/Parts.h"
 #include "platform/Paths.h"
 
 namespace lx::index {
@@ -65,51 +67,92 @@ bool MergeInto(QList<QByteArray>& lines, const QByteArray& newLines) {
   return changed;
 }
 
+// "<n>,<word>,1" CR LF in CP932. The number and the commas are ASCII, which the code page keeps as they
+// stand, so the word is encoded alone; a word with a surrogate goes through the encoder as a whole line.
+void AppendIndexLineBytes(QByteArray& out, const QByteArray& number, const QString& word) {
+  for (const QChar c : word) {
+    if (c.isSurrogate()) {
+      out += platform::ToCp932(IndexLine(QString::fromLatin1(number), word));
+      out += "\r\n";
+      return;
+    }
+  }
+  out += number;
+  out += ',';
+  out += platform::ToCp932(word);
+  out += ",1\r\n";
+}
+
 }  // namespace
 
-QList<int> IndexFileBatch::Add(int materialNumber, const QStringList& preparedWords) {
-  const QString number = IndexEntryNumberText(materialNumber);
-  QSet<QString> seen;
+void EncodeIndexLines(int materialNumber, const QStringList& preparedWords, RecordIndexLines& out) {
+  out.bytes.clear();
+  out.pieces.clear();
+  const QByteArray number = IndexEntryNumberText(materialNumber).toLatin1();
+  QSet<QStringView> seen;
   for (const QString& w : preparedWords) {
     IndexFileKey key;
     if (!IndexFileKeyOf(w, &key) || seen.contains(w)) continue;
     seen.insert(w);
-    const quint32 k = PackKey(key);
-    auto it = pending_.find(k);
-    if (it == pending_.end()) {
-      it = pending_.insert(k, Pending{{}, materialNumber});
-      order_.append(k);
+    const qsizetype before = out.bytes.size();
+    AppendIndexLineBytes(out.bytes, number, w);
+    out.pieces.append({PackKey(key), static_cast<qint32>(before), static_cast<qint32>(out.bytes.size() - before)});
+  }
+}
+
+QList<int> IndexFileBatch::Add(int materialNumber, const QStringList& preparedWords) {
+  EncodeIndexLines(materialNumber, preparedWords, scratch_);
+  return Add(materialNumber, scratch_);
+}
+
+QList<int> IndexFileBatch::Add(int materialNumber, const RecordIndexLines& lines) {
+  if (slotOf_.empty()) slotOf_.assign(std::size_t(1) << 21, -1);
+  for (const RecordIndexLines::Piece& piece : lines.pieces) {
+    qint32& slot = slotOf_[piece.key];
+    if (slot < 0) {
+      slot = static_cast<qint32>(pending_.size());
+      pending_.append(Pending{piece.key, {}, materialNumber});
     }
-    const QByteArray line = platform::ToCp932(IndexLine(number, w)) + "\r\n";
-    it->lines += line;
-    bytes_ += line.size();
+    pending_[slot].lines.append(lines.bytes.constData() + piece.offset, piece.size);
+    bytes_ += piece.size;
   }
   if (bytes_ >= flushBytes_) return Flush();
   return {};
 }
 
-bool IndexFileBatch::WriteOne(quint32 k, const Pending& p) {
-  const IndexFileKey key = UnpackKey(k);
+// \LXBASEIDX\<a>\<b>: one mkdir when the folder \<a> is there (as after a clearing, which leaves every
+// folder) or the folder itself is.
+bool IndexFileBatch::MakeWordFolder(const QString& folderPath) {
+  const QByteArray path = QFile::encodeName(folderPath);
+  if (::mkdir(path.constData(), 0777) == 0 || errno == EEXIST) return true;
+  if (errno != ENOENT) return false;
+  if (!rootMade_.load() && !platform::MakeFolders(root_)) return false;
+  rootMade_.store(true);
+  const QByteArray parentPath = QFile::encodeName(folderPath.section(QLatin1Char('/'), 0, -2));
+  if (::mkdir(parentPath.constData(), 0777) != 0 && errno != EEXIST) return false;
+  return ::mkdir(path.constData(), 0777) == 0 || errno == EEXIST;
+}
+
+bool IndexFileBatch::WriteOne(const Pending& p, Made& made) {
+  const IndexFileKey key = UnpackKey(p.key);
   if (lockSession_) {
     frame::ScopedHaitaLock lock(*lockSession_, IndexLockName(key), frame::kLockAutomatic);
     if (!lock.held()) return false;
     IndexTailAfterTake(lock.take(), IndexLockName(key));  // a writer gone may have cut any file of the lock
-    return WriteOneUnlocked(k, key, p);
+    return WriteOneUnlocked(key, p, made);
   }
-  return WriteOneUnlocked(k, key, p);
+  return WriteOneUnlocked(key, p, made);
 }
 
-bool IndexFileBatch::WriteOneUnlocked(quint32 k, const IndexFileKey& key, const Pending& p) {
-  // The names below the root are decimal numbers, which no letter case can change: the root is mapped once.
-  if (root_.isEmpty()) root_ = platform::MapPath(kIndexRoot);
+bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p, Made& made) {
   const QString folderPath = root_ + QLatin1Char('/') + QString::number(key.a) + QLatin1Char('/') + QString::number(key.b);
-  const quint32 folder = k >> 7;
-  if (!folders_.contains(folder)) {
-    if (!platform::MakeFolders(folderPath)) return false;
-    folders_.insert(folder);
+  const quint32 folder = p.key >> 7;
+  if (!folders_.contains(folder) && !(!made.folders.isEmpty() && made.folders.last() == folder)) {
+    if (!MakeWordFolder(folderPath)) return false;
+    made.folders.append(folder);
   }
   const QString native = folderPath + QLatin1Char('/') + QString::number(key.c);
-  if (created_.contains(k)) return platform::AppendToFile(native, p.lines);
+  if (created_.contains(p.key)) return platform::AppendToFile(native, p.lines);
   // A file made here takes the lines as they are; one that is there already is merged.
   const QByteArray path = QFile::encodeName(native);
   const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -121,7 +164,7 @@ bool IndexFileBatch::WriteOneUnlocked(quint32 k, const IndexFileKey& key, const 
       else done += n;
     }
     ok = ::close(fd) == 0 && ok;
-    if (ok) created_.insert(k);
+    if (ok) made.files.append(p.key);
     return ok;
   }
   if (errno != EEXIST) return false;
@@ -140,16 +183,36 @@ bool IndexFileBatch::WriteOneUnlocked(quint32 k, const IndexFileKey& key, const 
 }
 
 QList<int> IndexFileBatch::Flush() {
+  // The names below the root are decimal numbers, which no letter case can change: the root is mapped once.
+  if (root_.isEmpty()) root_ = platform::MapPath(kIndexRoot);
+  // Folder by folder: the files of one folder are made one after the other, by one part. Without locks (the
+  // index builder) the parts run side by side, each over whole folders; the files are the same whichever
+  // part writes them, as no two parts share a file.
+  std::sort(pending_.begin(), pending_.end(), [](const Pending& a, const Pending& b) { return a.key < b.key; });
+  for (const Pending& p : std::as_const(pending_)) slotOf_[p.key] = -1;
+  const std::size_t parts = lockSession_ ? 1 : platform::PartsFor(std::size_t(pending_.size()), 64, 8);
+  std::vector<qsizetype> from(parts + 1, pending_.size());
+  from[0] = 0;
+  for (std::size_t i = 1; i < parts; ++i) {
+    qsizetype at = std::max(from[i - 1], pending_.size() * qsizetype(i) / qsizetype(parts));
+    while (at > 0 && at < pending_.size() && pending_[at].key >> 7 == pending_[at - 1].key >> 7) ++at;
+    from[i] = at;
+  }
+  std::vector<Made> made(parts);
+  platform::RunInParts(parts, [&](std::size_t part) {
+    for (qsizetype i = from[part]; i < from[part + 1]; ++i) {
+      if (WriteOne(pending_[i], made[part])) ++made[part].written;
+      else made[part].failed.append(pending_[i].firstNumber);
+    }
+  });
   QList<int> failed;
-  // Folder by folder: the files of one folder are made one after the other.
-  std::sort(order_.begin(), order_.end());
-  for (const quint32 k : std::as_const(order_)) {
-    const Pending& p = pending_[k];
-    if (WriteOne(k, p)) ++filesWritten_;
-    else failed.append(p.firstNumber);
+  for (const Made& m : made) {
+    for (const quint32 f : m.folders) folders_.insert(f);
+    for (const quint32 k : m.files) created_.insert(k);
+    filesWritten_ += m.written;
+    failed += m.failed;
   }
   pending_.clear();
-  order_.clear();
   bytes_ = 0;
   std::sort(failed.begin(), failed.end());
   return failed;

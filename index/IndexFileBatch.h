@@ -13,10 +13,27 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
+#include <vector>
+
 #include "frame/Session.h"
 #include "store/collection/IndexWordFile.h"
 
 namespace lx::index {
+
+// The lines "<n>,<word>,1" CR LF of one record in CP932, each with the file it goes to.
+struct RecordIndexLines {
+  struct Piece {
+    quint32 key = 0;  // the file: a << 14 | b << 7 | c
+    qint32 offset = 0;
+    qint32 size = 0;
+  };
+  QByteArray bytes;
+  QList<Piece> pieces;
+};
+// The lines of one record's prepared words (PrepareIndexWords); a word given twice is written once. Needs
+// no batch, so records can be encoded side by side.
+void EncodeIndexLines(int materialNumber, const QStringList& preparedWords, RecordIndexLines& out);
 
 class IndexFileBatch {
  public:
@@ -30,7 +47,10 @@ class IndexFileBatch {
   // the same number is written once. Returns the material numbers of files that failed when the collected
   // lines had to be written now (see Flush).
   QList<int> Add(int materialNumber, const QStringList& preparedWords);
-  // Writes every collected file, folder by folder. Returns, for each file that could not be read or
+  // The same with the lines already encoded.
+  QList<int> Add(int materialNumber, const RecordIndexLines& lines);
+  // Writes every collected file, folder by folder (without a lock session, several folders side by side).
+  // Returns, for each file that could not be read or
   // written, the first material number that had lines for it, in ascending order (the file keeps its
   // previous content).
   QList<int> Flush();
@@ -39,21 +59,32 @@ class IndexFileBatch {
 
  private:
   struct Pending {
+    quint32 key = 0;  // a << 14 | b << 7 | c
     QByteArray lines;
     int firstNumber = 0;
   };
-  bool WriteOne(quint32 key, const Pending& p);
-  bool WriteOneUnlocked(quint32 k, const IndexFileKey& key, const Pending& p);
+  // What one part of a flush made and wrote; taken into the batch's sets once every part has ended.
+  struct Made {
+    QList<quint32> folders;
+    QList<quint32> files;
+    QList<int> failed;
+    int written = 0;
+  };
+  bool WriteOne(const Pending& p, Made& made);
+  bool WriteOneUnlocked(const IndexFileKey& key, const Pending& p, Made& made);
+  bool MakeWordFolder(const QString& folderPath);
 
   qsizetype flushBytes_;
   frame::Session* lockSession_ = nullptr;
   qsizetype bytes_ = 0;
-  QHash<quint32, Pending> pending_;
-  QList<quint32> order_;       // the files met, written folder by folder
-  QSet<quint32> created_;      // files this writer created: appends only
-  QSet<quint32> folders_;      // folders \LXBASEIDX\<a>\<b> made
+  QList<Pending> pending_;        // the files met since the last flush
+  std::vector<qint32> slotOf_;    // by key: the file's place in pending_, -1 none (made at the first Add)
+  RecordIndexLines scratch_;      // the lines of Add(n, words)
+  QSet<quint32> created_;         // files this writer created: appends only
+  QSet<quint32> folders_;         // folders \LXBASEIDX\<a>\<b> made
   int filesWritten_ = 0;
-  QString root_;               // native path of \LXBASEIDX
+  QString root_;                  // native path of \LXBASEIDX
+  std::atomic<bool> rootMade_ = false;
 };
 
 }  // namespace lx::index

@@ -3,6 +3,8 @@
 #include <QDir>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -12,6 +14,7 @@
 #include "store/collection/IndexWordFile.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Parts.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
@@ -25,6 +28,7 @@ namespace {
 
 constexpr int kProgramCode = 408;
 constexpr int kPumpEvery = 64;
+constexpr qsizetype kKeptFiles = 8;  // record files of each kind held at once
 
 QString Code(int serial) { return frame::EventCode(kProgramCode, serial); }
 
@@ -41,35 +45,112 @@ QList<int> NumberedEntries(const QString& native, QDir::Filters filter) {
   return out;
 }
 
-// Record files of the collection, each read whole once and kept while the rebuild walks its places.
-class RecordFileCache {
+// The basic and holding record files a run of numbers needs, each read whole once and kept while the
+// rebuild walks their places; a record's units are taken out of the bytes where it is indexed.
+class RecordFileSet {
  public:
-  explicit RecordFileCache(store::RecordKind kind) : kind_(kind) {}
-  // The units of place (f, r); false when the file or the record cannot be read.
-  bool Units(int f, int r, QString& units) {
-    if (f < 0 || r < 0 || r >= store::kSlotsPerFile) return false;
-    auto it = files_.find(f);
-    if (it == files_.end()) {
-      if (files_.size() >= kKeptFiles) files_.clear();
-      Entry e;
-      const int res = store::ReadSyosiFile(kind_, f, e.units);
-      e.ok = res == 0 || res == -2;
-      it = files_.insert(f, e);
+  // Keeps the files of both kinds at the place files `wanted`: reads now, side by side, those not kept yet,
+  // and lets the others go.
+  void Keep(const QList<int>& wanted) {
+    struct Job {
+      int kind;
+      int file;
+    };
+    QList<Job> jobs;
+    for (int kind = 0; kind < 2; ++kind) {
+      QHash<int, Entry> kept;
+      for (const int f : wanted) {
+        const auto it = files_[kind].constFind(f);
+        if (it != files_[kind].cend()) kept.insert(f, *it);
+        else if (!kept.contains(f)) {
+          kept.insert(f, Entry{});
+          jobs.append({kind, f});
+        }
+      }
+      files_[kind] = kept;
     }
-    if (!it->ok || r >= it->units.size()) return false;
-    units = it->units.at(r);
+    std::vector<Entry> read(static_cast<size_t>(jobs.size()));
+    const std::size_t parts = platform::PartsFor(read.size(), 1, 8);
+    platform::RunInParts(parts, [&](std::size_t part) {
+      for (std::size_t i = part; i < read.size(); i += parts) {
+        const Job& job = jobs[static_cast<qsizetype>(i)];
+        int status = -1;
+        read[i].records = store::ReadSyosiFileBytes(KindOf(job.kind), job.file, read[i].bytes, &status);
+        read[i].ok = status == 0 || status == -2;
+      }
+    });
+    for (qsizetype i = 0; i < jobs.size(); ++i) files_[jobs[i].kind][jobs[i].file] = read[static_cast<size_t>(i)];
+  }
+  // The units of place (f, r) of a basic (kind 0) or holding (kind 1) record; false when the file or the
+  // record cannot be read.
+  bool Units(int kind, int f, int r, QString& units) const {
+    if (f < 0 || r < 0 || r >= store::kSlotsPerFile) return false;
+    const auto it = files_[kind].constFind(f);
+    if (it == files_[kind].cend() || !it->ok || r >= it->records) return false;
+    QString copy;
+    units = store::RecordUnitsAt(KindOf(kind), it->bytes, r, copy).toString();
     return true;
   }
 
  private:
-  static constexpr int kKeptFiles = 4;
+  static store::RecordKind KindOf(int kind) { return kind == 0 ? store::RecordKind::Basic : store::RecordKind::Holding; }
   struct Entry {
     bool ok = false;
-    QStringList units;
+    int records = 0;
+    QByteArray bytes;
   };
-  store::RecordKind kind_;
-  QHash<int, Entry> files_;
+  QHash<int, Entry> files_[2];
 };
+
+// What the rebuild does with one number whose entry slot was read: worked out apart from the others (on
+// any thread), then reported in number order.
+struct IndexedRecord {
+  enum Outcome { Indexed, BasicUnreadable, Unregistered };
+  Outcome outcome = Indexed;
+  bool holdingUnreadable = false;
+  QString title;                // title 1
+  qsizetype wordCount = 0;      // of the finished word list
+  RecordIndexLines lines;
+  QStringList unadopted;        // the unadopted single kanji met, in the order the cutter kept them
+};
+
+// The word cutting of one part of a rebuild, kept from one run of numbers to the next.
+struct CuttingPart {
+  CuttingPart(const IndexDictionaries& dictionaries, bool singleKanji) : cutter(dictionaries, unadopted) {
+    cutter.SetSingleKanji(singleKanji);
+  }
+  QStringList unadopted;
+  IndexBuildCutter cutter;
+};
+
+void IndexOneRecord(int n, const store::ZentorySlot& slot, const RecordFileSet& records,
+                    const RebuildOptions& options, const QString& singleKanjiText, CuttingPart& part,
+                    IndexedRecord& out) {
+  const int f = slot.placeFile < 0 || slot.placeRecord < 0 ? -1 : slot.placeFile;
+  const int r = f < 0 ? -1 : slot.placeRecord;
+  QString units;
+  if (!records.Units(0, f, r, units)) {
+    out.outcome = IndexedRecord::BasicUnreadable;
+    return;
+  }
+  IndexBuildItems items;
+  ParseBasicRecordForIndex(store::RecordBody(units), items);
+  if (items.T1.contains(QStringLiteral("未登録資料"))) {
+    out.outcome = IndexedRecord::Unregistered;
+    return;
+  }
+  if (records.Units(1, f, r, units)) ParseHoldingRecordForIndex(store::RecordBody(units), items);
+  else out.holdingUnreadable = true;
+  out.title = items.T1;
+  part.unadopted.clear();
+  if (options.selectItems) CutSelectedItemWords(part.cutter, items, options.items);
+  else CutStandardItemWords(part.cutter, items, options.items);
+  QStringList& words = part.cutter.words();
+  FinishIndexWordList(words, part.cutter.dictionaryWords());
+  out.wordCount = words.size();
+  EncodeIndexLines(n, PrepareIndexWords(words, options.singleKanji, singleKanjiText), out.lines);
+  out.unadopted = part.unadopted;
+}
 
 QString Place(int f, int r) { return QString::number(f) + QLatin1Char('/') + QString::number(r); }
 
@@ -100,16 +181,44 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
                      QString::number(start) + QLatin1Char('/') + QString::number(end));
   platform::MakeFolders(platform::MapPath(store::kCollectionRoot));
   const QString singleKanjiText = dictionaries.tankanzi.join(QLatin1Char('\n'));
-  IndexBuildCutter cutter(dictionaries, unadopted);
-  cutter.SetSingleKanji(options.singleKanji);
-  RecordFileCache basics(store::RecordKind::Basic);
-  RecordFileCache holdings(store::RecordKind::Holding);
+  RecordFileSet records;
   IndexFileBatch batch;
   const auto failed = [&](const QList<int>& numbers) {
     for (const int n : numbers) {
       frame::AppendOpLog(session, 1, Code(6), QStringLiteral("インデックス作成失敗！"), QString::number(n));
       errors.append(QStringLiteral("インデックス作成失敗！ Num=") + QString::number(n));
     }
+  };
+
+  // The numbers of one entry file are worked out together, in parts side by side, when the walk reaches the
+  // first of them; the walk then reports them one by one in number order, as it always has.
+  std::vector<std::unique_ptr<CuttingPart>> parts;
+  std::vector<IndexedRecord> done;
+  int doneFrom = 0, doneTo = -1;  // the numbers `done` holds
+  // From `from` on, as far as `last` or as long as the records lie in at most kKeptFiles record files.
+  const auto workOut = [&](int from, int last, const QList<store::ZentorySlot>& entrySlots) {
+    QList<int> basicFiles;
+    int to = from;
+    for (int n = from; n <= last; to = n++) {
+      const store::ZentorySlot& slot = entrySlots.at((n - 1) % store::kSlotsPerFile);
+      if (slot.placeFile < 0 || slot.placeRecord < 0 || basicFiles.contains(slot.placeFile)) continue;
+      if (basicFiles.size() == kKeptFiles) break;
+      basicFiles.append(slot.placeFile);
+    }
+    done.assign(static_cast<size_t>(to - from + 1), IndexedRecord{});
+    records.Keep(basicFiles);
+    const std::size_t count = platform::PartsFor(done.size(), 64, 8);
+    while (parts.size() < count) parts.push_back(std::make_unique<CuttingPart>(dictionaries, options.singleKanji));
+    platform::RunInParts(count, [&](std::size_t p) {
+      const int size = to - from + 1;
+      const int first = from + static_cast<int>(qint64(size) * qint64(p) / qint64(count));
+      const int next = from + static_cast<int>(qint64(size) * qint64(p + 1) / qint64(count));
+      for (int n = first; n < next; ++n)
+        IndexOneRecord(n, entrySlots.at((n - 1) % store::kSlotsPerFile), records, options, singleKanjiText,
+                       *parts[p], done[static_cast<size_t>(n - from)]);
+    });
+    doneFrom = from;
+    doneTo = to;
   };
 
   int entryFile = -1;
@@ -136,30 +245,29 @@ int RebuildIndexRange(frame::Session& session, int start, int end, const Rebuild
       n64 = qint64(k) * store::kSlotsPerFile + store::kSlotsPerFile;
       continue;
     }
+    if (n < doneFrom || n > doneTo) {
+      const qint64 lastOfFile = qint64(k) * store::kSlotsPerFile + entries.size();
+      workOut(n, static_cast<int>(std::min<qint64>(end, lastOfFile)), entries);
+    }
+    IndexedRecord& rec = done[static_cast<size_t>(n - doneFrom)];
     const store::ZentorySlot& slot = entries.at(slotIndex);
     const int f = slot.placeFile < 0 || slot.placeRecord < 0 ? -1 : slot.placeFile;
     const int r = f < 0 ? -1 : slot.placeRecord;
-    QString units;
-    if (!basics.Units(f, r, units)) {
+    if (rec.outcome == IndexedRecord::BasicUnreadable) {
       errors.append(QStringLiteral("基本書誌リードエラー：") + Place(f, r));
       continue;
     }
-    IndexBuildItems items;
-    ParseBasicRecordForIndex(store::RecordBody(units), items);
-    if (items.T1.contains(QStringLiteral("未登録資料"))) {
+    if (rec.outcome == IndexedRecord::Unregistered) {
       errors.append(QStringLiteral("未登録資料（中止）：") + Place(f, r));
       continue;
     }
-    if (holdings.Units(f, r, units)) ParseHoldingRecordForIndex(store::RecordBody(units), items);
-    else errors.append(QStringLiteral("個別館書誌リードエラー：") + Place(f, r));
+    if (rec.holdingUnreadable) errors.append(QStringLiteral("個別館書誌リードエラー：") + Place(f, r));
     ++counters.processed;
-    if (!options.quiet && progress.title) progress.title(items.T1);
-    if (options.selectItems) CutSelectedItemWords(cutter, items, options.items);
-    else CutStandardItemWords(cutter, items, options.items);
-    QStringList& words = cutter.words();
-    FinishIndexWordList(words, cutter.dictionaryWords());
-    counters.indexCount += words.size();
-    failed(batch.Add(n, PrepareIndexWords(words, options.singleKanji, singleKanjiText)));
+    if (!options.quiet && progress.title) progress.title(rec.title);
+    for (const QString& kanji : std::as_const(rec.unadopted)) InsertListSortedOnce(unadopted, kanji);
+    counters.indexCount += rec.wordCount;
+    failed(batch.Add(n, rec.lines));
+    rec = IndexedRecord{};
     if (!options.quiet && progress.counts) progress.counts(counters.indexCount, counters.processed);
   }
   failed(batch.Flush());

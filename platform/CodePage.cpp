@@ -1,7 +1,9 @@
 #include "platform/CodePage.h"
+#include "platform/Cp932Forms.h"
 
 #include <iconv.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -114,9 +116,15 @@ class Cp932Table {
         if (one(pair, 2, &u) == 1) double_[l * 256 + t] = u;
       }
     }
+    for (int b = 0; b < 256; ++b)
+      if (validSingle_[b]) Count(single_[b]);
+    for (int i = 0; i < 65536; ++i)
+      if (double_[i] != 0) Count(double_[i]);
     ok_ = true;
   }
   bool ok() const { return ok_; }
+  // Whether some bytes other than one character's form decode to `u` (or none do).
+  bool OneForm(char16_t u) const { return forms_[u] == 1; }
   QString Decode(const QByteArray& bytes) const {
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t* o = reinterpret_cast<char16_t*>(out.data());
@@ -144,7 +152,11 @@ class Cp932Table {
   }
 
  private:
+  void Count(char16_t u) {
+    if (forms_[u] < 2) ++forms_[u];
+  }
   bool ok_ = false;
+  unsigned char forms_[65536] = {};  // how many byte forms decode to each unit (0, 1, 2 for more)
   char16_t single_[256] = {};
   bool validSingle_[256] = {};
   bool lead_[256] = {};
@@ -153,6 +165,73 @@ class Cp932Table {
 
 const Cp932Table& Cp932() {
   static const Cp932Table* table = new Cp932Table;
+  return *table;
+}
+
+// CP932 encoded by table: the converter is asked for the bytes of a character the first time the process
+// meets it, and they are kept, so the result is the converter's, byte for byte (the code page is stateless:
+// a text converts character by character). An entry is 0 until asked; else kKnown with the byte count in
+// bits 16..17 (0: the code page cannot hold it) and the bytes below, or kAskConverter when the converter
+// gave something other than one or two bytes.
+class Cp932Encoder {
+ public:
+  // False when the text holds a unit the table leaves to the converter (a surrogate, say).
+  bool Encode(const QString& text, QByteArray& out, bool* lossy) {
+    out.resize(text.size() * 2);
+    char* o = out.data();
+    qsizetype k = 0;
+    for (const QChar ch : text) {
+      const char16_t u = ch.unicode();
+      if (QChar::isSurrogate(u)) return false;
+      quint32 e = codes_[u].load(std::memory_order_relaxed);
+      if (e == 0) {
+        e = Ask(u);
+        codes_[u].store(e, std::memory_order_relaxed);
+      }
+      if (e == kAskConverter) return false;
+      switch (e >> 16 & 3) {
+        case 0:
+          o[k++] = '?';
+          if (lossy) *lossy = true;
+          break;
+        case 1: o[k++] = static_cast<char>(e & 0xFF); break;
+        default:
+          o[k++] = static_cast<char>(e >> 8 & 0xFF);
+          o[k++] = static_cast<char>(e & 0xFF);
+          break;
+      }
+    }
+    out.truncate(k);
+    return true;
+  }
+
+ private:
+  static constexpr quint32 kKnown = 1u << 31;
+  static constexpr quint32 kAskConverter = 1u << 30;
+  static quint32 Ask(char16_t u) {
+    Iconv& cv = Converter(Encoding::Cp932, false);
+    if (!cv.ok()) return kAskConverter;
+    char src[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    char* in = src;
+    size_t left = sizeof src;
+    unsigned char buf[8];
+    char* o = reinterpret_cast<char*>(buf);
+    size_t oLeft = sizeof buf;
+    const size_t r = iconv(cv.handle(), &in, &left, &o, &oLeft);
+    const int error = errno;
+    const size_t n = sizeof buf - oLeft;
+    cv.Reset();
+    if (r == static_cast<size_t>(-1)) return error == EILSEQ && n == 0 ? kKnown : kAskConverter;
+    if (left != 0) return kAskConverter;
+    if (n == 1) return kKnown | 1u << 16 | buf[0];
+    if (n == 2) return kKnown | 2u << 16 | quint32(buf[0]) << 8 | buf[1];
+    return kAskConverter;
+  }
+  std::atomic<quint32> codes_[65536] = {};
+};
+
+Cp932Encoder& Cp932Out() {
+  static Cp932Encoder* table = new Cp932Encoder;
   return *table;
 }
 
@@ -185,8 +264,16 @@ QByteArray Encode(const QString& text, Encoding enc, bool* lossy) {
   if (enc == Encoding::Utf16Le) return ToUtf16Le(text);
   if (enc == Encoding::Utf8) return text.toUtf8();
   if (IsAscii(text)) return text.toLatin1();  // both code pages hold ASCII as it stands
-  Iconv& cv = Converter(enc, false);
   QByteArray out;
+  if (enc == Encoding::Cp932) {
+    bool lost = false;
+    if (Cp932Out().Encode(text, out, &lost)) {
+      if (lossy) *lossy = lost;
+      return out;
+    }
+    out.clear();
+  }
+  Iconv& cv = Converter(enc, false);
   if (!cv.ok()) return out;
   const QByteArray src = ToUtf16Le(text);
   // Convert character by character only where a character cannot be held, so the common case is one call.
@@ -225,6 +312,16 @@ QString Decode(const QByteArray& bytes, Encoding enc) {
     --left;
   }
   return FromUtf16Le(out);
+}
+
+bool Cp932OneForm(const QString& text, QByteArray* bytes) {
+  const Cp932Table& table = Cp932();
+  if (!table.ok()) return false;
+  for (const QChar c : text)
+    if (!table.OneForm(c.unicode())) return false;
+  bool lossy = false;
+  *bytes = ToCp932(text, &lossy);
+  return !lossy && table.Decode(*bytes) == text;
 }
 
 Bom DetectBom(const QByteArray& b) {

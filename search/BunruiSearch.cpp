@@ -6,7 +6,6 @@
 #include "search/IndexSearch.h"
 #include "search/SearchConditions.h"
 #include "search/SearchReaders.h"
-#include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiFileBlocks.h"
 
 namespace lx::search {
@@ -17,7 +16,7 @@ constexpr int kBunruiBlockRecords = 256;
 
 // The units after ",$T", at most 30, cut at the next ",$"; empty without the tag.
 QStringView BunruiTitle(QStringView text) {
-  const qsizetype at = text.indexOf(u",$T");
+  const qsizetype at = FindRecordTag(text, u'T');
   if (at < 0) return {};
   // At most 30 units from the one after the tag, never cutting a surrogate pair.
   const qsizetype from = at + 3;
@@ -69,14 +68,14 @@ int SearchByBunrui(SearchState& state, const QString& text, bool repeated) {
   state.hitKeys.clear();
   state.itiran.clear();
   // The basic records a block at a time, tested while the block is still in the cache.
+  PlaceSlotFiles places;
   store::SyosiFileBlocks basics(store::RecordKind::Basic, kBunruiBlockRecords);
   QString copy;
   const QString rate = QStringLiteral("100");
   for (const QString& name : state.sentoryList) {
     const int k = SentoryNumberOfName(name);
     if (k < 0) continue;
-    QList<qint32> entrySlots;
-    const int rs = store::ReadSentoryFile(k, entrySlots);
+    const int rs = places.Read(k);
     if (rs != 0 && rs != -2) continue;
     if (basics.Open(k) != 0) continue;
     // A file that cannot be read to its end gives no hit.
@@ -84,13 +83,13 @@ int SearchByBunrui(SearchState& state, const QString& text, bool repeated) {
     for (int block = basics.Next(); block > 0; block = basics.Next()) {
       for (int i = 0; i < block; ++i) {
         const int j = basics.first() + i;
-        if (j >= entrySlots.size()) break;
-        if (entrySlots[j] <= 0) continue;
+        if (j >= places.size()) break;
+        if (places[j] <= 0) continue;
         const QStringView t = store::RecordUnitsView(basics.Record(i), store::kBsyosiUnits, copy);
-        const qsizetype at = t.indexOf(u",$b");
+        const qsizetype at = FindRecordTag(t, u'b');
         if (at < 0 || !t.mid(at + 3, 10).contains(number)) continue;
         if (state.conditions.any() && !PassesConditions(t.toString(), state.conditions)) continue;
-        const QString zn = SixDigits(entrySlots[j]);
+        const QString zn = SixDigits(places[j]);
         QStringView scanTitle;
         const bool titled = ScanTitleView(t, &scanTitle);
         const QString key = titled ? scanTitle.toString() : QString();
@@ -98,7 +97,15 @@ int SearchByBunrui(SearchState& state, const QString& text, bool repeated) {
         state.hits.zn.append(zn);
         state.hits.per.append(rate);
         state.hits.title.append(BunruiTitle(t).toString());
-        state.itiran.append(QStringLiteral("100,") + zn + QLatin1Char(',') + (titled ? key : QStringLiteral("［不明］")));
+        // "100,<number>,<title>" made in one piece.
+        const QStringView shown = titled ? QStringView(key) : QStringView(u"［不明］");
+        QString line;
+        line.reserve(5 + zn.size() + shown.size());
+        line += u"100,";
+        line += zn;
+        line += QLatin1Char(',');
+        line += shown;
+        state.itiran.append(line);
       }
     }
     if (const int rb = basics.Close(); rb != 0 && rb != -2) {

@@ -21,7 +21,6 @@
 #include "search/SearchWords.h"
 #include "search/TextConversions.h"
 #include "store/collection/CollectionPaths.h"
-#include "store/collection/PlaceSlots.h"
 #include "store/collection/RecordFile.h"
 #include "store/collection/SyosiFileBlocks.h"
 #include "store/collection/SyosiRecords.h"
@@ -29,8 +28,31 @@
 
 namespace lx::search {
 
+qsizetype FindRecordTag(QStringView text, char16_t tag) {
+  const char16_t* p = text.utf16();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // The commas of eight units at a time, each tried for the tag after it.
+  const __m128i comma = _mm_set1_epi16(static_cast<short>(u','));
+  for (; i + 8 <= n; i += 8) {
+    unsigned commas = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), comma)));
+    while (commas) {
+      const int bit = std::countr_zero(commas);
+      commas &= ~(3u << bit);
+      const qsizetype at = i + bit / 2;
+      if (at + 2 < n && p[at + 1] == u'$' && p[at + 2] == tag) return at;
+    }
+  }
+#endif
+  for (; i + 2 < n; ++i)
+    if (p[i] == u',' && p[i + 1] == u'$' && p[i + 2] == tag) return i;
+  return -1;
+}
+
 bool ScanTitleView(QStringView text, QStringView* title) {
-  const qsizetype at = text.indexOf(u",$T");
+  const qsizetype at = FindRecordTag(text, u'T');
   if (at < 0) return false;
   const qsizetype start = at + 3;
   qsizetype end = text.indexOf(u",$", start);
@@ -337,14 +359,14 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
 
   // The basic records a block at a time, matched while the block is still in the cache; the holding
   // file (1 MB) in one read.
+  PlaceSlotFiles places;
   store::SyosiFileBlocks basics(store::RecordKind::Basic, kScanBlockRecords);
   store::SyosiFileBlocks holdings(store::RecordKind::Holding, store::kSlotsPerFile);
   const int total = static_cast<int>(state.sentoryList.size());
   int done = 0;
   for (const QString& name : state.sentoryList) {
     const int k = SentoryNumberOfName(name);
-    QList<qint32> entrySlots;
-    const int rs = k < 0 ? -1 : store::ReadSentoryFile(k, entrySlots);
+    const int rs = places.Read(k);
     if (rs == -2) ++report.damagedFiles;
     if ((rs == 0 || rs == -2) && basics.Open(k) == 0) {
       int holdingCount = 0, rl = -1;
@@ -355,12 +377,12 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
       }
       // A file that cannot be read to its end gives no hit.
       const size_t before = all.size();
-      const qsizetype records = entrySlots.size();
+      const qsizetype records = places.size();
       for (int block = basics.Next(); block > 0; block = basics.Next()) {
         for (int i = 0; i < block; ++i) {
           const int j = basics.first() + i;
           if (j >= records) break;
-          const qint32 number = entrySlots[j];
+          const qint32 number = places[j];
           if (number <= 0) continue;
           scanRecord(number, basics.Record(i), j < holdingCount ? holdings.Record(j) : nullptr);
         }

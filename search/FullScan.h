@@ -28,5 +28,7 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
 int ReadScanTitle(QStringView text, QString& title);
 // The same title as a view into `text`; false when the text has no ",$T".
 bool ScanTitleView(QStringView text, QStringView* title);
+// The place of the first ",$<tag>" in a record text, -1 without one.
+qsizetype FindRecordTag(QStringView text, char16_t tag);
 
 }  // namespace lx::search

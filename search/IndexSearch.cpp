@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "store/collection/IndexWordFile.h"
 #include "platform/CodePage.h"
+#include "platform/Cp932Forms.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Parts.h"
@@ -25,15 +27,14 @@
 namespace lx::search {
 namespace {
 
-// One index word file, read and split once per search: its decoded text and, for each usable line (three
-// fields, a number above 0), the number and where its index word lies.
+// Lines of one index word file, decoded and split (the whole file, or the lines that hold a word): their
+// text and, for each usable line (three fields, a number above 0), the number and where its index word lies.
 struct IndexFile {
   struct Line {
     int number;
     qsizetype at;   // the word: text.mid(at, length), or quoted[-at - 1] for a line with quotes
     qsizetype length;
   };
-  bool present = false;
   QString text;
   QList<Line> lines;
   QStringList quoted;
@@ -125,22 +126,76 @@ void MatchWord(const IndexFile& file, const QString& w, std::vector<int>& number
     if (l.at < 0 && file.Word(l).contains(w)) numbers.push_back(l.number % 1000000);
 }
 
+// One index word file as read for a search: its bytes, and, for the words that cannot be looked for in
+// the bytes, the whole file decoded and split (once).
+struct IndexFileBytes {
+  bool present = false;
+  QByteArray bytes;
+  bool split = false;
+  IndexFile whole;
+};
+
 // The index word file at `suitePath`, read once per search; null when it does not exist.
-const IndexFile* ReadIndexFile(QHash<QString, IndexFile>& cache, const QString& suitePath, QByteArray& bytes,
-                               SearchReport& report) {
+IndexFileBytes* ReadIndexFile(QHash<QString, IndexFileBytes>& cache, const QString& suitePath, SearchReport& report) {
   auto it = cache.find(suitePath);
-  if (it != cache.end()) return it->present ? &*it : nullptr;
-  IndexFile file;
-  if (store::ReadWholeOf(suitePath, bytes) == 0) {
-    ++report.filesRead;
-    file.present = true;
-    file.text = platform::DecodeWithBom(bytes, platform::Encoding::Cp932);
-    SplitIndexFile(file, report);
+  if (it == cache.end()) {
+    IndexFileBytes file;
+    file.present = store::ReadWholeOf(suitePath, file.bytes) == 0;
+    if (file.present) ++report.filesRead;
+    it = cache.insert(suitePath, file);
   }
-  it = cache.insert(suitePath, file);
   return it->present ? &*it : nullptr;
 }
 
+// The CP932 bytes to look for when `w` can be found in the file's bytes: a file without a byte-order mark
+// and a word whose characters have one CP932 form each (platform/CodePage.h), without quotes (a quoted
+// field's doubled quote stands for one) and without line breaks. A line of the file whose index word
+// holds `w` then holds these bytes.
+bool SearchBytesOf(const QString& w, const QByteArray& file, QByteArray* bytes) {
+  if (platform::DetectBom(file) != platform::Bom::None) return false;
+  for (const QChar c : w)
+    if (c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) return false;
+  return platform::Cp932OneForm(w, bytes) && !bytes->isEmpty();
+}
+
+// The lines of `bytes` that hold `pattern`, decoded and split into `out` (lines keep their order; CR and LF
+// are never part of a character, so each line decodes as it does in the whole file).
+void SplitLinesHolding(const QByteArray& bytes, const QByteArray& pattern, IndexFile& out, SearchReport& report) {
+  const char* p = bytes.constData();
+  const qsizetype n = bytes.size();
+  const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+  QByteArray lines;
+  for (qsizetype from = 0; from < n;) {
+    const void* hit = ::memmem(p + from, static_cast<size_t>(n - from), pattern.constData(), static_cast<size_t>(pattern.size()));
+    if (!hit) break;
+    const qsizetype at = static_cast<const char*>(hit) - p;
+    qsizetype start = at, end = at + pattern.size();
+    while (start > from && !isBreak(p[start - 1])) --start;
+    while (end < n && !isBreak(p[end])) ++end;
+    lines.append(p + start, end - start);
+    lines.append('\n');
+    from = end;
+  }
+  out.text = platform::Decode(lines, platform::Encoding::Cp932);
+  SplitIndexFile(out, report);
+}
+
+// The numbers of the lines of `file` whose index word holds `w`.
+void FindWord(IndexFileBytes& file, const QString& w, std::vector<int>& numbers, SearchReport& report) {
+  QByteArray pattern;
+  if (SearchBytesOf(w, file.bytes, &pattern)) {
+    IndexFile lines;
+    SplitLinesHolding(file.bytes, pattern, lines, report);
+    MatchWord(lines, w, numbers);
+    return;
+  }
+  if (!file.split) {
+    file.split = true;
+    file.whole.text = platform::DecodeWithBom(file.bytes, platform::Encoding::Cp932);
+    SplitIndexFile(file.whole, report);
+  }
+  MatchWord(file.whole, w, numbers);
+}
 
 // A hit waiting for its title from its holding record.
 struct PendingTitle {
@@ -259,8 +314,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
 
   // Per word, the numbers (as six digits show them) of the lines whose index word holds it, each once; per
   // number, how many words found it.
-  QHash<QString, IndexFile> files;
-  QByteArray indexBytes;  // the read buffer, kept from file to file
+  QHash<QString, IndexFileBytes> files;
   std::vector<int> found;  // the numbers each word found, each once per word
   std::vector<int> numbers;
   for (QString w : state.keyList) {
@@ -268,10 +322,10 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     if (w.size() == 1) w += QChar(index::kSingleKanjiMark);
     index::IndexFileKey key;
     if (!index::IndexFileKeyOf(w, &key)) continue;
-    const IndexFile* file = ReadIndexFile(files, index::IndexWordFilePath(key), indexBytes, report);
+    IndexFileBytes* file = ReadIndexFile(files, index::IndexWordFilePath(key), report);
     if (!file) continue;
     numbers.clear();
-    MatchWord(*file, w, numbers);
+    FindWord(*file, w, numbers, report);
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     found.insert(found.end(), numbers.begin(), numbers.end());

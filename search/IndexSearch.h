@@ -22,15 +22,19 @@ inline constexpr int kSearchNoWordsLeft = -3;   // no word left after CountSearc
 // What one search met on its way (for the log or a status line).
 struct SearchReport {
   int filesRead = 0;     // index word files read (index search) or record files read (full scan)
-  int badLines = 0;      // index lines without three fields or without a material number, skipped
+  // Index lines without three fields or without a material number, skipped, among the lines decoded: those
+  // that hold a word's CP932 bytes, or every line of a file a word needed decoded whole (a file with a
+  // byte-order mark, a word with a character CP932 holds in two forms).
+  int badLines = 0;
   int damagedFiles = 0;  // record or entry files shorter than their records (full scan: examined as far as whole)
 };
 
 // Builds the word list (SearchWords.h BuildIndexKeyList) and runs SearchIndexFiles.
 int PrepareSearch(SearchState& state, const QString& text, bool repeated, SearchReport* report = nullptr);
 // The index search on state.keyList: the number of hit entries, or kSearchNoWords / kSearchNoWordsLeft.
-// Every index word file is read once, whole; entry files once each; holding records for the titles by
-// record, or a holding file whole when many hits lie in it.
+// Every index word file is read once, whole, and only its lines that hold a word's bytes are decoded;
+// entry files once each; holding records for the titles by record, or a holding file whole when many hits
+// lie in it.
 int SearchIndexFiles(SearchState& state, SearchReport* report = nullptr);
 
 // Merges sorted hit lines per record (same text before the first comma): rates added, above 990 counted as

@@ -73,6 +73,23 @@ int SlotCache::Read(int materialNumber, SearchSlot& slot) {
   return SlotFrom(store::DecodeZentorySlot(it->bytes.constData() + qsizetype(s) * store::kZentorySlotSize), slot);
 }
 
+PlaceSlotFiles::PlaceSlotFiles() : opener_(store::SentoryFolder(), "Sentory") {}
+
+int PlaceSlotFiles::Read(int placeFile) {
+  count_ = 0;
+  if (placeFile < 0 || placeFile > store::kMaxFileNumber) return -1;
+  const int fd = opener_.Open(placeFile);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
+  const qsizetype got = store::ReadOpenFileStart(fd, store::kSentoryFileSize, bytes_);
+  if (got < 0) return -3;
+  count_ = got / store::kSentorySlotSize;
+  return got < store::kSentoryFileSize ? -2 : 0;
+}
+
+qint32 PlaceSlotFiles::operator[](qsizetype r) const {
+  return platform::GetLe32(bytes_.constData() + r * store::kSentorySlotSize);
+}
+
 int ReadLastMaterialNumber(int* last) {
   if (last) *last = 0;
   if (!QFileInfo(platform::MapPath(store::kCollectionRoot)).isDir()) return -1;

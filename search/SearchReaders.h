@@ -49,6 +49,24 @@ class SlotCache {
   QHash<int, File> files_;
 };
 
+// The place slots of one place file after another (the full scans): one open and one read of a file's
+// 4,000 bytes into one buffer kept from file to file, no size asked first.
+class PlaceSlotFiles {
+ public:
+  PlaceSlotFiles();
+  // Reads \LXBASEDAT\SENTORY\Sentory<f>: 0; -1 missing, or no such place file; -2 damaged (shorter than
+  // 1000 slots: its whole slots are read); -3 cannot be read.
+  int Read(int placeFile);
+  // The whole slots read, and the material number in slot r (r < size()).
+  qsizetype size() const { return count_; }
+  qint32 operator[](qsizetype r) const;
+
+ private:
+  store::NumberedFileOpener opener_;
+  QByteArray bytes_;
+  qsizetype count_ = 0;
+};
+
 // Reads the last material number of \LXBASEDAT\Ebase. 0; -1 no folder \LXBASEDAT; -2 no Ebase;
 // -3 it cannot be read (or is shorter than 4 bytes). *last stays 0 on failure.
 int ReadLastMaterialNumber(int* last);

@@ -11,6 +11,13 @@ namespace {
 
 bool IsLayerBox(const QWidget* w) { return w && w->property(kBoxProperty).toBool(); }
 
+// A combo box's list or a menu: part of the form, not another window of the program. Where the platform makes
+// it the active window (offscreen), its closing hands the activation back without a new Activate.
+bool IsPopup(const QWidget* w) { return w && w->windowType() == Qt::Popup; }
+
+// Whether the form's regaining the activation from `from` counts as a new activation.
+bool FiresAgain(const QWidget* from) { return from && !IsLayerBox(from) && !IsPopup(from); }
+
 // Makes `w` the program's active window when no window of the program is active. Where the platform still
 // has the window focused (it was hidden and shown again), it sends no activation, so Qt is told directly.
 void ActivateIfNoneActive(QWidget* w) {
@@ -80,7 +87,7 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       case QEvent::WindowActivate:
-        if (!active_) Regain(lostTo_ && !IsLayerBox(lostTo_));
+        if (!active_) Regain(FiresAgain(lostTo_));
         break;
       case QEvent::Close:
         if (closeQuery && !closeQuery()) {
@@ -95,7 +102,7 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched == lostTo_ && event->type() == QEvent::Hide) {
-    if (!active_) Regain(!IsLayerBox(lostTo_));
+    if (!active_) Regain(FiresAgain(lostTo_));
   }
   return false;
 }

@@ -143,6 +143,90 @@ TEST_F(IndexRebuildTest, RebuildWritesExactlyTheExpectedLinesAndErrorLines) {
                                                     {IndexPath(d, QStringLiteral("20")), QStringLiteral("2,20130401,1\r\n")}}));
 }
 
+TEST_F(IndexRebuildTest, ABlockSpreadOverManyRecordFilesIsWrittenAndReportedInNumberOrder) {
+  // Numbers 941 to 1060 over two entry files; the places of the first spread over 11 record files (basic
+  // file 10 and holding file 9 missing), some slots empty, one placeholder record. The titles share words,
+  // so most index files gather lines of many numbers.
+  const int first = 941, last = 1060;
+  const QString d = roots.data();
+  const QString kana = QStringLiteral("アイウエオカキクケコ");
+  const QString kanji = QStringLiteral("山川犬猫空海森");
+  QMap<int, std::pair<int, int>> places[2];
+  QMap<int, QString> basics[11], holdings[11];
+  QStringList expectedErrors, expectedTitles;
+  for (int n = first; n <= last; ++n) {
+    const int s = (n - 1) % 1000;
+    if (n % 17 == 5) {  // an empty slot
+      expectedErrors << QStringLiteral("基本書誌リードエラー：-1/-1");
+      continue;
+    }
+    const int f = n <= 1000 ? n % 11 : 3, r = n <= 1000 ? n / 11 : 500 + s;
+    const QString place = QStringLiteral("%1/%2").arg(f).arg(r);
+    places[(n - 1) / 1000][s] = {f, r};
+    QString word;
+    for (int v = n; v > 0; v /= 10) word.prepend(kana.at(v % 10));
+    const QString title = n == 960 ? QStringLiteral("未登録資料")
+                                   : QStringLiteral("ネコノホン") + word + QStringLiteral("　") + kanji.at(n % 7) +
+                                         QStringLiteral("の本");
+    basics[f][r] = QStringLiteral(",$v1,$T1") + title + QStringLiteral(",$A1作者　") + kanji.at(n % 5) +
+                   QStringLiteral(",$b91") + QString::number(n % 4) + QStringLiteral(",$$");
+    holdings[f][r] = QStringLiteral(",$G") + QString::number(n) + QStringLiteral(",$$");
+    if (f == 10) expectedErrors << QStringLiteral("基本書誌リードエラー：") + place;
+    else if (n == 960) expectedErrors << QStringLiteral("未登録資料（中止）：") + place;
+    else {
+      if (f == 9) expectedErrors << QStringLiteral("個別館書誌リードエラー：") + place;
+      expectedTitles << title;
+    }
+  }
+  WriteBytes(d + QStringLiteral("/LXBASEDAT/ZENTORY/Zentory0"), ZentoryFile(places[0]));
+  WriteBytes(d + QStringLiteral("/LXBASEDAT/ZENTORY/Zentory1"), ZentoryFile(places[1]));
+  for (int f = 0; f < 11; ++f) {
+    if (f != 10) WriteBytes(d + QStringLiteral("/LXBASEDAT/ZBDATA/BSYOSI%1").arg(f), SyosiFile(f, 2048, basics[f]));
+    if (f != 9) WriteBytes(d + QStringLiteral("/LXBASEDAT/ZLDATA/LSYOSI%1").arg(f), SyosiFile(f, 512, holdings[f]));
+  }
+  QList<int> numbers, countsSeen;
+  QStringList titles;
+  RebuildProgress progress;
+  progress.number = [&](int n) { numbers << n; };
+  progress.title = [&](const QString& t) { titles << t; };
+  progress.counts = [&](qint64, int processed) { countsSeen << processed; };
+  ASSERT_EQ(RebuildIndexRange(session, first, last, {}, dictionaries, errors, unadopted, counters, progress), 0);
+  const QMap<QString, QString> atOnce = IndexFiles(d);
+  EXPECT_EQ(errors, expectedErrors);
+  // What was shown: every number once, in order; the title and the counts of each record indexed.
+  QList<int> all, upward;
+  for (int n = first; n <= last; ++n) all << n;
+  for (int i = 1; i <= expectedTitles.size(); ++i) upward << i;
+  EXPECT_EQ(numbers, all);
+  EXPECT_EQ(titles, expectedTitles);
+  EXPECT_EQ(countsSeen, upward);
+  // The word all titles share: one line per record indexed, in number order.
+  const QStringList shared =
+      atOnce.value(IndexPath(d, QStringLiteral("ネコ"))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(shared.size(), expectedTitles.size());
+  int before = 0;
+  for (const QString& line : shared) {
+    EXPECT_GT(line.section(QLatin1Char(','), 0, 0).toInt(), before) << line.toStdString();
+    before = line.section(QLatin1Char(','), 0, 0).toInt();
+  }
+
+  // The same numbers one at a time, each run adding to what the runs before wrote: the same files, bytes,
+  // reports and unadopted kanji.
+  const QStringList unadoptedAtOnce = unadopted;
+  const RebuildCounters countersAtOnce = counters;
+  ClearSearchIndex(session);
+  errors.clear();
+  unadopted.clear();
+  counters = {};
+  for (int n = first; n <= last; ++n) Run(n, n);
+  EXPECT_EQ(IndexFiles(d), atOnce);
+  EXPECT_EQ(errors, expectedErrors);
+  EXPECT_EQ(unadopted, unadoptedAtOnce);
+  EXPECT_FALSE(unadopted.isEmpty());
+  EXPECT_EQ(counters.processed, countersAtOnce.processed);
+  EXPECT_EQ(counters.indexCount, countersAtOnce.indexCount);
+}
+
 TEST_F(IndexRebuildTest, MissingEntryFilesSkipTheirBlockAndAMissingCollectionIndexesNothing) {
   const QString d = roots.data();
   WriteBytes(d + QStringLiteral("/LXBASEDAT/ZENTORY/Zentory1"), ZentoryFile({}));

@@ -54,6 +54,59 @@ TEST(CodePage, Cp932DecodesAsTheConverterDoesWhateverTheBytes) {
   }
 }
 
+// The encoding by the converter itself, one character at a time, "?" for one it cannot hold.
+QByteArray ReferenceToCp932(const QString& text, bool* lossy) {
+  iconv_t cd = iconv_open("CP932", "UTF-16LE");
+  QByteArray out;
+  *lossy = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char16_t units[2] = {text.at(i).unicode(), 0};
+    size_t left = 2;
+    if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      units[1] = text.at(++i).unicode();
+      left = 4;
+    }
+    char* in = reinterpret_cast<char*>(units);
+    char buf[8];
+    char* o = buf;
+    size_t oLeft = sizeof buf;
+    if (iconv(cd, &in, &left, &o, &oLeft) == static_cast<size_t>(-1)) {
+      out += '?';
+      *lossy = true;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    } else {
+      out.append(buf, o - buf);
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+TEST(CodePage, Cp932EncodesAsTheConverterDoesEveryCharacter) {
+  // Every character of the basic plane but the surrogates, in one text and again (the second time from
+  // what the first kept), then random texts of kana, kanji, symbols, ASCII and surrogate pairs.
+  QString all;
+  for (int u = 1; u < 0x10000; ++u)
+    if (!QChar::isSurrogate(static_cast<char32_t>(u))) all += QChar(static_cast<char16_t>(u));
+  bool refLossy = false, lossy = false;
+  const QByteArray expected = ReferenceToCp932(all, &refLossy);
+  EXPECT_EQ(ToCp932(all, &lossy), expected);
+  EXPECT_TRUE(lossy);
+  EXPECT_EQ(ToCp932(all), expected);
+  std::mt19937 rng(11);
+  const QString pool = QString::fromUtf8("a\\~あア日鶯≒∥～〜가¥‾😀﨑Ⅰ￢");
+  for (int i = 0; i < 300; ++i) {
+    QString t;
+    for (int j = 0; j < 12; ++j) {
+      const qsizetype at = rng() % pool.size();
+      t += pool.at(at).isSurrogate() ? QStringLiteral("😀") : QString(pool.at(at));
+    }
+    bool a = false, b = false;
+    ASSERT_EQ(ToCp932(t, &a), ReferenceToCp932(t, &b)) << t.toStdString();
+    ASSERT_EQ(a, b) << t.toStdString();
+  }
+}
+
 TEST(CodePage, Cp932RoundTripsTheWindowsCharacters) {
   // Characters where Windows' CP932 and JIS Shift_JIS disagree, a circled digit and half-width katakana.
   const struct {

@@ -55,6 +55,7 @@ TEntoryDialog::TEntoryDialog(CDatamente& program, QWidget* parent) : QDialog(par
   v->addWidget(SGentorydata, 1);
   auto* buttons = new QHBoxLayout;
   auto* all = new ui::ClickLabel(QStringLiteral("全てのボタンを有効にする"), this);
+  all->setObjectName(QStringLiteral("LallBTN"));
   all->setLinkStyle();
   buttons->addWidget(all);
   const char* const captions[] = {"①選択した番号の蔵書・書誌エントリーを初期化", "②選択した番号の蔵書エントリーを変更する",

@@ -239,20 +239,25 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     if (hints[i]) l->setStatusTip(QString::fromUtf8(hints[i]));
     sg->addWidget(l, i + 2, 0);
     Ltotals[i] = new QLabel(survey);
+    Ltotals[i]->setObjectName(QStringLiteral("Ltotals%1").arg(i + 1));
     sg->addWidget(Ltotals[i], i + 2, 6);
   }
   sg->addWidget(new QLabel(QStringLiteral("計"), survey), 1, 6);
   for (int c = 0; c < 5; ++c) {
     CBmente[c] = new QCheckBox(survey);
+    CBmente[c]->setObjectName(QStringLiteral("CBmente%1").arg(c + 1));
     CBmente[c]->setChecked(true);
     CBfile[c] = new QComboBox(survey);
+    CBfile[c]->setObjectName(QStringLiteral("CBfile%1").arg(c + 1));
     for (int b = 0; b < 100; ++b)
       CBfile[c]->addItem(QString::number(b + 1) + u':' + QString::number(b * 10000 + 1) + u'-' +
                          QString::number((b + 1) * 10000));
     sg->addWidget(CBmente[c], 0, c + 1);
     sg->addWidget(CBfile[c], 1, c + 1);
     for (int i = 0; i < kSurveyRows; ++i) {
+      // Block column c+1, count row i+1: "Lcounts1_1" .. "Lcounts5_<rows>".
       Lcounts[c][i] = new QLabel(survey);
+      Lcounts[c][i]->setObjectName(QStringLiteral("Lcounts%1_%2").arg(c + 1).arg(i + 1));
       sg->addWidget(Lcounts[c][i], i + 2, c + 1);
     }
   }

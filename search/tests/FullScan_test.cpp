@@ -101,6 +101,23 @@ TEST_F(FullScanTest, TitlesAreNeverCutInsideASurrogatePair) {
   EXPECT_EQ(s.hits.title[1], QStringLiteral("1") + QString(28, QChar(u'字')));
 }
 
+TEST(FindRecordTag, TheFirstTagWhereverItFallsInTheUnitsComparedTogether) {
+  const QString pad7(7, QLatin1Char('x')), pad8(8, QLatin1Char('x'));
+  const struct {
+    QString text;
+    qsizetype at;
+  } cases[] = {
+      {QStringLiteral(",$b913"), 0},
+      {pad7 + QStringLiteral(",$b913"), 7},          // the comma last of the first eight units
+      {pad8 + pad7 + QStringLiteral(",$b"), 15},      // the tag ends the text
+      {pad8 + pad7 + QStringLiteral(",$"), -1},       // cut before its letter
+      {pad8 + QStringLiteral(",$T1題,$Bb,$b9"), 17},  // other tags and letters first
+      {QStringLiteral("$b913,b,$B"), -1},
+      {QString(), -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindRecordTag(c.text, u'b'), c.at) << qPrintable(c.text);
+}
+
 // A collection of 120,000 materials in 120 place files (Sentory0 … Sentory119): the records are sparse
 // files of blank records but for a few, and every file is scanned.
 class LargeScanTest : public test::SearchTest {};

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "search/IndexSearch.h"
 #include "search/SearchWords.h"
+#include "platform/CommaText.h"
 #include "search/tests/SearchFixture.h"
 
 namespace lx::search {
@@ -130,7 +137,9 @@ TEST_F(IndexSearchTest, DamagedEntryAndHoldingFilesGiveUnknownTitles) {
   EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000005"), QStringLiteral("000007"), QStringLiteral("001005")}));
   // Record 4 lies past the end of the cut holding file; the slot of 1005 past the end of its entry file.
   EXPECT_EQ(s.hits.title, (QStringList{kUnknownTitle, kDiscardedTitle, kUnknownTitle}));
-  EXPECT_EQ(report.badLines, 5);
+  // Bad lines count among the lines that hold the word: the three broken lines of 図書館, not the broken
+  // bytes and the line "6," (the search never decodes them).
+  EXPECT_EQ(report.badLines, 3);
 }
 
 TEST_F(IndexSearchTest, AnIndexFileIsReadToItsLastLine) {
@@ -190,6 +199,70 @@ TEST_F(IndexSearchTest, ManyHitsOverManyHoldingFilesGetTheirOwnTitles) {
     unknown += cut ? 1 : 0;
   }
   EXPECT_EQ(unknown, 50);
+}
+
+}  // namespace
+}  // namespace lx::search
+
+namespace lx::search {
+namespace {
+
+// What the search must find, straight from the rule: the whole file decoded, each line split as comma text,
+// a line of three fields whose number is above 0 and whose second field holds the word.
+QStringList ExpectedNumbers(const QByteArray& file, const QString& w) {
+  std::vector<int> numbers;
+  for (const QString& line : platform::DecodeWithBom(file).split(QRegularExpression(QStringLiteral("[\\r\\n]")))) {
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() == 3 && platform::FieldInt(f[0]) > 0 && f[1].contains(w)) numbers.push_back(platform::FieldInt(f[0]) % 1000000);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  QStringList out;
+  for (const int n : numbers) out.append(SixDigits(n));
+  return out;
+}
+
+TEST_F(IndexSearchTest, LinesFoundByTheirBytesAreTheLinesTheWholeFileGives) {
+  // Index files of random lines built from pieces that trip a search of the raw bytes: the word behind a
+  // lead byte (its bytes there but not the word), the word split by a quote, doubled quotes, blanks, a lead
+  // byte before a line break, bytes that are no CP932, lone CR and LF, a character CP932 holds twice, a
+  // quote in the word (doubled in a quoted field).
+  const QString words[] = {QStringLiteral("マクリ"), QStringLiteral("図書館"), QStringLiteral("ab"), QStringLiteral("図書∵"),
+                           QStringLiteral("ｱｲ"), QStringLiteral("a\"b")};
+  std::mt19937 rng(55);
+  for (const QString& w : words) {
+    const QByteArray wb = platform::ToCp932(w);
+    const QByteArray pieces[] = {wb,   wb,     platform::ToCp932(w.chopped(1)), "\x88" + wb, wb.left(2) + "\"" + wb.mid(2),
+                                 "\"" + QByteArray(wb).replace("\"", "\"\"") + "\"", "\"\"", " ", "\x83", "\xFF", "\x81\xE6", "\x87\x9A",
+                                 platform::ToCp932(QStringLiteral("図書館報")), "x", ","};
+    const QByteArray breaks[] = {"\r\n", "\r\n", "\r", "\n", "\x83\r\n", "\r\n\r\n"};
+    const auto piece = [&] { return pieces[rng() % std::size(pieces)]; };
+    for (int round = 0; round < 40; ++round) {
+      // Lines mostly of the form "<number>,<word pieces>,1", with a broken part now and then.
+      QByteArray file;
+      for (int i = 0; i < 120; ++i) {
+        file += rng() % 5 ? QByteArray::number(static_cast<int>(rng() % 1200000) - 5) : piece();
+        if (rng() % 6) file += ',';
+        for (int k = 1 + rng() % 3; k > 0; --k) file += piece();
+        file += rng() % 5 ? QByteArray(",1") : piece();
+        file += breaks[rng() % std::size(breaks)];
+      }
+      Put(IndexPath(w), file);
+      SearchState s = PlainState();
+      s.keyList = {w};
+      SearchIndexFiles(s);
+      ASSERT_EQ(s.hits.zn.join(QLatin1Char(' ')).toStdString(), ExpectedNumbers(file, w).join(QLatin1Char(' ')).toStdString())
+          << qPrintable(w) << " " << file.toHex().constData();
+    }
+  }
+  // A file with a byte-order mark is decoded whole, as its mark says.
+  const QString w = QStringLiteral("図書館");
+  const QByteArray file = "\xEF\xBB\xBF" + QStringLiteral("31,図書館,1\r\n32,市立図書館,1\r\n33,図書,1\r\n").toUtf8();
+  Put(IndexPath(w), file);
+  SearchState s = PlainState();
+  s.keyList = {w};
+  SearchIndexFiles(s);
+  EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000031"), QStringLiteral("000032")}));
 }
 
 }  // namespace

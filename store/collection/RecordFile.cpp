@@ -99,7 +99,8 @@ namespace {
 
 // Reads the open file `fd` whole and closes it.
 int ReadWholeOpen(int fd, QByteArray& out) {
-  // One size, reads until the end (a file growing meanwhile is read as far as it has come).
+  // One size, reads until the end (a file growing meanwhile is read as far as it has come). The buffer is
+  // one byte larger than the size: a read that does not fill it has met the end, with no further read.
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
@@ -109,15 +110,16 @@ int ReadWholeOpen(int fd, QByteArray& out) {
   qsizetype got = 0;
   for (;;) {
     if (got == out.size()) out.resize(out.size() * 2);
-    const ssize_t n = ::read(fd, out.data() + got, static_cast<size_t>(out.size() - got));
+    const qsizetype want = out.size() - got;
+    const ssize_t n = ::read(fd, out.data() + got, static_cast<size_t>(want));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
       out.clear();
       return -3;
     }
-    if (n == 0) break;
     got += n;
+    if (n < want) break;
   }
   ::close(fd);
   out.truncate(got);

@@ -16,6 +16,7 @@
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
+#include "store/collection/SyosiFileBlocks.h"
 
 namespace lx::store {
 namespace {
@@ -198,16 +199,7 @@ int SyosiRecordVisitor::Visit(int placeFile, const QList<int>& records,
         if (shortRecords) ++*shortRecords;
         continue;
       }
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-      // The units are little-endian already: the text is a view into the buffer, up to its first zero unit.
-      const auto* u = reinterpret_cast<const char16_t*>(span.constData() + at);
-      qsizetype n = 0;
-      while (n < k.units && u[n] != 0) ++n;
-      visit(wanted[x], QStringView(u, n));
-#else
-      copy = RecordUnitsText(span.constData() + at, k.units);
-      visit(wanted[x], copy);
-#endif
+      visit(wanted[x], RecordUnitsView(span.constData() + at, k.units, copy));
     }
     i = j + 1;
   }
@@ -239,17 +231,7 @@ int ReadSyosiFileBytes(RecordKind kind, int placeFile, QByteArray& buffer, int* 
 
 QStringView RecordUnitsAt(RecordKind kind, const QByteArray& buffer, int r, QString& copy) {
   const int units = Info(kind).units;
-  const char* data = buffer.constData() + qsizetype(r) * units * 2;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-  Q_UNUSED(copy);
-  const auto* u = reinterpret_cast<const char16_t*>(data);
-  qsizetype n = 0;
-  while (n < units && u[n] != 0) ++n;
-  return QStringView(u, n);
-#else
-  copy = RecordUnitsText(data, units);
-  return copy;
-#endif
+  return RecordUnitsView(buffer.constData() + qsizetype(r) * units * 2, units, copy);
 }
 
 int ReadBsyosiFile(int f, QStringList& units) { return ReadSyosiFile(RecordKind::Basic, f, units); }

@@ -2,10 +2,14 @@
 // file), then times the index program's rebuild over it: clearing the index, reading every entry and
 // record file once, cutting the words with the standard items and writing each index word file once.
 // Runs on a temporary data root, lock mode 0. The rebuild rate is set against SQLite FTS5 (trigram) building
-// its index over the same basic record texts (tools/bench/Fts5Anchor.h), in the same run.
+// its index over the same basic record texts (tools/bench/Fts5Anchor.h), in the same run. Each rebuild
+// prints a digest of every index word file (names and bytes), so two builds can be shown to write the same.
 //
-//   build/bin/mkindex_bench [N ...]     (default 10000 100000)
+//   build/bin/mkindex_bench [N ...]           (default 10000 100000)
+//   build/bin/mkindex_bench --root DATA       clears and rebuilds the index of an existing data folder (a
+//                                             copy of a school's: its dictionaries, numbers 1 to the last)
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -24,6 +28,7 @@
 #include "platform/SettingsText.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/CollectionPaths.h"
+#include "store/collection/ControlRecord.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "tools/bench/Fts5Anchor.h"
@@ -108,10 +113,70 @@ bool WriteCollection(lx::frame::Session& session, int count, QList<lx::bench::An
   return true;
 }
 
+struct IndexFiles {
+  qint64 files = 0;
+  qint64 bytes = 0;
+  QByteArray digest;  // SHA-1 over every file's relative path and bytes, in path order
+};
+
+IndexFiles ReadIndexFiles() {
+  IndexFiles out;
+  const QString root = lx::platform::MapPath(lx::index::kIndexRoot);
+  QStringList paths;
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) paths << it.next();
+  paths.sort();
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  for (const QString& p : std::as_const(paths)) {
+    QFile f(p);
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bytes = f.readAll();
+    h.addData(QDir(root).relativeFilePath(p).toUtf8());
+    h.addData(QByteArray(1, '\0'));
+    h.addData(QByteArray::number(bytes.size()));
+    h.addData(bytes);
+    ++out.files;
+    out.bytes += bytes.size();
+  }
+  out.digest = h.result().toHex().left(16);
+  return out;
+}
+
+// Rebuilds the index of the data folder `data` in place, as the index program's default run does.
+int RebuildExistingRoot(const QString& data) {
+  QTemporaryDir local;
+  if (!local.isValid()) return 1;
+  qputenv("LX_DATA_ROOT", data.toLocal8Bit());
+  qputenv("LX_LOCAL_ROOT", local.path().toLocal8Bit());
+  lx::frame::Session session;
+  EbaseRecord ebase;
+  if (ReadEbase(ebase) != 0 || ebase.lastMaterialNumber < 1) {
+    std::fprintf(stderr, "no control record in %s\n", qPrintable(data));
+    return 1;
+  }
+  lx::index::IndexDictionaries dictionaries;
+  lx::index::LoadIndexDictionaries(dictionaries);
+  QStringList errors, unadopted;
+  lx::index::RebuildCounters counters;
+  QElapsedTimer t;
+  t.start();
+  lx::index::ClearSearchIndex(session);
+  lx::index::RebuildIndexRange(session, 1, ebase.lastMaterialNumber, {}, dictionaries, errors, unadopted, counters);
+  const qint64 ms = t.elapsed();
+  const IndexFiles files = ReadIndexFiles();
+  std::printf("materials %7d: rebuild %7lld ms, %lld index lines in %lld files (%lld bytes), %d error lines, "
+              "%lld unadopted kanji; index digest %s\n",
+              ebase.lastMaterialNumber, static_cast<long long>(ms), static_cast<long long>(counters.indexCount),
+              static_cast<long long>(files.files), static_cast<long long>(files.bytes),
+              static_cast<int>(errors.size()), static_cast<long long>(unadopted.size()), files.digest.constData());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--root") return RebuildExistingRoot(QString::fromLocal8Bit(argv[2]));
   QList<int> sizes;
   for (int i = 1; i < argc; ++i) sizes << qBound(1, QString::fromLocal8Bit(argv[i]).toInt(), 999000);
   if (sizes.isEmpty()) sizes = {10000, 100000};
@@ -138,28 +203,25 @@ int main(int argc, char** argv) {
     lx::index::ClearSearchIndex(session);
     lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, counters);
     const qint64 ms = t.elapsed();
-    qint64 files = 0, bytes = 0;
-    QDirIterator it(lx::platform::MapPath(lx::index::kIndexRoot), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      it.next();
-      ++files;
-      bytes += it.fileInfo().size();
-    }
+    const IndexFiles first = ReadIndexFiles();
     // A second rebuild over the index just written, without clearing: every file is read and merged.
     QElapsedTimer t2;
     t2.start();
     lx::index::RebuildCounters again;
     lx::index::RebuildIndexRange(session, 1, count, {}, dictionaries, errors, unadopted, again);
     const qint64 ms2 = t2.elapsed();
+    const IndexFiles second = ReadIndexFiles();
     const lx::bench::AnchorResult anchor = lx::bench::RunFts5Anchor(texts, {});
     std::printf("(%lld fixed words, %lld single kanji) ", static_cast<long long>(dictionaries.kana.size()),
                 static_cast<long long>(dictionaries.tankanzi.size()));
     std::printf("materials %7d: rebuild %7lld ms (%.0f records/s), %lld index lines in %lld files (%lld KB), "
-                "%d error lines, %lld unadopted kanji; rebuild without clearing %lld ms\n",
+                "%d error lines, %lld unadopted kanji; rebuild without clearing %lld ms\n"
+                "  index digest %s, after the rebuild without clearing %s\n",
                 count, static_cast<long long>(ms), ms > 0 ? count * 1000.0 / double(ms) : 0.0,
-                static_cast<long long>(counters.indexCount), static_cast<long long>(files),
-                static_cast<long long>(bytes / 1024), static_cast<int>(errors.size()),
-                static_cast<long long>(unadopted.size()), static_cast<long long>(ms2));
+                static_cast<long long>(counters.indexCount), static_cast<long long>(first.files),
+                static_cast<long long>(first.bytes / 1024), static_cast<int>(errors.size()),
+                static_cast<long long>(unadopted.size()), static_cast<long long>(ms2), first.digest.constData(),
+                second.digest.constData());
     if (anchor.ok && anchor.buildSeconds > 0 && ms > 0) {
       const double ours = count * 1000.0 / double(ms), theirs = anchor.rows / anchor.buildSeconds;
       std::printf("  FTS5 (trigram) builds the same %d basic record texts at %.0f records/s: the rebuild runs at "

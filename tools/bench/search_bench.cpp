@@ -196,8 +196,12 @@ void RunCollection(int n) {
     // round), the median of each side's runs: both meet the same moments of a loaded machine.
     lx::bench::Fts5Session anchor(texts);
     if (!anchor.ok()) std::printf("FTS5 anchor not run (%s): the read limit only\n", qPrintable(anchor.error()));
-    // LX_BENCH_REPEATS: more rounds (for a profiler).
-    const int rounds = std::max(9, qEnvironmentVariableIntValue("LX_BENCH_REPEATS"));
+    // LX_BENCH_REPEATS: more rounds (for a profiler). An even number: the side that goes first in a round
+    // has waited through the other side's run of the query before, and on a loaded machine a run after a
+    // long wait is slower; each side goes first in half of the rounds, so neither gets the median of the
+    // slow runs alone.
+    int rounds = std::max(10, qEnvironmentVariableIntValue("LX_BENCH_REPEATS"));
+    rounds += rounds % 2;
     struct Measured {
       QList<double> ours, theirs;
       int hits = 0, anchorHits = 0;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,11 +15,31 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace lx::ui::testing {
+
+// Waits, letting events run, until `done()` holds (at most `ms`); whether it held.
+template <class Done>
+bool Until(Done done, int ms = 20000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// `window` made the active window, as a person's click on it does, so that focus moves and leaving a field
+// reach its controls; whether it became active.
+inline bool Activate(QWidget* window) {
+  window->activateWindow();
+  return Until([window] { return window->isActiveWindow(); });
+}
 
 // One key pressed and released on `w` (the focus moves there first, as a person's click would put it).
 inline void Key(QWidget* w, int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -59,12 +80,32 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
     at = w->rect().center();
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) at.setX(std::min(8, w->width() / 2));
   }
+  // The press gives the focus as a hand's press does (Qt does so for the window system's presses only): to
+  // the first enabled widget from `w` up to its window that takes focus by a click.
+  for (QWidget* f = w; f; f = f->parentWidget()) {
+    if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+      f->setFocus(Qt::MouseFocusReason);
+      break;
+    }
+    if (f->isWindow()) break;
+  }
   const QPointF global(w->mapToGlobal(at));
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
   QApplication::processEvents();
+}
+
+// The mouse moved onto `w` (as it does before every click a hand makes there), and off it again.
+inline void MouseEnter(QWidget* w) {
+  const QPointF at(w->rect().center());
+  QEnterEvent e(at, at, QPointF(w->mapToGlobal(at)));
+  QApplication::sendEvent(w, &e);
+}
+inline void MouseLeave(QWidget* w) {
+  QEvent e(QEvent::Leave);
+  QApplication::sendEvent(w, &e);
 }
 
 // A left click on the cell of a list or grid (scrolled into view first), as a hand picks a row.
@@ -79,6 +120,10 @@ inline void Choose(QComboBox* box, int row) {
   box->showPopup();
   ClickCell(box->view(), row, box->modelColumn());
   QApplication::processEvents();
+  // The list closed, its window is active again, as on a desktop (the offscreen platform leaves the closed
+  // list active, so that no focus change would reach the window).
+  if (box->window()->isVisible() && !box->view()->isVisible() && !box->window()->isActiveWindow())
+    Activate(box->window());
 }
 
 // A menu item chosen by a hand: its menu opened by a click on the window's menu bar (and each submenu on the
@@ -96,7 +141,11 @@ inline void ChooseMenu(QAction* item) {
     chain.prepend(menu);
     a = menu->menuAction();
   }
-  if (chain.isEmpty()) return;
+  if (chain.isEmpty()) {
+    // An item on the menu bar itself ("登録", "中止"): one click on it.
+    if (bar) Click(bar, bar->actionGeometry(item).center());
+    return;
+  }
   auto waitShown = [](QMenu* m) {
     QElapsedTimer t;
     t.start();
@@ -112,10 +161,24 @@ inline void ChooseMenu(QAction* item) {
   Click(chain.last(), chain.last()->actionGeometry(item).center());
 }
 
+// A field left with Tab, as a person moves on to the next one.
+inline void Leave(QWidget* field) {
+  Key(field, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
 // A page of a tab box chosen by a click on its tab.
 inline void ChoosePage(QTabWidget* tabs, int page) {
   QTabBar* bar = tabs->tabBar();
   Click(bar, bar->tabRect(page).center());
+}
+
+// The pages that hold `w` chosen in the tab boxes around it, each by a click on its tab, so that `w` shows.
+inline void ChoosePageOf(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(p))
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(w) && tabs->currentIndex() != i) ChoosePage(tabs, i);
 }
 
 }  // namespace lx::ui::testing
@@ -263,11 +326,13 @@ inline void InDialog(QWidget* dialog, const std::function<void()>& open, std::fu
   open();
 }
 
-// An editable field's text replaced as a person does: a click into it, Ctrl+A, the new text typed.
+// An editable field's text replaced as a person does: a click into it, Ctrl+A, the new text typed (or
+// Backspace for none).
 inline void Retype(QWidget* field, const QString& text) {
   if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit()) field = box->lineEdit();
   Click(field);
   Key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+  if (text.isEmpty()) Key(field, Qt::Key_Backspace);
   Type(field, text);
 }
 

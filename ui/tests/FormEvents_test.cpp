@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include "platform/TestRoots.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
+#include "ui/tests/Events.h"
 #include "ui/tests/TestApp.h"
 
 namespace lx::ui {
@@ -67,6 +69,27 @@ TEST(FormEventsTest, ActivateAtFirstShowAndAfterADialogOfTheProgramCloses) {
   dialog.exec();
   Settle();
   EXPECT_EQ(form.activateCount, 3);
+}
+
+// A combo box's list is part of the form: choosing from it fires no Activate, also where the platform makes
+// the open list the active window.
+TEST(FormEventsTest, AClosedComboListFiresNoActivate) {
+  App();
+  lx::platform::TestRoots roots;
+  TMainForm form;
+  auto* box = new QComboBox(&form);
+  box->addItems({QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")});
+  form.setCentralWidget(box);
+  form.show();
+  Settle();
+  ASSERT_EQ(form.activateCount, 1);
+  for (int row : {2, 1}) {
+    lx::ui::testing::Choose(box, row);
+    Settle();
+    EXPECT_EQ(box->currentIndex(), row);
+  }
+  EXPECT_EQ(form.activateCount, 1);
+  EXPECT_TRUE(form.isActiveWindow());
 }
 
 TEST(FormEventsTest, OnlyTheReactivatingBoxFiresActivateAgain) {

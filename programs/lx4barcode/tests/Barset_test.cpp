@@ -2,6 +2,7 @@
 // real printers from the program folder into a PDF file, checked by the bars read back.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -64,6 +65,37 @@ struct Fixture {
   QString pdf;
 };
 
+using ui::testing::Choose;
+using ui::testing::ChooseMenu;
+using ui::testing::Click;
+using ui::testing::ClickCell;
+using ui::testing::Enter;
+using ui::testing::Leave;
+using ui::testing::Retype;
+using ui::testing::Scan;
+using ui::testing::WhenShown;
+
+// The main window shown and active, as the librarian works in it.
+void Show(QWidget& window) {
+  window.show();
+  QCoreApplication::processEvents();
+  ui::testing::Activate(&window);
+}
+
+// A menu item of the window by its name.
+QAction* Item(QWidget& window, const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
+
+// A layout dialog opened from the main window's menu item `name`, `work` done in it, then closed by "閉じる".
+template <class Work>
+void InDialog(TMainForm& form, const char* name, LayoutDialog* dialog, Work work) {
+  WhenShown(dialog, [dialog, work] {
+    work();
+    Click(dialog->Bclose);
+  });
+  ChooseMenu(Item(form, name));
+  EXPECT_FALSE(dialog->isVisible());
+}
+
 QStringList Texts(const ui::TestScript& s) {
   QStringList t;
   for (const auto& b : s.boxes()) t << b.text;
@@ -74,14 +106,13 @@ TEST(Barset, RangeLabelsPrintedByTheLabelPrinter) {
   Fixture f;
   ui::TestScript script;
   TMainForm form;
+  Show(form);
   form.labelDialog->ApplyPaperPresets(2);
-  form.Estart->setText(QStringLiteral("0000000123"));
-  form.EstartKeyEnter();
+  Scan(form.Estart, QStringLiteral("0000000123"));
   EXPECT_EQ(form.digits(), 10);
   EXPECT_EQ(form.Ebarketa1->text(), QStringLiteral("10"));
-  form.Eend->setText(QStringLiteral("0000000125"));
-  form.EendKeyEnter();
-  form.BprintClick();
+  Scan(form.Eend, QStringLiteral("0000000125"));
+  Click(form.Bprint);
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts(script).join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(f.Barnum(), "00\r\n0000000123\r\n0000000124\r\n0000000125\r\n");
   const auto pages = f.Pages();
@@ -93,17 +124,16 @@ TEST(Barset, DigitChecksAndMissingPrinter) {
   platform::TestRoots roots;
   ui::TestScript script;
   TMainForm form;
-  form.BpreviewClick();
-  form.Estart->setText(QStringLiteral("1234567890123456"));
-  form.EstartKeyEnter();
-  form.BpreviewClick();
-  form.Estart->setText(QStringLiteral("1"));
-  form.EstartKeyEnter();
-  form.Eend->setText(QStringLiteral("10"));
-  form.EendKeyEnter();
-  form.Ebarketa1->setText(QStringLiteral("x2"));
-  form.Ebarketa1Exit();
-  form.BpreviewClick();  // no printer in the program folder: said so
+  Show(form);
+  Click(form.Bpreview);
+  Scan(form.Estart, QStringLiteral("1234567890123456"));
+  Click(form.Bpreview);
+  Retype(form.Estart, QStringLiteral("1"));
+  Enter(form.Estart);
+  Scan(form.Eend, QStringLiteral("10"));
+  Retype(form.Ebarketa1, QStringLiteral("x2"));
+  Leave(form.Ebarketa1);
+  Click(form.Bpreview);  // no printer in the program folder: said so
   EXPECT_EQ(Texts(script).mid(0, 4),
             (QStringList{kNoDigitsText, kTooManyDigitsText, kTooManyDigitsText, kDigitsDifferText}));
   ASSERT_EQ(script.boxes().size(), 6);
@@ -119,25 +149,26 @@ TEST(Barset, DataFileColumnsAndQuotedNames) {
   ui::TestScript script;
   script.PushPath(data);
   TMainForm form;
+  Show(form);
   form.labelDialog->ApplyPaperPresets(2);
-  form.CBlabelfile->setChecked(true);
-  form.CBlabelfileClick();
+  Click(form.CBlabelfile);
+  ASSERT_TRUE(form.CBlabelfile->isChecked());
   EXPECT_TRUE(form.Pfile->isVisibleTo(&form));
   EXPECT_EQ(form.dataLines().size(), 4);
-  form.BpreviewClick();  // no digits yet
-  form.Ebarketa2->setText(QStringLiteral("6"));
-  form.Ebarketa2Exit();
-  form.BpreviewClick();
-  form.LBdataClick(1);
-  form.BpreviewClick();
-  form.SGfiledataClick(5);  // empty cell
-  form.SGfiledataClick(0);
+  Click(form.Bpreview);  // no digits yet
+  Retype(form.Ebarketa2, QStringLiteral("6"));
+  Leave(form.Ebarketa2);
+  Click(form.Bpreview);
+  ClickCell(form.LBdata, 1);
+  Click(form.Bpreview);
+  ClickCell(form.SGfiledata, 0, 5);  // empty cell
+  ClickCell(form.SGfiledata, 0, 0);
   EXPECT_EQ(form.digits(), 2);
-  form.Ebarketa2->setText(QStringLiteral("6"));
-  form.Ebarketa2Exit();
-  form.BpreviewClick();
-  form.SGfiledataClick(1);
-  form.BprintClick();
+  Retype(form.Ebarketa2, QStringLiteral("6"));
+  Leave(form.Ebarketa2);
+  Click(form.Bpreview);
+  ClickCell(form.SGfiledata, 0, 1);
+  Click(form.Bprint);
   EXPECT_EQ(Texts(script), (QStringList{kNoDigitsText, kNoFirstLineText, kNoNumberColumnText, kInvalidCellText,
                                         kNoTextColumnText}));
   EXPECT_EQ(f.Barnum(), "00\r\n" + platform::ToCp932(QStringLiteral("000012,日本の\r\n000345,\"空と 海\"\r\n000007,星\r\n")));
@@ -159,17 +190,19 @@ TEST(Barset, UserCardsOfAFolder) {
   User("S17", "1005170003", "鈴木");
   ui::TestScript script;
   TMainForm form;
+  Show(form);
   ASSERT_EQ(form.CBclassfile->count(), 1);
-  form.cardDialog->CBpaper->setCurrentIndex(0);
-  form.cardDialog->CBpaperClick();
+  TCardsetDialog* layout = form.cardDialog;
+  InDialog(form, "N4", layout, [layout] { Choose(layout->CBpaper, 0); });
+  Click(form.RBcard);
   ASSERT_TRUE(form.ListFolder(QStringLiteral("S17"), true));
   ASSERT_EQ(form.CLBuser->count(), 3);
-  form.BallClick();
-  form.CLBuserClick(0);
-  form.SGuserClick(4);
+  Click(form.Ball);
+  ClickCell(form.CLBuser, 0);
+  ClickCell(form.SGuser, 0, 4);
   EXPECT_EQ(form.digits(), 10);
-  form.SGuserClick(3);
-  form.BprintcardClick();
+  ClickCell(form.SGuser, 0, 3);
+  Click(form.Bprintcard);
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts(script).join(QLatin1Char('|')).toStdString();
   const QByteArray barnum = f.Barnum();
   EXPECT_TRUE(barnum.startsWith("10\r\n"));
@@ -229,7 +262,8 @@ TEST(Barset, FunctionCodesArePreviewed) {
   Fixture f;
   ui::TestScript script;
   TMainForm form;
-  form.N8Click();
+  Show(form);
+  ChooseMenu(form.N8);
   const auto pages = f.Pages();
   ASSERT_EQ(pages.size(), 1);
   EXPECT_EQ(pages[0].size(), 10);
@@ -241,24 +275,25 @@ TEST(LabelDialog, PresetsSheetAndSettings) {
   platform::TestRoots roots;
   ui::TestScript script;
   TMainForm form;
+  Show(form);
   TLabelDialog& d = *form.labelDialog;
-  d.CBpaper->setCurrentIndex(3);
-  d.CBpaperClick();
-  EXPECT_EQ(d.adjust[0]->text(), QStringLiteral("140"));
-  EXPECT_EQ(d.PerRowText(), QStringLiteral("7"));
+  InDialog(form, "N2", &d, [&d] {
+    Choose(d.CBpaper, 3);
+    EXPECT_EQ(d.adjust[0]->text(), QStringLiteral("140"));
+    EXPECT_EQ(d.PerRowText(), QStringLiteral("7"));
+    Choose(d.CBperrow, 7);
+    Choose(d.CBrows, 6);
+    EXPECT_TRUE(d.Lwarning->isVisible());
+    // Enter in the top margin box sets the top adjuster.
+    Retype(d.adjust[2]->edit, QStringLiteral("55mm"));
+    Enter(d.adjust[2]->edit);
+    EXPECT_EQ(d.adjust[2]->position(), 55);
+    EXPECT_EQ(d.adjust[3]->position(), 100);
+    Click(d.Bsave);
+  });
   EXPECT_EQ(SampleSheetPlaces(7, 6).size(), 42);
   EXPECT_EQ(SampleSheetPlaces(8, 7).size(), 50);
   EXPECT_TRUE(SampleSheetPlaces(4, 13).isEmpty());
-  d.CBperrow->setCurrentIndex(7);
-  d.CBrows->setCurrentIndex(6);
-  d.CountsClick();
-  EXPECT_TRUE(d.Lwarning->isVisibleTo(&d));
-  // Enter in the top margin box sets the top adjuster.
-  d.adjust[2]->edit->setText(QStringLiteral("55mm"));
-  d.adjust[2]->EnterPressed();
-  EXPECT_EQ(d.adjust[2]->position(), 55);
-  EXPECT_EQ(d.adjust[3]->position(), 100);
-  d.BsaveClick();
   EXPECT_EQ(Texts(script), QStringList{QStringLiteral("保存しました。")});
   barcodes::LabelSettings s;
   ASSERT_EQ(barcodes::ReadLabelSettings(s), 0);
@@ -274,20 +309,22 @@ TEST(CardDialog, PresetsColourAndSave) {
   platform::TestRoots roots;
   ui::TestScript script;
   TMainForm form;
+  Show(form);
   TCardsetDialog& d = *form.cardDialog;
-  d.CBpaper->setCurrentIndex(0);
-  d.CBpaperClick();
-  EXPECT_EQ(d.adjust[0]->text(), QStringLiteral("140"));
-  d.adjust[0]->spin->stepUp();
-  EXPECT_EQ(d.adjust[0]->text(), QStringLiteral("101"));
-  const int colour = d.cardColour;
-  script.Push(ui::Answer::Cancel);
-  d.BbkcolorClick();
-  EXPECT_EQ(d.cardColour, colour);
-  script.PushPath(QStringLiteral("#ff0000"));
-  d.BbkcolorClick();
-  EXPECT_EQ(d.cardColour, 255);
-  d.BsaveClick();
+  InDialog(form, "N4", &d, [&d, &script] {
+    Choose(d.CBpaper, 0);
+    EXPECT_EQ(d.adjust[0]->text(), QStringLiteral("140"));
+    ui::testing::Key(d.adjust[0]->spin, Qt::Key_Up);
+    EXPECT_EQ(d.adjust[0]->text(), QStringLiteral("101"));
+    const int colour = d.cardColour;
+    script.Push(ui::Answer::Cancel);
+    Click(d.Bbkcolor);
+    EXPECT_EQ(d.cardColour, colour);
+    script.PushPath(QStringLiteral("#ff0000"));
+    Click(d.Bbkcolor);
+    EXPECT_EQ(d.cardColour, 255);
+    Click(d.Bsave);
+  });
   EXPECT_EQ(Texts(script).last(), QStringLiteral("設定を保存しました。"));
   // An image named in the settings that is gone is reported when the dialog reads them.
   QStringList lines;
@@ -305,20 +342,25 @@ TEST(CardDialog, MarginBoxTakesWholeNumbersOnly) {
   platform::TestRoots roots;
   ui::TestScript script;
   TMainForm form;
+  Show(form);
   AdjustBox& top = *form.cardDialog->adjust[2];
-  top.edit->setText(QStringLiteral("250"));
-  top.EnterPressed();
-  EXPECT_EQ(top.position(), 250);
-  EXPECT_EQ(form.cardDialog->adjust[3]->position(), 0);  // the top box sets the top adjuster only
-  top.edit->setText(QStringLiteral("12a"));
-  top.EnterPressed();
-  EXPECT_EQ(top.position(), 250);
+  InDialog(form, "N4", form.cardDialog, [&] {
+    Retype(top.edit, QStringLiteral("250"));
+    Enter(top.edit);
+    EXPECT_EQ(top.position(), 250);
+    EXPECT_EQ(form.cardDialog->adjust[3]->position(), 0);  // the top box sets the top adjuster only
+    Retype(top.edit, QStringLiteral("12a"));
+    Enter(top.edit);
+    EXPECT_EQ(top.position(), 250);
+  });
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("'12a' は整数ではありません。"));
   // The label dialog's boxes take the leading digits.
   AdjustBox& left = *form.labelDialog->adjust[0];
-  left.edit->setText(QStringLiteral("12a"));
-  left.EnterPressed();
+  InDialog(form, "N2", form.labelDialog, [&] {
+    Retype(left.edit, QStringLiteral("12a"));
+    Enter(left.edit);
+  });
   EXPECT_EQ(left.position(), 12);
 }
 
@@ -326,23 +368,25 @@ TEST(LayoutDialogs, FontDialogsCarryTheColour) {
   platform::TestRoots roots;
   ui::TestScript script;
   TMainForm form;
+  Show(form);
   script.PushPath(QStringLiteral("IPAPGothic,14,#ff0000"));
-  form.labelDialog->BfontClick();
+  InDialog(form, "N2", form.labelDialog, [&form] { Click(form.labelDialog->Bfont); });
   EXPECT_EQ(form.labelDialog->fontColour, 255);
   EXPECT_EQ(form.labelDialog->Record().fontColour, 255);
   TCardsetDialog& d = *form.cardDialog;
   script.PushPath(QStringLiteral("IPAPMincho,16,#0000ff"));
-  d.FontClick(1);
+  script.PushPath(QStringLiteral("IPAPGothic,20,#00ff00"));
+  InDialog(form, "N4", &d, [&d] {
+    Click(d.Bfont[1]);
+    Click(d.Bfont[3]);  // the barcode font has no colour
+  });
   EXPECT_EQ(d.fonts[1].colour, 0xFF0000);
   EXPECT_EQ(d.fonts[1].size, 16);
-  script.PushPath(QStringLiteral("IPAPGothic,20,#00ff00"));
-  d.FontClick(3);  // the barcode font has no colour
   EXPECT_EQ(d.fonts[3].size, 20);
   EXPECT_EQ(d.fonts[3].colour, 0);
   EXPECT_EQ(d.Record().schoolFont.colour, 0xFF0000);
   // The small-font pattern shows on both label samples.
-  form.labelDialog->RBsmall->setChecked(true);
-  form.RefreshSamples();
+  InDialog(form, "N2", form.labelDialog, [&form] { Click(form.labelDialog->RBsmall); });
   EXPECT_EQ(form.labelDialog->Lbarcode->pattern(), 1);
   EXPECT_EQ(form.Lsamplebar->pattern(), 1);
 }
@@ -402,10 +446,13 @@ TEST(CardDialog, SamplesDrawTheCardAsPrinted) {
     EXPECT_TRUE(redTitle);
   }
   // "全画面" and "フレームを印刷": the image covers the whole card, the dotted frame is drawn round it.
-  d.RBfull->setChecked(true);
-  d.CBframe->setChecked(true);
-  d.CBframeClick();
-  form.RefreshSamples();
+  Show(form);
+  InDialog(form, "N4", &d, [&d] {
+    Click(d.RBfull);
+    Click(d.CBframe);
+  });
+  ASSERT_TRUE(d.RBfull->isChecked());
+  ASSERT_TRUE(d.CBframe->isChecked());
   for (QWidget* sample : {static_cast<QWidget*>(d.Pcard), static_cast<QWidget*>(form.Lcardsample)}) {
     const RenderedSample r(sample);
     EXPECT_EQ(r.at(300, 190), QColor(255, 255, 0));
@@ -422,15 +469,17 @@ TEST(Barset, WindowStates) {
   ASSERT_EQ(platform::SaveTextLines(folder + QStringLiteral("/lxz_barset_1.txt"), {"800", "600", "10"}), 0);
   {
     TMainForm form;
+    Show(form);
     EXPECT_FALSE(form.remembering());  // three lines: ignored
-    form.RememberClick();
+    ChooseMenu(form.Nremember);
     EXPECT_TRUE(form.remembering());
     form.close();
   }
   EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/lxz_barset_1.txt")));
   TMainForm form;
+  Show(form);
   EXPECT_TRUE(form.remembering());
-  form.ResetClick();
+  ChooseMenu(Item(form, "Nreset"));
   EXPECT_FALSE(form.remembering());
   EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/lxz_barset_1.txt")));
 }

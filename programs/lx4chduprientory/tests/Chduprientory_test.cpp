@@ -20,9 +20,19 @@
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::chduprientory {
 namespace {
+
+using ui::testing::Click;
+using ui::testing::ClickCell;
+
+// The window shown and active, as the librarian works in it.
+void Show(QWidget& window) {
+  window.show();
+  ui::testing::Activate(&window);
+}
 
 void Put(const QString& suitePath, const QByteArray& bytes) {
   const QString native = platform::MapPath(suitePath);
@@ -120,12 +130,13 @@ TEST_F(Duplicates, AssigningTheNewPlace) {
 
 TEST_F(Duplicates, RepairWritesEveryFileAndLosesARegistrationOfElsewhere) {
   TMainForm form;
-  form.BstartChEntoryClick();
+  Show(form);
+  Click(form.BstartChEntory);
   EXPECT_FALSE(form.Pkekka->isHidden());
   ASSERT_EQ(Cell(form.SGentory, 0, 1), "2");
   const int col = ColumnOf(form.SGentory, 0, 1001);
   ASSERT_EQ(col, 2);
-  form.SGentoryClick(0, col);
+  ClickCell(form.SGentory, 0, col);
   EXPECT_EQ(form.Lznum2->text(), "1001");
   EXPECT_EQ(form.Lzentorynum->text(), "0000/0001");
   EXPECT_EQ(form.Lnewzentorynum->text(), "0000/0003");  // the first free place
@@ -142,11 +153,11 @@ TEST_F(Duplicates, RepairWritesEveryFileAndLosesARegistrationOfElsewhere) {
   EXPECT_EQ(QList<int>({f, s}), QList<int>({0, 4}));
   ASSERT_EQ(store::WriteBsyosiRecord(other, 0, 4, ",$v8,$T1ぐりとぐら,$$"), 0);
 
-  form.BsetnewentoryClick();
+  Click(form.Bsetnewentory);
   EXPECT_TRUE(form.Bsavesyosi->isEnabled());
   EXPECT_TRUE(form.Mbsyosi->toPlainText().startsWith("0000/0003,$v1001,$T1はらぺこあおむし"));
   EXPECT_TRUE(form.Mlsyosi->toPlainText().startsWith("0000/0003,$v1001,$u20260401"));
-  form.BsavesyosiClick();
+  Click(form.Bsavesyosi);
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes().back().text, "修正しました。");
 
@@ -173,23 +184,24 @@ TEST_F(Duplicates, RepairWritesEveryFileAndLosesARegistrationOfElsewhere) {
 
 TEST_F(Duplicates, ANewChoiceEmptiesTheBoxesAndGivesThePlaceBack) {
   TMainForm form;
-  form.BstartChEntoryClick();
-  form.SGentoryClick(0, 2);  // 1001 on (0, 1)
+  Show(form);
+  Click(form.BstartChEntory);
+  ClickCell(form.SGentory, 0, 2);  // 1001 on (0, 1)
   EXPECT_FALSE(form.Mbsyosi->toPlainText().isEmpty());
   // 5003 on (0, 2), whose records are blank: nothing of 1001's text stays.
-  form.SGentoryClick(1, ColumnOf(form.SGentory, 1, 5003));
+  ClickCell(form.SGentory, 1, ColumnOf(form.SGentory, 1, 5003));
   EXPECT_EQ(form.Lznum2->text(), "5003");
   EXPECT_TRUE(form.Mbsyosi->toPlainText().startsWith("0000/0002 "));
   EXPECT_FALSE(form.Mbsyosi->toPlainText().contains("$v"));
   EXPECT_FALSE(form.Mlsyosi->toPlainText().contains("$v"));
   // Records that cannot be read at all leave the boxes empty.
   QFile::remove(platform::MapPath("\\LXBASEDAT\\ZBDATA\\BSYOSI0"));
-  form.SGentoryClick(1, ColumnOf(form.SGentory, 1, 5003));
+  ClickCell(form.SGentory, 1, ColumnOf(form.SGentory, 1, 5003));
   EXPECT_TRUE(form.Mbsyosi->toPlainText().isEmpty());
   QList<qint32> places;
   ASSERT_EQ(store::ReadSentoryFile(0, places), 0);
   EXPECT_EQ(places[3], 5003);  // 1001's reservation went back, 5003 took the place
-  form.BsetnewentoryClick();   // no registration number in an empty box
+  Click(form.Bsetnewentory);   // no registration number in an empty box
   EXPECT_EQ(script.boxes().back().text, "基本書誌に登録番号タグデータがありません！\n修正後のデータを確認して下さい。");
   EXPECT_FALSE(form.Bsavesyosi->isEnabled());
   form.close();
@@ -202,8 +214,9 @@ TEST_F(Duplicates, APlaceReservedByARunThatWasKilledIsGivenBackAtTheNextStart) {
   QByteArray noted;
   {
     TMainForm form;
-    form.BstartChEntoryClick();
-    form.SGentoryClick(0, 2);  // 1001 gets (0, 3) reserved, and noted
+    Show(form);
+    Click(form.BstartChEntory);
+    ClickCell(form.SGentory, 0, 2);  // 1001 gets (0, 3) reserved, and noted
     ASSERT_TRUE(platform::ReadWholeFile(note, noted));
     EXPECT_EQ(noted, "1001,0,3\r\n");
     form.close();  // given back, the note goes
@@ -226,8 +239,9 @@ TEST_F(Duplicates, OnlyTheMainTerminalAndALoggedInUserRepair) {
   {
     Put("C:\\LX4LENV\\ltanmatu.txt", "0,2,0,\r\n");
     TMainForm form;
-    form.BstartChEntoryClick();
-    form.SGentoryClick(0, 2);
+    Show(form);
+    Click(form.BstartChEntory);
+    ClickCell(form.SGentory, 0, 2);
     EXPECT_EQ(script.boxes().back().text, "この端末はメイン端末ではありません。\n修復は、必ず「メイン端末」で行って下さい。");
     EXPECT_FALSE(form.Bsetnewentory->isEnabled());
   }
@@ -237,6 +251,7 @@ TEST_F(Duplicates, OnlyTheMainTerminalAndALoggedInUserRepair) {
   platform::SaveTextLines("\\LXBASEGYO\\LXI\\ninsyou.lxi", {"1,メニュー,0", "105,蔵書統計,3"});
   platform::SaveTextLines("\\LXBASEGYO\\LXI\\scrt.lxi", {menus::ScrtLine(3, "kanri", "himitsu")});
   TMainForm form;
+  Show(form);
   int asked = 0;
   QString password = "wrong";
   form.askLogin = [&](QString& user, QString& pass) {
@@ -245,24 +260,25 @@ TEST_F(Duplicates, OnlyTheMainTerminalAndALoggedInUserRepair) {
     pass = password;
     return true;
   };
-  form.BstartChEntoryClick();
-  form.SGentoryClick(0, 2);
+  Click(form.BstartChEntory);
+  ClickCell(form.SGentory, 0, 2);
   EXPECT_EQ(asked, 3);
   EXPECT_FALSE(form.Bsetnewentory->isEnabled());
   password = "himitsu";
-  form.SGentoryClick(0, 2);
+  ClickCell(form.SGentory, 0, 2);
   EXPECT_EQ(asked, 4);
   EXPECT_TRUE(form.Bsetnewentory->isEnabled());
 }
 
 TEST_F(Duplicates, ANumberMovedMeanwhileIsNotMovedAgain) {
   TMainForm form;
-  form.BstartChEntoryClick();
-  form.SGentoryClick(0, 2);
-  form.BsetnewentoryClick();
+  Show(form);
+  Click(form.BstartChEntory);
+  ClickCell(form.SGentory, 0, 2);
+  Click(form.Bsetnewentory);
   frame::Session other;
   ASSERT_EQ(store::UpdateZentorySlot(other, 1001, [](store::ZentorySlot& s) { s.placeRecord = 9; }), 0);
-  form.BsavesyosiClick();
+  Click(form.Bsavesyosi);
   EXPECT_EQ(script.boxes().back().text, "修正できませんでした！ errno=-11");
   QString units;
   ASSERT_EQ(store::ReadBsyosiRecord(0, 3, units), 0);

@@ -72,9 +72,10 @@ TEST(EntryAnalysis, RowsVerdictsAndTheExport) {
   CDatamente program;
   program.startFolder = QDir::currentPath();
   TEntoryDialog d(program);
-  d.FormActivate();
+  d.show();
+  ui::testing::Activate(&d);
   EXPECT_EQ(d.Lzentoryname->text(), "\\LXBASEDAT\\ZENTORY\\Zentory0");
-  d.BdownClick();
+  ui::testing::Click(d.findChild<QPushButton*>("Bdown"));
   EXPECT_EQ(d.fileNumber, 0);
   const QStringList lines = d.ExportLines();
   ASSERT_EQ(lines.size(), 1005);
@@ -82,12 +83,12 @@ TEST(EntryAnalysis, RowsVerdictsAndTheExport) {
   EXPECT_EQ(lines[1001], ",,,,,,,,,,");
   const QString out = roots.local() + "/entory.csv";
   script.PushPath(out);
-  d.BexportClick();
+  ui::testing::Click(d.findChild<QPushButton*>("Bexport"));
   EXPECT_EQ(script.boxes().last().text, out + " に保存しました。");
   QStringList back;
   ASSERT_EQ(platform::LoadTextLines(out, back), 0);
   EXPECT_EQ(back, lines);
-  d.LallBTNClick();
+  ui::testing::Click(d.findChild<QWidget*>("LallBTN"));
   EXPECT_TRUE(d.Bentry[4]->isEnabled());
   EXPECT_EQ(script.boxes().last().text, "操作には十分注意して下さい！");
 }
@@ -100,26 +101,39 @@ TEST(EntrySurvey, TheCheckDialogsColumnsFollowTheirBlocks) {
   CDatamente program;
   TSyosiDialog d(program);
   d.show();  // activated: blocks 1-5
-  EXPECT_EQ(d.CBfile[0]->currentText(), "1:1-10000");
-  d.CBfile[2]->setCurrentIndex(1);  // block 2: entry files 10..19
+  ui::testing::Activate(&d);
+  // The survey's cells by their names: block column c (from 1), count row r (from 0).
+  const auto count = [&d](int c, int r) {
+    const QLabel* l = d.findChild<QLabel*>(QStringLiteral("Lcounts%1_%2").arg(c).arg(r + 1));
+    return l ? l->text() : QStringLiteral("(no label)");
+  };
+  const auto total = [&d](int r) {
+    const QLabel* l = d.findChild<QLabel*>(QStringLiteral("Ltotals%1").arg(r + 1));
+    return l ? l->text() : QStringLiteral("(no label)");
+  };
+  QComboBox* first = d.findChild<QComboBox*>("CBfile1");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->currentText(), "1:1-10000");
+  ui::testing::Choose(d.findChild<QComboBox*>("CBfile3"), 1);  // block 2: entry files 10..19
   ASSERT_EQ(ui::RunInputStep("click Bsyosikensa"), 0);  // "書誌検査開始" runs the survey as "エントリー検査開始"
-  EXPECT_EQ(d.Lcounts[0][kRegistered]->text(), "1");
-  EXPECT_EQ(d.Lcounts[0][kUnusedOk]->text(), "999");
-  EXPECT_EQ(d.Lcounts[2][kUnusedOk]->text(), "1000");
-  EXPECT_EQ(d.Lcounts[1][kUnusedOk]->text(), "1000");  // column 2 shows block 2 as well
-  EXPECT_EQ(d.Ltotals[kUnusedOk]->text(), "2999");
+  EXPECT_EQ(count(1, kRegistered), "1");
+  EXPECT_EQ(count(1, kUnusedOk), "999");
+  EXPECT_EQ(count(3, kUnusedOk), "1000");
+  EXPECT_EQ(count(2, kUnusedOk), "1000");  // column 2 shows block 2 as well
+  EXPECT_EQ(total(kUnusedOk), "2999");
   // The rows "書誌データ数：" and "不正書誌数：" are not counted by the entry survey.
-  EXPECT_EQ(d.Lcounts[0][kSurveyCounts]->text(), "");
-  EXPECT_EQ(d.Ltotals[kSurveyCounts + 1]->text(), "");
+  EXPECT_EQ(count(1, kSurveyCounts), "");
+  EXPECT_EQ(total(kSurveyCounts + 1), "");
   ASSERT_EQ(ui::RunInputStep("click Bblock"), 0);  // "ファイルブロック変更": the next five blocks
-  EXPECT_EQ(d.CBfile[0]->currentText(), "6:50001-60000");
-  for (int i = 0; i < 18; ++i) d.BatoClick();
-  EXPECT_EQ(d.CBfile[4]->currentText(), "100:990001-1000000");
-  d.BatoClick();
-  EXPECT_TRUE(d.CBfile[0]->isHidden());
-  d.BatoClick();
-  EXPECT_EQ(d.CBfile[0]->currentIndex(), 0);
-  EXPECT_TRUE(d.Lcounts[0][kRegistered]->text().isEmpty());
+  EXPECT_EQ(first->currentText(), "6:50001-60000");
+  QPushButton* next = d.findChild<QPushButton*>("Bato");
+  for (int i = 0; i < 18; ++i) ui::testing::Click(next);
+  EXPECT_EQ(d.findChild<QComboBox*>("CBfile5")->currentText(), "100:990001-1000000");
+  ui::testing::Click(next);
+  EXPECT_TRUE(first->isHidden());
+  ui::testing::Click(next);
+  EXPECT_EQ(first->currentIndex(), 0);
+  EXPECT_TRUE(count(1, kRegistered).isEmpty());
 }
 
 TEST(DatamenteDialogs, EnterInTheEntryAndStatisticsDialogsFieldsPressesNoButton) {

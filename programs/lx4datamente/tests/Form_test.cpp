@@ -24,12 +24,15 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::datamente {
 namespace {
 
 using test::Put;
 using test::Read;
+using ui::testing::Click;
+using ui::testing::ClickCell;
 
 class DatamenteForm : public ::testing::Test {
  protected:
@@ -46,7 +49,19 @@ class DatamenteForm : public ::testing::Test {
     auto form = std::make_unique<TMainForm>(program);
     form->show();
     QCoreApplication::processEvents();
+    ui::testing::Activate(form.get());
     return form;
+  }
+  // The task label pointed at and clicked, `work` done in the dialog it opens, which "閉じる" then closes.
+  template <class Work>
+  static void InTask(QWidget* task, QDialog* dialog, Work work) {
+    ui::testing::WhenShown(dialog, [dialog, work] {
+      work();
+      Click(dialog->findChild<QPushButton*>("Bclose"));
+    });
+    ui::testing::MouseEnter(task);
+    Click(task);
+    EXPECT_FALSE(dialog->isVisible());
   }
   platform::TestRoots roots;
   ui::TestScript script;
@@ -63,9 +78,9 @@ TEST_F(DatamenteForm, StartShowsTheWarningAndReadsTheSchool) {
   EXPECT_EQ(program.school.groups[2].folder,
             "S" + QString::number(SchoolYearOf(platform::Today()) % 100).rightJustified(2, u'0'));
   EXPECT_TRUE(Read(frame::KidouRecordPath(0)).contains("402,"));
-  form->L4MouseEnter(1);
+  ui::testing::MouseEnter(form->L1);
   EXPECT_TRUE(form->Lsetumei->text().startsWith("登録されている書誌情報に基づき"));
-  form->LabelMouseLeave(form->L1);
+  ui::testing::MouseLeave(form->L1);
   EXPECT_EQ(form->Lsetumei->text(), "実行する作業を選んで下さい。");
   EXPECT_EQ(form->task, 1);
   form->close();
@@ -89,7 +104,7 @@ TEST_F(DatamenteForm, ImageBackupIntoAChosenFolder) {
   QDir().mkpath(medium + "/BK 2");
   Put("\\LXBASEDAT\\Ebase", QByteArray(128, 'e'));
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(medium + "/BK 2/BKinfo.txt");
-  form->LimgbkupClick();
+  Click(form->Limgbkup);
   EXPECT_EQ(Read(medium + "/BK 2/LXBASEDAT/Ebase"), QByteArray(128, 'e'));
   EXPECT_EQ(Read(medium + "/BK 2/LXBASEGYO/LXI/school.txt"), Read("\\LXBASEGYO\\LXI\\school.txt"));
   QStringList list;
@@ -98,7 +113,7 @@ TEST_F(DatamenteForm, ImageBackupIntoAChosenFolder) {
   EXPECT_TRUE(script.boxes().last().text.startsWith("イメージバックアップを完了しました。"));
   // A folder inside the data folders is refused before anything is written there.
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(platform::MapPath("\\LXBASEGYO\\BKinfo.txt"));
-  form->LimgbkupClick();
+  Click(form->Limgbkup);
   EXPECT_TRUE(script.boxes().last().text.startsWith("データフォルダーの中にはバックアップできません！"));
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\BKinfo.txt")));
   qunsetenv("LX_DRIVE_E");
@@ -108,43 +123,44 @@ TEST_F(DatamenteForm, CheckDialogChecksAndRepairsOnTheMainTerminalOnly) {
   test::HandBuiltCollection();
   auto form = Open();
   TSyosiDialog& d = *form->syosiDialog;
-  d.FormActivate();
-  EXPECT_EQ(d.Llastzn->text(), "9");
-  d.CheckClick(4);
-  EXPECT_EQ(d.LBchdata->count(), 4);
-  EXPECT_EQ(d.Lcount[4]->text(), "4");
-  EXPECT_TRUE(d.Brepair[4]->isEnabled());
-  d.CheckClick(2);
-  EXPECT_FALSE(d.Brepair[4]->isEnabled());
-  EXPECT_TRUE(d.Brepair[2]->isEnabled());
-  // Another terminal runs a program: the repair is refused.
-  platform::SaveTextLines(frame::KidouRecordPath(3), {"101,LXBASEV4・蔵書登録"});
-  d.RepairClick(2);
-  EXPECT_TRUE(script.boxes().last().text.startsWith("他の端末でメニューが実行中です。")) << script.boxes().last().text.toStdString();
-  EXPECT_TRUE(script.boxes().last().text.contains("端末3：LXBASEV4・蔵書登録"));
-  QFile::remove(platform::MapPath(frame::KidouRecordPath(3)));
-  d.RepairClick(2);
-  EXPECT_EQ(d.LBchdata->count(), 0);
-  EXPECT_EQ(d.Lokcount->text(), "1");
-  EXPECT_EQ(script.boxes().last().text, "修復が必要なデータは見つかりませんでした。");
-  EXPECT_FALSE(d.Brepair[2]->isEnabled());
-  // SE: the direction must be chosen; excluding lines updates the count.
-  d.CheckClick(3);
-  ASSERT_EQ(d.LBchdata->count(), 2);
-  d.RepairClick(3);
-  EXPECT_EQ(script.boxes().last().text, "どちらの値を変更するか選択して下さい。");
-  d.LBchdata->item(0)->setSelected(true);
-  d.BdelselClick();
-  EXPECT_EQ(d.Lcount[3]->text(), "1");
-  d.RBsyosiY->setChecked(true);
-  d.RepairClick(3);
-  EXPECT_EQ(d.LBchdata->count(), 0);
-  EXPECT_FALSE(d.Pkekka->isHidden());
-  // Off the main terminal nothing is repaired.
-  program.session.terminalNumber = 2;
-  d.CheckClick(1);
-  d.RepairClick(1);
-  EXPECT_TRUE(script.boxes().last().text.startsWith("この処理はメイン端末でのみ実行できます。"));
+  InTask(form->L4, &d, [&] {
+    EXPECT_EQ(d.Llastzn->text(), "9");
+    Click(d.Bcheck[4]);
+    EXPECT_EQ(d.LBchdata->count(), 4);
+    EXPECT_EQ(d.Lcount[4]->text(), "4");
+    EXPECT_TRUE(d.Brepair[4]->isEnabled());
+    Click(d.Bcheck[2]);
+    EXPECT_FALSE(d.Brepair[4]->isEnabled());
+    EXPECT_TRUE(d.Brepair[2]->isEnabled());
+    // Another terminal runs a program: the repair is refused.
+    platform::SaveTextLines(frame::KidouRecordPath(3), {"101,LXBASEV4・蔵書登録"});
+    Click(d.Brepair[2]);
+    EXPECT_TRUE(script.boxes().last().text.startsWith("他の端末でメニューが実行中です。")) << script.boxes().last().text.toStdString();
+    EXPECT_TRUE(script.boxes().last().text.contains("端末3：LXBASEV4・蔵書登録"));
+    QFile::remove(platform::MapPath(frame::KidouRecordPath(3)));
+    Click(d.Brepair[2]);
+    EXPECT_EQ(d.LBchdata->count(), 0);
+    EXPECT_EQ(d.Lokcount->text(), "1");
+    EXPECT_EQ(script.boxes().last().text, "修復が必要なデータは見つかりませんでした。");
+    EXPECT_FALSE(d.Brepair[2]->isEnabled());
+    // SE: the direction must be chosen; excluding lines updates the count.
+    Click(d.Bcheck[3]);
+    ASSERT_EQ(d.LBchdata->count(), 2);
+    Click(d.Brepair[3]);
+    EXPECT_EQ(script.boxes().last().text, "どちらの値を変更するか選択して下さい。");
+    ClickCell(d.LBchdata, 0);
+    Click(d.Bdelsel);
+    EXPECT_EQ(d.Lcount[3]->text(), "1");
+    Click(d.RBsyosiY);
+    Click(d.Brepair[3]);
+    EXPECT_EQ(d.LBchdata->count(), 0);
+    EXPECT_FALSE(d.Pkekka->isHidden());
+    // Off the main terminal nothing is repaired.
+    program.session.terminalNumber = 2;
+    Click(d.Bcheck[1]);
+    Click(d.Brepair[1]);
+    EXPECT_TRUE(script.boxes().last().text.startsWith("この処理はメイン端末でのみ実行できます。"));
+  });
 }
 
 TEST(DatamenteProgram, RunsUnattended) {
@@ -193,14 +209,15 @@ TEST_F(DatamenteForm, CheckDialogPanelsFloatAtTheirPlacesAndFollowADrag) {
   test::HandBuiltCollection();
   auto form = Open();
   TSyosiDialog& d = *form->syosiDialog;
-  d.show();
-  d.FormActivate();
   // The result panel opens at its section's place, outside the dialog's layout.
-  d.CheckClick(4);
-  d.RepairClick(4);
-  ASSERT_FALSE(d.Pkekka->isHidden());
-  EXPECT_EQ(d.Pkekka->parentWidget(), &d);
-  EXPECT_EQ(d.Pkekka->pos(), ResultPanelPosition(4));
+  InTask(form->L4, &d, [&] {
+      Click(d.Bcheck[4]);
+      Click(d.Brepair[4]);
+      EXPECT_FALSE(d.Pkekka->isHidden());
+      EXPECT_EQ(d.Pkekka->parentWidget(), &d);
+      EXPECT_EQ(d.Pkekka->pos(), ResultPanelPosition(4));
+  });
+  d.show();
   EXPECT_EQ(ResultPanelPosition(4), QPoint(192, 215));
   // The same for the tally dialog's entry-file panel and the statistics dialog's day and result panels,
   // which lie over their dialogs outside the layouts.

@@ -18,6 +18,7 @@
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/StatisticsCorrection.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::datamente {
 namespace {
@@ -184,40 +185,50 @@ TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   Put16(stored, 94, ktk::kTkt, 600);
   Put("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei", stored);
   TKtoukeiDialog d(program);
-  d.FormActivate();
+  d.show();
+  ui::testing::Activate(&d);
+  // A button pressed on its page.
+  const auto press = [](QPushButton* b) {
+    ui::testing::ChoosePageOf(b);
+    ui::testing::Click(b);
+  };
   EXPECT_EQ(script.boxes().last().text, "統計年度を指定してください。");
   ASSERT_EQ(d.CBnendo->count(), 1);
-  d.CBnendo->setCurrentIndex(0);
-  d.CBnendoClick();
+  ui::testing::Choose(d.CBnendo, 0);
   EXPECT_TRUE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\0\\Ktoukei")));
-  // The limits save needs the day backup first.
-  d.BsaveGRCLdataClick();
+  // The limits save needs the day backup first. Enter in the limit box offers the save.
+  EXPECT_FALSE(d.BsaveGRCLdata->isEnabled());
+  ui::testing::ChoosePageOf(d.EoutAtai);
+  ui::testing::Enter(d.EoutAtai);
+  press(d.BsaveGRCLdata);
   EXPECT_EQ(script.boxes().last().text, "保存前にこの統計データのバックアップを行って下さい。");
-  d.BbkTKdayClick();
+  press(d.BbkTKday);
   EXPECT_EQ(script.boxes().last().text, "現在の統計値をバックアップしました。");
   EXPECT_EQ(QDir(platform::MapPath("\\LXBASEGYO\\KASITOUKEI\\2024\\BKup")).entryList(QDir::Files).size(), 1);
-  d.BsaveGRCLdataClick();
+  press(d.BsaveGRCLdata);
   EXPECT_EQ(script.boxes().last().text, "修正を記録しました。");
   EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei"), 94, ktk::kTkt), 600);  // only the work copy
-  d.BsaveKTKClick();
+  press(d.BsaveKTK);
   EXPECT_EQ(script.boxes().last().text, "分類別クラス別貸出統計を更新しました。");
   EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei"), 94, ktk::kTkt), 0);
   // The user recount keeps to the user selected.
   Put("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi", QByteArray(2001 * 512, '\0'));
   platform::SaveTextLines("\\LXBASEGYO\\KASIDASI\\S24\\1123240005", {"1,1123240005", "4,1", "5,2", "6,3", "7,山田"});
-  d.CBkuser->setCurrentIndex(2);
-  d.CBkuserClick();
+  ui::testing::ChoosePageOf(d.CBkuser);
+  ui::testing::Choose(d.CBkuser, 2);
   ASSERT_EQ(d.LBuserlist->count(), 1);
   EXPECT_EQ(d.LBuserlist->item(0)->text(), "1123240005/1年2組3席/山田");
+  QPushButton* recount = d.findChild<QPushButton*>("Brecount");
   d.Euserinfo->setText("1123240006/1年2組3席/山田");
-  d.BchktkClick();
+  press(recount);
   EXPECT_TRUE(script.boxes().last().text.startsWith("利用者のID番号が一覧で選択した利用者と一致しません！"));
   d.Euserinfo->setText("1123240005/1年2組3席/山田");
-  d.BchktkClick();
-  d.BktkMkdataClick();
-  d.BsaveKozinClick();
+  press(recount);
+  press(d.BktkMkdata);
+  press(d.BsaveKozin);
   EXPECT_EQ(script.boxes().last().text, "調整データで統計値を修正しました。");
-  d.FormCloseQuery();
+  ui::testing::Click(d.findChild<QPushButton*>("Bclose"));
+  EXPECT_FALSE(d.isVisible());
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEGYO\\menteWork\\0\\Ktoukei")));
 }
 

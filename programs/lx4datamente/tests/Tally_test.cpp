@@ -18,12 +18,15 @@
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::datamente {
 namespace {
 
 using test::Put;
 using test::Read;
+using ui::testing::Click;
+using ui::testing::ClickCell;
 
 class TallyDialog : public ::testing::Test {
  protected:
@@ -40,6 +43,11 @@ class TallyDialog : public ::testing::Test {
     session().lockWait = 20;
   }
   frame::Session& session() { return program.session; }
+  // The dialog on the screen and active, as the librarian works in it.
+  void Show() {
+    dialog.show();
+    ui::testing::Activate(&dialog);
+  }
   platform::TestRoots roots;
   ui::TestScript script;
   CDatamente program;
@@ -47,7 +55,7 @@ class TallyDialog : public ::testing::Test {
 };
 
 TEST_F(TallyDialog, EntryFilesAndTheDeletionOfAnUnusedOne) {
-  dialog.FormActivate();
+  Show();
   ASSERT_EQ(dialog.LBzentoryList->count(), 2);
   // The mouse over "検査" previews its panel while none is open.
   QEvent enter(QEvent::Enter), leave(QEvent::Leave);
@@ -55,33 +63,32 @@ TEST_F(TallyDialog, EntryFilesAndTheDeletionOfAnUnusedOne) {
   EXPECT_FALSE(dialog.PsyosiZkensa->isHidden());
   QCoreApplication::sendEvent(dialog.BsyosiZkensa, &leave);
   EXPECT_TRUE(dialog.PsyosiZkensa->isHidden());
-  dialog.BsyosiZkensaClick();
+  Click(dialog.BsyosiZkensa);
   EXPECT_FALSE(dialog.Bzsyuukei->isEnabled());
-  dialog.LBzentoryList->setCurrentRow(0);
-  dialog.LBzentoryListClick();
+  ClickCell(dialog.LBzentoryList, 0);
   EXPECT_EQ(dialog.Lusednum->text(), "1");
   EXPECT_EQ(dialog.Lnousednum->text(), "999");
   EXPECT_EQ(dialog.LBzentory->item(0)->text(), "1,0,0");
   EXPECT_FALSE(dialog.BdelZetrFile->isEnabled());
-  dialog.LBzentoryList->setCurrentRow(1);
-  dialog.LBzentoryListClick();
+  ClickCell(dialog.LBzentoryList, 1);
   EXPECT_EQ(dialog.Lnousednum->text(), "1000");
   EXPECT_FALSE(dialog.LnoZentory->isHidden());
   ASSERT_TRUE(dialog.BdelZetrFile->isEnabled());
   script.Push(ui::Answer::Yes);
-  dialog.BdelZetrFileClick();
+  Click(dialog.BdelZetrFile);
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\ZENTORY\\Zentory3")));
   EXPECT_EQ(dialog.LBzentoryList->count(), 1);
-  dialog.ClosePanels();
+  Click(dialog.PsyosiZkensa->findChild<QWidget*>("LpZkensaClose"));
+  EXPECT_TRUE(dialog.PsyosiZkensa->isHidden());
   EXPECT_TRUE(dialog.Bzsyuukei->isEnabled());
 }
 
 TEST_F(TallyDialog, TitlelessLineDetailCorrectionAndUnregistering) {
-  dialog.BsyosiSkensaClick();
+  Show();
+  Click(dialog.BsyosiSkensa);
   ASSERT_EQ(dialog.CLBdata->count(), 1);
   EXPECT_EQ(dialog.CLBdata->item(0)->text(), "123,0,5,123");
-  dialog.CLBdata->setCurrentRow(0);
-  dialog.CLBdataClick(dialog.CLBdata);
+  ClickCell(dialog.CLBdata, 0);
   EXPECT_EQ(dialog.Lznum->text(), "123");
   EXPECT_EQ(dialog.LerrBsyosi->text(), "タイトルなし/定価なし/");
   EXPECT_EQ(dialog.LerrLsyosi->text(), "タイトルなし/予算費目なし/購入書店なし/受入年月日なし/購入価格なし/");
@@ -92,7 +99,7 @@ TEST_F(TallyDialog, TitlelessLineDetailCorrectionAndUnregistering) {
   // The entry-slot correction: the place of the line, the state of the holding record (",$U2" missing), the
   // web bytes kept.
   script.Push(ui::Answer::Yes);
-  dialog.BwriteZetryClick();
+  Click(dialog.BwriteZetry);
   store::ZentorySlot slot;
   ASSERT_EQ(store::ReadZentorySlot(123, slot), 1);
   EXPECT_EQ(slot, test::Slot(0, 5, store::kStateMissing, 20, 1));
@@ -103,7 +110,7 @@ TEST_F(TallyDialog, TitlelessLineDetailCorrectionAndUnregistering) {
   dialog.CLBdata->item(0)->setCheckState(Qt::Checked);
   ASSERT_TRUE(dialog.BsyosiMsyuuhuku->isEnabled());
   script.Push(ui::Answer::Yes);
-  dialog.BsyosiMsyuuhukuClick();
+  Click(dialog.BsyosiMsyuuhuku);
   EXPECT_EQ(script.boxes().last().text, "1件を未登録の状態にしました。");
   ASSERT_EQ(store::ReadZentorySlot(123, slot), 1);
   EXPECT_EQ(slot, store::ZentorySlot());

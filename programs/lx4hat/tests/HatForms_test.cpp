@@ -27,11 +27,17 @@
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::hat {
 namespace {
 
 using namespace lx::hat::test;
+using ui::testing::ChooseMenu;
+using ui::testing::Click;
+using ui::testing::ClickCell;
+using ui::testing::Enter;
+using ui::testing::WhenShown;
 
 const QString kData = store::kOrderDataPath;
 const QString kDate = store::kOrderDatePath;
@@ -63,11 +69,10 @@ class HatForm : public ::testing::Test {
     form = std::make_unique<TMainForm>(*program);
     form->show();
     QCoreApplication::processEvents();
+    if (form->isVisible()) ui::testing::Activate(form.get());
   }
-  void Pick(int row) {
-    form->SGdata->setCurrentIndex(form->SGmodel->index(row, 0));
-    form->SGdataClick();
-  }
+  // A click on an order's row of the list.
+  void Pick(int row) { ClickCell(form->SGdata, row, 0); }
   void Type(const QString& bookshop, const QString& title, const QString& isbn = {}) {
     form->CBmise->setEditText(bookshop);
     form->Eisbn->setText(isbn);
@@ -98,11 +103,13 @@ TEST_F(HatForm, AnOrderAddedSavedAndReloaded) {
   EXPECT_EQ(form->Ehnum->text(), "1");
   EXPECT_EQ(form->CBhimoku->currentText(), "001:図書費");
   EXPECT_FALSE(form->Bsave->isEnabled());
-  form->BaddClick();  // no bookshop: nothing added
+  form->Etitle->setText("本");
+  ASSERT_TRUE(form->Badd->isEnabled());
+  Click(form->Badd);  // no bookshop: nothing added
   EXPECT_TRUE(program->book.rows.isEmpty());
   Type("001:駅前書店", "吾輩は猫, である", "4-00");
   form->Ewriter->setText("夏目 漱石");
-  form->BaddClick();
+  Click(form->Badd);
   ASSERT_EQ(program->book.rows.size(), 1);
   EXPECT_EQ(program->book.rows[0].cells.mid(0, 7),
             (QStringList{"0001", "0:未発注", "001:駅前書店", "4-00", "吾輩は猫__である", "", "夏目_漱石"}));
@@ -112,9 +119,9 @@ TEST_F(HatForm, AnOrderAddedSavedAndReloaded) {
   EXPECT_FALSE(form->Badd->isEnabled());
   Type("001:駅前書店", "本二");
   form->Ehnum->setText("12345");
-  form->BaddClick();
+  Click(form->Badd);
   EXPECT_EQ(program->book.rows[1].cells[0], "12345");
-  form->BsaveClick();
+  Click(form->Bsave);
   EXPECT_EQ(Shown().last(), kSavedText);
   EXPECT_EQ(ReadText(kData), "0001,0:未発注,001:駅前書店,4-00,吾輩は猫__である,,夏目_漱石,,,,001:図書費,001:一般書,,,,,,\r\n"
                              "12345,0:未発注,001:駅前書店,,本二,,,,,,001:図書費,001:一般書,,,,,,\r\n");
@@ -140,8 +147,8 @@ TEST_F(HatForm, AReceiptIsMergedAndDamagedLinesStay) {
   // A change elsewhere and a save: the damaged line is written back as it stood, the receipt folded in.
   Pick(2);
   form->Etitle->setText("本二改");
-  form->BkousinClick();
-  form->BsaveClick();
+  Click(form->Bkousin);
+  Click(form->Bsave);
   const QString data = ReadText(kData);
   EXPECT_TRUE(data.contains("\r\n壊れた行\r\n")) << data.toStdString();
   EXPECT_TRUE(data.startsWith("0001,2:受入済み,1:駅前書店,")) << data.toStdString();
@@ -151,9 +158,9 @@ TEST_F(HatForm, AReceiptIsMergedAndDamagedLinesStay) {
 TEST_F(HatForm, ARefusedSaveKeepsTheEdits) {
   Open();
   Type("001:駅前書店", "本");
-  form->BaddClick();
+  Click(form->Badd);
   WriteText("\\LXBASEGYO\\HAITA\\hatdata_H.txt", "7\r\n");  // another terminal holds the order files
-  form->BsaveClick();
+  Click(form->Bsave);
   EXPECT_EQ(Shown().last(), kLockRefusedText);
   EXPECT_EQ(program->book.rows.size(), 1);
   EXPECT_TRUE(program->changed);
@@ -161,7 +168,7 @@ TEST_F(HatForm, ARefusedSaveKeepsTheEdits) {
   EXPECT_FALSE(Exists(kData));
   // The hand-off does not go on without the save.
   Pick(0);
-  form->BukeireallClick();
+  Click(form->Bukeire);
   EXPECT_EQ(Shown().last(), kHandoffNotSavedText);
   EXPECT_FALSE(Exists(kOrderHandoffFilePath));
   // Closing with the answer Yes and a refused save keeps the window.
@@ -177,26 +184,26 @@ TEST_F(HatForm, DeleteModeRenumberingAndRemovalOnSave) {
   WriteText(kData, Line("0003", "1:発注済み", "一") + "\r\n" + Line("0007", "2:受入済み", "二") + "\r\n" +
                        Line("0010", "0:未発注", "三") + "\r\n");
   Open();
-  form->CBdelmode->setChecked(true);
+  Click(form->CBdelmode);
   Pick(0);
   Pick(0);  // twice: the status becomes empty
   EXPECT_EQ(program->book.rows[0].cells[1], "");
   Pick(2);
   EXPECT_EQ(program->book.rows[2].cells[1], "9:削除");
-  form->CBdelmode->setChecked(false);
-  form->N52Click();
+  Click(form->CBdelmode);
+  ChooseMenu(form->N52);
   EXPECT_EQ(Column(program->book, 0), (QStringList{"1", "2", "3"}));
   EXPECT_EQ(Column(program->book, 16), (QStringList{"0003", "0007", "0010"}));
-  form->CBdeldel->setChecked(true);
-  form->BsaveClick();
+  Click(form->CBdeldel);
+  Click(form->Bsave);
   EXPECT_EQ(Column(program->book, 0), (QStringList{"1", "2"}));
   EXPECT_EQ(Column(program->book, 1), (QStringList{"0:未発注", "2:受入済み"}));
-  form->N53Click();  // only deleted orders go: the accepted one stays
+  ChooseMenu(form->N53);  // only deleted orders go: the accepted one stays
   EXPECT_EQ(program->book.rows.size(), 2);
-  form->N54Click();
+  ChooseMenu(form->N54);
   EXPECT_EQ(program->book.rows.size(), 1);
   EXPECT_EQ(form->Ehnum->text(), "2");
-  form->N23Click(7);
+  ChooseMenu(form->Sort[7]);
   EXPECT_EQ(form->Lsortmode->text(), "");
   EXPECT_TRUE(form->Sort[7]->isChecked());
   EXPECT_FALSE(form->Sort[0]->isChecked());
@@ -205,20 +212,20 @@ TEST_F(HatForm, DeleteModeRenumberingAndRemovalOnSave) {
 TEST_F(HatForm, OrderSheetsWrittenAndOrdersMarked) {
   WriteText(kData, Line("0005", "0:未発注", "五") + "\r\n" + Line("0002", "0:未発注", "二") + "\r\n");
   Open();
-  QTimer::singleShot(0, form->DenpyouDialog, [this] {
+  WhenShown(form->DenpyouDialog, [this] {
     EXPECT_EQ(form->DenpyouDialog->Lhcount->text(), "2");
     ASSERT_EQ(form->DenpyouDialog->CLBmise->count(), 1);
     EXPECT_EQ(form->DenpyouDialog->CLBmise->item(0)->text(), "001:駅前書店:2 件");
-    form->DenpyouDialog->BfileClick();
+    Click(form->DenpyouDialog->Bfile);
   });
-  form->N19Click();
+  ChooseMenu(form->N19);
   const QString csv = "C:\\LX4TMP\\駅前書店_20160901.csv";
   EXPECT_EQ(ReadText(csv), "発注データ一覧\r\n1234：緑小学校\r\n発注日：20160901\r\n001:駅前書店,0005,五,,,,,,\r\n"
                            "001:駅前書店,0002,二,,,,,,\r\n");
   EXPECT_EQ(Column(program->book, 1), (QStringList{"1:発注済み", "1:発注済み"}));
   EXPECT_EQ(program->book.rows[1].cells[14], "2016/09/01");
   EXPECT_TRUE(form->Bsave->isEnabled());
-  form->N19Click();
+  ChooseMenu(form->N19);
   EXPECT_EQ(Shown().last(), "未発注のデータはありません！");
 }
 
@@ -226,30 +233,30 @@ TEST_F(HatForm, PrintedSheetsAreMarkedOnlyWhenTheWorkbookOpens) {
   WriteText(kData, Line("0001", "0:未発注", "一") + "\r\n");
   Open();
   // No workbook in the program folder: the print data is written, nothing is marked, the user is told.
-  QTimer::singleShot(0, form->DenpyouDialog, [this] { form->DenpyouDialog->BprintClick(); });
-  form->N19Click();
+  WhenShown(form->DenpyouDialog, [this] { Click(form->DenpyouDialog->Bprint); });
+  ChooseMenu(form->N19);
   EXPECT_EQ(ReadText(kHatPrintDataPath), "1,0,1234：緑小学校,20160901\r\n001:駅前書店,0001,一,,,,,,\r\n");
   EXPECT_EQ(program->book.rows[0].cells[1], "0:未発注");
   EXPECT_TRUE(Shown().last().contains("この書店の発注データは未発注のままです。")) << Shown().join("|").toStdString();
   // With the workbook there, the order is marked.
   WriteText("\\LX4\\Bin\\lx4fphat.xls", "book");
-  QTimer::singleShot(0, form->DenpyouDialog, [this] { form->DenpyouDialog->BprintClick(); });
-  form->N19Click();
+  WhenShown(form->DenpyouDialog, [this] { Click(form->DenpyouDialog->Bprint); });
+  ChooseMenu(form->N19);
   EXPECT_EQ(program->book.rows[0].cells[1], "1:発注済み");
 }
 
 TEST_F(HatForm, IndividualPicksAndLinesTakenOut) {
   WriteText(kData, Line("0001", "0:未発注", "一") + "\r\n" + Line("0002", "1:発注済み", "二") + "\r\n");
   Open();
-  form->N20Click();
+  ChooseMenu(form->N20);
   EXPECT_TRUE(form->sheetPick());
   EXPECT_TRUE(form->DenpyouDialog->isVisible());
   Pick(0);
   Pick(0);  // the same order twice: one line
   Pick(1);
   EXPECT_EQ(form->DenpyouDialog->grid.size(), 2);
-  form->DenpyouDialog->SGdata->setCurrentCell(0, 0);
-  form->DenpyouDialog->BdelselClick();
+  ClickCell(form->DenpyouDialog->SGdata, 0, 0);
+  Click(form->DenpyouDialog->Bdelsel);
   EXPECT_EQ(form->DenpyouDialog->grid.size(), 1);
   EXPECT_EQ(form->DenpyouDialog->Lhcount->text(), "1");
   form->DenpyouDialog->close();
@@ -261,15 +268,16 @@ TEST_F(HatForm, OrderBookPrintedAndFiled) {
   WriteText(kData, Line("0001", "0:未発注", "一") + "\r\n" + Line("0002", "2:受入済み", "二") + "\r\n");
   Open();
   EXPECT_EQ(form->OutputDestination(), 0);
-  form->N32->setChecked(true);
+  ChooseMenu(form->N32);
+  ASSERT_TRUE(form->N32->isChecked());
   EXPECT_EQ(form->OutputDestination(), 1);
-  form->N14Click(1);
+  ChooseMenu(form->N14[1]);
   EXPECT_EQ(ReadText(kHatPrintDataPath),
             "1,1,1234：緑小学校,発注帳簿（未発注一覧）,2016/09/01\r\n0001,0:未発注,001:駅前書店,,一,,,,,,,,,,,,\r\n");
   QFile::remove(platform::MapPath(kHatPrintDataPath));
-  form->N14Click(2);  // no ordered order: nothing printed, nothing shown
+  ChooseMenu(form->N14[2]);  // no ordered order: nothing printed, nothing shown
   EXPECT_FALSE(Exists(kHatPrintDataPath));
-  form->N17->trigger();
+  ChooseMenu(form->N17);
   EXPECT_EQ(form->OutputDestination(), 2);
   const QString out = roots.base() + "/book.csv";
   script.PushPath(out);
@@ -288,7 +296,7 @@ TEST_F(HatForm, ReceivingHandsTheOrdersToRegistration) {
   Pick(0);
   EXPECT_TRUE(form->Bukeire->isVisible());
   EXPECT_TRUE(form->N35->isEnabled());
-  form->N36Click();
+  ChooseMenu(form->N36);
   EXPECT_EQ(form->LBukeire->count(), 0);
   Pick(0);
   Pick(1);
@@ -296,14 +304,14 @@ TEST_F(HatForm, ReceivingHandsTheOrdersToRegistration) {
   ASSERT_EQ(form->LBukeire->count(), 2);
   EXPECT_TRUE(form->LBukeire->item(0)->text().startsWith("0003,"));
   EXPECT_EQ(form->Lukeirecount->text(), "2 件");
-  form->BukeireallClick();
+  Click(form->Bukeireall);
   // Registration is not installed in the test roots: the start fails, the program stays and says so.
   EXPECT_EQ(ReadText(kOrderHandoffFilePath), "0003,,001:駅前書店,三,,,,,,,,,,,\r\n"
                                              "0012,,001:駅前書店,十二,,,,,,,,,,2016/08/01,\r\n");
   EXPECT_EQ(Shown().last(), "｛書誌登録｝を起動できませんでした！");
   EXPECT_TRUE(ReadText("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt").contains("302,LXBASEV4・発注帳簿管理"));
   EXPECT_FALSE(form->Bukeire->isVisible());
-  form->BsbcloseClick();
+  Click(form->Bsbclose);
   EXPECT_FALSE(form->receiveSelection());
 }
 
@@ -311,40 +319,42 @@ TEST_F(HatForm, DuplicatesShownAndTheEntryAbandonedOrContinued) {
   WriteText(kData, Line("0001", "9:削除", "吾輩は猫である_:_上") + "\r\n");
   Open();
   Type("001:駅前書店", "吾輩は猫である");
-  QTimer::singleShot(0, form->ZyuuhukuDialog, [this] {
+  WhenShown(form->ZyuuhukuDialog, [this] {
     EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 0)->text(), "0001");
     EXPECT_EQ(form->ZyuuhukuDialog->SGhatyuu->item(0, 6)->text(), "9:削除");
-    form->ZyuuhukuDialog->BtyuusiClick();
+    Click(form->ZyuuhukuDialog->Btyuusi);
   });
-  form->TitleStep();
+  Enter(form->Etitle);
   EXPECT_TRUE(form->Etitle->text().isEmpty());  // abandoned: the panel is cleared
   Type("001:駅前書店", "吾輩は猫である");
-  QTimer::singleShot(0, form->ZyuuhukuDialog, [this] { form->ZyuuhukuDialog->BkeizokuClick(); });
-  form->TitleStep();
+  WhenShown(form->ZyuuhukuDialog, [this] { Click(form->ZyuuhukuDialog->Bkeizoku); });
+  Enter(form->Etitle);
   EXPECT_EQ(form->Etitle->text(), "吾輩は猫である");
-  EXPECT_TRUE(form->Ewriter->hasFocus() || !form->isActiveWindow());
+  // The window is handed the activation back after the dialog (on a busy machine a while later).
+  ASSERT_TRUE(ui::testing::Until([this] { return form->isActiveWindow(); }));
+  EXPECT_TRUE(form->Ewriter->hasFocus());
 }
 
 TEST_F(HatForm, EnterOrderRepeatWarningAndSettingsMenus) {
   Open();
-  form->IsbnStep();  // an empty ISBN: on to the title, the step counts as started
-  form->Eisbn->setText("4-00");
-  form->IsbnStep();
+  Enter(form->Eisbn);  // an empty ISBN: on to the title, the step counts as started
+  EXPECT_TRUE(form->Etitle->hasFocus());
+  ui::testing::Type(form->Eisbn, "4-00");
+  Enter(form->Eisbn);
   EXPECT_EQ(Shown().last(), kRepeatLookupText);
   EXPECT_FALSE(form->lookupBusy());
-  form->N45Click();
+  ChooseMenu(form->N45);
   EXPECT_TRUE(form->KN[3]->isChecked());
   EXPECT_EQ(form->Linputmode->text(), "NDL利用する；入力項目 ISBN優先");
-  form->KNClick(1);
+  ChooseMenu(form->KN[1]);
   EXPECT_TRUE(form->N44->isChecked());
   EXPECT_EQ(form->Linputmode->text(), "NDL利用しない；入力項目簡易");
-  form->N48Click();
+  ChooseMenu(form->N48);
   EXPECT_EQ(Shown().last(), "設定を保存しました。");
   EXPECT_EQ(ReadFile(kOrderSettingsPath), "1,0\r\n2,1\r\n");
-  form->activateWindow();
   form->Etitle->setText("本");  // a title makes "追加" available
-  form->EnterIn(form->Epubc);
-  EXPECT_TRUE(form->Badd->hasFocus() || !form->isActiveWindow());
+  Enter(form->Epubc);
+  EXPECT_TRUE(form->Badd->hasFocus());
 }
 
 TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
@@ -352,22 +362,24 @@ TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
   Type("001:駅前書店", "本");
   form->Eteika->setText("1500");
   form->Ebunrui->setText("913");
-  form->BaddClick();
-  QTimer::singleShot(50, form->ToukeiDialog, [this] {
+  Click(form->Badd);
+  QAction* statistics = form->findChild<QAction*>("N106");
+  ASSERT_TRUE(statistics);
+  WhenShown(form->ToukeiDialog, [this] {
     EXPECT_EQ(form->ToukeiDialog->Ltnum->text(), "1");
     EXPECT_EQ(form->ToukeiDialog->Ltkakaku->text(), "1500");
     EXPECT_EQ(form->ToukeiDialog->SGbunrui->item(9, 2)->text(), "    1500");
     EXPECT_EQ(form->ToukeiDialog->SGmise->item(0, 0)->text(), "001:駅前書店");
     form->ToukeiDialog->close();
   });
-  form->N34Click();
+  ChooseMenu(statistics);
   Type("002:本町書店", "本");
-  form->BaddClick();
-  QTimer::singleShot(50, form->ToukeiDialog, [this] {
+  Click(form->Badd);
+  WhenShown(form->ToukeiDialog, [this] {
     EXPECT_EQ(form->ToukeiDialog->Ltnum->text(), "2");
     form->ToukeiDialog->close();
   });
-  form->N34Click();
+  ChooseMenu(statistics);
 }
 
 TEST_F(HatForm, WebStartEndsWithItsSave) {
@@ -384,8 +396,8 @@ TEST_F(HatForm, WebStartEndsWithItsSave) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(form->BBclose->isEnabled());
   Type("001:駅前書店", "ウェブの本");
-  form->BaddClick();
-  form->BsaveClick();
+  Click(form->Badd);
+  Click(form->Bsave);
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(ReadText(kData).contains("ウェブの本"));
 }
@@ -409,7 +421,11 @@ TEST_F(HatForm, WindowStatesGesturesAndRescaling) {
   EXPECT_EQ(ui::TopRow(form->SGdata), 11);
   form->FormGesture(ui::sgiUp);
   EXPECT_EQ(ui::TopRow(form->SGdata), 0);
-  form->programFrame()->N33Click();  // "オリジナルに戻す"
+  QAction* reset = nullptr;
+  for (QAction* a : form->findChildren<QAction*>())
+    if (a->text() == "オリジナルに戻す") reset = a;
+  ASSERT_TRUE(reset);
+  ChooseMenu(reset);
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_hat_3.txt"));
   EXPECT_FALSE(program->rememberWindows);
   form->FormGesture(ui::sgiCheck);  // the close gesture

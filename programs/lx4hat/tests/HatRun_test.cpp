@@ -18,6 +18,7 @@
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::hat {
 namespace {
@@ -76,6 +77,7 @@ TEST(HatRun, SecondOrderBookSaves) {
   ui::TestScript script;
   CHat program;
   TMainForm form(program);
+  form.show();
   QFile ready(go + ".ready");
   if (ready.open(QIODevice::WriteOnly)) ready.close();
   for (int i = 0; i < 4000 && !QFile::exists(go); ++i) QThread::msleep(2);
@@ -84,8 +86,8 @@ TEST(HatRun, SecondOrderBookSaves) {
     form.CBmise->setEditText("001:駅前書店");
     form.Ehnum->setText(QString::number(2000 + i));
     form.Etitle->setText("子の本" + QString::number(i));
-    form.BaddClick();
-    form.BsaveClick();
+    ui::testing::Click(form.Badd);
+    ui::testing::Click(form.Bsave);
     if (program.changed) ++failed;
   }
   std::printf("HAT_SAVE_FAILURES=%d\n", failed);
@@ -121,6 +123,7 @@ TEST(HatRun, ConcurrentSavesAndReceiptsLoseNothing) {
   ui::TestScript script;
   CHat program;
   auto form = std::make_unique<TMainForm>(program);
+  form->show();
   // All three start together once the second order book is up.
   for (int i = 0; i < 1000 && !QFile::exists(go + ".ready"); ++i) QThread::msleep(10);
   QFile g(go);
@@ -131,14 +134,15 @@ TEST(HatRun, ConcurrentSavesAndReceiptsLoseNothing) {
     form->CBmise->setEditText("001:駅前書店");
     form->Ehnum->setText(QString::number(1000 + i));
     form->Etitle->setText("親の本" + QString::number(i));
-    form->BaddClick();
-    form->BsaveClick();
+    ui::testing::Click(form->Badd);
+    ui::testing::Click(form->Bsave);
     if (program.changed) ++failed;
   }
   EXPECT_EQ(failed, 0);
-  ASSERT_TRUE(receipts.waitForFinished(60000));
+  // The clicks let events run, so a process may have been seen ending already.
+  ASSERT_TRUE(receipts.state() == QProcess::NotRunning || receipts.waitForFinished(60000));
   EXPECT_EQ(receipts.readAllStandardOutput().trimmed(), "0");
-  ASSERT_TRUE(second.waitForFinished(60000));
+  ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(60000));
   const QByteArray out = second.readAllStandardOutput();
   EXPECT_TRUE(out.contains("HAT_SAVE_FAILURES=0")) << out.toStdString();
   EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();

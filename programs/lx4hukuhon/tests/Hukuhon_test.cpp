@@ -17,9 +17,14 @@
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::hukuhon {
 namespace {
+
+using ui::testing::Choose;
+using ui::testing::Click;
+using ui::testing::ClickCell;
 
 void PutLines(const QString& suitePath, const QStringList& lines) {
   const QString native = platform::MapPath(suitePath);
@@ -45,8 +50,9 @@ class HukuhonEditor : public ::testing::Test {
   }
   TMainForm& Open() {
     form = std::make_unique<TMainForm>(program);
-    form->LBhukufile->setCurrentRow(0);
-    form->LBhukufileClick();
+    form->show();
+    ui::testing::Activate(form.get());
+    ClickCell(form->LBhukufile, 0);
     return *form;
   }
   platform::TestRoots roots;
@@ -67,14 +73,19 @@ TEST_F(HukuhonEditor, ShowsAGroupAndSavesItUnchanged) {
   EXPECT_EQ(f.CBkasidasi->currentText(), "貸出あり");
   EXPECT_EQ(f.CByoyaku->currentText(), "予約無し");
   EXPECT_EQ(f.CBhikiate->currentText(), "引当あり");
+  // Nothing changed, nothing to save; the lend choice taken again as it stands offers the save.
+  EXPECT_FALSE(f.Bsavehuku->isEnabled());
+  Choose(f.CBkasidasi, f.CBkasidasi->currentIndex());
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  f.BsavehukuClick();
+  Click(f.Bsavehuku);
+  ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "複本データファイルを更新しました。");
   EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKU12.txt"), kGroup);
   // The base data: only the corrected line changes; the blank stays "_" as shown.
-  f.Eisbn->setText("4834000222");
+  ui::testing::Retype(f.Eisbn, "4834000222");
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  f.BsavekisoClick();
+  Click(f.Bsavekiso);
+  EXPECT_EQ(script.boxes().last().text, "複本基礎データファイルを更新しました。");
   EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKUBASE12.txt"),
             QStringList({"0,12", "1,4834000222", "2,", "3,はらぺこ あおむし", "4,E"}));
 }
@@ -84,13 +95,13 @@ TEST_F(HukuhonEditor, ASaveBesideACounterLendKeepsTheLendFlag) {
   // The counter lends copy 2 after the group was shown.
   PutLines("\\LXBASEDAT\\hukuhon\\HUKU12.txt", {"a,12", "b,0", "c,k", "d,0", "e,h", "1,101,0,1,1,k,0", "2,102,0,2,1,k,h"});
   // The librarian marks copy 1 unusable and returns it by hand.
-  f.SGhukuhonClick(0);
-  f.CBhstate->setCurrentText("利用不可");
-  f.CBhkasi->setCurrentText("未貸出");
-  f.BhaneiClick();
+  ClickCell(f.SGhukuhon, 0, 1);
+  Choose(f.CBhstate, f.CBhstate->findText("利用不可"));
+  Choose(f.CBhkasi, f.CBhkasi->findText("未貸出"));
+  Click(f.Bhanei);
   EXPECT_EQ(f.CBkasidasi->currentText(), "未貸出");  // from the grid, which does not know the counter's lend
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  f.BsavehukuClick();
+  Click(f.Bsavehuku);
   EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKU12.txt"),
             QStringList({"a,12", "b,0", "c,0", "d,0", "e,h", "1,101,0,1,0,0,0", "2,102,0,2,1,k,h"}));
 }
@@ -98,13 +109,13 @@ TEST_F(HukuhonEditor, ASaveBesideACounterLendKeepsTheLendFlag) {
 TEST_F(HukuhonEditor, DeleteACopyCheckReservationsAndALockHeldElsewhere) {
   PutLines("\\LXBASEDAT\\hukuhon\\HUKU12.txt", kGroup + QStringList{"3,103,0,3,1,0,0"});
   TMainForm& f = Open();
-  f.SGhukuhonClick(0);
-  f.BdelhukuClick();
+  ClickCell(f.SGhukuhon, 0, 1);
+  Click(f.Bdelhuku);
   EXPECT_EQ(f.SGhukuhon->rowCount(), 2);
   EXPECT_EQ(f.SGhukuhon->item(0, 1)->text(), "2");
   // Two reservations in the group's reservation file.
   PutLines("\\LXBASEDAT\\YOYAKU\\H000012.txt", {"0,0", "1,2", "9,2001230001,20270101", "9,2001230002,20270102", "9,x"});
-  f.BchyoyakuClick();
+  Click(f.Bchyoyaku);
   EXPECT_EQ(f.CByoyaku->currentText(), "予約あり");
   EXPECT_FALSE(f.Pyoyaku->isHidden());
   // Another terminal holds the group files' lock: nothing is written.
@@ -114,15 +125,19 @@ TEST_F(HukuhonEditor, DeleteACopyCheckReservationsAndALockHeldElsewhere) {
   ASSERT_EQ(frame::AcquireHaitaLock(other, "huku", 2, 1), 1);
   program.session.lockWait = 1;
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  f.BsavehukuClick();
+  Click(f.Bsavehuku);
+  ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "排他抑制の為、複本データファイルを更新できなせん！");
   EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKU12.txt").size(), 8);
   frame::AcquireHaitaLock(other, "huku", 2, 9);
-  // Saved: the deleted copy's line goes, the reservation flag is set, and no copy is lent now.
-  f.SGhukuhonClick(0);
-  f.BhaneiClick();
+  // Saved: the deleted copy's line goes, the reservation flag is set, and no copy is lent now. The refused
+  // save turned "複本データ更新" off; the first copy's state chosen again and applied offers it again.
+  EXPECT_FALSE(f.Bsavehuku->isEnabled());
+  ClickCell(f.SGhukuhon, 0, 1);
+  Choose(f.CBhstate, f.CBhstate->currentIndex());
+  Click(f.Bhanei);
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  f.BsavehukuClick();
+  Click(f.Bsavehuku);
   EXPECT_EQ(Lines("\\LXBASEDAT\\hukuhon\\HUKU12.txt"),
             QStringList({"a,12", "b,0", "c,0", "d,y", "e,h", "2,102,0,2,1,0,h", "3,103,0,3,1,0,0"}));
 }

@@ -21,12 +21,22 @@
 #include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
 #include "tests/IkkatuFixture.h"
+#include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::ikkatu {
 namespace {
 
 using namespace lx::ikkatu::testing;
+using ui::testing::Choose;
+using ui::testing::ChooseMenu;
+using ui::testing::Click;
+using ui::testing::ClickCell;
+using ui::testing::Enter;
+using ui::testing::Leave;
+using ui::testing::Retype;
+using ui::testing::WhenShown;
 
 class IkkatuForms : public ::testing::Test {
  protected:
@@ -43,9 +53,15 @@ class IkkatuForms : public ::testing::Test {
     AddItem(session, 1001, 1, 0, Basic(1001, "冬の本"), Holding(1001));
   }
   void TearDown() override { platform::ClearTestClock(); }
-  void Type(QLineEdit* e, const QString& text) {
-    e->setText(text);
-    emit e->returnPressed();
+  // A number typed into a field in place of what it held, and Enter.
+  static void Type(QLineEdit* e, const QString& text) {
+    Retype(e, text);
+    Enter(e);
+  }
+  // The window shown and active, as the librarian works in it.
+  static void Show(TMainForm& form) {
+    form.show();
+    ui::testing::Activate(&form);
   }
   platform::TestRoots roots;
   ui::TestScript script;
@@ -63,25 +79,24 @@ TEST_F(IkkatuForms, FixedValueRunWithoutShowingTheRecords) {
   CIkkatu program;
   TMainForm form(program);
   EXPECT_EQ(form.windowTitle(), "LXBASEV4・一括書誌修正");
-  form.FormActivate();
+  Show(form);
   EXPECT_TRUE(form.PznumSet->isVisibleTo(&form));
   EXPECT_TRUE(form.Lhaitaexp->isVisibleTo(&form));
   EXPECT_TRUE(form.CBautoexe->isChecked());
   Type(form.Estznum, "123");
   Type(form.Estznum, "1234567");  // 234567: not registered
-  form.Estznum->setText("125");
-  emit form.Estznum->returnPressed();
+  Type(form.Estznum, "125");
   Type(form.Eedznum, "124");
-  form.BrenzokuAddClick();
+  Click(form.BrenzokuAdd);
   EXPECT_EQ(Items(form.CLBznum), (QStringList{"000123*", "000124*", "000125*", "234567*"}));
   EXPECT_EQ(form.LdataN->text(), "データ数：4");
   const QByteArray file1 = Read(store::LsyosiPath(1));
   const QString basic125 = StoredBasic(0, 124);
-  form.CBchUkey->click();
+  Click(form.CBchUkey);
   EXPECT_TRUE(form.Pukey->isEnabled());
   form.Eukey->setText("2015/8/8");
   script.Push(ui::Answer::Yes);
-  form.BkaisiClick();
+  Click(form.Bkaisi);
   EXPECT_EQ(script.boxes().at(0).caption, "一括更新実行の確認");
   EXPECT_EQ(Items(form.CLBznum), (QStringList{"+000123", "+000124", "+000125", "-234567*"}));
   EXPECT_EQ(form.CBkekka->currentText(), "4件のログ");
@@ -95,16 +110,16 @@ TEST_F(IkkatuForms, FixedValueRunWithoutShowingTheRecords) {
   form.CLBznum->item(0)->setCheckState(Qt::Checked);
   EXPECT_EQ(form.CLBznum->item(0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(form.LsyuuseiN->text(), "選択数：0");
-  form.LselallClick();
+  Click(form.Lselall);
   EXPECT_EQ(form.CLBznum->item(0)->checkState(), Qt::Checked);
   // Clicking a processed entry shows its material with the fixed value applied.
-  form.CLBznumClick(0);
+  ClickCell(form.CLBznum, 0);
   EXPECT_EQ(form.EbookN->text(), "春の本");
   EXPECT_TRUE(form.BkobetuH->isEnabled());
-  form.CLBznumClick(3);
+  ClickCell(form.CLBznum, 3);
   EXPECT_EQ(script.boxes().last().text, "この番号は未登録です！");
   // "全て解除" takes the marks off.
-  form.LcanallClick();
+  Click(form.Lcanall);
   EXPECT_EQ(Items(form.CLBznum).first(), "000123");
 }
 
@@ -112,30 +127,30 @@ TEST_F(IkkatuForms, DialogRunStoppedAtTheThirdMaterial) {
   PutLines(frame::kTanmatuSettingsPath, {"0,0", "56,0"});
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
+  Show(form);
   Type(form.Estznum, "123");
   Type(form.Eedznum, "1001");
-  form.BrenzokuAddClick();
+  Click(form.BrenzokuAdd);
   for (int i = 3; i < form.CLBznum->count() - 1; ++i) form.CLBznum->item(i)->setCheckState(Qt::Unchecked);
   EXPECT_EQ(program.targets.tickedCount(), 4);
   int shown = 0;
   TKobetuDialog* d = form.KobetuDialog;
   form.showKobetuModal = [&] {
     ++shown;
-    QTimer::singleShot(0, d, [&, d] {
+    WhenShown(d, [&, d] {
       if (shown == 1) {
-        d->Eteika->setText("777");
-        d->BtourokuClick();
+        Retype(d->Eteika, "777");
+        Click(d->Btouroku);
       } else if (shown == 2) {
-        d->BcancelClick();
+        Click(d->Bcancel);
       } else {
-        d->BBcloseClick();
+        Click(d->BBclose);
       }
     });
     return d->ShowForRun();
   };
   script.Push(ui::Answer::Yes);
-  form.BkaisiClick();
+  Click(form.Bkaisi);
   EXPECT_EQ(shown, 3);
   EXPECT_EQ(program.resultLog, (QStringList{"000123,完了", "000124,失敗,0", "000125,失敗,9"}));
   EXPECT_TRUE(StoredHolding(0, 122).contains(",$C777,"));
@@ -149,40 +164,40 @@ TEST_F(IkkatuForms, DialogRunStoppedAtTheThirdMaterial) {
 TEST_F(IkkatuForms, TaggedFileRunAndItsSavedLog) {
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
-  form.N9Click();
+  Show(form);
+  ChooseMenu(form.N9);
   EXPECT_TRUE(form.Ptextfile->isVisibleTo(&form));
   PutLines("C:\\LX4TMP\\fix.csv", {"v;登録番号,C;定価,Y;費目,u;受入年月日", "123,1000,1:公費,2015/8/8", "124,1"});
   script.PushPath("C:\\LX4TMP\\fix.csv");
-  form.BinportfileClick();
+  Click(form.Binportfile);
   ASSERT_TRUE(form.BinportOK->isEnabled());
   EXPECT_EQ(form.CLBinportdata->count(), 3);
   script.Push(ui::Answer::OK);
-  form.BinportOKClick();
+  Click(form.BinportOK);
   EXPECT_EQ(script.boxes().last().text, "作業を終了しました。\n作業結果は、結果ログを参照して下さい。");
   EXPECT_FALSE(form.BinportOK->isEnabled());
   EXPECT_EQ(program.resultLog, (QStringList{"123,完了", "124,失敗,項目数不一致（2/4）"}));
   EXPECT_TRUE(StoredHolding(0, 122).contains(",$Y1:公費,$u2015/8/8,"));
   EXPECT_EQ(StoredHolding(0, 123), Holding(124));
   script.PushPath("C:\\LX4TMP\\log.csv");
-  form.BsaveLogClick();
+  Click(form.BsaveLog);
   EXPECT_EQ(Lines("C:\\LX4TMP\\log.csv"), program.resultLog);
   EXPECT_TRUE(script.boxes().last().text.endsWith(" に保存しました。"));
 
   // A header without v: both messages, the run stays disabled.
   PutLines("C:\\LX4TMP\\bad.csv", {"C;定価,Y;費目", "123,1"});
   script.PushPath("C:\\LX4TMP\\bad.csv");
-  form.BinportfileClick();
+  Click(form.Binportfile);
   EXPECT_EQ(script.boxes().at(script.boxes().size() - 2).text, "登録番号が指定されていません！");
   EXPECT_EQ(script.boxes().last().text, "先頭行のデータは、タグ付き項目名データでなければなりません！");
   EXPECT_FALSE(form.BinportOK->isEnabled());
 
   // The sample header.
-  form.LtestinportClick();
+  Click(form.Ltestinport);
   form.CLBsyosi->item(29)->setCheckState(Qt::Checked);
   form.CLBsyosi->item(0)->setCheckState(Qt::Unchecked);
   EXPECT_EQ(script.boxes().last().text, "登録番号は必ず出力されます。");
-  form.BexportCheckedClick();
+  Click(form.BexportChecked);
   EXPECT_EQ(Lines(kMihonPath).value(1), "v;登録番号,C;定価");
 }
 
@@ -190,7 +205,7 @@ TEST_F(IkkatuForms, StartWithThreeLoadsTheHandOffList) {
   PutLines(kHumeiSyosiHandoffPath, {"123,//x", "000125", "123"});
   CIkkatu program;
   TMainForm form(program, "3");
-  form.FormActivate();
+  Show(form);
   EXPECT_EQ(form.Lkoumoku->text(), "購入書店の一括修正");
   EXPECT_TRUE(form.CBchMise->isChecked());
   EXPECT_TRUE(form.Pmise->isEnabled());
@@ -202,12 +217,11 @@ TEST_F(IkkatuForms, StartWithThreeLoadsTheHandOffList) {
   form.FormActivate();
   EXPECT_EQ(form.PznumSet->pos(), QPoint(5, 5));
   // The bookshop of code 3 with its discount and roundings.
-  form.CBmise->setEditText("3");
-  form.CBmiseChosen();
+  Type(form.CBmise->lineEdit(), "3");
   EXPECT_EQ(form.CBmise->currentText(), "3:三省堂");
   EXPECT_EQ(form.Ewari->text(), "15");
   script.Push(ui::Answer::Yes);
-  form.BkaisiClick();
+  Click(form.Bkaisi);
   EXPECT_TRUE(StoredHolding(0, 124).contains(",$M3:三省堂,$w15,"));
 }
 
@@ -225,19 +239,19 @@ TEST_F(IkkatuForms, BackupIntoAMountedDrive) {
   qputenv("LX_DRIVE_F", drive.toLocal8Bit());
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
+  Show(form);
   script.Push(ui::Answer::OK);
-  form.BsyosiBKClick();
+  Click(form.BsyosiBK);
   EXPECT_EQ(script.boxes().last().text, "バックアップ対象の書誌エントリーがありません！");
   Type(form.Estznum, "123");
   Type(form.Estznum, "1001");
-  form.BsyosiBKClick();
+  Click(form.BsyosiBK);
   EXPECT_EQ(form.LBentory->count(), 2);
-  form.BchdrvClick();
+  Click(form.Bchdrv);
   ASSERT_TRUE(form.driveSelector);
-  form.driveSelector->setCurrentText("F:");
+  Choose(form.driveSelector, form.driveSelector->findText("F:"));
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form.BbkupExeClick();
+  Click(form.BbkupExe);
   EXPECT_EQ(script.boxes().last().text, "バックアップを完了しました。");
   QByteArray copy;
   platform::ReadWholeFile(drive + "/SYOSIBK20160804/LSYOSI1", copy);
@@ -252,23 +266,21 @@ TEST_F(IkkatuForms, DialogOwnNumberEntryAndSave) {
   PutLines(frame::kTanmatuSettingsPath, {"0,0", "52,1"});
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
+  Show(form);
   TKobetuDialog* d = form.KobetuDialog;
-  QTimer::singleShot(0, d, [&, d] {
+  WhenShown(d, [&, d] {
     // Nothing loaded yet: the save is refused.
-    d->BtourokuClick();
-    d->Eznum->setText("999");
-    d->OpenDialogMaterial();
-    d->Eznum->setText("123");
-    d->OpenDialogMaterial();
-    d->Esize->setText("20*25");
-    d->FieldExit(d->Esize);
-    d->EwriterN->setText("作者／サクシャ｜次の人");
+    Click(d->Btouroku);
+    Type(d->Eznum, "999");
+    Type(d->Eznum, "123");
+    Retype(d->Esize, "20*25");
+    Leave(d->Esize);
+    Retype(d->EwriterN, "作者／サクシャ｜次の人");
     d->EwriterY->clear();
-    d->FieldExit(d->EwriterN);
-    d->BtourokuClick();
+    Leave(d->EwriterN);
+    Click(d->Btouroku);
   });
-  form.N10Click();
+  ChooseMenu(form.N10);
   QStringList texts;
   for (const ui::ShownBox& b : script.boxes()) texts << b.text;
   EXPECT_EQ(texts, (QStringList{"修正する資料が読み込まれていません！\n登録番号を入力して下さい。", "この番号は未登録です！",
@@ -285,34 +297,32 @@ TEST_F(IkkatuForms, DialogReadingsAndClassificationRules) {
   PutLines(frame::kTanmatuSettingsPath, {"0,0", "36,1"});
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
+  Show(form);
   TKobetuDialog* d = form.KobetuDialog;
-  QTimer::singleShot(0, d, [d] {
-    d->Eznum->setText("123");
-    d->OpenDialogMaterial();
+  WhenShown(d, [d] {
+    Type(d->Eznum, "123");
     // A title typed through the input method: its reading comes from the composition.
     d->EbookY->clear();
-    QFocusEvent in(QEvent::FocusIn);
-    QCoreApplication::sendEvent(d->EbookN, &in);
+    Click(d->EbookN);
     QInputMethodEvent preedit(QStringLiteral("がくしゅう"), {});
     QCoreApplication::sendEvent(d->EbookN, &preedit);
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("学習"));
     QCoreApplication::sendEvent(d->EbookN, &commit);
-    d->FieldExit(d->EbookN);
+    Leave(d->EbookN);
     // "Eabc" asks for the picture-book replacement; No empties the field.
-    d->Ebunrui->setText("Eabc");
-    d->EbunruiExit();
-    d->Ebunrui->setText("Eabc");
-    d->EbunruiExit();
-    d->Epage->setText("231/15");
-    d->FieldExit(d->Epage);
-    d->EpubY->setText("2013/12");
-    d->FieldExit(d->EpubY);
-    d->BBcloseClick();
+    Retype(d->Ebunrui, "Eabc");
+    Leave(d->Ebunrui);
+    Retype(d->Ebunrui, "Eabc");
+    Leave(d->Ebunrui);
+    Retype(d->Epage, "231/15");
+    Leave(d->Epage);
+    Retype(d->EpubY, "2013/12");
+    Leave(d->EpubY);
+    Click(d->BBclose);
   });
   script.Push(ui::Answer::OK).Push(ui::Answer::No).Push(ui::Answer::Yes);
-  form.N10Click();
+  ChooseMenu(form.N10);
   EXPECT_EQ(d->EbookY->text(), "ガクシュウ");
   EXPECT_EQ(d->Ebunrui->text(), "E726");
   EXPECT_TRUE(d->bunE);
@@ -325,15 +335,15 @@ TEST_F(IkkatuForms, DialogKeepsItsWindowState) {
   PutLines("C:\\LX4LENV\\LXZ\\lxz_ikkatu_2.txt", {"700", "500", "20", "30"});
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
+  Show(form);
   TKobetuDialog* d = form.KobetuDialog;
   QPoint shownAt;
-  QTimer::singleShot(0, d, [d, &shownAt] {
+  WhenShown(d, [d, &shownAt] {
     shownAt = d->pos();
     d->move(40, 50);
-    d->BBcloseClick();
+    Click(d->BBclose);
   });
-  form.N10Click();
+  ChooseMenu(form.N10);
   EXPECT_EQ(shownAt, QPoint(20, 30));
   const QStringList saved = Lines("C:\\LX4LENV\\LXZ\\lxz_ikkatu_2.txt");
   ASSERT_EQ(saved.size(), 4);
@@ -344,15 +354,15 @@ TEST_F(IkkatuForms, SettingsPanelSavesTheBatchItems) {
   PutLines(frame::kTanmatuSettingsPath, {"0,0", "31,1", "50,1", "55,1"});
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
+  Show(form);
   EXPECT_TRUE(form.CBnoother->isChecked());
   EXPECT_TRUE(form.CBibunE->isChecked());
   EXPECT_FALSE(form.CBibunC->isChecked());
-  form.CBkoumokuCode->setCurrentIndex(1);
+  ChooseMenu(form.N31);
+  Choose(form.CBkoumokuCode, 1);
   EXPECT_TRUE(program.editor.switches.selectByCode);
-  form.CBnoother->click();
-  form.N31Click();
-  form.BsaveTanClick();
+  Click(form.CBnoother);
+  Click(form.BsaveTan);
   EXPECT_EQ(script.boxes().last().text, "端末設定を更新しました。");
   EXPECT_EQ(Lines(frame::kTanmatuSettingsPath),
             (QStringList{"0,0", "31,1", "50,0", "55,1,0,0", "51,1", "52,0", "53,0", "54,0", "56,0"}));
@@ -363,10 +373,10 @@ TEST_F(IkkatuForms, RunRefusedOffTheMainTerminal) {
   PutLines(frame::kTanmatuSettingsPath, {"0,2", "56,1"});
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
+  Show(form);
   Type(form.Estznum, "123");
   const QByteArray before = Read(store::LsyosiPath(0));
-  form.BkaisiClick();
+  Click(form.Bkaisi);
   EXPECT_TRUE(script.boxes().last().text.startsWith("一括修正はメイン端末で実行して下さい。"));
   EXPECT_EQ(Read(store::LsyosiPath(0)), before);
 }

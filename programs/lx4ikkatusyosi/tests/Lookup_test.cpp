@@ -12,6 +12,7 @@
 #include "platform/tests/TestServer.h"
 #include "tests/IkkatuFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 #include "weblookup/tests/Pages.h"
 
 namespace lx::ikkatu {
@@ -64,16 +65,15 @@ TEST_F(IkkatuLookup, RangeZeroWithOneHitAsksOnlyTheSruSearch) {
   Range(0);
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
+  form.show();
+  ui::testing::Activate(&form);
   TKobetuDialog* d = form.KobetuDialog;
-  QTimer::singleShot(0, d, [d] {
-    d->Eznum->setText("123");
-    d->OpenDialogMaterial();
-    d->Ejan->setText("978-4-03-328010-x");
-    emit d->Ejan->returnPressed();
-    d->BtourokuClick();
+  ui::testing::WhenShown(d, [d] {
+    ui::testing::Scan(d->Eznum, "123");
+    ui::testing::Scan(d->Ejan, "978-4-03-328010-x");
+    ui::testing::Click(d->Btouroku);
   });
-  form.N10Click();
+  ui::testing::ChooseMenu(form.N10);
   EXPECT_EQ(Asked("api/sru"), 1);
   EXPECT_EQ(server.requests().size(), 1);
   EXPECT_TRUE(server.requests().at(0).target.contains("isbn=978403328010X")) << server.requests().at(0).target.toStdString();
@@ -88,19 +88,18 @@ TEST_F(IkkatuLookup, RangeThreeWithSeveralHitsAndTheSecondChosen) {
   PutLines(frame::kTanmatuSettingsPath, {"0,0", "52,1"});
   CIkkatu program;
   TMainForm form(program);
-  form.FormActivate();
+  form.show();
+  ui::testing::Activate(&form);
   TKobetuDialog* d = form.KobetuDialog;
   bool panelShown = false;
-  QTimer::singleShot(0, d, [d, &panelShown] {
-    d->Eznum->setText("123");
-    d->OpenDialogMaterial();
-    d->Ejan->setText("9784033280100");
-    emit d->Ejan->returnPressed();
+  ui::testing::WhenShown(d, [d, &panelShown] {
+    ui::testing::Scan(d->Eznum, "123");
+    ui::testing::Scan(d->Ejan, "9784033280100");
     panelShown = d->Pndllist->isVisibleTo(d);
-    d->Bndl1OKClick(2);
-    d->BtourokuClick();
+    ui::testing::Click(d->BndlOK[1]);
+    ui::testing::Click(d->Btouroku);
   });
-  form.N10Click();
+  ui::testing::ChooseMenu(form.N10);
   EXPECT_TRUE(panelShown);
   EXPECT_EQ(Asked("api/sru"), 1);
   EXPECT_GE(Asked("details/book/isbn"), 1);

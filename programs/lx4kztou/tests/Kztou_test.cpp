@@ -36,6 +36,7 @@
 #include "weblookup/tests/Pages.h"
 #include "windows/registration/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::kztou {
 namespace {
@@ -44,6 +45,15 @@ using lx::testing::AllLogText;
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
+using ui::testing::Choose;
+using ui::testing::ChooseMenu;
+using ui::testing::ChoosePage;
+using ui::testing::Click;
+using ui::testing::Enter;
+using ui::testing::Leave;
+using ui::testing::Retype;
+using ui::testing::Scan;
+using ui::testing::Type;
 
 void Settings() {
   registrationwindow::testing::PutSchoolAndFolders();
@@ -75,19 +85,18 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
   EXPECT_TRUE(f.statusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).startsWith(platform::ToCp932(QStringLiteral("601,"))));
 
-  f.Eznum->setText(QStringLiteral("7"));
-  f.BznumenterClick();
+  ScanNumber(QStringLiteral("7"));
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
   ASSERT_TRUE(f.Psyosi->isEnabled());
   EXPECT_EQ(f.edit("Eszei")->text(), "8");  // the school's tax rate
-  f.edit("EbookN")->setText(QStringLiteral("はらぺこあおむし"));
+  Type(f.edit("EbookN"), QStringLiteral("はらぺこあおむし"));
   f.edit("EwriterN")->setText(QStringLiteral("エリック・カール"));
   f.edit("Ebunrui")->setText(QStringLiteral("933"));
   f.edit("Eukey")->setText(QStringLiteral("2016/09/21"));
   f.edit("Ekprice")->setText(QStringLiteral("1000"));
   f.list("CBhimoku")->setEditText(QStringLiteral("1:図書費"));
-  program->unsavedEntry = true;
-  f.N3Click();
+  ASSERT_TRUE(program->unsavedEntry);
+  ChooseMenu(f.N3);
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
   EXPECT_FALSE(f.Psyosi->isEnabled());
   EXPECT_EQ(f.Llastzn->text(), "7");
@@ -112,21 +121,20 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
   EXPECT_EQ(BoxTexts(), QStringList{"既登録の蔵書です。上書き修正が可能です。"});
   EXPECT_TRUE(f.Pkitouroku->isVisibleTo(&f));
   EXPECT_EQ(f.edit("EbookN")->text(), "はらぺこあおむし");
-  f.CBzyosekiClick();
+  ChoosePage(f.PCkobetu, 0);
+  Click(f.CBzyoseki);
   EXPECT_TRUE(f.CBzyoseki->isChecked());
-  f.N3Click();
+  ChooseMenu(f.N3);
   ASSERT_EQ(store::ReadLsyosiRecord(slot.placeFile, slot.placeRecord, units), 0);
   EXPECT_TRUE(store::RecordBody(units).startsWith(",$v7,$U1,$q1:図書")) << store::RecordBody(units).toStdString();
   ASSERT_EQ(store::ReadZentorySlot(7, slot), 1);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")).at(6 * 8 + 4), 2);  // withdrawn
 
   // Cancel: the question, then the number is let go and nothing is written.
-  f.Eznum->setText(QStringLiteral("8"));
-  f.BznumenterClick();
-  f.edit("EbookN")->setText(QStringLiteral("やめる本"));
-  program->unsavedEntry = true;
+  ScanNumber(QStringLiteral("8"));
+  Type(f.edit("EbookN"), QStringLiteral("やめる本"));
   script.Push(ui::Answer::Yes);
-  f.N5Click();
+  Click(f.Bcancel);
   EXPECT_EQ(script.boxes().last().text, kCancelQuestion);
   EXPECT_FALSE(f.Psyosi->isEnabled());
   ASSERT_EQ(store::ReadZentorySlot(8, slot), 1);
@@ -146,10 +154,8 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
 TEST_F(KztouForm, AFailedRegistrationIsLoggedAndTheNumberLeavesTheForm) {
   Settings();
   TMainForm& f = Start();
-  f.Eznum->setText(QStringLiteral("3"));
-  f.BznumenterClick();
-  f.edit("EbookN")->setText(QStringLiteral("書けない本"));
-  program->unsavedEntry = true;
+  ScanNumber(QStringLiteral("3"));
+  Type(f.edit("EbookN"), QStringLiteral("書けない本"));
   Put(QStringLiteral("\\LXBASEGYO\\HAITA\\bsyosi0_H.txt"), "7\r\n");
   program->session.lockWait = 1;
   // "登録して画面初期化": the failure shown and logged (601010); the entry cleared, its place given back.
@@ -163,20 +169,16 @@ TEST_F(KztouForm, AFailedRegistrationIsLoggedAndTheNumberLeavesTheForm) {
   EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral(",601010,")));
 
   // "登録して画面を残す" with the basic record unwritable: logged (601011), the form emptied all the same.
-  f.Eznum->setText(QStringLiteral("3"));
-  f.BznumenterClick();
-  f.edit("EbookN")->setText(QStringLiteral("書けない本"));
-  program->unsavedEntry = true;
+  ScanNumber(QStringLiteral("3"));
+  Type(f.edit("EbookN"), QStringLiteral("書けない本"));
   script.Clear();
   script.Push(ui::Answer::OK);
   ASSERT_EQ(ui::RunInputStep(QStringLiteral("menu 登録して画面を残す")), 0);
   EXPECT_EQ(f.edit("EbookN")->text(), "");
   EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral(",601011,")));
 
-  f.Eznum->setText(QStringLiteral("3"));
-  f.BznumenterClick();
-  f.edit("EbookN")->setText(QStringLiteral("書けない本"));
-  program->unsavedEntry = true;
+  ScanNumber(QStringLiteral("3"));
+  Type(f.edit("EbookN"), QStringLiteral("書けない本"));
   // Closing with Yes to the register question: the same failure is shown and logged (601008), and the window
   // closes; the number stays unregistered and its lock goes.
   script.Clear();
@@ -285,15 +287,13 @@ TEST_F(KztouForm, TheRecordPagesButtonsAndTheReferencePanel) {
 TEST_F(KztouForm, TheHiddenDetailedPageIsRecordedAndShownAgain) {
   Settings();
   TMainForm& f = Start();
-  f.Eznum->setText(QStringLiteral("9"));
-  f.BznumenterClick();
+  ScanNumber(QStringLiteral("9"));
   f.edit("EbookN")->setText(QStringLiteral("ぐりとぐら"));
-  f.edit("EbookY")->setText(QStringLiteral("グリトグラ｜ダイニ"));
-  f.FieldExit(QStringLiteral("EbookY"));  // the split fills the hidden second title reading
+  Type(f.edit("EbookY"), QStringLiteral("グリトグラ｜ダイニ"));
+  Leave(f.edit("EbookY"));  // the split fills the hidden second title reading
   EXPECT_EQ(f.edit("Ebook2Y")->text(), "ダイニ");
   f.edit("Ehanb")->setText(QStringLiteral("改訂版"));
-  program->unsavedEntry = true;
-  f.N3Click();
+  ChooseMenu(f.N3);
   store::ZentorySlot slot;
   ASSERT_EQ(store::ReadZentorySlot(9, slot), 1);
   QString units;
@@ -301,8 +301,7 @@ TEST_F(KztouForm, TheHiddenDetailedPageIsRecordedAndShownAgain) {
   EXPECT_TRUE(units.contains(QStringLiteral("改訂版"))) << units.toStdString();
   EXPECT_TRUE(units.contains(QStringLiteral("ダイニ"))) << units.toStdString();
 
-  f.Eznum->setText(QStringLiteral("9"));
-  f.BznumenterClick();
+  ScanNumber(QStringLiteral("9"));
   EXPECT_EQ(f.edit("Ehanb")->text(), "改訂版");
   EXPECT_EQ(f.edit("Ebook2Y")->text(), "ダイニ");
 }
@@ -310,10 +309,9 @@ TEST_F(KztouForm, TheHiddenDetailedPageIsRecordedAndShownAgain) {
 TEST_F(KztouForm, LeavingTheLookupFieldAfterACancelIsSwallowedOnce) {
   Settings();
   TMainForm& f = Start();
-  f.Eznum->setText(QStringLiteral("4"));
-  f.BznumenterClick();
+  ScanNumber(QStringLiteral("4"));
   ASSERT_TRUE(f.Psyosi->isEnabled());
-  f.N5Click();  // nothing typed: no question
+  Click(f.Bcancel);  // nothing typed: no question
   EXPECT_FALSE(f.Psyosi->isEnabled());
 
   program->cancelPending = true;
@@ -327,11 +325,10 @@ TEST_F(KztouForm, LeavingTheLookupFieldAfterACancelIsSwallowedOnce) {
 
   // Entering the number field clears the mark, so the next number is taken.
   program->cancelPending = true;
-  QFocusEvent in(QEvent::FocusIn);
-  QApplication::sendEvent(f.Eznum, &in);
+  Leave(f.Eznum);
+  Click(f.Eznum);
   EXPECT_FALSE(program->cancelPending);
-  f.Eznum->setText(QStringLiteral("4"));
-  f.BznumenterClick();
+  ScanNumber(QStringLiteral("4"));
   EXPECT_TRUE(f.Psyosi->isEnabled());
 }
 
@@ -342,8 +339,7 @@ TEST_F(KztouForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnYes)
   TMainForm& f = Start();
 
   script.Push(ui::Answer::OK).Push(ui::Answer::No);
-  f.Eznum->setText(QStringLiteral("5"));
-  f.BznumenterClick();
+  ScanNumber(QStringLiteral("5"));
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[0].text, store::kLockHeldText);
   EXPECT_EQ(script.boxes()[1].caption, store::kLockContinueCaption);
@@ -354,62 +350,61 @@ TEST_F(KztouForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnYes)
 
   script.Clear();
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
-  f.Eznum->setText(QStringLiteral("5"));
-  f.BznumenterClick();
+  ScanNumber(QStringLiteral("5"));
   EXPECT_EQ(script.boxes().size(), 2);
   EXPECT_TRUE(f.Psyosi->isEnabled());
   EXPECT_TRUE(Read(zn5).startsWith("1"));
 
   // Cancelling lets the taken-over lock go.
   script.Clear();
-  f.N5Click();
+  Click(f.Bcancel);
   EXPECT_FALSE(QFile::exists(platform::MapPath(zn5)));
 }
 
 TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
   Settings();
   TMainForm& f = Start();
-  f.Eznum->setText(QStringLiteral("4"));
-  f.BznumenterClick();
+  ScanNumber(QStringLiteral("4"));
   // An author typed with its reading after "／" is split when the field is left; the book symbol follows.
-  f.edit("EwriterN")->setText(QStringLiteral("宮沢賢治／ミヤザワ ケンジ"));
-  f.FieldExit(QStringLiteral("EwriterN"));
+  Type(f.edit("EwriterN"), QStringLiteral("宮沢賢治／ミヤザワ ケンジ"));
+  Leave(f.edit("EwriterN"));
   EXPECT_EQ(f.edit("EwriterN")->text(), "宮沢賢治");
   EXPECT_EQ(f.edit("EwriterY")->text(), "ミヤザワ ケンジ");
-  f.FieldExit(QStringLiteral("EwriterY"));
+  Click(f.edit("EwriterY"));
+  Leave(f.edit("EwriterY"));
   EXPECT_EQ(f.edit("Etosyo")->text(), "ミヤ");
   // A code typed into a code list selects its item; the list price gives the prices.
-  f.list("CBsiryou")->setEditText(QStringLiteral("1"));
-  f.CodeListEnter(QStringLiteral("CBsiryou"));
-  EXPECT_EQ(f.list("CBsiryou")->currentText(), "1:図書");
-  f.edit("Eteika")->setText(QStringLiteral("1000"));
-  f.FieldExit(QStringLiteral("Eteika"));
+  QComboBox* siryou = f.list("CBsiryou");
+  Type(siryou->lineEdit(), QStringLiteral("1"));
+  Enter(siryou->lineEdit());
+  EXPECT_EQ(siryou->currentText(), "1:図書");
+  Type(f.edit("Eteika"), QStringLiteral("1000"));
+  Leave(f.edit("Eteika"));
   EXPECT_EQ(f.edit("Ezprice")->text(), "1080");
   // "設定" beside a code list: the table's editor (not installed here), then the list read again.
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv"), Crlf({"1,図書,", "2,紙芝居,"}));
-  f.findChild<QPushButton*>(QStringLiteral("Bsiryou"))->click();
+  Click(f.findChild<QPushButton*>(QStringLiteral("Bsiryou")));
   EXPECT_EQ(f.list("CBsiryou")->count(), 3);
 
   // The per-PC panel: the web data range into the system settings (every type-6 line), the records into the
   // terminal settings.
-  f.N31Click();
+  ChooseMenu(f.N31);
   EXPECT_TRUE(f.Ptanmatu->isVisibleTo(&f));
-  f.CBwebdatahani->setCurrentIndex(3);
-  f.CBndlken->setCurrentIndex(1);
-  emit f.CBndlken->activated(1);
+  Choose(f.CBwebdatahani, 3);
+  Choose(f.CBndlken, 1);
   script.Push(ui::Answer::OK);
-  f.BsavetanmatuClick();
+  Click(f.findChild<QPushButton*>(QStringLiteral("Bsavetanmatu")));
   EXPECT_EQ(script.boxes().last().text, "端末設定を更新しました。");
   EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"))).contains("6,3\r\n"));
   EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"))).contains("32,1\r\n"));
   EXPECT_TRUE(f.Popac->isVisibleTo(&f));
 
   // The index settings: an item switched on is saved in the settings file.
-  f.N8Click();
+  ChooseMenu(f.N8);
   ASSERT_TRUE(f.Pselect->isVisibleTo(&f));
-  f.CBindex[store::kIndexLedger]->click();
+  Click(f.CBindex[store::kIndexLedger]);
   script.Push(ui::Answer::OK);
-  f.BsaveindexClick();
+  Click(f.findChild<QPushButton*>(QStringLiteral("Bsaveindex")));
   EXPECT_EQ(script.boxes().last().text, "更新しました。");
   store::IndexSettings saved;
   store::ReadIndexSettings(saved);
@@ -419,21 +414,17 @@ TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
 TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {
   Settings();
   TMainForm& f = Start();
-  f.Eznum->setText(QStringLiteral("5"));
-  f.BznumenterClick();
-  f.edit("EbookN")->setText(QStringLiteral("参照される本"));
+  ScanNumber(QStringLiteral("5"));
+  Type(f.edit("EbookN"), QStringLiteral("参照される本"));
   f.edit("EwriterN")->setText(QStringLiteral("青葉太郎"));
-  program->unsavedEntry = true;
-  f.N3Click();
-  f.Eznum->setText(QStringLiteral("6"));
-  f.BznumenterClick();
-  f.N30Click();
-  f.Esansyounum->setText(QStringLiteral("99"));
+  ChooseMenu(f.N3);
+  ScanNumber(QStringLiteral("6"));
+  ChooseMenu(f.N30);
   script.Push(ui::Answer::OK);
-  f.EsansyounumKeyPress();
+  Scan(f.Esansyounum, QStringLiteral("99"));
   EXPECT_EQ(script.boxes().last().text, "指定した書誌が見つかりません！");
-  f.Esansyounum->setText(QStringLiteral("5"));
-  f.EsansyounumKeyPress();
+  Retype(f.Esansyounum, QStringLiteral("5"));
+  Enter(f.Esansyounum);
   ASSERT_TRUE(f.Boksansyou->isEnabled());
   ASSERT_EQ(ui::RunInputStep(QStringLiteral("click Boksansyou")), 0);  // "参照する"
   EXPECT_EQ(f.edit("EbookN")->text(), "参照される本");
@@ -468,23 +459,21 @@ TEST_F(KztouForm, LookupsOnALocalServer) {
     qputenv(v, server.Url(QStringLiteral("/other/")).toUtf8());
   Settings();
   TMainForm& f = Start();
-  f.Eznum->setText(QStringLiteral("9"));
-  f.BznumenterClick();
-  f.Ejan->setText(QStringLiteral("9784033280100"));
-  f.BjanenterClick();
+  ScanNumber(QStringLiteral("9"));
+  Scan(f.Ejan, QStringLiteral("9784033280100"));
   ASSERT_TRUE(f.Pndllist->isVisibleTo(&f));
   EXPECT_TRUE(f.LndlTitle[1]->text().startsWith("川の本"));
   EXPECT_FALSE(f.BndlOK[2]->isVisibleTo(&f));
   script.Push(ui::Answer::OK);
-  f.Bndl1OKClick(2);
+  Click(f.BndlOK[1]);
   EXPECT_TRUE(f.edit("EbookN")->text().startsWith("川の本"));
   EXPECT_FALSE(f.Pndllist->isVisibleTo(&f));
   EXPECT_EQ(f.Lrt1->text(), "◎");
   // Nothing found: the panel's notice and the message.
   sru = weblookup::test::SruAnswer({}).toUtf8();
-  f.Ejan->setText(QStringLiteral("9784000000000"));
   script.Push(ui::Answer::OK);
-  f.BjanenterClick();
+  Retype(f.Ejan, QStringLiteral("9784000000000"));
+  Click(f.Bjanenter);
   EXPECT_FALSE(f.Lnohit->isHidden());
   EXPECT_EQ(script.boxes().last().text, "検索できませんでした！");
   for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_UNION", "LX_WEB_OPAC", "LX_WEB_NDLAUTH"}) qunsetenv(v);
@@ -494,21 +483,19 @@ TEST_F(KztouForm, ReRegistrationList) {
   Settings();
   TMainForm& f = Start();
   script.Push(ui::Answer::OK);
-  f.N14Click();
+  ChooseMenu(f.N14);
   EXPECT_EQ(script.boxes().last().text, "再登録が必要なデータはありません。");
   // A forthcoming book registered earlier: listed, opened from the list, its line gone.
-  f.Eznum->setText(QStringLiteral("11"));
-  f.BznumenterClick();
-  f.edit("EbookN")->setText(QStringLiteral("近刊の本"));
+  ScanNumber(QStringLiteral("11"));
+  Type(f.edit("EbookN"), QStringLiteral("近刊の本"));
   f.edit("Eisbn")->setText(QStringLiteral("9784033280100"));
   f.edit("Etokki")->setText(QStringLiteral("近刊図書"));  // on the hidden detailed page
-  program->unsavedEntry = true;
-  f.N3Click();
-  f.N14Click();
+  ChooseMenu(f.N3);
+  ChooseMenu(f.N14);
   ASSERT_TRUE(f.Psai->isVisibleTo(&f));
   ASSERT_EQ(f.LBsai->count(), 1);
-  f.LBsai->setCurrentRow(0);
-  f.BsaiOKClick();
+  ui::testing::ClickCell(f.LBsai, 0);
+  Click(f.BsaiOK);
   EXPECT_EQ(f.Eznum->text(), "11");
   EXPECT_TRUE(f.Psyosi->isEnabled());
   EXPECT_EQ(f.Ejan->text(), "9784033280100");

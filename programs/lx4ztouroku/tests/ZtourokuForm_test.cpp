@@ -44,11 +44,11 @@
 #include "platform/TestRoots.h"
 #include "platform/TestTerminal.h"
 #include "store/collection/SyosiRecords.h"
-#include "ui/InputScript.h"
 #include "ui/Gestures.h"
 #include "ui/InputScript.h"
 #include "windows/registration/tests/RegistrationFormFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 #include "weblookup/tests/Pages.h"
 
 extern const char kLxBuildText[];
@@ -60,6 +60,15 @@ namespace {
 using lx::testing::Put;
 using lx::testing::Crlf;
 using lx::testing::Read;
+using ui::testing::Choose;
+using ui::testing::ChooseMenu;
+using ui::testing::ChoosePage;
+using ui::testing::Click;
+using ui::testing::Enter;
+using ui::testing::Leave;
+using ui::testing::Retype;
+using ui::testing::Scan;
+using ui::testing::Type;
 
 // A stored record's text (UTF-16LE).
 QString RecordText(const QString& suitePath, int offset, int size) {
@@ -99,10 +108,12 @@ class ZtourokuForm : public registrationwindow::testing::RegistrationFormTest<CZ
     return RegistrationFormTest::Start([&](CZtouroku& p) { p.ReadCommandLine(arguments); });
   }
   QLineEdit* E(const char* name) { return form->edit(QLatin1String(name)); }
-  void Enter(const QString& number) {
-    form->Eznum->setEnabled(true);
+  // A number put through the number routine while a number is open. Its field and buttons are disabled
+  // then, so no person can do this: it tests that the routine hands on or gives back the place and the lock.
+  void EnterWhileOpen(const QString& number) {
+    ASSERT_FALSE(form->Eznum->isEnabled());
     form->Eznum->setText(number);
-    form->EznumKeyPress();
+    form->BznumenterClick();  // disabled while a number is open
   }
   QString Log() const {
     return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log")));
@@ -119,7 +130,7 @@ TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {
   EXPECT_EQ(f.Lhaita->text(), QStringLiteral("排他有効"));
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).startsWith(platform::ToCp932(QStringLiteral("101,"))));
 
-  Enter(QStringLiteral("7"));
+  ScanNumber(QStringLiteral("7"));
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
   EXPECT_TRUE(f.Psyosi->isEnabled());
   EXPECT_FALSE(f.Eznum->isEnabled());
@@ -133,13 +144,13 @@ TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {
   E("EbookN")->setText(QStringLiteral("日本の歴史"));
   E("EwriterN")->setText(QStringLiteral("山田，太郎"));
   E("EwriterY")->setText(QStringLiteral("ヤマダ"));
-  E("Eteika")->setText(QStringLiteral("1000"));
   E("Eisbn")->setText(QStringLiteral("9784000000002"));
   E("Ebunrui")->setText(QStringLiteral("210"));
   E("Eukey")->setText(QStringLiteral("2026/12/21"));
   f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
-  f.EteikaExit();
-  f.Btouroku->click();
+  // The list price typed last: the click on "登録" leaves it, which fills the purchase price.
+  Type(E("Eteika"), QStringLiteral("1000"));
+  Click(f.Btouroku);
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
 
   // Entry slot 7 (offset 6 × 8): place 0/0, in the collection.
@@ -173,14 +184,14 @@ TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {
 
   // The stored material opened again and corrected.
   script.Push(ui::Answer::OK);
-  Enter(QStringLiteral("7"));
+  ScanNumber(QStringLiteral("7"));
   EXPECT_EQ(BoxTexts(), QStringList{kExistingText});
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("日本の歴史"));
   EXPECT_EQ(E("EwriterN")->text(), QStringLiteral("山田，太郎"));
   EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("1000"));
   EXPECT_TRUE(program->state.correctionMode);
   E("EbookN")->setText(QStringLiteral("日本の歴史　新版"));
-  f.N3Click();
+  ChooseMenu(f.N3);
   const QString corrected = RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096);
   EXPECT_TRUE(corrected.contains(QStringLiteral(",$T1日本の歴史　新版")));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\SENTORY\\Sentory0")).mid(4, 4), QByteArray(4, '\0'));  // no new place
@@ -201,7 +212,7 @@ TEST_F(ZtourokuForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnY
   TMainForm& f = Start();
 
   script.Push(ui::Answer::OK).Push(ui::Answer::No);
-  Enter(QStringLiteral("7"));
+  ScanNumber(QStringLiteral("7"));
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[0].text, kLockHeldText);
   EXPECT_EQ(script.boxes()[1].caption, kLockContinueCaption);
@@ -213,14 +224,13 @@ TEST_F(ZtourokuForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnY
 
   script.Clear();
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
-  Enter(QStringLiteral("7"));
+  ScanNumber(QStringLiteral("7"));
   EXPECT_EQ(script.boxes().size(), 2);
   EXPECT_TRUE(f.Psyosi->isEnabled());
   EXPECT_TRUE(Read(kZn7).startsWith("1"));
 
   // A typed title is pending at close: answering No registers nothing, and the lock is released.
-  E("EbookN")->setText(QStringLiteral("宇宙"));
-  program->unsavedEntry = true;
+  Type(E("EbookN"), QStringLiteral("宇宙"));
   script.Clear();
   script.Push(ui::Answer::No);
   f.close();
@@ -243,26 +253,34 @@ TEST_F(ZtourokuForm, NumbersOpenedAndLeftUnregisteredGiveTheirPlaceBack) {
   Settings();
   TMainForm& f = Start();
   for (int n : {1, 2}) {
-    Enter(QString::number(n));
+    ScanNumber(QString::number(n));
     E("EbookN")->setText(QStringLiteral("月の本"));
-    f.N3Click();
+    ChooseMenu(f.N3);
   }
   EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
   // Fifty new numbers one after another: one place, handed on from number to number.
-  for (int n = 10; n < 60; ++n) Enter(QString::number(n));
+  ScanNumber(QStringLiteral("10"));
+  for (int n = 11; n < 60; ++n) EnterWhileOpen(QString::number(n));
   EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2, 59}));
   // A stored material gives the place in hand back.
   script.Push(ui::Answer::OK);
-  Enter(QStringLiteral("1"));
+  EnterWhileOpen(QStringLiteral("1"));
   EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
   // ▲ twenty times from there: still one place; the cancel gives it back.
   script.Clear();
-  for (int i = 0; i < 20; ++i) f.BzupClick();
+  for (int i = 0; i < 20; ++i) f.BzupClick();  // disabled while a number is open: the routine's own hand-on
   EXPECT_EQ(program->state.materialNumber, 22);
   EXPECT_EQ(TakenPlaces().size(), 3);
-  f.N5Click();
+  Click(f.Bcancel);
   EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
-  Enter(QStringLiteral("70"));
+  // By hand: "▲" after the cancel opens the next free number with one place, and waits for its registration.
+  Click(f.Bzup);
+  EXPECT_EQ(program->state.materialNumber, 23);
+  EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2, 23}));
+  EXPECT_FALSE(f.Bzup->isEnabled());
+  Click(f.Bcancel);
+  EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
+  ScanNumber(QStringLiteral("70"));
   EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2, 70}));
   f.close();
   EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
@@ -289,13 +307,13 @@ TEST_F(ZtourokuForm, NoRecordEditLockOutlivesTheNumberItGuards) {
   TMainForm& f = Start();
   const QDir haita(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
   script.Push(ui::Answer::OK);
-  Enter(QStringLiteral("5"));
+  ScanNumber(QStringLiteral("5"));
   EXPECT_EQ(BoxTexts(), QStringList{kEntryFileText});
   EXPECT_EQ(haita.entryList(QDir::Files), QStringList());
   // Another number replaces one still open: the first number's lock goes with it.
-  Enter(QStringLiteral("1005"));
+  ScanNumber(QStringLiteral("1005"));
   EXPECT_EQ(haita.entryList(QDir::Files), QStringList{QStringLiteral("ZN1005_H.txt")});
-  Enter(QStringLiteral("1006"));
+  EnterWhileOpen(QStringLiteral("1006"));
   EXPECT_EQ(haita.entryList(QDir::Files), QStringList{QStringLiteral("ZN1006_H.txt")});
   f.close();
   EXPECT_EQ(haita.entryList(QDir::Files), QStringList());
@@ -305,23 +323,22 @@ TEST_F(ZtourokuForm, NoRecordEditLockOutlivesTheNumberItGuards) {
 TEST_F(ZtourokuForm, CancelAsksOnlyWithUnsavedDataAndReleasesTheLock) {
   Settings();
   TMainForm& f = Start();
-  Enter(QStringLiteral("3"));
+  ScanNumber(QStringLiteral("3"));
   ASSERT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN3_H.txt"))));
-  E("EbookN")->setText(QStringLiteral("星"));
-  program->unsavedEntry = true;
+  Type(E("EbookN"), QStringLiteral("星"));
   script.Push(ui::Answer::No);
-  f.N5Click();
+  ChooseMenu(f.N5);
   EXPECT_EQ(BoxTexts(), QStringList{kCancelQuestion});
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("星"));
   script.Push(ui::Answer::Yes);
-  f.N5Click();
+  Click(f.Bcancel);
   EXPECT_TRUE(E("EbookN")->text().isEmpty());
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN3_H.txt"))));
   EXPECT_TRUE(f.Eznum->isEnabled());
-  // The cancel's pending mark is cleared when the number field takes the focus again: the same number
-  // scanned again opens.
-  f.EznumEnter();
-  Enter(QStringLiteral("3"));
+  // The cancel's pending mark is cleared when the number field takes the focus again, as the cancel gives
+  // it: the same number scanned again opens.
+  EXPECT_TRUE(f.Eznum->hasFocus());
+  ScanNumber(QStringLiteral("3"));
   EXPECT_TRUE(f.Psyosi->isEnabled());
 }
 
@@ -332,11 +349,11 @@ TEST_F(ZtourokuForm, BadCodesAndOtherSchoolsAreRefused) {
   TMainForm& f = Start();
   EXPECT_EQ(program->options.schoolCheck, 2);
   script.Push(ui::Answer::OK);
-  Enter(QStringLiteral("0002000015"));  // school 002
+  ScanNumber(QStringLiteral("0002000015"));  // school 002
   EXPECT_EQ(BoxTexts(), QStringList{kOtherSchoolText});
   EXPECT_TRUE(f.Eznum->text().isEmpty());
   script.Clear();
-  Enter(QStringLiteral("0001000015"));
+  ScanNumber(QStringLiteral("0001000015"));
   EXPECT_TRUE(BoxTexts().isEmpty());
   EXPECT_EQ(program->state.materialNumber, 15);
   EXPECT_EQ(f.Eznum->text(), QStringLiteral("15"));
@@ -345,45 +362,47 @@ TEST_F(ZtourokuForm, BadCodesAndOtherSchoolsAreRefused) {
 TEST_F(ZtourokuForm, PricesFollowTheBookshopTheListPriceAndTheTaxRate) {
   Settings();
   TMainForm& f = Start();
-  Enter(QStringLiteral("1"));
+  ScanNumber(QStringLiteral("1"));
   E("Eteika")->setText(QStringLiteral("1000"));
   E("Eszei")->setText(QStringLiteral("8"));
   QComboBox* mise = f.list(QStringLiteral("CBmise"));
-  mise->setEditText(QStringLiteral("1"));
-  f.CBmiseKeyPress();
+  // A bookshop code typed into the list and ended with Enter.
+  const auto typeCode = [&](const QString& code) {
+    Retype(mise->lineEdit(), code);
+    Enter(mise->lineEdit());
+  };
+  typeCode(QStringLiteral("1"));
   EXPECT_EQ(mise->currentText(), QStringLiteral("1:A書店"));
+  EXPECT_TRUE(E("Ekprice")->hasFocus());
   EXPECT_EQ(E("Ewari")->text(), QStringLiteral("10"));
   EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("900"));
   EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("972"));
   // A code beyond the list is refused and the text cleared.
-  mise->setEditText(QStringLiteral("9"));
-  f.CBmiseKeyPress();
+  typeCode(QStringLiteral("9"));
   EXPECT_TRUE(mise->currentText().isEmpty() || mise->currentIndex() == 1);
   // Bookshop 2: 15 %, truncated discount, rounded tax.
   E("Eteika")->setText(QStringLiteral("1234"));
-  mise->setEditText(QStringLiteral("2"));
-  f.CBmiseKeyPress();
+  typeCode(QStringLiteral("2"));
   EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("1048"));
   EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1132"));  // 1048 × 1.08 = 1131.84 rounded
   // A purchase price typed by hand gives the tax-included price from it.
   E("Ekprice")->setText(QStringLiteral("500"));
-  E("Eszei")->setText(QStringLiteral("10"));
-  f.EszeiKeyPress();
+  Retype(E("Eszei"), QStringLiteral("10"));
+  Enter(E("Eszei"));  // each key computes from the text before it
   EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("500"));
   EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("550"));
   // Code 0 clears the bookshop and the discount.
-  mise->setEditText(QStringLiteral("0"));
-  f.CBmiseKeyPress();
+  typeCode(QStringLiteral("0"));
   EXPECT_EQ(E("Ewari")->text(), QStringLiteral("0"));
 }
 
 TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) {
   Settings();
   TMainForm& f = Start();
-  Enter(QStringLiteral("2"));
+  ScanNumber(QStringLiteral("2"));
   ASSERT_TRUE(program->options.hurigana);
   QLineEdit* writer = E("EwriterN");
-  f.NameFieldEnter(QStringLiteral("EwriterN"));
+  Click(writer);
   // Typing やまだ, converting to 山田 and committing.
   for (const QString& pre : {QStringLiteral("や"), QStringLiteral("やま"), QStringLiteral("やまだ"), QStringLiteral("山田")}) {
     QInputMethodEvent e(pre, {});
@@ -392,26 +411,29 @@ TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) 
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("山田"));
   QApplication::sendEvent(writer, &commit);
-  writer->setText(QStringLiteral("山田｜佐藤／サトウ"));
-  f.NameFieldExit(QStringLiteral("EwriterN"));
+  Type(writer, QStringLiteral("｜佐藤／サトウ"));
+  Leave(writer);
   EXPECT_EQ(E("EwriterY")->text(), QStringLiteral("ヤマダ"));
   EXPECT_EQ(E("EwriterN")->text(), QStringLiteral("山田"));
   EXPECT_EQ(E("Ewriter2N")->text(), QStringLiteral("佐藤／サトウ"));
   // A reading typed into a name field after "／" moves into an empty reading field.
   E("Ewriter2Y")->clear();
-  f.NameFieldExit(QStringLiteral("Ewriter2N"));
+  ChoosePage(f.PCbase, 1);
+  Click(E("Ewriter2N"));
+  Leave(E("Ewriter2N"));
   EXPECT_EQ(E("Ewriter2N")->text(), QStringLiteral("佐藤"));
   EXPECT_EQ(E("Ewriter2Y")->text(), QStringLiteral("サトウ"));
   // The book symbol from the author reading (mode 1: one character).
-  f.ReadingFieldExit(QStringLiteral("EwriterY"));
+  ChoosePage(f.PCbase, 0);
+  Click(E("EwriterY"));
+  Leave(E("EwriterY"));
   EXPECT_EQ(E("Etosyo")->text(), QStringLiteral("ヤ"));
 
-  // Enter walks the chain across the pages.
-  f.activateWindow();
-  E("EsyosiID")->setFocus();
-  f.PCbase->setCurrentIndex(1);
-  f.FieldEnterKey(QStringLiteral("EwriterN"));
-  EXPECT_EQ(f.PCbase->currentIndex(), 0);
+  // Enter walks the chain across the pages: from the record ID to the bookshop, whose page comes up.
+  ChoosePage(f.PCkobetu, 1);
+  Enter(E("EsyosiID"));
+  EXPECT_EQ(f.PCkobetu->currentIndex(), 0);
+  EXPECT_TRUE(f.list(QStringLiteral("CBmise"))->hasFocus());
   EXPECT_EQ(NextFieldOnEnter(QStringLiteral("Ewriter3Y")), QStringLiteral("Egensyo"));
   EXPECT_EQ(InputModeOf(QStringLiteral("EbookY")), 'k');
   EXPECT_TRUE(E("Eisbn")->inputMethodHints() & Qt::ImhPreferLatin);
@@ -425,40 +447,40 @@ TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) 
 TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
   Settings();
   TMainForm& f = Start();
-  Enter(QStringLiteral("1"));
+  ScanNumber(QStringLiteral("1"));
   E("EbookN")->setText(QStringLiteral("海の本"));
   E("Eisbn")->setText(QStringLiteral("9784000000002"));
-  f.CBhukuref->setCurrentIndex(0);
-  f.CBhukurefClick();
+  ChoosePage(f.PCkobetu, 1);
+  Choose(f.CBhukuref, 0);
   EXPECT_EQ(E("Ehukuref")->text(), QStringLiteral("1"));
   EXPECT_EQ(E("Ehukuhon")->text(), QStringLiteral("1"));
   EXPECT_EQ(f.CBhukuref->count(), 2);
   // A copy number already shown: the choice only says so.
   script.Push(ui::Answer::OK);
-  f.CBhukuref->setCurrentIndex(0);
-  f.CBhukurefClick();
+  Choose(f.CBhukuref, 0);
   EXPECT_EQ(BoxTexts(), QStringList{kHukuhonShownText});
   script.Clear();
-  f.N3Click();
+  ChooseMenu(f.N3);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")),
             QByteArray("a,1\r\nb,0\r\nc,0\r\nd,0\r\ne,0\r\n1,1,0,0,1,0,0\r\n"));
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKUBASE1.txt")).startsWith("0,1\r\n1,9784000000002\r\n"));
 
   // The second copy joins group 1 as copy 2.
-  Enter(QStringLiteral("2"));
+  ScanNumber(QStringLiteral("2"));
   E("EbookN")->setText(QStringLiteral("海の本"));
-  f.CBhukuref->setCurrentIndex(1);
-  f.CBhukurefClick();
+  ChoosePage(f.PCkobetu, 1);
+  Choose(f.CBhukuref, 1);
   EXPECT_EQ(E("Ehukuhon")->text(), QStringLiteral("2"));
-  f.N3Click();
+  ChooseMenu(f.N3);
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).endsWith("1,1,0,0,1,0,0\r\n2,2,0,1,1,0,0\r\n"));
 
   // Copy 2 opened again and removed from its group.
   script.Push(ui::Answer::OK).Push(ui::Answer::OK);
-  Enter(QStringLiteral("2"));
+  ScanNumber(QStringLiteral("2"));
   E("Ehukuref")->setText(QStringLiteral("1"));
   E("Ehukuhon")->setText(QStringLiteral("2"));
-  f.BdelhukuhonClick();
+  ChoosePage(f.PCkobetu, 1);
+  Click(f.Bdelhukuhon);
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_TRUE(script.boxes()[1].text.startsWith(QStringLiteral("複本データからこの複本番号を削除しました。")));
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).endsWith("1,1,0,0,1,0,0\r\n"));
@@ -468,15 +490,15 @@ TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
   // is not, and the window says just that.
   script.Clear();
   script.Push(ui::Answer::Yes);  // give up the correction of copy 2
-  f.N5Click();
+  ChooseMenu(f.N5);
   script.Clear();
-  Enter(QStringLiteral("3"));
+  ScanNumber(QStringLiteral("3"));
   E("EbookN")->setText(QStringLiteral("海の本"));
-  f.CBhukuref->setCurrentIndex(1);
-  f.CBhukurefClick();
+  ChoosePage(f.PCkobetu, 1);
+  Choose(f.CBhukuref, 1);
   Put(QStringLiteral("\\LXBASEGYO\\HAITA\\huku_H.txt"), "7\r\n");
   script.Push(ui::Answer::OK);
-  f.N3Click();
+  ChooseMenu(f.N3);
   EXPECT_EQ(BoxTexts(), QStringList{store::kHukuNotWrittenMessage});
   EXPECT_EQ(static_cast<quint8>(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")).at(2 * 8 + 4)), 1);
   EXPECT_FALSE(Read(QStringLiteral("\\LXBASEDAT\\hukuhon\\HUKU1.txt")).contains(",3,0,"));
@@ -715,23 +737,26 @@ TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {
   Settings(3, {});
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "34,1", "35,0", "37,1,0,1"}));
   TMainForm& f = Start();
-  Enter(QStringLiteral("1"));
+  ScanNumber(QStringLiteral("1"));
   QLineEdit* bunrui = E("Ebunrui");
-  bunrui->setText(QStringLiteral("e2"));
-  f.EbunruiExit();
+  // The class typed and left for the next field.
+  const auto typeClass = [&](const QString& typed) {
+    Retype(bunrui, typed);
+    Leave(bunrui);
+  };
+  typeClass(QStringLiteral("e2"));
   EXPECT_EQ(bunrui->text(), QStringLiteral("E726"));
-  bunrui->setText(QStringLiteral("913"));
-  f.EbunruiExit();
+  typeClass(QStringLiteral("913"));
   EXPECT_EQ(bunrui->text(), QStringLiteral("913"));
-  // C with its option off: No empties the field, Yes switches the option on and saves it.
+  // C with its option off: No empties the field and keeps the focus there, Yes switches the option on and
+  // saves it.
   script.Push(ui::Answer::No);
-  bunrui->setText(QStringLiteral("c"));
-  f.EbunruiExit();
+  typeClass(QStringLiteral("c"));
   EXPECT_TRUE(bunrui->text().isEmpty());
+  EXPECT_TRUE(bunrui->hasFocus());
   EXPECT_FALSE(f.CBbunC->isChecked());
   script.Push(ui::Answer::Yes);
-  bunrui->setText(QStringLiteral("C1"));
-  f.EbunruiExit();
+  typeClass(QStringLiteral("C1"));
   EXPECT_EQ(bunrui->text(), QStringLiteral("C779.8"));
   EXPECT_TRUE(f.CBbunC->isChecked());
   EXPECT_EQ(script.boxes().size(), 2);
@@ -741,7 +766,8 @@ TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {
   // Book symbol mode 1 from the author reading; a typed symbol is replaced on the next exit.
   E("EwriterY")->setText(QStringLiteral("ヤマダ"));
   E("Etosyo")->setText(QStringLiteral("ZZ"));
-  f.ReadingFieldExit(QStringLiteral("EbookY"));
+  Click(E("EbookY"));
+  Leave(E("EbookY"));
   EXPECT_EQ(E("Etosyo")->text(), QStringLiteral("ヤ"));
   EXPECT_EQ(SubjectAuthorityTerms(QStringLiteral("日本--歴史／古代")),
             (QStringList{QStringLiteral("日本"), QStringLiteral("歴史"), QStringLiteral("古代")}));
@@ -755,22 +781,22 @@ TEST_F(ZtourokuForm, WebHoldingsAreQueuedInBatchModeAndSentOnceInRealTime) {
   TMainForm& f = Start();
   EXPECT_EQ(program->webSyozouMode, 2);
   EXPECT_TRUE(f.N16->isChecked());
-  Enter(QStringLiteral("3"));
+  ScanNumber(QStringLiteral("3"));
   E("EbookN")->setText(QStringLiteral("雲の本"));
   E("Ezenkoku")->setText(QStringLiteral("20123456"));
   f.list(QStringLiteral("CBsyozou"))->setCurrentIndex(3);
-  f.N3Click();
+  ChooseMenu(f.N3);
   EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\websyozou.txt")), QByteArray("056,20123456,000003,30\r\n"));
 
   // Real time: the request is opened once for one registration.
   QStringList opened;
   program->openAddress = [&opened](const QString& a) { opened << a; };
-  f.N15Click();
+  ChooseMenu(f.N15);
   EXPECT_TRUE(f.Pweb->isVisible());
-  Enter(QStringLiteral("4"));
+  ScanNumber(QStringLiteral("4"));
   E("EbookN")->setText(QStringLiteral("霧の本"));
   E("Ezenkoku")->setText(QStringLiteral("20123457"));
-  f.N3Click();
+  ChooseMenu(f.N3);
   EXPECT_EQ(opened.size(), 1);
   EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\websyozou.txt")), QByteArray("056,20123456,000003,30\r\n"));
 }
@@ -817,9 +843,8 @@ TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
   EXPECT_EQ(f.Lndltype->text(), QStringLiteral("その他のデータを取得"));  // depth 2 from the system settings
   EXPECT_TRUE(f.LrtCaption[3]->isHidden());
   EXPECT_FALSE(f.LrtCaption[2]->isHidden());
-  Enter(QStringLiteral("6"));
-  f.Ejan->setText(QStringLiteral("978-4-03-328010-0"));
-  f.EjanKeyPress();
+  ScanNumber(QStringLiteral("6"));
+  Scan(f.Ejan, QStringLiteral("978-4-03-328010-0"));
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
   // Three rows, the form untouched, only the first source asked.
   EXPECT_TRUE(f.Pndllist->isVisible());
@@ -835,8 +860,9 @@ TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
   EXPECT_EQ(f.Lrt[1]->text(), weblookup::kMarkNotAsked);
 
   // The second row with CBndlNO: its record on the form, no other service asked.
-  f.CBndlNO->setChecked(true);
-  f.BndlOK[1]->click();
+  Click(f.CBndlNO);
+  ASSERT_TRUE(f.CBndlNO->isChecked());
+  Click(f.BndlOK[1]);
   EXPECT_TRUE(E("EbookN")->text().startsWith(QStringLiteral("川の本"))) << E("EbookN")->text().toStdString();
   // The end of the lookup: the record preview, the second classification from the first.
   EXPECT_TRUE(f.memo(QStringLiteral("Mbsyosi"))->toPlainText().contains(QStringLiteral("川の本")));
@@ -846,19 +872,20 @@ TEST_F(ZtourokuForm, SeveralHitsAreListedAndTheChosenOneFillsTheForm) {
   EXPECT_EQ(f.Lrt[1]->text(), weblookup::kMarkNotAsked);
   EXPECT_TRUE(f.Pndllist->isVisible());  // open for another choice
   // Without it the later sources are asked by the depth (here they fail).
-  f.CBndlNO->setChecked(false);
-  f.BndlOK[2]->click();
+  Click(f.CBndlNO);
+  ASSERT_FALSE(f.CBndlNO->isChecked());
+  Click(f.BndlOK[2]);
   EXPECT_TRUE(E("EbookN")->text().startsWith(QStringLiteral("海の本")));
   EXPECT_EQ(web.Asked(), (QStringList{"sru", "other", "other"}));
   EXPECT_EQ(f.Lrt[1]->text(), weblookup::kMarkFailed);
   EXPECT_EQ(f.Lrt[2]->text(), weblookup::kMarkFailed);
   EXPECT_TRUE(BoxTexts().isEmpty());
-  f.Lpndllistclose->click();
+  Click(f.Lpndllistclose);
   EXPECT_FALSE(f.Pndllist->isVisible());
   // Another number: the rows go with the entry.
   f.Pndllist->show();
   script.Push(ui::Answer::Cancel);
-  f.N5Click();
+  ChooseMenu(f.N5);
   EXPECT_FALSE(f.Pndllist->isVisible());
   EXPECT_TRUE(f.Pndl[0]->isHidden());
 }
@@ -868,10 +895,9 @@ TEST_F(ZtourokuForm, ALookupThatFindsNothingSaysSoOnThePanel) {
   Settings();
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "32,1", "34,1", "35,0"}));
   TMainForm& f = Start();
-  Enter(QStringLiteral("6"));
-  f.Ejan->setText(QStringLiteral("9784033280100"));
+  ScanNumber(QStringLiteral("6"));
   script.Push(ui::Answer::OK);
-  f.EjanKeyPress();
+  Scan(f.Ejan, QStringLiteral("9784033280100"));
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("検索できませんでした！")});
   EXPECT_FALSE(f.Lndlnodata->isHidden());
   // Clicking into the field offers its button again.
@@ -904,35 +930,36 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   EXPECT_EQ(f.PCkobetu->currentIndex(), f.PCkobetu->count() - 1);
 
   // "新着に追加" and the combo of record 34 mirror each other and set the switch.
-  Enter(QStringLiteral("1"));
+  ScanNumber(QStringLiteral("1"));
   EXPECT_TRUE(f.CBsintyakuN->isChecked());
-  f.CBsintyakuN->click();
+  Click(f.CBsintyakuN);
   EXPECT_FALSE(program->options.sintyaku);
   EXPECT_EQ(f.CBsintyaku->currentIndex(), 0);
-  f.CBsintyaku->setCurrentIndex(1);
-  f.CBsintyakuClick();
+  ChooseMenu(f.N31);
+  Choose(f.CBsintyaku, 1);
   EXPECT_TRUE(f.CBsintyakuN->isChecked());
+  Click(f.Ptanmatuclose);
 
   // Real time from the school settings: the temporary button cycles the mode for this session only.
   EXPECT_FALSE(f.Bwebclose->isHidden());
   EXPECT_EQ(f.Bwebclose->text(), QStringLiteral("ﾘｱﾙ"));
   QStringList captions;
   for (int i = 0; i < 4; ++i) {
-    f.BwebcloseClick();
+    Click(f.Bwebclose);
     captions << f.Bwebclose->text();
     EXPECT_EQ(f.Pweb->isVisible(), program->webSyozouMode == 1);
   }
   EXPECT_EQ(captions, (QStringList{"自一括", "手一括", "×", "ﾘｱﾙ"}));
   EXPECT_FALSE(f.Bwebclose->isHidden());
   EXPECT_TRUE(f.N15->isChecked());
-  f.BwebcloseClick();
+  Click(f.Bwebclose);
   EXPECT_EQ(program->webSyozouMode, 2);
   EXPECT_TRUE(f.N15->isChecked());  // the menu keeps its mark
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt")).contains("11,1"));
 
   // A movable panel follows the left button and stays where it was dropped when the window lays out again;
   // the right button does not move it.
-  f.N31Click();
+  ChooseMenu(f.N31);
   ASSERT_TRUE(f.Ptanmatu->isVisible());
   EXPECT_GE(f.Ptanmatu->height(), f.Ptanmatu->sizeHint().height());  // shown whole, over the pages
   const QPoint before = f.Ptanmatu->pos();
@@ -948,9 +975,9 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   f.resize(f.width() + 40, f.height() + 30);
   QApplication::processEvents();
   EXPECT_EQ(f.Ptanmatu->pos(), before + QPoint(30, 20));
-  f.BbarmodeClick();
+  Click(f.Bbarmode);
   EXPECT_TRUE(f.Pbarcodeformat->isVisible());
-  f.Bbfclose->click();
+  Click(f.Bbfclose);
   EXPECT_FALSE(f.Pbarcodeformat->isVisible());
 
   // A check on a gesture panel closes the window.
@@ -962,41 +989,43 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
 TEST_F(ZtourokuForm, IndexSettingsAndTheReRegistrationListPanels) {
   Settings();
   TMainForm& f = Start();
-  f.N8Click();
+  ChooseMenu(f.N8);
   EXPECT_TRUE(f.Pselect->isVisible());
   EXPECT_TRUE(f.CBindex[0]->isChecked());
-  f.CBindex[0]->click();
+  Click(f.CBindex[0]);
   script.Push(ui::Answer::OK);
-  f.BsaveindexClick();
+  Click(f.Bsaveindex);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新しました。")});
   EXPECT_FALSE(f.Pselect->isVisible());
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")).startsWith("0,0\r\n1,1\r\n"));
-  f.BsetdefClick();
+  ChooseMenu(f.N8);
+  EXPECT_FALSE(f.CBindex[0]->isChecked());
+  Click(f.Bsetdef);
   EXPECT_TRUE(f.CBindex[0]->isChecked());
+  Click(f.Lpindexclose);
 
   // No list yet.
   script.Clear();
   script.Push(ui::Answer::OK);
-  f.N14Click();
+  ChooseMenu(f.N14);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("再登録が必要なデータはありません。")});
   EXPECT_FALSE(f.Psai->isVisible());
 
   // A forthcoming book goes onto the list; starting its re-registration opens it again.
-  Enter(QStringLiteral("5"));
+  ScanNumber(QStringLiteral("5"));
   E("EbookN")->setText(QStringLiteral("風の本"));
   E("Etokki")->setText(QStringLiteral("近刊図書"));
   E("Eisbn")->setText(QStringLiteral("9784000000002"));
-  f.N3Click();
+  ChooseMenu(f.N3);
   ASSERT_EQ(Read(QStringLiteral("\\LXBASEDAT\\再登録.lxi")).size(), 32);
   script.Clear();
-  f.N14Click();
+  ChooseMenu(f.N14);
   ASSERT_TRUE(f.Psai->isVisible());
   ASSERT_EQ(f.LBsai->count(), 1);
   EXPECT_EQ(f.LBsai->item(0)->text(), QStringLiteral("5,/近刊/分類不明/,100,0,0,10,9784000000002"));
-  f.LBsai->setCurrentRow(0);
-  f.LBsaiClick();
+  ui::testing::ClickCell(f.LBsai, 0);
   script.Push(ui::Answer::OK);
-  f.BsaiOKClick();
+  Click(f.BsaiOK);
   EXPECT_FALSE(f.Psai->isVisible());
   EXPECT_EQ(f.Ejan->text(), QStringLiteral("9784000000002"));
   EXPECT_EQ(program->state.materialNumber, 5);
@@ -1008,7 +1037,7 @@ TEST_F(ZtourokuForm, AHandOverToAProgramThatIsNotThereKeepsTheWindow) {
   Settings();
   TMainForm& f = Start();
   script.Push(ui::Answer::OK);
-  f.N22Click();
+  ChooseMenu(f.N22);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("lx4mkindex.exe を起動できませんでした！")});
   EXPECT_TRUE(f.isVisible());
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).contains("101,"));
@@ -1020,17 +1049,17 @@ TEST_F(ZtourokuForm, PerLibraryDefaultsAreStoredCalledAndLoadedWithEachNewNumber
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt"), Crlf({"10"}));
   TMainForm& f = Start();
   EXPECT_EQ(program->rememberedTaxRate, 10);
-  Enter(QStringLiteral("1"));
+  ScanNumber(QStringLiteral("1"));
   EXPECT_EQ(E("Eszei")->text(), QStringLiteral("10"));
   E("Eukey")->setText(QStringLiteral("2026/12/21"));
   E("Egenbo")->setText(QStringLiteral("A 12"));
   f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
   script.Push(ui::Answer::OK);
-  f.BkobetukanClick();
+  Click(f.Bkobetukan);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("個別館１ファイルを更新しました。")});
   const QByteArray saved = Read(QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv"));
   EXPECT_TRUE(saved.startsWith("$c,\r\n$d,\r\n$w,\r\n$E,10\r\n$u,2026/12/21\r\n$G,A 12\r\n")) << saved.toStdString();
-  f.N5Click();
+  ChooseMenu(f.N5);
 
   // The file with a bookshop line: the shop's own discount replaces the file's.
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv"),
@@ -1038,7 +1067,7 @@ TEST_F(ZtourokuForm, PerLibraryDefaultsAreStoredCalledAndLoadedWithEachNewNumber
   f.CBautokobetuload->setChecked(true);  // the box runs its handler on every change
   EXPECT_TRUE(program->options.autoLoad);
   script.Clear();
-  Enter(QStringLiteral("2"));
+  ScanNumber(QStringLiteral("2"));
   EXPECT_EQ(f.list(QStringLiteral("CBmise"))->currentText(), QStringLiteral("2:B書店"));
   EXPECT_EQ(E("Ewari")->text(), QStringLiteral("15"));
   EXPECT_EQ(E("Eszei")->text(), QStringLiteral("8"));
@@ -1050,13 +1079,13 @@ TEST_F(ZtourokuForm, PerLibraryDefaultsAreStoredCalledAndLoadedWithEachNewNumber
   // The framed fields only: four lines changed in place.
   E("Eukey")->setText(QStringLiteral("2026/12/24"));
   script.Push(ui::Answer::OK);
-  f.BkobetuK2Click();
+  Click(f.BkobetuK2);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv")),
             Crlf({"$M,2:B書店", "$w,5", "$E,8", "$G,A 12", "$q,1:一般書", "$u,2026/12/24", "$b,913", "$Y,", "$y,"}));
   // The tax rate saved becomes the remembered rate.
   E("Eszei")->setText(QStringLiteral("8"));
   script.Push(ui::Answer::OK);
-  f.BszeisaveClick();
+  Click(f.Bszeisave);
   EXPECT_EQ(program->rememberedTaxRate, 8);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\SZEI.txt")), QByteArray("8\r\n"));
 }
@@ -1064,29 +1093,26 @@ TEST_F(ZtourokuForm, PerLibraryDefaultsAreStoredCalledAndLoadedWithEachNewNumber
 TEST_F(ZtourokuForm, TheTerminalSettingsPanelChangesTheRunAndSavesBothFiles) {
   Settings();
   TMainForm& f = Start();
-  f.N31Click();
+  ChooseMenu(f.N31);
   EXPECT_TRUE(f.Ptanmatu->isVisible());
   EXPECT_EQ(f.CBwebdatahani->currentIndex(), 2);
   EXPECT_EQ(f.CBtosyoauto->currentIndex(), 1);
-  f.CBndlken->setCurrentIndex(1);
-  f.CBndlkenClick();
+  Choose(f.CBndlken, 1);
   EXPECT_TRUE(f.Popac->isVisible());
-  f.CBsintyaku->setCurrentIndex(0);
-  f.CBsintyakuClick();
+  Choose(f.CBsintyaku, 0);
   EXPECT_FALSE(program->options.sintyaku);
-  f.CBwebdatahani->setCurrentIndex(3);
-  f.CBwebdatahaniClick();
+  Choose(f.CBwebdatahani, 3);
   script.Push(ui::Answer::OK);
-  f.BsavetanmatuClick();
+  Click(f.Bsavetanmatu);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("設定を更新しました。")});
   EXPECT_FALSE(f.Ptanmatu->isVisible());
   const QByteArray tanmatu = Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"));
   EXPECT_TRUE(tanmatu.contains("\r\n32,1\r\n") && tanmatu.contains("\r\n34,0\r\n")) << tanmatu.toStdString();
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")).contains("\r\n6,3\r\n"));
   // A registration now leaves the new-arrivals list alone.
-  Enter(QStringLiteral("1"));
+  ScanNumber(QStringLiteral("1"));
   E("EbookN")->setText(QStringLiteral("火の本"));
-  f.N3Click();
+  ChooseMenu(f.N3);
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT\\新着.lxi"))));
 }
 
@@ -1095,49 +1121,50 @@ TEST_F(ZtourokuForm, CodeListsTakeTypedCodesAndReloadAfterTheirEditor) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\SYUBETU.csv"), Crlf({"1,購入,", "2,寄贈,"}));
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\BETU.csv"), Crlf({"1,参考図書,"}));
   TMainForm& f = Start();
-  Enter(QStringLiteral("1"));
+  ScanNumber(QStringLiteral("1"));
   QComboBox* syubetu = f.list(QStringLiteral("CBsyubetu"));
+  // A code typed into a list and ended with Enter.
+  const auto typeCode = [](QComboBox* list, const QString& code) {
+    Retype(list->lineEdit(), code);
+    Enter(list->lineEdit());
+  };
   struct Case {
     const char* typed;
     const char* shown;
   };
   for (const Case& c : {Case{"2", "2:寄贈"}, Case{"0", ""}, Case{"99", ""}, Case{"abc", ""}}) {
-    syubetu->setEditText(QString::fromUtf8(c.typed));
-    f.CodeListEnter(QStringLiteral("CBsyubetu"));
+    typeCode(syubetu, QString::fromUtf8(c.typed));
     EXPECT_EQ(syubetu->currentText(), QString::fromUtf8(c.shown)) << c.typed;
   }
   // The material kind list applies its own code.
   QComboBox* siryou = f.list(QStringLiteral("CBsiryou"));
-  siryou->setEditText(QStringLiteral("1"));
-  f.CodeListEnter(QStringLiteral("CBsiryou"));
+  typeCode(siryou, QStringLiteral("1"));
   EXPECT_EQ(siryou->currentText(), QStringLiteral("1:一般書"));
   QComboBox* kyouka = f.list(QStringLiteral("CBkyouka"));
-  kyouka->setEditText(QStringLiteral("0b"));
-  f.CodeListEnter(QStringLiteral("CBkyouka"));
+  ChoosePage(f.PCkobetu, 1);
+  typeCode(kyouka, QStringLiteral("0b"));
   EXPECT_EQ(kyouka->currentText(), QStringLiteral("0b:図書館・閉架"));
-  kyouka->setEditText(QStringLiteral("0B"));
-  f.CodeListEnter(QStringLiteral("CBkyouka"));
+  typeCode(kyouka, QStringLiteral("0B"));
   EXPECT_EQ(kyouka->currentText(), QStringLiteral("0B"));
   // The separate-shelving table edited meanwhile: its button reloads the list (no editor in the test roots).
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\BETU.csv"), Crlf({"1,参考図書,", "2,郷土資料,"}));
-  f.CodeTableButtonClick(QStringLiteral("CBbetu"));
+  Click(f.findChild<QPushButton*>(QStringLiteral("Bbetu")));
   QComboBox* betu = f.list(QStringLiteral("CBbetu"));
   EXPECT_EQ(betu->count(), 3);
   EXPECT_EQ(betu->currentIndex(), -1);
-  betu->setEditText(QStringLiteral("2"));
-  f.CodeListEnter(QStringLiteral("CBbetu"));
+  typeCode(betu, QStringLiteral("2"));
   EXPECT_EQ(betu->currentText(), QStringLiteral("2:郷土資料"));
 }
 
 TEST_F(ZtourokuForm, AnotherRecordIsReferredToAndTheFreeNumberButtonsFindUnusedNumbers) {
   Settings();
   TMainForm& f = Start();
-  Enter(QStringLiteral("1"));
+  ScanNumber(QStringLiteral("1"));
   E("EbookN")->setText(QStringLiteral("月の本"));
   E("EwriterN")->setText(QStringLiteral("星野"));
-  f.N3Click();
+  ChooseMenu(f.N3);
   // ▲ from the last number: 2 is free.
-  f.BzupClick();
+  Click(f.Bzup);
   EXPECT_EQ(program->state.materialNumber, 2);
   EXPECT_TRUE(E("EbookN")->text().isEmpty());
   // The item on screen stands withdrawn; the reference panel is worked by hand.
@@ -1163,12 +1190,12 @@ TEST_F(ZtourokuForm, AnotherRecordIsReferredToAndTheFreeNumberButtonsFindUnusedN
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("月の本"));
   EXPECT_EQ(program->state.materialNumber, 2);
   EXPECT_EQ(program->state.placeRecord, 1);
-  f.N3Click();
+  ChooseMenu(f.N3);
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 4096, 4096).contains(QStringLiteral(",$T1月の本")));
   EXPECT_TRUE(Log().contains(QStringLiteral("他書誌参照,101026,0/0")));
   // ▼ from 2: 1 and 2 are taken, so nothing lies below.
   script.Clear();
-  f.BzdownClick();
+  Click(f.Bzdown);
   EXPECT_FALSE(f.Psyosi->isEnabled());
   EXPECT_TRUE(f.Eznum->text().isEmpty());
 }
@@ -1177,12 +1204,12 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
   Settings(3, {});
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "34,1", "35,1", "40,0"}));
   TMainForm& f = Start();
-  Enter(QStringLiteral("1"));
+  ScanNumber(QStringLiteral("1"));
   E("EbookN")->setText(QStringLiteral("花の本"));
   E("Eukey")->setText(QStringLiteral("2026/12/21"));
   E("Egenbo")->setText(QStringLiteral("G-1"));
   script.Push(ui::Answer::Yes);  // store with missing holding data
-  f.N4Click();
+  ChooseMenu(f.N4);
   EXPECT_EQ(BoxTexts(), QStringList{store::kMissingHoldingDataQuestion});
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("花の本"));
   EXPECT_TRUE(E("Egenbo")->text().isEmpty());
@@ -1192,9 +1219,9 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
 
   // The next copy: closing with it pending, Yes to registering and No to the missing data keeps the window.
   script.Clear();
-  Enter(QStringLiteral("2"));
+  ScanNumber(QStringLiteral("2"));
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("花の本"));
-  program->unsavedEntry = true;
+  ui::testing::Key(E("EbookN"), Qt::Key_Left);  // a key in the title marks the entry unsaved
   script.Push(ui::Answer::Yes).Push(ui::Answer::No);
   EXPECT_FALSE(f.close());
   EXPECT_EQ(BoxTexts(), (QStringList{kRegisterQuestion, store::kMissingHoldingDataQuestion}));
@@ -1203,7 +1230,7 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
   // Register and end: the window closes and the lock goes.
   script.Clear();
   script.Push(ui::Answer::Yes);
-  f.N10Click();
+  ChooseMenu(f.N10);
   EXPECT_FALSE(f.isVisible());
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN2_H.txt"))));
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 4096, 4096).contains(QStringLiteral(",$T1花の本")));
@@ -1233,13 +1260,13 @@ TEST(ZtourokuOtherTerminal, ChangesTheHoldingOfMaterialSeven) {
 TEST_F(ZtourokuForm, ACorrectionNeverOverwritesARecordChangedOnAnotherTerminalSinceItWasOpened) {
   Settings();
   TMainForm& f = Start();
-  Enter(QStringLiteral("7"));
+  ScanNumber(QStringLiteral("7"));
   E("EbookN")->setText(QStringLiteral("日本の歴史"));
   E("Eteika")->setText(QStringLiteral("1000"));
   E("Eukey")->setText(QStringLiteral("2026/12/21"));
   f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
-  f.EteikaExit();
-  f.Btouroku->click();
+  Click(E("Eteika"));
+  Click(f.Btouroku);  // leaves the list price, which fills the purchase price
   ASSERT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
   const QString basic = RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096);
   ASSERT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0"), 0, 1024).contains(QStringLiteral(",$c1000")));
@@ -1289,23 +1316,20 @@ TEST_F(ZtourokuForm, ACorrectionNeverOverwritesARecordChangedOnAnotherTerminalSi
 TEST_F(ZtourokuForm, AFailedWriteKeepsWhatWasTypedAndTheNumberOpen) {
   Settings();
   TMainForm& f = Start();
-  Enter(QStringLiteral("7"));
-  E("EbookN")->setText(QStringLiteral("書けない本"));
+  ScanNumber(QStringLiteral("7"));
+  Type(E("EbookN"), QStringLiteral("書けない本"));
   E("Eukey")->setText(QStringLiteral("2026/12/21"));
   f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
-  program->unsavedEntry = true;
   // Another terminal holds the basic records' lock: the write fails.
   const QString bsyosiLock = QStringLiteral("\\LXBASEGYO\\HAITA\\bsyosi0_H.txt");
   Put(bsyosiLock, "7\r\n");
   program->session.lockWait = 1;
   // Each registering command shows the failure and keeps the form, the number and its lock.
-  const std::pair<const char*, void (TMainForm::*)()> commands[] = {
-      {"登録", &TMainForm::N3Click}, {"登録（書誌保持）", &TMainForm::N4Click}, {"登録して終了", &TMainForm::N10Click}};
-  for (const auto& [name, command] : commands) {
-    SCOPED_TRACE(name);
+  for (QAction* command : {f.N3, f.N4, f.N10}) {
+    SCOPED_TRACE(command->text().toStdString());
     script.Clear();
     script.Push(ui::Answer::OK);
-    (f.*command)();
+    ChooseMenu(command);
     EXPECT_EQ(BoxTexts(), QStringList{store::kBsyosiNotWrittenMessage});
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.Psyosi->isEnabled());
@@ -1321,7 +1345,7 @@ TEST_F(ZtourokuForm, AFailedWriteKeepsWhatWasTypedAndTheNumberOpen) {
   // Once the records can be written the same entry registers.
   ASSERT_TRUE(QFile::remove(platform::MapPath(bsyosiLock)));
   script.Clear();
-  f.N3Click();
+  ChooseMenu(f.N3);
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
   EXPECT_TRUE(f.Eznum->isEnabled());
   EXPECT_FALSE(QFile::exists(platform::MapPath(kZn7)));
@@ -1408,15 +1432,15 @@ TEST_F(ZtourokuForm, HandOffModesLoadTheirListsOrEndAtActivation) {
   // Registering before a number is given writes nothing and keeps the order.
   script.Clear();
   script.Push(ui::Answer::OK);
-  g.BhatsaveClick();
+  Click(g.Bhatsave);
   EXPECT_EQ(BoxTexts(), QStringList{kNoNumberText});
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("海の本"));
   EXPECT_FALSE(QFile::exists(platform::MapPath(store::kOrderDatePath)));
   // With a number: registered, marked received, and the next order comes.
   script.Clear();
-  Enter(QStringLiteral("11"));
+  ScanNumber(QStringLiteral("11"));
   script.Push(ui::Answer::OK);
-  g.BhatsaveClick();
+  Click(g.Bhatsave);
   EXPECT_TRUE(platform::FromCp932(Read(store::kOrderDatePath)).startsWith(QStringLiteral("H1,2026/12/01,")))
       << platform::FromCp932(Read(store::kOrderDatePath)).toStdString();
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096).contains(QStringLiteral(",$T1海の本")));
@@ -1424,7 +1448,7 @@ TEST_F(ZtourokuForm, HandOffModesLoadTheirListsOrEndAtActivation) {
   EXPECT_EQ(g.Lhatcount->text(), QStringLiteral("1"));
   EXPECT_FALSE(g.N3->isEnabled());
   script.Clear();
-  g.BhatcanClick();  // no order left: lx4hat is not installed in the test roots, the window closes
+  Click(g.Bhatcan);  // no order left: lx4hat is not installed in the test roots, the window closes
   EXPECT_FALSE(g.isVisible());
   EXPECT_FALSE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).contains("101,"));
   form.reset();
@@ -1435,9 +1459,9 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   {
     // Material 4 registered first.
     TMainForm& f = Start();
-    Enter(QStringLiteral("4"));
+    ScanNumber(QStringLiteral("4"));
     E("EbookN")->setText(QStringLiteral("森の本"));
-    f.N3Click();
+    ChooseMenu(f.N3);
     f.close();
     form.reset();
   }
@@ -1452,7 +1476,7 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   EXPECT_FALSE(g.N3->isEnabled());
   EXPECT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN4_H.txt"))));
   E("EbookN")->setText(QStringLiteral("森の本　改訂"));
-  g.BwktourokuClick();
+  Click(g.Bwktouroku);
   EXPECT_FALSE(g.isVisible());
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096)
                   .contains(QStringLiteral("森の本　改訂")));
@@ -1475,7 +1499,7 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   EXPECT_TRUE(k.Pkasiitiran->isVisible());
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("森の本　改訂"));
   EXPECT_FALSE(k.Eznum->isEnabled());
-  k.BkasitourokuClick();  // the last item: the window closes (lx4tien is not installed here)
+  Click(k.Bkasitouroku);  // the last item: the window closes (lx4tien is not installed here)
   EXPECT_FALSE(k.isVisible());
   form.reset();
 }
@@ -1494,10 +1518,10 @@ TEST_F(ZtourokuForm, TheWebBookSearchHandOffIsPutOnTheFormAndRegistered) {
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("空の本"));
   EXPECT_EQ(E("EwriterY")->text(), QStringLiteral("アオキ"));
   EXPECT_EQ(E("Etosyo")->text(), QStringLiteral("ア"));
-  Enter(QStringLiteral("8"));
+  ScanNumber(QStringLiteral("8"));
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("空の本"));
   EXPECT_TRUE(f.Bwktouroku->isEnabled());
-  f.BwktourokuClick();
+  Click(f.Bwktouroku);
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096).contains(QStringLiteral(",$T1空の本")));
   EXPECT_FALSE(QFile::exists(platform::MapPath(kWebKensakuHandoffPath)));
@@ -1512,11 +1536,10 @@ TEST_F(ZtourokuForm, ALookupThatReachesNoServiceSaysSoAndLeavesTheFormToTheKeybo
   TMainForm& f = Start();
   for (const char* v : {"LX_WEB_NDLSEARCH", "LX_WEB_NDLAUTH", "LX_WEB_UNION", "LX_WEB_OPAC"}) qunsetenv(v);
   EXPECT_TRUE(f.Popac->isVisible());
-  Enter(QStringLiteral("6"));
+  ScanNumber(QStringLiteral("6"));
   EXPECT_TRUE(f.Ejan->isEnabled());
-  f.Ejan->setText(QStringLiteral("9784000000002"));
   script.Push(ui::Answer::OK);
-  f.EjanKeyPress();
+  Scan(f.Ejan, QStringLiteral("9784000000002"));
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("検索できませんでした！")});
   EXPECT_TRUE(f.Btouroku->isEnabled());
   EXPECT_FALSE(f.Bjanenter->isEnabled());

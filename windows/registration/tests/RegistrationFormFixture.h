@@ -1,9 +1,11 @@
 #pragma once
-// Either registration program's window on fresh roots, at a set time: the program and its window made and shown
-// as the program does, message boxes answered from `script`, the folders and school settings every start needs.
+// Either registration program's window on fresh roots, at a set time: the program and its window made, shown and
+// active as the program does, message boxes answered from `script`, the folders and school settings every start
+// needs.
 // Each program's fixture writes its own system and terminal settings and adds its own helpers.
 #include <QApplication>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::registrationwindow::testing {
 
@@ -50,9 +53,19 @@ class RegistrationFormTest : public ::testing::Test {
     form->show();
     QApplication::processEvents();
     QApplication::processEvents();
+    // The librarian works in this window: focus moves and leaving a field reach its controls.
+    if (form->isVisible()) ui::testing::Activate(form.get());
     return *form;
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
+
+  // A material number scanned into the number field; a number left in it is selected first, as a person
+  // clears it.
+  void ScanNumber(const QString& number) {
+    ASSERT_TRUE(form->Eznum->isEnabled()) << "no scan reaches the number field for " << number.toStdString();
+    if (!form->Eznum->text().isEmpty()) ui::testing::Retype(form->Eznum, QString());
+    ui::testing::Scan(form->Eznum, number);
+  }
 
   platform::TestRoots roots;
   ui::TestScript script;

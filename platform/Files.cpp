@@ -82,7 +82,10 @@ int CreateAbsentFileExclusive(const QString& nativePath, const QByteArray& bytes
   const bool closed = ::close(fd) == 0;
   int result = -1;
   if (written && closed) {
-    if (::link(temp.constData(), path.constData()) == 0) {
+    // One rename that never replaces a file of the name; where the file system has no such rename, a link.
+    if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) == 0) return 0;
+    const bool noReplaceRefused = errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+    if (noReplaceRefused && ::link(temp.constData(), path.constData()) == 0) {
       result = 0;
     } else if (errno == EEXIST) {
       result = 1;
@@ -239,6 +242,15 @@ bool RemoveLockFile(const QString& nativePath) {
   const int error = ::unlink(path.constData()) == 0 ? 0 : errno;
   Pool().Unlinked(path, error);
   return error == 0 || error == ENOENT;
+}
+
+bool MakeSpeltFolders(const QString& nativePath, int levels) {
+  const QByteArray path = QFile::encodeName(nativePath);
+  if (::mkdir(path.constData(), 0777) == 0 || errno == EEXIST) return true;
+  if (errno != ENOENT || levels <= 1) return false;
+  const qsizetype slash = nativePath.lastIndexOf(QLatin1Char('/'));
+  if (slash <= 0 || !MakeSpeltFolders(nativePath.left(slash), levels - 1)) return false;
+  return ::mkdir(path.constData(), 0777) == 0 || errno == EEXIST;
 }
 
 bool MakeFolders(const QString& nativePath) {

@@ -17,7 +17,8 @@ bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes);
 // Appends bytes to a file, creating it when missing. Returns false on failure.
 bool AppendToFile(const QString& nativePath, const QByteArray& bytes);
 // Creates a file holding `bytes` only when no file of that name exists, in one step: the bytes go to a
-// private hidden file beside it that is then hard-linked under the name (which fails when the name exists),
+// private hidden file beside it that is then renamed to the name without replacing a file there (or, where the
+// file system has no such rename, hard-linked under it; both fail when the name exists),
 // so no other terminal ever sees the file half made or has its file replaced. Where the folder has no hard
 // links, the file itself is created exclusively. 0 created; 1 a file of that name existed already; -1 it
 // cannot be created.
@@ -32,5 +33,10 @@ int CreateAbsentFileExclusive(const QString& nativePath, const QByteArray& bytes
 int CreateLockFileExclusive(const QString& nativePath, const QByteArray& bytes);
 // Creates a folder and its parents. Returns true when it exists afterwards.
 bool MakeFolders(const QString& nativePath);
+// Makes the last `levels` folders of `nativePath` as spelt, one mkdir each from the deepest one that is
+// missing, for names no letter case changes (numbers) below a folder that may lie spelt otherwise: nothing is
+// made above them, and false tells that the folder `levels` up is not there as spelt (the caller looks the
+// path up then). True when the folder was made or a name of it was there already.
+bool MakeSpeltFolders(const QString& nativePath, int levels);
 
 }  // namespace lx::platform

@@ -58,35 +58,70 @@ int FindFreeMaterialNumber(int start, int direction) {
   }
 }
 
-int UpdateZentorySlot(frame::Session& session, int materialNumber,
-                      const std::function<void(ZentorySlot&)>& change) {
+namespace {
+
+// Read-modify-write of one slot under the file's lock; `change` returns false to write nothing (1). A missing
+// file is made first when `create` is set. The codes of WriteZentorySlot otherwise.
+int ChangeSlot(frame::Session& session, int materialNumber, bool create,
+               const std::function<bool(ZentorySlot&)>& change) {
   if (!ValidMaterialNumber(materialNumber)) return -1;
   const int k = EntryFileOf(materialNumber);
   frame::ScopedHaitaLock lock(session, ZentoryLockName(k), frame::kLockFull);
   if (!lock.held()) return -4;
   // Read and written back through one open; a slot past the end of a damaged file is not written.
-  const int rc = UpdateRangeOf(ZentoryPath(k), qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize,
-                               kZentorySlotSize, [&](QByteArray& bytes) {
-                                 ZentorySlot slot = DecodeZentorySlot(bytes.constData());
-                                 change(slot);
-                                 bytes = EncodeZentorySlot(slot);
-                                 return true;
-                               });
+  const auto update = [&] {
+    return UpdateRangeOf(ZentoryPath(k), qint64(EntrySlotOf(materialNumber)) * kZentorySlotSize, kZentorySlotSize,
+                         [&](QByteArray& bytes) {
+                           ZentorySlot slot = DecodeZentorySlot(bytes.constData());
+                           if (!change(slot)) return false;
+                           bytes = EncodeZentorySlot(slot);
+                           return true;
+                         });
+  };
+  int rc = update();
+  if (rc == -1 && create && CreateZentoryFile(ZentoryPath(k)) == 0) rc = update();
   if (rc == -1) return -1;
   if (rc == -3) return -2;
+  if (rc == 1) return 1;
   return rc < 0 ? -3 : 0;
 }
 
+void Apply(const ZentoryWrite& v, ZentorySlot& slot) {
+  slot.placeFile = v.placeFile;
+  slot.placeRecord = v.placeRecord;
+  slot.state = v.withdrawnMark == 1 ? kStateWithdrawn : v.withdrawnMark == 2 ? kStateMissing : kStateRegistered;
+  slot.provisional = v.provisional;
+  if (v.webPanelShown) {
+    slot.webLevel = v.webLevel;
+    slot.webRegistered = v.webRegistered ? 1 : 0;
+  }
+}
+
+}  // namespace
+
+int UpdateZentorySlot(frame::Session& session, int materialNumber,
+                      const std::function<void(ZentorySlot&)>& change) {
+  return ChangeSlot(session, materialNumber, false, [&](ZentorySlot& slot) {
+    change(slot);
+    return true;
+  });
+}
+
 int WriteZentorySlot(frame::Session& session, int materialNumber, const ZentoryWrite& v) {
-  return UpdateZentorySlot(session, materialNumber, [&v](ZentorySlot& slot) {
-    slot.placeFile = v.placeFile;
-    slot.placeRecord = v.placeRecord;
-    slot.state = v.withdrawnMark == 1 ? kStateWithdrawn : v.withdrawnMark == 2 ? kStateMissing : kStateRegistered;
-    slot.provisional = v.provisional;
-    if (v.webPanelShown) {
-      slot.webLevel = v.webLevel;
-      slot.webRegistered = v.webRegistered ? 1 : 0;
-    }
+  return ChangeSlot(session, materialNumber, false, [&v](ZentorySlot& slot) {
+    Apply(v, slot);
+    return true;
+  });
+}
+
+int WriteZentorySlotIf(frame::Session& session, int materialNumber, const ZentoryWrite& v,
+                       const std::function<bool(const ZentorySlot&)>& expected, ZentorySlot& before) {
+  before = ZentorySlot{};
+  return ChangeSlot(session, materialNumber, true, [&](ZentorySlot& slot) {
+    before = slot;
+    if (!expected(slot)) return false;
+    Apply(v, slot);
+    return true;
   });
 }
 

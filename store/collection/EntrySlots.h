@@ -41,6 +41,13 @@ int WriteZentorySlot(frame::Session& session, int materialNumber, const ZentoryW
 // Read-modify-write of one slot under the file's lock (the codes of WriteZentorySlot). For the programs
 // that change single bytes (discard, inventory, web holdings).
 int UpdateZentorySlot(frame::Session& session, int materialNumber, const std::function<void(ZentorySlot&)>& change);
+// WriteZentorySlot for a registration: the slot is read under the file's lock and written only while it
+// passes `expected` (the number still as the registration's caller saw it), so no other terminal can
+// register the number between the check and the write; `before` gets the slot as read there. A missing entry
+// file is made first (its slots never registered). 0 written; 1 the slot did not pass and nothing was
+// written; the codes of WriteZentorySlot otherwise.
+int WriteZentorySlotIf(frame::Session& session, int materialNumber, const ZentoryWrite& values,
+                       const std::function<bool(const ZentorySlot&)>& expected, ZentorySlot& before);
 
 // Bulk reader: all entries of entry file k from one read. 0 read; -1 missing; -2 damaged (shorter than 8000
 // bytes: the whole entries it holds are given); -3 cannot be read.

@@ -144,6 +144,9 @@ bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString&
   const bool known = !folder.isEmpty();
   if (!known) folder = platform::SpeltPath(suiteFolder);
   int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+  // A missing folder is made as spelt (its two levels are numbers) while the index folder lies as spelt.
+  if (fd < 0 && errno == ENOENT && !known && platform::MakeSpeltFolders(folder, 2))
+    fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
   if (fd < 0 && errno == ENOENT && !known) {
     const QString found = platform::MapPath(suiteFolder);
     if (found != folder) {

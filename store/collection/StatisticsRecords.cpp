@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/HaitaLock.h"
+#include "platform/DataFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionPaths.h"
@@ -14,14 +15,17 @@ int WriteZtoukeiEntry(frame::Session& session, int placeFile, int placeRecord, c
   if (!ValidPlace(placeFile, placeRecord)) return -1;
   frame::ScopedHaitaLock lock(session, ZtoukeiLockName(placeFile), frame::kLockFull);
   if (!lock.held()) return -5;
-  const qint64 offset = qint64(placeRecord) * kZtoukeiRecordSize;
-  int rc = WriteRangeOf(ZtoukeiPath(placeFile), offset, EncodeZtoukei(record));
-  if (rc == -1) {  // a missing file is made first
+  // One open, one write: zero records are the empty ones, so a file found short (damaged) grows by the
+  // write to the record's end with empty records before it, and nothing is looked at first.
+  platform::DataFile file;
+  if (!file.Open(ZtoukeiPath(placeFile), platform::DataFile::kReadWrite)) {
+    if (!file.missing()) return -3;
+    // A missing file is made first.
     if (CreateFileNoReplaceWith(MapCollectionFile(ZtoukeiPath(placeFile)), NewZtoukeiFile) < 0) return -1;
-    rc = WriteRangeOf(ZtoukeiPath(placeFile), offset, EncodeZtoukei(record));
+    if (!file.Open(ZtoukeiPath(placeFile), platform::DataFile::kReadWrite)) return file.missing() ? -2 : -3;
   }
-  if (rc == -1) return -2;
-  return rc == -3 ? -3 : rc < 0 ? -4 : 0;
+  const bool written = file.WriteAt(qint64(placeRecord) * kZtoukeiRecordSize, EncodeZtoukei(record));
+  return file.Close() && written ? 0 : -4;
 }
 
 int UpdateZtoukeiRecord(frame::Session& session, int placeFile, int placeRecord,

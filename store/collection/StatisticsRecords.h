@@ -11,8 +11,9 @@
 namespace lx::store {
 
 // Writes the statistics record of a place, creating a missing file with 1000 zero records under the same
-// lock. 0 written; -1 cannot create (or no such place); -2 still missing; -3 cannot be opened;
-// -4 not written whole; -5 lock refused.
+// lock; a short file grows by the write to the record's end (zero records are empty ones). 0 written;
+// -1 cannot create (or no such place); -2 still missing; -3 cannot be opened; -4 not written whole;
+// -5 lock refused.
 int WriteZtoukeiEntry(frame::Session& session, int placeFile, int placeRecord, const ZtoukeiRecord& record);
 // Read-modify-write of one record under the lock (the inventory check rewrites the withdrawn code); the codes
 // of WriteZtoukeiEntry, -1 also for a missing file (which is not created).

@@ -44,12 +44,7 @@ int WriteSlotLookingUp(const ZsxKey& key, const QByteArray& slot, qint64 offset)
 // Makes \LXBASEZSX\<l1>\<l2> as spelt when the root lies as spelt (a root spelt otherwise on disk is left to
 // the lookup); false when it does not.
 bool MakeNumberFolders(const ZsxKey& key) {
-  const QString root = platform::SpeltPath(kZsxRoot);
-  if (platform::MapPath(kZsxRoot) != root) return false;
-  const QByteArray level1 = QFile::encodeName(root + QLatin1Char('/') + key.level1);
-  const QByteArray level2 = level1 + '/' + QFile::encodeName(key.level2);
-  if (::mkdir(level1.constData(), 0777) != 0 && errno != EEXIST) return false;
-  return ::mkdir(level2.constData(), 0777) == 0 || errno == EEXIST;
+  return platform::MakeSpeltFolders(platform::SpeltPath(ZsxFolderPath(key)), 2);
 }
 
 // The names below the root are digits, which no letter case changes: the file is opened and, when missing,

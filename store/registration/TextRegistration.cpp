@@ -34,17 +34,8 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
     if (newPlace) steps.placeReleased = ReleaseSentorySlot(session, pf, pr, m) == 0;
   };
 
-  // The number must still be as the caller saw it: another terminal may have registered it meanwhile, and
-  // the counter never takes a discarded or withdrawn number for a new book.
+  // The entry slot as its write read it under its lock, to put back on a failure after it.
   ZentorySlot before;
-  if (ReadZentorySlot(m, before) < 0) {
-    release();
-    return kTextEntryFailed;
-  }
-  if (!AsExpected(before, t)) {
-    release();
-    return kTextNumberTaken;
-  }
 
   // What the place held, to put back on a failure: read by each record's write, under its lock.
   QString oldBasic, oldHolding;
@@ -74,7 +65,15 @@ int RegisterRecordTexts(frame::Session& session, const TextRegistration& t, Text
   ZentoryWrite slot = t.entry;
   slot.placeFile = static_cast<qint16>(pf);
   slot.placeRecord = static_cast<qint16>(pr);
-  steps.zentory = WriteZentorySlot(session, m, slot);
+  // The number must still be as the caller saw it: another terminal may have registered it meanwhile, and
+  // the counter never takes a discarded or withdrawn number for a new book. The entry slot's write checks it
+  // under the slot's lock, so no terminal registers the number between the check and the write.
+  const int entry = WriteZentorySlotIf(session, m, slot, [&t](const ZentorySlot& s) { return AsExpected(s, t); }, before);
+  if (entry == 1) {
+    undo(kBoth);
+    return kTextNumberTaken;
+  }
+  steps.zentory = entry;
   if (steps.zentory != 0) {
     undo(kBoth);
     return kTextEntryFailed;

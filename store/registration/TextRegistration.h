@@ -4,9 +4,9 @@
 // with its entry slot, place slot, statistics record and number index, each under its own lock, with a
 // rollback.
 //
-//   re-read entry slot (still as the caller saw it) → basic record "bsyosi<f>" → holding record "lsyosi<f>"
-//   → entry slot "zentory<k>" → place slot "sentory<f>" → (statistics record "ztoukei<f>")
-//   → number index "zsx<AA><BB>" (only for a number)
+//   basic record "bsyosi<f>" → holding record "lsyosi<f>" → entry slot "zentory<k>", written only while it
+//   is still as the caller saw it (checked under its lock) → place slot "sentory<f>" → (statistics record
+//   "ztoukei<f>") → number index "zsx<AA><BB>" (only for a number)
 //
 // A failed record, slot or statistics write undoes what this registration wrote before it (each record back
 // to what it held, the entry slot back to its bytes as read) and gives a newly reserved place back, so no
@@ -53,8 +53,9 @@ inline constexpr int kTextRegistered = 0;
 inline constexpr int kTextRecordFailed = -1;   // a record was not written: nothing stays
 inline constexpr int kTextEntryFailed = -2;    // the entry slot, place slot or statistics record was not
                                                // written (or the entry slot not read): nothing stays
-inline constexpr int kTextNumberTaken = -3;    // the entry slot no longer shows what the caller saw: nothing
-                                               // written, a newly reserved place given back
+inline constexpr int kTextNumberTaken = -3;    // the entry slot no longer shows what the caller saw: the
+                                               // records put back, nothing stays, a newly reserved place
+                                               // given back
 inline constexpr int kTextBadPlace = -4;       // no material number or place given
 inline constexpr int kTextChangedElsewhere = -5;  // a record no longer holds what the caller loaded:
                                                   // nothing stays

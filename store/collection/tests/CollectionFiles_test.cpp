@@ -364,6 +364,10 @@ TEST_F(CollectionFiles, StatisticsRecordByteForByte) {
   ZtoukeiRecord back;
   ASSERT_EQ(ReadZtoukeiRecord(7, 999, back), 0);
   EXPECT_EQ(back, z);
+  // A short (damaged) file grows by the write to the record's end, with empty (zero) records before it.
+  Put("LXBASEDAT/ZTOUKEI/Ztoukei3", QByteArray(100, '\x07'));
+  ASSERT_EQ(WriteZtoukeiEntry(session, 3, 9, z), 0);
+  EXPECT_EQ(Bytes("LXBASEDAT/ZTOUKEI/Ztoukei3"), QByteArray(100, '\x07') + QByteArray(80, '\0') + b.mid(19980));
   ASSERT_EQ(UpdateZtoukeiRecord(session, 7, 999, [](ZtoukeiRecord& r) { r.withdrawnCode = 2; }), 0);
   EXPECT_EQ(Bytes("LXBASEDAT/ZTOUKEI/Ztoukei7").at(19980 + 17), '\x02');
   QList<ZtoukeiRecord> all;

@@ -63,6 +63,32 @@ TEST(IndexWordFile, FirstWriteCreatesTheFileAndASecondWriteKeepsOneLine) {
   EXPECT_EQ(ReadBytes(file), "1234," + kNihongoSjis + ",1\r\n234567," + kNihongoSjis + ",1\r\n");
 }
 
+// An append whose number folder is missing makes it where the index folder lies, whatever its case, and
+// never makes a second index folder.
+TEST(IndexWordFile, AnAppendMakesAMissingNumberFolderInTheIndexFolderAsItLies) {
+  struct Case {
+    const char* present;  // folders there before
+    const char* file;     // where the line goes
+  } cases[] = {
+      {nullptr, "LXBASEIDX/101/78/44"},
+      {"LXBASEIDX/101", "LXBASEIDX/101/78/44"},
+      {"lxbaseidx", "lxbaseidx/101/78/44"},
+      {"lxbaseidx/101", "lxbaseidx/101/78/44"},
+  };
+  IndexFileKey key;
+  ASSERT_TRUE(lx::index::IndexFileKeyOf(QStringLiteral("日本語"), &key));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.present ? c.present : "nothing");
+    lx::platform::TestRoots roots;
+    if (c.present) ASSERT_TRUE(QDir().mkpath(roots.data() + QLatin1Char('/') + QLatin1String(c.present)));
+    ASSERT_EQ(lx::index::WriteIndexFileWords(key, QStringLiteral("5"), {QStringLiteral("日本語")},
+                                             lx::index::IndexWrite::NewNumber, lx::index::IndexTail::Whole),
+              lx::index::kIndexWritten);
+    EXPECT_EQ(ReadBytes(roots.data() + QLatin1Char('/') + QLatin1String(c.file)), "5," + kNihongoSjis + ",1\r\n");
+    EXPECT_EQ(QDir(roots.data()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+  }
+}
+
 TEST(IndexWordFile, MergeRefreshesInPlaceMatchesWholeFieldsAndKeepsOtherLines) {
   // Lines of other numbers and of longer words that begin alike stay as they are; the pair's own line is
   // refreshed where it stands; a last line without a line break gets one before the append.

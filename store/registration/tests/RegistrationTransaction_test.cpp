@@ -1,5 +1,8 @@
 #include "store/registration/RegistrationTransaction.h"
 
+#include <QProcess>
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -8,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
+#include "platform/TestTerminal.h"
 #include "store/collection/EntryState.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
@@ -363,10 +367,51 @@ TEST_F(RegistrationTransaction, ANumberGivenARecordPlaceElsewhereMeanwhileIsNotO
   Fill(form, 11, QStringLiteral("日本の歴史"), QStringLiteral("20123456"), QString());
   RegistrationSteps steps;
   EXPECT_EQ(lx::store::RegisterEntry(form, st, values, context, 0, &steps), lx::store::kRegistrationEntryFailed);
-  EXPECT_EQ(steps.bsyosi, 1);  // nothing written
+  EXPECT_EQ(steps.messages, QStringList{lx::store::kEntryNotWrittenMessage});
   EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entries);
-  EXPECT_FALSE(QDir(Data("LXBASEDAT/ZBDATA")).exists());
-  EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));  // the place given back
+  // The records written at the reserved place are put back as it held them (blank); the place given back;
+  // nothing after the entry slot.
+  EXPECT_TRUE(steps.rolledBack);
+  QString units;
+  ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
+  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
+  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));
+  EXPECT_FALSE(QFile::exists(Data("LXBASEDAT/ZTOUKEI/Ztoukei0")));
+  EXPECT_FALSE(QDir(Data("LXBASEIDX")).exists());
+}
+
+// Two terminals register one new number at the same time. The second to reach the entry slot finds the
+// number taken under the slot's lock (checked before its wait, it would overwrite the first one's entry) and
+// puts its records and its place back.
+TEST_F(RegistrationTransaction, OfTwoTerminalsRegisteringOneNumberAtOnceTheSecondWritesNothingOverTheFirst) {
+  const QString helper = qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/store_registration_helper");
+  if (!QFile::exists(helper)) GTEST_SKIP() << "store_registration_helper not built beside the tests";
+  // Terminal 7 is writing the entry slot of number 5 under the entry file's lock ...
+  regtest::HoldLock(roots.data(), QStringLiteral("zentory0"));
+  const QString done = roots.base() + QStringLiteral("/done");
+  QProcess other;  // ... when terminal 2 registers number 5 as well and comes to wait for that lock.
+  ASSERT_TRUE(lx::platform::StartPatiently(other, helper, {QStringLiteral("window"), QStringLiteral("5"), done}));
+  const QString mark = Data("LXBASEGYO/HAITA/.zentory0_H.txt.~wait");
+  for (int i = 0; i < 6000 && !QFile::exists(mark); ++i) QThread::msleep(10);
+  ASSERT_TRUE(QFile::exists(mark));
+  QByteArray entries = ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0"));
+  ASSERT_EQ(entries.size(), 8000);
+  entries.replace(4 * 8, 8, Slot(3, 7, 1, 0, 0, 0));  // terminal 7 registers number 5 at place (3, 7)
+  regtest::WriteBytes(Data("LXBASEDAT/ZENTORY/Zentory0"), entries);
+  ASSERT_TRUE(QFile::remove(Data("LXBASEGYO/HAITA/zentory0_H.txt")));
+  ASSERT_TRUE(lx::platform::FinishPatiently(other));
+  EXPECT_EQ(ReadBytes(done), QByteArray::number(lx::store::kRegistrationEntryFailed));
+  EXPECT_EQ(ReadBytes(Data("LXBASEDAT/ZENTORY/Zentory0")), entries);
+  // Terminal 2's place (0, 0) is given back and its records there are blank again.
+  EXPECT_EQ(Range("LXBASEDAT/SENTORY/Sentory0", 0, 4), QByteArray(4, '\0'));
+  QString units;
+  ASSERT_EQ(lx::store::ReadBsyosiRecord(0, 0, units), 0);
+  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  ASSERT_EQ(lx::store::ReadLsyosiRecord(0, 0, units), 0);
+  EXPECT_EQ(lx::store::RecordBody(units), QString());
+  EXPECT_EQ(QDir(Data("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(RegistrationTransaction, AGroupThatCannotBeSavedLeavesTheMaterialRegisteredWithAPartialResult) {

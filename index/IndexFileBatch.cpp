@@ -120,8 +120,7 @@ QList<int> IndexFileBatch::Add(int materialNumber, const RecordIndexLines& lines
   return {};
 }
 
-// \LXBASEIDX\<a>\<b>: one mkdir when the folder \<a> is there (as after a clearing, which leaves every
-// folder) or the folder itself is.
+// \LXBASEIDX\<a>\<b>, found missing: one mkdir when the folder \<a> is there.
 bool IndexFileBatch::MakeWordFolder(const QString& folderPath) {
   const QByteArray path = QFile::encodeName(folderPath);
   if (::mkdir(path.constData(), 0777) == 0 || errno == EEXIST) return true;
@@ -146,16 +145,20 @@ bool IndexFileBatch::WriteOne(const Pending& p, Made& made) {
 
 bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p, Made& made) {
   const QString folderPath = root_ + QLatin1Char('/') + QString::number(key.a) + QLatin1Char('/') + QString::number(key.b);
-  const quint32 folder = p.key >> 7;
-  if (!folders_.contains(folder) && !(!made.folders.isEmpty() && made.folders.last() == folder)) {
-    if (!MakeWordFolder(folderPath)) return false;
-    made.folders.append(folder);
-  }
   const QString native = folderPath + QLatin1Char('/') + QString::number(key.c);
   if (created_.contains(p.key)) return platform::AppendToFile(native, p.lines);
-  // A file made here takes the lines as they are; one that is there already is merged.
+  // A file made here takes the lines as they are; one that is there already is merged. The folder is made
+  // only when the file's open finds it missing (a clearing leaves every folder).
+  const quint32 folder = p.key >> 7;
+  const bool folderKnown = folders_.contains(folder) || (!made.folders.isEmpty() && made.folders.last() == folder);
   const QByteArray path = QFile::encodeName(native);
-  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0 && errno == ENOENT && !folderKnown) {
+    if (!MakeWordFolder(folderPath)) return false;
+    fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  }
+  const int openError = fd < 0 ? errno : 0;
+  if (!folderKnown && (fd >= 0 || openError == EEXIST)) made.folders.append(folder);
   if (fd >= 0) {
     bool ok = true;
     for (qsizetype done = 0; ok && done < p.lines.size();) {
@@ -167,7 +170,7 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
     if (ok) made.files.append(p.key);
     return ok;
   }
-  if (errno != EEXIST) return false;
+  if (openError != EEXIST) return false;
   const QFileInfo info(native);
   QByteArray bytes;
   if (!info.isFile() || !platform::ReadWholeFile(native, bytes)) return false;

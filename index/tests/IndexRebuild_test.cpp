@@ -263,9 +263,13 @@ TEST_F(IndexRebuildTest, WithoutClearingExistingLinesAreRefreshedInPlaceAndLocks
   // Clearing removes the numbered files only; folders and other files stay.
   const QString other = d + QStringLiteral("/LXBASEIDX/55/0/readme.txt");
   WriteBytes(other, "x");
+  WriteBytes(d + QStringLiteral("/LXBASEIDX/55/0/007"), "x");  // not a number's own name
+  ASSERT_TRUE(QDir().mkpath(d + QStringLiteral("/LXBASEIDX/55/0/9")));
   EXPECT_EQ(ClearSearchIndex(session), 3);
   EXPECT_FALSE(QFile::exists(f726));
   EXPECT_TRUE(QFile::exists(other));
+  EXPECT_TRUE(QFile::exists(d + QStringLiteral("/LXBASEIDX/55/0/007")));
+  EXPECT_TRUE(QDir(d + QStringLiteral("/LXBASEIDX/55/0/9")).exists());
   EXPECT_TRUE(QDir(d + QStringLiteral("/LXBASEIDX/55/0")).exists());
 }
 

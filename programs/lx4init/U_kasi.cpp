@@ -89,6 +89,7 @@ TKasiDialog::TKasiDialog(CInit& program, QWidget* parent, std::function<bool()> 
   }
   grid->addWidget(new QLabel(QStringLiteral("****は西暦年度　ロ は書誌ファイル番号　ロ** は利用者フォルダー"), this), row++, 0, 1, 3);
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("Bclose"));
   grid->addWidget(close, row++, 2);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -21,6 +21,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "frame/OpLog.h"
 #include "frame/SchoolSettings.h"
 #include "frame/SystemSettings.h"
@@ -43,6 +45,28 @@
 
 namespace lx::opacauto {
 namespace {
+
+// A line of a list chosen by a click, also the line already chosen (a range may start and end on one line),
+// or by a keyboard move to another line; a click is one choice, not also the move its press makes.
+class LineChoices : public QObject {
+ public:
+  LineChoices(QListWidget* list, std::function<void(int)> chosen) : QObject(list), chosen_(std::move(chosen)) {
+    list->viewport()->installEventFilter(this);
+    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) { chosen_(list->row(item)); });
+    connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+      if (!pressed_ && row >= 0) chosen_(row);
+    });
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) pressed_ = true;
+    if (event->type() == QEvent::MouseButtonRelease) pressed_ = false;
+    return false;
+  }
+
+ private:
+  std::function<void(int)> chosen_;
+  bool pressed_ = false;
+};
 
 void CopyIn(const OpacautoFields& f, weblookup::ImportLookupFields& w) {
   w.EbookN = f.EbookN; w.EbookY = f.EbookY; w.EpubN = f.EpubN; w.Ehanb = f.Ehanb; w.EpubY = f.EpubY;
@@ -268,9 +292,7 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   ui::ShowHintsIn(this, statusBar());
 
   connect(Bfileopen, &QPushButton::clicked, this, &TMainForm::BfileopenClick);
-  connect(LBdata, &QListWidget::currentRowChanged, this, [this](int r) {
-    if (r >= 0) LBdataClick(r);
-  });
+  new LineChoices(LBdata, [this](int row) { LBdataClick(row); });
   connect(Bcsvdata, &QPushButton::clicked, this, &TMainForm::BcsvdataClick);
   connect(LBdatakoumoku, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* it) { LBdatakoumokuClick(LBdatakoumoku->row(it) + 1); });

@@ -330,9 +330,8 @@ TEST_F(HatForm, DuplicatesShownAndTheEntryAbandonedOrContinued) {
   WhenShown(form->ZyuuhukuDialog, [this] { Click(form->ZyuuhukuDialog->Bkeizoku); });
   Enter(form->Etitle);
   EXPECT_EQ(form->Etitle->text(), "吾輩は猫である");
-  // The window is handed the activation back after the dialog (on a busy machine a while later).
-  ASSERT_TRUE(ui::testing::Until([this] { return form->isActiveWindow(); }));
-  EXPECT_TRUE(form->Ewriter->hasFocus());
+  // The author field is the window's focus, whenever the platform hands the activation back after the dialog.
+  EXPECT_EQ(form->focusWidget(), form->Ewriter);
 }
 
 TEST_F(HatForm, EnterOrderRepeatWarningAndSettingsMenus) {

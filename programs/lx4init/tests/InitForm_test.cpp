@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <memory>
 
 #include "C_init.h"
@@ -23,6 +25,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.034 2016/08/04";
@@ -33,6 +36,7 @@ namespace {
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
+using ui::testing::Click;
 
 class InitFormTest : public ::testing::Test {
  protected:
@@ -54,8 +58,15 @@ class InitFormTest : public ::testing::Test {
     form = std::make_unique<TMainForm>(program);
     form->show();
     QApplication::processEvents();
+    if (form->isVisible()) ui::testing::Activate(form.get());
   }
   QStringList Boxes() const { return script.boxTexts(); }
+  // The warning panel's link "イメージバックアップを実行".
+  QWidget* Backup() const {
+    QWidget* link = form->findChild<QWidget*>(QStringLiteral("Limgbkup"));
+    EXPECT_TRUE(link && link->isVisible());
+    return link;
+  }
 
   platform::TestRoots roots;
   ui::TestScript script;
@@ -72,10 +83,10 @@ TEST_F(InitFormTest, ImageBackupIntoTheChosenFolderWithItsList) {
   const QString folder = roots.local() + "/usb/BK";
   QDir().mkpath(folder);
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).Push(ui::Answer::Cancel);
-  form->LimgbkupClick();  // cancelled: nothing written
+  Click(Backup());  // cancelled: nothing written
   EXPECT_FALSE(QFileInfo::exists(folder + "/BKinfo.txt"));
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(folder + "/BKinfo.txt").Push(ui::Answer::OK);
-  form->LimgbkupClick();
+  Click(Backup());
   EXPECT_EQ(Boxes().last(), kBackupDoneText);
   QByteArray list, ebase;
   platform::ReadWholeFile(folder + "/BKinfo.txt", list);
@@ -87,7 +98,7 @@ TEST_F(InitFormTest, ImageBackupIntoTheChosenFolderWithItsList) {
   const QString inside = platform::MapPath(QStringLiteral("\\LXBASEGYO\\BK"));
   QDir().mkpath(inside);
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(inside + "/BKinfo.txt").Push(ui::Answer::OK);
-  form->LimgbkupClick();
+  Click(Backup());
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("データフォルダーの中には")));
   EXPECT_FALSE(QFileInfo::exists(inside + "/BKinfo.txt"));
 }
@@ -96,11 +107,11 @@ TEST_F(InitFormTest, NewArrivalsRecountAndHandOvers) {
   Put(kSintyakuPath, "1\r\n");
   Create();
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->Label7Click();
+  Click(form->Label7);
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kSintyakuPath)));
   EXPECT_EQ(Boxes().last(), kSintyakuDoneText);
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->Label21Click();
+  Click(form->Label21);
   EXPECT_EQ(started, QStringList{"lx4ztksyuukei/wait"});
   EXPECT_EQ(Boxes().last(), kRecountDoneText);
   const QString record = QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");
@@ -108,13 +119,13 @@ TEST_F(InitFormTest, NewArrivalsRecountAndHandOvers) {
   // A start that fails keeps this program and its launch-record line.
   startResult = -1;
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->HandOverClick(3);
+  Click(form->findChild<QWidget*>(QStringLiteral("Lhandover4")));  // 利用者管理
   EXPECT_EQ(started.last(), "LX4user/inplace");
   EXPECT_TRUE(Read(record).startsWith("403,"));
   EXPECT_EQ(script.boxes()[script.boxes().size() - 2].text, HandOverQuestion(HandOvers()[3]));
   startResult = 0;
   script.Push(ui::Answer::Yes);
-  form->handOverLabels.last()->clicked();
+  Click(form->handOverLabels.last());
   EXPECT_EQ(started.last(), "lx4mkindex/inplace");
   EXPECT_TRUE(Read(record).isEmpty());
 }
@@ -129,22 +140,28 @@ TEST_F(InitFormTest, LendingDialogBacksUpShowsGradesAndKeepsItsPlace) {
   Put(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_init_3.txt"), Crlf({"700", "480", "30", "40"}));
   Create();
   TKasiDialog* d = form->KasiDialog;
-  d->FormActivate();
-  EXPECT_EQ(d->size(), QSize(700, 480));  // the file makes the program remember
+  const QString folder = roots.local() + "/usb/KASI";
+  QDir().mkpath(folder);
+  QSize opened;
+  ui::testing::InDialog(d, [&] { Click(form->Lkasitoukei); }, [&] {
+    opened = d->size();
+    EXPECT_EQ(d->LBexpSG->count(), 3);
+    EXPECT_TRUE(d->PexpSG->isVisible());
+    Click(d->LexpSG);
+    EXPECT_FALSE(d->PexpSG->isVisible());
+    script.Push(ui::Answer::OK).Push(ui::Answer::Cancel);
+    Click(d->LbkKasoToukei);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/BKinfo.txt"));
+    script.Push(ui::Answer::OK).PushPath(folder + "/BKinfo.txt").Push(ui::Answer::OK);
+    Click(d->LbkKasoToukei);
+    d->resize(720, 500);
+    Click(d->findChild<QPushButton*>(QStringLiteral("Bclose")));
+  });
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(opened, QSize(700, 480));  // the file makes the program remember
   ASSERT_EQ(d->LBexpSG->count(), 3);
   EXPECT_EQ(d->LBexpSG->item(0)->text(), QStringLiteral("S24 = 1年生"));
   EXPECT_EQ(d->LBexpSG->item(2)->text(), QStringLiteral("S22 = 3年生"));
-  EXPECT_TRUE(d->PexpSG->isVisibleTo(d));
-  d->LexpSGClick();
-  EXPECT_FALSE(d->PexpSG->isVisibleTo(d));
-
-  const QString folder = roots.local() + "/usb/KASI";
-  QDir().mkpath(folder);
-  script.Push(ui::Answer::OK).Push(ui::Answer::Cancel);
-  d->LbkKasoToukeiClick();
-  EXPECT_FALSE(QFileInfo::exists(folder + "/BKinfo.txt"));
-  script.Push(ui::Answer::OK).PushPath(folder + "/BKinfo.txt").Push(ui::Answer::OK);
-  d->LbkKasoToukeiClick();
   EXPECT_EQ(Boxes().last(), kBackupDoneText);
   QByteArray list, kasiinfo, ktoukei;
   platform::ReadWholeFile(folder + "/BKinfo.txt", list);
@@ -154,9 +171,6 @@ TEST_F(InitFormTest, LendingDialogBacksUpShowsGradesAndKeepsItsPlace) {
   EXPECT_EQ(kasiinfo, QByteArray(2416, 'k'));
   EXPECT_EQ(ktoukei, QByteArray(16, 't'));
   EXPECT_FALSE(QFileInfo::exists(folder + "/LXBASEGYO")) << "only the two lending folders";
-
-  d->resize(720, 500);
-  d->done(0);
   EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_init_3.txt")).left(8), QByteArray("720\r\n500"));
   platform::ClearTestClock();
 }

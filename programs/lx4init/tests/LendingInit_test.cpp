@@ -9,6 +9,7 @@
 #include "U_kasi.h"
 #include "menus/tests/LoginFiles.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -89,26 +90,35 @@ TEST_F(LendingInitTest, TheDialogListsChoosesAndInitialisesAfterTheQuestion) {
   ui::TestScript script;
   CInit program;
   TKasiDialog d(program);
-  d.FormActivate();
+  d.show();  // its activation lists the files
+  ui::testing::Activate(&d);
+  // A school year typed into the year list and ended with Enter.
+  const auto year = [&d](const QString& y) {
+    ui::testing::Retype(d.CBnendo, y);
+    ui::testing::Enter(d.CBnendo->lineEdit());
+  };
   EXPECT_EQ(d.CBktoukei->count(), 1);
   EXPECT_EQ(d.CBttkDir->count(), 2);
   EXPECT_EQ(d.CBuserkasi->itemText(0), QStringLiteral("T00\\userkasi.lxi"));
   EXPECT_EQ(d.CBuserkasi->count(), 2);
-  d.SelectLendingYear(QStringLiteral("1999"));
+  year(QStringLiteral("1999"));
   EXPECT_EQ(d.CBkasiinfo->count(), 0);
   EXPECT_EQ(d.CBkasiinfo->placeholderText(), QStringLiteral("見つかりません！"));
   EXPECT_EQ(d.CBuserkasi->count(), 2);  // the per-user list does not depend on the year
-  d.SelectLendingYear(QStringLiteral("2024"));
+  year(QStringLiteral("2024"));
   EXPECT_EQ(d.CBttk->itemText(0), QStringLiteral("2024\\ttk2"));
   EXPECT_FALSE(d.initButtons[2]->isEnabled());  // a per-item file is still to be chosen
   EXPECT_TRUE(d.initButtons[1]->isEnabled());
   // No: the file stays and the button is disabled.
   script.Push(ui::Answer::No);
-  d.BuserkasiInitClick(1);
+  ui::testing::Click(d.initButtons[1]);
   EXPECT_FALSE(d.initButtons[1]->isEnabled());
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei")), QByteArray(10, 'x'));
+  // The file chosen again offers the button again.
+  ui::testing::Choose(d.CBktoukei, 0);
+  ASSERT_TRUE(d.initButtons[1]->isEnabled());
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  d.BuserkasiInitClick(1);
+  ui::testing::Click(d.initButtons[1]);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei")).size(), 4890776);
   ASSERT_EQ(script.boxes().size(), 3);
   EXPECT_EQ(script.boxes().last().text, kLendingInitDoneText);
@@ -121,11 +131,12 @@ TEST_F(LendingInitTest, ARefusedLoginStopsTheInitialisation) {
   CInit program;
   program.askLogin = [](QString&, QString&) { return false; };
   TKasiDialog d(program);
-  d.FormActivate();
-  d.CBktoukei->setCurrentIndex(0);
+  d.show();
+  ui::testing::Activate(&d);
+  ui::testing::Choose(d.CBktoukei, 0);
   script.Push(ui::Answer::Yes);
   for (int i = 0; i < 3; ++i) script.Push(ui::Answer::OK);
-  d.BuserkasiInitClick(1);
+  ui::testing::Click(d.initButtons[1]);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei")), QByteArray(10, 'x'));
 }
 

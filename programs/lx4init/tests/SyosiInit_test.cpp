@@ -22,13 +22,29 @@
 #include "platform/tests/SuiteFiles.h"
 #include "store/collection/CollectionLayout.h"
 #include "store/collection/SyosiRecords.h"
+#include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::init {
 namespace {
 
 using lx::testing::Put;
 using lx::testing::Read;
+using ui::testing::Click;
+using ui::testing::ClickCell;
+
+// A number typed into a range field in place of what it held, ended with Enter.
+void TypeNumber(QLineEdit* field, const QString& number) {
+  ui::testing::Retype(field, number);
+  ui::testing::Enter(field);
+}
+
+// The dialog on the screen and active, as the librarian works in it.
+void Show(QWidget& dialog) {
+  dialog.show();
+  ui::testing::Activate(&dialog);
+}
 
 QByteArray Slot(int placeFile, int placeRecord, int state, int provisional) {
   store::ZentorySlot s;
@@ -157,31 +173,30 @@ TEST_F(SyosiInitTest, TheListShowsEachKindOfEntry) {
 
 TEST_F(SyosiInitTest, NumberFieldsAndMarks) {
   TSyosiDialog d(program, nullptr, [] { return false; });
-  d.Estnum->setText("120");
-  d.EstnumKeyPress();
+  Show(d);
+  TypeNumber(d.Estnum, "120");
   EXPECT_FALSE(d.Bchdata->isEnabled());
-  d.Eednum->setText("100");
-  d.EednumKeyPress();
+  TypeNumber(d.Eednum, "100");
   EXPECT_EQ(d.Estnum->text(), "100");
   EXPECT_EQ(d.Eednum->text(), "120");
   ASSERT_TRUE(d.Bchdata->isEnabled());
-  d.BchdataClick();
+  Click(d.Bchdata);
   EXPECT_EQ(d.Lcyusyutu->text(), QStringLiteral("抽出数：21"));
   EXPECT_EQ(d.SGsyosi->item(0, 3)->text(), QStringLiteral("本100"));
-  d.SGsyosiClick(1);  // "未登録": nothing
+  ClickCell(d.SGsyosi, 1, 1);  // "未登録": nothing
   EXPECT_EQ(d.list().row(1).mark, QString());
   EXPECT_FALSE(d.Binitsyosi->isEnabled());
-  d.SGsyosiClick(500);  // an empty row is marked too
+  ClickCell(d.SGsyosi, 500, 1);  // an empty row is marked too
   EXPECT_EQ(d.SGsyosi->item(500, 0)->text(), kMarkChosen);
-  d.LselallkihonClick();  // 100 and 102 .. 106 (the 未登録 rows 101, 107 .. 120 are left)
+  Click(d.Lselallkihon);  // 100 and 102 .. 106 (the 未登録 rows 101, 107 .. 120 are left)
   EXPECT_EQ(d.list().marked(), 6);
   EXPECT_EQ(d.Ltaisyou->text(), QStringLiteral("初期化対象数：6"));
   EXPECT_TRUE(d.Binitsyosi->isEnabled());
-  d.LdelallkihonClick();
+  Click(d.Ldelallkihon);
   EXPECT_EQ(d.list().marked(), 0);
   EXPECT_FALSE(d.Binitsyosi->isEnabled());
   EXPECT_EQ(d.list().row(500).mark, kMarkChosen);  // an empty row keeps its mark, but counts for nothing
-  d.BselagainClick();
+  Click(d.Bselagain);
   EXPECT_EQ(d.Estnum->text(), QString());
   EXPECT_EQ(d.SGsyosi->item(0, 1)->text(), QString());
   EXPECT_EQ(d.list().row(500).mark, QString());
@@ -190,19 +205,18 @@ TEST_F(SyosiInitTest, NumberFieldsAndMarks) {
 TEST_F(SyosiInitTest, MarkedItemsAreInitialisedAndLoansAndReservationsRefused) {
   const QByteArray basic5 = Read(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0")).mid(7 * 4096, 2 * 4096);
   TSyosiDialog d(program, nullptr, [] { return false; });
-  d.Estnum->setText("100");
-  d.EstnumKeyPress();
-  d.Eednum->setText("106");
-  d.EednumKeyPress();
-  d.BchdataClick();
-  d.LselallkihonClick();
+  Show(d);
+  TypeNumber(d.Estnum, "100");
+  TypeNumber(d.Eednum, "106");
+  Click(d.Bchdata);
+  Click(d.Lselallkihon);
   // No: nothing written.
   script.Push(ui::Answer::OK).Push(ui::Answer::No);
-  d.BinitsyosiClick();
+  Click(d.Binitsyosi);
   EXPECT_EQ(Boxes(), (QStringList{kSyosiWarningText, kSyosiQuestion}));
   EXPECT_EQ(d.list().row(0).mark, kMarkChosen);
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
-  d.BinitsyosiClick();
+  Click(d.Binitsyosi);
   EXPECT_EQ(d.Lsyori->text(), QStringLiteral("処理数：6"));
   EXPECT_EQ(d.Lerror->text(), QStringLiteral("エラー：2"));
   EXPECT_FALSE(d.Binitsyosi->isEnabled());
@@ -225,9 +239,8 @@ TEST_F(SyosiInitTest, MarkedItemsAreInitialisedAndLoansAndReservationsRefused) {
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0")).mid(3 * 4096, 4096), store::BlankBsyosiRecord(0, 3));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZLDATA\\LSYOSI0")).mid(6 * 1024, 1024), store::BlankLsyosiRecord(0, 6));
   // The rows keep their result marks: initialising again processes them again and writes the same.
-  d.Binitsyosi->setEnabled(true);
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
-  d.BinitsyosiClick();
+  d.BinitsyosiClick();  // disabled after a run: the routine itself goes over the rows again
   EXPECT_EQ(d.CBlog->count(), 12);
   EXPECT_EQ(d.CBlog->itemText(6), QStringLiteral("100：初期化成功/0/0/0/0"));
 }
@@ -263,13 +276,14 @@ TEST_F(SyosiInitTest, WhileACounterHoldsTheLendingFileNothingIsWritten) {
 
 TEST_F(SyosiInitTest, TheBackupCopiesTheFourFoldersWithItsList) {
   TSyosiDialog d(program, nullptr, [] { return false; });
+  Show(d);
   const QString folder = roots.local() + "/usb/BK";
   QDir().mkpath(folder);
   script.Push(ui::Answer::OK).Push(ui::Answer::Cancel);
-  d.LbkSyosiClick();
+  Click(d.LbkSyosi);
   EXPECT_FALSE(QFileInfo::exists(folder + "/BKinfo.txt"));
   script.Push(ui::Answer::OK).PushPath(folder + "/BKinfo.txt").Push(ui::Answer::OK);
-  d.LbkSyosiClick();
+  Click(d.LbkSyosi);
   EXPECT_EQ(Boxes().last(), kBackupDoneText);
   QByteArray list;
   platform::ReadWholeFile(folder + "/BKinfo.txt", list);
@@ -298,15 +312,14 @@ TEST_F(SyosiInitTest, ARefusedLoginWritesNothing) {
   program.askLogin = [](QString&, QString&) { return false; };
   const QByteArray entries = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0"));
   TSyosiDialog d(program, nullptr, [] { return false; });
-  d.Estnum->setText("100");
-  d.EstnumKeyPress();
-  d.Eednum->setText("100");
-  d.EednumKeyPress();
-  d.BchdataClick();
-  d.LselallkihonClick();
+  Show(d);
+  TypeNumber(d.Estnum, "100");
+  TypeNumber(d.Eednum, "100");
+  Click(d.Bchdata);
+  Click(d.Lselallkihon);
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
   for (int i = 0; i < 3; ++i) script.Push(ui::Answer::OK);
-  d.BinitsyosiClick();
+  Click(d.Binitsyosi);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")), entries);
   EXPECT_EQ(d.CBlog->count(), 0);
 }

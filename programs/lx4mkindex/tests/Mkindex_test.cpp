@@ -33,6 +33,7 @@
 #include "store/registration/IndexSettings.h"
 #include "ui/InputScript.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.046 2016/08/18";
@@ -41,6 +42,10 @@ namespace lx::mkindex {
 namespace {
 
 using lx::testing::Put;
+using ui::testing::ChooseMenu;
+using ui::testing::Click;
+using ui::testing::Enter;
+using ui::testing::Retype;
 using lx::testing::Crlf;
 using lx::testing::Read;
 
@@ -103,8 +108,14 @@ class MkindexForm : public ::testing::Test {
     const QString folder = program.startFolder;
     program.ReadCommandLine(args);
     program.startFolder = folder;
-    return std::make_unique<TMainForm>(program);
+    auto form = std::make_unique<TMainForm>(program);
+    if (form->started()) {
+      form->show();
+      ui::testing::Activate(form.get());
+    }
+    return form;
   }
+  static QAction* Item(QWidget& window, const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
   QString Log() { return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"))); }
 
   platform::TestRoots roots;
@@ -149,12 +160,13 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
             QStringLiteral("408,LXBASEV4・インデックス再構築\r\n"));
 
   EXPECT_FALSE(form->Bstart->isEnabled());
-  form->EstnumKeyPress();
+  Enter(form->Estnum);
   EXPECT_FALSE(form->Bstart->isEnabled());
-  form->Eednum->setText(QStringLiteral("1000"));
-  form->EednumKeyPress();
+  EXPECT_TRUE(form->Eednum->hasFocus());
+  Retype(form->Eednum, QStringLiteral("1000"));
+  Enter(form->Eednum);
   ASSERT_TRUE(form->Bstart->isEnabled());
-  form->BstartClick();
+  Click(form->Bstart);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEIDX\\101\\78\\44")), platform::ToCp932(QStringLiteral("1,日本の歴史,1\r\n")));
   EXPECT_EQ(form->Ltaskmsg->text(), QStringLiteral("インデックス再構築を終了しました。"));
   EXPECT_EQ(form->Lindexnum->text(), QStringLiteral("2"));  // 日本の歴史, 歴史
@@ -170,11 +182,12 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   // list and its count in the summary grow over both rebuilds.
   form->Estnum->setText(QStringLiteral("5"));
   form->Eednum->setText(QStringLiteral("1"));
-  form->CBinitial->setChecked(false);
-  form->CBinitialClick();
-  form->CBnoMSG->setChecked(true);
+  ASSERT_TRUE(form->CBinitial->isChecked());
+  Click(form->CBinitial);  // off, which offers the start again
+  Click(form->CBnoMSG);
+  ASSERT_TRUE(form->CBnoMSG->isChecked());
   form->Lerrmsg->setText(QStringLiteral("x"));
-  form->BstartClick();
+  Click(form->Bstart);
   EXPECT_EQ(form->Estnum->text(), QStringLiteral("1"));
   EXPECT_EQ(form->Eednum->text(), QStringLiteral("5"));
   EXPECT_EQ(form->Lerrmsg->text(), QStringLiteral("x"));
@@ -187,8 +200,8 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
                   .contains(QStringLiteral("インデックス構築・ログ数//1003")));
   // Start "abc": nothing runs.
   form->Estnum->setText(QStringLiteral("abc"));
-  form->CBinitialClick();
-  form->BstartClick();
+  Click(form->CBinitial);
+  Click(form->Bstart);
   EXPECT_TRUE(form->Estnum->text().isEmpty());
 
   ASSERT_TRUE(form->close());
@@ -219,13 +232,13 @@ TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaun
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
   // No collection: the control record is created with zeros, the rebuild refuses the end number 0.
   EXPECT_EQ(form->Eednum->text(), QStringLiteral("0"));
-  form->CBinitialClick();
-  form->BstartClick();
+  Click(form->CBinitial);  // off: the start is offered although the end is not confirmed
+  Click(form->Bstart);
   EXPECT_TRUE(form->Eednum->text().isEmpty());
   EXPECT_TRUE(form->Prun->isHidden());
   form->Eednum->setText(QStringLiteral("1500"));
-  form->CBinitialClick();
-  form->BstartClick();
+  Click(form->CBinitial);  // on again
+  Click(form->Bstart);
   ASSERT_EQ(form->CBlog->count(), 2);
   EXPECT_EQ(form->CBlog->itemText(0), QStringLiteral("書誌不在（未登録）：1"));
   EXPECT_EQ(form->CBlog->itemText(1), QStringLiteral("書誌不在（未登録）：1001"));
@@ -241,15 +254,22 @@ TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaun
 TEST_F(MkindexForm, RangeDeleteFromThePanel) {
   Put(QStringLiteral("\\LXBASEIDX\\97\\0\\98"), QByteArray("250,ab,1\r\n150,ab,1\r\n"));
   auto form = Open();
-  form->BkobetuClick();
+  // The range fields confirmed with Enter offer the single deletion.
+  Retype(form->Estnum, QStringLiteral("1"));
+  Enter(form->Estnum);
+  Retype(form->Eednum, QStringLiteral("300"));
+  Enter(form->Eednum);
+  ASSERT_TRUE(form->Bkobetu->isEnabled());
+  Click(form->Bkobetu);
   EXPECT_FALSE(form->Pkobetu->isHidden());
-  form->EstDnum->setText(QStringLiteral("300"));
-  form->EstDnumKeyPress();
+  EXPECT_TRUE(form->EstDnum->hasFocus());
+  ui::testing::Type(form->EstDnum, QStringLiteral("300"));
+  Enter(form->EstDnum);
   EXPECT_FALSE(form->Bkobetuok->isEnabled());
-  form->EedDnum->setText(QStringLiteral("200"));
-  form->EedDnumKeyPress();
+  Retype(form->EedDnum, QStringLiteral("200"));
+  Enter(form->EedDnum);
   ASSERT_TRUE(form->Bkobetuok->isEnabled());
-  form->BkobetuokClick();
+  Click(form->Bkobetuok);
   EXPECT_EQ(form->EstDnum->text(), QStringLiteral("200"));
   EXPECT_EQ(form->EedDnum->text(), QStringLiteral("300"));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEIDX\\97\\0\\98")), QByteArray("150,ab,1\r\n"));
@@ -268,8 +288,7 @@ TEST_F(MkindexForm, TheItemPanelReadsAndWritesTheRegistrationsCodes) {
   auto form = Open();
   for (int b = 0; b < index::kBuildItemCount; ++b)
     EXPECT_EQ(form->items[b]->isChecked(), index::StandardBuildItems()[b]) << index::BuildItemCaption(b).toStdString();
-  form->show();
-  form->N8Click();
+  ChooseMenu(Item(*form, "N8"));
   // 分類番号 off, 出版者 and 著者詳細 on, saved with the button.
   EXPECT_EQ(ui::RunInputStep(QStringLiteral("click CB09")), 0);
   EXPECT_EQ(ui::RunInputStep(QStringLiteral("click CB21")), 0);
@@ -295,38 +314,44 @@ TEST_F(MkindexForm, ItemSettingsAreSavedAndTheSingleKanjiListEdited) {
   EXPECT_FALSE(form->items[12]->isChecked());
   EXPECT_TRUE(form->items[13]->isChecked());
   EXPECT_EQ(form->items[13]->objectName(), QStringLiteral("CB22"));
-  form->items[19]->setChecked(true);  // CB28 追加データ
-  form->BsaveindexsetClick();
+  ChooseMenu(Item(*form, "N8"));
+  Click(form->items[19]);  // CB28 追加データ
+  Click(form->Bsaveindexset);
   QStringList expected;
   for (int code = 0; code < 20; ++code)
     expected << QStringLiteral("%1,%2").arg(code).arg(code == 0 || code == 12 || code == 19 ? 1 : 0);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")), Crlf(expected));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("更新しました。"));
   // Unchecking CBselect returns to the standard set without touching the file.
-  form->CBselect->setChecked(false);
-  form->CBselectClick();
+  ASSERT_FALSE(form->CBselect->isChecked());
+  Click(form->CBselect);
+  EXPECT_TRUE(form->Pselect->isVisible());
+  EXPECT_TRUE(form->items[19]->isChecked());
+  Click(form->CBselect);
+  EXPECT_FALSE(form->Pselect->isVisible());
   EXPECT_TRUE(form->items[11]->isChecked());
   EXPECT_FALSE(form->items[12]->isChecked());
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")), Crlf(expected));
 
-  form->Etankanji->setText(QStringLiteral("猫"));
-  form->EtankanjiKeyPress();
-  form->Etankanji->setText(QStringLiteral("猫"));
-  form->EtankanjiKeyPress();
-  form->Etankanji->setText(QStringLiteral("猫犬"));
-  form->EtankanjiKeyPress();
+  // The single-kanji panel opened by its link; each kanji typed with Enter.
+  Click(form->Ledittankanji, QPoint(8, form->Ledittankanji->height() / 2));
+  ASSERT_TRUE(form->Etankanji->isVisible());
+  for (const QString& typed : {QStringLiteral("猫"), QStringLiteral("猫"), QStringLiteral("猫犬")}) {
+    Retype(form->Etankanji, typed);
+    Enter(form->Etankanji);
+  }
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("単漢字を入力して下さい！"));
   EXPECT_EQ(form->TankanjiList(), QStringList({QStringLiteral("犬"), QStringLiteral("猫"), QStringLiteral("猫")}));
-  form->BsaveTankanjiClick();
+  Click(form->BsaveTankanji);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\chtankan.txt")), Crlf({QStringLiteral("犬"), QStringLiteral("猫")}));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt")), Crlf({QStringLiteral("犬")}));
 
   // The unadopted-kanji editing needs out_tankanzi.txt in the start folder.
-  form->N9Click();
+  ChooseMenu(Item(*form, "N9"));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("未採用単漢字ファイルが見つかりません！"));
   EXPECT_TRUE(started.empty());
   Put(QDir(roots.base()).filePath(QStringLiteral("out_tankanzi.txt")), Crlf({QStringLiteral("猫")}));
-  form->N9Click();
+  ChooseMenu(Item(*form, "N9"));
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].file, QStringLiteral("lx4dictionary.exe"));
   EXPECT_EQ(started[0].argument, QStringLiteral("9"));
@@ -346,9 +371,9 @@ TEST_F(MkindexForm, TheDictionaryDialogsWindowFileMakesTheMainWindowStateSavedAt
     shutdownAsked = true;
     return QStringLiteral("Error ExitWindowEx");
   };
-  form->CBshutdown->setChecked(true);
-  form->CBshutdownClick();
-  form->BstartClick();
+  Click(form->CBshutdown);
+  ASSERT_TRUE(form->CBshutdown->isChecked());
+  Click(form->Bstart);
   EXPECT_TRUE(shutdownAsked);
   EXPECT_EQ(form->Lmsg, QStringLiteral("Error ExitWindowEx"));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")),

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QListWidget>
+
 #include "C_opacauto.h"
 #include "U_opacauto.h"
 #include "frame/tests/DayLog.h"
@@ -31,6 +33,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/SyosiRecords.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 #include "weblookup/ImportLookup.h"
 
 namespace lx::opacauto {
@@ -57,13 +60,8 @@ const QString kDetail = QStringLiteral(
     "<FONT CLASS=F11> ユモト, カズミ</FONT></TD></TR><TR><TD valign=top>");
 
 // A left click on a label, as the user gives it.
-void Click(QWidget* w) {
-  const QPointF p(2, 2);
-  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &press);
-  QCoreApplication::sendEvent(w, &release);
-}
+using ui::testing::Click;
+using ui::testing::ClickCell;
 
 class OpacautoTest : public ::testing::Test {
  protected:
@@ -284,6 +282,7 @@ TEST_F(OpacautoTest, DigitsAndTheHoldingsOnlySwitchFromTheOlderSettings) {
   TMainForm form(program);
   form.show();
   QCoreApplication::processEvents();
+  ui::testing::Activate(&form);
   EXPECT_TRUE(form.Lsyozouflag->isVisible());
   ASSERT_TRUE(program.digits.holdingsOnly);
   std::array<int, 50> rows{};
@@ -377,18 +376,21 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   ui::TestScript script;
   TMainForm form(program);
   form.show();
-  QCoreApplication::processEvents();  // the first activation loads the defaults
+  QCoreApplication::processEvents();
+  ui::testing::Activate(&form);  // the first activation loads the defaults
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("15"));
   EXPECT_EQ(form.UDwari->value(), 15);
   EXPECT_EQ(form.CBwsiki->currentText(), QStringLiteral("1:四捨五入"));
   EXPECT_EQ(form.CBmise->currentText(), QStringLiteral("3:駅前書店"));
   EXPECT_EQ(form.Lsettei->text(), QStringLiteral("現在の設定：全てOPAC使用／個別館は全て一括／所蔵登録しない"));
-  form.SBtodayClick();
+  Click(form.SBtoday);
   EXPECT_EQ(form.Eukey->text(), QStringLiteral("2026/4/1"));
-  form.UDwari->setValue(20);
+  ui::testing::Retype(form.Ewari, QStringLiteral("20"));
+  ui::testing::Leave(form.Ewari);
+  EXPECT_EQ(form.UDwari->value(), 20);
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("20"));
   script.Push(ui::Answer::OK);
-  form.SBkobetukanClick();
+  Click(form.SBkobetukan);
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("個別館２ファイルを更新しました。"));
   const QString text = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv")));
@@ -400,7 +402,7 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv")));
   form.Ewari->setText(QStringLiteral("7"));
   script.Push(ui::Answer::OK);
-  form.SBkobetucallClick();
+  Click(form.SBkobetucall);
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("個別館設定データが見つかりません！"));
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("7"));
   form.FormActivate();
@@ -433,18 +435,19 @@ TEST_F(OpacautoTest, CodeTablesForImport) {
   TMainForm form(program);
   form.show();
   QCoreApplication::processEvents();
+  ui::testing::Activate(&form);
   EXPECT_EQ(form.CBsyubetu->count(), 3);
   EXPECT_EQ(form.CBsiryou->itemText(0), QStringLiteral("0:資料未設定"));
   EXPECT_EQ(form.CBkyouka->itemText(0), QStringLiteral("0:教科未設定"));
-  form.CBmiseClick(1);
+  ui::testing::Choose(form.CBmise, 1);
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("3"));
   EXPECT_EQ(form.lastRun().shopDiscountRounding, 0);
-  form.CBmiseClick(1);
+  ui::testing::Choose(form.CBmise, 1);
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("10"));
   EXPECT_EQ(form.UDwari->value(), 10);
   EXPECT_EQ(form.lastRun().shopDiscountRounding, 1);
   EXPECT_EQ(form.lastRun().shopTaxRounding, 0);
-  form.CBmiseClick(0);
+  ui::testing::Choose(form.CBmise, 0);
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("0"));
 
   // "設定" starts the code-table editor with the table's number, waits, and reads that table again.
@@ -456,8 +459,8 @@ TEST_F(OpacautoTest, CodeTablesForImport) {
           "printf '1,購入,\\r\\n2,寄贈,\\r\\n3,移管,\\r\\n' > \"$LX_DATA_ROOT/LXBASEGYO/LXI/SYUBETU.csv\"\n");
   f.close();
   QFile::setPermissions(fake, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  form.CBsyubetu->setCurrentIndex(2);
-  form.Bsyubetu->click();
+  ui::testing::Choose(form.CBsyubetu, 2);
+  Click(form.Bsyubetu);
   EXPECT_EQ(Read(QStringLiteral("\\kobetuenv.txt")), QByteArray("2\n"));
   ASSERT_EQ(form.CBsyubetu->count(), 4);
   EXPECT_EQ(form.CBsyubetu->currentText(), QStringLiteral("2:寄贈"));
@@ -465,7 +468,7 @@ TEST_F(OpacautoTest, CodeTablesForImport) {
                                                          {form.Bbetu, "4\n"},  {form.Btana, "5\n"},
                                                          {form.Bkyouka, "6\n"}, {form.Bsiryou, "8\n"}};
   for (const auto& [button, argument] : others) {
-    button->click();
+    Click(button);
     EXPECT_EQ(Read(QStringLiteral("\\kobetuenv.txt")), QByteArray(argument));
   }
 }
@@ -474,6 +477,7 @@ TEST_F(OpacautoTest, BasicRecordPagesAndTheirChecks) {
   TMainForm form(program);
   form.show();
   QCoreApplication::processEvents();
+  ui::testing::Activate(&form);
   EXPECT_FALSE(form.STPbase->isVisible());
   Click(form.Label21);
   EXPECT_TRUE(form.STPbase->isVisible());
@@ -482,10 +486,10 @@ TEST_F(OpacautoTest, BasicRecordPagesAndTheirChecks) {
   form.findChild<QLineEdit*>(QStringLiteral("EbookN"))->setText(QStringLiteral("夏の庭, 上"));
   form.findChild<QLineEdit*>(QStringLiteral("Eteika"))->setText(QStringLiteral("1500"));
   form.findChild<QPlainTextEdit*>(QStringLiteral("Mtyuuki"))->setPlainText(QStringLiteral("注"));
-  form.SBkihonset->click();
+  Click(form.SBkihonset);
   // A typed comma cannot add a field.
   EXPECT_EQ(form.Mbsyosi->toPlainText(), QStringLiteral(",$T1夏の庭；上,$D注,$C1500"));
-  form.SBkobetuset->click();
+  Click(form.SBkobetuset);
   EXPECT_EQ(form.Mlsyosi->toPlainText(), QStringLiteral(",$c1500,$d1500,$C1500,$T夏の庭；上"));
 
   // After a run the pages show the record fields of the last line handled.
@@ -501,22 +505,34 @@ TEST_F(OpacautoTest, BasicRecordPagesAndTheirChecks) {
   text.close();
   ASSERT_TRUE(form.OpenTextFile(path));
   // Splitting a line: field i in row i - 1; a shorter line leaves the rows below as they were.
-  form.BcsvdataClick();
-  form.LBdataClick(0);
+  Click(form.Bcsvdata);
+  ClickCell(form.LBdata, 0);
   EXPECT_EQ(form.SGcsvdata->item(2, 0)->text(), QStringLiteral("3"));
   EXPECT_EQ(form.SGcsvdata->item(2, 1)->text(), QStringLiteral("書名"));
-  form.BcsvdataClick();
-  form.LBdataClick(1);
+  Click(form.Bcsvdata);
+  ClickCell(form.LBdata, 1);
   EXPECT_EQ(form.SGcsvdata->item(0, 1)->text(), QStringLiteral("7"));
   EXPECT_EQ(form.SGcsvdata->item(2, 1)->text(), QStringLiteral("風の又三郎"));
   EXPECT_EQ(form.SGcsvdata->item(3, 1)->text(), QStringLiteral("著者"));
   EXPECT_FALSE(form.Lbcsvdata->isVisible());
+  // The line already chosen, clicked again: split again, the mark goes.
+  Click(form.Bcsvdata);
+  EXPECT_FALSE(form.Lbcsvdata->isHidden());
+  ClickCell(form.LBdata, 1);
+  EXPECT_TRUE(form.Lbcsvdata->isHidden());
+  // The arrow key to the line above chooses that line once.
+  Click(form.Bcsvdata);
+  ui::testing::Key(form.LBdata, Qt::Key_Up);
+  EXPECT_TRUE(form.Lbcsvdata->isHidden());
+  EXPECT_EQ(form.SGcsvdata->item(2, 1)->text(), QStringLiteral("書名"));
+  Click(form.Bcsvdata);
+  ClickCell(form.LBdata, 1);
   ui::TestScript script;
   script.Push(ui::Answer::OK);
-  form.BcsvloadClick();
-  form.findChild<QRadioButton*>(QStringLiteral("RBnoopac"))->click();
+  Click(form.Bcsvload);
+  Click(form.findChild<QRadioButton*>(QStringLiteral("RBnoopac")));
   script.Push(ui::Answer::OK);
-  form.BokClick();
+  Click(form.Bok);
   EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("EbookN"))->text(), QStringLiteral("風の又三郎"));
   EXPECT_EQ(program.workLog.first(), QStringLiteral("7::登録成功"));
 }

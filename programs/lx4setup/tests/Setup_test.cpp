@@ -68,6 +68,15 @@ class Setup : public ::testing::Test {
     form->FormCreate();
     return form;
   }
+  // The window shown as the installer shows it: active, its activation checks run (or the window closed by
+  // them).
+  static void Show(TMainForm& form) {
+    form.show();
+    ui::testing::Until([&form] {
+      return !form.isVisible() || (form.isActiveWindow() && !form.Lsystem->text().isEmpty());
+    });
+    QApplication::processEvents();
+  }
   QString LogLine(const QString& event, const QString& detail) const {
     const SetupLog log = SetupLog::Start();
     return platform::FromCp932(log.Line("08:30:05", event, detail));
@@ -83,13 +92,13 @@ class Setup : public ::testing::Test {
 TEST_F(Setup, NewInstallation) {
   const QString home = QDir::currentPath();
   auto form = Form();
-  form->FormActivate();
+  Show(*form);
   EXPECT_TRUE(form->Bstart->isEnabled());
   EXPECT_EQ(form->Lsystem->text(), "システムフォルダーが確認されました。");
   const QString link = roots.desktop() + "/LXBASEV4.desktop";
   ASSERT_TRUE(QFileInfo::exists(link));
   form->FormActivate();  // a second activation makes no second shortcut
-  form->BstartClick();
+  ui::testing::Click(form->Bstart);
   for (const QString& f : FolderTable()) EXPECT_TRUE(IsDir(f)) << f.toStdString();
   EXPECT_EQ(FolderTable().size(), 30);
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\kana_zisyo.txt"), "shipped kana_zisyo.txt");
@@ -101,7 +110,7 @@ TEST_F(Setup, NewInstallation) {
             QStringList({"1", "*****", "3", "10", "50"}));
   form->Eschoolnum->setText("7");
   form->Eschoolname->setText("みどり市立 みどり小学校");
-  form->BschoolokClick();
+  ui::testing::Click(form->Bschoolok);
   EXPECT_EQ(form->Eschoolnum->text(), "007");
   EXPECT_TRUE(form->settingsWritten());
   EXPECT_EQ(form->Bclose->text(), "セットアップ終了");
@@ -196,15 +205,15 @@ TEST_F(Setup, IncompleteInstallationAsksAndKeepsTheSchoolsFiles) {
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
   auto form = Form();
   EXPECT_FALSE(form->ended());
-  form->FormActivate();
-  form->BstartClick();
+  Show(*form);
+  ui::testing::Click(form->Bstart);
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\kana_zisyo.txt"), "edited by the school");
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\kasi_dir_idou.txt")));
   EXPECT_FALSE(form->Lexist->isHidden());
   EXPECT_EQ(form->Eschoolnum->text(), "021");
   EXPECT_EQ(form->Eschoolname->text(), "ひかり 中学校");  // read whole
   form->Eninzu->setText("35");
-  form->BschoolokClick();
+  ui::testing::Click(form->Bschoolok);
   EXPECT_TRUE(form->settingsWritten());
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\lsysenv.txt"), "3,2,5,\r\n");
   EXPECT_EQ(Read("C:\\LX4LENV\\ltanmatu.txt"), "0,3,\r\n");
@@ -220,7 +229,7 @@ TEST_F(Setup, IncompleteInstallationAsksAndKeepsTheSchoolsFiles) {
 TEST_F(Setup, DriveWithoutTheSystemFolder) {
   QDir(platform::MapPath("\\LX4")).removeRecursively();
   auto form = Form();
-  form->FormActivate();
+  Show(*form);
   EXPECT_EQ(form->closeCode(), kCloseNoLx4);
   EXPECT_EQ(started, 0);
   ASSERT_EQ(script.boxes().size(), 1);
@@ -259,14 +268,14 @@ TEST_F(Setup, SchoolPanelChecks) {
   EXPECT_EQ(CheckSchoolNumber("7"), "007");
   EXPECT_EQ(CheckSchoolNumber("999"), "999");
   auto form = Form();
-  form->FormActivate();
-  form->BstartClick();
+  Show(*form);
+  ui::testing::Click(form->Bstart);
   form->Eschoolnum->setText("1000");
-  form->BschoolokClick();
+  ui::testing::Click(form->Bschoolok);
   EXPECT_EQ(script.boxes().back().text, "学校番号の範囲が不正です！");
   form->Eschoolnum->setText("1");
   form->Egakunen->clear();
-  form->BschoolokClick();
+  ui::testing::Click(form->Bschoolok);
   EXPECT_EQ(script.boxes().back().text, "学年数が未入力です！");
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\LXI\\school.txt")));
   EXPECT_FALSE(form->settingsWritten());
@@ -279,17 +288,19 @@ TEST_F(Setup, SchoolPanelChecks) {
 TEST_F(Setup, SetupInformationFile) {
   QDir().mkpath(platform::MapPath("\\LXBASEGYO"));
   TSetDialog dialog;
+  dialog.show();
+  ui::testing::Activate(&dialog);
   dialog.Eschoolnum->setText("5");
   dialog.CBserver->setEditText("https://lx.example.jp/");
-  dialog.BsetokClick();
+  ui::testing::Click(dialog.Bsetok);
   EXPECT_EQ(script.boxes().back().text, "\\LXBASEGYO\\setupinfo.txt に設定ファイルを保存しました。");
   EXPECT_EQ(Read("\\LXBASEGYO\\setupinfo.txt"),
             "0,005,\r\n1,*****,\r\n2,3,\r\n3,10,\r\n4,50,\r\n11,0,\r\n12,\r\n13,https://lx.example.jp/,\r\n14,\r\n");
   dialog.Efilename->setText("../../etc/x");
-  dialog.BsetokClick();
+  ui::testing::Click(dialog.Bsetok);
   EXPECT_EQ(script.boxes().back().text, "保存するファイル名に使えない文字が含まれています！");
   dialog.Efilename->setText("hikari");
-  dialog.BsetokClick();
+  ui::testing::Click(dialog.Bsetok);
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\setupinfo_hikari.txt")));
 
   SchoolValues v;
@@ -300,11 +311,11 @@ TEST_F(Setup, SetupInformationFile) {
   EXPECT_FALSE(v.buildCheck);
   // Read through the school panel.
   auto form = Form();
-  form->FormActivate();
-  form->BstartClick();
+  Show(*form);
+  ui::testing::Click(form->Bstart);
   Put("\\LXBASEGYO\\given.txt", "0,021,\r\n15,1,\r\n");
   script.Push(ui::Answer::OK).PushPath(platform::MapPath("\\LXBASEGYO\\given.txt"));
-  form->BusgroupClick();
+  ui::testing::Click(form->Busgroup);
   EXPECT_EQ(form->Eschoolnum->text(), "021");
   EXPECT_FALSE(form->CBqvnweb->isChecked());
 }

@@ -125,8 +125,9 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
     }
   }
 
-  // Every file in turn; one listing tells which exist. A file with a free slot is taken under its own lock,
-  // read again there, and its lowest free slot reserved.
+  // Every file in turn; one listing tells which exist, and each is read with one open, one read of its
+  // slots and one close. A file with a free slot is taken under its own lock, read again there, and its
+  // lowest free slot reserved.
   const QString folder = MapCollectionFile(SentoryPath(0));  // makes \LXBASEDAT\SENTORY
   const QString nativeFolder = QFileInfo(folder).absolutePath();
   const QHash<int, QString> present = ListNumberedFiles(nativeFolder, QStringLiteral("Sentory"));
@@ -136,8 +137,9 @@ int AllocateSentorySlot(frame::Session& session, int startFile, int materialNumb
                                                : nativeFolder + QStringLiteral("/Sentory") + QString::number(f);
     if (present.contains(f)) {
       QByteArray bytes;
-      if (ReadWhole(native, bytes) < 0) return -999;
-      if (bytes.size() < kSentoryFileSize || LowestFree(bytes) < 0) continue;
+      const int rc = ReadRange(native, 0, kSentoryFileSize, bytes);
+      if (rc == -4 || (rc == 0 && LowestFree(bytes) < 0)) continue;  // short (damaged) or full
+      if (rc < 0) return -999;
     }
     frame::ScopedHaitaLock lock(session, SentoryLockName(f), frame::kLockFull);
     if (!lock.held()) return -999;
@@ -179,8 +181,9 @@ int AllocateSentorySlots(frame::Session& session, int startFile, const QList<int
                                                : nativeFolder + QStringLiteral("/Sentory") + QString::number(f);
     if (present.contains(f)) {
       QByteArray bytes;
-      if (ReadWhole(native, bytes) < 0) break;
-      if (bytes.size() < kSentoryFileSize || LowestFree(bytes) < 0) continue;
+      const int rc = ReadRange(native, 0, kSentoryFileSize, bytes);
+      if (rc == -4 || (rc == 0 && LowestFree(bytes) < 0)) continue;  // short (damaged) or full
+      if (rc < 0) break;
     }
     if (!takeFrom(f, native)) break;
   }

@@ -97,6 +97,13 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
   QApplication::processEvents();
 }
 
+// The centre of the part of a cell that is in view (a list narrower than its rows shows their left part).
+inline QPoint VisibleCentre(QAbstractItemView* view, const QModelIndex& index) {
+  const QRect cell = view->visualRect(index);
+  const QRect shown = cell.intersected(view->viewport()->rect());
+  return shown.isEmpty() ? cell.center() : shown.center();
+}
+
 // The mouse moved onto `w` (as it does before every click a hand makes there), and off it again.
 inline void MouseEnter(QWidget* w) {
   const QPointF at(w->rect().center());
@@ -112,13 +119,24 @@ inline void MouseLeave(QWidget* w) {
 inline void ClickCell(QAbstractItemView* view, int row, int column = 0) {
   const QModelIndex index = view->model()->index(row, column);
   view->scrollTo(index);
-  Click(view->viewport(), view->visualRect(index).center());
+  Click(view->viewport(), VisibleCentre(view, index));
 }
 
 // A combo box's item chosen by a hand: its list opened and the row clicked.
 inline void Choose(QComboBox* box, int row) {
   box->showPopup();
-  ClickCell(box->view(), row, box->modelColumn());
+  QElapsedTimer t;  // the list is shown when the event loop has run
+  t.start();
+  while (!box->view()->isVisible() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  // The hand moves onto the row first.
+  QAbstractItemView* view = box->view();
+  const QModelIndex index = view->model()->index(row, box->modelColumn(), box->rootModelIndex());
+  view->scrollTo(index);
+  const QPoint at = VisibleCentre(view, index);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(view->viewport(), &move);
+  Click(view->viewport(), at);
   QApplication::processEvents();
   // The list closed, its window is active again, as on a desktop (the offscreen platform leaves the closed
   // list active, so that no focus change would reach the window).
@@ -127,7 +145,7 @@ inline void Choose(QComboBox* box, int row) {
 }
 
 // A menu item chosen by a hand: its menu opened by a click on the window's menu bar (and each submenu on the
-// way by a click on its entry), then the item clicked.
+// way by a click on its entry), then the item clicked; an item of the menu bar itself is clicked there.
 inline void ChooseMenu(QAction* item) {
   QList<QMenu*> chain;  // the item's menu, its parent menu, ... up to the one on the menu bar
   QMenuBar* bar = nullptr;

@@ -36,6 +36,7 @@
 #include "ui/InputScript.h"
 #include "ui/MappingGrid.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(" | ").toStdString() << ']'; }
@@ -46,6 +47,8 @@ const char kLxBuildText[] = "Bld.018 2015/08/30";
 
 namespace lx::gakunen {
 namespace {
+
+using namespace lx::ui::testing;
 
 namespace su = store::users;
 using lx::testing::Crlf;
@@ -78,15 +81,13 @@ class Gakunen : public ::testing::Test {
     Put(UserPath("E00", "3005000001"),
         Crlf({"0,1", "1,3005000001", "2,0", "3,3", "7,高橋　京子", "8,本町1", "9,0123", "81,kyoko"}));
     form = std::make_unique<TMainForm>(program);
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   }
   void TearDown() override {
     form.reset();
     platform::ClearTestClock();
   }
-  void Open(const QString& folder) {
-    form->CBuserfnm->setCurrentIndex(form->CBuserfnm->findText(folder));
-    form->CBuserfnmClick();
-  }
+  void Open(const QString& folder) { ui::testing::Choose(form->CBuserfnm, form->CBuserfnm->findText(folder)); }
   QStringList BoxTexts() const { return script.boxTexts(); }
 
   platform::TestRoots roots;
@@ -105,12 +106,12 @@ TEST_F(Gakunen, AFolderIsShownAndSavedByKind) {
   EXPECT_EQ(form->Eid->text(), QStringLiteral("1005160003"));  // the next free number, panel ready
   EXPECT_TRUE(form->Bexport->isVisibleTo(form.get()));
   // A pupil moved up: grade, class and seat change in place; the account and the counters stay.
-  form->SGuserClick(0);
+  ClickCell(form->SGuser, 0, 1);
   EXPECT_EQ(form->Ename->text(), QStringLiteral("井上　陽"));
-  form->Enen->setText("2");
-  form->Ekumi->setText("3");
-  form->Eseki->setText("5");
-  form->BaddClick(1);
+  Retype(form->Enen, "2");
+  Retype(form->Ekumi, "3");
+  Retype(form->Eseki, "5");
+  Click(form->Badd);
   EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "2", "3", "5", "井上　陽", {"81,you"})));
   EXPECT_EQ(form->Eid->text(), QStringLiteral("0"));
   EXPECT_EQ(form->SGuser->item(0, 3)->text(), QStringLiteral("2"));
@@ -131,13 +132,14 @@ TEST_F(Gakunen, AFolderIsShownAndSavedByKind) {
   EXPECT_EQ(last.message, kNoFreeIdMessage);
 
   // The scroll labels: the end of the list is near the top for a short list.
-  form->NavigateClick(3);
-  form->NavigateClick(2);
+  Click(form->findChild<QPushButton*>(QStringLiteral("Lbtm")));
+  Click(form->findChild<QPushButton*>(QStringLiteral("Ldown")));
   EXPECT_EQ(su::NavigatedTopRow(2, 0, program.grid), 16);
   // Removing from the list keeps the file; the folder read again lists the user again.
-  form->SGuser->setCurrentCell(1, 1);
+  ClickCell(form->SGuser, 1, 1);
+  ASSERT_TRUE(form->SBdelU->isEnabled());
   script.Push(ui::Answer::Yes);
-  form->SBdelUClick();
+  Click(form->SBdelU);
   EXPECT_EQ(program.grid.cell(1, 1), QStringLiteral("1005160003"));
   EXPECT_TRUE(QFile::exists(platform::MapPath(UserPath("S16", "1005160002"))));
   Open("S16");
@@ -241,7 +243,7 @@ TEST_F(Gakunen, TheExportAndTheListFiles) {
   // The export through the window: cancelled, nothing written.
   Open("S16");
   script.PushPath("Cancel");
-  form->BexportClick();
+  Click(form->Bexport);
   EXPECT_EQ(BoxTexts(), QStringList{"エクスポートを中止しました!"});
   // The tidy list: the folder's pupil files from one listing.
   EXPECT_EQ(ListStudentFilesForTidy(program, "S16").size(), 2);
@@ -310,15 +312,19 @@ TEST_F(Gakunen, TheBulkUpdateByIdAndByName) {
   // Through the dialog: the roster loaded, a click on "更　　新", the boxes, the marks in the list.
   Put("C:\\LX4TMP\\kousin.csv", Crlf({"ID,氏名,年,組,席", "1005160002,木下月,3,1,8", "3005000001,一般,1,1,1"}));
   TKousinDialog& d = *form->KousinDialog;
-  script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
-  d.BfileClick();
-  d.LBfiledataClick(1);
-  for (int item = 1; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
-  script.Clear();
-  d.show();
-  ASSERT_EQ(ui::RunInputStep(QStringLiteral("click Btouroku")), 0);
-  EXPECT_EQ(BoxTexts(), (QStringList{"不正なIDです\n処理を中断します。\n処理番号=2", "更新結果を確認して下さい。"}));
-  EXPECT_EQ(d.LBfiledata->item(1)->text(), QStringLiteral("o ,1005160002,木下月,3,1,8"));
+  bool shown = false;
+  InDialog(&d, [&] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N9"))); }, [&] {
+    shown = true;
+    script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
+    Click(d.Bfile);
+    ClickCell(d.LBfiledata, 1);
+    for (int item = 1; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
+    script.Clear();
+    EXPECT_EQ(ui::RunInputStep(QStringLiteral("click Btouroku")), 0);
+    EXPECT_EQ(BoxTexts(), (QStringList{"不正なIDです\n処理を中断します。\n処理番号=2", "更新結果を確認して下さい。"}));
+    EXPECT_EQ(d.LBfiledata->item(1)->text(), QStringLiteral("o ,1005160002,木下月,3,1,8"));
+  });
+  EXPECT_TRUE(shown);
   EXPECT_EQ(Read(UserPath("S16", "1005160002")), Crlf(Pupil("1005160002", "3", "1", "8", "木下　月")));
 }
 

@@ -28,8 +28,12 @@
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.026 2016/08/06";
 
+#include "ui/tests/Events.h"
+
 namespace lx::haitakanri {
 namespace {
+
+using namespace lx::ui::testing;
 
 using lx::testing::Crlf;
 using lx::testing::Put;
@@ -97,13 +101,13 @@ TEST_F(HaitakanriTest, GridReleaseOfAllAndTheSingleDeleteOfALiveLock) {
   EXPECT_EQ(Cell(RowOf("school_H.txt"), 3), kIdleText);
   EXPECT_EQ(Cell(RowOf("master_H.txt"), 0), "???");  // "ter" only inside the name
   EXPECT_EQ(Cell(RowOf("master_H.txt"), 3), QString());  // holder 12: no terminal row
-  form->SGdataClick(counter, 1);
+  ClickCell(form->SGdata, counter, 1);
   EXPECT_EQ(form->Lhaitaexp->text(), QStringLiteral("カウンターの貸出処理"));
   EXPECT_TRUE(form->Bdelhaita->isEnabled());
 
   // Release of all: the stale ones go, the live ones of terminal 1 stay and are named.
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->BallkaizyoClick();
+  Click(form->Ballkaizyo);
   EXPECT_TRUE(Exists(Haita("counter1_H.txt")));
   EXPECT_TRUE(Exists(Haita("ZN0001000012_H.txt")));
   EXPECT_FALSE(Exists(Haita("school_H.txt")));
@@ -113,23 +117,23 @@ TEST_F(HaitakanriTest, GridReleaseOfAllAndTheSingleDeleteOfALiveLock) {
   ASSERT_EQ(form->rows().size(), 2);
 
   // A live lock singly: the question names the holder and defaults to No.
-  form->SGdataClick(RowOf("counter1_H.txt"), 1);
+  ClickCell(form->SGdata, RowOf("counter1_H.txt"), 1);
   script.Push(ui::Answer::No);
-  form->BdelhaitaClick();
+  Click(form->Bdelhaita);
   EXPECT_TRUE(script.boxes().last().text.contains(QStringLiteral("起動中の端末1")));
   EXPECT_TRUE(Exists(Haita("counter1_H.txt")));
   EXPECT_FALSE(form->Bdelhaita->isEnabled());
-  form->SGdataClick(RowOf("counter1_H.txt"), 1);
+  ClickCell(form->SGdata, RowOf("counter1_H.txt"), 1);
   script.Push(ui::Answer::Yes);
-  form->BdelhaitaClick();
+  Click(form->Bdelhaita);
   EXPECT_FALSE(Exists(Haita("counter1_H.txt")));
   EXPECT_EQ(form->rows().size(), 1);
   // A stale one gets the plain question.
   Put(Haita("school_H.txt"), "2\r\n");
   form->Relist();
-  form->SGdataClick(RowOf("school_H.txt"), 1);
+  ClickCell(form->SGdata, RowOf("school_H.txt"), 1);
   script.Push(ui::Answer::Yes);
-  form->BdelhaitaClick();
+  Click(form->Bdelhaita);
   EXPECT_EQ(script.boxes().last().text, kDeleteQuestion);
   EXPECT_FALSE(Exists(Haita("school_H.txt")));
 }
@@ -139,7 +143,7 @@ TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   form->CBhaita->setCurrentIndex(3);
   form->Ehaitawait->setText("45");
   script.Push(ui::Answer::OK);
-  form->BsavehaitaClick();
+  Click(form->Bsavehaita);
   EXPECT_EQ(Boxes().last(), kSavedText);
   EXPECT_EQ(Read(kSysenv), Crlf({"1,0,", "3,3,45,", "7,1,", "10,0,"}));
   EXPECT_FALSE(Exists(Haita("lsysenv_H.txt")));
@@ -148,7 +152,7 @@ TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   program.session.lockWait = 1;
   form->CBhaita->setCurrentIndex(1);
   script.Push(ui::Answer::OK);
-  form->BsavehaitaClick();
+  Click(form->Bsavehaita);
   EXPECT_EQ(Boxes().last(), kNotSavedText);
   EXPECT_EQ(Read(kSysenv), Crlf({"1,0,", "3,3,45,", "7,1,", "10,0,"}));
   // No settings file: the defaults are written first, then record 3 as the fields hold it.
@@ -157,7 +161,7 @@ TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   form->CBhaita->setCurrentIndex(-1);
   form->Ehaitawait->setText("x");
   script.Push(ui::Answer::OK);
-  form->BsavehaitaClick();
+  Click(form->Bsavehaita);
   EXPECT_EQ(Boxes().last(), kSavedText);
   EXPECT_TRUE(Read(kSysenv).contains("\r\n3,-1,0,\r\n"));
   LockSettings s;

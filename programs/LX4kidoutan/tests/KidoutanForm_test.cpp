@@ -29,8 +29,12 @@
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.036 2016/08/06";
 
+#include "ui/tests/Events.h"
+
 namespace lx::kidoutan {
 namespace {
+
+using namespace lx::ui::testing;
 
 using lx::testing::Crlf;
 using lx::testing::Put;
@@ -90,16 +94,16 @@ TEST_F(KidoutanTest, GridOfTwoTerminalsRequestsAndTheRewriteOfStaleLines) {
   EXPECT_TRUE(form->checking());  // the activation turned continuous checking on
   EXPECT_FALSE(form->Bclosetan->isEnabled());
 
-  form->SGdataClick(1, 0);
+  ui::testing::ClickCell(form->SGdata, 1, 0);
   EXPECT_EQ(Boxes(), QStringList{kMainTerminalText});
   EXPECT_FALSE(form->Bclosetan->isEnabled());
   script.Clear();
   // Two requests to terminal 2: the counter's close, then the shutdown, in the order sent.
-  form->SGdataClick(3, 1);
+  ui::testing::ClickCell(form->SGdata, 3, 1);
   EXPECT_TRUE(form->Bclosetan->isEnabled());
-  form->BclosetanClick();
-  form->SGdataClick(1, 1);
-  form->BclosetanClick();
+  Click(form->Bclosetan);
+  ui::testing::ClickCell(form->SGdata, 1, 1);
+  Click(form->Bclosetan);
   EXPECT_FALSE(form->Bclosetan->isEnabled());
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_2.txt")),
             Crlf({"201,カウンター,LXBASEV4・カウンター", "SDWN,SDWN,SDWN"}));
@@ -108,22 +112,21 @@ TEST_F(KidoutanTest, GridOfTwoTerminalsRequestsAndTheRewriteOfStaleLines) {
   EXPECT_TRUE(Boxes()[1].startsWith(QStringLiteral("端末 2 に、シャットダウンコードコードを送信しました。")));
 
   // The registration program no longer runs there: its line is blanked and the records written back.
-  form->SGdata->setCurrentCell(2, 1);
-  form->SGdataClick(2, 1);
-  form->BclsKidouClick();
+  ui::testing::ClickCell(form->SGdata, 2, 1);
+  Click(form->BclsKidou);
   EXPECT_FALSE(form->checking() && form->Bagain->isHidden());
   EXPECT_TRUE(form->Bagain->isVisibleTo(form.get()));
   EXPECT_EQ(Cell(2, 1), QString());
   // Meanwhile another program starts on terminal 2: its line survives the rewrite.
   Put(Kidou(2), Read(Kidou(2)) + Crlf({"202,LXBASEV4・延滞管理"}));
-  form->BagainClick();
+  Click(form->Bagain);
   EXPECT_EQ(Read(Kidou(2)), Crlf({"201,LXBASEV4・カウンター", "202,LXBASEV4・延滞管理"}));
   EXPECT_EQ(Read(Kidou(5)), QByteArray());
   EXPECT_FALSE(form->Bagain->isVisibleTo(form.get()));
   EXPECT_EQ(Cell(2, 1), QStringLiteral("201:カウンター"));
   EXPECT_EQ(Cell(3, 1), QStringLiteral("202:"));  // not in the menu list: no name
 
-  form->BtimerClick();
+  Click(form->Btimer);
   EXPECT_FALSE(form->checking());
   EXPECT_EQ(form->Btimer->text(), QStringLiteral("連続検査を有効にする"));
   form->close();
@@ -143,11 +146,11 @@ TEST_F(KidoutanTest, MissingTerminalSettingsAndMenuListAndARefusedLock) {
   EXPECT_EQ(Cell(0, 0), QStringLiteral("端末 3"));
   EXPECT_EQ(Cell(2, 0), QStringLiteral("101:"));
   // A request that cannot be written is not reported as sent.
-  form->SGdataClick(2, 0);
+  ui::testing::ClickCell(form->SGdata, 2, 0);
   script.Clear();
   QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\kidoumenu_H.txt")));
   Put(QStringLiteral("\\LXBASEGYO\\HAITA\\CLWIN_3_H.txt"), Crlf({"7"}));
-  form->BclosetanClick();
+  Click(form->Bclosetan);
   EXPECT_EQ(Boxes(), QStringList{kRequestNotWrittenText});
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU\\CLWIN_3.txt"))));
 }
@@ -177,8 +180,8 @@ TEST_F(KidoutanTest, TheStartMenuOfAnotherTerminalClosesAtTheMonitorsRequest) {
   Create();
   EXPECT_EQ(Cell(0, 1), QStringLiteral("端末 2"));
   EXPECT_EQ(Cell(2, 1), QStringLiteral("1:スタートメニュー"));
-  form->SGdataClick(2, 1);
-  form->BclosetanClick();
+  ui::testing::ClickCell(form->SGdata, 2, 1);
+  Click(form->Bclosetan);
   // The start menu looks every ten seconds; it takes its request and closes.
   EXPECT_TRUE(start.waitForFinished(30000));
   EXPECT_EQ(start.exitStatus(), QProcess::NormalExit);

@@ -48,6 +48,8 @@ const char kLxBuildText[] = "Bld.042 2016/10/17";
 namespace lx::kuser {
 namespace {
 
+using namespace lx::ui::testing;
+
 namespace su = store::users;
 using lx::testing::AllLogText;
 using lx::testing::Crlf;
@@ -105,7 +107,10 @@ class Kuser : public ::testing::Test {
     qunsetenv("LX_SPREADSHEET");
     platform::ClearTestClock();
   }
-  void Open() { form = std::make_unique<TMainForm>(program); }
+  void Open() {
+    form = std::make_unique<TMainForm>(program);
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  }
   QStringList BoxTexts() const { return script.boxTexts(); }
   // The entry of a listed user, as the window would hold it.
   HandEntry EntryOf(int row) {
@@ -224,18 +229,19 @@ TEST_F(Kuser, TheWindowRegistersInSeriesAndCorrects) {
   EXPECT_EQ(form->LBtourokuuser->count(), 2);
   EXPECT_EQ(form->CBgakunen->currentText(), QStringLiteral("1"));
   EXPECT_TRUE(form->Bnewuser->isEnabled());
-  form->BnewuserClick();
+  Click(form->Bnewuser);
   EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170003"));
   EXPECT_EQ(form->Badd->text(), QStringLiteral("追　加"));
   // A class that is not all digits is emptied when the field is left.
-  form->Ekumi->setText("3A");
-  form->EkumiExit();
+  Retype(form->Ekumi, "3A");
+  Key(form->Ekumi, Qt::Key_Tab);
   EXPECT_EQ(form->Ekumi->text(), QString());
-  form->Ekumi->setText("2");
-  form->Eseki->setText("5");
-  form->Ename->setText(QStringLiteral("中村 一郎"));
-  form->CBrenzoku->setChecked(true);
-  form->BaddClick();
+  Retype(form->Ekumi, "2");
+  Retype(form->Eseki, "5");
+  Retype(form->Ename, QStringLiteral("中村 一郎"));
+  if (!form->CBrenzoku->isChecked()) Click(form->CBrenzoku);
+  ASSERT_TRUE(form->CBrenzoku->isChecked());
+  Click(form->Badd);
   EXPECT_EQ(Read(UserPath("S17", "1005170003")),
             Crlf(QStringList{"0,1,通常", "1,1005170003", "3,1", "4,1", "5,2", "6,5", "7,中村　一郎"} + kTail));
   // In series: the next ID and seat are proposed.
@@ -245,19 +251,18 @@ TEST_F(Kuser, TheWindowRegistersInSeriesAndCorrects) {
   EXPECT_EQ(form->Badd->text(), QStringLiteral("登録"));
   EXPECT_EQ(form->LBtourokuuser->count(), 3);
   // Typing a taken ID warns.
-  form->Eid->setText("1005170001");
-  form->EidChange();
+  Retype(form->Eid, "1005170001");
   EXPECT_EQ(BoxTexts(), QStringList{kTakenIdMessage});
 
   // A correction in series loads the next user, and the entry is cleared after the last.
-  form->LBtourokuuserClick(1);
+  ClickCell(form->LBtourokuuser, 1);
   EXPECT_EQ(form->Ename->text(), QStringLiteral("佐藤　花子"));
   EXPECT_EQ(form->Badd->text(), QStringLiteral("更　新"));
-  form->Eseki->setText("4");
-  form->BaddClick();
+  Retype(form->Eseki, "4");
+  Click(form->Badd);
   EXPECT_TRUE(platform::FromCp932(Read(UserPath("S17", "1005170002"))).endsWith("\r\n6,4\r\n7,佐藤　花子\r\n11,0\r\n12,0\r\n13,0,0,0,0,0\r\n14,0,0,0,0,0,0,0,0,0,0,0\r\n" + kLongLine + "\r\n81,hanako\r\n"));
   EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170003"));
-  form->BaddClick();
+  Click(form->Badd);
   EXPECT_EQ(form->Eid->text(), QString());
   EXPECT_FALSE(form->Badd->isEnabled());
 }
@@ -293,17 +298,20 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
   // Through the dialog: printing writes the data file; a row below the data is refused with a message; a
   // user's row takes the user into the main window.
   form->SelectAdmissionYear(QStringLiteral("2017,1年生"));
-  CopyListToDialog(program);
-  FillListGrids(program, 1, 0);
   TItiranDialog& d = *form->ItiranDialog;
-  d.Psyokuin->hide();
-  d.ShowRows();
-  d.BprintClick();
-  EXPECT_TRUE(Read(kPrintDataPath).startsWith("0,0,1,"));
-  script.Clear();
-  d.GridClick(5);
-  EXPECT_EQ(BoxTexts(), QStringList{kBadListRowMessage});
-  d.GridClick(1);
+  bool shown = false;
+  InDialog(&d, [&] { Click(form->Bitiran); }, [&] {
+    shown = true;
+    EXPECT_TRUE(d.Psyokuin->isHidden());
+    Click(d.Bprint);
+    EXPECT_TRUE(Read(kPrintDataPath).startsWith("0,0,1,"));
+    script.Clear();
+    ClickCell(d.SGsdata, 5, 1);
+    EXPECT_EQ(BoxTexts(), QStringList{kBadListRowMessage});
+    ClickCell(d.SGsdata, 1, 1);  // takes the user and closes the list
+    EXPECT_FALSE(d.isVisible());
+  });
+  EXPECT_TRUE(shown);
   EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170002"));
   EXPECT_EQ(program.editIndex, 1);
   const int design = d.SGsdata->columnWidth(1);
@@ -320,31 +328,35 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
 TEST_F(Kuser, RegisteringFromAFile) {
   Open();
   TFileDialog& d = *form->FileDialog;
-  d.FormActivate();
-  EXPECT_EQ(d.Enendo->text(), QStringLiteral("2017"));
-  Put("C:\\LX4TMP\\meibo.csv", Crlf({"年,組,席,氏名", "1,1,1, 青木　一 ", "1,1,2,石井 二", "1,1,3,上田 三"}));
-  script.PushPath(platform::MapPath("C:\\LX4TMP\\meibo.csv"));
-  d.BfileClick();
-  ASSERT_EQ(d.LBkari->count(), 4);
-  d.LBkariClick(1);  // the first data line: start 1, end the last line, start number 2
-  EXPECT_EQ(d.Estartnum->text(), QStringLiteral("1"));
-  EXPECT_EQ(d.Eendnum->text(), QStringLiteral("3"));
-  EXPECT_EQ(d.Estartid->text(), QStringLiteral("2"));
-  d.Estartid->setText("5");
-  for (const auto& [item, field] : std::initializer_list<std::pair<int, int>>{{2, 4}, {3, 1}, {4, 2}, {5, 3}})
-    d.SGtaiou->SetMapping(item, field);
-  d.BtourokuClick();
-  EXPECT_EQ(BoxTexts(), (QStringList{"3 件の登録に成功しました。", kRestartMessage}));
-  EXPECT_EQ(Read(UserPath("S17", "1005170005")), Crlf(QStringList{"0,1", "1,1005170005", "2,0", "3,1", "4,1", "5,1", "6,1", "7,青木　一"} + kTail));
-  EXPECT_TRUE(platform::FromCp932(Read(UserPath("S17", "1005170007"))).contains("7,上田三"));  // the half-width blank removed on loading
-  // No log lines: this edition's runs log nothing.
-  EXPECT_FALSE(LogText().contains(QStringLiteral("ファイル登録開始")));
+  bool shown = false;
+  InDialog(&d, [&] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N3"))); }, [&] {
+    shown = true;
+    EXPECT_EQ(d.Enendo->text(), QStringLiteral("2017"));
+    Put("C:\\LX4TMP\\meibo.csv", Crlf({"年,組,席,氏名", "1,1,1, 青木　一 ", "1,1,2,石井 二", "1,1,3,上田 三"}));
+    script.PushPath(platform::MapPath("C:\\LX4TMP\\meibo.csv"));
+    Click(d.Bfile);
+    ASSERT_EQ(d.LBkari->count(), 4);
+    ClickCell(d.LBkari, 1);  // the first data line: start 1, end the last line, start number 2
+    EXPECT_EQ(d.Estartnum->text(), QStringLiteral("1"));
+    EXPECT_EQ(d.Eendnum->text(), QStringLiteral("3"));
+    EXPECT_EQ(d.Estartid->text(), QStringLiteral("2"));
+    Retype(d.Estartid, "5");
+    for (const auto& [item, field] : std::initializer_list<std::pair<int, int>>{{2, 4}, {3, 1}, {4, 2}, {5, 3}})
+      d.SGtaiou->SetMapping(item, field);
+    Click(d.Btouroku);
+    EXPECT_EQ(BoxTexts(), (QStringList{"3 件の登録に成功しました。", kRestartMessage}));
+    EXPECT_EQ(Read(UserPath("S17", "1005170005")), Crlf(QStringList{"0,1", "1,1005170005", "2,0", "3,1", "4,1", "5,1", "6,1", "7,青木　一"} + kTail));
+    EXPECT_TRUE(platform::FromCp932(Read(UserPath("S17", "1005170007"))).contains("7,上田三"));  // the half-width blank removed on loading
+    // No log lines: this edition's runs log nothing.
+    EXPECT_FALSE(LogText().contains(QStringLiteral("ファイル登録開始")));
 
-  // Again without overwrite: every line refused, the files unchanged.
-  script.Clear();
-  d.BtourokuClick();
-  EXPECT_EQ(BoxTexts(), (QStringList{"0 件の登録に成功しました。", "3 件の登録失敗・中止があります。", kRestartMessage}));
-  EXPECT_EQ(d.CBkekka->itemText(0), QStringLiteral("上書中止：1005170005"));
+    // Again without overwrite: every line refused, the files unchanged.
+    script.Clear();
+    Click(d.Btouroku);
+    EXPECT_EQ(BoxTexts(), (QStringList{"0 件の登録に成功しました。", "3 件の登録失敗・中止があります。", kRestartMessage}));
+    EXPECT_EQ(d.CBkekka->itemText(0), QStringLiteral("上書中止：1005170005"));
+  });
+  EXPECT_TRUE(shown);
 
   // IDs from the file: only the last five digits count, the year's two and the number's three, so a whole
   // ten-digit ID keeps the last digit of its year and its number's four.
@@ -397,11 +409,16 @@ TEST_F(Kuser, UpdatingPupilsFromARoster) {
   // missing pupil marked "x ,".
   Put("C:\\LX4TMP\\kousin.csv", Crlf({"1005170001,山田太郎,2,3,4", "2005000001,鈴木先生,2,1,1", "1005170002,佐藤花子,2",
                                       "1005170099,不在,2,1,1"}));
-  script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
-  d.BfileClick();
-  d.LBfiledataClick(0);
-  for (int item = 1; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
-  d.BtourokuClick();
+  bool shown = false;
+  InDialog(&d, [&] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N9"))); }, [&] {
+    shown = true;
+    script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
+    Click(d.Bfile);
+    ClickCell(d.LBfiledata, 0);
+    for (int item = 1; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
+    Click(d.Btouroku);
+  });
+  EXPECT_TRUE(shown);
   EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "2", "3", "4", "山田　太郎")));
   EXPECT_EQ(Read(UserPath("S17", "1005170002")), Crlf(Pupil("1005170002", "1", "2", "3", "佐藤　花子", {kLongLine, "81,hanako"})));
   // A staff member is updated as a pupil is: line 4 takes the grade field.
@@ -430,7 +447,9 @@ TEST_F(Kuser, UpdatingPupilsFromARoster) {
   EXPECT_TRUE(refresh);
   EXPECT_EQ(KousinFolderOfItem(QStringLiteral("2016,2年生")), QStringLiteral("S16"));
   // The mapping file is shared with the user management.
-  d.LsavetaiouClick();
+  InDialog(&d, [&] { ChooseMenu(form->findChild<QAction*>(QStringLiteral("N9"))); }, [&] {
+    Click(d.Lsavetaiou);
+  });
   EXPECT_EQ(Read(kRosterMappingPath), Crlf({"1", "2", "3", "4", "5"}));
 }
 

@@ -62,6 +62,7 @@ using lx::testing::Read;
 using store::users::test::kTail;
 using store::users::test::UserPath;
 using test::Pupil;
+using namespace lx::ui::testing;
 
 void BaseSettings() {
   Put("\\LXBASEGYO\\LXI\\school.txt", Crlf({"0,5", "1,青葉小学校", "2,6", "3,4", "4,40"}));
@@ -84,6 +85,7 @@ class UserForms : public ::testing::Test {
     Put(UserPath("S16", "1005160001"), Crlf(Pupil("1005160001", "1", "1", "1", "1", "井上　陽")));
     Put(UserPath("S16", "1005160002"), Crlf(Pupil("1005160002", "2,未更新", "1", "1", "2", "木下　月")));
     form = std::make_unique<TMainForm>(program);
+    ASSERT_TRUE(ShowStarted(form.get()));
   }
   void TearDown() override {
     form.reset();
@@ -94,9 +96,18 @@ class UserForms : public ::testing::Test {
   QString Cell(int row, int column) const {
     return form->SGuserModel->data(form->SGuserModel->index(row, column), Qt::DisplayRole).toString();
   }
-  void OpenFolder(const QString& name) {
-    form->CBuserfnm->setCurrentIndex(form->CBuserfnm->findText(name));
-    form->CBuserfnmClick();
+  void OpenFolder(const QString& name) { Choose(form->CBuserfnm, form->CBuserfnm->findText(name)); }
+  // A menu item of the main window, by its name.
+  QAction* Item(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
+  // `steps` worked in the modal dialog the menu item opens (closed with Escape when they leave it open).
+  void InMenuDialog(QDialog* dialog, const char* item, const std::function<void()>& steps) {
+    bool shown = false;
+    InDialog(dialog, [&] { ChooseMenu(Item(item)); }, [&] {
+      shown = true;
+      steps();
+    });
+    EXPECT_TRUE(shown) << item;
+    EXPECT_FALSE(dialog->isVisible()) << item;
   }
 
   platform::TestRoots roots;
@@ -128,11 +139,11 @@ TEST_F(UserForms, TheMainWindowListsAFolderAndProposesTheNextId) {
 
 TEST_F(UserForms, RegisteringUpdatingAndDeletingByHand) {
   OpenFolder("S17");
-  form->Enen->setText("1");
-  form->Ekumi->setText("3");
-  form->Eseki->setText("8");
-  form->Ename->setText(QStringLiteral("佐藤 次郎"));
-  form->BaddClick();
+  Retype(form->Enen, "1");
+  Retype(form->Ekumi, "3");
+  Retype(form->Eseki, "8");
+  Retype(form->Ename, QStringLiteral("佐藤 次郎"));
+  Click(form->Badd);
   EXPECT_EQ(Read(UserPath("S17", "1005170004")),
             Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,8", "7,佐藤　次郎", "10,佐藤　次郎"} + kTail));
   EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170005"));
@@ -141,10 +152,10 @@ TEST_F(UserForms, RegisteringUpdatingAndDeletingByHand) {
   EXPECT_EQ(Cell(2, 2), QStringLiteral("佐藤　次郎"));
 
   // Update: the row is taken into the fields, the seat changed.
-  form->SGuserClick(2);
+  ClickCell(form->SGuser, 2, 1);
   EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170004"));
-  form->Eseki->setText("9");
-  form->BaddClick();
+  Retype(form->Eseki, "9");
+  Click(form->Badd);
   EXPECT_EQ(Read(UserPath("S17", "1005170004")),
             Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,9", "7,佐藤　次郎", "10,佐藤　次郎"} + kTail));
   EXPECT_EQ(form->Eid->text(), QStringLiteral("0"));
@@ -152,13 +163,13 @@ TEST_F(UserForms, RegisteringUpdatingAndDeletingByHand) {
   EXPECT_EQ(Cell(2, 5), QStringLiteral("9"));
 
   // Delete the first user: No keeps it, Yes marks it deleted and closes the gap.
-  form->SGuserClick(0);
+  ClickCell(form->SGuser, 0, 1);
   script.Push(ui::Answer::No);
-  form->BdelUClick();
+  Click(form->BdelU);
   EXPECT_EQ(Cell(0, 1), QStringLiteral("1005170001"));
-  form->SGuserClick(0);
+  ClickCell(form->SGuser, 0, 1);
   script.Push(ui::Answer::Yes);
-  form->BdelUClick();
+  Click(form->BdelU);
   EXPECT_EQ(script.boxes().last().caption, QStringLiteral("削除の確認"));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("選択した利用者データを削除します。\n本当によろしいか？"));
   EXPECT_TRUE(Read(UserPath("S17", "1005170001")).startsWith("0,0\r\n1,1005170001\r\n"));
@@ -172,7 +183,7 @@ TEST_F(UserForms, PrintingWritesThePrintDataAndOpensTheWorkbook) {
   OpenFolder("S17");
   QTemporaryDir pdfDir;
   qputenv("LX_PRINT_PDF", (pdfDir.path() + "/users.pdf").toLocal8Bit());
-  form->N20Click(22);
+  ChooseMenu(Item("N22"));
   qunsetenv("LX_PRINT_PDF");
   const QByteArray data = Crlf({"1,0,1,2017/4/6", "17年度入学生の生徒の一覧,S17,1", "番号,ID,氏名,年,組,席,アカウント",
                                 "1,1005170001,山田　太郎,1,2,15,", "2,1005170002,佐藤　花子,1,2,16,hanako"});
@@ -193,7 +204,7 @@ TEST_F(UserForms, PrintingWritesThePrintDataAndOpensTheWorkbook) {
   f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("LX_SPREADSHEET", sheet.toLocal8Bit());
   script.Clear();
-  form->N20Click(20);
+  ChooseMenu(Item("N20"));
   EXPECT_EQ(BoxTexts().size(), 1);
   for (int waited = 0; waited < 5000 && !QFile::exists(opened); waited += 20) QThread::msleep(20);
   QByteArray arg;
@@ -205,7 +216,7 @@ TEST_F(UserForms, PrintingWritesThePrintDataAndOpensTheWorkbook) {
   script.Clear();
   const QString list = roots.base() + "/list.csv";
   script.PushPath(list);
-  form->N14Click();
+  ChooseMenu(Item("N14"));
   EXPECT_EQ(BoxTexts(), QStringList{list + QStringLiteral(" に保存しました。")});
   QByteArray b;
   platform::ReadWholeFile(list, b);
@@ -215,63 +226,64 @@ TEST_F(UserForms, PrintingWritesThePrintDataAndOpensTheWorkbook) {
 TEST_F(UserForms, RegisteringFromARosterFile) {
   Put("C:\\LX4TMP\\roster.csv", Crlf({"番号,氏名,学年,組,席", "1,鈴木　一郎,1,3,5", "2,伊藤　さくら,1,3,6"}));
   TFileDialog& d = *form->FileDialog;
-  d.FormActivate();
-  EXPECT_EQ(d.CBgakunen->count(), 6);
-  EXPECT_EQ(d.Enendo->text(), QStringLiteral("2017"));
-  d.CBgakunen->setCurrentIndex(1);
-  d.CBgakunenClick();
-  EXPECT_EQ(d.Enendo->text(), QStringLiteral("2016"));
-  d.CBgakunen->setCurrentIndex(0);
-  d.CBgakunenClick();
-  script.PushPath(platform::MapPath("C:\\LX4TMP\\roster.csv"));
-  d.BfileClick();
-  ASSERT_EQ(d.LBkari->count(), 3);
-  EXPECT_EQ(d.Llastid->text(), QStringLiteral("1005170003"));
-  EXPECT_EQ(d.Estartid->text(), QStringLiteral("4"));
-  d.LBkari->setCurrentRow(1);
-  EXPECT_EQ(d.Estartnum->text(), QStringLiteral("1"));
-  EXPECT_EQ(d.Eendnum->text(), QStringLiteral("2"));
-  EXPECT_EQ(d.SGtaiou->Cell(2, 2), QStringLiteral("鈴木　一郎"));
-  for (int item = 2; item <= 5; ++item) {
-    d.SGtaiou->Click(0, item);
-    d.SGtaiou->Click(2, item);
-  }
-  EXPECT_EQ(d.SGtaiou->Mapping(2), 2);
-  EXPECT_EQ(d.SGtaiou->Mapping(5), 5);
-  d.BtourokuClick();
-  EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("2 件の登録に成功しました。"), kRestartMessage}));
-  EXPECT_EQ(Read(UserPath("S17", "1005170004")),
-            Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,5", "10,鈴木　一郎", "7,鈴木　一郎"} + kTail));
-  EXPECT_TRUE(QFile::exists(platform::MapPath(UserPath("S17", "1005170005"))));
-  EXPECT_EQ(d.CBkekka->count(), 2);
+  InMenuDialog(&d, "N3", [&] {
+    EXPECT_EQ(d.CBgakunen->count(), 6);
+    EXPECT_EQ(d.Enendo->text(), QStringLiteral("2017"));
+    Choose(d.CBgakunen, 1);
+    EXPECT_EQ(d.Enendo->text(), QStringLiteral("2016"));
+    Choose(d.CBgakunen, 0);
+    script.PushPath(platform::MapPath("C:\\LX4TMP\\roster.csv"));
+    Click(d.Bfile);
+    if (d.LBkari->count() != 3) return ADD_FAILURE() << d.LBkari->count();
+    EXPECT_EQ(d.Llastid->text(), QStringLiteral("1005170003"));
+    EXPECT_EQ(d.Estartid->text(), QStringLiteral("4"));
+    ClickCell(d.LBkari, 1);
+    EXPECT_EQ(d.Estartnum->text(), QStringLiteral("1"));
+    EXPECT_EQ(d.Eendnum->text(), QStringLiteral("2"));
+    EXPECT_EQ(d.SGtaiou->Cell(2, 2), QStringLiteral("鈴木　一郎"));
+    for (int item = 2; item <= 5; ++item) {
+      ClickCell(d.SGtaiou, 0, item);
+      ClickCell(d.SGtaiou, 2, item);
+    }
+    EXPECT_EQ(d.SGtaiou->Mapping(2), 2);
+    EXPECT_EQ(d.SGtaiou->Mapping(5), 5);
+    Click(d.Btouroku);
+    EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("2 件の登録に成功しました。"), kRestartMessage}));
+    EXPECT_EQ(Read(UserPath("S17", "1005170004")),
+              Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,3", "6,5", "10,鈴木　一郎", "7,鈴木　一郎"} + kTail));
+    EXPECT_TRUE(QFile::exists(platform::MapPath(UserPath("S17", "1005170005"))));
+    EXPECT_EQ(d.CBkekka->count(), 2);
 
-  // A roster whose lines lack the mapped fields: refused with its message, nothing written.
-  Put("C:\\LX4TMP\\short.csv", Crlf({"1,中村　光", "2,小林　空"}));
-  script.Clear();
-  script.PushPath(platform::MapPath("C:\\LX4TMP\\short.csv"));
-  d.BfileClick();
-  d.Estartnum->setText("0");
-  d.Eendnum->setText("1");
-  d.BtourokuClick();
-  ASSERT_EQ(BoxTexts().size(), 1);
-  EXPECT_TRUE(BoxTexts()[0].contains(QStringLiteral("一致しない")));
-  EXPECT_FALSE(QFile::exists(platform::MapPath(UserPath("S17", "1005170006"))));
+    // A roster whose lines lack the mapped fields: refused with its message, nothing written.
+    Put("C:\\LX4TMP\\short.csv", Crlf({"1,中村　光", "2,小林　空"}));
+    script.Clear();
+    script.PushPath(platform::MapPath("C:\\LX4TMP\\short.csv"));
+    Click(d.Bfile);
+    Retype(d.Estartnum, "0");
+    Retype(d.Eendnum, "1");
+    Click(d.Btouroku);
+    EXPECT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts().value(0).contains(QStringLiteral("一致しない")));
+    EXPECT_FALSE(QFile::exists(platform::MapPath(UserPath("S17", "1005170006"))));
 
-  // The previous version's user files: the mapping preset by kind, emptied again when unticked.
-  const auto mapping = [&d] {
-    QList<int> m;
-    for (int c = 1; c <= 8; ++c) m << d.SGtaiou->Mapping(c);
-    return m;
-  };
-  d.CBv3->setChecked(true);
-  d.CBv3Click();
-  EXPECT_EQ(mapping(), (QList<int>{1, 5, 2, 3, 4, 0, 0, 0}));
-  d.CBusersyubetu->setCurrentIndex(2);
-  d.CBv3Click();
-  EXPECT_EQ(mapping(), (QList<int>{2, 3, 0, 0, 0, 5, 6, 0}));
-  d.CBv3->setChecked(false);
-  d.CBv3Click();
-  EXPECT_EQ(mapping(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0}));
+    // The previous version's user files: the mapping preset by kind, emptied again when unticked.
+    const auto mapping = [&d] {
+      QList<int> m;
+      for (int c = 1; c <= 8; ++c) m << d.SGtaiou->Mapping(c);
+      return m;
+    };
+    Click(d.CBv3);
+    EXPECT_TRUE(d.CBv3->isChecked());
+    EXPECT_EQ(mapping(), (QList<int>{1, 5, 2, 3, 4, 0, 0, 0}));
+    // Another kind chosen: the box unticked and ticked again presets that kind's columns.
+    Choose(d.CBusersyubetu, 2);
+    Click(d.CBv3);
+    Click(d.CBv3);
+    EXPECT_EQ(mapping(), (QList<int>{2, 3, 0, 0, 0, 5, 6, 0}));
+    Click(d.CBv3);
+    EXPECT_FALSE(d.CBv3->isChecked());
+    EXPECT_EQ(mapping(), (QList<int>{0, 0, 0, 0, 0, 0, 0, 0}));
+  });
 }
 
 // The update dialog as a librarian works it: the file chosen, the range clicked, the ID of a 7-digit roster
@@ -362,67 +374,69 @@ TEST_F(UserForms, TheUpdateDialogsStepsPanelAndOptionByHand) {
 TEST_F(UserForms, UpdatingPupilsFromARosterFile) {
   Put("C:\\LX4TMP\\kousin.csv", Crlf({"1005170001,山田太郎,2,1,7"}));
   TKousinDialog& d = *form->KousinDialog;
-  d.FormActivate();
-  EXPECT_EQ(d.CBinnendo->itemText(0), QStringLiteral("IDで更新"));
-  EXPECT_EQ(d.CBinnendo->count(), 3);  // and the folders S16, S17
-  script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
-  d.BfileClick();
-  d.LBfiledata->setCurrentRow(0);
-  d.SGtaiou->Click(0, 1);
-  d.SGtaiou->Click(2, 1);
-  d.SGtaiouClick(2, 1);
-  EXPECT_EQ(d.Lgetid->text(), QStringLiteral("1005170001"));
-  for (int item = 2; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
-  d.BtourokuClick();
-  EXPECT_EQ(BoxTexts(), QStringList{KousinDoneMessage(1)});
-  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
-  EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("o ,1005170001,山田太郎,2,1,7"));
-  EXPECT_EQ(Cell(0, 1), QStringLiteral("1005170001"));
-  EXPECT_EQ(Cell(0, 3), QStringLiteral("2"));
+  InMenuDialog(&d, "N9", [&] {
+    EXPECT_EQ(d.CBinnendo->itemText(0), QStringLiteral("IDで更新"));
+    EXPECT_EQ(d.CBinnendo->count(), 3);  // and the folders S16, S17
+    script.PushPath(platform::MapPath("C:\\LX4TMP\\kousin.csv"));
+    Click(d.Bfile);
+    ClickCell(d.LBfiledata, 0);
+    ClickCell(d.SGtaiou, 0, 1);
+    ClickCell(d.SGtaiou, 2, 1);
+    EXPECT_EQ(d.Lgetid->text(), QStringLiteral("1005170001"));
+    for (int item = 2; item <= 5; ++item) d.SGtaiou->SetMapping(item, item);
+    Click(d.Btouroku);
+    EXPECT_EQ(BoxTexts(), QStringList{KousinDoneMessage(1)});
+    EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
+    EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("o ,1005170001,山田太郎,2,1,7"));
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("1005170001"));
+    EXPECT_EQ(Cell(0, 3), QStringLiteral("2"));
 
-  // A line of two fields under the five mappings: refused and marked "x ,", the user file unchanged.
-  Put("C:\\LX4TMP\\bad.csv", Crlf({"1005170001,山田太郎"}));
-  script.Clear();
-  script.PushPath(platform::MapPath("C:\\LX4TMP\\bad.csv"));
-  d.BfileClick();
-  d.Estartnum->setText("0");
-  d.Eendnum->setText("0");
-  d.BtourokuClick();
-  EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("x ,1005170001,山田太郎"));
-  EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
+    // A line of two fields under the five mappings: refused and marked "x ,", the user file unchanged.
+    Put("C:\\LX4TMP\\bad.csv", Crlf({"1005170001,山田太郎"}));
+    script.Clear();
+    script.PushPath(platform::MapPath("C:\\LX4TMP\\bad.csv"));
+    Click(d.Bfile);
+    Retype(d.Estartnum, "0");
+    Retype(d.Eendnum, "0");
+    Click(d.Btouroku);
+    EXPECT_EQ(d.LBfiledata->item(0)->text(), QStringLiteral("x ,1005170001,山田太郎"));
+    EXPECT_EQ(Read(UserPath("S17", "1005170001")), Crlf(Pupil("1005170001", "1", "2", "1", "7", "山田　太郎")));
+  });
 }
 
 TEST_F(UserForms, TheSearchPanelFindsAUserByPartOfTheName) {
-  form->N27Click();
-  EXPECT_TRUE(form->Puskensaku->isVisibleTo(form.get()));
-  form->Eusname->setText(QStringLiteral("山田"));
-  form->EusnameKeyPress();  // no index yet
+  ChooseMenu(Item("N27"));
+  EXPECT_TRUE(form->Puskensaku->isVisible());
+  EXPECT_TRUE(form->Eusname->hasFocus());
+  Type(form->Eusname, QStringLiteral("山田"));
+  Enter(form->Eusname);  // no index yet
   EXPECT_EQ(BoxTexts(), QStringList{kNoIndexMessage});
-  EXPECT_FALSE(form->Puskensaku->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->Puskensaku->isVisible());
   // The index built from the index dialog: the S17 folder checked, the index wiped first.
   TUindexDialog& index = *form->UindexDialog;
-  index.FormActivate();
-  ASSERT_EQ(index.CLBuserfnm->count(), 2);
-  index.CLBuserfnm->item(1)->setCheckState(Qt::Checked);
-  index.BmkindexClick();
-  EXPECT_EQ(index.Lmakingmsg->text(), QStringLiteral("終了しました。"));
-  form->N27Click();
-  form->Eusname->setText(QStringLiteral("太郎"));
-  form->EusnameKeyPress();
+  InMenuDialog(&index, "N29", [&] {
+    if (index.CLBuserfnm->count() != 2) return ADD_FAILURE() << index.CLBuserfnm->count();
+    index.CLBuserfnm->item(1)->setCheckState(Qt::Checked);
+    Click(index.Bmkindex);
+    EXPECT_EQ(index.Lmakingmsg->text(), QStringLiteral("終了しました。"));
+    Click(index.findChild<QPushButton*>(QStringLiteral("BBclose")));
+  });
+  ChooseMenu(Item("N27"));
+  Type(form->Eusname, QStringLiteral("太郎"));
+  Enter(form->Eusname);
   ASSERT_EQ(form->LBkensakudata->count(), 1);
-  form->LBkensakudata->setCurrentRow(0);
-  form->LBkensakudataClick();
+  ClickCell(form->LBkensakudata, 0);
   EXPECT_EQ(form->Lusname->text(), QStringLiteral("山田　太郎"));
   EXPECT_EQ(form->Lusid->text(), QStringLiteral("1005170001"));
   EXPECT_EQ(form->Lussyozoku->text(), QStringLiteral("1年2組15席"));
   EXPECT_EQ(form->Lusstate->text(), QStringLiteral("有効"));
-  form->Eusid->setText("1005170002");
-  form->EusidKeyPress();
+  Scan(form->Eusid, "1005170002");
   EXPECT_EQ(form->Lusname->text(), QStringLiteral("佐藤　花子"));
   EXPECT_EQ(form->Lusstate->text(), QStringLiteral("未更新"));
-  form->CBken0->setChecked(false);
-  form->Eusname->setText(QStringLiteral("太郎"));
-  form->EusnameKeyPress();
+  Click(form->CBken0);
+  EXPECT_FALSE(form->CBken0->isChecked());
+  Retype(form->Eusname, QStringLiteral("太郎"));
+  Enter(form->Eusname);
   EXPECT_EQ(form->LBkensakudata->count(), 0);
 }
 
@@ -485,53 +499,54 @@ TEST_F(UserForms, TheMypageDialogShowsTheImportFormAndTakesGestures) {
 
 TEST_F(UserForms, TheMypageDialogCreatesAccountsAndResetsPasswords) {
   TMypageDialog& d = *form->MypageDialog;
-  d.FormActivate();
-  d.CBuserfnm->setCurrentIndex(d.CBuserfnm->findText("S17"));
-  d.CBuserfnmClick();
-  ASSERT_EQ(d.rows().size(), 2u);
-  EXPECT_EQ(d.Lusernum->text(), QStringLiteral("2 ﾕｰｻﾞｰ"));
-  EXPECT_EQ(d.rows()[1].accountName, QString());  // hanako has no my page: not a usable account
-  d.SGuserClick(0);
-  EXPECT_TRUE(d.Pacount->isVisibleTo(&d));
-  d.Eacount->setText("taro01");
-  d.EacountKeyPress();
-  EXPECT_TRUE(d.rows()[0].selected);
-  EXPECT_EQ(d.SGuser->item(0, 0)->text(), QStringLiteral("*1"));
-  d.BmkmypageClick();
-  EXPECT_EQ(d.rows()[0].state, store::users::kAccountStateNew);
-  const QString page = store::users::MypageFilePath("taro01", "1005170001");
-  QStringList lines;
-  ASSERT_EQ(store::users::LoadMypageFile(page, lines), 0);
-  ASSERT_GE(lines.size(), 3);
-  const QStringList account = lines[1].split(QLatin1Char(','));
-  ASSERT_EQ(account.size(), 4);
-  EXPECT_TRUE(store::users::IsPasswordHash(account[3]));
-  EXPECT_TRUE(store::users::VerifyPassword("taro01", account[3]));
-  EXPECT_TRUE(Read(UserPath("S17", "1005170001")).endsWith("81,taro01\r\n"));
-  // The grid never shows a password or its hash.
-  for (int r = 0; r < d.SGuser->rowCount(); ++r)
-    for (int c = 0; c < d.SGuser->columnCount(); ++c)
-      EXPECT_FALSE(d.SGuser->item(r, c)->text().contains(QStringLiteral("pbkdf2")));
+  InMenuDialog(&d, "N12", [&] {
+    Choose(d.CBuserfnm, d.CBuserfnm->findText("S17"));
+    ASSERT_EQ(d.rows().size(), 2u);
+    EXPECT_EQ(d.Lusernum->text(), QStringLiteral("2 ﾕｰｻﾞｰ"));
+    EXPECT_EQ(d.rows()[1].accountName, QString());  // hanako has no my page: not a usable account
+    ClickCell(d.SGuser, 0, 1);
+    EXPECT_TRUE(d.Pacount->isVisible());
+    Retype(d.Eacount, "taro01");
+    Enter(d.Eacount);
+    EXPECT_TRUE(d.isVisible());  // the Enter went to no button that closes the dialog
+    EXPECT_TRUE(d.rows()[0].selected);
+    EXPECT_EQ(d.SGuser->item(0, 0)->text(), QStringLiteral("*1"));
+    Click(d.Bmkmypage);
+    EXPECT_EQ(d.rows()[0].state, store::users::kAccountStateNew);
+    const QString page = store::users::MypageFilePath("taro01", "1005170001");
+    QStringList lines;
+    ASSERT_EQ(store::users::LoadMypageFile(page, lines), 0);
+    ASSERT_GE(lines.size(), 3);
+    const QStringList account = lines[1].split(QLatin1Char(','));
+    ASSERT_EQ(account.size(), 4);
+    EXPECT_TRUE(store::users::IsPasswordHash(account[3]));
+    EXPECT_TRUE(store::users::VerifyPassword("taro01", account[3]));
+    EXPECT_TRUE(Read(UserPath("S17", "1005170001")).endsWith("81,taro01\r\n"));
+    // The grid never shows a password or its hash.
+    for (int r = 0; r < d.SGuser->rowCount(); ++r)
+      for (int c = 0; c < d.SGuser->columnCount(); ++c)
+        EXPECT_FALSE(d.SGuser->item(r, c)->text().contains(QStringLiteral("pbkdf2")));
 
-  // The pupil sets a password of his own at the kiosk; the reset puts the account name back.
-  QStringList own = lines;
-  own[1] = QStringLiteral("1,1005170001,taro01,") + store::users::HashPassword("secret");
-  ASSERT_EQ(store::users::SaveMypage(page, own), 0);
-  EXPECT_EQ(store::users::ReadAccountState("1005170001", "taro01"), 1);
-  d.SGuserClick(0);
-  EXPECT_TRUE(d.Bpassreset->isEnabled());
-  d.BpassresetClick();
-  EXPECT_EQ(BoxTexts().last(), QStringLiteral("初期化しました。"));
-  EXPECT_EQ(store::users::ReadAccountState("1005170001", "taro01"), 0);
-  EXPECT_FALSE(d.Bpassreset->isEnabled());
-  for (const ui::ShownBox& b : script.boxes()) EXPECT_FALSE(b.text.contains(QStringLiteral("pbkdf2")));
+    // The pupil sets a password of his own at the kiosk; the reset puts the account name back.
+    QStringList own = lines;
+    own[1] = QStringLiteral("1,1005170001,taro01,") + store::users::HashPassword("secret");
+    ASSERT_EQ(store::users::SaveMypage(page, own), 0);
+    EXPECT_EQ(store::users::ReadAccountState("1005170001", "taro01"), 1);
+    ClickCell(d.SGuser, 0, 1);
+    EXPECT_TRUE(d.Bpassreset->isEnabled());
+    Click(d.Bpassreset);
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("初期化しました。"));
+    EXPECT_EQ(store::users::ReadAccountState("1005170001", "taro01"), 0);
+    EXPECT_FALSE(d.Bpassreset->isEnabled());
+    for (const ui::ShownBox& b : script.boxes()) EXPECT_FALSE(b.text.contains(QStringLiteral("pbkdf2")));
 
-  // Deleting the account removes the page and the user file's account line.
-  d.SGuserClick(0);
-  d.BdelselClick();
-  EXPECT_EQ(BoxTexts().last(), QStringLiteral("マイページ（アカウント）を削除しました。"));
-  EXPECT_FALSE(QFile::exists(platform::MapPath(page)));
-  EXPECT_FALSE(Read(UserPath("S17", "1005170001")).contains("81,"));
+    // Deleting the account removes the page and the user file's account line.
+    ClickCell(d.SGuser, 0, 1);
+    Click(d.Bdelsel);
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("マイページ（アカウント）を削除しました。"));
+    EXPECT_FALSE(QFile::exists(platform::MapPath(page)));
+    EXPECT_FALSE(Read(UserPath("S17", "1005170001")).contains("81,"));
+  });
 }
 
 TEST_F(UserForms, NotUpdatedPupilsAreMarkedAndRepairedFromThePanel) {
@@ -540,20 +555,21 @@ TEST_F(UserForms, NotUpdatedPupilsAreMarkedAndRepairedFromThePanel) {
   EXPECT_EQ(Cell(1, 6), QStringLiteral("未更新"));
   EXPECT_EQ(NotUpdatedIds(program), (QStringList{"1005160001", "1005160002"}));
   EXPECT_TRUE(form->Bmikousin1->isEnabled());
-  form->LmikousinClick();
-  EXPECT_TRUE(form->Pmikousin->isVisibleTo(form.get()));
-  form->CBmikousin1->setCurrentIndex(1);  // grade 2
-  form->Bmikousin1Click();
+  EXPECT_TRUE(form->Lmikousin->isVisible());
+  Click(form->Lmikousin);
+  EXPECT_TRUE(form->Pmikousin->isVisible());
+  Choose(form->CBmikousin1, 1);  // grade 2
+  Click(form->Bmikousin1);
   EXPECT_EQ(Cell(0, 3), QStringLiteral("2"));
   EXPECT_EQ(Cell(0, 6), QString());
   EXPECT_EQ(Cell(0, 7), QStringLiteral("更新済み"));
   EXPECT_EQ(Read(UserPath("S16", "1005160001")), Crlf(Pupil("1005160001", "1", "2", "1", "1", "井上　陽")));
 
   // The graduated year's folder deleted whole.
-  form->CBdelall->setChecked(true);
-  form->CBdelallClick();
+  Click(form->CBdelall);
+  EXPECT_TRUE(form->CBdelall->isChecked());
   script.Push(ui::Answer::Yes);
-  form->BdelallClick();
+  Click(form->Bdelall);
   EXPECT_TRUE(BoxTexts().contains(QStringLiteral("2 件のユーザーを削除しました。")));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\S16")));
   EXPECT_EQ(form->CBuserfnm->findText("S16"), -1);
@@ -562,26 +578,30 @@ TEST_F(UserForms, NotUpdatedPupilsAreMarkedAndRepairedFromThePanel) {
 TEST_F(UserForms, VariantNamesAndTheExplanationSwitch) {
   Put("\\LXBASEGYO\\LXI\\izitai.txt", Crlf({"崎,埼,碕,﨑"}));
   program.izitai = store::users::LoadIzitaiTable();
-  form->N33Click();
-  EXPECT_TRUE(form->Lizitaimode->isVisibleTo(form.get()));
+  ChooseMenu(form->N33);
+  EXPECT_TRUE(form->Lizitaimode->isVisible());
   OpenFolder("S17");
-  form->Enen->setText("1");
-  form->Ekumi->setText("1");
-  form->Eseki->setText("1");
-  form->Ename->setText(QStringLiteral("山﨑 葵"));
-  form->BaddClick();
+  Retype(form->Enen, "1");
+  Retype(form->Ekumi, "1");
+  Retype(form->Eseki, "1");
+  Retype(form->Ename, QStringLiteral("山﨑 葵"));
+  Click(form->Badd);
   EXPECT_EQ(Read(UserPath("S17", "1005170004")),
             Crlf(QStringList{"0,1", "1,1005170004", "2,0", "3,1", "4,1", "5,1", "6,1", "7,山崎　葵", "10,山﨑　葵"} + kTail));
-  form->LizitaimodeClick();
+  const QPoint link(4, form->Lizitaimode->height() / 2);  // on the link's text
+  Click(form->Lizitaimode, link);
   EXPECT_EQ(Cell(2, 2), QStringLiteral("山﨑　葵"));
-  form->LizitaimodeClick();
+  Click(form->Lizitaimode, link);
   EXPECT_EQ(Cell(2, 2), QStringLiteral("山崎　葵"));
-  form->N35Click();
+  ChooseMenu(Item("N35"));
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("設定を保存しました。")});
   EXPECT_TRUE(Read("\\LXBASEGYO\\LXI\\lsysenv.txt").endsWith("11,1\r\n"));
 
-  form->CBexpnoagain->setChecked(true);
-  form->BcloseexpClick();
+  ChooseMenu(Item("N10"));  // the explanation panel
+  ASSERT_TRUE(form->Psetumei->isVisible());
+  Click(form->CBexpnoagain);
+  EXPECT_TRUE(form->CBexpnoagain->isChecked());
+  Click(form->Bcloseexp);
   EXPECT_EQ(Read(kExplanationSwitchPath), QByteArray("1\r\n"));
   EXPECT_FALSE(form->Psetumei->isVisibleTo(form.get()));
 }
@@ -595,23 +615,23 @@ TEST_F(UserForms, ThePreviousVersionsUsersAreImportedFromThePanel) {
   file += r;
   const QString path = roots.base() + QStringLiteral("/名前.05");
   ASSERT_TRUE(platform::WriteFileAtomic(path, file));
-  form->V321Click();
-  EXPECT_TRUE(form->Pv32inport->isVisibleTo(form.get()));
+  ChooseMenu(Item("V321"));
+  EXPECT_TRUE(form->Pv32inport->isVisible());
   script.PushPath(path);
-  form->Bv32nendoClick();
+  Click(form->Bv32nendo);
   EXPECT_EQ(form->Ev32nendo->text(), QStringLiteral("05"));
   EXPECT_EQ(form->CBv32us->currentIndex(), 0);
   ASSERT_EQ(form->LBv32data->count(), 1);
   EXPECT_TRUE(form->Bsavev32->isEnabled());
   script.Push(ui::Answer::Yes);
-  form->Bsavev32Click();
+  Click(form->Bsavev32);
   EXPECT_EQ(script.boxes().last().caption, QStringLiteral("インポート実行の確認"));
   ASSERT_EQ(form->LBv4filename->count(), 1);
   EXPECT_EQ(Read(UserPath("S05", "1050001")),
             Crlf(QStringList{"0,1", "1,1050001", "2,0", "3,1", "4,1", "5,2", "6,3", "7,青木　一郎"} + kTail));
   EXPECT_FALSE(form->Bsavev32->isEnabled());
   script.PushPath(roots.base() + "/namae");
-  form->Bv32nendoClick();
+  Click(form->Bv32nendo);
   EXPECT_EQ(BoxTexts().last(), QStringLiteral("ファイルの年度を取得できませんでした！"));
 }
 
@@ -637,44 +657,50 @@ TEST_F(UserForms, TheMypageDialogTellsTheStatesOfAFolderOf200PupilsWithoutHashin
   }
   form.reset();
   form = std::make_unique<TMainForm>(program);
+  ASSERT_TRUE(ShowStarted(form.get()));
   TMypageDialog& d = *form->MypageDialog;
-  d.FormActivate();
-  d.CBuserfnm->setCurrentIndex(d.CBuserfnm->findText("S19"));
-  QElapsedTimer t;
-  t.start();
-  d.CBuserfnmClick();
-  const qint64 ms = t.elapsed();
-  ASSERT_EQ(d.rows().size(), 200u);
-  for (size_t i = 0; i < 200; ++i)
-    EXPECT_EQ(d.rows()[i].state, i % 2 ? store::users::kAccountStateOwn : store::users::kAccountStateInitial) << i;
+  qint64 ms = -1;
+  InMenuDialog(&d, "N12", [&] {
+    QElapsedTimer t;
+    t.start();
+    Choose(d.CBuserfnm, d.CBuserfnm->findText("S19"));
+    ms = t.elapsed();
+    ASSERT_EQ(d.rows().size(), 200u);
+    for (size_t i = 0; i < 200; ++i)
+      EXPECT_EQ(d.rows()[i].state, i % 2 ? store::users::kAccountStateOwn : store::users::kAccountStateInitial) << i;
+  });
   std::printf("my-page dialog: a folder of 200 pupils shown in %lld ms\n", static_cast<long long>(ms));
 }
 
 TEST_F(UserForms, TheMypageDialogNamesAccountsAutomaticallyAndDeletesThemAll) {
   Put("\\LX4\\mpword.txt", Crlf({"apple", "bird"}));
   TMypageDialog& d = *form->MypageDialog;
-  d.FormActivate();
-  d.CBuserfnm->setCurrentIndex(d.CBuserfnm->findText("S17"));
-  d.CBuserfnmClick();
-  script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
-  d.BcreateANClick();
-  EXPECT_EQ(script.boxes().last().caption, QStringLiteral("ｱｶｳﾝﾄ名作成の確認"));
-  QStringList names{d.rows()[0].accountName, d.rows()[1].accountName};
-  names.sort();
-  EXPECT_EQ(names, (QStringList{"apple", "bird"}));
-  d.BmkmypageClick();
-  EXPECT_EQ(d.rows()[1].state, store::users::kAccountStateNew);
-  script.Clear();
-  script.Push(ui::Answer::Yes);
-  d.BdelallClick();
-  EXPECT_EQ(d.rows()[0].state, QStringLiteral("削除完了"));
-  EXPECT_EQ(d.rows()[1].state, QStringLiteral("削除完了"));
-  EXPECT_FALSE(Read(UserPath("S17", "1005170002")).contains("81,"));
-  EXPECT_FALSE(QFile::exists(platform::MapPath(store::users::MypageFilePath(d.rows()[0].accountName, "1005170001"))));
-  const QString log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\20170406.log"));
-  EXPECT_EQ(log.count(QStringLiteral(",204024,")), 2);
-  // Closing the dialog empties both lists.
-  d.FormCloseQuery();
+  InMenuDialog(&d, "N12", [&] {
+    Choose(d.CBuserfnm, d.CBuserfnm->findText("S17"));
+    script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
+    Click(d.BcreateAN);
+    EXPECT_EQ(script.boxes().last().caption, QStringLiteral("ｱｶｳﾝﾄ名作成の確認"));
+    QStringList names{d.rows()[0].accountName, d.rows()[1].accountName};
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"apple", "bird"}));
+    Click(d.Bmkmypage);
+    EXPECT_EQ(d.rows()[1].state, store::users::kAccountStateNew);
+    // The naming turned "削除実行" off until the folder is chosen again.
+    EXPECT_FALSE(d.Bdelall->isEnabled());
+    Choose(d.CBuserfnm, d.CBuserfnm->findText("S17"));
+    EXPECT_TRUE(d.Bdelall->isEnabled());
+    script.Clear();
+    script.Push(ui::Answer::Yes);
+    Click(d.Bdelall);
+    EXPECT_EQ(d.rows()[0].state, QStringLiteral("削除完了"));
+    EXPECT_EQ(d.rows()[1].state, QStringLiteral("削除完了"));
+    EXPECT_FALSE(Read(UserPath("S17", "1005170002")).contains("81,"));
+    EXPECT_FALSE(QFile::exists(platform::MapPath(store::users::MypageFilePath(d.rows()[0].accountName, "1005170001"))));
+    const QString log = platform::FromCp932(Read("\\LXBASEGYO\\LXLGS\\20170406.log"));
+    EXPECT_EQ(log.count(QStringLiteral(",204024,")), 2);
+    // Closing the dialog empties both lists.
+    Click(d.findChild<QPushButton*>(QStringLiteral("BBclose")));
+  });
   EXPECT_TRUE(d.rows().empty());
   EXPECT_EQ(Cell(0, 1), QString());
 }

@@ -166,6 +166,14 @@ TEST_F(CollectionFiles, PlaceAllocationReservesUnderTheLock) {
   const QByteArray before = Bytes("LXBASEDAT/SENTORY/Sentory1");
   EXPECT_EQ(AllocateSentorySlot(session, st, 1), -999);
   EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory1"), before);
+
+  // A short (damaged) file is passed by: files 0, 1 and 3 full, 2 short, so file 4 is made.
+  QFile::remove(Native("LXBASEGYO/HAITA/sentory1_H.txt"));
+  Put("LXBASEDAT/SENTORY/Sentory1", full);
+  Put("LXBASEDAT/SENTORY/Sentory2", QByteArray(400, '\0'));
+  EXPECT_EQ(AllocateSentorySlot(session, st, 3), 0);
+  EXPECT_EQ(st.placeFile, 4);
+  EXPECT_EQ(Bytes("LXBASEDAT/SENTORY/Sentory2"), QByteArray(400, '\0'));
 }
 
 TEST_F(CollectionFiles, PlacesOfABlockReservedTogether) {

@@ -25,7 +25,8 @@ class SyosiFileBlocks {
   // Reads the next block: the number of whole records in it; 0 past the last one (the file's end or its
   // 1000th record); -3 when the file cannot be read.
   int Next();
-  // The place record number of the block's first record, and the bytes of its i-th record.
+  // The place record number of the block's first record, and the bytes of its i-th record (kept after
+  // Close, until the next Next).
   int first() const { return first_; }
   const char* Record(int i) const { return buffer_.constData() + qsizetype(i) * recordSize_; }
   // Closes the file; its status as ReadSyosiFile gives it: 0 all 1000 records read; -2 damaged (fewer

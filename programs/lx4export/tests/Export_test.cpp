@@ -25,6 +25,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.064 2016/08/04";
@@ -35,6 +36,13 @@ QT_END_NAMESPACE
 
 namespace lx::exportprog {
 namespace {
+
+using ui::testing::Click;
+using ui::testing::ClickCell;
+using ui::testing::InDialog;
+using ui::testing::Key;
+using ui::testing::Retype;
+using ui::testing::Until;
 
 void Put(const QString& suitePath, const QByteArray& bytes) {
   const QString path = platform::MapPath(suitePath);
@@ -54,29 +62,36 @@ class Export : public ::testing::Test {
   void SetUp() override {
     BaseSettings();
     form = std::make_unique<TMainForm>(program);
-    form->show();
-    QCoreApplication::processEvents();
-    form->FormActivate();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   }
   int Ticked() const {
     int n = 0;
     for (int i = 0; i < form->CLBsyosi->count(); ++i) n += form->CLBsyosi->item(i)->checkState() == Qt::Checked;
     return n;
   }
-  void Tick(int i, bool on) { form->CLBsyosi->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
-  // Opens the preview dialog as the main "次へ" would and closes it once its export ran.
-  void RunPreview(const std::function<void()>& open) {
-    auto* closer = new QTimer(form.get());
-    closer->setInterval(20);
-    QObject::connect(closer, &QTimer::timeout, form.get(), [this, closer] {
-      if (form->DataDialog->isVisible()) {
-        closer->stop();
-        form->DataDialog->accept();
-      }
+  // A list line's tick turned over as a person does: the line clicked, then Space.
+  static void Toggle(QListWidget* list, int row) {
+    ClickCell(list, row);
+    Key(list, Qt::Key_Space, QStringLiteral(" "));
+    QCoreApplication::processEvents();
+  }
+  // The preview dialog opened by `open` (a person's click); `steps` run in it once its export has listed the
+  // lines, and the dialog is closed with its "閉じる".
+  void InPreview(const std::function<void()>& open, const std::function<void(TDataDialog&)>& steps) {
+    TDataDialog& d = *form->DataDialog;
+    bool ran = false;
+    InDialog(&d, open, [&] {
+      ran = true;
+      bool number = false;
+      EXPECT_TRUE(Until([&] {
+        d.Lcount->text().toInt(&number);
+        return number;
+      }));
+      steps(d);
+      if (d.isVisible()) Click(d.Bclose);
     });
-    closer->start();
-    open();
-    delete closer;
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(d.isVisible());
   }
 
   platform::TestRoots roots;
@@ -87,71 +102,90 @@ class Export : public ::testing::Test {
 
 TEST_F(Export, KindsPanelsAndTheRangePanel) {
   EXPECT_EQ(form->windowTitle(), "LXBASEV4・データエクスポート");
-  form->L1Click(form->L2);
+  Click(form->L2);
   EXPECT_TRUE(form->Phat->isVisibleTo(form.get()));
   EXPECT_EQ(form->kind(), ExportKind::Orders);
-  form->L1Click(form->L2);  // the chosen kind again: none, every panel hidden
+  Click(form->L2);  // the chosen kind again: none, every panel hidden
   EXPECT_EQ(form->kind(), ExportKind::None);
   for (QFrame* p : {form->Psyosi, form->Phat, form->Puser, form->Pkasi, form->Phani})
     EXPECT_FALSE(p->isVisibleTo(form.get()));
-  form->L1Click(form->L4);
+  Click(form->L4);
   EXPECT_TRUE(form->Puser->isVisibleTo(form.get()));
-  form->PsyosicloseClick(form->Luser);
+  // The users' "次へ" enables the file button; the file chosen shows the main "次へ".
+  EXPECT_FALSE(form->Bfile->isEnabled());
+  Click(form->Buserok);
+  EXPECT_TRUE(form->Bfile->isEnabled());
+  EXPECT_FALSE(form->Buserok->isVisibleTo(form.get()));
+  script.PushPath(roots.base() + "/u.csv");
+  Click(form->Bfile);
+  ASSERT_TRUE(form->Bnext->isVisibleTo(form.get()));
+  Click(form->Luser);
   EXPECT_EQ(form->kind(), ExportKind::None);
-  form->BnextClick();  // no kind: the range panel, no export
+  EXPECT_FALSE(form->Puser->isVisibleTo(form.get()));
+  Click(form->Bnext);  // no kind: the range panel, no export
   EXPECT_TRUE(form->Phani->isVisibleTo(form.get()));
   EXPECT_FALSE(form->DataDialog->isVisible());
-  // The range checks: the field at fault is emptied, no dialog opens.
-  form->Eednum->clear();
-  form->BtodataClick();
+  // The range checks: the field at fault is emptied and gets the focus, no dialog opens.
+  Retype(form->Eednum, "");
+  Click(form->Btodata);
   EXPECT_EQ(form->Estnum->text(), "1");
-  form->Estnum->setText("100");
-  form->Eednum->setText("50");
-  form->BtodataClick();
+  EXPECT_TRUE(form->Eednum->hasFocus());
+  Retype(form->Estnum, "100");
+  Retype(form->Eednum, "50");
+  Click(form->Btodata);
   EXPECT_EQ(form->Estnum->text(), "");
   EXPECT_EQ(form->Eednum->text(), "50");
-  form->Estnum->setText("0");
-  form->BtodataClick();
+  EXPECT_TRUE(form->Estnum->hasFocus());
+  Retype(form->Estnum, "0");
+  ui::testing::Enter(form->Eednum);  // Enter in the end field moves on to "データ抽出"
+  EXPECT_TRUE(form->Btodata->hasFocus());
+  Key(form->Btodata, Qt::Key_Space, QStringLiteral(" "));
   EXPECT_EQ(form->Estnum->text(), "");
+  EXPECT_FALSE(form->DataDialog->isVisible());
   // A panel's "次へ" enables the file button and hides itself.
-  form->L1Click(form->L5);
-  form->Bkasidasiok->click();
+  Click(form->L5);
+  Click(form->Bkasidasiok);
   EXPECT_TRUE(form->Bfile->isEnabled());
   EXPECT_FALSE(form->Bkasidasiok->isVisibleTo(form.get()));
 }
 
 TEST_F(Export, ItemTicksAndTheSelectionFile) {
   EXPECT_EQ(Ticked(), 58);
-  Tick(0, false);
+  Click(form->L1);
+  ASSERT_TRUE(form->Psyosi->isVisibleTo(form.get()));
+  Toggle(form->CLBsyosi, 0);
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, "登録番号は必ず出力して下さい。");
   EXPECT_EQ(form->CLBsyosi->item(0)->checkState(), Qt::Checked);
-  form->LdelsyosiallClick();
+  Click(form->Ldelsyosiall);
   EXPECT_EQ(Ticked(), 1);
-  Tick(1, true);
-  Tick(8, true);
+  Toggle(form->CLBsyosi, 1);
+  Toggle(form->CLBsyosi, 8);
   script.Clear();
-  form->LoadkoumokuClick();
+  Click(form->Loadkoumoku);
+  ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, "エキスポート設定ファイルが見つかりません！");
-  form->BsavekoumokuClick();
+  EXPECT_EQ(Ticked(), 3);
+  Click(form->Bsavekoumoku);
+  ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[1].text, "エキスポート設定ファイルを出力しました。");
   QStringList lines;
   ASSERT_EQ(platform::LoadTextLines(platform::MapPath("C:\\LX4TMP\\exportkoumoku.txt"), lines), 0);
   ASSERT_EQ(lines.size(), 58);
   EXPECT_EQ(lines.count("1"), 3);
   EXPECT_EQ(lines[8], "1");
-  form->LselsyosiallClick();
-  form->LoadkoumokuClick();
+  Click(form->Lselsyosiall);
+  EXPECT_EQ(Ticked(), 58);
+  Click(form->Loadkoumoku);
   EXPECT_EQ(Ticked(), 3);
   EXPECT_EQ(form->CurrentOptions().ticked[8], true);
   // The tag option switches the texts and ticks every item again.
-  form->CBaddtag->setChecked(true);
-  form->CBaddtagClick();
+  Click(form->CBaddtag);
+  ASSERT_TRUE(form->CBaddtag->isChecked());
   EXPECT_EQ(form->CLBsyosi->item(1)->text(), "T1タイトル１");
   EXPECT_EQ(form->LBhat->item(1)->text(), "b;状態");
   EXPECT_EQ(Ticked(), 58);
-  form->CBaddtag->setChecked(false);
-  form->CBaddtagClick();
+  Click(form->CBaddtag);
   EXPECT_EQ(form->CLBsyosi->item(1)->text(), "タイトル１");
 }
 
@@ -159,46 +193,51 @@ TEST_F(Export, PreviewRemovesTickedLinesAndWritesTheRest) {
   QByteArray kasi(1001 * 32, '\0');
   for (int k = 0; k < 30; ++k) kasi[k * 32] = 1;
   Put("\\LXBASEDAT\\KASIDASI\\KASI_0", kasi);
-  form->L1Click(form->L5);
+  Click(form->L5);
   const QString out = roots.base() + "/貸出.csv";
   script.PushPath(out);
-  form->Bkasidasiok->click();
-  form->BfileClick();
+  Click(form->Bkasidasiok);
+  Click(form->Bfile);
   EXPECT_EQ(form->Efile->text(), out);
-  RunPreview([this] { form->BnextClick(); });
-  TDataDialog& d = *form->DataDialog;
-  EXPECT_EQ(d.Lcount->text(), "30");
-  EXPECT_EQ(d.Lkind->text(), "貸出データ:");
-  EXPECT_EQ(d.Lpath->text(), out);
-  for (int r : {0, 5, 29}) d.CLBdata->item(r)->setCheckState(Qt::Checked);
-  d.BdelClick();
-  EXPECT_EQ(d.Lcount->text(), "27");
-  script.Clear();
-  d.BexportClick();
-  EXPECT_EQ(script.boxes()[0].text, out + " に出力しました。");
-  QByteArray b;
-  ASSERT_TRUE(platform::ReadWholeFile(out, b));
-  EXPECT_EQ(b.count("\r\n"), 27);
-  EXPECT_TRUE(b.startsWith("000000,1,0,0,0,0,0,0,0,0,0,\r\n"));
-  // An unwritable path: a clear message, the lines stay for another try.
-  d.Lpath->setText(roots.base() + "/no/such/x.csv");
-  d.BexportClick();
-  EXPECT_TRUE(script.boxes()[1].text.contains("出力できませんでした"));
-  EXPECT_EQ(program.preview.size(), 27);
+  InPreview([this] { Click(form->Bnext); }, [&](TDataDialog& d) {
+    EXPECT_EQ(d.Lcount->text(), "30");
+    EXPECT_EQ(d.Lkind->text(), "貸出データ:");
+    EXPECT_EQ(d.Lpath->text(), out);
+    for (int r : {0, 5, 29}) Toggle(d.CLBdata, r);
+    Click(d.Bdel);
+    EXPECT_EQ(d.Lcount->text(), "27");
+    EXPECT_EQ(d.CLBdata->count(), 27);
+    script.Clear();
+    Click(d.Bexport);
+    ASSERT_EQ(script.boxes().size(), 1);
+    EXPECT_EQ(script.boxes()[0].text, out + " に出力しました。");
+    QByteArray b;
+    ASSERT_TRUE(platform::ReadWholeFile(out, b));
+    EXPECT_EQ(b.count("\r\n"), 27);
+    EXPECT_TRUE(b.startsWith("000000,1,0,0,0,0,0,0,0,0,0,\r\n"));
+    // An unwritable path: a clear message, the lines stay for another try. (The path shown is the one the
+    // main window chose; it is put straight into the label to stand for a share that went away.)
+    d.Lpath->setText(roots.base() + "/no/such/x.csv");
+    Click(d.Bexport);
+    ASSERT_EQ(script.boxes().size(), 2);
+    EXPECT_TRUE(script.boxes()[1].text.contains("出力できませんでした"));
+    EXPECT_EQ(program.preview.size(), 27);
+  });
 }
 
 TEST_F(Export, CollectionPreviewThroughTheRange) {
-  form->L1Click(form->L1);
+  Click(form->L1);
   EXPECT_TRUE(form->Phani->isVisibleTo(form.get()));
-  form->Eednum->setText("10");
-  RunPreview([this] { form->BtodataClick(); });
-  TDataDialog& d = *form->DataDialog;
-  // No collection folder: the message, nothing listed.
-  ASSERT_EQ(script.boxes().size(), 1);
-  EXPECT_EQ(script.boxes()[0].text, "書誌ディレクトリが見つかりません。");
-  EXPECT_EQ(d.Lcount->text(), "0");
-  EXPECT_EQ(d.Lstnum->text(), "1");
-  EXPECT_EQ(d.Ledum->text(), "10");
+  Retype(form->Eednum, "10");
+  InPreview([this] { Click(form->Btodata); }, [&](TDataDialog& d) {
+    // No collection folder: the message, nothing listed.
+    ASSERT_EQ(script.boxes().size(), 1);
+    EXPECT_EQ(script.boxes()[0].text, "書誌ディレクトリが見つかりません。");
+    EXPECT_EQ(d.Lcount->text(), "0");
+    EXPECT_EQ(d.Lstnum->text(), "1");
+    EXPECT_EQ(d.Ledum->text(), "10");
+    EXPECT_TRUE(d.Phani->isVisibleTo(&d));
+  });
   EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("504401"));
 }
 

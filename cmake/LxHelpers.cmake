@@ -14,12 +14,27 @@ function(lx_warnings target)
   target_compile_definitions(${target} PRIVATE QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()
 
+# Unity build (LX_UNITY): the units of a library or of a program are compiled together, a few to one compile,
+# so that the headers and their templates are processed once per batch instead of once per unit.
+function(lx_unity target)
+  if(LX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LX_UNITY_BATCH})
+  endif()
+endfunction()
+
+# Units kept out of the unity batches of their folder's targets, because they define a helper or a constant of
+# the same name as another unit there (tools/check-unity.py, test unity_names). Called in the folder's CMakeLists.
+function(lx_unity_apart)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 function(lx_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   lx_warnings(${name})
+  lx_unity(${name})
 endfunction()
 
 # A program carries its version text "Bld.<nnn> <date>" as plain bytes in the executable, where the
@@ -49,6 +64,7 @@ __attribute__((used)) const char kLxBuildText[] = \"Bld.${A_BUILD} ${A_DATE}\";
     add_library(${name}_units OBJECT ${units})
     target_link_libraries(${name}_units PUBLIC ${A_DEPS})
     lx_warnings(${name}_units)
+    lx_unity(${name}_units)
     set(A_DEPS ${name}_units ${A_DEPS})
   endif()
   # The version text is the object library <name>_version, for the benchmarks and helpers that link the
@@ -56,6 +72,11 @@ __attribute__((used)) const char kLxBuildText[] = \"Bld.${A_BUILD} ${A_DATE}\";
   add_library(${name}_version OBJECT ${ver})
   set_target_properties(${name}_version PROPERTIES AUTOMOC OFF)
   add_executable(${name} ${mains})
+  # main.cpp holds no class for moc (the forms are in the units): with precompiled headers, an empty moc unit
+  # would cost their loading for nothing.
+  if(LX_PCH)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  endif()
   target_link_libraries(${name} PRIVATE ${name}_version ${A_DEPS})
   lx_warnings(${name})
   install(TARGETS ${name} RUNTIME DESTINATION ${LX_BIN_DIR})
@@ -82,6 +103,9 @@ endfunction()
 # target of that set. A unit still includes what it uses: the build is the same with -DLX_PCH=OFF, which keeps
 # the compile commands, and so a shared compiler cache, as they were without precompiled headers.
 option(LX_PCH "Precompile the Qt and standard headers most units include" ON)
+# Like the precompiled headers, the unity build changes every compile command; it follows LX_PCH unless set.
+option(LX_UNITY "Compile the units of each library and program in batches (unity build)" ${LX_PCH})
+set(LX_UNITY_BATCH 8 CACHE STRING "Units compiled together in one batch of the unity build")
 # ccache serves compiles with precompiled headers only with these sloppiness settings.
 if(LX_PCH AND LX_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env

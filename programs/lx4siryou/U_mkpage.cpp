@@ -36,9 +36,19 @@ const char* const kV3Captions[8] = {"図書館名：", "ページの標題：", 
                                     "データ更新日：", "ページタイトル：", "検索キーワード："};
 const char* const kV4Captions[9] = {"図書館名：", "ページの標題：", "背景色：", "背景画像：", "ポイント画像：",
                                     "設定リンク：", "書誌リンク：", "ページタイトル：", "検索キーワード："};
+// The names of the panels' check boxes and fields, in the order of the captions.
+const char* const kV3Names[8][2] = {{"CBschname", "Elibname"},     {"CBtitle", "Etopexp"},   {"CBbkcolor", "Ebkcolor"},
+                                    {"CBbkimage", "Ehaikeigif"},   {"CBpoint", "Epointgif"}, {"CBdate", "Erenewdate"},
+                                    {"CBpagetitle", "Epagetitle"}, {"CBkword", "Ekeyword"}};
+const char* const kV4Names[9][2] = {{"CBschname4", "Elibname4"},     {"CBtitle4", "Etopexp4"},
+                                    {"CBbkcolor4", "Ebkcolor4"},     {"CBbkimage4", "Ehaikeijif4"},
+                                    {"CBpoint4", "Epointjif4"},      {"CBinfolink", "Einfolink"},
+                                    {"CBdatalink", "Edatalink"},     {"CBpagetitle4", "Epagetitle4"},
+                                    {"CBkword4", "Ekeyword4"}};
 
-QFrame* FieldPanel(QWidget* parent, const char* const* captions, int count, QCheckBox** checks, QLineEdit** fields,
-                   int colourRow, QPushButton*& colourButton, QFrame*& swatch, QPushButton*& apply) {
+QFrame* FieldPanel(QWidget* parent, const char* const* captions, const char* const (*names)[2], int count,
+                   QCheckBox** checks, QLineEdit** fields, int colourRow, QPushButton*& colourButton, QFrame*& swatch,
+                   QPushButton*& apply) {
   auto* panel = new QFrame(parent);
   auto* g = new QGridLayout(panel);
   int r = 0;
@@ -48,6 +58,8 @@ QFrame* FieldPanel(QWidget* parent, const char* const* captions, int count, QChe
     }
     checks[i] = new QCheckBox(QString::fromUtf8(captions[i]), panel);
     fields[i] = new QLineEdit(panel);
+    checks[i]->setObjectName(QLatin1String(names[i][0]));
+    fields[i]->setObjectName(QLatin1String(names[i][1]));
     g->addWidget(checks[i], r, 0);
     g->addWidget(fields[i], r, 1);
     if (i == colourRow) {
@@ -91,8 +103,8 @@ void TMKwebDialog::BuildControls() {
   v->addWidget(Lpagename);
   auto* h = new QHBoxLayout;
   auto* fields = new QVBoxLayout;
-  Pv3page = FieldPanel(this, kV3Captions, 8, v3Checks, v3Fields, 2, Bbkcolor, Pbkcolor, Bhanei);
-  Pv4page = FieldPanel(this, kV4Captions, 9, v4Checks, v4Fields, 2, Bbkcolor4, Pbkcolor4, Bhanei4);
+  Pv3page = FieldPanel(this, kV3Captions, kV3Names, 8, v3Checks, v3Fields, 2, Bbkcolor, Pbkcolor, Bhanei);
+  Pv4page = FieldPanel(this, kV4Captions, kV4Names, 9, v4Checks, v4Fields, 2, Bbkcolor4, Pbkcolor4, Bhanei4);
   fields->addWidget(Pv3page);
   fields->addWidget(Pv4page);
   h->addLayout(fields);
@@ -125,6 +137,7 @@ void TMKwebDialog::BuildControls() {
   connect(Bbkcolor4, &QPushButton::clicked, this, &TMKwebDialog::Bbkcolor4Click);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
   LX_NAME_CONTROLS(Lpagename, LBpage, Bsavetext, Bhinagata, Bsavefile, BBclose);
+  LX_NAME_CONTROLS(Pv3page, Pv4page, Bbkcolor, Pbkcolor, Bhanei, Bbkcolor4, Pbkcolor4, Bhanei4);
 }
 
 int TMKwebDialog::ShowFor(int kind) {

@@ -154,6 +154,8 @@ void TMainForm::BuildExtractPanel(QWidget* parent) {
   Ptmode->move(40, 70);
   LX_NAME_CONTROLS(CBasiryou, CBtsiryou, CBvsiryou, CBzsiryou, CBhimoku, CBkmother, CBkmnaiyou, Pkmhani, Ekmstart,
                    Ekmend, Bhaniadd, LBkmlist, Bkmdel, CBhumei, CBload, Bselmodesave);
+  LX_NAME_CONTROLS(Ptmode, RBznum, RBzentory, Lexpentory, RBcode, RBname, RBboth, RBtprice, RBkprice, RBzprice,
+                   RBspace, RBzyosekiok, RBzyosekino, Label33);
 }
 
 void TMainForm::BuildOutputPanel(QWidget* parent) {
@@ -199,6 +201,7 @@ void TMainForm::BuildOutputPanel(QWidget* parent) {
   Pomode->move(120, 90);
   LX_NAME_CONTROLS(LBkoumoku, LBoutkm, BBkmup, BBkmdown, Boutdel, Boutdelall, BsortO, BsortOcan, LsortO, BoutmodeOK,
                    Boutmodesave);
+  LX_NAME_CONTROLS(Pomode, RBsortOa, RBsortOd, LcloseoutP);
 }
 
 void TMainForm::ConnectPanels() {

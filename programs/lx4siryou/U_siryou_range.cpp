@@ -87,7 +87,7 @@ void TMainForm::BuildRangeControls(QWidget* parent) {
   for (const char* s : kSortChoices) CBsort->addItem(QString::fromUtf8(s));
   row->addWidget(CBsort);
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
-  LX_NAME_CONTROLS(Estartnum, Eendnum, CBstzentory, CBedzentory, Bselect, Bsetagain, CBsort);
+  LX_NAME_CONTROLS(PselZnum, PselSent, Estartnum, Eendnum, CBstzentory, CBedzentory, Bselect, Bsetagain, CBsort);
 }
 
 void TMainForm::ConnectRangeControls() {
@@ -266,6 +266,11 @@ void TMainForm::ExtractMaterials(int runType, int first, int last) {
     LoadEntryRange(0, first, last, 0, 0, run, LBkari);
   }
   Lselnum->setText(QString::number(LBkari.size()));
+  // "▲" and "▼" move between the blocks of a run over more than one block; nothing else shows them in
+  // entry mode.
+  const bool blocks = !LBkari.isEmpty() && last > first;
+  Bbefour->setVisible(blocks);
+  Bnext->setVisible(blocks);
   if (!LBkari.isEmpty()) {
     SortExtractList(CBsort->currentIndex());
     currentBlock = first;

@@ -312,6 +312,9 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   LX_NAME_CONTROLS(Pmenu, Psyougou, CBdrive2, Lsyougouhumei, PzyosekiNO, CBzyosekiNO, Pmerge, CBdrive3, Lmergemkdate,
                    Lmergelast, Pprint, RBtoukei, RBlist, CBpre, Lpage, Psyuukei, LopenPsyougou, Psyuukei2,
                    LclosePsyougou, SGdata);
+  LX_NAME_CONTROLS(CBdrive, Bchdrive, Bstart, BBsum, BBsyougou, BBselect, BBoutput, BBmerge, BBclose, Bchdrive2,
+                   Bsyougoukaisi, Brenzoku, Bkonkai, Bzenkai, Label44, Bhumeikiroku, Bhakkenkiroku, Bchdrive3, BmergeOK,
+                   Bmerge, Lendmerge, Bprint, Bfile, Bup, Bdown);
 }
 
 void TKekkaDialog::ResizeKit1ExitResize(double horizontal, double vertical) {

@@ -231,6 +231,7 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   LX_NAME_CONTROLS(Bstart, CBtenkenlist, SGdata, SGdata2, Bselsyousai, Bfile, Bprint, CBpre, Psel, Lpclose, Lpresize,
                    BcloseP, Bselexe, Ballreset, Lselnum);
   LX_NAME_CONTROLS(Lmkdate, Lstartnum, Lendnum, Lsyuurokusuu, Lhstart, Lhend);
+  LX_NAME_CONTROLS(CBdrive, Bchdrive);
 }
 
 // Made small the panel keeps only its caption line.

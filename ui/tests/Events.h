@@ -19,8 +19,22 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 
 namespace lx::ui::testing {
+
+// The control named `name` under `root`, found by its object name as a person's own tool finds it. A name
+// the window does not carry throws, which fails the test that asked with that name.
+template <class T = QWidget>
+T* Child(const QObject* root, const QString& name) {
+  T* found = root->findChild<T*>(name);
+  if (!found)
+    throw std::runtime_error("no control named " + name.toStdString() + " under " +
+                             root->objectName().toStdString());
+  return found;
+}
 
 // Waits, letting events run, until `done()` holds (at most `ms`); whether it held.
 template <class Done>
@@ -94,6 +108,20 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
   QApplication::sendEvent(w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+  QApplication::processEvents();
+}
+
+// A left double click at the centre of `w` (or at `at`): press, release, the double click and its release.
+inline void DoubleClick(QWidget* w, QPoint at = QPoint(-1, -1)) {
+  if (at.x() < 0) at = w->rect().center();
+  const QPointF global(w->mapToGlobal(at));
+  const QEvent::Type kinds[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                QEvent::MouseButtonRelease};
+  for (QEvent::Type kind : kinds) {
+    const Qt::MouseButtons held = kind == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(kind, QPointF(at), global, Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
   QApplication::processEvents();
 }
 

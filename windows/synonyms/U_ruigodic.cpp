@@ -178,6 +178,7 @@ TRuigoDialog::TRuigoDialog(frame::Session& session, const QString& startFolder, 
   LX_NAME_CONTROLS(Emoto, Etikan, CBsougo, Lhensyuu, LBkaridata, BBclose, Ptouroku, RBadd, RBnew, Pruigo, LruigoNUM,
                    LBruigo);
   LX_NAME_CONTROLS(Lexport, Linport, Lruigoitiran, Lruigolist);
+  LX_NAME_CONTROLS(Bagain, Badd, Bhensyuu, Bdell, Bhozonkari, Bload, Bzisyotouroku, Btouroku, Bcan);
 }
 
 QStringList TRuigoDialog::KariItems() const {

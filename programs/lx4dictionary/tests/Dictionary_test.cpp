@@ -1,5 +1,6 @@
 // The dictionary editor headless on fresh roots: its start modes, the word dictionary panel with its save
 // and refusals, the variant-character dialog and the review of unadopted single kanji.
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ namespace {
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
+using namespace lx::ui::testing;
 
 class DictionaryForm : public ::testing::Test {
  protected:
@@ -52,6 +54,19 @@ class DictionaryForm : public ::testing::Test {
   std::unique_ptr<TMainForm> Open(int mode = 0) {
     program.startMode = mode;
     return std::make_unique<TMainForm>(program);
+  }
+  // A window shown, as the program shows it.
+  template <class W>
+  static W& Shown(W& w) {
+    w.show();
+    QApplication::processEvents();
+    return w;
+  }
+  // A word typed into the word field and added.
+  template <class W>
+  static void AddWord(W& w, const QString& word) {
+    Retype(Child(&w, "Eword"), word);
+    Click(Child(&w, "Badd"));
   }
   QString Log() { return platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261227.log"))); }
 
@@ -77,17 +92,17 @@ TEST_F(DictionaryForm, EditsAndSavesAWordDictionaryAndRefusesAnEmptyOne) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\chkotoba.txt"), Crlf({QStringLiteral("あう,あいだ"), QStringLiteral("あいだ")}));
   auto f = Open();
   EXPECT_TRUE(Log().contains(QStringLiteral("112001")));
-  f->Bkanahen->click();
+  Shown(*f);
+  Click(Child(f.get(), "Bkanahen"));
   EXPECT_EQ(f->openKind(), 1);
   EXPECT_EQ(f->words(), (QStringList{QStringLiteral("あいだ"), QStringLiteral("あう")}));
-  f->Eword->setText(QStringLiteral("いつ"));
+  Retype(Child(f.get(), "Eword"), QStringLiteral("いつ"));
   EXPECT_TRUE(f->Badd->isEnabled());
-  f->BaddClick();
-  f->Eword->setText(QStringLiteral("*abc"));
-  f->BaddClick();
+  Click(Child(f.get(), "Badd"));
+  AddWord(*f, QStringLiteral("*abc"));
   EXPECT_EQ(f->words().size(), 3);
-  EXPECT_FALSE(f->Bsavezisyo->isHidden());
-  f->BsavezisyoClick();
+  EXPECT_TRUE(f->Bsavezisyo->isVisible());
+  Click(Child(f.get(), "Bsavezisyo"));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("辞書を更新しました。"));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\kana_zisyo.txt")), Crlf({QStringLiteral("あいだ,あう"), QStringLiteral("いつ")}));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\chkotoba.txt")), Crlf({QStringLiteral("あう,あいだ"), QStringLiteral("あいだ")}));
@@ -95,11 +110,11 @@ TEST_F(DictionaryForm, EditsAndSavesAWordDictionaryAndRefusesAnEmptyOne) {
 
   // Deleting every entry: nothing is written.
   for (int i = 0; i < 3; ++i) {
-    f->LBzisyo->setCurrentRow(0);
-    f->LBzisyoClick();
-    f->BdelClick();
+    ClickCell(Child<QListWidget>(f.get(), "LBzisyo"), 0);
+    Click(Child(f.get(), "Bdel"));
   }
-  f->BsavezisyoClick();
+  EXPECT_TRUE(f->words().isEmpty());
+  Click(Child(f.get(), "Bsavezisyo"));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("更新できませんでした！"));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\kana_zisyo.txt")), Crlf({QStringLiteral("あいだ,あう"), QStringLiteral("いつ")}));
   f->close();
@@ -110,15 +125,15 @@ TEST_F(DictionaryForm, AReadOnlyTerminalSavesNoDictionary) {
   Put(QStringLiteral("C:\\LX4LENV\\readonly.txt"), Crlf({QStringLiteral("1")}));
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\del_zisyo.txt"), Crlf({QStringLiteral("および")}));
   auto f = Open();
-  f->Bdelhen->click();
-  f->Eword->setText(QStringLiteral("または"));
-  f->BaddClick();
-  f->BsavezisyoClick();
+  Shown(*f);
+  Click(Child(f.get(), "Bdelhen"));
+  AddWord(*f, QStringLiteral("または"));
+  Click(Child(f.get(), "Bsavezisyo"));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("この端末は読み取り専用です。辞書は更新できません。"));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\del_zisyo.txt")), Crlf({QStringLiteral("および")}));
-  f->IzitaiDialog->Eword->setText(QStringLiteral("崎埼"));
-  f->IzitaiDialog->BaddClick();
-  f->IzitaiDialog->BsavezisyoClick();
+  TIzitaiDialog& d = Shown(*f->IzitaiDialog);
+  AddWord(d, QStringLiteral("崎埼"));
+  Click(Child(&d, "Bsavezisyo"));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("この端末は読み取り専用です。辞書は更新できません。"));
 }
 
@@ -128,18 +143,12 @@ TEST_F(DictionaryForm, VariantEntriesAreMadeCleanedAndSaved) {
   EXPECT_EQ(MakeVariantEntry(QStringLiteral("*辺")), QStringLiteral("*,辺"));
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\izitai_zisyo.txt"), Crlf({QStringLiteral("崎,埼,碕")}));
   auto f = Open();
-  TIzitaiDialog& d = *f->IzitaiDialog;
-  d.Eword->setText(QStringLiteral("崎埼"));
-  d.BaddClick();
+  TIzitaiDialog& d = Shown(*f->IzitaiDialog);
+  AddWord(d, QStringLiteral("崎埼"));
   EXPECT_EQ(d.entries(), QStringList{QStringLiteral("崎,埼,碕")});
-  d.Eword->setText(QStringLiteral("崎埼碕﨑"));
-  d.BaddClick();
-  d.Eword->setText(QStringLiteral("辺邊"));
-  d.BaddClick();
-  d.Eword->setText(QStringLiteral("一"));
-  d.BaddClick();
+  for (const char* word : {"崎埼碕﨑", "辺邊", "一"}) AddWord(d, QString::fromUtf8(word));
   EXPECT_TRUE(d.Bsavezisyo->isEnabled());
-  d.BsavezisyoClick();
+  Click(Child(&d, "Bsavezisyo"));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\izitai_zisyo.txt")),
             Crlf(d.entries()));
   EXPECT_EQ(d.entries().size(), 2);
@@ -153,12 +162,13 @@ TEST_F(DictionaryForm, UnadoptedKanjiAreReviewedIntoTheSingleKanjiDictionary) {
   auto f = Open(kModeTankanji);
   EXPECT_EQ(f->openKind(), 4);
   EXPECT_EQ(f->unadopted().size(), 2);  // the saved list replaces the index builder's
-  f->LBoutTANKAN->setCurrentRow(f->unadopted().indexOf(QStringLiteral("犬")));
-  f->LBoutTANKANClick();
-  f->BaddtankanClick();
+  Shown(*f);
+  ClickCell(Child<QListWidget>(f.get(), "LBoutTANKAN"), int(f->unadopted().indexOf(QStringLiteral("犬"))));
+  EXPECT_TRUE(f->Baddtankan->isEnabled());
+  Click(Child(f.get(), "Baddtankan"));
   EXPECT_EQ(f->words().size(), 4);
   EXPECT_EQ(f->unadopted(), QStringList{QStringLiteral("鳥")});
-  f->BsavetankanziClick();
+  Click(Child(f.get(), "Bsavetankanzi"));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("単漢字辞書を更新しました。"));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\tankanji_zisyo.txt")), Crlf(f->words()));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\OUTtankanzi.txt")), QByteArray());

@@ -19,6 +19,7 @@
 #include "ui/Gestures.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
+#include "ui/tests/TestApp.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.078 2016/08/11";
@@ -27,10 +28,11 @@ namespace lx::info {
 namespace {
 
 using test::InfoTest;
+using namespace lx::ui::testing;
 
 // Runs `check` once the modal dialog `dialog` is shown, then closes it.
-void WhenShown(QDialog* dialog, std::function<void()> check) {
-  QTimer::singleShot(0, dialog, [dialog, check] {
+void CheckAndClose(QDialog* dialog, std::function<void()> check) {
+  ui::testing::WhenShown(dialog, [dialog, check] {
     check();
     dialog->close();
   });
@@ -74,97 +76,117 @@ class InfoFormsTest : public InfoTest {
     form_ = std::make_unique<TMainForm>(program_, args);
     return *form_;
   }
+  // The form shown, as the program shows it.
+  TMainForm& Shown(const QStringList& args = {}) {
+    Form(args).show();
+    QApplication::processEvents();
+    return *form_;
+  }
+  template <class T = QWidget>
+  T* C(const QString& name) const { return Child<T>(form_.get(), name); }
+  // A key of the screen keyboard pressed.
+  void PressKey(int n) { Click(C(QStringLiteral("Bkey%1").arg(n))); }
+  // A word typed into a keyword field and ended with Enter.
+  void TypeAndEnter(const QString& field, const QString& text) {
+    Retype(C(field), text);
+    Enter(C(field));
+  }
   CInfo program_;
   std::unique_ptr<ui::TestScript> ui_;
   std::unique_ptr<TMainForm> form_;
 };
 
 TEST_F(InfoFormsTest, TheKeyboardSearchesFromTheThirdCharacterAndAHitShowsItsLoanStatus) {
-  TMainForm& f = Form();
+  TMainForm& f = Shown();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("LXBASEV4・インフォメーション"));
   ASSERT_EQ(f.keys.size(), 98);
   EXPECT_EQ(f.keys[7]->text(), QStringLiteral("かｶ"));
-  f.BkeyClick(8);   // か
-  f.BkeyClick(67);  // ゛
-  f.BkeyClick(2);   // い
+  PressKey(8);   // か
+  PressKey(67);  // ゛
+  PressKey(2);   // い
   EXPECT_EQ(f.Lkey0->text(), QStringLiteral("ガイ"));
   EXPECT_EQ(f.LBdata->count(), 0) << "no search below three characters";
-  f.BkeyClick(26);  // と
-  f.BkeyClick(67);  // ゛
+  PressKey(26);  // と
+  PressKey(67);  // ゛
   EXPECT_EQ(f.Lkey0->text(), QStringLiteral("ガイド"));
   ASSERT_EQ(f.LBdata->count(), 3);
   EXPECT_EQ(f.Lhitnum->text(), QStringLiteral("3"));
   EXPECT_EQ(f.LBdata->item(1)->text(), QStringLiteral("000002/0500/ｶﾞｲﾄﾞ"));
-  f.BdelbackClick();
+  Click(C("Bdelback"));
   EXPECT_EQ(f.Ekey0->text(), QStringLiteral("ガイ"));
   EXPECT_EQ(f.LBdata->count(), 3) << "two characters search nothing: the list keeps its rows";
 
   QString status, title, entry;
-  WhenShown(f.syousai, [&] {
+  bool shown = false;
+  CheckAndClose(f.syousai, [&] {
+    shown = true;
     status = f.syousai->Lkasidasi->text();
     title = f.syousai->Field(QStringLiteral("EbookN"));
     entry = f.syousai->Lsentory->text();
   });
-  ASSERT_TRUE(f.LBdataClick(2));
+  ClickCell(C<QListWidget>("LBdata"), 2);
+  ASSERT_TRUE(shown);
   EXPECT_EQ(status, QStringLiteral("貸し出し中！ 返却予定日：2024/4/5"));
   EXPECT_EQ(title, QStringLiteral("図書館ガイド"));
   EXPECT_EQ(entry, QStringLiteral("2"));
-  WhenShown(f.syousai, [&] { status = f.syousai->Lkasidasi->text(); });
-  ASSERT_TRUE(f.LBdataClick(1));
+  shown = false;
+  CheckAndClose(f.syousai, [&] { shown = true; status = f.syousai->Lkasidasi->text(); });
+  ClickCell(C<QListWidget>("LBdata"), 1);
+  ASSERT_TRUE(shown);
   EXPECT_EQ(status, QStringLiteral("予約引当中！ しばらく利用できません。"));
-  WhenShown(f.syousai, [&] { status = f.syousai->Lkasidasi->text(); });
-  ASSERT_TRUE(f.LBdataClick(0));
+  shown = false;
+  CheckAndClose(f.syousai, [&] { shown = true; status = f.syousai->Lkasidasi->text(); });
+  ClickCell(C<QListWidget>("LBdata"), 0);  // the row that is already current opens it again
+  ASSERT_TRUE(shown);
   EXPECT_EQ(status, QStringLiteral("貸し出されていません。"));
 
   // Typing mode: Enter with one character empties the list and searches nothing.
-  f.LkeyinputClick();
+  Click(C("Lkeyinput"));
   EXPECT_TRUE(f.Pkeybtn->isHidden());
-  f.Ekey1->setText(QStringLiteral("ガ"));
-  f.Ekey1KeyPress(QChar(13));
+  TypeAndEnter("Ekey1", QStringLiteral("ガ"));
   EXPECT_EQ(f.LBdata->count(), 0);
-  f.Ekey1->setText(QStringLiteral("ｶﾞｲﾄﾞ"));
-  f.Ekey1KeyPress(QChar(13));
+  TypeAndEnter("Ekey1", QStringLiteral("ｶﾞｲﾄﾞ"));
   EXPECT_EQ(f.LBdata->count(), 3);
-  f.Ekey2->setText(QStringLiteral("図書館ガイド"));
-  f.Ekey2KeyPress(QChar(13));
+  TypeAndEnter("Ekey2", QStringLiteral("図書館ガイド"));
   EXPECT_EQ(f.LBdata->count(), 3) << "a narrowing word that finds nothing keeps the list";
-  f.Ekey3->setText(QStringLiteral("ガイドブック"));
-  f.Ekey3KeyPress(QChar(13));
+  TypeAndEnter("Ekey3", QStringLiteral("ガイドブック"));
   EXPECT_EQ(f.LBdata->count(), 1) << "narrowed to the hits the word also finds";
   EXPECT_EQ(f.LBdata->item(0)->text(), QStringLiteral("000001/0000/ガイドブック"));
   EXPECT_EQ(f.Lhitnum->text(), QStringLiteral("1"));
-  f.BkeyClick(1);
+  PressKey(1);
   EXPECT_FALSE(f.Pkeybtn->isHidden()) << "a key brings the keyboard back";
   EXPECT_EQ(f.Lkey0->text(), QStringLiteral("ア"));
 }
 
 TEST_F(InfoFormsTest, TheListHoldsEveryHitSortsAsRecordsAndScrollsByGesture) {
-  TMainForm& f = Form();
-  f.Ekey1->setText(QStringLiteral("ガイド"));
-  f.Ekey1KeyPress(QChar(13));
+  TMainForm& f = Shown();
+  Click(C("Lkeyinput"));
+  TypeAndEnter("Ekey1", QStringLiteral("ガイド"));
   QList<QStringList> rows;
-  WhenShown(f.itiran, [&] {
+  TItiranDialog& l = *f.itiran;
+  QString lastTitle;
+  CheckAndClose(f.itiran, [&] {
     for (int r = 0; r < 3; ++r) {
       QStringList row;
       for (int c = 0; c < 10; ++c) row << f.itiran->SGitiran->model()->index(r, c).data().toString();
       rows << row;
     }
+    // The column titles sort the list.
+    Click(Child(&l, "Ls2"));  // title ascending
+    EXPECT_EQ(l.records()[0][1], QStringLiteral("ガイドブック"));
+    lastTitle = l.records()[2][1];
+    Click(Child(&l, "Ls2"));  // descending
+    EXPECT_EQ(l.records()[0][1], lastTitle);
+    Click(Child(&l, "Ls5"));  // class ascending, a title of its own
+    EXPECT_EQ(l.records()[0][4], QStringLiteral("010"));
+    EXPECT_EQ(l.SGitiran->model()->index(0, 0).data().toString(), QStringLiteral("1"));
   });
-  ASSERT_TRUE(f.BBitiran2Click());
+  Click(C("BBitiran2"));
   ASSERT_EQ(rows.size(), 3);
   EXPECT_EQ(rows[0], QStringList({"1", "1", "ガイドブック", "図鑑", "山田太郎", "290", "2020", "20200401", "0", "0"}));
   EXPECT_EQ(f.itiran->Lhitnum->text(), QStringLiteral("3"));
   EXPECT_EQ(f.itiran->SGitiran->model()->rowCount(), kItiranMinimumRows);
-
-  TItiranDialog& l = *f.itiran;
-  l.Ls1Click(1);  // title ascending
-  EXPECT_EQ(l.records()[0][1], QStringLiteral("ガイドブック"));
-  const QString lastTitle = l.records()[2][1];
-  l.Ls1Click(1);  // descending
-  EXPECT_EQ(l.records()[0][1], lastTitle);
-  l.Ls1Click(4);  // class ascending, a title of its own
-  EXPECT_EQ(l.records()[0][4], QStringLiteral("010"));
-  EXPECT_EQ(l.SGitiran->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+  EXPECT_FALSE(lastTitle.isEmpty());
 
   // Records keep their cells whatever they hold; text order puts 1000 before 999.
   QList<ItiranRecord> records;
@@ -188,9 +210,9 @@ TEST_F(InfoFormsTest, TheListHoldsEveryHitSortsAsRecordsAndScrollsByGesture) {
   l.FormGesture(ui::sgiUp);
   l.FormGesture(ui::sgiUp);
   EXPECT_EQ(l.TopRow(), 0);
-  l.LbtmClick();
+  Click(Child(&l, "Lbtm"));
   EXPECT_EQ(l.TopRow(), 5982);
-  l.LtopClick();
+  Click(Child(&l, "Ltop"));
   EXPECT_EQ(l.TopRow(), 0);
   const QRect before = l.geometry();
   l.FormGesture(ui::sgiSemiCircleLeft);
@@ -202,7 +224,7 @@ TEST_F(InfoFormsTest, TheListHoldsEveryHitSortsAsRecordsAndScrollsByGesture) {
 }
 
 TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
-  TMainForm& f = Form();
+  TMainForm& f = Shown();
   TSyousaiDialog& d = *f.syousai;
   d.show();
   d.FormGesture(ui::sgiLeft);
@@ -211,36 +233,43 @@ TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
   EXPECT_EQ(d.PCbase->currentWidget(), d.TSweb);
   d.FormGesture(ui::sgiRight);
   EXPECT_EQ(d.PCbase->currentWidget(), d.TSsyousai);
-  d.PCbaseChange(d.PCbase->indexOf(d.TSweb));
+  const qsizetype before = ui_->boxes().size();
+  ChoosePage(d.PCbase, d.PCbase->indexOf(d.TSweb));
+  ASSERT_TRUE(RunUntil([&] { return ui_->boxes().size() > before; }));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("Webに所蔵データはありません！"));
   EXPECT_EQ(d.PCbase->currentWidget(), d.TSkihon);
   // A pupil's click changes nothing; staff with no number are told.
   d.Lznum->setText(QStringLiteral("0"));
   const qsizetype boxes = ui_->boxes().size();
-  d.BhenkouClick();
+  Click(Child(&d, "Bhenkou"));
   EXPECT_EQ(ui_->boxes().size(), boxes);
-  f.LkanriCHARDblClick();
+  DoubleClick(C("LkanriCHAR"));
   EXPECT_TRUE(program_.adminMode);
-  EXPECT_FALSE(f.Pver->isHidden());
-  d.BhenkouClick();
+  EXPECT_TRUE(f.Pver->isVisible());
+  Click(Child(&d, "Bhenkou"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("登録番号を確認して下さい！"));
   program_.session.readOnly = true;
-  d.BhenkouClick();
+  Click(Child(&d, "Bhenkou"));
   EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
+  // The lending button shows in Jr mode only: outside it, its read-only guard is called directly.
+  ASSERT_TRUE(f.BBkasi->isHidden());
   f.BBkasiClick();
   EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
   d.close();
 }
 
 TEST_F(InfoFormsTest, StaffVersionAndUpdate) {
-  TMainForm& f = Form();
-  f.LverClick();
+  TMainForm& f = Shown();
+  EXPECT_TRUE(f.Pver->isHidden());
+  DoubleClick(C("LkanriCHAR"));  // the staff's hidden corner
+  ASSERT_TRUE(f.Pver->isVisible());
+  Click(C("Lver"));
   EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("Bld.078 2016/08/11"))) << ui_->boxes().last().text.toStdString();
   ui_->Push(ui::Answer::No);
-  f.LupdateClick();
+  Click(C("Lupdate"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("このメニューは最新版です。Webからダウンロードしますか?"));
   program_.session.readOnly = true;
-  f.LupdateClick();
+  Click(C("Lupdate"));
   EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
 }
 

@@ -244,7 +244,7 @@ TEST_F(InfoKasiTest, TheIdleTimerLeavesForTheStartPageAndTheSearchPageOpensTheLe
   TKasiDialog& k = Page({QStringLiteral("3,0")});  // lending page timer choice 0: no seconds
   TMainForm& f = *form_;
   f.show();
-  f.BBkasiClick();
+  ui::testing::Click(f.BBkasi);
   EXPECT_TRUE(k.isVisible());
   EXPECT_TRUE(k.Timerbase->isActive());
   k.TimerbaseTimer();

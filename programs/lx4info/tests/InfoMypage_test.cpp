@@ -21,9 +21,18 @@
 #include "store/users/PasswordHash.h"
 #include "tests/InfoFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::info {
 namespace {
+
+using namespace lx::ui::testing;
+
+// A text typed into a field and ended with Enter.
+void TypeAndEnter(QWidget* field, const QString& text) {
+  Retype(field, text);
+  Enter(field);
+}
 
 class InfoMypageTest : public test::InfoTest {
  protected:
@@ -67,8 +76,11 @@ TEST_F(InfoMypageTest, ANicknameWithoutItsLineSaysSoAndTheCaptionsAreThere) {
   for (const char* c : {"パスワードの変更：", "メモの記録：", "現在のパスワード：", "新しいパスワードの再入力："})
     EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
   EXPECT_EQ(d.Mmemo->toolTip(), QStringLiteral("感想などを記入します。"));
-  d.Enickname->setText(QStringLiteral("ほし"));
-  d.BnickokClick();
+  d.show();
+  Click(Child(&d, "Lnickhenkou"));
+  ASSERT_TRUE(d.Pnickname->isVisible());
+  Retype(Child(&d, "Enickname"), QStringLiteral("ほし"));
+  Click(Child(&d, "Bnickok"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("ニックネームの変更に失敗しました！（タグデータ不在）"));
   EXPECT_EQ(d.Lusername->text(), QStringLiteral("ほしさんのマイページ"));
 }
@@ -78,29 +90,40 @@ TEST_F(InfoMypageTest, MemoNicknameAndPasswordReachTheFileAsTheyShould) {
   ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);
   TMypageDialog d(program_);
   d.SetPage(page, kiosk::kMypageInitialPassword);
-  EXPECT_FALSE(d.Pfirst->isHidden());
-  d.LBkiroku->setCurrentRow(0);
-  d.LBkirokuClick();
-  d.Mmemo->setPlainText(QStringLiteral("よかった, とても\nまたよむ"));
-  d.BmemookClick();
-  d.Enickname->setText(QStringLiteral("た ろう,"));
-  d.BnickokClick();
+  ASSERT_TRUE(ShowActive(&d));
+  EXPECT_TRUE(d.Pfirst->isVisible());
+  ClickCell(Child<QListWidget>(&d, "LBkiroku"), 0);
+  ASSERT_TRUE(d.Pmemo->isVisible());
+  auto* memo = Child<QPlainTextEdit>(&d, "Mmemo");
+  Retype(memo, QStringLiteral("よかった, とても"));
+  Enter(memo);
+  Type(memo, QStringLiteral("またよむ"));
+  ASSERT_EQ(memo->toPlainText(), QStringLiteral("よかった, とても\nまたよむ"));
+  Click(Child(&d, "Bmemook"));
+  Click(Child(&d, "Lnickhenkou"));
+  Retype(Child(&d, "Enickname"), QStringLiteral("た ろう,"));
+  Click(Child(&d, "Bnickok"));
   EXPECT_EQ(d.Lusername->text(), QStringLiteral("た　ろう，さんのマイページ"));
 
-  d.Eoldpass->setText(QStringLiteral("xyz"));
-  d.PassFieldEnter(0);
+  // The password fields, each ended with Enter as the pupil types them.
+  Click(Child(&d, "Lphenkou"));
+  ASSERT_TRUE(d.Ppass->isVisible());
+  EXPECT_TRUE(d.Eoldpass->hasFocus());
+  TypeAndEnter(d.Eoldpass, QStringLiteral("xyz"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("現在のパスワードが不正です！"));
-  d.Eoldpass->setText(QStringLiteral("abc"));
-  d.Enewpass1->setText(QStringLiteral("hoshi7"));
-  d.Enewpass2->setText(QStringLiteral("hoshi8"));
-  d.PassFieldEnter(2);
+  EXPECT_TRUE(d.Eoldpass->text().isEmpty());
+  TypeAndEnter(Child(&d, "Eoldpass"), QStringLiteral("abc"));
+  EXPECT_TRUE(d.Enewpass1->hasFocus());
+  TypeAndEnter(Child(&d, "Enewpass1"), QStringLiteral("hoshi7"));
+  EXPECT_TRUE(d.Enewpass2->hasFocus());
+  TypeAndEnter(Child(&d, "Enewpass2"), QStringLiteral("hoshi8"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("パスワードが一致しません！"));
   EXPECT_FALSE(d.Bpassok->isEnabled());
-  d.Enewpass2->setText(QStringLiteral("hoshi7"));
-  d.PassFieldEnter(2);
+  TypeAndEnter(Child(&d, "Enewpass2"), QStringLiteral("hoshi7"));
   ASSERT_TRUE(d.Bpassok->isEnabled());
-  d.BpassokClick();
-  d.BsaveexitClick();
+  EXPECT_TRUE(d.Bpassok->hasFocus());
+  Click(Child(&d, "Bpassok"));
+  Click(Child(&d, "Bsaveexit"));
 
   const QStringList lines = Lines();
   ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
@@ -132,51 +155,47 @@ TEST_F(InfoMypageTest, RecordsAreAddedByNumberOrByTitle) {
   ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);
   TMypageDialog d(program_);
   d.SetPage(page, QString());
+  d.show();
   // By number: the value modulo 1,000,000, shown in six digits.
-  d.Eznum->setText(QStringLiteral("1000001"));
-  d.EznumEnter();
+  TypeAndEnter(Child(&d, "Eznum"), QStringLiteral("1000001"));
   EXPECT_EQ(d.Eznum->text(), QStringLiteral("000001"));
   EXPECT_EQ(d.Ltitle2->text(), QStringLiteral("ガイドブック"));
   EXPECT_EQ(d.Ltyosya->text(), QStringLiteral("山田太郎"));
-  EXPECT_FALSE(d.Psyosi->isHidden());
-  d.BagainClick();
+  EXPECT_TRUE(d.Psyosi->isVisible());
+  Click(Child(&d, "Bagain"));
   EXPECT_TRUE(d.Psyosi->isHidden());
-  d.Eznum->setText(QStringLiteral("1234"));
-  d.EznumEnter();
+  TypeAndEnter(Child(&d, "Eznum"), QStringLiteral("1234"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("指定した資料の書誌が見つかりません。"));
 
   // By title: the hits, a hit taken into the fields.
-  d.Etitle->setText(QStringLiteral("ぞうのはなし"));
-  d.EtitleEnter();
+  TypeAndEnter(Child(&d, "Etitle"), QStringLiteral("ぞうのはなし"));
   EXPECT_EQ(d.Lhitnum->text(), QStringLiteral("0 件"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("見つかりませんでした！"));
-  d.Etitle->setText(QStringLiteral("ガイド"));
-  d.EtitleEnter();
+  TypeAndEnter(Child(&d, "Etitle"), QStringLiteral("ガイド"));
   ASSERT_EQ(d.LBitiran->count(), 3);
   EXPECT_EQ(d.Lhitnum->text(), QStringLiteral("3 件"));
   const int boxes = static_cast<int>(ui_->boxes().size());
-  d.LBitiran->setCurrentRow(2);
-  d.LBitiranClick();
+  ClickCell(Child<QListWidget>(&d, "LBitiran"), 2);
   EXPECT_EQ(ui_->boxes().size(), boxes);
   EXPECT_EQ(d.Lznum2->text(), QStringLiteral("000003"));
-  d.BsyosiOKClick();
+  Click(Child(&d, "BsyosiOK"));
   EXPECT_EQ(d.Eznum->text(), QStringLiteral("000003"));
   EXPECT_EQ(d.Etitle->text(), QStringLiteral("図書館ガイド"));
   EXPECT_TRUE(d.Psyosi->isHidden());
-  d.BtodayClick();
+  Click(Child(&d, "Btoday"));
   EXPECT_EQ(d.Edate->text(), QStringLiteral("2024/06/12"));
-  d.BaddkirokuClick();
+  Click(Child(&d, "Baddkiroku"));
   EXPECT_TRUE(d.Eznum->text().isEmpty());
   // Typed by hand: a blank and a comma stay inside their fields; three empty fields are a record too.
-  d.Eznum->setText(QStringLiteral("12,3"));
-  d.Etitle->setText(QStringLiteral("そら の本"));
-  d.BaddkirokuClick();
-  d.BaddkirokuClick();
+  Retype(Child(&d, "Eznum"), QStringLiteral("12,3"));
+  Retype(Child(&d, "Etitle"), QStringLiteral("そら の本"));
+  Click(Child(&d, "Baddkiroku"));
+  Click(Child(&d, "Baddkiroku"));
   ASSERT_EQ(d.LBkiroku->count(), 4);
   EXPECT_EQ(d.LBkiroku->item(1)->text(), QStringLiteral("2,2024/06/12,000003,図書館ガイド"));
   EXPECT_EQ(d.LBkiroku->item(2)->text(), QStringLiteral("3,,12，3,そら　の本"));
   EXPECT_TRUE(d.changed());
-  d.BsaveexitClick();
+  Click(Child(&d, "Bsaveexit"));
   EXPECT_EQ(Lines().mid(3), (QStringList{QStringLiteral("9,2024/6/10,000001,星の本,"), QStringLiteral("9,2024/06/12,000003,図書館ガイド"),
                                           QStringLiteral("9,,12，3,そら　の本"), QStringLiteral("9,,,")}));
   ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 2);
@@ -189,29 +208,34 @@ TEST_F(InfoMypageTest, ThePageIsCopiedAsSavedAndDeletedOnlyAfterTheQuestion) {
   ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);
   TMypageDialog d(program_);
   d.SetPage(page, QString());
+  d.show();
+  const qsizetype before = ui_->boxes().size();
   ui_->Push(ui::Answer::Cancel);
-  EXPECT_FALSE(d.BfileClick());
+  Click(Child(&d, "Bfile"));
+  EXPECT_EQ(ui_->boxes().size(), before) << "a cancelled dialog saves and says nothing";
   Put(Local(QStringLiteral("out.csv")), QByteArray("old"));
   ui_->PushPath(Local(QStringLiteral("out.csv")));
-  ASSERT_TRUE(d.BfileClick());
+  Click(Child(&d, "Bfile"));
   EXPECT_EQ(Get(Local(QStringLiteral("out.csv"))), Get(Data(QStringLiteral("LXBASEMYPG/97/abc1012150034"))));
   EXPECT_TRUE(ui_->boxes().last().text.endsWith(QStringLiteral(" に保存しました。")));
   EXPECT_EQ(ui_->dialogs().last().filter, QStringLiteral("CSVファイル|*.csv|テキストファイル|*.txt"));
 
   ui_->Push(ui::Answer::OK).Push(ui::Answer::No);
-  EXPECT_FALSE(d.BdelallClick());
+  Click(Child(&d, "Bdelall"));
   EXPECT_TRUE(QFile::exists(Data(QStringLiteral("LXBASEMYPG/97/abc1012150034"))));
+  EXPECT_EQ(d.LBkiroku->count(), 1);
   d.Eznum->clear();
-  d.BaddkirokuClick();  // a change: the deletion asks nothing about it
+  Click(Child(&d, "Baddkiroku"));  // a change: the deletion asks nothing about it
   ui_->Push(ui::Answer::OK).Push(ui::Answer::Yes);
   const int boxes = static_cast<int>(ui_->boxes().size());
-  ASSERT_TRUE(d.BdelallClick());
+  Click(Child(&d, "Bdelall"));
   EXPECT_EQ(ui_->boxes().size(), boxes + 2);
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("本当に削除してよろしいか？"));
   EXPECT_FALSE(QFile::exists(Data(QStringLiteral("LXBASEMYPG/97/abc1012150034"))));
   EXPECT_EQ(d.LBkiroku->count(), 0);
   ui_->PushPath(Local(QStringLiteral("out2.csv")));
-  EXPECT_FALSE(d.BfileClick());
+  Click(Child(&d, "Bfile"));
+  EXPECT_FALSE(QFile::exists(Local(QStringLiteral("out2.csv"))));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("保存できませんでした！"));
 }
 
@@ -220,10 +244,12 @@ TEST_F(InfoMypageTest, EscapeAsksAboutUnsavedChangesAsLogoutDoes) {
   ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);
   TMypageDialog d(program_);
   d.SetPage(page, QString());
-  d.Etitle->setText(QStringLiteral("そら"));
-  d.BaddkirokuClick();
+  d.show();
+  Retype(Child(&d, "Etitle"), QStringLiteral("そら"));
+  Click(Child(&d, "Baddkiroku"));
   ui_->Push(ui::Answer::Yes);
-  d.reject();
+  Key(d.Etitle, Qt::Key_Escape);
+  EXPECT_FALSE(d.isVisible());
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("マイページを更新しますか？"));
   EXPECT_EQ(Lines().last(), QStringLiteral("9,,,そら"));
 }
@@ -233,14 +259,14 @@ TEST_F(InfoMypageTest, TheNewArrivalsPageOpensTheMyPageFromItsLogin) {
   TMainForm f(program_, {});
   TNewDialog& n = *f.nbook;
   n.show();
-  EXPECT_FALSE(n.BBmypage->isHidden());
-  n.BBmypageClick();
-  ASSERT_FALSE(n.Pmypage->isHidden());
-  n.Pmypage->Eid->setText(QStringLiteral("1012150034"));
-  n.Pmypage->Euser->setText(QStringLiteral("abc"));
-  n.Pmypage->Epass->setText(QStringLiteral("abc"));
+  EXPECT_TRUE(n.BBmypage->isVisible());
+  Click(Child(&n, "BBmypage"));
+  ASSERT_TRUE(n.Pmypage->isVisible());
+  Retype(Child(n.Pmypage, "Eid"), QStringLiteral("1012150034"));
+  Retype(Child(n.Pmypage, "Euser"), QStringLiteral("abc"));
+  Retype(Child(n.Pmypage, "Epass"), QStringLiteral("abc"));
   bool shown = false;
-  QTimer::singleShot(0, f.mypage, [&] {
+  WhenShown(f.mypage, [&] {
     shown = f.mypage->isVisible();
     EXPECT_EQ(f.mypage->Lusername->text(), QStringLiteral("abcさんのマイページ"));
     EXPECT_FALSE(f.mypage->Pfirst->isHidden()) << "the password is still the account name";
@@ -248,13 +274,13 @@ TEST_F(InfoMypageTest, TheNewArrivalsPageOpensTheMyPageFromItsLogin) {
     EXPECT_FALSE(n.Timerbase->isActive());
     f.mypage->close();
   });
-  n.Pmypage->Accept();
+  Click(Child(n.Pmypage, "Bmypageok"));
   EXPECT_TRUE(shown);
   EXPECT_TRUE(n.Pmypage->isHidden());
   EXPECT_EQ(program_.openerPage, 1);
   EXPECT_TRUE(n.Timerbase->isActive()) << "the page's idle timer runs again";
   program_.session.readOnly = true;
-  n.BBmypageClick();
+  Click(Child(&n, "BBmypage"));
   EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
 }
 

@@ -2,8 +2,10 @@
 // result list, a class without books doing nothing, the idle timer and the way to the lending page.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "C_info.h"
@@ -14,9 +16,12 @@
 #include "U_sintyaku.h"
 #include "tests/InfoFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::info {
 namespace {
+
+using namespace lx::ui::testing;
 
 class InfoNewTest : public test::InfoTest {
  protected:
@@ -58,14 +63,16 @@ TEST_F(InfoNewTest, ClassButtonsCountAndListTheirBooks) {
   EXPECT_EQ(n.counts[11]->text(), QStringLiteral("1"));
   EXPECT_EQ(n.counts[0]->text(), QStringLiteral("0"));
   EXPECT_EQ(n.counts[14]->text(), QStringLiteral("0"));
-  EXPECT_FALSE(n.ClassClick(0)) << "no book of class 0";
+  n.show();
+  QApplication::processEvents();
   int rows = -1;
-  QString keyword;
-  QTimer::singleShot(0, f.itiran, [&] {
+  WhenShown(f.itiran, [&] {
     rows = static_cast<int>(f.itiran->records().size());
     f.itiran->close();
   });
-  EXPECT_TRUE(n.ClassClick(9));
+  Click(Child(&n, "BB00"));
+  EXPECT_EQ(rows, -1) << "no book of class 0: no list";
+  Click(Child(&n, "BB09"));
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(f.itiran->records().value(0).value(1), QStringLiteral("ほしのほん"));
   EXPECT_EQ(program_.openerPage, 1);
@@ -74,7 +81,7 @@ TEST_F(InfoNewTest, ClassButtonsCountAndListTheirBooks) {
 TEST_F(InfoNewTest, TheIdleTimerBringsBackTheSearchPageAndTheLendingButtonOpensTheLendingPage) {
   TMainForm& f = Form({}, {QStringLiteral("j")});
   f.show();
-  f.BBnewClick();
+  Click(f.BBnew);
   TNewDialog& n = *f.nbook;
   EXPECT_TRUE(n.isVisible());
   EXPECT_FALSE(n.BBkasi->isHidden());
@@ -84,11 +91,11 @@ TEST_F(InfoNewTest, TheIdleTimerBringsBackTheSearchPageAndTheLendingButtonOpensT
   EXPECT_FALSE(n.isVisible()) << "closed on the 31st second";
   EXPECT_EQ(program_.openerPage, 1);
 
-  f.BBnewClick();
-  n.BBkasiClick();
+  Click(f.BBnew);
+  Click(Child(&n, "BBkasi"));
   EXPECT_FALSE(n.isVisible());
   EXPECT_TRUE(f.kasi->isVisible());
-  f.kasi->BBnewClick();
+  Click(Child(f.kasi, "BBnew"));
   EXPECT_TRUE(n.isVisible()) << "the lending page's new-arrivals button";
   EXPECT_FALSE(f.kasi->isVisible());
 }
@@ -107,7 +114,10 @@ TEST_F(InfoNewTest, TheSettingsDialogRebuildsTheListAndThePageCountsAgain) {
       Record(4, 0, 3, 9, 0) + Record(5, 0, 4, 9, 2) + Record(1, 0, 0, 10, 0) + Record(4, 0, 3, 9, 0));
   TMainForm& f = Form({});
   EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("3"));
-  ASSERT_EQ(f.env->BnbookSaiClick(), 0);
+  f.env->show();
+  QWidget* rebuild = Child(f.env, "BnbookSai");
+  ChoosePageOf(rebuild);
+  Click(rebuild);
   EXPECT_TRUE(ui_->boxes().last().text.startsWith(QStringLiteral("新着データを再構成しました。"))) << ui_->boxes().last().text.toStdString();
   EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/新着.lxi"))).size(), 3 * 32);
   EXPECT_EQ(f.nbook->counts[9]->text(), QStringLiteral("2"));

@@ -25,9 +25,12 @@
 #include "platform/CodePage.h"
 #include "tests/InfoFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::info {
 namespace {
+
+using namespace lx::ui::testing;
 
 class InfoSetteiTest : public test::InfoTest {
  protected:
@@ -45,6 +48,20 @@ class InfoSetteiTest : public test::InfoTest {
     form_ = std::make_unique<TMainForm>(program_, args);
     return *form_;
   }
+  // The settings dialog shown, as its button opens it (without its modal loop).
+  TEnvDialog& Shown(TEnvDialog& d) {
+    d.show();
+    QApplication::processEvents();
+    return d;
+  }
+  // A control of the dialog, its page chosen first.
+  template <class T = QWidget>
+  T* On(TEnvDialog&, T* control) {
+    ChoosePageOf(control);
+    return control;
+  }
+  template <class T = QWidget>
+  T* At(TEnvDialog& d, const QString& name) { return On(d, Child<T>(&d, name)); }
   QByteArray SettingsFile() { return Get(Local(QStringLiteral("LX4LENV/INFO.txt"))); }
   static QByteArray Lines(const QStringList& lines) { return platform::ToCp932(lines.join("\r\n") + "\r\n"); }
   CInfo program_;
@@ -72,16 +89,17 @@ TEST_F(InfoSetteiTest, EachSaveButtonWritesTheTableWithOnlyItsOwnTabCollected) {
   EXPECT_EQ(SlotMark(20), QStringLiteral("⑳"));
 
   // The start page changes at once, but saving the lending tab leaves the file's start page alone.
-  emit d.CBkidoupage->activated(2);
+  Shown(d);
+  Choose(At<QComboBox>(d, "CBkidoupage"), 2);
   EXPECT_EQ(program_.settings.startPage, 2);
-  d.EkasisyoriT->setText(QStringLiteral("abc"));
+  Retype(At(d, "EkasisyoriT"), QStringLiteral("abc"));
   EXPECT_EQ(program_.settings.lendingReturnSeconds, 0) << "not a number gives 0";
-  d.EkasisyoriT->setText(QStringLiteral("8"));
+  Retype(At(d, "EkasisyoriT"), QStringLiteral("8"));
   EXPECT_EQ(program_.settings.lendingReturnTicks, 32);
-  d.RBmitoukasiOK->click();
+  Click(At(d, "RBmitoukasiOK"));
   EXPECT_EQ(program_.settings.lendUnregistered, 1);
-  d.slotFields[kLendingScreen][0]->setText(QStringLiteral("きょうは"));
-  ASSERT_EQ(d.BsaveKASIClick(), 0);
+  Retype(On(d, d.slotFields[kLendingScreen][0]), QStringLiteral("きょうは"));
+  Click(At(d, "BsaveKASI"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("更新しました。"));
   QStringList expected = {QStringLiteral("0,1"), QStringLiteral("1,2"), QStringLiteral("11,8"), QStringLiteral("12,5"),
                           QStringLiteral("14,0"), QStringLiteral("15,1"), QStringLiteral("20,0"), QStringLiteral("21,きょうは")};
@@ -90,11 +108,11 @@ TEST_F(InfoSetteiTest, EachSaveButtonWritesTheTableWithOnlyItsOwnTabCollected) {
   EXPECT_EQ(SettingsFile(), Lines(expected));
 
   // The base tab's save takes the start page, the timers and the my page.
-  emit d.CBsintimer->activated(5);
+  Choose(At<QComboBox>(d, "CBsintimer"), 5);
   EXPECT_EQ(program_.settings.newBooksTimerSeconds, 180);
-  d.RBmypgOK->click();
+  Click(At(d, "RBmypgOK"));
   EXPECT_EQ(program_.settings.useMypage, 1);
-  ASSERT_EQ(d.BsavebaseClick(), 0);
+  Click(At(d, "Bsavebase"));
   expected[0] = QStringLiteral("0,2");
   expected.insert(2, QStringLiteral("2,5"));
   expected.insert(3, QStringLiteral("3,3"));
@@ -108,14 +126,15 @@ TEST_F(InfoSetteiTest, WithoutAFileASaveStillWritesTheStartPageAndTheNormalModeK
   EXPECT_EQ(d.CBkidoupage->count(), 2);
   EXPECT_EQ(d.Lmode->text(), QStringLiteral("通常モード"));
   EXPECT_TRUE(d.switchNO[kListScreen]->isChecked());
-  d.slotFields[kListScreen][12]->setText(QStringLiteral("もどる"));
-  d.switchOK[kListScreen]->click();
+  Shown(d);
+  Retype(On(d, d.slotFields[kListScreen][12]), QStringLiteral("もどる"));
+  Click(On(d, d.switchOK[kListScreen]));
   EXPECT_EQ(program_.settings.customListTexts, 1);
   EXPECT_EQ(f.itiran->BBclose->text(), QStringLiteral("閉じる")) << "the normal mode keeps the standard texts";
-  emit d.CBkentimer->activated(0);
+  Choose(At<QComboBox>(d, "CBkentimer"), 0);
   EXPECT_EQ(program_.settings.searchTimerSeconds, 0);
   EXPECT_TRUE(SettingsFile().isEmpty()) << "nothing is written before a save";
-  ASSERT_EQ(d.BsaveITIRANClick(), 0);
+  Click(At(d, "BsaveITIRAN"));
   QStringList expected = {QStringLiteral("0,0"), QStringLiteral("80,1")};
   for (int code = 81; code <= 92; ++code) expected << QString::number(code) + QLatin1Char(',');
   expected << QStringLiteral("93,もどる");
@@ -127,54 +146,56 @@ TEST_F(InfoSetteiTest, SwitchesPutTheStaffsTextsOnTheScreensInTheJrMode) {
   TEnvDialog& d = *f.env;
   EXPECT_EQ(f.Lken02->text(), QStringLiteral("ことば:")) << "the creation applied the switch of the file";
   EXPECT_TRUE(d.switchOK[kSearchScreen]->isChecked());
-  d.slotFields[kSearchScreen][1]->setText(QStringLiteral("さがす:"));
+  Shown(d);
+  Retype(On(d, d.slotFields[kSearchScreen][1]), QStringLiteral("さがす:"));
   EXPECT_EQ(f.Lken02->text(), QStringLiteral("ことば:")) << "typing alone changes nothing";
-  d.switchOK[kSearchScreen]->click();
+  Click(On(d, d.switchOK[kSearchScreen]));
   EXPECT_EQ(f.Lken02->text(), QStringLiteral("さがす:"));
   EXPECT_EQ(f.Lken01->text(), QString()) << "an empty slot gives an empty caption";
-  d.switchNO[kSearchScreen]->click();
+  Click(On(d, d.switchNO[kSearchScreen]));
   EXPECT_EQ(f.Lken02->text(), QStringLiteral("キーワード:")) << "the Jr texts, not the standard ones";
   EXPECT_EQ(program_.settings.customSearchTexts, 0);
 
-  d.slotFields[kLendingScreen][16]->setText(QStringLiteral("きろく"));
-  d.switchOK[kLendingScreen]->click();
+  Retype(On(d, d.slotFields[kLendingScreen][16]), QStringLiteral("きろく"));
+  Click(On(d, d.switchOK[kLendingScreen]));
   EXPECT_EQ(f.kasi->BBmypage->text(), QStringLiteral("きろく"));
-  d.switchNO[kLendingScreen]->click();
+  Click(On(d, d.switchNO[kLendingScreen]));
   EXPECT_EQ(f.kasi->BBmypage->text(), QStringLiteral("マイページ"));
   EXPECT_EQ(f.kasi->windowTitle(), QStringLiteral("インフォメーション　貸出（かしだし）"));
 }
 
 TEST_F(InfoSetteiTest, PicturesShowInThePictureWindowAndAMissingOneIsReported) {
   TMainForm& f = Form({});
-  TEnvDialog& d = *f.env;
-  EXPECT_FALSE(d.BimageClick(1));
+  TEnvDialog& d = Shown(*f.env);
+  Click(At(d, "BimageSin"));
   EXPECT_EQ(ui_->boxes().last().text, QStringLiteral("画像ファイルを開けません。\n\\LXBASEGYO\\LXI\\infosin.bmp"));
   EXPECT_FALSE(f.jpeg->isVisible());
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::blue);
   ASSERT_TRUE(picture.save(Data(QStringLiteral("LXBASEGYO/LXI/infokasi.bmp"))));
-  EXPECT_TRUE(d.BimageClick(2));
+  Click(At(d, "BimageKasi"));
   EXPECT_TRUE(f.jpeg->isVisible());
   EXPECT_EQ(f.jpeg->CBimage->currentIndex(), 2);
-  d.BsaveKASIClick();
+  Click(At(d, "BsaveKASI"));
   EXPECT_FALSE(f.jpeg->isVisible()) << "the lending tab's save hides the picture";
 }
 
 TEST_F(InfoSetteiTest, TheWindowStateBoxesSwitchSavingAndRestoring) {
   TMainForm& f = Form({});
-  TEnvDialog& d = *f.env;
+  TEnvDialog& d = Shown(*f.env);
   EXPECT_FALSE(program_.windows.restore);
-  d.CBwin_state->click();
+  Click(At(d, "CBwin_state"));
   EXPECT_FALSE(program_.windows.restore) << "the state box acts only after the move box was clicked";
-  d.CBwin_state->setChecked(false);
-  d.CBwin_move->click();
+  Click(At(d, "CBwin_state"));  // unticked again
+  ASSERT_FALSE(d.CBwin_state->isChecked());
+  Click(At(d, "CBwin_move"));
   EXPECT_TRUE(d.CBwin_state->isChecked());
   EXPECT_TRUE(program_.windows.restore);
   EXPECT_EQ(Get(Local(QStringLiteral("LX4LENV/LXZ/lxz_info_move.txt"))), QByteArray("1\r\n"));
-  d.CBwin_state->click();  // off
-  d.CBwin_state->click();  // on again: the dialog's state is written, so the next start restores
+  Click(At(d, "CBwin_state"));  // off
+  Click(At(d, "CBwin_state"));  // on again: the dialog's state is written, so the next start restores
   EXPECT_TRUE(QFile::exists(Local(QStringLiteral("LX4LENV/LXZ/lxz_info.txt"))));
-  d.Bwin_kaijo->click();
+  Click(At(d, "Bwin_kaijo"));
   EXPECT_FALSE(QFile::exists(Local(QStringLiteral("LX4LENV/LXZ/lxz_info.txt"))));
   EXPECT_FALSE(QFile::exists(Local(QStringLiteral("LX4LENV/LXZ/lxz_info_move.txt"))));
   EXPECT_FALSE(d.CBwin_state->isChecked());
@@ -188,26 +209,37 @@ TEST_F(InfoSetteiTest, EachPageOpensTheDialogAndGetsItsIdleTimerBack) {
   // From the new-arrivals page (the start page, whose timer does not run) and from the lending page.
   f.kasi->show();
   ASSERT_TRUE(f.kasi->Timerbase->isActive());
+  // The settings buttons show in the staff's mode, which a double click on the hidden corner turns on.
+  f.show();
+  DoubleClick(Child(&f, "LkanriCHAR"));
+  ASSERT_TRUE(program_.adminMode);
   bool stopped = false;
-  QTimer::singleShot(0, &d, [&] {
+  WhenShown(&d, [&] {
     stopped = !f.kasi->Timerbase->isActive() && !f.Timerbase->isActive();
     EXPECT_EQ(program_.openerPage, 2);
     d.close();
   });
-  f.kasi->BBsetteiClick();
+  Click(Child(f.kasi, "BBsettei"));
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(f.kasi->Timerbase->isActive()) << "closing restarts the opener's timer";
-  QTimer::singleShot(0, &d, [&] {
+  bool opened = false;
+  WhenShown(&d, [&] {
+    opened = true;
     EXPECT_EQ(program_.openerPage, 0);
     d.close();
   });
-  f.BBsettei->click();
+  Click(f.BBsettei);
+  EXPECT_TRUE(opened);
   EXPECT_TRUE(f.Timerbase->isActive()) << "the search page's timer runs again (start page 1)";
-  QTimer::singleShot(0, &d, [&] {
+  opened = false;
+  WhenShown(&d, [&] {
+    opened = true;
     EXPECT_EQ(program_.openerPage, 1);
     d.close();
   });
-  f.nbook->BBsetteiClick();
+  f.nbook->show();
+  Click(Child(f.nbook, "BBsettei"));
+  EXPECT_TRUE(opened);
   EXPECT_FALSE(f.nbook->Timerbase->isActive()) << "the start page has no idle timer";
 }
 

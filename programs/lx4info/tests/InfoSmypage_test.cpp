@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +19,12 @@
 #include "store/users/MypageFile.h"
 #include "tests/InfoFixture.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::info {
 namespace {
+
+using namespace lx::ui::testing;
 
 class InfoSmypageTest : public test::InfoTest {
  protected:
@@ -70,9 +74,16 @@ class InfoSmypageTest : public test::InfoTest {
   QString UserText(const QString& id) {
     return platform::Decode(Get(Data(QStringLiteral("LXBASEGYO/KASIDASI/S15/") + id)), platform::Encoding::Cp932);
   }
+  // A pupil's ID typed into the ID field and ended with Enter.
   void LookUp(TSmypage& t, const QString& id) {
-    t.Emyid->setText(id);
-    t.EmyidEnter();
+    auto* field = Child<QLineEdit>(&t, "Emyid");
+    Retype(field, id);
+    Enter(field);
+  }
+  // The page shown, as its tab of the settings dialog shows it.
+  static void Show(TSmypage& t) {
+    t.show();
+    QApplication::processEvents();
   }
   QString LastBox() const { return ui_->boxes().isEmpty() ? QString() : ui_->boxes().last().text; }
   CInfo program_;
@@ -81,8 +92,9 @@ class InfoSmypageTest : public test::InfoTest {
 
 TEST_F(InfoSmypageTest, LookUpsSayWhatIsWrongAndAPupilWithAnAccountEnablesTheRun) {
   TSmypage t(program_);
+  Show(t);
   EXPECT_FALSE(t.Emyid->isEnabled());
-  t.CBmyinit->click();
+  Click(Child(&t, "CBmyinit"));
   EXPECT_TRUE(t.Emyid->isEnabled());
   EXPECT_FALSE(t.CBmydel->isEnabled());
   const struct {
@@ -107,7 +119,7 @@ TEST_F(InfoSmypageTest, LookUpsSayWhatIsWrongAndAPupilWithAnAccountEnablesTheRun
 
   // The reset: the password becomes the account name again, the other lines stay.
   ASSERT_EQ(store::users::ReadAccountState(QStringLiteral("1012150001"), QStringLiteral("aaa")), 1);
-  t.BmypageINIClick();
+  Click(Child(&t, "BmypageINI"));
   EXPECT_EQ(LastBox(), QStringLiteral("初期化しました。"));
   EXPECT_EQ(store::users::ReadAccountState(QStringLiteral("1012150001"), QStringLiteral("aaa")), 0);
   EXPECT_EQ(PageLines(QStringLiteral("aaa"), QStringLiteral("1012150001")).size(), 6);
@@ -116,26 +128,28 @@ TEST_F(InfoSmypageTest, LookUpsSayWhatIsWrongAndAPupilWithAnAccountEnablesTheRun
 
   // A page missing behind an account.
   LookUp(t, QStringLiteral("1012150003"));
-  t.BmypageINIClick();
+  Click(Child(&t, "BmypageINI"));
   EXPECT_EQ(LastBox(), store::users::kMypageMissingMessage);
   EXPECT_FALSE(QFile::exists(Data(QStringLiteral("LXBASEMYPG/99/ccc1012150003")))) << "no page is made";
 }
 
 TEST_F(InfoSmypageTest, OnePupilsRecordsOrPageAndAccountAreDeleted) {
   TSmypage t(program_);
-  t.CBmydel->click();
+  Show(t);
+  Click(Child(&t, "CBmydel"));
   EXPECT_TRUE(t.Pmydel->isEnabled());
   EXPECT_TRUE(t.RBmyinitDT->isChecked());
   LookUp(t, QStringLiteral("1012150001"));
   ASSERT_TRUE(t.BmypageDEL->isEnabled());
-  t.BmypageDELClick();
+  Click(Child(&t, "BmypageDEL"));
   EXPECT_EQ(LastBox(), QStringLiteral("読書記録を削除しました。"));
   EXPECT_EQ(PageLines(QStringLiteral("aaa"), QStringLiteral("1012150001")).size(), 3) << "the three records are gone";
   EXPECT_EQ(PageLines(QStringLiteral("aaa"), QStringLiteral("1012150001")).value(2), QStringLiteral("2,ニック"));
 
-  t.RBmyinitAC->setChecked(true);
+  Click(Child(&t, "RBmyinitAC"));
+  ASSERT_TRUE(t.RBmyinitAC->isChecked());
   LookUp(t, QStringLiteral("1012150001"));
-  t.BmypageDELClick();
+  Click(Child(&t, "BmypageDEL"));
   EXPECT_EQ(LastBox(), QStringLiteral("マイページ（アカウント）を削除しました。"));
   EXPECT_TRUE(PageLines(QStringLiteral("aaa"), QStringLiteral("1012150001")).isEmpty());
   EXPECT_FALSE(UserText(QStringLiteral("1012150001")).contains(QStringLiteral("81,")));
@@ -145,32 +159,33 @@ TEST_F(InfoSmypageTest, OnePupilsRecordsOrPageAndAccountAreDeleted) {
   const QString stuck = Data(QStringLiteral("LXBASEMYPG/99/ccc1012150003"));
   QDir().mkpath(stuck + QStringLiteral("/x"));
   LookUp(t, QStringLiteral("1012150003"));
-  t.BmypageDELClick();
+  Click(Child(&t, "BmypageDEL"));
   EXPECT_EQ(LastBox(), QStringLiteral("削除できませんでした！"));
   EXPECT_TRUE(UserText(QStringLiteral("1012150003")).contains(QStringLiteral("81,ccc")));
 }
 
 TEST_F(InfoSmypageTest, AYearsPagesAndAccountsAreDeletedTogether) {
   TSmypage t(program_);
+  Show(t);
   t.ListMypageYears();
   ASSERT_EQ(t.CBmynendo->count(), 2);
   EXPECT_EQ(t.CBmynendo->itemText(0), QStringLiteral("S15"));
   EXPECT_EQ(t.CBmynendo->itemText(1), QStringLiteral("S2012"));
-  t.CBmyall->click();
+  Click(Child(&t, "CBmyall"));
   EXPECT_TRUE(t.CBmynendo->isEnabled());
   EXPECT_FALSE(t.Emyid->isEnabled());
 
-  t.CBmynendo->setCurrentIndex(1);
-  EXPECT_EQ(t.CBmynendoClick(), 0);
+  Choose(Child<QComboBox>(&t, "CBmynendo"), 1);
   EXPECT_EQ(LastBox(), QStringLiteral("この年度には利用者は登録されていません。"));
+  EXPECT_EQ(t.CLBuser->count(), 0);
 
-  t.CBmynendo->setCurrentIndex(0);
-  ASSERT_EQ(t.CBmynendoClick(), 6) << "five pupils and a file of another kind; userkasi.lxi is not listed";
+  Choose(Child<QComboBox>(&t, "CBmynendo"), 0);
+  ASSERT_EQ(t.CLBuser->count(), 6) << "five pupils and a file of another kind; userkasi.lxi is not listed";
   EXPECT_EQ(t.Lusernum->text(), QStringLiteral("6 件削除予定です。"));
   EXPECT_FALSE(t.Pdelall->isHidden());
   EXPECT_TRUE(t.CLBuser->findItems(QStringLiteral("userkasi.lxi"), Qt::MatchExactly).isEmpty());
   const int boxes = static_cast<int>(ui_->boxes().size());
-  t.BmypageALLClick();
+  Click(Child(&t, "BmypageALL"));
   EXPECT_EQ(t.Lallkekka->text(), QStringLiteral("3 件削除しました。2 件マイページ未作成でした。"));
   ASSERT_EQ(ui_->boxes().size(), boxes + 1);
   EXPECT_EQ(LastBox(), store::users::kMypageMissingMessage) << "the pupil whose page was missing";
@@ -184,7 +199,7 @@ TEST_F(InfoSmypageTest, AYearsPagesAndAccountsAreDeletedTogether) {
   EXPECT_TRUE(PageLines(QStringLiteral("bbb"), QStringLiteral("1012150002")).isEmpty());
   EXPECT_TRUE(t.Lallclose->isEnabled());
   EXPECT_FALSE(t.BmypageALL->isEnabled());
-  t.Lallclose->click();
+  Click(Child(&t, "Lallclose"));
   EXPECT_TRUE(t.Pdelall->isHidden());
 }
 

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -302,18 +303,25 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   EXPECT_EQ(script.boxes().last().text,
             QStringLiteral("新着データに、この分類の本はありません。\n下の検索パネルから分類番号 '---' で検索して下さい。"));
 
-  f->Ekeyword->setText(QStringLiteral("ほん"));
-  QTimer::singleShot(0, [&] {
+  // The search panel: a word ended with Enter.
+  f->show();
+  QApplication::processEvents();
+  auto* keyword = ui::testing::Child<QLineEdit>(f.get(), "Ekeyword");
+  ui::testing::Retype(keyword, QStringLiteral("ほん"));
+  rows = -1;
+  ui::testing::WhenShown(f->ItiranDialog, [&] {
     rows = f->ItiranDialog->Lcount->text().toInt();
     f->ItiranDialog->accept();
   });
-  f->EkeywordKeyPress();
+  ui::testing::Enter(keyword);
   EXPECT_EQ(rows, 3);
-  f->Ekeyword->setText(QStringLiteral("そら"));
-  f->EkeywordKeyPress();
+  ui::testing::Retype(keyword, QStringLiteral("そら"));
+  ui::testing::Enter(keyword);
   EXPECT_EQ(script.boxes().last().text, u"対象のデータは見つかりませんでした！");
-  f->Ekeyword->clear();
-  f->EkeywordKeyPress();
+  ui::testing::Retype(keyword, QString());
+  ui::testing::Key(keyword, Qt::Key_Delete);
+  ASSERT_TRUE(keyword->text().isEmpty());
+  ui::testing::Enter(keyword);
   EXPECT_EQ(script.boxes().last().text, u"検索する言葉を正しく入力して下さい。");
 
   // The data switch off: the button still downloads.

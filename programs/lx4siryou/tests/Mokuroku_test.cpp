@@ -3,10 +3,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,12 +25,14 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::siryou {
 namespace {
 
 using holdinglists::test::Material;
 using holdinglists::test::Toukei;
+using namespace lx::ui::testing;
 
 QString Text(const QString& suitePath) {
   QByteArray b;
@@ -57,6 +61,17 @@ class Mokuroku : public ::testing::Test {
   void SetUp() override {
     Prepare(session);
     form = std::make_unique<TMokurokuDialog>(program);
+    form->show();
+    QCoreApplication::processEvents();
+  }
+  template <class T = QWidget>
+  // A control of this window (its central part; the material list window is a child of this one too).
+  T* C(const QString& name) const { return Child<T>(form->centralWidget(), name); }
+  // An item of this window's menus.
+  QAction* Item(const QString& name) const { return Child<QAction>(form->menuBar(), name); }
+  void TypeAndEnter(const QString& field, const QString& text) {
+    Retype(C(field), text);
+    Enter(C(field));
   }
   QStringList Column(int c) const {
     QStringList out;
@@ -82,74 +97,77 @@ TEST_F(Mokuroku, StartReadsTheCollectionAndTheSettings) {
 }
 
 TEST_F(Mokuroku, RangesExtractSortAndSelect) {
-  form->Estnum->setText("1000003");
-  form->EstnumKeyPress();
+  TypeAndEnter("Estnum", "1000003");
   EXPECT_EQ(form->Estnum->text(), "3");
-  form->Eednum->setText("1");
-  form->EednumKeyPress();  // no date range: extracts
+  EXPECT_TRUE(form->Eednum->hasFocus());
+  TypeAndEnter("Eednum", "1");  // no date range: extracts
   EXPECT_EQ(form->Lhitnum->text(), "3");
   EXPECT_EQ(Column(1), (QStringList{"000001", "000002", "000003"}));
-  form->SortClick(6);  // 分類番号－昇順
+  ChooseMenu(Item("N17"));  // 分類番号－昇順
   EXPECT_EQ(form->Lsortmode->text(), "分類番号－昇順");
   EXPECT_EQ(Column(1), (QStringList{"000002", "000003", "000001"}));
-  form->SortClick(9);  // 原簿番号－降順: the one without a ledger number is left out
+  ChooseMenu(Item("N20"));  // 原簿番号－降順: the one without a ledger number is left out
   EXPECT_EQ(Column(1), (QStringList{"000001", "000002"}));
   EXPECT_EQ(form->Lhitnum->text(), "2");
-  form->SGdataClick(1);
+  ClickCell(C<QTableWidget>("SGdata"), 1, 1);
   EXPECT_EQ(form->selectedRow(), 1);
-  EXPECT_FALSE(form->Btouroku->isHidden());
-  form->SGdataClick(1);
+  EXPECT_TRUE(form->Btouroku->isVisible());
+  ClickCell(C<QTableWidget>("SGdata"), 1, 1);
   EXPECT_EQ(form->selectedRow(), -1);
   EXPECT_TRUE(form->Btouroku->isHidden());
-  // A budget item by code through the statistics records.
-  form->CBhimoku->setCurrentIndex(1);
-  form->RBselmodeTK->setChecked(true);
-  form->CBhimokuChange();
+  // A budget item by code through the statistics records (the mode set in the mode panel, which is closed
+  // again by its menu item, so that it does not extract by itself).
+  ChooseMenu(Item("N2"));
+  Click(C("RBselmodeTK"));
+  ChooseMenu(Item("N2"));
+  Choose(C<QComboBox>("CBhimoku"), 1);
   EXPECT_EQ(Column(1), (QStringList{"000001", "000003"}));
   // A bad date is emptied.
-  form->CBdate->setChecked(true);
-  form->CBdateClick();
-  form->Estdate->setText("14/1/5");
-  form->EstdateKeyPress();
+  Click(C("CBdate"));
+  EXPECT_TRUE(form->Estdate->hasFocus());
+  TypeAndEnter("Estdate", "14/1/5");
   EXPECT_EQ(form->Estdate->text(), "");
 }
 
 TEST_F(Mokuroku, FileOutputAndPrintWriteEveryHit) {
-  form->CBnum->setChecked(false);
-  form->CBnumClick();
-  form->BselectClick();
-  form->SortClick(9);  // two rows in the grid, three hits
+  Click(C("CBnum"));
+  EXPECT_FALSE(form->CBnum->isChecked());
+  Click(C("Bselect"));
+  ChooseMenu(Item("N20"));  // two rows in the grid, three hits
   const QString file = roots.data() + "/目録.csv";
   script.PushPath(file).Push(ui::Answer::OK);
-  form->RBokani->setChecked(true);
-  form->BfileClick();
+  ChooseMenu(Item("N2"));
+  Click(C("RBokani"));
+  ChooseMenu(Item("N2"));
+  Click(C("Bfile"));
   const QStringList lines = Text(file).split("\r\n", Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 5);
   EXPECT_EQ(lines[0], "蔵書目録　通算目録（全費目）");
   EXPECT_TRUE(lines[4].startsWith("000003,,本三,")) << lines[4].toStdString();
   EXPECT_EQ(script.boxes().last().text, file + " に保存しました。");
   // Print data in the detailed form; the workbook is missing, which is reported.
-  form->RBosyousai->setChecked(true);
-  form->BprintClick();
+  ChooseMenu(Item("N2"));
+  Click(C("RBosyousai"));
+  ChooseMenu(Item("N2"));
+  Click(C("Bprint"));
   const QStringList print = Text(holdinglists::kMokuPrintDataPath).split("\r\n", Qt::SkipEmptyParts);
   ASSERT_EQ(print.size(), 4 + 6);
   EXPECT_EQ(print[1], "東小学校");
   // A file that cannot be written is reported, and nothing says it was saved.
   script.PushPath(roots.data() + "/nowhere/x.csv").Push(ui::Answer::OK);
-  form->BfileClick();
+  Click(C("Bfile"));
   EXPECT_TRUE(script.boxes().last().text.endsWith(" に保存できませんでした！"));
 }
 
 TEST_F(Mokuroku, ModePanelSavesItsSettings) {
-  form->N2Click();
-  form->CBtsiryou->setChecked(true);
-  form->KindClick(1);
+  ChooseMenu(Item("N2"));
+  ASSERT_TRUE(form->Pmode->isVisible());
+  Click(C("CBtsiryou"));
   EXPECT_FALSE(form->CBasiryou->isChecked());
-  form->RBselmodeTK->setChecked(true);
-  form->RBselmodeClick();
+  Click(C("RBselmodeTK"));
   EXPECT_FALSE(form->RBname->isEnabled());
-  form->CBload->setChecked(false);
-  form->BmodesaveClick();
+  EXPECT_FALSE(form->CBload->isChecked());  // "再抽出する" is off in the settings file as made
+  Click(C("Bmodesave"));
   EXPECT_EQ(script.boxes().last().text, "目録抽出設定を保存しました。");
   EXPECT_EQ(Text(holdinglists::kCatalogueSettingsPath), "0,0\r\n1,1,-1\r\n2,0,0\r\n3,0\r\n4,0\r\n5,0\r\n6,0\r\n7,1,1\r\n8,0\r\n9,1\r\n");
   EXPECT_TRUE(form->Pmode->isHidden());
@@ -158,12 +176,10 @@ TEST_F(Mokuroku, ModePanelSavesItsSettings) {
 }
 
 TEST_F(Mokuroku, FailedStartOfTheRegistrationIsReported) {
-  form->CBnum->setChecked(false);
-  form->CBnumClick();
-  form->BselectClick();
-  form->SGdata->setCurrentCell(0, 1);
-  form->SGdataClick(0);
-  form->BtourokuClick();
+  Click(C("CBnum"));
+  Click(C("Bselect"));
+  ClickCell(C<QTableWidget>("SGdata"), 0, 1);
+  Click(C("Btouroku"));
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "書誌登録（lx4ztouroku）を起動できませんでした！");
   const QString log = frame::test::OpLogSinceStart();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -43,6 +44,7 @@ namespace lx::siryou {
 namespace {
 
 using holdinglists::test::Material;
+using namespace lx::ui::testing;
 
 QByteArray Bytes(const QString& path) {
   QByteArray b;
@@ -80,6 +82,11 @@ class Publish : public ::testing::Test {
     mokuroku = std::make_unique<TMokurokuDialog>(program);
     nbook = mokuroku->NbookDialog;
   }
+  // A number or word typed into a field and ended with Enter.
+  static void TypeAndEnter(QWidget* field, const QString& text) {
+    Retype(field, text);
+    Enter(field);
+  }
   QStringList GridNumbers() const {
     QStringList out;
     for (const QStringList& row : nbook->grid().rows)
@@ -96,47 +103,50 @@ class Publish : public ::testing::Test {
 
 TEST_F(Publish, EditorLoadsMarksDeletesAddsAndSaves) {
   EXPECT_EQ(nbook->windowTitle(), "新着データ編集");
-  nbook->FormActivate();
+  nbook->show();  // as the menu opens it (without its modal loop): its activation loads the list
+  QCoreApplication::processEvents();
   EXPECT_EQ(nbook->Lnbooknum->text(), "3");
   EXPECT_EQ(GridNumbers(), (QStringList{"000003", "000002", "000001"}));  // newest first
   EXPECT_EQ(nbook->SGnbook->item(0, 2)->text(), "海の本");
-  nbook->SGnbookClick(1);
+  ClickCell(Child<QTableWidget>(nbook, "SGnbook"), 1, 1);
   EXPECT_EQ(nbook->SGnbook->item(1, 0)->text(), "*2");
-  nbook->BdelselClick();
+  Click(Child(nbook, "Bdelsel"));
   EXPECT_EQ(nbook->Lnbooknum->text(), "2");
   EXPECT_TRUE(nbook->Bsavenbook->isEnabled());
   // Adding by number: 000123 is material 123; an unknown number and a keyword of one character are refused.
-  nbook->LtuikaClick();
-  nbook->Eznum->setText("000123");
-  nbook->EznumKeyPress();
-  nbook->Eznum->setText("777");  // an unused slot: no record, nothing added and nothing shown
-  nbook->EznumKeyPress();
-  nbook->Eznum->setText("5001");
-  nbook->EznumKeyPress();
+  Click(Child(nbook, "Ltuika"));
+  ASSERT_TRUE(nbook->Pzkensaku->isVisible());
+  auto* number = Child<QLineEdit>(nbook, "Eznum");
+  TypeAndEnter(number, "000123");
+  TypeAndEnter(number, "777");  // an unused slot: no record, nothing added and nothing shown
+  TypeAndEnter(number, "5001");
   EXPECT_EQ(script.boxes().last().text, "この番号に書誌データはありません！");
-  nbook->Ekensakukey->setText("山");
-  nbook->EkensakukeyKeyPress();
+  TypeAndEnter(Child(nbook, "Ekensakukey"), "山");
   EXPECT_EQ(script.boxes().last().text, "検索できませんでした！");
   ASSERT_EQ(nbook->LBkensakudata->count(), 1);
   EXPECT_EQ(nbook->LBkensakudata->item(0)->text(), "123,百二十三,,,,2017/01/01,0,3,0,0,1");
-  nbook->BznumtuikaClick();
+  Click(Child(nbook, "Bznumtuika"));
   EXPECT_EQ(nbook->LBkensakudata->count(), 0);
   EXPECT_EQ(nbook->grid().rows[1][1], "123");  // into the blank row left by the deletion
   EXPECT_EQ(nbook->Lnbooknum->text(), "3");
-  nbook->BsavenbookClick();
+  Click(Child(nbook, "Bsavenbook"));
   EXPECT_FALSE(nbook->Bsavenbook->isEnabled());
   EXPECT_EQ(Bytes(store::kSintyakuListPath),
             Encoded({Rec(3, 0, 2), {123, 0, 3, 0, 0, 1}, Rec(1, 0, 0)}));
   EXPECT_EQ(GridNumbers(), (QStringList{"000123", "000003", "000001"}));  // reloaded; 123 shows six digits
   // Duplicate removal and the count cut; the undo link brings the rows back.
-  nbook->CBnbooknum->setEditText("2");
+  // A count typed: the box completes "2" to its item "200", which Delete takes off again.
+  QLineEdit* count = Child<QComboBox>(nbook, "CBnbooknum")->lineEdit();
+  Retype(count, "2");
+  Key(count, Qt::Key_Delete);
+  ASSERT_EQ(nbook->CBnbooknum->currentText(), "2");
   EXPECT_TRUE(nbook->BdelOverNum->isEnabled());
-  nbook->BdelOverNumClick();
+  Click(Child(nbook, "BdelOverNum"));
   EXPECT_EQ(GridNumbers(), (QStringList{"000123", "000003"}));
-  nbook->LdelcanClick();
+  Click(Child(nbook, "Ldelcan"));
   EXPECT_EQ(GridNumbers().size(), 3);
-  nbook->BdelallClick();
-  nbook->BsavenbookClick();
+  Click(Child(nbook, "Bdelall"));
+  Click(Child(nbook, "Bsavenbook"));
   EXPECT_FALSE(QFile::exists(platform::MapPath(store::kSintyakuListPath)));
 }
 
@@ -145,11 +155,16 @@ TEST_F(Publish, EditorImportsTheOlderFile) {
   old[0] = 123;
   const QString path = roots.data() + "/新着";
   platform::WriteFileAtomic(path, old);
+  nbook->show();
+  QCoreApplication::processEvents();
+  Click(Child(nbook, "Lconvert"));
+  ASSERT_TRUE(nbook->Pconvert->isVisible());
+  EXPECT_FALSE(nbook->Bconvertexe->isEnabled());
   script.PushPath(path);
-  nbook->BconvertfileClick();
+  Click(Child(nbook, "Bconvertfile"));
   EXPECT_EQ(nbook->Econvertfile->text(), path);
   EXPECT_TRUE(nbook->Bconvertexe->isEnabled());
-  nbook->BconvertexeClick();
+  Click(Child(nbook, "Bconvertexe"));
   EXPECT_EQ(script.boxes().last().text, "新着データを 1件 追加しました。\n新着データを再読み込みします。");
   EXPECT_EQ(nbook->Lnbooknum->text(), "4");
   EXPECT_FALSE(nbook->Bconvertexe->isEnabled());
@@ -157,12 +172,12 @@ TEST_F(Publish, EditorImportsTheOlderFile) {
 
 TEST_F(Publish, AddPanelAndNewArrivalsView) {
   TMainForm* form = mokuroku->MainForm;
-  form->N8Click();
-  EXPECT_TRUE(form->Pzkensaku->isVisibleTo(form));
-  form->Eznum->setText("1");
-  form->EznumKeyPress();
-  form->Eznum->setText("0");
-  form->EznumKeyPress();
+  ASSERT_TRUE(ShowActive(form));  // leaving a field looks it up: focus moves only in the active window
+  ChooseMenu(Child<QAction>(form, "N8"));
+  EXPECT_TRUE(form->Pzkensaku->isVisible());
+  EXPECT_TRUE(form->Eznum->hasFocus());
+  TypeAndEnter(Child(form, "Eznum"), "1");
+  TypeAndEnter(Child(form, "Eznum"), "0");
   EXPECT_EQ(script.boxes().last().text, "この番号に書誌データはありません！");
   ASSERT_EQ(form->CLBkensakudata->count(), 1);
   EXPECT_EQ(form->CLBkensakudata->item(0)->text(), "1,913.6/山の本,0,0");
@@ -171,26 +186,37 @@ TEST_F(Publish, AddPanelAndNewArrivalsView) {
   index::IndexFileKeyOf(u"川の"_qs, &key);
   QDir().mkpath(platform::MapPath(index::IndexWordFolderPath(key.a, key.b)));
   platform::SaveTextLines(index::IndexWordFilePath(key), {u"2,川の本,1"_qs});
-  form->Ekensakukey->setText("川の");
-  form->EkensakukeyExit();
-  form->Ekensakukey->setText("川");
-  form->EkensakukeyExit();
+  // Enter in the keyword box leaves it for the add button, and leaving it searches.
+  TypeAndEnter(Child(form, "Ekensakukey"), "川の");
+  EXPECT_TRUE(form->Bznumtuika->hasFocus());
+  ASSERT_EQ(form->CLBkensakudata->count(), 2);
+  TypeAndEnter(Child(form, "Ekensakukey"), "川");
   EXPECT_EQ(form->lastSearchResult, holdinglists::kKeywordTooShort);
   ASSERT_EQ(form->CLBkensakudata->count(), 2);
-  form->BznumtuikaClick(true);  // nothing checked: nothing added, nothing removed
+  Click(Child(form, "BselkensakuADD"));  // nothing checked: nothing added, nothing removed
   EXPECT_EQ(form->CLBkensakudata->count(), 2);
   EXPECT_TRUE(form->LBkari.isEmpty());
-  form->BznumtuikaClick(false);
+  Click(Child(form, "Bznumtuika"));
   EXPECT_EQ(form->CLBkensakudata->count(), 0);
   EXPECT_EQ(form->LBkari.size(), 2);
   EXPECT_EQ(form->Lselnum->text(), "2");
   EXPECT_EQ(form->Cell(2, 11), "除籍");
   // The new-arrivals view replaces the provisional extraction with the newest entries.
-  form->N21Click(2);
-  EXPECT_EQ(form->LBkari.size(), 2);
+  ChooseMenu(Child<QAction>(form, "N21"));  // fifty
+  EXPECT_EQ(script.boxes().last().text, "新着データの表示は、「並べ替え」や▼▲の機能は利用できません。");
+  EXPECT_EQ(form->LBkari.size(), 3);
   EXPECT_EQ(form->Cell(1, 1), "000003");
   EXPECT_EQ(form->Cell(2, 1), "000002");
-  EXPECT_EQ(form->Cell(3, 1), "");
+  EXPECT_EQ(form->Cell(3, 1), "000001");
+  EXPECT_EQ(form->Cell(4, 1), "");
+  // As many as chosen: fifty of a list of 51 (the three materials again and again).
+  QList<store::SintyakuRecord> many;
+  for (int i = 0; i < 51; ++i) many << Rec(1 + i % 3, 0, i % 3);
+  platform::WriteFileAtomic(platform::MapPath(store::kSintyakuListPath), Encoded(many));
+  ChooseMenu(Child<QAction>(form, "N21"));
+  EXPECT_EQ(form->LBkari.size(), 50);
+  EXPECT_FALSE(form->Cell(50, 1).isEmpty());
+  EXPECT_EQ(form->Cell(51, 1), "");
 }
 
 TEST_F(Publish, PublishingWindowSavesTheFiles) {
@@ -205,27 +231,34 @@ TEST_F(Publish, PublishingWindowSavesTheFiles) {
   EXPECT_EQ(web->Lhint->text(), "");
   QCoreApplication::sendEvent(web->Bsave, &enter);
   EXPECT_TRUE(web->Lhint->text().startsWith("表示されている全ての設定情報"));
-  web->Eschlname->setText("東 小学校");
-  web->RBindexall->setChecked(true);
-  web->BsaveClick();
+  web->show();
+  QCoreApplication::processEvents();
+  Retype(Child(web, "Eschlname"), "東 小学校");
+  Click(Child(web, "RBindexall"));
+  EXPECT_TRUE(web->RBindexall->isChecked());
+  Click(Child(web, "Bsave"));
   EXPECT_EQ(script.boxes().last().text, "設定データを保存しました。");
   const QString copy = roots.data() + "/koukaiinfo.txt";
   script.Push(ui::Answer::OK).PushPath(copy);
-  web->BkoukaiClick();
+  Click(Child(web, "Bkoukai"));
   EXPECT_EQ(script.boxes().last().text, copy + " に保存しました。");
   EXPECT_TRUE(platform::FromCp932(Bytes(copy)).contains("3,\"東 小学校\"\r\n"));
   // The notices: a text of two lines.
-  web->Mmsg1->setPlainText("一行目\n二行目");
+  auto* notice = Child<QPlainTextEdit>(web, "Mmsg1");
+  Retype(notice, "一行目");
+  Enter(notice);
+  Type(notice, "二行目");
+  ASSERT_EQ(notice->toPlainText(), "一行目\n二行目");
   const QString notices = roots.data() + "/osirase.txt";
   script.Push(ui::Answer::OK).PushPath(notices);
-  web->BsavemsgClick();
+  Click(Child(web, "Bsavemsg"));
   EXPECT_TRUE(platform::FromCp932(Bytes(notices)).contains("1,開館日の案内,一行目||二行目\r\n"));
   EXPECT_TRUE(frame::test::DaysSince(frame::test::kTestStartDay, "yyyyMMdd").contains(web->Losirasedate->text()))
       << web->Losirasedate->text().toStdString();
   // The catalogue extract: size 50000 shown, all four records, newest place first.
   const QString extract = roots.data() + "/webindex.txt";
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(extract);
-  web->BindexClick();
+  Click(Child(web, "Bindex"));
   EXPECT_EQ(script.boxes()[script.boxes().size() - 3].text, "50000");
   const QStringList lines = platform::FromCp932(Bytes(extract)).split("\r\n");
   ASSERT_EQ(lines.size(), 7);
@@ -235,7 +268,7 @@ TEST_F(Publish, PublishingWindowSavesTheFiles) {
   // Cancelling the dialog saves nothing.
   QFile::remove(extract);
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).Push(ui::Answer::Cancel);
-  web->BindexClick();
+  Click(Child(web, "Bindex"));
   EXPECT_FALSE(QFile::exists(extract));
 }
 
@@ -262,7 +295,8 @@ TEST_F(Publish, UploadsToTheServer) {
   web->Ekoukaiurl->setText(server.Url("/lib/"));
   EXPECT_EQ(web->SendFile(holdinglists::kNoticesName), -2);  // not made yet
   EXPECT_EQ(script.boxes().last().text, "送信する osirase.txt がありません。\n先にファイルを作成して下さい。");
-  web->BsaveClick();
+  web->show();
+  Click(Child(web, "Bsave"));
   EXPECT_EQ(web->SendFile(holdinglists::kPublishedSettingsName), -401);
   EXPECT_EQ(script.boxes().last().text, "WEBサーバーにログインできませんでした！\nkoukaiinfo.txt を送信できませんでした！");
   next = {"lib", "secret pw"};
@@ -327,29 +361,32 @@ TEST_F(Publish, PageBuilderAppliesFieldsAndSavesWithImages) {
   const QByteArray templateBytes = Bytes("\\LX4\\WEBinfo\\books_.html");
   page->FormActivate();  // the set-up waits for the template, still asked for
   EXPECT_EQ(page->Lpagename->text(), "V3形式新着図書ページ作成");
-  EXPECT_FALSE(page->Pv3page->isHidden());
-  page->v3Fields[0]->setText("東小学校図書館");
-  page->v3Checks[0]->setChecked(true);
-  page->BhaneiClick();
+  page->show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(page->Pv3page->isVisible());
+  Retype(page->v3Fields[0], "東小学校図書館");
+  Click(page->v3Checks[0]);
+  ASSERT_TRUE(page->v3Checks[0]->isChecked());
+  Click(Child(page, "Bhanei"));
   page->FormActivate();  // back from the preview: the edits stay
   EXPECT_EQ(page->v3Fields[0]->text(), "東小学校図書館");
   const QStringList lines = page->pageLines();
   const qsizetype marker = lines.indexOf("<!-- schlname -->");
   ASSERT_GE(marker, 0);
   EXPECT_EQ(lines[marker + 1], "東小学校図書館");
-  page->BsavetextClick();
+  Click(Child(page, "Bsavetext"));
   EXPECT_TRUE(platform::FromCp932(Bytes("\\LX4\\WEBinfo\\books.html")).contains("東小学校図書館"));
   const QString out = roots.data() + "/site";
   QDir().mkpath(out);
   script.Push(ui::Answer::OK).PushPath(out + "/books.html");
-  page->BsavefileClick();
+  Click(Child(page, "Bsavefile"));
   EXPECT_EQ(script.boxes().last().text, out + "/books.html に保存しました。");
   EXPECT_EQ(Bytes(out + "/book1.gif"), Bytes("\\LX4\\WEBinfo\\book1.gif"));
   EXPECT_TRUE(QFile::exists(out + "/haikei.jpg"));
   EXPECT_EQ(Bytes("\\LX4\\WEBinfo\\books_.html"), templateBytes);  // the template is never written
   // Back to the template, then shown: the working copy holds the template's lines.
-  page->BhinagataClick();
-  page->BsavetextClick();
+  Click(Child(page, "Bhinagata"));
+  Click(Child(page, "Bsavetext"));
   EXPECT_EQ(Bytes("\\LX4\\WEBinfo\\books.html"), templateBytes);
   EXPECT_FALSE(page->preview->CWBpage->toPlainText().isEmpty());
   page->FormCloseQuery();
@@ -357,33 +394,41 @@ TEST_F(Publish, PageBuilderAppliesFieldsAndSavesWithImages) {
 
 TEST_F(Publish, CatalogueWindowWritesTheV3DataFiles) {
   const QString tosyo = roots.data() + "/tosyo.txt";
+  mokuroku->show();
+  QCoreApplication::processEvents();
   script.Push(ui::Answer::OK).PushPath(tosyo);
-  mokuroku->N31Click(50);
+  ChooseMenu(Child<QAction>(mokuroku.get(), "N31"));  // 50
   const QStringList lines = platform::FromCp932(Bytes(tosyo)).split("\r\n");
   ASSERT_EQ(lines.size(), 5);
   EXPECT_EQ(lines[1], "1,000001,山の本,,山田,,2010,913.6,2014/01/05");
   EXPECT_EQ(Bytes(tosyo), Bytes("\\LX4\\WEBinfo\\tosyo.txt"));
   const QString index = roots.data() + "/index.txt";
   script.Push(ui::Answer::OK).PushPath(index);
-  mokuroku->N34Click();
+  ChooseMenu(Child<QAction>(mokuroku.get(), "N34"));
   const QStringList indexLines = platform::FromCp932(Bytes(index)).split("\r\n");
   ASSERT_EQ(indexLines.size(), 6);
   EXPECT_EQ(indexLines[1], "1,1,山の本,山田,,2010,2014/01/05,913.6");
   EXPECT_FALSE(mokuroku->publishing);
+  EXPECT_TRUE(mokuroku->menuBar()->isEnabled());
   // While a build runs (its progress lets window events run), no second build starts over the shared list.
+  // The publishing window's button can be pressed then; the menu bar is off during a build, so its items
+  // are called for their guard only.
   mokuroku->publishing = true;
   const qsizetype shown = script.boxes().size();
   const QStringList built = mokuroku->LBnbook;
   mokuroku->N34Click();
   mokuroku->N31Click(50);
-  mokuroku->Web4Dialog->BindexClick();
+  mokuroku->Web4Dialog->show();
+  Click(Child(mokuroku->Web4Dialog, "Bindex"));
   EXPECT_EQ(script.boxes().size(), shown);
   EXPECT_EQ(mokuroku->LBnbook, built);
   mokuroku->publishing = false;
   // No new arrivals at all.
   QFile::remove(platform::MapPath(store::kSintyakuListPath));
   TMokurokuDialog fresh(program);
-  fresh.N31Click(0);
+  fresh.show();
+  QCoreApplication::processEvents();
+  ChooseMenu(Child<QAction>(&fresh, "N38"));  // all
   EXPECT_EQ(script.boxes().last().text, "新着データが見つかりません！");
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -31,11 +32,13 @@
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::siryou {
 namespace {
 
 using holdinglists::test::Material;
+using namespace lx::ui::testing;
 
 QString Text(const QString& suitePath) {
   QByteArray b;
@@ -68,7 +71,13 @@ class Siryou : public ::testing::Test {
     Prepare(session);
     mokuroku = std::make_unique<TMokurokuDialog>(program);
     form = mokuroku->MainForm;
+    ASSERT_TRUE(ShowActive(form));  // where the focus goes is checked
   }
+  template <class T = QWidget>
+  T* C(const QString& name) const { return Child<T>(form, name); }
+  QAction* Item(const QString& name) const { return Child<QAction>(form, name); }
+  // A data row of the grid (from 1) clicked.
+  void ClickRow(int row) { ClickCell(form->SGdata, row - 1, 1); }
   QStringList Column(int c, int rows) const {
     QStringList out;
     for (int r = 1; r <= rows; ++r) out << form->Cell(r, c);
@@ -79,11 +88,14 @@ class Siryou : public ::testing::Test {
     for (int i = 0; i < form->LBsiryou->count(); ++i) out << form->LBsiryou->item(i)->text();
     return out;
   }
+  // A range typed into the two number fields, each ended with Enter.
   void ExtractNumbers(const QString& start, const QString& end) {
-    form->Estartnum->setText(start);
-    form->EstartnumKeyPress();
-    form->Eendnum->setText(end);
-    form->EendnumKeyPress();
+    auto* first = C<QLineEdit>("Estartnum");
+    Retype(first, start);
+    Enter(first);
+    auto* last = C<QLineEdit>("Eendnum");
+    Retype(last, end);
+    Enter(last);
   }
   platform::TestRoots roots;
   ui::TestScript script;
@@ -119,57 +131,65 @@ TEST_F(Siryou, NumberRangeExtractsAndLogs) {
   EXPECT_EQ(form->Cell(1, 9), "2014/01/05");
   EXPECT_EQ(form->Lhani->text(), "1-2 (2)");
   EXPECT_TRUE(LogText().contains(",資料抽出,103019,0/0,")) << LogText().toStdString();
-  // Enter in the start field empties the end field and the grid.
-  form->Estartnum->setText("1");
-  form->EstartnumKeyPress();
+  // Enter in the start field empties the end field and the grid, and goes on to the end field.
+  Retype(C<QLineEdit>("Estartnum"), "1");
+  Enter(C<QLineEdit>("Estartnum"));
   EXPECT_EQ(form->Eendnum->text(), "");
   EXPECT_EQ(form->Cell(1, 1), "");
-  // Unknowns listed, withdrawn left out; the sort choice re-orders.
-  form->CBhumei->setChecked(true);
-  form->RBzyosekino->setChecked(true);
+  EXPECT_TRUE(form->Eendnum->hasFocus());
+  // Unknowns listed, withdrawn left out (in the extraction-mode panel); the sort choice re-orders.
+  ChooseMenu(Item("N9"));
+  ASSERT_TRUE(form->Ptmode->isVisible());
+  Click(C("CBhumei"));
+  Click(C("RBzyosekino"));
+  EXPECT_TRUE(form->CBhumei->isChecked());
+  EXPECT_TRUE(form->RBzyosekino->isChecked());
+  ChooseMenu(Item("N9"));
+  EXPECT_FALSE(form->Ptmode->isVisible());
   ExtractNumbers("1", "1500");
   EXPECT_EQ(Column(1, 3), (QStringList{"000001", "000003", "001500"}));
-  form->CBsort->setCurrentIndex(1);
-  form->CBsortChange();
+  Choose(C<QComboBox>("CBsort"), 1);
   EXPECT_EQ(Column(1, 3), (QStringList{"001500", "000003", "000001"}));
   // A further condition: separate shelving 1 only.
-  form->CBkmother->setCurrentIndex(3);
-  form->CBkmotherClick();
+  ChooseMenu(Item("N9"));
+  Choose(C<QComboBox>("CBkmother"), 3);
   ASSERT_EQ(form->CBkmnaiyou->count(), 2);
-  form->CBkmnaiyou->setCurrentIndex(1);
-  form->CBkmnaiyouClick();
+  EXPECT_TRUE(form->CBkmnaiyou->isVisible());
+  Choose(C<QComboBox>("CBkmnaiyou"), 1);
   EXPECT_EQ(form->LBkmlist->item(0)->text(), "3,2,郷土");
-  form->BselectClick();
+  EXPECT_TRUE(form->Bkmdel->isEnabled());
+  Click(C("Bselect"));
   // Material 1 is shelved apart as 参考; the others have no shelving value and pass.
   EXPECT_EQ(Column(1, 3), (QStringList{"001500", "000003", ""}));
   // A run that finds nothing leaves no rows of the one before.
-  form->CBhimoku->setCurrentIndex(2);
-  form->BselectClick();
+  ChooseMenu(Item("N9"));
+  Choose(C<QComboBox>("CBhimoku"), 2);
+  Click(C("Bselect"));
   EXPECT_EQ(form->Lselnum->text(), "0");
   EXPECT_EQ(form->Cell(1, 1), "");
 }
 
 TEST_F(Siryou, EntryBlocksShowPageByPage) {
-  form->RBzentory->setChecked(true);
-  form->RBzentoryClick();
+  ChooseMenu(Item("N9"));
+  Click(C("RBzentory"));
   EXPECT_TRUE(form->PselZnum->isHidden());
-  form->CBedzentory->setCurrentIndex(2);
-  form->CBedzentoryClick();  // no start block yet: nothing extracted
+  EXPECT_TRUE(form->PselSent->isVisible());
+  ChooseMenu(Item("N9"));
+  Choose(C<QComboBox>("CBedzentory"), 2);  // no start block yet: nothing extracted
   EXPECT_TRUE(form->LBkari.isEmpty());
-  form->CBstzentory->setCurrentIndex(0);
-  form->CBstzentoryClick();
+  Choose(C<QComboBox>("CBstzentory"), 0);
   EXPECT_EQ(form->EstartnumTag, 1);
-  form->CBedzentory->setCurrentIndex(2);
-  form->CBedzentoryClick();
+  Choose(C<QComboBox>("CBedzentory"), 2);
   EXPECT_EQ(form->LBkari.size(), 4);
   EXPECT_EQ(form->Lhani->text(), "1-2 (2)");
-  form->BnextClick();
+  ASSERT_TRUE(form->Bnext->isVisible());
+  Click(C("Bnext"));
   EXPECT_EQ(Column(1, 2), (QStringList{"001500", ""}));
-  form->BnextClick();
+  Click(C("Bnext"));
   EXPECT_EQ(form->Cell(1, 11), "不明");
-  form->BnextClick();  // not beyond the last block
+  Click(C("Bnext"));  // not beyond the last block
   EXPECT_EQ(form->Cell(1, 1), "002001");
-  form->BbefourClick();
+  Click(C("Bbefour"));
   EXPECT_EQ(form->Lhani->text(), "1500-1500 (1)");
   EXPECT_TRUE(LogText().contains(",資料抽出,103018,0/0,"));
 }
@@ -183,10 +203,10 @@ TEST_F(Siryou, NumberPagesOfAThousand) {
   EXPECT_EQ(form->PageExtractList(1), 1000);
   EXPECT_FALSE(form->Bnext->isHidden());
   EXPECT_EQ(form->Lhani->text(), "1-1000 (1000)");
-  form->BnextClick();
+  Click(C("Bnext"));
   EXPECT_EQ(form->Lhani->text(), "1001-1200 (200)");
   EXPECT_EQ(form->Cell(1, 2), "題1001");
-  form->BbefourClick();
+  Click(C("Bbefour"));
   EXPECT_EQ(form->Lhani->text(), "1-1000 (1000)");
   // Each page move also raises the stored range start by one (kept as it is), which a re-extraction uses.
   EXPECT_EQ(form->EstartnumTag, 3);
@@ -194,26 +214,24 @@ TEST_F(Siryou, NumberPagesOfAThousand) {
 
 TEST_F(Siryou, MarksAndTheCorrectionHandOff) {
   ExtractNumbers("1", "2");
-  form->SGdataClick(1);
-  form->SGdataClick(2);
+  ClickRow(1);
+  ClickRow(2);
   EXPECT_EQ(form->Cell(1, 59), "*");
   EXPECT_EQ(form->Cell(2, 59), "*");
-  form->SGdataClick(1);
+  ClickRow(1);
   EXPECT_EQ(form->Cell(1, 59), "");
-  form->SGdataClick(5);  // an empty row: nothing
+  ClickRow(5);  // an empty row: nothing
   EXPECT_EQ(form->Cell(5, 59), "");
-  form->CBsyuusei->setChecked(true);
-  form->CBsyuuseiClick();
-  EXPECT_FALSE(form->Btouroku->isHidden());
+  Click(C("CBsyuusei"));
+  EXPECT_TRUE(form->Btouroku->isVisible());
   EXPECT_FALSE(form->Btouroku->isEnabled());
   EXPECT_EQ(form->Cell(2, 59), "");
-  form->SGdataClick(1);
-  form->SGdataClick(2);
+  ClickRow(1);
+  ClickRow(2);  // the correction takes one row: the row clicked last
   EXPECT_EQ(form->Cell(1, 59), "");
   EXPECT_EQ(form->Cell(2, 59), "*");
   EXPECT_TRUE(form->Btouroku->isEnabled());
-  form->SGdata->setCurrentCell(1, 1);
-  form->BtourokuClick();
+  Click(C("Btouroku"));
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "書誌登録（lx4ztouroku）を起動できませんでした！");
   EXPECT_TRUE(LogText().contains(",書誌登録コール,103011,000002_s,"));
@@ -221,7 +239,7 @@ TEST_F(Siryou, MarksAndTheCorrectionHandOff) {
   EXPECT_EQ(form->Lselnum->text(), "2");  // extracted again
   // Paging and gestures move the grid.
   ui::SetTopRow(form->SGdata, 9);
-  form->BupClick();
+  Click(C("Bup"));
   EXPECT_EQ(ui::TopRow(form->SGdata), 0);
   form->FormGesture(ui::sgiDown);
   EXPECT_EQ(ui::TopRow(form->SGdata), 19);
@@ -229,25 +247,26 @@ TEST_F(Siryou, MarksAndTheCorrectionHandOff) {
 
 TEST_F(Siryou, OutputListFileAndPrintData) {
   // Nothing to print: the log line first, then the message; no workbook.
-  form->BprintClick();
+  Click(C("Bprint"));
   EXPECT_EQ(script.boxes().last().text, "仮ﾌｧｲﾙを作成できませんでした！ ercode=-1");
   EXPECT_TRUE(LogText().contains(",資料一覧印刷,103010,"));
   ExtractNumbers("1", "2");
-  form->SGdataClick(2);
-  form->BselSELClick();
+  ClickRow(2);
+  Click(C("BselSEL"));
   EXPECT_EQ(Output(), (QStringList{"登録番号,タイトル,", "000002,絵本,"}));
   EXPECT_EQ(form->Cell(2, 59), "");
-  form->BselALLClick();
+  Click(C("BselALL"));
   EXPECT_EQ(Output(), (QStringList{"登録番号,タイトル,", "000001,本,", "000002,絵本,", "000002,絵本,"}));
   EXPECT_EQ(form->Loutnum->text(), "3");
   const QString file = roots.data() + "/資料.csv";
   script.PushPath(file).Push(ui::Answer::OK);
-  form->BfileClick();
+  Click(C("Bfile"));
   EXPECT_EQ(Text(file), "番号,登録番号,タイトル,\r\n1,000001,本,\r\n2,000002,絵本,\r\n3,000002,絵本,\r\n");
   EXPECT_EQ(script.boxes().last().text, file + " に保存しました。");
   EXPECT_TRUE(LogText().contains(",資料出力,103015,0/" + file + ","));
-  form->CBpreview->setChecked(true);
-  form->BprintClick();
+  Click(C("CBpreview"));
+  ASSERT_TRUE(form->CBpreview->isChecked());
+  Click(C("Bprint"));
   const QStringList print = Text(holdinglists::kMaterialPrintDataPath).split("\r\n", Qt::SkipEmptyParts);
   ASSERT_EQ(print.size(), 6);
   EXPECT_EQ(print[0], "0,1," + holdinglists::MakeTodayText());
@@ -255,15 +274,15 @@ TEST_F(Siryou, OutputListFileAndPrintData) {
   EXPECT_EQ(print[2], "番号,登録番号,タイトル,");
   // A file that cannot be written is reported.
   script.PushPath(roots.data() + "/nowhere/x.csv").Push(ui::Answer::OK);
-  form->BfileClick();
+  Click(C("Bfile"));
   EXPECT_EQ(script.boxes().last().text, "ファイルを出力できませんでした！ ercode=-3");
   // Cancelling the dialog writes and shows nothing.
   const int shown = int(script.boxes().size());
   script.Push(ui::Answer::Cancel);
-  form->BfileClick();
+  Click(C("Bfile"));
   EXPECT_EQ(script.boxes().size(), shown);
-  form->LselallOClick();
-  form->LdelselOClick();
+  Click(C("LselallO"));
+  Click(C("LdelselO"));
   EXPECT_EQ(Output(), (QStringList{"登録番号,タイトル,"}));
   EXPECT_EQ(form->Loutnum->text(), "0");
 }
@@ -271,37 +290,34 @@ TEST_F(Siryou, OutputListFileAndPrintData) {
 TEST_F(Siryou, DeletingASelectedRowTakesThatWholeRow) {
   form->SetOutputItems({"02,タイトル"});
   ExtractNumbers("1", "2");
-  form->CBsort->setCurrentIndex(1);  // 絵本 first: its row "絵本," contains "本,"
-  form->CBsortChange();
-  form->BselALLClick();
+  Choose(C<QComboBox>("CBsort"), 1);  // 絵本 first: its row "絵本," contains "本,"
+  Click(C("BselALL"));
   ASSERT_EQ(form->LBkariO, (QStringList{"絵本,", "本,"}));
-  for (int i = 1; i < form->LBsiryou->count(); ++i)
-    form->LBsiryou->item(i)->setSelected(form->LBsiryou->item(i)->text() == "本,");
-  form->LdelselOClick();
+  const int row = int(Output().indexOf("本,"));
+  ASSERT_GT(row, 0);
+  ClickCell(C<QListWidget>("LBsiryou"), row);
+  Click(C("LdelselO"));
   EXPECT_EQ(form->LBkariO, (QStringList{"絵本,"}));
   EXPECT_EQ(Output(), (QStringList{"タイトル,", "絵本,"}));
 }
 
 TEST_F(Siryou, ExtractionSettingsAreSavedAndRestored) {
-  form->N9Click();
-  EXPECT_FALSE(form->Ptmode->isHidden());
-  form->BselmodesaveClick();  // all budget items: the choice has one field
+  ChooseMenu(Item("N9"));
+  EXPECT_TRUE(form->Ptmode->isVisible());
+  Click(C("Bselmodesave"));  // all budget items: the choice has one field
   EXPECT_EQ(script.boxes().last().text, "資料抽出設定を保存しました。");
   EXPECT_EQ(Text(holdinglists::kExtractSettingsPath), "0,0,\r\n1,111\r\n2,0,0,\r\n3,0\r\n4,1\r\n8,1\r\n9,0\r\n");
   EXPECT_TRUE(LogText().contains(",費目設定値の不正,103007,項目数不足,"));
   EXPECT_TRUE(LogText().contains(",抽出モード設定変更,103008,資料一覧,"));
-  form->CBvsiryou->setChecked(true);
-  form->KindClick(form->CBvsiryou);
+  EXPECT_FALSE(form->Ptmode->isVisible());  // "再抽出する" is on: the save extracted again and closed the panel
+  ChooseMenu(Item("N9"));
+  ASSERT_TRUE(form->Ptmode->isVisible());
+  Click(C("CBvsiryou"));
   EXPECT_FALSE(form->CBasiryou->isChecked());
-  form->CBhimoku->setCurrentIndex(2);
-  form->RBname->setChecked(true);
-  form->RBzprice->setChecked(true);
-  form->RBzyosekino->setChecked(true);
-  form->CBload->setChecked(false);
-  form->CBhumei->setChecked(true);
-  form->RBzentory->setChecked(true);
-  form->RBzentoryClick();
-  form->BselmodesaveClick();
+  Choose(C<QComboBox>("CBhimoku"), 2);
+  for (const char* name : {"RBname", "RBzprice", "RBzyosekino", "CBload", "CBhumei", "RBzentory"}) Click(C(name));
+  EXPECT_FALSE(form->CBload->isChecked());
+  Click(C("Bselmodesave"));
   EXPECT_EQ(Text(holdinglists::kExtractSettingsPath), "0,1\r\n1,10\r\n2,1,2,学級費\r\n3,2\r\n4,0\r\n8,0\r\n9,1\r\n");
   // The next start shows them.
   mokuroku = std::make_unique<TMokurokuDialog>(program);
@@ -320,83 +336,111 @@ TEST_F(Siryou, ExtractionSettingsAreSavedAndRestored) {
   // A file that cannot be written is reported in Japanese and the old one stays.
   QFile::remove(platform::MapPath(holdinglists::kExtractSettingsPath));
   QDir().mkpath(platform::MapPath(holdinglists::kExtractSettingsPath));
-  form->BselmodesaveClick();
+  form->show();
+  ChooseMenu(Item("N9"));
+  Click(C("Bselmodesave"));
   EXPECT_EQ(script.boxes().last().text, "資料抽出設定を保存できませんでした！");
 }
 
 TEST_F(Siryou, OutputItemsAreChosenSortedAndSaved) {
-  form->syuturyokumodo1Click();
-  EXPECT_FALSE(form->Pomode->isHidden());
-  auto click = [this](const QString& item) {
-    form->LBkoumoku->setCurrentItem(form->LBkoumoku->findItems(item, Qt::MatchExactly).first());
-    form->LBkoumokuClick();
+  ChooseMenu(Item("syuturyokumodo1"));
+  EXPECT_TRUE(form->Pomode->isVisible());
+  auto* items = C<QListWidget>("LBkoumoku");
+  auto click = [items](const QString& item) {
+    ClickCell(items, items->row(items->findItems(item, Qt::MatchExactly).first()));
   };
   click("03,シリーズ");
   click("03,シリーズ");
   click("-----基本書誌-----");
   ASSERT_EQ(form->LBoutkm->count(), 4);
-  form->LBoutkm->setCurrentRow(2);
-  form->LBoutkmClick();
-  form->RBsortOd->setChecked(true);
-  form->BsortOClick();
+  EXPECT_FALSE(form->BsortO->isEnabled());
+  ClickCell(C<QListWidget>("LBoutkm"), 2);
+  EXPECT_TRUE(form->BsortO->isEnabled());
+  Click(C("RBsortOd"));
+  Click(C("BsortO"));
   EXPECT_EQ(form->LBoutkm->item(2)->text(), "D03,シリーズ");
   EXPECT_EQ(form->LsortO2->text(), "03,シリーズ/降順");
-  form->SortDirectionClick(true);
+  Click(C("RBsortOa"));
   EXPECT_EQ(form->LBoutkm->item(2)->text(), "A03,シリーズ");
-  form->LBoutkm->setCurrentRow(3);
-  form->BBkmupClick();
+  ClickCell(C<QListWidget>("LBoutkm"), 3);
+  Click(C("BBkmup"));
   EXPECT_EQ(form->LBoutkm->item(2)->text(), "03,シリーズ");
-  form->BoutmodesaveClick();
+  Click(C("Boutmodesave"));
   EXPECT_EQ(script.boxes().last().text, "資料出力設定を保存しました。");
   EXPECT_EQ(Text(holdinglists::kOutputItemsPath), "01,登録番号\r\n02,タイトル\r\n03,シリーズ\r\nA03,シリーズ\r\n");
   EXPECT_TRUE(LogText().contains(",出力モード変更,103009,資料一覧,"));
   // "変更を反映" answered No keeps the old columns; Yes sets up the new ones.
+  EXPECT_FALSE(form->Pomode->isVisible());
   script.Push(ui::Answer::No);
-  form->BoutmodeOKClick();
+  ChooseMenu(Item("syuturyokumodo1"));
+  Click(C("BoutmodeOK"));
   EXPECT_EQ(form->outputColumns.items, (QList<int>{1, 2}));
   script.Push(ui::Answer::Yes);
-  form->BoutmodeOKClick();
+  ChooseMenu(Item("syuturyokumodo1"));
+  Click(C("BoutmodeOK"));
   EXPECT_EQ(form->LBsiryou->item(0)->text(), "登録番号,タイトル,シリーズ,シリーズ,");
   EXPECT_EQ(form->outputColumns.sortColumn, 3);
-  form->BoutdelallClick();
+  ChooseMenu(Item("syuturyokumodo1"));
+  Click(C("Boutdelall"));
   EXPECT_EQ(form->OutputItems(), holdinglists::kDefaultOutputItems);
 }
 
 TEST_F(Siryou, HelpWindowAndMenus) {
-  form->N3Click();
-  EXPECT_TRUE(mokuroku->HelpDialog->isVisible());
-  EXPECT_EQ(mokuroku->HelpDialog->windowTitle(), "蔵書目録・資料のヘルプ");
-  EXPECT_EQ(mokuroku->HelpDialog->PageControl1->currentWidget(), mokuroku->HelpDialog->TShelp1);
-  mokuroku->HelpDialog->Bclose->click();
-  form->LexpentoryClick();
-  EXPECT_EQ(mokuroku->HelpDialog->PageControl1->currentWidget(), mokuroku->HelpDialog->TShelp2);
-  mokuroku->HelpDialog->close();
+  THelpDialog* help = mokuroku->HelpDialog;
+  ChooseMenu(Item("N3"));
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), "蔵書目録・資料のヘルプ");
+  EXPECT_EQ(help->PageControl1->currentWidget(), help->TShelp1);
+  Click(Child(help, "Bclose"));
+  EXPECT_FALSE(help->isVisible());
+  ChooseMenu(Item("N9"));
+  Click(C("Lexpentory"));
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->PageControl1->currentWidget(), help->TShelp2);
+  help->close();
+  Click(C("Label33"));  // "このパネルを閉じる"
+  EXPECT_FALSE(form->Ptmode->isVisible());
   // The catalogue window's hint menu and its mode panel's link show the same window.
-  mokuroku->N28->trigger();
-  EXPECT_EQ(mokuroku->HelpDialog->PageControl1->currentWidget(), mokuroku->HelpDialog->TShelp1);
-  emit mokuroku->Lexpentory->clicked();
-  EXPECT_EQ(mokuroku->HelpDialog->PageControl1->currentWidget(), mokuroku->HelpDialog->TShelp2);
-  mokuroku->HelpDialog->close();
+  form->hide();
+  mokuroku->show();
+  QCoreApplication::processEvents();
+  ChooseMenu(Child<QAction>(mokuroku->menuBar(), "N28"));
+  EXPECT_EQ(help->PageControl1->currentWidget(), help->TShelp1);
+  ChooseMenu(Child<QAction>(mokuroku->menuBar(), "N2"));
+  ASSERT_TRUE(mokuroku->Pmode->isVisible());
+  Click(mokuroku->Lexpentory);  // the catalogue window's own link (the list window's has the same name)
+  EXPECT_EQ(help->PageControl1->currentWidget(), help->TShelp2);
+  help->close();
   // "蔵書資料" shows the window modally; closing it returns to the catalogue window.
-  QTimer::singleShot(0, form, [this] {
-    EXPECT_TRUE(form->isVisible());
-    form->N9Click();
-    form->BBclose->click();
+  bool ran = false;
+  WhenShown(form, [&] {
+    QCoreApplication::processEvents();  // the window laid out before a hand reaches for its menu
+    ran = true;
+    ChooseMenu(Item("N9"));
+    EXPECT_TRUE(form->Ptmode->isVisible());
+    Click(C("BBclose"));
   });
-  mokuroku->N21Click();
+  ChooseMenu(Child<QAction>(mokuroku->menuBar(), "N21"));
+  EXPECT_TRUE(ran);
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(form->Ptmode->isHidden());
   // While the program remembers window states, closing saves this window's state too.
   const QString state = platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_siryou_2.txt");
   EXPECT_FALSE(QFile::exists(state));
-  mokuroku->frame()->N34Click();
-  QTimer::singleShot(0, form, [this] { form->N2->trigger(); });
-  mokuroku->N21Click();
+  ChooseMenu(mokuroku->frame()->rememberItem());
+  ASSERT_TRUE(mokuroku->frame()->remembering());
+  WhenShown(form, [this] {
+    QCoreApplication::processEvents();
+    ChooseMenu(Item("N2"));
+  });
+  ChooseMenu(Child<QAction>(mokuroku->menuBar(), "N21"));
   EXPECT_TRUE(QFile::exists(state));
   // "このメニューを終了する" ends the whole program: this window, then the catalogue window.
-  mokuroku->show();
-  QTimer::singleShot(0, form, [this] { form->N11->trigger(); });
-  mokuroku->N21Click();
+  WhenShown(form, [this] {
+    QCoreApplication::processEvents();
+    ChooseMenu(Item("N11"));
+  });
+  ChooseMenu(Child<QAction>(mokuroku->menuBar(), "N21"));
   QCoreApplication::processEvents();
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(mokuroku->isVisible());

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ namespace lx::skensaku {
 namespace {
 
 using lx::testing::Crlf;
+using namespace lx::ui::testing;
 
 class SkensakuTest : public search::test::SearchTest {
  protected:
@@ -74,10 +76,12 @@ class SkensakuTest : public search::test::SearchTest {
                                              QStringLiteral("3,図書室,1")});
     AppendIndexLines(QStringLiteral("宇宙"), {QStringLiteral("2,宇宙,1")});
     Put(Data("LXBASEDAT/Ebase"), QByteArray("\x03\0\0\0", 4));
+    qputenv("LX_OPENER", "/bin/true");  // the links and downloads open no browser
   }
   void TearDown() override {
     form_.reset();
     platform::ClearTestClock();
+    qunsetenv("LX_OPENER");
     SearchTest::TearDown();
   }
   // A keyword typed into the field and entered, as at the keyboard.
@@ -92,15 +96,31 @@ class SkensakuTest : public search::test::SearchTest {
     QApplication::processEvents();
     return form_.get();
   }
-  // Runs `inspect` on the modal dialog that opens next and closes it.
+  // Runs `inspect` on the modal dialog that opens next and closes it. The dialog is looked for until it is
+  // there (an action may let events run before it opens its dialog), for at most 20 s.
   template <typename F>
   void WhenModal(F inspect) {
-    QTimer::singleShot(0, [inspect] {
+    auto* look = new QTimer(form_ ? static_cast<QObject*>(form_.get()) : QCoreApplication::instance());
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    look->setInterval(20);
+    QObject::connect(look, &QTimer::timeout, [look, since, inspect] {
       QWidget* w = QApplication::activeModalWidget();
-      ASSERT_NE(w, nullptr);
+      if (!w && since->elapsed() < 20000) return;
+      look->stop();
+      look->deleteLater();
+      if (!w) return;
       inspect(w);
       w->close();
     });
+    look->start();
+  }
+  // The item of the main window's menus that carries `caption`.
+  QAction* ItemCaptioned(const QString& caption) {
+    for (QAction* a : form_->menuBar()->findChildren<QAction*>())
+      if (a->text() == caption) return a;
+    ADD_FAILURE() << "no menu item " << caption.toStdString();
+    return nullptr;
   }
   QStringList Rows(const TMainForm* f) {
     QStringList r;
@@ -308,7 +328,9 @@ TEST_F(SkensakuTest, ListExportWrittenByteForByte) {
   const QString out = roots_->base() + "/list.csv";
   ui::TestScript script;
   script.PushPath(out);
-  l->BfileClick();
+  l->show();
+  QApplication::processEvents();
+  Click(Child(l, "Bfile"));
   ASSERT_EQ(script.dialogs().size(), 1);
   EXPECT_EQ(script.dialogs()[0].title, QStringLiteral("一覧の保存"));
   // The proposed name carries the stamp of now (yyyymmddhhmmss).
@@ -324,9 +346,10 @@ TEST_F(SkensakuTest, ListExportWrittenByteForByte) {
 
   // The print data as the print workbook reads it: no header, the fields as they stand.
   QDir().mkpath(Local("LX4FPTMP"));
-  l->CBpre->setChecked(true);
+  Click(Child(l, "CBpre"));
+  ASSERT_TRUE(l->CBpre->isChecked());
   script.Clear();
-  l->BprintClick();
+  Click(Child(l, "Bprint"));
   EXPECT_EQ(Get(Local("LX4FPTMP/syosikensakudata.$$$")),
             Crlf({QStringLiteral("0,1,宇宙,2026/12/21"), QStringLiteral("0001,000001,図書館の本,,山田,010,2010,2010/01/05"),
                   QStringLiteral("0002,000002,宇宙,星と\"月\",科学,,440,2011,")}));
@@ -385,21 +408,21 @@ TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
   TMainForm* f = Open();
   EXPECT_EQ(f->Lmaxhit->text(), "--");
   // The match-rate limit of 100: only item 2 (found by both words) stays, the count shows both.
-  f->ittidoItems[0]->trigger();
+  ChooseMenu(f->ittidoItems[0]);
   EXPECT_EQ(f->Littido->text(), "100");
-  f->Ekeyword->setText(QStringLiteral("宇宙の図書館"));
+  Retype(Child(f, "Ekeyword"), QStringLiteral("宇宙の図書館"));
   bool opened = false;
   WhenModal([&](QWidget*) { opened = true; });
   ui::TestScript script;
-  f->BkeywordenterClick();
+  Click(Child(f, "Bkeywordenter"));
   EXPECT_EQ(f->Lhitnum->text(), "1(2)");
   EXPECT_TRUE(opened);  // the single row left opens at once
-  f->maxHitItems[0]->trigger();
+  ChooseMenu(f->maxHitItems[0]);
   EXPECT_EQ(f->Lmaxhit->text(), "50");
   EXPECT_EQ(program_.state.switches.maxHits, 50);
   // A switch from its menu item: the cell, the caption and the mode line follow.
   QAction* mono = f->SwitchItem(SearchSwitch::OneCharWords);
-  mono->trigger();
+  ChooseMenu(mono);
   EXPECT_TRUE(program_.state.switches.oneCharWords);
   EXPECT_EQ(program_.settings.cell(48, 1), "1");
   EXPECT_EQ(mono->text(), QStringLiteral("1語の検索キー 有効"));
@@ -410,10 +433,10 @@ TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
   EXPECT_EQ(program_.settings.cell(43, 1), "1");
   // Each mode explains itself; the start-mode items give their own explanation.
   EXPECT_TRUE(f->Lsetumei1->text().startsWith(QStringLiteral("この検索では、検索のためのインデックスは不要ですが")));
-  f->N30->trigger();
+  ChooseMenu(f->N30);
   EXPECT_TRUE(f->Lsetumei1->text().startsWith(QStringLiteral("探したい資料の「タイトル、著者、内容などの一部」")));
   EXPECT_EQ(f->Lsetumei2->text(), QStringLiteral("この検索には、検索のためのインデックスが必要です。インデックスのみを対象とするので、高速に検索できます。"));
-  f->N32->trigger();
+  ChooseMenu(f->N32);
   EXPECT_TRUE(f->Lsetumei2->text().startsWith(QStringLiteral("この検索では、検索のためのインデックスは不要ですが")));
   EXPECT_TRUE(f->LBkeylist->toolTip().startsWith(QStringLiteral("「検索キー」に入力した文から")));
   EXPECT_TRUE(f->Bkensaku2->toolTip().startsWith(QStringLiteral("基本検索を実行後に条件を変更した場合は")));
@@ -428,7 +451,7 @@ TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
   }
 
   QDir().mkpath(Data("LXBASEGYO/HAITA"));
-  f->N21Click();
+  ChooseMenu(Child<QAction>(f, "N21"));
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("更新しました。"));
   const QString saved = platform::FromCp932(Get(Local("LX4LENV/ltanmatu.txt")));
@@ -474,11 +497,15 @@ TEST_F(SkensakuTest, DetailDialogCallsTheRegistrationProgram) {
   ASSERT_EQ(d->ShowItem(2, QStringLiteral("宇宙")), 0);
   EXPECT_TRUE(d->Bdelsyosi->isHidden());  // the record has a title
   EXPECT_FALSE(d->Bnii->isEnabled());     // and no ISBN
-  d->BhenkouClick();  // no registration program in the program folder: the dialog still empties and closes
+  d->show();  // as a hit opens it (without its modal loop)
+  QApplication::processEvents();
+  Click(Child(d, "Bhenkou"));  // no registration program in the program folder: the dialog still empties and closes
+  EXPECT_FALSE(d->isVisible());
   EXPECT_TRUE(d->Lznum->text().isEmpty());
   const QString log = platform::FromCp932(Get(Data("LXBASEGYO/LXLGS/20261221.log")));
   EXPECT_TRUE(log.contains(QStringLiteral(",102,書誌登録コール,102012,2_s,"))) << log.toStdString();
   ui::TestScript script;
+  // The deletion button shows only for a record without a title: its guard is called directly here.
   d->BdelsyosiClick();
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("登録番号を確認して下さい！"));
@@ -500,35 +527,41 @@ TEST_F(SkensakuTest, DialogWindowStatesWhenRemembering) {
   PutLines(Local("LX4LENV/LXZ/lxz_skensaku_3.txt"), {"700", "500", "10", "20"});
   TMainForm* f = Open();
   EXPECT_TRUE(program_.rememberWindows);
-  WhenModal([](QWidget*) {});
-  f->BitiranClick();
+  bool opened = false;
+  WhenModal([&](QWidget*) { opened = true; });
+  Click(Child(f, "Bitiran"));
+  EXPECT_TRUE(opened);
   EXPECT_EQ(GetLines(Local("LX4LENV/LXZ/lxz_skensaku_2.txt")).size(), 4);
   // "オリジナルに戻す" deletes every state file and stops remembering: no dialog writes its file again.
-  f->findChild<frame::ProgramFrame*>()->N33Click();
+  ui::TestScript script;
+  ChooseMenu(ItemCaptioned(QStringLiteral("オリジナルに戻す")));
   EXPECT_FALSE(program_.rememberWindows);
-  WhenModal([](QWidget*) {});
-  f->BitiranClick();
+  opened = false;
+  WhenModal([&](QWidget*) { opened = true; });
+  Click(Child(f, "Bitiran"));
+  EXPECT_TRUE(opened);
   EXPECT_FALSE(QFile::exists(Local("LX4LENV/LXZ/lxz_skensaku_2.txt")));
   EXPECT_FALSE(QFile::exists(Local("LX4LENV/LXZ/lxz_skensaku_3.txt")));
 }
 
 TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
   TMainForm* f = Open();
-  f->EpubN->setText(QStringLiteral("星出版"));
-  f->Ekeyword->setText(QStringLiteral("図書館"));
+  Retype(Child(f, "EpubN"), QStringLiteral("星出版"));
+  Retype(Child(f, "Ekeyword"), QStringLiteral("図書館"));
   bool opened = false;
   WhenModal([&](QWidget*) { opened = true; });
-  f->BkeywordenterClick();
+  Enter(f->Ekeyword);
   EXPECT_TRUE(opened);  // only item 2 is of that publisher: it opens at once
   EXPECT_EQ(program_.singleHit, 2);
-  f->BpubncanClick();
-  f->EpubY->setText("2000");
-  f->BpubycanClick();
+  Click(Child(f, "Bpubncan"));
+  EXPECT_TRUE(f->EpubN->text().isEmpty());
+  Retype(Child(f, "EpubY"), "2000");
+  Click(Child(f, "Bpubycan"));
   EXPECT_TRUE(f->EpubY->text().isEmpty());
   EXPECT_FALSE(f->RBizen->isChecked() || f->RBitti->isChecked() || f->RBikou->isChecked());
-  f->BkeywordenterClick();
+  Click(Child(f, "Bkeywordenter"));
   EXPECT_EQ(f->LBitiran->count(), 2);
-  f->BimemodeClick();
+  Click(Child(f, "Bimemode"));
   EXPECT_EQ(f->Bimemode->text(), QStringLiteral("日本語モード変更・現在はOFF"));
 }
 
@@ -550,17 +583,22 @@ TEST_F(SkensakuTest, ResultListRowsOpenTheirItems) {
     EXPECT_EQ(d->Lznum->text(), "2");
     EXPECT_EQ(d->Lsentory->text(), "1");
   });
-  EXPECT_EQ(l->SGitiranClick(0), 0);
+  l->show();
+  QApplication::processEvents();
+  ClickCell(Child<QTableWidget>(l, "SGitiran"), 0, 1);
   EXPECT_TRUE(opened);
   ui::TestScript script;
+  // The grid holds the hits' rows only: a row below the last hit is called directly for its guard.
+  ASSERT_EQ(l->SGitiran->rowCount(), 2);
   EXPECT_EQ(l->SGitiranClick(5), -1);  // below the last hit
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("指定の書誌エントリーから書誌データをリードできませんでした！"));
   // Sorted by title one way and then the other.
-  l->L0Click(2);
+  Click(Child(l, "L2"));
   const QString first = l->SGitiran->item(0, 1)->text();
-  l->RBds->setChecked(true);
-  l->L0Click(2);
+  Click(Child(l, "RBds"));
+  ASSERT_TRUE(l->RBds->isChecked());
+  Click(Child(l, "L2"));
   EXPECT_EQ(l->SGitiran->item(1, 1)->text(), first);
   EXPECT_NE(l->SGitiran->item(0, 1)->text(), first);
 }
@@ -571,10 +609,8 @@ TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {
   const QByteArray before = Get(Local("LX4LENV/ltanmatu.txt"));
   TMainForm* f = Open();
   ui::TestScript script;
-  f->maxHitItems[1]->trigger();
-  f->N21Click();
-  f->N10Click();
-  f->N35Click();
+  ChooseMenu(f->maxHitItems[1]);
+  for (const char* item : {"N21", "N10", "N35"}) ChooseMenu(Child<QAction>(f, item));
   ASSERT_EQ(script.boxes().size(), 3);
   for (const ui::ShownBox& b : script.boxes()) EXPECT_EQ(b.text, kReadOnlyRefusal);
   EXPECT_EQ(Get(Local("LX4LENV/ltanmatu.txt")), before);
@@ -583,18 +619,18 @@ TEST_F(SkensakuTest, ReadOnlyTerminalRefusesWritingFunctions) {
 
 TEST_F(SkensakuTest, ClassificationSearch) {
   TMainForm* f = Open();
-  f->N40Click();
-  EXPECT_TRUE(f->Pbunrui->isVisibleTo(f));
-  f->Ebunrui->setText(QStringLiteral("４４０"));
+  ChooseMenu(Child<QAction>(f, "N40"));
+  EXPECT_TRUE(f->Pbunrui->isVisible());
+  Retype(Child(f, "Ebunrui"), QStringLiteral("４４０"));
   bool opened = false;
   WhenModal([&](QWidget* w) {
     opened = true;
     EXPECT_EQ(qobject_cast<TSyousaiDialog*>(w)->Lznum->text(), "2");
   });
-  f->BbunruienterClick();
+  Click(Child(f, "Bbunruienter"));
   EXPECT_TRUE(opened);
   EXPECT_EQ(f->Lhitnum->text(), "1");
-  f->N40Click();  // a second time: back to the keyword mode with an empty query
+  ChooseMenu(Child<QAction>(f, "N40"));  // a second time: back to the keyword mode with an empty query
   EXPECT_TRUE(f->Pbunrui->isHidden());
   EXPECT_EQ(f->LBitiran->count(), 0);
   EXPECT_EQ(f->Lhitnum->text(), "0");
@@ -675,27 +711,33 @@ TEST_F(SkensakuTest, DetailDialogLinksAndTheNumberPanel) {
   ASSERT_EQ(d->ShowItem(2, QStringLiteral("宇宙")), 0);
   ASSERT_EQ(d->CBaozora->count(), 1);
   EXPECT_TRUE(d->CBaozora->isEnabled());
-  d->CBaozoraClick(0);
+  d->show();
+  QApplication::processEvents();
+  auto* aozora = Child<QComboBox>(d, "CBaozora");
+  ChoosePageOf(aozora);
+  Choose(aozora, 0);
   EXPECT_TRUE(d->openedAddress.endsWith(QStringLiteral("cards/000012/card34.html")));
-  d->Btenkyo1Click();  // no author: nothing opens
+  QWidget* author = Child(d, "Btenkyo1");
+  ChoosePageOf(author);
+  Click(author);  // no author: nothing opens
   EXPECT_TRUE(d->openedAddress.endsWith(QStringLiteral("card34.html")));
   ASSERT_EQ(d->ShowItem(3, QStringLiteral("学校")), 0);
   EXPECT_EQ(d->CBaozora->count(), 0);
   EXPECT_FALSE(d->CBaozora->isEnabled());
   // Number mode: the small button hides and shows the panel; "再指定" empties the fields and the number.
+  d->close();
   d->modeTag = 1;
   d->show();
   d->FormActivate();
   EXPECT_TRUE(d->Bsmall->isVisible());
-  d->BsmallClick();
+  Click(Child(d, "Bsmall"));
   EXPECT_FALSE(d->Pbangou->isVisible());
   EXPECT_EQ(d->Bsmall->text(), QStringLiteral("□"));
-  d->BsmallClick();
+  Click(Child(d, "Bsmall"));
   EXPECT_TRUE(d->Pbangou->isVisible());
-  d->Etourokubangou->setText("2");
-  d->LookUpByNumber();
+  Scan(Child(d, "Etourokubangou"), "2");
   EXPECT_EQ(d->Lznum->text(), "2");
-  d->LbangouresetClick();
+  Click(Child(d, "Lbangoureset"));
   EXPECT_TRUE(d->Lznum->text().isEmpty());
   EXPECT_TRUE(d->Etourokubangou->text().isEmpty());
   d->close();
@@ -714,11 +756,11 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
   TMainForm* f = Open();
   ui::TestScript script;
   EXPECT_FALSE(f->Pkensakumode->isVisible());
-  f->Label17Click();
+  Click(Child(f, "Label17"));
   EXPECT_TRUE(f->Pkensakumode->isVisible());
   EXPECT_EQ(f->SwitchBox(SearchSwitch::HoldingRecords)->text(), QStringLiteral("個別館も検索 無効"));
   // The widest index preset; then a full-scan preset, which also selects that mode as the start mode.
-  f->PresetClick(Preset::InTan);
+  Click(Child(f, "LsetIntan"));
   EXPECT_TRUE(f->RBauto->isChecked());
   EXPECT_TRUE(f->SwitchBox(SearchSwitch::WordSplit)->isChecked());
   EXPECT_TRUE(f->SwitchBox(SearchSwitch::OneCharWords)->isChecked());
@@ -727,7 +769,7 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
   EXPECT_FALSE(f->SwitchBox(SearchSwitch::SingleKanjiDictionary)->isChecked());
   EXPECT_TRUE(f->SwitchItem(SearchSwitch::OneCharWords)->isChecked());
   EXPECT_TRUE(f->Lsetumei2->text().startsWith(QStringLiteral("インデックス検索「１語有効設定」")));
-  f->PresetClick(Preset::ZenSonomama);
+  Click(Child(f, "LsetZensonomama"));
   EXPECT_TRUE(f->RBzenbun->isChecked());
   EXPECT_EQ(f->CBkidoumode->currentText(), QStringLiteral("全文検索"));
   EXPECT_FALSE(f->SwitchBox(SearchSwitch::AutoSplit)->isChecked());
@@ -736,44 +778,44 @@ TEST_F(SkensakuTest, DetailModePanelPresetsAndTheFurtherMenuItems) {
   EXPECT_FALSE(f->SwitchBox(SearchSwitch::KanaDictionary)->isChecked());
   // Choosing index search resets the dictionaries; turning automatic splitting on from its box enables
   // word splitting again.
-  f->SwitchBox(SearchSwitch::AutoSplit)->click();
+  Click(f->SwitchBox(SearchSwitch::AutoSplit));
   EXPECT_TRUE(f->SwitchBox(SearchSwitch::WordSplit)->isEnabled());
-  f->RBauto->click();
+  Click(Child(f, "RBauto"));
   EXPECT_EQ(f->CBkidoumode->currentText(), QStringLiteral("インデックス検索"));
   // The panel's limits and the menu's stay in step: "７８％以上" means 75.
-  f->CBittidoClick(1);
+  Choose(Child<QComboBox>(f, "CBittido"), 1);
   EXPECT_EQ(f->Littido->text(), "75");
   EXPECT_TRUE(f->ittidoItems[1]->isChecked());
-  f->CBmaxhitnumClick(4);
+  Choose(Child<QComboBox>(f, "CBmaxhitnum"), 4);
   EXPECT_EQ(f->Lmaxhit->text(), "--");
   // Synonyms and kana extension off from the menu; "設定を保存" of the synonym menu saves without a word.
-  f->N37Click();
-  f->N55Click();
+  ChooseMenu(Child<QAction>(f, "N37"));
+  ChooseMenu(Child<QAction>(f, "N55"));
   EXPECT_FALSE(f->SwitchItem(SearchSwitch::Synonyms)->isChecked());
   EXPECT_TRUE(f->N37->isChecked());
   EXPECT_TRUE(f->N55->isChecked());
   EXPECT_FALSE(f->SwitchBox(SearchSwitch::KanaExtension)->isChecked());
-  f->N38Click();
+  ChooseMenu(Child<QAction>(f, "N38"));
   EXPECT_TRUE(script.boxes().isEmpty());
   const QStringList saved = GetLines(Local("LX4LENV/ltanmatu.txt"));
   EXPECT_TRUE(saved.contains(QStringLiteral("44,0,"))) << saved.join('|').toStdString();
   EXPECT_TRUE(saved.contains(QStringLiteral("44,0,")));
   EXPECT_TRUE(saved.contains(QStringLiteral("42,75,")));
-  f->Bsavemode->click();
+  Click(Child(f, "Bsavemode"));
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("更新しました。"));
   EXPECT_FALSE(f->Pkensakumode->isVisible());
   // The update history and the print template.
-  f->N58Click();
+  ChooseMenu(Child<QAction>(f, "N58"));
   EXPECT_TRUE(f->Pkousinrireki->isVisible());
-  f->LclosePrirekiClick();
+  Click(Child(f, "LclosePrireki"));
   EXPECT_FALSE(f->Pkousinrireki->isVisible());
-  f->N27Click();
+  ChooseMenu(Child<QAction>(f, "N27"));
   EXPECT_TRUE(f->openedAddress.endsWith(QStringLiteral("LX4fpsyosiken.xls")));
   program_.session.readOnly = true;
   script.Clear();
   f->openedAddress.clear();
-  f->N27Click();
+  ChooseMenu(Child<QAction>(f, "N27"));
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, kReadOnlyRefusal);
   EXPECT_TRUE(f->openedAddress.isEmpty());
@@ -822,7 +864,9 @@ TEST_F(SkensakuTest, WebHoldingsTabAndTheBorrowingRequest) {
   d->TSweb->ChooseRow(1);
   EXPECT_TRUE(d->TSweb->Birai->isEnabled());
   EXPECT_TRUE(d->TSweb->Mirai->toPlainText().startsWith(QStringLiteral("みどり小学校 から 西小様への借受依頼です。")));
-  d->BiraiClick();
+  d->show();
+  QApplication::processEvents();
+  Click(Child(d->TSweb, "Birai"));
   EXPECT_TRUE(d->openedAddress.contains(QStringLiteral("upldmessagefile.php?ruser=057&suser=101&dtm=")));
   EXPECT_FALSE(d->TSweb->Birai->isEnabled());
   EXPECT_EQ(QDir(Local("LX4WEBTMP/sendBOX")).entryList(QDir::Files).size(), 1);
@@ -853,10 +897,10 @@ TEST_F(SkensakuTest, ResultListScrollShadingAndTheGesturesOfTheThreeWindows) {
   list->SetRows(rows);
   list->show();
   QApplication::processEvents();
-  list->BdownClick();
+  Click(Child(list, "Bdown"));
   EXPECT_EQ(list->topRow(), 20);
-  list->BupClick();
-  list->BupClick();
+  Click(Child(list, "Bup"));
+  Click(Child(list, "Bup"));
   EXPECT_EQ(list->topRow(), 0);  // never above the first row
   auto* painter = qobject_cast<ui::ShadedRowPainter*>(list->SGitiran->itemDelegate());
   ASSERT_NE(painter, nullptr);

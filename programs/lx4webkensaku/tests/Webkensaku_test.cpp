@@ -2,6 +2,7 @@
 // another writer of the system settings, and the program started through the frame.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -38,6 +39,8 @@
 #include "ui/GridScroll.h"
 #include "ui/Gestures.h"
 #include "ui/ImeMode.h"
+#include "ui/tests/Events.h"
+#include "ui/tests/TestApp.h"
 #include "ui/Script.h"
 #include "weblookup/tests/Pages.h"
 
@@ -266,13 +269,15 @@ TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {
   EXPECT_EQ(program->searchKey, u"4-00-310101-7");
   EXPECT_EQ(form->syousai->Lselfsyozou->text(), u"本校に 2件 の所蔵があります。");
   EXPECT_FALSE(form->syousai->Bnii->isEnabled());  // mode 0 names no union-catalogue page
-  form->syousai->BstourokuClick();
+  form->syousai->show();  // as the search shows it (the test's modal stand-in only records the caption)
+  QApplication::processEvents();
+  ui::testing::Click(ui::testing::Child(form->syousai, "Bstouroku"));
   ASSERT_EQ(started, QStringList{QStringLiteral("lx4ztouroku")});
   const QList<QByteArray> lines = handoffAtStart.split('\n');
   ASSERT_EQ(lines.size(), 35);
   EXPECT_EQ(lines[0], platform::ToCp932(QStringLiteral("吾輩は猫である\r")));
   EXPECT_EQ(lines[16], platform::ToCp932(QStringLiteral("岩波，　書店\r")));
-  form->syousai->BhatClick();
+  ui::testing::Click(ui::testing::Child(form->syousai, "Bhat"));
   EXPECT_EQ(started.last(), u"lx4hat");
   // A number that finds nothing shows the panel and no window; nothing of the book before stays.
   shown.clear();
@@ -303,9 +308,10 @@ TEST_F(WebkensakuForm, OpacModeAndTheMoreDetailLookupReadTheOpacRecord) {
   form->OPC0Click(0);
   Serve("/ndl/api/openurl", QStringLiteral("jp/books/R100000002-I000012345678-00"));
   ServeOpac(QStringLiteral("はらぺこあおむし : 改訂版の題"), QStringLiteral("726.7"));
+  d.show();
   d.FormActivate();
-  EXPECT_TRUE(d.Bmore->isVisibleTo(&d));
-  d.BmoreClick();
+  EXPECT_TRUE(d.Bmore->isVisible());
+  ui::testing::Click(ui::testing::Child(&d, "Bmore"));
   EXPECT_EQ(d.Ebook2N->text(), u"改訂版の題");
   EXPECT_EQ(d.Ebunrui->text(), u"726.7");
   form->OPC0Click(3);
@@ -321,9 +327,11 @@ TEST_F(WebkensakuForm, ListWindowScrollsPaintsScalesAndTakesGestures) {
   ASSERT_NE(painter, nullptr);
   EXPECT_TRUE(painter->Shaded(0));
   EXPECT_FALSE(painter->Shaded(1));
-  for (int i = 0; i < 100; ++i) l.BdownClick();
+  auto* down = ui::testing::Child(&l, "Bdown");
+  auto* up = ui::testing::Child(&l, "Bup");
+  for (int i = 0; i < 100; ++i) ui::testing::Click(down);
   EXPECT_EQ(ui::TopRow(l.SGlist), 2000);
-  for (int i = 0; i < 100; ++i) l.BupClick();
+  for (int i = 0; i < 100; ++i) ui::testing::Click(up);
   EXPECT_EQ(ui::TopRow(l.SGlist), 0);
   for (int i = 0; i < 200; ++i) l.gestures->Inject(ui::sgiDown);
   EXPECT_EQ(ui::TopRow(l.SGlist), 1990);
@@ -444,14 +452,17 @@ TEST_F(WebkensakuForm, KeywordSearchListsAndOpensARow) {
   form->itiran->ShowRows();
   EXPECT_EQ(form->itiran->SGlist->item(1, 6)->text(), u"B2");
   EXPECT_EQ(form->itiran->Lreadsumi->text(), u"2 件読み込み済み");
-  form->itiran->SGlistClick(5);  // an empty row does nothing
+  form->itiran->show();
+  QApplication::processEvents();
+  auto* list = ui::testing::Child<QTableWidget>(form->itiran, "SGlist");
+  ui::testing::ClickCell(list, 5, 1);  // an empty row does nothing
   EXPECT_EQ(shown.size(), 1);
-  form->itiran->SGlistClick(1);
+  ui::testing::ClickCell(list, 1, 1);
   ASSERT_EQ(shown.size(), 2);
   EXPECT_EQ(form->syousai->EbookN->text(), u"本2の題");
   EXPECT_EQ(form->syousai->Epage->text(), u"231p");  // the list's pages
   EXPECT_TRUE(form->syousai->Bnii->isEnabled());
-  form->itiran->SGlistClick(0);  // its page is not served
+  ui::testing::ClickCell(list, 0, 1);  // its page is not served
   EXPECT_EQ(script.boxes().last().text, kNoDetailText);
   EXPECT_EQ(shown.size(), 2);
   // A keyword that finds nothing.
@@ -481,8 +492,10 @@ TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
   program->result.Title = QStringLiteral("本");
   program->result.JpNumber = QStringLiteral("21234567");
   d.ShowWebResult();
-  d.PCbase->setCurrentIndex(2);
-  d.PCbaseChange(2);
+  d.show();
+  QApplication::processEvents();
+  ui::testing::ChoosePage(d.PCbase, 2);
+  ASSERT_TRUE(ui::testing::RunUntil([&] { return d.TSweb->SGdata->item(0, 0) && !d.TSweb->SGdata->item(0, 0)->text().isEmpty(); }));
   // Region 北; school 9 has no member line; level 00 is not listed.
   EXPECT_TRUE(d.TSweb->SGdata->item(2, 0)->text().isEmpty());
   EXPECT_EQ(d.TSweb->SGdata->item(0, 0)->text(), u"*012");
@@ -501,11 +514,13 @@ TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
   ASSERT_TRUE(d.TSweb->Birai->isEnabled());
   EXPECT_TRUE(d.TSweb->Mirai->toPlainText().startsWith(QStringLiteral("第一小学校 から 第三中学校様への借受依頼です。")));
   platform::SetTestClock(QDateTime(QDate(2026, 2, 1), QTime(0, 5)));
-  d.BiraiClick();
+  ui::testing::Click(d.TSweb->Birai);
   EXPECT_EQ(d.Lsendurl, base + QStringLiteral("upldmessagefile.php?ruser=123&suser=012&dtm=320005Q"));
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校 から"))));
   EXPECT_FALSE(d.TSweb->Birai->isEnabled());
   d.TSweb->Mirai->setPlainText(QStringLiteral("別の依頼"));
+  // The button is off after the send: the guard against a second request in the same minute is called directly.
+  ASSERT_FALSE(d.TSweb->Birai->isEnabled());
   d.BiraiClick();  // the same minute: the first request is kept
   EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("この時刻の依頼は既に作成されています。")));
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校"))));

@@ -29,9 +29,12 @@ namespace lx::zhaiki {
 namespace {
 
 using namespace lx::zhaiki::testing;
+using ui::testing::Child;
 using ui::testing::Choose;
 using ui::testing::Click;
+using ui::testing::ClickCell;
 using ui::testing::Scan;
+using ui::testing::Retype;
 
 class ZhaikiForms : public ::testing::Test {
  protected:
@@ -54,6 +57,13 @@ class ZhaikiForms : public ::testing::Test {
   frame::Session session;
 };
 
+// A text typed into a field and ended with Enter, as a scanner or the keyboard ends it.
+void TypeAndEnter(QLineEdit* field, const QString& text) {
+  Retype(field, text);
+  ui::testing::Enter(field);
+  QCoreApplication::processEvents();
+}
+
 QStringList Items(const QListWidget* l) {
   QStringList out;
   for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
@@ -66,47 +76,47 @@ TEST_F(ZhaikiForms, PrepareAListPrintDocumentsAndDiscardInBulk) {
   EXPECT_EQ(form.windowTitle(), "LXBASEV4・蔵書廃棄・破棄");
   EXPECT_EQ(program.today.defaultName, "HK20170405");
   EXPECT_EQ(Read(HaikiToukeiPath()).size(), kToukeiFileSize);  // made at start
-  // Step 1.
-  form.PriyuuClick();
-  form.CBhaikiriyuu->setCurrentIndex(1);
-  form.CBhaikisyori->setCurrentIndex(0);
-  form.Ehaikidate->setText("2017/3/31");
-  form.BriyuuOKClick();
+  form.show();
+  QCoreApplication::processEvents();
+  // Step 1: its bar opened, the reason and way chosen, the date typed.
+  Click(Child(&form, "PriyuuBar"));
+  ASSERT_TRUE(form.Priyuu.open);
+  Choose(Child<QComboBox>(&form, "CBhaikiriyuu"), 1);
+  Choose(Child<QComboBox>(&form, "CBhaikisyori"), 0);
+  Retype(Child(&form, "Ehaikidate"), "2017/3/31");
+  Click(Child(&form, "BriyuuOK"));
   EXPECT_EQ(form.Priyuu.head->text(), "廃棄理由と期日：旧版/自館で破棄/2017/3/31");
   EXPECT_TRUE(form.Psiryou.open);
   // Step 2: one number scanned as ten digits, then a range; an unknown number is refused.
-  form.Estznum->setText("1234000101");
-  form.EstznumKeyPress();
+  auto* first = Child<QLineEdit>(&form, "Estznum");
+  Scan(first, "1234000101");
   EXPECT_EQ(form.Ltitle->text(), "はらぺこ");
-  form.Estznum->setText("101");
-  form.EstznumKeyPress();
-  form.Eedznum->setText("103");
-  form.EedznumKeyPress();
-  form.BhaniClick();
+  TypeAndEnter(first, "101");
+  TypeAndEnter(Child<QLineEdit>(&form, "Eedznum"), "103");
+  Click(Child(&form, "Bhani"));
   EXPECT_EQ(Items(form.LBsiryou), QStringList({"000101", "000102", "000103"}));
   script.Push(ui::Answer::OK);
-  form.Estznum->setText("999");
-  form.EstznumKeyPress();
+  Scan(first, "999");
   EXPECT_EQ(script.boxes().last().text, "不正な資料です！");
-  form.BsiryouOKClick();
+  Click(Child(&form, "BsiryouOK"));
   EXPECT_EQ(form.Psiryou.head->text(), "廃棄資料一覧：　廃棄資料数　3");
   // Step 3: a typed name with a separator is refused; the default name is taken.
   script.Push(ui::Answer::OK);
-  form.Ehaikifile->setText("../x");
-  form.EhaikifileKeyPress();
+  TypeAndEnter(Child<QLineEdit>(&form, "Ehaikifile"), "../x");
   EXPECT_EQ(form.chosenFile(), QString());
-  form.BfilenameClick();
+  Click(Child(&form, "Bfilename"));
   EXPECT_EQ(form.chosenFile(), "HK20170405.hik");
-  form.BfileOKClick();
+  Click(Child(&form, "BfileOK"));
   EXPECT_EQ(Read("\\LXBASEDAT\\廃棄\\HK20170405.hik"),
             platform::ToCp932("1,旧版,0,自館で破棄,2017/3/31\r\n000101\r\n000102\r\n000103\r\n"));
   EXPECT_TRUE(form.Psakusei.open);
   EXPECT_EQ(Items(form.LBselsiryou), QStringList({"000101", "000102", "000103"}));
   // Step 4: the documents, then the run.
   qputenv("LX_SPREADSHEET", "/bin/true");
-  form.CBpre->setChecked(true);
+  Click(Child(&form, "CBpre"));
+  ASSERT_TRUE(form.CBpre->isChecked());
   script.Push(ui::Answer::OK);  // the workbook is not there
-  form.BukagaiClick();
+  Click(Child(&form, "Bukagai"));
   EXPECT_EQ(Read("C:\\LX4FPTMP\\lxfphaikidata1.$$$"),
             platform::ToCp932("0,1,2017.4.5\r\n0,101,,はらぺこ,913.6,3,2016.4.12\r\n1,102,,ぐりとぐら,E,3,2016.4.12\r\n"
                               "2,103,,ことわざ,C,3,2016.4.12\r\n"));
@@ -114,7 +124,7 @@ TEST_F(ZhaikiForms, PrepareAListPrintDocumentsAndDiscardInBulk) {
             QString::fromUtf8("0,1,2017.4.5\r\n2017/3/31,旧版,自館で破棄,3\r\n9:文学,1,分類不明,2,\r\n"
                               "3:寄贈,3,\r\n2016,3,\r\n").toStdString());
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form.BhaikiClick();
+  Click(Child(&form, "Bhaiki"));
   EXPECT_EQ(script.boxes().last().text, "3 件廃棄しました。");
   EXPECT_EQ(Items(form.LBselsiryou), QStringList({"*000101", "*000102", "*000103"}));
   EXPECT_EQ(Read(HaikiHozonPath()).size(), 3 * kHozonRecordSize);
@@ -127,11 +137,11 @@ TEST_F(ZhaikiForms, PrepareAListPrintDocumentsAndDiscardInBulk) {
   EXPECT_EQ(group.size(), 5);
   // A second run passes over the marked entries and discards nothing.
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form.BhaikiClick();
+  Click(Child(&form, "Bhaiki"));
   EXPECT_EQ(script.boxes().last().text, "0 件廃棄しました。");
   // The documents pass over them too: nothing left to print.
   script.Push(ui::Answer::OK);
-  form.BukagaiClick();
+  Click(Child(&form, "Bukagai"));
   EXPECT_EQ(script.boxes().last().text, "仮ファイルを出力できませんでした！");
   const QByteArray log = Read("\\LXBASEGYO\\LXLGS\\20170405.log");
   for (const char* code : {",104001,", ",104004,", ",104007,"}) EXPECT_TRUE(log.contains(code)) << code;
@@ -148,17 +158,24 @@ TEST_F(ZhaikiForms, LoadingABadListAndTheDateChecks) {
   EXPECT_TRUE(script.boxes().last().text.startsWith("廃棄予定ファイルの１行目"));
   EXPECT_EQ(form.LoadYotei("ok.hik"), 2);
   EXPECT_EQ(form.CBhaikiriyuu->currentIndex(), 1);
-  form.LBhaikifile->setCurrentRow(form.LBhaikifile->findItems("ok.hik", Qt::MatchExactly).first() ?
-                                      form.LBhaikifile->row(form.LBhaikifile->findItems("ok.hik", Qt::MatchExactly).first()) : 0);
-  form.LBhaikifileClick();
-  form.BfileOKClick();
+  // The file list is in the file step, which opens after the materials step.
+  form.show();
+  QCoreApplication::processEvents();
+  Click(Child(&form, "PsiryouBar"));
+  TypeAndEnter(Child<QLineEdit>(&form, "Estznum"), "101");
+  Click(Child(&form, "BsiryouOK"));
+  ASSERT_TRUE(form.LBhaikifile->isVisible());
+  const auto ok = form.LBhaikifile->findItems("ok.hik", Qt::MatchExactly);
+  ASSERT_EQ(ok.size(), 1);
+  ClickCell(Child<QListWidget>(&form, "LBhaikifile"), form.LBhaikifile->row(ok.first()));
+  Click(Child(&form, "BfileOK"));
   script.Push(ui::Answer::OK);
-  form.BhaikiClick();
+  Click(Child(&form, "Bhaiki"));
   EXPECT_EQ(script.boxes().last().text, "廃棄年月日が不正です！");
   // A line that is no material number stops the run there with a clear message.
   form.Ehaikidate->setText("2017/4/1");
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form.BhaikiClick();
+  Click(Child(&form, "Bhaiki"));
   EXPECT_TRUE(script.boxes().last().text.startsWith("登録番号ではない行があります！"));
   EXPECT_EQ(Items(form.LBselsiryou), QStringList({"*000101", "abc"}));
 }

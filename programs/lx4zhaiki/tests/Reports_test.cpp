@@ -2,6 +2,9 @@
 // and their dialogs.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFrame>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include "ui/Gestures.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::zhaiki {
 namespace {
@@ -192,27 +196,30 @@ TEST(ReportDialogs, StatisticsHistoryAndListThroughTheMainWindow) {
   EXPECT_EQ(form.ToukeiDialog->SGdata->rowCount(), 0);
   // History: the duplicate listing and the update.
   TRirekiDialog& h = *form.RirekiDialog;
-  h.FormActivate();
+  h.show();  // as the menu opens it (without its modal loop); its activation runs first
+  QCoreApplication::processEvents();
   EXPECT_EQ(h.SGrireki->rowCount(), 2);
   EXPECT_EQ(h.Lruisekisuu->text(), "2");
-  h.BdupriokClick();
+  ui::testing::Click(ui::testing::Child(&h, "Bhaikiseiri"));
+  ASSERT_TRUE(h.Pseiri->isVisible());
+  ui::testing::Click(ui::testing::Child(&h, "Bdupriok"));
   EXPECT_EQ(h.Lseirigo->text(), "1");
   script.Push(ui::Answer::OK);
-  h.BseirihozonClick();
+  ui::testing::Click(ui::testing::Child(&h, "Bseirihozon"));
   EXPECT_EQ(script.boxes().last().text, "更新しました。");
   EXPECT_EQ(Read(HaikiHozonPath()).size(), kHozonRecordSize);
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  h.BhaikitoukeiClick();
+  ui::testing::Click(ui::testing::Child(&h, "Bhaikitoukei"));
   EXPECT_EQ(script.boxes().last().text, "廃棄統計を再集計しました。");
   form.ToukeiDialog->FormActivate();
   EXPECT_EQ(form.ToukeiDialog->SGdata->rowCount(), 1);
   EXPECT_EQ(form.ToukeiDialog->SGdata->item(0, 0)->text(), "2015年");
   // A bad date range lists everything with its messages.
-  h.Estnendo->setText("2017/1/1");
-  h.EstnendoKeyPress();
-  h.Eednendo->setText("2016/1/1");
+  ui::testing::Retype(ui::testing::Child(&h, "Estnendo"), "2017/1/1");
+  ui::testing::Enter(h.Estnendo);
+  ui::testing::Retype(ui::testing::Child(&h, "Eednendo"), "2016/1/1");
   script.Push(ui::Answer::OK);
-  h.EednendoKeyPress();
+  ui::testing::Enter(h.Eednendo);
   EXPECT_EQ(script.boxes().last().text, "指定年月日の範囲不正です！\n全データを表示します。");
   // The withdrawn list is printed by the suite (here into a PDF file).
   TZyosekiDialog& z = *form.ZyosekiDialog;
@@ -221,7 +228,9 @@ TEST(ReportDialogs, StatisticsHistoryAndListThroughTheMainWindow) {
   QTemporaryDir pdfDir;
   qputenv("LX_PRINT_PDF", (pdfDir.path() + "/zyoseki.pdf").toLocal8Bit());
   const qsizetype boxes = script.boxes().size();
-  z.BBprintClick();
+  z.show();
+  QCoreApplication::processEvents();
+  ui::testing::Click(ui::testing::Child(&z, "BBprint"));
   qunsetenv("LX_PRINT_PDF");
   EXPECT_EQ(script.boxes().size(), boxes);
   EXPECT_TRUE(ui::Squeezed(ui::PdfPageTexts(pdfDir.path() + "/zyoseki.pdf").join("")).contains("除籍・不明資料一覧"));
@@ -251,10 +260,14 @@ TEST(ReportDialogs, TheHistoryStopsAt9999RowsAndTheTidyUpKeepsTheRest) {
   EXPECT_EQ(script.boxTexts(), QStringList{"データがオーバーフロウしました。\n絞り込んで、表示して下さい。"});
   EXPECT_EQ(h.Lruisekisuu->text(), "9999");
   // The discards up to 2015 left out: the first record goes, the 10,000 others stay.
-  h.Eseiriyear->setText("2015/12/31");
-  h.ByearokClick();
+  h.show();
+  QCoreApplication::processEvents();
+  ui::testing::Click(ui::testing::Child(&h, "Bhaikiseiri"));
+  ui::testing::Retype(h.Eseiriyear, "2015/12/31");
+  ASSERT_TRUE(h.Byearok->isEnabled());
+  ui::testing::Click(ui::testing::Child(&h, "Byearok"));
   script.Push(ui::Answer::OK);
-  h.BseirihozonClick();
+  ui::testing::Click(ui::testing::Child(&h, "Bseirihozon"));
   EXPECT_EQ(script.boxes().last().text, "更新しました。");
   EXPECT_EQ(Read(HaikiHozonPath()).size(), 10000 * kHozonRecordSize);
 }

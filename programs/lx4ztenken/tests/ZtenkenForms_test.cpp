@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTabWidget>
 
@@ -156,12 +157,26 @@ TEST_F(ZtenkenForms, ResultDialogKeepsItsWorkAfterItsOwnMessages) {
 namespace lx::ztenken {
 namespace {
 
+// The check medium's drive E: picked in a dialog's drive list with the arrow key, as a person picks it (which
+// turns the start button on), then "開始" clicked.
+void StartOnDriveE(QWidget* dialog) {
+  auto* drive = ui::testing::Child<QComboBox>(dialog, "CBdrive");
+  drive->addItem("E:");
+  drive->setCurrentIndex(drive->findText("E:") - 1);
+  ui::testing::Key(drive, Qt::Key_Down);
+  auto* start = ui::testing::Child<QPushButton>(dialog, "Bstart");
+  ASSERT_TRUE(start->isEnabled());
+  ui::testing::Click(start);
+}
+
 TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   ui::TestScript script;
   CZtenken program;
   TSyousaiDialog dialog(program);
-  dialog.SetDriveText("E:");
-  dialog.BstartClick();
+  dialog.show();
+  QApplication::processEvents();
+  // The medium's drive picked with the arrow key (which turns the start button on), then the start clicked.
+  StartOnDriveE(&dialog);
   ASSERT_EQ(dialog.CBtenkenlist->currentText(), "0,LX4TENKEN.0");
   EXPECT_EQ(dialog.Lhend->text(), "1000");
   ASSERT_NE(dialog.SGdata->item(1, 1), nullptr);
@@ -169,11 +184,17 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   EXPECT_EQ(dialog.SGdata->item(1, 7)->text(), "9,文学");
   EXPECT_EQ(dialog.SGdata->item(2, 21)->text(), "1,貸出中");
   EXPECT_EQ(dialog.SGdata->item(4, 5)->text(), "未登録");
-  dialog.SGdataClick(1);
+  ui::testing::ClickCell(ui::testing::Child<QTableWidget>(&dialog, "SGdata"), 1, 1);
   EXPECT_EQ(dialog.Ltitle->text(), "ねこ");
   // Extraction: the class "4,自然" matches numbers 2 and 3.
-  dialog.edits[5]->setText("4,自然");
-  dialog.BselexeClick();
+  ui::testing::Click(ui::testing::Child(&dialog, "Bselsyousai"));
+  ASSERT_TRUE(dialog.Psel->isVisible());
+  const auto nature = dialog.lists[5]->findItems("4,自然", Qt::MatchExactly);
+  ASSERT_EQ(nature.size(), 1);
+  ui::testing::ClickCell(dialog.lists[5], dialog.lists[5]->row(nature.first()));
+  EXPECT_EQ(dialog.edits[5]->text(), "4,自然");
+  ASSERT_TRUE(dialog.Bselexe->isEnabled());
+  ui::testing::Click(ui::testing::Child(&dialog, "Bselexe"));
   EXPECT_EQ(dialog.Lselnum->text(), "2");
   EXPECT_EQ(dialog.SGdata2->item(1, 1)->text(), "2");
   // The list ends before the first unregistered number.
@@ -184,8 +205,10 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   EXPECT_TRUE(lines[6].startsWith("番号,登録番号,点検結果,zfn,zdn,登録状況"));
   EXPECT_EQ(lines.size(), 10);
   EXPECT_TRUE(lines[7].startsWith("1,1,未点検,0,0,1:登録,仮登録,9:文学,")) << lines[7].toStdString();
-  dialog.CBtenkenlist->setEditText("3");
-  dialog.CBtenkenlistChange();
+  // A list typed into the list box and entered.
+  QLineEdit* list = ui::testing::Child<QComboBox>(&dialog, "CBtenkenlist")->lineEdit();
+  ui::testing::Retype(list, "3");
+  ui::testing::Enter(list);
   EXPECT_EQ(script.boxes().last().text, "点検データリストが不正です！");
 }
 
@@ -290,9 +313,8 @@ TEST_F(ZtenkenForms, ResultDialogFiguresPanelsProgressAndRescale) {
   TKekkaDialog dialog(program);
   dialog.show();
   QApplication::processEvents();
-  dialog.SetDriveText("E:");
-  dialog.BstartClick();
-  dialog.BBsumClick();
+  StartOnDriveE(&dialog);
+  ui::testing::Click(ui::testing::Child(&dialog, "BBsum"));
   const FigurePanel& cur = *dialog.currentFigures;
   EXPECT_EQ(cur.total->text(), "3");
   EXPECT_EQ(cur.lent->text(), "1");
@@ -301,11 +323,12 @@ TEST_F(ZtenkenForms, ResultDialogFiguresPanelsProgressAndRescale) {
   EXPECT_EQ(cur.rows[4][0]->text(), "997");  // 未登録 総数: the rest of the block of 1000
   EXPECT_TRUE(cur.rows[4][2]->isHidden());
 
-  dialog.BBsyougouClick();
+  ui::testing::Click(ui::testing::Child(&dialog, "BBsyougou"));
   ASSERT_TRUE(dialog.Psyougou->isVisible());
-  dialog.CBdrive2->addItem("E:");
-  dialog.CBdrive2->setCurrentText("E:");
-  dialog.BsyougoukaisiClick();
+  dialog.CBdrive2->addItem("E:");  // the drive the medium is in, as the drive list would offer it
+  ui::testing::Choose(ui::testing::Child<QComboBox>(&dialog, "CBdrive2"), dialog.CBdrive2->findText("E:"));
+  ASSERT_TRUE(dialog.Bsyougoukaisi->isEnabled());
+  ui::testing::Click(ui::testing::Child(&dialog, "Bsyougoukaisi"));
   ASSERT_TRUE(dialog.Psyuukei2->isVisible());
   EXPECT_EQ(dialog.previousFigures->total->text(), "3");
   const QPoint at = dialog.Psyuukei2->pos();
@@ -314,13 +337,15 @@ TEST_F(ZtenkenForms, ResultDialogFiguresPanelsProgressAndRescale) {
   dialog.Psyuukei2->findChild<QPushButton*>()->click();  // "照合パネルを非表示に"
   EXPECT_FALSE(dialog.Psyuukei2->isVisible());
   EXPECT_TRUE(dialog.LopenPsyougou->isVisible());
-  dialog.Label44Click();  // "照合パネルを表示": the side panel closes, both figure panels show
+  ui::testing::Click(ui::testing::Child(&dialog, "Label44"));  // "照合パネルを表示": the side panel closes, both figure panels show
   EXPECT_FALSE(dialog.Psyougou->isVisible());
   EXPECT_TRUE(dialog.Psyuukei2->isVisible());
   EXPECT_FALSE(dialog.LopenPsyougou->isVisible());
   EXPECT_EQ(dialog.Psyuukei2->pos(), at + QPoint(-30, 40)) << "it comes back where it was put";
 
-  dialog.CompareClick(0);  // every current entry is in the previous list too
+  ui::testing::Click(ui::testing::Child(&dialog, "BBsyougou"));  // the side panel again, for its comparisons
+  ASSERT_TRUE(dialog.Brenzoku->isVisible());
+  ui::testing::Click(ui::testing::Child(&dialog, "Brenzoku"));  // every current entry is in the previous list too
   EXPECT_EQ(dialog.results.working.size(), 3);
   EXPECT_EQ(dialog.PBdata->maximum(), 3);
   EXPECT_EQ(dialog.PBdata->value(), 3);
@@ -344,12 +369,12 @@ TEST_F(ZtenkenForms, DetailViewerExtractionPanelAndRescale) {
   QApplication::processEvents();
   dialog.Bselsyousai->click();
   ASSERT_TRUE(dialog.Psel->isVisible());
-  dialog.LpcloseClick();
+  ui::testing::Click(ui::testing::Child(&dialog, "Lpclose"));
   QApplication::processEvents();
   EXPECT_EQ(dialog.Psel->height(), 52);
   EXPECT_TRUE(dialog.Lpresize->isVisible());
   EXPECT_FALSE(dialog.Lpclose->isVisible());
-  dialog.LpresizeClick();
+  ui::testing::Click(ui::testing::Child(&dialog, "Lpresize"));
   EXPECT_EQ(dialog.Psel->height(), 420);
   EXPECT_FALSE(dialog.Lpresize->isVisible());
   const QPoint at = dialog.Psel->pos();

@@ -23,6 +23,8 @@
 namespace lx::ruigo {
 namespace {
 
+using namespace lx::ui::testing;
+
 QApplication& App() {
   static int argc = 1;
   static char name[] = "ruigodialog_tests";
@@ -33,14 +35,22 @@ QApplication& App() {
 
 class RuigoDialogTest : public ::testing::Test {
  protected:
-  void SetUp() override { QDir().mkpath(roots.local() + "/LX4TMP"); }
-  void Pair(const QString& moto, const QString& tikan) {
-    d.Emoto->setText(moto);
-    d.EmotoKeyPress();
-    d.Etikan->setText(tikan);
-    d.EtikanKeyPress();
-    d.BaddClick();
+  void SetUp() override {
+    QDir().mkpath(roots.local() + "/LX4TMP");
+    d.show();
+    QApplication::processEvents();
   }
+  // A word typed into a field of the dialog and ended with Enter.
+  void TypeAndEnter(const char* field, const QString& text) {
+    Retype(Child(&d, field), text);
+    Enter(Child(&d, field));
+  }
+  void Pair(const QString& moto, const QString& tikan) {
+    TypeAndEnter("Emoto", moto);
+    TypeAndEnter("Etikan", tikan);
+    Click(Child(&d, "Badd"));
+  }
+  void Press(const char* name) { Click(Child(&d, name)); }
   QStringList Boxes() const { return script.boxTexts(); }
   QApplication& app = App();
   platform::TestRoots roots;
@@ -50,83 +60,83 @@ class RuigoDialogTest : public ::testing::Test {
 };
 
 TEST_F(RuigoDialogTest, PairsAreListedEditedAndRegistered) {
-  d.show();
-  d.Emoto->setText(QStringLiteral("図書館"));
-  d.EmotoKeyPress();
+  TypeAndEnter("Emoto", QStringLiteral("図書館"));
   EXPECT_FALSE(d.Badd->isEnabled());  // the replacement is still empty
-  d.Etikan->setText(QStringLiteral("ライブラリー"));
-  d.EtikanKeyPress();
+  TypeAndEnter("Etikan", QStringLiteral("ライブラリー"));
   EXPECT_TRUE(d.Badd->isEnabled());
-  d.BaddClick();
-  d.CBsougo->setChecked(false);
+  Press("Badd");
+  ASSERT_TRUE(d.CBsougo->isChecked());
+  Press("CBsougo");
   Pair(QStringLiteral("本"), QStringLiteral("書籍"));
   EXPECT_EQ(d.KariItems(), (QStringList{QStringLiteral("1,図書館,ライブラリー"), QStringLiteral("0,本,書籍")}));
   EXPECT_TRUE(d.Btouroku->isEnabled());
   EXPECT_TRUE(d.Bhozonkari->isEnabled());
   // Editing an item puts its words back and replaces it.
-  d.LBkaridata->setCurrentRow(1);
-  d.LBkaridataClick();
-  d.CBsougo->setChecked(true);
-  d.BhensyuuClick();
+  ClickCell(Child<QListWidget>(&d, "LBkaridata"), 1);
+  Press("CBsougo");
+  ASSERT_TRUE(d.CBsougo->isChecked());
+  Press("Bhensyuu");
   EXPECT_TRUE(d.editMode());
   EXPECT_TRUE(d.Lhensyuu->isVisible());
   EXPECT_EQ(d.Emoto->text(), QStringLiteral("本"));
   EXPECT_FALSE(d.CBsougo->isChecked());
-  d.Etikan->setText(QStringLiteral("書物"));
-  d.BaddClick();
+  Retype(Child(&d, "Etikan"), QStringLiteral("書物"));
+  Press("Badd");
   EXPECT_FALSE(d.editMode());
   EXPECT_EQ(d.KariItems()[1], QStringLiteral("0,本,書物"));
   // Saved and read back as a provisional file.
   const QString file = roots.local() + "/LX4TMP/kari.csv";
   script.PushPath(file);
-  d.BhozonkariClick();
+  Press("Bhozonkari");
   EXPECT_EQ(Boxes().last(), file + QStringLiteral(" に保存しました。"));
   script.PushPath(file);
-  d.BloadClick();
+  Press("Bload");
   EXPECT_EQ(d.KariItems().size(), 4);
-  d.LBkaridata->setCurrentRow(3);
-  d.BdellClick();
-  d.LBkaridata->setCurrentRow(2);
-  d.BdellClick();
+  ClickCell(d.LBkaridata, 3);
+  Press("Bdell");
+  ClickCell(d.LBkaridata, 2);
+  Press("Bdell");
+  EXPECT_EQ(d.KariItems().size(), 2);
   // Registered into a fresh dictionary; then listed.
-  d.BzisyotourokuClick();
+  Press("Bzisyotouroku");
   EXPECT_TRUE(d.Ptouroku->isVisible());
-  d.RBnew->setChecked(true);
-  d.BtourokuClick();
+  Press("RBnew");
+  ASSERT_TRUE(d.RBnew->isChecked());
+  Press("Btouroku");
   EXPECT_FALSE(d.Ptouroku->isVisible());
   EXPECT_EQ(Boxes().last(), QStringLiteral("終了しました。\n2 件処理しました。"));
   QStringList lines;
   platform::LoadTextLines(search::RuigoFilePath(QStringLiteral("図書館")), lines);
   EXPECT_EQ(lines, QStringList{QStringLiteral("図書館/,ライブラリー")});
-  d.LruigoitiranClick();
+  Press("Lruigoitiran");
   EXPECT_TRUE(d.Pruigo->isVisible());
   EXPECT_EQ(d.LruigoNUM->text(), QStringLiteral("3 件"));  // both directions of the first pair, one of the second
-  d.LruigolistClick();
+  Press("Lruigolist");
   EXPECT_FALSE(d.Pruigo->isVisible());
 }
 
 TEST_F(RuigoDialogTest, ExportImportAndTheEmptyList) {
-  d.BzisyotourokuClick();
+  Press("Bzisyotouroku");
   EXPECT_FALSE(d.Ptouroku->isVisible());  // nothing to register
   search::RegisterRuigoKaridata(session, {QStringLiteral("0,猫,ねこ")}, nullptr);
   const QString file = roots.local() + "/LX4TMP/zisyo.txt";
   script.PushPath(file);
-  d.LexportClick();
+  Press("Lexport");
   EXPECT_EQ(Boxes().last(), file + QStringLiteral(" に保存しました。"));
   ASSERT_EQ(script.dialogs().size(), 1);
   Pair(QStringLiteral("犬"), QStringLiteral("いぬ"));
   script.PushPath(file);
-  d.LinportClick();
+  Press("Linport");
   EXPECT_EQ(Boxes().last(), QStringLiteral("類語辞書をインポートしました。(1件)"));
   EXPECT_EQ(d.KariItems(), QStringList{QStringLiteral("猫/,ねこ")});
   // An empty file cannot be imported; a cancelled dialog changes nothing.
   platform::SaveTextLines(roots.local() + "/LX4TMP/empty.txt", {});
   script.PushPath(roots.local() + "/LX4TMP/empty.txt");
-  d.LinportClick();
+  Press("Linport");
   EXPECT_EQ(Boxes().last(), QStringLiteral("インポートできませんでした！"));
   const int shown = static_cast<int>(script.boxes().size());
   script.Push(ui::Answer::Cancel);
-  d.LexportClick();
+  Press("Lexport");
   EXPECT_EQ(script.boxes().size(), shown);
 }
 

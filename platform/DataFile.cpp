@@ -83,7 +83,9 @@ bool DataFile::ReadAt(qint64 offset, qsizetype size, QByteArray& out) const {
 }
 
 bool DataFile::ReadAll(QByteArray& out) const {
-  // One size, then reads until the end (a file growing meanwhile is read as far as it has come).
+  // One size, then reads until the end (a file growing meanwhile is read as far as it has come). A read that
+  // does not fill the buffer once the size is read has met the end; one short before the size (a share may give
+  // less than asked) reads on, so an owner that rewrites what it read never loses the rest of the file.
   const qint64 size = Size();
   if (size < 0) return false;
   out.resize(static_cast<qsizetype>(size) + 1);
@@ -98,7 +100,7 @@ bool DataFile::ReadAll(QByteArray& out) const {
       return false;
     }
     got += n;
-    if (static_cast<size_t>(n) < want) break;
+    if (n == 0 || (static_cast<size_t>(n) < want && got >= size)) break;
   }
   out.truncate(got);
   return true;

@@ -100,7 +100,9 @@ namespace {
 // Reads the open file `fd` whole and closes it.
 int ReadWholeOpen(int fd, QByteArray& out) {
   // One size, reads until the end (a file growing meanwhile is read as far as it has come). The buffer is
-  // one byte larger than the size: a read that does not fill it has met the end, with no further read.
+  // one byte larger than the size: a read that does not fill it, once the size is read, has met the end with
+  // no further read. A short read before the size (a share may give less than asked) reads on, so a writer
+  // that rewrites what it read never loses the rest of the file.
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
@@ -119,7 +121,7 @@ int ReadWholeOpen(int fd, QByteArray& out) {
       return -3;
     }
     got += n;
-    if (n < want) break;
+    if (n == 0 || (n < want && got >= static_cast<qsizetype>(st.st_size))) break;
   }
   ::close(fd);
   out.truncate(got);

@@ -188,6 +188,9 @@ TEST_F(TokeiFormTest, AlarmDialogSavesOnlyWhenBothFilesAreWritten) {
     Retype(d->Eday, "6");
     Retype(d->Ehour, "9");
     Retype(d->Emin, "30");
+    Enter(d->Emin);  // the Enter after a typed number stays in its field: nothing is saved yet
+    EXPECT_TRUE(BoxTexts().isEmpty());
+    EXPECT_TRUE(d->isVisible());
     Click(d->CBalarm);
     Type(d->Mdata, "朝の会");
     Click(Child(d, "Btouroku"));

@@ -240,12 +240,13 @@ TEST_F(DialyFormTest, TodaysAlarmIsShownOnceAtStart) {
     shown = true;
     EXPECT_EQ(d->Lyoteidate->text(), "2016/12/10 のスケジュール");
     EXPECT_EQ(d->Mmsg->toPlainText(), "A\nB");
-    d->reject();
+    Click(Child<QLabel>(d, "Lclose"));
   });
   look.start();
   Create(false);
   ui::testing::RunUntil([&] { return shown; }, 20000);
   EXPECT_TRUE(shown);
+  EXPECT_FALSE(form->AlarmDialog->isVisible());
   EXPECT_FALSE(program->showTodaysAlarm);
 }
 
@@ -260,7 +261,10 @@ TEST_F(DialyFormTest, AlarmListEditsAndViewerSwitch) {
   ClickCell(list, 1);
   EXPECT_EQ(d->Ealdate->text(), "20161209");
   EXPECT_EQ(d->Mmsg->toPlainText(), "A\nB");
-  Retype(Child<QLineEdit>(d, "Ealdate"), "20161211");
+  auto* date = Child<QLineEdit>(d, "Ealdate");
+  Retype(date, "20161211");
+  Enter(date);  // the date ended with Enter, as people do: it presses none of the dialog's buttons
+  EXPECT_EQ(list->count(), 2);
   Retype(Child<QPlainTextEdit>(d, "Mmsg"), "C");
   Click(Child<QPushButton>(d, "Bhenkou"));
   EXPECT_EQ(list->item(1)->text(), "20161211,C");
@@ -292,7 +296,7 @@ TEST_F(DialyFormTest, AlarmListRefusesEmptyAndDamagedLines) {
   EXPECT_EQ(BoxTexts(), QStringList({"スケジュールデータがありません！", "スケジュールデータは不正です！"}));
   EXPECT_TRUE(d->Bdel->isEnabled());
   EXPECT_TRUE(d->Ealdate->text().isEmpty());
-  d->reject();
+  Click(Child<QPushButton>(d, "BBclose"));
 }
 
 TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {

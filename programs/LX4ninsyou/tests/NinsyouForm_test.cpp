@@ -325,7 +325,7 @@ TEST_F(NinsyouFormTest, ItsOwnMenuLevelIsAskedAtStart) {
   Create();
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(BoxTexts(), (QStringList{ui::kLoginRefusedText, ui::kLoginRefusedText}));
-  form->close();
+  Click(form->BBclose);
   form.reset();
 
   // Given up: the program ends without its start steps (no launch-record line).

@@ -126,7 +126,7 @@ TEST_F(KsetTest, ButtonsStartTheirProgramsAndWaitAndTheHubComesBack) {
   EXPECT_TRUE(form->Lexp->text().startsWith(QStringLiteral("LXBASEの基本動作を設定します。")));
   MouseLeave(second);
   EXPECT_TRUE(form->Lexp->text().isEmpty());
-  form->close();
+  Click(form->BBclose);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")), QByteArray());
   const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log")));
   EXPECT_TRUE(log.contains(QStringLiteral(",起動,401001,－,")));

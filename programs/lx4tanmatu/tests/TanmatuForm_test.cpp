@@ -215,7 +215,7 @@ TEST_F(TanmatuFormTest, CloseAsksToSaveChanges) {
         [this] { Click(form->BKDialog->BBclose); });
     QApplication::processEvents();
     script.Push(answer);
-    form->close();
+    Click(form->BBclose);
     ASSERT_GE(script.boxes().size(), 1);
     EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("保存の確認"));
     EXPECT_EQ(script.boxes()[0].text, QStringLiteral("変更を保存しますか?"));

@@ -405,3 +405,21 @@ inline void InNextModal(const std::function<void()>& open, std::function<void(QW
 }
 
 }  // namespace lx::ui::testing
+
+namespace lx::ui::testing {
+
+// Text typed on the keyboard wherever the focus is, key by key: in a grid, the cell editor that the first key
+// opens takes the keys after it.
+inline void TypeAtFocus(const QString& text) {
+  for (const QChar c : text)
+    if (QWidget* w = QApplication::focusWidget()) Key(w, KeyOf(c), QString(c));
+  QApplication::processEvents();
+}
+
+// Enter wherever the focus is; the events it posted are let run.
+inline void EnterAtFocus() {
+  if (QWidget* w = QApplication::focusWidget()) Enter(w);
+  QApplication::processEvents();
+}
+
+}  // namespace lx::ui::testing

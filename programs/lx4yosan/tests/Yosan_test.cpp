@@ -296,7 +296,7 @@ TEST_F(Yosan, GesturesScrollingAndRescaling) {
   EXPECT_EQ(ui::TopRow(form->SGhimoku), 9);
   form->Pgesture2Gesture(ui::sgiUp);
   EXPECT_EQ(ui::TopRow(form->SGhimoku), 0);
-  form->ScrollShops(3);  // ▼ with two bookshops (rows 0 to 2): the top stays
+  Click(form->Bmbtm);  // ▼ with two bookshops (rows 0 to 2): the top stays
   EXPECT_EQ(ui::TopRow(form->SGmise), 0);
   const int width = form->SGhimoku->columnWidth(0);
   form->ResizeKit1ExitResize(1.5, 2.0);

@@ -273,13 +273,13 @@ TEST_F(Yosan, BalanceGridAndPlan) {
   ASSERT_TRUE(Until([&] { return form->Phaibun->size() == QSize(660, 110) && form->SGmokuhyou->hasFocus(); }));
   EXPECT_EQ(form->SGmokuhyou->currentColumn(), 0);
   Click(form->Lsyougaku);
-  ui::testing::EnterAtFocus();
+  QWidget* editor = ui::testing::CellEditor(form->SGmokuhyou);
+  Enter(editor ? editor : form->SGmokuhyou);
   EXPECT_EQ(form->SGmokuhyou->item(0, 9)->text(), "26");
   EXPECT_EQ(form->SGmokuhyou->currentColumn(), 1);
   // A target typed into its cell counts at the Enter that ends it.
   ClickCell(form->SGmokuhyou, 0, 0);
-  ui::testing::TypeAtFocus("10");
-  ui::testing::EnterAtFocus();
+  ASSERT_TRUE(ui::testing::TypeOnCell(form->SGmokuhyou, "10"));
   EXPECT_EQ(form->SGmokuhyou->item(0, 0)->text(), "10");
   EXPECT_EQ(form->SGmokuhyou->item(0, 9)->text(), "22");
   EXPECT_EQ(form->SGmokuhyou->currentColumn(), 1);

@@ -142,6 +142,11 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
     Click(d->Bcheckall);
     Click(d->Bdelmsg);
     EXPECT_EQ(d->CLBitiran->count(), 0);
+    // The automatic receive is kept per PC.
+    Click(d->CBautocheck);
+    EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,1")});
+    Click(d->CBautocheck);
+    EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,0")});
   });
   ASSERT_TRUE(worked);
   const QString all = Opened(3).join(QLatin1Char('|'));
@@ -176,11 +181,6 @@ TEST_F(MessagesTest, WithoutAGroupFileTheWindowClosesAndTheCommandIsDisabled) {
   Command("N12");
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("ユーザーグループファイルが見つかりません!"));
   EXPECT_FALSE(form->N12->isEnabled());
-  // The automatic receive is kept per PC.
-  form->MsgDialog->CBautocheck->setChecked(true);
-  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,1")});
-  form->MsgDialog->CBautocheck->setChecked(false);
-  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,0")});
 }
 
 }  // namespace

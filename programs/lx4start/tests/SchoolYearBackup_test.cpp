@@ -16,6 +16,7 @@
 #include "menus/ExitBackup.h"
 #include "menus/StartLog.h"
 #include "platform/Clock.h"
+#include "ui/FormEvents.h"
 
 namespace lx::start {
 namespace {
@@ -26,6 +27,17 @@ using ui::testing::Click;
 class SchoolYearBackupTest : public StartMenuFormTest {
  protected:
   void TearDown() override { platform::ClearTestClock(); }
+  // The start menu left for another window of the program and come back to: its activation runs again.
+  void ComeBack() {
+    ui::FormEvents* events = ui::FormEvents::Of(form.get());
+    ASSERT_NE(events, nullptr);
+    const int before = events->activations();
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(ui::testing::Activate(&other));
+    other.hide();
+    EXPECT_TRUE(ui::testing::Until([&] { return events->activations() > before; }));
+  }
 };
 
 TEST_F(SchoolYearBackupTest, AprilStartAsksTheSchoolYearQuestionAndMarksPupils) {
@@ -37,7 +49,7 @@ TEST_F(SchoolYearBackupTest, AprilStartAsksTheSchoolYearQuestionAndMarksPupils) 
   Create();  // the first activation ends with the hint balloon (the maker web is off)
   script.Clear();
   script.Push(ui::Answer::No);
-  form->FormActivate();
+  ComeBack();
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("学年更新準備開始の確認"));
   EXPECT_EQ(script.boxes()[0].buttons, ui::BoxButtons::YesNo);
@@ -46,12 +58,12 @@ TEST_F(SchoolYearBackupTest, AprilStartAsksTheSchoolYearQuestionAndMarksPupils) 
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(marker)));
 
   script.Push(ui::Answer::Yes);
-  form->FormActivate();  // asked again, and this time done
+  ComeBack();  // asked again, and this time done
   ASSERT_EQ(script.boxes().size(), 3);
   EXPECT_EQ(script.boxes()[2].text, QStringLiteral("1 件の学年進行準備が完了しました。"));
   EXPECT_EQ(Lines(pupil).value(0), QStringLiteral("0,2,未更新"));
   EXPECT_EQ(Lines(marker), QStringList{QStringLiteral("2027/4/5")});
-  form->FormActivate();
+  ComeBack();
   EXPECT_EQ(script.boxes().size(), 3);  // not asked again this year
 }
 

@@ -405,3 +405,67 @@ inline void InNextModal(const std::function<void()>& open, std::function<void(QW
 }
 
 }  // namespace lx::ui::testing
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QTableView>
+
+namespace lx::ui::testing {
+
+// A day clicked on a month calendar as a hand picks it: the cell of `date` among the days the calendar shows
+// (its month, or the grey days of the months beside it).
+inline void ClickDate(QCalendarWidget* calendar, const QDate& date) {
+  auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+  if (!view) throw std::runtime_error("no day grid in the calendar");
+  const QAbstractItemModel* model = view->model();
+  const int firstDayColumn = model->columnCount() - 7;  // week numbers, when shown, stand before the days
+  QList<QModelIndex> days;  // the day cells, week by week
+  for (int r = 0; r < model->rowCount(); ++r)
+    for (int c = firstDayColumn; c < model->columnCount(); ++c) days << model->index(r, c);
+  // The shown month's first day is the first cell that reads "1" (the weekday titles read no number, and the
+  // grey days before it are the last days of the month before).
+  const auto first = std::find_if(days.begin(), days.end(),
+                                  [](const QModelIndex& i) { return i.data().toString() == QLatin1String("1"); });
+  const qsizetype at = (first - days.begin()) + QDate(calendar->yearShown(), calendar->monthShown(), 1).daysTo(date);
+  if (first == days.end() || at < 0 || at >= days.size()) throw std::runtime_error("the calendar does not show the day");
+  ClickCell(view, days[at].row(), days[at].column());
+}
+
+}  // namespace lx::ui::testing
+
+namespace lx::ui::testing {
+
+// The cell editor open on `view` (the view's focus widget while it edits), or nullptr.
+inline QWidget* CellEditor(QAbstractItemView* view) {
+  QWidget* w = view->focusWidget();
+  return w && w != view && w != view->viewport() && view->isAncestorOf(w) ? w : nullptr;
+}
+
+// `text` typed on the current cell of `view` and ended with Enter, as a person types into a grid: the first
+// key goes to the view (which opens the cell's editor when it edits on a key), the others to the editor.
+// Whether an editor took the Enter.
+inline bool TypeOnCell(QAbstractItemView* view, const QString& text) {
+  for (const QChar c : text) {
+    QWidget* editor = CellEditor(view);
+    Key(editor ? editor : view, KeyOf(c), QString(c));
+  }
+  QWidget* editor = CellEditor(view);
+  if (!editor) return false;
+  Enter(editor);
+  QApplication::processEvents();  // the editor's commit, and what the view posts after it
+  QApplication::processEvents();
+  return true;
+}
+
+// A cell of `view` edited as a person edits it: a double click on the cell opens its editor, `text` is typed
+// into it and Enter ends it. Whether an editor opened.
+inline bool EditCell(QAbstractItemView* view, int row, int column, const QString& text) {
+  const QModelIndex index = view->model()->index(row, column);
+  view->scrollTo(index);
+  DoubleClick(view->viewport(), VisibleCentre(view, index));
+  if (!CellEditor(view)) return false;
+  Type(CellEditor(view), text);
+  return TypeOnCell(view, QString());
+}
+
+}  // namespace lx::ui::testing

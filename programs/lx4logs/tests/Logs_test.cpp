@@ -1,6 +1,7 @@
 // The log viewer and the log settings editor on fresh roots: logenv.txt written by the presets byte for
 // byte, the panel's boxes on the writer's columns, a save that keeps another terminal's change, the
 // suspension, and the viewer's list, sorting, narrowing, deletion and export.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,58 +102,76 @@ TEST_F(LogsTest, PresetsWriteTheWholeFileAndEndASuspension) {
 TEST_F(LogsTest, DialogRebuildsMapsTheBoxesAndSavesBesideAnotherTerminal) {
   Create();
   TMenuDialog* d = form->menuDialog();
-  d->FormActivate();
-  d->FormActivate();  // no file: rebuilt from the menu list, each "+" program once
-  EXPECT_EQ(d->list().items, (QStringList{"101,書誌登録,10000000,0", "201,カウンター,10000000,0"}));
-  d->CLBmenuClick(0);
-  EXPECT_TRUE(d->CB[1]->isChecked());   // "時刻" is position 1
-  EXPECT_FALSE(d->CB[2]->isChecked());
-  d->RBlogerr->setChecked(true);
-  d->CB[7]->setChecked(true);           // "起動ユーザー名": the user column, position 7
-  d->CB[2]->setChecked(true);           // "メニュー名": the program code, position 2
-  d->BhaneiClick();
-  EXPECT_EQ(d->list().items[0], "101,書誌登録,11000010,1");
-  script.Push(ui::Answer::OK);
-  d->BsaveClick();
-  EXPECT_EQ(Boxes().last(), kLogEnvUpdatedText);
-  EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,1", "201,カウンター,10000000,0"}));
+  QAction* settings = Child<QAction>(form.get(), "N102");
+  const auto open = [&] { ClickMenuBarItem(settings); };
+  bool ran = false;
+  InDialog(d, open, [] {});
+  InDialog(d, open, [&] {  // no file: rebuilt from the menu list at each opening, each "+" program once
+    ran = true;
+    EXPECT_EQ(d->list().items, (QStringList{"101,書誌登録,10000000,0", "201,カウンター,10000000,0"}));
+    ClickCell(d->CLBmenu, 0);
+    EXPECT_TRUE(Child<QCheckBox>(d, "CB2")->isChecked());   // "時刻" is position 1
+    EXPECT_FALSE(Child<QCheckBox>(d, "CB3")->isChecked());
+    // Left with "中止", the line clicked again is taken up again.
+    Click(d->BhaneiCan);
+    EXPECT_FALSE(d->Plogmode->isEnabled());
+    ClickCell(d->CLBmenu, 0);
+    ASSERT_TRUE(d->Plogmode->isEnabled());
+    EXPECT_EQ(d->Lmenuname->text(), QStringLiteral("101: 書誌登録"));
+    Click(d->RBlogerr);
+    Click(Child<QCheckBox>(d, "CB8"));  // "起動ユーザー名": the user column, position 7
+    Click(Child<QCheckBox>(d, "CB3"));  // "メニュー名": the program code, position 2
+    Click(d->Bhanei);
+    EXPECT_EQ(d->list().items[0], "101,書誌登録,11000010,1");
+    script.Push(ui::Answer::OK);
+    Click(d->Bsave);
+    EXPECT_EQ(Boxes().last(), kLogEnvUpdatedText);
+    EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,1", "201,カウンター,10000000,0"}));
 
-  // Another terminal changes the counter's line and adds one; this dialog then changes only 101.
-  ASSERT_EQ(frame::RewriteLogSettings(program.session, [](QStringList& lines) {
-    lines.replace(2, QStringLiteral("201,カウンター,11111111,2"));
-    lines.append(QStringLiteral("504,データエクスポート,10111000,1"));
-    return 0;
-  }), 0);
-  d->CLBmenuClick(0);
-  d->RBlogall->setChecked(true);
-  d->BhaneiClick();
-  script.Push(ui::Answer::OK);
-  d->BsaveClick();
-  EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,2", "201,カウンター,11111111,2",
-                                 "504,データエクスポート,10111000,1"}));
-  // "全て有効にする" twice gives 1 then 2; bad items are dropped on save.
-  d->LchkallClick();
-  EXPECT_TRUE(d->list().items[1].endsWith(",1"));
-  d->LchkallClick();
-  EXPECT_TRUE(d->list().items[1].endsWith(",2"));
+    // Another terminal changes the counter's line and adds one; this dialog then changes only 101.
+    ASSERT_EQ(frame::RewriteLogSettings(program.session, [](QStringList& lines) {
+      lines.replace(2, QStringLiteral("201,カウンター,11111111,2"));
+      lines.append(QStringLiteral("504,データエクスポート,10111000,1"));
+      return 0;
+    }), 0);
+    ClickCell(d->CLBmenu, 0);
+    Click(d->RBlogall);
+    Click(d->Bhanei);
+    script.Push(ui::Answer::OK);
+    Click(d->Bsave);
+    EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,2", "201,カウンター,11111111,2",
+                                   "504,データエクスポート,10111000,1"}));
+    // "全て有効にする" twice gives 1 then 2; bad items are dropped on save.
+    Click(d->Lchkall);
+    EXPECT_TRUE(d->list().items[1].endsWith(",1"));
+    Click(d->Lchkall);
+    EXPECT_TRUE(d->list().items[1].endsWith(",2"));
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(LogsTest, SuspensionInsertsTheSwitchLineAndNeedsAFile) {
   Create();
   TMenuDialog* d = form->menuDialog();
-  script.Push(ui::Answer::OK);
-  d->CBnologitiji->setChecked(true);
-  d->CBnologitijiClick();
-  EXPECT_EQ(Boxes().last(), kLogEnvMissingText);
-  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kLogenv)));
-  EXPECT_FALSE(d->CBnologitiji->isChecked());
+  QAction* settings = Child<QAction>(form.get(), "N102");
+  bool ran = false;
+  InDialog(d, [&] { ClickMenuBarItem(settings); }, [&] {
+    script.Push(ui::Answer::OK);
+    Click(d->CBnologitiji);
+    EXPECT_EQ(Boxes().last(), kLogEnvMissingText);
+    EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kLogenv)));
+    EXPECT_FALSE(d->CBnologitiji->isChecked());
+  });
   Put(kLogenv, Crlf({"101,書誌登録,10111000,1"}));
-  d->FormActivate();
-  script.Push(ui::Answer::OK);
-  d->CBnologitiji->setChecked(true);
-  d->CBnologitijiClick();
-  EXPECT_EQ(Read(kLogenv), Crlf({"0,9", "101,書誌登録,10111000,1"}));
-  EXPECT_FALSE(d->CLBmenu->isEnabled());
+  InDialog(d, [&] { ClickMenuBarItem(settings); }, [&] {
+    ran = true;
+    script.Push(ui::Answer::OK);
+    Click(d->CBnologitiji);
+    EXPECT_EQ(Read(kLogenv), Crlf({"0,9", "101,書誌登録,10111000,1"}));
+    EXPECT_FALSE(d->CLBmenu->isEnabled());
+  });
+  EXPECT_TRUE(ran);
   EXPECT_EQ(SetLogSuspension(program.session, false), 0);
   EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,10111000,1"}));
 }
@@ -216,7 +235,7 @@ TEST_F(LogsTest, TouchGesturesRescalingAndTheDialogsWindowState) {
   for (int i = 0; i < 300; ++i) lines << QStringLiteral("09:%1:00,101,起動,101001,－,pc1,taro").arg(i % 60, 2, 10, QLatin1Char('0'));
   Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"), Crlf(lines));
   for (int d = 1; d <= 60; ++d) Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\2025%1.log").arg(d, 4, 10, QLatin1Char('0')), "");
-  Put(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt"), Crlf({"640", "480", "20", "30"}));
+  Put(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt"), Crlf({"700", "580", "20", "30"}));
   Create();
   ASSERT_TRUE(form->started());
   EXPECT_TRUE(form->Image1->isVisibleTo(form.get()));
@@ -238,16 +257,24 @@ TEST_F(LogsTest, TouchGesturesRescalingAndTheDialogsWindowState) {
   EXPECT_EQ(form->SGlogs->verticalHeader()->defaultSectionSize(), 36);
 
   TMenuDialog* d = form->menuDialog();
-  d->FormActivate();
-  EXPECT_EQ(d->size(), QSize(640, 480));  // the dialog's file turns the option on
-  EXPECT_TRUE(d->Image1->isVisibleTo(d));
-  d->resize(660, 490);
-  d->done(0);
-  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt")).left(8), QByteArray("660\r\n490"));
-  d->Lsetumei->clicked();
-  EXPECT_TRUE(d->Psetumei->isVisibleTo(d));
-  d->LclosePsetu->clicked();
-  EXPECT_FALSE(d->Psetumei->isVisibleTo(d));
+  const auto open = [&] { ClickMenuBarItem(Child<QAction>(form.get(), "N102")); };
+  int ran = 0;
+  InDialog(d, open, [&] {
+    ++ran;
+    EXPECT_EQ(d->size(), QSize(700, 580));  // the dialog's file turns the option on
+    EXPECT_TRUE(d->Image1->isVisible());
+    d->resize(720, 590);
+  });  // closed with Escape
+  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt")).left(8), QByteArray("720\r\n590"));
+  InDialog(d, open, [&] {
+    ++ran;
+    EXPECT_EQ(d->size(), QSize(720, 590));
+    Click(d->Lsetumei);
+    EXPECT_TRUE(d->Psetumei->isVisible());
+    Click(d->LclosePsetu);
+    EXPECT_FALSE(d->Psetumei->isVisible());
+  });
+  EXPECT_EQ(ran, 2);
 }
 
 }  // namespace

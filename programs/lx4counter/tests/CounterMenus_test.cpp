@@ -244,8 +244,8 @@ TEST_F(CounterMenusTest, DetailedLogSwitchTogglesItsFile) {
 }
 
 TEST_F(CounterMenusTest, WindowStatesOfTheDialogsAreAppliedSavedAndDeleted) {
-  // A width between the shown dialog's smallest and the screen's; the height is held up by the dialog's own
-  // smallest (its layout's minimum) where that is taller.
+  // A size within the screen; the dialog's own smallest (its layout's minimum) holds it up where that is
+  // larger.
   WriteLocal("LX4LENV/LXZ/lxz_counter_2.txt", "760\r\n300\r\n20\r\n30\r\n");
   Start();
   EXPECT_TRUE(program->rememberWindowState);  // any of the three files switches remembering on
@@ -255,12 +255,18 @@ TEST_F(CounterMenusTest, WindowStatesOfTheDialogsAreAppliedSavedAndDeleted) {
   QSize shownSize, closedSize;
   InDialog(kenv, [&] { ChooseMenu(n13); }, [&] {
     shownSize = kenv->size();
-    kenv->resize(780, kenv->height());
+    kenv->resize(kenv->width() + 20, kenv->height());
     closedSize = kenv->size();
   });
-  EXPECT_EQ(shownSize, QSize(760, std::max(300, kenv->minimumSizeHint().height())));
-  EXPECT_EQ(closedSize.width(), 780);
-  EXPECT_TRUE(Local("LX4LENV/LXZ/lxz_counter_2.txt").startsWith(QStringLiteral("780\r\n%1\r\n").arg(std::min(closedSize.height(), QGuiApplication::primaryScreen()->geometry().height()))))
+  const QSize smallest = kenv->minimumSize().expandedTo(kenv->minimumSizeHint());
+  EXPECT_EQ(shownSize, QSize(std::max(760, smallest.width()), std::max(300, smallest.height())));
+  EXPECT_EQ(closedSize.width(), shownSize.width() + 20);
+  // The closed size is saved, within the screen.
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  EXPECT_TRUE(Local("LX4LENV/LXZ/lxz_counter_2.txt")
+                  .startsWith(QStringLiteral("%1\r\n%2\r\n")
+                                  .arg(std::min(closedSize.width(), screen.width()))
+                                  .arg(std::min(closedSize.height(), screen.height()))))
       << Local("LX4LENV/LXZ/lxz_counter_2.txt").toStdString();
   ChooseMenu(form->N27);
   EXPECT_TRUE(LocalExists("LX4LENV/LXZ/lxz_counter_1.txt"));

@@ -405,3 +405,43 @@ inline void InNextModal(const std::function<void()>& open, std::function<void(QW
 }
 
 }  // namespace lx::ui::testing
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QTableView>
+
+namespace lx::ui::testing {
+
+// A day of a calendar clicked as a hand picks it: the calendar paged to the day's month with its arrow
+// buttons, then the day's cell clicked.
+inline void ClickDate(QCalendarWidget* calendar, QDate date) {
+  const int target = date.year() * 12 + date.month();
+  for (int shown = 0; (shown = calendar->yearShown() * 12 + calendar->monthShown()) != target;)
+    Click(Child<QWidget>(calendar, shown > target ? QStringLiteral("qt_calendar_prevmonth")
+                                                  : QStringLiteral("qt_calendar_nextmonth")));
+  auto* view = Child<QTableView>(calendar, QStringLiteral("qt_calendar_calendarview"));
+  const int firstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+  const int firstColumn = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+  bool inMonth = false;  // the cells before the first are the month before's last days
+  for (int r = firstRow; r < view->model()->rowCount(); ++r)
+    for (int c = firstColumn; c < view->model()->columnCount(); ++c) {
+      const int day = view->model()->index(r, c).data().toInt();
+      inMonth = inMonth || day == 1;
+      if (inMonth && day == date.day()) return ClickCell(view, r, c);
+    }
+}
+
+// Text typed into a cell of an editable grid: the cell clicked, the text typed into the editor the click or the
+// first key opens, and Enter to end it.
+inline void TypeInCell(QAbstractItemView* view, int row, int column, const QString& text) {
+  ClickCell(view, row, column);
+  for (const QChar c : text) {
+    QWidget* at = QApplication::focusWidget();
+    Key(at ? at : view, KeyOf(c), QString(c));
+  }
+  QWidget* at = QApplication::focusWidget();
+  Enter(at ? at : view);
+  QApplication::processEvents();
+}
+
+}  // namespace lx::ui::testing

@@ -431,10 +431,15 @@ inline void ClickDate(QCalendarWidget* calendar, QDate date) {
     }
 }
 
-// Text typed into a cell of an editable grid: the cell clicked, the text typed into the editor the click or the
-// first key opens, and Enter to end it.
+// Text typed into a cell of an editable grid: the cell clicked, the text typed into the editor the click opens
+// (on the cell already current, after the double-click time, as a hand waits for it) or the first key opens,
+// and Enter to end it.
 inline void TypeInCell(QAbstractItemView* view, int row, int column, const QString& text) {
   ClickCell(view, row, column);
+  Until([view] {
+    QWidget* f = QApplication::focusWidget();
+    return f && f != view && view->isAncestorOf(f);
+  }, QApplication::doubleClickInterval() + 200);
   for (const QChar c : text) {
     QWidget* at = QApplication::focusWidget();
     Key(at ? at : view, KeyOf(c), QString(c));

@@ -32,6 +32,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "store/lending/LendingStatistics.h"
+#include "ui/ClickLabel.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
 
@@ -268,7 +269,9 @@ TEST_F(KtoukeiForm, ItemPanelAndItsCorrections) {
   EXPECT_EQ(Get16(Read("\\LXBASEDAT\\KASIDASI\\KASI_0"), 32 + 4), 11);
   EXPECT_EQ(Cell(form->SGtuusan, 1, 3), "11");
   // Monthly counts: a count past 255 is refused; a count changed at a counter meanwhile too.
-  TypeInCell(form->SGkobetunendomonth, 1, 1, "300");  // May
+  EXPECT_FALSE(form->BttkHK->isEnabled());
+  TypeInCell(form->SGkobetunendomonth, 1, 1, "300");  // May: the click on the cell enables "修正"
+  EXPECT_TRUE(form->BttkHK->isEnabled());
   Click(form->BttkHK);
   EXPECT_EQ(LastBox(), kCorrectionRangeText);
   QByteArray ttk = Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0");
@@ -364,22 +367,22 @@ TEST_F(KtoukeiForm, ReportsOverflowMenuGesturesAndTheRebuildStart) {
   EXPECT_EQ(form->LoverF->text(), "50");
   EXPECT_TRUE(form->N502->isChecked());
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\kasi_overF.txt"), QByteArray("50\r\n"));
-  // Page gestures, and the shrink never below the design size.
+  // Page and grid gestures as their areas report them, and the shrink never below the design size.
   ChoosePage(form->PCtoukei, 0);
-  form->PCtoukeiGesture(ui::sgiLeft);
+  ASSERT_TRUE(form->PCgestures->Inject(ui::sgiLeft));
   EXPECT_EQ(form->PCtoukei->currentIndex(), 2);
-  form->PCtoukeiGesture(ui::sgiLeft);
+  ASSERT_TRUE(form->PCgestures->Inject(ui::sgiLeft));
   EXPECT_EQ(form->PCtoukei->currentIndex(), 1);
-  form->PCtoukeiGesture(ui::sgiRight);
+  ASSERT_TRUE(form->PCgestures->Inject(ui::sgiRight));
   EXPECT_EQ(form->PCtoukei->currentIndex(), 2);
-  form->ImageGesture(4, ui::sgiDown);
+  ASSERT_TRUE(form->Image4->Inject(ui::sgiDown));
   EXPECT_EQ(form->SGktoukei->verticalScrollBar()->value(), 16);
-  form->ImageGesture(4, ui::sgiUp);
+  ASSERT_TRUE(form->Image4->Inject(ui::sgiUp));
   EXPECT_EQ(form->SGktoukei->verticalScrollBar()->value(), 1);
-  form->ImageGesture(3, ui::sgiLeft);  // the year ranking: left scrolls down by 17
+  ASSERT_TRUE(form->Image3->Inject(ui::sgiLeft));  // the year ranking: left scrolls down by 17
   EXPECT_EQ(form->SGtnendo->verticalScrollBar()->value(), 17);
   const QSize size = form->size();
-  form->ImageGesture(1, ui::sgiSemiCircleLeft);
+  ASSERT_TRUE(form->Image1->Inject(ui::sgiSemiCircleLeft));
   EXPECT_GE(form->width(), std::min(size.width(), 884));
   // The rebuild program is not installed here.
   Menu("N22");

@@ -412,23 +412,31 @@ inline void InNextModal(const std::function<void()>& open, std::function<void(QW
 
 namespace lx::ui::testing {
 
-// A day of a calendar clicked as a hand picks it: the calendar paged to the day's month with its arrow
-// buttons, then the day's cell clicked.
-inline void ClickDate(QCalendarWidget* calendar, QDate date) {
+// A day clicked on a month calendar as a hand picks it: the cell of `date` among the days the calendar shows
+// (its month, or the grey days of the months beside it).
+inline void ClickDate(QCalendarWidget* calendar, const QDate& date) {
+  auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+  if (!view) throw std::runtime_error("no day grid in the calendar");
+  const QAbstractItemModel* model = view->model();
+  const int firstDayColumn = model->columnCount() - 7;  // week numbers, when shown, stand before the days
+  QList<QModelIndex> days;  // the day cells, week by week
+  for (int r = 0; r < model->rowCount(); ++r)
+    for (int c = firstDayColumn; c < model->columnCount(); ++c) days << model->index(r, c);
+  // The shown month's first day is the first cell that reads "1" (the weekday titles read no number, and the
+  // grey days before it are the last days of the month before).
+  const auto first = std::find_if(days.begin(), days.end(),
+                                  [](const QModelIndex& i) { return i.data().toString() == QLatin1String("1"); });
+  const qsizetype at = (first - days.begin()) + QDate(calendar->yearShown(), calendar->monthShown(), 1).daysTo(date);
+  if (first == days.end() || at < 0 || at >= days.size()) throw std::runtime_error("the calendar does not show the day");
+  ClickCell(view, days[at].row(), days[at].column());
+}
+
+// The calendar paged to the month of `date` with its arrow buttons, as a hand turns its months.
+inline void PageTo(QCalendarWidget* calendar, const QDate& date) {
   const int target = date.year() * 12 + date.month();
   for (int shown = 0; (shown = calendar->yearShown() * 12 + calendar->monthShown()) != target;)
     Click(Child<QWidget>(calendar, shown > target ? QStringLiteral("qt_calendar_prevmonth")
                                                   : QStringLiteral("qt_calendar_nextmonth")));
-  auto* view = Child<QTableView>(calendar, QStringLiteral("qt_calendar_calendarview"));
-  const int firstRow = calendar->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
-  const int firstColumn = calendar->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
-  bool inMonth = false;  // the cells before the first are the month before's last days
-  for (int r = firstRow; r < view->model()->rowCount(); ++r)
-    for (int c = firstColumn; c < view->model()->columnCount(); ++c) {
-      const int day = view->model()->index(r, c).data().toInt();
-      inMonth = inMonth || day == 1;
-      if (inMonth && day == date.day()) return ClickCell(view, r, c);
-    }
 }
 
 // Text typed into a cell of an editable grid: the cell clicked, the text typed into the editor the click opens

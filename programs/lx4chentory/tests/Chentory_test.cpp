@@ -15,6 +15,7 @@
 #include "platform/TestRoots.h"
 #include "store/collection/CollectionLayout.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::chentory {
 namespace {
@@ -44,6 +45,12 @@ class Chentory : public ::testing::Test {
     QByteArray basic = store::NewBsyosiFile(0);
     basic.replace(4 * 4096, 4096, store::AssembleBsyosiRecord(0, 4, ",$v2,$T1ぐりとぐら"));
     Put("\\LXBASEDAT\\ZBDATA\\BSYOSI0", basic);
+    ASSERT_TRUE(ui::testing::ShowActive(&form));
+  }
+  // A number typed into the field over what it held, and Enter.
+  static void Number(QLineEdit* field, const QString& typed) {
+    ui::testing::Retype(field, typed);
+    ui::testing::Enter(field);
   }
   QStringList Row(QTableWidget* g, int r) {
     QStringList cells;
@@ -56,8 +63,7 @@ class Chentory : public ::testing::Test {
 };
 
 TEST_F(Chentory, MaterialNumberShowsItsFileAndPlace) {
-  form.Eznum->setText("2");
-  form.EznumKeyPress();
+  Number(form.Eznum, "2");
   EXPECT_EQ(script.boxes().size(), 0);
   EXPECT_EQ(form.Lzfnum->text(), "0");
   EXPECT_EQ(form.Lzfname->text(), "\\LXBASEDAT\\ZENTORY\\Zentory0");
@@ -66,8 +72,7 @@ TEST_F(Chentory, MaterialNumberShowsItsFileAndPlace) {
   EXPECT_EQ(Row(form.SGzentory, 999)[0], "1000");
   EXPECT_EQ(Row(form.SGsentory, 4), QStringList({"5", "2"}));
   // A click on the row shows the basic record.
-  form.SGzentory->setCurrentCell(1, 0);
-  form.SGzentoryClick();
+  ui::testing::ClickCell(ui::testing::Child<QTableWidget>(&form, "SGzentory"), 1, 0);
   EXPECT_TRUE(form.Mbsyosi->toPlainText().startsWith("0000/0004,$v2,$T1ぐりとぐら"));
 }
 
@@ -84,34 +89,29 @@ TEST_F(Chentory, ErrorsOfTheFields) {
   };
   for (const Case& c : cases) {
     script.Clear();
-    form.Eznum->setText(QString::fromUtf8(c.typed));
-    form.EznumKeyPress();
+    Number(form.Eznum, QString::fromUtf8(c.typed));
     ASSERT_EQ(script.boxes().size(), 1) << c.typed;
     EXPECT_EQ(script.boxes()[0].text, c.message) << c.typed;
   }
   // From ten million and one the entry file number would pass 9999: nothing happens.
   script.Clear();
-  form.Eznum->setText("10000001");
-  form.EznumKeyPress();
+  Number(form.Eznum, "10000001");
   EXPECT_EQ(script.boxes().size(), 0);
 }
 
 TEST_F(Chentory, RecordPlaceFindsItsMaterial) {
-  form.Esfnum->setText("5");
-  form.EsfnumKeyPress();
+  Number(form.Esfnum, "5");
   EXPECT_EQ(script.boxes().size(), 0);
   EXPECT_EQ(form.Eznum->text(), "2");
   EXPECT_EQ(Row(form.SGzentory, 1)[3], "5");
-  form.Esfnum->setText("2001");
-  form.EsfnumKeyPress();
+  Number(form.Esfnum, "2001");
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, "書誌エントリーファイルエラー！ Err=-2");
 }
 
 TEST_F(Chentory, MonitorRereadsAndStopsAfterTenErrors) {
-  form.Eznum->setText("2");
-  form.EznumKeyPress();
-  form.BstartClick();
+  Number(form.Eznum, "2");
+  ui::testing::Click(form.Bstart);
   EXPECT_EQ(form.Bstart->text(), "監視停止");
   // A registration elsewhere: material 3 gets place (0, 5).
   QByteArray zentory;
@@ -134,12 +134,12 @@ TEST_F(Chentory, MonitorRereadsAndStopsAfterTenErrors) {
   EXPECT_EQ(form.Bstart->text(), "監視開始");
   // The file is back: a new start runs again (its error count starts afresh).
   Put("\\LXBASEDAT\\ZENTORY\\Zentory0", zentory);
-  form.BstartClick();
+  ui::testing::Click(form.Bstart);
   EXPECT_EQ(form.Eznum->text(), "2");
   for (int i = 0; i < 10; ++i) form.TimerTimer();
   EXPECT_TRUE(form.Timer.isActive());
   EXPECT_EQ(form.errorCount(), 0);
-  form.BstartClick();
+  ui::testing::Click(form.Bstart);
   EXPECT_FALSE(form.Timer.isActive());
 }
 

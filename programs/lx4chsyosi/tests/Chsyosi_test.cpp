@@ -17,6 +17,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/ProgramProcess.h"
 #include "store/collection/CollectionLayout.h"
+#include "ui/tests/Events.h"
 
 namespace lx::chsyosi {
 namespace {
@@ -68,17 +69,15 @@ TEST_F(Chsyosi, WindowListsEveryFileAndKeepsGridOnError) {
   QStringList items;
   for (int i = 0; i < form.LBzousyo->count(); ++i) items << form.LBzousyo->item(i)->text();
   EXPECT_EQ(items, QStringList({"Zentory2", "Zentory3", "Zentory150"}));  // files past 99 are offered too
-  form.LBzousyo->setCurrentRow(0);
-  form.LBzousyoClick();
+  ASSERT_TRUE(ui::testing::ShowActive(&form));
+  ui::testing::ClickCell(ui::testing::Child<QListWidget>(&form, "LBzousyo"), 0);
   EXPECT_EQ(form.Ezousyo->text(), "2");
   EXPECT_EQ(form.Lzentorynum->text(), "1");
   EXPECT_EQ(form.SGzousyo->item(1, 3)->text(), "5003");
-  form.LBzousyo->setCurrentRow(1);
-  form.LBzousyoClick();
+  ui::testing::ClickCell(form.LBzousyo, 1);
   EXPECT_EQ(form.Lzentorynum->text(), "蔵書エントリーエラーerr=-3");
   EXPECT_EQ(form.SGzousyo->item(1, 3)->text(), "5003");
-  form.LBsyosi->setCurrentRow(0);
-  form.LBsyosiClick();
+  ui::testing::ClickCell(ui::testing::Child<QListWidget>(&form, "LBsyosi"), 0);
   EXPECT_EQ(form.SGsyosi->item(3, 3)->text(), "2002");
 }
 

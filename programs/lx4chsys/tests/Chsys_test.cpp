@@ -21,6 +21,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
@@ -182,32 +183,36 @@ TEST_F(Chsys, UnreadableFileGivesNameAndPathOnly) {
 
 TEST_F(Chsys, OptionRulesChain) {
   TMainForm form;
+  ASSERT_TRUE(ui::testing::ShowActive(&form));
   auto checked = [&form] {
     QString s;
     for (QCheckBox* b : form.CB) s += b->isChecked() ? '1' : '0';
     return s;
   };
   EXPECT_EQ(checked(), "111110000000");
-  form.CB[11]->click();  // インデックス詳細検査 with no index box: the search index comes along
+  ui::testing::Click(form.CB[11]);  // インデックス詳細検査 with no index box: the search index comes along
   EXPECT_EQ(checked(), "111111000001");
-  form.CB[9]->click();  // 書誌データ詳細検査
+  ui::testing::Click(form.CB[9]);  // 書誌データ詳細検査
   EXPECT_EQ(checked(), "111111000101");
-  form.CB[1]->click();  // unchecking the drive clears 04..12, keeps 01 and 03
+  ui::testing::Click(form.CB[1]);  // unchecking the drive clears 04..12, keeps 01 and 03
   EXPECT_EQ(checked(), "101000000000");
-  form.CB[10]->click();  // 貸出データ詳細 brings the business folder
+  ui::testing::Click(form.CB[10]);  // 貸出データ詳細 brings the business folder
   EXPECT_EQ(checked(), "101010000010");
-  form.CB[4]->click();
+  ui::testing::Click(form.CB[4]);
   EXPECT_EQ(checked(), "101000000000");
-  form.CB[1]->click();
+  ui::testing::Click(form.CB[1]);
   EXPECT_EQ(checked(), "111110000000");
 }
 
 TEST_F(Chsys, RunAndSaveByteForByte) {
   Put("\\LXBASEGYO\\LXI\\school.txt", "0,001\r\n");
   TMainForm form;
-  for (QCheckBox* b : form.CB) b->setChecked(false);
+  ASSERT_TRUE(ui::testing::ShowActive(&form));
+  // Every box unticked by hand: the drive's box takes 04..12 with it.
+  for (const char* box : {"CB02", "CB01", "CB03"}) ui::testing::Click(ui::testing::Child<QCheckBox>(&form, box));
+  for (QCheckBox* b : form.CB) ASSERT_FALSE(b->isChecked());
   // Nothing checked: an empty report, the drive shown, saving possible.
-  form.BstartchClick();
+  ui::testing::Click(ui::testing::Child<QPushButton>(&form, "Bstartch"));
   EXPECT_EQ(form.LBkensa->count(), 0);
   EXPECT_EQ(form.Ldrv->text(), platform::DataRoot());
   EXPECT_TRUE(form.Bsave->isEnabled());
@@ -216,7 +221,7 @@ TEST_F(Chsys, RunAndSaveByteForByte) {
   {
     ui::TestScript script;
     script.PushPath(empty);
-    form.BsaveClick();
+    ui::testing::Click(ui::testing::Child<QPushButton>(&form, "Bsave"));
     ASSERT_EQ(script.dialogs().size(), 1);
     EXPECT_EQ(script.dialogs()[0].filter, "テキストファイル|*.txt|CSVファイル|*.csv");
     ASSERT_EQ(script.boxes().size(), 1);
@@ -226,14 +231,14 @@ TEST_F(Chsys, RunAndSaveByteForByte) {
   ASSERT_TRUE(platform::ReadWholeFile(empty, bytes));
   EXPECT_EQ(bytes, QByteArray());
 
-  form.CB[4]->setChecked(true);
-  form.BstartchClick();
+  ui::testing::Click(form.CB[4]);
+  ui::testing::Click(form.Bstartch);
   ASSERT_GT(form.LBkensa->count(), 4);
   const QString out = roots.base() + "/report.csv";
   for (int round = 0; round < 2; ++round) {  // the second save replaces the first without a question
     ui::TestScript script;
     script.PushPath(out);
-    form.BsaveClick();
+    ui::testing::Click(ui::testing::Child<QPushButton>(&form, "Bsave"));
     EXPECT_EQ(script.boxes().size(), 1);
   }
   QStringList lines;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 #include "ui/tests/TestApp.h"
 
 extern const char kLxBuildText[];
@@ -45,11 +47,10 @@ TEST_F(ChyoteiTest, ShowsTodaysMessageAndClearsIt) {
   Put(diary::kAlarmListPath, Crlf({"20161209,X,", "20161210,A,B"}));
   TMainForm form;
   ASSERT_FALSE(form.ended());
-  form.show();
-  ui::testing::Settle();
+  ASSERT_TRUE(ui::testing::ShowStarted(&form));
   EXPECT_EQ(form.Lyoteidate->text(), "2016/12/10 のスケジュール");
   EXPECT_EQ(form.Mmsg->toPlainText(), "A\nB");
-  form.BalarmkaizyoClick();
+  ui::testing::Click(ui::testing::Child<QPushButton>(&form, "Balarmkaizyo"));
   EXPECT_EQ(Read(diary::kAlarmListPath), Crlf({"20161209,X,"}));
   EXPECT_EQ(script.boxes().value(0).text, "解除しました。");
   EXPECT_FALSE(form.isVisible());
@@ -58,9 +59,8 @@ TEST_F(ChyoteiTest, ShowsTodaysMessageAndClearsIt) {
 TEST_F(ChyoteiTest, ClearingTheOnlyAlarmDeletesTheFile) {
   Put(diary::kAlarmListPath, Crlf({"20161210,A,"}));
   TMainForm form;
-  form.show();
-  ui::testing::Settle();
-  form.BalarmkaizyoClick();
+  ASSERT_TRUE(ui::testing::ShowStarted(&form));
+  ui::testing::Click(form.Balarmkaizyo);
   EXPECT_FALSE(There());
 }
 
@@ -74,7 +74,8 @@ TEST_F(ChyoteiTest, NoAlarmTodayEnds) {
 TEST_F(ChyoteiTest, VersionFromTheLabel) {
   Put(diary::kAlarmListPath, Crlf({"20161210,A,"}));
   TMainForm form;
-  form.Label1Click();
+  ASSERT_TRUE(ui::testing::ShowStarted(&form));
+  ui::testing::Click(form.Label1);
   EXPECT_TRUE(script.boxes().value(0).text.startsWith("Bld.004 2014/11/12"));
 }
 

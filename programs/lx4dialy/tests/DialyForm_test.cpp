@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@
 #include "store/lending/KasiinfoFormat.h"
 #include "store/lending/LendingPaths.h"
 #include "ui/Script.h"
+#include "ui/FormEvents.h"
+#include "ui/tests/Events.h"
 #include "ui/tests/TestApp.h"
 
 namespace lx::dialy {
@@ -47,6 +50,7 @@ namespace {
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
+using namespace lx::ui::testing;
 namespace lending = store::lending;
 
 bool Exists(const QString& p) { return QFileInfo::exists(platform::MapPath(p)); }
@@ -65,15 +69,35 @@ class DialyFormTest : public ::testing::Test {
     program.reset();
     platform::ClearTestClock();
   }
-  void Create() {
+  // The program started: its window shown in front (unless a dialog it opens at start takes the front).
+  void Create(bool inFront = true) {
     form.reset();
     program = std::make_unique<CDialy>();
     form = std::make_unique<TMainForm>(*program);
     ASSERT_TRUE(form->started());
-    form->show();
-    ui::testing::Settle();
+    if (!inFront) return form->show();
+    ASSERT_TRUE(ShowStarted(form.get()));
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
+  int Activations() const { return ui::FormEvents::Of(form.get())->activations(); }
+  // The window activated again, as when a person comes back to it from a dialog: the alarm dialog opened and
+  // left with Escape.
+  void ComeBack() {
+    const int before = Activations();
+    InDialog(form->AlarmDialog, [this] { Click(form->Balarmset); }, [] {});
+    ASSERT_TRUE(Until([&] { return Activations() > before; }));
+  }
+  // A menu bar item of the window chosen by a click on it.
+  void Menu(const char* name) { ChooseMenu(Child<QAction>(form.get(), QString::fromLatin1(name))); }
+  // Lines written into a memo after what it holds, as a person clicks into it and types on.
+  static void Write(QPlainTextEdit* memo, const QStringList& lines) {
+    Click(memo->viewport());
+    Key(memo, Qt::Key_End, QString(), Qt::ControlModifier);
+    for (const QString& line : lines) {
+      if (!memo->toPlainText().isEmpty()) Enter(memo);
+      Type(memo, line);
+    }
+  }
 
   platform::TestRoots roots;
   ui::TestScript script;
@@ -105,41 +129,39 @@ TEST_F(DialyFormTest, StartShowsTheMonthsTodayAndItsFigures) {
 TEST_F(DialyFormTest, PickingADaySavingAndTypingKeptOverActivation) {
   Put("\\LXBASEGYO\\Dialy\\2016\\20161220", Crlf({"Y,会議,", "N,晴れ,"}));
   Create();
-  form->CalendarClick(1, QDate(2016, 12, 20));
+  ClickDate(Child<QCalendarWidget>(form.get(), "MCcurrent"), QDate(2016, 12, 20));
   EXPECT_EQ(form->Lyoteititle->text(), "2016/12/20 のスケジュール：");
   EXPECT_EQ(form->Lnikkititle->text(), "2016/12/20 の図書館日誌：");
   EXPECT_FALSE(form->Bkasiinfo->isVisible());
   EXPECT_EQ(form->Myotei->toPlainText(), "会議");
   EXPECT_FALSE(form->Lnewyotei->isVisible());
   // Typing, then the window is activated again (a dialog closed): the typing stays.
-  form->Mnikki->appendPlainText("来館者 多数");
-  form->FormActivate();
+  Write(form->Mnikki, {"来館者 多数"});
+  ComeBack();
   EXPECT_EQ(form->Mnikki->toPlainText(), "晴れ\n来館者 多数");
-  form->BsaveClick();
+  Click(Child<QPushButton>(form.get(), "Bsave"));
   EXPECT_EQ(BoxTexts(), QStringList{"更新しました。"});
   EXPECT_EQ(Read("\\LXBASEGYO\\Dialy\\2016\\20161220"), Crlf({"Y,会議,", "N,晴れ,\"来館者 多数\","}));
   // Saved: activation shows the file again.
-  form->FormActivate();
+  ComeBack();
   EXPECT_EQ(form->Mnikki->toPlainText(), "晴れ\n来館者 多数");
   // A day of the left calendar always offers the figures.
-  form->CalendarClick(0, QDate(2016, 11, 3));
+  ClickDate(form->MCbefour, QDate(2016, 11, 3));
   EXPECT_TRUE(form->Bkasiinfo->isVisible());
   EXPECT_TRUE(form->Lnewnikki->isVisible());
 }
 
 TEST_F(DialyFormTest, CalendarsMoveTogether) {
   Create();
-  form->CalendarPaged(2, 2017, 2);  // the right calendar's own arrow
+  Click(form->MCnext->findChild<QToolButton*>("qt_calendar_nextmonth"));  // the right calendar's own arrow
   EXPECT_EQ(form->Lbefour->text(), "12 月");
   EXPECT_EQ(form->Lcurrent->text(), "1 月");
   EXPECT_EQ(form->Lnext->text(), "2 月");
   EXPECT_EQ(program->dates.ShownKey, "20161210");
-  form->BbefourClick();
-  form->BbefourClick();
+  Click(form->Bbefour);
+  Click(form->Bbefour);
   EXPECT_EQ(form->Lcurrent->text(), "11 月");
-  form->BnextClick();
-  form->BnextClick();
-  form->BnextClick();
+  for (int i = 0; i < 3; ++i) Click(Child<QPushButton>(form.get(), "Bnext"));
   EXPECT_EQ(form->Lbefour->text(), "1 月");
   EXPECT_EQ(form->Lnext->text(), "3 月");
   EXPECT_EQ(form->MCcurrent->yearShown(), 2017);
@@ -148,55 +170,58 @@ TEST_F(DialyFormTest, CalendarsMoveTogether) {
 TEST_F(DialyFormTest, LockRefusedSaveSaysSo) {
   Create();
   Put("\\LXBASEGYO\\HAITA\\dialy_H.txt", Crlf({"7"}));
-  form->Myotei->setPlainText("会議");
-  form->BsaveClick();
+  Write(form->Myotei, {"会議"});
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{kLockRefusedText});
   EXPECT_FALSE(Exists("\\LXBASEGYO\\Dialy\\2016\\20161210"));
 }
 
 TEST_F(DialyFormTest, PhrasePanel) {
   Create();
-  form->MyoteiClick();
+  Click(form->Myotei->viewport());
   EXPECT_TRUE(form->PyoteiBTN->isVisible());
-  form->CByotei->setCurrentIndex(2);
-  form->CByoteiClick();
-  EXPECT_EQ(form->CByotei->currentText(), "");
+  auto* phrases = Child<QComboBox>(form.get(), "CByotei");
+  Choose(phrases, 2);
+  EXPECT_EQ(phrases->currentText(), "");
   EXPECT_FALSE(form->BokList->isEnabled());
-  form->CByotei->setCurrentIndex(1);
-  form->CByoteiClick();
-  form->BokListClick();
+  Choose(phrases, 1);
+  Click(Child<QPushButton>(form.get(), "BokList"));
   EXPECT_EQ(form->Myotei->toPlainText(), "[職員会議]");
   EXPECT_FALSE(form->BokList->isEnabled());
-  form->CByotei->setEditText("読書週間");
-  form->CByoteiKeyPress();
-  form->BaddListClick();
-  EXPECT_EQ(form->CByotei->count(), 9);
+  EXPECT_FALSE(form->BaddList->isEnabled());
+  Retype(phrases, "読書週間");
+  Enter(phrases->lineEdit());
+  Click(Child<QPushButton>(form.get(), "BaddList"));
+  EXPECT_EQ(phrases->count(), 9);
   EXPECT_EQ(Read(kYoteiListPath), Crlf(BuiltInPhrases() << "読書週間"));
-  form->LinitListClick();
+  Click(Child<QLabel>(form.get(), "LinitList"));
   EXPECT_FALSE(Exists(kYoteiListPath));
-  EXPECT_EQ(form->CByotei->count(), 9);
-  form->MnikkiEnter();
+  EXPECT_EQ(phrases->count(), 9);
+  Click(Child<QPlainTextEdit>(form.get(), "Mnikki")->viewport());
   EXPECT_FALSE(form->PyoteiBTN->isVisible());
 }
 
 TEST_F(DialyFormTest, AlarmDialogSetsAndClears) {
   Create();
-  form->Myotei->setPlainText("10:00 会議\n準備");
+  TAlarmDialog* d = form->AlarmDialog;
+  Write(form->Myotei, {"10:00 会議", "準備"});
   script.Push(ui::Answer::OK);
-  QTimer::singleShot(0, form->AlarmDialog, [this] { form->AlarmDialog->BsetalarmClick(); });
-  form->BalarmsetClick();
+  const int before = Activations();
+  InDialog(d, [this] { Click(Child<QPushButton>(form.get(), "Balarmset")); },
+           [d] { Click(Child<QPushButton>(d, "Bsetalarm")); });
+  EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(Read(diary::kAlarmListPath), Crlf({"20161210,\"10:00 会議\",準備,"}));
-  EXPECT_EQ(form->AlarmDialog->Lyoteidate->text(), "2016/12/10 のスケジュールアラーム");
-  // The schedule typed stays after the dialog closed.
-  form->FormActivate();
+  EXPECT_EQ(d->Lyoteidate->text(), "2016/12/10 のスケジュールアラーム");
+  // The schedule typed stays after the dialog closed and the window is active again.
+  ASSERT_TRUE(Until([&] { return Activations() > before; }));
   EXPECT_EQ(form->Myotei->toPlainText(), "10:00 会議\n準備");
   // Opening again shows the stored message; clearing the only alarm deletes the file.
-  form->Myotei->setPlainText("別の予定");
-  QTimer::singleShot(0, form->AlarmDialog, [this] {
-    EXPECT_EQ(form->AlarmDialog->Mmsg->toPlainText(), "10:00 会議\n準備");
-    form->AlarmDialog->BalarmkaizyoClick();
+  Retype(form->Myotei, "別の予定");
+  InDialog(d, [this] { Click(form->Balarmset); }, [d] {
+    EXPECT_EQ(d->Mmsg->toPlainText(), "10:00 会議\n準備");
+    Click(Child<QPushButton>(d, "Balarmkaizyo"));
   });
-  form->BalarmsetClick();
+  EXPECT_FALSE(d->isVisible());
   EXPECT_FALSE(Exists(diary::kAlarmListPath));
   EXPECT_EQ(BoxTexts(), QStringList({"アラームを設定しました。", "解除しました。"}));
 }
@@ -215,12 +240,13 @@ TEST_F(DialyFormTest, TodaysAlarmIsShownOnceAtStart) {
     shown = true;
     EXPECT_EQ(d->Lyoteidate->text(), "2016/12/10 のスケジュール");
     EXPECT_EQ(d->Mmsg->toPlainText(), "A\nB");
-    d->reject();
+    Click(Child<QLabel>(d, "Lclose"));
   });
   look.start();
-  Create();
+  Create(false);
   ui::testing::RunUntil([&] { return shown; }, 20000);
   EXPECT_TRUE(shown);
+  EXPECT_FALSE(form->AlarmDialog->isVisible());
   EXPECT_FALSE(program->showTodaysAlarm);
 }
 
@@ -228,44 +254,49 @@ TEST_F(DialyFormTest, AlarmListEditsAndViewerSwitch) {
   Put(diary::kAlarmListPath, Crlf({"20161208,X,", "20161209,A,B"}));
   Create();
   TYoteiDialog* d = form->YoteiDialog;
-  form->N3Click();
-  ASSERT_EQ(d->LBalarm->count(), 2);
-  d->LBalarm->setCurrentRow(1);
-  d->LBalarmClick();
+  Menu("N3");
+  ASSERT_TRUE(Until([d] { return d->isActiveWindow(); }));
+  auto* list = Child<QListWidget>(d, "LBalarm");
+  ASSERT_EQ(list->count(), 2);
+  ClickCell(list, 1);
   EXPECT_EQ(d->Ealdate->text(), "20161209");
   EXPECT_EQ(d->Mmsg->toPlainText(), "A\nB");
-  d->Ealdate->setText("20161211");
-  d->Mmsg->setPlainText("C");
-  d->BhenkouClick();
-  EXPECT_EQ(d->LBalarm->item(1)->text(), "20161211,C");
-  d->BsaveyoteiClick();
+  auto* date = Child<QLineEdit>(d, "Ealdate");
+  Retype(date, "20161211");
+  Enter(date);  // the date ended with Enter, as people do: it presses none of the dialog's buttons
+  EXPECT_EQ(list->count(), 2);
+  Retype(Child<QPlainTextEdit>(d, "Mmsg"), "C");
+  Click(Child<QPushButton>(d, "Bhenkou"));
+  EXPECT_EQ(list->item(1)->text(), "20161211,C");
+  Click(Child<QPushButton>(d, "Bsaveyotei"));
   EXPECT_EQ(Read(diary::kAlarmListPath), Crlf({"20161208,X,", "20161211,C"}));
-  d->LBalarm->setCurrentRow(0);
-  d->BdelClick();
-  d->LBalarm->setCurrentRow(0);
-  d->BdelClick();
+  for (int i = 0; i < 2; ++i) {  // each line picked, then deleted
+    ClickCell(list, 0);
+    Click(Child<QPushButton>(d, "Bdel"));
+  }
+  EXPECT_EQ(list->count(), 0);
   EXPECT_FALSE(Exists(diary::kAlarmListPath));
   EXPECT_EQ(BoxTexts(), QStringList({"更新しました。", "stop"}));
-  d->CBchyoteikidou->setChecked(true);
+  EXPECT_FALSE(d->Bsavesysenv->isEnabled());
+  Click(Child<QCheckBox>(d, "CBchyoteikidou"));
   EXPECT_TRUE(d->Bsavesysenv->isEnabled());
-  d->BsavesysenvClick();
+  Click(d->Bsavesysenv);
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,3,1,", "7,1,", "15,1,"}));
-  d->reject();
+  Click(Child<QPushButton>(d, "BBclose"));
+  EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(DialyFormTest, AlarmListRefusesEmptyAndDamagedLines) {
   Put(diary::kAlarmListPath, Crlf({"", "   ", "20161208,X,"}));
   Create();
   TYoteiDialog* d = form->YoteiDialog;
-  form->N3Click();
-  for (int row : {0, 1}) {
-    d->LBalarm->setCurrentRow(row);
-    d->LBalarmClick();
-  }
+  Menu("N3");
+  ASSERT_TRUE(Until([d] { return d->isActiveWindow(); }));
+  for (int row : {0, 1}) ClickCell(d->LBalarm, row);
   EXPECT_EQ(BoxTexts(), QStringList({"スケジュールデータがありません！", "スケジュールデータは不正です！"}));
   EXPECT_TRUE(d->Bdel->isEnabled());
   EXPECT_TRUE(d->Ealdate->text().isEmpty());
-  d->reject();
+  Click(Child<QPushButton>(d, "BBclose"));
 }
 
 TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {
@@ -273,49 +304,56 @@ TEST_F(DialyFormTest, DiaryListCorrectsAndPutsOut) {
   Put("\\LXBASEGYO\\Dialy\\2016\\20161201", Crlf({"Y,,", "N,雨,"}));
   Create();
   TNissiDialog* d = form->NissiDialog;
-  form->N4Click();
-  ASSERT_EQ(d->LBlist->count(), 2);
+  Menu("N4");
+  ASSERT_TRUE(Until([d] { return d->isActiveWindow(); }));
+  auto* list = Child<QListWidget>(d, "LBlist");
+  ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(d->CBnendo->currentText(), "2016 年度");
-  d->BstartClick();
-  d->LBlist->setCurrentRow(0);
-  d->LBlistClick();
+  Click(Child<QPushButton>(d, "Bstart"));
+  ClickCell(list, 0);
   EXPECT_EQ(d->Ldate->text(), "2016/08/04");
   EXPECT_EQ(d->Mnissi->toPlainText(), "晴れ");
-  d->Mnissi->setPlainText("晴れ のち 雨");
-  d->BtourokuClick();
+  Retype(Child<QPlainTextEdit>(d, "Mnissi"), "晴れ のち 雨");
+  Click(Child<QPushButton>(d, "Btouroku"));
   EXPECT_EQ(Read("\\LXBASEGYO\\Dialy\\2016\\20160804"), Crlf({"Y,会議,", "N,\"晴れ のち 雨\","}));
-  d->BendClick();
-  d->LBlist->setCurrentRow(1);
-  d->LBlistClick();
+  EXPECT_FALSE(d->Bfilesel->isEnabled());
+  Click(Child<QPushButton>(d, "Bend"));
+  ClickCell(list, 1);
   EXPECT_TRUE(d->Bfilesel->isEnabled());
   const QString out = roots.base() + "/nissi.txt";
   script.PushPath(out).Push(ui::Answer::OK);
-  d->BfileselClick();
+  Click(Child<QPushButton>(d, "Bfilesel"));
   EXPECT_EQ(script.dialogs().value(0).fileName, "図書館日誌(20160804-20161201)");
   QByteArray b;
   platform::ReadWholeFile(out, b);
   EXPECT_EQ(b, Crlf({QString(30, '-'), "◇2016年08月04日木曜日", "予定：", "会議", "", "日誌：", "晴れ のち 雨", "",
                      QString(30, '-'), "◇2016年12月01日木曜日", "予定：", "", "", "日誌：", "雨", ""}));
   EXPECT_FALSE(d->Bfilesel->isEnabled());
-  d->reject();
+  Click(Child<QPushButton>(d, "BBclose"));
 }
 
 TEST_F(DialyFormTest, ExtensionCalendarMarksAndSaturdays) {
   Create();
   TEntyouDialog* d = form->EntyouDialog;
-  QTimer::singleShot(200, d, [&] {
+  bool worked = false;
+  InDialog(d, [this] { Menu("N10"); }, [&] {
+    worked = true;
+    ASSERT_TRUE(Until([d] { return ui::FormEvents::Of(d)->activations() > 0; }));  // the month shown
     EXPECT_EQ(d->Lcaldate2->text(), "2016年12月");
     // 1 December 2016 is a Thursday: row 1, column 3. Mark it closed and save.
-    d->SGentyouCalClick(1, 3);
+    auto* grid = Child<QTableWidget>(d, "SGentyouCal");
+    ClickCell(grid, 1, 3);
     EXPECT_EQ(d->grid()[1][3], "1 ");
-    d->SGentyouCalClick(0, 3);  // the weekday row does nothing
-    d->CBsatday->setChecked(true);
-    d->CBsatdayClick();
+    const QString weekday = d->grid()[0][3];
+    ClickCell(grid, 0, 3);  // the weekday row does nothing
+    EXPECT_EQ(d->grid()[0][3], weekday);
+    Click(Child<QCheckBox>(d, "CBsatday"));
+    EXPECT_TRUE(d->CBsatday->isChecked());
     script.Push(ui::Answer::OK);
-    d->BentyousaveClick();
-    d->reject();
+    Click(Child<QPushButton>(d, "Bentyousave"));
   });
-  form->N10Click();
+  EXPECT_TRUE(worked);
+  EXPECT_FALSE(d->isVisible());
   lending::EntyouCalendar cal(Read(lending::EntyouPath(2016)));
   EXPECT_EQ(cal.dayType(12, 1), 13);
   EXPECT_EQ(cal.dayType(12, 3), 5);   // this month's Saturdays are open now

@@ -52,6 +52,7 @@ using lx::ui::testing::ClickCell;
 using lx::ui::testing::ClickDate;
 using lx::ui::testing::Enter;
 using lx::ui::testing::InDialog;
+using lx::ui::testing::PageTo;
 using lx::ui::testing::Retype;
 using lx::ui::testing::Scan;
 using lx::ui::testing::ShowStarted;
@@ -201,6 +202,7 @@ TEST_F(KtoukeiForm, DayRangeSumAndItsChecks) {
   Click(form->Bclhani);
   EXPECT_TRUE(form->Pclhani->isVisible());
   EXPECT_TRUE(form->Pcal->isVisible());
+  PageTo(form->CALdate, QDate(2016, 4, 1));  // from this month back to April
   ClickDate(form->CALdate, QDate(2016, 4, 5));
   EXPECT_EQ(form->Eclstdate->text(), "0405");
   ClickDate(form->CALdate, QDate(2016, 4, 30));

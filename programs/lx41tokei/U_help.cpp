@@ -76,7 +76,7 @@ THelpDialog::THelpDialog(CTokei& program, TMainForm* clock) : QDialog(clock), pr
   Lsetumei->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; background: lightgray;"));
   Lsetumei->setMinimumHeight(60);
   left->addWidget(Lsetumei);
-  auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  auto* close = ui::Named(new QPushButton(QStringLiteral("閉じる"), this), "Bclose");
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   left->addWidget(close);
   layout->addLayout(left, 1);
@@ -86,9 +86,13 @@ THelpDialog::THelpDialog(CTokei& program, TMainForm* clock) : QDialog(clock), pr
   auto* look = new QGroupBox(QStringLiteral("時計の外観"), this);
   auto* lookGrid = new QGridLayout(look);
   const char* const colourNames[] = {"フレームの色", "文字盤の色", "透明にする色", "時針の色", "分針の色", "秒針の色", "盤中央の色"};
+  // The samples carry the colours' names (Lcolzisin), their buttons the same with B (Bcolzisin).
+  const char* const colourKeys[] = {"frame", "mojiban", "toumei", "zisin", "hunsin", "byousin", "close"};
   for (int i = 0; i < kColourCount; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(colourNames[i]), look);
     auto* sample = new QLabel(look);
+    b->setObjectName(QStringLiteral("Bcol") + QLatin1String(colourKeys[i]));
+    sample->setObjectName(QStringLiteral("Lcol") + QLatin1String(colourKeys[i]));
     sample->setFixedSize(40, 18);
     sample->setAutoFillBackground(true);
     samples[static_cast<size_t>(i)] = sample;
@@ -104,12 +108,18 @@ THelpDialog::THelpDialog(CTokei& program, TMainForm* clock) : QDialog(clock), pr
   auto* soundGrid = new QGridLayout(sounds);
   soundGrid->addWidget(new QLabel(QStringLiteral("ファイルダイアログから、音源を選んで下さい。"), sounds), 0, 0, 1, 3);
   const char* const soundNames[] = {"正時の時報", "半の時報", "タイマーの音", "アラーム１の音", "アラーム２の音", "アラーム３の音"};
+  // The name fields carry the sounds' names (Eseiji), their buttons B and play buttons Bplay before the key.
+  const char* const soundKeys[] = {"seiji", "han", "timer", "alarm1", "alarm2", "alarm3"};
   for (int i = 0; i < kSoundCount; ++i) {
     auto* b = new QPushButton(QString::fromUtf8(soundNames[i]), sounds);
     auto* e = new QLineEdit(sounds);
+    const QLatin1String key(soundKeys[i]);
+    b->setObjectName(QStringLiteral("B") + key);
+    e->setObjectName(QStringLiteral("E") + key);
     e->setReadOnly(true);
     auto* play = new QPushButton(QStringLiteral("♪"), sounds);
     play->setFixedWidth(28);
+    play->setObjectName(QStringLiteral("Bplay") + key);
     soundEdits[static_cast<size_t>(i)] = e;
     soundGrid->addWidget(b, i + 1, 0);
     soundGrid->addWidget(e, i + 1, 1);

@@ -1,6 +1,7 @@
 #include "U_kobetuenv.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -531,7 +532,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == SGdata && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      SGdataKeyPress();
+      // In a cell's editor, Enter ends the editing, and its end runs the step once the typed text is in the
+      // cell; here only an Enter on the grid itself runs it.
+      const QWidget* focus = QApplication::focusWidget();
+      if (!focus || focus == SGdata || !SGdata->isAncestorOf(focus)) SGdataKeyPress();
       return true;
     }
   }

@@ -77,6 +77,7 @@ TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent, std::function<bool()> 
   for (int i = 0; i < 8; ++i) {
     CB[static_cast<size_t>(i)] = new QCheckBox(captions[i], Plogmode);
     CB[static_cast<size_t>(i)]->setStatusTip(hints[i]);
+    CB[static_cast<size_t>(i)]->setObjectName(QStringLiteral("CB%1").arg(i + 1));
     auto* line = new QHBoxLayout;
     line->addWidget(CB[static_cast<size_t>(i)]);
     // The items normally recorded carry a red mark.
@@ -149,7 +150,10 @@ TMenuDialog::TMenuDialog(CLogs& program, QWidget* parent, std::function<bool()> 
   help->addWidget(LclosePsetu);
   Psetumei->hide();
 
+  // A click on a line takes it up also when it is the current one (after 中止 or 反映), as do the arrow keys.
   connect(CLBmenu, &QListWidget::currentRowChanged, this, &TMenuDialog::CLBmenuClick);
+  connect(CLBmenu, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { CLBmenuClick(CLBmenu->row(item)); });
   connect(Bhanei, &QPushButton::clicked, this, &TMenuDialog::BhaneiClick);
   connect(BhaneiCan, &QPushButton::clicked, this, &TMenuDialog::ClearMenuLogPanel);
   connect(Lsetall, &ui::ClickLabel::clicked, this, &TMenuDialog::LsetallClick);

@@ -219,6 +219,8 @@ TUserDialog::TUserDialog(CSchool& program, QWidget* parent) : QDialog(parent), p
   LX_NAME_CONTROLS(RBwebgroupNO, RBwebgroupOK, Eusergroup, Lgroupset, Pserver, CBserver, Eserver, Btest, Bsaveschool,
                    Bgroupdown, Bsavegroup, Bloadwebtiiki, Bsavetiiki, Btiiki, Lnote, Pdetail, LBuser, CBtiiki,
                    Eusernum, Eusername, Badd, Bkousin, Bdel, Bkaizyo, Bzikou, Bsavezikou, BBclose);
+  LX_NAME_CONTROLS(LloadGroup, LsaveGroup, Lexport, Limport, LloadTiiki, LsaveTiiki, Lsendfile);
+  closeDetail->setObjectName(QStringLiteral("LclosePdetail"));
 }
 
 void TUserDialog::ShowWebControls(bool on) {

@@ -174,6 +174,8 @@ void TMainForm::BuildPages() {
     g->addWidget(new QLabel(QStringLiteral("統計年度を指定："), w), 0, 0);
     year = new QComboBox(w);
     year->setEditable(true);
+    // A typed year is shown, not added to the list of years.
+    year->setInsertPolicy(QComboBox::NoInsert);
     year->setToolTip(QStringLiteral("表示する年度を指定して下さい。リストに無い年度は、直接入力して下さい。"));
     g->addWidget(year, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("リストに無い年度は、直接入力して下さい。"), w), 0, 2);

@@ -23,6 +23,7 @@
 #include "platform/tests/RecordingOpener.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.010 2016/07/24";
@@ -31,6 +32,7 @@ namespace lx::kensakutanmatu {
 namespace {
 
 using lx::testing::Crlf;
+using namespace lx::ui::testing;
 using lx::testing::Put;
 using lx::testing::Read;
 
@@ -105,22 +107,23 @@ TEST_F(KensakutanmatuTest, TitleScreenFromTheSettingsAndTheButtonsThatStartProgr
   EXPECT_EQ(Boxes(), QStringList{QStringLiteral("デスクトップに検索端末起動の\nショートカットを作成しました。")});
   EXPECT_TRUE(QFileInfo::exists(roots.desktop() + QStringLiteral("/LXBASE検索.desktop")));
 
-  form->Bl01Click(4);
+  Click(Child<QPushButton>(form.get(), "Bl05"));
   QByteArray got;
   ASSERT_TRUE(platform::ReadWholeFile(note, got));
   EXPECT_EQ(got, QByteArray("j\n"));
   EXPECT_FALSE(form->isMinimized());
 
   // All six boxes checked and applied: every button shows its box's caption.
-  form->Lenv1DblClick();
+  DoubleClick(form->Lenv1);
   EXPECT_TRUE(form->Psettei->isVisible());
-  for (QCheckBox* b : form->CBmenu) b->setChecked(true);
-  form->CsetenvClick();
+  for (QCheckBox* b : form->CBmenu)
+    if (!b->isChecked()) Click(b);
+  Click(form->Csetenv);
   EXPECT_FALSE(form->Psettei->isVisible());
   EXPECT_EQ(form->Bl[0]->text(), QStringLiteral("蔵書書誌検索"));
   EXPECT_EQ(form->Bl[2]->text(), QStringLiteral("未実装"));
   EXPECT_TRUE(form->Bl[2]->isEnabled());
-  form->Bl01Click(0);
+  Click(Child<QPushButton>(form.get(), "Bl01"));
   ASSERT_TRUE(platform::ReadWholeFile(note, got));
   EXPECT_EQ(got, QByteArray("0\n"));
   form->close();
@@ -132,7 +135,8 @@ TEST_F(KensakutanmatuTest, TitleScreenFromTheSettingsAndTheButtonsThatStartProgr
 
 TEST_F(KensakutanmatuTest, ThePanelSavesTheSettingsItShows) {
   Create();
-  form->Lenv1DblClick();
+  DoubleClick(form->Lenv1);
+  ASSERT_TRUE(form->Psettei->isVisible());
   form->SetBackgroundColour(QColor(0, 0, 255));
   form->SetHighlightColour(QColor(255, 255, 0));
   QFont f = form->Ltest[0]->font();
@@ -140,11 +144,10 @@ TEST_F(KensakutanmatuTest, ThePanelSavesTheSettingsItShows) {
   f.setPointSize(30);
   form->SetTextFont(0, f, QColor(255, 0, 0));
   EXPECT_EQ(form->Efont[0]->text(), QStringLiteral("Noto+Sans+CJK+JP,255,30"));
-  form->BsetTransClick(0);
-  form->BsetTransClick(4);
-  form->BsetTransClick(4);
-  form->CBmenu[1]->setChecked(false);
-  form->BsaveenvClick();
+  for (const char* name : {"BsetTrans1", "BsetTrans5", "BsetTrans5"}) Click(Child<QPushButton>(form.get(), name));
+  ASSERT_TRUE(form->CBmenu[1]->isChecked());
+  Click(form->CBmenu[1]);
+  Click(form->Bsaveenv);
   EXPECT_EQ(Boxes().last(), QStringLiteral("設定を保存しました。"));
   EXPECT_EQ(Read(kSettingsPath), Crlf({"0,", "1,16711680", "2,65535", "3,1,Noto+Sans+CJK+JP,255,30", "4,0,,,", "5,0,,,",
                                         "6,0,,,", "7,0,,,", "8,1,0,0,1,1,0"}));
@@ -163,7 +166,7 @@ TEST_F(KensakutanmatuTest, CopyrightOpensTheMakersSupportPage) {
   const lx::testing::RecordingOpener opener(roots.base());
   qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/");
   Create();
-  form->LcopyrightClick();
+  Click(form->Lcopyright);
   const QStringList got = opener.Opened(1);
   qunsetenv("LX_MAKER_WEB_BASE");
   EXPECT_EQ(got, QStringList{QStringLiteral("http://127.0.0.1:9/support/")});

@@ -43,8 +43,34 @@ namespace {
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
+using ui::testing::Child;
+using ui::testing::Click;
+using ui::testing::ClickCell;
+using ui::testing::Enter;
+using ui::testing::InDialog;
+using ui::testing::Key;
+using ui::testing::Retype;
+using ui::testing::Type;
 
 bool Exists(const QString& p) { return QFileInfo::exists(platform::MapPath(p)); }
+
+// A cell's text typed as a person types it: the cell clicked, the first key opens its editor, the rest
+// typed there, Enter.
+void TypeInCell(QTableWidget* grid, int row, int col, const QString& text) {
+  ClickCell(grid, row, col);
+  Key(grid, 0, text.left(1));
+  QWidget* editor = grid->window()->focusWidget();
+  ASSERT_NE(editor, grid);
+  Type(editor, text.mid(1));
+  Enter(editor);
+}
+
+// A time typed into the timer's field: the click into it clears it, the text, Enter.
+void TypeTimer(QLineEdit* field, const QString& text) {
+  Click(field);
+  Type(field, text);
+  Enter(field);
+}
 
 void PutAlarm(int n, const ClockAlarm& a, const QStringList& message) {
   AlarmTable t;
@@ -156,42 +182,45 @@ TEST_F(TokeiFormTest, AlarmsFireOnceBySoundAndMessageAndAgainAfterMidnight) {
 TEST_F(TokeiFormTest, AlarmDialogSavesOnlyWhenBothFilesAreWritten) {
   Create();
   TAlarmDialog* d = form->AlarmDialogs[1];
-  d->Eyear->setValue(2016);
-  d->Emon->setValue(8);
-  d->Eday->setValue(6);
-  d->Ehour->setValue(9);
-  d->Emin->setValue(30);
-  d->CBalarm->setChecked(true);
-  d->CBalarmClick();
-  d->Mdata->setPlainText("朝の会");
-  d->BtourokuClick();
-  EXPECT_EQ(BoxTexts(), QStringList{"保存しました。"});
-  EXPECT_EQ(form->L[9]->toolTip(), "アラーム１設定あり//2016/8/6 9:30:0");
-  QFile::remove(platform::MapPath(kAlarmPath));
-  QDir().mkpath(platform::MapPath(kAlarmPath));
-  d->BtourokuClick();
-  EXPECT_EQ(BoxTexts().last(), "保存できませんでした！");
-  d->CBdate->setChecked(true);
-  d->CBdateClick();
-  EXPECT_EQ(d->Eyear->value(), 0);
-  EXPECT_FALSE(d->Eyear->isEnabled());
+  InDialog(d, [this] { Click(form->L[9]); }, [&] {
+    Retype(d->Eyear, "2016");
+    Retype(d->Emon, "8");
+    Retype(d->Eday, "6");
+    Retype(d->Ehour, "9");
+    Retype(d->Emin, "30");
+    Enter(d->Emin);  // the Enter after a typed number stays in its field: nothing is saved yet
+    EXPECT_TRUE(BoxTexts().isEmpty());
+    EXPECT_TRUE(d->isVisible());
+    Click(d->CBalarm);
+    Type(d->Mdata, "朝の会");
+    Click(Child(d, "Btouroku"));
+    EXPECT_EQ(BoxTexts(), QStringList{"保存しました。"});
+    EXPECT_EQ(form->L[9]->toolTip(), "アラーム１設定あり//2016/8/6 9:30:0");
+    QFile::remove(platform::MapPath(kAlarmPath));
+    QDir().mkpath(platform::MapPath(kAlarmPath));
+    Click(Child(d, "Btouroku"));
+    EXPECT_EQ(BoxTexts().last(), "保存できませんでした！");
+    Click(d->CBdate);
+    EXPECT_EQ(d->Eyear->value(), 0);
+    EXPECT_FALSE(d->Eyear->isEnabled());
+  });
+  EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(TokeiFormTest, MemosMarkTheirNumerals) {
   Create();
-  QTimer::singleShot(0, form->MemoDialog, [this] {
-    form->MemoDialog->Mdata->setPlainText("牛乳を買う");
-    form->MemoDialog->BsaveClick();
+  TMemoDialog* memo = form->MemoDialog;
+  InDialog(memo, [this] { Click(form->L[7]); }, [memo] {
+    Type(memo->Mdata, "牛乳を買う");
+    Click(Child(memo, "Bsave"));
   });
-  form->NumeralClick(7);
   EXPECT_EQ(Read(MemoPath(3)), Crlf({"牛乳を買う"}));
   EXPECT_EQ(form->L[7]->toolTip(), "メモ３：保存中");
-  EXPECT_EQ(form->MemoDialog->openMemo, 0);
-  QTimer::singleShot(0, form->MemoDialog, [this] {
-    EXPECT_EQ(form->MemoDialog->Mdata->toPlainText(), "牛乳を買う");
-    form->MemoDialog->BdelClick();
+  EXPECT_EQ(memo->openMemo, 0);
+  InDialog(memo, [this] { Click(form->L[7]); }, [memo] {
+    EXPECT_EQ(memo->Mdata->toPlainText(), "牛乳を買う");
+    Click(Child(memo, "Bdel"));
   });
-  form->NumeralClick(7);
   EXPECT_FALSE(Exists(MemoPath(3)));
   EXPECT_EQ(form->L[7]->toolTip(), "メモ３");
 }
@@ -203,14 +232,16 @@ TEST_F(TokeiFormTest, TimetableFromAShortFileAndTodaysColumn) {
   platform::SetTestClock(QDateTime(QDate(2016, 8, 10), QTime(8, 0)));  // a Wednesday
   Create();
   TZikanwariDialog* d = form->ZikanwariDialog;
+  Click(form->L[4]);
+  ASSERT_TRUE(d->isVisible());
   EXPECT_TRUE(d->Lsetumei->text().startsWith("時間割を入力して保存して下さい。"));
   EXPECT_TRUE(d->Cells().join("").isEmpty());
-  d->SGdata->item(0, 0)->setText("国語");
-  d->SGdata->item(0, 2)->setText("算数");
-  d->SGdata->item(1, 2)->setText("理科");
+  TypeInCell(d->SGdata, 0, 0, "国語");
+  TypeInCell(d->SGdata, 0, 2, "算数");
+  TypeInCell(d->SGdata, 1, 2, "理科");
   EXPECT_TRUE(d->SGdata->item(0, 2)->font().bold());
   EXPECT_FALSE(d->SGdata->item(1, 2)->font().bold());  // its Monday cell is empty
-  d->BsaveClick();
+  Click(Child(d, "Bsave"));
   QStringList cells;
   ASSERT_EQ(LoadTimetable(cells), 0);
   EXPECT_EQ(cells[2], "算数");
@@ -220,12 +251,11 @@ TEST_F(TokeiFormTest, TimetableFromAShortFileAndTodaysColumn) {
 TEST_F(TokeiFormTest, TimerCountsDownAndUpThenSounds) {
   Create();
   program->settings.sounds[kTimerSound] = "timer.wav";
-  form->L2Click();
+  Click(form->L[2]);
   EXPECT_EQ(form->ClockPanelMode, 2);
-  form->Etime->setText("3");
-  form->EtimeEnter();
+  TypeTimer(form->Etime, "3");
   EXPECT_EQ(form->Etime->text(), "00:03");
-  form->PstartClick();
+  Click(Child(form.get(), "Pstart"));
   QStringList shown;
   for (int i = 0; i < 3; ++i) {
     form->TanaTimer();
@@ -235,23 +265,22 @@ TEST_F(TokeiFormTest, TimerCountsDownAndUpThenSounds) {
   EXPECT_EQ(sounds, QStringList({"timer.wav"}));
   EXPECT_EQ(BoxTexts(), QStringList{"時間ですよ！"});
   // Nothing confirmed since the reset: stepping the minutes and starting does nothing.
-  form->PresetClick();
-  form->LhunClick();
-  form->LhunClick();
-  form->PstartClick();
+  Click(Child(form.get(), "Preset"));
+  Click(form->Lhun);
+  Click(form->Lhun);
+  Click(Child(form.get(), "Pstart"));
   EXPECT_FALSE(form->Tana->isActive());
-  form->PtmodeClick();
-  form->Etime->setText("0:2");
-  form->EtimeEnter();
-  form->PstartClick();
+  Click(form->Ptmode);
+  TypeTimer(form->Etime, "0:2");
+  Click(Child(form.get(), "Pstart"));
   form->TanaTimer();
   form->TanaTimer();
   EXPECT_EQ(form->Lsec->text(), "02");
   EXPECT_EQ(sounds.size(), 2);
-  form->L2Click();
+  Click(form->L[2]);
   EXPECT_EQ(form->ClockPanelMode, 0);
   // The stopwatch at 1 h 2 min 3.4 s.
-  form->L1Click();
+  Click(form->L[1]);
   form->tickCount = 36000 + 2 * 600 + 34 - 1;
   form->handsShown = true;
   form->TdousaTimer();
@@ -298,16 +327,19 @@ TEST_F(TokeiFormTest, ShortSettingsFileAndTheSettingsDialog) {
   Put(kSettingsPath, QByteArray(1999, '\0'));
   Create();
   EXPECT_EQ(program->settings.face, QColor(Qt::white));
-  script.PushPath("#123456");  // the colour the dialog answers
-  form->HelpDialog->ColourClick(THelpDialog::kZisin);
-  EXPECT_EQ(program->settings.hourHand, QColor(0x12, 0x34, 0x56));
-  form->HelpDialog->CBtatanmatu->setChecked(true);
-  form->HelpDialog->BokClick();
-  EXPECT_TRUE(form->Ttatanmatu->isActive());
-  EXPECT_EQ(BoxTexts(), QStringList{"登録しました。"});
-  form->HelpDialog->CBtatanmatu->setChecked(false);
-  form->HelpDialog->BokClick();
-  EXPECT_FALSE(form->Ttatanmatu->isActive());
+  THelpDialog* help = form->HelpDialog;
+  InDialog(help, [this] { Click(form->L[12]); }, [&] {
+    script.PushPath("#123456");  // the colour the dialog answers
+    Click(Child(help, "Bcolzisin"));
+    EXPECT_EQ(program->settings.hourHand, QColor(0x12, 0x34, 0x56));
+    Click(help->CBtatanmatu);
+    Click(Child(help, "Bok"));
+    EXPECT_TRUE(form->Ttatanmatu->isActive());
+    EXPECT_EQ(BoxTexts(), QStringList{"登録しました。"});
+    Click(help->CBtatanmatu);
+    Click(Child(help, "Bok"));
+    EXPECT_FALSE(form->Ttatanmatu->isActive());
+  });
   form->close();
   ClockSettings back;
   ASSERT_EQ(LoadClockSettings(back), 0);
@@ -317,17 +349,21 @@ TEST_F(TokeiFormTest, ShortSettingsFileAndTheSettingsDialog) {
 TEST_F(TokeiFormTest, DraggingStopsAtTheEdges) {
   EXPECT_EQ(TMainForm::DraggedTo(QPoint(1, 5), -200, 0), QPoint(0, 5));
   EXPECT_EQ(TMainForm::DraggedTo(QPoint(1, 5), -150, -10), QPoint(-149, 0));
+  ClockSettings minimised;
+  minimised.startMinimised = true;
+  ASSERT_EQ(SaveClockSettings(minimised), 0);
   Create();
-  form->SBtanClick();
-  EXPECT_EQ(form->size(), QSize(32, 32));
-  form->SBtanClick();
+  ASSERT_EQ(form->size(), QSize(32, 32));
+  Click(form->SBtan);
   EXPECT_EQ(form->size(), QSize(411, 154));
+  Click(form->SBtan);
+  EXPECT_EQ(form->size(), QSize(32, 32));
 }
 
 TEST_F(TokeiFormTest, CalculatorMissingSaysSo) {
   qputenv("LX_CALCULATOR", "/nonexistent/calculator");
   Create();
-  form->NumeralClick(3);
+  Click(form->L[3]);
   qunsetenv("LX_CALCULATOR");
   EXPECT_EQ(BoxTexts(), QStringList{"電卓が見つかりません！"});
 }

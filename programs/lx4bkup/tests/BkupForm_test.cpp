@@ -22,6 +22,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "menus/Login.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.028 2016/08/06";
@@ -30,6 +31,7 @@ namespace lx::bkup {
 namespace {
 
 using lx::testing::Crlf;
+using namespace lx::ui::testing;
 using lx::testing::Put;
 using lx::testing::Read;
 
@@ -59,10 +61,13 @@ class BkupFormTest : public ::testing::Test {
     form->show();
     QApplication::processEvents();
   }
+  // A drive chosen in the drive panel, which its menu item opens first.
   void Pick(QChar letter) {
     const int index = form->Pdrive->DCBmove->findData(QString(letter));
     ASSERT_GE(index, 0) << QString(letter).toStdString();
-    form->Pdrive->DCBmove->setCurrentIndex(index);
+    if (!form->Pdrive->isVisible()) ChooseMenu(form->N16);
+    ASSERT_TRUE(form->Pdrive->isVisible());
+    Choose(form->Pdrive->DCBmove, index);
   }
   QStringList Boxes() const { return script.boxTexts(); }
   QByteArray OnMedium(const QString& rel) const {
@@ -86,10 +91,10 @@ TEST_F(BkupFormTest, BacksUpOntoTheMountedDriveNewerOnlyAndRemembersIt) {
   EXPECT_FALSE(form->Pdrive->BsaveIdou->isEnabled());  // the first change after activation
   EXPECT_EQ(form->N16->text(), QStringLiteral("バックアップ先ドライブ e  "));
   script.Push(ui::Answer::OK).Push(ui::Answer::No);
-  form->BKALLClick();
+  ChooseMenu(form->BKALL);
   EXPECT_EQ(OnMedium("LXBASEDAT/Ebase"), "<missing>");  // No copies nothing
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->BKALLClick();
+  ChooseMenu(form->BKALL);
   EXPECT_EQ(Boxes().last(), kBackupDoneText);
   EXPECT_EQ(OnMedium("LXBASEDAT/ZBDATA/BSYOSI0"), QByteArray(4096, 'b'));
   EXPECT_EQ(OnMedium("LXBASEGYO/LXI/school.txt"), "0,123\r\n");
@@ -100,16 +105,16 @@ TEST_F(BkupFormTest, BacksUpOntoTheMountedDriveNewerOnlyAndRemembersIt) {
   changed.write("0,999\r\n");
   changed.close();
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->MOVEGYOClick();
+  ChooseMenu(form->MOVEGYO);
   EXPECT_EQ(OnMedium("LXBASEGYO/LXI/school.txt"), "0,999\r\n");
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->MOVELENVClick();
+  ChooseMenu(form->MOVELENV);
   EXPECT_EQ(OnMedium("LX4LENV/ltanmatu.txt"), Crlf({"0,0"}));
   // The second change enables saving; the saved drive is the character code of the lower-case letter.
   Pick('c');
   Pick('e');
   ASSERT_TRUE(form->Pdrive->BsaveIdou->isEnabled());
-  form->Pdrive->BsaveIdouClick();
+  Click(form->Pdrive->BsaveIdou);
   EXPECT_EQ(Read(backup::kBackupDrivePath), "101\r\n");
   EXPECT_EQ(Boxes().last(), backup::kBackupDriveSavedText);
 }
@@ -119,7 +124,7 @@ TEST_F(BkupFormTest, DataDriveMissingAndFullMediaAreRefusedWithTheirMessages) {
   Create();
   EXPECT_TRUE(form->BKALL->isEnabled());
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->MOVELENVClick();
+  ChooseMenu(form->MOVELENV);
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("データフォルダーの中にはバックアップできません")));
   EXPECT_FALSE(QFileInfo::exists(roots.data() + "/LX4LENV"));
   // A drive that is not there.
@@ -143,7 +148,7 @@ TEST_F(BkupFormTest, DataDriveMissingAndFullMediaAreRefusedWithTheirMessages) {
   ASSERT_TRUE(big.resize(qint64(1) << 43));  // sparse
   big.close();
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  form->MOVEDATClick();
+  ChooseMenu(form->MOVEDAT);
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("空き容量が足りません"))) << Boxes().last().toStdString();
   EXPECT_EQ(OnMedium("LXBASEDAT/Ebase"), "<missing>");
 }
@@ -181,11 +186,11 @@ TEST_F(BkupFormTest, HandOverToTheRestoreKeepsTheLaunchRecordRight) {
   const QString record = QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt");
   EXPECT_TRUE(Read(record).startsWith("405,"));
   program.startRestore = [] { return -1; };  // not found: this program stays, and so does its line
-  form->N8Click();
+  ChooseMenu(form->N8);
   EXPECT_TRUE(Read(record).startsWith("405,"));
   EXPECT_TRUE(form->isVisible());
   program.startRestore = [] { return 0; };
-  form->N8Click();
+  ChooseMenu(form->N8);
   EXPECT_TRUE(Read(record).isEmpty());
 }
 

@@ -31,6 +31,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "platform/tests/TestServer.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.082 2016/08/04";
@@ -39,6 +40,7 @@ namespace lx::kobetuenv {
 namespace {
 
 using lx::testing::Crlf;
+using namespace lx::ui::testing;
 using lx::testing::Put;
 using lx::testing::Read;
 
@@ -85,15 +87,26 @@ class KobetuTest : public ::testing::Test {
     program = std::make_unique<CKobetuenv>();
     form = std::make_unique<TMainForm>(*program, table);
     ASSERT_TRUE(form->started());
-    form->show();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowStarted(form.get()));
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
   QString Cell(int row, int col) const {
     const QTableWidgetItem* item = form->SGdata->item(row - 1, col);
     return item ? item->text() : QString();
   }
-  void SetCell(int row, int col, const QString& text) { form->SGdata->item(row - 1, col)->setText(text); }
+  // A cell of the grid (rows from 1) clicked, which opens its editor, and `text` typed into it.
+  void TypeCell(int row, int col, const QString& text, bool enter = true) {
+    ClickCell(form->SGdata, row - 1, col);
+    TypeInEditor(text, enter);
+  }
+  // `text` typed into the grid's open editor, ended with Enter unless `enter` is false.
+  void TypeInEditor(const QString& text, bool enter = true) {
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && form->SGdata->isAncestorOf(editor));
+    Type(editor, text);
+    if (enter) Enter(editor);
+    QApplication::processEvents();
+  }
 
   platform::TestRoots roots;
   ui::TestScript script;
@@ -222,14 +235,12 @@ TEST_F(KobetuTest, FormOpensTheTableOfTheArgumentAndEndsAfterTheSave) {
   EXPECT_TRUE(Exists(LockPath(4)));
   EXPECT_TRUE(TodayLog().contains(QStringLiteral(",起動,007001,"))) << TodayLog().toStdString();
 
-  SetCell(2, 1, QStringLiteral("音楽,室"));
-  SetCell(3, 1, QStringLiteral("書庫"));
-  form->SGdata->setCurrentCell(2, 1);
-  form->SGdataKeyPress();
+  TypeCell(2, 1, QStringLiteral("音楽,室"));
+  TypeCell(3, 1, QStringLiteral("書庫"));
   EXPECT_TRUE(program->changed);
   EXPECT_TRUE(form->Bsave->isEnabled());
   EXPECT_EQ(Cell(4, 0), QStringLiteral("4"));
-  EXPECT_EQ(form->BsaveClick(), 0);
+  Click(form->Bsave);
   EXPECT_EQ(Read(TablePath(4)), Crlf({"1,理科室,", "2,音楽，室,", "3,書庫,"}));
   EXPECT_TRUE(BoxTexts().isEmpty());
   EXPECT_TRUE(form->ended());
@@ -241,19 +252,21 @@ TEST_F(KobetuTest, FormFixedRowsAndTheChoiceState) {
   Create(0);
   EXPECT_EQ(form->Ltitle->text(), QStringLiteral("項目を選択して下さい。"));
   EXPECT_TRUE(form->CBkoumoku->isVisible());
-  form->CBkoumokuClick();
-  form->CBkoumokuChange(1);
+  Choose(form->CBkoumoku, 1);
   EXPECT_EQ(Read(TablePath(2)), Crlf({"1,購入"}));
-  form->SGdataClick(1, 0);
+  ClickCell(form->SGdata, 0, 0);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("選択項目は、固定値のため変更できません！")});
   EXPECT_EQ(Cell(1, 1), QStringLiteral("購入"));
-  // A fixed name changed by typing comes back on saving.
-  SetCell(1, 1, QStringLiteral("寄贈"));
-  SetCell(2, 1, QStringLiteral("寄贈"));
-  form->SGdata->setCurrentCell(1, 1);
-  form->SGdataKeyPress();
+  // A fixed name changed by typing (reached with the arrow keys, edited with F2) comes back on saving.
+  TypeCell(2, 1, QStringLiteral("寄贈"));
+  Key(form->SGdata, Qt::Key_Up);
+  Key(form->SGdata, Qt::Key_Up);
+  ASSERT_EQ(form->SGdata->currentRow(), 0);
+  Key(form->SGdata, Qt::Key_F2);
+  TypeInEditor(QStringLiteral("寄贈"));
+  EXPECT_EQ(Cell(1, 1), QStringLiteral("寄贈"));
   script.Clear();
-  EXPECT_EQ(form->BsaveClick(), 0);
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("変更を保存しました。")});
   EXPECT_EQ(Read(TablePath(2)), Crlf({"1,購入,", "2,寄贈,"}));
   EXPECT_EQ(form->Ltitle->text(), QStringLiteral("個別館設定"));
@@ -261,11 +274,11 @@ TEST_F(KobetuTest, FormFixedRowsAndTheChoiceState) {
   EXPECT_FALSE(Exists(LockPath(2)));
 
   // Switching between tables leaves no lock behind; typing without Enter asks nothing on closing.
-  form->CBkoumokuChange(2);
+  Choose(form->CBkoumoku, 2);
   EXPECT_TRUE(Exists(LockPath(3)));
-  form->CBkoumokuChange(4);
+  Choose(form->CBkoumoku, 4);
   EXPECT_FALSE(Exists(LockPath(3)));
-  SetCell(1, 1, QStringLiteral("一"));
+  TypeCell(1, 1, QStringLiteral("一"), false);
   script.Clear();
   form->close();
   EXPECT_TRUE(BoxTexts().isEmpty());
@@ -282,22 +295,20 @@ TEST_F(KobetuTest, FormBookshopListsAndEnter) {
   EXPECT_EQ(form->SGdata->horizontalHeaderItem(3)->text(), QStringLiteral(" 割引計算処理"));
   EXPECT_EQ(form->SGdata->rowAt(0), 13);  // the top row is line 14: the end of the list is in view
   EXPECT_EQ(Cell(21, 0), QStringLiteral("21"));
-  form->SGdataClick(2, 3);
+  ClickCell(form->SGdata, 1, 3);
   EXPECT_TRUE(form->LBsekisan->isVisible());
   EXPECT_FALSE(form->LBsiki->isVisible());
-  form->SGdata->setCurrentCell(1, 3);
-  form->LBsekisan->setCurrentRow(1);
-  form->LBsekisanClick();
+  ClickCell(form->LBsekisan, 1);
   EXPECT_EQ(Cell(2, 3), QStringLiteral("1:切り捨て"));
   EXPECT_FALSE(form->LBsekisan->isVisible());
   EXPECT_TRUE(form->Bsave->isEnabled());
   // Enter expands a typed digit and moves right, from column 4 to column 1 of the next row.
-  SetCell(3, 4, QStringLiteral("1"));
-  form->SGdata->setCurrentCell(2, 4);
-  form->SGdataKeyPress();
+  TypeCell(3, 4, QStringLiteral("1"));
   EXPECT_EQ(Cell(3, 4), QStringLiteral("1:四捨五入"));
   EXPECT_EQ(form->SGdata->currentRow(), 3);
   EXPECT_EQ(form->SGdata->currentColumn(), 1);
+  Enter(form->SGdata);  // on the grid itself, no cell edited: one step right
+  EXPECT_EQ(form->SGdata->currentColumn(), 2);
   // Closing with a change asks; No writes nothing.
   script.Clear();
   script.Push(ui::Answer::No);
@@ -326,14 +337,13 @@ TEST_F(KobetuTest, RegionTableFromTheGroupServiceAndItsUpload) {
   EXPECT_TRUE(Cell(3, 1).isEmpty());  // a line with a code only leaves its row empty
   EXPECT_FALSE(Exists(LockPath(9)));  // the group's copy is held without the table lock
   EXPECT_FALSE(form->Bsaveserver->isEnabled());
-  form->SGdata->setCurrentCell(1, 1);
-  form->SGdataKeyPress();
+  TypeCell(2, 1, QString());  // the cell's editor left with Enter
   EXPECT_TRUE(form->Bsaveserver->isEnabled());
-  EXPECT_EQ(form->BsaveserverClick(), 0);
+  Click(form->Bsaveserver);
   EXPECT_EQ(Read(QStringLiteral("C:\\LX4WEBTMP\\TIIKI.txt")), Crlf({"1,北地区,", "2,南地区,"}));
   EXPECT_FALSE(form->Bsaveserver->isEnabled());
   // The local save writes the group's rows; the table stays open.
-  EXPECT_EQ(form->BsaveClick(), 0);
+  Click(form->Bsave);
   EXPECT_EQ(Read(TablePath(9)), Crlf({"1,北地区,", "2,南地区,"}));
   EXPECT_TRUE(form->SGdata->isVisible());
   EXPECT_FALSE(form->ended());
@@ -361,15 +371,14 @@ TEST_F(KobetuTest, RegionTableWithAnUnreachableServiceOrNoneAtAll) {
 TEST_F(KobetuTest, FormCancelAndTheClassTableDelete) {
   Put(TablePath(7), Crlf({"1,さくら,", "2,もも,"}));
   Create(0);
-  form->CBkoumokuClick();
-  form->CBkoumokuChange(6);
+  Choose(form->CBkoumoku, 6);
   EXPECT_FALSE(form->BdelClass->isHidden());
   EXPECT_TRUE(Exists(LockPath(7)));
-  form->BdelClassClick();
+  Click(form->BdelClass);
   EXPECT_FALSE(Exists(TablePath(7)));
   EXPECT_EQ(Cell(2, 0), QStringLiteral("2"));  // the codes stay in the grid
   EXPECT_TRUE(Cell(2, 1).isEmpty());
-  form->BcanClick();
+  Click(form->Bcan);
   EXPECT_FALSE(Exists(LockPath(7)));
   EXPECT_FALSE(Exists(TablePath(7)));
   EXPECT_EQ(form->Ltitle->text(), QStringLiteral("個別館設定"));
@@ -384,11 +393,9 @@ TEST_F(KobetuTest, FormRefusesATableLockedByAnotherTerminal) {
   Create(7);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("排他制御により処理が抑制されました！")});
   EXPECT_TRUE(Cell(1, 1).isEmpty());
-  SetCell(1, 1, QStringLiteral("もも"));
-  form->SGdata->setCurrentCell(0, 1);
-  form->SGdataKeyPress();
+  TypeCell(1, 1, QStringLiteral("もも"));
   script.Clear();
-  EXPECT_EQ(form->BsaveClick(), -999);
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("排他制御により処理が抑制されました！")});
   EXPECT_FALSE(form->ended());
   EXPECT_EQ(Read(TablePath(7)), Crlf({"1,さくら,"}));

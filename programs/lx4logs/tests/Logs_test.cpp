@@ -1,6 +1,7 @@
 // The log viewer and the log settings editor on fresh roots: logenv.txt written by the presets byte for
 // byte, the panel's boxes on the writer's columns, a save that keeps another terminal's change, the
 // suspension, and the viewer's list, sorting, narrowing, deletion and export.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,58 +102,76 @@ TEST_F(LogsTest, PresetsWriteTheWholeFileAndEndASuspension) {
 TEST_F(LogsTest, DialogRebuildsMapsTheBoxesAndSavesBesideAnotherTerminal) {
   Create();
   TMenuDialog* d = form->menuDialog();
-  d->FormActivate();
-  d->FormActivate();  // no file: rebuilt from the menu list, each "+" program once
-  EXPECT_EQ(d->list().items, (QStringList{"101,書誌登録,10000000,0", "201,カウンター,10000000,0"}));
-  d->CLBmenuClick(0);
-  EXPECT_TRUE(d->CB[1]->isChecked());   // "時刻" is position 1
-  EXPECT_FALSE(d->CB[2]->isChecked());
-  d->RBlogerr->setChecked(true);
-  d->CB[7]->setChecked(true);           // "起動ユーザー名": the user column, position 7
-  d->CB[2]->setChecked(true);           // "メニュー名": the program code, position 2
-  d->BhaneiClick();
-  EXPECT_EQ(d->list().items[0], "101,書誌登録,11000010,1");
-  script.Push(ui::Answer::OK);
-  d->BsaveClick();
-  EXPECT_EQ(Boxes().last(), kLogEnvUpdatedText);
-  EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,1", "201,カウンター,10000000,0"}));
+  QAction* settings = Child<QAction>(form.get(), "N102");
+  const auto open = [&] { ClickMenuBarItem(settings); };
+  bool ran = false;
+  InDialog(d, open, [] {});
+  InDialog(d, open, [&] {  // no file: rebuilt from the menu list at each opening, each "+" program once
+    ran = true;
+    EXPECT_EQ(d->list().items, (QStringList{"101,書誌登録,10000000,0", "201,カウンター,10000000,0"}));
+    ClickCell(d->CLBmenu, 0);
+    EXPECT_TRUE(Child<QCheckBox>(d, "CB2")->isChecked());   // "時刻" is position 1
+    EXPECT_FALSE(Child<QCheckBox>(d, "CB3")->isChecked());
+    // Left with "中止", the line clicked again is taken up again.
+    Click(d->BhaneiCan);
+    EXPECT_FALSE(d->Plogmode->isEnabled());
+    ClickCell(d->CLBmenu, 0);
+    ASSERT_TRUE(d->Plogmode->isEnabled());
+    EXPECT_EQ(d->Lmenuname->text(), QStringLiteral("101: 書誌登録"));
+    Click(d->RBlogerr);
+    Click(Child<QCheckBox>(d, "CB8"));  // "起動ユーザー名": the user column, position 7
+    Click(Child<QCheckBox>(d, "CB3"));  // "メニュー名": the program code, position 2
+    Click(d->Bhanei);
+    EXPECT_EQ(d->list().items[0], "101,書誌登録,11000010,1");
+    script.Push(ui::Answer::OK);
+    Click(d->Bsave);
+    EXPECT_EQ(Boxes().last(), kLogEnvUpdatedText);
+    EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,1", "201,カウンター,10000000,0"}));
 
-  // Another terminal changes the counter's line and adds one; this dialog then changes only 101.
-  ASSERT_EQ(frame::RewriteLogSettings(program.session, [](QStringList& lines) {
-    lines.replace(2, QStringLiteral("201,カウンター,11111111,2"));
-    lines.append(QStringLiteral("504,データエクスポート,10111000,1"));
-    return 0;
-  }), 0);
-  d->CLBmenuClick(0);
-  d->RBlogall->setChecked(true);
-  d->BhaneiClick();
-  script.Push(ui::Answer::OK);
-  d->BsaveClick();
-  EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,2", "201,カウンター,11111111,2",
-                                 "504,データエクスポート,10111000,1"}));
-  // "全て有効にする" twice gives 1 then 2; bad items are dropped on save.
-  d->LchkallClick();
-  EXPECT_TRUE(d->list().items[1].endsWith(",1"));
-  d->LchkallClick();
-  EXPECT_TRUE(d->list().items[1].endsWith(",2"));
+    // Another terminal changes the counter's line and adds one; this dialog then changes only 101.
+    ASSERT_EQ(frame::RewriteLogSettings(program.session, [](QStringList& lines) {
+      lines.replace(2, QStringLiteral("201,カウンター,11111111,2"));
+      lines.append(QStringLiteral("504,データエクスポート,10111000,1"));
+      return 0;
+    }), 0);
+    ClickCell(d->CLBmenu, 0);
+    Click(d->RBlogall);
+    Click(d->Bhanei);
+    script.Push(ui::Answer::OK);
+    Click(d->Bsave);
+    EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,11000010,2", "201,カウンター,11111111,2",
+                                   "504,データエクスポート,10111000,1"}));
+    // "全て有効にする" twice gives 1 then 2; bad items are dropped on save.
+    Click(d->Lchkall);
+    EXPECT_TRUE(d->list().items[1].endsWith(",1"));
+    Click(d->Lchkall);
+    EXPECT_TRUE(d->list().items[1].endsWith(",2"));
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(LogsTest, SuspensionInsertsTheSwitchLineAndNeedsAFile) {
   Create();
   TMenuDialog* d = form->menuDialog();
-  script.Push(ui::Answer::OK);
-  d->CBnologitiji->setChecked(true);
-  d->CBnologitijiClick();
-  EXPECT_EQ(Boxes().last(), kLogEnvMissingText);
-  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kLogenv)));
-  EXPECT_FALSE(d->CBnologitiji->isChecked());
+  QAction* settings = Child<QAction>(form.get(), "N102");
+  bool ran = false;
+  InDialog(d, [&] { ClickMenuBarItem(settings); }, [&] {
+    script.Push(ui::Answer::OK);
+    Click(d->CBnologitiji);
+    EXPECT_EQ(Boxes().last(), kLogEnvMissingText);
+    EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kLogenv)));
+    EXPECT_FALSE(d->CBnologitiji->isChecked());
+  });
   Put(kLogenv, Crlf({"101,書誌登録,10111000,1"}));
-  d->FormActivate();
-  script.Push(ui::Answer::OK);
-  d->CBnologitiji->setChecked(true);
-  d->CBnologitijiClick();
-  EXPECT_EQ(Read(kLogenv), Crlf({"0,9", "101,書誌登録,10111000,1"}));
-  EXPECT_FALSE(d->CLBmenu->isEnabled());
+  InDialog(d, [&] { ClickMenuBarItem(settings); }, [&] {
+    ran = true;
+    script.Push(ui::Answer::OK);
+    Click(d->CBnologitiji);
+    EXPECT_EQ(Read(kLogenv), Crlf({"0,9", "101,書誌登録,10111000,1"}));
+    EXPECT_FALSE(d->CLBmenu->isEnabled());
+  });
+  EXPECT_TRUE(ran);
   EXPECT_EQ(SetLogSuspension(program.session, false), 0);
   EXPECT_EQ(Read(kLogenv), Crlf({"0,0", "101,書誌登録,10111000,1"}));
 }

@@ -1,6 +1,7 @@
 // The school settings program: its forms headless on fresh roots (the first start with its default files,
 // the master account, codes and lines of other programs kept, the save lock, the web settings and the school
 // group with the group service on 127.0.0.1) and the real executable.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "C_school.h"
 #include "U_school.h"
@@ -53,6 +55,7 @@ const QString kSysenv = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
 const QString kTanmatu = QStringLiteral("C:\\LX4LENV\\ltanmatu.txt");
 
 using lx::testing::Put;
+using namespace lx::ui::testing;
 using lx::testing::Crlf;
 using lx::testing::Read;
 
@@ -87,8 +90,7 @@ class SchoolFormTest : public ::testing::Test {
     program = std::make_unique<CSchool>();
     form = std::make_unique<TMainForm>(*program);
     ASSERT_TRUE(form->started());
-    form->show();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowStarted(form.get()));
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
 
@@ -121,38 +123,43 @@ TEST_F(SchoolFormTest, FirstStartWritesTheDefaultFilesAndRegistersTheSchool) {
 
   // The school number leaving its field.
   script.Clear();
-  form->Eschoolnum->setText(QStringLiteral("1000"));
-  form->EschoolnumExit();
+  Retype(form->Eschoolnum, QStringLiteral("1000"));
+  Leave(form->Eschoolnum);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("学校番号の範囲が不正です！")});
   EXPECT_EQ(form->Eschoolnum->text(), QStringLiteral("1000"));
-  form->Eschoolnum->setText(QStringLiteral("7"));
-  form->EschoolnumExit();
+  Retype(form->Eschoolnum, QStringLiteral("7"));
+  Leave(form->Eschoolnum);
   EXPECT_EQ(form->Eschoolnum->text(), QStringLiteral("007"));
   EXPECT_TRUE(form->BBok->isEnabled());
 
-  form->Eschoolname->setText(QStringLiteral("みどり 小学校,分校"));
-  form->Egakunen->setText(QStringLiteral("6"));
-  form->Ekumi->setText(QStringLiteral("3"));
-  form->Eninzuu->setText(QStringLiteral("35"));
-  form->Eacount->setText(QStringLiteral("admin"));
+  // Each field's Enter moves on to the next one.
+  Retype(form->Eschoolname, QStringLiteral("みどり 小学校,分校"));
+  const std::pair<QLineEdit*, const char*> next[] = {
+      {form->Egakunen, "6"}, {form->Ekumi, "3"}, {form->Eninzuu, "35"}, {form->Eacount, "admin"}, {form->Epass1, "secret1"}};
+  for (const auto& [field, text] : next) {
+    Enter(QApplication::focusWidget());
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    Type(field, QString::fromUtf8(text));
+  }
   // A confirmation that differs is refused: both fields emptied, nothing written.
-  form->Epass1->setText(QStringLiteral("secret1"));
-  form->Epass2->setText(QStringLiteral("secret2"));
+  Enter(form->Epass1);
+  ASSERT_TRUE(form->Epass2->hasFocus());
+  Type(form->Epass2, QStringLiteral("secret2"));
   script.Clear();
-  form->BBokClick();
+  Click(form->BBok);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("確認入力のパスワードが一致しません！\nパスワードを再度入力して下さい。")});
   EXPECT_TRUE(form->Epass1->text().isEmpty() && form->Epass2->text().isEmpty());
   EXPECT_FALSE(Exists(kSchool));
   EXPECT_FALSE(Exists(kScrt));
   // Enter in an empty confirmation asks for a password.
   script.Clear();
-  form->Epass2Enter();
+  Enter(form->Epass2);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("半角英数字６文字以上のパスワードを入力して下さい！")});
 
-  form->Epass1->setText(QStringLiteral("secret1"));
-  form->Epass2->setText(QStringLiteral("secret1"));
+  Type(form->Epass1, QStringLiteral("secret1"));
+  Type(form->Epass2, QStringLiteral("secret1"));
   script.Clear();
-  form->BBokClick();
+  Click(form->BBok);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("学校設定ファイルを更新しました。")});
   // Code lines without a trailing comma; a half-width blank and comma of the name made full-width.
   EXPECT_EQ(Read(kSchool), Crlf({"0,007", "1,みどり　小学校，分校", "2,6", "3,3", "4,35"}));
@@ -188,7 +195,7 @@ TEST_F(SchoolFormTest, SavingKeepsOtherCodesAndLoginUsers) {
   EXPECT_FALSE(program->pending);
 
   // Closing with a change asks; Yes saves without a message, the password left empty keeps the stored hash.
-  form->Eschoolname->setText(QStringLiteral("西小学校"));
+  Retype(form->Eschoolname, QStringLiteral("西小学校"));
   EXPECT_TRUE(program->pending);
   script.Push(ui::Answer::Yes);
   form->close();
@@ -203,7 +210,7 @@ TEST_F(SchoolFormTest, SavingKeepsOtherCodesAndLoginUsers) {
 
   // No answered No: nothing written.
   Create();
-  form->Eschoolname->setText(QStringLiteral("南小学校"));
+  Retype(form->Eschoolname, QStringLiteral("南小学校"));
   script.Clear();
   script.Push(ui::Answer::No);
   form->close();
@@ -224,8 +231,8 @@ TEST_F(SchoolFormTest, TheSchoolLockOfAnotherTerminalRefusesTheSave) {
   EXPECT_TRUE(Exists(QStringLiteral("\\LXBASEGYO\\LXI\\SIRYOU.csv")));
   EXPECT_FALSE(Exists(QStringLiteral("\\LXBASEGYO\\LXI\\HAIBUN.csv")));
   EXPECT_FALSE(Exists(QStringLiteral("\\LXBASEGYO\\HAITA\\siryou_H.txt")));
-  form->Eschoolname->setText(QStringLiteral("北小学校"));
-  form->BBokClick();
+  Retype(form->Eschoolname, QStringLiteral("北小学校"));
+  Click(form->BBok);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("他の端末により排他抑制されました！")});
   EXPECT_EQ(Read(kSchool), original);
   EXPECT_FALSE(Exists(kScrt));
@@ -233,7 +240,7 @@ TEST_F(SchoolFormTest, TheSchoolLockOfAnotherTerminalRefusesTheSave) {
   // Freed, the save takes both locks and releases them.
   QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\school_H.txt")));
   script.Clear();
-  form->BBokClick();
+  Click(form->BBok);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("学校設定ファイルを更新しました。")});
   EXPECT_EQ(Read(kSchool), Crlf({"0,005", "1,北小学校"}));
   EXPECT_FALSE(Exists(QStringLiteral("\\LXBASEGYO\\HAITA\\school_H.txt")));
@@ -250,56 +257,69 @@ TEST_F(SchoolFormTest, WebSettingsAreCheckedAndWritten) {
   Put(kSchool, Crlf({"0,001", "1,東小学校", "11,4"}));
   Create();
   TWebDialog* d = form->WebDialog;
-  d->FormActivate();
-  EXPECT_EQ(d->Lschoolnum->text(), QStringLiteral("001"));
-  EXPECT_FALSE(d->CBweb->isChecked());  // "4" is no web operation
-  EXPECT_FALSE(d->Pweb->isEnabled());
-  d->CBweb->click();
-  EXPECT_TRUE(d->RBreal->isChecked());
-  d->RBmanual->click();
-  const QByteArray before = Read(kSchool);
-  struct Step {
-    const char* group;
-    const char* id;
-    QString url;
-    const char* message;
-  };
+  QAction* web = Child<QAction>(form.get(), "Mweb");
+  const auto open = [&] { ClickMenuBarItem(web); };
   const QString url = server.Url(QStringLiteral("/svc/"));
-  const Step steps[] = {{"", "", QString(), "学校グループ名を設定して下さい。"},
-                        {"grpA", "", QString(), "識別IDを設定して下さい。"},
-                        {"grpA", "Ab12Cd34", QString(), "接続サーバーのアドレスを設定して下さい。"}};
-  for (const Step& s : steps) {
+  int ran = 0;
+  InDialog(d, open, [&] {
+    ++ran;
+    EXPECT_EQ(d->Lschoolnum->text(), QStringLiteral("001"));
+    EXPECT_FALSE(d->CBweb->isChecked());  // "4" is no web operation
+    EXPECT_FALSE(d->Pweb->isEnabled());
+    Click(d->CBweb);
+    EXPECT_TRUE(d->RBreal->isChecked());
+    Click(d->RBmanual);
+    const QByteArray before = Read(kSchool);
+    struct Step {
+      const char* group;
+      const char* id;
+      QString url;
+      const char* message;
+    };
+    const Step steps[] = {{"", "", QString(), "学校グループ名を設定して下さい。"},
+                          {"grpA", "", QString(), "識別IDを設定して下さい。"},
+                          {"grpA", "Ab12Cd34", QString(), "接続サーバーのアドレスを設定して下さい。"}};
+    for (const Step& s : steps) {
+      script.Clear();
+      Retype(d->Egroupname, QString::fromUtf8(s.group));
+      Retype(d->Euserid, QString::fromUtf8(s.id));
+      Retype(d->Eurl, s.url);
+      Click(d->Btouroku);
+      EXPECT_EQ(BoxTexts(), QStringList{QString::fromUtf8(s.message)});
+      EXPECT_EQ(Read(kSchool), before);
+      EXPECT_TRUE(d->isVisible());
+    }
+    Retype(d->Eurl, url);
     script.Clear();
-    d->Egroupname->setText(QString::fromUtf8(s.group));
-    d->Euserid->setText(QString::fromUtf8(s.id));
-    d->Eurl->setText(s.url);
-    EXPECT_EQ(d->BtourokuClick(), 1);
-    EXPECT_EQ(BoxTexts(), QStringList{QString::fromUtf8(s.message)});
-    EXPECT_EQ(Read(kSchool), before);
-  }
-  d->Eurl->setText(url);
-  script.Clear();
-  EXPECT_EQ(d->BtourokuClick(), 0);
-  EXPECT_TRUE(script.boxes().isEmpty());
+    Click(d->Btouroku);  // saved: the dialog closes
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(script.boxes().isEmpty());
+  });
   EXPECT_EQ(Read(kSchool), Crlf({"0,001", "1,東小学校", "11,3", "12,Ab12Cd34", "13," + url, "14,grpA"}));
   EXPECT_EQ(program->groupName, QStringLiteral("grpA"));
 
   // The message test finds the test file in the listing and shows it.
-  d->BBmsgtestClick();
-  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("通信の確認ができました。")});
-  EXPECT_EQ(d->Mmsg->toPlainText(), QStringLiteral("テスト通信です。\n二行目"));
-  script.Clear();
-  d->Eurl->setText(server.Url(QStringLiteral("/none/")));
-  d->BBmsgtestClick();
-  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("QVNからのメッセージはありません!")});
+  InDialog(d, open, [&] {
+    ++ran;
+    Click(d->BBmsgtest);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("通信の確認ができました。")});
+    EXPECT_EQ(d->Mmsg->toPlainText(), QStringLiteral("テスト通信です。\n二行目"));
+    script.Clear();
+    Retype(d->Eurl, server.Url(QStringLiteral("/none/")));
+    Click(d->BBmsgtest);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("QVNからのメッセージはありません!")});
+  });
 
   // Web operation off: the empty fields are written as empty values, which removes their codes.
-  d->FormActivate();
-  d->CBweb->click();
-  d->Egroupname->clear();
-  d->Euserid->clear();
-  d->Eurl->clear();
-  EXPECT_EQ(d->BtourokuClick(), 0);
+  InDialog(d, open, [&] {
+    ++ran;
+    EXPECT_EQ(d->Eurl->text(), url);
+    Click(d->CBweb);
+    for (QLineEdit* e : {d->Egroupname, d->Euserid, d->Eurl}) Retype(e, QString());
+    Click(d->Btouroku);
+    EXPECT_FALSE(d->isVisible());
+  });
+  EXPECT_EQ(ran, 3);
   EXPECT_EQ(Read(kSchool), Crlf({"0,001", "1,東小学校", "11,0"}));
 }
 
@@ -319,50 +339,54 @@ TEST_F(SchoolFormTest, SchoolGroupFromTheServiceEditedAndSaved) {
   EXPECT_EQ(d->Lgroupset->text(), QStringLiteral("設定済み"));
   EXPECT_EQ(d->Eserver->text(), base);
   script.Clear();
-  d->FormActivate();
-  EXPECT_TRUE(script.boxes().isEmpty());
-  EXPECT_EQ(d->Regions(), (QStringList{"1,西地区,", "2,東地区,"}));
-  EXPECT_EQ(d->Schools(), (QStringList{"003,さくら小学校,1,西地区,", "012,みどり小学校,2,東地区,"}));
+  bool ran = false;
+  InDialog(d, [&] { Click(form->Bsougo); }, [&] {
+    ran = true;
+    EXPECT_TRUE(script.boxes().isEmpty());
+    EXPECT_EQ(d->Regions(), (QStringList{"1,西地区,", "2,東地区,"}));
+    EXPECT_EQ(d->Schools(), (QStringList{"003,さくら小学校,1,西地区,", "012,みどり小学校,2,東地区,"}));
 
-  // A school added: the number made three digits, the name cleaned, the region entry copied whole.
-  d->Eusernum->setText(QStringLiteral("0"));
-  d->EusernumExit();
-  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("学校番号の範囲が不正です！")});
-  d->Eusernum->setText(QStringLiteral("5"));
-  d->EusernumExit();
-  d->CBtiiki->setCurrentIndex(1);
-  d->Eusername->setText(QStringLiteral("ひかり 小学校"));
-  d->BaddClick();
-  EXPECT_EQ(d->Schools(), (QStringList{"003,さくら小学校,1,西地区,", "005,ひかり　小学校,2,東地区,",
-                                       "012,みどり小学校,2,東地区,"}));
-  script.Clear();
-  d->LsaveGroupClick();
-  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("グループファイルを保存しました。")});
-  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\grpA.txt")),
-            Crlf({"003,さくら小学校,1,西地区,", "005,ひかり　小学校,2,東地区,", "012,みどり小学校,2,東地区,"}));
-  d->LsaveTiikiClick();
-  EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\grpA_TIIKI.txt")), Crlf({"1,西地区,", "2,東地区,"}));
+    // A school added: the number made three digits, the name cleaned, the region entry copied whole.
+    Retype(d->Eusernum, QStringLiteral("0"));
+    Leave(d->Eusernum);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("学校番号の範囲が不正です！")});
+    Retype(d->Eusernum, QStringLiteral("5"));
+    Leave(d->Eusernum);
+    EXPECT_EQ(d->Eusernum->text(), QStringLiteral("005"));
+    Choose(d->CBtiiki, 1);
+    Retype(d->Eusername, QStringLiteral("ひかり 小学校"));
+    Click(d->Badd);
+    EXPECT_EQ(d->Schools(), (QStringList{"003,さくら小学校,1,西地区,", "005,ひかり　小学校,2,東地区,",
+                                         "012,みどり小学校,2,東地区,"}));
+    script.Clear();
+    Click(d->LsaveGroup);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("グループファイルを保存しました。")});
+    EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\grpA.txt")),
+              Crlf({"003,さくら小学校,1,西地区,", "005,ひかり　小学校,2,東地区,", "012,みどり小学校,2,東地区,"}));
+    Click(d->LsaveTiiki);
+    EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\grpA_TIIKI.txt")), Crlf({"1,西地区,", "2,東地区,"}));
 
-  // A listed school made the school's own: the main form's fields, then codes 0 and 1.
-  d->LBuser->setCurrentRow(2);
-  d->LBuserClick();
-  EXPECT_EQ(d->CBtiiki->currentIndex(), 1);
-  d->BzikouClick();
-  EXPECT_EQ(form->Eschoolnum->text(), QStringLiteral("012"));
-  EXPECT_EQ(form->Eschoolname->text(), QStringLiteral("みどり小学校"));
-  EXPECT_TRUE(program->pending);
-  script.Clear();
-  d->BsavezikouClick();
-  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("学校設定ファイルを更新しました。")});
-  EXPECT_EQ(Read(kSchool), Crlf({"0,012", "13," + base, "14,grpA", "16,1", "1,みどり小学校"}));
-  EXPECT_FALSE(program->pending);
-  EXPECT_FALSE(form->BBok->isEnabled());
+    // A listed school made the school's own: the main form's fields, then codes 0 and 1.
+    ClickCell(d->LBuser, 2);
+    EXPECT_EQ(d->CBtiiki->currentIndex(), 1);
+    Click(d->Bzikou);
+    EXPECT_EQ(form->Eschoolnum->text(), QStringLiteral("012"));
+    EXPECT_EQ(form->Eschoolname->text(), QStringLiteral("みどり小学校"));
+    EXPECT_TRUE(program->pending);
+    script.Clear();
+    Click(d->Bsavezikou);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("学校設定ファイルを更新しました。")});
+    EXPECT_EQ(Read(kSchool), Crlf({"0,012", "13," + base, "14,grpA", "16,1", "1,みどり小学校"}));
+    EXPECT_FALSE(program->pending);
+    EXPECT_FALSE(form->BBok->isEnabled());
 
-  // Not using the web: one region "0,全地域"; 登録 writes codes 13, 14 and 16.
-  d->RBwebgroupNO->click();
-  EXPECT_EQ(d->Regions(), QStringList{"0,全地域"});
-  d->BsaveschoolClick();
-  EXPECT_EQ(Read(kSchool), Crlf({"0,012", "13," + base, "14,grpA", "16,0", "1,みどり小学校"}));
+    // Not using the web: one region "0,全地域"; 登録 writes codes 13, 14 and 16.
+    Click(d->RBwebgroupNO);
+    EXPECT_EQ(d->Regions(), QStringList{"0,全地域"});
+    Click(d->Bsaveschool);
+    EXPECT_EQ(Read(kSchool), Crlf({"0,012", "13," + base, "14,grpA", "16,0", "1,みどり小学校"}));
+  });
+  EXPECT_TRUE(ran);
 
   // A service that answers only error pages: the messages, then the local files (the lists never emptied by
   // an error page).
@@ -370,13 +394,17 @@ TEST_F(SchoolFormTest, SchoolGroupFromTheServiceEditedAndSaved) {
   QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\grpA_TIIKI.txt")));
   Create();
   script.Clear();
-  form->UserDialog->FormActivate();
-  EXPECT_EQ(BoxTexts(),
-            (QStringList{QStringLiteral("Webから地域データを取得することができませんでした！\nこの画面で地域データファイルを作成して下さい。"),
-                         QStringLiteral("WEBに地域データがありませんでした！\n地域データを作成して下さい。"),
-                         QStringLiteral("Webからユーザー一覧を取得することができませんでした！\nこの画面でユーザー一覧ファイルを作成して下さい。"),
-                         QStringLiteral("ローカルの学校グループデータをロードしました。")}));
-  EXPECT_EQ(form->UserDialog->Schools().size(), 3);
+  ran = false;
+  InDialog(form->UserDialog, [&] { ClickMenuBarItem(Child<QAction>(form.get(), "Msougo")); }, [&] {
+    ran = true;
+    EXPECT_EQ(BoxTexts(),
+              (QStringList{QStringLiteral("Webから地域データを取得することができませんでした！\nこの画面で地域データファイルを作成して下さい。"),
+                           QStringLiteral("WEBに地域データがありませんでした！\n地域データを作成して下さい。"),
+                           QStringLiteral("Webからユーザー一覧を取得することができませんでした！\nこの画面でユーザー一覧ファイルを作成して下さい。"),
+                           QStringLiteral("ローカルの学校グループデータをロードしました。")}));
+    EXPECT_EQ(form->UserDialog->Schools().size(), 3);
+  });
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(SchoolFormTest, HandOverStartsTheSystemSettingsAtClosing) {
@@ -392,7 +420,7 @@ TEST_F(SchoolFormTest, HandOverStartsTheSystemSettingsAtClosing) {
   stub.close();
   stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   Create();
-  form->N_systemClick();
+  ChooseMenu(Child<QAction>(form.get(), "N_system"));
   EXPECT_FALSE(form->isVisible());
   QFile m(marker);
   ASSERT_TRUE(m.open(QIODevice::ReadOnly));

@@ -23,11 +23,21 @@
 #include "ui/FixedCells.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::ztoukei {
 namespace {
 
 using namespace testing;
+using ui::testing::Child;
+using ui::testing::Choose;
+using ui::testing::ChooseMenu;
+using ui::testing::ChoosePage;
+using ui::testing::ChoosePageOf;
+using ui::testing::Click;
+using ui::testing::ClickCell;
+using ui::testing::Enter;
+using ui::testing::Retype;
 
 QByteArray Ebase(int last, int f, int r, int total) {
   QByteArray b(128, '\0');
@@ -94,31 +104,36 @@ TEST_F(ZtoukeiForm, StartShowsTheYearTablesAndTheViews) {
   EXPECT_EQ(Cell(form->SGbtoukei, 13, 12), "2");
 
   // All years, then a click on the row of 1999.
-  form->CBbnendo->setCurrentIndex(0);
-  form->CBbnendoClick();
+  Choose(form->CBbnendo, 0);
   EXPECT_EQ(form->bnendo, 0);
   EXPECT_EQ(Cell(form->SGbtoukei, 102, 0), "1999年");
   EXPECT_EQ(Cell(form->SGbtoukei, 1, 12), "3");
-  form->SGbtoukeiClick(102, 3);
+  ClickCell(form->SGbtoukei, 102, 3);
   EXPECT_EQ(form->bnendo, 1999);
   EXPECT_EQ(form->CBbnendo->currentText(), "1999年");
   EXPECT_EQ(Cell(form->SGbtoukei, 3, 5), "1");
 
-  // A typed year.
-  form->CBbnendo->setEditText("2016");
-  form->CBbnendoClick();
-  form->SGbtoukeiClick(10, 10);
+  // A typed year: one not in the list is shown as typed and leaves the list as it is.
+  Retype(form->CBbnendo, "2003");
+  Enter(form->CBbnendo->lineEdit());
+  EXPECT_EQ(form->bnendo, 2003);
+  EXPECT_EQ(form->CBbnendo->count(), 12);
+  Retype(form->CBbnendo, "2016");
+  Enter(form->CBbnendo->lineEdit());
+  EXPECT_EQ(form->bnendo, 2016);
+  ClickCell(form->SGbtoukei, 10, 10);
   ASSERT_TRUE(form->Pznumlist->isVisibleTo(form.get()));
   ASSERT_EQ(form->LBznumlist->count(), 1);
   EXPECT_EQ(form->LBznumlist->item(0)->text(), "000002:本二 ");
 
   // The end of a resize scales the class grid's columns from their design widths.
-  form->ResizeKit1ExitResize(1.5, 2.0);
+  form->resize(1200, 1200);
+  ASSERT_TRUE(ui::testing::Until([this] { return form->SGbtoukei->columnWidth(0) != 65; }));
   EXPECT_EQ(form->SGbtoukei->columnWidth(0), 97);
   EXPECT_EQ(form->SGbtoukei->columnWidth(12), 84);
 
   // The cost-item page draws itself when shown.
-  form->PCtoukeiChange(1);
+  ChoosePage(form->PCtoukei, 1);
   EXPECT_EQ(Cell(form->SGhtoukei, 0, 5), "3:寄贈");
   EXPECT_EQ(Cell(form->SGhtoukei, 10, 4), "1");
   EXPECT_EQ(Cell(form->SGhtoukei, 13, 1), "2");
@@ -127,28 +142,30 @@ TEST_F(ZtoukeiForm, StartShowsTheYearTablesAndTheViews) {
 TEST_F(ZtoukeiForm, FixedRowsPagingGesturesAndPanels) {
   // One-year view: one fixed row; all years: three, and the paging buttons move by 13 rows from row 3 on.
   EXPECT_EQ(form->SGbfixed->fixedRows(), 1);
-  form->CBbnendo->setCurrentIndex(0);
-  form->CBbnendoClick();
+  Choose(form->CBbnendo, 0);
   EXPECT_EQ(form->SGbfixed->fixedRows(), 3);
   EXPECT_EQ(form->SGbfixed->fixedCols(), 1);
   form->SGbfixed->setTopRow(10);
-  form->Bbup->click();
+  Click(form->Bbup);
   EXPECT_EQ(form->SGbfixed->topRow(), 3);
-  form->Bbdown->click();
+  Click(form->Bbdown);
   EXPECT_EQ(form->SGbfixed->topRow(), 16);
   // Gestures act on the shown page's grid: down 16 rows, right 10 columns, the semicircle left keeps the
   // designed size.
-  form->Gesture(ui::sgiDown);
+  ui::GestureArea* gestures = ui::GestureArea::Of(form.get());
+  ASSERT_NE(gestures, nullptr);
+  auto Gesture = [gestures](int id) { ASSERT_TRUE(gestures->Inject(id)); };
+  Gesture(ui::sgiDown);
   EXPECT_EQ(form->SGbfixed->topRow(), 32);
-  form->Gesture(ui::sgiUp);
-  form->Gesture(ui::sgiUp);
+  Gesture(ui::sgiUp);
+  Gesture(ui::sgiUp);
   EXPECT_EQ(form->SGbfixed->topRow(), 3);
-  form->Gesture(ui::sgiRight);
+  Gesture(ui::sgiRight);
   EXPECT_EQ(form->SGbfixed->leftCol(), 11);
   const QSize size = form->size();
-  form->Gesture(ui::sgiSemiCircleLeft);
+  Gesture(ui::sgiSemiCircleLeft);
   EXPECT_EQ(form->size(), size);
-  form->SGbtoukeiClick(102, 3);
+  ClickCell(form->SGbtoukei, 102, 3);
   EXPECT_EQ(form->SGbfixed->fixedRows(), 1);
   // The hint pictures show only in touch mode (off here).
   EXPECT_FALSE(form->Image1->isVisibleTo(form.get()));
@@ -157,17 +174,17 @@ TEST_F(ZtoukeiForm, FixedRowsPagingGesturesAndPanels) {
   // Free tally: one item one fixed column, two items two; the acceptance year as first item three fixed rows.
   EXPECT_EQ(form->SGofixed->fixedRows(), 2);
   EXPECT_EQ(form->SGofixed->fixedCols(), 1);
-  form->RBkoumoku2->setChecked(true);
-  form->RBkoumoku2Click();
+  ChoosePageOf(form->RBkoumoku2);
+  Click(form->RBkoumoku2);
   EXPECT_EQ(form->SGofixed->fixedCols(), 2);
-  form->CBkoumoku1->setCurrentIndex(2);  // 受入年度
-  form->CBkoumoku2->setCurrentIndex(0);
-  form->CBkoumoku2Click();
+  Choose(form->CBkoumoku1, kKoumokuAcceptYear);
+  Choose(form->CBkoumoku2, kKoumokuClass);
   EXPECT_EQ(form->SGofixed->fixedRows(), 3);
   EXPECT_FALSE(form->Boup->isHidden());
 
-  // The explanation of entry data, in full.
-  form->Lexpentory->click();
+  // The explanation of entry data, in full, from the entry check panel.
+  ChooseMenu(Child<QAction>(form.get(), "N13"));
+  Click(form->Lexpentory);
   ASSERT_TRUE(form->Pexpentory->isVisibleTo(form.get()));
   const QList<QLabel*> paragraphs = form->Pexpentory->findChildren<QLabel*>();
   ASSERT_EQ(paragraphs.size(), 8);
@@ -176,7 +193,7 @@ TEST_F(ZtoukeiForm, FixedRowsPagingGesturesAndPanels) {
 }
 
 TEST_F(ZtoukeiForm, ReportLinesAndPrintData) {
-  form->CBzyoseki->setChecked(true);
+  Click(form->CBzyoseki);
   const QStringList lines = StatisticsReportLines(form->Report(0), 1);
   ASSERT_GE(lines.size(), 15);
   EXPECT_EQ(lines[0], "0,0,2016年の月別分類別蔵書統計,2017/3/15");
@@ -187,7 +204,7 @@ TEST_F(ZtoukeiForm, ReportLinesAndPrintData) {
   EXPECT_EQ(lines.size(), 16);
 
   // The cost-item page writes every filled column; line 1 keeps the column count.
-  form->PCtoukeiChange(1);
+  ChoosePage(form->PCtoukei, 1);
   const QStringList h = StatisticsReportLines(form->Report(1), 1);
   ASSERT_GE(h.size(), 3);
   EXPECT_EQ(h[0], "1,0,2016年の月別費目別蔵書統計,2017/3/15,3");
@@ -195,17 +212,16 @@ TEST_F(ZtoukeiForm, ReportLinesAndPrintData) {
   EXPECT_EQ(StatisticsReportLines(form->Report(2), 1), QStringList());
 
   // All years: empty year rows are left out, 通算総計 and 年度不明 kept.
-  form->CBbnendo->setCurrentIndex(0);
-  form->CBbnendoClick();
+  ChoosePageOf(form->CBbnendo);
+  Choose(form->CBbnendo, 0);
   const QStringList all = StatisticsReportLines(form->Report(0), 0);
   EXPECT_EQ(all[0], "通算年度･年度別分類別蔵書統計,2017/3/15");
   EXPECT_EQ(all[3].left(5), "通算総計,");
   EXPECT_EQ(all[4].left(5), "年度不明,");
   EXPECT_EQ(all.size(), 7);  // title, kind, heads, 通算総計, 年度不明, 2016年, 1999年
 
-  form->PageTag = 0;
   script.Push(ui::Answer::OK);
-  form->BprintClick();
+  Click(form->Bprint);
   const QString data = platform::FromCp932(Read(kZtoukeiPrintDataPath));
   EXPECT_TRUE(data.startsWith("0,0,通算年度･年度別分類別蔵書統計,2017/3/15\r\n全資料(除籍･不明も抽出)\r\n")) << data.toStdString();
 
@@ -214,7 +230,7 @@ TEST_F(ZtoukeiForm, ReportLinesAndPrintData) {
   QFile::remove(platform::MapPath(kZtoukeiPrintDataPath));
   ASSERT_TRUE(QDir().mkpath(platform::MapPath(kZtoukeiPrintDataPath) + "/x"));
   script.Push(ui::Answer::OK);
-  form->BprintClick();
+  Click(form->Bprint);
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "仮ﾌｧｲﾙを作成できませんでした！ ercode=-2");
 }
@@ -235,77 +251,74 @@ TEST_F(ZtoukeiForm, EntryCheckAndRepair) {
   for (int s = 0; s < 4; ++s) qToLittleEndian<qint32>(s + 1, sent.data() + s * 4);
   Put("\\LXBASEDAT\\SENTORY\\Sentory0", sent);
 
-  form->N13Click();
+  // A registration elsewhere between the check and the repair: refused, the stored values are shown.
+  ChooseMenu(Child<QAction>(form.get(), "N13"));
   script.Push(ui::Answer::OK);
-  form->BlastznumCHClick();
+  Click(form->BlastznumCH);
   EXPECT_EQ(form->Echeckednum->text(), "4");
   EXPECT_EQ(form->Echeckedlastzdn->text(), "3");
   EXPECT_TRUE(form->BlastznumSv->isEnabled());
   ASSERT_EQ(form->LBhuyouzentory->count(), 1);
-  script.Push(ui::Answer::OK);
-  form->BlastznumSvClick();
-  EXPECT_EQ(Read("\\LXBASEDAT\\Ebase"), Ebase(4, 0, 3, 3));
-  EXPECT_EQ(script.boxes().last().text, "蔵書基礎ﾃﾞｰﾀを更新しました。");
-
-  // A registration elsewhere before the next repair: refused, the stored values are shown.
   Put("\\LXBASEDAT\\Ebase", Ebase(5, 0, 4, 3));
   script.Push(ui::Answer::OK);
-  form->BlastznumCHClick();
-  script.Push(ui::Answer::OK);
-  form->BlastznumSvClick();
+  Click(form->BlastznumSv);
   EXPECT_EQ(Read("\\LXBASEDAT\\Ebase"), Ebase(5, 0, 4, 3));
   EXPECT_EQ(form->Lchlastznum->text(), "5");
+  EXPECT_TRUE(script.boxes().last().text.startsWith("蔵書基礎ﾃﾞｰﾀが他の端末で更新されていたため"));
+
+  // Checked again against the values read back: the repair writes the checked values.
+  script.Push(ui::Answer::OK);
+  Click(form->BlastznumCH);
+  EXPECT_TRUE(form->BlastznumSv->isEnabled());
+  script.Push(ui::Answer::OK);
+  Click(form->BlastznumSv);
+  EXPECT_EQ(Read("\\LXBASEDAT\\Ebase"), Ebase(4, 0, 3, 3));
+  EXPECT_EQ(script.boxes().last().text, "蔵書基礎ﾃﾞｰﾀを更新しました。");
+  EXPECT_EQ(form->Llastzn->text(), "4");
 
   // The unused entry file: viewed, tested, deleted.
-  form->LBhuyouzentory->setCurrentRow(0);
-  form->LBhuyouzentoryClick();
+  ClickCell(form->LBhuyouzentory, 0);
   EXPECT_EQ(form->LBzentory->count(), 1000);
   script.Push(ui::Answer::OK);
-  form->BchminusClick();
+  Click(form->Bchminus);
   EXPECT_TRUE(form->Bdelhuyouzef->isEnabled());
   script.Push(ui::Answer::Yes);
-  form->BdelhuyouzefClick();
+  Click(form->Bdelhuyouzef);
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\ZENTORY\\Zentory1")));
   EXPECT_EQ(form->LBhuyouzentory->count(), 0);
 }
 
 TEST_F(ZtoukeiForm, FreeTallyPage) {
   EXPECT_EQ(form->CBonendo->currentText(), "2016");  // the school year's dates are in force at first
-  form->BsyuukeiClick();
+  ChoosePage(form->PCtoukei, 2);
+  Click(form->Bsyuukei);
   EXPECT_EQ(form->Lhitnum->text(), "2");
-  form->CBonendo->setCurrentIndex(0);
-  form->CBonendoClick();
+  Choose(form->CBonendo, 0);
   EXPECT_EQ(form->Esty->text(), "----");
-  form->CBkoumoku1->setCurrentIndex(kKoumokuClass);
-  form->CBkoumoku1Click();
+  Choose(form->CBkoumoku1, kKoumokuClass);
   EXPECT_EQ(Cell(form->SGotoukei, 0, 1), "冊数集計");
   EXPECT_EQ(Cell(form->SGotoukei, 11, 0), "9:文学");
-  form->CBbangou->setChecked(true);
-  form->CBbangouClick();
+  Click(form->CBbangou);
   EXPECT_TRUE(form->Estznum->text().isEmpty());
-  form->Estznum->setText("2");
-  form->Eedznum->setText("1");
-  form->BsyuukeiClick();
+  Retype(form->Estznum, "2");
+  Retype(form->Eedznum, "1");
+  Click(form->Bsyuukei);
   EXPECT_EQ(form->Lhitnum->text(), "2");
-  form->CBbangou->setChecked(false);
-  form->CBbangouClick();
-  form->BsyuukeiClick();
+  Click(form->CBbangou);
+  Click(form->Bsyuukei);
   EXPECT_EQ(form->Lhitnum->text(), "3");
   EXPECT_EQ(Cell(form->SGotoukei, 11, 1), "2");
   EXPECT_EQ(Cell(form->SGotoukei, 1, 1), "3");
-  form->RBkoumoku2->setChecked(true);
-  form->RBkoumoku2Click();
+  Click(form->RBkoumoku2);
   EXPECT_FALSE(form->CBkakaku->isEnabled());
-  form->CBkoumoku2->setCurrentIndex(kKoumokuClass);
   script.Push(ui::Answer::OK);
-  form->CBkoumoku2Click();
+  Choose(form->CBkoumoku2, kKoumokuClass);
   EXPECT_EQ(script.boxes().last().text, "同一項目では集計できません！");
   script.Push(ui::Answer::OK);
-  form->BsyuukeiClick();
+  Click(form->Bsyuukei);
   EXPECT_EQ(script.boxes().last().text, "同じ項目での集計はできません！");
-  form->CBkoumoku2->setCurrentIndex(kKoumokuCost);
-  form->CBkoumoku2Click();
-  form->BsyuukeiClick();
+  Choose(form->CBkoumoku2, kKoumokuCost);
+  Click(form->Bsyuukei);
   EXPECT_EQ(Cell(form->SGotoukei, 0, 4), "2:消耗品費");
   EXPECT_EQ(Cell(form->SGotoukei, 11, 4), "1");
   EXPECT_EQ(Cell(form->SGotoukei, 1, 1), "3");

@@ -9,6 +9,7 @@
 #include "tools/demo/DemoSchool.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::ztoukei {
 namespace {
@@ -22,13 +23,11 @@ TEST(ZtoukeiPrint, TheClassTableOfAllYearsWithItsTotals) {
   TMainForm form(program);
   form.show();
   QCoreApplication::processEvents();
-  form.CBbnendo->setCurrentIndex(0);
-  form.CBbnendoClick();
-  form.PageTag = 0;
+  ui::testing::Choose(form.CBbnendo, 0);
   const QStringList lines = StatisticsReportLines(form.Report(0), 1);
   ASSERT_GE(lines.size(), 4);
   qputenv("LX_PRINT_PDF", (roots.base() + "/z.pdf").toLocal8Bit());
-  form.BprintClick();
+  ui::testing::Click(form.Bprint);
   qunsetenv("LX_PRINT_PDF");
   const QString page = ui::Squeezed(ui::PdfPageTexts(roots.base() + "/z.pdf").join("\n"));
   EXPECT_TRUE(page.contains("通算年度･年度別分類別蔵書統計")) << page.toStdString();

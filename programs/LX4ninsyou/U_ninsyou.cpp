@@ -98,8 +98,9 @@ TMainForm::TMainForm(CNinsyou& program, QWidget* parent) : QMainWindow(parent), 
                 {124, 114, 53, 52, 37}, central);
   SGuser->setToolTip(QStringLiteral("ユーザーの追加や修正は、ここをゆっくり２回クリックして、セルに直接入力して下さい。"));
   SGuser->setItemDelegate(new TUserCellDelegate(this, SGuser));
+  // After Enter the cursor moves on to the next cell, where typing goes on at once (a key opens the editor).
   SGuser->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::SelectedClicked);
+                          QAbstractItemView::SelectedClicked | QAbstractItemView::AnyKeyPressed);
   left->addWidget(SGuser, 1);
   left->addWidget(new QLabel(QStringLiteral("追加変更はセルをゆっくり２回クリックして直接入力します。"), central));
   auto* ul = new QHBoxLayout;
@@ -107,6 +108,7 @@ TMainForm::TMainForm(CNinsyou& program, QWidget* parent) : QMainWindow(parent), 
                                    QStringLiteral("3=管理者")};
   for (int i = 0; i < 4; ++i) {
     Luser[static_cast<size_t>(i)] = Legend(userLegends[i], central);
+    Luser[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Luser%1").arg(i));
     Luser[static_cast<size_t>(i)]->installEventFilter(this);
     ul->addWidget(Luser[static_cast<size_t>(i)]);
   }
@@ -140,6 +142,7 @@ TMainForm::TMainForm(CNinsyou& program, QWidget* parent) : QMainWindow(parent), 
                                    QStringLiteral("3=管理者")};
   for (int i = 0; i < 4; ++i) {
     Lnin[static_cast<size_t>(i)] = Legend(menuLegends[i], central);
+    Lnin[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Lnin%1").arg(i));
     Lnin[static_cast<size_t>(i)]->installEventFilter(this);
     nl->addWidget(Lnin[static_cast<size_t>(i)]);
   }

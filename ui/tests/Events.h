@@ -458,3 +458,40 @@ inline void TypeInCell(QAbstractItemView* view, int row, int column, const QStri
 }
 
 }  // namespace lx::ui::testing
+
+namespace lx::ui::testing {
+
+// The cell editor open on `view` (the view's focus widget while it edits), or nullptr.
+inline QWidget* CellEditor(QAbstractItemView* view) {
+  QWidget* w = view->focusWidget();
+  return w && w != view && w != view->viewport() && view->isAncestorOf(w) ? w : nullptr;
+}
+
+// `text` typed on the current cell of `view` and ended with Enter, as a person types into a grid: the first
+// key goes to the view (which opens the cell's editor when it edits on a key), the others to the editor.
+// Whether an editor took the Enter.
+inline bool TypeOnCell(QAbstractItemView* view, const QString& text) {
+  for (const QChar c : text) {
+    QWidget* editor = CellEditor(view);
+    Key(editor ? editor : view, KeyOf(c), QString(c));
+  }
+  QWidget* editor = CellEditor(view);
+  if (!editor) return false;
+  Enter(editor);
+  QApplication::processEvents();  // the editor's commit, and what the view posts after it
+  QApplication::processEvents();
+  return true;
+}
+
+// A cell of `view` edited as a person edits it: a double click on the cell opens its editor, `text` is typed
+// into it and Enter ends it. Whether an editor opened.
+inline bool EditCell(QAbstractItemView* view, int row, int column, const QString& text) {
+  const QModelIndex index = view->model()->index(row, column);
+  view->scrollTo(index);
+  DoubleClick(view->viewport(), VisibleCentre(view, index));
+  if (!CellEditor(view)) return false;
+  Type(CellEditor(view), text);
+  return TypeOnCell(view, QString());
+}
+
+}  // namespace lx::ui::testing

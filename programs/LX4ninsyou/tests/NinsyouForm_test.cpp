@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyleOptionViewItem>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -32,6 +31,7 @@
 #include "store/users/PasswordHash.h"
 #include "ui/LoginDialog.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.048 2016/08/04";
@@ -46,6 +46,15 @@ const QString kSystem = QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt");
 using lx::testing::Put;
 using lx::testing::Crlf;
 using lx::testing::Read;
+using ui::testing::CellEditor;
+using ui::testing::Child;
+using ui::testing::Click;
+using ui::testing::ClickCell;
+using ui::testing::DoubleClick;
+using ui::testing::EditCell;
+using ui::testing::Key;
+using ui::testing::TypeOnCell;
+using ui::testing::VisibleCentre;
 
 // The user lines as the start menu's login reads them.
 int Login(const QString& user, const QString& password, int menu) {
@@ -74,8 +83,14 @@ class NinsyouFormTest : public ::testing::Test {
   void Create() {
     form = std::make_unique<TMainForm>(program);
     ASSERT_TRUE(form->started());
-    form->show();
-    QApplication::processEvents();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  }
+  QLabel* Legend(const char* name) const { return Child<QLabel>(form.get(), QString::fromLatin1(name)); }
+  // The editor a double click on a user cell opens.
+  QLineEdit* OpenEditor(int row, int col) const {
+    QTableWidget* g = form->SGuser;
+    DoubleClick(g->viewport(), VisibleCentre(g, g->model()->index(row, col)));
+    return qobject_cast<QLineEdit*>(CellEditor(g));
   }
   QString Cell(QTableWidget* g, int r, int c) const { return g->item(r, c)->text(); }
   QStringList BoxTexts() const { return script.boxTexts(); }
@@ -101,12 +116,15 @@ TEST_F(NinsyouFormTest, AUserAndARightSavedHereLetTheStartMenuLogIn) {
   EXPECT_EQ(Cell(form->SGninsyou, 2, kMenuNumber), QString());
   EXPECT_FALSE(form->BBsaveU->isEnabled());
 
-  form->SGuserKeyPress(0, kUserName, QStringLiteral("司書"));
-  form->SGuserKeyPress(0, kUserPassword, QStringLiteral("hon-no-mori"));
-  form->SGuserKeyPress(0, kUserLevel, QStringLiteral("2"));
-  form->SGuserKeyPress(1, kUserName, QStringLiteral("図書 委員"));
-  form->SGuserKeyPress(1, kUserPassword, QStringLiteral("iin"));
-  form->SGuserKeyPress(1, kUserLevel, QStringLiteral("1"));
+  // The first cell opened by a double click; after each Enter the cursor is on the next cell, which takes the
+  // typing at once.
+  ASSERT_TRUE(EditCell(form->SGuser, 0, kUserName, QStringLiteral("司書")));
+  EXPECT_EQ(form->SGuser->currentColumn(), static_cast<int>(kUserPassword));
+  ASSERT_TRUE(TypeOnCell(form->SGuser, QStringLiteral("hon-no-mori")));
+  ASSERT_TRUE(TypeOnCell(form->SGuser, QStringLiteral("2")));
+  ASSERT_TRUE(TypeOnCell(form->SGuser, QStringLiteral("図書 委員")));
+  ASSERT_TRUE(TypeOnCell(form->SGuser, QStringLiteral("iin")));
+  ASSERT_TRUE(TypeOnCell(form->SGuser, QStringLiteral("1")));
   EXPECT_EQ(form->SGuser->currentRow(), 2);
   EXPECT_EQ(form->SGuser->currentColumn(), static_cast<int>(kUserName));
   EXPECT_EQ(Cell(form->SGuser, 0, kUserPassword), QStringLiteral("***********"));
@@ -115,13 +133,13 @@ TEST_F(NinsyouFormTest, AUserAndARightSavedHereLetTheStartMenuLogIn) {
   EXPECT_TRUE(form->BBsaveU->isEnabled());
 
   // Level 2 for the registration menu by the legend, then a click in its level column.
-  form->Lnin0Click(2);
-  form->SGninsyouClick(3, kMenuLevel);
+  Click(Legend("Lnin2"));
+  ClickCell(form->SGninsyou, 3, kMenuLevel);
   EXPECT_EQ(Cell(form->SGninsyou, 3, kMenuLevelName), QStringLiteral("職員"));
   EXPECT_TRUE(form->BBsaveN->isEnabled());
 
-  form->BBsaveUClick();
-  form->BBsaveNClick();
+  Click(form->BBsaveU);
+  Click(form->BBsaveN);
   EXPECT_TRUE(BoxTexts().isEmpty());
   EXPECT_FALSE(form->BBsaveU->isEnabled());
   EXPECT_FALSE(form->BBsaveN->isEnabled());
@@ -153,28 +171,31 @@ TEST_F(NinsyouFormTest, AnEmptyPasswordKeepsTheStoredHashAndOldClearPasswordsAre
   EXPECT_EQ(Cell(form->SGuser, 1, kUserName), QStringLiteral("生徒A"));
   EXPECT_EQ(Cell(form->SGuser, 2, kUserName), QString());  // the two-field line is skipped
   // The grid's editor of a password cell is masked and starts empty; the name editor starts with the name.
-  QAbstractItemDelegate* delegate = form->SGuser->itemDelegate();
-  const QModelIndex pass = form->SGuser->model()->index(0, kUserPassword);
-  std::unique_ptr<QWidget> editor(delegate->createEditor(form->SGuser->viewport(), QStyleOptionViewItem(), pass));
-  auto* edit = qobject_cast<QLineEdit*>(editor.get());
+  QLineEdit* edit = OpenEditor(0, kUserPassword);
   ASSERT_NE(edit, nullptr);
-  delegate->setEditorData(edit, pass);
   EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
   EXPECT_EQ(edit->text(), QString());
-  const QModelIndex name = form->SGuser->model()->index(0, kUserName);
-  std::unique_ptr<QWidget> nameEditor(delegate->createEditor(form->SGuser->viewport(), QStyleOptionViewItem(), name));
-  delegate->setEditorData(nameEditor.get(), name);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(nameEditor.get())->text(), QStringLiteral("管理者"));
-  // The administrator's level cycles 3 -> 0 and back; an empty password entry changes nothing.
-  form->SGuser->setCurrentCell(0, kUserLevel);
-  form->BhenkouUClick();
+  Key(edit, Qt::Key_Escape);
+  edit = OpenEditor(0, kUserName);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), QStringLiteral("管理者"));
+  Key(edit, Qt::Key_Escape);
+  // The administrator's level cycles 3 -> 0 and back; an empty password entry changes nothing. Each click on
+  // the named row marks or unmarks it (the two double clicks' first clicks left it unmarked); the cycle
+  // button works on the marked row.
+  EXPECT_EQ(Cell(form->SGuser, 0, kUserMark), QString());
+  ClickCell(form->SGuser, 0, kUserName);
+  ASSERT_TRUE(form->BhenkouU->isEnabled());
+  Click(form->BhenkouU);
   EXPECT_EQ(Cell(form->SGuser, 0, kUserLevelName), QStringLiteral("無効"));
-  form->BhenkouUClick();
+  Click(form->BhenkouU);
   EXPECT_EQ(Cell(form->SGuser, 0, kUserLevelName), QStringLiteral("生徒"));
-  form->SGuserKeyPress(0, kUserPassword, QString());
-  form->BhenkouUClick();
-  form->BhenkouUClick();
-  form->BBsaveUClick();
+  ASSERT_TRUE(EditCell(form->SGuser, 0, kUserPassword, QString()));  // its first click unmarked the row
+  ClickCell(form->SGuser, 0, kUserName);
+  ASSERT_TRUE(form->BhenkouU->isEnabled());
+  Click(form->BhenkouU);
+  Click(form->BhenkouU);
+  Click(form->BBsaveU);
   const QStringList lines = platform::FromCp932(Read(kScrt)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 2);
   EXPECT_EQ(lines[0], "3,管理者," + hash);
@@ -188,48 +209,50 @@ TEST_F(NinsyouFormTest, LevelsMarksAndDeletion) {
   Put(kRights, Crlf({"1,スタートメニュー,3", "101,書誌登録,1", "201,カウンター,2"}));
   Create();
   // Enter in the level column takes 0..2 only; 3 empties the cell and the cursor stays.
-  form->SGuserKeyPress(1, kUserLevel, QStringLiteral("3"));
+  ASSERT_TRUE(EditCell(form->SGuser, 1, kUserLevel, QStringLiteral("3")));
   EXPECT_EQ(Cell(form->SGuser, 1, kUserLevel), QString());
   EXPECT_EQ(form->SGuser->currentRow(), 1);
   EXPECT_EQ(form->SGuser->currentColumn(), static_cast<int>(kUserLevel));
-  form->SGuser->setCurrentCell(1, kUserLevel);
-  form->BhenkouUClick();  // an empty level stays
+  // The double click's first click marked the row, so its cycle button is on.
+  ASSERT_TRUE(form->BhenkouU->isEnabled());
+  Click(form->BhenkouU);  // an empty level stays
   EXPECT_EQ(Cell(form->SGuser, 1, kUserLevel), QString());
   // Marking: one row at a time; a row without a name does not react.
-  form->SGuserClick(2, kUserName);
+  ClickCell(form->SGuser, 2, kUserName);
   EXPECT_EQ(Cell(form->SGuser, 2, kUserMark), QStringLiteral("*"));
+  EXPECT_EQ(Cell(form->SGuser, 1, kUserMark), QString());
   EXPECT_TRUE(form->BdelU->isEnabled());
-  form->SGuserClick(10, kUserName);
+  ClickCell(form->SGuser, 10, kUserName);
   EXPECT_EQ(Cell(form->SGuser, 2, kUserMark), QStringLiteral("*"));
-  form->BdelUClick();
+  Click(form->BdelU);
   for (int c = 0; c < 5; ++c) EXPECT_EQ(Cell(form->SGuser, 2, c), QStringLiteral("="));
   EXPECT_FALSE(form->BdelU->isEnabled());
   // Row 50 and later are not saved: nothing is taken there, and the user is told.
-  form->SGuserKeyPress(50, kUserName, QStringLiteral("五十"));
+  EXPECT_FALSE(EditCell(form->SGuser, 50, kUserName, QStringLiteral("五十")));
   EXPECT_EQ(Cell(form->SGuser, 50, kUserName), QString());
   EXPECT_EQ(BoxTexts(), QStringList{kUserCapacityText});
   script.Clear();
-  form->SGuserKeyPress(1, kUserLevel, QStringLiteral("2"));
-  form->BBsaveUClick();
+  ASSERT_TRUE(EditCell(form->SGuser, 1, kUserLevel, QStringLiteral("2")));
+  Click(form->BBsaveU);
   EXPECT_EQ(Read(kScrt).count("\r\n"), 2);
   EXPECT_TRUE(platform::FromCp932(Read(kScrt)).startsWith(QStringLiteral("3,先生,pbkdf2$")));
   EXPECT_TRUE(platform::FromCp932(Read(kScrt)).contains(QStringLiteral("\r\n2,一郎,pbkdf2$")));
   EXPECT_EQ(Cell(form->SGuser, 2, kUserName), QString());
 
   // All menus after row 0's level: 3 -> 0 "なし", then 1 "生徒".
-  form->BhenkouallClick();
+  Click(form->Bhenkouall);
   EXPECT_EQ(Cell(form->SGninsyou, 2, kMenuLevelName), QStringLiteral("なし"));
-  form->BhenkouallClick();
+  Click(form->Bhenkouall);
   EXPECT_EQ(Cell(form->SGninsyou, 1, kMenuLevelName), QStringLiteral("生徒"));
   // Legend mode on and off: a second click on the same legend ends it, and a click only marks.
-  form->Lnin0Click(3);
-  form->Lnin0Click(3);
-  form->SGninsyouClick(2, kMenuLevel);
+  Click(Legend("Lnin3"));
+  Click(Legend("Lnin3"));
+  ClickCell(form->SGninsyou, 2, kMenuLevel);
   EXPECT_EQ(Cell(form->SGninsyou, 2, kMenuMark), QStringLiteral("*"));
   EXPECT_TRUE(form->Bhenkou->isEnabled());
   // Closing asks about the rights (the users were saved) and saves them on Yes.
   script.Push(ui::Answer::Yes);
-  form->close();
+  Click(form->BBclose);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("認証設定の変更を保存しますか？")});
   EXPECT_EQ(Read(kRights), Crlf({"1,スタートメニュー,1", "101,書誌登録,1", "201,カウンター,1"}));
 }
@@ -242,13 +265,13 @@ TEST_F(NinsyouFormTest, SavesWaitForTheLocksAndKeepOtherTerminalsChanges) {
   Put(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyou_H.txt"), "5\r\n");
   Create();
   EXPECT_EQ(form->Lhaita->text(), QStringLiteral("排他無効"));
-  form->SGuserKeyPress(1, kUserName, QStringLiteral("新人"));
-  form->SGuserKeyPress(1, kUserPassword, QStringLiteral("pw"));
-  form->SGuserKeyPress(1, kUserLevel, QStringLiteral("1"));
-  form->SGninsyou->setCurrentCell(1, kMenuNumber);
-  form->BhenkouClick();
-  form->BBsaveUClick();
-  form->BBsaveNClick();
+  ASSERT_TRUE(EditCell(form->SGuser, 1, kUserName, QStringLiteral("新人")));
+  ASSERT_TRUE(TypeOnCell(form->SGuser, QStringLiteral("pw")));
+  ASSERT_TRUE(TypeOnCell(form->SGuser, QStringLiteral("1")));
+  ClickCell(form->SGninsyou, 1, kMenuNumber);
+  Click(form->Bhenkou);
+  Click(form->BBsaveU);
+  Click(form->BBsaveN);
   EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("排他抑制の為に更新できません！"),
                                      QStringLiteral("排他抑制の為に更新できません！")}));
   EXPECT_EQ(Read(kScrt), Crlf({"3,先生,x"}));
@@ -262,8 +285,8 @@ TEST_F(NinsyouFormTest, SavesWaitForTheLocksAndKeepOtherTerminalsChanges) {
   QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyouuser_H.txt")));
   QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ninsyou_H.txt")));
   script.Clear();
-  form->BBsaveUClick();
-  form->BBsaveNClick();
+  Click(form->BBsaveU);
+  Click(form->BBsaveN);
   EXPECT_TRUE(BoxTexts().isEmpty());
   EXPECT_EQ(Read(kRights), Crlf({"1,スタートメニュー,2", "101,書誌登録,1"}));
   const QStringList lines = platform::FromCp932(Read(kScrt)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -302,7 +325,7 @@ TEST_F(NinsyouFormTest, ItsOwnMenuLevelIsAskedAtStart) {
   Create();
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(BoxTexts(), (QStringList{ui::kLoginRefusedText, ui::kLoginRefusedText}));
-  form->close();
+  Click(form->BBclose);
   form.reset();
 
   // Given up: the program ends without its start steps (no launch-record line).

@@ -1,5 +1,6 @@
 // The settings hub: its buttons start the settings programs and wait, and the import of older settings
 // files converts them and replaces a code table whole, on fresh roots with scripted boxes and dialogs.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.036 2016/08/04";
@@ -33,6 +35,10 @@ namespace {
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
+using ui::testing::Child;
+using ui::testing::Click;
+using ui::testing::MouseEnter;
+using ui::testing::MouseLeave;
 
 const QString kMise = QStringLiteral("\\LXBASEGYO\\LXI\\MISE.csv");
 const QString kKumi = QStringLiteral("\\LXBASEGYO\\LXI\\KUMI.csv");
@@ -65,9 +71,10 @@ class KsetTest : public ::testing::Test {
   void Create() {
     form = std::make_unique<TMainForm>(session);
     ASSERT_TRUE(form->started());
-    form->show();
-    QApplication::processEvents();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   }
+  // The import panel opened from the menu.
+  void OpenImport() { ui::testing::ChooseMenu(Child<QAction>(form.get(), "V321")); }
   // An older settings file at a native path, and the conversion of it under `button`.
   QString Old(const QString& name, const QByteArray& bytes) {
     const QString path = roots.base() + QStringLiteral("/OLDBASEGYOLXI/") + name;
@@ -77,7 +84,7 @@ class KsetTest : public ::testing::Test {
   }
   void Choose(const QString& button, const QString& path) {
     script.PushPath(path);
-    form->Button(button)->click();
+    Click(Child<QPushButton>(form.get(), button));
   }
   QStringList Listed() const {
     QStringList l;
@@ -103,22 +110,23 @@ TEST_F(KsetTest, ButtonsStartTheirProgramsAndWaitAndTheHubComesBack) {
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")), Crlf({"401,LXBASEV4・環境設定"}));
   EXPECT_FALSE(form->Button("Bninsyou")->isEnabled());
   EXPECT_FALSE(form->Button("Bindex")->isEnabled());
-  form->Button("Bmise")->click();
+  Click(Child<QPushButton>(form.get(), "Bmise"));
   QByteArray got;
   ASSERT_TRUE(platform::ReadWholeFile(args, got));
   EXPECT_EQ(got, QByteArray("1\n"));
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(form->isMinimized());
   // A program that is not there: no message, the hub is back at once.
-  form->Button("Bsystem")->click();
+  Click(Child<QPushButton>(form.get(), "Bsystem"));
   EXPECT_TRUE(Boxes().isEmpty());
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(form->isMinimized());
-  form->BschoolMouseMove(&HubButtons()[1]);
+  QPushButton* second = Child<QPushButton>(form.get(), HubButtons()[1].name);
+  MouseEnter(second);
   EXPECT_TRUE(form->Lexp->text().startsWith(QStringLiteral("LXBASEの基本動作を設定します。")));
-  form->BschoolMouseMove(nullptr);
+  MouseLeave(second);
   EXPECT_TRUE(form->Lexp->text().isEmpty());
-  form->close();
+  Click(form->BBclose);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")), QByteArray());
   const QString log = platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log")));
   EXPECT_TRUE(log.contains(QStringLiteral(",起動,401001,－,")));
@@ -128,10 +136,10 @@ TEST_F(KsetTest, ButtonsStartTheirProgramsAndWaitAndTheHubComesBack) {
 TEST_F(KsetTest, OlderBookshopsAreConvertedAndReplaceTheTableWhole) {
   Put(kMise, Crlf({"1,古い書店,5,0:税と一括計算,0:切り捨て,", "2,もう一軒,0,0:税と一括計算,0:切り捨て,"}));
   Create();
-  form->V321Click();
+  OpenImport();
   EXPECT_TRUE(form->Pv32inport->isVisible());
   EXPECT_FALSE(form->Pbase->isVisible());
-  form->BmiselxiMouseMove(&OldImports()[0]);
+  MouseEnter(Child<QPushButton>(form.get(), OldImports()[0].name));
   EXPECT_EQ(form->Llxiexp->text(), QStringLiteral("VERIZED3.2＜OLDBASEGYOLXI＞フォルダー内の SYOTEN.LXI ファイルが必要です。"));
   // Record 0 is never converted; an empty slot with rate 0 goes and the codes close up; an empty name with a
   // rate stays.
@@ -143,24 +151,24 @@ TEST_F(KsetTest, OlderBookshopsAreConvertedAndReplaceTheTableWhole) {
   EXPECT_TRUE(form->Bsavelxi->isEnabled());
   // Declining writes nothing and forgets the conversion.
   script.Push(ui::Answer::No);
-  form->BsavelxiClick();
+  Click(form->Bsavelxi);
   EXPECT_EQ(Read(kMise), Crlf({"1,古い書店,5,0:税と一括計算,0:切り捨て,", "2,もう一軒,0,0:税と一括計算,0:切り捨て,"}));
   EXPECT_TRUE(Listed().isEmpty());
   EXPECT_FALSE(form->Bsavelxi->isEnabled());
   Choose("Bmiselxi", file);
   script.Push(ui::Answer::Yes);
-  form->BsavelxiClick();
+  Click(form->Bsavelxi);
   EXPECT_EQ(Read(kMise), Crlf({"1,書店B,10,1:税と切り捨て,1:四捨五入,", "2,,7,2:四捨五入,0:切り捨て,",
                                "3,本の店,15,2:四捨五入,1:四捨五入,"}));
   EXPECT_EQ(Boxes().last(), QStringLiteral("\\LXBASEGYO\\LXI\\MISE.csv に保存しました。"));
   EXPECT_FALSE(form->Bsavelxi->isEnabled());
-  form->Lv32PcloseClick();
+  Click(form->Lv32Pclose);
   EXPECT_TRUE(form->Pbase->isVisible());
 }
 
 TEST_F(KsetTest, OlderLineFilesAndTheFilesThatCannotBeImported) {
   Create();
-  form->V321Click();
+  OpenImport();
   // A header, a name with blanks after it, a blank line, a line of three leading blanks, a name; a line
   // of 60 bytes is read as 49 and 11 bytes, never splitting a double-byte character.
   const QByteArray sixty = platform::ToCp932(QStringLiteral("ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹ")) + "1234567890";
@@ -179,7 +187,7 @@ TEST_F(KsetTest, OlderLineFilesAndTheFilesThatCannotBeImported) {
   EXPECT_EQ(Boxes(), QStringList{missing + QStringLiteral(" を読み込めませんでした！")});
   EXPECT_TRUE(Listed().isEmpty());
   EXPECT_FALSE(form->Bsavelxi->isEnabled());
-  form->BsavelxiClick();
+  form->BsavelxiClick();  // disabled, so no hand presses it: its own guard after a failed conversion
   EXPECT_EQ(Read(kKumi), Crlf({"1,旧の組,"}));
   // A damaged file (binary) and one that holds only its header are reported the same way.
   script.Clear();
@@ -195,19 +203,19 @@ TEST_F(KsetTest, OlderLineFilesAndTheFilesThatCannotBeImported) {
   EXPECT_TRUE(Listed().isEmpty());
   ASSERT_TRUE(form->Bsavelxi->isEnabled());
   script.Push(ui::Answer::Yes);
-  form->BsavelxiClick();
+  Click(form->Bsavelxi);
   EXPECT_EQ(Read(kKumi), QByteArray());
 }
 
 TEST_F(KsetTest, AnImportThatCannotBeWrittenKeepsTheTableAndTheList) {
   Create();
-  form->V321Click();
+  OpenImport();
   const QString kumi = Old("Kumi.lxi", QByteArray("KUMI\r\nA\r\n"));
   // Another terminal edits the class table: its lock is held.
   Put(QStringLiteral("\\LXBASEGYO\\HAITA\\kumi_H.txt"), Crlf({"7"}));
   Choose("Bkumilxi", kumi);
   script.Push(ui::Answer::Yes);
-  form->BsavelxiClick();
+  Click(form->Bsavelxi);
   EXPECT_EQ(Boxes().last(), QStringLiteral("排他制御により処理が抑制されました！"));
   EXPECT_EQ(Read(kKumi), Crlf({"1,旧の組,"}));
   EXPECT_EQ(Listed(), QStringList{"1,A,"});
@@ -216,7 +224,7 @@ TEST_F(KsetTest, AnImportThatCannotBeWrittenKeepsTheTableAndTheList) {
   QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\kumi_H.txt")));
   platform::RemoveFolderTree(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI")));
   script.Push(ui::Answer::Yes);
-  form->BsavelxiClick();
+  Click(form->Bsavelxi);
   EXPECT_EQ(Boxes().last(), QStringLiteral("\\LXBASEGYO\\LXI\\KUMI.csv に保存できませんでした！"));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI"))));
   EXPECT_EQ(Listed(), QStringList{"1,A,"});

@@ -1,5 +1,6 @@
 // The terminal settings program: its form headless on fresh roots (first start, editing and saving, the
 // save lock), and the real executable started and closed like a user would.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.070 2016/08/03";
@@ -43,6 +45,11 @@ const QString kTanmatu = QStringLiteral("C:\\LX4LENV\\ltanmatu.txt");
 using lx::testing::Put;
 using lx::testing::Crlf;
 using lx::testing::Read;
+using ui::testing::Child;
+using ui::testing::Choose;
+using ui::testing::ChoosePageOf;
+using ui::testing::Click;
+using ui::testing::ClickCell;
 
 // The folders the start menu creates on the data drive.
 void StartMenuFolders() {
@@ -79,8 +86,17 @@ class TanmatuFormTest : public ::testing::Test {
     program.startCode = startCode;
     form = std::make_unique<TMainForm>(program);
     ASSERT_TRUE(form->started());
-    form->show();
-    QApplication::processEvents();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  }
+  // A combo box's row chosen by a hand, on its page.
+  void Pick(QComboBox* box, int row) {
+    ChoosePageOf(box);
+    Choose(box, row);
+  }
+  // A check box ticked or unticked by a hand, on its page.
+  void Tick(QCheckBox* box) {
+    ChoosePageOf(box);
+    Click(box);
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
 
@@ -145,41 +161,35 @@ TEST_F(TanmatuFormTest, EditedValuesAreSavedInPlace) {
   EXPECT_FALSE(program.changed);
 
   // A list click without a chosen slot assigns nothing.
-  form->LBmenulist->setCurrentRow(2);
-  form->LBmenulistClick();
+  ChoosePageOf(form->LBmenulist);
+  ClickCell(form->LBmenulist, 2);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("最初に12カ所のメニューバーをクリックして下さい。")});
   EXPECT_EQ(program.table.At(2, 0), QString());
 
-  form->CBtanmatu->setCurrentIndex(2);
-  form->CBtanmatuClick();
-  form->LmenuClick(2);
-  form->LBmenulistClick();  // 201,カウンター into slot 2
+  Pick(form->CBtanmatu, 2);
+  ChoosePageOf(form->LBmenulist);
+  Click(form->Lmenu[1]);
+  ClickCell(form->LBmenulist, 2);  // 201,カウンター into slot 2
   EXPECT_EQ(form->Lmenu[1]->text(), QStringLiteral("201,カウンター"));
-  form->CBbookH->click();
-  form->CBmitouroku->click();
-  form->CBautokobetuload->click();  // off
-  form->CBtoppage->setCurrentIndex(1);  // "1:カテゴリーメニュー"
-  form->CBtoppageClick();
-  form->CBcalc->setCurrentIndex(1);
-  form->CBcalcClick();
-  form->CBninsyou->setCurrentIndex(1);
-  form->CBninsyouClick();
+  Tick(form->CBbookH);
+  Tick(form->CBmitouroku);
+  Tick(form->CBautokobetuload);  // off
+  Pick(form->CBtoppage, 1);  // "1:カテゴリーメニュー"
+  Pick(form->CBcalc, 1);
+  Pick(form->CBninsyou, 1);
   // Backup set 2: drive D on Monday, Wednesday and Friday, then drive E on Tuesday.
-  form->CBbkset->setCurrentIndex(2);
-  form->CBbksetClick();
+  Pick(form->CBbkset, 2);
   EXPECT_TRUE(form->BsetSKJL->isEnabled());
-  form->CBbkup->setCurrentIndex(form->CBbkup->findText(QStringLiteral("D")));
-  form->CBbksuke->setCurrentIndex(2);
-  form->CBbksukeClick();
-  form->CBbkup->setCurrentIndex(form->CBbkup->findText(QStringLiteral("E")));
-  form->CBbksuke->setCurrentIndex(5);
-  form->CBbksukeClick();
-  form->BsetSKJLClick();
+  Pick(form->CBbkup, form->CBbkup->findText(QStringLiteral("D")));
+  Pick(form->CBbksuke, 2);
+  Pick(form->CBbkup, form->CBbkup->findText(QStringLiteral("E")));
+  Pick(form->CBbksuke, 5);
+  Click(form->BsetSKJL);
   EXPECT_FALSE(form->BsetSKJL->isEnabled());
   EXPECT_TRUE(program.changed);
 
   script.Clear();
-  form->BsaveClick();
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("端末設定を更新しました。")});
   EXPECT_FALSE(form->isVisible());
   // The codes the form changed are rewritten in place (each value followed by a comma up to the first empty
@@ -198,13 +208,14 @@ TEST_F(TanmatuFormTest, CloseAsksToSaveChanges) {
     script.Clear();
     program = CTanmatu{};
     Create();
-    form->CBtoutch->click();
+    Tick(form->CBtoutch);
     // The backup dialog does not make the form forget the change.
-    QTimer::singleShot(0, form->BKDialog, [this] { form->BKDialog->accept(); });
-    form->N2Click();
+    ui::testing::InDialog(
+        form->BKDialog, [this] { ui::testing::ClickMenuBarItem(Child<QAction>(form.get(), "N2")); },
+        [this] { Click(form->BKDialog->BBclose); });
     QApplication::processEvents();
     script.Push(answer);
-    form->close();
+    Click(form->BBclose);
     ASSERT_GE(script.boxes().size(), 1);
     EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("保存の確認"));
     EXPECT_EQ(script.boxes()[0].text, QStringLiteral("変更を保存しますか?"));
@@ -222,8 +233,8 @@ TEST_F(TanmatuFormTest, SaveTakesTheLockWhenTheLockModeAsks) {
   Put(lock, "5\r\n");
   Create();
   EXPECT_EQ(form->Lhaita->text(), QStringLiteral("排他無効"));
-  form->CBtoutch->click();
-  form->BsaveClick();
+  Tick(form->CBtoutch);
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("排他抑制の為に更新できません！")});
   EXPECT_EQ(Read(kTanmatu), original);
   EXPECT_EQ(Read(lock), QByteArray("5\r\n"));
@@ -231,7 +242,7 @@ TEST_F(TanmatuFormTest, SaveTakesTheLockWhenTheLockModeAsks) {
   // Once the lock is free the save writes the file and releases the lock it took (owner terminal 3).
   QFile::remove(platform::MapPath(lock));
   script.Clear();
-  form->BsaveClick();
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("端末設定を更新しました。")});
   EXPECT_EQ(Read(kTanmatu), Crlf({"0,3", "19,1,"}));
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(lock)));
@@ -299,10 +310,9 @@ TEST_F(TanmatuFormTest, GesturesTurnPagesInTouchModeOnly) {
 TEST_F(TanmatuFormTest, LoginProgramButtonAsksToSaveFirst) {
   Put(kTanmatu, Crlf({"0,0"}));
   Create();
-  form->CBninsyou->setCurrentIndex(1);
-  form->CBninsyouClick();
+  Pick(form->CBninsyou, 1);
   script.Push(ui::Answer::Yes);
-  form->BnimsyouClick();  // no lx4ninsyou in \LX4\Bin of the test roots: the start fails and is reported
+  Click(form->Bnimsyou);  // no lx4ninsyou in \LX4\Bin of the test roots: the start fails and is reported
   EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("変更を保存しますか?"), QStringLiteral("端末設定を更新しました。"),
                                      QStringLiteral("lx4ninsyou.exe を起動できませんでした！")}));
   EXPECT_EQ(Read(kTanmatu), Crlf({"0,0", "20,1,"}));

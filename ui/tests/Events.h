@@ -439,24 +439,6 @@ inline void PageTo(QCalendarWidget* calendar, const QDate& date) {
                                                   : QStringLiteral("qt_calendar_nextmonth")));
 }
 
-// Text typed into a cell of an editable grid: the cell clicked, the text typed into the editor the click opens
-// (on the cell already current, after the double-click time, as a hand waits for it) or the first key opens,
-// and Enter to end it.
-inline void TypeInCell(QAbstractItemView* view, int row, int column, const QString& text) {
-  ClickCell(view, row, column);
-  Until([view] {
-    QWidget* f = QApplication::focusWidget();
-    return f && f != view && view->isAncestorOf(f);
-  }, QApplication::doubleClickInterval() + 200);
-  for (const QChar c : text) {
-    QWidget* at = QApplication::focusWidget();
-    Key(at ? at : view, KeyOf(c), QString(c));
-  }
-  QWidget* at = QApplication::focusWidget();
-  Enter(at ? at : view);
-  QApplication::processEvents();
-}
-
 }  // namespace lx::ui::testing
 
 namespace lx::ui::testing {
@@ -492,6 +474,19 @@ inline bool EditCell(QAbstractItemView* view, int row, int column, const QString
   if (!CellEditor(view)) return false;
   Type(CellEditor(view), text);
   return TypeOnCell(view, QString());
+}
+
+}  // namespace lx::ui::testing
+
+namespace lx::ui::testing {
+
+// Text typed into a cell of an editable grid: the cell clicked, then typed on as TypeOnCell types, into the
+// editor the click opens (on the cell already current, after the double-click time, as a hand waits for it)
+// or the first key opens. Whether an editor took the Enter.
+inline bool TypeInCell(QAbstractItemView* view, int row, int column, const QString& text) {
+  ClickCell(view, row, column);
+  Until([view] { return CellEditor(view) != nullptr; }, QApplication::doubleClickInterval() + 200);
+  return TypeOnCell(view, text);
 }
 
 }  // namespace lx::ui::testing

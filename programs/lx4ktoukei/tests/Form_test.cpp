@@ -272,18 +272,18 @@ TEST_F(KtoukeiForm, ItemPanelAndItsCorrections) {
   EXPECT_EQ(Cell(form->SGtuusan, 1, 3), "11");
   // Monthly counts: a count past 255 is refused; a count changed at a counter meanwhile too.
   EXPECT_FALSE(form->BttkHK->isEnabled());
-  TypeInCell(form->SGkobetunendomonth, 1, 1, "300");  // May: the click on the cell enables "修正"
+  EXPECT_TRUE(TypeInCell(form->SGkobetunendomonth, 1, 1, "300"));  // May: the click on the cell enables "修正"
   EXPECT_TRUE(form->BttkHK->isEnabled());
   Click(form->BttkHK);
   EXPECT_EQ(LastBox(), kCorrectionRangeText);
   QByteArray ttk = Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0");
   ttk[1 * 12 + 3] = 3;  // another terminal counted an April loan
   Put("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0", ttk);
-  TypeInCell(form->SGkobetunendomonth, 1, 1, "5");
+  EXPECT_TRUE(TypeInCell(form->SGkobetunendomonth, 1, 1, "5"));
   Click(form->BttkHK);
   EXPECT_EQ(LastBox(), kCorrectionChangedText);
   EXPECT_EQ(Cell(form->SGkobetunendomonth, 0, 1), "3");  // shown again as stored
-  TypeInCell(form->SGkobetunendomonth, 1, 1, "5");
+  EXPECT_TRUE(TypeInCell(form->SGkobetunendomonth, 1, 1, "5"));
   Click(form->BttkHK);
   EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0")[1 * 12 + 4]), 5);
   Click(form->Lsumagain);

@@ -37,6 +37,7 @@ using ui::testing::ChooseMenu;
 using ui::testing::Click;
 using ui::testing::ClickCell;
 using ui::testing::Enter;
+using ui::testing::Retype;
 using ui::testing::WhenShown;
 
 const QString kData = store::kOrderDataPath;
@@ -73,10 +74,11 @@ class HatForm : public ::testing::Test {
   }
   // A click on an order's row of the list.
   void Pick(int row) { ClickCell(form->SGdata, row, 0); }
+  // The bookshop, the ISBN and the title typed over what the fields held.
   void Type(const QString& bookshop, const QString& title, const QString& isbn = {}) {
-    form->CBmise->setEditText(bookshop);
-    form->Eisbn->setText(isbn);
-    form->Etitle->setText(title);
+    Retype(form->CBmise, bookshop);
+    Retype(form->Eisbn, isbn);
+    Retype(form->Etitle, title);
   }
   QStringList Shown() const { return script.boxTexts(); }
   QString Line(const QString& number, const QString& status, const QString& title, const QString& date = {}) {
@@ -103,12 +105,12 @@ TEST_F(HatForm, AnOrderAddedSavedAndReloaded) {
   EXPECT_EQ(form->Ehnum->text(), "1");
   EXPECT_EQ(form->CBhimoku->currentText(), "001:図書費");
   EXPECT_FALSE(form->Bsave->isEnabled());
-  form->Etitle->setText("本");
+  Retype(form->Etitle, "本");
   ASSERT_TRUE(form->Badd->isEnabled());
   Click(form->Badd);  // no bookshop: nothing added
   EXPECT_TRUE(program->book.rows.isEmpty());
   Type("001:駅前書店", "吾輩は猫, である", "4-00");
-  form->Ewriter->setText("夏目 漱石");
+  Retype(form->Ewriter, "夏目 漱石");
   Click(form->Badd);
   ASSERT_EQ(program->book.rows.size(), 1);
   EXPECT_EQ(program->book.rows[0].cells.mid(0, 7),
@@ -118,7 +120,7 @@ TEST_F(HatForm, AnOrderAddedSavedAndReloaded) {
   EXPECT_TRUE(form->Bsave->isEnabled());
   EXPECT_FALSE(form->Badd->isEnabled());
   Type("001:駅前書店", "本二");
-  form->Ehnum->setText("12345");
+  Retype(form->Ehnum, "12345");
   Click(form->Badd);
   EXPECT_EQ(program->book.rows[1].cells[0], "12345");
   Click(form->Bsave);
@@ -146,7 +148,7 @@ TEST_F(HatForm, AReceiptIsMergedAndDamagedLinesStay) {
   EXPECT_EQ(form->Ehnum->text(), "3");
   // A change elsewhere and a save: the damaged line is written back as it stood, the receipt folded in.
   Pick(2);
-  form->Etitle->setText("本二改");
+  Retype(form->Etitle, "本二改");
   Click(form->Bkousin);
   Click(form->Bsave);
   const QString data = ReadText(kData);
@@ -351,7 +353,7 @@ TEST_F(HatForm, EnterOrderRepeatWarningAndSettingsMenus) {
   ChooseMenu(form->N48);
   EXPECT_EQ(Shown().last(), "設定を保存しました。");
   EXPECT_EQ(ReadFile(kOrderSettingsPath), "1,0\r\n2,1\r\n");
-  form->Etitle->setText("本");  // a title makes "追加" available
+  Retype(form->Etitle, "本");  // a title makes "追加" available
   Enter(form->Epubc);
   EXPECT_TRUE(form->Badd->hasFocus());
 }
@@ -359,8 +361,8 @@ TEST_F(HatForm, EnterOrderRepeatWarningAndSettingsMenus) {
 TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
   Open();
   Type("001:駅前書店", "本");
-  form->Eteika->setText("1500");
-  form->Ebunrui->setText("913");
+  Retype(form->Eteika, "1500");
+  Retype(form->Ebunrui, "913");
   Click(form->Badd);
   QAction* statistics = form->findChild<QAction*>("N106");
   ASSERT_TRUE(statistics);

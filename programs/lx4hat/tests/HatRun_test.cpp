@@ -83,9 +83,9 @@ TEST(HatRun, SecondOrderBookSaves) {
   for (int i = 0; i < 4000 && !QFile::exists(go); ++i) QThread::msleep(2);
   int failed = 0;
   for (int i = 1; i <= 15; ++i) {
-    form.CBmise->setEditText("001:駅前書店");
-    form.Ehnum->setText(QString::number(2000 + i));
-    form.Etitle->setText("子の本" + QString::number(i));
+    ui::testing::Retype(form.CBmise, "001:駅前書店");
+    ui::testing::Retype(form.Ehnum, QString::number(2000 + i));
+    ui::testing::Retype(form.Etitle, "子の本" + QString::number(i));
     ui::testing::Click(form.Badd);
     ui::testing::Click(form.Bsave);
     if (program.changed) ++failed;
@@ -131,9 +131,9 @@ TEST(HatRun, ConcurrentSavesAndReceiptsLoseNothing) {
   g.close();
   int failed = 0;
   for (int i = 1; i <= 15; ++i) {
-    form->CBmise->setEditText("001:駅前書店");
-    form->Ehnum->setText(QString::number(1000 + i));
-    form->Etitle->setText("親の本" + QString::number(i));
+    ui::testing::Retype(form->CBmise, "001:駅前書店");
+    ui::testing::Retype(form->Ehnum, QString::number(1000 + i));
+    ui::testing::Retype(form->Etitle, "親の本" + QString::number(i));
     ui::testing::Click(form->Badd);
     ui::testing::Click(form->Bsave);
     if (program.changed) ++failed;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 
 #include "circulation/CounterBarcodePanel.h"
 #include "windows/counter/TMenuPanels.h"
@@ -107,11 +108,15 @@ TEST_F(KcounterWindowTest, ACardWithoutAUserFileRegistersTheUserAtTheDesk) {
   Type(form->Ekasiuserbar, id);
   ASSERT_TRUE(program->mkuser.shown);
   EXPECT_EQ(program->mkuser.caption, "新規登録　生徒");
-  form->Enen->setText("1");
-  form->Ekumi->setText("2");
-  form->Eseki->setText("7");
-  // A tab or a leading quote would cut or unquote the name when the user file is read back.
-  form->Ename->setText("\"田中\t一郎");
+  ui::testing::Retype(form->Enen, "1");
+  ui::testing::Retype(form->Ekumi, "2");
+  ui::testing::Retype(form->Eseki, "7");
+  // A tab or a leading quote would cut or unquote the name when the user file is read back; a tab reaches
+  // the field only pasted (Ctrl+V).
+  QApplication::clipboard()->setText("\"田中\t一郎");
+  ui::testing::Retype(form->Ename, {});
+  ui::testing::Key(form->Ename, Qt::Key_V, {}, Qt::ControlModifier);
+  ASSERT_EQ(form->Ename->text(), "\"田中\t一郎");
   Click(form->Buseradd);
   EXPECT_FALSE(program->mkuser.shown);
   EXPECT_EQ(form->Lkasiuserinfo->text(), "1年2組7席・”田中　一郎");

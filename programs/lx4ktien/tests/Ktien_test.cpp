@@ -35,6 +35,7 @@ namespace lx::ktien {
 namespace {
 
 using namespace lx::overdue::testing;
+using ui::testing::ChooseMenu;
 using ui::testing::Choose;
 using ui::testing::Click;
 using ui::testing::ClickCell;
@@ -180,7 +181,7 @@ TEST_F(Ktien, TheThreeOutputsByteForByte) {
   Open();
   ClickCell(form->SGdata, 0, 0);
   ClickCell(form->SGdata, 4, 0);
-  form->N8->trigger();
+  ChooseMenu(form->N8);
   EXPECT_FALSE(form->Pout1->isHidden());
   // The loan list as print data, preview on, marked rows only; the folder is made when missing.
   Put("\\LX4\\Bin\\LX4fptien.ods", "x");
@@ -245,7 +246,7 @@ TEST_F(Ktien, AFailedWriteKeepsTheOldFileAndSaysSo) {
   // A folder where the print data file should be: the write fails, the message names the code.
   platform::MakeFolders(platform::MapPath(kTienPrintDataPath));
   script.Push(ui::Answer::OK);
-  form->N8->trigger();
+  ChooseMenu(form->N8);
   Click(form->Bprint1);
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "仮ﾌｧｲﾙを作成できませんでした！ ercode=-1");

@@ -235,7 +235,7 @@ TEST_F(LogsTest, TouchGesturesRescalingAndTheDialogsWindowState) {
   for (int i = 0; i < 300; ++i) lines << QStringLiteral("09:%1:00,101,起動,101001,－,pc1,taro").arg(i % 60, 2, 10, QLatin1Char('0'));
   Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\20261221.log"), Crlf(lines));
   for (int d = 1; d <= 60; ++d) Put(QStringLiteral("\\LXBASEGYO\\LXLGS\\2025%1.log").arg(d, 4, 10, QLatin1Char('0')), "");
-  Put(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt"), Crlf({"640", "480", "20", "30"}));
+  Put(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt"), Crlf({"700", "580", "20", "30"}));
   Create();
   ASSERT_TRUE(form->started());
   EXPECT_TRUE(form->Image1->isVisibleTo(form.get()));
@@ -257,16 +257,24 @@ TEST_F(LogsTest, TouchGesturesRescalingAndTheDialogsWindowState) {
   EXPECT_EQ(form->SGlogs->verticalHeader()->defaultSectionSize(), 36);
 
   TMenuDialog* d = form->menuDialog();
-  d->FormActivate();
-  EXPECT_EQ(d->size(), QSize(640, 480));  // the dialog's file turns the option on
-  EXPECT_TRUE(d->Image1->isVisibleTo(d));
-  d->resize(660, 490);
-  d->done(0);
-  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt")).left(8), QByteArray("660\r\n490"));
-  d->Lsetumei->clicked();
-  EXPECT_TRUE(d->Psetumei->isVisibleTo(d));
-  d->LclosePsetu->clicked();
-  EXPECT_FALSE(d->Psetumei->isVisibleTo(d));
+  const auto open = [&] { ClickMenuBarItem(Child<QAction>(form.get(), "N102")); };
+  int ran = 0;
+  InDialog(d, open, [&] {
+    ++ran;
+    EXPECT_EQ(d->size(), QSize(700, 580));  // the dialog's file turns the option on
+    EXPECT_TRUE(d->Image1->isVisible());
+    d->resize(720, 590);
+  });  // closed with Escape
+  EXPECT_EQ(Read(QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_log_2.txt")).left(8), QByteArray("720\r\n590"));
+  InDialog(d, open, [&] {
+    ++ran;
+    EXPECT_EQ(d->size(), QSize(720, 590));
+    Click(d->Lsetumei);
+    EXPECT_TRUE(d->Psetumei->isVisible());
+    Click(d->LclosePsetu);
+    EXPECT_FALSE(d->Psetumei->isVisible());
+  });
+  EXPECT_EQ(ran, 2);
 }
 
 }  // namespace

@@ -198,7 +198,8 @@ TEST_F(SougoForm, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfN
   form->show();
   QCoreApplication::processEvents();
   form->FormActivate();
-  form->CBprint->setChecked(false);
+  Click(form->CBprint);  // no slips
+  ASSERT_FALSE(form->CBprint->isChecked());
   const auto skt = [](int klass) {
     QFile f(platform::MapPath("\\LXBASEGYO\\KASITOUKEI\\2017\\Ktoukei"));
     const QByteArray b = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -226,7 +227,7 @@ TEST_F(SougoForm, TheListWithoutARegisterReportsTheCode) {
   ChooseMenu(form->N8);
   EXPECT_EQ(BoxTexts(), QStringList{"仮ﾌｧｲﾙを作成できませんでした！ ercode=-1"});
   EXPECT_FALSE(Exists("C:\\LX4FPTMP\\lx4fpsougodata.$$$"));
-  form->CBprint->setChecked(true);
+  ASSERT_TRUE(form->CBprint->isChecked());  // the slip is printed
   Receive("本");
   EXPECT_EQ(Lines("C:\\LX4FPTMP\\lx4fpsougodata.$$$").mid(0, 4), (QStringList{"0,0,", "2017/06/10", "1", "6000000001"}));
   ChooseMenu(form->N13);

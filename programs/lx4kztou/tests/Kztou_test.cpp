@@ -361,6 +361,22 @@ TEST_F(KztouForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnYes)
   EXPECT_FALSE(QFile::exists(platform::MapPath(zn5)));
 }
 
+// The next scan after a number that did not open takes its place instead of being added to it.
+TEST_F(KztouForm, TheScanAfterANumberThatDidNotOpenReplacesIt) {
+  Settings();
+  // Entry file 0 cannot be read: 5 does not open, 1005 (entry file 1) does.
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")));
+  TMainForm& f = Start();
+  script.Push(ui::Answer::OK);
+  Scan(f.Eznum, QStringLiteral("5"));
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, store::kEntryFileText);
+  EXPECT_EQ(f.Eznum->text(), QStringLiteral("5"));
+  Scan(f.Eznum, QStringLiteral("1005"));
+  EXPECT_EQ(program->state.materialNumber, 1005);
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+}
+
 TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
   Settings();
   TMainForm& f = Start();

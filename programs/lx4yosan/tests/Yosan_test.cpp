@@ -28,6 +28,7 @@
 #include "store/collection/ControlRecord.h"
 #include "ui/Gestures.h"
 #include "ui/ClickLabel.h"
+#include "ui/FormScaler.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -291,20 +292,27 @@ TEST_F(Yosan, BalanceGridAndPlan) {
 }
 
 TEST_F(Yosan, GesturesScrollingAndRescaling) {
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0\r\n19,1\r\n49,0\r\n");  // a touch terminal
   Open();
-  form->Pgesture2Gesture(ui::sgiDown);
+  ui::GestureArea* strip = ui::GestureArea::Of(form->Pgesture2);
+  ui::GestureArea* window = ui::GestureArea::Of(form.get());
+  ASSERT_TRUE(strip && strip != window && strip->active() && window->active());
+  EXPECT_TRUE(form->Pgesture2->isVisible());
+  strip->Inject(ui::sgiDown);
   EXPECT_EQ(ui::TopRow(form->SGhimoku), 9);
-  form->Pgesture2Gesture(ui::sgiUp);
+  strip->Inject(ui::sgiUp);
   EXPECT_EQ(ui::TopRow(form->SGhimoku), 0);
   Click(form->Bmbtm);  // ▼ with two bookshops (rows 0 to 2): the top stays
   EXPECT_EQ(ui::TopRow(form->SGmise), 0);
-  const int width = form->SGhimoku->columnWidth(0);
-  form->ResizeKit1ExitResize(1.5, 2.0);
-  EXPECT_EQ(form->SGhimoku->columnWidth(0), qRound(width * 1.5));
-  EXPECT_EQ(form->SGhimoku->verticalHeader()->defaultSectionSize(), 36);
   const QSize start = form->size();
-  form->FormGesture(ui::sgiSemiCircleLeft);  // never below the start size
+  window->Inject(ui::sgiSemiCircleLeft);  // never below the start size
   EXPECT_EQ(form->size(), start);
+  // The window made 1.5 times as wide and twice as high: the grids' columns and rows follow once it settles.
+  const QSize design = form->findChild<ui::FormScaler*>()->designSize();
+  const int width = form->SGhimoku->columnWidth(0);
+  form->resize(qRound(design.width() * 1.5), design.height() * 2);
+  EXPECT_TRUE(Until([&] { return form->SGhimoku->verticalHeader()->defaultSectionSize() == 36; }));
+  EXPECT_EQ(form->SGhimoku->columnWidth(0), qRound(width * 1.5));
   // Enter in a date of the range: a text that reads as a date stays and the cursor moves on, another is emptied.
   InKaikei([&](TKaikeiDialog& d) {
     Retype(d.Estdate, "2016/13");
@@ -319,7 +327,7 @@ TEST_F(Yosan, GesturesScrollingAndRescaling) {
   ChooseMenu(form->N14);
   EXPECT_TRUE(Read("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt").contains("301,"));
   EXPECT_FALSE(lx::testing::AllLogText(roots.base()).contains("301999"));
-  form->FormGesture(ui::sgiCheck);
+  window->Inject(ui::sgiCheck);
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("301999"));
 }

@@ -75,9 +75,14 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
           shown_ = true;
           active_ = true;
           PostActivate();
-        } else if (QApplication::activeWindow() == nullptr) {
+        } else {
+          // A form hidden and shown again (a dialog kept for the whole run) while another window of the
+          // program is active takes the activation from that window, although the platform had handed it
+          // to nobody when the form was hidden.
+          QWidget* now = QApplication::activeWindow();
+          reshownOver_ = now != form_ && FiresAgain(now);
           // A window that is shown becomes active, also where the platform does not do it by itself.
-          QTimer::singleShot(0, form_, [this] { ActivateIfNoneActive(form_); });
+          if (!now) QTimer::singleShot(0, form_, [this] { ActivateIfNoneActive(form_); });
         }
         break;
       case QEvent::WindowDeactivate: {
@@ -87,7 +92,8 @@ bool FormEvents::eventFilter(QObject* watched, QEvent* event) {
         break;
       }
       case QEvent::WindowActivate:
-        if (!active_) Regain(FiresAgain(lostTo_));
+        if (!active_) Regain(reshownOver_ || FiresAgain(lostTo_));
+        reshownOver_ = false;
         break;
       case QEvent::Close:
         if (closeQuery && !closeQuery()) {

@@ -12,7 +12,8 @@
 // Activate fires
 //   - once when the form is first shown (posted: it runs when the event loop next runs, after show()), and
 //   - again each time the form becomes active after another window of the program took the activation
-//     from it: when that window (a dialog, a modeless window) closes, or when the user comes back from it.
+//     from it: when that window (a dialog, a modeless window) closes, or when the user comes back from it;
+//     also when the form was hidden and is shown again over that window (a dialog kept for the whole run).
 // It does not fire when the user comes back from another program, nor after the layer's message boxes and
 // file dialogs, except for a box shown with AfterBox::Reactivate (MessageBox.h), after which it fires once.
 // Several reasons to fire before the event loop runs give one Activate.
@@ -64,6 +65,7 @@ class FormEvents : public QObject {
   bool shown_ = false;
   bool active_ = false;
   bool posted_ = false;
+  bool reshownOver_ = false;  // shown again while another window of the program was active
   int activations_ = 0;
   QPointer<QWidget> lostTo_;  // the program's window that took the activation from the form
 };

@@ -386,7 +386,12 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   ui::OnEnter(Eyosan, [this] { Esiyou->setFocus(); });
   ui::OnEnter(Esiyou, [this] { Bhhenkou->setFocus(); });
   ui::OnEnter(Ebuyyotei, [this] { EbuyyoteiKeyPress(); });
-  ui::OnEnter(SGmokuhyou, [this] { SGmokuhyouKeyPress(SGmokuhyou->currentColumn()); });
+  ui::OnEnter(SGmokuhyou, [this] {
+    // A target typed into a cell reaches the cell only as the cell's editor closes: it is closed first (the
+    // focus back on the grid), so that the sum counts what was typed.
+    SGmokuhyou->setFocus();
+    SGmokuhyouKeyPress(SGmokuhyou->currentColumn());
+  });
   connect(Bhhenkou, &QPushButton::clicked, this, &TMainForm::BhhenkouClick);
   connect(Bhtouroku, &QPushButton::clicked, this, &TMainForm::BhtourokuClick);
   connect(Bhcan, &QPushButton::clicked, this, &TMainForm::BhcanClick);

@@ -99,8 +99,13 @@ void TMainForm::ShowEntryOutcome(const EntryOutcome& out) {
     case kEntryEmpty:
     case kEntryBadFormat:
     case kEntryLockGivenUp: Eznum->setFocus(); break;
-    case kEntryCancelled: break;
+    case kEntryCancelled: return;
     default: Psyosi->setEnabled(false); break;
+  }
+  // A number that did not open stays in its field, selected, so that the next scan replaces it.
+  if (out.result != kEntryOpened && Eznum->isEnabled()) {
+    Eznum->setFocus();
+    Eznum->selectAll();
   }
 }
 

@@ -71,6 +71,34 @@ TEST(FormEventsTest, ActivateAtFirstShowAndAfterADialogOfTheProgramCloses) {
   EXPECT_EQ(form.activateCount, 3);
 }
 
+// A dialog made once and shown modally again and again (as a program keeps its dialogs for the whole run): its
+// own Activate fires at every opening, although the platform hands the activation to nobody as it hides.
+TEST(FormEventsTest, ADialogShownAgainFiresItsActivateAtEveryOpening) {
+  App();
+  lx::platform::TestRoots roots;
+  TMainForm form;
+  form.show();
+  Settle();
+  QDialog dialog(&form);
+  auto* events = new FormEvents(&dialog);
+  int opened = 0;
+  QObject::connect(events, &FormEvents::Activate, &dialog, [&] { ++opened; });
+  for (int time = 1; time <= 3; ++time) {
+    // Closed once it is the active window and its Activate came (or after a while without it).
+    QTimer poll;
+    int waited = 0;
+    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+      if ((QApplication::activeWindow() == &dialog && opened == time) || ++waited > 300) dialog.accept();
+    });
+    poll.start(10);
+    dialog.exec();
+    poll.stop();
+    EXPECT_EQ(opened, time);
+    EXPECT_TRUE(lx::ui::testing::RunUntil([&] { return form.isActiveWindow(); }));
+  }
+  EXPECT_EQ(form.activateCount, 4);  // its start and each return from the dialog
+}
+
 // A combo box's list is part of the form: choosing from it fires no Activate, also where the platform makes
 // the open list the active window.
 TEST(FormEventsTest, AClosedComboListFiresNoActivate) {

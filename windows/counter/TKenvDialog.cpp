@@ -154,16 +154,21 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
   CBushyouji = new QCheckBox(QStringLiteral("利用者名を表示しない"), this);
   CBusprint = new QCheckBox(QStringLiteral("利用者名を印刷しない"), this);
   CBkasibtn = new QCheckBox(QStringLiteral("チェックボタンを表示する"), this);
+  // This PC's options stand in a column of their own, right of the calendar: below the conditions they made
+  // the dialog taller than a 1280x800 screen.
+  int prow = 1;
   for (QCheckBox* c : {CBbkhyouji, CBbkprint, CBushyouji, CBusprint}) {
     c->setStatusTip(QStringLiteral("プライバシー保護と貸出状況ボタンの表示は、端末設定データです。"));
-    grid->addWidget(c, row++, 1, 1, 2);
+    grid->addWidget(c, prow++, 7, 1, 2);
   }
-  grid->addWidget(CBkasibtn, row++, 1, 1, 2);
+  grid->addWidget(CBkasibtn, prow++, 7, 1, 2);
   CBchbooksText = new QLabel(kStateCheckCaption, this);
-  grid->addWidget(CBchbooksText, row++, 1, 1, 2);
+  grid->addWidget(CBchbooksText, prow++, 7, 1, 2);
   CBchbooks = new QListWidget(this);
   for (int i = 0; i < 6; ++i) CBchbooks->addItem(StateCheckText(i, false));
-  grid->addWidget(CBchbooks, row++, 1, 1, 2);
+  // Tall enough for the six checks, so that none is scrolled away.
+  CBchbooks->setFixedHeight(CBchbooks->count() * CBchbooks->sizeHintForRow(0) + 2 * CBchbooks->frameWidth());
+  grid->addWidget(CBchbooks, prow, 7, 6, 2, Qt::AlignTop);
 
   Bkasisave = new QPushButton(QStringLiteral("貸出条件の保存"), this);
   BBclose = new QPushButton(QStringLiteral("閉じる"), this);
@@ -213,7 +218,7 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
                            "すでに作成済みの延長データを変更するには、該当の年度のファイルを作成し直して下さい。"}) {
     auto* l = new QLabel(QString::fromUtf8(note), this);
     l->setWordWrap(true);
-    grid->addWidget(l, crow++, 4, 1, 3);
+    grid->addWidget(l, crow++, 4, 1, 5);
   }
   SBhelp = new QStatusBar(this);
   grid->addWidget(SBhelp, qMax(row, crow), 0, 1, 7);
@@ -245,6 +250,8 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
   connect(Bkasisave, &QPushButton::clicked, this, &TKenvDialog::BkasisaveClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::reject);
   FormCreate();
+  // The wrapped notes take the lines they need at the smallest width.
+  setMinimumHeight(layout()->totalHeightForWidth(layout()->totalMinimumSize().width()));
   LX_NAME_CONTROLS(CBsatday, CBtimer, CBhikiatekigengire, Lopacmode, CBbkhyouji, CBbkprint, CBushyouji, CBusprint,
                    CBkasibtn, CBchbooksText, CBchbooks, Bkasisave, BBclose, Nbeformon, Lcaldate2, Bnextmon,
                    SGentyouCal, PgesCal, Bentyousave, CBsaisakusei, BnatuOK, BhuyuOK, BharuOK, SBhelp);

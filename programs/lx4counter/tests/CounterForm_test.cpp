@@ -108,7 +108,7 @@ TEST_F(CounterFormTest, UserAndTwoItemsFillTheListAndTheCommitWritesTheLoans) {
   EXPECT_EQ(form->Luszan->text(), "2");
   EXPECT_EQ(Record(0, 5).lent, 0);  // nothing is lent before the commit
 
-  form->Bkasisyori->click();
+  Click(form->Bkasisyori);
   EXPECT_EQ(form->CLBkasisiryou->count(), 0);
   EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
   EXPECT_TRUE(form->Lkasiuserinfo->text().isEmpty());
@@ -139,7 +139,7 @@ TEST_F(CounterFormTest, ItemCodeInTheUserFieldReturnsItOnTheReturnPage) {
   EXPECT_TRUE(form->CLBhensiryou->item(0)->text().startsWith("000125//星の王子さま//953//2年1組4席･佐藤　一郎,1012240009,0,7"))
       << form->CLBhensiryou->item(0)->text().toStdString();
   EXPECT_EQ(Record(0, 7).lent, 1);
-  form->Bhensiryou->click();
+  Click(form->Bhensiryou);
   EXPECT_EQ(Record(0, 7).lent, 0);
   EXPECT_EQ(form->CLBhensiryou->count(), 0);
   EXPECT_TRUE(History('A', 2024, 6).contains("000125"));
@@ -331,7 +331,7 @@ TEST_F(CounterFormTest, ReservationOfALentItemIsWrittenByTheButton) {
   EXPECT_TRUE(form->Lyoyakusiryouinfo->text().startsWith("000125//星の王子さま"))
       << form->Lyoyakusiryouinfo->text().toStdString();
   ASSERT_TRUE(form->Byoyakuok->isEnabled());
-  form->Byoyakuok->click();
+  Click(form->Byoyakuok);
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[1].text, kReservationDoneText);
   const QString list = Text("LXBASEDAT/YOYAKU/Y000125.txt");
@@ -432,7 +432,7 @@ TEST_F(CounterFormTest, ClickOnAReturnLineShowsTheBorrowersLoans) {
   EXPECT_TRUE(form->LBkozinkasi->item(0)->text().startsWith("124//ぐりとぐら") ||
               form->LBkozinkasi->item(1)->text().startsWith("124//ぐりとぐら"))
       << form->LBkozinkasi->item(0)->text().toStdString();
-  form->Label103->click();
+  Click(form->Label103);
   EXPECT_TRUE(form->Pkozinkasi->isHidden());
   EXPECT_EQ(form->LBkozinkasi->count(), 0);
   // Nothing was returned by looking.
@@ -497,7 +497,7 @@ TEST_F(CounterFormTest, CopyWithAFreeCopyOnTheShelfAsksBeforeTheGroupReservation
   script.Push(ui::Answer::OK).Push(ui::Answer::Yes);
   Type(form->Eyoyakusiryoubar, Item10(125));
   ASSERT_TRUE(form->Byoyakuok->isEnabled());
-  form->Byoyakuok->click();
+  Click(form->Byoyakuok);
   EXPECT_EQ(script.boxes().last().text, kReservationDoneText);
   const QString list = Text("LXBASEDAT/YOYAKU/H000012.txt");
   EXPECT_TRUE(list.contains("4,12\r\n")) << list.toStdString();

@@ -76,19 +76,19 @@ class CounterMenusTest : public testing::CounterWindowTest {
 TEST_F(CounterMenusTest, LaunchesStartTheirProgramsWithTheirArguments) {
   for (const char* name : {"lx4tien", "lx4user", "lx32bar", "lx4sougo"}) StandIn(QString::fromLatin1(name));
   Start();
-  form->N17->trigger();
+  ChooseMenu(form->N17);
   EXPECT_EQ(Args("lx4tien"), "c\n");
-  form->N18->trigger();
+  ChooseMenu(form->N18);
   EXPECT_EQ(Args("lx4user"), "c\n");
-  form->N20->trigger();
+  ChooseMenu(form->N20);
   EXPECT_EQ(Args("lx32bar"), "c\n");
   // The inter-library loan items wait: with an empty user field "k", then the field's code, then "h".
-  form->N29->trigger();
+  ChooseMenu(form->N29);
   EXPECT_EQ(Text("lx4sougo.args"), "k\n");
-  form->Ekasiuserbar->setText(kUser);
-  form->N29->trigger();
+  Type(form->Ekasiuserbar, kUser);
+  ChooseMenu(form->N29);
   EXPECT_EQ(Text("lx4sougo.args"), kUser + "\n");
-  form->N30->trigger();
+  ChooseMenu(form->N30);
   EXPECT_EQ(Text("lx4sougo.args"), "h\n");
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
   const QString log = Text("LXBASEGYO/LXLGS/" + platform::Today().toString("yyyyMMdd") + ".log");
@@ -107,11 +107,11 @@ TEST_F(CounterMenusTest, MacroDownloadOpensTheWorkbookOfTheSpreadsheetKind) {
   qputenv("LX_OPENER", (platform::MapPath(QStringLiteral("\\LX4\\Bin")) + QStringLiteral("/opener")).toUtf8());
   qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/");
   Start();
-  form->N24->trigger();
+  ChooseMenu(form->N24);
   EXPECT_EQ(Args("opener"), "http://127.0.0.1:9/share/lx4fpkasidasi.xls\n");
   QFile::remove(Path("opener.args"));
   program->spreadsheetKind = 1;
-  form->N24->trigger();
+  ChooseMenu(form->N24);
   EXPECT_EQ(Args("opener"), "http://127.0.0.1:9/Down/lx4fpkasidasi.ods\n");
   qunsetenv("LX_MAKER_WEB_BASE");
   qputenv("LX_OPENER", "/bin/true");
@@ -119,10 +119,10 @@ TEST_F(CounterMenusTest, MacroDownloadOpensTheWorkbookOfTheSpreadsheetKind) {
 
 TEST_F(CounterMenusTest, LaunchOfAProgramNotInstalledSaysSo) {
   Start();
-  form->N20->trigger();
+  ChooseMenu(form->N20);
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, "プログラム（lx32bar）がインストールされていません！");
-  form->N30->trigger();
+  ChooseMenu(form->N30);
   EXPECT_EQ(script.boxes().last().text, "プログラム（lx4sougo）がインストールされていません！");
   EXPECT_TRUE(form->isEnabled());
 }
@@ -135,30 +135,30 @@ TEST_F(CounterMenusTest, TailRuleBoxesExcludeEachOtherAndAreWrittenAsTypeEight) 
   EXPECT_EQ(program->desk.barcode.tailRule, 6);
   EXPECT_TRUE(m->CBbkawsnum->isChecked());
   EXPECT_FALSE(m->Bbkforceok->isEnabled());
-  form->N8->trigger();
+  ChooseMenu(form->N8);
   EXPECT_TRUE(m->Pbarcodeformat->isVisible() || !m->Pbarcodeformat->isHidden());
   EXPECT_EQ(m->Lubarmode->text(), "標準10桁モード");
-  m->CBbkawsnum2->click();
+  Click(m->CBbkawsnum2);
   EXPECT_FALSE(m->CBbkawsnum->isChecked());
   EXPECT_TRUE(m->CBbkawsnum2->isChecked());
   EXPECT_EQ(program->desk.barcode.tailRule, 5);
   EXPECT_TRUE(m->Bbkforceok->isEnabled());
-  m->Bbkforceok->click();
+  Click(m->Bbkforceok);
   EXPECT_FALSE(m->Bbkforceok->isEnabled());
   EXPECT_EQ(script.boxes().last().text, kSystemSettingsUpdatedText);
   // The line another program wrote with a trailing comma is replaced in place; the other lines stay.
   EXPECT_EQ(Text("LXBASEGYO/LXI/lsysenv.txt"), kSysenv + "8,5\r\n10,1,\r\n");
-  m->CBbkawsnum2->click();
+  Click(m->CBbkawsnum2);
   EXPECT_FALSE(m->CBbkawsnum2->isChecked());
   EXPECT_EQ(program->desk.barcode.tailRule, 0);
-  m->Bbkforceok->click();
+  Click(m->Bbkforceok);
   EXPECT_EQ(Text("LXBASEGYO/LXI/lsysenv.txt"), kSysenv + "8,0\r\n10,1,\r\n");
   // Closing the panel on the lending page with a user scanned focuses the item field.
   form->show();
   form->activateWindow();
   QApplication::processEvents();
-  form->Ekasiuserbar->setText(kUser);
-  m->Bbfclose->click();
+  Type(form->Ekasiuserbar, kUser);
+  Click(m->Bbfclose);
   EXPECT_TRUE(m->Pbarcodeformat->isHidden());
   EXPECT_TRUE(form->Ekasisiryoubar->hasFocus());
 }
@@ -182,7 +182,7 @@ TEST_F(CounterMenusTest, TheBarcodeFormatPanelShowsTheFieldsOfEveryMode) {
       {"Lszenketa", "8"}, {"Lssyust", "1"},  {"Lssyulen", "1"},  {"Lskanst", "2"},   {"Lskanlen", "2"},
       {"Lsnumst", "4"},   {"Lsnumlen", "5"}, {"Lscustum", "C07"}, {"Lbksikibetu", "K"}};
   for (const auto& [name, text] : fields) EXPECT_EQ(shown(name), QString::fromUtf8(text)) << name;
-  form->N8->trigger();
+  ChooseMenu(form->N8);
   EXPECT_TRUE(m->Puscustum->isVisibleTo(m->Pbarcodeformat));
   EXPECT_TRUE(m->Pbkcustum->isVisibleTo(m->Pbarcodeformat));
 }
@@ -190,12 +190,13 @@ TEST_F(CounterMenusTest, TheBarcodeFormatPanelShowsTheFieldsOfEveryMode) {
 TEST_F(CounterMenusTest, TailRuleIsAppendedWhenMissingAndRefusedWithoutSettings) {
   Start();
   TMenuPanels* m = form->MenuPanels;
-  m->CBbkawsnum->click();
-  m->Bbkforceok->click();
+  ChooseMenu(form->N8);
+  Click(m->CBbkawsnum);
+  Click(m->Bbkforceok);
   EXPECT_EQ(Text("LXBASEGYO/LXI/lsysenv.txt"), kSysenv + "8,6\r\n");
   QFile::remove(Path("LXBASEGYO/LXI/lsysenv.txt"));
-  m->CBbkawsnum->click();
-  m->Bbkforceok->click();
+  Click(m->CBbkawsnum);
+  Click(m->Bbkforceok);
   EXPECT_EQ(script.boxes().last().text, kSystemSettingsNotFoundText);
   EXPECT_EQ(program->desk.barcode.tailRule, 0);  // the running rule stays as clicked
 }
@@ -206,7 +207,7 @@ TEST_F(CounterMenusTest, BackupCopiesBothTreesIntoTodaysFoldersAndReportsAFailur
   const QString target = roots.data() + "/../backup target";
   QDir().mkpath(target);
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(target + "/LX4BackUp.csv");
-  form->detanobakkuappu1->trigger();
+  ChooseMenu(form->detanobakkuappu1);
   ASSERT_EQ(script.boxes().size(), 3) << Texts().join('|').toStdString();
   EXPECT_EQ(script.boxes()[0].text, kBackupNoticeText);
   EXPECT_EQ(script.boxes()[2].text, kBackupDoneText);
@@ -227,24 +228,24 @@ TEST_F(CounterMenusTest, BackupCopiesBothTreesIntoTodaysFoldersAndReportsAFailur
 TEST_F(CounterMenusTest, DetailedLogSwitchTogglesItsFile) {
   Start();
   EXPECT_FALSE(form->N34->isChecked());
-  form->N34->trigger();
+  ChooseMenu(form->N34);
   EXPECT_TRUE(form->N34->isChecked());
   EXPECT_TRUE(program->log.detailedSwitch);
   EXPECT_EQ(Local("LX4tmp/kasikirokulog.txt"), "1\r\n");
-  form->N34->trigger();
+  ChooseMenu(form->N34);
   EXPECT_FALSE(form->N34->isChecked());
   EXPECT_EQ(Local("LX4tmp/kasikirokulog.txt"), "0\r\n");
   // The update history shows and hides.
-  form->N33->trigger();
+  ChooseMenu(form->N33);
   EXPECT_FALSE(form->MenuPanels->Pkousinrireki->isHidden());
   EXPECT_TRUE(form->MenuPanels->Mrireki->toPlainText().startsWith("Bld."));
-  form->MenuPanels->LclosePrireki->click();
+  Click(form->MenuPanels->LclosePrireki);
   EXPECT_TRUE(form->MenuPanels->Pkousinrireki->isHidden());
 }
 
 TEST_F(CounterMenusTest, WindowStatesOfTheDialogsAreAppliedSavedAndDeleted) {
-  // A width between the shown dialog's smallest and the screen's; the height is held up by the dialog's own
-  // smallest (its layout's minimum) where that is taller.
+  // A size within the screen; the dialog's own smallest (its layout's minimum) holds it up where that is
+  // larger.
   WriteLocal("LX4LENV/LXZ/lxz_counter_2.txt", "760\r\n300\r\n20\r\n30\r\n");
   Start();
   EXPECT_TRUE(program->rememberWindowState);  // any of the three files switches remembering on
@@ -254,12 +255,18 @@ TEST_F(CounterMenusTest, WindowStatesOfTheDialogsAreAppliedSavedAndDeleted) {
   QSize shownSize, closedSize;
   InDialog(kenv, [&] { ChooseMenu(n13); }, [&] {
     shownSize = kenv->size();
-    kenv->resize(780, kenv->height());
+    kenv->resize(kenv->width() + 20, kenv->height());
     closedSize = kenv->size();
   });
-  EXPECT_EQ(shownSize, QSize(760, std::max(300, kenv->minimumSizeHint().height())));
-  EXPECT_EQ(closedSize.width(), 780);
-  EXPECT_TRUE(Local("LX4LENV/LXZ/lxz_counter_2.txt").startsWith(QStringLiteral("780\r\n%1\r\n").arg(std::min(closedSize.height(), QGuiApplication::primaryScreen()->geometry().height()))))
+  const QSize smallest = kenv->minimumSize().expandedTo(kenv->minimumSizeHint());
+  EXPECT_EQ(shownSize, QSize(std::max(760, smallest.width()), std::max(300, smallest.height())));
+  EXPECT_EQ(closedSize.width(), shownSize.width() + 20);
+  // The closed size is saved, within the screen.
+  const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  EXPECT_TRUE(Local("LX4LENV/LXZ/lxz_counter_2.txt")
+                  .startsWith(QStringLiteral("%1\r\n%2\r\n")
+                                  .arg(std::min(closedSize.width(), screen.width()))
+                                  .arg(std::min(closedSize.height(), screen.height()))))
       << Local("LX4LENV/LXZ/lxz_counter_2.txt").toStdString();
   ChooseMenu(form->N27);
   EXPECT_TRUE(LocalExists("LX4LENV/LXZ/lxz_counter_1.txt"));

@@ -90,8 +90,8 @@ TEST_F(CounterPanelsTest, NewStaffMemberIsRegisteredAtTheLendingPageAndBorrowsAt
   EXPECT_TRUE(form->PCcounter->isEnabled());  // a new registration leaves the pages usable
   Choose(users->CBsyozoku, 2);
   EXPECT_EQ(users->CBsyozoku->currentIndex(), 2);
-  users->Ename->setText(QStringLiteral("鈴木 一"));  // a half-width blank becomes the full-width one
-  users->Buseradd->click();
+  Retype(users->Ename, QStringLiteral("鈴木 一"));  // a half-width blank becomes the full-width one
+  Click(users->Buseradd);
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
   EXPECT_EQ(Text("LXBASEGYO/KASIDASI/T00/" + kNewStaff),
             "0,1\r\n1," + kNewStaff + "\r\n2,0\r\n3,2\r\n4,3\r\n7,鈴木　一\r\n" + kCounters);
@@ -102,7 +102,7 @@ TEST_F(CounterPanelsTest, NewStaffMemberIsRegisteredAtTheLendingPageAndBorrowsAt
   // The registered user is the one in hand: the next item is lent to them.
   Type(form->Ekasisiryoubar, Item10(123));
   ASSERT_EQ(form->CLBkasisiryou->count(), 1);
-  form->Bkasisyori->click();
+  Click(form->Bkasisyori);
   EXPECT_EQ(Record(0, 5).userId, kNewStaff.toLongLong());
 }
 
@@ -114,9 +114,9 @@ TEST_F(CounterPanelsTest, GeneralUserIsRegisteredFromTheReservationPage) {
   EXPECT_EQ(users->Lmkusermode->text(), kNewGeneralCaption);
   EXPECT_FALSE(users->Pgaibu->isHidden());
   EXPECT_TRUE(users->Psyokuin->isHidden());
-  users->Ename->setText(QStringLiteral("田中 次郎"));
-  users->Eadrs->setText(QStringLiteral("市内1-2,3"));  // a comma would split the line
-  users->Erenrakusaki->setText(QStringLiteral("03-1234"));
+  Retype(users->Ename, QStringLiteral("田中 次郎"));
+  Retype(users->Eadrs, QStringLiteral("市内1-2,3"));  // a comma would split the line
+  Retype(users->Erenrakusaki, QStringLiteral("03-1234"));
   Click(users->Buseradd);
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
   EXPECT_EQ(Text("LXBASEGYO/KASIDASI/E00/" + kNewGeneral),
@@ -142,9 +142,9 @@ TEST_F(CounterPanelsTest, UpdateRegistrationChangesOnlyTheLinesItEdits) {
   EXPECT_EQ(users->Eseki->text(), "15");
   EXPECT_EQ(users->Ename->text(), "山田　花子");
   EXPECT_FALSE(form->PCcounter->isEnabled());
-  users->Enen->setText("3");
-  users->Ekumi->setText("1");
-  users->Eseki->setText("7");
+  Retype(users->Enen, "3");
+  Retype(users->Ekumi, "1");
+  Retype(users->Eseki, "7");
   Click(users->Buseradd);
   EXPECT_TRUE(script.boxes().isEmpty()) << Texts().join('|').toStdString();
   QString after = before;
@@ -160,7 +160,7 @@ TEST_F(CounterPanelsTest, UpdateRegistrationChangesOnlyTheLinesItEdits) {
   ASSERT_FALSE(users->Pmkuser->isHidden());
   EXPECT_TRUE(users->Enen->text().isEmpty());
   EXPECT_TRUE(form->PCcounter->isEnabled());
-  users->Enen->setText("3");
+  Retype(users->Enen, "3");
   Click(users->Buseradd);
   QString onlyGrade = before;
   onlyGrade.replace("0,2,未更新\r\n", "0,1\r\n").replace("4,2\r\n", "4,3\r\n");
@@ -175,7 +175,7 @@ TEST_F(CounterPanelsTest, RegistrationNeverReplacesAFileAndReportsARefusedLock) 
   // Another terminal registered the card meanwhile.
   const QString theirs = "0,1\r\n1," + kNewStaff + "\r\n2,0\r\n3,2\r\n4,1\r\n7,別の人\r\n" + kCounters;
   WriteText("LXBASEGYO/KASIDASI/T00/" + kNewStaff, theirs);
-  users->Ename->setText(QStringLiteral("鈴木　一"));
+  Retype(users->Ename, QStringLiteral("鈴木　一"));
   Click(users->Buseradd);
   EXPECT_EQ(Texts(), QStringList({kUserFileExistsText, kRegisterFailedText + "-5"}));
   EXPECT_EQ(Text("LXBASEGYO/KASIDASI/T00/" + kNewStaff), theirs);
@@ -187,7 +187,7 @@ TEST_F(CounterPanelsTest, RegistrationNeverReplacesAFileAndReportsARefusedLock) 
   EXPECT_EQ(Texts().mid(2), QStringList({store::reservations::kCounterUserLockRefusedText, kRegisterFailedText + "-999"}));
   EXPECT_FALSE(Exists("LXBASEGYO/KASIDASI/T00/" + kNewStaff));
   // "登録中止" closes the panel and empties the user field.
-  users->Busercan->click();
+  Click(users->Busercan);
   EXPECT_TRUE(users->Pmkuser->isHidden());
   EXPECT_EQ(program->newUserMode, 0);
   EXPECT_TRUE(form->Ekasiuserbar->text().isEmpty());
@@ -225,7 +225,7 @@ TEST_F(CounterPanelsTest, FieldOrderAndTheDepartmentList) {
     EXPECT_TRUE(users->Erenrakusaki->hasFocus());
     enter(users->Erenrakusaki);
     EXPECT_TRUE(users->Buseradd->hasFocus());
-    users->Busercan->click();
+    Click(users->Busercan);
     EXPECT_TRUE(form->Ekasiuserbar->hasFocus());
     Type(form->Ekasiuserbar, kUser.left(9) + "8");  // a pupil with no file
     EXPECT_TRUE(users->Enen->hasFocus());
@@ -250,11 +250,11 @@ TEST_F(CounterPanelsTest, FieldOrderAndTheDepartmentList) {
   QFile::setPermissions(fake, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   Start();
   Type(form->Ekasiuserbar, kNewStaff);
-  users->Bsyozoku->click();
+  Click(users->Bsyozoku);
   EXPECT_EQ(Text("kobetu.txt"), "6\n");
   ASSERT_EQ(users->CBsyozoku->count(), 4);
-  users->CBsyozoku->setCurrentIndex(3);
-  users->Ename->setText(QStringLiteral("鈴木　一"));
+  Choose(users->CBsyozoku, 3);
+  Retype(users->Ename, QStringLiteral("鈴木　一"));
   Click(users->Buseradd);
   EXPECT_TRUE(Text("LXBASEGYO/KASIDASI/T00/" + kNewStaff).contains("\r\n4,4\r\n"));
   EXPECT_EQ(form->Lkasiuserinfo->text(), "4:社会・鈴木　一");
@@ -268,17 +268,17 @@ TEST_F(CounterPanelsTest, UserSearchHandsTheChosenIdToThePageInFront) {
   ClickMenuBarItem(users->N31);
   ASSERT_FALSE(users->Puskensaku->isHidden());
   EXPECT_TRUE(users->CBken0->isChecked() && users->CBken1->isChecked() && users->CBken2->isChecked());
-  users->Eusname->setText(QStringLiteral("山田"));
+  Retype(users->Eusname, QStringLiteral("山田"));
   Enter(users->Eusname);
   ASSERT_EQ(users->LBkensakudata->count(), 1);
   EXPECT_EQ(users->LBkensakudata->item(0)->text(), kUser + ",山田　花子,生徒,2年3組15席,");
   // Without pupils nobody is found; an empty name leaves the list as it is.
-  users->CBken0->click();
+  Click(users->CBken0);
   Enter(users->Eusname);
   EXPECT_EQ(users->LBkensakudata->count(), 0);
-  users->CBken0->click();
+  Click(users->CBken0);
   Enter(users->Eusname);
-  users->Eusname->clear();
+  Retype(users->Eusname, {});
   Enter(users->Eusname);
   ASSERT_EQ(users->LBkensakudata->count(), 1);
   // The lending page in front takes the ID.
@@ -288,7 +288,7 @@ TEST_F(CounterPanelsTest, UserSearchHandsTheChosenIdToThePageInFront) {
   // The return page in front: only hidden.
   FKey(2);
   ClickMenuBarItem(users->N31);
-  users->Eusname->setText(QStringLiteral("佐藤 一郎"));
+  Retype(users->Eusname, QStringLiteral("佐藤 一郎"));
   Enter(users->Eusname);
   ASSERT_EQ(users->LBkensakudata->count(), 1);
   ClickCell(users->LBkensakudata, 0);
@@ -298,7 +298,7 @@ TEST_F(CounterPanelsTest, UserSearchHandsTheChosenIdToThePageInFront) {
   // The reservation page in front takes it into its user field.
   FKey(3);
   ClickMenuBarItem(users->N31);
-  users->Eusname->setText(QStringLiteral("一郎"));
+  Retype(users->Eusname, QStringLiteral("一郎"));
   Enter(users->Eusname);
   ASSERT_EQ(users->LBkensakudata->count(), 1);
   ClickCell(users->LBkensakudata, 0);
@@ -308,9 +308,9 @@ TEST_F(CounterPanelsTest, UserSearchHandsTheChosenIdToThePageInFront) {
   ClickMenuBarItem(users->N31);
   EXPECT_TRUE(users->Puskensaku->isHidden());
   ClickMenuBarItem(users->N31);
-  users->Eusname->setText(QStringLiteral("山田"));
+  Retype(users->Eusname, QStringLiteral("山田"));
   Enter(users->Eusname);
-  users->LclosePus->click();
+  Click(users->LclosePus);
   EXPECT_TRUE(users->Puskensaku->isHidden());
   EXPECT_TRUE(users->Eusname->text().isEmpty());
   EXPECT_EQ(users->LBkensakudata->count(), 0);
@@ -370,7 +370,7 @@ TEST_F(CounterPanelsTest, F4ListsTheReservationFilesOrSaysThereAreNone) {
   EXPECT_TRUE(yoyaku->Pyoyakukakunin->isHidden());
   EXPECT_TRUE(yoyaku->Padd1->isHidden());
   FKey(4);
-  yoyaku->Bcloseykaku->click();
+  Click(yoyaku->Bcloseykaku);
   EXPECT_TRUE(yoyaku->Pyoyakukakunin->isHidden());
   EXPECT_EQ(yoyaku->LByoyakufile->count(), 0);
   EXPECT_EQ(form->PCcounter->currentIndex(), 0);
@@ -421,7 +421,7 @@ TEST_F(YoyakuEditTest, RemovedEntriesAreSavedThroughTheStore) {
   EXPECT_TRUE(program->desk.privacy.enabled);
   Check(1);
   EXPECT_TRUE(yoyaku->Bremoveyoyakusiryou2->isEnabled());
-  yoyaku->Bremoveyoyakusiryou2->click();
+  Click(yoyaku->Bremoveyoyakusiryou2);
   EXPECT_EQ(Lines(form->CLByoyakudata), QStringList({a, c}));
   EXPECT_FALSE(yoyaku->Bremoveyoyakusiryou2->isEnabled());
   ASSERT_TRUE(yoyaku->Bhozon2->isEnabled());
@@ -429,7 +429,7 @@ TEST_F(YoyakuEditTest, RemovedEntriesAreSavedThroughTheStore) {
 
   // No keeps the file; the list is emptied all the same.
   script.Push(ui::Answer::No);
-  yoyaku->Bhozon2->click();
+  Click(yoyaku->Bhozon2);
   EXPECT_EQ(script.boxes().last().caption, kSaveYoyakuCaption);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), ListFile(head, {a, b, c}));
   EXPECT_EQ(form->CLByoyakudata->count(), 0);
@@ -450,12 +450,12 @@ TEST_F(YoyakuEditTest, RemovedEntriesAreSavedThroughTheStore) {
 TEST_F(YoyakuEditTest, TheLastEntryGoneDeletesTheFileAndClearsTheMark) {
   WriteText("LXBASEDAT/YOYAKU/Y000125.txt", ListFile(head, {a, b}));
   Open();
-  yoyaku->Byoyakuallcheck2->click();
-  yoyaku->Bremoveyoyakusiryou2->click();
+  Click(yoyaku->Byoyakuallcheck2);
+  Click(yoyaku->Bremoveyoyakusiryou2);
   EXPECT_EQ(form->CLByoyakudata->count(), 0);
   // The deletion answered No: nothing changes.
   script.Push(ui::Answer::Yes).Push(ui::Answer::No);
-  yoyaku->Bhozon2->click();
+  Click(yoyaku->Bhozon2);
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[1].caption, kDeleteYoyakuCaption);
   EXPECT_EQ(script.boxes()[1].text, kDeleteYoyakuQuestion);

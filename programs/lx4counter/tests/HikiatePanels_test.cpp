@@ -80,9 +80,9 @@ TEST_F(HikiatePanelsTest, NoticesShowAtStartAndAPrintMarksThem) {
   EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/引当連絡.txt").contains("\r\n**000124,"));
 
   // Folding the panel by its link puts the focus on the first field of the page in front.
-  if (panels->Lhikiatesyori->text() == kNoticeShowText) panels->Lhikiatesyori->click();
+  if (panels->Lhikiatesyori->text() == kNoticeShowText) Click(panels->Lhikiatesyori);
   form->Bkasisyori->setFocus();
-  panels->Lhikiatesyori->click();
+  Click(panels->Lhikiatesyori);
   EXPECT_EQ(panels->Lhikiatesyori->text(), kNoticeShowText);
   EXPECT_TRUE(form->Ekasiuserbar->hasFocus());
 }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <functional>
@@ -159,6 +160,28 @@ TEST_F(KenvDialogTest, OptionBoxesFollowTheOptionsAndStateChecksToggleBack) {
     EXPECT_EQ(form->LmitourokuOK->text(), "未登録貸出=NO");
     Choose(dialog->CBtimer, 0);
     EXPECT_EQ(program->lending.conditions.privacySteps, 0);
+  });
+}
+
+// A 1280x800 screen less a task bar and the window's title bar: the dialog at its smallest fits there and
+// still shows every control whole: the calendar's weeks and the six state checks without scrolling, the
+// save and close buttons inside the window.
+TEST_F(KenvDialogTest, TheDialogFitsA1280By800Screen) {
+  Start();
+  Open([&] {
+    const QSize smallest = dialog->minimumSize().expandedTo(dialog->minimumSizeHint());
+    EXPECT_LE(smallest.width(), 1280);
+    EXPECT_LE(smallest.height(), 800 - 40 - 30) << smallest.height();
+    dialog->resize(smallest);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog->SGentyouCal->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(dialog->CBchbooks->verticalScrollBar()->isVisible());
+    for (QLabel* l : dialog->findChildren<QLabel*>())
+      if (l->wordWrap() && l->isVisible()) EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+    for (const char* name : {"Bkasisave", "BBclose", "CBchbooks", "SBhelp"}) {
+      QWidget* w = Child(dialog, name);
+      EXPECT_TRUE(dialog->rect().contains(QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()))) << name;
+    }
   });
 }
 

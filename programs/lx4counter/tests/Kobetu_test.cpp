@@ -182,7 +182,7 @@ TEST_F(KobetuTest, TodayAndTheRateFieldsAndTheRegistrationPanelFollowTheDialog) 
     Retype(d->Eszei, QStringLiteral("abc"));
     Key(d->Eszei, Qt::Key_Tab);
     EXPECT_EQ(d->UDzei->value(), 0);
-    d->UDwari->setValue(20);
+    for (int i = 0; i < 5; ++i) Key(d->UDwari, Qt::Key_Up);  // 15 up to 20
     EXPECT_EQ(d->Ewari->text(), "20");
   });
 }

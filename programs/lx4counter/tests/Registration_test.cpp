@@ -123,12 +123,12 @@ TEST_F(RegistrationTest, BookLookedUpRegisteredLentAndReturned) {
   // The book joined the pending batch and is lent with it, then returned.
   ASSERT_EQ(program->desk.CLBkasisiryou.size(), 1);
   EXPECT_EQ(program->desk.CLBkasisiryou.lines[0].materialNumber, kNew);
-  form->Bkasisyori->click();
+  Click(form->Bkasisyori);
   EXPECT_EQ(Record(f, r).lent, 1);
   EXPECT_EQ(Record(f, r).userId, kUser.toLongLong());
   FKey(2);
   Type(form->Ehensiryoubar, Item10(kNew));
-  form->Bhensiryou->click();
+  Click(form->Bhensiryou);
   EXPECT_EQ(Record(f, r).lent, 0);
   EXPECT_EQ(QDir(Path("LXBASEGYO/HAITA")).entryList(QDir::Files), QStringList());
 }
@@ -346,11 +346,10 @@ TEST_F(RegistrationTest, PanelShopAndDatePassOnToTheDialog) {
   EXPECT_EQ(program->kobetu.wari, "10");
   EXPECT_EQ(program->kobetu.wsiki.index, 1);
   EXPECT_EQ(form->KobetuDialog->Ewari->text(), "10");
-  panel->Eukey->setText(QStringLiteral("2024/5/1"));
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(panel->Eukey, &enter);
+  Retype(panel->Eukey, QStringLiteral("2024/5/1"));
+  Enter(panel->Eukey);
   EXPECT_EQ(form->KobetuDialog->Eukey->text(), "2024/5/1");
-  panel->Btoday->click();
+  Click(panel->Btoday);
   EXPECT_EQ(program->kobetu.ukey, TodaySlashText());
   // The dialog opened from the panel copies its shop and date back when it closes.
   TKobetuDialog* kobetu = form->KobetuDialog;
@@ -368,7 +367,7 @@ TEST_F(RegistrationTest, PanelExitsAndRefusals) {
   OpenPanelForNewBook();
   const int f = program->registration.placeFile, r = program->registration.placeRecord;
   // "登録中止" gives the place back and leaves the book unregistered.
-  panel->Bsyosican->click();
+  Click(panel->Bsyosican);
   EXPECT_TRUE(panel->Popac->isHidden());
   EXPECT_EQ(SentoryAt(f, r), 0);
   EXPECT_TRUE(form->Ekasisiryoubar->text().isEmpty());
@@ -383,7 +382,7 @@ TEST_F(RegistrationTest, PanelExitsAndRefusals) {
   Type(form->Ekasisiryoubar, Item10(kNew));
   ASSERT_TRUE(program->desk.Popac);
   program->lending.conditions.lendUnregistered = false;
-  panel->Bisbncan->click();
+  Click(panel->Bisbncan);
   EXPECT_EQ(script.boxes().last().text, kCannotLendUnregisteredText);
   EXPECT_EQ(Slot(kNew).state, store::kStateRegistered);
   EXPECT_TRUE(Basic(Slot(kNew).placeFile, Slot(kNew).placeRecord).contains("書誌なし図書//NOJAN"));

@@ -251,10 +251,6 @@ TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
   program_.session.readOnly = true;
   Click(Child(&d, "Bhenkou"));
   EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
-  // The lending button shows in Jr mode only: outside it, its read-only guard is called directly.
-  ASSERT_TRUE(f.BBkasi->isHidden());
-  f.BBkasiClick();
-  EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
   d.close();
 }
 
@@ -275,9 +271,15 @@ TEST_F(InfoFormsTest, StaffVersionAndUpdate) {
 
 TEST_F(InfoFormsTest, JrModeTextsAndCustomSlots) {
   PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("40,1"), QStringLiteral("42,さがす:"), QStringLiteral("80,0")});
-  TMainForm& f = Form({QStringLiteral("j")});
+  TMainForm& f = Shown({QStringLiteral("j")});
   EXPECT_TRUE(program_.jrMode);
   EXPECT_FALSE(f.BBkasi->isHidden());
+  // The lending button, shown in the Jr mode only, refuses a read-only data drive.
+  program_.session.readOnly = true;
+  Click(C("BBkasi"));
+  ASSERT_FALSE(ui_->boxes().isEmpty());
+  EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
+  program_.session.readOnly = false;
   EXPECT_EQ(f.windowTitle(), QStringLiteral("LXBASEV4　Ｊｒインフォメーション"));
   EXPECT_EQ(f.Lken02->text(), QStringLiteral("さがす:"));
   EXPECT_EQ(f.Lken01->text(), QString()) << "a slot without text is empty";

@@ -43,7 +43,9 @@ QT_END_NAMESPACE
 namespace lx::inport {
 namespace {
 
+using ui::testing::Choose;
 using ui::testing::Click;
+using ui::testing::ClickCell;
 using ui::testing::Retype;
 
 void Put(const QString& suitePath, const QString& text) {
@@ -78,24 +80,9 @@ class Inport : public ::testing::Test {
     form = std::make_unique<TMainForm>(program);
     ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   }
-  // Chooses the kind and the file as the user would, then prepares the dialog on it.
-  TDataDialog& Prepare(int kind, const QString& text) {
-    const QString path = roots.base() + "/import.csv";
-    platform::WriteFileAtomic(path, platform::ToCp932(text));
-    form->FormActivate();  // the window active again after an earlier dialog: no kind chosen
-    Click(kind == 1 ? form->L1 : form->L2);
-    Click(form->Bdatanext);
-    EXPECT_TRUE(form->Bfile->isEnabled());
-    Retype(form->Efilename, path);
-    TDataDialog& d = *form->DataDialog;
-    d.Prepare();
-    return d;
-  }
-  // The kind and the file chosen as a person does, then the mapping dialog opened by "次へ"; `steps` run in it
-  // once it has read the file, and the dialog is closed by its "閉じる"/"中止".
-  void InMapping(int kind, const QString& text, const std::function<void(TDataDialog&)>& steps) {
-    const QString path = roots.base() + "/import.csv";
-    platform::WriteFileAtomic(path, platform::ToCp932(text));
+  // The kind and the file `path` chosen as a person does, then the mapping dialog opened by "次へ"; `steps` run
+  // in it once it is in front, and a dialog they leave open is closed by its "閉じる"/"中止".
+  void InDialogOn(int kind, const QString& path, const std::function<void(TDataDialog&)>& steps) {
     Click(kind == 1 ? form->L1 : form->L2);
     Click(form->Bdatanext);
     Retype(form->Efilename, path);
@@ -104,27 +91,40 @@ class Inport : public ::testing::Test {
     bool ran = false;
     ui::testing::InDialog(&d, [this] { Click(form->Bfilenext); }, [&] {
       ran = true;
-      EXPECT_TRUE(ui::testing::Until([&] { return d.step() == 1; }));
       steps(d);
-      if (d.isVisible()) Click(d.BBcan);
+      if (d.isVisible() && d.BBcan->isVisible()) Click(d.BBcan);
     });
     EXPECT_TRUE(ran);
     EXPECT_FALSE(d.isVisible());
     // The main window is in front again, as the desktop puts it once the dialog closed.
     EXPECT_TRUE(ui::testing::Activate(form.get()));
   }
+  // The same on a file holding `text`; `steps` run once the dialog has read it, past the per-library panel
+  // that covers the dialog the first time it opens.
+  void InMapping(int kind, const QString& text, const std::function<void(TDataDialog&)>& steps) {
+    const QString path = roots.base() + "/import.csv";
+    platform::WriteFileAtomic(path, platform::ToCp932(text));
+    InDialogOn(kind, path, [&](TDataDialog& d) {
+      EXPECT_TRUE(ui::testing::Until([&] { return d.step() == 1; }));
+      if (d.Pkobetukan->isVisible()) Click(d.Bnext);
+      ASSERT_TRUE(d.SGtopdata->isVisible());
+      steps(d);
+    });
+  }
   QString Cell(int row, int column) const {
     const QTableWidgetItem* i = form->DataDialog->SGtopdata->item(row, column);
     return i ? i->text() : QString();
   }
+  // Items bound to columns as a person does: the start line clicked (when asked for), "設定開始", each item's
+  // name then a cell of its column, "設定終了".
   void Bind(TDataDialog& d, std::initializer_list<std::pair<int, int>> items) {
-    if (d.pickMode()) d.SGtopdataClick(1, 0);  // the start line first
-    d.BsttaiouClick();
+    if (d.pickMode()) ClickCell(d.SGtopdata, 1, 0);
+    Click(d.Bsttaiou);
     for (const auto& [item, column] : items) {
-      d.SGtaiouClick(item);
-      d.SGtopdataClick(1, column);
+      ClickCell(d.SGtaiou, 0, item);
+      ClickCell(d.SGtopdata, 1, column);
     }
-    d.BedtaiouClick();
+    Click(d.Bedtaiou);
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
 
@@ -186,46 +186,48 @@ TEST_F(Inport, TheStartGivesBackThePlacesOfAKilledImportRunAndLeavesARunningOnes
 
 TEST_F(Inport, GridStartLineAndBindings) {
   // Tagged lines gather the lines after them; a blank does not split a field and shows full-width.
-  TDataDialog& d = Prepare(1, "v;1,T1夏の庭\r\nA1湯本 香樹実\r\nb1913\r\nv;2,T1西の魔女\r\n");
-  EXPECT_EQ(d.Eednum->text(), "2");
-  EXPECT_EQ(Cell(0, 3), "   3");
-  EXPECT_EQ(Cell(1, 0), "v;1");
-  // The lines after a tagged line join it, each followed by a comma.
-  EXPECT_EQ(Cell(1, 1), "T1夏の庭A1湯本　香樹実");
-  EXPECT_EQ(Cell(1, 2), "b1913");
-  EXPECT_EQ(d.step(), 1);
-  d.SGtopdataClick(2, 5);
-  EXPECT_EQ(d.Estnum->text(), "2");
-  EXPECT_EQ(d.step(), 2);
-  // A shorter file: nothing of the longer one stays in the grid.
-  script.PushPath(roots.base() + "/short.csv");
-  platform::WriteFileAtomic(roots.base() + "/short.csv", platform::ToCp932("a\r\n"));
-  d.BloadFileClick();
-  EXPECT_EQ(BoxTexts().last(), kReloadedText);
-  EXPECT_EQ(Cell(1, 0), "a");
-  EXPECT_EQ(Cell(1, 1), "");
-  EXPECT_EQ(d.SGtopdata->rowCount(), 2);
-  EXPECT_EQ(d.Eednum->text(), "1");
-  // Fifty bindings in a row: after item 49 the current item is 0 again.
-  d.SGtopdataClick(1, 0);  // a new file asks for the start line again
-  d.BsttaiouClick();
-  for (int i = 0; i < 50; ++i) d.SGtopdataClick(1, i % 3);
-  EXPECT_EQ(d.currentItem(), 0);
-  EXPECT_EQ(d.MappingRow()[49], "   1");  // 49 % 3
-  EXPECT_EQ(d.MappingRow()[1], "   1");
-  d.BdeltagClick();
-  EXPECT_TRUE(d.MappingRow().join("").isEmpty());
-  // No binding in mapped mode: logged and refused.
-  d.BedtaiouClick();
+  InMapping(1, "v;1,T1夏の庭\r\nA1湯本 香樹実\r\nb1913\r\nv;2,T1西の魔女\r\n", [&](TDataDialog& d) {
+    EXPECT_EQ(d.Eednum->text(), "2");
+    EXPECT_EQ(Cell(0, 3), "   3");
+    EXPECT_EQ(Cell(1, 0), "v;1");
+    // The lines after a tagged line join it, each followed by a comma.
+    EXPECT_EQ(Cell(1, 1), "T1夏の庭A1湯本　香樹実");
+    EXPECT_EQ(Cell(1, 2), "b1913");
+    ClickCell(d.SGtopdata, 2, 5);
+    EXPECT_EQ(d.Estnum->text(), "2");
+    EXPECT_EQ(d.step(), 2);
+    // A shorter file: nothing of the longer one stays in the grid.
+    script.PushPath(roots.base() + "/short.csv");
+    platform::WriteFileAtomic(roots.base() + "/short.csv", platform::ToCp932("a\r\n"));
+    Click(d.BloadFile);
+    EXPECT_EQ(BoxTexts().last(), kReloadedText);
+    EXPECT_EQ(Cell(1, 0), "a");
+    EXPECT_EQ(Cell(1, 1), "");
+    EXPECT_EQ(d.SGtopdata->rowCount(), 2);
+    EXPECT_EQ(d.Eednum->text(), "1");
+    // Fifty bindings in a row: after item 49 the current item is 0 again.
+    ClickCell(d.SGtopdata, 1, 0);  // a new file asks for the start line again
+    Click(d.Bsttaiou);
+    for (int i = 0; i < 50; ++i) ClickCell(d.SGtopdata, 1, i % 3);
+    EXPECT_EQ(d.currentItem(), 0);
+    EXPECT_EQ(d.MappingRow()[49], "   1");  // 49 % 3
+    EXPECT_EQ(d.MappingRow()[1], "   1");
+    Click(d.Bdeltag);
+    EXPECT_TRUE(d.MappingRow().join("").isEmpty());
+    // No binding in mapped mode: logged and refused.
+    Click(d.Bedtaiou);
+    script.Clear();
+    Click(d.Binport);
+    EXPECT_EQ(BoxTexts(), QStringList{kNoMappingText});
+    EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("503004"));
+  });
+  // A missing file: told when the dialog opens, nothing is read.
   script.Clear();
-  d.BinportClick();
-  EXPECT_EQ(BoxTexts(), QStringList{kNoMappingText});
-  EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("503004"));
-  // A missing file.
-  form->Efilename->setText(roots.base() + "/none.csv");
-  script.Clear();
-  d.Prepare();
-  EXPECT_EQ(BoxTexts(), QStringList{kNoFileText});
+  InDialogOn(1, roots.base() + "/none.csv", [&](TDataDialog& d) {
+    EXPECT_TRUE(ui::testing::Until([&] { return !BoxTexts().isEmpty(); }));
+    EXPECT_EQ(BoxTexts(), QStringList{kNoFileText});
+    EXPECT_EQ(d.step(), 0);
+  });
 }
 
 TEST_F(Inport, BibliographicDataByTag) {
@@ -252,23 +254,27 @@ TEST_F(Inport, BibliographicDataByTag) {
 }
 
 TEST_F(Inport, OrdersByMappingAndByTag) {
-  TDataDialog& d = Prepare(2, "1,School Days,2024/4/1\r\n2,二の本,2024/4/2\r\n");
-  EXPECT_EQ(d.SGtaiou->item(0, 1)->text(), "b：状態");
-  EXPECT_EQ(d.SGtaiou->item(0, 4)->text(), "e：タイトル");
-  EXPECT_FALSE(d.CBuwagaki->isVisibleTo(&d));
-  Bind(d, {{0, 0}, {4, 1}, {14, 2}});
-  d.Estnum->setText("1");
-  script.Clear();
-  d.BinportClick();
-  EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
+  InMapping(2, "1,School Days,2024/4/1\r\n2,二の本,2024/4/2\r\n", [&](TDataDialog& d) {
+    EXPECT_EQ(d.SGtaiou->item(0, 1)->text(), "b：状態");
+    EXPECT_EQ(d.SGtaiou->item(0, 4)->text(), "e：タイトル");
+    EXPECT_FALSE(d.CBuwagaki->isVisibleTo(&d));
+    Bind(d, {{0, 0}, {4, 1}, {14, 2}});
+    Retype(d.Estnum, "1");
+    script.Clear();
+    Click(d.Binport);
+    EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
+  });
   EXPECT_EQ(Read(store::kOrderDataPath), "1,,,,School　Days,,,,,,,,,,2024/4/1,,,\r\n2,,,,二の本,,,,,,,,,,2024/4/2,,,\r\n");
   EXPECT_EQ(Read(store::kOrderDatePath), "1,2024/4/1,\r\n2,2024/4/2,\r\n");
-  // The export's tagged lines come back into their own columns.
-  TDataDialog& t = Prepare(2, "a;3,b;1:発注済み,c;1:中央書店,d;978,e;三の本,f;,g;,h;,i;,j;1200,\r\n");
-  t.CBtaiou->setChecked(true);
-  t.CBtaiouClick();
-  t.Estnum->setText("1");
-  t.BinportClick();
+  // The dialog opened a second time reads the new file: the export's tagged lines come back into their own
+  // columns, and only they are added.
+  InMapping(2, "a;3,b;1:発注済み,c;1:中央書店,d;978,e;三の本,f;,g;,h;,i;,j;1200,\r\n", [&](TDataDialog& d) {
+    EXPECT_EQ(d.Eednum->text(), "1");
+    Click(d.CBtaiou);
+    ASSERT_TRUE(d.CBtaiou->isChecked());
+    Retype(d.Estnum, "1");
+    Click(d.Binport);
+  });
   store::OrderBook book;
   store::LoadOrderBook(book);
   ASSERT_EQ(book.rows.size(), 3);
@@ -285,50 +291,58 @@ TEST_F(Inport, PerLibraryPanelAndItsFiles) {
   Put("\\LXBASEGYO\\LXI\\IPkobetu.txt", "0,1\r\n1,0\r\n2,\\LXBASEGYO\\LXI\\個別館1.csv\r\n");
   form.reset();
   Open();
-  TDataDialog& d = *form->DataDialog;
-  EXPECT_TRUE(d.RBkfile->isChecked());
-  EXPECT_TRUE(d.Pkobetufile->isVisibleTo(&d));
-  EXPECT_TRUE(d.kobetuAvailable());
-  EXPECT_EQ(d.Ewari->text(), "15");
-  EXPECT_EQ(d.UDwari->value(), 15);
-  EXPECT_EQ(d.CBmise->currentText(), "1:中央書店");
-  EXPECT_FALSE(d.CBsaikeisan->isChecked());
-  EXPECT_EQ(d.CBkfile->count(), 2);
-  EXPECT_EQ(d.codeLists()[0].value(1), "1:中央書店");
-  EXPECT_EQ(MatchKobetuCode(d.codeLists(), 1, "中央書店"), "1:中央書店");
-  EXPECT_EQ(MatchKobetuCode(d.codeLists(), 1, "x"), "");
-  // "新規作成" twice: one entry for file 3.
-  d.BnewKDfileClick();
-  d.BnewKDfileClick();
-  EXPECT_EQ(d.CBkfile->count(), 3);
-  EXPECT_EQ(d.CBkfile->currentText(), store::KobetuDefaultsPath(3));
-  // The values go to file 3, which takes only the import's tags.
-  d.Eszei->setText("10");
-  d.BtodayClick();
-  EXPECT_FALSE(d.Eukey->text().isEmpty());
-  script.Clear();
-  d.BkfileSaveClick();
-  EXPECT_EQ(BoxTexts(), QStringList{"保存しました。"});
-  EXPECT_TRUE(Read(store::KobetuDefaultsPath(3)).contains("$E,10\r\n"));
-  // Saving into file 1 keeps the other program's tag.
-  d.CBkfile->setEditText(store::KobetuDefaultsPath(1));
-  d.BkfileSaveClick();
-  EXPECT_TRUE(Read(store::KobetuDefaultsPath(1)).contains("$K,他の値\r\n"));
-  d.RBkdata->setChecked(true);
-  d.RBkdataClick();
-  EXPECT_FALSE(d.Pkobetufile->isVisibleTo(&d));
-  d.CBkoteiKobetu->setChecked(true);
-  d.CBkoteiKobetuClick();
-  EXPECT_TRUE(d.Pkobetufile->isVisibleTo(&d));
-  d.BksaveClick();
-  EXPECT_EQ(BoxTexts().last(), "設定を保存しました。");
-  EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\IPkobetu.txt"), "0,0\r\n1,1\r\n2,\\LXBASEGYO\\LXI\\個別館1.csv\r\n");
-  d.BresetClick();
-  EXPECT_EQ(d.CBmise->currentText(), "");
-  EXPECT_EQ(d.CBkfile->currentText(), "");
-  d.CBkfileClick();
-  EXPECT_EQ(BoxTexts().last(), kNoKobetuFileText);
-  EXPECT_EQ(d.BuildSettings().panel.fields[0], "");
+  const QString path = roots.base() + "/import.csv";
+  platform::WriteFileAtomic(path, platform::ToCp932("v;1,T1夏の庭\r\n"));
+  InDialogOn(1, path, [&](TDataDialog& d) {
+    // The per-library panel covers the dialog at its first opening, as the settings file left it.
+    EXPECT_TRUE(ui::testing::Until([&] { return d.step() == 1; }));
+    ASSERT_TRUE(d.Pkobetukan->isVisible());
+    EXPECT_TRUE(d.RBkfile->isChecked());
+    EXPECT_TRUE(d.Pkobetufile->isVisible());
+    EXPECT_TRUE(d.kobetuAvailable());
+    EXPECT_EQ(d.Ewari->text(), "15");
+    EXPECT_EQ(d.UDwari->value(), 15);
+    EXPECT_EQ(d.CBmise->currentText(), "1:中央書店");
+    EXPECT_FALSE(d.CBsaikeisan->isChecked());
+    EXPECT_EQ(d.CBkfile->count(), 2);
+    EXPECT_EQ(d.codeLists()[0].value(1), "1:中央書店");
+    EXPECT_EQ(MatchKobetuCode(d.codeLists(), 1, "中央書店"), "1:中央書店");
+    EXPECT_EQ(MatchKobetuCode(d.codeLists(), 1, "x"), "");
+    // "新規作成" twice: one entry for file 3.
+    Click(d.BnewKDfile);
+    Click(d.BnewKDfile);
+    EXPECT_EQ(d.CBkfile->count(), 3);
+    EXPECT_EQ(d.CBkfile->currentText(), store::KobetuDefaultsPath(3));
+    // The values go to file 3, which takes only the import's tags.
+    Retype(d.Eszei, "10");
+    Click(d.Btoday);
+    EXPECT_FALSE(d.Eukey->text().isEmpty());
+    script.Clear();
+    Click(d.BkfileSave);
+    EXPECT_EQ(BoxTexts(), QStringList{"保存しました。"});
+    EXPECT_TRUE(Read(store::KobetuDefaultsPath(3)).contains("$E,10\r\n"));
+    // Saving into file 1 keeps the other program's tag.
+    Retype(d.CBkfile, store::KobetuDefaultsPath(1));
+    EXPECT_EQ(d.CBkfile->currentText(), store::KobetuDefaultsPath(1));
+    Click(d.BkfileSave);
+    EXPECT_TRUE(Read(store::KobetuDefaultsPath(1)).contains("$K,他の値\r\n"));
+    Click(d.RBkdata);
+    EXPECT_FALSE(d.Pkobetufile->isVisible());
+    Click(d.CBkoteiKobetu);
+    EXPECT_TRUE(d.Pkobetufile->isVisible());
+    Click(d.Bksave);
+    EXPECT_EQ(BoxTexts().last(), "設定を保存しました。");
+    EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\IPkobetu.txt"), "0,0\r\n1,1\r\n2,\\LXBASEGYO\\LXI\\個別館1.csv\r\n");
+    Click(d.Breset);
+    EXPECT_EQ(d.CBmise->currentText(), "");
+    EXPECT_EQ(d.CBkfile->currentText(), "");
+    // A file of the list that is gone by the time it is chosen: told, the panel stays empty.
+    ASSERT_TRUE(QFile::remove(platform::MapPath(store::KobetuDefaultsPath(2))));
+    Choose(d.CBkfile, d.CBkfile->findText(store::KobetuDefaultsPath(2)));
+    EXPECT_EQ(BoxTexts().last(), kNoKobetuFileText);
+    EXPECT_EQ(d.BuildSettings().panel.fields[0], "");
+    Click(d.Bbefour);  // "戻る" closes the dialog
+  });
 }
 
 TEST(Lx4inportProgram, StartsUnattendedAndLogsItsStart) {

@@ -9,7 +9,6 @@
 #include <QTabWidget>
 #include <QFile>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,8 +260,9 @@ TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {
   // The own index holds the number twice as a word, and once inside a longer word.
   Put(QStringLiteral("\\LXBASEIDX\\52\\0\\48"), {"12,4003101017,1", "13,40031010170,1", "14,4003101017,1", "15,x"});
   EXPECT_EQ(form->Lkensakumode->text(), u"NDLサーチ（軽データ）");
-  form->Ehyouzyun->setText(QStringLiteral("4-00-310101-7"));
-  form->SearchByStandardNumber();
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  auto* number = ui::testing::Child<QLineEdit>(form.get(), "Ehyouzyun");
+  ui::testing::Scan(number, QStringLiteral("4-00-310101-7"));
   ASSERT_EQ(shown, QStringList{kDetailCaption});
   EXPECT_EQ(form->syousai->EbookN->text(), u"吾輩は猫である");
   EXPECT_EQ(form->syousai->EsyosiID->text(), u"000001234567");
@@ -281,23 +281,23 @@ TEST_F(WebkensakuForm, StandardNumberSearchShowsTheBookAndHandsItOff) {
   EXPECT_EQ(started.last(), u"lx4hat");
   // A number that finds nothing shows the panel and no window; nothing of the book before stays.
   shown.clear();
-  form->Ehyouzyun->setText(QStringLiteral("9784003101018"));
-  form->SearchByStandardNumber();
+  ui::testing::Retype(number, QStringLiteral("9784003101018"));
+  ui::testing::Enter(number);
   EXPECT_TRUE(shown.isEmpty());
   EXPECT_TRUE(program->result.Title.isEmpty());
   EXPECT_TRUE(form->syousai->EbookN->text().isEmpty());
-  form->Ehyouzyun->setText(QStringLiteral("12345"));
-  form->SearchByStandardNumber();
+  ui::testing::Retype(number, QStringLiteral("12345"));
+  ui::testing::Click(ui::testing::Child(form.get(), "Bhyouzyun"));
   EXPECT_EQ(script.boxes().last().text, kBadIsbnText);
 }
 
 TEST_F(WebkensakuForm, OpacModeAndTheMoreDetailLookupReadTheOpacRecord) {
   Serve("/ndl/api/sru", weblookup::test::SruAnswer({weblookup::test::DcndlRecord()}));
   ServeOpac(QStringLiteral("はらぺこあおむし : しかけえほん"), QStringLiteral("726.6"));
-  form->OPC0Click(2);
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  ui::testing::ChooseMenu(ui::testing::Child<QAction>(form.get(), "OPC2"));
   EXPECT_EQ(form->Lkensakumode->text(), u"NDL-OPACサーチ（詳細データ含む）");
-  form->Ehyouzyun->setText(QStringLiteral("978-4-03-328010-0"));
-  form->SearchByStandardNumber();
+  ui::testing::Scan(ui::testing::Child(form.get(), "Ehyouzyun"), QStringLiteral("978-4-03-328010-0"));
   ASSERT_EQ(shown, QStringList{kDetailCaption});
   TSyousaiDialog& d = *form->syousai;
   EXPECT_EQ(d.EsyosiID->text(), u"000012345678");  // from the SRU record
@@ -305,7 +305,7 @@ TEST_F(WebkensakuForm, OpacModeAndTheMoreDetailLookupReadTheOpacRecord) {
   EXPECT_EQ(d.Ebook2N->text(), u"しかけえほん");
   EXPECT_EQ(d.Ebunrui->text(), u"726.6");
   // "詳細な書誌を取得する" in mode 0: OpenURL for the record id, then the OPAC record again.
-  form->OPC0Click(0);
+  ui::testing::ChooseMenu(ui::testing::Child<QAction>(form.get(), "OPC0"));
   Serve("/ndl/api/openurl", QStringLiteral("jp/books/R100000002-I000012345678-00"));
   ServeOpac(QStringLiteral("はらぺこあおむし : 改訂版の題"), QStringLiteral("726.7"));
   d.show();
@@ -314,7 +314,7 @@ TEST_F(WebkensakuForm, OpacModeAndTheMoreDetailLookupReadTheOpacRecord) {
   ui::testing::Click(ui::testing::Child(&d, "Bmore"));
   EXPECT_EQ(d.Ebook2N->text(), u"改訂版の題");
   EXPECT_EQ(d.Ebunrui->text(), u"726.7");
-  form->OPC0Click(3);
+  ui::testing::ChooseMenu(ui::testing::Child<QAction>(form.get(), "OPC3"));
   d.FormActivate();
   EXPECT_FALSE(d.Bmore->isVisibleTo(&d));  // hidden in mode 3
 }
@@ -445,9 +445,10 @@ TEST_F(WebkensakuForm, KeywordSearchListsAndOpensARow) {
   Serve("/wcp/webcatplus/details/book/B2.html",
         QStringLiteral("この本の情報 <tr><th>書名</th><td>本2の題</td></tr><tr><th>ISBN</th><td>9784003101018</td></tr>"
                        "<tr><th>ページ数</th><td>300p</td></tr><tr><th>言語</th>"));
-  form->RBtitle->setChecked(true);
-  form->Ekeyword->setText(QStringLiteral("本"));
-  form->SearchByKeyword();
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  ui::testing::Click(ui::testing::Child(form.get(), "RBtitle"));
+  auto* keyword = ui::testing::Child<QLineEdit>(form.get(), "Ekeyword");
+  ui::testing::Scan(keyword, QStringLiteral("本"));
   ASSERT_EQ(shown, QStringList{kListCaption});
   form->itiran->ShowRows();
   EXPECT_EQ(form->itiran->SGlist->item(1, 6)->text(), u"B2");
@@ -466,9 +467,8 @@ TEST_F(WebkensakuForm, KeywordSearchListsAndOpensARow) {
   EXPECT_EQ(script.boxes().last().text, kNoDetailText);
   EXPECT_EQ(shown.size(), 2);
   // A keyword that finds nothing.
-  form->Ekeyword->setText(QStringLiteral("無"));
-  form->RBkenmei->setChecked(true);
-  form->SearchByKeyword();
+  ui::testing::Click(ui::testing::Child(form.get(), "RBkenmei"));
+  ui::testing::Scan(keyword, QStringLiteral("無"));
   EXPECT_EQ(script.boxes().last().text, kNotFoundText);
   EXPECT_TRUE(form->Ekeyword->text().isEmpty());
 }
@@ -519,17 +519,14 @@ TEST_F(WebkensakuForm, SharedHoldingsOfTheGroupFilteredByRegion) {
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校 から"))));
   EXPECT_FALSE(d.TSweb->Birai->isEnabled());
   d.TSweb->Mirai->setPlainText(QStringLiteral("別の依頼"));
-  // The button is off after the send: the guard against a second request in the same minute is called directly.
-  ASSERT_FALSE(d.TSweb->Birai->isEnabled());
-  d.BiraiClick();  // the same minute: the first request is kept
+  // The button is off after the send; Enter in the request text turns it on again, and a second request in
+  // the same minute keeps the first.
+  ui::testing::Enter(d.TSweb->Mirai);
+  ASSERT_TRUE(d.TSweb->Birai->isEnabled());
+  ui::testing::Click(d.TSweb->Birai);
   EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("この時刻の依頼は既に作成されています。")));
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4WEBTMP\\012msg320005Q.txt")).startsWith(platform::ToCp932(QStringLiteral("第一小学校"))));
   platform::ClearTestClock();
-  // Enter in the request text enables "依頼する" again.
-  d.TSweb->Birai->setEnabled(false);
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QCoreApplication::sendEvent(d.TSweb->Mirai, &enter);
-  EXPECT_TRUE(d.TSweb->Birai->isEnabled());
   // Activation (after a box of this window) shows the first page and empties the grid; a gesture to the
   // holdings page fetches nothing, the request stays.
   d.FormActivate();

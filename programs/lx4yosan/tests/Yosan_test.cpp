@@ -27,8 +27,11 @@
 #include "platform/tests/SuiteFiles.h"
 #include "store/collection/ControlRecord.h"
 #include "ui/Gestures.h"
+#include "ui/ClickLabel.h"
+#include "ui/FormScaler.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.074 2016/08/04";
@@ -39,6 +42,15 @@ QT_END_NAMESPACE
 
 namespace lx::yosan {
 namespace {
+
+using ui::testing::Choose;
+using ui::testing::ChooseMenu;
+using ui::testing::Click;
+using ui::testing::ClickCell;
+using ui::testing::Enter;
+using ui::testing::InDialog;
+using ui::testing::Retype;
+using ui::testing::Until;
 
 void Put(const QString& suitePath, const QString& text) {
   const QString path = platform::MapPath(suitePath);
@@ -86,9 +98,23 @@ class Yosan : public ::testing::Test {
   }
   void Open() {
     form = std::make_unique<TMainForm>(program);
-    form->show();
-    QCoreApplication::processEvents();
-    form->FormActivate();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  }
+  // The budget entry panel slid fully open, as a person waits for it.
+  bool EntryPanelOpen() const {
+    return Until([this] { return form->PyosanBody->isVisible() && form->PyosanBody->maximumHeight() == QWIDGETSIZE_MAX; });
+  }
+  // The expenditure-list dialog opened by its menu item; `steps` run in it, and it is closed with "閉じる".
+  void InKaikei(const std::function<void(TKaikeiDialog&)>& steps) {
+    TKaikeiDialog& d = *form->KaikeiDialog;
+    bool ran = false;
+    InDialog(&d, [this] { ChooseMenu(form->N3); }, [&] {
+      ran = true;
+      steps(d);
+      if (d.isVisible()) Click(d.BBclose);
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(d.isVisible());
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
 
@@ -109,28 +135,40 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
   EXPECT_EQ(form->CBnendo->itemText(1), "2007");
   EXPECT_EQ(form->Llastzn->text(), "4");
   script.Clear();
-  form->Label26Click();  // no year chosen yet
+  Click(form->Label26);  // no year chosen yet
   EXPECT_EQ(BoxTexts(), QStringList{kChooseYearText});
   // The year 2016 has no budget: the table is reset and the entry panel opens.
   script.Clear();
-  form->CBnendo->setCurrentIndex(10);
-  form->CBnendoChange(10);
+  Choose(form->CBnendo, 10);
   EXPECT_EQ(BoxTexts(), QStringList{kNoBudgetText});
   EXPECT_TRUE(form->panelOpen());
+  ASSERT_TRUE(EntryPanelOpen());
   EXPECT_EQ(program.tables.himoku[0][1], "0");
-  form->SGhimokuClick(0);
+  ClickCell(form->SGhimoku, 0);
   EXPECT_EQ(form->Ehimoku->text(), "1,図書費");
-  form->Eyosan->setText("100000");
-  form->Esiyou->setText("0");
-  form->BhhenkouClick();
+  EXPECT_TRUE(form->Eyosan->hasFocus());
+  // Leaving the budget field as it stands already makes "反映" available.
+  EXPECT_FALSE(form->Bhhenkou->isEnabled());
+  Enter(form->Eyosan);
+  EXPECT_TRUE(form->Esiyou->hasFocus());
+  EXPECT_TRUE(form->Bhhenkou->isEnabled());
+  // The amounts typed, Enter from field to field and on "反映".
+  Retype(form->Eyosan, "100000");
+  Enter(form->Eyosan);
+  EXPECT_EQ(form->Lzan->text(), "100000");
+  Retype(form->Esiyou, "0");
+  Enter(form->Esiyou);
+  ASSERT_TRUE(form->Bhhenkou->hasFocus());
+  Enter(form->Bhhenkou);
   EXPECT_EQ(program.tables.himoku[0][1], "   100,000");
   EXPECT_EQ(program.tables.hkei[1], "   100,000");
-  form->BhtourokuClick();
+  EXPECT_FALSE(form->Bhhenkou->isEnabled());
+  Click(form->Bhtouroku);
   EXPECT_FALSE(form->panelOpen());
   EXPECT_EQ(Read("\\LXBASEGYO\\KAIKEI\\2016\\yosan2016.csv"),
             "1,図書費,100000,0,100000,0\r\n2,学級費,0,0,0,0\r\n　費目不明,0,0,0,0\r\n");
   // The tally of 2016 fills the executed amounts; saving writes all three files.
-  form->BselectClick();
+  Click(form->Bselect);
   EXPECT_TRUE(form->Pkekka->isVisibleTo(form.get()));
   EXPECT_EQ(form->Ltotal->text(), "3");
   EXPECT_EQ(form->Lhhumei->text(), "1");
@@ -138,7 +176,7 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
   EXPECT_FALSE(form->BikkatuU->isEnabled());
   EXPECT_EQ(form->SGhimoku->item(0, 3)->text(), "    98,380");
   script.Clear();
-  form->BsaveClick();
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{kSavedTalliesText});
   EXPECT_EQ(Read("\\LXBASEGYO\\KAIKEI\\2016\\yosan2016.csv"),
             "1,図書費,100000,1620,98380,2\r\n2,学級費,0,0,0,0\r\n　費目不明,0,200,0,1\r\n");
@@ -149,12 +187,12 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
   // The unidentified expense items go to the batch correction only after Yes; the hand-off file stays.
   script.Clear();
   script.Push(ui::Answer::No);
-  form->BikkatuUClick(form->BikkatuH);
+  Click(form->BikkatuH);
   EXPECT_EQ(Read("C:\\LX4TMP\\humeisyosi.txt"), "4,//9:備品\r\n");
   // The report file.
   script.Clear();
   script.PushPath(roots.base() + "/report.csv");
-  form->BfileClick();
+  Click(form->Bfile);
   EXPECT_EQ(BoxTexts(), QStringList{roots.base() + "/report.csv に出力しました。"});
   const QString report = QString::fromUtf8(platform::FromCp932([&] {
                                              QByteArray b;
@@ -168,111 +206,128 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
 
 TEST_F(Yosan, ExpenditureListPrintedWrittenAndRecorded) {
   Open();
-  form->CBnendo->setCurrentIndex(10);
-  form->CBnendoChange(10);
-  form->SGmiseClick(1);  // 中央書店
-  form->SGhimokuClick(0);
-  TKaikeiDialog& d = *form->KaikeiDialog;
-  d.FormActivate();
-  EXPECT_EQ(d.Estdate->text(), "2016/04/01");
-  EXPECT_EQ(d.Eeddate->text(), "2017/03/31");
-  EXPECT_EQ(d.Eednum->text(), "4");
-  EXPECT_EQ(d.CBmise->currentText(), "1,中央書店");
-  d.BselectClick();
-  EXPECT_EQ(d.Lhitnum->text(), "1");  // material 1 (2 is another bookshop, 3 last year, 4 another item)
-  EXPECT_EQ(d.Lselnum->text(), "1");
-  EXPECT_EQ(d.Lselkakaku->text(), "1000");
-  // Nothing selected: nothing is written, nothing recorded.
-  d.LselnonClick();
-  script.Clear();
-  d.BprintClick();
-  EXPECT_EQ(BoxTexts(), QStringList{kNothingSelectedText});
-  EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kPrintDataPath)));
-  d.LselallClick();
-  // A workbook that does not open: the print data stays, nothing is recorded.
-  script.Clear();
-  d.BprintClick();
-  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(kPrintDataPath)));
-  EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\kaikei0.txt")) &&
-               Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("1\r\n"));
-  Put("\\LX4\\Bin\\lx4fpkaikei.xls", "workbook");
-  script.Clear();
-  d.BprintClick();
-  EXPECT_EQ(Read(kPrintDataPath), "0,支出図書一覧,2016/5/10\r\n予算費目：,1,図書費,合計冊数,1,冊\r\n"
-                                  "購入書店：,1,中央書店,合計金額,1000,円\r\n  \r\n番号,登録番号,書名,価格,受入年月日\r\n"
-                                  "1,1,花の名前,1000,2016/4/20\r\n");
-  EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("1\r\n0\r\n"));
-  // The next extraction leaves the recorded item out.
-  d.BselectClick();
-  EXPECT_EQ(d.Lhitnum->text(), "0");
-  d.CBagain->setChecked(true);
-  d.BselectClick();
-  EXPECT_EQ(d.Lhitnum->text(), "1");
-  script.Clear();
-  script.PushPath(roots.base() + "/list.csv");
-  d.BfileClick();
-  EXPECT_EQ(BoxTexts(), QStringList{roots.base() + "/list.csv に出力しました。"});
-  EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("2\r\n0\r\n"));
-  d.FormCloseQuery();
+  Choose(form->CBnendo, 10);
+  ClickCell(form->SGmise, 1);  // 中央書店
+  ClickCell(form->SGhimoku, 0);
+  InKaikei([&](TKaikeiDialog& d) {
+    EXPECT_EQ(d.Estdate->text(), "2016/04/01");
+    EXPECT_EQ(d.Eeddate->text(), "2017/03/31");
+    EXPECT_EQ(d.Eednum->text(), "4");
+    EXPECT_EQ(d.CBmise->currentText(), "1,中央書店");
+    Click(d.Bselect);
+    EXPECT_EQ(d.Lhitnum->text(), "1");  // material 1 (2 is another bookshop, 3 last year, 4 another item)
+    EXPECT_EQ(d.Lselnum->text(), "1");
+    EXPECT_EQ(d.Lselkakaku->text(), "1000");
+    // Nothing selected: nothing is written, nothing recorded.
+    Click(d.Lselnon);
+    script.Clear();
+    Click(d.Bprint);
+    EXPECT_EQ(BoxTexts(), QStringList{kNothingSelectedText});
+    EXPECT_FALSE(QFileInfo::exists(platform::MapPath(kPrintDataPath)));
+    Click(d.Lselall);
+    // A workbook that does not open: the print data stays, nothing is recorded.
+    script.Clear();
+    Click(d.Bprint);
+    EXPECT_TRUE(QFileInfo::exists(platform::MapPath(kPrintDataPath)));
+    EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\kaikei0.txt")) &&
+                 Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("1\r\n"));
+    Put("\\LX4\\Bin\\lx4fpkaikei.xls", "workbook");
+    script.Clear();
+    Click(d.Bprint);
+    EXPECT_EQ(Read(kPrintDataPath), "0,支出図書一覧,2016/5/10\r\n予算費目：,1,図書費,合計冊数,1,冊\r\n"
+                                    "購入書店：,1,中央書店,合計金額,1000,円\r\n  \r\n番号,登録番号,書名,価格,受入年月日\r\n"
+                                    "1,1,花の名前,1000,2016/4/20\r\n");
+    EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("1\r\n0\r\n"));
+    // The next extraction leaves the recorded item out.
+    Click(d.Bselect);
+    EXPECT_EQ(d.Lhitnum->text(), "0");
+    Click(d.CBagain);
+    ASSERT_TRUE(d.CBagain->isChecked());
+    Click(d.Bselect);
+    EXPECT_EQ(d.Lhitnum->text(), "1");
+    script.Clear();
+    script.PushPath(roots.base() + "/list.csv");
+    Click(d.Bfile);
+    EXPECT_EQ(BoxTexts(), QStringList{roots.base() + "/list.csv に出力しました。"});
+    EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\kaikei0.txt").startsWith("2\r\n0\r\n"));
+  });
   EXPECT_FALSE(form->N3->isEnabled());
 }
 
 TEST_F(Yosan, BalanceGridAndPlan) {
   Open();
-  form->CBnendo->setCurrentIndex(0);
-  form->CBnendoChange(0);
-  form->BselectClick();  // the whole collection: the holdings row
+  Choose(form->CBnendo, 0);
+  Click(form->Bselect);  // the whole collection: the holdings row
   EXPECT_EQ(program.tables.haibun[1][10], "     1");
   EXPECT_EQ(program.tables.haibun[2][10], "  25.0");
-  form->BsaveClick();  // the cumulative total goes to folder 0
+  Click(form->Bsave);  // the cumulative total goes to folder 0
   EXPECT_TRUE(Read("\\LXBASEGYO\\KAIKEI\\0\\bunrui0.csv").endsWith("分類合計,4,2120\r\n"));
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\0\\yosan0.csv")));
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KAIKEI\\0\\mise0.csv")));
-  form->Ebuyyotei->setText("49");
+  Retype(form->Ebuyyotei, "49");
   script.Clear();
-  form->EbuyyoteiKeyPress();
+  Enter(form->Ebuyyotei);
   EXPECT_EQ(BoxTexts(), QStringList{kPlanTooSmallText});
   EXPECT_EQ(Read("\\LXBASEGYO\\KAIKEI\\2016\\購入予定.txt"), "49\r\n");
-  form->PresetClick(0);
-  form->SGmokuhyouKeyPress(0);
+  // The targets panel slides open with the cursor on the first target.
+  Click(form->PhaibunB);
+  ASSERT_TRUE(Until([&] { return form->Phaibun->size() == QSize(660, 110) && form->SGmokuhyou->hasFocus(); }));
+  EXPECT_EQ(form->SGmokuhyou->currentColumn(), 0);
+  Click(form->Lsyougaku);
+  QWidget* editor = ui::testing::CellEditor(form->SGmokuhyou);
+  Enter(editor ? editor : form->SGmokuhyou);
   EXPECT_EQ(form->SGmokuhyou->item(0, 9)->text(), "26");
-  form->SGmokuhyou->item(0, 0)->setText("10");
-  form->SGmokuhyouKeyPress(0);
+  EXPECT_EQ(form->SGmokuhyou->currentColumn(), 1);
+  // A target typed into its cell counts at the Enter that ends it.
+  ClickCell(form->SGmokuhyou, 0, 0);
+  ASSERT_TRUE(ui::testing::TypeOnCell(form->SGmokuhyou, "10"));
+  EXPECT_EQ(form->SGmokuhyou->item(0, 0)->text(), "10");
   EXPECT_EQ(form->SGmokuhyou->item(0, 9)->text(), "22");
-  form->Ebuyyotei->setText("100");
-  form->BmokuhyousaveClick();
+  EXPECT_EQ(form->SGmokuhyou->currentColumn(), 1);
+  Retype(form->Ebuyyotei, "100");
+  Click(form->Bmokuhyousave);
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\HAIBUN.csv"), "10\r\n2\r\n18\r\n9\r\n15\r\n6\r\n5\r\n9\r\n4\r\n22\r\n");
   EXPECT_EQ(program.tables.haibun[3][1], "    10");
   EXPECT_FALSE(program.tables.haibun[7][1].isEmpty());
 }
 
 TEST_F(Yosan, GesturesScrollingAndRescaling) {
+  Put("C:\\LX4LENV\\ltanmatu.txt", "0,0\r\n19,1\r\n49,0\r\n");  // a touch terminal
   Open();
-  form->Pgesture2Gesture(ui::sgiDown);
+  ui::GestureArea* strip = ui::GestureArea::Of(form->Pgesture2);
+  ui::GestureArea* window = ui::GestureArea::Of(form.get());
+  ASSERT_TRUE(strip && strip != window && strip->active() && window->active());
+  EXPECT_TRUE(form->Pgesture2->isVisible());
+  strip->Inject(ui::sgiDown);
   EXPECT_EQ(ui::TopRow(form->SGhimoku), 9);
-  form->Pgesture2Gesture(ui::sgiUp);
+  strip->Inject(ui::sgiUp);
   EXPECT_EQ(ui::TopRow(form->SGhimoku), 0);
-  form->ScrollShops(3);  // ▼ with two bookshops (rows 0 to 2): the top stays
+  Click(form->Bmbtm);  // ▼ with two bookshops (rows 0 to 2): the top stays
   EXPECT_EQ(ui::TopRow(form->SGmise), 0);
-  const int width = form->SGhimoku->columnWidth(0);
-  form->ResizeKit1ExitResize(1.5, 2.0);
-  EXPECT_EQ(form->SGhimoku->columnWidth(0), qRound(width * 1.5));
-  EXPECT_EQ(form->SGhimoku->verticalHeader()->defaultSectionSize(), 36);
   const QSize start = form->size();
-  form->FormGesture(ui::sgiSemiCircleLeft);  // never below the start size
+  window->Inject(ui::sgiSemiCircleLeft);  // never below the start size
   EXPECT_EQ(form->size(), start);
-  TKaikeiDialog& d = *form->KaikeiDialog;
-  d.Estdate->setText("2016/13");
-  d.RangeKeyPress(d.Estdate);
-  EXPECT_EQ(d.Estdate->text(), "2016/13");  // day 31 completes it: a date form
-  d.Estdate->setText("abc");
-  d.RangeKeyPress(d.Estdate);
-  EXPECT_EQ(d.Estdate->text(), "");
+  // The window made 1.5 times as wide and twice as high: the grids' columns and rows follow once it settles.
+  const QSize design = form->findChild<ui::FormScaler*>()->designSize();
+  const int width = form->SGhimoku->columnWidth(0);
+  form->resize(qRound(design.width() * 1.5), design.height() * 2);
+  EXPECT_TRUE(Until([&] { return form->SGhimoku->verticalHeader()->defaultSectionSize() == 36; }));
+  EXPECT_EQ(form->SGhimoku->columnWidth(0), qRound(width * 1.5));
+  // Enter in a date of the range: a text that reads as a date stays and the cursor moves on, another is emptied.
+  InKaikei([&](TKaikeiDialog& d) {
+    Retype(d.Estdate, "2016/13");
+    Enter(d.Estdate);
+    EXPECT_EQ(d.Estdate->text(), "2016/13");  // day 31 completes it: a date form
+    EXPECT_TRUE(d.Eeddate->hasFocus());
+    Retype(d.Estdate, "abc");
+    Enter(d.Estdate);
+    EXPECT_EQ(d.Estdate->text(), "");
+  });
   // A program to take this one's place that is not there: nothing ends, the launch record keeps the line.
-  form->N14Click();
+  ChooseMenu(form->N14);
   EXPECT_TRUE(Read("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt").contains("301,"));
   EXPECT_FALSE(lx::testing::AllLogText(roots.base()).contains("301999"));
-  form->FormGesture(ui::sgiCheck);
+  window->Inject(ui::sgiCheck);
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(lx::testing::AllLogText(roots.base()).contains("301999"));
 }

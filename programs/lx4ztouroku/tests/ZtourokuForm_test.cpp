@@ -320,6 +320,24 @@ TEST_F(ZtourokuForm, NoRecordEditLockOutlivesTheNumberItGuards) {
   form.reset();
 }
 
+// A librarian scans again straight away after a number that did not open: the number stays to be seen, and
+// the next scan takes its place instead of being added to it.
+TEST_F(ZtourokuForm, TheScanAfterANumberThatDidNotOpenReplacesIt) {
+  Settings();
+  // Entry file 0 cannot be read: 5 does not open, 1005 (entry file 1) does.
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")));
+  TMainForm& f = Start();
+  script.Push(ui::Answer::OK);
+  Scan(f.Eznum, QStringLiteral("5"));
+  EXPECT_EQ(BoxTexts(), QStringList{kEntryFileText});
+  EXPECT_EQ(f.Eznum->text(), QStringLiteral("5"));
+  EXPECT_TRUE(f.Eznum->hasFocus());
+  Scan(f.Eznum, QStringLiteral("1005"));
+  EXPECT_EQ(program->state.materialNumber, 1005);
+  EXPECT_EQ(f.Lznum->text(), QStringLiteral("1005"));
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+}
+
 TEST_F(ZtourokuForm, CancelAsksOnlyWithUnsavedDataAndReleasesTheLock) {
   Settings();
   TMainForm& f = Start();

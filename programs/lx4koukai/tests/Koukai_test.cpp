@@ -288,7 +288,7 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   QString shownTitle;
   ui::testing::WhenShown(f->SyousaiDialog, [&] {
     shownTitle = f->SyousaiDialog->Efields[0]->text();
-    f->SyousaiDialog->accept();
+    ui::testing::Click(ui::testing::Child<QPushButton>(f->SyousaiDialog, "Bclose"));
   });
   ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "BB08"));
   EXPECT_EQ(shownTitle, u"ことばのほん");
@@ -296,7 +296,7 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   ui::testing::WhenShown(f->ItiranDialog, [&] {
     rows = f->ItiranDialog->Lcount->text().toInt();
     shownTitle = f->ItiranDialog->Lkeyword->text();
-    f->ItiranDialog->accept();
+    ui::testing::Click(ui::testing::Child<QPushButton>(f->ItiranDialog, "Bclose"));
   });
   ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "BB04"));
   EXPECT_EQ(rows, 2);
@@ -311,7 +311,7 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   rows = -1;
   ui::testing::WhenShown(f->ItiranDialog, [&] {
     rows = f->ItiranDialog->Lcount->text().toInt();
-    f->ItiranDialog->accept();
+    ui::testing::Click(ui::testing::Child<QPushButton>(f->ItiranDialog, "Bclose"));
   });
   ui::testing::Enter(keyword);
   EXPECT_EQ(rows, 3);

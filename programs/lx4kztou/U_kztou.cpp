@@ -663,7 +663,12 @@ void TMainForm::BznumenterClick() {
     SetEntryLoaded();
     ControlsToForm();
     store::NoteCalledUp(program_);
-  } else if (out.result != store::kEntryCancelled) Psyosi->setEnabled(false);
+  } else if (out.result != store::kEntryCancelled) {
+    Psyosi->setEnabled(false);
+    // A number that did not open stays in its field, selected, so that the next scan replaces it.
+    Eznum->setFocus();
+    Eznum->selectAll();
+  }
 }
 
 void TMainForm::BzupClick() {

@@ -77,7 +77,7 @@ TBoxDialog::TBoxDialog(QWidget* parent) : QDialog(parent) {
   connect(Bsndallcan, &QPushButton::clicked, FLBsend, &QListWidget::clearSelection);
   connect(Bdelsel, &QPushButton::clicked, this, &TBoxDialog::BdelselClick);
   connect(BBclose, &QPushButton::clicked, this, &QDialog::accept);
-  LX_NAME_CONTROLS(Mmsg, Bdelsel, BBclose);
+  LX_NAME_CONTROLS(FLBrcv, FLBsend, Mmsg, Brcvallsel, Brcvallcan, Bsndallsel, Bsndallcan, Bdelsel, BBclose);
 }
 
 void TBoxDialog::FormCreate() {

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,6 +41,7 @@
 #include "platform/ShellOpen.h"
 #include "platform/SingleInstance.h"
 #include "ui/FormEvents.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 #include "ui/TrayIcon.h"
@@ -211,6 +213,7 @@ void TMainForm::FormCreate() {
   }
   (state_.options.clockAtStart ? N69 : N68)->setChecked(true);
   if (tray) connect(tray, &ui::TrayIcon::BalloonClicked, this, &TMainForm::TrayIconMessage);
+  AttachGestures();
   LoadBackgroundImages(false);
   if (Losversion->text().isEmpty()) CreateDesktopShortcut();
   CreateMessageWindow();
@@ -220,6 +223,19 @@ void TMainForm::FormCreate() {
   const QSize desktop = screen ? screen->size() : QSize(1920, 1080);
   frame::LoadWindowState(ws, frame::Bounds{width(), height(), x(), y()}, desktop.width(), desktop.height());
   Tprocess->start();
+}
+
+void TMainForm::AttachGestures() {
+  const bool touch = state_.options.touchMode == 1;
+  for (QWidget* page : {pages->TSMpage1, pages->TSMpage2, pages->TSMpage3}) {
+    auto* g = new ui::GestureArea(page, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiSemiCircleLeft,
+                                         ui::sgiSemiCircleRight, ui::sgiChevronDown});
+    g->setActive(touch);
+    connect(g, &ui::GestureArea::Gesture, this, &TMainForm::IMGmokutekiGesture);
+  }
+  auto* tabs = new ui::GestureArea(pages->PCcategory->tabBar(), {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiChevronDown});
+  tabs->setActive(touch);
+  connect(tabs, &ui::GestureArea::Gesture, this, &TMainForm::PCcategoryGesture);
 }
 
 void TMainForm::FormActivate() {

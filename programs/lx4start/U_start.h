@@ -180,6 +180,8 @@ class TMainForm : public QMainWindow {
   void SchoolYearStart();  // the April question of the activation
   void BuildMenus();
   void AttachPictures(QWidget* central);
+  // The gesture areas of the pages' pictures and of the category tabs (taking gestures in touch mode).
+  void AttachGestures();
   // Starts a program of \LX4\Bin; says so when it is not installed. The start's result.
   int StartProgramOrSay(const QString& file, const QString& argument, platform::StartKind kind);
   // On a read-only terminal: shows the refusal and returns true.

@@ -469,3 +469,21 @@ inline bool EditCell(QAbstractItemView* view, int row, int column, const QString
 }
 
 }  // namespace lx::ui::testing
+
+#include <QLabel>
+#include <QTextDocumentFragment>
+
+namespace lx::ui::testing {
+
+// A click on the link of a link label, in the middle of its text (a label wider than its text shows the text
+// on its alignment's side, and a click beside the text reaches no link).
+inline void ClickLink(QLabel* label) {
+  const QRect r = label->contentsRect();
+  const QString shown = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+  const int w = std::min(r.width(), label->fontMetrics().horizontalAdvance(shown));
+  const Qt::Alignment a = label->alignment();
+  const int x = (a & Qt::AlignRight) ? r.right() - w / 2 : (a & Qt::AlignHCenter) ? r.center().x() : r.left() + w / 2;
+  Click(label, QPoint(x, r.center().y()));
+}
+
+}  // namespace lx::ui::testing

@@ -90,11 +90,11 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
   ASSERT_TRUE(f.Psyosi->isEnabled());
   EXPECT_EQ(f.edit("Eszei")->text(), "8");  // the school's tax rate
   Type(f.edit("EbookN"), QStringLiteral("はらぺこあおむし"));
-  f.edit("EwriterN")->setText(QStringLiteral("エリック・カール"));
-  f.edit("Ebunrui")->setText(QStringLiteral("933"));
-  f.edit("Eukey")->setText(QStringLiteral("2016/09/21"));
-  f.edit("Ekprice")->setText(QStringLiteral("1000"));
-  f.list("CBhimoku")->setEditText(QStringLiteral("1:図書費"));
+  Retype(f.edit("EwriterN"), QStringLiteral("エリック・カール"));
+  Retype(f.edit("Ebunrui"), QStringLiteral("933"));
+  Retype(f.edit("Eukey"), QStringLiteral("2016/09/21"));
+  Retype(f.edit("Ekprice"), QStringLiteral("1000"));
+  Retype(f.list("CBhimoku"), QStringLiteral("1:図書費"));
   ASSERT_TRUE(program->unsavedEntry);
   ChooseMenu(f.N3);
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
@@ -249,10 +249,10 @@ TEST_F(KztouForm, TheRecordPagesButtonsAndTheReferencePanel) {
   EXPECT_FALSE(f.Bndlagain->isVisibleTo(&f));
   step("type Eisbn 9784");
   EXPECT_TRUE(f.Bndlagain->isVisibleTo(&f));  // "再検索" while the ISBN field holds a number
-  f.PCbase->setCurrentIndex(f.PCbase->count() - 1);
+  ChoosePage(f.PCbase, f.PCbase->count() - 1);
   step("click Bkihonset");  // "再確認"
   EXPECT_TRUE(f.memo("Mbsyosi")->toPlainText().contains(QStringLiteral("ほしのほん")));
-  f.PCbase->setCurrentIndex(0);
+  ChoosePage(f.PCbase, 0);
   step("click Bndlsai");
   EXPECT_TRUE(program->form.Etokki.contains(QStringLiteral("NDL再検索")));
   step("click Bkihonclear");
@@ -264,10 +264,10 @@ TEST_F(KztouForm, TheRecordPagesButtonsAndTheReferencePanel) {
   EXPECT_FALSE(program->options.sintyaku);
   EXPECT_EQ(f.CBsintyaku->currentIndex(), 0);
   step("type Ekprice 500");
-  f.PCkobetu->setCurrentIndex(f.PCkobetu->count() - 1);
+  ChoosePage(f.PCkobetu, f.PCkobetu->count() - 1);
   step("click Bkobetuset");
   EXPECT_TRUE(f.memo("Mlsyosi")->toPlainText().startsWith(QStringLiteral(",$v9,"))) << f.memo("Mlsyosi")->toPlainText().toStdString();
-  f.PCkobetu->setCurrentIndex(0);
+  ChoosePage(f.PCkobetu, 0);
   step("click Bkobetuclear");
   EXPECT_EQ(f.edit("Ekprice")->text(), "");
 
@@ -288,11 +288,11 @@ TEST_F(KztouForm, TheHiddenDetailedPageIsRecordedAndShownAgain) {
   Settings();
   TMainForm& f = Start();
   ScanNumber(QStringLiteral("9"));
-  f.edit("EbookN")->setText(QStringLiteral("ぐりとぐら"));
+  Type(f.edit("EbookN"), QStringLiteral("ぐりとぐら"));
   Type(f.edit("EbookY"), QStringLiteral("グリトグラ｜ダイニ"));
   Leave(f.edit("EbookY"));  // the split fills the hidden second title reading
   EXPECT_EQ(f.edit("Ebook2Y")->text(), "ダイニ");
-  f.edit("Ehanb")->setText(QStringLiteral("改訂版"));
+  f.edit("Ehanb")->setText(QStringLiteral("改訂版"));  // on the hidden page: a value no person types there
   ChooseMenu(f.N3);
   store::ZentorySlot slot;
   ASSERT_EQ(store::ReadZentorySlot(9, slot), 1);
@@ -361,6 +361,22 @@ TEST_F(KztouForm, TheRecordEditLockOfAnotherTerminalIsAskedForAndTakenOverOnYes)
   EXPECT_FALSE(QFile::exists(platform::MapPath(zn5)));
 }
 
+// The next scan after a number that did not open takes its place instead of being added to it.
+TEST_F(KztouForm, TheScanAfterANumberThatDidNotOpenReplacesIt) {
+  Settings();
+  // Entry file 0 cannot be read: 5 does not open, 1005 (entry file 1) does.
+  platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0")));
+  TMainForm& f = Start();
+  script.Push(ui::Answer::OK);
+  Scan(f.Eznum, QStringLiteral("5"));
+  ASSERT_EQ(script.boxes().size(), 1);
+  EXPECT_EQ(script.boxes()[0].text, store::kEntryFileText);
+  EXPECT_EQ(f.Eznum->text(), QStringLiteral("5"));
+  Scan(f.Eznum, QStringLiteral("1005"));
+  EXPECT_EQ(program->state.materialNumber, 1005);
+  EXPECT_TRUE(f.Psyosi->isEnabled());
+}
+
 TEST_F(KztouForm, FieldRulesAndThePerPcPanel) {
   Settings();
   TMainForm& f = Start();
@@ -416,7 +432,7 @@ TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {
   TMainForm& f = Start();
   ScanNumber(QStringLiteral("5"));
   Type(f.edit("EbookN"), QStringLiteral("参照される本"));
-  f.edit("EwriterN")->setText(QStringLiteral("青葉太郎"));
+  Type(f.edit("EwriterN"), QStringLiteral("青葉太郎"));
   ChooseMenu(f.N3);
   ScanNumber(QStringLiteral("6"));
   ChooseMenu(f.N30);
@@ -433,7 +449,7 @@ TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {
   // Right on the last basic page returns to the first; the hidden detailed page is skipped both ways.
   EXPECT_EQ(f.PCbase->tabText(1), "詳細基本書誌");
   EXPECT_FALSE(f.PCbase->isTabVisible(1));
-  f.PCbase->setCurrentIndex(3);
+  ChoosePage(f.PCbase, 3);
   f.Gesture(f.PCbase, ui::sgiRight);
   EXPECT_EQ(f.PCbase->currentIndex(), 0);
   f.Gesture(f.PCbase, ui::sgiRight);
@@ -488,8 +504,8 @@ TEST_F(KztouForm, ReRegistrationList) {
   // A forthcoming book registered earlier: listed, opened from the list, its line gone.
   ScanNumber(QStringLiteral("11"));
   Type(f.edit("EbookN"), QStringLiteral("近刊の本"));
-  f.edit("Eisbn")->setText(QStringLiteral("9784033280100"));
-  f.edit("Etokki")->setText(QStringLiteral("近刊図書"));  // on the hidden detailed page
+  Type(f.edit("Eisbn"), QStringLiteral("9784033280100"));
+  f.edit("Etokki")->setText(QStringLiteral("近刊図書"));  // on the hidden page: a value no person types there
   ChooseMenu(f.N3);
   ChooseMenu(f.N14);
   ASSERT_TRUE(f.Psai->isVisibleTo(&f));

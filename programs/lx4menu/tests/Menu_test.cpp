@@ -32,6 +32,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridScroll.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.082 2016/10/20";
@@ -44,6 +45,7 @@ using lx::testing::Put;
 using lx::testing::Read;
 using platform::test::Answer;
 using platform::test::HttpAnswer;
+using ui::testing::Click;
 
 // A program file in \LX4\Bin holding `marker` after some bytes (zero bytes included).
 void Program(const QString& name, const QByteArray& marker, int before = 40) {
@@ -92,6 +94,18 @@ class MenuTest : public ::testing::Test {
     qunsetenv("LX_MAKER_WEB_BASE");
   }
   std::unique_ptr<TMainForm> Open() { return std::make_unique<TMainForm>(program); }
+  // The form in front, as its start shows it.
+  std::unique_ptr<TMainForm> OpenShown() {
+    auto f = Open();
+    EXPECT_TRUE(ui::testing::ShowStarted(f.get()));
+    return f;
+  }
+  // The menu bar's item named `name` clicked.
+  static void Command(TMainForm* f, const char* name) {
+    QAction* item = f->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(item, nullptr) << name;
+    ui::testing::ChooseMenu(item);
+  }
 
   platform::TestRoots roots;
   QByteArray webBody = platform::ToCp932(QStringList{
@@ -173,7 +187,7 @@ TEST_F(MenuTest, FillMarksOldAndMissingProgramsAndEndsAtARowWithoutState) {
 }
 
 TEST_F(MenuTest, StartMergesTheWebListAndWritesTheComparisonCopy) {
-  auto f = Open();
+  auto f = OpenShown();
   EXPECT_EQ(f->webLabelShown(), 1);
   const MenuGrid& g = f->grid();
   EXPECT_EQ(g.listDate, u"2016/12/01,2");
@@ -197,28 +211,29 @@ TEST_F(MenuTest, StartMergesTheWebListAndWritesTheComparisonCopy) {
   EXPECT_EQ(f->Lsummary->text(), u"更新が必要なメニューは　5　あります。");
 
   // Choose all, run: one box and one browser start per program, at the third base address, each "終了".
-  f->LselallClick();
+  Click(f->Lselall);
   EXPECT_EQ(f->Lselall->text(), u"全て解除する");
-  f->BupdateClick();
+  Click(f->Bupdate);
   ASSERT_EQ(opened.size(), 5);
   EXPECT_EQ(opened[0], server.Url(QStringLiteral("/lx4/bin3/lx4menu.exe")));
   EXPECT_EQ(f->grid().At(1, 6), u"終了");
   EXPECT_EQ(script.boxes().size(), 5);
   // A browser that does not start leaves the row marked.
   program.openAddress = [](const QString&) { return -1; };
-  f->BchagainClick();
-  f->SGmenuClick(1);
-  f->BupdateClick();
+  Click(f->Bchagain);
+  ui::testing::ClickCell(f->SGmenu, 0);
+  EXPECT_TRUE(f->Bupdate->isEnabled()) << "the row is chosen";
+  Click(f->Bupdate);
   EXPECT_EQ(f->grid().At(1, 6), u"必要");
 }
 
 TEST_F(MenuTest, ErrorPageAndTimeOutLeaveTheLocalListAlone) {
   status = 500;
-  auto f = Open();
+  auto f = OpenShown();
   EXPECT_EQ(f->webLabelShown(), 2);
   EXPECT_EQ(f->grid().listDate, u"2016/10/01");
   EXPECT_EQ(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist2.csv")), QByteArray());
-  f->N6Click();
+  Command(f.get(), "N102");  // メニューリストの更新
   EXPECT_EQ(script.boxes().last().text, u"ダウンロードできませんでした！");
   EXPECT_EQ(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv")), Crlf(kLocalList));
   f.reset();
@@ -236,19 +251,19 @@ TEST_F(MenuTest, ErrorPageAndTimeOutLeaveTheLocalListAlone) {
   silent = false;
   status = 200;
   program.get = {};
-  f = Open();
-  f->N6Click();
+  f = OpenShown();
+  Command(f.get(), "N102");  // メニューリストの更新
   EXPECT_EQ(script.boxes().last().text, u"最新のメニューリストをダウンロードしました。");
   EXPECT_EQ(Read(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv")), webBody);
   EXPECT_EQ(f->grid().listDate, u"2016/12/01,2");
 }
 
 TEST_F(MenuTest, RebuildWritesTheListAndTheBuildList) {
-  auto f = Open();
+  auto f = OpenShown();
   QTemporaryDir cur;
   const QString old = QDir::currentPath();
   QDir::setCurrent(cur.path());
-  f->Label2DblClick();
+  ui::testing::DoubleClick(f->Label2);
   QDir::setCurrent(old);
   EXPECT_EQ(script.boxes().last().text, u"メニューリストを更新しました。");
   QByteArray builds;

@@ -108,8 +108,8 @@ TEST_F(Setup, NewInstallation) {
   EXPECT_EQ(QStringList({form->Eschoolnum->text(), form->Eschoolname->text(), form->Egakunen->text(), form->Eclass->text(),
                          form->Eninzu->text()}),
             QStringList({"1", "*****", "3", "10", "50"}));
-  form->Eschoolnum->setText("7");
-  form->Eschoolname->setText("みどり市立 みどり小学校");
+  ui::testing::Retype(form->Eschoolnum, "7");
+  ui::testing::Retype(form->Eschoolname, "みどり市立 みどり小学校");
   ui::testing::Click(form->Bschoolok);
   EXPECT_EQ(form->Eschoolnum->text(), "007");
   EXPECT_TRUE(form->settingsWritten());
@@ -212,7 +212,7 @@ TEST_F(Setup, IncompleteInstallationAsksAndKeepsTheSchoolsFiles) {
   EXPECT_FALSE(form->Lexist->isHidden());
   EXPECT_EQ(form->Eschoolnum->text(), "021");
   EXPECT_EQ(form->Eschoolname->text(), "ひかり 中学校");  // read whole
-  form->Eninzu->setText("35");
+  ui::testing::Retype(form->Eninzu, "35");
   ui::testing::Click(form->Bschoolok);
   EXPECT_TRUE(form->settingsWritten());
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\lsysenv.txt"), "3,2,5,\r\n");
@@ -270,11 +270,11 @@ TEST_F(Setup, SchoolPanelChecks) {
   auto form = Form();
   Show(*form);
   ui::testing::Click(form->Bstart);
-  form->Eschoolnum->setText("1000");
+  ui::testing::Retype(form->Eschoolnum, "1000");
   ui::testing::Click(form->Bschoolok);
   EXPECT_EQ(script.boxes().back().text, "学校番号の範囲が不正です！");
-  form->Eschoolnum->setText("1");
-  form->Egakunen->clear();
+  ui::testing::Retype(form->Eschoolnum, "1");
+  ui::testing::Retype(form->Egakunen, "");
   ui::testing::Click(form->Bschoolok);
   EXPECT_EQ(script.boxes().back().text, "学年数が未入力です！");
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\LXI\\school.txt")));
@@ -290,16 +290,16 @@ TEST_F(Setup, SetupInformationFile) {
   TSetDialog dialog;
   dialog.show();
   ui::testing::Activate(&dialog);
-  dialog.Eschoolnum->setText("5");
-  dialog.CBserver->setEditText("https://lx.example.jp/");
+  ui::testing::Retype(dialog.Eschoolnum, "5");
+  ui::testing::Retype(dialog.CBserver, "https://lx.example.jp/");
   ui::testing::Click(dialog.Bsetok);
   EXPECT_EQ(script.boxes().back().text, "\\LXBASEGYO\\setupinfo.txt に設定ファイルを保存しました。");
   EXPECT_EQ(Read("\\LXBASEGYO\\setupinfo.txt"),
             "0,005,\r\n1,*****,\r\n2,3,\r\n3,10,\r\n4,50,\r\n11,0,\r\n12,\r\n13,https://lx.example.jp/,\r\n14,\r\n");
-  dialog.Efilename->setText("../../etc/x");
+  ui::testing::Retype(dialog.Efilename, "../../etc/x");
   ui::testing::Click(dialog.Bsetok);
   EXPECT_EQ(script.boxes().back().text, "保存するファイル名に使えない文字が含まれています！");
-  dialog.Efilename->setText("hikari");
+  ui::testing::Retype(dialog.Efilename, "hikari");
   ui::testing::Click(dialog.Bsetok);
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\setupinfo_hikari.txt")));
 

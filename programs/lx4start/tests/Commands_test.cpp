@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QThread>
 
@@ -14,11 +15,14 @@
 #include "menus/StartLog.h"
 #include "platform/tests/RecordingOpener.h"
 #include "ui/BackgroundPicture.h"
+#include "ui/Gestures.h"
+#include "ui/TrayIcon.h"
 
 namespace lx::start {
 namespace {
 
 using namespace test;
+using ui::testing::Click;
 
 class CommandsTest : public StartMenuFormTest {
  protected:
@@ -51,22 +55,34 @@ class CommandsTest : public StartMenuFormTest {
     return n;
   }
   QString LastBox() { return script.boxes().isEmpty() ? QString() : script.boxes().last().text; }
+  // The click on the tray icon's last balloon, as the desktop reports it.
+  void ClickBalloon() {
+    ASSERT_NE(form->tray, nullptr);
+    emit form->tray->BalloonClicked();
+  }
+  // A gesture drawn over `w`.
+  void Gesture(QWidget* w, int gesture) {
+    ui::GestureArea* area = ui::GestureArea::Of(w);
+    ASSERT_NE(area, nullptr) << w->objectName().toStdString();
+    EXPECT_TRUE(area->active());  // touch mode
+    area->Inject(gesture);
+  }
 };
 
 TEST_F(CommandsTest, SettingsAndAdministrationProgramsStartAndAreRecorded) {
   Create();
-  form->N19Click();
+  Command("N19");
   EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4kidoutan 0")});  // waited for
   EXPECT_EQ(StartLogCount(QStringLiteral("10")), 1);
   EXPECT_EQ(StartLogCount(QStringLiteral("1")), 2);  // the start, and the return from the monitor
-  form->BBdialyClick();
+  Click(form->BBdialy);
   EXPECT_TRUE(Lines(kRecord).contains(QStringLiteral("lx4dialy ")));
   EXPECT_EQ(StartLogCount(QStringLiteral("8")), 1);
-  form->N26Click();
+  Command("N26");
   EXPECT_TRUE(Recorded(QStringLiteral("lx4haitakanri 0")));
   // Balloon of kind 3 (the maker web is off): the system settings.
-  program.menu.balloonKind = 3;
-  form->TrayIconMessage();
+  ASSERT_EQ(program.menu.balloonKind, 3);
+  ClickBalloon();
   EXPECT_TRUE(Lines(kRecord).contains(QStringLiteral("lx4sysset 0")));
   EXPECT_TRUE(Logged(QStringLiteral(",システム設定実行,001013,－,")));
   EXPECT_EQ(StartLogCount(QStringLiteral("5")), 1);
@@ -77,21 +93,21 @@ TEST_F(CommandsTest, SettingsAndAdministrationProgramsStartAndAreRecorded) {
 TEST_F(CommandsTest, TheClockChoiceIsSavedAndStartsTheClock) {
   Create();
   EXPECT_TRUE(form->N68->isChecked());
-  form->N69Click();
+  Command("N69");
   EXPECT_TRUE(form->N69->isChecked());
   EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("61,1,")));
   EXPECT_TRUE(Recorded(QStringLiteral("lx41tokei ")));
-  form->N68Click();
+  Command("N68");
   EXPECT_TRUE(form->N68->isChecked());
   EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("61,0,")));
-  form->N71Click();
+  Command("N71");
   for (int i = 0; i < 1000 && Lines(kRecord).count(QStringLiteral("lx41tokei ")) < 2; ++i) QThread::msleep(20);
   EXPECT_EQ(Lines(kRecord).count(QStringLiteral("lx41tokei ")), 2);
 }
 
 TEST_F(CommandsTest, TerminalSettingsThenARestartThatCannotStart) {
   Create();
-  form->N18Click();
+  Command("N18");
   EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4tanmatu 0")});
   EXPECT_TRUE(Logged(QStringLiteral(",端末環境設定実行,001009,－,")));
   EXPECT_TRUE(Logged(QStringLiteral(",終了後再起動,001888,－,")));
@@ -106,7 +122,7 @@ TEST_F(CommandsTest, TerminalSettingsThenARestartThatCannotStart) {
 
 TEST_F(CommandsTest, ACommandWhoseProgramIsNotInstalledSaysSo) {
   Create();
-  form->N11Click();  // no lx4menu here
+  Command("N11");  // no lx4menu here
   EXPECT_EQ(LastBox(), QStringLiteral("プログラム（lx4menu.exe）がインストールされていません！"));
   EXPECT_TRUE(Logged(QStringLiteral(",メニュー管理起動,001999,－,")));
   EXPECT_TRUE(form->isVisible());
@@ -114,19 +130,19 @@ TEST_F(CommandsTest, ACommandWhoseProgramIsNotInstalledSaysSo) {
   EXPECT_EQ(StartLogCount(QStringLiteral("1")), 2);  // the start menu runs on
   EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QStringList{QStringLiteral("1,LXBASEV4・スタートメニュー")});
   QFile::remove(platform::MapPath(QStringLiteral("\\LX4\\Bin\\lx4tanmatu")));
-  form->N18Click();
+  Command("N18");
   EXPECT_EQ(LastBox(), QStringLiteral("プログラム（LX4TANMATU.EXE）がインストールされていません！"));
   EXPECT_FALSE(Logged(QStringLiteral(",終了後再起動,")));
 }
 
 TEST_F(CommandsTest, AReadOnlyTerminalRefusesTheWritingCommands) {
   Put(QStringLiteral("C:\\LX4LENV\\readonly.txt"), {QStringLiteral("1")});
+  // With the message service's address the message command is offered.
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校"), QStringLiteral("11,2"), QStringLiteral("13,http://127.0.0.1:9/")});
   Create(1);
-  form->N12Click();
-  form->N19Click();
-  form->N26Click();
-  form->LX41Click();
-  form->BBdialyClick();
+  for (const char* item : {"N12", "N19", "N26", "LX41"}) Command(item);
+  Click(form->BBdialy);
   ASSERT_EQ(script.boxes().size(), 5);
   for (const ui::ShownBox& b : script.boxes())
     EXPECT_EQ(b.text, QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこの機能を実行することはできません！"));
@@ -138,9 +154,9 @@ TEST_F(CommandsTest, MakerPagesAndTheUpdateOpenInTheBrowser) {
   auto opener = std::make_unique<lx::testing::RecordingOpener>(roots.base());
   qputenv("LX_MAKER_WEB_BASE", "http://127.0.0.1:9/");
   Create();
-  form->N25Click();
-  form->LsupportClick();
-  form->LX41Click();
+  Command("N25");
+  ui::testing::ClickLink(form->Lsupport);
+  Command("LX41");
   QStringList got = opener->Opened(3);
   opener.reset();
   qunsetenv("LX_MAKER_WEB_BASE");
@@ -157,8 +173,8 @@ TEST_F(CommandsTest, BalloonsOfTheUpdatesOpenTheDownloadsAndClose) {
   for (int kind : {1, 4}) {
     form.reset();
     Create();
-    program.menu.balloonKind = kind;
-    form->TrayIconMessage();
+    program.menu.balloonKind = kind;  // the balloon of an update that was found
+    ClickBalloon();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(LastBox().startsWith(QStringLiteral("実行中のメニューを更新する事はできません。")));
   }
@@ -184,7 +200,7 @@ TEST_F(CommandsTest, TheDesktopShortcutIsMadeOnAFreshStartWhenMissing) {
   EXPECT_TRUE(entry.contains("\nComment=LXBASEV4起動\n"));
   EXPECT_TRUE(entry.contains("\nExec=\""));
   script.Clear();
-  form->N16Click();  // there already: nothing more
+  Command("N16");  // there already: nothing more
   EXPECT_TRUE(script.boxes().isEmpty());
   EXPECT_TRUE(Logged(QStringLiteral(",ショートカット作成,001008,－,")));
 }
@@ -193,27 +209,27 @@ TEST_F(CommandsTest, PrinterPagesSubMenuPageAndWindowState) {
   tanmatu << QStringLiteral("21,11");
   Create();
   script.Push(ui::Answer::OK);
-  form->N22Click();
+  Command("N22");
   EXPECT_EQ(script.boxes().last().caption, QStringLiteral("プリンターの設定"));
   EXPECT_TRUE(Logged(QStringLiteral(",プリンター設定実行,001011,－,")));
   // The menu items only switch the page: the page number stays.
-  form->N4Click();
+  Command("N4");
   EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage3);
   EXPECT_EQ(program.menu.options.currentPage, 2);
-  form->N3Click();
+  Command("N3");
   EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage2);
-  form->pages->PCcategory->setCurrentIndex(2);
+  ui::testing::ChoosePage(form->pages->PCcategory, 2);
   EXPECT_EQ(program.menu.options.currentPage, 4);  // a tab change by the user sets it
   EXPECT_TRUE(form->pages->LsaveSubMenu->isEnabled());
-  form->LsaveSubMenuClick();
+  ui::testing::ClickLink(form->pages->LsaveSubMenu);
   EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("21,13,")));
   EXPECT_EQ(LastBox(), QStringLiteral("起動時に表示するサブメニューページを変更しました。"));
   const QString state = QStringLiteral("C:\\LX4LENV\\LXZ\\lxz_start1.txt");
-  form->N74Click();
+  Command("N74");
   EXPECT_TRUE(QFileInfo::exists(platform::MapPath(state)));
-  form->N73Click();
+  Command("N73");
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(state)));
-  form->pages->BBterminate->click();  // the end button of the category page
+  Click(form->pages->BBterminate);  // the end button of the category page
   EXPECT_FALSE(form->isVisible());
 }
 
@@ -221,21 +237,27 @@ TEST_F(CommandsTest, GesturesInTouchMode) {
   tanmatu << QStringLiteral("19,1");
   Create();
   const QSize created = form->size();
-  form->IMGmokutekiGesture(2);
-  EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage2);
-  form->IMGmokutekiGesture(1);
-  form->IMGmokutekiGesture(1);
-  EXPECT_EQ(form->pages->PCmenu->currentWidget(), form->pages->TSMpage3);
+  TMenuPages* p = form->pages;
+  Gesture(p->TSMpage1, ui::sgiRight);
+  EXPECT_EQ(p->PCmenu->currentWidget(), p->TSMpage2);
+  Gesture(p->TSMpage2, ui::sgiLeft);
+  Gesture(p->TSMpage1, ui::sgiLeft);
+  EXPECT_EQ(p->PCmenu->currentWidget(), p->TSMpage3);
   EXPECT_EQ(program.menu.options.currentPage, 1);  // a gesture leaves the page number
-  form->IMGmokutekiGesture(29);  // not below the size at creation
+  Gesture(p->TSMpage3, ui::sgiSemiCircleLeft);  // not below the size at creation
   EXPECT_EQ(form->size(), created);
-  form->IMGmokutekiGesture(30);
+  Gesture(p->TSMpage3, ui::sgiSemiCircleRight);
   EXPECT_EQ(form->width(), static_cast<int>(created.width() * 1.2));
-  form->PCcategoryGesture(1);
-  EXPECT_EQ(form->pages->PCcategory->currentIndex(), 5);
-  form->PCcategoryGesture(2);
-  EXPECT_EQ(form->pages->PCcategory->currentIndex(), 0);
-  form->PCcategoryGesture(24);
+  Gesture(p->TSMpage3, ui::sgiRight);
+  ASSERT_EQ(p->PCmenu->currentWidget(), p->TSMpage1);
+  Gesture(p->TSMpage1, ui::sgiRight);
+  // The category tabs take their own gestures.
+  Gesture(p->PCcategory->tabBar(), ui::sgiLeft);
+  EXPECT_EQ(p->PCcategory->currentIndex(), 5);
+  EXPECT_EQ(p->PCmenu->currentWidget(), p->TSMpage2);
+  Gesture(p->PCcategory->tabBar(), ui::sgiRight);
+  EXPECT_EQ(p->PCcategory->currentIndex(), 0);
+  Gesture(p->PCcategory->tabBar(), ui::sgiCheck);
   EXPECT_FALSE(form->isVisible());
 }
 
@@ -255,23 +277,23 @@ TEST_F(CommandsTest, BackgroundPicturesFromTheirSettings) {
   EXPECT_FALSE(form->IMGcate->hasPicture());
   EXPECT_FALSE(form->IMGmokuteki->hasPicture());  // a missing file is passed over
   for (ui::BackgroundPicture* tab : form->IMGold) EXPECT_EQ(tab->path(), b);
-  form->N45Click();
+  ui::testing::ChooseMenu(form->N45);
   EXPECT_FALSE(form->IMGkantan->hasPicture());
-  form->N44Click();
+  Command("N44");
   QStringList off = file;
   off[0] = QStringLiteral("0");
   EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\haikeiimg.txt")), off);
-  form->N46Click();
+  ui::testing::ChooseMenu(form->N46);
   EXPECT_TRUE(form->IMGkantan->hasPicture());
   script.PushPath(a);
-  form->N40Click();
+  Command("N40");
   EXPECT_EQ(form->IMGmokuteki->path(), a);
-  form->N49Click();  // the base picture on every page
+  Command("N49");  // the base picture on every page
   EXPECT_EQ(form->IMGkantan->path(), a);
   EXPECT_EQ(form->IMGcate->path(), a);
   // A file of five lines is not used.
   Put(QStringLiteral("C:\\LX4LENV\\haikeiimg.txt"), file.mid(0, 5));
-  form->N46Click();
+  ui::testing::ChooseMenu(form->N46);
   EXPECT_EQ(LastBox(), QStringLiteral("背景画像ファイルが指定されていません！\n背景を設定して下さい。"));
 }
 

@@ -19,6 +19,9 @@ namespace lx::start {
 namespace {
 
 using namespace test;
+using ui::testing::Click;
+using ui::testing::Enter;
+using ui::testing::Retype;
 
 class HelpCenterTest : public StartMenuFormTest {
  protected:
@@ -33,20 +36,20 @@ class HelpCenterTest : public StartMenuFormTest {
         {QStringLiteral("本を登録する,101"), QStringLiteral("本を探す,102,101"), QStringLiteral("本を貸す,201")});
   }
   THelpCenterPage* H() { return form->help; }
+  void ShowTab(QWidget* page) { ui::testing::ChoosePage(form->pages->PCmenu, form->pages->PCmenu->indexOf(page)); }
 };
 
 TEST_F(HelpCenterTest, AProblemFindsItsTopicsGlossaryAndRelatedMenus) {
   Create();
   ASSERT_TRUE(form->pages->PCmenu->isTabVisible(form->pages->PCmenu->indexOf(H())));
-  form->pages->PCmenu->setCurrentWidget(H());  // the page number stays
+  ShowTab(H());  // the page number stays
   EXPECT_EQ(program.menu.options.currentPage, 1);
-  H()->Ehelpcenter->setText(QStringLiteral("貸出/予約"));
-  form->EhelpcenterKeyPress();
+  Retype(H()->Ehelpcenter, QStringLiteral("貸出/予約"));
+  Enter(H()->Ehelpcenter);
   ASSERT_EQ(H()->LBhelplist->count(), 2);
   EXPECT_FALSE(H()->Phelplist->isHidden());
   EXPECT_EQ(H()->LBhelplist->item(1)->text(), QStringLiteral(" 50%,3,本の予約,予約を入れる,予約:9,201,"));
-  H()->LBhelplist->setCurrentRow(0);
-  form->LBhelplistClick();
+  ui::testing::ClickCell(H()->LBhelplist, 0);
   EXPECT_EQ(H()->Mhelpcenter->toPlainText(), QStringLiteral("本の貸出と返却\nカウンターを開きます。"));
   EXPECT_TRUE(H()->Lhelpprint->isEnabled());
   EXPECT_FALSE(H()->PhelpBtn->isHidden());
@@ -55,50 +58,50 @@ TEST_F(HelpCenterTest, AProblemFindsItsTopicsGlossaryAndRelatedMenus) {
   EXPECT_TRUE(H()->Bhelp[2]->isHidden());
   EXPECT_TRUE(H()->Lyogo[1]->text().contains(QStringLiteral("返却期限")));
   // A related menu starts its program with the current page.
-  H()->Bhelp[1]->click();
+  Click(H()->Bhelp[1]);
   EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4ztouroku 1")});
   // The glossary entry opens in its dialog; a missing one says so.
-  QTimer::singleShot(100, form->yogo, &QDialog::reject);
-  form->Lyogo1Click(0);
+  bool shown = false;
+  ui::testing::InDialog(form->yogo, [&] { ui::testing::ClickLink(H()->Lyogo[0]); }, [&] { shown = true; });
+  EXPECT_TRUE(shown);
   EXPECT_EQ(form->yogo->Myogo->toPlainText(), QStringLiteral("貸出冊数\n借りられる冊数です。"));
-  form->Lyogo1Click(1);
+  ui::testing::ClickLink(H()->Lyogo[1]);
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("この用語解説はありません！"));
   // The whole text goes to a file for the text editor.
   qputenv("LX_OPENER", "/bin/true");
-  form->LhelpprintClick();
+  ui::testing::ClickLink(H()->Lhelpprint);
   qunsetenv("LX_OPENER");
   EXPECT_EQ(Lines(QStringLiteral("C:\\LX4TMP\\helpdata.txt")),
             (QStringList{QStringLiteral("本の貸出と返却"), QStringLiteral("カウンターを開きます。")}));
   EXPECT_FALSE(H()->Lhelpprint->isEnabled());
   // A topic without its file, and a search that finds nothing.
-  H()->Ehelpcenter->setText(QStringLiteral("登録"));
-  form->EhelpcenterKeyPress();
+  Retype(H()->Ehelpcenter, QStringLiteral("登録"));
+  Enter(H()->Ehelpcenter);
   EXPECT_EQ(H()->Mhelpcenter->toPlainText(), QStringLiteral("対策ファイルが見つかりません！"));
-  H()->Ehelpcenter->setText(QStringLiteral("ぬ"));
-  form->EhelpcenterKeyPress();
+  Retype(H()->Ehelpcenter, QStringLiteral("ぬ"));
+  Enter(H()->Ehelpcenter);
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("検索内容を入力し直して下さい！"));
   EXPECT_TRUE(H()->Ehelpcenter->text().isEmpty());
-  form->BhelpagainClick();
+  Click(H()->Bhelpagain);
   EXPECT_TRUE(H()->PhelpBtn->isHidden());
   EXPECT_TRUE(H()->Mhelpcenter->toPlainText().isEmpty());
 }
 
 TEST_F(HelpCenterTest, ThePurposePageOffersTheMenusOfAPurpose) {
   Create();
-  form->pages->PCmenu->setCurrentWidget(form->pages->TSMpage3);
+  ShowTab(form->pages->TSMpage3);
   EXPECT_EQ(program.menu.options.currentPage, 8);
-  form->pages->Emokuteki->setText(QStringLiteral("本を"));
-  form->EmokutekiKeyPress();
+  Retype(form->pages->Emokuteki, QStringLiteral("本を"));
+  Enter(form->pages->Emokuteki);
   EXPECT_EQ(form->FilterMenusByPurpose(), 3);
   EXPECT_EQ(form->pages->Bmenu[0]->text(), QStringLiteral("書誌登録"));
   EXPECT_EQ(form->pages->Bmenu[1]->text(), QStringLiteral("書誌検索"));
   EXPECT_FALSE(form->pages->Bmenu[2]->isHidden());
   EXPECT_TRUE(form->pages->Bmenu[3]->isHidden());
   // The mouse over a purpose button shows its build and explanation.
-  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-  QApplication::sendEvent(form->pages->Bmenu[1], &enter);
+  ui::testing::MouseEnter(form->pages->Bmenu[1]);
   EXPECT_EQ(form->pages->Lexeexp03->text(), QStringLiteral("BLD=250\n検索"));
-  form->pages->Bmenu[1]->click();
+  Click(form->pages->Bmenu[1]);
   EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4skensaku 8")});
 }
 

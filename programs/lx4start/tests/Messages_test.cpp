@@ -15,12 +15,14 @@
 #include "menus/MakerWebGet.h"
 #include "platform/tests/RecordingOpener.h"
 #include "platform/tests/TestServer.h"
+#include "ui/tests/Events.h"
 
 namespace lx::start {
 namespace {
 
 using namespace test;
 using platform::test::HttpAnswer;
+using ui::testing::Click;
 
 class MessagesTest : public StartMenuFormTest {
  protected:
@@ -56,6 +58,11 @@ class MessagesTest : public StartMenuFormTest {
       if (d->CLBitiran->item(i)->text().endsWith(name)) return d->CLBitiran->item(i);
     return nullptr;
   }
+  // A click on a message of the list.
+  void ClickEntry(TMsgDialog* d, QListWidgetItem* item) {
+    ASSERT_NE(item, nullptr);
+    ui::testing::ClickCell(d->CLBitiran, d->CLBitiran->row(item));
+  }
 
   std::map<QByteArray, QByteArray> pages;
   std::unique_ptr<platform::test::TestServer> server;
@@ -67,66 +74,81 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
   ASSERT_NE(form->MsgDialog, nullptr);
   EXPECT_TRUE(form->N12->isVisible());
   TMsgDialog* d = form->MsgDialog;
-  d->FormActivate();
-  EXPECT_EQ(d->LBuser->count(), 2);
-  d->BcheckClick();
-  ASSERT_EQ(d->CLBitiran->count(), 3);  // the name that would leave its folder is not listed
-  QListWidgetItem* answer = Entry(d, QStringLiteral("000007msg170150630A.txt"));
-  ASSERT_NE(answer, nullptr);
-  EXPECT_EQ(answer->text(), QStringLiteral("17/01/15/10:30,西小学校,000007,貸与回答,000007msg170150630A.txt"));
-  ASSERT_NE(Entry(d, QStringLiteral("000000msg170150600.txt")), nullptr);
-  EXPECT_TRUE(Entry(d, QStringLiteral("000000msg170150600.txt"))->text().contains(QStringLiteral(",ＱＶＮから,000000,全体連絡,")));
+  // The message window, opened from its menu item, worked in its modal loop.
+  bool worked = false;
+  ui::testing::InDialog(d, [this] { Command("N12"); }, [&] {
+    worked = true;
+    EXPECT_EQ(d->LBuser->count(), 2);
+    Click(d->Bcheck);
+    ASSERT_EQ(d->CLBitiran->count(), 3);  // the name that would leave its folder is not listed
+    QListWidgetItem* answer = Entry(d, QStringLiteral("000007msg170150630A.txt"));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->text(), QStringLiteral("17/01/15/10:30,西小学校,000007,貸与回答,000007msg170150630A.txt"));
+    ASSERT_NE(Entry(d, QStringLiteral("000000msg170150600.txt")), nullptr);
+    EXPECT_TRUE(Entry(d, QStringLiteral("000000msg170150600.txt"))->text().contains(QStringLiteral(",ＱＶＮから,000000,全体連絡,")));
 
-  d->CLBitiranClick(answer);
-  EXPECT_TRUE(d->Mmsg->toPlainText().startsWith(QStringLiteral("お貸しできます。")));
-  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4WEBTMP\\rcvBOX\\000007_000007msg170150630A.txt")).value(1),
-            QStringLiteral("対象資料：はらぺこあおむし"));
-  EXPECT_FALSE(d->Bkariuke->isHidden());
-  d->BkariukeClick();
-  // The start found nothing to move and fixed the lending root under \LXBASEGYO.
-  const QStringList reg = Lines(QStringLiteral("\\LXBASEGYO\\SOUGO\\KARIUKE.txt"));
-  ASSERT_EQ(reg.size(), 1);
-  EXPECT_EQ(reg[0], QStringLiteral("1,") + program.menu.startDate + QStringLiteral(",0012345,,はらぺこあおむし,E,000007:西小学校,,,,,21234567"));
-  EXPECT_TRUE(Lines(kRecord).contains(QStringLiteral("lx4sougo 0")));
-  EXPECT_EQ(d->nextKariuke, 2);
+    ClickEntry(d, answer);
+    EXPECT_TRUE(d->Mmsg->toPlainText().startsWith(QStringLiteral("お貸しできます。")));
+    EXPECT_EQ(Lines(QStringLiteral("C:\\LX4WEBTMP\\rcvBOX\\000007_000007msg170150630A.txt")).value(1),
+              QStringLiteral("対象資料：はらぺこあおむし"));
+    EXPECT_FALSE(d->Bkariuke->isHidden());
+    Click(d->Bkariuke);
+    // The start found nothing to move and fixed the lending root under \LXBASEGYO.
+    const QStringList reg = Lines(QStringLiteral("\\LXBASEGYO\\SOUGO\\KARIUKE.txt"));
+    ASSERT_EQ(reg.size(), 1);
+    EXPECT_EQ(reg[0], QStringLiteral("1,") + program.menu.startDate + QStringLiteral(",0012345,,はらぺこあおむし,E,000007:西小学校,,,,,21234567"));
+    EXPECT_TRUE(Lines(kRecord).contains(QStringLiteral("lx4sougo 0")));
+    EXPECT_EQ(d->nextKariuke, 2);
 
-  d->CLBitiranClick(Entry(d, QStringLiteral("000001msg170150631Q.txt")));
-  EXPECT_TRUE(d->replyMark);
-  d->BhensinClick();
-  EXPECT_EQ(d->Mmsg->toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("みどり小学校から東小学校への返信です。"));
-  EXPECT_EQ(d->Lsenduser->text(), QStringLiteral("000001,東小学校"));
-  d->BsendClick();
-  const QStringList got = Opened(1);
-  ASSERT_EQ(got.size(), 1);
-  const QString stamp = got[0].section(QStringLiteral("dtm="), 1);
-  EXPECT_TRUE(got[0].startsWith(server->Url(QStringLiteral("/upldmessagefile.php?ruser=000001&suser=000005&dtm="))));
-  EXPECT_TRUE(stamp.endsWith(QLatin1Char('A')));
-  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4WEBTMP\\sendBOX\\000005msg") + stamp + QStringLiteral(".txt")).value(0),
-            QStringLiteral("みどり小学校から東小学校への返信です。"));
-  EXPECT_TRUE(QFileInfo::exists(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP\\000005msg") + stamp + QStringLiteral(".txt"))));
-  EXPECT_FALSE(d->Bsend->isEnabled());
-  EXPECT_TRUE(script.boxes().isEmpty());
+    ClickEntry(d, Entry(d, QStringLiteral("000001msg170150631Q.txt")));
+    EXPECT_TRUE(d->replyMark);
+    Click(d->Bhensin);
+    EXPECT_EQ(d->Mmsg->toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("みどり小学校から東小学校への返信です。"));
+    EXPECT_EQ(d->Lsenduser->text(), QStringLiteral("000001,東小学校"));
+    Click(d->Bsend);
+    const QStringList got = Opened(1);
+    ASSERT_EQ(got.size(), 1);
+    const QString stamp = got[0].section(QStringLiteral("dtm="), 1);
+    EXPECT_TRUE(got[0].startsWith(server->Url(QStringLiteral("/upldmessagefile.php?ruser=000001&suser=000005&dtm="))));
+    EXPECT_TRUE(stamp.endsWith(QLatin1Char('A')));
+    EXPECT_EQ(Lines(QStringLiteral("C:\\LX4WEBTMP\\sendBOX\\000005msg") + stamp + QStringLiteral(".txt")).value(0),
+              QStringLiteral("みどり小学校から東小学校への返信です。"));
+    EXPECT_TRUE(QFileInfo::exists(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP\\000005msg") + stamp + QStringLiteral(".txt"))));
+    EXPECT_FALSE(d->Bsend->isEnabled());
+    EXPECT_TRUE(script.boxes().isEmpty());
 
-  // The message box lists both copies; deleting asks with the number of files chosen.
-  TBoxDialog* box = d->box;
-  box->FormCreate();
-  ASSERT_EQ(box->FLBrcv->count(), 2);
-  ASSERT_EQ(box->FLBsend->count(), 1);
-  box->FLBrcvClick(box->FLBrcv->item(0));
-  EXPECT_FALSE(box->Mmsg->toPlainText().isEmpty());
-  box->FLBrcv->selectAll();
-  box->FLBsend->selectAll();
-  script.Push(ui::Answer::OK);
-  box->BdelselClick();
-  EXPECT_EQ(script.boxes().last().text, QStringLiteral("選択した3 件のﾌｧｲﾙを削除します。"));
-  EXPECT_EQ(box->FLBrcv->count() + box->FLBsend->count(), 0);
-  EXPECT_TRUE(QDir(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP\\rcvBOX"))).isEmpty());
+    // The message box lists both copies; deleting asks with the number of files chosen.
+    TBoxDialog* box = d->box;
+    bool boxWorked = false;
+    ui::testing::InDialog(box, [&] { Click(d->Bmsgbox); }, [&] {
+      boxWorked = true;
+      ASSERT_EQ(box->FLBrcv->count(), 2);
+      ASSERT_EQ(box->FLBsend->count(), 1);
+      ui::testing::ClickCell(box->FLBrcv, 0);
+      EXPECT_FALSE(box->Mmsg->toPlainText().isEmpty());
+      Click(box->Brcvallsel);
+      Click(box->Bsndallsel);
+      script.Push(ui::Answer::OK);
+      Click(box->Bdelsel);
+      EXPECT_EQ(script.boxes().last().text, QStringLiteral("選択した3 件のﾌｧｲﾙを削除します。"));
+      EXPECT_EQ(box->FLBrcv->count() + box->FLBsend->count(), 0);
+      Click(box->BBclose);
+    });
+    EXPECT_TRUE(boxWorked);
+    EXPECT_TRUE(QDir(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP\\rcvBOX"))).isEmpty());
 
-  // Deleting on the service opens its delete page; an all-users message of another sender only leaves the list.
-  d->BcheckClick();
-  d->BcheckallClick();
-  d->BdelmsgClick();
-  EXPECT_EQ(d->CLBitiran->count(), 0);
+    // Deleting on the service opens its delete page; an all-users message of another sender only leaves the list.
+    Click(d->Bcheck);
+    Click(d->Bcheckall);
+    Click(d->Bdelmsg);
+    EXPECT_EQ(d->CLBitiran->count(), 0);
+    // The automatic receive is kept per PC.
+    Click(d->CBautocheck);
+    EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,1")});
+    Click(d->CBautocheck);
+    EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,0")});
+  });
+  ASSERT_TRUE(worked);
   const QString all = Opened(3).join(QLatin1Char('|'));
   EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000007msg170150630A.txt")));
   EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000001msg170150631Q.txt")));
@@ -144,7 +166,8 @@ TEST_F(MessagesTest, ASilentServiceEndsInATimeOutMessage) {
   TMsgDialog d(c);
   d.FormCreate();
   d.baseAddress = silent.Url(QStringLiteral("/"));
-  d.BcheckClick();
+  ASSERT_TRUE(ui::testing::ShowActive(&d));
+  Click(d.Bcheck);
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_TRUE(script.boxes()[0].text.startsWith(QStringLiteral("メッセージサーバーから応答がありません（タイムアウト）。")));
   EXPECT_EQ(d.CLBitiran->count(), 0);
@@ -155,14 +178,9 @@ TEST_F(MessagesTest, WithoutAGroupFileTheWindowClosesAndTheCommandIsDisabled) {
       {QStringLiteral("0,101"), QStringLiteral("1,みどり小学校"), QStringLiteral("10,5"),
        QStringLiteral("13,") + server->Url(QStringLiteral("/")), QStringLiteral("14,none"), QStringLiteral("16,0")});
   Create();
-  form->N12Click();
+  Command("N12");
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("ユーザーグループファイルが見つかりません!"));
   EXPECT_FALSE(form->N12->isEnabled());
-  // The automatic receive is kept per PC.
-  form->MsgDialog->CBautocheck->setChecked(true);
-  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,1")});
-  form->MsgDialog->CBautocheck->setChecked(false);
-  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,0")});
 }
 
 }  // namespace

@@ -16,15 +16,28 @@
 #include "menus/ExitBackup.h"
 #include "menus/StartLog.h"
 #include "platform/Clock.h"
+#include "ui/FormEvents.h"
 
 namespace lx::start {
 namespace {
 
 using namespace test;
+using ui::testing::Click;
 
 class SchoolYearBackupTest : public StartMenuFormTest {
  protected:
   void TearDown() override { platform::ClearTestClock(); }
+  // The start menu left for another window of the program and come back to: its activation runs again.
+  void ComeBack() {
+    ui::FormEvents* events = ui::FormEvents::Of(form.get());
+    ASSERT_NE(events, nullptr);
+    const int before = events->activations();
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(ui::testing::Activate(&other));
+    other.hide();
+    EXPECT_TRUE(ui::testing::Until([&] { return events->activations() > before; }));
+  }
 };
 
 TEST_F(SchoolYearBackupTest, AprilStartAsksTheSchoolYearQuestionAndMarksPupils) {
@@ -36,7 +49,7 @@ TEST_F(SchoolYearBackupTest, AprilStartAsksTheSchoolYearQuestionAndMarksPupils) 
   Create();  // the first activation ends with the hint balloon (the maker web is off)
   script.Clear();
   script.Push(ui::Answer::No);
-  form->FormActivate();
+  ComeBack();
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("学年更新準備開始の確認"));
   EXPECT_EQ(script.boxes()[0].buttons, ui::BoxButtons::YesNo);
@@ -45,12 +58,12 @@ TEST_F(SchoolYearBackupTest, AprilStartAsksTheSchoolYearQuestionAndMarksPupils) 
   EXPECT_FALSE(QFileInfo::exists(platform::MapPath(marker)));
 
   script.Push(ui::Answer::Yes);
-  form->FormActivate();  // asked again, and this time done
+  ComeBack();  // asked again, and this time done
   ASSERT_EQ(script.boxes().size(), 3);
   EXPECT_EQ(script.boxes()[2].text, QStringLiteral("1 件の学年進行準備が完了しました。"));
   EXPECT_EQ(Lines(pupil).value(0), QStringLiteral("0,2,未更新"));
   EXPECT_EQ(Lines(marker), QStringList{QStringLiteral("2027/4/5")});
-  form->FormActivate();
+  ComeBack();
   EXPECT_EQ(script.boxes().size(), 3);  // not asked again this year
 }
 
@@ -86,7 +99,7 @@ TEST_F(ExitBackupTest, ADueBackupIsMadeOnCloseAndLogged) {
   // The held-back close has written its end records already; the close after the panel writes them again.
   EXPECT_EQ(LogCount(QStringLiteral(",終了,001999,")), 1);
   EXPECT_TRUE(Lines(menus::kStartLogPath).last().endsWith(QStringLiteral(",0,0")));
-  form->Pbkup->Bbkup->click();
+  Click(form->Pbkup->Bbkup);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(Lines(usb + QStringLiteral("/LXBASEDBK/ZBDATA/BSYOSI0")), QStringList{QStringLiteral("書誌")});
   EXPECT_TRUE(QFileInfo::exists(usb + QStringLiteral("/LXBASEGBK/LXI/school.txt")));
@@ -99,14 +112,14 @@ TEST_F(ExitBackupTest, AFailedBackupSaysSoAndKeepsTheStartMenuOpen) {
   Put(usb + QStringLiteral("/LXBASEDBK"), {QStringLiteral("a file where the backup folder should be")});
   Create();
   form->close();
-  form->Pbkup->Bbkup->click();
+  Click(form->Pbkup->Bbkup);
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(form->Pbkup->isVisible());
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("バックアップできませんでした！")));
   EXPECT_EQ(LogCount(QStringLiteral(",バックアップ失敗,001777,")), 1);
   EXPECT_EQ(LogCount(QStringLiteral(",終了,001999,")), 1);  // the held-back close's
-  form->Pbkup->Bnobkup->click();  // the operator ends without the backup
+  Click(form->Pbkup->Bnobkup);  // the operator ends without the backup
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(LogCount(QStringLiteral(",終了,001999,－,")), 2);
 }
@@ -119,23 +132,27 @@ TEST_F(ExitBackupTest, DateNamesWithTheWarningAskBeforeOverwriting) {
   EXPECT_TRUE(form->Pbkup->RBdate->isChecked());
   EXPECT_TRUE(form->Pbkup->CBuwagaki->isChecked());
   form->close();
+  // The panel's choices are saved as two lines.
+  Click(form->Pbkup->RBkotei);
+  Click(form->Pbkup->CBuwagaki);
+  ui::testing::ClickLink(form->Pbkup->Lbkset);
+  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\imgbkact.txt")), (QStringList{QStringLiteral("0,0"), QStringLiteral("1,0")}));
+  EXPECT_EQ(script.boxes().last().text, QStringLiteral("設定を保存しました。"));
+  // Back to the dated names with the warning for this backup.
+  Click(form->Pbkup->RBdate);
+  Click(form->Pbkup->CBuwagaki);
   script.Push(ui::Answer::No);
-  form->Pbkup->Bbkup->click();
+  Click(form->Pbkup->Bbkup);
   EXPECT_EQ(script.boxes().last().caption, QStringLiteral("上書きバックアップの確認"));
   EXPECT_FALSE(form->isVisible());  // No ends without copying
   EXPECT_FALSE(QFileInfo::exists(usb + QStringLiteral("/LXBASEDBK") + suffix));
-  // The panel's choices are saved as two lines.
-  form->Pbkup->RBkotei->setChecked(true);
-  form->Pbkup->CBuwagaki->setChecked(false);
-  form->LbksetClick();
-  EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\imgbkact.txt")), (QStringList{QStringLiteral("0,0"), QStringLiteral("1,0")}));
   EXPECT_EQ(menus::BackupDateSuffix(QDate(2017, 1, 15)), QStringLiteral("17115"));
   EXPECT_EQ(menus::BackupDateSuffix(QDate(2017, 11, 5)), QStringLiteral("17115"));
 }
 
 TEST_F(ExitBackupTest, EndingWithoutBackupAndTheForcedEnd) {
   Create();
-  form->N14Click();
+  Command("N14");
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(QFileInfo::exists(usb + QStringLiteral("/LXBASEDBK")));
   EXPECT_EQ(LogCount(QStringLiteral(",終了,001999,")), 1);
@@ -143,15 +160,15 @@ TEST_F(ExitBackupTest, EndingWithoutBackupAndTheForcedEnd) {
 
 TEST_F(StartMenuFormTest, ForcedEndLeavesTheRecordsAloneAndRightClickEndAsksForTheBackup) {
   Create();
-  form->N15Click();  // no backup planned today: the panel still opens
+  Command("N15");  // no backup planned today: the panel still opens
   EXPECT_TRUE(form->Pbkup->isVisible());
-  form->Pbkup->Bbkup->click();
+  Click(form->Pbkup->Bbkup);
   EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("本日のバックアップドライブが設定されていません！")));
-  form->Pbkup->Bnobkup->click();
+  Click(form->Pbkup->Bnobkup);
   EXPECT_FALSE(form->isVisible());
   form.reset();
   Create();
-  form->Lxb1Click();
+  Command("Lxb1");
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(Lines(menus::kStartLogPath).last().endsWith(QStringLiteral(",0,1")));  // no end recorded
   EXPECT_EQ(Lines(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")),

@@ -1,10 +1,12 @@
 #pragma once
 // The start menu's main form under test: fresh roots, a school, system and terminal settings, a menu list
 // and stand-in programs in \LX4\Bin.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::start::test {
 
@@ -84,6 +87,13 @@ class StartMenuFormTest : public ::testing::Test {
     QApplication::processEvents();
   }
   QPushButton* Tile(int tab, int index) { return form->pages->tiles[static_cast<size_t>(tab)][static_cast<size_t>(index)]; }
+  // The menu item of the main form named `name` (menu bar, its menus or the right-click menu), chosen by a hand.
+  void Command(const char* name) {
+    const QList<QAction*> found = form->findChildren<QAction*>(QLatin1String(name));
+    ASSERT_EQ(found.size(), 1) << name;
+    ASSERT_TRUE(found[0]->isVisible() && found[0]->isEnabled()) << name;
+    ui::testing::ChooseMenu(found[0]);
+  }
 
   platform::TestRoots roots;
   ui::TestScript script;

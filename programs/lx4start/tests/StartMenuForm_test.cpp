@@ -29,6 +29,7 @@
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
 #include "ui/TrayIcon.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.258 2026/12/21";
@@ -37,6 +38,9 @@ namespace lx::start {
 namespace {
 
 using namespace test;
+using ui::testing::Click;
+using ui::testing::Enter;
+using ui::testing::Retype;
 
 TEST_F(StartMenuFormTest, PagesOfTilesFromTheMenuList) {
   Create();
@@ -65,12 +69,12 @@ TEST_F(StartMenuFormTest, PagesOfTilesFromTheMenuList) {
 
 TEST_F(StartMenuFormTest, TileClickStartsTheProgramWithThePageAndWaits) {
   Create();
-  form->pages->ShowPage(2);
-  Tile(0, 0)->click();
+  ui::testing::ChoosePageOf(Tile(0, 0));  // the category page, its first tab: page 2
+  Click(Tile(0, 0));
   // The stand-in pauses before it records: the record is there at once only because the start waited.
   EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4ztouroku 2")});
-  form->pages->ShowPage(1);
-  form->pages->Bl[1]->click();
+  ui::testing::ChoosePage(form->pages->PCmenu, 0);
+  Click(form->pages->Bl[1]);
   EXPECT_EQ(Lines(kRecord), (QStringList{QStringLiteral("lx4ztouroku 2"), QStringLiteral("lx4skensaku 1")}));
   const QStringList log = Lines(menus::kStartLogPath);
   ASSERT_EQ(log.size(), 3);
@@ -85,17 +89,17 @@ TEST_F(StartMenuFormTest, RestartArgumentShowsItsPageAndNoNotice) {
   EXPECT_EQ(form->pages->PCcategory->currentIndex(), 1);
   EXPECT_FALSE(form->noticeWasShown);
   EXPECT_EQ(form->tray, nullptr);  // no tray icon on a restart
-  Tile(1, 0)->click();  // menu 201 without a program file installed: nothing is recorded
+  Click(Tile(1, 0));  // menu 201 without a program file installed: nothing is recorded
   EXPECT_TRUE(Lines(kRecord).isEmpty());
 }
 
 TEST_F(StartMenuFormTest, ReadOnlyTerminalRefusesOtherMenus) {
   Put(QStringLiteral("C:\\LX4LENV\\readonly.txt"), {QStringLiteral("1")});
   Create(1);  // a restart takes the flag from the flag file
-  EXPECT_EQ(form->LaunchMenuEntry(101, 0, 1), -8);
+  Click(form->pages->Bl[0]);  // 書誌登録
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("LXBASEデータドライブが書き込み禁止の為\nこのメニューを実行することはできません！"));
-  EXPECT_EQ(form->LaunchMenuEntry(102, 0, 1), 0);
+  Click(form->pages->Bl[1]);  // 書誌検索
   EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4skensaku 1")});
   EXPECT_TRUE(Lines(menus::kStartLogPath).isEmpty());  // nothing recorded on a read-only terminal
 }
@@ -108,23 +112,23 @@ TEST_F(StartMenuFormTest, LoginWithRightAndWrongPassword) {
                          menus::ScrtLine(2, QStringLiteral("先生"), QStringLiteral("secret"))});
   Create();
   EXPECT_TRUE(form->Lninsyou->isVisible());
-  form->pages->ShowPage(2);
-  Tile(0, 0)->click();
+  ui::testing::ChoosePageOf(Tile(0, 0));
+  Click(Tile(0, 0));
   EXPECT_TRUE(form->Pninsyou->isVisible());
   EXPECT_TRUE(Lines(kRecord).isEmpty());
   TLoginPanel* p = form->Pninsyou;
-  p->Euser->setText(QStringLiteral("先生"));
-  p->Epass->setText(QStringLiteral("wrong"));
-  form->EpassKeyPress();
+  Retype(p->Euser, QStringLiteral("先生"));
+  Retype(p->Epass, QStringLiteral("wrong"));
+  Enter(p->Epass);
   EXPECT_TRUE(p->isVisible());  // a failed menu login leaves the panel open, nothing started
   EXPECT_TRUE(Lines(kRecord).isEmpty());
-  p->Euser->setText(QStringLiteral("生徒"));  // level 1 is below the menu's level 2
-  p->Epass->setText(QStringLiteral("abc"));
-  form->EpassKeyPress();
+  Retype(p->Euser, QStringLiteral("生徒"));  // level 1 is below the menu's level 2
+  Retype(p->Epass, QStringLiteral("abc"));
+  Enter(p->Epass);
   EXPECT_TRUE(Lines(kRecord).isEmpty());
-  p->Euser->setText(QStringLiteral("先生"));
-  p->Epass->setText(QStringLiteral("secret"));
-  form->EuserKeyPress();
+  Retype(p->Euser, QStringLiteral("先生"));
+  Retype(p->Epass, QStringLiteral("secret"));
+  Enter(p->Euser);
   EXPECT_FALSE(p->isVisible());
   EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4ztouroku 2")});
   EXPECT_TRUE(script.boxes().isEmpty());  // no message for a failed login
@@ -138,9 +142,9 @@ TEST_F(StartMenuFormTest, OwnLoginFailureClosesTheStartMenu) {
   Create();
   EXPECT_TRUE(form->Pninsyou->isVisible());
   EXPECT_FALSE(form->pages->PCmenu->isEnabled());
-  form->Pninsyou->Euser->setText(QStringLiteral("管理者"));
-  form->Pninsyou->Epass->setText(QStringLiteral("px"));
-  form->EpassKeyPress();
+  Retype(form->Pninsyou->Euser, QStringLiteral("管理者"));
+  Retype(form->Pninsyou->Epass, QStringLiteral("px"));
+  Enter(form->Pninsyou->Epass);
   EXPECT_FALSE(form->isVisible());  // closed
   EXPECT_TRUE(Lines(menus::kStartLogPath).last().endsWith(QStringLiteral(",0,0")));
 }
@@ -151,9 +155,9 @@ TEST_F(StartMenuFormTest, OwnLoginSuccessEnablesTheMenu) {
   Put(menus::kNinsyouPath, {QStringLiteral("1,スタートメニュー,3")});
   Put(menus::kScrtPath, {menus::ScrtLine(3, QStringLiteral("管理者"), QStringLiteral("pw"))});
   Create();
-  form->Pninsyou->Euser->setText(QStringLiteral("管理者"));
-  form->Pninsyou->Epass->setText(QStringLiteral("pw"));
-  form->EpassKeyPress();
+  Retype(form->Pninsyou->Euser, QStringLiteral("管理者"));
+  Retype(form->Pninsyou->Epass, QStringLiteral("pw"));
+  Enter(form->Pninsyou->Epass);
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(form->Pninsyou->isVisible());
   EXPECT_TRUE(form->pages->PCmenu->isEnabled());
@@ -164,21 +168,20 @@ TEST_F(StartMenuFormTest, AuthenticationTablesMissingMeanNoLogin) {
   tanmatu.append(QStringLiteral("20,1"));
   Create();
   EXPECT_FALSE(form->Lninsyou->isVisible());
-  form->pages->ShowPage(2);
-  Tile(0, 0)->click();
+  ui::testing::ChoosePageOf(Tile(0, 0));
+  Click(Tile(0, 0));
   EXPECT_FALSE(form->Pninsyou->isVisible());
   EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4ztouroku 2")});
 }
 
 TEST_F(StartMenuFormTest, AssignmentBindsAButtonAndSaves) {
   Create();
-  form->K1Click();
+  Command("K1");
   EXPECT_TRUE(form->pages->LBwarituke->isVisible());
-  form->pages->LBwarituke->setCurrentRow(0);  // "101,書誌登録,258,258"
-  emit form->pages->LBwarituke->itemClicked(form->pages->LBwarituke->currentItem());
-  form->pages->Bl[6]->click();
+  ui::testing::ClickCell(form->pages->LBwarituke, 0);  // "101,書誌登録,258,258"
+  Click(form->pages->Bl[6]);
   EXPECT_EQ(form->pages->Bl[6]->text(), QStringLiteral("書誌登録"));
-  form->pages->Bwarituke->click();
+  Click(form->pages->Bwarituke);
   EXPECT_FALSE(form->pages->LBwarituke->isVisible());
   EXPECT_TRUE(Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains(QStringLiteral("7,101,")));
 }
@@ -261,8 +264,8 @@ TEST_F(StartMenuFormTest, TheHelpMenuReadsAsTheStartMenusOwn) {
 
 TEST_F(StartMenuFormTest, ResetOfTheAssignmentWritesDefaultsAndRestarts) {
   Create();
-  form->pages->EnterAssignmentMode(true);
-  form->pages->Binitwarituke->click();
+  ui::testing::ClickLink(form->pages->Lwarituke);  // the assignment, with its reset button
+  Click(form->pages->Binitwarituke);
   const QStringList t = Lines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"));
   EXPECT_TRUE(t.contains(QStringLiteral("4,105,")));
   EXPECT_TRUE(t.contains(QStringLiteral("12,401,")));
@@ -279,7 +282,7 @@ TEST_F(StartMenuFormTest, MenuCheckRewritesTheListFromTheProgramFiles) {
   const QString native = platform::MapPath(QStringLiteral("\\LX4\\Bin\\lx4ztouroku"));
   QByteArray bytes = QByteArray(3000, '\0') + "Bld";
   platform::WriteFileAtomic(native, bytes + ".257 2026/12/01");
-  form->N7Click();
+  Command("N7");
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("メニューリストを更新しました。"));
   const QStringList list = Lines(QStringLiteral("\\LX4\\Bin\\lx4menulist.csv"));

@@ -27,6 +27,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/SyosiRecords.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.048 2015.08.29";
@@ -39,6 +40,9 @@ using lx::testing::Put;
 using lx::testing::Read;
 using platform::test::Answer;
 using platform::test::HttpAnswer;
+using ui::testing::Choose;
+using ui::testing::Click;
+using ui::testing::Retype;
 
 const QString kPending = QStringLiteral("C:\\lx4webtmp\\websyozou.txt");
 
@@ -69,7 +73,19 @@ class WebSyozouForm : public ::testing::Test {
     Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf(lines));
   }
   std::unique_ptr<TMainForm> Open() { return std::make_unique<TMainForm>(program); }
-  void Tick(TMainForm& f, int row, bool on = true) { f.CLBdata->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
+  // The window as the program shows it, in front.
+  std::unique_ptr<TMainForm> Shown() {
+    auto f = Open();
+    EXPECT_TRUE(ui::testing::ShowStarted(f.get()));
+    return f;
+  }
+  // A line's box ticked (or unticked) as a person does: the line clicked, then Space.
+  void Tick(TMainForm& f, int row, bool on = true) {
+    if ((f.CLBdata->item(row)->checkState() == Qt::Checked) == on) return;
+    ui::testing::ClickCell(f.CLBdata, row);
+    ui::testing::Key(f.CLBdata, Qt::Key_Space, QStringLiteral(" "));
+    QApplication::processEvents();
+  }
   // Material n with a slot at place (0, n - 1) and a holding record.
   frame::Session session;
   void AddItem(int n, const QString& basic) {
@@ -166,10 +182,10 @@ TEST_F(WebSyozouForm, StartShowsTheListAndTheMaskedWebId) {
 
 TEST_F(WebSyozouForm, LevelChangeAsksAtCloseAndTheSaveKeepsAQueuedLine) {
   Put(kPending, Crlf({QStringLiteral("078,20345678,000001,30"), QStringLiteral("079,20345679,000002,30")}));
-  auto f = Open();
+  auto f = Shown();
   Tick(*f, 1);
   EXPECT_EQ(f->Lselnum->text(), u"1 件");
-  f->Bhyouzi->click();
+  Click(f->Bhyouzi);
   EXPECT_TRUE(f->listChanged());
   // The registration queues a holding while the window is open.
   platform::AppendToFile(platform::MapPath(kPending), "080,20345680,000003,20\r\n");
@@ -187,8 +203,8 @@ TEST_F(WebSyozouForm, ClickingPastOneHundredUnticksWithOneMessage) {
   QStringList lines;
   for (int i = 1; i <= 102; ++i) lines << QStringLiteral("078,20345678,%1,30").arg(i, 6, 10, QLatin1Char('0'));
   Put(kPending, Crlf(lines));
-  auto f = Open();
-  f->Baooset->click();
+  auto f = Shown();
+  Click(f->Baooset);
   EXPECT_EQ(f->Lselnum->text(), u"102 件");
   // Any click walks the list: past 100 ticked lines the later ones are unticked, with one message.
   Tick(*f, 0, false);
@@ -209,10 +225,10 @@ TEST_F(WebSyozouForm, SendWritesTheUploadFileConfirmsAndMarksTheSlots) {
   pages.insert("/web/data/078/000012345678.txt", "005,kita&5,000002,20\r\n");
   pages.insert("/web/data/077/20345677.txt", "005,kita&5,000004,20\r\n");  // another level: not confirmed
   pages.insert("/web/data/090/20345690.txt", "005,kita&5,005001,10\r\n");  // confirmed, but no slot file
-  auto f = Open();
+  auto f = Shown();
   for (int r = 0; r < 5; ++r) Tick(*f, r);
-  f->CBchdata->setChecked(true);
-  f->BBsousin->click();
+  Click(f->CBchdata);
+  Click(f->BBsousin);
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0].toStdString(), (server.Url(QStringLiteral("/web/upszfile.php?schl=005&scid=005%2Ckita%265&ugroup=")) +
                            QStringLiteral("%E5%8C%97%E5%8C%BA%E3%82%B0%E3%83%AB%E3%83%BC%E3%83%97")).toStdString());
@@ -233,8 +249,8 @@ TEST_F(WebSyozouForm, SendWritesTheUploadFileConfirmsAndMarksTheSlots) {
   EXPECT_FALSE(f->listChanged());
 
   // Nothing ticked: nothing written or opened.
-  f->Ballkaizyo->click();
-  f->BBsousin->click();
+  Click(f->Ballkaizyo);
+  Click(f->BBsousin);
   EXPECT_EQ(script.boxes().last().text, u"転送するデータはありません！");
   EXPECT_EQ(opened.size(), 1);
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("C:\\lx4webtmp\\005webszkari.txt"))));
@@ -243,29 +259,29 @@ TEST_F(WebSyozouForm, SendWritesTheUploadFileConfirmsAndMarksTheSlots) {
 TEST_F(WebSyozouForm, RangeAddAndReExtraction) {
   AddItem(1, QStringLiteral(",$v1,$L20345678,$$"));
   AddItem(2, QStringLiteral(",$v2,$Q000012345678,$$"));
-  auto f = Open();
-  f->Badd->click();
+  auto f = Shown();
+  Click(f->Badd);
   EXPECT_TRUE(f->SPadd->isVisibleTo(f.get()));
-  f->Estart->setText(QStringLiteral("200"));
-  f->Eend->setText(QStringLiteral("1"));
-  f->CBkoukai->setCurrentIndex(1);
-  f->Bdataadd->click();
+  Retype(f->Estart, QStringLiteral("200"));
+  Retype(f->Eend, QStringLiteral("1"));
+  Choose(f->CBkoukai, 1);
+  Click(f->Bdataadd);
   EXPECT_EQ(f->Estart->text(), u"1");
   EXPECT_EQ(f->Eend->text(), u"200");
   EXPECT_EQ(f->pending().Texts(), (QStringList{"078,20345678,000001,10", "078,000012345678,000002,10"}));
   EXPECT_EQ(f->Lfileexist->text(), u"未送信のデータは 2 件あります。");
   EXPECT_FALSE(f->listChanged());
 
-  f->Bchagain->click();
+  Click(f->Bchagain);
   EXPECT_EQ(script.boxes().last().text, u"未指定の場合の公開レベルを指定して下さい。");
-  f->CBmisitei->setCurrentIndex(2);
-  f->Estnum->setText(QStringLiteral("5"));
-  f->Eednum->setText(QStringLiteral("2"));
-  f->Bchagain->click();
+  Choose(f->CBmisitei, 2);
+  Retype(f->Estnum, QStringLiteral("5"));
+  Retype(f->Eednum, QStringLiteral("2"));
+  Click(f->Bchagain);
   EXPECT_EQ(script.boxes().last().text, u"範囲の指定が不正です！");
-  f->Estnum->clear();
-  f->Eednum->clear();
-  f->Bchagain->click();
+  Retype(f->Estnum, QString());
+  Retype(f->Eednum, QString());
+  Click(f->Bchagain);
   EXPECT_EQ(f->pending().Texts(), (QStringList{"078,20345678,000001,20", "078,000012345678,000002,20"}));
   EXPECT_EQ(f->Lfileexist->text(), u"2 件のデータがあります。");
 }

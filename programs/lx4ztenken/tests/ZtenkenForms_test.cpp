@@ -57,10 +57,9 @@ TEST_F(ZtenkenForms, ScanningWindowLocksOnCautionsAndUndoes) {
   tenken::TTenkenDialog dialog(medium, false);
   dialog.show();
   QApplication::processEvents();
-  // The drive picked with the arrow key, then the load button clicked.
+  // The drive picked from its list, then the load button clicked.
   dialog.CBdrive->addItem("E:");
-  dialog.CBdrive->setCurrentIndex(dialog.CBdrive->findText("E:") - 1);
-  ui::testing::Key(dialog.CBdrive, Qt::Key_Down);
+  ui::testing::Choose(dialog.CBdrive, dialog.CBdrive->findText("E:"));
   ASSERT_TRUE(dialog.Bloadbase->isEnabled());
   Click(dialog.Bloadbase);
   ASSERT_TRUE(dialog.Ebookbar->isEnabled());
@@ -108,15 +107,13 @@ TEST_F(ZtenkenForms, ScanningWindowReportsAMissingBlockList) {
   dialog.show();
   QApplication::processEvents();
   dialog.CBdrive->addItem("E:");
-  dialog.CBdrive->setCurrentIndex(dialog.CBdrive->findText("E:") - 1);
-  ui::testing::Key(dialog.CBdrive, Qt::Key_Down);
+  ui::testing::Choose(dialog.CBdrive, dialog.CBdrive->findText("E:"));
   Click(dialog.Bloadbase);
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "点検ファイルが見つかりません！");
   QFile::remove(Drive() + "/tenkenbase.txt");
   medium.runList.clear();
-  dialog.CBdrive->setCurrentIndex(dialog.CBdrive->findText("E:") - 1);
-  ui::testing::Key(dialog.CBdrive, Qt::Key_Down);
+  ui::testing::Choose(dialog.CBdrive, dialog.CBdrive->findText("E:"));
   Click(dialog.Bloadbase);
   EXPECT_EQ(script.boxes().last().text, tenken::kNoMediumText);
 }
@@ -132,8 +129,7 @@ TEST_F(ZtenkenForms, ResultDialogKeepsItsWorkAfterItsOwnMessages) {
   dialog.show();
   QApplication::processEvents();
   dialog.SetDriveText("E:");
-  dialog.CBdrive->setCurrentIndex(dialog.CBdrive->findText("E:") - 1);
-  ui::testing::Key(dialog.CBdrive, Qt::Key_Down);  // the drive picked with the arrow key
+  ui::testing::Choose(dialog.CBdrive, dialog.CBdrive->findText("E:"));  // the drive picked from its list
   Click(dialog.Bstart);
   Click(dialog.BBsum);
   ASSERT_EQ(dialog.results.working, (QStringList{"1,0,0", "3,0,2"}));
@@ -157,13 +153,12 @@ TEST_F(ZtenkenForms, ResultDialogKeepsItsWorkAfterItsOwnMessages) {
 namespace lx::ztenken {
 namespace {
 
-// The check medium's drive E: picked in a dialog's drive list with the arrow key, as a person picks it (which
-// turns the start button on), then "開始" clicked.
+// The check medium's drive E: picked from a dialog's drive list, as a person picks it (which turns the start
+// button on), then "開始" clicked.
 void StartOnDriveE(QWidget* dialog) {
   auto* drive = ui::testing::Child<QComboBox>(dialog, "CBdrive");
   drive->addItem("E:");
-  drive->setCurrentIndex(drive->findText("E:") - 1);
-  ui::testing::Key(drive, Qt::Key_Down);
+  ui::testing::Choose(drive, drive->findText("E:"));
   auto* start = ui::testing::Child<QPushButton>(dialog, "Bstart");
   ASSERT_TRUE(start->isEnabled());
   ui::testing::Click(start);
@@ -175,7 +170,7 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   TSyousaiDialog dialog(program);
   dialog.show();
   QApplication::processEvents();
-  // The medium's drive picked with the arrow key (which turns the start button on), then the start clicked.
+  // The medium's drive picked from its list (which turns the start button on), then the start clicked.
   StartOnDriveE(&dialog);
   ASSERT_EQ(dialog.CBtenkenlist->currentText(), "0,LX4TENKEN.0");
   EXPECT_EQ(dialog.Lhend->text(), "1000");
@@ -245,13 +240,13 @@ TEST_F(ZtenkenForms, DialogsKeepTheirRememberedStates) {
   for (const char* c : {"WEBマニュアルを見る", "このメニューの最新版をダウンロードする", "バージョン情報", "オリジナルに戻す",
                         "終了時の状態を保存"})
     EXPECT_TRUE(items.contains(QString::fromUtf8(c))) << c;
-  items["オリジナルに戻す"]->trigger();
+  ui::testing::ChooseMenu(items["オリジナルに戻す"]);
   EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_2.txt"));
   form.KekkaDialog->show();
   QApplication::processEvents();
   form.KekkaDialog->hide();
   EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_2.txt")) << "no longer remembered";
-  items["終了時の状態を保存"]->trigger();
+  ui::testing::ChooseMenu(items["終了時の状態を保存"]);
   form.SyousaiDialog->show();
   QApplication::processEvents();
   form.SyousaiDialog->hide();
@@ -334,7 +329,7 @@ TEST_F(ZtenkenForms, ResultDialogFiguresPanelsProgressAndRescale) {
   const QPoint at = dialog.Psyuukei2->pos();
   Drag(dialog.Psyuukei2, {-30, 40});
   EXPECT_EQ(dialog.Psyuukei2->pos(), at + QPoint(-30, 40));
-  dialog.Psyuukei2->findChild<QPushButton*>()->click();  // "照合パネルを非表示に"
+  Click(dialog.Psyuukei2->findChild<QPushButton*>());  // "照合パネルを非表示に"
   EXPECT_FALSE(dialog.Psyuukei2->isVisible());
   EXPECT_TRUE(dialog.LopenPsyougou->isVisible());
   ui::testing::Click(ui::testing::Child(&dialog, "Label44"));  // "照合パネルを表示": the side panel closes, both figure panels show
@@ -367,7 +362,7 @@ TEST_F(ZtenkenForms, DetailViewerExtractionPanelAndRescale) {
   TSyousaiDialog dialog(program);
   dialog.show();
   QApplication::processEvents();
-  dialog.Bselsyousai->click();
+  Click(dialog.Bselsyousai);
   ASSERT_TRUE(dialog.Psel->isVisible());
   ui::testing::Click(ui::testing::Child(&dialog, "Lpclose"));
   QApplication::processEvents();
@@ -380,7 +375,7 @@ TEST_F(ZtenkenForms, DetailViewerExtractionPanelAndRescale) {
   const QPoint at = dialog.Psel->pos();
   Drag(dialog.Psel, {25, 15});
   EXPECT_EQ(dialog.Psel->pos(), at + QPoint(25, 15));
-  dialog.BcloseP->click();
+  Click(dialog.BcloseP);
   EXPECT_FALSE(dialog.Psel->isVisible());
 
   dialog.ResizeKit1ExitResize(1.5, 1.5);

@@ -141,13 +141,13 @@ TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {
   EXPECT_TRUE(Read(kZn7).startsWith("1\r\n"));  // the holder terminal first
   EXPECT_TRUE(QFile::exists(platform::MapPath(kZn7)));
 
-  E("EbookN")->setText(QStringLiteral("日本の歴史"));
-  E("EwriterN")->setText(QStringLiteral("山田，太郎"));
-  E("EwriterY")->setText(QStringLiteral("ヤマダ"));
-  E("Eisbn")->setText(QStringLiteral("9784000000002"));
-  E("Ebunrui")->setText(QStringLiteral("210"));
-  E("Eukey")->setText(QStringLiteral("2026/12/21"));
-  f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
+  Retype(E("EbookN"), QStringLiteral("日本の歴史"));
+  Retype(E("EwriterN"), QStringLiteral("山田，太郎"));
+  Retype(E("EwriterY"), QStringLiteral("ヤマダ"));
+  Retype(E("Eisbn"), QStringLiteral("9784000000002"));
+  Retype(E("Ebunrui"), QStringLiteral("210"));
+  Retype(E("Eukey"), QStringLiteral("2026/12/21"));
+  Choose(f.list(QStringLiteral("CBsiryou")), 1);
   // The list price typed last: the click on "登録" leaves it, which fills the purchase price.
   Type(E("Eteika"), QStringLiteral("1000"));
   Click(f.Btouroku);
@@ -190,7 +190,7 @@ TEST_F(ZtourokuForm, ANewMaterialIsRegisteredOnAnEmptyCollection) {
   EXPECT_EQ(E("EwriterN")->text(), QStringLiteral("山田，太郎"));
   EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("1000"));
   EXPECT_TRUE(program->state.correctionMode);
-  E("EbookN")->setText(QStringLiteral("日本の歴史　新版"));
+  Retype(E("EbookN"), QStringLiteral("日本の歴史　新版"));
   ChooseMenu(f.N3);
   const QString corrected = RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096);
   EXPECT_TRUE(corrected.contains(QStringLiteral(",$T1日本の歴史　新版")));
@@ -254,7 +254,7 @@ TEST_F(ZtourokuForm, NumbersOpenedAndLeftUnregisteredGiveTheirPlaceBack) {
   TMainForm& f = Start();
   for (int n : {1, 2}) {
     ScanNumber(QString::number(n));
-    E("EbookN")->setText(QStringLiteral("月の本"));
+    Retype(E("EbookN"), QStringLiteral("月の本"));
     ChooseMenu(f.N3);
   }
   EXPECT_EQ(TakenPlaces(), (QList<int>{1, 2}));
@@ -381,8 +381,8 @@ TEST_F(ZtourokuForm, PricesFollowTheBookshopTheListPriceAndTheTaxRate) {
   Settings();
   TMainForm& f = Start();
   ScanNumber(QStringLiteral("1"));
-  E("Eteika")->setText(QStringLiteral("1000"));
-  E("Eszei")->setText(QStringLiteral("8"));
+  Retype(E("Eteika"), QStringLiteral("1000"));
+  Retype(E("Eszei"), QStringLiteral("8"));
   QComboBox* mise = f.list(QStringLiteral("CBmise"));
   // A bookshop code typed into the list and ended with Enter.
   const auto typeCode = [&](const QString& code) {
@@ -399,12 +399,12 @@ TEST_F(ZtourokuForm, PricesFollowTheBookshopTheListPriceAndTheTaxRate) {
   typeCode(QStringLiteral("9"));
   EXPECT_TRUE(mise->currentText().isEmpty() || mise->currentIndex() == 1);
   // Bookshop 2: 15 %, truncated discount, rounded tax.
-  E("Eteika")->setText(QStringLiteral("1234"));
+  Retype(E("Eteika"), QStringLiteral("1234"));
   typeCode(QStringLiteral("2"));
   EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("1048"));
   EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1132"));  // 1048 × 1.08 = 1131.84 rounded
   // A purchase price typed by hand gives the tax-included price from it.
-  E("Ekprice")->setText(QStringLiteral("500"));
+  Retype(E("Ekprice"), QStringLiteral("500"));
   Retype(E("Eszei"), QStringLiteral("10"));
   Enter(E("Eszei"));  // each key computes from the text before it
   EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("500"));
@@ -466,8 +466,8 @@ TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
   Settings();
   TMainForm& f = Start();
   ScanNumber(QStringLiteral("1"));
-  E("EbookN")->setText(QStringLiteral("海の本"));
-  E("Eisbn")->setText(QStringLiteral("9784000000002"));
+  Retype(E("EbookN"), QStringLiteral("海の本"));
+  Retype(E("Eisbn"), QStringLiteral("9784000000002"));
   ChoosePage(f.PCkobetu, 1);
   Choose(f.CBhukuref, 0);
   EXPECT_EQ(E("Ehukuref")->text(), QStringLiteral("1"));
@@ -485,7 +485,7 @@ TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
 
   // The second copy joins group 1 as copy 2.
   ScanNumber(QStringLiteral("2"));
-  E("EbookN")->setText(QStringLiteral("海の本"));
+  Retype(E("EbookN"), QStringLiteral("海の本"));
   ChoosePage(f.PCkobetu, 1);
   Choose(f.CBhukuref, 1);
   EXPECT_EQ(E("Ehukuhon")->text(), QStringLiteral("2"));
@@ -495,8 +495,8 @@ TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
   // Copy 2 opened again and removed from its group.
   script.Push(ui::Answer::OK).Push(ui::Answer::OK);
   ScanNumber(QStringLiteral("2"));
-  E("Ehukuref")->setText(QStringLiteral("1"));
-  E("Ehukuhon")->setText(QStringLiteral("2"));
+  Retype(E("Ehukuref"), QStringLiteral("1"));
+  Retype(E("Ehukuhon"), QStringLiteral("2"));
   ChoosePage(f.PCkobetu, 1);
   Click(f.Bdelhukuhon);
   ASSERT_EQ(script.boxes().size(), 2);
@@ -511,7 +511,7 @@ TEST_F(ZtourokuForm, DuplicateCopiesFoundAGroupJoinItAndLeaveIt) {
   ChooseMenu(f.N5);
   script.Clear();
   ScanNumber(QStringLiteral("3"));
-  E("EbookN")->setText(QStringLiteral("海の本"));
+  Retype(E("EbookN"), QStringLiteral("海の本"));
   ChoosePage(f.PCkobetu, 1);
   Choose(f.CBhukuref, 1);
   Put(QStringLiteral("\\LXBASEGYO\\HAITA\\huku_H.txt"), "7\r\n");
@@ -667,7 +667,7 @@ TEST_F(ZtourokuForm, TaxAndDiscountRecomputeAtEveryKeyAndByTheirArrows) {
   step(QStringLiteral("key Eznum Enter"));
   step(QStringLiteral("type Eteika 1000"));
   step(QStringLiteral("key Eteika Enter"));
-  E("Eszei")->setText(QString());
+  Retype(E("Eszei"), QString());
   step(QStringLiteral("type Eszei 8"));
   EXPECT_EQ(E("Ezprice")->text(), QStringLiteral("1000")) << "the key saw the empty field";
   step(QStringLiteral("key Eszei Enter"));
@@ -680,7 +680,7 @@ TEST_F(ZtourokuForm, TaxAndDiscountRecomputeAtEveryKeyAndByTheirArrows) {
   EXPECT_EQ(f.UDwari->minimum(), 0);
   EXPECT_EQ(f.UDwari->maximum(), 100);
   // The discount: each key counts the text before it ("0" saw "1").
-  E("Ewari")->setText(QString());
+  Retype(E("Ewari"), QString());
   step(QStringLiteral("type Ewari 10"));
   EXPECT_EQ(E("Ekprice")->text(), QStringLiteral("990"));
   step(QStringLiteral("key Ewari Enter"));
@@ -782,8 +782,8 @@ TEST_F(ZtourokuForm, ClassificationLettersAndTheBookSymbol) {
   EXPECT_TRUE(Read(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")).contains("37,1,1,1\r\n"));
 
   // Book symbol mode 1 from the author reading; a typed symbol is replaced on the next exit.
-  E("EwriterY")->setText(QStringLiteral("ヤマダ"));
-  E("Etosyo")->setText(QStringLiteral("ZZ"));
+  Retype(E("EwriterY"), QStringLiteral("ヤマダ"));
+  Retype(E("Etosyo"), QStringLiteral("ZZ"));
   Click(E("EbookY"));
   Leave(E("EbookY"));
   EXPECT_EQ(E("Etosyo")->text(), QStringLiteral("ヤ"));
@@ -800,9 +800,9 @@ TEST_F(ZtourokuForm, WebHoldingsAreQueuedInBatchModeAndSentOnceInRealTime) {
   EXPECT_EQ(program->webSyozouMode, 2);
   EXPECT_TRUE(f.N16->isChecked());
   ScanNumber(QStringLiteral("3"));
-  E("EbookN")->setText(QStringLiteral("雲の本"));
-  E("Ezenkoku")->setText(QStringLiteral("20123456"));
-  f.list(QStringLiteral("CBsyozou"))->setCurrentIndex(3);
+  Retype(E("EbookN"), QStringLiteral("雲の本"));
+  Retype(E("Ezenkoku"), QStringLiteral("20123456"));
+  Choose(f.list(QStringLiteral("CBsyozou")), 3);
   ChooseMenu(f.N3);
   EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\websyozou.txt")), QByteArray("056,20123456,000003,30\r\n"));
 
@@ -812,8 +812,8 @@ TEST_F(ZtourokuForm, WebHoldingsAreQueuedInBatchModeAndSentOnceInRealTime) {
   ChooseMenu(f.N15);
   EXPECT_TRUE(f.Pweb->isVisible());
   ScanNumber(QStringLiteral("4"));
-  E("EbookN")->setText(QStringLiteral("霧の本"));
-  E("Ezenkoku")->setText(QStringLiteral("20123457"));
+  Retype(E("EbookN"), QStringLiteral("霧の本"));
+  Retype(E("Ezenkoku"), QStringLiteral("20123457"));
   ChooseMenu(f.N3);
   EXPECT_EQ(opened.size(), 1);
   EXPECT_EQ(Read(QStringLiteral("C:\\lx4webtmp\\websyozou.txt")), QByteArray("056,20123456,000003,30\r\n"));
@@ -938,7 +938,7 @@ TEST_F(ZtourokuForm, TouchGesturesTheNewArrivalsMirrorAndTheSessionSendMode) {
   // Touch mode: the gesture panels turn their pages, wrapping around.
   EXPECT_TRUE(f.Pgesture1->isVisible());
   EXPECT_TRUE(f.Pgesture2->isVisible());
-  f.PCbase->setCurrentIndex(f.PCbase->count() - 1);
+  f.PCbase->setCurrentIndex(f.PCbase->count() - 1);  // the last page shown: no click turns it with no number open
   EXPECT_TRUE(ui::GestureArea::Of(f.Pgesture1)->active());
   ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiRight);
   EXPECT_EQ(f.PCbase->currentIndex(), 0);
@@ -1031,9 +1031,9 @@ TEST_F(ZtourokuForm, IndexSettingsAndTheReRegistrationListPanels) {
 
   // A forthcoming book goes onto the list; starting its re-registration opens it again.
   ScanNumber(QStringLiteral("5"));
-  E("EbookN")->setText(QStringLiteral("風の本"));
-  E("Etokki")->setText(QStringLiteral("近刊図書"));
-  E("Eisbn")->setText(QStringLiteral("9784000000002"));
+  Retype(E("EbookN"), QStringLiteral("風の本"));
+  Retype(E("Etokki"), QStringLiteral("近刊図書"));
+  Retype(E("Eisbn"), QStringLiteral("9784000000002"));
   ChooseMenu(f.N3);
   ASSERT_EQ(Read(QStringLiteral("\\LXBASEDAT\\再登録.lxi")).size(), 32);
   script.Clear();
@@ -1069,9 +1069,9 @@ TEST_F(ZtourokuForm, PerLibraryDefaultsAreStoredCalledAndLoadedWithEachNewNumber
   EXPECT_EQ(program->rememberedTaxRate, 10);
   ScanNumber(QStringLiteral("1"));
   EXPECT_EQ(E("Eszei")->text(), QStringLiteral("10"));
-  E("Eukey")->setText(QStringLiteral("2026/12/21"));
-  E("Egenbo")->setText(QStringLiteral("A 12"));
-  f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
+  Retype(E("Eukey"), QStringLiteral("2026/12/21"));
+  Retype(E("Egenbo"), QStringLiteral("A 12"));
+  Choose(f.list(QStringLiteral("CBsiryou")), 1);
   script.Push(ui::Answer::OK);
   Click(f.Bkobetukan);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("個別館１ファイルを更新しました。")});
@@ -1082,7 +1082,10 @@ TEST_F(ZtourokuForm, PerLibraryDefaultsAreStoredCalledAndLoadedWithEachNewNumber
   // The file with a bookshop line: the shop's own discount replaces the file's.
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv"),
       Crlf({"$M,2:B書店", "$w,5", "$E,8", "$G,A 12", "$q,1:一般書", "$u,2026/4/1", "$b,913"}));
-  f.CBautokobetuload->setChecked(true);  // the box runs its handler on every change
+  // With no number open the pages are off: the automatic load is switched on in this PC's settings.
+  ChooseMenu(f.N31);
+  Choose(f.CBautoload, 1);
+  Click(f.Ptanmatuclose);
   EXPECT_TRUE(program->options.autoLoad);
   script.Clear();
   ScanNumber(QStringLiteral("2"));
@@ -1095,13 +1098,13 @@ TEST_F(ZtourokuForm, PerLibraryDefaultsAreStoredCalledAndLoadedWithEachNewNumber
   EXPECT_EQ(f.list(QStringLiteral("CBsiryou"))->currentIndex(), 1);
 
   // The framed fields only: four lines changed in place.
-  E("Eukey")->setText(QStringLiteral("2026/12/24"));
+  Retype(E("Eukey"), QStringLiteral("2026/12/24"));
   script.Push(ui::Answer::OK);
   Click(f.BkobetuK2);
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\個別館1.csv")),
             Crlf({"$M,2:B書店", "$w,5", "$E,8", "$G,A 12", "$q,1:一般書", "$u,2026/12/24", "$b,913", "$Y,", "$y,"}));
   // The tax rate saved becomes the remembered rate.
-  E("Eszei")->setText(QStringLiteral("8"));
+  Retype(E("Eszei"), QStringLiteral("8"));
   script.Push(ui::Answer::OK);
   Click(f.Bszeisave);
   EXPECT_EQ(program->rememberedTaxRate, 8);
@@ -1129,7 +1132,7 @@ TEST_F(ZtourokuForm, TheTerminalSettingsPanelChangesTheRunAndSavesBothFiles) {
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")).contains("\r\n6,3\r\n"));
   // A registration now leaves the new-arrivals list alone.
   ScanNumber(QStringLiteral("1"));
-  E("EbookN")->setText(QStringLiteral("火の本"));
+  Retype(E("EbookN"), QStringLiteral("火の本"));
   ChooseMenu(f.N3);
   EXPECT_FALSE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEDAT\\新着.lxi"))));
 }
@@ -1178,8 +1181,8 @@ TEST_F(ZtourokuForm, AnotherRecordIsReferredToAndTheFreeNumberButtonsFindUnusedN
   Settings();
   TMainForm& f = Start();
   ScanNumber(QStringLiteral("1"));
-  E("EbookN")->setText(QStringLiteral("月の本"));
-  E("EwriterN")->setText(QStringLiteral("星野"));
+  Retype(E("EbookN"), QStringLiteral("月の本"));
+  Retype(E("EwriterN"), QStringLiteral("星野"));
   ChooseMenu(f.N3);
   // ▲ from the last number: 2 is free.
   Click(f.Bzup);
@@ -1223,9 +1226,9 @@ TEST_F(ZtourokuForm, RegisterAndKeepLeavesTheTitleAndDecliningAtCloseKeepsTheWin
   Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "34,1", "35,1", "40,0"}));
   TMainForm& f = Start();
   ScanNumber(QStringLiteral("1"));
-  E("EbookN")->setText(QStringLiteral("花の本"));
-  E("Eukey")->setText(QStringLiteral("2026/12/21"));
-  E("Egenbo")->setText(QStringLiteral("G-1"));
+  Retype(E("EbookN"), QStringLiteral("花の本"));
+  Retype(E("Eukey"), QStringLiteral("2026/12/21"));
+  Retype(E("Egenbo"), QStringLiteral("G-1"));
   script.Push(ui::Answer::Yes);  // store with missing holding data
   ChooseMenu(f.N4);
   EXPECT_EQ(BoxTexts(), QStringList{store::kMissingHoldingDataQuestion});
@@ -1279,10 +1282,10 @@ TEST_F(ZtourokuForm, ACorrectionNeverOverwritesARecordChangedOnAnotherTerminalSi
   Settings();
   TMainForm& f = Start();
   ScanNumber(QStringLiteral("7"));
-  E("EbookN")->setText(QStringLiteral("日本の歴史"));
-  E("Eteika")->setText(QStringLiteral("1000"));
-  E("Eukey")->setText(QStringLiteral("2026/12/21"));
-  f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
+  Retype(E("EbookN"), QStringLiteral("日本の歴史"));
+  Retype(E("Eteika"), QStringLiteral("1000"));
+  Retype(E("Eukey"), QStringLiteral("2026/12/21"));
+  Choose(f.list(QStringLiteral("CBsiryou")), 1);
   Click(E("Eteika"));
   Click(f.Btouroku);  // leaves the list price, which fills the purchase price
   ASSERT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join("|").toStdString();
@@ -1336,8 +1339,8 @@ TEST_F(ZtourokuForm, AFailedWriteKeepsWhatWasTypedAndTheNumberOpen) {
   TMainForm& f = Start();
   ScanNumber(QStringLiteral("7"));
   Type(E("EbookN"), QStringLiteral("書けない本"));
-  E("Eukey")->setText(QStringLiteral("2026/12/21"));
-  f.list(QStringLiteral("CBsiryou"))->setCurrentIndex(1);
+  Retype(E("Eukey"), QStringLiteral("2026/12/21"));
+  Choose(f.list(QStringLiteral("CBsiryou")), 1);
   // Another terminal holds the basic records' lock: the write fails.
   const QString bsyosiLock = QStringLiteral("\\LXBASEGYO\\HAITA\\bsyosi0_H.txt");
   Put(bsyosiLock, "7\r\n");
@@ -1478,7 +1481,7 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
     // Material 4 registered first.
     TMainForm& f = Start();
     ScanNumber(QStringLiteral("4"));
-    E("EbookN")->setText(QStringLiteral("森の本"));
+    Retype(E("EbookN"), QStringLiteral("森の本"));
     ChooseMenu(f.N3);
     f.close();
     form.reset();
@@ -1493,7 +1496,7 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   EXPECT_TRUE(g.Bwktouroku->isEnabled());
   EXPECT_FALSE(g.N3->isEnabled());
   EXPECT_TRUE(QFile::exists(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN4_H.txt"))));
-  E("EbookN")->setText(QStringLiteral("森の本　改訂"));
+  Retype(E("EbookN"), QStringLiteral("森の本　改訂"));
   Click(g.Bwktouroku);
   EXPECT_FALSE(g.isVisible());
   EXPECT_TRUE(RecordText(QStringLiteral("\\LXBASEDAT\\ZBDATA\\BSYOSI0"), 0, 4096)

@@ -47,6 +47,7 @@ using ui::testing::Choose;
 using ui::testing::Click;
 using ui::testing::ClickCell;
 using ui::testing::Retype;
+using ui::testing::Until;
 
 void Put(const QString& suitePath, const QString& text) {
   const QString path = platform::MapPath(suitePath);
@@ -105,7 +106,7 @@ class Inport : public ::testing::Test {
     const QString path = roots.base() + "/import.csv";
     platform::WriteFileAtomic(path, platform::ToCp932(text));
     InDialogOn(kind, path, [&](TDataDialog& d) {
-      EXPECT_TRUE(ui::testing::Until([&] { return d.step() == 1; }));
+      EXPECT_TRUE(Until([&] { return d.step() == 1; }));
       if (d.Pkobetukan->isVisible()) Click(d.Bnext);
       ASSERT_TRUE(d.SGtopdata->isVisible());
       steps(d);
@@ -224,7 +225,7 @@ TEST_F(Inport, GridStartLineAndBindings) {
   // A missing file: told when the dialog opens, nothing is read.
   script.Clear();
   InDialogOn(1, roots.base() + "/none.csv", [&](TDataDialog& d) {
-    EXPECT_TRUE(ui::testing::Until([&] { return !BoxTexts().isEmpty(); }));
+    EXPECT_TRUE(Until([&] { return !BoxTexts().isEmpty(); }));
     EXPECT_EQ(BoxTexts(), QStringList{kNoFileText});
     EXPECT_EQ(d.step(), 0);
   });
@@ -259,12 +260,17 @@ TEST_F(Inport, OrdersByMappingAndByTag) {
     EXPECT_EQ(d.SGtaiou->item(0, 4)->text(), "e：タイトル");
     EXPECT_FALSE(d.CBuwagaki->isVisibleTo(&d));
     Bind(d, {{0, 0}, {4, 1}, {14, 2}});
+    // A cell corrected in the grid (a slow second click opens it) is imported as corrected.
+    ClickCell(d.SGtopdata, 2, 1);
+    ClickCell(d.SGtopdata, 2, 1);
+    ASSERT_TRUE(Until([&] { return ui::testing::CellEditor(d.SGtopdata) != nullptr; }));
+    ASSERT_TRUE(ui::testing::TypeOnCell(d.SGtopdata, "続・二の本"));
     Retype(d.Estnum, "1");
     script.Clear();
     Click(d.Binport);
     EXPECT_EQ(BoxTexts(), QStringList{ImportResultText(2, 0)});
   });
-  EXPECT_EQ(Read(store::kOrderDataPath), "1,,,,School　Days,,,,,,,,,,2024/4/1,,,\r\n2,,,,二の本,,,,,,,,,,2024/4/2,,,\r\n");
+  EXPECT_EQ(Read(store::kOrderDataPath), "1,,,,School　Days,,,,,,,,,,2024/4/1,,,\r\n2,,,,続・二の本,,,,,,,,,,2024/4/2,,,\r\n");
   EXPECT_EQ(Read(store::kOrderDatePath), "1,2024/4/1,\r\n2,2024/4/2,\r\n");
   // The dialog opened a second time reads the new file: the export's tagged lines come back into their own
   // columns, and only they are added.
@@ -295,7 +301,7 @@ TEST_F(Inport, PerLibraryPanelAndItsFiles) {
   platform::WriteFileAtomic(path, platform::ToCp932("v;1,T1夏の庭\r\n"));
   InDialogOn(1, path, [&](TDataDialog& d) {
     // The per-library panel covers the dialog at its first opening, as the settings file left it.
-    EXPECT_TRUE(ui::testing::Until([&] { return d.step() == 1; }));
+    EXPECT_TRUE(Until([&] { return d.step() == 1; }));
     ASSERT_TRUE(d.Pkobetukan->isVisible());
     EXPECT_TRUE(d.RBkfile->isChecked());
     EXPECT_TRUE(d.Pkobetufile->isVisible());

@@ -278,15 +278,15 @@ TEST_F(MenuTest, RebuildWritesTheListAndTheBuildList) {
 
 TEST_F(MenuTest, CloseReturnsToTheStartMenuUnlessStartedByIt) {
   ReadStartArguments({QStringLiteral("3")}, program);
-  Open()->close();
+  Click(OpenShown()->BBclose);
   EXPECT_EQ(started, QStringList{QStringLiteral("lx4start.exe 3")});
   started.clear();
   const int before = int(server.requests().size());
   ReadStartArguments({QStringLiteral("w")}, program);
-  auto f = Open();
+  auto f = OpenShown();
   EXPECT_EQ(f->webLabelShown(), 0);
   EXPECT_EQ(int(server.requests().size()), before) << "no web fetch in \"w\" mode";
-  f->close();
+  Command(f.get(), "N101");  // このメニューを閉じる
   EXPECT_TRUE(started.isEmpty());
 }
 
@@ -323,8 +323,10 @@ TEST_F(MenuTest, TerminalFileTouchGesturesAndRescaling) {
   ASSERT_EQ(script.boxes().size(), shown + 2);
   EXPECT_EQ(script.boxes()[shown].text, u"sgiCheck");
   EXPECT_EQ(script.boxes()[shown + 1].text, u"Could not translate gesture identifier");
-  f->ResizeKit1ExitResize(1.5, 2.0);
-  EXPECT_EQ(f->SGmenu->columnWidth(0), 93);
+  // The window made half as wide again and twice as high; the grid follows once the resizing ends.
+  ASSERT_EQ(start.width() % 2, 0);
+  f->resize(start.width() * 3 / 2, start.height() * 2);
+  EXPECT_TRUE(ui::testing::Until([&] { return f->SGmenu->columnWidth(0) == 93; }, 5000)) << f->SGmenu->columnWidth(0);
   EXPECT_EQ(f->SGmenu->columnWidth(6), 59);  // 39 x 1.5 = 58.5, halves up
   EXPECT_EQ(f->SGmenu->columnWidth(20), 0);
   EXPECT_EQ(f->SGmenu->verticalHeader()->defaultSectionSize(), 42);

@@ -93,7 +93,7 @@ class ExitBackupTest : public StartMenuFormTest {
 TEST_F(ExitBackupTest, ADueBackupIsMadeOnCloseAndLogged) {
   Create();
   EXPECT_TRUE(form->Lbkup->text().endsWith(QStringLiteral(" ﾄﾞﾗｲﾌﾞ Q:")));
-  form->close();
+  Command("N5");  // このメニューを終了する
   EXPECT_TRUE(form->isVisible());  // held back: the panel asks first
   EXPECT_TRUE(form->Pbkup->isVisible());
   // The held-back close has written its end records already; the close after the panel writes them again.
@@ -111,7 +111,7 @@ TEST_F(ExitBackupTest, ADueBackupIsMadeOnCloseAndLogged) {
 TEST_F(ExitBackupTest, AFailedBackupSaysSoAndKeepsTheStartMenuOpen) {
   Put(usb + QStringLiteral("/LXBASEDBK"), {QStringLiteral("a file where the backup folder should be")});
   Create();
-  form->close();
+  Command("N5");  // このメニューを終了する
   Click(form->Pbkup->Bbkup);
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(form->Pbkup->isVisible());
@@ -131,7 +131,7 @@ TEST_F(ExitBackupTest, DateNamesWithTheWarningAskBeforeOverwriting) {
   Create();
   EXPECT_TRUE(form->Pbkup->RBdate->isChecked());
   EXPECT_TRUE(form->Pbkup->CBuwagaki->isChecked());
-  form->close();
+  Command("N5");  // このメニューを終了する
   // The panel's choices are saved as two lines.
   Click(form->Pbkup->RBkotei);
   Click(form->Pbkup->CBuwagaki);

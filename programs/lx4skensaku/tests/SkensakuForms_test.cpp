@@ -290,13 +290,16 @@ TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
 TEST_F(SkensakuTest, DetailDialogNumberModeAndDueDate) {
   TMainForm* f = Open();
   TSyousaiDialog* d = f->syousai();
-  d->Etourokubangou->setText("3");
-  d->LookUpByNumber();
-  EXPECT_EQ(d->Field("EbookN"), QStringLiteral("学校の図書室"));
-  d->Etourokubangou->setText("77");
-  d->LookUpByNumber();
-  EXPECT_TRUE(d->Etourokubangou->text().isEmpty());
-  EXPECT_TRUE(d->Field("EbookN").isEmpty());
+  // The look-up by number from its menu item: a number scanned into the dialog's field shows its item; an
+  // unknown one clears the field and the details.
+  InDialog(d, [&] { ChooseMenu(Child<QAction>(f, "N2")); }, [&] {
+    Scan(d->Etourokubangou, "3");
+    EXPECT_EQ(d->Field("EbookN"), QStringLiteral("学校の図書室"));
+    Retype(d->Etourokubangou, "77");
+    Enter(d->Etourokubangou);
+    EXPECT_TRUE(d->Etourokubangou->text().isEmpty());
+    EXPECT_TRUE(d->Field("EbookN").isEmpty());
+  });
   EXPECT_EQ(DueDateText(20141128), QStringLiteral("2014年11月28日"));
   search::RegistrationNumberFormat fmt;
   fmt.digits = 10;
@@ -427,7 +430,7 @@ TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
   EXPECT_EQ(program_.settings.cell(48, 1), "1");
   EXPECT_EQ(mono->text(), QStringLiteral("1語の検索キー 有効"));
   // Choosing the full scan resets the switches to the mode's basic values and makes it the start mode.
-  f->RBzenbun->setChecked(true);
+  Click(f->RBzenbun);
   EXPECT_FALSE(program_.state.switches.oneCharWords);
   EXPECT_TRUE(f->N32->isChecked());
   EXPECT_EQ(program_.settings.cell(43, 1), "1");
@@ -851,7 +854,8 @@ TEST_F(SkensakuTest, WebHoldingsTabAndTheBorrowingRequest) {
   ASSERT_EQ(d->TSweb->CBtiiki->count(), 3);
   EXPECT_EQ(d->TSweb->CBtiiki->currentText(), QStringLiteral("北地区"));  // the own school's region
   ASSERT_EQ(d->ShowItem(4, QStringLiteral("星")), 0);
-  d->PCbase->setCurrentWidget(d->TSweb);
+  ASSERT_TRUE(ShowActive(d));
+  ChoosePage(d->PCbase, d->PCbase->indexOf(d->TSweb));
   EXPECT_TRUE(script.boxes().isEmpty());
   EXPECT_EQ(d->TSweb->SGdata->item(0, 0)->text(), "*101");
   EXPECT_EQ(d->TSweb->SGdata->item(1, 0)->text(), "057");
@@ -859,23 +863,21 @@ TEST_F(SkensakuTest, WebHoldingsTabAndTheBorrowingRequest) {
   EXPECT_EQ(d->TSweb->SGdata->item(1, 3)->text(), QStringLiteral("貸出可能"));
   EXPECT_TRUE(d->TSweb->SGdata->item(2, 0)->text().isEmpty());  // 157 lies in the other region
   EXPECT_EQ(d->Lselfsyozou->text(), QStringLiteral("WEB所蔵 登録済み　登録番号：000004"));
-  d->TSweb->ChooseRow(0);
+  ClickCell(d->TSweb->SGdata, 0);
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("自館です"));
-  d->TSweb->ChooseRow(1);
+  ClickCell(d->TSweb->SGdata, 1);
   EXPECT_TRUE(d->TSweb->Birai->isEnabled());
   EXPECT_TRUE(d->TSweb->Mirai->toPlainText().startsWith(QStringLiteral("みどり小学校 から 西小様への借受依頼です。")));
-  d->show();
-  QApplication::processEvents();
   Click(Child(d->TSweb, "Birai"));
   EXPECT_TRUE(d->openedAddress.contains(QStringLiteral("upldmessagefile.php?ruser=057&suser=101&dtm=")));
   EXPECT_FALSE(d->TSweb->Birai->isEnabled());
   EXPECT_EQ(QDir(Local("LX4WEBTMP/sendBOX")).entryList(QDir::Files).size(), 1);
   // A title the service does not know: the message, and back to the basic tab.
-  d->PCbase->setCurrentIndex(0);
+  ChoosePage(d->PCbase, 0);
   d->ClearDetailFields();  // as the main window does before it shows a hit
   ASSERT_EQ(d->ShowItem(3, QStringLiteral("学校")), 0);
   script.Clear();
-  d->PCbase->setCurrentWidget(d->TSweb);
+  ChoosePage(d->PCbase, d->PCbase->indexOf(d->TSweb));
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("Webに所蔵データはありません！"));
   EXPECT_EQ(d->PCbase->currentIndex(), 0);

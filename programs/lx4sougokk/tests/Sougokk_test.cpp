@@ -212,7 +212,7 @@ TEST_F(SougokkForm, TheMenuDownloadIsLoggedUnderTheProgramsOwnCode) {
   ASSERT_TRUE(items.contains("WEBマニュアルを見る"));
   ASSERT_TRUE(items.contains("このメニューの最新版をダウンロードする"));
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  items["このメニューの最新版をダウンロードする"]->trigger();
+  ui::testing::ChooseMenu(items["このメニューの最新版をダウンロードする"]);
   QFile log(platform::MapPath("\\LXBASEGYO\\LXLGS\\20170610.log"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QString text = platform::Decode(log.readAll(), platform::Encoding::Cp932);

@@ -173,7 +173,9 @@ TEST_F(ZhaikiForms, LoadingABadListAndTheDateChecks) {
   Click(Child(&form, "Bhaiki"));
   EXPECT_EQ(script.boxes().last().text, "廃棄年月日が不正です！");
   // A line that is no material number stops the run there with a clear message.
-  form.Ehaikidate->setText("2017/4/1");
+  Click(Child(&form, "PriyuuBar"));  // back to the first step for the date
+  Retype(form.Ehaikidate, "2017/4/1");
+  Click(Child(&form, "PriyuuBar"));
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   Click(Child(&form, "Bhaiki"));
   EXPECT_TRUE(script.boxes().last().text.startsWith("登録番号ではない行があります！"));

@@ -158,7 +158,7 @@ TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   // No settings file: the defaults are written first, then record 3 as the fields hold it.
   QFile::remove(platform::MapPath(Haita("lsysenv_H.txt")));
   QFile::remove(platform::MapPath(kSysenv));
-  form->CBhaita->setCurrentIndex(-1);  // no choice, as the form starts without a settings file
+  form->CBhaita->setCurrentIndex(-1);  // no choice shown (a stored mode out of range); no hand can empty it
   Retype(form->Ehaitawait, "x");
   script.Push(ui::Answer::OK);
   Click(form->Bsavehaita);

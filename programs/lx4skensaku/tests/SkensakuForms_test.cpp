@@ -137,7 +137,7 @@ TEST_F(SkensakuTest, KeywordSearchFillsTheListInRankedOrder) {
   ASSERT_TRUE(f->started());
   EXPECT_EQ(f->Llastzn->text(), "3");
   EXPECT_EQ(program_.session.terminalNumber, 3);
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   ui::TestScript script;
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   EXPECT_TRUE(script.boxes().isEmpty());
@@ -165,9 +165,9 @@ TEST_F(SkensakuTest, KeywordSearchFillsTheListInRankedOrder) {
   EXPECT_TRUE(f->Bsaikensaku->isHidden());
 
   // No hit, and no usable word.
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("恐竜"));
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("abc"));
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("一致するデータは見つかりません！"));
@@ -178,7 +178,7 @@ TEST_F(SkensakuTest, FullScanAndSecondSearch) {
   TMainForm* f = Open();
   ui::testing::Click(f->RBzenbun);
   ASSERT_TRUE(f->RBzenbun->isChecked());
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   ui::TestScript script;
   TypeAndEnter(f->Ekeyword, QStringLiteral("図書"));
   EXPECT_TRUE(script.boxes().isEmpty());
@@ -188,17 +188,17 @@ TEST_F(SkensakuTest, FullScanAndSecondSearch) {
   EXPECT_TRUE(f->PBzenbun->isHidden());
 
   // The second search keeps the items whose records hold 青空社; one that keeps nothing restores the list.
-  f->Ekeyword2->clear();
+  Retype(f->Ekeyword2, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword2, QStringLiteral("青空社"));
   ASSERT_EQ(Rows(f).size(), 1);
   EXPECT_EQ(f->Lhitnum->text(), "1");
   EXPECT_FALSE(f->CBsort->isEnabled());
-  f->Ekeyword2->clear();
+  Retype(f->Ekeyword2, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword2, QStringLiteral("どこにもない"));
   EXPECT_EQ(Rows(f).size(), 3);  // the list of the search itself comes back
   EXPECT_EQ(f->Lhitnum->text(), "3");
   EXPECT_TRUE(f->CBsort->isEnabled());
-  f->Ekeyword2->clear();
+  Retype(f->Ekeyword2, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword2, QStringLiteral("星出版"));
   EXPECT_EQ(Rows(f).size(), 1);
   ui::testing::Click(f->Bsecondcan);
@@ -234,7 +234,7 @@ TEST_P(LendingRootTest, DetailOfALentItemShowsItsDueDate) {
   Put(Data(moved ? "LXBASEDAT/KASIDASI/KASI_0" : "LXBASEGYO/KASIDASI/KASI_0"), free);
   if (moved) Put(Data("LXBASEGYO/kasi_dir_idou.txt"), QByteArray());
   TMainForm* f = Open();
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   bool seen = false;
   WhenModal([&](QWidget* w) {
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(BothLendingRoots, LendingRootTest, ::testing::Bool());
 
 TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
   TMainForm* f = Open();
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   bool seen = false;
   WhenModal([&](QWidget* w) {
@@ -280,7 +280,7 @@ TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
     seen = true;
     EXPECT_EQ(qobject_cast<TSyousaiDialog*>(w)->Lznum->text(), "2");
   });
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   ui::TestScript script;
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙"));
   EXPECT_TRUE(seen);
@@ -570,7 +570,7 @@ TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
 
 TEST_F(SkensakuTest, ResultListRowsOpenTheirItems) {
   TMainForm* f = Open();
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   QList<QStringList> rows;
   search::FillResultList(program_.state.itiran, 0, 0, rows);

@@ -120,7 +120,7 @@ TEST_F(SougokkForm, ModeTwoLendsInTheNineLineFormAndRefusesALentItem) {
   EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt")[7], "20170610");
   EXPECT_TRUE(Exists("C:\\LX4TMP\\sougo_uke.$$$"));
   // A scan that is no user code is logged and emptied.
-  form->Euserid2->clear();
+  ui::testing::Retype(form->Euserid2, QString());  // the last code deleted by hand
   ui::testing::Scan(form->Euserid2, "12345");
   EXPECT_EQ(form->Euserid2->text(), "");
 }

@@ -33,6 +33,7 @@ using ui::testing::Child;
 using ui::testing::Choose;
 using ui::testing::Click;
 using ui::testing::ClickCell;
+using ui::testing::Enter;
 using ui::testing::Scan;
 using ui::testing::Retype;
 
@@ -192,7 +193,6 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   d.SetMode(TKobetuDialog::kModeDiscard);
   d.FormActivate();
   EXPECT_EQ(d.Ehaikinendo->text(), "2017");
-  d.Ebar->clear();
   Scan(d.Ebar, "102");
   EXPECT_FALSE(d.Lhukuhon->isHidden());
   EXPECT_TRUE(d.BhaikiOK->isEnabled());
@@ -209,7 +209,6 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   platform::LoadTextLines(store::HukuhonPath(12), group);
   EXPECT_EQ(group.size(), 5);
   // A second item in the same opening needs the year again.
-  d.Ebar->clear();
   Scan(d.Ebar, "103");
   script.Push(ui::Answer::OK);
   Click(d.BhaikiOK);
@@ -227,12 +226,10 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   // Withdraw 101 and back.
   d.SetMode(TKobetuDialog::kModeWithdraw);
   d.FormActivate();
-  d.Ebar->clear();
   Scan(d.Ebar, "101");
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   Click(d.BzyosekiOK);
   EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, "除籍の確認");
-  d.Ebar->clear();
   Scan(d.Ebar, "101");
   EXPECT_EQ(d.Lstate->text(), "除籍");
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
@@ -243,16 +240,14 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   // Destroy 101 with a move to 500: a registered destination is refused, a changed one must be checked.
   d.SetMode(TKobetuDialog::kModeDestroy);
   d.FormActivate();
-  d.Ebar->clear();
   Scan(d.Ebar, "101");
   script.Push(ui::Answer::OK);
   AddItem(session, 104, 0, 4, Basic(104, "別の本", "4"), Holding(104, "4"));
-  d.Eidounum->clear();
   Scan(d.Eidounum, "104");
   EXPECT_EQ(script.boxes().last().text, "既登録の番号です！");
   EXPECT_FALSE(d.BhakiidouOK->isEnabled());
-  d.Eidounum->clear();
-  Scan(d.Eidounum, "500");
+  Retype(d.Eidounum, "500");  // the refused number stays in the field: typed over
+  Enter(d.Eidounum);
   EXPECT_EQ(d.Lidoudata->text(), "未登録の資料です。");
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   Click(d.BhakiidouOK);
@@ -264,7 +259,6 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   EXPECT_EQ(ReadZentoryEntry(101, gone), -3);
   EXPECT_EQ(gone.state, 4);
   // Destroy 500 without a move: its records are marked.
-  d.Ebar->clear();
   Scan(d.Ebar, "500");
   Click(d.BidouNO);
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);

@@ -92,8 +92,9 @@ bool DirectPrint::OutputDocument(bool preview, const DocumentLayout& layout, con
       ++pages_;
       return true;
     }
-    if (!qEnvironmentVariableIsEmpty("LX_UI_ANSWERS")) {
-      // An unattended run: nobody would close the preview. It is logged as a box and not shown.
+    if (!qEnvironmentVariableIsEmpty("LX_UI_ANSWERS") && qEnvironmentVariableIsEmpty("LX_SCREENSHOT")) {
+      // An unattended run: nobody would close the preview. It is logged as a box and not shown. A run for
+      // the picture of the program (LX_SCREENSHOT) shows it: the frame takes its picture and closes it.
       LogShown(QStringLiteral("印刷プレビュー"), QString(), QStringLiteral("OK"), true);
       ++pages_;
       return true;

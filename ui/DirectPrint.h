@@ -12,7 +12,8 @@
 // When LX_PRINT_PDF names a file, every page, printed or previewed, is written to that PDF file instead
 // (unattended runs and tests); a page of a later DirectPrint of the same program run starts a new file.
 // Under a test script (Script.h) a preview without LX_PRINT_PDF is recorded as a box "印刷プレビュー" and
-// not shown; in an unattended run (LX_UI_ANSWERS) it is logged as that box and not shown.
+// not shown; in an unattended run (LX_UI_ANSWERS) it is logged as that box and not shown, unless the run is
+// for the picture of the program (LX_SCREENSHOT).
 #include <QSizeF>
 #include <QString>
 

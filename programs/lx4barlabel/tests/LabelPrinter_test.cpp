@@ -186,5 +186,28 @@ TEST(LabelPrinter, RealProgramPrintsFunctionCodesUnattended) {
   EXPECT_EQ(ui::testing::DecodeNw7Symbols(pages[0]), expected);
 }
 
+// The picture of the program (tools/screenshot.sh): an unattended run that is asked for its picture shows the
+// job's preview, and that is the picture taken; without the picture it would end at once with none.
+TEST(LabelPrinter, RealProgramShowsItsPreviewForThePicture) {
+  platform::TestRoots roots;
+  ASSERT_EQ(WriteFunctionCodeBarnum(), 0);  // always previewed
+  ASSERT_EQ(WriteBarlabelRecord(Record(0, 0, 0, 10)), 0);
+  const QString answers = roots.base() + QStringLiteral("/answers.txt");
+  const QString picture = roots.base() + QStringLiteral("/shot.png");
+  QFile(answers).open(QIODevice::WriteOnly);
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LX_UI_ANSWERS"), answers);
+  env.insert(QStringLiteral("LX_SCREENSHOT"), picture);
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.remove(QStringLiteral("LX_PRINT_PDF"));
+  p.setProcessEnvironment(env);
+  p.start(qEnvironmentVariable("LX_TEST_BIN_DIR") + QStringLiteral("/lx4barlabel"), {QStringLiteral("0")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0);
+  const QImage shot(picture);
+  ASSERT_FALSE(shot.isNull());
+}
+
 }  // namespace
 }  // namespace lx::barlabel

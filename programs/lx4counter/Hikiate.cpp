@@ -163,7 +163,10 @@ void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request) {
   LByoyakulist->blockSignals(true);
   LByoyakulist->clear();
   LByoyakulist->addItems(d.LByoyakulist);
-  LByoyakulist->setCurrentRow(-1);
+  // No entry is current until a click or an arrow key makes one so: the focus coming into the list with the
+  // dialog takes up none (a list given the focus without a current entry of its own choosing makes its
+  // first entry current).
+  LByoyakulist->setCurrentIndex(QModelIndex());
   LByoyakulist->blockSignals(false);
   LByoyaku->clear();
   LByoyaku->addItems(d.LByoyaku);

@@ -508,3 +508,25 @@ inline bool TypeInCell(QAbstractItemView* view, int row, int column, const QStri
 }
 
 }  // namespace lx::ui::testing
+
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+namespace lx::ui::testing {
+
+// A click on the check box of a line of a list or grid (where the style draws it), as a hand ticks the line.
+inline void ClickCheck(QAbstractItemView* view, int row, int column = 0) {
+  const QModelIndex index = view->model()->index(row, column);
+  view->scrollTo(index);
+  QStyleOptionViewItem option;
+  option.initFrom(view);
+  option.widget = view;
+  option.rect = view->visualRect(index);
+  option.features = QStyleOptionViewItem::HasCheckIndicator;
+  option.checkState = index.data(Qt::CheckStateRole).value<Qt::CheckState>();
+  option.text = index.data().toString();
+  if (!option.text.isEmpty()) option.features |= QStyleOptionViewItem::HasDisplay;
+  Click(view->viewport(), view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center());
+}
+
+}  // namespace lx::ui::testing

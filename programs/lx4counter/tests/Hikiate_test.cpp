@@ -51,6 +51,8 @@ class HikiateDialogTest : public testing::CounterWindowTest {
     bool shown = false;
     WhenShown(d, [&] {
       shown = true;
+      // In front, as the librarian sees it: the focus has come into the dialog.
+      EXPECT_TRUE(Until([d] { return d->isActiveWindow() && d->isAncestorOf(QApplication::focusWidget()); }));
       steps(*d);
       if (!d->isVisible()) return;
       ADD_FAILURE() << "the hold dialog was left open";

@@ -59,7 +59,8 @@ bool DataFile::OpenSpelt(const QString& suitePath, Mode mode) {
 
 bool DataFile::missing() const { return fd_ < 0 && Missing(error_); }
 
-// A regular file reads short only at its end: a short read ends the reading without one more call.
+// A read short of the count (a share may give less than asked before the end) reads on; only a read of
+// nothing is the end.
 bool DataFile::ReadAt(qint64 offset, qsizetype size, QByteArray& out) const {
   out.resize(size);
   if (fd_ < 0 || offset < 0) {
@@ -75,8 +76,8 @@ bool DataFile::ReadAt(qint64 offset, qsizetype size, QByteArray& out) const {
       out.clear();
       return false;
     }
+    if (n == 0) break;
     got += n;
-    if (static_cast<size_t>(n) < want) break;
   }
   out.truncate(got);
   return true;

@@ -34,7 +34,8 @@ class DataFile {
   bool missing() const;
   // The native path opened, or the one looked up when the open failed.
   const QString& native() const { return native_; }
-  // Reads up to `size` bytes at `offset` into `out` (resized to what was read). False on a read error.
+  // Reads `size` bytes at `offset` into `out`, fewer only at the end of the file (resized to what was read).
+  // False on a read error.
   bool ReadAt(qint64 offset, qsizetype size, QByteArray& out) const;
   // Reads the whole file into `out`. False on a read error.
   bool ReadAll(QByteArray& out) const;

@@ -25,6 +25,7 @@ void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part)
 }
 
 std::size_t PartsFor(std::size_t items, std::size_t perPart, std::size_t maxParts) {
+  if (items / std::max<std::size_t>(1, perPart) <= 1 || maxParts <= 1) return 1;  // no need to ask for the processors
   const std::size_t processors = static_cast<std::size_t>(std::max(1, QThread::idealThreadCount()));
   return std::clamp<std::size_t>(items / std::max<std::size_t>(1, perPart), 1, std::max<std::size_t>(1, std::min(maxParts, processors)));
 }

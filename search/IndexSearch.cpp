@@ -350,6 +350,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   SlotCache entrySlots;
   // Narrowing by publisher and year, on each hit's own basic record, before the limit.
   if (state.conditions.any()) {
+    for (const auto& hit : std::as_const(all)) entrySlots.Expect(hit.first);
     QList<SearchSlot> places;
     places.reserve(all.size());
     for (const auto& hit : std::as_const(all)) {
@@ -376,6 +377,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   QList<qsizetype> pendingEntries;
   QList<SearchSlot> pendingSlots;
   QHash<int, QString> rates;  // the few rates a search gives, each made once and shared by its hits
+  for (qsizetype i = 0; i < all.size() && (limit <= 0 || i < limit); ++i) entrySlots.Expect(all[i].first);
   for (const auto& hit : std::as_const(all)) {
     if (limit > 0 && state.hits.size() >= limit) break;
     state.hits.zn.append(SixDigits(hit.first));

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "frame/SchoolSettings.h"
@@ -48,29 +49,51 @@ int ReadSearchSlot(int materialNumber, SearchSlot& slot) {
 SlotCache::SlotCache() : opener_(store::ZentoryFolder(), "Zentory") {}
 SlotCache::~SlotCache() = default;
 
+void SlotCache::Expect(int materialNumber) {
+  if (!store::ValidMaterialNumber(materialNumber)) return;
+  const int s = store::EntrySlotOf(materialNumber);
+  auto it = files_.find(store::EntryFileOf(materialNumber));
+  if (it == files_.end()) {
+    File f;
+    f.status = 1;  // not read yet
+    f.first = f.last = s;
+    files_.insert(store::EntryFileOf(materialNumber), f);
+  } else if (it->status == 1) {
+    it->first = std::min(it->first, s);
+    it->last = std::max(it->last, s);
+  }
+}
+
 int SlotCache::Read(int materialNumber, SearchSlot& slot) {
   slot = SearchSlot{};
   if (!store::ValidMaterialNumber(materialNumber)) return kSlotNoFile;
   const int k = store::EntryFileOf(materialNumber);
+  const int s = store::EntrySlotOf(materialNumber);
   auto it = files_.find(k);
-  if (it == files_.end()) {
-    // One open and one read of the slots' bytes a file has (no size asked first).
+  if (it == files_.end() || it->status == 1 || ((it->status == 0 || it->status == -2) && (s < it->first || s > it->last))) {
+    // One open and one read of the slots asked for (no size asked first); a slot not told reads the file
+    // whole.
     File f;
+    if (it != files_.end() && it->status == 1 && s >= it->first && s <= it->last) {
+      f.first = it->first;
+      f.last = it->last;
+    }
     const int fd = opener_.Open(k);
     if (fd < 0) {
       f.status = errno == ENOENT || errno == ENOTDIR ? -1 : -3;
     } else {
-      const qsizetype got = store::ReadOpenFileStart(fd, store::kZentoryFileSize, f.bytes);
+      const qsizetype want = qsizetype(f.last - f.first + 1) * store::kZentorySlotSize;
+      const qsizetype got = store::ReadOpenFileAt(fd, qint64(f.first) * store::kZentorySlotSize, want, f.bytes);
       if (got < 0) f.status = -3;
       else f.bytes.truncate(got);
-      if (f.status == 0 && got < store::kZentoryFileSize) f.status = -2;
+      if (f.status == 0 && got < want) f.status = -2;
     }
     it = files_.insert(k, f);
   }
   if (it->status != 0 && it->status != -2) return kSlotNoFile;
-  const int s = store::EntrySlotOf(materialNumber);
-  if (qsizetype(s + 1) * store::kZentorySlotSize > it->bytes.size()) return kSlotShort;
-  return SlotFrom(store::DecodeZentorySlot(it->bytes.constData() + qsizetype(s) * store::kZentorySlotSize), slot);
+  const qsizetype at = qsizetype(s - it->first) * store::kZentorySlotSize;
+  if (at + store::kZentorySlotSize > it->bytes.size()) return kSlotShort;
+  return SlotFrom(store::DecodeZentorySlot(it->bytes.constData() + at), slot);
 }
 
 PlaceSlotFiles::PlaceSlotFiles() : opener_(store::SentoryFolder(), "Sentory") {}
@@ -80,7 +103,7 @@ int PlaceSlotFiles::Read(int placeFile) {
   if (placeFile < 0 || placeFile > store::kMaxFileNumber) return -1;
   const int fd = opener_.Open(placeFile);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? -1 : -3;
-  const qsizetype got = store::ReadOpenFileStart(fd, store::kSentoryFileSize, bytes_);
+  const qsizetype got = store::ReadOpenFileAt(fd, 0, store::kSentoryFileSize, bytes_);
   if (got < 0) return -3;
   count_ = got / store::kSentorySlotSize;
   return got < store::kSentoryFileSize ? -2 : 0;

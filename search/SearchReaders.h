@@ -32,19 +32,24 @@ inline constexpr int kSlotNoFile = -9;     // entry file missing or not readable
 // Reads the entry slot of material number n (\LXBASEDAT\ZENTORY\Zentory<(n-1)/1000>).
 int ReadSearchSlot(int materialNumber, SearchSlot& slot);
 
-// The same for many numbers in one search: every entry file is read once, whole, and only the slots
-// looked up are decoded.
+// The same for many numbers in one search: every entry file is read once, and only the slots looked up
+// are decoded. A file is read whole, or, when the numbers to come were told (Expect), in one read from the
+// first to the last of its slots told.
 class SlotCache {
  public:
   SlotCache();
   ~SlotCache();
+  // Tells a number that Read will be asked for, before the first Read of its entry file.
+  void Expect(int materialNumber);
   int Read(int materialNumber, SearchSlot& slot);
 
  private:
   store::NumberedFileOpener opener_;
   struct File {
     int status = 0;
-    QByteArray bytes;  // the entry file as read; slots are decoded when asked for
+    int first = 0;     // the slot at bytes[0]
+    int last = store::kSlotsPerFile - 1;  // the last slot the read asked for
+    QByteArray bytes;  // the slots as read; decoded when asked for
   };
   QHash<int, File> files_;
 };

@@ -5,9 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+
 #include "platform/TestRoots.h"
 
 using namespace lx::platform;
+
+namespace {
+// While above 0, every positioned read of this test program gives at most this many bytes, as a network
+// share may before the end of a file.
+std::atomic<size_t> gReadLimit{0};
+}  // namespace
+
+extern "C" ssize_t pread(int fd, void* buf, size_t count, off_t offset) {
+  const size_t limit = gReadLimit.load();
+  if (limit > 0 && count > limit) count = limit;
+  return syscall(SYS_pread64, fd, buf, count, offset);
+}
 
 namespace {
 
@@ -75,4 +92,21 @@ TEST(DataFile, AppendsToTheFileThereOrMakesItAndItsFolder) {
   // A folder of the file's name is refused, and nothing is made beside it.
   QDir().mkpath(roots.data() + "/LXBASEGYO/sintyaku.lxi");
   EXPECT_FALSE(AppendToDataFile("\\LXBASEGYO\\sintyaku.lxi", "e"));
+}
+
+TEST(DataFile, ReadsOnPastShortReadsToTheCountOrTheEnd) {
+  TestRoots roots;
+  const QByteArray bytes = "0123456789abcdefghij";
+  Write(roots.data() + "/LXBASEDAT/KASIDASI/KASI_2", bytes);
+  DataFile f("\\LXBASEDAT\\KASIDASI\\KASI_2", DataFile::kRead);
+  ASSERT_TRUE(f.isOpen());
+  // A record inside the file, a range past its end, the whole file: each as it lies, three bytes a read.
+  gReadLimit = 3;
+  QByteArray inside, tail, all;
+  const bool ok = f.ReadAt(2, 10, inside) && f.ReadAt(15, 10, tail) && f.ReadAll(all);
+  gReadLimit = 0;
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(inside, bytes.mid(2, 10));
+  EXPECT_EQ(tail, bytes.mid(15));
+  EXPECT_EQ(all, bytes);
 }

@@ -163,11 +163,17 @@ void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request) {
   LByoyakulist->blockSignals(true);
   LByoyakulist->clear();
   LByoyakulist->addItems(d.LByoyakulist);
-  LByoyakulist->setCurrentRow(-1);
+  // No entry is current until a click or an arrow key makes one so: the focus coming into the list with the
+  // dialog takes up none (a list given the focus without a current entry of its own choosing makes its
+  // first entry current).
+  LByoyakulist->setCurrentIndex(QModelIndex());
   LByoyakulist->blockSignals(false);
   LByoyaku->clear();
   LByoyaku->addItems(d.LByoyaku);
   EnableEntryButtons(false);
+  // The dialog opens on "引き当て実行": a list that took the focus would make its first line current and take
+  // that reserver up before anyone chose one.
+  BhikiateOK->setFocus();
   FormActivate();
   modal_ = true;
   exec();

@@ -370,7 +370,8 @@ void TMainForm::BuildTitlePage(QWidget* page) {
   for (QLineEdit* e : {Ekobetukasirui, Ekobetuyoyaku, Ekobetulast}) ui::OnEnter(e, [this] { EkobetukasiruiKeyPress(); });
   connect(Btagain, &QPushButton::clicked, this, &TMainForm::BtagainClick);
   connect(Lsumagain, &ui::ClickLabel::clicked, this, &TMainForm::LsumagainClick);
-  connect(SGkobetunendomonth, &QTableWidget::cellClicked, this, [this](int, int) { SGkobetunendomonthClick(); });
+  // Taken at the press: a press that opens the cell's editor brings the grid no click.
+  connect(SGkobetunendomonth, &QTableWidget::cellPressed, this, [this](int, int) { SGkobetunendomonthClick(); });
   connect(BkasikirokuHK, &QPushButton::clicked, this, &TMainForm::BkasikirokuHKClick);
   connect(BttkHK, &QPushButton::clicked, this, &TMainForm::BttkHKClick);
   LX_NAME_CONTROLS(Pkobetu, Lkobetunendo, Lkobetunendo2, Lsfni, Lsdni);

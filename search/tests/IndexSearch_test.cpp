@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "search/IndexSearch.h"
+#include "search/SearchReaders.h"
 #include "search/SearchWords.h"
 #include "platform/CommaText.h"
 #include "search/tests/SearchFixture.h"
@@ -140,6 +141,30 @@ TEST_F(IndexSearchTest, DamagedEntryAndHoldingFilesGiveUnknownTitles) {
   // Bad lines count among the lines that hold the word: the three broken lines of 図書館, not the broken
   // bytes and the line "6," (the search never decodes them).
   EXPECT_EQ(report.badLines, 3);
+}
+
+TEST_F(IndexSearchTest, EntrySlotsReadAsToldThoseNotToldAndThoseOfAShortFile) {
+  // Entry file 0 whole; entry file 1 cut after the slot of 1003. The numbers told are 5, 9 and 1003, 1007;
+  // the others are asked for too, each giving what its slot holds.
+  SetEntry(5, 0, 4, 1);
+  SetEntry(9, 2, 8, 4);
+  SetEntry(700, 3, 7, 2);
+  SetEntry(1003, 1, 2, 1);
+  Put(Data("LXBASEDAT/ZENTORY/Zentory1"), Get(Data("LXBASEDAT/ZENTORY/Zentory1")).left(3 * 8));
+  SlotCache cache;
+  for (const int n : {5, 9, 1003, 1007}) cache.Expect(n);
+  const struct {
+    int number, result, place;
+  } cases[] = {
+      {9, kSlotDiscarded, -1}, {5, kSlotPlace, 4},       {700, kSlotPlace, 3007}, {3, kSlotNoPlace, -1},
+      {1003, kSlotPlace, 1002}, {1007, kSlotShort, -1}, {1002, kSlotNoPlace, -1}, {1500, kSlotShort, -1},
+      {2001, kSlotNoFile, -1},
+  };
+  for (const auto& c : cases) {
+    SearchSlot slot;
+    EXPECT_EQ(cache.Read(c.number, slot), c.result) << c.number;
+    EXPECT_EQ(slot.place, c.place) << c.number;
+  }
 }
 
 TEST_F(IndexSearchTest, AnIndexFileIsReadToItsLastLine) {

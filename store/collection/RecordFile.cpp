@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace lx::store {
@@ -152,20 +151,25 @@ NumberedFileOpener::NumberedFileOpener(const QString& suiteFolder, const char* p
 int NumberedFileOpener::Open(int number) const {
   char path[4096];
   const qsizetype n = spelt_.size();
-  if (n + 16 < qsizetype(sizeof path)) {
+  if (number >= 0 && n + 16 < qsizetype(sizeof path)) {
     std::memcpy(path, spelt_.constData(), static_cast<size_t>(n));
-    std::snprintf(path + n, sizeof path - static_cast<size_t>(n), "%d", number);
+    char digits[12];
+    int d = 0;
+    for (unsigned v = static_cast<unsigned>(number); d == 0 || v > 0; v /= 10) digits[d++] = static_cast<char>('0' + v % 10);
+    char* p = path + n;
+    while (d > 0) *p++ = digits[--d];
+    *p = '\0';
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd >= 0 || (errno != ENOENT && errno != ENOTDIR)) return fd;
   }
   return OpenForReading(suiteFolder_ + QLatin1Char('\\') + QLatin1String(prefix_) + QString::number(number));
 }
 
-qsizetype ReadOpenFileStart(int fd, qsizetype want, QByteArray& out) {
+qsizetype ReadOpenFileAt(int fd, qint64 offset, qsizetype want, QByteArray& out) {
   if (out.size() < want) out.resize(want);
   qsizetype got = 0;
   while (got < want) {
-    const ssize_t n = ::read(fd, out.data() + got, static_cast<size_t>(want - got));
+    const ssize_t n = ::pread(fd, out.data() + got, static_cast<size_t>(want - got), offset + got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);

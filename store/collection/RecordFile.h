@@ -33,9 +33,9 @@ class NumberedFileOpener {
   const char* prefix_;
   QByteArray spelt_;  // the native folder as spelt, the prefix after it
 };
-// Reads an open file from its start into `out` (kept from call to call: no allocation once it is large
+// Reads an open file from `offset` into `out` (kept from call to call: no allocation once it is large
 // enough) until `want` bytes or its end, and closes it. The bytes read, -1 when it cannot be read.
-qsizetype ReadOpenFileStart(int fd, qsizetype want, QByteArray& out);
+qsizetype ReadOpenFileAt(int fd, qint64 offset, qsizetype want, QByteArray& out);
 // Overwrites `bytes` at `offset` of an existing file, never growing it: a range that would pass the end of
 // the file is refused. 0 written; -1 file missing; -3 cannot be opened for update; -4 past the end or
 // short write.

@@ -444,6 +444,14 @@ inline void ClickDate(QCalendarWidget* calendar, const QDate& date) {
   ClickCell(view, days[at].row(), days[at].column());
 }
 
+// The calendar paged to the month of `date` with its arrow buttons, as a hand turns its months.
+inline void PageTo(QCalendarWidget* calendar, const QDate& date) {
+  const int target = date.year() * 12 + date.month();
+  for (int shown = 0; (shown = calendar->yearShown() * 12 + calendar->monthShown()) != target;)
+    Click(Child<QWidget>(calendar, shown > target ? QStringLiteral("qt_calendar_prevmonth")
+                                                  : QStringLiteral("qt_calendar_nextmonth")));
+}
+
 }  // namespace lx::ui::testing
 
 namespace lx::ui::testing {
@@ -497,6 +505,41 @@ inline void ClickLink(QLabel* label) {
   const Qt::Alignment a = label->alignment();
   const int x = (a & Qt::AlignRight) ? r.right() - w / 2 : (a & Qt::AlignHCenter) ? r.center().x() : r.left() + w / 2;
   Click(label, QPoint(x, r.center().y()));
+}
+
+}  // namespace lx::ui::testing
+
+namespace lx::ui::testing {
+
+// Text typed into a cell of an editable grid: the cell clicked, then typed on as TypeOnCell types, into the
+// editor the click opens (on the cell already current, after the double-click time, as a hand waits for it)
+// or the first key opens. Whether an editor took the Enter.
+inline bool TypeInCell(QAbstractItemView* view, int row, int column, const QString& text) {
+  ClickCell(view, row, column);
+  Until([view] { return CellEditor(view) != nullptr; }, QApplication::doubleClickInterval() + 200);
+  return TypeOnCell(view, text);
+}
+
+}  // namespace lx::ui::testing
+
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+namespace lx::ui::testing {
+
+// A click on the check box of a line of a list or grid (where the style draws it), as a hand ticks the line.
+inline void ClickCheck(QAbstractItemView* view, int row, int column = 0) {
+  const QModelIndex index = view->model()->index(row, column);
+  view->scrollTo(index);
+  QStyleOptionViewItem option;
+  option.initFrom(view);
+  option.widget = view;
+  option.rect = view->visualRect(index);
+  option.features = QStyleOptionViewItem::HasCheckIndicator;
+  option.checkState = index.data(Qt::CheckStateRole).value<Qt::CheckState>();
+  option.text = index.data().toString();
+  if (!option.text.isEmpty()) option.features |= QStyleOptionViewItem::HasDisplay;
+  Click(view->viewport(), view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center());
 }
 
 }  // namespace lx::ui::testing

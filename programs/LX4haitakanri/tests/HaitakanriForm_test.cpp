@@ -140,8 +140,8 @@ TEST_F(HaitakanriTest, GridReleaseOfAllAndTheSingleDeleteOfALiveLock) {
 
 TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   Create();
-  form->CBhaita->setCurrentIndex(3);
-  form->Ehaitawait->setText("45");
+  Choose(form->CBhaita, 3);
+  Retype(form->Ehaitawait, "45");
   script.Push(ui::Answer::OK);
   Click(form->Bsavehaita);
   EXPECT_EQ(Boxes().last(), kSavedText);
@@ -150,7 +150,7 @@ TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   // Another terminal holds the settings lock: nothing is written.
   Put(Haita("lsysenv_H.txt"), "4\r\n");
   program.session.lockWait = 1;
-  form->CBhaita->setCurrentIndex(1);
+  Choose(form->CBhaita, 1);
   script.Push(ui::Answer::OK);
   Click(form->Bsavehaita);
   EXPECT_EQ(Boxes().last(), kNotSavedText);
@@ -158,8 +158,8 @@ TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   // No settings file: the defaults are written first, then record 3 as the fields hold it.
   QFile::remove(platform::MapPath(Haita("lsysenv_H.txt")));
   QFile::remove(platform::MapPath(kSysenv));
-  form->CBhaita->setCurrentIndex(-1);
-  form->Ehaitawait->setText("x");
+  form->CBhaita->setCurrentIndex(-1);  // no choice shown (a stored mode out of range); no hand can empty it
+  Retype(form->Ehaitawait, "x");
   script.Push(ui::Answer::OK);
   Click(form->Bsavehaita);
   EXPECT_EQ(Boxes().last(), kSavedText);

@@ -241,8 +241,8 @@ TEST(Barset, CardLineCheckBoxOnlyMarksTheLine) {
   User("S17", "1005170002", "鈴木");
   ui::TestScript script;
   TMainForm form;
-  form.RBcard->setChecked(true);
   form.show();
+  ui::testing::Click(form.RBcard);
   ASSERT_TRUE(form.ListFolder(QStringLiteral("S17"), true));
   const QRect first = form.CLBuser->visualItemRect(form.CLBuser->item(0));
   const int indicator = form.CLBuser->style()->pixelMetric(QStyle::PM_IndicatorWidth);
@@ -425,9 +425,13 @@ TEST(CardDialog, SamplesDrawTheCardAsPrinted) {
   TCardsetDialog& d = *form.cardDialog;
   d.cardColour = 0xFFCC99;  // a light blue (blue in the third byte)
   d.fonts[0].colour = 255;  // a red title
-  d.Etitle->setText(QStringLiteral("図書館利用者証"));
   d.backgroundImage = picture;
-  d.RefreshSample();
+  // The title typed and entered in the dialog, which draws the sample again.
+  Show(form);
+  InDialog(form, "N4", &d, [&d] {
+    ui::testing::Retype(d.Etitle, QStringLiteral("図書館利用者証"));
+    ui::testing::Enter(d.Etitle);
+  });
   form.RefreshSamples();
   // The main window's sample shows the dialog's layout; both draw the card of the card printer.
   EXPECT_EQ(form.Lcardsample->design().record, d.Record());
@@ -446,7 +450,6 @@ TEST(CardDialog, SamplesDrawTheCardAsPrinted) {
     EXPECT_TRUE(redTitle);
   }
   // "全画面" and "フレームを印刷": the image covers the whole card, the dotted frame is drawn round it.
-  Show(form);
   InDialog(form, "N4", &d, [&d] {
     Click(d.RBfull);
     Click(d.CBframe);

@@ -579,7 +579,7 @@ class ScanSequenceTest : public CounterFormTest {
       else if (what == "F8") FKey(8);
       else if (what == "remove") {
         ASSERT_GT(form->CLBkasisiryou->count(), 0);
-        form->CLBkasisiryou->item(0)->setCheckState(Qt::Checked);
+        ClickCheck(form->CLBkasisiryou, 0);
         Click(form->Bremovekasisiryou);
       }
     }
@@ -659,7 +659,7 @@ TEST_F(ScanSequenceTest, AReservedItemGoesOnlyToItsReserverAndATakenOutLineLeave
   ASSERT_EQ(form->CLBkasisiryou->count(), 1);
   EXPECT_TRUE(form->CLBkasisiryou->item(0)->text().endsWith(",引当"));
   // Taken out again: the mark and the queue are as they were, and the next user still cannot have it.
-  form->CLBkasisiryou->item(0)->setCheckState(Qt::Checked);
+  ClickCheck(form->CLBkasisiryou, 0);
   Click(form->Bremovekasisiryou);
   FKey(5);
   EXPECT_EQ(KasiAt(0, 5), KasiBytes(reserved));

@@ -404,7 +404,7 @@ class YoyakuEditTest : public CounterPanelsTest {
     ASSERT_FALSE(yoyaku->Pyoyakukakunin->isHidden());
     ClickLine(yoyaku->LByoyakufile, file);
   }
-  void Check(int row) { form->CLByoyakudata->item(row)->setCheckState(Qt::Checked); }
+  void Check(int row) { ClickCheck(form->CLByoyakudata, row); }
 };
 
 TEST_F(YoyakuEditTest, RemovedEntriesAreSavedThroughTheStore) {

@@ -46,8 +46,7 @@ class DueDatePanelTest : public testing::CounterWindowTest {
 TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {
   program = std::make_unique<CCounter>();
   form = std::make_unique<TMainForm>(*program);
-  form->show();
-  form->FormActivate();
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   ASSERT_TRUE(form->started());
   TDueDatePanel* panel = form->DueDatePanel;
   EXPECT_EQ(panel->Lcaldate->text(), "2024年6月");
@@ -89,10 +88,9 @@ TEST_F(DueDatePanelTest, TodayIsPickedWithoutAQuestionAndAPastDayAsks) {
 TEST_F(DueDatePanelTest, TheTopLinesLabelsStandApartAt1280x800) {
   program = std::make_unique<CCounter>();
   form = std::make_unique<TMainForm>(*program);
-  form->FormActivate();
   form->resize(1280, 800);
-  form->show();
-  QApplication::processEvents();
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  ASSERT_EQ(form->size(), QSize(1280, 800));
   QWidget* central = form->centralWidget();
   const int lineBottom = form->PCcounter->geometry().top();
   QList<QWidget*> line;

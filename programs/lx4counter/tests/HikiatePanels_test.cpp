@@ -74,7 +74,7 @@ TEST_F(HikiatePanelsTest, NoticesShowAtStartAndAPrintMarksThem) {
   EXPECT_EQ(script.boxes().last().text, kHikiateSlipFailedText + "-1");
 
   // A checked notice is printed again and gets a second mark.
-  panels->CLBhikiaterenraku->item(1)->setCheckState(Qt::Checked);
+  ClickCheck(panels->CLBhikiaterenraku, 1);
   EXPECT_TRUE(panels->Bprintsel->isEnabled());
   Click(panels->Bprintsel);
   EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/引当連絡.txt").contains("\r\n**000124,"));

@@ -51,6 +51,8 @@ class HikiateDialogTest : public testing::CounterWindowTest {
     bool shown = false;
     WhenShown(d, [&] {
       shown = true;
+      // In front, as the librarian sees it: the focus has come into the dialog.
+      EXPECT_TRUE(Until([d] { return d->isActiveWindow() && d->isAncestorOf(QApplication::focusWidget()); }));
       steps(*d);
       if (!d->isVisible()) return;
       ADD_FAILURE() << "the hold dialog was left open";
@@ -84,7 +86,10 @@ TEST_F(HikiateDialogTest, ReturnOpensTheDialogAndTheChosenReserverGetsTheHold) {
     EXPECT_EQ(d.Lhikiatesiryouinfo->text(), "はらぺこあおむし");
     EXPECT_EQ(d.Lhikiateuserid->text(), kFirst);
     EXPECT_EQ(d.LByoyakulist->count(), 3);
+    // In front, with the focus where the dialog puts it, no reserver is taken up until one is clicked.
+    ASSERT_TRUE(Until([&] { return d.isActiveWindow() && d.focusWidget(); }));
     EXPECT_FALSE(d.Bhikiatehenkou->isEnabled());
+    EXPECT_TRUE(d.Ehensyuu->text().isEmpty());
     // The first reserver made holder; a click on that line, still the current one, takes it up again.
     ClickCell(d.LByoyakulist, 0);
     EXPECT_EQ(d.Ehensyuu->text(), first);

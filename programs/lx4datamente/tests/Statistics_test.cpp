@@ -219,10 +219,10 @@ TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   ASSERT_EQ(d.LBuserlist->count(), 1);
   EXPECT_EQ(d.LBuserlist->item(0)->text(), "1123240005/1年2組3席/山田");
   QPushButton* recount = d.findChild<QPushButton*>("Brecount");
-  d.Euserinfo->setText("1123240006/1年2組3席/山田");
+  ui::testing::Retype(d.Euserinfo, "1123240006/1年2組3席/山田");
   press(recount);
   EXPECT_TRUE(script.boxes().last().text.startsWith("利用者のID番号が一覧で選択した利用者と一致しません！"));
-  d.Euserinfo->setText("1123240005/1年2組3席/山田");
+  ui::testing::Retype(d.Euserinfo, "1123240005/1年2組3席/山田");
   press(recount);
   press(d.BktkMkdata);
   press(d.BsaveKozin);

@@ -283,35 +283,35 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   EXPECT_TRUE(entry.contains(("Path=" + folder).toUtf8()));
 
   // A class of one book opens its detail; a class of two lists them; an empty class names its code.
+  f->show();
+  QApplication::processEvents();
   QString shownTitle;
-  QTimer::singleShot(0, [&] {
+  ui::testing::WhenShown(f->SyousaiDialog, [&] {
     shownTitle = f->SyousaiDialog->Efields[0]->text();
-    f->SyousaiDialog->accept();
+    ui::testing::Click(ui::testing::Child<QPushButton>(f->SyousaiDialog, "Bclose"));
   });
-  f->BB[8]->click();
+  ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "BB08"));
   EXPECT_EQ(shownTitle, u"ことばのほん");
   int rows = -1;
-  QTimer::singleShot(0, [&] {
+  ui::testing::WhenShown(f->ItiranDialog, [&] {
     rows = f->ItiranDialog->Lcount->text().toInt();
     shownTitle = f->ItiranDialog->Lkeyword->text();
-    f->ItiranDialog->accept();
+    ui::testing::Click(ui::testing::Child<QPushButton>(f->ItiranDialog, "Bclose"));
   });
-  f->BB[4]->click();
+  ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "BB04"));
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(shownTitle, u"新着分類 自然(400)");
-  f->BB[10]->click();
+  ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "BB10"));
   EXPECT_EQ(script.boxes().last().text,
             QStringLiteral("新着データに、この分類の本はありません。\n下の検索パネルから分類番号 '---' で検索して下さい。"));
 
   // The search panel: a word ended with Enter.
-  f->show();
-  QApplication::processEvents();
   auto* keyword = ui::testing::Child<QLineEdit>(f.get(), "Ekeyword");
   ui::testing::Retype(keyword, QStringLiteral("ほん"));
   rows = -1;
   ui::testing::WhenShown(f->ItiranDialog, [&] {
     rows = f->ItiranDialog->Lcount->text().toInt();
-    f->ItiranDialog->accept();
+    ui::testing::Click(ui::testing::Child<QPushButton>(f->ItiranDialog, "Bclose"));
   });
   ui::testing::Enter(keyword);
   EXPECT_EQ(rows, 3);
@@ -328,7 +328,7 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   QStringList newer = Catalogue(20240106, {});
   for (int i = 1; i <= 10; ++i) newer << Book(i, QStringLiteral("新"), QStringLiteral("913"));
   Serve("/pub/webindex.txt", Cp932Lines(newer));
-  f->Bdatakousin->click();
+  ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "Bdatakousin"));
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(script.boxes().last().text, u"更新した公開データを有効にするため、このメニューを起動し直します。");
   EXPECT_EQ(File(QStringLiteral("webindex.txt")), Cp932Lines(newer));

@@ -55,9 +55,7 @@ class Ktien : public ::testing::Test {
   }
   void Open() {
     form = std::make_unique<TMainForm>(program);
-    form->show();
-    QCoreApplication::processEvents();
-    form->FormActivate();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   }
   QString Cell(int row, int column) const {
     const QTableWidgetItem* i = form->SGdata->item(row, column);
@@ -159,8 +157,15 @@ TEST_F(Ktien, ChoicesNarrowAndSortTheListAndMarksToggle) {
   EXPECT_TRUE(Cell(0, 0).isEmpty());
   ClickCell(form->SGdata, 10, 0);  // an empty row stays unmarked
   EXPECT_TRUE(Cell(10, 0).isEmpty());
-  // Activation resets the boxes but keeps the filter value.
-  form->FormActivate();
+  // Activation resets the boxes but keeps the filter value: another window of the program in front, then
+  // this one again.
+  {
+    QWidget other;
+    ASSERT_TRUE(ui::testing::ShowActive(&other));
+  }
+  const int activations = ui::FormEvents::Of(form.get())->activations();
+  ASSERT_TRUE(ui::testing::Activate(form.get()));
+  ASSERT_TRUE(ui::testing::Until([&] { return ui::FormEvents::Of(form.get())->activations() > activations; }));
   EXPECT_EQ(form->CBukubun->currentIndex(), 0);
   EXPECT_TRUE(form->RBasnd->isChecked());
   EXPECT_EQ(Cell(0, 2), "000042");

@@ -32,6 +32,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
 #include "store/lending/LendingStatistics.h"
+#include "ui/ClickLabel.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
 
@@ -41,8 +42,21 @@ namespace {
 using namespace store::lending;
 using namespace lendingviews;
 
+using lx::ui::testing::Child;
+using lx::ui::testing::Choose;
+using lx::ui::testing::ChooseMenu;
+using lx::ui::testing::ChoosePage;
+using lx::ui::testing::ChoosePageOf;
 using lx::ui::testing::Click;
+using lx::ui::testing::ClickCell;
+using lx::ui::testing::ClickDate;
+using lx::ui::testing::Enter;
+using lx::ui::testing::InDialog;
+using lx::ui::testing::PageTo;
+using lx::ui::testing::Retype;
 using lx::ui::testing::Scan;
+using lx::ui::testing::ShowStarted;
+using lx::ui::testing::TypeInCell;
 using lx::testing::Crlf;
 using lx::testing::Put;
 using lx::testing::Read;
@@ -109,9 +123,11 @@ class KtoukeiForm : public ::testing::Test {
     platform::SetTestClock(QDateTime(QDate(2017, 3, 15), QTime(9, 0)));
     qputenv("LX_SPREADSHEET", "/bin/true");
     School();
+    Start();
+  }
+  void Start() {
     form = std::make_unique<TMainForm>(program);
-    form->show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(ShowStarted(form.get()));
   }
   void TearDown() override {
     form.reset();
@@ -120,6 +136,13 @@ class KtoukeiForm : public ::testing::Test {
   }
   static QString Cell(QTableWidget* g, int row, int col) { return CellText(g, row, col); }
   QString LastBox() const { return script.boxes().isEmpty() ? QString() : script.boxes().last().text; }
+  // The menu item of that name chosen through the menu bar.
+  void Menu(const char* name) { ChooseMenu(Child<QAction>(form.get(), QString::fromLatin1(name))); }
+  // A number typed over a field's text and Enter pressed.
+  static void TypeEnter(QLineEdit* field, const QString& text) {
+    Retype(field, text);
+    Enter(field);
+  }
   platform::TestRoots roots;
   ui::TestScript script;
   CKtoukei program;
@@ -146,10 +169,8 @@ TEST_F(KtoukeiForm, StartShowsTotalsTablesAndRankings) {
   EXPECT_EQ(Cell(form->SGctoukei, 5, 0), "");
   EXPECT_EQ(form->LkasiGK->text(), "2");
   // The whole year for all users.
-  form->CBcmonth->setCurrentIndex(0);
-  form->CBcmonthClick();
-  form->CBcuser->setCurrentIndex(0);
-  form->CBcuserClick();
+  Choose(form->CBcmonth, 0);
+  Choose(form->CBcuser, 0);
   EXPECT_EQ(Cell(form->SGctoukei, 1, 0), " 全体");
   EXPECT_EQ(Cell(form->SGctoukei, 1, 1), "5");
   EXPECT_EQ(Cell(form->SGctoukei, 1, 5), "8");
@@ -160,34 +181,34 @@ TEST_F(KtoukeiForm, StartShowsTotalsTablesAndRankings) {
   EXPECT_EQ(Cell(form->SGtuusan, 2, 1), "102");
   EXPECT_EQ(Cell(form->SGtnendo, 1, 1), "102");
   EXPECT_EQ(Cell(form->SGtnendo, 1, 3), "6");
-  form->CBtmonth->setCurrentIndex(12);  // March
-  form->CBtmonthClick();
+  ChoosePageOf(form->CBtmonth);
+  Choose(form->CBtmonth, 12);  // March
   EXPECT_EQ(Cell(form->SGtnendo, 1, 1), "101");
   EXPECT_EQ(Cell(form->SGtnendo, 2, 0), "");
   // User page: the school year of grade 1, by the school year's loans.
   EXPECT_EQ(Cell(form->SGktoukei, 1, 1), " 1123160007");
   EXPECT_EQ(Cell(form->SGktoukei, 1, 2), " 1年2組7席");
   EXPECT_EQ(Cell(form->SGktoukei, 1, 4), " 4");
-  form->CBkmonth->setCurrentIndex(0);  // all time
-  form->CBkmonthClick();
+  ChoosePageOf(form->CBkmonth);
+  Choose(form->CBkmonth, 0);  // all time
   EXPECT_EQ(form->period, 99);
   EXPECT_EQ(Cell(form->SGktoukei, 1, 4), " 30");
-  form->CBkmonth->setCurrentIndex(13);
-  form->CBkmonthClick();
+  Choose(form->CBkmonth, 13);
   EXPECT_EQ(form->period, 3);
   EXPECT_EQ(Cell(form->SGktoukei, 1, 1), "");
 }
 
 TEST_F(KtoukeiForm, DayRangeSumAndItsChecks) {
-  form->BclhaniClick();
+  Click(form->Bclhani);
   EXPECT_TRUE(form->Pclhani->isVisible());
   EXPECT_TRUE(form->Pcal->isVisible());
-  form->CALdateClick(QDate(2016, 4, 5));
+  PageTo(form->CALdate, QDate(2016, 4, 1));  // from this month back to April
+  ClickDate(form->CALdate, QDate(2016, 4, 5));
   EXPECT_EQ(form->Eclstdate->text(), "0405");
-  form->CALdateClick(QDate(2016, 4, 30));
+  ClickDate(form->CALdate, QDate(2016, 4, 30));
   EXPECT_EQ(form->Ecleddate->text(), "0430");
   EXPECT_FALSE(form->Pcal->isVisible());
-  form->BclSUMClick();
+  Click(form->BclSUM);
   EXPECT_EQ(form->firstDay, 98);
   EXPECT_EQ(form->lastDay, 123);
   EXPECT_EQ(Cell(form->SGctoukei, 2, 10), "4");
@@ -200,33 +221,32 @@ TEST_F(KtoukeiForm, DayRangeSumAndItsChecks) {
   EXPECT_EQ(lines[3], ",0:総記,1:哲学,2:歴史,3:社会,4:自然,5:工学,6:産業,7:芸術,8:言語,9:文学,不明,　合計");
   EXPECT_EQ(lines.size(), 8);  // headings and the four classes
   // "画面更新" keeps the range.
-  form->BcsaihyouziClick();
+  Click(form->Bcsaihyouzi);
   EXPECT_EQ(Cell(form->SGctoukei, 2, 10), "4");
   for (auto [start, message] : {std::pair{"", "開始月日を指定して下さい！"}, std::pair{"0000", "開始月が正しくありません！"},
                                 std::pair{"1232", "開始日が正しくありません！"}}) {
-    form->Eclstdate->setText(QString::fromUtf8(start));
-    form->BclSUMClick();
+    Retype(form->Eclstdate, QString::fromUtf8(start));
+    Click(form->BclSUM);
     EXPECT_EQ(LastBox(), QString::fromUtf8(message));
   }
-  form->Eclstdate->setText("0405");
-  form->Ecleddate->setText("1301");
-  form->BclSUMClick();
+  Retype(form->Eclstdate, "0405");
+  Retype(form->Ecleddate, "1301");
+  Click(form->BclSUM);
   EXPECT_EQ(LastBox(), "終了月が正しくありません！");
   // An end before the start sums no day: headings only.
-  form->Eclstdate->setText("1201");
-  form->Ecleddate->setText("0131");
-  form->BclSUMClick();
+  Retype(form->Eclstdate, "1201");
+  Retype(form->Ecleddate, "0131");
+  Click(form->BclSUM);
   EXPECT_EQ(Cell(form->SGctoukei, 1, 0), "1 組");
   EXPECT_EQ(Cell(form->SGctoukei, 2, 10), "");
-  form->LclkaizyoClick();
+  Click(form->Lclkaizyo);
   EXPECT_FALSE(form->Pclhani->isVisible());
   EXPECT_EQ(form->lastDay, 93);  // March again
 }
 
 TEST_F(KtoukeiForm, ItemPanelAndItsCorrections) {
-  form->PCtoukei->setCurrentIndex(1);
-  form->PCtoukeiChange(1);
-  form->SGtuusanClick(1);
+  ChoosePage(form->PCtoukei, 1);
+  ClickCell(form->SGtuusan, 1, 1);
   EXPECT_EQ(form->Esiryoubar->text(), "101");
   EXPECT_EQ(form->Ekobetukasirui->text(), "9");
   EXPECT_EQ(form->Ekobetuyoyaku->text(), "2");
@@ -237,36 +257,36 @@ TEST_F(KtoukeiForm, ItemPanelAndItsCorrections) {
   EXPECT_EQ(Cell(form->SGkobetunendomonth, 5, 3), "1");
   EXPECT_EQ(form->Lkobetunendo2->text(), "3");
   // Clicking a row without places does nothing.
-  form->SGtuusanClick(5);
+  ClickCell(form->SGtuusan, 5, 1);
   EXPECT_EQ(form->itemPlaceRecord, 1);
   // Lending counters: Enter enables "修正", a value past the field is refused.
-  form->Ekobetukasirui->setText("40000");
-  form->EkobetukasiruiKeyPress();
+  EXPECT_FALSE(form->BkasikirokuHK->isEnabled());
+  TypeEnter(form->Ekobetukasirui, "40000");
   EXPECT_TRUE(form->BkasikirokuHK->isEnabled());
-  form->BkasikirokuHKClick();
+  Click(form->BkasikirokuHK);
   EXPECT_EQ(LastBox(), kCorrectionRangeText);
   EXPECT_EQ(Get16(Read("\\LXBASEDAT\\KASIDASI\\KASI_0"), 32 + 4), 9);
-  form->Ekobetukasirui->setText("11");
-  form->EkobetukasiruiKeyPress();
-  form->BkasikirokuHKClick();
+  TypeEnter(form->Ekobetukasirui, "11");
+  Click(form->BkasikirokuHK);
   EXPECT_EQ(Get16(Read("\\LXBASEDAT\\KASIDASI\\KASI_0"), 32 + 4), 11);
   EXPECT_EQ(Cell(form->SGtuusan, 1, 3), "11");
   // Monthly counts: a count past 255 is refused; a count changed at a counter meanwhile too.
-  SetCell(form->SGkobetunendomonth, 1, 1, "300");  // May
-  form->SGkobetunendomonthClick();
-  form->BttkHKClick();
+  EXPECT_FALSE(form->BttkHK->isEnabled());
+  EXPECT_TRUE(TypeInCell(form->SGkobetunendomonth, 1, 1, "300"));  // May: the click on the cell enables "修正"
+  EXPECT_TRUE(form->BttkHK->isEnabled());
+  Click(form->BttkHK);
   EXPECT_EQ(LastBox(), kCorrectionRangeText);
   QByteArray ttk = Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0");
   ttk[1 * 12 + 3] = 3;  // another terminal counted an April loan
   Put("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0", ttk);
-  SetCell(form->SGkobetunendomonth, 1, 1, "5");
-  form->BttkHKClick();
+  EXPECT_TRUE(TypeInCell(form->SGkobetunendomonth, 1, 1, "5"));
+  Click(form->BttkHK);
   EXPECT_EQ(LastBox(), kCorrectionChangedText);
   EXPECT_EQ(Cell(form->SGkobetunendomonth, 0, 1), "3");  // shown again as stored
-  SetCell(form->SGkobetunendomonth, 1, 1, "5");
-  form->BttkHKClick();
+  EXPECT_TRUE(TypeInCell(form->SGkobetunendomonth, 1, 1, "5"));
+  Click(form->BttkHK);
   EXPECT_EQ(static_cast<int>(Read("\\LXBASEGYO\\KASITOUKEI\\2016\\ttk0")[1 * 12 + 4]), 5);
-  form->LsumagainClick();
+  Click(form->Lsumagain);
   EXPECT_EQ(form->Lkobetunendo2->text(), "9");
   // A material number typed or a ten-digit label scanned: found through its entry slot (the leading number,
   // its last six digits); an unknown one clears the field.
@@ -283,42 +303,40 @@ TEST_F(KtoukeiForm, ItemPanelAndItsCorrections) {
 }
 
 TEST_F(KtoukeiForm, TotalsCorrectionAndRetally) {
-  form->Ecyoyakunum->setText("3");
-  form->EtkasiruiKeyPress();
+  TypeEnter(form->Ecyoyakunum, "3");
   EXPECT_EQ(LastBox(), "変更しました。");
   QByteArray info = Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2016");
   EXPECT_EQ(Get16(info, 6), 3);
   EXPECT_EQ(Get16(info, 8), 120);
   Put16(info, 8, 121);  // a loan elsewhere
   Put("\\LXBASEGYO\\KASIDASI\\kasiinfo.2016", info);
-  form->Enkasirui->setText("100");
-  form->EtkasiruiKeyPress();
+  TypeEnter(form->Enkasirui, "100");
   EXPECT_EQ(LastBox(), kCorrectionChangedText);
   EXPECT_EQ(form->Enkasirui->text(), "121");
   // Re-tally from the history and the lending records, then the commit.
   Put("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2016\\4.txt", platform::ToUtf16Le("1,101,20160405,1123160007\r\n"));
-  form->Bktk_saisyuukeiClick();
+  Click(form->Bktk_saisyuukei);
   EXPECT_EQ(form->Bktk_saisyuukei->text(), "修正登録");
   EXPECT_EQ(form->Etkasirui->text(), "1");
   EXPECT_EQ(form->Eckasinum->text(), "0");
-  form->Bktk_saisyuukeiClick();
+  Click(form->Bktk_saisyuukei);
   EXPECT_EQ(LastBox(), "更新しました。");
   EXPECT_EQ(form->Bktk_saisyuukei->text(), "再集計");
   info = Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2016");
   EXPECT_EQ(Get16(info, 8), 1);
   EXPECT_EQ(Get16(info, 14 + 2 * 98), 1);
   // A recount that a loan overtakes is not stored.
-  form->Bktk_saisyuukeiClick();
+  Click(form->Bktk_saisyuukei);
   Put16(info, 8, 2);
   Put("\\LXBASEGYO\\KASIDASI\\kasiinfo.2016", info);
-  form->Bktk_saisyuukeiClick();
+  Click(form->Bktk_saisyuukei);
   EXPECT_TRUE(LastBox().contains("もう一度＜再集計＞"));
   EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASIDASI\\kasiinfo.2016"), 8), 2);
 }
 
 TEST_F(KtoukeiForm, ReportsOverflowMenuGesturesAndTheRebuildStart) {
   // Title page: side by side for the print, two blocks for a file.
-  form->PCtoukei->setCurrentIndex(1);
+  ChoosePage(form->PCtoukei, 1);
   QStringList print = StatisticsReportLines(form->Report(), 1);
   ASSERT_GE(print.size(), 7);
   EXPECT_EQ(print[0], "1,0,2017/3/15");
@@ -333,43 +351,43 @@ TEST_F(KtoukeiForm, ReportsOverflowMenuGesturesAndTheRebuildStart) {
   // File output replaces a chosen file; a folder that cannot be written keeps the old file and says so.
   const QString out = roots.base() + "/out.csv";
   script.PushPath(out).Push(ui::Answer::OK);
-  form->N10Click();
+  Menu("N10");
   EXPECT_TRUE(LastBox().endsWith(" に保存しました。"));
   EXPECT_TRUE(platform::FromCp932(Read(out)).startsWith("月別図書貸出統計,2017/3/15\r\n"));
   Put(roots.base() + "/blocker", "x");  // a file where the folder would be
   script.PushPath(roots.base() + "/blocker/x.csv").Push(ui::Answer::OK);
-  form->N10Click();
+  Menu("N10");
   EXPECT_EQ(LastBox(), "保存できませんでした！");
   // The print data file, then the workbook.
   script.Push(ui::Answer::OK);
-  form->N11Click();
+  Menu("N11");
   EXPECT_TRUE(platform::FromCp932(Read(kKtoukeiPrintDataPath)).startsWith("1,0,2017/3/15\r\n"));
   EXPECT_EQ(StatisticsReportLines(ReportInputs{.page = 3}, 1), QStringList());
 
   // Overflow value: saved for every terminal.
-  form->N17Click(form->N502);
+  ChooseMenu(form->N502);
   EXPECT_EQ(form->LoverF->text(), "50");
   EXPECT_TRUE(form->N502->isChecked());
   EXPECT_EQ(Read("\\LXBASEGYO\\LXI\\kasi_overF.txt"), QByteArray("50\r\n"));
-  // Page gestures, and the shrink never below the design size.
-  form->PCtoukei->setCurrentIndex(0);
-  form->PCtoukeiGesture(ui::sgiLeft);
+  // Page and grid gestures as their areas report them, and the shrink never below the design size.
+  ChoosePage(form->PCtoukei, 0);
+  ASSERT_TRUE(form->PCgestures->Inject(ui::sgiLeft));
   EXPECT_EQ(form->PCtoukei->currentIndex(), 2);
-  form->PCtoukeiGesture(ui::sgiLeft);
+  ASSERT_TRUE(form->PCgestures->Inject(ui::sgiLeft));
   EXPECT_EQ(form->PCtoukei->currentIndex(), 1);
-  form->PCtoukeiGesture(ui::sgiRight);
+  ASSERT_TRUE(form->PCgestures->Inject(ui::sgiRight));
   EXPECT_EQ(form->PCtoukei->currentIndex(), 2);
-  form->ImageGesture(4, ui::sgiDown);
+  ASSERT_TRUE(form->Image4->Inject(ui::sgiDown));
   EXPECT_EQ(form->SGktoukei->verticalScrollBar()->value(), 16);
-  form->ImageGesture(4, ui::sgiUp);
+  ASSERT_TRUE(form->Image4->Inject(ui::sgiUp));
   EXPECT_EQ(form->SGktoukei->verticalScrollBar()->value(), 1);
-  form->ImageGesture(3, ui::sgiLeft);  // the year ranking: left scrolls down by 17
+  ASSERT_TRUE(form->Image3->Inject(ui::sgiLeft));  // the year ranking: left scrolls down by 17
   EXPECT_EQ(form->SGtnendo->verticalScrollBar()->value(), 17);
   const QSize size = form->size();
-  form->ImageGesture(1, ui::sgiSemiCircleLeft);
+  ASSERT_TRUE(form->Image1->Inject(ui::sgiSemiCircleLeft));
   EXPECT_GE(form->width(), std::min(size.width(), 884));
   // The rebuild program is not installed here.
-  form->N22Click();
+  Menu("N22");
   EXPECT_EQ(LastBox(), "｛貸出統計再構成｝メニューは未実装です！");
 }
 
@@ -382,30 +400,34 @@ TEST_F(KtoukeiForm, OtherYearsDialog) {
   ttk[1 * 12 + 5] = 3;
   ttk[2 * 12 + 5] = 3;
   Put("\\LXBASEGYO\\KASITOUKEI\\2014\\ttk0", ttk);
-  TTanendoDialog dialog(program, form.get());
-  QStringList years;
-  for (int i = 0; i < dialog.CBktknendo->count(); ++i) years << dialog.CBktknendo->itemText(i);
-  EXPECT_EQ(years, (QStringList{"2012", "2014", "2016"}));
-  dialog.FormActivate();
-  EXPECT_EQ(dialog.CBcuser->currentText(), "全生徒");
-  dialog.CBktknendo->setEditText("2014");
-  dialog.BcsaihyouziClick();
-  EXPECT_EQ(program.otherYear, 2014);
-  EXPECT_EQ(CellText(dialog.SGctoukei, 1, 10), "5");
-  EXPECT_EQ(CellText(dialog.SGctoukei, 0, 1), "0:総記");
-  EXPECT_EQ(CellText(dialog.SGtnendo, 1, 0), "1");
-  EXPECT_EQ(CellText(dialog.SGtnendo, 2, 0), "1");  // dense
-  EXPECT_EQ(CellText(dialog.SGtuusan, 2, 0), "2");
-  // Grade 3 of 2014 are the pupils admitted in 2012.
-  dialog.CBcuser->setCurrentIndex(6);
-  dialog.CBcuserClick();
-  EXPECT_EQ(CellText(dialog.SGctoukei, 1, 10), "5");
-  dialog.ResizeKit1ExitResize(1.5, 2.0);
-  EXPECT_EQ(dialog.SGctoukei->columnWidth(1), 84);
+  Start();  // the dialog lists the years there are when the window is made
+  TTanendoDialog& dialog = *form->tanendo;
+  InDialog(&dialog, [&] { Menu("N4"); }, [&] {
+    QStringList years;
+    for (int i = 0; i < dialog.CBktknendo->count(); ++i) years << dialog.CBktknendo->itemText(i);
+    EXPECT_EQ(years, (QStringList{"2012", "2014", "2016"}));
+    EXPECT_EQ(dialog.CBcuser->currentText(), "全生徒");
+    Retype(dialog.CBktknendo, "2014");
+    Click(dialog.Bcsaihyouzi);
+    EXPECT_EQ(program.otherYear, 2014);
+    EXPECT_EQ(CellText(dialog.SGctoukei, 1, 10), "5");
+    EXPECT_EQ(CellText(dialog.SGctoukei, 0, 1), "0:総記");
+    EXPECT_EQ(CellText(dialog.SGtnendo, 1, 0), "1");
+    EXPECT_EQ(CellText(dialog.SGtnendo, 2, 0), "1");  // dense
+    EXPECT_EQ(CellText(dialog.SGtuusan, 2, 0), "2");
+    // Grade 3 of 2014 are the pupils admitted in 2012.
+    Choose(dialog.CBcuser, 6);
+    EXPECT_EQ(CellText(dialog.SGctoukei, 1, 10), "5");
+    dialog.ResizeKit1ExitResize(1.5, 2.0);
+    EXPECT_EQ(dialog.SGctoukei->columnWidth(1), 84);
+    Click(dialog.BBclose);
+  });
+  EXPECT_FALSE(dialog.isVisible());
   // Shown again: the selectors start over, the grids keep what they showed.
-  dialog.FormActivate();
-  EXPECT_EQ(dialog.CBcuser->currentIndex(), 3);
-  EXPECT_EQ(CellText(dialog.SGctoukei, 1, 10), "5");
+  InDialog(&dialog, [&] { Menu("N4"); }, [&] {
+    EXPECT_EQ(dialog.CBcuser->currentIndex(), 3);
+    EXPECT_EQ(CellText(dialog.SGctoukei, 1, 10), "5");
+  });
 }
 
 TEST(Lx4ktoukeiProgram, RunsUnattendedAndWritesPrintData) {

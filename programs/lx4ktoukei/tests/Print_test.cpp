@@ -1,7 +1,7 @@
 // The lending statistics of a demonstration school, printed and read back from the PDF pages.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QAction>
 #include <QTabWidget>
 
 #include "U_ktoukei.h"
@@ -9,6 +9,7 @@
 #include "tools/demo/DemoSchool.h"
 #include "ui/PdfText.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::ktoukei {
 namespace {
@@ -20,17 +21,15 @@ TEST(KtoukeiPrint, TheClassAndTheTitlePagesWithTheirRows) {
             QString());
   CKtoukei program;
   TMainForm form(program);
-  form.show();
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(ui::testing::ShowStarted(&form));
   for (int page : {0, 1}) {
     SCOPED_TRACE(page);
-    form.PCtoukei->setCurrentIndex(page);
-    QCoreApplication::processEvents();
+    ui::testing::ChoosePage(form.PCtoukei, page);
     const QStringList lines = StatisticsReportLines(form.Report(), 1);
     ASSERT_GE(lines.size(), 4);
     const QString pdf = roots.base() + QString("/k%1.pdf").arg(page);
     qputenv("LX_PRINT_PDF", pdf.toLocal8Bit());
-    form.N11Click();
+    ui::testing::ChooseMenu(ui::testing::Child<QAction>(&form, "N11"));
     qunsetenv("LX_PRINT_PDF");
     const QString text = ui::Squeezed(ui::PdfPageTexts(pdf).join("\n"));
     EXPECT_TRUE(text.contains(lines[1].section(',', 0, 0))) << text.toStdString();

@@ -78,10 +78,9 @@ TEST_F(KztouForm, ANewNumberIsRegisteredThenCorrected) {
   EXPECT_FALSE(f.Psyosi->isEnabled());
   // The maker-web mark's hint in the status bar (maker-web communication is off in these settings).
   EXPECT_EQ(f.Lidhttp->text(), "◇");
-  QEvent enter(QEvent::Enter), leave(QEvent::Leave);
-  QApplication::sendEvent(f.Lidhttp, &enter);
+  ui::testing::MouseEnter(f.Lidhttp);
   EXPECT_EQ(f.statusBar()->currentMessage(), "QVN-WEB通信無効");
-  QApplication::sendEvent(f.Lidhttp, &leave);
+  ui::testing::MouseLeave(f.Lidhttp);
   EXPECT_TRUE(f.statusBar()->currentMessage().isEmpty());
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu1.txt")).startsWith(platform::ToCp932(QStringLiteral("601,"))));
 
@@ -446,17 +445,18 @@ TEST_F(KztouForm, ReferenceToAnotherRecordAndPageGestures) {
   EXPECT_EQ(f.edit("EbookN")->text(), "参照される本");
   EXPECT_EQ(f.Eznum->text(), "6");  // the number on screen stays
   EXPECT_TRUE(AllLogText(roots.base()).contains(QStringLiteral(",他書誌参照,601013,")));
-  // Right on the last basic page returns to the first; the hidden detailed page is skipped both ways.
+  // Right on the last basic page returns to the first; the hidden detailed page is skipped both ways (the
+  // gestures drawn on the panels below the pages).
   EXPECT_EQ(f.PCbase->tabText(1), "詳細基本書誌");
   EXPECT_FALSE(f.PCbase->isTabVisible(1));
   ChoosePage(f.PCbase, 3);
-  f.Gesture(f.PCbase, ui::sgiRight);
+  ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiRight);
   EXPECT_EQ(f.PCbase->currentIndex(), 0);
-  f.Gesture(f.PCbase, ui::sgiRight);
+  ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiRight);
   EXPECT_EQ(f.PCbase->currentIndex(), 2);
-  f.Gesture(f.PCbase, ui::sgiLeft);
+  ui::GestureArea::Of(f.Pgesture1)->Inject(ui::sgiLeft);
   EXPECT_EQ(f.PCbase->currentIndex(), 0);
-  f.Gesture(f.PCkobetu, ui::sgiLeft);
+  ui::GestureArea::Of(f.Pgesture2)->Inject(ui::sgiLeft);
   EXPECT_EQ(f.PCkobetu->currentIndex(), 2);
 }
 

@@ -180,8 +180,8 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   // Start below the end: the edits are exchanged. Quiet and without clearing: the title label keeps its
   // text, the counts change once at the end, the lines of number 1 are refreshed, not repeated; the error
   // list and its count in the summary grow over both rebuilds.
-  form->Estnum->setText(QStringLiteral("5"));
-  form->Eednum->setText(QStringLiteral("1"));
+  Retype(form->Estnum, QStringLiteral("5"));
+  Retype(form->Eednum, QStringLiteral("1"));
   ASSERT_TRUE(form->CBinitial->isChecked());
   Click(form->CBinitial);  // off, which offers the start again
   Click(form->CBnoMSG);
@@ -199,7 +199,7 @@ TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {
   EXPECT_TRUE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\LXLGS\\make_indexs.txt")))
                   .contains(QStringLiteral("インデックス構築・ログ数//1003")));
   // Start "abc": nothing runs.
-  form->Estnum->setText(QStringLiteral("abc"));
+  Retype(form->Estnum, QStringLiteral("abc"));
   Click(form->CBinitial);
   Click(form->Bstart);
   EXPECT_TRUE(form->Estnum->text().isEmpty());
@@ -236,7 +236,7 @@ TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaun
   Click(form->Bstart);
   EXPECT_TRUE(form->Eednum->text().isEmpty());
   EXPECT_TRUE(form->Prun->isHidden());
-  form->Eednum->setText(QStringLiteral("1500"));
+  Retype(form->Eednum, QStringLiteral("1500"));
   Click(form->CBinitial);  // on again
   Click(form->Bstart);
   ASSERT_EQ(form->CBlog->count(), 2);

@@ -18,6 +18,8 @@
 
 #include <QListWidget>
 
+#include <utility>
+
 #include "C_opacauto.h"
 #include "U_opacauto.h"
 #include "frame/tests/DayLog.h"
@@ -400,7 +402,7 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
 
   // "呼出" without the file: the message, the fields as they were; the missing file at activation picks rule 3.
   QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\個別館2.csv")));
-  form.Ewari->setText(QStringLiteral("7"));
+  ui::testing::Retype(form.Ewari, QStringLiteral("7"));
   script.Push(ui::Answer::OK);
   Click(form.SBkobetucall);
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("個別館設定データが見つかりません！"));
@@ -483,9 +485,16 @@ TEST_F(OpacautoTest, BasicRecordPagesAndTheirChecks) {
   EXPECT_TRUE(form.STPbase->isVisible());
   Click(form.Label46);
   EXPECT_FALSE(form.STPbase->isVisible());
-  form.findChild<QLineEdit*>(QStringLiteral("EbookN"))->setText(QStringLiteral("夏の庭, 上"));
-  form.findChild<QLineEdit*>(QStringLiteral("Eteika"))->setText(QStringLiteral("1500"));
-  form.findChild<QPlainTextEdit*>(QStringLiteral("Mtyuuki"))->setPlainText(QStringLiteral("注"));
+  // The fields typed into on the shown pager, their record made on its last page.
+  Click(form.Label21);
+  const std::pair<const char*, QString> typedFields[] = {
+      {"EbookN", QStringLiteral("夏の庭, 上")}, {"Eteika", QStringLiteral("1500")}, {"Mtyuuki", QStringLiteral("注")}};
+  for (const auto& [name, typed] : typedFields) {
+    QWidget* field = ui::testing::Child(&form, QString::fromLatin1(name));
+    ui::testing::ChoosePageOf(field);
+    ui::testing::Retype(field, typed);
+  }
+  ui::testing::ChoosePageOf(form.SBkihonset);
   Click(form.SBkihonset);
   // A typed comma cannot add a field.
   EXPECT_EQ(form.Mbsyosi->toPlainText(), QStringLiteral(",$T1夏の庭；上,$D注,$C1500"));

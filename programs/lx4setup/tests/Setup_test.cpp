@@ -55,7 +55,14 @@ class Setup : public ::testing::Test {
                           "izitai_zisyo.txt", "kasi_dir_idou.txt"})
       Put(QStringLiteral("\\LX4\\") + QLatin1String(f), QByteArray("shipped ") + f);
   }
-  void TearDown() override { platform::SetTestClock(QDateTime()); }
+  void TearDown() override {
+    platform::SetTestClock(QDateTime());
+    // A form that ended has posted the program's exit, which would end every later event loop (the pauses,
+    // the boxes) at once: it runs out here, in a program loop of its own, so that the next test starts as
+    // the program does.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
   // A form as RunProgram makes it, with the hand-over to the start menu recorded.
   std::unique_ptr<TMainForm> Form() {
     auto form = std::make_unique<TMainForm>();
@@ -97,7 +104,12 @@ TEST_F(Setup, NewInstallation) {
   EXPECT_EQ(form->Lsystem->text(), "システムフォルダーが確認されました。");
   const QString link = roots.desktop() + "/LXBASEV4.desktop";
   ASSERT_TRUE(QFileInfo::exists(link));
-  form->FormActivate();  // a second activation makes no second shortcut
+  // A second activation (another window in front, then this one again) makes no second shortcut.
+  QWidget other;
+  other.show();
+  ui::testing::Activate(&other);
+  ui::testing::Activate(form.get());
+  QApplication::processEvents();
   ui::testing::Click(form->Bstart);
   for (const QString& f : FolderTable()) EXPECT_TRUE(IsDir(f)) << f.toStdString();
   EXPECT_EQ(FolderTable().size(), 30);
@@ -150,8 +162,7 @@ TEST_F(Setup, NewInstallation) {
 TEST_F(Setup, CancelDuringTheFolderStepStopsTheStep) {
   auto form = Form();
   form->folderPauseMs = 1;
-  form->show();
-  form->FormActivate();
+  Show(*form);
   // "セットアップ中止" clicked while the first folder is being shown.
   QTimer::singleShot(0, form.get(), [&] { ui::testing::Click(form->Bcansel); });
   ui::testing::Click(form->Bstart);

@@ -292,10 +292,10 @@ TEST_F(Publish, UploadsToTheServer) {
     login = next;
     return true;
   };
-  web->Ekoukaiurl->setText(server.Url("/lib/"));
+  web->show();
+  Retype(web->Ekoukaiurl, server.Url("/lib/"));
   EXPECT_EQ(web->SendFile(holdinglists::kNoticesName), -2);  // not made yet
   EXPECT_EQ(script.boxes().last().text, "送信する osirase.txt がありません。\n先にファイルを作成して下さい。");
-  web->show();
   Click(Child(web, "Bsave"));
   EXPECT_EQ(web->SendFile(holdinglists::kPublishedSettingsName), -401);
   EXPECT_EQ(script.boxes().last().text, "WEBサーバーにログインできませんでした！\nkoukaiinfo.txt を送信できませんでした！");
@@ -314,14 +314,14 @@ TEST_F(Publish, UploadsToTheServer) {
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(authorised, 2);
   platform::WriteFileAtomic(platform::MapPath("\\LX4\\WEBinfo\\osirase.txt"), "1\r\n");
-  web->Ekoukaiurl->setText(server.Url("/broken/"));
+  Retype(web->Ekoukaiurl, server.Url("/broken/"));
   EXPECT_EQ(web->SendFile(holdinglists::kNoticesName), -500);
   EXPECT_EQ(script.boxes().last().text, "osirase.txt を送信できませんでした！ err=500");
-  web->Ekoukaiurl->setText("ftp://example.jp/");
+  Retype(web->Ekoukaiurl, "ftp://example.jp/");
   EXPECT_EQ(web->SendFile(holdinglists::kNoticesName), -3);
   // The login never goes in the clear: an http address of another host is refused, saying why.
   const auto sentBefore = server.requests().size();
-  web->Ekoukaiurl->setText("http://www.example.jp/lib/");
+  Retype(web->Ekoukaiurl, "http://www.example.jp/lib/");
   EXPECT_EQ(web->SendFile(holdinglists::kNoticesName), -3);
   EXPECT_EQ(script.boxes().last().text, kLoginNeedsHttpsText);
   EXPECT_EQ(server.requests().size(), sentBefore);
@@ -343,7 +343,8 @@ TEST_F(Publish, UploadTimeOutIsReported) {
   };
   QDir().mkpath(platform::MapPath("\\LX4\\WEBinfo"));
   platform::WriteFileAtomic(platform::MapPath("\\LX4\\WEBinfo\\osirase.txt"), "1\r\n");
-  web->Ekoukaiurl->setText(server.Url("/"));
+  web->show();
+  Retype(web->Ekoukaiurl, server.Url("/"));
   web->uploadTimeoutMs = 500;  // the program's 30 s, shortened for the test
   EXPECT_EQ(web->SendFile(holdinglists::kNoticesName), -5);
   EXPECT_EQ(script.boxes().last().text, "WEBサーバーが応答しません。\nosirase.txt を送信できませんでした！");

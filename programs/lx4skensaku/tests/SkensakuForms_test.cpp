@@ -137,7 +137,7 @@ TEST_F(SkensakuTest, KeywordSearchFillsTheListInRankedOrder) {
   ASSERT_TRUE(f->started());
   EXPECT_EQ(f->Llastzn->text(), "3");
   EXPECT_EQ(program_.session.terminalNumber, 3);
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   ui::TestScript script;
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   EXPECT_TRUE(script.boxes().isEmpty());
@@ -165,9 +165,9 @@ TEST_F(SkensakuTest, KeywordSearchFillsTheListInRankedOrder) {
   EXPECT_TRUE(f->Bsaikensaku->isHidden());
 
   // No hit, and no usable word.
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("恐竜"));
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("abc"));
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("一致するデータは見つかりません！"));
@@ -178,7 +178,7 @@ TEST_F(SkensakuTest, FullScanAndSecondSearch) {
   TMainForm* f = Open();
   ui::testing::Click(f->RBzenbun);
   ASSERT_TRUE(f->RBzenbun->isChecked());
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   ui::TestScript script;
   TypeAndEnter(f->Ekeyword, QStringLiteral("図書"));
   EXPECT_TRUE(script.boxes().isEmpty());
@@ -188,17 +188,17 @@ TEST_F(SkensakuTest, FullScanAndSecondSearch) {
   EXPECT_TRUE(f->PBzenbun->isHidden());
 
   // The second search keeps the items whose records hold 青空社; one that keeps nothing restores the list.
-  f->Ekeyword2->clear();
+  Retype(f->Ekeyword2, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword2, QStringLiteral("青空社"));
   ASSERT_EQ(Rows(f).size(), 1);
   EXPECT_EQ(f->Lhitnum->text(), "1");
   EXPECT_FALSE(f->CBsort->isEnabled());
-  f->Ekeyword2->clear();
+  Retype(f->Ekeyword2, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword2, QStringLiteral("どこにもない"));
   EXPECT_EQ(Rows(f).size(), 3);  // the list of the search itself comes back
   EXPECT_EQ(f->Lhitnum->text(), "3");
   EXPECT_TRUE(f->CBsort->isEnabled());
-  f->Ekeyword2->clear();
+  Retype(f->Ekeyword2, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword2, QStringLiteral("星出版"));
   EXPECT_EQ(Rows(f).size(), 1);
   ui::testing::Click(f->Bsecondcan);
@@ -234,7 +234,7 @@ TEST_P(LendingRootTest, DetailOfALentItemShowsItsDueDate) {
   Put(Data(moved ? "LXBASEDAT/KASIDASI/KASI_0" : "LXBASEGYO/KASIDASI/KASI_0"), free);
   if (moved) Put(Data("LXBASEGYO/kasi_dir_idou.txt"), QByteArray());
   TMainForm* f = Open();
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   bool seen = false;
   WhenModal([&](QWidget* w) {
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(BothLendingRoots, LendingRootTest, ::testing::Bool());
 
 TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
   TMainForm* f = Open();
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   bool seen = false;
   WhenModal([&](QWidget* w) {
@@ -280,7 +280,7 @@ TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
     seen = true;
     EXPECT_EQ(qobject_cast<TSyousaiDialog*>(w)->Lznum->text(), "2");
   });
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   ui::TestScript script;
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙"));
   EXPECT_TRUE(seen);
@@ -290,13 +290,16 @@ TEST_F(SkensakuTest, ClickedHitOpensTheDetailDialog) {
 TEST_F(SkensakuTest, DetailDialogNumberModeAndDueDate) {
   TMainForm* f = Open();
   TSyousaiDialog* d = f->syousai();
-  d->Etourokubangou->setText("3");
-  d->LookUpByNumber();
-  EXPECT_EQ(d->Field("EbookN"), QStringLiteral("学校の図書室"));
-  d->Etourokubangou->setText("77");
-  d->LookUpByNumber();
-  EXPECT_TRUE(d->Etourokubangou->text().isEmpty());
-  EXPECT_TRUE(d->Field("EbookN").isEmpty());
+  // The look-up by number from its menu item: a number scanned into the dialog's field shows its item; an
+  // unknown one clears the field and the details.
+  InDialog(d, [&] { ChooseMenu(Child<QAction>(f, "N2")); }, [&] {
+    Scan(d->Etourokubangou, "3");
+    EXPECT_EQ(d->Field("EbookN"), QStringLiteral("学校の図書室"));
+    Retype(d->Etourokubangou, "77");
+    Enter(d->Etourokubangou);
+    EXPECT_TRUE(d->Etourokubangou->text().isEmpty());
+    EXPECT_TRUE(d->Field("EbookN").isEmpty());
+  });
   EXPECT_EQ(DueDateText(20141128), QStringLiteral("2014年11月28日"));
   search::RegistrationNumberFormat fmt;
   fmt.digits = 10;
@@ -427,7 +430,7 @@ TEST_F(SkensakuTest, LimitsSwitchesAndSavingTheSettings) {
   EXPECT_EQ(program_.settings.cell(48, 1), "1");
   EXPECT_EQ(mono->text(), QStringLiteral("1語の検索キー 有効"));
   // Choosing the full scan resets the switches to the mode's basic values and makes it the start mode.
-  f->RBzenbun->setChecked(true);
+  Click(f->RBzenbun);
   EXPECT_FALSE(program_.state.switches.oneCharWords);
   EXPECT_TRUE(f->N32->isChecked());
   EXPECT_EQ(program_.settings.cell(43, 1), "1");
@@ -567,7 +570,7 @@ TEST_F(SkensakuTest, PublisherNarrowingOfTheKeywordSearch) {
 
 TEST_F(SkensakuTest, ResultListRowsOpenTheirItems) {
   TMainForm* f = Open();
-  f->Ekeyword->clear();
+  Retype(f->Ekeyword, QString());  // the last keyword selected and deleted
   TypeAndEnter(f->Ekeyword, QStringLiteral("宇宙の図書館"));
   QList<QStringList> rows;
   search::FillResultList(program_.state.itiran, 0, 0, rows);
@@ -851,7 +854,8 @@ TEST_F(SkensakuTest, WebHoldingsTabAndTheBorrowingRequest) {
   ASSERT_EQ(d->TSweb->CBtiiki->count(), 3);
   EXPECT_EQ(d->TSweb->CBtiiki->currentText(), QStringLiteral("北地区"));  // the own school's region
   ASSERT_EQ(d->ShowItem(4, QStringLiteral("星")), 0);
-  d->PCbase->setCurrentWidget(d->TSweb);
+  ASSERT_TRUE(ShowActive(d));
+  ChoosePage(d->PCbase, d->PCbase->indexOf(d->TSweb));
   EXPECT_TRUE(script.boxes().isEmpty());
   EXPECT_EQ(d->TSweb->SGdata->item(0, 0)->text(), "*101");
   EXPECT_EQ(d->TSweb->SGdata->item(1, 0)->text(), "057");
@@ -859,23 +863,21 @@ TEST_F(SkensakuTest, WebHoldingsTabAndTheBorrowingRequest) {
   EXPECT_EQ(d->TSweb->SGdata->item(1, 3)->text(), QStringLiteral("貸出可能"));
   EXPECT_TRUE(d->TSweb->SGdata->item(2, 0)->text().isEmpty());  // 157 lies in the other region
   EXPECT_EQ(d->Lselfsyozou->text(), QStringLiteral("WEB所蔵 登録済み　登録番号：000004"));
-  d->TSweb->ChooseRow(0);
+  ClickCell(d->TSweb->SGdata, 0);
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("自館です"));
-  d->TSweb->ChooseRow(1);
+  ClickCell(d->TSweb->SGdata, 1);
   EXPECT_TRUE(d->TSweb->Birai->isEnabled());
   EXPECT_TRUE(d->TSweb->Mirai->toPlainText().startsWith(QStringLiteral("みどり小学校 から 西小様への借受依頼です。")));
-  d->show();
-  QApplication::processEvents();
   Click(Child(d->TSweb, "Birai"));
   EXPECT_TRUE(d->openedAddress.contains(QStringLiteral("upldmessagefile.php?ruser=057&suser=101&dtm=")));
   EXPECT_FALSE(d->TSweb->Birai->isEnabled());
   EXPECT_EQ(QDir(Local("LX4WEBTMP/sendBOX")).entryList(QDir::Files).size(), 1);
   // A title the service does not know: the message, and back to the basic tab.
-  d->PCbase->setCurrentIndex(0);
+  ChoosePage(d->PCbase, 0);
   d->ClearDetailFields();  // as the main window does before it shows a hit
   ASSERT_EQ(d->ShowItem(3, QStringLiteral("学校")), 0);
   script.Clear();
-  d->PCbase->setCurrentWidget(d->TSweb);
+  ChoosePage(d->PCbase, d->PCbase->indexOf(d->TSweb));
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("Webに所蔵データはありません！"));
   EXPECT_EQ(d->PCbase->currentIndex(), 0);

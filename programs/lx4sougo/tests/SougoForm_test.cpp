@@ -77,9 +77,7 @@ class SougoForm : public ::testing::Test {
     QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2017"));
     QDir().mkpath(platform::MapPath("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2017"));
     form = std::make_unique<TMainForm>(program);
-    form->show();
-    QCoreApplication::processEvents();
-    form->FormActivate();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   }
   void TearDown() override {
     form.reset();
@@ -92,13 +90,11 @@ class SougoForm : public ::testing::Test {
     Click(form->Bautonum);
     for (const auto& [field, text] : {std::pair{form->Etitle, title}, std::pair{form->Ebunrui, QString("913.6")},
                                       std::pair{form->Ekariukekou, QString("７：西小学校")}}) {
-      field->clear();
-      Type(field, text);
+      Retype(field, text);
       Enter(field);
     }
     for (const auto& [field, text] : {std::pair{form->Ekarikigen, QString("20170710")}, std::pair{form->Ehenkigen, QString("20170624")}}) {
-      field->clear();
-      Type(field, text);
+      Retype(field, text);
     }
     Click(form->Btouroku);
   }
@@ -136,10 +132,10 @@ TEST_F(SougoForm, ReceiveLendAndReturnAnItem) {
   ASSERT_TRUE(form->CBprint2->isChecked());
   // An ID without a user file leaves no earlier text behind.
   form->Luserinfo->setText("前の利用者");
-  form->Euserid->clear();
+  Retype(form->Euserid, {});
   Scan(form->Euserid, "1001179999");
   EXPECT_EQ(form->Luserinfo->text(), "");
-  form->Euserid->clear();
+  Retype(form->Euserid, {});
   Scan(form->Euserid, "1001170007");
   EXPECT_EQ(form->Luserinfo->text(), "3年2組5席 山田　花子");
   ASSERT_TRUE(form->BkasiOK->isEnabled());
@@ -195,9 +191,7 @@ TEST_F(SougoForm, TheClassOfALoanIsTheClassNumberOfTheUserFileWithAClassTableOfN
   PutBytes("\\LXBASEGYO\\KASITOUKEI\\2017\\Ktoukei", QByteArray(373 * 13112, '\0'));
   form.reset();
   form = std::make_unique<TMainForm>(program);
-  form->show();
-  QCoreApplication::processEvents();
-  form->FormActivate();
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   Click(form->CBprint);  // no slips
   ASSERT_FALSE(form->CBprint->isChecked());
   const auto skt = [](int klass) {
@@ -279,10 +273,10 @@ TEST_F(SougoForm, OwnItemsLentToOtherSchools) {
     Click(d->Bhen);
     Click(d->Btouroku);
     EXPECT_EQ(Lines("\\LXBASEDAT\\SOUGO\\KASIDASI.txt").value(0).section(',', 8, 8), "返却/2017/06/10");
-    d->Ebookbar->clear();
+    Retype(d->Ebookbar, {});
     Scan(d->Ebookbar, "0000999");
     EXPECT_TRUE(BoxTexts().contains("未登録の資料です！\n先に登録を行って下さい。"));
-    d->Ebookbar->clear();
+    Retype(d->Ebookbar, {});
     Scan(d->Ebookbar, "0001234567");
     EXPECT_TRUE(BoxTexts().contains("蔵書エントリーの問題があります！ err=-1"));
     EXPECT_TRUE(d->isVisible());  // no Enter went on to a button that closes the dialog
@@ -302,9 +296,7 @@ TEST_F(SougoForm, AUserStartOpensTheLendingPanelAndGesturesWorkInTouchMode) {
   CSougo user;
   user.arguments = QStringList{"1001170007"};
   form = std::make_unique<TMainForm>(user);
-  form->show();
-  QCoreApplication::processEvents();
-  form->FormActivate();
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   EXPECT_TRUE(form->Pkasi->isVisible());
   EXPECT_EQ(form->Luserinfo->text(), "3年2組5席 山田　花子");
   EXPECT_FALSE(form->BkasiOK->isEnabled());
@@ -351,9 +343,7 @@ TEST_F(SougoForm, ScrollingGesturesRescalingAndTheDraggedLendingPanel) {
   Put("\\LXBASEDAT\\SOUGO\\KARIUKE.txt", RegisterOf(120));
   form = std::make_unique<TMainForm>(program);
   form->resize(700, 640);
-  form->show();
-  QCoreApplication::processEvents();
-  form->FormActivate();
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
   QTableWidget* g = form->SGdata;
   ASSERT_EQ(g->rowCount(), 120);
   Click(form->Bdown);

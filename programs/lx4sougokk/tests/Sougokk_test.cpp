@@ -120,7 +120,7 @@ TEST_F(SougokkForm, ModeTwoLendsInTheNineLineFormAndRefusesALentItem) {
   EXPECT_EQ(Lines("\\LXBASEDAT\\KASIDASI\\SOUGO\\6000000004.txt")[7], "20170610");
   EXPECT_TRUE(Exists("C:\\LX4TMP\\sougo_uke.$$$"));
   // A scan that is no user code is logged and emptied.
-  form->Euserid2->clear();
+  ui::testing::Retype(form->Euserid2, QString());  // the last code deleted by hand
   ui::testing::Scan(form->Euserid2, "12345");
   EXPECT_EQ(form->Euserid2->text(), "");
 }
@@ -212,7 +212,7 @@ TEST_F(SougokkForm, TheMenuDownloadIsLoggedUnderTheProgramsOwnCode) {
   ASSERT_TRUE(items.contains("WEBマニュアルを見る"));
   ASSERT_TRUE(items.contains("このメニューの最新版をダウンロードする"));
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  items["このメニューの最新版をダウンロードする"]->trigger();
+  ui::testing::ChooseMenu(items["このメニューの最新版をダウンロードする"]);
   QFile log(platform::MapPath("\\LXBASEGYO\\LXLGS\\20170610.log"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QString text = platform::Decode(log.readAll(), platform::Encoding::Cp932);

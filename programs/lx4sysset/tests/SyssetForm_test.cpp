@@ -31,6 +31,7 @@
 #include "platform/TestRoots.h"
 #include "platform/tests/TestServer.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 extern const char kLxBuildText[];
 const char kLxBuildText[] = "Bld.090 2016/08/04";
@@ -44,6 +45,10 @@ const QString kLock = QStringLiteral("\\LXBASEGYO\\HAITA\\lsysenv_H.txt");
 using lx::testing::Put;
 using lx::testing::Crlf;
 using lx::testing::Read;
+using ui::testing::Choose;
+using ui::testing::Click;
+using ui::testing::Retype;
+using ui::testing::ShowStarted;
 
 bool Exists(const QString& suitePath) { return QFileInfo::exists(platform::MapPath(suitePath)); }
 
@@ -73,8 +78,7 @@ class SyssetFormTest : public ::testing::Test {
     program = std::make_unique<CSysset>();
     form = std::make_unique<TMainForm>(*program);
     ASSERT_TRUE(form->started());
-    form->show();
-    QApplication::processEvents();
+    ASSERT_TRUE(ShowStarted(form.get()));
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
 
@@ -109,31 +113,29 @@ TEST_F(SyssetFormTest, FirstStartWritesTheDefaultSetAndSavesTheChanges) {
 
   // Saved at once: nothing was changed, so the file stays as it is.
   script.Clear();
-  EXPECT_EQ(form->SaveSystemSettings(), 0);
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新しました。")});
   EXPECT_EQ(Read(kSysenv), Crlf({"1,0,", "2,0,", "3,0,5,", "4,0,10,1,1,2,3,5,6,0,0,0,0,0",
                                  "5,0,10,1,1,1,1,2,3,5,2,7,4,0,", "6,2,", "7,0,", "9,0,"}));
 
   // Changes through the controls. The lock mode read at start (0) decides that this save takes no lock.
-  form->RByesninsyou->click();
-  form->CBhaita->setCurrentIndex(2);
-  emit form->CBhaita->activated(2);
-  form->CBmatizikan->setCurrentIndex(9);  // "10"
-  emit form->CBmatizikan->activated(9);
-  form->RBbk[4]->click();                  // カスタム設定: ten "*", total kept
+  Click(form->RByesninsyou);
+  Choose(form->CBhaita, 2);
+  Choose(form->CBmatizikan, 9);  // "10"
+  Click(form->RBbk[4]);          // カスタム設定: ten "*", total kept
   EXPECT_TRUE(form->Pbkcustum->isVisibleTo(form.get()));
   EXPECT_EQ(form->Lbarexp1->text(), QStringLiteral("**********"));
   EXPECT_EQ(form->Ebktotal->text(), QStringLiteral("10"));
-  form->RBus[3]->click();                  // total 0: the previous example stays
+  Click(form->RBus[3]);          // total 0: the previous example stays
   EXPECT_EQ(form->Lbarexp2->text(), QStringLiteral("Asssyyuuuu"));
-  form->CBsyozou->setCurrentIndex(3);
-  form->RBqvnwebno->click();
+  Choose(form->CBsyozou, 3);
+  Click(form->RBqvnwebno);
   EXPECT_FALSE(form->Btest->isEnabled());
   EXPECT_FALSE(form->RBautomenuY->isEnabled());
   EXPECT_TRUE(program->changed);
   Put(kLock, "5\r\n");
   script.Clear();
-  form->BsaveClick();
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新しました。")});
   // Only the records the controls changed are rewritten; 2 and 9 stay as they were.
   EXPECT_EQ(Read(kSysenv), Crlf({"1,1,0,", "2,0,", "3,2,10,0,", "4,4,10,0,0,0,0,0,0,0,0,0,0,0,",
@@ -161,7 +163,8 @@ TEST_F(SyssetFormTest, LoadedRecordsAreShownAndOnlyChangedOnesWrittenBack) {
   EXPECT_EQ(form->Lbaru->text(), QStringLiteral("8333881111"));
   EXPECT_EQ(form->Eustotal->text(), QStringLiteral("10"));
 
-  EXPECT_EQ(form->SaveSystemSettings(), 0);
+  Click(form->Bsave);
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("更新しました。")});
   // The records the form changed (2, 6) are rewritten in place, those it adds (4, 7, 9) appended; every
   // other line, also one the form cannot show, stays as it was.
   EXPECT_EQ(Read(kSysenv), Crlf({"1,1,", "8,6", "3,1,7,", "2,-1,0,", "6,0,0,", "120,x,", "", "abc,5,",
@@ -178,8 +181,8 @@ TEST_F(SyssetFormTest, ALockHeldByAnotherTerminalRefusesTheSave) {
   Create();
   EXPECT_EQ(form->Lidhttp->text(), QStringLiteral("◇"));
   EXPECT_FALSE(form->Btest->isEnabled());
-  form->RByesninsyou->click();
-  form->BsaveClick();
+  Click(form->RByesninsyou);
+  Click(form->Bsave);
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("他の端末により排他抑制されました！")});
   EXPECT_EQ(Read(kSysenv), original);
   EXPECT_EQ(Read(kLock), QByteArray("5\r\n"));
@@ -200,7 +203,7 @@ TEST_F(SyssetFormTest, ALockHeldByAnotherTerminalRefusesTheSave) {
   QFile::remove(platform::MapPath(kLock));
   script.Clear();
   Create();
-  form->RByesninsyou->click();
+  Click(form->RByesninsyou);
   script.Push(ui::Answer::OK);
   form->close();
   EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("設定が変更されています。\n変更を保存します、よろしいか？"),
@@ -245,12 +248,11 @@ TEST_F(SyssetFormTest, FormatModesAndCustomExamples) {
   EXPECT_EQ(form->Lbarexp1->text(), QStringLiteral("Assszzzzzz"));
   EXPECT_EQ(form->Ebktotal->text(), QStringLiteral("10"));
   // A custom layout typed into the layout boxes redraws the example.
-  form->RBbk[4]->click();
-  form->Lbk[1]->setText(QStringLiteral("1"));
-  form->Lbk[2]->setText(QStringLiteral("2"));
-  emit form->Lbk[2]->textEdited(QStringLiteral("2"));
+  Click(form->RBbk[4]);
+  Retype(form->Lbk[1], QStringLiteral("1"));
+  Retype(form->Lbk[2], QStringLiteral("2"));
   EXPECT_EQ(form->Lbarexp1->text(), QStringLiteral("AA*****"));
-  form->SaveSystemSettings();
+  Click(form->Bsave);
   EXPECT_EQ(Read(kSysenv), Crlf({"4,4,7,1,2,0,0,0,0,0,0,0,0,0,0,", "1,0,", "2,0,", "3,0,", "5,0,", "6,2,", "7,0,", "9,0,"})) << Read(kSysenv).toStdString();
 }
 
@@ -261,10 +263,10 @@ TEST_F(SyssetFormTest, LockFolderResetDeletesTheLocksOfIdleTerminals) {
   Put(QStringLiteral("\\LXBASEGYO\\HAITA\\ZN0001000012_H.txt"), "1\r\n");
   Create();
   script.Push(ui::Answer::No);
-  form->BhaitaClick();
+  Click(form->Bhaita);
   EXPECT_TRUE(Exists(QStringLiteral("\\LXBASEGYO\\HAITA\\school_H.txt")));
   script.Push(ui::Answer::Yes);
-  form->BhaitaClick();
+  Click(form->Bhaita);
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[1].caption, QStringLiteral("排他制御ファイル初期化の確認"));
   EXPECT_TRUE(QDir(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA"))).entryList(QDir::Files).isEmpty());
@@ -280,7 +282,7 @@ TEST_F(SyssetFormTest, ConnectionTestReportsWhatCame) {
   });
   qputenv("LX_MAKER_WEB_BASE", server.Url(QStringLiteral("/")).toUtf8());
   Create();
-  form->BtestClick();
+  Click(form->Btest);
   EXPECT_EQ(form->Lwebtest->text(), QStringLiteral("通信OK"));
   EXPECT_TRUE(script.boxes().isEmpty());
   ASSERT_EQ(server.requests().size(), 1);
@@ -288,7 +290,7 @@ TEST_F(SyssetFormTest, ConnectionTestReportsWhatCame) {
 
   // An error page is no answer.
   qputenv("LX_MAKER_WEB_BASE", server.Url(QStringLiteral("/other/")).toUtf8());
-  form->BtestClick();
+  Click(form->Btest);
   EXPECT_EQ(form->Lwebtest->text(), QStringLiteral("通信失敗"));
   EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("受信できませんでした!")});
 }

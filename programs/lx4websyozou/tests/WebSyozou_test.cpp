@@ -290,8 +290,8 @@ TEST_F(WebSyozouForm, IncompleteSettingsCloseAndStartTheSchoolSettings) {
   School(QStringLiteral("5"), false);
   {
     auto f = Open();
-    f->FormActivate();
-    f->close();
+    f->show();  // its start finds the settings incomplete and closes it
+    EXPECT_TRUE(ui::testing::Until([&] { return !f->isVisible(); }));
   }
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("Web運用の設定データが見つかりません！\n｛学校設定｝メニューから「Web設定」を行って下さい。"));
@@ -302,8 +302,8 @@ TEST_F(WebSyozouForm, IncompleteSettingsCloseAndStartTheSchoolSettings) {
   started.clear();
   {
     auto f = Open();
-    f->FormActivate();
-    f->close();
+    f->show();  // its start finds the settings incomplete and closes it
+    EXPECT_TRUE(ui::testing::Until([&] { return !f->isVisible(); }));
   }
   EXPECT_TRUE(script.boxes().last().text.startsWith(QStringLiteral("学校番号が1～999ではないため")));
   EXPECT_EQ(started.size(), 1);

@@ -20,11 +20,23 @@
 #include "store/collection/CollectionLayout.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 namespace lx::zdkobetu {
 namespace {
 
 namespace lend = store::lending;
+using ui::testing::Click;
+using ui::testing::Enter;
+using ui::testing::Scan;
+using ui::testing::ShowActive;
+using ui::testing::Type;
+
+// A number typed into a field and Enter pressed, as a librarian keys in an entry number.
+void KeyIn(QLineEdit* field, const QString& number) {
+  Type(field, number);
+  Enter(field);
+}
 
 void Put(const QString& suitePath, const QByteArray& bytes) {
   const QString native = platform::MapPath(suitePath);
@@ -84,21 +96,20 @@ class ItemCheck : public ::testing::Test {
 
 TEST_F(ItemCheck, BothPathsThenTheForcedReturn) {
   TMainForm form;
+  ASSERT_TRUE(ShowActive(&form));
   EXPECT_EQ(form.Lkasidir->text(), "貸出フォルダー移動未完了");
-  form.Eznum->setText("1002");
-  form.EznumKeyPress();
+  Scan(form.Eznum, "1002");
   EXPECT_EQ(form.Lzfn->text(), "3");
   EXPECT_EQ(form.Lzdn->text(), "7");
   EXPECT_TRUE(form.Mzsyosi->toPlainText().startsWith("0003/0007,$v1002,$T1はらぺこあおむし"));
   EXPECT_EQ(form.Lzkasi->text(), "1/1");
   EXPECT_TRUE(form.Bhenkyaku->isEnabled());
-  form.Ezfn->setText("3");
-  form.EzfnKeyPress();
-  form.Ezdn->setText("7");
-  form.EzdnKeyPress();
+  KeyIn(form.Ezfn, "3");
+  EXPECT_EQ(form.focusWidget(), form.Ezdn);  // on to the data number
+  KeyIn(form.Ezdn, "7");
   EXPECT_EQ(form.Lznum->text(), "1002");
   EXPECT_EQ(form.Lekasi->text(), "1/1");
-  form.BhenkyakuClick();
+  Click(form.Bhenkyaku);
   EXPECT_EQ(script.boxes().size(), 0);
   // The loan is cleared; the reservation mark, the copy fields and the last lend date stay; 3001 becomes 0.
   const lend::KasiRecord r = Kasi();
@@ -115,17 +126,17 @@ TEST_F(ItemCheck, BothPathsThenTheForcedReturn) {
   EXPECT_FALSE(form.Bhenkyaku->isEnabled());
   EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\KIROKU-A\\2026\\2.txt"), platform::ToUtf16Le("0,1002,20270210\r\n"));
   EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\KIROKU-B\\2026\\2.txt"), platform::ToUtf16Le("0,1002,20270210,2001230005\r\n"));
-  form.BchagainClick();
+  Click(form.Bchagain);
   EXPECT_EQ(form.Lzfn->text(), "-");
   EXPECT_EQ(form.Lzkasi->text(), "-/-");
 }
 
 TEST_F(ItemCheck, ReadErrorsEntryLimitsAndAReturnThatCannotWriteItsHistory) {
   TMainForm form;
+  ASSERT_TRUE(ShowActive(&form));
   // A slot without a place: -4, both reads fail with -1; a read never creates an entry file.
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).Push(ui::Answer::OK);
-  form.Eznum->setText("1001");
-  form.EznumKeyPress();
+  Scan(form.Eznum, "1001");
   ASSERT_EQ(script.boxes().size(), 3);
   EXPECT_EQ(script.boxes()[0].text, "蔵書エントリーリードエラー/err=-4");
   EXPECT_EQ(script.boxes()[1].text, "基本書誌リードエラー/err=-1");
@@ -134,8 +145,7 @@ TEST_F(ItemCheck, ReadErrorsEntryLimitsAndAReturnThatCannotWriteItsHistory) {
   EXPECT_EQ(ReadItemEntrySlot(5001, &f, &d), -1);
   EXPECT_FALSE(QFile::exists(platform::MapPath("\\LXBASEDAT\\ZENTORY\\Zentory5")));
   script.Push(ui::Answer::OK);
-  form.Ezfn->setText("1001");
-  form.EzfnKeyPress();
+  KeyIn(form.Ezfn, "1001");
   EXPECT_EQ(script.boxes().last().text, "値が不正です！");
   // No history folder for this school year: nothing is written, the loan stays.
   platform::SetTestClock(QDateTime(QDate(2027, 4, 10), QTime(9, 0)));

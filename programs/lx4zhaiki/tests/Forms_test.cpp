@@ -1,6 +1,7 @@
 // The discarding windows, headless with scripted boxes, and the program run unattended.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include "HaikiFiles.h"
 #include "U_help.h"
@@ -33,6 +36,7 @@ using ui::testing::Child;
 using ui::testing::Choose;
 using ui::testing::Click;
 using ui::testing::ClickCell;
+using ui::testing::Enter;
 using ui::testing::Scan;
 using ui::testing::Retype;
 
@@ -173,7 +177,9 @@ TEST_F(ZhaikiForms, LoadingABadListAndTheDateChecks) {
   Click(Child(&form, "Bhaiki"));
   EXPECT_EQ(script.boxes().last().text, "廃棄年月日が不正です！");
   // A line that is no material number stops the run there with a clear message.
-  form.Ehaikidate->setText("2017/4/1");
+  Click(Child(&form, "PriyuuBar"));  // back to the first step for the date
+  Retype(form.Ehaikidate, "2017/4/1");
+  Click(Child(&form, "PriyuuBar"));
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   Click(Child(&form, "Bhaiki"));
   EXPECT_TRUE(script.boxes().last().text.startsWith("登録番号ではない行があります！"));
@@ -184,37 +190,44 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   CZhaiki program;
   TMainForm form(program);
   TKobetuDialog& d = *form.KobetuDialog;
-  d.show();  // as the menu opens it (without its modal loop); its activation runs first
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(ui::testing::ShowActive(&form));
+  // The dialog opened from its menu item, worked once its activation has reset it, and left with Escape.
+  const auto inDialogOf = [&](const char* item, const std::function<void()>& steps) {
+    ui::FormEvents* events = ui::FormEvents::Of(&d);
+    const int before = events->activations();
+    ui::testing::InDialog(&d, [&] { ui::testing::ChooseMenu(Child<QAction>(&form, item)); }, [&] {
+      ui::testing::Until([&] { return events->activations() > before; });
+      steps();
+    });
+    EXPECT_FALSE(d.isVisible());
+  };
   // Simple discard of the copy: its own header, its group line removed, class C counted under 10.
-  d.SetMode(TKobetuDialog::kModeDiscard);
-  d.FormActivate();
-  EXPECT_EQ(d.Ehaikinendo->text(), "2017");
-  d.Ebar->clear();
-  Scan(d.Ebar, "102");
-  EXPECT_FALSE(d.Lhukuhon->isHidden());
-  EXPECT_TRUE(d.BhaikiOK->isEnabled());
-  Choose(d.CBriyuu, 0);
-  Choose(d.CBsyori, 2);
-  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  Click(d.BhaikiOK);
-  EXPECT_EQ(script.boxes().last().text, "1 件廃棄しました。");
-  QList<QString> archive;
-  ReadHaikiHozonFile(archive);
-  ASSERT_EQ(archive.size(), 1);
-  EXPECT_TRUE(archive[0].startsWith("$n0_破損・修復不能_2_他所に寄贈_2017.4.5,$v102,"));
-  QStringList group;
-  platform::LoadTextLines(store::HukuhonPath(12), group);
-  EXPECT_EQ(group.size(), 5);
-  // A second item in the same opening needs the year again.
-  d.Ebar->clear();
-  Scan(d.Ebar, "103");
-  script.Push(ui::Answer::OK);
-  Click(d.BhaikiOK);
-  EXPECT_EQ(script.boxes().last().text, "廃棄年度が不正です！");
-  Click(d.Bhaikitoday);
-  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  Click(d.BhaikiOK);
+  inDialogOf("N11", [&] {
+    EXPECT_EQ(d.Ehaikinendo->text(), "2017");
+    Scan(d.Ebar, "102");
+    EXPECT_FALSE(d.Lhukuhon->isHidden());
+    EXPECT_TRUE(d.BhaikiOK->isEnabled());
+    Choose(d.CBriyuu, 0);
+    Choose(d.CBsyori, 2);
+    script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+    Click(d.BhaikiOK);
+    EXPECT_EQ(script.boxes().last().text, "1 件廃棄しました。");
+    QList<QString> archive;
+    ReadHaikiHozonFile(archive);
+    ASSERT_EQ(archive.size(), 1);
+    EXPECT_TRUE(archive[0].startsWith("$n0_破損・修復不能_2_他所に寄贈_2017.4.5,$v102,"));
+    QStringList group;
+    platform::LoadTextLines(store::HukuhonPath(12), group);
+    EXPECT_EQ(group.size(), 5);
+    // A second item in the same opening needs the year again.
+    Scan(d.Ebar, "103");
+    script.Push(ui::Answer::OK);
+    Click(d.BhaikiOK);
+    EXPECT_EQ(script.boxes().last().text, "廃棄年度が不正です！");
+    Click(d.Bhaikitoday);
+    script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+    Click(d.BhaikiOK);
+  });
   HaikiToukeiRecord t;
   ASSERT_EQ(ReadHaikiToukeiRecord(2017, t), 0);
   EXPECT_EQ(t.bunrui[10], 1);
@@ -223,55 +236,51 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
   EXPECT_EQ(t.syori[2], 2);
 
   // Withdraw 101 and back.
-  d.SetMode(TKobetuDialog::kModeWithdraw);
-  d.FormActivate();
-  d.Ebar->clear();
-  Scan(d.Ebar, "101");
-  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  Click(d.BzyosekiOK);
-  EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, "除籍の確認");
-  d.Ebar->clear();
-  Scan(d.Ebar, "101");
-  EXPECT_EQ(d.Lstate->text(), "除籍");
-  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  Click(d.BzyosekiOK);
-  EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, "除籍の解除確認");
+  inDialogOf("N12", [&] {
+    Scan(d.Ebar, "101");
+    script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+    Click(d.BzyosekiOK);
+    EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, "除籍の確認");
+    Scan(d.Ebar, "101");
+    EXPECT_EQ(d.Lstate->text(), "除籍");
+    script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+    Click(d.BzyosekiOK);
+    EXPECT_EQ(script.boxes()[script.boxes().size() - 2].caption, "除籍の解除確認");
+  });
   EXPECT_EQ(Read(store::ZentoryPath(0)).at(100 * 8 + 4), char(1));
 
   // Destroy 101 with a move to 500: a registered destination is refused, a changed one must be checked.
-  d.SetMode(TKobetuDialog::kModeDestroy);
-  d.FormActivate();
-  d.Ebar->clear();
-  Scan(d.Ebar, "101");
-  script.Push(ui::Answer::OK);
-  AddItem(session, 104, 0, 4, Basic(104, "別の本", "4"), Holding(104, "4"));
-  d.Eidounum->clear();
-  Scan(d.Eidounum, "104");
-  EXPECT_EQ(script.boxes().last().text, "既登録の番号です！");
-  EXPECT_FALSE(d.BhakiidouOK->isEnabled());
-  d.Eidounum->clear();
-  Scan(d.Eidounum, "500");
-  EXPECT_EQ(d.Lidoudata->text(), "未登録の資料です。");
-  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  Click(d.BhakiidouOK);
-  EXPECT_EQ(script.boxes().last().text, "1 件破棄しました。");
-  DiscardItem moved;
-  ASSERT_EQ(LookupDiscardItem(500, moved), 0);
-  EXPECT_EQ(moved.title, "はらぺこ");
-  DiscardItem gone;
-  EXPECT_EQ(ReadZentoryEntry(101, gone), -3);
-  EXPECT_EQ(gone.state, 4);
-  // Destroy 500 without a move: its records are marked.
-  d.Ebar->clear();
-  Scan(d.Ebar, "500");
-  Click(d.BidouNO);
-  script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
-  Click(d.BhakiidouOK);
-  EXPECT_EQ(script.boxes().last().text, "1 件破棄しました。");
+  inDialogOf("N8", [&] {
+    Scan(d.Ebar, "101");
+    script.Push(ui::Answer::OK);
+    AddItem(session, 104, 0, 4, Basic(104, "別の本", "4"), Holding(104, "4"));
+    Scan(d.Eidounum, "104");
+    EXPECT_EQ(script.boxes().last().text, "既登録の番号です！");
+    EXPECT_FALSE(d.BhakiidouOK->isEnabled());
+    Retype(d.Eidounum, "500");  // the refused number stays in the field: typed over
+    Enter(d.Eidounum);
+    EXPECT_EQ(d.Lidoudata->text(), "未登録の資料です。");
+    script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+    Click(d.BhakiidouOK);
+    EXPECT_EQ(script.boxes().last().text, "1 件破棄しました。");
+    DiscardItem moved;
+    ASSERT_EQ(LookupDiscardItem(500, moved), 0);
+    EXPECT_EQ(moved.title, "はらぺこ");
+    DiscardItem gone;
+    EXPECT_EQ(ReadZentoryEntry(101, gone), -3);
+    EXPECT_EQ(gone.state, 4);
+    // Destroy 500 without a move: its records are marked.
+    Scan(d.Ebar, "500");
+    Click(d.BidouNO);
+    script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+    Click(d.BhakiidouOK);
+    EXPECT_EQ(script.boxes().last().text, "1 件破棄しました。");
+  });
   QString units;
   store::ReadLsyosiRecord(0, 1, units);
   EXPECT_TRUE(units.contains(",$U9"));
   // Destroy writes nothing into the discard files.
+  QList<QString> archive;
   ReadHaikiHozonFile(archive);
   EXPECT_EQ(archive.size(), 2);
 }

@@ -286,6 +286,13 @@ TEST_F(ZtenkenForms, TheHelpDialogShowsItsTwoPagesBesideTheWindow) {
   EXPECT_FALSE(form.HelpDialog->isVisible());
 }
 
+// The window drawn out to `factor` times its design size by its frame, as a hand resizes it, and let go.
+void ResizeBy(QWidget& window, double factor) {
+  const QSize design = window.findChild<ui::FormScaler*>()->designSize();
+  window.resize(qRound(design.width() * factor), qRound(design.height() * factor));
+  window.findChild<ui::FormScaler*>()->FinishResize();
+}
+
 QMouseEvent Mouse(QEvent::Type type, QPoint global, Qt::MouseButtons held) {
   return QMouseEvent(type, QPointF(5, 5), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                      held, Qt::NoModifier);
@@ -346,7 +353,7 @@ TEST_F(ZtenkenForms, ResultDialogFiguresPanelsProgressAndRescale) {
   EXPECT_EQ(dialog.PBdata->value(), 3);
   EXPECT_FALSE(dialog.PBdata->isVisible());
 
-  dialog.ResizeKit1ExitResize(1.25, 1.25);
+  ResizeBy(dialog, 1.25);
   EXPECT_EQ(dialog.SGdata->columnWidth(2), 226);
   EXPECT_EQ(dialog.SGdata->columnWidth(1), 85);
   EXPECT_EQ(dialog.SGdata->verticalHeader()->defaultSectionSize(), 23);
@@ -378,7 +385,7 @@ TEST_F(ZtenkenForms, DetailViewerExtractionPanelAndRescale) {
   Click(dialog.BcloseP);
   EXPECT_FALSE(dialog.Psel->isVisible());
 
-  dialog.ResizeKit1ExitResize(1.5, 1.5);
+  ResizeBy(dialog, 1.5);
   for (QTableWidget* g : {dialog.SGdata, dialog.SGdata2}) {
     EXPECT_EQ(g->columnWidth(0), 48);
     EXPECT_EQ(g->columnWidth(3), 41);  // 27 x 1.5 = 40.5, half up

@@ -16,9 +16,14 @@
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
 #include "ui/WindowPlace.h"
+#include "ui/tests/Events.h"
 
 namespace lx::ztksyuukei {
 namespace {
+
+using ui::testing::Choose;
+using ui::testing::Click;
+using ui::testing::ShowStarted;
 
 void Put(const QString& suitePath, const QByteArray& bytes) {
   const QString native = platform::MapPath(suitePath);
@@ -45,14 +50,13 @@ TEST(RetallyForm, RebuildShowsResultsAndWritesTheLists) {
   Put("\\LXBASEDAT\\ZLDATA\\LSYOSI0", holding);
   CZtksyuukei program;
   TMainForm form(program);
-  form.show();
-  QCoreApplication::processEvents();
+  ASSERT_TRUE(ShowStarted(&form));
   EXPECT_EQ(form.windowTitle(), "LXBASEV4・蔵書統計集計");
   EXPECT_EQ(form.Llastzn->text(), "9");
   EXPECT_TRUE(form.Ltotal->text().isEmpty());
   EXPECT_FALSE(form.Lhaitaexp->isHidden());
   EXPECT_EQ(program.session.terminalNumber, 2);
-  form.BsyuukeiOKClick();
+  Click(form.BsyuukeiOK);
   EXPECT_EQ(form.Lkekkatotal->text(), "1");
   EXPECT_EQ(form.Lkekkalastnum->text(), "12");
   EXPECT_EQ(form.Llastzn->text(), "12");
@@ -61,25 +65,25 @@ TEST(RetallyForm, RebuildShowsResultsAndWritesTheLists) {
   EXPECT_TRUE(form.Bout[0]->isEnabled());
   EXPECT_FALSE(form.Bout[1]->isEnabled());
   EXPECT_FALSE(form.Bikkatu[1]->isEnabled());
-  form.ListOutClick(0);
+  Click(form.Bout[0]);
   QByteArray list;
   platform::ReadWholeFile(platform::MapPath(RetallyListFile(0).path), list);
   EXPECT_EQ(list, "000012\r\n");
   script.Push(ui::Answer::OK);
-  form.ListOutClick(1);
+  form.ListOutClick(1);  // the guard of a button that stays disabled while its list is empty
   EXPECT_EQ(script.boxes().last().text, "費目不明リストはありません！");
   // The hand-off file of the batch correction; No starts nothing and keeps the file.
   script.Push(ui::Answer::No);
-  form.BikkatuClick(0);
+  Click(form.Bikkatu[0]);
   QByteArray handoff;
   platform::ReadWholeFile(platform::MapPath(kHandoffPath), handoff);
   EXPECT_EQ(handoff, "000012\r\n");
   // An invalid chosen number.
   form.CBlist[0]->addItem("000000");
-  form.CBlist[0]->setCurrentIndex(1);
-  form.ListChosen(0);
+  Choose(form.CBlist[0], 1);
+  ASSERT_TRUE(form.Bsyosisyuusei->isEnabled());
   script.Push(ui::Answer::OK);
-  form.BsyosisyuuseiClick();
+  Click(form.Bsyosisyuusei);
   EXPECT_EQ(script.boxes().last().text, "選択した登録番号が無効です！");
   qunsetenv("LX_OPENER");
 }

@@ -693,8 +693,7 @@ TEST_F(ZtourokuForm, TaxAndDiscountRecomputeAtEveryKeyAndByTheirArrows) {
   step(QStringLiteral("key Eszei Backspace"));
   step(QStringLiteral("type Eszei 5"));
   const QString before = E("Ezprice")->text();
-  E("Eukey")->setFocus();
-  QApplication::processEvents();
+  Click(E("Eukey"));
   EXPECT_EQ(f.UDzei->value(), 5);
   EXPECT_EQ(E("Ezprice")->text(), before);
 }
@@ -920,9 +919,7 @@ TEST_F(ZtourokuForm, ALookupThatFindsNothingSaysSoOnThePanel) {
   EXPECT_FALSE(f.Lndlnodata->isHidden());
   // Clicking into the field offers its button again.
   EXPECT_FALSE(f.Bjanenter->isEnabled());
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(f.Ejan, &press);
+  Click(f.Ejan);
   EXPECT_TRUE(f.Bjanenter->isEnabled());
   EXPECT_FALSE(f.Bndlsai->isHidden());
   EXPECT_EQ(f.Lrt[0]->text(), weblookup::kMarkFailed);

@@ -19,8 +19,14 @@
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 
 using namespace lx::frame;
+using lx::ui::testing::Child;
+using lx::ui::testing::ChooseMenu;
+using lx::ui::testing::MouseEnter;
+using lx::ui::testing::MouseLeave;
+using lx::ui::testing::ShowActive;
 using lx::frame::test::ReadRaw;
 using lx::frame::test::WriteRaw;
 
@@ -68,6 +74,11 @@ class ProgramWindowTest : public ::testing::Test {
     qunsetenv("LX_OPENER");
   }
   QByteArray Log() const { return ReadRaw(roots.data() + "/LXBASEGYO/LXLGS/20261221.log"); }
+  // The help menu's item of that name chosen through the menu bar, as a person chooses it.
+  void Choose(QMainWindow& window, const char* name) {
+    ASSERT_TRUE(ShowActive(&window));
+    ChooseMenu(Child<QAction>(&window, QString::fromLatin1(name)));
+  }
   static constexpr char kBuild[] = "Bld.458 2016/09/10";
   QApplication& app = App();  // before any widget
   lx::platform::TestRoots roots;
@@ -115,9 +126,9 @@ TEST_F(ProgramWindowTest, MakerWebOffShowsTheDisabledMarkAndAsksNothing) {
   EXPECT_TRUE(frame->FormCreate());
   EXPECT_TRUE(script.boxes().isEmpty());
   EXPECT_EQ(web->text(), kWebDisabledMark);
-  frame->LidhttpMouseMove();
+  MouseEnter(web);
   EXPECT_EQ(form.statusBar()->currentMessage(), QString::fromUtf8("QVN-WEB通信無効"));
-  frame->LidhttpMouseLeave();
+  MouseLeave(web);
   EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty());
   frame->FormActivate();
   EXPECT_EQ(lockStatus->text(), QString::fromUtf8("自動排他"));
@@ -128,20 +139,20 @@ TEST_F(ProgramWindowTest, DownloadWithoutUpdateAsksFirst) {
   ASSERT_TRUE(frame->FormCreate());
   script.Clear();
   script.Push(lx::ui::Answer::No);
-  frame->N29Click();
+  Choose(form, "N29");
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, kUpToDateAskText);
   EXPECT_FALSE(Log().contains("101023"));  // No: no log line
   script.Clear();
   script.Push(lx::ui::Answer::Yes).Push(lx::ui::Answer::OK);
-  frame->N29Click();
+  Choose(form, "N29");
   ASSERT_EQ(script.boxes().size(), 2);
   EXPECT_EQ(script.boxes()[1].text, kUpdateRunningText);
   EXPECT_TRUE(Log().contains(lx::platform::ToCp932(QString::fromUtf8(",アップデート実行,101023,－,"))));
   // A read-only terminal refuses the download before asking anything.
   session.readOnly = true;
   script.Clear();
-  frame->N29Click();
+  Choose(form, "N29");
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, kReadonlyRefuseFunctionText);
 }
@@ -167,12 +178,12 @@ TEST_F(ProgramWindowTest, TheProgramsOwnCaptionsAndTheDownloadLinesCode) {
   ASSERT_TRUE(f->FormCreate());
   script.Clear();
   script.Push(lx::ui::Answer::Yes).Push(lx::ui::Answer::OK);
-  f->N29Click();
+  Choose(other, "N29");
   EXPECT_TRUE(Log().contains(lx::platform::ToCp932(QString::fromUtf8(",アップデート実行,208888,－,"))));
 }
 
 TEST_F(ProgramWindowTest, VersionText) {
-  frame->N7Click();
+  Choose(form, "N7");
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_TRUE(script.boxes()[0].text.startsWith("Bld.458 2016/09/10 \nLXBASEV4 lx4ztouroku.exe\n"));
 }
@@ -192,14 +203,14 @@ TEST_F(ProgramWindowTest, WindowStateIsAppliedRememberedAndReset) {
   WriteRaw(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt", "600\r\n400\r\n0\r\n0\r\n");
   int resets = 0;
   QObject::connect(frame, &ProgramFrame::WindowStatesReset, [&resets] { ++resets; });
-  frame->N33Click();
+  Choose(form, "N33");
   EXPECT_EQ(resets, 1);  // the program's dialogs stop remembering too
   EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
   EXPECT_FALSE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku_2.txt"));
   EXPECT_FALSE(frame->rememberItem()->isChecked());
   EXPECT_FALSE(frame->remembering());
   EXPECT_EQ(form.width(), 520);
-  frame->N34Click();
+  Choose(form, "N34");
   EXPECT_TRUE(frame->rememberItem()->isChecked());
   EXPECT_TRUE(frame->remembering());
   EXPECT_TRUE(QFile::exists(roots.local() + "/LX4LENV/LXZ/lxz_ztouroku.txt"));
@@ -211,7 +222,7 @@ TEST_F(ProgramWindowTest, ADialogsStateFileTurnsRememberingOnForTheProgram) {
   ASSERT_TRUE(frame->FormCreate());
   EXPECT_TRUE(frame->remembering());
   EXPECT_FALSE(frame->rememberItem()->isChecked());  // the main window's own file is missing
-  frame->N33Click();
+  Choose(form, "N33");
   EXPECT_FALSE(frame->remembering());
 }
 

@@ -115,6 +115,7 @@ TToukeiDialog::TToukeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
   totals->addWidget(new QLabel(QStringLiteral("円"), this));
   totals->addStretch();
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+  close->setObjectName(QStringLiteral("BBclose"));
   totals->addWidget(close);
   v->addLayout(totals);
   connect(close, &QPushButton::clicked, this, &QDialog::close);

@@ -107,7 +107,7 @@ TEST_F(TallyDialog, TitlelessLineDetailCorrectionAndUnregistering) {
   EXPECT_EQ(dialog.Lzdn->text(), "5");
   // "未登録にする" of the checked line, after a backup.
   const QByteArray basic = Read("\\LXBASEDAT\\ZBDATA\\BSYOSI0");
-  ui::testing::Key(dialog.CLBdata, Qt::Key_Space, QStringLiteral(" "));  // the line in hand checked
+  ui::testing::ClickCheck(dialog.CLBdata, 0);
   ASSERT_EQ(dialog.CLBdata->item(0)->checkState(), Qt::Checked);
   ASSERT_TRUE(dialog.BsyosiMsyuuhuku->isEnabled());
   script.Push(ui::Answer::Yes);

@@ -33,6 +33,7 @@ namespace lx::hat {
 namespace {
 
 using namespace lx::hat::test;
+using ui::testing::Child;
 using ui::testing::ChooseMenu;
 using ui::testing::Click;
 using ui::testing::ClickCell;
@@ -261,7 +262,7 @@ TEST_F(HatForm, IndividualPicksAndLinesTakenOut) {
   Click(form->DenpyouDialog->Bdelsel);
   EXPECT_EQ(form->DenpyouDialog->grid.size(), 1);
   EXPECT_EQ(form->DenpyouDialog->Lhcount->text(), "1");
-  form->DenpyouDialog->close();
+  Click(form->DenpyouDialog->BBclose);
   EXPECT_FALSE(form->sheetPick());
   EXPECT_FALSE(form->Breturn->isVisible());
 }
@@ -371,14 +372,14 @@ TEST_F(HatForm, StatisticsFollowTheTableInMemory) {
     EXPECT_EQ(form->ToukeiDialog->Ltkakaku->text(), "1500");
     EXPECT_EQ(form->ToukeiDialog->SGbunrui->item(9, 2)->text(), "    1500");
     EXPECT_EQ(form->ToukeiDialog->SGmise->item(0, 0)->text(), "001:駅前書店");
-    form->ToukeiDialog->close();
+    Click(Child<QPushButton>(form->ToukeiDialog, "BBclose"));
   });
   ChooseMenu(statistics);
   Type("002:本町書店", "本");
   Click(form->Badd);
   WhenShown(form->ToukeiDialog, [this] {
     EXPECT_EQ(form->ToukeiDialog->Ltnum->text(), "2");
-    form->ToukeiDialog->close();
+    Click(Child<QPushButton>(form->ToukeiDialog, "BBclose"));
   });
   ChooseMenu(statistics);
 }

@@ -36,9 +36,10 @@ class KcounterWindowTest : public counterwindow::testing::CounterFormTest<CKcoun
     Item(1, 0, 3, "はらぺこあおむし", "913");
     Item(2, 0, 4, "ぐりとぐら", "E");
   }
-  // The field emptied, then digits typed into it and Enter, as a scanner does.
+  // The field emptied by hand (a click into it, Ctrl+A, Backspace), then digits typed into it and Enter, as a
+  // scanner does.
   static void Type(QLineEdit* field, const QString& text) {
-    field->clear();
+    ui::testing::Retype(field, {});
     TypeKeys(field, text);
   }
 };

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "C_skensaku.h"
@@ -89,6 +90,16 @@ class SkensakuTest : public search::test::SearchTest {
     ui::testing::Type(field, text);
     ui::testing::Enter(field);
     QApplication::processEvents();
+  }
+  // `open` opens the modal `dialog`, and `steps` work it once its activation (which readies its fields) has
+  // run, as a person acts only on a window that has come up.
+  static void InActivated(QWidget* dialog, const std::function<void()>& open, const std::function<void()>& steps) {
+    ui::FormEvents* events = ui::FormEvents::Of(dialog);
+    const int before = events->activations();
+    InDialog(dialog, open, [events, before, steps] {
+      Until([&] { return events->activations() > before; });
+      steps();
+    });
   }
   TMainForm* Open() {
     form_ = std::make_unique<TMainForm>(program_);
@@ -292,7 +303,8 @@ TEST_F(SkensakuTest, DetailDialogNumberModeAndDueDate) {
   TSyousaiDialog* d = f->syousai();
   // The look-up by number from its menu item: a number scanned into the dialog's field shows its item; an
   // unknown one clears the field and the details.
-  InDialog(d, [&] { ChooseMenu(Child<QAction>(f, "N2")); }, [&] {
+  InActivated(d, [&] { ChooseMenu(Child<QAction>(f, "N2")); }, [&] {
+    EXPECT_TRUE(d->Etourokubangou->isVisible());
     Scan(d->Etourokubangou, "3");
     EXPECT_EQ(d->Field("EbookN"), QStringLiteral("学校の図書室"));
     Retype(d->Etourokubangou, "77");
@@ -729,21 +741,21 @@ TEST_F(SkensakuTest, DetailDialogLinksAndTheNumberPanel) {
   EXPECT_FALSE(d->CBaozora->isEnabled());
   // Number mode: the small button hides and shows the panel; "再指定" empties the fields and the number.
   d->close();
-  d->modeTag = 1;
-  d->show();
-  d->FormActivate();
-  EXPECT_TRUE(d->Bsmall->isVisible());
-  Click(Child(d, "Bsmall"));
-  EXPECT_FALSE(d->Pbangou->isVisible());
-  EXPECT_EQ(d->Bsmall->text(), QStringLiteral("□"));
-  Click(Child(d, "Bsmall"));
-  EXPECT_TRUE(d->Pbangou->isVisible());
-  Scan(Child(d, "Etourokubangou"), "2");
-  EXPECT_EQ(d->Lznum->text(), "2");
-  Click(Child(d, "Lbangoureset"));
-  EXPECT_TRUE(d->Lznum->text().isEmpty());
-  EXPECT_TRUE(d->Etourokubangou->text().isEmpty());
-  d->close();
+  ASSERT_TRUE(Activate(f));  // the main window in front again
+  InActivated(d, [&] { ChooseMenu(Child<QAction>(f, "N2")); }, [&] {
+    EXPECT_TRUE(d->Bsmall->isVisible());
+    Click(Child(d, "Bsmall"));
+    EXPECT_FALSE(d->Pbangou->isVisible());
+    EXPECT_EQ(d->Bsmall->text(), QStringLiteral("□"));
+    Click(Child(d, "Bsmall"));
+    EXPECT_TRUE(d->Pbangou->isVisible());
+    Scan(Child(d, "Etourokubangou"), "2");
+    EXPECT_EQ(d->Lznum->text(), "2");
+    Click(Child(d, "Lbangoureset"));
+    EXPECT_TRUE(d->Lznum->text().isEmpty());
+    EXPECT_TRUE(d->Etourokubangou->text().isEmpty());
+    d->close();
+  });
   EXPECT_FALSE(d->Bsmall->isVisibleTo(d));
   qunsetenv("LX_WEB_NDLAUTH");
 }

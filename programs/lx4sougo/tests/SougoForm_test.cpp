@@ -414,13 +414,13 @@ TEST_F(SougoForm, TheLendingToOtherSchoolsDialogScrollsRescalesAndForgetsItsStat
   EXPECT_EQ(d->SGdata->columnWidth(3), design);
 
   ChooseMenu(form->findChild<QAction*>(QStringLiteral("N34")));
-  d->done(0);
+  Click(d->BBclose);
   EXPECT_TRUE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
   ChooseMenu(form->findChild<QAction*>(QStringLiteral("N33")));  // "オリジナルに戻す": both files go, and the dialog writes none at its next close
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_1.txt"));
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
   d->show();
-  d->done(0);
+  Click(d->BBclose);
   EXPECT_FALSE(Exists("C:\\LX4LENV\\LXZ\\lxz_sougo_2.txt"));
 }
 

@@ -83,9 +83,7 @@ class SougokkForm : public ::testing::Test {
   void Start(const QStringList& args) {
     program.arguments = args;
     form = std::make_unique<TMainForm>(program);
-    form->show();
-    QCoreApplication::processEvents();
-    form->FormActivate();
+    ASSERT_TRUE(ui::testing::ShowStarted(form.get()));  // in front, as the program's start shows it
   }
   QStringList BoxTexts() const { return script.boxTexts(); }
 

@@ -407,7 +407,13 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   Click(form.SBkobetucall);
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("個別館設定データが見つかりません！"));
   EXPECT_EQ(form.Ewari->text(), QStringLiteral("7"));
-  form.FormActivate();
+  // Another window in front and this one back: its activation reads the settings again.
+  QWidget other;
+  other.show();
+  ASSERT_TRUE(ui::testing::Activate(&other));
+  const int activations = ui::FormEvents::Of(&form)->activations();
+  ASSERT_TRUE(ui::testing::Activate(&form));
+  ASSERT_TRUE(ui::testing::Until([&] { return ui::FormEvents::Of(&form)->activations() > activations; }));
   EXPECT_TRUE(form.findChild<QRadioButton*>(QStringLiteral("RBkono"))->isChecked());
   EXPECT_TRUE(form.Lsettei->text().contains(QStringLiteral("個別館は登録しない／")));
 }

@@ -362,6 +362,19 @@ inline bool ShowStarted(QWidget* form) {
   return !events || events->activations() > 0;
 }
 
+// `form` left for another window of its program and come back to, as a person does: its Activate
+// (FormActivate) runs again; whether it did.
+inline bool ComeBack(QWidget* form) {
+  FormEvents* events = FormEvents::Of(form);
+  if (!events) return false;
+  const int before = events->activations();
+  QWidget other;
+  other.show();
+  if (!Activate(&other)) return false;
+  other.hide();
+  return Until([&] { return events->activations() > before; });
+}
+
 // `steps` worked in the modal `dialog` that `open` opens (a menu item chosen, a button clicked). A dialog the
 // steps leave open is closed with Escape, as a person leaves it.
 inline void InDialog(QWidget* dialog, const std::function<void()>& open, std::function<void()> steps) {

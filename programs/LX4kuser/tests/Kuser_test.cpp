@@ -33,6 +33,7 @@
 #include "platform/tests/SuiteFiles.h"
 #include "store/users/tests/UserFileLines.h"
 #include "store/users/SimpleUserList.h"
+#include "ui/FormScaler.h"
 #include "ui/MappingGrid.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
@@ -299,6 +300,7 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
   // user's row takes the user into the main window.
   form->SelectAdmissionYear(QStringLiteral("2017,1年生"));
   TItiranDialog& d = *form->ItiranDialog;
+  const int design = d.SGsdata->columnWidth(1);
   bool shown = false;
   InDialog(&d, [&] { Click(form->Bitiran); }, [&] {
     shown = true;
@@ -314,10 +316,14 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(form->Eid->text(), QStringLiteral("1005170002"));
   EXPECT_EQ(program.editIndex, 1);
-  const int design = d.SGsdata->columnWidth(1);
-  d.ResizeKit1ExitResize(1.5, 2.0);
-  EXPECT_EQ(d.SGsdata->columnWidth(1), qRound(design * 1.5));
-  EXPECT_EQ(d.SGtdata->width(), 620);  // 413 × 1.5, halves up
+  // The list window made 2.5 times as wide as designed and twice as high (its note line keeps it wider than
+  // the design): its grids follow once the resize settles.
+  const QSize size = Child<ui::FormScaler>(&d, QStringLiteral("ResizeKit1"))->designSize();
+  d.show();
+  d.resize(qRound(size.width() * 2.5), size.height() * 2);
+  ASSERT_TRUE(Until([&] { return d.SGsdata->verticalHeader()->defaultSectionSize() == 36; }));
+  EXPECT_EQ(d.SGsdata->columnWidth(1), qRound(design * 2.5));
+  EXPECT_EQ(d.SGtdata->width(), 1033);  // 413 × 2.5, halves up
   EXPECT_EQ(d.SGsdata->verticalHeader()->defaultSectionSize(), 36);
   EXPECT_EQ(ListTopRow(3, 0, 50), 30);
   EXPECT_EQ(ListTopRow(1, 10, 50), 0);

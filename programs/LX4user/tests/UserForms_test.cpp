@@ -710,15 +710,17 @@ TEST(UserDialogState, TheRosterDialogKeepsItsPlace) {
   platform::TestRoots roots;
   ui::TestScript script;
   BaseSettings();
-  Put("C:\\LX4LENV\\LXZ\\lxz_user_2.txt", Crlf({"640", "420", "30", "40"}));
+  Put("C:\\LX4LENV\\LXZ\\lxz_user_2.txt", Crlf({"640", "520", "30", "40"}));
   CUser program;
   TMainForm form(program);
-  form.FileDialog->FormActivate();
+  ASSERT_TRUE(ShowStarted(form.FileDialog));
   EXPECT_EQ(form.FileDialog->width(), 640);
-  EXPECT_EQ(form.FileDialog->height(), 420);
-  form.FileDialog->setGeometry(50, 60, 700, 480);
+  EXPECT_EQ(form.FileDialog->height(), 520);
+  // Sized and moved by hand (not below the room its controls take), then closed.
+  form.FileDialog->resize(700, 560);
+  form.FileDialog->move(50, 60);
   form.FileDialog->done(0);
-  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_user_2.txt"), Crlf({"700", "480", "50", "60"}));
+  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_user_2.txt"), Crlf({"700", "560", "50", "60"}));
   EXPECT_FALSE(QFile::exists(platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_user_3.txt")));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "ui/Script.h"
+#include "ui/tests/Events.h"
 #include "ui/tests/Nw7Decode.h"
 
 namespace lx::barlabel {
@@ -159,7 +160,7 @@ TEST(LabelPrinter, DamagedLayoutsAreRefused) {
   ui::TestScript script;
   frame::ProgramInfo info;
   TMainForm form(info);
-  form.FormActivate();
+  ASSERT_TRUE(ui::testing::ShowStarted(&form));
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, kShortRecordText);
   EXPECT_FALSE(QFile::exists(run.pdf));

@@ -55,6 +55,12 @@ class DictionaryForm : public ::testing::Test {
     program.startMode = mode;
     return std::make_unique<TMainForm>(program);
   }
+  // The main window shown as the program's start shows it, until its first activation has run (a start
+  // that ends closes it again before it comes to the front).
+  static bool Started(TMainForm& f) {
+    f.show();
+    return Until([&f] { return ui::FormEvents::Of(&f)->activations() > 0; });
+  }
   // A window shown, as the program shows it.
   template <class W>
   static W& Shown(W& w) {
@@ -186,11 +192,11 @@ TEST_F(DictionaryForm, ModesSevenAndEightEndThroughTheCloseSteps) {
                     .contains(QStringLiteral("112,LXBASEV4・辞書編集")));
     QDialog* dialog = mode == kModeIzitai ? static_cast<QDialog*>(f->IzitaiDialog) : f->RuigoDialog;
     bool shown = false;
-    QTimer::singleShot(0, dialog, [dialog, &shown] {
+    WhenShown(dialog, [dialog, &shown] {
       shown = dialog->isVisible();
       dialog->accept();
     });
-    f->FormActivate();
+    ASSERT_TRUE(Started(*f));
     EXPECT_TRUE(shown) << mode;
     EXPECT_TRUE(Log().contains(QStringLiteral("112999"))) << mode;
     EXPECT_FALSE(platform::FromCp932(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu2.txt")))
@@ -201,12 +207,12 @@ TEST_F(DictionaryForm, ModesSevenAndEightEndThroughTheCloseSteps) {
 TEST_F(DictionaryForm, MissingFilesEndTheStartWithTheirMessage) {
   auto f = Open(kModeTankanji);
   EXPECT_EQ(program.startState, 1);
-  f->FormActivate();
+  ASSERT_TRUE(Started(*f));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("未採用単漢字ファイルが見つかりません！"));
   QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt")));
   auto g = Open();
   EXPECT_EQ(program.startState, 4);
-  g->FormActivate();
+  ASSERT_TRUE(Started(*g));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("システム設定ファイルが見つかりません！"));
   g->close();
   EXPECT_TRUE(Log().contains(QStringLiteral("112001")));

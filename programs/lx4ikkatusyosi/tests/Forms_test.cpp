@@ -212,9 +212,9 @@ TEST_F(IkkatuForms, StartWithThreeLoadsTheHandOffList) {
   EXPECT_TRUE(form.Pkobetukan->isVisibleTo(&form));
   EXPECT_EQ(Items(form.CLBznum), (QStringList{"000123*", "000125*"}));
   EXPECT_EQ(form.LsyuuseiN->text(), "選択数：2");
-  // A second activation neither reloads nor moves anything.
+  // Coming back from another window neither reloads nor moves anything.
   form.PznumSet->move(5, 5);
-  form.FormActivate();
+  ASSERT_TRUE(ui::testing::ComeBack(&form));
   EXPECT_EQ(form.PznumSet->pos(), QPoint(5, 5));
   // The bookshop of code 3 with its discount and roundings.
   Type(form.CBmise->lineEdit(), "3");

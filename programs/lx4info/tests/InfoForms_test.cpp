@@ -207,19 +207,19 @@ TEST_F(InfoFormsTest, TheListHoldsEveryHitSortsAsRecordsAndScrollsByGesture) {
   QApplication::processEvents();
   EXPECT_TRUE(l.gestures->Inject(ui::sgiDown));
   EXPECT_EQ(l.TopRow(), 20);
-  l.FormGesture(ui::sgiUp);
-  l.FormGesture(ui::sgiUp);
+  EXPECT_TRUE(l.gestures->Inject(ui::sgiUp));
+  EXPECT_TRUE(l.gestures->Inject(ui::sgiUp));
   EXPECT_EQ(l.TopRow(), 0);
   Click(Child(&l, "Lbtm"));
   EXPECT_EQ(l.TopRow(), 5982);
   Click(Child(&l, "Ltop"));
   EXPECT_EQ(l.TopRow(), 0);
   const QRect before = l.geometry();
-  l.FormGesture(ui::sgiSemiCircleLeft);
+  EXPECT_TRUE(l.gestures->Inject(ui::sgiSemiCircleLeft));
   EXPECT_EQ(l.size(), before.size()) << "never below the design size";
-  l.FormGesture(ui::sgiSemiCircleRight);
+  EXPECT_TRUE(l.gestures->Inject(ui::sgiSemiCircleRight));
   EXPECT_EQ(l.width(), static_cast<int>(before.width() * 1.2));
-  l.FormGesture(ui::sgiCheck);
+  EXPECT_TRUE(l.gestures->Inject(ui::sgiCheck));
   EXPECT_FALSE(l.isVisible());
 }
 
@@ -227,11 +227,11 @@ TEST_F(InfoFormsTest, DetailPagesByGestureAndChangingARecordOnlyForStaff) {
   TMainForm& f = Shown();
   TSyousaiDialog& d = *f.syousai;
   d.show();
-  d.FormGesture(ui::sgiLeft);
+  EXPECT_TRUE(d.gestures->Inject(ui::sgiLeft));
   EXPECT_EQ(d.PCbase->currentWidget(), d.TSsyousai);
-  d.FormGesture(ui::sgiLeft);
+  EXPECT_TRUE(d.gestures->Inject(ui::sgiLeft));
   EXPECT_EQ(d.PCbase->currentWidget(), d.TSweb);
-  d.FormGesture(ui::sgiRight);
+  EXPECT_TRUE(d.gestures->Inject(ui::sgiRight));
   EXPECT_EQ(d.PCbase->currentWidget(), d.TSsyousai);
   const qsizetype before = ui_->boxes().size();
   ChoosePage(d.PCbase, d.PCbase->indexOf(d.TSweb));
@@ -402,8 +402,7 @@ TEST_F(InfoTest, TheStateSwitchesNeedTheMoveSwitchFirstAndTheResetDeletesEveryFi
 TEST_F(InfoFormsTest, TheIdleTimerBringsTheStartPageAfterItsSeconds) {
   PutLines(Local(QStringLiteral("LX4LENV/INFO.txt")), {QStringLiteral("0,1"), QStringLiteral("1,3")});
   TMainForm& f = Form();
-  f.show();
-  f.FormActivate();
+  ASSERT_TRUE(ShowStarted(&f));
   EXPECT_TRUE(f.Timerbase->isActive());
   f.showNormal();
   QList<int> shown;

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -42,9 +44,7 @@ class TienForm : public ::testing::Test {
     qputenv("LX_SPREADSHEET", "/bin/true");
     Collection();
     form = std::make_unique<TMainForm>(program);
-    form->show();
-    QCoreApplication::processEvents();
-    form->FormActivate();
+    ASSERT_TRUE(ShowStarted(form.get()));
   }
   void TearDown() override {
     form.reset();
@@ -84,7 +84,7 @@ TEST_F(TienForm, TheChoicesNarrowTheListAndActivationResetsThem) {
   EXPECT_TRUE(Cell(2, 1).isEmpty());
   Click(form->RBdsnd);
   EXPECT_EQ(Cell(0, 2), "廃棄破棄");
-  form->FormActivate();
+  ASSERT_TRUE(ComeBack(form.get()));
   EXPECT_EQ(form->CBukubun->currentIndex(), 0);
   EXPECT_TRUE(form->RBasnd->isChecked());
   EXPECT_EQ(Cell(0, 2), "000042");
@@ -275,7 +275,7 @@ TEST_F(TienForm, TheDetailPageChecksABlockAndCorrectsARecord) {
 TEST_F(TienForm, TheSettlementDialogChargesTheChosenBorrowers) {
   ClickCell(form->SGuserkasi, 0, 0);
   TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
-  dialog.FormActivate();
+  ASSERT_TRUE(ShowStarted(&dialog));
   ASSERT_EQ(dialog.SGuserkasi->rowCount(), 1);
   EXPECT_EQ(dialog.SGuserkasi->item(0, 2)->text(), "1001250001");
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
@@ -395,7 +395,7 @@ TEST_F(TienForm, TheSettlementLeavesItemsOutHidesBorrowersAndKeepsItsWindowState
   ClickCell(form->SGuserkasi, 0, 0);
   TSeisanDialog dialog(program, UserChoiceEntries(6), form.get());
   EXPECT_TRUE(dialog.remembering);
-  dialog.FormActivate();
+  ASSERT_TRUE(ShowStarted(&dialog));
   ASSERT_EQ(dialog.SGuserkasi->rowCount(), 1);
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
   const int items = dialog.SGgoukei->item(0, 0)->text().toInt();
@@ -428,9 +428,11 @@ TEST_F(TienForm, TheSettlementLeavesItemsOutHidesBorrowersAndKeepsItsWindowState
   EXPECT_EQ(dialog.SGgoukei->item(0, 1)->text(), "2200");
   Click(dialog.Lfpdown);
   EXPECT_TRUE(dialog.openedAddress.endsWith("LX4fptien.xls"));
-  dialog.resize(700, 450);
+  // Sized by hand (a shown window is not narrower than its controls); the file keeps at most the screen's width.
+  dialog.resize(1000, 450);
+  const int width = std::min(1000, QGuiApplication::primaryScreen()->size().width());
   dialog.done(0);
-  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_tien_2.txt").left(10), QByteArray("700\r\n450\r\n"));
+  EXPECT_TRUE(Read("C:\\LX4LENV\\LXZ\\lxz_tien_2.txt").startsWith(QByteArray::number(width) + "\r\n450\r\n"));
 }
 
 TEST(SeisanEdits, MarksGapsAndUndoInTheGrid) {

@@ -43,9 +43,7 @@ class TienPrint : public ::testing::Test {
   void SetUp() override {
     DemoSchool(roots);
     form = std::make_unique<TMainForm>(program);
-    form->show();
-    QCoreApplication::processEvents();
-    form->FormActivate();
+    ASSERT_TRUE(ShowStarted(form.get()));
   }
   QString Pdf(const QString& name) const { return roots.base() + "/" + name + ".pdf"; }
   // The first grid rows (from 0) of overdue loans of `n` different borrowers.

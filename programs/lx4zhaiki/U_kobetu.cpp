@@ -307,15 +307,18 @@ void TKobetuDialog::EidounumKeyPress() {
   Lhukuhon->hide();
   BhakiidouOK->setEnabled(false);
   checkedDestination_ = -1;
+  // A refused number stays in its field, selected, so that the next scan replaces it.
+  auto refuse = [this](const QString& text) {
+    ui::ShowMessage(this, text);
+    Eidounum->setFocus();
+    Eidounum->selectAll();
+  };
   if (Eidounum->text().isEmpty()) {
     ui::ShowMessage(this, QStringLiteral("移動する資料の登録番号を入力して下さい！\n移動しない場合は、＜移動しない＞をクリックして下さい。"));
     return;
   }
   const int m = ScannedMaterialNumber(Eidounum->text());
-  if (m < 0) {
-    ui::ShowMessage(this, QStringLiteral("登録番号は数字で入力して下さい！"));
-    return;
-  }
+  if (m < 0) return refuse(QStringLiteral("登録番号は数字で入力して下さい！"));
   DiscardItem dest;
   const int rc = ReadZentoryEntry(m, dest);
   if (rc == 0 || m == 0) {
@@ -323,8 +326,7 @@ void TKobetuDialog::EidounumKeyPress() {
       Lidoudata->setText(dest.title);
       Lhukuhon->setVisible(dest.group > 0);
     }
-    ui::ShowMessage(this, QStringLiteral("既登録の番号です！"));
-    return;
+    return refuse(QStringLiteral("既登録の番号です！"));
   }
   Lidoudata->setText(QStringLiteral("未登録の資料です。"));
   checkedDestination_ = m;

@@ -257,8 +257,10 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
     Scan(d.Eidounum, "104");
     EXPECT_EQ(script.boxes().last().text, "既登録の番号です！");
     EXPECT_FALSE(d.BhakiidouOK->isEnabled());
-    Retype(d.Eidounum, "500");  // the refused number stays in the field: typed over
-    Enter(d.Eidounum);
+    // The refused number stays in its field, selected: the next scan replaces it.
+    EXPECT_EQ(d.Eidounum->text(), "104");
+    Scan(d.Eidounum, "500");
+    EXPECT_EQ(d.Eidounum->text(), "500");
     EXPECT_EQ(d.Lidoudata->text(), "未登録の資料です。");
     script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
     Click(d.BhakiidouOK);

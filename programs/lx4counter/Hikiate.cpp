@@ -171,9 +171,6 @@ void THikiateDialog::ShowFor(const circulation::HoldDialogRequest& request) {
   LByoyaku->clear();
   LByoyaku->addItems(d.LByoyaku);
   EnableEntryButtons(false);
-  // The dialog opens on "引き当て実行": a list that took the focus would make its first line current and take
-  // that reserver up before anyone chose one.
-  BhikiateOK->setFocus();
   FormActivate();
   modal_ = true;
   exec();

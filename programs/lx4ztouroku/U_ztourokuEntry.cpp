@@ -98,7 +98,7 @@ void TMainForm::ShowEntryOutcome(const EntryOutcome& out) {
       break;
     case kEntryEmpty:
     case kEntryBadFormat:
-    case kEntryLockGivenUp: Eznum->setFocus(); break;
+    case kEntryLockGivenUp: break;
     case kEntryCancelled: return;
     default: Psyosi->setEnabled(false); break;
   }

@@ -221,7 +221,7 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
     grid->addWidget(l, crow++, 4, 1, 5);
   }
   SBhelp = new QStatusBar(this);
-  grid->addWidget(SBhelp, qMax(row, crow), 0, 1, 7);
+  grid->addWidget(SBhelp, qMax(row, crow), 0, 1, 9);
   connect(Nbeformon, &QPushButton::clicked, this, &TKenvDialog::NbeformonClick);
   connect(Bnextmon, &QPushButton::clicked, this, &TKenvDialog::BnextmonClick);
   connect(SGentyouCal, &QTableWidget::cellClicked, this, &TKenvDialog::SGentyouCalClick);

@@ -272,6 +272,7 @@ std::vector<HitSlot> ReadHitSlots(const QList<std::pair<int, int>>& hits, qsizet
   const std::vector<size_t> cuts =
       PartCuts(n, platform::PartsFor(n, 256, 4), [&](size_t i) { return fileOf(i) == fileOf(i - 1); });
   platform::RunInParts(cuts.size() - 1, [&](size_t p) {
+    if (cuts[p] == cuts[p + 1]) return;  // a part left empty by a large entry file
     SlotCache cache;
     for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) cache.Expect(hits[static_cast<qsizetype>(i)].first);
     for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) hitSlots[i].result = cache.Read(hits[static_cast<qsizetype>(i)].first, hitSlots[i].slot);

@@ -256,28 +256,35 @@ int ReadHoldingTitles(std::vector<PendingTitle>& pending, QString* titles) {
   return damaged;
 }
 
-// A hit's entry slot, as SlotCache::Read gives it.
-struct HitSlot {
+// A hit's number text and its entry slot, as SlotCache::Read gives it.
+struct HitEntry {
+  QString number;  // six digits
   int result = kSlotNoFile;
   SearchSlot slot;
 };
 
-// The entry slots of the first `count` hits (ascending numbers): each entry file opened once and read from
-// the first to the last slot asked for. Like the titles, a search with many hits reads its entry files in a
-// few parts side by side, each file by one part.
-std::vector<HitSlot> ReadHitSlots(const QList<std::pair<int, int>>& hits, qsizetype count) {
+// The number texts and entry slots of the first `count` hits (ascending numbers): each entry file opened
+// once and read from the first to the last slot asked for. Like the titles, a search with many hits reads its
+// entry files in a few parts side by side, each file by one part; each part also makes its hits' number
+// texts, so that the thousands of small strings of a large result are not all made, one after the other,
+// by the calling thread.
+std::vector<HitEntry> ReadHitEntries(const QList<std::pair<int, int>>& hits, qsizetype count) {
   const size_t n = static_cast<size_t>(count);
-  std::vector<HitSlot> hitSlots(n);
-  const auto fileOf = [&](size_t i) { return store::EntryFileOf(hits[static_cast<qsizetype>(i)].first); };
-  const std::vector<size_t> cuts =
-      PartCuts(n, platform::PartsFor(n, 256, 4), [&](size_t i) { return fileOf(i) == fileOf(i - 1); });
+  std::vector<HitEntry> entries(n);
+  const auto numberAt = [&](size_t i) { return hits[static_cast<qsizetype>(i)].first; };
+  const std::vector<size_t> cuts = PartCuts(n, platform::PartsFor(n, 256, 4), [&](size_t i) {
+    return store::EntryFileOf(numberAt(i)) == store::EntryFileOf(numberAt(i - 1));
+  });
   platform::RunInParts(cuts.size() - 1, [&](size_t p) {
     if (cuts[p] == cuts[p + 1]) return;  // a part left empty by a large entry file
     SlotCache cache;
-    for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) cache.Expect(hits[static_cast<qsizetype>(i)].first);
-    for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) hitSlots[i].result = cache.Read(hits[static_cast<qsizetype>(i)].first, hitSlots[i].slot);
+    for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) cache.Expect(numberAt(i));
+    for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) {
+      entries[i].number = SixDigits(numberAt(i));
+      entries[i].result = cache.Read(numberAt(i), entries[i].slot);
+    }
   });
-  return hitSlots;
+  return entries;
 }
 }  // namespace
 
@@ -380,30 +387,30 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   }
 
   // Narrowing by publisher and year, on each hit's own basic record, before the limit.
-  std::vector<HitSlot> hitSlots;
+  std::vector<HitEntry> entries;
   if (state.conditions.any()) {
-    hitSlots = ReadHitSlots(all, all.size());
+    entries = ReadHitEntries(all, all.size());
     QList<SearchSlot> places;
     places.reserve(all.size());
-    for (const HitSlot& s : hitSlots) places.append(s.slot);
+    for (const HitEntry& e : entries) places.append(e.slot);
     const QHash<int, QString> basic = ReadRecordsAtPlaces(store::RecordKind::Basic, places, &report.damagedFiles);
     QList<std::pair<int, int>> kept;
-    std::vector<HitSlot> keptSlots;
+    std::vector<HitEntry> keptEntries;
     for (qsizetype i = 0; i < all.size(); ++i) {
       auto b = basic.constFind(places[i].place);
       if (b == basic.constEnd() || !PassesConditions(*b, state.conditions)) continue;
       kept.append(all[i]);
-      keptSlots.push_back(hitSlots[static_cast<size_t>(i)]);
+      keptEntries.push_back(std::move(entries[static_cast<size_t>(i)]));
     }
     all = kept;
-    hitSlots = std::move(keptSlots);
+    entries = std::move(keptEntries);
   }
 
   // Hit entries, in ascending material number, limited before any ordering by rate.
   state.hits.clear();
   const int limit = state.switches.maxHits;
   const qsizetype count = limit > 0 ? std::min<qsizetype>(limit, all.size()) : all.size();
-  if (!state.conditions.any()) hitSlots = ReadHitSlots(all, count);
+  if (!state.conditions.any()) entries = ReadHitEntries(all, count);
   state.hits.zn.reserve(count);
   state.hits.per.reserve(count);
   state.hits.title.reserve(count);
@@ -411,17 +418,17 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   pending.reserve(static_cast<size_t>(count));
   std::vector<std::pair<int, QString>> rates;  // the few rates a search gives, each made once and shared by its hits
   for (qsizetype i = 0; i < count; ++i) {
-    const auto [number, rate] = all[i];
-    state.hits.zn.append(SixDigits(number));
+    const int rate = all[i].second;
+    HitEntry& e = entries[static_cast<size_t>(i)];
+    state.hits.zn.append(std::move(e.number));
     auto r = std::find_if(rates.begin(), rates.end(), [rate](const auto& known) { return known.first == rate; });
     if (r == rates.end()) r = rates.insert(rates.end(), {rate, FourDigits(rate)});
     state.hits.per.append(r->second);
-    const HitSlot& s = hitSlots[static_cast<size_t>(i)];
-    if (s.result == kSlotDiscarded) {
+    if (e.result == kSlotDiscarded) {
       state.hits.title.append(kDiscardedTitle);
     } else {
       state.hits.title.append(kUnknownTitle);
-      if (s.result == kSlotPlace) pending.push_back({s.slot.placeFile, s.slot.placeRecord, i});
+      if (e.result == kSlotPlace) pending.push_back({e.slot.placeFile, e.slot.placeRecord, i});
     }
   }
   // Titles from the holding records: each holding file opened once, its records read at their places.

@@ -21,6 +21,7 @@
 #include "search/SearchReaders.h"
 #include "search/SearchWords.h"
 #include "search/TextConversions.h"
+#include "store/collection/CollectionPaths.h"
 #include "store/collection/RecordFile.h"
 #include "store/collection/SyosiRecords.h"
 
@@ -228,6 +229,19 @@ int ReadHoldingTitleRange(const std::vector<PendingTitle>& pending, size_t from,
   return damaged;
 }
 
+// Cuts [0, n) into `parts` ranges of about as many items each, never between two items of one file
+// (sameFile(i): item i lies in the file of item i - 1): the boundaries, from 0 to n.
+std::vector<size_t> PartCuts(size_t n, size_t parts, const std::function<bool(size_t)>& sameFile) {
+  std::vector<size_t> cuts{0};
+  for (size_t p = 1; p < parts; ++p) {
+    size_t cut = std::max(cuts.back(), n * p / parts);
+    while (cut > cuts.back() && cut < n && sameFile(cut)) ++cut;
+    cuts.push_back(cut);
+  }
+  cuts.push_back(n);
+  return cuts;
+}
+
 // The titles of all pending hits. Their reads are one small read per record, scattered over up to a
 // thousand files, so that the time goes to the system calls (and on a network folder to the round trips):
 // a search with many hits splits its place files into a few parts read side by side, each hit's title
@@ -235,18 +249,35 @@ int ReadHoldingTitleRange(const std::vector<PendingTitle>& pending, size_t from,
 int ReadHoldingTitles(std::vector<PendingTitle>& pending, QString* titles) {
   std::stable_sort(pending.begin(), pending.end());
   const size_t n = pending.size();
-  const size_t parts = platform::PartsFor(n, 256, 4);
-  // Cuts between place files, each part about as many hits.
-  std::vector<size_t> cuts{0};
-  for (size_t p = 1; p < parts; ++p) {
-    size_t cut = std::max(cuts.back(), n * p / parts);
-    while (cut > cuts.back() && cut < n && pending[cut].file == pending[cut - 1].file) ++cut;
-    cuts.push_back(cut);
-  }
-  cuts.push_back(n);
+  const std::vector<size_t> cuts =
+      PartCuts(n, platform::PartsFor(n, 256, 4), [&](size_t i) { return pending[i].file == pending[i - 1].file; });
   std::atomic<int> damaged{0};
-  platform::RunInParts(parts, [&](size_t p) { damaged += ReadHoldingTitleRange(pending, cuts[p], cuts[p + 1], titles); });
+  platform::RunInParts(cuts.size() - 1, [&](size_t p) { damaged += ReadHoldingTitleRange(pending, cuts[p], cuts[p + 1], titles); });
   return damaged;
+}
+
+// A hit's entry slot, as SlotCache::Read gives it.
+struct HitSlot {
+  int result = kSlotNoFile;
+  SearchSlot slot;
+};
+
+// The entry slots of the first `count` hits (ascending numbers): each entry file opened once and read from
+// the first to the last slot asked for. Like the titles, a search with many hits reads its entry files in a
+// few parts side by side, each file by one part.
+std::vector<HitSlot> ReadHitSlots(const QList<std::pair<int, int>>& hits, qsizetype count) {
+  const size_t n = static_cast<size_t>(count);
+  std::vector<HitSlot> hitSlots(n);
+  const auto fileOf = [&](size_t i) { return store::EntryFileOf(hits[static_cast<qsizetype>(i)].first); };
+  const std::vector<size_t> cuts =
+      PartCuts(n, platform::PartsFor(n, 256, 4), [&](size_t i) { return fileOf(i) == fileOf(i - 1); });
+  platform::RunInParts(cuts.size() - 1, [&](size_t p) {
+    if (cuts[p] == cuts[p + 1]) return;  // a part left empty by a large entry file
+    SlotCache cache;
+    for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) cache.Expect(hits[static_cast<qsizetype>(i)].first);
+    for (size_t i = cuts[p]; i < cuts[p + 1]; ++i) hitSlots[i].result = cache.Read(hits[static_cast<qsizetype>(i)].first, hitSlots[i].slot);
+  });
+  return hitSlots;
 }
 }  // namespace
 
@@ -335,6 +366,7 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
   // a sum above 990 counting as 1000.
   const int unit = 1000 / n;
   QList<std::pair<int, int>> all;  // number, rate
+  all.reserve(static_cast<qsizetype>(found.size()));
   for (size_t i = 0; i < found.size();) {
     size_t j = i + 1;
     while (j < found.size() && found[j] == found[i]) ++j;
@@ -347,60 +379,52 @@ int SearchIndexFiles(SearchState& state, SearchReport* reportOut) {
     i = j;
   }
 
-  SlotCache entrySlots;
   // Narrowing by publisher and year, on each hit's own basic record, before the limit.
+  std::vector<HitSlot> hitSlots;
   if (state.conditions.any()) {
-    for (const auto& hit : std::as_const(all)) entrySlots.Expect(hit.first);
+    hitSlots = ReadHitSlots(all, all.size());
     QList<SearchSlot> places;
     places.reserve(all.size());
-    for (const auto& hit : std::as_const(all)) {
-      SearchSlot slot;
-      entrySlots.Read(hit.first, slot);
-      places.append(slot);
-    }
+    for (const HitSlot& s : hitSlots) places.append(s.slot);
     const QHash<int, QString> basic = ReadRecordsAtPlaces(store::RecordKind::Basic, places, &report.damagedFiles);
     QList<std::pair<int, int>> kept;
+    std::vector<HitSlot> keptSlots;
     for (qsizetype i = 0; i < all.size(); ++i) {
       auto b = basic.constFind(places[i].place);
-      if (b != basic.constEnd() && PassesConditions(*b, state.conditions)) kept.append(all[i]);
+      if (b == basic.constEnd() || !PassesConditions(*b, state.conditions)) continue;
+      kept.append(all[i]);
+      keptSlots.push_back(hitSlots[static_cast<size_t>(i)]);
     }
     all = kept;
+    hitSlots = std::move(keptSlots);
   }
 
   // Hit entries, in ascending material number, limited before any ordering by rate.
   state.hits.clear();
   const int limit = state.switches.maxHits;
-  const qsizetype expected = limit > 0 ? std::min<qsizetype>(limit, all.size()) : all.size();
-  state.hits.zn.reserve(expected);
-  state.hits.per.reserve(expected);
-  state.hits.title.reserve(expected);
-  QList<qsizetype> pendingEntries;
-  QList<SearchSlot> pendingSlots;
-  QHash<int, QString> rates;  // the few rates a search gives, each made once and shared by its hits
-  for (qsizetype i = 0; i < all.size() && (limit <= 0 || i < limit); ++i) entrySlots.Expect(all[i].first);
-  for (const auto& hit : std::as_const(all)) {
-    if (limit > 0 && state.hits.size() >= limit) break;
-    state.hits.zn.append(SixDigits(hit.first));
-    auto rate = rates.find(hit.second);
-    if (rate == rates.end()) rate = rates.insert(hit.second, FourDigits(hit.second));
-    state.hits.per.append(*rate);
-    SearchSlot slot;
-    const int r = entrySlots.Read(hit.first, slot);
-    if (r == kSlotDiscarded) {
+  const qsizetype count = limit > 0 ? std::min<qsizetype>(limit, all.size()) : all.size();
+  if (!state.conditions.any()) hitSlots = ReadHitSlots(all, count);
+  state.hits.zn.reserve(count);
+  state.hits.per.reserve(count);
+  state.hits.title.reserve(count);
+  std::vector<PendingTitle> pending;
+  pending.reserve(static_cast<size_t>(count));
+  std::vector<std::pair<int, QString>> rates;  // the few rates a search gives, each made once and shared by its hits
+  for (qsizetype i = 0; i < count; ++i) {
+    const auto [number, rate] = all[i];
+    state.hits.zn.append(SixDigits(number));
+    auto r = std::find_if(rates.begin(), rates.end(), [rate](const auto& known) { return known.first == rate; });
+    if (r == rates.end()) r = rates.insert(rates.end(), {rate, FourDigits(rate)});
+    state.hits.per.append(r->second);
+    const HitSlot& s = hitSlots[static_cast<size_t>(i)];
+    if (s.result == kSlotDiscarded) {
       state.hits.title.append(kDiscardedTitle);
     } else {
       state.hits.title.append(kUnknownTitle);
-      if (r == kSlotPlace) {
-        pendingEntries.append(state.hits.size() - 1);
-        pendingSlots.append(slot);
-      }
+      if (s.result == kSlotPlace) pending.push_back({s.slot.placeFile, s.slot.placeRecord, i});
     }
   }
   // Titles from the holding records: each holding file opened once, its records read at their places.
-  std::vector<PendingTitle> pending;
-  pending.reserve(static_cast<size_t>(pendingEntries.size()));
-  for (qsizetype i = 0; i < pendingEntries.size(); ++i)
-    pending.push_back({pendingSlots[i].placeFile, pendingSlots[i].placeRecord, pendingEntries[i]});
   report.damagedFiles += ReadHoldingTitles(pending, state.hits.title.data());
   return static_cast<int>(state.hits.size());
 }

@@ -226,6 +226,43 @@ TEST_F(IndexSearchTest, ManyHitsOverManyHoldingFilesGetTheirOwnTitles) {
   EXPECT_EQ(unknown, 50);
 }
 
+TEST_F(IndexSearchTest, ManyHitsOverManyEntryFilesTakeTheirOwnSlots) {
+  // 1,200 hits, every fifth number from 1 (1, 6, ..., 5996), over six entry files: enough for the slot
+  // reads to be split into parts. Entry file 2 is cut after 100 slots, entry file 4 is missing and 1501 is
+  // discarded; hit k's holding record is record k / 12 of place file k % 12.
+  constexpr int kItems = 1200;
+  QByteArray entries[6];
+  for (QByteArray& e : entries) e = QByteArray(8000, '\0');
+  QByteArray holdings[12];
+  for (QByteArray& h : holdings) h = QByteArray(1024 * 100, '\0');
+  QStringList lines;
+  for (int k = 0; k < kItems; ++k) {
+    const int n = 1 + 5 * k, f = k % 12, r = k / 12;
+    const int at = ((n - 1) % 1000) * 8;
+    PutLe(entries[(n - 1) / 1000], at, f, 2);
+    PutLe(entries[(n - 1) / 1000], at + 2, r, 2);
+    entries[(n - 1) / 1000][at + 4] = static_cast<char>(n == 1501 ? 4 : 1);
+    const QString units = QStringLiteral(",$v%1,$T蔵書%1,$$\r\n").arg(n);
+    for (qsizetype i = 0; i < units.size(); ++i) PutLe(holdings[f], static_cast<int>(r * 1024 + i * 2), units[i].unicode(), 2);
+    lines.append(QStringLiteral("%1,蔵書票,1").arg(n));
+  }
+  for (int e = 0; e < 6; ++e)
+    if (e != 4) Put(Data(QStringLiteral("LXBASEDAT/ZENTORY/Zentory%1").arg(e)), e == 2 ? entries[e].left(100 * 8) : entries[e]);
+  for (int f = 0; f < 12; ++f) Put(Data(QStringLiteral("LXBASEDAT/ZLDATA/LSYOSI%1").arg(f)), holdings[f]);
+  AppendIndexLines(QStringLiteral("蔵書"), lines);
+
+  SearchState s = PlainState();
+  s.keyList = {QStringLiteral("蔵書票")};
+  ASSERT_EQ(SearchIndexFiles(s), kItems);
+  for (int k = 0; k < kItems; ++k) {
+    const int n = 1 + 5 * k;
+    ASSERT_EQ(s.hits.zn[k], QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')));
+    const bool noSlot = (n > 2100 && n <= 3000) || (n > 4000 && n <= 5000);
+    const QString expected = n == 1501 ? kDiscardedTitle : noSlot ? kUnknownTitle : QStringLiteral("蔵書%1").arg(n);
+    EXPECT_EQ(s.hits.title[k], expected) << n;
+  }
+}
+
 }  // namespace
 }  // namespace lx::search
 

@@ -80,8 +80,40 @@ int ReadScanTitle(QStringView text, QString& title) {
 
 namespace {
 
-// Basic records read and matched at a time: 1 MB, which stays in the cache between its read and its match.
-constexpr int kScanBlockRecords = 256;
+// Basic records read and matched at a time: 512 KB, which stays in the processor's second-level cache
+// between its read and its match.
+constexpr int kScanBlockRecords = 128;
+// Records 4 KB (and holding records 1 KB) apart defeat the processor's own prefetching: the heads of the
+// record a few places on are asked for while this one is matched. A basic text is about 300 bytes, a
+// holding text about 150.
+constexpr int kScanAhead = 3;
+inline void PrefetchRecordHeads(const char* basic, const char* holding) {
+#if defined(__SSE2__)
+  if (basic)
+    for (int line = 0; line < 6; ++line) _mm_prefetch(basic + line * 64, _MM_HINT_T0);
+  if (holding)
+    for (int line = 0; line < 3; ++line) _mm_prefetch(holding + line * 64, _MM_HINT_T0);
+#else
+  Q_UNUSED(basic);
+  Q_UNUSED(holding);
+#endif
+}
+
+#if defined(LX_SCAN_AVX2)
+// The top bits of the 32 bytes of a wide compare.
+__attribute__((target("avx2"))) inline quint64 WideMask(__m256i v) {
+  return static_cast<quint64>(static_cast<unsigned>(_mm256_movemask_epi8(v)));
+}
+#endif
+
+// True when the units at p begin with word w (which fits before the end of the units). Most places where
+// a word's first unit stands ("図" of "図書費" for "図鑑") differ in the unit after it: no call for them.
+inline bool SameUnits(const char16_t* p, const QString& w) {
+  const auto* u = reinterpret_cast<const char16_t*>(w.constData());
+  const qsizetype n = w.size();
+  if (n > 1 && p[1] != u[1]) return false;
+  return std::memcmp(p, u, static_cast<size_t>(n) * 2) == 0;
+}
 
 // The search words of one scan, tested together in one pass over a record's units: a table by the low byte
 // of each word's first unit tells at each position which words may begin there.
@@ -124,7 +156,7 @@ class WordSet {
         const int b = std::countr_zero(maybe);
         maybe &= maybe - 1;
         const QString& w = words_[b];
-        if (w.size() <= n - i && std::memcmp(p + i, w.constData(), static_cast<size_t>(w.size()) * 2) == 0)
+        if (w.size() <= n - i && SameUnits(p + i, w))
           found |= quint64(1) << b;
       }
     }
@@ -132,17 +164,17 @@ class WordSet {
   }
 #if defined(__SSE2__) || defined(LX_SCAN_AVX2)
   // The words that begin at the places a compare marked: `starts` has two bits a unit, from unit `i` on.
-  quint64 MatchStarts(const char16_t* p, qsizetype max, qsizetype i, unsigned starts, quint64 found) const {
+  quint64 MatchStarts(const char16_t* p, qsizetype max, qsizetype i, quint64 starts, quint64 found) const {
     while (starts && found != all_) {
       const int at = std::countr_zero(starts);
-      starts &= ~(3u << at);
+      starts &= ~(quint64(3) << at);
       const qsizetype pos = i + at / 2;
       quint64 maybe = start_[p[pos] & 0xFF] & ~found;
       while (maybe) {
         const int b = std::countr_zero(maybe);
         maybe &= maybe - 1;
         const QString& w = words_[b];
-        if (w.size() <= max - pos && std::memcmp(p + pos, w.constData(), static_cast<size_t>(w.size()) * 2) == 0)
+        if (w.size() <= max - pos && SameUnits(p + pos, w))
           found |= quint64(1) << b;
       }
     }
@@ -181,7 +213,8 @@ class WordSet {
   }
 #endif
 #if defined(LX_SCAN_AVX2)
-  // The same sixteen units at a time, on processors that have the wider compares.
+  // Thirty-two units at a time in two wide compares, on processors that have them: one mask of the places
+  // where a word's first unit stands and one of the zero units, two bits a unit.
   __attribute__((target("avx2"))) qsizetype MatchRecordAvx2(const char16_t* p, qsizetype max,
                                                              quint64* foundOut) const {
     __m256i first[8];
@@ -190,14 +223,18 @@ class WordSet {
     const __m256i zero = _mm256_setzero_si256();
     quint64 found = empty_;
     qsizetype i = 0;
-    for (; i + 16 <= max; i += 16) {
-      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-      __m256i hit = _mm256_setzero_si256();
-      for (size_t f = 0; f < k; ++f) hit = _mm256_or_si256(hit, _mm256_cmpeq_epi16(v, first[f]));
-      unsigned starts = static_cast<unsigned>(_mm256_movemask_epi8(hit));
-      const unsigned zeros = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(v, zero)));
-      if (zeros) starts &= (1u << std::countr_zero(zeros)) - 1;
-      found = MatchStarts(p, max, i, starts, found);
+    for (; i + 32 <= max; i += 32) {
+      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 16));
+      __m256i ha = _mm256_cmpeq_epi16(a, first[0]), hb = _mm256_cmpeq_epi16(b, first[0]);
+      for (size_t f = 1; f < k; ++f) {
+        ha = _mm256_or_si256(ha, _mm256_cmpeq_epi16(a, first[f]));
+        hb = _mm256_or_si256(hb, _mm256_cmpeq_epi16(b, first[f]));
+      }
+      quint64 starts = WideMask(ha) | WideMask(hb) << 32;
+      const quint64 zeros = WideMask(_mm256_cmpeq_epi16(a, zero)) | WideMask(_mm256_cmpeq_epi16(b, zero)) << 32;
+      if (zeros) starts &= (quint64(1) << std::countr_zero(zeros)) - 1;
+      if (starts) found = MatchStarts(p, max, i, starts, found);
       if (zeros) {
         *foundOut = found;
         return i + std::countr_zero(zeros) / 2;
@@ -246,31 +283,98 @@ bool PlainField(QStringView t) {
   return true;
 }
 
-// One record's hit. A record found by one word whose word and title keep the line plain is kept as its
-// parts, and its line "<six digits>,<rate>,<word>,<title>" is made only where two hits of one number must be
-// compared as text; any other hit keeps the line as the record's lines were merged.
-struct ScanHit {
-  qint32 number = 0;
-  QString weight, word, title;  // the parts (line empty)
-  QString line;                 // the whole line (parts empty)
-  QString Line() const { return line.isEmpty() ? HitLine(number, weight, word, title) : line; }
-  int SortNumber() const { return line.isEmpty() ? number % 1000000 : QStringView(line).left(6).toInt(); }
-};
+// The hits of one scan. A record found by one word whose word and title keep the line plain is kept as its
+// number, its word and its title in one buffer of all titles; its line "<six digits>,<rate>,<word>,<title>"
+// is made only where two hits of one number must be compared as text. Any other hit keeps the line as the
+// record's lines were merged. No hit holds a string of its own until the list is handed over.
+class ScanHits {
+ public:
+  ScanHits(const WordSet& words, const QString& weight) : words_(words), weight_(weight) {}
+  // A plain hit of word `word`, its title the units at `title`.
+  void AddPlain(qint32 number, qsizetype word, QStringView title) {
+    hits_.push_back(Hit{number, number % 1000000, static_cast<qint32>(word), static_cast<qint32>(titles_.size()),
+                        static_cast<qint32>(title.size())});
+    titles_.insert(titles_.end(), title.utf16(), title.utf16() + title.size());
+  }
+  void AddLine(qint32 number, QString line) {
+    hits_.push_back(Hit{number, QStringView(line).left(6).toInt(), -1, static_cast<qint32>(lines_.size()), 0});
+    lines_.push_back(std::move(line));
+  }
+  size_t size() const { return hits_.size(); }
+  void Truncate(size_t n) {
+    if (n >= hits_.size()) return;
+    // Lines and titles of the hits dropped stay behind in their buffers, unreferenced, until the scan ends.
+    hits_.resize(n);
+  }
+  // Sorts the hits as the suite's sorted lists sort their lines. Lines begin with six digits, which decide
+  // first, so hits are ordered by the number and only hits of one number are compared as text.
+  void Sort() {
+    std::stable_sort(hits_.begin(), hits_.end(), [&](const Hit& a, const Hit& b) {
+      if (a.sortNumber != b.sortNumber) return a.sortNumber < b.sortNumber;
+      return platform::ListTextLess(Line(a), Line(b));
+    });
+  }
+  // Appends the hits, in their order, to the three lists of `hits` (at most `limit` entries there, 0 no
+  // limit).
+  void HandOver(SearchHits& hits, int limit) const {
+    const qsizetype room = limit > 0 ? std::min<qsizetype>(limit, static_cast<qsizetype>(hits_.size()))
+                                     : static_cast<qsizetype>(hits_.size());
+    hits.zn.reserve(room);
+    hits.per.reserve(room);
+    hits.title.reserve(room);
+    for (const Hit& hit : hits_) {
+      if (limit > 0 && hits.size() >= limit) break;
+      if (hit.word >= 0) {
+        // A plain line of its parts: its number, rate and title as the line would split.
+        if (hit.number % 1000000 == 0) continue;
+        hits.zn.append(SixDigits(hit.number));
+        hits.per.append(weight_);
+        hits.title.append(Title(hit).toString());
+      } else {
+        AppendLine(hits, lines_[static_cast<size_t>(hit.at)]);
+      }
+    }
+  }
 
-// Sorts hits as the suite's sorted lists sort their lines. Lines begin with six digits, which decide first,
-// so hits are ordered by the number and only hits of one number are compared as text.
-void SortHits(std::vector<ScanHit>& hits) {
-  std::vector<std::pair<int, size_t>> order(hits.size());
-  for (size_t i = 0; i < hits.size(); ++i) order[i] = {hits[i].SortNumber(), i};
-  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first < b.first;
-    return platform::ListTextLess(hits[a.second].Line(), hits[b.second].Line());
-  });
-  std::vector<ScanHit> sorted;
-  sorted.reserve(hits.size());
-  for (const auto& o : order) sorted.push_back(std::move(hits[o.second]));
-  hits = std::move(sorted);
-}
+ private:
+  struct Hit {
+    qint32 number;      // the material number as its place holds it
+    qint32 sortNumber;  // the number its line begins with
+    qint32 word;        // the word of a plain hit; -1 for a whole line
+    qint32 at, size;    // the title in titles_ (plain), or the line in lines_
+  };
+  QStringView Title(const Hit& hit) const { return QStringView(titles_.data() + hit.at, hit.size); }
+  QString Line(const Hit& hit) const {
+    return hit.word >= 0 ? HitLine(hit.number, weight_, words_.at(hit.word), Title(hit).toString())
+                         : lines_[static_cast<size_t>(hit.at)];
+  }
+  static void AppendLine(SearchHits& hits, const QString& line) {
+    if (line.isEmpty()) return;
+    // A line of three commas and no blank, control character or quote splits at its commas.
+    bool plain = line.count(QLatin1Char(',')) == 3;
+    for (qsizetype i = 0; plain && i < line.size(); ++i)
+      if (line[i].unicode() <= 0x20 || line[i] == QLatin1Char('"')) plain = false;
+    if (plain) {
+      if (QStringView(line).left(6) == u"000000") return;
+      const qsizetype c1 = 6, c2 = line.indexOf(QLatin1Char(','), c1 + 1), c3 = line.indexOf(QLatin1Char(','), c2 + 1);
+      hits.zn.append(line.left(c1));
+      hits.per.append(line.mid(c1 + 1, c2 - c1 - 1));
+      hits.title.append(line.mid(c3 + 1));
+      return;
+    }
+    const QStringList f = platform::SplitCommaText(line);
+    if (f.size() < 4 || platform::FieldInt(f[0]) == 0) return;
+    hits.zn.append(f[0]);
+    hits.per.append(f[1]);
+    hits.title.append(f[3]);
+  }
+
+  const WordSet& words_;
+  const QString& weight_;
+  std::vector<Hit> hits_;
+  std::vector<char16_t> titles_;
+  std::vector<QString> lines_;
+};
 
 }  // namespace
 
@@ -297,8 +401,9 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
   for (qsizetype i = 0; i < words.size(); ++i) plainWord[static_cast<size_t>(i)] = PlainField(words.at(i));
 
   state.itiran.clear();
-  std::vector<ScanHit> all;
+  ScanHits all(words, weight);
   QStringList recordHits;
+  std::vector<char16_t> shownTitle;
   // One record with its holding record (empty `hold` without one): its hits appended to `all`.
   const auto scanRecord = [&](qint32 number, const char* basic, const char* holding) {
     QStringView text, hold;
@@ -324,114 +429,103 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
 #endif
     if (found == 0 && words.size() <= 64) return;
     if (state.conditions.any() && !PassesConditions(text.toString(), state.conditions)) return;
-    QString title;
     qsizetype first = -1, count = 0;
     for (qsizetype i = 0; i < words.size(); ++i) {
       if (!words.Has(found, i, text, hold)) continue;
       if (count++ == 0) first = i;
     }
     if (count == 0) return;
+    // The title with its commas and blanks turned into "/".
+    QStringView title = kScanUnknownTitle;  // which has no comma or blank
     QStringView shown;
     if (ScanTitleView(text, &shown)) {
-      // The title with its commas and blanks turned into "/", made in one piece.
-      title.resize(shown.size());
-      char16_t* out = reinterpret_cast<char16_t*>(title.data());
+      shownTitle.resize(static_cast<size_t>(shown.size()));
       for (qsizetype u = 0; u < shown.size(); ++u) {
         const char16_t c = shown.utf16()[u];
-        out[u] = c == u',' || c == u' ' ? u'/' : c;
+        shownTitle[static_cast<size_t>(u)] = c == u',' || c == u' ' ? u'/' : c;
       }
-    } else {
-      title = CommaBlankToSlash(kScanUnknownTitle);
+      title = QStringView(shownTitle.data(), shown.size());
     }
     if (count == 1 && plainWord[static_cast<size_t>(first)] && PlainField(title)) {
-      all.push_back(ScanHit{number, weight, words.at(first), title, QString()});
+      all.AddPlain(number, first, title);
       return;
     }
     recordHits.clear();
+    const QString titleText = title.toString();
     for (qsizetype i = first; i < words.size(); ++i)
-      if (words.Has(found, i, text, hold)) recordHits.append(HitLine(number, weight, words.at(i), title));
+      if (words.Has(found, i, text, hold)) recordHits.append(HitLine(number, weight, words.at(i), titleText));
     if (recordHits.size() > 1) {
       SortList(recordHits);
       MergeHitLines(recordHits);
     }
-    for (QString& line : recordHits) all.push_back(ScanHit{number, QString(), QString(), QString(), std::move(line)});
+    for (QString& line : recordHits) all.AddLine(number, std::move(line));
   };
 
-  // The basic records a block at a time, matched while the block is still in the cache; the holding
-  // file (1 MB) in one read.
+  // A place file's basic records a block at a time, each block matched while it is still in the cache, and
+  // with them (asked for) the holding records of the same places, read in step. The status of the basic
+  // file as SyosiFileBlocks::Close gives it; `rl` that of the holding file (-1 none opened, -3 a read failed).
   PlaceSlotFiles places;
   store::SyosiFileBlocks basics(store::RecordKind::Basic, kScanBlockRecords);
-  store::SyosiFileBlocks holdings(store::RecordKind::Holding, store::kSlotsPerFile);
+  store::SyosiFileBlocks holdings(store::RecordKind::Holding, kScanBlockRecords);
+  const auto scanFile = [&](int k, bool withHoldings, int& rl) {
+    rl = -1;
+    if (basics.Open(k) != 0) return -1;
+    if (withHoldings && holdings.Open(k) == 0) rl = 0;
+    const qsizetype records = places.size();
+    for (int block = basics.Next(); block > 0; block = basics.Next()) {
+      int held = 0;  // holding records in step with this block
+      if (rl == 0) {
+        held = holdings.Next();
+        if (held < 0) rl = -3;
+        held = std::max(held, 0);
+      }
+      for (int i = 0; i < block; ++i) {
+        const int j = basics.first() + i;
+        PrefetchRecordHeads(i + kScanAhead < block ? basics.Record(i + kScanAhead) : nullptr,
+                            i + kScanAhead < held ? holdings.Record(i + kScanAhead) : nullptr);
+        if (j >= records) break;
+        const qint32 number = places[j];
+        if (number <= 0) continue;
+        scanRecord(number, basics.Record(i), i < held ? holdings.Record(i) : nullptr);
+      }
+    }
+    if (rl == 0) {
+      // The rest of a holding file longer than its basic file, so that its own status is known.
+      while (holdings.Next() > 0) {
+      }
+      rl = holdings.Close();
+    }
+    return basics.Close();
+  };
   const int total = static_cast<int>(state.sentoryList.size());
   int done = 0;
   for (const QString& name : state.sentoryList) {
     const int k = SentoryNumberOfName(name);
     const int rs = places.Read(k);
     if (rs == -2) ++report.damagedFiles;
-    if ((rs == 0 || rs == -2) && basics.Open(k) == 0) {
-      int holdingCount = 0, rl = -1;
-      if (state.switches.holdingRecords && holdings.Open(k) == 0) {
-        holdingCount = holdings.Next();
-        rl = holdings.Close();
-        if (rl != 0 && rl != -2) holdingCount = 0;
-      }
-      // A file that cannot be read to its end gives no hit.
+    if (rs == 0 || rs == -2) {
       const size_t before = all.size();
-      const qsizetype records = places.size();
-      for (int block = basics.Next(); block > 0; block = basics.Next()) {
-        for (int i = 0; i < block; ++i) {
-          const int j = basics.first() + i;
-          if (j >= records) break;
-          const qint32 number = places[j];
-          if (number <= 0) continue;
-          scanRecord(number, basics.Record(i), j < holdingCount ? holdings.Record(j) : nullptr);
-        }
+      int rl = -1;
+      int rb = scanFile(k, state.switches.holdingRecords, rl);
+      if (rl == -3) {
+        // A holding file that cannot be read to its end: the place file's records matched without it.
+        all.Truncate(before);
+        rb = scanFile(k, false, rl);
       }
-      const int rb = basics.Close();
       if (rb == 0 || rb == -2) {
         ++report.filesRead;
         report.damagedFiles += (rb == -2 ? 1 : 0) + (rl == -2 ? 1 : 0);
-      } else {
-        all.erase(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+      } else if (rb != -1) {
+        // A file that cannot be read to its end gives no hit.
+        all.Truncate(before);
       }
     }
     ++done;
     if (progress) progress(done, total);
   }
-  SortHits(all);
-
+  all.Sort();
   state.hits.clear();
-  const int limit = state.switches.maxHits;
-  for (const ScanHit& hit : all) {
-    if (limit > 0 && state.hits.size() >= limit) break;
-    if (hit.line.isEmpty()) {
-      // A plain line of its parts: its number, rate and title as the line would split.
-      if (hit.number % 1000000 == 0) continue;
-      state.hits.zn.append(SixDigits(hit.number));
-      state.hits.per.append(hit.weight);
-      state.hits.title.append(hit.title);
-      continue;
-    }
-    const QString& line = hit.line;
-    if (line.isEmpty()) continue;
-    // A line of three commas and no blank, control character or quote splits at its commas.
-    bool plain = line.count(QLatin1Char(',')) == 3;
-    for (qsizetype i = 0; plain && i < line.size(); ++i)
-      if (line[i].unicode() <= 0x20 || line[i] == QLatin1Char('"')) plain = false;
-    if (plain) {
-      if (QStringView(line).left(6) == u"000000") continue;
-      const qsizetype c1 = 6, c2 = line.indexOf(QLatin1Char(','), c1 + 1), c3 = line.indexOf(QLatin1Char(','), c2 + 1);
-      state.hits.zn.append(line.left(c1));
-      state.hits.per.append(line.mid(c1 + 1, c2 - c1 - 1));
-      state.hits.title.append(line.mid(c3 + 1));
-      continue;
-    }
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() < 4 || platform::FieldInt(f[0]) == 0) continue;
-    state.hits.zn.append(f[0]);
-    state.hits.per.append(f[1]);
-    state.hits.title.append(f[3]);
-  }
+  all.HandOver(state.hits, state.switches.maxHits);
   return static_cast<int>(state.hits.size());
 }
 

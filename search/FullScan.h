@@ -1,7 +1,8 @@
 #pragma once
 // The full scan (全文検索): every basic record of the collection (and, with 個別館も検索, every holding
 // record) tested against the search words. Each Sentory, BSYOSI and LSYOSI file is read once, the basic
-// records in blocks of 1 MB matched while the block is still in the cache (store/collection/SyosiFileBlocks.h).
+// records in blocks of 512 KB and the holding records of the same places with them, each block matched while
+// it is still in the cache (store/collection/SyosiFileBlocks.h).
 //
 // Full-scan hit line: "<six-digit number>,<four-digit rate>,<word>,<title of at most 10 units>". The hit
 // entries and the ordering are those of the index search (IndexSearch.h).

@@ -88,6 +88,30 @@ TEST_F(FullScanTest, DamagedAndMissingFilesAreSkipped) {
   EXPECT_EQ(ScanCollection(s), 0);
 }
 
+TEST_F(FullScanTest, HoldingFilesCutShortOrUnreadable) {
+  SearchState s = State();
+  s.switches.holdingRecords = true;
+  const QString holdings = Data("LXBASEDAT/ZLDATA/LSYOSI0");
+  const QByteArray whole = Get(holdings);
+  const auto scan = [&](const QString& word, SearchReport* report = nullptr) {
+    s.keyList = {word};
+    return ScanCollection(s, {}, report);
+  };
+  // Cut inside its second record: the first holding record is still matched, the file counted damaged.
+  Put(holdings, whole.left(1024 + 10));
+  SearchReport report;
+  EXPECT_EQ(scan(QStringLiteral("青空書店"), &report), 1);
+  EXPECT_EQ(report.damagedFiles, 1);
+  Put(holdings, whole.left(100));
+  EXPECT_EQ(scan(QStringLiteral("青空書店")), 0);
+  // A holding file that cannot be read: its place file is matched on the basic records alone.
+  ASSERT_TRUE(QFile::remove(holdings));
+  ASSERT_TRUE(QDir().mkdir(holdings));
+  EXPECT_EQ(scan(QStringLiteral("青空書店")), 0);
+  EXPECT_EQ(scan(QStringLiteral("はらぺこ")), 1);
+  EXPECT_EQ(s.hits.zn, QStringList{QStringLiteral("000001")});
+}
+
 TEST_F(FullScanTest, TitlesAreNeverCutInsideASurrogatePair) {
   QString title;
   // 𠮷 (U+20BB7) as the tenth and eleventh units of the title.
@@ -135,7 +159,7 @@ TEST_F(LargeScanTest, EveryPlaceFileIsScanned) {
   SetRecord(true, 119, 999, QStringLiteral(",$v120000,$T1最後の一冊,$b913.6,$$"));
   SetRecord(true, 99, 0, QStringLiteral(",$v99001,$T1九十九番目の一冊,$b913.6,$$"));
   SetRecord(true, 0, 0, QStringLiteral(",$v1,$T1最初の一冊,$b913,$$"));
-  // Records on both sides of the place files' read blocks (256 records each), one known by its holding record.
+  // Records on both sides of the place files' read blocks (128 records each), one known by its holding record.
   SetRecord(true, 7, 255, QStringLiteral(",$v7256,$T1境目の前の一冊,$b913.6,$$"));
   SetRecord(true, 7, 256, QStringLiteral(",$v7257,$T1境目の後,$b913.6,$$"));
   SetRecord(false, 7, 256, QStringLiteral(",$M一冊書房,$$"));

@@ -1,7 +1,9 @@
 #include "search/FullScan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <memory>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -14,6 +16,7 @@
 #include <cstring>
 
 #include "platform/CommaText.h"
+#include "platform/Parts.h"
 #include "platform/Paths.h"
 #include "platform/TextCompare.h"
 #include "search/SearchConditions.h"
@@ -80,9 +83,10 @@ int ReadScanTitle(QStringView text, QString& title) {
 
 namespace {
 
-// Basic records read and matched at a time: 512 KB, which stays in the processor's second-level cache
-// between its read and its match.
-constexpr int kScanBlockRecords = 128;
+// Records read at a time: a whole place file, its basic records in one read (4 MB) and its holding records
+// in another (1 MB). On a school's share every read is a round trip; the buffers stay in the processor's
+// last-level cache, and the record heads are asked for ahead of the match.
+constexpr int kScanBlockRecords = store::kSlotsPerFile;
 // Records 4 KB (and holding records 1 KB) apart defeat the processor's own prefetching: the heads of the
 // record a few places on are asked for while this one is matched. A basic text is about 300 bytes, a
 // holding text about 150.
@@ -300,6 +304,16 @@ class ScanHits {
     hits_.push_back(Hit{number, QStringView(line).left(6).toInt(), -1, static_cast<qint32>(lines_.size()), 0});
     lines_.push_back(std::move(line));
   }
+  // Adds the hits of another scan of the same words after these.
+  void Append(const ScanHits& other) {
+    const auto titleBase = static_cast<qint32>(titles_.size()), lineBase = static_cast<qint32>(lines_.size());
+    for (Hit hit : other.hits_) {
+      hit.at += hit.word >= 0 ? titleBase : lineBase;
+      hits_.push_back(hit);
+    }
+    titles_.insert(titles_.end(), other.titles_.begin(), other.titles_.end());
+    lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+  }
   size_t size() const { return hits_.size(); }
   void Truncate(size_t n) {
     if (n >= hits_.size()) return;
@@ -376,6 +390,155 @@ class ScanHits {
   std::vector<QString> lines_;
 };
 
+// One part of a scan: place files read and matched one after the other into hits of its own, with buffers
+// of its own, so that parts run side by side share only the words.
+class ScanPart {
+ public:
+  ScanPart(const WordSet& words, const std::vector<bool>& plainWord, const QString& weight,
+           const SearchConditions& conditions, bool withHoldings)
+      : hits(words, weight),
+        words_(words),
+        plainWord_(plainWord),
+        weight_(weight),
+        conditions_(conditions),
+        withHoldings_(withHoldings),
+        basics_(store::RecordKind::Basic, kScanBlockRecords),
+        holdings_(store::RecordKind::Holding, kScanBlockRecords) {}
+
+  // Scans the place file of Sentory name `name`.
+  void ScanPlaceFile(const QString& name) {
+    const int k = SentoryNumberOfName(name);
+    const int rs = places_.Read(k);
+    if (rs == -2) ++report.damagedFiles;
+    if (rs != 0 && rs != -2) return;
+    const size_t before = hits.size();
+    int rl = -1;
+    int rb = ScanFile(k, withHoldings_, rl);
+    if (rl == -3) {
+      // A holding file that cannot be read to its end: the place file's records matched without it.
+      hits.Truncate(before);
+      rb = ScanFile(k, false, rl);
+    }
+    if (rb == 0 || rb == -2) {
+      ++report.filesRead;
+      report.damagedFiles += (rb == -2 ? 1 : 0) + (rl == -2 ? 1 : 0);
+    } else if (rb != -1) {
+      // A file that cannot be read to its end gives no hit.
+      hits.Truncate(before);
+    }
+  }
+
+  ScanHits hits;
+  SearchReport report;
+
+ private:
+  // A place file's basic records a block at a time, and with them (asked for) the holding records of the
+  // same places, read in step. The status of the basic file as SyosiFileBlocks::Close gives it; `rl` that
+  // of the holding file (-1 none opened, -3 a read failed).
+  int ScanFile(int k, bool withHoldings, int& rl) {
+    rl = -1;
+    if (basics_.Open(k) != 0) return -1;
+    if (withHoldings && holdings_.Open(k) == 0) rl = 0;
+    const qsizetype records = places_.size();
+    for (int block = basics_.Next(); block > 0; block = basics_.Next()) {
+      int held = 0;  // holding records in step with this block
+      if (rl == 0) {
+        held = holdings_.Next();
+        if (held < 0) rl = -3;
+        held = std::max(held, 0);
+      }
+      for (int i = 0; i < block; ++i) {
+        const int j = basics_.first() + i;
+        PrefetchRecordHeads(i + kScanAhead < block ? basics_.Record(i + kScanAhead) : nullptr,
+                            i + kScanAhead < held ? holdings_.Record(i + kScanAhead) : nullptr);
+        if (j >= records) break;
+        const qint32 number = places_[j];
+        if (number <= 0) continue;
+        ScanRecord(number, basics_.Record(i), i < held ? holdings_.Record(i) : nullptr);
+      }
+    }
+    if (rl == 0) {
+      // The rest of a holding file longer than its basic file, so that its own status is known.
+      while (holdings_.Next() > 0) {
+      }
+      rl = holdings_.Close();
+    }
+    return basics_.Close();
+  }
+
+  // One record with its holding record (none: nullptr): its hits added.
+  void ScanRecord(qint32 number, const char* basic, const char* holding) {
+    QStringView text, hold;
+    quint64 found = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // The units are little-endian already: matched where they lie in the buffer, up to the first zero.
+    const auto* b = reinterpret_cast<const char16_t*>(basic);
+    text = QStringView(b, words_.MatchRecord(b, store::kBsyosiUnits, &found));
+    if (holding) {
+      const auto* h = reinterpret_cast<const char16_t*>(holding);
+      quint64 more = 0;
+      hold = QStringView(h, words_.MatchRecord(h, store::kLsyosiUnits, &more));
+      found |= more;
+    }
+#else
+    QString basicCopy, holdingCopy;
+    text = store::RecordUnitsView(basic, store::kBsyosiUnits, basicCopy);
+    found = words_.Match(reinterpret_cast<const char16_t*>(text.data()), text.size());
+    if (holding) {
+      hold = store::RecordUnitsView(holding, store::kLsyosiUnits, holdingCopy);
+      found |= words_.Match(reinterpret_cast<const char16_t*>(hold.data()), hold.size());
+    }
+#endif
+    if (found == 0 && words_.size() <= 64) return;
+    if (conditions_.any() && !PassesConditions(text.toString(), conditions_)) return;
+    qsizetype first = -1, count = 0;
+    for (qsizetype i = 0; i < words_.size(); ++i) {
+      if (!words_.Has(found, i, text, hold)) continue;
+      if (count++ == 0) first = i;
+    }
+    if (count == 0) return;
+    // The title with its commas and blanks turned into "/".
+    QStringView title = kScanUnknownTitle;  // which has no comma or blank
+    QStringView shown;
+    if (ScanTitleView(text, &shown)) {
+      shownTitle_.resize(static_cast<size_t>(shown.size()));
+      for (qsizetype u = 0; u < shown.size(); ++u) {
+        const char16_t c = shown.utf16()[u];
+        shownTitle_[static_cast<size_t>(u)] = c == u',' || c == u' ' ? u'/' : c;
+      }
+      title = QStringView(shownTitle_.data(), shown.size());
+    }
+    if (count == 1 && plainWord_[static_cast<size_t>(first)] && PlainField(title)) {
+      hits.AddPlain(number, first, title);
+      return;
+    }
+    recordHits_.clear();
+    const QString titleText = title.toString();
+    for (qsizetype i = first; i < words_.size(); ++i)
+      if (words_.Has(found, i, text, hold)) recordHits_.append(HitLine(number, weight_, words_.at(i), titleText));
+    if (recordHits_.size() > 1) {
+      SortList(recordHits_);
+      MergeHitLines(recordHits_);
+    }
+    for (QString& line : recordHits_) hits.AddLine(number, std::move(line));
+  }
+
+  const WordSet& words_;
+  const std::vector<bool>& plainWord_;
+  const QString& weight_;
+  const SearchConditions& conditions_;
+  const bool withHoldings_;
+  PlaceSlotFiles places_;
+  store::SyosiFileBlocks basics_, holdings_;
+  QStringList recordHits_;
+  std::vector<char16_t> shownTitle_;
+};
+
+// Place files a part scans: a large collection is scanned in a few parts side by side, each a run of
+// neighbouring place files, since on a school's share most of a file's time is spent waiting for it.
+constexpr std::size_t kScanFilesPerPart = 8;
+constexpr std::size_t kScanMaxParts = 4;
+
 }  // namespace
 
 int ScanCollection(SearchState& state, const std::function<void(int, int)>& progress, SearchReport* reportOut) {
@@ -401,127 +564,29 @@ int ScanCollection(SearchState& state, const std::function<void(int, int)>& prog
   for (qsizetype i = 0; i < words.size(); ++i) plainWord[static_cast<size_t>(i)] = PlainField(words.at(i));
 
   state.itiran.clear();
-  ScanHits all(words, weight);
-  QStringList recordHits;
-  std::vector<char16_t> shownTitle;
-  // One record with its holding record (empty `hold` without one): its hits appended to `all`.
-  const auto scanRecord = [&](qint32 number, const char* basic, const char* holding) {
-    QStringView text, hold;
-    quint64 found = 0;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    // The units are little-endian already: matched where they lie in the buffer, up to the first zero.
-    const auto* b = reinterpret_cast<const char16_t*>(basic);
-    text = QStringView(b, words.MatchRecord(b, store::kBsyosiUnits, &found));
-    if (holding) {
-      const auto* h = reinterpret_cast<const char16_t*>(holding);
-      quint64 more = 0;
-      hold = QStringView(h, words.MatchRecord(h, store::kLsyosiUnits, &more));
-      found |= more;
-    }
-#else
-    QString basicCopy, holdingCopy;
-    text = store::RecordUnitsView(basic, store::kBsyosiUnits, basicCopy);
-    found = words.Match(reinterpret_cast<const char16_t*>(text.data()), text.size());
-    if (holding) {
-      hold = store::RecordUnitsView(holding, store::kLsyosiUnits, holdingCopy);
-      found |= words.Match(reinterpret_cast<const char16_t*>(hold.data()), hold.size());
-    }
-#endif
-    if (found == 0 && words.size() <= 64) return;
-    if (state.conditions.any() && !PassesConditions(text.toString(), state.conditions)) return;
-    qsizetype first = -1, count = 0;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-      if (!words.Has(found, i, text, hold)) continue;
-      if (count++ == 0) first = i;
-    }
-    if (count == 0) return;
-    // The title with its commas and blanks turned into "/".
-    QStringView title = kScanUnknownTitle;  // which has no comma or blank
-    QStringView shown;
-    if (ScanTitleView(text, &shown)) {
-      shownTitle.resize(static_cast<size_t>(shown.size()));
-      for (qsizetype u = 0; u < shown.size(); ++u) {
-        const char16_t c = shown.utf16()[u];
-        shownTitle[static_cast<size_t>(u)] = c == u',' || c == u' ' ? u'/' : c;
-      }
-      title = QStringView(shownTitle.data(), shown.size());
-    }
-    if (count == 1 && plainWord[static_cast<size_t>(first)] && PlainField(title)) {
-      all.AddPlain(number, first, title);
-      return;
-    }
-    recordHits.clear();
-    const QString titleText = title.toString();
-    for (qsizetype i = first; i < words.size(); ++i)
-      if (words.Has(found, i, text, hold)) recordHits.append(HitLine(number, weight, words.at(i), titleText));
-    if (recordHits.size() > 1) {
-      SortList(recordHits);
-      MergeHitLines(recordHits);
-    }
-    for (QString& line : recordHits) all.AddLine(number, std::move(line));
-  };
-
-  // A place file's basic records a block at a time, each block matched while it is still in the cache, and
-  // with them (asked for) the holding records of the same places, read in step. The status of the basic
-  // file as SyosiFileBlocks::Close gives it; `rl` that of the holding file (-1 none opened, -3 a read failed).
-  PlaceSlotFiles places;
-  store::SyosiFileBlocks basics(store::RecordKind::Basic, kScanBlockRecords);
-  store::SyosiFileBlocks holdings(store::RecordKind::Holding, kScanBlockRecords);
-  const auto scanFile = [&](int k, bool withHoldings, int& rl) {
-    rl = -1;
-    if (basics.Open(k) != 0) return -1;
-    if (withHoldings && holdings.Open(k) == 0) rl = 0;
-    const qsizetype records = places.size();
-    for (int block = basics.Next(); block > 0; block = basics.Next()) {
-      int held = 0;  // holding records in step with this block
-      if (rl == 0) {
-        held = holdings.Next();
-        if (held < 0) rl = -3;
-        held = std::max(held, 0);
-      }
-      for (int i = 0; i < block; ++i) {
-        const int j = basics.first() + i;
-        PrefetchRecordHeads(i + kScanAhead < block ? basics.Record(i + kScanAhead) : nullptr,
-                            i + kScanAhead < held ? holdings.Record(i + kScanAhead) : nullptr);
-        if (j >= records) break;
-        const qint32 number = places[j];
-        if (number <= 0) continue;
-        scanRecord(number, basics.Record(i), i < held ? holdings.Record(i) : nullptr);
-      }
-    }
-    if (rl == 0) {
-      // The rest of a holding file longer than its basic file, so that its own status is known.
-      while (holdings.Next() > 0) {
-      }
-      rl = holdings.Close();
-    }
-    return basics.Close();
-  };
   const int total = static_cast<int>(state.sentoryList.size());
-  int done = 0;
-  for (const QString& name : state.sentoryList) {
-    const int k = SentoryNumberOfName(name);
-    const int rs = places.Read(k);
-    if (rs == -2) ++report.damagedFiles;
-    if (rs == 0 || rs == -2) {
-      const size_t before = all.size();
-      int rl = -1;
-      int rb = scanFile(k, state.switches.holdingRecords, rl);
-      if (rl == -3) {
-        // A holding file that cannot be read to its end: the place file's records matched without it.
-        all.Truncate(before);
-        rb = scanFile(k, false, rl);
-      }
-      if (rb == 0 || rb == -2) {
-        ++report.filesRead;
-        report.damagedFiles += (rb == -2 ? 1 : 0) + (rl == -2 ? 1 : 0);
-      } else if (rb != -1) {
-        // A file that cannot be read to its end gives no hit.
-        all.Truncate(before);
-      }
+  const size_t files = static_cast<size_t>(total);
+  const size_t partCount = platform::PartsFor(files, kScanFilesPerPart, kScanMaxParts);
+  std::vector<std::unique_ptr<ScanPart>> parts;
+  for (size_t p = 0; p < partCount; ++p)
+    parts.push_back(std::make_unique<ScanPart>(words, plainWord, weight, state.conditions, state.switches.holdingRecords));
+  // The progress is told on the calling thread (by the first part), of the files every part has done.
+  // Nothing of the state is changed while the parts run: a shared list is only read (never detached).
+  std::atomic<int> done{0};
+  const QStringList& names = state.sentoryList;
+  platform::RunInParts(partCount, [&](size_t p) {
+    for (size_t f = files * p / partCount; f < files * (p + 1) / partCount; ++f) {
+      parts[p]->ScanPlaceFile(names.at(static_cast<qsizetype>(f)));
+      const int d = ++done;
+      if (p == 0 && progress) progress(d, total);
     }
-    ++done;
-    if (progress) progress(done, total);
+  });
+  if (progress && partCount > 1) progress(total, total);
+  ScanHits& all = parts[0]->hits;
+  for (size_t p = 0; p < partCount; ++p) {
+    if (p > 0) all.Append(parts[p]->hits);
+    report.filesRead += parts[p]->report.filesRead;
+    report.damagedFiles += parts[p]->report.damagedFiles;
   }
   all.Sort();
   state.hits.clear();

@@ -1,8 +1,8 @@
 #pragma once
 // The full scan (全文検索): every basic record of the collection (and, with 個別館も検索, every holding
-// record) tested against the search words. Each Sentory, BSYOSI and LSYOSI file is read once, the basic
-// records in blocks of 512 KB and the holding records of the same places with them, each block matched while
-// it is still in the cache (store/collection/SyosiFileBlocks.h).
+// record) tested against the search words. Each Sentory, BSYOSI and LSYOSI file is read once, in one read
+// each (store/collection/SyosiFileBlocks.h); a large collection's place files in a few runs side by side
+// (platform/Parts.h).
 //
 // Full-scan hit line: "<six-digit number>,<four-digit rate>,<word>,<title of at most 10 units>". The hit
 // entries and the ordering are those of the index search (IndexSearch.h).
@@ -18,9 +18,9 @@ inline constexpr int kScanNoLongWords = -2;     // none left after removing one-
 inline const QString kScanUnknownTitle = QStringLiteral("タイトル不明");
 
 // Runs the full scan on state.keyList over state.sentoryList (SearchReaders.h ListSentoryFiles).
-// `progress` (optional) is called after each Sentory name with (done, total). The number of hit entries,
-// kScanNoWords or kScanNoLongWords. Places whose slot holds no material number (0, or the discard mark -9)
-// give no hit.
+// `progress` (optional) is called on the calling thread with (done, total) files, rising to (total, total).
+// The number of hit entries, kScanNoWords or kScanNoLongWords. Places whose slot holds no material number
+// (0, or the discard mark -9) give no hit.
 int ScanCollection(SearchState& state, const std::function<void(int, int)>& progress = {},
                    SearchReport* report = nullptr);
 // The title of a record text: the value of the first ",$T" without its title digit, at most 10 units

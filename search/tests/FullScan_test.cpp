@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QThread>
+
+#include <algorithm>
+
 #include "search/BunruiSearch.h"
 #include "search/FullScan.h"
 #include "search/SearchConditions.h"
@@ -159,7 +163,7 @@ TEST_F(LargeScanTest, EveryPlaceFileIsScanned) {
   SetRecord(true, 119, 999, QStringLiteral(",$v120000,$T1最後の一冊,$b913.6,$$"));
   SetRecord(true, 99, 0, QStringLiteral(",$v99001,$T1九十九番目の一冊,$b913.6,$$"));
   SetRecord(true, 0, 0, QStringLiteral(",$v1,$T1最初の一冊,$b913,$$"));
-  // Records on both sides of the place files' read blocks (128 records each), one known by its holding record.
+  // Records side by side inside a place file, one known by its holding record alone.
   SetRecord(true, 7, 255, QStringLiteral(",$v7256,$T1境目の前の一冊,$b913.6,$$"));
   SetRecord(true, 7, 256, QStringLiteral(",$v7257,$T1境目の後,$b913.6,$$"));
   SetRecord(false, 7, 256, QStringLiteral(",$M一冊書房,$$"));
@@ -174,8 +178,21 @@ TEST_F(LargeScanTest, EveryPlaceFileIsScanned) {
   s.sentoryList = names;
   s.keyList = {QStringLiteral("一冊")};
   SearchReport report;
-  ASSERT_EQ(ScanCollection(s, {}, &report), 4);
+  // Large collections are scanned in parts side by side; the progress is told on the calling thread only,
+  // rising to every file.
+  QList<std::pair<int, int>> told;
+  bool elsewhere = false;
+  const QThread* caller = QThread::currentThread();
+  const auto progress = [&](int done, int total) {
+    elsewhere = elsewhere || QThread::currentThread() != caller;
+    told.append({done, total});
+  };
+  ASSERT_EQ(ScanCollection(s, progress, &report), 4);
   EXPECT_EQ(report.filesRead, 120);
+  EXPECT_FALSE(elsewhere);
+  ASSERT_FALSE(told.isEmpty());
+  EXPECT_EQ(told.last(), std::make_pair(120, 120));
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
   EXPECT_EQ(s.hits.zn, (QStringList{QStringLiteral("000001"), QStringLiteral("007256"), QStringLiteral("099001"),
                                     QStringLiteral("120000")}));
   EXPECT_EQ(s.hits.title.last(), QStringLiteral("最後の一冊"));

@@ -8,11 +8,12 @@
 
 namespace lx::platform {
 
-void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part) {
+void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part, FirstPart first) {
   if (parts == 0) return;
   QSemaphore done;
   int started = 0;
-  for (std::size_t p = 1; p < parts; ++p) {
+  const std::size_t firstOnPool = first == FirstPart::OnPool && parts > 1 ? 0 : 1;
+  for (std::size_t p = firstOnPool; p < parts; ++p) {
     const bool onPool = QThreadPool::globalInstance()->tryStart([&part, &done, p] {
       part(p);
       done.release();
@@ -20,7 +21,7 @@ void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part)
     if (onPool) ++started;
     else part(p);
   }
-  part(0);
+  if (firstOnPool == 1) part(0);
   done.acquire(started);
 }
 

@@ -6,10 +6,17 @@
 
 namespace lx::platform {
 
-// Runs part(0) .. part(parts - 1) and returns when all have ended: part 0 on the calling thread, the others
-// on free threads of the application's thread pool, any part that finds no free thread on the calling thread
-// too (so that a caller on a pool thread never waits for a thread that will not come).
-void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part);
+// Where the first of several parts runs: on the calling thread (which may then tell a progress bar), or on
+// the pool like the others while the caller waits, so that the many small strings the parts make are made,
+// and later given back, in the pool threads' heaps: a caller's next allocation does not first sort thousands
+// of small blocks a large result left in its own heap.
+enum class FirstPart { OnCaller, OnPool };
+
+// Runs part(0) .. part(parts - 1) and returns when all have ended: part 0 on the calling thread (or, for
+// several parts and FirstPart::OnPool, on the pool too), the others on free threads of the application's
+// thread pool, any part that finds no free thread on the calling thread (so that a caller on a pool thread
+// never waits for a thread that will not come).
+void RunInParts(std::size_t parts, const std::function<void(std::size_t)>& part, FirstPart first = FirstPart::OnCaller);
 
 // How many parts `items` pieces of work make at `perPart` pieces a part, at least 1 and at most `maxParts`
 // and the processors there are.

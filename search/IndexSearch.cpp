@@ -252,7 +252,9 @@ int ReadHoldingTitles(std::vector<PendingTitle>& pending, QString* titles) {
   const std::vector<size_t> cuts =
       PartCuts(n, platform::PartsFor(n, 256, 4), [&](size_t i) { return pending[i].file == pending[i - 1].file; });
   std::atomic<int> damaged{0};
-  platform::RunInParts(cuts.size() - 1, [&](size_t p) { damaged += ReadHoldingTitleRange(pending, cuts[p], cuts[p + 1], titles); });
+  platform::RunInParts(
+      cuts.size() - 1, [&](size_t p) { damaged += ReadHoldingTitleRange(pending, cuts[p], cuts[p + 1], titles); },
+      platform::FirstPart::OnPool);
   return damaged;
 }
 
@@ -266,8 +268,8 @@ struct HitEntry {
 // The number texts and entry slots of the first `count` hits (ascending numbers): each entry file opened
 // once and read from the first to the last slot asked for. Like the titles, a search with many hits reads its
 // entry files in a few parts side by side, each file by one part; each part also makes its hits' number
-// texts, so that the thousands of small strings of a large result are not all made, one after the other,
-// by the calling thread.
+// texts, so that the thousands of small strings of a large result are not made one after the other, and
+// not in the calling thread's heap (platform/Parts.h FirstPart::OnPool).
 std::vector<HitEntry> ReadHitEntries(const QList<std::pair<int, int>>& hits, qsizetype count) {
   const size_t n = static_cast<size_t>(count);
   std::vector<HitEntry> entries(n);
@@ -283,7 +285,7 @@ std::vector<HitEntry> ReadHitEntries(const QList<std::pair<int, int>>& hits, qsi
       entries[i].number = SixDigits(numberAt(i));
       entries[i].result = cache.Read(numberAt(i), entries[i].slot);
     }
-  });
+  }, platform::FirstPart::OnPool);
   return entries;
 }
 }  // namespace

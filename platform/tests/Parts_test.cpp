@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
@@ -24,6 +25,20 @@ TEST(Parts, EveryPartRunsOnceAndAPoolThreadWithNoFreeThreadRunsThemItself) {
   EXPECT_TRUE(pool->waitForDone(10000));
   pool->setMaxThreadCount(before);
   EXPECT_EQ(count.load(), 4);
+
+  // The first part on the pool too: every part still runs once; a single part stays on the caller.
+  QThread* caller = QThread::currentThread();
+  std::vector<int> pooled(3, 0);
+  std::atomic<bool> singleOnCaller{false};
+  std::atomic<bool> firstOnCaller{true};
+  RunInParts(pooled.size(), [&](std::size_t p) {
+    ++pooled[p];
+    if (p == 0) firstOnCaller = QThread::currentThread() == caller;
+  }, FirstPart::OnPool);
+  EXPECT_FALSE(firstOnCaller.load());
+  RunInParts(1, [&](std::size_t) { singleOnCaller = QThread::currentThread() == caller; }, FirstPart::OnPool);
+  EXPECT_EQ(pooled, std::vector<int>(3, 1));
+  EXPECT_TRUE(singleOnCaller.load());
 
   EXPECT_EQ(PartsFor(0, 256, 4), 1u);
   EXPECT_EQ(PartsFor(300, 256, 1), 1u);

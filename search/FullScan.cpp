@@ -83,9 +83,9 @@ int ReadScanTitle(QStringView text, QString& title) {
 
 namespace {
 
-// Records read at a time: a whole place file, its basic records in one read (4 MB) and its holding records
-// in another (1 MB). On a school's share every read is a round trip; the buffers stay in the processor's
-// last-level cache, and the record heads are asked for ahead of the match.
+// Basic records read at a time: a whole place file in one read (4 MB), as its holding records (1 MB). On a
+// school's share every read is a round trip; the buffers stay in the processor's last-level cache, and the
+// record heads are asked for ahead of the match.
 constexpr int kScanBlockRecords = store::kSlotsPerFile;
 // Records 4 KB (and holding records 1 KB) apart defeat the processor's own prefetching: the heads of the
 // record a few places on are asked for while this one is matched. A basic text is about 300 bytes, a
@@ -403,7 +403,7 @@ class ScanPart {
         conditions_(conditions),
         withHoldings_(withHoldings),
         basics_(store::RecordKind::Basic, kScanBlockRecords),
-        holdings_(store::RecordKind::Holding, kScanBlockRecords) {}
+        holdings_(store::RecordKind::Holding, store::kSlotsPerFile) {}
 
   // Scans the place file of Sentory name `name`.
   void ScanPlaceFile(const QString& name) {
@@ -413,12 +413,7 @@ class ScanPart {
     if (rs != 0 && rs != -2) return;
     const size_t before = hits.size();
     int rl = -1;
-    int rb = ScanFile(k, withHoldings_, rl);
-    if (rl == -3) {
-      // A holding file that cannot be read to its end: the place file's records matched without it.
-      hits.Truncate(before);
-      rb = ScanFile(k, false, rl);
-    }
+    const int rb = ScanFile(k, rl);
     if (rb == 0 || rb == -2) {
       ++report.filesRead;
       report.damagedFiles += (rb == -2 ? 1 : 0) + (rl == -2 ? 1 : 0);
@@ -432,36 +427,30 @@ class ScanPart {
   SearchReport report;
 
  private:
-  // A place file's basic records a block at a time, and with them (asked for) the holding records of the
-  // same places, read in step. The status of the basic file as SyosiFileBlocks::Close gives it; `rl` that
-  // of the holding file (-1 none opened, -3 a read failed).
-  int ScanFile(int k, bool withHoldings, int& rl) {
+  // A place file's basic records a block at a time and (asked for) its holding records in one read before
+  // them. The status of the basic file as SyosiFileBlocks::Close gives it; `rl` that of the holding file (-1
+  // none opened). A holding file that cannot be read to its end leaves the records matched on their basic
+  // records alone.
+  int ScanFile(int k, int& rl) {
     rl = -1;
     if (basics_.Open(k) != 0) return -1;
-    if (withHoldings && holdings_.Open(k) == 0) rl = 0;
+    int held = 0;
+    if (withHoldings_ && holdings_.Open(k) == 0) {
+      held = holdings_.Next();
+      rl = holdings_.Close();
+      if (rl != 0 && rl != -2) held = 0;
+    }
     const qsizetype records = places_.size();
     for (int block = basics_.Next(); block > 0; block = basics_.Next()) {
-      int held = 0;  // holding records in step with this block
-      if (rl == 0) {
-        held = holdings_.Next();
-        if (held < 0) rl = -3;
-        held = std::max(held, 0);
-      }
       for (int i = 0; i < block; ++i) {
         const int j = basics_.first() + i;
         PrefetchRecordHeads(i + kScanAhead < block ? basics_.Record(i + kScanAhead) : nullptr,
-                            i + kScanAhead < held ? holdings_.Record(i + kScanAhead) : nullptr);
+                            j + kScanAhead < held ? holdings_.Record(j + kScanAhead) : nullptr);
         if (j >= records) break;
         const qint32 number = places_[j];
         if (number <= 0) continue;
-        ScanRecord(number, basics_.Record(i), i < held ? holdings_.Record(i) : nullptr);
+        ScanRecord(number, basics_.Record(i), j < held ? holdings_.Record(j) : nullptr);
       }
-    }
-    if (rl == 0) {
-      // The rest of a holding file longer than its basic file, so that its own status is known.
-      while (holdings_.Next() > 0) {
-      }
-      rl = holdings_.Close();
     }
     return basics_.Close();
   }

@@ -6,26 +6,31 @@
 #include <QHash>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace lx::platform {
 namespace {
 
 QString EnvPath(const char* name) {
-  // The cleaned path of the last value seen, per variable and thread: a root is asked for on every path.
+  // The cleaned path of the last value seen, per variable and thread: a root is asked for on every path,
+  // so the lookup makes no text of its own.
   struct Seen {
+    QByteArray name;
     QByteArray value;
     QString path;
   };
-  thread_local QHash<QByteArray, Seen> seen;
+  thread_local std::vector<Seen> seen;
   const char* raw = std::getenv(name);
   if (!raw || !*raw) return {};
-  Seen& s = seen[QByteArray(name)];
-  if (s.value != raw) {
-    s.value = raw;
-    s.path = QDir::cleanPath(QString::fromLocal8Bit(s.value));
+  auto s = std::find_if(seen.begin(), seen.end(), [name](const Seen& k) { return qstrcmp(k.name.constData(), name) == 0; });
+  if (s == seen.end()) s = seen.insert(seen.end(), Seen{QByteArray(name), {}, {}});
+  if (s->value != raw) {
+    s->value = raw;
+    s->path = QDir::cleanPath(QString::fromLocal8Bit(s->value));
   }
-  return s.path;
+  return s->path;
 }
 
 // <root>/LX4/Bin when the running program lies there, else empty.
@@ -132,12 +137,11 @@ QString ResolveComponent(const QString& nativeFolder, const QString& name) {
 
 namespace {
 
-// The root and the components of a suite path; false for a relative path (left to the caller's folder).
-bool SplitSuitePath(const QString& suitePath, QString& root, QStringList& parts) {
-  QString rest;
+// The root of a suite path and the rest below it; false for a relative path (left to the caller's folder).
+bool SplitSuiteRoot(const QString& suitePath, QString& root, QStringView& rest) {
   if (suitePath.size() >= 2 && suitePath[1] == QLatin1Char(':') && suitePath[0].isLetter()) {
     root = DriveRoot(suitePath[0]);
-    rest = suitePath.mid(2);
+    rest = QStringView(suitePath).mid(2);
   } else if (suitePath.startsWith(QLatin1Char('\\'))) {
     root = DataRoot();
     rest = suitePath;
@@ -148,28 +152,65 @@ bool SplitSuitePath(const QString& suitePath, QString& root, QStringList& parts)
   } else {
     return false;
   }
-  rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  parts = rest.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-  parts.removeAll(QStringLiteral("."));
+  return true;
+}
+
+bool IsSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
+
+// Calls take(component) for each component of `rest`, separators of either kind, empty components and "."
+// left out.
+template <typename Take>
+void ForEachComponent(QStringView rest, Take take) {
+  const qsizetype n = rest.size();
+  for (qsizetype i = 0; i < n;) {
+    while (i < n && IsSeparator(rest[i])) ++i;
+    qsizetype j = i;
+    while (j < n && !IsSeparator(rest[j])) ++j;
+    if (j > i && !(j - i == 1 && rest[i] == QLatin1Char('.'))) take(rest.mid(i, j - i));
+    i = j;
+  }
+}
+
+// The root and the components of a suite path; false for a relative path (left to the caller's folder).
+bool SplitSuitePath(const QString& suitePath, QString& root, QStringList& parts) {
+  QStringView rest;
+  if (!SplitSuiteRoot(suitePath, root, rest)) return false;
+  ForEachComponent(rest, [&](QStringView c) { parts.append(c.toString()); });
   return true;
 }
 
 }  // namespace
 
 QString SpeltPath(const QString& suitePath) {
+  // One text built in one pass: readers ask for this before every open.
   QString root;
-  QStringList parts;
-  if (!SplitSuitePath(suitePath, root, parts)) return suitePath;
-  if (parts.isEmpty()) return root.isEmpty() ? QStringLiteral("/") : root;
-  const QString exact = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+  QStringView rest;
+  if (!SplitSuiteRoot(suitePath, root, rest)) return suitePath;
+  QString exact;
+  exact.reserve(root.size() + rest.size() + 1);
+  exact += root;
+  qsizetype lastAt = -1;  // where the last component starts in `exact`
+  ForEachComponent(rest, [&](QStringView c) {
+    exact += QLatin1Char('/');
+    lastAt = exact.size();
+    exact += c;
+  });
+  if (lastAt < 0) return root.isEmpty() ? QStringLiteral("/") : root;
   // A folder that MapPath found spelt otherwise on disk is taken as found: the cache of folders MapPath
   // keeps is shared by every routine of the thread, so a reader that opens this first finds such a folder
   // at once too.
   const QHash<QString, QString>& folders = Cache().folders;
   if (folders.isEmpty()) return exact;
-  const QString& last = parts.last();
-  const auto hit = folders.constFind(root + QLatin1Char('|') + exact.mid(root.size(), exact.size() - root.size() - last.size() - 1));
-  return hit == folders.cend() ? exact : *hit + QLatin1Char('/') + last;
+  QString key;
+  key.reserve(lastAt);
+  key += root;
+  key += QLatin1Char('|');
+  key += QStringView(exact).mid(root.size(), lastAt - 1 - root.size());
+  const auto hit = folders.constFind(key);
+  if (hit == folders.cend()) return exact;
+  QString found = *hit;
+  found += QStringView(exact).mid(lastAt - 1);
+  return found;
 }
 
 QString MapPath(const QString& suitePath) {

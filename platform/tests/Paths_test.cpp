@@ -35,6 +35,33 @@ TEST(Paths, ExistingFilesAreFoundWhateverTheCase) {
   EXPECT_EQ(MapPath(QString::fromUtf8("\\LXBASEDAT\\廃棄\\x")), roots.data() + QString::fromUtf8("/LXBASEDAT/廃棄/x"));
 }
 
+// The spelt path of every form of suite path is what MapPath gives for it when it lies on disk as spelt.
+TEST(Paths, SpeltPathOfEveryFormIsTheMappedPathOfAPathSpeltAsOnDisk) {
+  TestRoots roots;
+  ASSERT_TRUE(QDir().mkpath(roots.data() + "/LXBASEDAT/ZENTORY"));
+  ASSERT_TRUE(QDir().mkpath(roots.local() + "/LX4LENV"));
+  const struct {
+    const char* suitePath;
+    QString spelt;
+  } cases[] = {
+      {"\\LXBASEDAT\\ZENTORY", roots.data() + "/LXBASEDAT/ZENTORY"},
+      {"\\LXBASEDAT\\\\ZENTORY\\", roots.data() + "/LXBASEDAT/ZENTORY"},
+      {"\\LXBASEDAT/./ZENTORY", roots.data() + "/LXBASEDAT/ZENTORY"},
+      {"C:\\LX4LENV", roots.local() + "/LX4LENV"},
+      {"c:LX4LENV", roots.local() + "/LX4LENV"},
+      {"\\", roots.data()},
+      {"\\.\\", roots.data()},
+      {"/", "/"},
+  };
+  for (const auto& c : cases) {
+    const QString path = QString::fromUtf8(c.suitePath);
+    EXPECT_EQ(SpeltPath(path), c.spelt) << c.suitePath;
+    EXPECT_EQ(MapPath(path), c.spelt) << c.suitePath;
+  }
+  // A relative path is left to the caller's folder.
+  EXPECT_EQ(SpeltPath(QStringLiteral("LX4LENV\\x")), QStringLiteral("LX4LENV\\x"));
+}
+
 TEST(Paths, ARememberedFolderIsLookedUpAgainOnceItIsGone) {
   TestRoots roots;
   ASSERT_TRUE(QDir().mkpath(roots.data() + "/lxbasedat/zentory"));

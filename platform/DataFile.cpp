@@ -33,7 +33,7 @@ int OpenDataFile(const QString& suitePath, int flags, QString* native) {
     if (native) *native = spelt;
     return fd;
   }
-  const QString mapped = MapPath(suitePath);
+  const QString mapped = MapMissingPath(suitePath, spelt);
   if (native) *native = mapped;
   if (mapped == spelt && !(flags & O_CREAT)) {
     errno = ENOENT;

@@ -74,12 +74,27 @@ QString DriveRoot(QChar letter) {
 
 namespace {
 
+// A name none of whose characters has another case (digits, marks, kana, kanji): the only entry of a folder
+// spelt like it but for letter case is the name itself.
+bool Caseless(const QString& name) {
+  for (const QChar c : name) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+      if ((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')) return false;
+    } else if (u < 0x3000 || c.isSurrogate() || c.toUpper() != c || c.toLower() != c || c.toCaseFolded() != c) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The entry of `dir` spelt like `name` but for letter case, or an empty text. *listed tells whether the
-// folder could be read at all.
+// folder could be read at all. For a caseless name the only such entry is the name itself, which every
+// caller takes when nothing is found, so it needs no listing (on a share a listing is several round trips).
 QString FindCaseInsensitive(const QString& nativeFolder, const QString& name, bool* listed) {
   QDir dir(nativeFolder);
   *listed = dir.exists();
-  if (!*listed) return {};
+  if (!*listed || Caseless(name)) return {};
   const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
   for (const QString& e : entries) {
     if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
@@ -112,7 +127,7 @@ QString Walk(const QString& root, const QStringList& parts, qsizetype count, boo
       continue;
     }
     bool listed = false;
-    const QString found = FindCaseInsensitive(folder, parts[i], &listed);
+    const QString found = Caseless(parts[i]) ? QString() : FindCaseInsensitive(folder, parts[i], &listed);
     if (found.isEmpty()) {
       // Nothing below a missing component exists: the rest keeps the spelling it was given.
       *complete = false;
@@ -213,14 +228,17 @@ QString SpeltPath(const QString& suitePath) {
   return found;
 }
 
-QString MapPath(const QString& suitePath) {
+namespace {
+
+// MapPath; `missing` is a native path already found missing (no look at it again), or empty.
+QString MapPathPast(const QString& suitePath, const QString& missing) {
   QString root;
   QStringList parts;
   if (!SplitSuitePath(suitePath, root, parts)) return suitePath;
   if (parts.isEmpty()) return root.isEmpty() ? QStringLiteral("/") : root;
   // The common case, a path spelt as it lies on disk, costs one lookup.
   const QString exact = root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
-  if (QFileInfo::exists(exact)) return exact;
+  if (exact != missing && QFileInfo::exists(exact)) return exact;
 
   // The folder part from the cache, then the last component inside it.
   const QString& last = parts.last();
@@ -246,6 +264,12 @@ QString MapPath(const QString& suitePath) {
   const QString found = FindCaseInsensitive(folder.isEmpty() ? QStringLiteral("/") : folder, last, &listed);
   return folder + QLatin1Char('/') + (found.isEmpty() ? last : found);
 }
+
+}  // namespace
+
+QString MapPath(const QString& suitePath) { return MapPathPast(suitePath, QString()); }
+
+QString MapMissingPath(const QString& suitePath, const QString& missingNative) { return MapPathPast(suitePath, missingNative); }
 
 QString JoinPath(const QString& folder, const QString& name) {
   if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))) return folder + name;

@@ -24,6 +24,9 @@ QString DriveRoot(QChar letter);
 // Maps a suite path (Windows form) to a native path, resolving existing components case-insensitively.
 // A path that is already native (starts with '/') is only resolved.
 QString MapPath(const QString& suitePath);
+// MapPath of a suite path whose native form `missingNative` (its SpeltPath) an open has just found missing:
+// the same answer, without looking at that path again.
+QString MapMissingPath(const QString& suitePath, const QString& missingNative);
 // The native path of a suite path as it is spelt, found without touching the disk: what MapPath gives for a
 // path that lies on disk as spelt. A reader opens this first and asks MapPath only when nothing is there,
 // so the common case costs one open and no lookup beside it.

@@ -80,6 +80,38 @@ TEST(Paths, ARememberedFolderIsLookedUpAgainOnceItIsGone) {
   EXPECT_EQ(MapPath(missing), roots.data() + "/lxbasedat/ZENTORY/Zentory7");
 }
 
+// Names without letters of two cases (the index's numbered folders and files, Japanese names) are looked up
+// without a listing; names with letters still find their other spellings, below folders found either way.
+TEST(Paths, MissingPathsOfCaselessAndLetteredNames) {
+  TestRoots roots;
+  ASSERT_TRUE(QDir().mkpath(roots.data() + "/lxbaseidx/20/116"));
+  ASSERT_TRUE(QDir().mkpath(roots.data() + QString::fromUtf8("/LXBASEDAT/廃棄")));
+  QFile f(roots.data() + "/lxbaseidx/20/116/Ab");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  const QString idx = roots.data() + "/lxbaseidx";
+  const struct {
+    const char* suitePath;
+    QString mapped;
+  } cases[] = {
+      {"\\LXBASEIDX\\20\\116\\118", idx + "/20/116/118"},        // missing file in a folder found by case
+      {"\\LXBASEIDX\\20\\117\\118", idx + "/20/117/118"},        // missing numbered folder
+      {"\\LXBASEIDX\\20\\116\\aB", idx + "/20/116/Ab"},          // a lettered name found by case
+      {"\\LXBASEIDX\\20\\116\\ＡＢ", idx + QString::fromUtf8("/20/116/ＡＢ")},  // full-width letters, missing
+      {"\\lxbasedat\\廃棄\\一覧", roots.data() + QString::fromUtf8("/LXBASEDAT/廃棄/一覧")},
+  };
+  for (const auto& c : cases) {
+    const QString path = QString::fromUtf8(c.suitePath);
+    EXPECT_EQ(MapPath(path), c.mapped) << c.suitePath;
+    EXPECT_EQ(MapMissingPath(path, SpeltPath(path)), c.mapped) << c.suitePath;
+  }
+  // After a missed open, a file that lies otherwise spelt is found.
+  QFile made(roots.data() + "/LXBASEDAT/x");
+  ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+  made.close();
+  EXPECT_EQ(MapMissingPath(QStringLiteral("\\LXBASEDAT\\X"), roots.data() + "/LXBASEDAT/X"), roots.data() + "/LXBASEDAT/x");
+}
+
 TEST(Paths, NamesFromOutsideAreChecked) {
   for (const char* good : {"Zentory0", "000123", "新着.lxi", "a.b"}) EXPECT_TRUE(IsSafeName(QString::fromUtf8(good))) << good;
   for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "C:x", "/etc", "..\\..\\x", "a..b", "a\nb", "a*"})

@@ -1,6 +1,6 @@
 // The file-system calls of the counter's and the registration's operations, as a school's network share
 // meets them: every open, stat, read, write, link and remove is a round trip there. Runs one lend commit,
-// one return commit, one registration, one index search and one full scan at a time, many times over, with lock mode 3
+// one return commit, one registration, index searches (a common word, a rare one, one without an index word file) and one full scan at a time, many times over, with lock mode 3
 // (every lock taken), on a counter layout and a collection of 10,000 materials (or the count given), and
 // marks each operation in the stream of system calls (CallMarks.h). Alone it prints the median time of each
 // operation; tools/bench/fscalls.py runs it under strace as well and prints the calls per operation beside
@@ -15,11 +15,13 @@
 #include "circulation/LendSet.h"
 #include "circulation/ReturnCommit.h"
 #include "circulation/ReturnSet.h"
+#include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "search/FullScan.h"
 #include "search/IndexSearch.h"
 #include "search/SearchReaders.h"
 #include "store/collection/EntryState.h"
+#include "store/collection/IndexWordFile.h"
 #include "store/registration/PlaceInHand.h"
 #include "store/registration/RegistrationTransaction.h"
 #include "tools/bench/BenchCounter.h"
@@ -95,8 +97,19 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A word without an index word file (a word no record holds, as a pupil may type one).
+  QString missingWord;
+  for (const char* w : {"ゐゑを", "ヴヵヶ", "ゝゞヽ"}) {
+    lx::index::IndexFileKey key;
+    const QString word = QString::fromUtf8(w);
+    if (lx::index::IndexFileKeyOf(word, &key) && !QFile::exists(lx::platform::MapPath(lx::index::IndexWordFilePath(key)))) {
+      missingWord = word;
+      break;
+    }
+  }
+
   Timed lend{"lend", {}}, ret{"return", {}}, registration{"registration", {}}, common{"search-common", {}},
-      rare{"search-rare", {}}, scan{"full-scan", {}};
+      rare{"search-rare", {}}, none{"search-none", {}}, scan{"full-scan", {}};
   int failures = 0, commonHits = 0, rareHits = 0, scanHits = 0;
   for (int k = -2; k < operations; ++k) {  // the first two rounds warm the caches and are not counted
     const int m = 1 + (k + 2) % 9000;
@@ -134,6 +147,10 @@ int main(int argc, char** argv) {
       lx::search::SearchState s = lx::bench::PlainSearch(sentories, {rareWord});
       rareHits = lx::search::SearchIndexFiles(s);
     });
+    Measure(none, [&] {
+      lx::search::SearchState s = lx::bench::PlainSearch(sentories, {missingWord});
+      if (lx::search::SearchIndexFiles(s) != 0) ++failures;
+    });
     // The full scan with the holding records: every place, basic and holding file of the collection.
     Measure(scan, [&] {
       lx::search::SearchState s = lx::bench::PlainSearch(sentories, {QStringLiteral("日本"), QStringLiteral("図鑑")});
@@ -141,11 +158,11 @@ int main(int argc, char** argv) {
       scanHits = lx::search::ScanCollection(s);
     });
     if (k < 0)
-      for (Timed* t : {&lend, &ret, &registration, &common, &rare, &scan}) t->ms.clear();
+      for (Timed* t : {&lend, &ret, &registration, &common, &rare, &none, &scan}) t->ms.clear();
   }
   std::printf("fscalls_bench: %d operations of each kind, %d materials, lock mode 3; %d failures; searches "
               "found %d and %d, the full scan %d\n", operations, materials, failures, commonHits, rareHits, scanHits);
-  for (const Timed* t : {&lend, &ret, &registration, &common, &rare, &scan})
+  for (const Timed* t : {&lend, &ret, &registration, &common, &rare, &none, &scan})
     std::printf("time %s %.3f ms\n", t->label, lx::bench::Median(t->ms));
   return failures == 0 ? 0 : 1;
 }

@@ -266,6 +266,21 @@ int WriteIndexWords(int materialNumber, const QStringList& words) {
 
 namespace lx::index {
 
+namespace {
+
+// Reads `size` bytes at `offset` whole: a share may give less than asked before the end.
+bool ReadFullAt(int fd, char* out, size_t size, off_t offset) {
+  for (size_t got = 0; got < size;) {
+    const ssize_t n = ::pread(fd, out + got, size - got, offset + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 int RepairIndexWordFileTail(const QString& nativePath) {
   const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? 0 : -1;
@@ -273,7 +288,7 @@ int RepairIndexWordFileTail(const QString& nativePath) {
   int result = ::fstat(fd, &st) == 0 ? 0 : -1;
   off_t end = result == 0 ? st.st_size : 0;
   char last = '\n';
-  if (end > 0 && ::pread(fd, &last, 1, end - 1) != 1) result = -1;
+  if (end > 0 && !ReadFullAt(fd, &last, 1, end - 1)) result = -1;
   if (result == 0 && last == '\r') {
     result = ::pwrite(fd, "\n", 1, end) == 1 ? 1 : -1;
   } else if (result == 0 && last != '\n') {
@@ -283,8 +298,8 @@ int RepairIndexWordFileTail(const QString& nativePath) {
     off_t keep = 0;
     for (off_t to = end; to > 0 && keep == 0;) {
       const off_t from = to > static_cast<off_t>(sizeof block) ? to - static_cast<off_t>(sizeof block) : 0;
-      const ssize_t n = ::pread(fd, block, static_cast<size_t>(to - from), from);
-      if (n != to - from) {
+      const ssize_t n = to - from;
+      if (!ReadFullAt(fd, block, static_cast<size_t>(n), from)) {
         result = -1;
         break;
       }

@@ -126,6 +126,7 @@ QString Walk(const QString& root, const QStringList& parts, qsizetype count, boo
       out = candidate;
       continue;
     }
+    // A caseless component not there as spelt is missing: no listing, and no look at the folder.
     bool listed = false;
     const QString found = Caseless(parts[i]) ? QString() : FindCaseInsensitive(folder, parts[i], &listed);
     if (found.isEmpty()) {

@@ -28,6 +28,17 @@ QString LeftUnitsWhole(const QString& text, qsizetype n) {
   return text.left(n);
 }
 
+// Reads `size` bytes at `offset` whole: a share may give less than asked before the end.
+bool ReadFullAt(int fd, char* out, size_t size, off_t offset) {
+  for (size_t got = 0; got < size;) {
+    const ssize_t n = ::pread(fd, out + got, size - got, offset + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IndexFileKeyOf(QStringView word, IndexFileKey* key) {
@@ -162,7 +173,7 @@ bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString&
   if (tail == IndexTail::Unknown) ok = ::fstat(fd, &st) == 0;
   if (ok && st.st_size > 0) {
     char lastByte = 0;
-    ok = ::pread(fd, &lastByte, 1, st.st_size - 1) == 1;
+    ok = ReadFullAt(fd, &lastByte, 1, st.st_size - 1);
     if (lastByte != '\n' && lastByte != '\r') lines.prepend("\r\n");
   }
   for (qsizetype done = 0; ok && done < lines.size();) {
@@ -265,21 +276,6 @@ int WriteIndexWords(int materialNumber, const QStringList& words) {
 }  // namespace lx::index
 
 namespace lx::index {
-
-namespace {
-
-// Reads `size` bytes at `offset` whole: a share may give less than asked before the end.
-bool ReadFullAt(int fd, char* out, size_t size, off_t offset) {
-  for (size_t got = 0; got < size;) {
-    const ssize_t n = ::pread(fd, out + got, size - got, offset + static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-}  // namespace
 
 int RepairIndexWordFileTail(const QString& nativePath) {
   const int fd = ::open(QFile::encodeName(nativePath).constData(), O_RDWR | O_CLOEXEC);

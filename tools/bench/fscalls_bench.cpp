@@ -1,10 +1,11 @@
 // The file-system calls of the counter's and the registration's operations, as a school's network share
 // meets them: every open, stat, read, write, link and remove is a round trip there. Runs one lend commit,
-// one return commit, one registration, index searches (a common word, a rare one, one without an index word file) and one full scan at a time, many times over, with lock mode 3
-// (every lock taken), on a counter layout and a collection of 10,000 materials (or the count given), and
-// marks each operation in the stream of system calls (CallMarks.h). Alone it prints the median time of each
-// operation; tools/bench/fscalls.py runs it under strace as well and prints the calls per operation beside
-// the times (and two builds side by side).
+// one return commit, one registration, three index searches (a common word, a rare one, one without an
+// index word file) and one full scan at a time, many times over, with lock mode 3 (every lock taken), on
+// a counter layout and a collection of 10,000 materials (or the count given), and marks each operation in
+// the stream of system calls (CallMarks.h). Alone it prints the median time of each operation;
+// tools/bench/fscalls.py runs it under strace as well and prints the calls per operation beside the times
+// (and two builds side by side).
 //   build/bin/fscalls_bench [operations of each kind, default 40] [materials, default 10000]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -147,10 +148,11 @@ int main(int argc, char** argv) {
       lx::search::SearchState s = lx::bench::PlainSearch(sentories, {rareWord});
       rareHits = lx::search::SearchIndexFiles(s);
     });
-    Measure(none, [&] {
-      lx::search::SearchState s = lx::bench::PlainSearch(sentories, {missingWord});
-      if (lx::search::SearchIndexFiles(s) != 0) ++failures;
-    });
+    if (!missingWord.isEmpty())
+      Measure(none, [&] {
+        lx::search::SearchState s = lx::bench::PlainSearch(sentories, {missingWord});
+        if (lx::search::SearchIndexFiles(s) != 0) ++failures;
+      });
     // The full scan with the holding records: every place, basic and holding file of the collection.
     Measure(scan, [&] {
       lx::search::SearchState s = lx::bench::PlainSearch(sentories, {QStringLiteral("日本"), QStringLiteral("図鑑")});

@@ -163,8 +163,9 @@ class Builder {
     FirstCompletion();
     if (s_.panelFallback) SecondCompletion();
     Classification();
-    if (s_.recalcPrices)
-      FixPriceTags(out_.listPrice, value_[11], value_[12], value_[13], value_[14], price_, out_.holdingText);
+    if (s_.recalcPrices &&
+        !FixPriceTags(out_.listPrice, value_[11], value_[12], value_[13], value_[14], price_, out_.holdingText))
+      out_.refused = true;
   }
 
  private:
@@ -207,13 +208,13 @@ class Builder {
       case kNumber: {
         // One number field per record: every reader of the record takes its first.
         if (numberSeen_) {
-          out_.numberRefused = true;
+          out_.refused = true;
           return;
         }
         numberSeen_ = true;
         const qint64 n = qint64(ImportLeadingInt(value)) + s_.numberOffset;
         if (n < 1 || n > store::kMaxMaterialNumber) {
-          out_.numberRefused = true;
+          out_.refused = true;
           out_.materialNumber = n >= INT_MIN && n <= INT_MAX ? static_cast<int>(n) : 0;  // shown in the log
           return;
         }
@@ -331,7 +332,7 @@ QString ChooseKobetuForLine(const ImportKobetuPanel& panel, int kind, const QStr
   return value;
 }
 
-void FixPriceTags(int listPrice, const QString& discountRate, const QString& discountFormula,
+bool FixPriceTags(int listPrice, const QString& discountRate, const QString& discountFormula,
                   const QString& taxRate, const QString& taxFormula, const PriceRecalcState& state,
                   QString& holdingText) {
   const auto append = [&](QStringView tag, const QString& v) {
@@ -342,6 +343,7 @@ void FixPriceTags(int listPrice, const QString& discountRate, const QString& dis
   if (listPrice >= 1) {
     const int a = ImportLeadingInt(discountRate), f = ImportLeadingInt(discountFormula);
     const int t = ImportLeadingInt(taxRate), m = ImportLeadingInt(taxFormula);
+    if (!PriceRatesInRange(a, t)) return false;
     const float discounted = static_cast<float>(double(listPrice) * (100 - a) * 0.01);
     const qint64 purchase =
         f == 1 ? static_cast<qint64>(std::trunc(discounted)) : static_cast<qint64>(std::trunc(discounted + 0.5));
@@ -349,14 +351,16 @@ void FixPriceTags(int listPrice, const QString& discountRate, const QString& dis
                                : static_cast<float>((100 + t) * double(purchase) * 0.01);
     const qint64 accept =
         m == 0 ? static_cast<qint64>(std::trunc(taxed)) : static_cast<qint64>(std::trunc(taxed + 0.5));
+    if (!PriceInRange(purchase) || !PriceInRange(accept)) return false;
     if (!state.purchaseWritten) append(u"c", QString::number(purchase));
     if (!state.acceptWritten) append(u"d", QString::number(accept));
-    return;
+    return true;
   }
   if (!state.purchaseWritten)
     append(u"c", state.purchaseText.isEmpty() ? QStringLiteral("0") : store::CleanCodeValue(state.purchaseText));
   if (!state.acceptWritten)
     append(u"d", state.acceptText.isEmpty() ? QStringLiteral("0") : store::CleanCodeValue(state.acceptText));
+  return true;
 }
 
 }  // namespace lx::importing

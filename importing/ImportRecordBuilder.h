@@ -69,9 +69,10 @@ struct ImportBuiltLine {
   QString zenkokuNo, ndlId, isbn, bunrui1, bunrui2;
   int provisional = -1;  // the entry slot's provisional flag; -1 keeps the slot's own
   bool holdingsOnly = false;  // the basic record is not written (TextRegistration::writesBasic)
-  // The line is refused as it stands: a second number cell, or a number that with the offset leaves the
-  // range of material numbers (the number is 0 when it leaves the int range). Nothing of it is registered.
-  bool numberRefused = false;
+  // The line is refused as it stands: a second number cell, a number that with the offset leaves the
+  // range of material numbers (the number is 0 when it leaves the int range), or prices to recalculate from
+  // a discount or tax rate outside 0..100 or past the int range. Nothing of it is registered.
+  bool refused = false;
 };
 
 ImportBuiltLine BuildImportSyosiTexts(const QStringList& cells, const ImportBuildSettings& settings);
@@ -81,6 +82,13 @@ ImportBuiltLine BuildImportSyosiTexts(const QStringList& cells, const ImportBuil
 // another kind.
 QString ChooseKobetuForLine(const ImportKobetuPanel& panel, int kind, const QString& value);
 
+// A price recalculation's bounds, checked before any arithmetic: discount and tax rates of 0..100 percent and
+// prices that a holding record's price field holds (0..2147483647).
+inline bool PriceRatesInRange(qint64 discountRate, qint64 taxRate) {
+  return discountRate >= 0 && discountRate <= 100 && taxRate >= 0 && taxRate <= 100;
+}
+inline bool PriceInRange(qint64 price) { return price >= 0 && price <= 2147483647; }
+
 // The recalculated prices of a holding record.
 struct PriceRecalcState {
   QString purchaseText, acceptText;  // the line's own 購入価格 / 受入価格
@@ -88,8 +96,9 @@ struct PriceRecalcState {
 };
 // Appends ",$c" and ",$d" (each unless already written) to `holdingText`: from the list price with the
 // discount rate, discount formula, tax rate and tax formula (leading integers of the four texts), or, with
-// no list price, the line's own texts (0 when empty).
-void FixPriceTags(int listPrice, const QString& discountRate, const QString& discountFormula,
+// no list price, the line's own texts (0 when empty). Returns false, appending nothing, when a rate lies
+// outside 0..100 or a price would leave the int range.
+bool FixPriceTags(int listPrice, const QString& discountRate, const QString& discountFormula,
                   const QString& taxRate, const QString& taxFormula, const PriceRecalcState& state,
                   QString& holdingText);
 

@@ -165,7 +165,7 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
         p.built = BuildImportSyosiTexts(cells, settings);
         store::ZentorySlot slot;
         const int m = p.built.materialNumber;
-        if (!p.built.numberRefused && (p.built.titleFlag != 0 || options.allowNoTitle) && slotCache.Entry(m, slot) > 0 &&
+        if (!p.built.refused && (p.built.titleFlag != 0 || options.allowNoTitle) && slotCache.Entry(m, slot) > 0 &&
             slot.place() < 0)
           newNumbers.append(m);
       } catch (const std::exception& e) {
@@ -210,7 +210,7 @@ int ImportSyosiData(frame::Session& session, const QList<QStringList>& records, 
       stage = 1;
       int pf = -1, pr = -1, failedSlot = 0;
       bool tookPlace = false;
-      const int status = built.numberRefused ? -1
+      const int status = built.refused ? -1
                                              : WriteImportedRecord(session, built, options.overwrite, options.numberIndex,
                                                                    slotCache, pf, pr, &failedSlot, &tookPlace);
       if (status == -2) {

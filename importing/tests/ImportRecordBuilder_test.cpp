@@ -145,6 +145,32 @@ TEST(ImportRecordBuilder, PriceRecalculation) {
   EXPECT_EQ(h, QStringLiteral(",$c800,$d0"));
 }
 
+// Rates outside 0..100 and prices past the int range refuse the line before any arithmetic: the price
+// fields of the holding record cannot hold what they would give (a tax of 2147483647 % wrote ",$d-21474836").
+TEST(ImportRecordBuilder, PriceRecalculationOutOfRangeRefusesTheLine) {
+  ImportBuildSettings s = Tagged();
+  s.recalcPrices = true;
+  const struct {
+    const char16_t* line;
+    bool refused;
+  } cases[] = {
+      {u"v;1,T1本,C;1,E;2147483647", true},
+      {u"v;1,T1本,C;2147483647,E;100", true},      // 4294967294 with the tax
+      {u"v;1,T1本,C;1000,w;-2147483648", true},
+      {u"v;1,T1本,C;1000,w;101", true},
+      {u"v;1,T1本,C;100000000,w;0,E;100", false},
+      {u"v;1,T1本,C;1000,w;100,E;100", false},
+  };
+  for (const auto& c : cases) {
+    const ImportBuiltLine b = BuildImportSyosiTexts(Cells(QString::fromUtf16(c.line)), s);
+    EXPECT_EQ(b.refused, c.refused) << QString::fromUtf16(c.line).toStdString();
+    if (!c.refused) EXPECT_FALSE(b.holdingText.contains(u'-')) << b.holdingText.toStdString();
+  }
+  QString h;
+  EXPECT_FALSE(FixPriceTags(1, {}, {}, QStringLiteral("2147483647"), {}, {}, h));
+  EXPECT_TRUE(h.isEmpty());
+}
+
 TEST(ImportMapping, SaveLoadAndGrid) {
   platform::TestRoots roots;
   frame::Session session;

@@ -3,6 +3,7 @@
 #include "circulation/ScanCode.h"
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
+#include "importing/ImportRecordBuilder.h"
 #include "importing/ImportRun.h"
 #include "index/IndexFileBatch.h"
 #include "platform/Clock.h"
@@ -352,10 +353,18 @@ BuiltTexts BuildRecordTexts(OpacautoFields& f, bool perLibraryClassFixed, int sh
   const int a = f.Lwsiki.isEmpty() ? shopDiscountRounding : Int(f.Lwsiki);
   Add(h, u"e", f.Lzsiki, kItem);
   const int r = f.Lzsiki.isEmpty() ? shopTaxRounding : Int(f.Lzsiki);
+  if (!importing::PriceRatesInRange(m, u) || !importing::PriceInRange(b.listPrice)) {
+    b.refused = true;
+    return b;
+  }
   const qint64 purchase = ((100 - m) * qint64(b.listPrice) + (a != 0 ? 50 : 0)) / 100;
   f.Lkprice = QString::number(purchase);
   Add(h, u"c", f.Lkprice, kCode);
-  const qint64 taxed = ((100 + u) * qint64(Int(f.Lkprice)) + (r != 0 ? 50 : 0)) / 100;
+  const qint64 taxed = ((100 + u) * purchase + (r != 0 ? 50 : 0)) / 100;
+  if (!importing::PriceInRange(taxed)) {
+    b.refused = true;
+    return b;
+  }
   f.Lzprice = QString::number(taxed);
   Add(h, u"d", f.Lzprice, kCode);
   Add(h, u"y", f.Lsyubetu, kItem);
@@ -576,6 +585,11 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
     f.Lznum = QString::number(number);
     const BuiltTexts texts = BuildRecordTexts(f, run.classFixed, run.shopDiscountRounding, run.shopTaxRounding);
     run.lastFields = f;
+    if (texts.refused) {
+      program.AddWorkLogLine(regText, QStringLiteral("登録失敗！//-1"));
+      ++run.errors;
+      continue;
+    }
     importing::ImportBuiltLine built;
     built.materialNumber = number;
     built.basicText = texts.basic;

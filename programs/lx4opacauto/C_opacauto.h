@@ -109,6 +109,8 @@ inline const QString kCodeTableEditor = QStringLiteral("lx4kobetuenv");
 struct BuiltTexts {
   QString basic, holding;
   int listPrice = 0, classHundred = 10, provisional = 0;
+  // The prices cannot be worked out (a rate outside 0..100, a price past the int range): nothing is written.
+  bool refused = false;
 };
 BuiltTexts BuildRecordTexts(OpacautoFields& f, bool perLibraryClassFixed = false, int shopDiscountRounding = 0,
                             int shopTaxRounding = 0);

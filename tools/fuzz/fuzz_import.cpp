@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   importing::ImportBuildSettings tagged;
   tagged.tagged = true;
   tagged.numberOffset = size > 0 ? int(data[0] % 3) - 1 : 0;
+  tagged.recalcPrices = size > 1 && (data[1] & 2);
   importing::ImportBuildSettings mapped;
   for (int k = 0; k < importing::kImportItemCount; ++k) mapped.columnMap[size_t(k)] = k;
   mapped.kobetuPanel = size > 1 && (data[1] & 1);
@@ -22,8 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const importing::ImportBuildSettings* s : {&tagged, &mapped}) {
       const importing::ImportBuiltLine b = importing::BuildImportSyosiTexts(cells, *s);
       fuzz::Require(b.basicText.count(QStringLiteral(",$v")) <= 1, "one number field in the basic text");
-      if (!b.numberRefused && b.basicText.contains(QStringLiteral(",$v")))
+      if (!b.refused && b.basicText.contains(QStringLiteral(",$v")))
         fuzz::Require(b.materialNumber >= 1 && b.materialNumber <= store::kMaxMaterialNumber, "a number in range");
+      if (!b.refused && s->recalcPrices)
+        fuzz::Require(!b.holdingText.contains(QStringLiteral(",$c-")) && !b.holdingText.contains(QStringLiteral(",$d-")),
+                      "no negative recalculated price");
     }
   }
   return 0;

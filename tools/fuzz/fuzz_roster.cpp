@@ -2,6 +2,8 @@
 // the standard IDs of its lines and by numbers, and the enrolled pupils updated from it by ID.
 #include <QDir>
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
@@ -24,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!platform::WriteFileAtomic(path, fuzz::Bytes(data, size))) return 0;
   QStringList lines;
   if (store::users::LoadRosterFile(path, lines) != 0) return 0;
-  const int last = int(std::min<qsizetype>(lines.size() - 1, 20));
+  // The last line of the runs (line 0 is the heading): none at all for an empty roster.
+  const int last = int(std::clamp<qsizetype>(lines.size() - 1, 0, 20));
   store::users::RosterContext context{session, state, izitai, false};
   store::users::RosterRegistration run;
   run.start = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QDir>
 #include <QFile>
 #include <QComboBox>
@@ -342,6 +344,22 @@ TEST_F(OpacautoTest, RecordTextsPricesAndNumbers) {
     BuildRecordTexts(r, false, shopRounding, 0);
     EXPECT_EQ(r.Lkprice, QLatin1String(purchase));
   }
+
+  // A discount or tax outside 0..100, or prices past the int range, refuse the line before any arithmetic
+  // (a discount of -2147483648 overflowed "100 - discount").
+  for (const auto& [list, discount, tax] :
+       {std::tuple{"1", "-2147483648", ""}, std::tuple{"1000", "101", ""}, std::tuple{"1", "", "2147483647"},
+        std::tuple{"2147483647", "", "100"}}) {
+    OpacautoFields r;
+    r.Eteika = QLatin1String(list);
+    r.Lwari = QLatin1String(discount);
+    r.Lszei = QLatin1String(tax);
+    EXPECT_TRUE(BuildRecordTexts(r).refused) << list << " " << discount << " " << tax;
+  }
+  OpacautoFields largest;
+  largest.Eteika = QStringLiteral("2147483647");
+  EXPECT_FALSE(BuildRecordTexts(largest).refused);
+  EXPECT_EQ(largest.Lzprice, QStringLiteral("2147483647"));
 
   EXPECT_EQ(SetTosyoFromWriter(QString(), QStringLiteral("湯本, 香樹実/ユモト, カズミ;")), QStringLiteral("ユモ"));
   EXPECT_EQ(SetTosyoFromWriter(QStringLiteral("ミヤザワ"), QStringLiteral("宮沢/ミ")), QString());

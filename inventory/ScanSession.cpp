@@ -59,6 +59,17 @@ int ScanSession::ReTally() {
   return 0;
 }
 
+QString CheckLogCode(const QString& scanned) {
+  // A scanner gives printable ASCII; anything else (a line break, a control or wide character) becomes "?",
+  // so a code can neither add a line to the check log nor grow it past a scan's length.
+  constexpr qsizetype kMaxLoggedCode = 40;
+  QString code = scanned.left(kMaxLoggedCode);
+  for (QChar& c : code)
+    if (c.unicode() < 0x21 || c.unicode() > 0x7E) c = QLatin1Char('?');
+  if (scanned.size() > kMaxLoggedCode) code += QStringLiteral("...");
+  return code;
+}
+
 ScanOutcome ScanSession::HandleScan(const QString& text) {
   ScanOutcome o;
   const QString parsed = ParseCheckBarcode(text, m_.base);
@@ -73,7 +84,7 @@ ScanOutcome ScanSession::HandleScan(const QString& text) {
   };
   for (const FormatError& e : errors) {
     if (parsed != QLatin1String(e.code)) continue;
-    m_.AppendCheckLog(QLatin1String(e.log) + text + QStringLiteral(")\r\n"));
+    m_.AppendCheckLog(QLatin1String(e.log) + CheckLogCode(text) + QStringLiteral(")\r\n"));
     o.msg2 = e.msg;
     o.lock = o.beep = true;
     o.result = 1;

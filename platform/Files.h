@@ -14,7 +14,8 @@ bool ReadWholeFile(const QString& nativePath, QByteArray& out);
 // Writes a whole file through a temporary file renamed over the target. Returns false on any failure,
 // leaving the old file as it was.
 bool WriteFileAtomic(const QString& nativePath, const QByteArray& bytes);
-// Appends bytes to a file, creating it when missing. Returns false on failure.
+// Appends bytes to a file, creating it when missing. Returns false on failure, and when the name is a
+// symbolic link (which is never followed).
 bool AppendToFile(const QString& nativePath, const QByteArray& bytes);
 // Creates a file holding `bytes` only when no file of that name exists, in one step: the bytes go to a
 // private hidden file beside it that is then renamed to the name without replacing a file there (or, where the

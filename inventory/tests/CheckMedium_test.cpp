@@ -161,6 +161,15 @@ TEST_F(CheckMediumTest, KeyLockHistoryAndRunLists) {
   medium.AppendCheckLog("Start tenken//9:5\r\n");
   medium.AppendCheckLog("End tenken//9:5,0,\r\n");
   EXPECT_EQ(MediumFile("tlog-20160804.txt"), "Start tenken//9:5\r\nEnd tenken//9:5,0,\r\n");
+  // A log name that is a link on the medium is not followed: the file it points at stays as it was.
+  const QString outside = roots.base() + "/keep";
+  PutFile(outside, "keep");
+  QFile::remove(Drive() + "/tlog-20160804.txt");
+  ASSERT_TRUE(QFile::link(outside, Drive() + "/tlog-20160804.txt"));
+  medium.AppendCheckLog("1234567,scanned\r\n");
+  QFile kept(outside);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "keep");
   platform::ClearTestClock();
 }
 

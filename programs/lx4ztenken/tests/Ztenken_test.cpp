@@ -161,6 +161,9 @@ TEST_F(ZtenkenTest, ScanningRecordsCountsLogsAndSavesAtClose) {
   EXPECT_TRUE(o.beep);
   o = s.HandleScan("0099000001");
   EXPECT_EQ(o.msg2, "他校の資料です！");
+  // A malformed code is logged cleaned: it can add no line of its own to the check log.
+  o = s.HandleScan("10120\r\nEnd tenken//9:5,9,");
+  EXPECT_TRUE(o.beep);
   o = s.HandleScan("1500");  // no block 1 on the medium
   EXPECT_EQ(o.result, -1);
   o = s.HandleScan("");
@@ -182,9 +185,10 @@ TEST_F(ZtenkenTest, ScanningRecordsCountsLogsAndSavesAtClose) {
   EXPECT_TRUE(base.endsWith("5,6,2\r\n6,1\r\n7,0,0,0,0,0\r\n10,2026/04/10-09:05,1\r\n")) << base.toStdString();
   EXPECT_EQ(MediumFile("tenkenrireki.txt"), "1::20260410-0905\r\n");
   EXPECT_EQ(MediumFile("20260410-0905.txt"), "1\r\n");
-  EXPECT_EQ(MediumFile("tlog-20260410.txt"),
+  EXPECT_EQ(MediumFile("tlog-20260410.txt").toStdString(), std::string(
             "Start tenken//9:5\r\nLocked data(5)//kasi/\r\nBarCode Err 1(1012000001)\r\nOtherSchool Err(0099000001)\r\n"
-            "Izyou data(1500)//-1\r\nIzyou data(0)//-1\r\nEnd tenken//9:5,1,\r\n");
+            "BarCode Err 2(10120??End?tenken//9:5,9,)\r\n"
+            "Izyou data(1500)//-1\r\nIzyou data(0)//-1\r\nEnd tenken//9:5,1,\r\n"));
   // A second load in the same run is refused while scans are pending.
   medium.runList = {"7"};
   EXPECT_EQ(s.LoadMedium(QLatin1Char('E'), message), 1);

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "frame/HaitaLock.h"
+#include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
 #include "frame/TanmatuSettings.h"
+#include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -19,6 +21,13 @@ using platform::FieldAt;
 using platform::FieldInt;
 bool Load(const QString& path, QStringList& lines) {
   return QFileInfo::exists(platform::MapPath(path)) && platform::LoadTextLines(path, lines) == 0;
+}
+// A stored form that no password gives, checked against for a name that has none: the slow hash an unknown
+// name costs, as many rounds as a password's.
+QString UnknownNameHash() {
+  return QStringLiteral("pbkdf2$%1$%2$%3")
+      .arg(store::users::kPasswordHashIterations)
+      .arg(QString(32, QLatin1Char('0')), QString(64, QLatin1Char('0')));
 }
 }  // namespace
 
@@ -59,13 +68,33 @@ int CheckMenuLogin(const ScrtUsers& users, int ownLevel, int requiredLevel, cons
   if (ownLevel > 0) requiredLevel = ownLevel;
   if (user.isEmpty()) return -1;
   if (password.isEmpty()) return -2;
+  bool hashed = false;
   for (const LoginUser& u : users) {
-    if (u.name.isEmpty() || u.name != user) continue;
+    if (u.name.isEmpty() || u.name != user || !store::users::IsPasswordHash(u.passwordHash)) continue;
+    hashed = true;
+    const bool matches = store::users::VerifyPassword(password, u.passwordHash);
     const int level = FieldInt(u.level);
-    if (level < 1 || level < requiredLevel) continue;
-    if (store::users::VerifyPassword(password, u.passwordHash)) return 1;
+    if (matches && level >= 1 && level >= requiredLevel) return 1;
   }
+  if (!hashed) store::users::VerifyPassword(password, UnknownNameHash());
   return -3;
+}
+
+void NoteLoginFailure(frame::Session& session, int programCode, const QString& user) {
+  // The name as typed, cut and without commas, so that it can neither split nor grow the log line.
+  QString name = user.left(40);
+  name.replace(QLatin1Char(','), QChar(0xFF0C));
+  frame::AppendOpLog(session, 1, frame::EventCode(programCode, 99),
+                     QStringLiteral("ログイン失敗"), QStringLiteral("user=") + name);
+  platform::Sleep(kLoginFailureWaitMs);
+}
+
+std::function<int(int, const QString&, const QString&)> LoginChecker(frame::Session& session, int programCode) {
+  return [&session, programCode](int level, const QString& user, const QString& password) {
+    const int r = CheckStartLogin(level, user, password);
+    if (r != 1) NoteLoginFailure(session, programCode, user);
+    return r;
+  };
 }
 
 QString ScrtLine(int level, const QString& name, const QString& password) {
@@ -92,11 +121,12 @@ int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList
   return platform::SaveTextLines(kScrtPath, lines) == 0 ? 0 : -1;
 }
 
-int StartLoginLevel(int programCode) { return std::max(0, ToolLoginLevel(programCode)); }
-
-int ToolLoginLevel(int programCode) {
+namespace {
+// Whether the login is in force on this PC as the start menu applies it: system settings type 1 "1" and
+// terminal code 20 "1".
+bool LoginInForceHere() {
   QStringList fields;
-  if (frame::ReadSystemRecord(1, fields) != 0 || FieldAt(fields, 1) != QLatin1String("1")) return 0;
+  if (frame::ReadSystemRecord(1, fields) != 0 || FieldAt(fields, 1) != QLatin1String("1")) return false;
   QStringList lines;
   if (platform::LoadTextLines(frame::kTanmatuSettingsPath, lines) != 0) return 0;
   bool terminal = false;
@@ -107,11 +137,22 @@ int ToolLoginLevel(int programCode) {
       break;
     }
   }
-  if (!terminal) return 0;
+  return terminal;
+}
+}  // namespace
+
+int ToolLoginLevel(int programCode) {
+  if (!LoginInForceHere()) return 0;
   NinsyouTable table;
   ScrtUsers users;
   if (LoadNinsyouTable(table) != 1 || LoadScrtUsers(users) != 0) return kLoginFilesUnreadable;
   return std::max(0, table.LevelOf(programCode));
+}
+
+int StaffSwitchLoginLevel() {
+  if (!LoginInForceHere()) return 0;
+  ScrtUsers users;
+  return LoadScrtUsers(users) == 0 ? kStaffLoginLevel : kLoginFilesUnreadable;
 }
 
 int CheckStartLogin(int level, const QString& user, const QString& password) {

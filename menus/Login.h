@@ -47,7 +47,8 @@ int LoadNinsyouTable(NinsyouTable& table);
 int LoadScrtUsers(ScrtUsers& users);
 
 // 1 accepted; -1 user empty; -2 password empty; -3 no row with that name, password and a high enough level.
-// When `ownLevel` is above 0 it is the level asked for (the start menu's own login).
+// When `ownLevel` is above 0 it is the level asked for (the start menu's own login). A password is hashed
+// whatever the name, so an unknown name takes as long to refuse as a wrong password.
 int CheckMenuLogin(const ScrtUsers& users, int ownLevel, int requiredLevel, const QString& user,
                    const QString& password);
 
@@ -68,17 +69,29 @@ int RewriteScrtFile(frame::Session& session, const std::function<int(QStringList
 // A rights line: <program code>,<menu name>,<required level>.
 QString NinsyouLine(const QString& code, const QString& name, const QString& level);
 
-// The login a program asks at its own start, for tools that must not run behind the start menu's back (the
-// login settings, the lock manager, the initialisation, backup and restore). The level asked for: the level
-// of menu `programCode` when the login is in force on this PC as the start menu applies it (system settings
-// type 1 "1", terminal code 20 "1", both login files readable), else 0 (no login).
-int StartLoginLevel(int programCode);
-// The same for a tool that must not start without its login: kLoginFilesUnreadable when the login is in
-// force on this PC but a login file is missing, empty or unreadable (a deleted file must not remove it).
+// The login a tool asks at its own start, for tools that must not run behind the start menu's back (the
+// login settings, the lock manager, the initialisation, backup and restore, the entry repair). The level
+// asked for: the level of menu `programCode` when the login is in force on this PC as the start menu applies
+// it (system settings type 1 "1", terminal code 20 "1"), else 0 (no login); kLoginFilesUnreadable when the
+// login is in force but a login file is missing, empty or unreadable (a deleted file must not remove it).
 inline constexpr int kLoginFilesUnreadable = -1;
 int ToolLoginLevel(int programCode);
+// The login of a staff switch inside a program that pupils use (the kiosk's staff mode): kStaffLoginLevel
+// when the login is in force on this PC, kLoginFilesUnreadable when it is but a login file cannot be read,
+// else 0.
+inline constexpr int kStaffLoginLevel = 2;
+int StaffSwitchLoginLevel();
 // 1 when `user` with `password` passes level `level` (the start menu's check), else its negative result.
 int CheckStartLogin(int level, const QString& user, const QString& password);
+
+// A refused login (CheckMenuLogin below 0 for a name and a password typed): one line in the operation log of
+// `programCode` ("ログイン失敗", the user name typed, never the password) and a wait of a second before the
+// next try, so that names and passwords cannot be guessed quickly.
+inline constexpr int kLoginFailureWaitMs = 1000;
+void NoteLoginFailure(frame::Session& session, int programCode, const QString& user);
+// CheckStartLogin for a tool's own login, noting each refusal of program `programCode`.
+std::function<int(int level, const QString& user, const QString& password)> LoginChecker(frame::Session& session,
+                                                                                        int programCode);
 
 // What an administration tool checks at its own start, before it reads, logs or records anything: the login
 // of its menu line (`askLogin` is called with the level when one is required and says whether a user passed)

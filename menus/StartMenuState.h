@@ -12,6 +12,10 @@
 namespace lx::menus {
 
 inline constexpr int kStartMenuCode = 1;
+inline constexpr int kLoginSettingsMenu = 3;  // LX4ninsyou, which sets the login again
+inline const QString kStartLoginFilesUnreadableText = QStringLiteral(
+    "ログイン認証が設定されていますが、認証ファイル（ninsyou.lxi、scrt.lxi）を読み込めません！\n"
+    "ログインが必要なメニューは起動できません。メイン端末の「認証設定」で、ログインを設定し直して下さい。");
 inline const QString kStartMenuCaption = QStringLiteral("LXBASEV4・スタートメニュー");
 
 struct StartMenuState {
@@ -31,6 +35,11 @@ struct StartMenuState {
   int ownLevel = 0;           // the start menu's own login level; cleared after the first attempt
   bool authentication = false;          // system settings record 1, after the tables were loaded
   bool terminalAuthentication = false;  // terminal settings code 20, after the tables were loaded
+  // The login is in force on this PC but ninsyou.lxi or scrt.lxi is missing, empty or unreadable: a deleted
+  // file must not open the menus on every PC. What needs a login stays closed (every menu when the levels
+  // cannot be read), and the main terminal may open the login settings to set the login again.
+  bool loginFilesUnreadable = false;
+  bool ninsyouUnreadable = false;
   WebBuildListState web;
   int fetchResult = 1;        // of FetchMenuBuildList; 1 while not fetched
 
@@ -43,6 +52,12 @@ struct StartMenuState {
   bool LoginPanelAtStart() const { return authentication && terminalAuthentication && ownLevel > 0; }
   bool MenuNeedsLogin(int menu) const {
     return authentication && terminalAuthentication && ninsyou.LevelOf(menu) > 0;
+  }
+  // A menu that cannot open while the login files cannot be read (see loginFilesUnreadable).
+  bool MenuClosedWithoutLoginFiles(int menu, int terminalNumber) const {
+    if (!loginFilesUnreadable) return false;
+    if (menu == kLoginSettingsMenu && terminalNumber == 0) return false;
+    return ninsyouUnreadable || ninsyou.ownLevel > 0 || ninsyou.LevelOf(menu) > 0;
   }
 };
 

@@ -179,9 +179,15 @@ bool RunStartUp(frame::Session& session, StartMenuState& state, const StartUpHoo
   state.authentication = state.system.authentication == 1;
   state.terminalAuthentication = state.options.terminalAuthentication;
   if (state.authentication) {
-    if (LoadNinsyouTable(state.ninsyou) < 0) state.authentication = false;
-    if (LoadScrtUsers(state.users) < 0) state.terminalAuthentication = false;
+    state.ninsyouUnreadable = LoadNinsyouTable(state.ninsyou) < 0;
+    const bool scrtUnreadable = LoadScrtUsers(state.users) < 0;
     state.ownLevel = state.ninsyou.ownLevel;
+    // With the login in force on this PC a missing table keeps the menus closed instead of opening them.
+    if (state.terminalAuthentication && (state.ninsyouUnreadable || scrtUnreadable)) {
+      state.loginFilesUnreadable = true;
+      state.ownLevel = 0;
+      Show(h, kStartLoginFilesUnreadableText);
+    }
   }
   if (!state.authentication) state.ownLevel = 0;
 

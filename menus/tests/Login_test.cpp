@@ -1,12 +1,15 @@
 #include "menus/Login.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include "frame/OpLog.h"
 #include "menus/tests/TestFiles.h"
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
@@ -80,6 +83,42 @@ TEST(CheckMenuLogin, LevelsNamesAndPasswords) {
   for (const Case& c : cases)
     EXPECT_EQ(CheckMenuLogin(users, c.own, c.level, QString::fromUtf8(c.user), QString::fromUtf8(c.pw)), c.result)
         << c.user << " " << c.pw << " " << c.level;
+}
+
+// Guessing the login: each refusal is logged and waited for, and an unknown name is refused in the time a
+// wrong password takes (its existence does not show in the time).
+TEST(CheckMenuLogin, GuessesAreLoggedWaitedForAndTimedAlike) {
+  platform::TestRoots roots;
+  QDir().mkpath(roots.data() + "/LXBASEGYO");
+  PutLines(kScrtPath, {QStringLiteral("2,staff,") + store::users::HashPassword(QStringLiteral("right"))});
+  frame::Session session;
+  const QDateTime start(QDate(2026, 12, 29), QTime(10, 0));
+  platform::SetTestClock(start);
+  frame::ReadLogSettings(session, 1);
+  const auto check = LoginChecker(session, 1);
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(check(2, k % 2 ? QStringLiteral("staff") : QStringLiteral("nobody"), QStringLiteral("guess")), -3);
+  EXPECT_EQ(platform::Now(), start.addMSecs(10 * kLoginFailureWaitMs));
+  EXPECT_EQ(check(2, QStringLiteral("staff"), QStringLiteral("right")), 1);
+  EXPECT_EQ(platform::Now(), start.addMSecs(10 * kLoginFailureWaitMs));  // a pass waits for nothing
+  QFile log(roots.data() + "/LXBASEGYO/LXLGS/20261229.log");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString text = platform::FromCp932(log.readAll());
+  EXPECT_EQ(text.count(QStringLiteral("ログイン失敗,001099,user=")), 10) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("guess")));
+  platform::ClearTestClock();
+
+  ScrtUsers users;
+  ASSERT_EQ(LoadScrtUsers(users), 0);
+  const auto timed = [&](const char* name) {
+    QElapsedTimer t;
+    t.start();
+    for (int k = 0; k < 3; ++k) CheckMenuLogin(users, 0, 2, QString::fromLatin1(name), QStringLiteral("guess"));
+    return double(t.nsecsElapsed());
+  };
+  timed("nobody");
+  const double unknown = timed("nobody"), known = timed("staff");
+  EXPECT_GT(unknown / known, 0.5) << unknown << " " << known;
+  EXPECT_LT(unknown / known, 2.0) << unknown << " " << known;
 }
 
 TEST(LoadScrtUsers, OnlyTheFirstHundredLines) {

@@ -152,13 +152,33 @@ TEST_F(StartUpTest, MissingMenuListEndsAfterTheManualDownload) {
   EXPECT_EQ(messages.size(), 3);
 }
 
-TEST_F(StartUpTest, AuthenticationTablesMissingTurnLoginOff) {
+// Departure: with the login in force on this PC, login files that cannot be read keep the menus closed
+// (ruling "Checks the Part names and skips": deleting one file on the share must not remove the login); the
+// main terminal may still open the login settings to set the login again.
+TEST_F(StartUpTest, AuthenticationTablesMissingKeepTheMenusClosed) {
   PutLines(kStartSystemSettingsPath, {QStringLiteral("1,1,"), QStringLiteral("7,1,")});
   PutLines(kStartTanmatuPath, {QStringLiteral("0,0"), QStringLiteral("20,1")});
   ASSERT_TRUE(RunStartUp(session, state, hooks));
-  EXPECT_FALSE(state.authentication);
+  EXPECT_TRUE(state.loginFilesUnreadable);
+  EXPECT_EQ(messages.value(messages.size() - 1), kStartLoginFilesUnreadableText);
   EXPECT_FALSE(state.LoginPanelAtStart());
-  EXPECT_FALSE(state.MenuNeedsLogin(101));
+  EXPECT_TRUE(state.MenuClosedWithoutLoginFiles(101, 0));
+  EXPECT_TRUE(state.MenuClosedWithoutLoginFiles(kLoginSettingsMenu, 1));
+  EXPECT_FALSE(state.MenuClosedWithoutLoginFiles(kLoginSettingsMenu, 0));
+
+  // Only the users lost: the menus without a level still open.
+  PutLines(kNinsyouPath, {QStringLiteral("1,スタートメニュー,0"), QStringLiteral("101,書誌登録,2")});
+  StartMenuState users;
+  ASSERT_TRUE(RunStartUp(session, users, hooks));
+  EXPECT_TRUE(users.MenuClosedWithoutLoginFiles(101, 0));
+  EXPECT_FALSE(users.MenuClosedWithoutLoginFiles(201, 0));
+
+  // The login not applied on this PC: nothing is closed.
+  PutLines(kStartTanmatuPath, {QStringLiteral("0,0"), QStringLiteral("20,0")});
+  StartMenuState off;
+  ASSERT_TRUE(RunStartUp(session, off, hooks));
+  EXPECT_FALSE(off.MenuClosedWithoutLoginFiles(101, 0));
+  PutLines(kStartTanmatuPath, {QStringLiteral("0,0"), QStringLiteral("20,1")});
 
   PutLines(kNinsyouPath, {QStringLiteral("1,スタートメニュー,2"), QStringLiteral("101,書誌登録,2")});
   PutLines(kScrtPath, {QStringLiteral("2,先生,x")});

@@ -139,7 +139,8 @@ void TMainForm::FormCreate() {
   // terminal only, as the window says.
   const menus::ToolStart gate = menus::CheckToolStart(
       program_.session, kHaitakanriCode, true,
-      ui::StartLoginAsker(this, QStringLiteral("排他制御管理"), menus::CheckStartLogin, program_.askLogin));
+      ui::StartLoginAsker(this, QStringLiteral("排他制御管理"), menus::LoginChecker(program_.session, kHaitakanriCode),
+                          program_.askLogin));
   if (gate != menus::ToolStart::Passed) {
     if (gate == menus::ToolStart::NotMainTerminal) ui::ShowMessage(this, menus::kMainTerminalOnlyText);
     if (gate == menus::ToolStart::LoginUnavailable) ui::ShowMessage(this, menus::kLoginFilesUnreadableText);

@@ -128,6 +128,7 @@ int SaveLoginUsers(CNinsyou& program) {
 }
 
 int MergeLoginUsers(const CNinsyou& program, QStringList& current) {
+  if (program.resettingLogin) current.clear();
   // The file as it is now, under the lock.
   struct Entry {
     QString level, name, password;

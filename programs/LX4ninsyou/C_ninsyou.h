@@ -78,10 +78,20 @@ struct CNinsyou {
   int rightsLoadResult = 0;
   bool rightsRetried = false;
   // This program edits who may start which menu, so it asks for the login its own menu line requires even
-  // when it was started by another program than the start menu (menus::StartLoginLevel). Asks for a user
+  // when it was started by another program than the start menu (menus::ToolLoginLevel). Asks for a user
   // name and a password (false: the user gave up). Unset: the login dialog.
   std::function<bool(QString& user, QString& password)> askLogin;
+  // The login is in force but its files cannot be read: opened on the main terminal only, to set the login
+  // again; the user file is then written whole from the grid.
+  bool resettingLogin = false;
 };
+
+inline const QString kLoginResetText = QStringLiteral(
+    "ログイン認証が設定されていますが、認証ファイル（ninsyou.lxi、scrt.lxi）を読み込めません！\n"
+    "ログインを設定し直して下さい。保存すると、認証ファイルは表示されている内容で全て書き直されます。");
+inline const QString kLoginResetMainOnlyText = QStringLiteral(
+    "ログイン認証が設定されていますが、認証ファイル（ninsyou.lxi、scrt.lxi）を読み込めません！\n"
+    "ログインの再設定は、メイン端末でのみ行えます。");
 
 inline const QString kUserCapacityText = QStringLiteral("登録できるユーザーは50人までです。");
 
@@ -96,7 +106,7 @@ void LoadLoginUsers(CNinsyou& program);
 int SaveLoginUsers(CNinsyou& program);
 // The save's change of the file's lines as they are now (through menus::RewriteScrtFile, under the lock
 // "ninsyouuser"): lines of users the grid did not touch stay, edited and new users are written, deleted ones
-// go. 0, or -3 when no hash could be made.
+// go (while resetting the login, the file is the grid's users alone). 0, or -3 when no hash could be made.
 int MergeLoginUsers(const CNinsyou& program, QStringList& current);
 
 // Fills the rights grid, copying the template \LX4\ninsyou.lxi when the file is missing. 1 loaded, 0 empty

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "frame/TanmatuSettings.h"
 #include "windows/frame/ProgramWindow.h"
 #include "menus/Login.h"
 #include "menus/MakerPages.h"
@@ -222,15 +223,26 @@ TMainForm::TMainForm(CNinsyou& program, QWidget* parent) : QMainWindow(parent), 
 }
 
 bool TMainForm::AskStartLogin(int level) {
+  const auto check = menus::LoginChecker(program_.session, NinsyouProgramInfo().code);
   return ui::AskLoginTries(
       this, QStringLiteral("認証設定を開くには、ユーザー名とパスワードを入力して下さい。"),
-      [level](const QString& user, const QString& password) { return menus::CheckStartLogin(level, user, password) == 1; },
+      [level, &check](const QString& user, const QString& password) { return check(level, user, password) == 1; },
       program_.askLogin);
 }
 
 void TMainForm::FormCreate() {
-  const int level = menus::StartLoginLevel(NinsyouProgramInfo().code);
-  if (level > 0 && !AskStartLogin(level)) {
+  const int level = menus::ToolLoginLevel(NinsyouProgramInfo().code);
+  if (level == menus::kLoginFilesUnreadable) {
+    // The way back when a login file is lost: on the main terminal only, to set the login again.
+    frame::ReadTanmatuNumberIfPresent(program_.session);
+    if (program_.session.terminalNumber != 0) {
+      ui::ShowMessage(this, kLoginResetMainOnlyText);
+      ui::TerminateApplication();
+      return;
+    }
+    ui::ShowMessage(this, kLoginResetText);
+    program_.resettingLogin = true;
+  } else if (level > 0 && !AskStartLogin(level)) {
     // Not let in: the program ends before it reads, logs or records anything.
     ui::TerminateApplication();
     return;
@@ -243,6 +255,11 @@ void TMainForm::FormCreate() {
   if (program_.rightsLoadResult == -1) RightsLoadFailedAtStart();
   ShowUsers();
   ShowRights();
+  if (program_.resettingLogin) {
+    // Only the login is set here now: the web management stays closed.
+    Bwebman->setEnabled(false);
+    Bupload->setEnabled(false);
+  }
   BwindowYES->setText(frame_->mainWindowState().remember ? QStringLiteral("＊終了時の状態を保存")
                                                          : QStringLiteral("終了時の状態を保存"));
   started_ = true;

@@ -184,11 +184,17 @@ bool TMainForm::RepairAllowed() {
     return false;
   }
   if (loggedIn_) return true;
-  const int level = menus::StartLoginLevel(kLoginMenuCode);
+  const int level = menus::ToolLoginLevel(kLoginMenuCode);
+  if (level == menus::kLoginFilesUnreadable) {
+    // A login file deleted on the share must not open the repair.
+    ui::ShowMessage(this, menus::kLoginFilesUnreadableText);
+    return false;
+  }
+  const auto check = menus::LoginChecker(session_, kLoginMenuCode);
   if (level > 0 &&
       !ui::AskLoginTries(this, QStringLiteral("エントリーを修復するには、ユーザー名とパスワードを入力して下さい。"),
-                         [level](const QString& user, const QString& password) {
-                           return menus::CheckStartLogin(level, user, password) == 1;
+                         [level, &check](const QString& user, const QString& password) {
+                           return check(level, user, password) == 1;
                          },
                          askLogin))
     return false;

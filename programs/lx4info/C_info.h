@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QWidget;
 
@@ -142,6 +143,8 @@ struct CInfo {
   int rememberedOpener = 0;
   int idleTicks = 0;
   bool adminMode = false;
+  // Asks the staff login of the staff mode (false: the user gave up). Unset: the login dialog.
+  std::function<bool(QString& user, QString& password)> askLogin;
   KioskSettings settings;
   SettingsTable table;     // SGgamen
   KioskWindowStates windows;

@@ -28,6 +28,8 @@
 #include "windows/frame/ProgramWindow.h"
 #include "kiosk/KioskLoan.h"
 #include "kiosk/KioskMypage.h"
+#include "menus/Login.h"
+#include "ui/LoginDialog.h"
 #include "platform/CommaText.h"
 #include "platform/ShellOpen.h"
 #include "search/KioskRecords.h"
@@ -655,12 +657,29 @@ void TMainForm::TimerbaseTimer() {
 // ---- staff ----
 
 void TMainForm::LkanriCHARDblClick() {
+  if (!program_.adminMode && !PassStaffLogin()) return;
   program_.adminMode = !program_.adminMode;
   BBsettei->setVisible(program_.adminMode);
   Pver->setVisible(program_.adminMode);
   BBclose->setVisible(program_.adminMode);
   if (kasi) kasi->ShowAdminControls(program_.adminMode);
   if (nbook) nbook->ShowAdminControls(program_.adminMode);
+}
+
+bool TMainForm::PassStaffLogin() {
+  // Pupils use this PC: with the login in force the staff mode (settings, deleting my pages, registration)
+  // opens only to a staff login.
+  const int level = menus::StaffSwitchLoginLevel();
+  if (level == 0) return true;
+  if (level == menus::kLoginFilesUnreadable) {
+    ui::ShowMessage(this, menus::kLoginFilesUnreadableText);
+    return false;
+  }
+  const auto check = menus::LoginChecker(program_.session, program_.jrMode ? 603 : 501);
+  return ui::AskLoginTries(
+      this, QStringLiteral("管理者モードにするには、ユーザー名とパスワードを入力して下さい。"),
+      [level, &check](const QString& user, const QString& password) { return check(level, user, password) == 1; },
+      program_.askLogin);
 }
 
 void TMainForm::LtermDblClick() { close(); }

@@ -73,6 +73,8 @@ class TMainForm : public QMainWindow {
   void RestartIdleTimer();
   void BBsetteiClick();
   void LkanriCHARDblClick();
+  // The staff login the staff mode asks while the login is in force on this PC; true when it may open.
+  bool PassStaffLogin();
   void LtermDblClick();
   void LverClick();
   void LupdateClick();

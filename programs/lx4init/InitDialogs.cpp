@@ -10,7 +10,7 @@ namespace lx::init {
 bool PassInitLogin(QWidget* owner, CInit& program) {
   const menus::ToolStart gate = menus::CheckToolStart(
       program.session, kInitCode, false,
-      ui::StartLoginAsker(owner, QStringLiteral("初期化"), menus::CheckStartLogin, program.askLogin));
+      ui::StartLoginAsker(owner, QStringLiteral("初期化"), menus::LoginChecker(program.session, kInitCode), program.askLogin));
   if (gate == menus::ToolStart::LoginUnavailable) ui::ShowMessage(owner, menus::kLoginFilesUnreadableText);
   return gate == menus::ToolStart::Passed;
 }

@@ -149,7 +149,8 @@ void TMainForm::FormCreate() {
   // Initialising loses data for good: the login of this menu's line first.
   const menus::ToolStart gate = menus::CheckToolStart(
       program_.session, kInitCode, false,
-      ui::StartLoginAsker(this, QStringLiteral("初期化"), menus::CheckStartLogin, program_.askLogin));
+      ui::StartLoginAsker(this, QStringLiteral("初期化"), menus::LoginChecker(program_.session, kInitCode),
+                          program_.askLogin));
   if (gate != menus::ToolStart::Passed) {
     if (gate == menus::ToolStart::LoginUnavailable) ui::ShowMessage(this, menus::kLoginFilesUnreadableText);
     closed_ = true;

@@ -406,8 +406,14 @@ void TMainForm::LmenuindexClick() {
 void TMainForm::K1Click() { pages->EnterAssignmentMode(false); }
 
 int TMainForm::LaunchMenuEntry(int menu, int kind, int page) {
-  const menus::LaunchPlan plan = menus::PlanMenuLaunch(state_.catalogue, menu, kind, page, program_.session.readOnly,
-                                                       state_.MenuNeedsLogin(menu));
+  if (state_.MenuClosedWithoutLoginFiles(menu, state_.options.terminalNumber)) {
+    Message(menus::kStartLoginFilesUnreadableText);
+    return -1;
+  }
+  // The login settings opened to set a lost login again ask no login here: nobody could pass it.
+  const bool login = state_.MenuNeedsLogin(menu) && !state_.loginFilesUnreadable;
+  const menus::LaunchPlan plan =
+      menus::PlanMenuLaunch(state_.catalogue, menu, kind, page, program_.session.readOnly, login);
   switch (plan.action) {
     case menus::LaunchAction::Refuse:
       Message(menus::kReadOnlyMenuRefusal);
@@ -469,6 +475,7 @@ void TMainForm::LoginEnter(bool fromPassword) {
   }
   const int r = menus::CheckMenuLogin(state_.users, state_.ownLevel, Pninsyou->requiredLevel,
                                       Pninsyou->Euser->text(), Pninsyou->Epass->text());
+  if (r == -3) menus::NoteLoginFailure(program_.session, menus::kStartMenuCode, Pninsyou->Euser->text());
   if (r < 0 && state_.ownLevel > 0) {
     close();
     return;

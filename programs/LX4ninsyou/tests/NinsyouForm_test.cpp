@@ -71,7 +71,7 @@ class NinsyouFormTest : public ::testing::Test {
     qputenv("LX_OPENER", "/bin/true");
     platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\KIDOU")));
     platform::MakeFolders(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA")));
-    Put(kSystem, Crlf({"1,1,", "3,0,5,", "7,1,"}));
+    Put(kSystem, Crlf({"1,0,", "3,0,5,", "7,1,"}));
     Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0", "20,1"}));
     Put(QStringLiteral("\\LX4\\ninsyou.lxi"),
         Crlf({"1,スタートメニュー,0", "3,認証設定,0", "6,端末設定", "101,書誌登録,0", "201,カウンター,0"}));
@@ -307,6 +307,7 @@ TEST_F(NinsyouFormTest, MissingRightsFileAndTemplate) {
 }
 
 TEST_F(NinsyouFormTest, ItsOwnMenuLevelIsAskedAtStart) {
+  Put(kSystem, Crlf({"1,1,", "3,0,5,", "7,1,"}));
   Put(kRights, Crlf({"1,スタートメニュー,0", "3,認証設定,2"}));
   Put(kScrt, Crlf({"3,先生," + store::users::HashPassword(QStringLiteral("sensei"), 1000),
                    "1,生徒," + store::users::HashPassword(QStringLiteral("seito"), 1000)}));
@@ -348,6 +349,41 @@ TEST_F(NinsyouFormTest, ItsOwnMenuLevelIsAskedAtStart) {
   program.askLogin = [&](QString&, QString&) { return ++asked, false; };
   Create();
   EXPECT_EQ(asked, 0);
+}
+
+// Departure: with the login in force and a login file lost, the program is the way back: on the main
+// terminal only, to set the login again, the user file then written whole (ruling "Checks the Part names
+// and skips": a deleted file must not remove the login, nor lock the school out for good).
+TEST_F(NinsyouFormTest, LostLoginFilesAreSetAgainOnTheMainTerminalOnly) {
+  Put(kSystem, Crlf({"1,1,", "3,0,5,", "7,1,"}));
+  Put(kScrt, QByteArray());  // emptied on the share
+  int asked = 0;
+  program.askLogin = [&](QString&, QString&) { return ++asked, false; };
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,1", "20,1"}));
+  form = std::make_unique<TMainForm>(program);
+  EXPECT_FALSE(form->started());
+  EXPECT_EQ(BoxTexts(), QStringList{kLoginResetMainOnlyText});
+  form.reset();
+  QApplication::processEvents();
+
+  script.Clear();
+  Put(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), Crlf({"0,0", "20,1"}));
+  program = CNinsyou{};
+  program.askLogin = [&](QString&, QString&) { return ++asked, false; };
+  Create();
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(BoxTexts().value(0), kLoginResetText);
+  EXPECT_TRUE(program.resettingLogin);
+  EXPECT_FALSE(form->Bwebman->isEnabled());
+  // What the file held before is not kept: the login is the grid's alone.
+  program.users[0].name = QStringLiteral("先生");
+  program.users[0].level = QStringLiteral("3");
+  program.users[0].newPassword = QStringLiteral("sensei");
+  program.users[0].edited = true;
+  QStringList current{QStringLiteral("3,誰か,") + store::users::HashPassword(QStringLiteral("x"), 1000)};
+  ASSERT_EQ(MergeLoginUsers(program, current), 0);
+  ASSERT_EQ(current.size(), 1);
+  EXPECT_TRUE(current[0].startsWith(QStringLiteral("3,先生,pbkdf2$"))) << current[0].toStdString();
 }
 
 // The real executable, started on a PC with settings, closed by its caption.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,9 @@
 #include "U_info.h"
 #include "U_itiran.h"
 #include "U_syousai.h"
+#include "menus/Login.h"
+#include "menus/tests/LoginFiles.h"
+#include "platform/Paths.h"
 #include "tests/InfoFixture.h"
 #include "ui/Gestures.h"
 #include "ui/Script.h"
@@ -267,6 +271,35 @@ TEST_F(InfoFormsTest, StaffVersionAndUpdate) {
   program_.session.readOnly = true;
   Click(C("Lupdate"));
   EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
+}
+
+// Departure: the staff mode asks the staff login while the login is in force on this PC (ruling "Checks the
+// Part names and skips": pupils use this PC, and the staff mode deletes my pages and starts registration).
+TEST_F(InfoFormsTest, StaffModeAsksTheStaffLoginWhileTheLoginIsInForce) {
+  TMainForm& f = Shown();
+  testing::PutLoginInForce(501, 0, QStringLiteral("先生"), QStringLiteral("sensei"));
+  QList<QPair<QString, QString>> answers = {{QStringLiteral("先生"), QStringLiteral("x")},
+                                            {QStringLiteral("生徒"), QStringLiteral("sensei")},
+                                            {QStringLiteral("先生"), QStringLiteral("x")}};
+  program_.askLogin = [&](QString& user, QString& password) {
+    if (answers.isEmpty()) return false;
+    user = answers.front().first;
+    password = answers.takeFirst().second;
+    return true;
+  };
+  DoubleClick(C("LkanriCHAR"));
+  EXPECT_FALSE(program_.adminMode);
+  EXPECT_TRUE(f.Pver->isHidden());
+  answers = {{QStringLiteral("先生"), QStringLiteral("sensei")}};
+  DoubleClick(C("LkanriCHAR"));
+  EXPECT_TRUE(program_.adminMode);
+  DoubleClick(C("LkanriCHAR"));  // back to the pupils' mode asks nothing
+  EXPECT_FALSE(program_.adminMode);
+  // A login file lost on the share keeps the staff mode closed.
+  QFile::remove(platform::MapPath(menus::kScrtPath));
+  DoubleClick(C("LkanriCHAR"));
+  EXPECT_FALSE(program_.adminMode);
+  EXPECT_EQ(ui_->boxes().last().text, menus::kLoginFilesUnreadableText);
 }
 
 TEST_F(InfoFormsTest, JrModeTextsAndCustomSlots) {

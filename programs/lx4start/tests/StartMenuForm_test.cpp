@@ -163,15 +163,17 @@ TEST_F(StartMenuFormTest, OwnLoginSuccessEnablesTheMenu) {
   EXPECT_TRUE(form->pages->PCmenu->isEnabled());
 }
 
-TEST_F(StartMenuFormTest, AuthenticationTablesMissingMeanNoLogin) {
+// Departure: login files lost on the share keep the menus closed while the login is in force (ruling
+// "Checks the Part names and skips"); the Part switches the login off for the run.
+TEST_F(StartMenuFormTest, AuthenticationTablesMissingKeepTheMenusClosed) {
   system[0] = QStringLiteral("1,1,");
   tanmatu.append(QStringLiteral("20,1"));
   Create();
-  EXPECT_FALSE(form->Lninsyou->isVisible());
   ui::testing::ChoosePageOf(Tile(0, 0));
   Click(Tile(0, 0));
   EXPECT_FALSE(form->Pninsyou->isVisible());
-  EXPECT_EQ(Lines(kRecord), QStringList{QStringLiteral("lx4ztouroku 2")});
+  EXPECT_EQ(Lines(kRecord), QStringList());
+  EXPECT_EQ(script.boxTexts().value(script.boxTexts().size() - 1), menus::kStartLoginFilesUnreadableText);
 }
 
 TEST_F(StartMenuFormTest, AssignmentBindsAButtonAndSaves) {

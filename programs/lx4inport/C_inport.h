@@ -57,8 +57,17 @@ struct ImportFileData {
   QStringList records;
   QList<QStringList> cells;
 };
-// 0 loaded; -1 the file is missing ("ファイルがありません！"); -2 it has no line ("データがありません！").
+// 0 loaded; -1 the file is missing ("ファイルがありません！"); -2 it has no line ("データがありません！");
+// -3 it is past the import's bounds (kImportFileTooLargeText): 16 MB or 200,000 lines, so that the largest file
+// taken, read into its records and cells, stays within about 256 MB.
+inline constexpr qint64 kMaxImportFileBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype kMaxImportFileLines = 200000;
+inline const QString kImportFileTooLargeText = QStringLiteral(
+    "ファイルが大きすぎます！\n一度にインポートできるのは16MB、200,000行までです。ファイルを分けてインポートして下さい。");
 int LoadImportFile(const QString& path, ImportFileData& data);
+// The rows of the file the dialog's grid shows (and lets the user edit); the rows after them are imported
+// as the file holds them.
+inline constexpr int kImportPreviewRows = 2000;
 
 // The result message of an import run.
 QString ImportResultText(int success, int errors);

@@ -336,13 +336,15 @@ void TDataDialog::FillTopGrid(const ImportFileData& file) {
   // The grid is built anew for every file: no cell of an earlier, longer file stays.
   SGtopdata->setUpdatesEnabled(false);
   SGtopdata->clearContents();
-  SGtopdata->setRowCount(static_cast<int>(file.cells.size()) + 1);
+  // A bounded preview: the grid holds the first rows only, whatever the file's size; Eednum counts them all.
+  const int shown = static_cast<int>(std::min<qsizetype>(file.cells.size(), kImportPreviewRows));
+  SGtopdata->setRowCount(shown + 1);
   for (int c = 0; c < kTopColumns; ++c) {
     auto* item = new QTableWidgetItem(TaiouCellText(c));
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     SGtopdata->setItem(0, c, item);
   }
-  for (int r = 0; r < file.cells.size(); ++r) {
+  for (int r = 0; r < shown; ++r) {
     const QStringList& cells = file.cells[r];
     for (int c = 0; c < cells.size() && c < kTopColumns; ++c) {
       if (cells[c].isEmpty()) continue;
@@ -372,6 +374,8 @@ QList<QStringList> TDataDialog::GridRecords() const {
     }
     records << cells.mid(0, last + 1);
   }
+  // The rows past the preview as the file holds them.
+  for (qsizetype r = records.size(); r < file_.cells.size(); ++r) records << file_.cells[r].mid(0, kTopColumns);
   return records;
 }
 
@@ -389,10 +393,11 @@ bool TDataDialog::PrepareFile(const QString& path, bool reload) {
   ImportFileData loaded;
   const int rc = LoadImportFile(path, loaded);
   if (rc != 0) {
-    ui::ShowMessage(this, rc == -1 ? kNoFileText : kNoDataText);
+    ui::ShowMessage(this, rc == -1 ? kNoFileText : rc == -3 ? kImportFileTooLargeText : kNoDataText);
     return false;
   }
   FillTopGrid(loaded);
+  file_ = std::move(loaded);
   if (!reload) SetItemNames();
   MarkCurrent(0);
   LkobetukanData->setVisible(kobetuAvailable_);

@@ -172,6 +172,7 @@ class TDataDialog : public QDialog {
   int blink_ = 0;
   QList<int> topWidths_, taiouWidths_;
   QSize topSize_, taiouSize_;
+  ImportFileData file_;  // the file as loaded: the rows past the grid's preview are imported from it
 };
 
 }  // namespace lx::inport

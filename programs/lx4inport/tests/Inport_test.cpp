@@ -231,6 +231,29 @@ TEST_F(Inport, GridStartLineAndBindings) {
   });
 }
 
+// A large file: the grid shows a bounded preview, the count and the import take every line; a file past the
+// import's bounds is refused before it is read into lines.
+TEST_F(Inport, ALargeFileShowsABoundedPreviewAndImportsEveryLine) {
+  QString text;
+  for (int n = 1; n <= kImportPreviewRows + 500; ++n) text += QStringLiteral("%1,本%1\r\n").arg(n);
+  InMapping(2, text, [&](TDataDialog& d) {
+    EXPECT_EQ(d.SGtopdata->rowCount(), kImportPreviewRows + 1);
+    EXPECT_EQ(d.Eednum->text(), QString::number(kImportPreviewRows + 500));
+    const QList<QStringList> records = d.GridRecords();
+    ASSERT_EQ(records.size(), kImportPreviewRows + 500);
+    EXPECT_EQ(records.last(), (QStringList{QString::number(kImportPreviewRows + 500),
+                                            QStringLiteral("本%1").arg(kImportPreviewRows + 500)}));
+  });
+  script.Clear();
+  const QString path = roots.base() + "/empty-lines.csv";
+  platform::WriteFileAtomic(path, QByteArray(2 * (kMaxImportFileLines + 1), '\r').replace("\r\r", "\r\n"));
+  InDialogOn(1, path, [&](TDataDialog& d) {
+    EXPECT_TRUE(Until([&] { return !BoxTexts().isEmpty(); }));
+    EXPECT_EQ(BoxTexts(), QStringList{kImportFileTooLargeText});
+    EXPECT_EQ(d.step(), 0);
+  });
+}
+
 TEST_F(Inport, BibliographicDataByTag) {
   InMapping(1, "v;1,T1夏の庭,b1913\r\nv;2,T1西の魔女\r\n", [&](TDataDialog& d) {
     EXPECT_EQ(d.BBcan->text(), "中止");

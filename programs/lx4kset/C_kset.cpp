@@ -1,5 +1,7 @@
 #include "C_kset.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "frame/SchoolSettings.h"
@@ -141,8 +143,12 @@ int ConvertOldBookshops(const QByteArray& bytes, QStringList& entries) {
 
 int ConvertOldLines(const QByteArray& bytes, QStringList& entries) {
   entries.clear();
+  if (bytes.size() > kMaxOldFileBytes) return kConvertTooLarge;
   if (bytes.contains('\0')) return kConvertDamaged;
+  // The lines that can give an entry: the heading line and every line with something in it (empty lines
+  // are only counted, so that a file of line feeds takes no memory).
   QList<QByteArray> lines;
+  qsizetype lineCount = 0;
   qsizetype start = 0;
   while (start < bytes.size()) {
     const qsizetype lf = bytes.indexOf('\n', start);
@@ -152,14 +158,16 @@ int ConvertOldLines(const QByteArray& bytes, QStringList& entries) {
     while (end - start > kOldLineBytes) {
       const qsizetype piece = WholeCharacters(bytes.mid(start, kOldLineBytes), kOldLineBytes);
       lines.append(bytes.mid(start, piece));
+      ++lineCount;
       start += piece;
     }
     QByteArray line = bytes.mid(start, end - start);
     if (line.endsWith('\r')) line.chop(1);
-    lines.append(line);
+    if (lineCount == 0 || !line.isEmpty()) lines.append(line);
+    ++lineCount;
     start = end + 1;
   }
-  if (lines.size() < 2) return kConvertTooShort;
+  if (lineCount < 2) return kConvertTooShort;
   int n = 0;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const QString name = store::users::CutAtTripleBlank(platform::FromCp932(lines[i]));
@@ -172,6 +180,7 @@ int ConvertOldLines(const QByteArray& bytes, QStringList& entries) {
 int ConvertOldFile(const QString& nativePath, OldReader reader, QStringList& entries) {
   entries.clear();
   QByteArray bytes;
+  if (QFileInfo(nativePath).size() > kMaxOldFileBytes) return kConvertTooLarge;
   if (!platform::ReadWholeFile(nativePath, bytes)) return kConvertUnreadable;
   return reader == OldReader::Records ? ConvertOldBookshops(bytes, entries) : ConvertOldLines(bytes, entries);
 }
@@ -180,6 +189,7 @@ QString ConvertFailedText(const QString& nativePath, int result) {
   switch (result) {
     case kConvertTooShort: return nativePath + QStringLiteral(" には、インポートできるデータがありません！");
     case kConvertDamaged: return nativePath + QStringLiteral(" は、環境データのファイルではありません！");
+    case kConvertTooLarge: return nativePath + QStringLiteral(" は大きすぎます！（16MBまで）\n環境データのファイルではありません。");
     default: return nativePath + QStringLiteral(" を読み込めませんでした！");
   }
 }

@@ -57,6 +57,8 @@ QString OldImportHint(const OldImport& import);
 inline constexpr int kConvertUnreadable = -1;  // missing or cannot be opened
 inline constexpr int kConvertTooShort = -2;    // fewer than two records or lines
 inline constexpr int kConvertDamaged = -3;     // not a text file (a line file holding NUL bytes)
+inline constexpr int kConvertTooLarge = -4;    // past kMaxOldFileBytes (an older table takes some kilobytes)
+inline constexpr qsizetype kMaxOldFileBytes = qsizetype(16) << 20;
 
 // The two texts of the bookshop table for a calculation mode of the older version.
 QString DiscountCalculation(int mode);

@@ -233,7 +233,7 @@ int RebuildMenuList(MenuGrid& g, const QString& today, const QString& currentFol
 
 bool IsMenuList(const QStringList& lines) {
   for (const QString& l : lines)
-    if (platform::SplitCommaText(l).size() > 7) return true;
+    if (platform::SplitCommaText(l, 8).size() > 7) return true;
   return false;
 }
 
@@ -252,7 +252,10 @@ QString SharingPageAddress() { return menus::MakerWebBase() + QStringLiteral("sh
 int FetchWebMenuList(const menus::HttpGet& get, bool makerWebDisabled, QStringList& webLines) {
   webLines.clear();
   if (makerWebDisabled) return -1;
-  const QStringList lines = platform::SplitLines(menus::FetchServiceText(get, WebMenuListAddress()));
+  QByteArray body;
+  const int status = get ? get(WebMenuListAddress(), body) : 0;
+  if (status < 200 || status > 299 || body.size() > kMaxMenuListBytes) return 0;
+  const QStringList lines = platform::SplitLines(platform::DecodeWithBom(body, platform::Encoding::Cp932));
   if (!IsMenuList(lines)) return 0;
   webLines = lines;
   return 1;
@@ -260,7 +263,7 @@ int FetchWebMenuList(const menus::HttpGet& get, bool makerWebDisabled, QStringLi
 
 int DownloadMenuList(const menus::HttpGet& get) {
   QByteArray body;
-  if (!get || get(WebMenuListAddress(), body) != 200) return -1;
+  if (!get || get(WebMenuListAddress(), body) != 200 || body.size() > kMaxMenuListBytes) return -1;
   const QStringList lines = platform::SplitLines(platform::DecodeWithBom(body, platform::Encoding::Cp932));
   if (!IsMenuList(lines)) return -1;
   platform::MakeFolders(platform::MapPath(menus::kProgramFolder));

@@ -72,8 +72,11 @@ int CountChosenUpdates(const MenuGrid& g);
 // writes lx4bldlist.txt into `currentFolder`. 0, -1 the list, -2 the build list could not be written.
 int RebuildMenuList(MenuGrid& g, const QString& today, const QString& currentFolder);
 
-// True when the lines hold at least one program line of the web list (more than seven fields).
+// True when the lines hold at least one program line of the web list (more than seven fields; a line is
+// split only as far as that).
 bool IsMenuList(const QStringList& lines);
+// The largest web menu list taken (its few hundred programs take some kilobytes); a larger answer is no list.
+inline constexpr qsizetype kMaxMenuListBytes = 1 << 20;
 
 // The web menu list's address and a program's download address (empty for a name that is not a plain file
 // name or an index outside 0..3).

@@ -5,6 +5,8 @@
 //   build/bin/reader_memory_bench <case>     one case (what the first form starts for each)
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -12,18 +14,22 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "C_inport.h"
 #include "C_kset.h"
+#include "C_menu.h"
 #include "Catalogue.h"
 #include "Update.h"
 #include "importing/ImportText.h"
 #include "menus/MenuCatalogue.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
+#include "platform/Files.h"
 #include "platform/SettingsText.h"
 
 // The settings hub's version text, which its program unit reads.
@@ -69,6 +75,22 @@ qsizetype MenuList(const QByteArray& bytes) {
   return menus::MenuCheckLines(lines).size() + menus::MenuListDate(lines.value(0));
 }
 
+// The program list's check of the web menu list: an answer past its bound is no list, unread.
+qsizetype WebMenuList(const QByteArray& bytes) {
+  QStringList lines;
+  return menu::FetchWebMenuList([&bytes](const QString&, QByteArray& body) { return body = bytes, 200; }, false, lines);
+}
+
+// The import window's load of a file (its own bounds), and the preview it fills.
+qsizetype ImportWindow(const QByteArray& bytes) {
+  const QString path = QDir::temp().filePath(QStringLiteral("lx-reader-bench-%1.csv").arg(QCoreApplication::applicationPid()));
+  platform::WriteFileAtomic(path, bytes);
+  inport::ImportFileData data;
+  const int rc = inport::LoadImportFile(path, data);
+  QFile::remove(path);
+  return rc < 0 ? rc : qsizetype(std::min<qsizetype>(data.cells.size(), inport::kImportPreviewRows));
+}
+
 qsizetype OldSettings(const QByteArray& bytes) {
   QStringList entries;
   kset::ConvertOldLines(bytes, entries);
@@ -108,7 +130,21 @@ const std::map<std::string, Case>& Cases() {
                              Viewer}},
       {"menu-list-commas", {"menu list, 8 MB of comma lines", [] { return Commas(8 << 20, 100); }, MenuList}},
       {"old-settings-16mb", {"older settings, 16 MB without a line feed",
-                             [] { return "HEAD\r\n" + QByteArray(16 << 20, 'a'); }, OldSettings}},
+                             [] { return "HEAD\r\n" + QByteArray((16 << 20) - 6, 'a'); }, OldSettings}},
+      {"old-settings-empty-lines", {"older settings, 16 MB of empty lines",
+                                    [] { return "HEAD\r\n" + QByteArray((16 << 20) - 6, '\n'); }, OldSettings}},
+      {"old-settings-64mb", {"older settings, 64 MB (refused)", [] { return QByteArray(64 << 20, '\n'); }, OldSettings}},
+      {"web-menu-list-one-line", {"web menu list, 64 MB in one comma line (refused)",
+                                  [] { return Commas(qint64(64) << 20, 0); }, WebMenuList}},
+      {"web-menu-list-bound", {"web menu list, 1 MB in one comma line",
+                               [] { return Commas(menu::kMaxMenuListBytes, 0); }, WebMenuList}},
+      {"import-window-empty-lines", {"import window, 1 M empty lines (refused)",
+                                     [] { return QByteArray(1 << 20, '\n'); }, ImportWindow}},
+      {"import-window-bound", {"import window, the most lines taken",
+                               [] { return QByteArray("1,本\r\n").repeated((inport::kMaxImportFileLines)).left(16 << 20); },
+                               ImportWindow}},
+      {"import-window-64mb", {"import window, 64 MB in one line (refused)",
+                              [] { return Commas(qint64(64) << 20, 0); }, ImportWindow}},
   };
   return cases;
 }

@@ -246,5 +246,16 @@ TEST(ConvertOldLines, ALongFileWithoutLineFeedsIsOnePass) {
   EXPECT_EQ(entries.last(), QString::number(pieces) + QStringLiteral(",ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸz,"));
 }
 
+// Files of empty lines take no memory, and a file past the bound is refused unread.
+TEST(ConvertOldLines, EmptyLinesAndTheBound) {
+  QStringList entries;
+  EXPECT_EQ(ConvertOldLines("HEAD\r\n" + QByteArray(qsizetype(4) << 20, '\n') + platform::ToCp932(QStringLiteral("一組")),
+                            entries),
+            0);
+  EXPECT_EQ(entries, QStringList{QStringLiteral("1,一組,")});
+  EXPECT_EQ(ConvertOldLines(QByteArray(kMaxOldFileBytes + 1, '\n'), entries), kConvertTooLarge);
+  EXPECT_TRUE(entries.isEmpty());
+}
+
 }  // namespace
 }  // namespace lx::kset

@@ -366,5 +366,21 @@ TEST_F(MenuTest, RealProgramUnattendedReturnsToTheStartMenu) {
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu4.txt")), QByteArray());
 }
 
+// An answer past the bound is no menu list, and a line is split only as far as the fields the check needs.
+TEST(MenuListAnswer, BoundedAndSplitOnlySoFar) {
+  const QByteArray line = "+,404,メニュー管理,lx4menu.exe,085,説明,85,082\r\n";
+  const QByteArray big = line + QByteArray(kMaxMenuListBytes, ',');
+  const menus::HttpGet get = [&big](const QString&, QByteArray& body) {
+    body = big;
+    return 200;
+  };
+  EXPECT_EQ(DownloadMenuList(get), -1);
+  QStringList web;
+  EXPECT_EQ(FetchWebMenuList(get, false, web), 0);
+  EXPECT_TRUE(web.isEmpty());
+  EXPECT_TRUE(IsMenuList({QString(qsizetype(4) << 20, QLatin1Char(','))}));
+  EXPECT_FALSE(IsMenuList({QStringLiteral("a,b,c,d,e,f,g")}));
+}
+
 }  // namespace
 }  // namespace lx::menu

@@ -159,12 +159,11 @@ GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
     } else {
       values = {{4, clean(e.grade)}, {5, clean(e.className)}, {6, clean(e.seat)}, {7, clean(e.name)}};
     }
-    // Only the lines the file has are replaced: a file without a class line keeps none.
-    const int r = su::UpdateUserFileLines(p.session, id, values, false);
-    s.result = r == 0 ? 0 : r == -2 ? -3 : r == -999 ? -999 : -1;
+    // Every line the file has of each code is replaced: a file without a class line keeps none.
+    const int r = su::UpdateUserFileLines(p.session, id, values, su::LineUpdate::kPresentLines);
+    s.result = r == 0 ? 0 : r == -999 ? -999 : -1;
     if (r != 0) {
       s.message = r == -999 ? QStringLiteral("この利用者は他の端末で使用中のため、保存できませんでした！")
-                  : r == -2 ? QStringLiteral("利用者ファイルに同じ項目が複数あるため、保存できませんでした！")
                             : QStringLiteral("利用者ファイルに保存できませんでした！");
       return s;
     }
@@ -277,6 +276,7 @@ BulkOutcome RunBulkUpdate(CGakunen& p, const QStringList& lines, const su::Kousi
   r.replaceNames = false;
   r.simpleEdition = true;
   r.stopsAtMismatch = true;
+  r.needsItemMappings = false;
   b.run = su::UpdateFromRoster(context, lines, r);
   // An ID of another kind ended the run there; the lines before it are done and the result follows.
   if (b.run.stoppedAt >= 0)

@@ -68,7 +68,7 @@ struct GakunenEntry {
 };
 struct GakunenSaved {
   int result = 0;     // 0 saved; -1 not written; -2 an ID that is not a standard ID of this folder;
-                      // -3 a code to change is in the file twice (nothing written); -999 lock not granted
+                      // -999 lock not granted
   bool added = false; // a new user's file was created (the grid got a row)
   QString nextId;     // after a new user: the next free ID, empty when none (kNoFreeIdMessage)
   QString message;

@@ -234,14 +234,15 @@ RosterOutcome RegisterFromRoster(RosterContext& p, const QStringList& lines, con
     if (m[8] > 0) out << QStringLiteral("81,") + field(8);
     out << QStringLiteral("11,0") << QStringLiteral("12,0") << QStringLiteral("13,0,0,0,0,0")
         << QStringLiteral("14,0,0,0,0,0,0,0,0,0,0,0");
-    // The file lies in the folder of its ID, where every reader looks for it.
-    const QString path = su::UserFilePathOfId(id);
+    // The file lies in the folder of its ID; the simple edition writes into the folder of the kind and
+    // admission year chosen, whatever year an ID from the file holds.
+    const QString folder = run.simpleEdition && !idsGiveKind ? letter + year : su::UserFolderOfId(id);
+    const QString path = su::UserFilePathIn(folder, id);
     if (path.isEmpty()) {
       o.log << QStringLiteral("ID不正：") + lines[i];
       ++o.failures;
       continue;
     }
-    const QString folder = su::UserFolderOfId(id);
     QSet<QString>& names = taken(folder);
     if (names.isEmpty()) platform::MakeFolders(platform::MapPath(su::UserFolderPath(folder)));
     if (names.contains(id.toUpper()) && !run.overwrite) {
@@ -312,14 +313,15 @@ void SplitImportName(KousinRow& row, bool replaceNames) {
   }
 }
 
-// Rewrites codes 4, 5, 6 (and 7 when asked) of loaded lines. True when a line was replaced.
-bool RewriteGradeLines(QStringList& lines, const KousinRow& row, bool replaceName) {
+// Rewrites codes 4, 5, 6 (and 7 when asked) of loaded lines; an item without a mapped field (slots 3-5 of
+// `field`) leaves its line as it is. True when a line was replaced.
+bool RewriteGradeLines(QStringList& lines, const KousinRow& row, bool replaceName, const std::array<int, 6>& field) {
   bool changed = false;
   for (QString& l : lines) {
     const QString code = FieldCode(l);
-    if (code == QLatin1String("4")) l = QStringLiteral("4,") + CleanRecordValue(row.grade);
-    else if (code == QLatin1String("5")) l = QStringLiteral("5,") + CleanRecordValue(row.cls);
-    else if (code == QLatin1String("6")) l = QStringLiteral("6,") + CleanRecordValue(row.seat);
+    if (code == QLatin1String("4") && field[3] > 0) l = QStringLiteral("4,") + CleanRecordValue(row.grade);
+    else if (code == QLatin1String("5") && field[4] > 0) l = QStringLiteral("5,") + CleanRecordValue(row.cls);
+    else if (code == QLatin1String("6") && field[5] > 0) l = QStringLiteral("6,") + CleanRecordValue(row.seat);
     else if (code == QLatin1String("7") && replaceName) l = QStringLiteral("7,") + CleanRecordValue(row.name);
     else continue;
     changed = true;
@@ -377,9 +379,11 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
   const auto& m = run.field;
   if (byId && m[1] <= 0) return refuse(QStringLiteral("利用者｢ID｣データへの対応が指定されていません！"));
   if (!byId && m[2] <= 0) return refuse(QStringLiteral("利用者｢氏名｣データへの対応が指定されていません！"));
-  if (m[3] <= 0) return refuse(QStringLiteral("利用者｢学年｣データへの対応が指定されていません！"));
-  if (m[4] <= 0) return refuse(QStringLiteral("利用者｢組｣データへの対応が指定されていません！"));
-  if (m[5] <= 0) return refuse(QStringLiteral("利用者｢席｣データへの対応が指定されていません！"));
+  if (run.needsItemMappings) {
+    if (m[3] <= 0) return refuse(QStringLiteral("利用者｢学年｣データへの対応が指定されていません！"));
+    if (m[4] <= 0) return refuse(QStringLiteral("利用者｢組｣データへの対応が指定されていません！"));
+    if (m[5] <= 0) return refuse(QStringLiteral("利用者｢席｣データへの対応が指定されていません！"));
+  }
   if (run.end >= run.start && (run.start < 0 || run.end >= lines.size())) {
     RosterOutcome range;
     range.result = -2;
@@ -443,7 +447,7 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       } else {
         o.handled << path;
         const bool replaceName = row.replace == QLatin1String("1") && !row.name.isEmpty() && !HasGivenPart(userLines);
-        if (!RewriteGradeLines(userLines, row, replaceName)) {
+        if (!RewriteGradeLines(userLines, row, replaceName, m)) {
           o.log << QStringLiteral("利用者データ変更なし！ id=") + id;
         } else if (su::SaveUserFile(path, userLines) != 0) {
           o.log << QStringLiteral("書込失敗！ id=") + id;
@@ -513,7 +517,7 @@ KousinOutcome UpdateFromRoster(RosterContext& p, const QStringList& lines, const
       continue;
     }
     const bool reread = su::LoadUserFile(path, userLines) == 0;
-    const bool changed = reread && RewriteGradeLines(userLines, row, replaceName);
+    const bool changed = reread && RewriteGradeLines(userLines, row, replaceName, m);
     const bool saved = changed && su::SaveUserFile(path, userLines) == 0;
     ReleaseUserLock(p, files[i], locked);
     if (!reread) {

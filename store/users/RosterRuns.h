@@ -81,6 +81,8 @@ struct KousinRun {
   // LX4gakunen: an ID that is neither a pupil's nor a staff member's ends the run there (the lines before it
   // stay done), and a name search ends at the first line holding only one part of the name.
   bool stopsAtMismatch = false;
+  // Grade, class and seat must each have a field (LX4gakunen: an item without one keeps the user's line).
+  bool needsItemMappings = true;
 };
 struct KousinOutcome {
   int result = 0;        // 0 run; -1 refused (message set, nothing written)

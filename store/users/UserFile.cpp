@@ -322,7 +322,7 @@ int CreateUserFile(frame::Session& session, const QString& userId, const QString
 }
 
 int UpdateUserFileLines(frame::Session& session, const QString& userId, const QList<QPair<int, QString>>& values,
-                        bool insertMissing) {
+                        LineUpdate rule) {
   if (!IsStandardUserId(userId)) return -1;
   const QString path = UserFilePathOfId(userId);
   if (!QFileInfo::exists(platform::MapPath(path))) return -1;
@@ -345,13 +345,15 @@ int UpdateUserFileLines(frame::Session& session, const QString& userId, const QL
       if (c == code) {
         at = i;
         ++found;
+        if (rule == LineUpdate::kPresentLines) lines[i] = line;
       } else if (c > code && insertAt == lines.size()) {
         insertAt = i;
       }
     }
+    if (rule == LineUpdate::kPresentLines) continue;
     if (found > 1) return -2;
     if (at >= 0) lines[at] = line;
-    else if (insertMissing) lines.insert(insertAt, line);
+    else lines.insert(insertAt, line);
   }
   return platform::SaveTextLines(path, lines) == 0 ? 0 : -3;
 }

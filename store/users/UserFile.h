@@ -166,10 +166,11 @@ int CreateUserFile(frame::Session& session, const QString& userId, const QString
 // named by the user ID when the lock mode is above 2, held from the read to the write.
 // 0 saved; -1 not a standard ID, or the file does not exist; -2 a code to change is in the file more than
 // once, nothing saved; -3 the file could not be written (the old one stays); -999 the lock was not granted.
-// With `insertMissing` false a code the file lacks stays missing (a pupil's file without a class line keeps
-// none).
+// With `kPresentLines` a code the file lacks stays missing (a pupil's file without a class line keeps none)
+// and every line of a code the file holds twice is replaced, so -2 does not occur.
+enum class LineUpdate { kInsertMissing, kPresentLines };
 int UpdateUserFileLines(frame::Session& session, const QString& userId, const QList<QPair<int, QString>>& values,
-                        bool insertMissing = true);
+                        LineUpdate rule = LineUpdate::kInsertMissing);
 
 // Sets a pupil's state to current ("0,1"), with the grade variant also the grade line ("4,<grade>").
 // Under the lock named by the user ID when the lock mode is above 2, held from the read to the write.

@@ -57,7 +57,8 @@ TEST_F(KensakuNdlTest, SruTakesTheFirstRecordAndEveryRecordsParts) {
   EXPECT_EQ(r.TitleReading, u"ハラペコ アオムシ");
   EXPECT_EQ(r.IncludedWorks, u"ちいさなたまごのおはなし；みじかい；ちいさなたまごのおはなし；みじかい；");
   KensakuResult none;
-  EXPECT_EQ(SearchNdlSru(fetcher, QStringLiteral("1"), none), 0);  // 404: no page
+  // A 404 answer is no page, on purpose, where any body counted as one (fault: an error page read as a book's).
+  EXPECT_EQ(SearchNdlSru(fetcher, QStringLiteral("1"), none), 0);
   EXPECT_EQ(ParseDcndlSummary({}, none), -2);
 }
 
@@ -140,6 +141,8 @@ TEST_F(KensakuNdlTest, ShowingAndHandingOffJoinOnce) {
   r.Price = QStringLiteral("1,500");
   r.Isbn = QStringLiteral("4-00-310101-7");
   r.Publisher = QStringLiteral("岩波, 書店");
+  // Shown twice and handed off twice, the volume and the classification keywords are joined once, on purpose,
+  // where each showing joined them again (fault: "上" twice in the registered title).
   PrepareWebResult(r);
   PrepareWebResult(r);
   EXPECT_EQ(r.Title, u"吾輩は猫である　上／新版");

@@ -180,15 +180,16 @@ TEST_F(Gakunen, TheWindowChangesOnlyTheLinesAFileHas) {
   form->show();
   // The settings' lock mode 1: the operator is asked to work on the main terminal alone.
   EXPECT_TRUE(form->Lhaitaexp->isVisible());
-  // A pupil file without a class line keeps none; the grid shows what was typed.
-  Put(UserPath("S16", "1005160002"), Crlf({"0,1", "1,1005160002", "2,0", "3,1", "4,1", "6,2", "7,木下　月"}));
+  // A pupil file without a class line keeps none, and a grade line it holds twice is replaced twice; the grid
+  // shows what was typed.
+  Put(UserPath("S16", "1005160002"), Crlf({"0,1", "1,1005160002", "2,0", "3,1", "4,1", "6,2", "7,木下　月", "4,1"}));
   Open("S16");
   clickRow(1);
   ASSERT_EQ(form->Eid->text(), QStringLiteral("1005160002"));
   type(form->Enen, "2");
   type(form->Ekumi, "4");
   click(form->Badd, form->Badd->rect().center());
-  EXPECT_EQ(Read(UserPath("S16", "1005160002")), Crlf({"0,1", "1,1005160002", "2,0", "3,1", "4,2", "6,2", "7,木下　月"}));
+  EXPECT_EQ(Read(UserPath("S16", "1005160002")), Crlf({"0,1", "1,1005160002", "2,0", "3,1", "4,2", "6,2", "7,木下　月", "4,2"}));
   EXPECT_EQ(form->SGuser->item(1, 4)->text(), QStringLiteral("4"));
   // A staff member updated: the affiliation choice is cleared with the name.
   Open("T00");
@@ -308,6 +309,13 @@ TEST_F(Gakunen, TheBulkUpdateByIdAndByName) {
   EXPECT_EQ(b.message, QStringLiteral("更新した生徒情報を表示して、結果を確認して下さい。"));
   run.field = {0, 0, 0, 2, 3, 4};
   EXPECT_EQ(RunBulkUpdate(program, {"a"}, run).message, QStringLiteral("利用者氏名データへの対応が指定されていません！"));
+  // Only the matching item is required: with the class alone mapped, grade and seat lines stay as they are.
+  run.method = QStringLiteral("IDで更新");
+  run.field = {0, 1, 0, 0, 2, 0};
+  run.start = run.end = 0;
+  b = RunBulkUpdate(program, {"1005150001,5"}, run);
+  ASSERT_EQ(b.result, 0) << b.message.toStdString();
+  EXPECT_EQ(Read(UserPath("S15", "1005150001")), Crlf(Pupil("1005150001", "3", "5", "2", "上田　三")));
 
   // Through the dialog: the roster loaded, a click on "更　　新", the boxes, the marks in the list.
   Put("C:\\LX4TMP\\kousin.csv", Crlf({"ID,氏名,年,組,席", "1005160002,木下月,3,1,8", "3005000001,一般,1,1,1"}));

@@ -105,7 +105,8 @@ TEST_F(HaitakanriTest, GridReleaseOfAllAndTheSingleDeleteOfALiveLock) {
   EXPECT_EQ(form->Lhaitaexp->text(), QStringLiteral("カウンターの貸出処理"));
   EXPECT_TRUE(form->Bdelhaita->isEnabled());
 
-  // Release of all: the stale ones go, the live ones of terminal 1 stay and are named.
+  // Release of all: the stale ones go, the live ones of terminal 1 stay and are named. On purpose, where the
+  // whole folder was emptied (ruling "Locks of dead writers": running writers lost their locks).
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   Click(form->Ballkaizyo);
   EXPECT_TRUE(Exists(Haita("counter1_H.txt")));
@@ -116,7 +117,8 @@ TEST_F(HaitakanriTest, GridReleaseOfAllAndTheSingleDeleteOfALiveLock) {
   EXPECT_TRUE(Boxes().last().contains(QStringLiteral("counter1_H.txt（端末1）")));
   ASSERT_EQ(form->rows().size(), 2);
 
-  // A live lock singly: the question names the holder and defaults to No.
+  // A live lock singly: the question names the holder and defaults to No (a question of its own, on purpose,
+  // so that a running writer's lock is not deleted unawares).
   ClickCell(form->SGdata, RowOf("counter1_H.txt"), 1);
   script.Push(ui::Answer::No);
   Click(form->Bdelhaita);
@@ -170,6 +172,8 @@ TEST_F(HaitakanriTest, LockSettingsRewriteRecordThreeUnderTheLock) {
   EXPECT_EQ(s.wait, 5);
 }
 
+// The login and the main-terminal check are made, on purpose, where the window only asked for them (a check
+// named and skipped: deleting locks lets two terminals write one file).
 TEST_F(HaitakanriTest, ARefusedLoginOrAnotherTerminalEndsIt) {
   lx::testing::PutLoginInForce(kHaitakanriCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
   program.askLogin = [](QString&, QString&) { return false; };

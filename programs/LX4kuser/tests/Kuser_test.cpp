@@ -365,7 +365,8 @@ TEST_F(Kuser, RegisteringFromAFile) {
   EXPECT_TRUE(shown);
 
   // IDs from the file: only the last five digits count, the year's two and the number's three, so a whole
-  // ten-digit ID keeps the last digit of its year and its number's four.
+  // ten-digit ID keeps the last digit of its year and its number's four. Every file goes into the folder of
+  // the admission year chosen, whatever year its ID holds.
   su::RosterRegistration run;
   run.kindItem = 0;
   run.admissionYear = "2017";
@@ -375,7 +376,8 @@ TEST_F(Kuser, RegisteringFromAFile) {
   run.idSampleNonEmpty = true;
   su::RosterOutcome o = RegisterFromFile(program, {"17020,五桁", "1005170030,十桁", "1099170031,他校"}, run);
   EXPECT_EQ(o.log, (QStringList{"成功：1005170020", "成功：1005700030", "成功：1005700031"}));
-  EXPECT_EQ(Read(UserPath("S70", "1005700030")), Crlf(QStringList{"0,1", "1,1005700030", "2,0", "3,1", "7,十桁"} + kTail));
+  EXPECT_EQ(Read(UserPath("S17", "1005700030")), Crlf(QStringList{"0,1", "1,1005700030", "2,0", "3,1", "7,十桁"} + kTail));
+  EXPECT_FALSE(QFileInfo::exists(platform::MapPath("\\LXBASEGYO\\KASIDASI\\S70")));
   // A line without its ID is logged and the run goes on; another missing field is written empty.
   run.mapping.field = {0, 2, 1, 3, 0, 0, 0, 0, 0};
   o = RegisterFromFile(program, {"四十,17040,1", "四十一", "四十二,17042"}, run);

@@ -144,6 +144,7 @@ TEST(LabelPrinter, DamagedLayoutsAreRefused) {
   PdfRun run(roots);
   ASSERT_EQ(WriteRangeBarnum(false, 10, QStringLiteral("1"), QStringLiteral("60"), QString()), 0);
   QString message;
+  // No patterns a row: refused with a message, on purpose (fault: the layout divided by zero).
   ASSERT_EQ(WriteBarlabelRecord(Record(2, 0, 12, 10)), 0);
   EXPECT_EQ(RunJob(&message), -1);
   EXPECT_EQ(message, kBadLayoutText);
@@ -152,7 +153,8 @@ TEST(LabelPrinter, DamagedLayoutsAreRefused) {
   EXPECT_EQ(message, kOver50Text);
   EXPECT_FALSE(QFile::exists(run.pdf));
 
-  // A short record: the window says so and prints nothing.
+  // A short record: the window says so and prints nothing. On purpose, where the missing bytes counted as
+  // zero (fault: labels laid out from a damaged record).
   QFile f(platform::MapPath(kBarlabelFile));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(QByteArray(30, '\0'));

@@ -132,7 +132,9 @@ TEST_F(Chentory, MonitorRereadsAndStopsAfterTenErrors) {
   EXPECT_EQ(script.boxes().size(), 11);
   EXPECT_EQ(script.boxes()[0].text, "蔵書エントリーファイルエラー！ Err=-2");
   EXPECT_EQ(form.Bstart->text(), "監視開始");
-  // The file is back: a new start runs again (its error count starts afresh).
+  // The file is back: a new start runs again, its error count starting afresh. This departs on purpose from
+  // a count kept for the whole run, which stopped every later start at its first tick (a monitor that could
+  // never run again).
   Put("\\LXBASEDAT\\ZENTORY\\Zentory0", zentory);
   ui::testing::Click(form.Bstart);
   EXPECT_EQ(form.Eznum->text(), "2");

@@ -241,7 +241,9 @@ TEST_F(HoldingsFixture, HoldingsListStopsAtItsRows) {
 
 TEST(HatEditing, NumbersEntryCleaningDeleteModeAndCapacity) {
   EXPECT_EQ(AddedOrderNumber("7"), "0007");
-  EXPECT_EQ(AddedOrderNumber("12345"), "12345");  // kept whole, not cut to "2345"
+  // A longer number is kept whole, on purpose, not cut to its last four digits (fault: "12345" became "2345",
+  // the number of another order).
+  EXPECT_EQ(AddedOrderNumber("12345"), "12345");
   EXPECT_EQ(AddedOrderNumber("abc"), "0000");
   QString t = "題, 名";
   EXPECT_TRUE(CleanEntryText(t));

@@ -94,7 +94,8 @@ TEST_F(InitFormTest, ImageBackupIntoTheChosenFolderWithItsList) {
   platform::ReadWholeFile(folder + "/LXBASEDAT/Ebase", ebase);
   EXPECT_EQ(ebase, QByteArray(128, 'e'));
   EXPECT_TRUE(QFileInfo::exists(folder + "/LXBASEGYO/LXI/school.txt"));
-  // Inside the data folders: refused, nothing written.
+  // Inside the data folders: refused, nothing written, on purpose (fault: the backup would copy itself into
+  // itself).
   const QString inside = platform::MapPath(QStringLiteral("\\LXBASEGYO\\BK"));
   QDir().mkpath(inside);
   script.Push(ui::Answer::OK).Push(ui::Answer::OK).PushPath(inside + "/BKinfo.txt").Push(ui::Answer::OK);
@@ -190,6 +191,7 @@ TEST(GradeFolderLines, SchoolYearAndGrades) {
   EXPECT_EQ(GradeFolderLines(20, QDate(2024, 5, 1)).size(), kMaxGrades);
 }
 
+// The login of the menu line is checked, on purpose, where it was named and never asked (a check skipped).
 TEST_F(InitFormTest, ARefusedLoginEndsItBeforeAnything) {
   lx::testing::PutLoginInForce(kInitCode, 3, QStringLiteral("admin"), QStringLiteral("pw"));
   program.askLogin = [](QString&, QString&) { return false; };

@@ -227,7 +227,9 @@ TEST_F(SyosiInitTest, MarkedItemsAreInitialisedAndLoansAndReservationsRefused) {
   EXPECT_EQ(d.SGsyosi->item(5, 2)->text(), QStringLiteral("予約中のため中止"));
   ASSERT_EQ(d.CBlog->count(), 6);
   EXPECT_EQ(d.CBlog->itemText(0), QStringLiteral("100：初期化成功/0/0/0/0"));
-  // The lent and reserved items keep everything; the others are blank, unregistered, their places free.
+  // The lent and reserved items keep everything, on purpose (ruling "Materials that go away": a later
+  // registration at the place would take over the loan); the others are blank, unregistered, their places
+  // free.
   const QByteArray entries = Read(QStringLiteral("\\LXBASEDAT\\ZENTORY\\Zentory0"));
   const QByteArray places = Read(QStringLiteral("\\LXBASEDAT\\SENTORY\\Sentory0"));
   const QByteArray empty("\xff\xff\xff\xff\0\0\0\0", 8);

@@ -112,6 +112,8 @@ TEST_F(ItemCheck, BothPathsThenTheForcedReturn) {
   Click(form.Bhenkyaku);
   EXPECT_EQ(script.boxes().size(), 0);
   // The loan is cleared; the reservation mark, the copy fields and the last lend date stay; 3001 becomes 0.
+  // Keeping the mark and the copy fields departs on purpose from clearing them with the loan (fault: the
+  // reservers' queue and the item's copy group were lost).
   const lend::KasiRecord r = Kasi();
   EXPECT_EQ(r.lent, 0);
   EXPECT_EQ(r.userId, 0);
@@ -147,7 +149,9 @@ TEST_F(ItemCheck, ReadErrorsEntryLimitsAndAReturnThatCannotWriteItsHistory) {
   script.Push(ui::Answer::OK);
   KeyIn(form.Ezfn, "1001");
   EXPECT_EQ(script.boxes().last().text, "値が不正です！");
-  // No history folder for this school year: nothing is written, the loan stays.
+  // No history folder for this school year: nothing is written, the loan stays. On purpose: the history is
+  // opened before the loan is cleared, so no return goes without its history line (ruling "Failure reported
+  // as success").
   platform::SetTestClock(QDateTime(QDate(2027, 4, 10), QTime(9, 0)));
   frame::Session s;
   s.lockMode = 3;
@@ -155,7 +159,8 @@ TEST_F(ItemCheck, ReadErrorsEntryLimitsAndAReturnThatCannotWriteItsHistory) {
   s.terminalNumber = 1;
   EXPECT_EQ(ForceItemReturn(s, false, 3, 7, "1002", platform::Today()), -5);
   EXPECT_EQ(Kasi().lent, 1);
-  // Another terminal holds the lending file's lock: refused, nothing written.
+  // Another terminal holds the lending file's lock: refused, nothing written (a lock the tool takes as the
+  // counter does, ruling "Lost updates").
   frame::Session other = s;
   other.terminalNumber = 2;
   ASSERT_EQ(frame::AcquireHaitaLock(other, "counter3", 2, 1), 1);

@@ -107,7 +107,9 @@ TEST_F(ReservationFilesTest, AnAdditionKeepsTheHoldAndWhatOtherTerminalsChanged)
             "0,7\r\n1,1\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n4,123\r\n5,古い題\r\n6,5\r\n7,17\r\n"
             "8,123\r\n9," + kStaff + "," + kStaffText + "\r\n");
   ASSERT_EQ(ListYoyakuEntries(ctx, 123, kYoyakuItemKind), 1);
-  // Meanwhile another terminal adds a reservation.
+  // Meanwhile another terminal adds a reservation. The addition reads the file again under its lock and keeps
+  // that reservation, on purpose, where an addition carried over only codes 0, 2 and 3 (ruling "Stale reads
+  // before the lock").
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt",
             "0,7\r\n1,2\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n4,123\r\n5,古い題\r\n6,5\r\n7,17\r\n"
             "8,123\r\n9," + kStaff + "," + kStaffText + "\r\n9,3001000001,一般・鈴木　一郎\r\n");
@@ -330,7 +332,8 @@ TEST_F(ReservationFilesTest, TheReservationPageSavesItsEditedQueue) {
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt", head + "9," + a + "\r\n9," + b + "\r\n9," + c + "\r\n");
   ASSERT_EQ(ListYoyakuEntries(ctx, 123, kYoyakuItemKind), 3);
   ctx.yoyaku.CLByoyakudata.removeAt(1);  // the operator removes the staff member
-  // Meanwhile another terminal adds a reservation.
+  // Meanwhile another terminal adds a reservation; the save keeps it, on purpose, where the page wrote its
+  // own list over the file (ruling "Stale reads before the lock").
   WriteText("LXBASEDAT/YOYAKU/Y000123.txt",
             head + "9," + a + "\r\n9," + b + "\r\n9," + c + "\r\n9,1001160030,2年3組20席・田中　次郎\r\n");
   EXPECT_EQ(SaveYoyakuEdits(ctx), 3);
@@ -363,6 +366,8 @@ TEST_F(ReservationFilesTest, TheReservationPageSavesItsEditedQueue) {
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000124.txt"),
             "0,0\r\n1,0\r\n2," + a + "\r\n3,20240614\r\n4,124\r\n5,ハリー\r\n6,5\r\n7,18\r\n");
   EXPECT_EQ(DeleteYoyakuFile(ctx), -3);
+  // Each list has a lock of its own, on purpose, not "counter<material number>", which is also the lock of a
+  // lending file (ruling "Lost updates").
   EXPECT_EQ(YoyakuLockName("\\LXBASEDAT\\YOYAKU\\H000007.txt"), "yoyakuH000007");
   EXPECT_EQ(YoyakuLockName(kYoyakuItemKind, 124), "yoyakuY000124");
   EXPECT_EQ(YoyakuLockName("\\LXBASEDAT\\YOYAKU\\x.txt"), "");

@@ -1,6 +1,7 @@
 #include "inventory/CheckMedium.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
@@ -14,6 +15,14 @@ namespace lx::tenken {
 namespace {
 
 QString Native(QChar drive, const QString& name) { return platform::MapPath(MediumPath(drive, name)); }
+
+// A text file of the medium: missing, unreadable or past kMaxMediumTextBytes (the medium comes from outside
+// the data folder; a run's scan list of a whole collection takes a few megabytes) reads as not there.
+bool LoadMediumText(const QString& nativePath, QStringList& lines) {
+  lines.clear();
+  const QFileInfo info(nativePath);
+  return info.isFile() && info.size() <= kMaxMediumTextBytes && platform::LoadTextLines(nativePath, lines) == 0;
+}
 
 // The integer value of the leading digits of a text (0 without any).
 int LeadingNumber(const QString& text) {
@@ -53,7 +62,7 @@ int ReadCheckBlockList(QChar drive, QList<int>& blocks, QStringList* linesOut) {
   blocks.clear();
   if (linesOut) linesOut->clear();
   QStringList lines;
-  if (platform::LoadTextLines(Native(drive, kCheckBlockList), lines) != 0) return -1;
+  if (!LoadMediumText(Native(drive, kCheckBlockList), lines)) return -1;
   for (const QString& l : lines) {
     if (l.trimmed().isEmpty()) continue;
     blocks.append(LeadingNumber(l));
@@ -76,7 +85,7 @@ void CheckMedium::setAllDrives(QChar letter) {
 int CheckMedium::LoadTenkenBase(DriveRole role) {
   QStringList lines;
   const QString path = Native(drive(role), kCheckBaseFile);
-  if (!QFile::exists(path) || platform::LoadTextLines(path, lines) != 0) return -1;
+  if (!LoadMediumText(path, lines)) return -1;
   baseLines = lines;
   for (const QString& line : lines) {
     if (line.isEmpty()) continue;
@@ -222,7 +231,7 @@ int CheckMedium::LoadKeyLockSettings() {
   keyLock.fill(false);
   QStringList lines;
   const QString path = Native(drive(DriveRole::Current), kKeyLockFile);
-  if (!QFile::exists(path) || platform::LoadTextLines(path, lines) != 0) return -1;
+  if (!LoadMediumText(path, lines)) return -1;
   for (const QString& line : lines) {
     if (line.isEmpty()) continue;
     const QStringList f = SplitFields(line);
@@ -242,7 +251,7 @@ int CheckMedium::SaveKeyLockSettings() {
 void CheckMedium::LoadCheckHistory(bool keepWhenMissing) {
   const QString path = Native(drive(DriveRole::Current), kCheckHistoryFile);
   QStringList lines;
-  if (QFile::exists(path) && platform::LoadTextLines(path, lines) == 0) history = lines;
+  if (LoadMediumText(path, lines)) history = lines;
   else if (!keepWhenMissing) history.clear();
   history.append(QString::number(history.size() + 1) + QStringLiteral("::") + times_.runKey);
 }
@@ -269,7 +278,7 @@ int CheckMedium::OpenRunScanList(const QString& line, QString& title, QStringLis
   if (!platform::IsSafeName(name)) return -2;
   const QString path = Native(drive(DriveRole::Current), name);
   QStringList read;
-  if (!QFile::exists(path) || platform::LoadTextLines(path, read) != 0) return -2;
+  if (!LoadMediumText(path, read)) return -2;
   title = line;
   lines = read;
   return 0;

@@ -807,7 +807,12 @@ void TKtoukeiDialog::SelectUser(const QString& entry) {
   Euserinfo->setText(entry);
   const QString id = entry.left(10);
   selectedUser = id.mid(6, 4).toInt();
-  ReadUserkasiRecordAt(GroupFolder(), selectedUser, stored);
+  ReadSelectedUserRecord();
+}
+
+void TKtoukeiDialog::ReadSelectedUserRecord() {
+  ReadUserkasiRecordAt(GroupFolder(), selectedUser, loaded);
+  stored = loaded;
   ShowUserRecord(SGtkKozin, stored);
 }
 
@@ -852,6 +857,9 @@ void TKtoukeiDialog::BchktkClick() {
     ui::ShowMessage(this, QStringLiteral("利用者のID番号が一覧で選択した利用者と一致しません！\n一覧から利用者を選択して下さい。"));
     return;
   }
+  // The record the recount stands beside is read again now: a loan counted since the selection is in the
+  // history the recount reads, and in the record the save writes its change against.
+  ReadSelectedUserRecord();
   recount = RecountUserLoans(id, FirstSchoolYearOf(id), program_.school.currentSchoolYear, Grades(), stored);
   SetPanelMode(false);
   BsaveKozin->setEnabled(false);
@@ -871,8 +879,10 @@ void TKtoukeiDialog::BktkChClick() { SetPanelMode(!adjustedMode); }
 
 void TKtoukeiDialog::BsaveKozinClick() {
   if (Refused()) return;
-  const int rc = store::lending::WriteUserkasiRecordAt(program_.session, GroupFolder(), selectedUser,
-                                                        adjustedMode ? adjusted : recount);
+  // Only the operator's change is written: a loan counted on a counter since the record was read stays.
+  const store::lending::UserkasiRecord& saved = adjustedMode ? adjusted : recount;
+  const int rc = store::lending::CommitUserkasiChanges(program_.session, GroupFolder(), selectedUser, loaded, saved);
+  if (rc == 0) loaded = saved;  // a further save writes only what changed after this one
   ui::ShowMessage(this, rc == 0 ? (adjustedMode ? QStringLiteral("調整") : QStringLiteral("集計")) +
                                       QStringLiteral("データで統計値を修正しました。")
                                 : QStringLiteral("統計値を修正できませんでした！"));

@@ -126,7 +126,9 @@ class TKtoukeiDialog : public QDialog {
   int listedKind = 0;
   int groupIndex = -1;
   int selectedUser = 0;
-  store::lending::UserkasiRecord stored, recount, adjusted;
+  // The selected user's record: as read from the file (`loaded`, what a save writes its changes against),
+  // the stored one the recount and the adjusted record are made from (cleaned by the adjustment).
+  store::lending::UserkasiRecord loaded, stored, recount, adjusted;
   bool adjustedMode = false;
 
  protected:
@@ -139,6 +141,7 @@ class TKtoukeiDialog : public QDialog {
   QString GroupFolder() const;
   void ShowUserRecord(QTableWidget* grid, const store::lending::UserkasiRecord& r);
   void SetPanelMode(bool adjustedRecord);
+  void ReadSelectedUserRecord();
   bool Refused();
   CDatamente& program_;
 };

@@ -5,6 +5,7 @@
 
 #include "C_datamente.h"
 #include "KtoukeiWork.h"
+#include "UserCorrection.h"
 
 class QCheckBox;
 class QComboBox;
@@ -125,10 +126,7 @@ class TKtoukeiDialog : public QDialog {
   QByteArray panelRecord;
   int listedKind = 0;
   int groupIndex = -1;
-  int selectedUser = 0;
-  // The selected user's record: as read from the file (`loaded`, what a save writes its changes against),
-  // the stored one the recount and the adjusted record are made from (cleaned by the adjustment).
-  store::lending::UserkasiRecord loaded, stored, recount, adjusted;
+  UserCorrection user;  // the selected user's record, its recount and adjusted record
   bool adjustedMode = false;
 
  protected:
@@ -141,7 +139,6 @@ class TKtoukeiDialog : public QDialog {
   QString GroupFolder() const;
   void ShowUserRecord(QTableWidget* grid, const store::lending::UserkasiRecord& r);
   void SetPanelMode(bool adjustedRecord);
-  void ReadSelectedUserRecord();
   bool Refused();
   CDatamente& program_;
 };

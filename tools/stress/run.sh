@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target stress_tests
+cmake --build "$build" --target stress_tests registration_stress_tests
 terminals=${1:-10}
 operations=${2:-3000}
 # The mixes: the last terminals take the other roles.
@@ -29,3 +29,9 @@ for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)"; d
     "$build/bin/stress_tests" --gtest_filter='CirculationStress.TwoTerminals*'
   echo "${roles:-counters only}: $terminals terminals x $operations operations: $(( $(date +%s) - start )) s"
 done
+# Registration windows and lx4opacauto's import runs registering into one data folder (half the terminals
+# each): no record place or number claimed twice, every registered record whole.
+start=$(date +%s)
+LX_REGSTRESS_TERMINALS=$terminals LX_REGSTRESS_OPERATIONS=$operations \
+  "$build/bin/registration_stress_tests" --gtest_filter='RegistrationStress.*'
+echo "registration windows and imports: $terminals terminals x $operations operations: $(( $(date +%s) - start )) s"

@@ -806,9 +806,8 @@ void TKtoukeiDialog::SelectUser(const QString& entry) {
   Clear(SGtkKozin, 1, 1);
   Euserinfo->setText(entry);
   const QString id = entry.left(10);
-  selectedUser = id.mid(6, 4).toInt();
-  ReadUserkasiRecordAt(GroupFolder(), selectedUser, stored);
-  ShowUserRecord(SGtkKozin, stored);
+  user.Select(GroupFolder(), id.mid(6, 4).toInt());
+  ShowUserRecord(SGtkKozin, user.stored());
 }
 
 void TKtoukeiDialog::BserchHuseiClick() {
@@ -835,7 +834,7 @@ void TKtoukeiDialog::SetPanelMode(bool adjustedRecord) {
   adjustedMode = adjustedRecord;
   Lktksum->setText(adjustedRecord ? QStringLiteral("調整データ：") : QStringLiteral("集計データ："));
   BsaveKozin->setText(adjustedRecord ? QStringLiteral("調整データで統計値を保存") : QStringLiteral("集計データで統計値を保存"));
-  ShowUserRecord(SGtkKozin2, adjustedRecord ? adjusted : recount);
+  ShowUserRecord(SGtkKozin2, adjustedRecord ? user.adjusted() : user.recount());
 }
 
 void TKtoukeiDialog::BchktkClick() {
@@ -848,11 +847,12 @@ void TKtoukeiDialog::BchktkClick() {
   const QString id = text.left(text.indexOf(u'/')).trimmed();
   // The recount is of the selected user: another ID typed here would count someone else's loans into this
   // user's record.
-  if (id.size() != 10 || id.mid(6, 4).toInt() != selectedUser) {
+  if (id.size() != 10 || id.mid(6, 4).toInt() != user.userNumber()) {
     ui::ShowMessage(this, QStringLiteral("利用者のID番号が一覧で選択した利用者と一致しません！\n一覧から利用者を選択して下さい。"));
     return;
   }
-  recount = RecountUserLoans(id, FirstSchoolYearOf(id), program_.school.currentSchoolYear, Grades(), stored);
+  user.Recount(id, program_.school.currentSchoolYear, Grades());
+  ShowUserRecord(SGtkKozin, user.stored());
   SetPanelMode(false);
   BsaveKozin->setEnabled(false);
   BktkCh->setEnabled(false);
@@ -861,7 +861,7 @@ void TKtoukeiDialog::BchktkClick() {
 
 void TKtoukeiDialog::BktkMkdataClick() {
   const int columns = listedKind == 1 ? std::max(1, groupIndex - 1) : 1;
-  adjusted = MakeAdjustedUserRecord(stored, recount, columns, RBooi->isChecked());
+  user.Adjust(columns, RBooi->isChecked());
   SetPanelMode(true);
   BktkCh->setEnabled(true);
   BsaveKozin->setEnabled(true);
@@ -871,8 +871,7 @@ void TKtoukeiDialog::BktkChClick() { SetPanelMode(!adjustedMode); }
 
 void TKtoukeiDialog::BsaveKozinClick() {
   if (Refused()) return;
-  const int rc = store::lending::WriteUserkasiRecordAt(program_.session, GroupFolder(), selectedUser,
-                                                        adjustedMode ? adjusted : recount);
+  const int rc = user.Save(program_.session, adjustedMode);
   ui::ShowMessage(this, rc == 0 ? (adjustedMode ? QStringLiteral("調整") : QStringLiteral("集計")) +
                                       QStringLiteral("データで統計値を修正しました。")
                                 : QStringLiteral("統計値を修正できませんでした！"));

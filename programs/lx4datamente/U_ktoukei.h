@@ -5,6 +5,7 @@
 
 #include "C_datamente.h"
 #include "KtoukeiWork.h"
+#include "UserCorrection.h"
 
 class QCheckBox;
 class QComboBox;
@@ -125,8 +126,7 @@ class TKtoukeiDialog : public QDialog {
   QByteArray panelRecord;
   int listedKind = 0;
   int groupIndex = -1;
-  int selectedUser = 0;
-  store::lending::UserkasiRecord stored, recount, adjusted;
+  UserCorrection user;  // the selected user's record, its recount and adjusted record
   bool adjustedMode = false;
 
  protected:

@@ -1,6 +1,7 @@
 #include "C_opacauto.h"
 
 #include "circulation/ScanCode.h"
+#include "frame/HaitaLock.h"
 #include "frame/OpLog.h"
 #include "frame/SystemSettings.h"
 #include "importing/ImportRecordBuilder.h"
@@ -25,6 +26,33 @@ namespace lx::opacauto {
 namespace {
 
 int Int(const QString& t) { return platform::FieldInt(t); }
+
+// A line's material, at lock mode 3, under its record-edit lock "ZN<number>", as a registration window holds
+// the material it has open; released when the line is done.
+class LineEditLock {
+ public:
+  LineEditLock(frame::Session& session, int number) : session_(session), number_(number) {
+    if (session.lockMode < frame::kLockFull) return;
+    taken_ = frame::LockZnRecord(session, number, session.terminalNumber, 1) == 1;
+  }
+  ~LineEditLock() {
+    if (taken_) frame::LockZnRecord(session_, number_, session_.terminalNumber, 9);
+  }
+  LineEditLock(const LineEditLock&) = delete;
+  LineEditLock& operator=(const LineEditLock&) = delete;
+  bool held() const { return taken_ || session_.lockMode < frame::kLockFull; }
+  // The terminal that holds the lock (its lock file's first line).
+  QString holder() const {
+    QStringList lines;
+    platform::LoadTextLines(frame::HaitaLockPath(QStringLiteral("ZN") + QString::number(number_)), lines);
+    return lines.value(0, QStringLiteral("?"));
+  }
+
+ private:
+  frame::Session& session_;
+  int number_;
+  bool taken_ = false;
+};
 
 enum Clean { kText, kCode, kItem };
 
@@ -539,6 +567,12 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
         run.interrupted = true;
         break;
       }
+      continue;
+    }
+    const LineEditLock editLock(session, number);
+    if (!editLock.held()) {
+      // Open in a registration window on another terminal: left as it is (the window registers it).
+      program.AddWorkLogLine(regText, kEditedElsewhereText.arg(editLock.holder()));
       continue;
     }
     store::ZentorySlot slot;

@@ -172,6 +172,11 @@ inline const QString kNoGroupMessage = QStringLiteral(
 int UploadWebHoldingsList(const frame::SchoolValues& school, const QStringList& lines, QString& shownAddress,
                           const std::function<void(const QString&)>& open);
 
+// The work-log message of a line whose material another terminal has open (lock mode 3: the run registers
+// each line under the material's record-edit lock "ZN<number>", as a registration window holds it); the
+// argument is that terminal's number. The line is left, not counted as an error.
+inline const QString kEditedElsewhereText = QStringLiteral("他の端末で編集中！//端末%1");
+
 // BokClick's run over lines[startIndex] .. lines[endNumber - 1]. Shows progress through `shown`.
 void RunBulkRegistration(COpacauto& program, const QStringList& lines, int startIndex, int endNumber,
                          OpacautoRun& run, const OpacautoLookups& lookups,

@@ -26,6 +26,7 @@
 #include "frame/OpLog.h"
 #include "frame/SchoolSettings.h"
 #include "frame/SystemSettings.h"
+#include "frame/TanmatuSettings.h"
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
@@ -325,6 +326,10 @@ void TMainForm::FormCreate() {
   ReadOpacautoLogSettings(s);
   frame::AppendOpLog(s, 8, QStringLiteral("509001"), QStringLiteral("起動"), QStringLiteral("－"));  // not important
   frame::ReadSchoolSettings(s);
+  // The lock mode and this PC's terminal number, as every program of the suite reads them: the run writes
+  // the collection files beside the registration windows of other terminals.
+  frame::ReadSystemSettings(s);
+  frame::ReadTanmatuNumberIfPresent(s);
   Lschoolnum->setText(QString::number(s.school.schoolNumber));
   Lgroupname->setText(s.school.groupName);
   const QString kind = s.school.webMode;

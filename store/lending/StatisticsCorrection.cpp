@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 #include "frame/HaitaLock.h"
@@ -17,6 +18,15 @@ namespace {
 QString StatisticsLockName(int year) { return QStringLiteral("kasitoukei") + QString::number(year); }
 
 bool ReadAll(const QString& native, QByteArray& out) { return platform::ReadWholeFile(native, out); }
+
+// A field the operator changed from `original` to `edited`, found as `stored` on disk now: the operator's
+// value and what was counted into the field since it was read, within lo..hi. A counter only raises a count,
+// so the field's rise is what it counted; a field found lower was started again from 0 by a counter that met
+// the field's limit, and all it holds was counted since.
+int Moved(int stored, int original, int edited, int lo, int hi) {
+  const int counted = stored >= original ? stored - original : std::max(0, stored);
+  return std::clamp(edited + counted, lo, hi);
+}
 
 }  // namespace
 
@@ -38,11 +48,15 @@ int CommitKtoukeiChanges(frame::Session& session, int year, const QByteArray& or
     // The staff and general counters are 16-bit fields, the pupils' counters bytes.
     for (int f = 0; f < 22; ++f) {
       const int at = base + 2 * f;
-      if (platform::GetLe16(original.constData() + at) != platform::GetLe16(edited.constData() + at))
-        std::memcpy(stored.data() + at, edited.constData() + at, 2);
+      const qint16 was = platform::GetLe16(original.constData() + at), is = platform::GetLe16(edited.constData() + at);
+      if (was != is)
+        platform::PutLe16(stored.data() + at,
+                          static_cast<qint16>(Moved(platform::GetLe16(stored.constData() + at), was, is, -32768, 32767)));
     }
     for (int at = base + ktk::kSkt; at < base + kKtkSize; ++at)
-      if (original[at] != edited[at]) stored[at] = edited[at];
+      if (original[at] != edited[at])
+        stored[at] = static_cast<char>(Moved(static_cast<quint8>(stored[at]), static_cast<quint8>(original[at]),
+                                             static_cast<quint8>(edited[at]), 0, 255));
   }
   if (changedRecords) *changedRecords = changed;
   if (changed == 0) return 0;
@@ -63,7 +77,8 @@ int ClipTtkFile(frame::Session& session, int year, int block, int limit) {
   return platform::WriteFileAtomic(native, bytes) ? 0 : -3;
 }
 
-int WriteUserkasiRecordAt(frame::Session& session, const QString& folder, int userNumber, const UserkasiRecord& record) {
+int CommitUserkasiChanges(frame::Session& session, const QString& folder, int userNumber,
+                          const UserkasiRecord& original, const UserkasiRecord& edited) {
   if (folder.size() != 3 || !QStringLiteral("STE").contains(folder[0]) || userNumber < kUserkasiFirstUser ||
       userNumber > kUserkasiLastUser)
     return -3;
@@ -76,7 +91,17 @@ int WriteUserkasiRecordAt(frame::Session& session, const QString& folder, int us
   if (!ReadAll(native, bytes)) return -2;
   const qint64 at = static_cast<qint64>(userNumber) * kUserkasiRecordSize;
   if (bytes.size() < at + kUserkasiRecordSize) bytes.append(QByteArray(at + kUserkasiRecordSize - bytes.size(), '\0'));
-  for (int w = 0; w < 256; ++w) platform::PutLe16(bytes.data() + at + 2 * w, record.words[w]);
+  bool changed = false;
+  for (int w = 0; w < 256; ++w) {
+    if (original.words[w] == edited.words[w]) continue;
+    changed = true;
+    const int now = platform::GetLe16(bytes.constData() + at + 2 * w);
+    // Items out never go below 0.
+    const int lo = w == userkasi::kOut ? 0 : -32768;
+    platform::PutLe16(bytes.data() + at + 2 * w,
+                      static_cast<qint16>(Moved(now, original.words[w], edited.words[w], lo, 32767)));
+  }
+  if (!changed) return 0;
   return platform::WriteFileAtomic(native, bytes) ? 0 : -3;
 }
 

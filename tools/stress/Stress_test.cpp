@@ -36,6 +36,7 @@
 #include "store/lending/KasiRecord.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/ReservationFiles.h"
+#include "tools/stress/UserCorrectionRole.h"
 
 namespace lx::circulation {
 namespace {
@@ -56,7 +57,8 @@ struct TerminalRun {
 // What a terminal of a mix is (LX_STRESS_ROLES, one letter per terminal from terminal 1; a counter for a
 // terminal beyond the text): 'c' a counter, 'o' the overdue program returning ticked loans from a list read a
 // moment before, 'v' a counter starting up again and again (its count check), 'i' the inter-library loan
-// lending and taking back borrowed items, 'k' the kiosk (a pupil's card, then one book lent or taken back).
+// lending and taking back borrowed items, 'k' the kiosk (a pupil's card, then one book lent or taken back),
+// 'u' the data maintenance program correcting a pupil's lending summary (UserCorrectionRole.h).
 QChar RoleOf(int terminal) {
   const QString roles = qEnvironmentVariable("LX_STRESS_ROLES");
   return terminal >= 1 && terminal <= roles.size() ? roles[terminal - 1] : QLatin1Char('c');
@@ -170,6 +172,10 @@ TerminalRun RunTerminal(int terminal, int operations) {
     }
     if (role == QLatin1Char('i')) {
       SougoOperation(lending, rng, run);
+      continue;
+    }
+    if (role == QLatin1Char('u')) {
+      stress::UserCorrectionOperation(session, rng, PupilId(1 + static_cast<int>(rng() % kPupils)));
       continue;
     }
     const unsigned kind = rng() % 6;
@@ -312,6 +318,12 @@ TEST_F(CirculationStress, CountersWithTheKioskAndTheSimpleCounter) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
     return;
   Run(4, 150, 3, QStringLiteral("ccck"));
+}
+
+TEST_F(CirculationStress, CountersWithUserCorrectionsOfTheMaintenanceProgram) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(4, 150, 0, QStringLiteral("ccuu"));
 }
 
 void CirculationStress::Run(const int kTerminals, const int kOperations, const int simpleTerminal, const QString& roles) {

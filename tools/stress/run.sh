@@ -6,13 +6,13 @@
 # writers of the lending files: overdue batch returns from lists read before a pause, counters starting up
 # (their count check), the inter-library loan's lends and returns, and the kiosk beside the simple counter
 # (LX_STRESS_ROLES, one letter per terminal: c counter, o overdue program, v counter starting up,
-# i inter-library loan, k kiosk; with k the terminal before the kiosk runs the simple counter). The test
-# suite runs shorter versions of each (stress_tests: CirculationStress.*).
+# i inter-library loan, k kiosk, u the maintenance program's user corrections; with k the terminal before the
+# kiosk runs the simple counter). The test suite runs shorter versions of each (stress_tests: CirculationStress.*).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${LX_BUILD_DIR:-build}
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target stress_tests
+cmake --build "$build" --target stress_tests registration_stress_tests
 terminals=${1:-10}
 operations=${2:-3000}
 # The mixes: the last terminals take the other roles.
@@ -21,7 +21,7 @@ mix() {  # mix <others>: counters for the first terminals, then the given letter
   for (( i = 0; i < n; ++i )); do roles+=c; done
   printf '%s%s' "$roles" "$others"
 }
-for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)"; do
+for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)"; do
   start=$(date +%s)
   simple=0
   [[ $roles == *k ]] && simple=$(( terminals - 1 ))
@@ -29,3 +29,9 @@ for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)"; do
     "$build/bin/stress_tests" --gtest_filter='CirculationStress.TwoTerminals*'
   echo "${roles:-counters only}: $terminals terminals x $operations operations: $(( $(date +%s) - start )) s"
 done
+# Registration windows and lx4opacauto's import runs registering into one data folder (half the terminals
+# each): no record place or number claimed twice, every registered record whole.
+start=$(date +%s)
+LX_REGSTRESS_TERMINALS=$terminals LX_REGSTRESS_OPERATIONS=$operations \
+  "$build/bin/registration_stress_tests" --gtest_filter='RegistrationStress.*'
+echo "registration windows and imports: $terminals terminals x $operations operations: $(( $(date +%s) - start )) s"

@@ -2,8 +2,10 @@
 // operator's changes, the title counters, the user recount and the adjusted summary.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QComboBox>
@@ -11,12 +13,16 @@
 #include "Collection.h"
 #include "KtoukeiWork.h"
 #include "U_ktoukei.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/LittleEndian.h"
 #include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
+#include "platform/TestTerminal.h"
+#include "store/lending/LendingDate.h"
 #include "store/lending/LendingStatistics.h"
 #include "store/lending/StatisticsCorrection.h"
+#include "store/lending/Userkasi.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -64,6 +70,21 @@ TEST(DayPanel, ValuesOutsideTheirFieldsAreRefused) {
   EXPECT_EQ(platform::GetLe16(r.constData() + ktk::kTkt), 8);
   EXPECT_EQ(quint8(r[ktk::SktOffset(0, 2, 1)]), 255);
   EXPECT_EQ(quint8(r[ktk::SktOffset(1, 2, 1)]), 3);
+}
+
+// The school of the dialog tests: three grades of two classes in the school year 2024.
+void SchoolOf2024(CDatamente& program) {
+  program.school.grades = 3;
+  program.school.classes = 2;
+  program.school.currentSchoolYear = 2024;
+  program.school.schoolNumber = "123";
+  program.school.groups = {{"一般", "E00", 3}, {"職員", "T00", 2}, {"1 年", "S24", 1}};
+}
+
+// A button pressed on its page.
+void Press(QPushButton* b) {
+  ui::testing::ChoosePageOf(b);
+  ui::testing::Click(b);
 }
 
 class StatisticsTest : public ::testing::Test {
@@ -162,36 +183,113 @@ TEST_F(StatisticsTest, OneUsersRecordIsWrittenAlone) {
   QByteArray file(2001 * 512, '\0');
   file[6 * 512] = 9;
   Put("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi", file);
-  store::lending::UserkasiRecord r;
+  store::lending::UserkasiRecord before, r;
   r.words[0] = 40;
-  ASSERT_EQ(store::lending::WriteUserkasiRecordAt(session, "S24", 5, r), 0);
+  ASSERT_EQ(store::lending::CommitUserkasiChanges(session, "S24", 5, before, r), 0);
   store::lending::UserkasiRecord back;
   ASSERT_EQ(ReadUserkasiRecordAt("S24", 5, back), 0);
   EXPECT_EQ(back.words[0], 40);
   EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi")[6 * 512], 9);
-  EXPECT_EQ(store::lending::WriteUserkasiRecordAt(session, "S24", 2000, r), -3);
-  EXPECT_EQ(store::lending::WriteUserkasiRecordAt(session, "../", 5, r), -3);
+  EXPECT_EQ(store::lending::CommitUserkasiChanges(session, "S24", 2000, before, r), -3);
+  EXPECT_EQ(store::lending::CommitUserkasiChanges(session, "../", 5, before, r), -3);
+}
+
+// A counter on another terminal: LX_DATAMENTE_LENDS loans of pupil 1123240005 (grade 1, class 2, literature)
+// on 10 June 2024, each counted into the pupil's summary and the day statistics as the lend commit counts it.
+constexpr char kLendsFlag[] = "LX_DATAMENTE_LENDS";
+const QDateTime kLendDay(QDate(2024, 6, 10), QTime(9, 0));
+
+TEST(DatamenteOtherTerminal, CounterLends) {
+  if (!qEnvironmentVariableIsSet(kLendsFlag)) GTEST_SKIP() << "run by the test below";
+  platform::SetRunningTestClock(kLendDay);
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 20;
+  session.terminalNumber = 4;
+  store::lending::LendingContext ctx(session);
+  for (int i = 0; i < qEnvironmentVariableIntValue(kLendsFlag); ++i) {
+    ASSERT_EQ(store::lending::WriteUserkasiOnLend(ctx, 1, "1123240005", 0, 9, 1), 0);
+    ASSERT_EQ(store::lending::AddKtoukeiLoan(ctx, 1, 9, 1, 2), 0);
+  }
+}
+
+// The operator corrects implausible counts, a pupil's summary in the dialog and a day's statistics in the
+// work copy, while a counter lends the pupil three books. The corrections move the fields they change; the
+// counter's loans stay counted, in the corrected fields too, and the pupil still has the books out.
+TEST_F(StatisticsTest, CorrectionsKeepTheLoansACounterCountsMeanwhile) {
+  ui::TestScript script;
+  platform::SetTestClock(kLendDay);
+  namespace uk = store::lending::userkasi;
+  const int day = store::lending::DaySlotOf(kLendDay.date());
+  QByteArray ktoukei = EmptyKtoukei();
+  const int cell = (day - 1) * kKtkSize + ktk::SktOffset(9, 1, 2);
+  ktoukei[cell] = char(200);  // implausible
+  Put("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei", ktoukei);
+  store::lending::UserkasiRecord pupil;
+  pupil.words[uk::kLoans] = 12;
+  pupil.words[uk::kOut] = 1;
+  pupil.words[uk::kGroup0 + 9] = 12;
+  pupil.words[uk::GradeMonthWord(1, 4)] = 12;
+  pupil.words[uk::GradeMonthWord(1, 6)] = 150;  // implausible
+  QByteArray summaries(2001 * 512, '\0');
+  summaries.replace(5 * 512, 512, store::lending::EncodeUserkasi(pupil));
+  Put("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi", summaries);
+  platform::SaveTextLines("\\LXBASEGYO\\KASIDASI\\S24\\1123240005", {"1,1123240005", "4,1", "5,2", "6,3", "7,山田"});
+
+  CDatamente program;
+  program.session.lockMode = 3;
+  program.session.lockWait = 20;
+  SchoolOf2024(program);
+  TKtoukeiDialog d(program);
+  d.show();
+  ui::testing::Activate(&d);
+  ui::testing::ChoosePageOf(d.CBkuser);
+  ui::testing::Choose(d.CBkuser, 2);
+  Press(d.findChild<QPushButton*>("Brecount"));
+  Press(d.BktkMkdata);
+  KtoukeiWork work;
+  ASSERT_EQ(work.Make(2024, 0), 0);
+  ASSERT_EQ(work.Clean(ComputeDayThresholds("---", -1)), 0);
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(kLendsFlag, "3");
+  QProcess counter;
+  counter.setProcessEnvironment(env);
+  ASSERT_TRUE(platform::StartPatiently(counter, QCoreApplication::applicationFilePath(),
+                                       {"--gtest_filter=DatamenteOtherTerminal.CounterLends"}));
+  ASSERT_TRUE(platform::FinishPatiently(counter));
+  const QByteArray said = counter.readAll();
+  ASSERT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.toStdString();
+
+  Press(d.BsaveKozin);
+  EXPECT_EQ(script.boxes().last().text, "調整データで統計値を修正しました。");
+  ASSERT_EQ(work.Commit(session), 0);
+  store::lending::UserkasiRecord after;
+  ASSERT_EQ(ReadUserkasiRecordAt("S24", 5, after), 0);
+  EXPECT_EQ(after.words[uk::kOut], 4);
+  EXPECT_EQ(after.words[uk::kLoans], 15);
+  EXPECT_EQ(after.words[uk::kGroup0 + 9], 15);
+  EXPECT_EQ(after.words[uk::GradeMonthWord(1, 4)], 12);
+  EXPECT_EQ(after.words[uk::GradeMonthWord(1, 6)], 3);  // corrected from 150 to 0, and the three loans
+  EXPECT_EQ(quint8(Read("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei")[cell]), 3);  // 200 cleaned, three loans
+  // A second save of the same correction changes nothing more.
+  Press(d.BsaveKozin);
+  store::lending::UserkasiRecord again;
+  ASSERT_EQ(ReadUserkasiRecordAt("S24", 5, again), 0);
+  EXPECT_EQ(again.words, after.words);
+  platform::ClearTestClock();
 }
 
 TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   ui::TestScript script;
   CDatamente program;
-  program.school.grades = 3;
-  program.school.classes = 2;
-  program.school.currentSchoolYear = 2024;
-  program.school.schoolNumber = "123";
-  program.school.groups = {{"一般", "E00", 3}, {"職員", "T00", 2}, {"1 年", "S24", 1}};
+  SchoolOf2024(program);
   QByteArray stored = EmptyKtoukei();
   Put16(stored, 94, ktk::kTkt, 600);
   Put("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei", stored);
   TKtoukeiDialog d(program);
   d.show();
   ui::testing::Activate(&d);
-  // A button pressed on its page.
-  const auto press = [](QPushButton* b) {
-    ui::testing::ChoosePageOf(b);
-    ui::testing::Click(b);
-  };
   EXPECT_EQ(script.boxes().last().text, "統計年度を指定してください。");
   ASSERT_EQ(d.CBnendo->count(), 1);
   ui::testing::Choose(d.CBnendo, 0);
@@ -200,15 +298,15 @@ TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   EXPECT_FALSE(d.BsaveGRCLdata->isEnabled());
   ui::testing::ChoosePageOf(d.EoutAtai);
   ui::testing::Enter(d.EoutAtai);
-  press(d.BsaveGRCLdata);
+  Press(d.BsaveGRCLdata);
   EXPECT_EQ(script.boxes().last().text, "保存前にこの統計データのバックアップを行って下さい。");
-  press(d.BbkTKday);
+  Press(d.BbkTKday);
   EXPECT_EQ(script.boxes().last().text, "現在の統計値をバックアップしました。");
   EXPECT_EQ(QDir(platform::MapPath("\\LXBASEGYO\\KASITOUKEI\\2024\\BKup")).entryList(QDir::Files).size(), 1);
-  press(d.BsaveGRCLdata);
+  Press(d.BsaveGRCLdata);
   EXPECT_EQ(script.boxes().last().text, "修正を記録しました。");
   EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei"), 94, ktk::kTkt), 600);  // only the work copy
-  press(d.BsaveKTK);
+  Press(d.BsaveKTK);
   EXPECT_EQ(script.boxes().last().text, "分類別クラス別貸出統計を更新しました。");
   EXPECT_EQ(Get16(Read("\\LXBASEGYO\\KASITOUKEI\\2024\\Ktoukei"), 94, ktk::kTkt), 0);
   // The user recount keeps to the user selected.
@@ -220,12 +318,12 @@ TEST_F(StatisticsTest, DialogYearChoiceBackupsAndSaves) {
   EXPECT_EQ(d.LBuserlist->item(0)->text(), "1123240005/1年2組3席/山田");
   QPushButton* recount = d.findChild<QPushButton*>("Brecount");
   ui::testing::Retype(d.Euserinfo, "1123240006/1年2組3席/山田");
-  press(recount);
+  Press(recount);
   EXPECT_TRUE(script.boxes().last().text.startsWith("利用者のID番号が一覧で選択した利用者と一致しません！"));
   ui::testing::Retype(d.Euserinfo, "1123240005/1年2組3席/山田");
-  press(recount);
-  press(d.BktkMkdata);
-  press(d.BsaveKozin);
+  Press(recount);
+  Press(d.BktkMkdata);
+  Press(d.BsaveKozin);
   EXPECT_EQ(script.boxes().last().text, "調整データで統計値を修正しました。");
   ui::testing::Click(d.findChild<QPushButton*>("Bclose"));
   EXPECT_FALSE(d.isVisible());

@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 
 #include <QListWidget>
+#include <QThread>
+
+#include <cstdio>
 
 #include <utility>
 
@@ -36,6 +39,10 @@
 #include "store/collection/ControlRecord.h"
 #include "store/collection/EntrySlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/registration/PlaceInHand.h"
+#include "frame/HaitaLock.h"
+#include "frame/TanmatuSettings.h"
+#include "platform/TestTerminal.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 #include "weblookup/ImportLookup.h"
@@ -434,6 +441,71 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   ASSERT_TRUE(ui::testing::Until([&] { return ui::FormEvents::Of(&form)->activations() > activations; }));
   EXPECT_TRUE(form.findChild<QRadioButton*>(QStringLiteral("RBkono"))->isChecked());
   EXPECT_TRUE(form.Lsettei->text().contains(QStringLiteral("個別館は登録しない／")));
+}
+
+// A registration window on terminal 7 with the new material 5 open: its record-edit lock and a record place
+// reserved for it, held until the file LX_OPACAUTO_WINDOW names exists.
+TEST(OpacautoOtherTerminal, RegistrationWindowWithAMaterialOpen) {
+  const QString done = qEnvironmentVariable("LX_OPACAUTO_WINDOW");
+  if (done.isEmpty()) GTEST_SKIP() << "run by ImportBesideARegistrationWindowTakesTheLocksOfTheLockMode";
+  frame::Session session;
+  session.lockMode = 3;
+  session.lockWait = 5;
+  session.terminalNumber = 7;
+  ASSERT_EQ(frame::LockZnRecord(session, 5, 7, 1), 1);
+  store::PlaceInHand hand;
+  ASSERT_GE(store::TakePlaceFor(session, hand, 5, 0), 0);
+  std::printf("open %d %d\n", hand.placeFile, hand.placeRecord);
+  std::fflush(stdout);
+  for (int i = 0; i < 1200 && !QFile::exists(done); ++i) QThread::msleep(50);
+  store::GiveBackPlace(session, hand);
+  frame::LockZnRecord(session, 5, 7, 9);
+}
+
+// The program reads the lock mode and its terminal number at start, and at lock mode 3 registers each line
+// under the material's record-edit lock: a material open in a registration window on another terminal is left
+// to the window, the other lines are registered at places of their own.
+TEST_F(OpacautoTest, ImportBesideARegistrationWindowTakesTheLocksOfTheLockMode) {
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\lsysenv.txt"), Crlf({"3,3,1,", "4,0,10,1,1,2,3,5,6,"}));
+  Put(frame::kTanmatuSettingsPath, Crlf({"0,2,"}));
+  const QString done = roots.base() + QStringLiteral("/window-done");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LX_OPACAUTO_WINDOW"), done);
+  QProcess window;
+  window.setProcessEnvironment(env);
+  ASSERT_TRUE(platform::StartPatiently(window, QCoreApplication::applicationFilePath(),
+                                       {QStringLiteral("--gtest_filter=OpacautoOtherTerminal.*")}));
+  QByteArray said;
+  while (!said.contains("open") && window.waitForReadyRead(30000)) said += window.readAllStandardOutput();
+  ASSERT_TRUE(said.contains("open")) << said.toStdString();
+
+  const QString text = roots.base() + QStringLiteral("/books.csv");
+  ASSERT_TRUE(platform::WriteFileAtomic(text, platform::ToCp932(QStringLiteral("登録番号,ISBN\r\n5,4-5\r\n6,4-6\r\n"))));
+  program.session = frame::Session();  // as the program starts
+  ui::TestScript script;
+  TMainForm form(program);
+  form.show();
+  ui::testing::Activate(&form);
+  EXPECT_EQ(program.session.lockMode, 3);
+  EXPECT_EQ(program.session.terminalNumber, 2);
+  script.PushPath(text);
+  Click(form.Bfileopen);
+  Click(form.SBbangou);
+  Click(form.findChild<QRadioButton*>(QStringLiteral("RBnoopac")));
+  script.Push(ui::Answer::OK);
+  Click(form.Bok);
+  EXPECT_EQ(program.workLog, QStringList({"5::他の端末で編集中！//端末7", "6::登録成功", "::登録終了"}));
+  store::ZentorySlot slot;
+  ASSERT_EQ(store::ReadZentorySlot(5, slot), 1);
+  EXPECT_LT(slot.place(), 0);
+  ASSERT_EQ(store::ReadZentorySlot(6, slot), 1);
+  const QList<QByteArray> place = said.mid(said.indexOf("open")).split(' ');
+  ASSERT_GE(place.size(), 3);
+  EXPECT_FALSE(slot.placeFile == place[1].toInt() && slot.placeRecord == place[2].trimmed().toInt());
+  EXPECT_FALSE(QFile::exists(platform::MapPath(frame::HaitaLockPath(QStringLiteral("ZN6")))));
+  ASSERT_TRUE(platform::WriteFileAtomic(done, "1"));
+  ASSERT_TRUE(platform::FinishPatiently(window));
+  EXPECT_EQ(window.exitCode(), 0);
 }
 
 TEST_F(OpacautoTest, CodeTablesForImport) {

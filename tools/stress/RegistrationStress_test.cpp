@@ -1,0 +1,240 @@
+// Terminals (processes of this test program) register materials into one data folder at lock mode 3, some
+// as the registration window registers a new number ('w': its record-edit lock, the slot read, a record place
+// taken and held, the registration, the place kept or given back), some through lx4opacauto's import run
+// ('a': batches of lines registered by RunBulkRegistration). The numbers come from one pool, so that the
+// terminals meet on numbers, on entry files and on place files. Afterwards no record place is claimed by two
+// numbers, no place is left reserved for a number registered elsewhere or not at all, every registered
+// material's records are whole and its own, every registration a terminal counted is there, and no lock is
+// left.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <map>
+#include <random>
+
+#include "C_opacauto.h"
+#include "frame/HaitaLock.h"
+#include "platform/TestRoots.h"
+#include "platform/TestTerminal.h"
+#include "store/collection/CollectionLayout.h"
+#include "store/collection/CollectionPaths.h"
+#include "store/collection/ControlRecord.h"
+#include "store/collection/EntrySlots.h"
+#include "store/collection/EntryState.h"
+#include "store/collection/PlaceSlots.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
+#include "store/registration/PlaceInHand.h"
+#include "store/registration/RegistrationTransaction.h"
+
+namespace lx::stress {
+namespace {
+
+constexpr int kImportBatch = 10;  // lines of one import run
+
+// The title every terminal gives material n: its number closed by a mark, so that one title never holds another's.
+QString TitleOf(int n) { return QStringLiteral("図書%1号").arg(n); }
+
+// A new number registered as the registration window does. 1 registered; 0 not (the number is registered
+// already, open on another terminal, or taken meanwhile).
+int WindowOperation(frame::Session& session, store::IndexWordCutter& cutter, int n) {
+  if (frame::LockZnRecord(session, n, session.terminalNumber, 1) != 1) return 0;
+  store::EntryState st;
+  store::ReadEbase(st);
+  st.materialNumber = n;
+  int registered = 0;
+  if (store::ReadZentorySlot(st, n) >= 0 && st.place < 0) {
+    store::PlaceInHand hand;
+    if (store::TakePlaceFor(session, hand, n, st.lastPlaceFile) >= 0) {
+      st.SetPlace(hand.placeFile, hand.placeRecord);
+      store::RegistrationContext context;
+      context.session = &session;
+      context.cutter = &cutter;
+      store::RegistrationForm form;
+      store::EntryValues values;
+      form.Eznum = QString::number(n);
+      form.EbookN = TitleOf(n);
+      form.EwriterN = QStringLiteral("青葉太郎");
+      form.Ebunrui = QStringLiteral("010");
+      form.CBhimoku.text = QStringLiteral("1:図書費");
+      form.Eukey = QStringLiteral("2016/09/21");
+      if (store::Registered(store::RegisterEntry(form, st, values, context, 0))) {
+        store::KeepPlace(hand);
+        registered = 1;
+      } else {
+        store::GiveBackPlace(session, hand);
+      }
+    }
+  }
+  frame::LockZnRecord(session, n, session.terminalNumber, 9);
+  return registered;
+}
+
+// One import run over lines of drawn numbers ("<n>,<ISBN>,<title>", mapped as the operator maps them), the
+// web lookups off. The lines registered.
+int ImportOperation(opacauto::COpacauto& program, const QList<int>& numbers) {
+  std::array<int, 50> rows{};
+  rows[0] = 1;   // 登録番号
+  rows[1] = 21;  // ISBN
+  rows[2] = 2;   // タイトル
+  opacauto::OpacautoRun run;
+  run.mappingMode = true;
+  run.mapping = opacauto::BuildColumnMapping(rows);
+  run.rules.opac = 3;
+  QStringList lines;
+  for (int n : numbers) lines << QStringLiteral("%1,4-%1,%2").arg(n).arg(TitleOf(n));
+  program.workLog.clear();
+  opacauto::RunBulkRegistration(program, lines, 0, static_cast<int>(lines.size()), run, {});
+  return run.registered;
+}
+
+// The child side: runs only when started by the test below.
+TEST(RegistrationStressTerminal, RunsOneTerminal) {
+  const int terminal = qEnvironmentVariableIntValue("LX_REGSTRESS_TERMINAL");
+  if (terminal == 0) return;
+  const int operations = qEnvironmentVariableIntValue("LX_REGSTRESS_OPERATIONS");
+  const int pool = qEnvironmentVariableIntValue("LX_REGSTRESS_POOL");
+  const bool window = qEnvironmentVariable("LX_REGSTRESS_ROLE") == QLatin1String("w");
+  std::mt19937 rng(static_cast<unsigned>(terminal) * 104729u);
+  const auto draw = [&] { return 1 + static_cast<int>(rng() % static_cast<unsigned>(pool)); };
+  // The real clock: a terminal waiting for a lock really waits.
+  opacauto::COpacauto program;
+  frame::Session& session = program.session;
+  session.terminalNumber = terminal;
+  session.lockMode = 3;
+  session.lockWait = 30;
+  program.digits.serial = 6;
+  store::ReadEbase(program.ebase);
+  store::IndexWordCutter cutter;
+  int registered = 0;
+  for (int op = 0; op < operations;) {
+    if (window) {
+      registered += WindowOperation(session, cutter, draw());
+      ++op;
+      continue;
+    }
+    QList<int> numbers;
+    for (int k = 0; k < kImportBatch && op < operations; ++k, ++op) numbers << draw();
+    registered += ImportOperation(program, numbers);
+  }
+  printf("REGSTRESS registered=%d\n", registered);
+}
+
+class RegistrationStress : public ::testing::Test {
+ protected:
+  // `roles`: one letter per terminal, 'w' a registration window, 'a' an import run. Each terminal draws
+  // `operations` numbers from 1 .. `pool`.
+  void Run(const QString& roles, int operations, int pool);
+  platform::TestRoots roots;
+};
+
+TEST_F(RegistrationStress, WindowsAndImportsOnOneFolderClaimNoPlaceOrNumberTwice) {
+  if (qEnvironmentVariableIntValue("LX_REGSTRESS_TERMINAL") != 0) return;
+  // LX_REGSTRESS_TERMINALS and LX_REGSTRESS_OPERATIONS run it larger (tools/stress/run.sh): half the terminals
+  // windows, half import runs; the pool two thirds of the numbers drawn, so that terminals meet.
+  const int terminals = qEnvironmentVariableIntValue("LX_REGSTRESS_TERMINALS") > 0
+                            ? qEnvironmentVariableIntValue("LX_REGSTRESS_TERMINALS") : 4;
+  const int operations = qEnvironmentVariableIntValue("LX_REGSTRESS_OPERATIONS") > 0
+                             ? qEnvironmentVariableIntValue("LX_REGSTRESS_OPERATIONS") : 60;
+  QString roles;
+  for (int t = 0; t < terminals; ++t) roles += t % 2 == 0 ? QLatin1Char('w') : QLatin1Char('a');
+  Run(roles, operations, std::max(1, terminals * operations * 2 / 3));
+}
+
+void RegistrationStress::Run(const QString& roles, int operations, int pool) {
+  QDir().mkpath(roots.data() + QStringLiteral("/LXBASEGYO/HAITA"));
+  QElapsedTimer took;
+  took.start();
+  QList<QProcess*> terminals;
+  for (int t = 1; t <= roles.size(); ++t) {
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LX_REGSTRESS_TERMINAL"), QString::number(t));
+    env.insert(QStringLiteral("LX_REGSTRESS_ROLE"), roles.mid(t - 1, 1));
+    env.insert(QStringLiteral("LX_REGSTRESS_OPERATIONS"), QString::number(operations));
+    env.insert(QStringLiteral("LX_REGSTRESS_POOL"), QString::number(pool));
+    // Each terminal a PC of its own: its own local drive (the notes of the places in hand, the work log).
+    const QString local = roots.base() + QStringLiteral("/local%1").arg(t);
+    QDir().mkpath(local);
+    env.insert(QStringLiteral("LX_LOCAL_ROOT"), local);
+    p->setProcessEnvironment(env);
+    platform::StartPatiently(*p, QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+                             {QStringLiteral("--gtest_filter=RegistrationStressTerminal.*")});
+    terminals << p;
+  }
+  int counted = 0;
+  for (QProcess* p : terminals) {
+    ASSERT_TRUE(platform::FinishPatiently(*p, 1200000)) << qPrintable(p->errorString());
+    EXPECT_EQ(p->exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(p->readAllStandardOutput());
+    const qsizetype at = out.indexOf(QStringLiteral("REGSTRESS registered="));
+    ASSERT_GE(at, 0) << qPrintable(out);
+    counted += out.mid(at + 21).section(QLatin1Char('\n'), 0, 0).toInt();
+    delete p;
+  }
+  const qint64 ms = took.elapsed();
+
+  // Every number's place, and no place claimed by two numbers.
+  int anomalies = 0;
+  const auto anomaly = [&anomalies](const std::string& what) {
+    ++anomalies;
+    ADD_FAILURE() << what;
+  };
+  std::map<std::pair<int, int>, int> numberAt;
+  std::map<int, std::pair<int, int>> placeOf;
+  for (int k = 0; k <= (pool - 1) / store::kSlotsPerFile; ++k) {
+    QList<store::ZentorySlot> entries;
+    if (store::ReadZentoryFile(k, entries) != 0) continue;
+    for (int i = 0; i < entries.size(); ++i) {
+      const int n = k * store::kSlotsPerFile + i + 1;
+      if (entries[i].place() < 0) continue;
+      const std::pair<int, int> place{entries[i].placeFile, entries[i].placeRecord};
+      if (numberAt.count(place)) anomaly("place " + std::to_string(place.first) + "/" + std::to_string(place.second) +
+                                         " claimed by " + std::to_string(numberAt[place]) + " and " + std::to_string(n));
+      numberAt[place] = n;
+      placeOf[n] = place;
+    }
+  }
+  // Every place slot holds the number registered there, and no place is left reserved.
+  for (int f = 0;; ++f) {
+    QList<qint32> held;
+    if (store::ReadSentoryFile(f, held) != 0) break;
+    for (int r = 0; r < held.size(); ++r) {
+      const auto it = numberAt.find({f, r});
+      const int expected = it == numberAt.end() ? 0 : it->second;
+      if (held[r] != expected)
+        anomaly("place slot " + std::to_string(f) + "/" + std::to_string(r) + " holds " + std::to_string(held[r]) +
+                ", the entry slots " + std::to_string(expected));
+    }
+  }
+  // Every registered material's records whole and its own.
+  for (const auto& [n, place] : placeOf) {
+    const QString stamp = QStringLiteral("%1/%2").arg(place.first, 4, 10, QLatin1Char('0')).arg(place.second, 4, 10, QLatin1Char('0'));
+    QString units;
+    const bool basic = store::ReadBsyosiRecord(place.first, place.second, units) == 0 && units.startsWith(stamp) &&
+                       store::RecordBody(units).contains(TitleOf(n)) && store::RecordBody(units).endsWith(QStringLiteral(",$$"));
+    if (!basic) anomaly("basic record of " + std::to_string(n) + ": " + units.left(80).toStdString());
+    const bool holding = store::ReadLsyosiRecord(place.first, place.second, units) == 0 && units.startsWith(stamp) &&
+                         store::RecordBody(units).contains(QStringLiteral(",$v%1,").arg(n)) &&
+                         store::RecordBody(units).endsWith(QStringLiteral(",$$"));
+    if (!holding) anomaly("holding record of " + std::to_string(n) + ": " + units.left(80).toStdString());
+  }
+  EXPECT_EQ(static_cast<int>(placeOf.size()), counted) << "registrations counted by the terminals";
+  store::EbaseRecord ebase;
+  ASSERT_EQ(store::ReadEbase(ebase), 0);
+  if (!placeOf.empty() && ebase.lastMaterialNumber < placeOf.rbegin()->first) anomaly("control record below the highest number");
+  // No lock is left behind.
+  const QStringList locks = QDir(roots.data() + QStringLiteral("/LXBASEGYO/HAITA")).entryList(QDir::Files);
+  if (!locks.isEmpty()) anomaly("locks left: " + locks.join(QLatin1Char(' ')).toStdString());
+  EXPECT_GT(counted, 0);
+  printf("REGSTRESS %lld terminals (%s) x %d operations, numbers 1..%d: %d registered, %d anomalies, %lld ms\n",
+         static_cast<long long>(roles.size()), qPrintable(roles), operations, pool, counted, anomalies,
+         static_cast<long long>(ms));
+}
+
+}  // namespace
+}  // namespace lx::stress

@@ -1,7 +1,6 @@
 #include "inventory/CheckMedium.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
@@ -19,9 +18,7 @@ QString Native(QChar drive, const QString& name) { return platform::MapPath(Medi
 // A text file of the medium: missing, unreadable or past kMaxMediumTextBytes (the medium comes from outside
 // the data folder; a run's scan list of a whole collection takes a few megabytes) reads as not there.
 bool LoadMediumText(const QString& nativePath, QStringList& lines) {
-  lines.clear();
-  const QFileInfo info(nativePath);
-  return info.isFile() && info.size() <= kMaxMediumTextBytes && platform::LoadTextLines(nativePath, lines) == 0;
+  return platform::LoadBoundedTextLines(nativePath, lines, kMaxMediumTextBytes, kMaxMediumTextLines) == 0;
 }
 
 // The integer value of the leading digits of a text (0 without any).

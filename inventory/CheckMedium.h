@@ -39,7 +39,8 @@ namespace lx::tenken {
 inline const QString kCheckBaseFile = QStringLiteral("tenkenbase.txt");
 inline const QString kCheckBlockList = QStringLiteral("tenkenentory.txt");
 // The largest text file of the medium read (base, block list, history, a run's scan list).
-inline constexpr qint64 kMaxMediumTextBytes = qint64(4) << 20;
+inline constexpr qint64 kMaxMediumTextBytes = qint64(16) << 20;
+inline constexpr qsizetype kMaxMediumTextLines = 500000;
 inline const QString kCheckBlockPrefix = QStringLiteral("LX4TENKEN.");
 inline const QString kKeyLockFile = QStringLiteral("tenkenenv.txt");
 inline const QString kCheckHistoryFile = QStringLiteral("tenkenrireki.txt");

@@ -1,5 +1,9 @@
 #include "platform/SettingsText.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
@@ -25,6 +29,19 @@ int LoadTextLines(const QString& path, QStringList& lines) {
   QByteArray bytes;
   lines.clear();
   if (!ReadWholeFile(MapPath(path), bytes)) return -1;
+  lines = SplitLines(DecodeWithBom(bytes, Encoding::Cp932));
+  return 0;
+}
+
+int LoadBoundedTextLines(const QString& path, QStringList& lines, qint64 maxBytes, qsizetype maxLines) {
+  lines.clear();
+  const QString native = MapPath(path);
+  const QFileInfo info(native);
+  if (!info.isFile()) return -1;
+  if (info.size() > maxBytes) return -2;
+  QByteArray bytes;
+  if (!ReadWholeFile(native, bytes)) return -1;
+  if (bytes.size() > maxBytes || std::max(bytes.count('\n'), bytes.count('\r')) > maxLines) return -2;
   lines = SplitLines(DecodeWithBom(bytes, Encoding::Cp932));
   return 0;
 }

@@ -12,6 +12,9 @@ namespace lx::platform {
 // cannot be read. A last line without CR LF counts; a final CR LF adds no empty line; a lone LF or CR also
 // ends a line (files edited by hand).
 int LoadTextLines(const QString& path, QStringList& lines);
+// The same for a file from outside, within stated bounds: -2 when it is larger than `maxBytes` or has more
+// than `maxLines` lines (counted on the bytes, before any line is made; nothing is read into `lines`).
+int LoadBoundedTextLines(const QString& path, QStringList& lines, qint64 maxBytes, qsizetype maxLines);
 // Splits decoded text into lines by the rule above.
 QStringList SplitLines(const QString& text);
 // Saves lines with CR LF after each line, replacing the file atomically. Creates no folders.

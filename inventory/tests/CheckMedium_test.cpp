@@ -163,10 +163,10 @@ TEST_F(CheckMediumTest, KeyLockHistoryAndRunLists) {
   EXPECT_EQ(MediumFile("tlog-20160804.txt"), "Start tenken//9:5\r\nEnd tenken//9:5,0,\r\n");
   // A text file of the medium past its bound reads as not there (a prepared stick of empty lines took
   // gigabytes as lines).
-  PutText("tenkenrireki.txt", QByteArray(kMaxMediumTextBytes + 1, '\n'));
+  PutText("tenkenrireki.txt", QByteArray(kMaxMediumTextLines + 1, '\n'));
   medium.LoadCheckHistory(false);
   EXPECT_EQ(medium.history.size(), 1);  // only this run's own line
-  PutText("tenkenentory.txt", QByteArray(kMaxMediumTextBytes + 1, '\n'));
+  PutText("tenkenentory.txt", QByteArray(kMaxMediumTextLines + 1, '\n'));
   QList<int> blocks;
   EXPECT_EQ(ReadCheckBlockList(QLatin1Char('E'), blocks), -1);
   // A log name that is a link on the medium is not followed: the file it points at stays as it was.

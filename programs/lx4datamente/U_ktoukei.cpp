@@ -210,19 +210,19 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   PCtoukei->addTab(title, QStringLiteral("資料別貸出統計"));
 
   // ---- per-user statistics ----
-  auto* user = new QWidget(PCtoukei);
-  user->setObjectName(QStringLiteral("TSkosin"));
-  auto* u = new QGridLayout(user);
-  CBkuser = new QComboBox(user);
-  LBuserlist = new QListWidget(user);
-  SGtkAll = Grid("SGtkAll", 1000, 20, user);
-  SGtkKozin = Grid("SGtkKozin", 14, 16, user);
-  Euserinfo = new QLineEdit(user);
-  auto* searchUser = new QPushButton(QStringLiteral("不正データを検査"), user);
+  auto* userPage = new QWidget(PCtoukei);
+  userPage->setObjectName(QStringLiteral("TSkosin"));
+  auto* u = new QGridLayout(userPage);
+  CBkuser = new QComboBox(userPage);
+  LBuserlist = new QListWidget(userPage);
+  SGtkAll = Grid("SGtkAll", 1000, 20, userPage);
+  SGtkKozin = Grid("SGtkKozin", 14, 16, userPage);
+  Euserinfo = new QLineEdit(userPage);
+  auto* searchUser = new QPushButton(QStringLiteral("不正データを検査"), userPage);
   searchUser->setObjectName(QStringLiteral("BsearchUser"));
-  auto* recountButton = new QPushButton(QStringLiteral("再集計"), user);
+  auto* recountButton = new QPushButton(QStringLiteral("再集計"), userPage);
   recountButton->setObjectName(QStringLiteral("Brecount"));
-  BbkTKkozin = new QPushButton(QStringLiteral("個人貸出統計バックアップ"), user);
+  BbkTKkozin = new QPushButton(QStringLiteral("個人貸出統計バックアップ"), userPage);
   BbkTKkozin->setEnabled(false);
   auto* uc = new QHBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(CBkuser), static_cast<QWidget*>(Euserinfo), static_cast<QWidget*>(recountButton),
@@ -232,7 +232,7 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   u->addWidget(LBuserlist, 1, 0);
   u->addWidget(SGtkAll, 1, 1);
   u->addWidget(SGtkKozin, 2, 0, 1, 2);
-  Pkozinsum = new QGroupBox(user);
+  Pkozinsum = new QGroupBox(userPage);
   auto* k = new QGridLayout(Pkozinsum);
   Lktksum = new QLabel(Pkozinsum);
   SGtkKozin2 = Grid("SGtkKozin2", 14, 16, Pkozinsum);
@@ -253,14 +253,14 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   auto* userLinks = new QHBoxLayout;
   const char* const userCaptions[] = {"パネルを閉じる", "パネル再表示", "∧", "∨", "▲", "▼"};
   for (int i = 0; i < 6; ++i) {
-    auto* l = new ui::ClickLabel(QString::fromUtf8(userCaptions[i]), user);
+    auto* l = new ui::ClickLabel(QString::fromUtf8(userCaptions[i]), userPage);
     l->setLinkStyle();
     userLinks->addWidget(l);
     connect(l, &ui::ClickLabel::clicked, this, [this, i] { UserLink(i); });
   }
   userLinks->addStretch();
   u->addLayout(userLinks, 4, 0, 1, 2);
-  PCtoukei->addTab(user, QStringLiteral("個人別貸出統計"));
+  PCtoukei->addTab(userPage, QStringLiteral("個人別貸出統計"));
 
   auto* close = new QPushButton(QStringLiteral("閉じる"), this);
   close->setObjectName(QStringLiteral("Bclose"));

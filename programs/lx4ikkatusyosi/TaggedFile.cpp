@@ -64,7 +64,8 @@ int ParseCorrectionHeader(const QString& line, CorrectionHeader& h, QString* mes
   h.columns.fill(-1);
   h.columnCount = 0;
   const QString tooFew = QStringLiteral("項目データが不足です！");
-  const QStringList fields = platform::SplitCommaText(line);
+  // A heading names each item once or a few times: it is split no further than that.
+  const QStringList fields = platform::SplitCommaText(line, 4 * kItemSlots);
   if (fields.size() <= 1) {
     if (message) *message = tooFew;
     return kHeaderTooFew;

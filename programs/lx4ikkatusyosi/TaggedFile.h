@@ -20,6 +20,12 @@ namespace lx::ikkatu {
 
 inline constexpr int kSlotCount = 60;
 inline constexpr int kItemSlots = 58;
+// The largest correction file read (a whole collection's corrections take some megabytes); a larger one is
+// refused before it is read into lines.
+inline constexpr qint64 kMaxCorrectionFileBytes = qint64(32) << 20;
+inline constexpr qsizetype kMaxCorrectionFileLines = 200000;
+inline const QString kCorrectionFileTooLargeText = QStringLiteral(
+    "ファイルが大きすぎます！\n修正データは32MB、200,000行までです。ファイルを分けて修正して下さい。");
 inline const QString kMihonPath = QStringLiteral("C:\\LX4TMP\\IkkatuMihon.csv");
 
 struct CorrectionHeader {

@@ -134,8 +134,9 @@ void TMainForm::BinportfileClick() {
   if (!c.ok) return;
   EinportFname->setText(c.path);
   QStringList lines;
-  if (platform::LoadTextLines(c.path, lines) != 0) {
-    ui::ShowMessage(this, QStringLiteral("指定したファイルを見つかりません！"));
+  const int read = platform::LoadBoundedTextLines(c.path, lines, kMaxCorrectionFileBytes, kMaxCorrectionFileLines);
+  if (read != 0) {
+    ui::ShowMessage(this, read == -2 ? kCorrectionFileTooLargeText : QStringLiteral("指定したファイルを見つかりません！"));
     return;
   }
   program_.fileLines = lines;

@@ -2,13 +2,10 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 #include "frame/SchoolSettings.h"
 #include "importing/ImportMapping.h"
 #include "importing/ImportText.h"
 #include "menus/DataExchangeInfo.h"
-#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 
@@ -65,15 +62,10 @@ QString MatchKobetuCode(const KobetuCodeLists& lists, int kind, const QString& v
 int LoadImportFile(const QString& path, ImportFileData& data) {
   const QString native = platform::MapPath(path);
   if (path.trimmed().isEmpty() || !QFileInfo(native).isFile()) return -1;
-  const QFileInfo info(native);
-  if (info.size() > kMaxImportFileBytes) return -3;
-  QByteArray bytes;
-  if (!platform::ReadWholeFile(native, bytes)) return -1;
-  // Counted before the lines are made: a file of empty lines would take far more as lines than as bytes.
-  if (std::max(bytes.count('\n'), bytes.count('\r')) > kMaxImportFileLines) return -3;
-  QStringList lines = platform::SplitLines(platform::DecodeWithBom(bytes, platform::Encoding::Cp932));
-  bytes.clear();
-  if (lines.size() > kMaxImportFileLines) return -3;
+  QStringList lines;
+  const int read = platform::LoadBoundedTextLines(native, lines, kMaxImportFileBytes, kMaxImportFileLines);
+  if (read == -2) return -3;
+  if (read != 0) return -1;
   while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   if (lines.isEmpty()) return -2;
   data.records = LoadImportColumns(lines);

@@ -20,6 +20,9 @@
 #include "frame/TanmatuSettings.h"
 #include "frame/tests/DayLog.h"
 #include "platform/Clock.h"
+#include "TaggedFile.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 #include "tests/IkkatuFixture.h"
 #include "ui/ClickLabel.h"
 #include "ui/Script.h"
@@ -191,6 +194,16 @@ TEST_F(IkkatuForms, TaggedFileRunAndItsSavedLog) {
   EXPECT_EQ(script.boxes().at(script.boxes().size() - 2).text, "登録番号が指定されていません！");
   EXPECT_EQ(script.boxes().last().text, "先頭行のデータは、タグ付き項目名データでなければなりません！");
   EXPECT_FALSE(form.BinportOK->isEnabled());
+
+  // A file past the bounds is refused before it is read into lines; a heading of a great many commas is
+  // split only as far as a heading can name items.
+  platform::WriteFileAtomic(platform::MapPath("C:\\LX4TMP\\lines.csv"), QByteArray(kMaxCorrectionFileLines + 1, '\n'));
+  script.PushPath("C:\\LX4TMP\\lines.csv");
+  Click(form.Binportfile);
+  EXPECT_EQ(script.boxes().last().text, kCorrectionFileTooLargeText);
+  EXPECT_FALSE(form.BinportOK->isEnabled());
+  CorrectionHeader wide;
+  EXPECT_EQ(ParseCorrectionHeader(QStringLiteral("v;登録番号,C;定価") + QString(qsizetype(8) << 20, QLatin1Char(',')), wide), 2);
 
   // The sample header.
   Click(form.Ltestinport);

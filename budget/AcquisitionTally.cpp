@@ -6,6 +6,7 @@
 #include "platform/CommaText.h"
 #include "platform/Paths.h"
 #include "store/collection/CollectionLayout.h"
+#include "store/collection/RecordText.h"
 #include "store/collection/CollectionPaths.h"
 #include "store/collection/ControlRecord.h"
 #include "store/collection/RecordFile.h"
@@ -49,7 +50,7 @@ int ClassCodeOf(const QString& classNumber) {
 }
 
 int CodeOfValue(const QString& value, const QStringList& list) {
-  const int code = int(LeadingInteger(value));
+  const int code = store::ListItemCode(value);
   if (code != 0) return code;
   const qsizetype colon = value.indexOf(QLatin1Char(':'));
   return LookupCode(list, colon < 0 ? value : value.mid(colon + 1));

@@ -6,6 +6,7 @@
 
 #include "budget/AmountText.h"
 #include "frame/HaitaLock.h"
+#include "frame/SchoolSettings.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -97,31 +98,24 @@ int WriteYearFile(frame::Session& session, YearFile kind, int year, const QStrin
 
 namespace {
 
-int LoadTable(const char* file, QStringList& list, int mode) {
+// A code table read by its owner's reader, one entry per line so that each keeps its row: code and name
+// joined by a comma. `needName`: a line without a name gives an empty entry.
+int LoadTable(const char* file, QStringList& list, bool needName) {
   list.clear();
-  QStringList lines;
-  const int rc = ReadLines(QStringLiteral("\\LXBASEGYO\\LXI\\") + QString::fromLatin1(file), lines);
-  if (rc != 0) return rc == -3 ? -1 : rc;
-  for (const QString& l : lines) {
-    if (mode == 1) {
-      const qsizetype cut = l.indexOf(QStringLiteral(",,"));
-      list << (cut < 0 ? l : l.left(cut));
-    } else if (mode == 2) {
-      const QStringList f = platform::SplitCommaText(l);
-      list << (f.size() < 2 ? QString() : f[0] + QLatin1Char(',') + f[1]);
-    } else {
-      list << l;
-    }
-  }
+  QList<QStringList> lines;
+  const int rc = frame::ReadCodeTable(QString::fromLatin1(file), lines);
+  if (rc != 0) return rc;
+  for (const QStringList& f : lines)
+    list << (needName && f.size() < 2 ? QString() : frame::CodeTableEntry(f, QLatin1Char(',')));
   return 0;
 }
 
 }  // namespace
 
-int LoadItemTable(QStringList& list) { return LoadTable("HIMOKU.csv", list, 1); }
-int LoadShopTable(QStringList& list) { return LoadTable("MISE.csv", list, 2); }
-int LoadMaterialTable(QStringList& list) { return LoadTable("SIRYOU.csv", list, 0); }
-int LoadAcquisitionTable(QStringList& list) { return LoadTable("SYUBETU.csv", list, 0); }
+int LoadItemTable(QStringList& list) { return LoadTable("HIMOKU.csv", list, false); }
+int LoadShopTable(QStringList& list) { return LoadTable("MISE.csv", list, true); }
+int LoadMaterialTable(QStringList& list) { return LoadTable("SIRYOU.csv", list, false); }
+int LoadAcquisitionTable(QStringList& list) { return LoadTable("SYUBETU.csv", list, false); }
 
 QString ReadKounyuYotei(int currentYear) {
   QStringList lines;

@@ -50,9 +50,9 @@ int WriteYearFile(frame::Session& session, YearFile kind, int year, const QStrin
 // unidentified lines and class lines.
 QString LineLabel(YearFile kind, const QString& line);
 
-// The code tables (\LXBASEGYO\LXI): 0 loaded, -1 missing, -2 no line.
-// HIMOKU.csv: each line up to its first ",,"; MISE.csv: fields 0 and 1 joined by "," (a line of fewer
-// fields gives an empty entry, keeping the positions); SIRYOU.csv, SYUBETU.csv: whole lines.
+// The code tables (\LXBASEGYO\LXI), read by the code tables' own reader (frame/SchoolSettings.h): one entry
+// per line, "<code>,<name>" ("1,図書費" from the editor's "1,図書費,"). 0 loaded, -1 missing, -2 no line.
+// A MISE.csv line without a name gives an empty entry, keeping the positions.
 int LoadItemTable(QStringList& list);
 int LoadShopTable(QStringList& list);
 int LoadMaterialTable(QStringList& list);

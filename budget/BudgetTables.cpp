@@ -55,11 +55,12 @@ void PlaceYosan(BudgetTables& t, const QStringList& lines) {
   for (int i = 0; i < lines.size(); ++i) {
     const QStringList f = platform::SplitCommaText(lines[i]);
     QStringList* row = nullptr;
-    int first = 2;
+    // The four numbers end the line: an item line written with the table's trailing comma in its name
+    // ("1,図書費,,150000,0,150000,0") reads as the line without it.
+    const qsizetype first = f.size() - 4;
     if (f.size() == 5 && f[0] == kUnknownItemLabel) {
       row = &t.hhumei;
       (*row)[0] = f[0];
-      first = 1;
     } else if (f.size() >= 6 && i < 100) {
       row = &t.himoku[i];
       (*row)[0] = f[0] + QLatin1Char(',') + f[1];

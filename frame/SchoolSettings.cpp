@@ -14,12 +14,6 @@ constexpr CodeTableInfo kTables[] = {
     {7, "KUMI.csv", "kumi"},     {8, "SIRYOU.csv", "siryou"},   {9, "TIIKI.txt", "tiiki"},
 };
 
-// Loads a code table: 0 read, -2 no lines, -1 missing.
-int LoadTable(const QString& file, QStringList& lines) {
-  if (platform::LoadTextLines(CodeTablePath(file), lines) != 0) return -1;
-  return lines.isEmpty() ? -2 : 0;
-}
-
 }  // namespace
 
 int ReadSchoolSettings(Session& session) {
@@ -68,6 +62,18 @@ const CodeTableInfo* CodeTableByNumber(int table) {
 
 QString CodeTablePath(const QString& file) { return platform::JoinPath(QStringLiteral("\\LXBASEGYO\\LXI"), file); }
 
+int ReadCodeTable(const QString& file, QList<QStringList>& lines) {
+  lines.clear();
+  QStringList text;
+  if (platform::LoadTextLines(CodeTablePath(file), text) != 0) return -1;
+  for (const QString& line : text) lines << platform::SplitCommaText(line);
+  return lines.isEmpty() ? -2 : 0;
+}
+
+QString CodeTableEntry(const QStringList& fields, QChar separator) {
+  return fields.isEmpty() ? QString() : fields[0] + separator + fields.value(1);
+}
+
 int ReplaceCodeTable(Session& session, int table, const QStringList& lines) {
   const CodeTableInfo* info = CodeTableByNumber(table);
   if (!info) return -1;
@@ -78,13 +84,12 @@ int ReplaceCodeTable(Session& session, int table, const QStringList& lines) {
 
 int LoadMiseTable(MiseTable& table) {
   table.list = QStringList{QStringLiteral("0:書店未設定")};
-  QStringList lines;
-  const int rc = LoadTable(QStringLiteral("MISE.csv"), lines);
+  QList<QStringList> lines;
+  const int rc = ReadCodeTable(QStringLiteral("MISE.csv"), lines);
   if (rc != 0) return rc;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
+  for (const QStringList& f : lines) {
     if (f.size() < 2) continue;
-    table.list.append(f[0] + QLatin1Char(':') + f[1]);
+    table.list.append(CodeTableEntry(f, QLatin1Char(':')));
     const int code = platform::FieldInt(f[0]);
     if (code < 0 || code > kMaxBookshopCode) continue;
     const auto set = [&f](qsizetype i, int& entry) {
@@ -110,13 +115,11 @@ int LoadCodeTables(int n, QStringList& list) {
   } else {
     list << QStringLiteral("0:未設定");
   }
-  QStringList lines;
-  const int rc = LoadTable(QString::fromLatin1(kFiles[n - 1]), lines);
+  QList<QStringList> lines;
+  const int rc = ReadCodeTable(QString::fromLatin1(kFiles[n - 1]), lines);
   if (rc != 0) return rc;
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (f.size() >= 2) list.append(f[0] + QLatin1Char(':') + f[1]);
-  }
+  for (const QStringList& f : lines)
+    if (f.size() >= 2) list.append(CodeTableEntry(f, QLatin1Char(':')));
   return 0;
 }
 

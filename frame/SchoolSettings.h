@@ -9,6 +9,7 @@
 // Code tables (\LXBASEGYO\LXI\<file>): one item per line, its fields each followed by a comma; field 0 the
 // code, field 1 the name. Bookshop lines (MISE.csv) add the discount rate, the discount computation and the
 // tax computation, of which readers use the leading number ("1:切り捨て" is 1).
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,13 @@ struct CodeTableInfo {
 const CodeTableInfo* CodeTableByNumber(int table);
 // The suite path of a code table file.
 QString CodeTablePath(const QString& file);
+
+// A code table's lines, each split as comma text, in line order (an empty line gives no field). 0 read, -2
+// empty file, -1 missing file.
+int ReadCodeTable(const QString& file, QList<QStringList>& lines);
+// The entry of a split code-table line: its code and its name (fields 0 and 1) joined by `separator`, empty
+// for a line without fields. The comma the code-table editor writes after the name is no part of the entry.
+QString CodeTableEntry(const QStringList& fields, QChar separator);
 
 // Replaces code table `table` (1..9) whole by `lines`, under the table's lock (lock mode 2 or 3), written
 // through a new file renamed over the old one. \LXBASEGYO\LXI is not created. 0 written, -1 no such

@@ -10,6 +10,7 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/RecordFile.h"
+#include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/KasiRecordFormat.h"
 #include "store/lending/LendingPaths.h"
@@ -147,10 +148,10 @@ void ParseHoldingTags(const QString& fullText, CheckRecord& r) {
       switch (tag.unicode()) {
         case 'p': r.publicationYear = Low16(Number(v)); break;
         case 'u': ParseAcceptDate(v, r); break;
-        case 'Y': r.budgetItem = Low16(Number(v)); break;
-        case 'q': r.materialKind = Low16(Number(v)); break;
-        case 'y': r.acceptKind = Low16(Number(v)); break;
-        case 'B': r.separateShelf = Low16(Number(v)); break;
+        case 'Y': r.budgetItem = Low16(store::ListItemCode(v)); break;
+        case 'q': r.materialKind = Low16(store::ListItemCode(v)); break;
+        case 'y': r.acceptKind = Low16(store::ListItemCode(v)); break;
+        case 'B': r.separateShelf = Low16(store::ListItemCode(v)); break;
         case 'R': r.copyGroup = Low16(Number(v)); break;
         case 'r': r.copyNumber = Low16(Number(v)); break;
         case 'U':

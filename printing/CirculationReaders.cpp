@@ -92,9 +92,14 @@ bool Tien(const Files& f, PrintDocument& doc) {
     for (int i = 4; i <= 7; ++i)
       if (!lines.value(i).trimmed().isEmpty()) choices << lines.value(i).trimmed();
     if (!choices.isEmpty()) part.notes << QStringLiteral("抽出条件：") + choices.join(QStringLiteral("　"));
-    // The rows start with the list's own heading row.
+    // The whole list starts with its own heading row; the list of the ticked loans has none.
     part.rows = Rows(lines, 9, 9);
-    if (!part.rows.isEmpty()) part.headings = part.rows.takeFirst();
+    if (!part.rows.isEmpty() && part.rows.first().value(0).trimmed() == QStringLiteral("番号"))
+      part.headings = part.rows.takeFirst();
+    else
+      part.headings = {QStringLiteral("番号"), QStringLiteral("資料番号"), QStringLiteral("タイトル"),
+                       QStringLiteral("分類番号"), QStringLiteral("利用者ID"), QStringLiteral("所属"),
+                       QStringLiteral("利用者名"), QStringLiteral("貸出日"), QStringLiteral("状態")};
     const QStringList labels = Fields(lines.value(2)), values = Fields(lines.value(3));
     QStringList totals;
     for (qsizetype i = 0; i < labels.size(); ++i)

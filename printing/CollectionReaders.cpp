@@ -2,6 +2,8 @@
 // reports, discard documents and the collection and lending statistics.
 #include "printing/Readers.h"
 
+#include <algorithm>
+
 namespace lx::printing::readers {
 namespace {
 
@@ -26,6 +28,28 @@ QList<QStringList> Pairs(const QString& line) {
   const QStringList f = Trimmed(Fields(line));
   for (qsizetype i = 0; i + 1 < f.size(); i += 2) rows << QStringList{f[i], f[i + 1]};
   return rows;
+}
+
+// The catalogue's items: its heading lines name the running number first ("番号"), which its data lines do
+// not carry, so each item gets its number in front. The detailed form gives two lines per item under two
+// heading lines: each column heads with both, the item's first line over its second (which starts blank).
+ReportPart CataloguePart(const QStringList& lines, bool detailed) {
+  ReportPart part;
+  part.title = QStringLiteral("蔵書目録");
+  const int itemLines = detailed ? 2 : 1;
+  const QStringList heading = Fields(lines.value(2)), second = Fields(lines.value(3));
+  if (!detailed) part.headings = heading;
+  for (qsizetype c = 0; detailed && c < std::max(heading.size(), second.size()); ++c)
+    part.headings << heading.value(c) + QLatin1Char('\n') + second.value(c);
+  const qsizetype from = 2 + itemLines;
+  for (qsizetype i = from; i < lines.size(); ++i) {
+    if (lines[i].isEmpty()) continue;
+    const qsizetype item = (i - from) / itemLines + 1;
+    QStringList row = Trimmed(Fields(lines[i]));
+    row.prepend((i - from) % itemLines == 0 ? QString::number(item) : QString());
+    part.rows << row;
+  }
+  return part;
 }
 
 }  // namespace
@@ -86,8 +110,10 @@ bool Moku(const Files& f, PrintDocument& doc) {
   const QStringList& lines = f[0];
   doc.preview = PreviewAt(lines, 1);
   const QStringList first = Fields(lines[0]);
-  const bool catalogue = first.value(0).trimmed() != QLatin1String("0");
-  ReportPart part = ListPart(catalogue ? QStringLiteral("蔵書目録") : QStringLiteral("資料一覧"), lines, 2);
+  const QString form = first.value(0).trimmed();
+  const bool catalogue = form != QLatin1String("0");
+  ReportPart part = catalogue ? CataloguePart(lines, form == QLatin1String("2"))
+                              : ListPart(QStringLiteral("資料一覧"), lines, 2);
   part.school = lines.value(1).replace(QLatin1Char('_'), QLatin1Char(' '));
   if (catalogue) {
     part.date = first.value(4);
@@ -98,9 +124,8 @@ bool Moku(const Files& f, PrintDocument& doc) {
   } else {
     part.date = first.value(2);
   }
-  part.totals << QStringLiteral("件数：%1").arg(catalogue && first.value(0).trimmed() == QLatin1String("2")
-                                                   ? (part.rows.size() + 1) / 2
-                                                   : part.rows.size());
+  part.totals << QStringLiteral("件数：%1").arg(form == QLatin1String("2") ? (part.rows.size() + 1) / 2
+                                                                          : part.rows.size());
   doc.parts << part;
   return true;
 }

@@ -38,19 +38,19 @@ TEST(BudgetFiles, FiscalYears) {
 
 TEST(BudgetFiles, CodeTablesAndYearFilesAsTheWindowPlacesThem) {
   platform::TestRoots roots;
-  Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", "1,図書費\r\n2,学級費\r\n3,,予備\r\n");
+  Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", "1,図書費,\r\n2,学級費,\r\n3,,予備,\r\n");
   Put("\\LXBASEGYO\\LXI\\MISE.csv", "1,中央書店,10,1,0\r\nx\r\n5,書店 A\r\n");
   BudgetTables t;
   InitTables(t);
   ASSERT_EQ(LoadItemTable(t.items), 0);
   ASSERT_EQ(LoadShopTable(t.shops), 0);
-  EXPECT_EQ(t.items, (QStringList{"1,図書費", "2,学級費", "3"}));
+  EXPECT_EQ(t.items, (QStringList{"1,図書費", "2,学級費", "3,"}));
   EXPECT_EQ(t.shops, (QStringList{"1,中央書店", "", "5,書店"}));
   QStringList lines;
   EXPECT_EQ(ReadYearFile(YearFile::Yosan, 2016, lines), -1);
   Put(YearFilePath(YearFile::Yosan, 2016), "");
   EXPECT_EQ(ReadYearFile(YearFile::Yosan, 2016, lines), -2);
-  Put(YearFilePath(YearFile::Yosan, 2016), "1,図書費,100000,1500,98500,3\r\n2,学級費,50000,0,50000,0\r\n"
+  Put(YearFilePath(YearFile::Yosan, 2016), "1,図書費,100000,1500,98500,3\r\n2,学級費,,50000,0,50000,0\r\n"
                                            "x,y,1,2\r\n4,備品,1,0,1,0\r\n　費目不明,0,700,-700,1\r\n");
   ASSERT_EQ(ReadYearFile(YearFile::Yosan, 2016, lines), 0);
   PlaceCodeTables(t);
@@ -61,7 +61,9 @@ TEST(BudgetFiles, CodeTablesAndYearFilesAsTheWindowPlacesThem) {
   EXPECT_EQ(t.bunrui[0][1], "");
   PlaceYosan(t, lines);
   EXPECT_EQ(t.himoku[0], (QStringList{"1,図書費", "   100,000", "     1,500", "    98,500", "     3", "", ""}));
-  EXPECT_EQ(t.himoku[2][0], "3");  // the line of four fields leaves row 2 as it was
+  // A line saved with the table's trailing comma in its item reads as it was meant.
+  EXPECT_EQ(t.himoku[1], (QStringList{"2,学級費", "    50,000", "         0", "    50,000", "     0", "", ""}));
+  EXPECT_EQ(t.himoku[2][0], "3,");  // the line of four fields leaves row 2 as it was
   EXPECT_EQ(t.himoku[3][0], "4,備品");
   EXPECT_EQ(t.hhumei[2], "       700");
   t.selectedYear = 2016;

@@ -63,6 +63,14 @@ QTableWidget* GridWidget(QWidget* parent, int rows, int columns, bool header = f
   return g;
 }
 
+// A grid of one row under the item table's columns: as high and as wide as its cells, so that no scroll bar
+// covers them.
+void FitOneRow(QTableWidget* g) {
+  const int frame = 2 * g->frameWidth();
+  g->setFixedHeight(g->rowHeight(0) + frame);
+  g->setMinimumWidth(g->horizontalHeader()->length() + frame);
+}
+
 // Draws `cells` into the grid: pale even rows (when `pale`), red text on a row whose mark column holds "*".
 void Draw(QTableWidget* g, const Grid& cells, int markColumn, bool pale = true, int paleFrom = 0) {
   for (int r = 0; r < g->rowCount() && r < cells.size(); ++r) {
@@ -153,9 +161,11 @@ TMainForm::TMainForm(CYosan& program, QWidget* parent) : QMainWindow(parent), pr
   SGhhumei = GridWidget(central, 1, kTotalRowColumns);
   SGhkei = GridWidget(central, 1, kTotalRowColumns);
   for (QTableWidget* g : {SGhhumei, SGhkei}) {
-    g->setFixedHeight(24);
     g->setColumnHidden(5, true);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int c = 0; c < 5; ++c) g->setColumnWidth(c, itemWidths[c]);
+    FitOneRow(g);
     left->addWidget(g);
   }
   auto* itemButtons = new QHBoxLayout;
@@ -506,6 +516,7 @@ void TMainForm::ResizeKit1ExitResize(double horizontal, double vertical) {
   for (const Design& d : designs)
     ui::RescaleGrid(d.grid, d.size, designWidths_.value(d.widths), d.rowHeight, horizontal, vertical,
                     ui::ScaleRounding::Nearest);
+  for (QTableWidget* g : {SGhkei, SGhhumei}) FitOneRow(g);
 }
 
 void TMainForm::FormCreate() {

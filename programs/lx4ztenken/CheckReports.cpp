@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
 
 namespace lx::ztenken {
@@ -39,7 +40,7 @@ void FillResultRow(const QString& text, const QStringList& expenseList, QStringL
         case 'p': row[3] = v; break;
         case 'u': row[4] = v; break;
         case 'Y': {
-          const int i = v.toInt();
+          const int i = store::ListItemCode(v);
           QString e = i >= 0 && i < expenseList.size() ? expenseList[i] : v;
           const qsizetype c = e.indexOf(QLatin1Char(','));
           if (c >= 0) {

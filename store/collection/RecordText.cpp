@@ -1,6 +1,7 @@
 #include "store/collection/RecordText.h"
 
 #include "store/collection/CollectionLayout.h"
+#include "store/collection/TextUnits.h"
 
 namespace lx::store {
 namespace {
@@ -193,5 +194,7 @@ QString RecordBody(const QString& recordUnits) {
   if (body.endsWith(QStringLiteral("\r\n"))) body.chop(2);
   return body;
 }
+
+int ListItemCode(const QString& value) { return LeadingInt(value); }
 
 }  // namespace lx::store

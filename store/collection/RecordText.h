@@ -48,6 +48,10 @@ extern const QStringList kHoldingFieldOrder;
 QString CleanTextValue(const QString& value);
 QString CleanCodeValue(const QString& value);
 QString CleanListItem(const QString& value);
+// The code of a list-item value: "1:図書費" (as registration writes it), "1" or "1,図書費" of older records
+// are all code 1, the value's leading decimal number; 0 when it starts with none. Every reader of such a
+// value (the expense item Y, material kind q, acceptance kind y, bookshop M, separate shelving B) takes it so.
+int ListItemCode(const QString& value);
 
 // ---- writing -------------------------------------------------------------------------------------------
 // Builds a text field by field in the caller's order; empty values are not written.

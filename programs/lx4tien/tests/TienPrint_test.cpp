@@ -37,6 +37,8 @@ void DemoSchool(const platform::TestRoots& roots) {
 
 // The title as the list prints it (the print data keep its first 16 characters).
 QString Short(const QString& title) { return title.left(16); }
+// The loan list's headings as a page's text shows them.
+const char kListHeadings[] = "番号資料番号タイトル分類番号利用者ID所属利用者名貸出日状態";
 
 class TienPrint : public ::testing::Test {
  protected:
@@ -75,7 +77,7 @@ TEST_F(TienPrint, TheLoanListPrintsEveryLoanUnderItsHeadingsOnEveryPage) {
   const QString all = ui::Squeezed(pages.join("\n"));
   for (qsizetype i = 0; i < pages.size(); ++i) {
     const QString page = ui::Squeezed(pages[i]);
-    EXPECT_TRUE(page.contains("資料番号") && page.contains("利用者ID") && page.contains("貸出日")) << page.toStdString();
+    EXPECT_TRUE(page.contains(kListHeadings)) << page.toStdString();
     EXPECT_TRUE(page.contains(QString("%1/%2").arg(i + 1).arg(pages.size())));
   }
   EXPECT_TRUE(pages[0].contains("貸出・遅延図書一覧"));
@@ -92,6 +94,26 @@ TEST_F(TienPrint, TheLoanListPrintsEveryLoanUnderItsHeadingsOnEveryPage) {
   // No workbook needed, no macro to run.
   EXPECT_FALSE(script.boxTexts().join("\n").contains("ワークブック"));
   EXPECT_FALSE(script.boxTexts().join("\n").contains("マクロ"));
+}
+
+TEST_F(TienPrint, TheTickedLoansAlonePrintUnderTheListHeadings) {
+  for (int r = 0; r < 3; ++r) ClickCell(form->SGdata, r, 0);
+  ChooseMenu(form->N8);
+  Click(form->CBout1SEL);
+  ASSERT_TRUE(form->CBout1SEL->isChecked());
+  qputenv("LX_PRINT_PDF", Pdf("ticked").toLocal8Bit());
+  Click(form->Bprint1);
+  qunsetenv("LX_PRINT_PDF");
+  const QStringList pages = ui::PdfPageTexts(Pdf("ticked"));
+  ASSERT_EQ(pages.size(), 1);
+  const QString page = ui::Squeezed(pages[0]);
+  EXPECT_TRUE(page.contains(kListHeadings)) << page.toStdString();
+  for (int r = 1; r <= 3; ++r) {
+    const QStringList& c = program.grid[r];
+    EXPECT_TRUE(page.contains(c[overdue::col::kMaterialNumber] + ui::Squeezed(Short(c[kTitle])))) << c.join(",").toStdString();
+  }
+  EXPECT_FALSE(page.contains(program.grid[4][overdue::col::kMaterialNumber] + ui::Squeezed(Short(program.grid[4][kTitle]))));
+  EXPECT_TRUE(page.contains("一覧の件数：3")) << page.toStdString();
 }
 
 TEST_F(TienPrint, ThePerUserListAndTheSettlementCarryTheirBorrowersAndTotals) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "U_kaikei.h"
@@ -67,7 +68,7 @@ QString Read(const QString& suitePath) {
 void BaseSettings() {
   Put("\\LXBASEGYO\\LXI\\lsysenv.txt", "3,2,5,\r\n7,1,\r\n9,1,\r\n");
   Put("C:\\LX4LENV\\ltanmatu.txt", "0,0\r\n19,0\r\n49,0\r\n");
-  Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", "1,図書費\r\n2,学級費\r\n");
+  Put("\\LXBASEGYO\\LXI\\HIMOKU.csv", "1,図書費,\r\n2,学級費,\r\n");  // as the code-table editor writes it
   Put("\\LXBASEGYO\\LXI\\MISE.csv", "1,中央書店,10,1,0\r\n2,駅前書店,0,0,0\r\n");
   for (const char* f : {"\\LXBASEGYO\\KIDOU", "\\LXBASEGYO\\HAITA", "\\LXBASEGYO\\LXLGS"})
     platform::MakeFolders(platform::MapPath(QString::fromLatin1(f)));
@@ -202,6 +203,49 @@ TEST_F(Yosan, ABudgetEnteredTalliedAndSaved) {
   EXPECT_TRUE(report.startsWith("2016年度の受入\r\n費目別受入：\r\n予算費目,予算金額,執行金額,予算残,受入冊数\r\n"
                                 "1,図書費,   100,000,     1,620,    98,380,     2,\r\n"))
       << report.toStdString();
+}
+
+// Every cell of a one-row grid lies inside its view, wide enough for its text.
+void ExpectWholeRow(const QTableWidget* g) {
+  EXPECT_FALSE(g->horizontalScrollBar()->isVisible()) << g->objectName().toStdString();
+  for (int c = 0; c < 5; ++c) {
+    const QTableWidgetItem* item = g->item(0, c);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(g->viewport()->rect().contains(g->visualItemRect(item))) << g->objectName().toStdString() << c;
+    EXPECT_LE(g->fontMetrics().horizontalAdvance(item->text()), g->columnWidth(c)) << item->text().toStdString();
+  }
+}
+
+TEST_F(Yosan, ASavedBudgetReadsBackAfterReopening) {
+  Open();
+  Choose(form->CBnendo, 10);  // 2016, no budget yet: the entry panel opens
+  ASSERT_TRUE(EntryPanelOpen());
+  ClickCell(form->SGhimoku, 0);
+  Retype(form->Eyosan, "150000");
+  Enter(form->Eyosan);
+  Enter(form->Esiyou);
+  Enter(form->Bhhenkou);
+  Click(form->Bhtouroku);
+  EXPECT_EQ(Read("\\LXBASEGYO\\KAIKEI\\2016\\yosan2016.csv"),
+            "1,図書費,150000,0,150000,0\r\n2,学級費,0,0,0,0\r\n　費目不明,0,0,0,0\r\n");
+  Click(form->BBclose);
+  form.reset();
+
+  CYosan again;
+  TMainForm reopened(again);
+  ASSERT_TRUE(ui::testing::ShowStarted(&reopened));
+  const QTableWidget* items = reopened.SGhimoku;
+  EXPECT_EQ(items->item(0, 0)->text(), "1,図書費");
+  EXPECT_EQ(items->item(0, 1)->text(), "   150,000");
+  EXPECT_EQ(items->item(0, 2)->text(), "         0");
+  EXPECT_EQ(items->item(0, 3)->text(), "   150,000");
+  EXPECT_EQ(reopened.SGhkei->item(0, 1)->text(), "   150,000");
+  EXPECT_EQ(reopened.SGhkei->item(0, 3)->text(), "   150,000");
+  // The unidentified and totals rows show their whole text.
+  EXPECT_EQ(reopened.SGhhumei->item(0, 0)->text(), "　費目不明");
+  EXPECT_EQ(reopened.SGhkei->item(0, 0)->text(), "　予算合計");
+  ExpectWholeRow(reopened.SGhhumei);
+  ExpectWholeRow(reopened.SGhkei);
 }
 
 TEST_F(Yosan, ExpenditureListPrintedWrittenAndRecorded) {

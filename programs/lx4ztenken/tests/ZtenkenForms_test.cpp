@@ -13,17 +13,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTabWidget>
 
 #include "C_ztenken.h"
+#include "CheckReports.h"
 #include "U_kekka.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "inventory/tests/TenkenFixture.h"
 #include "windows/inventory/TenkenDialog.h"
 #include "ui/FormScaler.h"
+#include "ui/PdfText.h"
 #include "ui/MessageBox.h"
 #include "ui/Script.h"
 #include "windows/inventory/HelpDialog.h"
@@ -40,9 +44,11 @@ using ui::testing::Scan;
 class ZtenkenForms : public TenkenFixture {
  protected:
   void SetUp() override {
+    // Expense items as registration writes them, in the code table as its editor writes it.
+    PutFile(Data("LXBASEGYO/LXI/HIMOKU.csv"), platform::ToCp932(QStringLiteral("1,図書費,\r\n2,消耗品費,\r\n")));
     Build({{1, 0, 0, store::kStateRegistered, ",$Tねこ,$b913,$", 0, 0, QString()},
            {2, 0, 1, store::kStateRegistered, ",$Tいぬ,$b400,$", 1, 0, QString()},
-           {3, 0, 2, store::kStateRegistered, ",$Tとり,$b400,$", 0, 0, QString()}});
+           {3, 0, 2, store::kStateRegistered, ",$Tとり,$b400,$Y2:消耗品費,$", 0, 0, QString()}});
     CZtenken p;
     p.Prepare();
     bool copied = false;
@@ -136,6 +142,18 @@ TEST_F(ZtenkenForms, ResultDialogKeepsItsWorkAfterItsOwnMessages) {
   ASSERT_NE(dialog.SGdata->item(1, 1), nullptr);
   EXPECT_EQ(dialog.SGdata->item(1, 1)->text(), "3");
   EXPECT_EQ(dialog.SGdata->item(1, 2)->text(), "とり");
+  EXPECT_EQ(dialog.SGdata->item(1, 5)->text(), "2:消耗品費");
+  // The printed list of the missing items names their expense items as the grid does.
+  Click(dialog.BBoutput);
+  Click(dialog.RBlist);
+  const QString pdf = roots.base() + "/missing.pdf";
+  qputenv("LX_PRINT_PDF", pdf.toLocal8Bit());
+  Click(dialog.Bprint);
+  qunsetenv("LX_PRINT_PDF");
+  const QString data = platform::FromCp932(GetFile(platform::MapPath(kTenkenPrintDataPath)));
+  EXPECT_TRUE(data.contains("2,3,とり,,,2:消耗品費,400,")) << data.toStdString();
+  const QString page = ui::Squeezed(ui::PdfPageTexts(pdf).join("\n"));
+  EXPECT_TRUE(page.contains("とり2:消耗品費400")) << page.toStdString();
   ui::ShowMessage(&dialog, "x", ui::AfterBox::Reactivate);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   EXPECT_EQ(dialog.results.working.size(), 2);

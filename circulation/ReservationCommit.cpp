@@ -22,6 +22,9 @@ int CommitReservation(CirculationDesk& desk, int material, int removed) {
       frame::kLockFull);
   if (!listLock.held()) return kReservationLocked;
   if (lending::ReadKasiRecord(lc, desk.placeFile, desk.placeRecord) != 1 && lc.currentMark == 0) return kReservationItemFree;
+  // The history line of the reservation names the item scanned and its reserver.
+  lc.registrationNumber = QString::number(material).rightJustified(6, QLatin1Char('0'));
+  lc.userId = c.Eyoyakuuserbar;
   int added = 0, marked = 0;
   if (!group) {
     added = resv::AddYoyakuEntry(c, material, desk.placeFile, desk.placeRecord, removed);

@@ -3,7 +3,8 @@
 // Eyoyakuuserbar and Lyoyakuuserinfo, the item line Lyoyakusiryouinfo) joins the queue of the item in hand,
 // or of its copy group (counter context copyGroup / copyNumber), and the lending record gets its reservation
 // mark. Under the item's lending-file lock "counter<place file>" and then the list's own lock (lock mode 3);
-// the lending record is read again under them, so an item returned since its scan is not reserved.
+// the lending record is read again under them, so an item returned since its scan is not reserved. The
+// reservation's history line names the scanned item (its six-digit material number) and the reserver.
 #include "circulation/CirculationDesk.h"
 
 namespace lx::circulation {

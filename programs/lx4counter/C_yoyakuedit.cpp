@@ -107,18 +107,19 @@ void RemoveCheckedYoyakuEntries(CCounter& program, const QList<int>& checkedRows
 int SaveYoyakuChanges(CCounter& program, const AskYesNoFn& askDelete, PageAction& a) {
   resv::CounterContext& c = program.counter;
   const QStringList& entries = c.yoyaku.CLByoyakudata;
-  const bool holder = std::any_of(entries.begin(), entries.end(), IsHolderEntry);
+  // The list held a hold when it was shown (the holder's entry, or the file's hold line as listed).
+  const bool holder = std::any_of(entries.begin(), entries.end(), IsHolderEntry) ||
+                      !resv::YoyakuHoldLine(c.yoyaku.LByoyaku).isEmpty();
   const bool anyLeft = std::any_of(entries.begin(), entries.end(),
                                    [](const QString& e) { return !e.isEmpty() && !IsHolderEntry(e); });
   const QString listLockName = resv::YoyakuLockName(c.yoyaku.Lyoyakufnm);
-  if (anyLeft || holder) {
+  if (anyLeft) {
     const frame::ScopedHaitaLock listLock(program.session, listLockName, frame::kLockFull);
     const int r = listLock.held() ? resv::SaveYoyakuEdits(c) : -999;
     if (Failed(r, a)) return r;
-    // A held item keeps its file (and its hold) even with nobody waiting behind the holder.
-    if (r > 0 || holder || r == -1) return r;
+    if (r > 0 || r == -1) return r;
   }
-  if (!askDelete(kDeleteYoyakuCaption, kDeleteYoyakuQuestion)) return -1;
+  if (!askDelete(kDeleteYoyakuCaption, holder ? kDeleteHeldYoyakuQuestion : kDeleteYoyakuQuestion)) return -1;
   int placeFile = -1, placeRecord = -1, group = 0;
   PlaceOfFileInHand(program, placeFile, placeRecord, group);
   {
@@ -139,6 +140,7 @@ int SaveYoyakuChanges(CCounter& program, const AskYesNoFn& askDelete, PageAction
       return -1;
     }
     if (Failed(d, a)) return -1;
+    // The record loses its reservation mark; a hold (mark 2) stays: its holder has been told to come.
     if (placeFile >= 0 && placeRecord >= 0 && lend::ReadKasiRecord(program.lending, placeFile, placeRecord) >= 0 &&
         program.lending.current.mark == 1)
       lend::ForceKasiRecord(program.lending, -1, 0, 0, placeFile, placeRecord);

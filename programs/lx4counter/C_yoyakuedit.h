@@ -23,6 +23,8 @@ inline const QString kSaveYoyakuCaption = QStringLiteral("予約更新の確認"
 inline const QString kSaveYoyakuQuestion = QStringLiteral("変更した予約データを保存しますか？");
 inline const QString kDeleteYoyakuCaption = QStringLiteral("予約ファイル削除の確認");
 inline const QString kDeleteYoyakuQuestion = QStringLiteral("予約が無くなりました！\n予約ファイルを削除します。");
+inline const QString kDeleteHeldYoyakuQuestion =
+    QStringLiteral("予約が無くなりました！\n引当処理は、既に完了しています。\n予約ファイルを削除します。");
 inline const QString kYoyakuKeptText =
     QStringLiteral("他の端末で予約が追加されたため、予約ファイルは削除しませんでした。");
 inline const QString kYoyakuLockRefusedText =
@@ -43,8 +45,10 @@ bool CheckYoyakuEntry(CCounter& program, int row, bool checked, PageAction& acti
 void RemoveCheckedYoyakuEntries(CCounter& program, const QList<int>& checkedRows);
 
 // Saves the edited list of the reservation file in hand (SaveYoyakuChanges): the number of entries written,
-// or -1 when the list ran empty. An empty list asks `askDelete` (kDeleteYoyakuCaption, kDeleteYoyakuQuestion)
-// before the file is deleted; a file that holds a hold keeps it and is not deleted. Messages go to `action`.
+// or -1 when the list ran empty. An empty list asks `askDelete` (kDeleteYoyakuCaption, and
+// kDeleteHeldYoyakuQuestion when the list held a hold, else kDeleteYoyakuQuestion) before the file is
+// deleted; the item's lending record then loses its reservation mark, except a hold's (mark 2), which stays
+// for its holder. Messages go to `action`.
 using AskYesNoFn = std::function<bool(const QString& caption, const QString& question)>;
 int SaveYoyakuChanges(CCounter& program, const AskYesNoFn& askDelete, PageAction& action);
 // "変更を保存" after its question (answered `yes`): saved on Yes; either way the list, the item line and the

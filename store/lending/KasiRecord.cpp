@@ -94,9 +94,10 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
   }
   ctx.current = r;
   if (isReturn && type >= 2 && type <= 127) return 0;
-  // A return of an item that was not on loan is no event: its history gets no line.
+  // A hold is no loan: the history, whose kind-1 lines the statistics count as loans, gets its line when the
+  // holder borrows the item.
+  if (type != kKasiHold) AppendKirokuLine(ctx, isReturn ? 0 : 1);
   if (notLent) return -9;
-  AppendKirokuLine(ctx, isReturn ? 0 : 1);
   return r.mark > 0 ? 8 : 0;
 }
 

@@ -22,11 +22,12 @@ int ReadKasiRecord(LendingContext& ctx, int fileNumber, int index);
 
 // Writes a lend, a return or a hold (WriteKasiRecord); dates are today's, the due date the context's current
 // due date, a hold's deadline today plus the hold validity. A missing file is created with 1,001 zero
-// records. Then appends the history line (kind 1 for a lend or hold, 0 for a return; none for a return with a
-// type from 2 to 127).
+// records. Then appends the history line: kind 1 for a lend, 0 for a return; none for a hold, nor for a
+// return with a type from 2 to 127.
 // 0 done; 8 done and the item has a reservation mark (also after a hold); -9 a return of an item that was not
-// lent (the record is written all the same, with no history line); -1 negative file number or index; -2 a new file cannot be created; -3 it cannot
-// be opened; -4 the record cannot be read whole; -5 the record cannot be written.
+// lent (the record and the return line are written all the same); -1 negative file number or index; -2 a new
+// file cannot be created; -3 it cannot be opened; -4 the record cannot be read whole; -5 the record cannot be
+// written.
 int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNumber, int index, int type,
                     int copyGroup, int copyNumber);
 

@@ -9,7 +9,7 @@
 //      6   i16          cyoyaku    reservations now (after a check: the reservation files, item and group)
 //      8   i16          nkasi      loans in this school year
 //     10   i16          reservations made in this school year
-//     12   i16          unused (0)
+//     12   i16          unused (0 in a new year's file; every writer keeps what it finds)
 //     14   400 x i16    tkasi      loans per day slot (index = day slot 1..372)
 //    814   400 x i16    then       returns per day slot
 //   1614   400 x i16    reservations per day slot

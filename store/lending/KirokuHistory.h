@@ -1,12 +1,12 @@
 #pragma once
-// The lending history: one UTF-16LE line (no byte-order mark) per lend, return, hold and reservation,
+// The lending history: one UTF-16LE line (no byte-order mark) per lend, return and reservation,
 // the same line appended to both trees:
 //   \LXBASEGYO\KASIDASI\KIROKU-A\<school year>\<month>.txt   and the same under KIROKU-B
 // of the day the event happens (month 1..12 without a leading zero). A line is
 //   <kind>,<registration number>,<date yyyymmdd>,<user ID> CR LF
-// kind "1" a lend or a hold made for a reserver, "0" a return, "2" a reservation. Each tree is appended under
-// its own lock ("kasikirokuA", then "kasikirokuB") when the lock mode is above 2; a lock that is refused or a
-// file that cannot be written loses the line for that tree only.
+// kind "1" a lend, "0" a return, "2" a reservation (a hold made for a reserver writes none). Each tree is
+// appended under its own lock ("kasikirokuA", then "kasikirokuB") when the lock mode is above 2; a lock that
+// is refused or a file that cannot be written loses the line for that tree only.
 #include <QString>
 
 #include "store/lending/LendingContext.h"

@@ -153,6 +153,13 @@ LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
       ctx.log.Detail(1, QStringLiteral("602040"), QStringLiteral("予約数修正"), QStringLiteral("--"));
     ctx.log.Detail(8, QStringLiteral("602041"), QStringLiteral("Kasiinfo記録結果"), QString::number(res.writeResult));
   } else {
+    // A corrected figure is a count some writer lost or added: the operation log keeps what was changed.
+    const auto logCorrection = [&ctx](const QString& message, int before, int after) {
+      ctx.log.Op(1, QStringLiteral("201125"), message, QStringLiteral("%1→%2").arg(before).arg(after));
+    };
+    if (res.itemsOutCorrected) logCorrection(QStringLiteral("現在の貸出数を修正"), res.itemsOutBefore, res.itemsOut);
+    if (res.reservationsCorrected)
+      logCorrection(QStringLiteral("現在の予約数を修正"), res.reservationsBefore, ctx.reservationsNowShown);
     ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
   }
   // Totals that were wrong mean a commit may have been cut off between a lending record and the totals, so

@@ -74,7 +74,9 @@ class CounterLocks {
 enum class LoanCountLog { Counter, SimpleCounter };
 
 // Runs the check. The summary is read first (ReadKasiinfo), then corrected; the lending records and the
-// reservation files are only read.
+// reservation files are only read. At the counter each corrected figure writes an operation-log line (kind 1,
+// 201125, "現在の貸出数を修正" or "現在の予約数を修正", detail "<before>→<after>"); the simple counter logs
+// its own lines (LoanCountLog).
 LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log = LoanCountLog::Counter);
 
 }  // namespace lx::store::lending

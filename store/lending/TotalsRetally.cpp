@@ -137,19 +137,18 @@ RetallyResult RetallyLendingTotals(bool rootMoved, int schoolYear, const std::fu
   // current loans of borrowed items, never the history files of returned ones; the reservation lists), so
   // the recount does not undo what the counters and their start-up check write.
   out.reservationsNow = CurrentReservationCount(rootMoved);
-  const int sougo = CountSougoLoans(rootMoved);
-  out.itemsOut += sougo;
+  out.itemsOut += CountSougoLoans(rootMoved);
 
   KasiinfoRecord& img = out.image;
-  img = RecordOf(out.storedBefore);  // the 401st reservation entry stays as stored
+  // The summary's unused words (at byte 12, and the 401st reservation entry) stay as stored.
+  img = RecordOf(out.storedBefore);
   out.tooLarge = out.allTimeLoans > 2147483647 || !Fits16(out.yearLoans) || !Fits16(out.yearReservations) ||
-                 !Fits16(out.itemsOut) || !Fits16(out.reservationsNow) || !Fits16(sougo);
+                 !Fits16(out.itemsOut) || !Fits16(out.reservationsNow);
   img.kasirui = static_cast<qint32>(std::min<qint64>(out.allTimeLoans, 2147483647));
   img.ckasi = static_cast<int>(std::min<qint64>(out.itemsOut, 32767));
   img.cyoyaku = static_cast<int>(std::min<qint64>(out.reservationsNow, 32767));
   img.nkasi = static_cast<int>(std::min<qint64>(out.yearLoans, 32767));
   img.yearReservations = static_cast<int>(std::min<qint64>(out.yearReservations, 32767));
-  img.unused12 = std::min(sougo, 32767);
   for (int d = 0; d < kKasiinfoDays; ++d) {
     if (!Fits16(loans[d]) || !Fits16(returns[d]) || !Fits16(reservations[d])) out.tooLarge = true;
     img.tkasi[d] = static_cast<qint16>(std::min<qint64>(loans[d], 32767));

@@ -56,8 +56,8 @@ struct RetallyResult {
 };
 // Recounts (RetallyLendingTotals): loans of all years of KIROKU-B (1950..2049), the loans, reservations and
 // per-day counts of the current school year's folder, items on loan as the count check counts them
-// (ItemsOut.h: records with lent flag 1 and the current loans of borrowed items, whose number also goes into
-// the summary's inter-library field), reservations now as the reservation lists. A line whose date has a
+// (ItemsOut.h: records with lent flag 1 and the current loans of borrowed items), reservations now as the
+// reservation lists; the summary's unused words stay as stored. A line whose date has a
 // month outside 1..12 or a day outside 1..31 adds no day count and is logged through `log` (when given).
 // Writes nothing.
 RetallyResult RetallyLendingTotals(bool rootMoved, int schoolYear,

@@ -75,12 +75,6 @@ QStringList MergeEdits(const QStringList& onScreen, const QStringList& loaded, c
   return queue;
 }
 
-bool HoldsHold(const QStringList& lines) {
-  for (const QString& line : lines)
-    if (CodeOf(line) == QLatin1Char('2') && line.size() > 2 && line[2] != QLatin1Char('0')) return true;
-  return false;
-}
-
 int AddEntry(CounterContext& ctx, bool group, int number, int placeFile, int placeRecord, int noCount) {
   YoyakuContext& y = ctx.yoyaku;
   lending::LendingContext& lc = *ctx.lending;
@@ -171,6 +165,12 @@ QString YoyakuLockName(const QString& path) {
   const QString name = path.section(QLatin1Char('\\'), -1);
   if (name.size() != 11 || !name.endsWith(QStringLiteral(".txt"))) return {};
   return QStringLiteral("yoyaku") + name.section(QLatin1Char('.'), 0, 0);
+}
+
+QString YoyakuHoldLine(const QStringList& lines) {
+  for (const QString& line : lines)
+    if (CodeOf(line) == QLatin1Char('2') && line.size() > 2 && line[2] != QLatin1Char('0')) return line;
+  return {};
 }
 
 QString YoyakuTitleFromItemText(const QString& itemText) {
@@ -338,24 +338,26 @@ int ClearFulfilledYoyaku(CounterContext& ctx, int* summaryResult) {
     recount();
     return 0;
   }
-  QString formerHold;
+  // The hold ends; every reservation of the holder after it goes, with the lines marked "*" for removal.
+  QString holdersEntry;
   for (QString& line : y.LByoyaku) {
     const QChar c = CodeOf(line);
-    if (c == QLatin1Char('2')) {
-      formerHold = line;
+    if (!holdersEntry.isEmpty() && line == holdersEntry) {
+      line[0] = QLatin1Char('*');
+    } else if (c == QLatin1Char('2')) {
+      holdersEntry = line;
+      holdersEntry[0] = QLatin1Char('9');
       line = QStringLiteral("2,0");
     } else if (c == QLatin1Char('3')) {
       line = QStringLiteral("3,0");
     }
   }
-  if (!formerHold.isEmpty()) {
-    QString own = formerHold;
-    own[0] = QLatin1Char('9');
-    y.LByoyaku.removeOne(own);
-  }
+  y.LByoyaku.removeIf([](const QString& line) { return CodeOf(line) == QLatin1Char('*'); });
   int queued = 0;
   for (const QString& line : y.LByoyaku)
     if (CodeOf(line) == QLatin1Char('9')) ++queued;
+  for (QString& line : y.LByoyaku)
+    if (CodeOf(line) == QLatin1Char('1')) line = QStringLiteral("1,") + QString::number(queued);
   if (queued == 0) {
     QFile::remove(lending::Native(y.Lyoyakufnm2));
     recount();
@@ -376,8 +378,8 @@ int SaveYoyakuEdits(CounterContext& ctx) {
 
   const QStringList current = LoadLines(y.Lyoyakufnm);
   const QStringList queue = MergeEdits(onScreen, y.loadedEntries, QueueEntries(current));
-  // Nobody left and no hold: the file stays as it is until the operator agrees to its deletion.
-  if (queue.isEmpty() && !HoldsHold(current)) {
+  // Nobody left: the file stays as it is until the operator agrees to its deletion.
+  if (queue.isEmpty()) {
     y.CLByoyakudata.clear();
     return 0;
   }
@@ -409,7 +411,10 @@ int DeleteYoyakuFile(CounterContext& ctx) {
   if (QFile::exists(native)) {
     // Read again: a hold made or a reservation added elsewhere since the list was shown keeps the file.
     const QStringList current = LoadLines(y.Lyoyakufnm);
-    if (HoldsHold(current) || !MergeEdits({}, y.loadedEntries, QueueEntries(current)).isEmpty()) return -3;
+    const QString hold = YoyakuHoldLine(current);
+    if ((!hold.isEmpty() && hold != YoyakuHoldLine(y.LByoyaku)) ||
+        !MergeEdits({}, y.loadedEntries, QueueEntries(current)).isEmpty())
+      return -3;
     if (!QFile::remove(native)) return -2;
   }
   ctx.lending->log.Detail(0, QStringLiteral("201039"), QStringLiteral("予約ファイル削除"), y.Lyoyakufnm);

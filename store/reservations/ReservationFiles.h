@@ -42,6 +42,8 @@ QString YoyakuLockName(int kind, int number);
 QString YoyakuFilePath(bool rootMoved, int kind, int number);
 // The same lock for the file at a suite path; empty for a path without a reservation-file name.
 QString YoyakuLockName(const QString& path);
+// The hold line ("2,<holder ID>,<holder text>") of a reservation file's lines; empty when they hold no hold.
+QString YoyakuHoldLine(const QStringList& lines);
 // The title of a counter item text ("000123//ハリー//山田" gives "ハリー"): every "//" becomes a comma, the
 // text is split as comma text and field 1 is the title; with fewer than two fields the converted text whole.
 QString YoyakuTitleFromItemText(const QString& itemText);
@@ -104,7 +106,8 @@ int WriteYoyakuHold(CounterContext& ctx, const HikiateDialogData& dialog, const 
                     const QString& holderText, int deadline, int placeFile, int placeRecord, int heldMaterialNumber);
 
 // After a reserved or held item was lent (on the lines LoadYoyakuFile just loaded): the hold lines become
-// "2,0" and "3,0" and the holder's own reservation line, if any, goes; the file is saved, or deleted when no
+// "2,0" and "3,0", every reservation line of the holder after the hold line goes, and so does every line
+// marked for removal (beginning "*"); the file is saved with its new count, or deleted when no
 // reservation is left, and then the school's reservations now are recounted from the folder and written
 // into the lending summary under its lock (Kasiinfo.h WriteKasiinfo; its result in *summaryResult, 0 when
 // nothing was written). The number of reservations left; 0 also when the file was not found.
@@ -113,12 +116,12 @@ int ClearFulfilledYoyaku(CounterContext& ctx, int* summaryResult = nullptr);
 // The reservation page's "変更を保存": the queue in the file becomes the on-screen list (empty entries and the
 // hold entry ending "/引当" left out; reservations other terminals added since the file was listed kept),
 // with its count; each reservation that leaves the file is logged (kind 0, 201040, "予約削除"). When no
-// reservation is left and the file holds no hold, nothing is written and 0 is returned: the counter asks,
-// then calls DeleteYoyakuFile. A file with a hold keeps it and is written with an empty queue (0).
+// reservation is left, nothing is written and 0 is returned: the counter asks, then calls DeleteYoyakuFile.
 // The number of reservations saved; -1 no current file; -2 it could not be written.
 int SaveYoyakuEdits(CounterContext& ctx);
-// Deletes the current reservation file (event 201039), read again first: a file that has gained a hold or
-// reservations since it was listed is kept. 0 deleted or already gone; -2 it could not be deleted; -3 kept.
+// Deletes the current reservation file (event 201039), read again first: a file that has gained a hold (or
+// another hold) or reservations since it was listed (ctx.yoyaku.LByoyaku, loadedEntries) is kept. 0 deleted
+// or already gone; -2 it could not be deleted; -3 kept.
 int DeleteYoyakuFile(CounterContext& ctx);
 
 // A listed name the reservation-check panel accepts: the part before any "//", of 11 characters.

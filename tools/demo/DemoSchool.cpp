@@ -19,6 +19,7 @@
 #include "circulation/ItemLookup.h"
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
+#include "circulation/ReservationCommit.h"
 #include "frame/SchoolSettings.h"
 #include "frame/Session.h"
 #include "frame/SystemSettings.h"
@@ -316,11 +317,10 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
     counter.Eyoyakuuserbar = p.id;
     counter.Lyoyakuuserinfo = UserText(p);
     counter.Lyoyakusiryouinfo = counter.scannedNumber + QStringLiteral("//") + TitleOfHolding(counter.Mlsyosi);
-    counter.yoyaku.CLByoyakudata.clear();
-    counter.yoyaku.CLByoyakudataTag = 0;
+    counter.copyGroup = counter.copyNumber = 0;
     resv::ListYoyakuEntries(counter, material, resv::kYoyakuItemKind);
-    if (resv::AddYoyakuEntry(counter, material, desk.placeFile, desk.placeRecord, 0) != 0) continue;
-    if (lending::MarkKasiReservation(ctx, desk.placeFile, desk.placeRecord, 1) == 0) ++report.reservations;
+    // As the reservation page commits it: the list, the mark and the history line.
+    if (circ::CommitReservation(desk, material, 0) == circ::kReservationWritten) ++report.reservations;
   }
 
   // Holds: items on the shelf reserved and held for a pupil, as the hold dialog leaves them after a return.
@@ -340,9 +340,12 @@ void MakeDemoCirculation(const DemoSize& size, DemoReport& report) {
       counter.yoyaku.CLByoyakudataTag = 0;
       resv::ListYoyakuEntries(counter, material, resv::kYoyakuItemKind);
       added = added && resv::AddYoyakuEntry(counter, material, desk.placeFile, desk.placeRecord, 0) == 0;
+      // Each reservation marks the record and writes its history line.
+      ctx.registrationNumber = counter.scannedNumber;
+      ctx.userId = r->id;
+      if (added) lending::MarkKasiReservation(ctx, desk.placeFile, desk.placeRecord, 1);
     }
     if (!added) continue;
-    lending::MarkKasiReservation(ctx, desk.placeFile, desk.placeRecord, 1);
     resv::HikiateDialogData dialog;
     if (resv::ReadYoyakuFile(counter, material, resv::kYoyakuItemKind, dialog) < 1) continue;
     const int deadline = ctx.dueDates.hold().dateNumber;

@@ -343,6 +343,8 @@ TEST_F(CounterFormTest, ReservationOfALentItemIsWrittenByTheButton) {
   EXPECT_EQ(k.mark, 1);
   EXPECT_EQ(k.userId, kOther.toLongLong());
   EXPECT_EQ(KasiinfoI16(2024, 6), 1);  // reservations now
+  // The day's first action: its history line names the item and the reserver all the same.
+  for (const QChar tree : {u'A', u'B'}) EXPECT_EQ(History(tree, 2024, 6), "2,000125,20240610," + kUser + "\r\n");
   EXPECT_EQ(form->PCcounter->currentIndex(), 0);
   EXPECT_FALSE(form->Byoyakuok->isEnabled());
 }

@@ -505,6 +505,10 @@ TEST_F(YoyakuEditTest, AListLockedByAnotherTerminalIsNotWritten) {
 TEST_F(YoyakuEditTest, TheHoldersEntryCanNeitherBeCheckedNorRemoved) {
   const QString held = QStringLiteral("2,") + b + "\r\n3,20240614\r\n4,125\r\n5,星の王子さま\r\n6,0\r\n7,7\r\n";
   WriteText("LXBASEDAT/YOYAKU/Y000125.txt", ListFile(held, {a}));
+  // Returned and held for the second reserver.
+  const Kasi hold{0, 2, 1, 3, 1, QStringLiteral("1012240010").toLongLong(), 20240610, 20240614, 20240601, 0, 0};
+  PutKasi(0, 7, hold);
+  const QByteArray heldRecord = KasiAt(0, 7);
   Open();
   ASSERT_EQ(Lines(form->CLByoyakudata), QStringList({b + "/引当", a}));
   Check(0);
@@ -516,11 +520,23 @@ TEST_F(YoyakuEditTest, TheHoldersEntryCanNeitherBeCheckedNorRemoved) {
   EXPECT_EQ(form->CLByoyakudata->item(1)->checkState(), Qt::Checked);
   Click(yoyaku->Bremoveyoyakusiryou2);
   EXPECT_EQ(Lines(form->CLByoyakudata), QStringList({b + "/引当"}));
-  // The hold stays: the file is written with nobody waiting and is not deleted.
-  script.Push(ui::Answer::Yes);
+  // Nobody waits behind the holder: the deletion is asked with the hold named; No keeps the file whole.
+  script.Push(ui::Answer::Yes).Push(ui::Answer::No);
   Click(yoyaku->Bhozon2);
-  EXPECT_EQ(script.boxes().size(), 2);
-  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), "0,0\r\n1,0\r\n" + held);
+  ASSERT_EQ(script.boxes().size(), 3);
+  EXPECT_EQ(script.boxes()[2].caption, kDeleteYoyakuCaption);
+  EXPECT_EQ(script.boxes()[2].text, kDeleteHeldYoyakuQuestion);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000125.txt"), ListFile(held, {a}));
+  // Yes deletes the file; the hold stays in the lending record for its holder, who was told.
+  ClickLine(yoyaku->LByoyakufile, "Y000125.txt");
+  Click(yoyaku->Byoyakuallcheck2);
+  Click(yoyaku->Bremoveyoyakusiryou2);
+  script.Push(ui::Answer::Yes).Push(ui::Answer::Yes);
+  Click(yoyaku->Bhozon2);
+  EXPECT_EQ(Texts().last(), kYoyakuDeletedText);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
+  EXPECT_EQ(KasiAt(0, 7), heldRecord);
+  EXPECT_EQ(KasiinfoI16(2024, 6), 0);  // reservations now
 }
 
 TEST_F(YoyakuEditTest, TheCountdownRunningOutSavesWithoutAsking) {

@@ -125,6 +125,8 @@ TEST_F(HikiateDialogTest, ReturnOpensTheDialogAndTheChosenReserverGetsTheHold) {
   EXPECT_EQ(r.dueDate, deadline);
   EXPECT_EQ(Text("LXBASEDAT/YOYAKU/引当連絡.txt"),
             "000123,はらぺこあおむし," + kStaff + ",職員室,鈴木　一," + d + "\r\n");
+  // The history holds the return alone: the hold is no loan, of the borrower or of the holder.
+  for (const QChar tree : {u'A', u'B'}) EXPECT_EQ(History(tree, 2024, 6), "0,000123,20240610," + kBorrower + "\r\n");
   // The last box is the hold message.
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text,
@@ -146,6 +148,34 @@ TEST_F(HikiateDialogTest, OneReserverDeletesTheFileAndLowersTheCount) {
   EXPECT_EQ(afterHold, std::max(0, before - 1));
   EXPECT_EQ(store::lending::DecodeKasiRecord(KasiAt(0, 5)).mark, 2);
   EXPECT_TRUE(Text("LXBASEDAT/YOYAKU/引当連絡.txt").startsWith("000123,はらぺこあおむし," + kFirst + ",2年1組4席,佐藤　一郎,"));
+}
+
+TEST_F(HikiateDialogTest, AHoldFromTheReturnPagesQuestionWritesNoHistory) {
+  // On the shelf, reserved: the scan on the return page asks for the hold. Another book of the borrower is
+  // returned first.
+  PutKasi(0, 5, Kasi{0, 1, 0, 1, 1, 0, 0, 0, 20240501, 0, 0});
+  WriteText("LXBASEDAT/YOYAKU/Y000123.txt", List({kFirst + ",2年1組4席・佐藤　一郎", kThird + ",2年1組5席・田中　三郎"}));
+  Item(124, 0, 6, "ぐりとぐら", "913");
+  PutKasi(0, 6, Kasi{1, 0, 1, 3, 0, kBorrower.toLongLong(), 20240601, 20240615, 20240601, 0, 0});
+  Start();
+  THikiateDialog* d = form->HikiateDialog;
+  bool shown = false;
+  WhenShown(d, [&] {
+    shown = true;
+    Click(d->BhikiateOK);
+  });
+  FKey(2);
+  Type(form->Ehensiryoubar, Item10(124));
+  Click(form->Bhensiryou);
+  script.Push(ui::Answer::Yes);
+  Type(form->Ehensiryoubar, Item10(123));
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(d->executed);
+  const store::lending::KasiRecord r = store::lending::DecodeKasiRecord(KasiAt(0, 5));
+  EXPECT_EQ(r.mark, 2);
+  EXPECT_EQ(r.userId, kFirst.toLongLong());
+  // The return's line alone: the hold names neither the returned book nor its borrower as a loan.
+  for (const QChar tree : {u'A', u'B'}) EXPECT_EQ(History(tree, 2024, 6), "0,000124,20240610," + kBorrower + "\r\n");
 }
 
 TEST_F(HikiateDialogTest, PrintCheckedWritesTheSlipOfTheNewNotice) {

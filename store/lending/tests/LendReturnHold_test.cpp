@@ -87,12 +87,12 @@ TEST_F(LendReturnHoldTest, LendThenReturnWritesTheRecordAndBothHistoryTrees) {
 }
 
 TEST_F(LendReturnHoldTest, ReturnsOfItemsNotLentOrReserved) {
-  // Not lent: the record is written cleared all the same, no history line, -9.
+  // Not lent: the record is written cleared all the same, its return line appended, -9.
   PutRecord(kKasi123, 10, Rec{.reservedByte = 4, .kind = 2, .timesLent = 3, .userId = 99, .lendDate = 1});
   ctx.userId = "2001000003";
   EXPECT_EQ(WriteKasiRecord(ctx, 0, 0, 123, 10, kKasiLendOrReturn, 0, 0), -9);
   EXPECT_EQ(RecordAt(kKasi123, 10), Build(Rec{.timesLent = 3}));
-  EXPECT_TRUE(Bytes(kHistA).isEmpty());
+  EXPECT_EQ(Bytes(kHistA), History({"0,123456,20170305,2001000003"}));
 
   // Reserved: 8 and the mark stays; a second write of type 2 clears it without a history line. The copy group
   // of the loan is handed back to the counter.
@@ -109,7 +109,7 @@ TEST_F(LendReturnHoldTest, ReturnsOfItemsNotLentOrReserved) {
   Rec cleared = kept;
   cleared.mark = 0;
   EXPECT_EQ(RecordAt(kKasi123, 11), Build(cleared));
-  EXPECT_EQ(Bytes(kHistA), History({"0,123456,20170305,2001000003"}));
+  EXPECT_EQ(Bytes(kHistA), History({"0,123456,20170305,2001000003", "0,123456,20170305,2001000003"}));
   EXPECT_EQ(WriteKasiRecord(ctx, 0, 0, -1, 11, 0, 0, 0), -1);
 }
 
@@ -123,13 +123,17 @@ TEST_F(LendReturnHoldTest, AHoldKeepsTheLoanCountsAndEndsAtTheHoldDeadline) {
             Build(Rec{.mark = 2, .kind = 1, .timesLent = 9, .timesReserved = 1, .userId = 1001160030,
                       .lendDate = 20170305, .dueDate = 20170309, .lastLendDate = 20170101, .copyGroup = 4,
                       .copyNumber = 1}));
-  EXPECT_EQ(Bytes(kHistB), History({"1,123456,20170305,1001160030"}));
+  // A hold is no loan: no history line (the statistics count kind-1 lines as loans).
+  EXPECT_FALSE(Exists(kHistA));
+  EXPECT_FALSE(Exists(kHistB));
 
-  // The holder borrows it: lent, the mark stays for the reservation routines, the copy fields are the loan's.
+  // The holder borrows it: lent, the mark stays for the reservation routines, the copy fields are the loan's;
+  // the loan's line is the item's only one.
   EXPECT_EQ(WriteKasiRecord(ctx, 1, 1001160030, 123, 20, kKasiLendOrReturn, 4, 0), 8);
   EXPECT_EQ(RecordAt(kKasi123, 20),
             Build(Rec{.lent = 1, .mark = 2, .kind = 1, .timesLent = 10, .timesReserved = 1, .userId = 1001160030,
                       .lendDate = 20170305, .dueDate = 20170320, .lastLendDate = 20170305}));
+  EXPECT_EQ(Bytes(kHistB), History({"1,123456,20170305,1001160030"}));
 }
 
 TEST_F(LendReturnHoldTest, SanityLimitsAndOldFilesOfAThousandRecords) {

@@ -74,11 +74,16 @@ TEST_F(LoanCountCheckTest, RecountsAndCorrectsTheSummary) {
   EXPECT_EQ(ctx.itemsOutShown, 3);
   EXPECT_EQ(ctx.reservationsNowShown, 3);
   EXPECT_EQ(Bytes("LXBASEDAT/KASIDASI/KASI_0"), f0);  // lending files are only read
+  // The operation log keeps each figure as it was and as it is now.
+  EXPECT_TRUE(logged.contains("1|201125|現在の貸出数を修正|10→3"));
+  EXPECT_TRUE(logged.contains("1|201125|現在の予約数を修正|1→3"));
 
-  // A second check finds nothing to correct.
+  // A second check finds nothing to correct, and logs no correction.
+  logged.clear();
   const LoanCountResult again = VerifyLoanCounts(ctx);
   EXPECT_FALSE(again.itemsOutCorrected);
   EXPECT_FALSE(again.reservationsCorrected);
+  EXPECT_TRUE(logged.filter("修正").isEmpty());
 }
 
 TEST_F(LoanCountCheckTest, WarnsWhenMarksAndReservationFilesDisagree) {

@@ -114,6 +114,7 @@ TEST_F(SougoTest, ALendIsWrittenAndCountedAndTheReturnKeepsItsHistory) {
   EXPECT_EQ(Get16(info, 4), 2);
   EXPECT_EQ(Get16(info, 8), 2);
   EXPECT_EQ(Get16(info, 14 + 2 * 165), 2);
+  EXPECT_EQ(Get16(info, 12), 0);  // the summary's unused word: no count of its own for borrowed items
   EXPECT_EQ(Get16(Bytes(QStringLiteral("LXBASEGYO/KASIDASI/T17/userkasi.lxi")), 5 * 512 + 2 * 11), 1);
   const QByteArray s17 = Bytes(QStringLiteral("LXBASEGYO/KASIDASI/S17/userkasi.lxi"));
   EXPECT_EQ(Get16(s17, 7 * 512 + 2 * 1), 1);

@@ -53,7 +53,6 @@ TEST_F(Retally, ImageFromTheHistoryAndTheLendingRecords) {
   Put16(expect, 6, 3);   // three reservation lists
   Put16(expect, 8, 3);   // 2015 only
   Put16(expect, 10, 1);
-  Put16(expect, 12, 2);
   Put16(expect, 14 + 2 * 98, 1);   // 5 April
   Put16(expect, 14 + 2 * 101, 1);  // "10" on 8 April, as a loan
   Put16(expect, 814 + 2 * 100, 1); // return on 7 April
@@ -91,13 +90,17 @@ TEST_F(Retally, ItemsOutAreTheStartUpChecksFigureWithHistoryFilesOfBorrowedItems
   Write("LXBASEDAT/KASIDASI/SOUGO/6000000001-20150520101500.txt", "x");
   Write("LXBASEDAT/KASIDASI/SOUGO/6000000002-20150521090000.txt", "x");
   Write("LXBASEDAT/KASIDASI/SOUGO/6000000003-20150522090000.txt", "x");
-  Write("LXBASEGYO/KASIDASI/kasiinfo.2015", QByteArray(kKasiinfoSize, '\0'));
+  // The unused word at byte 12 holds what an older program left there.
+  QByteArray stored(kKasiinfoSize, '\0');
+  stored[12] = 7;
+  Write("LXBASEGYO/KASIDASI/kasiinfo.2015", stored);
 
   const RetallyResult r = RetallyLendingTotals(false, 2015);
   EXPECT_EQ(r.itemsOut, 3);
   EXPECT_EQ(r.image.ckasi, 3);
-  EXPECT_EQ(r.image.unused12, 1) << "borrowed items on loan";
   ASSERT_EQ(CommitRetally(session, 2015, r), 0);
+  // Borrowed items on loan are counted in the items out only; the unused word stays as it was.
+  EXPECT_EQ(Get16(Bytes("LXBASEGYO/KASIDASI/kasiinfo.2015"), 12), 7);
 
   const LoanCountResult check = VerifyLoanCounts(ctx);
   EXPECT_EQ(check.writeResult, 0);

@@ -265,6 +265,14 @@ TEST_F(ReservationFilesTest, AHoldIsMadeAndFulfilled) {
   EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000125.txt"));
   EXPECT_EQ(lending.reservationsNowShown, 2);
   EXPECT_EQ(Summary().cyoyaku, 2);
+  // The holder queued twice and a line marked for removal: all three go, the other reserver stays.
+  WriteText("LXBASEDAT/YOYAKU/Y000127.txt", "0,0\r\n1,3\r\n2," + kPupil + "," + kPupilText + "\r\n3,20240412\r\n"
+                                            "*9,1001160099,古い・予約\r\n9," + kPupil + "," + kPupilText + "\r\n9," +
+                                            kStaff + "," + kStaffText + "\r\n9," + kPupil + "," + kPupilText + "\r\n");
+  ASSERT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 127), 0);
+  EXPECT_EQ(ClearFulfilledYoyaku(ctx), 1);
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000127.txt"), "0,0\r\n1,1\r\n2,0\r\n3,0\r\n9," + kStaff + "," + kStaffText + "\r\n");
+
   // The file is gone now: lines left from it are not written back.
   EXPECT_EQ(LoadYoyakuFile(ctx, kYoyakuItemKind, 125), -1);
   EXPECT_EQ(ClearFulfilledYoyaku(ctx), 0);
@@ -357,15 +365,20 @@ TEST_F(ReservationFilesTest, TheReservationPageSavesItsEditedQueue) {
   EXPECT_TRUE(logged.contains("0|201039|予約ファイル削除|\\LXBASEDAT\\YOYAKU\\Y000123.txt"));
   EXPECT_EQ(SaveYoyakuEdits(ctx), -1);
 
-  // A file with a hold keeps it when its last waiting reservation goes.
-  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", "0,0\r\n1,1\r\n2," + a + "\r\n3,20240614\r\n4,124\r\n5,ハリー\r\n"
-                                            "6,5\r\n7,18\r\n9," + b + "\r\n");
+  // A held item's last waiting reservation goes: nothing is written until the caller has asked. The hold the
+  // file was listed with does not keep it from the deletion; another hold made since does.
+  const QString heldHead = "0,0\r\n1,1\r\n2," + a + "\r\n3,20240614\r\n4,124\r\n5,ハリー\r\n6,5\r\n7,18\r\n";
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", heldHead + "9," + b + "\r\n");
   ASSERT_EQ(ListYoyakuEntries(ctx, 124, kYoyakuItemKind), 1);
+  EXPECT_EQ(YoyakuHoldLine(ctx.yoyaku.LByoyaku), "2," + a);
   ctx.yoyaku.CLByoyakudata.clear();
   EXPECT_EQ(SaveYoyakuEdits(ctx), 0);
-  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000124.txt"),
-            "0,0\r\n1,0\r\n2," + a + "\r\n3,20240614\r\n4,124\r\n5,ハリー\r\n6,5\r\n7,18\r\n");
+  EXPECT_EQ(Text("LXBASEDAT/YOYAKU/Y000124.txt"), heldHead + "9," + b + "\r\n");
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", QString(heldHead).replace("2," + a, "2," + b) + "9," + b + "\r\n");
   EXPECT_EQ(DeleteYoyakuFile(ctx), -3);
+  WriteText("LXBASEDAT/YOYAKU/Y000124.txt", heldHead + "9," + b + "\r\n");
+  EXPECT_EQ(DeleteYoyakuFile(ctx), 0);
+  EXPECT_FALSE(Exists("LXBASEDAT/YOYAKU/Y000124.txt"));
   // Each list has a lock of its own, on purpose, not "counter<material number>", which is also the lock of a
   // lending file (ruling "Lost updates").
   EXPECT_EQ(YoyakuLockName("\\LXBASEDAT\\YOYAKU\\H000007.txt"), "yoyakuH000007");

@@ -7,13 +7,16 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include "frame/Session.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
 #include "store/collection/EntryState.h"
 #include "store/lending/KasiRecordFormat.h"
+#include "store/lending/LendingContext.h"
 #include "store/lending/LendingPaths.h"
+#include "store/lending/LendingStart.h"
 #include "store/users/UserFile.h"
 #include "tools/demo/DemoSchool.h"
 
@@ -100,6 +103,35 @@ TEST_F(DemoSchoolTest, MadeOnceThroughTheStoreAndLeftAloneTheSecondTime) {
   EXPECT_EQ(lent, r.loans);
   EXPECT_EQ(overdue, r.overdue);
   EXPECT_EQ(QDir(roots.data() + "/LXBASEDAT/YOYAKU").entryList({"Y*.txt"}, QDir::Files).size(), 7);
+
+  // The history agrees with the records: a lend line per loan (a hold is no loan), a reservation line per
+  // reservation naming an item that has its list.
+  int lendLines = 0, reservationLines = 0;
+  QDirIterator history(roots.data() + "/LXBASEGYO/KASIDASI/KIROKU-A", QDir::Files, QDirIterator::Subdirectories);
+  while (history.hasNext()) {
+    QFile f(history.next());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QString& line : platform::FromUtf16Le(f.readAll()).split("\r\n", Qt::SkipEmptyParts)) {
+      if (line.startsWith("1,")) ++lendLines;
+      if (!line.startsWith("2,")) continue;
+      ++reservationLines;
+      EXPECT_TRUE(QFileInfo::exists(roots.data() + "/LXBASEDAT/YOYAKU/Y" + line.section(',', 1, 1) + ".txt")) << line.toStdString();
+    }
+  }
+  EXPECT_EQ(lendLines, r.loans);
+  EXPECT_EQ(reservationLines, r.reservations + 2 * r.holds);
+
+  // The summary agrees with the records and the lists: a counter's start corrects nothing.
+  frame::Session session;
+  store::lending::LendingContext ctx(session);
+  QStringList corrections;
+  ctx.log.op = [&](int, const QString&, const QString& message, const QString& detail) { corrections << message + detail; };
+  const store::lending::LendingStartResult start = store::lending::StartCounterLending(ctx);
+  EXPECT_EQ(start.check.itemsOut, r.loans);
+  EXPECT_EQ(start.check.files, 7);
+  EXPECT_FALSE(start.check.itemsOutCorrected);
+  EXPECT_FALSE(start.check.reservationsCorrected);
+  EXPECT_TRUE(corrections.filter("修正").isEmpty()) << corrections.join("\n").toStdString();
 
   const QMap<QString, QString> before = Snapshot();
   const DemoReport again = MakeDemoSchool(size);

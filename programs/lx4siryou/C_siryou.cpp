@@ -33,6 +33,7 @@ const frame::ProgramInfo& SiryouProgramInfo() {
     i.helpItems.windowMenuName = "N44";
     i.helpItems.resetName = "N45";
     i.helpItems.rememberName = "N47";
+    i.helpItems.UseWindowHints();
     menus::SetMakerAddresses(i);
     return i;
   }();

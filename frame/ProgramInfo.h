@@ -29,12 +29,6 @@ struct HelpItemCaptions {
   bool windowItemsFirst = false;
   // Hints of the window submenu and its two items (empty: none).
   QString windowMenuHint, resetHint, rememberHint;
-  // The hints the menus that have them give the window submenu and its items.
-  void UseWindowHints() {
-    windowMenuHint = QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。");
-    resetHint = QStringLiteral("ウィンドウサイズを規定値に戻します。");
-    rememberHint = QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
-  }
   // The items' object names: those of the program's menu table where it names them, so that no two items of
   // a window share one.
   const char* versionName = "N7";

@@ -6,6 +6,7 @@
 
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
+#include "frame/WindowHints.h"
 #include "platform/Launch.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -47,7 +48,7 @@ const frame::ProgramInfo& SkensakuProgramInfo() {
     i.updateFromMenuEvent = 888;
     i.helpItems.manual = QStringLiteral("ＷＥＢマニュアルを見る");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    i.helpItems.UseWindowHints();
+    frame::UseWindowHints(i.helpItems);
     return i;
   }();
   return info;

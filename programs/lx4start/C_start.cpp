@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "frame/ReadonlyCheck.h"
+#include "frame/WindowHints.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -43,7 +44,7 @@ const frame::ProgramInfo& StartProgramInfo() {
     i.helpItems.windowMenuName = "N72";
     i.helpItems.resetName = "N73";
     i.helpItems.rememberName = "N74";
-    i.helpItems.UseWindowHints();
+    frame::UseWindowHints(i.helpItems);
     return i;
   }();
   return info;

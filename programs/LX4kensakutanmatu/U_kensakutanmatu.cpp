@@ -154,15 +154,22 @@ TMainForm::TMainForm(frame::Session& session, QWidget* parent) : QMainWindow(par
   ps->addWidget(bTrans, row++, 2);
   const QString previews[5] = {QStringLiteral("LXBASEV4"), QStringLiteral("このメニューは、検索端末専用です。"),
                                QStringLiteral("学校名"), QStringLiteral("サポート"), QStringLiteral("2026/1/1 12:00")};
+  // Each text's font box, preview, font button and highlight button are named after the text.
+  const struct {
+    const char* text;
+    const char* trans;
+  } names[5] = {{"title1", "T1"}, {"title2", "T2"}, {"school", "SCH"}, {"copyright", "CPR"}, {"tokei", "TK"}};
   for (int t = 0; t < 5; ++t) {
+    const QLatin1String text(names[t].text);
     Efont[t] = new QLineEdit(Psettei);
-    Efont[t]->setObjectName(QStringLiteral("Efont%1").arg(t + 1));
+    Efont[t]->setObjectName(QLatin1Char('E') + text);
     Efont[t]->setReadOnly(true);
     Ltest[t] = new QLabel(previews[t], Psettei);
+    Ltest[t]->setObjectName(QLatin1Char('L') + text + QLatin1String("test"));
     auto* bFont = new QPushButton(QStringLiteral("設定"), Psettei);
     auto* bSet = new QPushButton(QStringLiteral("透過"), Psettei);
-    bFont->setObjectName(QStringLiteral("Bfont%1").arg(t + 1));
-    bSet->setObjectName(QStringLiteral("BsetTrans%1").arg(t + 1));
+    bFont->setObjectName(QLatin1Char('B') + text);
+    bSet->setObjectName(QStringLiteral("BsetTrans") + QLatin1String(names[t].trans));
     ps->addWidget(Efont[t], row, 0);
     ps->addWidget(Ltest[t], row, 1);
     ps->addWidget(bFont, row, 2);

@@ -51,6 +51,8 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Bfile = new QPushButton(QStringLiteral("ファイルを選択"), this);
   layout->addWidget(Bfile);
   layout->addWidget(new QLabel(QStringLiteral("③次のリストボックスから、登録に使用する先頭データをクリックして下さい。"), this));
+  layout->addWidget(ui::NamedLabel(QStringLiteral("同様に、次のリストボックスから、登録に使用する最終データをクリックして下さい。"),
+                                   "Lsaisyu", this));
   LBkari = new QListWidget(this);
   layout->addWidget(LBkari, 1);
   auto* range = new QHBoxLayout;
@@ -62,14 +64,24 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Bstedend = new QPushButton(QStringLiteral("設定終了"), this);
   for (QWidget* w : std::initializer_list<QWidget*>{Estartnum, Bst, Eendnum, Bed, Bstedend, Lsted}) range->addWidget(w);
   layout->addLayout(range);
+  layout->addWidget(ui::NamedLabel(QStringLiteral("※自動的に取得した最終データが正しければ、最終データの指定は必要ありません。"),
+                                   "Lsaisyuauto", this));
   layout->addWidget(new QLabel(QStringLiteral("④登録に使用するデータ項目の対応を指定します。"), this));
   SGtaiou = new MappingGrid(userforms::RosterRegistrationItems(), this);
   layout->addWidget(SGtaiou);
+  QLabel* Ltaiouhint = ui::NamedLabel(
+      QStringLiteral("１行目の項目名をクリックした直後に、３行目のデータからその項目に対応するデータをクリックして下さい。"),
+      "Ltaiouhint", this);
+  Ltaiouhint->setWordWrap(true);
+  layout->addWidget(Ltaiouhint);
   auto* map = new QHBoxLayout;
   Bcan = new QPushButton(QStringLiteral("再設定"), this);
   Bclearset = new QPushButton(QStringLiteral("設定をやり直す"), this);
   CBv3 = new QCheckBox(QStringLiteral("V3形式利用者インポート"), this);
-  for (QWidget* w : std::initializer_list<QWidget*>{Bcan, Bclearset, CBv3}) map->addWidget(w);
+  Lv3setumei = new QLabel(
+      QStringLiteral("VERIZED3.2以前の利用者エクスポートデータを使用する場合は、③の作業の後に、チェックを付けて下さい。"), this);
+  Lv3setumei->setWordWrap(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{Bcan, Bclearset, CBv3, Lv3setumei}) map->addWidget(w);
   layout->addLayout(map);
   layout->addWidget(new QLabel(QStringLiteral("⑤登録する利用者に割り当てるIDの開始番号を指定してます。"), this));
   auto* ids = new QHBoxLayout;
@@ -115,7 +127,8 @@ TFileDialog::TFileDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TFileDialog::FormActivate);
   LX_NAME_CONTROLS(CBusersyubetu, Pseito, CBgakunen, Enendo, Lizitaimode, Bfile, LBkari, Estartnum, Eendnum, Lsted,
-                   Bst, Bed, Bstedend, SGtaiou, Bcan, Bclearset, CBv3, Estartid, Llastid, CBuwagaki, Btouroku,
+                   Bst, Bed, Bstedend, SGtaiou, Bcan, Bclearset, CBv3, Lv3setumei, Estartid, Llastid, CBuwagaki,
+                   Btouroku,
                    CBkekka, Bsavelog, Lhyouziexp);
 }
 
@@ -132,6 +145,7 @@ void TFileDialog::CBusersyubetuClick() {
   const int k = CBusersyubetu->currentIndex();
   Pseito->setVisible(k == 0);
   CBv3->setVisible(k != 3);
+  Lv3setumei->setVisible(k != 3);
 }
 
 void TFileDialog::CBgakunenClick() {

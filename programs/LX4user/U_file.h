@@ -44,6 +44,7 @@ class TFileDialog : public QDialog {
   QPushButton* Bcan = nullptr;
   QPushButton* Bclearset = nullptr;
   QCheckBox* CBv3 = nullptr;
+  QLabel* Lv3setumei = nullptr;
   QLineEdit* Estartid = nullptr;
   QLabel* Llastid = nullptr;
   QCheckBox* CBuwagaki = nullptr;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
 #include "ui/FormEvents.h"
+#include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -42,7 +44,7 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   CBuserfnm = new QComboBox(this);
-  CBuserfnm->setToolTip(QStringLiteral("利用者フォルダー名は、利用者区分（S=生徒）と登録年度（西暦下２桁）で構成されます。　"));
+  ui::SetHint(CBuserfnm, QStringLiteral("利用者フォルダー名は、利用者区分（S=生徒）と登録年度（西暦下２桁）で構成されます。　"));
   Lusernum = new QLabel(QStringLiteral("登録件数"), this);
   top->addWidget(CBuserfnm);
   top->addWidget(Lusernum);
@@ -71,7 +73,7 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   Bcanall = new QPushButton(QStringLiteral("全て解除"), this);
   Busefile = new QPushButton(QStringLiteral("アカウントのインポート"), this);
   Bpassreset = new QPushButton(QStringLiteral("パスワードをリセット"), this);
-  Bpassreset->setToolTip(QStringLiteral("パスワードを、アカウント名と同じにリセットします。"));
+  ui::SetHint(Bpassreset, QStringLiteral("パスワードを、アカウント名と同じにリセットします。"));
   Bdelsel = new QPushButton(QStringLiteral("アカウントを消去"), this);
   for (QPushButton* b : {Bmkmypage, Bselall, Bcanall, Busefile, Bpassreset, Bdelsel}) b1->addWidget(b);
   // The import file's form, shown and hidden by its link.
@@ -102,6 +104,18 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   b2->addWidget(BcreateAN);
   b2->addWidget(BBclose);
   layout->addLayout(b2);
+  auto* touch = new QHBoxLayout;
+  Image1 = new QLabel(QStringLiteral("ジェスチャー：チェック＝閉じる　上下＝リストの送り"), this);
+  Image2 = new QLabel(QStringLiteral("半円＝画面の拡大・縮小"), this);
+  for (QLabel* l : {Image1, Image2}) {
+    l->hide();
+    touch->addWidget(l);
+  }
+  touch->addStretch(1);
+  layout->addLayout(touch);
+  StatusBar1 = new QStatusBar(this);
+  layout->addWidget(StatusBar1);
+  ui::ShowHintsIn(this, StatusBar1);
   for (QPushButton* b : {Bmkmypage, Bselall, Bcanall, Busefile, Bpassreset, Bdelsel, Bdelall, BcreateAN}) b->setEnabled(false);
 
   connect(CBuserfnm, &QComboBox::activated, this, &TMypageDialog::CBuserfnmClick);
@@ -129,8 +143,8 @@ TMypageDialog::TMypageDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMypageDialog::FormActivate);
   connect(this, &QDialog::finished, this, [this] { FormCloseQuery(); });
-  LX_NAME_CONTROLS(Lusernum, SGuser, Pacount, Eacount, Biancan, Bmkmypage, Bselall, Bcanall, Busefile, Bpassreset,
-                   Bdelsel, Bdelall, BcreateAN, BBclose);
+  LX_NAME_CONTROLS(CBuserfnm, Lusernum, Image1, Image2, StatusBar1, SGuser, Pacount, Eacount, Biancan, Bmkmypage,
+                   Bselall, Bcanall, Busefile, Bpassreset, Bdelsel, Bdelall, BcreateAN, BBclose);
 }
 
 void TMypageDialog::FormGesture(int gesture) {
@@ -147,7 +161,10 @@ void TMypageDialog::FormGesture(int gesture) {
 
 void TMypageDialog::FormActivate() {
   ui::ApplyLabelDialogWindowState(place_);
-  gestures_->setActive(main_.program().session.touchMode == 1);
+  const bool touch = main_.program().session.touchMode == 1;
+  gestures_->setActive(touch);
+  Image1->setVisible(touch);
+  Image2->setVisible(touch);
   const QSignalBlocker block(CBuserfnm);
   CBuserfnm->clear();
   for (const QString& f : main_.program().folders)

@@ -12,6 +12,7 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QStatusBar;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -35,6 +36,9 @@ class TMypageDialog : public QDialog {
   QComboBox* CBuserfnm = nullptr;
   QTableWidget* SGuser = nullptr;
   QLabel* Lusernum = nullptr;
+  QLabel* Image1 = nullptr;  // touch hints, shown in touch mode
+  QLabel* Image2 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;  // the hints of the controls
   QPushButton* Bmkmypage = nullptr;
   QPushButton* Bselall = nullptr;
   QPushButton* Bcanall = nullptr;

@@ -34,20 +34,20 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text, c
 TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName(QStringLiteral("TMypageDialog"));
   setWindowTitle(QStringLiteral("マイページ"));
-  resize(1200, 560);
+  resize(776, 518);
   Lusername = new QLabel(this);
   Lusername->setObjectName(QStringLiteral("Lusername"));
-  Lusername->setGeometry(20, 10, 600, 30);
+  Lusername->setGeometry(10, 8, 460, 30);
   auto* idCaption = new QLabel(QStringLiteral("ＩＤ："), this);
-  idCaption->setGeometry(20, 40, 50, 24);
+  idCaption->setGeometry(10, 40, 50, 24);
   Lid = new QLabel(this);
   Lid->setObjectName(QStringLiteral("Lid"));
-  Lid->setGeometry(70, 40, 150, 24);
+  Lid->setGeometry(60, 40, 140, 24);
   auto* userCaption = new QLabel(QStringLiteral("アカウント："), this);
-  userCaption->setGeometry(230, 40, 100, 24);
+  userCaption->setGeometry(210, 40, 100, 24);
   Luser = new QLabel(this);
   Luser->setObjectName(QStringLiteral("Luser"));
-  Luser->setGeometry(330, 40, 250, 24);
+  Luser->setGeometry(310, 40, 170, 24);
   for (QLabel** l : {&Lnum, &Ldate, &Lznum}) {
     *l = new QLabel(this);
     (*l)->hide();
@@ -56,58 +56,69 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   Ldate->setObjectName(QStringLiteral("Ldate"));
   Lznum->setObjectName(QStringLiteral("Lznum"));
   auto* listCaption = new QLabel(QStringLiteral("読書の記録（リスト）："), this);
-  listCaption->setGeometry(20, 66, 300, 22);
+  listCaption->setGeometry(10, 66, 300, 22);
   LBkiroku = new QListWidget(this);
   LBkiroku->setObjectName(QStringLiteral("LBkiroku"));
-  LBkiroku->setGeometry(20, 90, 560, 380);
+  LBkiroku->setGeometry(10, 90, 370, 376);
   ui::SetHint(LBkiroku, QStringLiteral("メモを追加・修正するデータをクリックして下さい。"));
-  Bdel = Button(this, QStringLiteral("Bdel"), QStringLiteral("削除"), QRect(20, 480, 120, 40));
+  Bdel = Button(this, QStringLiteral("Bdel"), QStringLiteral("削除"), QRect(10, 474, 70, 36));
   ui::SetHint(Bdel, QStringLiteral("選択した読書記録を削除します。削除が有効になるのは、＜保存＞してからです。"));
   Bdel->setEnabled(false);
   Pmemo = new QWidget(this);
   Pmemo->setObjectName(QStringLiteral("Pmemo"));
-  Pmemo->setGeometry(590, 20, 300, 330);
+  Pmemo->setGeometry(390, 66, 376, 336);
   auto* memoCaption = new QLabel(QStringLiteral("メモの記録："), Pmemo);
-  memoCaption->setGeometry(0, 0, 300, 26);
+  memoCaption->setGeometry(0, 0, 376, 26);
   Ltitle = new QLabel(Pmemo);
   Ltitle->setObjectName(QStringLiteral("Ltitle"));
-  Ltitle->setGeometry(0, 28, 300, 30);
+  Ltitle->setGeometry(0, 28, 376, 30);
   Mmemo = new QPlainTextEdit(Pmemo);
   Mmemo->setObjectName(QStringLiteral("Mmemo"));
-  Mmemo->setGeometry(0, 60, 300, 175);
+  Mmemo->setGeometry(0, 60, 376, 175);
   ui::SetHint(Mmemo, QStringLiteral("感想などを記入します。"));
-  Bmemook = Button(Pmemo, QStringLiteral("Bmemook"), QStringLiteral("追加・変更"), QRect(0, 245, 95, 40));
-  Bmemocan = Button(Pmemo, QStringLiteral("Bmemocan"), QStringLiteral("中　止"), QRect(100, 245, 95, 40));
-  Bzdel = Button(Pmemo, QStringLiteral("Bzdel"), QStringLiteral("消去"), QRect(200, 245, 95, 40));
+  Bmemook = Button(Pmemo, QStringLiteral("Bmemook"), QStringLiteral("追加・変更"), QRect(0, 245, 120, 40));
+  Bmemocan = Button(Pmemo, QStringLiteral("Bmemocan"), QStringLiteral("中　止"), QRect(128, 245, 120, 40));
+  Bzdel = Button(Pmemo, QStringLiteral("Bzdel"), QStringLiteral("消去"), QRect(256, 245, 120, 40));
+  auto* eraseNote = new QLabel(
+      QStringLiteral("既登録のメモを消去するには、＜消去＞をクリックしてから、＜追加・更新＞をクリックして下さい。"), Pmemo);
+  eraseNote->setObjectName(QStringLiteral("Lzdel"));
+  eraseNote->setWordWrap(true);
+  eraseNote->setGeometry(0, 290, 376, 44);
   Pmemo->hide();
   Pfirst = new QWidget(this);
   Pfirst->setObjectName(QStringLiteral("Pfirst"));
-  Pfirst->setGeometry(590, 360, 300, 110);
+  Pfirst->setGeometry(390, 376, 376, 92);
   Lfirst = new QLabel(QStringLiteral("ようこそマイページへ。　このページには、あなたの貸出記録が保存されます。このページのプライバシーを守る為に、まずパスワードを変更して下さい。"), Pfirst);
   Lfirst->setObjectName(QStringLiteral("Lfirst"));
   Lfirst->setWordWrap(true);
-  Lfirst->setGeometry(0, 0, 300, 80);
-  Lclosefirst = Button(Pfirst, QStringLiteral("Lclosefirst"), QStringLiteral("閉じる"), QRect(200, 80, 95, 28));
+  Lfirst->setGeometry(0, 0, 376, 62);
+  Lclosefirst = Button(Pfirst, QStringLiteral("Lclosefirst"), QStringLiteral("閉じる"), QRect(281, 64, 95, 28));
   Pfirst->hide();
   // The nickname and password panels.
-  auto* Lnickhenkou = Button(this, QStringLiteral("Lnickhenkou"), QStringLiteral("変更"), QRect(630, 10, 80, 30));
+  auto* Lnickhenkou = Button(this, QStringLiteral("Lnickhenkou"), QStringLiteral("変更"), QRect(480, 8, 80, 30));
   ui::SetHint(Lnickhenkou, QStringLiteral("ニックネームを変更します。"));
-  auto* Lphenkou = Button(this, QStringLiteral("Lphenkou"), QStringLiteral("パスワード変更"), QRect(720, 10, 160, 30));
+  auto* Lphenkou = Button(this, QStringLiteral("Lphenkou"), QStringLiteral("パスワード変更"), QRect(570, 8, 160, 30));
   ui::SetHint(Lphenkou, QStringLiteral("パスワードを変更します。"));
   Pnickname = new QWidget(this);
   Pnickname->setObjectName(QStringLiteral("Pnickname"));
-  Pnickname->setGeometry(590, 50, 300, 100);
+  Pnickname->setGeometry(390, 66, 376, 140);
+  auto* nickCaption = new QLabel(QStringLiteral("あなたのニックネームを登録して下さい。"), Pnickname);
+  nickCaption->setObjectName(QStringLiteral("Lnickname"));
+  nickCaption->setGeometry(0, 0, 376, 24);
   Enickname = new QLineEdit(Pnickname);
   Enickname->setObjectName(QStringLiteral("Enickname"));
-  Enickname->setGeometry(0, 0, 300, 30);
-  Bnickok = Button(Pnickname, QStringLiteral("Bnickok"), QStringLiteral("登録"), QRect(0, 40, 95, 40));
-  auto* Bnickcan = Button(Pnickname, QStringLiteral("Bnickcan"), QStringLiteral("中止"), QRect(100, 40, 95, 40));
+  Enickname->setGeometry(0, 26, 376, 30);
+  auto* nickNote = new QLabel(QStringLiteral("ニックネームはマイページだけで標示される名前です。"), Pnickname);
+  nickNote->setObjectName(QStringLiteral("Lnicknote"));
+  nickNote->setGeometry(0, 58, 376, 24);
+  Bnickok = Button(Pnickname, QStringLiteral("Bnickok"), QStringLiteral("登録"), QRect(0, 90, 95, 40));
+  auto* Bnickcan = Button(Pnickname, QStringLiteral("Bnickcan"), QStringLiteral("中止"), QRect(100, 90, 95, 40));
   Pnickname->hide();
   Ppass = new QWidget(this);
   Ppass->setObjectName(QStringLiteral("Ppass"));
-  Ppass->setGeometry(590, 20, 300, 330);
+  Ppass->setGeometry(390, 66, 376, 300);
   auto* passCaption = new QLabel(QStringLiteral("パスワードの変更："), Ppass);
-  passCaption->setGeometry(0, 0, 300, 24);
+  passCaption->setGeometry(0, 0, 376, 24);
   Eoldpass = new QLineEdit(Ppass);
   Enewpass1 = new QLineEdit(Ppass);
   Enewpass2 = new QLineEdit(Ppass);
@@ -116,10 +127,10 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
                                   std::tuple{Enewpass1, "Enewpass1", "新しいパスワード："},
                                   std::tuple{Enewpass2, "Enewpass2", "新しいパスワードの再入力："}}) {
     auto* l = new QLabel(QString::fromUtf8(caption), Ppass);
-    l->setGeometry(0, y, 300, 22);
+    l->setGeometry(0, y, 376, 22);
     e->setObjectName(QString::fromLatin1(name));
     e->setEchoMode(QLineEdit::Password);
-    e->setGeometry(0, y + 22, 300, 30);
+    e->setGeometry(0, y + 22, 376, 30);
     e->installEventFilter(this);
     y += 58;
   }
@@ -131,11 +142,13 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   connect(Lnickhenkou, &QPushButton::clicked, this, [this] {
     Enickname->clear();
     Pnickname->show();
+    Pnickname->raise();
   });
   connect(Bnickcan, &QPushButton::clicked, Pnickname, &QWidget::hide);
   connect(Bnickok, &QPushButton::clicked, this, &TMypageDialog::BnickokClick);
   connect(Lphenkou, &QPushButton::clicked, this, [this] {
     Ppass->show();
+    Ppass->raise();
     Eoldpass->setFocus();
   });
   connect(Bpasscan, &QPushButton::clicked, this, [this] {
@@ -148,9 +161,9 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   // Adding a reading record by registration number or by a title search.
   auto* Padd = new QWidget(this);
   Padd->setObjectName(QStringLiteral("Padd"));
-  Padd->setGeometry(900, 10, 290, 230);
+  Padd->setGeometry(390, 66, 376, 172);
   auto* addCaption = new QLabel(QStringLiteral("読書記録の追加："), Padd);
-  addCaption->setGeometry(0, 0, 290, 24);
+  addCaption->setGeometry(0, 0, 376, 22);
   const struct {
     QLineEdit** edit;
     const char* name;
@@ -160,67 +173,67 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
                 {&Etitle, "Etitle", "タイトルで検索：", "タイトルやキーワードで検索して、読書記録に追加します。"},
                 {&Edate, "Edate", "日付：",
                  "読書日を入力します。特に指定しない場合は、＜今日＞ボタンをクリックして、今日の日付を指定して下さい。"}};
-  int fy = 28;
+  int fy = 24;
   for (const auto& f : fields) {
     auto* l = new QLabel(QString::fromUtf8(f.label), Padd);
-    l->setGeometry(0, fy, 120, 28);
+    l->setGeometry(0, fy, 110, 28);
     auto* e = new QLineEdit(Padd);
     e->setObjectName(QString::fromLatin1(f.name));
-    e->setGeometry(120, fy, f.edit == &Edate ? 110 : 170, 28);
+    e->setGeometry(110, fy, f.edit == &Edate ? 110 : 266, 28);
     ui::SetHint(e, QString::fromUtf8(f.hint));
     e->installEventFilter(this);
     *f.edit = e;
-    fy += 34;
+    fy += 30;
   }
-  Btoday = Button(Padd, QStringLiteral("Btoday"), QStringLiteral("今日"), QRect(235, fy - 34, 55, 28));
+  Btoday = Button(Padd, QStringLiteral("Btoday"), QStringLiteral("今日"), QRect(226, fy - 30, 55, 28));
   auto* dateForm = new QLabel(QStringLiteral("形式： YYYY/MM/DD"), Padd);
-  dateForm->setGeometry(120, fy, 170, 22);
-  Baddkiroku = Button(Padd, QStringLiteral("Baddkiroku"), QStringLiteral("追　加"), QRect(0, fy + 30, 140, 36));
-  Baddcan = Button(Padd, QStringLiteral("Baddcan"), QStringLiteral("再入力"), QRect(150, fy + 30, 140, 36));
+  dateForm->setGeometry(110, fy, 266, 20);
+  Baddkiroku = Button(Padd, QStringLiteral("Baddkiroku"), QStringLiteral("追　加"), QRect(0, fy + 22, 180, 34));
+  Baddcan = Button(Padd, QStringLiteral("Baddcan"), QStringLiteral("再入力"), QRect(196, fy + 22, 180, 34));
   ui::SetHint(Baddcan, QStringLiteral("入力を消去し、再指定します。"));
 
   Psyosi = new QWidget(this);
   Psyosi->setObjectName(QStringLiteral("Psyosi"));
-  Psyosi->setGeometry(900, 245, 290, 300);
+  Psyosi->setGeometry(390, 242, 376, 226);
   auto* found = new QLabel(QStringLiteral("検索資料一覧："), Psyosi);
-  found->setGeometry(0, 0, 150, 22);
+  found->setGeometry(0, 0, 150, 20);
   Lhitnum = new QLabel(QStringLiteral("0 件"), Psyosi);
   Lhitnum->setObjectName(QStringLiteral("Lhitnum"));
-  Lhitnum->setGeometry(160, 0, 130, 22);
+  Lhitnum->setGeometry(160, 0, 216, 20);
   LBitiran = new QListWidget(Psyosi);
   LBitiran->setObjectName(QStringLiteral("LBitiran"));
-  LBitiran->setGeometry(0, 24, 290, 100);
-  int sy = 128;
+  LBitiran->setGeometry(0, 22, 376, 64);
+  int sy = 88;
   for (auto [label, caption] : {std::pair{&Lznum2, "登録番号："}, std::pair{&Ltitle2, "タイトル："}, std::pair{&Ltyosya, "著者："}}) {
     auto* c = new QLabel(QString::fromUtf8(caption), Psyosi);
-    c->setGeometry(0, sy, 80, 22);
+    c->setGeometry(0, sy, 80, 20);
     *label = new QLabel(Psyosi);
-    (*label)->setGeometry(80, sy, 210, 22);
-    sy += 24;
+    (*label)->setGeometry(80, sy, 296, 20);
+    sy += 22;
   }
   Lznum2->setObjectName(QStringLiteral("Lznum2"));
   Ltitle2->setObjectName(QStringLiteral("Ltitle2"));
   Ltyosya->setObjectName(QStringLiteral("Ltyosya"));
   auto* contents = new QLabel(QStringLiteral("内容："), Psyosi);
-  contents->setGeometry(0, sy, 80, 22);
+  contents->setGeometry(0, sy, 80, 20);
   Mnaiyou = new QPlainTextEdit(Psyosi);
   Mnaiyou->setObjectName(QStringLiteral("Mnaiyou"));
   Mnaiyou->setReadOnly(true);
-  Mnaiyou->setGeometry(80, sy, 210, 60);
-  BsyosiOK = Button(Psyosi, QStringLiteral("BsyosiOK"), QStringLiteral("この資料を追加"), QRect(0, 264, 140, 34));
-  Bagain = Button(Psyosi, QStringLiteral("Bagain"), QStringLiteral("再検索"), QRect(150, 264, 140, 34));
+  Mnaiyou->setGeometry(80, sy, 296, 36);
+  BsyosiOK = Button(Psyosi, QStringLiteral("BsyosiOK"), QStringLiteral("この資料を追加"), QRect(0, 194, 180, 32));
+  Bagain = Button(Psyosi, QStringLiteral("Bagain"), QStringLiteral("再検索"), QRect(196, 194, 180, 32));
   ui::SetHint(Bagain, QStringLiteral("検索結果を消去し、再検索します。"));
   Psyosi->hide();
 
-  Bdelall = Button(this, QStringLiteral("Bdelall"), QStringLiteral("アカウントの削除"), QRect(150, 480, 150, 40));
+  Bdelall = Button(this, QStringLiteral("Bdelall"), QStringLiteral("アカウントの削除"), QRect(86, 474, 130, 36));
   ui::SetHint(Bdelall, QStringLiteral("あなたのマイページの全データとアカウントを削除します。復活できないので注意して下さい。"));
-  Bfile = Button(this, QStringLiteral("Bfile"), QStringLiteral("ﾌｧｲﾙ出力"), QRect(310, 480, 110, 40));
+  Bfile = Button(this, QStringLiteral("Bfile"), QStringLiteral("ﾌｧｲﾙ出力"), QRect(222, 474, 90, 36));
   ui::SetHint(Bfile, QStringLiteral("マイページのデータをファイル出力します。出力したファイルの取り出しについては、係の人に相談して下さい。"));
-  Lmyhelp = Button(this, QStringLiteral("Lmyhelp"), QStringLiteral("マイページの使い方"), QRect(430, 480, 150, 40));
+  Lmyhelp = Button(this, QStringLiteral("Lmyhelp"), QStringLiteral("マイページの使い方"), QRect(318, 474, 140, 36));
   Lmyhelp->setFlat(true);
 
-  Bsaveexit = Button(this, QStringLiteral("Bsaveexit"), QStringLiteral("保存してログアウト"), QRect(590, 480, 180, 40));
-  BBclose = Button(this, QStringLiteral("BBclose"), QStringLiteral("ログアウト"), QRect(780, 480, 110, 40));
+  Bsaveexit = Button(this, QStringLiteral("Bsaveexit"), QStringLiteral("保存してログアウト"), QRect(470, 474, 170, 36));
+  BBclose = Button(this, QStringLiteral("BBclose"), QStringLiteral("ログアウト"), QRect(646, 474, 120, 36));
   ui::SetHint(BBclose, QStringLiteral("変更などがあっても、保存しないでログアウトします。"));
 
   connect(LBkiroku, &QListWidget::itemClicked, this, &TMypageDialog::LBkirokuClick);
@@ -235,6 +248,7 @@ TMypageDialog::TMypageDialog(CInfo& program, QWidget* parent) : QDialog(parent),
   connect(Lclosefirst, &QPushButton::clicked, this, [this] {
     Pfirst->hide();
     Ppass->show();
+    Ppass->raise();
   });
   connect(LBitiran, &QListWidget::itemClicked, this, &TMypageDialog::LBitiranClick);
   connect(BsyosiOK, &QPushButton::clicked, this, &TMypageDialog::BsyosiOKClick);
@@ -266,6 +280,7 @@ void TMypageDialog::SetPage(const kiosk::KioskMypage& page, const QString& first
   Lusername->setText(page.nickname + QStringLiteral("さんのマイページ"));
   Lfirst->setText(first);
   Pfirst->setVisible(!first.isEmpty());
+  Pfirst->raise();
   Pmemo->hide();
   Bdel->setEnabled(false);
   ShowRecords();
@@ -292,6 +307,7 @@ void TMypageDialog::LBkirokuClick() {
   if (f.size() > 4) Mmemo->setPlainText(kiosk::MypageMemoShown(f));
   Bdel->setEnabled(true);
   Pmemo->show();
+  Pmemo->raise();
   Mmemo->setFocus();
 }
 

@@ -217,6 +217,11 @@ TMainForm::TMainForm(COpacauto& program, QWidget* parent) : QMainWindow(parent),
   // Web holdings.
   SPweb = Named(new QWidget, QStringLiteral("SPweb"));
   auto* wl = new QVBoxLayout(SPweb);
+  auto* batch = Named(new QLabel(QStringLiteral("このメニューでの所蔵登録は、全て一括送信です。指定した資料の登録が完了した段階で、"
+                                               "以下の設定に基づいて所蔵記録をWebサーバーに送信します。")),
+                      QStringLiteral("Lwebexp"));
+  batch->setWordWrap(true);
+  wl->addWidget(batch);
   Lurl = Named(new QLabel, QStringLiteral("Lurl"));
   wl->addWidget(new QLabel(QStringLiteral("サーバー:")));
   wl->addWidget(Lurl);

@@ -1,6 +1,7 @@
 #include "C_siryou.h"
 
 #include "frame/OpLog.h"
+#include "frame/WindowHints.h"
 #include "menus/MakerPages.h"
 #include "holdinglists/CatalogueOutput.h"
 #include "platform/ShellOpen.h"
@@ -33,6 +34,7 @@ const frame::ProgramInfo& SiryouProgramInfo() {
     i.helpItems.windowMenuName = "N44";
     i.helpItems.resetName = "N45";
     i.helpItems.rememberName = "N47";
+    frame::UseWindowHints(i.helpItems);
     menus::SetMakerAddresses(i);
     return i;
   }();

@@ -6,6 +6,7 @@
 
 #include "frame/KidouRecord.h"
 #include "frame/OpLog.h"
+#include "frame/WindowHints.h"
 #include "platform/Launch.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -47,9 +48,7 @@ const frame::ProgramInfo& SkensakuProgramInfo() {
     i.updateFromMenuEvent = 888;
     i.helpItems.manual = QStringLiteral("ＷＥＢマニュアルを見る");
     i.helpItems.remember = QStringLiteral("終了時の状態を保存");
-    i.helpItems.windowMenuHint = QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。");
-    i.helpItems.resetHint = QStringLiteral("ウィンドウサイズを規定値に戻します。");
-    i.helpItems.rememberHint = QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
+    frame::UseWindowHints(i.helpItems);
     return i;
   }();
   return info;

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "frame/ReadonlyCheck.h"
+#include "frame/WindowHints.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -43,9 +44,7 @@ const frame::ProgramInfo& StartProgramInfo() {
     i.helpItems.windowMenuName = "N72";
     i.helpItems.resetName = "N73";
     i.helpItems.rememberName = "N74";
-    i.helpItems.windowMenuHint = QStringLiteral("このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。");
-    i.helpItems.resetHint = QStringLiteral("ウィンドウサイズを規定値に戻します。");
-    i.helpItems.rememberHint = QStringLiteral("変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
+    frame::UseWindowHints(i.helpItems);
     return i;
   }();
   return info;

@@ -60,7 +60,7 @@ const QString kProcessingCaptions[6] = {QStringLiteral("現在の処理内容"),
 const int kGridWidths[10] = {40, 68, 181, 51, 73, 60, 61, 32, 32, 32};
 }  // namespace
 
-FigurePanel::FigurePanel(QFrame* panel, const QString& title) : frame(panel) {
+FigurePanel::FigurePanel(QFrame* panel, const QString& title, const QString& suffix) : frame(panel) {
   auto* g = new QGridLayout(panel);
   auto label = [panel](const QString& text = QString()) { return new QLabel(text, panel); };
   int r = 0;
@@ -88,6 +88,18 @@ FigurePanel::FigurePanel(QFrame* panel, const QString& title) : frame(panel) {
     for (int c = 0; c < 3; ++c) g->addWidget(rows[i][c] = label(), r, 1 + c);
   }
   rows[4][2]->hide();  // the unregistered numbers have no missing count
+  const auto name = [&suffix](QLabel* l, const QString& n) { l->setObjectName(n + suffix); };
+  name(makeDate, QStringLiteral("Lsakusei"));
+  name(lastCheck, QStringLiteral("Lsaisyuu"));
+  name(total, QStringLiteral("Lzousyo"));
+  name(lent, QStringLiteral("Lkasidasi"));
+  name(checked, QStringLiteral("Ltenken"));
+  name(missing, QStringLiteral("Lhumei"));
+  const QString rowNames[5] = {QStringLiteral("Lkaika"), QStringLiteral("Lheika"), QStringLiteral("Lkyouka"),
+                               QStringLiteral("Lzyoseki"), QStringLiteral("Lmitouroku")};
+  const QString columnNames[3] = {QStringLiteral("sou"), QStringLiteral("ten"), QStringLiteral("humei")};
+  for (int i = 0; i < 5; ++i)
+    for (int c = 0; c < 3; ++c) name(rows[i][c], rowNames[i] + columnNames[c]);
   g->addWidget(label(QStringLiteral("（除籍は上記集計と重複します。）")), r, 0, 1, 4);
   for (QLabel* l : panel->findChildren<QLabel*>()) l->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -212,7 +224,7 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   auto* figures = new QHBoxLayout;
   Psyuukei = new QFrame(this);
   Psyuukei->setFrameShape(QFrame::StyledPanel);
-  currentFigures = new FigurePanel(Psyuukei, QStringLiteral("今回の点検結果"));
+  currentFigures = new FigurePanel(Psyuukei, QStringLiteral("今回の点検結果"), QString());
   auto* currentPanel = new QVBoxLayout;
   currentPanel->addWidget(Psyuukei);
   LopenPsyougou = new QPushButton(QStringLiteral("照合パネルを表示に"), this);
@@ -225,7 +237,7 @@ TKekkaDialog::TKekkaDialog(CZtenken& program, QWidget* parent) : QDialog(parent)
   Psyuukei2 = new QFrame(this);
   Psyuukei2->setFrameShape(QFrame::StyledPanel);
   Psyuukei2->setAutoFillBackground(true);
-  previousFigures = new FigurePanel(Psyuukei2, QStringLiteral("照合データの情報："));
+  previousFigures = new FigurePanel(Psyuukei2, QStringLiteral("照合データの情報："), QStringLiteral("2"));
   auto* LclosePsyougou = new QPushButton(QStringLiteral("照合パネルを非表示に"), Psyuukei2);
   LclosePsyougou->setFlat(true);
   auto* previousGrid = static_cast<QGridLayout*>(Psyuukei2->layout());

@@ -26,9 +26,10 @@ namespace lx::ztenken {
 
 class TSyousaiDialog;
 
-// One set of figures: a label per cell, in the rows of the result panel.
+// One set of figures: a label per cell, in the rows of the result panel. The figure labels are named after
+// their row and column, with `suffix` after the name ("Lkaikasou2": the open shelves' total of the set "2").
 struct FigurePanel {
-  FigurePanel(QFrame* panel, const QString& title);
+  FigurePanel(QFrame* panel, const QString& title, const QString& suffix);
   void Show(const tenken::ResultFigures& f);
   QFrame* frame;
   QLabel *makeDate, *lastCheck, *total, *lent, *checked, *missing;

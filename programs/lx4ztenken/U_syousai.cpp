@@ -163,12 +163,17 @@ TSyousaiDialog::TSyousaiDialog(CZtenken& program, QWidget* parent) : QDialog(par
   const QStringList listCaps{"登録状態：", "仮登録：", "資料種別：", "受入区分：", "費目：", "分類区分：", "別置：",
                              "開架・閉架・教科：", "点検結果：", "予約状態：", "貸出状態：", "WEB所蔵設定："};
   const QStringList* values[] = {&touroku_, &kari_, &siryou_, &usyubetu_, &himoku_, &bunrui_, &betu_, &syozoku_, &tenken_, &yoyaku_, &kasi_, &syozou_};
+  // Each list and its edit box are named after what they filter ("LBtouroku", "Etouroku").
+  const char* const names[] = {"touroku", "kari",    "siryou", "usyubetu", "himoku", "bunrui",
+                               "betu",    "syozoku", "tenken", "yoyaku",   "kasi",   "syozou"};
   for (int i = 0; i < 12; ++i) {
     auto* col = new QVBoxLayout;
     col->addWidget(new QLabel(listCaps[i], body));
     auto* lb = new QListWidget(body);
+    lb->setObjectName(QStringLiteral("LB") + QLatin1String(names[i]));
     lb->addItems(*values[i]);
     auto* e = new QLineEdit(body);
+    e->setObjectName(QLatin1Char('E') + QLatin1String(names[i]));
     col->addWidget(lb);
     col->addWidget(e);
     lists << lb;

@@ -266,15 +266,25 @@ void TMainForm::BuildPages() {
   PGBsum->setRange(0, 1000);
   PGBsum->hide();
   SGotoukei = NewGrid(w, kFreeGridSize, kFreeGridSize);
-  int c = 0;
-  for (QWidget* x : std::initializer_list<QWidget*>{RBkoumoku1, CBkoumoku1, RBkoumoku2, CBkoumoku2, CBkakaku,
-                                                    RBsatu, RBen, Bsyuukei})
-    g->addWidget(x, 0, c++);
-  c = 0;
-  for (QWidget* x : std::initializer_list<QWidget*>{CBbangou, Estznum, Eedznum, CBonendo, Esty, Estm, Estd, Eedy,
-                                                    Eedm, Eedd})
-    g->addWidget(x, 1, c++);
-  g->addWidget(CheckBox1, 0, c);
+  SGotoukei->setToolTip(QStringLiteral("このグリッドでデータをクリックしても、登録番号のリストを表示することはできません。"));
+  for (QLineEdit* e : {Esty, Eedy}) e->setMaximumWidth(56);
+  for (QLineEdit* e : {Estm, Estd, Eedm, Eedd}) e->setMaximumWidth(36);
+  // The conditions in two rows, each control after its caption.
+  const auto caption = [w](const char* text, const char* name) {
+    return ui::NamedLabel(QString::fromUtf8(text), name, w);
+  };
+  const auto row = [g](int r, std::initializer_list<QWidget*> controls) {
+    auto* h = new QHBoxLayout;
+    for (QWidget* x : controls) h->addWidget(x);
+    h->addStretch(1);
+    g->addLayout(h, r, 0, 1, 10);
+  };
+  row(0, {RBkoumoku1, CBkoumoku1, RBkoumoku2, CBkoumoku2, caption("価格の集計", "Lkakaku"), CBkakaku, RBsatu, RBen,
+          Bsyuukei, CheckBox1});
+  row(1, {CBbangou, Estznum, caption("～", "Lbangou"), Eedznum, caption("受入年度：", "Lonendo"), CBonendo,
+          caption("開始：", "Lst"), Esty, caption("年", "Lsty"), Estm, caption("月", "Lstm"), Estd, caption("日", "Lstd"),
+          caption("終了：", "Led"), Eedy, caption("年", "Leedy"), Eedm, caption("月", "Leedm"), Eedd,
+          caption("日", "Leedd")});
   g->addWidget(new QLabel(QStringLiteral("蔵書総数："), w), 2, 0);
   g->addWidget(Lhitnum, 2, 1);
   g->addWidget(PGBsum, 2, 2, 1, 4);

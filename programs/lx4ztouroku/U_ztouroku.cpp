@@ -358,19 +358,22 @@ QSpinBox* TMainForm::AddUpDown(QFormLayout* layout, QLineEdit* field, const QStr
   ud->setSingleStep(1);
   ud->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
   ud->setFixedWidth(22);
+  PutBeside(layout, field, ud);
+  return ud;
+}
+
+void TMainForm::PutBeside(QFormLayout* layout, QWidget* field, QWidget* beside) {
   int row = -1;
   QFormLayout::ItemRole role;
   layout->getWidgetPosition(field, &row, &role);
-  if (row >= 0) {
-    layout->removeWidget(field);
-    auto* box = new QWidget(field->parentWidget());
-    auto* h = new QHBoxLayout(box);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(field);
-    h->addWidget(ud);
-    layout->setWidget(row, QFormLayout::FieldRole, box);
-  }
-  return ud;
+  if (row < 0) return;
+  layout->removeWidget(field);
+  auto* box = new QWidget(field->parentWidget());
+  auto* h = new QHBoxLayout(box);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->addWidget(field);
+  h->addWidget(beside);
+  layout->setWidget(row, QFormLayout::FieldRole, box);
 }
 
 void TMainForm::SetUpDown(QSpinBox* ud, const QString& text) {
@@ -379,12 +382,28 @@ void TMainForm::SetUpDown(QSpinBox* ud, const QString& text) {
   ud->setValue(std::clamp(platform::FieldInt(text), 0, 100));
 }
 
+namespace {
+// What a code list's code stands for, in its hint ("種別コードを入力して…"); empty for a list without codes.
+QString CodeListWord(const QString& list) {
+  static const QHash<QString, QString> words{
+      {QStringLiteral("CBsyubetu"), QStringLiteral("種別")}, {QStringLiteral("CBsiryou"), QStringLiteral("種別")},
+      {QStringLiteral("CBmise"), QStringLiteral("書店")},    {QStringLiteral("CBhimoku"), QStringLiteral("費目")},
+      {QStringLiteral("CBbetu"), QStringLiteral("別置")},    {QStringLiteral("CBtana"), QStringLiteral("書棚")},
+      {QStringLiteral("CBkyouka"), QStringLiteral("所属教科")}};
+  return words.value(list);
+}
+}  // namespace
+
 QComboBox* TMainForm::AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption) {
   QComboBox* c = fields_.AddList(page, layout, name, caption);
   // Keys reach the list itself (the focus stays on it) or its edit (sent there directly).
   c->installEventFilter(this);
   c->lineEdit()->installEventFilter(this);
   if (name != QLatin1String("CBsiryou")) c->setCompleter(nullptr);
+  const QString word = CodeListWord(name);
+  if (!word.isEmpty())
+    c->setToolTip(QStringLiteral("プルダウンリストからマウスで選択するか、") + word +
+                  QStringLiteral("コードを入力してエンターキーを押すと、その") + word + QStringLiteral("がセットされます。"));
   if (QPushButton* b = fields_.AddCodeTableButton(page, layout, name)) {
     b->setToolTip(QStringLiteral("所定の項目の設定メニューを呼び出します。"));
     connect(b, &QPushButton::clicked, this, [this, name] { CodeTableButtonClick(name); });
@@ -421,8 +440,10 @@ void TMainForm::BuildPages() {
   CBbunE = new QCheckBox(QStringLiteral("Ｅ→726"), kihon);
   CBbunC = new QCheckBox(QStringLiteral("Ｃ→779.8"), kihon);
   lk->addRow(CBbunE, CBbunC);
-  Btenkyo_w1 = new QPushButton(QStringLiteral("著者典拠"), kihon);
-  lk->addRow(QString(), Btenkyo_w1);
+  const QString writerAuthority = QStringLiteral("NDL著者典拠データベースを検索します。");
+  Btenkyo_w1 = new QPushButton(QStringLiteral("典拠"), kihon);
+  Btenkyo_w1->setToolTip(writerAuthority);
+  PutBeside(lk, edit(QStringLiteral("EwriterN")), Btenkyo_w1);
   // How a second title, author or reading is typed into the same field.
   auto* bar = new QLabel(QStringLiteral("｜"), kihon);
   bar->setObjectName(QStringLiteral("Lbar"));
@@ -437,13 +458,18 @@ void TMainForm::BuildPages() {
   lk->addRow(second);
   auto [syousai, ls] = page(PCbase, QStringLiteral("詳細基本書誌"));
   for (const auto& t : kBasicDetail) AddEdit(syousai, ls, QLatin1String(t.name), QString::fromUtf8(t.caption));
-  Btenkyo_w2 = new QPushButton(QStringLiteral("著者２典拠"), syousai);
-  Btenkyo_3 = new QPushButton(QStringLiteral("著者３典拠"), syousai);
-  ls->addRow(Btenkyo_w2, Btenkyo_3);
-  Btenkyo_k = new QPushButton(QStringLiteral("件名典拠"), syousai);
+  Btenkyo_w2 = new QPushButton(QStringLiteral("典拠"), syousai);
+  Btenkyo_3 = new QPushButton(QStringLiteral("典拠"), syousai);
+  Btenkyo_k = new QPushButton(QStringLiteral("典拠"), syousai);
+  Btenkyo_w2->setToolTip(writerAuthority);
+  Btenkyo_3->setToolTip(writerAuthority);
+  Btenkyo_k->setToolTip(QStringLiteral("NDL件名典拠データベースを検索します。"));
+  PutBeside(ls, edit(QStringLiteral("Ewriter2N")), Btenkyo_w2);
+  PutBeside(ls, edit(QStringLiteral("Ewriter3N")), Btenkyo_3);
+  PutBeside(ls, edit(QStringLiteral("EkenmeiN")), Btenkyo_k);
   CBtenkyokenmei = new QComboBox(syousai);
   CBtenkyokenmei->hide();
-  ls->addRow(Btenkyo_k, CBtenkyokenmei);
+  ls->addRow(QString(), CBtenkyokenmei);
   auto [naiyou, ln] = page(PCbase, QStringLiteral("内容・収録・著者情報"));
   for (const auto& t : kMemos) AddMemo(naiyou, ln, QLatin1String(t.name), QString::fromUtf8(t.caption));
   auto [kdata, lkd] = page(PCbase, QStringLiteral("基本書誌登録データ"));
@@ -481,12 +507,19 @@ void TMainForm::BuildPages() {
   CBhukuref->setObjectName(QStringLiteral("CBhukuref"));
   CBhukuref->addItem(QStringLiteral("新規グループ"));
   Bdelhukuhon = new QPushButton(QStringLiteral("複本削除"), kobetu2);
+  lo2->addRow(QString(), ui::NamedLabel(QStringLiteral("手動で変更した時はエンターキーを押す"), "Lhukuhonenter", kobetu2));
   lo2->addRow(QStringLiteral("複本グループ選択："), CBhukuref);
   lo2->addRow(QString(), Bdelhukuhon);
+  QLabel* only = ui::NamedLabel(QStringLiteral("複本データは、左のリストから選択した場合のみ登録可能です。"
+                                               "データコピーなどで下に表示させても、登録されません。"),
+                                "Lhukuhonexp", kobetu2);
+  only->setWordWrap(true);
+  lo2->addRow(QString(), only);
   auto [ldata, lld] = page(PCkobetu, QStringLiteral("個別館書誌登録データ"));
   AddMemo(ldata, lld, QStringLiteral("Mlsyosi"), QString())->setReadOnly(true);
   Bkobetuset = new QPushButton(QStringLiteral("再確認"), ldata);
   lld->addRow(QString(), Bkobetuset);
+  edit(QStringLiteral("Etosyo"))->setToolTip(QStringLiteral("キーボードから入力すると、自動取得された図書記号を上書きします。"));
   list(QStringLiteral("CBzsiki"))->setToolTip(QString());
   list(QStringLiteral("CBwsiki"))
       ->setToolTip(QStringLiteral("「税と一括処理」を選ぶと、税込購入価格は、割引と税を計算した後で、一括して「税の端数処理設定」で端数処理を行います。"));

@@ -338,6 +338,8 @@ class TMainForm : public QMainWindow {
   QLineEdit* AddEdit(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   QComboBox* AddList(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);
   QSpinBox* AddUpDown(QFormLayout* layout, QLineEdit* field, const QString& name);
+  // Puts `beside` right of `field` in the field's row.
+  static void PutBeside(QFormLayout* layout, QWidget* field, QWidget* beside);
   static void SetUpDown(QSpinBox* ud, const QString& text);
   void ShowComputedPrices();
   QPlainTextEdit* AddMemo(QWidget* page, QFormLayout* layout, const QString& name, const QString& caption);

@@ -22,6 +22,7 @@
 #include "store/registration/IndexSettings.h"
 #include "store/registration/FormRecordText.h"
 #include "ui/Gestures.h"
+#include "ui/NamedControls.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "weblookup/WebSyozou.h"
@@ -284,16 +285,24 @@ void TMainForm::BuildPanels(QWidget* parent, QBoxLayout* layout) {
   CBtosyoauto = combo({QStringLiteral("0,自動取得しない"), QStringLiteral("1,著者ヨミを１桁"), QStringLiteral("2,著者ヨミを２桁"),
                        QStringLiteral("3,著者ヨミ１桁+書名ヨミ１桁"), QStringLiteral("4,著者ヨミ２桁+書名ヨミ２桁")});
   CBchuwagaki = new QCheckBox(QStringLiteral("確認表示しない"), Ptanmatu);
-  pt->addRow(QStringLiteral("個別館データの自動ロード："), CBautoload);
-  pt->addRow(QStringLiteral("NDL検索："), CBndlken);
-  pt->addRow(QStringLiteral("他校検査："), CBschool);
-  pt->addRow(QStringLiteral("新着に追加："), CBsintyaku);
-  pt->addRow(QStringLiteral("個別館未入力の警告："), CBkobetuminyuu);
-  pt->addRow(QStringLiteral("フリガナ自動入力："), CBhurigana);
-  pt->addRow(QStringLiteral("WEB取得のデータ範囲：（S6）"), CBwebdatahani);
-  pt->addRow(QStringLiteral("個別館データの補完："), CBkobetukanhokan);
-  pt->addRow(QStringLiteral("図書記号の自動取得：（S10）"), CBtosyoauto);
-  pt->addRow(QString(), CBchuwagaki);
+  // Each row's label ends with the number of its line in the terminal settings ("S" for the system settings);
+  // it is named after its control ("Lautoload" for CBautoload).
+  struct Row {
+    const char* caption;
+    const char* name;
+    QWidget* control;
+  };
+  const Row rows[] = {{"個別館データのロード：（３１）", "Lautoload", CBautoload},
+                      {"NDL検索：（３２）", "Lndlken", CBndlken},
+                      {"他校検査：（３３）", "Lschool", CBschool},
+                      {"新着に追加：（３４）", "Lsintyaku", CBsintyaku},
+                      {"個別館未入力の警告：（３５）", "Lkobetuminyuu", CBkobetuminyuu},
+                      {"フリガナ自動入力：（３６）", "Lhurigana", CBhurigana},
+                      {"WEB取得のデータ範囲：（S6）", "Lwebdatahani", CBwebdatahani},
+                      {"個別館データの補完：（４０）", "Lkobetukanhokan", CBkobetukanhokan},
+                      {"図書記号の自動取得：（S10）", "Ltosyoauto", CBtosyoauto},
+                      {"既登録の確認：（３８）", "Lchuwagaki", CBchuwagaki}};
+  for (const Row& r : rows) pt->addRow(ui::NamedLabel(QString::fromUtf8(r.caption), r.name, Ptanmatu), r.control);
   Bbarmode = new QPushButton(QStringLiteral("バーコードフォーマットを表示"), Ptanmatu);
   Bsavetanmatu = new QPushButton(QStringLiteral("登録"), Ptanmatu);
   Ptanmatuclose = new QPushButton(QStringLiteral("閉じる"), Ptanmatu);

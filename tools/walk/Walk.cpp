@@ -11,6 +11,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "store/collection/EntryState.h"
+#include "store/collection/RecordText.h"
+#include "store/collection/SyosiRecords.h"
 #include "platform/SettingsText.h"
 
 namespace lx::walk {
@@ -189,6 +192,15 @@ bool DemoWalk::FileHas(const QString& suitePath, const QString& text) const {
     if (bytes.contains(utf8) || bytes.contains(cp932) || bytes.contains(utf16)) return true;
   }
   return false;
+}
+
+QString DemoWalk::HoldingText(int materialNumber) const {
+  store::EntryState state;
+  QString units;
+  if (store::ReadZentorySlot(state, materialNumber) != 1 || state.place < 0 ||
+      store::ReadLsyosiRecord(state.placeFile, state.placeRecord, units) != 0)
+    return {};
+  return store::RecordBody(units);
 }
 
 QStringList DemoWalk::Lines(const QString& suitePath) const {

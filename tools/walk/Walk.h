@@ -64,6 +64,8 @@ class DemoWalk {
   QStringList Files(const QString& suitePath) const;
   // Whether a file of the suite path holds `text` (as CP932, UTF-8 or UTF-16LE bytes).
   bool FileHas(const QString& suitePath, const QString& text) const;
+  // The holding record text of a material, read at its record place; empty when it has none.
+  QString HoldingText(int materialNumber) const;
   // The lines of a text file (CP932, or what its BOM says); empty when missing.
   QStringList Lines(const QString& suitePath) const;
   // Writes a text file (CP932, CR LF) and the folders above it.

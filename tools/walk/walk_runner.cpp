@@ -32,9 +32,12 @@
 //                                     (as CP932, UTF-8 or UTF-16LE)
 //   expect lacks <suite path> <text>  no file of the path holds <text>
 //   expect nofile <suite path>        no file of the path
+//   expect holding <number> <text>    the holding record of material <number> holds <text>
 // In values, {date:<format>} stands for today in that Qt date format ({date:yyyyMMdd}), {schoolyear:<format>}
 // for the first day of this school year (April 1st; a grade 1 pupil of the demonstration school is
-// 1101{schoolyear:yy}0001), {base}, {data} and {local} for the walk's temporary folder, data root and local root.
+// 1101{schoolyear:yy}0001) and {schoolyear-<n>:<format>} for that day n years before (the sixth grade
+// came in five years before: 1101{schoolyear-5:yy}0001), {base}, {data} and {local} for the walk's
+// temporary folder, data root and local root.
 // Every walk also checks that the program ended by itself and that every step found its control.
 #include <gtest/gtest.h>
 
@@ -66,11 +69,12 @@ QString Expand(QString text, const platform::TestRoots& roots, const QString& se
     text.replace(m.capturedStart(), m.capturedLength(), QDate::currentDate().toString(m.captured(1)));
   // The school year begins in April: its first day in that format (the demonstration's grade 1 pupils carry
   // its last two digits in their IDs).
-  static const QRegularExpression schoolYear(QStringLiteral("\\{schoolyear:([^}]*)\\}"));
+  // {schoolyear-5:yy} is the school year five before (the sixth grade's admission year).
+  static const QRegularExpression schoolYear(QStringLiteral("\\{schoolyear([+-]\\d+)?:([^}]*)\\}"));
   const QDate today = QDate::currentDate();
   const QDate april(today.month() <= 3 ? today.year() - 1 : today.year(), 4, 1);
   for (QRegularExpressionMatch m = schoolYear.match(text); m.hasMatch(); m = schoolYear.match(text))
-    text.replace(m.capturedStart(), m.capturedLength(), april.toString(m.captured(1)));
+    text.replace(m.capturedStart(), m.capturedLength(), april.addYears(m.captured(1).toInt()).toString(m.captured(2)));
   return text;
 }
 
@@ -172,6 +176,9 @@ TEST(Walk, RunsAsWritten) {
     else if (what == QLatin1String("file")) EXPECT_TRUE(school.FileHas(first, second)) << e.toStdString();
     else if (what == QLatin1String("lacks")) EXPECT_FALSE(school.FileHas(first, second)) << e.toStdString();
     else if (what == QLatin1String("nofile")) EXPECT_TRUE(school.Files(rest).isEmpty()) << e.toStdString();
+    else if (what == QLatin1String("holding"))
+      EXPECT_TRUE(school.HoldingText(first.toInt()).contains(second))
+          << e.toStdString() << "\n" << school.HoldingText(first.toInt()).toStdString();
     else ADD_FAILURE() << "unknown expectation: " << e.toStdString();
   }
 }

@@ -1,6 +1,7 @@
 #include "windows/counter/TKenvDialog.h"
 
 #include "ui/Gestures.h"
+#include "ui/NamedControls.h"
 
 #include "windows/counter/CalendarGrid.h"
 
@@ -21,6 +22,7 @@
 #include "store/lending/EntyouCalendar.h"
 #include "store/lending/LendingPaths.h"
 #include "ui/Gestures.h"
+#include "ui/NamedControls.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -156,12 +158,21 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
   CBkasibtn = new QCheckBox(QStringLiteral("チェックボタンを表示する"), this);
   // This PC's options stand in a column of their own, right of the calendar: below the conditions they made
   // the dialog taller than a 1280x800 screen.
-  int prow = 1;
+  // The simple counter heads each group of them with its caption.
+  const auto caption = [this, grid](const char* text, const char* name, int at) {
+    QLabel* l = ui::NamedLabel(QString::fromUtf8(text), name, this);
+    simpleOnly_ << l;
+    grid->addWidget(l, at, 7, 1, 2);
+  };
+  int prow = 0;
+  caption("プライバシー保護：", "Lprivacy", prow++);
   for (QCheckBox* c : {CBbkhyouji, CBbkprint, CBushyouji, CBusprint}) {
     c->setStatusTip(QStringLiteral("プライバシー保護と貸出状況ボタンの表示は、端末設定データです。"));
     grid->addWidget(c, prow++, 7, 1, 2);
   }
+  caption("貸出状況の表示：", "Lkasibtn", prow++);
   grid->addWidget(CBkasibtn, prow++, 7, 1, 2);
+  caption("スキャン資料の状態", "Lchbooks", prow++);
   CBchbooksText = new QLabel(kStateCheckCaption, this);
   grid->addWidget(CBchbooksText, prow++, 7, 1, 2);
   CBchbooks = new QListWidget(this);
@@ -283,6 +294,7 @@ void TKenvDialog::FormCreate() {
     // The simple counter has no reservations, holds or inter-library loan.
     for (QWidget* w : editionOnly_) w->hide();
   }
+  for (QWidget* w : simpleOnly_) w->setVisible(links_.simpleEdition);
   links_.Buskakunin->setVisible(program_.options.showLoanCheckButton == 1);
   for (const int year : lend::ListEntyouYears()) CBsaisakusei->addItem(QString::number(year));
   CBsaisakusei->setCurrentIndex(-1);

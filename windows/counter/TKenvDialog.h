@@ -165,6 +165,7 @@ class TKenvDialog : public QDialog {
   bool modal_ = false;
   // The rows only the counter shows (reservation period, expired holds, inter-library loan).
   QList<QWidget*> editionOnly_;
+  QList<QWidget*> simpleOnly_;  // the simple counter's captions of this PC's options
 };
 
 }  // namespace lx::counterwindow

@@ -165,13 +165,18 @@ void ProgramFrame::AddHelpItems(QMenu* help) {
     if (state_.name.isEmpty()) return;
     QMenu* window = help->addMenu(c.windowMenu);
     window->setObjectName(QLatin1String(c.windowMenuName));
-    window->menuAction()->setToolTip(c.windowMenuHint);
+    // The hints show as tips and in the window's status bar.
+    const auto hint = [](QAction* a, const QString& text) {
+      a->setToolTip(text);
+      a->setStatusTip(text);
+    };
+    hint(window->menuAction(), c.windowMenuHint);
     window->setToolTipsVisible(true);
     QAction* reset = item(window, c.reset, c.resetName);
-    reset->setToolTip(c.resetHint);
+    hint(reset, c.resetHint);
     connect(reset, &QAction::triggered, this, &ProgramFrame::N33Click);
     rememberItem_ = item(window, c.remember, c.rememberName);
-    rememberItem_->setToolTip(c.rememberHint);
+    hint(rememberItem_, c.rememberHint);
     rememberItem_->setCheckable(true);
     rememberItem_->setChecked(state_.remember);
     connect(rememberItem_, &QAction::triggered, this, &ProgramFrame::N34Click);

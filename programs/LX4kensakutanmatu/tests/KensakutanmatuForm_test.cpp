@@ -139,12 +139,21 @@ TEST_F(KensakutanmatuTest, ThePanelSavesTheSettingsItShows) {
   ASSERT_TRUE(form->Psettei->isVisible());
   form->SetBackgroundColour(QColor(0, 0, 255));
   form->SetHighlightColour(QColor(255, 255, 0));
-  QFont f = form->Ltest[0]->font();
+  // Each text's font box, preview, font button and highlight button, by the text's name.
+  for (const char* text : {"title1", "title2", "school", "copyright", "tokei"}) {
+    const QLatin1String t(text);
+    Child<QLineEdit>(form.get(), QLatin1Char('E') + t);
+    Child<QLabel>(form.get(), QLatin1Char('L') + t + QLatin1String("test"));
+    EXPECT_EQ(Child<QPushButton>(form.get(), QLatin1Char('B') + t)->text(), QStringLiteral("設定"));
+  }
+  for (const char* name : {"BsetTransT1", "BsetTransT2", "BsetTransSCH", "BsetTransCPR", "BsetTransTK"})
+    EXPECT_EQ(Child<QPushButton>(form.get(), name)->text(), QStringLiteral("透過"));
+  QFont f = Child<QLabel>(form.get(), "Ltitle1test")->font();
   f.setFamily(QStringLiteral("Noto Sans CJK JP"));
   f.setPointSize(30);
   form->SetTextFont(0, f, QColor(255, 0, 0));
-  EXPECT_EQ(form->Efont[0]->text(), QStringLiteral("Noto+Sans+CJK+JP,255,30"));
-  for (const char* name : {"BsetTrans1", "BsetTrans5", "BsetTrans5"}) Click(Child<QPushButton>(form.get(), name));
+  EXPECT_EQ(Child<QLineEdit>(form.get(), "Etitle1")->text(), QStringLiteral("Noto+Sans+CJK+JP,255,30"));
+  for (const char* name : {"BsetTransT1", "BsetTransTK", "BsetTransTK"}) Click(Child<QPushButton>(form.get(), name));
   ASSERT_TRUE(form->CBmenu[1]->isChecked());
   Click(form->CBmenu[1]);
   Click(form->Bsaveenv);

@@ -497,6 +497,40 @@ TEST_F(UserForms, TheMypageDialogShowsTheImportFormAndTakesGestures) {
   EXPECT_FALSE(d.isVisible());
 }
 
+// The captions of the roster registration's steps and the my-page dialog's folder choice, touch hints and
+// hint bar, each reached by its name as a person's tool reaches it.
+TEST_F(UserForms, TheRosterAndMypageDialogsCarryTheirTextsByName) {
+  TFileDialog& f = *form->FileDialog;
+  InMenuDialog(&f, "N3", [&] {
+    const std::pair<const char*, QString> captions[] = {
+        {"Lv3setumei", QStringLiteral("VERIZED3.2以前の利用者エクスポートデータを使用する場合は、③の作業の後に、チェックを付けて下さい。")},
+        {"Lsaisyu", QStringLiteral("同様に、次のリストボックスから、登録に使用する最終データをクリックして下さい。")},
+        {"Lsaisyuauto", QStringLiteral("※自動的に取得した最終データが正しければ、最終データの指定は必要ありません。")},
+        {"Ltaiouhint", QStringLiteral("１行目の項目名をクリックした直後に、３行目のデータからその項目に対応するデータをクリックして下さい。")},
+    };
+    for (const auto& [name, text] : captions) EXPECT_EQ(Child<QLabel>(&f, name)->text(), text) << name;
+    QLabel* v3 = Child<QLabel>(&f, "Lv3setumei");
+    EXPECT_TRUE(v3->isVisible());
+    Choose(f.CBusersyubetu, 3);  // ファイルで指定: no V3 preset
+    EXPECT_FALSE(v3->isVisible());
+    EXPECT_FALSE(f.CBv3->isVisible());
+    Choose(f.CBusersyubetu, 1);
+    EXPECT_TRUE(v3->isVisible());
+  });
+
+  program.session.touchMode = 1;
+  TMypageDialog& d = *form->MypageDialog;
+  InMenuDialog(&d, "N12", [&] {
+    EXPECT_TRUE(Child<QLabel>(&d, "Image1")->isVisible());
+    EXPECT_TRUE(Child<QLabel>(&d, "Image2")->isVisible());
+    auto* folders = Child<QComboBox>(&d, "CBuserfnm");
+    EXPECT_EQ(folders->count(), 2);
+    MouseEnter(folders);
+    EXPECT_EQ(Child<QStatusBar>(&d, "StatusBar1")->currentMessage(),
+              QStringLiteral("利用者フォルダー名は、利用者区分（S=生徒）と登録年度（西暦下２桁）で構成されます。　"));
+  });
+}
+
 TEST_F(UserForms, TheMypageDialogCreatesAccountsAndResetsPasswords) {
   TMypageDialog& d = *form->MypageDialog;
   InMenuDialog(&d, "N12", [&] {
@@ -710,17 +744,17 @@ TEST(UserDialogState, TheRosterDialogKeepsItsPlace) {
   platform::TestRoots roots;
   ui::TestScript script;
   BaseSettings();
-  Put("C:\\LX4LENV\\LXZ\\lxz_user_2.txt", Crlf({"640", "520", "30", "40"}));
+  Put("C:\\LX4LENV\\LXZ\\lxz_user_2.txt", Crlf({"700", "560", "30", "40"}));
   CUser program;
   TMainForm form(program);
   ASSERT_TRUE(ShowStarted(form.FileDialog));
-  EXPECT_EQ(form.FileDialog->width(), 640);
-  EXPECT_EQ(form.FileDialog->height(), 520);
+  EXPECT_EQ(form.FileDialog->width(), 700);
+  EXPECT_EQ(form.FileDialog->height(), 560);
   // Sized and moved by hand (not below the room its controls take), then closed.
-  form.FileDialog->resize(700, 560);
+  form.FileDialog->resize(760, 580);
   form.FileDialog->move(50, 60);
   form.FileDialog->done(0);
-  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_user_2.txt"), Crlf({"700", "560", "50", "60"}));
+  EXPECT_EQ(Read("C:\\LX4LENV\\LXZ\\lxz_user_2.txt"), Crlf({"760", "580", "50", "60"}));
   EXPECT_FALSE(QFile::exists(platform::MapPath("C:\\LX4LENV\\LXZ\\lxz_user_3.txt")));
 }
 

@@ -85,6 +85,32 @@ TEST_F(InfoMypageTest, ANicknameWithoutItsLineSaysSoAndTheCaptionsAreThere) {
   EXPECT_EQ(d.Lusername->text(), QStringLiteral("ほしさんのマイページ"));
 }
 
+// The dialog at its own size with every control inside it, and the notes of the nickname and memo panels.
+TEST_F(InfoMypageTest, EveryControlLiesInsideTheDialogAndThePanelsCarryTheirNotes) {
+  kiosk::KioskMypage page;
+  ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);
+  TMypageDialog d(program_);
+  d.SetPage(page, QString());
+  EXPECT_EQ(d.size(), QSize(776, 518));
+  for (const QWidget* w : d.findChildren<QWidget*>()) {
+    if (w->isWindow() || !w->parentWidget()) continue;
+    const QRect at(w->parentWidget()->mapTo(&d, w->geometry().topLeft()), w->size());
+    EXPECT_TRUE(d.rect().contains(at)) << w->objectName().toStdString() << " " << at.x() << "," << at.y() << " "
+                                       << at.width() << "x" << at.height();
+  }
+  const std::pair<const char*, QString> notes[] = {
+      {"Lnickname", QStringLiteral("あなたのニックネームを登録して下さい。")},
+      {"Lnicknote", QStringLiteral("ニックネームはマイページだけで標示される名前です。")},
+      {"Lzdel", QStringLiteral("既登録のメモを消去するには、＜消去＞をクリックしてから、＜追加・更新＞をクリックして下さい。")},
+  };
+  for (const auto& [name, text] : notes) EXPECT_EQ(Child<QLabel>(&d, name)->text(), text) << name;
+  // A panel that opens over the column shows above the others.
+  ASSERT_TRUE(ShowActive(&d));
+  Click(Child(&d, "Lnickhenkou"));
+  auto* nick = Child<QLineEdit>(&d, "Enickname");
+  EXPECT_EQ(d.childAt(nick->mapTo(&d, nick->rect().center())), nick);
+}
+
 TEST_F(InfoMypageTest, MemoNicknameAndPasswordReachTheFileAsTheyShould) {
   kiosk::KioskMypage page;
   ASSERT_EQ(kiosk::OpenMypage(QStringLiteral("1012150034"), QStringLiteral("abc"), QStringLiteral("abc"), page), 1);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 
 #include "circulation/CounterBarcodePanel.h"
 #include "windows/counter/TMenuPanels.h"
@@ -147,6 +148,14 @@ TEST_F(KcounterWindowTest, TheConditionsSaveCodesOneToSeventeenAndKeepTheCounter
     EXPECT_TRUE(d->CBhikiatekigengire->isHidden());
     EXPECT_TRUE(d->RBsougoOK->isHidden());
     EXPECT_EQ(d->Lopacmode->text(), "0:NDL軽データを検索");  // no depth in the system settings
+    // This PC's options under the simple counter's own captions.
+    const std::pair<const char*, const char*> captions[] = {
+        {"Lprivacy", "プライバシー保護："}, {"Lkasibtn", "貸出状況の表示："}, {"Lchbooks", "スキャン資料の状態"}};
+    for (const auto& [name, text] : captions) {
+      auto* l = ui::testing::Child<QLabel>(d, name);
+      EXPECT_EQ(l->text(), QString::fromUtf8(text));
+      EXPECT_TRUE(l->isVisible()) << name;
+    }
     Retype(d->CBseitokasimax1, "3 冊");
     Click(d->RBmitourokuNO);
     EXPECT_EQ(form->LmitourokuOK->text(), "未登録貸出=NO");

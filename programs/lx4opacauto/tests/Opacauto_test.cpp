@@ -410,6 +410,13 @@ TEST_F(OpacautoTest, FormShowsTheDefaultsAndSavesThem) {
   EXPECT_EQ(form.CBwsiki->currentText(), QStringLiteral("1:四捨五入"));
   EXPECT_EQ(form.CBmise->currentText(), QStringLiteral("3:駅前書店"));
   EXPECT_EQ(form.Lsettei->text(), QStringLiteral("現在の設定：全てOPAC使用／個別館は全て一括／所蔵登録しない"));
+  // The web holdings panel says that this menu sends every holding at once.
+  Click(ui::testing::Child(&form, "SBweb"));
+  auto* batch = ui::testing::Child<QLabel>(&form, "Lwebexp");
+  EXPECT_TRUE(batch->isVisible());
+  EXPECT_EQ(batch->text(), QStringLiteral("このメニューでの所蔵登録は、全て一括送信です。指定した資料の登録が完了した段階で、"
+                                          "以下の設定に基づいて所蔵記録をWebサーバーに送信します。"));
+  Click(ui::testing::Child(&form, "SBweb"));
   Click(form.SBtoday);
   EXPECT_EQ(form.Eukey->text(), QStringLiteral("2026/4/1"));
   ui::testing::Retype(form.Ewari, QStringLiteral("20"));

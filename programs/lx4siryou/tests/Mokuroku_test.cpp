@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -94,6 +95,12 @@ TEST_F(Mokuroku, StartReadsTheCollectionAndTheSettings) {
   EXPECT_TRUE(form->RBselmodeSE->isChecked());  // the default settings file
   EXPECT_EQ(form->Lselmode->text(), "書誌抽出");
   EXPECT_EQ(Text(holdinglists::kCatalogueSettingsPath), "0,1\r\n1,0,0\r\n2,0,0\r\n3,0\r\n4,0\r\n5,0\r\n6,0\r\n7,1,1\r\n8,0\r\n9,1\r\n");
+  // The window submenu's hints, shown in the status bar.
+  EXPECT_EQ(ui::testing::Child<QMenu>(form.get(), "N44")->menuAction()->statusTip(),
+            "このメニューを利用するウィンドウの位置とサイズを保存するかどうかを指定します。");
+  EXPECT_EQ(ui::testing::Child<QAction>(form.get(), "N45")->statusTip(), "ウィンドウサイズを規定値に戻します。");
+  EXPECT_EQ(ui::testing::Child<QAction>(form.get(), "N47")->statusTip(),
+            "変更したウィンドウサイズと位置を記憶し、次回起動時に復元します。");
 }
 
 TEST_F(Mokuroku, RangesExtractSortAndSelect) {

@@ -202,10 +202,17 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
   // Extraction: the class "4,自然" matches numbers 2 and 3.
   ui::testing::Click(ui::testing::Child(&dialog, "Bselsyousai"));
   ASSERT_TRUE(dialog.Psel->isVisible());
-  const auto nature = dialog.lists[5]->findItems("4,自然", Qt::MatchExactly);
+  // The twelve lists and their edit boxes, each by the name of what it filters.
+  for (const char* name : {"touroku", "kari", "siryou", "usyubetu", "himoku", "bunrui", "betu", "syozoku", "tenken",
+                           "yoyaku", "kasi", "syozou"}) {
+    ui::testing::Child<QListWidget>(&dialog, QStringLiteral("LB") + QLatin1String(name));
+    ui::testing::Child<QLineEdit>(&dialog, QStringLiteral("E") + QLatin1String(name));
+  }
+  auto* classes = ui::testing::Child<QListWidget>(&dialog, "LBbunrui");
+  const auto nature = classes->findItems("4,自然", Qt::MatchExactly);
   ASSERT_EQ(nature.size(), 1);
-  ui::testing::ClickCell(dialog.lists[5], dialog.lists[5]->row(nature.first()));
-  EXPECT_EQ(dialog.edits[5]->text(), "4,自然");
+  ui::testing::ClickCell(classes, classes->row(nature.first()));
+  EXPECT_EQ(ui::testing::Child<QLineEdit>(&dialog, "Ebunrui")->text(), "4,自然");
   ASSERT_TRUE(dialog.Bselexe->isEnabled());
   ui::testing::Click(ui::testing::Child(&dialog, "Bselexe"));
   EXPECT_EQ(dialog.Lselnum->text(), "2");
@@ -335,13 +342,14 @@ TEST_F(ZtenkenForms, ResultDialogFiguresPanelsProgressAndRescale) {
   QApplication::processEvents();
   StartOnDriveE(&dialog);
   ui::testing::Click(ui::testing::Child(&dialog, "BBsum"));
-  const FigurePanel& cur = *dialog.currentFigures;
-  EXPECT_EQ(cur.total->text(), "3");
-  EXPECT_EQ(cur.lent->text(), "1");
-  EXPECT_EQ(cur.checked->text(), "0");
-  EXPECT_EQ(cur.missing->text(), "3");
-  EXPECT_EQ(cur.rows[4][0]->text(), "997");  // 未登録 総数: the rest of the block of 1000
-  EXPECT_TRUE(cur.rows[4][2]->isHidden());
+  // Each figure by its label's name.
+  const auto figure = [&dialog](const char* name) { return ui::testing::Child<QLabel>(&dialog, name)->text(); };
+  EXPECT_EQ(figure("Lzousyo"), "3");
+  EXPECT_EQ(figure("Lkasidasi"), "1");
+  EXPECT_EQ(figure("Ltenken"), "0");
+  EXPECT_EQ(figure("Lhumei"), "3");
+  EXPECT_EQ(figure("Lmitourokusou"), "997");  // 未登録 総数: the rest of the block of 1000
+  EXPECT_TRUE(ui::testing::Child<QLabel>(&dialog, "Lmitourokuhumei")->isHidden());
 
   ui::testing::Click(ui::testing::Child(&dialog, "BBsyougou"));
   ASSERT_TRUE(dialog.Psyougou->isVisible());
@@ -350,7 +358,7 @@ TEST_F(ZtenkenForms, ResultDialogFiguresPanelsProgressAndRescale) {
   ASSERT_TRUE(dialog.Bsyougoukaisi->isEnabled());
   ui::testing::Click(ui::testing::Child(&dialog, "Bsyougoukaisi"));
   ASSERT_TRUE(dialog.Psyuukei2->isVisible());
-  EXPECT_EQ(dialog.previousFigures->total->text(), "3");
+  EXPECT_EQ(figure("Lzousyo2"), "3");
   const QPoint at = dialog.Psyuukei2->pos();
   Drag(dialog.Psyuukei2, {-30, 40});
   EXPECT_EQ(dialog.Psyuukei2->pos(), at + QPoint(-30, 40));

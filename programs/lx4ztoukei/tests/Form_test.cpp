@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <span>
+
 #include "StatisticsReport.h"
 #include "U_ztoukei.h"
 #include "ZtoukeiFixture.h"
@@ -291,6 +293,19 @@ TEST_F(ZtoukeiForm, EntryCheckAndRepair) {
 TEST_F(ZtoukeiForm, FreeTallyPage) {
   EXPECT_EQ(form->CBonendo->currentText(), "2016");  // the school year's dates are in force at first
   ChoosePage(form->PCtoukei, 2);
+  // Each condition box after its caption, the date boxes with their units, left to right.
+  const auto x = [this](const char* name) { return ui::testing::Child(form.get(), name)->mapTo(form.get(), QPoint()).x(); };
+  const std::pair<const char*, const char*> captions[] = {
+      {"Lkakaku", "価格の集計"}, {"Lbangou", "～"}, {"Lonendo", "受入年度："}, {"Lst", "開始："}, {"Lsty", "年"},
+      {"Lstm", "月"}, {"Lstd", "日"}, {"Led", "終了："}, {"Leedy", "年"}, {"Leedm", "月"}, {"Leedd", "日"}};
+  for (const auto& [name, text] : captions)
+    EXPECT_EQ(ui::testing::Child<QLabel>(form.get(), name)->text(), QString::fromUtf8(text)) << name;
+  const char* const order[] = {"CBkoumoku1", "Lkakaku", "CBkakaku", "Bsyuukei"};
+  const char* const dates[] = {"Estznum", "Lbangou", "Eedznum", "Lonendo", "CBonendo", "Lst", "Esty", "Lsty", "Estm",
+                               "Lstm", "Estd", "Lstd", "Led", "Eedy", "Leedy", "Eedm", "Leedm", "Eedd", "Leedd"};
+  for (const auto& run : {std::span<const char* const>(order), std::span<const char* const>(dates)})
+    for (size_t i = 1; i < run.size(); ++i) EXPECT_LT(x(run[i - 1]), x(run[i])) << run[i];
+  EXPECT_EQ(form->SGotoukei->toolTip(), "このグリッドでデータをクリックしても、登録番号のリストを表示することはできません。");
   Click(form->Bsyuukei);
   EXPECT_EQ(form->Lhitnum->text(), "2");
   Choose(form->CBonendo, 0);

@@ -730,6 +730,52 @@ TEST_F(ZtourokuForm, TheIndexPanelMarksTheStandardSetAndItsCloseHidesTheFormatPa
 
 // The web publication choices are radio items, "閲覧" chosen at start; a click selects the level on the
 // page "詳細個別館書誌".
+// The hints of the code lists, the authority buttons and the book symbol, the copy-group notes and the
+// settings panel's labels with their line numbers, each reached by its control's name.
+TEST_F(ZtourokuForm, ListsButtonsAndPanelsCarryTheirHintsAndCaptions) {
+  Settings();
+  TMainForm& f = Start();
+  const auto listHint = [](const QString& word) {
+    return QStringLiteral("プルダウンリストからマウスで選択するか、") + word + QStringLiteral("コードを入力してエンターキーを押すと、その") +
+           word + QStringLiteral("がセットされます。");
+  };
+  const std::pair<const char*, QString> hints[] = {
+      {"CBsyubetu", listHint(QStringLiteral("種別"))},  {"CBsiryou", listHint(QStringLiteral("種別"))},
+      {"CBmise", listHint(QStringLiteral("書店"))},     {"CBhimoku", listHint(QStringLiteral("費目"))},
+      {"CBbetu", listHint(QStringLiteral("別置"))},     {"CBtana", listHint(QStringLiteral("書棚"))},
+      {"CBkyouka", listHint(QStringLiteral("所属教科"))},
+      {"Btenkyo_w1", QStringLiteral("NDL著者典拠データベースを検索します。")},
+      {"Btenkyo_w2", QStringLiteral("NDL著者典拠データベースを検索します。")},
+      {"Btenkyo_3", QStringLiteral("NDL著者典拠データベースを検索します。")},
+      {"Btenkyo_k", QStringLiteral("NDL件名典拠データベースを検索します。")},
+      {"Etosyo", QStringLiteral("キーボードから入力すると、自動取得された図書記号を上書きします。")},
+  };
+  for (const auto& [name, hint] : hints) EXPECT_EQ(ui::testing::Child(&f, name)->toolTip(), hint) << name;
+  // Each authority button stands beside the field it searches for, with the caption "典拠".
+  const std::pair<const char*, const char*> beside[] = {
+      {"Btenkyo_w1", "EwriterN"}, {"Btenkyo_w2", "Ewriter2N"}, {"Btenkyo_3", "Ewriter3N"}, {"Btenkyo_k", "EkenmeiN"}};
+  for (const auto& [button, field] : beside) {
+    auto* b = ui::testing::Child<QPushButton>(&f, button);
+    EXPECT_EQ(b->text(), QStringLiteral("典拠"));
+    EXPECT_EQ(b->parentWidget(), ui::testing::Child(&f, field)->parentWidget()) << button;
+  }
+  const std::pair<const char*, QString> labels[] = {
+      {"Lhukuhonexp", QStringLiteral("複本データは、左のリストから選択した場合のみ登録可能です。データコピーなどで下に表示させても、登録されません。")},
+      {"Lhukuhonenter", QStringLiteral("手動で変更した時はエンターキーを押す")},
+      {"Lautoload", QStringLiteral("個別館データのロード：（３１）")},
+      {"Lndlken", QStringLiteral("NDL検索：（３２）")},
+      {"Lschool", QStringLiteral("他校検査：（３３）")},
+      {"Lsintyaku", QStringLiteral("新着に追加：（３４）")},
+      {"Lkobetuminyuu", QStringLiteral("個別館未入力の警告：（３５）")},
+      {"Lhurigana", QStringLiteral("フリガナ自動入力：（３６）")},
+      {"Lwebdatahani", QStringLiteral("WEB取得のデータ範囲：（S6）")},
+      {"Lkobetukanhokan", QStringLiteral("個別館データの補完：（４０）")},
+      {"Ltosyoauto", QStringLiteral("図書記号の自動取得：（S10）")},
+      {"Lchuwagaki", QStringLiteral("既登録の確認：（３８）")},
+  };
+  for (const auto& [name, text] : labels) EXPECT_EQ(ui::testing::Child<QLabel>(&f, name)->text(), text) << name;
+}
+
 TEST_F(ZtourokuForm, TheWebPublicationChoicesAreRadioItems) {
   Settings();
   TMainForm& f = Start();

@@ -51,8 +51,10 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   if (lc.currentUserKind >= 1 && lc.currentUserKind <= 3) userKind = lc.currentUserKind;
   lc.userIdMemo = QString::number(userId);
   const int written = lending::WriteKasiRecord(lc, userKind, 0, placeFile, placeRecord, lending::kKasiLendOrReturn, 0, 0);
-  desk.Log(9, desk.simpleEdition ? QStringLiteral("201026") : QStringLiteral("201070"), QStringLiteral("貸出記録結果"),
-           QString::number(written));
+  const CounterLogCodes& codes = desk.codes();
+  desk.Log(codes.returnRecord, codes.returnRecordNamesPlace
+                                   ? QStringLiteral("%1//%2/%3").arg(written).arg(placeFile).arg(placeRecord)
+                                   : QString::number(written));
   if (written < 0 && written != -9) return written;  // nothing was returned: nothing is counted
   if (!desk.simpleEdition && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
     store::reservations::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, lc.currentCopyGroup, lc.currentCopyNumber);
@@ -65,9 +67,10 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   change.returns = 1;
   const int totals = lending::WriteKasiinfo(lc, change);
   lock.Release();
-  desk.Log(9, QStringLiteral("201071"), QStringLiteral("貸出残変更:再計算"), QString::number(summary));
-  desk.Log(9, QStringLiteral("201072"), QStringLiteral("貸INFO更新:返却"), QString::number(totals));
-  desk.Log(8, QStringLiteral("201073"), QStringLiteral("返却処理実行:終了"), place);
+  desk.Log(codes.returnSummary, QString::number(summary));
+  desk.Log(codes.returnTotals, codes.returnTotalsNameBorrower ? QStringLiteral("%1//%2").arg(totals).arg(userId)
+                                                               : QString::number(totals));
+  desk.Log(codes.returnEnd, place);
   return 0;
 }
 

@@ -96,7 +96,9 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
   if (isReturn && type >= 2 && type <= 127) return 0;
   // A return of an item that was not on loan is no event: its history gets no line.
   if (notLent) return -9;
-  AppendKirokuLine(ctx, isReturn ? 0 : 1);
+  const int kind = isReturn ? 0 : 1;
+  const int line = AppendKirokuLine(ctx, kind);
+  if (ctx.log.history) ctx.log.history(line, kind);
   return r.mark > 0 ? 8 : 0;
 }
 

@@ -140,16 +140,34 @@ int NextNumberFromGrid(const CGakunen& p) {
   return su::NextUserNumberFromId(p.kind, p.state.idFormat.mode, p.grid.cell(n - 1, 1));
 }
 
+namespace {
+// The user number an ID of the card layout in force carries; -1 when it carries none.
+int NumberOfGakunenId(const CGakunen& p, const QString& id) {
+  const su::UserIdFormat& f = p.state.idFormat;
+  if (f.mode != su::kBarcodeCustom) return su::NextUserNumberFromId(p.kind, f.mode, id) - 1;
+  bool ok = false;
+  const int n = f.numberStart > 0 ? id.mid(f.numberStart - 1, f.numberLength).toInt(&ok) : 0;
+  return ok ? n : -1;
+}
+}  // namespace
+
+bool IsGakunenIdOfFolder(const CGakunen& p, const QString& id) {
+  if (su::UserFilePathIn(p.folderName, id).isEmpty()) return false;
+  if (su::IsStandardUserId(id)) return su::UserFolderOfId(id).compare(p.folderName, Qt::CaseInsensitive) == 0;
+  const int n = NumberOfGakunenId(p, id);
+  return n > 0 && MakeGakunenUserId(p, n) == id;
+}
+
 GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
   GakunenSaved s;
   const QString id = e.id.trimmed();
-  if (!su::IsStandardUserId(id) || su::UserFolderOfId(id).compare(p.folderName, Qt::CaseInsensitive) != 0) {
+  if (!IsGakunenIdOfFolder(p, id)) {
     s.result = -2;
     s.message = QStringLiteral("利用者IDが正しくありません！\n確認して下さい。");
     return s;
   }
   auto clean = [](const QString& v) { return su::CleanRecordValue(v); };
-  const QString path = su::UserFilePathOfId(id);
+  const QString path = su::UserFilePathIn(p.folderName, id);
   if (QFileInfo::exists(platform::MapPath(path))) {
     QList<QPair<int, QString>> values;
     if (p.kind == 2) {
@@ -160,7 +178,7 @@ GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
       values = {{4, clean(e.grade)}, {5, clean(e.className)}, {6, clean(e.seat)}, {7, clean(e.name)}};
     }
     // Only the lines the file has are replaced: a file without a class line keeps none.
-    const int r = su::UpdateUserFileLines(p.session, id, values, false);
+    const int r = su::UpdateUserFileLinesIn(p.session, p.folderName, id, values, false);
     s.result = r == 0 ? 0 : r == -2 ? -3 : r == -999 ? -999 : -1;
     if (r != 0) {
       s.message = r == -999 ? QStringLiteral("この利用者は他の端末で使用中のため、保存できませんでした！")
@@ -186,7 +204,7 @@ GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
   u.name = clean(e.name);
   u.address = clean(e.address);
   u.contact = clean(e.contact);
-  const int r = su::CreateUserFile(p.session, id, su::NewUserLines(u));
+  const int r = su::CreateUserFileIn(p.session, p.folderName, id, su::NewUserLines(u));
   if (r != 0) {
     s.result = r == -999 ? -999 : r == su::kUserFileExists ? -1 : -1;
     s.message = r == su::kUserFileExists ? QStringLiteral("既登録のIDです！\n他の端末で登録されました。確認して下さい。")

@@ -15,6 +15,8 @@ struct LogEvent {
 };
 
 struct CounterLogCodes {
+  LogEvent returnStart;     // a single return begins: the place
+  LogEvent returnData;      // the single return's place, borrower and kind
   LogEvent returnRecord;    // a single return's record write: its result
   LogEvent returnSummary;   // the borrower's summary after a single return
   LogEvent returnTotals;    // the school's totals after a single return
@@ -33,6 +35,8 @@ struct CounterLogCodes {
 };
 
 inline const CounterLogCodes kFullCounterLogCodes{
+    .returnStart = {8, "201068", "④返却処理実行:開始"},
+    .returnData = {9, "201069", "処理：データ"},
     .returnRecord = {9, "201070", "貸出記録結果"},
     .returnSummary = {9, "201071", "貸出残変更:再計算"},
     .returnTotals = {9, "201072", "貸INFO更新:返却"},
@@ -49,6 +53,8 @@ inline const CounterLogCodes kFullCounterLogCodes{
 };
 
 inline const CounterLogCodes kSimpleCounterLogCodes{
+    .returnStart = {8, "", ""},
+    .returnData = {9, "", ""},
     .returnRecord = {8, "201026", "貸出記録結果"},
     .returnSummary = {8, "602028", "userkasi記録結果"},
     .returnTotals = {8, "602029", "Kasiinfo記録結果"},

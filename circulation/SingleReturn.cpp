@@ -27,7 +27,8 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
                   const QString& registrationText) {
   lending::LendingContext& lc = *desk.lending;
   const QString place = QString::number(placeFile * 1000 + placeRecord);
-  desk.Log(8, QStringLiteral("201068"), QStringLiteral("④返却処理実行:開始"), place);
+  const CounterLogCodes& codes = desk.codes();
+  desk.Log(codes.returnStart, place);
   frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(placeFile),
                               frame::kLockFull);
   if (!lock.held()) return -999;
@@ -37,8 +38,7 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   lc.userId.clear();
   lc.currentCopyGroup = 0;
   lc.currentCopyNumber = 0;
-  desk.Log(9, QStringLiteral("201069"), QStringLiteral("処理：データ"),
-           QStringLiteral("%1/%2//%3//%4").arg(placeFile).arg(placeRecord).arg(userId).arg(userKind));
+  desk.Log(codes.returnData, QStringLiteral("%1/%2//%3//%4").arg(placeFile).arg(placeRecord).arg(userId).arg(userKind));
   lc.userIdMemo = QString::number(userId);
   lc.registrationNumber = RegistrationNumberOf(registrationText);
 
@@ -51,7 +51,6 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   if (lc.currentUserKind >= 1 && lc.currentUserKind <= 3) userKind = lc.currentUserKind;
   lc.userIdMemo = QString::number(userId);
   const int written = lending::WriteKasiRecord(lc, userKind, 0, placeFile, placeRecord, lending::kKasiLendOrReturn, 0, 0);
-  const CounterLogCodes& codes = desk.codes();
   desk.Log(codes.returnRecord, codes.returnRecordNamesPlace
                                    ? QStringLiteral("%1//%2/%3").arg(written).arg(placeFile).arg(placeRecord)
                                    : QString::number(written));

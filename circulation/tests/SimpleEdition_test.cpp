@@ -136,7 +136,7 @@ TEST_F(SimpleEditionTest, ItemOnLoanThatCannotBeReturnedFirstIsNotLent) {
   EXPECT_TRUE(totals[0].startsWith("8|602029|Kasiinfo記録結果|")) << totals[0].toStdString();
   EXPECT_TRUE(totals[0].endsWith("//" + kOther)) << totals[0].toStdString();
   EXPECT_EQ(Logged("201025"), QStringList({"8|201025|貸記録(AB)結果|0(0)", "8|201025|貸記録(AB)結果|0(1)"}));
-  for (const char* fullCounterOnly : {"201070", "201071", "201072", "201073"})
+  for (const char* fullCounterOnly : {"201068", "201069", "201070", "201071", "201072", "201073"})
     EXPECT_TRUE(Logged(fullCounterOnly).isEmpty()) << fullCounterOnly;
 }
 

@@ -149,6 +149,19 @@ int NumberOfGakunenId(const CGakunen& p, const QString& id) {
   const int n = f.numberStart > 0 ? id.mid(f.numberStart - 1, f.numberLength).toInt(&ok) : 0;
   return ok ? n : -1;
 }
+
+// The first ID after `id` (numbers up to 2001) that no file of the folder has: the ten-digit form after a
+// standard ID, else the form of the card layout in force. Empty when there is none.
+QString NextFreeGakunenId(const CGakunen& p, const QString& id) {
+  const QString folder = su::UserFolderPath(p.folderName);
+  if (su::IsStandardUserId(id)) return su::NextFreeIdAfter(folder, id);
+  const QSet<QString> taken = su::UpperNameSet(su::ListPlainFiles(folder));
+  for (int n = NumberOfGakunenId(p, id) + 1; n > 0 && n <= 2001; ++n) {
+    const QString candidate = MakeGakunenUserId(p, n);
+    if (!taken.contains(candidate.toUpper())) return candidate;
+  }
+  return {};
+}
 }  // namespace
 
 bool IsGakunenIdOfFolder(const CGakunen& p, const QString& id) {
@@ -214,7 +227,7 @@ GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
   s.added = true;
   su::UserEntry row{id, e.name, e.grade, e.className, e.seat, e.address, e.contact, {}};
   su::AddUserRowFromForm(p.kind, row, p.grid);
-  s.nextId = su::NextFreeIdAfter(su::UserFolderPath(p.folderName), id);
+  s.nextId = NextFreeGakunenId(p, id);
   if (s.nextId.isEmpty()) s.message = kNoFreeIdMessage;
   return s;
 }

@@ -220,6 +220,13 @@ TEST_F(Gakunen, ANewPupilIsSavedUnderTheIdOfEveryForm) {
   EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
   EXPECT_EQ(Read(UserPath("S22", "1220002")), Crlf(Pupil("1220002", "1", "2", "3", "森　一")));
   EXPECT_EQ(program.grid.cell(1, 1), QStringLiteral("1220002"));
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1220003"));  // the next ID, of the same form
+  // Three-digit numbers: the next ID is made in the layout's own form too.
+  program.state.idFormat.mode = su::kBarcodeV3;
+  const GakunenSaved v3 = SaveGakunenUser(program, GakunenEntry{"922005", "1", "2", "4", QStringLiteral("林　二"), {}, {}});
+  EXPECT_EQ(v3.result, 0);
+  EXPECT_EQ(v3.nextId, QStringLiteral("922006"));
+  program.state.idFormat.mode = su::kBarcode7;
   // The file is changed in place when saved again.
   EXPECT_EQ(SaveGakunenUser(program, GakunenEntry{"1220002", "2", "2", "3", QStringLiteral("森　一"), {}, {}}).result, 0);
   EXPECT_EQ(Read(UserPath("S22", "1220002")), Crlf(Pupil("1220002", "2", "2", "3", "森　一")));

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "circulation/LogCodes.h"
 #include "circulation/ScanCode.h"
 #include "frame/Session.h"
 #include "store/lending/LendingContext.h"
@@ -87,8 +88,15 @@ struct LendBatch {
 };
 
 struct CirculationDesk {
+  // The desk logs the result of every history line its lending context writes, as its edition does.
   explicit CirculationDesk(store::reservations::CounterContext& c)
-      : counter(&c), lending(c.lending), session(c.lending->session) {}
+      : counter(&c), lending(c.lending), session(c.lending->session) {
+    lending->log.history = [this](int result, int kind) {
+      Log(codes().historyLine, QString::number(result) + (kind == 0 ? QStringLiteral("(0)") : QStringLiteral("(1)")));
+    };
+  }
+  CirculationDesk(const CirculationDesk&) = delete;
+  CirculationDesk& operator=(const CirculationDesk&) = delete;
 
   store::reservations::CounterContext* counter;
   store::lending::LendingContext* lending;
@@ -99,6 +107,8 @@ struct CirculationDesk {
   // copy-group file is read or written, a loan keeps the copy fields its lending record holds, and the
   // commits write the simple counter's log lines.
   bool simpleEdition = false;
+  // The log events of the desk's edition.
+  const CounterLogCodes& codes() const { return simpleEdition ? kSimpleCounterLogCodes : kFullCounterLogCodes; }
 
   BarcodeSettings barcode;
   DecodedScan scan;
@@ -177,6 +187,13 @@ struct CirculationDesk {
   }
   void OpLog(int kind, const QString& event, const QString& message, const QString& detail) const {
     lending->log.Op(kind, event, message, detail);
+  }
+  // An event of the edition's table; nothing when the edition does not log it.
+  void Log(const LogEvent& e, const QString& detail) const {
+    if (*e.code) Log(e.kind, e.Code(), e.Message(), detail);
+  }
+  void OpLog(const LogEvent& e, const QString& detail) const {
+    if (*e.code) OpLog(e.kind, e.Code(), e.Message(), detail);
   }
 };
 

@@ -363,8 +363,9 @@ DeskRegistrationResult RegisterLookedUpBook(CounterState& program, const QString
   if (out.stored != store::kTextRegistered) {
     const bool record = out.stored == store::kTextRecordFailed;
     asker.tell(FailureText(out.stored));
-    d.OpLog(1, record ? QStringLiteral("201014") : QStringLiteral("201015"),
-            record ? QStringLiteral("書誌登録記録エラー") : QStringLiteral("蔵書エントリー記録エラー"), detail);
+    const CounterLogCodes& codes = d.codes();
+    d.OpLog(record ? codes.lookupRecordFailed : codes.lookupEntryFailed,
+            codes.registrationDetailIsStatus ? QString::number(out.stored) : detail);
   }
   if (program.session.lockMode > 2 && reg.editLockHeld > 0)
     reg.editLockHeld = frame::LockZnRecord(program.session, m, program.session.terminalNumber, 9);
@@ -396,8 +397,12 @@ DeskRegistrationResult RegisterEmptyBook(CounterState& program) {
   if (out.stored != store::kTextRegistered) {
     const bool record = out.stored == store::kTextRecordFailed;
     out.messages << FailureText(out.stored);
-    d.OpLog(1, record ? QStringLiteral("201012") : QStringLiteral("201013"),
-            record ? QStringLiteral("書誌登録記録エラー") : QStringLiteral("蔵書エントリー記録エラー"), reg.materialNumberText);
+    const CounterLogCodes& codes = d.codes();
+    const QString status = QString::number(out.stored);
+    const QString detail = !codes.registrationDetailIsStatus ? reg.materialNumberText
+                           : record                          ? status
+                                                             : reg.materialNumberText + QLatin1Char('/') + status;
+    d.OpLog(record ? codes.emptyRecordFailed : codes.emptyEntryFailed, detail);
   }
   return out;
 }

@@ -84,7 +84,7 @@ ReturnSetResult SetReturnItem(CirculationDesk& desk, int m) {
     desk.Log(9, QStringLiteral("201024"), QStringLiteral("資料情報確認表示"), QString::number(mark));
     desk.Lhenuserinfo.clear();
     desk.Ehensiryoubar.clear();
-    desk.Log(8, QStringLiteral("201025"), QStringLiteral("返却処理セット：終了"), mText);
+    desk.Log(desk.codes().returnSetEnd, mText);
     return out;
   }
 

@@ -27,7 +27,8 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
                   const QString& registrationText) {
   lending::LendingContext& lc = *desk.lending;
   const QString place = QString::number(placeFile * 1000 + placeRecord);
-  desk.Log(8, QStringLiteral("201068"), QStringLiteral("④返却処理実行:開始"), place);
+  const CounterLogCodes& codes = desk.codes();
+  desk.Log(codes.returnStart, place);
   frame::ScopedHaitaLock lock(*desk.session, QStringLiteral("counter") + QString::number(placeFile),
                               frame::kLockFull);
   if (!lock.held()) return -999;
@@ -37,8 +38,7 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   lc.userId.clear();
   lc.currentCopyGroup = 0;
   lc.currentCopyNumber = 0;
-  desk.Log(9, QStringLiteral("201069"), QStringLiteral("処理：データ"),
-           QStringLiteral("%1/%2//%3//%4").arg(placeFile).arg(placeRecord).arg(userId).arg(userKind));
+  desk.Log(codes.returnData, QStringLiteral("%1/%2//%3//%4").arg(placeFile).arg(placeRecord).arg(userId).arg(userKind));
   lc.userIdMemo = QString::number(userId);
   lc.registrationNumber = RegistrationNumberOf(registrationText);
 
@@ -51,8 +51,9 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   if (lc.currentUserKind >= 1 && lc.currentUserKind <= 3) userKind = lc.currentUserKind;
   lc.userIdMemo = QString::number(userId);
   const int written = lending::WriteKasiRecord(lc, userKind, 0, placeFile, placeRecord, lending::kKasiLendOrReturn, 0, 0);
-  desk.Log(9, desk.simpleEdition ? QStringLiteral("201026") : QStringLiteral("201070"), QStringLiteral("貸出記録結果"),
-           QString::number(written));
+  desk.Log(codes.returnRecord, codes.returnRecordNamesPlace
+                                   ? QStringLiteral("%1//%2/%3").arg(written).arg(placeFile).arg(placeRecord)
+                                   : QString::number(written));
   if (written < 0 && written != -9) return written;  // nothing was returned: nothing is counted
   if (!desk.simpleEdition && lc.currentCopyGroup > 0 && lc.currentCopyNumber > 0)
     store::reservations::UpdateHukuhonGroup(*desk.counter, 0, -1, -1, lc.currentCopyGroup, lc.currentCopyNumber);
@@ -65,9 +66,10 @@ int ExecuteReturn(CirculationDesk& desk, int userKind, int placeFile, int placeR
   change.returns = 1;
   const int totals = lending::WriteKasiinfo(lc, change);
   lock.Release();
-  desk.Log(9, QStringLiteral("201071"), QStringLiteral("貸出残変更:再計算"), QString::number(summary));
-  desk.Log(9, QStringLiteral("201072"), QStringLiteral("貸INFO更新:返却"), QString::number(totals));
-  desk.Log(8, QStringLiteral("201073"), QStringLiteral("返却処理実行:終了"), place);
+  desk.Log(codes.returnSummary, QString::number(summary));
+  desk.Log(codes.returnTotals, codes.returnTotalsNameBorrower ? QStringLiteral("%1//%2").arg(totals).arg(userId)
+                                                               : QString::number(totals));
+  desk.Log(codes.returnEnd, place);
   return 0;
 }
 

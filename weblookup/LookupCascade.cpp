@@ -84,6 +84,7 @@ void WebLookup::Finish(CascadeOutcome& o) {
     return;
   }
   NormalizeWebResult(result_, normalizeStyle);
+  CleanWebResultValues(result_);
   o.kind = CascadeOutcome::kFound;
 }
 

@@ -61,5 +61,8 @@ struct WebSyosiResult {
 
 // The 34 lines of the record's form fields, "nodata" for an empty field.
 QStringList MakeWebDataList(const WebSyosiResult& r);
+// Cleans every value the record shows as a typed value is cleaned (half-width commas and blanks to full width;
+// the code fields without commas and blanks), so that no value from an answer adds a field to a record text.
+void CleanWebResultValues(WebSyosiResult& r);
 
 }  // namespace lx::weblookup

@@ -125,8 +125,19 @@ TEST_F(SimpleEditionTest, ItemOnLoanThatCannotBeReturnedFirstIsNotLent) {
   EXPECT_EQ(UserkasiWord(kOther, 1), 0);
   CommitLendBatch(desk);
   EXPECT_EQ(History('A', 2024, 6), "0,000123,20240610," + kOther + "\r\n1,000123,20240610," + kUser + "\r\n");
-  EXPECT_EQ(Logged("201026"), QStringList({"9|201026|貸出記録結果|0"}));
   EXPECT_EQ(KasiinfoI16(2024, 4), 10);
+  // The simple counter's own log lines: the return with its place, the borrower's summary, the totals with
+  // the borrower, and each history line's result; none of the full counter's single-return lines.
+  EXPECT_EQ(Logged("201026"), QStringList({"8|201026|貸出記録結果|0//0/5"}));
+  const QStringList summary = Logged("602028"), totals = Logged("602029");
+  ASSERT_EQ(summary.size(), 1);
+  EXPECT_TRUE(summary[0].startsWith("8|602028|userkasi記録結果|")) << summary[0].toStdString();
+  ASSERT_EQ(totals.size(), 1);
+  EXPECT_TRUE(totals[0].startsWith("8|602029|Kasiinfo記録結果|")) << totals[0].toStdString();
+  EXPECT_TRUE(totals[0].endsWith("//" + kOther)) << totals[0].toStdString();
+  EXPECT_EQ(Logged("201025"), QStringList({"8|201025|貸記録(AB)結果|0(0)", "8|201025|貸記録(AB)結果|0(1)"}));
+  for (const char* fullCounterOnly : {"201068", "201069", "201070", "201071", "201072", "201073"})
+    EXPECT_TRUE(Logged(fullCounterOnly).isEmpty()) << fullCounterOnly;
 }
 
 TEST_F(SimpleEditionTest, LinesWhoseLockOrRecordFailsStayAndTheOperatorIsTold) {

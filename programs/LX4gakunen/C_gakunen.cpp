@@ -140,16 +140,47 @@ int NextNumberFromGrid(const CGakunen& p) {
   return su::NextUserNumberFromId(p.kind, p.state.idFormat.mode, p.grid.cell(n - 1, 1));
 }
 
+namespace {
+// The user number an ID of the card layout in force carries; -1 when it carries none.
+int NumberOfGakunenId(const CGakunen& p, const QString& id) {
+  const su::UserIdFormat& f = p.state.idFormat;
+  if (f.mode != su::kBarcodeCustom) return su::NextUserNumberFromId(p.kind, f.mode, id) - 1;
+  bool ok = false;
+  const int n = f.numberStart > 0 ? id.mid(f.numberStart - 1, f.numberLength).toInt(&ok) : 0;
+  return ok ? n : -1;
+}
+
+// The first ID after `id` (numbers up to 2001) that no file of the folder has: the ten-digit form after a
+// standard ID, else the form of the card layout in force. Empty when there is none.
+QString NextFreeGakunenId(const CGakunen& p, const QString& id) {
+  const QString folder = su::UserFolderPath(p.folderName);
+  if (su::IsStandardUserId(id)) return su::NextFreeIdAfter(folder, id);
+  const QSet<QString> taken = su::UpperNameSet(su::ListPlainFiles(folder));
+  for (int n = NumberOfGakunenId(p, id) + 1; n > 0 && n <= 2001; ++n) {
+    const QString candidate = MakeGakunenUserId(p, n);
+    if (!taken.contains(candidate.toUpper())) return candidate;
+  }
+  return {};
+}
+}  // namespace
+
+bool IsGakunenIdOfFolder(const CGakunen& p, const QString& id) {
+  if (su::UserFilePathIn(p.folderName, id).isEmpty()) return false;
+  if (su::IsStandardUserId(id)) return su::UserFolderOfId(id).compare(p.folderName, Qt::CaseInsensitive) == 0;
+  const int n = NumberOfGakunenId(p, id);
+  return n > 0 && MakeGakunenUserId(p, n) == id;
+}
+
 GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
   GakunenSaved s;
   const QString id = e.id.trimmed();
-  if (!su::IsStandardUserId(id) || su::UserFolderOfId(id).compare(p.folderName, Qt::CaseInsensitive) != 0) {
+  if (!IsGakunenIdOfFolder(p, id)) {
     s.result = -2;
     s.message = QStringLiteral("利用者IDが正しくありません！\n確認して下さい。");
     return s;
   }
   auto clean = [](const QString& v) { return su::CleanRecordValue(v); };
-  const QString path = su::UserFilePathOfId(id);
+  const QString path = su::UserFilePathIn(p.folderName, id);
   if (QFileInfo::exists(platform::MapPath(path))) {
     QList<QPair<int, QString>> values;
     if (p.kind == 2) {
@@ -160,7 +191,7 @@ GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
       values = {{4, clean(e.grade)}, {5, clean(e.className)}, {6, clean(e.seat)}, {7, clean(e.name)}};
     }
     // Every line the file has of each code is replaced: a file without a class line keeps none.
-    const int r = su::UpdateUserFileLines(p.session, id, values, su::LineUpdate::kPresentLines);
+    const int r = su::UpdateUserFileLinesIn(p.session, p.folderName, id, values, su::LineUpdate::kPresentLines);
     s.result = r == 0 ? 0 : r == -999 ? -999 : -1;
     if (r != 0) {
       s.message = r == -999 ? QStringLiteral("この利用者は他の端末で使用中のため、保存できませんでした！")
@@ -185,7 +216,7 @@ GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
   u.name = clean(e.name);
   u.address = clean(e.address);
   u.contact = clean(e.contact);
-  const int r = su::CreateUserFile(p.session, id, su::NewUserLines(u));
+  const int r = su::CreateUserFileIn(p.session, p.folderName, id, su::NewUserLines(u));
   if (r != 0) {
     s.result = r == -999 ? -999 : r == su::kUserFileExists ? -1 : -1;
     s.message = r == su::kUserFileExists ? QStringLiteral("既登録のIDです！\n他の端末で登録されました。確認して下さい。")
@@ -195,7 +226,7 @@ GakunenSaved SaveGakunenUser(CGakunen& p, const GakunenEntry& e) {
   s.added = true;
   su::UserEntry row{id, e.name, e.grade, e.className, e.seat, e.address, e.contact, {}};
   su::AddUserRowFromForm(p.kind, row, p.grid);
-  s.nextId = su::NextFreeIdAfter(su::UserFolderPath(p.folderName), id);
+  s.nextId = NextFreeGakunenId(p, id);
   if (s.nextId.isEmpty()) s.message = kNoFreeIdMessage;
   return s;
 }

@@ -67,12 +67,15 @@ struct GakunenEntry {
   QString id, grade, className, seat, name, address, contact;  // staff: grade holds the affiliation text
 };
 struct GakunenSaved {
-  int result = 0;     // 0 saved; -1 not written; -2 an ID that is not a standard ID of this folder;
+  int result = 0;     // 0 saved; -1 not written; -2 an ID that is no ID of this folder (IsGakunenIdOfFolder);
                       // -999 lock not granted
   bool added = false; // a new user's file was created (the grid got a row)
   QString nextId;     // after a new user: the next free ID, empty when none (kNoFreeIdMessage)
   QString message;
 };
+// An ID a user of the folder shown may have: a standard ID of the folder, or the ID this folder gives out
+// under the card layout in force (MakeGakunenUserId) for the number the ID carries.
+bool IsGakunenIdOfFolder(const CGakunen& program, const QString& id);
 // Badd / Badd2 / Badd3: an existing user's lines of the kind are changed in place (every other line, the
 // account and the counters among them, stays); a new user's file is created exclusively and listed.
 GakunenSaved SaveGakunenUser(CGakunen& program, const GakunenEntry& entry);

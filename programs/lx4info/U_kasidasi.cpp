@@ -171,6 +171,13 @@ void TKasiDialog::ShowTotals() {
   Lthennum->setText(QString::number(totals.todayReturns));
 }
 
+void TKasiDialog::ShowLendingTotals() {
+  const store::lending::KasiinfoRecord& totals = lending_.lending.kasiinfo;
+  Lckasinum->setText(QString::number(totals.ckasi));
+  Ltkasinum->setText(QString::number(totals.tkasi[lending_.day.dayIndex]));
+  Lthennum->setText(QString::number(totals.then[lending_.day.dayIndex]));
+}
+
 void TKasiDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormActivate();
@@ -259,7 +266,10 @@ void TKasiDialog::BookStep() {
   store::lending::KasiRecord record;
   if (hasPlace && kiosk::ReadKioskKasiRecord(lending_.lending, item.placeFile, item.placeRecord, &record) == 1 &&
       record.userId != user_.id) {
-    if (kiosk::ReturnKioskItem(lending_, item.placeFile, item.placeRecord, record.userId, n) < 0) return ShowLoanFailure();
+    const int returned = kiosk::ReturnKioskItem(lending_, item.placeFile, item.placeRecord, record.userId, n);
+    if (returned < 0) return ShowLoanFailure();
+    // The return is counted whatever becomes of the loan.
+    ShowLendingTotals();
   }
   Lbookinfo->setText(item.line);
   Lhonno->hide();
@@ -277,9 +287,7 @@ void TKasiDialog::BookStep() {
   Ltoday->setText(lending_.day.dateText);
   Lhenday->setText(lending_.day.dueText);
   Lhendatemsg->setText(lending_.day.dueText);
-  Lckasinum->setText(QString::number(lending_.lending.kasiinfo.ckasi));
-  Ltkasinum->setText(QString::number(lending_.lending.kasiinfo.tkasi[lending_.day.dayIndex]));
-  Lthennum->setText(QString::number(lending_.lending.kasiinfo.then[lending_.day.dayIndex]));
+  ShowLendingTotals();
   Pkasimsg->show();
   ticks_ = 0;
   tag_ = kKasiIdle;

@@ -109,6 +109,8 @@ class TKasiDialog : public QDialog {
   void EnterErrorState();
   void ShowLoanFailure();
   void ShowTotals();
+  // The lending summary this page wrote last (the items out, the day's loans and returns).
+  void ShowLendingTotals();
   void StartProcessing(int tag);
   void ResetPage(QWidget* message);
   void SaveState();

@@ -24,6 +24,7 @@
 #include "platform/Shortcut.h"
 #include "ui/ClickLabel.h"
 #include "ui/FileDialog.h"
+#include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -133,6 +134,10 @@ void TSetDialog::BsetcloseClick() {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(kCaption);
+  // The checks run when the window is first shown and again when it comes back from another window of the
+  // installer, whether or not a window manager gives it the activation.
+  auto* events = new ui::FormEvents(this);
+  connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
   auto* central = new QWidget(this);
   setCentralWidget(central);
   auto* v = new QVBoxLayout(central);
@@ -514,11 +519,6 @@ void TMainForm::Finish() {
   }
   End();
   close();
-}
-
-bool TMainForm::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { FormActivate(); });
-  return QMainWindow::event(e);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

@@ -71,7 +71,6 @@ class TMainForm : public QMainWindow {
   bool ended() const { return ended_; }
 
  protected:
-  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

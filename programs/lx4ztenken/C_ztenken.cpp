@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QSet>
 
@@ -10,6 +11,7 @@
 #include "frame/SystemSettings.h"
 #include "menus/MakerPages.h"
 #include "platform/Clock.h"
+#include "platform/ElfNames.h"
 #include "platform/Files.h"
 #include "platform/LittleEndian.h"
 #include "platform/Launch.h"
@@ -90,61 +92,90 @@ bool FreeSpaceText(qint64 bytes, QString& number, QString& unit) {
 }
 
 namespace {
-// The shared libraries of this process that a PC without the suite may lack: Qt and what Qt brings.
-QStringList RuntimeLibraries() {
-  QStringList out;
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return out;
-  QSet<QString> seen;
+// The libraries a PC without the suite may lack: Qt and what Qt brings.
+bool IsCarriedLibrary(const QString& name) {
   static const char* kPrefixes[] = {"libQt6", "libicu", "libdouble-conversion", "libpcre2-16", "libb2", "libmd4c"};
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    const int at = line.indexOf('/');
-    if (at < 0) continue;
-    const QString path = QString::fromLocal8Bit(line.mid(at)).trimmed();
-    const QString name = QFileInfo(path).fileName();
-    // Qt's plugins of this process (the platform plugin above all) go along too.
-    bool wanted = path.contains(QLatin1String("/plugins/"));
-    for (const char* p : kPrefixes) wanted = wanted || name.startsWith(QLatin1String(p));
-    if (wanted && !seen.contains(path)) seen.insert(path), out << path;
-  }
-  return out;
+  for (const char* p : kPrefixes)
+    if (name.startsWith(QLatin1String(p))) return true;
+  return false;
 }
 }  // namespace
 
-QStringList PortableCheckerFiles() {
+QList<PortableFile> PortableCheckerFiles() {
   const QString program = platform::FindProgram(kPortableCheckerName);
   if (program.isEmpty()) return {};
-  return QStringList{program} + RuntimeLibraries();
+  // This process's carried libraries by the name the loader asks for, and its platform plugins (with the X
+  // one beside them, which a notebook's desktop uses).
+  QHash<QString, QString> loaded;
+  QStringList plugins;
+  QString libraryFolder;
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (maps.open(QIODevice::ReadOnly)) {
+    QSet<QString> seen;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+      const qsizetype at = line.indexOf('/');
+      if (at < 0) continue;
+      const QString path = QString::fromLocal8Bit(line.mid(at)).trimmed();
+      if (seen.contains(path)) continue;
+      seen.insert(path);
+      const QString name = QFileInfo(path).fileName();
+      if (path.contains(QLatin1String("/plugins/platforms/"))) {
+        plugins << path;
+      } else if (IsCarriedLibrary(name)) {
+        platform::ElfNames names;
+        if (platform::ReadElfNames(path, names) && !names.soname.isEmpty()) loaded.insert(names.soname, path);
+        if (name.startsWith(QLatin1String("libQt6Core"))) libraryFolder = QFileInfo(path).path();
+      }
+    }
+  }
+  if (!plugins.isEmpty()) {
+    const QString x = QFileInfo(plugins[0]).path() + QStringLiteral("/libqxcb.so");
+    if (!plugins.contains(x) && QFileInfo::exists(x)) plugins << x;
+  }
+
+  QList<PortableFile> out{{program, tenken::kPortableCheckerFile}};
+  QStringList asked;
+  platform::ElfNames names;
+  if (platform::ReadElfNames(program, names)) asked = names.needed;
+  for (const QString& plugin : plugins) {
+    out << PortableFile{plugin, kPortableLibraryFolder + QStringLiteral("/platforms/") + QFileInfo(plugin).fileName()};
+    if (platform::ReadElfNames(plugin, names)) asked << names.needed;
+  }
+  // Each library under the name the loader asks for, and what it asks for in turn.
+  QSet<QString> taken;
+  for (qsizetype i = 0; i < asked.size(); ++i) {
+    const QString name = asked[i];
+    if (!IsCarriedLibrary(name) || taken.contains(name)) continue;
+    taken.insert(name);
+    QString path = loaded.value(name);
+    if (path.isEmpty() && !libraryFolder.isEmpty() && QFileInfo::exists(libraryFolder + QLatin1Char('/') + name))
+      path = libraryFolder + QLatin1Char('/') + name;
+    if (path.isEmpty()) continue;
+    out << PortableFile{QFileInfo(path).canonicalFilePath(), kPortableLibraryFolder + QLatin1Char('/') + name};
+    if (platform::ReadElfNames(path, names)) asked << names.needed;
+  }
+  return out;
 }
 
 int PortableCheckerKb() {
-  const QStringList files = PortableCheckerFiles();
+  const QList<PortableFile> files = PortableCheckerFiles();
   if (files.isEmpty()) return kPortableCheckerKb;
   qint64 bytes = 0;
-  for (const QString& f : files) bytes += QFileInfo(f).size();
+  for (const PortableFile& f : files) bytes += QFileInfo(f.source).size();
   return static_cast<int>((bytes + 1023) / 1024);
 }
 
 bool CopyPortableChecker(QChar drive) {
-  const QStringList files = PortableCheckerFiles();
+  const QList<PortableFile> files = PortableCheckerFiles();
   if (files.isEmpty()) return false;
-  const QString target = platform::MapPath(tenken::MediumPath(drive, tenken::kPortableCheckerFile));
-  QByteArray bytes;
-  if (!platform::ReadWholeFile(files[0], bytes) || !platform::WriteFileAtomic(target, bytes)) return false;
-  QFile::setPermissions(target, QFile::permissions(files[0]));
-  const QString libFolder = QFileInfo(target).path() + QStringLiteral("/LX4TENKEN.lib");
-  if (!platform::MakeFolders(libFolder)) return false;
-  for (int i = 1; i < files.size(); ++i) {
-    QByteArray lib;
-    // A plugin keeps its kind's folder (platforms/libqxcb.so), where the checker's library path finds it.
-    QString folder = libFolder;
-    if (files[i].contains(QLatin1String("/plugins/"))) {
-      folder += QLatin1Char('/') + QFileInfo(QFileInfo(files[i]).path()).fileName();
-      platform::MakeFolders(folder);
-    }
-    if (!platform::ReadWholeFile(files[i], lib) ||
-        !platform::WriteFileAtomic(folder + QLatin1Char('/') + QFileInfo(files[i]).fileName(), lib))
+  const QString root = QFileInfo(platform::MapPath(tenken::MediumPath(drive, tenken::kPortableCheckerFile))).path();
+  for (const PortableFile& f : files) {
+    const QString target = root + QLatin1Char('/') + f.target;
+    QByteArray bytes;
+    if (!platform::MakeFolders(QFileInfo(target).path()) || !platform::ReadWholeFile(f.source, bytes) ||
+        !platform::WriteFileAtomic(target, bytes))
       return false;
+    QFile::setPermissions(target, QFile::permissions(f.source));
   }
   return true;
 }

@@ -37,9 +37,20 @@ int NumberBoxValue(const QString& text);
 // Free space shown for a drive: "<n>" with unit "KB", "MB" or "GB"; false when it cannot be read.
 bool FreeSpaceText(qint64 bytes, QString& number, QString& unit);
 
-// The files the portable checker needs beside it on the medium, native paths: its program and the
-// libraries it was linked with. Empty when the program is not in \LX4\Bin.
-QStringList PortableCheckerFiles();
+// The folder beside the checker on the medium that holds its libraries, and the platform plugins in its
+// folder platforms/; the checker is linked to find them there first (for the libraries' own needs too).
+inline const QString kPortableLibraryFolder = QStringLiteral("LX4TENKEN.lib");
+// A file the portable checker needs on the medium: where it is read from (a native path) and its place on
+// the medium (from the medium's root).
+struct PortableFile {
+  QString source;
+  QString target;
+};
+// The checker's program, then the platform plugins this program uses (and the X one), then the Qt
+// libraries (and the few libraries Qt brings) that the checker and the plugins ask the loader for, each
+// under the name asked for (its soname), followed through what each asks for in turn. Empty when the
+// program is not in \LX4\Bin.
+QList<PortableFile> PortableCheckerFiles();
 // Their size in KB (rounded up), or kPortableCheckerKb when they cannot be found.
 int PortableCheckerKb();
 // Copies the checker to LX4TENKEN.exe in the drive's root and its libraries into LX4TENKEN.lib. True

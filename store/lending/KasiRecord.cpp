@@ -96,7 +96,11 @@ int WriteKasiRecord(LendingContext& ctx, int userKind, qint64 userId, int fileNu
   if (isReturn && type >= 2 && type <= 127) return 0;
   // A hold is no loan: the history, whose kind-1 lines the statistics count as loans, gets its line when the
   // holder borrows the item.
-  if (type != kKasiHold) AppendKirokuLine(ctx, isReturn ? 0 : 1);
+  if (type != kKasiHold) {
+    const int kind = isReturn ? 0 : 1;
+    const int line = AppendKirokuLine(ctx, kind);
+    if (ctx.log.history) ctx.log.history(line, kind);
+  }
   if (notLent) return -9;
   return r.mark > 0 ? 8 : 0;
 }

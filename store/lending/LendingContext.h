@@ -24,6 +24,9 @@ struct LendingLog {
   LogSink detail;
   // The operation log (AppendOpLog): statistics overflow lines and failed calendar reads.
   LogSink op;
+  // Told the result of the history line of each lend (kind 1) or return (kind 0) a lending record write
+  // appends; the counter logs it as its edition does.
+  std::function<void(int result, int kind)> history;
   void Detail(int kind, const QString& event, const QString& message, const QString& text) const {
     if (detail) detail(kind, event, message, text);
   }

@@ -310,13 +310,19 @@ int MarkUpdated(frame::Session& session, const QString& userId, const QString* g
 
 int CreateUserFile(frame::Session& session, const QString& userId, const QStringList& lines) {
   if (!IsStandardUserId(userId)) return -1;
-  const QString path = UserFilePathOfId(userId);
+  return CreateUserFileIn(session, UserFolderOfId(userId), userId, lines);
+}
+
+int CreateUserFileIn(frame::Session& session, const QString& folderName, const QString& userId,
+                     const QStringList& lines) {
+  const QString path = UserFilePathIn(folderName, userId);
+  if (path.isEmpty() || userId == kUserkasiFileName) return -1;
   const QString native = platform::MapPath(path);
   frame::ScopedHaitaLock lock(session, userId, frame::kLockFull);
   if (!lock.held()) return -999;
   // Checked under the lock: another terminal may have registered the same card a moment ago.
   if (QFileInfo::exists(native)) return kUserFileExists;
-  platform::MakeFolders(platform::MapPath(UserFolderPath(UserFolderOfId(userId))));
+  platform::MakeFolders(platform::MapPath(UserFolderPath(folderName)));
   if (platform::SaveTextLines(path, lines) != 0) return -4;
   return QFileInfo(native).isFile() ? 0 : -4;
 }
@@ -324,8 +330,13 @@ int CreateUserFile(frame::Session& session, const QString& userId, const QString
 int UpdateUserFileLines(frame::Session& session, const QString& userId, const QList<QPair<int, QString>>& values,
                         LineUpdate rule) {
   if (!IsStandardUserId(userId)) return -1;
-  const QString path = UserFilePathOfId(userId);
-  if (!QFileInfo::exists(platform::MapPath(path))) return -1;
+  return UpdateUserFileLinesIn(session, UserFolderOfId(userId), userId, values, rule);
+}
+
+int UpdateUserFileLinesIn(frame::Session& session, const QString& folderName, const QString& userId,
+                          const QList<QPair<int, QString>>& values, LineUpdate rule) {
+  const QString path = UserFilePathIn(folderName, userId);
+  if (path.isEmpty() || userId == kUserkasiFileName || !QFileInfo::exists(platform::MapPath(path))) return -1;
   frame::ScopedHaitaLock lock(session, userId, frame::kLockFull);
   if (!lock.held()) return -999;
   QStringList lines;

@@ -159,6 +159,10 @@ int DeleteUserFile(const QString& path);
 // afterwards); -999 the lock was not granted, nothing written.
 inline constexpr int kUserFileExists = -5;
 int CreateUserFile(frame::Session& session, const QString& userId, const QStringList& lines);
+// The same for a user of a given folder whose ID may be of any card layout (a name IsUserFileName admits);
+// -1 for an ID or folder that cannot name the file.
+int CreateUserFileIn(frame::Session& session, const QString& folderName, const QString& userId,
+                     const QStringList& lines);
 
 // Changes single lines of an existing user file and keeps every other line as it is (the name as typed, the
 // my-page account, the counters): the line of each code becomes "<code>,<value>" in place; a code the file
@@ -171,6 +175,10 @@ int CreateUserFile(frame::Session& session, const QString& userId, const QString
 enum class LineUpdate { kInsertMissing, kPresentLines };
 int UpdateUserFileLines(frame::Session& session, const QString& userId, const QList<QPair<int, QString>>& values,
                         LineUpdate rule = LineUpdate::kInsertMissing);
+// The same for a user of a given folder whose ID may be of any card layout; -1 also for an ID or folder
+// that cannot name the file.
+int UpdateUserFileLinesIn(frame::Session& session, const QString& folderName, const QString& userId,
+                          const QList<QPair<int, QString>>& values, LineUpdate rule = LineUpdate::kInsertMissing);
 
 // Sets a pupil's state to current ("0,1"), with the grade variant also the grade line ("4,<grade>").
 // Under the lock named by the user ID when the lock mode is above 2, held from the read to the write.

@@ -71,9 +71,26 @@ TEST_F(CascadeTest, DepthOneAsksSruAndTheUnionCatalogue) {
   EXPECT_EQ(r.Series, u"世界の絵本&ほか　;　3");
   EXPECT_EQ(r.Subjects, u"絵本-アメリカ/");
   EXPECT_EQ(r.Author[0], u"Carle，Eric");
-  EXPECT_EQ(r.Author[2], u"エリック・カール 作");  // cleaned on the way to the form
+  EXPECT_EQ(r.Author[2], u"エリック・カール　作");
   // The longest candidate is SRU's own, so the union catalogue's summary is not added.
   EXPECT_EQ(r.ContentsNote, u"あおむしが月曜日から　たくさん食べて、ちょうになる。//");
+}
+
+TEST_F(CascadeTest, NoValueOfTheAnswerKeepsAHalfWidthCommaOrBlank) {
+  QString record = DcndlRecord(QStringLiteral("ねこ, いぬ と とり"));
+  record.replace(QStringLiteral("Carle, Eric"), QStringLiteral("村上, 春樹, 1949-"));
+  record.replace(QStringLiteral("偕成社"), QStringLiteral("偕成社, 東京"));
+  Serve("/api/sru", SruAnswer({record}));
+  SetDepthSetting(QStringLiteral("0"));
+  ASSERT_EQ(web.RunWebLookupCascade(QStringLiteral("9784033280100"), ReadWebSearchDepth()).kind, CascadeOutcome::kFound);
+  const WebSyosiResult& r = web.result();
+  EXPECT_EQ(r.Author[0], u"村上，春樹，1949-");
+  EXPECT_TRUE(r.Title.startsWith(u"ねこ，")) << r.Title.toStdString();
+  const QStringList lines = MakeWebDataList(r);
+  for (int i = 0; i < lines.size(); ++i)
+    EXPECT_FALSE(lines[i].contains(QLatin1Char(',')) || lines[i].contains(QLatin1Char(' ')))
+        << i << " " << lines[i].toStdString();
+  EXPECT_FALSE(r.PublisherReading.contains(QLatin1Char(' ')));
 }
 
 TEST_F(CascadeTest, FailuresMoveTheCascadeOn) {

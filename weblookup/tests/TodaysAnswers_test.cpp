@@ -120,7 +120,7 @@ TEST_F(TodaysAnswersTest, AOneAuthorRecordGetsItsAuthorOnce) {
   EXPECT_EQ(r.RecordId, u"026975592");
   EXPECT_EQ(r.Title, u"銀河鉄道の夜");
   EXPECT_EQ(r.Author[0], u"宮沢，賢治，1896-1933");
-  EXPECT_EQ(r.AuthorReading[0], u"ミヤザワ，ケンジ,1896-1933");
+  EXPECT_EQ(r.AuthorReading[0], u"ミヤザワ，ケンジ，1896-1933");  // no half-width comma stays
   for (int n = 1; n < 4; ++n) EXPECT_TRUE(r.Author[n].isEmpty()) << n << " " << r.Author[n].toStdString();
   EXPECT_EQ(r.Publisher, u"岩波書店");
   // The older two-author record: a statement naming someone not taken still takes a free slot, one that
@@ -129,7 +129,7 @@ TEST_F(TodaysAnswersTest, AOneAuthorRecordGetsItsAuthorOnce) {
   web.RunWebLookupCascade(QStringLiteral("9784033280100"), 0);
   EXPECT_EQ(web.result().Author[0], u"Carle，Eric");
   EXPECT_EQ(web.result().Author[1], u"もり，ひさし");
-  EXPECT_EQ(web.result().Author[2], u"エリック・カール 作");
+  EXPECT_EQ(web.result().Author[2], u"エリック・カール　作");
   EXPECT_TRUE(web.result().Author[3].isEmpty());
 }
 

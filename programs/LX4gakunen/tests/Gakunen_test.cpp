@@ -203,6 +203,53 @@ TEST_F(Gakunen, TheWindowChangesOnlyTheLinesAFileHas) {
   EXPECT_EQ(form->Eid2->text(), QStringLiteral("0"));
 }
 
+// Under a card layout other than the ten-digit one the ID the window proposes is saved in the folder shown,
+// and an ID of another folder is refused under every layout.
+TEST_F(Gakunen, ANewPupilIsSavedUnderTheIdOfEveryForm) {
+  form.reset();
+  Put("\\LXBASEGYO\\LXI\\lsysenv.txt", Crlf({"3,1,5,", "5,1,7,1,1,0,0,0,0,2,2,4,4,0,", "7,1,", "9,1,"}));
+  Put(UserPath("S22", "1005220001"), Crlf(Pupil("1005220001", "1", "1", "1", "井上　陽")));
+  form = std::make_unique<TMainForm>(program);
+  ASSERT_TRUE(ui::testing::ShowStarted(form.get()));
+  Open("S22");
+  ASSERT_EQ(form->Eid->text(), QStringLiteral("1220002"));
+  Retype(form->Enen, "1");
+  Retype(form->Ekumi, "2");
+  Retype(form->Eseki, "3");
+  Retype(form->Ename, QStringLiteral("森　一"));
+  Click(form->Badd);
+  EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
+  EXPECT_EQ(Read(UserPath("S22", "1220002")), Crlf(Pupil("1220002", "1", "2", "3", "森　一")));
+  EXPECT_EQ(program.grid.cell(1, 1), QStringLiteral("1220002"));
+  EXPECT_EQ(form->Eid->text(), QStringLiteral("1220003"));  // the next ID, of the same form
+  // Three-digit numbers: the next ID is made in the layout's own form too.
+  program.state.idFormat.mode = su::kBarcodeV3;
+  const GakunenSaved v3 = SaveGakunenUser(program, GakunenEntry{"922005", "1", "2", "4", QStringLiteral("林　二"), {}, {}});
+  EXPECT_EQ(v3.result, 0);
+  EXPECT_EQ(v3.nextId, QStringLiteral("922006"));
+  program.state.idFormat.mode = su::kBarcode7;
+  // The file is changed in place when saved again.
+  EXPECT_EQ(SaveGakunenUser(program, GakunenEntry{"1220002", "2", "2", "3", QStringLiteral("森　一"), {}, {}}).result, 0);
+  EXPECT_EQ(Read(UserPath("S22", "1220002")), Crlf(Pupil("1220002", "2", "2", "3", "森　一")));
+
+  const struct {
+    int mode, kind;
+    const char* id;
+    bool ofFolder;
+  } cases[] = {
+      {su::kBarcode10, 1, "1005220009", true}, {su::kBarcode10, 1, "1005210009", false},
+      {su::kBarcode7, 1, "1220009", true},     {su::kBarcode7, 1, "1210009", false},
+      {su::kBarcode7, 1, "2220009", false},    {su::kBarcode7, 1, "1005220009", true},
+      {su::kBarcodeV3, 1, "922009", true},     {su::kBarcodeV3, 1, "921009", false},
+      {su::kBarcodeV3, 2, "988009", true},     {su::kBarcode7, 1, "../x", false},
+  };
+  for (const auto& c : cases) {
+    program.state.idFormat.mode = c.mode;
+    program.kind = c.kind;
+    EXPECT_EQ(IsGakunenIdOfFolder(program, QString::fromLatin1(c.id)), c.ofFolder) << c.mode << " " << c.id;
+  }
+}
+
 TEST_F(Gakunen, NewIdsFollowTheIdForm) {
   program.state.school3 = "005";
   program.yearText = "16";

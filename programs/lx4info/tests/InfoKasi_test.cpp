@@ -173,6 +173,26 @@ TEST_F(InfoKasiTest, AnotherPupilsBookIsReturnedForHimThenLent) {
   EXPECT_EQ(k.Lckasinum->text(), QStringLiteral("1"));
 }
 
+TEST_F(InfoKasiTest, AReservedBookReturnedForAnotherPupilAndNotLentIsCountedAsReturned) {
+  TKasiDialog& k = Page();
+  ui::testing::Scan(k.Ebarcode, kPupil);
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("1"));
+  ASSERT_EQ(k.Lckasinum->text(), QStringLiteral("1"));
+  for (int i = 0; i < 21; ++i) k.TimersyoriTimer();
+  // Someone reserves the book while it is out.
+  QByteArray kasi = Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")));
+  kasi[1] = 1;
+  Put(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")), kasi);
+  ui::testing::Scan(k.Ebarcode, kOther);
+  ui::testing::Scan(k.Ebarcode, QStringLiteral("1"));
+  ASSERT_EQ(Boxes().size(), 1);
+  EXPECT_TRUE(Boxes()[0].startsWith(QStringLiteral("予約中！"))) << Boxes()[0].toStdString();
+  EXPECT_EQ(Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")))[0], 0) << "returned, not lent";
+  EXPECT_EQ(k.Lckasinum->text(), QStringLiteral("0"));
+  EXPECT_EQ(k.Ltkasinum->text(), QStringLiteral("1"));
+  EXPECT_EQ(k.Lthennum->text(), QStringLiteral("1"));
+}
+
 TEST_F(InfoKasiTest, CardsThatDoNotLendAndCodesThatAreNoBooks) {
   TKasiDialog& k = Page();
   const QByteArray kasi = Get(Data(QStringLiteral("LXBASEDAT/KASIDASI/KASI_0")));

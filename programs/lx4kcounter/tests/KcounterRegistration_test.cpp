@@ -171,6 +171,22 @@ TEST_F(KcounterRegistrationTest, OnTheReturnPageTheBookIsRegisteredAndNotReturne
   EXPECT_TRUE(Basic(Slot(kNew2).placeFile, Slot(kNew2).placeRecord).contains("書誌なし図書//NOJAN"));
 }
 
+// A record that cannot be written is logged under the simple counter's own codes, with the write's status.
+TEST_F(KcounterRegistrationTest, AFailedRecordWriteIsLoggedUnderTheSimpleCountersCodes) {
+  Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
+  Start();
+  program->webLookupDepth = 0;
+  OpenPanel(kNew);
+  const QString holdingFile = Path(QStringLiteral("LXBASEDAT/ZLDATA/LSYOSI%1").arg(program->registration.placeFile));
+  QFile::remove(holdingFile);
+  QDir().mkpath(holdingFile);
+  Type(form->Eisbn, QStringLiteral("9784033280100"));
+  EXPECT_EQ(Texts().value(0), circulation::kRecordNotWrittenText);
+  const QString log = Text(QStringLiteral("LXBASEGYO/LXLGS/") + platform::Today().toString("yyyyMMdd") + ".log");
+  EXPECT_TRUE(log.contains("書誌登録記録エラー,602014,-1")) << log.toStdString();
+  EXPECT_FALSE(log.contains("201014")) << log.toStdString();
+}
+
 TEST_F(KcounterRegistrationTest, TwoDesksRegisteringAtOnceGetDifferentPlaces) {
   Serve("/api/sru", pages::SruAnswer({pages::DcndlRecord()}));
   Start();

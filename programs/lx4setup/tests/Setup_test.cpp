@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -364,6 +365,42 @@ TEST_F(Setup, RealInstallerHandsOverToTheStartMenu) {
   platform::ReadWholeFile(logs.filePath(files[0]), log);
   EXPECT_EQ(log.count("\r\n"), 1);
   EXPECT_TRUE(platform::FromCp932(log).contains(",LXBASEセットアップ起動,"));
+}
+
+// The real installer on a new installation checks its folders as soon as its window is shown: headless, and
+// under a bare X server where no window manager ever gives the window the activation.
+TEST_F(Setup, RealInstallerChecksItsFoldersWithoutAWindowManager) {
+  const QString bin = qEnvironmentVariable("LX_TEST_BIN_DIR");
+  for (const bool bareX : {false, true}) {
+    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    if (bareX && xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
+    QTemporaryDir ui;
+    for (const auto& [name, lines] : {std::pair{"input.txt", QByteArray("@lx4setup\nuntil Lsystem システムフォルダーが確認されました。\n"
+                                                                       "show Lsystem\nshow Bstart\nclose\n")},
+                                      std::pair{"answers.txt", QByteArray("OK\nOK\nOK\n")}}) {
+      QFile f(ui.path() + "/" + name);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(lines);
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", bareX ? "xcb" : "offscreen");
+    env.remove("DISPLAY");
+    env.insert("LX_UI_INPUT", ui.path() + "/input.txt");
+    env.insert("LX_UI_LOG", ui.path() + "/ui.log");
+    env.insert("LX_UI_ANSWERS", ui.path() + "/answers.txt");
+    p.setProcessEnvironment(env);
+    if (bareX) p.start(xvfb, {"-a", "-s", "-screen 0 1280x800x24", bin + "/lx4setup"});
+    else p.start(bin + "/lx4setup", {});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    if (!p.waitForFinished(90000)) p.kill(), p.waitForFinished(5000);
+    QByteArray uiLog;
+    platform::ReadWholeFile(ui.path() + "/ui.log", uiLog);
+    const QString log = QString::fromUtf8(uiLog);
+    EXPECT_TRUE(log.contains("[show] Lsystem\tシステムフォルダーが確認されました。")) << bareX << log.toStdString()
+                                                                                     << p.readAllStandardError().toStdString();
+    EXPECT_FALSE(log.contains("[input]")) << bareX << log.toStdString();
+  }
 }
 
 TEST_F(Setup, EnterInTheSetupInformationDialogsFieldsPressesNoButton) {

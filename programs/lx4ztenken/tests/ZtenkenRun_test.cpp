@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFileInfo>
 #include <QProcess>
 
 #include "frame/tests/DayLog.h"
@@ -17,7 +18,8 @@ using tenken::testing::TenkenFixture;
 
 class ZtenkenRun : public TenkenFixture {
  protected:
-  int Run(const QString& program, const QStringList& input, QString* errors = nullptr) {
+  int Run(const QString& program, const QStringList& input, QString* errors = nullptr,
+          const QList<std::pair<QString, QString>>& extra = {}) {
     const QString inputFile = roots.base() + "/input.txt";
     PutFile(inputFile, input.join('\n').toUtf8());
     PutFile(roots.base() + "/answers.txt", "OK\nOK\nOK\nOK\n");
@@ -27,6 +29,7 @@ class ZtenkenRun : public TenkenFixture {
     env.insert("LX_UI_LOG", roots.base() + "/ui.log");
     env.insert("LX_UI_INPUT", inputFile);
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto& [name, value] : extra) env.insert(name, value);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(roots.base());
     p.start(program, {});
@@ -68,8 +71,26 @@ TEST_F(ZtenkenRun, CreateTheMediumThenScanWithThePortableChecker) {
   EXPECT_EQ(MediumFile("tenkenentory.txt"), "0\r\n");
   EXPECT_EQ(MediumFile("LX4TENKEN.0").size(), 32000);
   ASSERT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.exe"));
-  EXPECT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.lib/platforms"));  // the platform plugin goes along
-  EXPECT_FALSE(QDir(Drive() + "/LX4TENKEN.lib").entryList({"libQt6Core*"}).isEmpty());
+  // The libraries under the names the loader asks for, and the platform plugin.
+  EXPECT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.lib/libQt6Core.so.6"));
+  EXPECT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.lib/libQt6Widgets.so.6"));
+  EXPECT_TRUE(QFile::exists(Drive() + "/LX4TENKEN.lib/platforms/libqoffscreen.so"));
+
+  // Started with no library path of its own, the checker loads every Qt library and its platform plugin
+  // from the medium, not the PC's.
+  ASSERT_EQ(Run(Drive() + "/LX4TENKEN.exe", {"close"}, &errors, {{"LD_DEBUG", "libs"}, {"LD_LIBRARY_PATH", ""}}), 0);
+  const QString lib = QFileInfo(Drive()).canonicalFilePath() + "/LX4TENKEN.lib/";
+  QStringList fromPc, fromMedium;
+  for (const QString& line : errors.split('\n')) {
+    const qsizetype at = line.indexOf("calling init: ");
+    if (at < 0) continue;
+    const QString path = QFileInfo(line.mid(at + 14).trimmed()).canonicalFilePath();
+    if (!path.contains("libQt6") && !path.contains("/platforms/")) continue;
+    (path.startsWith(lib) ? fromMedium : fromPc) << path;
+  }
+  EXPECT_TRUE(fromPc.isEmpty()) << fromPc.join('\n').toStdString();
+  EXPECT_TRUE(fromMedium.contains(lib + "libQt6Core.so.6")) << fromMedium.join('\n').toStdString();
+  EXPECT_TRUE(fromMedium.contains(lib + "platforms/libqoffscreen.so")) << fromMedium.join('\n').toStdString();
 
   // The portable checker, started from the medium.
   ASSERT_EQ(Run(Drive() + "/LX4TENKEN.exe", ChooseE("DCBdrive") + QStringList{"click Bloadbase", "type Ebookbar 1",

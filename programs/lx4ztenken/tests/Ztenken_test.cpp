@@ -88,7 +88,7 @@ TEST_F(ZtenkenTest, MainWindowPreparesAndCreatesTheMedium) {
   PutFile(Data("LX4/Bin/lx4tenken"), GetFile(bin + "/lx4tenken"));
   QFile::setPermissions(Data("LX4/Bin/lx4tenken"), QFile::permissions(bin + "/lx4tenken"));
   ui::TestScript script;
-  EXPECT_FALSE(PortableCheckerFiles().isEmpty()) << PortableCheckerFiles().join(" ").toStdString();
+  EXPECT_FALSE(PortableCheckerFiles().isEmpty());
   CZtenken program;
   TMainForm form(program);
   form.show();

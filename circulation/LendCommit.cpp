@@ -165,11 +165,9 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
       // The material as the collection holds it now, under the lock a discard takes to check that the item
       // is not lent: one discarded or renumbered on another terminal since the scan is not lent. A slot that
       // cannot be read leaves the line.
-      store::ZentorySlot slot;
-      const int entry = store::ReadZentorySlot(item.materialNumber, slot);
-      if (entry < 0) continue;
-      if (entry == 0 || slot.state == store::kStateDestroyed || slot.placeFile != placeFile ||
-          slot.placeRecord != placeRecord) {
+      const int registered = store::RegisteredAt(item.materialNumber, placeFile, placeRecord);
+      if (registered < 0) continue;
+      if (registered == 0) {
         desk.Log(1, QStringLiteral("201145"), QStringLiteral("貸出処理：他端末で変更"), place);
         out.refusals << RefusalText(kLendDiscardedElsewhereText, item.materialNumber);
         ++out.refused;

@@ -8,12 +8,13 @@
 #include "circulation/LendCommit.h"
 #include "circulation/LendSet.h"
 #include "circulation/tests/DeskFixture.h"
+#include "kiosk/KioskLoan.h"
 #include "store/lending/KasiRecordFormat.h"
 
 namespace lx::zhaiki {
 namespace {
 
-const QString kPupil = QStringLiteral("1101210005");
+const QString kPupil = QStringLiteral("1012240005");
 
 class CounterBesideDiscards : public circulation::testing::DeskTest {
  protected:
@@ -56,6 +57,24 @@ TEST_F(CounterBesideDiscards, AnItemDiscardedBetweenScanAndCommitIsNotLent) {
   EXPECT_FALSE(Lent(791));
   EXPECT_EQ(UserkasiWord(kPupil, 1), 0);
   EXPECT_EQ(KasiinfoI16(2024, 4), 0);
+}
+
+// The kiosk's loan is checked again the same way: a book looked up at the kiosk and discarded meanwhile is
+// not lent.
+TEST_F(CounterBesideDiscards, TheKioskLendsNoItemDiscardedSinceItsLookUp) {
+  Item(793);
+  kiosk::KioskLending k(session);
+  k.lending.log = lending.log;
+  k.lending.conditions = lending.conditions;
+  kiosk::KioskUser user;
+  ASSERT_GE(kiosk::CheckStudentId(kPupil, 12, user), 0);
+  ASSERT_GE(kiosk::ReadKioskUserFile(1, kPupil, k.classes, user), 0);
+  kiosk::KioskItem item;
+  ASSERT_EQ(kiosk::LookUpKioskItem(793, QStringLiteral("000793"), item), 1);
+  ASSERT_EQ(DiscardElsewhere(793), 0);
+  EXPECT_EQ(kiosk::CommitKioskLoan(k, user, &item), kiosk::kKioskItemGone);
+  EXPECT_FALSE(Lent(793));
+  EXPECT_EQ(UserkasiWord(kPupil, 1), 0);
 }
 
 // Lent at the counter: the discard on another terminal leaves it in the collection, so it can come back.

@@ -9,6 +9,7 @@
 #include "frame/HaitaLock.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "store/collection/EntrySlots.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/Kasiinfo.h"
 #include "store/lending/LendingDate.h"
@@ -161,6 +162,18 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
       int group = item.copyGroup;
       int copy = item.copyNumber;
 
+      // The material as the collection holds it now, under the lock a discard takes to check that the item
+      // is not lent: one discarded or renumbered on another terminal since the scan is not lent. A slot that
+      // cannot be read leaves the line.
+      const int registered = store::RegisteredAt(item.materialNumber, placeFile, placeRecord);
+      if (registered < 0) continue;
+      if (registered == 0) {
+        desk.Log(1, QStringLiteral("201145"), QStringLiteral("貸出処理：他端末で変更"), place);
+        out.refusals << RefusalText(kLendDiscardedElsewhereText, item.materialNumber);
+        ++out.refused;
+        batch.removeAt(i);
+        continue;
+      }
       // The lending record as it is now, under its lock: the item must still be free, and a reservation
       // made or a hold placed since the scan must still let this borrower have it.
       const int lent = lending::ReadKasiRecord(lc, placeFile, placeRecord);

@@ -1,6 +1,7 @@
 #pragma once
 // The lend commit: the user's pending lend batch (CLBkasisiryou) becomes loans. Per item, under the lock
-// "counter<place file>" (lock mode 3): the lending record with both history lines, the yearly and the
+// "counter<place file>" (lock mode 3): the item's entry slot read again (a material discarded or renumbered
+// since its scan is refused), the lending record with both history lines, the yearly and the
 // per-item statistics, the borrower's lending summary, the copy group file of a copy, the clean-up of a
 // fulfilled reservation with the hold notice, and a reading record on the user's my page; at the end the
 // lending summary once and the my page file.
@@ -20,6 +21,8 @@ inline const QString kLendTakenElsewhereText =
     QStringLiteral("この資料は、他の端末で貸し出されました！\n貸出を取り消しました。");
 inline const QString kLendReservedElsewhereText =
     QStringLiteral("この資料は、他の利用者のために予約・引当されました！\n貸出を取り消しました。");
+inline const QString kLendDiscardedElsewhereText =
+    QStringLiteral("この資料は、他の端末で廃棄されました！\n貸出を取り消しました。");
 inline const QString kLendCountsFailedText = QStringLiteral("貸出数の記録に失敗しました！ err = %1");
 
 struct LendCommitResult {

@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "search/KioskSearch.h"
+#include "store/collection/EntrySlots.h"
 #include "store/collection/SyosiRecords.h"
 #include "store/lending/KasiRecord.h"
 #include "store/lending/Kasiinfo.h"
@@ -186,6 +187,12 @@ int CommitKioskLoan(KioskLending& k, const KioskUser& user, const KioskItem* ite
   if (!lock.held()) {
     Log(k, 1, QStringLiteral("501005"), QStringLiteral("貸出記録失敗"), place);
     return kKioskLockRefused;
+  }
+  // The item as the collection holds it now, under the lock a discard takes to check that it is not lent:
+  // one discarded or renumbered on another terminal since its look-up is not lent.
+  if (store::RegisteredAt(item->materialNumber, f, r) != 1) {
+    Log(k, 1, QStringLiteral("501005"), QStringLiteral("貸出記録失敗"), place);
+    return kKioskItemGone;
   }
   // The record as it is now, under its lock.
   const int lent = lending::ReadKasiRecord(lc, f, r);

@@ -77,6 +77,7 @@ inline constexpr int kKioskNoItem = -1;
 inline constexpr int kKioskReserved = 8;           // reserved or held: not lent
 inline constexpr int kKioskLentElsewhere = -10;    // lent to another user since the scan: not lent
 inline constexpr int kKioskNoPlace = -9;           // the item has no record place
+inline constexpr int kKioskItemGone = -11;         // discarded or renumbered since the look-up: not lent
 inline constexpr int kKioskLockRefused = -999;
 
 // The kiosk's lending state: the store's contexts and the figures the lending page shows.
@@ -91,8 +92,9 @@ struct KioskLending {
   store::users::ClassNameList classes;  // the class-name list, read when the lending page is made
 };
 
-// One loan to `user` (CommitKioskLoan): 0 lent; kKioskNoItem; kKioskReserved; kKioskLentElsewhere;
-// kKioskNoPlace; kKioskLockRefused; the negative code of the lending-record write. Every refusal and failure
+// One loan to `user` (CommitKioskLoan), under the lock "counter<place file>" from the look at the item's entry
+// slot to the last count: 0 lent; kKioskNoItem; kKioskReserved; kKioskLentElsewhere; kKioskNoPlace;
+// kKioskItemGone; kKioskLockRefused; the negative code of the lending-record write. Every refusal and failure
 // writes a log line (kind 1: "501005" 貸出記録失敗, "501006" 貸出中止：予約資料); nothing else is written then.
 int CommitKioskLoan(KioskLending& k, const KioskUser& user, const KioskItem* item);
 // A loan on the pupil's my page: when the pupil has an account (user file code 81) whose page keeps reading

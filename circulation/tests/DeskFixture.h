@@ -16,7 +16,9 @@
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
 #include "store/lending/LendingContext.h"
+#include "store/lending/Userkasi.h"
 #include "store/reservations/CounterContext.h"
+#include "store/reservations/CounterUserFile.h"
 
 namespace lx::circulation::testing {
 
@@ -113,7 +115,8 @@ class DeskTest : public ::testing::Test {
     bytes.replace(index * 4096, u.size(), u);
     Write(rel, bytes);
   }
-  // The item the page has just looked up: its holding and basic records at its place, the scanned number.
+  // The item the page has just looked up: its entry slot, its holding and basic records at its place, the
+  // scanned number.
   void Scan(int material, int placeFile, int placeRecord, const QString& title, const QString& klass,
             int group = 0, int copy = 0) {
     QString holding = QStringLiteral(",$v%1,$T%2").arg(material, 6, 10, QLatin1Char('0')).arg(title);
@@ -121,6 +124,7 @@ class DeskTest : public ::testing::Test {
     holding += QStringLiteral(",$$");
     PutHolding(placeFile, placeRecord, holding);
     PutBasic(placeFile, placeRecord, QStringLiteral(",$TX,$b") + klass + QStringLiteral(",$$"));
+    PutZentory(material, placeFile, placeRecord, 1);
     counter.Mlsyosi = holding;
     counter.scannedNumber = QStringLiteral("%1").arg(material, 6, 10, QLatin1Char('0'));
     counter.materialNumber = material;
@@ -158,6 +162,16 @@ class DeskTest : public ::testing::Test {
     if (!account.isEmpty()) text += QStringLiteral("81,") + account + QStringLiteral("\r\n");
     WriteText(folder + QLatin1Char('/') + id, text);
     if (!Exists(folder + QStringLiteral("/userkasi.lxi"))) Write(folder + QStringLiteral("/userkasi.lxi"), QByteArray(2001 * 512, '\0'));
+  }
+  // The lending page shows pupil `id` (what the page does when the user is scanned).
+  void ShowUser(const QString& id) {
+    desk.Ekasiuserbar = id;
+    desk.userId = id.toLongLong();
+    desk.userKind = 1;
+    ASSERT_EQ(store::reservations::ReadCounterUserFile(counter, 1, id), 0);
+    desk.userGrade = counter.user.gradeNumber;
+    desk.userClassNumber = counter.user.classNumber;
+    desk.userLoanCount = store::lending::ReadUserkasi(lending, 1, id, 0);
   }
   // The user's summary words (loans in all, items out now, ...).
   qint16 UserkasiWord(const QString& id, int word) const {

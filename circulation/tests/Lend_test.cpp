@@ -33,16 +33,10 @@ class LendTest : public DeskTest {
     PutPupil(kThird, "3", "2", "8", "鈴木　次郎");
     Serve(kUser);
   }
-  // The lending page shows the user (what the page does when the user is scanned).
+  // The lending page shows the user, with the account and the user's line.
   void Serve(const QString& id) {
-    desk.Ekasiuserbar = id;
-    desk.userId = id.toLongLong();
-    desk.userKind = 1;
-    ASSERT_EQ(store::reservations::ReadCounterUserFile(counter, 1, id), 0);
-    desk.userGrade = counter.user.gradeNumber;
-    desk.userClassNumber = counter.user.classNumber;
+    ShowUser(id);
     desk.userAccount = counter.user.account;
-    desk.userLoanCount = lending::ReadUserkasi(lending, 1, id, 0);
     desk.Lkasiuserinfo = QStringLiteral("2年3組15席・") + counter.user.name;
   }
   lending::KasiRecord Record(int file, int index) const { return lending::DecodeKasiRecord(KasiAt(file, index)); }

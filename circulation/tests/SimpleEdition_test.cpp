@@ -28,16 +28,7 @@ class SimpleEditionTest : public DeskTest {
     PutKasiinfo(2024, 100, 10, 1, 20);
     PutPupil(kUser, "2", "3", "15", "山田　花子");
     PutPupil(kOther, "2", "1", "4", "佐藤　一郎");
-    Serve(kUser);
-  }
-  void Serve(const QString& id) {
-    desk.Ekasiuserbar = id;
-    desk.userId = id.toLongLong();
-    desk.userKind = 1;
-    ASSERT_EQ(store::reservations::ReadCounterUserFile(counter, 1, id), 0);
-    desk.userGrade = counter.user.gradeNumber;
-    desk.userClassNumber = counter.user.classNumber;
-    desk.userLoanCount = lending::ReadUserkasi(lending, 1, id, 0);
+    ShowUser(kUser);
   }
   lending::KasiRecord Record(int file, int index) const { return lending::DecodeKasiRecord(KasiAt(file, index)); }
 };

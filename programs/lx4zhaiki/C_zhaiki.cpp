@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
+#include "store/lending/LendingPaths.h"
 
 extern const char kLxBuildText[];
 
@@ -51,6 +52,7 @@ void CZhaiki::Start() {
   if (session.spreadsheet != 1) session.spreadsheet = 0;
   today = MakeTodayTexts(platform::Today());
   LoadHimokuChoices(himokuChoices);
+  lendingRootMoved = store::lending::CheckKasiDirIdou() == 1;
 }
 
 }  // namespace lx::zhaiki

@@ -33,9 +33,10 @@ class CZhaiki {
   TodayTexts today;              // MakeTodayTexts, at start
   QStringList himokuChoices;     // LoadHimokuChoices
   bool rememberWindows = false;  // one remember switch for the main window and its dialogs
+  bool lendingRootMoved = false;  // the lending-root flag (store/lending/LendingPaths.h), at start
   // The spreadsheet flag: terminal setting 49 is "1".
   bool openDocumentPrint() const { return session.spreadsheet == 1; }
-  // The start steps after the frame's: today's texts and the cost items.
+  // The start steps after the frame's: today's texts, the cost items and the lending root.
   void Start();
 };
 

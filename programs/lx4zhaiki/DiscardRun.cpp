@@ -42,6 +42,12 @@ DiscardResult DiscardOneItem(frame::Session& session, int n, const DiscardParams
   res.lookup = LookupDiscardItem(n, res.item);
   if (res.lookup != 0) return res;
   const DiscardItem& item = res.item;
+  LendingGuard guard(session, params.lendingRootMoved, item.placeFile, item.placeRecord);
+  res.lending = guard.Check();
+  if (res.lending != 0) {
+    res.outcome = DiscardOutcome::kKeptForLending;
+    return res;
+  }
   Appended hozonAt, kirokuAt;
   const HozonText hozon = BuildHaikiHozonText(params.header, item.holdingUnits);
   res.hozon = AppendHaikiHozon(session, hozon.text, &hozonAt);
@@ -54,10 +60,19 @@ DiscardResult DiscardOneItem(frame::Session& session, int n, const DiscardParams
     if (res.toukei == 0) CountHaikiToukei(session, params.discardYear, count, -1);
   };
   const QStringList questions = FailedWriteQuestions(res.hozon, res.kiroku, res.toukei);
-  if (!questions.isEmpty() && !goOn(questions)) {
-    takeBack();
-    res.outcome = DiscardOutcome::kStopped;
-    return res;
+  if (!questions.isEmpty()) {
+    guard.Release();
+    if (!goOn(questions)) {
+      takeBack();
+      res.outcome = DiscardOutcome::kStopped;
+      return res;
+    }
+    res.lending = guard.Check();
+    if (res.lending != 0) {
+      takeBack();
+      res.outcome = DiscardOutcome::kKeptForLending;
+      return res;
+    }
   }
   res.mark = MarkItemDiscarded(session, item);
   if (res.mark != 0) {
@@ -65,6 +80,7 @@ DiscardResult DiscardOneItem(frame::Session& session, int n, const DiscardParams
     res.outcome = DiscardOutcome::kMarkFailed;
     return res;
   }
+  guard.Release();
   if (item.group > 0) res.group = RemoveFromHukuGroup(session, item);
   res.outcome = DiscardOutcome::kDiscarded;
   return res;

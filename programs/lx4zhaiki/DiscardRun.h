@@ -1,7 +1,9 @@
 #pragma once
 // One discard of one item, as the bulk discard and the simple discard of the individual dialog do it: the
 // archive record, the record-book entry and the statistics count, then the four marks, then the copy's line
-// out of its duplicate-copy group. What was written for an item that is not discarded in the end (the
+// out of its duplicate-copy group. From before the first write until the item is marked, the item's
+// LendingGuard is held (let go only while the operator is asked after a failed write, and checked again), so
+// an item lent or reserved is never discarded and no lend of it is committed meanwhile. What was written for an item that is not discarded in the end (the
 // operator stopped it after a failed write, or a mark failed) is taken back, so the discard files never count
 // an item that is still in the collection.
 #include <QByteArray>
@@ -12,6 +14,7 @@
 
 #include "HaikiEngine.h"
 #include "HaikiFiles.h"
+#include "LendingGuard.h"
 #include "frame/Session.h"
 
 namespace lx::zhaiki {
@@ -23,6 +26,7 @@ struct DiscardParams {
   QByteArray discardDate;    // yyyymmdd
   int discardYear = 0;       // the school year the discard is counted in
   bool cAsPictureBook = true;  // the bulk discard counts "C" classes under 7, the dialog under 10
+  bool lendingRootMoved = false;  // the lending-root flag (store/lending/LendingPaths.h)
 };
 
 enum class DiscardOutcome {
@@ -30,6 +34,7 @@ enum class DiscardOutcome {
   kNotFound,     // the look-up failed (no place, no holding record, already discarded): nothing written
   kStopped,      // a write failed and the operator did not go on: what was written is taken back
   kMarkFailed,   // a mark failed: the marks and the writes are taken back
+  kKeptForLending,  // lent or reserved (or its lending record not to be checked): nothing written, or taken back
 };
 
 struct DiscardResult {
@@ -38,6 +43,7 @@ struct DiscardResult {
   int hozon = 0;      // A: AppendHaikiHozon
   int kiroku = 0;     // B: AppendHaikiKiroku
   int toukei = 0;     // C: CountHaikiToukei
+  int lending = 0;    // LendingGuard::Check
   int mark = 0;       // MarkItemDiscarded
   int group = 0;      // RemoveFromHukuGroup, 0 when the item is in no group
   bool groupFailed() const { return group < 0 && group != -1; }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "HaikiFiles.h"
+#include "LendingGuard.h"
 
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
@@ -97,6 +98,15 @@ int MarkPlace(frame::Session& session, const DiscardItem& item, qint32* before) 
   if (before) *before = store::GetLe32(old.constData());
   const int rc = store::WriteSentorySlot(session, item.placeFile, item.placeRecord, -9);
   return rc == 0 ? 0 : (rc == -3 || rc == -4) ? 2 : 3;
+}
+
+// The entry slot as it was before ClaimEntry, while it still shows the claim.
+void PutEntryBack(frame::Session& session, int n, const store::ZentorySlot& before) {
+  store::UpdateZentorySlotIf(session, n, [&](store::ZentorySlot& slot) {
+    if (slot.state != store::kStateDestroyed || slot.placeFile >= 0) return false;
+    slot = before;
+    return true;
+  });
 }
 
 void PutRecordBack(frame::Session& session, store::RecordKind kind, const DiscardItem& item, const QString& old) {
@@ -307,20 +317,14 @@ int MarkItemDiscarded(frame::Session& session, const DiscardItem& item) {
     PutRecordBack(session, store::RecordKind::Basic, item, basicBefore);
     PutRecordBack(session, store::RecordKind::Holding, item, holdingBefore);
   }
-  store::UpdateZentorySlotIf(session, item.materialNumber, [&](store::ZentorySlot& slot) {
-    if (slot.state != store::kStateDestroyed || slot.placeFile >= 0) return false;
-    slot = slotBefore;
-    return true;
-  });
+  PutEntryBack(session, item.materialNumber, slotBefore);
   return b * 1000 + l * 100 + s * 10;
 }
 
-int WriteDiscardedZentorySlot(frame::Session& session, const DiscardItem& item) {
-  return ClaimEntry(session, item, nullptr);
-}
-
-int DestroyItem(frame::Session& session, const DiscardItem& item, int* marks) {
+int DestroyItem(frame::Session& session, bool rootMoved, const DiscardItem& item, int* marks) {
   if (marks) *marks = 0;
+  LendingGuard guard(session, rootMoved, item.placeFile, item.placeRecord);
+  if (const int lent = guard.Check()) return lent;
   const int e = ClaimEntry(session, item, nullptr);
   if (e != 0) return e;
   const int b = MarkRecord(session, store::RecordKind::Basic, item, nullptr);
@@ -365,15 +369,22 @@ QString WithNumber(const QString& units, int m) {
 }
 }  // namespace
 
-int MoveRecordsToNumber(frame::Session& session, const DiscardItem& item, int m) {
+int MoveRecordsToNumber(frame::Session& session, bool rootMoved, const DiscardItem& item, int m) {
   if (!store::ValidMaterialNumber(m) || item.place() < 0) return -4;
   const QString basic = WithNumber(item.basicUnits, m);
   if (basic.isEmpty()) return -1;
   const QString holding = item.holdingRead ? WithNumber(item.holdingUnits, m) : QString();
   if (item.holdingRead && holding.isEmpty()) return -1;
-  // Reserve m with the item's place, checking under the lock that it is still free.
   const QString entryPath = store::ZentoryPath(store::EntryFileOf(m));
   if (store::CreateZentoryFile(entryPath) != 0) return -4;
+  // The item's own number leaves the collection first, while it is neither lent nor reserved.
+  LendingGuard guard(session, rootMoved, item.placeFile, item.placeRecord);
+  if (const int lent = guard.Check()) return lent;
+  store::ZentorySlot oldSlot;
+  const int claimed = ClaimEntry(session, item, &oldSlot);
+  if (claimed == 4) return -6;
+  if (claimed != 0) return -4;
+  // Reserve m with the item's place, checking under the lock that it is still free.
   store::ZentorySlot before;
   const int reserved = store::UpdateZentorySlotIf(session, m, [&](store::ZentorySlot& s) {
     if (s.place() >= 0) return false;
@@ -384,6 +395,7 @@ int MoveRecordsToNumber(frame::Session& session, const DiscardItem& item, int m)
     s.state = store::kStateRegistered;
     return true;
   });
+  if (reserved != 0) PutEntryBack(session, item.materialNumber, oldSlot);
   if (reserved == 1) return -3;
   if (reserved != 0) return -4;
   const auto giveBack = [&] {
@@ -392,6 +404,7 @@ int MoveRecordsToNumber(frame::Session& session, const DiscardItem& item, int m)
       s = before;
       return true;
     });
+    PutEntryBack(session, item.materialNumber, oldSlot);
   };
   if (store::WriteBsyosiRecord(session, item.placeFile, item.placeRecord, basic) != 0) {
     giveBack();

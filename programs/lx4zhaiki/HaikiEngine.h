@@ -77,31 +77,33 @@ bool MarkUnitsDiscarded(QString& units);
 // basic record, the holding record and the place slot. Each mark gives 0 done, 1 file missing, 2 cannot be
 // opened or its lock refused, 3 not written whole; the entry slot also 4 changed by another terminal since
 // the look-up. Result: 0 when all are 0, else basic × 1000 + holding × 100 + place × 10 + entry. When a mark
-// failed, the marks already made are put back, so the item stays whole in the collection.
+// failed, the marks already made are put back, so the item stays whole in the collection. The caller holds
+// the item's LendingGuard and has checked it (DiscardOneItem).
 int MarkItemDiscarded(frame::Session& session, const DiscardItem& item);
 
-// The entry slot alone set to state 4 with no place and zero flags, under its lock, while it still points at
-// the looked-up place with a state other than 4 (a destroy after its records moved). The entry mark (0-4).
-int WriteDiscardedZentorySlot(frame::Session& session, const DiscardItem& item);
-
-// The marks of a destroy without a destination: both records and the place slot (each 0-3, as above), and
-// then the entry slot set to 4 with no place, whatever the marks gave. `marks` gets e × 100 + f × 10 + s.
-// Result: the entry slot's mark (0-4).
-int DestroyItem(frame::Session& session, const DiscardItem& item, int* marks);
+// The marks of a destroy without a destination, under the item's LendingGuard while the item is neither lent
+// nor reserved: the entry slot set to 4 with no place (as MarkItemDiscarded takes it), then both records and
+// the place slot (each 0-3, as above), whatever they give. `marks` gets e × 100 + f × 10 + s. Result: the
+// entry slot's mark (0-4), or the guard's refusal (LendingGuard.h), nothing marked. `rootMoved`: the
+// lending-root flag.
+int DestroyItem(frame::Session& session, bool rootMoved, const DiscardItem& item, int* marks);
 
 // The state byte alone, under the entry file's lock, while it is still `expected` (the state shown).
 // 0 written; -1 entry file missing; -2 cannot be opened or written (or n out of range); -3 the state changed
 // meanwhile; -999 lock refused.
 int SetZentoryState(frame::Session& session, int n, int expected, int state);
 
-// The move of a destroyed item's records to the free number `m` (the records read in mode 1, `item` as looked
-// up). Under the lock of m's entry file, m's slot is checked free again (no place) and reserved with the
-// item's place, state 1; then both records are written with their first "v" value replaced by m (a value of
-// nine or more characters is kept with "&" in front), the place
-// slot gets m and the control record's last number is raised. 0 moved; -1 a record text holds no ",$v";
-// -2 a record could not be written (the reservation is undone); -3 m is registered by now; -4 m's entry slot
-// cannot be written; -5 the place slot or the control record could not be written (the records carry m).
-int MoveRecordsToNumber(frame::Session& session, const DiscardItem& item, int m);
+// The destroy of an item with its records moved to the free number `m` (the records read in mode 1, `item` as
+// looked up), under the item's LendingGuard while the item is neither lent nor reserved. The item's own entry
+// slot is taken first (state 4, no place, as MarkItemDiscarded takes it); then, under the lock of m's entry
+// file, m's slot is checked free again (no place) and reserved with the item's place, state 1; then both
+// records are written with their first "v" value replaced by m (a value of nine or more characters is kept
+// with "&" in front), the place slot gets m and the control record's last number is raised. 0 moved; -1 a
+// record text holds no ",$v"; -2 a record could not be written; -3 m is registered by now; -4 an entry slot
+// cannot be written; -5 the place slot or the control record could not be written (the records carry m);
+// -6 the item changed on another terminal since the look-up; the guard's refusals (LendingGuard.h). On -2,
+// -3 and -4 both entry slots are as they were.
+int MoveRecordsToNumber(frame::Session& session, bool rootMoved, const DiscardItem& item, int m);
 
 // Removes a discarded copy's line from its group file through the group files' owner, when the group's base
 // file exists. The store's codes: 1 or 2 removed; 0 no line of that copy and number; -1 no such group;

@@ -62,7 +62,6 @@ int LoadHaikiYoteiFile(const QString& fileName, QStringList& lines) {
   QStringList read;
   if (platform::LoadTextLines(path, read) != 0) return -1;
   if (read.isEmpty()) return -2;
-  if (ParseYoteiHeader(read.first()).pieces < 5) return -3;
   lines = read;
   return static_cast<int>(read.size()) - 1;
 }

@@ -23,7 +23,7 @@ struct YoteiHeader {
   int processIndex = -1;
   QString processText;
   QString date;
-  int pieces = 0;  // how many pieces the line had (a header of fewer than five is malformed)
+  int pieces = 0;  // how many pieces the line had: a missing piece leaves its field as it is
 };
 QString BuildYoteiHeader(const YoteiHeader& h);
 YoteiHeader ParseYoteiHeader(const QString& line);
@@ -39,8 +39,7 @@ QString YoteiLockName(const QString& fileName);
 // The names (with ".hik") of the lists in \LXBASEDAT\廃棄, from one listing, in the listing's order.
 QStringList ListHaikiYoteiFiles();
 
-// Loads a list: `lines` gets all lines. The number of material lines; -1 missing (or an unsafe name); -2 empty;
-// -3 the header is malformed (fewer than five pieces): nothing is taken.
+// Loads a list: `lines` gets all lines. The number of material lines; -1 missing (or an unsafe name); -2 empty.
 int LoadHaikiYoteiFile(const QString& fileName, QStringList& lines);
 // Writes header and numbers under the list's lock. `dropEmpty` leaves out empty number lines (the save of the
 // file bar; the rewrite after a removal keeps every entry). 0 saved; -1 not written (or an unsafe name);

@@ -265,6 +265,7 @@ void TKobetuDialog::BhaikiOKClick() {
   params.discardDate = today.toString(QStringLiteral("yyyyMMdd")).toLatin1();
   params.discardYear = year;
   params.cAsPictureBook = false;
+  params.lendingRootMoved = main_.program().lendingRootMoved;
   bool stopped = false;
   const DiscardResult r = DiscardOneItem(session, shownNumber_, params, params.discardDate, [&](const QStringList& qs) {
     bool on = true;
@@ -280,6 +281,10 @@ void TKobetuDialog::BhaikiOKClick() {
   if (r.outcome == DiscardOutcome::kNotFound) {
     ui::ShowMessage(this, r.item.state == store::kStateDestroyed ? QStringLiteral("既に廃棄済みです！")
                                                                 : QStringLiteral("廃棄処理できませんでした！"));
+    return;
+  }
+  if (r.outcome == DiscardOutcome::kKeptForLending) {
+    KeptForLending(r.lending, QStringLiteral("廃棄"));
     return;
   }
   if (stopped) {
@@ -348,6 +353,7 @@ void TKobetuDialog::BhakiidouOKClick() {
     return;
   ZhaikiLog(session, 0, 14, QStringLiteral("蔵書破棄実行"), a);
   bool moved = false;
+  int result = 0;
   if (!Eidounum->text().isEmpty()) {
     // Only the destination the check found free is moved to; the move checks it again under its lock.
     if (checkedDestination_ < 0 || ScannedMaterialNumber(Eidounum->text()) != checkedDestination_) {
@@ -368,11 +374,12 @@ void TKobetuDialog::BhakiidouOKClick() {
                                   ui::Answer::Yes) {
       return;
     }
-    const int rc = MoveRecordsToNumber(session, again, checkedDestination_);
+    const int rc = MoveRecordsToNumber(session, main_.program().lendingRootMoved, again, checkedDestination_);
+    if (IsLendingRefusal(rc)) result = rc;
     if (rc == -5) ui::ShowMessage(this, QStringLiteral("蔵書エントリーデータを記録できませんでした！"));
     if (rc == -2) ui::ShowMessage(this, QStringLiteral("書誌データを移動できませんでした！"));
     if (rc == -3) ui::ShowMessage(this, QStringLiteral("既登録の番号です！"));
-    if (rc != 0 && rc != -5) {
+    if (rc != 0 && rc != -5 && result == 0) {
       ZhaikiLog(session, 1, 16, QStringLiteral("破棄移動失敗！"), QString::number(rc));
       ui::ShowMessage(this, QStringLiteral("破棄移動失敗！zn=") + a);
       if (ui::AskYesNo(this, QStringLiteral("破棄の確認"), QStringLiteral("移動できませんでした！破棄を実行しますか?")) !=
@@ -380,21 +387,21 @@ void TKobetuDialog::BhakiidouOKClick() {
         return;
       }
     } else {
-      moved = true;
+      moved = rc == 0 || rc == -5;
     }
   }
-  int result = 0;
-  if (moved) {
-    result = WriteDiscardedZentorySlot(session, item_);
-  } else {
+  if (!moved && result == 0) {
     // Without a move (or the move failed and the operator destroys anyway) the item's own records are marked.
+    // A move took the item's own entry slot itself.
     DiscardItem fresh;
     if (ReadItemTexts(shownNumber_, fresh) != 0) fresh = item_;
     int marks = 0;
-    result = DestroyItem(session, fresh, &marks);
+    result = DestroyItem(session, main_.program().lendingRootMoved, fresh, &marks);
     if (result == 0 && marks != 0) ZhaikiLog(session, 1, 17, QStringLiteral("破棄不完全！"), QString::number(marks));
   }
-  if (result != 0) {
+  if (IsLendingRefusal(result)) {
+    KeptForLending(result, QStringLiteral("破棄"));
+  } else if (result != 0) {
     ZhaikiLog(session, 1, 18, QStringLiteral("破棄失敗！"), QString::number(result));
     ui::ShowMessage(this, QStringLiteral("破棄失敗！zn=") + a);
   } else {
@@ -405,6 +412,13 @@ void TKobetuDialog::BhakiidouOKClick() {
   Eidounum->clear();
   Lidoudata->clear();
   Ebar->setFocus();
+}
+
+void TKobetuDialog::KeptForLending(int code, const QString& action) {
+  const QString a = MaterialText(shownNumber_);
+  const QString reason = LendingRefusalReason(code);
+  ZhaikiLog(main_.program().session, 1, 24, QStringLiteral("貸出中・予約中のため中止"), a + QStringLiteral("：") + reason);
+  ui::ShowMessage(this, QStringLiteral("この資料は%1のため%2できません！zn=").arg(reason, action) + a);
 }
 
 void TKobetuDialog::BzyosekiOKClick() {

@@ -62,6 +62,10 @@ class TKobetuDialog : public QDialog {
   void BzyosekiOKClick();
 
  private:
+  // An item lent or reserved stays in the collection: the log and the operator are told (`action` "廃棄" or
+  // "破棄"; `code` the LendingGuard's refusal).
+  void KeptForLending(int code, const QString& action);
+
   TMainForm& main_;
   int mode_ = kModeDiscard;
   int shownNumber_ = 0;    // the material number shown, 0 none

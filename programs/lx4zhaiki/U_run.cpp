@@ -27,6 +27,19 @@ int EntryNumber(const QString& entry) {
   const int n = entry.trimmed().toInt(&ok);
   return ok ? n : -1;
 }
+
+// The run-time library's conversion error of a text that is not a whole number.
+QString ConversionErrorText(const QString& text) { return QStringLiteral("'%1' は整数ではありません。").arg(text); }
+
+// The message naming the items a run left in the collection because they are lent or reserved, at most
+// twenty lines and the count of the others.
+QString KeptForLendingText(const QStringList& kept) {
+  constexpr int kShown = 20;
+  QString text = QStringLiteral("貸出中・予約中の資料は廃棄しませんでした！");
+  for (qsizetype i = 0; i < kept.size() && i < kShown; ++i) text += QLatin1Char('\n') + kept[i];
+  if (kept.size() > kShown) text += QStringLiteral("\nほか %1 件").arg(kept.size() - kShown);
+  return text;
+}
 }  // namespace
 
 void TMainForm::BdatadeleteClick() {
@@ -96,6 +109,7 @@ void TMainForm::BhaikiClick() {
   params.reason = ReasonIndex() >= 0 ? ReasonIndex() : 4;
   params.process = ProcessIndex() >= 0 ? ProcessIndex() : 4;
   params.cAsPictureBook = true;
+  params.lendingRootMoved = program_.lendingRootMoved;
   if (ParseDiscardDate(Ehaikidate->text(), &params.discardDate, &params.discardYear) != 0) {
     ui::ShowMessage(this, QStringLiteral("廃棄年月日が不正です！"));
     return;
@@ -111,17 +125,28 @@ void TMainForm::BhaikiClick() {
     }
     return on;
   };
+  // The items left in the collection for their loans or reservations, "<number>：<reason>".
+  QStringList kept;
+  const auto tellKept = [&] {
+    if (!kept.isEmpty()) ui::ShowMessage(this, KeptForLendingText(kept));
+  };
   for (int row = 0; row < LBselsiryou->count(); ++row) {
     QListWidgetItem* entry = LBselsiryou->item(row);
     if (entry->text().startsWith(QLatin1Char('*'))) continue;  // discarded by an earlier run
     const int n = EntryNumber(entry->text());
     if (n < 0) {
-      ui::ShowMessage(this, QStringLiteral("登録番号ではない行があります！一括廃棄を中止します。\n") + entry->text());
+      // The run ends here, without its closing message and log line.
+      ui::ShowMessage(this, ConversionErrorText(entry->text()));
+      tellKept();
       return;
     }
     const DiscardResult r = DiscardOneItem(session, n, params, today, goOn);
     switch (r.outcome) {
       case DiscardOutcome::kNotFound:
+        continue;
+      case DiscardOutcome::kKeptForLending:
+        kept << MaterialText(n) + QStringLiteral("：") + LendingRefusalReason(r.lending);
+        ZhaikiLog(session, 1, 24, QStringLiteral("貸出中・予約中のため中止"), kept.last());
         continue;
       case DiscardOutcome::kStopped:
         ZhaikiLog(session, 1, 5, QStringLiteral("廃棄記録失敗！"), QStringLiteral("廃棄統計ファイル作成失敗"));
@@ -141,6 +166,7 @@ void TMainForm::BhaikiClick() {
     entry->setText(QLatin1Char('*') + entry->text());
     ++count;
   }
+  tellKept();
   ui::ShowMessage(this, QString::number(count) + QStringLiteral(" 件廃棄しました。"));
   ZhaikiLog(session, 0, 7, QStringLiteral("一括廃棄終了！"), QString::number(count) + QStringLiteral(" 件処理完了"));
 }

@@ -252,19 +252,16 @@ void TMainForm::LBhaikifileClick() {
 int TMainForm::LoadYotei(const QString& name) {
   QStringList lines;
   const int rc = LoadHaikiYoteiFile(name, lines);
-  if (rc == -3) {
-    ui::ShowMessage(this, QStringLiteral("廃棄予定ファイルの１行目（廃棄理由・処理・期日）が正しくありません！\n") + name);
-    return rc;
-  }
   if (rc < 0) return rc;
   saveLines_ = lines;
   haikiInfo_ = lines.first();
+  // A header of fewer than five pieces leaves the fields of its missing pieces as they are.
   const YoteiHeader h = ParseYoteiHeader(haikiInfo_);
-  if (h.reasonIndex >= 0 && h.reasonIndex <= 3) CBhaikiriyuu->setCurrentIndex(h.reasonIndex);
-  else CBhaikiriyuu->setEditText(h.reasonText);
-  if (h.processIndex >= 0 && h.processIndex <= 3) CBhaikisyori->setCurrentIndex(h.processIndex);
-  else CBhaikisyori->setEditText(h.processText);
-  Ehaikidate->setText(h.date);
+  if (h.pieces >= 1 && h.reasonIndex >= 0 && h.reasonIndex <= 3) CBhaikiriyuu->setCurrentIndex(h.reasonIndex);
+  else if (h.pieces >= 2) CBhaikiriyuu->setEditText(h.reasonText);
+  if (h.pieces >= 3 && h.processIndex >= 0 && h.processIndex <= 3) CBhaikisyori->setCurrentIndex(h.processIndex);
+  else if (h.pieces >= 4) CBhaikisyori->setEditText(h.processText);
+  if (h.pieces >= 5) Ehaikidate->setText(h.date);
   for (qsizetype i = 1; i < lines.size(); ++i) AddChosen(lines[i]);
   QStringList list = chosenEntries();
   RemoveAdjacentDuplicates(list);

@@ -36,6 +36,15 @@ int ReadZentorySlot(int materialNumber, ZentorySlot& slot) {
   return 1;
 }
 
+int RegisteredAt(int materialNumber, int placeFile, int placeRecord) {
+  ZentorySlot slot;
+  const int rc = ReadZentorySlot(materialNumber, slot);
+  if (rc < 0) return -1;
+  return rc == 1 && slot.state != kStateDestroyed && slot.placeFile == placeFile && slot.placeRecord == placeRecord
+             ? 1
+             : 0;
+}
+
 int FindFreeMaterialNumber(int start, int direction) {
   if (!ValidMaterialNumber(start)) return -4;
   const bool up = direction == 0;

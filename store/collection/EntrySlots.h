@@ -15,6 +15,10 @@ namespace lx::store {
 // then the never-registered one); -1 the missing file cannot be created; -2 the file cannot be opened or the
 // slot read (also for a number outside 1..999999).
 int ReadZentorySlot(int materialNumber, ZentorySlot& slot);
+// Whether material `materialNumber` is still registered at place (placeFile, placeRecord), as a lend checks it
+// again under the counter's lock before it writes the loan: 1 yes; 0 no (discarded, renumbered, never
+// registered, or its entry file missing, which ReadZentorySlot then makes); -1 the slot cannot be read.
+int RegisteredAt(int materialNumber, int placeFile, int placeRecord);
 // Creates an entry file of 1000 never-registered entries at a suite path; a file that exists is kept.
 // 0 created (or there); -1 cannot be created.
 int CreateZentoryFile(const QString& suitePath);

@@ -36,10 +36,10 @@ struct BenchCounter {
     desk.userGrade = counter.user.gradeNumber;
     desk.userClassNumber = counter.user.classNumber;
   }
-  // The item scanned: material m at place (m / 1000, m % 1000).
+  // The item scanned: material m at its place ((m - 1) / 1000, (m - 1) % 1000).
   void ScanItem(int m, QString* field) {
-    desk.placeFile = m / 1000;
-    desk.placeRecord = m % 1000;
+    desk.placeFile = (m - 1) / 1000;
+    desk.placeRecord = (m - 1) % 1000;
     *field = QStringLiteral("0012%1").arg(m, 6, 10, QLatin1Char('0'));
     counter.scannedNumber = QStringLiteral("%1").arg(m, 6, 10, QLatin1Char('0'));
     counter.materialNumber = m;

@@ -39,6 +39,19 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// Entry file f with its first `count` slots registered: number f × 1000 + s + 1 at place (f, s).
+QByteArray RegisteredEntries(int f, int count) {
+  QByteArray entries = store::NewZentoryFile();
+  for (int s = 0; s < count; ++s) {
+    store::ZentorySlot slot;
+    slot.placeFile = static_cast<qint16>(f);
+    slot.placeRecord = static_cast<qint16>(s);
+    slot.state = store::kStateRegistered;
+    entries.replace(s * store::kZentorySlotSize, store::kZentorySlotSize, store::EncodeZentorySlot(slot));
+  }
+  return entries;
+}
+
 }  // namespace
 
 QString PupilId(int n) { return QStringLiteral("101224%1").arg(n, 4, 10, QLatin1Char('0')); }
@@ -51,24 +64,21 @@ void LayOutCounter(const QString& data) {
     WriteBytes(data + QStringLiteral("/LXBASEGYO/KASIDASI/S24/") + PupilId(n), platform::ToCp932(text));
   }
   WriteBytes(data + QStringLiteral("/LXBASEGYO/KASIDASI/S24/userkasi.lxi"), QByteArray(2001 * 512, '\0'));
-  for (int f = 0; f < 10; ++f)
+  for (int f = 0; f < 10; ++f) {
     WriteBytes(data + QStringLiteral("/LXBASEDAT/KASIDASI/KASI_%1").arg(f), QByteArray(1001 * 32, '\0'));
+    WriteBytes(data + QStringLiteral("/LXBASEDAT/ZENTORY/Zentory%1").arg(f), RegisteredEntries(f, 1000));
+  }
 }
 
 void LayOutCollection(int n, SyntheticCollection& gen, store::IndexWordCutter& cutter) {
   using namespace lx::store;
   const int files = (n + 999) / 1000;
   for (int f = 0; f < files; ++f) {
-    QByteArray entries = NewZentoryFile();
+    const QByteArray entries = RegisteredEntries(f, qMin(1000, n - f * 1000));
     QByteArray places = NewSentoryFile();
     QByteArray stats = NewZtoukeiFile();
     for (int s = 0; s < 1000 && f * 1000 + s < n; ++s) {
       const int number = f * 1000 + s + 1;
-      ZentorySlot slot;
-      slot.placeFile = static_cast<qint16>(f);
-      slot.placeRecord = static_cast<qint16>(s);
-      slot.state = kStateRegistered;
-      entries.replace(s * kZentorySlotSize, kZentorySlotSize, EncodeZentorySlot(slot));
       PutLe32(places.data() + s * kSentorySlotSize, number);
       ZtoukeiRecord z;
       z.materialNumber = number;

@@ -9,8 +9,9 @@ namespace lx::bench {
 
 // The user id of pupil n (1..200) of the counter layout.
 QString PupilId(int n);
-// The counter's files under `data`: 200 pupils' user files, the loan list of 2,000 slots and ten lending
-// record files of 1,001 records.
+// The counter's files under `data`: 200 pupils' user files, the loan list of 2,000 slots, ten lending
+// record files of 1,001 records and the entry slots of materials 1..10000 (number k + 1 at place
+// (k / 1000, k % 1000)), which the lend commit reads again.
 void LayOutCounter(const QString& data);
 // A collection of n registered materials, numbers 1..n at places (k / 1000, k % 1000), on the current data
 // root: entry slots, place slots, statistics records, the control record, record files of full size (sparse),

@@ -36,6 +36,7 @@
 #include "store/lending/KasiRecord.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/ReservationFiles.h"
+#include "tools/stress/DiscardRole.h"
 #include "tools/stress/UserCorrectionRole.h"
 
 namespace lx::circulation {
@@ -58,7 +59,8 @@ struct TerminalRun {
 // terminal beyond the text): 'c' a counter, 'o' the overdue program returning ticked loans from a list read a
 // moment before, 'v' a counter starting up again and again (its count check), 'i' the inter-library loan
 // lending and taking back borrowed items, 'k' the kiosk (a pupil's card, then one book lent or taken back),
-// 'u' the data maintenance program correcting a pupil's lending summary (UserCorrectionRole.h).
+// 'u' the data maintenance program correcting a pupil's lending summary (UserCorrectionRole.h), 'd' the
+// discarding program discarding the counters' items and registering them again (DiscardRole.h).
 QChar RoleOf(int terminal) {
   const QString roles = qEnvironmentVariable("LX_STRESS_ROLES");
   return terminal >= 1 && terminal <= roles.size() ? roles[terminal - 1] : QLatin1Char('c');
@@ -178,6 +180,10 @@ TerminalRun RunTerminal(int terminal, int operations) {
       stress::UserCorrectionOperation(session, rng, PupilId(1 + static_cast<int>(rng() % kPupils)));
       continue;
     }
+    if (role == QLatin1Char('d')) {
+      stress::DiscardOperation(session, rng, kItems);
+      continue;
+    }
     const unsigned kind = rng() % 6;
     if (kind == 5 && qEnvironmentVariableIntValue("LX_STRESS_NO_RESERVATIONS") == 0) {
       // A reservation of an item on loan, for a pupil, as the reservation page commits it.
@@ -249,6 +255,8 @@ class CirculationStress : public testing::DeskTest {
     for (int m = 1; m <= kItems; ++m) {
       PutZentory(m, 0, m, 1);
       PutSentory(0, m, m);
+      PutBasic(0, m, stress::StressBasicText(m));
+      PutHolding(0, m, stress::StressHoldingText(m));
     }
     for (int n = 1; n <= kPupils; ++n)
       PutPupil(PupilId(n), QString::number(1 + n % 6), QString::number(1 + n % 3), QString::number(n),
@@ -314,6 +322,12 @@ TEST_F(CirculationStress, CountersWithTheInterLibraryLoansLendsAndReturns) {
   Run(4, 150, 0, QStringLiteral("ciov"));
 }
 
+TEST_F(CirculationStress, CountersWithDiscardsOfTheSameItems) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(4, 150, 0, QStringLiteral("cccd"));
+}
+
 TEST_F(CirculationStress, CountersWithTheKioskAndTheSimpleCounter) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
     return;
@@ -353,6 +367,10 @@ void CirculationStress::Run(const int kTerminals, const int kOperations, const i
   ASSERT_GT(loans, kOperations / 4);
   if (roles.contains(QLatin1Char('k'))) EXPECT_GT(kioskLoans, 0) << "the kiosk lent nothing";
   const int counterLoans = loans - sougoLends;
+
+  if (roles.contains(QLatin1Char('d'))) {
+    EXPECT_GT(stress::CountedDiscards(year), 0) << "nothing was discarded";
+  }
 
   // No lock is left behind.
   EXPECT_TRUE(QDir(Path(QStringLiteral("LXBASEGYO/HAITA"))).entryList(QDir::Files | QDir::Hidden).isEmpty());

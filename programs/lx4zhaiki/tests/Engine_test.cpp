@@ -9,6 +9,8 @@
 #include "HaikiEngine.h"
 #include "HaikiFiles.h"
 #include "HaikiYotei.h"
+#include "LendingGuard.h"
+#include "frame/HaitaLock.h"
 #include "platform/CodePage.h"
 #include "store/registration/HukuhonGroups.h"
 #include "tests/ZhaikiFixture.h"
@@ -174,6 +176,61 @@ TEST_F(Discarding, AFailedWriteAsksAndStoppingTakesTheOthersBack) {
   EXPECT_EQ(on.outcome, DiscardOutcome::kDiscarded);
 }
 
+// An item lent, reserved or held for its reserver stays in the collection, whichever way it would leave: a
+// discard, a destroy or a destroy with renumbering writes nothing for it. Once returned it is discarded.
+TEST_F(Discarding, AnItemLentOrReservedIsNeitherDiscardedNorDestroyed) {
+  const QByteArray entryBefore = Read(store::ZentoryPath(0)).mid(100 * 8, 8);
+  const QString holdingBefore = Units(store::RecordKind::Holding, 0, 1);
+  const auto never = [](const QStringList&) { return false; };
+  const struct {
+    int lent, mark, code;
+  } cases[] = {{1, 0, kItemLent}, {0, 1, kItemReserved}, {0, 2, kItemReserved}, {1, 1, kItemLent}};
+  for (const auto& c : cases) {
+    PutKasi(0, 1, c.lent, c.mark);
+    const DiscardResult r = DiscardOneItem(session, 101, BulkParams(), "20170405", never);
+    EXPECT_EQ(r.outcome, DiscardOutcome::kKeptForLending) << c.lent << c.mark;
+    EXPECT_EQ(r.lending, c.code) << c.lent << c.mark;
+    DiscardItem item;
+    ASSERT_EQ(ReadItemTexts(101, item), 0);
+    int marks = -1;
+    EXPECT_EQ(DestroyItem(session, false, item, &marks), c.code);
+    EXPECT_EQ(MoveRecordsToNumber(session, false, item, 500), c.code);
+  }
+  EXPECT_FALSE(Exists(HaikiHozonPath()));
+  EXPECT_FALSE(Exists(HaikiKirokuPath()));
+  EXPECT_EQ(Read(store::ZentoryPath(0)).mid(100 * 8, 8), entryBefore);
+  EXPECT_EQ(Read(store::ZentoryPath(0)).mid(499 * 8, 8), store::NewZentoryFile().left(8));
+  EXPECT_EQ(Units(store::RecordKind::Holding, 0, 1), holdingBefore);
+  PutKasi(0, 1, 0, 0);
+  EXPECT_EQ(DiscardOneItem(session, 101, BulkParams(), "20170405", never).outcome, DiscardOutcome::kDiscarded);
+}
+
+// The counter's lock is let go while the operator is asked about a failed write: an item lent meanwhile is
+// kept and what was written for it is taken back. A lock another terminal keeps refuses the discard.
+TEST_F(Discarding, AnItemLentWhileTheOperatorIsAskedIsKeptAndALockedLendingFileRefuses) {
+  QDir().mkpath(platform::MapPath(HaikiKirokuPath()));  // the record book cannot be written
+  const DiscardResult r = DiscardOneItem(session, 101, BulkParams(), "20170405", [](const QStringList&) {
+    PutKasi(0, 1, 1, 0);
+    return true;
+  });
+  EXPECT_EQ(r.outcome, DiscardOutcome::kKeptForLending);
+  EXPECT_EQ(r.lending, kItemLent);
+  EXPECT_EQ(Read(HaikiHozonPath()).size(), 0);
+  HaikiToukeiRecord t;
+  ASSERT_EQ(ReadHaikiToukeiRecord(2016, t), 0);
+  EXPECT_EQ(t.riyuu[1], 0);
+  EXPECT_TRUE(Units(store::RecordKind::Holding, 0, 1).contains(QStringLiteral(",$U0")));
+
+  frame::Session other = LockedSession();
+  other.terminalNumber = 2;
+  const frame::ScopedHaitaLock counter(other, QStringLiteral("counter0"), frame::kLockFull);
+  ASSERT_TRUE(counter.held());
+  session.lockWait = 0;
+  const DiscardResult locked = DiscardOneItem(session, 102, BulkParams(), "20170405", [](const QStringList&) { return true; });
+  EXPECT_EQ(locked.outcome, DiscardOutcome::kKeptForLending);
+  EXPECT_EQ(locked.lending, kLendingLockRefused);
+}
+
 TEST_F(Discarding, MarkCodesAndLookupsOfDamagedFiles) {
   DiscardItem item;
   ASSERT_EQ(LookupDiscardItem(101, item), 0);
@@ -207,8 +264,8 @@ TEST_F(Discarding, DestroyWithAndWithoutAMoveAndWithdraw) {
   DiscardItem item;
   ASSERT_EQ(LookupDiscardItem(101, item), 0);
   // A registered destination is refused; a free one gets the records.
-  EXPECT_EQ(MoveRecordsToNumber(session, item, 102), -3);
-  EXPECT_EQ(MoveRecordsToNumber(session, item, 123456789 % 1000000), 0);
+  EXPECT_EQ(MoveRecordsToNumber(session, false, item, 102), -3);
+  EXPECT_EQ(MoveRecordsToNumber(session, false, item, 123456789 % 1000000), 0);
   EXPECT_TRUE(Units(store::RecordKind::Basic, 0, 1).startsWith(QStringLiteral("0000/0001,$v456789,$T1")));
   EXPECT_TRUE(Units(store::RecordKind::Holding, 0, 1).startsWith(QStringLiteral("0000/0001,$v456789,$U0")));
   DiscardItem moved;
@@ -227,20 +284,20 @@ TEST_F(Discarding, DestroyWithAndWithoutAMoveAndWithdraw) {
             QStringLiteral(",$v%1,$U0,$$").arg(c.v));
     DiscardItem longer;
     ASSERT_EQ(ReadItemTexts(200 + place, longer), 0);
-    EXPECT_EQ(MoveRecordsToNumber(session, longer, 456790 + place - 10), 0);
+    EXPECT_EQ(MoveRecordsToNumber(session, false, longer, 456790 + place - 10), 0);
     EXPECT_TRUE(Units(store::RecordKind::Basic, 0, place).mid(9).startsWith(QString::fromUtf8(c.expected)))
         << Units(store::RecordKind::Basic, 0, place).toStdString();
     ++place;
   }
-  // 101 itself: only its entry slot is set to 4; the records now carry 456789.
-  EXPECT_EQ(WriteDiscardedZentorySlot(session, item), 0);
-  EXPECT_EQ(WriteDiscardedZentorySlot(session, item), 4);  // already taken
+  // 101 itself: the move set only its entry slot to 4 (a refused move left it as it was); the records now
+  // carry 456789. A second move of the item as it was looked up finds it gone.
   EXPECT_EQ(Read(store::ZentoryPath(0)).mid(100 * 8, 8), Le16(-1) + Le16(-1) + QByteArray("\x04\0\0\0", 4));
+  EXPECT_EQ(MoveRecordsToNumber(session, false, item, 456800), -6);
   EXPECT_FALSE(Units(store::RecordKind::Basic, 0, 1).contains(QStringLiteral("$U9")));
   int marks = -1;
   DiscardItem second;
   ASSERT_EQ(LookupDiscardItem(103, second), 0);
-  EXPECT_EQ(DestroyItem(session, second, &marks), 0);
+  EXPECT_EQ(DestroyItem(session, false, second, &marks), 0);
   EXPECT_EQ(marks, 0);
   EXPECT_TRUE(Units(store::RecordKind::Holding, 0, 3).contains(QStringLiteral(",$U9")));
   EXPECT_EQ(Read(store::SentoryPath(0)).mid(12, 4), Le32(-9));
@@ -309,11 +366,11 @@ TEST(PlannedLists, SaveLoadAndRefuseBadInput) {
   const YoteiHeader back = ParseYoteiHeader(lines[0]);
   EXPECT_EQ(back.processIndex, 1);
   EXPECT_EQ(back.reasonText, QStringLiteral("その他"));
-  // Bad input: an empty file, a header of too few pieces, a name leaving the folder.
+  // Bad input: an empty file, a name leaving the folder. A first line of one piece is still the header.
   Put(HaikiYoteiPath("empty.hik"), QByteArray());
   EXPECT_EQ(LoadHaikiYoteiFile("empty.hik", lines), -2);
   Put(HaikiYoteiPath("bad.hik"), "000123\r\n000124\r\n");
-  EXPECT_EQ(LoadHaikiYoteiFile("bad.hik", lines), -3);
+  EXPECT_EQ(LoadHaikiYoteiFile("bad.hik", lines), 1);
   EXPECT_EQ(LoadHaikiYoteiFile("../x.hik", lines), -1);
   EXPECT_EQ(SaveHaikiYoteiFile(session, "../x.hik", "h", {}), -1);
   QStringList list{"000001", "000001", "000002", "000001"};

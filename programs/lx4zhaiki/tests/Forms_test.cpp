@@ -151,16 +151,38 @@ TEST_F(ZhaikiForms, PrepareAListPrintDocumentsAndDiscardInBulk) {
   for (const char* code : {",104001,", ",104004,", ",104007,"}) EXPECT_TRUE(log.contains(code)) << code;
 }
 
-TEST_F(ZhaikiForms, LoadingABadListAndTheDateChecks) {
-  Put("\\LXBASEDAT\\廃棄\\bad.hik", "000101\r\n");
-  PutLines("\\LXBASEDAT\\廃棄\\ok.hik", {"1,旧版,0,自館で破棄,2017/4", "000101", "abc"});
+// A first line of fewer than five pieces sets the fields of the pieces it has and leaves the others as they
+// were (a reason or process index outside 0-3 puts the next piece in as typed text, when there is one).
+TEST_F(ZhaikiForms, AShortHeaderSetsTheFieldsOfItsPiecesOnly) {
   CZhaiki program;
   TMainForm form(program);
-  EXPECT_EQ(form.LBhaikifile->count(), 2);
-  script.Push(ui::Answer::OK);
-  EXPECT_EQ(form.LoadYotei("bad.hik"), -3);
-  EXPECT_TRUE(script.boxes().last().text.startsWith("廃棄予定ファイルの１行目"));
-  EXPECT_EQ(form.LoadYotei("ok.hik"), 2);
+  const QString before = QStringLiteral("1,旧版,0,自館で破棄,2017/1/1");
+  PutLines("\\LXBASEDAT\\廃棄\\full.hik", {before});
+  const struct {
+    const char* header;
+    const char* fields;  // the header the fields give afterwards
+  } cases[] = {{"", "1,旧版,0,自館で破棄,2017/1/1"},
+               {"9", "1,旧版,0,自館で破棄,2017/1/1"},
+               {"2", "2,所在不明,0,自館で破棄,2017/1/1"},
+               {"9,私の理由", "-1,私の理由,0,自館で破棄,2017/1/1"},
+               {"1,旧版,3", "1,旧版,3,その他,2017/1/1"},
+               {"0,x,7,寄付", "0,破損・修復不能,-1,寄付,2017/1/1"}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(form.LoadYotei("full.hik"), 0);
+    ASSERT_EQ(BuildYoteiHeader(form.CurrentHeader()), before);
+    PutLines("\\LXBASEDAT\\廃棄\\short.hik", {QString::fromUtf8(c.header), "000101"});
+    EXPECT_EQ(form.LoadYotei("short.hik"), 1) << c.header;
+    EXPECT_EQ(BuildYoteiHeader(form.CurrentHeader()), QString::fromUtf8(c.fields)) << c.header;
+  }
+  EXPECT_TRUE(script.boxes().isEmpty());
+}
+
+TEST_F(ZhaikiForms, LoadingABadListAndTheDateChecks) {
+  PutLines("\\LXBASEDAT\\廃棄\\ok.hik", {"1,旧版,0,自館で破棄,2017/4", "000101", "abc", "000102"});
+  CZhaiki program;
+  TMainForm form(program);
+  EXPECT_EQ(form.LBhaikifile->count(), 1);
+  EXPECT_EQ(form.LoadYotei("ok.hik"), 3);
   EXPECT_EQ(form.CBhaikiriyuu->currentIndex(), 1);
   // The file list is in the file step, which opens after the materials step.
   form.show();
@@ -176,14 +198,50 @@ TEST_F(ZhaikiForms, LoadingABadListAndTheDateChecks) {
   script.Push(ui::Answer::OK);
   Click(Child(&form, "Bhaiki"));
   EXPECT_EQ(script.boxes().last().text, "廃棄年月日が不正です！");
-  // A line that is no material number stops the run there with a clear message.
+  // A line that is no material number ends the run there with the conversion error, without the closing
+  // message and log line; the entries before it are discarded, those after it are not.
   Click(Child(&form, "PriyuuBar"));  // back to the first step for the date
   Retype(form.Ehaikidate, "2017/4/1");
   Click(Child(&form, "PriyuuBar"));
+  const qsizetype boxes = script.boxes().size();
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   Click(Child(&form, "Bhaiki"));
-  EXPECT_TRUE(script.boxes().last().text.startsWith("登録番号ではない行があります！"));
-  EXPECT_EQ(Items(form.LBselsiryou), QStringList({"*000101", "abc"}));
+  ASSERT_EQ(script.boxes().size(), boxes + 2);
+  EXPECT_EQ(script.boxes().last().text, "'abc' は整数ではありません。");
+  EXPECT_EQ(Items(form.LBselsiryou), QStringList({"*000101", "abc", "000102"}));
+  EXPECT_FALSE(Read("\\LXBASEGYO\\LXLGS\\20170405.log").contains(",104007,"));
+}
+
+// The tester's run: a range of which one item is lent and one reserved. Those two stay in the collection and
+// are named, the others are discarded, and the count says so.
+TEST_F(ZhaikiForms, ABulkRunLeavesTheLentAndReservedItemsAndNamesThem) {
+  AddItem(session, 104, 0, 4, Basic(104, "みどり", "4"), Holding(104, "4"));
+  PutKasi(0, 2, 1, 0);
+  PutKasi(0, 3, 0, 1);
+  PutLines("\\LXBASEDAT\\廃棄\\run.hik", {"1,旧版,0,自館で破棄,2017/3/31", "000101", "000102", "000103", "000104"});
+  CZhaiki program;
+  TMainForm form(program);
+  form.show();
+  QCoreApplication::processEvents();
+  Click(Child(&form, "PsiryouBar"));
+  TypeAndEnter(Child<QLineEdit>(&form, "Estznum"), "101");
+  Click(Child(&form, "BsiryouOK"));
+  ClickCell(Child<QListWidget>(&form, "LBhaikifile"), 0);
+  Click(Child(&form, "BfileOK"));
+  const qsizetype boxes = script.boxes().size();
+  script.Push(ui::Answer::Yes).Push(ui::Answer::OK).Push(ui::Answer::OK);
+  Click(Child(&form, "Bhaiki"));
+  ASSERT_EQ(script.boxes().size(), boxes + 3);
+  EXPECT_EQ(script.boxes()[boxes + 1].text, "貸出中・予約中の資料は廃棄しませんでした！\n000102：貸出中\n000103：予約中");
+  EXPECT_EQ(script.boxes().last().text, "2 件廃棄しました。");
+  EXPECT_EQ(Items(form.LBselsiryou), QStringList({"*000101", "000102", "000103", "*000104"}));
+  EXPECT_EQ(Read(HaikiHozonPath()).size(), 2 * kHozonRecordSize);
+  for (int n : {102, 103}) {
+    DiscardItem kept;
+    EXPECT_EQ(ReadZentoryEntry(n, kept), 0) << n;
+    EXPECT_EQ(kept.state, 1) << n;
+  }
+  EXPECT_TRUE(Read("\\LXBASEGYO\\LXLGS\\20170405.log").contains(",104024,"));
 }
 
 TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
@@ -201,6 +259,28 @@ TEST_F(ZhaikiForms, SimpleDiscardDestroyAndWithdrawInTheDialog) {
     });
     EXPECT_FALSE(d.isVisible());
   };
+  // 101 on loan: neither the simple discard nor the destroy with a move takes it, and each says why.
+  PutKasi(0, 1, 1, 0);
+  inDialogOf("N11", [&] {
+    Scan(d.Ebar, "101");
+    Choose(d.CBriyuu, 0);
+    Choose(d.CBsyori, 2);
+    script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+    Click(d.BhaikiOK);
+    EXPECT_EQ(script.boxes().last().text, "この資料は貸出中のため廃棄できません！zn=000101");
+  });
+  inDialogOf("N8", [&] {
+    Scan(d.Ebar, "101");
+    Scan(d.Eidounum, "500");
+    script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
+    Click(d.BhakiidouOK);
+    EXPECT_EQ(script.boxes().last().text, "この資料は貸出中のため破棄できません！zn=000101");
+  });
+  DiscardItem stays;
+  EXPECT_EQ(ReadZentoryEntry(101, stays), 0);
+  EXPECT_EQ(ReadZentoryEntry(500, stays), -3);
+  EXPECT_FALSE(Exists(HaikiHozonPath()));
+  PutKasi(0, 1, 0, 0);  // returned
   // Simple discard of the copy: its own header, its group line removed, class C counted under 10.
   inDialogOf("N11", [&] {
     EXPECT_EQ(d.Ehaikinendo->text(), "2017");

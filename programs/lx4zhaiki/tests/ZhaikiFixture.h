@@ -16,6 +16,8 @@
 #include "store/collection/EntrySlots.h"
 #include "store/collection/PlaceSlots.h"
 #include "store/collection/SyosiRecords.h"
+#include "store/lending/KasiRecordFormat.h"
+#include "store/lending/LendingPaths.h"
 
 namespace lx::zhaiki::testing {
 
@@ -57,6 +59,19 @@ inline void AddItem(frame::Session& s, int n, int f, int r, const QString& basic
   store::WriteSentorySlot(s, f, r, n);
   store::WriteBsyosiRecord(s, f, r, basic);
   store::WriteLsyosiRecord(s, f, r, holding);
+}
+
+// The lending record of place (f, r): lent to a pupil (`lent`), with the reservation mark `mark`.
+inline void PutKasi(int f, int r, int lent, int mark) {
+  const QString path = store::lending::KasiFilePath(false, f);
+  QByteArray bytes = Exists(path) ? Read(path) : QByteArray(1001 * store::lending::kKasiRecordSize, '\0');
+  store::lending::KasiRecord k;
+  k.lent = lent;
+  k.mark = mark;
+  k.userId = lent ? 1101210005 : 0;
+  k.userKind = lent ? 1 : 0;
+  bytes.replace(r * store::lending::kKasiRecordSize, store::lending::kKasiRecordSize, store::lending::EncodeKasiRecord(k));
+  Put(path, bytes);
 }
 
 inline QString Basic(int n, const QString& title, const QString& cls) {

@@ -36,6 +36,7 @@
 #include "store/lending/KasiRecord.h"
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/ReservationFiles.h"
+#include "tools/stress/ImageBackupRole.h"
 
 namespace lx::circulation {
 namespace {
@@ -56,7 +57,8 @@ struct TerminalRun {
 // What a terminal of a mix is (LX_STRESS_ROLES, one letter per terminal from terminal 1; a counter for a
 // terminal beyond the text): 'c' a counter, 'o' the overdue program returning ticked loans from a list read a
 // moment before, 'v' a counter starting up again and again (its count check), 'i' the inter-library loan
-// lending and taking back borrowed items, 'k' the kiosk (a pupil's card, then one book lent or taken back).
+// lending and taking back borrowed items, 'k' the kiosk (a pupil's card, then one book lent or taken back),
+// 'b' the image backup, each backup checked (ImageBackupRole.h).
 QChar RoleOf(int terminal) {
   const QString roles = qEnvironmentVariable("LX_STRESS_ROLES");
   return terminal >= 1 && terminal <= roles.size() ? roles[terminal - 1] : QLatin1Char('c');
@@ -154,7 +156,16 @@ TerminalRun RunTerminal(int terminal, int operations) {
   kiosk::KioskLending kioskDesk(session);
   kioskDesk.lending.log = lending.log;
   kioskDesk.lending.conditions = lending.conditions;
+  ImageBackupRole backups(session, terminal, kItems, [] {
+    QStringList ids;
+    for (int n = 1; n <= kPupils; ++n) ids << PupilId(n);
+    return ids;
+  }());
   for (int op = 0; op < operations; ++op) {
+    if (role == QLatin1Char('b')) {
+      backups.Take();
+      continue;
+    }
     if (role == QLatin1Char('k')) {
       KioskOperation(kioskDesk, rng, run);
       continue;
@@ -306,6 +317,12 @@ TEST_F(CirculationStress, CountersWithTheInterLibraryLoansLendsAndReturns) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
     return;
   Run(4, 150, 0, QStringLiteral("ciov"));
+}
+
+TEST_F(CirculationStress, CountersWithImageBackupsThatEachHoldAStateThatExisted) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(4, 150, 0, QStringLiteral("cccb"));
 }
 
 TEST_F(CirculationStress, CountersWithTheKioskAndTheSimpleCounter) {

@@ -47,7 +47,9 @@ TEST(IndexFileRepair, APartialLastLineIsCutBackToTheLastWholeLine) {
     WriteRaw(file, c.before);
     EXPECT_EQ(lx::index::RepairIndexWordFileTail(file), c.result) << c.before.left(40).toStdString();
     EXPECT_EQ(QFile::exists(file), c.kept) << c.before.left(40).toStdString();
-    if (c.kept) EXPECT_EQ(ReadRaw(file), c.after) << c.before.left(40).toStdString();
+    if (c.kept) {
+      EXPECT_EQ(ReadRaw(file), c.after) << c.before.left(40).toStdString();
+    }
   }
   EXPECT_EQ(lx::index::RepairIndexWordFileTail(roots.data() + QStringLiteral("/missing")), 0);
   EXPECT_FALSE(QFile::exists(roots.data() + QStringLiteral("/missing")));

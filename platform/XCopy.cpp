@@ -66,12 +66,15 @@ bool WriteAll(int fd, const char* data, size_t n) {
 // and named after this process, so that a copy cut off is cleaned later) that is renamed over the target at
 // the end; keeps the source's time and mode. Like xcopy, it does not force every file to the disk one by
 // one, which would make a backup of many small files crawl.
-bool CopyOneFile(const QString& src, const QString& dst, const struct stat& srcStat) {
+// A source file deleted since its folder was listed (a lock let go, a reservation list ended) is no
+// longer there to copy: *gone is set and nothing is written.
+bool CopyOneFile(const QString& src, const QString& dst, const struct stat& srcStat, bool* gone) {
   const QByteArray s = QFile::encodeName(src);
   const QByteArray d = QFile::encodeName(dst);
-  const QByteArray tmp = QFile::encodeName(PrivateFilePath(dst, QStringLiteral("copy")));
   const int in = ::open(s.constData(), O_RDONLY | O_CLOEXEC);
+  *gone = in < 0 && errno == ENOENT;
   if (in < 0) return false;
+  const QByteArray tmp = QFile::encodeName(PrivateFilePath(dst, QStringLiteral("copy")));
   const int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (out < 0) {
     ::close(in);
@@ -233,8 +236,9 @@ struct Job {
         Error();
         continue;
       }
-      if (CopyOneFile(src + QLatin1Char('/') + e.name, target, e.st)) ++copied;
-      else Error();
+      bool gone = false;
+      if (CopyOneFile(src + QLatin1Char('/') + e.name, target, e.st, &gone)) ++copied;
+      else if (!gone) Error();
     }
     if (!recurse) return;
     for (const SourceEntry& e : entries) {
@@ -364,8 +368,9 @@ int XCopy(const QString& source, const QString& target, const XCopyOptions& opti
   job.found = 1;
   if (!job.Wanted(dst, st)) return job.Result();
   if (!QFileInfo(dstInfo.path()).isDir() && !QDir().mkpath(dstInfo.path())) return kXCopyWriteError;
-  if (CopyOneFile(src, dst, st)) ++job.copied;
-  else job.Error();
+  bool gone = false;
+  if (CopyOneFile(src, dst, st, &gone)) ++job.copied;
+  else if (!gone) job.Error();
   return job.Result();
 }
 

@@ -22,7 +22,8 @@
 //   /Y        replace existing files without asking.
 // Without /Y nobody can be asked here: an existing file is kept (the answer "No"). Without /I a missing target
 // for several files would need the question "file or folder?": that is refused as a syntax error (4).
-// A copied file keeps the source's modification time, so that the next /D copy skips it. "Newer" allows for a
+// A source file deleted between the listing of its folder and its copy is passed over, not an error (the
+// data folders are copied while other terminals work). A copied file keeps the source's modification time, so that the next /D copy skips it. "Newer" allows for a
 // target that keeps times in 2-second steps (a FAT-formatted USB memory), as Windows does.
 // Every file is written to a new private file beside the target (platform/WriterFiles.h) and renamed over
 // it: a reader never meets half a file. The temporary files that copies cut off left (their writer gone) are

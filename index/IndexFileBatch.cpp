@@ -150,10 +150,10 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
   // it missing (a clearing leaves every folder).
   const quint32 folder = p.key >> 7;
   const bool folderKnown = folders_.contains(folder) || (!made.folders.isEmpty() && made.folders.last() == folder);
-  int result = platform::CreateAbsentFileExclusive(native, p.lines);
+  int result = platform::CreateFileExclusive(native, p.lines);
   if (result < 0 && errno == ENOENT && !folderKnown) {
     if (!MakeWordFolder(folderPath)) return false;
-    result = platform::CreateAbsentFileExclusive(native, p.lines);
+    result = platform::CreateFileExclusive(native, p.lines);
   }
   if (!folderKnown && result >= 0) made.folders.append(folder);
   if (result == 0) {

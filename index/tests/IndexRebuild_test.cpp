@@ -335,23 +335,21 @@ void PutRandomCollection(const QString& data) {
   }
 }
 
-// The child of the kill test below: the index builder's rebuild (marked, cleared, built), again and again.
+// The child of the kill test below: the index builder's rebuild (marked, cleared, built), again and again
+// until it is killed; so the mark stays.
 TEST(IndexRebuildTerminal, RebuildsAgainAndAgain) {
   if (!qEnvironmentVariableIsSet("LX_REBUILD_CHILD")) return;
   lx::frame::Session session;
   IndexDictionaries dictionaries;
   LoadIndexDictionaries(dictionaries);
-  for (int pass = 0;; ++pass) {
-    MarkRebuildStarted(1, 3000);
-    if (pass == 0) {
-      std::printf("REBUILD running\n");
-      std::fflush(stdout);
-    }
+  MarkRebuildStarted(1, 3000);
+  std::printf("REBUILD running\n");
+  std::fflush(stdout);
+  for (;;) {
     ClearSearchIndex(session);
     QStringList errors, unadopted;
     RebuildCounters counters;
     RebuildIndexRange(session, 1, 3000, {}, dictionaries, errors, unadopted, counters);
-    MarkRebuildFinished();
   }
 }
 

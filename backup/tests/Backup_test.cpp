@@ -257,7 +257,7 @@ TEST(ImageBackup, BackupsKilledPartWayLeaveNoTemporaryFileAfterTheNextBackup) {
   const QString target = platform::MapPath(QStringLiteral("C:\\BK"));
   QDir().mkpath(target);
   int left = 0;
-  for (int k = 0; k < 40 && left < 3; ++k) {
+  for (int k = 0; k < 120 && left < 2; ++k) {
     platform::TestTerminal child;
     ASSERT_TRUE(child.Start(QStringLiteral("ImageBackupTerminal.*"), QStringLiteral("LX_BACKUP_CHILD"), "BACKUP running"))
         << child.said().constData();

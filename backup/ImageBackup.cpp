@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
 
 #include "platform/Drives.h"
 #include "platform/Paths.h"
 #include "platform/XCopy.h"
+#include "store/lending/LendingLocks.h"
+#include "store/lending/LendingPaths.h"
 
 namespace lx::backup {
 namespace {
@@ -36,11 +39,26 @@ QString Inside(const QString& target, const QString& name) {
   return QDir::cleanPath(platform::MapPath(target)) + QLatin1Char('/') + name;
 }
 
+// "/KASIDASI/SOUGO" for the suite folder \LXBASEDAT\KASIDASI\SOUGO inside \LXBASEDAT.
+QString SubPath(const QString& suiteFolder, const QString& suiteRoot) {
+  return QString(suiteFolder.mid(suiteRoot.size())).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
 QString LastName(const QString& suitePath) {
   QString p = suitePath;
   p.replace(QLatin1Char('/'), QLatin1Char('\\'));
   while (p.endsWith(QLatin1Char('\\'))) p.chop(1);
   return p.mid(p.lastIndexOf(QLatin1Char('\\')) + 1);
+}
+
+// Deletes the files of `targetFolder` (its own, not its subfolders') that `sourceFolder` no longer holds:
+// one listing of each. Hidden files are left to the copy's clean-up.
+void DropFilesGoneFromSource(const QString& sourceFolder, const QString& targetFolder) {
+  QSet<QString> present;
+  for (const QString& name : QDir(platform::MapPath(sourceFolder)).entryList(QDir::Files)) present.insert(name.toCaseFolded());
+  QDir target(targetFolder);
+  for (const QString& name : target.entryList(QDir::Files))
+    if (!present.contains(name.toCaseFolded())) target.remove(name);
 }
 
 }  // namespace
@@ -80,7 +98,21 @@ qint64 BytesToCopy(const QString& source, const QString& target) {
   return std::max<qint64>(bytes, 0);
 }
 
-ImageBackupResult RunImageBackup(const QString& target, const QStringList& sources) {
+QStringList LendingFoldersIn(const QString& source, bool rootMoved) {
+  namespace lend = store::lending;
+  QString root = source;
+  root.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  while (root.endsWith(QLatin1Char('\\'))) root.chop(1);
+  QStringList folders;
+  for (const QString& f : {lend::KasidasiFolder(rootMoved), lend::YoyakuFolder(rootMoved), lend::HukuhonFolder(rootMoved),
+                           lend::kGyoKasidasi, lend::kKasitoukeiFolder}) {
+    if (f.startsWith(root + QLatin1Char('\\'), Qt::CaseInsensitive) && !folders.contains(f, Qt::CaseInsensitive))
+      folders.append(f);
+  }
+  return folders;
+}
+
+ImageBackupResult RunImageBackup(frame::Session& session, const QString& target, const QStringList& sources) {
   ImageBackupResult r;
   if (TargetInsideSources(target, sources)) {
     r.code = kImageBackupInsideData;
@@ -101,8 +133,8 @@ ImageBackupResult RunImageBackup(const QString& target, const QStringList& sourc
     r.code = kImageBackupNoSpace;
     return r;
   }
-  for (const QString& source : present) {
-    const QString to = Inside(target, LastName(source));
+  // One copy of `from` into `to`; false (r says why) when it failed.
+  const auto copy = [&r](const QString& from, const QString& to, const QStringList& skipped) {
     int exit = platform::kXCopyInitError;
     if (QFileInfo(platform::MapPath(to)).isSymLink()) {
       r.skippedLinks.append(platform::MapPath(to));
@@ -110,14 +142,50 @@ ImageBackupResult RunImageBackup(const QString& target, const QStringList& sourc
       platform::XCopyOptions o;
       platform::ParseXCopySwitches(kImageBackupSwitches, o);
       o.linkSkipped = [&r](const QString& path) { r.skippedLinks.append(path); };
-      exit = platform::XCopy(source, to, o);
+      o.skippedFolders = skipped;
+      exit = platform::XCopy(from, to, o);
     }
-    if (exit != platform::kXCopyOk && exit != platform::kXCopyNoFiles) {
-      r.code = kImageBackupCopyFailed;
-      r.failedFolder = source;
-      r.exitCode = exit;
+    if (exit == platform::kXCopyOk || exit == platform::kXCopyNoFiles) return true;
+    r.code = kImageBackupCopyFailed;
+    r.failedFolder = from;
+    r.exitCode = exit;
+    return false;
+  };
+  // The lending folders first, all of them together under the lending locks, so that the records, the
+  // history, the users' summaries and the lending summary in the backup agree; the locks go as soon as they
+  // are copied, and the rest of each folder follows without them.
+  const bool moved = store::lending::CheckKasiDirIdou() == 1;
+  QList<QStringList> lendingFolders;
+  bool anyLending = false;
+  for (const QString& source : present) {
+    lendingFolders.push_back(LendingFoldersIn(source, moved));
+    anyLending = anyLending || !lendingFolders.back().isEmpty();
+  }
+  if (anyLending) {
+    const store::lending::LendingLocks locks(session, moved);
+    if (!locks.held()) {
+      r.code = kImageBackupLocked;
       return r;
     }
+    // A reservation list or a borrowed item's loan file is there exactly while the reservation or the loan
+    // is: one the data no longer holds goes from the backup too, or a restore would bring it back.
+    const QStringList presence{store::lending::YoyakuFolder(moved), store::lending::SougoFolder(moved)};
+    for (qsizetype i = 0; i < present.size(); ++i) {
+      const QString root = present[i].endsWith(QLatin1Char('\\')) ? present[i].chopped(1) : present[i];
+      const QString into = Inside(target, LastName(present[i]));
+      for (const QString& folder : lendingFolders[i]) {
+        if (!QFileInfo(platform::MapPath(folder)).isDir()) continue;
+        if (!copy(folder, into + SubPath(folder, root), {})) return r;
+      }
+      for (const QString& folder : presence) {
+        if (folder.startsWith(root + QLatin1Char('\\'), Qt::CaseInsensitive) && QFileInfo(platform::MapPath(folder)).isDir())
+          DropFilesGoneFromSource(folder, into + SubPath(folder, root));
+      }
+    }
+  }
+  for (qsizetype i = 0; i < present.size(); ++i) {
+    const QString to = Inside(target, LastName(present[i]));
+    if (!copy(present[i], to, lendingFolders[i])) return r;
     r.copied.append(to);
   }
   return r;
@@ -135,6 +203,9 @@ QString ImageBackupFailureText(const ImageBackupResult& r) {
     case kImageBackupNoSpace:
       return QStringLiteral("バックアップ先の空き容量が足りません！\n必要な容量：") + mb(r.bytesNeeded) +
              QStringLiteral("\n空き容量：") + mb(r.bytesFree);
+    case kImageBackupLocked:
+      return QStringLiteral("他の端末で貸出・返却の処理中のため、バックアップできませんでした！\n"
+                            "しばらくしてから、再度実行して下さい。");
     default:
       return QStringLiteral("バックアップできませんでした！\n") + r.failedFolder + QStringLiteral(" err=") +
              QString::number(r.exitCode);

@@ -9,11 +9,18 @@
 // linked folder on the medium is not written into (a link where a backup folder should be fails that copy),
 // and each is named in `skippedLinks` for the program's log.
 //
+// Other terminals may lend and return while the backup runs: the lending folders (the lending records, the
+// reservation lists, the history, the users' summaries, the lending summary, the lending statistics) are
+// copied first, together, under the lending locks (store/lending/LendingLocks.h), so that the backup holds
+// a state of them that existed; the rest of each folder follows after the locks are let go.
+//
 // Before anything is copied the backup is checked: a target inside one of the data folders (or the data
 // drive's root itself, where the copies would be the sources) is refused; the target's drive must be there;
 // the bytes of the files that the copy will write must fit into the free space of the target's drive.
 #include <QString>
 #include <QStringList>
+
+#include "frame/Session.h"
 
 namespace lx::backup {
 
@@ -28,6 +35,7 @@ enum ImageBackupCode {
   kImageBackupNoDrive = -2,     // the target's drive (or folder's parent) is not there
   kImageBackupNoSpace = -3,     // not enough free space on the target's drive
   kImageBackupCopyFailed = -4,  // a copy ended with an error (see failedFolder, exitCode)
+  kImageBackupLocked = -5,      // the lending locks were not obtained within the lock wait; nothing copied
 };
 
 struct ImageBackupResult {
@@ -48,8 +56,13 @@ bool TargetInsideSources(const QString& target, const QStringList& sources);
 // ones left out) that `target` does not hold or holds older.
 qint64 BytesToCopy(const QString& source, const QString& target);
 
-// Checks and copies every source into `<target>\<source's last name>`. A missing source folder is skipped.
-ImageBackupResult RunImageBackup(const QString& target, const QStringList& sources = DataFolders());
+// The lending folders (suite paths) that lie in the data folder `source`, for a lending root moved or not.
+QStringList LendingFoldersIn(const QString& source, bool rootMoved);
+
+// Checks and copies every source into `<target>\<source's last name>`, the lending folders first under the
+// lending locks of `session`. A missing source folder is skipped.
+ImageBackupResult RunImageBackup(frame::Session& session, const QString& target,
+                                 const QStringList& sources = DataFolders());
 
 // A message for a failed backup (Japanese, one or more lines), empty for kImageBackupDone.
 QString ImageBackupFailureText(const ImageBackupResult& r);

@@ -3,9 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -147,30 +145,22 @@ bool IndexFileBatch::WriteOneUnlocked(const IndexFileKey& key, const Pending& p,
   const QString folderPath = root_ + QLatin1Char('/') + QString::number(key.a) + QLatin1Char('/') + QString::number(key.b);
   const QString native = folderPath + QLatin1Char('/') + QString::number(key.c);
   if (created_.contains(p.key)) return platform::AppendToFile(native, p.lines);
-  // A file made here takes the lines as they are; one that is there already is merged. The folder is made
-  // only when the file's open finds it missing (a clearing leaves every folder).
+  // A file made here takes the lines as they are, in one step (a writer killed meanwhile leaves no empty or
+  // cut file); one that is there already is merged. The folder is made only when the file's creation finds
+  // it missing (a clearing leaves every folder).
   const quint32 folder = p.key >> 7;
   const bool folderKnown = folders_.contains(folder) || (!made.folders.isEmpty() && made.folders.last() == folder);
-  const QByteArray path = QFile::encodeName(native);
-  int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == ENOENT && !folderKnown) {
+  int result = platform::CreateFileExclusive(native, p.lines);
+  if (result < 0 && errno == ENOENT && !folderKnown) {
     if (!MakeWordFolder(folderPath)) return false;
-    fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    result = platform::CreateFileExclusive(native, p.lines);
   }
-  const int openError = fd < 0 ? errno : 0;
-  if (!folderKnown && (fd >= 0 || openError == EEXIST)) made.folders.append(folder);
-  if (fd >= 0) {
-    bool ok = true;
-    for (qsizetype done = 0; ok && done < p.lines.size();) {
-      const ssize_t n = ::write(fd, p.lines.constData() + done, static_cast<size_t>(p.lines.size() - done));
-      if (n <= 0) ok = false;
-      else done += n;
-    }
-    ok = ::close(fd) == 0 && ok;
-    if (ok) made.files.append(p.key);
-    return ok;
+  if (!folderKnown && result >= 0) made.folders.append(folder);
+  if (result == 0) {
+    made.files.append(p.key);
+    return true;
   }
-  if (openError != EEXIST) return false;
+  if (result != 1) return false;
   const QFileInfo info(native);
   QByteArray bytes;
   if (!info.isFile() || !platform::ReadWholeFile(native, bytes)) return false;

@@ -2,8 +2,9 @@
 // The index builder's writer: the lines of a whole rebuild are collected per index word file in memory
 // and each file is written once (IndexWordFile.h gives the file format and the line rule).
 //
-// A file that did not exist before this writer created it gains its lines by appends (its pairs are this
-// run's, each once). A file that existed (a rebuild without clearing the index) is read and merged: the first
+// A file that did not exist before this writer creates it with its first lines in one step (written beside
+// it, then renamed to its name), so a builder killed part-way leaves no empty or cut new file; it gains its
+// later lines by appends (its pairs are this run's, each once). A file that existed (a rebuild without clearing the index) is read and merged: the first
 // line beginning with "<n>,<word>," is refreshed in place, the other pairs are appended, and the file is
 // rewritten whole (new file renamed over it). Collected lines are written when they pass `flushBytes` and
 // at Flush().

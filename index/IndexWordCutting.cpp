@@ -128,29 +128,10 @@ QString IndexBuildCutter::TreatItemText(const QString& text, bool joined) {
 
 QString IndexBuildCutter::SplitAuthorNameForIndex(QString name) {
   if (name.isEmpty()) return {};
-  name.replace(QChar(0x8140), QChar(0x81A0));
-  name.replace(QChar(0x2016), QChar(0x2225));
-  qsizetype cut = name.indexOf(QChar(0x2225));
-  if (cut < 0) cut = name.indexOf(QStringLiteral(" ("));
-  if (cut >= 0) name = name.left(cut);
-  static const QStringList kSeparators = {QStringLiteral("\u3000"), QStringLiteral("／"), QStringLiteral("，"),
-                                          QStringLiteral("．"),     QStringLiteral(" _"), QStringLiteral("_"),
-                                          QStringLiteral("  ")};
-  QString family = name;
-  QString given;
-  for (const QString& sep : kSeparators) {
-    const qsizetype at = name.indexOf(sep);
-    if (at < 0) continue;
-    family = name.left(at);
-    given = store::LeftUnits(name.mid(at + sep.size()), 100);
-    const qsizetype comma = given.indexOf(QChar(u'，'));
-    if (comma >= 0) given = given.left(comma);
-    if (given.contains(QLatin1Char('-'))) given.clear();
-    break;
-  }
-  if (!family.isEmpty()) AddIndexWord(family);
-  if (!given.isEmpty()) AddIndexWord(given);
-  return family + given;
+  const store::AuthorIndexName n = store::SplitAuthorIndexName(name);
+  if (!n.family.isEmpty()) AddIndexWord(n.family);
+  if (!n.given.isEmpty()) AddIndexWord(n.given);
+  return n.family + n.given;
 }
 
 void IndexBuildCutter::ApplySegmentDictionaries() {

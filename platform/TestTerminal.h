@@ -72,6 +72,11 @@ class TestTerminal {
     said_ += process_.readAllStandardOutput();
     return process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
   }
+  // Kills the child (SIGKILL: no clean-up of any kind) and waits for its end; true when it has ended.
+  bool Kill() {
+    process_.kill();
+    return FinishPatiently(process_);
+  }
   const QByteArray& said() const { return said_; }
 
  private:

@@ -40,21 +40,27 @@ bool WriterGone(const QString& host, qint64 process) {
   return ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
 }
 
+bool ParsePrivateFileName(const QString& name, QString* host, qint64* process) {
+  const qsizetype mark = name.lastIndexOf(QStringLiteral(".~"));
+  if (!name.startsWith(QLatin1Char('.')) || mark <= 0) return false;
+  const QStringList tail = name.mid(mark + 2).split(QLatin1Char('.'));
+  if (tail.size() != 4) return false;  // kind, host, process, random
+  bool ok = false;
+  *process = tail[2].toLongLong(&ok);
+  *host = tail[1];
+  return ok;
+}
+
 int CleanDeadWriterFiles(const QString& nativeFolder) {
   const QDir dir(nativeFolder);
   const QFileInfoList entries = dir.entryInfoList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
   const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
   int deleted = 0;
   for (const QFileInfo& e : entries) {
-    const QString name = e.fileName();
-    const qsizetype mark = name.lastIndexOf(QStringLiteral(".~"));
-    if (!name.startsWith(QLatin1Char('.')) || mark <= 0) continue;
-    const QStringList tail = name.mid(mark + 2).split(QLatin1Char('.'));
-    if (tail.size() != 4) continue;  // kind, host, process, random
-    bool ok = false;
-    const qint64 process = tail[2].toLongLong(&ok);
-    if (!ok) continue;
-    if (WriterGone(tail[1], process) || e.lastModified() < hourAgo) {
+    QString host;
+    qint64 process = 0;
+    if (!ParsePrivateFileName(e.fileName(), &host, &process)) continue;
+    if (WriterGone(host, process) || e.lastModified() < hourAgo) {
       if (QFile::remove(e.absoluteFilePath())) ++deleted;
     }
   }

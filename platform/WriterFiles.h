@@ -23,6 +23,9 @@ QString PrivateFilePath(const QString& nativeTarget, const QString& kind);
 // A writer on another PC is never known to be gone.
 bool WriterGone(const QString& host, qint64 process);
 
+// True when `fileName` is the name of a private file (above); gives its writer.
+bool ParsePrivateFileName(const QString& fileName, QString* host, qint64* process);
+
 // Deletes the private files in a native folder that were left by writers that are gone, and those of any
 // writer older than an hour (a live writer keeps one for well under a second). Returns how many were
 // deleted.

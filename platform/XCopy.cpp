@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <ctime>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,6 +22,7 @@
 #include "platform/Drives.h"
 #include "platform/Paths.h"
 #include "platform/Wildcard.h"
+#include "platform/WriterFiles.h"
 
 namespace lx::platform {
 namespace {
@@ -59,21 +62,20 @@ bool WriteAll(int fd, const char* data, size_t n) {
   return true;
 }
 
-// Copies one file through a temporary file beside the target (hidden, so no listing shows it) that is renamed
-// over the target at the end; keeps the source's time and mode. Like xcopy, it does not force every file to
-// the disk one by one, which would make a backup of many small files crawl.
-bool CopyOneFile(const QString& src, const QString& dst, const struct stat& srcStat) {
+// Copies one file through a private file beside the target (WriterFiles.h: hidden, so no listing shows it,
+// and named after this process, so that a copy cut off is cleaned later) that is renamed over the target at
+// the end; keeps the source's time and mode. Like xcopy, it does not force every file to the disk one by
+// one, which would make a backup of many small files crawl.
+// A source file deleted since its folder was listed (a lock let go, a reservation list ended) is no
+// longer there to copy: *gone is set and nothing is written.
+bool CopyOneFile(const QString& src, const QString& dst, const struct stat& srcStat, bool* gone) {
   const QByteArray s = QFile::encodeName(src);
   const QByteArray d = QFile::encodeName(dst);
-  const qsizetype slash = d.lastIndexOf('/');
-  const QByteArray tmp = d.left(slash + 1) + '.' + d.mid(slash + 1) + ".lxcopy-" + QByteArray::number(qint64(::getpid()));
   const int in = ::open(s.constData(), O_RDONLY | O_CLOEXEC);
+  *gone = in < 0 && errno == ENOENT;
   if (in < 0) return false;
-  int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (out < 0 && errno == EEXIST) {  // left by an earlier copy that did not finish
-    ::unlink(tmp.constData());
-    out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  }
+  const QByteArray tmp = QFile::encodeName(PrivateFilePath(dst, QStringLiteral("copy")));
+  const int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (out < 0) {
     ::close(in);
     return false;
@@ -146,13 +148,35 @@ bool ListSource(const QString& folder, std::vector<SourceEntry>& out,
   return true;
 }
 
-// The names in a target folder, by their case-folded form (the folder may not exist yet: none).
+// True for the temporary file of a copy whose writer is gone: a private file (WriterFiles.h) of a writer
+// that is gone or older than an hour, or the ".<name>.lxcopy-<process>" of earlier versions, whose process
+// ran on this PC. A copy killed part-way leaves one beside its target.
+bool LeftByCopyThatEnded(int folderFd, const char* fileName) {
+  const QString name = QFile::decodeName(fileName);
+  QString host;
+  qint64 process = 0;
+  if (!ParsePrivateFileName(name, &host, &process)) {
+    const qsizetype mark = name.lastIndexOf(QLatin1String(".lxcopy-"));
+    bool ok = false;
+    if (mark <= 0 || (process = name.mid(mark + 8).toLongLong(&ok), !ok)) return false;
+    host = WriterHost();
+  }
+  if (WriterGone(host, process)) return true;
+  struct stat st {};
+  return ::fstatat(folderFd, fileName, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+         st.st_mtim.tv_sec < ::time(nullptr) - 3600;
+}
+
+// The names in a target folder, by their case-folded form (the folder may not exist yet: none). Temporary
+// files of copies that ended part-way are deleted on the way.
 QHash<QString, QString> TargetNames(const QString& folder) {
   QHash<QString, QString> names;
   DIR* dir = ::opendir(QFile::encodeName(folder).constData());
   if (!dir) return names;
   while (const dirent* d = ::readdir(dir)) {
     if (d->d_name[0] == '.' && (d->d_name[1] == 0 || (d->d_name[1] == '.' && d->d_name[2] == 0))) continue;
+    if (d->d_name[0] == '.' && LeftByCopyThatEnded(::dirfd(dir), d->d_name) && ::unlinkat(::dirfd(dir), d->d_name, 0) == 0)
+      continue;
     const QString name = QFile::decodeName(d->d_name);
     names.insert(name.toCaseFolded(), name);
   }
@@ -162,6 +186,7 @@ QHash<QString, QString> TargetNames(const QString& folder) {
 
 struct Job {
   XCopyOptions opt;
+  QSet<QString> skipped;  // opt.skippedFolders, cleaned and case-folded
   QString pattern;  // file names taken in every folder
   qint64 found = 0;
   qint64 copied = 0;
@@ -211,20 +236,23 @@ struct Job {
         Error();
         continue;
       }
-      if (CopyOneFile(src + QLatin1Char('/') + e.name, target, e.st)) ++copied;
-      else Error();
+      bool gone = false;
+      if (CopyOneFile(src + QLatin1Char('/') + e.name, target, e.st, &gone)) ++copied;
+      else if (!gone) Error();
     }
     if (!recurse) return;
     for (const SourceEntry& e : entries) {
       if (stopped) return;
       if (!e.isFolder) continue;
+      const QString from = src + QLatin1Char('/') + e.name;
+      if (!skipped.isEmpty() && skipped.contains(from.toCaseFolded())) continue;
       const QString sub = dst + QLatin1Char('/') + targetName(e.name);
       struct stat ls {};
       if (::lstat(QFile::encodeName(sub).constData(), &ls) == 0 && S_ISLNK(ls.st_mode)) {
         if (opt.linkSkipped) opt.linkSkipped(sub);
         continue;
       }
-      Folder(src + QLatin1Char('/') + e.name, sub);
+      Folder(from, sub);
     }
   }
 
@@ -294,6 +322,7 @@ int XCopy(const QString& source, const QString& target, const XCopyOptions& opti
   }
   Job job;
   job.opt = options;
+  for (const QString& folder : options.skippedFolders) job.skipped.insert(QDir::cleanPath(MapPath(folder)).toCaseFolded());
 
   // The source: a folder, a wildcard in a folder, or one file.
   const QString src = MapPath(source);
@@ -339,8 +368,9 @@ int XCopy(const QString& source, const QString& target, const XCopyOptions& opti
   job.found = 1;
   if (!job.Wanted(dst, st)) return job.Result();
   if (!QFileInfo(dstInfo.path()).isDir() && !QDir().mkpath(dstInfo.path())) return kXCopyWriteError;
-  if (CopyOneFile(src, dst, st)) ++job.copied;
-  else job.Error();
+  bool gone = false;
+  if (CopyOneFile(src, dst, st, &gone)) ++job.copied;
+  else if (!gone) job.Error();
   return job.Result();
 }
 

@@ -22,9 +22,12 @@
 //   /Y        replace existing files without asking.
 // Without /Y nobody can be asked here: an existing file is kept (the answer "No"). Without /I a missing target
 // for several files would need the question "file or folder?": that is refused as a syntax error (4).
-// A copied file keeps the source's modification time, so that the next /D copy skips it. "Newer" allows for a
+// A source file deleted between the listing of its folder and its copy is passed over, not an error (the
+// data folders are copied while other terminals work). A copied file keeps the source's modification time, so that the next /D copy skips it. "Newer" allows for a
 // target that keeps times in 2-second steps (a FAT-formatted USB memory), as Windows does.
-// Every file is written to a new file beside the target and renamed over it: a reader never meets half a file.
+// Every file is written to a new private file beside the target (platform/WriterFiles.h) and renamed over
+// it: a reader never meets half a file. The temporary files that copies cut off left (their writer gone) are
+// deleted when a copy lists their folder again.
 //
 // Exit codes as xcopy's:
 //   0  files were found and copied (or, with /D, already up to date) without an error;
@@ -34,6 +37,7 @@
 //   5  a write error (with /C after going on to the end; without /C the copy stops at the first error).
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -53,6 +57,8 @@ struct XCopyOptions {
   bool targetIsFolder = false;   // /I
   bool overwrite = false;        // /Y
   std::function<void(const QString& nativePath)> linkSkipped;  // each link left alone
+  // Subfolders of the source (suite or native paths) left out with everything in them: folders copied apart.
+  QStringList skippedFolders;
 };
 
 // Reads a switch text (" /D /S /C /I /Y"). Returns false for an unknown or malformed switch.

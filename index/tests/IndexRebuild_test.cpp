@@ -5,15 +5,21 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QThread>
 
 #include <chrono>
+#include <cstdio>
+#include <random>
 
 #include "frame/OpLog.h"
 #include "index/IndexRangeDelete.h"
+#include "index/RebuildMark.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/TestRoots.h"
+#include "platform/TestTerminal.h"
 
 namespace {
 
@@ -306,6 +312,76 @@ TEST_F(IndexRebuildTest, SummaryUnadoptedKanjiAndLogLines) {
   EXPECT_TRUE(log.contains(QStringLiteral("インデックス再構築,408004,1/2"))) << log.toStdString();
   EXPECT_TRUE(log.contains(QStringLiteral("インデックス構築・ログ数,408015,3")));
   EXPECT_TRUE(log.contains(QStringLiteral("インデックス構築・終了,408016,,")));
+}
+
+// A collection of 3000 materials with titles and authors of random kanji, so that a rebuild makes thousands
+// of index word files.
+void PutRandomCollection(const QString& data) {
+  std::mt19937 rng(408);
+  const auto kanji = [&rng](int n) {
+    QString s;
+    for (int i = 0; i < n; ++i) s += QChar(char16_t(0x4E00 + rng() % 2000));
+    return s;
+  };
+  for (int f = 0; f < 3; ++f) {
+    QMap<int, std::pair<int, int>> places;
+    QMap<int, QString> texts;
+    for (int r = 0; r < 1000; ++r) {
+      places.insert(r, {f, r});
+      texts.insert(r, QStringLiteral(",$v%1,$T1%2,$A1%3,$$").arg(f * 1000 + r + 1).arg(kanji(8), kanji(4)));
+    }
+    WriteBytes(data + QStringLiteral("/LXBASEDAT/ZENTORY/Zentory%1").arg(f), ZentoryFile(places));
+    WriteBytes(data + QStringLiteral("/LXBASEDAT/ZBDATA/BSYOSI%1").arg(f), SyosiFile(f, 2048, texts));
+  }
+}
+
+// The child of the kill test below: the index builder's rebuild (marked, cleared, built), again and again
+// until it is killed; so the mark stays.
+TEST(IndexRebuildTerminal, RebuildsAgainAndAgain) {
+  if (!qEnvironmentVariableIsSet("LX_REBUILD_CHILD")) return;
+  lx::frame::Session session;
+  IndexDictionaries dictionaries;
+  LoadIndexDictionaries(dictionaries);
+  MarkRebuildStarted(1, 3000);
+  std::printf("REBUILD running\n");
+  std::fflush(stdout);
+  for (;;) {
+    ClearSearchIndex(session);
+    QStringList errors, unadopted;
+    RebuildCounters counters;
+    RebuildIndexRange(session, 1, 3000, {}, dictionaries, errors, unadopted, counters);
+  }
+}
+
+// Rebuilds killed (SIGKILL) at random moments: every index word file left holds whole lines (none empty,
+// none cut), and the next start of the index builder finds the rebuild unfinished.
+TEST(IndexRebuildKill, ARebuildKilledPartWayLeavesWholeFilesAndIsReportedAtTheNextStart) {
+  if (qEnvironmentVariableIsSet("LX_REBUILD_CHILD")) return;
+  lx::platform::TestRoots roots;
+  PutRandomCollection(roots.data());
+  EXPECT_FALSE(RebuildLeftUnfinished());
+  std::mt19937 rng(2026);
+  for (int k = 0; k < 12; ++k) {
+    lx::platform::TestTerminal child;
+    ASSERT_TRUE(child.Start(QStringLiteral("IndexRebuildTerminal.*"), QStringLiteral("LX_REBUILD_CHILD"), "REBUILD running"))
+        << child.said().constData();
+    QThread::msleep(50 + rng() % 400);
+    ASSERT_TRUE(child.Kill());
+    SCOPED_TRACE("kill " + std::to_string(k));
+    EXPECT_TRUE(RebuildLeftUnfinished());
+    int files = 0;
+    QDirIterator it(roots.data() + QStringLiteral("/LXBASEIDX"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      bool numbered = false;
+      it.fileName().toInt(&numbered);
+      if (!numbered) continue;  // the rebuild's mark
+      ++files;
+      const QByteArray bytes = ReadBytes(path);
+      EXPECT_TRUE(bytes.endsWith("\r\n")) << path.toStdString() << " " << bytes.size() << " bytes";
+    }
+    std::printf("kill %d: %d index word files\n", k, files);
+  }
 }
 
 TEST(IndexRangeDelete, RemovesTheRangeAndMalformedLinesAndSortsWhatStays) {

@@ -51,7 +51,7 @@ int RunBackupItem(CBkup& program, BackupItem item, QString& message) {
   // The data drive and the PC's own drive are never a backup drive, whichever folder is copied.
   const QStringList guarded = backup::DataFolders() << QStringLiteral("C:\\LX4LENV");
   if (program.drive.isNull() || backup::TargetInsideSources(target, guarded)) r.code = backup::kImageBackupInsideData;
-  else r = backup::RunImageBackup(target, BackupSources(item));
+  else r = backup::RunImageBackup(program.session, target, BackupSources(item));
   backupwindow::LogSkippedLinks(program.session, kBkupCode, r.skippedLinks);
   if (r.code == backup::kImageBackupDone) {
     frame::AppendOpLog(program.session, 0, frame::EventCode(kBkupCode, 2), QStringLiteral("バックアップ実行"),

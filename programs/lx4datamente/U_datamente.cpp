@@ -238,7 +238,7 @@ void TMainForm::LimgbkupClick() {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const backup::ImageBackupResult r = backup::RunImageBackup(folder);
+  const backup::ImageBackupResult r = backup::RunImageBackup(program_.session, folder);
   QApplication::restoreOverrideCursor();
   if (r.code != backup::kImageBackupDone) {
     ui::ShowMessage(this, backup::ImageBackupFailureText(r));

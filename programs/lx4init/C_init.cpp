@@ -72,7 +72,7 @@ int RunInitFolderBackup(CInit& program, const QString& listPath, int kind, const
     message = listPath + QStringLiteral(" に書き込めませんでした！");
     return -10;
   }
-  const backup::ImageBackupResult r = backup::RunImageBackup(folder, sources);
+  const backup::ImageBackupResult r = backup::RunImageBackup(program.session, folder, sources);
   if (r.code != backup::kImageBackupDone) {
     message = backup::ImageBackupFailureText(r);
     frame::AppendOpLog(program.session, 1, frame::EventCode(kInitCode, 9), QStringLiteral("バックアップ失敗"),

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
+#include "index/RebuildMark.h"
 #include "store/collection/TextUnits.h"
 #include "store/registration/IndexSettings.h"
 
@@ -167,6 +168,8 @@ RebuildResult RunRebuild(CMkindex& program, const RebuildRequest& r, RebuildView
   const auto task = [&view](const QString& t) {
     if (view.task) view.task(t);
   };
+  // Until the summary is written the index is incomplete: a builder cut off meanwhile is told at the next start.
+  index::MarkRebuildStarted(r.start, r.end);
   if (r.initial) {
     task(QStringLiteral("インデックスを初期化中です・・・"));
     index::ClearSearchIndex(program.session, view.progress);
@@ -201,6 +204,7 @@ RebuildResult RunRebuild(CMkindex& program, const RebuildRequest& r, RebuildView
   summary.processedText = view.processedText;
   summary.errorLines = static_cast<int>(program.errorLog.size());
   index::WriteBuildSummary(program.session, summary);
+  index::MarkRebuildFinished();
   if (r.shutdown) {
     index::SaveSavedUnadoptedKanji(program.savedUnadopted);
     frame::AppendOpLog(program.session, 0, frame::EventCode(408, 17),

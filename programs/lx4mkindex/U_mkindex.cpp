@@ -19,6 +19,7 @@
 
 #include "U_zisyo.h"
 #include "frame/OpLog.h"
+#include "index/RebuildMark.h"
 #include "windows/frame/ProgramWindow.h"
 #include "frame/WindowState.h"
 #include "index/IndexRangeDelete.h"
@@ -315,6 +316,11 @@ void TMainForm::FormCreate() {
   Eednum->setText(Llastznum->text());
   p.rememberWindow = frame_->mainWindowState().remember;
   N12->setChecked(p.rememberWindow);
+  QString range;
+  if (index::RebuildLeftUnfinished(&range)) {
+    frame::AppendOpLog(p.session, 1, frame::EventCode(408, 19), QStringLiteral("インデックス作成未完了"), range);
+    ui::ShowMessage(this, index::kRebuildUnfinishedText);
+  }
 }
 
 void TMainForm::FormActivate() {

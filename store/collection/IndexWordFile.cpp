@@ -148,25 +148,40 @@ namespace {
 // missing; a last line without a line break first gets one. `native` is the folder when it is known, else
 // the folder as spelt is tried first (a number as the file's name has no letter case) and the folder looked
 // up only when nothing lies there. The file is opened once; only its last byte is read, and only when
-// `tail` is Unknown.
+// `tail` is Unknown. A missing file is made with its lines in one step (CreateAbsentFileExclusive), so a
+// writer killed while it makes one leaves no empty or cut file behind.
 bool AppendIndexLines(const QString& suiteFolder, QString folder, const QString& name, QByteArray lines,
                       IndexTail tail) {
-  constexpr int kFlags = O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC;
+  constexpr int kFlags = O_RDWR | O_APPEND | O_CLOEXEC;
+  bool created = false;
+  // The file's descriptor; -1 with errno ENOENT when the folder is missing, errno 0 when the file was made.
+  const auto openIn = [&](const QString& in) {
+    const QString path = in + QLatin1Char('/') + name;
+    int fd = ::open(QFile::encodeName(path).constData(), kFlags);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    const int made = platform::CreateAbsentFileExclusive(path, lines);
+    if (made == 0) {
+      created = true;
+      errno = 0;
+      return -1;
+    }
+    if (made == 1) fd = ::open(QFile::encodeName(path).constData(), kFlags);  // made meanwhile by another writer
+    return fd;
+  };
   const bool known = !folder.isEmpty();
   if (!known) folder = platform::SpeltPath(suiteFolder);
-  int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+  int fd = openIn(folder);
   // A missing folder is made as spelt (its two levels are numbers) while the index folder lies as spelt.
-  if (fd < 0 && errno == ENOENT && !known && platform::MakeSpeltFolders(folder, 2))
-    fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+  if (fd < 0 && errno == ENOENT && !known && platform::MakeSpeltFolders(folder, 2)) fd = openIn(folder);
   if (fd < 0 && errno == ENOENT && !known) {
     const QString found = platform::MapPath(suiteFolder);
     if (found != folder) {
       folder = found;
-      fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+      fd = openIn(folder);
     }
   }
-  if (fd < 0 && errno == ENOENT && platform::MakeFolders(folder))
-    fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + name).constData(), kFlags, 0666);
+  if (fd < 0 && errno == ENOENT && platform::MakeFolders(folder)) fd = openIn(folder);
+  if (created) return true;
   if (fd < 0) return false;
   bool ok = true;
   struct stat st {};
@@ -285,7 +300,9 @@ int RepairIndexWordFileTail(const QString& nativePath) {
   off_t end = result == 0 ? st.st_size : 0;
   char last = '\n';
   if (end > 0 && !ReadFullAt(fd, &last, 1, end - 1)) result = -1;
-  if (result == 0 && last == '\r') {
+  if (result == 0 && end == 0) {
+    result = 2;  // no line at all: a file made empty by a writer that died
+  } else if (result == 0 && last == '\r') {
     result = ::pwrite(fd, "\n", 1, end) == 1 ? 1 : -1;
   } else if (result == 0 && last != '\n') {
     // Back from the end, a block at a time, to the last line break ('\n' is never the second byte of a
@@ -306,9 +323,11 @@ int RepairIndexWordFileTail(const QString& nativePath) {
         }
       to = from;
     }
-    if (result == 0) result = ::ftruncate(fd, keep) == 0 ? 1 : -1;
+    if (result == 0) result = keep == 0 ? 2 : ::ftruncate(fd, keep) == 0 ? 1 : -1;
   }
   if (::close(fd) != 0) result = -1;
+  // A file without a whole line holds no index word: it goes, as if its writer had never made it.
+  if (result == 2) result = ::unlink(QFile::encodeName(nativePath).constData()) == 0 ? 1 : -1;
   return result;
 }
 

@@ -110,12 +110,14 @@ int WriteIndexFileWordsLocked(frame::Session& session, const IndexFileKey& key, 
 // ---- after a writer that died ------------------------------------------------------------------------
 //
 // An append is the one write of an index file that is not all-or-nothing: a writer killed in the middle of
-// one leaves a last line without its line break (or an empty new file). Only a writer holding the file's lock
+// one leaves a last line without its line break. (A new file is made whole with its first lines, so none is
+// left empty; an empty one that older versions left is deleted by the repair.) Only a writer holding the file's lock
 // appends (lock mode 2 and 3), so whoever takes over or clears the lock of such a writer repairs the files of
 // that lock first, while it holds the lock; below lock mode 2 the appender itself looks at the last byte.
 
-// Cuts a partial last line of one index file back to the last line break (a last CR only gets its LF).
-// 1 the file was cut or completed, 0 it was whole (or is missing), -1 it could not be read or written.
+// Cuts a partial last line of one index file back to the last line break (a last CR only gets its LF); a
+// file left without a whole line (empty, or one cut line) is deleted. 1 the file was cut, completed or
+// deleted, 0 it was whole (or is missing), -1 it could not be read or written.
 int RepairIndexWordFileTail(const QString& nativePath);
 // The files one lock "index<a><b>" stands for: every file of the folder(s) \LXBASEIDX\<a>\<b> whose
 // numbers run together to the lock's digits (both folders for "index570": 57\0 and 5\70). Each gets

@@ -114,6 +114,29 @@ bool IsCounterCharacter(QChar c) {
 int IndexWordCutter::LoadKanaZisyo() { return LoadDictionary("kana_zisyo.txt", "chkana.txt", fixedWords_); }
 int IndexWordCutter::LoadDelZisyo() { return LoadDictionary("del_zisyo.txt", "delkotoba.txt", exclusionWords_); }
 
+AuthorIndexName SplitAuthorIndexName(QString name) {
+  name.replace(QChar(0x8140), QChar(0x81A0));
+  name.replace(QChar(0x2016), QChar(0x2225));
+  qsizetype cut = name.indexOf(QChar(0x2225));
+  if (cut < 0) cut = name.indexOf(QStringLiteral(" ("));
+  if (cut >= 0) name = name.left(cut);
+  static const QStringList kSeparators = {QStringLiteral("\u3000"), QStringLiteral("／"), QStringLiteral("，"),
+                                          QStringLiteral("．"),     QStringLiteral(" _"), QStringLiteral("_"),
+                                          QStringLiteral("  ")};
+  AuthorIndexName out{name, {}};
+  for (const QString& sep : kSeparators) {
+    const qsizetype at = name.indexOf(sep);
+    if (at < 0) continue;
+    out.family = name.left(at);
+    out.given = LeftUnits(name.mid(at + sep.size()), 100);
+    const qsizetype comma = out.given.indexOf(QChar(u'，'));
+    if (comma >= 0) out.given = out.given.left(comma);
+    if (out.given.contains(QLatin1Char('-'))) out.given.clear();
+    break;
+  }
+  return out;
+}
+
 QStringList IndexWordCutter::DictionaryList(const QStringList& words) {
   QStringList sorted = words;
   platform::SortListText(sorted);

@@ -21,6 +21,15 @@ namespace lx::store {
 // Full-width digits, "．" and Latin letters to ASCII, the ASCII comma to "，", then A-Z to a-z.
 QString FoldAsciiCase(const QString& text);
 
+// An author's name as the index takes it, one rule for the registrations and the index builder: the name
+// ends at "‖" (or "∥") or " ("; family and given name are split at the first of "　", "／", "，", "．", " _",
+// "_" and two blanks, the given name cut to 100 units and at a further "，", and dropped when it holds "-"
+// (a span of years). The index words are the family name, the given name and the two joined.
+struct AuthorIndexName {
+  QString family, given;
+};
+AuthorIndexName SplitAuthorIndexName(QString name);
+
 // Counter characters: a number directly before one of them forms a word (2016年, 3章, 100円).
 bool IsCounterCharacter(QChar c);
 

@@ -30,60 +30,19 @@ QString LoanCountResult::MismatchText() const {
       .arg(reserved);
 }
 
-namespace {
-
-// The lending files' numbers, by one listing of the folder.
-QList<QPair<int, QString>> KasiFiles(const QString& folder) {
-  QList<QPair<int, QString>> files;
-  for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
-    if (name.size() <= 5 || !name.startsWith(QLatin1String("KASI_"), Qt::CaseInsensitive)) continue;
-    const QString digits = name.mid(5);
-    bool ok = false;
-    const int fileNumber = digits.toInt(&ok);
-    if (!ok || digits.front() == QLatin1Char('+') || digits.front() == QLatin1Char('-')) continue;
-    files.append({fileNumber, name});
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-}  // namespace
-
-CounterLocks::CounterLocks(frame::Session& session, const QList<int>& fileNumbers) {
-  for (const int n : fileNumbers) {
-    if (!locks_.empty() && n == lastNumber_) continue;
-    lastNumber_ = n;
-    locks_.push_back(std::make_unique<frame::ScopedHaitaLock>(session, QStringLiteral("counter") + QString::number(n),
-                                                              frame::kLockFull));
-    if (!locks_.back()->held()) {
-      held_ = false;
-      locks_.clear();  // let go at once: the check is tried again at the next start
-      return;
-    }
-  }
-}
-
-CounterLocks::~CounterLocks() {
-  // Released in the reverse order of taking.
-  while (!locks_.empty()) locks_.pop_back();
-}
-
 LoanCountResult VerifyLoanCounts(LendingContext& ctx, LoanCountLog log) {
   LoanCountResult res;
   std::map<qint64, int> outByUser;
   const int today = DateNumber(platform::Today());
 
-  const QString folder = Native(KasidasiFolder(ctx.rootMoved));
-  const QList<QPair<int, QString>> files = KasiFiles(folder);
-  QList<int> numbers;
-  for (const auto& f : files) numbers << f.first;
   // Every commit holds its lending file's lock from the record to its last count: with all of them held, the
-  // records and the totals read here are never between a commit's record and its counts.
-  const CounterLocks locks(*ctx.session, numbers);
-  // Loans of borrowed items are counted as items out too, under the lock their lends and returns take.
-  frame::ScopedHaitaLock sougoLock(*ctx.session, kSougoLoanLock, frame::kLockFull);
+  // records and the totals read here are never between a commit's record and its counts. Loans of borrowed
+  // items are counted as items out too, under the lock their lends and returns take.
+  const LendingLocks locks(*ctx.session, ctx.rootMoved);
+  const QString& folder = locks.folder();
+  const QList<QPair<int, QString>>& files = locks.files();
   ReadKasiinfo(ctx);
-  if (!locks.held() || !sougoLock.held()) {
+  if (!locks.held()) {
     res.writeResult = -999;
     ctx.log.Detail(9, QStringLiteral("201125"), QStringLiteral("貸INFO更新:検査"), QString::number(res.writeResult));
     return res;

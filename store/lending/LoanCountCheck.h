@@ -8,16 +8,13 @@
 // lending records with lent flag 1 and the current loans of borrowed items (counted by the inter-library
 // loan's lends, SougoLending.h; ItemsOut.h), reservations now the number of reservation lists (Y and H
 // files, Kasiinfo.h CurrentReservationCount). The
-// count runs under every lending file's lock (CounterLocks), so a commit on another terminal is never between
+// count runs under every lending file's lock (LendingLocks), so a commit on another terminal is never between
 // its record and its counts while the records are counted, and the figures are written under the summary's
 // lock; the users' items out are repaired under the same locks.
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-#include <vector>
-
-#include "frame/HaitaLock.h"
+#include "store/lending/LendingLocks.h"
 #include "store/lending/LendingContext.h"
 
 namespace lx::store::lending {
@@ -51,22 +48,6 @@ inline const QString kReservationsCorrectedText = QStringLiteral("現在の予�
 inline const QString kStartTienCaption = QStringLiteral("他メニュー起動の確認");
 inline const QString kStartTienQuestion =
     QStringLiteral("｛貸出状況｝メニューで予約データを確認して下さい。\n\n｛貸出状況｝を起動しますか?");
-
-// The locks "counter<file>" of the given lending files, taken in ascending order and held together; when one
-// is not obtained none is kept (held() false).
-class CounterLocks {
- public:
-  CounterLocks(frame::Session& session, const QList<int>& ascendingFileNumbers);
-  ~CounterLocks();
-  CounterLocks(const CounterLocks&) = delete;
-  CounterLocks& operator=(const CounterLocks&) = delete;
-  bool held() const { return held_; }
-
- private:
-  std::vector<std::unique_ptr<frame::ScopedHaitaLock>> locks_;
-  int lastNumber_ = -1;
-  bool held_ = true;
-};
 
 // How a check is logged. The counter writes one line with the summary's write result (201125); the simple
 // counter writes a line for each figure that was wrong (602039 "貸出数修正", 602040 "予約数修正", detail "--")

@@ -55,24 +55,12 @@ void TitleSteps(IndexWordCutter& cutter, const QString& item, bool series) {
   }
 }
 
+// The author's words by the index builder's rule, so a registration writes what a rebuild writes.
 void AuthorSteps(IndexWordCutter& cutter, const QString& item) {
-  QString a = FoldAsciiCase(item);
-  a.replace(QChar(0x2016), QLatin1Char(' '));
-  const qsizetype ideo = a.indexOf(QChar(0x3000));
-  if (ideo >= 0) a = a.left(ideo);
-  QString family = a;
-  QString given;
-  const qsizetype comma = a.indexOf(QChar(0xFF0C));
-  if (comma >= 0) {
-    family = a.left(comma);
-    given = LeftUnits(a.mid(comma + 1), 100);
-    const qsizetype next = given.indexOf(QChar(0xFF0C));
-    if (next >= 0) given = given.left(next);
-    if (given.contains(QLatin1Char('-'))) given.clear();
-  }
-  if (!family.isEmpty()) cutter.AddIndexWord(family);
-  if (!given.isEmpty()) cutter.AddIndexWord(given);
-  const QString joined = family + given;
+  const AuthorIndexName n = SplitAuthorIndexName(FoldAsciiCase(item));
+  if (!n.family.isEmpty()) cutter.AddIndexWord(n.family);
+  if (!n.given.isEmpty()) cutter.AddIndexWord(n.given);
+  const QString joined = n.family + n.given;
   if (!joined.isEmpty()) cutter.AddIndexWord(joined);
 }
 

@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
 
   for (const char* pass : {"first backup", "second backup"}) {
     t.restart();
-    const lx::backup::ImageBackupResult r = lx::backup::RunImageBackup(QStringLiteral("e:\\"));
+    const lx::backup::ImageBackupResult r = lx::backup::RunImageBackup(session, QStringLiteral("e:\\"));
     std::printf("%-14s %s: %lld MB written in %.2f s\n", pass, r.code == 0 ? "ok" : "FAILED",
                 static_cast<long long>(r.bytesNeeded / (1024 * 1024)), t.elapsed() / 1000.0);
   }

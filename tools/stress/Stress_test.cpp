@@ -37,6 +37,7 @@
 #include "store/reservations/CounterUserFile.h"
 #include "store/reservations/ReservationFiles.h"
 #include "tools/stress/DiscardRole.h"
+#include "tools/stress/ImageBackupRole.h"
 #include "tools/stress/UserCorrectionRole.h"
 
 namespace lx::circulation {
@@ -60,7 +61,8 @@ struct TerminalRun {
 // moment before, 'v' a counter starting up again and again (its count check), 'i' the inter-library loan
 // lending and taking back borrowed items, 'k' the kiosk (a pupil's card, then one book lent or taken back),
 // 'u' the data maintenance program correcting a pupil's lending summary (UserCorrectionRole.h), 'd' the
-// discarding program discarding the counters' items and registering them again (DiscardRole.h).
+// discarding program discarding the counters' items and registering them again (DiscardRole.h), 'b' the
+// image backup, each backup checked (ImageBackupRole.h).
 QChar RoleOf(int terminal) {
   const QString roles = qEnvironmentVariable("LX_STRESS_ROLES");
   return terminal >= 1 && terminal <= roles.size() ? roles[terminal - 1] : QLatin1Char('c');
@@ -158,7 +160,16 @@ TerminalRun RunTerminal(int terminal, int operations) {
   kiosk::KioskLending kioskDesk(session);
   kioskDesk.lending.log = lending.log;
   kioskDesk.lending.conditions = lending.conditions;
+  ImageBackupRole backups(session, terminal, kItems, [] {
+    QStringList ids;
+    for (int n = 1; n <= kPupils; ++n) ids << PupilId(n);
+    return ids;
+  }());
   for (int op = 0; op < operations; ++op) {
+    if (role == QLatin1Char('b')) {
+      backups.Take();
+      continue;
+    }
     if (role == QLatin1Char('k')) {
       KioskOperation(kioskDesk, rng, run);
       continue;
@@ -326,6 +337,12 @@ TEST_F(CirculationStress, CountersWithDiscardsOfTheSameItems) {
   if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
     return;
   Run(4, 150, 0, QStringLiteral("cccd"));
+}
+
+TEST_F(CirculationStress, CountersWithImageBackupsThatEachHoldAStateThatExisted) {
+  if (qEnvironmentVariableIntValue("LX_STRESS_TERMINAL") != 0 || qEnvironmentVariableIntValue("LX_STRESS_TERMINALS") > 0)
+    return;
+  Run(4, 150, 0, QStringLiteral("cccb"));
 }
 
 TEST_F(CirculationStress, CountersWithTheKioskAndTheSimpleCounter) {

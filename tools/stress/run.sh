@@ -4,12 +4,12 @@
 # through the real commits (lock mode 3), then checks every record, history, list, summary and total against
 # a recount and that no lock is left. Beside the counters-only run, mixes of the counters with the other
 # writers of the lending files: overdue batch returns from lists read before a pause, counters starting up
-# (their count check), the inter-library loan's lends and returns, the kiosk beside the simple counter, and
-# discards of the items the counters lend
+# (their count check), the inter-library loan's lends and returns, the kiosk beside the simple counter,
+# discards of the items the counters lend, and image backups, each backup checked as the live folder is
 # (LX_STRESS_ROLES, one letter per terminal: c counter, o overdue program, v counter starting up,
 # i inter-library loan, k kiosk, u the maintenance program's user corrections, d the discarding program on the
-# counters' items; with k the terminal before the kiosk runs the simple counter). The test suite runs shorter
-# versions of each (stress_tests: CirculationStress.*).
+# counters' items, b image backup; with k the terminal before the kiosk runs the simple counter). The test
+# suite runs shorter versions of each (stress_tests: CirculationStress.*).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${LX_BUILD_DIR:-build}
@@ -23,7 +23,7 @@ mix() {  # mix <others>: counters for the first terminals, then the given letter
   for (( i = 0; i < n; ++i )); do roles+=c; done
   printf '%s%s' "$roles" "$others"
 }
-for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)" "$(mix dd)"; do
+for roles in "" "$(mix oo)" "$(mix vvvv)" "$(mix io)" "$(mix ck)" "$(mix uu)" "$(mix dd)" "$(mix b)"; do
   start=$(date +%s)
   simple=0
   [[ $roles == *k ]] && simple=$(( terminals - 1 ))

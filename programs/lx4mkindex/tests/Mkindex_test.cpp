@@ -21,6 +21,7 @@
 #include "U_mkindex.h"
 #include "index/IndexRecordItems.h"
 #include "frame/Session.h"
+#include "index/RebuildMark.h"
 #include "platform/tests/ProgramProcess.h"
 #include "platform/tests/SuiteFiles.h"
 #include "platform/Clock.h"
@@ -146,6 +147,34 @@ TEST(MkindexCommandLine, CallerCodeAndTheProgramStartedAtClose) {
     EXPECT_EQ(t.file, c.file) << c.args.join(u' ').toStdString();
     EXPECT_EQ(t.argument, c.argument) << c.args.join(u' ').toStdString();
   }
+}
+
+// A rebuild cut off (its builder no longer runs) is told at the next start, until a rebuild finishes.
+TEST_F(MkindexForm, ARebuildCutOffIsToldAtTheNextStartUntilARebuildFinishes) {
+  SmallCollection(QStringLiteral(",$v1,$T1日本の歴史,$$"), 1);
+  QProcess ended;
+  ended.start(QStringLiteral("true"), {});
+  ASSERT_TRUE(ended.waitForStarted(5000));
+  const qint64 process = ended.processId();
+  ended.waitForFinished(5000);
+  ASSERT_EQ(index::MarkRebuildStarted(1, 1000), 0);
+  QStringList mark;
+  ASSERT_EQ(platform::LoadTextLines(index::kRebuildMarkPath, mark), 0);
+  mark[1] = QString::number(process);
+  ASSERT_EQ(platform::SaveTextLines(index::kRebuildMarkPath, mark), 0);
+  {
+    auto form = Open();
+    ASSERT_TRUE(form->started());
+    EXPECT_EQ(script.boxTexts(), QStringList{index::kRebuildUnfinishedText});
+    EXPECT_TRUE(Log().contains(QStringLiteral("インデックス作成未完了,408019,1/1000"))) << Log().toStdString();
+    Enter(form->Estnum);
+    Enter(form->Eednum);
+    Click(form->Bstart);
+    EXPECT_EQ(form->Ltaskmsg->text(), QStringLiteral("インデックス再構築を終了しました。"));
+  }
+  script.Clear();
+  auto again = Open();
+  EXPECT_TRUE(script.boxTexts().isEmpty()) << script.boxTexts().join(' ').toStdString();
 }
 
 TEST_F(MkindexForm, StartsRebuildsAndRestartsItsCallerAtClose) {

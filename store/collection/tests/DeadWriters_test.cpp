@@ -34,18 +34,22 @@ TEST(IndexFileRepair, APartialLastLineIsCutBackToTheLastWholeLine) {
     QByteArray before;
     QByteArray after;
     int result;
+    bool kept;
   } cases[] = {
-      {"1,ab,1\r\n2,ab,1\r\n", "1,ab,1\r\n2,ab,1\r\n", 0},  // whole
-      {"1,ab,1\r\n2,a", "1,ab,1\r\n", 1},                    // cut inside the next line
-      {"1,ab,1\r\n2,ab,1\r", "1,ab,1\r\n2,ab,1\r\n", 1},     // only the LF missing: the line is whole
-      {"1,a", "", 1},                                        // the first line cut: nothing whole is left
-      {"", "", 0},                                           // a new file the writer never wrote to
-      {"1,ab,1\r\n" + QByteArray(9000, 'x'), "1,ab,1\r\n", 1},  // a cut line longer than a read block
+      {"1,ab,1\r\n2,ab,1\r\n", "1,ab,1\r\n2,ab,1\r\n", 0, true},  // whole
+      {"1,ab,1\r\n2,a", "1,ab,1\r\n", 1, true},                    // cut inside the next line
+      {"1,ab,1\r\n2,ab,1\r", "1,ab,1\r\n2,ab,1\r\n", 1, true},     // only the LF missing: the line is whole
+      {"1,a", "", 1, false},                                        // the first line cut: nothing whole is left
+      {"", "", 1, false},                                           // a new file the writer never wrote to
+      {"1,ab,1\r\n" + QByteArray(9000, 'x'), "1,ab,1\r\n", 1, true},  // a cut line longer than a read block
   };
   for (const Case& c : cases) {
     WriteRaw(file, c.before);
     EXPECT_EQ(lx::index::RepairIndexWordFileTail(file), c.result) << c.before.left(40).toStdString();
-    EXPECT_EQ(ReadRaw(file), c.after) << c.before.left(40).toStdString();
+    EXPECT_EQ(QFile::exists(file), c.kept) << c.before.left(40).toStdString();
+    if (c.kept) {
+      EXPECT_EQ(ReadRaw(file), c.after) << c.before.left(40).toStdString();
+    }
   }
   EXPECT_EQ(lx::index::RepairIndexWordFileTail(roots.data() + QStringLiteral("/missing")), 0);
   EXPECT_FALSE(QFile::exists(roots.data() + QStringLiteral("/missing")));

@@ -47,6 +47,12 @@ TEST(IndexEntries, RecordsAndTheWordsTheyGive) {
       {"author: family, given and joined name; years dropped",
        items([](IndexRecordItems& it) { it.A[0] = QStringLiteral("夏目，漱石，1867-1916"); }), Only({4}),
        {QStringLiteral("夏目漱石"), QStringLiteral("漱石")}},
+      {"author: family and given name at the ideographic space, and joined, as the index builder takes them",
+       items([](IndexRecordItems& it) {
+         it.A[0] = QStringLiteral("大川　翠");
+         it.a[0] = QStringLiteral("オオカワ　ミドリ");
+       }),
+       Only({4, 5}), {QStringLiteral("オオカワミドリ"), QStringLiteral("ミドリ"), QStringLiteral("大川翠"), QStringLiteral("翠")}},
       {"author items are off", items([](IndexRecordItems& it) { it.A[0] = QStringLiteral("夏目，漱石"); }),
        Only({0, 5}), {}},
       {"subject subdivisions and the whole heading cut to 13",

@@ -156,9 +156,6 @@ struct CirculationDesk {
   QString Eyoyakusiryoubar;
   qint64 reservationUserId = 0;
 
-  // A reservation list ended since the last commit, so the commit recounts the reservations now.
-  bool reservationCountChanged = false;
-
   // The user in hand as the borrower of a new batch.
   LendBorrower UserInHand() const {
     LendBorrower b;

@@ -203,7 +203,14 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
       if (check.reserved && check.waiting > 0 && check.firstWaiting == borrower.id) {
         // The borrower's own reservation leaves the queue (nothing is taken while a hold exists: the
         // clean-up below ends the hold).
-        if (resv::UpdateYoyakuEntry(cc, check.listNumber, check.listKind, 1) == 0) desk.reservationCountChanged = true;
+        if (resv::UpdateYoyakuEntry(cc, check.listNumber, check.listKind, 1) == 0) {
+          // The list ended: the summary counts the lists again now, while the item's lock keeps a backup and
+          // the count check from seeing the list gone and the summary not yet changed.
+          lending::KasiinfoChange change;
+          change.recountReservationsNow = true;
+          const int totals = lending::WriteKasiinfo(lc, change);
+          if (totals < 0 && kasiinfoWorst == 0) kasiinfoWorst = totals;
+        }
       }
 
       // The simple counter keeps the copy fields the lending record holds (the counter's copy groups).
@@ -270,15 +277,7 @@ LendCommitResult CommitLendBatch(CirculationDesk& desk) {
     }
   }
 
-  // A reservation list that ended with a loan was counted out of the summary when it ended.
-  if (desk.reservationCountChanged) {
-    lending::KasiinfoChange change;
-    change.recountReservationsNow = true;
-    const int totals = lending::WriteKasiinfo(lc, change);
-    if (totals < 0 && kasiinfoWorst == 0) kasiinfoWorst = totals;
-  }
   out.kasiinfoResult = kasiinfoWorst;
-  desk.reservationCountChanged = false;
   out.userkasiResult = userkasiWorst;
   if (desk.simpleEdition) {
     desk.Log(8, QStringLiteral("602033"), QStringLiteral("Kasiinfo記録結果"), QString::number(out.kasiinfoResult));

@@ -45,8 +45,10 @@ ReportPart CataloguePart(const QStringList& lines, bool detailed) {
   for (qsizetype i = from; i < lines.size(); ++i) {
     if (lines[i].isEmpty()) continue;
     const qsizetype item = (i - from) / itemLines + 1;
-    QStringList row = Trimmed(Fields(lines[i]));
-    row.prepend((i - from) % itemLines == 0 ? QString::number(item) : QString());
+    const QStringList fields = Trimmed(Fields(lines[i]));
+    QStringList row;
+    row.reserve(fields.size() + 1);
+    row << ((i - from) % itemLines == 0 ? QString::number(item) : QString()) << fields;
     part.rows << row;
   }
   return part;
@@ -109,7 +111,7 @@ bool Moku(const Files& f, PrintDocument& doc) {
   // then the school, the headings, the rows.
   const QStringList& lines = f[0];
   doc.preview = PreviewAt(lines, 1);
-  const QStringList first = Fields(lines[0]);
+  const QStringList first = Fields(lines[0], 5);
   const QString form = first.value(0).trimmed();
   const bool catalogue = form != QLatin1String("0");
   ReportPart part = catalogue ? CataloguePart(lines, form == QLatin1String("2"))
@@ -137,7 +139,7 @@ bool Tenken(const Files& f, PrintDocument& doc) {
   doc.preview = PreviewAt(lines, 2);
   if (lines.size() < 2) return false;
   const bool list = Field(lines[0], 0).trimmed() == QLatin1String("3");
-  QStringList title = Fields(lines[1]);
+  QStringList title = Fields(lines[1], 4);
   if (title.value(0) == QLatin1String("0") && title.value(1) == QLatin1String("0")) title = title.mid(2);
   ReportPart part;
   part.title = title.value(0).remove(QStringLiteral("："));
@@ -197,7 +199,7 @@ bool Haiki(const Files& f, PrintDocument& doc) {
     ReportPart part;
     part.title = QStringLiteral("除籍・不明資料　一覧");
     part.date = Field(list[0], 2);
-    for (const QString& h : Fields(list.value(1)).mid(0, 9)) part.headings << QString(h).remove(QStringLiteral("："));
+    for (const QString& h : Fields(list.value(1), 9)) part.headings << QString(h).remove(QStringLiteral("："));
     for (const QStringList& r : Rows(list, 2, 11)) part.rows << r.mid(0, 9);
     return AddCountedPart(doc, part);
   }
@@ -205,7 +207,7 @@ bool Haiki(const Files& f, PrintDocument& doc) {
   ReportPart summary;
   summary.title = QStringLiteral("廃棄資料　統計");
   summary.date = Field(sum[0], 2);
-  const QStringList head = Fields(sum.value(1));
+  const QStringList head = Fields(sum.value(1), 4);
   summary.notes << QStringLiteral("廃棄日：") + head.value(0) << QStringLiteral("廃棄理由：") + head.value(1)
                 << QStringLiteral("処理：") + head.value(2);
   summary.totals << QStringLiteral("廃棄数：") + head.value(3);

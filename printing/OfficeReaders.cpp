@@ -29,7 +29,7 @@ QStringList JoinThousands(QStringList fields, qsizetype wanted) {
 bool Hat(const Files& f, PrintDocument& doc) {
   const QStringList& lines = f[0];
   doc.preview = PreviewAt(lines, 1);
-  const QStringList first = Fields(lines[0]);
+  const QStringList first = Fields(lines[0], 5);
   ReportPart part;
   part.school = first.value(2);
   if (first.size() == 4) {
@@ -68,7 +68,7 @@ bool Kaikei(const Files& f, PrintDocument& doc) {
   ReportPart part = ListPart(Field(lines[0], 1), lines, 4);
   part.date = Field(lines[0], 2);
   for (int i = 1; i <= 2; ++i) {
-    const QStringList l = Fields(lines.value(i));
+    const QStringList l = Fields(lines.value(i), 6);
     part.notes << l.value(0) + l.value(2);
     part.totals << l.value(3) + QStringLiteral("：") + l.value(4) + QStringLiteral(" ") + l.value(5);
   }
@@ -145,7 +145,7 @@ bool Dialy(const Files& f, PrintDocument& doc) {
     const QString text = l.mid(3);
     if (tag == QLatin1String("DD")) {
       flush();
-      const QStringList d = Fields(l);
+      const QStringList d = Fields(l, 3);
       day = d.value(1) + d.value(2);
     } else if (tag == QLatin1String("YN")) {
       plans << text;

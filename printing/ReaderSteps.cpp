@@ -4,7 +4,19 @@ namespace lx::printing::readers {
 
 QStringList Fields(const QString& line) { return line.split(QLatin1Char(',')); }
 
-QString Field(const QString& line, int i) { return Fields(line).value(i); }
+QStringList Fields(const QString& line, qsizetype maxFields) {
+  QStringList out;
+  qsizetype from = 0;
+  while (out.size() < maxFields) {
+    const qsizetype comma = line.indexOf(QLatin1Char(','), from);
+    out << line.mid(from, comma < 0 ? -1 : comma - from);
+    if (comma < 0) break;
+    from = comma + 1;
+  }
+  return out;
+}
+
+QString Field(const QString& line, int i) { return Fields(line, i + 1).value(i); }
 
 bool PreviewAt(const QStringList& lines, int i) { return !lines.isEmpty() && Field(lines[0], i).trimmed() == QLatin1String("1"); }
 
@@ -17,11 +29,12 @@ QList<QStringList> Rows(const QStringList& lines, int from, int columns) {
   QList<QStringList> rows;
   for (qsizetype i = from; i < lines.size(); ++i) {
     if (lines[i].trimmed().isEmpty()) continue;
-    QStringList f = Fields(lines[i]);
+    QStringList f = columns > 0 ? Fields(lines[i], columns) : Fields(lines[i]);
     if (columns > 0) {
       while (f.size() < columns) f << QString();
       f = f.mid(0, columns);
     }
+    f.squeeze();  // a document of many rows holds no spare room in each
     rows << f;
   }
   return rows;
@@ -70,7 +83,8 @@ ReportPart ListPart(const QString& title, const QStringList& lines, int headingL
   part.title = title;
   part.headings = Trimmed(Fields(lines.value(headingLine)));
   for (const QStringList& r : Rows(lines, headingLine + 1)) {
-    const QStringList t = Trimmed(r);
+    QStringList t = Trimmed(r);
+    t.squeeze();
     if (!t.isEmpty()) part.rows << t;
   }
   return part;

@@ -31,12 +31,15 @@ bool Dialy(const Files& f, PrintDocument& doc);
 
 // Shared steps.
 QStringList Fields(const QString& line);
+// The first `maxFields` fields of the line only (the rest is not split): a reader that uses a known number
+// of fields holds no more than that, however many commas the line has.
+QStringList Fields(const QString& line, qsizetype maxFields);
 // Field i of the line (empty past its end).
 QString Field(const QString& line, int i);
 // The preview flag: field i of the first line is "1".
 bool PreviewAt(const QStringList& lines, int i);
 // The lines from `from` on as rows of fields (empty lines skipped), each cut or padded to `columns` when
-// columns > 0.
+// columns > 0 (only that many fields are split).
 QList<QStringList> Rows(const QStringList& lines, int from, int columns = 0);
 // Fields without their trailing empty ones (the writers end many lines with ",").
 QStringList Trimmed(QStringList fields);

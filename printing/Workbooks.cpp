@@ -46,7 +46,24 @@ const Workbook* Find(const QString& workbook) {
   return nullptr;
 }
 
+// The fields of the files: every line has one more than its commas.
+qsizetype FieldCount(const QList<QStringList>& files) {
+  qsizetype n = 0;
+  for (const QStringList& lines : files)
+    for (const QString& l : lines) n += l.count(QLatin1Char(',')) + 1;
+  return n;
+}
+
 }  // namespace
+
+QString PrintDataTooLargeMessage() {
+  return QStringLiteral("印刷データが大きすぎるため、印刷できません！\n"
+                        "（1 ファイル %1 MB・%2 行、合わせて %3 項目まで）\n"
+                        "印刷する範囲を絞ってから、もう一度印刷して下さい。")
+      .arg(kMaxPrintDataBytes >> 20)
+      .arg(kMaxPrintDataLines)
+      .arg(kMaxPrintDataFields);
+}
 
 QStringList Fields(const QString& line) { return readers::Fields(line); }
 
@@ -64,7 +81,9 @@ int ReadWorkbookDocument(const QString& workbook, PrintDocument& doc) {
   // The first file says what to print; a reader that needs the others says so when they are missing.
   for (qsizetype i = 0; i < w->files.size(); ++i) {
     QStringList lines;
-    if (platform::LoadTextLines(w->files[i], lines) != 0 && i == 0) return -2;
+    const int rc = platform::LoadBoundedTextLines(w->files[i], lines, kMaxPrintDataBytes, kMaxPrintDataLines);
+    if (rc == -2) return -4;
+    if (rc != 0 && i == 0) return -2;
     files << lines;
   }
   return ReadWorkbookLines(workbook, files, doc);
@@ -76,6 +95,7 @@ int ReadWorkbookLines(const QString& workbook, const QList<QStringList>& files, 
   doc = PrintDocument();
   if (files.size() != w->files.size()) return -2;
   if (files[0].isEmpty()) return -3;
+  if (FieldCount(files) > kMaxPrintDataFields) return -4;
   if (!w->read(files, doc) || doc.parts.isEmpty()) return -3;
   return 0;
 }

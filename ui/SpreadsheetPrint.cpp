@@ -27,9 +27,10 @@ int PrintOwnWorkbook(QWidget* owner, const QString& workbook) {
   printing::PrintDocument doc;
   const int read = printing::ReadWorkbookDocument(workbook, doc);
   if (read != 0) {
-    ShowMessage(owner, read == -3 ? QStringLiteral("印刷するデータがありません！")
-                                  : QStringLiteral("印刷データを読み込めませんでした！\n") +
-                                        printing::WorkbookDataFiles(workbook).join(QLatin1Char('\n')));
+    ShowMessage(owner, read == -3   ? QStringLiteral("印刷するデータがありません！")
+                       : read == -4 ? printing::PrintDataTooLargeMessage()
+                                    : QStringLiteral("印刷データを読み込めませんでした！\n") +
+                                          printing::WorkbookDataFiles(workbook).join(QLatin1Char('\n')));
     return kPrintFailed;
   }
   QString error;

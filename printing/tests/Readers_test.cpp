@@ -60,5 +60,34 @@ TEST(PrintReaders, FirstLinesAndOddFields) {
   EXPECT_EQ(ReadWorkbookLines("LX4fptoku", {{"1,0,", "校,2026/1/1", ""}}, doc), -3);
 }
 
+// However many commas the lines hold, a reader keeps no more than the bound of fields: a file past it is
+// refused whole, one just within it still read. One workbook of each group of readers, its own first lines.
+TEST(PrintReaders, FieldsPastTheBoundAreRefused) {
+  const QList<QStringList> firstLines = {
+      {"1,1,", "東小学校,2026/12/28", ""},            // reminder letters
+      {"0,0,2026/4/1"},                               // hold notices
+      {"2,0,全資料,,2026/12/29", "東小学校", "番号,登録番号", ",原簿番号"},  // catalogue
+      {"1,0,0,2026/12/29", "利用者一覧,1年,0", "ID,氏名"},  // user list
+      {"0,0,東小学校,20261229,", "", "番号,状態"},     // order book
+      {"0,1,東小学校,2026年度"},                       // diary
+  };
+  const QStringList workbooks = {"LX4fptoku", "LX4fpkasidasi", "LX4fpmoku", "LX4fpuser", "lx4fphat", "lx4dialy"};
+  for (qsizetype w = 0; w < workbooks.size(); ++w) {
+    qsizetype fields = 0;
+    for (const QString& l : firstLines[w]) fields += l.count(QLatin1Char(',')) + 1;
+    for (const qsizetype commas : {kMaxPrintDataFields - fields - 1, kMaxPrintDataFields - fields}) {
+      const QStringList lines = firstLines[w] + QStringList{QString(commas, QLatin1Char(','))};
+      PrintDocument doc;
+      const int rc = ReadWorkbookLines(workbooks[w], {lines}, doc);
+      if (commas + 1 + fields > kMaxPrintDataFields) {
+        EXPECT_EQ(rc, -4) << workbooks[w].toStdString();
+        EXPECT_TRUE(doc.isEmpty());
+      } else {
+        EXPECT_NE(rc, -4) << workbooks[w].toStdString();
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lx::printing

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -25,12 +26,15 @@
 #include "C_menu.h"
 #include "Catalogue.h"
 #include "Update.h"
+#include "holdinglists/CatalogueOutput.h"
 #include "importing/ImportText.h"
 #include "menus/MenuCatalogue.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/SettingsText.h"
+#include "printing/Workbooks.h"
 
 // The settings hub's version text, which its program unit reads.
 extern const char kLxBuildText[];
@@ -97,6 +101,42 @@ qsizetype OldSettings(const QByteArray& bytes) {
   return entries.size();
 }
 
+// The print layer's read of the holdings catalogue's print data (every print data file is read alike): the
+// file written where the workbook reads it, then read into the document it prints.
+qsizetype PrintData(const QByteArray& bytes) {
+  qputenv("LX_LOCAL_ROOT", QDir::temp().filePath(QStringLiteral("lx-reader-bench-%1").arg(QCoreApplication::applicationPid())).toLocal8Bit());
+  const QString native = platform::MapPath(holdinglists::kMokuPrintDataPath);
+  platform::MakeFolders(QFileInfo(native).absolutePath());
+  platform::WriteFileAtomic(native, bytes);
+  printing::PrintDocument doc;
+  const int rc = printing::ReadWorkbookDocument(holdinglists::kMokuWorkbook, doc);
+  QDir(QString::fromLocal8Bit(qgetenv("LX_LOCAL_ROOT"))).removeRecursively();
+  return rc < 0 ? rc : doc.parts.value(0).rows.size();
+}
+
+// The detailed catalogue of 100,000 items (two lines each) as the holdings program writes it, made a
+// thousand items at a time so that making it adds little to the peak.
+QByteArray LargestCatalogue() {
+  const holdinglists::CatalogueOutputHeading heading{QStringLiteral("全資料"), false, 0, QStringLiteral("2026/12/29"),
+                                                      QStringLiteral("東小学校")};
+  QByteArray out;
+  for (int from = 0; from < 100000; from += 1000) {
+    QList<holdinglists::CatalogueHit> hits;
+    QList<int> order;
+    for (int i = from; i < from + 1000; ++i) {
+      holdinglists::CatalogueHit h(holdinglists::kCatalogueHitFields);
+      for (int c = 0; c < h.size(); ++c) h[c] = QStringLiteral("本の名%1").arg(i % 997 + c);
+      h[0] = QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+      order << int(hits.size());
+      hits << h;
+    }
+    QStringList lines = holdinglists::CatalogueOutputLines(1, false, heading, hits, order);
+    if (from > 0) lines = lines.mid(4);
+    out += platform::EncodeLines(lines);
+  }
+  return out;
+}
+
 // Comma text of `bytes` bytes in lines of `perLine` commas (no line feed at all for 0).
 QByteArray Commas(qint64 bytes, qint64 perLine) {
   if (perLine == 0) return QByteArray(bytes, ',');
@@ -143,6 +183,27 @@ const std::map<std::string, Case>& Cases() {
       {"import-window-bound", {"import window, the most lines taken",
                                [] { return QByteArray("1,本\r\n").repeated((inport::kMaxImportFileLines)).left(16 << 20); },
                                ImportWindow}},
+      {"print-data-one-line-64mb", {"print data, 64 MB in one comma line (refused)",
+                                    [] { return "2,0,全資料,,2026/12/29\r\n" + Commas(qint64(64) << 20, 0); }, PrintData}},
+      {"print-data-one-line", {"print data, the byte bound in one line",
+                               [] {
+                                 const QByteArray first = "2,0,a,,2026/12/29\r\nschool\r\nh\r\nh\r\n";
+                                 return first + QByteArray(printing::kMaxPrintDataBytes - first.size(), 'a');
+                               },
+                               PrintData}},
+      {"print-data-1m-commas", {"print data, 1 M commas in one line",
+                                [] { return "2,0,a,,2026/12/29\r\nschool\r\nh\r\nh\r\n" + Commas(1 << 20, 0); },
+                                PrintData}},
+      {"print-data-1m-empty-lines", {"print data, 1 M empty lines (refused)",
+                                     [] { return "2,0,a,,2026/12/29\r\n" + QByteArray(1 << 20, '\n'); }, PrintData}},
+      {"print-data-field-bound", {"print data, the most fields in short lines",
+                                  [] {
+                                    QByteArray b = "1,0,a,,2026/12/29\r\nschool\r\nh\r\n";
+                                    const QByteArray line = QByteArray("a,").repeated(printing::kMaxPrintDataFields / (printing::kMaxPrintDataLines - 10) - 1) + "a\r\n";
+                                    return b + line.repeated(printing::kMaxPrintDataLines - 10);
+                                  },
+                                  PrintData}},
+      {"print-data-catalogue", {"print data, a catalogue of 100,000 items", LargestCatalogue, PrintData}},
       {"import-window-64mb", {"import window, 64 MB in one line (refused)",
                               [] { return Commas(qint64(64) << 20, 0); }, ImportWindow}},
   };

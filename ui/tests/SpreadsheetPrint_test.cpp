@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/TestRoots.h"
+#include "printing/Workbooks.h"
 #include "ui/Script.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/tests/TestApp.h"
@@ -44,6 +45,16 @@ TEST(SpreadsheetPrintTest, OpensTheWorkbookOrSaysWhatIsMissing) {
   EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fptoku"), 0), kPrintFailed);
   ASSERT_EQ(script.boxes().size(), 1);
   EXPECT_EQ(script.boxes()[0].text, QStringLiteral("印刷するデータがありません！"));
+  // Data past the bounds of a print data file (too many lines, too many bytes in one line) is not read.
+  for (const QByteArray& past : {"1,1,\r\n" + QByteArray(printing::kMaxPrintDataLines, '\n'),
+                                 "1,1,\r\n" + QByteArray(printing::kMaxPrintDataBytes, 'a')}) {
+    ASSERT_TRUE(platform::WriteFileAtomic(data, past));
+    script.Clear();
+    EXPECT_EQ(OpenPrintWorkbook(nullptr, QStringLiteral("LX4fptoku"), 0), kPrintFailed);
+    ASSERT_EQ(script.boxes().size(), 1);
+    EXPECT_EQ(script.boxes()[0].text, printing::PrintDataTooLargeMessage());
+    EXPECT_TRUE(script.boxes()[0].text.startsWith(QStringLiteral("印刷データが大きすぎるため、印刷できません！")));
+  }
   // A preview of the suite's own print: no note, the preview recorded.
   ASSERT_TRUE(platform::WriteFileAtomic(data, "1,1,\r\nx,2026/1/1\r\n\r\n1,1001,1年1組1席,山田,1,1,000001,本,913\r\n"));
   script.Clear();

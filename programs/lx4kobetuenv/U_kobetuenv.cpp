@@ -220,11 +220,16 @@ void TMainForm::OpenTable() {
   SGdata->show();
   ShowNextEntry(1);
   Lsetumei->show();
-  // A long table shows its end: the top row is the line count minus 6.
   int lines = 0;
   for (int r = 1; r < kGridRows; ++r)
     if (!program_.loaded[static_cast<size_t>(r)][0].isEmpty() || !program_.loaded[static_cast<size_t>(r)][1].isEmpty())
       lines = r;
+  ShowTableEnd(lines);
+}
+
+void TMainForm::ShowTableEnd(int lines) {
+  // The top row is the line count minus 6.
+  lines = std::min(lines, kGridRows - 1);
   if (lines > 10) {
     SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     SGdata->scrollToItem(SGdata->item(lines - 7, 0), QAbstractItemView::PositionAtTop);
@@ -277,7 +282,8 @@ void TMainForm::StartRegionTable() {
 }
 
 int TMainForm::ShowDownload() {
-  const int rc = DownloadGroupRegions(program_);
+  int lines = 0;
+  const int rc = DownloadGroupRegions(program_, &lines);
   if (rc == -9) {
     ui::ShowMessage(this, kNoGroupText);
     return rc;
@@ -286,6 +292,7 @@ int TMainForm::ShowDownload() {
   ShowGrid();
   SGdata->show();
   if (rc == 0) ShowNextEntry(1);
+  ShowTableEnd(lines);
   return rc;
 }
 

@@ -88,6 +88,7 @@ class TMainForm : public QMainWindow {
   void MarkChanged();
   void StartRegionTable();
   int ShowDownload();
+  void ShowTableEnd(int lines);  // a table of more than 10 lines opens with its end in view
 
   CKobetuenv& program_;
   frame::ProgramFrame* frame_ = nullptr;

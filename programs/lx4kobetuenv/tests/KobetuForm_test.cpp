@@ -349,6 +349,20 @@ TEST_F(KobetuTest, RegionTableFromTheGroupServiceAndItsUpload) {
   EXPECT_FALSE(form->ended());
 }
 
+TEST_F(KobetuTest, RegionTableFromTheGroupServiceOpensWithItsEndInView) {
+  QString copy;
+  for (int i = 1; i <= 20; ++i) copy += QStringLiteral("%1,地区%1,\r\n").arg(i);
+  platform::test::TestServer server([&](const platform::test::SeenRequest&) {
+    return platform::test::Answer{platform::test::HttpAnswer(200, platform::ToCp932(copy))};
+  });
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      Crlf({QStringLiteral("13,") + server.Url(QStringLiteral("/grp/")), "14,みなみ", "16,1"}));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP")));
+  Create(9);
+  ASSERT_EQ(Cell(20, 1), QStringLiteral("地区20"));
+  EXPECT_EQ(form->SGdata->rowAt(0), 13);  // the top row is line 14, as for a local table of 20 lines
+}
+
 TEST_F(KobetuTest, RegionTableWithAnUnreachableServiceOrNoneAtAll) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"), Crlf({"13,http://127.0.0.1:1/", "14,みなみ", "16,1"}));
   Put(TablePath(9), Crlf({"1,ローカル地区,"}));

@@ -456,19 +456,29 @@ void TMainForm::ChoiceState() {
   program_.table = 0;
 }
 
-int TMainForm::BsaveClick() {
+bool TMainForm::EndsAfterSave() const {
+  return program_.startedWithNumber && program_.table >= 1 && program_.table <= 8;
+}
+
+int TMainForm::SaveAndTell() {
   TakeGrid();
   const int rc = SaveCodeTable(program_);
   ShowGrid();
-  if (program_.startedWithNumber && program_.table >= 1 && program_.table <= 8 && rc == 0) {
+  if (EndsAfterSave() && rc == 0) return rc;
+  if (rc == -999) ui::ShowMessage(this, kLockRefusedText);
+  else if (rc != 0) ui::ShowMessage(this, QStringLiteral("更新できませんでした！ errno=%1").arg(rc));
+  else ui::ShowMessage(this, kSavedText);
+  return rc;
+}
+
+int TMainForm::BsaveClick() {
+  const int rc = SaveAndTell();
+  if (EndsAfterSave() && rc == 0) {
     program_.changed = false;
     ended_ = true;
     close();
     return rc;
   }
-  if (rc == -999) ui::ShowMessage(this, kLockRefusedText);
-  else if (rc != 0) ui::ShowMessage(this, QStringLiteral("更新できませんでした！ errno=%1").arg(rc));
-  else ui::ShowMessage(this, kSavedText);
   if (rc != 0) return rc;  // the grid keeps the entries
   if (program_.table != 9) ChoiceState();
   program_.changed = false;
@@ -494,10 +504,8 @@ void TMainForm::CBkoumokuClick() {
 void TMainForm::CBkoumokuChange(int index) {
   if (index < 0 || index >= 8) return;
   if (program_.changed && program_.table >= 1 &&
-      ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes) {
-    TakeGrid();
-    SaveCodeTable(program_);
-  }
+      ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes)
+    SaveAndTell();
   ReleaseTableLock(program_);
   program_.changed = false;
   Bsave->setEnabled(false);
@@ -523,12 +531,7 @@ void TMainForm::N7Click() { Pkousinrireki->show(); }
 
 bool TMainForm::FormCloseQuery() {
   if (!started_) return true;
-  if (program_.changed && ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes) {
-    TakeGrid();
-    const int rc = SaveCodeTable(program_);
-    if (rc == -999) ui::ShowMessage(this, kLockRefusedText);
-    else if (rc != 0) ui::ShowMessage(this, QStringLiteral("更新できませんでした！ errno=%1").arg(rc));
-  }
+  if (program_.changed && ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes) SaveAndTell();
   ReleaseTableLock(program_);
   frame_->FormClose();
   started_ = false;

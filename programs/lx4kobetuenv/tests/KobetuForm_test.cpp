@@ -286,6 +286,23 @@ TEST_F(KobetuTest, FormFixedRowsAndTheChoiceState) {
   EXPECT_FALSE(Exists(LockPath(5)));
 }
 
+TEST_F(KobetuTest, FormSavesTheTableItLeavesOrClosesWithAndSaysSo) {
+  Create(0);
+  Choose(form->CBkoumoku, 4);
+  TypeCell(1, 1, QStringLiteral("窓側"));
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  Choose(form->CBkoumoku, 5);
+  EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("変更を保存しますか？"), QStringLiteral("変更を保存しました。")}));
+  EXPECT_EQ(Read(TablePath(5)), Crlf({"1,窓側,"}));
+  TypeCell(1, 1, QStringLiteral("国語"));
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  form->close();
+  EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("変更を保存しますか？"), QStringLiteral("変更を保存しました。")}));
+  EXPECT_EQ(Read(TablePath(6)), Crlf({"1,国語,"}));
+}
+
 TEST_F(KobetuTest, FormBookshopListsAndEnter) {
   QStringList lines;
   for (int i = 1; i <= 20; ++i) lines << QStringLiteral("%1,書店%1,10,0:税と一括計算,0:切り捨て,").arg(i);

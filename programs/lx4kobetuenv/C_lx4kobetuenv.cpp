@@ -293,7 +293,8 @@ QString RegionUploadAddress(const frame::Session& s) {
   return s.school.webAddress + QStringLiteral("upldtiikifile.php?gpname=") + EncodedGroup(s);
 }
 
-int DownloadGroupRegions(CKobetuenv& p) {
+int DownloadGroupRegions(CKobetuenv& p, int* lineCount) {
+  if (lineCount) *lineCount = 0;
   if (p.session.school.groupName.isEmpty()) return -9;
   ClearGrid(p.grid);
   ClearGrid(p.loaded);
@@ -308,6 +309,7 @@ int DownloadGroupRegions(CKobetuenv& p) {
   if (platform::LoadTextLines(kWebTiikiPath, lines) != 0) return 9;
   // A save writes this grid whole: what the local file holds now is what the save compares with.
   ReadTableFile(frame::CodeTablePath(QStringLiteral("TIIKI.txt")), p.loaded);
+  if (lineCount) *lineCount = static_cast<int>(lines.size());
   if (lines.isEmpty()) return -1;
   const int n = static_cast<int>(std::min<qsizetype>(lines.size(), kGridRows - 1));
   for (int i = 0; i < n; ++i) {

@@ -133,8 +133,8 @@ QString GroupRegionAddress(const frame::Session& session);
 QString RegionUploadAddress(const frame::Session& session);
 // Fetches the group's copy into the work file and the (cleared) grid; a line goes to its row only when it
 // splits into two or three fields. 0 read, -1 empty, -9 no group name, 9 the fetch or the work file failed.
-// The table is then held without its lock.
-int DownloadGroupRegions(CKobetuenv& program);
+// The table is then held without its lock. *lines (optional) gets the number of lines of the copy.
+int DownloadGroupRegions(CKobetuenv& program, int* lines = nullptr);
 // Writes the grid's lines (at most five fields) to C:\LX4WEBTMP\TIIKI.txt for the upload. 0 written, -9 no
 // group name, -1 no line, -2 the file is not there afterwards.
 int PrepareRegionUpload(CKobetuenv& program);

@@ -220,11 +220,16 @@ void TMainForm::OpenTable() {
   SGdata->show();
   ShowNextEntry(1);
   Lsetumei->show();
-  // A long table shows its end: the top row is the line count minus 6.
   int lines = 0;
   for (int r = 1; r < kGridRows; ++r)
     if (!program_.loaded[static_cast<size_t>(r)][0].isEmpty() || !program_.loaded[static_cast<size_t>(r)][1].isEmpty())
       lines = r;
+  ShowTableEnd(lines);
+}
+
+void TMainForm::ShowTableEnd(int lines) {
+  // The top row is the line count minus 6.
+  lines = std::min(lines, kGridRows - 1);
   if (lines > 10) {
     SGdata->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     SGdata->scrollToItem(SGdata->item(lines - 7, 0), QAbstractItemView::PositionAtTop);
@@ -277,7 +282,8 @@ void TMainForm::StartRegionTable() {
 }
 
 int TMainForm::ShowDownload() {
-  const int rc = DownloadGroupRegions(program_);
+  int lines = 0;
+  const int rc = DownloadGroupRegions(program_, &lines);
   if (rc == -9) {
     ui::ShowMessage(this, kNoGroupText);
     return rc;
@@ -286,6 +292,7 @@ int TMainForm::ShowDownload() {
   ShowGrid();
   SGdata->show();
   if (rc == 0) ShowNextEntry(1);
+  ShowTableEnd(lines);
   return rc;
 }
 
@@ -449,19 +456,29 @@ void TMainForm::ChoiceState() {
   program_.table = 0;
 }
 
-int TMainForm::BsaveClick() {
+bool TMainForm::EndsAfterSave() const {
+  return program_.startedWithNumber && program_.table >= 1 && program_.table <= 8;
+}
+
+int TMainForm::SaveAndTell() {
   TakeGrid();
   const int rc = SaveCodeTable(program_);
   ShowGrid();
-  if (program_.startedWithNumber && program_.table >= 1 && program_.table <= 8 && rc == 0) {
+  if (EndsAfterSave() && rc == 0) return rc;
+  if (rc == -999) ui::ShowMessage(this, kLockRefusedText);
+  else if (rc != 0) ui::ShowMessage(this, QStringLiteral("更新できませんでした！ errno=%1").arg(rc));
+  else ui::ShowMessage(this, kSavedText);
+  return rc;
+}
+
+int TMainForm::BsaveClick() {
+  const int rc = SaveAndTell();
+  if (EndsAfterSave() && rc == 0) {
     program_.changed = false;
     ended_ = true;
     close();
     return rc;
   }
-  if (rc == -999) ui::ShowMessage(this, kLockRefusedText);
-  else if (rc != 0) ui::ShowMessage(this, QStringLiteral("更新できませんでした！ errno=%1").arg(rc));
-  else ui::ShowMessage(this, kSavedText);
   if (rc != 0) return rc;  // the grid keeps the entries
   if (program_.table != 9) ChoiceState();
   program_.changed = false;
@@ -487,10 +504,8 @@ void TMainForm::CBkoumokuClick() {
 void TMainForm::CBkoumokuChange(int index) {
   if (index < 0 || index >= 8) return;
   if (program_.changed && program_.table >= 1 &&
-      ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes) {
-    TakeGrid();
-    SaveCodeTable(program_);
-  }
+      ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes)
+    SaveAndTell();
   ReleaseTableLock(program_);
   program_.changed = false;
   Bsave->setEnabled(false);
@@ -516,12 +531,7 @@ void TMainForm::N7Click() { Pkousinrireki->show(); }
 
 bool TMainForm::FormCloseQuery() {
   if (!started_) return true;
-  if (program_.changed && ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes) {
-    TakeGrid();
-    const int rc = SaveCodeTable(program_);
-    if (rc == -999) ui::ShowMessage(this, kLockRefusedText);
-    else if (rc != 0) ui::ShowMessage(this, QStringLiteral("更新できませんでした！ errno=%1").arg(rc));
-  }
+  if (program_.changed && ui::AskYesNo(this, kSaveCaption, kSaveQuestion) == ui::Answer::Yes) SaveAndTell();
   ReleaseTableLock(program_);
   frame_->FormClose();
   started_ = false;

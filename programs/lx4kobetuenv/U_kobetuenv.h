@@ -88,6 +88,9 @@ class TMainForm : public QMainWindow {
   void MarkChanged();
   void StartRegionTable();
   int ShowDownload();
+  int SaveAndTell();           // the open table saved from the grid, the result told unless the program ends now
+  bool EndsAfterSave() const;  // started with a table number 1-8: the first save ends the program
+  void ShowTableEnd(int lines);  // a table of more than 10 lines opens with its end in view
 
   CKobetuenv& program_;
   frame::ProgramFrame* frame_ = nullptr;

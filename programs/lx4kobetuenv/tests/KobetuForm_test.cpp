@@ -286,6 +286,23 @@ TEST_F(KobetuTest, FormFixedRowsAndTheChoiceState) {
   EXPECT_FALSE(Exists(LockPath(5)));
 }
 
+TEST_F(KobetuTest, FormSavesTheTableItLeavesOrClosesWithAndSaysSo) {
+  Create(0);
+  Choose(form->CBkoumoku, 4);
+  TypeCell(1, 1, QStringLiteral("窓側"));
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  Choose(form->CBkoumoku, 5);
+  EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("変更を保存しますか？"), QStringLiteral("変更を保存しました。")}));
+  EXPECT_EQ(Read(TablePath(5)), Crlf({"1,窓側,"}));
+  TypeCell(1, 1, QStringLiteral("国語"));
+  script.Clear();
+  script.Push(ui::Answer::Yes);
+  form->close();
+  EXPECT_EQ(BoxTexts(), (QStringList{QStringLiteral("変更を保存しますか？"), QStringLiteral("変更を保存しました。")}));
+  EXPECT_EQ(Read(TablePath(6)), Crlf({"1,国語,"}));
+}
+
 TEST_F(KobetuTest, FormBookshopListsAndEnter) {
   QStringList lines;
   for (int i = 1; i <= 20; ++i) lines << QStringLiteral("%1,書店%1,10,0:税と一括計算,0:切り捨て,").arg(i);
@@ -347,6 +364,20 @@ TEST_F(KobetuTest, RegionTableFromTheGroupServiceAndItsUpload) {
   EXPECT_EQ(Read(TablePath(9)), Crlf({"1,北地区,", "2,南地区,"}));
   EXPECT_TRUE(form->SGdata->isVisible());
   EXPECT_FALSE(form->ended());
+}
+
+TEST_F(KobetuTest, RegionTableFromTheGroupServiceOpensWithItsEndInView) {
+  QString copy;
+  for (int i = 1; i <= 20; ++i) copy += QStringLiteral("%1,地区%1,\r\n").arg(i);
+  platform::test::TestServer server([&](const platform::test::SeenRequest&) {
+    return platform::test::Answer{platform::test::HttpAnswer(200, platform::ToCp932(copy))};
+  });
+  Put(QStringLiteral("\\LXBASEGYO\\LXI\\school.txt"),
+      Crlf({QStringLiteral("13,") + server.Url(QStringLiteral("/grp/")), "14,みなみ", "16,1"}));
+  platform::MakeFolders(platform::MapPath(QStringLiteral("C:\\LX4WEBTMP")));
+  Create(9);
+  ASSERT_EQ(Cell(20, 1), QStringLiteral("地区20"));
+  EXPECT_EQ(form->SGdata->rowAt(0), 13);  // the top row is line 14, as for a local table of 20 lines
 }
 
 TEST_F(KobetuTest, RegionTableWithAnUnreachableServiceOrNoneAtAll) {

@@ -153,7 +153,7 @@ TEST_F(StartUpTest, MissingMenuListEndsAfterTheManualDownload) {
 }
 
 // Departure: with the login in force on this PC, login files that cannot be read keep the menus closed
-// (ruling "Checks the Part names and skips": deleting one file on the share must not remove the login); the
+// (a login is checked where it is named: deleting one file on the share must not remove the login); the
 // main terminal may still open the login settings to set the login again.
 TEST_F(StartUpTest, AuthenticationTablesMissingKeepTheMenusClosed) {
   PutLines(kStartSystemSettingsPath, {QStringLiteral("1,1,"), QStringLiteral("7,1,")});

@@ -352,8 +352,8 @@ TEST_F(NinsyouFormTest, ItsOwnMenuLevelIsAskedAtStart) {
 }
 
 // Departure: with the login in force and a login file lost, the program is the way back: on the main
-// terminal only, to set the login again, the user file then written whole (ruling "Checks the Part names
-// and skips": a deleted file must not remove the login, nor lock the school out for good).
+// terminal only, to set the login again, the user file then written whole (a login is checked where it is
+// named: a deleted file must not remove the login, nor lock the school out for good).
 TEST_F(NinsyouFormTest, LostLoginFilesAreSetAgainOnTheMainTerminalOnly) {
   Put(kSystem, Crlf({"1,1,", "3,0,5,", "7,1,"}));
   Put(kScrt, QByteArray());  // emptied on the share

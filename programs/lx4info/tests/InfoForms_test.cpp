@@ -273,8 +273,8 @@ TEST_F(InfoFormsTest, StaffVersionAndUpdate) {
   EXPECT_EQ(ui_->boxes().last().text, kReadonlyRefusal);
 }
 
-// Departure: the staff mode asks the staff login while the login is in force on this PC (ruling "Checks the
-// Part names and skips": pupils use this PC, and the staff mode deletes my pages and starts registration).
+// Departure: the staff mode asks the staff login while the login is in force on this PC (a right is checked
+// where it is named: pupils use this PC, and the staff mode deletes my pages and starts registration).
 TEST_F(InfoFormsTest, StaffModeAsksTheStaffLoginWhileTheLoginIsInForce) {
   TMainForm& f = Shown();
   testing::PutLoginInForce(501, 0, QStringLiteral("先生"), QStringLiteral("sensei"));

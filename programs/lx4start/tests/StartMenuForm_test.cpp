@@ -163,8 +163,8 @@ TEST_F(StartMenuFormTest, OwnLoginSuccessEnablesTheMenu) {
   EXPECT_TRUE(form->pages->PCmenu->isEnabled());
 }
 
-// Departure: login files lost on the share keep the menus closed while the login is in force (ruling
-// "Checks the Part names and skips"); the Part switches the login off for the run.
+// Departure: login files lost on the share keep the menus closed while the login is in force (a login is
+// checked where it is named); the login used to be switched off for the run.
 TEST_F(StartMenuFormTest, AuthenticationTablesMissingKeepTheMenusClosed) {
   system[0] = QStringLiteral("1,1,");
   tanmatu.append(QStringLiteral("20,1"));

@@ -24,6 +24,8 @@
 #include "C_inport.h"
 #include "C_kset.h"
 #include "C_menu.h"
+#include "TaggedFile.h"
+#include "inventory/CheckMedium.h"
 #include "Catalogue.h"
 #include "Update.h"
 #include "holdinglists/CatalogueOutput.h"
@@ -137,6 +139,31 @@ QByteArray LargestCatalogue() {
   return out;
 }
 
+// The inventory medium's block list read from a prepared drive E (its own bounds).
+qsizetype InventoryMedium(const QByteArray& bytes) {
+  const QString drive = QDir::temp().filePath(QStringLiteral("lx-reader-bench-medium-%1").arg(QCoreApplication::applicationPid()));
+  QDir().mkpath(drive);
+  qputenv("LX_DRIVE_E", QFile::encodeName(drive));
+  platform::WriteFileAtomic(drive + QLatin1Char('/') + tenken::kCheckBlockList, bytes);
+  QList<int> blocks;
+  QStringList lines;
+  const int rc = tenken::ReadCheckBlockList(QLatin1Char('E'), blocks, &lines);
+  QDir(drive).removeRecursively();
+  return rc < 0 ? rc : lines.size();
+}
+
+// The batch correction's file as its window reads it (its bounds), and its heading.
+qsizetype CorrectionFile(const QByteArray& bytes) {
+  const QString path = QDir::temp().filePath(QStringLiteral("lx-reader-bench-fix-%1.csv").arg(QCoreApplication::applicationPid()));
+  platform::WriteFileAtomic(path, bytes);
+  QStringList lines;
+  const int rc = platform::LoadBoundedTextLines(path, lines, ikkatu::kMaxCorrectionFileBytes, ikkatu::kMaxCorrectionFileLines);
+  QFile::remove(path);
+  if (rc != 0) return -1;
+  ikkatu::CorrectionHeader header;
+  return lines.isEmpty() ? 0 : ikkatu::ParseCorrectionHeader(lines[0], header, nullptr);
+}
+
 // Comma text of `bytes` bytes in lines of `perLine` commas (no line feed at all for 0).
 QByteArray Commas(qint64 bytes, qint64 perLine) {
   if (perLine == 0) return QByteArray(bytes, ',');
@@ -204,6 +231,16 @@ const std::map<std::string, Case>& Cases() {
                                   },
                                   PrintData}},
       {"print-data-catalogue", {"print data, a catalogue of 100,000 items", LargestCatalogue, PrintData}},
+      {"inventory-medium-empty-lines", {"inventory medium, 1 M empty lines (refused)",
+                                        [] { return QByteArray(1 << 20, '\n'); }, InventoryMedium}},
+      {"inventory-medium-one-line", {"inventory medium, 16 MB in one comma line",
+                                     [] { return Commas(tenken::kMaxMediumTextBytes, 0); }, InventoryMedium}},
+      {"correction-one-comma-line", {"correction file, 32 MB heading of commas",
+                                     [] { return "v;1," + Commas(ikkatu::kMaxCorrectionFileBytes - 4, 0); }, CorrectionFile}},
+      {"correction-64mb", {"correction file, 64 MB of commas (refused)",
+                           [] { return Commas(qint64(64) << 20, 0); }, CorrectionFile}},
+      {"correction-empty-lines", {"correction file, 1 M empty lines (refused)",
+                                  [] { return QByteArray(1 << 20, '\n'); }, CorrectionFile}},
       {"import-window-64mb", {"import window, 64 MB in one line (refused)",
                               [] { return Commas(qint64(64) << 20, 0); }, ImportWindow}},
   };

@@ -1,12 +1,9 @@
 #include "C_inport.h"
 
-#include <QFileInfo>
-
 #include "frame/SchoolSettings.h"
 #include "importing/ImportMapping.h"
 #include "importing/ImportText.h"
 #include "menus/DataExchangeInfo.h"
-#include "platform/Paths.h"
 #include "platform/SettingsText.h"
 
 extern const char kLxBuildText[];
@@ -60,10 +57,9 @@ QString MatchKobetuCode(const KobetuCodeLists& lists, int kind, const QString& v
 }
 
 int LoadImportFile(const QString& path, ImportFileData& data) {
-  const QString native = platform::MapPath(path);
-  if (path.trimmed().isEmpty() || !QFileInfo(native).isFile()) return -1;
+  if (path.trimmed().isEmpty()) return -1;
   QStringList lines;
-  const int read = platform::LoadBoundedTextLines(native, lines, kMaxImportFileBytes, kMaxImportFileLines);
+  const int read = platform::LoadBoundedTextLines(path, lines, kMaxImportFileBytes, kMaxImportFileLines);
   if (read == -2) return -3;
   if (read != 0) return -1;
   while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

@@ -96,10 +96,11 @@ int CommitUserkasiChanges(frame::Session& session, const QString& folder, int us
     if (original.words[w] == edited.words[w]) continue;
     changed = true;
     const int now = platform::GetLe16(bytes.constData() + at + 2 * w);
-    // Items out never go below 0.
-    const int lo = w == userkasi::kOut ? 0 : -32768;
-    platform::PutLe16(bytes.data() + at + 2 * w,
-                      static_cast<qint16>(Moved(now, original.words[w], edited.words[w], lo, 32767)));
+    // Items out rise with a loan and fall with a return meanwhile: the operator's value moves by the same
+    // difference, never below 0. Every other word only counts up.
+    const int value = w == userkasi::kOut ? std::clamp(edited.words[w] + (now - original.words[w]), 0, 32767)
+                                          : Moved(now, original.words[w], edited.words[w], -32768, 32767);
+    platform::PutLe16(bytes.data() + at + 2 * w, static_cast<qint16>(value));
   }
   if (!changed) return 0;
   return platform::WriteFileAtomic(native, bytes) ? 0 : -3;

@@ -190,6 +190,16 @@ TEST_F(StatisticsTest, OneUsersRecordIsWrittenAlone) {
   ASSERT_EQ(ReadUserkasiRecordAt("S24", 5, back), 0);
   EXPECT_EQ(back.words[0], 40);
   EXPECT_EQ(Read("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi")[6 * 512], 9);
+  // Items out set from 2 to 3 while a return on another terminal took them to 1: 2 now, not 4.
+  store::lending::UserkasiRecord was, set;
+  was.words[store::lending::userkasi::kOut] = 2;
+  set.words[store::lending::userkasi::kOut] = 3;
+  QByteArray returned = Read("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi");
+  returned[5 * 512 + 2] = 1;
+  Put("\\LXBASEGYO\\KASIDASI\\S24\\userkasi.lxi", returned);
+  ASSERT_EQ(store::lending::CommitUserkasiChanges(session, "S24", 5, was, set), 0);
+  ASSERT_EQ(ReadUserkasiRecordAt("S24", 5, back), 0);
+  EXPECT_EQ(back.words[store::lending::userkasi::kOut], 2);
   EXPECT_EQ(store::lending::CommitUserkasiChanges(session, "S24", 2000, before, r), -3);
   EXPECT_EQ(store::lending::CommitUserkasiChanges(session, "../", 5, before, r), -3);
 }

@@ -130,7 +130,8 @@ TEST_F(ZtoukeiForm, StartShowsTheYearTablesAndTheViews) {
 
   // The end of a resize scales the class grid's columns from their design widths.
   form->resize(1200, 1200);
-  ASSERT_TRUE(ui::testing::Until([this] { return form->SGbtoukei->columnWidth(0) != 65; }));
+  // The window may pass through a size of its own before it reaches the one asked for: wait for the end.
+  ui::testing::Until([this] { return form->SGbtoukei->columnWidth(0) == 97; });
   EXPECT_EQ(form->SGbtoukei->columnWidth(0), 97);
   EXPECT_EQ(form->SGbtoukei->columnWidth(12), 84);
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -261,7 +262,15 @@ TEST(ImageBackup, BackupsKilledPartWayLeaveNoTemporaryFileAfterTheNextBackup) {
     platform::TestTerminal child;
     ASSERT_TRUE(child.Start(QStringLiteral("ImageBackupTerminal.*"), QStringLiteral("LX_BACKUP_CHILD"), "BACKUP running"))
         << child.said().constData();
-    QThread::msleep(QRandomGenerator::global()->bounded(60));
+    // Every other kill comes as soon as a copy's temporary file shows on the medium (on a loaded machine
+    // a random moment may fall, kill after kill, on the writes between the copies); the rest at random.
+    if (k % 2 == 0) {
+      QElapsedTimer waited;
+      waited.start();
+      while (HiddenFiles(target).isEmpty() && waited.elapsed() < 5000) QThread::usleep(200);
+    } else {
+      QThread::msleep(QRandomGenerator::global()->bounded(60));
+    }
     ASSERT_TRUE(child.Kill());
     if (!HiddenFiles(target).isEmpty()) ++left;
   }

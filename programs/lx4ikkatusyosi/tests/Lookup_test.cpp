@@ -1,5 +1,5 @@
 // The correction dialog's web lookup against a server on 127.0.0.1: range 0 with one hit, range 3 with
-// several hits and a choice.
+// several hits and a choice, and the simple edition's OpenURL step with a books page cut short.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -54,6 +54,10 @@ class IkkatuLookup : public ::testing::Test {
       QList<QString> list;
       for (int i = 0; i < records; ++i) list << web::DcndlRecord(i == 0 ? QStringLiteral("はらぺこあおむし") : QStringLiteral("ちいさなくも"));
       a.raw = platform::test::HttpAnswer(200, web::SruAnswer(list).toUtf8(), "Content-Type: text/xml\r\n");
+    } else if (r.target.contains("api/openurl")) {
+      a.raw = platform::test::HttpAnswer(200, web::OpenUrlAnswer(server.Url("/").mid(7).chopped(1)).toUtf8());
+    } else if (r.target.contains("books/R")) {
+      a.raw = platform::test::HttpAnswer(200, QStringLiteral("<html>詳細情報 だけ</html>").toUtf8());
     } else {
       a.raw = platform::test::HttpAnswer(404, "not found");
     }
@@ -106,6 +110,29 @@ TEST_F(IkkatuLookup, RangeThreeWithSeveralHitsAndTheSecondChosen) {
   EXPECT_GE(Asked("api/openurl"), 1);
   EXPECT_EQ(d->Lrt1->text(), "◎");
   EXPECT_TRUE(StoredBasic(0, 122).contains(",$T1ちいさなくも")) << StoredBasic(0, 122).toStdString();
+}
+
+TEST_F(IkkatuLookup, TheOpenUrlStepOfABooksPageWithoutItsDetailShowsNoMessage) {
+  // Range 2 asks the OpenURL step after one SRU hit; its books page lacks "本文ここまで": the step fails
+  // quietly with its mark, as in the simple edition (the counter's own step would say "書誌本文が見つかりません！").
+  Range(2);
+  CIkkatu program;
+  TMainForm form(program);
+  form.show();
+  ui::testing::Activate(&form);
+  TKobetuDialog* d = form.KobetuDialog;
+  ui::testing::WhenShown(d, [d] {
+    ui::testing::Scan(d->Eznum, "123");
+    ui::testing::Scan(d->Ejan, "9784033280100");
+    ui::testing::Click(d->Btouroku);
+  });
+  ui::testing::ChooseMenu(form.N10);
+  EXPECT_EQ(Asked("api/openurl"), 1);
+  EXPECT_EQ(Asked("books/R100000002-I000012345678-00"), 1);
+  EXPECT_EQ(d->Lrt1->text(), "◎");
+  EXPECT_EQ(d->Lrt3->text(), "×");
+  EXPECT_FALSE(script.boxTexts().join('|').contains(QStringLiteral("書誌本文が見つかりません"))) << script.boxTexts().join('|').toStdString();
+  EXPECT_TRUE(StoredHolding(0, 122).contains(",$Tはらぺこあおむし")) << StoredHolding(0, 122).toStdString();
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ TEST_F(OpacautoTest, TheAuthorCleanUpFollowsOnlyADetailPage) {
   OpacautoRun run;
   run.mappingMode = true;
   run.mapping = BuildColumnMapping(rows);
-  run.rules.opac = 0;  // always ask the catalogue
+  run.rules.opac = 1;  // the catalogue first, the text where it has nothing
   searchPages.insert("1111", Answer{HttpAnswer(200, platform::ToEucJp(Hits(1)))});
   searchPages.insert("5555", Answer{HttpAnswer(200, platform::ToEucJp(QStringLiteral("<html>0件</html>")))});
   RunBulkRegistration(program, {"11,1111,\"宮沢,賢治\"", "12,5555,\"宮沢,賢治\""}, 0, 2, run, Lookups());

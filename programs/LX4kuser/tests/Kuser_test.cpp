@@ -327,13 +327,14 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
   EXPECT_EQ(d.SGtdata->width(), 1033);  // 413 × 2.5, halves up
   EXPECT_EQ(d.SGsdata->verticalHeader()->defaultSectionSize(), 36);
   EXPECT_EQ(ListTopRow(3, 0, 50), 30);
-  EXPECT_EQ(ListTopRow(1, 10, 50), 0);
+  EXPECT_EQ(ListTopRow(1, 10, 50), 0);  // "∧" goes up (listed departure)
   EXPECT_EQ(FitToWidth("3", 10), QStringLiteral("3000000000"));
   EXPECT_EQ(FitToWidth("12345", 2), QStringLiteral("12"));
 }
 
 TEST_F(Kuser, TheListArrowsScrollTheGridShown) {
-  // "∧" goes up and "∨" down by 23 rows; "∨∨" shows the last 20; each grid has its own arrows.
+  // "∧" goes up and "∨" down by 23 rows (a listed departure: the arrows move the way they point); "∨∨"
+  // shows the last 20; each grid has its own arrows.
   Open();
   form->SelectAdmissionYear(QStringLiteral("2017,1年生"));
   TItiranDialog& d = *form->ItiranDialog;

@@ -38,6 +38,18 @@ class IkkatuLookup : public ::testing::Test {
   void Range(int range) {
     PutLines("\\LXBASEGYO\\LXI\\lsysenv.txt", {"3,0,5", "4,1,7,1,1,0,0,2,6", QStringLiteral("6,%1").arg(range), "7,1", "9,1"});
   }
+  // Material 123 opened in the correction dialog from the menu, `isbn` looked up by Enter and saved.
+  static void LookUpAndSave(TMainForm& form, const char* isbn) {
+    form.show();
+    ui::testing::Activate(&form);
+    TKobetuDialog* d = form.KobetuDialog;
+    ui::testing::WhenShown(d, [d, isbn] {
+      ui::testing::Scan(d->Eznum, "123");
+      ui::testing::Scan(d->Ejan, isbn);
+      ui::testing::Click(d->Btouroku);
+    });
+    ui::testing::ChooseMenu(form.N10);
+  }
   int Asked(const char* part) const {
     int n = 0;
     for (const platform::test::SeenRequest& r : server.requests())
@@ -69,15 +81,8 @@ TEST_F(IkkatuLookup, RangeZeroWithOneHitAsksOnlyTheSruSearch) {
   Range(0);
   CIkkatu program;
   TMainForm form(program);
-  form.show();
-  ui::testing::Activate(&form);
+  LookUpAndSave(form, "978-4-03-328010-x");
   TKobetuDialog* d = form.KobetuDialog;
-  ui::testing::WhenShown(d, [d] {
-    ui::testing::Scan(d->Eznum, "123");
-    ui::testing::Scan(d->Ejan, "978-4-03-328010-x");
-    ui::testing::Click(d->Btouroku);
-  });
-  ui::testing::ChooseMenu(form.N10);
   EXPECT_EQ(Asked("api/sru"), 1);
   EXPECT_EQ(server.requests().size(), 1);
   EXPECT_TRUE(server.requests().at(0).target.contains("isbn=978403328010X")) << server.requests().at(0).target.toStdString();
@@ -118,15 +123,8 @@ TEST_F(IkkatuLookup, TheOpenUrlStepOfABooksPageWithoutItsDetailShowsNoMessage) {
   Range(2);
   CIkkatu program;
   TMainForm form(program);
-  form.show();
-  ui::testing::Activate(&form);
+  LookUpAndSave(form, "9784033280100");
   TKobetuDialog* d = form.KobetuDialog;
-  ui::testing::WhenShown(d, [d] {
-    ui::testing::Scan(d->Eznum, "123");
-    ui::testing::Scan(d->Ejan, "9784033280100");
-    ui::testing::Click(d->Btouroku);
-  });
-  ui::testing::ChooseMenu(form.N10);
   EXPECT_EQ(Asked("api/openurl"), 1);
   EXPECT_EQ(Asked("books/R100000002-I000012345678-00"), 1);
   EXPECT_EQ(d->Lrt1->text(), "◎");

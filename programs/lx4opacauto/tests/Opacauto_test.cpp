@@ -550,6 +550,7 @@ TEST_F(OpacautoTest, CodeTablesForImport) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\MISE.csv"),
       Crlf({"1,駅前書店,10,1:四捨五入,0:切り捨て,", "2,本の森 二号店,5,0:切り捨て,1:四捨五入,"}));
   EXPECT_EQ(LoadCodeTableForImport(2, t), 0);
+  // Listed departure: an item is the line's code and name as the code-table editor writes them.
   EXPECT_EQ(t.syubetu, QStringList({"0:種別未設定", "1:購入", "2:寄贈"}));
   EXPECT_EQ(LoadCodeTableForImport(5, t), -2);
   EXPECT_EQ(t.tana, QStringList{QStringLiteral("0:書棚未設定")});

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -172,16 +171,7 @@ TEST_F(Mokuroku, ModePanelSavesItsSettings) {
   ASSERT_TRUE(form->Pmode->isVisible());
   // The panel is dragged by its background with the left button.
   const QPoint at = form->Pmode->pos();
-  const auto mouse = [](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
-    return QMouseEvent(type, QPointF(5, 5), QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                       held, Qt::NoModifier);
-  };
-  QMouseEvent press = mouse(QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton);
-  QCoreApplication::sendEvent(form->Pmode, &press);
-  QMouseEvent move = mouse(QEvent::MouseMove, {330, 320}, Qt::LeftButton);
-  QCoreApplication::sendEvent(form->Pmode, &move);
-  QMouseEvent release = mouse(QEvent::MouseButtonRelease, {330, 320}, Qt::NoButton);
-  QCoreApplication::sendEvent(form->Pmode, &release);
+  ui::testing::DragBy(form->Pmode, {30, 20});
   EXPECT_EQ(form->Pmode->pos(), at + QPoint(30, 20));
   Click(C("CBtsiryou"));
   EXPECT_FALSE(form->CBasiryou->isChecked());

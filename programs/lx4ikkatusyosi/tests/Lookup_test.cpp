@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <memory>
+
 #include "U_ikkatu.h"
 #include "U_kobetu.h"
 #include "frame/TanmatuSettings.h"
@@ -38,17 +40,21 @@ class IkkatuLookup : public ::testing::Test {
   void Range(int range) {
     PutLines("\\LXBASEGYO\\LXI\\lsysenv.txt", {"3,0,5", "4,1,7,1,1,0,0,2,6", QStringLiteral("6,%1").arg(range), "7,1", "9,1"});
   }
-  // Material 123 opened in the correction dialog from the menu, `isbn` looked up by Enter and saved.
-  static void LookUpAndSave(TMainForm& form, const char* isbn) {
-    form.show();
-    ui::testing::Activate(&form);
-    TKobetuDialog* d = form.KobetuDialog;
+  // The program and its window made on the settings written so far; material 123 opened in the correction
+  // dialog from the menu, `isbn` looked up by Enter and saved.
+  TKobetuDialog* LookUpAndSave(const char* isbn) {
+    program = std::make_unique<CIkkatu>();
+    form = std::make_unique<TMainForm>(*program);
+    form->show();
+    ui::testing::Activate(form.get());
+    TKobetuDialog* d = form->KobetuDialog;
     ui::testing::WhenShown(d, [d, isbn] {
       ui::testing::Scan(d->Eznum, "123");
       ui::testing::Scan(d->Ejan, isbn);
       ui::testing::Click(d->Btouroku);
     });
-    ui::testing::ChooseMenu(form.N10);
+    ui::testing::ChooseMenu(form->N10);
+    return d;
   }
   int Asked(const char* part) const {
     int n = 0;
@@ -75,19 +81,18 @@ class IkkatuLookup : public ::testing::Test {
     }
     return a;
   }};
+  std::unique_ptr<CIkkatu> program;
+  std::unique_ptr<TMainForm> form;  // made after the program, so closed before it
 };
 
 TEST_F(IkkatuLookup, RangeZeroWithOneHitAsksOnlyTheSruSearch) {
   Range(0);
-  CIkkatu program;
-  TMainForm form(program);
-  LookUpAndSave(form, "978-4-03-328010-x");
-  TKobetuDialog* d = form.KobetuDialog;
+  TKobetuDialog* d = LookUpAndSave("978-4-03-328010-x");
   EXPECT_EQ(Asked("api/sru"), 1);
   EXPECT_EQ(server.requests().size(), 1);
   EXPECT_TRUE(server.requests().at(0).target.contains("isbn=978403328010X")) << server.requests().at(0).target.toStdString();
   EXPECT_EQ(d->Lrt1->text(), "◎");
-  EXPECT_EQ(program.kobetuResult, 1);
+  EXPECT_EQ(program->kobetuResult, 1);
   EXPECT_TRUE(StoredHolding(0, 122).contains(",$Tはらぺこあおむし")) << StoredHolding(0, 122).toStdString();
 }
 
@@ -121,10 +126,7 @@ TEST_F(IkkatuLookup, TheOpenUrlStepOfABooksPageWithoutItsDetailShowsNoMessage) {
   // Range 2 asks the OpenURL step after one SRU hit; its books page lacks "本文ここまで": the step fails
   // quietly with its mark, as in the simple edition (the counter's own step would say "書誌本文が見つかりません！").
   Range(2);
-  CIkkatu program;
-  TMainForm form(program);
-  LookUpAndSave(form, "9784033280100");
-  TKobetuDialog* d = form.KobetuDialog;
+  TKobetuDialog* d = LookUpAndSave("9784033280100");
   EXPECT_EQ(Asked("api/openurl"), 1);
   EXPECT_EQ(Asked("books/R100000002-I000012345678-00"), 1);
   EXPECT_EQ(d->Lrt1->text(), "◎");

@@ -64,7 +64,7 @@ CascadeOutcome WebLookup::UseSruHitAndContinue(const CascadeOutcome& previous, i
 void WebLookup::AskLaterSources(CascadeOutcome& o, int depth) {
   const auto& r = o.results;
   if (depth > 0 || r[0] < 0) Mark(o, 1, SearchUnionCatalogBook(o.code));
-  if (depth > 1 || (r[0] < 0 && r[1] < 0)) Mark(o, 2, SearchNdlOpenUrl(o.code));
+  if (depth > 1 || (r[0] < 0 && r[1] < 0)) Mark(o, 2, simpleOpenUrlStep ? SearchNdlOpenUrlSimple(o.code) : SearchNdlOpenUrl(o.code));
   if (depth > 2 || (r[0] < 0 && r[1] < 0 && r[2] < 0)) {
     // The OPAC needs a record ID from an earlier source; without one it counts as failed.
     const int r4 = result_.RecordId.isEmpty()

@@ -107,6 +107,10 @@ QString WebLookup::FoldAuthorHeadingCommas(const QString& text) {
 }
 
 int WebLookup::SearchNdlOpenUrl(const QString& isbn) {
+  return OpenUrlStep(isbn, normalizeStyle == NormalizeStyle::Counter);
+}
+
+int WebLookup::OpenUrlStep(const QString& isbn, bool counter) {
   const QString& base = settings_.NdlSearchBaseAddress;
   int f = FetchWebPage(base + QStringLiteral("api/openurl?isbn=") +
                        QString::fromLatin1(platform::PercentEncode(isbn.toUtf8())));
@@ -114,7 +118,6 @@ int WebLookup::SearchNdlOpenUrl(const QString& isbn) {
   const QString answer = WebPageText;
   // The counter's codes: -3 maintenance or no book path, -1 no detail part (said); the registration's: -2
   // maintenance, -3 no books link, -4 no "-00", -6 no detail block.
-  const bool counter = normalizeStyle == NormalizeStyle::Counter;
   if (answer.contains(QStringLiteral("maintenance"))) {
     if (session_.showMessage) session_.showMessage(QStringLiteral("現在NDLサーチはメンテナンス中の為利用できません！"));
     return counter ? -3 : -2;

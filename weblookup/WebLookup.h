@@ -118,7 +118,11 @@ class WebLookup {
   // The simple registration's third step (and the correction program's): the same OpenURL request, book
   // link, record id and books-page cut; its fetch failures are logged with the caller's webErrorEventCode
   // ("601017" in the simple edition).
-  int SearchNdlOpenUrlSimple(const QString& isbn) { return SearchNdlOpenUrl(isbn); }
+  // Its codes are always the registration's, whatever the clean-up style (the correction program cleans up
+  // as the counter does but keeps the simple edition's OpenURL step, which shows only the maintenance message).
+  int SearchNdlOpenUrlSimple(const QString& isbn) { return OpenUrlStep(isbn, false); }
+  // The cascade's third step is SearchNdlOpenUrlSimple (the correction program) instead of SearchNdlOpenUrl.
+  bool simpleOpenUrlStep = false;
   int ParseNdlBooksPage();
   static QString NormalizeNoteItem(const QString& text, bool codeMode);
   QString SplitBooksPageTitle(QString text);
@@ -151,6 +155,8 @@ class WebLookup {
   int OpenNdlAuthoritySearch(const QString& term) const;
 
  private:
+  // The OpenURL step with the counter's codes and message, or the registration's.
+  int OpenUrlStep(const QString& isbn, bool counterCodes);
   void AskLaterSources(CascadeOutcome& o, int depth);
   void Finish(CascadeOutcome& o);
   void SetOpacAuthor(const QString& text, int n);

@@ -9,6 +9,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <tuple>
+
 #include "U_kuser.h"
 #include "platform/ShellOpen.h"
 #include "ui/ClickLabel.h"
@@ -32,6 +35,20 @@ QTableWidget* MakeGrid(QWidget* parent, int columns) {
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   return g;
 }
+// The four arrows "∧∧", "∧", "∨", "∨∨" in a column beside a grid, named Ltop, Lup, Ldown, Lbtm + suffix.
+QVBoxLayout* ArrowColumn(QWidget* parent, const QString& suffix, const std::function<void(int)>& click) {
+  auto* column = new QVBoxLayout;
+  const std::pair<const char*, const char*> arrows[] = {{"∧∧", "Ltop"}, {"∧", "Lup"}, {"∨", "Ldown"}, {"∨∨", "Lbtm"}};
+  for (int a = 0; a < 4; ++a) {
+    auto* l = new ui::ClickLabel(QString::fromUtf8(arrows[a].first), parent);
+    l->setLinkStyle();
+    l->setObjectName(QString::fromLatin1(arrows[a].second) + suffix);
+    QObject::connect(l, &ui::ClickLabel::clicked, parent, [click, a] { click(a); });
+    column->addWidget(l);
+  }
+  column->addStretch(1);
+  return column;
+}
 }  // namespace
 
 TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
@@ -52,44 +69,45 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* pupils = pupils_;
   auto* pl = new QVBoxLayout(pupils);
   auto* ph = new QHBoxLayout;
-  const std::initializer_list<std::pair<const char*, int>> pupilHeads{{"ＩＤ：", 0}, {"年：　組：  席：", 1}, {"氏名：", 2}};
-  for (const auto& [text, order] : pupilHeads) {
+  const std::initializer_list<std::tuple<const char*, const char*, int>> pupilHeads{
+      {"ＩＤ：", "LidS", 0}, {"年：　組：  席：", "Lgcn", 1}, {"氏名：", "LnmS", 2}};
+  for (const auto& [text, name, order] : pupilHeads) {
     auto* l = new ui::ClickLabel(QString::fromUtf8(text), pupils);
+    l->setObjectName(QString::fromLatin1(name));
     l->setLinkStyle();
     connect(l, &ui::ClickLabel::clicked, this, [this, order] { HeadingClick(1, order); });
     ph->addWidget(l);
   }
   pl->addLayout(ph);
   SGsdata = MakeGrid(pupils, 30);
-  pl->addWidget(SGsdata, 1);
+  auto* pg = new QHBoxLayout;
+  pg->addWidget(SGsdata, 1);
+  pg->addLayout(ArrowColumn(pupils, QString(), [this](int a) { ArrowClick(a); }));
+  pl->addLayout(pg, 1);
   pl->addWidget(new QLabel(QStringLiteral("「*未更新」と表示された利用者は、入学年度から判断して、未更新と思われる利用者です。"), pupils));
   layout->addWidget(pupils, 1);
   // Staff.
   Psyokuin = new QWidget(this);
   auto* tl = new QVBoxLayout(Psyokuin);
   auto* th = new QHBoxLayout;
-  const std::initializer_list<std::pair<const char*, int>> staffHeads{{"ＩＤ：", 0}, {"所属：", 1}, {"氏名：", 2}};
-  for (const auto& [text, order] : staffHeads) {
+  const std::initializer_list<std::tuple<const char*, const char*, int>> staffHeads{
+      {"ＩＤ：", "LidT", 0}, {"所属：", "Lsyo", 1}, {"氏名：", "LnmT", 2}};
+  for (const auto& [text, name, order] : staffHeads) {
     auto* l = new ui::ClickLabel(QString::fromUtf8(text), Psyokuin);
+    l->setObjectName(QString::fromLatin1(name));
     l->setLinkStyle();
     connect(l, &ui::ClickLabel::clicked, this, [this, order] { HeadingClick(2, order); });
     th->addWidget(l);
   }
   tl->addLayout(th);
   SGtdata = MakeGrid(Psyokuin, 30);
-  tl->addWidget(SGtdata, 1);
+  auto* tg = new QHBoxLayout;
+  tg->addWidget(SGtdata, 1);
+  tg->addLayout(ArrowColumn(Psyokuin, QStringLiteral("2"), [this](int a) { ArrowClick(a); }));
+  tl->addLayout(tg, 1);
   layout->addWidget(Psyokuin, 1);
   Psyokuin->hide();
 
-  auto* arrows = new QHBoxLayout;
-  int arrow = 0;
-  for (const char* text : {"∧∧", "∧", "∨", "∨∨"}) {
-    auto* b = new QPushButton(QString::fromUtf8(text), this);
-    connect(b, &QPushButton::clicked, this, [this, arrow] { ArrowClick(arrow); });
-    arrows->addWidget(b);
-    ++arrow;
-  }
-  layout->addLayout(arrows);
   auto* out = new QHBoxLayout;
   Bfile = new QPushButton(QStringLiteral("ファイル出力"), this);
   Bprint = new QPushButton(QStringLiteral("書式印刷"), this);
@@ -121,7 +139,8 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, [this] { ui::ApplyLabelDialogWindowState(place_); });
-  LX_NAME_CONTROLS(Ltitle, Ltourokunum, Psyokuin, Bfile, Bprint, CBbar, CBpre, Lmacrodown, ResizeKit1);
+  LX_NAME_CONTROLS(Ltitle, Ltourokunum, SGsdata, Psyokuin, SGtdata, Bfile, Bprint, CBbar, CBpre, Lmacrodown,
+                   ResizeKit1);
 }
 
 int TItiranDialog::Kind() const { return Psyokuin->isVisibleTo(this) ? 2 : 1; }

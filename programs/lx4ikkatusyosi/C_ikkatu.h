@@ -41,6 +41,8 @@ class CIkkatu {
     web.webErrorEventCode = QStringLiteral("107017");
     // The correction dialog's lookup ends with the counter's clean-up pass.
     web.normalizeStyle = weblookup::NormalizeStyle::Counter;
+    // Its third source is the simple registration's OpenURL step.
+    web.simpleOpenUrlStep = true;
   }
   frame::Session session;
   platform::HttpSession http;

@@ -606,7 +606,9 @@ void RunBulkRegistration(COpacauto& program, const QStringList& lines, int start
         program.AddWorkLogLine(regText, QStringLiteral("OPACエラー！N//%1").arg(r));
         continue;
       }
-      circulation::ReplaceCommasWithBlanks(f.EwriterN);  // CleanAuthorCommas
+      // CleanAuthorCommas: only the headings of a detail page read (one hit); a line's own author keeps its
+      // commas when the catalogue gave nothing.
+      if (r == 1) circulation::ReplaceCommasWithBlanks(f.EwriterN);
       if (lookups.bookseller) {
         const int k = lookups.bookseller(isbn, f);
         if (k < 0) program.AddWorkLogLine(regText, QStringLiteral("OTHRエラー！K//%1").arg(k));

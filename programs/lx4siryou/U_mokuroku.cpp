@@ -42,6 +42,7 @@
 #include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
+#include "ui/PanelDrag.h"
 #include "ui/SpreadsheetPrint.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowPlace.h"
@@ -362,8 +363,12 @@ void TMokurokuDialog::BuildControls() {
   g->addWidget(Lexpentory, 9, 1);
   g->addWidget(Bmodesave, 9, 2);
   g->addWidget(Lpmodeclose, 9, 3);
+  // A panel of its own over the window, moved by dragging its background.
+  Pmode->setCursor(Qt::SizeAllCursor);
+  ui::DragWithMouse(Pmode);
+  Pmode->adjustSize();
+  Pmode->move(60, 80);
   Pmode->hide();
-  v->addWidget(Pmode);
 
   statusBar();
   ui::ShowHintsIn(this, statusBar());
@@ -597,7 +602,10 @@ void TMokurokuDialog::RBselmodeClick() {
   RBboth->setEnabled(RBselmodeSE->isChecked());
 }
 
-void TMokurokuDialog::N2Click() { Pmode->setVisible(!Pmode->isVisible()); }
+void TMokurokuDialog::N2Click() {
+  Pmode->setVisible(!Pmode->isVisible());
+  if (Pmode->isVisible()) Pmode->raise();
+}
 
 void TMokurokuDialog::LpmodecloseClick() {
   Pmode->hide();

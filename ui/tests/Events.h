@@ -111,6 +111,23 @@ inline void Click(QWidget* w, QPoint at = QPoint(-1, -1)) {
   QApplication::processEvents();
 }
 
+// Drags `panel` by `by` with the left button held: a press on its background, a move half way, the release
+// at the end (the panel drag of ui/PanelDrag follows the pointer in screen coordinates).
+inline void DragBy(QWidget* panel, QPoint by) {
+  const QPoint local(5, 5);
+  const QPoint start = panel->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(start), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(panel, &press);
+  QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(start + by / 2), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(panel, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(start + by), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(panel, &release);
+  QApplication::processEvents();
+}
+
 // A left double click at the centre of `w` (or at `at`): press, release, the double click and its release.
 inline void DoubleClick(QWidget* w, QPoint at = QPoint(-1, -1)) {
   if (at.x() < 0) at = w->rect().center();

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -326,9 +327,31 @@ TEST_F(Kuser, TheListDialogWritesItsTwoFiles) {
   EXPECT_EQ(d.SGtdata->width(), 1033);  // 413 × 2.5, halves up
   EXPECT_EQ(d.SGsdata->verticalHeader()->defaultSectionSize(), 36);
   EXPECT_EQ(ListTopRow(3, 0, 50), 30);
-  EXPECT_EQ(ListTopRow(1, 10, 50), 0);
+  EXPECT_EQ(ListTopRow(1, 10, 50), 0);  // "∧" goes up (listed departure)
   EXPECT_EQ(FitToWidth("3", 10), QStringLiteral("3000000000"));
   EXPECT_EQ(FitToWidth("12345", 2), QStringLiteral("12"));
+}
+
+TEST_F(Kuser, TheListArrowsScrollTheGridShown) {
+  // "∧" goes up and "∨" down by 23 rows (a listed departure: the arrows move the way they point); "∨∨"
+  // shows the last 20; each grid has its own arrows.
+  Open();
+  form->SelectAdmissionYear(QStringLiteral("2017,1年生"));
+  TItiranDialog& d = *form->ItiranDialog;
+  QList<int> tops;
+  InDialog(&d, [&] { Click(form->Bitiran); }, [&] {
+    program.rows.resize(60);
+    for (size_t r = 0; r < program.rows.size(); ++r) program.rows[r][0] = QString::number(r + 1);
+    d.ShowRows();
+    for (const char* arrow : {"Ldown", "Ldown", "Lup", "Lbtm", "Ltop"}) {
+      Click(Child<QWidget>(&d, QString::fromLatin1(arrow)));
+      tops << d.SGsdata->verticalScrollBar()->value();
+    }
+    EXPECT_FALSE(Child<QWidget>(&d, QStringLiteral("Ltop2"))->isVisible());
+    for (const char* name : {"LidS", "Lgcn", "LnmS", "LidT", "Lsyo", "LnmT", "Lup2", "Ldown2", "Lbtm2"})
+      EXPECT_NE(d.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+  });
+  EXPECT_EQ(tops, (QList<int>{23, 46, 23, 40, 0}));
 }
 
 TEST_F(Kuser, RegisteringFromAFile) {

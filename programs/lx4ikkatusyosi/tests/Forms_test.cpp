@@ -1,6 +1,7 @@
 // The batch correction windows, headless with scripted boxes, and the program run unattended.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,9 +13,12 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "U_help.h"
 #include "U_ikkatu.h"
 #include "U_kobetu.h"
 #include "frame/TanmatuSettings.h"
@@ -361,6 +365,33 @@ TEST_F(IkkatuForms, DialogKeepsItsWindowState) {
   const QStringList saved = Lines("C:\\LX4LENV\\LXZ\\lxz_ikkatu_2.txt");
   ASSERT_EQ(saved.size(), 4);
   EXPECT_EQ(saved.mid(2), (QStringList{"40", "50"}));
+}
+
+TEST_F(IkkatuForms, HelpWindowBesideTheMainWindow) {
+  // "このメニューについて" shows the help without blocking the main window, always on its first page; its
+  // button closes it.
+  CIkkatu program;
+  TMainForm form(program);
+  Show(form);
+  THelpDialog& help = *form.HelpDialog;
+  ChooseMenu(form.N5);
+  ASSERT_TRUE(help.isVisible());
+  EXPECT_EQ(help.windowTitle(), "一括書誌修正　ヘルプ");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  QStringList pages;
+  for (int i = 0; i < help.PChelp->count(); ++i) pages << help.PChelp->tabText(i);
+  EXPECT_EQ(pages, (QStringList{"一括書誌修正について", "一括修正の環境設定", "一括修正の手順"}));
+  EXPECT_EQ(help.PChelp->currentIndex(), 0);
+  ui::testing::ChoosePage(help.PChelp, 2);
+  EXPECT_EQ(help.PChelp->currentIndex(), 2);
+  const auto* steps = qobject_cast<QPlainTextEdit*>(help.PChelp->currentWidget());
+  ASSERT_NE(steps, nullptr);
+  EXPECT_TRUE(steps->toPlainText().contains("消費税やその他の項目も同じように指定します。"));
+  Click(help.BBclose);
+  EXPECT_FALSE(help.isVisible());
+  ChooseMenu(form.N5);
+  EXPECT_EQ(help.PChelp->currentIndex(), 0);
+  Click(help.BBclose);
 }
 
 TEST_F(IkkatuForms, SettingsPanelSavesTheBatchItems) {

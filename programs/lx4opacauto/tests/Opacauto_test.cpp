@@ -266,6 +266,32 @@ TEST_F(OpacautoTest, MappedLinesOverwriteRefusalAndTheErrorLimit) {
   EXPECT_EQ(program.workLog.last(), QStringLiteral("::登録中断"));
 }
 
+TEST_F(OpacautoTest, TheAuthorCleanUpFollowsOnlyADetailPage) {
+  // The author's commas become blanks only when the catalogue's detail page was read; a line the catalogue
+  // found nothing for keeps its own author as written (its comma stored as "，").
+  std::array<int, 50> rows{};
+  rows[0] = 1;   // 登録番号
+  rows[1] = 21;  // ISBN
+  rows[2] = 7;   // 著者
+  OpacautoRun run;
+  run.mappingMode = true;
+  run.mapping = BuildColumnMapping(rows);
+  run.rules.opac = 1;  // the catalogue first, the text where it has nothing
+  searchPages.insert("1111", Answer{HttpAnswer(200, platform::ToEucJp(Hits(1)))});
+  searchPages.insert("5555", Answer{HttpAnswer(200, platform::ToEucJp(QStringLiteral("<html>0件</html>")))});
+  RunBulkRegistration(program, {"11,1111,\"宮沢,賢治\"", "12,5555,\"宮沢,賢治\""}, 0, 2, run, Lookups());
+  EXPECT_EQ(program.workLog, QStringList({"11::登録成功", "12::登録成功", "::登録終了"}));
+  const auto basic = [](int number) {
+    store::ZentorySlot slot;
+    EXPECT_EQ(store::ReadZentorySlot(number, slot), 1);
+    QString units;
+    store::ReadBsyosiRecord(slot.placeFile, slot.placeRecord, units);
+    return units;
+  };
+  EXPECT_TRUE(basic(11).contains(QStringLiteral(",$A1湯本　　香樹実/ユモト　　カズミ;,"))) << basic(11).toStdString();
+  EXPECT_TRUE(basic(12).contains(QStringLiteral(",$A1宮沢，賢治,"))) << basic(12).toStdString();
+}
+
 // The older settings file gives the digits and the holdings-only switch; without it the system settings do.
 TEST_F(OpacautoTest, DigitsAndTheHoldingsOnlySwitchFromTheOlderSettings) {
   const struct {
@@ -524,6 +550,7 @@ TEST_F(OpacautoTest, CodeTablesForImport) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\MISE.csv"),
       Crlf({"1,駅前書店,10,1:四捨五入,0:切り捨て,", "2,本の森 二号店,5,0:切り捨て,1:四捨五入,"}));
   EXPECT_EQ(LoadCodeTableForImport(2, t), 0);
+  // Listed departure: an item is the line's code and name as the code-table editor writes them.
   EXPECT_EQ(t.syubetu, QStringList({"0:種別未設定", "1:購入", "2:寄贈"}));
   EXPECT_EQ(LoadCodeTableForImport(5, t), -2);
   EXPECT_EQ(t.tana, QStringList{QStringLiteral("0:書棚未設定")});

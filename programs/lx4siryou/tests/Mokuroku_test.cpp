@@ -169,6 +169,10 @@ TEST_F(Mokuroku, FileOutputAndPrintWriteEveryHit) {
 TEST_F(Mokuroku, ModePanelSavesItsSettings) {
   ChooseMenu(Item("N2"));
   ASSERT_TRUE(form->Pmode->isVisible());
+  // The panel is dragged by its background with the left button.
+  const QPoint at = form->Pmode->pos();
+  ui::testing::DragBy(form->Pmode, {30, 20});
+  EXPECT_EQ(form->Pmode->pos(), at + QPoint(30, 20));
   Click(C("CBtsiryou"));
   EXPECT_FALSE(form->CBasiryou->isChecked());
   Click(C("RBselmodeTK"));

@@ -147,9 +147,14 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
     EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,1")});
     Click(d->CBautocheck);
     EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,0")});
+    // The maker's instructions for sending, from their link by its name.
+    QLabel* steps = d->findChild<QLabel*>(QStringLiteral("Label15"));
+    ASSERT_NE(steps, nullptr);
+    ui::testing::ClickLink(steps);
   });
   ASSERT_TRUE(worked);
-  const QString all = Opened(3).join(QLatin1Char('|'));
+  const QString all = Opened(4).join(QLatin1Char('|'));
+  EXPECT_TRUE(all.contains(QStringLiteral("websvsendfile.pdf")));
   EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000007msg170150630A.txt")));
   EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000001msg170150631Q.txt")));
   EXPECT_FALSE(all.contains(QStringLiteral("fdr=999999")));

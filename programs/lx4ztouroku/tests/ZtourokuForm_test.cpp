@@ -1562,6 +1562,7 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   TMainForm& k = Start({"k"});
   EXPECT_TRUE(k.Pkasiitiran->isVisible());
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("森の本　改訂"));
+  EXPECT_TRUE(E("EbookN")->hasFocus());  // the title, ready for the correction
   EXPECT_FALSE(k.Eznum->isEnabled());
   Click(k.Bkasitouroku);  // the last item: the window closes (lx4tien is not installed here)
   EXPECT_FALSE(k.isVisible());

@@ -76,6 +76,11 @@ TEST_F(LendingTest, StatisticsOverflowsStartAgainAtOne) {
   EXPECT_EQ(static_cast<quint8>(after[(slot - 1) * kKtk + 44 + 3 * 1188]), 1);
   EXPECT_TRUE(logged.contains("9|201999|年度別貸出統計：職員ＯＦ|2/3/0/0/201"));
   EXPECT_TRUE(logged.contains("9|201999|年度別貸出統計：生徒ＯＦ|1/3/1/1/101"));
+  // Each loan logs the group's counters as written; a staff member has no pupil's counter.
+  EXPECT_TRUE(logged.contains("9|201047|KTK[].Tkt[bun]|1"));
+  EXPECT_TRUE(logged.contains("9|201047|KTK[].Gkt[bun]|51"));
+  EXPECT_TRUE(logged.contains("9|201047|KTK[].Skt[bun][gr-1][cl-1]|3/0/0//"));
+  EXPECT_TRUE(logged.contains("9|201047|KTK[].Skt[bun][gr-1][cl-1]|3/1/1//1"));
 }
 
 TEST_F(LendingTest, TwoTerminalsCountingTheSameDayKeepBothLoans) {

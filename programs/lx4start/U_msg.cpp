@@ -252,7 +252,7 @@ void TMsgDialog::ChooseRecipient(const QString& recipient, bool explain) {
   Bhensin->hide();
   Bsend->setEnabled(true);
   Lsenduser->setText(recipient);
-  Lsousinexp->setVisible(explain);
+  if (explain) Lsousinexp->show();  // the maker as recipient leaves the note as it was
   Bdelmsg->setEnabled(false);
   Mmsg->setFocus();
 }

@@ -79,6 +79,14 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
   ui::testing::InDialog(d, [this] { Command("N12"); }, [&] {
     worked = true;
     EXPECT_EQ(d->LBuser->count(), 2);
+    // A school of the list as recipient shows the note on sending; the maker chosen next leaves it shown.
+    ui::testing::ClickCell(d->LBuser, 0);
+    EXPECT_EQ(d->Lsenduser->text(), d->LBuser->item(0)->text());
+    EXPECT_FALSE(d->Lsousinexp->isHidden());
+    ui::testing::ClickLink(d->Ltoqvn);
+    EXPECT_EQ(d->Lsenduser->text(), QStringLiteral("000000,QVN宛"));
+    EXPECT_TRUE(d->Bsend->isEnabled());
+    EXPECT_FALSE(d->Lsousinexp->isHidden());
     Click(d->Bcheck);
     ASSERT_EQ(d->CLBitiran->count(), 3);  // the name that would leave its folder is not listed
     QListWidgetItem* answer = Entry(d, QStringLiteral("000007msg170150630A.txt"));

@@ -1061,6 +1061,17 @@ TEST_F(ZtourokuForm, IndexSettingsAndTheReRegistrationListPanels) {
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")).startsWith("0,0\r\n1,1\r\n"));
   ChooseMenu(f.N8);
   EXPECT_FALSE(f.CBindex[0]->isChecked());
+  // Another terminal saving the settings: nothing is written, and the panel says so and stays open.
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\indexset_H.txt"), "7\r\n");
+  Click(f.CBindex[1]);
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  Click(f.Bsaveindex);
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("他の端末でインデックス設定を更新中のため、保存できませんでした！")});
+  EXPECT_TRUE(f.Pselect->isVisible());
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")).startsWith("0,0\r\n1,1\r\n"));
+  QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\indexset_H.txt")));
+  Click(f.CBindex[1]);
   Click(f.Bsetdef);
   EXPECT_TRUE(f.CBindex[0]->isChecked());
   Click(f.Lpindexclose);

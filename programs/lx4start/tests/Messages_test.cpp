@@ -88,7 +88,9 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
     EXPECT_TRUE(d->Bsend->isEnabled());
     EXPECT_FALSE(d->Lsousinexp->isHidden());
     Click(d->Bcheck);
-    ASSERT_EQ(d->CLBitiran->count(), 3);  // the name that would leave its folder is not listed
+    // The name that would leave its folder is not listed (a departure, listed in docs/ARCHITECTURE.md: ruling
+    // "Names from outside").
+    ASSERT_EQ(d->CLBitiran->count(), 3);
     QListWidgetItem* answer = Entry(d, QStringLiteral("000007msg170150630A.txt"));
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->text(), QStringLiteral("17/01/15/10:30,西小学校,000007,貸与回答,000007msg170150630A.txt"));
@@ -168,6 +170,7 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
   EXPECT_FALSE(all.contains(QStringLiteral("fdr=999999")));
 }
 
+// A departure, listed in docs/ARCHITECTURE.md (ruling "Failure reported as success"): a fetch that fails is said.
 TEST_F(MessagesTest, ASilentServiceEndsInATimeOutMessage) {
   Create();
   platform::test::TestServer silent([](const platform::test::SeenRequest&) { return platform::test::Answer{{}, true}; });

@@ -412,6 +412,13 @@ TEST_F(ZtourokuForm, PricesFollowTheBookshopTheListPriceAndTheTaxRate) {
   // Code 0 clears the bookshop and the discount.
   typeCode(QStringLiteral("0"));
   EXPECT_EQ(E("Ewari")->text(), QStringLiteral("0"));
+  // "今日" gives the date of the moment it is pressed, also in a window opened the day before (a departure,
+  // listed in docs/ARCHITECTURE.md: ruling "Stale dates").
+  Click(f.Btoday);
+  EXPECT_EQ(E("Eukey")->text(), QStringLiteral("2026/12/21"));
+  platform::SetTestClock(QDateTime(QDate(2026, 12, 22), QTime(0, 5)));
+  Click(f.Btoday);
+  EXPECT_EQ(E("Eukey")->text(), QStringLiteral("2026/12/22"));
 }
 
 TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) {

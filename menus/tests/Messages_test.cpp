@@ -24,6 +24,8 @@ TEST(Messages, TimeStampsAndTheirDates) {
   EXPECT_EQ(MessageDateText(QStringLiteral("993730001")), QStringLiteral("99/00/00/00:00"));
 }
 
+// A name ends at its first ".txt" and one that could leave its folder is passed over: a departure, listed in
+// docs/ARCHITECTURE.md (ruling "Names from outside").
 TEST(Messages, ListingsGiveEntriesAndPassOverNamesThatCouldLeaveTheirFolder) {
   const QStringList schools{QStringLiteral("1,東小学校,1,北,"), QStringLiteral("7,西小学校,1,北,")};
   const QString listing = QStringLiteral(

@@ -46,7 +46,8 @@ TEST(FetchMenuBuildList, OwnLineOnlyWhenFieldOneIsExactlyOne) {
   EXPECT_FALSE(old);
 }
 
-// An error page, an empty answer, a page that is no menu list or a read-only terminal keep the old list.
+// An error page, an empty answer, a page that is no menu list or a read-only terminal keep the old list (the
+// error status and the page without menu lines are a departure, listed in docs/ARCHITECTURE.md).
 TEST(FetchMenuBuildList, FailuresKeepTheOldList) {
   platform::TestRoots roots;
   const QStringList old{QStringLiteral("1,lx4start.exe,250,250")};

@@ -263,10 +263,17 @@ TMainForm::TMainForm(CUser& program, QWidget* parent) : QMainWindow(parent), pro
   }
   LBkensakudata = new QListWidget(Puskensaku);
   LBkensakudata->setToolTip(QStringLiteral("表示された利用者から、該当の利用者を選んで、クリックして下さい。"));
+  // Each field is marked with the key that runs it.
+  const auto withEnter = [this](QLineEdit* edit, const char* name) {
+    auto* h = new QHBoxLayout;
+    h->addWidget(edit, 1);
+    h->addWidget(ui::NamedLabel(QStringLiteral("エンター"), name, Puskensaku));
+    return h;
+  };
   ps->addWidget(new QLabel(QStringLiteral("氏名"), Puskensaku), 0, 0);
-  ps->addWidget(Eusname, 0, 1);
+  ps->addLayout(withEnter(Eusname, "Lusnameenter"), 0, 1);
   ps->addWidget(new QLabel(QStringLiteral("ＩＤ"), Puskensaku), 0, 2);
-  ps->addWidget(Eusid, 0, 3);
+  ps->addLayout(withEnter(Eusid, "Lusidenter"), 0, 3);
   ps->addWidget(new QLabel(QStringLiteral("検索対象："), Puskensaku), 1, 0);
   ps->addWidget(CBken0, 1, 1);
   ps->addWidget(CBken1, 1, 2);

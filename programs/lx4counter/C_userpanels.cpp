@@ -105,13 +105,14 @@ QString UserSearchMask(bool pupils, bool staff, bool general) {
 }
 
 int SearchCounterUsers(const CCounter& program, const QString& name, const QString& mask, QStringList& lines) {
-  if (name.trimmed().isEmpty()) return -2;
+  // The name is searched as typed: blanks split it into family and given name, and blanks alone find nobody.
+  if (name.isEmpty()) return -2;
   resv::CounterLookupLists lists;
   // The search lines number the departments from 0, with "no department" first, as the user files do.
   lists.affiliations = QStringList{resv::kNoAffiliationEntry} + program.affiliations;
   lists.variantMode = program.variantCharSearch;
   if (lists.variantMode) lists.variants = users::LoadIzitaiTable();
-  return resv::SearchUsersByName(name.trimmed(), mask, lists, lines);
+  return resv::SearchUsersByName(name, mask, lists, lines);
 }
 
 int TakeUserSearchResult(CCounter& program, const QString& line) {

@@ -68,7 +68,7 @@ void TMainForm::BuildMenus() {
   N12->setVisible(false);  // shown once the message window knows the message service
   connect(N12, &QAction::triggered, this, &TMainForm::N12Click);
   QMenu* help = bar->addMenu(QStringLiteral("ヘルプ"));
-  help->setObjectName(QStringLiteral("Mhelp"));
+  help->setObjectName(QStringLiteral("herupu1"));
   ui::Named(Item(help, QStringLiteral("メニュー検査"), this, [this] { N7Click(); }), "N7");
   ui::Named(Item(help, QStringLiteral("メニューリストのダウンロード"), this, [this] { N8Click(); }), "N8");
   frame_->AddHelpItems(help);

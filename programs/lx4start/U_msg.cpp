@@ -131,7 +131,7 @@ TMsgDialog::TMsgDialog(MessageContext context, QWidget* parent) : QDialog(parent
   connect(Label15, &QLabel::linkActivated, this, &TMsgDialog::Label15Click);
   LX_NAME_CONTROLS(Lmyname, Lschnum, Lkaiinbangou, Lsvurl, LBuser, Lsenduser, Lrcvuser, Mmsg, Lsousinexp, Bsend,
                    Bhensin, Bkariuke, Bcheck, CLBitiran, Bcheckall, Bcheckclear, Bdelmsg, Bmsgbox, CBautocheck);
-  LX_NAME_CONTROLS(Lalluser, Lmclear, Ltoqvn);
+  LX_NAME_CONTROLS(Lalluser, Lmclear, Ltoqvn, Label15);
 }
 
 void TMsgDialog::Say(const QString& text) { ui::ShowMessage(this, text); }
@@ -252,7 +252,7 @@ void TMsgDialog::ChooseRecipient(const QString& recipient, bool explain) {
   Bhensin->hide();
   Bsend->setEnabled(true);
   Lsenduser->setText(recipient);
-  Lsousinexp->setVisible(explain);
+  if (explain) Lsousinexp->show();  // the maker as recipient leaves the note as it was
   Bdelmsg->setEnabled(false);
   Mmsg->setFocus();
 }

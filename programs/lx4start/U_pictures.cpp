@@ -24,7 +24,10 @@ void TMainForm::AttachPictures(QWidget* central) {
   IMGkantan = new ui::BackgroundPicture(pages->TSMpage1);
   IMGcate = new ui::BackgroundPicture(pages->TSMpage2);
   IMGmokuteki = new ui::BackgroundPicture(pages->TSMpage3);
-  for (int i = 0; i < 6; ++i) IMGold[static_cast<size_t>(i)] = new ui::BackgroundPicture(pages->PCcategory->widget(i));
+  for (int i = 0; i < 6; ++i) {
+    IMGold[static_cast<size_t>(i)] = new ui::BackgroundPicture(pages->PCcategory->widget(i));
+    IMGold[static_cast<size_t>(i)]->setObjectName(QStringLiteral("IMGold%1").arg(i + 1));
+  }
   LX_NAME_CONTROLS(IMGback, IMGkantan, IMGcate, IMGmokuteki);
 }
 
@@ -39,32 +42,31 @@ void TMainForm::BuildPictureMenu(QMenu* n9) {
   connect(N45, &QAction::triggered, this, &TMainForm::N45Click);
   connect(N46, &QAction::triggered, this, &TMainForm::N46Click);
   n9->addSeparator();
-  // Each background's text colour item (not offered): named after its menu.
-  auto disabled = [](QMenu* m) {
-    QAction* a = m->addAction(QStringLiteral("文字色設定"));
-    a->setObjectName(m->objectName() + QStringLiteral("moji"));
+  // Each background's text colour item (not offered).
+  auto disabled = [](QMenu* m, const char* name) {
+    QAction* a = ui::Named(m->addAction(QStringLiteral("文字色設定")), name);
     a->setEnabled(false);
   };
   QMenu* n30 = n9->addMenu(QStringLiteral("基本背景"));
   n30->setObjectName(QStringLiteral("N30"));
   connect(ui::Named(n30->addAction(QStringLiteral("画像ファイル設定")), "N34"), &QAction::triggered, this, &TMainForm::N34Click);
-  disabled(n30);
+  disabled(n30, "N35");
   n30->addSeparator();
   connect(ui::Named(n30->addAction(QStringLiteral("全ての背景に基本画像を表示")), "N49"), &QAction::triggered, this, &TMainForm::N49Click);
   QMenu* n31 = n9->addMenu(QStringLiteral("簡単メニュー背景"));
   n31->setObjectName(QStringLiteral("N31"));
   connect(ui::Named(n31->addAction(QStringLiteral("画像ファイル設定")), "N36"), &QAction::triggered, this, &TMainForm::N36Click);
-  disabled(n31);
+  disabled(n31, "N37");
   QMenu* n32 = n9->addMenu(QStringLiteral("カテゴリー背景"));
   n32->setObjectName(QStringLiteral("N32"));
   connect(ui::Named(n32->addAction(QStringLiteral("ｶﾃｺﾞﾘｰ背景画像設定")), "N38"), &QAction::triggered, this, &TMainForm::N38Click);
   N67 = n32->addAction(QStringLiteral("メニュー背景画像設定"));
   connect(N67, &QAction::triggered, this, &TMainForm::N67Click);
-  disabled(n32);
+  disabled(n32, "N39");
   QMenu* n33 = n9->addMenu(QStringLiteral("目的メニュー背景"));
   n33->setObjectName(QStringLiteral("N33"));
   connect(ui::Named(n33->addAction(QStringLiteral("画像ファイル設定")), "N40"), &QAction::triggered, this, &TMainForm::N40Click);
-  disabled(n33);
+  disabled(n33, "N41");
   N30to33 = {n30, n31, n32, n33};
   for (QMenu* m : N30to33) m->setEnabled(false);  // while the pictures are off
   n9->addSeparator();

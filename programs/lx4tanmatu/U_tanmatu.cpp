@@ -23,6 +23,7 @@
 #include "frame/ReadonlyCheck.h"
 #include "platform/Launch.h"
 #include "ui/FormEvents.h"
+#include "ui/Gestures.h"
 #include "ui/MessageBox.h"
 #include "ui/PanelDrag.h"
 #include "ui/NamedControls.h"
@@ -242,23 +243,23 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
   BKDialog = new TBKDialog(this);
 
   QMenu* menu = ui::Named(menuBar()->addMenu(QStringLiteral("メニュー")), "N1");
-  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N5"), &QAction::triggered, this, &TMainForm::N11Click);
+  connect(ui::Named(menu->addAction(QStringLiteral("このメニューを終了する")), "N11"), &QAction::triggered, this, &TMainForm::N11Click);
   connect(ui::Named(menuBar()->addAction(QStringLiteral("バックアップについて")), "N2"), &QAction::triggered, this, &TMainForm::N2Click);
 
   frame_ = new frame::ProgramFrame(this, program_.session, TanmatuProgramInfo());
   frame_->AttachLabels(Lhaita, Lhaitawait, Lidhttp);
   QMenu* help = ui::Named(menuBar()->addMenu(QStringLiteral("ヘルプ")), "herupu1");
-  connect(ui::Named(help->addAction(QStringLiteral("WEBマニュアルを見る")), "Web1"), &QAction::triggered, frame_,
+  connect(ui::Named(help->addAction(QStringLiteral("WEBマニュアルを見る")), "WEB1"), &QAction::triggered, frame_,
           &frame::ProgramFrame::Web1Click);
   connect(ui::Named(help->addAction(QStringLiteral("このメニューの最新版をダウンロード")), "N4"), &QAction::triggered, this,
           &TMainForm::N4Click);
   QMenu* window = ui::Named(help->addMenu(QStringLiteral("起動時のウィンドウ表示")), "N72");
-  connect(ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N73"), &QAction::triggered, frame_,
+  connect(ui::Named(window->addAction(QStringLiteral("オリジナルに戻す")), "N6"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N33Click);
-  connect(ui::Named(window->addAction(QStringLiteral("終了時の状態を保つ")), "N34"), &QAction::triggered, frame_,
+  connect(ui::Named(window->addAction(QStringLiteral("終了時の状態を保つ")), "N7"), &QAction::triggered, frame_,
           &frame::ProgramFrame::N34Click);
   connect(ui::Named(help->addAction(QStringLiteral("このメニューの更新履歴")), "N9"), &QAction::triggered, this, &TMainForm::N9Click);
-  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N6"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
+  connect(ui::Named(help->addAction(QStringLiteral("バージョン情報")), "N10"), &QAction::triggered, frame_, &frame::ProgramFrame::N7Click);
 
   connect(Bsave, &QPushButton::clicked, this, &TMainForm::BsaveClick);
   connect(BBclose, &QPushButton::clicked, this, &QWidget::close);
@@ -281,6 +282,20 @@ TMainForm::TMainForm(CTanmatu& program, QWidget* parent) : QMainWindow(parent), 
   connect(LclosePrireki, &QPushButton::clicked, Pkousinrireki, &QWidget::hide);
   connect(PCtanmatu, &QTabWidget::tabBarClicked, this, [this](int) { PCtanmatuChange(); });
   for (const Switch& s : switches_) connect(s.box, &QCheckBox::clicked, this, [this, s] { SwitchClick(s); });
+
+  // Gestures over the tab pages, and on each page the picture that shows where they are taken.
+  PCtanmatuGestures = new ui::GestureArea(PCtanmatu, {ui::sgiLeft, ui::sgiRight, ui::sgiCheck, ui::sgiChevronDown,
+                                                      ui::sgiSemiCircleLeft, ui::sgiSemiCircleRight});
+  connect(PCtanmatuGestures, &ui::GestureArea::Gesture, this, &TMainForm::PCtanmatuGesture);
+  for (int i = 0; i < PCtanmatu->count(); ++i) {
+    QWidget* page = PCtanmatu->widget(i);
+    QLabel* picture = ui::GestureHintPicture(
+        page, QStringLiteral("Windows Touch&Gesture のスペースです。Gesture=← →  動作＝ページの切り替え／"
+                             "Gesture=チェック 動作=フォームを閉じる"));
+    picture->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+    page->layout()->addWidget(picture);
+    Image[static_cast<size_t>(i)] = picture;
+  }
 
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, &TMainForm::FormActivate);
@@ -314,6 +329,9 @@ void TMainForm::FormCreate() {
   ReadTanmatuTable(p, created);
   if (!created.isEmpty()) ui::ShowMessage(this, created);
   ShowTable();
+  const bool touch = p.table.Int(19) == 1;
+  PCtanmatuGestures->setActive(touch);
+  for (QLabel* picture : Image) picture->setVisible(touch);
   // Log settings, the start line, the build check with its update offer and the launch record.
   if (!frame_->FormCreate()) return;
   menuEntries_ = LoadQuickMenuList();

@@ -8,6 +8,10 @@
 
 #include "C_tanmatu.h"
 
+namespace lx::ui {
+class GestureArea;
+}
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -125,6 +129,9 @@ class TMainForm : public QMainWindow {
   QLabel* Lhaitawait = nullptr;
   QLabel* Lidhttp = nullptr;
   TBKDialog* BKDialog = nullptr;
+  // The gestures of the tab pages and the pictures that show them, one per page (touch mode only).
+  ui::GestureArea* PCtanmatuGestures = nullptr;
+  std::array<QLabel*, 5> Image{};
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

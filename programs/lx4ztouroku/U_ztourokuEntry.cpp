@@ -255,7 +255,9 @@ void TMainForm::LendingNext() {
   Ejan->setEnabled(true);
   Bjanenter->setEnabled(true);
   Psyosi->setEnabled(rc == 0);
-  if (rc == 0) ShowPlaceLabels();
+  if (rc != 0) return;
+  ShowPlaceLabels();
+  edit(QStringLiteral("EbookN"))->setFocus();
 }
 
 void TMainForm::BkasitourokuClick() {

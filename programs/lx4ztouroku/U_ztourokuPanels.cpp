@@ -407,8 +407,14 @@ void TMainForm::ShowIndexSettings() {
 void TMainForm::N8Click() { Pselect->setVisible(!Pselect->isVisible()); }
 
 void TMainForm::BsaveindexClick() {
-  if (store::SaveIndexSettings(program_.session, program_.indexSettingsSaved, program_.indexSettings) == 0)
-    Show(QStringLiteral("更新しました。"));
+  const int rc = store::SaveIndexSettings(program_.session, program_.indexSettingsSaved, program_.indexSettings);
+  if (rc != 0) {
+    // Nothing was written: the panel stays open with the switches as they are.
+    Show(rc == -999 ? QStringLiteral("他の端末でインデックス設定を更新中のため、保存できませんでした！")
+                    : QStringLiteral("インデックス設定を保存できませんでした！"));
+    return;
+  }
+  Show(QStringLiteral("更新しました。"));
   Pselect->hide();
 }
 

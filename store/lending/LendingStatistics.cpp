@@ -95,7 +95,17 @@ int AddKtoukeiLoan(LendingContext& ctx, int userKind, int group, int grade, int 
   }
   if (overflow >= 0)
     ctx.log.Op(9, QStringLiteral("201999"), ofMessage, detail + QLatin1Char('/') + QString::number(overflow));
-  if (WriteRecord(file, at, rec) != RecordIo::Done || !file.Close()) return fail(-6);
+  const bool written = WriteRecord(file, at, rec) == RecordIo::Done && file.Close();
+  // The group's counters of the day as they stand now; a pupil's counter only for a grade and class it has.
+  ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("KTK[].Tkt[bun]"),
+                 QString::number(GetI16(rec, ktk::kTkt + 2 * group)));
+  ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("KTK[].Gkt[bun]"),
+                 QString::number(GetI16(rec, ktk::kGkt + 2 * group)));
+  const bool inClass = grade >= 1 && grade <= 12 && klass >= 1 && klass <= 99;
+  ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("KTK[].Skt[bun][gr-1][cl-1]"),
+                 QStringLiteral("%1/%2/%3//").arg(group).arg(grade).arg(klass) +
+                     (inClass ? QString::number(GetU8(rec, ktk::SktOffset(group, grade, klass))) : QString()));
+  if (!written) return fail(-6);
   ctx.log.Detail(9, QStringLiteral("201047"), QStringLiteral("年度別貸出統計：記録終了"), detail);
   return 0;
 }

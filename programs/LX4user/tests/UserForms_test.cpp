@@ -408,6 +408,11 @@ TEST_F(UserForms, TheSearchPanelFindsAUserByPartOfTheName) {
   ChooseMenu(Item("N27"));
   EXPECT_TRUE(form->Puskensaku->isVisible());
   EXPECT_TRUE(form->Eusname->hasFocus());
+  for (const char* mark : {"Lusnameenter", "Lusidenter"}) {
+    const QLabel* enter = form->Puskensaku->findChild<QLabel*>(QLatin1String(mark));
+    ASSERT_NE(enter, nullptr) << mark;
+    EXPECT_EQ(enter->text(), QStringLiteral("エンター"));
+  }
   Type(form->Eusname, QStringLiteral("山田"));
   Enter(form->Eusname);  // no index yet
   EXPECT_EQ(BoxTexts(), QStringList{kNoIndexMessage});

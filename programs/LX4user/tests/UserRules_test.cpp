@@ -176,7 +176,8 @@ TEST_F(UserRules, TheListAndItsPrintData) {
   EXPECT_EQ(OutputUserList(p, 4, kPrintDataPath), 0);
   EXPECT_TRUE(Read(kPrintDataPath).startsWith("1,1,1,2017/4/6\r\n"));
 
-  // General users: the list file quotes an address holding a comma, the print data keeps it as it is.
+  // General users: the list file quotes an address holding a comma (a departure, listed in
+  // docs/ARCHITECTURE.md: ruling "Unquoted CSV"), the print data keeps it as it is.
   Put(UserPath("E00", "3005000001"), Crlf(QStringList{"0,1", "1,3005000001", "2,0", "3,3", "7,高橋　京子",
                                                      "8,\"港区1-2,3\"", "9,03-1234", "10,高橋　京子"} +
                                          kTail));

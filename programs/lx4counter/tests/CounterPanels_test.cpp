@@ -272,6 +272,11 @@ TEST_F(CounterPanelsTest, UserSearchHandsTheChosenIdToThePageInFront) {
   Enter(users->Eusname);
   ASSERT_EQ(users->LBkensakudata->count(), 1);
   EXPECT_EQ(users->LBkensakudata->item(0)->text(), kUser + ",山田　花子,生徒,2年3組15席,");
+  // Blanks alone are a name of no part: nobody is found.
+  Retype(users->Eusname, QStringLiteral(" "));
+  Enter(users->Eusname);
+  EXPECT_EQ(users->LBkensakudata->count(), 0);
+  Retype(users->Eusname, QStringLiteral("山田"));
   // Without pupils nobody is found; an empty name leaves the list as it is.
   Click(users->CBken0);
   Enter(users->Eusname);

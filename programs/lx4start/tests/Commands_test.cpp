@@ -276,7 +276,18 @@ TEST_F(CommandsTest, BackgroundPicturesFromTheirSettings) {
   EXPECT_EQ(form->IMGkantan->path(), b);
   EXPECT_FALSE(form->IMGcate->hasPicture());
   EXPECT_FALSE(form->IMGmokuteki->hasPicture());  // a missing file is passed over
-  for (ui::BackgroundPicture* tab : form->IMGold) EXPECT_EQ(tab->path(), b);
+  for (int i = 1; i <= 6; ++i) {
+    const auto* tab = form->findChild<ui::BackgroundPicture*>(QStringLiteral("IMGold%1").arg(i));
+    ASSERT_NE(tab, nullptr) << i;
+    EXPECT_EQ(tab->path(), b);
+  }
+  // The four text colour items are there by their names and never offered.
+  for (const char* name : {"N35", "N37", "N39", "N41"}) {
+    const QAction* colour = form->PopupMenu->findChild<QAction*>(QLatin1String(name));
+    ASSERT_NE(colour, nullptr) << name;
+    EXPECT_EQ(colour->text(), QStringLiteral("文字色設定"));
+    EXPECT_FALSE(colour->isEnabled());
+  }
   ui::testing::ChooseMenu(form->N45);
   EXPECT_FALSE(form->IMGkantan->hasPicture());
   Command("N44");

@@ -79,8 +79,18 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
   ui::testing::InDialog(d, [this] { Command("N12"); }, [&] {
     worked = true;
     EXPECT_EQ(d->LBuser->count(), 2);
+    // A school of the list as recipient shows the note on sending; the maker chosen next leaves it shown.
+    ui::testing::ClickCell(d->LBuser, 0);
+    EXPECT_EQ(d->Lsenduser->text(), d->LBuser->item(0)->text());
+    EXPECT_FALSE(d->Lsousinexp->isHidden());
+    ui::testing::ClickLink(d->Ltoqvn);
+    EXPECT_EQ(d->Lsenduser->text(), QStringLiteral("000000,QVN宛"));
+    EXPECT_TRUE(d->Bsend->isEnabled());
+    EXPECT_FALSE(d->Lsousinexp->isHidden());
     Click(d->Bcheck);
-    ASSERT_EQ(d->CLBitiran->count(), 3);  // the name that would leave its folder is not listed
+    // The name that would leave its folder is not listed (a departure, listed in docs/ARCHITECTURE.md: ruling
+    // "Names from outside").
+    ASSERT_EQ(d->CLBitiran->count(), 3);
     QListWidgetItem* answer = Entry(d, QStringLiteral("000007msg170150630A.txt"));
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->text(), QStringLiteral("17/01/15/10:30,西小学校,000007,貸与回答,000007msg170150630A.txt"));
@@ -147,14 +157,20 @@ TEST_F(MessagesTest, ListShowSaveRegisterTheLoanAndReply) {
     EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,1")});
     Click(d->CBautocheck);
     EXPECT_EQ(Lines(QStringLiteral("C:\\LX4LENV\\msgenv.txt")), QStringList{QStringLiteral("0,0")});
+    // The maker's instructions for sending, from their link by its name.
+    QLabel* steps = d->findChild<QLabel*>(QStringLiteral("Label15"));
+    ASSERT_NE(steps, nullptr);
+    ui::testing::ClickLink(steps);
   });
   ASSERT_TRUE(worked);
-  const QString all = Opened(3).join(QLatin1Char('|'));
+  const QString all = Opened(4).join(QLatin1Char('|'));
+  EXPECT_TRUE(all.contains(QStringLiteral("websvsendfile.pdf")));
   EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000007msg170150630A.txt")));
   EXPECT_TRUE(all.contains(QStringLiteral("delmsg.php?fdr=000005&msgnm=000001msg170150631Q.txt")));
   EXPECT_FALSE(all.contains(QStringLiteral("fdr=999999")));
 }
 
+// A departure, listed in docs/ARCHITECTURE.md (ruling "Failure reported as success"): a fetch that fails is said.
 TEST_F(MessagesTest, ASilentServiceEndsInATimeOutMessage) {
   Create();
   platform::test::TestServer silent([](const platform::test::SeenRequest&) { return platform::test::Answer{{}, true}; });

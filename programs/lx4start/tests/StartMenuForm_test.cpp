@@ -240,10 +240,9 @@ TEST_F(StartMenuFormTest, AHeldBackCloseWritesTheEndRecordsAndTheFinalCloseAgain
 // The help menu in its order and with its captions; the window items' hints.
 TEST_F(StartMenuFormTest, TheHelpMenuReadsAsTheStartMenusOwn) {
   Create();
-  QMenu* help = nullptr;
-  for (QAction* a : form->menuBar()->actions())
-    if (a->text() == QStringLiteral("ヘルプ")) help = a->menu();
+  QMenu* help = form->findChild<QMenu*>(QStringLiteral("herupu1"));
   ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->title(), QStringLiteral("ヘルプ"));
   QStringList captions;
   for (QAction* a : help->actions()) captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(captions, (QStringList{"メニュー検査", "メニューリストのダウンロード", "起動時のウィンドウ表示", "-",

@@ -31,6 +31,7 @@
 #include "platform/Paths.h"
 #include "platform/SingleInstance.h"
 #include "platform/TestRoots.h"
+#include "ui/Gestures.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -202,6 +203,19 @@ TEST_F(TanmatuFormTest, EditedValuesAreSavedInPlace) {
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
 }
 
+TEST_F(TanmatuFormTest, TheMenuItemsCarryTheNamesOfTheirHandlers) {
+  Put(kTanmatu, Crlf({"0,0", "19,0"}));
+  Create();
+  const std::pair<const char*, const char*> items[] = {
+      {"WEB1", "WEBマニュアルを見る"}, {"N6", "オリジナルに戻す"}, {"N7", "終了時の状態を保つ"}, {"N10", "バージョン情報"}};
+  for (const auto& [name, caption] : items) {
+    const QAction* item = Child<QAction>(form.get(), QString::fromUtf8(name));
+    EXPECT_EQ(item->text(), QString::fromUtf8(caption)) << name;
+  }
+  ui::testing::ChooseMenu(Child<QAction>(form.get(), QStringLiteral("N11")));  // "このメニューを終了する"
+  EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(TanmatuFormTest, CloseAsksToSaveChanges) {
   for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
     Put(kTanmatu, Crlf({"0,0", "19,0"}));
@@ -288,22 +302,37 @@ TEST_F(TanmatuFormTest, BackupSetsAndTopPagesAsStored) {
 }
 
 TEST_F(TanmatuFormTest, GesturesTurnPagesInTouchModeOnly) {
+  // A gesture drawn over the page shown.
+  const auto draw = [this](int gesture) {
+    ui::GestureArea* area = ui::GestureArea::Of(form->PCtanmatu->currentWidget());
+    ASSERT_NE(area, nullptr);
+    area->Inject(gesture);
+  };
   Put(kTanmatu, Crlf({"0,0", "19,0"}));
   Create();
-  form->PCtanmatuGesture(kGestureRight);
+  EXPECT_FALSE(ui::GestureArea::Of(form->PCtanmatu)->active());
+  EXPECT_TRUE(form->findChild<QLabel*>(QStringLiteral("Image1"))->isHidden());
+  draw(kGestureRight);
   EXPECT_EQ(form->PCtanmatu->currentIndex(), 0);
   form.reset();
   Put(kTanmatu, Crlf({"0,0", "19,1"}));
   program = CTanmatu{};
   Create();
-  form->PCtanmatuGesture(kGestureLeft);
+  EXPECT_TRUE(ui::GestureArea::Of(form->PCtanmatu)->active());
+  for (int i = 1; i <= 5; ++i) {
+    const QLabel* picture = form->findChild<QLabel*>(QStringLiteral("Image%1").arg(i));
+    ASSERT_NE(picture, nullptr) << i;
+    EXPECT_FALSE(picture->isHidden()) << i;
+    EXPECT_EQ(picture->parentWidget(), form->PCtanmatu->widget(i - 1));
+  }
+  draw(kGestureLeft);
   EXPECT_EQ(form->PCtanmatu->currentIndex(), 4);
-  form->PCtanmatuGesture(kGestureRight);
+  draw(kGestureRight);
   EXPECT_EQ(form->PCtanmatu->currentIndex(), 0);
   const frame::Bounds small = ScaledAroundCentre(frame::Bounds{800, 600, 100, 100}, 0.8, 760, 560);
   EXPECT_EQ(small, (frame::Bounds{760, 560, 120, 120}));
   EXPECT_EQ(ScaledAroundCentre(frame::Bounds{800, 600, 100, 100}, 1.2, 760, 560), (frame::Bounds{960, 720, 20, 40}));
-  form->PCtanmatuGesture(kGestureCheck);
+  draw(kGestureCheck);
   EXPECT_FALSE(form->isVisible());
 }
 

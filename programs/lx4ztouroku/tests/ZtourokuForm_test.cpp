@@ -412,6 +412,13 @@ TEST_F(ZtourokuForm, PricesFollowTheBookshopTheListPriceAndTheTaxRate) {
   // Code 0 clears the bookshop and the discount.
   typeCode(QStringLiteral("0"));
   EXPECT_EQ(E("Ewari")->text(), QStringLiteral("0"));
+  // "今日" gives the date of the moment it is pressed, also in a window opened the day before (a departure,
+  // listed in docs/ARCHITECTURE.md: ruling "Stale dates").
+  Click(f.Btoday);
+  EXPECT_EQ(E("Eukey")->text(), QStringLiteral("2026/12/21"));
+  platform::SetTestClock(QDateTime(QDate(2026, 12, 22), QTime(0, 5)));
+  Click(f.Btoday);
+  EXPECT_EQ(E("Eukey")->text(), QStringLiteral("2026/12/22"));
 }
 
 TEST_F(ZtourokuForm, ReadingsComeFromTheInputMethodAndTheSeparatorsSplitFields) {
@@ -1061,6 +1068,17 @@ TEST_F(ZtourokuForm, IndexSettingsAndTheReRegistrationListPanels) {
   EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")).startsWith("0,0\r\n1,1\r\n"));
   ChooseMenu(f.N8);
   EXPECT_FALSE(f.CBindex[0]->isChecked());
+  // Another terminal saving the settings: nothing is written, and the panel says so and stays open.
+  Put(QStringLiteral("\\LXBASEGYO\\HAITA\\indexset_H.txt"), "7\r\n");
+  Click(f.CBindex[1]);
+  script.Clear();
+  script.Push(ui::Answer::OK);
+  Click(f.Bsaveindex);
+  EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("他の端末でインデックス設定を更新中のため、保存できませんでした！")});
+  EXPECT_TRUE(f.Pselect->isVisible());
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\LXI\\indexset.txt")).startsWith("0,0\r\n1,1\r\n"));
+  QFile::remove(platform::MapPath(QStringLiteral("\\LXBASEGYO\\HAITA\\indexset_H.txt")));
+  Click(f.CBindex[1]);
   Click(f.Bsetdef);
   EXPECT_TRUE(f.CBindex[0]->isChecked());
   Click(f.Lpindexclose);
@@ -1562,6 +1580,7 @@ TEST_F(ZtourokuForm, NumberAndLendingStartsOpenStoredMaterials) {
   TMainForm& k = Start({"k"});
   EXPECT_TRUE(k.Pkasiitiran->isVisible());
   EXPECT_EQ(E("EbookN")->text(), QStringLiteral("森の本　改訂"));
+  EXPECT_TRUE(E("EbookN")->hasFocus());  // the title, ready for the correction
   EXPECT_FALSE(k.Eznum->isEnabled());
   Click(k.Bkasitouroku);  // the last item: the window closes (lx4tien is not installed here)
   EXPECT_FALSE(k.isVisible());

@@ -113,6 +113,8 @@ TEST(ZsxFile, AFolderSpeltOtherwiseOnDiskIsUsed) {
 
 TEST(ZsxFile, RefusesNumbersWithoutASlotAndFailsCleanly) {
   lx::platform::TestRoots roots;
+  // Departure, listed in docs/ARCHITECTURE.md: a record without a number writes nothing, not (0, material)
+  // into slot 0, and nine digits would lie past the 1000 slots.
   EXPECT_EQ(lx::index::WriteZsxEntry(nullptr, 0, 5), lx::index::kZsxNumberRefused);
   EXPECT_EQ(lx::index::WriteZsxEntry(nullptr, 123456789, 5), lx::index::kZsxNumberRefused);
   EXPECT_FALSE(QDir(roots.data() + QStringLiteral("/LXBASEZSX")).exists());

@@ -29,7 +29,8 @@ TEST_F(LendingTest, WithoutAFileTheLimitsInForceAreShownAndSaved) {
   EXPECT_EQ(c.text[9], "12 日");
   EXPECT_EQ(c.text[11], "21 日");
 
-  // A first save keeps what the counter ran with.
+  // A first save keeps what the counter ran with (a departure from the presets "3 冊", "10 冊", "0 冊", listed in
+  // docs/ARCHITECTURE.md).
   ASSERT_EQ(SaveKasienvSettings(session, c), 0);
   EXPECT_EQ(Bytes(kCondFile),
             "1,5\r\n2,99\r\n3,99\r\n4,3\r\n5,14\r\n6,14\r\n7,14\r\n8,4\r\n9,12\r\n10,12\r\n11,21\r\n12,0\r\n"

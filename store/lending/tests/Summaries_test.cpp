@@ -34,7 +34,8 @@ TEST_F(LendingTest, StatisticsCountIntoTheDaySlotAndTheMonth) {
   EXPECT_EQ(AddKtoukeiLoan(ctx, 1, 1, 1, 100), -3);
   EXPECT_EQ(Bytes(ktoukei), expected);
 
-  // The next day (and past midnight) counts into its own slot; January counts into the school year before.
+  // The next day (and past midnight) counts into its own slot (a departure, listed in docs/ARCHITECTURE.md:
+  // ruling "Stale dates"); January counts into the school year before.
   SetDay(2017, 4, 2);
   EXPECT_EQ(AddKtoukeiLoan(ctx, 2, 0, 0, 0), 0);
   EXPECT_EQ(Get16(Bytes(ktoukei), 94 * kKtk), 1);
@@ -76,8 +77,14 @@ TEST_F(LendingTest, StatisticsOverflowsStartAgainAtOne) {
   EXPECT_EQ(static_cast<quint8>(after[(slot - 1) * kKtk + 44 + 3 * 1188]), 1);
   EXPECT_TRUE(logged.contains("9|201999|年度別貸出統計：職員ＯＦ|2/3/0/0/201"));
   EXPECT_TRUE(logged.contains("9|201999|年度別貸出統計：生徒ＯＦ|1/3/1/1/101"));
+  // Each loan logs the group's counters as written; a staff member has no pupil's counter.
+  EXPECT_TRUE(logged.contains("9|201047|KTK[].Tkt[bun]|1"));
+  EXPECT_TRUE(logged.contains("9|201047|KTK[].Gkt[bun]|51"));
+  EXPECT_TRUE(logged.contains("9|201047|KTK[].Skt[bun][gr-1][cl-1]|3/0/0//"));
+  EXPECT_TRUE(logged.contains("9|201047|KTK[].Skt[bun][gr-1][cl-1]|3/1/1//1"));
 }
 
+// A departure, listed in docs/ARCHITECTURE.md (ruling "Lost updates"): each loan is counted into the file as it is.
 TEST_F(LendingTest, TwoTerminalsCountingTheSameDayKeepBothLoans) {
   frame::Session other;
   other.terminalNumber = 2;

@@ -71,7 +71,8 @@ TEST_F(CounterHukuhonTest, TheFileKeepsItsEncodingAndWaitsForTheGroupLock) {
   EXPECT_EQ(UpdateHukuhonGroup(ctx, 1, -1, 0, 3, 1), 0);
   EXPECT_EQ(Bytes("LXBASEDAT/hukuhon/HUKU3.txt"), bom + QStringLiteral("a,3,複本\r\nc,k\r\n1,1234,0,5,1,k,0\r\n").toUtf8());
 
-  // Another terminal holds the group files' lock: nothing is written.
+  // Another terminal holds the group files' lock: nothing is written (a departure, listed in
+  // docs/ARCHITECTURE.md: ruling "Lost updates").
   Write("LXBASEGYO/HAITA/huku_H.txt", "7\r\n");
   const QByteArray before = Bytes("LXBASEDAT/hukuhon/HUKU3.txt");
   EXPECT_EQ(UpdateHukuhonGroup(ctx, 0, -1, 0, 3, 1), -999);

@@ -62,7 +62,8 @@ TEST_F(HikiateNoticesTest, RemovalMatchesTheNumberAndTheUserExactly) {
   WriteText(kList, "000157,本,1001160025,2年3組15席,山田　太郎,20240412\r\n"
                    "*000057,本,1001160025,2年3組15席,山田　太郎,20240412\r\n"
                    "000057,本,1001160026,2年3組16席,山田　次郎,20240412\r\n");
-  // "57" is the notice 000057 (printed or not), never 000157; the user ID is a whole field.
+  // "57" is the notice 000057 (printed or not), never 000157; the user ID is a whole field (a departure,
+  // listed in docs/ARCHITECTURE.md: ruling "Wrong matches").
   EXPECT_EQ(RemoveHikiateNotice(ctx, "57", "100116002"), 1);
   EXPECT_EQ(Text(kList).count("\r\n"), 3);
   EXPECT_EQ(RemoveHikiateNotice(ctx, "57", "1001160025"), 1);
@@ -82,7 +83,8 @@ TEST_F(HikiateNoticesTest, RemovalMatchesTheNumberAndTheUserExactly) {
 TEST_F(HikiateNoticesTest, SavesKeepWhatOtherTerminalsChanged) {
   WriteText(kList, "000001,一,1001160001,1年1組1席,甲,20240410\r\n000002,二,1001160002,1年1組2席,乙,20240410\r\n");
   ShowHikiateNotices(ctx);
-  // Another terminal adds a notice and prints the second one.
+  // Another terminal adds a notice and prints the second one (a departure, listed in docs/ARCHITECTURE.md:
+  // ruling "Lost updates").
   WriteText(kList, "000001,一,1001160001,1年1組1席,甲,20240410\r\n*000002,二,1001160002,1年1組2席,乙,20240410\r\n"
                    "000003,三,1001160003,1年1組3席,丙,20240410\r\n");
   ASSERT_EQ(AppendHikiateNotice(ctx, "000004,四,1001160004,1年1組4席・丁,20240411"), 0);

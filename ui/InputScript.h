@@ -41,6 +41,14 @@
 //
 // A step that names a control that is not there, or that cannot be done, writes the line
 // "[input] <step>" TAB reason TAB "-" to the log and the script goes on.
+//
+// On a real display (QT_QPA_PLATFORM other than offscreen or minimal: an X server with a window manager) the
+// steps are a person's hands: a step waits (at most kReadyLimitMs) until its control's window is mapped and
+// active; "type" and "key" (but function keys) need the keyboard's focus at their control: the keys go
+// where the focus is, and a control without it fails the step ("the control has no focus", naming the
+// control the keys went to), so a walk clicks a field before it types into it where a person would; a
+// button is clicked with the mouse. Every shown window must lie within the screen, its frame included: one
+// that leaves it writes "[input] window <name> [<caption>]" TAB what it covers TAB "-".
 #include <QString>
 
 class QWidget;
@@ -48,6 +56,7 @@ class QWidget;
 namespace lx::ui {
 
 inline constexpr int kStepMs = 150;
+inline constexpr int kReadyLimitMs = 2000;
 
 // Starts the script named by LX_UI_INPUT; nothing when it is unset or the file cannot be read. Starts the
 // name report of LX_NAME_REPORT as well (NameReport.h).

@@ -1,7 +1,8 @@
 // Every installed program, started as a user starts it on a small demonstration school: its main form opens
-// within a 1280x800 screen, never smaller than it was designed nor than its contents need, and the headings
-// over its grids stand over their columns; and every interactive control of its shown windows carries an object
-// name (the name report of ui/NameReport.h), but for the programs still listed in tools/demo/names-pending.txt.
+// within a 1280x800 screen, never smaller than it was designed nor than its contents need, the headings over
+// its grids stand over their columns and no label's text is cut; and every interactive control of the windows
+// it makes carries an object name (the name report of ui/NameReport.h), but for the programs still listed in
+// tools/demo/names-pending.txt.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -45,6 +46,7 @@ struct Report {
   QString caption;
   QSize size, designed, minimum;
   QStringList headingsOff;
+  QStringList cut;  // labels whose text is cut
   int headings = 0;
 };
 
@@ -60,6 +62,7 @@ Report ReadReport(const QString& path) {
     else if (key == "size") r.size = size();
     else if (key == "designed") r.designed = size();
     else if (key == "minimum") r.minimum = size();
+    else if (key == "cut") r.cut << line;
     else if (key == "heading") {
       ++r.headings;
       if (p.value(3) != "over") r.headingsOff << line;
@@ -157,6 +160,7 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
       EXPECT_GE(r.size.width(), r.minimum.width());
       EXPECT_GE(r.size.height(), r.minimum.height());
       EXPECT_TRUE(r.headingsOff.isEmpty()) << r.headingsOff.join("\n").toStdString();
+      EXPECT_TRUE(r.cut.isEmpty()) << "labels whose text is cut:\n" << r.cut.join("\n").toStdString();
       const QStringList unnamed = FileLines(roots.base() + "/" + name + ".names");
       if (pending.contains(name)) {
         if (!unnamed.isEmpty()) std::printf("%s: %d controls without a name\n", qPrintable(name), int(unnamed.size()));

@@ -15,6 +15,8 @@ QStringList CutLabels(const QWidget& window) {
     const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
     // What the label shows of itself: the panels and the window around it may cut it off.
     const QRect shown = room & l->visibleRegion().boundingRect();
+    // Nothing of it shown (scrolled out of a scroll area's view, or under another control whole): not cut.
+    if (shown.isEmpty()) continue;
     QSize needed;
     const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
     if (rich) {

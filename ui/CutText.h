@@ -1,6 +1,7 @@
 #pragma once
 // Texts a person cannot read whole: a shown label whose text needs more room than the label has (wider than
-// it, or more lines than it is high), also where a panel or window around it cuts the label off.
+// it, or more lines than it is high), also where a panel or window around it, or a control over it, cuts the
+// label off. A label of which nothing is shown (scrolled out of view) is not cut.
 #include <QStringList>
 
 class QWidget;

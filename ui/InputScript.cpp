@@ -156,7 +156,7 @@ bool IsFunctionKey(const QString& key) {
 bool DesktopReady(const QString& step) {
   QString command, name, rest;
   Cut(step, command, name, rest);
-  static const QStringList acting = {QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
+  static const QStringList acting = {QStringLiteral("focus"), QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
                                      QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("tab"),
                                      QStringLiteral("cell"),  QStringLiteral("stroke"),   QStringLiteral("gesture")};
   if (command == QLatin1String("close") && name.isEmpty()) return QApplication::activeWindow() != nullptr;
@@ -338,13 +338,18 @@ int RunInputStep(const QString& line) {
     w->close();
     return 0;
   }
-  static const QStringList known = {QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
+  static const QStringList known = {QStringLiteral("focus"), QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
                                     QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("gesture"),
                                     QStringLiteral("show"),  QStringLiteral("close"),    QStringLiteral("stroke"),
                                     QStringLiteral("tab"),   QStringLiteral("cell")};
   if (!known.contains(command)) return -1;
   QWidget* w = FindControl(name);
   if (!w) return -2;
+  if (command == QLatin1String("focus")) {
+    if (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus) return -3;
+    w->setFocus(Qt::MouseFocusReason);
+    return 0;
+  }
   if (command == QLatin1String("click")) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (!b->isEnabled()) return -3;

@@ -53,8 +53,10 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* pl = new QVBoxLayout(pupils);
   auto* ph = new QHBoxLayout;
   const std::initializer_list<std::pair<const char*, int>> pupilHeads{{"ＩＤ：", 0}, {"年：　組：  席：", 1}, {"氏名：", 2}};
+  const char* const pupilHeadNames[] = {"LidS", "Lgcn", "LnmS"};
   for (const auto& [text, order] : pupilHeads) {
     auto* l = new ui::ClickLabel(QString::fromUtf8(text), pupils);
+    l->setObjectName(QLatin1String(pupilHeadNames[order]));
     l->setLinkStyle();
     connect(l, &ui::ClickLabel::clicked, this, [this, order] { HeadingClick(1, order); });
     ph->addWidget(l);
@@ -69,8 +71,10 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   auto* tl = new QVBoxLayout(Psyokuin);
   auto* th = new QHBoxLayout;
   const std::initializer_list<std::pair<const char*, int>> staffHeads{{"ＩＤ：", 0}, {"所属：", 1}, {"氏名：", 2}};
+  const char* const staffHeadNames[] = {"LidT", "Lsyo", "LnmT"};
   for (const auto& [text, order] : staffHeads) {
     auto* l = new ui::ClickLabel(QString::fromUtf8(text), Psyokuin);
+    l->setObjectName(QLatin1String(staffHeadNames[order]));
     l->setLinkStyle();
     connect(l, &ui::ClickLabel::clicked, this, [this, order] { HeadingClick(2, order); });
     th->addWidget(l);
@@ -83,8 +87,10 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
 
   auto* arrows = new QHBoxLayout;
   int arrow = 0;
+  const char* const arrowNames[] = {"Ltop", "Lup", "Ldown", "Lbtm"};
   for (const char* text : {"∧∧", "∧", "∨", "∨∨"}) {
     auto* b = new QPushButton(QString::fromUtf8(text), this);
+    b->setObjectName(QLatin1String(arrowNames[arrow]));
     connect(b, &QPushButton::clicked, this, [this, arrow] { ArrowClick(arrow); });
     arrows->addWidget(b);
     ++arrow;
@@ -121,7 +127,7 @@ TItiranDialog::TItiranDialog(TMainForm& main) : QDialog(&main), main_(main) {
   connect(this, &QDialog::finished, this, [this] { place_.Save(false); });
   auto* events = new ui::FormEvents(this);
   connect(events, &ui::FormEvents::Activate, this, [this] { ui::ApplyLabelDialogWindowState(place_); });
-  LX_NAME_CONTROLS(Ltitle, Ltourokunum, Psyokuin, Bfile, Bprint, CBbar, CBpre, Lmacrodown, ResizeKit1);
+  LX_NAME_CONTROLS(Ltitle, Ltourokunum, Psyokuin, Bfile, Bprint, CBbar, CBpre, Lmacrodown, ResizeKit1, SGsdata, SGtdata);
 }
 
 int TItiranDialog::Kind() const { return Psyokuin->isVisibleTo(this) ? 2 : 1; }

@@ -1,5 +1,6 @@
 #include "ui/CutText.h"
 
+#include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTextDocument>
@@ -14,8 +15,12 @@ QStringList CutLabels(const QWidget& window) {
     const int m = l->margin();
     const QRect room = l->contentsRect().adjusted(m, m, -m, -m);
     // What the label shows of itself: the panels and the window around it may cut it off.
-    const QRect shown = room & l->visibleRegion().boundingRect();
-    // Nothing of it shown (scrolled out of a scroll area's view, or under another control whole): not cut.
+    // In a scroll area the label's own room counts: the view shows a part of what it holds by design.
+    bool scrolled = false;
+    for (const QWidget* p = l->parentWidget(); p && p != &window && !scrolled; p = p->parentWidget())
+      scrolled = qobject_cast<const QAbstractScrollArea*>(p) != nullptr;
+    const QRect shown = scrolled ? room : room & l->visibleRegion().boundingRect();
+    // Nothing of it shown (under another control whole): not cut.
     if (shown.isEmpty()) continue;
     QSize needed;
     const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));

@@ -1,7 +1,8 @@
 #pragma once
 // Texts a person cannot read whole: a shown label whose text needs more room than the label has (wider than
 // it, or more lines than it is high), also where a panel or window around it, or a control over it, cuts the
-// label off. A label of which nothing is shown (scrolled out of view) is not cut.
+// label off; in a scroll area only the label's own room counts (the view shows a part of what it holds). A label
+// of which nothing is shown is not cut.
 #include <QStringList>
 
 class QWidget;

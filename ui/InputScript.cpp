@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QElapsedTimer>
@@ -353,9 +357,18 @@ int RunInputStep(const QString& line) {
   if (command == QLatin1String("click")) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (!b->isEnabled()) return -3;
-      // On a desktop a hand's click: the button takes the focus when its policy says so.
-      if (OnDesktop()) ClickAt(b, b->rect().center());
-      else b->click();
+      // On a desktop a hand's click: the button takes the focus when its policy says so. A check or radio box
+      // is clicked on its box and caption (its row may be wider than they are).
+      if (OnDesktop()) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        QRect at = b->rect();
+        if (qobject_cast<QCheckBox*>(b)) at = b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, b);
+        else if (qobject_cast<QRadioButton*>(b)) at = b->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, b);
+        ClickAt(b, (at.isValid() ? at : b->rect()).center());
+      } else {
+        b->click();
+      }
     } else {
       ClickAt(w, w->rect().center());
     }

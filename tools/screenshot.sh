@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of the installed programs on the demonstration school, as tools/run.sh sets it up:
 #   bash tools/screenshot.sh [program...]        (no program: every installed one)
-# Each program runs under xvfb-run on a 1280x800 screen with LX_SCREENSHOT set: the frame saves its main form
-# as <program>.png once it has been shown, then closes it. Message boxes take their default answers. A program
+# Each program runs on a desktop of 1280x800 with a window manager (tools/walk/desktop.sh: Xvfb and openbox, as
+# the walks' desktop) with LX_SCREENSHOT set: the frame saves the screen as <program>.png once the main form
+# has been shown (its frame and place as the window manager gave them), then closes it. Message boxes take their default answers. A program
 # with tools/demo/shots/<program>.args is started with that argument, one with <program>.input runs that input
 # script first (ui/InputScript.h), so that its picture shows the school's data. The alarm viewer is given
 # today's schedule alarm, and the label and card printers the hand-off files of a print job with its preview
@@ -11,6 +12,7 @@
 set -euo pipefail
 here=$PWD
 cd "$(dirname "$0")/.."
+src=$PWD
 shots=$PWD/tools/demo/shots
 out=${LX_SHOT_DIR:-$here/screenshots}
 mkdir -p "$out" && out=$(cd "$out" && pwd)
@@ -38,7 +40,10 @@ today_alarm() {
   printf '%s,%s,%s,\r\n' "$key" "図書委員会：本の修理と返却本の整理" "放課後　図書室" | iconv -f UTF-8 -t CP932 >> "$file"
 }
 answers=$(mktemp)
-trap 'rm -f "$answers"' EXIT
+desktop=$(mktemp -d)
+trap 'bash "$src/tools/walk/desktop.sh" stop "$desktop" >/dev/null; rm -rf "$answers" "$desktop"' EXIT
+bash "$src/tools/walk/desktop.sh" start "$desktop" >/dev/null
+display=$(cat "$desktop/display")
 for p in "${programs[@]}"; do
   : > "$answers"
   rm -f "$out/$p.png"
@@ -51,7 +56,7 @@ for p in "${programs[@]}"; do
     lx4barlabel) "$tool" label ;;
     lx4barcard) "$tool" card ;;
   esac
-  LX_SCREENSHOT="$out/$p.png" LX_UI_ANSWERS="$answers" LX_UI_INPUT="$input" \
-    timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "./$p" "${args[@]}" </dev/null >/dev/null 2>&1 || true
+  LX_SCREENSHOT="$out/$p.png" LX_UI_ANSWERS="$answers" LX_UI_INPUT="$input" DISPLAY=$display QT_QPA_PLATFORM=xcb \
+    timeout 120 "./$p" "${args[@]}" </dev/null >/dev/null 2>&1 || true
   if [ -f "$out/$p.png" ]; then echo "$out/$p.png"; else echo "$p: no picture" >&2; fi
 done

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QToolBar>
 #include <QEventLoop>
 #include <QMarginsF>
@@ -17,6 +18,16 @@
 #include "ui/Script.h"
 
 namespace lx::ui {
+
+QString PdfJobPath(const QString& pdf) {
+  if (!QFileInfo::exists(pdf)) return pdf;
+  const bool suffix = pdf.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+  const QString stem = suffix ? pdf.left(pdf.size() - 4) : pdf;
+  for (int n = 2;; ++n) {
+    const QString next = stem + QStringLiteral("-%1").arg(n) + (suffix ? pdf.right(4) : QString());
+    if (!QFileInfo::exists(next)) return next;
+  }
+}
 
 DirectPrint::DirectPrint(const PageSetup& setup) : setup_(setup) {}
 
@@ -39,9 +50,10 @@ bool DirectPrint::OutputPage(bool preview, const PagePainter& paint, QWidget* ow
 
 bool DirectPrint::OpenJob(const QString& pdf) {
   job_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  const QString file = pdf.isEmpty() ? QString() : PdfJobPath(pdf);
   if (!pdf.isEmpty()) {
     job_->setOutputFormat(QPrinter::PdfFormat);
-    job_->setOutputFileName(pdf);
+    job_->setOutputFileName(file);
   } else {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -57,7 +69,7 @@ bool DirectPrint::OpenJob(const QString& pdf) {
     painter_.reset();
     job_.reset();
     error_ = pdf.isEmpty() ? QStringLiteral("印刷を開始できませんでした。プリンターを確認して下さい。")
-                           : QStringLiteral("印刷ファイルを作成できませんでした：") + pdf;
+                           : QStringLiteral("印刷ファイルを作成できませんでした：") + file;
     return false;
   }
   return true;

@@ -10,7 +10,8 @@
 // the job ends.
 //
 // When LX_PRINT_PDF names a file, every page, printed or previewed, is written to that PDF file instead
-// (unattended runs and tests); a page of a later DirectPrint of the same program run starts a new file.
+// (unattended runs and tests); a later DirectPrint writes a file of its own beside it (PdfJobPath), so that
+// no print of a run overwrites an earlier one.
 // Under a test script (Script.h) a preview without LX_PRINT_PDF is recorded as a box "印刷プレビュー" and
 // not shown; in an unattended run (LX_UI_ANSWERS) it is logged as that box and not shown, unless the run is
 // for the picture of the program (LX_SCREENSHOT).
@@ -32,6 +33,10 @@ struct PageSetup {
   double marginsMm[4] = {0, 0, 0, 0};  // left, right, top, bottom
   bool manualFeed = false;  // sheets fed by hand (the manual envelope tray), else the printer's automatic tray
 };
+
+// The file a print job writes when LX_PRINT_PDF names `pdf` ("x.pdf"): that file while none is there, else the
+// first of "x-2.pdf", "x-3.pdf", … that is not there.
+QString PdfJobPath(const QString& pdf);
 
 // Report pixels to the inch.
 inline constexpr double kReportDpi = 96.0;

@@ -4,7 +4,12 @@
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -14,6 +19,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QSet>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -119,15 +126,85 @@ void Cut(const QString& line, QString& command, QString& name, QString& rest) {
   rest = b < 0 ? QString() : after.mid(b + 1);
 }
 
+// On a real display (an X server with a window manager) the steps act as a person's hands do: keys go to the
+// control that has the focus, a button is clicked with the mouse (and takes the focus as it does for a hand),
+// and a step waits until its window is mapped and active.
+bool OnDesktop() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// Whether the keyboard's keys reach `w`: its window is active and the focus is on it (or inside it: the field
+// of a combo box, a grid's cell editor).
+bool HasKeyboard(const QWidget* w) {
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus || !w->window()->isActiveWindow()) return false;
+  return focus == w || w->isAncestorOf(focus) || focus->focusProxy() == w;
+}
+
+QString WindowName(const QWidget* w) {
+  return (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName()) +
+         QStringLiteral(" [") + w->windowTitle() + QLatin1Char(']');
+}
+
+// A function key works the window's menu item it is the shortcut of, wherever the focus is in the window.
+bool IsFunctionKey(const QString& key) {
+  QString text;
+  const int k = KeyByName(key, text);
+  return k >= Qt::Key_F1 && k <= Qt::Key_F12;
+}
+
+// Whether a step can be done now on a desktop: the window of its control is active, and a step that types
+// has the keyboard at its control. A step that never gets there is done when the wait is over (and fails
+// when it types).
+bool DesktopReady(const QString& step) {
+  QString command, name, rest;
+  Cut(step, command, name, rest);
+  static const QStringList acting = {QStringLiteral("focus"), QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
+                                     QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("tab"),
+                                     QStringLiteral("cell"),  QStringLiteral("stroke"),   QStringLiteral("gesture")};
+  if (command == QLatin1String("close") && name.isEmpty()) return QApplication::activeWindow() != nullptr;
+  if (!acting.contains(command)) return true;
+  const QWidget* w = FindControl(name);
+  if (!w) return true;
+  if (!w->isVisible() || !w->window()->isActiveWindow()) return false;
+  const bool keys = command == QLatin1String("type") || (command == QLatin1String("key") && !IsFunctionKey(rest));
+  return !keys || HasKeyboard(w);
+}
+
+// Each shown window lies within the screen, its frame (title bar, borders) included. A window that leaves it
+// is reported once, as a step that could not be done.
+void CheckScreen(QSet<QString>& reported) {
+  for (const QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible() || top->isMinimized() || top->windowType() == Qt::Popup ||
+        top->windowType() == Qt::ToolTip || !top->screen())
+      continue;
+    const QRect frame = top->frameGeometry();
+    const QRect screen = top->screen()->geometry();
+    if (screen.contains(frame)) continue;
+    const QString line = QStringLiteral("[input] window ") + WindowName(top);
+    if (reported.contains(line)) continue;
+    reported.insert(line);
+    LogShown(line,
+             QStringLiteral("leaves the %1x%2 screen: %3,%4 %5x%6 with its frame")
+                 .arg(screen.width()).arg(screen.height())
+                 .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()),
+             QStringLiteral("-"), false);
+  }
+}
+
 struct Runner {
   QStringList steps;
   int next = 0;
   bool stopped = false;
   int waited = 0;  // milliseconds the current "until" step has waited
+  int readyWaited = 0;  // milliseconds the current step has waited for its window (on a desktop)
+  QSet<QString> offScreen;  // windows reported as leaving the screen
 };
 
 inline constexpr int kUntilPollMs = 100;
 inline constexpr int kUntilLimitMs = 60000;
+inline constexpr int kReadyPollMs = 20;
 
 // Whether an "until <control> <text>" step holds: the control is there and shows the text.
 bool UntilHolds(const QString& step) {
@@ -142,7 +219,17 @@ bool UntilHolds(const QString& step) {
 void Schedule(std::shared_ptr<Runner> runner, int ms) {
   QTimer::singleShot(ms, qApp, [runner] {
     if (runner->stopped || runner->next >= runner->steps.size()) return;
-    const QString step = runner->steps[runner->next++];
+    const QString step = runner->steps[runner->next];
+    if (OnDesktop()) {
+      CheckScreen(runner->offScreen);
+      if (!DesktopReady(step) && runner->readyWaited < kReadyLimitMs) {
+        runner->readyWaited += kReadyPollMs;
+        Schedule(runner, kReadyPollMs);
+        return;
+      }
+      runner->readyWaited = 0;
+    }
+    ++runner->next;
     if (step.startsWith(QLatin1String("wait "), Qt::CaseInsensitive)) {
       Schedule(runner, std::max(step.mid(5).trimmed().toInt(), 0));
       return;
@@ -163,8 +250,13 @@ void Schedule(std::shared_ptr<Runner> runner, int ms) {
     Schedule(runner, kStepMs);
     const int rc = RunInputStep(step);
     if (rc != 0) {
-      const QString reason = rc == -1 ? QStringLiteral("unknown step")
+      const QWidget* focus = QApplication::focusWidget();
+      const QString reason = rc == -1   ? QStringLiteral("unknown step")
                              : rc == -2 ? QStringLiteral("no such control")
+                             : rc == -4 ? QStringLiteral("the control has no focus: the keys went to ") +
+                                              (focus ? focus->objectName() + QLatin1Char(' ') +
+                                                           QString::fromLatin1(focus->metaObject()->className())
+                                                     : QStringLiteral("no control"))
                                         : QStringLiteral("the control cannot take the step");
       LogShown(QStringLiteral("[input] ") + step, reason, QStringLiteral("-"), false);
     }
@@ -250,17 +342,33 @@ int RunInputStep(const QString& line) {
     w->close();
     return 0;
   }
-  static const QStringList known = {QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
+  static const QStringList known = {QStringLiteral("focus"), QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("type"),
                                     QStringLiteral("key"),   QStringLiteral("row"),      QStringLiteral("gesture"),
                                     QStringLiteral("show"),  QStringLiteral("close"),    QStringLiteral("stroke"),
                                     QStringLiteral("tab"),   QStringLiteral("cell")};
   if (!known.contains(command)) return -1;
   QWidget* w = FindControl(name);
   if (!w) return -2;
+  if (command == QLatin1String("focus")) {
+    if (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus) return -3;
+    w->setFocus(Qt::MouseFocusReason);
+    return 0;
+  }
   if (command == QLatin1String("click")) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       if (!b->isEnabled()) return -3;
-      b->click();
+      // On a desktop a hand's click: the button takes the focus when its policy says so. A check or radio box
+      // is clicked on its box and caption (its row may be wider than they are).
+      if (OnDesktop()) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        QRect at = b->rect();
+        if (qobject_cast<QCheckBox*>(b)) at = b->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, b);
+        else if (qobject_cast<QRadioButton*>(b)) at = b->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, b);
+        ClickAt(b, (at.isValid() ? at : b->rect()).center());
+      } else {
+        b->click();
+      }
     } else {
       ClickAt(w, w->rect().center());
     }
@@ -274,6 +382,14 @@ int RunInputStep(const QString& line) {
     return 0;
   }
   if (command == QLatin1String("type")) {
+    // On a desktop the keys go where the focus is, as a keyboard's or a scanner's do.
+    if (OnDesktop()) {
+      QWidget* focus = QApplication::focusWidget();
+      const bool reached = HasKeyboard(w);
+      if (!reached && !focus) return -4;
+      for (const QChar c : rest) SendKey(reached ? w : focus, 0, QString(c));
+      return reached ? 0 : -4;
+    }
     w->setFocus();
     for (const QChar c : rest) SendKey(w, 0, QString(c));
     return 0;
@@ -282,7 +398,12 @@ int RunInputStep(const QString& line) {
     QString text;
     const int key = KeyByName(rest, text);
     if (key == 0) return -1;
-    w->setFocus();
+    const bool functionKey = key >= Qt::Key_F1 && key <= Qt::Key_F12;
+    if (OnDesktop() && !functionKey && !HasKeyboard(w)) {
+      if (QWidget* focus = QApplication::focusWidget()) SendKey(focus, key, text);
+      return -4;
+    }
+    if (!OnDesktop()) w->setFocus();
     // A function key works the menu item it is the shortcut of, as it does on the keyboard.
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
       for (QAction* a : w->window()->findChildren<QAction*>()) {
@@ -415,7 +536,10 @@ void StartInputScript() {
     }
     if (mine) runner->steps.append(t);
   }
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [runner] { runner->stopped = true; });
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [runner] {
+    runner->stopped = true;
+    if (OnDesktop()) CheckScreen(runner->offScreen);
+  });
   Schedule(runner, kStepMs);
 }
 

@@ -9,6 +9,8 @@
 // lines starting with "#" are skipped. A control is named by its object name (the suite's control name);
 // it is looked up in the active modal dialog, then in the active window, then in every visible window.
 //
+//   focus <control>                 the control takes the focus, as a person's click into a field gives it
+//                                   (a combo box's list is not opened)
 //   click <control>                 a click (a button is pressed; any other control gets a mouse press and
 //                                   release at its centre)
 //   dblclick <control>              a double click at the control's centre
@@ -41,6 +43,15 @@
 //
 // A step that names a control that is not there, or that cannot be done, writes the line
 // "[input] <step>" TAB reason TAB "-" to the log and the script goes on.
+//
+// On a real display (QT_QPA_PLATFORM other than offscreen or minimal: an X server with a window manager) the
+// steps are a person's hands: a step waits (at most kReadyLimitMs) until its control's window is mapped and
+// active; "type" and "key" (but function keys) need the keyboard's focus at their control: the keys go
+// where the focus is, and a control without it fails the step ("the control has no focus", naming the
+// control the keys went to), so a walk puts the focus into a field ("focus", or a click) before it types
+// into it where a person would click it first; a
+// button is clicked with the mouse. Every shown window must lie within the screen, its frame included: one
+// that leaves it writes "[input] window <name> [<caption>]" TAB what it covers TAB "-".
 #include <QString>
 
 class QWidget;
@@ -48,6 +59,7 @@ class QWidget;
 namespace lx::ui {
 
 inline constexpr int kStepMs = 150;
+inline constexpr int kReadyLimitMs = 2000;
 
 // Starts the script named by LX_UI_INPUT; nothing when it is unset or the file cannot be read. Starts the
 // name report of LX_NAME_REPORT as well (NameReport.h).

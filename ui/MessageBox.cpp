@@ -81,7 +81,18 @@ Answer ShowToUser(QWidget* window, const BoxSpec& spec, Answer defaultAnswer) {
 
 }  // namespace
 
-Answer ShowBox(QWidget* owner, const BoxSpec& spec) {
+void SetProgramTitle(const QString& title) {
+  if (qApp) qApp->setProperty("lxProgramTitle", title);
+}
+
+QString ProgramTitle() {
+  const QString title = qApp ? qApp->property("lxProgramTitle").toString() : QString();
+  return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+Answer ShowBox(QWidget* owner, const BoxSpec& given) {
+  BoxSpec spec = given;
+  if (spec.caption.isEmpty()) spec.caption = ProgramTitle();
   QWidget* window = owner ? owner->window() : QApplication::activeWindow();
   const Answer defaultAnswer = DefaultOf(spec);
   Answer answer = Answer::None;
@@ -108,7 +119,7 @@ Answer ShowBox(QWidget* owner, const BoxSpec& spec) {
 }
 
 void ShowMessage(QWidget* owner, const QString& text, AfterBox after) {
-  ShowBox(owner, BoxSpec{QGuiApplication::applicationDisplayName(), text, BoxIcon::None, BoxButtons::OK,
+  ShowBox(owner, BoxSpec{ProgramTitle(), text, BoxIcon::None, BoxButtons::OK,
                          Answer::OK, after});
 }
 

@@ -28,13 +28,20 @@ struct BoxSpec {
   AfterBox after = AfterBox::KeepActive;
 };
 
-// Shows the box over `owner`'s window (nullptr: the program's active window) and returns the answer:
+// Shows the box over `owner`'s window (nullptr: the program's active window) and returns the answer (an empty
+// caption is the program's title):
 // always one of the box's buttons. Closing a box with the window's close button or Escape answers Cancel
 // (OK/Cancel), No (Yes/No) or OK.
 Answer ShowBox(QWidget* owner, const BoxSpec& spec);
 
+// The program's title, the caption of its plain message boxes and of a box given no caption: its Japanese name
+// as the frame describes the program ("LXBASEV4・カウンター"), once the program entry has set it; until then the
+// application's display name (the program file's name).
+void SetProgramTitle(const QString& title);
+QString ProgramTitle();
+
 // The kinds the programs use.
-// OK without an icon; the caption is the program's title (QGuiApplication::applicationDisplayName()).
+// OK without an icon; the caption is the program's title.
 void ShowMessage(QWidget* owner, const QString& text, AfterBox after = AfterBox::KeepActive);
 // OK with the information, warning or error icon.
 void ShowInformation(QWidget* owner, const QString& caption, const QString& text,

@@ -148,10 +148,12 @@ class Reporter : public QObject {
     // A popup menu (a context menu) is a window of its own: its items count as menu items of its owner.
     QStringList lines;
     if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip) {
-      if (auto* menu = qobject_cast<QMenu*>(window)) {
-        const QWidget* owner = OwnerOf(menu) ? OwnerOf(menu) : menu;
+      auto* menu = qobject_cast<QMenu*>(window);
+      // The menus Qt makes inside a compound control (a calendar's month menu) are reached through it.
+      const QWidget* owner = menu ? (OwnerOf(menu) ? OwnerOf(menu) : menu) : nullptr;
+      const QWidget* above = menu ? menu->parentWidget() : nullptr;
+      if (menu && !(above && (above->objectName().startsWith(QLatin1String("qt_")) || InsideCompound(above, owner))))
         AddMenuItems(menu, WindowText(owner), owner, lines);
-      }
     } else {
       lines = UnnamedControls(*window);
       AddWrittenLabels(window, lines);
@@ -246,13 +248,12 @@ void StartNameReport() {
   reporter->setObjectName(QStringLiteral("lxNameReport"));
   reporter->setParent(qApp);
   qApp->installEventFilter(reporter);
-  // The windows shown already (the main form) are looked at now, and the shown ones once more at the end (a
-  // program that quits hides no window).
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible()) reporter->LookLater(top);
+  // Every window made by now (the main form, and the dialogs a program makes at its start to show later) is
+  // looked at now, shown or not, and every window there is once more at the end (a program that quits hides
+  // no window, and a dialog made on the way may never have been shown).
+  for (QWidget* top : QApplication::topLevelWidgets()) reporter->LookLater(top);
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, reporter, [reporter] {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible()) reporter->LookNow(top);
+    for (QWidget* top : QApplication::topLevelWidgets()) reporter->LookNow(top);
   });
 }
 

@@ -4,7 +4,9 @@
 // cannot reach.
 //
 // When LX_NAME_REPORT names a file, every window and modal dialog the program shows is looked through when it
-// is shown and again when it is hidden (controls made while it was open count too). Each control found without
+// is shown and again when it is hidden (controls made while it was open count too), and every window the
+// program has made, shown or not (the dialogs made at start to be shown later), when the report starts and
+// when the program quits. Each control found without
 // an object name appends one UTF-8 line (LF ended, reported once per run):
 //
 //   program <TAB> window <TAB> kind <TAB> place <TAB> caption

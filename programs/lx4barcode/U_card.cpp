@@ -71,8 +71,11 @@ TCardsetDialog::TCardsetDialog(TMainForm* main, QWidget* parent) : LayoutDialog(
   tl->addWidget(Eschool, 1, 1);
   const QString captions[4] = {QStringLiteral("フォントの指定"), QStringLiteral("フォントの指定"),
                                QStringLiteral("フォント指定"), QStringLiteral("バーコードフォント指定")};
+  // The font buttons of the card title, the school name, the user name and the barcode.
+  const char* const fontNames[4] = {"Bfonttitle", "Bfontschool", "Bfontname", "Bfontbar"};
   for (int i = 0; i < 4; ++i) {
     Bfont[i] = new QPushButton(captions[i], texts);
+    Bfont[i]->setObjectName(QLatin1String(fontNames[i]));
     tl->addWidget(Bfont[i], i < 2 ? i : 2 + (i - 2), i < 2 ? 2 : 1);
     connect(Bfont[i], &QPushButton::clicked, this, [this, i] { FontClick(i); });
   }

@@ -1,5 +1,7 @@
 #include "U_chentory.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -35,6 +37,9 @@ QTableWidget* Grid(const char* name, const QStringList& titles, QWidget* parent)
   g->setSelectionBehavior(QAbstractItemView::SelectRows);
   g->horizontalHeader()->setDefaultSectionSize(74);
   g->verticalHeader()->setDefaultSectionSize(24);
+  // A column is as wide as its title needs where 74 is too narrow for it ("書誌ファイル番号：").
+  for (int c = 0; c < g->columnCount(); ++c)
+    g->setColumnWidth(c, std::max(74, g->horizontalHeader()->sectionSizeHint(c)));
   return g;
 }
 

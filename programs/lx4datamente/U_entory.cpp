@@ -63,6 +63,7 @@ TEntoryDialog::TEntoryDialog(CDatamente& program, QWidget* parent) : QDialog(par
                                   "⑤選択した番号の書誌データの登録番号を変更する"};
   for (int i = 0; i < 5; ++i) {
     Bentry[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
+    Bentry[i]->setObjectName(QStringLiteral("Bentry%1").arg(i + 1));
     Bentry[i]->setEnabled(false);
     buttons->addWidget(Bentry[i]);
   }

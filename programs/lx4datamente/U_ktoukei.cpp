@@ -175,7 +175,9 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   auto* t = new QGridLayout(title);
   Ezfn = new QLineEdit(QStringLiteral("0"), title);
   auto* up = new QPushButton(QStringLiteral("∨"), title);
+  up->setObjectName(QStringLiteral("Bup"));
   auto* dn = new QPushButton(QStringLiteral("∧"), title);
+  dn->setObjectName(QStringLiteral("Bdn"));
   CBttkOutValue = new QComboBox(title);
   CBttkOutValue->addItems({"61 以上", "31 以上", "21 以上", "11 以上", "6 以上", "3 以上"});
   CBttkOutValue->setCurrentIndex(1);
@@ -252,8 +254,10 @@ TKtoukeiDialog::TKtoukeiDialog(CDatamente& program, QWidget* parent) : QDialog(p
   FloatPanel(Pkozinsum, QPoint(40, 240), QSize(900, 360));
   auto* userLinks = new QHBoxLayout;
   const char* const userCaptions[] = {"パネルを閉じる", "パネル再表示", "∧", "∨", "▲", "▼"};
+  const char* const userNames[] = {"LclosePtkk", "LopenPtkk", "LsgalUp", "LsgalDwn", "LlbuUp", "LlbuDwn"};
   for (int i = 0; i < 6; ++i) {
     auto* l = new ui::ClickLabel(QString::fromUtf8(userCaptions[i]), userPage);
+    l->setObjectName(QString::fromLatin1(userNames[i]));
     l->setLinkStyle();
     userLinks->addWidget(l);
     connect(l, &ui::ClickLabel::clicked, this, [this, i] { UserLink(i); });

@@ -145,6 +145,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     connect(Brepair[s], &QPushButton::clicked, this, [this, s] { RepairClick(s); });
   }
   auto* explain = new ui::ClickLabel(QStringLiteral("LXBASEV4での書誌の記録について"), this);
+  explain->setObjectName(QStringLiteral("LopenPsetumei"));
   explain->setLinkStyle();
   sections->addWidget(explain);
   auto* analysis = new ui::ClickLabel(QStringLiteral("蔵書/書誌・エントリーの分析"), this);
@@ -187,9 +188,11 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
     k->addWidget(*labels[i], i, 1);
   }
   auto* failureHelp = new ui::ClickLabel(QStringLiteral("修復失敗時の対処"), Pkekka);
+  failureHelp->setObjectName(QStringLiteral("LopenPtaisyo"));
   failureHelp->setLinkStyle();
   k->addWidget(failureHelp, 5, 0);
   auto* closeResult = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Pkekka);
+  closeResult->setObjectName(QStringLiteral("LclosePkekka"));
   closeResult->setLinkStyle();
   k->addWidget(closeResult, 5, 1);
   FloatPanel(Pkekka, ResultPanelPosition(1));
@@ -202,6 +205,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   taisyo->setWordWrap(true);
   t->addWidget(taisyo);
   auto* closeTaisyo = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Ptaisyo);
+  closeTaisyo->setObjectName(QStringLiteral("LclosePtaisyo"));
   closeTaisyo->setLinkStyle();
   t->addWidget(closeTaisyo);
   Ptaisyo->setFixedWidth(420);
@@ -215,6 +219,7 @@ TSyosiDialog::TSyosiDialog(CDatamente& program, QWidget* parent) : QDialog(paren
   setumei->setWordWrap(true);
   e->addWidget(setumei);
   auto* closeSetumei = new ui::ClickLabel(QStringLiteral("このパネルを閉じる"), Psetumei);
+  closeSetumei->setObjectName(QStringLiteral("LclosePsetumei"));
   closeSetumei->setLinkStyle();
   e->addWidget(closeSetumei);
   Psetumei->setFixedWidth(480);

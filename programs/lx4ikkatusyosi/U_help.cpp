@@ -10,8 +10,10 @@ namespace lx::ikkatu {
 
 namespace {
 
+// Each page's text box is named after its page: "Mhelp1", "Mhelp2", …
 QWidget* Page(QTabWidget* tabs, const QString& caption, const QString& text) {
   auto* t = new QPlainTextEdit(tabs);
+  t->setObjectName(QStringLiteral("Mhelp%1").arg(tabs->count() + 1));
   t->setReadOnly(true);
   t->setPlainText(text);
   tabs->addTab(t, caption);

@@ -80,7 +80,9 @@ TKasiDialog::TKasiDialog(CInit& program, QWidget* parent, std::function<bool()> 
     } else {
       grid->addWidget(List(kind), row, 1);
     }
+    static const char* const initNames[4] = {"BkasiinfoInit", "BktoukeiInit", "BttkInit", "BuserkasiInit"};
     initButtons[kind] = new QPushButton(QStringLiteral("初期化"), this);
+    initButtons[kind]->setObjectName(QLatin1String(initNames[kind]));
     initButtons[kind]->setEnabled(false);
     grid->addWidget(initButtons[kind], row++, 2);
     if (kind == 0) grid->addWidget(CBruikei, row++, 1);

@@ -23,6 +23,8 @@ TMsgDialog::TMsgDialog(const QStringList& notices, const QString& title, QWidget
   for (int i = 0; i < 3; ++i) {
     Lmsg[i] = new QLabel(QStringLiteral("◇お知らせ") + QChar(0xFF11 + i), this);
     Mmsg[i] = new QPlainTextEdit(QStringLiteral("お知らせはありません。"), this);
+    Lmsg[i]->setObjectName(QStringLiteral("Lmsg%1").arg(i + 1));
+    Mmsg[i]->setObjectName(QStringLiteral("Mmsg%1").arg(i + 1));
     Mmsg[i]->setReadOnly(true);
     Mmsg[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     main->addWidget(Lmsg[i]);

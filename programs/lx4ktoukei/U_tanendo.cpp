@@ -37,6 +37,7 @@ TTanendoDialog::TTanendoDialog(CKtoukei& program, TMainForm* owner)
   top->addStretch();
   v->addLayout(top);
   PCtoukei = new QTabWidget(this);
+  PCtoukei->setObjectName(QStringLiteral("PCtoukei"));
   auto* cp = new QWidget;
   auto* tp = new QWidget;
   auto* up = new QWidget;

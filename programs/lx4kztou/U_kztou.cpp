@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -189,7 +190,14 @@ TMainForm::TMainForm(CKztou& program, QWidget* parent)
 
   Psyosi = Panel(central, "Psyosi");
   BuildPages(Psyosi);
-  layout->addWidget(Psyosi, 1);
+  // The record pages scroll where the window is lower than they are tall: the form keeps its designed size
+  // of 900 x 640, within a 1280 x 800 screen with its title bar.
+  auto* pages = new QScrollArea(central);
+  pages->setObjectName(QStringLiteral("SBsyosi"));
+  pages->setFrameShape(QFrame::NoFrame);
+  pages->setWidgetResizable(true);
+  pages->setWidget(Psyosi);
+  layout->addWidget(pages, 1);
 
   Ptouroku = Panel(central, "Ptouroku");
   auto* pt = new QHBoxLayout(Ptouroku);

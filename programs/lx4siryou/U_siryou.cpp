@@ -92,12 +92,14 @@ void TMainForm::BuildControls() {
   v->setMenuBar(bar);
 
   auto* menu = bar->addMenu(QStringLiteral("メニュー"));
+  menu->setObjectName(QStringLiteral("Mmenu"));
   N2 = menu->addAction(QStringLiteral("このウィンドウを閉じる"));
   N25 = menu->addAction(QStringLiteral("蔵書目録"));
   menu->addSeparator();
   N11 = menu->addAction(QStringLiteral("このメニューを終了する"));
   menuNewArrivals = bar->addMenu(QStringLiteral("新着図書"));
   auto* pick = menuNewArrivals->addMenu(QStringLiteral("新着図書抽出"));
+  pick->setObjectName(QStringLiteral("Mnewpick"));
   N21 = pick->addAction(QStringLiteral("５０冊"));
   N22 = pick->addAction(QStringLiteral("１００冊"));
   N23 = pick->addAction(QStringLiteral("２００冊"));
@@ -107,6 +109,7 @@ void TMainForm::BuildControls() {
   N9 = bar->addAction(QStringLiteral("抽出モード"));
   syuturyokumodo1 = bar->addAction(QStringLiteral("出力モード"));
   auto* help = bar->addMenu(QStringLiteral("ヘルプ"));
+  help->setObjectName(QStringLiteral("Mhelp"));
   N3 = help->addAction(QStringLiteral("資料が正しく抽出できない場合のヒント"));
   WEB1 = help->addAction(QStringLiteral("WEBマニュアルを見る"));
   N12 = help->addAction(QStringLiteral("印刷マクロのダウンロード"));

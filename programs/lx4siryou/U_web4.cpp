@@ -312,7 +312,7 @@ void TWeb4Dialog::BuildControls() {
                    RBindex10000, RBindex15000, RBindex20000, RBindex30000, RBindexall, Emsg1title, Emsg2title,
                    Emsg3title, Mmsg1, Mmsg2, Mmsg3, Losirasedate, RBnbook50, RBnbook100, RBnbook200, Bnbook,
                    Bsendnbook, Bsave, Bkoukai, Bsendkoukai, Bindex, Bsendindex, Bsavemsg, Bsendmsg, BBclose, Pindex,
-                   Lindexexp, PBindex, Ldtcount, Label65, Label18, Label13);
+                   Lindexexp, PBindex, Ldtcount, Label65, Label18, Label13, Label30, Lcloseweb4P);
 }
 
 KoukaiInfo TWeb4Dialog::PanelInfo() const {

@@ -216,10 +216,15 @@ TKaikeiDialog::TKaikeiDialog(TMainForm& main) : QDialog(&main), main_(main) {
     QMenu* m = sorts;
     if (s.parent) {
       const QString name = QString::fromUtf16(s.parent);
-      if (!parents.contains(name)) parents.insert(name, sorts->addMenu(name));
+      if (!parents.contains(name)) {
+        parents.insert(name, sorts->addMenu(name));
+        parents.value(name)->setObjectName(QStringLiteral("Nsort%1").arg(s.column));
+      }
       m = parents.value(name);
     }
+    // Named after the column and the direction: "Nsort15a", "Nsort15d"; the extraction order "Nsort0a".
     QAction* a = m->addAction(QString::fromUtf16(s.item));
+    a->setObjectName(QStringLiteral("Nsort%1%2").arg(s.column).arg(s.descending ? QLatin1Char('d') : QLatin1Char('a')));
     a->setCheckable(true);
     group->addAction(a);
     const int column = s.column;

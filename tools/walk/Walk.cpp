@@ -116,7 +116,13 @@ WalkRun DemoWalk::Run(const QString& program, const QStringList& steps, const QS
   WriteUtf8Lines(stem + QStringLiteral(".input"), QStringList{QLatin1Char('@') + program} + steps);
   WriteUtf8Lines(stem + QStringLiteral(".answers"), answers);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (display_.isEmpty()) {
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  } else {
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  }
   env.insert(QStringLiteral("TMPDIR"), roots_->base());
   env.insert(QStringLiteral("LX_UI_INPUT"), stem + QStringLiteral(".input"));
   env.insert(QStringLiteral("LX_UI_ANSWERS"), stem + QStringLiteral(".answers"));

@@ -8,7 +8,7 @@
 //   EXPECT_TRUE(run.shows("Lmsg", "保存しました"));
 //   EXPECT_TRUE(school.FileHas("\\LXBASEGYO\\Dialy\\*.txt", "晴れ"));
 //
-// A run is started headless (QT_QPA_PLATFORM=offscreen) with LX_UI_INPUT, LX_UI_ANSWERS, LX_UI_LOG and
+// A run is started headless (QT_QPA_PLATFORM=offscreen, or on a desktop's display: UseDisplay) with LX_UI_INPUT, LX_UI_ANSWERS, LX_UI_LOG and
 // LX_NAME_REPORT set, outside programs (spreadsheet, shell opener) replaced by /bin/true and printing going to
 // a PDF file, and is waited for (a walk's last step closes the program).
 #include <QProcessEnvironment>
@@ -55,6 +55,10 @@ class DemoWalk {
   const QString& setupError() const { return setupError_; }
   const platform::TestRoots& roots() const { return *roots_; }
 
+  // Later runs show their windows on that X display (":12", a desktop of tools/walk/desktop.sh) instead of
+  // headless: the input script then acts as a person's hands (ui/InputScript.h).
+  void UseDisplay(const QString& display) { display_ = display; }
+
   // Runs `program` of \LX4\Bin with the steps, the answers and the arguments; `extra` is added to its
   // environment. Waits at most `timeoutMs`.
   WalkRun Run(const QString& program, const QStringList& steps, const QStringList& answers = {},
@@ -74,6 +78,7 @@ class DemoWalk {
  private:
   std::unique_ptr<platform::TestRoots> roots_;
   QString setupError_;
+  QString display_;
   int runs_ = 0;
 };
 

@@ -1,6 +1,8 @@
 // Runs one walk file: a program of the demonstration school driven by its steps, then what it showed and
 // left behind checked.
-//   walk_runner <file.walk>
+//   walk_runner [--desktop <display file>] <file.walk>
+// With --desktop the programs show their windows on the X display the file names (tools/walk/desktop.sh
+// writes it), under its window manager, instead of headless.
 //
 // A walk file holds one instruction a line ("#" lines and empty lines are skipped):
 //   program <name>                    the program of \LX4\Bin to run
@@ -24,6 +26,8 @@
 //                                     <program> on the same school, with the lines after it (its own args,
 //                                     env, answers and steps); expectations see what every program showed
 //   names pending                     its windows are not all named yet: unnamed controls do not fail it
+//   desktop pending <why>             on the desktop (walk_wm_…) the walk still fails, for the reason given:
+//                                     that test is expected to fail until the fault is mended
 //   expect exit <code>                the exit code (0 unless given)
 //   expect shows <control> <text>     a "show <control>" step logged a text that contains <text>
 //   expect logged <text>              a logged line (a box's caption and text, a "[show]" line) contains it
@@ -58,6 +62,7 @@ namespace lx::walk {
 namespace {
 
 QString g_walkFile;
+QString g_display;  // the desktop's X display; empty: headless
 
 QString Expand(QString text, const platform::TestRoots& roots, const QString& server) {
   text.replace(QLatin1String("{server}"), server);
@@ -90,6 +95,7 @@ TEST(Walk, RunsAsWritten) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << g_walkFile.toStdString();
   DemoWalk school;
   ASSERT_TRUE(school.setupError().isEmpty()) << school.setupError().toStdString();
+  if (!g_display.isEmpty()) school.UseDisplay(g_display);
   // The pages the walk serves, by the prefix of the request target.
   QList<QPair<QByteArray, QByteArray>> pages;
   std::mutex pagesLock;
@@ -152,6 +158,7 @@ TEST(Walk, RunsAsWritten) {
     else if (word == QLatin1String("step")) steps << rest;
     else if (word == QLatin1String("then")) steps << QLatin1Char('@') + rest;
     else if (line == QLatin1String("names pending")) names = false;
+    else if (line.startsWith(QLatin1String("desktop pending"))) continue;  // read by the build (CMakeLists.txt)
     else if (word == QLatin1String("expect") && rest.startsWith(QLatin1String("exit "))) exitCode = rest.mid(5).toInt();
     else if (word == QLatin1String("expect")) expects << rest;
     else if (word == QLatin1String("next")) {
@@ -189,10 +196,20 @@ TEST(Walk, RunsAsWritten) {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QCoreApplication app(argc, argv);
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: walk_runner <file.walk>\n");
+  QStringList args = QCoreApplication::arguments().mid(1);
+  if (args.size() == 3 && args[0] == QLatin1String("--desktop")) {
+    QFile display(args[1]);
+    if (!display.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "no desktop: %s (tools/walk/desktop.sh start)\n", qPrintable(args[1]));
+      return 2;
+    }
+    lx::walk::g_display = QString::fromLocal8Bit(display.readAll()).trimmed();
+    args = args.mid(2);
+  }
+  if (args.size() != 1) {
+    std::fprintf(stderr, "usage: walk_runner [--desktop <display file>] <file.walk>\n");
     return 2;
   }
-  lx::walk::g_walkFile = QString::fromLocal8Bit(argv[1]);
+  lx::walk::g_walkFile = args[0];
   return RUN_ALL_TESTS();
 }

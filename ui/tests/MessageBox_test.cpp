@@ -81,7 +81,9 @@ TEST(MessageBoxTest, FormHandlerActsOnScriptedYesThenNo) {
 TEST(MessageBoxTest, EveryKindShowsItsIconAndButtonsAndTakesOnlyItsOwnAnswers) {
   App();
   lx::platform::TestRoots roots;
-  QApplication::setApplicationDisplayName(QStringLiteral("LXBASEV4"));
+  // The program's Japanese name is the caption of its plain boxes and of a box given none, not its file name.
+  QApplication::setApplicationDisplayName(QStringLiteral("lx4counter"));
+  SetProgramTitle(QStringLiteral("LXBASEV4・カウンター"));
   TestScript script;
   // An OK box: any line closes it. OK/Cancel given "Yes": does not fit, default OK. Yes/No given nothing.
   script.Push(Answer::Cancel).Push(Answer::OK).Push(Answer::OK).Push(Answer::OK);
@@ -96,6 +98,8 @@ TEST(MessageBoxTest, EveryKindShowsItsIconAndButtonsAndTakesOnlyItsOwnAnswers) {
   EXPECT_EQ(AskYesNo(nullptr, QStringLiteral("更新の確認"), QStringLiteral("ダウンロードしますか?"),
                      AfterBox::KeepActive, Answer::No),
             Answer::No);
+  ShowInformation(nullptr, QString(), QStringLiteral("保存しました。"));
+  SetProgramTitle(QString());
 
   struct Want {
     QString caption;
@@ -105,13 +109,14 @@ TEST(MessageBoxTest, EveryKindShowsItsIconAndButtonsAndTakesOnlyItsOwnAnswers) {
     bool byDefault;
   };
   const Want want[] = {
-      {QStringLiteral("LXBASEV4"), BoxIcon::None, BoxButtons::OK, Answer::OK, false},
+      {QStringLiteral("LXBASEV4・カウンター"), BoxIcon::None, BoxButtons::OK, Answer::OK, false},
       {QStringLiteral("情報"), BoxIcon::Information, BoxButtons::OK, Answer::OK, false},
       {QStringLiteral("注意"), BoxIcon::Warning, BoxButtons::OK, Answer::OK, false},
       {QStringLiteral("確認"), BoxIcon::Error, BoxButtons::OK, Answer::OK, false},
       {QStringLiteral("削除の確認"), BoxIcon::None, BoxButtons::OKCancel, Answer::Cancel, false},
       {QStringLiteral("削除の確認"), BoxIcon::None, BoxButtons::OKCancel, Answer::OK, true},
       {QStringLiteral("更新の確認"), BoxIcon::Question, BoxButtons::YesNo, Answer::No, true},
+      {QStringLiteral("LXBASEV4・カウンター"), BoxIcon::Information, BoxButtons::OK, Answer::OK, true},
   };
   ASSERT_EQ(script.boxes().size(), static_cast<qsizetype>(std::size(want)));
   for (size_t i = 0; i < std::size(want); ++i) {
@@ -124,7 +129,7 @@ TEST(MessageBoxTest, EveryKindShowsItsIconAndButtonsAndTakesOnlyItsOwnAnswers) {
     EXPECT_EQ(b.byDefault, want[i].byDefault);
   }
   EXPECT_EQ(script.boxes()[3].text, QStringLiteral("既に起動しています！"));
-  EXPECT_EQ(script.unanswered(), 2);
+  EXPECT_EQ(script.unanswered(), 3);
   EXPECT_EQ(script.pending(), 0);
 }
 

@@ -89,6 +89,11 @@ TEST(NameReportTest, AWholeRunReportsEachShownWindowsControlsOnce) {
   App();
   platform::TestRoots roots;
   const QString path = roots.local() + "/names.txt";
+  // A dialog the program made at its start to show later: looked at though never shown.
+  QDialog unseen;
+  unseen.setObjectName("TKenvDialog");
+  unseen.setWindowTitle("貸出条件");
+  (new QComboBox(&unseen))->addItem("1週間");
   qputenv("LX_NAME_REPORT", path.toLocal8Bit());
   StartNameReport();
   StartNameReport();  // a second start adds no second reporter
@@ -129,10 +134,12 @@ TEST(NameReportTest, AWholeRunReportsEachShownWindowsControlsOnce) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
-  EXPECT_TRUE(lines[0].endsWith("\tU_kasi [貸出]\tQPushButton\t\t貸出")) << lines[0].toStdString();
-  EXPECT_TRUE(lines.contains(lines[0].section('\t', 0, 0) + "\tU_kasi [貸出]\tQLabel\t\t貸出しました"));
-  EXPECT_TRUE(lines.contains(lines[0].section('\t', 0, 0) + "\tU_kasi [貸出]\tQLabel\t\t1 冊"));
+  ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+  const QString program = lines[0].section('\t', 0, 0);
+  EXPECT_TRUE(lines.contains(program + "\tTKenvDialog [貸出条件]\tQComboBox\t\t1週間"));
+  EXPECT_TRUE(lines.contains(program + "\tU_kasi [貸出]\tQPushButton\t\t貸出"));
+  EXPECT_TRUE(lines.contains(program + "\tU_kasi [貸出]\tQLabel\t\t貸出しました"));
+  EXPECT_TRUE(lines.contains(program + "\tU_kasi [貸出]\tQLabel\t\t1 冊"));
 }
 
 }  // namespace

@@ -73,5 +73,27 @@ TEST(DirectPrint, PagesToPdfReadBack) {
   EXPECT_EQ(testing::DecodeNw7Symbols(pages[1]), QStringList{"a0000000002a"});
 }
 
+// A run that prints letters and then a list keeps both: each later job writes a file of its own beside the
+// first.
+TEST(DirectPrint, LaterJobsOfARunWriteFilesOfTheirOwn) {
+  QTemporaryDir dir;
+  const QString pdf = dir.path() + QStringLiteral("/out.pdf");
+  qputenv("LX_PRINT_PDF", pdf.toLocal8Bit());
+  const QStringList codes = {QStringLiteral("a0000000001a"), QStringLiteral("a0000000002a"), QStringLiteral("a0000000003a")};
+  for (const QString& code : codes) {
+    DirectPrint print(PageSetup{});
+    ASSERT_TRUE(print.OutputPage(false, [&code](QPainter& p) { PaintNw7(p, QRectF(0, 0, 300, 40), code, 2); }));
+    EXPECT_TRUE(print.Finish());
+  }
+  qunsetenv("LX_PRINT_PDF");
+  const QStringList files = {pdf, dir.path() + QStringLiteral("/out-2.pdf"), dir.path() + QStringLiteral("/out-3.pdf")};
+  for (int i = 0; i < 3; ++i) {
+    const QList<QImage> pages = testing::RasterisePdf(files[i]);
+    ASSERT_EQ(pages.size(), 1) << files[i].toStdString();
+    EXPECT_EQ(testing::DecodeNw7Symbols(pages[0]), QStringList{codes[i]});
+  }
+  EXPECT_EQ(PdfJobPath(dir.path() + QStringLiteral("/list")), dir.path() + QStringLiteral("/list"));
+}
+
 }  // namespace
 }  // namespace lx::ui

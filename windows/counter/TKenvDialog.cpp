@@ -266,6 +266,9 @@ TKenvDialog::TKenvDialog(circulation::CounterState& program, CounterWindowLinks&
   LX_NAME_CONTROLS(CBsatday, CBtimer, CBhikiatekigengire, Lopacmode, CBbkhyouji, CBbkprint, CBushyouji, CBusprint,
                    CBkasibtn, CBchbooksText, CBchbooks, Bkasisave, BBclose, Nbeformon, Lcaldate2, Bnextmon,
                    SGentyouCal, PgesCal, Bentyousave, CBsaisakusei, BnatuOK, BhuyuOK, BharuOK, SBhelp);
+  LX_NAME_CONTROLS(CBseitokasimax1, CBseitokasimax2, CBsyokukasimax, CBgaibukasimax, CBseitokikan, CBsyokukikan,
+                   CBgaibukikan, CByoyakukikan, CBnatu, CBhuyu, CBharu, CBzassikikan, RBzassinewNO, RBzassinewOK,
+                   RBmitourokuOK, RBmitourokuNO, RBopacOK, RBopacNO, RBsougoOK, RBsougoNO);
 }
 
 bool TKenvDialog::event(QEvent* e) {

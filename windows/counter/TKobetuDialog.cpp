@@ -202,6 +202,8 @@ TKobetuDialog::TKobetuDialog(circulation::CounterState& program, CounterWindowLi
   FormCreate();
   LX_NAME_CONTROLS(Ewari, UDwari, Eszei, UDzei, Eukey, Btoday, Etuika, Mtuika, RBkobetu1, RBkobetu2, RBkobetu3, Bload,
                    Bsave, Bcls, CBopac, CBnbook, IMGresize, SBhelp, GMtouch3);
+  LX_NAME_CONTROLS(CBmise, CBwsiki, CBzsiki, CBsyubetu, CBsiryou, CBhimoku, CBbetu, CBtana, CBkyouka, CBkinka,
+                   CBsyozou, Bmise, Bsyubetu, Bhimoku, Bsiryou, Bbetu, Btana, Bkyouka);
 }
 
 bool TKobetuDialog::event(QEvent* e) {

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QStringList>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -27,6 +28,7 @@
 #include "platform/SingleInstance.h"
 #include "ui/InputScript.h"
 #include "ui/ColumnHeadings.h"
+#include "ui/CutText.h"
 #include "ui/FormEvents.h"
 #include "ui/MessageBox.h"
 
@@ -43,10 +45,16 @@ void WriteFormReport(const QWidget& form, const QSize& designed, const QString& 
   text += QStringLiteral("designed\t%1\t%2\n").arg(designed.width()).arg(designed.height());
   const QSize least = form.minimumSizeHint();
   text += QStringLiteral("minimum\t%1\t%2\n").arg(least.width()).arg(least.height());
-  // The headings of the main form and of every window open over it (a list dialog opened by the user).
+  // The headings of the main form and of every window open over it (a list dialog opened by the user), and
+  // the labels of those windows whose text is cut.
   QList<ui::HeadingPlacement> headings;
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible()) headings += ui::HeadingPlacements(w);
+  QStringList cut;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+    headings += ui::HeadingPlacements(w);
+    const QString window = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    for (const QString& line : ui::CutLabels(*w)) cut << QStringLiteral("cut\t") + window + QLatin1Char('\t') + line + QLatin1Char('\n');
+  }
   for (const ui::HeadingPlacement& h : headings)
     text += QStringLiteral("heading\t%1\t%2\t%3\t%4..%5 over %6..%7\n")
                 .arg(h.text)
@@ -56,6 +64,7 @@ void WriteFormReport(const QWidget& form, const QSize& designed, const QString& 
                 .arg(h.right)
                 .arg(h.columnLeft)
                 .arg(h.columnRight);
+  text += cut.join(QString());
   QFile f(path);
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(text.toUtf8());
 }
@@ -64,6 +73,8 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
   // Qt looks for the user's runtime folder when the application is made.
   platform::EnsureRuntimeFolder();
   QApplication app(argc, argv);
+  // Plain message boxes carry the program's Japanese name, not its file name.
+  if (!info.caption.isEmpty()) ui::SetProgramTitle(info.caption);
   // The main form, once made: close requests by caption are answered for it.
   QPointer<QMainWindow> mainForm;
   std::unique_ptr<platform::SingleInstance> instance;
@@ -103,7 +114,12 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
         // What the user sees on top: a modal dialog the program opened at start (a print preview), else the form.
         QWidget* top = QApplication::activeModalWidget();
         if (!top || !top->isVisible()) top = shown;
-        if (!picture.isEmpty() && !QFileInfo::exists(picture)) top->grab().save(picture, "PNG");
+        // On a desktop the picture is the screen, the window's frame and place as the window manager gave them.
+        if (!picture.isEmpty() && !QFileInfo::exists(picture)) {
+          QScreen* screen = top->screen();
+          const bool desktop = QGuiApplication::platformName() == QLatin1String("xcb") && screen;
+          (desktop ? screen->grabWindow(0) : top->grab()).save(picture, "PNG");
+        }
         if (!report.isEmpty() && !QFileInfo::exists(report)) WriteFormReport(*shown, designed, report);
         shown->close();
         QCoreApplication::exit(0);

@@ -38,7 +38,9 @@ int RunProgram(int& argc, char** argv, const ProgramInfo& info, const std::funct
 // Writes what the main form shows once it is up, one tab-separated line each: "caption", "size" (width and
 // height), "designed" (the size the form gave itself before it was shown), "minimum" (the least size its
 // contents need) and one "heading" line per heading over a grid column of it or of a window open over it (text,
-// column, "over" or "off", the positions). RunProgram writes it to $LX_FORM_REPORT, as it saves the picture of $LX_SCREENSHOT.
+// column, "over" or "off", the positions), and one "cut" line per label of a shown window whose text is cut
+// (window, then the line of ui::CutLabels). RunProgram writes it to $LX_FORM_REPORT, as it saves the picture of
+// $LX_SCREENSHOT (on a desktop, the screen).
 void WriteFormReport(const QWidget& form, const QSize& designed, const QString& path);
 
 // The single instance RunProgram holds for the running program (nullptr when it holds none): a program that

@@ -1,7 +1,8 @@
 // Every installed program, started as a user starts it on a small demonstration school: its main form opens
-// within a 1280x800 screen, never smaller than it was designed nor than its contents need, and the headings
-// over its grids stand over their columns; and every interactive control of its shown windows carries an object
-// name (the name report of ui/NameReport.h), but for the programs still listed in tools/demo/names-pending.txt.
+// within a 1280x800 screen, never smaller than it was designed nor than its contents need, the headings over
+// its grids stand over their columns and no label's text is cut; and every interactive control of the windows
+// it makes carries an object name (the name report of ui/NameReport.h), but for the programs still listed in
+// tools/demo/names-pending.txt and tools/demo/cut-pending.txt.
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -45,6 +46,7 @@ struct Report {
   QString caption;
   QSize size, designed, minimum;
   QStringList headingsOff;
+  QStringList cut;  // labels whose text is cut
   int headings = 0;
 };
 
@@ -60,6 +62,7 @@ Report ReadReport(const QString& path) {
     else if (key == "size") r.size = size();
     else if (key == "designed") r.designed = size();
     else if (key == "minimum") r.minimum = size();
+    else if (key == "cut") r.cut << line;
     else if (key == "heading") {
       ++r.headings;
       if (p.value(3) != "over") r.headingsOff << line;
@@ -75,16 +78,18 @@ QStringList FileLines(const QString& path) {
   return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// The programs whose controls are not all named yet ("#" lines are comments).
-QStringList NamesPending() {
+// The programs of a list file ("#" lines are comments): those whose controls are not all named yet
+// (names-pending.txt), those whose labels still cut their text (cut-pending.txt).
+QStringList Pending(const char* file) {
   QStringList out;
-  for (const QString& l : FileLines(LX_SOURCE_DIR "/tools/demo/names-pending.txt"))
+  for (const QString& l : FileLines(QStringLiteral(LX_SOURCE_DIR "/tools/demo/") + QLatin1String(file)))
     if (!l.trimmed().isEmpty() && !l.startsWith('#')) out << l.trimmed();
   return out;
 }
 
 TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
-  const QStringList pending = NamesPending();
+  const QStringList pending = Pending("names-pending.txt");
+  const QStringList cutPending = Pending("cut-pending.txt");
   platform::TestRoots roots;
   // The settings of a first start, then a small collection with users and loans.
   QProcess script;
@@ -157,6 +162,11 @@ TEST(MainForms, EveryProgramOpensReadableWithinTheScreen) {
       EXPECT_GE(r.size.width(), r.minimum.width());
       EXPECT_GE(r.size.height(), r.minimum.height());
       EXPECT_TRUE(r.headingsOff.isEmpty()) << r.headingsOff.join("\n").toStdString();
+      if (cutPending.contains(name)) {
+        if (!r.cut.isEmpty()) std::printf("%s: %d labels whose text is cut\n", qPrintable(name), int(r.cut.size()));
+      } else {
+        EXPECT_TRUE(r.cut.isEmpty()) << "labels whose text is cut:\n" << r.cut.join("\n").toStdString();
+      }
       const QStringList unnamed = FileLines(roots.base() + "/" + name + ".names");
       if (pending.contains(name)) {
         if (!unnamed.isEmpty()) std::printf("%s: %d controls without a name\n", qPrintable(name), int(unnamed.size()));

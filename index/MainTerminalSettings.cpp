@@ -3,9 +3,7 @@
 #include <QFileInfo>
 
 #include "frame/TanmatuSettings.h"
-#include "platform/CommaText.h"
 #include "platform/Paths.h"
-#include "platform/SettingsText.h"
 
 namespace lx::index {
 
@@ -17,22 +15,14 @@ QStringList MainTerminalDefaultSet() {
 }
 
 int ReadTanmatuMainDefaults(frame::Session& session, QString& createdMessage) {
-  const QString native = platform::MapPath(frame::kTanmatuSettingsPath);
-  if (!QFileInfo(native).isFile()) {
-    frame::WriteTanmatuSet(MainTerminalDefaultSet());
-    createdMessage = kMainTerminalInitialisedText;
-    return -1;
+  // A file that is there but cannot be read is left as it is.
+  if (QFileInfo(platform::MapPath(frame::kTanmatuSettingsPath)).isFile()) {
+    frame::ReadTanmatuNumberIfPresent(session);
+    return 0;
   }
-  QStringList lines;
-  platform::LoadTextLines(native, lines);
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (!f.isEmpty() && f[0] == QLatin1String("0")) {
-      session.terminalNumber = platform::FieldInt(platform::FieldAt(f, 1));
-      break;
-    }
-  }
-  return 0;
+  frame::WriteTanmatuSet(MainTerminalDefaultSet());
+  createdMessage = kMainTerminalInitialisedText;
+  return -1;
 }
 
 }  // namespace lx::index

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "importing/ImportMapping.h"
 #include "importing/ImportRecordBuilder.h"
 #include "importing/ImportText.h"
@@ -194,8 +197,12 @@ TEST(ImportMapping, SaveLoadAndGrid) {
   QStringList unchanged = row;
   EXPECT_EQ(f_LoadTaiou(session, path + QStringLiteral("x"), row), -1);
   EXPECT_EQ(row, unchanged);
-  // A save that cannot be written is reported.
+  // A save that cannot be written is reported, also when an old file of the name stays in place (it was
+  // taken for a save).
   EXPECT_EQ(f_SaveTaiou(session, roots.base() + QStringLiteral("/no/such/folder/map.txt"), row), -1);
+  QFile(roots.base()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  if (!QFileInfo(roots.base()).isWritable()) EXPECT_EQ(f_SaveTaiou(session, path, row), -1);  // not as root
+  QFile(roots.base()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_EQ(ReadTaiouGrid(QStringList(60), map), -1);
 }
 

@@ -405,6 +405,7 @@ TEST(ImportDictionaries, UserFilesStandInAndEveryWordIsKept) {
   WriteBytes(lxi + QStringLiteral("delkotoba.txt"), platform::ToCp932(QStringLiteral("について\r\n")));
   index::IndexDictionaries d;
   index::LoadImportDictionaries(d);
+  // The first two words in sorted order are kept too (taking them out lost two words of every dictionary).
   EXPECT_EQ(d.kana, QStringList({"え", "う", "い", "あ"}));
   EXPECT_EQ(d.del, QStringList({"について"}));
   EXPECT_EQ(d.hukugougoStatus, -1);
@@ -431,6 +432,45 @@ TEST(ImportIndexParts, HeadingsAndSeriesParts) {
   EXPECT_EQ(IndexSeriesParts("シリーズ名", 2, t), "");
   EXPECT_EQ(IndexSeriesParts("前/後", -1, t), "後");
   EXPECT_EQ(t.overflow, "前");
+}
+
+// The words of one segment by character class: numbers ended by a counter, kanji runs with the kana after
+// them, katakana runs.
+TEST(ImportIndexWords, SegmentsAreCutByCharacterClass) {
+  const index::IndexDictionaries d;
+  QStringList unadopted;
+  index::IndexBuildCutter cutter(d, unadopted);
+  cutter.SetSingleKanji(false);
+  const struct {
+    const char* segment;
+    QStringList words;
+  } cases[] = {
+      {"日本の歴史", {"日本の", "歴史"}},
+      {"東日本大震災", {"東日本大震災"}},
+      {"平成23年度", {"23年", "平成", "年度"}},
+      {"2011年3月11日", {"2011年", "2011年3月1", "11日"}},
+      {"3月", {}},
+      // A lone kanji stays a kanji, as a rebuild without the single-kanji check cuts it (the import shares
+      // the index builder's cutter, so both make the same words).
+      {"第2版", {"第2版"}},
+      {"本を読む", {"本を", "読む"}},
+      {"見る", {"見る"}},
+      {"おもしろ科学", {"科学"}},
+      {"カレーライス", {"カレー", "ライス"}},
+      {"ハリー・ポッター", {"ハリー・", "ポッター"}},
+      {"コンピュータ入門", {"入門", "コンピュー"}},
+      {"走れメロス", {"走れ", "メロス"}},
+      {"ｶﾀｶﾅ", {"ｶﾀｶﾅ"}},
+      {"ＡＢＣ", {}},
+  };
+  for (const auto& c : cases) {
+    cutter.Clear();
+    cutter.CutSegmentWords(QString::fromUtf8(c.segment));
+    QStringList got = cutter.words(), want = c.words;
+    got.sort();
+    want.sort();
+    EXPECT_EQ(got, want) << c.segment << ": " << got.join(u' ').toStdString();
+  }
 }
 
 TEST(ImportIndexWords, ItemExamplesOfAnImportedRecord) {

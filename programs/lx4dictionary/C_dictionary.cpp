@@ -18,7 +18,8 @@ const frame::ProgramInfo& DictionaryProgramInfo() {
     i.mutexName = QStringLiteral("lx4dictionary112");
     i.alreadyRunningText = QStringLiteral("既に起動しています！");
     i.buildText = kLxBuildText;
-    i.tanmatuReader = frame::TanmatuReader::Number;
+    // The terminal settings are read by the index builder's reader (main-terminal defaults), in FormCreate.
+    i.tanmatuReader = frame::TanmatuReader::None;
     i.readsSchoolSettings = false;
     i.checksBuildAtStart = false;
     i.readsReadonlyFlag = true;

@@ -20,12 +20,14 @@
 #include "frame/SystemSettings.h"
 #include "index/IndexDictionaries.h"
 #include "index/IndexRebuild.h"
+#include "index/MainTerminalSettings.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
 #include "windows/synonyms/U_ruigodic.h"
 #include "ui/FormEvents.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -106,6 +108,7 @@ TMainForm::TMainForm(CDictionary& program, QWidget* parent) : QMainWindow(parent
   Lcount = new QLabel(Pedit);
   pe->addWidget(Lcount, 10, 0);
   Eword = new QLineEdit(Pedit);
+  ui::SetImeMode(Eword, ui::ImeMode::Hiragana);
   pe->addWidget(Eword, 2, 1, 1, 2);
   Badd = new QPushButton(QStringLiteral("追加"), Pedit);
   Bkousin = new QPushButton(QStringLiteral("変更"), Pedit);
@@ -226,6 +229,9 @@ void TMainForm::FormCreate() {
     p.startState = 4;
     return;
   }
+  QString created;
+  index::ReadTanmatuMainDefaults(p.session, created);
+  if (!created.isEmpty()) ui::ShowMessage(this, created);
   if (!frame_->FormCreate()) return;
   started_ = true;
   const QString saved = platform::MapPath(index::kSavedUnadoptedKanjiPath);

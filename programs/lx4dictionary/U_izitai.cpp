@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
 #include "platform/TextCompare.h"
 #include "store/users/IzitaiTable.h"
+#include "ui/Hints.h"
+#include "ui/ImeMode.h"
 #include "ui/MessageBox.h"
 #include "ui/NamedControls.h"
 
@@ -43,6 +46,7 @@ TIzitaiDialog::TIzitaiDialog(CDictionary& program, QWidget* parent) : QDialog(pa
   QFont big = Eword->font();
   big.setPointSize(big.pointSize() * 2);
   Eword->setFont(big);
+  ui::SetImeMode(Eword, ui::ImeMode::Hiragana);
   g->addWidget(Eword, 1, 1, 1, 3);
   g->addWidget(new QLabel(QStringLiteral("入力形式：　標準字体 異字体 異字体 異字体・・・\n例：　崎 埼 碕 﨑\n"
                                          "標準字体を先頭に、続けて異字体を入力して下さい。"), this), 2, 1, 1, 3);
@@ -61,6 +65,11 @@ TIzitaiDialog::TIzitaiDialog(CDictionary& program, QWidget* parent) : QDialog(pa
   g->addWidget(Bsavezisyo, 6, 1, 1, 2);
   g->addWidget(BBclose, 9, 3);
   for (QPushButton* b : {Badd, Bkousin, Bdel, Bcan, Bsavezisyo}) b->setEnabled(false);
+  // The hint of the control under the mouse.
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setSizeGripEnabled(false);
+  g->addWidget(StatusBar1, 10, 0, 1, 4);
+  ui::ShowHintsIn(this, StatusBar1);
 
   connect(LBzisyo, &QListWidget::itemClicked, this, &TIzitaiDialog::LBzisyoClick);
   connect(Eword, &QLineEdit::textChanged, this, &TIzitaiDialog::EwordChange);
@@ -76,7 +85,7 @@ TIzitaiDialog::TIzitaiDialog(CDictionary& program, QWidget* parent) : QDialog(pa
   entries_ = opened_;
   platform::SortListText(entries_);
   ShowList();
-  LX_NAME_CONTROLS(LBzisyo, Lcount, Eword, Badd, Bkousin, Bdel, Bcan, Bsavezisyo, BBclose);
+  LX_NAME_CONTROLS(LBzisyo, Lcount, Eword, Badd, Bkousin, Bdel, Bcan, Bsavezisyo, BBclose, StatusBar1);
 }
 
 void TIzitaiDialog::showEvent(QShowEvent* e) {

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStatusBar;
 
 namespace lx::dictionary {
 
@@ -43,6 +44,7 @@ class TIzitaiDialog : public QDialog {
   QPushButton* Bcan = nullptr;
   QPushButton* Bsavezisyo = nullptr;
   QPushButton* BBclose = nullptr;
+  QStatusBar* StatusBar1 = nullptr;  // the hint of the control under the mouse
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -109,11 +109,12 @@ TZyuuhukuDialog::TZyuuhukuDialog(TMainForm& main) : QDialog(&main), main_(main) 
   design_ = size();
   auto* scaler = new ui::FormScaler(this, size());
   connect(scaler, &ui::FormScaler::ExitResize, this, &TZyuuhukuDialog::ResizeKit1ExitResize);
-  const std::initializer_list<int> six{ui::sgiLeft, ui::sgiRight, ui::sgiUp, ui::sgiDown, ui::sgiSemiCircleRight,
-                                       ui::sgiSemiCircleLeft};
-  auto* form = new ui::GestureArea(this, six);
-  auto* one = new ui::GestureArea(Image1, six);
-  auto* two = new ui::GestureArea(Image2, six);
+  const std::initializer_list<int> eight{ui::sgiCheck,  ui::sgiChevronDown, ui::sgiLeft,
+                                         ui::sgiRight,  ui::sgiUp,          ui::sgiDown,
+                                         ui::sgiSemiCircleRight, ui::sgiSemiCircleLeft};
+  auto* form = new ui::GestureArea(this, eight);
+  auto* one = new ui::GestureArea(Image1, eight);
+  auto* two = new ui::GestureArea(Image2, eight);
   gestures_ = {form, one, two};
   connect(form, &ui::GestureArea::Gesture, this, &TZyuuhukuDialog::FormGesture);
   connect(one, &ui::GestureArea::Gesture, this, &TZyuuhukuDialog::Image1Gesture);
@@ -156,7 +157,9 @@ void TZyuuhukuDialog::BtyuusiClick() {
 
 namespace {
 
+// The check and the chevron down close the dialog, as its close box does; the semicircles zoom it.
 void Zoom(QDialog* d, int g, const QSize& design) {
+  if (g == ui::sgiCheck || g == ui::sgiChevronDown) d->close();
   if (g == ui::sgiSemiCircleRight) ui::ZoomWindowIn(d);
   if (g == ui::sgiSemiCircleLeft) ui::ZoomWindowOut(d, design);
 }

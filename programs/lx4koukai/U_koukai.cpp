@@ -134,9 +134,11 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
   const char16_t* const settingLabels[] = {u"※◇起動時に最新公開データを確認する：", u"※◇起動時に図書館からの案内を確認する：",
                                            u"※◇新着データの抽出数(分類毎)：", u"◇検索データの最大抽出数：",
                                            u"◇検索結果の表示モード："};
+  const char* const settingNames[] = {"Lchndata", "Lchmsg", "Lnbooknum", "Lkennum", "Lkenmode"};
   QList<QList<QWidget*>> hover(5);
   for (int i = 0; i < 5; ++i) {
     auto* l = new QLabel(QString::fromUtf16(settingLabels[i]), Psettei);
+    l->setObjectName(QString::fromLatin1(settingNames[i]));
     pl->addWidget(l, 1 + i, 0);
     hover[i] << l;
   }
@@ -216,9 +218,12 @@ TMainForm::TMainForm(CKoukai& program, QWidget* parent) : QMainWindow(parent), p
                    MsgDialog, Lmsgari, Lver, Lhelp, Lsettei, Lcloseset);
   for (int k = 0; k < kClassLists; ++k)
     if (BB[k]) BB[k]->setObjectName(QStringLiteral("BB%1").arg(k, 2, 10, QLatin1Char('0')));
+  // Named after the count each one chooses.
+  const int newCounts[] = {25, 50, 100, 200};
+  const int capCounts[] = {100, 300, 500, 1000};
   for (int i = 0; i < 4; ++i) {
-    RBnew[i]->setObjectName(QStringLiteral("RBnew%1").arg(i + 1));
-    RBken[i]->setObjectName(QStringLiteral("RBken%1").arg(i + 1));
+    RBnew[i]->setObjectName(QStringLiteral("RBnew%1").arg(newCounts[i]));
+    RBken[i]->setObjectName(QStringLiteral("RBken%1").arg(capCounts[i]));
   }
 }
 

@@ -77,32 +77,6 @@ int RestartCaller(CMkindex& program) {
   return program.startProgram(t.file, t.argument, platform::StartKind::InPlace);
 }
 
-QStringList MkindexTanmatuDefaultSet() {
-  return {"0,0",  "1,101", "2,102", "3,103",   "4,407",       "5,7",  "6,502",    "7,509",  "8,503",
-          "9,2",  "10,3",  "11,401", "12,302", "19,0",        "20,0", "21,0",     "22,0,0", "23,0,0,0,0",
-          "24,0", "25,0",  "31,0",  "32,1",    "33,0",        "34,1", "35,1",     "36,0",   "37,1,1,1",
-          "39,0", "41,0",  "42,0",  "43,0",    "44,0",        "45,0", "46,1",     "47,0",   "48,0"};
-}
-
-int ReadMkindexTanmatu(CMkindex& program, QString& createdMessage) {
-  const QString native = platform::MapPath(frame::kTanmatuSettingsPath);
-  if (!QFileInfo(native).isFile()) {
-    frame::WriteTanmatuSet(MkindexTanmatuDefaultSet());
-    createdMessage = kTanmatuInitialisedText;
-    return -1;
-  }
-  QStringList lines;
-  platform::LoadTextLines(native, lines);
-  for (const QString& line : lines) {
-    const QStringList f = platform::SplitCommaText(line);
-    if (!f.isEmpty() && f[0] == QLatin1String("0")) {
-      program.session.terminalNumber = platform::FieldInt(platform::FieldAt(f, 1));
-      break;
-    }
-  }
-  return 0;
-}
-
 RangeCheck CheckRange(const QString& startText, const QString& endText, int* start, int* end) {
   *start = LeadingNumberText(startText);
   if (*start < 1) return RangeCheck::BadStart;

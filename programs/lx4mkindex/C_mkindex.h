@@ -11,6 +11,7 @@
 #include "frame/Session.h"
 #include "store/registration/IndexSettings.h"
 #include "index/IndexDictionaries.h"
+#include "index/MainTerminalSettings.h"
 #include "index/IndexRebuild.h"
 #include "index/IndexRecordItems.h"
 #include "platform/Launch.h"
@@ -20,8 +21,7 @@ namespace lx::mkindex {
 inline const QString kMkindexCaption = QStringLiteral("LXBASEV4・インデックス再構築");
 inline const QString kHaitaNotice =
     QStringLiteral("この処理は効率を優先する為に排他制御を行いません。メイン端末以外は停止させて下さい。");
-inline const QString kTanmatuInitialisedText =
-    QStringLiteral("この端末の端末設定ファイルを、メイン端末として初期化しました。");
+inline const QString& kTanmatuInitialisedText = index::kMainTerminalInitialisedText;
 inline const QString kChtankanPath = QStringLiteral("\\LXBASEGYO\\LXI\\chtankan.txt");
 
 // Program code 408, single instance "lx4mkindex408", window states lxz_mkindex_1 (main window) and
@@ -68,11 +68,6 @@ RestartTarget RestartTargetFor(int callerCode);
 // program simply ends).
 int RestartCaller(CMkindex& program);
 
-// The index program's default set for a missing terminal settings file (the main terminal).
-QStringList MkindexTanmatuDefaultSet();
-// Code 0 of C:\LX4LENV\ltanmatu.txt into the terminal number. A missing file is written with the default
-// set, `createdMessage` gets kTanmatuInitialisedText and -1 is returned; 0 otherwise.
-int ReadMkindexTanmatu(CMkindex& program, QString& createdMessage);
 
 // The range of the two edits: both numbers (leading digits) of at least 1, exchanged when the end is
 // below the start.

@@ -302,7 +302,7 @@ void TMainForm::FormCreate() {
   CMkindex& p = program_;
   Lsyspath = p.startFolder;
   QString created;
-  ReadMkindexTanmatu(p, created);
+  index::ReadTanmatuMainDefaults(p.session, created);
   if (!created.isEmpty()) ui::ShowMessage(this, created);
   if (!frame_->FormCreate()) return;
   started_ = true;

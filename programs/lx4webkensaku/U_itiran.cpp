@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@
 #include "ui/Gestures.h"
 #include "ui/GridPainter.h"
 #include "ui/GridScroll.h"
+#include "ui/Hints.h"
 #include "ui/MessageBox.h"
 #include "ui/WaitCursor.h"
 #include "ui/NamedControls.h"
@@ -62,12 +64,12 @@ TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, T
   // The even rows (0, 2, 4, ...) are shaded; the text stands 2 pixels in, black on a row with a number.
   ui::PaintRowsShaded(SGlist, ui::ShadedRows::Even);
   for (int c = 0; c < 10; ++c) SGlist->setColumnWidth(c, kListColumnWidths[c]);
-  SGlist->setToolTip(QStringLiteral("グリッドのデータをクリックすると、その本の詳細データを表示します。WEBから詳細情報を取得できない場合もあります。"));
+  ui::SetHint(SGlist, QStringLiteral("グリッドのデータをクリックすると、その本の詳細データを表示します。WEBから詳細情報を取得できない場合もあります。"));
   layout->addWidget(SGlist);
   auto* bottom = new QHBoxLayout;
   Bup = new QPushButton(QStringLiteral("↑"), this);
   Bdown = new QPushButton(QStringLiteral("↓"), this);
-  Bdown->setToolTip(QStringLiteral("表示データをスクロールします。表示中の100冊を超えて↓をクリックすると、Wenからさらに１００データを読み込みます。"));
+  ui::SetHint(Bdown, QStringLiteral("表示データをスクロールします。表示中の100冊を超えて↓をクリックすると、Wenからさらに１００データを読み込みます。"));
   Bragain = new QPushButton(QStringLiteral("再読み込み"), this);
   BBclose = new QPushButton(QStringLiteral("閉じる"), this);
   bottom->addWidget(Bup);
@@ -86,6 +88,11 @@ TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, T
   }
   bottom->addWidget(BBclose);
   layout->addLayout(bottom);
+  // The hint of the control under the mouse.
+  SBhelp = new QStatusBar(this);
+  SBhelp->setSizeGripEnabled(false);
+  layout->addWidget(SBhelp);
+  ui::ShowHintsIn(this, SBhelp);
 
   runModal = [](QDialog& d) { d.exec(); };
   connect(SGlist, &QTableWidget::cellClicked, this, [this](int row, int) { SGlistClick(row); });
@@ -104,8 +111,8 @@ TItiranDialog::TItiranDialog(CWebkensaku& program, frame::ProgramFrame& frame, T
   // FormCreate.
   creationSize = size();
   place_.Load(this, QStringLiteral("lxz_webken_2"));
-  LX_NAME_CONTROLS(SGlist, Lkeyword, Lhitnum, Lreadsumi, Image1, Image2, Bup, Bdown, Bragain, BBclose, gestures,
-                   scaler);
+  LX_NAME_CONTROLS(SGlist, Lkeyword, Lhitnum, Lreadsumi, Image1, Image2, Bup, Bdown, Bragain, BBclose, SBhelp,
+                   gestures, scaler);
 }
 
 void TItiranDialog::ShowRows() {

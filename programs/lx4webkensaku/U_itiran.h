@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QStatusBar;
 class QTableWidget;
 
 namespace lx::frame {
@@ -54,6 +55,7 @@ class TItiranDialog : public QDialog {
   QTableWidget* SGlist;
   QLabel *Lkeyword, *Lhitnum, *Lreadsumi, *Image1, *Image2;
   QPushButton *Bup, *Bdown, *Bragain, *BBclose;
+  QStatusBar* SBhelp;
   ui::GestureArea* gestures;
   ui::FormScaler* scaler;
   QSize creationSize;  // the window at creation: the lower limit of the shrink gesture

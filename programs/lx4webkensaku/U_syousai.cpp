@@ -100,9 +100,14 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   Bhat->setToolTip(QStringLiteral("この書誌を発注帳簿に登録するために、｛発注帳簿管理｝を起動します。"));
   for (QPushButton* b : {Bmore, Bnii, Bstouroku, Bhat}) buttons->addWidget(b);
   kf->addRow(buttons);
-  CBaozora = new QComboBox(kihon);
+  // The free e-text choices stand on their own panel.
+  Paozora = new QWidget(kihon);
+  auto* aozora = new QHBoxLayout(Paozora);
+  aozora->setContentsMargins(0, 0, 0, 0);
+  CBaozora = new QComboBox(Paozora);
   CBaozora->setEnabled(false);
-  kf->addRow(QStringLiteral("青空文庫："), CBaozora);
+  aozora->addWidget(CBaozora);
+  kf->addRow(QStringLiteral("青空文庫："), Paozora);
   PCbase->addTab(kihon, QStringLiteral("基本書誌"));
 
   auto* syousai = new QWidget;
@@ -189,7 +194,7 @@ TSyousaiDialog::TSyousaiDialog(CWebkensaku& program, frame::ProgramFrame& frame,
   LX_NAME_CONTROLS(PCbase, EbookN, EbookY, EsrN, EsrY, EwriterN, EwriterY, EpubN, EpubY, Ebunrui, Ekanzi, Eteika,
                    Epage, Esize, Ehanb, Eisbn, Ezenkoku, EsyosiID, Ebook2N, Ebook2Y, Ewriter2N, Ewriter2Y, Egensyo,
                    EkenmeiN, EkenmeiY, Esankou, Mtyuuki, Mnaiyou, Msyuuroku, Mtyosya, Bmore, Bnii, Bstouroku, Bhat,
-                   BBclose, Lkeyword, Lselfsyozou, Image1, CBaozora, TSweb, gestures);
+                   BBclose, Lkeyword, Lselfsyozou, Image1, Paozora, CBaozora, TSweb, gestures);
 }
 
 void TSyousaiDialog::ClearDetailFields() {
@@ -342,6 +347,7 @@ void TSyousaiDialog::ShowAozoraChoices(const QString& bookText) {
   CBaozora->addItems(offered);
   CBaozora->setEnabled(!offered.isEmpty());
   if (!offered.isEmpty()) {
+    Paozora->setEnabled(true);
     CBaozora->setPlaceholderText(QStringLiteral("選択して下さい。"));
     CBaozora->setCurrentIndex(-1);
   }

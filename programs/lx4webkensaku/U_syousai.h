@@ -69,6 +69,7 @@ class TSyousaiDialog : public QDialog {
   QPlainTextEdit *Mtyuuki, *Mnaiyou, *Msyuuroku, *Mtyosya;
   QPushButton *Bmore, *Bnii, *Bstouroku, *Bhat, *BBclose;
   QLabel *Lkeyword, *Lselfsyozou, *Image1;
+  QWidget* Paozora;
   QComboBox* CBaozora;
   webholdingsview::TWebSyozouPage* TSweb;  // "他館所蔵状況"
   // Hidden labels: the school settings copied from the main window, the union catalogue's page, the last

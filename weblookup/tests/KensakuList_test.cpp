@@ -46,7 +46,7 @@ TEST_F(KensakuListTest, QueryPartsAreBuiltAndEncoded) {
       {{QStringLiteral("z"), {}, {}, {}, 0, 99, 2}, "q=z&l=jpn&o=ta"},
   };
   for (const Case& c : cases) EXPECT_EQ(BuildListQuery(c.q), QString::fromLatin1(c.query)) << c.query;
-  // A year that is no number never reaches the address.
+  // A year that is no number never reaches the address (refused, where it went into the address as typed).
   EXPECT_EQ(BuildListQuery({QStringLiteral("z"), {}, QStringLiteral("19&x=1"), {}, 0, 0, 0}), QString());
   EXPECT_EQ(list.SearchUnionCatalogue({QStringLiteral("z"), {}, {}, QStringLiteral("2000a"), 0, 0, 0}), -3);
   EXPECT_EQ(list.SearchUnionCatalogue({}), -1);
@@ -105,6 +105,7 @@ TEST_F(KensakuListTest, BrokenBooksAndDescriptionsAreHandled) {
   EXPECT_EQ(list.ParseResultListPage(QStringLiteral("検索結果 but no end"), false), -2);
 }
 
+// Past row 2001 a further page adds no row (each page added one more, past the grid's rows for a large hit count).
 TEST_F(KensakuListTest, TheRowCapStopsAfterRow2001) {
   list.ParseResultListPage(ListPage(QStringLiteral("3000"), 1, 150), true);
   for (int i = 1; i < 14; ++i) list.ParseResultListPage(ListPage(QStringLiteral("3000"), 1 + i * 150, 150), false);

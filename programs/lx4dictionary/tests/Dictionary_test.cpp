@@ -20,8 +20,10 @@
 #include "windows/synonyms/U_ruigodic.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "platform/SettingsText.h"
 #include "platform/TestRoots.h"
 #include "platform/tests/SuiteFiles.h"
+#include "ui/ImeMode.h"
 #include "ui/Script.h"
 #include "ui/tests/Events.h"
 
@@ -101,6 +103,7 @@ TEST_F(DictionaryForm, EditsAndSavesAWordDictionaryAndRefusesAnEmptyOne) {
   Shown(*f);
   Click(Child(f.get(), "Bkanahen"));
   EXPECT_EQ(f->openKind(), 1);
+  EXPECT_EQ(ui::ImeModeOf(Child(f.get(), "Eword")), ui::ImeMode::Hiragana);
   EXPECT_EQ(f->words(), (QStringList{QStringLiteral("あいだ"), QStringLiteral("あう")}));
   Retype(Child(f.get(), "Eword"), QStringLiteral("いつ"));
   EXPECT_TRUE(f->Badd->isEnabled());
@@ -138,6 +141,7 @@ TEST_F(DictionaryForm, AReadOnlyTerminalSavesNoDictionary) {
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("この端末は読み取り専用です。辞書は更新できません。"));
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\LXI\\del_zisyo.txt")), Crlf({QStringLiteral("および")}));
   TIzitaiDialog& d = Shown(*f->IzitaiDialog);
+  EXPECT_EQ(ui::ImeModeOf(Child(&d, "Eword")), ui::ImeMode::Hiragana);
   AddWord(d, QStringLiteral("崎埼"));
   Click(Child(&d, "Bsavezisyo"));
   EXPECT_EQ(script.boxes().last().text, QStringLiteral("この端末は読み取り専用です。辞書は更新できません。"));
@@ -150,6 +154,7 @@ TEST_F(DictionaryForm, VariantEntriesAreMadeCleanedAndSaved) {
   Put(QStringLiteral("\\LXBASEGYO\\LXI\\izitai_zisyo.txt"), Crlf({QStringLiteral("崎,埼,碕")}));
   auto f = Open();
   TIzitaiDialog& d = Shown(*f->IzitaiDialog);
+  EXPECT_EQ(ui::ImeModeOf(Child(&d, "Eword")), ui::ImeMode::Hiragana);
   AddWord(d, QStringLiteral("崎埼"));
   EXPECT_EQ(d.entries(), QStringList{QStringLiteral("崎,埼,碕")});
   for (const char* word : {"崎埼碕﨑", "辺邊", "一"}) AddWord(d, QString::fromUtf8(word));
@@ -217,6 +222,21 @@ TEST_F(DictionaryForm, MissingFilesEndTheStartWithTheirMessage) {
   g->close();
   EXPECT_TRUE(Log().contains(QStringLiteral("112001")));
   EXPECT_FALSE(Log().contains(QStringLiteral("112999")));
+}
+
+TEST_F(DictionaryForm, AMissingTerminalFileIsMadeAsTheMainTerminals) {
+  QFile::remove(platform::MapPath(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt")));
+  auto f = Open();
+  ASSERT_TRUE(Started(*f));
+  ASSERT_FALSE(script.boxes().isEmpty());
+  EXPECT_EQ(script.boxes().first().text, QStringLiteral("この端末の端末設定ファイルを、メイン端末として初期化しました。"));
+  QStringList lines;
+  platform::LoadTextLines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), lines);
+  EXPECT_EQ(lines.size(), 36);
+  EXPECT_TRUE(lines.contains(QStringLiteral("37,1,1,1")));
+  EXPECT_EQ(program.session.terminalNumber, 0);
+  // The launch record names terminal 0.
+  EXPECT_TRUE(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")).startsWith("112,"));
 }
 
 // The real program as the index builder starts it, unattended: in its working folder with the builder's

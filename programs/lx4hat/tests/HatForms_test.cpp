@@ -333,6 +333,14 @@ TEST_F(HatForm, DuplicatesShownAndTheEntryAbandonedOrContinued) {
   WhenShown(form->ZyuuhukuDialog, [this] { Click(form->ZyuuhukuDialog->Bkeizoku); });
   Enter(form->Etitle);
   EXPECT_EQ(form->Etitle->text(), "吾輩は猫である");
+  // The check gesture closes the dialog, on the form as on the touch pictures.
+  for (const bool onPicture : {false, true}) {
+    form->ZyuuhukuDialog->show();
+    QCoreApplication::processEvents();
+    if (onPicture) form->ZyuuhukuDialog->Image2Gesture(ui::sgiCheck);
+    else form->ZyuuhukuDialog->FormGesture(ui::sgiChevronDown);
+    EXPECT_FALSE(form->ZyuuhukuDialog->isVisible());
+  }
   // The author field is the window's focus, whenever the platform hands the activation back after the dialog.
   EXPECT_EQ(form->focusWidget(), form->Ewriter);
 }

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -338,6 +340,27 @@ TEST_F(KoukaiTest, MainWindowClassesSearchNoticesAndShortcut) {
   auto again = std::make_unique<TMainForm>(program);
   platform::ReadWholeFile(link, entry);
   EXPECT_EQ(entry, "mine");
+}
+
+TEST_F(KoukaiTest, TheSettingsPanelExplainsAndSavesTheChoices) {
+  Published(1, 1);
+  auto f = std::make_unique<TMainForm>(program);
+  f->show();
+  QApplication::processEvents();
+  ui::testing::Click(ui::testing::Child<QWidget>(f.get(), "Lsettei"));
+  ASSERT_TRUE(f->Psettei->isVisible());
+  // The explanation of the setting under the mouse; the panel elsewhere empties it.
+  ui::testing::MouseEnter(ui::testing::Child<QWidget>(f.get(), "Lkennum"));
+  EXPECT_TRUE(f->Msetumei->toPlainText().startsWith(QStringLiteral("資料検索で、ヒットする資料の上限を指定します。")));
+  ui::testing::MouseEnter(f->Psettei);
+  EXPECT_TRUE(f->Msetumei->toPlainText().isEmpty());
+  ui::testing::Click(ui::testing::Child<QRadioButton>(f.get(), "RBnew200"));
+  ui::testing::Click(ui::testing::Child<QRadioButton>(f.get(), "RBken1000"));
+  ui::testing::Click(ui::testing::Child<QRadioButton>(f.get(), "RBand"));
+  ui::testing::Click(ui::testing::Child<QPushButton>(f.get(), "Bsaveset"));
+  EXPECT_EQ(script.boxes().last().text, u"更新しました。");
+  EXPECT_FALSE(f->Psettei->isVisible());
+  EXPECT_EQ(File(QStringLiteral("koukailocal.txt")), QByteArray("0,0\r\n1,0\r\n2,3\r\n3,3\r\n4,1\r\n"));
 }
 
 // The real program in its working folder with a newer catalogue on 127.0.0.1 and the start-up check on: it

@@ -257,7 +257,7 @@ TEST_F(MkindexForm, FailureCasesMissingCollectionMissingTerminalFileAndAHeldLaun
   EXPECT_EQ(script.boxes().first().text, kTanmatuInitialisedText);
   QStringList lines;
   platform::LoadTextLines(QStringLiteral("C:\\LX4LENV\\ltanmatu.txt"), lines);
-  EXPECT_EQ(lines, MkindexTanmatuDefaultSet());
+  EXPECT_EQ(lines, index::MainTerminalDefaultSet());
   EXPECT_EQ(Read(QStringLiteral("\\LXBASEGYO\\KIDOU\\kidoumenu0.txt")), QByteArray());
   // No collection: the control record is created with zeros, the rebuild refuses the end number 0.
   EXPECT_EQ(form->Eednum->text(), QStringLiteral("0"));

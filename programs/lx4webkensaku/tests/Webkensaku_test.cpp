@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -333,6 +334,10 @@ TEST_F(WebkensakuForm, ListWindowScrollsPaintsScalesAndTakesGestures) {
   EXPECT_EQ(ui::TopRow(l.SGlist), 2000);
   for (int i = 0; i < 100; ++i) ui::testing::Click(up);
   EXPECT_EQ(ui::TopRow(l.SGlist), 0);
+  // The hint of the control under the mouse shows in the window's status bar.
+  ui::testing::MouseEnter(down);
+  EXPECT_EQ(ui::testing::Child<QStatusBar>(&l, "SBhelp")->currentMessage(),
+            QStringLiteral("表示データをスクロールします。表示中の100冊を超えて↓をクリックすると、Wenからさらに１００データを読み込みます。"));
   for (int i = 0; i < 200; ++i) l.gestures->Inject(ui::sgiDown);
   EXPECT_EQ(ui::TopRow(l.SGlist), 1990);
   l.FormActivate();  // back to the first row
@@ -458,9 +463,14 @@ TEST_F(WebkensakuForm, KeywordSearchListsAndOpensARow) {
   auto* list = ui::testing::Child<QTableWidget>(form->itiran, "SGlist");
   ui::testing::ClickCell(list, 5, 1);  // an empty row does nothing
   EXPECT_EQ(shown.size(), 1);
+  program->aozoraList = {"本2の題,著者,12,34", "別の作品,著者,5,6"};
   ui::testing::ClickCell(list, 1, 1);
   ASSERT_EQ(shown.size(), 2);
   EXPECT_EQ(form->syousai->EbookN->text(), u"本2の題");
+  // The free e-text choices offer the line of the same work.
+  auto* aozora = ui::testing::Child<QComboBox>(ui::testing::Child(form->syousai, "Paozora"), "CBaozora");
+  EXPECT_TRUE(aozora->isEnabled());
+  EXPECT_EQ(aozora->count(), 1);
   EXPECT_EQ(form->syousai->Epage->text(), u"231p");  // the list's pages
   EXPECT_TRUE(form->syousai->Bnii->isEnabled());
   ui::testing::ClickCell(list, 0, 1);  // its page is not served

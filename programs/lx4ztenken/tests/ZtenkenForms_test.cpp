@@ -55,6 +55,14 @@ class ZtenkenForms : public TenkenFixture {
     bool copied = false;
     ASSERT_EQ(p.CreateMedium('E', 0, 0, "1", "3", false, {}, {}, copied), 0);
   }
+  // The window shown, the drive E: picked from its list and "点検データ再読込" clicked.
+  static void ShowAndLoadFromE(tenken::TTenkenDialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    dialog.CBdrive->addItem("E:");
+    ui::testing::Choose(dialog.CBdrive, dialog.CBdrive->findText("E:"));
+    Click(dialog.Bloadbase);
+  }
 };
 
 TEST_F(ZtenkenForms, ScanningWindowLocksOnCautionsAndUndoes) {
@@ -112,11 +120,7 @@ TEST_F(ZtenkenForms, TheScanningWindowShowsItsLabelsWhole) {
   ui::TestScript script;
   tenken::CheckMedium medium;
   tenken::TTenkenDialog dialog(medium, false);
-  dialog.show();
-  QApplication::processEvents();
-  dialog.CBdrive->addItem("E:");
-  ui::testing::Choose(dialog.CBdrive, dialog.CBdrive->findText("E:"));
-  Click(dialog.Bloadbase);
+  ShowAndLoadFromE(dialog);
   Scan(dialog.Ebookbar, "1");
   const QSize opened = dialog.size();
   dialog.Llasttenken->setText("2026/12/29-21:52-1");
@@ -134,11 +138,7 @@ TEST_F(ZtenkenForms, ScanningWindowReportsAMissingBlockList) {
   ui::TestScript script;
   tenken::CheckMedium medium;
   tenken::TTenkenDialog dialog(medium, false);
-  dialog.show();
-  QApplication::processEvents();
-  dialog.CBdrive->addItem("E:");
-  ui::testing::Choose(dialog.CBdrive, dialog.CBdrive->findText("E:"));
-  Click(dialog.Bloadbase);
+  ShowAndLoadFromE(dialog);
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "点検ファイルが見つかりません！");
   QFile::remove(Drive() + "/tenkenbase.txt");

@@ -78,7 +78,7 @@ int LayoutLabelPages(const LabelJob& job, const LabelMeasures& m, QList<LabelPag
   pages.clear();
   const BarlabelRecord& r = job.record;
   const int C = r.perRow, R = r.rows;
-  if (C < 1 || C > 8 || R < 1 || R > 15) return kLayoutBadLayout;
+  if (!LabelSheetLaidOut(C, R)) return kLayoutBadLayout;
   if (job.dataLines.isEmpty() || !LabelContentOf(job.dataLines.first(), job, QString()).hasField) return kLayoutNoField;
   const int W = BandWidth(job), H = BandHeight(job);
   const int hGap = r.hSpacing * 180 / 483;

@@ -67,6 +67,9 @@ inline constexpr int kLayoutNoField = -1;      // the first data line has no fie
 inline constexpr int kLayoutOver50 = -2;       // a page would receive its 51st label
 inline constexpr int kLayoutBadLayout = -3;    // columns or rows are 0 (or out of range): cannot be laid out
 
+// Whether a label sheet of `perRow` labels a row and `rows` rows a page can be laid out (1..8 and 1..15).
+inline bool LabelSheetLaidOut(int perRow, int rows) { return perRow >= 1 && perRow <= 8 && rows >= 1 && rows <= 15; }
+
 // The measured heights of a text in report pixels; given by the window layer.
 struct LabelMeasures {
   int textHeight = 0;     // height of the text in the text font (0 for an empty text)

@@ -17,6 +17,9 @@ inline const QString kNoDigitsText = QStringLiteral("バーコード桁数が指
 inline const QString kTooManyDigitsText = QStringLiteral("15桁までのバーコードが印刷できます！");
 inline const QString kListFailedText = QStringLiteral("パターンデータを作成できませんでした！");
 inline const QString kLabelRecordFailedText = QStringLiteral("ラベル書式データを作成できませんでした！");
+inline const QString kNoLabelSheetText =
+    QStringLiteral("ラベルの並びが選ばれていません！\n「ラベルデザイン」で、１行のパターン数と１ページの行数を選んで保存してから、"
+                   "印刷して下さい。");
 inline const QString kCardRecordFailedText = QStringLiteral("カード書式データを作成できませんでした！");
 inline const QString kNoFirstLineText = QStringLiteral("印刷を開始するデータを指定して下さい。");
 inline const QString kNoNumberColumnText = QStringLiteral("バーコード番号データを指定して下さい。");

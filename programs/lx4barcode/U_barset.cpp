@@ -27,6 +27,7 @@
 #include "barcodes/BarcardRecord.h"
 #include "barcodes/BarlabelRecord.h"
 #include "barcodes/BarnumList.h"
+#include "barcodes/LabelLayout.h"
 #include "platform/CodePage.h"
 #include "platform/CommaText.h"
 #include "platform/SettingsText.h"
@@ -523,6 +524,14 @@ bool TMainForm::CheckDigits() {
 
 void TMainForm::LabelJob(bool preview) {
   if (!CheckDigits()) return;
+  barcodes::BarlabelRecord r = labelDialog->Record();
+  if (!labelDialog->PerRowText().isEmpty()) r.perRow = platform::FieldInt(labelDialog->PerRowText());
+  if (!labelDialog->RowsText().isEmpty()) r.rows = platform::FieldInt(labelDialog->RowsText());
+  // The label printer cannot lay out a sheet without its rows and columns: say what to choose first.
+  if (!barcodes::LabelSheetLaidOut(r.perRow, r.rows)) {
+    ui::ShowMessage(this, kNoLabelSheetText);
+    return;
+  }
   int rc = 0;
   if (!Pfile->isHidden()) {
     if (firstLine_ < 0) {
@@ -551,9 +560,6 @@ void TMainForm::LabelJob(bool preview) {
     ui::ShowMessage(this, kListFailedText);
     return;
   }
-  barcodes::BarlabelRecord r = labelDialog->Record();
-  if (!labelDialog->PerRowText().isEmpty()) r.perRow = platform::FieldInt(labelDialog->PerRowText());
-  if (!labelDialog->RowsText().isEmpty()) r.rows = platform::FieldInt(labelDialog->RowsText());
   r.digits = digits_;
   if (barcodes::WriteBarlabelRecord(r) != 0) {
     ui::ShowMessage(this, kLabelRecordFailedText);

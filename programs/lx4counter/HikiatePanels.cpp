@@ -1,11 +1,15 @@
 #include "HikiatePanels.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "U_counter.h"
 #include "windows/counter/TKenvDialog.h"
@@ -58,7 +62,7 @@ ExpiredHoldDetails ReadExpiredHoldDetails(CCounter& program, const QString& line
 
 namespace {
 
-constexpr int kStripLeft = 495, kStripTop = 106, kStripWidth = 395, kStripClosedHeight = 32, kStripOpenHeight = 300;
+constexpr int kStripWidth = 395, kStripClosedHeight = 47, kStripOpenHeight = 300;
 
 // A panel over the page: an opaque face with a frame, so nothing of the page shows through it.
 void PanelLook(QWidget* panel) {
@@ -103,16 +107,23 @@ THikiatePanels::THikiatePanels(CCounter& program, TMainForm& main, QWidget* pare
   Bprintsel->setEnabled(false);
   Bdelrenraku->setEnabled(false);
   Bdelsave->setEnabled(false);
-  // The strip shows only its first line until it is opened; it lies beside the item field, where it covers no
-  // field or button of the page.
+  // The strip shows only its first line until it is opened. Closed, it stands in a row of its own under the
+  // pages (its place, kept in the window's layout while the strip is shown), so that it covers no list, field
+  // or button of any page; opened, it grows upwards from there over the page.
   Phikiaterenraku->setObjectName(QStringLiteral("Phikiaterenraku"));
   PanelLook(Phikiaterenraku);
   body_ = {CLBhikiaterenraku, Bprintall, Bprintsel, Bdelrenraku, Bselall, Bdelsave, CBprintpre};
   for (QWidget* w : body_) w->hide();
   downloadLabel_ = qobject_cast<QLabel*>(g->itemAtPosition(3, 2)->widget());
   if (downloadLabel_) downloadLabel_->hide();
-  Phikiaterenraku->setGeometry(kStripLeft, kStripTop, kStripWidth, kStripClosedHeight);
   Phikiaterenraku->hide();
+  stripPlace_ = new QWidget(parent);
+  stripPlace_->setObjectName(QStringLiteral("Phikiaterenrakuplace"));
+  stripPlace_->setFixedHeight(kStripClosedHeight);
+  stripPlace_->hide();
+  if (auto* rows = qobject_cast<QBoxLayout*>(parent->layout()))
+    rows->insertWidget(rows->indexOf(main_.PCcounter) + 1, stripPlace_);
+  stripPlace_->installEventFilter(this);
 
   Phikiatekigen = new QWidget(parent);
   auto* k = new QGridLayout(Phikiatekigen);
@@ -190,8 +201,25 @@ void THikiatePanels::ShowNotices() {
   }
   filling_ = false;
   Lhikiatenum->setText(n.Lhikiatenum);
-  if (n.shown) Phikiaterenraku->show();
+  if (n.shown) {
+    stripPlace_->show();
+    Phikiaterenraku->show();
+    PlaceStrip();
+  }
   EnableSelectionButtons();
+}
+
+void THikiatePanels::PlaceStrip() {
+  const QRect place = stripPlace_->geometry();
+  const int width = std::min(kStripWidth, place.width());
+  const int height = Lhikiatesyori->text() == kNoticeShowText ? place.height() : kStripOpenHeight;
+  Phikiaterenraku->setGeometry(place.right() + 1 - width, place.bottom() + 1 - height, width, height);
+  Phikiaterenraku->raise();
+}
+
+bool THikiatePanels::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == stripPlace_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) PlaceStrip();
+  return QObject::eventFilter(watched, event);
 }
 
 void THikiatePanels::TakeChecks() {
@@ -211,13 +239,12 @@ void THikiatePanels::LhikiatesyoriClick() {
   if (Lhikiatesyori->text() == kNoticeShowText) {
     Lhikiatesyori->setText(kNoticeCloseText);
     ShowBody(true);
-    Phikiaterenraku->setGeometry(kStripLeft, kStripTop, kStripWidth, kStripOpenHeight);
-    Phikiaterenraku->raise();
+    PlaceStrip();
     return;
   }
   Lhikiatesyori->setText(kNoticeShowText);
   ShowBody(false);
-  Phikiaterenraku->setGeometry(kStripLeft, kStripTop, kStripWidth, kStripClosedHeight);
+  PlaceStrip();
   for (res::HikiateNotice& n : program_.counter.notices.CLBhikiaterenraku) n.checked = false;
   ShowNotices();
   main_.FocusFirstFieldOfPage();

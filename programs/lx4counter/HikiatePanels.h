@@ -87,8 +87,12 @@ class THikiatePanels : public QObject {
   void ShowExpiredOptions();
   // The notice strip opened (its list and buttons shown) or closed to its first line.
   void ShowBody(bool open);
+  // The strip at its place under the pages: closed, on it; opened, grown upwards from its bottom.
+  void PlaceStrip();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QList<QWidget*> body_;
+  QWidget* stripPlace_ = nullptr;
   QLabel* downloadLabel_ = nullptr;
   CCounter& program_;
   TMainForm& main_;

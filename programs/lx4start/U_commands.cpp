@@ -129,10 +129,7 @@ bool TMainForm::RefusedOnReadOnly() {
 
 int TMainForm::StartProgramOrSay(const QString& file, const QString& argument, platform::StartKind kind) {
   platform::WaitHooks hooks;
-  if (kind == platform::StartKind::Wait) {
-    hooks = ui::MinimizedWhileWaiting(this);
-    hooks.afterWait = [this] { BringBack(); };
-  }
+  if (kind == platform::StartKind::Wait) hooks = ReturnHooks();
   const int r = platform::StartProgram(file, argument, kind, hooks);
   if (r == platform::kStartNotFound)
     Message(QStringLiteral("プログラム（") + file + QStringLiteral("）がインストールされていません！"));

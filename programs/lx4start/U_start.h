@@ -176,6 +176,8 @@ class TMainForm : public QMainWindow {
   void Message(const QString& text);
   int RunAndWait(const QString& file, const QString& argument);
   void BringBack();
+  // Minimised while the started program runs, brought back when it ends.
+  platform::WaitHooks ReturnHooks();
   void LoginEnter(bool fromPassword);
   void SchoolYearStart();  // the April question of the activation
   void BuildMenus();

@@ -42,6 +42,20 @@ namespace {
 
 using overduewindow::AddTotalLabel;
 
+// A panel floating over the page: opaque, so nothing of the page shows through it.
+void FloatingPanelLook(QFrame* panel) {
+  panel->setFrameShape(QFrame::Panel);
+  panel->setAutoFillBackground(true);
+}
+
+// Shows or hides a floating panel; shown, it is as large as its texts ask and lies above the page.
+void ToggleFloatingPanel(QWidget* panel, bool show) {
+  panel->setVisible(show);
+  if (!show) return;
+  panel->adjustSize();
+  panel->raise();
+}
+
 // A floating output panel: its heading, the option and preview check boxes, the file and print buttons and
 // the close link; hidden.
 struct OutputPanel {
@@ -51,7 +65,7 @@ struct OutputPanel {
 };
 OutputPanel MakeOutputPanel(QWidget* parent, const QString& heading, const QString& option) {
   auto* p = new QFrame(parent);
-  p->setFrameShape(QFrame::Panel);
+  FloatingPanelLook(p);
   auto* l = new QVBoxLayout(p);
   l->addWidget(new QLabel(heading, p));
   const OutputPanel o{p,
@@ -120,15 +134,23 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
   for (QWidget* w : std::initializer_list<QWidget*>{CBskubun, CBukubun, CBssyubetu, CBssort, RBasnd, RBdsnd, CByohiki})
     filters->addWidget(w);
   filters->addStretch();
+  // The buttons for ticked loans have a row of their own that keeps its room while they are hidden: showing
+  // them at the first tick neither widens the window nor moves the grid.
+  auto* ticked = new QHBoxLayout;
   Btokusoku = new QPushButton(QStringLiteral("選択データの督促状発行"), page1);
   CBtokuPre = new QCheckBox(QStringLiteral("プレビュー"), page1);
   Bsyosihenkou = new QPushButton(QStringLiteral("選択した書誌を修正する"), page1);
   Bsyosihenkou->setToolTip(QStringLiteral("チェックを付けた資料の書誌情報を修正します。"));
   for (QWidget* w : std::initializer_list<QWidget*>{Btokusoku, CBtokuPre, Bsyosihenkou}) {
-    filters->addWidget(w);
+    QSizePolicy kept = w->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(kept);
+    ticked->addWidget(w);
     w->hide();
   }
+  ticked->addStretch();
   p1->addLayout(filters);
+  p1->addLayout(ticked);
   SGdata = ui::Named(overduewindow::MakeLoanGrid(page1), "SGdata");
   p1->addWidget(SGdata);
   PageControl1->addTab(page1, QStringLiteral("貸出・遅延状況"));
@@ -310,7 +332,7 @@ TMainForm::TMainForm(CTien& program, QWidget* parent) : QMainWindow(parent), pro
 
   // The floating panels.
   Phenkyaku = new QFrame(central);
-  Phenkyaku->setFrameShape(QFrame::Panel);
+  FloatingPanelLook(Phenkyaku);
   auto* ph = new QVBoxLayout(Phenkyaku);
   ph->addWidget(new QLabel(QStringLiteral("◆一括返却◆"), Phenkyaku));
   auto* warn = new QLabel(QStringLiteral("ここでの返却処理は、個別の貸出情報を確認しません。選択に間違いがないか、十分に注意して下さい。"), Phenkyaku);
@@ -625,8 +647,7 @@ void TMainForm::ReportTotalsWrite() {
 void TMainForm::N9Click() {
   if (Phenkyaku->isHidden()) {
     PageControl1->setCurrentIndex(0);
-    Phenkyaku->show();
-    Phenkyaku->raise();
+    ToggleFloatingPanel(Phenkyaku, true);
   } else {
     Phenkyaku->hide();
   }
@@ -642,8 +663,7 @@ void TMainForm::N13Click() {
 void TMainForm::N8Click() {
   QFrame* panel = PageControl1->currentIndex() == 0 ? Pout1 : PageControl1->currentIndex() == 1 ? Pout2 : nullptr;
   if (!panel) return;
-  panel->setVisible(panel->isHidden());
-  panel->raise();
+  ToggleFloatingPanel(panel, panel->isHidden());
 }
 
 void TMainForm::CByohikiClick() {

@@ -26,6 +26,7 @@
 #include "inventory/CheckCreation.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "store/collection/ControlRecord.h"
 #include "store/collection/EntryState.h"
 #include "store/collection/RecordText.h"
 #include "store/collection/SyosiRecords.h"
@@ -206,6 +207,14 @@ void MakeDemoCollection(const DemoSize& size, DemoReport& report) {
     }
     ++report.materials;
   }
+  // A school's collection total is the one its last statistics re-tally stored: the school has had one.
+  store::EbaseRecord written;
+  const int materials = report.materials;
+  if (store::UpdateEbase(session, [materials](store::EbaseRecord& e) {
+        e.setCollectionTotal(materials);
+        return true;
+      }, written) != 0)
+    report.failures << QStringLiteral("collection total not written");
 }
 
 void MakeDemoUsers(const DemoSize& size, DemoReport& report) {

@@ -27,7 +27,8 @@ struct DemoReport {
 };
 
 // The collection: `size.materials` registrations with titles, readings, authors, publishers, classes and
-// index words. Skipped when the control record names any material.
+// index words, and the collection total a statistics re-tally leaves in the control record. Skipped when the
+// control record names any material.
 void MakeDemoCollection(const DemoSize& size, DemoReport& report);
 // Pupils of grades 1 to 6 (admission years of this school year), staff, and the user index. Skipped when
 // the user folder holds any user folder.

@@ -1,5 +1,7 @@
 #include "windows/inventory/TenkenDialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,11 +30,19 @@ inline const QString kActivateText =
 inline const QString kKeyLockSavedText = QStringLiteral("設定を保存しました。");
 inline const QString kKeyLockSaveFailedText = QStringLiteral("設定を保存できませんでした！");
 
-QLabel* Value(QWidget* parent) {
-  auto* l = new QLabel(parent);
-  l->setMinimumWidth(60);
-  return l;
-}
+// A value label: room for a count when empty, never narrower than what it shows.
+class ValueLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize minimumSizeHint() const override {
+    QSize s = QLabel::minimumSizeHint();
+    s.setWidth(std::max(s.width(), 60));
+    return s;
+  }
+  QSize sizeHint() const override { return minimumSizeHint().expandedTo(QLabel::sizeHint()); }
+};
+
+QLabel* Value(QWidget* parent) { return new ValueLabel(parent); }
 }  // namespace
 
 TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent)
@@ -147,8 +157,9 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
   pg->addWidget(CBrireki, 7, 1, 1, 3);
   top->addWidget(Psyousai);
 
-  // Bottom.
+  // Bottom, in two rows: the run's scans and progress, then the times and counts of the runs.
   auto* bottom = new QHBoxLayout;
+  auto* runs = new QHBoxLayout;
   bottom->addWidget(new QLabel(QStringLiteral("点検済み番号："), this));
   CBtenkensumi = new QComboBox(this);
   CBtenkensumi->setEditable(true);
@@ -161,12 +172,14 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
   bottom->addWidget(Lzan);
   PBdata = new QProgressBar(this);
   bottom->addWidget(PBdata, 1);
-  bottom->addWidget(new QLabel(QStringLiteral("最終点検日時："), this));
+  runs->addWidget(new QLabel(QStringLiteral("最終点検日時："), this));
   Llasttenken = Value(this);
-  bottom->addWidget(Llasttenken);
-  bottom->addWidget(new QLabel(QStringLiteral("今回点検数："), this));
+  runs->addWidget(Llasttenken);
+  runs->addSpacing(24);
+  runs->addWidget(new QLabel(QStringLiteral("今回点検数："), this));
   Lkonkai = Value(this);
-  bottom->addWidget(Lkonkai);
+  runs->addWidget(Lkonkai);
+  runs->addStretch();
   Lhelp = new QPushButton(QStringLiteral("ヘルプ"), this);
   Lhelp->setFlat(true);
   Lhelp->setToolTip(QStringLiteral("蔵書点検の手順について説明を表示します。"));
@@ -175,11 +188,12 @@ TTenkenDialog::TTenkenDialog(CheckMedium& medium, bool portable, QWidget* parent
   Lbuild->setToolTip(QStringLiteral("バージョン情報"));
   Lhelp->setVisible(portable);
   Lbuild->setVisible(portable);
-  bottom->addWidget(Lhelp);
-  bottom->addWidget(Lbuild);
+  runs->addWidget(Lhelp);
+  runs->addWidget(Lbuild);
   BBclose = new QPushButton(QStringLiteral("閉じる"), this);
-  bottom->addWidget(BBclose);
+  runs->addWidget(BBclose);
   top->addLayout(bottom);
+  top->addLayout(runs);
 
   // History panel.
   Prireki = new QFrame(this);
@@ -251,7 +265,9 @@ void TTenkenDialog::FormActivate() {
   medium_.AppendCheckLog(QStringLiteral("Start tenken//") + medium_.times().clockText + QStringLiteral("\r\n"));
   if (onActivate) onActivate();
   ui::ShowMessage(this, kActivateText);
-  CBdrive->setFocus();
+  // With a medium loaded the scanner's keys go to the scan field; without one the drive comes first.
+  if (Ebookbar->isEnabled()) Ebookbar->setFocus();
+  else CBdrive->setFocus();
 }
 
 bool TTenkenDialog::FormCloseQuery() {
@@ -287,6 +303,9 @@ void TTenkenDialog::ShowLoaded() {
   CBrireki->clear();
   CBrireki->addItems(medium_.history);
   CBtenkensumi->clear();
+  // A loaded medium begins a run: what the last run's scans said is gone.
+  Lmsg->clear();
+  Lmsg2->clear();
   ShowBase();
   Bsaisyuukei->setEnabled(true);
   Ebookbar->setEnabled(true);

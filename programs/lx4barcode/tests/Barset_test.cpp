@@ -125,6 +125,7 @@ TEST(Barset, DigitChecksAndMissingPrinter) {
   ui::TestScript script;
   TMainForm form;
   Show(form);
+  form.labelDialog->ApplyPaperPresets(2);  // a sheet laid out: a job goes on to the printer
   Click(form.Bpreview);
   Scan(form.Estart, QStringLiteral("1234567890123456"));
   Click(form.Bpreview);

@@ -53,6 +53,37 @@ class HikiatePanelsTest : public testing::CounterWindowTest {
   THikiatePanels* panels = nullptr;
 };
 
+// The notice strip, closed, covers no field, list or button of any page, and stays inside the window; opened
+// and closed again, it is back at its place.
+TEST_F(HikiatePanelsTest, TheClosedNoticeStripCoversNothingOfAnyPage) {
+  WriteText("LXBASEDAT/YOYAKU/引当連絡.txt", "000123,はらぺこあおむし,1012240009,2年1組4席,佐藤　一郎,20240612\r\n");
+  Start();
+  ASSERT_TRUE(form->started());
+  QWidget* central = form->centralWidget();
+  const auto covered = [&] {
+    QStringList names;
+    const QRect strip = panels->Phikiaterenraku->geometry();
+    if (!central->rect().contains(strip)) names << "outside the window";
+    for (QWidget* w : form->PCcounter->currentWidget()->findChildren<QWidget*>()) {
+      if (!w->isVisible() || (qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->text().isEmpty())) continue;
+      if (QRect(w->mapTo(central, QPoint(0, 0)), w->size()).intersects(strip)) names << w->objectName();
+    }
+    return names;
+  };
+  for (int page = 0; page < 3; ++page) {
+    ChoosePage(form->PCcounter, page);
+    QApplication::processEvents();
+    ASSERT_TRUE(panels->Phikiaterenraku->isVisible());
+    EXPECT_EQ(covered(), QStringList()) << "page " << page;
+  }
+  const QRect closed = panels->Phikiaterenraku->geometry();
+  Click(panels->Lhikiatesyori);
+  EXPECT_GT(panels->Phikiaterenraku->height(), closed.height());
+  EXPECT_TRUE(central->rect().contains(panels->Phikiaterenraku->geometry()));
+  Click(panels->Lhikiatesyori);
+  EXPECT_EQ(panels->Phikiaterenraku->geometry(), closed);
+}
+
 TEST_F(HikiatePanelsTest, NoticesShowAtStartAndAPrintMarksThem) {
   WriteText("LXBASEDAT/YOYAKU/引当連絡.txt",
             "000123,はらぺこあおむし,1012240009,2年1組4席,佐藤　一郎,20240612\r\n"

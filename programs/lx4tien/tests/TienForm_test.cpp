@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +113,41 @@ TEST_F(TienForm, TickedLoansAreReturnedFromThePanel) {
   script.Push(ui::Answer::Yes).Push(ui::Answer::OK);
   form->BhenokClick();  // turned off: the routine's own guard
   EXPECT_EQ(BoxTexts().last(), "処理できませんでした。");
+}
+
+// A tick shows the buttons for ticked loans; the window keeps its size and the page its grid and filters.
+TEST_F(TienForm, TickingALoanKeepsTheWindowAndItsPage) {
+  const QSize window = form->size();
+  const QRect grid = form->SGdata->geometry();
+  const QRect filters = form->CBssort->geometry();
+  ClickCell(form->SGdata, 0, 3);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(0, 0), "ﾚ");
+  EXPECT_FALSE(form->Btokusoku->isHidden());
+  EXPECT_EQ(form->size(), window);
+  EXPECT_EQ(form->SGdata->geometry(), grid);
+  EXPECT_EQ(form->CBssort->geometry(), filters);
+  EXPECT_GE(form->PageControl1->tabBar()->width(), form->PageControl1->tabBar()->sizeHint().width());
+  ClickCell(form->SGdata, 0, 3);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->Btokusoku->isHidden());
+  EXPECT_EQ(form->SGdata->geometry(), grid);
+}
+
+// The output panel is opaque over the grid and wide enough for each of its texts.
+TEST_F(TienForm, TheOutputPanelHidesTheGridAndShowsItsTextsWhole) {
+  ChooseMenu(form->N8);
+  QApplication::processEvents();
+  ASSERT_FALSE(form->Pout1->isHidden());
+  const QRect panel = form->Pout1->geometry();
+  QWidget* central = form->centralWidget();
+  ASSERT_TRUE(panel.intersects(QRect(form->SGdata->mapTo(central, QPoint(0, 0)), form->SGdata->size())));
+  // A point of the panel's margin, right of its controls, over the grid.
+  const QImage shot = central->grab().toImage();
+  const QPoint margin(panel.right() - 4, panel.center().y());
+  EXPECT_EQ(shot.pixelColor(margin), form->Pout1->palette().color(QPalette::Window));
+  for (QWidget* w : form->Pout1->findChildren<QWidget*>())
+    EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
 }
 
 TEST_F(TienForm, PrintingWritesThePrintDataAndOpensTheWorkbook) {

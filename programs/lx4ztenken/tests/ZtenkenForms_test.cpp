@@ -31,6 +31,7 @@
 #include "ui/MessageBox.h"
 #include "ui/Script.h"
 #include "windows/inventory/HelpDialog.h"
+#include "ui/FormEvents.h"
 #include "ui/InputScript.h"
 #include "ui/tests/Events.h"
 
@@ -53,6 +54,14 @@ class ZtenkenForms : public TenkenFixture {
     p.Prepare();
     bool copied = false;
     ASSERT_EQ(p.CreateMedium('E', 0, 0, "1", "3", false, {}, {}, copied), 0);
+  }
+  // The window shown, the drive E: picked from its list and "点検データ再読込" clicked.
+  static void ShowAndLoadFromE(tenken::TTenkenDialog& dialog) {
+    dialog.show();
+    QApplication::processEvents();
+    dialog.CBdrive->addItem("E:");
+    ui::testing::Choose(dialog.CBdrive, dialog.CBdrive->findText("E:"));
+    Click(dialog.Bloadbase);
   }
 };
 
@@ -105,16 +114,31 @@ TEST_F(ZtenkenForms, ScanningWindowLocksOnCautionsAndUndoes) {
   EXPECT_FALSE(medium.keyLock[2]);
 }
 
+// Loaded, the window shows each of its labels whole at its size (the time of the last check beside the run's
+// count too).
+TEST_F(ZtenkenForms, TheScanningWindowShowsItsLabelsWhole) {
+  ui::TestScript script;
+  tenken::CheckMedium medium;
+  tenken::TTenkenDialog dialog(medium, false);
+  ShowAndLoadFromE(dialog);
+  Scan(dialog.Ebookbar, "1");
+  const QSize opened = dialog.size();
+  dialog.Llasttenken->setText("2026/12/29-21:52-1");
+  QApplication::processEvents();
+  ASSERT_FALSE(dialog.Lkonkai->text().isEmpty());
+  EXPECT_EQ(dialog.size(), opened);
+  for (QLabel* l : dialog.findChildren<QLabel*>()) {
+    if (!l->isVisible() || l->wordWrap() || l->text().isEmpty()) continue;
+    EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+  }
+}
+
 TEST_F(ZtenkenForms, ScanningWindowReportsAMissingBlockList) {
   QFile::remove(Drive() + "/tenkenentory.txt");
   ui::TestScript script;
   tenken::CheckMedium medium;
   tenken::TTenkenDialog dialog(medium, false);
-  dialog.show();
-  QApplication::processEvents();
-  dialog.CBdrive->addItem("E:");
-  ui::testing::Choose(dialog.CBdrive, dialog.CBdrive->findText("E:"));
-  Click(dialog.Bloadbase);
+  ShowAndLoadFromE(dialog);
   ASSERT_FALSE(script.boxes().isEmpty());
   EXPECT_EQ(script.boxes().last().text, "点検ファイルが見つかりません！");
   QFile::remove(Drive() + "/tenkenbase.txt");
@@ -239,6 +263,30 @@ TEST_F(ZtenkenForms, DetailViewerListsFiltersAndWritesTheBlock) {
 
 namespace lx::ztenken {
 namespace {
+
+// The window opened from the menu with the medium of the chosen drive loaded: the scanner's keys go where the
+// focus is, and they reach the scan field; opened again, it begins the new run without the last run's result.
+TEST_F(ZtenkenForms, TheScanningWindowOpenedWithItsMediumTakesTheFirstScan) {
+  ui::TestScript script;
+  CZtenken program;
+  TMainForm form(program);
+  ASSERT_TRUE(ui::testing::ShowStarted(&form));
+  ui::testing::Choose(form.CBdrive, form.CBdrive->findText("E:"));
+  tenken::TTenkenDialog* dialog = form.TenkenDialog;
+  QStringList shown;
+  const auto scanner = [&](const QString& code) {
+    ui::FormEvents* events = ui::FormEvents::Of(dialog);
+    ASSERT_TRUE(ui::testing::Until([&] { return events && events->activations() > 0; }));
+    QApplication::processEvents();
+    shown << dialog->Lmsg->text();
+    if (code.isEmpty()) return;
+    Scan(QApplication::focusWidget(), code);
+    shown << dialog->Lmsg->text() << dialog->Lsumi->text();
+  };
+  ui::testing::InDialog(dialog, [&] { ui::testing::ChooseMenu(form.N6); }, [&] { scanner("1"); });
+  ui::testing::InDialog(dialog, [&] { ui::testing::ChooseMenu(form.N6); }, [&] { scanner(QString()); });
+  EXPECT_EQ(shown, (QStringList{"", "1  点検OK", "1", ""}));
+}
 
 TEST_F(ZtenkenForms, DialogsKeepTheirRememberedStates) {
   PutFile(roots.local() + "/LX4LENV/LXZ/lxz_ztenken_2.txt", "780\r\n560\r\n10\r\n20\r\n");

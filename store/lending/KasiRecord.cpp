@@ -53,7 +53,7 @@ int OpenForRead(const LendingContext& ctx, KasiFile& kasi, int fileNumber, platf
 }
 
 // The record at `index` of the open file, or the one kept. Done, or why it could not be read.
-RecordIo RecordOf(KasiFile& kasi, int fileNumber, int index, QByteArray& bytes) {
+RecordIo KeptOrReadRecord(KasiFile& kasi, int fileNumber, int index, QByteArray& bytes) {
   if (kasi.fileNumber == fileNumber && kasi.index == index && kasi.record.size() == kKasiRecordSize) {
     bytes = kasi.record;
     return RecordIo::Done;
@@ -85,7 +85,7 @@ int ReadInto(LendingContext& ctx, KasiFile& kasi, int fileNumber, int index, pla
   if (opened < 0) return opened;
   QByteArray bytes;
   kasi.fileNumber = kasi.index = -1;  // read again from the file
-  const RecordIo io = RecordOf(kasi, fileNumber, index, bytes);
+  const RecordIo io = KeptOrReadRecord(kasi, fileNumber, index, bytes);
   if (io == RecordIo::CannotOpen) return -2;
   if (io != RecordIo::Done) return -3;
   ctx.current = DecodeKasiRecord(bytes);
@@ -121,7 +121,7 @@ int WriteKasiRecord(LendingContext& ctx, KasiFile& kasi, int userKind, qint64 us
   const int opened = OpenForWrite(ctx, kasi, fileNumber);
   if (opened < 0) return opened == -1 ? -2 : -3;
   QByteArray bytes;
-  const RecordIo io = RecordOf(kasi, fileNumber, index, bytes);
+  const RecordIo io = KeptOrReadRecord(kasi, fileNumber, index, bytes);
   if (io == RecordIo::CannotOpen) return -3;
   if (io != RecordIo::Done) return -4;
   KasiRecord r = DecodeKasiRecord(bytes);
@@ -190,7 +190,7 @@ int ForceKasiRecord(LendingContext& ctx, KasiFile& kasi, int lentFlag, int mark,
   const int opened = OpenForWrite(ctx, kasi, fileNumber);
   if (opened < 0) return opened;
   QByteArray bytes;
-  const RecordIo io = RecordOf(kasi, fileNumber, index, bytes);
+  const RecordIo io = KeptOrReadRecord(kasi, fileNumber, index, bytes);
   if (io == RecordIo::CannotOpen) return -2;
   if (io != RecordIo::Done) return -3;
   KasiRecord r = DecodeKasiRecord(bytes);

@@ -112,14 +112,9 @@ struct Counter {
 };
 
 int LayOut(const QString& data, int materials) {
-  lx::bench::LayOutCounter(data);
   lx::bench::SyntheticCollection gen(7);
-  if (!gen.ok()) {
-    std::fprintf(stderr, "word lists not found\n");
-    return 1;
-  }
   lx::store::IndexWordCutter cutter;
-  lx::bench::LayOutCollection(materials, gen, cutter);
+  if (!lx::bench::LayOutCounterAndCollection(data, materials, gen, cutter)) return 1;
   QFile mark(data + QStringLiteral("/share_bench.txt"));
   if (mark.open(QIODevice::WriteOnly)) mark.write(QByteArray::number(materials));
   return 0;
